@@ -1,0 +1,74 @@
+# Shared helpers for the project's CMake files.
+include(GoogleTest)
+
+# The build tree mirrors the install layout so that tools find their data
+# files ("beside the program", ../dev) in both places.
+set(Q3V_STAGE ${CMAKE_BINARY_DIR}/stage)
+set(Q3V_STAGE_BIN ${Q3V_STAGE}/bin)
+set(Q3V_STAGE_LIB ${Q3V_STAGE}/lib)
+set(Q3V_STAGE_DEV ${Q3V_STAGE}/dev)
+file(MAKE_DIRECTORY ${Q3V_STAGE_BIN} ${Q3V_STAGE_LIB} ${Q3V_STAGE_DEV})
+
+# q3v_program(name sources... LIBS libs...): a console tool, staged and installed in bin.
+function(q3v_program name)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${P_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${Q3V_STAGE_BIN}
+                                           INSTALL_RPATH "$ORIGIN/../lib")
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()
+
+# q3v_shared_library(name sources... LIBS libs...): a deliverable shared library.
+function(q3v_shared_library name)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  add_library(${name} SHARED ${P_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PUBLIC ${P_LIBS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${Q3V_STAGE_LIB})
+  install(TARGETS ${name} LIBRARY DESTINATION lib)
+endfunction()
+
+# q3v_gtest(name sources... LIBS libs...): a GoogleTest unit test under CTest.
+function(q3v_gtest name)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${P_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "Q3V_STAGE=${Q3V_STAGE}")
+endfunction()
+
+# q3v_stage_data(dest files...): copy data files into the staged tree and install them.
+function(q3v_stage_data dest)
+  foreach(f ${ARGN})
+    get_filename_component(n ${f} NAME)
+    configure_file(${f} ${Q3V_STAGE}/${dest}/${n} COPYONLY)
+    install(FILES ${f} DESTINATION ${dest})
+  endforeach()
+endfunction()
+
+# q3v_e2e(dir): one CTest test per case folder below dir (see tests/e2e/README.md).
+function(q3v_e2e dir)
+  file(GLOB cases CONFIGURE_DEPENDS LIST_DIRECTORIES true ${dir}/*)
+  foreach(c ${cases})
+    if(IS_DIRECTORY ${c} AND EXISTS ${c}/cmd)
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${c})
+      add_test(NAME e2e/${rel}
+               COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/e2e/run_case.py
+                       --bin ${Q3V_STAGE_BIN} --stage ${Q3V_STAGE} ${c})
+    endif()
+  endforeach()
+endfunction()
+
+# q3v_sources(var dir): the library sources of a folder: every .cpp that is not a test
+# (*_test.cpp) and not a program's main (main.cpp or *_main.cpp).
+function(q3v_sources var dir)
+  file(GLOB all CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER all EXCLUDE REGEX "(_test|_main|/main)\\.cpp$")
+  set(${var} ${all} PARENT_SCOPE)
+endfunction()
+
+# q3v_tests(var dir): the unit-test sources of a folder.
+function(q3v_tests var dir)
+  file(GLOB all CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  set(${var} ${all} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,144 @@
+// Little-endian field readers and writers for the tools' binary formats.
+//
+// Readers never read past the end: a short buffer sets the reader's failed flag and
+// yields zeros, so a parser can read a whole record and check once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace q3v::platform {
+
+class ByteReader {
+  public:
+    ByteReader() = default;
+    explicit ByteReader(std::span<const uint8_t> data) : data_(data) {}
+
+    size_t pos() const { return pos_; }
+    size_t size() const { return data_.size(); }
+    size_t remaining() const { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
+    bool failed() const { return failed_; }
+    bool at_end() const { return pos_ >= data_.size(); }
+
+    // Moves to an absolute offset; an offset past the end fails.
+    bool seek(size_t off) {
+        if (off > data_.size()) {
+            failed_ = true;
+            return false;
+        }
+        pos_ = off;
+        return true;
+    }
+    bool skip(size_t n) { return n <= remaining() ? (pos_ += n, true) : (failed_ = true, false); }
+
+    uint8_t u8() { return take(1) ? data_[pos_ - 1] : 0; }
+    uint16_t u16() {
+        if (!take(2)) return 0;
+        const uint8_t* p = &data_[pos_ - 2];
+        return uint16_t(p[0] | p[1] << 8);
+    }
+    uint32_t u24() {
+        if (!take(3)) return 0;
+        const uint8_t* p = &data_[pos_ - 3];
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+    }
+    uint32_t u32() {
+        if (!take(4)) return 0;
+        const uint8_t* p = &data_[pos_ - 4];
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    }
+    int16_t i16() { return int16_t(u16()); }
+    int32_t i32() { return int32_t(u32()); }
+
+    // n raw bytes; empty on failure.
+    std::span<const uint8_t> bytes(size_t n) {
+        if (!take(n)) return {};
+        return data_.subspan(pos_ - n, n);
+    }
+    // A fixed field of n bytes as text, cut at its first NUL.
+    std::string fixed_text(size_t n) {
+        auto b = bytes(n);
+        size_t len = 0;
+        while (len < b.size() && b[len] != 0) ++len;
+        return std::string(reinterpret_cast<const char*>(b.data()), len);
+    }
+    // A NUL-terminated text; fails when no NUL is found before the end.
+    std::string cstring() {
+        size_t start = pos_;
+        while (pos_ < data_.size() && data_[pos_] != 0) ++pos_;
+        if (pos_ >= data_.size()) {
+            failed_ = true;
+            pos_ = data_.size();
+            return {};
+        }
+        std::string s(reinterpret_cast<const char*>(&data_[start]), pos_ - start);
+        ++pos_;
+        return s;
+    }
+
+  private:
+    bool take(size_t n) {
+        if (failed_ || n > remaining()) {
+            failed_ = true;
+            return false;
+        }
+        pos_ += n;
+        return true;
+    }
+
+    std::span<const uint8_t> data_;
+    size_t pos_ = 0;
+    bool failed_ = false;
+};
+
+class ByteWriter {
+  public:
+    std::vector<uint8_t>& data() { return buf_; }
+    const std::vector<uint8_t>& data() const { return buf_; }
+    size_t size() const { return buf_.size(); }
+
+    void u8(uint8_t v) { buf_.push_back(v); }
+    void u16(uint16_t v) {
+        buf_.push_back(uint8_t(v));
+        buf_.push_back(uint8_t(v >> 8));
+    }
+    void u24(uint32_t v) {
+        u16(uint16_t(v));
+        u8(uint8_t(v >> 16));
+    }
+    void u32(uint32_t v) {
+        u16(uint16_t(v));
+        u16(uint16_t(v >> 16));
+    }
+    void bytes(std::span<const uint8_t> b) { buf_.insert(buf_.end(), b.begin(), b.end()); }
+    // Text padded with NULs (or cut) to exactly n bytes.
+    void fixed_text(std::string_view s, size_t n) {
+        size_t k = s.size() < n ? s.size() : n;
+        buf_.insert(buf_.end(), s.begin(), s.begin() + k);
+        buf_.insert(buf_.end(), n - k, 0);
+    }
+    void cstring(std::string_view s) {
+        buf_.insert(buf_.end(), s.begin(), s.end());
+        buf_.push_back(0);
+    }
+    void zeros(size_t n) { buf_.insert(buf_.end(), n, 0); }
+    // Patches a field written earlier.
+    void put_u16_at(size_t off, uint16_t v) {
+        buf_[off] = uint8_t(v);
+        buf_[off + 1] = uint8_t(v >> 8);
+    }
+    void put_u32_at(size_t off, uint32_t v) {
+        put_u16_at(off, uint16_t(v));
+        put_u16_at(off + 2, uint16_t(v >> 16));
+    }
+
+  private:
+    std::vector<uint8_t> buf_;
+};
+
+} // namespace q3v::platform

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Runs one end-to-end case: the real programs on real files in a fresh folder.
+
+A case is a folder with
+  cmd        one step a line: a program of the build and its arguments, split like a
+             shell would split them but never run through a shell; "< FILE" at the end
+             feeds FILE as standard input; lines starting with '#' are comments
+  files/     fixture files copied into the work folder first (optional)
+  env        NAME=VALUE lines added to the environment (optional)
+  expected/  the reviewed golden files: "transcript" (each step's command line, its
+             standard output and its exit code) and every file the steps write
+
+Besides comparing, the runner fails when a step leaves a file that the golden set does not
+name (a stray temporary or partial output). Set Q3V_UPDATE_GOLDEN=1 to rewrite expected/
+from the run; review the difference before committing it.
+"""
+import argparse
+import difflib
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+
+EPOCH = "1767225600"  # 2026-01-01 00:00:00 UTC
+
+
+def read_steps(case):
+    steps = []
+    with open(os.path.join(case, "cmd"), encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            argv = shlex.split(line)
+            stdin = None
+            if len(argv) >= 2 and argv[-2] == "<":
+                stdin = argv[-1]
+                argv = argv[:-2]
+            steps.append((line, argv, stdin))
+    return steps
+
+
+def snapshot(root):
+    out = {}
+    for d, _, names in os.walk(root):
+        for n in names:
+            p = os.path.join(d, n)
+            with open(p, "rb") as f:
+                out[os.path.relpath(p, root)] = f.read()
+    return out
+
+
+def show_diff(name, want, got):
+    try:
+        a = want.decode("utf-8").splitlines(keepends=True)
+        b = got.decode("utf-8").splitlines(keepends=True)
+        sys.stdout.writelines(difflib.unified_diff(a, b, "expected/" + name, "actual/" + name))
+    except UnicodeDecodeError:
+        print(f"binary file {name} differs ({len(want)} bytes expected, {len(got)} written)")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("--stage", required=True)
+    ap.add_argument("case")
+    a = ap.parse_args()
+    case = os.path.abspath(a.case)
+    update = os.environ.get("Q3V_UPDATE_GOLDEN") == "1"
+
+    work = tempfile.mkdtemp(prefix="q3v-e2e-")
+    try:
+        if os.path.isdir(os.path.join(case, "files")):
+            shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)
+        before = snapshot(work)
+        tmp = tempfile.mkdtemp(prefix="q3v-e2e-tmp-")
+        env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0") and k != "LANGQ3V"}
+        env.update(SOURCE_DATE_EPOCH=EPOCH, TZ="UTC", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                   TMP=tmp, TMPDIR=tmp, PATH=a.bin + os.pathsep + env.get("PATH", ""),
+                   Q3V_REGISTRY=os.path.join(tmp, "registry"))
+        env.pop("Q3V_UPDATE_GOLDEN", None)
+        envfile = os.path.join(case, "env")
+        if os.path.exists(envfile):
+            with open(envfile, encoding="utf-8") as f:
+                for line in f:
+                    line = line.strip()
+                    if line and not line.startswith("#"):
+                        k, _, v = line.partition("=")
+                        env[k] = v.replace("@BIN@", a.bin).replace("@STAGE@", a.stage)
+
+        transcript = []
+        for line, argv, stdin in read_steps(case):
+            prog = argv[0]
+            if os.path.exists(os.path.join(a.bin, prog)):
+                argv[0] = os.path.join(a.bin, prog)
+            inp = open(os.path.join(work, stdin), "rb") if stdin else subprocess.DEVNULL
+            try:
+                r = subprocess.run(argv, cwd=work, env=env, stdin=inp, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, timeout=60)
+            finally:
+                if stdin:
+                    inp.close()
+            out = r.stdout.decode("utf-8", "backslashreplace")
+            out = out.replace(work, "@W@").replace(a.bin, "@BIN@").replace(a.stage, "@STAGE@")
+            out = out.replace(tmp, "@TMP@")
+            transcript.append(f"$ {line}\n{out}")
+            if out and not out.endswith("\n"):
+                transcript.append("\n")
+            transcript.append(f"[exit {r.returncode}]\n")
+        left_in_tmp = sorted(os.listdir(tmp))
+        shutil.rmtree(tmp, ignore_errors=True)
+
+        after = snapshot(work)
+        written = {k: v for k, v in after.items() if before.get(k) != v}
+        written["transcript"] = "".join(transcript).encode("utf-8")
+
+        exp_dir = os.path.join(case, "expected")
+        if update:
+            shutil.rmtree(exp_dir, ignore_errors=True)
+            for name, data in written.items():
+                p = os.path.join(exp_dir, name)
+                os.makedirs(os.path.dirname(p), exist_ok=True)
+                with open(p, "wb") as f:
+                    f.write(data)
+            print(f"updated {exp_dir}")
+            return 0
+
+        expected = snapshot(exp_dir) if os.path.isdir(exp_dir) else {}
+        ok = True
+        for name in sorted(set(expected) | set(written)):
+            if name not in written:
+                print(f"expected file {name} was not written")
+                ok = False
+            elif name not in expected:
+                print(f"unexpected file {name} was written")
+                ok = False
+            elif expected[name] != written[name]:
+                show_diff(name, expected[name], written[name])
+                ok = False
+        if left_in_tmp:
+            print("temporary files left behind: " + " ".join(left_in_tmp))
+            ok = False
+        if not ok:
+            print("(Q3V_UPDATE_GOLDEN=1 rewrites the golden files)")
+        return 0 if ok else 1
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
