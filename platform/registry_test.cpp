@@ -1,0 +1,130 @@
+#include "platform/registry.h"
+
+#include "platform/open_file.h"
+#include "platform/scratch_dir_for_tests.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace q3v::platform {
+namespace {
+
+using testing::ScopedEnv;
+using testing::ScratchDir;
+
+constexpr std::string_view kLang = "SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LANG";
+constexpr auto HKLM = RootKey::local_machine;
+
+std::string text_of(const std::string& path) {
+    auto d = read_file(path);
+    return d ? std::string(d->begin(), d->end()) : std::string();
+}
+
+TEST(Registry, AbsentStoreKeyOrValue) {
+    ScratchDir d;
+    ScopedEnv e("Q3V_REGISTRY", (d / "reg").c_str());
+    EXPECT_EQ(registry_dir(), d / "reg");
+    EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), std::nullopt);
+    ASSERT_TRUE(registry_set(HKLM, kLang, "OTHER", "x"));
+    EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), std::nullopt);
+    EXPECT_EQ(registry_get(HKLM, "SOFTWARE\\None", "LIB1"), std::nullopt);
+    EXPECT_EQ(registry_get(RootKey::current_user, kLang, "OTHER"), std::nullopt);
+}
+
+TEST(Registry, RoundTripWithoutCase) {
+    ScratchDir d;
+    ScopedEnv e("Q3V_REGISTRY", (d / "reg").c_str());
+    ASSERT_TRUE(registry_set(HKLM, kLang, "LIB1", "/opt/q3v0/lib"));
+    EXPECT_EQ(registry_get(HKLM, "software\\kav tools\\kavdev\\q3v0.lang", "lib1"),
+              "/opt/q3v0/lib");
+    EXPECT_EQ(registry_get(HKLM, "\\SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LANG\\", "LIB1"),
+              "/opt/q3v0/lib");
+    // Setting under another spelling replaces the value, it does not add a second one.
+    ASSERT_TRUE(registry_set(HKLM, "Software\\KAV TOOLS\\kavdev\\Q3V0.lang", "Lib1", "/new"));
+    EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), "/new");
+    EXPECT_EQ(text_of(d / "reg/HKEY_LOCAL_MACHINE.ini"),
+              "; q3v0 registry store\n[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LANG]\nLIB1=/new\n");
+    EXPECT_EQ(d.listing(), "reg\n");
+}
+
+TEST(Registry, EscapedNamesAndValues) {
+    ScratchDir d;
+    ScopedEnv e("Q3V_REGISTRY", d.path().c_str());
+    const std::pair<std::string, std::string> cases[] = {
+        {"a=b", "c=d"}, {"", "default"},   {"@", "at"},       {"[x]", "v"},
+        {";c", "v"},    {"nl", "1\n2\r3"}, {"bs\\", "\\n\\"}, {"empty", ""},
+    };
+    for (const auto& [n, v] : cases)
+        ASSERT_TRUE(registry_set(HKLM, "K", n, v)) << n;
+    for (const auto& [n, v] : cases)
+        EXPECT_EQ(registry_get(HKLM, "k", n), v) << n;
+}
+
+TEST(Registry, DeleteAndBadKeys) {
+    ScratchDir d;
+    ScopedEnv e("Q3V_REGISTRY", d.path().c_str());
+    ASSERT_TRUE(registry_set(HKLM, "A\\B", "v", "1"));
+    ASSERT_TRUE(registry_set(HKLM, "A\\B\\C", "v", "2"));
+    ASSERT_TRUE(registry_set(HKLM, "A\\BC", "v", "3"));
+    ASSERT_TRUE(registry_delete_value(HKLM, "a\\b", "V"));
+    EXPECT_EQ(registry_get(HKLM, "A\\B", "v"), std::nullopt);
+    EXPECT_TRUE(registry_delete_value(HKLM, "A\\B", "v")); // already gone
+    ASSERT_TRUE(registry_delete_key(HKLM, "a\\B"));
+    EXPECT_EQ(registry_get(HKLM, "A\\B\\C", "v"), std::nullopt);
+    EXPECT_EQ(registry_get(HKLM, "A\\BC", "v"), "3"); // not below A\B
+    for (const char* bad : {"", "\\", "A\\\\B", "A]B", "A\nB"})
+        EXPECT_FALSE(registry_set(HKLM, bad, "v", "x")) << bad;
+    EXPECT_EQ(root_key_from_name("hkey_local_machine"), HKLM);
+    EXPECT_EQ(root_key_from_name("HKLM"), std::nullopt);
+    EXPECT_EQ(root_key_name(RootKey::current_user), "HKEY_CURRENT_USER");
+}
+
+TEST(Registry, ReadsHandWrittenFileAndIgnoresJunk) {
+    ScratchDir d;
+    ScopedEnv e("Q3V_REGISTRY", d.path().c_str());
+    d.write("HKEY_LOCAL_MACHINE.ini", "; made by hand\r\n"
+                                      "orphan=1\r\n"
+                                      "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LANG]\r\n"
+                                      "no equals sign\r\n"
+                                      "LIB1=C:\\\\q3v\\\\lib\r\n"
+                                      "[broken\r\n"
+                                      "LIB2=x\r\n");
+    EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), "C:\\q3v\\lib");
+    EXPECT_EQ(registry_get(HKLM, kLang, "LIB2"), std::nullopt);
+    EXPECT_EQ(registry_get(HKLM, kLang, "orphan"), std::nullopt);
+}
+
+TEST(Registry, ConcurrentWritersLoseNothing) {
+    ScratchDir d;
+    ScopedEnv e("Q3V_REGISTRY", d.path().c_str());
+    constexpr int kProcs = 4, kEach = 25;
+    std::vector<pid_t> pids;
+    for (int p = 0; p < kProcs; ++p) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            for (int i = 0; i < kEach; ++i)
+                ok = registry_set(HKLM, "K", "p" + std::to_string(p) + "_" + std::to_string(i),
+                                  "v") &&
+                     ok;
+            _exit(ok ? 0 : 1);
+        }
+        pids.push_back(pid);
+    }
+    for (pid_t pid : pids) {
+        int st = 0;
+        waitpid(pid, &st, 0);
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    }
+    for (int p = 0; p < kProcs; ++p)
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_EQ(registry_get(HKLM, "K", "p" + std::to_string(p) + "_" + std::to_string(i)),
+                      "v");
+    EXPECT_EQ(d.listing(), "HKEY_LOCAL_MACHINE.ini\nHKEY_LOCAL_MACHINE.lock\n");
+}
+
+} // namespace
+} // namespace q3v::platform

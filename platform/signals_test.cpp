@@ -1,0 +1,87 @@
+#include "platform/signals.h"
+
+#include "platform/cleanup.h"
+#include "platform/open_file.h"
+#include "platform/scratch_dir_for_tests.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace q3v::platform {
+namespace {
+
+using testing::ScratchDir;
+
+volatile sig_atomic_t g_seen = 0;
+volatile sig_atomic_t g_resume = 0;
+
+bool note(int sig) {
+    g_seen = sig;
+    return g_resume != 0;
+}
+
+// Runs body in a child process and returns its exit status.
+template <typename F> int in_child(F body) {
+    fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        body();
+        _exit(99);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST(Signals, InterruptCleansUpAndExitsWithToolCode) {
+    ScratchDir d;
+    const std::string temp = d / "RAabcdef";
+    const int st = in_child([&] {
+        install_signal_handlers({.on_interrupt = note, .interrupt_exit_code = 2});
+        d.write("RAabcdef", "");
+        cleanup_register(temp);
+        raise(SIGINT);
+    });
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 2);
+    EXPECT_FALSE(exists(temp));
+}
+
+TEST(Signals, TermTakesTheInterruptPathAndCallbackMayResume) {
+    const int st = in_child([] {
+        install_signal_handlers({.on_interrupt = note, .interrupt_exit_code = 5});
+        g_resume = 1;
+        raise(SIGTERM);
+        if (g_seen != SIGTERM) _exit(10);
+        g_resume = 0;
+        raise(SIGTERM);
+        _exit(11); // not reached
+    });
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 5);
+}
+
+[[gnu::noinline]] int fault(volatile int* p) {
+    return *p;
+}
+
+TEST(Signals, MemoryFaultTakesTheFaultPath) {
+    ScratchDir d;
+    const std::string temp = d / "LKabcdef";
+    const int st = in_child([&] {
+        install_signal_handlers({.on_fault = note, .fault_exit_code = 3});
+        d.write("LKabcdef", "");
+        cleanup_register(temp);
+        volatile int* volatile p = nullptr;
+        fault(p);
+    });
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 3);
+    EXPECT_FALSE(exists(temp));
+}
+
+} // namespace
+} // namespace q3v::platform
