@@ -1,0 +1,389 @@
+#include "asm/assembler/assembler.h"
+
+#include "asm/assembler/lexer.h"
+#include "asm/assembler/parser.h"
+#include "platform/open_file.h"
+#include "platform/temp_files.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace q3v::asm_ {
+
+namespace {
+
+const char* kind_name(const Statement& st) {
+    switch (st.kind) {
+    case StmtKind::Instruction:
+    case StmtKind::AutoBranch:
+        return "instruction encoding";
+    case StmtKind::Segment:
+        return "segment directives";
+    case StmtKind::Org:
+        return "ORG";
+    case StmtKind::Dbit:
+        return "DBIT";
+    case StmtKind::Equ:
+        return "EQU";
+    case StmtKind::Set:
+        return "SET";
+    case StmtKind::SfrDef:
+        return "SFR";
+    case StmtKind::SfrpDef:
+        return "SFRP";
+    case StmtKind::Public:
+        return "PUBLIC";
+    case StmtKind::Extrn:
+        return "EXTRN";
+    case StmtKind::Extbit:
+        return "EXTBIT";
+    case StmtKind::Name:
+        return "NAME";
+    case StmtKind::Db:
+        return "DB";
+    case StmtKind::Dw:
+        return "DW";
+    case StmtKind::Ds:
+        return "DS";
+    case StmtKind::Control:
+        return "controls";
+    case StmtKind::MacroDef:
+    case StmtKind::MacroCall:
+    case StmtKind::Rept:
+    case StmtKind::Irp:
+    case StmtKind::Exitm:
+        return "macros and repeat blocks";
+    default:
+        return nullptr;
+    }
+}
+
+// The statement layer of this build: the grammar's own messages, labels, and a note for
+// every statement kind that is not assembled yet.
+class GrammarSink final : public StatementSink {
+  public:
+    explicit GrammarSink(Assembler& a) : a_(a) {}
+    void label(Symbol& s) override {
+        SymbolTable& sy = a_.symbols();
+        if (a_.pass() == 1) {
+            if (sy.defined(s)) {
+                a_.diag().error(Msg::E2408, sy.name(s));
+                return;
+            }
+            sy.set_kind(s, kLabel);
+        } else {
+            if (sy.defined(s)) {
+                a_.diag().error(Msg::E2408, sy.name(s));
+                return;
+            }
+            sy.mark_defined(s);
+        }
+    }
+    bool statement(Statement& st, Lexer&) override {
+        switch (st.kind) {
+        case StmtKind::Empty:
+        case StmtKind::End:
+        case StmtKind::Ignored:
+            return false;
+        case StmtKind::HeaderControl:
+            a_.diag().fatal(Msg::F2104);
+        case StmtKind::UnexpectedEndm:
+            a_.diag().error(Msg::E2625);
+            return false;
+        case StmtKind::UnexpectedLocal:
+            a_.diag().error(Msg::E2626);
+            return false;
+        default:
+            break;
+        }
+        if (const char* k = kind_name(st)) a_.not_implemented(k);
+        return false;
+    }
+    void end_of_statement() override { a_.diag().begin_statement(++stno_); }
+    void reset() { stno_ = 0; }
+
+  private:
+    Assembler& a_;
+    uint32_t stno_ = 0;
+};
+
+// Evaluation context of this build: no segments yet.
+class NoSegments final : public ExprEnv {};
+
+const NoSegments kNoSegments;
+
+} // namespace
+
+struct Assembler::Temp {
+    platform::TempFiles files;
+};
+
+std::string module_name_of(std::string_view path, bool double_byte) {
+    size_t s = path.find_last_of('/');
+    std::string_view n = s == std::string_view::npos ? path : path.substr(s + 1);
+    size_t dot = n.find_last_of('.');
+    if (dot != std::string_view::npos) n = n.substr(0, dot);
+    std::string out;
+    for (size_t i = 0; i < n.size() && out.size() < 8;) {
+        auto c = static_cast<uint8_t>(n[i]);
+        bool lead = double_byte && ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC));
+        size_t w = lead && i + 1 < n.size() ? 2 : 1;
+        if (out.size() + w > 8) break;
+        out.append(n.substr(i, w));
+        i += w;
+    }
+    return out;
+}
+
+uint16_t definition_value(std::string_view text) {
+    if (text.empty()) return 0;
+    unsigned radix = 10;
+    switch (std::toupper(static_cast<unsigned char>(text.back()))) {
+    case 'B':
+    case 'Y':
+        radix = 2;
+        break;
+    case 'H':
+        radix = 16;
+        break;
+    case 'O':
+    case 'Q':
+        radix = 8;
+        break;
+    default:
+        radix = 10;
+    }
+    uint32_t v = 0;
+    for (char c : text) {
+        int d;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (radix == 16 && std::isxdigit(static_cast<unsigned char>(c)))
+            d = std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
+        else
+            break;
+        if (d >= static_cast<int>(radix)) break;
+        v = v * radix + static_cast<uint32_t>(d);
+    }
+    return static_cast<uint16_t>(v);
+}
+
+Assembler::Assembler(Settings settings, std::ostream& out)
+    : settings_(std::move(settings)), out_(out), diag_(out), pool_(diag_), strings_(pool_, diag_),
+      symbols_(pool_, strings_, diag_), decisions_(pool_, diag_),
+      exprs_(diag_, symbols_, decisions_) {
+    diag_.set_warning_level(settings_.warning_level);
+    symbols_.set_rules(!settings_.keep_case, settings_.long_names);
+    exprs_.set_env(&kNoSegments);
+    diag_.set_location_source([this] {
+        if (!reading_) return Location{settings_.input, 0};
+        return Location{reader_.file_name(), reader_.line()};
+    });
+}
+
+Assembler::~Assembler() = default;
+
+void Assembler::not_implemented(const std::string& what) {
+    if (!missing_.insert(what).second) return;
+    out_ << kProgramWord << " : " << what << " not yet implemented in this build\n";
+}
+
+void Assembler::check_chip() {
+    if (find_device(settings_.chip, settings_.device_dirs, settings_.program_dir).empty())
+        diag_.fatal(Msg::F2102);
+}
+
+// The module header: blank and comment lines, then "$" controls of the header table. This
+// build knows PROCESSOR; the other header controls are reported as not implemented.
+void Assembler::read_module_header() {
+    static const char* const kHeaderWords[][2] = {
+        {"TITLE", "TT"}, {"PROCESSOR", "PC"}, {"DEBUG", "DG"},  {"NODEBUG", "NODG"},
+        {"DEBUGA", ""},  {"NODEBUGA", ""},    {"XREF", "XR"},   {"NOXREF", "NOXR"},
+        {"SYMLIST", ""}, {"NOSYMLIST", ""},   {"FORMFEED", ""}, {"NOFORMFEED", ""},
+        {"LENGTH", ""},  {"WIDTH", ""},       {"TAB", ""},      {"KANJICODE", ""},
+    };
+    for (;;) {
+        reader_.mark_line_start();
+        std::string line;
+        int c;
+        while ((c = reader_.next_raw()) != SourceReader::kEof && c != '\n')
+            if (c != '\r') line += static_cast<char>(c);
+        size_t i = line.find_first_not_of(" \t");
+        if (i == std::string::npos || line[i] == ';') {
+            if (c == SourceReader::kEof) break;
+            continue;
+        }
+        if (line[i] != '$') break;
+        size_t w = line.find_first_not_of(" \t", i + 1);
+        if (w == std::string::npos || !std::isalpha(static_cast<unsigned char>(line[w]))) {
+            if (w != std::string::npos && (line[w] == '?' || line[w] == '_' || line[w] == '@'))
+                break;
+            diag_.fatal(Msg::F2103);
+        }
+        size_t e = w;
+        while (e < line.size() && std::isalnum(static_cast<unsigned char>(line[e])))
+            ++e;
+        std::string word = to_upper(line.substr(w, e - w));
+        int found = -1;
+        for (size_t k = 0; k < std::size(kHeaderWords); ++k)
+            if (word == kHeaderWords[k][0] || (*kHeaderWords[k][1] && word == kHeaderWords[k][1]))
+                found = static_cast<int>(k);
+        if (found < 0) break;
+        if (found != 1) {
+            not_implemented(std::string("module-header control ") + kHeaderWords[found][0]);
+            continue;
+        }
+        // PROCESSOR(chip)
+        size_t p = line.find_first_not_of(" \t", e);
+        size_t q = p == std::string::npos ? p : line.find(')', p);
+        if (p == std::string::npos || line[p] != '(' || q == std::string::npos)
+            diag_.fatal(Msg::F2103);
+        std::string chip = line.substr(p + 1, q - p - 1);
+        while (!chip.empty() && (chip.back() == ' ' || chip.back() == '\t'))
+            chip.pop_back();
+        while (!chip.empty() && (chip.front() == ' ' || chip.front() == '\t'))
+            chip.erase(0, 1);
+        size_t rest = line.find_first_not_of(" \t", q + 1);
+        if (chip.empty() || (rest != std::string::npos && line[rest] != ';'))
+            diag_.fatal(Msg::F2103);
+        for (char& ch : chip)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (processor_seen_ && pass_ == 0 && settings_.given[AO_C] == false &&
+            chip != settings_.chip)
+            diag_.fatal(Msg::F2105);
+        if (settings_.given[AO_C]) {
+            if (chip != settings_.chip) diag_.warning(Msg::W2702);
+        } else {
+            if (processor_seen_ && chip != settings_.chip) diag_.fatal(Msg::F2105);
+            settings_.chip = chip;
+        }
+        processor_seen_ = true;
+        if (c == SourceReader::kEof) return;
+    }
+    reader_.restart_line();
+}
+
+void Assembler::start_pass1() {
+    if (settings_.given[AO_C]) check_chip();
+    diag_.pass_line("Pass1 Start\n");
+    pass_ = 0;
+    diag_.set_pass(0);
+    reader_.open(settings_.input, source_text_);
+    reading_ = true;
+    read_module_header();
+    if (!settings_.given[AO_C]) {
+        if (settings_.chip.empty()) diag_.fatal(Msg::F2112);
+        check_chip();
+    }
+    load_device(settings_.chip, settings_.device_dirs, settings_.program_dir, diag_, device_);
+    temp_ = std::make_unique<Temp>();
+    if (!temp_->files.create(settings_.temp_dir, "RAXXXXXX"))
+        diag_.fatal(Msg::F2910, settings_.temp_dir + "RAXXXXXX");
+}
+
+void Assembler::run_pass(int pass) {
+    pass_ = pass;
+    diag_.set_pass(pass);
+    symbols_.set_pass(pass);
+    exprs_.set_pass(pass);
+    if (pass == 2) {
+        symbols_.begin_pass2();
+        decisions_.rewind();
+        diag_.pass_line("Pass2 Start\n");
+        pass_ = 0;
+        diag_.set_pass(0);
+        reader_.open(settings_.input, source_text_);
+        read_module_header();
+        pass_ = 2;
+        diag_.set_pass(2);
+    } else {
+        decisions_.reset();
+    }
+    if (hooks_) hooks_->begin_pass(*this, pass);
+    for (const std::string& d : settings_.defines) {
+        size_t eq = d.find('=');
+        std::string name = d.substr(0, eq);
+        uint16_t v =
+            eq == std::string::npos ? 1 : definition_value(std::string_view(d).substr(eq + 1));
+        if (hooks_) hooks_->apply_definition(*this, name, v);
+    }
+    Lexer lexer(reader_, diag_, device_.keywords, device_.sfrs, symbols_);
+    lexer.set_kanji(static_cast<KanjiCode>(settings_.kanji));
+    if (auto* g = dynamic_cast<GrammarSink*>(sink_)) g->reset();
+    diag_.begin_statement(1);
+    Parser parser(lexer, exprs_, diag_, symbols_, *sink_);
+    parser.parse();
+    if (pass == 1 && hooks_) hooks_->between_passes(*this);
+    if (pass == 2 && hooks_) hooks_->after_pass2(*this);
+}
+
+void Assembler::close_run(bool aborted) {
+    if (temp_) temp_->files.remove_all();
+    if (error_list_) {
+        bool keep = aborted || diag_.errors() || diag_.warnings();
+        *error_list_ << '\x1A';
+        error_list_->close();
+        error_list_.reset();
+        diag_.set_error_list(nullptr);
+        if (!keep) std::remove(settings_.error_list_name.c_str());
+    }
+}
+
+int Assembler::run() {
+    if (!sink_) {
+        own_sink_ = std::make_unique<GrammarSink>(*this);
+        sink_ = own_sink_.get();
+    }
+    if (!hooks_) {
+        own_hooks_ = std::make_unique<PassHooks>();
+        hooks_ = own_hooks_.get();
+    }
+    try {
+        auto bytes = platform::read_file(settings_.input);
+        if (!bytes) diag_.fatal(Msg::F2901, settings_.input);
+        source_text_.assign(bytes->begin(), bytes->end());
+        if (settings_.error_list) {
+            error_list_ =
+                std::make_unique<std::ofstream>(settings_.error_list_name, std::ios::binary);
+            if (!*error_list_) {
+                error_list_.reset();
+                diag_.fatal(Msg::F2909, settings_.error_list_name);
+            }
+            diag_.set_error_list(error_list_.get());
+        }
+        std::string module = module_name_of(settings_.input, false);
+        auto [sym, found] = symbols_.find_or_enter(module);
+        if (found && sym->kind() != kModuleName) diag_.fatal(Msg::F2106);
+        symbols_.set_kind(*sym, kModuleName);
+        sym->segment = kSegModule;
+        symbols_.set_module_name(sym);
+
+        start_pass1();
+        run_pass(1);
+        run_pass(2);
+        symbols_.end_pass2();
+        pass_ = 0;
+        diag_.set_pass(0);
+        bool written = hooks_->write_outputs(*this);
+        if (!written && (settings_.object || settings_.list))
+            not_implemented("writing the object module and the list file");
+    } catch (AbortRun& a) {
+        close_run(true);
+        out_ << "Program aborted.\n";
+        out_.flush();
+        return a.exit_code;
+    }
+    out_ << "\n Target chip : " << device_.device_name
+         << "\n Device file : " << device_.version_text << "\n";
+    char line[96];
+    std::snprintf(line, sizeof line, "Assembly complete, %5u error(s) and %5u warning(s) found.",
+                  diag_.errors(), diag_.warnings());
+    out_ << "\n" << line << "\n";
+    out_.flush();
+    bool errors = diag_.errors() > 0;
+    close_run(false);
+    if (errors || !missing_.empty()) return 1;
+    return 0;
+}
+
+} // namespace q3v::asm_

@@ -1,0 +1,101 @@
+// One assembler run: start-up, the two passes over the source, the end of the run.
+//
+// The statement layer (directives, controls, macros, encoder, object and list output) plugs in
+// through StatementSink and PassHooks; this build carries a first layer that checks the
+// statement grammar and reports every statement kind it does not assemble yet.
+#pragma once
+
+#include "asm/assembler/device.h"
+#include "asm/assembler/diagnostics.h"
+#include "asm/assembler/expr.h"
+#include "asm/assembler/memory_pool.h"
+#include "asm/assembler/options.h"
+#include "asm/assembler/source_reader.h"
+#include "asm/assembler/statement.h"
+#include "asm/assembler/string_pool.h"
+#include "asm/assembler/symbol_table.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <set>
+
+namespace q3v::asm_ {
+
+class Assembler;
+
+// Work of the statement layer around the passes.
+class PassHooks {
+  public:
+    virtual ~PassHooks() = default;
+    virtual void begin_pass(Assembler&, int /*pass*/) {}
+    virtual void apply_definition(Assembler&, std::string_view /*name*/, uint16_t /*value*/) {}
+    virtual void between_passes(Assembler&) {}
+    virtual void after_pass2(Assembler&) {}
+    // Writes the object module and the lists; false when this build does not write them.
+    virtual bool write_outputs(Assembler&) { return false; }
+};
+
+// Module name from a source file name: the part after the last separator and before the
+// last ".", at most 8 bytes (a double-byte character is not split).
+std::string module_name_of(std::string_view path, bool double_byte);
+
+// Value of a -d definition: radix from the last character, digits from the first.
+uint16_t definition_value(std::string_view text);
+
+class Assembler {
+  public:
+    explicit Assembler(Settings settings, std::ostream& out = std::cout);
+    ~Assembler();
+
+    // The whole run after the command line: returns the exit code.
+    int run();
+
+    Settings& settings() { return settings_; }
+    Diagnostics& diag() { return diag_; }
+    MemoryPool& pool() { return pool_; }
+    SymbolTable& symbols() { return symbols_; }
+    DeviceData& device() { return device_; }
+    SourceReader& reader() { return reader_; }
+    ExprBuilder& exprs() { return exprs_; }
+    DecisionRecord& decisions() { return decisions_; }
+    int pass() const { return pass_; }
+
+    // The statement layer of the build (set before run()).
+    void set_sink(StatementSink* sink) { sink_ = sink; }
+    void set_hooks(PassHooks* hooks) { hooks_ = hooks; }
+    // A statement kind this build cannot assemble: one note per kind, and the run fails.
+    void not_implemented(const std::string& what);
+
+  private:
+    void start_pass1();
+    void run_pass(int pass);
+    void read_module_header();
+    void check_chip();
+    void close_run(bool aborted);
+
+    Settings settings_;
+    std::ostream& out_;
+    Diagnostics diag_;
+    MemoryPool pool_;
+    StringPool strings_;
+    SymbolTable symbols_;
+    DecisionRecord decisions_;
+    ExprBuilder exprs_;
+    DeviceData device_;
+    SourceReader reader_;
+    std::string source_text_;
+    std::unique_ptr<std::ofstream> error_list_;
+    StatementSink* sink_ = nullptr;
+    PassHooks* hooks_ = nullptr;
+    std::unique_ptr<StatementSink> own_sink_;
+    std::unique_ptr<PassHooks> own_hooks_;
+    int pass_ = 0;
+    bool processor_seen_ = false;
+    bool reading_ = false; // the source reader has been opened (messages carry its lines)
+    std::set<std::string> missing_;
+    struct Temp;
+    std::unique_ptr<Temp> temp_;
+};
+
+} // namespace q3v::asm_

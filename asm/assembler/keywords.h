@@ -1,0 +1,74 @@
+// The reserved words of the language (from the instruction-set file) and the special
+// function registers of the device (from the device file), with their lookups.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace q3v::asm_ {
+
+class Diagnostics;
+
+// One keyword: an instruction mnemonic (tokens 263-267) or a reserved word.
+struct Keyword {
+    std::string name;        // upper case
+    uint16_t token = 0;      // token code
+    uint16_t value = 0;      // register code, constant value
+    uint16_t first_form = 0; // mnemonics: first operand form
+    uint16_t form_count = 0;
+};
+
+class KeywordTable {
+  public:
+    static constexpr size_t kMaxLength = 11; // names of 12 or more characters are never keywords
+
+    // Each part sorted by name (byte order); the constructor sorts them.
+    KeywordTable(std::vector<Keyword> instructions, std::vector<Keyword> reserved);
+    KeywordTable() = default;
+
+    // Upper-cases the name. Until an instruction has been found on the statement the
+    // instructions are searched first (a hit there sets instruction_found), afterwards the
+    // reserved words first.
+    const Keyword* lookup(std::string_view name, bool& instruction_found) const;
+    const Keyword* find_reserved(std::string_view upper_name) const;
+    const Keyword* find_instruction(std::string_view upper_name) const;
+    std::span<const Keyword> instructions() const { return ins_; }
+    std::span<const Keyword> reserved() const { return rsv_; }
+
+  private:
+    std::vector<Keyword> ins_, rsv_;
+};
+
+// A special function register of the device.
+struct Sfr {
+    std::string name;   // upper case, at most 15 characters
+    uint8_t flags = 0;  // 0x40 reserved for the debugger
+    uint16_t token = 0; // 283 byte, 284 word, 285 bit register
+    uint16_t address = 0;
+    uint8_t rights[10] = {}; // bytes 26..35 of the device record: access rights
+};
+
+class SfrTable {
+  public:
+    static constexpr size_t kMaxLength = 15;
+    static constexpr uint8_t kReservedFlag = 0x40;
+    static constexpr uint8_t kHiddenFlags = 0x30;
+
+    SfrTable() = default;
+    // Drops hidden records (flags 0x10/0x20) and sorts by name.
+    explicit SfrTable(std::vector<Sfr> records);
+
+    // Upper-cases the name; a reserved register reports E2411 and is still returned.
+    const Sfr* lookup(std::string_view name, Diagnostics* diag) const;
+    size_t size() const { return sfrs_.size(); }
+
+  private:
+    std::vector<Sfr> sfrs_;
+};
+
+std::string to_upper(std::string_view s);
+
+} // namespace q3v::asm_

@@ -1,0 +1,405 @@
+#include "asm/assembler/lexer.h"
+
+#include "asm/assembler/diagnostics.h"
+#include "asm/assembler/source_reader.h"
+#include "asm/assembler/symbol_table.h"
+
+#include <array>
+
+namespace q3v::asm_ {
+
+namespace {
+
+// Character classes of the bytes below 0x80; single-character tokens carry their code.
+constexpr std::array<uint16_t, 128> make_classes() {
+    std::array<uint16_t, 128> t{};
+    for (int c = 'G'; c <= 'Z'; ++c)
+        t[c] = t[c + 32] = kClassName;
+    for (int c = 'A'; c <= 'F'; ++c)
+        t[c] = t[c + 32] = kClassHex;
+    for (int c = '0'; c <= '9'; ++c)
+        t[c] = kClassDigit;
+    t['?'] = t['@'] = t['_'] = kClassName;
+    for (char c : {'"', '%', '\\', '^', '`', '{', '|', '}', '~'})
+        t[static_cast<uint8_t>(c)] = kClassIllegal1;
+    t[' '] = t['\t'] = kClassBlank;
+    t[';'] = kClassComment;
+    t['\n'] = kClassNewline;
+    t['\''] = kClassQuote;
+    t['<'] = t['='] = t['>'] = kClassRelational;
+    t['&'] = kClassAmpersand;
+    t[0x03] = kClassParamMark;
+    t['\r'] = kClassCr;
+    t[0x1A] = kClassEof;
+    t['!'] = tok::kBang;
+    t['#'] = tok::kHash;
+    t['$'] = tok::kDollar;
+    t['('] = tok::kLParen;
+    t[')'] = tok::kRParen;
+    t['*'] = tok::kStar;
+    t['+'] = tok::kPlus;
+    t[','] = tok::kComma;
+    t['-'] = tok::kMinus;
+    t['.'] = tok::kDot;
+    t['/'] = tok::kSlash;
+    t[':'] = tok::kColon;
+    t['['] = tok::kLBracket;
+    t[']'] = tok::kRBracket;
+    return t;
+}
+constexpr auto kClasses = make_classes();
+
+bool name_char(int c) {
+    if (c < 0 || c >= 0x80) return false;
+    uint16_t k = kClasses[c];
+    return k == kClassName || k == kClassDigit || k == kClassHex;
+}
+
+int digit_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return 99;
+}
+
+// Digit strings compared by magnitude (no leading zeros).
+bool above(std::string_view digits, std::string_view limit) {
+    if (digits.size() != limit.size()) return digits.size() > limit.size();
+    return digits > limit;
+}
+
+} // namespace
+
+uint16_t char_class(uint8_t c) {
+    return c < 0x80 ? kClasses[c] : kClassIllegal;
+}
+
+bool is_kanji_lead(KanjiCode code, uint8_t b) {
+    switch (code) {
+    case KanjiCode::Sjis:
+        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    case KanjiCode::Euc:
+        return b >= 0xA1 && b <= 0xFE;
+    default:
+        return false;
+    }
+}
+
+uint16_t convert_number(std::string_view digits, unsigned radix, Diagnostics& diag) {
+    size_t z = 0;
+    while (z + 1 < digits.size() && digits[z] == '0')
+        ++z;
+    digits.remove_prefix(z);
+    if ((radix == 2 && digits.size() > 16) || (radix == 16 && digits.size() > 4)) {
+        diag.error(Msg::E2308);
+        return 0;
+    }
+    for (char c : digits)
+        if (digit_value(c) >= static_cast<int>(radix)) {
+            diag.error(Msg::E2306);
+            return 0;
+        }
+    if ((radix == 8 && above(digits, "177777")) || (radix == 10 && above(digits, "65535"))) {
+        diag.error(Msg::E2308);
+        return 0;
+    }
+    uint32_t v = 0;
+    for (char c : digits)
+        v = v * radix + static_cast<uint32_t>(digit_value(c));
+    return static_cast<uint16_t>(v);
+}
+
+Lexer::Lexer(SourceReader& reader, Diagnostics& diag, const KeywordTable& keywords,
+             const SfrTable& sfrs, SymbolTable& symbols)
+    : reader_(reader), diag_(diag), keywords_(keywords), sfrs_(sfrs), symbols_(symbols) {}
+
+void Lexer::reset_line() {
+    keyword_seen_ = false;
+    first_name_seen_ = false;
+    instruction_found_ = false;
+}
+
+void Lexer::too_long_check() {
+    if (reader_.take_too_long()) diag_.warning(Msg::W2701);
+}
+
+Token Lexer::raw() {
+    Token t;
+    for (;;) {
+        int c = reader_.next();
+        if (c == SourceReader::kEof) {
+            if (!pending_eof_ && reader_.chars_on_line() >= 1) {
+                pending_eof_ = true;
+                t.code = tok::kNewline;
+                return t;
+            }
+            pending_eof_ = false;
+            t.code = tok::kEnd;
+            return t;
+        }
+        uint16_t k = char_class(static_cast<uint8_t>(c));
+        switch (k) {
+        case kClassCr:
+        case kClassBlank:
+            continue;
+        case kClassIllegal:
+        case kClassIllegal1:
+        case kClassParamMark:
+        case kClassEof:
+            diag_.error(Msg::E2204);
+            continue;
+        case kClassComment:
+            reader_.skip_to_line_end();
+            too_long_check();
+            t.code = tok::kNewline;
+            return t;
+        case kClassNewline:
+            too_long_check();
+            t.code = tok::kNewline;
+            return t;
+        case kClassQuote: {
+            t.code = tok::kString;
+            bool dropped = false;
+            for (;;) {
+                int d = reader_.next();
+                if (d == SourceReader::kEof) {
+                    diag_.error(Msg::E2206);
+                    break;
+                }
+                if (d == '\n') {
+                    diag_.error(Msg::E2205);
+                    reader_.push_back();
+                    break;
+                }
+                if (d == '\'') {
+                    int e = reader_.next();
+                    if (e == '\'') {
+                        if (!dropped) t.text += '\'';
+                        continue;
+                    }
+                    if (e != SourceReader::kEof) reader_.push_back();
+                    break;
+                }
+                if (d == 0 && !dropped) {
+                    diag_.error(Msg::E2207);
+                    dropped = true;
+                }
+                if (!dropped) t.text += static_cast<char>(d);
+            }
+            return t;
+        }
+        case kClassRelational: {
+            int d = reader_.next();
+            if (c == '<' && d == '=')
+                t.code = tok::kLe;
+            else if (c == '<' && d == '>')
+                t.code = tok::kNe;
+            else if (c == '>' && d == '=')
+                t.code = tok::kGe;
+            else {
+                if (d != SourceReader::kEof) reader_.push_back();
+                t.code = c == '<' ? tok::kLt : c == '>' ? tok::kGt : tok::kEq;
+            }
+            return t;
+        }
+        case kClassAmpersand:
+            if (skipping_) {
+                t.code = tok::kStmtName;
+                t.text.push_back('&');
+                return t;
+            }
+            continue;
+        case kClassDigit: {
+            std::string digits(1, static_cast<char>(c));
+            for (;;) {
+                int d = reader_.next();
+                if (!name_char(d)) {
+                    if (d != SourceReader::kEof) reader_.push_back();
+                    break;
+                }
+                digits += static_cast<char>(d);
+            }
+            unsigned radix = 10;
+            switch (digits.back()) {
+            case 'H':
+            case 'h':
+                radix = 16;
+                break;
+            case 'O':
+            case 'o':
+            case 'Q':
+            case 'q':
+                radix = 8;
+                break;
+            case 'B':
+            case 'b':
+            case 'Y':
+            case 'y':
+                radix = 2;
+                break;
+            case 'D':
+            case 'd':
+            case 'T':
+            case 't':
+                radix = 10;
+                break;
+            default:
+                radix = 0;
+            }
+            if (radix)
+                digits.pop_back();
+            else
+                radix = 10;
+            t.code = tok::kNumber;
+            t.text = digits;
+            t.value = convert_number(digits, radix, diag_);
+            return t;
+        }
+        case kClassName:
+        case kClassHex: {
+            t.text.assign(1, static_cast<char>(c));
+            for (;;) {
+                int d = reader_.next();
+                if (!name_char(d)) {
+                    if (d != SourceReader::kEof) reader_.push_back();
+                    break;
+                }
+                if (t.text.size() < 2047) t.text += static_cast<char>(d);
+            }
+            t.code = tok::kSymbol;
+            return t;
+        }
+        default:
+            if (k == tok::kLParen && raw_paren_) {
+                t.code = tok::kString;
+                int d;
+                do
+                    d = reader_.next();
+                while (d == ' ' || d == '\t');
+                for (;; d = reader_.next()) {
+                    if (d == SourceReader::kEof) {
+                        diag_.error(Msg::E2206);
+                        break;
+                    }
+                    if (d == '\n') {
+                        diag_.error(Msg::E2205);
+                        reader_.push_back();
+                        break;
+                    }
+                    if (d == ')') break;
+                    if (d == '\r') {
+                        diag_.error(Msg::E2204);
+                        continue;
+                    }
+                    t.text += static_cast<char>(d);
+                }
+                while (!t.text.empty() && (t.text.back() == ' ' || t.text.back() == '\t'))
+                    t.text.pop_back();
+                return t;
+            }
+            t.code = k;
+            return t;
+        }
+    }
+}
+
+Token Lexer::classify_name(std::string name) {
+    Token t;
+    t.text = std::move(name);
+    if (switch_list_) {
+        t.code = tok::kStmtName;
+        return t;
+    }
+    if (t.text.size() <= KeywordTable::kMaxLength) {
+        if (const Keyword* k = keywords_.lookup(t.text, instruction_found_)) {
+            // Any statement word found: later names look among the reserved words first.
+            keyword_seen_ = true;
+            instruction_found_ = true;
+            t.code = k->token;
+            t.value = k->value;
+            t.keyword = k;
+            return t;
+        }
+    }
+    if (t.text.size() <= SfrTable::kMaxLength) {
+        if (const Sfr* s = sfrs_.lookup(t.text, &diag_)) {
+            t.code = s->token;
+            t.value = s->address;
+            t.sfr = s;
+            return t;
+        }
+    }
+    if (first_name_seen_ || keyword_seen_) {
+        if (!keyword_seen_) {
+            if (Symbol* m = symbols_.find_macro(t.text)) {
+                t.code = tok::kMacroName;
+                t.symbol = m;
+                return t;
+            }
+        }
+        auto [s, found] = symbols_.find_or_enter(t.text);
+        t.symbol = s;
+        t.code = tok::kSymbol;
+        if (symbols_.defined(*s)) {
+            if (s->is_bit_kind())
+                t.code = tok::kBitSymbol;
+            else if (s->kind() == kSfrAlias)
+                t.code = tok::kSfrAlias;
+            else if (s->kind() == kSfrpAlias)
+                t.code = tok::kSfrpAlias;
+        }
+        return t;
+    }
+    // First name of the line: a label when a colon follows.
+    int c;
+    for (;;) {
+        c = reader_.next();
+        if (c == ' ' || c == '\t' || c == '\r') continue;
+        if (c >= 0 && c != '\n' && c != ';' && c != '\'' && c != '&' &&
+            (char_class(static_cast<uint8_t>(c)) == kClassIllegal ||
+             char_class(static_cast<uint8_t>(c)) == kClassIllegal1)) {
+            diag_.error(Msg::E2204);
+            continue;
+        }
+        break;
+    }
+    if (c != SourceReader::kEof) reader_.push_back();
+    first_name_seen_ = true;
+    if (c == ':') {
+        t.symbol = symbols_.find_or_enter(t.text).first;
+        t.code = tok::kSymbol;
+        return t;
+    }
+    if (Symbol* m = symbols_.find_macro(t.text)) {
+        t.code = tok::kMacroName;
+        t.symbol = m;
+        return t;
+    }
+    t.code = tok::kStmtName;
+    return t;
+}
+
+Token Lexer::next() {
+    for (;;) {
+        Token t = raw();
+        switch (t.code) {
+        case tok::kSymbol:
+            return classify_name(std::move(t.text));
+        case tok::kNewline:
+            reset_line();
+            return t;
+        case tok::kEnd:
+            if (reader_.depth() > 1) {
+                if (on_level_end) on_level_end(level_end_ctx);
+                reader_.pop();
+                continue;
+            }
+            if (!end_seen_ && report_missing_end_) diag_.warning(Msg::W2706);
+            return t;
+        default:
+            return t;
+        }
+    }
+}
+
+} // namespace q3v::asm_

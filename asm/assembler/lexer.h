@@ -1,0 +1,93 @@
+// The main lexer: raw tokens from the source reader, and the parser's token function that
+// classifies names into keyword, register, SFR, symbol and macro tokens.
+#pragma once
+
+#include "asm/assembler/keywords.h"
+#include "asm/assembler/tokens.h"
+
+#include <cstdint>
+#include <string>
+
+namespace q3v::asm_ {
+
+class Diagnostics;
+class SourceReader;
+class SymbolTable;
+struct Symbol;
+
+enum class KanjiCode : uint8_t { None = 0, Euc = 1, Sjis = 2 };
+bool is_kanji_lead(KanjiCode code, uint8_t byte);
+
+// Character class of a byte (bytes 0x80 and above are class 0).
+uint16_t char_class(uint8_t c);
+inline constexpr uint16_t kClassIllegal = 0, kClassIllegal1 = 1, kClassName = 2, kClassDigit = 4,
+                          kClassHex = 6, kClassBlank = 8, kClassComment = 16, kClassNewline = 32,
+                          kClassQuote = 64, kClassRelational = 128, kClassAmpersand = 130,
+                          kClassParamMark = 133, kClassCr = 134, kClassEof = 0xFFFF;
+
+struct Token {
+    uint16_t code = tok::kEnd;
+    uint16_t value = 0;       // NUMBER value; keyword value
+    std::string text;         // name, digits, string contents
+    Symbol* symbol = nullptr; // symbol tokens
+    const Keyword* keyword = nullptr;
+    const Sfr* sfr = nullptr;
+};
+
+// Converts the digit text of a number in a radix: E2306 / E2308 give 0.
+uint16_t convert_number(std::string_view digits, unsigned radix, Diagnostics& diag);
+
+class Lexer {
+  public:
+    Lexer(SourceReader& reader, Diagnostics& diag, const KeywordTable& keywords,
+          const SfrTable& sfrs, SymbolTable& symbols);
+
+    // The classified token (the parser's only entry).
+    Token next();
+    // One raw token: names come back as kSymbol with their text, numbers converted.
+    Token raw();
+
+    // Set by the grammar before an INCLUDE file name: "(" collects raw text up to ")".
+    void set_raw_paren(bool on) { raw_paren_ = on; }
+    // While switch names are read every name is a kStmtName without lookup.
+    void set_switch_list(bool on) { switch_list_ = on; }
+    // While a false conditional block is skipped "&" is returned (as a kStmtName "&").
+    void set_skipping(bool on) { skipping_ = on; }
+    void set_kanji(KanjiCode k) { kanji_ = k; }
+    KanjiCode kanji() const { return kanji_; }
+    // Called at NEWLINE and by the parser after recovery: resets the line flags.
+    void reset_line();
+    bool keyword_seen() const { return keyword_seen_; }
+    void set_end_seen(bool v) { end_seen_ = v; }
+    bool end_seen() const { return end_seen_; }
+    // Reports W2706 at the end of the main source when no END was met (once per pass).
+    void set_report_missing_end(bool v) { report_missing_end_ = v; }
+    // Hook for the end of an include file or macro expansion, run before the reader level
+    // is popped (the conditional and include bookkeeping of the statement layer).
+    void (*on_level_end)(void* ctx) = nullptr;
+    void* level_end_ctx = nullptr;
+
+    SourceReader& reader() { return reader_; }
+
+  private:
+    Token classify_name(std::string name);
+    void too_long_check();
+
+    SourceReader& reader_;
+    Diagnostics& diag_;
+    const KeywordTable& keywords_;
+    const SfrTable& sfrs_;
+    SymbolTable& symbols_;
+    KanjiCode kanji_ = KanjiCode::Sjis;
+    bool raw_paren_ = false;
+    bool switch_list_ = false;
+    bool skipping_ = false;
+    bool pending_eof_ = false;
+    bool keyword_seen_ = false; // an instruction or directive word seen on the line
+    bool first_name_seen_ = false;
+    bool instruction_found_ = false; // keyword lookup order of the line
+    bool end_seen_ = false;
+    bool report_missing_end_ = true;
+};
+
+} // namespace q3v::asm_

@@ -1,0 +1,186 @@
+#include "asm/assembler/test_support.h"
+
+#include "asm/assembler/device.h"
+#include "asm/formats/device_file.h"
+#include "asm/formats/instruction_set.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace q3v::asm_ {
+namespace {
+
+struct Lexed {
+    std::vector<Token> tokens;
+    std::string messages;
+};
+
+Lexed lex_all(std::string text, const SfrTable* sfrs = nullptr) {
+    test::Core c;
+    if (sfrs) c.sfrs = *sfrs;
+    c.reader.open("t.asm", std::move(text));
+    Lexer lexer(c.reader, c.diag, c.keywords, c.sfrs, c.symbols);
+    lexer.set_report_missing_end(false);
+    Lexed r;
+    for (;;) {
+        Token t = lexer.next();
+        if (t.code == tok::kEnd) break;
+        r.tokens.push_back(t);
+    }
+    r.messages = c.messages();
+    return r;
+}
+
+TEST(LexerNumbers, RadixRules) {
+    struct Case {
+        const char* text;
+        uint16_t value;
+        const char* message; // empty: none
+    } cases[] = {
+        {"0FFFFH", 65535, ""},
+        {"10000H", 0, "E2308"},
+        {"177777Q", 65535, ""},
+        {"200000O", 0, "E2308"},
+        {"65535", 65535, ""},
+        {"65536D", 0, "E2308"},
+        {"1111111111111111B", 65535, ""},
+        {"11111111111111111B", 0, "E2308"},
+        {"12", 12, ""},
+        {"12F", 0, "E2306"},
+        {"0CH", 12, ""},
+        {"101Y", 5, ""},
+        {"99T", 99, ""},
+        {"0000000000FFh", 255, ""},
+        {"19O", 0, "E2306"},
+        {"2B", 0, "E2306"},
+    };
+    for (const Case& k : cases) {
+        Lexed l = lex_all(std::string("DW ") + k.text + "\n");
+        ASSERT_GE(l.tokens.size(), 2u) << k.text;
+        EXPECT_EQ(l.tokens[1].code, tok::kNumber) << k.text;
+        EXPECT_EQ(l.tokens[1].value, k.value) << k.text;
+        if (*k.message)
+            EXPECT_NE(l.messages.find(k.message), std::string::npos) << k.text << l.messages;
+        else
+            EXPECT_EQ(l.messages, "") << k.text;
+    }
+}
+
+TEST(LexerNames, ClassesOfNames) {
+    // First name followed by ':' is a label; without it a statement name; keywords by table.
+    Lexed l = lex_all("loop: MOV A,X\nFOO EQU 1\nmov a , ax\n");
+    ASSERT_EQ(l.tokens.size(), 16u);
+    EXPECT_EQ(l.tokens[0].code, tok::kSymbol);
+    EXPECT_EQ(l.tokens[1].code, tok::kColon);
+    EXPECT_EQ(l.tokens[2].code, tok::kMnemonic2);
+    EXPECT_EQ(l.tokens[3].code, tok::kReg);
+    EXPECT_EQ(l.tokens[3].value, 129);
+    EXPECT_EQ(l.tokens[7].code, tok::kStmtName);
+    EXPECT_EQ(l.tokens[8].code, tok::kEqu);
+    EXPECT_EQ(l.tokens[11].code, tok::kMnemonic2); // lower case is folded for keywords
+    EXPECT_EQ(l.tokens[14].code, tok::kPair);
+}
+
+TEST(LexerNames, MnemonicFirstThenReservedWord) {
+    // AND is a mnemonic at the start of a statement and the operator after it.
+    Lexed l = lex_all("AND A, 1 AND 3\n");
+    EXPECT_EQ(l.tokens[0].code, tok::kMnemonic2);
+    EXPECT_EQ(l.tokens[4].code, tok::kAnd);
+}
+
+TEST(LexerNames, LongNamesAreNeverKeywords) {
+    Lexed l = lex_all("X EQU ABCDEFGHIJKL\n");
+    EXPECT_EQ(l.tokens[2].code, tok::kSymbol);
+}
+
+TEST(LexerText, StringsAndIllegalCharacters) {
+    Lexed l = lex_all("DB 'It''s'\nDB 'open\nDB \"\n");
+    EXPECT_EQ(l.tokens[1].code, tok::kString);
+    EXPECT_EQ(l.tokens[1].text, "It's");
+    EXPECT_NE(l.messages.find("t.asm(2) : RAQ3V0 error E2205: Unexpected LF in string"),
+              std::string::npos)
+        << l.messages;
+    EXPECT_NE(l.messages.find("t.asm(3) : RAQ3V0 error E2204: Illegal character"),
+              std::string::npos)
+        << l.messages;
+}
+
+TEST(LexerText, LastLineWithoutLineFeedEndsWithNewline) {
+    Lexed l = lex_all("NOP");
+    ASSERT_EQ(l.tokens.size(), 2u);
+    EXPECT_EQ(l.tokens[1].code, tok::kNewline);
+    Lexed e = lex_all("NOP\x1A garbage\n");
+    EXPECT_EQ(e.tokens.size(), 2u);
+}
+
+TEST(LexerText, TooLongLineIsCut) {
+    std::string line = "; " + std::string(2998, 'x') + "\nNOP\n";
+    Lexed l = lex_all(line);
+    EXPECT_NE(l.messages.find("t.asm(1) : RAQ3V0 warning W2701: Too long source line"),
+              std::string::npos)
+        << l.messages;
+    ASSERT_EQ(l.tokens.size(), 3u);
+    EXPECT_EQ(l.tokens[1].code, tok::kMnemonic0);
+}
+
+// SFR lookup through a device file: records with flags 0x10/0x20 are dropped, 0x40 reports.
+TEST(LexerSfr, LookupThroughDeviceFile) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("asm1_lexer_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    formats::DeviceFile dev;
+    dev.header.chip_code = 0x1234;
+    dev.header.device_name = "TESTCHIP";
+    auto sfr = [](const char* n, uint16_t kind, uint16_t addr, uint8_t flags) {
+        formats::SfrName s;
+        s.name = n;
+        s.access_kind = kind;
+        s.address = addr;
+        s.flags = flags;
+        return s;
+    };
+    dev.sfrs = {sfr("P0", 4, 0xFF00, 0), sfr("TMR", 8, 0xFF10, 0), sfr("TF", 1, 0xFF20, 0),
+                sfr("HID", 4, 0xFF30, 0x20), sfr("DBG", 4, 0xFF40, 0x40)};
+    auto bytes = formats::build_device_file(dev);
+    std::ofstream(dir / "dtest.q3v", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    formats::InstructionSet isa;
+    auto isab = formats::write_instruction_set_file(isa);
+    std::ofstream(dir / "raq3v0.is0", std::ios::binary)
+        .write(reinterpret_cast<const char*>(isab.data()),
+               static_cast<std::streamsize>(isab.size()));
+
+    std::ostringstream out;
+    Diagnostics diag(out);
+    DeviceData d;
+    load_device("test", {dir.string()}, dir.string() + "/", diag, d);
+    EXPECT_EQ(d.chip_code, 0x1234);
+    EXPECT_EQ(d.device_name, "TESTCHIP");
+    EXPECT_EQ(d.sfrs.size(), 4u);
+
+    Lexed l = lex_all("MOV p0, tmr\nMOV TF, HID\nMOV DBG, A\n", &d.sfrs);
+    EXPECT_EQ(l.tokens[1].code, tok::kSfr);
+    EXPECT_EQ(l.tokens[1].value, 0xFF00);
+    EXPECT_EQ(l.tokens[3].code, tok::kSfrp);
+    EXPECT_EQ(l.tokens[6].code, tok::kSfrBit);
+    EXPECT_EQ(l.tokens[8].code, tok::kSymbol); // hidden register: an ordinary name
+    EXPECT_EQ(l.tokens[11].code, tok::kSfr);   // reserved: reported, still a register
+    EXPECT_NE(l.messages.find("E2411: This symbol is reserved 'DBG'"), std::string::npos)
+        << l.messages;
+
+    // A bad device file is F2906.
+    bytes[1] ^= 0xFF;
+    std::ofstream(dir / "dtest.q3v", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    DeviceData bad;
+    EXPECT_THROW(load_device("test", {dir.string()}, dir.string() + "/", diag, bad), AbortRun);
+    EXPECT_NE(out.str().find("F2906: Illegal overlay file"), std::string::npos) << out.str();
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace q3v::asm_

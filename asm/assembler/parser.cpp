@@ -1,0 +1,943 @@
+#include "asm/assembler/parser.h"
+
+#include "asm/assembler/diagnostics.h"
+#include "asm/assembler/expr.h"
+#include "asm/assembler/source_reader.h"
+#include "asm/assembler/symbol_table.h"
+
+namespace q3v::asm_ {
+
+namespace {
+constexpr size_t kMaxNames = 20;
+
+bool is_unary_op(uint16_t c) {
+    return c == tok::kPlus || c == tok::kMinus || c == tok::kNot || c == tok::kHigh ||
+           c == tok::kLow || c == tok::kBanknum;
+}
+} // namespace
+
+void Parser::advance() {
+    t_ = lex_.next();
+    have_token_ = true;
+}
+
+void Parser::syntax_error() {
+    throw SyntaxError{};
+}
+
+void Parser::expect(uint16_t code) {
+    if (!at(code)) syntax_error();
+    advance();
+}
+
+bool Parser::starts_expression() const {
+    switch (t_.code) {
+    case tok::kNumber:
+    case tok::kConstantWord:
+    case tok::kString:
+    case tok::kSymbol:
+    case tok::kDollar:
+    case tok::kLParen:
+    case tok::kPlus:
+    case tok::kMinus:
+    case tok::kNot:
+    case tok::kHigh:
+    case tok::kLow:
+    case tok::kBanknum:
+    case tok::kDatapos:
+    case tok::kBitpos:
+    case tok::kMask:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int Parser::parse() {
+    ended_ = false;
+    have_token_ = false;
+    for (;;) {
+        if (!have_token_) advance();
+        if (at(tok::kEnd)) return 0;
+        Statement st;
+        try {
+            if (!line(st)) end_line();
+        } catch (SyntaxError&) {
+            recover();
+        }
+        have_token_ = false; // the next line's first token is read after the statement's end
+        sink_.end_of_statement();
+        ex_.end_statement();
+        lex_.reset_line();
+        if (ended_) return 0;
+    }
+}
+
+// A statement's tokens end with NEWLINE; the NEWLINE itself is consumed here.
+bool Parser::rest_of_line(Statement& st) {
+    if (sink_.statement(st, lex_)) return true;
+    lex_.reader().skip_to_line_end();
+    t_ = Token{};
+    t_.code = tok::kNewline;
+    return false;
+}
+
+void Parser::end_line() {
+    if (at(tok::kNewline) || at(tok::kEnd)) return;
+    syntax_error();
+}
+
+void Parser::recover() {
+    diag_.error(Msg::E2201);
+    lex_.set_switch_list(false);
+    lex_.set_raw_paren(false);
+    while (!at(tok::kNewline) && !at(tok::kEnd))
+        advance();
+}
+
+bool Parser::line(Statement& st) {
+    switch (t_.code) {
+    case tok::kNewline:
+        return false;
+    case tok::kSymbol: {
+        Symbol* s = t_.symbol;
+        advance();
+        expect(tok::kColon);
+        st.label = s;
+        sink_.label(*s);
+        switch (t_.code) {
+        case tok::kNewline:
+        case tok::kEnd:
+            sink_.statement(st, lex_);
+            return false;
+        case tok::kPublic:
+        case tok::kExtrn:
+        case tok::kExtbit:
+        case tok::kName:
+        case tok::kDb:
+        case tok::kDw:
+        case tok::kDs:
+            labelable(st);
+            return st.kind == StmtKind::Name && rest_of_line(st);
+        case tok::kMacroName:
+        case tok::kRept:
+        case tok::kIrp:
+        case tok::kExitm:
+            break;
+        default:
+            if (tok::is_mnemonic(t_.code)) {
+                instruction(st);
+                return false;
+            }
+            syntax_error();
+        }
+        [[fallthrough]];
+    }
+    case tok::kMacroName:
+    case tok::kRept:
+    case tok::kIrp:
+    case tok::kExitm:
+        if (at(tok::kMacroName)) {
+            st.kind = StmtKind::MacroCall;
+            st.name = t_.symbol;
+            return rest_of_line(st);
+        }
+        if (at(tok::kRept)) {
+            st.kind = StmtKind::Rept;
+            advance();
+            st.expr = expression();
+            end_line();
+            sink_.statement(st, lex_);
+            return false;
+        }
+        if (at(tok::kIrp)) {
+            st.kind = StmtKind::Irp;
+            return rest_of_line(st);
+        }
+        st.kind = StmtKind::Exitm;
+        advance();
+        end_line();
+        sink_.statement(st, lex_);
+        return false;
+    case tok::kStmtName:
+        after_name(st);
+        return st.kind == StmtKind::MacroDef && rest_of_line(st);
+    case tok::kDollar:
+        consumed_ = false;
+        control(st);
+        return consumed_;
+    case tok::kCseg:
+    case tok::kDseg:
+    case tok::kBseg:
+    case tok::kOrg:
+    case tok::kDbit:
+        directive_after_name(st);
+        return false;
+    case tok::kIgnored:
+        st.kind = StmtKind::Ignored;
+        advance();
+        end_line();
+        sink_.statement(st, lex_);
+        return false;
+    case tok::kEndDir:
+        st.kind = StmtKind::End;
+        st.token = t_.code;
+        advance();
+        end_line();
+        lex_.set_end_seen(true);
+        ended_ = true;
+        sink_.statement(st, lex_);
+        return false;
+    case tok::kEndm:
+    case tok::kLocal:
+        st.kind = at(tok::kEndm) ? StmtKind::UnexpectedEndm : StmtKind::UnexpectedLocal;
+        advance();
+        end_line();
+        sink_.statement(st, lex_);
+        return false;
+    case tok::kPublic:
+    case tok::kExtrn:
+    case tok::kExtbit:
+    case tok::kName:
+    case tok::kDb:
+    case tok::kDw:
+    case tok::kDs:
+        labelable(st);
+        return st.kind == StmtKind::Name && rest_of_line(st);
+    default:
+        if (tok::is_mnemonic(t_.code)) {
+            instruction(st);
+            return false;
+        }
+        syntax_error();
+    }
+}
+
+void Parser::after_name(Statement& st) {
+    st.name_text = t_.text;
+    advance();
+    switch (t_.code) {
+    case tok::kMacro:
+        st.kind = StmtKind::MacroDef;
+        st.token = t_.code;
+        return;
+    case tok::kCseg:
+    case tok::kDseg:
+    case tok::kBseg:
+    case tok::kOrg:
+    case tok::kDbit:
+        st.name = symbols_.find_or_enter(st.name_text).first;
+        directive_after_name(st);
+        return;
+    case tok::kEqu:
+    case tok::kSet:
+    case tok::kSfrDef:
+    case tok::kSfrpDef:
+        break;
+    default:
+        syntax_error();
+    }
+    st.name = symbols_.find_or_enter(st.name_text).first;
+    st.token = t_.code;
+    uint16_t d = t_.code;
+    advance();
+    if (d == tok::kEqu) {
+        st.kind = StmtKind::Equ;
+        equ_operand(st);
+    } else {
+        st.kind = d == tok::kSet      ? StmtKind::Set
+                  : d == tok::kSfrDef ? StmtKind::SfrDef
+                                      : StmtKind::SfrpDef;
+        st.expr = expression();
+    }
+    end_line();
+    sink_.statement(st, lex_);
+}
+
+void Parser::equ_operand(Statement& st) {
+    auto dot_expr = [&](EquForm form) {
+        st.equ_form = form;
+        st.equ_operand.code = t_.value;
+        st.equ_operand.keyword = t_.keyword;
+        st.equ_operand.sfr = t_.sfr;
+        st.equ_operand.symbol = t_.symbol;
+        advance();
+        expect(tok::kDot);
+        st.expr2 = expression();
+    };
+    switch (t_.code) {
+    case tok::kBitSymbol:
+        st.equ_form = EquForm::BitSymbol;
+        st.equ_operand.symbol = t_.symbol;
+        advance();
+        return;
+    case tok::kReg:
+        dot_expr(EquForm::RegisterDotExpr);
+        return;
+    case tok::kClass274:
+        dot_expr(EquForm::Class274DotExpr);
+        return;
+    case tok::kClass276:
+        dot_expr(EquForm::Class276DotExpr);
+        return;
+    case tok::kClass277:
+        dot_expr(EquForm::Class277DotExpr);
+        return;
+    case tok::kSfrAlias:
+        dot_expr(EquForm::SfrAliasDotExpr);
+        return;
+    case tok::kSfr:
+    case tok::kSfrp:
+    case tok::kSfrBit: {
+        uint16_t c = t_.code;
+        st.equ_operand.sfr = t_.sfr;
+        st.equ_operand.code = t_.value;
+        advance();
+        if (c == tok::kSfr && at(tok::kDot)) {
+            st.equ_form = EquForm::SfrDotExpr;
+            advance();
+            st.expr2 = expression();
+        } else {
+            st.equ_form = c == tok::kSfr    ? EquForm::Sfr
+                          : c == tok::kSfrp ? EquForm::Sfrp
+                                            : EquForm::SfrBit;
+        }
+        return;
+    }
+    default:
+        st.expr = expression();
+        if (at(tok::kDot)) {
+            advance();
+            st.equ_form = EquForm::ExprDotExpr;
+            st.expr2 = expression();
+        }
+    }
+}
+
+void Parser::directive_after_name(Statement& st) {
+    uint16_t d = t_.code;
+    st.token = d;
+    advance();
+    switch (d) {
+    case tok::kCseg:
+    case tok::kDseg:
+    case tok::kBseg:
+        st.kind = StmtKind::Segment;
+        segment_attribute(st);
+        break;
+    case tok::kOrg:
+        st.kind = StmtKind::Org;
+        st.expr = expression();
+        break;
+    default:
+        st.kind = StmtKind::Dbit;
+        break;
+    }
+    end_line();
+    sink_.statement(st, lex_);
+}
+
+void Parser::segment_attribute(Statement& st) {
+    if (at(tok::kNewline) || at(tok::kEnd)) return;
+    uint16_t a = t_.code;
+    bool ok;
+    switch (st.token) {
+    case tok::kCseg:
+        ok = a == tok::kUnit || a == tok::kUnitp || a == tok::kAt || a == tok::kCallt0 ||
+             a == tok::kFixed || a == tok::kIxram || a == tok::kSecurId ||
+             (a >= tok::kBank0 && a <= tok::kBank15);
+        break;
+    case tok::kDseg:
+        ok = a == tok::kUnit || a == tok::kUnitp || a == tok::kAt || a == tok::kIhram ||
+             a == tok::kLram || a == tok::kDspram || a == tok::kIxram || a == tok::kSaddr ||
+             a == tok::kSaddrp || a == tok::kCodunit || a == tok::kCodunitp;
+        break;
+    default:
+        ok = a == tok::kUnit || a == tok::kAt;
+    }
+    if (!ok) syntax_error();
+    st.attribute = a;
+    advance();
+    if (a >= tok::kBank0 && a <= tok::kBank15) {
+        st.bank = static_cast<uint8_t>(a - tok::kBank0);
+        if (!at(tok::kAt)) return;
+        advance();
+        st.expr = expression();
+        st.attribute = tok::kAt;
+        return;
+    }
+    if (a == tok::kAt) st.expr = expression();
+}
+
+void Parser::labelable(Statement& st) {
+    uint16_t d = t_.code;
+    st.token = d;
+    switch (d) {
+    case tok::kPublic:
+    case tok::kExtrn:
+    case tok::kExtbit:
+        st.kind = d == tok::kPublic  ? StmtKind::Public
+                  : d == tok::kExtrn ? StmtKind::Extrn
+                                     : StmtKind::Extbit;
+        advance();
+        name_list(st);
+        break;
+    case tok::kName:
+        st.kind = StmtKind::Name;
+        return; // the operation reads the rest
+    case tok::kDb:
+    case tok::kDw:
+        st.kind = d == tok::kDb ? StmtKind::Db : StmtKind::Dw;
+        advance();
+        data_items(st, d == tok::kDb);
+        break;
+    default:
+        st.kind = StmtKind::Ds;
+        advance();
+        st.expr = expression();
+    }
+    end_line();
+    sink_.statement(st, lex_);
+}
+
+void Parser::name_list(Statement& st) {
+    for (;;) {
+        if (!at(tok::kSymbol) && !at(tok::kBitSymbol)) syntax_error();
+        if (st.names.size() < kMaxNames)
+            st.names.push_back(t_.symbol);
+        else
+            diag_.error(Msg::E2409);
+        advance();
+        if (!at(tok::kComma)) return;
+        advance();
+    }
+}
+
+void Parser::data_items(Statement& st, bool bytes) {
+    bool first = true;
+    for (;;) {
+        DataItem item;
+        if (bytes && at(tok::kString)) {
+            Token s = t_;
+            advance();
+            if (at(tok::kComma) || at(tok::kNewline) || at(tok::kEnd)) {
+                item.is_string = true;
+                item.text = s.text;
+                st.items.push_back(std::move(item));
+                first = false;
+                if (!at(tok::kComma)) return;
+                advance();
+                continue;
+            }
+            // A string that an operator follows is an expression.
+            ExprNode* l = ex_.string_constant(s.text);
+            item.expr = l; // continue the expression below
+            // Re-enter the operator levels with the string as the left primary.
+            while (!at(tok::kComma) && !at(tok::kNewline) && !at(tok::kEnd)) {
+                uint16_t op = t_.code;
+                if (!(op == tok::kPlus || op == tok::kMinus || op == tok::kStar ||
+                      op == tok::kSlash || op == tok::kMod || op == tok::kShl || op == tok::kShr ||
+                      op == tok::kAnd || op == tok::kOr || op == tok::kXor ||
+                      tok::is_relational(op)))
+                    syntax_error();
+                advance();
+                item.expr = ex_.binary(op, item.expr, multiplicative());
+            }
+        } else if (at(tok::kLParen)) {
+            advance();
+            ExprNode* e = expression();
+            expect(tok::kRParen);
+            if (at(tok::kNewline) || at(tok::kEnd)) {
+                if (first) {
+                    st.count_form = true;
+                    st.expr = e;
+                    return;
+                }
+                syntax_error();
+            }
+            if (at(tok::kComma)) syntax_error();
+            // "(expr)" followed by an operator: an ordinary expression item.
+            item.expr = e;
+            while (!at(tok::kComma) && !at(tok::kNewline) && !at(tok::kEnd)) {
+                uint16_t op = t_.code;
+                advance();
+                item.expr = ex_.binary(op, item.expr, multiplicative());
+            }
+        } else {
+            item.expr = expression();
+        }
+        st.items.push_back(std::move(item));
+        first = false;
+        if (!at(tok::kComma)) return;
+        advance();
+    }
+}
+
+void Parser::instruction(Statement& st) {
+    st.kind = StmtKind::Instruction;
+    st.token = t_.code;
+    st.keyword = t_.keyword;
+    uint16_t m = t_.code;
+    advance();
+    switch (m) {
+    case tok::kMnemonic0:
+        break;
+    case tok::kMnemonic1:
+        st.operands.push_back(operand(false));
+        break;
+    case tok::kMnemonic2:
+        st.operands.push_back(operand(false));
+        if (at(tok::kComma)) {
+            advance();
+            st.operands.push_back(operand(false));
+        } else {
+            Operand missing;
+            missing.kind = kOpMissing;
+            st.operands.push_back(missing);
+        }
+        break;
+    case tok::kBranchMnemonic:
+        if (at(tok::kPair)) {
+            Operand o;
+            o.kind = kOpPair;
+            o.code = t_.value;
+            o.keyword = t_.keyword;
+            advance();
+            st.operands.push_back(o);
+        } else if (at(tok::kLBracket)) {
+            advance();
+            if (!at(tok::kPair)) syntax_error();
+            Operand o;
+            o.kind = kOpIndirect;
+            o.code = t_.value;
+            o.keyword = t_.keyword;
+            advance();
+            expect(tok::kRBracket);
+            st.operands.push_back(o);
+        } else if (at(tok::kBang)) {
+            advance();
+            Operand o;
+            o.kind = kOpAbsolute;
+            o.expr = expression();
+            st.operands.push_back(o);
+        } else {
+            Operand o = operand(true);
+            if (o.kind == kOpExpr) {
+                st.kind = StmtKind::AutoBranch;
+                st.expr = o.expr;
+            } else if (o.kind != kOpRelative) {
+                syntax_error();
+            }
+            if (o.kind == kOpRelative) st.operands.push_back(o);
+        }
+        break;
+    default: // test-and-branch
+        st.operands.push_back(operand(false));
+        expect(tok::kComma);
+        {
+            Operand o = operand(true);
+            if (o.kind != kOpRelative) syntax_error();
+            st.operands.push_back(o);
+        }
+    }
+    end_line();
+    sink_.statement(st, lex_);
+}
+
+Operand Parser::operand(bool branch) {
+    Operand o;
+    o.code = t_.value;
+    o.keyword = t_.keyword;
+    o.sfr = t_.sfr;
+    o.symbol = t_.symbol;
+    auto simple = [&](uint16_t kind) {
+        o.kind = kind;
+        advance();
+        return o;
+    };
+    auto with_bit = [&](uint16_t plain, uint16_t bit) {
+        advance();
+        if (at(tok::kDot)) {
+            advance();
+            o.kind = bit;
+            o.expr2 = expression();
+        } else {
+            o.kind = plain;
+        }
+        return o;
+    };
+    switch (t_.code) {
+    case tok::kReg:
+        return with_bit(kOpRegister, kOpRegisterBit);
+    case tok::kPair:
+        return simple(kOpPair);
+    case tok::kSfr:
+        return with_bit(kOpSfr, kOpSfrBitOf);
+    case tok::kSfrAlias:
+        o.code = t_.symbol ? t_.symbol->value : 0;
+        return with_bit(kOpSfr, kOpSfrBitOf);
+    case tok::kSfrp:
+        return simple(kOpSfrp);
+    case tok::kSfrpAlias:
+        o.code = t_.symbol ? t_.symbol->value : 0;
+        return simple(kOpSfrp);
+    case tok::kSfrBit:
+        return simple(kOpSfrBit);
+    case tok::kHash:
+        advance();
+        o.kind = kOpImmediate;
+        o.expr = expression();
+        return o;
+    case tok::kBang:
+        advance();
+        o.kind = kOpAbsolute;
+        o.expr = expression();
+        return o;
+    case tok::kLBracket: {
+        Operand i = indirect_operand();
+        if (at(tok::kDot)) {
+            advance();
+            i.indirect = i.kind;
+            i.kind = kOpIndirectBit;
+            i.expr2 = expression();
+        }
+        return i;
+    }
+    case tok::kBitSymbol:
+        return simple(kOpBitSymbol);
+    case tok::kClass273:
+        return simple(kOpClass273);
+    case tok::kClass278:
+        return simple(kOpClass278);
+    case tok::kClass272:
+        return simple(kOpClass272);
+    case tok::kClass270:
+        return simple(kOpClass270);
+    case tok::kClass274:
+        return with_bit(kOpClass274, kOpClass274Bit);
+    case tok::kClass276:
+        return simple(kOpClass276);
+    case tok::kClass277:
+        return simple(kOpClass277);
+    case tok::kDollar:
+        if (branch) {
+            advance();
+            if (starts_expression()) {
+                o.kind = kOpRelative;
+                o.expr = expression();
+                return o;
+            }
+            // "$" alone is the location counter.
+            o.kind = kOpExpr;
+            o.expr = ex_.location_counter();
+            return o;
+        }
+        break;
+    default:
+        break;
+    }
+    o = Operand{};
+    o.expr = expression();
+    if (at(tok::kDot)) {
+        advance();
+        o.kind = kOpAddressBit;
+        o.expr2 = expression();
+    } else if (at(tok::kLBracket)) {
+        advance();
+        if (!at(tok::kReg) && !at(tok::kPair)) syntax_error();
+        o.kind = kOpBased;
+        o.code = t_.value;
+        advance();
+        expect(tok::kRBracket);
+    } else {
+        o.kind = kOpExpr;
+    }
+    return o;
+}
+
+Operand Parser::indirect_operand() {
+    advance(); // "["
+    Operand o;
+    if (at(tok::kPair)) {
+        o.code = t_.value;
+        o.keyword = t_.keyword;
+        advance();
+        if (at(tok::kRBracket)) {
+            o.kind = kOpIndirect;
+        } else if (at(tok::kMinus)) {
+            advance();
+            o.kind = kOpIndirectDec;
+        } else {
+            expect(tok::kPlus);
+            if (at(tok::kRBracket)) {
+                o.kind = kOpIndirectInc;
+            } else if (at(tok::kReg) || at(tok::kPair)) {
+                o.kind = kOpIndexedReg;
+                o.code2 = t_.value;
+                if (o.code < 4) diag_.error(Msg::E2202);
+                advance();
+            } else {
+                o.kind = kOpIndexed;
+                o.expr2 = expression();
+            }
+        }
+    } else if (at(tok::kClass270)) {
+        o.code = tok::kClass270;
+        o.keyword = t_.keyword;
+        advance();
+        expect(tok::kPlus);
+        o.kind = kOpIndexed;
+        o.expr2 = expression();
+    } else {
+        o.kind = kOpTable;
+        o.expr = expression();
+    }
+    expect(tok::kRBracket);
+    return o;
+}
+
+void Parser::switch_list(Statement& st) {
+    lex_.set_switch_list(true);
+    advance();
+    if (!at(tok::kLParen)) {
+        lex_.set_switch_list(false);
+        syntax_error();
+    }
+    advance();
+    for (;;) {
+        if (!at(tok::kStmtName)) {
+            lex_.set_switch_list(false);
+            syntax_error();
+        }
+        st.switches.push_back(t_.text);
+        advance();
+        if (!at(tok::kColon)) break;
+        advance();
+    }
+    lex_.set_switch_list(false);
+    expect(tok::kRParen);
+}
+
+void Parser::control(Statement& st) {
+    advance(); // "$"
+    st.kind = StmtKind::Control;
+    st.token = t_.code;
+    st.keyword = t_.keyword;
+    switch (t_.code) {
+    case tok::kExprIf:
+    case tok::kExprElseIf:
+        advance();
+        st.expr = expression();
+        break;
+    case tok::kIf:
+    case tok::kElseIf:
+    case tok::kSet:
+    case tok::kReset:
+        switch_list(st);
+        break;
+    case tok::kElse:
+    case tok::kEndif:
+    case tok::kEject:
+    case tok::kList:
+    case tok::kNoList:
+    case tok::kGen:
+    case tok::kNoGen:
+    case tok::kCond:
+    case tok::kNoCond:
+        advance();
+        break;
+    case tok::kInclude:
+        lex_.set_raw_paren(true);
+        advance();
+        lex_.set_raw_paren(false);
+        if (!at(tok::kString)) syntax_error();
+        st.text = t_.text;
+        advance();
+        break;
+    case tok::kSubtitle:
+        advance();
+        expect(tok::kLParen);
+        if (!at(tok::kString)) syntax_error();
+        st.text = t_.text;
+        advance();
+        expect(tok::kRParen);
+        break;
+    case tok::kDgl:
+        advance();
+        if (!at(tok::kNumber)) syntax_error();
+        st.numbers[0] = t_.value;
+        advance();
+        expect(tok::kComma);
+        if (!at(tok::kNumber)) syntax_error();
+        st.numbers[1] = t_.value;
+        advance();
+        break;
+    case tok::kDgs:
+    case tok::kTolInf:
+        // The operation reads the rest of the line itself.
+        if (rest_of_line(st)) have_token_ = false, consumed_ = true;
+        return;
+    case tok::kHeaderControl:
+        st.kind = StmtKind::HeaderControl;
+        sink_.statement(st, lex_);
+        return;
+    default:
+        syntax_error();
+    }
+    end_line();
+    sink_.statement(st, lex_);
+}
+
+ExprNode* Parser::expression() {
+    return relational();
+}
+
+ExprNode* Parser::relational() {
+    ExprNode* l = or_level();
+    while (tok::is_relational(t_.code)) {
+        uint16_t op = t_.code;
+        advance();
+        l = ex_.binary(op, l, or_level());
+    }
+    return l;
+}
+
+ExprNode* Parser::or_level() {
+    ExprNode* l = and_level();
+    while (at(tok::kOr) || at(tok::kXor)) {
+        uint16_t op = t_.code;
+        advance();
+        l = ex_.binary(op, l, and_level());
+    }
+    return l;
+}
+
+ExprNode* Parser::and_level() {
+    ExprNode* l = additive();
+    while (at(tok::kAnd)) {
+        advance();
+        l = ex_.binary(tok::kAnd, l, additive());
+    }
+    return l;
+}
+
+ExprNode* Parser::additive() {
+    ExprNode* l = multiplicative();
+    while (at(tok::kPlus) || at(tok::kMinus)) {
+        uint16_t op = t_.code;
+        advance();
+        l = ex_.binary(op, l, multiplicative());
+    }
+    return l;
+}
+
+ExprNode* Parser::multiplicative() {
+    ExprNode* l = unary_level();
+    while (at(tok::kStar) || at(tok::kSlash) || at(tok::kMod) || at(tok::kShr) || at(tok::kShl)) {
+        uint16_t op = t_.code;
+        advance();
+        l = ex_.binary(op, l, unary_level());
+    }
+    return l;
+}
+
+ExprNode* Parser::unary_level() {
+    if (is_unary_op(t_.code)) {
+        uint16_t op = t_.code == tok::kMinus ? uint16_t{tok::kNodeNeg} : t_.code;
+        advance();
+        if (op == tok::kLow) {
+            switch (t_.code) {
+            case tok::kSfr:
+            case tok::kSfrp:
+            case tok::kClass276:
+            case tok::kClass277: {
+                uint16_t v = t_.value;
+                advance();
+                return ex_.constant(v & 0xFF);
+            }
+            case tok::kSfrAlias:
+            case tok::kSfrpAlias: {
+                uint16_t v = t_.symbol ? t_.symbol->value : 0;
+                advance();
+                return ex_.constant(v & 0xFF);
+            }
+            default:
+                break;
+            }
+        }
+        return ex_.unary(op, unary_level());
+    }
+    if (at(tok::kDatapos) || at(tok::kBitpos)) {
+        uint16_t op = t_.code;
+        advance();
+        return pos_argument(op);
+    }
+    return primary();
+}
+
+ExprNode* Parser::pos_argument(uint16_t op) {
+    if (at(tok::kBitSymbol)) {
+        ExprNode* b = ex_.bit_symbol_ref(t_.symbol);
+        advance();
+        return ex_.unary(op, b);
+    }
+    ExprNode* byte_part = expression();
+    expect(tok::kDot);
+    ExprNode* bit_part = expression();
+    return ex_.dot_form(op, byte_part, bit_part);
+}
+
+ExprNode* Parser::mask() {
+    advance(); // MASK
+    expect(tok::kLParen);
+    for (;;) {
+        ExprNode* item;
+        if (at(tok::kBitSymbol)) {
+            item = ex_.bit_symbol_ref(t_.symbol);
+            advance();
+        } else {
+            item = expression();
+            if (at(tok::kDot)) {
+                advance();
+                item = ex_.dot_form(tok::kBitpos, item, expression());
+            }
+        }
+        ex_.mask_item(item);
+        if (!at(tok::kComma)) break;
+        advance();
+    }
+    expect(tok::kRParen);
+    return ex_.mask_end();
+}
+
+ExprNode* Parser::primary() {
+    ExprNode* n = nullptr;
+    switch (t_.code) {
+    case tok::kNumber:
+    case tok::kConstantWord:
+        n = ex_.constant(t_.value);
+        break;
+    case tok::kString:
+        n = ex_.string_constant(t_.text);
+        break;
+    case tok::kSymbol:
+        n = ex_.symbol_ref(t_.symbol);
+        break;
+    case tok::kDollar:
+        n = ex_.location_counter();
+        break;
+    case tok::kLParen:
+        advance();
+        n = expression();
+        expect(tok::kRParen);
+        return n;
+    case tok::kMask:
+        return mask();
+    default:
+        syntax_error();
+    }
+    advance();
+    return n;
+}
+
+} // namespace q3v::asm_

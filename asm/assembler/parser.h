@@ -1,0 +1,71 @@
+// The statement grammar: a recursive-descent parser over the lexer's classified tokens that
+// builds Statement records and hands them to a StatementSink, with recovery to the next line.
+#pragma once
+
+#include "asm/assembler/lexer.h"
+#include "asm/assembler/statement.h"
+
+namespace q3v::asm_ {
+
+class Diagnostics;
+class ExprBuilder;
+class SymbolTable;
+
+class Parser {
+  public:
+    Parser(Lexer& lexer, ExprBuilder& exprs, Diagnostics& diag, SymbolTable& symbols,
+           StatementSink& sink)
+        : lex_(lexer), ex_(exprs), diag_(diag), symbols_(symbols), sink_(sink) {}
+
+    // Parses to END or the end of input: 0 success, 1 failure.
+    int parse();
+
+    // Expression parsing, also used by the statement layer for text it reads itself.
+    ExprNode* expression();
+
+  private:
+    struct SyntaxError {};
+    void advance();
+    bool at(uint16_t code) const { return t_.code == code; }
+    void expect(uint16_t code);
+    [[noreturn]] void syntax_error();
+    bool line(Statement& st);
+    void after_name(Statement& st);
+    void directive_after_name(Statement& st);
+    void labelable(Statement& st);
+    void instruction(Statement& st);
+    void control(Statement& st);
+    void segment_attribute(Statement& st);
+    Operand operand(bool branch);
+    Operand indirect_operand();
+    void equ_operand(Statement& st);
+    void data_items(Statement& st, bool bytes);
+    void name_list(Statement& st);
+    void switch_list(Statement& st);
+    void end_line();
+    bool rest_of_line(Statement& st);
+    void recover();
+    ExprNode* relational();
+    ExprNode* or_level();
+    ExprNode* and_level();
+    ExprNode* additive();
+    ExprNode* multiplicative();
+    ExprNode* unary_level();
+    ExprNode* primary();
+    ExprNode* pos_argument(uint16_t op);
+    ExprNode* mask();
+    bool starts_expression() const;
+
+    Lexer& lex_;
+    ExprBuilder& ex_;
+    Diagnostics& diag_;
+    SymbolTable& symbols_;
+    StatementSink& sink_;
+    Token t_;
+    bool have_token_ = false;
+    int shifted_since_error_ = 3;
+    bool ended_ = false;
+    bool consumed_ = false;
+};
+
+} // namespace q3v::asm_

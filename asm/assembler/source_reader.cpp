@@ -1,0 +1,115 @@
+#include "asm/assembler/source_reader.h"
+
+namespace q3v::asm_ {
+
+void SourceReader::open(std::string name, std::string text) {
+    levels_.clear();
+    levels_.push_back(Level{});
+    cur().name = std::move(name);
+    cur().text = std::move(text);
+}
+
+bool SourceReader::push(InputKind kind, std::string name, std::string text) {
+    if (levels_.size() >= kMaxLevels) return false;
+    Level l;
+    l.kind = kind;
+    l.name = std::move(name);
+    l.text = std::move(text);
+    levels_.push_back(std::move(l));
+    return true;
+}
+
+bool SourceReader::pop() {
+    if (levels_.size() <= 1) return false;
+    levels_.pop_back();
+    return true;
+}
+
+int SourceReader::next_raw() {
+    Level& l = cur();
+    if (l.pos >= l.text.size()) return kEof;
+    auto c = static_cast<uint8_t>(l.text[l.pos]);
+    if (c == 0x1A) return kEof;
+    ++l.pos;
+    if (c == '\n') {
+        ++l.line_no;
+        l.line_start = l.pos;
+    }
+    return c;
+}
+
+int SourceReader::next() {
+    Level& l = cur();
+    if (l.pos >= l.text.size()) return kEof;
+    auto c = static_cast<uint8_t>(l.text[l.pos]);
+    if (c == 0x1A) return kEof;
+    if (c == '\n') {
+        l.count = 0;
+        return next_raw();
+    }
+    ++l.count;
+    if (l.count >= kMaxLine) {
+        bool crlf = c == '\r' && l.pos + 1 < l.text.size() && l.text[l.pos + 1] == '\n';
+        if (!crlf) {
+            // The line is cut here: a line end stands in for this character.
+            l.too_long = true;
+            l.count = 0;
+            return '\n';
+        }
+    }
+    ++l.pos;
+    return c;
+}
+
+void SourceReader::push_back() {
+    Level& l = cur();
+    if (l.too_long && l.count == 0) return; // the stand-in line end was not consumed
+    if (l.pos == 0) return;
+    --l.pos;
+    if (l.text[l.pos] == '\n') {
+        --l.line_no;
+        size_t s = l.text.rfind('\n', l.pos == 0 ? 0 : l.pos - 1);
+        l.line_start = (s == std::string::npos || l.pos == 0) ? 0 : s + 1;
+    } else if (l.count > 0) {
+        --l.count;
+    }
+}
+
+void SourceReader::skip_to_line_end() {
+    for (;;) {
+        int c = next();
+        if (c == kEof || c == '\n') break;
+    }
+}
+
+bool SourceReader::take_too_long() {
+    Level& l = cur();
+    if (!l.too_long) return false;
+    l.too_long = false;
+    for (;;) {
+        int c = next_raw();
+        if (c == kEof || c == '\n') break;
+    }
+    l.count = 0;
+    return true;
+}
+
+void SourceReader::replace_current(char c) {
+    Level& l = cur();
+    if (l.pos > 0 && l.pos <= l.text.size()) l.text[l.pos - 1] = c;
+}
+
+std::string_view SourceReader::line_text() const {
+    const Level& l = cur();
+    return std::string_view(l.text).substr(l.line_start, l.pos - l.line_start);
+}
+
+unsigned SourceReader::line() const {
+    const Level& l = cur();
+    if (l.kind == InputKind::Macro && l.reference_line) return l.reference_line;
+    // At the start of a line the line before it has been consumed.
+    if (l.pos == l.line_start && l.line_no > 1) return l.line_no - 1;
+    return l.line_no;
+}
+
+} // namespace q3v::asm_

@@ -1,0 +1,76 @@
+// The source reader: characters of the current input (the source, an include file or a macro
+// expansion text) with line counting, the too-long mark and the input stack.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace q3v::asm_ {
+
+enum class InputKind : uint8_t { Source, Include, Macro };
+
+class SourceReader {
+  public:
+    static constexpr int kEof = -1;
+    static constexpr unsigned kMaxLine = 2047; // the 2047th character becomes a line end
+    static constexpr size_t kMaxLevels = 16;
+
+    // Starts reading a text (the main source); earlier levels are dropped.
+    void open(std::string name, std::string text);
+    // Pushes an include file or a macro expansion text; false when 16 levels are in use.
+    bool push(InputKind kind, std::string name, std::string text);
+    // Ends the innermost pushed level; false at the main source.
+    bool pop();
+    size_t depth() const { return levels_.size(); }
+    InputKind kind() const { return cur().kind; }
+
+    int next();     // next byte, or kEof at the end of the data or at a 0x1A byte
+    int next_raw(); // the same without the line counting
+    void push_back();
+    void skip_to_line_end();
+    // When the too-long mark is set: clears it, steps back, skips the line; true when cut.
+    bool take_too_long();
+    bool too_long() const { return cur().too_long; }
+    void mark_line_start() {
+        Level& l = cur();
+        l.mark = l.pos, l.mark_line = l.line_no, l.mark_start = l.line_start;
+    }
+    void restart_line() {
+        Level& l = cur();
+        l.pos = l.mark, l.line_no = l.mark_line, l.line_start = l.mark_start, l.count = 0;
+    }
+    void replace_current(char c);
+
+    // Text of the current statement's line from its start up to the current position.
+    std::string_view line_text() const;
+    const std::string& file_name() const { return cur().name; }
+    // The line of the last character read (the reporter's line number).
+    unsigned line() const;
+    // Line at a macro call, reported while the expansion is read.
+    void set_reference_line(unsigned line) { cur().reference_line = line; }
+    unsigned chars_on_line() const { return cur().count; }
+
+  private:
+    struct Level {
+        InputKind kind = InputKind::Source;
+        std::string name;
+        std::string text;
+        size_t pos = 0;
+        size_t mark = 0;
+        unsigned mark_line = 1;
+        size_t mark_start = 0;
+        size_t line_start = 0;
+        unsigned line_no = 1; // line of text[pos]
+        unsigned count = 0;
+        unsigned reference_line = 0;
+        bool too_long = false;
+    };
+    Level& cur() { return levels_.back(); }
+    const Level& cur() const { return levels_.back(); }
+    std::vector<Level> levels_{1};
+};
+
+} // namespace q3v::asm_

@@ -1,0 +1,194 @@
+#include "asm/assembler/symbol_table.h"
+
+#include "asm/assembler/diagnostics.h"
+#include "asm/assembler/memory_pool.h"
+#include "asm/assembler/string_pool.h"
+
+#include <cstring>
+#include <new>
+
+namespace q3v::asm_ {
+
+namespace {
+
+// Weights of the name characters; letters of either case weigh the same, others 0.
+struct WeightTable {
+    uint16_t w[256] = {};
+    constexpr WeightTable() {
+        const uint16_t digits[10] = {41, 2083, 1609, 2801, 443, 491, 3719, 3511, 1091, 1723};
+        const uint16_t letters[26] = {1289, 1677, 971,  571,  1549, 2953, 2633, 3767, 157,
+                                      3001, 73,   1733, 191,  557,  3169, 2657, 29,   3919,
+                                      3019, 2099, 3541, 2719, 89,   53,   1999, 467};
+        for (int i = 0; i < 10; ++i)
+            w['0' + i] = digits[i];
+        for (int i = 0; i < 26; ++i)
+            w['A' + i] = w['a' + i] = letters[i];
+        w['?'] = 31;
+        w['@'] = 3331;
+        w['_'] = 2003;
+    }
+};
+constexpr WeightTable kWeights;
+
+constexpr size_t kSymbolsPerChunk = 512;
+
+} // namespace
+
+SymbolTable::SymbolTable(MemoryPool& pool, StringPool& strings, Diagnostics& diag)
+    : pool_(pool), strings_(strings), diag_(diag) {
+    buckets_ = static_cast<Symbol**>(pool_.permanent_allocate(sizeof(Symbol*) * kBuckets));
+}
+
+SymbolTable::~SymbolTable() = default;
+
+void SymbolTable::set_rules(bool fold_case, bool long_names) {
+    fold_ = fold_case;
+    long_ = long_names;
+}
+
+unsigned SymbolTable::hash(std::string_view name) {
+    unsigned h = 0;
+    size_t n = name.size();
+    for (size_t i = 0; i < 3; ++i)
+        h = 2 * h + (i < n ? kWeights.w[static_cast<uint8_t>(name[i])] : 0);
+    for (size_t i = 0; i < 3; ++i)
+        h = 2 * h + (i < n ? kWeights.w[static_cast<uint8_t>(name[n - 1 - i])] : 0);
+    return h % kBuckets;
+}
+
+std::string SymbolTable::prepare(std::string_view name) const {
+    size_t keep = long_ ? kLongName : kShortName;
+    if (!fold_ && long_ && name.size() > kLongName && pass_ == 1) diag_.warning(Msg::W2716);
+    std::string key(name.substr(0, keep));
+    if (fold_)
+        for (char& c : key)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+std::string_view SymbolTable::name(const Symbol& s) const {
+    if (s.inline_name[0]) return s.inline_name;
+    return strings_.get(s.pool_offset);
+}
+
+bool SymbolTable::same_name(const Symbol& s, std::string_view key) const {
+    return name(s) == key;
+}
+
+Symbol* SymbolTable::find(std::string_view name) const {
+    std::string key = prepare(name);
+    for (Symbol* s = buckets_[hash(key)]; s; s = s->next_in_bucket)
+        if (same_name(*s, key)) return s;
+    return nullptr;
+}
+
+Symbol* SymbolTable::find_macro(std::string_view name) const {
+    Symbol* s = find(name);
+    return s && s->kind() == kMacroName && defined(*s) ? s : nullptr;
+}
+
+std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unindexed) {
+    unsigned b = hash(key);
+    Symbol* tail = nullptr;
+    for (Symbol* s = buckets_[b]; s; s = s->next_in_bucket) {
+        if (same_name(*s, key)) return {s, true};
+        tail = s;
+    }
+    if (chunk_left_ == 0) {
+        chunk_ = static_cast<Symbol*>(pool_.permanent_allocate(sizeof(Symbol) * kSymbolsPerChunk));
+        chunk_left_ = kSymbolsPerChunk;
+    }
+    Symbol* s = new (chunk_++) Symbol{};
+    --chunk_left_;
+    if (key.size() <= 8) {
+        std::memcpy(s->inline_name, key.data(), key.size());
+        s->inline_name[key.size()] = '\0';
+    } else {
+        s->pool_offset = strings_.add(key);
+    }
+    s->object_index = unindexed ? 0xFFFFFFFFu : 0;
+    s->sequence = ++count_;
+    if (compiler_debug_ && key.size() >= 4 &&
+        (key.substr(0, 4) == "??ee" || key.substr(0, 4) == "??EE"))
+        s->flags = 3;
+    (tail ? tail->next_in_bucket : buckets_[b]) = s;
+    (last_ ? last_->next_created : first_) = s;
+    last_ = s;
+    return {s, false};
+}
+
+std::pair<Symbol*, bool> SymbolTable::find_or_enter(std::string_view name) {
+    return enter_key(prepare(name), false);
+}
+
+std::pair<Symbol*, bool> SymbolTable::find_or_enter_unindexed(std::string_view name) {
+    return enter_key(prepare(name), true);
+}
+
+std::pair<Symbol*, bool> SymbolTable::find_or_enter_exact(std::string_view name) {
+    return enter_key(name, false);
+}
+
+std::pair<Symbol*, bool> SymbolTable::find_or_enter_local(std::string_view name) {
+    return enter_key(prepare(name.substr(0, 8)), false);
+}
+
+bool SymbolTable::defined(const Symbol& s) const {
+    if (pass_ == 2) return (s.attribute & kAttrDefinedPass2) != 0;
+    return s.kind() != kUndefined || s.is_external();
+}
+
+void SymbolTable::mark_defined(Symbol& s) {
+    if (pass_ == 2) s.attribute |= kAttrDefinedPass2;
+}
+
+void SymbolTable::set_value(Symbol& s, uint16_t value) {
+    if (pass_ == 2 && s.kind() != kSetSymbol && s.value != value) diag_.error(Msg::E2410);
+    s.value = value;
+    mark_defined(s);
+}
+
+void SymbolTable::set_kind(Symbol& s, uint8_t kind) {
+    s.attribute = static_cast<uint16_t>((s.attribute & ~kKindMask) | (kind & kKindMask));
+}
+
+uint32_t SymbolTable::object_value(const Symbol& s, uint32_t segment_start) const {
+    if (s.is_external()) return 0;
+    switch (s.kind()) {
+    case kNumber:
+    case kSetSymbol:
+    case kLabel:
+    case kSfrAlias:
+    case kSfrpAlias:
+        return s.value;
+    case kSegmentName:
+        return segment_start;
+    case kBitRegister: {
+        uint32_t v = (s.value == 128 || s.value == 129) ? (s.value & 0xF) : s.value;
+        return (uint32_t{s.value2} << 16) | v;
+    }
+    case kBitAddress:
+    case kBitSfr:
+    case kBitMemory:
+    case kBitSegment:
+        return (uint32_t{s.value2} << 16) | s.value;
+    default:
+        return 0;
+    }
+}
+
+void SymbolTable::check_count() {
+    if (count_ >= 65536) diag_.report(Severity::Error, Msg::F2108);
+}
+
+void SymbolTable::end_pass2() {
+    for (Symbol* s = first_; s; s = s->next_created)
+        if (s->is_public() && s->segment == kSegNone) s->attribute &= ~kAttrPublic;
+}
+
+void SymbolTable::begin_pass2() {
+    for (Symbol* s = first_; s; s = s->next_created)
+        s->attribute &= ~kAttrDefinedPass2;
+}
+
+} // namespace q3v::asm_

@@ -1,0 +1,139 @@
+// One symbol table for the whole run: hashed lookup with the run's name rules (case folding,
+// significant length), the creation list the object writer follows, the per-pass "defined"
+// test and the phase check of values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace q3v::asm_ {
+
+class Diagnostics;
+class MemoryPool;
+class StringPool;
+
+enum SymbolKind : uint8_t {
+    kUndefined = 0, // also external names
+    kNumber = 1,    // EQU; with kAttrAddress an address
+    kSetSymbol = 2,
+    kSegmentName = 3,
+    kMacroName = 5,
+    kLabel = 6,
+    kSfrAlias = 7,
+    kSfrpAlias = 8,
+    kModuleName = 9,
+    kBitAddress = 16, // address.bit
+    kBitRegister = 17,
+    kBitSfr = 18,
+    kBitMemory = 19,
+    kBitSegment = 21,
+};
+
+inline constexpr uint16_t kKindMask = 0x1F;
+inline constexpr uint16_t kAttrPublic = 0x20;
+inline constexpr uint16_t kAttrExternal = 0x40;
+inline constexpr uint16_t kAttrBitValued = 0x80;
+inline constexpr uint16_t kAttrAddress = 0x100;
+inline constexpr uint16_t kAttrDefinedPass2 = 0x8000;
+
+inline constexpr uint16_t kSegNone = 0;
+inline constexpr uint16_t kSegAbsolute = 0xFFFF;
+inline constexpr uint16_t kSegModule = 0xFFFE;
+
+struct Symbol {
+    char inline_name[9]; // names of up to 8 characters; empty when the name is in the pool
+    uint32_t pool_offset;
+    uint8_t flags; // bit 0: never written to the object module; 3: compiler debug
+    uint16_t segment;
+    uint16_t attribute;
+    uint16_t value;
+    uint16_t value2; // bit number of a bit symbol
+    uint32_t object_index;
+    uint16_t line;
+    uint32_t sequence;
+    Symbol* next_created;
+    Symbol* next_in_bucket;
+    void* extra; // kind-specific record (macro record, segment record) of the users
+
+    uint8_t kind() const { return attribute & kKindMask; }
+    bool is_external() const { return attribute & kAttrExternal; }
+    bool is_public() const { return attribute & kAttrPublic; }
+    bool is_bit_kind() const { return kind() >= 16; }
+};
+
+class SymbolTable {
+  public:
+    static constexpr unsigned kBuckets = 4001;
+    static constexpr size_t kLongName = 256;
+    static constexpr size_t kShortName = 8;
+
+    SymbolTable(MemoryPool& pool, StringPool& strings, Diagnostics& diag);
+    ~SymbolTable();
+
+    // Name rules of the run: fold names to upper case (default), 256 or 8 significant chars.
+    void set_rules(bool fold_case, bool long_names);
+    bool folds_case() const { return fold_; }
+    void set_pass(int pass) { pass_ = pass; }
+    int pass() const { return pass_; }
+    // Names beginning with "??ee" get flags 3 while compiler debug lines are in force.
+    void set_compiler_debug(bool on) { compiler_debug_ = on; }
+
+    static unsigned hash(std::string_view name);
+    // The key of a name under the run's rules (W2716 in pass 1 for an over-long kept name).
+    std::string prepare(std::string_view name) const;
+
+    // Returns the symbol and whether it existed before.
+    std::pair<Symbol*, bool> find_or_enter(std::string_view name);
+    // As find_or_enter; a new record gets object index -1.
+    std::pair<Symbol*, bool> find_or_enter_unindexed(std::string_view name);
+    // The name is taken exactly as given.
+    std::pair<Symbol*, bool> find_or_enter_exact(std::string_view name);
+    // Macro local-symbol names: the name is cut to 8 characters first.
+    std::pair<Symbol*, bool> find_or_enter_local(std::string_view name);
+    Symbol* find(std::string_view name) const;
+    Symbol* find_macro(std::string_view name) const;
+
+    std::string_view name(const Symbol& s) const;
+    bool defined(const Symbol& s) const;
+    // Pass 2: a non-SET symbol must get its pass-1 value, else E2410 (stored all the same).
+    void set_value(Symbol& s, uint16_t value);
+    void set_kind(Symbol& s, uint8_t kind);
+    void mark_defined(Symbol& s);
+    uint32_t object_value(const Symbol& s, uint32_t segment_start = 0) const;
+
+    Symbol* first() const { return first_; }
+    static Symbol* next(const Symbol* s) { return s->next_created; }
+    uint32_t size() const { return count_; }
+    // Before the object module is written: 65536 or more symbols is F2108 (as an error).
+    void check_count();
+    // End of pass 2: public symbols without a segment lose their public mark.
+    void end_pass2();
+    // Start of pass 2: the defined-in-pass-2 marks are cleared.
+    void begin_pass2();
+
+    Symbol* module_name() const { return module_; }
+    void set_module_name(Symbol* s) { module_ = s; }
+
+  private:
+    std::pair<Symbol*, bool> enter_key(std::string_view key, bool unindexed);
+    bool same_name(const Symbol& s, std::string_view key) const;
+
+    MemoryPool& pool_;
+    StringPool& strings_;
+    Diagnostics& diag_;
+    bool fold_ = true;
+    bool long_ = true;
+    bool compiler_debug_ = false;
+    int pass_ = 0;
+    Symbol** buckets_;
+    Symbol* first_ = nullptr;
+    Symbol* last_ = nullptr;
+    uint32_t count_ = 0;
+    Symbol* module_ = nullptr;
+    Symbol* chunk_ = nullptr;
+    size_t chunk_left_ = 0;
+};
+
+} // namespace q3v::asm_

@@ -1,0 +1,93 @@
+#include "asm/assembler/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace q3v::asm_ {
+namespace {
+
+TEST(SymbolTable, HashOfOneCharacterName) {
+    EXPECT_EQ(SymbolTable::hash("A"), 2393u);
+    EXPECT_EQ(SymbolTable::hash("a"), 2393u);
+}
+
+TEST(SymbolTable, NameRules) {
+    test::Core c;
+    EXPECT_EQ(c.symbols.find_or_enter("loop").first, c.symbols.find_or_enter("LOOP").first);
+    c.symbols.set_rules(false, true);
+    EXPECT_NE(c.symbols.find_or_enter("loop2").first, c.symbols.find_or_enter("LOOP2").first);
+    c.symbols.set_rules(true, false);
+    EXPECT_EQ(c.symbols.find_or_enter("ABCDEFGHX").first,
+              c.symbols.find_or_enter("ABCDEFGHY").first);
+}
+
+TEST(SymbolTable, LongNamesGoToThePool) {
+    test::Core c;
+    Symbol* s = c.symbols.find_or_enter("LONGNAME9").first;
+    EXPECT_EQ(s->inline_name[0], '\0');
+    EXPECT_EQ(s->pool_offset, 4u);
+    EXPECT_EQ(c.symbols.name(*s), "LONGNAME9");
+    Symbol* t = c.symbols.find_or_enter("ANOTHERLONG").first;
+    EXPECT_EQ(t->pool_offset, 14u);
+    EXPECT_EQ(c.symbols.find("longname9"), s);
+}
+
+TEST(SymbolTable, CreationOrderAndDefinedPerPass) {
+    test::Core c;
+    Symbol* a = c.symbols.find_or_enter("B1").first;
+    Symbol* b = c.symbols.find_or_enter("A1").first;
+    EXPECT_EQ(c.symbols.first(), a);
+    EXPECT_EQ(SymbolTable::next(a), b);
+    EXPECT_EQ(a->sequence, 1u);
+    EXPECT_FALSE(c.symbols.defined(*a));
+    c.symbols.set_kind(*a, kLabel);
+    c.symbols.set_value(*a, 10);
+    EXPECT_TRUE(c.symbols.defined(*a));
+    c.set_pass(2);
+    c.symbols.begin_pass2();
+    EXPECT_FALSE(c.symbols.defined(*a));
+    c.symbols.set_value(*a, 10); // same value: silent
+    EXPECT_TRUE(c.symbols.defined(*a));
+    EXPECT_EQ(c.messages(), "");
+    c.symbols.set_value(*a, 11);
+    EXPECT_NE(c.messages().find("E2410: Phase error"), std::string::npos);
+}
+
+TEST(SymbolTable, ObjectValues) {
+    test::Core c;
+    Symbol* r = c.symbols.find_or_enter("RB").first;
+    c.symbols.set_kind(*r, kBitRegister);
+    r->value = 129;
+    r->value2 = 3;
+    EXPECT_EQ(c.symbols.object_value(*r), 0x30001u);
+    Symbol* e = c.symbols.find_or_enter("E").first;
+    e->attribute |= kAttrExternal;
+    EXPECT_EQ(c.symbols.object_value(*e), 0u);
+}
+
+TEST(MemoryPool, LimitsAreObservable) {
+    std::ostringstream out;
+    Diagnostics diag(out);
+    MemoryPool pool(diag);
+    void* p = pool.heap_allocate(MemoryPool::kMaxHeapBlock);
+    EXPECT_NE(p, nullptr);
+    EXPECT_THROW(pool.heap_allocate(MemoryPool::kMaxHeapBlock + 2), AbortRun);
+    EXPECT_NE(out.str().find("F2922: Insufficient memory in hostmachine"), std::string::npos);
+    void* q = pool.heap_allocate(3);
+    EXPECT_EQ(pool.heap_free(q), 4u); // odd sizes are rounded up to even
+    EXPECT_EQ(pool.heap_free(q), 0u); // the second free of a block
+    pool.set_limit(pool.in_use() + 100);
+    EXPECT_THROW(pool.permanent_allocate(200), AbortRun);
+}
+
+TEST(StringPool, OverflowIsFatal) {
+    std::ostringstream out;
+    Diagnostics diag(out);
+    MemoryPool pool(diag);
+    StringPool sp(pool, diag);
+    std::string name(4000, 'N');
+    EXPECT_THROW(for (int i = 0; i < 400; ++i) sp.add(name), AbortRun);
+    EXPECT_NE(out.str().find("F2110: String table overflow"), std::string::npos);
+}
+
+} // namespace
+} // namespace q3v::asm_

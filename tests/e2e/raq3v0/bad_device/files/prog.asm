@@ -1,0 +1,3 @@
+$PROCESSOR(bad)
+	NOP
+	END
