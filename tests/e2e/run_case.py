@@ -4,7 +4,8 @@
 A case is a folder with
   cmd        one step a line: a program of the build and its arguments, split like a
              shell would split them but never run through a shell; "< FILE" at the end
-             feeds FILE as standard input; lines starting with '#' are comments
+             feeds FILE as standard input; lines starting with '#' are comments;
+             @BIN@ and @STAGE@ stand for the staged bin folder and install tree
   files/     fixture files copied into the work folder first (optional)
   env        NAME=VALUE lines added to the environment (optional)
   expected/  the reviewed golden files: "transcript" (each step's command line, its
@@ -92,6 +93,7 @@ def main():
 
         transcript = []
         for line, argv, stdin in read_steps(case):
+            argv = [x.replace("@BIN@", a.bin).replace("@STAGE@", a.stage) for x in argv]
             prog = argv[0]
             if os.path.exists(os.path.join(a.bin, prog)):
                 argv[0] = os.path.join(a.bin, prog)
