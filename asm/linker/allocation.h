@@ -1,0 +1,32 @@
+// Memory areas and segment allocation: the device's default areas and the placement rules.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace q3v::link {
+
+class Linker;
+struct Segment;
+
+// One default memory area of the device: its range and the range a MEMORY statement may
+// give it.
+struct DefaultArea {
+    std::string name;
+    std::string attribute;
+    uint32_t start = 0, end = 0; // inclusive
+    uint32_t allowed_lo = 0, allowed_hi = 0;
+};
+
+std::vector<DefaultArea> default_area_table(const Linker& l);
+
+// Placement rank of a segment (higher places first).
+int placement_rank(const Segment& s);
+// Sort key: segments with a smaller key are placed first.
+int segment_order_key(const Segment& s);
+
+// Adds two bit addresses (byte in bits 0-15, bit number in bits 16-18).
+uint32_t add_bit_address(uint32_t a, uint32_t b);
+
+} // namespace q3v::link
