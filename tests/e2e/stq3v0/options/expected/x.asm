@@ -1,0 +1,7 @@
+$PROCESSOR(q3v0a12)
+$KANJICODE NONE
+$TOL_INF 2FH,380H,00,0FFFFH
+		NOP		;	NOP
+
+; Target chip : Q3V0A12
+; Device file : V1.00
