@@ -1,0 +1,134 @@
+#include "asm/utilities/objconv/messages.h"
+
+#include <cstdarg>
+#include <vector>
+
+namespace q3v::objconv {
+
+namespace {
+
+struct MessageDef {
+    Msg id;
+    int level;
+    const char* text;
+};
+
+// The converter's messages: text and level, in one place.
+constexpr MessageDef kMessages[] = {
+    {Msg::F4016_FillStart, kFatal,
+     "F4016: Illegal parameter '-u%03xh,%05xh'\nPlease enter '%s --', if you want help "
+     "messages."},
+    {Msg::F4016_FillRange, kFatal,
+     "F4016: Illegal parameter '-u%03xh,%05xh,%05xh'\nPlease enter '%s --', if you want help "
+     "messages."},
+    {Msg::F4101, kFatal, "F4101: '%s' Invalid input file (or made by different hostmachine)"},
+    {Msg::F4103, kFatal, "F4103: Symbol '%s' illegal attribute"},
+    {Msg::F4104, kFatal, "F4104: '%s' Illegal input file - not linked"},
+    {Msg::F4105, kFatal, "F4105: Insufficient memory in hostmachine"},
+    {Msg::F4106, kFatal, "F4106: Illegal symbol table"},
+    {Msg::F4107, kFatal, "F4107: Can't specify -U option for ROMless device"},
+    {Msg::E4200, kError, "E4200: Undefined symbol '%s'"},
+    {Msg::E4201, kError, "E4201: Out of address range"},
+    {Msg::W4300, kWarning, "W4300: %04lXH - %04lXH overlapped"},
+    {Msg::W4301, kWarning, "W4301: Can't initialize RAM area '%04lxh - %04lxh'"},
+    {Msg::F4900, kFatal, "F4900: Can't open file '%s'"},
+    {Msg::F4901, kFatal, "F4901: Can't close file '%s'"},
+    {Msg::F4902, kFatal, "F4902: Can't read file '%s'"},
+    {Msg::F4903, kFatal, "F4903: Can't access file '%s'"},
+    {Msg::F4904, kFatal, "F4904: Can't write file '%s'"},
+    {Msg::C4999, kFatal, "C4999: Object Converter internal error"},
+};
+
+const MessageDef& def(Msg id) {
+    for (const MessageDef& d : kMessages)
+        if (d.id == id) return d;
+    return kMessages[sizeof kMessages / sizeof kMessages[0] - 1];
+}
+
+std::string vformat(const char* fmt, va_list ap) {
+    va_list copy;
+    va_copy(copy, ap);
+    int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n <= 0) return {};
+    std::vector<char> buf(static_cast<size_t>(n) + 1);
+    std::vsnprintf(buf.data(), buf.size(), fmt, ap);
+    return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+} // namespace
+
+int Reporter::level(Msg id) {
+    return def(id).level;
+}
+
+std::string Reporter::format(Msg id, ...) {
+    va_list ap;
+    va_start(ap, id);
+    std::string t = vformat(def(id).text, ap);
+    va_end(ap);
+    return t;
+}
+
+void Reporter::report(Msg id, ...) {
+    const MessageDef& d = def(id);
+    va_list ap;
+    va_start(ap, id);
+    std::string text = vformat(d.text, ap);
+    va_end(ap);
+    std::fprintf(console_, text[0] == 'W' ? "%s warning %s\n" : "%s error %s\n", "RAQ3V0",
+                 text.c_str());
+    std::fflush(console_);
+    to_list(text + "\r\n", true);
+    if (d.level == kWarning)
+        ++warnings_;
+    else if (d.level == kError)
+        ++errors_;
+    else
+        throw Aborted{};
+}
+
+void Reporter::to_list(const std::string& text, bool create) {
+    if (error_list_name_.empty() || list_failed_) return;
+    if (!error_list_.is_open()) {
+        if (!create) return;
+        if (!error_list_.open(error_list_name_)) {
+            list_failed_ = true;
+            std::fprintf(console_, "%s error F4900: Can't open file '%s'\n", "RAQ3V0",
+                         error_list_name_.c_str());
+            throw Aborted{};
+        }
+    }
+    std::fwrite(text.data(), 1, text.size(), error_list_.stream());
+}
+
+void Reporter::summary_line(const std::string& text) {
+    std::fputs(text.c_str(), console_);
+    std::string t;
+    for (char c : text) {
+        if (c == '\n') t += '\r';
+        t += c;
+    }
+    to_list(t, false);
+}
+
+void Reporter::aborted() {
+    std::fputs("program aborted.\n", console_);
+    std::fflush(console_);
+    if (error_list_.is_open()) {
+        std::fputs("program aborted.\r\n", error_list_.stream());
+        close_error_list();
+    }
+}
+
+bool Reporter::close_error_list() {
+    if (!error_list_.is_open()) return true;
+    std::fputc(0x1A, error_list_.stream());
+    if (error_list_.commit()) return true;
+    list_failed_ = true;
+    std::fprintf(console_, "%s error F4901: Can't close file '%s'\n", "RAQ3V0",
+                 error_list_name_.c_str());
+    return false;
+}
+
+} // namespace q3v::objconv
