@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -64,8 +65,8 @@ bool write(Module& d) {
     d.m.sections = {code};
     d.m.symbols.clear();
     if (d.file_entry) {
-        d.m.symbols.push_back(fm::SymbolEntry::symbol(".file", 0, fm::kSectionDebug, 0,
-                                                      fm::kClassFile, 1));
+        d.m.symbols.push_back(
+            fm::SymbolEntry::symbol(".file", 0, fm::kSectionDebug, 0, fm::kClassFile, 1));
         d.m.symbols.push_back(fm::SymbolEntry::file_name_aux(d.file));
     }
     d.m.symbols.insert(d.m.symbols.end(), d.symbols.begin(), d.symbols.end());
@@ -74,8 +75,12 @@ bool write(Module& d) {
         std::cerr << "mkrel: " << d.file << ": " << e.message << "\n";
         return false;
     }
+    std::filesystem::path dir = std::filesystem::path(d.file).parent_path();
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     std::ofstream out(d.file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) std::cerr << "mkrel: cannot write " << d.file << "\n";
     return bool(out);
 }
 
