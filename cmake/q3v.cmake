@@ -52,7 +52,7 @@ function(q3v_e2e dir)
   foreach(c ${cases})
     if(IS_DIRECTORY ${c} AND EXISTS ${c}/cmd)
       file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${c})
-      add_test(NAME e2e/${rel}
+      add_test(NAME ${rel}
                COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/e2e/run_case.py
                        --bin ${Q3V_STAGE_BIN} --stage ${Q3V_STAGE} ${c})
     endif()

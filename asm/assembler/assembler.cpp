@@ -2,6 +2,7 @@
 
 #include "asm/assembler/lexer.h"
 #include "asm/assembler/parser.h"
+#include "asm/assembler/passes.h"
 #include "platform/open_file.h"
 #include "platform/temp_files.h"
 
@@ -330,6 +331,12 @@ void Assembler::close_run(bool aborted) {
 }
 
 int Assembler::run() {
+    if (!sink_ && !hooks_) {
+        auto layer = std::make_unique<StatementLayer>(*this);
+        sink_ = layer.get();
+        hooks_ = layer.get();
+        own_layer_ = std::move(layer);
+    }
     if (!sink_) {
         own_sink_ = std::make_unique<GrammarSink>(*this);
         sink_ = own_sink_.get();
@@ -364,9 +371,20 @@ int Assembler::run() {
         symbols_.end_pass2();
         pass_ = 0;
         diag_.set_pass(0);
+        if (settings_.object && settings_.source_debug) {
+            // Line records are not made yet: say so; an explicit -ga fails the run.
+            if (settings_.given[AO_GA])
+                not_implemented("source-level debug information (-ga)");
+            else
+                out_ << kProgramWord
+                     << " : source-level debug information not yet implemented in this build;"
+                        " object module written without line records\n";
+        }
         bool written = hooks_->write_outputs(*this);
         if (!written && (settings_.object || settings_.list))
             not_implemented("writing the object module and the list file");
+        else if (settings_.list && !list_written_)
+            not_implemented("the list file");
     } catch (AbortRun& a) {
         close_run(true);
         out_ << "Program aborted.\n";

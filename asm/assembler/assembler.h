@@ -66,6 +66,8 @@ class Assembler {
     void set_hooks(PassHooks* hooks) { hooks_ = hooks; }
     // A statement kind this build cannot assemble: one note per kind, and the run fails.
     void not_implemented(const std::string& what);
+    // The list file was written by the statement layer's outputs.
+    void set_list_written() { list_written_ = true; }
 
   private:
     void start_pass1();
@@ -90,6 +92,8 @@ class Assembler {
     PassHooks* hooks_ = nullptr;
     std::unique_ptr<StatementSink> own_sink_;
     std::unique_ptr<PassHooks> own_hooks_;
+    std::unique_ptr<StatementSink> own_layer_;
+    bool list_written_ = false;
     int pass_ = 0;
     bool processor_seen_ = false;
     bool reading_ = false; // the source reader has been opened (messages carry its lines)

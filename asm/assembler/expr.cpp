@@ -82,11 +82,13 @@ ExprNode* ExprBuilder::symbol_ref(Symbol* s) {
     if (!s) return nullptr;
     std::string name(symbols_.name(*s));
     bool defined = symbols_.defined(*s) || s->is_external();
+    // Pass 2: a symbol defined further on still has its pass-1 definition.
+    bool known = defined || (pass_ == 2 && s->kind() != kUndefined);
     if (s->is_bit_kind() && !defined) {
         diag_.error(Msg::E2406, name);
-    } else if (pass_ == 2 && !defined) {
+    } else if (pass_ == 2 && !known) {
         diag_.error(Msg::E2407, name);
-    } else if (defined && !s->is_external()) {
+    } else if (known && !s->is_external()) {
         switch (s->kind()) {
         case kNumber:
         case kSetSymbol:
@@ -375,7 +377,8 @@ bool ExprBuilder::eval_symbol(const ExprNode* n, EvalResult& r) {
     EvalContext ctx = opt_.context;
     bool restricted = ctx == EvalContext::AbsoluteRequired || ctx == EvalContext::Reservation ||
                       ctx == EvalContext::BranchTarget;
-    bool defined = symbols_.defined(*s);
+    bool defined = symbols_.defined(*s) ||
+                   (pass_ == 2 && !opt_.defined_only && s->kind() != kUndefined);
     r = EvalResult{};
     if (s->is_external() || !defined) {
         if (!defined && !s->is_external()) r.forward_reference = true;

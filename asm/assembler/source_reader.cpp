@@ -112,4 +112,28 @@ unsigned SourceReader::line() const {
     return l.line_no;
 }
 
+SourceReader::NextLine SourceReader::next_line(bool outer) const {
+    NextLine r;
+    for (size_t i = levels_.size(); i-- > 0;) {
+        const Level& l = levels_[i];
+        bool used_up = l.pos >= l.text.size() || static_cast<uint8_t>(l.text[l.pos]) == 0x1A;
+        if (used_up && outer && i > 0) continue;
+        if (used_up) return r;
+        size_t e = l.text.find('\n', l.pos);
+        size_t z = l.text.find('\x1A', l.pos);
+        if (z < e) e = z;
+        if (e == std::string::npos) e = l.text.size();
+        r.exists = true;
+        r.text = std::string_view(l.text).substr(l.pos, e - l.pos);
+        r.line = l.line_no;
+        r.kind = l.kind;
+        for (size_t k = 0; k <= i; ++k) {
+            if (levels_[k].kind == InputKind::Include) ++r.includes;
+            if (levels_[k].kind == InputKind::Macro) ++r.macros;
+        }
+        return r;
+    }
+    return r;
+}
+
 } // namespace q3v::asm_

@@ -53,6 +53,18 @@ class SourceReader {
     void set_reference_line(unsigned line) { cur().reference_line = line; }
     unsigned chars_on_line() const { return cur().count; }
 
+    // The line the lexer reads next, from the current position to its line end (for the
+    // assemble list and the skipping of conditional parts). `outer`: when the innermost level
+    // is used up, the line comes from the first level out that still has text.
+    struct NextLine {
+        bool exists = false;
+        std::string_view text;
+        unsigned line = 0;
+        InputKind kind = InputKind::Source;
+        unsigned includes = 0, macros = 0; // levels of each kind up to that level
+    };
+    NextLine next_line(bool outer) const;
+
   private:
     struct Level {
         InputKind kind = InputKind::Source;

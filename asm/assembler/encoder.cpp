@@ -1,0 +1,365 @@
+#include "asm/assembler/encoder.h"
+
+#include "asm/assembler/assembler.h"
+#include "asm/assembler/relocation.h"
+#include "asm/assembler/segments.h"
+
+namespace q3v::asm_ {
+
+namespace fm = q3v::formats;
+
+namespace {
+
+constexpr uint16_t kRelocatableBit = 0x0400, kExternalBit = 0x0800;
+constexpr size_t kFailedSize = 5;
+
+// One operand as the form tests see it, with what the fill needs besides.
+struct Op {
+    fm::OperandDesc d;
+    const Operand* src = nullptr;
+    Symbol* bit_symbol = nullptr; // flagged bit-symbol operand
+    bool const_bit = false;       // bit number known (bit symbol)
+};
+
+Op describe(const Operand& o, SymbolTable& sy) {
+    Op op;
+    op.src = &o;
+    op.d.kind = o.kind;
+    op.d.code = o.code;
+    op.d.code2 = o.code2;
+    switch (o.kind) {
+    case kOpIndirectBit:
+        op.d.code = o.code;
+        break;
+    case kOpBitSymbol: {
+        Symbol* s = o.symbol;
+        if (!s || (!sy.defined(*s) && !(sy.pass() == 2 && s->kind() != kUndefined))) {
+            op.d.kind = kOpRegisterBit;
+            op.d.code = 129;
+            op.const_bit = true;
+            break;
+        }
+        op.const_bit = true;
+        op.d.bit = static_cast<uint8_t>(s->value2 & 7);
+        switch (s->kind()) {
+        case kBitRegister:
+            op.d.kind = s->value == 510 ? kOpClass274Bit : kOpRegisterBit;
+            op.d.code = s->value;
+            break;
+        case kBitSfr:
+            op.d.kind = kOpSfrBitOf;
+            op.d.code = s->value;
+            break;
+        default:
+            op.d.kind = kOpAddressBit;
+            op.d.value = s->value;
+            if (s->is_external()) {
+                op.d.kind |= kExternalBit;
+                op.bit_symbol = s;
+            } else if (s->segment != kSegNone && s->segment != kSegAbsolute) {
+                op.d.kind |= kRelocatableBit;
+                op.bit_symbol = s;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return op;
+}
+
+} // namespace
+
+bool Encoder::in_code_segment() {
+    Segment& s = segs_.current_or_default();
+    if (s.type != kSegCode) {
+        a_.diag().error(Msg::E2507);
+        return false;
+    }
+    return true;
+}
+
+void Encoder::emit(const std::vector<uint8_t>& bytes) {
+    segs_.emit(bytes.data(), bytes.size());
+}
+
+void Encoder::instruction(const Statement& st) {
+    if (!st.keyword || !in_code_segment()) return;
+    const Keyword& k = *st.keyword;
+    const fm::InstructionSet& isa = a_.device().isa;
+    fm::Mnemonic m;
+    m.name = k.name;
+    m.first_form = k.first_form;
+    m.form_count = k.form_count;
+    const bool pass2 = a_.pass() == 2;
+    const uint16_t loc = segs_.statement_location();
+    if (st.operands.size() > 2) {
+        a_.diag().error(Msg::C2921);
+        return;
+    }
+    std::vector<Op> ops;
+    for (const Operand& o : st.operands)
+        ops.push_back(describe(o, a_.symbols()));
+    std::vector<fm::OperandDesc> descs;
+    for (const Op& o : ops)
+        descs.push_back(o.d);
+    const uint16_t limit = a_.settings().sad2sfr ? 0xFEFF : 0xFF1F;
+    fm::FormChoice choice = fm::choose_form(isa, m, descs, limit);
+    if (!choice.form) {
+        a_.diag().error(Msg::E2202);
+        std::vector<uint8_t> zeros(kFailedSize, 0);
+        emit(zeros);
+        return;
+    }
+    const fm::InstructionForm& f = *choice.form;
+    if (!pass2) {
+        segs_.advance(f.size);
+        return;
+    }
+    for (size_t i = 0; i < ops.size(); ++i)
+        ops[i].d = descs[i];
+    const size_t L = f.length;
+    std::vector<uint8_t> b(f.tmpl.begin(), f.tmpl.begin() + L);
+    if (choice.swapped && f.swap) {
+        size_t byte = (f.swap >> 4) & 7;
+        if (byte < b.size()) b[byte] = static_cast<uint8_t>(b[byte] | (1u << (f.swap & 7)));
+    }
+    const bool call = k.name == "CALL";
+    auto last = [&]() -> uint8_t& { return b[L - 1]; };
+    auto addr = [&]() { return static_cast<uint16_t>(loc + b.size()); };
+    auto append16 = [&](uint16_t v) {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    auto bit_of = [&](const Op& op) -> uint8_t {
+        if (op.const_bit) return op.d.bit;
+        return rules_.bit_number(op.src->expr2);
+    };
+    auto fill = [&](uint16_t cls, Op& op, bool two) {
+        const Operand& src = *op.src;
+        const bool rewritten = (src.kind == kOpSfr || src.kind == kOpSfrp ||
+                                src.kind == kOpSfrBitOf || src.kind == kOpSfrBit) &&
+                               (op.d.kind == kOpExpr || op.d.kind == kOpAddressBit);
+        switch (cls) {
+        case 1:
+        case 2:
+        case 3:
+        case 34:
+        case 53:
+        case 54:
+            last() |= static_cast<uint8_t>(op.d.code & 15);
+            break;
+        case 33: // A is implied by the opcode of a two-operand form
+            if (!two) last() |= static_cast<uint8_t>(op.d.code & 15);
+            break;
+        case 4:
+        case 5:
+        case 6:
+            last() |= static_cast<uint8_t>((op.d.code & 3) * 2);
+            break;
+        case 27:
+            if (op.d.code & 1) last() |= 4;
+            break;
+        case 32:
+            last() |= static_cast<uint8_t>(op.d.code & 0x28);
+            break;
+        case 8: {
+            uint16_t tw = static_cast<uint16_t>(L >= 2 ? (b[L - 2] | (b[L - 1] << 8)) : b[L - 1]);
+            uint16_t v = rules_.callf(src.expr, static_cast<uint16_t>(loc + L - 2), tw);
+            if (L >= 2) b[L - 2] |= static_cast<uint8_t>(v >> 8);
+            last() = static_cast<uint8_t>(v);
+            break;
+        }
+        case 28:
+        case 29:
+            last() |= rules_.callt(src.expr, static_cast<uint16_t>(loc + L - 1), last());
+            break;
+        case 9:
+            append16(rules_.code16(src.expr, addr(), call));
+            break;
+        case 10:
+            append16(rules_.data16(src.expr, addr()));
+            break;
+        case 56:
+            append16(rules_.even16(src.expr, addr()));
+            break;
+        case 17:
+            b.push_back(static_cast<uint8_t>(rules_.immediate(src.expr, addr(), 1)));
+            break;
+        case 18:
+            append16(rules_.immediate(src.expr, addr(), 2));
+            break;
+        case 11:
+        case 12:
+            b.push_back(static_cast<uint8_t>(op.d.code));
+            break;
+        case 13:
+        case 14:
+            if (rewritten)
+                b.push_back(static_cast<uint8_t>(op.d.value));
+            else
+                b.push_back(rules_.saddr(src.expr, addr(), cls == 14));
+            break;
+        case 15:
+            rules_.count_one(src.expr);
+            break;
+        case 20:
+            b.push_back(rules_.disp8(src.expr, addr()));
+            break;
+        case 37:
+        case 55:
+            last() |= static_cast<uint8_t>(bit_of(op) << 4);
+            b.push_back(static_cast<uint8_t>(op.d.code));
+            break;
+        case 38:
+            if (op.bit_symbol) {
+                uint16_t tw = last();
+                uint16_t v =
+                    rules_.bit_address(*op.bit_symbol, static_cast<uint16_t>(loc + L - 1), tw);
+                last() = static_cast<uint8_t>(v);
+                b.push_back(static_cast<uint8_t>(v >> 8));
+            } else if (rewritten) {
+                last() |= static_cast<uint8_t>(bit_of(op) << 4);
+                b.push_back(static_cast<uint8_t>(op.d.value));
+            } else if (src.kind == kOpBitSymbol) {
+                last() |= static_cast<uint8_t>(op.d.bit << 4);
+                b.push_back(static_cast<uint8_t>(op.d.value));
+            } else {
+                last() |= static_cast<uint8_t>(bit_of(op) << 4);
+                b.push_back(rules_.saddr(src.expr, addr(), false));
+            }
+            break;
+        case 39:
+        case 40:
+        case 32768:
+            last() |= static_cast<uint8_t>(bit_of(op) << 4);
+            break;
+        case 46:
+            if (L >= 2) b[L - 2] |= static_cast<uint8_t>(bit_of(op) << 4);
+            break;
+        case 256:
+        case 272:
+        case 288:
+        case 512:
+        case 528:
+        case 544: {
+            bool first_set = cls < 512;
+            if (op.d.kind == kOpIndirect) {
+                last() |= static_cast<uint8_t>(first_set ? (op.d.code == 70 ? 5 : 7) : 15);
+            } else if (op.d.kind == kOpIndexed) {
+                last() |= static_cast<uint8_t>(first_set ? 14 : 9);
+                b.push_back(static_cast<uint8_t>(rules_.immediate(src.expr2, addr(), 1)));
+            } else if (op.d.kind == kOpIndexedReg) {
+                last() |= static_cast<uint8_t>(op.d.code2 == 131 ? 11 : 10);
+            }
+            break;
+        }
+        case 8192:
+        case 16384:
+            if (op.d.kind == kOpIndirectDec) last() |= 16;
+            break;
+        default:
+            break; // 35, 41-43, 49-52, 768: nothing to add
+        }
+    };
+    if (ops.size() == 1) {
+        fill(f.class1, ops[0], false);
+    } else if (ops.size() == 2) {
+        Op& first = ops[choice.swapped ? 1 : 0];
+        Op& second = ops[choice.swapped ? 0 : 1];
+        auto saddr_class = [](uint16_t c) { return c == 13 || c == 14; };
+        if (saddr_class(f.class1) && saddr_class(f.class2)) {
+            // Two short direct operands: the second one's byte comes first.
+            fill(f.class2, second, true);
+            fill(f.class1, first, true);
+        } else {
+            fill(f.class1, first, true);
+            fill(f.class2, second, true);
+        }
+    }
+    b.resize(f.size, 0); // keep the size of pass 1 whatever a failed rule left out
+    emit(b);
+}
+
+void Encoder::auto_branch(const Statement& st) {
+    if (!st.keyword || !in_code_segment()) return;
+    if (st.keyword->name != "BR") {
+        a_.diag().error(Msg::E2201);
+        return;
+    }
+    Segment& seg = segs_.current_or_default();
+    const uint32_t number = segs_.next_branch_number();
+    const uint16_t loc = segs_.statement_location();
+    ExprBuilder& ex = a_.exprs();
+    if (a_.pass() == 1) {
+        EvalResult r = ex.evaluate(st.expr, {EvalContext::BranchTarget, false});
+        BranchCandidate c;
+        c.offset = loc;
+        c.number = number;
+        bool can_short = false;
+        if (r.ok && r.cls == ResultClass::Absolute) {
+            can_short = seg.is_absolute();
+            c.addend = r.value & 0xFFFF;
+        } else if (r.ok && r.cls == ResultClass::Relocatable && r.location) {
+            can_short = true;
+            c.self_relative = true;
+            c.addend = static_cast<uint16_t>(r.location->offset + r.value);
+        } else if (r.ok && r.cls == ResultClass::Relocatable && r.symbol) {
+            Symbol& t = *r.symbol;
+            c.target = &t;
+            c.addend = r.value;
+            if (t.is_external() || t.is_bit_kind() || (t.attribute & kAttrBitValued) ||
+                t.kind() == kSegmentName || t.kind() == kMacroName ||
+                (t.kind() == kNumber && (t.attribute & kAttrAddress)))
+                can_short = false;
+            else if (t.kind() == kUndefined) {
+                can_short = true;
+                c.unplaced = true;
+            } else if (t.segment == seg.number) {
+                can_short = true;
+            } else {
+                Segment* o = segs_.get(t.segment);
+                can_short = o && o->is_absolute() && seg.is_absolute();
+            }
+        }
+        if (can_short) {
+            segs_.add_candidate(c);
+            segs_.advance(2);
+        } else {
+            segs_.add_long_branch(number);
+            segs_.advance(3);
+        }
+        return;
+    }
+    EvalResult r = ex.evaluate(st.expr, {EvalContext::Plain, false, true});
+    if (!r.ok) {
+        a_.diag().error(Msg::E2303);
+        emit({0x2C, 0x00, 0x00});
+        return;
+    }
+    bool want_long = seg.branch_long(number);
+    if (!want_long) {
+        int64_t target = -1, here = -1;
+        if (r.cls == ResultClass::Absolute && seg.is_absolute()) {
+            target = r.value & 0xFFFF;
+            here = int64_t{seg.start()} + loc;
+        } else if (r.cls == ResultClass::Relocatable && r.symbol && !r.symbol->is_external() &&
+                   (r.symbol->segment == seg.number)) {
+            target = (r.symbol->kind() == kSegmentName ? 0 : r.symbol->value) + int64_t{r.value};
+            here = loc;
+        }
+        int64_t d = target - (here + 2);
+        if (here >= 0 && d >= -128 && d <= 127) {
+            emit({0xFA, static_cast<uint8_t>(d)});
+            return;
+        }
+    }
+    std::vector<uint8_t> b{0x9B};
+    uint16_t v = rules_.code16(st.expr, static_cast<uint16_t>(loc + 1), false);
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+    emit(b);
+}
+
+} // namespace q3v::asm_

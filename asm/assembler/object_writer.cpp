@@ -1,0 +1,192 @@
+#include "asm/assembler/object_writer.h"
+
+#include "asm/assembler/assembler.h"
+#include "asm/assembler/segments.h"
+#include "platform/clock.h"
+#include "platform/output_file.h"
+
+#include <cstdio>
+
+namespace q3v::asm_ {
+
+namespace fm = q3v::formats;
+
+namespace {
+
+constexpr uint32_t kNoIndex = 0xFFFFFFFFu;
+
+bool skipped_kind(const Symbol& s) {
+    uint8_t k = s.kind();
+    return (s.flags & 1) || k == kSetSymbol || k == kMacroName || k == kModuleName;
+}
+
+bool is_local_label_name(std::string_view n) {
+    return n.size() >= 2 && n[0] == '?' && n[1] == 'L';
+}
+
+// Type word and storage class of a symbol entry, by kind.
+void type_and_class(const Symbol& s, uint16_t& type, uint8_t& cls) {
+    const bool pub = s.is_public(), ext = s.is_external();
+    type = 0;
+    switch (s.kind()) {
+    case kUndefined:
+        cls = ext ? fm::kClassExternal : 0;
+        return;
+    case kNumber:
+        cls = pub ? fm::kClassPublic : (s.attribute & kAttrAddress) ? fm::kClassLocalLabel : 0;
+        return;
+    case kSegmentName:
+        cls = fm::kClassSection;
+        return;
+    case kLabel:
+        cls = pub ? fm::kClassPublicLabel : ext ? fm::kClassExternal : fm::kClassLocalLabel;
+        return;
+    case kSfrAlias:
+        type = 0x20C, cls = fm::kClassLocalLabel;
+        return;
+    case kSfrpAlias:
+        type = 0x20D, cls = fm::kClassLocalLabel;
+        return;
+    case kBitRegister:
+        type = 0x14C, cls = 0;
+        return;
+    case kBitSfr:
+        type = (s.value2 & 0x8000) ? 0x24D : 0x24C;
+        cls = pub ? fm::kClassPublic : 0;
+        return;
+    default: // bit symbols
+        type = 0x34C;
+        cls = pub ? fm::kClassPublic : ext ? fm::kClassExternal : 0;
+        return;
+    }
+}
+
+std::string base_name(const std::string& path) {
+    size_t s = path.find_last_of('/');
+    return s == std::string::npos ? path : path.substr(s + 1);
+}
+
+} // namespace
+
+fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs) {
+    SymbolTable& sy = a.symbols();
+    const Settings& set = a.settings();
+    const bool local = set.local_symbols;
+    fm::ObjectModule m;
+
+    // Symbol indexes: locals first, then publics and externals.
+    uint32_t next = 3, first_global = 0;
+    std::vector<Symbol*> order;
+    for (Symbol* s = sy.first(); s; s = SymbolTable::next(s))
+        s->object_index = kNoIndex;
+    for (Symbol* s = sy.first(); s; s = SymbolTable::next(s)) {
+        bool global = (s->is_public() && s->kind() != kUndefined) || s->is_external();
+        if (global || skipped_kind(*s)) continue;
+        if (is_local_label_name(sy.name(*s)) && !local) continue;
+        if (!local && s->kind() != kSegmentName) continue;
+        s->object_index = next++;
+        order.push_back(s);
+    }
+    bool any_global = false;
+    first_global = next;
+    for (Symbol* s = sy.first(); s; s = SymbolTable::next(s)) {
+        bool global = (s->is_public() && s->kind() != kUndefined) || s->is_external();
+        if (!global || skipped_kind(*s)) continue;
+        s->object_index = next++;
+        order.push_back(s);
+        any_global = true;
+    }
+    if (!any_global) first_global = 0;
+
+    const auto& all = segs.all();
+    bool any_reloc = false;
+    for (const auto& sp : all) {
+        const Segment& g = *sp;
+        fm::Section sec;
+        sec.name = std::string(sy.name(*g.name)).substr(0, fm::kSectionNameField);
+        uint32_t size = std::max(g.size, g.pass2_size);
+        sec.memory_size = g.is_bit() ? ((size % 8) << 16) | (size / 8) : size;
+        sec.flags = uint32_t{g.type} | g.align_class;
+        sec.placement.kind = g.place_kind;
+        sec.placement.attribute = g.attribute;
+        switch (g.place_kind) {
+        case 1:
+            sec.placement.address = g.at;
+            if (a.device().bank_count > 1 && g.low != 0)
+                sec.placement.address =
+                    (g.low & 0xFFFF0000u) + a.device().window_start + g.at - (g.low & 0xFFFF);
+            break;
+        case 2:
+            sec.placement.address = 2;
+            break;
+        case 4:
+            sec.placement.range_low = g.low, sec.placement.range_high = g.high;
+            break;
+        case 6:
+            sec.placement.address = 2;
+            sec.placement.range_low = g.low, sec.placement.range_high = g.high;
+            break;
+        default:
+            break;
+        }
+        sec.blocks = g.blocks;
+        sec.data = g.data;
+        for (size_t i = 0; i < g.relocations.size(); ++i) {
+            fm::Relocation r = g.relocations[i];
+            const Symbol* s = g.reloc_symbols[i];
+            r.symbol = s ? s->object_index : fm::kNoSymbol;
+            sec.relocations.push_back(r);
+        }
+        any_reloc |= !sec.relocations.empty();
+        m.sections.push_back(std::move(sec));
+    }
+
+    m.time_stamp = static_cast<uint32_t>(platform::now());
+    m.flags = fm::kFlagNoLineRecords;
+    if (!any_reloc) m.flags |= fm::kFlagNoRelocations;
+    if (!local) m.flags |= fm::kFlagNoLocalSymbols;
+    const DeviceData& dev = a.device();
+    m.optional.chip_code = set.common ? dev.common_code : dev.chip_code;
+    m.optional.tool.device_file = base_name(dev.path).substr(0, fm::kDeviceFileNameField);
+    m.optional.tool.assembler_version = fm::kToolVersion;
+    m.optional.tool.device_version = dev.version_word;
+    m.optional.tool.assembler_diagnostics =
+        static_cast<uint16_t>((a.diag().errors() ? 1 : 0) | (a.diag().warnings() ? 2 : 0));
+    m.optional.tool.flash_option = 0xFFFF;
+    m.optional.tool.name_case = set.keep_case ? 0 : 1;
+
+    // .file, its auxiliary entry, the module name, then the indexed symbols.
+    m.symbols.push_back(
+        fm::SymbolEntry::symbol(".file", first_global, fm::kSectionDebug, 0, fm::kClassFile, 1));
+    m.symbols.push_back(fm::SymbolEntry::file_name_aux(base_name(set.input)));
+    Symbol* mod = sy.module_name();
+    m.symbols.push_back(fm::SymbolEntry::symbol(mod ? std::string(sy.name(*mod)) : "", 0,
+                                                fm::kSectionDebug, 0, fm::kClassModule));
+    for (Symbol* s : order) {
+        uint16_t type;
+        uint8_t cls;
+        type_and_class(*s, type, cls);
+        int16_t section = s->is_external() ? fm::kSectionUndefined
+                          : (s->segment == kSegNone || s->segment == kSegAbsolute)
+                              ? fm::kSectionAbsolute
+                              : static_cast<int16_t>(s->segment);
+        if (s->kind() == kUndefined && !s->is_external()) section = fm::kSectionAbsolute;
+        uint32_t value = s->kind() == kSegmentName ? 0 : sy.object_value(*s);
+        m.symbols.push_back(
+            fm::SymbolEntry::symbol(std::string(sy.name(*s)), value, section, type, cls));
+    }
+    return m;
+}
+
+void write_object_module(Assembler& a, const SegmentTable& segs) {
+    const std::string& path = a.settings().object_name;
+    fm::ObjectModule m = build_object_module(a, segs);
+    std::vector<uint8_t> bytes;
+    if (fm::ObjectError e = fm::write_object(m, bytes)) a.diag().fatal(Msg::C2921);
+    platform::OutputFile out;
+    if (!out.open(path)) a.diag().fatal(Msg::F2907, path);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) != bytes.size() || !out.commit())
+        a.diag().io_failure(Msg::F2917, path);
+}
+
+} // namespace q3v::asm_

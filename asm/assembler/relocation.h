@@ -1,0 +1,72 @@
+// Operand value rules: each evaluates an operand's expression, checks an absolute value
+// against its field's range, and for a value the linker completes records relocation entries
+// and returns the provisional field the object data carries.
+#pragma once
+
+#include "asm/assembler/expr.h"
+
+#include <cstdint>
+
+namespace q3v::asm_ {
+
+class Assembler;
+class SegmentTable;
+struct Symbol;
+
+// Relocation types made by the assembler (kind | width).
+namespace rel {
+inline constexpr uint16_t kByte = 0x11, kWord = 0x12, kDisp8 = 0x31, kAddr16 = 0x42, kData16 = 0x52,
+                          kAddr11 = 0x62, kAddr5 = 0x71, kCompl = 0x81, kHigh = 0x92, kLow = 0xA2,
+                          kSaddr = 0xB1, kSaddrp = 0xC1, kSaddrBit = 0xD2, kBitSum = 0xE8,
+                          kEven16 = 0xF2, kDataPos = 0x112, kBitPos = 0x121, kBankNum = 0x141;
+}
+
+// The field value of a relocation type for S (target plus addend) at field address A.
+uint32_t relocation_field(uint16_t type, uint32_t S, uint32_t A);
+
+class ValueRules {
+  public:
+    ValueRules(Assembler& a, SegmentTable& segs) : a_(a), segs_(segs) {}
+
+    // Every rule takes the field's address in the current segment. Failures report their
+    // message and give 0; in pass 1 nothing is checked beyond what keeps sizes stable.
+    uint8_t saddr(const ExprNode* e, uint16_t address, bool pair);
+    uint8_t disp8(const ExprNode* e, uint16_t address);
+    uint16_t code16(const ExprNode* e, uint16_t address, bool call);
+    uint16_t data16(const ExprNode* e, uint16_t address);
+    uint16_t even16(const ExprNode* e, uint16_t address);
+    uint16_t immediate(const ExprNode* e, uint16_t address, int width);
+    uint8_t complement(const ExprNode* e, uint16_t address);
+    // CALLF: the two bytes to OR into the template word (high byte first in the buffer).
+    uint16_t callf(const ExprNode* e, uint16_t address, uint16_t template_word);
+    uint8_t callt(const ExprNode* e, uint16_t address, uint8_t template_byte);
+    // A bit symbol with the relocatable or external flag: the two field bytes.
+    uint16_t bit_address(Symbol& s, uint16_t address, uint16_t template_word);
+    uint8_t bit_number(const ExprNode* e);
+    // Shift count (must be 1).
+    void count_one(const ExprNode* e);
+
+    // DB/DW: the field for an evaluated data item (width 1 or 2).
+    uint16_t data_item(const EvalResult& r, uint16_t address, int width);
+
+    // The symbol a relocation names: a symbol of a module segment may be replaced by its
+    // segment, its value going into the addend.
+    void choose_symbol(Symbol*& s, uint32_t& addend, uint16_t type) const;
+
+  private:
+    struct Value {
+        bool ok = false;
+        bool absolute = false;
+        uint32_t v = 0;
+    };
+    // Evaluates and, for a relocatable or operator result, records the entries of `type`.
+    Value value(const ExprNode* e, uint16_t type, uint16_t address);
+    Value relocated(const EvalResult& r, uint16_t type, uint16_t address);
+    uint32_t symbol_now(const Symbol* s) const;
+    bool pass2() const;
+
+    Assembler& a_;
+    SegmentTable& segs_;
+};
+
+} // namespace q3v::asm_

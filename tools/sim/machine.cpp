@@ -1,0 +1,176 @@
+#include "tools/sim/machine.h"
+
+#include <cstdio>
+
+namespace q3v::sim {
+
+namespace mi = formats::mi;
+
+MemoryMap MemoryMap::from_device(const formats::DeviceFile& dev) {
+    MemoryMap m;
+    for (const auto& r : dev.memory) {
+        uint16_t kind = r.kind_value();
+        switch (kind) {
+        case mi::rom:
+            m.areas.push_back({r.low, r.high, false});
+            break;
+        case mi::ram:
+        case mi::ixram:
+        case mi::lram_a:
+        case mi::lram_b:
+        case mi::dspram_a:
+        case mi::dspram_b:
+        case mi::sfr_area:
+            m.areas.push_back({r.low, r.high, true});
+            break;
+        case mi::callt:
+            m.callt_low = uint16_t(r.low);
+            break;
+        case mi::callf:
+            m.callf_low = uint16_t(r.low);
+            break;
+        default:
+            break;
+        }
+    }
+    if (const auto* b = dev.bank(); b && b->bank_count() > 1) {
+        m.bank_window_low = b->window_start;
+        m.bank_window_high = b->window_end;
+        m.bank_count = b->bank_count();
+        for (const auto& s : dev.sfrs)
+            if (s.name == "BANK") m.bank_register = s.address;
+    }
+    m.isa_selector = dev.header.isa_selector;
+    return m;
+}
+
+bool MemoryMap::contains(uint32_t physical) const {
+    uint32_t bank = physical >> 16, addr = physical & 0xFFFF;
+    if (bank) {
+        return bank < bank_count && addr >= bank_window_low && addr <= bank_window_high;
+    }
+    for (const auto& a : areas)
+        if (addr >= a.low && addr <= a.high) return true;
+    return false;
+}
+
+Machine::Machine(const Decoder& decoder, MemoryMap map)
+    : decoder_(decoder), map_(std::move(map)), mem_(map_.physical_size(), 0),
+      rom_(map_.physical_size(), 0) {
+    for (const auto& a : map_.areas)
+        if (!a.writable)
+            for (uint32_t p = a.low; p <= a.high && p < 0x10000; ++p)
+                rom_[p] = 1;
+    for (unsigned b = 1; b < map_.bank_count; ++b)
+        for (uint32_t p = map_.bank_window_low; p <= map_.bank_window_high && p < 0x10000; ++p)
+            rom_[b * 0x10000u + p] = 1;
+    for (const auto& f : decoder_.forms())
+        handlers_.push_back(semantics_of(f.mnemonic));
+    // Reset state: interrupts off, main priority, register bank 0.
+    set_psw(psw::ISP);
+}
+
+uint32_t Machine::physical_address(uint16_t addr) const {
+    if (map_.bank_count > 1 && addr >= map_.bank_window_low && addr <= map_.bank_window_high) {
+        unsigned bank = mem_[map_.bank_register] % map_.bank_count;
+        return bank * 0x10000u + addr;
+    }
+    return addr;
+}
+
+uint8_t Machine::read(uint16_t addr) const {
+    return mem_[physical_address(addr)];
+}
+
+void Machine::write(uint16_t addr, uint8_t v) {
+    uint32_t p = physical_address(addr);
+    if (rom_[p]) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "write to ROM at %04XH", addr);
+        stop(StopReason::RomWrite, buf);
+        return;
+    }
+    mem_[p] = v;
+}
+
+uint16_t Machine::read_word(uint16_t addr) const {
+    return uint16_t(read(addr) | read(uint16_t(addr + 1)) << 8);
+}
+
+void Machine::write_word(uint16_t addr, uint16_t v) {
+    write(addr, uint8_t(v));
+    write(uint16_t(addr + 1), uint8_t(v >> 8));
+}
+
+void Machine::set_sp(uint16_t v) {
+    mem_[kSpAddress] = uint8_t(v);
+    mem_[kSpAddress + 1] = uint8_t(v >> 8);
+}
+
+unsigned Machine::bank() const {
+    uint8_t p = psw();
+    return ((p & psw::RBS1) ? 2u : 0u) | ((p & psw::RBS0) ? 1u : 0u);
+}
+
+uint16_t Machine::reg16(unsigned pair) const {
+    uint16_t a = reg_address(2 * pair);
+    return uint16_t(mem_[a] | mem_[a + 1] << 8);
+}
+
+void Machine::set_reg16(unsigned pair, uint16_t v) {
+    uint16_t a = reg_address(2 * pair);
+    mem_[a] = uint8_t(v);
+    mem_[a + 1] = uint8_t(v >> 8);
+}
+
+void Machine::stop(StopReason r, std::string message) {
+    if (result_.reason != StopReason::None) return; // the first reason stands
+    result_.reason = r;
+    result_.pc = pc;
+    result_.message = std::move(message);
+}
+
+bool Machine::decode_at(uint16_t addr, Decoded& out) const {
+    return decoder_.decode([&](unsigned i) { return read(uint16_t(addr + i)); }, out);
+}
+
+bool Machine::step() {
+    if (result_.reason != StopReason::None) return false;
+    Decoded d;
+    if (!decode_at(pc, d)) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "undefined instruction at %04XH (%02X %02X)", pc, read(pc),
+                      read(uint16_t(pc + 1)));
+        stop(StopReason::Undefined, buf);
+        return false;
+    }
+    uint16_t at = pc;
+    Handler h = handlers_[size_t(d.form - decoder_.forms().data())];
+    if (!h) {
+        stop(StopReason::Undefined, "no semantics for " + d.form->mnemonic);
+        return false;
+    }
+    h(*this, d, uint16_t(pc + d.size));
+    ++result_.steps;
+    if (result_.reason != StopReason::None) {
+        result_.pc = at;
+        return false;
+    }
+    return true;
+}
+
+RunResult Machine::run(uint64_t max_steps) {
+    while (result_.reason == StopReason::None) {
+        if (result_.steps >= max_steps) {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "step limit of %llu reached at %04XH",
+                          static_cast<unsigned long long>(max_steps), pc);
+            stop(StopReason::StepLimit, buf);
+            break;
+        }
+        step();
+    }
+    return result_;
+}
+
+} // namespace q3v::sim

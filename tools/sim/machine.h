@@ -1,0 +1,128 @@
+// The simulated chip: memory laid out by a device file, the CPU state that lives in it
+// (register banks, stack pointer, PSW) and the execution of decoded instructions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "asm/formats/device_file.h"
+#include "tools/sim/decoder.h"
+
+namespace q3v::sim {
+
+// Fixed places of the CPU state in the SFR and RAM area.
+inline constexpr uint16_t kSpAddress = 0xFF1C;  // stack pointer, low byte first
+inline constexpr uint16_t kPswAddress = 0xFF1E; // program status word
+inline constexpr uint16_t kBank0Base = 0xFEF8;  // RBn at kBank0Base - 8 n: X A C B E D L H
+
+// PSW bits.
+namespace psw {
+inline constexpr uint8_t CY = 0x01;
+inline constexpr uint8_t ISP = 0x02;
+inline constexpr uint8_t RBS0 = 0x08;
+inline constexpr uint8_t AC = 0x10;
+inline constexpr uint8_t RBS1 = 0x20;
+inline constexpr uint8_t Z = 0x40;
+inline constexpr uint8_t IE = 0x80;
+} // namespace psw
+
+// Register numbers (the table's |r field) and pair numbers (|p field / 2).
+namespace reg {
+inline constexpr unsigned X = 0, A = 1, C = 2, B = 3, E = 4, D = 5, L = 6, H = 7;
+inline constexpr unsigned AX = 0, BC = 1, DE = 2, HL = 3;
+} // namespace reg
+
+// The memory map the simulator takes from a device file.
+struct MemoryMap {
+    struct Area {
+        uint32_t low = 0, high = 0;
+        bool writable = true;
+    };
+    std::vector<Area> areas; // ROM (read-only), RAM, SFR area
+    uint32_t bank_window_low = 0, bank_window_high = 0;
+    unsigned bank_count = 0;     // 0: not banked
+    uint16_t bank_register = 0;  // SFR "BANK" that selects the bank of the window
+    uint16_t callt_low = 0x0040; // callt table
+    uint16_t callf_low = 0x0800; // callf area
+    uint8_t isa_selector = 0;
+
+    static MemoryMap from_device(const formats::DeviceFile& dev);
+    // Physical size: 64K, or 64K per bank.
+    uint32_t physical_size() const { return bank_count > 1 ? bank_count * 0x10000u : 0x10000u; }
+    bool contains(uint32_t physical) const; // inside a device area (banks included)
+};
+
+enum class StopReason { None, Halt, Stop, StepLimit, Undefined, RomWrite };
+
+struct RunResult {
+    StopReason reason = StopReason::None;
+    uint16_t pc = 0;    // address of the instruction that stopped the run
+    uint64_t steps = 0; // instructions executed
+    std::string message;
+    bool ok() const { return reason == StopReason::Halt || reason == StopReason::Stop; }
+};
+
+class Machine;
+
+// What a mnemonic does (semantics.cpp): executes a decoded instruction whose address is
+// m.pc, next being the address after it; leaves m.pc at the instruction to run next.
+using Handler = void (*)(Machine& m, const Decoded& d, uint16_t next);
+// nullptr for a mnemonic without semantics.
+Handler semantics_of(std::string_view mnemonic);
+
+class Machine {
+  public:
+    Machine(const Decoder& decoder, MemoryMap map);
+
+    // Memory through the bank window, as the program sees it.
+    uint8_t read(uint16_t addr) const;
+    void write(uint16_t addr, uint8_t v); // a ROM write stops the run
+    uint16_t read_word(uint16_t addr) const;
+    void write_word(uint16_t addr, uint16_t v);
+    // Physical memory, for loaders and checks (bank n of the window at n * 10000H + addr).
+    std::vector<uint8_t>& physical() { return mem_; }
+    const std::vector<uint8_t>& physical() const { return mem_; }
+    uint32_t physical_address(uint16_t addr) const;
+
+    // CPU state.
+    uint16_t pc = 0;
+    uint8_t psw() const { return mem_[kPswAddress]; }
+    void set_psw(uint8_t v) { mem_[kPswAddress] = v; }
+    bool flag(uint8_t bit) const { return (psw() & bit) != 0; }
+    void set_flag(uint8_t bit, bool on) { set_psw(on ? psw() | bit : psw() & ~bit); }
+    uint16_t sp() const { return uint16_t(mem_[kSpAddress] | mem_[kSpAddress + 1] << 8); }
+    void set_sp(uint16_t v);
+    unsigned bank() const; // 0-3 from RBS1, RBS0
+    uint16_t reg_address(unsigned r) const { return uint16_t(kBank0Base - 8 * bank() + r); }
+    uint8_t reg8(unsigned r) const { return mem_[reg_address(r)]; }
+    void set_reg8(unsigned r, uint8_t v) { mem_[reg_address(r)] = v; }
+    uint16_t reg16(unsigned pair) const;
+    void set_reg16(unsigned pair, uint16_t v);
+
+    // Executes one instruction; returns false when the run stops (see last()).
+    bool step();
+    // Runs until HALT, STOP, an error or max_steps instructions.
+    RunResult run(uint64_t max_steps);
+    const RunResult& last() const { return result_; }
+
+    // Decodes the instruction at an address (for traces); false when undefined.
+    bool decode_at(uint16_t addr, Decoded& out) const;
+
+    const MemoryMap& map() const { return map_; }
+    const Decoder& decoder() const { return decoder_; }
+
+    // For the execution code: stop the run with a reason.
+    void stop(StopReason r, std::string message);
+
+  private:
+    const Decoder& decoder_;
+    MemoryMap map_;
+    std::vector<uint8_t> mem_;
+    std::vector<uint8_t> rom_;      // 1 for a read-only physical byte
+    std::vector<Handler> handlers_; // per form of the decoder
+    RunResult result_;
+};
+
+} // namespace q3v::sim

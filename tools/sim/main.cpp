@@ -1,0 +1,279 @@
+// q3vsim: runs a hex file or load module on a simulated chip for the tests.
+//
+//   q3vsim -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] [--trace]
+//          [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]... FILE.hex|FILE.lmf
+//
+// Exit codes: 0 the program stopped at HALT or STOP and every check held; 1 a check
+// failed, the run stopped on an error, or a file could not be read; 2 command line.
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "asm/formats/object_module.h"
+#include "platform/open_file.h"
+#include "platform/paths.h"
+#include "tools/sim/loader.h"
+
+namespace {
+
+using namespace q3v;
+using namespace q3v::sim;
+
+constexpr const char* kProg = "q3vsim";
+
+int usage(const std::string& why) {
+    if (!why.empty()) std::fprintf(stderr, "%s: %s\n", kProg, why.c_str());
+    std::fprintf(stderr,
+                 "usage: %s -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] "
+                 "[--trace]\n"
+                 "       [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]... FILE.hex|FILE.lmf\n",
+                 kProg);
+    return 2;
+}
+
+int fail(const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", kProg, why.c_str());
+    return 1;
+}
+
+// Decimal, 0x... or ...H, at most max.
+bool parse_number(std::string_view s, uint64_t max, uint64_t& out) {
+    int base = 10;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        base = 16;
+        s.remove_prefix(2);
+    } else if (s.size() > 1 && (s.back() == 'h' || s.back() == 'H')) {
+        base = 16;
+        s.remove_suffix(1);
+    }
+    if (s.empty()) return false;
+    uint64_t v = 0;
+    for (char c : s) {
+        int d = -1;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        if (d < 0) return false;
+        v = v * uint64_t(base) + uint64_t(d);
+        if (v > max) return false;
+    }
+    out = v;
+    return true;
+}
+
+bool parse_hex_bytes(std::string_view s, std::vector<uint8_t>& out) {
+    if (s.empty() || s.size() % 2) return false;
+    for (size_t i = 0; i < s.size(); i += 2) {
+        uint64_t v = 0;
+        std::string t(s.substr(i, 2));
+        if (!std::isxdigit(uint8_t(t[0])) || !std::isxdigit(uint8_t(t[1]))) return false;
+        parse_number("0x" + t, 0xFF, v);
+        out.push_back(uint8_t(v));
+    }
+    return true;
+}
+
+struct Range {
+    uint16_t addr = 0;
+    uint32_t len = 0;
+    std::vector<uint8_t> bytes; // --expect only
+};
+
+void print_regs(const Machine& m) {
+    static const char* const names[] = {"X", "A", "C", "B", "E", "D", "L", "H"};
+    std::printf("PC=%04X SP=%04X PSW=%02X (Z=%d AC=%d CY=%d RB%u)", m.pc, m.sp(), m.psw(),
+                m.flag(psw::Z), m.flag(psw::AC), m.flag(psw::CY), m.bank());
+    std::printf("\n");
+    for (unsigned r = 0; r < 8; ++r)
+        std::printf("%s%s=%02X", r ? " " : "", names[r], m.reg8(r));
+    std::printf("\n");
+}
+
+void print_dump(const Machine& m, const Range& r) {
+    for (uint32_t off = 0; off < r.len; off += 16) {
+        std::printf("%04X:", unsigned(uint16_t(r.addr + off)));
+        for (uint32_t i = off; i < r.len && i < off + 16; ++i)
+            std::printf(" %02X", m.read(uint16_t(r.addr + i)));
+        std::printf("\n");
+    }
+}
+
+void print_trace(const Machine& m) {
+    Decoded d;
+    if (!m.decode_at(m.pc, d)) return;
+    std::printf("%04X ", m.pc);
+    for (unsigned i = 0; i < 4; ++i) {
+        if (i < d.size)
+            std::printf(" %02X", d.bytes[i]);
+        else
+            std::printf("   ");
+    }
+    std::printf("  %s\n", d.form->text.c_str());
+}
+
+const char* reason_text(StopReason r) {
+    switch (r) {
+    case StopReason::Halt:
+        return "HALT";
+    case StopReason::Stop:
+        return "STOP";
+    default:
+        return "error";
+    }
+}
+
+// A device given as a path, else as a chip name or file name in ../dev beside the program.
+std::string find_device(const std::string& arg) {
+    if (arg.find('/') != std::string::npos) return arg;
+    if (auto f = std::fopen(arg.c_str(), "rb")) {
+        std::fclose(f);
+        return arg;
+    }
+    std::string dir = platform::program_dir() + "../dev/";
+    std::string name = arg;
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".q3v") != 0)
+        name = formats::device_file_name(arg);
+    return dir + name;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string device, isa, file;
+    uint64_t steps = 1000000, start = 0;
+    bool have_start = false, regs = false, trace = false;
+    std::vector<Range> dumps, expects;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "-d" || a == "--device") {
+            if (!value(device)) return usage("missing device after " + a);
+        } else if (a == "--isa") {
+            if (!value(isa)) return usage("missing table after --isa");
+        } else if (a == "--steps") {
+            if (!value(v) || !parse_number(v, UINT32_MAX, steps) || steps == 0)
+                return usage("bad step count '" + v + "'");
+        } else if (a == "--start") {
+            if (!value(v) || !parse_number(v, 0xFFFF, start))
+                return usage("bad start address '" + v + "'");
+            have_start = true;
+        } else if (a == "--regs") {
+            regs = true;
+        } else if (a == "--trace") {
+            trace = true;
+        } else if (a == "--dump") {
+            Range r;
+            uint64_t ad = 0, len = 0;
+            size_t comma = 0;
+            if (!value(v) || (comma = v.find(',')) == std::string::npos ||
+                !parse_number(std::string_view(v).substr(0, comma), 0xFFFF, ad) ||
+                !parse_number(std::string_view(v).substr(comma + 1), 0x10000, len))
+                return usage("bad range '" + v + "' (ADDR,LEN)");
+            r.addr = uint16_t(ad);
+            r.len = uint32_t(len);
+            dumps.push_back(r);
+        } else if (a == "--expect") {
+            Range r;
+            uint64_t ad = 0;
+            size_t eq = 0;
+            if (!value(v) || (eq = v.find('=')) == std::string::npos ||
+                !parse_number(std::string_view(v).substr(0, eq), 0xFFFF, ad) ||
+                !parse_hex_bytes(std::string_view(v).substr(eq + 1), r.bytes))
+                return usage("bad check '" + v + "' (ADDR=HEXBYTES)");
+            r.addr = uint16_t(ad);
+            r.len = uint32_t(r.bytes.size());
+            expects.push_back(r);
+        } else if (!a.empty() && a[0] == '-') {
+            return usage("unknown option '" + a + "'");
+        } else if (file.empty()) {
+            file = a;
+        } else {
+            return usage("more than one program file");
+        }
+    }
+    if (device.empty()) return usage("no device (-d)");
+    if (file.empty()) return usage("no program file");
+    if (isa.empty()) isa = platform::program_dir() + "q3v0.isa";
+
+    formats::DeviceFile dev;
+    std::string dev_path = find_device(device);
+    auto dr = formats::load_device_file(dev_path,
+                                        formats::device_read_spec(formats::DeviceTool::Dump), dev);
+    if (!dr.ok()) return fail("device file '" + dev_path + "': " + formats::describe(dr));
+
+    formats::InstructionTable table;
+    std::string err;
+    if (!load_instruction_table(isa, table, err)) return fail(err);
+    MemoryMap map = MemoryMap::from_device(dev);
+    Decoder decoder;
+    if (!Decoder::build(table, map.isa_selector, decoder, err)) return fail(isa + ": " + err);
+
+    auto data = platform::read_file(file);
+    if (!data) return fail("cannot read '" + file + "': " + std::strerror(errno));
+    Image image;
+    bool object = data->size() >= 2 && (((*data)[0] | (*data)[1] << 8) == formats::kObjectMagic ||
+                                        ((*data)[0] | (*data)[1] << 8) == formats::kObjectMagicOld);
+    bool parsed =
+        object ? parse_load_module(*data, map, image, err)
+               : parse_intel_hex(
+                     std::string_view(reinterpret_cast<const char*>(data->data()), data->size()),
+                     image, err);
+    if (!parsed) return fail(file + ": " + err);
+
+    Machine m(decoder, map);
+    if (!load_image(image, m, err)) return fail(file + ": " + err);
+    // The reset vector at 0000H gives the start unless the command line does.
+    m.pc = have_start ? uint16_t(start) : m.read_word(0x0000);
+
+    RunResult r;
+    if (trace) {
+        while (m.last().reason == StopReason::None) {
+            if (m.last().steps >= steps) {
+                m.run(steps); // records the step limit
+                break;
+            }
+            print_trace(m);
+            m.step();
+        }
+        r = m.last();
+    } else {
+        r = m.run(steps);
+    }
+    int rc = 0;
+    if (r.ok()) {
+        std::printf("%s at %04XH after %llu instruction%s\n", reason_text(r.reason), r.pc,
+                    static_cast<unsigned long long>(r.steps), r.steps == 1 ? "" : "s");
+    } else {
+        std::printf("%s: %s after %llu instruction%s\n", kProg, r.message.c_str(),
+                    static_cast<unsigned long long>(r.steps), r.steps == 1 ? "" : "s");
+        rc = 1;
+    }
+    if (regs) print_regs(m);
+    for (const auto& d : dumps)
+        print_dump(m, d);
+    for (const auto& e : expects) {
+        for (uint32_t i = 0; i < e.len; ++i) {
+            uint16_t ad = uint16_t(e.addr + i);
+            uint8_t got = m.read(ad);
+            if (got != e.bytes[i]) {
+                std::printf("%s: check failed at %04XH: expected %02X, found %02X\n", kProg, ad,
+                            e.bytes[i], got);
+                rc = 1;
+                break;
+            }
+        }
+    }
+    if (!expects.empty() && rc == 0) std::printf("checks passed\n");
+    return rc;
+}

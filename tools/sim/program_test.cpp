@@ -1,0 +1,248 @@
+// The decoder against the table, whole runs, the memory map and the program loaders.
+#include <gtest/gtest.h>
+
+#include "asm/formats/object_module.h"
+#include "tools/sim/decoder.h"
+#include "tools/sim/loader.h"
+#include "tools/sim/machine.h"
+
+namespace q3v::sim {
+namespace {
+
+const formats::InstructionTable& table() {
+    static formats::InstructionTable t = [] {
+        formats::InstructionTable out;
+        std::string err;
+        if (!load_instruction_table(Q3V_ISA_TABLE, out, err)) ADD_FAILURE() << err;
+        return out;
+    }();
+    return t;
+}
+
+const Decoder& decoder2() {
+    static Decoder d = [] {
+        Decoder out;
+        std::string err;
+        if (!Decoder::build(table(), 2, out, err)) ADD_FAILURE() << err;
+        return out;
+    }();
+    return d;
+}
+
+MemoryMap small_map() {
+    MemoryMap m;
+    m.areas = {{0x0000, 0x7FFF, false}, {0xFB00, 0xFEFF, true}, {0xFF00, 0xFFFF, true}};
+    return m;
+}
+
+MemoryMap banked_map() {
+    MemoryMap m;
+    m.areas = {{0x0000, 0x9FFF, false}, {0xFB00, 0xFEFF, true}, {0xFF00, 0xFFFF, true}};
+    m.bank_window_low = 0x8000;
+    m.bank_window_high = 0x9FFF;
+    m.bank_count = 2;
+    m.bank_register = 0xFF1F;
+    return m;
+}
+
+bool decode_bytes(const Decoder& d, const std::vector<uint8_t>& b, Decoded& out) {
+    return d.decode([&](unsigned i) { return i < b.size() ? b[i] : uint8_t(0); }, out);
+}
+
+TEST(SimDecoder, EveryFieldValueOfEveryFormDecodesToItsMnemonic) {
+    const Decoder& d = decoder2();
+    for (const auto& f : d.forms()) {
+        for (uint8_t v : field_values(f)) {
+            std::vector<uint8_t> tail(size_t(f.size - f.length), 0x20);
+            auto bytes = Decoder::encode(f, v, tail);
+            Decoded got;
+            ASSERT_TRUE(decode_bytes(d, bytes, got)) << f.text << " field " << int(v);
+            EXPECT_EQ(got.size, f.size) << f.text;
+            if (got.form->mnemonic == f.mnemonic) {
+                EXPECT_EQ(got.field, v) << f.text;
+            } else {
+                // Only a fixed form the table spells with the same bytes (EI is SET1 PSW.7).
+                EXPECT_EQ(got.form->field, 0) << f.text << " decodes as " << got.form->text;
+                EXPECT_EQ(Decoder::encode(*got.form, 0, tail), bytes) << f.text;
+            }
+        }
+    }
+}
+
+TEST(SimDecoder, SelectorZeroHasNoMultiplyAndDivide) {
+    Decoder d0;
+    std::string err;
+    ASSERT_TRUE(Decoder::build(table(), 0, d0, err)) << err;
+    Decoded out;
+    EXPECT_FALSE(decode_bytes(d0, {0x31, 0x88}, out)); // MULU X in set 2 only
+    ASSERT_TRUE(decode_bytes(decoder2(), {0x31, 0x88}, out));
+    EXPECT_EQ(out.form->mnemonic, "MULU");
+}
+
+TEST(SimDecoder, TwoMnemonicsWithTheSameBytesAreRefused) {
+    formats::InstructionTable t;
+    std::vector<formats::TableError> errors;
+    ASSERT_TRUE(formats::parse_instruction_table("version 1.00\n"
+                                                 "insn NOP 263\nform - 00\n"
+                                                 "insn HALT 263\nform - 00\n",
+                                                 t, errors));
+    Decoder d;
+    std::string err;
+    EXPECT_FALSE(Decoder::build(t, 0, d, err));
+    EXPECT_NE(err.find("HALT has the bytes of NOP"), std::string::npos) << err;
+}
+
+// Puts bytes at an address and runs from there.
+RunResult run_code(Machine& m, uint16_t at, const std::vector<uint8_t>& code,
+                   uint64_t steps = 1000) {
+    for (size_t i = 0; i < code.size(); ++i)
+        m.physical()[at + i] = code[i];
+    m.pc = at;
+    return m.run(steps);
+}
+
+TEST(SimRun, RegisterBankSelectsWhereTheRegistersLive) {
+    Machine m(decoder2(), small_map());
+    m.set_sp(0xFE00);
+    // SEL RB1; MOV A,#5; SEL RB3; MOVW AX,#1234H; SEL RB0; HALT
+    auto r = run_code(
+        m, 0x100, {0x61, 0xD8, 0xA1, 0x05, 0x61, 0xF8, 0x10, 0x34, 0x12, 0x61, 0xD0, 0x71, 0x10});
+    ASSERT_EQ(r.reason, StopReason::Halt) << r.message;
+    EXPECT_EQ(m.physical()[0xFEF1], 0x05); // A of RB1
+    EXPECT_EQ(m.physical()[0xFEE0], 0x34); // X of RB3
+    EXPECT_EQ(m.physical()[0xFEE1], 0x12);
+    EXPECT_EQ(m.reg8(reg::A), 0); // RB0 untouched
+    EXPECT_EQ(r.steps, 6u);
+}
+
+TEST(SimRun, ErrorsStopTheRunNamingTheAddress) {
+    const Decoder& d = decoder2();
+    // A first byte that no form claims.
+    int undefined = -1;
+    for (int b = 0; b < 256 && undefined < 0; ++b) {
+        Decoded out;
+        if (!decode_bytes(d, {uint8_t(b), 0, 0, 0}, out)) undefined = b;
+    }
+    ASSERT_GE(undefined, 0);
+    {
+        Machine m(d, small_map());
+        auto r = run_code(m, 0x200, {0x00, uint8_t(undefined)});
+        EXPECT_EQ(r.reason, StopReason::Undefined);
+        EXPECT_EQ(r.pc, 0x201);
+        EXPECT_NE(r.message.find("at 0201H"), std::string::npos) << r.message;
+    }
+    {
+        Machine m(d, small_map());
+        auto r = run_code(m, 0x200, {0xFA, 0xFE}, 50); // BR $$
+        EXPECT_EQ(r.reason, StopReason::StepLimit);
+        EXPECT_EQ(r.steps, 50u);
+    }
+    {
+        Machine m(d, small_map());
+        auto r = run_code(m, 0x200, {0x9E, 0x00, 0x10}); // MOV !1000H,A
+        EXPECT_EQ(r.reason, StopReason::RomWrite);
+        EXPECT_EQ(r.pc, 0x200);
+    }
+}
+
+TEST(SimRun, DivisionByZeroGivesAllOnes) {
+    Machine m(decoder2(), small_map());
+    m.set_reg16(reg::AX, 0x1234);
+    m.set_reg8(reg::C, 0);
+    auto r = run_code(m, 0x100, {0x31, 0x82, 0x71, 0x10});
+    ASSERT_EQ(r.reason, StopReason::Halt);
+    EXPECT_EQ(m.reg16(reg::AX), 0xFFFF);
+    EXPECT_EQ(m.reg8(reg::C), 0x34);
+}
+
+TEST(SimRun, BankRegisterSelectsTheWindowCopy) {
+    Machine m(decoder2(), banked_map());
+    m.physical()[0x08000] = 0x11;
+    m.physical()[0x18000] = 0x22;
+    // MOV A,!8000H; MOV X,A... : MOV A,!8000H; XCH A,X; MOV BANK,#1; MOV A,!8000H; HALT
+    auto r = run_code(m, 0x100,
+                      {0x8E, 0x00, 0x80, 0x30, 0x11, 0x1F, 0x01, 0x8E, 0x00, 0x80, 0x71, 0x10});
+    ASSERT_EQ(r.reason, StopReason::Halt) << r.message;
+    EXPECT_EQ(m.reg8(reg::X), 0x11);
+    EXPECT_EQ(m.reg8(reg::A), 0x22);
+    EXPECT_EQ(m.physical_address(0x8000), 0x18000u);
+    EXPECT_EQ(m.physical_address(0x7FFF), 0x7FFFu);
+    EXPECT_TRUE(m.map().contains(0x19FFF));
+    EXPECT_FALSE(m.map().contains(0x1A000));
+    EXPECT_FALSE(m.map().contains(0x27FFF));
+}
+
+TEST(SimLoad, IntelHexRecordsAndFaults) {
+    Image img;
+    std::string err;
+    ASSERT_TRUE(parse_intel_hex(":020000040001F9\r\n:0280000011224B\r\n:00000001FF\r\n", img, err))
+        << err;
+    ASSERT_EQ(img.bytes.size(), 2u);
+    EXPECT_EQ(img.bytes[0].address, 0x18000u);
+    EXPECT_EQ(img.bytes[1].value, 0x22);
+
+    struct Bad {
+        const char* text;
+        const char* why;
+    } bad[] = {
+        {":0280000011224C\n:00000001FF\n", "line 1: checksum mismatch"},
+        {"\n:02800000112X4B\n:00000001FF\n", "line 2: bad hex digit"},
+        {":0280000011224B\n", "no end record"},
+        {"0280000011225B\n:00000001FF\n", "line 1: record does not start with ':'"},
+        {":0380000011224B\n:00000001FF\n", "line 1: byte count does not match the record"},
+        {":00000006FA\n", "line 1: unknown record type"},
+    };
+    for (const auto& b : bad) {
+        Image out;
+        EXPECT_FALSE(parse_intel_hex(b.text, out, err)) << b.text;
+        EXPECT_EQ(err, b.why) << b.text;
+    }
+}
+
+TEST(SimLoad, ImageOutsideTheDeviceIsRefused) {
+    Machine m(decoder2(), small_map());
+    Image img;
+    img.bytes = {{0x0100, 1}, {0x9000, 2}};
+    std::string err;
+    EXPECT_FALSE(load_image(img, m, err));
+    EXPECT_EQ(err, "byte at 09000H is outside the device's memory");
+    EXPECT_EQ(m.physical()[0x100], 0); // nothing placed
+}
+
+TEST(SimLoad, LoadModuleSectionsGoToTheirAddressesAndBanks) {
+    formats::ObjectModule mod;
+    mod.flags = formats::kFlagLinked;
+    formats::Section code;
+    code.name = "CODE";
+    code.address = code.address2 = 0x0100;
+    code.flags = formats::kSectionCode | formats::kSectionFixed;
+    code.data = {0x71, 0x10};
+    code.memory_size = 2;
+    code.blocks = {{0x0100, 0, 2}};
+    formats::Section banked = code;
+    banked.name = "BCODE";
+    banked.address = banked.address2 = 0x8000;
+    banked.flags |= 1u << 8; // bank 1
+    banked.data = {0xAA};
+    banked.memory_size = 1;
+    banked.blocks = {{0x8000, 0, 1}};
+    mod.sections = {code, banked};
+    std::vector<uint8_t> bytes;
+    ASSERT_FALSE(formats::write_object(mod, bytes));
+
+    Image img;
+    std::string err;
+    ASSERT_TRUE(parse_load_module(bytes, banked_map(), img, err)) << err;
+    ASSERT_EQ(img.bytes.size(), 3u);
+    EXPECT_EQ(img.bytes[0].address, 0x100u);
+    EXPECT_EQ(img.bytes[2].address, 0x18000u);
+
+    mod.flags = 0;
+    mod.sections[0].address = mod.sections[1].address = 0;
+    ASSERT_FALSE(formats::write_object(mod, bytes));
+    EXPECT_FALSE(parse_load_module(bytes, banked_map(), img, err));
+    EXPECT_NE(err.find("not a load module"), std::string::npos) << err;
+}
+
+} // namespace
+} // namespace q3v::sim
