@@ -1,15 +1,23 @@
 #!/bin/sh
-# Runs the installed tool chain. Until the assembler and linker are built this shows
-# each installed tool's banner and help.
+# Builds the bundled example with the installed tool chain: assemble, link, convert to hex.
 set -e
-PREFIX=${1:-out}
+PREFIX=$(cd "${1:-out}" && pwd)
 BIN=$PREFIX/bin
-found=0
-for t in ccq3v0 raq3v0 lkq3v0 stq3v0 lbq3v0 ocq3v0 lcnvq3v0 qlibbatch; do
-  if [ -x "$BIN/$t" ]; then
-    found=1
-    echo "== $BIN/$t"
-    "$BIN/$t" </dev/null || true
-  fi
-done
-[ $found = 1 ] || echo "no tool is built yet"
+SRC=$(cd "$(dirname "$0")/../examples/checksum" && pwd)
+WORK=$PREFIX/example
+rm -rf "$WORK"
+mkdir -p "$WORK"
+cp "$SRC"/main.asm "$SRC"/sum.asm "$WORK"/
+cd "$WORK"
+
+run() {
+  echo "\$ $*"
+  "$@"
+}
+run "$BIN/raq3v0" main.asm
+run "$BIN/raq3v0" sum.asm
+run "$BIN/lkq3v0" main.rel sum.rel -ochecksum.lmf -pchecksum.map -aSTART -s -kp
+run "$BIN/ocq3v0" checksum.lmf -nu
+echo
+echo "Hex file: $WORK/checksum.hex"
+echo "Link map: $WORK/checksum.map, assemble lists: $WORK/main.prn, $WORK/sum.prn"

@@ -240,6 +240,11 @@ void Linker::write_load_module() {
                 fm::SymbolEntry copy = sy;
                 copy.value = value;
                 copy.section = section;
+                // In a load module each module block's file entry chains to the next
+                // block's file entry (0 in the last block), which is how the converters
+                // walk the blocks.
+                if (sy.storage_class == fm::kClassFile)
+                    copy.value = &mp == &modules.back() ? 0 : m.first_output_symbol + m.local_count;
                 lm.symbols.push_back(copy);
                 for (size_t k = 1; k <= sy.aux_count && i + k < syms.size(); ++k)
                     lm.symbols.push_back(syms[i + k]);

@@ -5,7 +5,8 @@ A case is a folder with
   cmd        one step a line: a program of the build and its arguments, split like a
              shell would split them but never run through a shell; "< FILE" at the end
              feeds FILE as standard input; lines starting with '#' are comments;
-             @BIN@ and @STAGE@ stand for the staged bin folder and install tree
+             @BIN@, @STAGE@ and @SOURCE@ stand for the staged bin folder, the staged
+             install tree and the top of the source tree
   files/     fixture files copied into the work folder first (optional)
   env        NAME=VALUE lines added to the environment (optional)
   expected/  the reviewed golden files: "transcript" (each step's command line, its
@@ -66,6 +67,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
     ap.add_argument("--stage", required=True)
+    ap.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.dirname(
+        os.path.abspath(__file__)))))
     ap.add_argument("case")
     a = ap.parse_args()
     case = os.path.abspath(a.case)
@@ -93,7 +96,8 @@ def main():
 
         transcript = []
         for line, argv, stdin in read_steps(case):
-            argv = [x.replace("@BIN@", a.bin).replace("@STAGE@", a.stage) for x in argv]
+            argv = [x.replace("@BIN@", a.bin).replace("@STAGE@", a.stage)
+                    .replace("@SOURCE@", a.source) for x in argv]
             prog = argv[0]
             if os.path.exists(os.path.join(a.bin, prog)):
                 argv[0] = os.path.join(a.bin, prog)
@@ -106,6 +110,7 @@ def main():
                     inp.close()
             out = r.stdout.decode("utf-8", "backslashreplace")
             out = out.replace(work, "@W@").replace(a.bin, "@BIN@").replace(a.stage, "@STAGE@")
+            out = out.replace(a.source, "@SOURCE@")
             out = out.replace(tmp, "@TMP@")
             transcript.append(f"$ {line}\n{out}")
             if out and not out.endswith("\n"):

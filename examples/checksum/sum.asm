@@ -1,0 +1,14 @@
+; Adds B bytes from [HL] into A.
+$PROCESSOR(q3v0a12)
+	NAME	SUM
+	PUBLIC	CHKSUM, TABLE
+
+	CSEG
+CHKSUM:	MOV	A, #0
+LOOP:	ADD	A, [HL]
+	INCW	HL
+	DBNZ	B, $LOOP
+	RET
+
+TABLE:	DB	1, 2, 3, 4, 5, 6, 7, 8
+	END
