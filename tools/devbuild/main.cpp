@@ -5,14 +5,12 @@
 // Without -o the file is "d" + chip name in lower case + ".q3v" in the current folder.
 // Exit codes: 0 built, 1 errors in the description, 2 command line or file errors.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "asm/formats/device_description.h"
 #include "asm/formats/device_file.h"
-#include "platform/open_file.h"
-#include "platform/output_file.h"
+#include "tools/common/tool_io.h"
 
 namespace {
 
@@ -47,12 +45,8 @@ int main(int argc, char** argv) {
     }
     if (input.empty()) return usage();
 
-    auto text = platform::read_file(input);
-    if (!text) {
-        std::fprintf(stderr, "%s: cannot read '%s': %s\n", kProg, input.c_str(),
-                     std::strerror(errno));
-        return 2;
-    }
+    auto text = tools::read_input(kProg, input);
+    if (!text) return 2;
     formats::DeviceFile dev;
     std::vector<formats::DescriptionError> errors;
     if (!formats::parse_device_description(
@@ -67,23 +61,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (output.empty()) output = formats::device_file_name(dev.header.chip_name);
-    std::vector<std::string> inputs{input};
-    if (platform::refuses_input(output, inputs)) {
-        std::fprintf(stderr, "%s: output '%s' is the input\n", kProg, output.c_str());
-        return 2;
-    }
     std::vector<uint8_t> bytes = formats::build_device_file(dev);
-    platform::OutputFile out;
-    if (!out.open(output)) {
-        std::fprintf(stderr, "%s: cannot write '%s': %s\n", kProg, output.c_str(),
-                     std::strerror(errno));
-        return 2;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) == bytes.size();
-    if (!ok || !out.commit()) {
-        std::fprintf(stderr, "%s: cannot write '%s': %s\n", kProg, output.c_str(),
-                     std::strerror(errno));
-        return 2;
-    }
-    return 0;
+    return tools::write_output(kProg, output, bytes.data(), bytes.size(), input) ? 0 : 2;
 }

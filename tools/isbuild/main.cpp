@@ -6,15 +6,12 @@
 // --markdown also writes the instruction-set reference. With --markdown and no -d or -s,
 // only the reference is written.
 // Exit codes: 0 built, 1 errors in the table, 2 command line or file errors.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "asm/formats/instruction_set.h"
-#include "platform/open_file.h"
-#include "platform/output_file.h"
+#include "tools/common/tool_io.h"
 
 namespace {
 
@@ -23,23 +20,6 @@ constexpr const char* kProg = "q3visbuild";
 int usage() {
     std::fprintf(stderr, "usage: %s [-d DIR] [-s LIST] [--markdown FILE] TABLE\n", kProg);
     return 2;
-}
-
-bool write_output(const std::string& path, const void* data, size_t size,
-                  const std::string& input) {
-    using namespace q3v;
-    std::vector<std::string> inputs{input};
-    if (platform::refuses_input(path, inputs)) {
-        std::fprintf(stderr, "%s: output '%s' is the input\n", kProg, path.c_str());
-        return false;
-    }
-    platform::OutputFile out;
-    if (!out.open(path) || std::fwrite(data, 1, size, out.stream()) != size || !out.commit()) {
-        std::fprintf(stderr, "%s: cannot write '%s': %s\n", kProg, path.c_str(),
-                     std::strerror(errno));
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -91,12 +71,8 @@ int main(int argc, char** argv) {
         if (dir.empty()) dir = ".";
     }
 
-    auto text = platform::read_file(input);
-    if (!text) {
-        std::fprintf(stderr, "%s: cannot read '%s': %s\n", kProg, input.c_str(),
-                     std::strerror(errno));
-        return 2;
-    }
+    auto text = tools::read_input(kProg, input);
+    if (!text) return 2;
     formats::InstructionTable table;
     std::vector<formats::TableError> errors;
     if (!formats::parse_instruction_table(
@@ -112,11 +88,11 @@ int main(int argc, char** argv) {
             formats::write_instruction_set_file(formats::select_instruction_set(table, s));
         std::string path =
             dir + (dir.back() == '/' ? "" : "/") + formats::instruction_set_file_name(s);
-        if (!write_output(path, bytes.data(), bytes.size(), input)) return 2;
+        if (!tools::write_output(kProg, path, bytes.data(), bytes.size(), input)) return 2;
     }
     if (!markdown.empty()) {
         std::string md = formats::instruction_set_markdown(table);
-        if (!write_output(markdown, md.data(), md.size(), input)) return 2;
+        if (!tools::write_output(kProg, markdown, md.data(), md.size(), input)) return 2;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "asm/formats/library_file.h"
+#include "asm/utilities/common/text_format.h"
 #include "asm/utilities/librarian/librarian.h"
 #include "asm/utilities/librarian/library_io.h"
 #include "platform/clock.h"
@@ -19,19 +20,7 @@ namespace {
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    va_list copy;
-    va_copy(copy, ap);
-    int n = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    std::string s(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(s.data(), s.size() + 1, fmt, ap);
-    va_end(ap);
-    return s;
-}
+using toolmsg::format;
 
 std::string day_text(time_t t) {
     struct tm tm = platform::broken_down(t);

@@ -4,9 +4,12 @@
 #include <iterator>
 #include <vector>
 
+#include "asm/utilities/common/text_format.h"
 #include "platform/paths.h"
 
 namespace q3v::listconv {
+
+using toolmsg::vformat;
 
 namespace {
 
@@ -42,17 +45,6 @@ static_assert(std::size(kMessages) == size_t(Msg::LengthDiffers) + 1);
 
 const MessageDef& def(Msg id) {
     return kMessages[size_t(id)];
-}
-
-std::string vformat(const char* fmt, va_list ap) {
-    va_list copy;
-    va_copy(copy, ap);
-    int n = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    if (n <= 0) return {};
-    std::vector<char> buf(size_t(n) + 1);
-    std::vsnprintf(buf.data(), buf.size(), fmt, ap);
-    return std::string(buf.data(), size_t(n));
 }
 
 } // namespace

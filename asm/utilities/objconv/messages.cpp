@@ -3,7 +3,11 @@
 #include <cstdarg>
 #include <vector>
 
+#include "asm/utilities/common/text_format.h"
+
 namespace q3v::objconv {
+
+using toolmsg::vformat;
 
 namespace {
 
@@ -43,17 +47,6 @@ const MessageDef& def(Msg id) {
     for (const MessageDef& d : kMessages)
         if (d.id == id) return d;
     return kMessages[sizeof kMessages / sizeof kMessages[0] - 1];
-}
-
-std::string vformat(const char* fmt, va_list ap) {
-    va_list copy;
-    va_copy(copy, ap);
-    int n = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    if (n <= 0) return {};
-    std::vector<char> buf(static_cast<size_t>(n) + 1);
-    std::vsnprintf(buf.data(), buf.size(), fmt, ap);
-    return std::string(buf.data(), static_cast<size_t>(n));
 }
 
 } // namespace

@@ -16,13 +16,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "asm/formats/object_module.h"
+#include "tests/tools/desc/description.h"
 
 namespace f = q3v::formats;
+namespace td = q3v::testdesc;
+using td::number;
 
 namespace {
 
@@ -31,99 +33,87 @@ namespace {
     std::exit(2);
 }
 
-uint32_t number(const std::string& t, int line) {
-    char* end = nullptr;
-    long long v = std::strtoll(t.c_str(), &end, 0);
-    if (t.empty() || *end) die("bad number '" + t + "'", line);
-    return static_cast<uint32_t>(v);
+void statement(f::ObjectModule& m, std::vector<size_t>& files, const td::Line& l) {
+    const std::vector<std::string>& w = l.words;
+    auto need = [&](size_t n) { l.at(n - 1); };
+    const std::string& k = w[0];
+    if (k == "device") {
+        need(2);
+        m.optional.tool.device_file = w[1];
+    } else if (k == "chip" || k == "entry" || k == "flash" || k == "magic" || k == "flags" ||
+               k == "time") {
+        need(2);
+        uint32_t v = number(w[1]);
+        if (k == "chip") m.optional.chip_code = uint16_t(v);
+        if (k == "entry") m.optional.entry = v;
+        if (k == "flash") m.optional.tool.flash_start = uint16_t(v);
+        if (k == "magic") m.magic = uint16_t(v);
+        if (k == "flags") m.flags = uint16_t(v);
+        if (k == "time") m.time_stamp = v;
+    } else if (k == "section") {
+        need(5);
+        f::Section s;
+        s.name = w[1];
+        s.address = s.address2 = number(w[2]);
+        s.memory_size = number(w[3]);
+        if (w[4] == "code")
+            s.flags = f::kSectionCode;
+        else if (w[4] == "data")
+            s.flags = f::kSectionData;
+        else if (w[4] == "bit")
+            s.flags = f::kSectionBit;
+        else
+            s.flags = number(w[4]);
+        s.flags |= f::kSectionFixed;
+        if (w.size() >= 7 && w[5] == "bank") s.flags |= (number(w[6]) & 0xF) << 8;
+        m.sections.push_back(s);
+    } else if (k == "block" || k == "pattern") {
+        need(3);
+        if (m.sections.empty()) throw td::Error("block before any section");
+        f::Section& s = m.sections.back();
+        f::BlockRecord b;
+        b.address = number(w[1]);
+        b.offset = b.address - s.address;
+        if (k == "block") {
+            for (size_t i = 2; i < w.size(); ++i)
+                s.data.push_back(uint8_t(number("0x" + w[i])));
+            b.length = uint32_t(w.size() - 2);
+        } else {
+            b.length = number(w[2]);
+            for (uint32_t i = 0; i < b.length; ++i)
+                s.data.push_back(uint8_t((b.address + i) * 7 + 3));
+        }
+        s.blocks.push_back(b);
+    } else if (k == "file") {
+        need(2);
+        files.push_back(m.symbols.size());
+        m.symbols.push_back(
+            f::SymbolEntry::symbol(".file", 0, f::kSectionDebug, 0, f::kClassFile, 1));
+        m.symbols.push_back(f::SymbolEntry::file_name_aux(w[1]));
+    } else if (k == "module") {
+        need(2);
+        m.symbols.push_back(f::SymbolEntry::symbol(w[1], 0, f::kSectionDebug, 0, f::kClassModule));
+    } else if (k == "symbol") {
+        need(6);
+        m.symbols.push_back(f::SymbolEntry::symbol(w[1], number(w[2]), int16_t(number(w[3])),
+                                                   uint16_t(number(w[4])), uint8_t(number(w[5]))));
+    } else {
+        throw td::Error("unknown keyword '" + k + "'");
+    }
 }
 
 int make(const char* desc, const char* out) {
-    std::ifstream in(desc);
-    if (!in) die(std::string("cannot read ") + desc);
+    std::vector<td::Line> lines;
+    if (!td::read_lines(desc, lines)) die(std::string("cannot read ") + desc);
     f::ObjectModule m;
     m.flags = f::kFlagLinked | f::kFlagNoRelocations;
     m.optional.tool.device_file = "dq3v0a12.q3v";
     std::vector<size_t> files;
-    std::string text;
-    int line = 0;
-    while (std::getline(in, text)) {
-        ++line;
-        std::istringstream ws(text);
-        std::vector<std::string> w;
-        for (std::string s; ws >> s;) {
-            if (s[0] == '#') break;
-            w.push_back(s);
-        }
-        if (w.empty()) continue;
-        auto need = [&](size_t n) {
-            if (w.size() < n) die("too few words", line);
-        };
-        const std::string& k = w[0];
-        if (k == "device") {
-            need(2);
-            m.optional.tool.device_file = w[1];
-        } else if (k == "chip" || k == "entry" || k == "flash" || k == "magic" || k == "flags" ||
-                   k == "time") {
-            need(2);
-            uint32_t v = number(w[1], line);
-            if (k == "chip") m.optional.chip_code = uint16_t(v);
-            if (k == "entry") m.optional.entry = v;
-            if (k == "flash") m.optional.tool.flash_start = uint16_t(v);
-            if (k == "magic") m.magic = uint16_t(v);
-            if (k == "flags") m.flags = uint16_t(v);
-            if (k == "time") m.time_stamp = v;
-        } else if (k == "section") {
-            need(5);
-            f::Section s;
-            s.name = w[1];
-            s.address = s.address2 = number(w[2], line);
-            s.memory_size = number(w[3], line);
-            if (w[4] == "code")
-                s.flags = f::kSectionCode;
-            else if (w[4] == "data")
-                s.flags = f::kSectionData;
-            else if (w[4] == "bit")
-                s.flags = f::kSectionBit;
-            else
-                s.flags = number(w[4], line);
-            s.flags |= f::kSectionFixed;
-            if (w.size() >= 7 && w[5] == "bank") s.flags |= (number(w[6], line) & 0xF) << 8;
-            m.sections.push_back(s);
-        } else if (k == "block" || k == "pattern") {
-            need(3);
-            if (m.sections.empty()) die("block before any section", line);
-            f::Section& s = m.sections.back();
-            f::BlockRecord b;
-            b.address = number(w[1], line);
-            b.offset = b.address - s.address;
-            if (k == "block") {
-                for (size_t i = 2; i < w.size(); ++i)
-                    s.data.push_back(uint8_t(std::strtoul(w[i].c_str(), nullptr, 16)));
-                b.length = uint32_t(w.size() - 2);
-            } else {
-                b.length = number(w[2], line);
-                for (uint32_t i = 0; i < b.length; ++i)
-                    s.data.push_back(uint8_t((b.address + i) * 7 + 3));
-            }
-            s.blocks.push_back(b);
-        } else if (k == "file") {
-            need(2);
-            files.push_back(m.symbols.size());
-            m.symbols.push_back(
-                f::SymbolEntry::symbol(".file", 0, f::kSectionDebug, 0, f::kClassFile, 1));
-            m.symbols.push_back(f::SymbolEntry::file_name_aux(w[1]));
-        } else if (k == "module") {
-            need(2);
-            m.symbols.push_back(
-                f::SymbolEntry::symbol(w[1], 0, f::kSectionDebug, 0, f::kClassModule));
-        } else if (k == "symbol") {
-            need(6);
-            m.symbols.push_back(
-                f::SymbolEntry::symbol(w[1], number(w[2], line), int16_t(number(w[3], line)),
-                                       uint16_t(number(w[4], line)), uint8_t(number(w[5], line))));
-        } else {
-            die("unknown keyword '" + k + "'", line);
+    for (const td::Line& l : lines) {
+        try {
+            statement(m, files, l);
+        } catch (const td::Error& e) {
+            die(e.what(), l.number);
         }
     }
     for (size_t i = 0; i < files.size(); ++i)
@@ -132,9 +122,7 @@ int make(const char* desc, const char* out) {
         if (s.data.size() > 0 && s.blocks.empty()) die("section without blocks");
     std::vector<uint8_t> bytes;
     if (f::ObjectError e = f::write_object(m, bytes)) die("cannot write: " + e.message);
-    std::ofstream o(out, std::ios::binary);
-    o.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!o) die(std::string("cannot write ") + out);
+    if (!td::write_file(out, bytes)) die(std::string("cannot write ") + out);
     return 0;
 }
 
