@@ -4,7 +4,7 @@ BUILD ?= build
 PREFIX ?= $(CURDIR)/out
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build install run test clean
+.PHONY: all deps configure build install run test clean deps-fuzz test-asan fuzz
 
 all: build
 
@@ -28,3 +28,22 @@ test: build
 
 clean:
 	rm -rf $(BUILD) $(PREFIX)
+
+# The whole suite under the address and undefined-behaviour sanitizers, in build-asan
+# (preset "asan"); any finding fails its test. detect_odr_violation=1 reports a global
+# defined twice only when the definitions differ in size: the command-line library is linked
+# both into the compiler's shared libraries and into programs beside them, where the
+# dynamic linker binds both to one copy.
+SAN_ENV = ASAN_OPTIONS=detect_odr_violation=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@$(SAN_ENV) cmake --build --preset asan -j $(JOBS)
+	@cd build-asan && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+
+deps-fuzz:
+	@sh scripts/install-deps.sh fuzz
+
+# Every fuzz target for FUZZ_TIME seconds (preset "fuzz", clang with libFuzzer).
+FUZZ_TIME ?= 60
+fuzz: deps deps-fuzz
+	@sh scripts/fuzz.sh $(FUZZ_TIME)

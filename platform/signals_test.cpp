@@ -64,7 +64,8 @@ TEST(Signals, TermTakesTheInterruptPathAndCallbackMayResume) {
     EXPECT_EQ(WEXITSTATUS(st), 5);
 }
 
-[[gnu::noinline]] int fault(volatile int* p) {
+// A real fault, not one the undefined-behaviour checker stops first.
+__attribute__((noinline, no_sanitize("undefined"))) int fault(volatile int* p) {
     return *p;
 }
 

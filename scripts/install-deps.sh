@@ -1,7 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages that building and testing need, when any is missing.
+# "install-deps.sh fuzz" installs those of the fuzz targets instead (clang and its
+# libFuzzer and sanitizer runtimes); the plain build and CI do not need them.
 set -e
 PKGS="cmake ninja-build g++ make python3 libgtest-dev libgmock-dev"
+FUZZ_PKGS="clang libclang-rt-14-dev"
+[ "${1:-}" = fuzz ] && PKGS=$FUZZ_PKGS
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

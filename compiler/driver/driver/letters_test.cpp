@@ -43,8 +43,8 @@ TEST(Letters, CodeBits) {
         d.block.code_bits = 0x201;
         apply_q(d, *parse_letters(LetterOption::Q, c.q));
         apply_r(d, *parse_letters(LetterOption::R, c.r));
-        EXPECT_EQ(d.block.code_bits, c.bits) << c.q << c.r;
-        EXPECT_EQ(d.block.warn_opt_level, c.level) << c.q << c.r;
+        EXPECT_EQ(+d.block.code_bits, c.bits) << c.q << c.r;
+        EXPECT_EQ(+d.block.warn_opt_level, c.level) << c.q << c.r;
     }
 }
 
@@ -53,16 +53,16 @@ TEST(Letters, ZFieldsAndKBits) {
     d.block.static_size = 3;
     apply_z(d, *parse_letters(LetterOption::Z, "abcpd2efilm2r"));
     const core::CommData& b = d.block;
-    EXPECT_EQ(b.portability, 1);
-    EXPECT_EQ(b.flag_26875, 0);
-    EXPECT_EQ(b.lang_ext, 3);
-    EXPECT_EQ(b.debug_opt, 1);
-    EXPECT_EQ(b.debug_info_lvl, 2);
-    EXPECT_EQ(b.static_size, 4);
-    EXPECT_EQ(b.flash_table, 1);
-    EXPECT_EQ(b.promo_ext, 3);
-    EXPECT_EQ(b.mem_mode, 2);
-    EXPECT_EQ(b.code_bits, 0x2u);
+    EXPECT_EQ(+b.portability, 1);
+    EXPECT_EQ(+b.flag_26875, 0);
+    EXPECT_EQ(+b.lang_ext, 3);
+    EXPECT_EQ(+b.debug_opt, 1);
+    EXPECT_EQ(+b.debug_info_lvl, 2);
+    EXPECT_EQ(+b.static_size, 4);
+    EXPECT_EQ(+b.flash_table, 1);
+    EXPECT_EQ(+b.promo_ext, 3);
+    EXPECT_EQ(+b.mem_mode, 2);
+    EXPECT_EQ(+b.code_bits, 0x2u);
     EXPECT_EQ(d.given.kanji_letters, 1);
     EXPECT_EQ(k_bits(*parse_letters(LetterOption::K, "fln")), 0x34);
     EXPECT_EQ(k_bits(*parse_letters(LetterOption::K, "cd")), 0x03);

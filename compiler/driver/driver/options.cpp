@@ -41,11 +41,12 @@ std::vector<Letter> letters_of(LetterOption option, const char* text) {
     return parse_letters(option, text_or_empty(text)).value_or(std::vector<Letter>{});
 }
 
-void store_output(DriverState& d, std::uint32_t& kind, char (&field)[261], const char* name,
-                  const char* option) {
-    if (name == nullptr || *name == '\0') return;
+// True when the option named an output. The block is packed, so the caller assigns the
+// output's kind itself instead of handing out a reference to a misaligned field.
+bool store_output(DriverState& d, char (&field)[261], const char* name, const char* option) {
+    if (name == nullptr || *name == '\0') return false;
     store_field(d, field, name, option);
-    kind = output_kind(name);
+    return true;
 }
 
 } // namespace
@@ -129,18 +130,18 @@ void fill_block(DriverState& d) {
         store_field(d, b.obj_name, o.obj, "-O");
         b.obj_kind = output_kind(o.obj);
     }
-    store_output(d, b.pp_kind, b.pp_name, o.P, "-P");
+    if (store_output(d, b.pp_name, o.P, "-P")) b.pp_kind = output_kind(o.P);
     if (o.SA != nullptr && *o.SA != '\0') {
-        store_output(d, b.asm_kind, b.asm_name, o.SA, "-SA");
+        if (store_output(d, b.asm_name, o.SA, "-SA")) b.asm_kind = output_kind(o.SA);
         b.asm_mode = o.LI ? 2 : 1;
     }
     if (o.A != nullptr && *o.A != '\0') {
-        store_output(d, b.asm_kind, b.asm_name, o.A, "-A");
+        if (store_output(d, b.asm_name, o.A, "-A")) b.asm_kind = output_kind(o.A);
         b.asm_mode = 0;
     }
-    store_output(d, b.ecc_kind, b.ecc_name, o.E, "-E");
-    store_output(d, b.cer_kind, b.cer_name, o.SE, "-SE");
-    store_output(d, b.xref_kind, b.xref_name, o.X, "-X");
+    if (store_output(d, b.ecc_name, o.E, "-E")) b.ecc_kind = output_kind(o.E);
+    if (store_output(d, b.cer_name, o.SE, "-SE")) b.cer_kind = output_kind(o.SE);
+    if (store_output(d, b.xref_name, o.X, "-X")) b.xref_kind = output_kind(o.X);
 
     // Model.
     const Option& sm = an.record(DO_SM);

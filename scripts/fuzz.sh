@@ -1,0 +1,100 @@
+#!/bin/sh
+# Builds the "fuzz" preset and runs every fuzz target for a bounded time, all at once.
+#
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
+#
+# SECONDS (default 60, or $FUZZ_TIME) is each target's -max_total_time. TARGET names pick
+# targets (object_module, library, ...); default all. Seed corpora come from the end-to-end
+# fixtures and their golden outputs, the shipped data and the built sample devices; what the
+# fuzzer adds stays in build-fuzz/corpus/. Crash inputs land in fuzz/crashes/TARGET/.
+# Exit status: 0 when no target crashed.
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+secs=${FUZZ_TIME:-60}
+case "${1:-}" in
+'' | *[!0-9]*) ;;
+*)
+  secs=$1
+  shift
+  ;;
+esac
+all="object_module library device_file device_description instruction_set_file
+     instruction_table param_file link_directive preprocessor assembler assembler_run"
+all=$(echo $all)
+targets=${*:-$all}
+build=$top/build-fuzz
+
+cmake --preset fuzz >/dev/null
+# A target that does not build is reported and the others still run.
+cmake --build --preset fuzz -j "$(nproc)" -- -k 0 >"$top/build-fuzz/build.log" 2>&1 ||
+  echo "fuzz: some targets did not build (build-fuzz/build.log)" >&2
+
+# seed TARGET PATTERN...: copies the matching files of the fixtures into the corpus.
+seed() {
+  dir=$build/corpus/$1
+  shift
+  mkdir -p "$dir"
+  for pat in "$@"; do
+    for f in $pat; do
+      [ -f "$f" ] || continue
+      cp "$f" "$dir/$(echo "$f" | tr '/' '_')"
+    done
+  done
+}
+e2e="tests/e2e/*/*/files tests/e2e/*/*/expected"
+in_e2e() { for d in $e2e; do printf '%s ' "$d/$1"; done; }
+seed object_module $(in_e2e '*.rel') $(in_e2e '*.lmf')
+seed library $(in_e2e '*.lib')
+seed device_file $(in_e2e '*.q3v') "$build/stage/dev/*.q3v"
+seed device_description "data/devices/*.dev" $(in_e2e '*.dev')
+seed instruction_set_file "$build/stage/bin/raq3v0.is*"
+seed instruction_table "data/isa/*.isa"
+seed param_file "fuzz/seeds/param_file/*" $(in_e2e '*.pcc')
+seed link_directive "fuzz/seeds/link_directive/*" $(in_e2e '*.dr')
+seed preprocessor $(in_e2e '*.src') $(in_e2e '*.inc')
+seed assembler "fuzz/seeds/assembler/*" $(in_e2e '*.asm')
+seed assembler_run "fuzz/seeds/assembler/*" $(in_e2e '*.asm')
+
+logs=$build/fuzz-logs
+rm -f "$logs"/*.log
+mkdir -p "$logs"
+for t in $targets; do
+  case " $all " in *" $t "*) ;; *)
+    echo "fuzz: no target $t" >&2
+    exit 2
+    ;;
+  esac
+  [ -x "$build/fuzz/fuzz_$t" ] || continue
+  mkdir -p "$top/fuzz/crashes/$t" "$build/corpus/$t"
+  # -close_fd_mask=1: the readers' own messages on stdout are noise here. A folder of its
+  # own catches whatever a target might write beside its inputs.
+  mkdir -p "$build/work/$t"
+  (cd "$build/work/$t" && exec "$build/fuzz/fuzz_$t" "$build/corpus/$t" \
+    -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
+    -print_final_stats=1 -artifact_prefix="$top/fuzz/crashes/$t/") >"$logs/$t.log" 2>&1 &
+done
+wait || true
+
+status=0
+printf '%-22s %12s  %s\n' target executions result
+for t in $targets; do
+  log=$logs/$t.log
+  if [ ! -x "$build/fuzz/fuzz_$t" ]; then
+    printf '%-22s %12s  NOT BUILT\n' "$t" -
+    status=1
+    continue
+  fi
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  art=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
+  if [ -n "$art" ]; then
+    what=$(grep -m 1 -E '^==[0-9]+==ERROR|runtime error|ALARM|out-of-memory|deadly signal' "$log" || true)
+    printf '%-22s %12s  CRASH %s\n' "$t" "${execs:-?}" "$art"
+    printf '%24s %s\n' '' "$what"
+    status=1
+  else
+    printf '%-22s %12s  ok\n' "$t" "${execs:-?}"
+  fi
+done
+echo "logs in $logs"
+exit $status
