@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -102,17 +103,23 @@ void remove_temp_files(DriverState& d) {
     core::tmpfile_cleanup(b, closer_for_owner);
 
     // The outputs' temporary files, in the order the output pass makes them.
+    // The block is packed: its kind words are read and written through their offsets.
     struct Output {
         int number;
-        std::uint32_t* kind;
+        std::size_t kind_offset;
     };
-    const Output outputs[] = {{2, &b.obj_kind},      {3, &b.pp_kind},  {1, &b.asm_kind},
-                              {4, &b.xref_kind},     {5, &b.cer_kind}, {6, &b.ecc_kind},
-                              {7, &b.file_err_kind}, {8, &b.fin_kind}};
+    const Output outputs[] = {
+        {2, offsetof(core::CommData, obj_kind)},      {3, offsetof(core::CommData, pp_kind)},
+        {1, offsetof(core::CommData, asm_kind)},      {4, offsetof(core::CommData, xref_kind)},
+        {5, offsetof(core::CommData, cer_kind)},      {6, offsetof(core::CommData, ecc_kind)},
+        {7, offsetof(core::CommData, file_err_kind)}, {8, offsetof(core::CommData, fin_kind)}};
+    auto* raw = reinterpret_cast<unsigned char*>(&b);
     std::string base(core::field_text(b.tmp_dir));
     base += core::field_text(b.tmp_base);
     for (const Output& out : outputs) {
-        if ((*out.kind & core::kOutTempExists) == 0) continue;
+        std::uint32_t kind;
+        std::memcpy(&kind, raw + out.kind_offset, sizeof kind);
+        if ((kind & core::kOutTempExists) == 0) continue;
         core::TmpFileEntry& e = core::tmpfiletbl[out.number];
         if ((e.state & core::kTmpStateMask) == core::kTmpStreamOpen && e.stream != nullptr) {
             core::StreamCloser c = out.number == 4 ? d.passes.xofclose : d.passes.lofclose;
@@ -120,7 +127,8 @@ void remove_temp_files(DriverState& d) {
         }
         unlink_numbered(base.c_str(), base.size(), out.number);
         e = {core::kTmpNone, -1, nullptr};
-        *out.kind &= ~core::kOutTempExists;
+        kind &= ~core::kOutTempExists;
+        std::memcpy(raw + out.kind_offset, &kind, sizeof kind);
     }
     ::unlink(base.c_str());
     d.base_reserved = false;
