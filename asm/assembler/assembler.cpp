@@ -1,5 +1,6 @@
 #include "asm/assembler/assembler.h"
 
+#include "asm/assembler/controls.h"
 #include "asm/assembler/lexer.h"
 #include "asm/assembler/parser.h"
 #include "asm/assembler/passes.h"
@@ -194,74 +195,9 @@ void Assembler::check_chip() {
         diag_.fatal(Msg::F2102);
 }
 
-// The module header: blank and comment lines, then "$" controls of the header table. This
-// build knows PROCESSOR; the other header controls are reported as not implemented.
+// The module header: blank and comment lines, then "$" controls of the header table.
 void Assembler::read_module_header() {
-    static const char* const kHeaderWords[][2] = {
-        {"TITLE", "TT"}, {"PROCESSOR", "PC"}, {"DEBUG", "DG"},  {"NODEBUG", "NODG"},
-        {"DEBUGA", ""},  {"NODEBUGA", ""},    {"XREF", "XR"},   {"NOXREF", "NOXR"},
-        {"SYMLIST", ""}, {"NOSYMLIST", ""},   {"FORMFEED", ""}, {"NOFORMFEED", ""},
-        {"LENGTH", ""},  {"WIDTH", ""},       {"TAB", ""},      {"KANJICODE", ""},
-    };
-    for (;;) {
-        reader_.mark_line_start();
-        std::string line;
-        int c;
-        while ((c = reader_.next_raw()) != SourceReader::kEof && c != '\n')
-            if (c != '\r') line += static_cast<char>(c);
-        size_t i = line.find_first_not_of(" \t");
-        if (i == std::string::npos || line[i] == ';') {
-            if (c == SourceReader::kEof) break;
-            continue;
-        }
-        if (line[i] != '$') break;
-        size_t w = line.find_first_not_of(" \t", i + 1);
-        if (w == std::string::npos || !std::isalpha(static_cast<unsigned char>(line[w]))) {
-            if (w != std::string::npos && (line[w] == '?' || line[w] == '_' || line[w] == '@'))
-                break;
-            diag_.fatal(Msg::F2103);
-        }
-        size_t e = w;
-        while (e < line.size() && std::isalnum(static_cast<unsigned char>(line[e])))
-            ++e;
-        std::string word = to_upper(line.substr(w, e - w));
-        int found = -1;
-        for (size_t k = 0; k < std::size(kHeaderWords); ++k)
-            if (word == kHeaderWords[k][0] || (*kHeaderWords[k][1] && word == kHeaderWords[k][1]))
-                found = static_cast<int>(k);
-        if (found < 0) break;
-        if (found != 1) {
-            not_implemented(std::string("module-header control ") + kHeaderWords[found][0]);
-            continue;
-        }
-        // PROCESSOR(chip)
-        size_t p = line.find_first_not_of(" \t", e);
-        size_t q = p == std::string::npos ? p : line.find(')', p);
-        if (p == std::string::npos || line[p] != '(' || q == std::string::npos)
-            diag_.fatal(Msg::F2103);
-        std::string chip = line.substr(p + 1, q - p - 1);
-        while (!chip.empty() && (chip.back() == ' ' || chip.back() == '\t'))
-            chip.pop_back();
-        while (!chip.empty() && (chip.front() == ' ' || chip.front() == '\t'))
-            chip.erase(0, 1);
-        size_t rest = line.find_first_not_of(" \t", q + 1);
-        if (chip.empty() || (rest != std::string::npos && line[rest] != ';'))
-            diag_.fatal(Msg::F2103);
-        for (char& ch : chip)
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (processor_seen_ && pass_ == 0 && settings_.given[AO_C] == false &&
-            chip != settings_.chip)
-            diag_.fatal(Msg::F2105);
-        if (settings_.given[AO_C]) {
-            if (chip != settings_.chip) diag_.warning(Msg::W2702);
-        } else {
-            if (processor_seen_ && chip != settings_.chip) diag_.fatal(Msg::F2105);
-            settings_.chip = chip;
-        }
-        processor_seen_ = true;
-        if (c == SourceReader::kEof) return;
-    }
-    reader_.restart_line();
+    asm_::read_module_header(reader_, diag_, settings_, pass_, processor_seen_);
 }
 
 void Assembler::start_pass1() {
@@ -333,9 +269,12 @@ void Assembler::close_run(bool aborted) {
 int Assembler::run() {
     if (!sink_ && !hooks_) {
         auto layer = std::make_unique<StatementLayer>(*this);
-        sink_ = layer.get();
-        hooks_ = layer.get();
+        // Controls, macros and the list sit in front of the statement layer.
+        auto front = std::make_unique<ControlLayer>(*this, *layer);
+        sink_ = front.get();
+        hooks_ = front.get();
         own_layer_ = std::move(layer);
+        own_front_ = std::move(front);
     }
     if (!sink_) {
         own_sink_ = std::make_unique<GrammarSink>(*this);
@@ -371,15 +310,6 @@ int Assembler::run() {
         symbols_.end_pass2();
         pass_ = 0;
         diag_.set_pass(0);
-        if (settings_.object && settings_.source_debug) {
-            // Line records are not made yet: say so; an explicit -ga fails the run.
-            if (settings_.given[AO_GA])
-                not_implemented("source-level debug information (-ga)");
-            else
-                out_ << kProgramWord
-                     << " : source-level debug information not yet implemented in this build;"
-                        " object module written without line records\n";
-        }
         bool written = hooks_->write_outputs(*this);
         if (!written && (settings_.object || settings_.list))
             not_implemented("writing the object module and the list file");

@@ -23,6 +23,7 @@
 namespace q3v::asm_ {
 
 class Assembler;
+class ListSink;
 
 // Work of the statement layer around the passes.
 class PassHooks {
@@ -68,6 +69,10 @@ class Assembler {
     void not_implemented(const std::string& what);
     // The list file was written by the statement layer's outputs.
     void set_list_written() { list_written_ = true; }
+    // The assemble list of the run (null when none): the statement layer reports each
+    // statement's bytes, addresses and relocation marks to it (see list_file.h).
+    void set_list(ListSink* list) { list_ = list; }
+    ListSink* list() const { return list_; }
 
   private:
     void start_pass1();
@@ -93,6 +98,8 @@ class Assembler {
     std::unique_ptr<StatementSink> own_sink_;
     std::unique_ptr<PassHooks> own_hooks_;
     std::unique_ptr<StatementSink> own_layer_;
+    std::unique_ptr<StatementSink> own_front_;
+    ListSink* list_ = nullptr;
     bool list_written_ = false;
     int pass_ = 0;
     bool processor_seen_ = false;

@@ -1,5 +1,6 @@
 // The data and symbol directives: DB, DW, DS, DBIT, EQU, SET, SFR, SFRP, PUBLIC, EXTRN,
 // EXTBIT and NAME.
+#include "asm/assembler/encoder.h"
 #include "asm/assembler/lexer.h"
 #include "asm/assembler/passes.h"
 
@@ -9,6 +10,92 @@ namespace {
 
 bool pass1(const Assembler& a) {
     return const_cast<Assembler&>(a).pass() == 1;
+}
+
+// EQU of a register, SFR or bit operand: a bit symbol or an SFR alias.
+void equ_register(Assembler& a, const Statement& st) {
+    Diagnostics& diag = a.diag();
+    SymbolTable& sy = a.symbols();
+    Symbol& s = *st.name;
+    if (s.is_public()) {
+        diag.error(Msg::E2403, sy.name(s));
+        return;
+    }
+    const Operand& o = st.equ_operand;
+    uint8_t kind = kBitSfr;
+    uint16_t segment = kSegNone, value = o.code, bit = 0;
+    const void* record = o.sfr;
+    auto bit_value = [&]() {
+        EvalResult r = a.exprs().evaluate(st.expr2, {EvalContext::AbsoluteRequired, true});
+        if (!r.ok || r.cls != ResultClass::Absolute || r.type != kTypeNumber) {
+            diag.error(Msg::E2309);
+            return false;
+        }
+        if (r.value > 7) {
+            diag.error(Msg::E2310);
+            return false;
+        }
+        bit = static_cast<uint16_t>(r.value);
+        return true;
+    };
+    switch (st.equ_form) {
+    case EquForm::BitSymbol: {
+        Symbol* from = o.symbol;
+        if (!from || from->is_external()) {
+            diag.error(Msg::E2303);
+            return;
+        }
+        if (!sy.defined(*from) || !from->is_bit_kind()) {
+            diag.error(Msg::E2407, sy.name(*from));
+            return;
+        }
+        kind = from->kind();
+        segment = from->segment;
+        value = from->value;
+        bit = from->value2;
+        record = from->extra;
+        break;
+    }
+    case EquForm::RegisterDotExpr:
+    case EquForm::Class274DotExpr:
+        if (o.code != 0x80 && o.code != 0x81 && o.code != 0x1FE) {
+            diag.error(Msg::E2201);
+            return;
+        }
+        if (!bit_value()) return;
+        kind = kBitRegister;
+        record = nullptr;
+        break;
+    case EquForm::SfrAliasDotExpr:
+        value = o.symbol ? o.symbol->value : 0;
+        record = o.symbol ? o.symbol->extra : nullptr;
+        if (!bit_value()) return;
+        break;
+    case EquForm::SfrDotExpr:
+    case EquForm::Class276DotExpr:
+    case EquForm::Class277DotExpr:
+        if (!bit_value()) return;
+        break;
+    case EquForm::SfrBit:
+        if (o.sfr) bit = sfr_bit_number(*o.sfr);
+        break;
+    case EquForm::Sfr:
+    case EquForm::Sfrp:
+        kind = st.equ_form == EquForm::Sfr ? kSfrAlias : kSfrpAlias;
+        break;
+    default:
+        diag.error(Msg::C2921);
+        return;
+    }
+    if (pass1(a)) {
+        sy.set_kind(s, kind);
+        s.segment = segment;
+        s.value = value;
+        s.value2 = bit;
+        s.extra = const_cast<void*>(record);
+    } else {
+        sy.set_value(s, value);
+    }
 }
 
 } // namespace
@@ -181,7 +268,7 @@ void StatementLayer::equ(const Statement& st) {
         return;
     }
     default:
-        a_.not_implemented("EQU of register, SFR and bit-register operands");
+        equ_register(a_, st);
         return;
     }
 }
@@ -236,6 +323,13 @@ void StatementLayer::sfr(const Statement& st, bool pair) {
         diag.error(Msg::E2317);
         return;
     }
+    // The device's SFR definition range bounds both bytes of a word register.
+    const DeviceData& d = a_.device();
+    const uint32_t last = uint32_t{v} + (pair ? 1 : 0);
+    if (d.sfr_def_high != 0 && (v < d.sfr_def_low || last > d.sfr_def_high)) {
+        diag.error(Msg::E2318);
+        return;
+    }
     sy.set_kind(s, pair ? kSfrpAlias : kSfrAlias);
     s.segment = kSegNone;
     sy.set_value(s, v);
@@ -285,7 +379,12 @@ void StatementLayer::publics(const Statement& st) {
 
 void StatementLayer::externs(const Statement& st, bool bits) {
     SymbolTable& sy = a_.symbols();
-    if (!pass1(a_)) return;
+    if (!pass1(a_)) {
+        // Pass 2 sees the names as declared from here on (the lexer's bit-symbol test).
+        for (Symbol* s : st.names)
+            if (s->is_external()) sy.mark_defined(*s);
+        return;
+    }
     for (Symbol* s : st.names) {
         if (s->is_external()) {
             bool was_bit = s->is_bit_kind();

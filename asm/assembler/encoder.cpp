@@ -18,8 +18,20 @@ struct Op {
     fm::OperandDesc d;
     const Operand* src = nullptr;
     Symbol* bit_symbol = nullptr; // flagged bit-symbol operand
-    bool const_bit = false;       // bit number known (bit symbol)
+    bool const_bit = false;       // bit number known (bit symbol, bit register)
+    const Sfr* sfr = nullptr;     // device register whose access rights the form must meet
 };
+
+// The device register behind an SFR operand: the name itself, or the register an EQU alias
+// or SFR bit symbol was made from (SFR-directive aliases name no device record).
+const Sfr* operand_sfr(const Operand& o) {
+    if (o.sfr) return o.sfr;
+    if (!o.symbol) return nullptr;
+    const uint8_t k = o.symbol->kind();
+    if (k == kSfrAlias || k == kSfrpAlias || k == kBitSfr)
+        return static_cast<const Sfr*>(o.symbol->extra);
+    return nullptr;
+}
 
 Op describe(const Operand& o, SymbolTable& sy) {
     Op op;
@@ -30,6 +42,16 @@ Op describe(const Operand& o, SymbolTable& sy) {
     switch (o.kind) {
     case kOpIndirectBit:
         op.d.code = o.code;
+        break;
+    case kOpSfr:
+    case kOpSfrp:
+    case kOpSfrBitOf:
+        op.sfr = operand_sfr(o);
+        break;
+    case kOpSfrBit:
+        op.sfr = operand_sfr(o);
+        if (op.sfr) op.d.bit = sfr_bit_number(*op.sfr);
+        op.const_bit = true;
         break;
     case kOpBitSymbol: {
         Symbol* s = o.symbol;
@@ -49,6 +71,7 @@ Op describe(const Operand& o, SymbolTable& sy) {
         case kBitSfr:
             op.d.kind = kOpSfrBitOf;
             op.d.code = s->value;
+            op.sfr = operand_sfr(o);
             break;
         default:
             op.d.kind = kOpAddressBit;
@@ -70,6 +93,39 @@ Op describe(const Operand& o, SymbolTable& sy) {
 }
 
 } // namespace
+
+uint8_t sfr_right(const Sfr& sfr, uint8_t selector, unsigned bit) {
+    switch (selector) {
+    case 1: {
+        if (bit > 15) return 0;
+        const uint8_t* w = sfr.rights + (bit < 8 ? 2 : 6);
+        unsigned n = bit % 8;
+        return static_cast<uint8_t>((w[n / 4] >> (2 * (n % 4))) & 3);
+    }
+    case 2:
+        return (sfr.rights[0] >> 2) & 3;
+    case 4:
+        return (sfr.rights[0] >> 4) & 3;
+    case 8:
+        return (sfr.rights[0] >> 6) & 3;
+    case 16:
+        return sfr.rights[1] & 3;
+    default:
+        return 0;
+    }
+}
+
+bool sfr_access_allowed(const Sfr& sfr, uint16_t requirement, unsigned bit) {
+    if (requirement < 256) return true;
+    const uint8_t right = sfr_right(sfr, static_cast<uint8_t>(requirement), bit);
+    return right != 0 && (right == (requirement >> 8) || right == 3);
+}
+
+uint8_t sfr_bit_number(const Sfr& sfr) {
+    for (unsigned n = 0; n < 8; ++n)
+        if (sfr_right(sfr, 1, n)) return static_cast<uint8_t>(n);
+    return 0;
+}
 
 bool Encoder::in_code_segment() {
     Segment& s = segs_.current_or_default();
@@ -126,6 +182,13 @@ void Encoder::instruction(const Statement& st) {
         if (byte < b.size()) b[byte] = static_cast<uint8_t>(b[byte] | (1u << (f.swap & 7)));
     }
     const bool call = k.name == "CALL";
+    const uint16_t access = choice.swapped ? f.access_swapped : f.access;
+    // The SFR rule of a form: E2326 and a zero field when the register refuses the access.
+    auto sfr_ok = [&](const Op& op, unsigned bit) {
+        if (!op.sfr || sfr_access_allowed(*op.sfr, access, bit)) return true;
+        a_.diag().error(Msg::E2326);
+        return false;
+    };
     auto last = [&]() -> uint8_t& { return b[L - 1]; };
     auto addr = [&]() { return static_cast<uint16_t>(loc + b.size()); };
     auto append16 = [&](uint16_t v) {
@@ -192,12 +255,12 @@ void Encoder::instruction(const Statement& st) {
             break;
         case 11:
         case 12:
-            b.push_back(static_cast<uint8_t>(op.d.code));
+            b.push_back(sfr_ok(op, 0) ? static_cast<uint8_t>(op.d.code) : 0);
             break;
         case 13:
         case 14:
             if (rewritten)
-                b.push_back(static_cast<uint8_t>(op.d.value));
+                b.push_back(sfr_ok(op, 0) ? static_cast<uint8_t>(op.d.value) : 0);
             else
                 b.push_back(rules_.saddr(src.expr, addr(), cls == 14));
             break;
@@ -208,10 +271,16 @@ void Encoder::instruction(const Statement& st) {
             b.push_back(rules_.disp8(src.expr, addr()));
             break;
         case 37:
-        case 55:
-            last() |= static_cast<uint8_t>(bit_of(op) << 4);
+        case 55: {
+            const uint8_t bit = bit_of(op);
+            if (!sfr_ok(op, bit)) {
+                b.push_back(0);
+                break;
+            }
+            last() |= static_cast<uint8_t>(bit << 4);
             b.push_back(static_cast<uint8_t>(op.d.code));
             break;
+        }
         case 38:
             if (op.bit_symbol) {
                 uint16_t tw = last();
@@ -220,7 +289,12 @@ void Encoder::instruction(const Statement& st) {
                 last() = static_cast<uint8_t>(v);
                 b.push_back(static_cast<uint8_t>(v >> 8));
             } else if (rewritten) {
-                last() |= static_cast<uint8_t>(bit_of(op) << 4);
+                const uint8_t bit = bit_of(op);
+                if (!sfr_ok(op, bit)) {
+                    b.push_back(0);
+                    break;
+                }
+                last() |= static_cast<uint8_t>(bit << 4);
                 b.push_back(static_cast<uint8_t>(op.d.value));
             } else if (src.kind == kOpBitSymbol) {
                 last() |= static_cast<uint8_t>(op.d.bit << 4);

@@ -14,7 +14,19 @@ namespace q3v::asm_ {
 class Assembler;
 class SegmentTable;
 class ValueRules;
+struct Sfr;
 struct Statement;
+
+// The two-bit access right of a device SFR for an access selector (1 bit, 2, 4 byte, 8 word,
+// 16); `bit` names the bit for selector 1. Unknown selectors have no right.
+uint8_t sfr_right(const Sfr& sfr, uint8_t selector, unsigned bit);
+
+// A form's access requirement (selector in the low byte, right in the high byte) against the
+// SFR: a word below 256 asks for nothing; else the right must be the one asked for or any.
+bool sfr_access_allowed(const Sfr& sfr, uint16_t requirement, unsigned bit);
+
+// The bit a bit register stands for: the lowest bit its device record gives a right to.
+uint8_t sfr_bit_number(const Sfr& sfr);
 
 class Encoder {
   public:

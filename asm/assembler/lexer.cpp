@@ -340,6 +340,7 @@ Token Lexer::classify_name(std::string name) {
         auto [s, found] = symbols_.find_or_enter(t.text);
         t.symbol = s;
         t.code = tok::kSymbol;
+        if (on_symbol) on_symbol(symbol_ctx, *s);
         if (symbols_.defined(*s)) {
             if (s->is_bit_kind())
                 t.code = tok::kBitSymbol;

@@ -66,6 +66,9 @@ class Lexer {
     // is popped (the conditional and include bookkeeping of the statement layer).
     void (*on_level_end)(void* ctx) = nullptr;
     void* level_end_ctx = nullptr;
+    // Hook for every symbol met after the first name of a line (the cross-reference list).
+    void (*on_symbol)(void* ctx, Symbol& s) = nullptr;
+    void* symbol_ctx = nullptr;
 
     SourceReader& reader() { return reader_; }
 

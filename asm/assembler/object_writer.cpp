@@ -1,6 +1,8 @@
 #include "asm/assembler/object_writer.h"
 
 #include "asm/assembler/assembler.h"
+#include "asm/assembler/debug_info.h"
+#include "asm/assembler/line_records.h"
 #include "asm/assembler/segments.h"
 #include "platform/clock.h"
 #include "platform/output_file.h"
@@ -68,21 +70,47 @@ std::string base_name(const std::string& path) {
 
 } // namespace
 
-fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs) {
+namespace {
+
+uint16_t function_section_of(void* ctx, uint32_t index) {
+    return static_cast<const CompilerDebug*>(ctx)->function_section(index);
+}
+
+// File offset of the line records: everything before them is sized by the model.
+uint32_t line_records_offset(const fm::ObjectModule& m) {
+    size_t n = m.sections.size(), off = fm::kFileHeaderSize + fm::optional_header_size(n, false) +
+                                        fm::kSectionHeaderSize * n;
+    for (const fm::Section& s : m.sections)
+        off += fm::kBlockRecordSize * s.blocks.size() + (s.data.size() + 3) / 4 * 4 +
+               fm::kRelocationSize * s.relocations.size();
+    return static_cast<uint32_t>(off);
+}
+
+} // namespace
+
+fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
+                                     const DebugOutputs& dbg) {
     SymbolTable& sy = a.symbols();
     const Settings& set = a.settings();
     const bool local = set.local_symbols;
+    const bool compiler = dbg.debug && dbg.debug->compiler_mode();
+    const bool line_only = dbg.debug && dbg.debug->line_only();
+    const bool source_debug = !compiler && set.source_debug && dbg.lines;
     fm::ObjectModule m;
 
-    // Symbol indexes: locals first, then publics and externals.
-    uint32_t next = 3, first_global = 0;
+    // Symbol indexes: the debug or scope entries, locals, then publics and externals.
+    uint32_t next = compiler       ? static_cast<uint32_t>(dbg.debug->records().size())
+                    : source_debug ? LineRecords::kFirstEntryIndex + dbg.lines->scope_entry_count()
+                                   : 3;
+    uint32_t first_global = 0;
     std::vector<Symbol*> order;
     for (Symbol* s = sy.first(); s; s = SymbolTable::next(s))
         s->object_index = kNoIndex;
+    if (compiler) dbg.debug->apply_indexes();
     for (Symbol* s = sy.first(); s; s = SymbolTable::next(s)) {
         bool global = (s->is_public() && s->kind() != kUndefined) || s->is_external();
         if (global || skipped_kind(*s)) continue;
-        if (is_local_label_name(sy.name(*s)) && !local) continue;
+        if (is_local_label_name(sy.name(*s)) && (!local || compiler || line_only)) continue;
         if (!local && s->kind() != kSegmentName) continue;
         s->object_index = next++;
         order.push_back(s);
@@ -141,8 +169,24 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs) {
         m.sections.push_back(std::move(sec));
     }
 
+    // Line records: as made (-ga) or regrouped by function (compiler debug mode).
+    if (dbg.lines && (source_debug || compiler)) {
+        dbg.lines->place_records(m, compiler, function_section_of,
+                                 const_cast<CompilerDebug*>(dbg.debug));
+        if (m.lines.size() >= 65536) {
+            a.diag().error(Msg::E2513);
+            m.lines.resize(65535);
+        }
+        for (fm::Section& sec : m.sections)
+            if (sec.line_first + sec.line_count > m.lines.size()) {
+                sec.line_first =
+                    std::min<uint32_t>(sec.line_first, static_cast<uint32_t>(m.lines.size()));
+                sec.line_count = static_cast<uint32_t>(m.lines.size()) - sec.line_first;
+            }
+    }
+
     m.time_stamp = static_cast<uint32_t>(platform::now());
-    m.flags = fm::kFlagNoLineRecords;
+    m.flags = m.lines.empty() ? fm::kFlagNoLineRecords : 0;
     if (!any_reloc) m.flags |= fm::kFlagNoRelocations;
     if (!local) m.flags |= fm::kFlagNoLocalSymbols;
     const DeviceData& dev = a.device();
@@ -154,14 +198,37 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs) {
         static_cast<uint16_t>((a.diag().errors() ? 1 : 0) | (a.diag().warnings() ? 2 : 0));
     m.optional.tool.flash_option = 0xFFFF;
     m.optional.tool.name_case = set.keep_case ? 0 : 1;
+    if (dbg.debug) {
+        const ToolInfo& t = dbg.debug->tools();
+        if (t.compiler) {
+            m.optional.tool.compiler_version = t.compiler_version;
+            m.optional.tool.compiler_diagnostics = t.compiler_diagnostics;
+            m.optional.tool.flash_option = t.flash_option;
+            m.optional.tool.flash_start = t.flash_start;
+        }
+        if (t.preprocessor) {
+            m.optional.tool.preprocessor_version = t.preprocessor_version;
+            m.optional.tool.preprocessor_diagnostics = t.preprocessor_diagnostics;
+        }
+    }
 
-    // .file, its auxiliary entry, the module name, then the indexed symbols.
-    m.symbols.push_back(
-        fm::SymbolEntry::symbol(".file", first_global, fm::kSectionDebug, 0, fm::kClassFile, 1));
-    m.symbols.push_back(fm::SymbolEntry::file_name_aux(base_name(set.input)));
-    Symbol* mod = sy.module_name();
-    m.symbols.push_back(fm::SymbolEntry::symbol(mod ? std::string(sy.name(*mod)) : "", 0,
-                                                fm::kSectionDebug, 0, fm::kClassModule));
+    // .file, its auxiliary entry, the module name (or the compiler's debug entries in their
+    // place), the scope entries, then the indexed symbols.
+    if (compiler) {
+        dbg.debug->append_entries(m.symbols, first_global, m, line_records_offset(m));
+    } else {
+        uint16_t file_type = line_only ? 0x2F : set.source_debug ? 0x1F : 0;
+        m.symbols.push_back(fm::SymbolEntry::symbol(".file", first_global, fm::kSectionDebug,
+                                                    file_type, fm::kClassFile, 1));
+        m.symbols.push_back(fm::SymbolEntry::file_name_aux(
+            line_only && !dbg.debug->file_name().empty() ? dbg.debug->file_name()
+                                                         : base_name(set.input)));
+        Symbol* mod = sy.module_name();
+        m.symbols.push_back(fm::SymbolEntry::symbol(mod ? std::string(sy.name(*mod)) : "", 0,
+                                                    fm::kSectionDebug, 0, fm::kClassModule));
+        if (source_debug) dbg.lines->append_scope_entries(m.symbols);
+    }
+    bool seen_public = false, bad_local = false;
     for (Symbol* s : order) {
         uint16_t type;
         uint8_t cls;
@@ -175,12 +242,24 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs) {
         m.symbols.push_back(
             fm::SymbolEntry::symbol(std::string(sy.name(*s)), value, section, type, cls));
     }
+    // A C source's asm statements must name their local labels "?L..." (only sources with
+    // the compiler's symbolic records: the preprocessor's labels are the user's own).
+    if (compiler)
+        for (Symbol* s = sy.first(); s; s = SymbolTable::next(s)) {
+            if (s->is_public() && s->kind() != kUndefined) seen_public = true;
+            if (seen_public && !(s->flags & 1) && s->object_index != kNoIndex &&
+                s->kind() == kLabel && !s->is_public() && !s->is_external() &&
+                !is_local_label_name(sy.name(*s)))
+                bad_local = true;
+        }
+    if (bad_local) a.diag().fatal(Msg::F2114);
     return m;
 }
 
-void write_object_module(Assembler& a, const SegmentTable& segs) {
+void write_object_module(Assembler& a, const SegmentTable& segs, const DebugOutputs& dbg) {
     const std::string& path = a.settings().object_name;
-    fm::ObjectModule m = build_object_module(a, segs);
+    fm::ObjectModule m = build_object_module(a, segs, dbg);
+    if (a.diag().errors() && !a.settings().keep_object) return;
     std::vector<uint8_t> bytes;
     if (fm::ObjectError e = fm::write_object(m, bytes)) a.diag().fatal(Msg::C2921);
     platform::OutputFile out;

@@ -7,13 +7,24 @@
 namespace q3v::asm_ {
 
 class Assembler;
+class CompilerDebug;
+class LineRecords;
 class SegmentTable;
 
-// The module as the run produced it (symbol indexes assigned on the way).
-formats::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs);
+// The debug information of the run: source-level scopes and line records, the compiler's
+// debug records and tool values (either may be absent).
+struct DebugOutputs {
+    const LineRecords* lines = nullptr;
+    const CompilerDebug* debug = nullptr;
+};
+
+// The module as the run produced it (symbol indexes assigned on the way). A compiler-style
+// source whose local labels do not begin with "?L" ends the run with F2114.
+formats::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
+                                          const DebugOutputs& dbg = {});
 
 // Builds and writes the object file (renamed into place when complete); F2907/F2917 on
-// failure.
-void write_object_module(Assembler& a, const SegmentTable& segs);
+// failure, E2513 when there are 65536 line records or more.
+void write_object_module(Assembler& a, const SegmentTable& segs, const DebugOutputs& dbg = {});
 
 } // namespace q3v::asm_

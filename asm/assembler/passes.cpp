@@ -2,6 +2,7 @@
 
 #include "asm/assembler/lexer.h"
 #include "asm/assembler/object_writer.h"
+#include "asm/assembler/source_reader.h"
 
 namespace q3v::asm_ {
 
@@ -25,17 +26,86 @@ const char* extension_kind(StmtKind k) {
 } // namespace
 
 StatementLayer::StatementLayer(Assembler& a)
-    : a_(a), segs_(a), rules_(a, segs_), encoder_(a, segs_, rules_) {
+    : a_(a), segs_(a), rules_(a, segs_), encoder_(a, segs_, rules_), lines_(a), debug_(a),
+      xref_(a) {
     a.exprs().set_env(&segs_);
+    segs_.set_line_records(&lines_);
+}
+
+namespace {
+
+void symbol_met(void* ctx, Symbol& s) {
+    auto* l = static_cast<StatementLayer*>(ctx);
+    l->cross_references().add(s, XrefKind::Use, l->statement_number());
+}
+
+} // namespace
+
+void StatementLayer::record_references(const Statement& st) {
+    const uint32_t stno = statement_number();
+    switch (st.kind) {
+    case StmtKind::Public:
+    case StmtKind::Extrn:
+    case StmtKind::Extbit:
+        for (const Symbol* s : st.names)
+            if (s) xref_.add(*s, XrefKind::Declaration, stno);
+        break;
+    case StmtKind::Equ:
+    case StmtKind::Set:
+    case StmtKind::SfrDef:
+    case StmtKind::SfrpDef:
+    case StmtKind::Dbit:
+        if (st.name) xref_.add(*st.name, XrefKind::Definition, stno);
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<ListSection> StatementLayer::symbol_list_section(int width, bool banks) {
+    const Settings& set = a_.settings();
+    SymbolListSettings s{width, set.long_names, banks};
+    if (set.xref_list) return cross_reference_list(a_.symbols(), segs_, xref_, s, a_.diag());
+    if (set.symbol_list) return symbol_table_list(a_.symbols(), segs_, s, a_.diag());
+    return std::nullopt;
+}
+
+bool StatementLayer::debug_control(Statement& st, Lexer& lexer) {
+    if (st.token == tok::kDgl) {
+        Segment* cur = segs_.current();
+        uint16_t section = cur && cur->type == kSegCode ? cur->number : 0;
+        debug_.dgl_line(st.numbers[0], st.numbers[1], lines_, section, segs_.location());
+        return false;
+    }
+    std::string text;
+    SourceReader& r = lexer.reader();
+    for (int c; (c = r.next()) != SourceReader::kEof && c != '\n';)
+        text += static_cast<char>(c);
+    if (st.token == tok::kDgs)
+        debug_.dgs_line(text);
+    else
+        debug_.tol_inf_line(text);
+    lines_.set_line_only(debug_.line_only());
+    rules_.set_debug_mode(debug_.compiler_mode() ? DebugSymbolMode::Full
+                          : debug_.line_only()   ? DebugSymbolMode::LineOnly
+                                                 : DebugSymbolMode::Off);
+    return true;
 }
 
 void StatementLayer::label(Symbol& s) {
     if (ended_) return;
     segs_.define_label(s);
+    xref_.add(s, XrefKind::Definition, statement_number());
 }
 
 bool StatementLayer::statement(Statement& st, Lexer& lexer) {
     if (ended_) return false;
+    if (xref_.recording()) {
+        // Uses are reported by the lexer as it meets the names.
+        lexer.on_symbol = &symbol_met;
+        lexer.symbol_ctx = this;
+        record_references(st);
+    }
     switch (st.kind) {
     case StmtKind::Empty:
     case StmtKind::Ignored:
@@ -93,6 +163,10 @@ bool StatementLayer::statement(Statement& st, Lexer& lexer) {
     case StmtKind::Ds:
         reserve(st);
         return false;
+    case StmtKind::Control:
+        if (st.token == tok::kDgs || st.token == tok::kDgl || st.token == tok::kTolInf)
+            return debug_control(st, lexer);
+        break;
     default:
         break;
     }
@@ -102,6 +176,7 @@ bool StatementLayer::statement(Statement& st, Lexer& lexer) {
 }
 
 void StatementLayer::end_of_statement() {
+    lines_.end_statement();
     if (ext_) ext_->end_of_statement();
     a_.diag().begin_statement(++statement_no_);
 }
@@ -109,6 +184,10 @@ void StatementLayer::end_of_statement() {
 void StatementLayer::begin_pass(Assembler&, int pass) {
     statement_no_ = 0;
     ended_ = false;
+    lines_.begin_pass(pass);
+    xref_.clear();
+    xref_.set_recording(pass == 2 && a_.settings().list && a_.settings().xref_list);
+    debug_.begin_pass(pass);
     segs_.begin_pass(pass);
 }
 
@@ -124,18 +203,20 @@ void StatementLayer::apply_definition(Assembler&, std::string_view name, uint16_
 }
 
 void StatementLayer::between_passes(Assembler&) {
+    lines_.close_open_scopes();
     segs_.end_pass();
     segs_.relax();
 }
 
 void StatementLayer::after_pass2(Assembler&) {
+    lines_.close_open_scopes();
     segs_.end_pass();
 }
 
 bool StatementLayer::write_outputs(Assembler&) {
     if (!a_.settings().object) return true;
     if (a_.diag().errors() && !a_.settings().keep_object) return true;
-    write_object_module(a_, segs_);
+    write_object_module(a_, segs_, {&lines_, &debug_});
     return true;
 }
 

@@ -6,10 +6,15 @@
 // those kinds go to the extension; without one they are reported as not implemented.
 #pragma once
 
+#include <optional>
+
 #include "asm/assembler/assembler.h"
+#include "asm/assembler/debug_info.h"
 #include "asm/assembler/encoder.h"
+#include "asm/assembler/line_records.h"
 #include "asm/assembler/relocation.h"
 #include "asm/assembler/segments.h"
+#include "asm/assembler/symbol_list.h"
 
 namespace q3v::asm_ {
 
@@ -22,6 +27,18 @@ class StatementLayer final : public StatementSink, public PassHooks {
 
     SegmentTable& segments() { return segs_; }
     ValueRules& rules() { return rules_; }
+    // Source-level debug output: includes, macro expansions and REPT/IRP blocks announce
+    // their begin and end here.
+    LineRecords& line_records() { return lines_; }
+    // The compiler's and the preprocessor's debug lines ($DGS, $DGL, $TOL_INF).
+    CompilerDebug& compiler_debug() { return debug_; }
+    // The references of pass 2 (recorded with -kx); macro definitions are added by the
+    // macro machinery.
+    CrossReferences& cross_references() { return xref_; }
+    uint32_t statement_number() const { return statement_no_ + 1; }
+    // After pass 2: the section that follows the segment information in the list: the
+    // cross-reference list (-kx), else the symbol table list (-ks), else nothing.
+    std::optional<ListSection> symbol_list_section(int width, bool banks);
 
     // StatementSink.
     void label(Symbol& s) override;
@@ -47,11 +64,17 @@ class StatementLayer final : public StatementSink, public PassHooks {
     void externs(const Statement& st, bool bits);
     void module_name(Lexer& lexer);
     void define_number(Symbol& s, uint16_t value, uint16_t segment, uint16_t attributes);
+    // $DGS, $DGL, $TOL_INF; true when the line was consumed.
+    bool debug_control(Statement& st, Lexer& lexer);
+    void record_references(const Statement& st);
 
     Assembler& a_;
     SegmentTable segs_;
     ValueRules rules_;
     Encoder encoder_;
+    LineRecords lines_;
+    CompilerDebug debug_;
+    CrossReferences xref_;
     StatementSink* ext_ = nullptr;
     uint32_t statement_no_ = 0;
     bool ended_ = false;

@@ -62,6 +62,10 @@ uint32_t relocation_field(uint16_t type, uint32_t S, uint32_t A) {
     }
 }
 
+bool ValueRules::local_symbols_out() const {
+    return a_.settings().local_symbols || debug_ == DebugSymbolMode::Full;
+}
+
 bool ValueRules::pass2() const {
     return a_.pass() == 2;
 }
@@ -80,7 +84,10 @@ void ValueRules::choose_symbol(Symbol*& s, uint32_t& addend, uint16_t type) cons
     if (!seg) return;
     std::string_view n = a_.symbols().name(*s);
     bool local_label = n.size() >= 2 && n[0] == '?' && n[1] == 'L' && !s->is_public();
-    bool keep = a_.settings().local_symbols || (local_label && (type & 0x1F0) == 0xE0);
+    const bool g = a_.settings().local_symbols;
+    bool keep = local_label
+                    ? local_symbols_out() || (type & 0x1F0) == 0xE0
+                    : debug_ == DebugSymbolMode::Full || (g && debug_ == DebugSymbolMode::Off);
     if (keep) return;
     addend += s->value;
     s = seg->name;
@@ -314,8 +321,7 @@ uint8_t ValueRules::callt(const ExprNode* e, uint16_t address, uint8_t template_
 
 uint16_t ValueRules::bit_address(Symbol& s, uint16_t address, uint16_t template_word) {
     uint32_t b = a_.symbols().object_value(s);
-    bool local = a_.settings().local_symbols;
-    if (!s.is_external() && !local) {
+    if (!s.is_external() && !local_symbols_out()) {
         Segment* seg = segs_.get(s.segment);
         segs_.add_relocation(rel::kBitSum, address, seg ? seg->name : nullptr, b);
         segs_.add_relocation(rel::kSaddrBit, address, nullptr, template_word);

@@ -24,9 +24,19 @@ inline constexpr uint16_t kByte = 0x11, kWord = 0x12, kDisp8 = 0x31, kAddr16 = 0
 // The field value of a relocation type for S (target plus addend) at field address A.
 uint32_t relocation_field(uint16_t type, uint32_t S, uint32_t A);
 
+// How the source's compiler debug lines ask for symbols in the object module: full debug
+// mode keeps every symbol by name, line-only mode keeps only the local labels.
+enum class DebugSymbolMode : uint8_t { Off, LineOnly, Full };
+
 class ValueRules {
   public:
     ValueRules(Assembler& a, SegmentTable& segs) : a_(a), segs_(segs) {}
+
+    // Set by the compiler debug-line controls once they know the source's mode.
+    void set_debug_mode(DebugSymbolMode mode) { debug_ = mode; }
+    DebugSymbolMode debug_mode() const { return debug_; }
+    // Local symbols go into the object module (option g, or compiler debug mode).
+    bool local_symbols_out() const;
 
     // Every rule takes the field's address in the current segment. Failures report their
     // message and give 0; in pass 1 nothing is checked beyond what keeps sizes stable.
@@ -67,6 +77,7 @@ class ValueRules {
 
     Assembler& a_;
     SegmentTable& segs_;
+    DebugSymbolMode debug_ = DebugSymbolMode::Off;
 };
 
 } // namespace q3v::asm_

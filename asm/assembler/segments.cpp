@@ -1,6 +1,7 @@
 #include "asm/assembler/segments.h"
 
 #include "asm/assembler/assembler.h"
+#include "asm/assembler/line_records.h"
 #include "asm/assembler/statement.h"
 
 #include <algorithm>
@@ -281,6 +282,7 @@ Segment* SegmentTable::open(uint8_t type, uint16_t attr_token, uint8_t bank, con
         sy.mark_defined(*name);
         cur_ = seg;
         if (seg->alignment == 16 && (seg->location & 1)) advance(1);
+        entered(*seg);
     } else {
         if (segs_.size() >= kMaxSegments) {
             diag.error(Msg::E2504);
@@ -296,6 +298,7 @@ Segment* SegmentTable::open(uint8_t type, uint16_t attr_token, uint8_t bank, con
         seg = s.get();
         segs_.push_back(std::move(s));
         cur_ = seg;
+        entered(*seg);
     }
     return seg;
 }
@@ -352,9 +355,20 @@ void SegmentTable::advance(uint32_t n) {
     s.location = static_cast<uint32_t>((s.location + n) % (s.is_bit() ? 0x80000 : 0x10000));
 }
 
+void SegmentTable::entered(const Segment& s) {
+    if (lines_) lines_->segment_entered(s.number, s.type == kSegCode, s.location);
+}
+
+void SegmentTable::code_line(const Segment& s) {
+    if (lines_ && a_.pass() == 2 && s.type == kSegCode)
+        lines_->statement_line(s.number, s.location, a_.reader().line());
+}
+
 void SegmentTable::emit(const uint8_t* bytes, size_t n) {
     Segment& s = current_or_default();
     if (a_.pass() == 2 && n) {
+        code_line(s);
+        if (lines_ && s.type == kSegCode) lines_->code_emitted(static_cast<uint32_t>(n));
         if (s.blocks.empty() || s.blocks.back().offset + s.blocks.back().length != s.location)
             s.blocks.push_back({s.start() + s.location, s.location, 0});
         s.blocks.back().length += static_cast<uint32_t>(n);
@@ -364,6 +378,7 @@ void SegmentTable::emit(const uint8_t* bytes, size_t n) {
 }
 
 void SegmentTable::reserve(uint32_t n) {
+    if (a_.pass() == 2) code_line(current_or_default());
     advance(n);
 }
 

@@ -16,6 +16,7 @@
 namespace q3v::asm_ {
 
 class Assembler;
+class LineRecords;
 struct Statement;
 struct Symbol;
 
@@ -95,6 +96,8 @@ class SegmentTable final : public ExprEnv {
 
     void begin_pass(int pass);
     void end_pass();
+    // Receives the segment entries and the code emissions for the line records.
+    void set_line_records(LineRecords* l) { lines_ = l; }
     // Segment directives.
     void open_directive(const Statement& st);
     void org(const Statement& st);
@@ -137,8 +140,12 @@ class SegmentTable final : public ExprEnv {
 
     Assembler& a_;
     std::vector<std::unique_ptr<Segment>> segs_;
+    void entered(const Segment& s);
+    void code_line(const Segment& s);
+
     Segment* cur_ = nullptr;
     size_t reloc_total_ = 0;
+    LineRecords* lines_ = nullptr;
 };
 
 } // namespace q3v::asm_

@@ -11,33 +11,13 @@ namespace q3v::asm_ {
 
 namespace {
 
-// Weights of the name characters; letters of either case weigh the same, others 0.
-struct WeightTable {
-    uint16_t w[256] = {};
-    constexpr WeightTable() {
-        const uint16_t digits[10] = {41, 2083, 1609, 2801, 443, 491, 3719, 3511, 1091, 1723};
-        const uint16_t letters[26] = {1289, 1677, 971,  571,  1549, 2953, 2633, 3767, 157,
-                                      3001, 73,   1733, 191,  557,  3169, 2657, 29,   3919,
-                                      3019, 2099, 3541, 2719, 89,   53,   1999, 467};
-        for (int i = 0; i < 10; ++i)
-            w['0' + i] = digits[i];
-        for (int i = 0; i < 26; ++i)
-            w['A' + i] = w['a' + i] = letters[i];
-        w['?'] = 31;
-        w['@'] = 3331;
-        w['_'] = 2003;
-    }
-};
-constexpr WeightTable kWeights;
 
 constexpr size_t kSymbolsPerChunk = 512;
 
 } // namespace
 
 SymbolTable::SymbolTable(MemoryPool& pool, StringPool& strings, Diagnostics& diag)
-    : pool_(pool), strings_(strings), diag_(diag) {
-    buckets_ = static_cast<Symbol**>(pool_.permanent_allocate(sizeof(Symbol*) * kBuckets));
-}
+    : pool_(pool), strings_(strings), diag_(diag), buckets_(kInitialBuckets, nullptr) {}
 
 SymbolTable::~SymbolTable() = default;
 
@@ -46,14 +26,28 @@ void SymbolTable::set_rules(bool fold_case, bool long_names) {
     long_ = long_names;
 }
 
-unsigned SymbolTable::hash(std::string_view name) {
-    unsigned h = 0;
-    size_t n = name.size();
-    for (size_t i = 0; i < 3; ++i)
-        h = 2 * h + (i < n ? kWeights.w[static_cast<uint8_t>(name[i])] : 0);
-    for (size_t i = 0; i < 3; ++i)
-        h = 2 * h + (i < n ? kWeights.w[static_cast<uint8_t>(name[n - 1 - i])] : 0);
-    return h % kBuckets;
+// FNV-1a over the whole key: programs with thousands of similar names (LABEL0001 ...)
+// still spread evenly, and the table doubles so chains stay short.
+size_t SymbolTable::hash(std::string_view key) {
+    uint64_t h = 0xcbf29ce484222325u;
+    for (char c : key)
+        h = (h ^ static_cast<uint8_t>(c)) * 0x100000001b3u;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
+void SymbolTable::grow() {
+    std::vector<Symbol*> bigger(buckets_.size() * 2, nullptr);
+    const size_t mask = bigger.size() - 1;
+    // Walking the creation list keeps each chain in insertion order.
+    for (Symbol* s = first_; s; s = s->next_created) {
+        s->next_in_bucket = nullptr;
+        Symbol*& head = bigger[hash(name(*s)) & mask];
+        Symbol** link = &head;
+        while (*link)
+            link = &(*link)->next_in_bucket;
+        *link = s;
+    }
+    buckets_.swap(bigger);
 }
 
 std::string SymbolTable::prepare(std::string_view name) const {
@@ -77,7 +71,7 @@ bool SymbolTable::same_name(const Symbol& s, std::string_view key) const {
 
 Symbol* SymbolTable::find(std::string_view name) const {
     std::string key = prepare(name);
-    for (Symbol* s = buckets_[hash(key)]; s; s = s->next_in_bucket)
+    for (Symbol* s = buckets_[hash(key) & (buckets_.size() - 1)]; s; s = s->next_in_bucket)
         if (same_name(*s, key)) return s;
     return nullptr;
 }
@@ -88,7 +82,8 @@ Symbol* SymbolTable::find_macro(std::string_view name) const {
 }
 
 std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unindexed) {
-    unsigned b = hash(key);
+    if (count_ >= buckets_.size()) grow();
+    size_t b = hash(key) & (buckets_.size() - 1);
     Symbol* tail = nullptr;
     for (Symbol* s = buckets_[b]; s; s = s->next_in_bucket) {
         if (same_name(*s, key)) return {s, true};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <utility>
 
 namespace q3v::asm_ {
@@ -65,7 +66,7 @@ struct Symbol {
 
 class SymbolTable {
   public:
-    static constexpr unsigned kBuckets = 4001;
+    static constexpr size_t kInitialBuckets = 4096; // a power of two; doubles when full
     static constexpr size_t kLongName = 256;
     static constexpr size_t kShortName = 8;
 
@@ -80,7 +81,7 @@ class SymbolTable {
     // Names beginning with "??ee" get flags 3 while compiler debug lines are in force.
     void set_compiler_debug(bool on) { compiler_debug_ = on; }
 
-    static unsigned hash(std::string_view name);
+    static size_t hash(std::string_view key);
     // The key of a name under the run's rules (W2716 in pass 1 for an over-long kept name).
     std::string prepare(std::string_view name) const;
 
@@ -118,6 +119,7 @@ class SymbolTable {
 
   private:
     std::pair<Symbol*, bool> enter_key(std::string_view key, bool unindexed);
+    void grow();
     bool same_name(const Symbol& s, std::string_view key) const;
 
     MemoryPool& pool_;
@@ -127,7 +129,7 @@ class SymbolTable {
     bool long_ = true;
     bool compiler_debug_ = false;
     int pass_ = 0;
-    Symbol** buckets_;
+    std::vector<Symbol*> buckets_;
     Symbol* first_ = nullptr;
     Symbol* last_ = nullptr;
     uint32_t count_ = 0;

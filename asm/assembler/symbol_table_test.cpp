@@ -5,9 +5,19 @@
 namespace q3v::asm_ {
 namespace {
 
-TEST(SymbolTable, HashOfOneCharacterName) {
-    EXPECT_EQ(SymbolTable::hash("A"), 2393u);
-    EXPECT_EQ(SymbolTable::hash("a"), 2393u);
+TEST(SymbolTable, ManySimilarNamesStayDistinctAcrossGrowth) {
+    test::Core c;
+    std::vector<Symbol*> made;
+    for (int i = 0; i < 20000; ++i)
+        made.push_back(c.symbols.find_or_enter("LABEL" + std::to_string(i)).first);
+    for (int i = 0; i < 20000; i += 997) {
+        auto [s, existed] = c.symbols.find_or_enter("label" + std::to_string(i));
+        EXPECT_TRUE(existed);
+        EXPECT_EQ(s, made[size_t(i)]);
+    }
+    // Creation order is kept whatever the table did meanwhile.
+    EXPECT_EQ(c.symbols.first(), made.front());
+    EXPECT_EQ(c.symbols.size(), 20000u);
 }
 
 TEST(SymbolTable, NameRules) {

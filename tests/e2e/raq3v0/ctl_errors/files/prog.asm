@@ -1,0 +1,42 @@
+$PROCESSOR(q3v0a12)
+	CSEG
+	$ENDIF
+	$ELSE
+	$ELSEIF (A1)
+	$IF (ON)
+	$ELSE
+	$ELSE
+	$ELSEIF (B1)
+	$ENDIF
+	$_IF UNDEF
+	DB	1
+	$ENDIF
+	$IF (OFF)
+	$IF (X1)
+	$ELSE
+	$ELSE
+	$ENDIF
+	$BOGUS
+	$ENDIF
+	$SET(S1)
+	$IF (S1)
+	$IF (S1)
+	$IF (S1)
+	$IF (S1)
+	$IF (S1)
+	$IF (S1)
+	$IF (S1)
+	$IF (S1)
+	$IF (S1)
+	DB	9
+	$ENDIF
+	$ENDIF
+	$ENDIF
+	$ENDIF
+	$ENDIF
+	$ENDIF
+	$ENDIF
+	$ENDIF
+	$ENDIF
+	$IF (S1)
+	END

@@ -1,0 +1,26 @@
+; Checks a 240-byte ROM table: the 16-bit sum of its bytes goes to SUM (low
+; byte first), their XOR to XSUM.
+$PROCESSOR(q3v0a12)
+	NAME	MAIN
+	PUBLIC	START
+	EXTRN	CSUM16, TABLE, TABLEN
+
+VECT	CSEG	AT 0
+	DW	START
+
+	CSEG
+START:	MOVW	SP, #0FE00H
+	MOVW	HL, #TABLE
+	MOV	A, !TABLEN
+	MOV	B, A
+	CALL	!CSUM16
+	MOVW	AX, DE
+	MOVW	!SUM, AX
+	MOV	A, C
+	MOV	!XSUM, A
+	HALT
+
+	DSEG
+SUM:	DS	2
+XSUM:	DS	1
+	END

@@ -1,0 +1,52 @@
+; Multiplies three pairs of 16-bit numbers with MUL16 and stores the 32-bit
+; products in RAM, low byte first.
+$PROCESSOR(q3v0a12)
+	NAME	MAIN
+	PUBLIC	START
+	EXTRN	MUL16, MCAND, MPLIER, PROD
+
+VECT	CSEG	AT 0
+	DW	START
+
+	CSEG
+START:	MOVW	SP, #0FE00H
+	MOVW	HL, #PAIRS
+	MOVW	DE, #RESULT
+	MOV	B, #3
+NEXT:	MOV	A, [HL]		; multiplicand
+	MOV	MCAND, A
+	INCW	HL
+	MOV	A, [HL]
+	MOV	MCAND+1, A
+	INCW	HL
+	MOV	A, [HL]		; multiplier
+	MOV	MPLIER, A
+	INCW	HL
+	MOV	A, [HL]
+	MOV	MPLIER+1, A
+	INCW	HL
+	PUSH	BC
+	CALL	!MUL16
+	POP	BC
+	MOV	A, PROD		; copy the product out
+	MOV	[DE], A
+	INCW	DE
+	MOV	A, PROD+1
+	MOV	[DE], A
+	INCW	DE
+	MOV	A, PROD+2
+	MOV	[DE], A
+	INCW	DE
+	MOV	A, PROD+3
+	MOV	[DE], A
+	INCW	DE
+	DBNZ	B, $NEXT
+	HALT
+
+PAIRS:	DW	1234H, 5678H
+	DW	0FFFFH, 0FFFFH
+	DW	00A5H, 0100H
+
+	DSEG
+RESULT:	DS	12
+	END
