@@ -9,11 +9,21 @@ set(Q3V_STAGE_LIB ${Q3V_STAGE}/lib)
 set(Q3V_STAGE_DEV ${Q3V_STAGE}/dev)
 file(MAKE_DIRECTORY ${Q3V_STAGE_BIN} ${Q3V_STAGE_LIB} ${Q3V_STAGE_DEV})
 
-# q3v_program(name sources... LIBS libs...): a console tool, staged and installed in bin.
+# The console tools are started thousands of times a day; binding the C++ runtime
+# statically saves most of a short run's start-up (symbol relocation of libstdc++).
+# Programs that share objects with the project's own shared libraries (SHARED_RUNTIME) keep
+# the shared runtime, so exceptions and the heap are one across the boundary.
+option(Q3V_STATIC_RUNTIME "Link the console tools with the static C++ runtime" ON)
+
+# q3v_program(name sources... [SHARED_RUNTIME] LIBS libs...): a console tool, staged and
+# installed in bin.
 function(q3v_program name)
-  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(P "SHARED_RUNTIME" "" "LIBS" ${ARGN})
   add_executable(${name} ${P_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
+  if(Q3V_STATIC_RUNTIME AND NOT P_SHARED_RUNTIME)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${Q3V_STAGE_BIN}
                                            INSTALL_RPATH "$ORIGIN/../lib")
   install(TARGETS ${name} RUNTIME DESTINATION bin)
