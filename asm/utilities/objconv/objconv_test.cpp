@@ -333,5 +333,30 @@ TEST(Outputs, AbortRemovesWhatWasWrittenUnlessKept) {
     }
 }
 
+TEST(Outputs, EarlierFilesStayUntilTheRunEndsWell) {
+    platform::testing::ScratchDir dir;
+    for (bool ends_well : {false, true}) {
+        std::ofstream(dir / "p.hex") << "old";
+        std::FILE* null = std::fopen("/dev/null", "w");
+        Reporter rep(null);
+        OutputSet outs(rep, false, {});
+        std::fputs("new", outs.open(dir / "p.hex"));
+        outs.commit(dir / "p.hex");
+        EXPECT_EQ(slurp(dir / "p.hex"), "old"); // completed, not yet in place
+        std::fputs("partial", outs.open(dir / "p.sym"));
+        if (ends_well) {
+            outs.commit(dir / "p.sym");
+            outs.finish();
+        } else {
+            outs.abort();
+        }
+        EXPECT_EQ(slurp(dir / "p.hex"), ends_well ? "new" : "old");
+        EXPECT_EQ(dir.listing(), ends_well ? "p.hex\np.sym\n" : "p.hex\n");
+        std::fclose(null);
+        std::remove((dir / "p.hex").c_str());
+        std::remove((dir / "p.sym").c_str());
+    }
+}
+
 } // namespace
 } // namespace q3v::objconv

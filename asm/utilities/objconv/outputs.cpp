@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "asm/utilities/objconv/messages.h"
-#include "platform/cleanup.h"
 
 namespace q3v::objconv {
 
@@ -12,7 +11,7 @@ OutputSet::~OutputSet() {
     for (Entry& e : open_)
         e.file->abandon();
     for (Entry& e : done_)
-        platform::cleanup_unregister(e.slot);
+        e.file->abandon();
 }
 
 std::FILE* OutputSet::open(const std::string& path) {
@@ -20,7 +19,7 @@ std::FILE* OutputSet::open(const std::string& path) {
     if (platform::refuses_input(path, inputs_) || !f->open(path))
         reporter_.report(Msg::F4900, path.c_str());
     std::FILE* s = f->stream();
-    open_.push_back({std::move(f), path, -1});
+    open_.push_back({std::move(f), path});
     return s;
 }
 
@@ -34,9 +33,6 @@ void OutputSet::commit(const std::string& path) {
             e.file->abandon();
             reporter_.report(Msg::F4904, path.c_str());
         }
-        if (!e.file->commit()) reporter_.report(Msg::F4901, path.c_str());
-        // Until the run ends well a completed file goes with the others on an abort.
-        if (!keep_) e.slot = platform::cleanup_register(path);
         done_.push_back(std::move(e));
         return;
     }
@@ -47,8 +43,10 @@ void OutputSet::abort() {
         e.file->abandon();
     open_.clear();
     for (Entry& e : done_) {
-        platform::cleanup_unregister(e.slot);
-        if (!keep_) std::remove(e.path.c_str());
+        if (keep_)
+            e.file->commit();
+        else
+            e.file->abandon();
     }
     done_.clear();
 }
@@ -57,8 +55,19 @@ void OutputSet::finish() {
     for (Entry& e : open_)
         e.file->abandon();
     open_.clear();
-    for (Entry& e : done_)
-        platform::cleanup_unregister(e.slot);
+    std::vector<std::string> placed;
+    for (size_t i = 0; i < done_.size(); ++i) {
+        if (done_[i].file->commit()) {
+            placed.push_back(done_[i].path);
+            continue;
+        }
+        const std::string failed = done_[i].path;
+        if (!keep_)
+            for (const std::string& p : placed)
+                std::remove(p.c_str());
+        done_.erase(done_.begin(), done_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        reporter_.report(Msg::F4901, failed.c_str());
+    }
     done_.clear();
 }
 

@@ -1,7 +1,8 @@
-// The files a run writes besides the error list. Each is written under a temporary name and
-// renamed into place when complete; on the abort path the open ones are removed, and the
-// completed ones too unless they are to be kept (-j). Completed files are registered for
-// removal until the run ends, so an interrupt that ends the process removes them as well.
+// The files a run writes besides the error list. Each is written under a temporary name; the
+// completed ones are renamed into place together when the run ends well, so an aborted or
+// interrupted run leaves the files of an earlier run at those names as they were. On the
+// abort path the temporaries are removed, except that completed ones are renamed into place
+// when they are to be kept (-j). An interrupt that ends the process removes every temporary.
 #pragma once
 
 #include <cstdio>
@@ -23,18 +24,19 @@ class OutputSet {
 
     // Starts an output; F4900 (fatal) when it cannot be created or names an input.
     std::FILE* open(const std::string& path);
-    // Finishes the output started under `path`; F4904 or F4901 (fatal) on failure.
+    // Completes the output started under `path` (it stays under its temporary name until
+    // finish); F4904 (fatal) when its data cannot be written.
     void commit(const std::string& path);
     // Abort path: removes what is open and, unless kept, what was completed.
     void abort();
-    // The run ended well: completed files stay.
+    // The run ended well: the completed files are renamed into place; F4901 (fatal) when one
+    // cannot be, and the ones renamed before it are removed unless kept.
     void finish();
 
   private:
     struct Entry {
         std::unique_ptr<platform::OutputFile> file;
         std::string path;
-        int slot = -1; // clean-up slot of a completed file
     };
     Reporter& reporter_;
     bool keep_;
