@@ -268,7 +268,10 @@ void ControlLayer::level_end_thunk(void* self) {
 }
 
 void ControlLayer::level_popped(InputKind kind) {
-    if (kind == InputKind::Include && includes_) --includes_;
+    if (kind == InputKind::Include && includes_) {
+        --includes_;
+        next_.line_records().include_end();
+    }
     if (kind == InputKind::Macro) macros_.level_ended();
 }
 
@@ -312,10 +315,7 @@ bool ControlLayer::statement(Statement& st, Lexer& lexer) {
     set_lexer_hooks(lexer);
     switch (st.kind) {
     case StmtKind::Control:
-        if (st.token == tok::kDgs || st.token == tok::kTolInf) {
-            a_.not_implemented("compiler debug lines");
-            return false;
-        }
+        if (st.token == tok::kDgs || st.token == tok::kTolInf) return next_.statement(st, lexer);
         control(st, lexer);
         return false;
     case StmtKind::MacroDef:
@@ -458,6 +458,7 @@ void ControlLayer::include(const Statement& st, Lexer& lexer) {
         return;
     }
     ++includes_;
+    next_.line_records().include_begin(found->path);
     open_base();
     set_lexer_hooks(lexer);
 }
@@ -543,7 +544,7 @@ void ControlLayer::control(Statement& st, Lexer& lexer) {
         list_.set_subtitle(st.text);
         return;
     case tok::kDgl:
-        a_.not_implemented("compiler debug lines");
+        next_.statement(st, lexer);
         return;
     default:
         next_.statement(st, lexer);
@@ -600,7 +601,7 @@ void ControlLayer::after_pass2(Assembler& a) {
 bool ControlLayer::write_outputs(Assembler& a) {
     bool written = next_.write_outputs(a);
     const Settings& s = a.settings();
-    if (!s.list || !s.assemble_list) return written;
+    if (!s.list) return written;
     std::vector<ListSegment> segs;
     for (const auto& g : next_.segments().all()) {
         ListSegment l;
@@ -611,6 +612,8 @@ bool ControlLayer::write_outputs(Assembler& a) {
         segs.push_back(std::move(l));
     }
     list_.write_segments(segs);
+    if (auto sec = next_.symbol_list_section(list_.settings().width, list_.settings().banks))
+        list_.write_section(sec->header, sec->lines);
     list_.write_closing(a.device().device_name, a.device().version_text, a.diag().errors(),
                         a.diag().warnings());
     platform::OutputFile out;

@@ -35,6 +35,7 @@ class ControlLayer final : public StatementSink, public PassHooks {
 
     ListFile& list() { return list_; }
     Macros& macros() { return macros_; }
+    StatementLayer& statements() { return next_; }
 
     // StatementSink.
     void label(Symbol& s) override;

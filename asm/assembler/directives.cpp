@@ -2,6 +2,7 @@
 // EXTBIT and NAME.
 #include "asm/assembler/encoder.h"
 #include "asm/assembler/lexer.h"
+#include "asm/assembler/list_file.h"
 #include "asm/assembler/passes.h"
 
 namespace q3v::asm_ {
@@ -125,7 +126,8 @@ void StatementLayer::data(const Statement& st, int width) {
         }
         uint8_t bytes[2] = {0, 0};
         if (!pass1(a_)) {
-            EvalResult r = ex.evaluate(item.expr, {EvalContext::Plain, false, true});
+            // Data words are not instruction operands: no bank check.
+            EvalResult r = ex.evaluate(item.expr, {EvalContext::Plain, false, false});
             uint16_t v = 0;
             if (!r.ok) {
                 diag.error(Msg::E2303);
@@ -355,6 +357,8 @@ void StatementLayer::dbit(const Statement& st) {
             sy.set_value(s, static_cast<uint16_t>(seg.location / 8));
         }
     }
+    if (ListSink* l = a_.list())
+        l->show_bit_address(seg.start() + seg.location / 8, seg.location % 8);
     segs_.advance(1);
 }
 
@@ -439,11 +443,7 @@ void StatementLayer::module_name(Lexer& lexer) {
         a_.diag().error(Msg::E2408, sy.name(*s));
         return;
     }
-    if (Symbol* old = sy.module_name(); old && old != s) {
-        sy.set_kind(*old, kUndefined);
-        old->segment = kSegNone;
-        old->flags |= 1;
-    }
+    if (Symbol* old = sy.module_name(); old && old != s) sy.set_aside(*old);
     sy.set_kind(*s, kModuleName);
     s->segment = kSegModule;
     sy.set_module_name(s);

@@ -382,6 +382,12 @@ Token Lexer::classify_name(std::string name) {
 
 Token Lexer::next() {
     for (;;) {
+        if (reader_.depth() > 1) {
+            nested_ = true;
+        } else if (nested_) {
+            nested_ = false;
+            ++main_returns_;
+        }
         Token t = raw();
         switch (t.code) {
         case tok::kSymbol:

@@ -71,6 +71,9 @@ class Lexer {
     void* symbol_ctx = nullptr;
 
     SourceReader& reader() { return reader_; }
+    // How often reading came back to the main source from an include file or a macro
+    // expansion: a stretch of nested input is over when this number changes.
+    uint32_t main_returns() const { return main_returns_; }
 
   private:
     Token classify_name(std::string name);
@@ -91,6 +94,8 @@ class Lexer {
     bool instruction_found_ = false; // keyword lookup order of the line
     bool end_seen_ = false;
     bool report_missing_end_ = true;
+    bool nested_ = false;
+    uint32_t main_returns_ = 0;
 };
 
 } // namespace q3v::asm_

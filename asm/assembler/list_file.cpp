@@ -335,6 +335,26 @@ void ListFile::write_segments(const std::vector<ListSegment>& segments) {
     }
 }
 
+void ListFile::write_section(const std::vector<std::string>& header,
+                             const std::vector<std::string>& lines) {
+    auto heading = [&] {
+        for (const std::string& h : header)
+            text_line(h);
+    };
+    if (s_.page_length || !first_page_done_)
+        page_header();
+    else
+        put("\n\n\n");
+    heading();
+    for (const std::string& l : lines) {
+        if (s_.page_length && line_count_ + 1 > s_.page_length - 3) {
+            page_header();
+            heading();
+        }
+        text_line(l);
+    }
+}
+
 void ListFile::write_closing(std::string_view chip, std::string_view device_version,
                              unsigned errors, unsigned warnings) {
     if (!enabled_) return;

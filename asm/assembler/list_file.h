@@ -115,6 +115,11 @@ class ListFile final : public ListSink {
 
     // After pass 2.
     void write_segments(const std::vector<ListSegment>& segments);
+    // A section after the assemble list (the symbol or cross-reference list): it starts a new
+    // page (three empty lines on an unpaged list) and repeats `header` on every page. Written
+    // also when the assemble list itself is off.
+    void write_section(const std::vector<std::string>& header,
+                       const std::vector<std::string>& lines);
     void write_closing(std::string_view chip, std::string_view device_version, unsigned errors,
                        unsigned warnings);
     // The whole list text (written by the caller through an atomic output).

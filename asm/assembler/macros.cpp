@@ -3,6 +3,9 @@
 #include "asm/assembler/assembler.h"
 #include "asm/assembler/controls.h"
 #include "asm/assembler/lexer.h"
+#include "asm/assembler/passes.h"
+
+#include <algorithm>
 
 namespace q3v::asm_ {
 
@@ -77,7 +80,22 @@ std::string LocalNames::next(bool compiler_debug, bool& wrapped) {
 void Macros::begin_pass() {
     locals_.reset();
     depth_ = 0;
-    compiler_debug_ = false;
+    active_.clear();
+}
+
+bool Macros::compiler_debug() const {
+    return c_.statements().compiler_debug().compiler_mode();
+}
+
+void Macros::level_ended() {
+    if (!depth_) return;
+    --depth_;
+    LineRecords& lines = c_.statements().line_records();
+    if (!active_.empty() && !active_.back())
+        lines.repeat_end();
+    else
+        lines.macro_end();
+    if (!active_.empty()) active_.pop_back();
 }
 
 uint16_t Macros::word_token(std::string_view word) const {
@@ -334,6 +352,8 @@ bool Macros::define(Statement& st, Lexer&) {
     if (pass2_own) {
         auto* b = static_cast<Body*>(s->extra);
         sy.mark_defined(*s);
+        c_.statements().cross_references().add(*s, XrefKind::Definition,
+                                               c_.statements().statement_number());
         c_.list().set_defining(true);
         if (b->status == 0) {
             skip_body();
@@ -368,7 +388,7 @@ std::string Macros::expand(const Body& b, const std::vector<std::string>& actual
     for (size_t i = b.formals; i < b.names.size(); ++i) {
         if (i == kPlaceholder) continue;
         bool wrapped = false;
-        local_names[i] = locals_.next(compiler_debug_, wrapped);
+        local_names[i] = locals_.next(compiler_debug(), wrapped);
         if (wrapped) a_.diag().error(Msg::E2624);
     }
     std::string out;
@@ -391,16 +411,25 @@ std::string Macros::expand(const Body& b, const std::vector<std::string>& actual
     return out;
 }
 
-void Macros::push_expansion(std::string text, Lexer& lexer) {
+void Macros::push_expansion(std::string text, Lexer& lexer, const Body* macro,
+                            const std::string& macro_name, unsigned line) {
     SourceReader& r = a_.reader();
-    unsigned line = r.line();
+    unsigned ref_line = r.line();
     if (text.empty()) return;
     if (depth_ >= kMaxDepth || !r.push(InputKind::Macro, r.file_name(), std::move(text))) {
         a_.diag().error(Msg::E2621);
         return;
     }
-    r.set_reference_line(line);
+    r.set_reference_line(ref_line);
     ++depth_;
+    active_.push_back(macro);
+    LineRecords& lines = c_.statements().line_records();
+    if (!macro) {
+        const Segment* seg = c_.statements().segments().current();
+        lines.repeat_begin(seg ? seg->location : 0, line);
+    } else {
+        lines.macro_begin(macro_name);
+    }
     c_.open_base();
     c_.set_lexer_hooks(lexer);
 }
@@ -461,6 +490,12 @@ bool Macros::call(Statement& st, Lexer& lexer) {
     }
     if (depth_ >= kMaxDepth) {
         a_.diag().error(Msg::E2621);
+        // A macro that reaches the limit by calling itself never ends its recursion: going on
+        // with the outer expansions would repeat every remaining call at every level, so the
+        // work grows as the calls per body to the power of the depth. Its expansions end here.
+        if (std::find(active_.begin(), active_.end(), b) != active_.end())
+            while (std::find(active_.begin(), active_.end(), b) != active_.end())
+                end_innermost_expansion();
         return true;
     }
     std::vector<std::string> items;
@@ -473,7 +508,7 @@ bool Macros::call(Statement& st, Lexer& lexer) {
         a_.diag().warning(Msg::W2709);
     else if (items.size() > b->formals)
         a_.diag().warning(Msg::W2710);
-    push_expansion(expand(*b, items), lexer);
+    push_expansion(expand(*b, items), lexer, b, std::string(a_.symbols().name(*st.name)), 0);
     return true;
 }
 
@@ -504,12 +539,13 @@ void Macros::rept(Statement& st, Lexer& lexer) {
         c_.list().set_defining(false);
         return;
     }
+    unsigned line = a_.reader().line();
     Body b;
     record(b);
     std::string text;
     for (uint32_t i = 0; i < count; ++i)
         text += expand(b, {});
-    push_expansion(std::move(text), lexer);
+    push_expansion(std::move(text), lexer, nullptr, {}, line);
 }
 
 bool Macros::irp(Statement&, Lexer& lexer) {
@@ -571,6 +607,7 @@ bool Macros::irp(Statement&, Lexer& lexer) {
     }
     if (over) a_.diag().warning(Msg::W2710);
     if (!closed || !blank_rest(s, i)) return fail(Msg::E2620);
+    unsigned line = a_.reader().line();
     Body b;
     b.names.push_back(key(formal));
     b.formals = 1;
@@ -578,7 +615,7 @@ bool Macros::irp(Statement&, Lexer& lexer) {
     std::string text;
     for (const std::string& item : items)
         text += expand(b, {item});
-    push_expansion(std::move(text), lexer);
+    push_expansion(std::move(text), lexer, nullptr, {}, line);
     return true;
 }
 
@@ -587,6 +624,10 @@ void Macros::exitm() {
         a_.diag().error(Msg::E2622);
         return;
     }
+    end_innermost_expansion();
+}
+
+void Macros::end_innermost_expansion() {
     SourceReader& r = a_.reader();
     while (r.depth() > 1 && r.kind() != InputKind::Macro) {
         c_.close_base(false);
@@ -596,7 +637,11 @@ void Macros::exitm() {
     if (r.depth() > 1) {
         c_.close_base(false);
         r.pop();
-        --depth_;
+        level_ended();
+    } else {
+        // No expansion is left on the reader: forget the bookkeeping so that callers stop.
+        depth_ = 0;
+        active_.clear();
     }
 }
 

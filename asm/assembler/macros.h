@@ -35,7 +35,6 @@ class Macros {
     Macros(Assembler& a, ControlLayer& controls) : a_(a), c_(controls) {}
 
     void begin_pass();
-    void set_compiler_debug(bool on) { compiler_debug_ = on; }
 
     // Each reads what it needs of the line; true when the line end was consumed.
     bool define(Statement& st, Lexer& lexer);
@@ -45,9 +44,7 @@ class Macros {
     void exitm();
     unsigned depth() const { return depth_; }
     // The reader reached the end of an expansion's text.
-    void level_ended() {
-        if (depth_) --depth_;
-    }
+    void level_ended();
 
   private:
     struct Body {
@@ -66,7 +63,12 @@ class Macros {
     void formals(Body& b, std::string_view text);
     std::string key(std::string_view name) const;
     std::string expand(const Body& b, const std::vector<std::string>& actuals);
-    void push_expansion(std::string text, Lexer& lexer);
+    // `macro` null: a REPT or IRP block that began on `line`.
+    void push_expansion(std::string text, Lexer& lexer, const Body* macro,
+                        const std::string& macro_name, unsigned line);
+    // Closes the includes and conditional blocks of the innermost expansion and ends it.
+    void end_innermost_expansion();
+    bool compiler_debug() const;
     uint16_t word_token(std::string_view word) const;
     bool reserved_or_sfr(std::string_view name) const;
 
@@ -74,8 +76,8 @@ class Macros {
     ControlLayer& c_;
     std::vector<std::unique_ptr<Body>> bodies_;
     unsigned depth_ = 0;
+    std::vector<const Body*> active_; // per open expansion: its macro (null: REPT/IRP)
     LocalNames locals_;
-    bool compiler_debug_ = false;
 };
 
 } // namespace q3v::asm_

@@ -158,6 +158,10 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
             break;
         }
         sec.blocks = g.blocks;
+        // A fixed block's address is the section's absolute start (bank and window included).
+        if (g.place_kind == 1)
+            for (fm::BlockRecord& b : sec.blocks)
+                b.address = sec.placement.address + b.offset;
         sec.data = g.data;
         for (size_t i = 0; i < g.relocations.size(); ++i) {
             fm::Relocation r = g.relocations[i];

@@ -100,6 +100,7 @@ void StatementLayer::label(Symbol& s) {
 
 bool StatementLayer::statement(Statement& st, Lexer& lexer) {
     if (ended_) return false;
+    segs_.note_main_returns(lexer.main_returns());
     if (xref_.recording()) {
         // Uses are reported by the lexer as it meets the names.
         lexer.on_symbol = &symbol_met;

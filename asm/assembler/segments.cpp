@@ -2,6 +2,7 @@
 
 #include "asm/assembler/assembler.h"
 #include "asm/assembler/line_records.h"
+#include "asm/assembler/list_file.h"
 #include "asm/assembler/statement.h"
 
 #include <algorithm>
@@ -125,6 +126,8 @@ bool SegmentTable::undecided_before(uint16_t seg, uint16_t offset) const {
 
 void SegmentTable::begin_pass(int pass) {
     cur_ = nullptr;
+    nested_code_selected_ = false;
+    main_returns_ = selected_in_ = 0;
     for (auto& s : segs_) {
         s->location = 0;
         s->overflow_reported = false;
@@ -303,6 +306,12 @@ Segment* SegmentTable::open(uint8_t type, uint16_t attr_token, uint8_t bank, con
     return seg;
 }
 
+// The address the list shows: segment start, offset and, for a banked absolute segment, the
+// bank base.
+static uint32_t list_address(const Segment& s) {
+    return s.start() + s.location + (s.is_absolute() ? s.bank_base : 0);
+}
+
 void SegmentTable::open_directive(const Statement& st) {
     // In pass 2 the segments exist: reopening finds them under the same name.
     Symbol* name = st.name;
@@ -310,6 +319,7 @@ void SegmentTable::open_directive(const Statement& st) {
         // Default names were entered in pass 1.
     }
     open(type_of(st.token), st.attribute, st.bank, st.expr, name, false);
+    if (ListSink* l = a_.list()) l->show_segment_mark();
 }
 
 void SegmentTable::org(const Statement& st) {
@@ -331,7 +341,8 @@ void SegmentTable::org(const Statement& st) {
         name = a_.symbols().find_or_enter_exact(buf).first;
     }
     ExprNode* at = a_.exprs().constant(static_cast<uint16_t>(r.value));
-    open(type, tok::kAt, 0, at, name, true);
+    if (Segment* s = open(type, tok::kAt, 0, at, name, true))
+        if (ListSink* l = a_.list()) l->show_address(list_address(*s));
 }
 
 Segment& SegmentTable::current_or_default() {
@@ -356,6 +367,16 @@ void SegmentTable::advance(uint32_t n) {
 }
 
 void SegmentTable::entered(const Segment& s) {
+    // Line records cannot follow a second code segment of one include file or expansion:
+    // source-level debug output stops for the rest of the run.
+    if (s.type == kSegCode && a_.reader().depth() > 1) {
+        if (nested_code_selected_ && selected_in_ == main_returns_) {
+            a_.diag().error(Msg::E2627);
+            a_.settings().source_debug = false;
+        }
+        nested_code_selected_ = true;
+        selected_in_ = main_returns_;
+    }
     if (lines_) lines_->segment_entered(s.number, s.type == kSegCode, s.location);
 }
 
@@ -367,6 +388,7 @@ void SegmentTable::code_line(const Segment& s) {
 void SegmentTable::emit(const uint8_t* bytes, size_t n) {
     Segment& s = current_or_default();
     if (a_.pass() == 2 && n) {
+        if (ListSink* l = a_.list()) l->object_bytes(list_address(s), bytes, n);
         code_line(s);
         if (lines_ && s.type == kSegCode) lines_->code_emitted(static_cast<uint32_t>(n));
         if (s.blocks.empty() || s.blocks.back().offset + s.blocks.back().length != s.location)
@@ -378,6 +400,7 @@ void SegmentTable::emit(const uint8_t* bytes, size_t n) {
 }
 
 void SegmentTable::reserve(uint32_t n) {
+    if (ListSink* l = a_.list()) l->show_address(list_address(current_or_default()));
     if (a_.pass() == 2) code_line(current_or_default());
     advance(n);
 }
@@ -395,6 +418,7 @@ void SegmentTable::define_label(Symbol& s) {
         return;
     }
     uint16_t loc = static_cast<uint16_t>(seg.location);
+    if (ListSink* l = a_.list()) l->show_address(list_address(seg));
     if (a_.pass() == 1) {
         sy.set_kind(s, kLabel);
         s.segment = seg.number;
@@ -420,6 +444,7 @@ void SegmentTable::add_long_branch(uint32_t number) {
 
 void SegmentTable::add_relocation(uint16_t type, uint16_t address, Symbol* symbol,
                                   uint32_t addend) {
+    if (ListSink* l = a_.list(); l && a_.pass() == 2) l->relocation_recorded();
     if (a_.pass() != 2 || !a_.settings().object) return;
     Segment& s = current_or_default();
     if (++reloc_total_ > 65534) a_.diag().fatal(Msg::F2925);

@@ -98,6 +98,9 @@ class SegmentTable final : public ExprEnv {
     void end_pass();
     // Receives the segment entries and the code emissions for the line records.
     void set_line_records(LineRecords* l) { lines_ = l; }
+    // Before each statement: the lexer's count of returns to the main source; when it moves
+    // on, the stretch of an include file or macro expansion (and its code segment) is over.
+    void note_main_returns(uint32_t n) { main_returns_ = n; }
     // Segment directives.
     void open_directive(const Statement& st);
     void org(const Statement& st);
@@ -144,6 +147,9 @@ class SegmentTable final : public ExprEnv {
     void code_line(const Segment& s);
 
     Segment* cur_ = nullptr;
+    // A code segment was selected inside the current include file or macro expansion.
+    bool nested_code_selected_ = false;
+    uint32_t main_returns_ = 0, selected_in_ = 0;
     size_t reloc_total_ = 0;
     LineRecords* lines_ = nullptr;
 };

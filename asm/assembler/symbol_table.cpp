@@ -11,7 +11,6 @@ namespace q3v::asm_ {
 
 namespace {
 
-
 constexpr size_t kSymbolsPerChunk = 512;
 
 } // namespace
@@ -50,14 +49,23 @@ void SymbolTable::grow() {
     buckets_.swap(bigger);
 }
 
-std::string SymbolTable::prepare(std::string_view name) const {
-    size_t keep = long_ ? kLongName : kShortName;
+std::string_view SymbolTable::key_of(std::string_view name, char (&buf)[kLongName]) const {
     if (!fold_ && long_ && name.size() > kLongName && pass_ == 1) diag_.warning(Msg::W2716);
-    std::string key(name.substr(0, keep));
-    if (fold_)
-        for (char& c : key)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return key;
+    std::string_view key = name.substr(0, long_ ? kLongName : kShortName);
+    if (!fold_) return key;
+    size_t i = 0;
+    while (i < key.size() && !(key[i] >= 'a' && key[i] <= 'z'))
+        ++i;
+    if (i == key.size()) return key;
+    std::memcpy(buf, key.data(), key.size());
+    for (; i < key.size(); ++i)
+        if (buf[i] >= 'a' && buf[i] <= 'z') buf[i] = static_cast<char>(buf[i] - 'a' + 'A');
+    return {buf, key.size()};
+}
+
+std::string SymbolTable::prepare(std::string_view name) const {
+    char buf[kLongName];
+    return std::string(key_of(name, buf));
 }
 
 std::string_view SymbolTable::name(const Symbol& s) const {
@@ -70,7 +78,8 @@ bool SymbolTable::same_name(const Symbol& s, std::string_view key) const {
 }
 
 Symbol* SymbolTable::find(std::string_view name) const {
-    std::string key = prepare(name);
+    char buf[kLongName];
+    std::string_view key = key_of(name, buf);
     for (Symbol* s = buckets_[hash(key) & (buckets_.size() - 1)]; s; s = s->next_in_bucket)
         if (same_name(*s, key)) return s;
     return nullptr;
@@ -86,7 +95,10 @@ std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unind
     size_t b = hash(key) & (buckets_.size() - 1);
     Symbol* tail = nullptr;
     for (Symbol* s = buckets_[b]; s; s = s->next_in_bucket) {
-        if (same_name(*s, key)) return {s, true};
+        if (same_name(*s, key)) {
+            if (s->flags == (kFlagNotWritten | kFlagSetAside)) s->flags = 0;
+            return {s, true};
+        }
         tail = s;
     }
     if (chunk_left_ == 0) {
@@ -113,11 +125,13 @@ std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unind
 }
 
 std::pair<Symbol*, bool> SymbolTable::find_or_enter(std::string_view name) {
-    return enter_key(prepare(name), false);
+    char buf[kLongName];
+    return enter_key(key_of(name, buf), false);
 }
 
 std::pair<Symbol*, bool> SymbolTable::find_or_enter_unindexed(std::string_view name) {
-    return enter_key(prepare(name), true);
+    char buf[kLongName];
+    return enter_key(key_of(name, buf), true);
 }
 
 std::pair<Symbol*, bool> SymbolTable::find_or_enter_exact(std::string_view name) {
@@ -125,7 +139,8 @@ std::pair<Symbol*, bool> SymbolTable::find_or_enter_exact(std::string_view name)
 }
 
 std::pair<Symbol*, bool> SymbolTable::find_or_enter_local(std::string_view name) {
-    return enter_key(prepare(name.substr(0, 8)), false);
+    char buf[kLongName];
+    return enter_key(key_of(name.substr(0, 8), buf), false);
 }
 
 bool SymbolTable::defined(const Symbol& s) const {
@@ -172,13 +187,20 @@ uint32_t SymbolTable::object_value(const Symbol& s, uint32_t segment_start) cons
     }
 }
 
+void SymbolTable::set_aside(Symbol& s) {
+    set_kind(s, kUndefined);
+    s.segment = kSegNone;
+    s.flags = kFlagNotWritten | kFlagSetAside;
+}
+
 void SymbolTable::check_count() {
     if (count_ >= 65536) diag_.report(Severity::Error, Msg::F2108);
 }
 
 void SymbolTable::end_pass2() {
     for (Symbol* s = first_; s; s = s->next_created)
-        if (s->is_public() && s->segment == kSegNone) s->attribute &= ~kAttrPublic;
+        if (s->is_public() && s->segment == kSegNone && s->kind() == kUndefined)
+            s->attribute &= ~kAttrPublic;
 }
 
 void SymbolTable::begin_pass2() {

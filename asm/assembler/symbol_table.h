@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace q3v::asm_ {
 
@@ -38,6 +38,11 @@ inline constexpr uint16_t kAttrExternal = 0x40;
 inline constexpr uint16_t kAttrBitValued = 0x80;
 inline constexpr uint16_t kAttrAddress = 0x100;
 inline constexpr uint16_t kAttrDefinedPass2 = 0x8000;
+
+// Flag bits: 0 never written; the set-aside mark is on a module name that NAME replaced, which
+// stays out of the object until the source itself names the symbol.
+inline constexpr uint8_t kFlagNotWritten = 0x01;
+inline constexpr uint8_t kFlagSetAside = 0x04;
 
 inline constexpr uint16_t kSegNone = 0;
 inline constexpr uint16_t kSegAbsolute = 0xFFFF;
@@ -116,8 +121,13 @@ class SymbolTable {
 
     Symbol* module_name() const { return module_; }
     void set_module_name(Symbol* s) { module_ = s; }
+    // NAME replaced the module name: the old symbol is an unused name until the source uses it.
+    void set_aside(Symbol& s);
 
   private:
+    // As prepare, without allocating: the name itself when it needs no folding, else its
+    // folded copy in `buf`.
+    std::string_view key_of(std::string_view name, char (&buf)[kLongName]) const;
     std::pair<Symbol*, bool> enter_key(std::string_view key, bool unindexed);
     void grow();
     bool same_name(const Symbol& s, std::string_view key) const;

@@ -30,6 +30,29 @@ TEST(SymbolTable, NameRules) {
               c.symbols.find_or_enter("ABCDEFGHY").first);
 }
 
+TEST(SymbolTable, FoldingKeysOfMixedAndLongNames) {
+    test::Core c;
+    std::string long_name(300, 'a');
+    long_name[0] = 'Z';
+    Symbol* s = c.symbols.find_or_enter(long_name).first;
+    EXPECT_EQ(c.symbols.name(*s), "Z" + std::string(255, 'A'));
+    EXPECT_EQ(c.symbols.find("z" + std::string(260, 'A')), s);
+    EXPECT_EQ(c.symbols.prepare("MiXeD_1"), "MIXED_1");
+    EXPECT_EQ(c.symbols.find("mixed_1"), nullptr);
+}
+
+TEST(SymbolTable, SetAsideModuleNameIsWrittenOnceTheSourceUsesIt) {
+    test::Core c;
+    Symbol* old = c.symbols.find_or_enter("FOO").first;
+    c.symbols.set_kind(*old, kModuleName);
+    c.symbols.set_aside(*old);
+    EXPECT_EQ(old->kind(), kUndefined);
+    EXPECT_TRUE(old->flags & kFlagNotWritten);
+    Symbol* again = c.symbols.find_or_enter("foo").first;
+    EXPECT_EQ(again, old);
+    EXPECT_EQ(old->flags, 0);
+}
+
 TEST(SymbolTable, LongNamesGoToThePool) {
     test::Core c;
     Symbol* s = c.symbols.find_or_enter("LONGNAME9").first;

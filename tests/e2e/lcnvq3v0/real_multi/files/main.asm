@@ -1,0 +1,27 @@
+; main module: calls into the second module, keeps a table in an absolute segment
+$PROCESSOR(q3v0a12)
+	NAME	MAIN
+	PUBLIC	START, COUNT
+	EXTRN	SUM8, TABLE
+STEP	MACRO	R
+	INC	R
+	NOP
+	ENDM
+VECT	CSEG	AT 0
+	DW	START
+	DSEG	SADDR
+COUNT:	DS	1
+RESULT:	DS	2
+	CSEG
+START:	MOVW	SP, #0FE00H
+	MOV	A, #8
+	MOV	COUNT, A
+	MOVW	HL, #TABLE
+	CALL	!SUM8
+	MOV	RESULT, A
+	STEP	X
+	BR	START
+	DB	10H, 20H, 30H, 40H, 50H, 60H, 70H
+	ORG	100H
+	DB	1, 2, 3
+	END

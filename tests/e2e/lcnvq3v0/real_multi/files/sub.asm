@@ -1,0 +1,19 @@
+; second module: the table and the summing routine
+$PROCESSOR(q3v0a12)
+	NAME	SUB
+	PUBLIC	SUM8, TABLE
+	EXTRN	COUNT
+	CSEG
+SUM8:	MOV	A, #0
+	MOV	A, COUNT
+	MOV	X, A
+	MOV	A, #0
+LOOP:	ADD	A, [HL]
+	INCW	HL
+	DEC	X
+	BNZ	$LOOP
+	RET
+DATA	CSEG
+TABLE:	DB	12H, 0F0H, 05H, 80H, 7FH, 21H, 0C3H, 09H
+	DW	SUM8, TABLE
+	END
