@@ -20,7 +20,8 @@ case "${1:-}" in
   ;;
 esac
 all="object_module library device_file device_description instruction_set_file
-     instruction_table param_file link_directive preprocessor assembler assembler_run"
+     instruction_table param_file link_directive preprocessor assembler assembler_run
+     librarian fin_file"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -55,6 +56,8 @@ seed link_directive "fuzz/seeds/link_directive/*" $(in_e2e '*.dr')
 seed preprocessor $(in_e2e '*.src') $(in_e2e '*.inc')
 seed assembler "fuzz/seeds/assembler/*" $(in_e2e '*.asm')
 seed assembler_run "fuzz/seeds/assembler/*" $(in_e2e '*.asm')
+seed librarian "fuzz/seeds/librarian/*" $(in_e2e '*.lbc')
+seed fin_file "compiler/core/testdata/fin/*/*.fin" $(in_e2e '*.fin')
 
 logs=$build/fuzz-logs
 rm -f "$logs"/*.log

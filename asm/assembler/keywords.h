@@ -39,7 +39,16 @@ class KeywordTable {
     std::span<const Keyword> reserved() const { return rsv_; }
 
   private:
+    // Open-addressing index by name: one slot holds the instruction and the reserved word
+    // of that name (-1 for none), so a lookup probes once for both parts.
+    struct Slot {
+        uint32_t hash = 0;
+        int32_t ins = -1, rsv = -1;
+    };
+    const Slot* probe(const char* name, size_t size, uint32_t hash) const;
+
     std::vector<Keyword> ins_, rsv_;
+    std::vector<Slot> slots_;
 };
 
 // A special function register of the device.
@@ -66,7 +75,12 @@ class SfrTable {
     size_t size() const { return sfrs_.size(); }
 
   private:
+    struct Slot {
+        uint32_t hash = 0;
+        int32_t index = -1;
+    };
     std::vector<Sfr> sfrs_;
+    std::vector<Slot> slots_; // open-addressing index by name
 };
 
 std::string to_upper(std::string_view s);

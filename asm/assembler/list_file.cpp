@@ -4,6 +4,7 @@
 #include "asm/assembler/source_reader.h"
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace q3v::asm_ {
@@ -93,7 +94,14 @@ void ListFile::begin_pass(int pass) {
 }
 
 void ListFile::take_next_line() {
+    // Keep the buffers of the last line.
+    std::string source = std::move(cur_.source);
+    std::vector<uint8_t> bytes = std::move(cur_.bytes);
     cur_ = Line{};
+    source.clear();
+    bytes.clear();
+    cur_.source = std::move(source);
+    cur_.bytes = std::move(bytes);
     SourceReader::NextLine n = reader_.next_line(true);
     if (!n.exists) return;
     cur_.valid = true;
@@ -157,15 +165,51 @@ void ListFile::end_statement(uint32_t stno) {
     take_next_line();
 }
 
-std::string ListFile::address_field(const Line& l) const {
-    int digits = s_.banks ? 5 : 4;
-    if (l.segment_mark) return std::string(digits, '-') + " ";
-    if (!l.has_address) return "";
-    return hex(l.address, digits) + (l.bit ? "." : " ");
+namespace {
+// Appenders for the statement lines, which are built in place: the list has a line per
+// source line and temporaries there dominate the run time.
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// "%0*X"
+void put_hex(std::string& o, uint32_t v, int digits) {
+    char buf[8];
+    int n = 0;
+    do {
+        buf[n++] = kHexDigits[v & 0xF];
+        v >>= 4;
+    } while (v);
+    for (int i = n; i < digits; ++i)
+        o += '0';
+    while (n)
+        o += buf[--n];
 }
 
-std::string ListFile::source_field(std::string_view src) const {
-    std::string r;
+// "%*u" with the given width.
+void put_uint_right(std::string& o, unsigned v, size_t width) {
+    char buf[10];
+    size_t n = 0;
+    do {
+        buf[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (n < width) o.append(width - n, ' ');
+    while (n)
+        o += buf[--n];
+}
+
+void put_uint(std::string& o, unsigned v) {
+    put_uint_right(o, v, 0);
+}
+
+// Blanks until `width` characters follow position `from`.
+void pad_to(std::string& o, size_t from, size_t width) {
+    size_t used = o.size() - from;
+    if (used < width) o.append(width - used, ' ');
+}
+} // namespace
+
+void ListFile::source_field(std::string_view src, std::string& r) const {
+    r.clear();
     for (size_t i = 0; i < src.size(); ++i) {
         auto c = static_cast<uint8_t>(src[i]);
         if (c == '\r') continue;
@@ -182,7 +226,6 @@ std::string ListFile::source_field(std::string_view src) const {
             r += static_cast<char>(c);
         }
     }
-    return r;
 }
 
 void ListFile::write_line(const Line& l, uint32_t stno) {
@@ -191,27 +234,66 @@ void ListFile::write_line(const Line& l, uint32_t stno) {
         if (first_page_done_ && s_.page_length) start_list_page();
     }
     size_t aw = s_.banks ? 6 : 5;
-    std::string alno = l.from_macro ? "" : format("%u", l.alno);
-    std::string st = format("%u", stno);
-    std::string adrs = address_field(l);
-    std::string r = l.bit ? format("%1X", l.bit_no & 0xF) : l.reloc ? "R" : "";
-    std::string obj;
-    for (size_t i = 0; i < l.bytes.size() && i < 4; ++i)
-        obj += hex(l.bytes[i], 2);
-    std::string m = l.from_macro ? format("#%1u", l.macro_depth) : l.defining ? "M " : "";
-    std::string inc = l.include_depth ? format("I%1u", l.include_depth) : "";
-    std::string src = source_field(l.source);
+    int digits = s_.banks ? 5 : 4;
+    std::string& src = src_buf_;
+    source_field(l.source, src);
     size_t room = s_.width > 32 ? static_cast<size_t>(s_.width) - 32 - (s_.banks ? 1 : 0) : 40;
     new_page_if_needed(1);
-    text_line(right(alno, 5) + " " + right(st, 5) + " " + left(adrs, aw) + left(r, 1) +
-              left(obj, 9) + left(m, 2) + left(inc, 2) + " " + src.substr(0, room));
+    std::string& o = out_;
+    if (l.from_macro)
+        o.append(5, ' ');
+    else
+        put_uint_right(o, l.alno, 5);
+    o += ' ';
+    put_uint_right(o, stno, 5);
+    o += ' ';
+    size_t at = o.size();
+    if (l.segment_mark) {
+        o.append(static_cast<size_t>(digits), '-');
+        o += ' ';
+    } else if (l.has_address) {
+        put_hex(o, l.address, digits);
+        o += l.bit ? '.' : ' ';
+    }
+    pad_to(o, at, aw);
+    if (l.bit)
+        o += kHexDigits[l.bit_no & 0xF];
+    else
+        o += l.reloc ? 'R' : ' ';
+    at = o.size();
+    for (size_t i = 0; i < l.bytes.size() && i < 4; ++i)
+        put_hex(o, l.bytes[i], 2);
+    pad_to(o, at, 9);
+    at = o.size();
+    if (l.from_macro) {
+        o += '#';
+        put_uint(o, l.macro_depth);
+    } else if (l.defining) {
+        o += "M ";
+    }
+    pad_to(o, at, 2);
+    at = o.size();
+    if (l.include_depth) {
+        o += 'I';
+        put_uint(o, l.include_depth);
+    }
+    pad_to(o, at, 2);
+    o += ' ';
+    o.append(src, 0, std::min(room, src.size()));
+    o += '\n';
+    ++line_count_;
     for (size_t i = 4; i < l.bytes.size(); i += 4) {
-        std::string more;
-        for (size_t k = i; k < l.bytes.size() && k < i + 4; ++k)
-            more += hex(l.bytes[k], 2);
-        std::string a = hex(l.address + static_cast<uint32_t>(i), s_.banks ? 5 : 4) + " ";
         new_page_if_needed(1);
-        text_line(right("", 5) + " " + right("", 5) + " " + left(a, aw) + " " + more);
+        o.append(12, ' ');
+        at = o.size();
+        put_hex(o, l.address + static_cast<uint32_t>(i), digits);
+        o += ' ';
+        pad_to(o, at, aw);
+        o += ' ';
+        for (size_t k = i; k < l.bytes.size() && k < i + 4; ++k)
+            put_hex(o, l.bytes[k], 2);
+        o += '\n';
+        ++line_count_;
     }
     for (size_t p = room; p < src.size(); p += room) {
         new_page_if_needed(1);

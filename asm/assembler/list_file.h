@@ -148,8 +148,7 @@ class ListFile final : public ListSink {
     void subtitle_line();
     void first_page_lines();
     void text_line(std::string_view s); // counts one line
-    std::string source_field(std::string_view src) const;
-    std::string address_field(const Line& l) const;
+    void source_field(std::string_view src, std::string& out) const;
 
     Diagnostics& diag_;
     SourceReader& reader_;
@@ -164,6 +163,7 @@ class ListFile final : public ListSink {
     bool first_page_done_ = false, eject_pending_ = false, eject_requested_ = false;
     uint32_t last_msg_stno_ = 0;
     Line cur_;
+    std::string src_buf_; // reused for each statement line
     std::string out_;
 };
 

@@ -1,5 +1,7 @@
 #include "asm/assembler/source_reader.h"
 
+#include <cstring>
+
 namespace q3v::asm_ {
 
 void SourceReader::open(std::string name, std::string text) {
@@ -120,9 +122,10 @@ SourceReader::NextLine SourceReader::next_line(bool outer) const {
         if (used_up && outer && i > 0) continue;
         if (used_up) return r;
         size_t e = l.text.find('\n', l.pos);
-        size_t z = l.text.find('\x1A', l.pos);
-        if (z < e) e = z;
         if (e == std::string::npos) e = l.text.size();
+        // An end-of-file mark cuts the line; look for it only within this line.
+        const void* z = std::memchr(l.text.data() + l.pos, '\x1A', e - l.pos);
+        if (z) e = static_cast<size_t>(static_cast<const char*>(z) - l.text.data());
         r.exists = true;
         r.text = std::string_view(l.text).substr(l.pos, e - l.pos);
         r.line = l.line_no;
