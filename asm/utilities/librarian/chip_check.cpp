@@ -4,6 +4,7 @@
 #include "asm/formats/device_search.h"
 #include "asm/formats/library_file.h"
 #include "asm/formats/object_module.h"
+#include "asm/utilities/librarian/library_io.h"
 #include "platform/binary_io.h"
 #include "platform/open_file.h"
 
@@ -56,6 +57,15 @@ bool first_module(std::span<const uint8_t> bytes, std::span<const uint8_t>& modu
     read_error = false;
     fm::Library lib;
     if (auto e = fm::read_library(bytes, lib)) {
+        // Only the first member matters here: a damaged string area of the index is left
+        // to the command that rewrites the library.
+        fm::LibraryMember first;
+        if (index_damaged(bytes) &&
+            !fm::read_member_at(bytes, static_cast<uint32_t>(fm::kIndexOffset + *index_size(bytes)),
+                                first)) {
+            module = first.data;
+            return true;
+        }
         read_error = e.fault != fm::LibraryFault::NotLibrary;
         return false;
     }

@@ -32,24 +32,30 @@ bool write_whole(const std::string& path, std::span<const uint8_t> bytes, Report
     return true;
 }
 
-bool parse_loaded(LoadedLibrary& l, Reporter& rep) {
-    const auto& b = l.bytes;
-    // The last byte of a non-empty index ends the last name.
-    if (b.size() >= formats::kIndexOffset + 4) {
-        std::string size_text;
-        for (size_t i = 0; i < formats::member_field::size_width; ++i) {
-            char c =
-                static_cast<char>(b[formats::kLibraryMagicSize + formats::member_field::size + i]);
-            if (c < '0' || c > '9') break;
-            size_text += c;
-        }
-        uint64_t size = size_text.empty() ? 0 : std::stoull(size_text);
-        platform::ByteReader c(std::span<const uint8_t>(b).subspan(formats::kIndexOffset));
-        uint32_t count = c.u32();
-        if (count > 0 && size >= 4 && formats::kIndexOffset + size <= b.size() &&
-            b[formats::kIndexOffset + size - 1] != 0)
-            rep.report(Msg::C5100, l.name);
+std::optional<uint64_t> index_size(std::span<const uint8_t> b) {
+    if (b.size() < formats::kIndexOffset) return std::nullopt;
+    uint64_t size = 0;
+    size_t digits = 0;
+    for (size_t i = 0; i < formats::member_field::size_width; ++i, ++digits) {
+        char c = static_cast<char>(b[formats::kLibraryMagicSize + formats::member_field::size + i]);
+        if (c < '0' || c > '9') break;
+        size = size * 10 + static_cast<uint64_t>(c - '0');
     }
+    if (digits == 0) return std::nullopt;
+    return size;
+}
+
+bool index_damaged(std::span<const uint8_t> b) {
+    auto size = index_size(b);
+    if (!size || *size < 4 || b.size() < formats::kIndexOffset + 4 ||
+        formats::kIndexOffset + *size > b.size())
+        return false;
+    platform::ByteReader c(b.subspan(formats::kIndexOffset));
+    return c.u32() > 0 && b[formats::kIndexOffset + *size - 1] != 0;
+}
+
+bool parse_loaded(LoadedLibrary& l, Reporter& rep) {
+    if (index_damaged(l.bytes)) rep.report(Msg::C5100, l.name);
     if (formats::read_library(l.bytes, l.lib)) {
         rep.report(Msg::F5902, l.name);
         return false;

@@ -30,6 +30,14 @@ struct LoadedLibrary {
     formats::Library lib;
 };
 
+// The index size written in the index header of a library that begins with the magic;
+// nothing when the header is cut short or its size is not a number.
+std::optional<uint64_t> index_size(std::span<const uint8_t> bytes);
+
+// True when a non-empty index does not end with the terminator of its last name: the
+// library is damaged where a rewrite looks for the index padding.
+bool index_damaged(std::span<const uint8_t> bytes);
+
 // Reads a library's structure. A last index byte that is not zero is an internal error
 // (C5100, thrown); other faults are read errors (F5902). False after reporting.
 bool parse_loaded(LoadedLibrary& l, Reporter& rep);

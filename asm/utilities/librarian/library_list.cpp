@@ -99,8 +99,11 @@ class Lister {
         check();
     }
 
+    // A list file ends with the end-of-file byte, after the optional form feed.
     void finish(bool form_feed) {
-        if (file_ && form_feed) out_ += "\r\f";
+        if (!file_) return;
+        if (form_feed) out_ += "\r\f";
+        out_ += '\x1A';
     }
     const std::string& text() const { return out_; }
 

@@ -52,6 +52,8 @@ int abort_run(Reporter& rep, Files& files, const Abort& a) {
 int run(int argc, char** argv) {
     std::printf("\nStructured assembler preprocessor for RAQ3V/0 %s\n", kVersion);
     std::fflush(stdout);
+    // Ctrl-C takes the default path: the unfinished outputs (registered temporaries) are
+    // removed, files of an earlier run stay as they were, and the run ends silently with 2.
     platform::SignalSetup sig;
     sig.on_fault = on_fault;
     platform::install_signal_handlers(sig);
