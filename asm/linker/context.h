@@ -89,6 +89,7 @@ struct InSection {
     uint32_t raw_offset = 0; // in the segment's raw data
     uint32_t output_address = 0;
     bool dropped = false;
+    bool bad_relocation_pad = false; // first relocation record's padding byte not zero
     std::vector<formats::BlockRecord> blocks;
 };
 
@@ -161,7 +162,7 @@ struct GlobalSymbol {
     InSection* def_section = nullptr;
     std::string def_file;
     Module* def_module = nullptr;
-    uint16_t next = 0;
+    uint32_t next = 0;
     std::vector<formats::SymbolEntry> aux;
     uint32_t output_index = 0;
     bool defined() const { return section != 0 || def_section != nullptr; }
@@ -248,7 +249,7 @@ class Linker {
 
     // Global symbols: index 1.. (0 unused).
     std::vector<GlobalSymbol> globals{1};
-    std::array<uint16_t, 2000> buckets{};
+    std::array<uint32_t, 2000> buckets{};
     uint32_t global_count = 0;
     uint32_t entry_address = 0;
     std::vector<std::string> flash_table{257};
@@ -281,8 +282,8 @@ class Linker {
     std::string output_name(const std::optional<std::string>& value, const char* ext);
 
     // symbols.cpp
-    uint16_t lookup(const std::string& name) const;
-    uint16_t add_global(const GlobalSymbol& g);
+    uint32_t lookup(const std::string& name) const;
+    uint32_t add_global(const GlobalSymbol& g);
     bool any_undefined() const;
     void enter_symbols(Module& m);
     void set_entry_address();

@@ -168,6 +168,13 @@ void Linker::read_module(const std::string& file, const std::vector<uint8_t>& by
         s.number = int(i + 1);
         s.name = s.sec->name;
         s.blocks = s.sec->blocks;
+        {
+            // Checked when the section is relocated; the reader skips the padding.
+            size_t at = fm::kFileHeaderSize + fh.optional_header_size + fm::kSectionHeaderSize * i;
+            platform::ByteReader sr(span.subspan(at, fm::kSectionHeaderSize));
+            fm::SectionHeader sh = fm::decode_section_header(sr);
+            s.bad_relocation_pad = sh.relocation_count && span[sh.relocation_offset + 3] != 0;
+        }
         if (mp->linked_input) {
             s.sec->placement = fm::Placement{};
             s.sec->placement.kind = fm::kPlaceFixed;
@@ -253,7 +260,7 @@ void Linker::read_inputs() {
             for (size_t i = 0; i < index.size(); ++i) {
                 const fm::IndexEntry& ie = index[i];
                 if (ie.member_name) continue;
-                uint16_t g = lookup(ie.name.substr(0, 256));
+                uint32_t g = lookup(ie.name.substr(0, 256));
                 if (!g || globals[g].defined()) continue;
                 fm::LibraryMember mem;
                 if (fm::read_member_at(*bytes, ie.member_offset, mem)) report(3, 903, {lib.path});

@@ -4,6 +4,7 @@
 
 #include "asm/linker/context.h"
 #include "platform/clock.h"
+#include "platform/open_file.h"
 
 namespace q3v::link {
 
@@ -128,6 +129,13 @@ void Linker::map_head() {
         map_line("           " + cut[i]);
     if (!opt.param_file.empty()) {
         map_line("Para-file: " + opt.param_file);
+        // Read again here: the analyser has long closed it.
+        auto text = platform::read_file(opt.param_file);
+        if (!text) report(3, 902, {opt.param_file});
+        auto cut = pieces(std::string(text->begin(), text->end()), 11);
+        if (!cut.empty() && cut.back().empty()) cut.pop_back();
+        for (const std::string& piece : cut)
+            map_line("           " + piece);
     } else {
         map_line("Para-file:");
     }

@@ -327,5 +327,37 @@ TEST_F(Fixture, FieldPastBlockEndIsRefused) {
                         "'a.rel', segment 'C', address    0H, type 'word')\n");
 }
 
+TEST_F(Fixture, NonZeroRelocationPaddingEndsTheLink) {
+    fm::Section s = code("C", 4);
+    s.relocations.push_back({0x012, 0, 0xFFFFFFFF, 0x1234});
+    add_module("a.rel", {s}, {});
+    l.modules.back()->sections[0].bad_relocation_pad = true;
+    allocate();
+    EXPECT_THROW(l.write_load_module(), FatalEnd);
+    EXPECT_EQ(output(), "RAQ3V0 error F3101: 'a.rel' invalid input file (or made by different "
+                        "hostmachine)\nProgram Aborted.\n");
+}
+
+TEST_F(Fixture, TooManyGlobalsIsReportedWhenModulesAreWritten) {
+    std::vector<fm::SymbolEntry> syms;
+    for (int i = 0; i < 0x10000; ++i)
+        syms.push_back(fm::SymbolEntry::symbol("_s" + std::to_string(i), 0, -1, 0, 32));
+    add_module("a.rel", {}, syms); // the first pass takes them all
+    EXPECT_EQ(l.globals.size() - 1, 0x10000u);
+    allocate();
+    EXPECT_THROW(l.write_load_module(), FatalEnd);
+    EXPECT_EQ(output(), "RAQ3V0 error F3423: Too many public symbol\nProgram Aborted.\n");
+}
+
+TEST_F(Fixture, FileLocalSectionNamedByAMergeTakesItsSourceName) {
+    l.names["*LOC"] = 2;
+    fm::Section local = code("LOC", 2, 0x20 | 0x1000);
+    fm::Section shared = code("LOC", 2, 0x20);
+    Module& m = add_module("a.rel", {local, shared}, {});
+    EXPECT_EQ(m.sections[0].name, "LOC*a.rel");
+    EXPECT_EQ(m.sections[1].name, "LOC");
+    output();
+}
+
 } // namespace
 } // namespace q3v::link

@@ -195,6 +195,8 @@ void Linker::write_load_module() {
 
     for (auto& mp : modules) {
         Module& m = *mp;
+        // Global indices are 16-bit in the output's consumers.
+        if (globals.size() - 1 > 0xFFFF) report(3, 423);
         auto& syms = m.obj.symbols;
         std::vector<IndexEntry> index(syms.size());
         uint32_t out_pos = m.first_output_symbol;
@@ -205,7 +207,7 @@ void Linker::write_load_module() {
             e.present = true;
             e.name = sy.name;
             if (is_global_class(sy.storage_class)) {
-                uint16_t g = lookup(sy.name);
+                uint32_t g = lookup(sy.name);
                 GlobalSymbol* gs = g ? &globals[g] : nullptr;
                 if (gs && gs->defined()) {
                     e.value = gs->value;
@@ -257,6 +259,7 @@ void Linker::write_load_module() {
         for (InSection& s : m.sections) {
             if (!s.segment || s.dropped || s.segment->output_number == 0) continue;
             size_t slot = seg_slot(s.segment);
+            if (s.bad_relocation_pad) report(3, 101, {m.file});
             if (!s.sec->data.empty()) {
                 SectionWriter w{*this, m, s, index, data[slot], ctx};
                 w.run();

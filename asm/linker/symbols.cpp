@@ -20,17 +20,16 @@ std::string upper(std::string s) {
     return s;
 }
 
-uint16_t Linker::lookup(const std::string& name) const {
-    for (uint16_t i = buckets[name_hash(name)]; i; i = globals[i].next)
+uint32_t Linker::lookup(const std::string& name) const {
+    for (uint32_t i = buckets[name_hash(name)]; i; i = globals[i].next)
         if (globals[i].name == name) return i;
     return 0;
 }
 
-uint16_t Linker::add_global(const GlobalSymbol& g) {
-    if (globals.size() > 0xFFFF) report(3, 423);
-    uint16_t index = uint16_t(globals.size());
+uint32_t Linker::add_global(const GlobalSymbol& g) {
+    uint32_t index = uint32_t(globals.size());
     globals.push_back(g);
-    uint16_t& head = buckets[name_hash(g.name)];
+    uint32_t& head = buckets[name_hash(g.name)];
     globals.back().next = head;
     head = index;
     ++global_count;
@@ -56,7 +55,7 @@ void Linker::check_flash_entry(Module& m, const fm::SymbolEntry& s) {
     if (s.value > 256) return;
     if (opt.boot && !s.name.empty()) {
         std::string pub = "_" + s.name.substr(1);
-        if (uint16_t g = lookup(pub);
+        if (uint32_t g = lookup(pub);
             g && globals[g].defined() &&
             (globals[g].sclass == fm::kClassPublic || globals[g].sclass == fm::kClassPublicLabel))
             report(3, 432, {s.name, globals[g].def_file});
@@ -82,6 +81,15 @@ void Linker::enter_symbols(Module& m) {
         switch (s.storage_class) {
         case fm::kClassFile:
             if (i + 1 < syms.size() && syms[i + 1].is_aux) m.source_name = syms[i + 1].file_name;
+            // A file-local section that a merge names as "*NAME" gets its source file in the
+            // name, so that equal local names of two files stay apart.
+            for (InSection& sec : m.sections) {
+                if (sec.name != sec.sec->name) continue; // already has its long name
+                std::string key = "*" + upper(sec.sec->name.substr(0, 8));
+                auto it = names.find(key);
+                if (it != names.end() && it->second == 2 && (sec.sec->flags & 0x1F000) == 0x1000)
+                    sec.name = sec.sec->name + '*' + m.source_name;
+            }
             break;
         case fm::kClassModule:
             has_module_name = true;
@@ -121,7 +129,7 @@ void Linker::enter_symbols(Module& m) {
             n.def_file = m.file;
             n.def_module = &m;
         }
-        uint16_t gi = lookup(s.name);
+        uint32_t gi = lookup(s.name);
         if (!gi) {
             add_global(n);
             i = aux_end - 1;
@@ -177,7 +185,7 @@ void Linker::set_entry_address() {
         return g.sclass == fm::kClassPublic || g.sclass == fm::kClassPublicLabel;
     };
     if (!opt.entry_name.empty()) {
-        uint16_t g = lookup(opt.entry_name);
+        uint32_t g = lookup(opt.entry_name);
         if (!g)
             report(3, 408, {opt.entry_name});
         else if (!usable(globals[g]))
@@ -187,7 +195,7 @@ void Linker::set_entry_address() {
         return;
     }
     for (const char* name : {"_@cstart", "_@CSTART", "_main", "_MAIN"}) {
-        uint16_t g = lookup(name);
+        uint32_t g = lookup(name);
         if (!g) continue;
         if (usable(globals[g]))
             entry_address = globals[g].value;
@@ -238,7 +246,7 @@ void Linker::make_stack_symbols() {
         g.section = fm::kSectionAbsolute;
         g.sclass = fm::kClassPublic;
         g.def_file = "STACK-SYMBOL";
-        uint16_t gi = lookup(name);
+        uint32_t gi = lookup(name);
         if (!gi) {
             add_global(g);
         } else if (!globals[gi].defined() || flash_link) {
