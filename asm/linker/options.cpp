@@ -187,7 +187,8 @@ int Linker::parse_command_line(int argc, char** argv) {
     if (d && *d) opt.directive_file = d;
     if (t && *t) opt.temp_dir = t;
     if (y && *y) opt.device_dir = y;
-    if (o) opt.output = std::string(o);
+    // -no leaves the -o record negated (its text is then empty): no load module at all.
+    if (o && table[O_O].state != cl::ST_NSTORED) opt.output = std::string(o);
     if (e && *e) opt.error_list = std::string(e);
     bool any_list = km || kp || kl;
     if (p && *p && any_list) opt.map = std::string(p);
