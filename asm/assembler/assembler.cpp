@@ -47,16 +47,8 @@ const char* kind_name(const Statement& st) {
         return "DW";
     case StmtKind::Ds:
         return "DS";
-    case StmtKind::Control:
-        return "controls";
-    case StmtKind::MacroDef:
-    case StmtKind::MacroCall:
-    case StmtKind::Rept:
-    case StmtKind::Irp:
-    case StmtKind::Exitm:
-        return "macros and repeat blocks";
     default:
-        return nullptr;
+        return extension_kind(st.kind);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "asm/assembler/assembler.h"
 #include "asm/assembler/line_records.h"
 #include "asm/assembler/passes.h"
+#include "asm/assembler/staged_test_support.h"
 #include "asm/formats/object_module.h"
 
 #include <gtest/gtest.h>
@@ -21,27 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 namespace fm = q3v::formats;
 
-struct Result {
-    int rc = -1;
-    std::string out;
-    fm::ObjectModule m;
-    bool has_object = false;
-};
+using Result = test::AsmResult;
 
-class DebugLines : public ::testing::Test {
+class DebugLines : public test::StagedRun {
   protected:
-    void SetUp() override {
-        const char* stage = std::getenv("Q3V_STAGE");
-        if (!stage) GTEST_SKIP() << "Q3V_STAGE not set";
-        bin_ = std::string(stage) + "/bin/";
-        if (!fs::exists(bin_ + "raq3v0.is0")) GTEST_SKIP() << "instruction-set file not staged";
-        char tmpl[] = "/tmp/asm4dbgXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        if (!dir_.empty()) fs::remove_all(dir_);
-    }
+    DebugLines() : StagedRun("asm4dbg") {}
 
     // The statement layer alone receives the statements (no controls in front).
     Result assemble(const std::string& text, std::vector<std::string> options = {}) {
@@ -51,11 +36,8 @@ class DebugLines : public ::testing::Test {
         std::ofstream(src, std::ios::binary) << text;
         std::vector<std::string> args{"raq3v0", src, "-o" + rel, "-np"};
         args.insert(args.end(), options.begin(), options.end());
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
         Settings s;
-        int pr = parse_command_line(static_cast<int>(argv.size()), argv.data(), s);
+        int pr = parse_args(std::move(args), s);
         if (pr >= 0) return r.rc = pr, r;
         s.program_dir = bin_;
         std::ostringstream out;
@@ -67,15 +49,9 @@ class DebugLines : public ::testing::Test {
             r.rc = a.run();
         }
         r.out = out.str();
-        std::ifstream in(rel, std::ios::binary);
-        if (in) {
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-            r.has_object = !read_object(bytes, r.m);
-        }
+        read_object_file(rel, r);
         return r;
     }
-
-    std::string bin_, dir_;
 };
 
 const char* const kCompilerSource = "$PROCESSOR(q3v0a12)\n"

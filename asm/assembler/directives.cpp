@@ -99,6 +99,28 @@ void equ_register(Assembler& a, const Statement& st) {
     }
 }
 
+// The value of a SET or SFR definition of st.name: E2408 when the name is `taken`, E2403
+// when it is public, E2303 when the value is not absolute.
+std::optional<uint16_t> definition_value(Assembler& a, const Statement& st, bool taken) {
+    Diagnostics& diag = a.diag();
+    SymbolTable& sy = a.symbols();
+    Symbol& s = *st.name;
+    if (taken) {
+        diag.error(Msg::E2408, sy.name(s));
+        return {};
+    }
+    if (s.is_public()) {
+        diag.error(Msg::E2403, sy.name(s));
+        return {};
+    }
+    EvalResult r = a.exprs().evaluate(st.expr, {EvalContext::AbsoluteRequired, true});
+    if (!r.ok || r.cls != ResultClass::Absolute) {
+        diag.error(Msg::E2303);
+        return {};
+    }
+    return static_cast<uint16_t>(r.value);
+}
+
 } // namespace
 
 void StatementLayer::data(const Statement& st, int width) {
@@ -276,26 +298,15 @@ void StatementLayer::equ(const Statement& st) {
 }
 
 void StatementLayer::set(const Statement& st) {
-    Diagnostics& diag = a_.diag();
-    SymbolTable& sy = a_.symbols();
     if (!st.name) return;
     Symbol& s = *st.name;
-    if (s.is_external() || (s.kind() != kUndefined && s.kind() != kSetSymbol)) {
-        diag.error(Msg::E2408, sy.name(s));
-        return;
-    }
-    if (s.is_public()) {
-        diag.error(Msg::E2403, sy.name(s));
-        return;
-    }
-    EvalResult r = a_.exprs().evaluate(st.expr, {EvalContext::AbsoluteRequired, true});
-    if (!r.ok || r.cls != ResultClass::Absolute) {
-        diag.error(Msg::E2303);
-        return;
-    }
+    auto v = definition_value(
+        a_, st, s.is_external() || (s.kind() != kUndefined && s.kind() != kSetSymbol));
+    if (!v) return;
+    SymbolTable& sy = a_.symbols();
     sy.set_kind(s, kSetSymbol);
     s.segment = kSegNone;
-    sy.set_value(s, static_cast<uint16_t>(r.value));
+    sy.set_value(s, *v);
 }
 
 void StatementLayer::sfr(const Statement& st, bool pair) {
@@ -303,20 +314,9 @@ void StatementLayer::sfr(const Statement& st, bool pair) {
     SymbolTable& sy = a_.symbols();
     if (!st.name) return;
     Symbol& s = *st.name;
-    if (sy.defined(s) || s.is_external()) {
-        diag.error(Msg::E2408, sy.name(s));
-        return;
-    }
-    if (s.is_public()) {
-        diag.error(Msg::E2403, sy.name(s));
-        return;
-    }
-    EvalResult r = a_.exprs().evaluate(st.expr, {EvalContext::AbsoluteRequired, true});
-    if (!r.ok || r.cls != ResultClass::Absolute) {
-        diag.error(Msg::E2303);
-        return;
-    }
-    uint16_t v = static_cast<uint16_t>(r.value);
+    auto value = definition_value(a_, st, sy.defined(s) || s.is_external());
+    if (!value) return;
+    const uint16_t v = *value;
     if (v < 0xFF00) {
         diag.error(Msg::E2318);
         return;

@@ -4,6 +4,7 @@
 
 #include "asm/assembler/assembler.h"
 #include "asm/assembler/keywords.h"
+#include "asm/assembler/staged_test_support.h"
 #include "asm/formats/object_module.h"
 
 #include <gtest/gtest.h>
@@ -20,27 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 namespace fm = q3v::formats;
 
-struct AsmResult {
-    int rc = -1;
-    std::string out;
-    fm::ObjectModule m;
-    bool has_object = false;
-};
+using test::AsmResult;
 
-class AsmRun : public ::testing::Test {
+class AsmRun : public test::StagedRun {
   protected:
-    void SetUp() override {
-        const char* stage = std::getenv("Q3V_STAGE");
-        if (!stage) GTEST_SKIP() << "Q3V_STAGE not set";
-        bin_ = std::string(stage) + "/bin/";
-        if (!fs::exists(bin_ + "raq3v0.is0")) GTEST_SKIP() << "instruction-set file not staged";
-        char tmpl[] = "/tmp/asm5encXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        if (!dir_.empty()) fs::remove_all(dir_);
-    }
+    AsmRun() : StagedRun("asm5enc") {}
 
     // Assembles `body` (after a $PROCESSOR line for `chip`) with extra options.
     AsmResult assemble(const std::string& body, std::vector<std::string> options = {},
@@ -55,12 +40,9 @@ class AsmRun : public ::testing::Test {
         // -j keeps the object module of a run with errors.
         std::vector<std::string> args{"raq3v0", src, "-o" + rel, "-np", "-j"};
         args.insert(args.end(), options.begin(), options.end());
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
         Settings s;
         std::fflush(stdout);
-        int pr = parse_command_line(static_cast<int>(argv.size()), argv.data(), s);
+        int pr = parse_args(std::move(args), s);
         if (pr >= 0) {
             r.rc = pr;
             return r;
@@ -76,11 +58,7 @@ class AsmRun : public ::testing::Test {
             }
         }
         r.out = out.str();
-        std::ifstream in(rel, std::ios::binary);
-        if (in) {
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-            r.has_object = !read_object(bytes, r.m);
-        }
+        read_object_file(rel, r);
         return r;
     }
 
@@ -102,8 +80,6 @@ class AsmRun : public ::testing::Test {
         }
         return hex;
     }
-
-    std::string bin_, dir_;
 };
 
 struct Case {

@@ -66,6 +66,32 @@ LineWords words_of(std::string_view line) {
     }
     return w;
 }
+// One actual parameter from s[i]: a quoted string ('' for a quote) or a word; i is left
+// behind it.
+std::string actual_item(std::string_view s, size_t& i) {
+    std::string item;
+    if (i < s.size() && s[i] == '\'') {
+        ++i;
+        for (; i < s.size(); ++i) {
+            if (s[i] == '\'') {
+                if (i + 1 < s.size() && s[i + 1] == '\'') {
+                    item += '\'';
+                    ++i;
+                    continue;
+                }
+                ++i;
+                break;
+            }
+            item += s[i];
+        }
+    } else {
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != ';' && s[i] != '<' &&
+               s[i] != '=' && s[i] != '>' && s[i] != ',' && s[i] != '\r')
+            item += s[i++];
+    }
+    return item;
+}
+
 } // namespace
 
 std::string LocalNames::next(bool compiler_debug, bool& wrapped) {
@@ -440,26 +466,7 @@ static bool actual_items(std::string_view s, std::vector<std::string>& items, bo
     if (i >= s.size() || s[i] == ';') return true;
     for (;;) {
         i = skip_blanks(s, i);
-        std::string item;
-        if (i < s.size() && s[i] == '\'') {
-            ++i;
-            for (; i < s.size(); ++i) {
-                if (s[i] == '\'') {
-                    if (i + 1 < s.size() && s[i + 1] == '\'') {
-                        item += '\'';
-                        ++i;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                item += s[i];
-            }
-        } else {
-            while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != ';' && s[i] != '<' &&
-                   s[i] != '=' && s[i] != '>' && s[i] != ',' && s[i] != '\r')
-                item += s[i++];
-        }
+        std::string item = actual_item(s, i);
         items.push_back(std::move(item));
         i = skip_blanks(s, i);
         if (i >= s.size() || s[i] == ';') return true;
@@ -572,26 +579,7 @@ bool Macros::irp(Statement&, Lexer& lexer) {
     bool closed = false, over = false;
     for (;;) {
         i = skip_blanks(s, i);
-        std::string item;
-        if (i < s.size() && s[i] == '\'') {
-            ++i;
-            for (; i < s.size(); ++i) {
-                if (s[i] == '\'') {
-                    if (i + 1 < s.size() && s[i + 1] == '\'') {
-                        item += '\'';
-                        ++i;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                item += s[i];
-            }
-        } else {
-            while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != ';' && s[i] != '<' &&
-                   s[i] != '=' && s[i] != '>' && s[i] != ',' && s[i] != '\r')
-                item += s[i++];
-        }
+        std::string item = actual_item(s, i);
         if (items.size() < kMaxItems)
             items.push_back(std::move(item));
         else

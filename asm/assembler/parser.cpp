@@ -788,55 +788,45 @@ void Parser::control(Statement& st) {
     sink_.statement(st, lex_);
 }
 
+namespace {
+
+// The binary operator levels of expressions, loosest first.
+enum BinaryLevel { kRelational, kOrXor, kAnd, kAdditive, kMultiplicative };
+
+bool binary_operator_of(int level, uint16_t code) {
+    switch (level) {
+    case kRelational:
+        return tok::is_relational(code);
+    case kOrXor:
+        return code == tok::kOr || code == tok::kXor;
+    case kAnd:
+        return code == tok::kAnd;
+    case kAdditive:
+        return code == tok::kPlus || code == tok::kMinus;
+    default:
+        return code == tok::kStar || code == tok::kSlash || code == tok::kMod ||
+               code == tok::kShr || code == tok::kShl;
+    }
+}
+
+} // namespace
+
 ExprNode* Parser::expression() {
-    return relational();
-}
-
-ExprNode* Parser::relational() {
-    ExprNode* l = or_level();
-    while (tok::is_relational(t_.code)) {
-        uint16_t op = t_.code;
-        advance();
-        l = ex_.binary(op, l, or_level());
-    }
-    return l;
-}
-
-ExprNode* Parser::or_level() {
-    ExprNode* l = and_level();
-    while (at(tok::kOr) || at(tok::kXor)) {
-        uint16_t op = t_.code;
-        advance();
-        l = ex_.binary(op, l, and_level());
-    }
-    return l;
-}
-
-ExprNode* Parser::and_level() {
-    ExprNode* l = additive();
-    while (at(tok::kAnd)) {
-        advance();
-        l = ex_.binary(tok::kAnd, l, additive());
-    }
-    return l;
-}
-
-ExprNode* Parser::additive() {
-    ExprNode* l = multiplicative();
-    while (at(tok::kPlus) || at(tok::kMinus)) {
-        uint16_t op = t_.code;
-        advance();
-        l = ex_.binary(op, l, multiplicative());
-    }
-    return l;
+    return binary_level(kRelational);
 }
 
 ExprNode* Parser::multiplicative() {
-    ExprNode* l = unary_level();
-    while (at(tok::kStar) || at(tok::kSlash) || at(tok::kMod) || at(tok::kShr) || at(tok::kShl)) {
+    return binary_level(kMultiplicative);
+}
+
+// Left-associative operators of `level` over operands of the next tighter level.
+ExprNode* Parser::binary_level(int level) {
+    if (level > kMultiplicative) return unary_level();
+    ExprNode* l = binary_level(level + 1);
+    while (binary_operator_of(level, t_.code)) {
         uint16_t op = t_.code;
         advance();
-        l = ex_.binary(op, l, unary_level());
+        l = ex_.binary(op, l, binary_level(level + 1));
     }
     return l;
 }

@@ -45,10 +45,7 @@ class Parser {
     void end_line();
     bool rest_of_line(Statement& st);
     void recover();
-    ExprNode* relational();
-    ExprNode* or_level();
-    ExprNode* and_level();
-    ExprNode* additive();
+    ExprNode* binary_level(int level);
     ExprNode* multiplicative();
     ExprNode* unary_level();
     ExprNode* primary();

@@ -6,8 +6,6 @@
 
 namespace q3v::asm_ {
 
-namespace {
-
 const char* extension_kind(StmtKind k) {
     switch (k) {
     case StmtKind::Control:
@@ -22,8 +20,6 @@ const char* extension_kind(StmtKind k) {
         return nullptr;
     }
 }
-
-} // namespace
 
 StatementLayer::StatementLayer(Assembler& a)
     : a_(a), segs_(a), rules_(a, segs_), encoder_(a, segs_, rules_), lines_(a), debug_(a),

@@ -18,6 +18,10 @@
 
 namespace q3v::asm_ {
 
+// What an unhandled statement of an extension's kind is reported as (not implemented);
+// nullptr for the kinds the statement layer assembles itself.
+const char* extension_kind(StmtKind k);
+
 class StatementLayer final : public StatementSink, public PassHooks {
   public:
     explicit StatementLayer(Assembler& a);

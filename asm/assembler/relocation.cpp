@@ -273,49 +273,53 @@ uint8_t ValueRules::complement(const ExprNode* e, uint16_t address) {
     return static_cast<uint8_t>(v.v);
 }
 
-uint16_t ValueRules::callf(const ExprNode* e, uint16_t address, uint16_t template_word) {
+ValueRules::Value ValueRules::call_target(const ExprNode* e, uint16_t address,
+                                          const CallArea& area) {
     EvalResult r = a_.exprs().evaluate(e, {EvalContext::Plain, false, true});
     if (!r.ok) {
         a_.diag().error(Msg::E2303);
-        return 0;
+        return {};
     }
-    const DeviceData& d = a_.device();
     if (r.cls == ResultClass::Absolute) {
         uint32_t val = r.value & 0xFFFF;
-        if (val < d.callf_low || val > d.callf_high) {
-            a_.diag().error(Msg::E2314);
-            return 0;
+        if (val < area.low || val > area.high) {
+            a_.diag().error(area.range_error);
+            return {};
         }
-        uint32_t v = val - d.callf_low;
-        return static_cast<uint16_t>(((((v >> 8) << 4) & 0x70) << 8) | (v & 0xFF));
+        return {true, true, val};
     }
-    Value v = relocated(r, rel::kAddr11, address);
-    segs_.add_relocation(rel::kWord, address, nullptr, template_word);
+    Value v = relocated(r, area.type, address);
+    segs_.add_relocation(area.entry, address, nullptr, area.template_value);
+    return v;
+}
+
+uint16_t ValueRules::callf(const ExprNode* e, uint16_t address, uint16_t template_word) {
+    const DeviceData& d = a_.device();
+    Value v = call_target(
+        e, address,
+        {d.callf_low, d.callf_high, Msg::E2314, rel::kAddr11, rel::kWord, template_word});
+    if (!v.ok) return 0;
+    if (v.absolute) {
+        uint32_t t = v.v - d.callf_low;
+        return static_cast<uint16_t>(((((t >> 8) << 4) & 0x70) << 8) | (t & 0xFF));
+    }
     // The field word: low byte first in the object data (byte at address is the high part).
     return static_cast<uint16_t>(((v.v & 0xFF) << 8) | (v.v >> 8));
 }
 
 uint8_t ValueRules::callt(const ExprNode* e, uint16_t address, uint8_t template_byte) {
-    EvalResult r = a_.exprs().evaluate(e, {EvalContext::Plain, false, true});
-    if (!r.ok) {
-        a_.diag().error(Msg::E2303);
-        return 0;
-    }
     const DeviceData& d = a_.device();
-    if (r.cls == ResultClass::Absolute) {
-        uint32_t val = r.value & 0xFFFF;
-        if (val < d.callt_low || val > d.callt_high) {
-            a_.diag().error(Msg::E2313);
-            return 0;
-        }
-        if (val & 1) {
+    Value v = call_target(
+        e, address,
+        {d.callt_low, d.callt_high, Msg::E2313, rel::kAddr5, rel::kByte, template_byte});
+    if (!v.ok) return 0;
+    if (v.absolute) {
+        if (v.v & 1) {
             a_.diag().error(Msg::E2317);
             return 0;
         }
-        return static_cast<uint8_t>((val & 0xFF) - d.callt_low);
+        return static_cast<uint8_t>((v.v & 0xFF) - d.callt_low);
     }
-    Value v = relocated(r, rel::kAddr5, address);
-    segs_.add_relocation(rel::kByte, address, nullptr, template_byte);
     return static_cast<uint8_t>(v.v);
 }
 

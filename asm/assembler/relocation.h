@@ -4,6 +4,7 @@
 #pragma once
 
 #include "asm/assembler/expr.h"
+#include "asm/assembler/messages.h"
 
 #include <cstdint>
 
@@ -72,6 +73,17 @@ class ValueRules {
     // Evaluates and, for a relocatable or operator result, records the entries of `type`.
     Value value(const ExprNode* e, uint16_t type, uint16_t address);
     Value relocated(const EvalResult& r, uint16_t type, uint16_t address);
+    // The target area of CALLF/CALLT and how a relocatable target is entered: a field of
+    // `type` and an `entry` relocation over the instruction's template.
+    struct CallArea {
+        uint32_t low, high;
+        Msg range_error;
+        uint16_t type, entry;
+        uint32_t template_value;
+    };
+    // A CALLF/CALLT target: E2303 when it cannot be evaluated; an absolute one outside the
+    // area gets `range_error`.
+    Value call_target(const ExprNode* e, uint16_t address, const CallArea& area);
     uint32_t symbol_now(const Symbol* s) const;
     bool pass2() const;
 

@@ -5,6 +5,7 @@
 #include "asm/assembler/assembler.h"
 #include "asm/assembler/line_records.h"
 #include "asm/assembler/passes.h"
+#include "asm/assembler/staged_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +33,9 @@ const char* const kSource = "$PROCESSOR(q3v0a12)\n"
                             "\tBR\t!NOWHERE\n"
                             "\tEND\n";
 
-class Lists : public ::testing::Test {
+class Lists : public test::StagedRun {
   protected:
-    void SetUp() override {
-        const char* stage = std::getenv("Q3V_STAGE");
-        if (!stage) GTEST_SKIP() << "Q3V_STAGE not set";
-        bin_ = std::string(stage) + "/bin/";
-        if (!fs::exists(bin_ + "raq3v0.is0")) GTEST_SKIP() << "instruction-set file not staged";
-        char tmpl[] = "/tmp/asm4lstXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        if (!dir_.empty()) fs::remove_all(dir_);
-    }
+    Lists() : StagedRun("asm4lst") {}
 
     // Assembles kSource and returns the list section for `width`.
     std::optional<ListSection> section(std::vector<std::string> options, int width) {
@@ -53,11 +43,8 @@ class Lists : public ::testing::Test {
         std::ofstream(src, std::ios::binary) << kSource;
         std::vector<std::string> args{"raq3v0", src, "-no", "-p" + dir_ + "/t.prn"};
         args.insert(args.end(), options.begin(), options.end());
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
         Settings s;
-        if (parse_command_line(static_cast<int>(argv.size()), argv.data(), s) >= 0) return {};
+        if (parse_args(std::move(args), s) >= 0) return {};
         s.program_dir = bin_;
         std::ostringstream out;
         Assembler a(std::move(s), out);
@@ -67,8 +54,6 @@ class Lists : public ::testing::Test {
         a.run();
         return layer.symbol_list_section(width, false);
     }
-
-    std::string bin_, dir_;
 };
 
 std::string find_line(const ListSection& s, std::string_view start) {

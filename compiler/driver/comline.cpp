@@ -169,33 +169,11 @@ void Analyser::Impl::reset_records() {
             break;
         case T_ARRAY:
         case T_ARRAYDEF:
-            for (size_t s = 0, n = slots(i); s < n; ++s) {
-                if (rec.flags & CL_NUMBERS)
-                    static_cast<int32_t*>(rec.result)[s] = 0;
-                else
-                    static_cast<const char**>(rec.result)[s] = nullptr;
-            }
+            clear_list(i);
             break;
         case T_DEFAULT:
-            switch (letter) {
-            case 'b':
-            case 'd':
-                *static_cast<int16_t*>(rec.result) = 0;
-                break;
-            case 'l':
-            case 'x':
-                *static_cast<int32_t*>(rec.result) = 0;
-                break;
-            case 's':
-                static_cast<char*>(rec.result)[0] = 0;
-                break;
-            case 'p':
-            case 'f':
+            if (!clear_number_or_buffer(rec, letter) && (letter == 'p' || letter == 'f'))
                 *static_cast<const char**>(rec.result) = nullptr;
-                break;
-            default:
-                break;
-            }
             break;
         default:
             break;

@@ -80,6 +80,11 @@ struct Analyser::Impl {
     void convert_single(int r, int p, std::string_view value, bool given);
     void convert_list(int r, int p, std::string_view value);
     void negate(int r, int p);
+    // Zeroes every slot of a list record's result.
+    void clear_list(int p);
+    // Zeroes a scalar result of conversion `letter` when it is a number or a text buffer;
+    // false for the other letters (text pointers and none).
+    static bool clear_number_or_buffer(Option& rec, char letter);
     int convert_file(int r, int p, const Part& c, std::string_view value, bool given,
                      std::string& out);
     int setin(const std::string& name, const char* ext, uint32_t flags, std::string& out);

@@ -430,32 +430,39 @@ void Analyser::Impl::negate(int r, int p) {
     if (!rec.result || (rec.flags & CL_TYPE) == T_NONE || !f.valid) return;
     const Format& pf = formats[static_cast<size_t>(p)];
     if (f.list || pf.list) {
-        size_t n = slots(p);
-        for (size_t i = 0; i < n; ++i) {
-            if (rec.flags & CL_NUMBERS)
-                static_cast<int32_t*>(rec.result)[i] = 0;
-            else
-                static_cast<const char**>(rec.result)[i] = nullptr;
-        }
+        clear_list(p);
         return;
     }
     const Part* pc = first_conv(pf.parts);
     char letter = pc ? pc->letter : f.parts[0].letter;
+    if (!clear_number_or_buffer(rec, letter)) *static_cast<const char**>(rec.result) = nullptr;
+}
+
+void Analyser::Impl::clear_list(int p) {
+    Option& rec = a.record(p);
+    for (size_t i = 0, n = slots(p); i < n; ++i) {
+        if (rec.flags & CL_NUMBERS)
+            static_cast<int32_t*>(rec.result)[i] = 0;
+        else
+            static_cast<const char**>(rec.result)[i] = nullptr;
+    }
+}
+
+bool Analyser::Impl::clear_number_or_buffer(Option& rec, char letter) {
     switch (letter) {
     case 'b':
     case 'd':
         *static_cast<int16_t*>(rec.result) = 0;
-        break;
+        return true;
     case 'l':
     case 'x':
         *static_cast<int32_t*>(rec.result) = 0;
-        break;
+        return true;
     case 's':
         static_cast<char*>(rec.result)[0] = 0;
-        break;
+        return true;
     default:
-        *static_cast<const char**>(rec.result) = nullptr;
-        break;
+        return false;
     }
 }
 

@@ -1,0 +1,66 @@
+// Test scaffolding: the assembler of the staged tree run on a source in a temporary folder.
+#pragma once
+
+#include "asm/assembler/assembler.h"
+#include "asm/formats/object_module.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace q3v::asm_::test {
+
+// What one run left: its exit code, its messages and the object module it wrote.
+struct AsmResult {
+    int rc = -1;
+    std::string out;
+    formats::ObjectModule m;
+    bool has_object = false;
+};
+
+// Finds the staged programs and their instruction-set files (Q3V_STAGE) and gives every test
+// a folder of its own named after `prefix`; skips when the tree is not staged.
+class StagedRun : public ::testing::Test {
+  protected:
+    explicit StagedRun(std::string prefix) : prefix_(std::move(prefix)) {}
+
+    void SetUp() override {
+        const char* stage = std::getenv("Q3V_STAGE");
+        if (!stage) GTEST_SKIP() << "Q3V_STAGE not set";
+        bin_ = std::string(stage) + "/bin/";
+        if (!std::filesystem::exists(bin_ + "raq3v0.is0"))
+            GTEST_SKIP() << "instruction-set file not staged";
+        std::string tmpl = "/tmp/" + prefix_ + "XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+
+    // Settings from the command line `args` (program name first): the analyser's exit code
+    // when the run ends there, else -1.
+    static int parse_args(std::vector<std::string> args, Settings& s) {
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        return parse_command_line(static_cast<int>(argv.size()), argv.data(), s);
+    }
+
+    // Reads the object module at `path`, if there is one, into `r`.
+    static void read_object_file(const std::string& path, AsmResult& r) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return;
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        r.has_object = !read_object(bytes, r.m);
+    }
+
+    std::string prefix_, bin_, dir_;
+};
+
+} // namespace q3v::asm_::test
