@@ -4,6 +4,7 @@
 #include "asm/assembler/source_reader.h"
 #include "asm/assembler/symbol_table.h"
 
+#include <algorithm>
 #include <array>
 
 namespace q3v::asm_ {
@@ -53,6 +54,11 @@ bool name_char(int c) {
     if (c < 0 || c >= 0x80) return false;
     uint16_t k = kClasses[c];
     return k == kClassName || k == kClassDigit || k == kClassHex;
+}
+
+// name_char for a byte of the text (the bulk reads of names and numbers).
+bool name_byte(uint8_t c) {
+    return name_char(c);
 }
 
 int digit_value(char c) {
@@ -126,6 +132,8 @@ void Lexer::too_long_check() {
 Token Lexer::raw() {
     Token t;
     for (;;) {
+        // Blanks and carriage returns are skipped below anyway; pass a run of them at once.
+        reader_.take_while([](uint8_t b) { return b == ' ' || b == '\t' || b == '\r'; });
         int c = reader_.next();
         if (c == SourceReader::kEof) {
             if (!pending_eof_ && reader_.chars_on_line() >= 1) {
@@ -161,6 +169,9 @@ Token Lexer::raw() {
             t.code = tok::kString;
             bool dropped = false;
             for (;;) {
+                std::string_view run =
+                    reader_.take_while([](uint8_t d) { return d != '\'' && d != 0; });
+                if (!dropped) t.text.append(run);
                 int d = reader_.next();
                 if (d == SourceReader::kEof) {
                     diag_.error(Msg::E2206);
@@ -212,11 +223,9 @@ Token Lexer::raw() {
         case kClassDigit: {
             std::string digits(1, static_cast<char>(c));
             for (;;) {
+                digits.append(reader_.take_while(name_byte));
+                if (!name_char(reader_.peek())) break;
                 int d = reader_.next();
-                if (!name_char(d)) {
-                    if (d != SourceReader::kEof) reader_.push_back();
-                    break;
-                }
                 digits += static_cast<char>(d);
             }
             unsigned radix = 10;
@@ -259,11 +268,10 @@ Token Lexer::raw() {
         case kClassHex: {
             t.text.assign(1, static_cast<char>(c));
             for (;;) {
+                std::string_view run = reader_.take_while(name_byte);
+                t.text.append(run.substr(0, 2047 - std::min<size_t>(t.text.size(), 2047)));
+                if (!name_char(reader_.peek())) break;
                 int d = reader_.next();
-                if (!name_char(d)) {
-                    if (d != SourceReader::kEof) reader_.push_back();
-                    break;
-                }
                 if (t.text.size() < 2047) t.text += static_cast<char>(d);
             }
             t.code = tok::kSymbol;

@@ -35,12 +35,13 @@ int SourceReader::next_raw() {
     ++l.pos;
     if (c == '\n') {
         ++l.line_no;
+        l.prev_start = l.line_start;
         l.line_start = l.pos;
     }
     return c;
 }
 
-int SourceReader::next() {
+int SourceReader::next_slow() {
     Level& l = cur();
     if (l.pos >= l.text.size()) return kEof;
     auto c = static_cast<uint8_t>(l.text[l.pos]);
@@ -63,13 +64,19 @@ int SourceReader::next() {
     return c;
 }
 
-void SourceReader::push_back() {
+void SourceReader::push_back_slow() {
     Level& l = cur();
     if (l.too_long && l.count == 0) return; // the stand-in line end was not consumed
     if (l.pos == 0) return;
     --l.pos;
     if (l.text[l.pos] == '\n') {
         --l.line_no;
+        if (l.prev_start != std::string::npos && l.line_start == l.pos + 1) {
+            // Stepping back over the line end just read: its line starts where it did.
+            l.line_start = l.prev_start;
+            l.prev_start = std::string::npos;
+            return;
+        }
         size_t s = l.text.rfind('\n', l.pos == 0 ? 0 : l.pos - 1);
         l.line_start = (s == std::string::npos || l.pos == 0) ? 0 : s + 1;
     } else if (l.count > 0) {
@@ -78,6 +85,7 @@ void SourceReader::push_back() {
 }
 
 void SourceReader::skip_to_line_end() {
+    take_while([](uint8_t) { return true; });
     for (;;) {
         int c = next();
         if (c == kEof || c == '\n') break;

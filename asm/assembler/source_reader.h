@@ -27,9 +27,62 @@ class SourceReader {
     size_t depth() const { return levels_.size(); }
     InputKind kind() const { return cur().kind; }
 
-    int next();     // next byte, or kEof at the end of the data or at a 0x1A byte
+    // Next byte, or kEof at the end of the data or at a 0x1A byte. Inline for the common
+    // byte inside a line; line ends, end marks and the cut go the long way.
+    int next() {
+        Level& l = cur();
+        if (l.pos < l.text.size()) {
+            auto c = static_cast<uint8_t>(l.text[l.pos]);
+            if (c != '\n' && c != 0x1A && l.count + 1 < kMaxLine) {
+                ++l.count, ++l.pos;
+                return c;
+            }
+        }
+        return next_slow();
+    }
     int next_raw(); // the same without the line counting
-    void push_back();
+    void push_back() {
+        Level& l = cur();
+        if (l.count > 0 && l.pos > 0 && l.text[l.pos - 1] != '\n') {
+            --l.pos, --l.count;
+            return;
+        }
+        push_back_slow();
+    }
+    // What next() returns, left unread: the same as next() and then push_back() unless at kEof.
+    int peek() {
+        Level& l = cur();
+        if (l.pos < l.text.size()) {
+            auto c = static_cast<uint8_t>(l.text[l.pos]);
+            if (c != '\n' && c != 0x1A && l.count + 1 < kMaxLine) return c;
+            if (c == '\n' && !l.too_long) {
+                l.count = 0, l.prev_start = std::string::npos;
+                return c;
+            }
+        }
+        int c = next();
+        if (c != kEof) push_back();
+        return c;
+    }
+    // Consumes the bytes that next() would return one by one while `accept(byte)` holds (never
+    // a line end, an end mark or the byte that reaches the cut) and returns them as one view,
+    // valid until the level is left.
+    template <class Accept> std::string_view take_while(Accept accept) {
+        Level& l = cur();
+        size_t start = l.pos;
+        size_t room = l.count + 1 < kMaxLine ? kMaxLine - 1 - l.count : 0;
+        size_t end = l.text.size() - start < room ? l.text.size() : start + room;
+        const char* s = l.text.data();
+        size_t p = start;
+        while (p < end) {
+            auto c = static_cast<uint8_t>(s[p]);
+            if (c == '\n' || c == 0x1A || !accept(c)) break;
+            ++p;
+        }
+        l.pos = p;
+        l.count += static_cast<unsigned>(p - start);
+        return std::string_view(s + start, p - start);
+    }
     void skip_to_line_end();
     // When the too-long mark is set: clears it, steps back, skips the line; true when cut.
     bool take_too_long();
@@ -41,6 +94,7 @@ class SourceReader {
     void restart_line() {
         Level& l = cur();
         l.pos = l.mark, l.line_no = l.mark_line, l.line_start = l.mark_start, l.count = 0;
+        l.prev_start = std::string::npos;
     }
     void replace_current(char c);
 
@@ -75,11 +129,14 @@ class SourceReader {
         unsigned mark_line = 1;
         size_t mark_start = 0;
         size_t line_start = 0;
-        unsigned line_no = 1; // line of text[pos]
+        size_t prev_start = std::string::npos; // line_start before the last line end read
+        unsigned line_no = 1;                  // line of text[pos]
         unsigned count = 0;
         unsigned reference_line = 0;
         bool too_long = false;
     };
+    int next_slow();
+    void push_back_slow();
     Level& cur() { return levels_.back(); }
     const Level& cur() const { return levels_.back(); }
     std::vector<Level> levels_{1};
