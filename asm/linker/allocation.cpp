@@ -625,6 +625,15 @@ void Linker::number_output() {
         }
     output_sections = uint16_t(next - 1);
 
+    // A function defined in a module with function records goes out with that module's
+    // symbols, next to its debug entries.
+    for (size_t i = 1; i < globals.size(); ++i) {
+        GlobalSymbol& g = globals[i];
+        g.module_written = is_function_symbol(g.sclass, g.attribute) && g.def_module &&
+                           g.def_section && g.def_module->function_records &&
+                           !(g.flags & kGlobalFunctionMerged);
+        if (g.module_written) g.def_module->local_count += uint32_t(1 + g.aux.size());
+    }
     uint32_t running = 0;
     for (auto& m : modules) {
         m->first_output_symbol = running;

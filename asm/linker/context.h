@@ -103,7 +103,8 @@ struct Module {
     std::string source_name;
     std::string module_name;
     uint32_t first_output_symbol = 0;
-    uint32_t local_count = 0; // entries it contributes, aux included
+    uint32_t local_count = 0;      // entries it contributes, aux included
+    bool function_records = false; // its file entry's type says so
     std::string shown_name() const;
 };
 
@@ -151,6 +152,15 @@ struct Segment {
     uint32_t arrangement() const { return flags & formats::kSectionClassMask; }
 };
 
+// Flags byte of a global entry.
+inline constexpr uint8_t kGlobalAuxKept = 0x01;
+inline constexpr uint8_t kGlobalFunctionMerged = 0x02; // written with the global symbols
+
+// A function symbol: public or static, its attribute marking a function.
+inline bool is_function_symbol(uint8_t sclass, uint16_t attribute) {
+    return (sclass == formats::kClassPublic || sclass == 3) && (attribute & 3) == 2;
+}
+
 struct GlobalSymbol {
     std::string name;
     uint32_t value = 0;
@@ -162,9 +172,12 @@ struct GlobalSymbol {
     InSection* def_section = nullptr;
     std::string def_file;
     Module* def_module = nullptr;
+    size_t def_entry = 0; // the defining entry's index in its module's symbol table
     uint32_t next = 0;
     std::vector<formats::SymbolEntry> aux;
     uint32_t output_index = 0;
+    uint8_t flags = 0;           // kGlobal* bits
+    bool module_written = false; // written with its defining module's symbols
     bool defined() const { return section != 0 || def_section != nullptr; }
 };
 

@@ -1,8 +1,10 @@
 // The load-module writer: output sections, patched raw data, line records and symbols.
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 #include "asm/linker/allocation.h"
+#include "asm/linker/auxiliary.h"
 #include "asm/linker/context.h"
 #include "platform/clock.h"
 
@@ -38,6 +40,18 @@ uint32_t moved_value(const InSection& s, uint32_t value, bool banked) {
     uint32_t mask = banked ? 0xFFFFF : 0xFFFF;
     return (value & ~mask) | ((value - base + s.output_address) & mask);
 }
+
+// A line position of an auxiliary entry, moved once the output's line table is laid out.
+struct LineFix {
+    size_t symbol = 0;   // in the output symbol table
+    size_t module = 0;   // in link order
+    uint32_t record = 0; // in that module's line table
+};
+// Where each input line record went: output section slot and position in it.
+struct LinePlace {
+    uint32_t slot = UINT32_MAX;
+    uint32_t index = 0;
+};
 
 struct SectionWriter {
     Linker& l;
@@ -182,10 +196,68 @@ void Linker::write_load_module() {
     {
         uint32_t next = total_locals;
         for (size_t i = 1; i < globals.size(); ++i) {
+            if (globals[i].module_written) continue;
             globals[i].output_index = next;
             next += uint32_t(1 + globals[i].aux.size());
         }
     }
+    // The defining entry of a global that goes out with this module's symbols.
+    auto module_global = [&](const Module& m, const fm::SymbolEntry& sy) -> GlobalSymbol* {
+        if (!is_global_class(sy.storage_class) || sy.section <= 0) return nullptr;
+        uint32_t g = lookup(sy.name);
+        if (!g || !globals[g].module_written || globals[g].def_module != &m ||
+            &m.obj.symbols[globals[g].def_entry] != &sy)
+            return nullptr;
+        return &globals[g];
+    };
+    for (auto& mp : modules) {
+        if (!mp->function_records) continue;
+        uint32_t pos = mp->first_output_symbol;
+        const auto& syms = mp->obj.symbols;
+        for (size_t i = 0; i < syms.size(); ++i) {
+            const fm::SymbolEntry& sy = syms[i];
+            if (sy.is_aux) continue;
+            if (!is_global_class(sy.storage_class)) {
+                pos += uint32_t(1 + sy.aux_count);
+            } else if (GlobalSymbol* g = module_global(*mp, sy)) {
+                g->output_index = pos;
+                pos += uint32_t(1 + g->aux.size());
+            }
+            i += sy.aux_count;
+        }
+    }
+    std::vector<LineFix> line_fixes;
+    std::vector<std::vector<LinePlace>> line_places(modules.size());
+    std::vector<uint64_t> line_starts(modules.size());
+    // Writes an owner's auxiliary entries, adjusted for the output.
+    auto push_aux = [&](const fm::SymbolEntry& owner, const fm::SymbolEntry* aux, size_t count,
+                        size_t module, bool only_first_word_set) {
+        AuxRule rule = aux_rule(owner);
+        const Module& m = *modules[module];
+        for (size_t k = 0; k < count; ++k) {
+            fm::SymbolEntry a = aux[k];
+            if (!only_first_word_set || a.aux_word(0) != 0) {
+                if (adjust_aux(rule, m.first_output_symbol, a)) {
+                    uint64_t off = a.aux_word(2);
+                    uint64_t start = line_starts[module];
+                    a.set_aux_word(2, 0);
+                    if (off >= start && (off - start) % fm::kLineRecordSize == 0 &&
+                        (off - start) / fm::kLineRecordSize < m.obj.lines.size())
+                        line_fixes.push_back({lm.symbols.size(), module,
+                                              uint32_t((off - start) / fm::kLineRecordSize)});
+                }
+            }
+            lm.symbols.push_back(a);
+        }
+    };
+
+    std::unordered_map<const Module*, size_t> order;
+    for (size_t i = 0; i < modules.size(); ++i)
+        order[modules[i].get()] = i;
+    auto module_order = [&](const Module* m) {
+        auto it = order.find(m);
+        return it == order.end() ? modules.size() : it->second;
+    };
 
     RelocContext ctx;
     ctx.upper_limit = dev.has_limit ? dev.upper_limit : 0xFFFF;
@@ -193,8 +265,11 @@ void Linker::write_load_module() {
     ctx.bank_start = dev.bank_start;
     ctx.bank_end = dev.bank_end;
 
-    for (auto& mp : modules) {
+    for (size_t mi = 0; mi < modules.size(); ++mi) {
+        auto& mp = modules[mi];
         Module& m = *mp;
+        line_starts[mi] = line_records_offset(m.obj);
+        line_places[mi].resize(m.obj.lines.size());
         // Global indices are 16-bit in the output's consumers.
         if (globals.size() - 1 > 0xFFFF) report(3, 423);
         auto& syms = m.obj.symbols;
@@ -218,6 +293,16 @@ void Linker::write_load_module() {
                     report(3, 405, {sy.name, m.file});
                     if (gs) gs->attribute = 0;
                     if (gs) e.output_index = gs->output_index;
+                }
+                if (GlobalSymbol* g = module_global(m, sy)) {
+                    if (opt.symbols) {
+                        fm::SymbolEntry ge = fm::SymbolEntry::symbol(
+                            g->name, g->value, g->section, g->type, g->sclass,
+                            uint8_t(g->aux.size()), g->attribute);
+                        lm.symbols.push_back(ge);
+                        push_aux(ge, g->aux.data(), g->aux.size(), mi, false);
+                    }
+                    out_pos += uint32_t(1 + g->aux.size());
                 }
                 i += sy.aux_count;
                 continue;
@@ -248,8 +333,8 @@ void Linker::write_load_module() {
                 if (sy.storage_class == fm::kClassFile)
                     copy.value = &mp == &modules.back() ? 0 : m.first_output_symbol + m.local_count;
                 lm.symbols.push_back(copy);
-                for (size_t k = 1; k <= sy.aux_count && i + k < syms.size(); ++k)
-                    lm.symbols.push_back(syms[i + k]);
+                size_t n = std::min<size_t>(sy.aux_count, syms.size() - i - 1);
+                push_aux(sy, syms.data() + i + 1, n, mi, false);
             }
             if (opt.local_list && opt.map) list_local(m, sy, value);
             out_pos += uint32_t(1 + sy.aux_count);
@@ -266,7 +351,9 @@ void Linker::write_load_module() {
             }
             if (!opt.symbols) continue;
             uint32_t delta = s.output_address - object_base(s);
+            uint32_t k = s.sec->line_first;
             for (const fm::LineRecord& lr : m.obj.section_lines(*s.sec)) {
+                LinePlace& place = line_places[mi][k++];
                 fm::LineRecord o = lr;
                 if (lr.line != 0) {
                     o.address = lr.address + delta;
@@ -276,6 +363,7 @@ void Linker::write_load_module() {
                     report(3, 302, {m.file, s.name.substr(0, 8)});
                     continue;
                 }
+                place = {uint32_t(slot), uint32_t(lines[slot].size())};
                 lines[slot].push_back(o);
             }
         }
@@ -301,6 +389,7 @@ void Linker::write_load_module() {
     if (opt.symbols) {
         for (size_t i = 1; i < globals.size(); ++i) {
             GlobalSymbol& g = globals[i];
+            if (g.module_written) continue;
             bool function =
                 (g.sclass == fm::kClassPublic || g.sclass == 3) && (g.attribute & 3) == 2;
             if (g.sclass != fm::kClassExternal && !function)
@@ -310,8 +399,11 @@ void Linker::write_load_module() {
             fm::SymbolEntry e = fm::SymbolEntry::symbol(
                 g.name, g.value, g.section, g.type, g.sclass, uint8_t(g.aux.size()), g.attribute);
             lm.symbols.push_back(e);
-            for (const fm::SymbolEntry& a : g.aux)
-                lm.symbols.push_back(a);
+            size_t mi = module_order(g.def_module);
+            if (g.def_section && g.flags != kGlobalAuxKept && mi < modules.size())
+                push_aux(e, g.aux.data(), g.aux.size(), mi, true);
+            else
+                lm.symbols.insert(lm.symbols.end(), g.aux.begin(), g.aux.end());
         }
     }
     if (opt.public_list && opt.map)
@@ -347,6 +439,18 @@ void Linker::write_load_module() {
     tb.name_case = name_case;
     tb.compiler_value = compiler_value;
     lm.optional.tool = tb;
+
+    // Line positions of function entries, now that the output's line table is laid out.
+    if (!line_fixes.empty()) {
+        uint64_t start = line_records_offset(lm);
+        for (const LineFix& f : line_fixes) {
+            const LinePlace& p = line_places[f.module][f.record];
+            if (p.slot == UINT32_MAX) continue;
+            const fm::Section& sec = lm.sections[p.slot];
+            lm.symbols[f.symbol].set_aux_word(
+                2, uint32_t(start + fm::kLineRecordSize * (sec.line_first + p.index)));
+        }
+    }
 
     if (!lmf.is_open()) return;
     std::vector<uint8_t> bytes;

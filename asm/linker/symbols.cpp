@@ -81,6 +81,7 @@ void Linker::enter_symbols(Module& m) {
         switch (s.storage_class) {
         case fm::kClassFile:
             if (i + 1 < syms.size() && syms[i + 1].is_aux) m.source_name = syms[i + 1].file_name;
+            m.function_records = (s.type & 0x3F) != 0;
             // A file-local section that a merge names as "*NAME" gets its source file in the
             // name, so that equal local names of two files stay apart.
             for (InSection& sec : m.sections) {
@@ -125,6 +126,7 @@ void Linker::enter_symbols(Module& m) {
             n.def_section = &m.sections[size_t(s.section) - 1];
             n.def_file = m.file;
             n.def_module = &m;
+            n.def_entry = i;
         } else if (s.section == fm::kSectionAbsolute) {
             n.def_file = m.file;
             n.def_module = &m;
@@ -172,6 +174,7 @@ void Linker::enter_symbols(Module& m) {
             e.def_section = n.def_section;
             e.def_file = n.def_file;
             e.def_module = n.def_module;
+            e.def_entry = n.def_entry;
         }
         i = aux_end - 1;
     }
