@@ -154,14 +154,16 @@ void Encoder::instruction(const Statement& st) {
         a_.diag().error(Msg::C2921);
         return;
     }
-    std::vector<Op> ops;
-    for (const Operand& o : st.operands)
-        ops.push_back(describe(o, a_.symbols()));
-    std::vector<fm::OperandDesc> descs;
-    for (const Op& o : ops)
-        descs.push_back(o.d);
+    // At most two operands: fixed arrays spare an allocation per instruction.
+    const size_t n = st.operands.size();
+    Op ops[2];
+    fm::OperandDesc descs[2];
+    for (size_t i = 0; i < n; ++i) {
+        ops[i] = describe(st.operands[i], a_.symbols());
+        descs[i] = ops[i].d;
+    }
     const uint16_t limit = a_.settings().sad2sfr ? 0xFEFF : 0xFF1F;
-    fm::FormChoice choice = fm::choose_form(isa, m, descs, limit);
+    fm::FormChoice choice = fm::choose_form(isa, m, std::span<fm::OperandDesc>(descs, n), limit);
     if (!choice.form) {
         a_.diag().error(Msg::E2202);
         std::vector<uint8_t> zeros(kFailedSize, 0);
@@ -173,10 +175,11 @@ void Encoder::instruction(const Statement& st) {
         segs_.advance(f.size);
         return;
     }
-    for (size_t i = 0; i < ops.size(); ++i)
+    for (size_t i = 0; i < n; ++i)
         ops[i].d = descs[i];
     const size_t L = f.length;
-    std::vector<uint8_t> b(f.tmpl.begin(), f.tmpl.begin() + L);
+    std::vector<uint8_t>& b = bytes_; // reused: instructions are encoded one at a time
+    b.assign(f.tmpl.begin(), f.tmpl.begin() + L);
     if (choice.swapped && f.swap) {
         size_t byte = (f.swap >> 4) & 7;
         if (byte < b.size()) b[byte] = static_cast<uint8_t>(b[byte] | (1u << (f.swap & 7)));
@@ -337,9 +340,9 @@ void Encoder::instruction(const Statement& st) {
             break; // 35, 41-43, 49-52, 768: nothing to add
         }
     };
-    if (ops.size() == 1) {
+    if (n == 1) {
         fill(f.class1, ops[0], false);
-    } else if (ops.size() == 2) {
+    } else if (n == 2) {
         Op& first = ops[choice.swapped ? 1 : 0];
         Op& second = ops[choice.swapped ? 0 : 1];
         auto saddr_class = [](uint16_t c) { return c == 13 || c == 14; };

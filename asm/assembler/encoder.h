@@ -43,6 +43,7 @@ class Encoder {
     Assembler& a_;
     SegmentTable& segs_;
     ValueRules& rules_;
+    std::vector<uint8_t> bytes_; // the instruction being encoded
 };
 
 } // namespace q3v::asm_

@@ -26,15 +26,6 @@ uint32_t name_hash(const char* p, size_t n) {
     return h ? h : 1;
 }
 
-// Upper-cases a short name into buf and returns its hash.
-uint32_t upper_hash(std::string_view name, char* buf) {
-    for (size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        buf[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    return name_hash(buf, name.size());
-}
-
 // Power-of-two slot count at most half full.
 size_t slot_count(size_t names) {
     size_t n = 16;
@@ -47,6 +38,17 @@ bool same(const std::string& a, const char* p, size_t n) {
     return a.size() == n && std::equal(a.begin(), a.end(), p);
 }
 } // namespace
+
+uint32_t upper_name_hash(std::string_view name, char* buf) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        buf[i] = c;
+        h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    }
+    return h ? h : 1;
+}
 
 KeywordTable::KeywordTable(std::vector<Keyword> instructions, std::vector<Keyword> reserved)
     : ins_(std::move(instructions)), rsv_(std::move(reserved)) {
@@ -102,7 +104,14 @@ const Keyword* KeywordTable::find_instruction(std::string_view upper) const {
 const Keyword* KeywordTable::lookup(std::string_view name, bool& instruction_found) const {
     if (name.size() > kMaxLength) return nullptr;
     char up[kMaxLength];
-    const Slot* s = probe(up, name.size(), upper_hash(name, up));
+    uint32_t h = upper_name_hash(name, up);
+    return lookup_upper({up, name.size()}, h, instruction_found);
+}
+
+const Keyword* KeywordTable::lookup_upper(std::string_view upper, uint32_t h,
+                                          bool& instruction_found) const {
+    if (upper.size() > kMaxLength) return nullptr;
+    const Slot* s = probe(upper.data(), upper.size(), h);
     if (!s) return nullptr;
     const Keyword* ins = s->ins >= 0 ? &ins_[s->ins] : nullptr;
     const Keyword* rsv = s->rsv >= 0 ? &rsv_[s->rsv] : nullptr;
@@ -137,15 +146,21 @@ SfrTable::SfrTable(std::vector<Sfr> records) {
 }
 
 const Sfr* SfrTable::lookup(std::string_view name, Diagnostics* diag) const {
-    if (name.size() > kMaxLength || slots_.empty()) return nullptr;
+    if (name.size() > kMaxLength) return nullptr;
     char up[kMaxLength];
-    uint32_t h = upper_hash(name, up);
+    uint32_t h = upper_name_hash(name, up);
+    return lookup_upper({up, name.size()}, h, diag);
+}
+
+const Sfr* SfrTable::lookup_upper(std::string_view upper, uint32_t h, Diagnostics* diag) const {
+    if (upper.size() > kMaxLength || slots_.empty()) return nullptr;
+    const char* up = upper.data();
     size_t mask = slots_.size() - 1;
     for (size_t i = h & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
         if (s.hash == 0) return nullptr;
         const Sfr& r = sfrs_[s.index];
-        if (s.hash != h || !same(r.name, up, name.size())) continue;
+        if (s.hash != h || !same(r.name, up, upper.size())) continue;
         if ((r.flags & kReservedFlag) && diag) diag->error(Msg::E2411, r.name);
         return &r;
     }

@@ -33,6 +33,9 @@ class KeywordTable {
     // instructions are searched first (a hit there sets instruction_found), afterwards the
     // reserved words first.
     const Keyword* lookup(std::string_view name, bool& instruction_found) const;
+    // As lookup for a name already upper-cased, with its name_hash.
+    const Keyword* lookup_upper(std::string_view upper, uint32_t hash,
+                                bool& instruction_found) const;
     const Keyword* find_reserved(std::string_view upper_name) const;
     const Keyword* find_instruction(std::string_view upper_name) const;
     std::span<const Keyword> instructions() const { return ins_; }
@@ -72,6 +75,8 @@ class SfrTable {
 
     // Upper-cases the name; a reserved register reports E2411 and is still returned.
     const Sfr* lookup(std::string_view name, Diagnostics* diag) const;
+    // As lookup for a name already upper-cased, with its name_hash.
+    const Sfr* lookup_upper(std::string_view upper, uint32_t hash, Diagnostics* diag) const;
     size_t size() const { return sfrs_.size(); }
 
   private:
@@ -84,5 +89,9 @@ class SfrTable {
 };
 
 std::string to_upper(std::string_view s);
+
+// Upper-cases name into buf (room for name.size() bytes) and returns the hash both tables
+// index by, so one pass over a name serves the keyword and the register lookup.
+uint32_t upper_name_hash(std::string_view name, char* buf);
 
 } // namespace q3v::asm_

@@ -56,9 +56,17 @@ bool name_char(int c) {
     return k == kClassName || k == kClassDigit || k == kClassHex;
 }
 
-// name_char for a byte of the text (the bulk reads of names and numbers).
+// name_char for a byte of the text (the bulk reads of names and numbers), by table.
+constexpr std::array<bool, 256> make_name_bytes() {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 0x80; ++c)
+        t[c] = kClasses[c] == kClassName || kClasses[c] == kClassDigit || kClasses[c] == kClassHex;
+    return t;
+}
+constexpr auto kNameBytes = make_name_bytes();
+
 bool name_byte(uint8_t c) {
-    return name_char(c);
+    return kNameBytes[c];
 }
 
 int digit_value(char c) {
@@ -131,6 +139,17 @@ void Lexer::too_long_check() {
 
 Token Lexer::raw() {
     Token t;
+    raw(t);
+    return t;
+}
+
+void Lexer::raw(Token& t) {
+    t.code = tok::kEnd;
+    t.value = 0;
+    t.text.clear();
+    t.symbol = nullptr;
+    t.keyword = nullptr;
+    t.sfr = nullptr;
     for (;;) {
         // Blanks and carriage returns are skipped below anyway; pass a run of them at once.
         reader_.take_while([](uint8_t b) { return b == ' ' || b == '\t' || b == '\r'; });
@@ -139,11 +158,11 @@ Token Lexer::raw() {
             if (!pending_eof_ && reader_.chars_on_line() >= 1) {
                 pending_eof_ = true;
                 t.code = tok::kNewline;
-                return t;
+                return;
             }
             pending_eof_ = false;
             t.code = tok::kEnd;
-            return t;
+            return;
         }
         uint16_t k = char_class(static_cast<uint8_t>(c));
         switch (k) {
@@ -160,11 +179,11 @@ Token Lexer::raw() {
             reader_.skip_to_line_end();
             too_long_check();
             t.code = tok::kNewline;
-            return t;
+            return;
         case kClassNewline:
             too_long_check();
             t.code = tok::kNewline;
-            return t;
+            return;
         case kClassQuote: {
             t.code = tok::kString;
             bool dropped = false;
@@ -197,7 +216,7 @@ Token Lexer::raw() {
                 }
                 if (!dropped) t.text += static_cast<char>(d);
             }
-            return t;
+            return;
         }
         case kClassRelational: {
             int d = reader_.next();
@@ -211,17 +230,18 @@ Token Lexer::raw() {
                 if (d != SourceReader::kEof) reader_.push_back();
                 t.code = c == '<' ? tok::kLt : c == '>' ? tok::kGt : tok::kEq;
             }
-            return t;
+            return;
         }
         case kClassAmpersand:
             if (skipping_) {
                 t.code = tok::kStmtName;
                 t.text.push_back('&');
-                return t;
+                return;
             }
             continue;
         case kClassDigit: {
-            std::string digits(1, static_cast<char>(c));
+            std::string& digits = t.text;
+            digits.assign(1, static_cast<char>(c));
             for (;;) {
                 digits.append(reader_.take_while(name_byte));
                 if (!name_char(reader_.peek())) break;
@@ -260,9 +280,8 @@ Token Lexer::raw() {
             else
                 radix = 10;
             t.code = tok::kNumber;
-            t.text = digits;
             t.value = convert_number(digits, radix, diag_);
-            return t;
+            return;
         }
         case kClassName:
         case kClassHex: {
@@ -275,7 +294,7 @@ Token Lexer::raw() {
                 if (t.text.size() < 2047) t.text += static_cast<char>(d);
             }
             t.code = tok::kSymbol;
-            return t;
+            return;
         }
         default:
             if (k == tok::kLParen && raw_paren_) {
@@ -303,38 +322,42 @@ Token Lexer::raw() {
                 }
                 while (!t.text.empty() && (t.text.back() == ' ' || t.text.back() == '\t'))
                     t.text.pop_back();
-                return t;
+                return;
             }
             t.code = k;
-            return t;
+            return;
         }
     }
 }
 
-Token Lexer::classify_name(std::string name) {
-    Token t;
-    t.text = std::move(name);
+// Classifies the raw name token t in place.
+void Lexer::classify_name(Token& t) {
     if (switch_list_) {
         t.code = tok::kStmtName;
-        return t;
+        return;
     }
-    if (t.text.size() <= KeywordTable::kMaxLength) {
-        if (const Keyword* k = keywords_.lookup(t.text, instruction_found_)) {
+    // One upper-casing and hash serves both tables (the register names are the longer).
+    static_assert(SfrTable::kMaxLength >= KeywordTable::kMaxLength);
+    char up[SfrTable::kMaxLength];
+    const size_t n = t.text.size();
+    const uint32_t h = n <= SfrTable::kMaxLength ? upper_name_hash(t.text, up) : 0;
+    if (n <= KeywordTable::kMaxLength) {
+        if (const Keyword* k = keywords_.lookup_upper({up, n}, h, instruction_found_)) {
             // Any statement word found: later names look among the reserved words first.
             keyword_seen_ = true;
             instruction_found_ = true;
             t.code = k->token;
             t.value = k->value;
             t.keyword = k;
-            return t;
+            return;
         }
     }
-    if (t.text.size() <= SfrTable::kMaxLength) {
-        if (const Sfr* s = sfrs_.lookup(t.text, &diag_)) {
+    if (n <= SfrTable::kMaxLength) {
+        if (const Sfr* s = sfrs_.lookup_upper({up, n}, h, &diag_)) {
             t.code = s->token;
             t.value = s->address;
             t.sfr = s;
-            return t;
+            return;
         }
     }
     if (first_name_seen_ || keyword_seen_) {
@@ -342,7 +365,7 @@ Token Lexer::classify_name(std::string name) {
             if (Symbol* m = symbols_.find_macro(t.text)) {
                 t.code = tok::kMacroName;
                 t.symbol = m;
-                return t;
+                return;
             }
         }
         auto [s, found] = symbols_.find_or_enter(t.text);
@@ -357,7 +380,7 @@ Token Lexer::classify_name(std::string name) {
             else if (s->kind() == kSfrpAlias)
                 t.code = tok::kSfrpAlias;
         }
-        return t;
+        return;
     }
     // First name of the line: a label when a colon follows.
     int c;
@@ -377,18 +400,24 @@ Token Lexer::classify_name(std::string name) {
     if (c == ':') {
         t.symbol = symbols_.find_or_enter(t.text).first;
         t.code = tok::kSymbol;
-        return t;
+        return;
     }
     if (Symbol* m = symbols_.find_macro(t.text)) {
         t.code = tok::kMacroName;
         t.symbol = m;
-        return t;
+        return;
     }
     t.code = tok::kStmtName;
-    return t;
+    return;
 }
 
 Token Lexer::next() {
+    Token t;
+    next(t);
+    return t;
+}
+
+void Lexer::next(Token& t) {
     for (;;) {
         if (reader_.depth() > 1) {
             nested_ = true;
@@ -396,13 +425,14 @@ Token Lexer::next() {
             nested_ = false;
             ++main_returns_;
         }
-        Token t = raw();
+        raw(t);
         switch (t.code) {
         case tok::kSymbol:
-            return classify_name(std::move(t.text));
+            classify_name(t);
+            return;
         case tok::kNewline:
             reset_line();
-            return t;
+            return;
         case tok::kEnd:
             if (reader_.depth() > 1) {
                 if (on_level_end) on_level_end(level_end_ctx);
@@ -410,9 +440,9 @@ Token Lexer::next() {
                 continue;
             }
             if (!end_seen_ && report_missing_end_) diag_.warning(Msg::W2706);
-            return t;
+            return;
         default:
-            return t;
+            return;
         }
     }
 }

@@ -44,8 +44,11 @@ class Lexer {
 
     // The classified token (the parser's only entry).
     Token next();
+    // As next, into a token whose text buffer is reused.
+    void next(Token& t);
     // One raw token: names come back as kSymbol with their text, numbers converted.
     Token raw();
+    void raw(Token& t);
 
     // Set by the grammar before an INCLUDE file name: "(" collects raw text up to ")".
     void set_raw_paren(bool on) { raw_paren_ = on; }
@@ -76,7 +79,7 @@ class Lexer {
     uint32_t main_returns() const { return main_returns_; }
 
   private:
-    Token classify_name(std::string name);
+    void classify_name(Token& t);
     void too_long_check();
 
     SourceReader& reader_;

@@ -17,7 +17,7 @@ bool is_unary_op(uint16_t c) {
 } // namespace
 
 void Parser::advance() {
-    t_ = lex_.next();
+    lex_.next(t_);
     have_token_ = true;
 }
 
@@ -56,10 +56,11 @@ bool Parser::starts_expression() const {
 int Parser::parse() {
     ended_ = false;
     have_token_ = false;
+    Statement st;
     for (;;) {
         if (!have_token_) advance();
         if (at(tok::kEnd)) return 0;
-        Statement st;
+        st.reset();
         try {
             if (!line(st)) end_line();
         } catch (SyntaxError&) {

@@ -135,6 +135,30 @@ struct Statement {
     std::vector<std::string> switches; // IF/ELSEIF/SET/RESET lists
     std::string text;                  // INCLUDE name, SUBTITLE text
     uint16_t numbers[2] = {0, 0};      // DGL n, n
+
+    // Back to a fresh statement, keeping the lists' storage for the next line. Every field
+    // above is set here (a new field must be added too).
+    void reset() {
+        kind = StmtKind::Empty;
+        token = 0;
+        keyword = nullptr;
+        label = nullptr;
+        name = nullptr;
+        name_text.clear();
+        operands.clear();
+        expr = nullptr;
+        expr2 = nullptr;
+        equ_form = EquForm::Expr;
+        equ_operand = Operand{};
+        attribute = 0;
+        bank = 0;
+        count_form = false;
+        items.clear();
+        names.clear();
+        switches.clear();
+        text.clear();
+        numbers[0] = numbers[1] = 0;
+    }
 };
 
 // The statement layer. The parser calls label() as soon as "name:" is read, statement() for
