@@ -84,6 +84,12 @@ TEST(ListConverter, InterruptRemovesPartialOutput) {
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 0) {
+        // A loaded machine let the run finish before the signal; tests/interrupt covers
+        // this tool with inputs that grow until the signal lands.
+        fs::remove_all(dir);
+        GTEST_SKIP() << "the run finished before the signal";
+    }
     EXPECT_EQ(WEXITSTATUS(status), 2);
     for (const auto& e : fs::directory_iterator(dir)) {
         std::string n = e.path().filename().string();
