@@ -27,7 +27,7 @@ import tempfile
 import time
 
 EPOCH = "1767225600"
-MIN_RUN = 0.5  # seconds an uninterrupted run must take
+MIN_RUN = 0.3  # seconds an uninterrupted run must take (large inputs run into the tools' own limits)
 FRACTIONS = (0.15, 0.45, 0.7)  # points of the timed run at which the signal goes
 MAX_GROWTH = 4  # times the input may grow before the test gives up
 INTERRUPT_CODE = 2
