@@ -102,18 +102,19 @@ class ByteWriter {
     const std::vector<uint8_t>& data() const { return buf_; }
     size_t size() const { return buf_.size(); }
 
+    // Each field is one append (one capacity check), not one per byte.
     void u8(uint8_t v) { buf_.push_back(v); }
     void u16(uint16_t v) {
-        buf_.push_back(uint8_t(v));
-        buf_.push_back(uint8_t(v >> 8));
+        const uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};
+        buf_.insert(buf_.end(), b, b + 2);
     }
     void u24(uint32_t v) {
-        u16(uint16_t(v));
-        u8(uint8_t(v >> 16));
+        const uint8_t b[3] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16)};
+        buf_.insert(buf_.end(), b, b + 3);
     }
     void u32(uint32_t v) {
-        u16(uint16_t(v));
-        u16(uint16_t(v >> 16));
+        const uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+        buf_.insert(buf_.end(), b, b + 4);
     }
     void bytes(std::span<const uint8_t> b) { buf_.insert(buf_.end(), b.begin(), b.end()); }
     // Text padded with NULs (or cut) to exactly n bytes.

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -91,28 +92,50 @@ FILE* open_read(std::string_view path, std::string* opened) {
     return f;
 }
 
-std::optional<std::vector<uint8_t>> read_file(std::string_view path) {
-    const int fd = open_read_fd(path);
-    if (fd < 0) return std::nullopt;
-    std::vector<uint8_t> data;
+namespace {
+
+// Reads the whole file straight into the buffer: sized by fstat, grown for a file that is
+// longer than it said (or has no size, like a pipe).
+template <class Buffer> bool read_fd_into(int fd, Buffer& data) {
+    data.clear();
     struct stat st;
+    size_t want = 65536;
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        data.reserve(size_t(st.st_size));
-    uint8_t chunk[65536];
+        want = size_t(st.st_size) + 1; // one more, so the end is seen without growing
+    size_t used = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (data.size() - used == 0) data.resize(used + std::max(want, data.size()));
+        const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int e = errno;
             ::close(fd);
             errno = e;
-            return std::nullopt;
+            data.clear();
+            return false;
         }
         if (n == 0) break;
-        data.insert(data.end(), chunk, chunk + n);
+        used += size_t(n);
     }
     ::close(fd);
+    data.resize(used);
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<uint8_t>> read_file(std::string_view path) {
+    const int fd = open_read_fd(path);
+    if (fd < 0) return std::nullopt;
+    std::vector<uint8_t> data;
+    if (!read_fd_into(fd, data)) return std::nullopt;
     return data;
+}
+
+bool read_file_into(std::string_view path, std::string& out) {
+    const int fd = open_read_fd(path);
+    if (fd < 0) return false;
+    return read_fd_into(fd, out);
 }
 
 bool exists(std::string_view path) {

@@ -30,6 +30,8 @@ int open_read_fd(std::string_view path, std::string* opened = nullptr);
 
 // Reads a whole file (with the fallback). nullopt when it does not open or a read fails.
 std::optional<std::vector<uint8_t>> read_file(std::string_view path);
+// The same into a text buffer (replaced); false when it does not open or a read fails.
+bool read_file_into(std::string_view path, std::string& out);
 
 bool exists(std::string_view path);  // anything at that name (symlinks followed)
 bool is_dir(std::string_view path);  // an existing folder

@@ -197,7 +197,7 @@ void Assembler::start_pass1() {
     diag_.pass_line("Pass1 Start\n");
     pass_ = 0;
     diag_.set_pass(0);
-    reader_.open(settings_.input, source_text_);
+    reader_.open_view(settings_.input, source_text_);
     reading_ = true;
     read_module_header();
     if (!settings_.given[AO_C]) {
@@ -221,7 +221,7 @@ void Assembler::run_pass(int pass) {
         diag_.pass_line("Pass2 Start\n");
         pass_ = 0;
         diag_.set_pass(0);
-        reader_.open(settings_.input, source_text_);
+        reader_.open_view(settings_.input, source_text_);
         read_module_header();
         pass_ = 2;
         diag_.set_pass(2);
@@ -277,9 +277,8 @@ int Assembler::run() {
         hooks_ = own_hooks_.get();
     }
     try {
-        auto bytes = platform::read_file(settings_.input);
-        if (!bytes) diag_.fatal(Msg::F2901, settings_.input);
-        source_text_.assign(bytes->begin(), bytes->end());
+        if (!platform::read_file_into(settings_.input, source_text_))
+            diag_.fatal(Msg::F2901, settings_.input);
         if (settings_.error_list) {
             error_list_ =
                 std::make_unique<std::ofstream>(settings_.error_list_name, std::ios::binary);

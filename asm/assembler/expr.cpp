@@ -4,6 +4,8 @@
 #include "asm/assembler/memory_pool.h"
 #include "asm/assembler/symbol_table.h"
 
+#include <algorithm>
+
 namespace q3v::asm_ {
 
 namespace {
@@ -59,9 +61,10 @@ ExprNode* ExprBuilder::alloc() {
 }
 
 void ExprBuilder::end_statement() {
-    // Evaluation nodes live behind the construction nodes.
-    for (size_t i = kMaxNodes; i < nodes_.size(); ++i)
+    // Evaluation nodes live behind the construction nodes; only those taken need clearing.
+    for (size_t i = kMaxNodes; i < eval_end_; ++i)
         nodes_[i] = ExprNode{};
+    eval_end_ = kMaxNodes;
     used_ = 0;
     seg_refs_ = 0;
     overflow_ = false;
@@ -80,14 +83,15 @@ ExprNode* ExprBuilder::constant(uint16_t value) {
 
 ExprNode* ExprBuilder::symbol_ref(Symbol* s) {
     if (!s) return nullptr;
-    std::string name(symbols_.name(*s));
+    // The name is copied only for a message.
+    auto name = [&] { return std::string(symbols_.name(*s)); };
     bool defined = symbols_.defined(*s) || s->is_external();
     // Pass 2: a symbol defined further on still has its pass-1 definition.
     bool known = defined || (pass_ == 2 && s->kind() != kUndefined);
     if (s->is_bit_kind() && !defined) {
-        diag_.error(Msg::E2406, name);
+        diag_.error(Msg::E2406, name());
     } else if (pass_ == 2 && !known) {
-        diag_.error(Msg::E2407, name);
+        diag_.error(Msg::E2407, name());
     } else if (known && !s->is_external()) {
         switch (s->kind()) {
         case kNumber:
@@ -96,7 +100,7 @@ ExprNode* ExprBuilder::symbol_ref(Symbol* s) {
         case kUndefined:
             break;
         default:
-            diag_.error(Msg::E2304, name);
+            diag_.error(Msg::E2304, name());
             return constant(0);
         }
         if (s->kind() == kNumber && (s->segment == kSegNone || s->segment == kSegAbsolute) &&
@@ -112,10 +116,10 @@ ExprNode* ExprBuilder::symbol_ref(Symbol* s) {
 
 ExprNode* ExprBuilder::bit_symbol_ref(Symbol* s) {
     if (!s) return nullptr;
-    std::string name(symbols_.name(*s));
+    auto name = [&] { return std::string(symbols_.name(*s)); };
     bool defined = symbols_.defined(*s) || s->is_external();
     if (!defined) {
-        diag_.error(pass_ == 2 ? Msg::E2407 : Msg::E2406, name);
+        diag_.error(pass_ == 2 ? Msg::E2407 : Msg::E2406, name());
         return constant(0);
     }
     switch (s->kind()) {
@@ -131,7 +135,7 @@ ExprNode* ExprBuilder::bit_symbol_ref(Symbol* s) {
         diag_.error(Msg::E2303);
         return constant(0);
     default:
-        diag_.error(Msg::E2304, name);
+        diag_.error(Msg::E2304, name());
         return constant(0);
     }
     ExprNode* n = alloc();
@@ -620,6 +624,7 @@ bool ExprBuilder::eval_unary(const ExprNode* n, EvalResult& r, int depth) {
         ExprNode* reloc = &nodes_[base];
         ExprNode* add = &nodes_[base + 1];
         ExprNode* top = &nodes_[base + 2];
+        eval_end_ = std::max(eval_end_, base + 3);
         *reloc = ExprNode{};
         if (a.location)
             *reloc = *a.location;

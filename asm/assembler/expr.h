@@ -151,6 +151,7 @@ class ExprBuilder {
     const ExprEnv* env_ = nullptr;
     int pass_ = 1;
     std::array<ExprNode, kMaxNodes + 8> nodes_{};
+    size_t eval_end_ = kMaxNodes; // evaluation nodes [kMaxNodes, eval_end_) are in use
     size_t used_ = 0;
     size_t seg_refs_ = 0;
     bool overflow_ = false;

@@ -18,14 +18,6 @@ template <class T> void sort_by_name(std::vector<T>& v) {
     std::stable_sort(v.begin(), v.end(), [](const T& a, const T& b) { return a.name < b.name; });
 }
 
-// FNV-1a; never 0, which marks an empty slot.
-uint32_t name_hash(const char* p, size_t n) {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < n; ++i)
-        h = (h ^ static_cast<uint8_t>(p[i])) * 16777619u;
-    return h ? h : 1;
-}
-
 // Power-of-two slot count at most half full.
 size_t slot_count(size_t names) {
     size_t n = 16;
@@ -34,21 +26,7 @@ size_t slot_count(size_t names) {
     return n;
 }
 
-bool same(const std::string& a, const char* p, size_t n) {
-    return a.size() == n && std::equal(a.begin(), a.end(), p);
-}
 } // namespace
-
-uint32_t upper_name_hash(std::string_view name, char* buf) {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        buf[i] = c;
-        h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
-    }
-    return h ? h : 1;
-}
 
 KeywordTable::KeywordTable(std::vector<Keyword> instructions, std::vector<Keyword> reserved)
     : ins_(std::move(instructions)), rsv_(std::move(reserved)) {
@@ -57,18 +35,20 @@ KeywordTable::KeywordTable(std::vector<Keyword> instructions, std::vector<Keywor
     slots_.resize(slot_count(ins_.size() + rsv_.size()));
     size_t mask = slots_.size() - 1;
     // Of equal names the first in sorted order is the one found.
+    // Names longer than a key are never looked up (no keyword is that long).
     auto enter = [&](const std::string& name, int32_t index, bool ins) {
+        ShortKey key;
+        if (!make_short_key(name, key)) return;
         uint32_t h = name_hash(name.data(), name.size());
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             Slot& s = slots_[i];
             if (s.hash == 0) {
                 s.hash = h;
+                s.key = key;
                 (ins ? s.ins : s.rsv) = index;
                 return;
             }
-            if (s.hash != h) continue;
-            const std::string& other = s.ins >= 0 ? ins_[s.ins].name : rsv_[s.rsv].name;
-            if (other != name) continue;
+            if (s.hash != h || !(s.key == key)) continue;
             int32_t& slot = ins ? s.ins : s.rsv;
             if (slot < 0) slot = index;
             return;
@@ -80,38 +60,43 @@ KeywordTable::KeywordTable(std::vector<Keyword> instructions, std::vector<Keywor
         enter(rsv_[i].name, static_cast<int32_t>(i), false);
 }
 
-const KeywordTable::Slot* KeywordTable::probe(const char* name, size_t size, uint32_t h) const {
+const KeywordTable::Slot* KeywordTable::probe(const ShortKey& key, uint32_t h) const {
     if (slots_.empty()) return nullptr;
     size_t mask = slots_.size() - 1;
     for (size_t i = h & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
         if (s.hash == 0) return nullptr;
-        if (s.hash == h && same(s.ins >= 0 ? ins_[s.ins].name : rsv_[s.rsv].name, name, size))
-            return &s;
+        if (s.hash == h && s.key == key) return &s;
     }
 }
 
+const KeywordTable::Slot* KeywordTable::probe_upper(std::string_view upper) const {
+    ShortKey key;
+    if (!make_short_key(upper, key)) return nullptr;
+    return probe(key, name_hash(upper.data(), upper.size()));
+}
+
 const Keyword* KeywordTable::find_reserved(std::string_view upper) const {
-    const Slot* s = probe(upper.data(), upper.size(), name_hash(upper.data(), upper.size()));
+    const Slot* s = probe_upper(upper);
     return s && s->rsv >= 0 ? &rsv_[s->rsv] : nullptr;
 }
 
 const Keyword* KeywordTable::find_instruction(std::string_view upper) const {
-    const Slot* s = probe(upper.data(), upper.size(), name_hash(upper.data(), upper.size()));
+    const Slot* s = probe_upper(upper);
     return s && s->ins >= 0 ? &ins_[s->ins] : nullptr;
 }
 
 const Keyword* KeywordTable::lookup(std::string_view name, bool& instruction_found) const {
     if (name.size() > kMaxLength) return nullptr;
-    char up[kMaxLength];
-    uint32_t h = upper_name_hash(name, up);
-    return lookup_upper({up, name.size()}, h, instruction_found);
+    ShortKey key;
+    uint32_t h = upper_key_hash(name, key);
+    return lookup_key(key, name.size(), h, instruction_found);
 }
 
-const Keyword* KeywordTable::lookup_upper(std::string_view upper, uint32_t h,
-                                          bool& instruction_found) const {
-    if (upper.size() > kMaxLength) return nullptr;
-    const Slot* s = probe(upper.data(), upper.size(), h);
+const Keyword* KeywordTable::lookup_key(const ShortKey& key, size_t size, uint32_t h,
+                                        bool& instruction_found) const {
+    if (size > kMaxLength) return nullptr;
+    const Slot* s = probe(key, h);
     if (!s) return nullptr;
     const Keyword* ins = s->ins >= 0 ? &ins_[s->ins] : nullptr;
     const Keyword* rsv = s->rsv >= 0 ? &rsv_[s->rsv] : nullptr;
@@ -133,34 +118,35 @@ SfrTable::SfrTable(std::vector<Sfr> records) {
     size_t mask = slots_.size() - 1;
     for (size_t k = 0; k < sfrs_.size(); ++k) {
         const std::string& name = sfrs_[k].name;
+        ShortKey key;
+        if (!make_short_key(name, key)) continue; // the device file allows no longer name
         uint32_t h = name_hash(name.data(), name.size());
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             Slot& s = slots_[i];
             if (s.hash == 0) {
-                s = {h, static_cast<int32_t>(k)};
+                s = {h, static_cast<int32_t>(k), key};
                 break;
             }
-            if (s.hash == h && sfrs_[s.index].name == name) break; // the first one stays
+            if (s.hash == h && s.key == key) break; // the first one stays
         }
     }
 }
 
 const Sfr* SfrTable::lookup(std::string_view name, Diagnostics* diag) const {
     if (name.size() > kMaxLength) return nullptr;
-    char up[kMaxLength];
-    uint32_t h = upper_name_hash(name, up);
-    return lookup_upper({up, name.size()}, h, diag);
+    ShortKey key;
+    uint32_t h = upper_key_hash(name, key);
+    return lookup_key(key, h, diag);
 }
 
-const Sfr* SfrTable::lookup_upper(std::string_view upper, uint32_t h, Diagnostics* diag) const {
-    if (upper.size() > kMaxLength || slots_.empty()) return nullptr;
-    const char* up = upper.data();
+const Sfr* SfrTable::lookup_key(const ShortKey& key, uint32_t h, Diagnostics* diag) const {
+    if (slots_.empty()) return nullptr;
     size_t mask = slots_.size() - 1;
     for (size_t i = h & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
         if (s.hash == 0) return nullptr;
+        if (s.hash != h || !(s.key == key)) continue;
         const Sfr& r = sfrs_[s.index];
-        if (s.hash != h || !same(r.name, up, upper.size())) continue;
         if ((r.flags & kReservedFlag) && diag) diag->error(Msg::E2411, r.name);
         return &r;
     }

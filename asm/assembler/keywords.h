@@ -2,6 +2,8 @@
 // function registers of the device (from the device file), with their lookups.
 #pragma once
 
+#include "asm/assembler/name_hash.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -33,9 +35,10 @@ class KeywordTable {
     // instructions are searched first (a hit there sets instruction_found), afterwards the
     // reserved words first.
     const Keyword* lookup(std::string_view name, bool& instruction_found) const;
-    // As lookup for a name already upper-cased, with its name_hash.
-    const Keyword* lookup_upper(std::string_view upper, uint32_t hash,
-                                bool& instruction_found) const;
+    // As lookup for a name already upper-cased into a key (of `size` bytes), with its
+    // name_hash.
+    const Keyword* lookup_key(const ShortKey& key, size_t size, uint32_t hash,
+                              bool& instruction_found) const;
     const Keyword* find_reserved(std::string_view upper_name) const;
     const Keyword* find_instruction(std::string_view upper_name) const;
     std::span<const Keyword> instructions() const { return ins_; }
@@ -47,8 +50,10 @@ class KeywordTable {
     struct Slot {
         uint32_t hash = 0;
         int32_t ins = -1, rsv = -1;
+        ShortKey key;
     };
-    const Slot* probe(const char* name, size_t size, uint32_t hash) const;
+    const Slot* probe(const ShortKey& key, uint32_t hash) const;
+    const Slot* probe_upper(std::string_view upper) const;
 
     std::vector<Keyword> ins_, rsv_;
     std::vector<Slot> slots_;
@@ -75,23 +80,20 @@ class SfrTable {
 
     // Upper-cases the name; a reserved register reports E2411 and is still returned.
     const Sfr* lookup(std::string_view name, Diagnostics* diag) const;
-    // As lookup for a name already upper-cased, with its name_hash.
-    const Sfr* lookup_upper(std::string_view upper, uint32_t hash, Diagnostics* diag) const;
+    // As lookup for a name already upper-cased into a key, with its name_hash.
+    const Sfr* lookup_key(const ShortKey& key, uint32_t hash, Diagnostics* diag) const;
     size_t size() const { return sfrs_.size(); }
 
   private:
     struct Slot {
         uint32_t hash = 0;
         int32_t index = -1;
+        ShortKey key;
     };
     std::vector<Sfr> sfrs_;
     std::vector<Slot> slots_; // open-addressing index by name
 };
 
 std::string to_upper(std::string_view s);
-
-// Upper-cases name into buf (room for name.size() bytes) and returns the hash both tables
-// index by, so one pass over a name serves the keyword and the register lookup.
-uint32_t upper_name_hash(std::string_view name, char* buf);
 
 } // namespace q3v::asm_

@@ -65,9 +65,16 @@ constexpr std::array<bool, 256> make_name_bytes() {
 }
 constexpr auto kNameBytes = make_name_bytes();
 
-bool name_byte(uint8_t c) {
-    return kNameBytes[c];
+// Blanks and carriage returns, which the lexer skips.
+constexpr std::array<bool, 256> make_blank_bytes() {
+    std::array<bool, 256> t{};
+    t[' '] = t['\t'] = t['\r'] = true;
+    return t;
 }
+constexpr auto kBlankBytes = make_blank_bytes();
+
+static_assert(!kNameBytes['\n'] && !kNameBytes[0x1A] && !kBlankBytes['\n'] && !kBlankBytes[0x1A],
+              "take_while_in tables must stop at line ends and end marks");
 
 int digit_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -152,7 +159,7 @@ void Lexer::raw(Token& t) {
     t.sfr = nullptr;
     for (;;) {
         // Blanks and carriage returns are skipped below anyway; pass a run of them at once.
-        reader_.take_while([](uint8_t b) { return b == ' ' || b == '\t' || b == '\r'; });
+        if (kBlankBytes[reader_.byte_here()]) reader_.take_while_in(kBlankBytes);
         int c = reader_.next();
         if (c == SourceReader::kEof) {
             if (!pending_eof_ && reader_.chars_on_line() >= 1) {
@@ -243,7 +250,7 @@ void Lexer::raw(Token& t) {
             std::string& digits = t.text;
             digits.assign(1, static_cast<char>(c));
             for (;;) {
-                digits.append(reader_.take_while(name_byte));
+                digits.append(reader_.take_while_in(kNameBytes));
                 if (!name_char(reader_.peek())) break;
                 int d = reader_.next();
                 digits += static_cast<char>(d);
@@ -287,7 +294,7 @@ void Lexer::raw(Token& t) {
         case kClassHex: {
             t.text.assign(1, static_cast<char>(c));
             for (;;) {
-                std::string_view run = reader_.take_while(name_byte);
+                std::string_view run = reader_.take_while_in(kNameBytes);
                 t.text.append(run.substr(0, 2047 - std::min<size_t>(t.text.size(), 2047)));
                 if (!name_char(reader_.peek())) break;
                 int d = reader_.next();
@@ -338,11 +345,13 @@ void Lexer::classify_name(Token& t) {
     }
     // One upper-casing and hash serves both tables (the register names are the longer).
     static_assert(SfrTable::kMaxLength >= KeywordTable::kMaxLength);
-    char up[SfrTable::kMaxLength];
+    static_assert(ShortKey::kMax >= SfrTable::kMaxLength);
+    ShortKey key;
+    const char* up = key.c;
     const size_t n = t.text.size();
-    const uint32_t h = n <= SfrTable::kMaxLength ? upper_name_hash(t.text, up) : 0;
+    const uint32_t h = n <= SfrTable::kMaxLength ? upper_key_hash(t.text, key) : 0;
     if (n <= KeywordTable::kMaxLength) {
-        if (const Keyword* k = keywords_.lookup_upper({up, n}, h, instruction_found_)) {
+        if (const Keyword* k = keywords_.lookup_key(key, n, h, instruction_found_)) {
             // Any statement word found: later names look among the reserved words first.
             keyword_seen_ = true;
             instruction_found_ = true;
@@ -353,22 +362,30 @@ void Lexer::classify_name(Token& t) {
         }
     }
     if (n <= SfrTable::kMaxLength) {
-        if (const Sfr* s = sfrs_.lookup_upper({up, n}, h, &diag_)) {
+        if (const Sfr* s = sfrs_.lookup_key(key, h, &diag_)) {
             t.code = s->token;
             t.value = s->address;
             t.sfr = s;
             return;
         }
     }
+    // The upper-cased text and its hash are the symbol key too, as a rule.
+    const bool hashed = n <= SfrTable::kMaxLength && symbols_.upper_is_key(n);
+    auto enter = [&] {
+        return hashed ? symbols_.find_or_enter_upper({up, n}, h) : symbols_.find_or_enter(t.text);
+    };
+    auto macro = [&] {
+        return hashed ? symbols_.find_macro_upper({up, n}, h) : symbols_.find_macro(t.text);
+    };
     if (first_name_seen_ || keyword_seen_) {
         if (!keyword_seen_) {
-            if (Symbol* m = symbols_.find_macro(t.text)) {
+            if (Symbol* m = macro()) {
                 t.code = tok::kMacroName;
                 t.symbol = m;
                 return;
             }
         }
-        auto [s, found] = symbols_.find_or_enter(t.text);
+        auto [s, found] = enter();
         t.symbol = s;
         t.code = tok::kSymbol;
         if (on_symbol) on_symbol(symbol_ctx, *s);
@@ -398,11 +415,11 @@ void Lexer::classify_name(Token& t) {
     if (c != SourceReader::kEof) reader_.push_back();
     first_name_seen_ = true;
     if (c == ':') {
-        t.symbol = symbols_.find_or_enter(t.text).first;
+        t.symbol = enter().first;
         t.code = tok::kSymbol;
         return;
     }
-    if (Symbol* m = symbols_.find_macro(t.text)) {
+    if (Symbol* m = macro()) {
         t.code = tok::kMacroName;
         t.symbol = m;
         return;

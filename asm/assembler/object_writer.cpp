@@ -104,6 +104,7 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
                                    : 3;
     uint32_t first_global = 0;
     std::vector<Symbol*> order;
+    order.reserve(sy.size());
     for (Symbol* s = sy.first(); s; s = SymbolTable::next(s))
         s->object_index = kNoIndex;
     if (compiler) dbg.debug->apply_indexes();
@@ -127,6 +128,7 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
     if (!any_global) first_global = 0;
 
     const auto& all = segs.all();
+    m.sections.reserve(all.size());
     bool any_reloc = false;
     for (const auto& sp : all) {
         const Segment& g = *sp;
@@ -163,6 +165,7 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
             for (fm::BlockRecord& b : sec.blocks)
                 b.address = sec.placement.address + b.offset;
         sec.data = g.data;
+        sec.relocations.reserve(g.relocations.size());
         for (size_t i = 0; i < g.relocations.size(); ++i) {
             fm::Relocation r = g.relocations[i];
             const Symbol* s = g.reloc_symbols[i];
@@ -218,6 +221,7 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
 
     // .file, its auxiliary entry, the module name (or the compiler's debug entries in their
     // place), the scope entries, then the indexed symbols.
+    m.symbols.reserve(order.size() + 3 + (source_debug ? dbg.lines->scope_entry_count() : 0));
     if (compiler) {
         dbg.debug->append_entries(m.symbols, first_global, m, line_records_offset(m));
     } else {

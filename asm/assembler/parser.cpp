@@ -794,19 +794,26 @@ namespace {
 // The binary operator levels of expressions, loosest first.
 enum BinaryLevel { kRelational, kOrXor, kAnd, kAdditive, kMultiplicative };
 
-bool binary_operator_of(int level, uint16_t code) {
-    switch (level) {
-    case kRelational:
-        return tok::is_relational(code);
-    case kOrXor:
-        return code == tok::kOr || code == tok::kXor;
-    case kAnd:
-        return code == tok::kAnd;
-    case kAdditive:
-        return code == tok::kPlus || code == tok::kMinus;
+// The level a binary operator binds at; -1 for a token that is none.
+int binary_level_of(uint16_t code) {
+    if (tok::is_relational(code)) return kRelational;
+    switch (code) {
+    case tok::kOr:
+    case tok::kXor:
+        return kOrXor;
+    case tok::kAnd:
+        return kAnd;
+    case tok::kPlus:
+    case tok::kMinus:
+        return kAdditive;
+    case tok::kStar:
+    case tok::kSlash:
+    case tok::kMod:
+    case tok::kShr:
+    case tok::kShl:
+        return kMultiplicative;
     default:
-        return code == tok::kStar || code == tok::kSlash || code == tok::kMod ||
-               code == tok::kShr || code == tok::kShl;
+        return -1;
     }
 }
 
@@ -820,14 +827,21 @@ ExprNode* Parser::multiplicative() {
     return binary_level(kMultiplicative);
 }
 
-// Left-associative operators of `level` over operands of the next tighter level.
+// Left-associative operators of `level` and tighter over unary operands, by precedence
+// climbing: one step per operator instead of one call per level per operand.
 ExprNode* Parser::binary_level(int level) {
-    if (level > kMultiplicative) return unary_level();
-    ExprNode* l = binary_level(level + 1);
-    while (binary_operator_of(level, t_.code)) {
+    return climb(unary_level(), level);
+}
+
+ExprNode* Parser::climb(ExprNode* l, int level) {
+    for (int op_level; (op_level = binary_level_of(t_.code)) >= level;) {
         uint16_t op = t_.code;
         advance();
-        l = ex_.binary(op, l, binary_level(level + 1));
+        ExprNode* r = unary_level();
+        // Tighter operators behind the right operand take it first.
+        while (binary_level_of(t_.code) > op_level)
+            r = climb(r, op_level + 1);
+        l = ex_.binary(op, l, r);
     }
     return l;
 }

@@ -46,6 +46,7 @@ class Parser {
     bool rest_of_line(Statement& st);
     void recover();
     ExprNode* binary_level(int level);
+    ExprNode* climb(ExprNode* left, int level);
     ExprNode* multiplicative();
     ExprNode* unary_level();
     ExprNode* primary();

@@ -8,7 +8,15 @@ void SourceReader::open(std::string name, std::string text) {
     levels_.clear();
     levels_.push_back(Level{});
     cur().name = std::move(name);
-    cur().text = std::move(text);
+    cur().owned = std::make_unique<std::string>(std::move(text));
+    cur().text = *cur().owned;
+}
+
+void SourceReader::open_view(std::string name, std::string_view text) {
+    levels_.clear();
+    levels_.push_back(Level{});
+    cur().name = std::move(name);
+    cur().text = text;
 }
 
 bool SourceReader::push(InputKind kind, std::string name, std::string text) {
@@ -16,7 +24,8 @@ bool SourceReader::push(InputKind kind, std::string name, std::string text) {
     Level l;
     l.kind = kind;
     l.name = std::move(name);
-    l.text = std::move(text);
+    l.owned = std::make_unique<std::string>(std::move(text));
+    l.text = *l.owned;
     levels_.push_back(std::move(l));
     return true;
 }
@@ -104,14 +113,9 @@ bool SourceReader::take_too_long() {
     return true;
 }
 
-void SourceReader::replace_current(char c) {
-    Level& l = cur();
-    if (l.pos > 0 && l.pos <= l.text.size()) l.text[l.pos - 1] = c;
-}
-
 std::string_view SourceReader::line_text() const {
     const Level& l = cur();
-    return std::string_view(l.text).substr(l.line_start, l.pos - l.line_start);
+    return l.text.substr(l.line_start, l.pos - l.line_start);
 }
 
 unsigned SourceReader::line() const {
@@ -135,7 +139,7 @@ SourceReader::NextLine SourceReader::next_line(bool outer) const {
         const void* z = std::memchr(l.text.data() + l.pos, '\x1A', e - l.pos);
         if (z) e = static_cast<size_t>(static_cast<const char*>(z) - l.text.data());
         r.exists = true;
-        r.text = std::string_view(l.text).substr(l.pos, e - l.pos);
+        r.text = l.text.substr(l.pos, e - l.pos);
         r.line = l.line_no;
         r.kind = l.kind;
         for (size_t k = 0; k <= i; ++k) {

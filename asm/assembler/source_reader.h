@@ -2,6 +2,7 @@
 // expansion text) with line counting, the too-long mark and the input stack.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ class SourceReader {
 
     // Starts reading a text (the main source); earlier levels are dropped.
     void open(std::string name, std::string text);
+    // The same without a copy: the text is the caller's and must outlive the level (the
+    // source is read by both passes from one buffer).
+    void open_view(std::string name, std::string_view text);
     // Pushes an include file or a macro expansion text; false when 16 levels are in use.
     bool push(InputKind kind, std::string name, std::string text);
     // Ends the innermost pushed level; false at the main source.
@@ -83,6 +87,27 @@ class SourceReader {
         l.count += static_cast<unsigned>(p - start);
         return std::string_view(s + start, p - start);
     }
+    // The byte at the read position as it stands in the text (0 at the end): a cheap look
+    // before a take_while_in that would take nothing.
+    uint8_t byte_here() const {
+        const Level& l = cur();
+        return l.pos < l.text.size() ? static_cast<uint8_t>(l.text[l.pos]) : 0;
+    }
+    // take_while for a table of accepted bytes that holds false for '\n' and 0x1A (the
+    // names, numbers and blanks of the lexer): one test a byte.
+    std::string_view take_while_in(const std::array<bool, 256>& accept) {
+        Level& l = cur();
+        const size_t start = l.pos;
+        const size_t room = l.count + 1 < kMaxLine ? kMaxLine - 1 - l.count : 0;
+        const size_t end = l.text.size() - start < room ? l.text.size() : start + room;
+        const char* s = l.text.data();
+        size_t p = start;
+        while (p < end && accept[static_cast<uint8_t>(s[p])])
+            ++p;
+        l.pos = p;
+        l.count += static_cast<unsigned>(p - start);
+        return std::string_view(s + start, p - start);
+    }
     void skip_to_line_end();
     // When the too-long mark is set: clears it, steps back, skips the line; true when cut.
     bool take_too_long();
@@ -96,7 +121,6 @@ class SourceReader {
         l.pos = l.mark, l.line_no = l.mark_line, l.line_start = l.mark_start, l.count = 0;
         l.prev_start = std::string::npos;
     }
-    void replace_current(char c);
 
     // Text of the current statement's line from its start up to the current position.
     std::string_view line_text() const;
@@ -123,7 +147,8 @@ class SourceReader {
     struct Level {
         InputKind kind = InputKind::Source;
         std::string name;
-        std::string text;
+        std::unique_ptr<std::string> owned; // null when the text is the caller's
+        std::string_view text;              // owned or not; stable when the level moves
         size_t pos = 0;
         size_t mark = 0;
         unsigned mark_line = 1;

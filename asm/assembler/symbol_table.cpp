@@ -25,22 +25,13 @@ void SymbolTable::set_rules(bool fold_case, bool long_names) {
     long_ = long_names;
 }
 
-// FNV-1a over the whole key: programs with thousands of similar names (LABEL0001 ...)
-// still spread evenly, and the table doubles so chains stay short.
-size_t SymbolTable::hash(std::string_view key) {
-    uint64_t h = 0xcbf29ce484222325u;
-    for (char c : key)
-        h = (h ^ static_cast<uint8_t>(c)) * 0x100000001b3u;
-    return static_cast<size_t>(h ^ (h >> 29));
-}
-
 void SymbolTable::grow() {
     std::vector<Symbol*> bigger(buckets_.size() * 2, nullptr);
     const size_t mask = bigger.size() - 1;
     // Walking the creation list keeps each chain in insertion order.
     for (Symbol* s = first_; s; s = s->next_created) {
         s->next_in_bucket = nullptr;
-        Symbol*& head = bigger[hash(name(*s)) & mask];
+        Symbol*& head = bigger[s->hash & mask];
         Symbol** link = &head;
         while (*link)
             link = &(*link)->next_in_bucket;
@@ -73,16 +64,25 @@ std::string_view SymbolTable::name(const Symbol& s) const {
     return strings_.get(s.pool_offset);
 }
 
-bool SymbolTable::same_name(const Symbol& s, std::string_view key) const {
-    return name(s) == key;
+bool SymbolTable::same_name(const Symbol& s, std::string_view key, uint32_t h) const {
+    return s.hash == h && name(s) == key;
 }
 
 Symbol* SymbolTable::find(std::string_view name) const {
     char buf[kLongName];
     std::string_view key = key_of(name, buf);
-    for (Symbol* s = buckets_[hash(key) & (buckets_.size() - 1)]; s; s = s->next_in_bucket)
-        if (same_name(*s, key)) return s;
+    return find_key(key, hash(key));
+}
+
+Symbol* SymbolTable::find_key(std::string_view key, uint32_t h) const {
+    for (Symbol* s = buckets_[h & (buckets_.size() - 1)]; s; s = s->next_in_bucket)
+        if (same_name(*s, key, h)) return s;
     return nullptr;
+}
+
+Symbol* SymbolTable::find_macro_upper(std::string_view upper, uint32_t h) const {
+    Symbol* s = find_key(upper, h);
+    return s && s->kind() == kMacroName && defined(*s) ? s : nullptr;
 }
 
 Symbol* SymbolTable::find_macro(std::string_view name) const {
@@ -90,12 +90,12 @@ Symbol* SymbolTable::find_macro(std::string_view name) const {
     return s && s->kind() == kMacroName && defined(*s) ? s : nullptr;
 }
 
-std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unindexed) {
+std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unindexed, uint32_t h) {
     if (count_ >= buckets_.size()) grow();
-    size_t b = hash(key) & (buckets_.size() - 1);
+    size_t b = h & (buckets_.size() - 1);
     Symbol* tail = nullptr;
     for (Symbol* s = buckets_[b]; s; s = s->next_in_bucket) {
-        if (same_name(*s, key)) {
+        if (same_name(*s, key, h)) {
             if (s->flags == (kFlagNotWritten | kFlagSetAside)) s->flags = 0;
             return {s, true};
         }
@@ -115,6 +115,7 @@ std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unind
     }
     s->object_index = unindexed ? 0xFFFFFFFFu : 0;
     s->sequence = ++count_;
+    s->hash = h;
     if (compiler_debug_ && key.size() >= 4 &&
         (key.substr(0, 4) == "??ee" || key.substr(0, 4) == "??EE"))
         s->flags = 3;

@@ -3,6 +3,8 @@
 // test and the phase check of values.
 #pragma once
 
+#include "asm/assembler/name_hash.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,9 +58,10 @@ struct Symbol {
     uint16_t attribute;
     uint16_t value;
     uint16_t value2; // bit number of a bit symbol
-    uint32_t object_index;
     uint16_t line;
+    uint32_t object_index;
     uint32_t sequence;
+    uint32_t hash; // name_hash of the key
     Symbol* next_created;
     Symbol* next_in_bucket;
     void* extra; // kind-specific record (macro record, segment record) of the users
@@ -86,7 +89,7 @@ class SymbolTable {
     // Names beginning with "??ee" get flags 3 while compiler debug lines are in force.
     void set_compiler_debug(bool on) { compiler_debug_ = on; }
 
-    static size_t hash(std::string_view key);
+    static uint32_t hash(std::string_view key) { return name_hash(key.data(), key.size()); }
     // The key of a name under the run's rules (W2716 in pass 1 for an over-long kept name).
     std::string prepare(std::string_view name) const;
 
@@ -98,6 +101,16 @@ class SymbolTable {
     std::pair<Symbol*, bool> find_or_enter_exact(std::string_view name);
     // Macro local-symbol names: the name is cut to 8 characters first.
     std::pair<Symbol*, bool> find_or_enter_local(std::string_view name);
+    // True when a name upper-cased and hashed with upper_name_hash is its own key: names are
+    // folded and it is within the significant length.
+    bool upper_is_key(size_t size) const {
+        return fold_ && size <= (long_ ? kLongName : kShortName);
+    }
+    // find_or_enter and find_macro for such a name.
+    std::pair<Symbol*, bool> find_or_enter_upper(std::string_view upper, uint32_t h) {
+        return enter_key(upper, false, h);
+    }
+    Symbol* find_macro_upper(std::string_view upper, uint32_t h) const;
     Symbol* find(std::string_view name) const;
     Symbol* find_macro(std::string_view name) const;
 
@@ -128,9 +141,13 @@ class SymbolTable {
     // As prepare, without allocating: the name itself when it needs no folding, else its
     // folded copy in `buf`.
     std::string_view key_of(std::string_view name, char (&buf)[kLongName]) const;
-    std::pair<Symbol*, bool> enter_key(std::string_view key, bool unindexed);
+    Symbol* find_key(std::string_view key, uint32_t h) const;
+    std::pair<Symbol*, bool> enter_key(std::string_view key, bool unindexed) {
+        return enter_key(key, unindexed, hash(key));
+    }
+    std::pair<Symbol*, bool> enter_key(std::string_view key, bool unindexed, uint32_t h);
     void grow();
-    bool same_name(const Symbol& s, std::string_view key) const;
+    bool same_name(const Symbol& s, std::string_view key, uint32_t h) const;
 
     MemoryPool& pool_;
     StringPool& strings_;

@@ -1,6 +1,8 @@
 #include "asm/utilities/objconv/hex_records.h"
 
+#include <array>
 #include <cctype>
+#include <cstring>
 
 namespace q3v::objconv {
 
@@ -8,9 +10,30 @@ namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
 
+// "00" to "FF", two characters a byte: a data byte is one copy.
+constexpr std::array<char, 512> make_pairs() {
+    std::array<char, 512> t{};
+    for (unsigned v = 0; v < 256; ++v) {
+        t[2 * v] = kDigits[v >> 4];
+        t[2 * v + 1] = kDigits[v & 0xF];
+    }
+    return t;
+}
+constexpr auto kPairs = make_pairs();
+
 void hex2(std::string& out, unsigned v) {
-    out += kDigits[(v >> 4) & 0xF];
-    out += kDigits[v & 0xF];
+    out.append(&kPairs[2 * (v & 0xFF)], 2);
+}
+
+// The data bytes of a record, written in one step.
+void hex_bytes(std::string& out, std::span<const uint8_t> bytes) {
+    const size_t at = out.size();
+    out.resize(at + 2 * bytes.size());
+    char* p = out.data() + at;
+    for (uint8_t b : bytes) {
+        std::memcpy(p, &kPairs[2 * b], 2);
+        p += 2;
+    }
 }
 
 void hexn(std::string& out, uint32_t v, int digits) {
@@ -66,10 +89,9 @@ void append_data_record(std::string& out, HexFormat f, uint32_t address,
         hex2(out, n);
         hexn(out, address & 0xFFFF, 4);
         out += "00";
-        for (uint8_t b : bytes) {
-            hex2(out, b);
+        hex_bytes(out, bytes);
+        for (uint8_t b : bytes)
             sum += b;
-        }
         hex2(out, (0x100 - (sum & 0xFF)) & 0xFF);
         break;
     }
@@ -84,8 +106,7 @@ void append_data_record(std::string& out, HexFormat f, uint32_t address,
         hex2(out, sum & 0xFF);
         out += '6';
         hexn(out, address & 0xFFFFFF, 6);
-        for (uint8_t b : bytes)
-            hex2(out, b);
+        hex_bytes(out, bytes);
         break;
     }
     case HexFormat::S2:
@@ -98,10 +119,9 @@ void append_data_record(std::string& out, HexFormat f, uint32_t address,
         out += f == HexFormat::S2 ? "S2" : "S3";
         hex2(out, count);
         hexn(out, f == HexFormat::S2 ? address & 0xFFFFFF : address, 2 * address_bytes);
-        for (uint8_t b : bytes) {
-            hex2(out, b);
+        hex_bytes(out, bytes);
+        for (uint8_t b : bytes)
             sum += b;
-        }
         hex2(out, ~sum & 0xFF);
         break;
     }
