@@ -93,6 +93,14 @@ struct InSection {
     std::vector<formats::BlockRecord> blocks;
 };
 
+// A class-121 entry of a module that carries function records: where the function's
+// line group starts (its symbol index) and its address.
+struct FunctionRecord {
+    uint32_t position = 0; // symbol index of the entry
+    int16_t section = 0;
+    uint32_t value = 0;
+};
+
 struct Module {
     std::string file;
     std::string member;
@@ -105,6 +113,8 @@ struct Module {
     uint32_t first_output_symbol = 0;
     uint32_t local_count = 0;      // entries it contributes, aux included
     bool function_records = false; // its file entry's type says so
+    std::vector<FunctionRecord> functions;
+    bool regroup_lines = false; // function records and code sections do not pair
     std::string shown_name() const;
 };
 
@@ -153,8 +163,14 @@ struct Segment {
 };
 
 // Flags byte of a global entry.
+// kGlobalAuxKept: the auxiliary entries are a reference's, written as they stand.
+// kGlobalFunctionMerged: a function definition merged into an entry that an earlier module
+// made; written once with the global symbols.
 inline constexpr uint8_t kGlobalAuxKept = 0x01;
-inline constexpr uint8_t kGlobalFunctionMerged = 0x02; // written with the global symbols
+inline constexpr uint8_t kGlobalFunctionMerged = 0x02;
+
+// Flash entry functions of boot-area and flash-area links; the value is the function number.
+inline constexpr uint8_t kClassFlashEntry = 125;
 
 // A function symbol: public or static, its attribute marking a function.
 inline bool is_function_symbol(uint8_t sclass, uint16_t attribute) {
@@ -173,7 +189,6 @@ struct GlobalSymbol {
     std::string def_file;
     Module* def_module = nullptr;
     size_t def_entry = 0; // the defining entry's index in its module's symbol table
-    uint32_t next = 0;
     std::vector<formats::SymbolEntry> aux;
     uint32_t output_index = 0;
     uint8_t flags = 0;           // kGlobal* bits
@@ -212,6 +227,7 @@ class Linker {
 
     // Modules and link-wide marks.
     std::vector<std::unique_ptr<Module>> modules;
+    std::unordered_map<std::string, std::string> module_names; // name -> first file
     uint16_t chip_code = 0;
     std::string device_file_name, first_file;
     uint16_t format_word = 0;
@@ -262,7 +278,9 @@ class Linker {
 
     // Global symbols: index 1.. (0 unused).
     std::vector<GlobalSymbol> globals{1};
-    std::array<uint32_t, 2000> buckets{};
+    // Name -> index. A table that grows with the link keeps lookups constant-time; the
+    // fixed 2000-bucket chains made large links quadratic.
+    std::unordered_map<std::string, uint32_t> global_index;
     uint32_t global_count = 0;
     uint32_t entry_address = 0;
     std::vector<std::string> flash_table{257};

@@ -18,7 +18,7 @@ struct RelocCase {
     std::vector<int> messages;
 };
 
-TEST(Relocation, KindsWidthsAndRanges) {
+TEST(LinkRelocation, KindsWidthsAndRanges) {
     const RelocCase cases[] = {
         {0x012, 0, 0x1234, 0x10, 0x1244, {}},     // word
         {0x011, 0, 0x12, 0, 0x12, {}},            // byte
@@ -60,7 +60,7 @@ TEST(Relocation, KindsWidthsAndRanges) {
     }
 }
 
-TEST(Relocation, WidthsAndNames) {
+TEST(LinkRelocation, WidthsAndNames) {
     EXPECT_EQ(relocation_width(0x011), 1u);
     EXPECT_EQ(relocation_width(0x012), 2u);
     EXPECT_EQ(relocation_width(0x014), 3u);
@@ -74,7 +74,7 @@ TEST(Relocation, WidthsAndNames) {
     EXPECT_STREQ(relocation_name(0x150), "");
 }
 
-TEST(Relocation, Banks) {
+TEST(LinkRelocation, Banks) {
     RelocContext ctx;
     ctx.banked = true;
     ctx.bank_start = 0x8000;
@@ -88,7 +88,7 @@ TEST(Relocation, Banks) {
 // ---------------------------------------------------------------------------------------
 // A small linker fixture: device data set by hand, modules built in memory.
 
-struct Fixture : ::testing::Test {
+struct LinkFixture : ::testing::Test {
     Linker l;
     void SetUp() override {
         l.init_names();
@@ -160,14 +160,14 @@ struct Fixture : ::testing::Test {
 // ---------------------------------------------------------------------------------------
 // Symbol merge rules.
 
-TEST_F(Fixture, MultipleDefinitionNamesSecondAndFirstFile) {
+TEST_F(LinkFixture, MultipleDefinitionNamesSecondAndFirstFile) {
     add_module("a.rel", {code("C", 2)}, {fm::SymbolEntry::symbol("_x", 0, 1, 0, 32)});
     add_module("b.rel", {code("C", 2)}, {fm::SymbolEntry::symbol("_x", 0, 1, 0, 32)});
     EXPECT_EQ(output(), "RAQ3V0 error E3404: Multiple symbol definition '_x' in file 'b.rel'. "
                         "First defined in file 'a.rel'\n");
 }
 
-TEST_F(Fixture, TypeMismatchAndItsExemption) {
+TEST_F(LinkFixture, TypeMismatchAndItsExemption) {
     add_module("a.rel", {code("C", 2)}, {fm::SymbolEntry::symbol("_f", 0, 1, 0, 32, 0, 0)});
     add_module("b.rel", {}, {fm::SymbolEntry::symbol("_f", 0, 0, 0, 2, 0, 2)});    // exempt
     add_module("c.rel", {}, {fm::SymbolEntry::symbol("_f", 0, 0, 0x40, 2, 0, 0)}); // bit 6
@@ -176,7 +176,7 @@ TEST_F(Fixture, TypeMismatchAndItsExemption) {
     EXPECT_EQ(l.rep.errors, 1);
 }
 
-TEST_F(Fixture, ReferenceThenDefinitionTakesTheDefinition) {
+TEST_F(LinkFixture, ReferenceThenDefinitionTakesTheDefinition) {
     add_module("a.rel", {}, {fm::SymbolEntry::symbol("_y", 0, 0, 0, 2)});
     EXPECT_TRUE(l.any_undefined());
     add_module("b.rel", {code("C", 4)}, {fm::SymbolEntry::symbol("_y", 3, 1, 0, 32)});
@@ -187,7 +187,7 @@ TEST_F(Fixture, ReferenceThenDefinitionTakesTheDefinition) {
     output();
 }
 
-TEST_F(Fixture, DuplicateModuleName) {
+TEST_F(LinkFixture, DuplicateModuleName) {
     add_module("a.rel", {}, {});
     add_module("a.rel", {}, {});
     EXPECT_EQ(output(), "RAQ3V0 error E3410: Multiple module name definition 'a.rel' in file "
@@ -197,7 +197,7 @@ TEST_F(Fixture, DuplicateModuleName) {
 // ---------------------------------------------------------------------------------------
 // Allocation.
 
-TEST_F(Fixture, TwoSectionsOfOneNameAreJoined) {
+TEST_F(LinkFixture, TwoSectionsOfOneNameAreJoined) {
     add_module("a.rel", {code("CODE", 5, 0x2020)}, {});
     add_module("b.rel", {code("CODE", 3, 0x2020)}, {});
     add_module("c.rel", {code("ODD", 5)}, {});
@@ -215,7 +215,7 @@ TEST_F(Fixture, TwoSectionsOfOneNameAreJoined) {
     EXPECT_EQ(output(), "");
 }
 
-TEST_F(Fixture, FixedSectionAndUnplaceable) {
+TEST_F(LinkFixture, FixedSectionAndUnplaceable) {
     fm::Section at = code("VEC", 2, 0x1020);
     at.placement.kind = fm::kPlaceFixed;
     at.placement.attribute = 1;
@@ -227,7 +227,7 @@ TEST_F(Fixture, FixedSectionAndUnplaceable) {
     EXPECT_EQ(output(), "RAQ3V0 error E3206: Segment 'BIG' can't allocate to memory - ignored\n");
 }
 
-TEST_F(Fixture, UserSegmentSuppressesOptionBytes) {
+TEST_F(LinkFixture, UserSegmentSuppressesOptionBytes) {
     l.dev.option_defined = {true, true, false, false, true};
     fm::Section at = code("OPT", 2, 0x1020);
     at.placement.kind = fm::kPlaceFixed;
@@ -242,7 +242,7 @@ TEST_F(Fixture, UserSegmentSuppressesOptionBytes) {
     output();
 }
 
-TEST(Allocation, SortKeyOrder) {
+TEST(LinkAllocation, SortKeyOrder) {
     Segment fixed, relo, secur, calf;
     fixed.attribute = 1;
     fixed.placement.kind = 1;
@@ -257,7 +257,7 @@ TEST(Allocation, SortKeyOrder) {
 // ---------------------------------------------------------------------------------------
 // Directive file.
 
-TEST_F(Fixture, DirectiveMemoryAndMerge) {
+TEST_F(LinkFixture, DirectiveMemoryAndMerge) {
     l.opt.directive_file = "l.dr";
     add_module("a.rel", {code("CODE", 4)}, {});
     l.directive_text = "memory ROM : ( 0, 1000H ) ; comment\n"
@@ -281,7 +281,7 @@ TEST_F(Fixture, DirectiveMemoryAndMerge) {
     EXPECT_TRUE(l.rep.abort);
 }
 
-TEST_F(Fixture, DirectiveMergeChecks) {
+TEST_F(LinkFixture, DirectiveMergeChecks) {
     l.opt.directive_file = "l.dr";
     fm::Section at = code("FIX", 2, 0x1020);
     at.placement.kind = fm::kPlaceFixed;
@@ -297,7 +297,7 @@ TEST_F(Fixture, DirectiveMergeChecks) {
 // ---------------------------------------------------------------------------------------
 // Writing: relocation of a paired bit-instruction field at the very end of a block.
 
-TEST_F(Fixture, PairedRecordsEndingAtBlockEndArePatched) {
+TEST_F(LinkFixture, PairedRecordsEndingAtBlockEndArePatched) {
     fm::Section s = code("C", 4);
     // Two records at offset 2, each two bytes wide: the field is offsets 2-3, inside the block.
     s.relocations.push_back({0x0E2, 2, 3, 0});
@@ -317,7 +317,7 @@ TEST_F(Fixture, PairedRecordsEndingAtBlockEndArePatched) {
     EXPECT_EQ(output(), "");
 }
 
-TEST_F(Fixture, FieldPastBlockEndIsRefused) {
+TEST_F(LinkFixture, FieldPastBlockEndIsRefused) {
     fm::Section s = code("C", 4);
     s.relocations.push_back({0x012, 3, 0xFFFFFFFF, 0x1234});
     add_module("a.rel", {s}, {});
@@ -327,7 +327,7 @@ TEST_F(Fixture, FieldPastBlockEndIsRefused) {
                         "'a.rel', segment 'C', address    0H, type 'word')\n");
 }
 
-TEST_F(Fixture, NonZeroRelocationPaddingEndsTheLink) {
+TEST_F(LinkFixture, NonZeroRelocationPaddingEndsTheLink) {
     fm::Section s = code("C", 4);
     s.relocations.push_back({0x012, 0, 0xFFFFFFFF, 0x1234});
     add_module("a.rel", {s}, {});
@@ -338,7 +338,7 @@ TEST_F(Fixture, NonZeroRelocationPaddingEndsTheLink) {
                         "hostmachine)\nProgram Aborted.\n");
 }
 
-TEST_F(Fixture, TooManyGlobalsIsReportedWhenModulesAreWritten) {
+TEST_F(LinkFixture, TooManyGlobalsIsReportedWhenModulesAreWritten) {
     std::vector<fm::SymbolEntry> syms;
     for (int i = 0; i < 0x10000; ++i)
         syms.push_back(fm::SymbolEntry::symbol("_s" + std::to_string(i), 0, -1, 0, 32));
@@ -349,7 +349,7 @@ TEST_F(Fixture, TooManyGlobalsIsReportedWhenModulesAreWritten) {
     EXPECT_EQ(output(), "RAQ3V0 error F3423: Too many public symbol\nProgram Aborted.\n");
 }
 
-TEST_F(Fixture, FileLocalSectionNamedByAMergeTakesItsSourceName) {
+TEST_F(LinkFixture, FileLocalSectionNamedByAMergeTakesItsSourceName) {
     l.names["*LOC"] = 2;
     fm::Section local = code("LOC", 2, 0x20 | 0x1000);
     fm::Section shared = code("LOC", 2, 0x20);

@@ -6,6 +6,7 @@
 #include "asm/linker/allocation.h"
 #include "asm/linker/auxiliary.h"
 #include "asm/linker/context.h"
+#include "asm/linker/line_groups.h"
 #include "platform/clock.h"
 
 namespace q3v::link {
@@ -323,6 +324,12 @@ void Linker::write_load_module() {
                 e.resolved = true;
             }
             e.value = value;
+            if (sy.storage_class == kClassFlashEntry) check_flash_entry(m, sy);
+            // Code of a flash-area link lies from the flash start up; a segment below it
+            // belongs to the boot image.
+            if (sy.storage_class == fm::kClassSection && flash_link && !m.linked_input &&
+                e.resolved && value < flash_start)
+                report(3, 429, {sy.name, m.file});
             if (opt.symbols) {
                 fm::SymbolEntry copy = sy;
                 copy.value = value;
@@ -341,6 +348,8 @@ void Linker::write_load_module() {
             i += sy.aux_count;
         }
 
+        std::vector<std::vector<uint32_t>> order =
+            line_order(m, m.regroup_lines && !flash_link && opt.symbols);
         for (InSection& s : m.sections) {
             if (!s.segment || s.dropped || s.segment->output_number == 0) continue;
             size_t slot = seg_slot(s.segment);
@@ -351,9 +360,9 @@ void Linker::write_load_module() {
             }
             if (!opt.symbols) continue;
             uint32_t delta = s.output_address - object_base(s);
-            uint32_t k = s.sec->line_first;
-            for (const fm::LineRecord& lr : m.obj.section_lines(*s.sec)) {
-                LinePlace& place = line_places[mi][k++];
+            for (uint32_t k : order[size_t(s.number - 1)]) {
+                const fm::LineRecord& lr = m.obj.lines[k];
+                LinePlace& place = line_places[mi][k];
                 fm::LineRecord o = lr;
                 if (lr.line != 0) {
                     o.address = lr.address + delta;

@@ -24,7 +24,7 @@ fm::SymbolEntry aux(std::initializer_list<uint32_t> words) {
 
 // Links modules that went through the object writer and reader, and reads the load module
 // back with its raw bytes.
-struct LoadModuleFixture : ::testing::Test {
+struct LinkLoadModuleFixture : ::testing::Test {
     Linker l;
     std::string dir;
     std::vector<uint8_t> bytes;
@@ -121,10 +121,10 @@ struct LoadModuleFixture : ::testing::Test {
 
 // Module b, after a plain module a of 4 entries: a function "_f" with its debug entries,
 // a structure tag, a member and ".eos". Entries of b: 3 _f, 5 .bf, 7 .ef, 9 tag, 11 m, 12 .eos.
-void add_modules(LoadModuleFixture& f, uint32_t tag_of_f) {
+void add_modules(LinkLoadModuleFixture& f, uint32_t tag_of_f) {
     f.add("a.rel", 0, 4, {{3, 0, 0}, {0, 1, 0}},
           {fm::SymbolEntry::symbol("L1", 0, 1, 0, fm::kClassLocalLabel)});
-    uint32_t fun_lines = LoadModuleFixture::object_lines(8);
+    uint32_t fun_lines = LinkLoadModuleFixture::object_lines(8);
     f.add("b.rel", 0x3F, 8, {{3, 0, 0}, {0, 1, 0}, {4, 2, 0}, {5, 0, 0}},
           {fm::SymbolEntry::symbol("_f", 0, 1, 0x24, fm::kClassPublic, 1, 2),
            aux({tag_of_f, 8, fun_lines, 9, 0}),
@@ -135,7 +135,7 @@ void add_modules(LoadModuleFixture& f, uint32_t tag_of_f) {
            fm::SymbolEntry::symbol(".eos", 2, -1, 0, fm::kClassEndOfStruct, 1), aux({9, 2 << 16})});
 }
 
-TEST_F(LoadModuleFixture, FunctionOfAModuleWithFunctionRecordsGoesOutWithItsModule) {
+TEST_F(LinkLoadModuleFixture, FunctionOfAModuleWithFunctionRecordsGoesOutWithItsModule) {
     add_modules(*this, 0);
     link();
     EXPECT_EQ(output(), "");
@@ -160,7 +160,7 @@ TEST_F(LoadModuleFixture, FunctionOfAModuleWithFunctionRecordsGoesOutWithItsModu
     EXPECT_EQ(out.lines[4].address, out.lines[1].address + 8);
 }
 
-TEST_F(LoadModuleFixture, MergedFunctionGoesOutWithTheGlobalsAdjustedByItsModule) {
+TEST_F(LinkLoadModuleFixture, MergedFunctionGoesOutWithTheGlobalsAdjustedByItsModule) {
     add_modules(*this, 11);
     l.globals[l.lookup("_f")].flags = kGlobalFunctionMerged;
     link();
@@ -177,7 +177,7 @@ TEST_F(LoadModuleFixture, MergedFunctionGoesOutWithTheGlobalsAdjustedByItsModule
     EXPECT_EQ(out.symbols[index_of(named("tag")) + 1].aux_word(3), 4u + 13);
 }
 
-TEST_F(LoadModuleFixture, ModuleWithoutFunctionRecordsLeavesItsFunctionToTheGlobals) {
+TEST_F(LinkLoadModuleFixture, ModuleWithoutFunctionRecordsLeavesItsFunctionToTheGlobals) {
     add("a.rel", 0, 4, {},
         {fm::SymbolEntry::symbol("_f", 0, 1, 0x24, fm::kClassPublic, 1, 2), aux({0, 4, 0, 0})});
     link();
@@ -185,6 +185,75 @@ TEST_F(LoadModuleFixture, ModuleWithoutFunctionRecordsLeavesItsFunctionToTheGlob
     ASSERT_EQ(out.symbols.size(), 5u);
     EXPECT_EQ(index_of(named("_f")), 3u);
     EXPECT_EQ(out.symbols[4].aux_word(1), 4u);
+}
+
+// Two code-segment scope records for one code section: the records do not pair with the
+// sections, so the line groups go out in the records' address order.
+TEST_F(LinkLoadModuleFixture, LineGroupsOfAModuleWithUnpairedFunctionRecordsAreRegrouped) {
+    add("b.rel", 0x1F, 8, {{3, 0, 0}, {4, 10, 0}, {5, 0, 0}, {0, 20, 0}},
+        {fm::SymbolEntry::symbol(".asm", 4, 1, 0, fm::kClassScopeAsm, 1), aux({}),
+         fm::SymbolEntry::symbol(".asm", 0, 1, 0, fm::kClassScopeAsm, 1), aux({})});
+    EXPECT_TRUE(l.modules[0]->regroup_lines);
+    link();
+    EXPECT_EQ(output(), "");
+    ASSERT_EQ(out.lines.size(), 4u);
+    EXPECT_EQ(out.lines[0], (fm::LineRecord{5, 0, 0}));
+    EXPECT_EQ(out.lines[1], (fm::LineRecord{0x80, 20, 0}));
+    EXPECT_EQ(out.lines[2], (fm::LineRecord{3, 0, 0}));
+    EXPECT_EQ(out.lines[3], (fm::LineRecord{0x84, 10, 0}));
+}
+
+TEST_F(LinkLoadModuleFixture, OneFunctionRecordPerCodeSectionKeepsTheOrder) {
+    add("b.rel", 0x1F, 8, {{4, 10, 0}, {3, 0, 0}, {0, 20, 0}},
+        {fm::SymbolEntry::symbol(".asm", 4, 1, 0, fm::kClassScopeAsm, 1), aux({})});
+    EXPECT_FALSE(l.modules[0]->regroup_lines);
+    link();
+    EXPECT_EQ(output(), "");
+    ASSERT_EQ(out.lines.size(), 3u);
+    EXPECT_EQ(out.lines[0], (fm::LineRecord{0x84, 10, 0}));
+}
+
+// A reference with entries of its own made the global entry; the function's definition in
+// a module with function records merges into it, brings its own entries and goes out once
+// with the global symbols, its line pointer moved like the module's.
+TEST_F(LinkLoadModuleFixture, FunctionDefinitionMergedIntoAReferenceGoesOutWithTheGlobals) {
+    add("r.rel", 0, 4, {},
+        {fm::SymbolEntry::symbol("_f", 0, 0, 0x24, fm::kClassExternal, 1, 2), aux({7, 1, 0, 0})});
+    EXPECT_EQ(l.globals[l.lookup("_f")].flags, kGlobalAuxKept);
+    add_modules(*this, 11);
+    const GlobalSymbol& g = l.globals[l.lookup("_f")];
+    EXPECT_EQ(g.flags, kGlobalFunctionMerged);
+    ASSERT_EQ(g.aux.size(), 1u);
+    EXPECT_EQ(g.aux[0].aux_word(1), 8u);
+    link();
+    EXPECT_EQ(output(), "");
+    const fm::SymbolEntry& f = named("_f");
+    ASSERT_EQ(index_of(f), out.symbols.size() - 2); // 3 + 4 + 12 locals, then _f and its aux
+    EXPECT_EQ(out.symbols[index_of(f) + 1].aux_word(2), output_lines() + 2 * 8);
+    EXPECT_EQ(out.lines[2].address, index_of(f)); // b's function group names the global
+}
+
+// Flash entry functions are checked when the module is written, against the complete
+// global table.
+TEST_F(LinkLoadModuleFixture, FlashEntryFunctionsOfABootLink) {
+    l.opt.boot = true;
+    l.opt.boot_address = 0x2000;
+    add("a.rel", 0, 4, {},
+        {fm::SymbolEntry::symbol("@f1", 3, -1, 0, kClassFlashEntry),
+         fm::SymbolEntry::symbol("@f2", 3, -1, 0, kClassFlashEntry),
+         fm::SymbolEntry::symbol("@f1", 4, -1, 0, kClassFlashEntry)});
+    add("b.rel", 0, 4, {}, {fm::SymbolEntry::symbol("_f1", 0, 1, 0, fm::kClassPublic)});
+    link();
+    std::string text = output();
+    EXPECT_NE(text.find("E3432: Illegal allocate an EXT_FUNC function '@f1' (file 'b.rel')"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("E3431: There are different function name in same ID(3) (file 'a.rel')"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("E3425: There are different function ID in same name '@f1' (file 'a.rel')"),
+              std::string::npos)
+        << text;
 }
 
 } // namespace

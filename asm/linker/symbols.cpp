@@ -21,17 +21,14 @@ std::string upper(std::string s) {
 }
 
 uint32_t Linker::lookup(const std::string& name) const {
-    for (uint32_t i = buckets[name_hash(name)]; i; i = globals[i].next)
-        if (globals[i].name == name) return i;
-    return 0;
+    auto it = global_index.find(name);
+    return it == global_index.end() ? 0 : it->second;
 }
 
 uint32_t Linker::add_global(const GlobalSymbol& g) {
     uint32_t index = uint32_t(globals.size());
     globals.push_back(g);
-    uint32_t& head = buckets[name_hash(g.name)];
-    globals.back().next = head;
-    head = index;
+    global_index.emplace(g.name, index);
     ++global_count;
     return index;
 }
@@ -94,15 +91,12 @@ void Linker::enter_symbols(Module& m) {
             break;
         case fm::kClassModule:
             has_module_name = true;
-            for (const auto& other : modules)
-                if (other.get() != &m && other->module_name == s.name) {
-                    report(3, 410, {s.name, m.file, other->file});
-                    break;
-                }
+            if (auto [it, fresh] = module_names.emplace(s.name, m.file); !fresh)
+                report(3, 410, {s.name, m.file, it->second});
             m.module_name = s.name;
             break;
-        case 125:
-            check_flash_entry(m, s);
+        case fm::kClassScopeAsm:
+            if (m.function_records) m.functions.push_back({uint32_t(i), s.section, s.value});
             break;
         default:
             break;
@@ -133,6 +127,7 @@ void Linker::enter_symbols(Module& m) {
         }
         uint32_t gi = lookup(s.name);
         if (!gi) {
+            if (!n.section && !n.aux.empty()) n.flags = kGlobalAuxKept;
             add_global(n);
             i = aux_end - 1;
             continue;
@@ -167,10 +162,16 @@ void Linker::enter_symbols(Module& m) {
             }
             if (((e.type >> 8) & 0xF) == 3) e.type = uint16_t((e.type & ~0x1F) | (n.type & 0x1F));
             if (e.sclass != fm::kClassPublic) e.sclass = n.sclass;
-            if (e.aux_count == 0) {
+            // A function's own auxiliary entries carry its line-record pointer and the
+            // indices of its debug entries; a reference's entries kept in their place would
+            // be adjusted against the defining module, so the definition's replace them.
+            bool function = is_function_symbol(n.sclass, n.attribute) && m.function_records;
+            if (e.aux_count == 0 || (function && n.aux_count != 0)) {
                 e.aux_count = n.aux_count;
                 e.aux = n.aux;
+                e.flags &= uint8_t(~kGlobalAuxKept);
             }
+            if (function) e.flags |= kGlobalFunctionMerged;
             e.def_section = n.def_section;
             e.def_file = n.def_file;
             e.def_module = n.def_module;
@@ -179,6 +180,14 @@ void Linker::enter_symbols(Module& m) {
         i = aux_end - 1;
     }
     if (!has_module_name) report(3, 401, {m.file});
+    // Function records that do not pair with the code sections mean that the module's line
+    // records are not in function order.
+    if (m.function_records) {
+        size_t code = 0;
+        for (const InSection& sec : m.sections)
+            if ((sec.sec->flags & fm::kSectionTypeMask) == fm::kSectionCode) ++code;
+        m.regroup_lines = m.functions.size() != code;
+    }
 }
 
 void Linker::set_entry_address() {

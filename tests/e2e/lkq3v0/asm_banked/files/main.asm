@@ -1,0 +1,20 @@
+; Common code: selects bank 1 by the bank number of FAR and calls it.
+$PROCESSOR(q3v0b48)
+	NAME	MAIN
+	PUBLIC	START, RES
+	EXTRN	FAR
+
+VECT	CSEG	AT 0
+	DW	START
+
+	CSEG
+START:	MOVW	SP, #0FE00H
+	MOV	A, #BANKNUM FAR
+	MOV	BANK, A
+	CALL	!FAR
+	MOV	!RES, A
+	HALT
+
+	DSEG
+RES:	DS	1
+	END

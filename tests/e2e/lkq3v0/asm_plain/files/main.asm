@@ -1,0 +1,26 @@
+; Main module: a routine of util.rel and two routines that the library supplies.
+$PROCESSOR(q3v0a12)
+	NAME	MAIN
+	PUBLIC	START, RESULT
+	EXTRN	TWICE, ADD3, TABLE
+
+VECT	CSEG	AT 0
+	DW	START
+
+	CSEG
+START:	MOVW	SP, #0FE00H
+	MOV	A, #5
+	CALL	!TWICE
+	CALL	!ADD3
+	MOV	RESULT, A
+	MOVW	HL, #TABLE
+	MOV	A, [HL]
+	MOV	!COPY, A
+	HALT
+
+	DSEG	SADDR
+RESULT:	DS	1
+
+	DSEG
+COPY:	DS	1
+	END

@@ -1,0 +1,21 @@
+; Security ID and option byte 0 from the source; the linker adds option bytes 1 to 4.
+$PROCESSOR(q3v0c32)
+	NAME	MAIN
+	PUBLIC	START
+	EXTRN	SETUP, BUF
+
+VECT	CSEG	AT 0
+	DW	START
+
+OPT0	CSEG	AT 80H
+	DB	7FH
+
+	CSEG	SECUR_ID
+	DB	11H, 22H, 33H, 44H, 55H, 66H, 77H, 88H, 99H, 0AAH
+
+	CSEG
+START:	MOVW	SP, #0FE00H
+	CALL	!SETUP
+	MOV	A, !BUF
+	HALT
+	END
