@@ -237,7 +237,10 @@ void Linker::write_load_module() {
         const Module& m = *modules[module];
         for (size_t k = 0; k < count; ++k) {
             fm::SymbolEntry a = aux[k];
-            if (!only_first_word_set || a.aux_word(0) != 0) {
+            // A global's entries are adjusted when their first word is set; a function's
+            // always, since its line pointer and end index stand in later words (a
+            // function with no tag would keep offsets into its object file).
+            if (!only_first_word_set || a.aux_word(0) != 0 || rule.line_word) {
                 if (adjust_aux(rule, m.first_output_symbol, a)) {
                     uint64_t off = a.aux_word(2);
                     uint64_t start = line_starts[module];

@@ -177,6 +177,17 @@ TEST_F(LinkLoadModuleFixture, MergedFunctionGoesOutWithTheGlobalsAdjustedByItsMo
     EXPECT_EQ(out.symbols[index_of(named("tag")) + 1].aux_word(3), 4u + 13);
 }
 
+TEST_F(LinkLoadModuleFixture, MergedFunctionWithoutATagStillGetsItsLinePointerAndEndIndex) {
+    add_modules(*this, 0);
+    l.globals[l.lookup("_f")].flags = kGlobalFunctionMerged;
+    link();
+    EXPECT_EQ(output(), "");
+    const fm::SymbolEntry& fa = out.symbols[index_of(named("_f")) + 1];
+    EXPECT_EQ(fa.aux_word(0), 0u);
+    EXPECT_EQ(fa.aux_word(2), output_lines() + 2 * 8);
+    EXPECT_EQ(fa.aux_word(3), 13u);
+}
+
 TEST_F(LinkLoadModuleFixture, ModuleWithoutFunctionRecordsLeavesItsFunctionToTheGlobals) {
     add("a.rel", 0, 4, {},
         {fm::SymbolEntry::symbol("_f", 0, 1, 0x24, fm::kClassPublic, 1, 2), aux({0, 4, 0, 0})});
