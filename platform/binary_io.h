@@ -104,18 +104,9 @@ class ByteWriter {
 
     // Each field is one append (one capacity check), not one per byte.
     void u8(uint8_t v) { buf_.push_back(v); }
-    void u16(uint16_t v) {
-        const uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};
-        buf_.insert(buf_.end(), b, b + 2);
-    }
-    void u24(uint32_t v) {
-        const uint8_t b[3] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16)};
-        buf_.insert(buf_.end(), b, b + 3);
-    }
-    void u32(uint32_t v) {
-        const uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-        buf_.insert(buf_.end(), b, b + 4);
-    }
+    void u16(uint16_t v) { put<2>(v); }
+    void u24(uint32_t v) { put<3>(v); }
+    void u32(uint32_t v) { put<4>(v); }
     void bytes(std::span<const uint8_t> b) { buf_.insert(buf_.end(), b.begin(), b.end()); }
     // Text padded with NULs (or cut) to exactly n bytes.
     void fixed_text(std::string_view s, size_t n) {
@@ -139,6 +130,14 @@ class ByteWriter {
     }
 
   private:
+    // The low N bytes of v, least significant first.
+    template <size_t N> void put(uint32_t v) {
+        const size_t at = buf_.size();
+        buf_.resize(at + N);
+        uint8_t* p = buf_.data() + at;
+        for (size_t i = 0; i < N; ++i)
+            p[i] = uint8_t(v >> (8 * i));
+    }
     std::vector<uint8_t> buf_;
 };
 
