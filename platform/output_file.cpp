@@ -3,6 +3,7 @@
 #include "platform/cleanup.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
+#include "platform/signals.h"
 #include "platform/temp_files.h"
 
 #include <cerrno>
@@ -83,6 +84,7 @@ bool OutputFile::open(std::string_view path) {
     for (unsigned attempt = 0; attempt < 1000; ++attempt) {
         const std::string name = temp_name_candidate("XXXXXX", seed, attempt);
         const std::string cand = folder + ".q3v" + name + ".tmp";
+        InterruptHold hold; // until the file is registered for removal
         const int fd = ::open(cand.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace q3v::platform {
@@ -73,6 +74,18 @@ void signal_safe_print(const char* text) {
         text += n;
         left -= size_t(n);
     }
+}
+
+InterruptHold::InterruptHold() {
+    sigset_t block;
+    sigemptyset(&block);
+    sigaddset(&block, SIGINT);
+    sigaddset(&block, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &block, &old_);
+}
+
+InterruptHold::~InterruptHold() {
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
 }
 
 } // namespace q3v::platform

@@ -7,6 +7,8 @@
 // to resume the run (an interrupt that is ignored or deferred); a fault never resumes.
 #pragma once
 
+#include <csignal>
+
 namespace q3v::platform {
 
 using SignalCallback = bool (*)(int sig);
@@ -24,5 +26,19 @@ void install_signal_handlers(const SignalSetup& setup);
 
 // Writes a text to the standard output with write(2) only; for use inside callbacks.
 void signal_safe_print(const char* text);
+
+// Holds SIGINT and SIGTERM back while it lives: a file that is created and then registered
+// for removal must not be interrupted between the two, or it would stay behind. A signal
+// that arrives meanwhile is delivered when the hold ends.
+class InterruptHold {
+  public:
+    InterruptHold();
+    ~InterruptHold();
+    InterruptHold(const InterruptHold&) = delete;
+    InterruptHold& operator=(const InterruptHold&) = delete;
+
+  private:
+    sigset_t old_;
+};
 
 } // namespace q3v::platform

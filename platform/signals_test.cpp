@@ -64,6 +64,27 @@ TEST(Signals, TermTakesTheInterruptPathAndCallbackMayResume) {
     EXPECT_EQ(WEXITSTATUS(st), 5);
 }
 
+// An interrupt while a file is created and registered waits for the hold to end, so the
+// clean-up sees the file.
+TEST(Signals, InterruptDuringAHoldArrivesWhenItEnds) {
+    ScratchDir d;
+    const std::string temp = d / "RAholdme";
+    const int st = in_child([&] {
+        install_signal_handlers({.on_interrupt = note, .interrupt_exit_code = 2});
+        {
+            InterruptHold hold;
+            raise(SIGINT);
+            if (g_seen) _exit(10); // delivered too early
+            d.write("RAholdme", "");
+            cleanup_register(temp);
+        }
+        _exit(11); // not reached: the interrupt ends the run here
+    });
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 2);
+    EXPECT_FALSE(exists(temp));
+}
+
 // A real fault, not one the undefined-behaviour checker stops first.
 __attribute__((noinline, no_sanitize("undefined"))) int fault(volatile int* p) {
     return *p;

@@ -1,6 +1,7 @@
 #include "platform/temp_files.h"
 
 #include "platform/paths.h"
+#include "platform/signals.h"
 
 #include <cerrno>
 #include <ctime>
@@ -53,6 +54,7 @@ bool TempFiles::create(std::string_view folder, std::string_view tmpl, uint64_t 
     const bool has_x = !tmpl.empty() && tmpl.back() == 'X';
     for (unsigned attempt = 0; attempt < kAttempts; ++attempt) {
         const std::string path = join_path(folder, temp_name_candidate(tmpl, seed, attempt));
+        InterruptHold hold; // until the file is registered for removal
         const int fd = create_exclusive(path);
         if (fd < 0) {
             if (errno == EEXIST && has_x) continue;
@@ -77,6 +79,7 @@ FILE* TempFiles::open_work(unsigned n) {
         return nullptr;
     }
     const std::string path = work_name(n);
+    InterruptHold hold; // until the file is registered for removal
     const int fd = create_exclusive(path);
     if (fd < 0) return nullptr;
     FILE* f = fdopen(fd, "w+b");

@@ -73,8 +73,12 @@ for t in $targets; do
   # -close_fd_mask=1: the readers' own messages on stdout are noise here. A folder of its
   # own catches whatever a target might write beside its inputs.
   mkdir -p "$build/work/$t"
+  # A whole assembly may legitimately be long: REPT 0FFFFH over a body of a few hundred
+  # bytes is tens of megabytes of source, some seconds even without the sanitizers.
+  limit=10
+  [ "$t" = assembler_run ] && limit=60
   (cd "$build/work/$t" && exec "$build/fuzz/fuzz_$t" "$build/corpus/$t" \
-    -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
+    -max_total_time="$secs" -timeout="$limit" -rss_limit_mb=2048 -close_fd_mask=1 \
     -print_final_stats=1 -artifact_prefix="$top/fuzz/crashes/$t/") >"$logs/$t.log" 2>&1 &
 done
 wait || true

@@ -4,6 +4,7 @@
 #include "asm/formats/device_file.h"
 #include "asm/formats/instruction_set.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -128,8 +129,9 @@ TEST(LexerText, TooLongLineIsCut) {
 // SFR lookup through a device file: records with flags 0x10/0x20 are dropped, 0x40 reports.
 TEST(LexerSfr, LookupThroughDeviceFile) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("asm1_lexer_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    std::string made = (fs::temp_directory_path() / "asm1_lexer_XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr);
+    fs::path dir = made;
     formats::DeviceFile dev;
     dev.header.chip_code = 0x1234;
     dev.header.device_name = "TESTCHIP";

@@ -116,8 +116,9 @@ TEST(Command, ContinuationJoinsLinesAndSkipsComments) {
 class Rewrite : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("lbtest" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
+        std::string made = (fs::temp_directory_path() / "lbtestXXXXXX").string();
+        ASSERT_NE(mkdtemp(made.data()), nullptr);
+        dir_ = made;
         old_ = fs::current_path();
         fs::current_path(dir_);
         const char* stage = std::getenv("Q3V_STAGE");

@@ -38,8 +38,10 @@ TEST(ListConverter, InterruptRemovesPartialOutput) {
     const char* stage = std::getenv("Q3V_STAGE");
     if (!stage) GTEST_SKIP() << "Q3V_STAGE not set";
     const std::string bin = std::string(stage) + "/bin/";
-    fs::path dir = fs::temp_directory_path() / ("lcnv-int-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    // A fresh folder: a name made from the pid alone may meet what an earlier run left.
+    std::string made = (fs::temp_directory_path() / "lcnv-int-XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr);
+    fs::path dir = made;
     auto write = [&](const char* name, const char* text) {
         std::FILE* f = std::fopen((dir / name).c_str(), "w");
         std::fputs(text, f);
