@@ -24,8 +24,19 @@ function(q3v_program name)
   if(Q3V_STATIC_RUNTIME AND NOT P_SHARED_RUNTIME)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
+  # The staged tree has the installed layout, so the program is linked with its installed
+  # run path; a build-time path would be padded with empty entries for the install step to
+  # rewrite, and an empty entry makes the loader look for libraries in the current folder.
+  # Only the programs on the shared runtime use the package's libraries in ../lib; the
+  # others get no run path, so the loader goes straight to the system's.
+  if(P_SHARED_RUNTIME)
+    set(rpath "$ORIGIN/../lib")
+  else()
+    set(rpath "")
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${Q3V_STAGE_BIN}
-                                           INSTALL_RPATH "$ORIGIN/../lib")
+                                           INSTALL_RPATH "${rpath}"
+                                           BUILD_WITH_INSTALL_RPATH ON)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
 
@@ -34,7 +45,8 @@ function(q3v_shared_library name)
   cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
   add_library(${name} SHARED ${P_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PUBLIC ${P_LIBS})
-  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${Q3V_STAGE_LIB})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${Q3V_STAGE_LIB}
+                                           BUILD_WITH_INSTALL_RPATH ON)
   install(TARGETS ${name} LIBRARY DESTINATION lib)
 endfunction()
 
