@@ -394,6 +394,12 @@ def try_scale(name, maker, root, scale):
             return scale * 2
         os.killpg(p.pid, signal.SIGINT)
         rc = finish(p)
+        if rc == -signal.SIGINT and listing(tmp) == [] and listing(work) == before:
+            # On a loaded machine the signal can come before the tool has set up its
+            # handlers; the default action ends it with nothing made yet. Try again.
+            print(f"{name}: the signal at {point} came before the tool was running; "
+                  "trying again", flush=True)
+            return scale
         if rc == 0:
             # Finished in the instant between the check and the signal: not an interrupt.
             print(f"{name}: completed despite the signal at {point}; growing the input",
