@@ -86,8 +86,9 @@ Symbol* SymbolTable::find_macro_upper(std::string_view upper, uint32_t h) const 
 }
 
 Symbol* SymbolTable::find_macro(std::string_view name) const {
-    Symbol* s = find(name);
-    return s && s->kind() == kMacroName && defined(*s) ? s : nullptr;
+    char buf[kLongName];
+    std::string_view key = key_of(name, buf);
+    return find_macro_upper(key, hash(key));
 }
 
 std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unindexed, uint32_t h) {
