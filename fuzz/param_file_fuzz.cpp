@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/driver/comline.h"
+#include "cmdline/comline.h"
 #include "compiler/driver/driver_options.h"
 
 namespace cl = q3v::cmdline;

@@ -1,6 +1,6 @@
 #include "asm/assembler/options.h"
 
-#include "compiler/driver/comline.h"
+#include "cmdline/comline.h"
 #include "platform/env.h"
 #include "platform/paths.h"
 

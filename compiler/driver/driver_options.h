@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "compiler/driver/comline.h"
+#include "cmdline/comline.h"
 
 namespace q3v::cmdline {
 

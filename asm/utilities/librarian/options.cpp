@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "compiler/driver/comline.h"
+#include "cmdline/comline.h"
 #include "platform/env.h"
 #include "platform/paths.h"
 

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <vector>
 
-#include "compiler/driver/comline.h"
-#include "compiler/driver/file_names.h"
+#include "cmdline/comline.h"
+#include "cmdline/file_names.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 

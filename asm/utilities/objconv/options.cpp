@@ -3,7 +3,7 @@
 #include <iterator>
 #include <vector>
 
-#include "compiler/driver/comline.h"
+#include "cmdline/comline.h"
 #include "platform/paths.h"
 
 namespace q3v::objconv {

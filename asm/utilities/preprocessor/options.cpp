@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "asm/utilities/preprocessor/lexer.h"
-#include "compiler/driver/comline.h"
+#include "cmdline/comline.h"
 #include "platform/env.h"
 #include "platform/paths.h"
 
