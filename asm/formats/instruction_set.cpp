@@ -265,8 +265,11 @@ struct TableParser {
         return true;
     }
 
+    // sets=0,2 names the sets a mnemonic or form is in; sets=!1 every set but those named.
     bool sets(std::string_view v, uint16_t& mask) {
         mask = 0;
+        bool except = !v.empty() && v[0] == '!';
+        if (except) v.remove_prefix(1);
         for (char c : v) {
             if (c == ',') continue;
             if (c < '0' || c > '9') {
@@ -277,6 +280,11 @@ struct TableParser {
         }
         if (!mask) {
             error("sets= names no selector");
+            return false;
+        }
+        if (except) mask = uint16_t(~mask & 0x3FF);
+        if (!mask) {
+            error("sets=" + std::string(v) + " leaves no instruction set");
             return false;
         }
         return true;

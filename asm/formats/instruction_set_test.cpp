@@ -34,8 +34,9 @@ const InstructionTable& table() {
 
 const InstructionSet& set(uint8_t sel) {
     static InstructionSet s0 = select_instruction_set(table(), 0);
+    static InstructionSet s1 = select_instruction_set(table(), 1);
     static InstructionSet s2 = select_instruction_set(table(), 2);
-    return sel == 2 ? s2 : s0;
+    return sel == 2 ? s2 : sel == 1 ? s1 : s0;
 }
 
 // Numbers as the assembler writes them: 12, 0FE20H.
@@ -145,13 +146,18 @@ std::string assemble(uint8_t sel, const std::string& stmt, uint16_t location = 0
 TEST(InstructionSetTable, ParsesAndSplitsBySelector) {
     ASSERT_FALSE(table().entries.empty());
     EXPECT_EQ(table().file_version, 0x0100);
-    EXPECT_EQ(set(0).find_mnemonic("MULU"), nullptr);
-    EXPECT_EQ(set(0).find_mnemonic("DIVUW"), nullptr);
-    ASSERT_NE(set(2).find_mnemonic("mulu"), nullptr);
-    ASSERT_NE(set(2).find_mnemonic("DIVUW"), nullptr);
-    EXPECT_EQ(set(2).mnemonics.size(), set(0).mnemonics.size() + 2);
-    EXPECT_TRUE(std::is_sorted(set(2).mnemonics.begin(), set(2).mnemonics.end(),
-                               [](auto& a, auto& b) { return a.name < b.name; }));
+    // Set 1 is the chips without multiply and divide; every other set has both.
+    for (uint8_t sel : {0, 2}) {
+        ASSERT_NE(set(sel).find_mnemonic("mulu"), nullptr) << int(sel);
+        ASSERT_NE(set(sel).find_mnemonic("DIVUW"), nullptr) << int(sel);
+        EXPECT_EQ(set(sel).mnemonics.size(), set(1).mnemonics.size() + 2) << int(sel);
+        EXPECT_TRUE(std::is_sorted(set(sel).mnemonics.begin(), set(sel).mnemonics.end(),
+                                   [](auto& a, auto& b) { return a.name < b.name; }));
+    }
+    EXPECT_EQ(set(1).find_mnemonic("MULU"), nullptr);
+    EXPECT_EQ(set(1).find_mnemonic("DIVUW"), nullptr);
+    for (uint8_t sel = 3; sel <= 9; ++sel)
+        EXPECT_NE(select_instruction_set(table(), sel).find_mnemonic("MULU"), nullptr) << int(sel);
 }
 
 // Every mnemonic the compiler's output and the preprocessor's templates use, with its class.
@@ -404,15 +410,28 @@ const Golden kGolden[] = {
     {"MOV A,R1", "none"},
     {"ADD A,sfr:0FF30H", "none"},
     {"MOVW BC,DE", "none"},
-    {"MULU X", "no mnemonic"},
 };
 
 TEST(InstructionSetEncode, GoldenBytes) {
     for (const auto& g : kGolden)
         EXPECT_EQ(assemble(0, g.stmt), g.bytes) << g.stmt;
-    EXPECT_EQ(assemble(2, "MULU X"), "31 88");
-    EXPECT_EQ(assemble(2, "DIVUW C"), "31 82");
-    EXPECT_EQ(assemble(2, "MULU C"), "none");
+}
+
+// Multiply and divide by instruction set: the compiler emits them inline for every chip
+// but those of set 1.
+TEST(InstructionSetEncode, MultiplyAndDivideBySet) {
+    const struct {
+        uint8_t sel;
+        const char* stmt;
+        const char* bytes;
+    } cases[] = {
+        {0, "MULU X", "31 88"}, {0, "DIVUW C", "31 82"},      {0, "MULU C", "none"},
+        {0, "DIVUW X", "none"}, {2, "MULU X", "31 88"},       {2, "DIVUW C", "31 82"},
+        {2, "MULU C", "none"},  {1, "MULU X", "no mnemonic"}, {1, "DIVUW C", "no mnemonic"},
+        {1, "MOV A,X", "60"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(assemble(c.sel, c.stmt), c.bytes) << int(c.sel) << " " << c.stmt;
 }
 
 TEST(InstructionSetEncode, SfrAsSaddrLimitMovesWithOption) {
@@ -575,6 +594,9 @@ TEST(InstructionSetTable, ErrorsCarryTheirLines) {
         {"word FOO 311\n", 1, "token code"},
         {"insn NOP 263\nform - 00\nbogus\n", 3, "unknown statement"},
         {"insn NOP 263 sets=x\n", 1, "sets="},
+        {"insn NOP 263 sets=!\n", 1, "names no selector"},
+        {"insn NOP 263 sets=!0123456789\n", 1, "leaves no instruction set"},
+        {"insn NOP 263 sets=!x\n", 1, "sets="},
         {"insn NOP 263\nform - 0G\n", 2, "bad template byte"},
     };
     for (const auto& c : cases) {
@@ -587,11 +609,37 @@ TEST(InstructionSetTable, ErrorsCarryTheirLines) {
     }
 }
 
+// sets= on a mnemonic and a form: a list, or "!" and the sets left out.
+TEST(InstructionSetTable, SetListsAndExclusions) {
+    const char* text = "insn NOP 263 sets=!1\nform - 00\n"
+                       "insn HALT 263 sets=0,2\nform - 71 10\n"
+                       "insn MOV 265\nform A,rx 60|r sets=!3,4\nform A,#byte A1 nn\n";
+    InstructionTable t;
+    std::vector<TableError> errors;
+    ASSERT_TRUE(parse_instruction_table(text, t, errors));
+    ASSERT_EQ(t.entries.size(), 3u);
+    EXPECT_EQ(t.entries[0].selectors, 0x3FD);
+    EXPECT_EQ(t.entries[1].selectors & 0x3FF, 0x005);
+    EXPECT_EQ(t.entries[2].forms[0].selectors & 0x3FF, 0x3E7);
+    for (uint8_t sel : {1, 3, 4}) {
+        InstructionSet is = select_instruction_set(t, sel);
+        EXPECT_EQ(is.find_mnemonic("NOP") != nullptr, sel != 1) << int(sel);
+        EXPECT_EQ(is.find_mnemonic("HALT"), nullptr) << int(sel);
+        ASSERT_NE(is.find_mnemonic("MOV"), nullptr);
+        EXPECT_EQ(is.forms_of(*is.find_mnemonic("MOV")).size(), sel == 1 ? 2u : 1u) << int(sel);
+    }
+    std::string md = instruction_set_markdown(t);
+    EXPECT_NE(md.find("### NOP (not in .is1)\n"), std::string::npos);
+    EXPECT_NE(md.find("### HALT (only in .is0, .is2)\n"), std::string::npos);
+    EXPECT_NE(md.find("### MOV\n"), std::string::npos);
+}
+
 TEST(InstructionSetMarkdown, ListsEveryMnemonic) {
     std::string md = instruction_set_markdown(table());
     for (const auto& e : table().entries)
         EXPECT_NE(md.find("### " + e.mnemonic.name), std::string::npos) << e.mnemonic.name;
-    EXPECT_NE(md.find("### MULU (only in .is2)"), std::string::npos);
+    EXPECT_NE(md.find("### MULU (not in .is1)"), std::string::npos);
+    EXPECT_NE(md.find("### DIVUW (not in .is1)"), std::string::npos);
 }
 
 } // namespace

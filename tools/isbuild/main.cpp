@@ -2,7 +2,7 @@
 //
 //   q3visbuild [-d DIR] [-s LIST] [--markdown FILE] TABLE
 //
-// Writes DIR/raq3v0.isN (DIR defaults to ".") for each selector N of LIST (default "0,2");
+// Writes DIR/raq3v0.isN (DIR defaults to ".") for each selector N of LIST (default "0,1,2");
 // --markdown also writes the instruction-set reference. With --markdown and no -d or -s,
 // only the reference is written.
 // Exit codes: 0 built, 1 errors in the table, 2 command line or file errors.
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> selectors;
     bool binaries = markdown.empty() || !dir.empty() || !list.empty();
     if (binaries) {
-        if (list.empty()) list = "0,2";
+        if (list.empty()) list = "0,1,2";
         for (size_t p = 0; p < list.size(); ++p) {
             char c = list[p];
             bool sep_ok = p + 1 == list.size() || list[p + 1] == ',';

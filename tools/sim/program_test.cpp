@@ -69,14 +69,26 @@ TEST(SimDecoder, EveryFieldValueOfEveryFormDecodesToItsMnemonic) {
     }
 }
 
-TEST(SimDecoder, SelectorZeroHasNoMultiplyAndDivide) {
-    Decoder d0;
-    std::string err;
-    ASSERT_TRUE(Decoder::build(table(), 0, d0, err)) << err;
-    Decoded out;
-    EXPECT_FALSE(decode_bytes(d0, {0x31, 0x88}, out)); // MULU X in set 2 only
-    ASSERT_TRUE(decode_bytes(decoder2(), {0x31, 0x88}, out));
-    EXPECT_EQ(out.form->mnemonic, "MULU");
+TEST(SimDecoder, OnlySelectorOneLacksMultiplyAndDivide) {
+    const struct {
+        uint8_t sel;
+        std::vector<uint8_t> bytes;
+        const char* mnemonic; // nullptr: undefined in that set
+    } cases[] = {
+        {0, {0x31, 0x88}, "MULU"},  {0, {0x31, 0x82}, "DIVUW"}, {2, {0x31, 0x88}, "MULU"},
+        {2, {0x31, 0x82}, "DIVUW"}, {1, {0x31, 0x88}, nullptr}, {1, {0x31, 0x82}, nullptr},
+    };
+    for (const auto& c : cases) {
+        Decoder d;
+        std::string err;
+        ASSERT_TRUE(Decoder::build(table(), c.sel, d, err)) << err;
+        Decoded out;
+        bool ok = decode_bytes(d, c.bytes, out);
+        EXPECT_EQ(ok, c.mnemonic != nullptr) << int(c.sel);
+        if (ok && c.mnemonic) {
+            EXPECT_EQ(out.form->mnemonic, c.mnemonic) << int(c.sel);
+        }
+    }
 }
 
 TEST(SimDecoder, TwoMnemonicsWithTheSameBytesAreRefused) {
