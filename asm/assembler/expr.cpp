@@ -381,8 +381,8 @@ bool ExprBuilder::eval_symbol(const ExprNode* n, EvalResult& r) {
     EvalContext ctx = opt_.context;
     bool restricted = ctx == EvalContext::AbsoluteRequired || ctx == EvalContext::Reservation ||
                       ctx == EvalContext::BranchTarget;
-    bool defined = symbols_.defined(*s) ||
-                   (pass_ == 2 && !opt_.defined_only && s->kind() != kUndefined);
+    bool defined =
+        symbols_.defined(*s) || (pass_ == 2 && !opt_.defined_only && s->kind() != kUndefined);
     r = EvalResult{};
     if (s->is_external() || !defined) {
         if (!defined && !s->is_external()) r.forward_reference = true;
@@ -497,9 +497,26 @@ bool ExprBuilder::eval_binary(const ExprNode* n, EvalResult& r, int depth) {
     const_cast<ExprNode*>(n->left)->type = a.type;
     const_cast<ExprNode*>(n->right)->type = b.type;
     bool fwd = a.forward_reference || b.forward_reference;
-    if (a.cls == ResultClass::Operator || b.cls == ResultClass::Operator) return false;
     EvalContext ctx = opt_.context;
     uint16_t op = n->code;
+    if (a.cls == ResultClass::Operator || b.cls == ResultClass::Operator) {
+        // HIGH, LOW, BANKNUM ... of a relocatable value, plus or minus a number: the number is
+        // the outer addend, which the linker adds to the operator's result.
+        bool left = a.cls == ResultClass::Operator;
+        const EvalResult& number = left ? b : a;
+        if (number.cls != ResultClass::Absolute) return false;
+        if (op == tok::kPlus) {
+            r = left ? a : b;
+            r.value += number.value;
+        } else if (op == tok::kMinus && left) {
+            r = a;
+            r.value -= number.value;
+        } else {
+            return false;
+        }
+        r.forward_reference = fwd;
+        return true;
+    }
     auto absolute = [&](uint32_t v, uint8_t type) {
         r = EvalResult{true, ResultClass::Absolute, type, v};
         r.forward_reference = fwd;

@@ -127,6 +127,36 @@ TEST_F(ExprFixture, RelocatableAndAbsoluteResults) {
     EXPECT_FALSE(eval("L1 GT EXT").ok);
 }
 
+// A number added to or taken from an operator result is the outer addend; anything else
+// over an operator result fails.
+TEST_F(ExprFixture, OperatorResultWithOuterAddend) {
+    struct Case {
+        const char* expr;
+        bool ok;
+        uint16_t op;
+        uint32_t outer;
+    } cases[] = {
+        {"BANKNUM EXT + 0100H", true, tok::kBanknum, 0x100},
+        {"0100H + BANKNUM EXT", true, tok::kBanknum, 0x100},
+        {"HIGH EXT - 1", true, tok::kHigh, 0xFFFFFFFFu},
+        {"(LOW (EXT + 2) + 3) + N5", true, tok::kLow, 8},
+        {"HIGH EXT + 1 - 1", true, tok::kHigh, 0},
+        {"1 - HIGH EXT", false, 0, 0},
+        {"HIGH EXT + L1", false, 0, 0},
+        {"HIGH EXT + LOW EXT", false, 0, 0},
+        {"HIGH EXT * 2", false, 0, 0},
+        {"HIGH (HIGH EXT + 1)", false, 0, 0},
+    };
+    for (const Case& k : cases) {
+        EvalResult r = eval(k.expr);
+        EXPECT_EQ(r.ok, k.ok) << k.expr;
+        if (!k.ok || !r.ok) continue;
+        EXPECT_EQ(r.cls, ResultClass::Operator) << k.expr;
+        EXPECT_EQ(tree_code, k.op) << k.expr;
+        EXPECT_EQ(r.value, k.outer) << k.expr;
+    }
+}
+
 TEST_F(ExprFixture, EvaluationContexts) {
     EvalOptions absreq{EvalContext::AbsoluteRequired, true, false};
     EXPECT_FALSE(eval("$", absreq).ok);
