@@ -1,5 +1,7 @@
 #include "asm/formats/device_description.h"
 
+#include "asm/formats/interrupt_source.h"
+
 #include <charconv>
 #include <optional>
 #include <set>
@@ -100,6 +102,7 @@ struct Parser {
     std::vector<DescriptionError>& errors;
     unsigned line = 0;
     std::set<std::string> sfr_names;
+    std::set<std::string> interrupt_names;
     std::set<std::string_view> seen_header; // header lines taken
     std::set<std::string_view> given;       // header lines present, good or not
 
@@ -260,6 +263,53 @@ struct Parser {
         return true;
     }
 
+    // REGISTER.BIT of a byte register declared above.
+    bool flag_bit(std::string_view w, uint16_t& address, uint8_t& bit, const char* what) {
+        size_t dot = w.rfind('.');
+        auto n = dot == std::string_view::npos ? std::nullopt : number(w.substr(dot + 1));
+        if (!n || *n > 7)
+            return fail(std::string("bad ") + what + " '" + std::string(w) + "' (REGISTER.BIT)");
+        std::string_view reg = w.substr(0, dot);
+        for (const auto& s : dev.sfrs)
+            if (s.name == reg && s.access_kind == kSfrByte) {
+                address = s.address;
+                bit = uint8_t(*n);
+                return true;
+            }
+        return fail(std::string(what) + " register '" + std::string(reg) +
+                    "' is not a byte SFR given above");
+    }
+
+    // interrupt NAME VECTOR reset | nmi REQUEST | REQUEST MASK
+    bool interrupt_line(const std::vector<std::string_view>& w) {
+        InterruptSource s;
+        bool reset = w.size() == 4 && w[3] == "reset";
+        bool nmi = w.size() == 5 && w[3] == "nmi";
+        bool maskable = w.size() == 5 && !nmi;
+        if (!reset && !nmi && !maskable)
+            return fail("'interrupt' takes NAME VECTOR reset|nmi REQUEST|REQUEST MASK");
+        if (!name(w[1], kInterruptNameMax, "interrupt name")) return false;
+        s.name = std::string(w[1]);
+        if (!interrupt_names.insert(s.name).second)
+            return fail("interrupt '" + s.name + "' given twice");
+        uint64_t v = 0;
+        if (!num(w[2], kVectorTableEnd - 2, v, "vector offset")) return false;
+        if (v & 1) return fail("vector offset '" + std::string(w[2]) + "' is odd");
+        s.vector = uint16_t(v);
+        if (reset) {
+            s.kind = InterruptKind::Reset;
+        } else if (nmi) {
+            s.kind = InterruptKind::NonMaskable;
+            if (!flag_bit(w[4], s.request_address, s.request_bit, "request flag")) return false;
+        } else {
+            if (!flag_bit(w[3], s.request_address, s.request_bit, "request flag") ||
+                !flag_bit(w[4], s.mask_address, s.mask_bit, "mask flag"))
+                return false;
+        }
+        dev.values.push_back(encode_interrupt_source(s));
+        return true;
+    }
+
     bool banks_line(const std::vector<std::string_view>& w) {
         if (w.size() != 5) return fail("'banks' takes START END N LAST-END");
         if (!dev.banks.empty()) return fail("'banks' given twice");
@@ -327,6 +377,8 @@ struct Parser {
                 sfr_line(w);
             else if (k == "value")
                 value_line(w);
+            else if (k == "interrupt")
+                interrupt_line(w);
             else if (k == "banks")
                 banks_line(w);
             else if (k == "option")
@@ -340,7 +392,7 @@ struct Parser {
         if (!given.count("chip")) fail("no 'chip' line");
         if (!given.count("code")) fail("no 'code' line");
         if (dev.memory.empty()) fail("no 'mem' line");
-        if (dev.values.empty()) fail("no 'value' line");
+        if (dev.values.empty()) fail("no 'value' or 'interrupt' line");
         auto too_many = [&](size_t n, const char* what) {
             if (n > 0xFFFF) fail(std::string("more than 65535 '") + what + "' lines");
         };

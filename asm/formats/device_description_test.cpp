@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "asm/formats/interrupt_source.h"
+
 namespace q3v::formats {
 namespace {
 
@@ -112,6 +114,15 @@ TEST(DeviceDescription, ErrorsNameTheirLine) {
         {"option 1 2 3", "'option' takes"},
         {"debug 1 2 3 4 5 6 7 8 9", "one to eight"},
         {"debug 0x100", "bad debug byte"},
+        {"interrupt I 4", "'interrupt' takes"},
+        {"interrupt I 4 nmi", "'interrupt' takes"},
+        {"interrupt I 4 reset X", "bad request flag 'reset'"},
+        {"interrupt INTABCDEFGH 0 reset", "longer than 10"},
+        {"interrupt I 0x40 reset", "bad vector offset"},
+        {"interrupt I 5 reset", "is odd"},
+        {"interrupt I 4 IF0L.0 MK0L.0", "'IF0L' is not a byte SFR given above"},
+        {"interrupt I 4 nmi IF0L", "bad request flag 'IF0L'"},
+        {"interrupt I 4 nmi IF0L.8", "bad request flag"},
     };
     for (const auto& c : cases) {
         std::string text = std::string(kMinimal) + c.line + "\n";
@@ -123,6 +134,78 @@ TEST(DeviceDescription, ErrorsNameTheirLine) {
         EXPECT_NE(errors[0].text.find(c.want), std::string::npos)
             << c.line << ": " << errors[0].text;
     }
+}
+
+// Interrupt lines become "VN" records that the compiler reads as sources (name, vector,
+// flag byte) and that carry the request and mask flags for the simulator.
+TEST(DeviceDescription, InterruptSources) {
+    std::string text = std::string(kMinimal) +
+                       "sfr IF0L 0xFFE0 byte\nsfr IF0 0xFFE0 word\nsfr MK0L 0xFFE4 byte\n"
+                       "sfr NMIC 0xFFEE byte\n"
+                       "interrupt RESET 0 reset\n"
+                       "interrupt INTNMI 2 nmi NMIC.0\n"
+                       "interrupt INTTM0 0x04 IF0L.0 MK0L.0\n"
+                       "interrupt INTSR 0CH IF0L.4 MK0L.6\n";
+    DeviceFile d;
+    std::vector<DescriptionError> errors;
+    ASSERT_TRUE(parse_device_description(text, d, errors))
+        << (errors.empty() ? "" : errors[0].text);
+    ASSERT_EQ(d.values.size(), 5u);
+    // The bytes the compiler reads: vector at offset 16, flag byte at 18.
+    EXPECT_EQ(d.values[3].name, "INTTM0");
+    EXPECT_EQ(d.values[3].words[0], 0x0004);
+    EXPECT_EQ(d.values[3].words[1] & 0xFF, kInterruptFlagByte);
+    EXPECT_EQ(d.values[4].words[1], 0x3401); // request bit 4, mask bit 6, maskable
+    EXPECT_EQ(d.values[2].words[1], 0x4001); // non-maskable
+    EXPECT_EQ(d.values[1].words[1], 0x8001); // reset
+    auto list = interrupt_sources(d);
+    ASSERT_EQ(list.size(), 4u); // the plain value V is not a source
+    const struct {
+        const char* name;
+        uint16_t vector;
+        InterruptKind kind;
+        uint16_t request;
+        uint8_t request_bit;
+        uint16_t mask;
+        uint8_t mask_bit;
+    } want[] = {
+        {"RESET", 0, InterruptKind::Reset, 0, 0, 0, 0},
+        {"INTNMI", 2, InterruptKind::NonMaskable, 0xFFEE, 0, 0, 0},
+        {"INTTM0", 4, InterruptKind::Maskable, 0xFFE0, 0, 0xFFE4, 0},
+        {"INTSR", 0x0C, InterruptKind::Maskable, 0xFFE0, 4, 0xFFE4, 6},
+    };
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].name, want[i].name);
+        EXPECT_EQ(list[i].vector, want[i].vector) << want[i].name;
+        EXPECT_EQ(list[i].kind, want[i].kind) << want[i].name;
+        EXPECT_EQ(list[i].request_address, want[i].request) << want[i].name;
+        EXPECT_EQ(list[i].request_bit, want[i].request_bit) << want[i].name;
+        EXPECT_EQ(list[i].mask_address, want[i].mask) << want[i].name;
+        EXPECT_EQ(list[i].mask_bit, want[i].mask_bit) << want[i].name;
+        auto back = decode_interrupt_source(encode_interrupt_source(list[i]));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->request_bit, list[i].request_bit);
+        EXPECT_EQ(back->mask_bit, list[i].mask_bit);
+    }
+
+    // A later record of a name replaces the earlier one; a plain value of that name with a
+    // flag byte of 0 is no source at all.
+    d.values.push_back(
+        encode_interrupt_source({"INTTM0", 0x20, InterruptKind::Maskable, 0xFFE1, 3, 0xFFE5, 3}));
+    d.values.push_back(NamedValue{"INTSR", {0x30, 0x0000, 0, 0}});
+    list = interrupt_sources(d);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[2].vector, 0x20);
+    EXPECT_EQ(list[3].vector, 0x0C);
+
+    errors.clear();
+    EXPECT_FALSE(
+        parse_device_description(text + "interrupt INTSR 0x0E IF0L.5 MK0L.5\n", d, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find("'INTSR' given twice"), std::string::npos);
+    EXPECT_FALSE(parse_device_description(text + "interrupt INTX 0x0E IF0.5 MK0L.5\n", d, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find("'IF0' is not a byte SFR"), std::string::npos);
 }
 
 TEST(DeviceDescription, WholeFileErrorsAndDuplicates) {

@@ -4,6 +4,7 @@
 
 #include "asm/formats/device_file.h"
 #include "asm/formats/dump.h"
+#include "asm/formats/interrupt_source.h"
 
 namespace q3v::formats {
 
@@ -91,6 +92,30 @@ void dump_header(const ContainerHeader& h, std::ostream& out) {
     out << fmt("  directory entries  %u\n", h.directory_count);
 }
 
+// "IF0L.3 (FFE0H)": a flag by the byte register that holds it, when the file names one.
+std::string flag_text(const DeviceFile& d, uint16_t address, uint8_t bit) {
+    for (const auto& s : d.sfrs)
+        if (s.address == address && s.access_kind == kSfrByte)
+            return fmt("%s.%u (%04XH)", s.name.c_str(), bit, address);
+    return fmt("%04XH.%u", address, bit);
+}
+
+void dump_interrupts(const DeviceFile& d, std::ostream& o) {
+    auto sources = interrupt_sources(d);
+    if (sources.empty()) return;
+    o << fmt("\nInterrupt sources (%zu)\n", sources.size());
+    for (const auto& s : sources) {
+        std::string line = fmt("  %-10s vector %04XH  %-8s", s.name.c_str(), s.vector,
+                               interrupt_kind_name(s.kind));
+        if (s.kind != InterruptKind::Reset)
+            line += "  request " + flag_text(d, s.request_address, s.request_bit);
+        if (s.kind == InterruptKind::Maskable)
+            line += "  mask " + flag_text(d, s.mask_address, s.mask_bit);
+        line.erase(line.find_last_not_of(' ') + 1);
+        o << line << "\n";
+    }
+}
+
 } // namespace
 
 bool dump_device(std::span<const uint8_t> file, std::ostream& out, std::string& err) {
@@ -140,6 +165,7 @@ bool dump_device(std::span<const uint8_t> file, std::ostream& out, std::string& 
                      v.words[2], v.words[3]);
         o << "  security ID " << (d.has_security_id() ? "yes" : "no") << ", option bytes "
           << (d.has_option_bytes() ? "yes" : "no") << "\n";
+        dump_interrupts(d, o);
     }
     if (!d.banks.empty()) {
         o << fmt("\nBS banks (%zu)\n", d.banks.size());
