@@ -1,5 +1,6 @@
 #include "tools/sim/machine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace q3v::sim {
@@ -41,6 +42,7 @@ MemoryMap MemoryMap::from_device(const formats::DeviceFile& dev) {
             if (s.name == "BANK") m.bank_register = s.address;
     }
     m.isa_selector = dev.header.isa_selector;
+    m.interrupts = formats::interrupt_sources(dev);
     return m;
 }
 
@@ -123,6 +125,90 @@ void Machine::set_reg16(unsigned pair, uint16_t v) {
     mem_[a + 1] = uint8_t(v >> 8);
 }
 
+void Machine::push8(uint8_t v) {
+    set_sp(uint16_t(sp() - 1));
+    write(sp(), v);
+}
+
+void Machine::push16(uint16_t v) {
+    set_sp(uint16_t(sp() - 2));
+    write_word(sp(), v);
+}
+
+void Machine::enter_vector(uint16_t return_address, uint16_t vector) {
+    push8(psw());
+    push16(return_address);
+    set_flag(psw::IE, false);
+    pc = read_word(vector);
+}
+
+void Machine::request_interrupt(size_t source, uint64_t step) {
+    Request r;
+    r.source = source;
+    r.step = step;
+    auto at = std::upper_bound(requests_.begin() + ptrdiff_t(next_request_), requests_.end(), r,
+                               [](const Request& a, const Request& b) { return a.step < b.step; });
+    requests_.insert(at, r);
+}
+
+void Machine::raise_due(uint64_t steps) {
+    for (; next_request_ < requests_.size() && requests_[next_request_].step <= steps;
+         ++next_request_) {
+        Request& r = requests_[next_request_];
+        const auto& s = map_.interrupts[r.source];
+        uint8_t bit = uint8_t(1u << s.request_bit);
+        r.raised = true;
+        r.merged = (mem_[s.request_address] & bit) != 0;
+        mem_[s.request_address] |= bit;
+    }
+}
+
+int Machine::acceptable_source() const {
+    using formats::InterruptKind;
+    int best = -1;
+    bool ie = flag(psw::IE);
+    for (size_t i = 0; i < map_.interrupts.size(); ++i) {
+        const auto& s = map_.interrupts[i];
+        if (s.kind == InterruptKind::Reset || !((mem_[s.request_address] >> s.request_bit) & 1))
+            continue;
+        if (s.kind == InterruptKind::Maskable &&
+            (!ie || ((mem_[s.mask_address] >> s.mask_bit) & 1)))
+            continue;
+        if (best >= 0) {
+            const auto& b = map_.interrupts[size_t(best)];
+            bool nmi = s.kind == InterruptKind::NonMaskable,
+                 best_nmi = b.kind == InterruptKind::NonMaskable;
+            if (best_nmi && !nmi) continue;
+            if (best_nmi == nmi && b.vector <= s.vector) continue;
+        }
+        best = int(i);
+    }
+    return best;
+}
+
+const formats::InterruptSource* Machine::poll_interrupts() {
+    if (polled_ == result_.steps + 1 || result_.reason != StopReason::None) return nullptr;
+    polled_ = result_.steps + 1;
+    raise_due(result_.steps);
+    int i = acceptable_source();
+    if (i < 0) return nullptr;
+    const auto& s = map_.interrupts[size_t(i)];
+    mem_[s.request_address] &= uint8_t(~(1u << s.request_bit));
+    enter_vector(pc, s.vector);
+    for (size_t k = 0; k < next_request_; ++k)
+        if (requests_[k].source == size_t(i) && requests_[k].accepted < 0)
+            requests_[k].accepted = int64_t(result_.steps);
+    return &s;
+}
+
+bool Machine::wake_from_halt() {
+    while (acceptable_source() < 0) {
+        if (next_request_ >= requests_.size()) return false;
+        raise_due(requests_[next_request_].step);
+    }
+    return true;
+}
+
 void Machine::stop(StopReason r, std::string message) {
     if (result_.reason != StopReason::None) return; // the first reason stands
     result_.reason = r;
@@ -135,6 +221,8 @@ bool Machine::decode_at(uint16_t addr, Decoded& out) const {
 }
 
 bool Machine::step() {
+    if (result_.reason != StopReason::None) return false;
+    poll_interrupts();
     if (result_.reason != StopReason::None) return false;
     Decoded d;
     if (!decode_at(pc, d)) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "asm/formats/device_file.h"
+#include "asm/formats/interrupt_source.h"
 #include "tools/sim/decoder.h"
 
 namespace q3v::sim {
@@ -47,6 +48,7 @@ struct MemoryMap {
     uint16_t callt_low = 0x0040; // callt table
     uint16_t callf_low = 0x0800; // callf area
     uint8_t isa_selector = 0;
+    std::vector<formats::InterruptSource> interrupts; // the device's sources
 
     static MemoryMap from_device(const formats::DeviceFile& dev);
     // Physical size: 64K, or 64K per bank.
@@ -101,7 +103,36 @@ class Machine {
     uint16_t reg16(unsigned pair) const;
     void set_reg16(unsigned pair, uint16_t v);
 
-    // Executes one instruction; returns false when the run stops (see last()).
+    // Stack: a word push stores the low byte at the lower address.
+    void push8(uint8_t v);
+    void push16(uint16_t v);
+    // An interrupt or BRK: pushes PSW, then the return address; clears IE; jumps through
+    // the vector.
+    void enter_vector(uint16_t return_address, uint16_t vector);
+
+    // Interrupts. A request of source `source` (an index into map().interrupts) is raised,
+    // setting its request flag, once `step` instructions have run.
+    struct Request {
+        size_t source = 0;
+        uint64_t step = 0;
+        bool raised = false;
+        bool merged = false;   // the flag was already set: one request with the pending one
+        int64_t accepted = -1; // instructions run when it was accepted
+    };
+    void request_interrupt(size_t source, uint64_t step);
+    const std::vector<Request>& requests() const { return requests_; }
+    // Once before each instruction: raises the requests that are due and accepts the most
+    // urgent one the chip takes (a set request flag; for a maskable source also IE and a
+    // clear mask flag; non-maskable sources first, then the lower vector): pushes PSW and
+    // PC, clears IE and the request flag and jumps through the vector. Returns the source
+    // taken, else nullptr.
+    const formats::InterruptSource* poll_interrupts();
+    // HALT: raises requests still to come until one can be accepted; false when none can,
+    // and the run ends.
+    bool wake_from_halt();
+
+    // Executes one instruction (after poll_interrupts); returns false when the run stops
+    // (see last()).
     bool step();
     // Runs until HALT, STOP, an error or max_steps instructions.
     RunResult run(uint64_t max_steps);
@@ -123,6 +154,12 @@ class Machine {
     std::vector<uint8_t> rom_;      // 1 for a read-only physical byte
     std::vector<Handler> handlers_; // per form of the decoder
     RunResult result_;
+    std::vector<Request> requests_; // in step order
+    size_t next_request_ = 0;       // first request not yet raised
+    uint64_t polled_ = 0;           // steps + 1 of the last poll
+
+    void raise_due(uint64_t steps);
+    int acceptable_source() const; // index into map_.interrupts, -1 when none
 };
 
 } // namespace q3v::sim

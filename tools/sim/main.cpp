@@ -1,7 +1,8 @@
 // q3vsim: runs a hex file or load module on a simulated chip for the tests.
 //
 //   q3vsim -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] [--trace]
-//          [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]... FILE.hex|FILE.lmf
+//          [--irq NAME@STEP]... [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...
+//          FILE.hex|FILE.lmf
 //
 // Exit codes: 0 the program stopped at HALT or STOP and every check held; 1 a check
 // failed, the run stopped on an error, or a file could not be read; 2 command line.
@@ -29,7 +30,8 @@ int usage(const std::string& why) {
     std::fprintf(stderr,
                  "usage: %s -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] "
                  "[--trace]\n"
-                 "       [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]... FILE.hex|FILE.lmf\n",
+                 "       [--irq NAME@STEP]... [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
+                 "       FILE.hex|FILE.lmf\n",
                  kProg);
     return 2;
 }
@@ -77,6 +79,44 @@ bool parse_hex_bytes(std::string_view s, std::vector<uint8_t>& out) {
         out.push_back(uint8_t(v));
     }
     return true;
+}
+
+struct IrqArg {
+    std::string name;
+    uint64_t step = 0;
+};
+
+// The source a --irq names, by the device's spelling or in upper case.
+int find_source(const MemoryMap& map, std::string name) {
+    for (char& c : name)
+        c = char(std::toupper(uint8_t(c)));
+    for (size_t i = 0; i < map.interrupts.size(); ++i) {
+        std::string n = map.interrupts[i].name;
+        for (char& c : n)
+            c = char(std::toupper(uint8_t(c)));
+        if (n == name) return int(i);
+    }
+    return -1;
+}
+
+void print_interrupt(const Machine& m, const formats::InterruptSource& s) {
+    std::printf("interrupt %s: vector %04XH to %04XH, PSW and %04XH pushed\n", s.name.c_str(),
+                s.vector, m.pc, m.read_word(uint16_t(m.sp())));
+}
+
+void print_requests(const Machine& m) {
+    for (const auto& r : m.requests()) {
+        const auto& s = m.map().interrupts[r.source];
+        std::printf("irq %s@%llu: ", s.name.c_str(), static_cast<unsigned long long>(r.step));
+        if (!r.raised)
+            std::printf("not raised, the run ended first\n");
+        else if (r.accepted >= 0)
+            std::printf("%saccepted after %lld instructions\n",
+                        r.merged ? "merged with the pending request, " : "",
+                        static_cast<long long>(r.accepted));
+        else
+            std::printf("%spending\n", r.merged ? "merged with the pending request, " : "");
+    }
 }
 
 struct Range {
@@ -149,6 +189,7 @@ int main(int argc, char** argv) {
     uint64_t steps = 1000000, start = 0;
     bool have_start = false, regs = false, trace = false;
     std::vector<Range> dumps, expects;
+    std::vector<IrqArg> irqs;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -172,6 +213,14 @@ int main(int argc, char** argv) {
             regs = true;
         } else if (a == "--trace") {
             trace = true;
+        } else if (a == "--irq") {
+            IrqArg q;
+            size_t at = 0;
+            if (!value(v) || (at = v.rfind('@')) == std::string::npos || at == 0 ||
+                !parse_number(std::string_view(v).substr(at + 1), UINT32_MAX, q.step))
+                return usage("bad interrupt request '" + v + "' (NAME@STEP)");
+            q.name = v.substr(0, at);
+            irqs.push_back(q);
         } else if (a == "--dump") {
             Range r;
             uint64_t ad = 0, len = 0;
@@ -232,6 +281,13 @@ int main(int argc, char** argv) {
     if (!parsed) return fail(file + ": " + err);
 
     Machine m(decoder, map);
+    for (const auto& q : irqs) {
+        int i = find_source(m.map(), q.name);
+        if (i < 0) return usage("no interrupt source '" + q.name + "' in " + dev.header.chip_name);
+        if (m.map().interrupts[size_t(i)].kind == formats::InterruptKind::Reset)
+            return usage("'" + q.name + "' is the reset source, which cannot be requested");
+        m.request_interrupt(size_t(i), q.step);
+    }
     if (!load_image(image, m, err)) return fail(file + ": " + err);
     // The reset vector at 0000H gives the start unless the command line does.
     m.pc = have_start ? uint16_t(start) : m.read_word(0x0000);
@@ -243,6 +299,8 @@ int main(int argc, char** argv) {
                 m.run(steps); // records the step limit
                 break;
             }
+            if (const auto* s = m.poll_interrupts()) print_interrupt(m, *s);
+            if (m.last().reason != StopReason::None) break;
             print_trace(m);
             m.step();
         }
@@ -259,6 +317,7 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(r.steps), r.steps == 1 ? "" : "s");
         rc = 1;
     }
+    print_requests(m);
     if (regs) print_regs(m);
     for (const auto& d : dumps)
         print_dump(m, d);

@@ -258,3 +258,88 @@ TEST(SimLoad, LoadModuleSectionsGoToTheirAddressesAndBanks) {
 
 } // namespace
 } // namespace q3v::sim
+
+namespace q3v::sim {
+namespace {
+
+// Interrupt acceptance: an NMI (vector 2, request FFEEH.0) and two maskable sources A
+// (vector 4, IF FFE0H.0, MK FFE4H.0) and B (vector 6, FFE0H.1, FFE4H.1); each handler
+// increments its own counter (FE20H NMI, FE21H A, FE22H B) and returns with RETI.
+TEST(SimInterrupts, AcceptanceByFlagsMaskAndPriority) {
+    using formats::InterruptKind;
+    MemoryMap map = small_map();
+    map.interrupts = {{"NMI", 2, InterruptKind::NonMaskable, 0xFFEE, 0, 0, 0},
+                      {"A", 4, InterruptKind::Maskable, 0xFFE0, 0, 0xFFE4, 0},
+                      {"B", 6, InterruptKind::Maskable, 0xFFE0, 1, 0xFFE4, 1}};
+    enum { NMI, A, B };
+    struct Case {
+        const char* what;
+        bool ei;      // main enables interrupts
+        uint8_t mask; // MK at FFE4H
+        std::vector<std::pair<size_t, uint64_t>> requests;
+        std::array<uint8_t, 3> counts; // NMI, A, B
+        std::vector<int64_t> accepted; // per request in step order, -1 not accepted
+        uint16_t end_pc;               // the HALT the run ends at
+    } cases[] = {
+        {"one request", true, 0, {{A, 2}}, {0, 1, 0}, {2}, 0x0105},
+        {"masked", true, 0x01, {{A, 2}}, {0, 0, 0}, {-1}, 0x0105},
+        {"IE off", false, 0, {{A, 1}}, {0, 0, 0}, {-1}, 0x0103},
+        {"lower vector first", true, 0, {{B, 2}, {A, 2}}, {0, 1, 1}, {4, 2}, 0x0105},
+        {"NMI before maskable", true, 0, {{A, 2}, {NMI, 2}}, {1, 1, 0}, {4, 2}, 0x0105},
+        {"NMI with IE off", false, 0, {{NMI, 1}}, {1, 0, 0}, {1}, 0x0103},
+        {"two requests merge", true, 0, {{A, 2}, {A, 2}}, {0, 1, 0}, {2, 2}, 0x0105},
+        {"HALT wakes", true, 0, {{A, 100}}, {0, 1, 0}, {5}, 0x0107},
+        {"HALT with IE off", false, 0, {{A, 100}}, {0, 0, 0}, {-1}, 0x0103},
+    };
+    for (const auto& c : cases) {
+        Machine m(decoder2(), map);
+        m.set_sp(0xFE00);
+        m.physical()[0xFFE4] = c.mask;
+        for (uint16_t v : {2, 4, 6}) {
+            uint16_t h = uint16_t(0x0300 + 0x10 * v);
+            m.physical()[v] = uint8_t(h), m.physical()[v + 1] = uint8_t(h >> 8);
+            // INC FE20H + source; RETI
+            const uint8_t code[] = {0x81, uint8_t(0x20 + v / 2 - 1), 0x8F};
+            std::copy(std::begin(code), std::end(code), m.physical().begin() + h);
+        }
+        for (const auto& [s, step] : c.requests)
+            m.request_interrupt(s, step);
+        // [EI] NOP NOP NOP HALT HALT (without EI three NOPs start at 0100H)
+        std::vector<uint8_t> main = {0x00, 0x00, 0x00, 0x71, 0x10, 0x71, 0x10};
+        if (c.ei) main.insert(main.begin(), {0x7A, 0x1E});
+        auto r = run_code(m, 0x100, main);
+        ASSERT_EQ(r.reason, StopReason::Halt) << c.what << ": " << r.message;
+        EXPECT_EQ(r.pc, c.end_pc) << c.what;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(m.physical()[0xFE20 + i], c.counts[i]) << c.what << " source " << i;
+        ASSERT_EQ(m.requests().size(), c.accepted.size()) << c.what;
+        for (size_t i = 0; i < c.accepted.size(); ++i)
+            EXPECT_EQ(m.requests()[i].accepted, c.accepted[i]) << c.what << " request " << i;
+        EXPECT_EQ(m.sp(), 0xFE00) << c.what; // every RETI popped what acceptance pushed
+        EXPECT_EQ(m.flag(psw::IE), c.ei) << c.what;
+    }
+}
+
+// What acceptance pushes: PSW (IE still set) at SP - 1, then the return address below it;
+// the handler runs with IE clear and the request flag cleared.
+TEST(SimInterrupts, AcceptancePushesPswThenPc) {
+    MemoryMap map = small_map();
+    map.interrupts = {{"A", 4, formats::InterruptKind::Maskable, 0xFFE0, 3, 0xFFE4, 3}};
+    Machine m(decoder2(), map);
+    m.set_sp(0xFE00);
+    m.physical()[4] = 0x00, m.physical()[5] = 0x04;
+    m.physical()[0x0400] = 0x71, m.physical()[0x0401] = 0x10; // HALT in the handler
+    m.request_interrupt(0, 1);
+    // EI; SET1 CY; NOP
+    auto r = run_code(m, 0x100, {0x7A, 0x1E, 0x20, 0x00});
+    ASSERT_EQ(r.reason, StopReason::Halt) << r.message;
+    EXPECT_EQ(r.pc, 0x0400);
+    EXPECT_EQ(m.sp(), 0xFDFD);
+    EXPECT_EQ(m.physical()[0xFDFF], psw::IE | psw::ISP); // before SET1 CY ran
+    EXPECT_EQ(m.read_word(0xFDFD), 0x0102);
+    EXPECT_FALSE(m.flag(psw::IE));
+    EXPECT_EQ(m.physical()[0xFFE0], 0x00);
+}
+
+} // namespace
+} // namespace q3v::sim

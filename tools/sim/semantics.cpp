@@ -178,14 +178,8 @@ struct Ctx {
         put8(o, v ? uint8_t(old | b) : uint8_t(old & ~b));
     }
     void flags_z(uint32_t r) { m.set_flag(psw::Z, (r & 0xFF) == 0); }
-    void push8(uint8_t v) {
-        m.set_sp(uint16_t(m.sp() - 1));
-        m.write(m.sp(), v);
-    }
-    void push16(uint16_t v) {
-        m.set_sp(uint16_t(m.sp() - 2));
-        m.write_word(m.sp(), v);
-    }
+    void push8(uint8_t v) { m.push8(v); }
+    void push16(uint16_t v) { m.push16(v); }
     uint8_t pop8() {
         uint8_t v = m.read(m.sp());
         m.set_sp(uint16_t(m.sp() + 1));
@@ -443,10 +437,7 @@ void h_callt(Ctx& c) {
 }
 // Software interrupt through the vector at 003EH.
 void h_brk(Ctx& c) {
-    c.push8(c.m.psw());
-    c.push16(c.next);
-    c.m.set_flag(psw::IE, false);
-    c.m.pc = c.m.read_word(0x003E);
+    c.m.enter_vector(c.next, 0x003E);
 }
 void h_ret(Ctx& c) {
     c.m.pc = c.pop16();
@@ -510,8 +501,9 @@ void h_ei(Ctx& c) {
 void h_di(Ctx& c) {
     c.m.set_flag(psw::IE, false);
 }
+// HALT stands until an interrupt request wakes the chip; without one the run ends.
 void h_halt(Ctx& c) {
-    c.m.stop(StopReason::Halt, "HALT");
+    if (!c.m.wake_from_halt()) c.m.stop(StopReason::Halt, "HALT");
 }
 void h_stop(Ctx& c) {
     c.m.stop(StopReason::Stop, "STOP");
