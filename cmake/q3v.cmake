@@ -7,7 +7,12 @@ set(Q3V_STAGE ${CMAKE_BINARY_DIR}/stage)
 set(Q3V_STAGE_BIN ${Q3V_STAGE}/bin)
 set(Q3V_STAGE_LIB ${Q3V_STAGE}/lib)
 set(Q3V_STAGE_DEV ${Q3V_STAGE}/dev)
-file(MAKE_DIRECTORY ${Q3V_STAGE_BIN} ${Q3V_STAGE_LIB} ${Q3V_STAGE_DEV})
+set(Q3V_STAGE_INC ${Q3V_STAGE}/inc)
+file(MAKE_DIRECTORY ${Q3V_STAGE_BIN} ${Q3V_STAGE_LIB} ${Q3V_STAGE_DEV} ${Q3V_STAGE_INC})
+# The tools find the C run-time library and start-up files in lib and the C headers in inc
+# beside their own bin folder (platform/install_layout.h), so both exist in every tree.
+install(DIRECTORY DESTINATION lib)
+install(DIRECTORY DESTINATION inc)
 
 # The console tools are started thousands of times a day; binding the C++ runtime
 # statically saves most of a short run's start-up (symbol relocation of libstdc++).
@@ -66,6 +71,18 @@ function(q3v_stage_data dest)
     configure_file(${f} ${Q3V_STAGE}/${dest}/${n} COPYONLY)
     install(FILES ${f} DESTINATION ${dest})
   endforeach()
+endfunction()
+
+# q3v_runtime_files(files...): C run-time libraries and start-up files built into the
+# staged lib folder (${Q3V_STAGE_LIB}), installed into PREFIX/lib.
+function(q3v_runtime_files)
+  install(FILES ${ARGN} DESTINATION lib)
+endfunction()
+
+# q3v_header_files(files...): C headers from the source tree, staged in inc and installed
+# into PREFIX/inc.
+function(q3v_header_files)
+  q3v_stage_data(inc ${ARGN})
 endfunction()
 
 # q3v_e2e(dir): one CTest test per case folder below dir (see tests/e2e/README.md).

@@ -6,9 +6,9 @@
 #include "asm/linker/context.h"
 #include "platform/binary_io.h"
 #include "platform/env.h"
+#include "platform/install_layout.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
-#include "platform/registry.h"
 
 namespace q3v::link {
 
@@ -205,9 +205,8 @@ void Linker::read_inputs() {
             search_path.push_back(d);
         }
     search_path.push_back("");
-    if (auto lib = platform::registry_get(platform::RootKey::local_machine,
-                                          "SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LANG", "LIB1"))
-        search_path.push_back(*lib);
+    // The registered compiler-library folder, else the installed tree's lib folder.
+    search_path.push_back(platform::compiler_library_folder());
 
     for (std::string name : opt.inputs) {
         if (platform::ends_with_separator(name)) report(3, 113);

@@ -1,0 +1,31 @@
+// The installed tree, found from the running program, so that the tools work without user
+// settings wherever the tree was installed (the build's staged tree has the same layout):
+//
+//   PREFIX/bin   programs and the data files found beside them
+//   PREFIX/lib   the C run-time libraries and start-up files (and the package's shared
+//                libraries)
+//   PREFIX/inc   the C headers
+//   PREFIX/dev   device files
+//
+// The compiler's library and include folders are registry values ("LIB1" of
+// SOFTWARE\KAV Tools\KAVDEV\Q3V0.LANG, "INC1" of ...\Q3V0.CC below HKEY_LOCAL_MACHINE) that a
+// setup records. Installing records nothing in the registry store (it belongs to the user,
+// and a test install would redirect the user's tools): a missing value falls back to the
+// folder of the installed tree beside the program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace q3v::platform {
+
+// PREFIX/NAME/ for the tree the running program lives in (its folder's parent), ending
+// with '/'.
+std::string installed_folder(std::string_view name);
+
+// The registered compiler-library folder, used as recorded; else PREFIX/lib/.
+std::string compiler_library_folder();
+// The registered C-header folder, used as recorded; else PREFIX/inc/.
+std::string compiler_include_folder();
+
+} // namespace q3v::platform
