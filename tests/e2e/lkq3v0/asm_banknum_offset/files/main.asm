@@ -17,6 +17,7 @@ START:	MOVW	SP, #0FE00H
 	MOV	A, #2 + LOW _f
 	MOV	!RES+3, A
 	HALT
+FTAB:	DW	BANKNUM _f+0100H, HIGH _f - 1	; the same forms as data
 
 	DSEG
 RES:	DS	4
