@@ -9,6 +9,15 @@ namespace {
 
 const char* const kMinimal = "chip X1\ncode 0x1234\nmem rom 0 0x0FFF\nvalue V 1 2 3 4\n";
 
+// A description that must parse.
+DeviceFile parsed(std::string_view text) {
+    DeviceFile d;
+    std::vector<DescriptionError> errors;
+    EXPECT_TRUE(parse_device_description(text, d, errors))
+        << (errors.empty() ? "" : errors[0].text);
+    return d;
+}
+
 TEST(DeviceDescription, ParsesEveryLineKind) {
     const char* text = "# a comment\r\n"
                        "chip   Q3V0Z99   # trailing comment\r\n"
@@ -28,10 +37,7 @@ TEST(DeviceDescription, ParsesEveryLineKind) {
                        "banks 0x8000 0x9FFF 3 0x8FFF\n"
                        "option 1 2 3 4\n"
                        "debug 0 1 2\n";
-    DeviceFile d;
-    std::vector<DescriptionError> errors;
-    ASSERT_TRUE(parse_device_description(text, d, errors))
-        << (errors.empty() ? "" : errors[0].text);
+    DeviceFile d = parsed(text);
     EXPECT_EQ(d.header.chip_name, "Q3V0Z99");
     EXPECT_EQ(d.header.device_name, "Z99-DEVICE");
     EXPECT_EQ(d.header.file_version, 0x011A);
@@ -146,10 +152,7 @@ TEST(DeviceDescription, InterruptSources) {
                        "interrupt INTNMI 2 nmi NMIC.0\n"
                        "interrupt INTTM0 0x04 IF0L.0 MK0L.0\n"
                        "interrupt INTSR 0CH IF0L.4 MK0L.6\n";
-    DeviceFile d;
-    std::vector<DescriptionError> errors;
-    ASSERT_TRUE(parse_device_description(text, d, errors))
-        << (errors.empty() ? "" : errors[0].text);
+    DeviceFile d = parsed(text);
     ASSERT_EQ(d.values.size(), 5u);
     // The bytes the compiler reads: vector at offset 16, flag byte at 18.
     EXPECT_EQ(d.values[3].name, "INTTM0");
@@ -198,7 +201,7 @@ TEST(DeviceDescription, InterruptSources) {
     EXPECT_EQ(list[2].vector, 0x20);
     EXPECT_EQ(list[3].vector, 0x0C);
 
-    errors.clear();
+    std::vector<DescriptionError> errors;
     EXPECT_FALSE(
         parse_device_description(text + "interrupt INTSR 0x0E IF0L.5 MK0L.5\n", d, errors));
     ASSERT_EQ(errors.size(), 1u);
