@@ -168,6 +168,8 @@ ListSection symbol_table_list(const SymbolTable& sy, const SegmentTable& segs,
     const char* vw = s.banks ? "%8s %5s %4s " : "%7s %5s %4s ";
     const size_t piece_len = static_cast<size_t>(std::max(1, w - 20));
     std::vector<const Symbol*> v = sorted_symbols(sy);
+    // The module name that NAME replaced is no symbol of the source unless the source uses it.
+    std::erase_if(v, [](const Symbol* p) { return p->flags & kFlagSetAside; });
     std::string line;
     int on_line = 0;
     auto flush = [&] {

@@ -1,5 +1,6 @@
 // Segments from input sections and MERGE statements, and their placement in memory areas.
 #include <algorithm>
+#include <optional>
 
 #include "asm/linker/allocation.h"
 #include "asm/linker/context.h"
@@ -16,6 +17,14 @@ uint32_t add_bit_address(uint32_t a, uint32_t b) {
         byte += 1;
     }
     return (bit << 16) | (byte & 0xFFFF);
+}
+
+uint32_t moved_value(const InSection& s, uint32_t value, bool banked) {
+    uint32_t base = s.sec->address;
+    if (s.segment && s.segment->type() == fm::kSectionBit)
+        return add_bit_address(value - (base & 0xFFFF), s.output_address);
+    uint32_t mask = banked ? 0xFFFFF : 0xFFFF;
+    return (value & ~mask) | ((value - base + s.output_address) & mask);
 }
 
 std::vector<DefaultArea> default_area_table(const Linker& l) {
@@ -175,8 +184,6 @@ void Linker::add_section(Segment* seg, InSection* s) {
     s->segment = seg;
     s->raw_offset = seg->raw_size;
     seg->raw_size += uint32_t(s->sec->data.size());
-    uint32_t base = (s->sec->placement.kind & fm::kPlaceFixed) ? s->sec->placement.address : 0;
-    (void)base;
     for (const fm::BlockRecord& b : s->sec->blocks) {
         fm::BlockRecord nb;
         nb.offset = b.offset + (bit ? (s->offset & 0xFFFF) : s->offset);
@@ -421,10 +428,10 @@ void Linker::special_segments() {
         place_rom(make("??OCDROM", 0x8F, uint32_t(opt.monitor_size) + 1, 0xFFFF));
     }
     if (opt.security && dev.security_id && !input_security_segment) {
-        Segment* s = make("?CSEGSI", 0x85, 10, 1);
+        Segment* s = make("?CSEGSI", kSecurityIdStart, 10, 1);
         s->flags = 0x1020;
         s->attribute = 1;
-        s->blocks.push_back({0x85, 0, 10});
+        s->blocks.push_back({kSecurityIdStart, 0, 10});
         s->data.assign(opt.security_id.begin(), opt.security_id.end());
         s->raw_size = 10;
         place_rom(s);
@@ -474,6 +481,33 @@ void Linker::default_memory_areas() {
     }
 }
 
+std::vector<ReservedBytes> reserved_bytes(const Device& d) {
+    std::vector<ReservedBytes> r;
+    for (uint32_t i = 0; i < 5; ++i)
+        if (d.option_defined[i])
+            r.push_back({kOptionByteStart + i, kOptionByteStart + i, "?CSEGOB" + std::to_string(i)});
+    if (d.security_id) r.push_back({kSecurityIdStart, kSecurityIdEnd, "?CSEGSI"});
+    return r;
+}
+
+// The parts of [cs, ce) that a segment may take: all of it, or for a segment without a
+// fixed address the runs between the device's option bytes and security ID (the security-ID
+// segment may take the security ID's bytes).
+static std::vector<std::pair<uint64_t, uint64_t>>
+free_runs(uint64_t cs, uint64_t ce, const std::vector<ReservedBytes>& reserved,
+          const Segment& seg) {
+    std::vector<std::pair<uint64_t, uint64_t>> runs;
+    uint64_t at = cs;
+    for (const ReservedBytes& r : reserved) { // ascending, apart
+        if (seg.attribute == fm::kAttrSecurId && r.name == "?CSEGSI") continue;
+        if (r.high < at || r.low >= ce) continue;
+        if (r.low > at) runs.push_back({at, r.low});
+        at = uint64_t(r.high) + 1;
+    }
+    if (at < ce || runs.empty()) runs.push_back({at, std::max(at, ce)});
+    return runs;
+}
+
 bool Linker::place(Segment* seg) {
     auto& list = spaces[size_t(seg->space & 15)];
     const uint32_t size = byte_size(*seg);
@@ -486,6 +520,33 @@ bool Linker::place(Segment* seg) {
         lo = code_range_low(*this);
         hi = dev.banked() ? 0xFFFFF : 0xFFFF;
     }
+    static const std::vector<ReservedBytes> kNone;
+    const std::vector<ReservedBytes>& reserved =
+        fixed || (seg->space & 15) != 0 ? kNone : reserved_;
+    // The start at which the segment fits in [cs, ce), if any.
+    auto fit = [&](uint64_t cs, uint64_t ce) -> std::optional<uint64_t> {
+        if (fixed || !(p.kind & (fm::kPlaceSizeAlign | fm::kPlaceAlign)))
+            return cs + size <= ce ? std::optional<uint64_t>(cs) : std::nullopt;
+        uint64_t start = cs;
+        while (start < ce || (size == 0 && start == ce)) {
+            uint64_t wend = ce;
+            if (p.kind & fm::kPlaceSizeAlign) {
+                if ((p.kind & fm::kPlaceRange) && start < lo) start = lo;
+                if (start == 0) start = code_range_low(*this);
+                uint64_t blk = p.size_alignment ? p.size_alignment : 1;
+                wend = std::min<uint64_t>(ce, (start / blk + 1) * blk);
+            }
+            if ((p.kind & fm::kPlaceAlign) && size) {
+                uint64_t al = p.address ? p.address : 1;
+                start = (start + al - 1) / al * al;
+                if (start >= ce) break;
+            }
+            if (start + size <= wend) return start;
+            if (!(p.kind & fm::kPlaceSizeAlign)) break;
+            start = wend;
+        }
+        return std::nullopt;
+    };
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->segment || it->not_free) continue;
         Area* area = it->area;
@@ -509,42 +570,17 @@ bool Linker::place(Segment* seg) {
             if (fixed && cs != p.address) continue;
             if (cs > ce) continue;
         }
-        bool fits = false;
-        if (!fixed && (p.kind & (fm::kPlaceSizeAlign | fm::kPlaceAlign))) {
-            uint64_t start = cs;
-            while (start < ce || (size == 0 && start == ce)) {
-                uint64_t wend = ce;
-                if (p.kind & fm::kPlaceSizeAlign) {
-                    if ((p.kind & fm::kPlaceRange) && start < lo) start = lo;
-                    if (start == 0) start = code_range_low(*this);
-                    uint64_t blk = p.size_alignment ? p.size_alignment : 1;
-                    wend = std::min<uint64_t>(ce, (start / blk + 1) * blk);
-                }
-                if ((p.kind & fm::kPlaceAlign) && size) {
-                    uint64_t al = p.address ? p.address : 1;
-                    start = (start + al - 1) / al * al;
-                    if (start >= ce) break;
-                }
-                if (start + size <= wend) {
-                    cs = start;
-                    fits = true;
-                    break;
-                }
-                if (!(p.kind & fm::kPlaceSizeAlign)) break;
-                start = wend;
-            }
-            if (!fits) continue;
-        } else {
-            fits = cs + size <= ce;
-            if (!fits) continue;
-        }
-        // Find the entry holding cs.
+        std::optional<uint64_t> start;
+        for (const auto& [rs, re] : free_runs(cs, ce, reserved, *seg))
+            if ((start = fit(rs, re))) break;
+        if (!start) continue;
+        // Find the entry holding the start.
         auto at = it;
-        while (at != list.end() && uint64_t(at->start) + at->size <= cs && at->size)
+        while (at != list.end() && uint64_t(at->start) + at->size <= *start && at->size)
             ++at;
         if (at == list.end()) continue;
-        take_range(list, at, uint32_t(cs), size, seg);
-        seg->address = uint32_t(cs);
+        take_range(list, at, uint32_t(*start), size, seg);
+        seg->address = uint32_t(*start);
         seg->placed = true;
         seg->area = area;
         return true;
@@ -559,6 +595,7 @@ void Linker::allocate() {
     std::stable_sort(order.begin(), order.end(), [](const Segment* a, const Segment* b) {
         return segment_order_key(*a) < segment_order_key(*b);
     });
+    reserved_ = reserved_bytes(dev);
     for (Segment* s : order) {
         if (s->attribute == fm::kAttrSecurId && opt.security) {
             s->size = 10;
@@ -568,11 +605,20 @@ void Linker::allocate() {
             }
         }
         if (s->output_mark == 1 && !place(s)) report(2, 206, {s->name});
-        if (s->placed && s->space == 0)
-            for (int i = 0; i < 5; ++i) {
-                uint32_t a = 0x80 + uint32_t(i);
-                if (a >= s->address && a < s->address + byte_size(*s))
-                    option_taken[size_t(i)] = true;
+        if (!s->placed || s->space != 0) continue;
+        uint64_t end = uint64_t(s->address) + byte_size(*s);
+        for (int i = 0; i < 5; ++i) {
+            uint32_t a = kOptionByteStart + uint32_t(i);
+            if (a >= s->address && a < end) option_taken[size_t(i)] = true;
+        }
+        // A segment at a fixed address inside the option bytes and security ID is the
+        // program's own bytes for them; one that reaches in from outside takes them.
+        uint32_t block_end = dev.security_id ? kSecurityIdEnd : kOptionByteStart + 4;
+        if (s->address >= kOptionByteStart && end <= uint64_t(block_end) + 1) continue;
+        for (const ReservedBytes& r : reserved_)
+            if (r.low < end && r.high >= s->address) {
+                report(2, 211, {s->name, r.name});
+                break;
             }
     }
 }
@@ -582,7 +628,7 @@ void Linker::option_bytes() {
         if (!dev.option_defined[size_t(i)] || option_taken[size_t(i)]) continue;
         auto seg = std::make_unique<Segment>();
         seg->name = "?CSEGOB" + std::to_string(i);
-        seg->address = 0x80 + uint32_t(i);
+        seg->address = kOptionByteStart + uint32_t(i);
         seg->size = 1;
         seg->flags = 0x1020;
         seg->attribute = 1;
@@ -615,6 +661,11 @@ void Linker::number_output() {
             Segment* s = e.segment;
             if (!s || s->output_mark != 1 || s->output_number) continue;
             s->output_number = next++;
+            // Bits 8-11 of an output section: on a banked device the bank the section was
+            // placed in (the converter files bank n's code and symbols apart), elsewhere the
+            // memory space.
+            uint32_t space = dev.banked() ? (s->address >> 16) & 0xF : uint32_t(s->space & 15);
+            s->flags = (s->flags & ~fm::kSectionBankMask) | (space << 8);
             bool bit = s->type() == fm::kSectionBit;
             for (InSection* in : s->sections)
                 in->output_address =
@@ -645,11 +696,7 @@ void Linker::number_output() {
         if (!g.def_section || g.section <= 0) continue;
         InSection* s = g.def_section;
         if (!s->segment) continue;
-        uint32_t base = (s->sec->placement.kind & fm::kPlaceFixed) ? s->sec->placement.address : 0;
-        if (s->segment->type() == fm::kSectionBit)
-            g.value = add_bit_address(g.value - (base & 0xFFFF), s->output_address);
-        else
-            g.value = g.value - base + s->output_address;
+        g.value = moved_value(*s, g.value, dev.banked());
         g.section = int16_t(s->segment->output_number);
     }
 }

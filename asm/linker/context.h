@@ -60,6 +60,7 @@ struct Device {
     bool has_rom = false, has_ram = false, has_lram = false, has_dspram = false, has_ixram = false;
     uint32_t rom_start = 0, rom_end = 0, rom_boundary = 0;
     uint32_t ram_start = 0, ram_end = 0;
+    uint32_t ram_own_end = 0; // the RAM record's end, before the SFR area extends it
     uint32_t lram_start = 0, lram_end = 0, dspram_start = 0, dspram_end = 0;
     uint32_t ixram_start = 0, ixram_end = 0;
     bool has_limit = false;
@@ -74,6 +75,15 @@ struct Device {
     bool on_chip_debug = false;
     bool banked() const { return bank_mark != 0; }
     uint32_t lowest_ram() const;
+};
+
+// The option bytes and the security ID of the device: bytes that only their own segments
+// take (generated "?CSEGOB"n and "?CSEGSI", or the program's own at those addresses).
+inline constexpr uint32_t kOptionByteStart = 0x80;
+inline constexpr uint32_t kSecurityIdStart = 0x85, kSecurityIdEnd = 0x8E;
+struct ReservedBytes {
+    uint32_t low = 0, high = 0; // inclusive
+    std::string name;           // the segment that owns them
 };
 
 struct Module;
@@ -271,6 +281,7 @@ class Linker {
     std::vector<std::unique_ptr<Segment>> segments;
     Segment* find_segment(const std::string& name) const;
     std::array<bool, 5> option_taken{};
+    std::vector<ReservedBytes> reserved_; // set by allocate()
     std::array<uint32_t, 5> default_lo{}, default_hi{};
     std::array<bool, 5> default_present{};
     uint32_t real_data_size = 0;

@@ -66,7 +66,7 @@ int Linker::load_device(const std::string& name) {
         case 1:
             dev.has_ram = true;
             dev.ram_start = mi.low;
-            dev.ram_end = mi.high;
+            dev.ram_end = dev.ram_own_end = mi.high;
             break;
         case 3:
             dev.has_ixram = true;

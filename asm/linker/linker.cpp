@@ -33,10 +33,13 @@ void Linker::cleanup(bool normal) {
             map_out.abandon();
     }
     if (elk.is_open()) {
-        if (elk_written)
+        if (elk_written) {
+            // Ends with the end-of-file byte, as every list of the tool set does.
+            std::fputc(0x1A, elk.stream());
             elk.commit();
-        else
+        } else {
             elk.abandon();
+        }
     }
 }
 

@@ -310,7 +310,8 @@ TEST_F(LinkFixture, PairedRecordsEndingAtBlockEndArePatched) {
     d.placement.attribute = 1;
     d.placement.address = 0xFE20;
     d.flags |= 0x1000;
-    add_module("a.rel", {s, d}, {fm::SymbolEntry::symbol("F", 0xFE20, 2, 0, 6)});
+    // An object module's symbol values are offsets in their section, also at a fixed address.
+    add_module("a.rel", {s, d}, {fm::SymbolEntry::symbol("F", 0, 2, 0, 6)});
     l.modules.back()->obj.sections[0].relocations[0].symbol = 3; // "F"
     allocate();
     l.write_load_module();

@@ -29,19 +29,6 @@ bool is_global_class(uint8_t c) {
     return c == fm::kClassExternal || c == fm::kClassPublic || c == fm::kClassPublicLabel;
 }
 
-uint32_t object_base(const InSection& s) {
-    return (s.sec->placement.kind & fm::kPlaceFixed) ? s.sec->placement.address : 0;
-}
-
-// A symbol's value moved from its section in the object to the output.
-uint32_t moved_value(const InSection& s, uint32_t value, bool banked) {
-    uint32_t base = object_base(s);
-    if (s.segment && s.segment->type() == fm::kSectionBit)
-        return add_bit_address(value - (base & 0xFFFF), s.output_address);
-    uint32_t mask = banked ? 0xFFFFF : 0xFFFF;
-    return (value & ~mask) | ((value - base + s.output_address) & mask);
-}
-
 // A line position of an auxiliary entry, moved once the output's line table is laid out.
 struct LineFix {
     size_t symbol = 0;   // in the output symbol table
@@ -362,7 +349,7 @@ void Linker::write_load_module() {
                 w.run();
             }
             if (!opt.symbols) continue;
-            uint32_t delta = s.output_address - object_base(s);
+            uint32_t delta = s.output_address - s.sec->address;
             for (uint32_t k : order[size_t(s.number - 1)]) {
                 const fm::LineRecord& lr = m.obj.lines[k];
                 LinePlace& place = line_places[mi][k];

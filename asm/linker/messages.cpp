@@ -52,6 +52,7 @@ const Message kMessages[] = {
     {208, 1, 3, 1, N, N, "E3208: Segment '%.8s' may not change attribute"},
     {209, 1, 3, 1, N, N, "E3209: Segment '%.8s' may not change arrangement"},
     {210, 1, 3, 1, N, N, "E3210: Segment '%s' is not exist - ignored"},
+    {211, 1, 3, 1, N, N, "E3211: Segment '%s' overlaps the device's bytes of segment '%s'"},
     {212, 1, 3, 1, N, N, "E3212: Default segment can't allocate to memory - ignored"},
     {301, 1, 3, 1, N, N,
      "E3301: Relocatable object code address out of range (file '%s', segment '%s', address "

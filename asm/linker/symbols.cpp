@@ -221,7 +221,10 @@ void Linker::make_stack_symbols() {
     const std::string& area = *opt.stack_area;
     bool any_area = false;
     uint32_t best_start = 0, best_size = 0;
-    uint32_t top = dev.ram_end + 1 - dev.resram15;
+    // The reserved RAM (the register banks, a debug monitor's work area) lies at the top of
+    // the RAM itself: measured down from the RAM's own end, not from the end of the SFR area
+    // that follows it.
+    uint32_t top = dev.ram_own_end + 1 > dev.resram15 ? dev.ram_own_end + 1 - dev.resram15 : 0;
     for (auto& space : spaces)
         for (const MapEntry& e : space) {
             if (!e.area || e.area->name != area) continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "asm/formats/device_file.h"
+#include "asm/formats/object_module.h"
 
 namespace q3v::objconv {
 
@@ -34,5 +35,11 @@ struct DeviceInfo {
 };
 
 DeviceInfo device_info(const formats::DeviceFile& dev);
+
+// The bank (0 to 15) whose files receive a section: bits 8-11 of its flags on a banked
+// device; a device without banks keeps the memory space there, and all goes to bank 0.
+inline unsigned section_bank(const formats::Section& sec, bool banked) {
+    return banked ? (sec.flags & formats::kSectionBankMask) >> 8 : 0;
+}
 
 } // namespace q3v::objconv

@@ -46,7 +46,7 @@ class Converter {
     }
 
   private:
-    static unsigned bank_of(const formats::Section& sec) { return (sec.flags >> 8) & 0xF; }
+    unsigned bank_of(const formats::Section& sec) const { return section_bank(sec, dev_.banked()); }
 
     uint32_t out_address(uint32_t cpu) const {
         if (!dev_.banked() || s_.cpu_addresses) return cpu;

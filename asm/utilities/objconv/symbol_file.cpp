@@ -136,7 +136,7 @@ class SymbolWriter {
         r.name = e.name;
         r.value = output_value(e, r.attribute);
         r.bank = section > 0 && static_cast<size_t>(section) <= m_.sections.size()
-                     ? (m_.sections[static_cast<size_t>(section) - 1].flags >> 8) & 0xF
+                     ? section_bank(m_.sections[static_cast<size_t>(section) - 1], banked_)
                      : 0;
         return true;
     }

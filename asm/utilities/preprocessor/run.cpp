@@ -135,6 +135,8 @@ int run(int argc, char** argv) {
             ::unlink(s.output.c_str());
         }
         if (rep.errors > 0 || rep.warned) {
+            // Ends with the end-of-file byte, as every list of the tool set does.
+            std::fputc(0x1A, files.error_list.stream());
             if (!files.error_list.commit()) throw Abort{F1101, s.error_list};
         } else {
             files.error_list.abandon();
