@@ -2,7 +2,7 @@
 //
 //   q3vsim -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] [--trace]
 //          [--irq NAME@STEP]... [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...
-//          FILE.hex|FILE.lmf
+//          FILE.hex|FILE.lmf...
 //
 // Exit codes: 0 the program stopped at HALT or STOP and every check held; 1 a check
 // failed, the run stopped on an error, or a file could not be read; 2 command line.
@@ -31,7 +31,7 @@ int usage(const std::string& why) {
                  "usage: %s -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] "
                  "[--trace]\n"
                  "       [--irq NAME@STEP]... [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
-                 "       FILE.hex|FILE.lmf\n",
+                 "       FILE.hex|FILE.lmf...\n",
                  kProg);
     return 2;
 }
@@ -185,7 +185,8 @@ std::string find_device(const std::string& arg) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string device, isa, file;
+    std::string device, isa;
+    std::vector<std::string> files; // the main hex file and the files of its banks, or a module
     uint64_t steps = 1000000, start = 0;
     bool have_start = false, regs = false, trace = false;
     std::vector<Range> dumps, expects;
@@ -245,14 +246,12 @@ int main(int argc, char** argv) {
             expects.push_back(r);
         } else if (!a.empty() && a[0] == '-') {
             return usage("unknown option '" + a + "'");
-        } else if (file.empty()) {
-            file = a;
         } else {
-            return usage("more than one program file");
+            files.push_back(a);
         }
     }
     if (device.empty()) return usage("no device (-d)");
-    if (file.empty()) return usage("no program file");
+    if (files.empty()) return usage("no program file");
     if (isa.empty()) isa = platform::program_dir() + "q3v0.isa";
 
     formats::DeviceFile dev;
@@ -268,18 +267,6 @@ int main(int argc, char** argv) {
     Decoder decoder;
     if (!Decoder::build(table, map.isa_selector, decoder, err)) return fail(isa + ": " + err);
 
-    auto data = platform::read_file(file);
-    if (!data) return fail("cannot read '" + file + "': " + std::strerror(errno));
-    Image image;
-    bool object = data->size() >= 2 && (((*data)[0] | (*data)[1] << 8) == formats::kObjectMagic ||
-                                        ((*data)[0] | (*data)[1] << 8) == formats::kObjectMagicOld);
-    bool parsed =
-        object ? parse_load_module(*data, map, image, err)
-               : parse_intel_hex(
-                     std::string_view(reinterpret_cast<const char*>(data->data()), data->size()),
-                     image, err);
-    if (!parsed) return fail(file + ": " + err);
-
     Machine m(decoder, map);
     for (const auto& q : irqs) {
         int i = find_source(m.map(), q.name);
@@ -288,7 +275,21 @@ int main(int argc, char** argv) {
             return usage("'" + q.name + "' is the reset source, which cannot be requested");
         m.request_interrupt(size_t(i), q.step);
     }
-    if (!load_image(image, m, err)) return fail(file + ": " + err);
+    for (const std::string& file : files) {
+        auto data = platform::read_file(file);
+        if (!data) return fail("cannot read '" + file + "': " + std::strerror(errno));
+        Image image;
+        bool object =
+            data->size() >= 2 && (((*data)[0] | (*data)[1] << 8) == formats::kObjectMagic ||
+                                  ((*data)[0] | (*data)[1] << 8) == formats::kObjectMagicOld);
+        bool parsed = object ? parse_load_module(*data, map, image, err)
+                             : parse_intel_hex(std::string_view(reinterpret_cast<const char*>(
+                                                                    data->data()),
+                                                                data->size()),
+                                               image, err);
+        if (!parsed) return fail(file + ": " + err);
+        if (!load_image(image, m, err)) return fail(file + ": " + err);
+    }
     // The reset vector at 0000H gives the start unless the command line does.
     m.pc = have_start ? uint16_t(start) : m.read_word(0x0000);
 
