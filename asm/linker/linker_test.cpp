@@ -98,7 +98,8 @@ struct LinkFixture : ::testing::Test {
         l.dev.rom_end = 0x2FFF;
         l.dev.has_ram = true;
         l.dev.ram_start = 0xFD00;
-        l.dev.ram_end = 0xFFFF;
+        l.dev.ram_end = 0xFFFF; // extended over the SFR area
+        l.dev.ram_own_end = 0xFEFF;
         l.dev.has_limit = true;
         l.dev.rom_limit = 0x2FFF;
         l.dev.upper_limit = 0x2FFF;
@@ -241,6 +242,104 @@ TEST_F(LinkFixture, UserSegmentSuppressesOptionBytes) {
     EXPECT_EQ(l.find_segment("?CSEGOB4")->address, 0x84u);
     output();
 }
+
+// The option bytes and the security ID of a device that has them are never given to other
+// segments; a fixed segment that reaches into them from outside is an error naming both.
+struct ReservedCase {
+    const char* what;
+    int fixed_at; // -1: relocatable code
+    uint32_t size;
+    bool secur_id; // a security-ID segment in the input too
+    uint32_t address;
+    bool generated_ob0; // ?CSEGOB0 made by the linker
+    const char* message;
+};
+struct ReservedBytes : LinkFixture, ::testing::WithParamInterface<ReservedCase> {};
+
+TEST_P(ReservedBytes, AreKeptForTheirOwnSegments) {
+    const ReservedCase& c = GetParam();
+    l.dev.option_defined = {true, true, true, true, true};
+    l.dev.security_id = true;
+    fm::Section user = code("USER", c.size, c.fixed_at < 0 ? 0x2020 : 0x1020);
+    if (c.fixed_at >= 0) {
+        user.placement.kind = fm::kPlaceFixed;
+        user.placement.attribute = 1;
+        user.placement.address = uint32_t(c.fixed_at);
+    }
+    std::vector<fm::Section> secs{user};
+    if (c.secur_id) {
+        fm::Section si = code("?CSEGSI", 10, 0x2020);
+        si.placement.kind = fm::kPlaceRange;
+        si.placement.attribute = fm::kAttrSecurId;
+        si.placement.range_low = 0x85;
+        si.placement.range_high = 0x8E;
+        secs.insert(secs.begin(), si);
+    }
+    add_module("a.rel", secs, {});
+    allocate();
+    EXPECT_EQ(l.find_segment("USER")->address, c.address);
+    EXPECT_EQ(l.find_segment("?CSEGOB0") != nullptr, c.generated_ob0);
+    if (c.secur_id) {
+        EXPECT_EQ(l.find_segment("?CSEGSI")->address, 0x85u);
+    }
+    EXPECT_EQ(output(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkFixture, ReservedBytes,
+    ::testing::Values(
+        ReservedCase{"relocatable code goes behind them", -1, 4, false, 0x8F, true, ""},
+        ReservedCase{"and behind the input's security ID", -1, 4, true, 0x8F, true, ""},
+        ReservedCase{"the program's own bytes at 80H", 0x80, 15, false, 0x80, false, ""},
+        ReservedCase{"code reaching in from below", 0x7E, 4, false, 0x7E, false,
+                     "RAQ3V0 error E3211: Segment 'USER' overlaps the device's bytes of "
+                     "segment '?CSEGOB0'\n"},
+        ReservedCase{"code reaching into the security ID", 0x8A, 8, false, 0x8A, true,
+                     "RAQ3V0 error E3211: Segment 'USER' overlaps the device's bytes of "
+                     "segment '?CSEGSI'\n"}));
+
+// Symbol values of an object module are offsets in their section, also in a section at a
+// fixed address; a linked input's values are addresses already.
+TEST_F(LinkFixture, SymbolsMoveFromTheirSectionToItsAddress) {
+    fm::Section at = code("TAB", 4, 0x1020);
+    at.placement.kind = fm::kPlaceFixed;
+    at.placement.attribute = 1;
+    at.placement.address = 0x2000;
+    fm::Section data = code("VARS", 4, 0x1040);
+    data.placement = at.placement;
+    data.placement.address = 0xFD40;
+    add_module("a.rel", {at, data, code("CODE", 2, 0x2020)},
+               {fm::SymbolEntry::symbol("T2", 2, 1, 0, 38), fm::SymbolEntry::symbol("V1", 1, 2, 0, 38),
+                fm::SymbolEntry::symbol("C1", 1, 3, 0, 38)});
+    allocate();
+    EXPECT_EQ(l.globals[l.lookup("T2")].value, 0x2002u);
+    EXPECT_EQ(l.globals[l.lookup("V1")].value, 0xFD41u);
+    EXPECT_EQ(l.globals[l.lookup("C1")].value, 0x81u);
+    fm::Section linked = at;
+    linked.address = 0x2000; // a load module's section
+    InSection from_lmf = l.modules.back()->sections[0];
+    from_lmf.sec = &linked;
+    EXPECT_EQ(moved_value(from_lmf, 0x2003, false), 0x2003u);
+    EXPECT_EQ(output(), "");
+}
+
+// The stack ends below the reserved RAM, measured from the RAM's own end and not from the
+// end of the SFR area that extends it.
+struct StackTop : LinkFixture, ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(StackTop, EndsBelowTheReservedRam) {
+    const uint32_t reserved = GetParam();
+    l.dev.resram15 = reserved;
+    l.opt.stack_area = "RAM";
+    add_module("a.rel", {code("CODE", 2, 0x2020)}, {});
+    allocate();
+    l.make_stack_symbols();
+    EXPECT_EQ(l.globals[l.lookup("_@STBEG")].value, 0xFF00u - reserved);
+    EXPECT_EQ(l.globals[l.lookup("_@STEND")].value, 0xFD00u);
+    output();
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkFixture, StackTop, ::testing::Values(0u, 0x20u, 0x40u));
 
 TEST(LinkAllocation, SortKeyOrder) {
     Segment fixed, relo, secur, calf;

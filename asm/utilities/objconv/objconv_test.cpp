@@ -315,6 +315,18 @@ TEST_F(Convert, BankFilesAndSegments) {
     EXPECT_EQ(slurp(dir / "p.H2"), "S2050280000276\r\nS804000000FB\r\n");
 }
 
+// Without banks, bits 8-11 of a section's flags hold the linker's memory space, not a bank:
+// the section stays in the main file.
+TEST_F(Convert, SpaceBitsWithoutBanksAreNoBank) {
+    f::ObjectModule m;
+    m.sections.push_back(section(0x0200, {0x5A}, f::kSectionCode | 0x300));
+    HexSettings s;
+    s.fill = false;
+    run(m, small_device(), s);
+    EXPECT_EQ(slurp(dir / "p.hex"), ":010200005AA3\r\n:00000001FF\r\n\x1A");
+    EXPECT_FALSE(std::ifstream(dir / "p.H3").good());
+}
+
 TEST(Outputs, AbortRemovesWhatWasWrittenUnlessKept) {
     platform::testing::ScratchDir dir;
     for (bool keep : {false, true}) {
