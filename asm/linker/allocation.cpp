@@ -485,7 +485,8 @@ std::vector<ReservedBytes> reserved_bytes(const Device& d) {
     std::vector<ReservedBytes> r;
     for (uint32_t i = 0; i < 5; ++i)
         if (d.option_defined[i])
-            r.push_back({kOptionByteStart + i, kOptionByteStart + i, "?CSEGOB" + std::to_string(i)});
+            r.push_back(
+                {kOptionByteStart + i, kOptionByteStart + i, "?CSEGOB" + std::to_string(i)});
     if (d.security_id) r.push_back({kSecurityIdStart, kSecurityIdEnd, "?CSEGSI"});
     return r;
 }

@@ -246,6 +246,7 @@ TEST_F(LinkFixture, UserSegmentSuppressesOptionBytes) {
 // The option bytes and the security ID of a device that has them are never given to other
 // segments; a fixed segment that reaches into them from outside is an error naming both.
 struct ReservedCase {
+    const char* name; // of the test case
     const char* what;
     int fixed_at; // -1: relocatable code
     uint32_t size;
@@ -254,6 +255,9 @@ struct ReservedCase {
     bool generated_ob0; // ?CSEGOB0 made by the linker
     const char* message;
 };
+void PrintTo(const ReservedCase& c, std::ostream* os) {
+    *os << c.what;
+}
 struct ReservedBytes : LinkFixture, ::testing::WithParamInterface<ReservedCase> {};
 
 TEST_P(ReservedBytes, AreKeptForTheirOwnSegments) {
@@ -288,15 +292,20 @@ TEST_P(ReservedBytes, AreKeptForTheirOwnSegments) {
 INSTANTIATE_TEST_SUITE_P(
     LinkFixture, ReservedBytes,
     ::testing::Values(
-        ReservedCase{"relocatable code goes behind them", -1, 4, false, 0x8F, true, ""},
-        ReservedCase{"and behind the input's security ID", -1, 4, true, 0x8F, true, ""},
-        ReservedCase{"the program's own bytes at 80H", 0x80, 15, false, 0x80, false, ""},
-        ReservedCase{"code reaching in from below", 0x7E, 4, false, 0x7E, false,
+        ReservedCase{"Relocatable", "relocatable code goes behind them", -1, 4, false, 0x8F, true,
+                     ""},
+        ReservedCase{"BehindSecurityId", "and behind the input's security ID", -1, 4, true, 0x8F,
+                     true, ""},
+        ReservedCase{"OwnBytes", "the program's own bytes at 80H", 0x80, 15, false, 0x80, false,
+                     ""},
+        ReservedCase{"FromBelow", "code reaching in from below", 0x7E, 4, false, 0x7E, false,
                      "RAQ3V0 error E3211: Segment 'USER' overlaps the device's bytes of "
                      "segment '?CSEGOB0'\n"},
-        ReservedCase{"code reaching into the security ID", 0x8A, 8, false, 0x8A, true,
+        ReservedCase{"IntoSecurityId", "code reaching into the security ID", 0x8A, 8, false, 0x8A,
+                     true,
                      "RAQ3V0 error E3211: Segment 'USER' overlaps the device's bytes of "
-                     "segment '?CSEGSI'\n"}));
+                     "segment '?CSEGSI'\n"}),
+    [](const ::testing::TestParamInfo<ReservedCase>& i) { return std::string(i.param.name); });
 
 // Symbol values of an object module are offsets in their section, also in a section at a
 // fixed address; a linked input's values are addresses already.
@@ -309,7 +318,8 @@ TEST_F(LinkFixture, SymbolsMoveFromTheirSectionToItsAddress) {
     data.placement = at.placement;
     data.placement.address = 0xFD40;
     add_module("a.rel", {at, data, code("CODE", 2, 0x2020)},
-               {fm::SymbolEntry::symbol("T2", 2, 1, 0, 38), fm::SymbolEntry::symbol("V1", 1, 2, 0, 38),
+               {fm::SymbolEntry::symbol("T2", 2, 1, 0, 38),
+                fm::SymbolEntry::symbol("V1", 1, 2, 0, 38),
                 fm::SymbolEntry::symbol("C1", 1, 3, 0, 38)});
     allocate();
     EXPECT_EQ(l.globals[l.lookup("T2")].value, 0x2002u);

@@ -282,11 +282,11 @@ int main(int argc, char** argv) {
         bool object =
             data->size() >= 2 && (((*data)[0] | (*data)[1] << 8) == formats::kObjectMagic ||
                                   ((*data)[0] | (*data)[1] << 8) == formats::kObjectMagicOld);
-        bool parsed = object ? parse_load_module(*data, map, image, err)
-                             : parse_intel_hex(std::string_view(reinterpret_cast<const char*>(
-                                                                    data->data()),
-                                                                data->size()),
-                                               image, err);
+        bool parsed =
+            object ? parse_load_module(*data, map, image, err)
+                   : parse_intel_hex(std::string_view(reinterpret_cast<const char*>(data->data()),
+                                                      data->size()),
+                                     image, err);
         if (!parsed) return fail(file + ": " + err);
         if (!load_image(image, m, err)) return fail(file + ": " + err);
     }
