@@ -115,7 +115,9 @@ bool parse_load_module(std::span<const uint8_t> file, const MemoryMap& map, Imag
     Image img;
     for (const auto& s : m.sections) {
         if (s.type() == formats::kSectionBit) continue;
-        uint32_t bank = (s.flags & formats::kSectionBankMask) >> 8;
+        // Bits 8-11 are the bank only on a banked device; elsewhere they are the linker's
+        // memory space.
+        uint32_t bank = map.bank_count ? (s.flags & formats::kSectionBankMask) >> 8 : 0;
         uint32_t base = s.address;
         // A section of a bank in the window lies in that bank's physical copy.
         if (bank && base < 0x10000 && base >= map.bank_window_low && base <= map.bank_window_high)

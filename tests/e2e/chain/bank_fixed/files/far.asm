@@ -1,0 +1,20 @@
+; A bank-1 segment at window address 8100H: SUMTAB and TBL1 lie past its start.
+$PROCESSOR(q3v0b48)
+	NAME	FAR
+	PUBLIC	SUMTAB, TBL1
+	EXTRN	RES
+
+BK1	CSEG	BANK1 AT 8100H
+	NOP
+	NOP
+SUMTAB:	MOVW	HL, #TBL1
+	MOV	B, #3
+	MOV	A, #0
+NEXT:	ADD	A, [HL]
+	INCW	HL
+	DBNZ	B, $NEXT
+	MOV	!RES, A
+	RET
+	DB	0EEH
+TBL1:	DB	11H, 22H, 33H
+	END
