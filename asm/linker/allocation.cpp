@@ -523,7 +523,7 @@ bool Linker::place(Segment* seg) {
     }
     static const std::vector<ReservedBytes> kNone;
     const std::vector<ReservedBytes>& reserved =
-        fixed || (seg->space & 15) != 0 ? kNone : reserved_;
+        fixed || (seg->space & 15) != 0 ? kNone : device_reserved;
     // The start at which the segment fits in [cs, ce), if any.
     auto fit = [&](uint64_t cs, uint64_t ce) -> std::optional<uint64_t> {
         if (fixed || !(p.kind & (fm::kPlaceSizeAlign | fm::kPlaceAlign)))
@@ -596,7 +596,7 @@ void Linker::allocate() {
     std::stable_sort(order.begin(), order.end(), [](const Segment* a, const Segment* b) {
         return segment_order_key(*a) < segment_order_key(*b);
     });
-    reserved_ = reserved_bytes(dev);
+    device_reserved = reserved_bytes(dev);
     for (Segment* s : order) {
         if (s->attribute == fm::kAttrSecurId && opt.security) {
             s->size = 10;
@@ -616,7 +616,7 @@ void Linker::allocate() {
         // program's own bytes for them; one that reaches in from outside takes them.
         uint32_t block_end = dev.security_id ? kSecurityIdEnd : kOptionByteStart + 4;
         if (s->address >= kOptionByteStart && end <= uint64_t(block_end) + 1) continue;
-        for (const ReservedBytes& r : reserved_)
+        for (const ReservedBytes& r : device_reserved)
             if (r.low < end && r.high >= s->address) {
                 report(2, 211, {s->name, r.name});
                 break;

@@ -281,7 +281,7 @@ class Linker {
     std::vector<std::unique_ptr<Segment>> segments;
     Segment* find_segment(const std::string& name) const;
     std::array<bool, 5> option_taken{};
-    std::vector<ReservedBytes> reserved_; // set by allocate()
+    std::vector<ReservedBytes> device_reserved; // set by allocate()
     std::array<uint32_t, 5> default_lo{}, default_hi{};
     std::array<bool, 5> default_present{};
     uint32_t real_data_size = 0;
