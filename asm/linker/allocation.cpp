@@ -487,7 +487,7 @@ std::vector<ReservedBytes> reserved_bytes(const Device& d) {
         if (d.option_defined[i])
             r.push_back(
                 {kOptionByteStart + i, kOptionByteStart + i, "?CSEGOB" + std::to_string(i)});
-    if (d.security_id) r.push_back({kSecurityIdStart, kSecurityIdEnd, "?CSEGSI"});
+    if (d.security_id) r.push_back({kSecurityIdStart, kSecurityIdEnd, "?CSEGSI", true});
     return r;
 }
 
@@ -500,7 +500,7 @@ free_runs(uint64_t cs, uint64_t ce, const std::vector<ReservedBytes>& reserved,
     std::vector<std::pair<uint64_t, uint64_t>> runs;
     uint64_t at = cs;
     for (const ReservedBytes& r : reserved) { // ascending, apart
-        if (seg.attribute == fm::kAttrSecurId && r.name == "?CSEGSI") continue;
+        if (r.security_id && seg.attribute == fm::kAttrSecurId) continue;
         if (r.high < at || r.low >= ce) continue;
         if (r.low > at) runs.push_back({at, r.low});
         at = uint64_t(r.high) + 1;
@@ -572,8 +572,11 @@ bool Linker::place(Segment* seg) {
             if (cs > ce) continue;
         }
         std::optional<uint64_t> start;
-        for (const auto& [rs, re] : free_runs(cs, ce, reserved, *seg))
-            if ((start = fit(rs, re))) break;
+        if (reserved.empty())
+            start = fit(cs, ce);
+        else
+            for (const auto& [rs, re] : free_runs(cs, ce, reserved, *seg))
+                if ((start = fit(rs, re))) break;
         if (!start) continue;
         // Find the entry holding the start.
         auto at = it;

@@ -84,6 +84,7 @@ inline constexpr uint32_t kSecurityIdStart = 0x85, kSecurityIdEnd = 0x8E;
 struct ReservedBytes {
     uint32_t low = 0, high = 0; // inclusive
     std::string name;           // the segment that owns them
+    bool security_id = false;   // the security ID's: a security-ID segment may take them
 };
 
 struct Module;
