@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "asm/assembler/test_support.h"
+#include "asm/assembler/parse_test_support.h"
 
 namespace as = q3v::asm_;
 

@@ -12,102 +12,6 @@
 
 namespace q3v::asm_ {
 
-namespace {
-
-const char* kind_name(const Statement& st) {
-    switch (st.kind) {
-    case StmtKind::Instruction:
-    case StmtKind::AutoBranch:
-        return "instruction encoding";
-    case StmtKind::Segment:
-        return "segment directives";
-    case StmtKind::Org:
-        return "ORG";
-    case StmtKind::Dbit:
-        return "DBIT";
-    case StmtKind::Equ:
-        return "EQU";
-    case StmtKind::Set:
-        return "SET";
-    case StmtKind::SfrDef:
-        return "SFR";
-    case StmtKind::SfrpDef:
-        return "SFRP";
-    case StmtKind::Public:
-        return "PUBLIC";
-    case StmtKind::Extrn:
-        return "EXTRN";
-    case StmtKind::Extbit:
-        return "EXTBIT";
-    case StmtKind::Name:
-        return "NAME";
-    case StmtKind::Db:
-        return "DB";
-    case StmtKind::Dw:
-        return "DW";
-    case StmtKind::Ds:
-        return "DS";
-    default:
-        return extension_kind(st.kind);
-    }
-}
-
-// The statement layer of this build: the grammar's own messages, labels, and a note for
-// every statement kind that is not assembled yet.
-class GrammarSink final : public StatementSink {
-  public:
-    explicit GrammarSink(Assembler& a) : a_(a) {}
-    void label(Symbol& s) override {
-        SymbolTable& sy = a_.symbols();
-        if (a_.pass() == 1) {
-            if (sy.defined(s)) {
-                a_.diag().error(Msg::E2408, sy.name(s));
-                return;
-            }
-            sy.set_kind(s, kLabel);
-        } else {
-            if (sy.defined(s)) {
-                a_.diag().error(Msg::E2408, sy.name(s));
-                return;
-            }
-            sy.mark_defined(s);
-        }
-    }
-    bool statement(Statement& st, Lexer&) override {
-        switch (st.kind) {
-        case StmtKind::Empty:
-        case StmtKind::End:
-        case StmtKind::Ignored:
-            return false;
-        case StmtKind::HeaderControl:
-            a_.diag().fatal(Msg::F2104);
-        case StmtKind::UnexpectedEndm:
-            a_.diag().error(Msg::E2625);
-            return false;
-        case StmtKind::UnexpectedLocal:
-            a_.diag().error(Msg::E2626);
-            return false;
-        default:
-            break;
-        }
-        if (const char* k = kind_name(st)) a_.not_implemented(k);
-        return false;
-    }
-    void end_of_statement() override { a_.diag().begin_statement(++stno_); }
-    void reset() { stno_ = 0; }
-
-  private:
-    Assembler& a_;
-    uint32_t stno_ = 0;
-};
-
-// Evaluation context of this build: no segments yet.
-class NoSegments final : public ExprEnv {};
-
-const NoSegments kNoSegments;
-
-} // namespace
-
 struct Assembler::Temp {
     platform::TempFiles files;
 };
@@ -168,19 +72,15 @@ Assembler::Assembler(Settings settings, std::ostream& out)
       exprs_(diag_, symbols_, decisions_) {
     diag_.set_warning_level(settings_.warning_level);
     symbols_.set_rules(!settings_.keep_case, settings_.long_names);
-    exprs_.set_env(&kNoSegments);
     diag_.set_location_source([this] {
         if (!reading_) return Location{settings_.input, 0};
         return Location{reader_.file_name(), reader_.line()};
     });
+    statements_ = std::make_unique<StatementLayer>(*this);
+    controls_ = std::make_unique<ControlLayer>(*this, *statements_);
 }
 
 Assembler::~Assembler() = default;
-
-void Assembler::not_implemented(const std::string& what) {
-    if (!missing_.insert(what).second) return;
-    out_ << kProgramWord << " : " << what << " not yet implemented in this build\n";
-}
 
 void Assembler::check_chip() {
     if (find_device(settings_.chip, settings_.device_dirs, settings_.program_dir).empty())
@@ -228,22 +128,21 @@ void Assembler::run_pass(int pass) {
     } else {
         decisions_.reset();
     }
-    if (hooks_) hooks_->begin_pass(*this, pass);
+    controls_->begin_pass(*this, pass);
     for (const std::string& d : settings_.defines) {
         size_t eq = d.find('=');
         std::string name = d.substr(0, eq);
         uint16_t v =
             eq == std::string::npos ? 1 : definition_value(std::string_view(d).substr(eq + 1));
-        if (hooks_) hooks_->apply_definition(*this, name, v);
+        controls_->apply_definition(*this, name, v);
     }
     Lexer lexer(reader_, diag_, device_.keywords, device_.sfrs, symbols_);
     lexer.set_kanji(static_cast<KanjiCode>(settings_.kanji));
-    if (auto* g = dynamic_cast<GrammarSink*>(sink_)) g->reset();
     diag_.begin_statement(1);
-    Parser parser(lexer, exprs_, diag_, symbols_, *sink_);
+    Parser parser(lexer, exprs_, diag_, symbols_, *controls_);
     parser.parse();
-    if (pass == 1 && hooks_) hooks_->between_passes(*this);
-    if (pass == 2 && hooks_) hooks_->after_pass2(*this);
+    if (pass == 1) controls_->between_passes(*this);
+    if (pass == 2) controls_->after_pass2(*this);
 }
 
 void Assembler::close_run(bool aborted) {
@@ -259,23 +158,6 @@ void Assembler::close_run(bool aborted) {
 }
 
 int Assembler::run() {
-    if (!sink_ && !hooks_) {
-        auto layer = std::make_unique<StatementLayer>(*this);
-        // Controls, macros and the list sit in front of the statement layer.
-        auto front = std::make_unique<ControlLayer>(*this, *layer);
-        sink_ = front.get();
-        hooks_ = front.get();
-        own_layer_ = std::move(layer);
-        own_front_ = std::move(front);
-    }
-    if (!sink_) {
-        own_sink_ = std::make_unique<GrammarSink>(*this);
-        sink_ = own_sink_.get();
-    }
-    if (!hooks_) {
-        own_hooks_ = std::make_unique<PassHooks>();
-        hooks_ = own_hooks_.get();
-    }
     try {
         if (!platform::read_file_into(settings_.input, source_text_))
             diag_.fatal(Msg::F2901, settings_.input);
@@ -301,11 +183,7 @@ int Assembler::run() {
         symbols_.end_pass2();
         pass_ = 0;
         diag_.set_pass(0);
-        bool written = hooks_->write_outputs(*this);
-        if (!written && (settings_.object || settings_.list))
-            not_implemented("writing the object module and the list file");
-        else if (settings_.list && !list_written_)
-            not_implemented("the list file");
+        controls_->write_outputs(*this);
     } catch (AbortRun& a) {
         close_run(true);
         out_ << "Program aborted.\n";
@@ -321,8 +199,7 @@ int Assembler::run() {
     out_.flush();
     bool errors = diag_.errors() > 0;
     close_run(false);
-    if (errors || !missing_.empty()) return 1;
-    return 0;
+    return errors ? 1 : 0;
 }
 
 } // namespace q3v::asm_

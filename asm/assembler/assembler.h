@@ -1,8 +1,8 @@
 // One assembler run: start-up, the two passes over the source, the end of the run.
 //
-// The statement layer (directives, controls, macros, encoder, object and list output) plugs in
-// through StatementSink and PassHooks; this build carries a first layer that checks the
-// statement grammar and reports every statement kind it does not assemble yet.
+// The parser hands every statement to the control layer (conditional assembly, includes,
+// macros, the assemble list), which hands the rest to the statement layer (directives,
+// encoder, object module).
 #pragma once
 
 #include "asm/assembler/device.h"
@@ -18,24 +18,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <set>
 
 namespace q3v::asm_ {
 
-class Assembler;
+class ControlLayer;
 class ListSink;
-
-// Work of the statement layer around the passes.
-class PassHooks {
-  public:
-    virtual ~PassHooks() = default;
-    virtual void begin_pass(Assembler&, int /*pass*/) {}
-    virtual void apply_definition(Assembler&, std::string_view /*name*/, uint16_t /*value*/) {}
-    virtual void between_passes(Assembler&) {}
-    virtual void after_pass2(Assembler&) {}
-    // Writes the object module and the lists; false when this build does not write them.
-    virtual bool write_outputs(Assembler&) { return false; }
-};
+class StatementLayer;
 
 // Module name from a source file name: the part after the last separator and before the
 // last ".", at most 8 bytes (a double-byte character is not split).
@@ -62,13 +50,9 @@ class Assembler {
     DecisionRecord& decisions() { return decisions_; }
     int pass() const { return pass_; }
 
-    // The statement layer of the build (set before run()).
-    void set_sink(StatementSink* sink) { sink_ = sink; }
-    void set_hooks(PassHooks* hooks) { hooks_ = hooks; }
-    // A statement kind this build cannot assemble: one note per kind, and the run fails.
-    void not_implemented(const std::string& what);
-    // The list file was written by the statement layer's outputs.
-    void set_list_written() { list_written_ = true; }
+    // The statement layer: segments, symbols' value rules and the lists it builds stay
+    // readable after run().
+    StatementLayer& statements() { return *statements_; }
     // The assemble list of the run (null when none): the statement layer reports each
     // statement's bytes, addresses and relocation marks to it (see list_file.h).
     void set_list(ListSink* list) { list_ = list; }
@@ -93,18 +77,12 @@ class Assembler {
     SourceReader reader_;
     std::string source_text_;
     std::unique_ptr<std::ofstream> error_list_;
-    StatementSink* sink_ = nullptr;
-    PassHooks* hooks_ = nullptr;
-    std::unique_ptr<StatementSink> own_sink_;
-    std::unique_ptr<PassHooks> own_hooks_;
-    std::unique_ptr<StatementSink> own_layer_;
-    std::unique_ptr<StatementSink> own_front_;
+    std::unique_ptr<StatementLayer> statements_;
+    std::unique_ptr<ControlLayer> controls_; // in front of statements_
     ListSink* list_ = nullptr;
-    bool list_written_ = false;
     int pass_ = 0;
     bool processor_seen_ = false;
     bool reading_ = false; // the source reader has been opened (messages carry its lines)
-    std::set<std::string> missing_;
     struct Temp;
     std::unique_ptr<Temp> temp_;
 };

@@ -598,10 +598,10 @@ void ControlLayer::after_pass2(Assembler& a) {
     next_.after_pass2(a);
 }
 
-bool ControlLayer::write_outputs(Assembler& a) {
-    bool written = next_.write_outputs(a);
+void ControlLayer::write_outputs(Assembler& a) {
+    next_.write_outputs(a);
     const Settings& s = a.settings();
-    if (!s.list) return written;
+    if (!s.list) return;
     std::vector<ListSegment> segs;
     for (const auto& g : next_.segments().all()) {
         ListSegment l;
@@ -621,8 +621,6 @@ bool ControlLayer::write_outputs(Assembler& a) {
     const std::string& t = list_.text();
     if (std::fwrite(t.data(), 1, t.size(), out.stream()) != t.size() || !out.commit())
         a.diag().io_failure(Msg::F2918, s.list_name);
-    a.set_list_written();
-    return written;
 }
 
 } // namespace q3v::asm_

@@ -26,7 +26,7 @@ struct Settings;
 void read_module_header(SourceReader& reader, Diagnostics& diag, Settings& settings, int pass,
                         bool& processor_seen);
 
-class ControlLayer final : public StatementSink, public PassHooks {
+class ControlLayer final : public StatementSink {
   public:
     static constexpr size_t kMaxConditions = 8, kMaxIncludes = 8, kMaxSwitches = 1000;
 
@@ -42,12 +42,13 @@ class ControlLayer final : public StatementSink, public PassHooks {
     bool statement(Statement& st, Lexer& lexer) override;
     void end_of_statement() override;
 
-    // PassHooks.
-    void begin_pass(Assembler&, int pass) override;
-    void apply_definition(Assembler&, std::string_view name, uint16_t value) override;
-    void between_passes(Assembler&) override;
-    void after_pass2(Assembler&) override;
-    bool write_outputs(Assembler&) override;
+    // Around the passes; each hands on to the statement layer.
+    void begin_pass(Assembler&, int pass);
+    void apply_definition(Assembler&, std::string_view name, uint16_t value);
+    void between_passes(Assembler&);
+    void after_pass2(Assembler&);
+    // The object module (statement layer), then the assemble list.
+    void write_outputs(Assembler&);
 
     // Conditional base levels of include files and macro expansions.
     void open_base();

@@ -6,7 +6,7 @@
 #include "asm/assembler/assembler.h"
 #include "asm/assembler/line_records.h"
 #include "asm/assembler/passes.h"
-#include "asm/assembler/staged_test_support.h"
+#include "asm/assembler/run_test_support.h"
 #include "asm/formats/object_module.h"
 
 #include <gtest/gtest.h>
@@ -24,33 +24,16 @@ namespace fm = q3v::formats;
 
 using Result = test::AsmResult;
 
-class DebugLines : public test::StagedRun {
+class DebugLines : public test::AssemblerRun {
   protected:
-    DebugLines() : StagedRun("asm4dbg") {}
+    DebugLines() : AssemblerRun("asm4dbg") {}
 
-    // The statement layer alone receives the statements (no controls in front).
     Result assemble(const std::string& text, std::vector<std::string> options = {}) {
-        Result r;
         const std::string src = dir_ + "/t.asm", rel = dir_ + "/t.rel";
-        fs::remove(rel);
         std::ofstream(src, std::ios::binary) << text;
         std::vector<std::string> args{"raq3v0", src, "-o" + rel, "-np"};
         args.insert(args.end(), options.begin(), options.end());
-        Settings s;
-        int pr = parse_args(std::move(args), s);
-        if (pr >= 0) return r.rc = pr, r;
-        s.program_dir = bin_;
-        std::ostringstream out;
-        {
-            Assembler a(std::move(s), out);
-            StatementLayer layer(a);
-            a.set_sink(&layer);
-            a.set_hooks(&layer);
-            r.rc = a.run();
-        }
-        r.out = out.str();
-        read_object_file(rel, r);
-        return r;
+        return run_assembler(std::move(args), rel);
     }
 };
 

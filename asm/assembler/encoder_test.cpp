@@ -4,7 +4,7 @@
 
 #include "asm/assembler/assembler.h"
 #include "asm/assembler/keywords.h"
-#include "asm/assembler/staged_test_support.h"
+#include "asm/assembler/run_test_support.h"
 #include "asm/formats/object_module.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +23,14 @@ namespace fm = q3v::formats;
 
 using test::AsmResult;
 
-class AsmRun : public test::StagedRun {
+class AsmRun : public test::AssemblerRun {
   protected:
-    AsmRun() : StagedRun("asm5enc") {}
+    AsmRun() : AssemblerRun("asm5enc") {}
 
     // Assembles `body` (after a $PROCESSOR line for `chip`) with extra options.
     AsmResult assemble(const std::string& body, std::vector<std::string> options = {},
                        const std::string& chip = "q3v0a12") {
-        AsmResult r;
         const std::string src = dir_ + "/t.asm", rel = dir_ + "/t.rel";
-        fs::remove(rel);
         {
             std::ofstream f(src, std::ios::binary);
             f << "$PROCESSOR(" << chip << ")\n" << body << "\n\tEND\n";
@@ -40,26 +38,7 @@ class AsmRun : public test::StagedRun {
         // -j keeps the object module of a run with errors.
         std::vector<std::string> args{"raq3v0", src, "-o" + rel, "-np", "-j"};
         args.insert(args.end(), options.begin(), options.end());
-        Settings s;
-        std::fflush(stdout);
-        int pr = parse_args(std::move(args), s);
-        if (pr >= 0) {
-            r.rc = pr;
-            return r;
-        }
-        s.program_dir = bin_;
-        std::ostringstream out;
-        {
-            Assembler a(std::move(s), out);
-            try {
-                r.rc = a.run();
-            } catch (const AbortRun& e) {
-                r.rc = e.exit_code;
-            }
-        }
-        r.out = out.str();
-        read_object_file(rel, r);
-        return r;
+        return run_assembler(std::move(args), rel);
     }
 
     // One statement at 0100H of an absolute code segment: its bytes as hex text.

@@ -1,4 +1,4 @@
-#include "asm/assembler/test_support.h"
+#include "asm/assembler/parse_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -6,21 +6,6 @@
 
 namespace q3v::asm_ {
 
-const char* extension_kind(StmtKind k) {
-    switch (k) {
-    case StmtKind::Control:
-        return "controls";
-    case StmtKind::MacroDef:
-    case StmtKind::MacroCall:
-    case StmtKind::Rept:
-    case StmtKind::Irp:
-    case StmtKind::Exitm:
-        return "macros and repeat blocks";
-    default:
-        return nullptr;
-    }
-}
-
 StatementLayer::StatementLayer(Assembler& a)
     : a_(a), segs_(a), rules_(a, segs_), encoder_(a, segs_, rules_), lines_(a), debug_(a),
       xref_(a) {
@@ -165,16 +150,13 @@ bool StatementLayer::statement(Statement& st, Lexer& lexer) {
             return debug_control(st, lexer);
         break;
     default:
-        break;
+        break; // every other control, macros and repeat blocks stay in the control layer
     }
-    if (ext_) return ext_->statement(st, lexer);
-    if (const char* k = extension_kind(st.kind)) a_.not_implemented(k);
     return false;
 }
 
 void StatementLayer::end_of_statement() {
     lines_.end_statement();
-    if (ext_) ext_->end_of_statement();
     a_.diag().begin_statement(++statement_no_);
 }
 
@@ -210,11 +192,10 @@ void StatementLayer::after_pass2(Assembler&) {
     segs_.end_pass();
 }
 
-bool StatementLayer::write_outputs(Assembler&) {
-    if (!a_.settings().object) return true;
-    if (a_.diag().errors() && !a_.settings().keep_object) return true;
+void StatementLayer::write_outputs(Assembler&) {
+    if (!a_.settings().object) return;
+    if (a_.diag().errors() && !a_.settings().keep_object) return;
     write_object_module(a_, segs_, {&lines_, &debug_});
-    return true;
 }
 
 } // namespace q3v::asm_

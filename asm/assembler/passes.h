@@ -1,9 +1,6 @@
-// The statement layer of the assembler: receives every parsed statement (StatementSink),
-// does each pass's half of the work (directives, encoder, value rules), settles segments and
-// automatic branches between the passes (PassHooks) and writes the object module.
-//
-// Controls, macros and the assemble list plug in through `set_extension`: statements of
-// those kinds go to the extension; without one they are reported as not implemented.
+// The statement layer of the assembler: receives the statements the control layer hands on
+// (StatementSink), does each pass's half of the work (directives, encoder, value rules),
+// settles segments and automatic branches between the passes and writes the object module.
 #pragma once
 
 #include <optional>
@@ -18,16 +15,9 @@
 
 namespace q3v::asm_ {
 
-// What an unhandled statement of an extension's kind is reported as (not implemented);
-// nullptr for the kinds the statement layer assembles itself.
-const char* extension_kind(StmtKind k);
-
-class StatementLayer final : public StatementSink, public PassHooks {
+class StatementLayer final : public StatementSink {
   public:
     explicit StatementLayer(Assembler& a);
-
-    // Statements of kinds Control, MacroDef, MacroCall, Rept, Irp, Exitm go to `ext`.
-    void set_extension(StatementSink* ext) { ext_ = ext; }
 
     SegmentTable& segments() { return segs_; }
     ValueRules& rules() { return rules_; }
@@ -49,12 +39,12 @@ class StatementLayer final : public StatementSink, public PassHooks {
     bool statement(Statement& st, Lexer& lexer) override;
     void end_of_statement() override;
 
-    // PassHooks.
-    void begin_pass(Assembler&, int pass) override;
-    void apply_definition(Assembler&, std::string_view name, uint16_t value) override;
-    void between_passes(Assembler&) override;
-    void after_pass2(Assembler&) override;
-    bool write_outputs(Assembler&) override;
+    // Around the passes.
+    void begin_pass(Assembler&, int pass);
+    void apply_definition(Assembler&, std::string_view name, uint16_t value);
+    void between_passes(Assembler&);
+    void after_pass2(Assembler&);
+    void write_outputs(Assembler&);
 
   private:
     // Directives (directives.cpp).
@@ -79,7 +69,6 @@ class StatementLayer final : public StatementSink, public PassHooks {
     LineRecords lines_;
     CompilerDebug debug_;
     CrossReferences xref_;
-    StatementSink* ext_ = nullptr;
     uint32_t statement_no_ = 0;
     bool ended_ = false;
     bool after_end_warned_ = false;

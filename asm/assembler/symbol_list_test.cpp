@@ -5,7 +5,7 @@
 #include "asm/assembler/assembler.h"
 #include "asm/assembler/line_records.h"
 #include "asm/assembler/passes.h"
-#include "asm/assembler/staged_test_support.h"
+#include "asm/assembler/run_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ const char* const kSource = "$PROCESSOR(q3v0a12)\n"
                             "\tBR\t!NOWHERE\n"
                             "\tEND\n";
 
-class Lists : public test::StagedRun {
+class Lists : public test::AssemblerRun {
   protected:
-    Lists() : StagedRun("asm4lst") {}
+    Lists() : AssemblerRun("asm4lst") {}
 
     // Assembles kSource and returns the list section for `width`.
     std::optional<ListSection> section(std::vector<std::string> options, int width) {
@@ -43,16 +43,10 @@ class Lists : public test::StagedRun {
         std::ofstream(src, std::ios::binary) << kSource;
         std::vector<std::string> args{"raq3v0", src, "-no", "-p" + dir_ + "/t.prn"};
         args.insert(args.end(), options.begin(), options.end());
-        Settings s;
-        if (parse_args(std::move(args), s) >= 0) return {};
-        s.program_dir = bin_;
-        std::ostringstream out;
-        Assembler a(std::move(s), out);
-        StatementLayer layer(a);
-        a.set_sink(&layer);
-        a.set_hooks(&layer);
-        a.run();
-        return layer.symbol_list_section(width, false);
+        std::optional<ListSection> s;
+        run_assembler(std::move(args), "",
+                      [&](Assembler& a) { s = a.statements().symbol_list_section(width, false); });
+        return s;
     }
 };
 

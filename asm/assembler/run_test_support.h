@@ -1,4 +1,5 @@
-// Test scaffolding: the assembler of the staged tree run on a source in a temporary folder.
+// Test fixture: the whole assembler run in-process on a source in a folder of its own, with
+// the device and instruction-set files of the staged tree.
 #pragma once
 
 #include "asm/assembler/assembler.h"
@@ -7,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,9 +29,9 @@ struct AsmResult {
 
 // Finds the staged programs and their instruction-set files (Q3V_STAGE) and gives every test
 // a folder of its own named after `prefix`; skips when the tree is not staged.
-class StagedRun : public ::testing::Test {
+class AssemblerRun : public ::testing::Test {
   protected:
-    explicit StagedRun(std::string prefix) : prefix_(std::move(prefix)) {}
+    explicit AssemblerRun(std::string prefix) : prefix_(std::move(prefix)) {}
 
     void SetUp() override {
         const char* stage = std::getenv("Q3V_STAGE");
@@ -43,13 +47,37 @@ class StagedRun : public ::testing::Test {
         if (!dir_.empty()) std::filesystem::remove_all(dir_);
     }
 
-    // Settings from the command line `args` (program name first): the analyser's exit code
-    // when the run ends there, else -1.
-    static int parse_args(std::vector<std::string> args, Settings& s) {
+    // Runs the assembler on the command line `args` (program name first) with the staged
+    // programs' folder as its own; `inspect` sees the assembler after the run. The object
+    // module `object`, when the run wrote one, is read into the result.
+    AsmResult run_assembler(std::vector<std::string> args, const std::string& object = "",
+                            const std::function<void(Assembler&)>& inspect = {}) {
+        AsmResult r;
+        if (!object.empty()) std::filesystem::remove(object);
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());
-        return parse_command_line(static_cast<int>(argv.size()), argv.data(), s);
+        Settings s;
+        std::fflush(stdout);
+        int pr = parse_command_line(static_cast<int>(argv.size()), argv.data(), s);
+        if (pr >= 0) {
+            r.rc = pr;
+            return r;
+        }
+        s.program_dir = bin_;
+        std::ostringstream out;
+        {
+            Assembler a(std::move(s), out);
+            try {
+                r.rc = a.run();
+            } catch (const AbortRun& e) {
+                r.rc = e.exit_code;
+            }
+            if (inspect) inspect(a);
+        }
+        r.out = out.str();
+        if (!object.empty()) read_object_file(object, r);
+        return r;
     }
 
     // Reads the object module at `path`, if there is one, into `r`.

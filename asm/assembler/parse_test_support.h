@@ -1,4 +1,5 @@
-// Test scaffolding: a small keyword table and an assembler core over a text.
+// Test fixture: a small keyword table and the parsing core (lexer, parser, expressions,
+// symbols) over a text, every statement recorded.
 #pragma once
 
 #include "asm/assembler/diagnostics.h"
