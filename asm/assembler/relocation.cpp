@@ -6,60 +6,50 @@
 namespace q3v::asm_ {
 
 uint32_t relocation_field(uint16_t type, uint32_t S, uint32_t A) {
+    namespace fm = q3v::formats;
     uint32_t v = 0;
-    const uint16_t width = type & 0xF;
-    switch (type & 0x1F0) {
-    case 0x10:
-    case 0x40:
-    case 0x50:
-    case 0xF0:
-    case 0x110:
+    const uint16_t width = fm::reloc_width(type);
+    switch (fm::reloc_kind(type)) {
+    case fm::kRelocWord:
+    case fm::kRelocAddr16:
+    case fm::kRelocAddr16Bank:
+    case fm::kRelocAddr16Even:
+    case fm::kRelocDataPos:
+    case fm::kRelocDisp:
         v = S & 0xFFFF;
         break;
-    case 0x20:
-        v = S & (width == 1 ? 0xFF : 0xFFFF);
-        break;
-    case 0x30:
+    case fm::kRelocBranch:
         v = width == 1 ? (S - A - 1) & 0xFF : (S - A - 2) & 0xFFFF;
         break;
-    case 0x60: {
+    case fm::kRelocAddr11: {
         uint32_t s = S & 0x7FF;
         v = ((s >> 8) << 4) | ((s & 0xFF) << 8);
         break;
     }
-    case 0x70:
+    case fm::kRelocAddr5:
         v = S & 0x3E;
         break;
-    case 0x80:
+    case fm::kRelocComplByte:
         v = ~S & 0xFF;
         break;
-    case 0x90:
+    case fm::kRelocHigh:
         v = (S >> 8) & 0xFF;
         break;
-    case 0xA0:
-    case 0xB0:
-    case 0xC0:
+    case fm::kRelocLow:
+    case fm::kRelocSaddr:
+    case fm::kRelocSaddrp:
         v = S & 0xFF;
         break;
-    case 0x120:
+    case fm::kRelocBitPos:
         v = (S >> 16) & 0xFF;
         break;
-    case 0x140:
+    case fm::kRelocBankNum:
         v = (S >> 16) & 0x0F;
         break;
     default:
         v = S;
     }
-    switch (width) {
-    case 1:
-        return (type & 0x1F0) == 0x120 ? v & 7 : v & 0xFF;
-    case 2:
-        return v & 0xFFFF;
-    case 4:
-        return v & 0xFFFFFF;
-    default:
-        return v;
-    }
+    return v & fm::relocation_field_limit(type);
 }
 
 bool ValueRules::local_symbols_out() const {
@@ -86,7 +76,7 @@ void ValueRules::choose_symbol(Symbol*& s, uint32_t& addend, uint16_t type) cons
     bool local_label = n.size() >= 2 && n[0] == '?' && n[1] == 'L' && !s->is_public();
     const bool g = a_.settings().local_symbols;
     bool keep = local_label
-                    ? local_symbols_out() || (type & 0x1F0) == 0xE0
+                    ? local_symbols_out() || formats::reloc_kind(type) == formats::kRelocBitArith
                     : debug_ == DebugSymbolMode::Full || (g && debug_ == DebugSymbolMode::Off);
     if (keep) return;
     addend += s->value;

@@ -5,6 +5,7 @@
 
 #include "asm/assembler/expr.h"
 #include "asm/assembler/messages.h"
+#include "asm/formats/relocation_kinds.h"
 
 #include <cstdint>
 
@@ -16,11 +17,27 @@ struct Symbol;
 
 // Relocation types made by the assembler (kind | width).
 namespace rel {
-inline constexpr uint16_t kByte = 0x11, kWord = 0x12, kDisp8 = 0x31, kAddr16 = 0x42, kData16 = 0x52,
-                          kAddr11 = 0x62, kAddr5 = 0x71, kCompl = 0x81, kHigh = 0x92, kLow = 0xA2,
-                          kSaddr = 0xB1, kSaddrp = 0xC1, kSaddrBit = 0xD2, kBitSum = 0xE8,
-                          kEven16 = 0xF2, kDataPos = 0x112, kBitPos = 0x121, kBankNum = 0x141;
-}
+namespace fm = q3v::formats;
+inline constexpr uint16_t kByte = fm::reloc_type(fm::kRelocWord, 1),
+                          kWord = fm::reloc_type(fm::kRelocWord, 2),
+                          kDisp8 = fm::reloc_type(fm::kRelocBranch, 1),
+                          kAddr16 = fm::reloc_type(fm::kRelocAddr16, 2),
+                          kData16 = fm::reloc_type(fm::kRelocAddr16Bank, 2),
+                          kAddr11 = fm::reloc_type(fm::kRelocAddr11, 2),
+                          kAddr5 = fm::reloc_type(fm::kRelocAddr5, 1),
+                          kCompl = fm::reloc_type(fm::kRelocComplByte, 1),
+                          kHigh = fm::reloc_type(fm::kRelocHigh, 2),
+                          kLow = fm::reloc_type(fm::kRelocLow, 2),
+                          kSaddr = fm::reloc_type(fm::kRelocSaddr, 1),
+                          kSaddrp = fm::reloc_type(fm::kRelocSaddrp, 1),
+                          kSaddrBit = fm::reloc_type(fm::kRelocSaddrBit, 2),
+                          kBitSum = fm::reloc_type(fm::kRelocBitArith, 8),
+                          kEven16 = fm::reloc_type(fm::kRelocAddr16Even, 2),
+                          kDataPos = fm::reloc_type(fm::kRelocDataPos, 2),
+                          kBitPos = fm::reloc_type(fm::kRelocBitPos, 1),
+                          kBankNum = fm::reloc_type(fm::kRelocBankNum, 1);
+static_assert(kByte == 0x11 && kDisp8 == 0x31 && kBitSum == 0xE8 && kBankNum == 0x141);
+} // namespace rel
 
 // The field value of a relocation type for S (target plus addend) at field address A.
 uint32_t relocation_field(uint16_t type, uint32_t S, uint32_t A);

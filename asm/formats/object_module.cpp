@@ -15,24 +15,6 @@ using platform::ByteWriter;
 
 namespace {
 
-struct RelocKindName {
-    uint16_t kind;
-    const char* name;
-    const char* byte_name; // with width code 1, or nullptr
-};
-
-constexpr RelocKindName kRelocNames[] = {
-    {kRelocWord, "word", "byte"},           {kRelocDisp, "disp16", "disp8"},
-    {kRelocBranch, "$addr16", nullptr},     {kRelocAddr16, "!addr16", nullptr},
-    {kRelocAddr16Bank, "!addr16", nullptr}, {kRelocAddr11, "addr11", nullptr},
-    {kRelocAddr5, "addr5", nullptr},        {kRelocComplByte, "byte", nullptr},
-    {kRelocHigh, "high", nullptr},          {kRelocLow, "low", nullptr},
-    {kRelocSaddr, "saddr", nullptr},        {kRelocSaddrp, "saddrp", nullptr},
-    {kRelocSaddrBit, "saddr.bit", nullptr}, {kRelocBitArith, "saddr.bit", nullptr},
-    {kRelocAddr16Even, "!addr16", nullptr}, {kRelocDataPos, "datapos", nullptr},
-    {kRelocBitPos, "bitpos", nullptr},      {kRelocBankNum, "banknum", nullptr},
-};
-
 struct AttrName {
     uint8_t code;
     const char* name;
@@ -71,13 +53,6 @@ constexpr const char* kFaultTexts[] = {
 static_assert(std::size(kFaultTexts) == size_t(ObjectFault::NoFileEntry) + 1);
 
 } // namespace
-
-const char* relocation_kind_name(uint16_t type) {
-    for (const auto& k : kRelocNames)
-        if (k.kind == reloc_kind(type))
-            return (k.byte_name && reloc_width(type) == 1) ? k.byte_name : k.name;
-    return nullptr;
-}
 
 std::string relocation_attribute_name(uint8_t code) {
     for (const auto& a : kAttrNames)

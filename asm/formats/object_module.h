@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "asm/formats/relocation_kinds.h"
 #include "platform/binary_io.h"
 
 namespace q3v::formats {
@@ -118,40 +119,6 @@ inline constexpr uint16_t kLineMainSource = 0;
 inline constexpr uint16_t kLineMacro = 1;
 inline constexpr uint16_t kLineInclude = 2;
 
-// Relocation type word: kind in bits 4-8, width code in bits 0-3.
-inline constexpr uint16_t kRelocKindMask = 0x1F0;
-inline constexpr uint16_t kRelocWidthMask = 0x00F;
-inline constexpr uint16_t reloc_kind(uint16_t type) {
-    return type & kRelocKindMask;
-}
-inline constexpr uint16_t reloc_width(uint16_t type) {
-    return type & kRelocWidthMask;
-}
-inline constexpr uint16_t reloc_type(uint16_t kind, uint16_t width) {
-    return uint16_t((kind & kRelocKindMask) | (width & kRelocWidthMask));
-}
-inline constexpr uint16_t kRelocWord = 0x010;
-inline constexpr uint16_t kRelocDisp = 0x020;
-inline constexpr uint16_t kRelocBranch = 0x030;
-inline constexpr uint16_t kRelocAddr16 = 0x040;
-inline constexpr uint16_t kRelocAddr16Bank = 0x050;
-inline constexpr uint16_t kRelocAddr11 = 0x060;
-inline constexpr uint16_t kRelocAddr5 = 0x070;
-inline constexpr uint16_t kRelocComplByte = 0x080;
-inline constexpr uint16_t kRelocHigh = 0x090;
-inline constexpr uint16_t kRelocLow = 0x0A0;
-inline constexpr uint16_t kRelocSaddr = 0x0B0;
-inline constexpr uint16_t kRelocSaddrp = 0x0C0;
-inline constexpr uint16_t kRelocSaddrBit = 0x0D0;
-inline constexpr uint16_t kRelocBitArith = 0x0E0;
-inline constexpr uint16_t kRelocAddr16Even = 0x0F0;
-inline constexpr uint16_t kRelocDataPos = 0x110;
-inline constexpr uint16_t kRelocBitPos = 0x120;
-inline constexpr uint16_t kRelocBankNum = 0x140;
-
-// The name the linker prints for a relocation type ("word", "byte", "disp8", ...);
-// nullptr for a kind not in the table.
-const char* relocation_kind_name(uint16_t type);
 // `UNIT`, `AT`, ..., "BANKn" for a relocation attribute code; empty when unknown.
 std::string relocation_attribute_name(uint8_t code);
 

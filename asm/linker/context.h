@@ -380,7 +380,7 @@ struct RelocResult {
 };
 RelocResult compute_relocation(uint16_t type, uint32_t p, uint32_t s, uint32_t a,
                                const RelocContext& ctx);
-size_t relocation_width(uint16_t type);
+// The name in messages: empty for a kind not in the table.
 const char* relocation_name(uint16_t type);
 // Bank of an address: -1 common.
 int bank_of(uint32_t address, const RelocContext& ctx);

@@ -60,14 +60,7 @@ TEST(LinkRelocation, KindsWidthsAndRanges) {
     }
 }
 
-TEST(LinkRelocation, WidthsAndNames) {
-    EXPECT_EQ(relocation_width(0x011), 1u);
-    EXPECT_EQ(relocation_width(0x012), 2u);
-    EXPECT_EQ(relocation_width(0x014), 3u);
-    EXPECT_EQ(relocation_width(0x018), 4u);
-    EXPECT_EQ(relocation_width(0x01A), 5u);
-    EXPECT_EQ(relocation_width(0x01B), 6u);
-    EXPECT_EQ(relocation_width(0x013), 0u);
+TEST(LinkRelocation, Names) {
     EXPECT_STREQ(relocation_name(0x011), "byte");
     EXPECT_STREQ(relocation_name(0x012), "word");
     EXPECT_STREQ(relocation_name(0x021), "disp8");

@@ -74,7 +74,7 @@ struct SectionWriter {
                         ++gend;
                     uint32_t o = relocs[ri].offset;
                     // The field is as wide as the group's last record: that is what is written.
-                    uint32_t w = uint32_t(relocation_width(relocs[gend - 1].type));
+                    uint32_t w = uint32_t(fm::relocation_field_bytes(relocs[gend - 1].type));
                     if (o < pos) {
                         for (size_t k = ri; k < gend; ++k)
                             l.report(3, 301,
@@ -130,8 +130,8 @@ struct SectionWriter {
             RelocResult res = compute_relocation(r.type, p, value, r.addend, ctx);
             for (int msg : res.messages)
                 l.report(3, msg, {m.file, seg_name(), sym_name, p, relocation_name(r.type)});
-            uint16_t kind = r.type & 0x1F0;
-            if (ctx.banked && (kind == 0x040 || kind == 0x050 || kind == 0x0F0)) {
+            const fm::RelocKindInfo* kind = fm::find_relocation_kind(r.type);
+            if (ctx.banked && kind && kind->code_address) {
                 int bp = bank_of(p + r.addend, ctx), bs = bank_of(value + r.addend, ctx);
                 if (bp >= 0 && bs >= 0 && bp != bs)
                     l.report(3, 403, {sym_name, m.file, sym_file});
@@ -140,7 +140,7 @@ struct SectionWriter {
             }
             value = res.value;
         }
-        size_t w = relocation_width(relocs[end - 1].type);
+        size_t w = fm::relocation_field_bytes(relocs[end - 1].type);
         for (size_t i = 0; i < w; ++i)
             field[i] = uint8_t(value >> (8 * i));
     }
