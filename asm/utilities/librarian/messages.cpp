@@ -39,9 +39,7 @@ const MessageDef& message_def(Msg m) {
 
 void Reporter::report(Msg m, std::string_view context) {
     const MessageDef& d = message_def(m);
-    std::string line = "RAQ3V0";
-    line += d.text[0] == 'W' ? " warning " : " error ";
-    line += d.text;
+    std::string line = toolmsg::message_head(d.text) + d.text;
     switch (d.context) {
     case Context::File:
         line.append(" (file : ").append(context).append(")");
@@ -59,10 +57,8 @@ void Reporter::report(Msg m, std::string_view context) {
         break;
     }
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fflush(out_);
-    if (d.text[0] == 'W') return;
-    error_ = true;
+    rep_.print(line);
+    rep_.count(d.text);
     if (m == Msg::C5100) throw InternalError();
 }
 

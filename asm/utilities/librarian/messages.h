@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "asm/common/reporter.h"
+
 namespace q3v::librarian {
 
 enum class Msg {
@@ -49,15 +51,14 @@ struct InternalError : std::runtime_error {
 
 class Reporter {
   public:
-    explicit Reporter(FILE* out = stdout) : out_(out) {}
+    explicit Reporter(FILE* out = stdout) : rep_(out) {}
     // Prints the message line. Errors set the error state; C5100 throws InternalError.
     void report(Msg m, std::string_view context = {});
-    bool error_state() const { return error_; }
-    FILE* out() const { return out_; }
+    bool error_state() const { return rep_.errors() > 0; }
+    FILE* out() const { return rep_.console(); }
 
   private:
-    FILE* out_;
-    bool error_ = false;
+    toolmsg::Reporter rep_;
 };
 
 } // namespace q3v::librarian

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "asm/utilities/common/text_format.h"
+#include "asm/common/text_format.h"
 #include "platform/paths.h"
 
 namespace q3v::listconv {
@@ -65,21 +65,17 @@ void Reporter::open_error_list(const std::string& name) {
     if (platform::device_kind(name) == platform::Device::console)
         return; // messages reach the console anyway
     list_name_ = name;
-    if (!list_.open(name)) {
+    if (!rep_.open_error_list(name)) {
         list_name_.clear();
         report(Msg::OpenError, name.c_str());
     }
 }
 
-void Reporter::to_list(const std::string& text) {
-    if (!list_.is_open()) return;
-    if (std::fwrite(text.data(), 1, text.size(), list_.stream()) != text.size() ||
-        std::ferror(list_.stream())) {
-        std::string name = list_name_;
-        list_.abandon();
-        list_name_.clear();
-        report(Msg::WriteError, name.c_str());
-    }
+void Reporter::list_write_failed() {
+    std::string name = list_name_;
+    rep_.abandon_error_list();
+    list_name_.clear();
+    report(Msg::WriteError, name.c_str());
 }
 
 void Reporter::report(Msg id, ...) {
@@ -91,41 +87,29 @@ void Reporter::report(Msg id, ...) {
     std::string line;
     if (line_open_) line = "\n"; // a pass line waits for its end
     line_open_ = false;
-    line += d.fatal ? "RAQ3V0 error " : "RAQ3V0 warning ";
+    line += toolmsg::message_head(d.text);
     line += text;
-    ++messages_;
-    if (!d.fatal) ++warnings_;
-    std::fputs(line.c_str(), console_);
-    std::fflush(console_);
-    to_list(line);
+    rep_.count(d.text);
+    if (!rep_.print(line)) list_write_failed();
     if (d.fatal) throw Aborted{};
 }
 
 void Reporter::progress(const char* text) {
     std::string t = text;
     if (!t.empty()) line_open_ = t.back() != '\n';
-    std::fputs(t.c_str(), console_);
-    std::fflush(console_);
-    to_list(t);
+    if (!rep_.print(t)) list_write_failed();
 }
 
 void Reporter::close_list(bool keep) {
-    if (!list_.is_open()) return;
-    if (!keep) {
-        list_.abandon();
-        return;
-    }
-    std::fputc(0x1A, list_.stream());
-    if (!list_.commit()) {
-        std::string name = list_name_;
-        list_name_.clear();
-        std::fprintf(console_, "RAQ3V0 error F6903: File write error has occured '%s'\n",
-                     name.c_str());
-    }
+    if (rep_.close_error_list(keep)) return;
+    std::string name = list_name_;
+    list_name_.clear();
+    std::fprintf(console_, "%s%s", toolmsg::message_head("F").c_str(),
+                 format(Msg::WriteError, name.c_str()).c_str());
 }
 
 void Reporter::finish() {
-    close_list(messages_ > 0);
+    close_list(rep_.messages() > 0);
 }
 
 void Reporter::aborted() {
@@ -135,8 +119,8 @@ void Reporter::aborted() {
     }
     std::fputs("Program aborted.\n", console_);
     std::fflush(console_);
-    if (list_.is_open()) {
-        std::fputs("Program aborted.\n", list_.stream());
+    if (rep_.has_error_list()) {
+        rep_.to_list("Program aborted.\n");
         close_list(true);
     }
 }

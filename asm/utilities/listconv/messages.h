@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/output_file.h"
+#include "asm/common/reporter.h"
 
 namespace q3v::listconv {
 
@@ -38,7 +38,7 @@ struct Aborted {};
 
 class Reporter {
   public:
-    explicit Reporter(std::FILE* console = stdout) : console_(console) {}
+    explicit Reporter(std::FILE* console = stdout) : console_(console), rep_(console) {}
 
     // Opens the error list (F6901 on failure). "CON" is the console itself.
     void open_error_list(const std::string& name);
@@ -53,23 +53,22 @@ class Reporter {
     // Fatal end: "Program aborted." and the error list kept with its messages.
     void aborted();
 
-    bool any_message() const { return messages_ > 0; }
-    int warnings() const { return warnings_; }
+    bool any_message() const { return rep_.messages() > 0; }
+    int warnings() const { return int(rep_.warnings()); }
 
     // The text of a message with its arguments, for tests.
     static std::string format(Msg id, ...);
     static bool is_fatal(Msg id);
 
   private:
-    void to_list(const std::string& text);
+    // F6903 for the error list, which is given up.
+    void list_write_failed();
     void close_list(bool keep);
 
     std::FILE* console_;
-    platform::OutputFile list_;
+    toolmsg::Reporter rep_;
     std::string list_name_;
     bool line_open_ = false; // a pass line waits for its line feed
-    int messages_ = 0;
-    int warnings_ = 0;
 };
 
 } // namespace q3v::listconv

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <vector>
 
-#include "asm/utilities/common/text_format.h"
+#include "asm/common/text_format.h"
 
 namespace q3v::objconv {
 
@@ -69,30 +69,22 @@ void Reporter::report(Msg id, ...) {
     va_start(ap, id);
     std::string text = vformat(d.text, ap);
     va_end(ap);
-    std::fprintf(console_, text[0] == 'W' ? "%s warning %s\n" : "%s error %s\n", "RAQ3V0",
-                 text.c_str());
-    std::fflush(console_);
-    to_list(text + "\r\n", true);
-    if (d.level == kWarning)
-        ++warnings_;
-    else if (d.level == kError)
-        ++errors_;
-    else
-        throw Aborted{};
+    rep_.to_console(toolmsg::message_head(text) + text + "\n");
+    // The error list, created now, has the message without its head.
+    create_list();
+    rep_.to_list(text + "\r\n");
+    if (d.level == kFatal) throw Aborted{};
+    rep_.count(text);
 }
 
-void Reporter::to_list(const std::string& text, bool create) {
-    if (error_list_name_.empty() || list_failed_) return;
-    if (!error_list_.is_open()) {
-        if (!create) return;
-        if (!error_list_.open(error_list_name_)) {
-            list_failed_ = true;
-            std::fprintf(console_, "%s error F4900: Can't open file '%s'\n", "RAQ3V0",
-                         error_list_name_.c_str());
-            throw Aborted{};
-        }
+void Reporter::create_list() {
+    if (error_list_name_.empty() || list_failed_ || rep_.has_error_list()) return;
+    if (!rep_.open_error_list(error_list_name_)) {
+        list_failed_ = true;
+        std::fprintf(console_, "%sF4900: Can't open file '%s'\n",
+                     toolmsg::message_head("F").c_str(), error_list_name_.c_str());
+        throw Aborted{};
     }
-    std::fwrite(text.data(), 1, text.size(), error_list_.stream());
 }
 
 void Reporter::summary_line(const std::string& text) {
@@ -102,24 +94,22 @@ void Reporter::summary_line(const std::string& text) {
         if (c == '\n') t += '\r';
         t += c;
     }
-    to_list(t, false);
+    rep_.to_list(t);
 }
 
 void Reporter::aborted() {
     std::fputs("program aborted.\n", console_);
     std::fflush(console_);
-    if (error_list_.is_open()) {
-        std::fputs("program aborted.\r\n", error_list_.stream());
+    if (rep_.has_error_list()) {
+        rep_.to_list("program aborted.\r\n");
         close_error_list();
     }
 }
 
 bool Reporter::close_error_list() {
-    if (!error_list_.is_open()) return true;
-    std::fputc(0x1A, error_list_.stream());
-    if (error_list_.commit()) return true;
+    if (rep_.close_error_list(true)) return true;
     list_failed_ = true;
-    std::fprintf(console_, "%s error F4901: Can't close file '%s'\n", "RAQ3V0",
+    std::fprintf(console_, "%sF4901: Can't close file '%s'\n", toolmsg::message_head("F").c_str(),
                  error_list_name_.c_str());
     return false;
 }

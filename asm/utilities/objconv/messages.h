@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/output_file.h"
+#include "asm/common/reporter.h"
 
 namespace q3v::objconv {
 
@@ -37,7 +37,7 @@ struct Aborted {};
 
 class Reporter {
   public:
-    explicit Reporter(std::FILE* console = stdout) : console_(console) {}
+    explicit Reporter(std::FILE* console = stdout) : console_(console), rep_(console) {}
 
     // The error list, created at the first message; empty: none.
     void set_error_list(std::string name) { error_list_name_ = std::move(name); }
@@ -51,8 +51,8 @@ class Reporter {
     // Closes the error list (renamed into place). False when that fails.
     bool close_error_list();
 
-    int errors() const { return errors_; }
-    int warnings() const { return warnings_; }
+    int errors() const { return int(rep_.errors()); }
+    int warnings() const { return int(rep_.warnings()); }
     std::FILE* console() const { return console_; }
 
     // The text of a message with its arguments, for tests.
@@ -60,14 +60,13 @@ class Reporter {
     static int level(Msg id);
 
   private:
-    void to_list(const std::string& text, bool create);
+    // Creates the error list at the first message (F4900 when that fails).
+    void create_list();
 
     std::FILE* console_;
+    toolmsg::Reporter rep_;
     std::string error_list_name_;
-    platform::OutputFile error_list_;
     bool list_failed_ = false;
-    int errors_ = 0;
-    int warnings_ = 0;
 };
 
 } // namespace q3v::objconv

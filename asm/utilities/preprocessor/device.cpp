@@ -47,7 +47,7 @@ void enter_device_symbols(const formats::DeviceFile& dev, SymbolTable& symbols, 
             s.code = in_short ? code::sfr_word_short : code::sfr_word;
             break;
         default:
-            std::fputs("\nIllegal SFR size", rep.console);
+            std::fputs("\nIllegal SFR size", rep.console());
             throw Abort{C1112, ""};
         }
         if (symbols.sfrs >= kMaxSfrs) {

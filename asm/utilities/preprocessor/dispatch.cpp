@@ -129,8 +129,8 @@ void Preprocessor::read_lines(std::string_view text) {
     while (reader.next_line(line)) {
         rep_.line = static_cast<unsigned>(reader.line_number());
         if (++lines_ % 100 == 0) {
-            std::fputc('.', rep_.console);
-            std::fflush(rep_.console);
+            std::fputc('.', rep_.console());
+            std::fflush(rep_.console());
         }
         if (line.size() > kLineMax) {
             current_ = std::string(line.substr(0, kLineMax));

@@ -60,16 +60,14 @@ const MsgEntry& msg_entry(int index) {
 std::string format_message(int index, std::string_view file, unsigned line,
                            std::string_view extra) {
     const MsgEntry& m = kMessages[index];
-    std::string text = m.text;
-    std::string word = kMsgWord;
+    std::string text = toolmsg::message_head(m.text) + m.text;
     switch (m.kind) {
     case 1:
-        return word + " error " + text + std::string(extra);
+        return text + std::string(extra);
     case 2:
-        return word + " error " + text;
+        return text;
     default: {
-        std::string r = std::string(file) + "(" + std::to_string(line) + ") : " + word +
-                        (text[0] == 'W' ? " warning " : " error ") + text;
+        std::string r = std::string(file) + "(" + std::to_string(line) + ") : " + text;
         if (m.kind == 4) r += extra;
         return r;
     }
@@ -78,18 +76,14 @@ std::string format_message(int index, std::string_view file, unsigned line,
 
 void Reporter::print(int index, std::string_view extra) {
     std::string text = format_message(index, file, line, extra);
-    std::fprintf(console, "\n%s", text.c_str());
-    std::fflush(console);
-    if (error_list) std::fprintf(error_list, "%s\n", text.c_str());
+    out_.print("\n" + text, text + "\n");
 }
 
 void Reporter::report(int index, std::string_view extra) {
     print(index, extra);
-    if (index == W1301 || index == W1302) {
-        warned = true;
-        return;
-    }
-    ++errors;
+    const char* code = kMessages[index].text;
+    out_.count(code);
+    if (toolmsg::is_warning(code)) return;
     if (index != F1101 && on_error) on_error();
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "asm/common/reporter.h"
+
 namespace q3v::stq3v0 {
 
 // Indexes into the message table.
@@ -68,8 +70,6 @@ struct MsgEntry {
 };
 const MsgEntry& msg_entry(int index);
 
-inline constexpr const char* kMsgWord = "RAQ3V0";
-
 // The message line without the console's leading newline.
 std::string format_message(int index, std::string_view file, unsigned line, std::string_view extra);
 
@@ -81,19 +81,27 @@ struct Abort {
 
 class Reporter {
   public:
-    std::FILE* console = stdout;
-    std::FILE* error_list = nullptr;
-    unsigned errors = 0;
-    bool warned = false;
+    explicit Reporter(std::FILE* console = stdout) : out_(console) {}
+
     // Position of the line being translated.
     std::string file;
     unsigned line = 0;
     // Called for a counted message (not F1101): writes the head and copies the line.
     std::function<void()> on_error;
 
+    std::FILE* console() const { return out_.console(); }
+    void set_console(std::FILE* console) { out_.set_console(console); }
+    // The error list, opened and closed by the run (null: none).
+    void set_error_list(std::FILE* list) { out_.attach_error_list(list); }
+    unsigned errors() const { return out_.errors(); }
+    bool warned() const { return out_.warnings() > 0; }
+
     void print(int index, std::string_view extra = {});
     // Prints; W messages set the warning flag, every other counts as an error.
     void report(int index, std::string_view extra = {});
+
+  private:
+    toolmsg::Reporter out_;
 };
 
 } // namespace q3v::stq3v0

@@ -40,7 +40,7 @@ struct Files {
 
 int abort_run(Reporter& rep, Files& files, const Abort& a) {
     if (a.index != kNoMsg) rep.print(a.index, a.extra);
-    rep.error_list = nullptr;
+    rep.set_error_list(nullptr);
     files.remove_all();
     std::fputs("\nProgram aborted.\n", stdout);
     std::fflush(stdout);
@@ -74,7 +74,7 @@ int run(int argc, char** argv) {
         if (!files.output.open(s.output)) throw Abort{F1101, s.output};
         if (!files.error_list.open(s.error_list)) throw Abort{F1101, s.error_list};
         files.opened = true;
-        rep.error_list = files.error_list.stream();
+        rep.set_error_list(files.error_list.stream());
         auto data = platform::read_file(s.source);
         if (!data) throw Abort{F1101, s.source};
         std::string_view text(reinterpret_cast<const char*>(data->data()), data->size());
@@ -120,21 +120,21 @@ int run(int argc, char** argv) {
         out += "; Device file : " + dev.version + "\n";
         std::printf(" Target chip : %s\n Device file : %s\n", dev.device_name.c_str(),
                     dev.version.c_str());
-        pp.patch_diagnostics(rep.errors > 0, rep.warned);
+        pp.patch_diagnostics(rep.errors() > 0, rep.warned());
         std::FILE* os = files.output.stream();
         if (std::fwrite(out.data(), 1, out.size(), os) != out.size()) throw Abort{F1101, s.output};
-        std::printf("\nConversion complete, %u error(s) found.\n", rep.errors);
+        std::printf("\nConversion complete, %u error(s) found.\n", rep.errors());
         std::fprintf(files.error_list.stream(), "Conversion complete, %u error(s) found.\n",
-                     rep.errors);
+                     rep.errors());
         std::fflush(stdout);
-        rep.error_list = nullptr;
-        if (rep.errors == 0 || s.keep_output) {
+        rep.set_error_list(nullptr);
+        if (rep.errors() == 0 || s.keep_output) {
             if (!files.output.commit()) throw Abort{F1101, s.output};
         } else {
             files.output.abandon();
             ::unlink(s.output.c_str());
         }
-        if (rep.errors > 0 || rep.warned) {
+        if (rep.errors() > 0 || rep.warned()) {
             // Ends with the end-of-file byte, as every list of the tool set does.
             std::fputc(0x1A, files.error_list.stream());
             if (!files.error_list.commit()) throw Abort{F1101, s.error_list};
@@ -142,7 +142,7 @@ int run(int argc, char** argv) {
             files.error_list.abandon();
             ::unlink(s.error_list.c_str());
         }
-        return rep.errors > 0 ? 1 : 0;
+        return rep.errors() > 0 ? 1 : 0;
     } catch (const Abort& a) {
         return abort_run(rep, files, a);
     } catch (const std::bad_alloc&) {

@@ -55,7 +55,7 @@ Result translate(const std::string& src, int isa = 0, Settings s = {}) {
     size_t len = 0;
     std::FILE* console = open_memstream(&buf, &len);
     Reporter rep;
-    rep.console = console;
+    rep.set_console(console);
     enter_device_symbols(dev, symbols, rep);
     s.chip = "Q3V0A12";
     s.chip_given = true;
@@ -69,7 +69,7 @@ Result translate(const std::string& src, int isa = 0, Settings s = {}) {
     r.messages.assign(buf, len);
     free(buf);
     r.raw = pp.output();
-    r.errors = rep.errors;
+    r.errors = rep.errors();
     // Instruction lines after the head, normalised.
     size_t at = r.raw.find("$TOL_INF");
     size_t pos = r.raw.find('\n', at) + 1;
@@ -342,7 +342,7 @@ TEST(Lines, Defcallt) {
 TEST(Lines, HeadLineDigitIsTheDiagnosticsWord) {
     SymbolTable symbols;
     Reporter rep;
-    rep.console = std::fopen("/dev/null", "w");
+    rep.set_console(std::fopen("/dev/null", "w"));
     Settings s;
     s.chip = "X";
     s.chip_given = true;
@@ -352,7 +352,7 @@ TEST(Lines, HeadLineDigitIsTheDiagnosticsWord) {
     pp.translate("\tNOP\n", "dir/t.src");
     pp.finish();
     pp.patch_diagnostics(true, true);
-    std::fclose(rep.console);
+    std::fclose(rep.console());
     EXPECT_EQ(pp.output(), "$PROCESSOR(X)\n$NODEBUGA\n$KANJICODE SJIS\n"
                            "$TOL_INF 2FH,380H,03,0FFFFH\n"
                            "$DGS FIL_NAM, .file,   U, 0FFFEH, 2FH, 67H, 1, 0\n"

@@ -1,4 +1,4 @@
-#include "asm/utilities/common/text_format.h"
+#include "asm/common/text_format.h"
 
 #include <cstdio>
 
