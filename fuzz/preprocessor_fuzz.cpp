@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     static std::FILE* sink = std::fopen("/dev/null", "w");
     st::Reporter rep;
-    rep.console = sink;
+    rep.set_console(sink);
     st::SymbolTable symbols;
     try {
         unsigned stop = 0, at = 0;
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     st::Reporter rep2;
-    rep2.console = sink;
+    rep2.set_console(sink);
     st::SymbolTable symbols2;
     st::Settings s;
     s.chip = "Q3V0A12";
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rep2.file = s.source;
         pp.translate(text, s.source);
         pp.finish();
-        pp.patch_diagnostics(rep2.errors > 0, rep2.warned);
+        pp.patch_diagnostics(rep2.errors() > 0, rep2.warned());
     } catch (const st::Abort&) {
     }
     return 0;

@@ -10,10 +10,10 @@ constexpr size_t kStatementBuffer = 5;
 
 std::string format_line(const Location& loc, Msg msg, std::string_view arg) {
     const MessageDef& d = message(msg);
-    const char* word = d.code[0] == 'W' ? "warning" : "error";
     std::string text = message_text(msg, arg);
     char head[64];
-    std::snprintf(head, sizeof head, "(%u) : %s %s %4s: ", loc.line, kProgramWord, word, d.code);
+    std::snprintf(head, sizeof head, "(%u) : %s %s %4s: ", loc.line, toolmsg::kToolWord,
+                  toolmsg::severity_word(d.code), d.code);
     return loc.file + head + text + "\n";
 }
 } // namespace
@@ -51,10 +51,7 @@ void Diagnostics::print(Severity sev, Msg msg, std::string_view arg, bool) {
         }
     }
     Location loc = where_ ? where_() : Location{};
-    std::string line = format_line(loc, msg, arg);
-    *out_ << line;
-    out_->flush();
-    if (error_list_) *error_list_ << line;
+    out_.print(format_line(loc, msg, arg));
     count(sev, msg, arg, loc);
     if (no_assemble_list_ && pass_ == 2) last_msg_stmt_ = stmt_number_;
 }
@@ -85,9 +82,7 @@ unsigned Diagnostics::warnings() const {
 void Diagnostics::fatal(Msg msg, std::string_view arg) {
     Location loc = where_ ? where_() : Location{};
     std::string line = format_line(loc, msg, arg);
-    *out_ << line;
-    out_->flush();
-    if (error_list_) *error_list_ << line << "Program aborted.\n";
+    out_.print(line, line + "Program aborted.\n");
     throw AbortRun{2};
 }
 
@@ -95,8 +90,7 @@ void Diagnostics::io_failure(Msg msg, std::string_view file_name) {
     Location loc = where_ ? where_() : Location{};
     char head[32];
     std::snprintf(head, sizeof head, "(%u) : %4s ", loc.line, message(msg).code);
-    *out_ << loc.file << head << message_text(msg, file_name) << "\n";
-    out_->flush();
+    out_.to_console(loc.file + head + message_text(msg, file_name) + "\n");
     throw AbortRun{2};
 }
 
@@ -107,9 +101,7 @@ void Diagnostics::begin_statement(uint32_t statement_number) {
 }
 
 void Diagnostics::pass_line(std::string_view line) {
-    *out_ << line;
-    out_->flush();
-    if (error_list_) *error_list_ << line;
+    out_.print(line);
 }
 
 } // namespace q3v::asm_

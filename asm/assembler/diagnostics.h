@@ -4,6 +4,7 @@
 #pragma once
 
 #include "asm/assembler/messages.h"
+#include "asm/common/reporter.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace q3v::asm_ {
-
-inline constexpr const char* kProgramWord = "RAQ3V0";
 
 // Severity as passed by callers (independent of the message letter).
 enum class Severity : int { Warning = 1, Error = 2, Fatal = 3, Warning2 = 4 };
@@ -40,7 +39,7 @@ struct Location {
 
 class Diagnostics {
   public:
-    explicit Diagnostics(std::ostream& out) : out_(&out) {}
+    explicit Diagnostics(std::ostream& out) : out_(toolmsg::Channel(&out)) {}
 
     void set_warning_level(int level) { warning_level_ = level; }
     int warning_level() const { return warning_level_; }
@@ -49,8 +48,7 @@ class Diagnostics {
     int pass() const { return pass_; }
     void set_location_source(std::function<Location()> f) { where_ = std::move(f); }
     // The error list stream (null while none is open).
-    void set_error_list(std::ostream* s) { error_list_ = s; }
-    std::ostream* error_list() const { return error_list_; }
+    void set_error_list(std::ostream* s) { out_.attach_error_list(toolmsg::Channel(s)); }
 
     // The one entry for all messages. Never returns for Severity::Fatal (throws AbortRun).
     void report(Severity sev, Msg msg, std::string_view arg = {});
@@ -79,8 +77,7 @@ class Diagnostics {
     void print(Severity sev, Msg msg, std::string_view arg, bool fatal);
     void count(Severity sev, Msg msg, std::string_view arg, const Location& loc);
 
-    std::ostream* out_;
-    std::ostream* error_list_ = nullptr;
+    toolmsg::Reporter out_; // the counts are the tally's, below
     std::function<Location()> where_;
     int warning_level_ = 1;
     int pass_ = 0;

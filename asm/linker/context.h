@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "asm/common/reporter.h"
 #include "asm/formats/device_file.h"
 #include "asm/formats/object_module.h"
 #include "platform/output_file.h"
@@ -222,7 +223,10 @@ std::string format_message(const char* text, const std::vector<MsgArg>& args);
 
 // The message reporter's state.
 struct Reporter {
-    int errors = 0, warnings = 0, exit_code = 0;
+    toolmsg::Reporter out; // console, error list, counts
+    int errors() const { return int(out.errors()); }
+    int warnings() const { return int(out.warnings()); }
+    int exit_code = 0;
     bool abort = false, keep_module = true, keep_map = true;
     bool statement_error = false;
     bool unallocated = false;
@@ -298,9 +302,8 @@ class Linker {
     std::vector<std::string> flash_table{257};
 
     // Outputs.
-    std::string lmf_name, map_name, elk_name;
-    platform::OutputFile lmf, map_out, elk;
-    bool elk_written = false;
+    std::string lmf_name, map_name;
+    platform::OutputFile lmf, map_out;
     platform::TempFiles temps;
     std::vector<FILE*> temp_streams;
     std::string map_text;

@@ -32,15 +32,9 @@ void Linker::cleanup(bool normal) {
         else
             map_out.abandon();
     }
-    if (elk.is_open()) {
-        if (elk_written) {
-            // Ends with the end-of-file byte, as every list of the tool set does.
-            std::fputc(0x1A, elk.stream());
-            elk.commit();
-        } else {
-            elk.abandon();
-        }
-    }
+    // The error list is kept when a message was written to it, and ends with the
+    // end-of-file byte, as every list of the tool set does.
+    rep.out.close_error_list(rep.out.listed());
 }
 
 namespace {
@@ -66,8 +60,7 @@ void run(Linker& l, int argc, char** argv) {
         throw FatalEnd{};
     }
     if (l.opt.error_list) {
-        l.elk_name = *l.opt.error_list;
-        if (!l.elk.open(l.elk_name)) l.report(3, 904, {l.elk_name});
+        if (!l.rep.out.open_error_list(*l.opt.error_list)) l.report(3, 904, {*l.opt.error_list});
     }
     // Temporary files.
     std::string tdir = l.opt.temp_dir;
@@ -122,11 +115,11 @@ int run_linker(int argc, char** argv) {
         return l.rep.exit_code;
     }
     l.cleanup(true);
-    if (l.rep.errors || l.rep.warnings) std::printf("\n");
+    if (l.rep.errors() || l.rep.warnings()) std::printf("\n");
     std::printf(" Target chip : %s\n Device file : %s\n\n", l.dev.chip_name.c_str(),
                 l.dev.version_text.c_str());
-    std::printf("Link complete, %5d error(s) and %5d warning(s) found.\n", l.rep.errors,
-                l.rep.warnings);
+    std::printf("Link complete, %5d error(s) and %5d warning(s) found.\n", l.rep.errors(),
+                l.rep.warnings());
     std::fflush(stdout);
     return l.rep.exit_code;
 }

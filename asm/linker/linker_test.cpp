@@ -167,7 +167,7 @@ TEST_F(LinkFixture, TypeMismatchAndItsExemption) {
     add_module("c.rel", {}, {fm::SymbolEntry::symbol("_f", 0, 0, 0x40, 2, 0, 0)}); // bit 6
     EXPECT_EQ(output(), "RAQ3V0 error E3403: Symbol '_f' unmatched type in file 'c.rel'. First "
                         "defined in file 'a.rel'\n");
-    EXPECT_EQ(l.rep.errors, 1);
+    EXPECT_EQ(l.rep.errors(), 1);
 }
 
 TEST_F(LinkFixture, ReferenceThenDefinitionTakesTheDefinition) {

@@ -432,7 +432,7 @@ void Linker::write_load_module() {
     tb.compiler_diagnostics = diag_compiler;
     tb.preprocessor_diagnostics = diag_pre;
     tb.assembler_diagnostics = diag_asm;
-    tb.linker_diagnostics = uint16_t((rep.errors ? 1 : 0) | (rep.warnings ? 2 : 0));
+    tb.linker_diagnostics = uint16_t((rep.errors() ? 1 : 0) | (rep.warnings() ? 2 : 0));
     tb.flash_start = flash_start;
     tb.flash_option = option_word_set ? option_word : first_tool.flash_option;
     tb.name_case = name_case;

@@ -203,24 +203,16 @@ void Linker::report(int level, int number, const std::vector<MsgArg>& args) {
         std::string line;
         if (prefixed && !opt.directive_file.empty())
             line = format_message("%s(%d) : ", {opt.directive_file, rep.directive_line});
-        line += "RAQ3V0";
-        line += m->text[0] == 'W' ? " warning " : " error ";
+        line += toolmsg::message_head(m->text);
         line += format_message(m->text, args);
         line += "\n";
-        if (elk.is_open()) {
-            std::fputs(line.c_str(), elk.stream());
-            elk_written = true;
-        }
-        std::fputs(line.c_str(), stdout);
+        rep.out.print(line);
         int keep = opt.keep ? m->keep_j : m->keep;
         if (!(keep & 2)) rep.keep_module = false;
         if (!(keep & 1)) rep.keep_map = false;
         if (opt.keep ? m->ends_j : m->ends) rep.abort = true;
         if (!opt.keep && m->cls > rep.exit_code) rep.exit_code = m->cls;
-        if (m->cls == 0)
-            ++rep.warnings;
-        else
-            ++rep.errors;
+        rep.out.count(m->text);
         if (number == 206) rep.unallocated = true;
     }
     if (!prefixed && number != 210 && rep.abort) fatal_end();
