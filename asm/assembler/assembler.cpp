@@ -82,6 +82,10 @@ Assembler::Assembler(Settings settings, std::ostream& out)
 
 Assembler::~Assembler() = default;
 
+ListFile& Assembler::list() {
+    return controls_->list();
+}
+
 void Assembler::check_chip() {
     if (find_device(settings_.chip, settings_.device_dirs, settings_.program_dir).empty())
         diag_.fatal(Msg::F2102);

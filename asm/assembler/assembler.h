@@ -22,7 +22,7 @@
 namespace q3v::asm_ {
 
 class ControlLayer;
-class ListSink;
+class ListFile;
 class StatementLayer;
 
 // Module name from a source file name: the part after the last separator and before the
@@ -53,10 +53,9 @@ class Assembler {
     // The statement layer: segments, symbols' value rules and the lists it builds stay
     // readable after run().
     StatementLayer& statements() { return *statements_; }
-    // The assemble list of the run (null when none): the statement layer reports each
-    // statement's bytes, addresses and relocation marks to it (see list_file.h).
-    void set_list(ListSink* list) { list_ = list; }
-    ListSink* list() const { return list_; }
+    // The assemble list of the run: the statement layer reports each statement's bytes,
+    // addresses and relocation marks to it (see list_file.h).
+    ListFile& list();
 
   private:
     void start_pass1();
@@ -79,7 +78,6 @@ class Assembler {
     std::unique_ptr<std::ofstream> error_list_;
     std::unique_ptr<StatementLayer> statements_;
     std::unique_ptr<ControlLayer> controls_; // in front of statements_
-    ListSink* list_ = nullptr;
     int pass_ = 0;
     bool processor_seen_ = false;
     bool reading_ = false; // the source reader has been opened (messages carry its lines)

@@ -247,9 +247,7 @@ void read_module_header(SourceReader& reader, Diagnostics& diag, Settings& st, i
 }
 
 ControlLayer::ControlLayer(Assembler& a, StatementLayer& next)
-    : a_(a), next_(next), list_(a.diag(), a.reader()), macros_(a, *this) {
-    a_.set_list(&list_);
-}
+    : a_(a), next_(next), list_(a.diag(), a.reader()), macros_(a, *this) {}
 
 void ControlLayer::label(Symbol& s) {
     next_.label(s);

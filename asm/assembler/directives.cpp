@@ -357,8 +357,7 @@ void StatementLayer::dbit(const Statement& st) {
             sy.set_value(s, static_cast<uint16_t>(seg.location / 8));
         }
     }
-    if (ListSink* l = a_.list())
-        l->show_bit_address(seg.start() + seg.location / 8, seg.location % 8);
+    a_.list().show_bit_address(seg.start() + seg.location / 8, seg.location % 8);
     segs_.advance(1);
 }
 

@@ -25,25 +25,6 @@ namespace q3v::asm_ {
 class Diagnostics;
 class SourceReader;
 
-// What the statement layer reports about the statement being assembled.
-class ListSink {
-  public:
-    virtual ~ListSink() = default;
-    // Bytes emitted at `address` (the full address: segment start, offset and bank base).
-    // Consecutive calls of one statement append; the first call's address is shown.
-    virtual void object_bytes(uint32_t address, const uint8_t* bytes, size_t count) = 0;
-    // The address a statement shows without bytes (label lines, DS, ORG).
-    virtual void show_address(uint32_t address) = 0;
-    // A segment directive's line shows "----".
-    virtual void show_segment_mark() = 0;
-    // A DBIT line: "%04x." and the bit number in the R column.
-    virtual void show_bit_address(uint32_t byte_address, unsigned bit) = 0;
-    // At least one relocation entry recorded for this statement: "R".
-    virtual void relocation_recorded() = 0;
-    // The statement numbered `stno` is complete: its lines and its messages are listed.
-    virtual void end_statement(uint32_t stno) = 0;
-};
-
 // A segment for the segment information after the assemble list.
 struct ListSegment {
     std::string name;
@@ -76,7 +57,7 @@ std::string list_date();
 // characters and DEL to '!', cut to `limit`.
 std::string clean_title(std::string_view text, size_t limit);
 
-class ListFile final : public ListSink {
+class ListFile {
   public:
     ListFile(Diagnostics& diag, SourceReader& reader) : diag_(diag), reader_(reader) {}
 
@@ -89,13 +70,20 @@ class ListFile final : public ListSink {
     void begin_pass(int pass);
     int pass() const { return pass_; }
 
-    // ListSink.
-    void object_bytes(uint32_t address, const uint8_t* bytes, size_t count) override;
-    void show_address(uint32_t address) override;
-    void show_segment_mark() override;
-    void show_bit_address(uint32_t byte_address, unsigned bit) override;
-    void relocation_recorded() override;
-    void end_statement(uint32_t stno) override;
+    // What the statement layer reports about the statement being assembled.
+    // Bytes emitted at `address` (the full address: segment start, offset and bank base).
+    // Consecutive calls of one statement append; the first call's address is shown.
+    void object_bytes(uint32_t address, const uint8_t* bytes, size_t count);
+    // The address a statement shows without bytes (label lines, DS, ORG).
+    void show_address(uint32_t address);
+    // A segment directive's line shows "----".
+    void show_segment_mark();
+    // A DBIT line: "%04x." and the bit number in the R column.
+    void show_bit_address(uint32_t byte_address, unsigned bit);
+    // At least one relocation entry recorded for this statement: "R".
+    void relocation_recorded();
+    // The statement numbered `stno` is complete: its lines and its messages are listed.
+    void end_statement(uint32_t stno);
 
     // Listing controls.
     void set_list(bool on) { list_on_ = on; }

@@ -319,7 +319,7 @@ void SegmentTable::open_directive(const Statement& st) {
         // Default names were entered in pass 1.
     }
     open(type_of(st.token), st.attribute, st.bank, st.expr, name, false);
-    if (ListSink* l = a_.list()) l->show_segment_mark();
+    a_.list().show_segment_mark();
 }
 
 void SegmentTable::org(const Statement& st) {
@@ -342,7 +342,7 @@ void SegmentTable::org(const Statement& st) {
     }
     ExprNode* at = a_.exprs().constant(static_cast<uint16_t>(r.value));
     if (Segment* s = open(type, tok::kAt, 0, at, name, true))
-        if (ListSink* l = a_.list()) l->show_address(list_address(*s));
+        a_.list().show_address(list_address(*s));
 }
 
 Segment& SegmentTable::current_or_default() {
@@ -388,7 +388,7 @@ void SegmentTable::code_line(const Segment& s) {
 void SegmentTable::emit(const uint8_t* bytes, size_t n) {
     Segment& s = current_or_default();
     if (a_.pass() == 2 && n) {
-        if (ListSink* l = a_.list()) l->object_bytes(list_address(s), bytes, n);
+        a_.list().object_bytes(list_address(s), bytes, n);
         code_line(s);
         if (lines_ && s.type == kSegCode) lines_->code_emitted(static_cast<uint32_t>(n));
         if (s.blocks.empty() || s.blocks.back().offset + s.blocks.back().length != s.location)
@@ -400,7 +400,7 @@ void SegmentTable::emit(const uint8_t* bytes, size_t n) {
 }
 
 void SegmentTable::reserve(uint32_t n) {
-    if (ListSink* l = a_.list()) l->show_address(list_address(current_or_default()));
+    a_.list().show_address(list_address(current_or_default()));
     if (a_.pass() == 2) code_line(current_or_default());
     advance(n);
 }
@@ -418,7 +418,7 @@ void SegmentTable::define_label(Symbol& s) {
         return;
     }
     uint16_t loc = static_cast<uint16_t>(seg.location);
-    if (ListSink* l = a_.list()) l->show_address(list_address(seg));
+    a_.list().show_address(list_address(seg));
     if (a_.pass() == 1) {
         sy.set_kind(s, kLabel);
         s.segment = seg.number;
@@ -444,7 +444,7 @@ void SegmentTable::add_long_branch(uint32_t number) {
 
 void SegmentTable::add_relocation(uint16_t type, uint16_t address, Symbol* symbol,
                                   uint32_t addend) {
-    if (ListSink* l = a_.list(); l && a_.pass() == 2) l->relocation_recorded();
+    if (a_.pass() == 2) a_.list().relocation_recorded();
     if (a_.pass() != 2 || !a_.settings().object) return;
     Segment& s = current_or_default();
     if (++reloc_total_ > 65534) a_.diag().fatal(Msg::F2925);
