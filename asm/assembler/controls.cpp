@@ -304,11 +304,6 @@ std::string ControlLayer::switch_key(std::string_view name) const {
     return a_.symbols().folds_case() ? to_upper(k) : k;
 }
 
-bool ControlLayer::switch_value(std::string_view name) {
-    auto it = switches_.find(switch_key(name));
-    return it != switches_.end() && it->second;
-}
-
 bool ControlLayer::statement(Statement& st, Lexer& lexer) {
     set_lexer_hooks(lexer);
     switch (st.kind) {

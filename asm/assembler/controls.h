@@ -59,7 +59,6 @@ class ControlLayer final : public StatementSink {
     // The includes opened within the innermost expansion are closed (EXITM).
     void level_popped(InputKind kind);
     void set_lexer_hooks(Lexer& lexer);
-    bool switch_value(std::string_view name);
 
   private:
     struct Condition {

@@ -53,7 +53,6 @@ void Diagnostics::print(Severity sev, Msg msg, std::string_view arg, bool) {
     Location loc = where_ ? where_() : Location{};
     out_.print(format_line(loc, msg, arg));
     count(sev, msg, arg, loc);
-    if (no_assemble_list_ && pass_ == 2) last_msg_stmt_ = stmt_number_;
 }
 
 void Diagnostics::count(Severity sev, Msg msg, std::string_view arg, const Location& loc) {

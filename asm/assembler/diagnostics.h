@@ -61,9 +61,6 @@ class Diagnostics {
     // Start of every statement: clears the per-statement buffer.
     void begin_statement(uint32_t statement_number);
     const std::vector<StatementMessage>& statement_messages() const { return stmt_; }
-    uint32_t last_message_statement() const { return last_msg_stmt_; }
-    // The list has no assemble-list part: remember statement numbers of messages.
-    void set_no_assemble_list(bool v) { no_assemble_list_ = v; }
 
     // Totals over the run. A message printed in pass 1 that pass 2 does not raise again
     // still counts; one raised in both passes counts once.
@@ -81,11 +78,9 @@ class Diagnostics {
     std::function<Location()> where_;
     int warning_level_ = 1;
     int pass_ = 0;
-    bool no_assemble_list_ = false;
     std::vector<StatementMessage> stmt_;
     bool stmt_overflow_ = false;
     uint32_t stmt_number_ = 0;
-    uint32_t last_msg_stmt_ = 0;
     // Occurrences per reading (0: start-up and pass 1, 1: pass 2) of each printed message.
     using Key = std::tuple<std::string, unsigned, uint16_t, std::string>;
     struct Tally {

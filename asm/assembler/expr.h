@@ -132,7 +132,6 @@ class ExprBuilder {
 
   private:
     ExprNode* alloc();
-    ExprNode* alloc_segment_ref();
     uint16_t fold(uint16_t op, uint16_t a, uint16_t b);
     bool eval(const ExprNode* n, EvalResult& r, int depth);
     bool eval_symbol(const ExprNode* n, EvalResult& r);

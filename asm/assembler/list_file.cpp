@@ -61,10 +61,6 @@ void ListFile::configure(ListSettings s) {
     date_ = list_date();
 }
 
-void ListFile::set_title(std::string_view text) {
-    s_.title = std::string(text.substr(0, 60));
-}
-
 void ListFile::set_subtitle(std::string_view text) {
     if (pass_ == 2) subtitle_ = clean_title(text, 72);
 }
@@ -149,7 +145,6 @@ void ListFile::end_statement(uint32_t stno) {
     const auto& msgs = diag_.statement_messages();
     bool listed = !msgs.empty() ||
                   (list_on_ && (!cur_.from_macro || cur_.gen) && (!cur_.conditional || cond_on_));
-    if (cur_.suppressed && msgs.empty()) listed = false;
     if (listed && cur_.valid) write_line(cur_, stno);
     if (eject_requested_) eject_pending_ = true, eject_requested_ = false;
     if (!msgs.empty()) {

@@ -90,16 +90,12 @@ class ListFile {
     void set_gen(bool on) { gen_on_ = on; }
     void set_cond(bool on) { cond_on_ = on; }
     void set_subtitle(std::string_view text);
-    void set_title(std::string_view text);
     void eject();
     // Marks of the next lines taken from the reader: inside a macro definition ("M "), part
     // of the conditional machinery (controls and skipped parts, hidden under NOCOND).
     void set_defining(bool on) { defining_ = on; }
     void mark_conditional() { cur_.conditional = true; }
     void set_skipping(bool on) { skipping_ = on; }
-    // A line listed with its definition-line text: set before end_statement of the line.
-    // Discards the current line's bytes (the command-line definitions list nothing).
-    void suppress_current() { cur_.suppressed = true; }
 
     // After pass 2.
     void write_segments(const std::vector<ListSegment>& segments);
@@ -121,7 +117,7 @@ class ListFile {
         unsigned alno = 0;
         bool from_macro = false;
         unsigned macro_depth = 0, include_depth = 0;
-        bool defining = false, conditional = false, suppressed = false, gen = true;
+        bool defining = false, conditional = false, gen = true;
         bool has_address = false, segment_mark = false, bit = false, reloc = false;
         unsigned bit_no = 0;
         uint32_t address = 0;

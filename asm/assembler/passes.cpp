@@ -194,6 +194,7 @@ void StatementLayer::after_pass2(Assembler&) {
 
 void StatementLayer::write_outputs(Assembler&) {
     if (!a_.settings().object) return;
+    a_.symbols().check_count();
     if (a_.diag().errors() && !a_.settings().keep_object) return;
     write_object_module(a_, segs_, {&lines_, &debug_});
 }

@@ -140,11 +140,6 @@ std::pair<Symbol*, bool> SymbolTable::find_or_enter_exact(std::string_view name)
     return enter_key(name, false);
 }
 
-std::pair<Symbol*, bool> SymbolTable::find_or_enter_local(std::string_view name) {
-    char buf[kLongName];
-    return enter_key(key_of(name.substr(0, 8), buf), false);
-}
-
 bool SymbolTable::defined(const Symbol& s) const {
     if (pass_ == 2) return (s.attribute & kAttrDefinedPass2) != 0;
     return s.kind() != kUndefined || s.is_external();

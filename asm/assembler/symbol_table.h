@@ -99,8 +99,6 @@ class SymbolTable {
     std::pair<Symbol*, bool> find_or_enter_unindexed(std::string_view name);
     // The name is taken exactly as given.
     std::pair<Symbol*, bool> find_or_enter_exact(std::string_view name);
-    // Macro local-symbol names: the name is cut to 8 characters first.
-    std::pair<Symbol*, bool> find_or_enter_local(std::string_view name);
     // True when a name upper-cased and hashed with upper_name_hash is its own key: names are
     // folded and it is within the significant length.
     bool upper_is_key(size_t size) const {

@@ -312,7 +312,6 @@ class Linker {
     void report(int level, int number, const std::vector<MsgArg>& args = {});
     void abort_check();
     [[noreturn]] void fatal_end();
-    bool directive_message(int number) const;
 
     // options.cpp
     int parse_command_line(int argc, char** argv);

@@ -182,10 +182,6 @@ std::string format_message(const char* text, const std::vector<MsgArg>& args) {
     return out;
 }
 
-bool Linker::directive_message(int number) const {
-    return has_directive_prefix(number);
-}
-
 void Linker::report(int level, int number, const std::vector<MsgArg>& args) {
     if (dev.banked()) {
         if (number == 115)

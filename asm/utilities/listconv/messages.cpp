@@ -49,10 +49,6 @@ const MessageDef& def(Msg id) {
 
 } // namespace
 
-bool Reporter::is_fatal(Msg id) {
-    return def(id).fatal;
-}
-
 std::string Reporter::format(Msg id, ...) {
     va_list ap;
     va_start(ap, id);

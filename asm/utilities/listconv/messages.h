@@ -58,7 +58,6 @@ class Reporter {
 
     // The text of a message with its arguments, for tests.
     static std::string format(Msg id, ...);
-    static bool is_fatal(Msg id);
 
   private:
     // F6903 for the error list, which is given up.
