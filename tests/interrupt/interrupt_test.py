@@ -73,12 +73,15 @@ def asm_source(lines):
     n = 0
     seg = 0
     while len(out) < lines:
-        if n % 2000 == 0:
+        if n % 2048 == 0:
             out.append(f"C{seg}\tCSEG")
             seg += 1
-        out.append(f"L{n}:\tMOV\tA, #{n & 0xFF}")
+        # A label (and a branch to it) every 64 groups keeps a large source below the
+        # symbol table's limit.
+        labelled = n % 64 == 0
+        out.append(f"{'L%d:' % n if labelled else ''}\tMOV\tA, #{n & 0xFF}")
         out.append(f"\tADD\tA, #{(n * 7) & 0xFF}")
-        out.append(f"\tBR\tL{n}")
+        out.append(f"\tBR\tL{n}" if labelled else "\tINC\tA")
         out.append(f"\tDB\t{n & 0xFF}, {(n >> 8) & 0xFF}")
         n += 1
     out.append("\tEND")
