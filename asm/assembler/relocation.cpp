@@ -6,50 +6,7 @@
 namespace q3v::asm_ {
 
 uint32_t relocation_field(uint16_t type, uint32_t S, uint32_t A) {
-    namespace fm = q3v::formats;
-    uint32_t v = 0;
-    const uint16_t width = fm::reloc_width(type);
-    switch (fm::reloc_kind(type)) {
-    case fm::kRelocWord:
-    case fm::kRelocAddr16:
-    case fm::kRelocAddr16Bank:
-    case fm::kRelocAddr16Even:
-    case fm::kRelocDataPos:
-    case fm::kRelocDisp:
-        v = S & 0xFFFF;
-        break;
-    case fm::kRelocBranch:
-        v = width == 1 ? (S - A - 1) & 0xFF : (S - A - 2) & 0xFFFF;
-        break;
-    case fm::kRelocAddr11: {
-        uint32_t s = S & 0x7FF;
-        v = ((s >> 8) << 4) | ((s & 0xFF) << 8);
-        break;
-    }
-    case fm::kRelocAddr5:
-        v = S & 0x3E;
-        break;
-    case fm::kRelocComplByte:
-        v = ~S & 0xFF;
-        break;
-    case fm::kRelocHigh:
-        v = (S >> 8) & 0xFF;
-        break;
-    case fm::kRelocLow:
-    case fm::kRelocSaddr:
-    case fm::kRelocSaddrp:
-        v = S & 0xFF;
-        break;
-    case fm::kRelocBitPos:
-        v = (S >> 16) & 0xFF;
-        break;
-    case fm::kRelocBankNum:
-        v = (S >> 16) & 0x0F;
-        break;
-    default:
-        v = S;
-    }
-    return v & fm::relocation_field_limit(type);
+    return formats::relocation_field_value(type, S, A) & formats::relocation_field_limit(type);
 }
 
 bool ValueRules::local_symbols_out() const {

@@ -56,6 +56,40 @@ size_t relocation_field_bytes(uint16_t type) {
     return 0;
 }
 
+uint32_t relocation_field_value(uint16_t type, uint32_t target, uint32_t at) {
+    switch (reloc_kind(type)) {
+    case kRelocWord:
+    case kRelocDisp:
+    case kRelocAddr16:
+    case kRelocAddr16Bank:
+    case kRelocAddr16Even:
+    case kRelocDataPos:
+        return target & 0xFFFF;
+    case kRelocBranch: // from the byte after the field
+        return reloc_width(type) == 1 ? (target - at - 1) & 0xFF : (target - at - 2) & 0xFFFF;
+    case kRelocAddr11: {
+        uint32_t e = target & 0x7FF;
+        return ((e >> 8) << 4) | ((e & 0xFF) << 8);
+    }
+    case kRelocAddr5:
+        return target & 0x3E;
+    case kRelocComplByte:
+        return ~target & 0xFF;
+    case kRelocHigh:
+        return (target >> 8) & 0xFF;
+    case kRelocLow:
+    case kRelocSaddr:
+    case kRelocSaddrp:
+        return target & 0xFF;
+    case kRelocBitPos:
+        return (target >> 16) & 0xFF;
+    case kRelocBankNum:
+        return (target >> 16) & 0x0F;
+    default:
+        return target;
+    }
+}
+
 uint32_t relocation_field_limit(uint16_t type) {
     switch (relocation_field_bytes(type)) {
     case 1: {

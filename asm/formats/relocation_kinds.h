@@ -72,6 +72,11 @@ const char* relocation_kind_name(uint16_t type);
 // 0 for any other code.
 size_t relocation_field_bytes(uint16_t type);
 
+// The value a relocation of `type` puts in its field for `target` (symbol plus addend) at
+// the field address `at`, before the field's width cuts it. The saddr.bit and bit-arithmetic
+// kinds combine the symbol and the addend apart; here they give `target` unchanged.
+uint32_t relocation_field_value(uint16_t type, uint32_t target, uint32_t at);
+
 // The largest value a one-, two- or three-byte field of the type holds (a bit number in a
 // one-byte bit-position field); all bits for the other widths.
 uint32_t relocation_field_limit(uint16_t type);

@@ -47,6 +47,10 @@ RelocResult compute_relocation(uint16_t type, uint32_t p, uint32_t s, uint32_t a
             out_of_range();
             x = ctx.upper_limit;
         }
+        if (kind->range == fm::RelocRange::Branch && width == 1) {
+            uint32_t d = (x - p - 1) & 0xFFFF;
+            if (d >= 0x80 && d < 0xFF80) out_of_range();
+        }
         break;
     case fm::RelocRange::CallfArea:
         if (x < 0x0800 || x > 0x0FFF) out_of_range();
@@ -71,44 +75,6 @@ RelocResult compute_relocation(uint16_t type, uint32_t p, uint32_t s, uint32_t a
     }
     uint32_t v = 0;
     switch (fm::reloc_kind(type)) {
-    case fm::kRelocWord:
-    case fm::kRelocDisp:
-    case fm::kRelocAddr16:
-    case fm::kRelocAddr16Bank:
-    case fm::kRelocAddr16Even:
-    case fm::kRelocDataPos:
-        v = x;
-        break;
-    case fm::kRelocBranch:
-        if (width == 1) {
-            uint32_t d = (x - p - 1) & 0xFFFF;
-            if (d >= 0x80 && d < 0xFF80) out_of_range();
-            v = d & 0xFF;
-        } else {
-            v = (x - p - 2) & 0xFFFF;
-        }
-        break;
-    case fm::kRelocAddr11: {
-        uint32_t e = sum & 0x7FF;
-        v = (((e >> 8) & 7) << 4) | ((e & 0xFF) << 8);
-        break;
-    }
-    case fm::kRelocAddr5:
-        v = x & 0x3E;
-        break;
-    case fm::kRelocComplByte:
-        v = ~sum & 0xFF;
-        break;
-    case fm::kRelocHigh:
-        v = (sum >> 8) & 0xFF;
-        break;
-    case fm::kRelocLow:
-    case fm::kRelocSaddr:
-        v = sum & 0xFF;
-        break;
-    case fm::kRelocSaddrp:
-        v = x & 0xFF;
-        break;
     case fm::kRelocSaddrBit:
         v = ((s & 0xFF) << 8) | ((s >> 12) & 0xFFF0) | a;
         break;
@@ -122,15 +88,9 @@ RelocResult compute_relocation(uint16_t type, uint32_t p, uint32_t s, uint32_t a
         v = (bit << 16) | (byte & 0xFFFF);
         break;
     }
-    case fm::kRelocBitPos:
-        v = (sum >> 16) & 0xFF;
-        break;
-    case fm::kRelocBankNum:
-        v = (sum >> 16) & 0xF;
-        break;
     default:
-        // No producer writes these kinds; the field keeps the plain sum.
-        v = sum;
+        // The field from the checked value (the corrected low 16 bits of the sum).
+        v = fm::relocation_field_value(type, (sum & ~0xFFFFu) | x, p);
         break;
     }
     // One- and two-byte fields are checked against what they hold; wider ones are cut.
