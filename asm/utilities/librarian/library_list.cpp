@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstdlib>
 
-#include "asm/formats/library_file.h"
 #include "asm/common/text_format.h"
+#include "asm/formats/library_file.h"
 #include "asm/utilities/librarian/librarian.h"
 #include "asm/utilities/librarian/library_io.h"
 #include "platform/clock.h"
