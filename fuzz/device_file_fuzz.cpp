@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> file(data, size);
     using T = fm::DeviceTool;
     for (T tool : {T::Driver, T::Assembler, T::Linker, T::Preprocessor, T::Librarian, T::Converter,
-                   T::Dump}) {
+                   T::Dump, T::FrontEnd}) {
         fm::DeviceFile dev;
         fm::DeviceReadResult r =
             fm::parse_device_file(file, fm::device_read_spec(tool), dev, "Q3V0A12");

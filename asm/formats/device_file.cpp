@@ -54,6 +54,9 @@ const ToolSpec kSpecs[] = {
     {DeviceTool::Librarian, {kCheckZero, kTagMI, 0, TagLookup::All, false, false}},
     {DeviceTool::Converter, {kBasicChecks, kTagMI | kTagBS, 0, TagLookup::All, false, false}},
     {DeviceTool::Dump, {kCheckLead | kCheckBanner, kAllTags, 0, TagLookup::All, false, false}},
+    // Front end: the lead byte only (it tests the zero byte itself, before the directory).
+    {DeviceTool::FrontEnd,
+     {kCheckLead, kTagSN | kTagVN, 0, TagLookup::LastBeforeAll, false, false}},
 };
 
 // Message codes by tool: not found, read error, no memory, bad file, zero byte, too many
@@ -70,6 +73,7 @@ const FaultCodes kFaultCodes[] = {
     {DeviceTool::Librarian, "E5103", "E5103", "E5103", "E5103", "E5103", "E5103"},
     {DeviceTool::Converter, "F4902", "F4902", "F4902", "F4902", "F4902", "F4902"},
     {DeviceTool::Dump, "", "", "", "", "", ""},
+    {DeviceTool::FrontEnd, "F0902", "F0902", "F0902", "F0902", "F0902", "F0902"},
 };
 
 // A device file larger than this is not one.
@@ -250,6 +254,28 @@ DeviceReadResult parse_device_file(std::span<const uint8_t> file, const DeviceRe
             return res;
         }
     }
+    // With LastBeforeAll the entries after the one that completes the read tags are ignored.
+    size_t limit = c.directory.size();
+    if (spec.lookup == TagLookup::LastBeforeAll) {
+        uint32_t seen = 0;
+        for (size_t i = 0; i < c.directory.size(); ++i) {
+            if (const TagInfo* t = find_tag(c.directory[i].tag)) seen |= t->bit & spec.read_tags;
+            if (seen == spec.read_tags) {
+                limit = i + 1;
+                break;
+            }
+        }
+    }
+    const TagInfo* last_taken[std::size(kTags)] = {};
+    size_t last_index[std::size(kTags)] = {};
+    for (size_t i = 0; i < limit; ++i)
+        if (const TagInfo* t = find_tag(c.directory[i].tag)) {
+            last_taken[t - kTags] = t;
+            last_index[t - kTags] = i;
+        }
+    auto last_before = [&](const TagInfo& t, size_t i) {
+        return last_taken[&t - kTags] != nullptr && last_index[&t - kTags] == i;
+    };
     for (size_t i = 0; i < c.directory.size(); ++i) {
         const DirEntry& e = c.directory[i];
         out.order.push_back(e.tag);
@@ -260,6 +286,8 @@ DeviceReadResult parse_device_file(std::span<const uint8_t> file, const DeviceRe
         }
         if (!(spec.read_tags & t->bit)) continue;
         if (spec.lookup == TagLookup::Last && c.last(t->name) != &e) continue;
+        if (spec.lookup == TagLookup::LastBeforeAll && (i >= limit || !last_before(*t, i)))
+            continue;
         std::span<const uint8_t> recs;
         if (auto f = c.records(e, t->record_size, recs); f != ContainerFault::None) {
             res.fault = DeviceFault::Container;
@@ -268,6 +296,7 @@ DeviceReadResult parse_device_file(std::span<const uint8_t> file, const DeviceRe
             return res;
         }
         read_records(*t, recs, e.count, out);
+        out.taken.push_back(e);
     }
     if (spec.limit_banks) {
         for (const auto& b : out.banks) {

@@ -128,7 +128,8 @@ struct DeviceFile {
     std::vector<OptionBytesRecord> option_bytes;
     std::vector<DebugRecord> debug;
     std::vector<OtherSection> others;
-    std::vector<Tag> order; // tags in directory order, as read or to be written
+    std::vector<Tag> order;      // tags in directory order, as read or to be written
+    std::vector<DirEntry> taken; // the entries whose records were read, in directory order
 
     std::string version_text() const { return formats::version_text(header); }
     bool accepts_chip_code(uint16_t code) const {
@@ -141,12 +142,24 @@ struct DeviceFile {
 };
 
 // Tools that read device files.
-enum class DeviceTool { Driver, Assembler, Linker, Preprocessor, Librarian, Converter, Dump };
+enum class DeviceTool {
+    Driver,
+    Assembler,
+    Linker,
+    Preprocessor,
+    Librarian,
+    Converter,
+    Dump,
+    FrontEnd, // the C compiler's front end: chip code, registers and interrupt sources
+};
 
 // Which entries of the directory a reader takes.
 enum class TagLookup {
     All,  // every entry in directory order; records of one tag from several entries add up
     Last, // for each tag the last entry only
+    // Entries are taken in order until every read tag has been seen; for each tag the last
+    // entry before that point counts, and later entries are not looked at.
+    LastBeforeAll,
 };
 
 enum DeviceTagBit : uint32_t {

@@ -384,3 +384,75 @@ TEST(DeviceFile, FileName) {
 
 } // namespace
 } // namespace q3v::formats
+
+namespace q3v::formats {
+namespace {
+
+// The front end takes entries until both of its tags have been seen; for each tag the last
+// one before that point counts.
+TEST(DeviceFileFrontEnd, LastEntryBeforeBothTagsAreSeen) {
+    auto sfr = [](const char* name) {
+        SfrName s;
+        s.name = name;
+        return s;
+    };
+    auto vn = [](const char* name, uint16_t off) {
+        NamedValue v;
+        v.name = name;
+        v.words[0] = off;
+        return v;
+    };
+    struct Case {
+        std::vector<const char*> order; // tags in directory order
+        std::vector<std::string> sfr_names, value_names;
+    };
+    // Each "SN" entry holds one register named after its index, each "VN" one value.
+    const Case cases[] = {
+        {{"SN", "SN", "VN", "SN"}, {"R1"}, {"V2"}},
+        {{"VN", "SN", "VN"}, {"R1"}, {"V0"}},
+        {{"SN", "MI", "SN"}, {"R2"}, {}},
+        {{"VN", "VN", "SN", "SN"}, {"R2"}, {"V1"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ContainerSection> secs;
+        for (size_t i = 0; i < c.order.size(); ++i) {
+            ContainerSection s;
+            s.tag = Tag{c.order[i][0], c.order[i][1]};
+            s.count = 1;
+            DeviceFile one;
+            std::string n = std::to_string(i);
+            if (s.tag == make_tag("SN")) one.sfrs.push_back(sfr(("R" + n).c_str()));
+            if (s.tag == make_tag("VN")) one.values.push_back(vn(("V" + n).c_str(), 1));
+            if (s.tag == make_tag("MI")) one.memory.push_back(MemoryInfo{});
+            one.order = {s.tag};
+            auto bytes = build_device_file(one);
+            Container k;
+            ASSERT_EQ(open_container(bytes, ContainerKind::Device, 0, k), ContainerFault::None);
+            std::span<const uint8_t> recs;
+            ASSERT_EQ(k.records(k.directory[0],
+                                s.tag == make_tag("SN")   ? kSnRecordSize
+                                : s.tag == make_tag("VN") ? kVnRecordSize
+                                                          : kMiRecordSize,
+                                recs),
+                      ContainerFault::None);
+            s.records.assign(recs.begin(), recs.end());
+            secs.push_back(s);
+        }
+        ContainerHeader h;
+        auto file = build_container(h, ContainerKind::Device, secs);
+        DeviceFile out;
+        auto r = parse_device_file(file, device_read_spec(DeviceTool::FrontEnd), out);
+        ASSERT_TRUE(r.ok()) << describe(r);
+        std::vector<std::string> names, values;
+        for (auto& s : out.sfrs)
+            names.push_back(s.name);
+        for (auto& v : out.values)
+            values.push_back(v.name);
+        EXPECT_EQ(names, c.sfr_names) << c.order.size();
+        EXPECT_EQ(values, c.value_names) << c.order.size();
+        EXPECT_EQ(out.taken.size(), c.sfr_names.size() + c.value_names.size());
+    }
+}
+
+} // namespace
+} // namespace q3v::formats

@@ -55,6 +55,12 @@ const ToolOrder kOrders[] = {
      1,
      0},
     {DeviceTool::Dump, {S::AsGiven}, 0, 0, 0},
+    // The front end carries its own copy of the driver's search.
+    {DeviceTool::FrontEnd,
+     {S::OptionDirs, S::ProgramDev, S::ProgramDir, S::AsGiven, S::PathEnv},
+     0,
+     1,
+     0},
 };
 
 // program folder + "../dev", collapsed lexically ("/opt/q3v/bin/" gives "/opt/q3v/dev").

@@ -102,7 +102,7 @@ struct CommData {
     std::uint16_t version;       // compiler version 0x0370; later the device-file version
     std::uint16_t object_flags;  // option flags for the object module
     std::uint32_t device_word4;  // cleared by the driver
-    std::uint16_t device_word2;  //
+    std::uint16_t device_format; // format version of the device file (set by the front end)
     std::uint8_t muldiv_mode;    // multiply/divide kind of the chip
     char target_chip[16];        // target chip for the closing report
     char device_version[10];     // device-file version text for the closing report
@@ -191,7 +191,7 @@ static_assert(offsetof(CommData, device_file) == 29600);
 static_assert(offsetof(CommData, version) == 29616);
 static_assert(offsetof(CommData, object_flags) == 29618);
 static_assert(offsetof(CommData, device_word4) == 29620);
-static_assert(offsetof(CommData, device_word2) == 29624);
+static_assert(offsetof(CommData, device_format) == 29624);
 static_assert(offsetof(CommData, muldiv_mode) == 29626);
 static_assert(offsetof(CommData, target_chip) == 29627);
 static_assert(offsetof(CommData, device_version) == 29643);

@@ -17,27 +17,27 @@ constexpr std::string_view kSectionNames[kSectionKinds] = {
 };
 
 using L = Link;
-constexpr L N = L::Node, S = L::Sym, T = L::Type, V = L::Number, X = L::None;
+constexpr L N = L::Expr, M = L::Stmt, S = L::Sym, T = L::Type, V = L::Number, X = L::None;
 
 // Statement kinds: operands a, b, c, d.
 constexpr NodeShape kStatements[] = {
     {kSnBreak, "break", {X, X, X, X}},
-    {kSnCase, "case", {N, N, X, X}},
+    {kSnCase, "case", {N, M, X, X}},
     {kSnContinue, "continue", {X, X, X, X}},
-    {kSnDefault, "default", {N, X, X, X}},
-    {kSnDo, "do", {N, N, X, X}},
-    {kSnFor, "for", {N, N, N, N}},
+    {kSnDefault, "default", {M, X, X, X}},
+    {kSnDo, "do", {M, N, X, X}},
+    {kSnFor, "for", {N, N, N, M}},
     {kSnGoto, "goto", {S, X, X, X}},
-    {kSnIf, "if", {N, N, N, X}},
+    {kSnIf, "if", {N, M, M, X}},
     {kSnReturn, "return", {N, X, X, X}},
-    {kSnSwitch, "switch", {N, N, X, X}},
-    {kSnWhile, "while", {N, N, X, X}},
+    {kSnSwitch, "switch", {N, M, X, X}},
+    {kSnWhile, "while", {N, M, X, X}},
     {kSnAsmBlock, "asm-block", {L::Asm, X, X, X}},
     {kSnAsmStmt, "asm-statement", {L::Asm, X, X, X}},
-    {kSnLabel, "label", {S, N, X, X}},
-    {kSnCompound, "compound", {N, N, V, X}},
+    {kSnLabel, "label", {S, M, X, X}},
+    {kSnCompound, "compound", {M, M, V, X}},
     {kSnExpr, "expression", {N, X, X, X}},
-    {kSnFunction, "function", {S, N, N, V}},
+    {kSnFunction, "function", {S, M, M, V}},
     {kSnDecl, "declaration", {S, X, X, X}},
     {kSnError, "error", {X, X, X, X}},
     {kSnSection, "section", {L::Sec, X, X, X}},

@@ -455,7 +455,8 @@ inline constexpr std::uint32_t kOpError = 442;
 // What the operand words of a node hold, by kind or operator, for walkers and dumpers.
 enum class Link : std::uint8_t {
     None,   // unused (0)
-    Node,   // a node of "$12"
+    Stmt,   // a statement node of "$12"
+    Expr,   // an expression node of "$12"
     Sym,    // a symbol record
     Type,   // a type record
     Sec,    // a section record

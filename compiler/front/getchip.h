@@ -1,0 +1,28 @@
+// Chip information from the device file: the chip identification number, the predefined chip
+// macro name, the register table for the register declarations, and the vector offsets of
+// named interrupt sources. The file is loaded once per pass, on first use.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace q3v::front {
+
+// Identification number of the chip: 5, 6, 7 for the chip codes 0x8C20-0x8C22, else the code;
+// 0 when the device file was not usable. Fills the block's chip and device-file fields.
+int chipIdno(const char* chip);
+// The device file opened for reading at the register ("SN") table, or nullptr. The caller
+// reads the records (register_count of them) and closes the file.
+std::FILE* om_open();
+std::uint32_t register_count();
+// Vector offset of the named interrupt source, or -1.
+int intrAdr(const char* name);
+// The chip macro name ("__" + chip + "_") for the preprocessor; the block's field is too
+// short for names of more than seven characters, so this is the one to use.
+const std::string& chip_macro_name();
+
+// Forgets what was loaded (a new pass).
+void chip_reset();
+
+} // namespace q3v::front

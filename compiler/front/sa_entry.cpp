@@ -1,0 +1,53 @@
+// The exported entry of the front end and its services for the driver.
+#include "compiler/core/pass_entry.h"
+#include "compiler/front/front.h"
+#include "compiler/front/front_state.h"
+#include "compiler/front/getchip.h"
+#include "compiler/front/records.h"
+#include "compiler/front/samain.h"
+#include "compiler/front/symtab.h"
+#include "compiler/front/xref.h"
+
+#include <cstring>
+
+namespace q3v::front {
+namespace {
+
+// Every pass starts from the state of a freshly loaded library.
+void reset_pass_state() {
+    vmnode = vmsym = vmmac = vmfunc = -1;
+    rootWordPos = mactblPos = startNode = 0;
+    s_char_int = core::kTyInt;
+    std::memset(nowFuncName, 0, sizeof nowFuncName);
+    yyfilename = yylineno = 0;
+    paraDeclFlag = funcAttr = inFuncDef = 0;
+    std::memset(mactbl, 0, sizeof mactbl);
+    macp = 0;
+    macrsrv = -1;
+    chip_reset();
+    symtab_reset();
+    reset_links();
+    fileScopeSnapshot.clear();
+}
+
+} // namespace
+
+int sa(core::CommData* block) {
+    reset_pass_state();
+    return core::run_pass(block, commdata, comw, [] { samain(); });
+}
+
+int safclose(std::FILE* stream) {
+    return xref_close_stream(stream);
+}
+
+PassLeftovers pass_leftovers() {
+    PassLeftovers l;
+    l.mactbl_pos = mactblPos;
+    l.macro_count = macp;
+    l.last_predefined = macrsrv;
+    l.file_symbols = fileScopeSnapshot;
+    return l;
+}
+
+} // namespace q3v::front
