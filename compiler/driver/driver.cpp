@@ -56,6 +56,8 @@ void print_banner() {
     std::printf("        Driver of the Q3V/0 C compiler passes\n");
 }
 
+} // namespace
+
 void apply_name_mode(DriverState& d) {
     auto v = platform::get_env("CCQ3V_DOSFN");
     if (!v) {
@@ -85,6 +87,8 @@ void init_block(DriverState& d) {
     if (platform::get_env("CCQ3V0_OLDBANKSPEC")) b.old_bank_spec = 1;
 }
 
+namespace {
+
 void closing_report(const core::CommData& b) {
     if (b.verbose || b.error_count != 0 || b.warning_count != 0) std::printf("\n");
     std::printf(" Target chip : %s\n", std::string(core::field_text(b.target_chip)).c_str());
@@ -94,6 +98,18 @@ void closing_report(const core::CommData& b) {
 }
 
 int run(DriverState& d, int argc, char** argv) {
+    core::CommData& b = d.block;
+    if (prepare_block(d, argc, argv) == 0) return 0;
+    if (run_pass_sequence(d) != 0 || b.abort_flag != 0) throw DriverAbort{2};
+    remove_temp_files(d);
+    closing_report(b);
+    std::fflush(stdout);
+    return b.error_count != 0 ? 1 : 0;
+}
+
+} // namespace
+
+int prepare_block(DriverState& d, int argc, char** argv) {
     core::CommData& b = d.block;
     set_command_text(d, argc, argv);
     int rc = analyse_command_line(d, argc, argv);
@@ -107,17 +123,8 @@ int run(DriverState& d, int argc, char** argv) {
     b.version = core::kCompilerVersion;
     b.object_flags = object_option_flags(b);
     b.device_word4 = 0;
-
-    std::string missing = missing_passes(d.passes);
-    if (!missing.empty()) c_abort(d, 910, missing.c_str());
-    if (run_pass_sequence(d) != 0 || b.abort_flag != 0) throw DriverAbort{2};
-    remove_temp_files(d);
-    closing_report(b);
-    std::fflush(stdout);
-    return b.error_count != 0 ? 1 : 0;
+    return 1;
 }
-
-} // namespace
 
 int driver_main(int argc, char** argv, const PassTable& passes) {
     auto state = std::make_unique<DriverState>();

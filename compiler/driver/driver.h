@@ -10,4 +10,13 @@ namespace q3v::driver {
 // the interrupt and memory-fault handlers. Never calls exit itself.
 int driver_main(int argc, char** argv, const PassTable& passes);
 
+struct DriverState;
+// The steps of a run for tools that call the passes themselves (the test harness), in order:
+// the file-name mode and the fresh block as ccq3v0 makes them; then the option analysis and
+// the block filling up to the first pass, 0 when there is nothing to compile (usage, help),
+// else 1. The driver's own errors throw DriverAbort.
+void apply_name_mode(DriverState& d);
+void init_block(DriverState& d);
+int prepare_block(DriverState& d, int argc, char** argv);
+
 } // namespace q3v::driver

@@ -1,8 +1,12 @@
-// ccq3v0: the C compiler driver. The pass libraries are bound here; until they are built,
-// the table stays empty and the driver names what is missing after its option checks.
+// ccq3v0: the C compiler driver, bound to the pass libraries that exist; a pass that is not
+// there yet ends the run with the list of the missing ones when the sequence reaches it.
 #include "compiler/driver/driver.h"
+#include "compiler/front/front.h"
 
 int main(int argc, char** argv) {
     q3v::driver::PassTable passes;
+    passes.sa = q3v::front::sa;
+    passes.safclose = q3v::front::safclose;
+    passes.safileflag = &q3v::front::safileflag;
     return q3v::driver::driver_main(argc, argv, passes);
 }

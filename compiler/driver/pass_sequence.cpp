@@ -5,8 +5,10 @@
 namespace q3v::driver {
 namespace {
 
+// A pass that is not installed ends the run there, naming every missing one.
 int call(DriverState& d, PassEntry pass) {
     std::fflush(stdout);
+    if (pass == nullptr) c_abort(d, 910, missing_passes(d.passes).c_str());
     return pass(&d.block);
 }
 
