@@ -1,5 +1,6 @@
 #include "compiler/driver/driver.h"
 
+#include "cmdline/file_names.h"
 #include "compiler/core/record_file.h"
 #include "compiler/driver/cross_checks.h"
 #include "compiler/driver/device_bank.h"
@@ -7,7 +8,6 @@
 #include "compiler/driver/options.h"
 #include "compiler/driver/pass_sequence.h"
 #include "compiler/driver/temp_base.h"
-#include "cmdline/file_names.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/env.h"

@@ -1,9 +1,9 @@
 #include "compiler/driver/options.h"
 
 #include "cmdline/comline.h"
-#include "compiler/driver/letters.h"
-#include "compiler/driver/driver_options.h"
 #include "cmdline/file_names.h"
+#include "compiler/driver/driver_options.h"
+#include "compiler/driver/letters.h"
 #include "platform/env.h"
 
 #include <cstdio>

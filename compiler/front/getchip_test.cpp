@@ -40,10 +40,8 @@ TEST_F(ChipTest, IdentificationNumberAndBlockFields) {
         const char* letter;
         const char* text;
     } cases[] = {
-        {0x8C20, 5, "1.00", nullptr, "V1.00 "},
-        {0x8C21, 6, "1.10", "A", "E1.10A"},
-        {0x8C22, 7, "2.0F", nullptr, "V2.0f "},
-        {0x8C23, 0x8C23, "1.00", nullptr, "V1.00 "},
+        {0x8C20, 5, "1.00", nullptr, "V1.00 "},    {0x8C21, 6, "1.10", "A", "E1.10A"},
+        {0x8C22, 7, "2.0F", nullptr, "V2.0f "},    {0x8C23, 0x8C23, "1.00", nullptr, "V1.00 "},
         {0x2A12, 0x2A12, "10.01", "B", "E10.01B"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,232 @@
+// q3vrec c: the driver's own option analysis and block filling, the real passes that exist up
+// to --to (default: the front end), then in the next pass's slot a dump pass that reads the
+// record files as a later pass does, also after errors. It prints the block fields that the
+// passes write, the records, and the symbol table.
+//
+//   --to PASS      the last real pass to run (sa)
+//   --all-macros   also list the predefined macros
+//   --positions    add the file positions to the record names
+//   --occupy NN    put a folder where the temporary file ".$NN" goes, so creating it fails
+#include "tools/q3vrec/verbs.h"
+
+#include "compiler/core/messages.h"
+#include "compiler/core/pass_entry.h"
+#include "compiler/core/record_dump.h"
+#include "compiler/core/record_file.h"
+#include "compiler/driver/driver.h"
+#include "compiler/driver/driver_state.h"
+#include "compiler/driver/temp_base.h"
+#include "compiler/front/front.h"
+#include "platform/paths.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace q3v::q3vrec {
+namespace {
+
+using core::CommData;
+
+struct Options {
+    std::string to = "sa";
+    core::DumpOptions dump;
+    std::string occupy; // "NN"
+};
+
+// The passes in their order, as far as they are built.
+struct PassSlot {
+    const char* name;
+    driver::PassEntry entry;
+};
+
+std::vector<PassSlot> pass_order(const driver::PassTable& t) {
+    return {{"sa", t.sa}, {"xo", t.xo}, {"cg", t.cg}, {"cgs", t.cgs},
+            {"po", t.po}, {"jo", t.jo}, {"lo", t.lo}};
+}
+
+driver::PassTable built_passes() {
+    driver::PassTable t;
+    t.sa = front::sa;
+    t.safclose = front::safclose;
+    t.safileflag = &front::safileflag;
+    return t;
+}
+
+std::string text(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s)
+        out += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string hex(std::uint32_t v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "0x%x", v);
+    return b;
+}
+
+// The block fields that the passes write, one per line.
+struct BlockField {
+    const char* name;
+    std::function<std::string(const CommData&)> show;
+};
+const std::vector<BlockField>& block_fields() {
+    using B = const CommData&;
+    static const std::vector<BlockField> f = {
+        {"chip_known", [](B b) { return std::to_string(b.chip_known); }},
+        {"chip_name", [](B b) { return text(core::field_text(b.chip_name)); }},
+        {"chip_macro", [](B b) { return text(core::field_text(b.chip_macro)); }},
+        {"chip_code", [](B b) { return hex(b.chip_code); }},
+        {"device_file", [](B b) { return text(core::field_text(b.device_file)); }},
+        {"version", [](B b) { return hex(b.version); }},
+        {"device_format", [](B b) { return hex(b.device_format); }},
+        {"muldiv_mode", [](B b) { return std::to_string(b.muldiv_mode); }},
+        {"target_chip", [](B b) { return text(core::field_text(b.target_chip)); }},
+        {"device_version", [](B b) { return text(core::field_text(b.device_version)); }},
+        {"unit_bank", [](B b) { return std::to_string(b.unit_bank); }},
+        {"bank_func", [](B b) { return std::to_string(b.bank_func); }},
+        {"banked_static", [](B b) { return std::to_string(b.banked_static); }},
+        {"tmp_flags", [](B b) { return hex(b.tmp_flags); }},
+        {"error_count", [](B b) { return std::to_string(b.error_count); }},
+        {"warning_count", [](B b) { return std::to_string(b.warning_count); }},
+        {"abort_flag", [](B b) { return std::to_string(b.abort_flag); }},
+    };
+    return f;
+}
+
+std::string temp_name(const CommData& b, const std::string& nn) {
+    return std::string(core::field_text(b.tmp_dir)) + std::string(core::field_text(b.tmp_base)) +
+           ".$" + nn;
+}
+
+// The dump pass: opens the record files the flags name, as a later pass would.
+void dump_pass(CommData& own, const Options& opt) {
+    core::msginit();
+    std::cout << "block:\n";
+    for (const BlockField& f : block_fields())
+        std::cout << "  " << f.name << ": " << f.show(own) << "\n";
+    core::DumpInput in;
+    const struct {
+        std::uint16_t flag;
+        const char* name;
+        int* slot;
+    } files[] = {
+        {0x0002, "$11", &in.vmsym}, {0x0004, "$12", &in.vmnode}, {0x0008, "$13", &in.vmmac}};
+    for (const auto& f : files)
+        if (own.tmp_flags & f.flag) *f.slot = core::vopen(f.name);
+    core::setvmsym(in.vmsym);
+    core::setvmnode(in.vmnode);
+    front::PassLeftovers left = front::pass_leftovers();
+    in.mactbl_pos = left.mactbl_pos;
+    in.macro_count = left.macro_count;
+    in.last_predefined = left.last_predefined;
+    in.symbols = left.file_symbols;
+    if (own.tmp_flags & 0x0080) in.macro_refs = temp_name(own, "17");
+    if (own.tmp_flags & 0x0100) in.symbol_refs = temp_name(own, "18");
+    std::ostringstream out;
+    core::dump_records(in, opt.dump, out);
+    std::cout << out.str();
+    std::cout.flush();
+    for (const auto& f : files)
+        if (*f.slot >= 0) core::vclose(*f.slot, 1);
+    core::msgshut();
+}
+
+int run_dump(CommData& block, const Options& opt) {
+    static CommData own;
+    static CommData* caller = nullptr;
+    std::fflush(stdout);
+    return core::run_pass(&block, own, caller, [&] { dump_pass(own, opt); });
+}
+
+bool parse_options(int& argc, char**& argv, Options& opt) {
+    while (argc > 0 && std::strncmp(argv[0], "--", 2) == 0) {
+        std::string a = argv[0];
+        if (a == "--all-macros") {
+            opt.dump.all_macros = true;
+        } else if (a == "--positions") {
+            opt.dump.positions = true;
+        } else if ((a == "--to" || a == "--occupy") && argc > 1) {
+            (a == "--to" ? opt.to : opt.occupy) = argv[1];
+            --argc, ++argv;
+        } else {
+            std::fprintf(stderr, "q3vrec: unknown option '%s'\n", a.c_str());
+            return false;
+        }
+        --argc, ++argv;
+    }
+    if (!opt.occupy.empty() &&
+        (opt.occupy.size() != 2 || !std::isdigit(opt.occupy[0]) || !std::isdigit(opt.occupy[1]))) {
+        std::fprintf(stderr, "q3vrec: --occupy takes two digits\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int verb_c(int argc, char** argv) {
+    Options opt;
+    if (!parse_options(argc, argv, opt)) return 3;
+    driver::DriverState d;
+    d.passes = built_passes();
+    std::vector<PassSlot> order = pass_order(d.passes);
+    std::size_t last = order.size();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (opt.to == order[i].name) last = i;
+    if (last == order.size()) {
+        std::fprintf(stderr, "q3vrec: unknown pass '%s'\n", opt.to.c_str());
+        return 3;
+    }
+    for (std::size_t i = 0; i <= last; ++i)
+        if (order[i].entry == nullptr && !(order[i].name == std::string("xo")) &&
+            !(order[i].name == std::string("cgs"))) {
+            std::fprintf(stderr, "q3vrec: pass '%s' is not built yet\n", order[i].name);
+            return 3;
+        }
+
+    ::setenv("HOMEQ3V0", platform::program_dir().c_str(), 1);
+    std::vector<char*> args{const_cast<char*>("ccq3v0")};
+    for (int i = 0; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+
+    driver::apply_name_mode(d);
+    driver::init_block(d);
+    CommData& b = d.block;
+    std::string occupied;
+    int code = 0;
+    try {
+        if (driver::prepare_block(d, static_cast<int>(args.size()) - 1, args.data()) == 0) return 0;
+        if (!opt.occupy.empty()) {
+            occupied = temp_name(b, opt.occupy);
+            ::mkdir(occupied.c_str(), 0700);
+        }
+        int rc = 0;
+        for (std::size_t i = 0; i <= last && rc == 0; ++i) {
+            if (order[i].entry == nullptr) continue; // xo without a list, cgs in the normal model
+            std::fflush(stdout);
+            rc = order[i].entry(&b);
+        }
+        if (rc == 0) rc = run_dump(b, opt);
+        if (rc != 0 || b.abort_flag != 0) throw driver::DriverAbort{2};
+        code = b.error_count != 0 ? 1 : 0;
+    } catch (const driver::DriverAbort& a) {
+        code = a.exit_code;
+    }
+    driver::remove_temp_files(d);
+    if (!occupied.empty()) ::rmdir(occupied.c_str());
+    if (code == 2) std::printf("Program aborted.\n");
+    std::fflush(stdout);
+    return code;
+}
+
+} // namespace q3v::q3vrec

@@ -1,0 +1,12 @@
+// The verbs of q3vrec, one file each; main.cpp holds the table that names them.
+#pragma once
+
+namespace q3v::q3vrec {
+
+// A verb gets its own arguments (after the verb) and returns the exit code.
+using Verb = int (*)(int argc, char** argv);
+
+// c [options] [driver options] FILE.c: compile with the passes that exist, then dump.
+int verb_c(int argc, char** argv);
+
+} // namespace q3v::q3vrec
