@@ -1,0 +1,3 @@
+/* nothing but comments and a directive */
+#define UNUSED 1
+// end
