@@ -21,7 +21,7 @@ const char* kind_label(Kind k) {
     return names[static_cast<int>(k)];
 }
 
-std::string quoted(std::string_view s) {
+std::string quoted_text(std::string_view s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         if (c == '"' || c == '\\') {
@@ -43,9 +43,10 @@ std::string quoted(std::string_view s) {
 }
 
 std::string hex(std::uint32_t v) {
-    char b[16];
-    std::snprintf(b, sizeof b, "0x%x", v);
-    return b;
+    return dump_hex(v);
+}
+std::string quoted(std::string_view s) {
+    return quoted_text(s);
 }
 
 struct Item {
@@ -508,6 +509,16 @@ void Dumper::run() {
 }
 
 } // namespace
+
+std::string dump_quoted(std::string_view s) {
+    return quoted_text(s);
+}
+
+std::string dump_hex(std::uint32_t v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "0x%x", v);
+    return b;
+}
 
 void dump_records(const DumpInput& in, const DumpOptions& opt, std::ostream& out) {
     Dumper(in, opt, out).run();

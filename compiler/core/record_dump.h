@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace q3v::core {
@@ -25,6 +26,11 @@ struct DumpInput {
     std::string macro_refs;             // ".$17" path, empty: none
     std::string symbol_refs;            // ".$18" path, empty: none
 };
+
+// The dump's forms of a text (quoted, with escapes) and of a number in hexadecimal, for the
+// lines that the harness adds.
+std::string dump_quoted(std::string_view s);
+std::string dump_hex(std::uint32_t v);
 
 // Writes the parts: the root and the top-level list with every record reachable from it,
 // the section chains, the macros, the reference lists and the symbol table.

@@ -61,16 +61,11 @@ driver::PassTable built_passes() {
 }
 
 std::string text(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s)
-        out += c == '"' ? std::string("\\\"") : std::string(1, c);
-    return out + "\"";
+    return core::dump_quoted(s);
 }
 
 std::string hex(std::uint32_t v) {
-    char b[16];
-    std::snprintf(b, sizeof b, "0x%x", v);
-    return b;
+    return core::dump_hex(v);
 }
 
 // The block fields that the passes write, one per line.
