@@ -237,6 +237,10 @@ inline constexpr std::uint32_t kFnNonBanked = 0x40000;
 inline constexpr std::uint32_t kFnPointerAttrs = 0x873;
 
 // ---- "$11": interrupt-vector record (14 bytes) ------------------------------------------
+//
+// The static-model generator tests the word at 6 (`bank` and the low bytes of `stack`) and the
+// byte at 13 together as the vector's option fields; the code generators clear `bank` and
+// `stack` of vectors that they write for functions that are only declared.
 
 #define Q3V_VECT_FIELDS(X)                                                                         \
     X(offset, 0, 2)                                                                                \
