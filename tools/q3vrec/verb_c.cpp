@@ -52,6 +52,12 @@ std::vector<PassSlot> pass_order(const driver::PassTable& t) {
             {"po", t.po}, {"jo", t.jo}, {"lo", t.lo}};
 }
 
+// Passes that a run may leave out: the cross-reference pass without a list, the static-model
+// generator in the normal model (and the normal one in the static model).
+bool optional_pass(const char* name) {
+    return std::strcmp(name, "xo") == 0 || std::strcmp(name, "cgs") == 0;
+}
+
 driver::PassTable built_passes() {
     driver::PassTable t;
     t.sa = front::sa;
@@ -182,8 +188,7 @@ int verb_c(int argc, char** argv) {
         return 3;
     }
     for (std::size_t i = 0; i <= last; ++i)
-        if (order[i].entry == nullptr && !(order[i].name == std::string("xo")) &&
-            !(order[i].name == std::string("cgs"))) {
+        if (order[i].entry == nullptr && !optional_pass(order[i].name)) {
             std::fprintf(stderr, "q3vrec: pass '%s' is not built yet\n", order[i].name);
             return 3;
         }
