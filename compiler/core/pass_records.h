@@ -204,6 +204,9 @@ inline constexpr std::uint32_t kTqVolatile = 0x100;
 inline constexpr std::uint32_t kTqConst = 0x200;
 inline constexpr std::uint32_t kTqEnumConst = 0x400; // an enumeration constant's int is 0x600
 inline constexpr std::uint32_t kArrayNoSize = 0xFFFFFFFF;
+// `repr` of an enumeration: its values fit a signed char (1) or an unsigned char (2).
+inline constexpr std::uint32_t kEnumReprChar = 1;
+inline constexpr std::uint32_t kEnumReprUchar = 2;
 
 // Cross-reference names of the kind codes ("" where the list prints none).
 Q3V_CORE_API std::string_view type_kind_name(std::uint32_t kind_code);
@@ -311,6 +314,7 @@ struct SecRec : RecordBytes<kSecSize> {
 };
 
 inline constexpr std::uint32_t kSectionKinds = 11;
+inline constexpr std::uint32_t kSectionFileStartLine = 0; // `line` of a file-start record
 // Section names by kind (index 0-10).
 Q3V_CORE_API std::string_view section_kind_name(std::uint32_t kind);
 

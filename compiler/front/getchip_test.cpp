@@ -179,3 +179,40 @@ TEST_F(ChipPassTest, UnknownChipStopsThePass) {
 
 } // namespace
 } // namespace q3v::front
+
+namespace q3v::front {
+namespace {
+
+// Damaged device files end in a loaded chip, an unknown chip or message 902, never in a crash.
+TEST_F(ChipTest, DamagedFilesNeverCrash) {
+    std::string path = build_device(
+        description("q3v0a12", "code 0x8C21",
+                    "value INTP1 0x08 0 0 0\nsfr P2 0xFF02 byte byte=rw\nmem ram 0xFD00 0xFEFF\n"),
+        "q3v0a12");
+    const std::vector<std::uint8_t> good = read_bytes(path);
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245 + 12345, (seed >> 8) & 0xFFFF; };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::uint8_t> bytes = good;
+        for (int n = static_cast<int>(next() % 4); n >= 0; --n)
+            bytes[next() % bytes.size()] = static_cast<std::uint8_t>(next());
+        if (next() % 4 == 0) bytes.resize(next() % bytes.size());
+        write_bytes(path, bytes);
+        chip_reset();
+        commdata.chip_known = 0;
+        ::testing::internal::CaptureStdout();
+        try {
+            int id = chipIdno("q3v0a12");
+            if (id != 0) (void)intrAdr("INTP1");
+            if (std::FILE* f = om_open()) std::fclose(f);
+        } catch (const core::PassAbort&) {
+        }
+        std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(out.empty() || out.find("F0902") != std::string::npos ||
+                    out.find("W0923") != std::string::npos)
+            << out;
+    }
+}
+
+} // namespace
+} // namespace q3v::front
