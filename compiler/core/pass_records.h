@@ -202,7 +202,9 @@ inline constexpr std::uint32_t kTyKindMask = 0xFF;
 // Qualifier bits of `kind`.
 inline constexpr std::uint32_t kTqVolatile = 0x100;
 inline constexpr std::uint32_t kTqConst = 0x200;
-inline constexpr std::uint32_t kTqEnumConst = 0x400; // an enumeration constant's int is 0x600
+// An enumeration constant's int is 0x600; the static-model generator reads the bit as "folded
+// constant".
+inline constexpr std::uint32_t kTqEnumConst = 0x400;
 inline constexpr std::uint32_t kArrayNoSize = 0xFFFFFFFF;
 // `repr` of an enumeration: its values fit a signed char (1) or an unsigned char (2).
 inline constexpr std::uint32_t kEnumReprChar = 1;

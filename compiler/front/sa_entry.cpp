@@ -1,4 +1,5 @@
 // The exported entry of the front end and its services for the driver.
+#include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
 #include "compiler/front/front.h"
 #include "compiler/front/front_state.h"
@@ -9,6 +10,7 @@
 #include "compiler/front/xref.h"
 
 #include <cstring>
+#include <new>
 
 namespace q3v::front {
 namespace {
@@ -34,7 +36,13 @@ void reset_pass_state() {
 
 int sa(core::CommData* block) {
     reset_pass_state();
-    return core::run_pass(block, commdata, comw, [] { samain(); });
+    return core::run_pass(block, commdata, comw, [] {
+        try {
+            samain();
+        } catch (const std::bad_alloc&) {
+            core::error(106, 0, 0, "heap"); // fatal: leaves through the abort point
+        }
+    });
 }
 
 int safclose(std::FILE* stream) {
