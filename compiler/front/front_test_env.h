@@ -49,6 +49,7 @@ class FrontTest : public ::testing::Test {
         block_.warning_level = 2;
         block_.mem_model = 1;
         commdata = block_;
+        comw = nullptr; // a block of an earlier test is gone
         core::setcomdata(&commdata);
         core::vinit();
         symtab_reset();

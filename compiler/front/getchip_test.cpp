@@ -59,9 +59,9 @@ TEST_F(ChipTest, IdentificationNumberAndBlockFields) {
         EXPECT_EQ(core::field_text(commdata.device_file), "dq3v0a12.q3v");
         EXPECT_EQ(core::field_text(commdata.device_version), c.text) << code;
         EXPECT_EQ(core::field_text(commdata.target_chip), "Q3V0A12-DEV");
-        EXPECT_EQ(commdata.chip_code, c.code);
-        EXPECT_EQ(commdata.muldiv_mode, 2);
-        EXPECT_EQ(commdata.device_format, 0x200);
+        EXPECT_EQ(+commdata.chip_code, c.code);
+        EXPECT_EQ(+commdata.muldiv_mode, 2);
+        EXPECT_EQ(+commdata.device_format, 0x200);
     }
     // A number already in the block is returned as it is.
     commdata.chip_known = 77;
@@ -74,8 +74,8 @@ TEST_F(ChipTest, OldFormatLoadsAfterAWarning) {
     std::string out = run([&] { id = chipIdno("Q3V0A12"); });
     EXPECT_EQ(out, "CCQ3V0 warning W0923: Illegal device file format\n");
     EXPECT_EQ(id, 6);
-    EXPECT_EQ(commdata.device_format, 0x1FF);
-    EXPECT_EQ(commdata.warning_count, 1u);
+    EXPECT_EQ(+commdata.device_format, 0x1FF);
+    EXPECT_EQ(+commdata.warning_count, 1u);
     EXPECT_EQ(intrAdr("INTP0"), 6);
 }
 
@@ -86,9 +86,9 @@ TEST_F(ChipTest, NonZeroByte36TakesNothing) {
     write_bytes(path, bytes);
     std::string out = run([&] { EXPECT_EQ(chipIdno("q3v0a12"), 0); });
     EXPECT_EQ(out, "");
-    EXPECT_EQ(commdata.chip_code, 0);
+    EXPECT_EQ(+commdata.chip_code, 0);
     EXPECT_EQ(commdata.chip_name[0], '\0');
-    EXPECT_EQ(commdata.device_format, 0x200);
+    EXPECT_EQ(+commdata.device_format, 0x200);
     EXPECT_EQ(intrAdr("INTP0"), -1);
     EXPECT_EQ(om_open(), nullptr);
 }
@@ -120,7 +120,7 @@ TEST_F(ChipTest, UnusableFilesAreFatal902) {
         }
         std::string out = run([&] { EXPECT_THROW(chipIdno("q3v0a12"), core::PassAbort); });
         EXPECT_EQ(out, "CCQ3V0 error F0902: Cannot open or read '" + shown + "'\n") << c.what;
-        EXPECT_EQ(commdata.abort_flag, 1) << c.what;
+        EXPECT_EQ(+commdata.abort_flag, 1) << c.what;
     }
 }
 
@@ -171,9 +171,9 @@ TEST_F(ChipPassTest, UnknownChipStopsThePass) {
     std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 1);
     EXPECT_EQ(out, "CCQ3V0 error F0018: Option is not recognized '-Cq3v0a12'\n");
-    EXPECT_EQ(block_.error_count, 1u);
-    EXPECT_EQ(block_.abort_flag, 1);
-    EXPECT_EQ(block_.tmp_flags, 0);
+    EXPECT_EQ(+block_.error_count, 1u);
+    EXPECT_EQ(+block_.abort_flag, 1);
+    EXPECT_EQ(+block_.tmp_flags, 0);
     EXPECT_TRUE(std::filesystem::is_empty(dir_ + "/tmp"));
 }
 

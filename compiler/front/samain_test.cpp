@@ -32,9 +32,9 @@ TEST_F(PassTest, EmptyUnitWithoutChip) {
     std::string out = run_sa(rc);
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(out, "CCQ3V0 error E0623: Illegal construct\n");
-    EXPECT_EQ(block_.chip_known, 0);
-    EXPECT_EQ(block_.error_count, 1u);
-    EXPECT_EQ(block_.tmp_flags, kTmpSymbols | kTmpNodes | kTmpMacros);
+    EXPECT_EQ(+block_.chip_known, 0);
+    EXPECT_EQ(+block_.error_count, 1u);
+    EXPECT_EQ(+block_.tmp_flags, kTmpSymbols | kTmpNodes | kTmpMacros);
     EXPECT_EQ(root_word(), 0u);
     EXPECT_NE(pass_leftovers().mactbl_pos, 0u);
 }
@@ -44,7 +44,7 @@ TEST_F(PassTest, NoEmptyUnitMessageAfterEarlierErrors) {
     int rc = -1;
     EXPECT_EQ(run_sa(rc), "");
     EXPECT_EQ(rc, 0);
-    EXPECT_EQ(block_.error_count, 1u);
+    EXPECT_EQ(+block_.error_count, 1u);
 }
 
 TEST_F(PassTest, StaleCollectedMessageFileIsReplaced) {
@@ -97,7 +97,7 @@ TEST_F(PassTest, MessageLimitIsNotFatal) {
     std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "CCQ3V0 error E0301: Illegal construct\nCCQ3V0 error E0301: Illegal construct\n"
                    "CCQ3V0 error E0102: Too many errors\n");
-    EXPECT_EQ(commdata.abort_flag, 0);
+    EXPECT_EQ(+commdata.abort_flag, 0);
     ::unsetenv("CCQ3V_ERRNUM");
 }
 

@@ -87,7 +87,7 @@ TEST_F(SymtabTest, InternalErrorsAbortThePass) {
     out = run([&] { EXPECT_THROW(delsym(lost), PassAbort); });
     EXPECT_NE(out.find("[ sym<"), std::string::npos) << out;
     EXPECT_NE(out.find("Can't delete symbol.] "), std::string::npos) << out;
-    EXPECT_EQ(commdata.error_count, 2u);
+    EXPECT_EQ(+commdata.error_count, 2u);
 }
 
 TEST_F(SymtabTest, TemporaryAreaOnlyInTheStaticModelWithACommonArea) {

@@ -36,13 +36,13 @@ TEST_F(XrefTest, NothingWithoutTheRequest) {
     putXref(kXrefMacro, 1, 2, 3);
     putXref(kXrefClose);
     EXPECT_TRUE(std::filesystem::is_empty(dir_ + "/tmp"));
-    EXPECT_EQ(commdata.tmp_flags, 0);
+    EXPECT_EQ(+commdata.tmp_flags, 0);
 }
 
 TEST_F(XrefTest, DefinitionsAndMacroReferences) {
     commdata.xref_kind = 1;
     putXref(kXrefOpen);
-    EXPECT_EQ(commdata.tmp_flags, 0x180);
+    EXPECT_EQ(+commdata.tmp_flags, 0x180);
     EXPECT_EQ(tmpfiletbl[17].state, kTmpStreamOpen | kOwnerFront);
     EXPECT_EQ(tmpfiletbl[18].state, kTmpStreamOpen | kOwnerFront);
     std::uint32_t a = addsym(make_sym("a", kClsObject, kStNone, 0, 0, 3));
