@@ -25,7 +25,7 @@ struct PassLeftovers {
     std::uint32_t mactbl_pos = 0;            // the macro index in "$13", 0 when not reserved
     std::uint32_t macro_count = 0;           // entries of the index in use
     int last_predefined = -1;                // index of the last predefined macro
-    std::vector<std::uint32_t> file_symbols; // symbols of the table at level 0
+    std::vector<std::uint32_t> file_symbols; // the table's symbols, reserved words left out
 };
 Q3V_FRONT_API PassLeftovers pass_leftovers();
 

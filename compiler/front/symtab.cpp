@@ -246,7 +246,7 @@ std::vector<std::uint32_t> file_scope_symbols() {
     for (std::uint32_t slot = 1; slot < kHashSlots; ++slot)
         for (std::uint32_t at = g_table[slot]; at != 0;) {
             SymRec s = sym_load(at);
-            if (s.level() == 0) out.push_back(at);
+            if (s.cls() != kClsReserved) out.push_back(at);
             at = s.next();
         }
     return out;

@@ -26,7 +26,8 @@ std::uint32_t isdefined(const char* name, std::uint32_t space);
 // Size of a type in bytes as the front end lays it out.
 std::uint32_t typsize(std::uint32_t type);
 
-// Every symbol in the table at level 0, bucket by bucket.
+// Every symbol in the table but the reserved words, bucket by bucket. At the end of the pass
+// the blocks have removed theirs, so these are the file-scope names.
 std::vector<std::uint32_t> file_scope_symbols();
 // Starts a compilation: the once-per-compilation message 339 may come again.
 void symtab_reset();

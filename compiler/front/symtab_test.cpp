@@ -76,6 +76,7 @@ TEST_F(SymtabTest, InnerDeclarationHidesOuterUntilRemoved) {
     EXPECT_EQ(isdefined("v", kSpaceOrdinary), top);
     delsym(top);
     EXPECT_EQ(isdefined("v", kSpaceOrdinary), 0u);
+    addsym(make_sym("while", kClsReserved, kStNone, 0, 0));
     EXPECT_EQ(file_scope_symbols(), std::vector<std::uint32_t>{other});
 }
 
