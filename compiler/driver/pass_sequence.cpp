@@ -23,11 +23,16 @@ void check_chip(DriverState& d) {
 
 } // namespace
 
-int run_pass_sequence(DriverState& d) {
+int run_pass_sequence(DriverState& d, std::string_view last) {
     core::CommData& b = d.block;
     const PassTable& p = d.passes;
+    // The stage of each pass ends here whether or not the pass had to run.
+    auto stop_after = [&](std::string_view a, std::string_view b2 = {}) {
+        return !last.empty() && (last == a || (!b2.empty() && last == b2));
+    };
     if (int rc = call(d, p.sa)) return rc;
     check_chip(d);
+    if (stop_after("sa")) return 0;
     if (b.xref_kind != core::kOutNone) {
         // The console gets a short line and no paging.
         const bool console = (b.xref_kind & 0x4) != 0;
@@ -37,12 +42,16 @@ int run_pass_sequence(DriverState& d) {
         if (console) b.line_width = width, b.page_length = length;
         if (rc) return rc;
     }
+    if (stop_after("xo")) return 0;
     if (b.error_count == 0)
         if (int rc = call(d, b.mem_model == 2 ? p.cgs : p.cg)) return rc;
+    if (stop_after("cg", "cgs")) return 0;
     if (b.error_count == 0)
         if (int rc = call(d, p.po)) return rc;
+    if (stop_after("po")) return 0;
     if (b.error_count == 0 && (b.code_bits & 0x40) != 0)
         if (int rc = call(d, p.jo)) return rc;
+    if (stop_after("jo")) return 0;
     if (int rc = call(d, p.lo)) return rc;
     if (b.chip_known == 0 && b.chip_name[0] == '\0') c_abort(d, 24);
     return 0;

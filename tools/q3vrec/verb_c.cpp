@@ -15,14 +15,16 @@
 #include "compiler/core/record_file.h"
 #include "compiler/driver/driver.h"
 #include "compiler/driver/driver_state.h"
+#include "compiler/driver/pass_sequence.h"
 #include "compiler/driver/temp_base.h"
 #include "compiler/front/front.h"
 #include "platform/paths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -41,22 +43,8 @@ struct Options {
     std::string occupy; // "NN"
 };
 
-// The passes in their order, as far as they are built.
-struct PassSlot {
-    const char* name;
-    driver::PassEntry entry;
-};
-
-std::vector<PassSlot> pass_order(const driver::PassTable& t) {
-    return {{"sa", t.sa}, {"xo", t.xo}, {"cg", t.cg}, {"cgs", t.cgs},
-            {"po", t.po}, {"jo", t.jo}, {"lo", t.lo}};
-}
-
-// Passes that a run may leave out: the cross-reference pass without a list, the static-model
-// generator in the normal model (and the normal one in the static model).
-bool optional_pass(const char* name) {
-    return std::strcmp(name, "xo") == 0 || std::strcmp(name, "cgs") == 0;
-}
+// The passes after whose stage the run may stop.
+constexpr const char* kStopNames[] = {"sa", "xo", "cg", "cgs", "po", "jo"};
 
 driver::PassTable built_passes() {
     driver::PassTable t;
@@ -165,7 +153,8 @@ bool parse_options(int& argc, char**& argv, Options& opt) {
         --argc, ++argv;
     }
     if (!opt.occupy.empty() &&
-        (opt.occupy.size() != 2 || !std::isdigit(opt.occupy[0]) || !std::isdigit(opt.occupy[1]))) {
+        (opt.occupy.size() != 2 || !std::isdigit(static_cast<unsigned char>(opt.occupy[0])) ||
+         !std::isdigit(static_cast<unsigned char>(opt.occupy[1])))) {
         std::fprintf(stderr, "q3vrec: --occupy takes two digits\n");
         return false;
     }
@@ -177,21 +166,12 @@ bool parse_options(int& argc, char**& argv, Options& opt) {
 int verb_c(int argc, char** argv) {
     Options opt;
     if (!parse_options(argc, argv, opt)) return 3;
-    driver::DriverState d;
-    d.passes = built_passes();
-    std::vector<PassSlot> order = pass_order(d.passes);
-    std::size_t last = order.size();
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (opt.to == order[i].name) last = i;
-    if (last == order.size()) {
+    if (std::find(std::begin(kStopNames), std::end(kStopNames), opt.to) == std::end(kStopNames)) {
         std::fprintf(stderr, "q3vrec: unknown pass '%s'\n", opt.to.c_str());
         return 3;
     }
-    for (std::size_t i = 0; i <= last; ++i)
-        if (order[i].entry == nullptr && !optional_pass(order[i].name)) {
-            std::fprintf(stderr, "q3vrec: pass '%s' is not built yet\n", order[i].name);
-            return 3;
-        }
+    driver::DriverState d;
+    d.passes = built_passes();
 
     ::setenv("HOMEQ3V0", platform::program_dir().c_str(), 1);
     std::vector<char*> args{const_cast<char*>("ccq3v0")};
@@ -210,12 +190,9 @@ int verb_c(int argc, char** argv) {
             occupied = temp_name(b, opt.occupy);
             ::mkdir(occupied.c_str(), 0700);
         }
-        int rc = 0;
-        for (std::size_t i = 0; i <= last && rc == 0; ++i) {
-            if (order[i].entry == nullptr) continue; // xo without a list, cgs in the normal model
-            std::fflush(stdout);
-            rc = order[i].entry(&b);
-        }
+        // The driver's own sequence up to the stage asked for; a pass that is not built yet
+        // ends the run as it does in ccq3v0.
+        int rc = driver::run_pass_sequence(d, opt.to);
         if (rc == 0) rc = run_dump(b, opt);
         if (rc != 0 || b.abort_flag != 0) throw driver::DriverAbort{2};
         code = b.error_count != 0 ? 1 : 0;
