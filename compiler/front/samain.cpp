@@ -96,6 +96,8 @@ void parse_unit() {
     initmac();
     if (function_information()) read_unit_attributes();
     rootWordPos = v_alloc(vmnode, kRootWordSize);
+    // The later passes read the root at position 1: nothing may come into "$12" before it.
+    if (rootWordPos != kRootWordPos) internal_abort("samain", __LINE__, "root word misplaced");
     mactblPos = v_alloc(vmmac, kMacTableBytes);
     initq3vkanji();
     for (unsigned n = 0; n < commdata.bank_count; ++n) {

@@ -66,10 +66,7 @@ void open_all() {
         {
             FileActivity busy;
             x.stream = create(base);
-            if (x.stream == nullptr) {
-                safileflag = 0;
-                fail("F0906: Cannot create temp");
-            }
+            if (x.stream == nullptr) fail("F0906: Cannot create temp");
             commdata.tmp_flags |= x.flag;
             core::settmpfmode(x.number, kTableOpen, x.stream);
         }
