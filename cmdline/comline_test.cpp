@@ -2,7 +2,11 @@
 #include "compiler/driver/driver_options.h"
 #include "cmdline/test_support.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace q3v::cmdline::test {
 namespace {
@@ -41,6 +45,7 @@ struct Driver {
     std::vector<Option> table = driver_table();
     Capture out;
     std::FILE* in = nullptr;
+    std::FILE* out_file = nullptr; // in place of `out` when set
     std::string program_dir;
     std::unique_ptr<Analyser> an;
 
@@ -57,7 +62,7 @@ struct Driver {
     }
     int run(Args args, int quiet = 0) {
         bind();
-        Config c{table, driver_texts, cl_etable, out.f, in, program_dir};
+        Config c{table, driver_texts, cl_etable, out_file ? out_file : out.f, in, program_dir};
         an = std::make_unique<Analyser>(c);
         return an->comline(args.argc(), args.argv(), quiet);
     }
@@ -330,16 +335,60 @@ TEST_F(DriverTable, ReadPmfJoinsTokens) {
     EXPECT_EQ(d.an->cl_readpmf(tokens, "absent.pcc", 1), 1);
 }
 
-TEST_F(DriverTable, HelpPaging) {
+// A user at a terminal (input and output) is asked for RETURN after each page; into a file
+// or a pipe the whole text comes at once, without padding or prompts.
+TEST_F(DriverTable, HelpPagingOnlyOnATerminal) {
     std::string help;
     for (int i = 1; i <= 25; ++i)
         help += "line" + std::to_string(i) + "\r\n";
     help += "; page mark\nnext\n;; end mark\nhidden\n";
     write("bin/ccq3v0.hlp", help);
+    std::string whole;
+    for (int i = 1; i <= 25; ++i)
+        whole += "line" + std::to_string(i) + "\n";
+    whole += "next\n";
+
     write("answers", "\n\n\n");
-    d.in = std::fopen("answers", "r");
-    EXPECT_EQ(d.run({"file.c", "--"}), 0);
-    std::fclose(d.in);
+    for (const char* input : {"answers", "/dev/null"}) {
+        SCOPED_TRACE(input);
+        Driver f;
+        f.program_dir = d.program_dir;
+        f.in = std::fopen(input, "r");
+        EXPECT_EQ(f.run({"file.c", "--"}), 0);
+        std::fclose(f.in);
+        EXPECT_EQ(f.out.text(), whole);
+    }
+
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    std::FILE* tty = std::fopen(::ptsname(master), "r");
+    std::FILE* tty_out = std::fopen(::ptsname(master), "w");
+    ASSERT_NE(tty, nullptr);
+    ASSERT_NE(tty_out, nullptr);
+    struct termios raw;
+    ASSERT_EQ(::tcgetattr(fileno(tty), &raw), 0);
+    ::cfmakeraw(&raw);
+    ASSERT_EQ(::tcsetattr(fileno(tty), TCSANOW, &raw), 0);
+    ASSERT_EQ(::write(master, "\n\n\n", 3), 3);
+    Driver t;
+    t.program_dir = d.program_dir;
+    t.in = tty;
+    t.out_file = tty_out;
+    EXPECT_EQ(t.run({"file.c", "--"}), 0);
+    std::fclose(tty_out);
+    std::string shown;
+    char buf[4096];
+    for (;;) {
+        struct pollfd p = {master, POLLIN, 0};
+        if (::poll(&p, 1, 200) <= 0) break;
+        const ssize_t n = ::read(master, buf, sizeof buf);
+        if (n <= 0) break;
+        shown.append(buf, size_t(n));
+    }
+    std::fclose(tty);
+    ::close(master);
     std::string expect;
     for (int i = 1; i <= 22; ++i)
         expect += "line" + std::to_string(i) + "\n";
@@ -347,15 +396,7 @@ TEST_F(DriverTable, HelpPaging) {
     expect += "line23\nline24\nline25\n" + std::string(20, '\n');
     expect += "  Press RETURN to continue ... ";
     expect += "next\n" + std::string(22, '\n');
-    EXPECT_EQ(d.out.text(), expect);
-
-    // Stdin at its end does not stop the paging.
-    Driver e;
-    e.program_dir = d.program_dir;
-    e.in = std::fopen("/dev/null", "r");
-    EXPECT_EQ(e.run({"-?"}), 0);
-    std::fclose(e.in);
-    EXPECT_NE(e.out.text().find("next\n"), std::string::npos);
+    EXPECT_EQ(shown, expect);
 }
 
 TEST_F(DriverTable, HelpFileMissing) {

@@ -1,7 +1,11 @@
-// Paging of the tool's help file, with prompts answered on standard input.
+// Paging of the tool's help file, with prompts answered on standard input. Only a user at a
+// terminal (input and output both) is asked to press RETURN; into a file or a pipe the whole
+// text goes at once, without page padding or prompts.
 #include "cmdline/comline_impl.h"
 
 #include "platform/open_file.h"
+
+#include <unistd.h>
 
 namespace q3v::cmdline {
 
@@ -32,14 +36,16 @@ int Analyser::cl_help() {
         cl_errbox(E_NOTFOUND, -1, help_path_.c_str());
         return -1;
     }
+    std::FILE* in = impl_->config.in;
+    const bool paged = in && ::isatty(fileno(in)) && ::isatty(fileno(out));
     auto wait = [&] {
         std::fputs("  Press RETURN to continue ... ", out);
         std::fflush(out);
         std::string answer;
-        if (impl_->config.in) read_line(impl_->config.in, answer);
+        read_line(in, answer);
     };
     auto pad = [&](int shown) {
-        for (int i = shown; i < kPageLines; ++i)
+        for (int i = shown; paged && i < kPageLines; ++i)
             std::fputc('\n', out);
     };
     std::string line;
@@ -48,13 +54,13 @@ int Analyser::cl_help() {
         if (!line.empty() && line[0] == ';') {
             pad(shown);
             if (line.find(';', 1) != std::string::npos) break;
-            wait();
+            if (paged) wait();
             shown = 0;
             continue;
         }
         std::fputs(line.c_str(), out);
         std::fputc('\n', out);
-        if (++shown == kTextLines) {
+        if (++shown == kTextLines && paged) {
             pad(shown);
             wait();
             shown = 0;

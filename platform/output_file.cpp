@@ -3,6 +3,7 @@
 #include "platform/cleanup.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
+#include "platform/run_files.h"
 #include "platform/signals.h"
 #include "platform/temp_files.h"
 
@@ -76,6 +77,11 @@ bool OutputFile::open(std::string_view path) {
         return false;
     }
     path_ = target;
+    // A file the run reads is never replaced, whatever the tool checked itself.
+    if (input_at(target)) {
+        errno = EEXIST;
+        return false;
+    }
 
     const std::string folder(split_path(target, false).folder);
     struct timespec ts;
@@ -123,6 +129,11 @@ bool OutputFile::commit() {
         errno = e;
         return ok;
     }
+    // An input noted after the open may be this very file.
+    if (ok && input_at(path_)) {
+        ok = false;
+        e = EEXIST;
+    }
     if (ok && std::rename(temp_.c_str(), path_.c_str()) != 0) {
         ok = false;
         e = errno;
@@ -143,16 +154,6 @@ void OutputFile::abandon() {
     cleanup_unregister(slot_);
     slot_ = -1;
     device_ = false;
-}
-
-bool refuses_input(std::string_view output, std::span<const std::string> inputs) {
-    const auto out = file_id(output);
-    if (!out) return false;
-    for (const std::string& in : inputs) {
-        const auto id = file_id(in);
-        if (id && *id == *out) return true;
-    }
-    return false;
 }
 
 } // namespace q3v::platform

@@ -4,10 +4,11 @@
 // exclusively and is registered for clean-up while open. An output that is destroyed or
 // abandoned without commit() is removed: a failed or interrupted run leaves no partial file.
 // The device names NUL and CON write to /dev/null and the standard output directly.
+// A file noted as an input of the run (run_files.h) is never replaced: open() and commit()
+// fail with EEXIST.
 #pragma once
 
 #include <cstdio>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,5 @@ class OutputFile {
     int slot_ = -1;
     bool device_ = false;
 };
-
-// True when the output names an existing file that is one of the inputs (same device and
-// inode, so links and other spellings are caught). Inputs that do not exist are ignored.
-bool refuses_input(std::string_view output, std::span<const std::string> inputs);
 
 } // namespace q3v::platform

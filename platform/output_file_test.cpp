@@ -3,6 +3,7 @@
 #include "platform/cleanup.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
+#include "platform/run_files.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <gtest/gtest.h>
@@ -116,18 +117,26 @@ TEST(OutputFile, NulDevice) {
     ASSERT_EQ(chdir(old), 0);
 }
 
-TEST(RefusesInput, ByIdentity) {
+// A noted input is refused at the open and, when noted after the open, at the commit; the
+// input keeps its bytes either way.
+TEST(OutputFile, NeverReplacesANotedInput) {
     ScratchDir d;
-    const std::string in = d.write("in.asm", "x");
-    const std::string other = d.write("other.asm", "x");
-    ASSERT_EQ(link(in.c_str(), (d / "alias").c_str()), 0);
-    const std::vector<std::string> inputs = {other, in};
-    EXPECT_TRUE(refuses_input(in, inputs));
-    EXPECT_TRUE(refuses_input(d / "alias", inputs));
-    EXPECT_TRUE(refuses_input(
-        d.path() + "/../" + std::string(split_path(d.path()).name) + "/in.asm", inputs));
-    EXPECT_FALSE(refuses_input(d / "new.rel", inputs));
-    EXPECT_FALSE(refuses_input(d / "alias", std::vector<std::string>{other, d / "none"}));
+    const std::string in = d.write("in.asm", "source");
+    ASSERT_EQ(symlink(in.c_str(), (d / "link").c_str()), 0);
+    forget_run_files();
+    note_input(in);
+    OutputFile f;
+    EXPECT_FALSE(f.open(d / "link"));
+    EXPECT_EQ(errno, EEXIST);
+    forget_run_files();
+    ASSERT_TRUE(f.open(d / "link"));
+    fputs("overwritten", f.stream());
+    note_input(in);
+    EXPECT_FALSE(f.commit());
+    EXPECT_EQ(errno, EEXIST);
+    forget_run_files();
+    EXPECT_EQ(contents(in), "source");
+    EXPECT_EQ(d.listing(), "in.asm\nlink\n");
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "asm/assembler/lexer.h"
 #include "asm/assembler/parser.h"
 #include "asm/assembler/passes.h"
+#include "platform/env.h"
 #include "platform/open_file.h"
+#include "platform/paths.h"
+#include "platform/run_files.h"
 #include "platform/temp_files.h"
 
 #include <cctype>
@@ -109,9 +112,11 @@ void Assembler::start_pass1() {
         check_chip();
     }
     load_device(settings_.chip, settings_.device_dirs, settings_.program_dir, diag_, device_);
+    note_input(device_.path);
     temp_ = std::make_unique<Temp>();
-    if (!temp_->files.create(settings_.temp_dir, "RAXXXXXX"))
-        diag_.fatal(Msg::F2910, settings_.temp_dir + "RAXXXXXX");
+    const std::string temp_dir = platform::temp_dir(settings_.temp_dir);
+    if (!temp_->files.create(temp_dir, "RAXXXXXX"))
+        diag_.fatal(Msg::F2910, platform::join_path(temp_dir, "RAXXXXXX"));
 }
 
 void Assembler::run_pass(int pass) {
@@ -149,29 +154,53 @@ void Assembler::run_pass(int pass) {
     if (pass == 2) controls_->after_pass2(*this);
 }
 
+void Assembler::note_input(std::string_view path) {
+    if (auto output = platform::note_input(path))
+        diag_.fatal(Msg::F2008, *output + "' and '" + std::string(path));
+}
+
+// The outputs named on the command line against the inputs known so far; the files read
+// later check themselves against these.
+void Assembler::note_outputs() {
+    for (const std::string* out : {&settings_.object_name, &settings_.list_name,
+                                   &settings_.error_list_name})
+        if (auto input = platform::note_output(*out))
+            diag_.fatal(Msg::F2008, *out + "' and '" + *input);
+}
+
 void Assembler::close_run(bool aborted) {
     if (temp_) temp_->files.remove_all();
+    object_out_.abandon();
+    list_out_.abandon();
     if (error_list_) {
         bool keep = aborted || diag_.errors() || diag_.warnings();
         *error_list_ << '\x1A';
-        error_list_->close();
-        error_list_.reset();
         diag_.set_error_list(nullptr);
-        if (!keep) std::remove(settings_.error_list_name.c_str());
+        const std::string& text = error_list_->str();
+        if (keep && std::fwrite(text.data(), 1, text.size(), error_list_out_.stream()) ==
+                        text.size())
+            error_list_out_.commit();
+        else
+            error_list_out_.abandon();
+        error_list_.reset();
+        // No messages: an error list of an earlier run would tell of faults that are gone.
+        if (!keep && !platform::input_at(settings_.error_list_name))
+            std::remove(settings_.error_list_name.c_str());
     }
 }
 
 int Assembler::run() {
     try {
+        platform::forget_run_files();
         if (!platform::read_file_into(settings_.input, source_text_))
             diag_.fatal(Msg::F2901, settings_.input);
+        platform::note_input(settings_.input);
+        if (!settings_.param_file.empty()) platform::note_input(settings_.param_file);
+        note_outputs();
         if (settings_.error_list) {
-            error_list_ =
-                std::make_unique<std::ofstream>(settings_.error_list_name, std::ios::binary);
-            if (!*error_list_) {
-                error_list_.reset();
+            if (!error_list_out_.open(settings_.error_list_name))
                 diag_.fatal(Msg::F2909, settings_.error_list_name);
-            }
+            error_list_ = std::make_unique<std::ostringstream>();
             diag_.set_error_list(error_list_.get());
         }
         std::string module = module_name_of(settings_.input, false);
@@ -188,6 +217,10 @@ int Assembler::run() {
         pass_ = 0;
         diag_.set_pass(0);
         controls_->write_outputs(*this);
+        if (object_out_.is_open() && !object_out_.commit())
+            diag_.io_failure(Msg::F2917, settings_.object_name);
+        if (list_out_.is_open() && !list_out_.commit())
+            diag_.io_failure(Msg::F2918, settings_.list_name);
     } catch (AbortRun& a) {
         close_run(true);
         out_ << "Program aborted.\n";

@@ -14,10 +14,11 @@
 #include "asm/assembler/statement.h"
 #include "asm/assembler/string_pool.h"
 #include "asm/assembler/symbol_table.h"
+#include "platform/output_file.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace q3v::asm_ {
 
@@ -56,6 +57,12 @@ class Assembler {
     // The assemble list of the run: the statement layer reports each statement's bytes,
     // addresses and relocation marks to it (see list_file.h).
     ListFile& list();
+    // Notes a file the run reads; one that is an output of the run ends it with F2008.
+    void note_input(std::string_view path);
+    // The object module and the list file: written in full under temporary names and put in
+    // place together when the run ends well, so an aborted run leaves the old files alone.
+    platform::OutputFile& object_output() { return object_out_; }
+    platform::OutputFile& list_output() { return list_out_; }
 
   private:
     void start_pass1();
@@ -63,6 +70,7 @@ class Assembler {
     void read_module_header();
     void check_chip();
     void close_run(bool aborted);
+    void note_outputs();
 
     Settings settings_;
     std::ostream& out_;
@@ -75,7 +83,8 @@ class Assembler {
     DeviceData device_;
     SourceReader reader_;
     std::string source_text_;
-    std::unique_ptr<std::ofstream> error_list_;
+    std::unique_ptr<std::ostringstream> error_list_;
+    platform::OutputFile error_list_out_, object_out_, list_out_;
     std::unique_ptr<StatementLayer> statements_;
     std::unique_ptr<ControlLayer> controls_; // in front of statements_
     int pass_ = 0;

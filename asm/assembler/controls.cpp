@@ -441,11 +441,13 @@ void ControlLayer::include(const Statement& st, Lexer& lexer) {
         a_.diag().error(Msg::E2601);
         return;
     }
-    std::string name = fold_include_name(st.text, a_.settings().kanji == 2);
+    // The name as written: the lookup finds it in any case, the messages show it unchanged.
+    const std::string& name = st.text;
     if (name.empty()) a_.diag().fatal(Msg::F2904, st.text);
     std::string last;
     auto found = open_include(name, a_.settings().input, a_.settings().include_dirs, &last);
     if (!found) a_.diag().fatal(Msg::F2903, last);
+    a_.note_input(found->path);
     if (!a_.reader().push(InputKind::Include, found->path, std::move(found->text))) {
         a_.diag().error(Msg::E2601);
         return;
@@ -609,10 +611,11 @@ void ControlLayer::write_outputs(Assembler& a) {
         list_.write_section(sec->header, sec->lines);
     list_.write_closing(a.device().device_name, a.device().version_text, a.diag().errors(),
                         a.diag().warnings());
-    platform::OutputFile out;
+    platform::OutputFile& out = a.list_output();
     if (!out.open(s.list_name)) a.diag().fatal(Msg::F2908, s.list_name);
     const std::string& t = list_.text();
-    if (std::fwrite(t.data(), 1, t.size(), out.stream()) != t.size() || !out.commit())
+    if (std::fwrite(t.data(), 1, t.size(), out.stream()) != t.size() ||
+        std::fflush(out.stream()) != 0)
         a.diag().io_failure(Msg::F2918, s.list_name);
 }
 

@@ -4,19 +4,6 @@
 
 namespace q3v::asm_ {
 
-std::string fold_include_name(std::string_view name, bool double_byte) {
-    std::string r(name);
-    for (size_t i = 0; i < r.size(); ++i) {
-        auto c = static_cast<uint8_t>(r[i]);
-        if (double_byte && ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC))) {
-            ++i; // the second byte is not a letter of its own
-            continue;
-        }
-        if (c >= 'a' && c <= 'z') r[i] = static_cast<char>(c - 'a' + 'A');
-    }
-    return r;
-}
-
 std::optional<IncludeFound> open_include(std::string_view name, std::string_view source_path,
                                          const std::vector<std::string>& include_dirs,
                                          std::string* last_tried) {

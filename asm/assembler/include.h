@@ -1,5 +1,5 @@
-// Include files: the name as the INCLUDE control folds it, and the search over the source's
-// folder and the include folders (-i, then INCQ3V0).
+// Include files: the search over the source's folder and the include folders (-i, then
+// INCQ3V0).
 #pragma once
 
 #include <optional>
@@ -8,9 +8,6 @@
 #include <vector>
 
 namespace q3v::asm_ {
-
-// Letters upper-cased, the bytes of double-byte characters left alone.
-std::string fold_include_name(std::string_view name, bool double_byte);
 
 struct IncludeFound {
     std::string path; // the name opened

@@ -33,20 +33,5 @@ TEST(LocalNames, CountsInHexAndWraps) {
     EXPECT_EQ(n.next(true, wrapped), "?LRA0000");
 }
 
-TEST(IncludeName, FoldsLettersButNotSecondBytes) {
-    EXPECT_EQ(fold_include_name("dir/a.inc", true), "DIR/A.INC");
-    // 0x83 0x61: a double-byte character whose second byte looks like 'a'.
-    EXPECT_EQ(fold_include_name("\x83"
-                                "a.x",
-                                true),
-              "\x83"
-              "a.X");
-    EXPECT_EQ(fold_include_name("\x83"
-                                "a.x",
-                                false),
-              "\x83"
-              "A.X");
-}
-
 } // namespace
 } // namespace q3v::asm_

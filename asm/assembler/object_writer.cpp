@@ -270,9 +270,10 @@ void write_object_module(Assembler& a, const SegmentTable& segs, const DebugOutp
     if (a.diag().errors() && !a.settings().keep_object) return;
     std::vector<uint8_t> bytes;
     if (fm::ObjectError e = fm::write_object(m, bytes)) a.diag().fatal(Msg::C2921);
-    platform::OutputFile out;
+    platform::OutputFile& out = a.object_output();
     if (!out.open(path)) a.diag().fatal(Msg::F2907, path);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) != bytes.size() || !out.commit())
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) != bytes.size() ||
+        std::fflush(out.stream()) != 0)
         a.diag().io_failure(Msg::F2917, path);
 }
 

@@ -324,6 +324,10 @@ class Linker {
     void read_module(const std::string& file, const std::vector<uint8_t>& bytes, size_t offset,
                      size_t size, const std::string& member);
     void prepare_outputs();
+    // Files the run reads and writes are noted as they become known; the second of an input
+    // and an output that are one file ends the run with F3008.
+    void note_input(const std::string& path);
+    void note_output(const std::string& path);
     std::string output_name(const std::optional<std::string>& value, const char* ext);
 
     // symbols.cpp

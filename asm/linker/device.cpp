@@ -32,6 +32,7 @@ int Linker::load_device(const std::string& name) {
     fm::DeviceFile df;
     fm::DeviceReadResult r =
         fm::load_device_file(found.path, fm::device_read_spec(fm::DeviceTool::Linker), df);
+    if (r.ok()) note_input(found.path);
     if (!r.ok()) {
         if (r.fault == fm::DeviceFault::NoMemory) return 1;
         if (r.fault == fm::DeviceFault::ReadError) return 3;

@@ -8,6 +8,7 @@
 #include "platform/env.h"
 #include "platform/install_layout.h"
 #include "platform/open_file.h"
+#include "platform/run_files.h"
 #include "platform/paths.h"
 
 namespace q3v::link {
@@ -211,9 +212,9 @@ void Linker::read_inputs() {
     for (std::string name : opt.inputs) {
         if (platform::ends_with_separator(name)) report(3, 113);
         if (!has_dot(name)) name += ".REL";
-        std::string opened;
         auto bytes = platform::read_file(name);
         if (!bytes) report(3, 902, {name});
+        note_input(name);
         read_module(name, *bytes, 0, bytes->size(), "");
     }
     if (format_word == 0) report(3, 909, {"all modules"});
@@ -237,6 +238,7 @@ void Linker::read_inputs() {
         if (path.empty()) report(3, 902, {name});
         auto bytes = platform::read_file(path);
         if (!bytes || bytes->size() < fm::kIndexOffset) report(3, 903, {path});
+        note_input(path);
         if ((*bytes)[fm::kLibraryMagicSize] != '/') {
             report(2, 105, {path});
             continue;
@@ -285,26 +287,24 @@ std::string Linker::output_name(const std::optional<std::string>& value, const c
     return v + ext;
 }
 
+void Linker::note_input(const std::string& path) {
+    if (auto output = platform::note_input(path)) report(3, 8, {*output, path});
+}
+
+void Linker::note_output(const std::string& path) {
+    if (auto input = platform::note_output(path)) report(3, 8, {path, *input});
+}
+
 void Linker::prepare_outputs() {
-    std::vector<std::string> inputs;
-    if (!opt.directive_file.empty()) inputs.push_back(opt.directive_file);
-    for (const auto& m : modules)
-        inputs.push_back(m->file);
-    auto refused = [&](const std::string& name) {
-        for (const std::string& in : inputs)
-            if (in == name) return true;
-        for (const std::string& lib : opt.libraries)
-            for (const std::string& d : opt.library_dirs)
-                if (d + lib == name) return true;
-        return platform::refuses_input(name, inputs);
-    };
     if (opt.output) {
         lmf_name = output_name(opt.output, ".lmf");
-        if (refused(lmf_name) || !lmf.open(lmf_name)) report(3, 904, {lmf_name});
+        note_output(lmf_name);
+        if (!lmf.open(lmf_name)) report(3, 904, {lmf_name});
     }
     if (opt.map) {
         map_name = output_name(opt.map, ".map");
-        if (refused(map_name) || !map_out.open(map_name)) report(3, 904, {map_name});
+        note_output(map_name);
+        if (!map_out.open(map_name)) report(3, 904, {map_name});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/env.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
+#include "platform/run_files.h"
 #include "platform/signals.h"
 
 namespace q3v::link {
@@ -59,15 +60,17 @@ void run(Linker& l, int argc, char** argv) {
         l.rep.exit_code = 0;
         throw FatalEnd{};
     }
+    platform::forget_run_files();
+    for (const std::string* in : {&l.opt.param_file, &l.opt.directive_file})
+        if (!in->empty()) platform::note_input(*in);
     if (l.opt.error_list) {
+        l.note_output(*l.opt.error_list);
         if (!l.rep.out.open_error_list(*l.opt.error_list)) l.report(3, 904, {*l.opt.error_list});
     }
     // Temporary files.
-    std::string tdir = l.opt.temp_dir;
-    if (tdir.empty()) {
-        if (auto t = platform::get_env("TMP")) tdir = *t;
-    }
-    if (!l.temps.create(tdir, "LKXXXXXX")) l.report(3, 905, {tdir + "/LKXXXXXX"});
+    const std::string tdir = platform::temp_dir(l.opt.temp_dir);
+    if (!l.temps.create(tdir, "LKXXXXXX"))
+        l.report(3, 905, {platform::join_path(tdir, "LKXXXXXX")});
     for (unsigned n = 1; n <= 3; ++n) {
         FILE* f = l.temps.open_work(n);
         if (!f) l.report(3, 905, {l.temps.work_name(n)});

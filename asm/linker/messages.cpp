@@ -110,6 +110,7 @@ const Message kMessages[] = {
     {434, 3, 3, 0, N, N, "W3434: Can't specify On-Chip Debug Option Bytes/Security ID with LMF"},
     {501, 0, 0, 2, Y, Y, "F3501: Insufficient memory in hostmachine"},
     {502, 0, 0, 2, Y, Y, "E3502: Too many segment (up to 65535/0FFFFH)\n"},
+    {8, 0, 0, 2, Y, Y, "F3008: File specification conflicted '%s' and '%s'"},
     {901, 0, 0, 2, Y, Y, "F3901: Can't open overlay file '%s'"},
     {902, 0, 0, 2, Y, Y, "F3902: File '%s' file not found"},
     {903, 0, 0, 2, Y, Y, "F3903: Can't read input file '%s'"},

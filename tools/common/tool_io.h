@@ -11,6 +11,7 @@
 
 #include "platform/open_file.h"
 #include "platform/output_file.h"
+#include "platform/run_files.h"
 
 namespace q3v::tools {
 
@@ -26,8 +27,8 @@ inline std::optional<std::vector<uint8_t>> read_input(const char* prog, const st
 // Writes PATH whole (renamed into place); refuses to overwrite INPUT. False after a message.
 inline bool write_output(const char* prog, const std::string& path, const void* data, size_t size,
                          const std::string& input) {
-    std::vector<std::string> inputs{input};
-    if (platform::refuses_input(path, inputs)) {
+    platform::note_input(input);
+    if (platform::note_output(path)) {
         std::fprintf(stderr, "%s: output '%s' is the input\n", prog, path.c_str());
         return false;
     }

@@ -7,6 +7,7 @@
 #include "asm/utilities/librarian/library_io.h"
 #include "platform/binary_io.h"
 #include "platform/open_file.h"
+#include "platform/run_files.h"
 
 namespace q3v::librarian {
 
@@ -28,6 +29,7 @@ bool ChipChecker::device_codes(const std::string& device_file, uint16_t& first, 
     if (!found.found) return false;
     auto bytes = platform::read_file(found.path);
     if (!bytes) return false;
+    platform::note_input(found.path);
     fm::DeviceFile dev;
     if (!fm::parse_device_file(*bytes, fm::device_read_spec(fm::DeviceTool::Librarian), dev).ok())
         return false;

@@ -66,6 +66,14 @@ bool LineReader::read_raw(std::string& line, bool& too_long) {
             too_long = true;
     }
     if (!ended) at_end_ = true;
+    // A read that fails (a folder given as the input, an I/O error) ends the commands like
+    // the end of the file, and the session reports it.
+    if (std::ferror(in_)) {
+        read_failed_ = true;
+        at_end_ = true;
+        line = "e";
+        return true;
+    }
     if (!any) {
         line = "e";
         return true;

@@ -51,6 +51,8 @@ class LineReader {
     // The next line that is not a comment, leading blanks skipped. False with `too_long`
     // set when the line did not fit (it was read up to its end and thrown away).
     bool next(std::string& line, bool& too_long);
+    // The command input could not be read (an error, not its end).
+    bool read_failed() const { return read_failed_; }
 
   private:
     bool read_raw(std::string& line, bool& too_long);
@@ -58,6 +60,7 @@ class LineReader {
     FILE* out_;
     bool terminal_;
     bool at_end_ = false;
+    bool read_failed_ = false;
 };
 
 // Reads one command: joins continuation lines. E5116 on a line or command that is too long

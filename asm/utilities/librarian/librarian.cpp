@@ -8,6 +8,7 @@
 #include "asm/utilities/librarian/library_io.h"
 #include "platform/clock.h"
 #include "platform/open_file.h"
+#include "platform/run_files.h"
 #include "platform/paths.h"
 
 namespace q3v::librarian {
@@ -30,6 +31,7 @@ int Session::run(FILE* in, bool terminal) {
         if (!read_command(reader, rep_, buffer)) continue;
         if (!execute(buffer)) break;
     }
+    if (reader.read_failed()) rep_.report(Msg::F5902, "standard input");
     temps_.remove_all();
     return rep_.error_state() ? 1 : 0;
 }
@@ -39,6 +41,9 @@ bool Session::execute(const std::string& buffer) {
     if (!c) return true;
     if (c->kind == CommandKind::Exit) return false;
     chips_.begin_command();
+    // Each command reads and writes its own files: a library written by one may be read by
+    // the next.
+    platform::forget_run_files();
     try {
         run_command(*c);
     } catch (const std::bad_alloc&) {
@@ -151,6 +156,7 @@ bool check_inputs(const Command& c, Work& w, ChipChecker& chips, Reporter& rep) 
         case ReadResult::Ok:
             break;
         }
+        platform::note_input(f.file);
         if (in->bytes.size() < fm::kLibraryMagicSize) {
             rep.report(Msg::F5902, f.file);
             return false;
@@ -444,6 +450,7 @@ void Session::pick(const Command& c) {
             return;
         }
     if (!parse_loaded(*w.target, rep_)) return;
+    platform::note_input(w.target->path);
     const fm::Library& lib = w.target->lib;
     for (size_t i = 0; i < c.modules.size(); ++i) {
         size_t k = lib.find_member(c.modules[i]);

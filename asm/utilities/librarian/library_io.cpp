@@ -3,6 +3,7 @@
 #include "platform/binary_io.h"
 #include "platform/open_file.h"
 #include "platform/output_file.h"
+#include "platform/run_files.h"
 
 namespace q3v::librarian {
 
@@ -16,7 +17,14 @@ ReadResult read_whole(const std::string& path, std::vector<uint8_t>& out, std::s
     return ReadResult::Ok;
 }
 
+bool refuse_output(const std::string& output, Reporter& rep) {
+    auto input = platform::note_output(output);
+    if (input) rep.report(Msg::E5110, output + ", " + *input);
+    return input.has_value();
+}
+
 bool write_whole(const std::string& path, std::span<const uint8_t> bytes, Reporter& rep) {
+    if (refuse_output(path, rep)) return false;
     platform::OutputFile f;
     if (!f.open(path)) {
         rep.report(Msg::F5901, path);

@@ -45,4 +45,8 @@ bool parse_loaded(LoadedLibrary& l, Reporter& rep);
 // True when `output` is `other` by name or by identity (device and inode).
 bool same_output(const std::string& output, const std::string& other);
 
+// Notes an output of the command; true after E5110 when it is a file the command reads
+// (an input file, the library it lists or picks from, the device file).
+bool refuse_output(const std::string& output, Reporter& rep);
+
 } // namespace q3v::librarian

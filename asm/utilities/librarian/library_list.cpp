@@ -9,6 +9,7 @@
 #include "asm/utilities/librarian/library_io.h"
 #include "platform/clock.h"
 #include "platform/output_file.h"
+#include "platform/run_files.h"
 #include "platform/paths.h"
 
 namespace q3v::librarian {
@@ -168,6 +169,8 @@ void Session::list(const Command& c) {
     }
     if (chips_.check(CheckKind::List, c.library, bytes, nullptr, {}, false, rep_) != ChipResult::Ok)
         return;
+    if (bytes) platform::note_input(target.path);
+    if (!console && refuse_output(c.output, rep_)) return;
     platform::OutputFile file;
     if (!console && !file.open(c.output)) {
         rep_.report(Msg::F5901, c.output);

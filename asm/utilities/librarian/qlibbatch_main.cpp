@@ -3,6 +3,7 @@
 // directly with an argument vector; no shell sees the names.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,33 +17,53 @@
 
 namespace {
 
-// The command as a user would type it, for the transcript.
-std::string shown(const std::string& program, const std::vector<std::string>& params,
-                  const std::string& file) {
-    std::string s = "\"" + program + "\"";
-    for (const std::string& p : params)
-        s += " \"" + p + "\"";
-    return s + " < \"" + file + "\"";
+constexpr const char* kUsage = "qlibbatch commandfile [parameters...]\n";
+
+constexpr const char* kHelp =
+    "Runs the librarian lbq3v0 on a command file.\n"
+    "\n"
+    "  commandfile  the librarian's commands, read as its standard input\n"
+    "  parameters   options handed to the librarian as they are (see 'lbq3v0 --')\n"
+    "\n"
+    "The librarian beside this program is started directly, without a command shell.\n"
+    "Prints \"complete.\" and ends with 0 when the librarian ends with 0; otherwise ends\n"
+    "with the librarian's exit code. Ends with 1 when the command file cannot be read.\n";
+
+bool is_help(const char* arg) {
+    return std::strcmp(arg, "--") == 0 || std::strcmp(arg, "--help") == 0 ||
+           std::strcmp(arg, "-h") == 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fputs("lbq3v0 commandfile [parameters...]\n", stdout);
+        std::fputs(kUsage, stdout);
         return 1;
+    }
+    if (argc == 2 && is_help(argv[1])) {
+        std::fputs(kUsage, stdout);
+        std::fputs("\n", stdout);
+        std::fputs(kHelp, stdout);
+        return 0;
     }
     std::string program = q3v::platform::program_dir();
     if (!program.empty() && program.back() != '/') program += '/';
     program += "lbq3v0";
     std::string file = argv[1];
     std::vector<std::string> params(argv + 2, argv + argc);
-    std::printf("%s\n", shown(program, params, file).c_str());
-    std::fflush(stdout);
 
+    // Only a file will do: a folder or a pipe name would give the librarian nothing to read.
     int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (in >= 0 && (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode))) {
+        const int e = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(in);
+        in = -1;
+        errno = e;
+    }
     if (in < 0) {
-        std::printf("qlibbatch: cannot open '%s': %s\n", file.c_str(), std::strerror(errno));
+        std::printf("qlibbatch: cannot read '%s': %s\n", file.c_str(), std::strerror(errno));
         return 1;
     }
     std::vector<char*> args;

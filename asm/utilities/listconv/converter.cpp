@@ -12,6 +12,7 @@
 #include "platform/open_file.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
+#include "platform/run_files.h"
 #include "platform/signals.h"
 
 namespace q3v::listconv {
@@ -66,6 +67,12 @@ struct Run {
     }
 
     void go() {
+        platform::forget_run_files();
+        for (const std::string* in : {&o.list, &o.object, &o.load})
+            platform::note_input(*in);
+        for (const std::string* out : {&o.output, &o.error_list})
+            if (auto in = platform::note_output(*out))
+                rep.report(Msg::Conflict, out->c_str(), in->c_str());
         if (!o.error_list.empty()) rep.open_error_list(o.error_list);
         list = std::fopen(o.list.c_str(), "rb");
         if (!list) rep.report(Msg::OpenError, o.list.c_str());
@@ -86,9 +93,7 @@ struct Run {
         if (newer(time_of(o.list), lmf_time))
             rep.report(Msg::LmfOlderThanPrn, o.load.c_str(), o.list.c_str());
 
-        const std::string inputs[] = {o.list, o.object, o.load, o.error_list};
-        if (platform::refuses_input(o.output, inputs) || !output.open(o.output))
-            rep.report(Msg::OpenError, o.output.c_str());
+        if (!output.open(o.output)) rep.report(Msg::OpenError, o.output.c_str());
 
         rep.progress("Pass2: start");
         ListReader reader(list);

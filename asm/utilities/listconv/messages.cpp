@@ -31,6 +31,7 @@ constexpr MessageDef kMessages[] = {
     {true, "F6109: Overlay file can not open '%s'\n"},
     {true, "F6110: Illegal assemble list file '%s'\n"},
     {true, "C6999: Internal error\n"},
+    {true, "F6008: File specification conflicted '%s' and '%s'\n"},
     {true, "F6901: File open error has occured '%s'\n"},
     {true, "F6902: File read error has occured '%s'\n"},
     {true, "F6903: File write error has occured '%s'\n"},

@@ -22,6 +22,7 @@ enum class Msg {
     OverlayOpen,     // F6109
     BadList,         // F6110
     Internal,        // C6999
+    Conflict,        // F6008
     OpenError,       // F6901
     ReadError,       // F6902
     WriteError,      // F6903

@@ -10,6 +10,7 @@
 #include "asm/utilities/objconv/device_info.h"
 #include "asm/utilities/objconv/hex_output.h"
 #include "asm/utilities/objconv/messages.h"
+#include "platform/run_files.h"
 #include "asm/utilities/objconv/outputs.h"
 #include "asm/utilities/objconv/symbol_file.h"
 #include "platform/open_file.h"
@@ -101,12 +102,22 @@ struct Run {
         hex.fill_end = dev.default_fill_end();
     }
 
+    // The files read against the outputs named so far (the error list); the hex and symbol
+    // files are checked as they are opened.
+    void note_input(const std::string& path) {
+        if (auto output = platform::note_input(path)) rep.conflict(*output, path);
+    }
+
     void go() {
+        platform::forget_run_files();
+        if (auto input = platform::note_output(rep.error_list_name()))
+            rep.conflict(rep.error_list_name(), *input);
         fill_option();
 
         const char* input = o.input.c_str();
         std::optional<std::vector<uint8_t>> bytes = platform::read_file(o.input);
         if (!bytes) rep.report(Msg::F4900, input);
+        note_input(o.input);
         const size_t heads = f::kFileHeaderSize + f::kOptionalHeadSize + f::kToolBlockSize;
         if (bytes->size() < heads) rep.report(Msg::F4902, input);
         f::FileHeader header;
@@ -125,6 +136,7 @@ struct Run {
             !f::load_device_file(found.path, f::device_read_spec(f::DeviceTool::Converter), device)
                  .ok())
             rep.report(Msg::F4902, where.name.c_str());
+        note_input(found.path);
         dev = device_info(device);
 
         if (!header.linked()) rep.report(Msg::F4104, input);
@@ -135,7 +147,7 @@ struct Run {
         bytes.reset();
         check_interrupt();
 
-        outs.emplace(rep, o.keep_banks, std::vector<std::string>{o.input, found.path});
+        outs.emplace(rep, o.keep_banks);
         if (!o.hex_name.empty()) {
             hex.hex_name = o.hex_name;
             hex.format = o.format;

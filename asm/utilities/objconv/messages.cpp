@@ -35,6 +35,7 @@ constexpr MessageDef kMessages[] = {
     {Msg::E4201, kError, "E4201: Out of address range"},
     {Msg::W4300, kWarning, "W4300: %04lXH - %04lXH overlapped"},
     {Msg::W4301, kWarning, "W4301: Can't initialize RAM area '%04lxh - %04lxh'"},
+    {Msg::F4008, kFatal, "F4008: File specification conflicted '%s' and '%s'"},
     {Msg::F4900, kFatal, "F4900: Can't open file '%s'"},
     {Msg::F4901, kFatal, "F4901: Can't close file '%s'"},
     {Msg::F4902, kFatal, "F4902: Can't read file '%s'"},
@@ -75,6 +76,12 @@ void Reporter::report(Msg id, ...) {
     rep_.to_list(text + "\r\n");
     if (d.level == kFatal) throw Aborted{};
     rep_.count(text);
+}
+
+void Reporter::conflict(const std::string& output, const std::string& input) {
+    if (output == error_list_name_) error_list_name_.clear();
+    report(Msg::F4008, output.c_str(), input.c_str());
+    throw Aborted{};
 }
 
 void Reporter::create_list() {

@@ -22,6 +22,7 @@ enum class Msg {
     E4201,           // out of address range
     W4300,           // overlapped
     W4301,           // RAM area initialised
+    F4008,           // an output is an input
     F4900,           // can't open
     F4901,           // can't close
     F4902,           // can't read
@@ -41,6 +42,10 @@ class Reporter {
 
     // The error list, created at the first message; empty: none.
     void set_error_list(std::string name) { error_list_name_ = std::move(name); }
+    const std::string& error_list_name() const { return error_list_name_; }
+    // F4008 for an output that is the input `input`; an error list that is the input is
+    // dropped first, so the message does not go into it.
+    [[noreturn]] void conflict(const std::string& output, const std::string& input);
 
     // Prints, appends and counts the message; a fatal one throws Aborted.
     void report(Msg id, ...);

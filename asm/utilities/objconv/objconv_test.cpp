@@ -204,7 +204,7 @@ class Convert : public ::testing::Test {
         Converted c;
         {
             Reporter rep(con);
-            OutputSet outs(rep, false, {});
+            OutputSet outs(rep, false);
             try {
                 convert_hex(m, dev, s, rep, outs);
                 outs.finish();
@@ -332,7 +332,7 @@ TEST(Outputs, AbortRemovesWhatWasWrittenUnlessKept) {
     for (bool keep : {false, true}) {
         std::FILE* null = std::fopen("/dev/null", "w");
         Reporter rep(null);
-        OutputSet outs(rep, keep, {});
+        OutputSet outs(rep, keep);
         std::fputs("done", outs.open(dir / "p.hex"));
         outs.commit(dir / "p.hex");
         std::fputs("partial", outs.open(dir / "p.H1"));
@@ -351,7 +351,7 @@ TEST(Outputs, EarlierFilesStayUntilTheRunEndsWell) {
         std::ofstream(dir / "p.hex") << "old";
         std::FILE* null = std::fopen("/dev/null", "w");
         Reporter rep(null);
-        OutputSet outs(rep, false, {});
+        OutputSet outs(rep, false);
         std::fputs("new", outs.open(dir / "p.hex"));
         outs.commit(dir / "p.hex");
         EXPECT_EQ(slurp(dir / "p.hex"), "old"); // completed, not yet in place

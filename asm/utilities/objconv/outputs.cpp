@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "asm/utilities/objconv/messages.h"
+#include "platform/run_files.h"
 
 namespace q3v::objconv {
 
@@ -15,8 +16,9 @@ OutputSet::~OutputSet() {
 }
 
 std::FILE* OutputSet::open(const std::string& path) {
+    if (auto input = platform::note_output(path)) reporter_.conflict(path, *input);
     auto f = std::make_unique<platform::OutputFile>();
-    if (platform::refuses_input(path, inputs_) || !f->open(path))
+    if (!f->open(path))
         reporter_.report(Msg::F4900, path.c_str());
     std::FILE* s = f->stream();
     open_.push_back({std::move(f), path});

@@ -18,11 +18,12 @@ class Reporter;
 
 class OutputSet {
   public:
-    OutputSet(Reporter& reporter, bool keep_completed, std::vector<std::string> inputs)
-        : reporter_(reporter), keep_(keep_completed), inputs_(std::move(inputs)) {}
+    OutputSet(Reporter& reporter, bool keep_completed)
+        : reporter_(reporter), keep_(keep_completed) {}
     ~OutputSet();
 
-    // Starts an output; F4900 (fatal) when it cannot be created or names an input.
+    // Starts an output; F4008 (fatal) when it is a file the run reads, F4900 (fatal) when it
+    // cannot be created.
     std::FILE* open(const std::string& path);
     // Completes the output started under `path` (it stays under its temporary name until
     // finish); F4904 (fatal) when its data cannot be written.
@@ -40,7 +41,6 @@ class OutputSet {
     };
     Reporter& reporter_;
     bool keep_;
-    std::vector<std::string> inputs_;
     std::vector<Entry> open_;
     std::vector<Entry> done_;
 };

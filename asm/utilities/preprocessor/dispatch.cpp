@@ -3,6 +3,7 @@
 
 #include "asm/utilities/preprocessor/preprocessor.h"
 #include "platform/open_file.h"
+#include "platform/run_files.h"
 #include "platform/paths.h"
 #include "platform/text_reader.h"
 
@@ -423,8 +424,8 @@ void Preprocessor::include(std::string_view line) {
     }
     if (found.empty() && platform::is_file(name)) found = name;
     if (found.empty()) throw Abort{F1102, name};
-    for (const std::string* other : {&s_.source, &s_.output, &s_.error_list})
-        if (!other->empty() && platform::same_file(found, *other)) throw Abort{F1102, found};
+    if (platform::same_file(found, s_.source)) throw Abort{F1103, found};
+    if (auto out = platform::note_input(found)) throw Abort{F1008, conflict_names(*out, found)};
     auto data = platform::read_file(found);
     if (!data) throw Abort{F1101, found};
     std::string saved_file = rep_.file;

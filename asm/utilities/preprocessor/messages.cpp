@@ -49,9 +49,14 @@ const MsgEntry kMessages[kMsgCount] = {
     {2, "F1104: Illegal(-SC) character"},
     {4, "E1229: This symbol is reserved "},
     {3, "E1230: Out source line overflow"},
+    {1, "F1008: File specification conflicted "},
 };
 
 } // namespace
+
+std::string conflict_names(std::string_view output, std::string_view input) {
+    return "'" + std::string(output) + "' and '" + std::string(input) + "'";
+}
 
 const MsgEntry& msg_entry(int index) {
     return kMessages[index];

@@ -58,6 +58,7 @@ enum Msg : int {
     F1104,
     E1229,
     E1230,
+    F1008,
     kMsgCount,
     kNoMsg = 255,
 };
@@ -69,6 +70,9 @@ struct MsgEntry {
     const char* text;
 };
 const MsgEntry& msg_entry(int index);
+
+// The text after F1008 for an output that is a file the run reads.
+std::string conflict_names(std::string_view output, std::string_view input);
 
 // The message line without the console's leading newline.
 std::string format_message(int index, std::string_view file, unsigned line, std::string_view extra);

@@ -9,6 +9,7 @@
 #include "asm/utilities/preprocessor/preprocessor.h"
 #include "platform/open_file.h"
 #include "platform/output_file.h"
+#include "platform/run_files.h"
 #include "platform/signals.h"
 
 namespace q3v::stq3v0 {
@@ -22,19 +23,13 @@ bool on_fault(int) {
     return false;
 }
 
+// Only what this run began is removed: files of an earlier run at those names stay.
 struct Files {
     platform::OutputFile output, error_list;
-    bool opened = false;
-    Settings* s = nullptr;
 
-    // Removes both outputs, the files of an earlier run at their names included.
     void remove_all() {
         output.abandon();
         error_list.abandon();
-        if (opened) {
-            ::unlink(s->output.c_str());
-            ::unlink(s->error_list.c_str());
-        }
     }
 };
 
@@ -61,19 +56,19 @@ int run(int argc, char** argv) {
     Settings s;
     Reporter rep;
     Files files;
-    files.s = &s;
     int r = parse_command_line(argc, argv, s);
     if (r == 0) return 0;
     if (r > 0) return abort_run(rep, files, Abort{kNoMsg, ""});
     try {
         SymbolTable symbols;
         if (!valid_suffix(s.suffix)) throw Abort{F1104, ""};
-        std::vector<std::string> inputs{s.source};
+        platform::forget_run_files();
+        platform::note_input(s.source);
         for (const std::string* out : {&s.output, &s.error_list})
-            if (platform::refuses_input(*out, inputs)) throw Abort{F1101, *out};
+            if (auto in = platform::note_output(*out))
+                throw Abort{F1008, conflict_names(*out, *in)};
         if (!files.output.open(s.output)) throw Abort{F1101, s.output};
         if (!files.error_list.open(s.error_list)) throw Abort{F1101, s.error_list};
-        files.opened = true;
         rep.set_error_list(files.error_list.stream());
         auto data = platform::read_file(s.source);
         if (!data) throw Abort{F1101, s.source};
@@ -92,6 +87,7 @@ int run(int argc, char** argv) {
             rep.line = at;
         }
         DeviceInfo dev = load_device(chip, s.chip_given, s.device_dirs, symbols, rep);
+        if (auto out = platform::note_input(dev.path)) throw Abort{F1008, conflict_names(*out, dev.path)};
         for (const auto& [name, value] : s.defines) {
             const Symbol* old = symbols.find(name);
             if (name.empty() || !is_name_start(static_cast<unsigned char>(name[0])) ||

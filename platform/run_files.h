@@ -1,0 +1,30 @@
+// What a run reads and what it will write, by identity.
+//
+// Every file a run reads (main input, parameter and directive files, include files, libraries,
+// the device file) and every output it means to write are noted here. No output may be one of
+// the inputs: names are compared by device and inode with symlinks followed, so a link or
+// another spelling is caught as well. Whichever of the two is noted second reports the clash,
+// so a tool checks its outputs once they are named and each input as it opens it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace q3v::platform {
+
+// Notes a file the run reads. Returns the name of a noted output that is the same file.
+// Names that do not exist are not noted (they cannot be overwritten).
+std::optional<std::string> note_input(std::string_view path);
+
+// Notes an output of the run. Returns the name of a noted input that is the same file.
+// Device names (CON, NUL) and names that do not exist yet are never a clash.
+std::optional<std::string> note_output(std::string_view path);
+
+// The noted input that writing `path` would replace; nothing is noted.
+std::optional<std::string> input_at(std::string_view path);
+
+// Forgets everything: called when a run starts, so runs in one process stay apart.
+void forget_run_files();
+
+} // namespace q3v::platform
