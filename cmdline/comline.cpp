@@ -397,7 +397,9 @@ void Analyser::Impl::overlap_check() {
     for (size_t i = 0; i < keys.size(); ++i) {
         for (size_t j = i + 1; j < keys.size(); ++j) {
             if (same_name(keys[i], keys[j])) {
-                report(E_CONFLICT, -1, names[i]);
+                // Both names: one may be a link the user did not know was the other.
+                const std::string both = std::string(names[i]) + "' and '" + names[j];
+                report(E_CONFLICT, -1, both.c_str());
                 break;
             }
         }

@@ -1,6 +1,6 @@
 #include "cmdline/comline.h"
-#include "compiler/driver/driver_options.h"
 #include "cmdline/test_support.h"
+#include "compiler/driver/driver_options.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -218,7 +218,8 @@ TEST_F(DriverTable, ErrorMessages) {
         {{"file.c", "file.c"}, "CCQ3V0 error F0002: Too many input files\n"},
         {{"missing"}, "CCQ3V0 error F0006: File not found 'missing.c'\n"},
         {{"sub.d"}, "CCQ3V0 error F0005: Illegal file specification 'sub.d'\n"},
-        {{"file.c", "-Ofile.c"}, "CCQ3V0 error F0008: File specification conflicted 'file.c'\n"},
+        {{"file.c", "-Ofile.c"},
+         "CCQ3V0 error F0008: File specification conflicted 'file.c' and 'file.c'\n"},
         {{"file.c", "-Onodir/x"}, "CCQ3V0 error F0010: Directory not found 'nodir/x'\n"},
         {{"-Fhelp"},
          "CCQ3V0 error F0019: Parameter file nested\n"
@@ -439,12 +440,15 @@ TEST_F(DriverTable, OverlapByIdentity) {
         EXPECT_EQ(e.run({"file.c", opt}), -1) << opt;
         EXPECT_NE(e.out.text().find("F0008: File specification conflicted '"), std::string::npos)
             << opt;
+        EXPECT_NE(e.out.text().find("'" + opt.substr(2) + "' and 'file.c'"), std::string::npos)
+            << opt;
     }
     // Two outputs of the same new name.
     Driver f;
     f.program_dir = d.program_dir;
     EXPECT_EQ(f.run({"file.c", "-Ax.out", "-E./x.out"}), -1);
-    EXPECT_EQ(f.out.text(), "CCQ3V0 error F0008: File specification conflicted 'x.out'\n");
+    EXPECT_EQ(f.out.text(),
+              "CCQ3V0 error F0008: File specification conflicted 'x.out' and './x.out'\n");
 }
 
 TEST_F(DriverTable, ReferenceToUnsetResultsIsSafe) {

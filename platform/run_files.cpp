@@ -29,18 +29,24 @@ std::optional<std::string> find(const std::vector<Noted>& list, const FileId& id
     return std::nullopt;
 }
 
+std::optional<std::string> noted_input(const std::optional<FileId>& id, std::string_view name) {
+    if (!id) return std::nullopt;
+    if (!find(g_inputs, *id)) g_inputs.push_back({*id, std::string(name)});
+    return find(g_outputs, *id);
+}
+
 } // namespace
 
 std::optional<std::string> note_input(std::string_view path) {
     std::optional<FileId> id = identity(path);
-    if (!id) {
-        // The tools open some names with a case-insensitive fallback.
-        if (path.empty() || device_kind(path) != Device::none) return std::nullopt;
+    // The tools open some names with a case-insensitive fallback.
+    if (!id && !path.empty() && device_kind(path) == Device::none)
         if (auto found = find_nocase(path)) id = file_id(*found);
-        if (!id) return std::nullopt;
-    }
-    if (!find(g_inputs, *id)) g_inputs.push_back({*id, std::string(path)});
-    return find(g_outputs, *id);
+    return noted_input(id, path);
+}
+
+std::optional<std::string> note_input(int fd, std::string_view name) {
+    return noted_input(file_id(fd), name);
 }
 
 std::optional<std::string> note_output(std::string_view path) {

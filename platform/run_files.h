@@ -17,6 +17,9 @@ namespace q3v::platform {
 // Names that do not exist are not noted (they cannot be overwritten).
 std::optional<std::string> note_input(std::string_view path);
 
+// The same for an open file (a command input on standard input), named `name` in messages.
+std::optional<std::string> note_input(int fd, std::string_view name);
+
 // Notes an output of the run. Returns the name of a noted input that is the same file.
 // Device names (CON, NUL) and names that do not exist yet are never a clash.
 std::optional<std::string> note_output(std::string_view path);

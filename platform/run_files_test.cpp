@@ -38,7 +38,7 @@ TEST(RunFiles, ClashFoundInEitherOrder) {
         bool clash;
     };
     const Case cases[] = {
-        {n.input, true}, {n.hard, true},   {n.soft, true},
+        {n.input, true},  {n.hard, true},   {n.soft, true},
         {n.dotted, true}, {n.fresh, false}, {"NUL", false},
     };
     for (const Case& c : cases) {

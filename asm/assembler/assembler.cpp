@@ -162,8 +162,8 @@ void Assembler::note_input(std::string_view path) {
 // The outputs named on the command line against the inputs known so far; the files read
 // later check themselves against these.
 void Assembler::note_outputs() {
-    for (const std::string* out : {&settings_.object_name, &settings_.list_name,
-                                   &settings_.error_list_name})
+    for (const std::string* out :
+         {&settings_.object_name, &settings_.list_name, &settings_.error_list_name})
         if (auto input = platform::note_output(*out))
             diag_.fatal(Msg::F2008, *out + "' and '" + *input);
 }
@@ -177,8 +177,8 @@ void Assembler::close_run(bool aborted) {
         *error_list_ << '\x1A';
         diag_.set_error_list(nullptr);
         const std::string& text = error_list_->str();
-        if (keep && std::fwrite(text.data(), 1, text.size(), error_list_out_.stream()) ==
-                        text.size())
+        if (keep &&
+            std::fwrite(text.data(), 1, text.size(), error_list_out_.stream()) == text.size())
             error_list_out_.commit();
         else
             error_list_out_.abandon();

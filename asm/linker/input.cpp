@@ -8,8 +8,8 @@
 #include "platform/env.h"
 #include "platform/install_layout.h"
 #include "platform/open_file.h"
-#include "platform/run_files.h"
 #include "platform/paths.h"
+#include "platform/run_files.h"
 
 namespace q3v::link {
 

@@ -8,8 +8,8 @@
 #include "asm/utilities/librarian/library_io.h"
 #include "platform/clock.h"
 #include "platform/open_file.h"
-#include "platform/run_files.h"
 #include "platform/paths.h"
+#include "platform/run_files.h"
 
 namespace q3v::librarian {
 
@@ -25,6 +25,7 @@ void Session::start() {
 }
 
 int Session::run(FILE* in, bool terminal) {
+    input_ = in;
     LineReader reader(in, rep_.out(), terminal);
     std::string buffer;
     for (;;) {
@@ -44,6 +45,7 @@ bool Session::execute(const std::string& buffer) {
     // Each command reads and writes its own files: a library written by one may be read by
     // the next.
     platform::forget_run_files();
+    if (input_) platform::note_input(fileno(input_), "standard input");
     try {
         run_command(*c);
     } catch (const std::bad_alloc&) {

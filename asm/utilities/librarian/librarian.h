@@ -30,6 +30,7 @@ class Session {
     const std::string& current_library() const { return current_; }
 
   private:
+    FILE* input_ = nullptr; // the command input, itself a file the commands read
     void run_command(const Command& c);
     void create(const Command& c);
     void add(const Command& c);

@@ -9,8 +9,8 @@
 #include "asm/utilities/librarian/library_io.h"
 #include "platform/clock.h"
 #include "platform/output_file.h"
-#include "platform/run_files.h"
 #include "platform/paths.h"
+#include "platform/run_files.h"
 
 namespace q3v::librarian {
 

@@ -68,7 +68,7 @@ struct Run {
 
     void go() {
         platform::forget_run_files();
-        for (const std::string* in : {&o.list, &o.object, &o.load})
+        for (const std::string* in : {&o.param_file, &o.list, &o.object, &o.load})
             platform::note_input(*in);
         for (const std::string* out : {&o.output, &o.error_list})
             if (auto in = platform::note_output(*out))

@@ -79,9 +79,13 @@ ParseResult parse_options(int argc, char** argv, Options& out, std::FILE* consol
     }
     out.list = text(input);
     out.output = text(o);
-    out.object = text(r);
-    out.load = text(l);
+    // Not named: the object module and the load module beside the list, of its name.
+    const platform::PathParts in = platform::split_path(out.list);
+    const std::string stem = std::string(in.folder) + std::string(in.stem);
+    out.object = r && *r ? text(r) : stem + ".rel";
+    out.load = l && *l ? text(l) : stem + ".lmf";
     out.error_list = text(e);
+    out.param_file = text(f);
     return ParseResult::Run;
 }
 

@@ -12,6 +12,7 @@ struct Options {
     std::string object;     // -r
     std::string load;       // -l
     std::string error_list; // -e; empty: none
+    std::string param_file; // -f; empty: none
 };
 
 enum class ParseResult { Run, Done, Failed }; // Done: usage or help shown (exit 0)

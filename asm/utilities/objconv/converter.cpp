@@ -10,10 +10,10 @@
 #include "asm/utilities/objconv/device_info.h"
 #include "asm/utilities/objconv/hex_output.h"
 #include "asm/utilities/objconv/messages.h"
-#include "platform/run_files.h"
 #include "asm/utilities/objconv/outputs.h"
 #include "asm/utilities/objconv/symbol_file.h"
 #include "platform/open_file.h"
+#include "platform/run_files.h"
 #include "platform/signals.h"
 
 namespace q3v::objconv {
@@ -110,6 +110,7 @@ struct Run {
 
     void go() {
         platform::forget_run_files();
+        platform::note_input(o.param_file);
         if (auto input = platform::note_output(rep.error_list_name()))
             rep.conflict(rep.error_list_name(), *input);
         fill_option();

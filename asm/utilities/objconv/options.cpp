@@ -116,6 +116,7 @@ ParseResult parse_options(int argc, char** argv, Options& out, std::FILE* consol
     out.hex_name = text(o);
     out.symbol_name = text(s);
     out.error_list = text(e);
+    out.param_file = text(f);
     out.device_dir = text(y);
     out.ascending = r != 0;
     out.keep_banks = j != 0;

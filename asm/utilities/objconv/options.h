@@ -16,6 +16,7 @@ struct Options {
     std::string hex_name;    // empty with -no
     std::string symbol_name; // empty with -ns
     std::string error_list;  // empty without -e
+    std::string param_file;  // -f; empty: none
     std::string device_dir;  // -y
     bool ascending = false;  // -r
     bool keep_banks = false; // -j

@@ -18,8 +18,7 @@ OutputSet::~OutputSet() {
 std::FILE* OutputSet::open(const std::string& path) {
     if (auto input = platform::note_output(path)) reporter_.conflict(path, *input);
     auto f = std::make_unique<platform::OutputFile>();
-    if (!f->open(path))
-        reporter_.report(Msg::F4900, path.c_str());
+    if (!f->open(path)) reporter_.report(Msg::F4900, path.c_str());
     std::FILE* s = f->stream();
     open_.push_back({std::move(f), path});
     return s;

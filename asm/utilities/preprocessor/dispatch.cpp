@@ -3,8 +3,8 @@
 
 #include "asm/utilities/preprocessor/preprocessor.h"
 #include "platform/open_file.h"
-#include "platform/run_files.h"
 #include "platform/paths.h"
+#include "platform/run_files.h"
 #include "platform/text_reader.h"
 
 namespace q3v::stq3v0 {

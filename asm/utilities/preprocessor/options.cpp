@@ -121,6 +121,7 @@ int parse_command_line(int argc, char** argv, Settings& s) {
     s.source = input ? input : "";
     s.output = o ? o : "";
     s.error_list = e ? e : "";
+    s.param_file = f ? f : "";
     if (c && *c) {
         s.chip = c;
         s.chip_given = true;

@@ -21,7 +21,8 @@ namespace q3v::stq3v0 {
 
 struct Settings {
     std::string source, output, error_list;
-    std::string chip; // -c
+    std::string param_file; // -f; empty: none
+    std::string chip;       // -c
     bool chip_given = false;
     char suffix = 'P';                                        // -sc, upper case
     int kanji = 2;                                            // 0 none, 1 EUC, 2 shift-JIS

@@ -64,6 +64,7 @@ int run(int argc, char** argv) {
         if (!valid_suffix(s.suffix)) throw Abort{F1104, ""};
         platform::forget_run_files();
         platform::note_input(s.source);
+        platform::note_input(s.param_file);
         for (const std::string* out : {&s.output, &s.error_list})
             if (auto in = platform::note_output(*out))
                 throw Abort{F1008, conflict_names(*out, *in)};
@@ -87,7 +88,8 @@ int run(int argc, char** argv) {
             rep.line = at;
         }
         DeviceInfo dev = load_device(chip, s.chip_given, s.device_dirs, symbols, rep);
-        if (auto out = platform::note_input(dev.path)) throw Abort{F1008, conflict_names(*out, dev.path)};
+        if (auto out = platform::note_input(dev.path))
+            throw Abort{F1008, conflict_names(*out, dev.path)};
         for (const auto& [name, value] : s.defines) {
             const Symbol* old = symbols.find(name);
             if (name.empty() || !is_name_start(static_cast<unsigned char>(name[0])) ||
