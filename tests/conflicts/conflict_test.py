@@ -324,6 +324,20 @@ def message_cases(c, work, tmp):
         rc, out = run(argv, work, tmp, env=env)
         if rc == 0 or wanted not in out:
             c.fail(" ".join(argv), f"exit {rc}, {wanted} not in\n{out}")
+
+    # A source that includes itself: its own message, and the output of an earlier run stays.
+    c.count += 1
+    with open(os.path.join(work, "self.s"), "w") as f:
+        f.write('$PROCESSOR(Q3V0A12)\n#INCLUDE "self.s"\n')
+    with open(os.path.join(work, "self.asm"), "w") as f:
+        f.write("old output\n")
+    rc, out = run(["stq3v0", "self.s", "-ydev"], work, tmp)
+    with open(os.path.join(work, "self.asm")) as f:
+        kept = f.read() == "old output\n"
+    if rc == 0 or "F1103: Illegal include file self.s" not in out or not kept:
+        c.fail("stq3v0 including itself", f"exit {rc}, self.asm kept: {kept}\n{out}")
+    for n in ("self.s", "self.asm"):
+        os.remove(os.path.join(work, n))
     os.remove(os.path.join(work, "alone.prn"))
     os.remove(os.path.join(work, "mixed.asm"))
 
