@@ -519,6 +519,13 @@ bool Macros::call(Statement& st, Lexer& lexer) {
     return true;
 }
 
+// After E2510 the current segment takes nothing more: its repeat blocks are not expanded, so
+// a runaway REPT ends at once instead of assembling billions of statements into nothing.
+bool Macros::overflowed() {
+    const Segment* s = c_.statements().segments().current();
+    return s && s->overflow_reported;
+}
+
 void Macros::rept(Statement& st, Lexer& lexer) {
     bool skip = false;
     uint32_t count = 0;
@@ -540,7 +547,7 @@ void Macros::rept(Statement& st, Lexer& lexer) {
             count = r.value & 0xFFFF;
         }
     }
-    if (skip || count == 0) {
+    if (skip || count == 0 || overflowed()) {
         c_.list().set_defining(true);
         skip_body();
         c_.list().set_defining(false);
@@ -565,6 +572,12 @@ bool Macros::irp(Statement&, Lexer& lexer) {
         return true;
     };
     if (depth_ >= kMaxDepth) return fail(Msg::E2621);
+    if (overflowed()) {
+        c_.list().set_defining(true);
+        skip_body();
+        c_.list().set_defining(false);
+        return true;
+    }
     std::string_view s = rest;
     size_t i = skip_blanks(s, 0);
     if (i >= s.size() || !name_start(s[i])) return fail(Msg::E2611);

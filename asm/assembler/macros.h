@@ -47,6 +47,8 @@ class Macros {
     void level_ended();
 
   private:
+    // The current segment passed its limit (E2510).
+    bool overflowed();
     struct Body {
         std::vector<std::string> names; // formal parameters, then locals (index 26 kept empty)
         size_t formals = 0;
