@@ -25,14 +25,36 @@ using namespace q3v::sim;
 
 constexpr const char* kProg = "q3vsim";
 
+constexpr const char* kUsage =
+    "usage: q3vsim -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] [--trace]\n"
+    "       [--irq NAME@STEP]... [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
+    "       FILE.hex|FILE.lmf...\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Runs hex files or a load module on a simulated Q3V0 chip from its reset vector (or\n"
+    "--start) until HALT or STOP, then prints where it stopped. The hex files of one banked\n"
+    "program are loaded together.\n"
+    "\n"
+    "  -d DEVICE          chip name (q3v0a12), device file name, or path of a device file;\n"
+    "                     names are looked up in ../dev beside the program\n"
+    "  --isa TABLE        instruction-set table (default: q3v0.isa beside the program)\n"
+    "  --steps N          stop with an error after N instructions (default 1000000)\n"
+    "  --start ADDR       start address in place of the reset vector at 0000H\n"
+    "  --regs             print the registers at the end\n"
+    "  --trace            print each instruction before it runs\n"
+    "  --irq NAME@STEP    raise the device's interrupt NAME before instruction STEP\n"
+    "  --dump ADDR,LEN    print LEN bytes of memory from ADDR at the end\n"
+    "  --expect ADDR=HEX  check that memory from ADDR holds the bytes HEX at the end\n"
+    "  -h, --help         this help\n"
+    "\n"
+    "Numbers are decimal, 0x... or ...H. Exit code: 0 stopped at HALT or STOP and every\n"
+    "check held; 1 a check failed, the run stopped on an error or a file could not be read;\n"
+    "2 a command-line error.\n";
+
 int usage(const std::string& why) {
     if (!why.empty()) std::fprintf(stderr, "%s: %s\n", kProg, why.c_str());
-    std::fprintf(stderr,
-                 "usage: %s -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] "
-                 "[--trace]\n"
-                 "       [--irq NAME@STEP]... [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
-                 "       FILE.hex|FILE.lmf...\n",
-                 kProg);
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -199,7 +221,11 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string v;
-        if (a == "-d" || a == "--device") {
+        if (a == "-h" || a == "--help") {
+            std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
+            return 0;
+        } else if (a == "-d" || a == "--device") {
             if (!value(device)) return usage("missing device after " + a);
         } else if (a == "--isa") {
             if (!value(isa)) return usage("missing table after --isa");
