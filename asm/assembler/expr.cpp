@@ -698,7 +698,10 @@ bool ExprBuilder::eval_unary(const ExprNode* n, EvalResult& r, int depth) {
         if (a.type == kTypeExternal) return operator_relocation();
         if (!env_ || env_->bank_count() < 2) return absolute(0, kTypeKnownAddress);
         {
-            int b = env_->bank_of(env_->segment(segment_of(a)).bank_base);
+            // A bank segment knows its bank; its base (bank << 16) lies below the window,
+            // so looking the base up in the bank ranges would find none.
+            const SegmentView seg = env_->segment(segment_of(a));
+            int b = seg.bank >= 0 ? seg.bank : env_->bank_of(seg.bank_base);
             return absolute(b < 0 ? 0 : static_cast<uint32_t>(b), kTypeKnownAddress);
         }
     case tok::kDatapos:
