@@ -105,6 +105,9 @@ std::string instruction_set_markdown(const InstructionTable& t) {
          "`raq3v0.is2` beside it; the selector byte of the chip's device file picks the file. "
          "Set 1 is the one for chips without the multiply and divide unit. Mnemonics, register "
          "names and reserved words are accepted in any case.\n\n";
+    o += "What the instructions do (registers and flags, multiplication and division, register "
+         "banks, the stack) is described in [instruction-meanings.md](instruction-meanings.md); "
+         "the assembler language in [assembler.md](assembler.md).\n\n";
     o += "## Reading the tables\n\n";
     o += "Each mnemonic lists its operand forms in the order the assembler tries them; the first "
          "form that accepts the operands is used. The bytes column is the instruction as "

@@ -640,6 +640,7 @@ TEST(InstructionSetMarkdown, ListsEveryMnemonic) {
         EXPECT_NE(md.find("### " + e.mnemonic.name), std::string::npos) << e.mnemonic.name;
     EXPECT_NE(md.find("### MULU (not in .is1)"), std::string::npos);
     EXPECT_NE(md.find("### DIVUW (not in .is1)"), std::string::npos);
+    EXPECT_NE(md.find("(instruction-meanings.md)"), std::string::npos);
 }
 
 } // namespace
