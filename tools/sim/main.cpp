@@ -43,7 +43,7 @@ constexpr const char* kHelp =
     "  --start ADDR       start address in place of the reset vector at 0000H\n"
     "  --regs             print the registers at the end\n"
     "  --trace            print each instruction before it runs\n"
-    "  --irq NAME@STEP    raise the device's interrupt NAME before instruction STEP\n"
+    "  --irq NAME@STEP    request the interrupt source NAME once STEP instructions have run\n"
     "  --dump ADDR,LEN    print LEN bytes of memory from ADDR at the end\n"
     "  --expect ADDR=HEX  check that memory from ADDR holds the bytes HEX at the end\n"
     "  -h, --help         this help\n"
