@@ -14,7 +14,9 @@ struct Noted {
     std::string name; // as the tool named it, for the message
 };
 
-// Inputs may be many (a large link), outputs a handful: each check walks the other list once.
+// Inputs may be many (a large link), outputs a handful: noting an input walks the outputs,
+// noting an output walks the inputs, so a run's checks stay linear. An input noted twice is
+// kept twice; the first name is the one a message shows.
 std::vector<Noted> g_inputs;
 std::vector<Noted> g_outputs;
 
@@ -31,7 +33,7 @@ std::optional<std::string> find(const std::vector<Noted>& list, const FileId& id
 
 std::optional<std::string> noted_input(const std::optional<FileId>& id, std::string_view name) {
     if (!id) return std::nullopt;
-    if (!find(g_inputs, *id)) g_inputs.push_back({*id, std::string(name)});
+    g_inputs.push_back({*id, std::string(name)});
     return find(g_outputs, *id);
 }
 
