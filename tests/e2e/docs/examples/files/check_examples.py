@@ -9,6 +9,8 @@ the info string:
   expect=CODE[,CODE...]  the run must report these messages (and no others)
   link                   link the object with the stack symbols (-s) and run it on q3vsim
   run=ADDR=HEX           with link: bytes the program must leave in memory (repeatable)
+  file=NAME              not assembled: written as NAME for the examples that follow to
+                         include
 Without expect= an example must assemble without any message. One line per example is
 printed, so the transcript shows what was checked.
 """
@@ -49,6 +51,10 @@ def check(kind, words, text):
     for name in os.listdir("."):
         if name.startswith("ex."):
             os.remove(name)
+    if "file" in opts:
+        with open(opts["file"], "w", encoding="utf-8") as f:
+            f.write(text)
+        return "", None
     out_all = ""
     if kind == "stq":
         with open("ex.s", "w", encoding="utf-8") as f:
@@ -101,7 +107,7 @@ def main():
                 codes = sorted(set(MESSAGE.findall(out)))
                 print(f"{label}: ok" + (f" ({', '.join(codes)})" if codes else ""))
     for name in os.listdir("."):
-        if name.startswith("ex."):
+        if name not in ("check_examples.py",):
             os.remove(name)
     return 1 if failed else 0
 
