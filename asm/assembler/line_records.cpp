@@ -40,8 +40,6 @@ void LineRecords::begin_pass(int pass) {
 }
 
 uint32_t LineRecords::add_scope(ScopeKind kind, std::string name) {
-    // The last record of the table is never used.
-    if (scopes_.size() + 1 + 2 >= kMaxScopes + 1) a_.diag().fatal(Msg::F2922);
     ScopeRecord r;
     r.kind = kind;
     r.entry_index = next_entry_;

@@ -51,7 +51,6 @@ enum LevelMark : uint16_t { kLevelMain = 0, kLevelMacro = 1, kLevelInclude = 2, 
 
 class LineRecords {
   public:
-    static constexpr size_t kMaxScopes = 20002;
     static constexpr uint32_t kFirstEntryIndex = 3; // after .file, its aux entry, module name
 
     explicit LineRecords(Assembler& a) : a_(a) {}

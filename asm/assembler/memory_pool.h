@@ -1,7 +1,8 @@
 // The assembler's working memory: a heap with freeing and a permanent allocator that only
-// grows. Running out is one fatal message (F2922). The limits users can observe are kept
-// (a heap block of at most 1 MB - 12 bytes, at most 10 regions of 1 MB, 100 arenas) behind an
-// injectable byte limit so that they can be tested; the storage itself is the C++ heap.
+// grows. Running out is one fatal message (F2922). The pool grows with the input as far as the
+// host's memory goes; a heap block stays at most 1 MB - 12 bytes and a permanent chunk at most
+// one 1 MB region. An injectable byte limit makes exhaustion testable; the storage itself is
+// the C++ heap.
 #pragma once
 
 #include <cstddef>
@@ -16,11 +17,10 @@ class MemoryPool {
   public:
     static constexpr size_t kPage = 1024;
     static constexpr size_t kRegionPages = 1024;
-    static constexpr size_t kRegions = 10;
     // Largest heap payload: one arena of 1024 pages less its headers.
     static constexpr size_t kMaxHeapBlock = kRegionPages * kPage - 12;
-    // Default limit: every region the pool may hold.
-    static constexpr size_t kDefaultLimit = kRegions * kRegionPages * kPage;
+    // Default limit: none but the host's memory.
+    static constexpr size_t kDefaultLimit = SIZE_MAX;
 
     explicit MemoryPool(Diagnostics& diag, size_t limit = kDefaultLimit)
         : diag_(diag), limit_(limit) {}

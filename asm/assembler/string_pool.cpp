@@ -3,14 +3,15 @@
 #include "asm/assembler/diagnostics.h"
 #include "asm/assembler/memory_pool.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace q3v::asm_ {
 
 uint32_t StringPool::add(std::string_view name) {
     uint32_t need = static_cast<uint32_t>(name.size()) + 1;
+    if (need > kBlockSize || uint64_t{next_} + need > max_end_) diag_.fatal(Msg::F2110);
     if (blocks_.empty() || blocks_.back().used + need > kBlockSize) {
-        if (blocks_.size() >= kMaxBlocks || need > kBlockSize) diag_.fatal(Msg::F2110);
         auto* data = static_cast<char*>(pool_.permanent_allocate(kBlockSize));
         blocks_.push_back({data, next_, 0});
     }
@@ -24,16 +25,18 @@ uint32_t StringPool::add(std::string_view name) {
 }
 
 std::string_view StringPool::get(uint32_t offset) const {
-    // Blocks are few (at most 128); search from the newest.
-    for (size_t i = blocks_.size(); i-- > 0;) {
-        const Block& b = blocks_[i];
-        if (offset >= b.first && offset < b.first + b.used) return b.data + (offset - b.first);
-    }
-    return {};
+    // The last block whose first offset is not above the one asked for.
+    auto it = std::upper_bound(blocks_.begin(), blocks_.end(), offset,
+                               [](uint32_t o, const Block& b) { return o < b.first; });
+    if (it == blocks_.begin()) return {};
+    const Block& b = *--it;
+    if (offset >= b.first + b.used) return {};
+    return b.data + (offset - b.first);
 }
 
 std::vector<uint8_t> StringPool::table() const {
     std::vector<uint8_t> out;
+    out.reserve(next_ - 4);
     for (const Block& b : blocks_)
         out.insert(out.end(), b.data, b.data + b.used);
     return out;

@@ -1,5 +1,6 @@
-// Names longer than 8 characters: 8 KB blocks, at most 128, offsets from 4 (the length word of
-// the object module's string table). A 129th block is F2110.
+// Names longer than 8 characters: 8 KB blocks as many as the names need, offsets from 4 (the
+// length word of the object module's string table). The offsets are 32-bit in the object
+// module: a name that would end past that range is F2110.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +15,11 @@ class MemoryPool;
 class StringPool {
   public:
     static constexpr uint32_t kBlockSize = 8192;
-    static constexpr uint32_t kMaxBlocks = 128;
+    // Largest string-table length the object module can state.
+    static constexpr uint64_t kMaxEnd = UINT32_MAX;
 
-    StringPool(MemoryPool& pool, Diagnostics& diag) : pool_(pool), diag_(diag) {}
+    StringPool(MemoryPool& pool, Diagnostics& diag, uint64_t max_end = kMaxEnd)
+        : pool_(pool), diag_(diag), max_end_(max_end) {}
 
     // Appends name and its terminator; returns its offset.
     uint32_t add(std::string_view name);
@@ -34,7 +37,8 @@ class StringPool {
     };
     MemoryPool& pool_;
     Diagnostics& diag_;
-    std::vector<Block> blocks_;
+    uint64_t max_end_;
+    std::vector<Block> blocks_; // ascending first offsets
     uint32_t next_ = 4;
 };
 

@@ -112,15 +112,5 @@ TEST(MemoryPool, LimitsAreObservable) {
     EXPECT_THROW(pool.permanent_allocate(200), AbortRun);
 }
 
-TEST(StringPool, OverflowIsFatal) {
-    std::ostringstream out;
-    Diagnostics diag(out);
-    MemoryPool pool(diag);
-    StringPool sp(pool, diag);
-    std::string name(4000, 'N');
-    EXPECT_THROW(for (int i = 0; i < 400; ++i) sp.add(name), AbortRun);
-    EXPECT_NE(out.str().find("F2110: String table overflow"), std::string::npos);
-}
-
 } // namespace
 } // namespace q3v::asm_
