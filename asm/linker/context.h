@@ -124,6 +124,9 @@ struct Module {
     std::string module_name;
     uint32_t first_output_symbol = 0;
     uint32_t local_count = 0;      // entries it contributes, aux included
+    // Global-table index of each symbol entry of external linkage (0 for the others), found
+    // when its symbols were entered.
+    std::vector<uint32_t> global_of;
     bool function_records = false; // its file entry's type says so
     std::vector<FunctionRecord> functions;
     bool regroup_lines = false; // function records and code sections do not pair
@@ -321,6 +324,8 @@ class Linker {
 
     // input.cpp
     void read_inputs();
+    // Loads the members of one library that define undefined names; true when any was.
+    bool search_library(const Library& lib);
     void read_module(const std::string& file, const std::vector<uint8_t>& bytes, size_t offset,
                      size_t size, const std::string& member);
     void prepare_outputs();

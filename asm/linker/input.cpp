@@ -1,6 +1,9 @@
 // Linker input: object modules, the boot load module, libraries and their members.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 #include "asm/formats/library_file.h"
 #include "asm/linker/context.h"
@@ -253,26 +256,72 @@ void Linker::read_inputs() {
     while (added) {
         added = false;
         for (const Library& lib : libraries) {
-            auto bytes = platform::read_file(lib.path);
-            if (!bytes) report(3, 902, {lib.path});
-            std::string date;
-            std::vector<fm::IndexEntry> index;
-            if (fm::read_library_index(*bytes, date, index)) report(3, 903, {lib.path});
-            for (size_t i = 0; i < index.size(); ++i) {
-                const fm::IndexEntry& ie = index[i];
-                if (ie.member_name) continue;
-                uint32_t g = lookup(ie.name.substr(0, 256));
-                if (!g || globals[g].defined()) continue;
-                fm::LibraryMember mem;
-                if (fm::read_member_at(*bytes, ie.member_offset, mem)) report(3, 903, {lib.path});
-                size_t off = size_t(mem.data.data() - bytes->data());
-                read_module(lib.path, *bytes, off, mem.data.size(), mem.name);
-                added = true;
-                i = size_t(-1); // the scan starts again
-            }
+            added |= search_library(lib);
             if (!any_undefined()) return;
         }
     }
+}
+
+bool Linker::search_library(const Library& lib) {
+    auto bytes = platform::read_file(lib.path);
+    if (!bytes) report(3, 902, {lib.path});
+    std::string date;
+    std::vector<fm::IndexEntry> index;
+    if (fm::read_library_index(*bytes, date, index)) report(3, 903, {lib.path});
+
+    // The order is that of a scan that starts again at the first entry after every load:
+    // each time the member of the first entry whose name is an undefined global. A min-heap
+    // of the positions whose names were undefined when they were seen gives that entry
+    // without rescanning: a global stays defined once it is, so a position whose name has
+    // been defined since is dropped, and a name first seen in a loaded member brings in its
+    // positions then.
+    const size_t n = index.size();
+    std::vector<std::string_view> names(n);
+    std::vector<uint32_t> next_same(n, UINT32_MAX); // next position of the same name
+    std::unordered_map<std::string_view, uint32_t> first_at;
+    first_at.reserve(n);
+    std::vector<uint32_t> heap;
+    for (size_t i = n; i-- > 0;) {
+        if (index[i].member_name) continue;
+        names[i] = std::string_view(index[i].name).substr(0, 256);
+        auto [it, fresh] = first_at.try_emplace(names[i], uint32_t(i));
+        if (!fresh) {
+            next_same[i] = it->second;
+            it->second = uint32_t(i);
+        }
+    }
+    auto undefined = [&](std::string_view name) {
+        uint32_t g = lookup(std::string(name));
+        return g && !globals[g].defined();
+    };
+    for (size_t i = 0; i < n; ++i)
+        if (!index[i].member_name && undefined(names[i])) heap.push_back(uint32_t(i));
+    // Pushed in ascending order: already a min-heap.
+    const auto later = std::greater<uint32_t>();
+
+    bool added = false;
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        const uint32_t i = heap.back();
+        heap.pop_back();
+        if (!undefined(names[i])) continue;
+        fm::LibraryMember mem;
+        if (fm::read_member_at(*bytes, index[i].member_offset, mem)) report(3, 903, {lib.path});
+        size_t off = size_t(mem.data.data() - bytes->data());
+        const size_t known = globals.size();
+        read_module(lib.path, *bytes, off, mem.data.size(), mem.name);
+        added = true;
+        for (size_t g = known; g < globals.size(); ++g) {
+            if (globals[g].defined()) continue;
+            auto it = first_at.find(globals[g].name);
+            if (it == first_at.end()) continue;
+            for (uint32_t p = it->second; p != UINT32_MAX; p = next_same[p]) {
+                heap.push_back(p);
+                std::push_heap(heap.begin(), heap.end(), later);
+            }
+        }
+    }
+    return added;
 }
 
 std::string Linker::output_name(const std::optional<std::string>& value, const char* ext) {

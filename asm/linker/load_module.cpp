@@ -192,7 +192,7 @@ void Linker::write_load_module() {
     // The defining entry of a global that goes out with this module's symbols.
     auto module_global = [&](const Module& m, const fm::SymbolEntry& sy) -> GlobalSymbol* {
         if (!is_global_class(sy.storage_class) || sy.section <= 0) return nullptr;
-        uint32_t g = lookup(sy.name);
+        uint32_t g = m.global_of[size_t(&sy - m.obj.symbols.data())];
         if (!g || !globals[g].module_written || globals[g].def_module != &m ||
             &m.obj.symbols[globals[g].def_entry] != &sy)
             return nullptr;
@@ -273,7 +273,7 @@ void Linker::write_load_module() {
             e.present = true;
             e.name = sy.name;
             if (is_global_class(sy.storage_class)) {
-                uint32_t g = lookup(sy.name);
+                uint32_t g = m.global_of[i];
                 GlobalSymbol* gs = g ? &globals[g] : nullptr;
                 if (gs && gs->defined()) {
                     e.value = gs->value;

@@ -71,6 +71,7 @@ void Linker::enter_symbols(Module& m) {
     if (syms.empty() || syms[0].is_aux || syms[0].storage_class != fm::kClassFile)
         report(3, 401, {m.file});
     bool has_module_name = false;
+    m.global_of.assign(syms.size(), 0);
     for (size_t i = 0; i < syms.size(); ++i) {
         const fm::SymbolEntry& s = syms[i];
         if (s.is_aux) continue;
@@ -128,10 +129,11 @@ void Linker::enter_symbols(Module& m) {
         uint32_t gi = lookup(s.name);
         if (!gi) {
             if (!n.section && !n.aux.empty()) n.flags = kGlobalAuxKept;
-            add_global(n);
+            m.global_of[i] = add_global(n);
             i = aux_end - 1;
             continue;
         }
+        m.global_of[i] = gi;
         GlobalSymbol& e = globals[gi];
         bool n_def = n.section != 0;
         bool e_def = e.section != 0;

@@ -1,0 +1,19 @@
+; Main module: needs F2 alone; the library members bring in the rest.
+$PROCESSOR(q3v0a12)
+	NAME	MAIN
+	PUBLIC	START, RESULT
+	EXTRN	F2
+
+VECT	CSEG	AT 0
+	DW	START
+
+	CSEG
+START:	MOVW	SP, #0FE00H
+	MOV	A, #0
+	CALL	!F2
+	MOV	RESULT, A
+	HALT
+
+	DSEG	SADDR
+RESULT:	DS	1
+	END
