@@ -358,26 +358,34 @@ std::string hex(uint64_t v) {
 
 class ModuleReader {
   public:
-    explicit ModuleReader(std::span<const uint8_t> file) : file_(file) {}
+    ModuleReader(std::span<const uint8_t> file, const ObjectReadOptions& options)
+        : file_(file), options_(options) {}
     ObjectError read(ObjectModule& m);
 
   private:
-    ObjectError area(uint32_t offset, uint64_t count, size_t record, const std::string& what) const;
+    // `part` names the area, inside section `section` when that is not 0.
+    ObjectError area(uint32_t offset, uint64_t count, size_t record, const char* part,
+                     size_t section = 0) const;
     ObjectError read_sections(ObjectModule& m, const FileHeader& h);
     ObjectError read_lines(ObjectModule& m, const std::vector<SectionHeader>& hdrs);
     ObjectError read_symbols(ObjectModule& m, const FileHeader& h);
+    ObjectError check_relocation_symbols(const ObjectModule& m, size_t count) const;
     // `what` makes the error's context; it is called only on failure.
     template <class What> ObjectError string_at(uint32_t offset, std::string& out, What what) const;
 
     std::span<const uint8_t> file_;
+    ObjectReadOptions options_;
     uint64_t headers_end_ = 0;
     std::span<const uint8_t> strings_; // the whole string table, length word included
 };
 
-ObjectError ModuleReader::area(uint32_t offset, uint64_t count, size_t record,
-                               const std::string& what) const {
+ObjectError ModuleReader::area(uint32_t offset, uint64_t count, size_t record, const char* part,
+                               size_t section) const {
     if (count == 0) return {};
     uint64_t end = uint64_t(offset) + count * record;
+    if (offset >= headers_end_ && end <= file_.size() && end <= 0xFFFFFFFFull) return {};
+    const std::string what =
+        section ? "section " + std::to_string(section) + " " + part : std::string(part);
     if (offset < headers_end_) return fail(ObjectFault::AreaInHeaders, what + " at " + hex(offset));
     if (end > 0xFFFFFFFFull)
         return fail(ObjectFault::CountOverflow, what + ": " + std::to_string(count) + " records");
@@ -433,7 +441,23 @@ ObjectError ModuleReader::read(ObjectModule& m) {
     r.seek(kFileHeaderSize);
     m.optional = decode_optional_header(r, block);
     if (auto e = read_sections(m, h)) return e;
-    return read_symbols(m, h);
+    if (h.symbol_table_offset == 0 && h.symbol_count == 0) return {};
+    if (options_.symbols) return read_symbols(m, h);
+    return check_relocation_symbols(m, h.symbol_count);
+}
+
+// Every relocation names no symbol or a symbol entry of the table (an auxiliary entry is
+// known only when the table was decoded).
+ObjectError ModuleReader::check_relocation_symbols(const ObjectModule& m, size_t count) const {
+    for (size_t si = 0; si < m.sections.size(); ++si)
+        for (const auto& x : m.sections[si].relocations)
+            if (x.symbol != kNoSymbol &&
+                (x.symbol >= count || (x.symbol < m.symbols.size() && m.symbols[x.symbol].is_aux)))
+                return fail(ObjectFault::BadSymbolIndex,
+                            "section " + std::to_string(si + 1) + " relocation at " +
+                                hex(x.offset) + ": symbol " + std::to_string(x.symbol) + " of " +
+                                std::to_string(count));
+    return {};
 }
 
 ObjectError ModuleReader::read_sections(ObjectModule& m, const FileHeader& h) {
@@ -446,7 +470,6 @@ ObjectError ModuleReader::read_sections(ObjectModule& m, const FileHeader& h) {
     ByteReader r(file_);
     for (size_t i = 0; i < n; ++i) {
         Section& s = m.sections[i];
-        std::string what = "section " + std::to_string(i + 1);
         r.seek(header_base + kSectionHeaderSize * i);
         SectionHeader& sh = hdrs[i] = decode_section_header(r);
         if (!linked) {
@@ -459,13 +482,14 @@ ObjectError ModuleReader::read_sections(ObjectModule& m, const FileHeader& h) {
         s.memory_size = sh.memory_size;
         s.flags = sh.flags;
 
-        if (auto e = area(sh.block_offset, sh.block_count, kBlockRecordSize, what + " blocks"))
+        if (auto e = area(sh.block_offset, sh.block_count, kBlockRecordSize, "blocks", i + 1))
             return e;
-        if (auto e = area(sh.raw_data_offset, sh.raw_data_size, 1, what + " raw data")) return e;
+        if (auto e = area(sh.raw_data_offset, sh.raw_data_size, 1, "raw data", i + 1)) return e;
         if (auto e = area(sh.relocation_offset, sh.relocation_count, kRelocationSize,
-                          what + " relocations"))
+                          "relocations", i + 1))
             return e;
-        if (auto e = area(sh.line_offset, sh.line_count, kLineRecordSize, what + " line records"))
+        if (auto e =
+                area(sh.line_offset, sh.line_count, kLineRecordSize, "line records", i + 1))
             return e;
 
         uint64_t block_bytes = 0;
@@ -477,8 +501,9 @@ ObjectError ModuleReader::read_sections(ObjectModule& m, const FileHeader& h) {
         }
         if (block_bytes > sh.raw_data_size)
             return fail(ObjectFault::BadBlocks,
-                        what + ": blocks hold " + std::to_string(block_bytes) +
-                            " bytes, raw data " + std::to_string(sh.raw_data_size));
+                        "section " + std::to_string(i + 1) + ": blocks hold " +
+                            std::to_string(block_bytes) + " bytes, raw data " +
+                            std::to_string(sh.raw_data_size));
         auto data = file_.subspan(sh.raw_data_size ? sh.raw_data_offset : 0, sh.raw_data_size);
         s.data.assign(data.begin(), data.end());
         r.seek(sh.relocation_offset);
@@ -517,7 +542,6 @@ ObjectError ModuleReader::read_lines(ObjectModule& m, const std::vector<SectionH
 }
 
 ObjectError ModuleReader::read_symbols(ObjectModule& m, const FileHeader& h) {
-    if (h.symbol_table_offset == 0 && h.symbol_count == 0) return {};
     if (h.symbol_table_offset < headers_end_)
         return fail(ObjectFault::AreaInHeaders, "symbol table at " + hex(h.symbol_table_offset));
     if (auto e = area(h.symbol_table_offset, h.symbol_count, kSymbolEntrySize, "symbol table"))
@@ -537,11 +561,13 @@ ObjectError ModuleReader::read_symbols(ObjectModule& m, const FileHeader& h) {
 
     size_t count = h.symbol_count;
     size_t sections = h.section_count;
-    m.symbols.resize(count);
+    // Entries are made in place as they are read: no table of empty entries first.
+    m.symbols.clear();
+    m.symbols.reserve(count);
     r.seek(h.symbol_table_offset);
     for (size_t i = 0; i < count;) {
         RawSymbol raw = decode_symbol(r);
-        SymbolEntry& s = m.symbols[i];
+        SymbolEntry& s = m.symbols.emplace_back();
         auto what = [&] { return "symbol " + std::to_string(i); };
         if (raw.long_name() && raw.name_offset() != 0) {
             if (auto e = string_at(raw.name_offset(), s.name, [&] { return what() + " name"; }))
@@ -567,7 +593,7 @@ ObjectError ModuleReader::read_symbols(ObjectModule& m, const FileHeader& h) {
                             " auxiliary entries past the end of the table");
         ++i;
         for (size_t k = 0; k < raw.aux_count; ++k, ++i) {
-            SymbolEntry& a = m.symbols[i];
+            SymbolEntry& a = m.symbols.emplace_back();
             a.is_aux = true;
             auto b = r.bytes(kSymbolEntrySize);
             std::copy(b.begin(), b.end(), a.aux.begin());
@@ -592,14 +618,7 @@ ObjectError ModuleReader::read_symbols(ObjectModule& m, const FileHeader& h) {
         }
     }
 
-    for (size_t si = 0; si < m.sections.size(); ++si)
-        for (const auto& x : m.sections[si].relocations)
-            if (x.symbol != kNoSymbol && (x.symbol >= count || m.symbols[x.symbol].is_aux))
-                return fail(ObjectFault::BadSymbolIndex,
-                            "section " + std::to_string(si + 1) + " relocation at " +
-                                hex(x.offset) + ": symbol " + std::to_string(x.symbol) + " of " +
-                                std::to_string(count));
-    return {};
+    return check_relocation_symbols(m, count);
 }
 
 } // namespace
@@ -615,8 +634,9 @@ ObjectError read_file_header(std::span<const uint8_t> file, FileHeader& out) {
     return {};
 }
 
-ObjectError read_object(std::span<const uint8_t> file, ObjectModule& out) {
-    ModuleReader reader(file);
+ObjectError read_object(std::span<const uint8_t> file, ObjectModule& out,
+                        const ObjectReadOptions& options) {
+    ModuleReader reader(file, options);
     ObjectError e = reader.read(out);
     if (e) out = ObjectModule{};
     return e;

@@ -377,9 +377,17 @@ struct ObjectModule {
     bool operator==(const ObjectModule&) const = default;
 };
 
+struct ObjectReadOptions {
+    // Decode the symbol and string tables. A reader that needs only code and data leaves
+    // them out (`symbols` stays empty; relocation symbol indexes are checked against the
+    // header's symbol count alone).
+    bool symbols = true;
+};
+
 // Reads a whole module, checking every count, offset and string index against the bytes.
 // Raw data, records and names are copied out; `file` need not outlive `out`.
-ObjectError read_object(std::span<const uint8_t> file, ObjectModule& out);
+ObjectError read_object(std::span<const uint8_t> file, ObjectModule& out,
+                        const ObjectReadOptions& options = {});
 
 struct ObjectWriteOptions {
     // Long names of equal text share one string-table entry.

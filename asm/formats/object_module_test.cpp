@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "asm/formats/object_test_support.h"
 
 namespace q3v::formats {
@@ -277,6 +280,37 @@ TEST(ObjectModule, CorruptFilesGiveTheirFault) {
         EXPECT_EQ(e.fault, c.fault) << c.what << ": " << e.message;
         EXPECT_FALSE(e.message.empty()) << c.what;
         EXPECT_TRUE(m.sections.empty() && m.symbols.empty()) << c.what;
+    }
+}
+
+// A reader that leaves the symbol table out still checks everything else; the faults that
+// lie in the symbol and string tables alone go unseen and the sections read as before.
+TEST(ObjectModule, ReadWithoutSymbolsSkipsOnlyTheSymbolTable) {
+    const std::vector<uint8_t> good = written(sample_object());
+    ObjectModule full;
+    ASSERT_FALSE(read_object(good, full));
+    const std::set<std::string> in_symbol_table = {
+        "symbol count overflows", "symbol table past end",      "symbol table in headers",
+        "string table length 3",  "string table past end",      "string table missing",
+        "name offset past table", "name offset in length word", "name unterminated",
+        "aux count past end",     "section number too big",     "section number -3",
+        "relocation names aux entry"};
+    ObjectReadOptions no_symbols;
+    no_symbols.symbols = false;
+    for (const auto& c : kCorruptions) {
+        std::vector<uint8_t> b = good;
+        c.apply(b);
+        ObjectModule m;
+        ObjectError e = read_object(b, m, no_symbols);
+        if (!in_symbol_table.count(c.what)) {
+            EXPECT_EQ(e.fault, c.fault) << c.what << ": " << e.message;
+            continue;
+        }
+        EXPECT_FALSE(e) << c.what << ": " << e.message;
+        EXPECT_TRUE(m.symbols.empty()) << c.what;
+        if (c.fault == ObjectFault::BadSymbolIndex) continue; // its relocation was changed
+        EXPECT_EQ(m.sections, full.sections) << c.what;
+        EXPECT_EQ(m.lines, full.lines) << c.what;
     }
 }
 

@@ -143,7 +143,10 @@ struct Run {
         if (!header.linked()) rep.report(Msg::F4104, input);
         fill_range();
 
-        f::ObjectError err = f::read_object(*bytes, module);
+        // The symbol table matters only to the symbol files.
+        f::ObjectReadOptions read;
+        read.symbols = !o.symbol_name.empty();
+        f::ObjectError err = f::read_object(*bytes, module, read);
         if (err) rep.report(symbol_table_fault(err.fault) ? Msg::F4106 : Msg::F4902, input);
         bytes.reset();
         check_interrupt();
