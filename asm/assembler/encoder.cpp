@@ -163,7 +163,7 @@ void Encoder::instruction(const Statement& st) {
         descs[i] = ops[i].d;
     }
     const uint16_t limit = a_.settings().sad2sfr ? 0xFEFF : 0xFF1F;
-    fm::FormChoice choice = fm::choose_form(isa, m, std::span<fm::OperandDesc>(descs, n), limit);
+    fm::FormChoice choice = forms_.choose(isa, m, std::span<fm::OperandDesc>(descs, n), limit);
     if (!choice.form) {
         a_.diag().error(Msg::E2202);
         std::vector<uint8_t> zeros(kFailedSize, 0);

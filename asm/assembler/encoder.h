@@ -44,6 +44,7 @@ class Encoder {
     SegmentTable& segs_;
     ValueRules& rules_;
     std::vector<uint8_t> bytes_; // the instruction being encoded
+    formats::FormCache forms_;
 };
 
 } // namespace q3v::asm_

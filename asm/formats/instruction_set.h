@@ -194,6 +194,27 @@ struct FormChoice {
 FormChoice choose_form(const InstructionSet& set, const Mnemonic& m, std::span<OperandDesc> ops,
                        uint16_t sfr_saddr_limit = 0xFF1F);
 
+// choose_form with its results remembered. The choice depends only on the mnemonic's forms
+// and each operand's kind and codes, never on its value, so an instruction written with the
+// same operand kinds again (the rule in dense code) is one table look-up.
+class FormCache {
+  public:
+    FormChoice choose(const InstructionSet& set, const Mnemonic& m, std::span<OperandDesc> ops,
+                      uint16_t sfr_saddr_limit = 0xFF1F);
+
+  private:
+    static constexpr size_t kSlots = 1024;
+    struct Slot {
+        uint64_t key[3] = {};
+        bool used = false;
+        FormChoice choice;
+        uint16_t kind[2] = {}, code[2] = {};
+        bool value_is_code[2] = {}; // rewritten to a plain address: the value became the code
+    };
+    const InstructionSet* set_ = nullptr;
+    std::vector<Slot> slots_;
+};
+
 // Device values the field rules need for absolute operands.
 struct EncodeContext {
     uint16_t location = 0; // address of the instruction

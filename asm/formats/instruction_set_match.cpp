@@ -2,6 +2,9 @@
 // operand is merged into the template: the encoder's view of the instruction-set data.
 #include "asm/formats/instruction_set.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace q3v::formats {
 
 namespace {
@@ -187,6 +190,49 @@ FormChoice choose_form(const InstructionSet& set, const Mnemonic& m, std::span<O
         if (!restart) break;
     }
     return choice;
+}
+
+FormChoice FormCache::choose(const InstructionSet& set, const Mnemonic& m,
+                             std::span<OperandDesc> ops, uint16_t limit) {
+    if (ops.size() > 2) return choose_form(set, m, ops, limit);
+    if (set_ != &set) {
+        set_ = &set;
+        slots_.assign(kSlots, Slot{});
+    }
+    auto word = [](const OperandDesc& d) {
+        return uint64_t{d.kind} | uint64_t{d.code} << 16 | uint64_t{d.code2} << 32;
+    };
+    const uint64_t key[3] = {uint64_t{m.first_form} | uint64_t{m.form_count} << 16 |
+                                 uint64_t{limit} << 32 | uint64_t(ops.size()) << 48,
+                             ops.size() > 0 ? word(ops[0]) : 0, ops.size() > 1 ? word(ops[1]) : 0};
+    uint64_t h = key[0] * 0x9E3779B97F4A7C15ull;
+    h = (h ^ key[1]) * 0x9E3779B97F4A7C15ull;
+    h = (h ^ key[2]) * 0x9E3779B97F4A7C15ull;
+    Slot& s = slots_[(h >> 40) & (kSlots - 1)];
+    if (!s.used || s.key[0] != key[0] || s.key[1] != key[1] || s.key[2] != key[2]) {
+        // Chosen on copies whose values differ from their codes, so that a rewrite (which
+        // copies the code into the value, and is all that changes a value) shows.
+        OperandDesc probe[2];
+        for (size_t i = 0; i < ops.size(); ++i) {
+            probe[i] = ops[i];
+            probe[i].value = uint16_t(~probe[i].code);
+        }
+        const uint16_t codes[2] = {probe[0].code, probe[1].code};
+        s.choice = choose_form(set, m, std::span<OperandDesc>(probe, ops.size()), limit);
+        s.used = true;
+        std::copy(std::begin(key), std::end(key), s.key);
+        for (size_t i = 0; i < ops.size(); ++i) {
+            s.kind[i] = probe[i].kind;
+            s.code[i] = probe[i].code;
+            s.value_is_code[i] = probe[i].value == codes[i];
+        }
+    }
+    for (size_t i = 0; i < ops.size(); ++i) {
+        if (s.value_is_code[i]) ops[i].value = ops[i].code;
+        ops[i].kind = s.kind[i];
+        ops[i].code = s.code[i];
+    }
+    return s.choice;
 }
 
 namespace {

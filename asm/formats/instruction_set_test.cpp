@@ -448,6 +448,53 @@ TEST(InstructionSetEncode, SfrAsSaddrLimitMovesWithOption) {
     EXPECT_EQ(c.form->access, 0x0104);
 }
 
+// The remembered choice is the plain choice for every mnemonic and every pair of operand
+// kinds and codes, whatever the values, including the SFR operands that are rewritten to
+// plain addresses (their value becomes the code) and AX taken alone (its code changes).
+TEST(InstructionSetEncode, FormCacheChoosesAsTheFormsDo) {
+    const uint16_t kinds[] = {opkind::reg,       opkind::pair,     opkind::absolute,
+                              opkind::sfr,       opkind::sfrp,     opkind::expr,
+                              opkind::immediate, opkind::relative, opkind::ind,
+                              opkind::ind_inc,   opkind::ind_disp, opkind::ind_index,
+                              opkind::mem_ind,   opkind::bank,     opkind::reg_bit,
+                              opkind::sfr_bit,   opkind::addr_bit, opkind::carry,
+                              opkind::status,    opkind::omitted,  opkind::special277};
+    const uint16_t codes[] = {regcode::A, regcode::X, regcode::C, regcode::AX, regcode::HL,
+                              regcode::DE, 0xFF10, 0xFF30, 0xFE20};
+    std::vector<OperandDesc> descs;
+    for (uint16_t k : kinds)
+        for (uint16_t c : codes)
+            descs.push_back({k, c, regcode::C, 0x1234, 3, 5});
+    for (uint8_t sel : {0, 2}) {
+        const InstructionSet& is = set(sel);
+        FormCache cache;
+        size_t chosen = 0;
+        for (const Mnemonic& m : is.mnemonics)
+            for (size_t n = 0; n <= 2; ++n)
+                for (size_t i = 0; i < (n ? descs.size() : 1); ++i)
+                    for (size_t j = 0; j < (n == 2 ? descs.size() : 1); ++j)
+                        for (uint16_t value : {uint16_t(0x1234), uint16_t(0x0042)}) {
+                            OperandDesc a[2] = {descs[i], descs[j]}, b[2] = {descs[i], descs[j]};
+                            a[0].value = a[1].value = b[0].value = b[1].value = value;
+                            for (uint16_t limit : {uint16_t(0xFF1F), uint16_t(0xFEFF)}) {
+                                OperandDesc x[2] = {a[0], a[1]}, y[2] = {b[0], b[1]};
+                                FormChoice want = choose_form(is, m, {x, n}, limit);
+                                FormChoice got = cache.choose(is, m, {y, n}, limit);
+                                ASSERT_EQ(got.form, want.form) << m.name << " " << i << " " << j;
+                                ASSERT_EQ(got.swapped, want.swapped) << m.name;
+                                ASSERT_EQ(got.sfr_as_saddr, want.sfr_as_saddr) << m.name;
+                                for (size_t k = 0; k < n; ++k) {
+                                    ASSERT_EQ(y[k].kind, x[k].kind) << m.name << " " << k;
+                                    ASSERT_EQ(y[k].code, x[k].code) << m.name << " " << k;
+                                    ASSERT_EQ(y[k].value, x[k].value) << m.name << " " << k;
+                                }
+                                chosen += want.form != nullptr;
+                            }
+                        }
+        EXPECT_GT(chosen, 0u);
+    }
+}
+
 TEST(InstructionSetEncode, SwappedOperandsSetTheNamedBit) {
     InstructionTable t;
     std::vector<TableError> errors;

@@ -5,6 +5,8 @@ DIR/sdas (each assembler writes objects of its own beside them, so the sets stay
     gen.py asm  DIR BLOCKS          one source file per assembler, BLOCKS blocks
     gen.py link DIR MODULES BLOCKS  MODULES files per assembler, BLOCKS blocks each
     gen.py desc DIR MODULES BLOCKS  q3vrelgen descriptions of the same modules
+    gen.py dense DIR BLOCKS         one instruction-dense source per assembler (raq3v0, avr-as)
+    gen.py chain DIR MEMBERS        a main module and a library chain of MEMBERS members
 
 A block is seven source lines with the same meaning in each dialect:
     PUBLIC label / EXTRN target / label: load A with n / call target /
@@ -74,6 +76,68 @@ def sdas(blocks, mod, target_mod, seg_prefix):
     return "\n".join(out) + "\n"
 
 
+# Instruction-dense source: blocks of four instructions (load, add, store, branch back to
+# the nearest label), a label every 8th block.
+DENSE_LABEL_EVERY = 8
+DENSE_SEG_BLOCKS = 6000  # 8 bytes a block: 48,000 bytes a segment
+
+
+def dense_ours(blocks):
+    out = []
+    lab = "D0"
+    for j in range(blocks):
+        if j % DENSE_SEG_BLOCKS == 0:
+            out.append(f"C{j // DENSE_SEG_BLOCKS}\tCSEG")
+        head = "\t"
+        if j % DENSE_LABEL_EVERY == 0:
+            lab = f"D{j // DENSE_LABEL_EVERY}"
+            head = f"{lab}:\t"
+        out.append(f"{head}MOV\tA, #{j & 0xFF}")
+        out.append(f"\tADD\tA, #{(j * 7) & 0xFF}")
+        out.append(f"\tMOV\t0FE20H, A")
+        out.append(f"\tBR\t{lab}")
+    out.append("\tEND")
+    return "\n".join(out) + "\n"
+
+
+def dense_avr(blocks):
+    out = []
+    lab = "D0"
+    for j in range(blocks):
+        if j % DENSE_SEG_BLOCKS == 0:
+            out.append(f"\t.section\t.text.c{j // DENSE_SEG_BLOCKS},\"ax\",@progbits")
+        head = "\t"
+        if j % DENSE_LABEL_EVERY == 0:
+            lab = f"D{j // DENSE_LABEL_EVERY}"
+            head = f"{lab}:\t"
+        out.append(f"{head}ldi\tr16, {j & 0xFF}")
+        out.append(f"\tsubi\tr16, {(-(j * 7)) & 0xFF}")
+        out.append(f"\tsts\t0x0120, r16")
+        out.append(f"\trjmp\t{lab}")
+    return "\n".join(out) + "\n"
+
+
+# Library chain: member k defines C{k} and refers to C{k+1}, so each member loaded needs the
+# next one; the main module needs C0. Members stand in the library in chain order, so a
+# search that rescans the index from the start after every load does work that grows with
+# the square of the members. One data word a member keeps the program small.
+def chain_desc(members):
+    lines = ["output main.rel", "chip 0x2C32 dq3v0c32.q3v", "file main.asm", "module MAIN",
+             "section ?CSEG code", "data 00 00", "reloc 0x012 0 C0 0", "extern C0"]
+    for k in range(members):
+        lines += [f"output c{k}.rel", "chip 0x2C32 dq3v0c32.q3v", f"file c{k}.asm",
+                  f"module C{k}", "section ?CSEG code", "data 00 00", f"public C{k} 1 0"]
+        if k + 1 < members:
+            lines += [f"reloc 0x012 0 C{k + 1} 0", f"extern C{k + 1}"]
+    return "\n".join(lines) + "\n"
+
+
+def chain_avr(k, members):
+    out = [f"\t.global\tC{k}", "\t.text", f"C{k}:"]
+    out.append(f"\t.word\tC{k + 1}" if k + 1 < members else "\t.word\t0")
+    return "\n".join(out) + "\n"
+
+
 # Encoded block as the assembler writes it: MOV A,#n (2), CALL !x (3), BR back (2, short),
 # DB (2), DW (2); relocations on the CALL operand and the DW word.
 OURS_BLOCK = 11
@@ -129,8 +193,19 @@ def main(argv):
                 write(f"{d}/sdas/m{i}.a51", sdas(blocks, i, t, None))
             else:
                 write(f"{d}/ours/m{i}.txt", desc(i, mods, blocks))
+    elif kind == "dense":
+        blocks = int(argv[3])
+        write(f"{d}/ours/big.asm", dense_ours(blocks))
+        write(f"{d}/avr/big.s", dense_avr(blocks))
+    elif kind == "chain":
+        members = int(argv[3])
+        write(f"{d}/ours/chain.txt", chain_desc(members))
+        write(f"{d}/avr/main.s", "\t.text\nmain:\n\t.word\tC0\n")
+        for k in range(members):
+            write(f"{d}/avr/c{k}.s", chain_avr(k, members))
     else:
-        sys.exit("usage: gen.py asm DIR BLOCKS | link DIR MODULES BLOCKS | desc DIR MODULES BLOCKS")
+        sys.exit("usage: gen.py asm DIR BLOCKS | link DIR MODULES BLOCKS | desc DIR MODULES BLOCKS"
+                 " | dense DIR BLOCKS | chain DIR MEMBERS")
 
 
 if __name__ == "__main__":
