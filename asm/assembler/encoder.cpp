@@ -145,7 +145,7 @@ void Encoder::instruction(const Statement& st) {
     const Keyword& k = *st.keyword;
     const fm::InstructionSet& isa = a_.device().isa;
     fm::Mnemonic m;
-    m.name = k.name;
+    // The forms are found by their index and count; the name stays unused.
     m.first_form = k.first_form;
     m.form_count = k.form_count;
     const bool pass2 = a_.pass() == 2;
@@ -412,7 +412,8 @@ void Encoder::auto_branch(const Statement& st) {
     EvalResult r = ex.evaluate(st.expr, {EvalContext::Plain, false, true});
     if (!r.ok) {
         a_.diag().error(Msg::E2303);
-        emit({0x2C, 0x00, 0x00});
+        const uint8_t failed[] = {0x2C, 0x00, 0x00};
+        segs_.emit(failed, sizeof failed);
         return;
     }
     bool want_long = seg.branch_long(number);
@@ -428,15 +429,14 @@ void Encoder::auto_branch(const Statement& st) {
         }
         int64_t d = target - (here + 2);
         if (here >= 0 && d >= -128 && d <= 127) {
-            emit({0xFA, static_cast<uint8_t>(d)});
+            const uint8_t near[] = {0xFA, static_cast<uint8_t>(d)};
+            segs_.emit(near, sizeof near);
             return;
         }
     }
-    std::vector<uint8_t> b{0x9B};
     uint16_t v = rules_.code16(st.expr, static_cast<uint16_t>(loc + 1), false);
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-    emit(b);
+    const uint8_t far[] = {0x9B, static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+    segs_.emit(far, sizeof far);
 }
 
 } // namespace q3v::asm_

@@ -76,18 +76,17 @@ constexpr auto kBlankBytes = make_blank_bytes();
 static_assert(!kNameBytes['\n'] && !kNameBytes[0x1A] && !kBlankBytes['\n'] && !kBlankBytes[0x1A],
               "take_while_in tables must stop at line ends and end marks");
 
-int digit_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return 99;
+// Value of a digit character; 99 for any other byte.
+constexpr std::array<uint8_t, 256> make_digit_values() {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = c >= '0' && c <= '9'   ? uint8_t(c - '0')
+               : c >= 'A' && c <= 'F' ? uint8_t(c - 'A' + 10)
+               : c >= 'a' && c <= 'f' ? uint8_t(c - 'a' + 10)
+                                      : 99;
+    return t;
 }
-
-// Digit strings compared by magnitude (no leading zeros).
-bool above(std::string_view digits, std::string_view limit) {
-    if (digits.size() != limit.size()) return digits.size() > limit.size();
-    return digits > limit;
-}
+constexpr auto kDigitValues = make_digit_values();
 
 } // namespace
 
@@ -115,18 +114,24 @@ uint16_t convert_number(std::string_view digits, unsigned radix, Diagnostics& di
         diag.error(Msg::E2308);
         return 0;
     }
-    for (char c : digits)
-        if (digit_value(c) >= static_cast<int>(radix)) {
-            diag.error(Msg::E2306);
-            return 0;
-        }
-    if ((radix == 8 && above(digits, "177777")) || (radix == 10 && above(digits, "65535"))) {
+    // One sweep: the value (held at a ceiling past 16 bits) and whether a digit is foreign.
+    uint32_t v = 0;
+    bool bad = false;
+    for (char c : digits) {
+        const uint8_t d = kDigitValues[static_cast<uint8_t>(c)];
+        bad |= d >= radix;
+        v = std::min<uint32_t>(v * radix + d, 0x10000);
+    }
+    if (bad) {
+        diag.error(Msg::E2306);
+        return 0;
+    }
+    // Octal 177777 and decimal 65535 are the largest; binary and hexadecimal are bounded by
+    // their digit counts above.
+    if (v > 0xFFFF) {
         diag.error(Msg::E2308);
         return 0;
     }
-    uint32_t v = 0;
-    for (char c : digits)
-        v = v * radix + static_cast<uint32_t>(digit_value(c));
     return static_cast<uint16_t>(v);
 }
 

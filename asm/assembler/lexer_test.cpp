@@ -56,6 +56,13 @@ TEST(LexerNumbers, RadixRules) {
         {"0000000000FFh", 255, ""},
         {"19O", 0, "E2306"},
         {"2B", 0, "E2306"},
+        // Long digit strings: the value must not wrap back into range, and a foreign digit
+        // far out is still one.
+        {"4294967296", 0, "E2308"},
+        {"18446744073709551617", 0, "E2308"},
+        {"000000000000000000065535", 65535, ""},
+        {"99999999999999999999AD", 0, "E2306"},
+        {"1777777777777777777777Q", 0, "E2308"},
     };
     for (const Case& k : cases) {
         Lexed l = lex_all(std::string("DW ") + k.text + "\n");
