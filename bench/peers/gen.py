@@ -123,10 +123,10 @@ def dense_avr(blocks):
 # the square of the members. One data word a member keeps the program small.
 def chain_desc(members):
     lines = ["output main.rel", "chip 0x2C32 dq3v0c32.q3v", "file main.asm", "module MAIN",
-             "section ?CSEG code", "data 00 00", "reloc 0x012 0 C0 0", "extern C0"]
+             "section ?CSEG code seq", "data 00 00", "reloc 0x012 0 C0 0", "extern C0"]
     for k in range(members):
         lines += [f"output c{k}.rel", "chip 0x2C32 dq3v0c32.q3v", f"file c{k}.asm",
-                  f"module C{k}", "section ?CSEG code", "data 00 00", f"public C{k} 1 0"]
+                  f"module C{k}", "section ?CSEG code seq", "data 00 00", f"public C{k} 1 0"]
         if k + 1 < members:
             lines += [f"reloc 0x012 0 C{k + 1} 0", f"extern C{k + 1}"]
     return "\n".join(lines) + "\n"
