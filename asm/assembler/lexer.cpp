@@ -149,6 +149,45 @@ void Lexer::too_long_check() {
     if (reader_.take_too_long()) diag_.warning(Msg::W2701);
 }
 
+// A number token from its text: the radix letter, then the digits' value.
+void Lexer::number(Token& t, std::string_view text) {
+    t.text.assign(text);
+    std::string& digits = t.text;
+    unsigned radix = 10;
+    switch (digits.back()) {
+    case 'H':
+    case 'h':
+        radix = 16;
+        break;
+    case 'O':
+    case 'o':
+    case 'Q':
+    case 'q':
+        radix = 8;
+        break;
+    case 'B':
+    case 'b':
+    case 'Y':
+    case 'y':
+        radix = 2;
+        break;
+    case 'D':
+    case 'd':
+    case 'T':
+    case 't':
+        radix = 10;
+        break;
+    default:
+        radix = 0;
+    }
+    if (radix)
+        digits.pop_back();
+    else
+        radix = 10;
+    t.code = tok::kNumber;
+    t.value = convert_number(digits, radix, diag_);
+}
+
 Token Lexer::raw() {
     Token t;
     raw(t);
@@ -163,8 +202,32 @@ void Lexer::raw(Token& t) {
     t.keyword = nullptr;
     t.sfr = nullptr;
     for (;;) {
-        // Blanks and carriage returns are skipped below anyway; pass a run of them at once.
-        if (kBlankBytes[reader_.byte_here()]) reader_.take_while_in(kBlankBytes);
+        // The common token, a name or number after blanks that ends before the line does,
+        // straight from the text; anything else (and a run that reaches the cut of a long
+        // line or the end of the text) goes the long way below.
+        {
+            const std::string_view w = reader_.window();
+            size_t i = 0;
+            while (i < w.size() && kBlankBytes[static_cast<uint8_t>(w[i])])
+                ++i;
+            if (i < w.size() && kNameBytes[static_cast<uint8_t>(w[i])]) {
+                size_t j = i + 1;
+                while (j < w.size() && kNameBytes[static_cast<uint8_t>(w[j])])
+                    ++j;
+                if (j < w.size()) {
+                    reader_.skip(j);
+                    const std::string_view word = w.substr(i, j - i);
+                    if (char_class(static_cast<uint8_t>(word[0])) != kClassDigit) {
+                        t.text.assign(word);
+                        t.code = tok::kSymbol;
+                        return;
+                    }
+                    number(t, word);
+                    return;
+                }
+            }
+            reader_.skip(i);
+        }
         int c = reader_.next();
         if (c == SourceReader::kEof) {
             if (!pending_eof_ && reader_.chars_on_line() >= 1) {
@@ -252,47 +315,14 @@ void Lexer::raw(Token& t) {
             }
             continue;
         case kClassDigit: {
-            std::string& digits = t.text;
-            digits.assign(1, static_cast<char>(c));
+            std::string digits(1, static_cast<char>(c));
             for (;;) {
                 digits.append(reader_.take_while_in(kNameBytes));
                 if (!name_char(reader_.peek())) break;
                 int d = reader_.next();
                 digits += static_cast<char>(d);
             }
-            unsigned radix = 10;
-            switch (digits.back()) {
-            case 'H':
-            case 'h':
-                radix = 16;
-                break;
-            case 'O':
-            case 'o':
-            case 'Q':
-            case 'q':
-                radix = 8;
-                break;
-            case 'B':
-            case 'b':
-            case 'Y':
-            case 'y':
-                radix = 2;
-                break;
-            case 'D':
-            case 'd':
-            case 'T':
-            case 't':
-                radix = 10;
-                break;
-            default:
-                radix = 0;
-            }
-            if (radix)
-                digits.pop_back();
-            else
-                radix = 10;
-            t.code = tok::kNumber;
-            t.value = convert_number(digits, radix, diag_);
+            number(t, digits);
             return;
         }
         case kClassName:

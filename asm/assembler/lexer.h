@@ -80,6 +80,7 @@ class Lexer {
 
   private:
     void classify_name(Token& t);
+    void number(Token& t, std::string_view text);
     void too_long_check();
 
     SourceReader& reader_;

@@ -5,6 +5,7 @@
 #include "asm/formats/instruction_set.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -131,6 +132,44 @@ TEST(LexerText, TooLongLineIsCut) {
         << l.messages;
     ASSERT_EQ(l.tokens.size(), 3u);
     EXPECT_EQ(l.tokens[1].code, tok::kMnemonic0);
+}
+
+// A name or number that runs into the cut of a long line keeps the characters before it;
+// the next line reads as usual. Every column around the cut, and the same at the end of the
+// text without a line feed.
+TEST(LexerText, TokensAtTheCutAndAtTheEnd) {
+    for (size_t col = 2038; col <= 2047; ++col) {
+        for (const char* word : {"QRSTUVWXYZ", "1234567890"}) {
+            SCOPED_TRACE(std::string(word) + " at column " + std::to_string(col));
+            // The word always reaches past column 2046, the last one kept.
+            Lexed l = lex_all("NOP" + std::string(col - 4, ' ') + word + "\nNOP\n");
+            const size_t kept = col <= 2046 ? 2047 - col : 0;
+            std::vector<uint16_t> want = {tok::kMnemonic0};
+            if (kept) want.push_back(word[0] == '1' ? tok::kNumber : tok::kSymbol);
+            want.insert(want.end(), {tok::kNewline, tok::kMnemonic0, tok::kNewline});
+            std::vector<uint16_t> got;
+            for (const Token& t : l.tokens)
+                got.push_back(t.code);
+            EXPECT_EQ(got, want);
+            if (kept && word[0] == 'Q') {
+                EXPECT_EQ(l.tokens[1].text, std::string(word, kept));
+            }
+            EXPECT_NE(l.messages.find("W2701"), std::string::npos) << l.messages;
+        }
+    }
+    struct EndCase {
+        const char* text;
+        uint16_t last_code;
+        const char* last_text;
+    } ends[] = {{"NOP ABC", tok::kSymbol, "ABC"}, {"DB 12H", tok::kNumber, "12"},
+                {"DB\t0FFH\x1A", tok::kNumber, "0FF"}, {"NOP\tABC  ", tok::kSymbol, "ABC"}};
+    for (const EndCase& e : ends) {
+        Lexed l = lex_all(e.text);
+        ASSERT_EQ(l.tokens.size(), 3u) << e.text;
+        EXPECT_EQ(l.tokens[1].code, e.last_code) << e.text;
+        EXPECT_EQ(l.tokens[1].text, e.last_text) << e.text;
+        EXPECT_EQ(l.tokens[2].code, tok::kNewline) << e.text;
+    }
 }
 
 // SFR lookup through a device file: records with flags 0x10/0x20 are dropped, 0x40 reports.

@@ -63,9 +63,10 @@ int SourceReader::next_slow() {
     if (l.count >= kMaxLine) {
         bool crlf = c == '\r' && l.pos + 1 < l.text.size() && l.text[l.pos + 1] == '\n';
         if (!crlf) {
-            // The line is cut here: a line end stands in for this character.
+            // The line is cut here: a line end stands in for this character, and for every
+            // later one until the rest of the line is skipped (the count stays at the cut, so
+            // a stand-in that was looked at and given back is read again).
             l.too_long = true;
-            l.count = 0;
             return '\n';
         }
     }
@@ -75,7 +76,7 @@ int SourceReader::next_slow() {
 
 void SourceReader::push_back_slow() {
     Level& l = cur();
-    if (l.too_long && l.count == 0) return; // the stand-in line end was not consumed
+    if (l.too_long && l.count >= kMaxLine) return; // the stand-in line end was not consumed
     if (l.pos == 0) return;
     --l.pos;
     if (l.text[l.pos] == '\n') {

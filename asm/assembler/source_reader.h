@@ -47,7 +47,7 @@ class SourceReader {
     int next_raw(); // the same without the line counting
     void push_back() {
         Level& l = cur();
-        if (l.count > 0 && l.pos > 0 && l.text[l.pos - 1] != '\n') {
+        if (l.count > 0 && l.count < kMaxLine && l.pos > 0 && l.text[l.pos - 1] != '\n') {
             --l.pos, --l.count;
             return;
         }
@@ -107,6 +107,21 @@ class SourceReader {
         l.pos = p;
         l.count += static_cast<unsigned>(p - start);
         return std::string_view(s + start, p - start);
+    }
+    // The bytes from the read position up to the cut of the line or the end of the text,
+    // as they stand (line ends and end marks included): what a scan may look at before it
+    // consumes a run that stops at a line end or end mark with skip().
+    std::string_view window() const {
+        const Level& l = cur();
+        const size_t room = l.count + 1 < kMaxLine ? kMaxLine - 1 - l.count : 0;
+        const size_t left = l.text.size() - l.pos;
+        return l.text.substr(l.pos, left < room ? left : room);
+    }
+    // Consumes the first n bytes of window(), none of them a line end or an end mark.
+    void skip(size_t n) {
+        Level& l = cur();
+        l.pos += n;
+        l.count += static_cast<unsigned>(n);
     }
     void skip_to_line_end();
     // When the too-long mark is set: clears it, steps back, skips the line; true when cut.
