@@ -149,43 +149,31 @@ void Lexer::too_long_check() {
     if (reader_.take_too_long()) diag_.warning(Msg::W2701);
 }
 
+// Radix of a number's last character: 0 when it is a digit (decimal, no letter to drop).
+constexpr std::array<uint8_t, 256> make_radix_letters() {
+    std::array<uint8_t, 256> t{};
+    for (unsigned char c : {'H', 'h'})
+        t[c] = 16;
+    for (unsigned char c : {'O', 'o', 'Q', 'q'})
+        t[c] = 8;
+    for (unsigned char c : {'B', 'b', 'Y', 'y'})
+        t[c] = 2;
+    for (unsigned char c : {'D', 'd', 'T', 't'})
+        t[c] = 10;
+    return t;
+}
+constexpr auto kRadixLetters = make_radix_letters();
+
 // A number token from its text: the radix letter, then the digits' value.
 void Lexer::number(Token& t, std::string_view text) {
     t.text.assign(text);
-    std::string& digits = t.text;
-    unsigned radix = 10;
-    switch (digits.back()) {
-    case 'H':
-    case 'h':
-        radix = 16;
-        break;
-    case 'O':
-    case 'o':
-    case 'Q':
-    case 'q':
-        radix = 8;
-        break;
-    case 'B':
-    case 'b':
-    case 'Y':
-    case 'y':
-        radix = 2;
-        break;
-    case 'D':
-    case 'd':
-    case 'T':
-    case 't':
-        radix = 10;
-        break;
-    default:
-        radix = 0;
-    }
+    unsigned radix = kRadixLetters[static_cast<uint8_t>(t.text.back())];
     if (radix)
-        digits.pop_back();
+        t.text.pop_back();
     else
         radix = 10;
     t.code = tok::kNumber;
-    t.value = convert_number(digits, radix, diag_);
+    t.value = convert_number(t.text, radix, diag_);
 }
 
 Token Lexer::raw() {

@@ -82,38 +82,33 @@ DENSE_LABEL_EVERY = 8
 DENSE_SEG_BLOCKS = 6000  # 8 bytes a block: 48,000 bytes a segment
 
 
-def dense_ours(blocks):
+# Per dialect: the segment line, then the block's four instructions (j: block number,
+# lab: the nearest label).
+DENSE_DIALECTS = {
+    "ours": (lambda seg: f"C{seg}\tCSEG",
+             [lambda j, lab: f"MOV\tA, #{j & 0xFF}", lambda j, lab: f"ADD\tA, #{(j * 7) & 0xFF}",
+              lambda j, lab: "MOV\t0FE20H, A", lambda j, lab: f"BR\t{lab}"], "\tEND"),
+    "avr": (lambda seg: f"\t.section\t.text.c{seg},\"ax\",@progbits",
+            [lambda j, lab: f"ldi\tr16, {j & 0xFF}", lambda j, lab: f"subi\tr16, {(-(j * 7)) & 0xFF}",
+             lambda j, lab: "sts\t0x0120, r16", lambda j, lab: f"rjmp\t{lab}"], None),
+}
+
+
+def dense(blocks, dialect):
+    segment, block, end = DENSE_DIALECTS[dialect]
     out = []
     lab = "D0"
     for j in range(blocks):
         if j % DENSE_SEG_BLOCKS == 0:
-            out.append(f"C{j // DENSE_SEG_BLOCKS}\tCSEG")
+            out.append(segment(j // DENSE_SEG_BLOCKS))
         head = "\t"
         if j % DENSE_LABEL_EVERY == 0:
             lab = f"D{j // DENSE_LABEL_EVERY}"
             head = f"{lab}:\t"
-        out.append(f"{head}MOV\tA, #{j & 0xFF}")
-        out.append(f"\tADD\tA, #{(j * 7) & 0xFF}")
-        out.append(f"\tMOV\t0FE20H, A")
-        out.append(f"\tBR\t{lab}")
-    out.append("\tEND")
-    return "\n".join(out) + "\n"
-
-
-def dense_avr(blocks):
-    out = []
-    lab = "D0"
-    for j in range(blocks):
-        if j % DENSE_SEG_BLOCKS == 0:
-            out.append(f"\t.section\t.text.c{j // DENSE_SEG_BLOCKS},\"ax\",@progbits")
-        head = "\t"
-        if j % DENSE_LABEL_EVERY == 0:
-            lab = f"D{j // DENSE_LABEL_EVERY}"
-            head = f"{lab}:\t"
-        out.append(f"{head}ldi\tr16, {j & 0xFF}")
-        out.append(f"\tsubi\tr16, {(-(j * 7)) & 0xFF}")
-        out.append(f"\tsts\t0x0120, r16")
-        out.append(f"\trjmp\t{lab}")
+        for k, line in enumerate(block):
+            out.append((head if k == 0 else "\t") + line(j, lab))
+    if end:
+        out.append(end)
     return "\n".join(out) + "\n"
 
 
@@ -195,8 +190,8 @@ def main(argv):
                 write(f"{d}/ours/m{i}.txt", desc(i, mods, blocks))
     elif kind == "dense":
         blocks = int(argv[3])
-        write(f"{d}/ours/big.asm", dense_ours(blocks))
-        write(f"{d}/avr/big.s", dense_avr(blocks))
+        write(f"{d}/ours/big.asm", dense(blocks, "ours"))
+        write(f"{d}/avr/big.s", dense(blocks, "avr"))
     elif kind == "chain":
         members = int(argv[3])
         write(f"{d}/ours/chain.txt", chain_desc(members))
