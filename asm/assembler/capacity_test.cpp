@@ -89,10 +89,10 @@ TEST_F(Capacity, ManyMacroExpansions) {
 TEST(Pools, GrowthAndRemainingLimits) {
     struct Case {
         const char* what;
-        size_t pool_limit;    // MemoryPool byte limit
-        uint64_t string_end;  // StringPool offset ceiling
-        int names;            // 4000-character names added
-        const char* fatal;    // expected message, or nullptr
+        size_t pool_limit;   // MemoryPool byte limit
+        uint64_t string_end; // StringPool offset ceiling
+        int names;           // 4000-character names added
+        const char* fatal;   // expected message, or nullptr
     };
     const Case cases[] = {
         {"past the old 1 MB of names", MemoryPool::kDefaultLimit, StringPool::kMaxEnd, 400,

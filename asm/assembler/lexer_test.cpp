@@ -161,8 +161,10 @@ TEST(LexerText, TokensAtTheCutAndAtTheEnd) {
         const char* text;
         uint16_t last_code;
         const char* last_text;
-    } ends[] = {{"NOP ABC", tok::kSymbol, "ABC"}, {"DB 12H", tok::kNumber, "12"},
-                {"DB\t0FFH\x1A", tok::kNumber, "0FF"}, {"NOP\tABC  ", tok::kSymbol, "ABC"}};
+    } ends[] = {{"NOP ABC", tok::kSymbol, "ABC"},
+                {"DB 12H", tok::kNumber, "12"},
+                {"DB\t0FFH\x1A", tok::kNumber, "0FF"},
+                {"NOP\tABC  ", tok::kSymbol, "ABC"}};
     for (const EndCase& e : ends) {
         Lexed l = lex_all(e.text);
         ASSERT_EQ(l.tokens.size(), 3u) << e.text;

@@ -452,15 +452,14 @@ TEST(InstructionSetEncode, SfrAsSaddrLimitMovesWithOption) {
 // kinds and codes, whatever the values, including the SFR operands that are rewritten to
 // plain addresses (their value becomes the code) and AX taken alone (its code changes).
 TEST(InstructionSetEncode, FormCacheChoosesAsTheFormsDo) {
-    const uint16_t kinds[] = {opkind::reg,       opkind::pair,     opkind::absolute,
-                              opkind::sfr,       opkind::sfrp,     opkind::expr,
-                              opkind::immediate, opkind::relative, opkind::ind,
-                              opkind::ind_inc,   opkind::ind_disp, opkind::ind_index,
-                              opkind::mem_ind,   opkind::bank,     opkind::reg_bit,
-                              opkind::sfr_bit,   opkind::addr_bit, opkind::carry,
-                              opkind::status,    opkind::omitted,  opkind::special277};
-    const uint16_t codes[] = {regcode::A, regcode::X, regcode::C, regcode::AX, regcode::HL,
-                              regcode::DE, 0xFF10, 0xFF30, 0xFE20};
+    const uint16_t kinds[] = {
+        opkind::reg,       opkind::pair,      opkind::absolute, opkind::sfr,    opkind::sfrp,
+        opkind::expr,      opkind::immediate, opkind::relative, opkind::ind,    opkind::ind_inc,
+        opkind::ind_disp,  opkind::ind_index, opkind::mem_ind,  opkind::bank,   opkind::reg_bit,
+        opkind::sfr_bit,   opkind::addr_bit,  opkind::carry,    opkind::status, opkind::omitted,
+        opkind::special277};
+    const uint16_t codes[] = {regcode::A,  regcode::X, regcode::C, regcode::AX, regcode::HL,
+                              regcode::DE, 0xFF10,     0xFF30,     0xFE20};
     std::vector<OperandDesc> descs;
     for (uint16_t k : kinds)
         for (uint16_t c : codes)

@@ -485,11 +485,10 @@ ObjectError ModuleReader::read_sections(ObjectModule& m, const FileHeader& h) {
         if (auto e = area(sh.block_offset, sh.block_count, kBlockRecordSize, "blocks", i + 1))
             return e;
         if (auto e = area(sh.raw_data_offset, sh.raw_data_size, 1, "raw data", i + 1)) return e;
-        if (auto e = area(sh.relocation_offset, sh.relocation_count, kRelocationSize,
-                          "relocations", i + 1))
+        if (auto e = area(sh.relocation_offset, sh.relocation_count, kRelocationSize, "relocations",
+                          i + 1))
             return e;
-        if (auto e =
-                area(sh.line_offset, sh.line_count, kLineRecordSize, "line records", i + 1))
+        if (auto e = area(sh.line_offset, sh.line_count, kLineRecordSize, "line records", i + 1))
             return e;
 
         uint64_t block_bytes = 0;
@@ -500,10 +499,10 @@ ObjectError ModuleReader::read_sections(ObjectModule& m, const FileHeader& h) {
             block_bytes += b.length;
         }
         if (block_bytes > sh.raw_data_size)
-            return fail(ObjectFault::BadBlocks,
-                        "section " + std::to_string(i + 1) + ": blocks hold " +
-                            std::to_string(block_bytes) + " bytes, raw data " +
-                            std::to_string(sh.raw_data_size));
+            return fail(ObjectFault::BadBlocks, "section " + std::to_string(i + 1) +
+                                                    ": blocks hold " + std::to_string(block_bytes) +
+                                                    " bytes, raw data " +
+                                                    std::to_string(sh.raw_data_size));
         auto data = file_.subspan(sh.raw_data_size ? sh.raw_data_offset : 0, sh.raw_data_size);
         s.data.assign(data.begin(), data.end());
         r.seek(sh.relocation_offset);

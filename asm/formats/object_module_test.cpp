@@ -290,10 +290,10 @@ TEST(ObjectModule, ReadWithoutSymbolsSkipsOnlyTheSymbolTable) {
     ObjectModule full;
     ASSERT_FALSE(read_object(good, full));
     const std::set<std::string> in_symbol_table = {
-        "symbol count overflows", "symbol table past end",      "symbol table in headers",
-        "string table length 3",  "string table past end",      "string table missing",
-        "name offset past table", "name offset in length word", "name unterminated",
-        "aux count past end",     "section number too big",     "section number -3",
+        "symbol count overflows",    "symbol table past end",      "symbol table in headers",
+        "string table length 3",     "string table past end",      "string table missing",
+        "name offset past table",    "name offset in length word", "name unterminated",
+        "aux count past end",        "section number too big",     "section number -3",
         "relocation names aux entry"};
     ObjectReadOptions no_symbols;
     no_symbols.symbols = false;

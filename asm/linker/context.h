@@ -123,7 +123,7 @@ struct Module {
     std::string source_name;
     std::string module_name;
     uint32_t first_output_symbol = 0;
-    uint32_t local_count = 0;      // entries it contributes, aux included
+    uint32_t local_count = 0; // entries it contributes, aux included
     // Global-table index of each symbol entry of external linkage (0 for the others), found
     // when its symbols were entered.
     std::vector<uint32_t> global_of;
