@@ -24,19 +24,21 @@ class Capacity : public test::StagedRun {
   protected:
     Capacity() : StagedRun("asm4cap") {}
 
-    // The program's own path: settings from the command line, then one run.
+    // The program's own path with default options, the object and the assemble list named
+    // into the test's folder: settings from the command line, then one run.
     test::AsmResult assemble(const std::string& text) {
         test::AsmResult r;
         const std::string src = dir_ + "/big.asm", rel = dir_ + "/big.rel";
         std::ofstream(src, std::ios::binary) << text;
         Settings s;
-        int pr = parse_args({"raq3v0", src, "-o" + rel, "-np"}, s);
+        int pr = parse_args({"raq3v0", src, "-o" + rel, "-p" + dir_ + "/big.prn"}, s);
         if (pr >= 0) return r.rc = pr, r;
         s.program_dir = bin_;
         std::ostringstream out;
         r.rc = Assembler(std::move(s), out).run();
         r.out = out.str();
         read_object_file(rel, r);
+        EXPECT_TRUE(fs::exists(dir_ + "/big.prn"));
         return r;
     }
 
