@@ -1,9 +1,8 @@
 // Tables that grow with the source: runs of the whole assembler with default options on
 // sources far larger than a fixed memory budget would hold, and the limits that remain.
-#include "asm/assembler/assembler.h"
 #include "asm/assembler/diagnostics.h"
 #include "asm/assembler/memory_pool.h"
-#include "asm/assembler/staged_test_support.h"
+#include "asm/assembler/run_test_support.h"
 #include "asm/assembler/string_pool.h"
 #include "asm/formats/object_module.h"
 
@@ -20,24 +19,16 @@ namespace {
 namespace fs = std::filesystem;
 namespace fm = q3v::formats;
 
-class Capacity : public test::StagedRun {
+class Capacity : public test::AssemblerRun {
   protected:
-    Capacity() : StagedRun("asm4cap") {}
+    Capacity() : AssemblerRun("asm4cap") {}
 
-    // The program's own path with default options, the object and the assemble list named
-    // into the test's folder: settings from the command line, then one run.
+    // Default options, the object and the assemble list named into the test's folder.
     test::AsmResult assemble(const std::string& text) {
-        test::AsmResult r;
         const std::string src = dir_ + "/big.asm", rel = dir_ + "/big.rel";
         std::ofstream(src, std::ios::binary) << text;
-        Settings s;
-        int pr = parse_args({"raq3v0", src, "-o" + rel, "-p" + dir_ + "/big.prn"}, s);
-        if (pr >= 0) return r.rc = pr, r;
-        s.program_dir = bin_;
-        std::ostringstream out;
-        r.rc = Assembler(std::move(s), out).run();
-        r.out = out.str();
-        read_object_file(rel, r);
+        test::AsmResult r =
+            run_assembler({"raq3v0", src, "-o" + rel, "-p" + dir_ + "/big.prn"}, rel);
         EXPECT_TRUE(fs::exists(dir_ + "/big.prn"));
         return r;
     }
@@ -50,25 +41,40 @@ class Capacity : public test::StagedRun {
     }
 };
 
-// Far more symbols and long names than a 10 MB pool and a 1 MB string pool held.
-TEST_F(Capacity, ManyLongLabels) {
-    constexpr int kLabels = 300000;
+// `labels` labels of `length` characters, code under every 8th one only (a line record each
+// stays within the 65,535 records a module can hold).
+std::string labels_source(int labels, int length) {
     std::string src = "$PROCESSOR(q3v0a12)\n";
-    src.reserve(kLabels * 24);
-    char buf[64];
-    for (int i = 0; i < kLabels; ++i) {
+    src.reserve(size_t(labels) * size_t(length + 8));
+    char buf[32];
+    for (int i = 0; i < labels; ++i) {
         if (i % 20000 == 0) src += "C" + std::to_string(i / 20000) + "\tCSEG\n";
-        // Code under every 8th label only: a line record each stays within the 65,535 records
-        // a module can hold.
-        std::snprintf(buf, sizeof buf, i % 8 ? "LABEL_%06d:\n" : "LABEL_%06d:\tNOP\n", i);
-        src += buf;
+        std::snprintf(buf, sizeof buf, "%06d", i);
+        src += std::string(size_t(length - 6), 'L') + buf + (i % 8 ? ":\n" : ":\tNOP\n");
     }
-    src += "\tEND\n";
-    test::AsmResult r = assemble(src);
+    return src + "\tEND\n";
+}
+
+// The most symbols a module may have (65,535: the labels, the module name and the four
+// segment names), with names that need far more than a 10 MB pool and a 1 MB string pool
+// held.
+TEST_F(Capacity, ManyLongLabels) {
+    constexpr int kLabels = 65530, kLength = 120;
+    test::AsmResult r = assemble(labels_source(kLabels, kLength));
     ASSERT_EQ(r.rc, 0) << r.out;
     ASSERT_TRUE(r.has_object);
-    EXPECT_EQ(count_named(r.m, "LABEL_"), size_t{kLabels});
-    EXPECT_EQ(r.m.symbols.back().name, "LABEL_299999");
+    EXPECT_EQ(count_named(r.m, "LLL"), size_t{kLabels});
+    EXPECT_EQ(r.m.symbols.back().name, std::string(kLength - 6, 'L') + "065529");
+}
+
+// Past the symbol count a module can have, the run still goes through without running out
+// of memory and ends with the count's own error.
+TEST_F(Capacity, SymbolCountOutlastsMemory) {
+    test::AsmResult r = assemble(labels_source(300000, 12));
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_NE(r.out.find("F2108: Symbol table overflow"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("F2922"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("F2110"), std::string::npos) << r.out;
 }
 
 // Every expansion opens and closes a source-debug scope (-ga is the default).
