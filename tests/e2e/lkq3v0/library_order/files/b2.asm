@@ -1,9 +1,8 @@
-; G2: adds 80H to A; never needed.
+; G2: a data word of the second library; never needed.
 $PROCESSOR(q3v0a12)
 	NAME	B2
 	PUBLIC	G2
 
-	CSEG
-G2:	ADD	A, #80H
-	RET
+	DSEG
+G2:	DS	2
 	END
