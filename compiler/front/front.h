@@ -29,4 +29,10 @@ struct PassLeftovers {
 };
 Q3V_FRONT_API PassLeftovers pass_leftovers();
 
+// For the test harness only: in place of the parse, list what the lexer returns (Tokens:
+// a line "code text file:line" per token) or the preprocessed text (Text: a line per source
+// line, tokens joined by one blank, with marks where files begin, end and "#line" moves).
+enum class Listing { None, Tokens, Text };
+Q3V_FRONT_API void set_listing(Listing mode);
+
 } // namespace q3v::front

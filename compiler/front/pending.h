@@ -10,6 +10,9 @@ namespace q3v::front {
 
 // Parser: set up the parser, the lexer, the symbol hash table and the reserved words.
 void parsinit();
+// type_spec_flag of the current declaration level (the typedef-name decision reads and
+// clears it).
+std::uint32_t& type_spec_flag();
 // Parses the unit; non-zero after a syntax error.
 int yyparse();
 // Macro table: the predefined macros and the -D/-U options.

@@ -8,6 +8,7 @@
 #include "compiler/core/record_file.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/getchip.h"
+#include "compiler/front/listing.h"
 #include "compiler/front/pending.h"
 #include "compiler/front/symtab.h"
 #include "compiler/front/xref.h"
@@ -109,7 +110,10 @@ void parse_unit() {
         s_char_int = (commdata.code_bits & kCodeCharUnsigned) ? kTyUchar : kTyChar;
     else
         s_char_int = kTyInt;
-    if (yyparse() != 0) error(301, yyfilename, static_cast<int>(yylineno));
+    if (listing_wanted())
+        run_listing();
+    else if (yyparse() != 0)
+        error(301, yyfilename, static_cast<int>(yylineno));
 }
 
 // Step 18: a unit of nothing but sections is empty.

@@ -5,6 +5,7 @@
 #include "compiler/front/front_state.h"
 #include "compiler/front/pending.h"
 #include "compiler/front/xref.h"
+#include "compiler/ppcommon/pp_common.h"
 
 #include <cstdio>
 #include <cstring>
@@ -133,12 +134,7 @@ bool names_match(const SymRec& s, const char* sym_name, const char* name) {
 } // namespace
 
 std::uint32_t hash(const char* name) {
-    std::uint32_t h = 0;
-    for (std::uint32_t i = 0; i < kNameSignificant && name[i] != '\0'; ++i)
-        h = h * 3 + static_cast<std::uint32_t>(
-                        static_cast<std::int32_t>(static_cast<signed char>(name[i])));
-    std::uint32_t slot = h % kHashSlots + 1;
-    return slot == kHashSlots ? kHashSlots - 1 : slot;
+    return pp::hash(name);
 }
 
 void hashinit() {

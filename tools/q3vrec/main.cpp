@@ -21,7 +21,8 @@ struct VerbEntry {
 
 const VerbEntry kVerbs[] = {
     {"c", q3v::q3vrec::verb_c,
-     "c [--to PASS] [--all-macros] [--positions] [--occupy NN] [driver options] FILE.c"},
+     "c [--to PASS] [--all-macros] [--positions] [--occupy NN] [--tokens|--text]\n"
+     "          [driver options] FILE.c"},
 };
 
 int usage() {

@@ -7,6 +7,8 @@
 //   --all-macros   also list the predefined macros
 //   --positions    add the file positions to the record names
 //   --occupy NN    put a folder where the temporary file ".$NN" goes, so creating it fails
+//   --tokens       list the lexer's tokens in place of the parse (no record dump)
+//   --text         list the preprocessed text in place of the parse (no record dump)
 #include "tools/q3vrec/verbs.h"
 
 #include "compiler/core/messages.h"
@@ -41,6 +43,7 @@ struct Options {
     std::string to = "sa";
     core::DumpOptions dump;
     std::string occupy; // "NN"
+    front::Listing listing = front::Listing::None;
 };
 
 // The passes after whose stage the run may stop.
@@ -141,6 +144,8 @@ bool parse_options(int& argc, char**& argv, Options& opt) {
         std::string a = argv[0];
         if (a == "--all-macros") {
             opt.dump.all_macros = true;
+        } else if (a == "--tokens" || a == "--text") {
+            opt.listing = a == "--tokens" ? front::Listing::Tokens : front::Listing::Text;
         } else if (a == "--positions") {
             opt.dump.positions = true;
         } else if ((a == "--to" || a == "--occupy") && argc > 1) {
@@ -179,6 +184,7 @@ int verb_c(int argc, char** argv) {
         args.push_back(argv[i]);
     args.push_back(nullptr);
 
+    front::set_listing(opt.listing);
     driver::apply_name_mode(d);
     driver::init_block(d);
     CommData& b = d.block;
@@ -193,7 +199,7 @@ int verb_c(int argc, char** argv) {
         // The driver's own sequence up to the stage asked for; a pass that is not built yet
         // ends the run as it does in ccq3v0.
         int rc = driver::run_pass_sequence(d, opt.to);
-        if (rc == 0) rc = run_dump(b, opt);
+        if (rc == 0 && opt.listing == front::Listing::None) rc = run_dump(b, opt);
         if (rc != 0 || b.abort_flag != 0) throw driver::DriverAbort{2};
         code = b.error_count != 0 ? 1 : 0;
     } catch (const driver::DriverAbort& a) {
