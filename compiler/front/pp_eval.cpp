@@ -123,6 +123,12 @@ std::vector<Entry> convert(std::FILE* f, bool& failed) {
                 push_expansion(out);
                 continue;
             }
+            // The search for arguments may have read into the token record.
+            if (c != kTokDefined) {
+                list.push_back({c, name});
+                after_operand = true;
+                continue;
+            }
         }
         if (c == 305 || c == 306) { // "++" "--"
             return {{c, t->text}};

@@ -49,10 +49,19 @@ void set_file_name(const char* name) {
 // An identifier offered to expansion; true when its expansion was pushed back.
 bool expand(PpToken* t) {
     if (!expandable(t->code) || (t->text[0] & kMark) != 0) return false;
+    // Gathering arguments reads further tokens into the same record: keep this one.
+    static PpToken kept;
+    kept.code = t->code;
+    std::memcpy(kept.buf, t->buf, std::strlen(t->buf) + 1);
     char out[kTokTextMax + 8];
-    if (!lookup(t->text, in_fp, out, 1)) return false;
-    push_expansion(out);
-    return true;
+    if (lookup(kept.buf, in_fp, out, 1)) {
+        push_expansion(out);
+        return true;
+    }
+    t->code = kept.code;
+    std::memcpy(t->buf, kept.buf, std::strlen(kept.buf) + 1);
+    t->text = t->buf;
+    return false;
 }
 
 void defline(std::FILE* f) {
@@ -143,7 +152,7 @@ void ppd(std::int32_t code, std::FILE* f) {
         while (t->code == kTokWhite || t->code == kTokComment);
         if (t->code != kTokIdent && !keyword_or_punct(t->code)) {
             pp_error(814);
-            untok(*t);
+            if (t->code == kTokNewline || t->code == kTokEof) untok(*t);
             if (t->code == kTokNewline) declno();
         } else {
             t->text[0] = static_cast<char>(t->text[0] & ~kMark);
@@ -249,7 +258,8 @@ int cpp(const char* source) {
         const std::int32_t c = t->code;
         if (expand(t)) continue;
         if (c >= kTokIdent && c <= kTokTypeName) {
-            t->text[0] = static_cast<char>(t->text[0] & ~kMark);
+            // Only an identifier can carry the mark; a literal's first byte may be a kanji.
+            if (c == kTokIdent) t->text[0] = static_cast<char>(t->text[0] & ~kMark);
             const int len = static_cast<int>(std::strlen(t->text));
             if (len + 2 + cpp_idx > kPoolFull) {
                 untok(*t);

@@ -139,7 +139,6 @@ std::int32_t read_number(std::FILE* f, int first) {
     if (first == '.') {
         c = ngetc(f);
         if (digit(c)) {
-            g_text.put('.');
             unngetc(c);
             return read_float(f, '.');
         }

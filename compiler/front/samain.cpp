@@ -132,7 +132,7 @@ void closing() {
         store_le(word, kRootWordSize, startNode);
         vput(vmnode, rootWordPos, word, kRootWordSize);
     }
-    if (vmnode >= 0) check_empty_unit();
+    if (vmnode >= 0 && !listing_wanted()) check_empty_unit(); // a listing has no parse
     if (mactblPos != 0) {
         std::uint8_t table[kMacTableBytes];
         for (std::uint32_t i = 0; i < kMacTableEntries; ++i)

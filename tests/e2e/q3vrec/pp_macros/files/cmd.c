@@ -1,0 +1,6 @@
+#ifdef X
+X is set
+#else
+X undefined
+#endif
+Y

@@ -1,0 +1,5 @@
+char *s = "•\
+rest";
+int after;
+"a\
+b";

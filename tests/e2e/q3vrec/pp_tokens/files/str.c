@@ -1,0 +1,3 @@
+"unclosed
+int ok;
+'open
