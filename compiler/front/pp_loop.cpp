@@ -120,6 +120,7 @@ void pperr(std::FILE* f) {
             if (t->code == kTokNewline) declno();
             break;
         }
+        if (text.empty() && (t->code == kTokWhite || t->code == kTokComment)) continue;
         if (expand(t)) continue;
         std::string piece = t->code == kTokString ? "\"" + std::string(t->text) + "\""
                             : t->code == kTokChar ? "'" + std::string(t->text) + "'"

@@ -1,0 +1,3 @@
+#include <envonly.h>
+#include <notthere.h>
+end

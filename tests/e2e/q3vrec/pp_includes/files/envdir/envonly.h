@@ -1,0 +1,1 @@
+env_from_INCQ3V

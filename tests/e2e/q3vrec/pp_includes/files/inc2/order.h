@@ -1,0 +1,1 @@
+order_inc2

@@ -1,0 +1,1 @@
+from_registered_folder

@@ -1,0 +1,2 @@
+#include "local.h"
+sub_line __LINE__

@@ -1,0 +1,2 @@
+self __FILE__ __LINE__
+#include "self.h"

@@ -1,0 +1,1 @@
+b_backslash_name
