@@ -1,7 +1,7 @@
 #include "compiler/core/helpers.h"
 #include "compiler/ppcommon/pp_common.h"
+#include "platform/install_layout.h"
 #include "platform/open_file.h"
-#include "platform/registry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +9,6 @@
 
 namespace q3v::pp {
 namespace {
-
-constexpr const char* kIncludeKey = "SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.CC";
 
 // The folders of INCQ3V when it is set, else of INCQ3V0.
 void environment_folders(std::vector<std::string>& out) {
@@ -28,8 +26,7 @@ void environment_folders(std::vector<std::string>& out) {
 } // namespace
 
 std::string registered_include_folder() {
-    return platform::registry_get(platform::RootKey::local_machine, kIncludeKey, "INC1")
-        .value_or("");
+    return platform::compiler_include_folder();
 }
 
 std::string search_include(const std::string& name_in, unsigned cls, const core::CommData& block,

@@ -81,12 +81,14 @@ inline constexpr unsigned kIncValid = 0x8;    // quoted or angle form
 // Reports a message of the search: 810 not found (the name), 811 too long (the cut path).
 using IncludeReport = std::function<void(int number, const std::string& text)>;
 
-// The folder registered for the compiler's headers ("INC1"), empty when none is recorded.
+// The folder registered for the compiler's headers ("INC1"); without one, the headers'
+// folder of the installed tree (PREFIX/inc).
 std::string registered_include_folder();
 
 // Looks for an include file: an absolute name only as written; else the primary source
 // file's folder (quoted names, and angle names with a folder part), the -I folders, the
-// folders of INCQ3V (else INCQ3V0), and the registered folder. '\' in the name is taken as
+// folders of INCQ3V (else INCQ3V0), and the registered (or installed) headers' folder. '\' in the
+// name is taken as
 // '/'. Each candidate is opened as written, then with the case-insensitive fallback. The
 // path of the first that opens, or empty after message 810.
 std::string search_include(const std::string& name, unsigned cls, const core::CommData& block,
