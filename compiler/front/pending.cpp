@@ -34,7 +34,6 @@ void ppragma(std::FILE* f) {
         PpToken* t = gettok(f);
         if (t->code == kTokNewline || t->code == kTokEof) {
             untok(*t);
-            if (t->code == kTokNewline) declno();
             return;
         }
     }
@@ -52,10 +51,7 @@ int asmState(int code, std::FILE* f) {
             }
         }
     }
-    PpToken* t;
-    do
-        t = gettok(f);
-    while (t->code == kTokWhite || t->code == kTokComment || t->code == kTokNewline);
+    PpToken* t = gettok_past(f, true);
     if (t->code != kTokLParen) {
         untok(*t);
         return kTokEndasm;

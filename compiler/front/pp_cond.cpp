@@ -115,19 +115,11 @@ void do_if(std::FILE* f) {
 }
 
 void do_ifdef(std::FILE* f, bool want_defined, const char* directive) {
-    PpToken* t;
-    do
-        t = gettok(f);
-    while (quiet(t->code));
+    PpToken* t = gettok_past(f, false);
     bool defined = false;
     if (t->code == kTokNewline || t->code == kTokEof || !valid_name(t->text)) {
         pp_error(814);
-        if (t->code == kTokNewline) {
-            untok(*t);
-            declno();
-        } else if (t->code == kTokEof) {
-            untok(*t);
-        }
+        if (t->code == kTokNewline || t->code == kTokEof) untok(*t);
     } else {
         char name[kTokTextMax + 1];
         std::snprintf(name, sizeof name, "%s", t->text);
@@ -222,7 +214,6 @@ void skipToTail(std::FILE* f, const char* directive) {
         if (quiet(t->code)) continue;
         if (t->code == kTokNewline || t->code == kTokEof) {
             untok(*t);
-            if (t->code == kTokNewline) declno();
             return;
         }
         if (!reported) pp_error(804, directive);

@@ -58,19 +58,12 @@ bool word_code(std::int32_t code) {
 
 // "defined NAME" or "defined ( NAME )": the operand "1" or "0"; false when malformed.
 bool read_defined(std::FILE* f, std::string& operand) {
-    auto next = [&] {
-        PpToken* t;
-        do
-            t = gettok(f);
-        while (t->code == kTokWhite || t->code == kTokComment);
-        return t;
-    };
+    auto next = [&] { return gettok_past(f, false); };
     PpToken* t = next();
     bool paren = t->code == kTokLParen;
     if (paren) t = next();
     if (!word_code(t->code)) {
         untok(*t);
-        if (t->code == kTokNewline) declno();
         return false;
     }
     char name[kTokTextMax + 1];
@@ -81,7 +74,6 @@ bool read_defined(std::FILE* f, std::string& operand) {
         t = next();
         if (t->code != kTokRParen) {
             untok(*t);
-            if (t->code == kTokNewline) declno();
             return false;
         }
     }
@@ -113,7 +105,6 @@ std::vector<Entry> convert(std::FILE* f, bool& failed) {
         const std::int32_t c = t->code;
         if (c == kTokNewline || c == kTokEof) {
             untok(*t);
-            if (c == kTokNewline) declno();
             break;
         }
         if (overflow || c == kTokWhite || c == kTokComment) continue;

@@ -42,10 +42,7 @@ bool stops_expansion(std::int32_t code) {
 
 // Gathers "(" ... ")" from the input into text; false when no "(" follows.
 bool gather(std::FILE* f, bool expand, const char* macro, std::string& text) {
-    PpToken* t;
-    do
-        t = gettok(f);
-    while (t->code == kTokWhite || t->code == kTokComment || t->code == kTokNewline);
+    PpToken* t = gettok_past(f, true);
     if (t->code != kTokLParen) {
         untok(*t);
         return false;
@@ -90,10 +87,8 @@ bool gather(std::FILE* f, bool expand, const char* macro, std::string& text) {
             append(" ");
             continue;
         case kTokString:
-            append("\"" + std::string(t->text) + "\"");
-            continue;
         case kTokChar:
-            append("'" + std::string(t->text) + "'");
+            append(token_text(*t));
             continue;
         default:
             if (stops_expansion(t->code)) expanding = false;

@@ -81,7 +81,6 @@ void defline(std::FILE* f) {
     if (next() == nullptr) return;
     if (t->code == kTokNewline || t->code == kTokEof) {
         untok(*t);
-        if (t->code == kTokNewline) declno();
         return;
     }
     if (t->code != kTokInt) {
@@ -97,7 +96,6 @@ void defline(std::FILE* f) {
     if (next() == nullptr) return;
     if (t->code == kTokNewline || t->code == kTokEof) {
         untok(*t);
-        if (t->code == kTokNewline) declno();
         return;
     }
     if (t->code != kTokString) {
@@ -117,14 +115,11 @@ void pperr(std::FILE* f) {
         PpToken* t = gettok(f);
         if (t->code == kTokNewline || t->code == kTokEof) {
             untok(*t);
-            if (t->code == kTokNewline) declno();
             break;
         }
         if (text.empty() && (t->code == kTokWhite || t->code == kTokComment)) continue;
         if (expand(t)) continue;
-        std::string piece = t->code == kTokString ? "\"" + std::string(t->text) + "\""
-                            : t->code == kTokChar ? "'" + std::string(t->text) + "'"
-                                                  : std::string(t->text);
+        std::string piece = token_text(*t);
         if (!piece.empty()) piece[0] = static_cast<char>(piece[0] & ~kMark);
         text += piece;
     }
@@ -147,14 +142,10 @@ void ppd(std::int32_t code, std::FILE* f) {
         skipToTail(f, "#define");
         break;
     case kTokUndef: {
-        PpToken* t;
-        do
-            t = gettok(f);
-        while (t->code == kTokWhite || t->code == kTokComment);
+        PpToken* t = gettok_past(f, false);
         if (t->code != kTokIdent && !keyword_or_punct(t->code)) {
             pp_error(814);
             if (t->code == kTokNewline || t->code == kTokEof) untok(*t);
-            if (t->code == kTokNewline) declno();
         } else {
             t->text[0] = static_cast<char>(t->text[0] & ~kMark);
             dissolve(t->text);

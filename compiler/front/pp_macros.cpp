@@ -375,23 +375,12 @@ void macdef(std::FILE* f) {
     bool long_reported = false;
     for (;;) {
         PpToken* t = gettok(f);
-        if (t->code == kTokNewline) {
-            unngetc('\n');
-            declno();
-            break;
-        }
-        if (t->code == kTokEof) {
-            unngetc(-1);
-            break;
-        }
-        if (t->code == kTokOther) {
+        if (t->code == kTokNewline || t->code == kTokEof || t->code == kTokOther) {
             untok(*t);
             break;
         }
         if (t->code == kTokComment) continue;
-        std::string piece = t->code == kTokString ? "\"" + std::string(t->text) + "\""
-                            : t->code == kTokChar ? "'" + std::string(t->text) + "'"
-                                                  : std::string(t->text);
+        std::string piece = token_text(*t);
         if (body.size() + piece.size() > kBodyLimit) {
             if (!long_reported) pp_error(823, name.c_str());
             long_reported = true;

@@ -91,25 +91,20 @@ bool take_tail(std::FILE* f) {
     return any;
 }
 
+// "u" optionally followed by "l", or "l" optionally followed by "u", either case.
 void integer_suffix(std::FILE* f) {
     int c = ngetc(f);
-    if (c == 'u' || c == 'U') {
+    for (const char* pair : {"uUlL", "lLuU"}) {
+        if (c != pair[0] && c != pair[1]) continue;
         g_text.put(c);
-        c = ngetc(f);
-        if (c == 'l' || c == 'L')
-            g_text.put(c);
+        int n = ngetc(f);
+        if (n == pair[2] || n == pair[3])
+            g_text.put(n);
         else
-            unngetc(c);
-    } else if (c == 'l' || c == 'L') {
-        g_text.put(c);
-        c = ngetc(f);
-        if (c == 'u' || c == 'U')
-            g_text.put(c);
-        else
-            unngetc(c);
-    } else {
-        unngetc(c);
+            unngetc(n);
+        return;
     }
+    unngetc(c);
 }
 
 std::int32_t read_float(std::FILE* f, int c) {
@@ -459,6 +454,14 @@ std::int32_t dispatch(std::FILE* f, int c) {
 
 } // namespace
 
+PpToken* gettok_past(std::FILE* f, bool line_ends) {
+    PpToken* t;
+    do
+        t = gettok(f);
+    while (t->code == kTokWhite || t->code == kTokComment || (line_ends && t->code == kTokNewline));
+    return t;
+}
+
 PpToken* gettok(std::FILE* f) {
     fgetc_count = 0;
     g_text.clear();
@@ -474,10 +477,20 @@ PpToken* gettok(std::FILE* f) {
     return &g_tok;
 }
 
+std::string token_text(const PpToken& t) {
+    if (t.code == kTokString) return "\"" + std::string(t.text) + "\"";
+    if (t.code == kTokChar) return "'" + std::string(t.text) + "'";
+    return t.text;
+}
+
 void untok(const PpToken& t) {
     switch (t.code) {
     case kTokEof:
         unngetc(-1);
+        return;
+    case kTokNewline:
+        unngetc('\n');
+        declno();
         return;
     case kTokString:
         unngetc('"');

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace q3v::front {
 
@@ -78,8 +79,13 @@ struct PpToken {
     char buf[2056] = {};
 };
 PpToken* gettok(std::FILE* f);
+// A token's text as written: literals get their quotes back.
+std::string token_text(const PpToken& t);
+// The next token after white space and comments (and line ends when `line_ends`).
+PpToken* gettok_past(std::FILE* f, bool line_ends);
 void tokens_reset();
-// Pushes a token's text back (literals with their quotes) so that it is read again.
+// Pushes a token's text back (literals with their quotes, a line end uncounted) so that it
+// is read again.
 void untok(const PpToken& t);
 
 // Messages at the preprocessor's position: directly, and through the tokeniser's routine
