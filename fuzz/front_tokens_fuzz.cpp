@@ -24,18 +24,18 @@ std::string g_source;
 cc::CommData block_for(int mode) {
     cc::CommData b{};
     b.stamp = cc::kCommStamp;
-    cc::set_field(b.prog_word, "CCQ3V0");
-    cc::set_field(b.tmp_dir, std::string(g_scratch) + "/");
-    cc::set_field(b.tmp_base, "CC000001");
-    cc::set_field(b.source_name, g_source);
+    (void)cc::set_field(b.prog_word, "CCQ3V0");
+    (void)cc::set_field(b.tmp_dir, std::string(g_scratch) + "/");
+    (void)cc::set_field(b.tmp_base, "CC000001");
+    (void)cc::set_field(b.source_name, g_source);
     b.warning_level = 2;
     b.mem_model = 1;
     b.kanji_code = mode == 1 ? 2 : 1;
     b.portability = mode == 1 ? 1 : 0;
     b.lang_ext = mode == 2 ? 3 : 0;
     b.macro_count = 2;
-    cc::set_field(b.macros[0], "D=1");
-    cc::set_field(b.macros[1], "U");
+    (void)cc::set_field(b.macros[0], "D=1");
+    (void)cc::set_field(b.macros[1], "U");
     return b;
 }
 

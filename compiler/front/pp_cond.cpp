@@ -61,19 +61,16 @@ void skip_group(std::FILE* f, Skip mode) {
     skipIfFlag = 0;
 }
 
-// Skips a nested group whole.
+// Skips a nested group whole, with the groups nested in it.
 void skipif(std::FILE* f) {
-    for (;;) {
+    for (long depth = 1; depth > 0;) {
         PpToken* t = gettok(f);
-        if (t->code == kTokIf || t->code == kTokIfdef || t->code == kTokIfndef) {
-            skipif(f);
-            continue;
-        }
+        if (t->code == kTokIf || t->code == kTokIfdef || t->code == kTokIfndef) ++depth;
+        if (t->code == kTokEndif) --depth;
         if (t->code == kTokEof) {
             untok(*t);
             return;
         }
-        if (t->code == kTokEndif) return;
     }
 }
 

@@ -313,7 +313,9 @@ int lookup(char* name, std::FILE* f, char* out, int mode) {
         name[0] = static_cast<char>(name[0] | kMark);
         return 0;
     }
-    if (macExpIdx >= kMacExpMax) {
+    // Calls nested in arguments are gathered before any of them is on the stack.
+    static int gathering = 0;
+    if (macExpIdx + gathering >= kMacExpMax) {
         // Past the stack no expansion could be told to end; the name stays.
         pp_error(815);
         return 0;
@@ -324,7 +326,14 @@ int lookup(char* name, std::FILE* f, char* out, int mode) {
         if (!gather(f, false, m.name.c_str(), raw_text)) return 0;
         // Its line ends were uncounted while gathering; they count when read again.
         pp::pushback(raw_text.c_str(), unngetc);
-        gather(f, true, m.name.c_str(), exp_text);
+        ++gathering;
+        try {
+            gather(f, true, m.name.c_str(), exp_text);
+        } catch (...) {
+            --gathering;
+            throw;
+        }
+        --gathering;
         std::vector<std::string> raw = split(raw_text), expanded = split(exp_text);
         expanded.resize(raw.size());
         if (m.params.empty()) {

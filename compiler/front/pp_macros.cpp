@@ -252,9 +252,11 @@ void uprsrv(const char* name, const char* value) {
 }
 
 void chipInstal(const char* name, const char* params, const char* body) {
-    const std::size_t ordinary = g_macros.size() - static_cast<std::size_t>(macrsrv + 1);
+    const std::size_t before = g_macros.size();
+    const std::size_t ordinary = before - static_cast<std::size_t>(macrsrv + 1);
     instal(name, params, body);
-    if (ordinary == 0 || find_macro(name) != static_cast<int>(g_macros.size()) - 1) {
+    if (g_macros.size() == before) return; // refused, or a redefinition in place
+    if (ordinary == 0) {
         macrsrv = static_cast<int>(g_macros.size()) - 1;
         return;
     }
