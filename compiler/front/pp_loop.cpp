@@ -177,6 +177,18 @@ void code_seen() {
     start_perfile = 1;
 }
 
+// A text token that did not fit into the last filling of the pool.
+PpToken g_carry;
+bool g_has_carry = false;
+
+void append_text(std::int32_t code, const char* text, int len) {
+    putdata(code);
+    putdata(len);
+    for (int i = 0; i < len; ++i)
+        putdata(static_cast<unsigned char>(text[i]));
+    code_seen();
+}
+
 void include_file() {
     char path[pp::kPathMax + 8];
     if (saved_idx >= kIncludeDepth) {
@@ -245,6 +257,10 @@ int cpp(const char* source) {
             core::ccabort();
         }
     }
+    if (g_has_carry) {
+        g_has_carry = false;
+        append_text(g_carry.code, g_carry.buf, static_cast<int>(std::strlen(g_carry.buf)));
+    }
     while (cpp_idx < kPoolFull) {
         PpToken* t = gettok(in_fp);
         const std::int32_t c = t->code;
@@ -254,14 +270,13 @@ int cpp(const char* source) {
             if (c == kTokIdent) t->text[0] = static_cast<char>(t->text[0] & ~kMark);
             const int len = static_cast<int>(std::strlen(t->text));
             if (len + 2 + cpp_idx > kPoolFull) {
-                untok(*t);
+                // It starts the next filling; kept as read, so its messages come once.
+                g_carry.code = c;
+                std::memcpy(g_carry.buf, t->text, static_cast<std::size_t>(len) + 1);
+                g_has_carry = true;
                 return 0;
             }
-            putdata(c);
-            putdata(len);
-            for (int i = 0; i < len; ++i)
-                putdata(static_cast<unsigned char>(t->text[i]));
-            code_seen();
+            append_text(c, t->text, len);
             continue;
         }
         if (keyword_or_punct(c)) {
@@ -320,6 +335,7 @@ void pp_reset() {
     while (saved_idx > 0)
         if (std::FILE* s = saved[--saved_idx].stream) std::fclose(s);
     cpp_idx = 0;
+    g_has_carry = false;
     cppfilename = 0;
     start = start_perfile = secchange_perfile = StartAndInclude = 0;
     chars_reset();
