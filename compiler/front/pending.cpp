@@ -42,11 +42,13 @@ void ppragma(std::FILE* f) {
 // An asm block is skipped: "#asm" up to "#endasm", "__asm" with its parenthesised text.
 int asmState(int code, std::FILE* f) {
     if (code == kTokAsm) {
+        // Assembler text is no C: read it as a skipped group, without messages.
+        skipIfFlag = 1;
         for (;;) {
             PpToken* t = gettok(f);
-            if (t->code == kTokEndasm) return kTokEndasm;
-            if (t->code == kTokEof) {
-                untok(*t);
+            if (t->code == kTokEndasm || t->code == kTokEof) {
+                if (t->code == kTokEof) untok(*t);
+                skipIfFlag = 0;
                 return kTokEndasm;
             }
         }

@@ -384,8 +384,9 @@ std::int32_t read_directive(std::FILE* f) {
     }
     unngetc(c);
     std::int32_t code = tokenid(g_tok.buf);
-    if (code == kTokOther || code < kTokHash ||
-        (code > kTokDefined && code != kTokAsm && code != kTokEndasm)) {
+    const bool directive =
+        (code >= kTokHash && code <= kTokDefined) || code == kTokAsm || code == kTokEndasm;
+    if (!directive) {
         if (macDefFlag == 0) tok_error(801);
         for (int i = g_text.len - 1; i >= 1; --i)
             unngetc(static_cast<unsigned char>(g_tok.buf[i]));
