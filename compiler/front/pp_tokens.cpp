@@ -226,6 +226,19 @@ std::int32_t read_char_const(std::FILE* f) {
     }
 }
 
+// The byte after a kanji lead byte, read so that it never starts a splice; a line end or the
+// end of the file is pushed back and gives -2.
+int kanji_second(std::FILE* f) {
+    set_kanji_pair(true);
+    int n = ngetc(f);
+    set_kanji_pair(false);
+    if (n == -1 || n == '\n') {
+        unngetc(n);
+        return -2;
+    }
+    return n;
+}
+
 std::int32_t read_string(std::FILE* f) {
     bool warned = false;
     auto put = [&](int c) {
@@ -249,14 +262,7 @@ std::int32_t read_string(std::FILE* f) {
         if (c == '"') return give(kTokString);
         if (core::isq3vkanji(c & 0xFF)) {
             put(c);
-            set_kanji_pair(true);
-            int n = ngetc(f);
-            set_kanji_pair(false);
-            if (n == -1 || n == '\n') {
-                unngetc(n);
-                continue;
-            }
-            put(n);
+            if (int n = kanji_second(f); n >= 0) put(n);
             continue;
         }
         put(c);
@@ -292,14 +298,7 @@ std::int32_t read_comment(std::FILE* f) {
         }
         if (core::isq3vkanji(c & 0xFF)) {
             g_text.put(c);
-            set_kanji_pair(true);
-            int n = ngetc(f);
-            set_kanji_pair(false);
-            if (n == -1 || n == '\n') {
-                unngetc(n);
-                continue;
-            }
-            g_text.put(n);
+            if (int n = kanji_second(f); n >= 0) g_text.put(n);
             continue;
         }
         if (c == '\n') {
