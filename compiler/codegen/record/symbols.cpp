@@ -5,7 +5,7 @@ namespace q3v::cg {
 std::uint32_t MemorySymbols::declare(const SymbolDecl& sym) {
     text(sym.name);
     std::uint32_t pos = next_;
-    next_ += 14;
+    next_ += kSymWords + 6;
     syms_[pos] = sym;
     return pos;
 }
@@ -38,6 +38,14 @@ std::string MemorySymbols::text_at(std::uint32_t pos) const {
 const SymbolDecl* MemorySymbols::symbol_at(std::uint32_t pos) const {
     auto it = syms_.find(pos);
     return it == syms_.end() ? nullptr : &it->second;
+}
+
+} // namespace q3v::cg
+
+namespace q3v::cg {
+
+const SymbolDecl* MemorySymbols::type_at(std::uint32_t pos) const {
+    return pos > kSymWords ? symbol_at(pos - kSymWords) : nullptr;
 }
 
 } // namespace q3v::cg

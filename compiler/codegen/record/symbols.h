@@ -17,6 +17,8 @@ class SymbolSource {
   public:
     virtual ~SymbolSource() = default;
     virtual const SymbolDecl* symbol_at(std::uint32_t pos) const = 0;
+    // The type fields of the type record at a type position.
+    virtual const SymbolDecl* type_at(std::uint32_t pos) const = 0;
 };
 
 // Storage-word bits and classes the back end tests.
@@ -29,7 +31,8 @@ inline constexpr std::uint16_t kStorageFixed = 0x200;
 inline constexpr std::uint8_t kQualVolatile = 0x01;
 
 // Symbols and texts kept in memory; positions are laid out as in $11 (a symbol record
-// spans 14 words, a text its length with the NUL, rounded up to words).
+// spans 14 words and its type record 6 words after it, a text its length with the NUL,
+// rounded up to words).
 class MemorySymbols : public TextBinder, public TextNames, public SymbolSource {
   public:
     std::uint32_t declare(const SymbolDecl& sym) override;
@@ -38,6 +41,10 @@ class MemorySymbols : public TextBinder, public TextNames, public SymbolSource {
     std::string symbol_name(std::uint32_t pos) const override;
     std::string text_at(std::uint32_t pos) const override;
     const SymbolDecl* symbol_at(std::uint32_t pos) const override;
+    const SymbolDecl* type_at(std::uint32_t pos) const override;
+    static std::uint32_t type_position(std::uint32_t sym_pos) { return sym_pos + kSymWords; }
+
+    static constexpr std::uint32_t kSymWords = 14;
 
   private:
     std::uint32_t next_ = 1;

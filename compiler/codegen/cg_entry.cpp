@@ -1,0 +1,16 @@
+// The pass entry of the normal-model code generator: the only name the library exports.
+#include "compiler/codegen/normal_model.h"
+#include "compiler/core/common_block.h"
+#include "compiler/core/pass_entry.h"
+
+namespace {
+
+q3v::cg::NormalModel g_model;
+q3v::core::CommData commdata;
+q3v::core::CommData* comw = nullptr;
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int cg(q3v::core::CommData* block) {
+    return q3v::core::run_pass(block, commdata, comw, [] { q3v::cg::cgmain(g_model); });
+}

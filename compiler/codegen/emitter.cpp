@@ -1,0 +1,122 @@
+// The emitter core: normalisations of the record as the generator hands it over, the
+// liveness flags, and the queue of held-back records.
+#include "compiler/codegen/emitter.h"
+
+#include "compiler/codegen/record/names.h"
+#include "compiler/codegen/record/optable.h"
+#include "compiler/codegen/shared/cgstate.h"
+#include "compiler/codegen/tracker.h"
+#include "compiler/core/messages.h"
+
+namespace q3v::cg {
+namespace {
+
+constexpr std::uint8_t kMovw = 1, kMov = 10, kXch = 11;
+
+bool in_short_word(std::uint32_t a) {
+    return a >= 0xFE20 && a <= 0xFF1E;
+}
+bool in_short_byte(std::uint32_t a) {
+    return a >= 0xFE20 && a <= 0xFF1F;
+}
+
+// A word between AX and an odd absolute address, as two byte moves through A and X.
+std::uint32_t split_absolute(bool load, bool in_area, std::uint32_t addr) {
+    if (load) {
+        std::uint8_t m = in_area ? 21 : 19;
+        cemit(kMov, m, A, addr, 0);
+        cemit(kXch, 0, A, X, 0);
+        return cemit(kMov, m, A, addr + 1, 0);
+    }
+    std::uint8_t m = in_area ? 22 : 20;
+    cemit(kMov, m, A, addr + 1, 0);
+    cemit(kXch, 0, A, X, 0);
+    cemit(kMov, m, A, addr, 0);
+    return cemit(kXch, 0, A, X, 0);
+}
+
+} // namespace
+
+std::uint32_t cemit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
+                    std::uint32_t op3) {
+    const std::uint32_t entry_shortok = shortok;
+    // Bad input from the generator stops here, before any table is indexed by it.
+    const OpInfo* info = op_info(op);
+    if (op != 0 && (info == nullptr || mode_form(*info, mode) == nullptr)) {
+        cg_check("cg_emit", info == nullptr ? "cemit: unknown opcode" : "cemit: unknown mode");
+        return 0;
+    }
+
+    // Word moves that may be odd-aligned go as byte moves.
+    if (op == kMovw && op2 != 0 && (mode == 4 || mode == 11 || mode == 12 || mode == 9) &&
+        isoddword(op2, op3) == 1) {
+        if (mode == 4 || mode == 11) {
+            std::uint8_t m = mode == 4 ? 5 : 16;
+            cemit(kMov, m, A, op2, op3);
+            cemit(kXch, 0, A, X, 0);
+            return cemit(kMov, m, A, op2, op3 + 1);
+        }
+        std::uint8_t m = mode == 12 ? 17 : 12;
+        cemit(kMov, m, A, op2, op3 + 1);
+        cemit(kXch, 0, A, X, 0);
+        cemit(kMov, m, A, op2, op3);
+        return cemit(kXch, 0, A, X, 0);
+    }
+    if (op == kMovw && mode == 2 && op1 != 0 && isoddword(op1, op2) == 1) {
+        cemit(kMov, 3, op1, op2, op3 & 0xFF);
+        return cemit(kMov, 3, op1, op2 + 1, (op3 >> 8) & 0xFF);
+    }
+
+    // Chips without the fixed callt area reach these two routines by call.
+    if (op == 200 && mode == 1 && (op1 == 157 || op1 == 158) &&
+        core::current_block()->flash_table == 1) {
+        mode = 0;
+        op1 = op1 == 157 ? 171 : 172;
+    }
+
+    // Absolute addresses (no symbol).
+    if ((op == kMovw || op == 3 || op == 4 || op == 5) && op2 == 0) {
+        if (mode == 11 || mode == 12) {
+            std::uint32_t addr = op3;
+            bool area = in_short_word(addr);
+            mode = mode == 11 ? (area ? 36 : 34) : (area ? 37 : 35);
+            op2 = addr;
+            op3 = 0;
+            if (addr >= 0xFF00) shortok = 0;
+            if (op == kMovw && (addr & 1)) {
+                std::uint32_t r = split_absolute(mode == 34 || mode == 36, area, addr);
+                shortok = entry_shortok;
+                return r;
+            }
+        } else if (mode == 16) {
+            mode = 1;
+            op2 = op3;
+            op3 = 0;
+        }
+    } else if (op >= kMov && op <= 19 && op2 == 0 && (mode == 16 || mode == 17)) {
+        std::uint32_t addr = op3;
+        bool area = in_short_byte(addr);
+        mode = mode == 16 ? (area ? 21 : 19) : (area ? 22 : 20);
+        op2 = addr;
+        op3 = 0;
+        if (addr >= 0xFF00) shortok = 0;
+    }
+
+    OpRec rec{op, mode, op1, op2, op3, regflags() | (shortok == 0 ? 0x0800u : 0u)};
+    if (oprbufmode == 0) {
+        for (const OpRec& p : pendop) {
+            shortok = (p.flags & 0x0800) ? 0 : 1;
+            curop = p;
+            putrec();
+        }
+        pendop.clear();
+        shortok = entry_shortok;
+        curop = rec;
+        return putrec();
+    }
+    pendop.push_back(rec);
+    shortok = entry_shortok;
+    return 0;
+}
+
+} // namespace q3v::cg

@@ -1,0 +1,107 @@
+// The register tracker: what each register pair, byte and run-time argument word holds,
+// register choice and claiming, the spill and mark stacks, and register variables.
+#pragma once
+
+#include "compiler/codegen/shared/cgstate.h"
+
+#include <cstdint>
+
+namespace q3v::cg {
+
+// States of a pair or byte.
+inline constexpr std::uint32_t kFree = 0, kBusy = 2, kRegVar = 3, kSplit = 5, kReserved = 16;
+// Value types.
+inline constexpr std::uint32_t kWord = 0, kAddress = 1, kHalf = 2, kByte = 3;
+
+struct RegRec {
+    std::uint32_t pstat = 0;
+    std::uint32_t lstat = 0;
+    std::uint32_t ltype = 0;
+    ENode* lnode = nullptr;
+    std::uint32_t hstat = 0;
+    std::uint32_t htype = 0;
+    ENode* hnode = nullptr;
+    bool operator==(const RegRec&) const = default;
+};
+
+// Records 0-3 the pairs AX, BC, DE, HL; 4-7 the run-time argument words 138-141.
+extern RegRec regtbl[8];
+
+// Tracker (register numbers of the instruction record).
+void regreset();
+void hl_regreset();
+void assreg(std::uint32_t reg, ENode* node, std::uint32_t type);
+void freereg(std::uint32_t reg);
+void freenode(ENode* node);
+void movnode(ENode* dst, ENode* src);
+std::uint32_t isreg(std::uint32_t reg);
+std::uint32_t getregtype(std::uint32_t reg);
+int chkfreereg();
+
+// Register choice and claiming.
+std::uint32_t getreg(ENode* node, std::uint32_t type);
+std::uint32_t allocreg(ENode* node, std::uint32_t type);
+std::uint32_t getrtarg(ENode* node, std::uint32_t type);
+void use_reg(std::uint32_t reg, ENode* node, std::uint32_t type);
+void use_pair(std::uint32_t reg, ENode* node, std::uint32_t type);
+void use_rtpair(std::uint32_t reg, ENode* node, std::uint32_t type);
+void move_pair(std::uint32_t dst, std::uint32_t src);
+void xch_reg(std::uint32_t a, std::uint32_t b);
+
+// Spill stack and marks.
+struct SpillEntry {
+    std::uint32_t reg = 0;
+    RegRec rec;
+};
+struct MarkEntry {
+    ENode* left = nullptr;
+    ENode* right = nullptr;
+    ENode* expr = nullptr;
+    ENode* savnode = nullptr;
+    ENode savcopy;
+    std::uint32_t rsp = 0;
+};
+inline constexpr std::uint32_t kMarkMax = 200;
+extern std::uint32_t rstop, marksp, releasing, relfail;
+extern std::int32_t noderegsave;
+const SpillEntry& spill_entry(std::uint32_t index);
+const MarkEntry& mark_entry(std::uint32_t level);
+
+void reg_push(std::uint32_t reg);
+void pop_reg(std::uint32_t reg);
+void push_reg(std::uint32_t reg);
+std::uint32_t savereg(std::uint32_t keep);
+void restreg(std::uint32_t mask);
+std::uint32_t rtargsave(std::uint32_t keep);
+void restrtarg(std::uint32_t mask);
+void nodereg_push();
+void nodereg_pop();
+void reg_mark(ENode* expr, ENode* left, ENode* right);
+void reg_mark_again();
+void reg_mark_check(int flag);
+void reg_mark_save();
+void reg_mark_restore();
+void reg_release();
+
+// Register variables and pseudo-registers (symbol positions; results: a register number,
+// 0 when no place is free, -1 when the variable cannot live in a register).
+extern std::uint8_t kregflag[16], nrargflag[4], nratflag[8];
+std::int32_t regvar(std::uint32_t sym, int enable);
+std::int32_t kregalloc(std::uint32_t sym, std::uint32_t start);
+std::int32_t noaalloc(std::uint32_t sym, int mode);
+std::int32_t nargalloc(std::uint32_t sym, int rt, int mode);
+std::int32_t nregalloc(std::uint32_t sym);
+std::int32_t fargalloc(std::uint32_t sym);
+std::int32_t fregalloc(std::uint32_t sym);
+int chkkregpara();
+struct RegVarBlock;
+RegVarBlock* saveregvar();
+void restregvar(RegVarBlock* block);
+std::uint32_t getautoofs(const ENode* node);
+
+// The moves of a value between registers.
+void emit_pair_move(std::uint32_t dst, std::uint32_t src);
+void emit_byte_move(std::uint32_t dst, std::uint32_t src);
+void emit_word_move(std::uint32_t dst, std::uint32_t src);
+
+} // namespace q3v::cg
