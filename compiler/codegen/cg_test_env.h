@@ -24,6 +24,8 @@ class CgTest : public core::testing::CoreTest {
         oprfile = core::vcreate("$30", 120);
         bind_model(&model_);
         bind_symbols(&syms_);
+        for (auto& r : regtbl)
+            r = RegRec{};
         regreset();
         hl_regreset();
         aryoptflag = t_questflag = 1;

@@ -1,28 +1,440 @@
-// The spill stack, the mark stack and the saves around calls.
+// The spill stack, the saves around calls and the mark stack of the expression walk.
 #include "compiler/codegen/tracker.h"
 
+#include "compiler/codegen/record/names.h"
 #include "compiler/codegen/tracker_internal.h"
+#include "compiler/core/messages.h"
 
 #include <vector>
 
 namespace q3v::cg {
+
+using namespace reg;
 
 std::uint32_t rstop = 0, marksp = 0, releasing = 0, relfail = 0;
 std::int32_t noderegsave = -1;
 
 namespace {
 
-// The spill stack grows with the pushes it mirrors.
+constexpr std::uint8_t kMovw = 1, kPush = 60, kPop = 61;
+
+// The spill stack mirrors the processor stack and grows with it.
 std::vector<SpillEntry> regstk;
 MarkEntry markstk[kMarkMax + 1];
 
+void no_register() {
+    core::error(105, cg_fileidx, cg_lineno);
+}
+
+bool word_reg(std::uint32_t r) {
+    return r >= RTW0 && r <= RTW3;
+}
+
+// A pair to carry an argument word while AX holds half of a 32-bit value: DE, else HL.
+std::uint32_t carrier() {
+    if (regtbl[DE].pstat == kFree) return DE;
+    if (regtbl[HL].pstat == kFree) {
+        hluseflag = 1;
+        return HL;
+    }
+    no_register();
+    return 0;
+}
+
+bool ax_holds_half() {
+    return regtbl[AX].pstat == kBusy && regtbl[AX].ltype == kHalf;
+}
+
+void push_word(std::uint32_t w) {
+    if (!ax_holds_half()) {
+        use_reg(AX, nullptr, kWord);
+        cemit5(kMovw, 4, AX, 0, w);
+        cemit3(kPush, 1, AX);
+        freereg(AX);
+        return;
+    }
+    std::uint32_t rp = carrier();
+    if (rp == 0) return;
+    cemit4(kMovw, 30, rp, AX);
+    cemit5(kMovw, 4, AX, 0, w);
+    cemit3(kPush, 1, AX);
+    cemit4(kMovw, 29, AX, rp);
+}
+
+void pop_word(std::uint32_t w) {
+    if (!ax_holds_half()) {
+        use_reg(AX, nullptr, kWord);
+        cemit3(kPop, 1, AX);
+        cemit5(kMovw, 9, AX, 0, w);
+        freereg(AX);
+        return;
+    }
+    std::uint32_t rp = carrier();
+    if (rp == 0) return;
+    cemit4(kMovw, 30, rp, AX);
+    cemit3(kPop, 1, AX);
+    cemit5(kMovw, 9, AX, 0, w);
+    cemit4(kMovw, 29, AX, rp);
+}
+
+// The table record a spill entry of r copies.
+std::uint32_t entry_record(std::uint32_t r) {
+    switch (r) {
+    case AXBC:
+        return 0;
+    case BCDE:
+        return 2;
+    case RTL0:
+        return 4;
+    case RTL1:
+        return 6;
+    default:
+        return where(r).rec;
+    }
+}
+
+void restore_record(std::uint32_t r, const RegRec& rec) {
+    if (r == AXBC || r == BCDE || r == RTL0 || r == RTL1) {
+        std::uint32_t a, b;
+        long_pairs(r, a, b);
+        regtbl[a] = rec;
+        regtbl[b] = rec;
+    } else {
+        regtbl[where(r).rec] = rec;
+    }
+}
+
+SpillEntry pop_entry() {
+    SpillEntry e = regstk.back();
+    regstk.pop_back();
+    rstop = static_cast<std::uint32_t>(regstk.size());
+    return e;
+}
+
 } // namespace
+
+namespace reg {
+void spill_reset() {
+    regstk.clear();
+    rstop = 0;
+}
+} // namespace reg
 
 const SpillEntry& spill_entry(std::uint32_t index) {
     return regstk.at(index);
 }
 const MarkEntry& mark_entry(std::uint32_t level) {
     return markstk[level <= kMarkMax ? level : 0];
+}
+
+void reg_push(std::uint32_t r) {
+    if (r <= HL) {
+        cemit3(kPush, 1, r);
+    } else if (r == AXBC) {
+        cemit3(kPush, 1, AX);
+        cemit3(kPush, 1, BC);
+    } else if (r == BCDE) {
+        cemit3(kPush, 1, BC);
+        cemit3(kPush, 1, DE);
+    } else if (word_reg(r)) {
+        push_word(r);
+    } else if (r == RTL0 || r == RTL1) {
+        push_word(r == RTL0 ? RTW0 : RTW2);
+        push_word(r == RTL0 ? RTW1 : RTW3);
+    } else {
+        check("reg_push: Unknown register");
+    }
+}
+
+void pop_reg(std::uint32_t r) {
+    if (r <= HL) {
+        cemit3(kPop, 1, r);
+    } else if (r == AXBC) {
+        cemit3(kPop, 1, BC);
+        cemit3(kPop, 1, AX);
+    } else if (r == BCDE) {
+        cemit3(kPop, 1, DE);
+        cemit3(kPop, 1, BC);
+    } else if (word_reg(r)) {
+        pop_word(r);
+    } else if (r == RTL0 || r == RTL1) {
+        pop_word(r == RTL0 ? RTW1 : RTW3);
+        pop_word(r == RTL0 ? RTW0 : RTW2);
+    } else {
+        check("pop_reg: Unknown register");
+    }
+}
+
+void push_reg(std::uint32_t r) {
+    reg_push(r);
+    if (!(r <= HL || r == AXBC || r == BCDE || word_reg(r) || r == RTL0 || r == RTL1)) {
+        check("push_reg: Unknown register");
+        return;
+    }
+    regstk.push_back({r, regtbl[entry_record(r)]});
+    rstop = static_cast<std::uint32_t>(regstk.size());
+}
+
+std::uint32_t savereg(std::uint32_t keep) {
+    std::uint32_t mask = 0;
+    for (std::uint32_t r : {AX, BC, DE}) {
+        if (keep == r || regtbl[r].pstat == kFree) continue;
+        push_reg(r);
+        freereg(r);
+        mask |= 1u << r;
+    }
+    return mask;
+}
+
+void restreg(std::uint32_t mask) {
+    for (std::uint32_t r : {DE, BC, AX}) {
+        if (!(mask & (1u << r)) || regstk.empty()) continue;
+        cemit3(kPop, 1, r);
+        regtbl[r] = pop_entry().rec;
+    }
+}
+
+std::uint32_t rtargsave(std::uint32_t keep) {
+    std::uint32_t mask = 0;
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        if ((keep == RTL0 && i < 2) || (keep == RTL1 && i >= 2)) continue;
+        if (regtbl[4 + i].pstat == kFree) continue;
+        push_reg(RTW0 + i);
+        freereg(RTW0 + i);
+        mask |= 1u << i;
+    }
+    return mask;
+}
+
+void restrtarg(std::uint32_t mask) {
+    for (std::uint32_t i = 4; i-- > 0;) {
+        if (!(mask & (1u << i)) || regstk.empty()) continue;
+        pop_reg(RTW0 + i);
+        regtbl[4 + i] = pop_entry().rec;
+    }
+}
+
+void nodereg_push() {
+    noderegsave = -1;
+    const MarkEntry& m = mark_entry(marksp);
+    for (std::uint32_t r : {AX, BC, DE}) {
+        ENode* n = regtbl[r].lnode;
+        if (n != nullptr && regtbl[r].pstat != kFree && (n == m.left || n == m.right)) {
+            push_reg(r);
+            freereg(r);
+            noderegsave = static_cast<std::int32_t>(r);
+            return;
+        }
+    }
+}
+
+void nodereg_pop() {
+    if (noderegsave < 0 || regstk.empty()) return;
+    std::uint32_t target = static_cast<std::uint32_t>(noderegsave);
+    if (regtbl[target].pstat != kFree) {
+        target = HL;
+        for (std::uint32_t r : {AX, BC, DE})
+            if (regtbl[r].pstat == kFree) {
+                target = r;
+                break;
+            }
+        if (target == HL) no_register();
+    }
+    pop_reg(target);
+    SpillEntry e = pop_entry();
+    regtbl[target] = e.rec;
+    if (e.rec.lnode != nullptr) e.rec.lnode->reg() = target;
+    noderegsave = -1;
+}
+
+void reg_mark(ENode* expr, ENode* left, ENode* right) {
+    if (marksp >= kMarkMax) {
+        core::error(502, cg_fileidx, cg_lineno);
+        return;
+    }
+    MarkEntry& m = markstk[++marksp];
+    m = MarkEntry{};
+    m.left = left;
+    m.right = right;
+    m.expr = expr;
+    m.rsp = rstop;
+    m.savcopy.w[0] = 0xFFFFFFFF;
+}
+
+void reg_mark_again() {
+    if (marksp >= kMarkMax) {
+        core::error(502, cg_fileidx, cg_lineno);
+        return;
+    }
+    const MarkEntry cur = markstk[marksp];
+    MarkEntry& m = markstk[++marksp];
+    m = MarkEntry{};
+    m.left = cur.left;
+    m.right = cur.right;
+    m.expr = cur.expr;
+    m.rsp = cur.rsp;
+    m.savcopy.w[0] = 0xFFFFFFFF;
+}
+
+void reg_mark_check(int flag) {
+    if (flag == 1)
+        reg_mark_save();
+    else
+        reg_mark_restore();
+}
+
+namespace {
+
+bool one_operand(std::uint32_t op) {
+    return op == 305 || op == 306 || op == 311 || op == 312 || (op >= 400 && op <= 405) ||
+           op == 407 || op == 414 || op == 415;
+}
+
+} // namespace
+
+void reg_mark_save() {
+    if (marksp < 2) return;
+    MarkEntry& slot = markstk[marksp - 1];
+    for (std::uint32_t d = marksp; d > 1; --d) {
+        const MarkEntry &cur = markstk[d], &up = markstk[d - 1];
+        ENode* cand = nullptr;
+        if (cur.expr == up.left)
+            cand = up.right;
+        else if (cur.expr == up.right)
+            cand = up.left;
+        else
+            break;
+        if (up.expr != nullptr && one_operand(up.expr->kind())) continue;
+        if (cand == nullptr) break;
+        slot.savcopy = *cand;
+        slot.savnode = cand;
+        return;
+    }
+    slot.savcopy = ENode{};
+    slot.savcopy.w[0] = 0xFFFFFFFF;
+    slot.savnode = nullptr;
+}
+
+namespace {
+
+void bring_back(ENode* n, std::uint32_t want) {
+    const std::uint32_t now = n->reg();
+    Where w = where(want);
+    if (want <= HL) {
+        bool all_busy = true;
+        for (std::uint32_t r = 0; r <= HL; ++r)
+            all_busy = all_busy && regtbl[r].pstat != kFree;
+        if (all_busy && now <= HL) {
+            xch_reg(want, now);
+        } else {
+            use_reg(want, n, kWord);
+            emit_pair_move(want, now);
+            freereg(now);
+        }
+    } else if (w.kind == Where::Byte && want < 130) {
+        use_reg(want, n, kByte);
+        emit_byte_move(want, now);
+        freereg(now);
+    } else if (want == AXBC) {
+        freereg(BCDE);
+        use_reg(DE, n, kWord);
+        use_pair(AXBC, n, kHalf);
+        cemit4(2, 29, AX, DE);
+        cemit4(2, 29, AX, BC);
+        freereg(DE);
+    } else if (want == BCDE) {
+        freereg(AXBC);
+        use_reg(AX, n, kWord);
+        use_pair(BCDE, n, kHalf);
+        cemit4(2, 29, AX, BC);
+        cemit4(2, 29, AX, DE);
+        freereg(AX);
+    } else if (want >= RTW0 && want <= RTW3) {
+        use_reg(want, n, kWord);
+        emit_word_move(want, now);
+        freereg(now);
+    } else if (w.kind == Where::Byte) {
+        use_reg(want, n, kByte);
+        emit_byte_move(want, now);
+        freereg(now);
+    } else if (want == RTL0 || want == RTL1) {
+        use_pair(want, n, kHalf);
+        std::uint32_t a, b, c, d;
+        long_pairs(want, a, b);
+        long_pairs(now == RTL0 || now == RTL1 ? now : want, c, d);
+        emit_word_move(pair_number(a), pair_number(c));
+        emit_word_move(pair_number(b), pair_number(d));
+        freereg(now);
+    } else {
+        check("reg_mark_restore: Unknown register");
+        return;
+    }
+    n->reg() = want;
+}
+
+} // namespace
+
+void reg_mark_restore() {
+    if (marksp < 2) return;
+    const MarkEntry& slot = markstk[marksp - 1];
+    std::uint32_t kind = slot.savcopy.w[0];
+    if (!(kind == 1000 || kind == 1001 || kind == 1002 || kind == 1011 || kind == 1013)) return;
+    ENode* n = slot.savnode;
+    for (std::uint32_t d = marksp - 1; d >= 1 && n != nullptr; --d) {
+        const MarkEntry& m = markstk[d];
+        bool here = (m.left == n && m.left->kind() != 0xFFFFFFFF) ||
+                    (m.right == n && m.right->kind() != 0xFFFFFFFF);
+        if (here && n->reg() != slot.savcopy.w[8]) {
+            bring_back(n, slot.savcopy.w[8]);
+            return;
+        }
+    }
+}
+
+void reg_release() {
+    releasing = 1;
+    const std::uint32_t rsp = markstk[marksp].rsp;
+    while (rsp != rstop && !regstk.empty()) {
+        const SpillEntry top = regstk.back();
+        const std::uint32_t r = top.reg;
+        ENode* n = top.rec.lnode;
+        std::uint32_t type = top.rec.ltype;
+        relfail = 0;
+        if (r == AXBC || r == BCDE || r == RTL0 || r == RTL1) {
+            use_pair(r, n, type);
+            if (relfail) break;
+            pop_reg(r);
+            restore_record(r, top.rec);
+        } else if (word_reg(r)) {
+            use_reg(r, n, type);
+            if (relfail) break;
+            pop_reg(r);
+            restore_record(r, top.rec);
+        } else if ((r == AX || r == BC) && regtbl[AX].pstat == kBusy && regtbl[AX].ltype == kHalf &&
+                   regtbl[BC].pstat == kBusy && regtbl[BC].ltype == kHalf) {
+            // The pair is taken by a 32-bit value: the saved value comes back elsewhere,
+            // and its node learns where.
+            std::uint32_t to = 0;
+            if (regtbl[DE].pstat == kFree)
+                to = DE;
+            else if (regtbl[HL].pstat == kFree)
+                to = HL;
+            if (to == 0) break;
+            pop_reg(to);
+            regtbl[to] = top.rec;
+            if (n != nullptr) n->reg() = to;
+        } else {
+            // A single pair saved with a half of a 32-bit value comes back as that pair.
+            use_reg(r, n, type == kByte ? kWord : type);
+            if (relfail) break;
+            pop_reg(r);
+            restore_record(r, top.rec);
+        }
+        pop_entry();
+    }
+    releasing = 0;
+    relfail = 0;
+    if (marksp > 0) --marksp;
 }
 
 } // namespace q3v::cg

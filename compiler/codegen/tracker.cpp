@@ -55,7 +55,7 @@ void check(const char* text) {
 using namespace reg;
 
 void regreset() {
-    rstop = 0;
+    spill_reset();
     marksp = 0;
     for (int i : {0, 1, 2, 4, 5, 6, 7}) {
         regtbl[i].pstat = 0;

@@ -96,6 +96,8 @@ std::int32_t fregalloc(std::uint32_t sym);
 int chkkregpara();
 struct RegVarBlock;
 RegVarBlock* saveregvar();
+// The allocation of saveregvar's block (tests replace it to run out of memory).
+extern RegVarBlock* (*regvar_block_alloc)();
 void restregvar(RegVarBlock* block);
 std::uint32_t getautoofs(const ENode* node);
 
@@ -103,5 +105,6 @@ std::uint32_t getautoofs(const ENode* node);
 void emit_pair_move(std::uint32_t dst, std::uint32_t src);
 void emit_byte_move(std::uint32_t dst, std::uint32_t src);
 void emit_word_move(std::uint32_t dst, std::uint32_t src);
+void cg_xchg(ENode* node);
 
 } // namespace q3v::cg

@@ -19,5 +19,9 @@ std::uint32_t byte_number(std::uint32_t rec, bool high);
 void long_pairs(std::uint32_t r, std::uint32_t& first, std::uint32_t& second);
 // Internal check of the tracker (message 104).
 void check(const char* text);
+// Empties the spill stack (regreset).
+void spill_reset();
+// Set when the last register choice found nothing: a result of 0 is then no register, not AX.
+extern bool choice_failed;
 
 } // namespace q3v::cg::reg

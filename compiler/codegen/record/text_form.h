@@ -34,6 +34,7 @@ struct SymbolDecl {
     std::uint16_t address = 0;  // fixed address (storage bit 0x200)
     std::uint32_t offset = 0;   // value word: frame offset, register number, ...
     std::uint8_t number = 0;    // number byte
+    std::uint8_t banked = 0;    // a pointer into banked memory
     bool operator==(const SymbolDecl&) const = default;
 };
 

@@ -186,6 +186,7 @@ std::string format_decl(const SymbolDecl& s) {
     std::string line = "sym " + s.name + b;
     if (s.elem_kind != 0) line += " elem=" + elem;
     if (s.number != 0) line += " number=" + std::to_string(s.number);
+    if (s.banked != 0) line += " banked=" + std::to_string(s.banked);
     return line;
 }
 

@@ -1,0 +1,655 @@
+// Register choice and claiming: which register a value gets, and what moves or is spilled
+// so that a given register can be had.
+#include "compiler/codegen/tracker.h"
+
+#include "compiler/codegen/record/names.h"
+#include "compiler/codegen/tracker_internal.h"
+#include "compiler/core/messages.h"
+
+namespace q3v::cg {
+
+using namespace reg;
+
+bool reg::choice_failed = false;
+
+namespace {
+
+void no_register() {
+    choice_failed = true;
+    core::error(105, cg_fileidx, cg_lineno);
+}
+
+bool refused() {
+    return releasing != 0 && relfail != 0;
+}
+
+// A node that must stay in its register: an operand of the current mark level (at depth 0
+// none), and the null node, which names nothing that could be saved.
+bool is_protected(const ENode* n) {
+    if (n == nullptr) return true;
+    if (marksp == 0) return false;
+    const MarkEntry& m = mark_entry(marksp);
+    return n == m.left || n == m.right;
+}
+
+bool spillable(const ENode* n) {
+    return !is_protected(n);
+}
+
+// The last pair that temporaries may take: HL only when it is not the frame register or
+// holds no register variable.
+std::uint32_t limit() {
+    std::uint32_t p = regtbl[HL].pstat, h = isreg(H), l = isreg(L);
+    if (p == kRegVar || p == kReserved || h == kRegVar || h == kReserved || l == kRegVar ||
+        l == kReserved)
+        return DE;
+    return HL;
+}
+
+void split_clear(RegRec& t) {
+    t.pstat = kSplit;
+    t.lstat = t.hstat = 0;
+    t.ltype = t.htype = 0;
+    t.lnode = t.hnode = nullptr;
+}
+
+bool half_of_long(const RegRec& t) {
+    return t.pstat == kBusy && t.ltype == kHalf;
+}
+
+std::uint32_t claim(std::uint32_t r, ENode* n, std::uint32_t type) {
+    assreg(r, n, type);
+    return r;
+}
+
+std::uint32_t alloc_long(ENode* node) {
+    RegRec &ax = regtbl[AX], &bc = regtbl[BC], &de = regtbl[DE];
+    if (bc.pstat == kFree && de.pstat == kFree) return claim(BCDE, node, kHalf);
+    if (ax.pstat == kFree && bc.pstat == kFree) return claim(AXBC, node, kHalf);
+    if (bc.pstat != kFree) {
+        if (ax.lnode && bc.lnode && spillable(ax.lnode) && spillable(bc.lnode)) {
+            if (ax.pstat == kFree && half_of_long(bc)) {
+                ENode* n = bc.lnode;
+                assreg(AX, n, kHalf);
+                n->reg() = AXBC;
+                cemit4(2, 29, AX, DE);
+                cemit4(2, 29, AX, BC);
+                freereg(DE);
+            } else if (ax.pstat == kFree) {
+                use_reg(AX, node, kHalf);
+                use_reg(BC, node, kHalf);
+                freereg(AXBC);
+            }
+            push_reg(AXBC);
+            return claim(AXBC, node, kHalf);
+        }
+        if (bc.lnode && de.lnode && spillable(bc.lnode) && spillable(de.lnode)) {
+            if (de.pstat == kFree && half_of_long(bc)) {
+                ENode* n = bc.lnode;
+                assreg(DE, n, kHalf);
+                n->reg() = BCDE;
+                cemit4(2, 29, AX, BC);
+                cemit4(2, 29, AX, DE);
+                freereg(AX);
+            } else if (de.pstat == kFree) {
+                use_reg(BC, node, kHalf);
+                use_reg(DE, node, kHalf);
+                freereg(BCDE);
+            }
+            push_reg(BCDE);
+            return claim(BCDE, node, kHalf);
+        }
+        no_register();
+        return 0;
+    }
+    assreg(BC, node, kHalf);
+    use_reg(DE, de.lnode, de.ltype);
+    freereg(DE);
+    assreg(DE, node, kHalf);
+    return BCDE;
+}
+
+std::uint32_t alloc_byte(ENode* node) {
+    const std::uint32_t lim = limit();
+    for (bool high : {false, true})
+        for (std::uint32_t i = 0; i <= lim; ++i) {
+            const RegRec& t = regtbl[i];
+            if (t.pstat == kSplit && (high ? t.hstat : t.lstat) == kFree)
+                return claim(byte_number(i, high), node, kByte);
+        }
+    for (std::uint32_t i = 0; i <= lim; ++i)
+        if (regtbl[i].pstat == kFree) {
+            split_clear(regtbl[i]);
+            return claim(byte_number(i, false), node, kByte);
+        }
+    if (releasing) {
+        relfail = 1;
+        choice_failed = true;
+        return 0;
+    }
+    for (std::uint32_t i = 0; i <= lim; ++i) {
+        RegRec& t = regtbl[i];
+        if (t.pstat == kBusy && t.lnode && spillable(t.lnode)) {
+            push_reg(i);
+            split_clear(t);
+            return claim(byte_number(i, false), node, kByte);
+        }
+        if (t.pstat == kSplit) {
+            if (t.lnode && spillable(t.lnode)) {
+                push_reg(i);
+                return claim(byte_number(i, false), node, kByte);
+            }
+            if (t.hnode && spillable(t.hnode)) {
+                push_reg(i);
+                return claim(byte_number(i, true), node, kByte);
+            }
+        }
+    }
+    no_register();
+    return 0;
+}
+
+std::uint32_t alloc_address(ENode* node, std::uint32_t type) {
+    const std::uint32_t lim = limit();
+    if (regtbl[HL].pstat == kFree) return claim(HL, node, type);
+    if (regtbl[DE].pstat == kFree) return claim(DE, node, type);
+    for (std::uint32_t i = 0; i <= lim; ++i)
+        if (regtbl[i].pstat == kFree) return claim(i, node, type);
+    for (std::uint32_t i = lim + 1; i-- > 0;)
+        if (regtbl[i].lnode && spillable(regtbl[i].lnode)) {
+            push_reg(i);
+            return claim(i, node, type);
+        }
+    no_register();
+    return 0;
+}
+
+std::uint32_t alloc_word(ENode* node, std::uint32_t type) {
+    const std::uint32_t lim = limit();
+    for (std::uint32_t i = 0; i <= lim; ++i)
+        if (regtbl[i].pstat == kFree) return claim(i, node, type);
+    if (releasing) {
+        relfail = 1;
+        choice_failed = true;
+        return 0;
+    }
+    // The value needed latest, by the outermost pending expression, is spilled first.
+    for (std::uint32_t level = 1; level < marksp; ++level) {
+        const MarkEntry& m = mark_entry(level);
+        for (std::uint32_t i = 0; i <= lim; ++i) {
+            ENode* n = regtbl[i].lnode;
+            if (n && spillable(n) && (n == m.left || n == m.right)) {
+                push_reg(i);
+                return claim(i, node, type);
+            }
+        }
+    }
+    for (std::uint32_t i = 0; i <= lim; ++i)
+        if (regtbl[i].lnode && spillable(regtbl[i].lnode)) {
+            push_reg(i);
+            return claim(i, node, type);
+        }
+    no_register();
+    return 0;
+}
+
+} // namespace
+
+std::uint32_t allocreg(ENode* node, std::uint32_t type) {
+    choice_failed = false;
+    switch (type) {
+    case kHalf:
+        return alloc_long(node);
+    case kByte:
+        return alloc_byte(node);
+    case kAddress:
+        return alloc_address(node, type);
+    default:
+        return alloc_word(node, type);
+    }
+}
+
+std::uint32_t getreg(ENode* node, std::uint32_t type) {
+    choice_failed = false;
+    if (type == kByte && isreg(A) == kFree) {
+        use_reg(A, node, kByte);
+        return A;
+    }
+    return allocreg(node, type);
+}
+
+std::uint32_t getrtarg(ENode* node, std::uint32_t type) {
+    choice_failed = false;
+    auto word = [](std::uint32_t i) -> RegRec& { return regtbl[4 + i]; };
+    if (type == kHalf) {
+        if (word(0).pstat == kFree && word(1).pstat == kFree) return claim(RTL0, node, kHalf);
+        if (word(2).pstat == kFree && word(3).pstat == kFree) return claim(RTL1, node, kHalf);
+        if (word(2).lnode && word(3).lnode && spillable(word(2).lnode) &&
+            spillable(word(3).lnode)) {
+            if (releasing) {
+                relfail = 1;
+                choice_failed = true;
+                return 0;
+            }
+            push_reg(RTL1);
+            return claim(RTL1, node, kHalf);
+        }
+        if (word(0).lnode && word(1).lnode && spillable(word(0).lnode) &&
+            spillable(word(1).lnode)) {
+            push_reg(RTL0);
+            return claim(RTL0, node, kHalf);
+        }
+        no_register();
+        return 0;
+    }
+    if (type == kByte) {
+        for (bool high : {false, true})
+            for (std::uint32_t i = 0; i < 4; ++i)
+                if (word(i).pstat == kSplit && (high ? word(i).hstat : word(i).lstat) == kFree)
+                    return claim(byte_number(4 + i, high), node, kByte);
+        for (std::uint32_t i = 0; i < 4; ++i)
+            if (word(i).pstat == kFree) {
+                split_clear(word(i));
+                return claim(byte_number(4 + i, false), node, kByte);
+            }
+        for (std::uint32_t i = 0; i < 4; ++i) {
+            RegRec& t = word(i);
+            if (t.pstat != kBusy && t.pstat != kSplit) continue;
+            bool whole = t.pstat == kBusy;
+            if (t.lnode && spillable(t.lnode)) {
+                push_reg(RTW0 + i);
+                if (whole) split_clear(t);
+                return claim(byte_number(4 + i, false), node, kByte);
+            }
+            if (!whole && t.hnode && spillable(t.hnode)) {
+                push_reg(RTW0 + i);
+                return claim(byte_number(4 + i, true), node, kByte);
+            }
+        }
+        no_register();
+        return 0;
+    }
+    for (std::uint32_t i = 0; i < 4; ++i)
+        if (word(i).pstat == kFree) return claim(RTW0 + i, node, type);
+    for (std::uint32_t i = 0; i < 4; ++i)
+        if (word(i).lnode && spillable(word(i).lnode)) {
+            push_reg(RTW0 + i);
+            return claim(RTW0 + i, node, type);
+        }
+    no_register();
+    return 0;
+}
+
+namespace {
+
+bool is_rt(std::uint32_t rec) {
+    return rec >= 4;
+}
+
+std::uint32_t new_register(ENode* n, std::uint32_t type, bool rt) {
+    return rt ? getrtarg(n, type) : getreg(n, type);
+}
+
+void move_value(std::uint32_t dst, std::uint32_t src, bool byte, bool rt) {
+    if (byte)
+        emit_byte_move(dst, src);
+    else if (rt)
+        emit_word_move(dst, src);
+    else
+        emit_pair_move(dst, src);
+}
+
+// Moves the occupant of byte register b elsewhere; its old fields stay, naming `keep_for`.
+bool relocate_byte(std::uint32_t b, ENode* keep_for) {
+    Where w = where(b);
+    RegRec& t = regtbl[w.rec];
+    ENode* occ = w.high ? t.hnode : t.lnode;
+    std::uint32_t type = w.high ? t.htype : t.ltype;
+    std::uint32_t nb = new_register(occ, kByte, is_rt(w.rec));
+    if (choice_failed || refused()) return false;
+    if (occ) occ->reg() = nb;
+    move_value(nb, b, true, is_rt(w.rec));
+    Where nw = where(nb);
+    RegRec& nt = regtbl[nw.rec];
+    if (nw.high)
+        nt.htype = type, nt.hnode = occ;
+    else
+        nt.ltype = type, nt.lnode = occ;
+    (w.high ? t.hnode : t.lnode) = keep_for;
+    return true;
+}
+
+// Moves the value held whole in pair or word r elsewhere.
+bool relocate_whole(std::uint32_t r, ENode* keep_for) {
+    Where w = where(r);
+    RegRec& t = regtbl[w.rec];
+    ENode* occ = t.lnode;
+    if (occ && occ->kind() == 1002 && !is_rt(w.rec)) cg_xchg(occ);
+    std::uint32_t type = t.ltype == kAddress ? kAddress : kWord;
+    std::uint32_t nr = new_register(occ, type, is_rt(w.rec));
+    if (choice_failed || refused()) return false;
+    regtbl[where(nr).rec] = t;
+    if (occ) occ->reg() = nr;
+    move_value(nr, r, false, is_rt(w.rec));
+    t.lnode = keep_for;
+    return true;
+}
+
+std::uint32_t long_holding(std::uint32_t rec) {
+    if (rec == AX) return AXBC;
+    if (rec == DE) return BCDE;
+    if (rec == BC)
+        return half_of_long(regtbl[AX]) && regtbl[AX].lnode == regtbl[BC].lnode ? AXBC : BCDE;
+    return rec <= 5 ? RTL0 : RTL1;
+}
+
+} // namespace
+
+void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
+    Where w = where(r);
+    if (w.kind == Where::Pair) {
+        RegRec& t = regtbl[w.rec];
+        const bool rt = is_rt(w.rec);
+        if (t.pstat == kSplit) {
+            for (bool high : {false, true}) {
+                std::uint32_t& mine = high ? t.hstat : t.lstat;
+                std::uint32_t& other = high ? t.lstat : t.hstat;
+                if (mine != kBusy) continue;
+                std::uint32_t b = byte_number(w.rec, high);
+                if (other == kBusy || rt) {
+                    // The twin is busy already, or the argument area spills on its own.
+                    std::uint32_t saved = other;
+                    if (other == kFree) other = kBusy;
+                    use_reg(b, node, kByte);
+                    other = saved;
+                    if (refused()) return;
+                    continue;
+                }
+                other = kBusy;
+                int spare = chkfreereg();
+                other = kFree;
+                if (spare > 0) {
+                    other = kBusy;
+                    use_reg(b, node, kByte);
+                    other = kFree;
+                    if (refused()) return;
+                    continue;
+                }
+                ENode* occ = high ? t.hnode : t.lnode;
+                if (occ && spillable(occ)) {
+                    push_reg(r);
+                    if (high) break;
+                    continue;
+                }
+                // No byte register left: a whole pair is emptied for the occupant.
+                std::uint32_t p = getreg(nullptr, kWord);
+                if (choice_failed || refused()) return;
+                freereg(p);
+                RegRec& pt = regtbl[p];
+                split_clear(pt);
+                std::uint32_t nb = byte_number(p, high);
+                assreg(nb, occ, kByte);
+                if (occ) occ->reg() = nb;
+                emit_byte_move(nb, b);
+            }
+        } else if (t.pstat == kBusy) {
+            if (t.ltype == kHalf) {
+                std::uint32_t lng = long_holding(w.rec);
+                use_pair(lng, node, kHalf);
+                freereg(lng);
+            } else {
+                relocate_whole(r, node);
+            }
+            if (refused()) return;
+        }
+        assreg(r, node, type);
+        return;
+    }
+    if (w.kind == Where::Byte) {
+        RegRec& t = regtbl[w.rec];
+        const std::uint32_t pr = pair_number(w.rec);
+        if (t.pstat == kFree) {
+            split_clear(t);
+        } else if (t.pstat == kBusy) {
+            use_reg(pr, t.lnode, t.ltype);
+            if (refused()) return;
+            split_clear(t);
+        } else if (t.pstat == kSplit && (w.high ? t.hstat : t.lstat) == kBusy) {
+            if (!relocate_byte(r, node)) return;
+        }
+        assreg(r, node, type);
+        return;
+    }
+    check("use_reg: Unknown register");
+}
+
+namespace {
+
+// The byte masks of use_pair: bits 0 and 1 the first pair's bytes, 2 and 3 the second's.
+std::uint32_t byte_bits(const RegRec& t, int shift) {
+    if (t.pstat == kBusy) return 3u << shift;
+    if (t.pstat != kSplit) return 0;
+    return ((t.lstat == kBusy ? 1u : 0u) | (t.hstat == kBusy ? 2u : 0u)) << shift;
+}
+
+struct PairPlan {
+    std::uint32_t first, second; // table records
+    bool rt;
+    ENode* node;
+};
+
+// Moves the 32-bit value held in record rec away whole.
+bool move_long_away(const PairPlan& p, std::uint32_t rec) {
+    RegRec& t = regtbl[rec];
+    ENode* occ = t.lnode;
+    std::uint32_t old = long_holding(rec);
+    const std::uint32_t was = occ ? occ->reg() : old;
+    std::uint32_t nl = new_register(occ, kHalf, p.rt);
+    if (choice_failed || refused()) return false;
+    if (occ && occ->reg() != was) {
+        // The chooser moved the value itself on its way to the new long.
+    } else if (p.rt) {
+        std::uint32_t a, b, c, d;
+        long_pairs(old, a, b);
+        long_pairs(nl, c, d);
+        emit_word_move(pair_number(c), pair_number(a));
+        emit_word_move(pair_number(d), pair_number(b));
+    } else {
+        move_pair(nl, old);
+    }
+    if (occ) occ->reg() = nl;
+    std::uint32_t a, b;
+    long_pairs(old, a, b);
+    regtbl[a].lnode = p.node;
+    regtbl[b].lnode = p.node;
+    return true;
+}
+
+// One occupied byte of the requested pairs moves to a free byte register, or its pair is
+// spilled, or another pair is emptied for it.
+bool single_byte(const PairPlan& p, std::uint32_t b, int& spare, bool count) {
+    Where w = where(b);
+    RegRec& t = regtbl[w.rec];
+    ENode* occ = w.high ? t.hnode : t.lnode;
+    if (!count) return relocate_byte(b, p.node);
+    std::uint32_t& twin = w.high ? t.lstat : t.hstat;
+    bool hold = twin == kFree;
+    if (hold) twin = kBusy;
+    if (spare < 0) spare = chkfreereg();
+    if (hold) twin = kFree;
+    if (spare > 0) {
+        if (hold) twin = kBusy;
+        bool ok = relocate_byte(b, p.node);
+        if (hold) twin = kFree;
+        --spare;
+        return ok;
+    }
+    if (occ && spillable(occ)) {
+        push_reg(pair_number(w.rec));
+        return true;
+    }
+    for (std::uint32_t i = 0; i <= HL; ++i) {
+        if (i == p.first || i == p.second) continue;
+        RegRec& o = regtbl[i];
+        if (o.lnode && spillable(o.lnode) && o.ltype != kHalf && o.pstat == kBusy) {
+            push_reg(i);
+            freereg(i);
+            split_clear(o);
+            std::uint32_t nb = byte_number(i, w.high);
+            assreg(nb, occ, kByte);
+            if (occ) occ->reg() = nb;
+            emit_byte_move(nb, b);
+            (w.high ? t.hnode : t.lnode) = p.node;
+            return true;
+        }
+    }
+    no_register();
+    return false;
+}
+
+bool relocate_pair_bytes(const PairPlan& p, std::uint32_t rec, int& spare, bool count) {
+    for (bool high : {false, true}) {
+        const RegRec& t = regtbl[rec];
+        if (t.pstat == kSplit && (high ? t.hstat : t.lstat) == kBusy)
+            if (!single_byte(p, byte_number(rec, high), spare, count)) return false;
+    }
+    return true;
+}
+
+bool relocate_occupant(const PairPlan& p, std::uint32_t rec, int& spare, bool count) {
+    const RegRec& t = regtbl[rec];
+    if (t.pstat == kBusy) return relocate_whole(pair_number(rec), p.node);
+    return relocate_pair_bytes(p, rec, spare, count);
+}
+
+void claim_pairs(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
+    freereg(lng);
+    use_reg(pair_number(p.first), p.node, type);
+    use_reg(pair_number(p.second), p.node, type);
+}
+
+void pair_plan(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
+    RegRec &f = regtbl[p.first], &s = regtbl[p.second];
+    const bool count = !p.rt;
+    if (f.pstat == kFree && s.pstat == kFree) {
+        use_reg(pair_number(p.first), p.node, type);
+        use_reg(pair_number(p.second), p.node, type);
+        return;
+    }
+    const std::uint32_t mask = byte_bits(f, 0) | byte_bits(s, 2);
+    int spare = -1;
+    auto single_of = [&](std::uint32_t rec) {
+        const RegRec& t = regtbl[rec];
+        return byte_number(rec, t.hstat == kBusy);
+    };
+    bool ok = true;
+    if (mask == 15) {
+        if (half_of_long(f) && f.lnode != p.node) {
+            ok = move_long_away(p, p.first);
+        } else if (half_of_long(s) && s.lnode != p.node) {
+            ok = move_long_away(p, p.second) && relocate_occupant(p, p.first, spare, count);
+        } else {
+            // Whole values first, then bytes, as the masks order them.
+            bool fw = f.pstat == kBusy, sw = s.pstat == kBusy;
+            if (fw && !sw)
+                ok = relocate_occupant(p, p.second, spare, count) &&
+                     relocate_occupant(p, p.first, spare, count);
+            else
+                ok = relocate_occupant(p, p.first, spare, count) &&
+                     relocate_occupant(p, p.second, spare, count);
+        }
+    } else if (!p.rt && half_of_long(s) && s.lnode != p.node) {
+        if (mask == 13 || mask == 14)
+            ok = single_byte(p, single_of(p.first), spare, count);
+        else
+            use_reg(pair_number(p.first), nullptr, kWord);
+        ok = ok && !refused() && move_long_away(p, p.second);
+    } else if (f.pstat == kBusy) {
+        if (half_of_long(f) && f.lnode != p.node) {
+            if (mask == 7 || mask == 11)
+                ok = single_byte(p, single_of(p.second), spare, count);
+            else
+                use_reg(pair_number(p.second), nullptr, kWord);
+            ok = ok && !refused() && move_long_away(p, p.first);
+        } else {
+            if (mask == 7 || mask == 11)
+                ok = single_byte(p, single_of(p.second), spare, count);
+            else
+                use_reg(pair_number(p.second), nullptr, kWord);
+            ok = ok && !refused() && relocate_whole(pair_number(p.first), p.node);
+        }
+    } else if (s.pstat == kBusy) {
+        if (mask == 13 || mask == 14)
+            ok = single_byte(p, single_of(p.first), spare, count);
+        else
+            use_reg(pair_number(p.first), nullptr, kWord);
+        ok = ok && !refused() && relocate_whole(pair_number(p.second), p.node);
+    } else {
+        // Both split: the free bytes are held while the occupied ones move, in mask order.
+        std::uint32_t busy[4] = {}, held[4] = {}, held_whole[2] = {};
+        int nb = 0, nh = 0, nw = 0;
+        for (std::uint32_t rec : {p.first, p.second}) {
+            RegRec& t = regtbl[rec];
+            if (t.pstat == kFree) {
+                t.pstat = kBusy; // both bytes of a free pair are held
+                held_whole[nw++] = rec;
+                continue;
+            }
+            for (bool high : {false, true}) {
+                std::uint32_t& st = high ? t.hstat : t.lstat;
+                if (st == kBusy)
+                    busy[nb++] = byte_number(rec, high);
+                else if (st == kFree)
+                    st = kBusy, held[nh++] = byte_number(rec, high);
+            }
+        }
+        if (count) spare = chkfreereg();
+        for (int i = 0; i < nb && ok; ++i)
+            ok = single_byte(p, busy[i], spare, count);
+        for (int i = 0; i < nh; ++i) {
+            Where w = where(held[i]);
+            RegRec& t = regtbl[w.rec];
+            (w.high ? t.hstat : t.lstat) = kFree;
+        }
+        for (int i = 0; i < nw; ++i)
+            regtbl[held_whole[i]].pstat = kFree;
+    }
+    if (!ok || refused()) return;
+    claim_pairs(lng, p, type);
+}
+
+} // namespace
+
+void use_pair(std::uint32_t r, ENode* node, std::uint32_t type) {
+    if (r == RTL0 || r == RTL1) {
+        use_rtpair(r, node, type);
+        return;
+    }
+    if (r != BCDE && r != AXBC) {
+        check("use_pair: Unknown register");
+        return;
+    }
+    std::uint32_t a, b;
+    long_pairs(r, a, b);
+    pair_plan(r, {a, b, false, node}, type);
+}
+
+void use_rtpair(std::uint32_t r, ENode* node, std::uint32_t type) {
+    if (r != RTL0 && r != RTL1) {
+        check("use_rtpair: Unknown register");
+        return;
+    }
+    if (func_type == 5) {
+        core::error(551, cg_fileidx, cg_lineno);
+        return;
+    }
+    if (r == RTL0 && rt67rvarf == 1 && (regtbl[4].pstat != kFree || regtbl[5].pstat != kFree)) {
+        no_register();
+        return;
+    }
+    std::uint32_t a, b;
+    long_pairs(r, a, b);
+    pair_plan(r, {a, b, true, node}, type);
+}
+
+} // namespace q3v::cg

@@ -1,0 +1,214 @@
+#include "compiler/codegen/cg_test_env.h"
+#include "compiler/core/messages.h"
+
+namespace q3v::cg {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Spill : public testing::CgTest {
+  public:
+    ENode m, n, k, q;
+    static ENode reg_node(std::uint32_t r, std::uint32_t kind = 1000) {
+        ENode e;
+        e.w[0] = kind;
+        e.reg() = r;
+        return e;
+    }
+    void quiet(const std::function<void()>& body) {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        body();
+        ::testing::internal::GetCapturedStdout();
+        ::testing::internal::GetCapturedStderr();
+    }
+};
+
+TEST_F(Spill, MarksStopAtTheirDepth) {
+    for (int i = 0; i < 200; ++i)
+        reg_mark(nullptr, nullptr, nullptr);
+    EXPECT_EQ(marksp, 200u);
+    std::uint32_t errors = core::current_block()->error_count;
+    quiet([] { reg_mark(nullptr, nullptr, nullptr); });
+    EXPECT_EQ(marksp, 200u);
+    quiet([] { reg_mark_again(); });
+    EXPECT_EQ(marksp, 200u);
+    EXPECT_EQ(core::current_block()->error_count, errors + 2); // 502 twice
+    reg_release();
+    EXPECT_EQ(marksp, 199u);
+    reg_mark_again();
+    EXPECT_EQ(mark_entry(200).rsp, mark_entry(199).rsp);
+}
+
+TEST_F(Spill, SavesAroundCalls) {
+    assreg(AX, &m, kWord);
+    assreg(BC, &n, kWord);
+    assreg(DE, &k, kWord);
+    EXPECT_EQ(savereg(0), 6u);
+    EXPECT_EQ(isreg(BC), kFree);
+    EXPECT_EQ(isreg(AX), kBusy);
+    restreg(6);
+    EXPECT_EQ(regtbl[BC].lnode, &n);
+    EXPECT_EQ(regtbl[DE].lnode, &k);
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(records(), (Lines{"push/1(BC) 0x0000003F", "push/1(DE) 0x00000033",
+                                "pop/1(DE) 0x00000003", "pop/1(BC) 0x00000033"}));
+
+    TearDown();
+    SetUp();
+    assreg(RTW0, &m, kWord);
+    assreg(RTW3, &n, kWord);
+    EXPECT_EQ(rtargsave(RTL1), 1u);
+    EXPECT_EQ(isreg(RTW0), kFree);
+    EXPECT_EQ(rtargsave(0), 8u);
+    restrtarg(8);
+    restrtarg(1);
+    EXPECT_EQ(regtbl[4].lnode, &m);
+    EXPECT_EQ(regtbl[7].lnode, &n);
+    EXPECT_EQ(rstop, 0u);
+}
+
+TEST_F(Spill, ArgumentWordsGoThroughAX) {
+    // AX holds half of a 32-bit value: DE carries it while word 138 is pushed.
+    assreg(AXBC, &m, kHalf);
+    push_reg(RTW0);
+    EXPECT_EQ(records(), (Lines{"movw/30(DE, AX) 0x0000000F", "movw/4(AX, 0, _@RTARGW0) 0x0000000F",
+                                "push/1(AX) 0x0000000F", "movw/29(AX, DE) 0x0000000F"}));
+    EXPECT_EQ(rstop, 1u);
+    EXPECT_EQ(spill_entry(0).reg, RTW0);
+
+    // AX holds a 16-bit value: it is moved away first.
+    TearDown();
+    SetUp();
+    m = reg_node(AX);
+    assreg(AX, &m, kWord);
+    reg_push(RTW1);
+    EXPECT_EQ(m.reg(), BC);
+    EXPECT_EQ(records(), (Lines{"movw/30(BC, AX) 0x0000000F", "movw/4(AX, 0, _@RTARGW2) 0x0000000F",
+                                "push/1(AX) 0x0000000F"}));
+    EXPECT_EQ(isreg(AX), kFree);
+    EXPECT_EQ(rstop, 0u);
+
+    TearDown();
+    SetUp();
+    pop_reg(RTL1);
+    EXPECT_EQ(records(), (Lines{"pop/1(AX) 0x00000003", "movw/9(AX, 0, _@RTARGW6) 0x00000003",
+                                "pop/1(AX) 0x00000003", "movw/9(AX, 0, _@RTARGW4) 0x00000003"}));
+}
+
+TEST_F(Spill, TheStackGrowsPastFortyEntries) {
+    for (int i = 0; i < 45; ++i)
+        push_reg(BC);
+    EXPECT_EQ(rstop, 45u);
+    EXPECT_EQ(spill_entry(44).reg, BC);
+    regreset();
+    EXPECT_EQ(rstop, 0u);
+}
+
+TEST_F(Spill, ReleaseBringsSpilledValuesBack) {
+    // Only the depth falls when nothing was spilled at this level.
+    reg_mark(nullptr, nullptr, nullptr);
+    reg_release();
+    EXPECT_EQ(marksp, 0u);
+    EXPECT_TRUE(records().empty());
+
+    // AX was spilled for k: k moves away and m comes back into AX.
+    TearDown();
+    SetUp();
+    m = reg_node(AX);
+    k = reg_node(AX);
+    reg_mark(nullptr, nullptr, nullptr);
+    assreg(AX, &m, kWord);
+    push_reg(AX);
+    assreg(AX, &k, kWord);
+    reg_release();
+    EXPECT_EQ(k.reg(), BC);
+    EXPECT_EQ(regtbl[AX].lnode, &m);
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(records(), (Lines{"push/1(AX) 0x00000003", "movw/30(BC, AX) 0x0000000F",
+                                "pop/1(AX) 0x0000000F"}));
+
+    // No pair can be had while releasing: the entry stays for the next outer level.
+    TearDown();
+    SetUp();
+    regreset();
+    k = reg_node(AX);
+    reg_mark(nullptr, nullptr, nullptr);
+    assreg(AX, &m, kWord);
+    push_reg(AX);
+    assreg(AX, &k, kWord);
+    assreg(BC, &n, kWord);
+    assreg(DE, &q, kWord);
+    reg_release();
+    EXPECT_EQ(rstop, 1u);
+    EXPECT_EQ(marksp, 0u);
+    EXPECT_EQ(releasing, 0u);
+    EXPECT_EQ(k.reg(), AX);
+
+    // A single pair saved with half of a 32-bit value comes back as that pair.
+    TearDown();
+    SetUp();
+    reg_mark(nullptr, nullptr, nullptr);
+    assreg(DE, &m, kHalf);
+    push_reg(DE);
+    freereg(DE);
+    ::testing::internal::CaptureStdout();
+    reg_release();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(regtbl[DE].lnode, &m);
+    EXPECT_EQ(records().back(), "pop/1(DE) 0x00000030");
+
+    // AX:BC holds a 32-bit value: a spilled AX comes back in DE and its node says so.
+    TearDown();
+    SetUp();
+    m = reg_node(AX);
+    reg_mark(nullptr, nullptr, nullptr);
+    assreg(AX, &m, kWord);
+    push_reg(AX);
+    assreg(AXBC, &k, kHalf);
+    reg_release();
+    EXPECT_EQ(m.reg(), DE);
+    EXPECT_EQ(regtbl[DE].lnode, &m);
+    EXPECT_EQ(records().back(), "pop/1(DE) 0x0000000F");
+}
+
+TEST_F(Spill, NodeRegisterAroundAnArgumentPush) {
+    n = reg_node(BC);
+    assreg(BC, &n, kWord);
+    reg_mark(nullptr, &n, nullptr);
+    nodereg_push();
+    EXPECT_EQ(noderegsave, 1);
+    EXPECT_EQ(isreg(BC), kFree);
+    assreg(BC, &k, kWord);
+    nodereg_pop();
+    EXPECT_EQ(n.reg(), AX);
+    EXPECT_EQ(regtbl[AX].lnode, &n);
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(records(), (Lines{"push/1(BC) 0x0000000C", "pop/1(AX) 0x0000000C"}));
+    nodereg_pop(); // nothing saved any more
+    EXPECT_EQ(records().size(), 2u);
+}
+
+TEST_F(Spill, ConditionalArmsMeetInOneRegister) {
+    // The sibling of a one-operand parent is taken from the level above it.
+    ENode top, neg, leaf, sib = reg_node(DE);
+    neg.w[0] = 402;
+    reg_mark(&top, &neg, &sib);        // level 1: top = neg op sib
+    reg_mark(&neg, &leaf, nullptr);    // level 2: neg of leaf
+    reg_mark(&leaf, nullptr, nullptr); // level 3
+    reg_mark_check(1);
+    EXPECT_EQ(mark_entry(2).savnode, &sib);
+    EXPECT_EQ(mark_entry(2).savcopy.w[8], DE);
+
+    // The arm left the sibling in BC: it goes back to DE.
+    assreg(BC, &sib, kWord);
+    sib.reg() = BC;
+    reg_mark_check(0);
+    EXPECT_EQ(sib.reg(), DE);
+    EXPECT_EQ(regtbl[DE].lnode, &sib);
+    EXPECT_EQ(isreg(BC), kFree);
+    EXPECT_EQ(records(), (Lines{"push/1(BC) 0x0000003C", "pop/1(DE) 0x0000003C"}));
+}
+
+} // namespace
+} // namespace q3v::cg
