@@ -41,9 +41,9 @@ std::uint32_t cemit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::
                     std::uint32_t op3) {
     const std::uint32_t entry_shortok = shortok;
     // Bad input from the generator stops here, before any table is indexed by it.
-    const OpInfo* info = op_info(op);
-    if (op != 0 && (info == nullptr || mode_form(*info, mode) == nullptr)) {
-        cg_check("cg_emit", info == nullptr ? "cemit: unknown opcode" : "cemit: unknown mode");
+    if (op != 0 && !has_mode(op, mode)) {
+        cg_check("cg_emit",
+                 op_info(op) == nullptr ? "cemit: unknown opcode" : "cemit: unknown mode");
         return 0;
     }
 

@@ -11,15 +11,31 @@
 
 namespace q3v::cg {
 
+namespace {
+
+// The state of a byte as isreg reports it, straight from the table.
+std::uint32_t byte_state(const RegRec& t, bool high) {
+    return t.pstat != kSplit ? t.pstat : high ? t.hstat : t.lstat;
+}
+
+// Whether the pair, or one of its bytes, holds a register variable.
+bool regvar_in(const RegRec& t) {
+    return t.pstat == kRegVar || (t.pstat == kSplit && (t.lstat == kRegVar || t.hstat == kRegVar));
+}
+
+} // namespace
+
+// Stamped on every record: read straight from the table (the hot path of the emitter).
 std::uint32_t regflags() {
     std::uint32_t f = 0;
-    for (std::uint32_t n = 0; n < 8; ++n)
-        if (isreg(16 + n) != 0) f |= 1u << n;
-    if (isreg(DE) == kRegVar || isreg(E) == kRegVar || isreg(D) == kRegVar) f |= 0x0100;
-    if (isreg(HL) == kRegVar || isreg(L) == kRegVar || isreg(H) == kRegVar ||
-        isreg(HL) == kReserved)
-        f |= 0x0200;
-    if (isreg(141) == kRegVar || isreg(136) == kRegVar || isreg(137) == kRegVar) f |= 0x0400;
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        const RegRec& t = regtbl[i];
+        if (byte_state(t, false) != 0) f |= 1u << (2 * i);
+        if (byte_state(t, true) != 0) f |= 2u << (2 * i);
+    }
+    if (regvar_in(regtbl[DE])) f |= 0x0100;
+    if (regvar_in(regtbl[HL]) || regtbl[HL].pstat == kReserved) f |= 0x0200;
+    if (regvar_in(regtbl[7])) f |= 0x0400;
     if (aryoptflag == 0) f |= 0x1000;
     if (t_questflag == 0) f |= 0x2000;
     return f;

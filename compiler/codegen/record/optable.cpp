@@ -1,6 +1,7 @@
 #include "compiler/codegen/record/optable.h"
 
 #include <array>
+#include <vector>
 
 namespace q3v::cg {
 namespace {
@@ -312,6 +313,18 @@ const ModeForm* mode_form(const OpInfo& info, std::uint8_t mode) {
     for (const ModeForm& m : info.modes)
         if (m.mode == mode || m.mode == kAnyMode) return &m;
     return nullptr;
+}
+
+bool has_mode(std::uint8_t op, std::uint8_t mode) {
+    static const std::vector<bool> valid = [] {
+        std::vector<bool> v(256 * 256);
+        for (const OpInfo& o : kOps)
+            for (int m = 0; m < 256; ++m)
+                v[o.op * 256u + static_cast<unsigned>(m)] =
+                    mode_form(o, static_cast<std::uint8_t>(m)) != nullptr;
+        return v;
+    }();
+    return valid[op * 256u + mode];
 }
 
 std::span<const OpInfo> all_ops() {

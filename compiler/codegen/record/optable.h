@@ -61,6 +61,8 @@ const OpInfo* op_info(std::uint8_t op);
 const OpInfo* op_by_name(std::string_view mnemonic);
 // The form of a mode of the opcode, or null when the opcode has no such mode.
 const ModeForm* mode_form(const OpInfo& info, std::uint8_t mode);
+// Whether the opcode takes the mode (a table lookup; false for unused opcodes).
+bool has_mode(std::uint8_t op, std::uint8_t mode);
 // Every opcode of the table, in number order.
 std::span<const OpInfo> all_ops();
 
