@@ -1,0 +1,260 @@
+// The records tool's verbs for the back end's files:
+//
+//   q3vrec build TEXT -o DIR/BASE   writes BASE.$30, BASE.$31 and a BASE.$11 with the symbols
+//                                   and texts the fixture names
+//   q3vrec dump DIR/BASE            prints them in the same text form
+//
+// Record files are written as the images a pass keeps: 4-byte words from position 1, each
+// instruction and information record in its own five words. A fixture's faults are reported
+// as "FILE(LINE) : error: TEXT" with exit status 1, and no file is left behind.
+//
+// The symbol and type records are written here in the front end's layout through a small
+// binder of this file; it gives way to the shared record accessors once the tool has them.
+#include "compiler/codegen/record/oprec.h"
+#include "compiler/codegen/record/optable.h"
+#include "compiler/codegen/record/symbols.h"
+#include "compiler/codegen/record/text_form.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace q3v::cg;
+
+constexpr const char* kProg = "q3vrec";
+constexpr std::uint32_t kSymSize = 53, kTypSize = 23;
+
+// A record file image addressed by 1-based word positions.
+struct Image {
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t append(const void* data, std::size_t n) {
+        std::uint32_t pos = static_cast<std::uint32_t>(bytes.size() / 4 + 1);
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + n);
+        bytes.resize((bytes.size() + 3) / 4 * 4, 0);
+        return pos;
+    }
+    const std::uint8_t* at(std::uint32_t pos, std::size_t n) const {
+        std::size_t off = (static_cast<std::size_t>(pos) - 1) * 4;
+        return pos != 0 && off + n <= bytes.size() ? bytes.data() + off : nullptr;
+    }
+};
+
+void put32(std::uint8_t* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+std::uint32_t get32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+
+// The symbol file as the fixture builds it.
+class SymbolImage : public TextBinder {
+  public:
+    Image image;
+    std::uint32_t declare(const SymbolDecl& s) override {
+        std::uint32_t name = text(s.name);
+        std::uint32_t elem = 0;
+        if (s.type_kind == 20) elem = type_record(s.elem_kind ? s.elem_kind : 1, 0, 1, 0);
+        std::uint32_t type = type_record(s.type_kind, s.quals, s.size, elem);
+        std::uint8_t r[kSymSize] = {};
+        put32(r + 0, name);
+        r[4] = s.cls;
+        r[5] = static_cast<std::uint8_t>(s.storage);
+        r[6] = static_cast<std::uint8_t>(s.storage >> 8);
+        r[7] = s.number;
+        put32(r + 8, s.offset);
+        put32(r + 12, type);
+        put32(r + 36, 0xFFFF);
+        r[51] = static_cast<std::uint8_t>(s.address);
+        r[52] = static_cast<std::uint8_t>(s.address >> 8);
+        std::uint32_t pos = image.append(r, kSymSize);
+        syms_[s.name] = pos;
+        return pos;
+    }
+    std::uint32_t symbol(std::string_view name) const override {
+        auto it = syms_.find(std::string(name));
+        return it == syms_.end() ? 0 : it->second;
+    }
+    std::uint32_t text(std::string_view t) override {
+        auto it = texts_.find(std::string(t));
+        if (it != texts_.end()) return it->second;
+        std::string s(t);
+        std::uint32_t pos = image.append(s.c_str(), s.size() + 1);
+        texts_[s] = pos;
+        return pos;
+    }
+
+  private:
+    std::uint32_t type_record(std::uint8_t kind, std::uint8_t quals, std::uint32_t size,
+                              std::uint32_t elem) {
+        std::uint8_t r[kTypSize] = {};
+        r[0] = kind;
+        r[1] = quals;
+        put32(r + 4, size);
+        put32(r + 8, elem);
+        return image.append(r, kTypSize);
+    }
+    std::map<std::string, std::uint32_t> syms_, texts_;
+};
+
+// Names read back from a symbol file image.
+class ImageNames : public TextNames {
+  public:
+    explicit ImageNames(const Image& im) : im_(im) {}
+    std::string text_at(std::uint32_t pos) const override {
+        const std::uint8_t* p = im_.at(pos, 1);
+        if (p == nullptr) return {};
+        const std::uint8_t* end = im_.bytes.data() + im_.bytes.size();
+        const std::uint8_t* z = static_cast<const std::uint8_t*>(std::memchr(p, 0, end - p));
+        return z ? std::string(reinterpret_cast<const char*>(p), z - p) : std::string();
+    }
+    std::string symbol_name(std::uint32_t pos) const override {
+        const std::uint8_t* r = im_.at(pos, kSymSize);
+        return r ? text_at(get32(r)) : std::string();
+    }
+    bool decl(std::uint32_t pos, SymbolDecl& d) const {
+        const std::uint8_t* r = im_.at(pos, kSymSize);
+        if (r == nullptr) return false;
+        const std::uint8_t* t = im_.at(get32(r + 12), kTypSize);
+        d.name = symbol_name(pos);
+        d.cls = r[4];
+        d.storage = static_cast<std::uint16_t>(r[5] | r[6] << 8);
+        d.number = r[7];
+        d.offset = get32(r + 8);
+        d.address = static_cast<std::uint16_t>(r[51] | r[52] << 8);
+        if (t != nullptr) {
+            d.type_kind = t[0];
+            d.quals = t[1];
+            d.size = get32(t + 4);
+            if (const std::uint8_t* e = im_.at(get32(t + 8), kTypSize); e && d.type_kind == 20)
+                d.elem_kind = e[0];
+        }
+        return !d.name.empty();
+    }
+
+  private:
+    const Image& im_;
+};
+
+bool read_all(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), {});
+    return true;
+}
+
+// Writes every file under a temporary name first, so a failure leaves none behind.
+bool write_files(const std::vector<std::pair<std::string, const Image*>>& files) {
+    std::vector<std::string> done;
+    for (const auto& [path, im] : files) {
+        std::string tmp = path + ".tmp";
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(im->bytes.data()),
+                  static_cast<std::streamsize>(im->bytes.size()));
+        out.close();
+        done.push_back(tmp);
+        if (!out) {
+            for (const auto& t : done)
+                std::remove(t.c_str());
+            std::fprintf(stderr, "%s: cannot write '%s'\n", kProg, path.c_str());
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        std::rename(done[i].c_str(), files[i].first.c_str());
+    return true;
+}
+
+Image ops_image(const std::vector<OpRec>& ops) {
+    Image im;
+    for (const OpRec& r : ops) {
+        std::uint8_t b[kRecWords * 4] = {};
+        encode(r, b);
+        im.append(b, sizeof b);
+    }
+    return im;
+}
+
+Image infos_image(const std::vector<InfoRec>& infos) {
+    Image im;
+    for (const InfoRec& r : infos) {
+        std::uint8_t b[kRecWords * 4] = {};
+        encode(r, b);
+        im.append(b, sizeof b);
+    }
+    return im;
+}
+
+} // namespace
+
+int q3vrec_build(int argc, char** argv) {
+    if (argc != 4 || std::strcmp(argv[2], "-o") != 0) {
+        std::fprintf(stderr, "usage: %s build TEXT -o DIR/BASE\n", kProg);
+        return 2;
+    }
+    std::string text;
+    if (!read_all(argv[1], text)) {
+        std::fprintf(stderr, "%s: cannot read '%s'\n", kProg, argv[1]);
+        return 1;
+    }
+    SymbolImage syms;
+    TextUnit unit;
+    TextError err;
+    if (!parse_text(text, argv[1], syms, unit, err)) {
+        std::fprintf(stderr, "%s\n", err.message().c_str());
+        return 1;
+    }
+    std::string base = argv[3];
+    Image ops = ops_image(unit.ops), infos = infos_image(unit.infos);
+    return write_files(
+               {{base + ".$11", &syms.image}, {base + ".$30", &ops}, {base + ".$31", &infos}})
+               ? 0
+               : 1;
+}
+
+int q3vrec_dump(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s dump DIR/BASE\n", kProg);
+        return 2;
+    }
+    std::string base = argv[1], s11, s30, s31;
+    if (!read_all(base + ".$11", s11) || !read_all(base + ".$30", s30) ||
+        !read_all(base + ".$31", s31)) {
+        std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg, argv[1]);
+        return 1;
+    }
+    Image sym{std::vector<std::uint8_t>(s11.begin(), s11.end())};
+    ImageNames names(sym);
+    TextUnit unit;
+    constexpr std::size_t kSlot = kRecWords * 4;
+    for (std::size_t off = 0; off + kOpRecSize <= s30.size(); off += kSlot)
+        unit.ops.push_back(decode_op(reinterpret_cast<const std::uint8_t*>(s30.data()) + off));
+    for (std::size_t off = 0; off + kInfoRecSize <= s31.size(); off += kSlot)
+        unit.infos.push_back(decode_info(reinterpret_cast<const std::uint8_t*>(s31.data()) + off));
+    // The symbols the records name, in the order of their positions.
+    std::set<std::uint32_t> positions;
+    for (const OpRec& r : unit.ops) {
+        const OpInfo* info = op_info(r.op);
+        const ModeForm* m = info ? mode_form(*info, r.mode) : nullptr;
+        const std::uint32_t v[3] = {r.op1, r.op2, r.op3};
+        for (int i = 0; m != nullptr && i < 3; ++i)
+            if (m->kind[i] == Kind::Sym && v[i] != 0) positions.insert(v[i]);
+    }
+    for (std::uint32_t pos : positions) {
+        SymbolDecl d;
+        if (names.decl(pos, d)) unit.symbols.push_back(d);
+    }
+    std::fputs(format_unit(unit, names).c_str(), stdout);
+    return 0;
+}
