@@ -12,6 +12,7 @@
 #include "compiler/core/core_test_env.h"
 #include "compiler/core/record_file.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,21 @@ class CgTest : public core::testing::CoreTest {
         CoreTest::TearDown();
     }
     std::uint32_t sym(SymbolDecl d) { return syms_.declare(d); }
+    // An operand node holding register r.
+    static ENode reg_node(std::uint32_t r, std::uint32_t kind = 1000) {
+        ENode e;
+        e.w[0] = kind;
+        e.reg() = r;
+        return e;
+    }
+    // What the body printed (internal-check lines, messages) on standard output and error.
+    static std::string printed(const std::function<void()>& body) {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        body();
+        std::string out = ::testing::internal::GetCapturedStdout();
+        return out + ::testing::internal::GetCapturedStderr();
+    }
     // The records of $30 without the assembler comments ("" for none).
     std::vector<std::string> records() const {
         std::vector<std::string> out;

@@ -62,43 +62,35 @@ std::uint32_t claim(std::uint32_t r, ENode* n, std::uint32_t type) {
     return r;
 }
 
+// Takes the long lng (AX:BC or BC:DE) for node when its outer pair may be free: a 32-bit
+// value in BC moves into it first, a 16-bit one moves away; the long is spilled and claimed.
+std::uint32_t take_long(std::uint32_t lng, ENode* node) {
+    const bool axbc = lng == AXBC;
+    RegRec &bc = regtbl[BC], &outer = regtbl[axbc ? AX : DE];
+    if (outer.pstat == kFree && half_of_long(bc)) {
+        ENode* n = bc.lnode;
+        assreg(axbc ? AX : DE, n, kHalf);
+        n->reg() = lng;
+        move_pair(lng, axbc ? BCDE : AXBC);
+        freereg(axbc ? DE : AX);
+    } else if (outer.pstat == kFree) {
+        use_reg(axbc ? AX : BC, node, kHalf);
+        use_reg(axbc ? BC : DE, node, kHalf);
+        freereg(lng);
+    }
+    push_reg(lng);
+    return claim(lng, node, kHalf);
+}
+
 std::uint32_t alloc_long(ENode* node) {
     RegRec &ax = regtbl[AX], &bc = regtbl[BC], &de = regtbl[DE];
     if (bc.pstat == kFree && de.pstat == kFree) return claim(BCDE, node, kHalf);
     if (ax.pstat == kFree && bc.pstat == kFree) return claim(AXBC, node, kHalf);
     if (bc.pstat != kFree) {
-        if (ax.lnode && bc.lnode && spillable(ax.lnode) && spillable(bc.lnode)) {
-            if (ax.pstat == kFree && half_of_long(bc)) {
-                ENode* n = bc.lnode;
-                assreg(AX, n, kHalf);
-                n->reg() = AXBC;
-                cemit4(2, 29, AX, DE);
-                cemit4(2, 29, AX, BC);
-                freereg(DE);
-            } else if (ax.pstat == kFree) {
-                use_reg(AX, node, kHalf);
-                use_reg(BC, node, kHalf);
-                freereg(AXBC);
-            }
-            push_reg(AXBC);
-            return claim(AXBC, node, kHalf);
-        }
-        if (bc.lnode && de.lnode && spillable(bc.lnode) && spillable(de.lnode)) {
-            if (de.pstat == kFree && half_of_long(bc)) {
-                ENode* n = bc.lnode;
-                assreg(DE, n, kHalf);
-                n->reg() = BCDE;
-                cemit4(2, 29, AX, BC);
-                cemit4(2, 29, AX, DE);
-                freereg(AX);
-            } else if (de.pstat == kFree) {
-                use_reg(BC, node, kHalf);
-                use_reg(DE, node, kHalf);
-                freereg(BCDE);
-            }
-            push_reg(BCDE);
-            return claim(BCDE, node, kHalf);
-        }
+        if (ax.lnode && bc.lnode && spillable(ax.lnode) && spillable(bc.lnode))
+            return take_long(AXBC, node);
+        if (bc.lnode && de.lnode && spillable(bc.lnode) && spillable(de.lnode))
+            return take_long(BCDE, node);
         no_register();
         return 0;
     }

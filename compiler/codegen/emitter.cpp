@@ -74,17 +74,19 @@ std::uint32_t cemit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::
         op1 = op1 == 157 ? 171 : 172;
     }
 
-    // Absolute addresses (no symbol).
+    // Absolute addresses (no symbol): the address moves from op3 to op2.
+    auto absolute = [&](std::uint8_t far, std::uint8_t near, bool area) {
+        mode = area ? near : far;
+        op2 = op3;
+        op3 = 0;
+        if (op2 >= 0xFF00) shortok = 0;
+    };
     if ((op == kMovw || op == 3 || op == 4 || op == 5) && op2 == 0) {
         if (mode == 11 || mode == 12) {
-            std::uint32_t addr = op3;
-            bool area = in_short_word(addr);
-            mode = mode == 11 ? (area ? 36 : 34) : (area ? 37 : 35);
-            op2 = addr;
-            op3 = 0;
-            if (addr >= 0xFF00) shortok = 0;
-            if (op == kMovw && (addr & 1)) {
-                std::uint32_t r = split_absolute(mode == 34 || mode == 36, area, addr);
+            const bool load = mode == 11, area = in_short_word(op3);
+            absolute(load ? 34 : 35, load ? 36 : 37, area);
+            if (op == kMovw && (op2 & 1)) {
+                std::uint32_t r = split_absolute(load, area, op2);
                 shortok = entry_shortok;
                 return r;
             }
@@ -94,12 +96,8 @@ std::uint32_t cemit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::
             op3 = 0;
         }
     } else if (op >= kMov && op <= 19 && op2 == 0 && (mode == 16 || mode == 17)) {
-        std::uint32_t addr = op3;
-        bool area = in_short_byte(addr);
-        mode = mode == 16 ? (area ? 21 : 19) : (area ? 22 : 20);
-        op2 = addr;
-        op3 = 0;
-        if (addr >= 0xFF00) shortok = 0;
+        const bool load = mode == 16;
+        absolute(load ? 19 : 20, load ? 21 : 22, in_short_byte(op3));
     }
 
     OpRec rec{op, mode, op1, op2, op3, regflags() | (shortok == 0 ? 0x0800u : 0u)};

@@ -1,20 +1,11 @@
 #include "compiler/codegen/cg_test_env.h"
 
+#include <span>
+
 namespace q3v::cg {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-class FrameAccess : public testing::CgTest {
-  public:
-    void SetUp() override {
-        CgTest::SetUp();
-        a = sym({.name = "a", .storage = 2});
-        p = sym({.name = "p", .storage = 4});
-        va = sym({.name = "va", .storage = 2, .quals = 1});
-    }
-    std::uint32_t a = 0, p = 0, va = 0;
-};
 
 struct Case {
     const char* name;
@@ -25,109 +16,64 @@ struct Case {
     Lines want;
 };
 
+class FrameAccess : public testing::CgTest {
+  public:
+    void SetUp() override {
+        CgTest::SetUp();
+        a = sym({.name = "a", .storage = 2});
+        p = sym({.name = "p", .storage = 4});
+        va = sym({.name = "va", .storage = 2, .quals = 1});
+    }
+    // Each case on a fresh tracker and $30: the access, then the records it wrote.
+    template <class Emit> void run(std::span<const Case> cases, Emit emit) {
+        ENode n;
+        for (const Case& c : cases) {
+            TearDown();
+            SetUp();
+            FLocal = c.flocal;
+            ParamSize = c.paramsize;
+            if (c.de_busy) assreg(DE, &n, kWord);
+            EXPECT_EQ(emit(c, c.param ? p : a), 0u);
+            EXPECT_EQ(records(), c.want) << c.name;
+            EXPECT_EQ(atvaraccessf, 1u) << c.name;
+        }
+    }
+    std::uint32_t a = 0, p = 0, va = 0;
+};
+
 constexpr std::uint8_t kMov = 10, kAdd = 12;
 
 TEST_F(FrameAccess, ByteAccessByDisplacement) {
+    // clang-format off
     const Case cases[] = {
         {"253 load", false, 250, 0, 2, 1, kMov, 10, false, {"mov/10(A, a, 3)"}},
         {"255 store", false, 255, 0, 0, 0, kMov, 11, false, {"mov/11(A, a, 0)"}},
-        {"256 store",
-         false,
-         256,
-         0,
-         0,
-         0,
-         kMov,
-         11,
-         false,
+        {"256 store", false, 256, 0, 0, 0, kMov, 11, false,
          {"inc/4(H)", "mov/9([hl+n], 0)", "dec/4(H)"}},
-        {"300 store",
-         false,
-         290,
-         0,
-         4,
-         6,
-         kMov,
-         11,
-         false,
+        {"300 store", false, 290, 0, 4, 6, kMov, 11, false,
          {"inc/4(H)", "mov/9([hl+n], 44)", "dec/4(H)"}},
-        {"300 add",
-         false,
-         300,
-         0,
-         0,
-         0,
-         kAdd,
-         10,
-         false,
+        {"300 add", false, 300, 0, 0, 0, kAdd, 10, false,
          {"push/1(HL)", "inc/4(H)", "add/8([hl+n], 44)", "pop/1(HL)"}},
-        {"1023 load",
-         false,
-         1020,
-         0,
-         3,
-         0,
-         kMov,
-         10,
-         false,
+        {"1023 load", false, 1020, 0, 3, 0, kMov, 10, false,
          {"inc/4(H)", "inc/4(H)", "inc/4(H)", "mov/8([hl+n], 255)", "dec/4(H)", "dec/4(H)",
           "dec/4(H)"}},
-        {"1024 load",
-         false,
-         1024,
-         0,
-         0,
-         0,
-         kMov,
-         10,
-         false,
-         {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 0, a)", "xchw/29(AX, HL)", "mov/8([hl], 0)",
-          "pop/1(HL)"}},
+        {"1024 load", false, 1024, 0, 0, 0, kMov, 10, false,
+         {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 0, a)", "xchw/29(AX, HL)",
+          "mov/8([hl], 0)", "pop/1(HL)"}},
         {"param 255", true, 200, 50, 5, 0, kMov, 10, false, {"mov/10(A, p, 5)"}},
-        {"param 300 DE free",
-         true,
-         200,
-         56,
-         44,
-         0,
-         kMov,
-         10,
-         false,
+        {"param 300 DE free", true, 200, 56, 44, 0, kMov, 10, false,
          {"movw/29(AX, HL)", "addw/22(AX, 44, p)", "movw/30(DE, AX)", "mov/8([de], 0)"}},
-        {"param 300 DE busy",
-         true,
-         200,
-         56,
-         44,
-         0,
-         kMov,
-         10,
-         true,
+        {"param 300 DE busy", true, 200, 56, 44, 0, kMov, 10, true,
          {"push/1(HL) 0x00000030", "xchw/29(AX, HL) 0x00000030", "addw/22(AX, 44, p) 0x00000030",
           "xchw/29(AX, HL) 0x00000030", "mov/8([hl], 0) 0x00000030", "pop/1(HL) 0x00000030"}},
-        {"param 300 store",
-         true,
-         200,
-         56,
-         44,
-         0,
-         kMov,
-         11,
-         false,
+        {"param 300 store", true, 200, 56, 44, 0, kMov, 11, false,
          {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 44, p)", "xchw/29(AX, HL)",
           "mov/9([hl], 0)", "pop/1(HL)"}},
     };
-    ENode n;
-    for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        FLocal = c.flocal;
-        ParamSize = c.paramsize;
-        if (c.de_busy) assreg(DE, &n, kWord);
-        EXPECT_EQ(cemitloc(c.op, c.mode, A, c.param ? p : a, c.offset, c.disp), 0u);
-        EXPECT_EQ(records(), c.want) << c.name;
-        EXPECT_EQ(atvaraccessf, 1u) << c.name;
-    }
+    // clang-format on
+    run(cases, [](const Case& c, std::uint32_t sym) {
+        return cemitloc(c.op, c.mode, A, sym, c.offset, c.disp);
+    });
     // Frame offsets of parameters grow by 12 with the option bit: 244 + 12 leaves one byte.
     TearDown();
     SetUp();
@@ -139,125 +85,39 @@ TEST_F(FrameAccess, ByteAccessByDisplacement) {
 }
 
 TEST_F(FrameAccess, WordAccessByDisplacement) {
+    // clang-format off
     const Case cases[] = {
-        {"253 load",
-         false,
-         253,
-         0,
-         0,
-         0,
-         1,
-         32,
-         false,
+        {"253 load", false, 253, 0, 0, 0, 1, 32, false,
          {"mov/10(A, a, 0)", "xch/0(A, X)", "mov/10(A, a, 1)"}},
-        {"253 store",
-         false,
-         250,
-         0,
-         1,
-         2,
-         1,
-         33,
-         false,
+        {"253 store", false, 250, 0, 1, 2, 1, 33, false,
          {"mov/11(A, a, 4)", "xch/0(A, X)", "mov/11(A, a, 3)"}},
-        {"254 load",
-         false,
-         254,
-         0,
-         0,
-         0,
-         1,
-         32,
-         false,
+        {"254 load", false, 254, 0, 0, 0, 1, 32, false,
          {"mov/8([hl+n], 254)", "xch/0(A, X)", "mov/8([hl+n], 255)"}},
-        {"255 load",
-         false,
-         255,
-         0,
-         0,
-         0,
-         1,
-         32,
-         false,
-         {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 0, a)", "xchw/29(AX, HL)", "mov/8([hl], 0)",
-          "xch/0(A, X)", "mov/8([hl+n], 1)", "pop/1(HL)"}},
-        {"256 store",
-         false,
-         256,
-         0,
-         0,
-         0,
-         1,
-         33,
-         false,
+        {"255 load", false, 255, 0, 0, 0, 1, 32, false,
+         {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 0, a)", "xchw/29(AX, HL)",
+          "mov/8([hl], 0)", "xch/0(A, X)", "mov/8([hl+n], 1)", "pop/1(HL)"}},
+        {"256 store", false, 256, 0, 0, 0, 1, 33, false,
          {"inc/4(H)", "mov/9([hl+n], 1)", "xch/0(A, X)", "mov/9([hl+n], 0)", "dec/4(H)"}},
-        {"300 load",
-         false,
-         300,
-         0,
-         0,
-         0,
-         1,
-         32,
-         false,
+        {"300 load", false, 300, 0, 0, 0, 1, 32, false,
          {"inc/4(H)", "mov/8([hl+n], 44)", "xch/0(A, X)", "mov/8([hl+n], 45)", "dec/4(H)"}},
-        {"1023 store",
-         false,
-         1023,
-         0,
-         0,
-         0,
-         1,
-         33,
-         false,
+        {"1023 store", false, 1023, 0, 0, 0, 1, 33, false,
          {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 0, a)", "xchw/29(AX, HL)",
           "mov/9([hl+n], 1)", "xch/0(A, X)", "mov/9([hl], 0)", "pop/1(HL)"}},
-        {"1024 store",
-         false,
-         1024,
-         0,
-         0,
-         0,
-         1,
-         33,
-         false,
+        {"1024 store", false, 1024, 0, 0, 0, 1, 33, false,
          {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 0, a)", "xchw/29(AX, HL)",
           "mov/9([hl+n], 1)", "xch/0(A, X)", "mov/9([hl], 0)", "pop/1(HL)"}},
-        {"param 300 load DE free",
-         true,
-         200,
-         100,
-         0,
-         0,
-         1,
-         32,
-         false,
+        {"param 300 load DE free", true, 200, 100, 0, 0, 1, 32, false,
          {"movw/29(AX, HL)", "addw/22(AX, 0, p)", "movw/30(DE, AX)", "mov/8([de], 0)",
           "xch/0(A, X)", "incw/1(DE)", "mov/8([de], 0)"}},
-        {"param 300 load DE busy",
-         true,
-         200,
-         100,
-         0,
-         0,
-         1,
-         32,
-         true,
+        {"param 300 load DE busy", true, 200, 100, 0, 0, 1, 32, true,
          {"push/1(HL) 0x00000030", "xchw/29(AX, HL) 0x00000030", "addw/22(AX, 0, p) 0x00000030",
           "xchw/29(AX, HL) 0x00000030", "mov/8([hl], 0) 0x00000030", "xch/0(A, X) 0x00000030",
           "mov/8([hl+n], 1) 0x00000030", "pop/1(HL) 0x00000030"}},
     };
-    ENode n;
-    for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        FLocal = c.flocal;
-        ParamSize = c.paramsize;
-        if (c.de_busy) assreg(DE, &n, kWord);
-        EXPECT_EQ(cemitlocw(c.op, c.mode, AX, c.param ? p : a, c.offset, c.disp), 0u);
-        EXPECT_EQ(records(), c.want) << c.name;
-        EXPECT_EQ(atvaraccessf, 1u) << c.name;
-    }
+    // clang-format on
+    run(cases, [](const Case& c, std::uint32_t sym) {
+        return cemitlocw(c.op, c.mode, AX, sym, c.offset, c.disp);
+    });
     TearDown();
     SetUp();
     FLocal = 10;

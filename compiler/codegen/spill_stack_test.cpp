@@ -9,19 +9,6 @@ using Lines = std::vector<std::string>;
 class Spill : public testing::CgTest {
   public:
     ENode m, n, k, q;
-    static ENode reg_node(std::uint32_t r, std::uint32_t kind = 1000) {
-        ENode e;
-        e.w[0] = kind;
-        e.reg() = r;
-        return e;
-    }
-    void quiet(const std::function<void()>& body) {
-        ::testing::internal::CaptureStdout();
-        ::testing::internal::CaptureStderr();
-        body();
-        ::testing::internal::GetCapturedStdout();
-        ::testing::internal::GetCapturedStderr();
-    }
 };
 
 TEST_F(Spill, MarksStopAtTheirDepth) {
@@ -29,9 +16,9 @@ TEST_F(Spill, MarksStopAtTheirDepth) {
         reg_mark(nullptr, nullptr, nullptr);
     EXPECT_EQ(marksp, 200u);
     std::uint32_t errors = core::current_block()->error_count;
-    quiet([] { reg_mark(nullptr, nullptr, nullptr); });
+    printed([] { reg_mark(nullptr, nullptr, nullptr); });
     EXPECT_EQ(marksp, 200u);
-    quiet([] { reg_mark_again(); });
+    printed([] { reg_mark_again(); });
     EXPECT_EQ(marksp, 200u);
     EXPECT_EQ(core::current_block()->error_count, errors + 2); // 502 twice
     reg_release();

@@ -11,20 +11,6 @@ using Lines = std::vector<std::string>;
 class Tracker : public testing::CgTest {
   public:
     ENode m, n, k, q;
-    // The internal-check lines and messages of the body, from standard output and error.
-    std::string checks(const std::function<void()>& body) {
-        ::testing::internal::CaptureStdout();
-        ::testing::internal::CaptureStderr();
-        body();
-        std::string out = ::testing::internal::GetCapturedStdout();
-        return out + ::testing::internal::GetCapturedStderr();
-    }
-    static ENode reg_node(std::uint32_t r) {
-        ENode e;
-        e.w[0] = 1000;
-        e.reg() = r;
-        return e;
-    }
 };
 
 TEST_F(Tracker, ResetStatesAndCounts) {
@@ -129,7 +115,7 @@ TEST_F(Tracker, UnknownRegistersGiveTheirCheck) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        std::string out = checks(c.call);
+        std::string out = printed(c.call);
         EXPECT_NE(out.find(c.text), std::string::npos) << out;
         EXPECT_NE(out.find("C0101"), std::string::npos) << out; // 104 reads as 101 here
         EXPECT_EQ(rstop, 0u);
@@ -215,7 +201,7 @@ TEST_F(Tracker, ChoiceByTypeAndOccupancy) {
         SetUp();
         c.setup(*this);
         std::uint32_t got = 0;
-        checks([&] { got = getreg(&q, c.type); });
+        printed([&] { got = getreg(&q, c.type); });
         EXPECT_EQ(got, c.want) << c.name;
         EXPECT_EQ(records(), c.moves) << c.name;
     }
@@ -334,7 +320,7 @@ TEST_F(Tracker, PairsForLongValues) {
 
 TEST_F(Tracker, ArgumentAreaLongs) {
     func_type = 5;
-    std::string out = checks([&] { use_rtpair(RTL0, &n, kHalf); });
+    std::string out = printed([&] { use_rtpair(RTL0, &n, kHalf); });
     EXPECT_EQ(regtbl[4].pstat, kFree);
     EXPECT_TRUE(records().empty());
 
@@ -342,7 +328,7 @@ TEST_F(Tracker, ArgumentAreaLongs) {
     SetUp();
     rt67rvarf = 1;
     assreg(RTW0, &m, kWord);
-    checks([&] { use_rtpair(RTL0, &n, kHalf); });
+    printed([&] { use_rtpair(RTL0, &n, kHalf); });
     EXPECT_EQ(regtbl[4].lnode, &m);
 
     TearDown();

@@ -176,19 +176,10 @@ bool write_files(const std::vector<std::pair<std::string, const Image*>>& files)
     return true;
 }
 
-Image ops_image(const std::vector<OpRec>& ops) {
+// Each record in its own five words.
+template <class Rec> Image image_of(const std::vector<Rec>& recs) {
     Image im;
-    for (const OpRec& r : ops) {
-        std::uint8_t b[kRecWords * 4] = {};
-        encode(r, b);
-        im.append(b, sizeof b);
-    }
-    return im;
-}
-
-Image infos_image(const std::vector<InfoRec>& infos) {
-    Image im;
-    for (const InfoRec& r : infos) {
+    for (const Rec& r : recs) {
         std::uint8_t b[kRecWords * 4] = {};
         encode(r, b);
         im.append(b, sizeof b);
@@ -216,7 +207,7 @@ int q3vrec_build(int argc, char** argv) {
         return 1;
     }
     std::string base = argv[3];
-    Image ops = ops_image(unit.ops), infos = infos_image(unit.infos);
+    Image ops = image_of(unit.ops), infos = image_of(unit.infos);
     return write_files(
                {{base + ".$11", &syms.image}, {base + ".$30", &ops}, {base + ".$31", &infos}})
                ? 0

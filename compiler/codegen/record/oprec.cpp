@@ -44,10 +44,18 @@ InfoRec decode_info(const std::uint8_t in[kInfoRecSize]) {
     return {in[0], get32(in + 1), get32(in + 5), get32(in + 9), get32(in + 13)};
 }
 
-std::uint32_t append_op(int slot, const OpRec& r) {
-    std::uint8_t b[kOpRecSize];
+namespace {
+
+template <class Rec, std::uint32_t N> std::uint32_t append_rec(int slot, const Rec& r) {
+    std::uint8_t b[N];
     encode(r, b);
-    return core::vwrite(slot, b, kOpRecSize);
+    return core::vwrite(slot, b, N);
+}
+
+} // namespace
+
+std::uint32_t append_op(int slot, const OpRec& r) {
+    return append_rec<OpRec, kOpRecSize>(slot, r);
 }
 
 OpRec get_op(int slot, std::uint32_t pos) {
@@ -63,9 +71,7 @@ void put_op(int slot, std::uint32_t pos, const OpRec& r) {
 }
 
 std::uint32_t append_info(int slot, const InfoRec& r) {
-    std::uint8_t b[kInfoRecSize];
-    encode(r, b);
-    return core::vwrite(slot, b, kInfoRecSize);
+    return append_rec<InfoRec, kInfoRecSize>(slot, r);
 }
 
 InfoRec get_info(int slot, std::uint32_t pos) {
