@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace q3v::cg {
 namespace {
@@ -140,6 +143,12 @@ TEST(TextForm, EveryOpcodeAndModeRoundTrips) {
     EXPECT_EQ(back.infos, unit.infos);
     EXPECT_EQ(back.symbols, unit.symbols);
     EXPECT_EQ(format_unit(back, back_syms), written);
+
+    // The reviewed text of every opcode and mode, also the records tool's fixture.
+    const std::string golden = std::string(Q3V_CGRECORD_TESTDATA) + "/every_op.txt";
+    if (std::getenv("Q3V_UPDATE_GOLDEN") != nullptr) std::ofstream(golden) << written;
+    std::ifstream in(golden);
+    EXPECT_EQ(written, std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 // The lines as a reviewer reads them.

@@ -142,8 +142,9 @@ std::string asm_form(const OpInfo& info, const ModeForm& m, const OpRec& r,
         // {ab}: symbol a plus offset b, or the work area or address when the symbol is 0.
         int b = p[2] - '1';
         if (v[a] != 0) {
+            // A special-function register is named by its symbol alone.
             s += asm_operand(Kind::Sym, v[a], 0, names);
-            if (v[b] != 0) s += "+" + number(v[b]);
+            if (v[b] != 0 && m.kind[b] != Kind::Addr) s += "+" + number(v[b]);
         } else {
             s += asm_operand(m.kind[b] == Kind::Area ? Kind::Area : Kind::Addr, v[b], 0, names);
         }
