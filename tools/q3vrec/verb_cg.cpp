@@ -8,12 +8,13 @@
 // instruction and information record in its own five words. A fixture's faults are reported
 // as "FILE(LINE) : error: TEXT" with exit status 1, and no file is left behind.
 //
-// The symbol and type records are written here in the front end's layout through a small
-// binder of this file; it gives way to the shared record accessors once the tool has them.
+// The symbol and type records are the front end's, written and read through the shared
+// record layouts.
 #include "compiler/codegen/record/oprec.h"
 #include "compiler/codegen/record/optable.h"
 #include "compiler/codegen/record/symbols.h"
 #include "compiler/codegen/record/text_form.h"
+#include "compiler/core/pass_records.h"
 
 #include <cstdio>
 #include <cstring>
@@ -31,7 +32,9 @@ namespace {
 using namespace q3v::cg;
 
 constexpr const char* kProg = "q3vrec";
-constexpr std::uint32_t kSymSize = 53, kTypSize = 23;
+namespace core = q3v::core;
+using core::SymRec;
+using core::TypRec;
 
 // A record file image addressed by 1-based word positions.
 struct Image {
@@ -44,19 +47,11 @@ struct Image {
         return pos;
     }
     const std::uint8_t* at(std::uint32_t pos, std::size_t n) const {
+        if (pos == 0) return nullptr;
         std::size_t off = (static_cast<std::size_t>(pos) - 1) * 4;
         return pos != 0 && off + n <= bytes.size() ? bytes.data() + off : nullptr;
     }
 };
-
-void put32(std::uint8_t* p, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-std::uint32_t get32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
-}
 
 // The symbol file as the fixture builds it.
 class SymbolImage : public TextBinder {
@@ -65,20 +60,19 @@ class SymbolImage : public TextBinder {
     std::uint32_t declare(const SymbolDecl& s) override {
         std::uint32_t name = text(s.name);
         std::uint32_t elem = 0;
-        if (s.type_kind == 20) elem = type_record(s.elem_kind ? s.elem_kind : 1, 0, 1, 0);
+        if (s.type_kind == core::kTyArray)
+            elem = type_record(s.elem_kind ? s.elem_kind : core::kTyChar, 0, 1, 0);
         std::uint32_t type = type_record(s.type_kind, s.quals, s.size, elem);
-        std::uint8_t r[kSymSize] = {};
-        put32(r + 0, name);
-        r[4] = s.cls;
-        r[5] = static_cast<std::uint8_t>(s.storage);
-        r[6] = static_cast<std::uint8_t>(s.storage >> 8);
-        r[7] = s.number;
-        put32(r + 8, s.offset);
-        put32(r + 12, type);
-        put32(r + 36, 0xFFFF);
-        r[51] = static_cast<std::uint8_t>(s.address);
-        r[52] = static_cast<std::uint8_t>(s.address >> 8);
-        std::uint32_t pos = image.append(r, kSymSize);
+        SymRec r;
+        r.set_name(name);
+        r.set_cls(s.cls);
+        r.set_storage(s.storage);
+        r.set_level(s.number);
+        r.set_value(s.offset);
+        r.set_type(type);
+        r.set_done(core::kDoneMark);
+        r.set_absaddr(s.address);
+        std::uint32_t pos = image.append(r.data(), SymRec::kSize);
         syms_[s.name] = pos;
         return pos;
     }
@@ -98,12 +92,11 @@ class SymbolImage : public TextBinder {
   private:
     std::uint32_t type_record(std::uint8_t kind, std::uint8_t quals, std::uint32_t size,
                               std::uint32_t elem) {
-        std::uint8_t r[kTypSize] = {};
-        r[0] = kind;
-        r[1] = quals;
-        put32(r + 4, size);
-        put32(r + 8, elem);
-        return image.append(r, kTypSize);
+        TypRec r;
+        r.set_kind(kind | std::uint32_t(quals) << 8);
+        r.set_size(size);
+        r.set_list(elem);
+        return image.append(r.data(), TypRec::kSize);
     }
     std::map<std::string, std::uint32_t> syms_, texts_;
 };
@@ -120,30 +113,35 @@ class ImageNames : public TextNames {
         return z ? std::string(reinterpret_cast<const char*>(p), z - p) : std::string();
     }
     std::string symbol_name(std::uint32_t pos) const override {
-        const std::uint8_t* r = im_.at(pos, kSymSize);
-        return r ? text_at(get32(r)) : std::string();
+        SymRec r;
+        return load(pos, r) ? text_at(r.name()) : std::string();
     }
     bool decl(std::uint32_t pos, SymbolDecl& d) const {
-        const std::uint8_t* r = im_.at(pos, kSymSize);
-        if (r == nullptr) return false;
-        const std::uint8_t* t = im_.at(get32(r + 12), kTypSize);
-        d.name = symbol_name(pos);
-        d.cls = r[4];
-        d.storage = static_cast<std::uint16_t>(r[5] | r[6] << 8);
-        d.number = r[7];
-        d.offset = get32(r + 8);
-        d.address = static_cast<std::uint16_t>(r[51] | r[52] << 8);
-        if (t != nullptr) {
-            d.type_kind = t[0];
-            d.quals = t[1];
-            d.size = get32(t + 4);
-            if (const std::uint8_t* e = im_.at(get32(t + 8), kTypSize); e && d.type_kind == 20)
-                d.elem_kind = e[0];
+        SymRec r;
+        if (!load(pos, r)) return false;
+        d.name = text_at(r.name());
+        d.cls = static_cast<std::uint8_t>(r.cls());
+        d.storage = static_cast<std::uint16_t>(r.storage());
+        d.number = static_cast<std::uint8_t>(r.level());
+        d.offset = r.value();
+        d.address = static_cast<std::uint16_t>(r.absaddr());
+        TypRec t, e;
+        if (load(r.type(), t)) {
+            d.type_kind = static_cast<std::uint8_t>(t.kind_code());
+            d.quals = static_cast<std::uint8_t>(t.kind() >> 8);
+            d.size = t.size();
+            if (d.type_kind == core::kTyArray && load(t.list(), e))
+                d.elem_kind = static_cast<std::uint8_t>(e.kind_code());
         }
         return !d.name.empty();
     }
 
   private:
+    template <class Rec> bool load(std::uint32_t pos, Rec& r) const {
+        const std::uint8_t* p = im_.at(pos, Rec::kSize);
+        if (p != nullptr) std::memcpy(r.data(), p, Rec::kSize);
+        return p != nullptr;
+    }
     const Image& im_;
 };
 
