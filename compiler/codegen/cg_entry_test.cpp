@@ -9,10 +9,7 @@ namespace {
 class PassEntry : public core::testing::CoreTest {};
 
 TEST_F(PassEntry, RunsOnTheDriversBlock) {
-    const char* stage = std::getenv("Q3V_STAGE");
-    ASSERT_NE(stage, nullptr);
-    std::string lib = std::string(stage) + "/lib/libcgq3v0.so";
-    void* h = ::dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* h = ::dlopen(Q3V_CGQ3V0_LIB, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(h, nullptr) << ::dlerror();
     using Entry = int (*)(core::CommData*);
     auto cg = reinterpret_cast<Entry>(::dlsym(h, "cg"));
