@@ -63,7 +63,7 @@ std::uint32_t scalar_type_size(std::uint32_t pos) {
             pos = t.list();
             continue;
         }
-        if (k == kTyStruct || k == kTyUnion || k == kTyEnum) return count * (t.size() & 0xFFFF);
+        if (k == kTyStruct || k == kTyUnion) return count * (t.size() & 0xFFFF);
         return count * kind_size(k);
     }
     return 0;

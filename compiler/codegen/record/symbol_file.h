@@ -21,8 +21,8 @@ class SymbolFile : public SymbolSource {
 };
 
 // Size in bytes of a type as far as the back end needs it before the generator's typesize:
-// scalars, pointers, arrays of them, and the recorded size of structures, unions and
-// enumerations.
+// scalars, pointers, arrays of them, and the recorded size of structures and unions (the
+// sizes the front end gives them).
 std::uint32_t scalar_type_size(std::uint32_t type_pos);
 
 } // namespace q3v::cg
