@@ -207,6 +207,9 @@ TEST(TextForm, BadFixturesNameFileAndLine) {
         {"sym x size=two", "t.txt(1) : error: bad number 'two'"},
         {"sym x colour=1", "t.txt(1) : error: unknown key 'colour'"},
         {"sym x\nsym x", "t.txt(2) : error: symbol 'x' declared twice"},
+        {"sym AX", "t.txt(1) : error: bad symbol name 'AX'"},
+        {"sym L0003", "t.txt(1) : error: bad symbol name 'L0003'"},
+        {"sym 0a", "t.txt(1) : error: bad symbol name '0a'"},
         {"mov/2(A, 5", "t.txt(1) : error: missing ')'"},
     };
     for (const Case& c : cases) {

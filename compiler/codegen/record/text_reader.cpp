@@ -67,6 +67,14 @@ std::optional<std::string> parse_quoted(std::string_view t) {
     return s;
 }
 
+// A C name: what the text form can tell apart from numbers, registers and labels.
+bool identifier(std::string_view t) {
+    if (t.empty() || !(std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_')) return false;
+    for (char c : t)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
+}
+
 const char* kind_word(Kind k) {
     switch (k) {
     case Kind::Reg:
@@ -227,7 +235,8 @@ bool Reader::decl(std::string_view s) {
     SymbolDecl d;
     std::size_t sp = s.find_first_of(" \t");
     d.name = std::string(s.substr(0, sp));
-    if (d.name.empty()) return fail("symbol without a name");
+    if (!identifier(d.name) || reg_number(d.name) || parse_label(d.name))
+        return fail("bad symbol name '" + d.name + "'");
     if (binder_.symbol(d.name) != 0) return fail("symbol '" + d.name + "' declared twice");
     s = sp == std::string_view::npos ? std::string_view{} : trim(s.substr(sp));
     while (!s.empty()) {

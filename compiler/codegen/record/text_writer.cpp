@@ -44,9 +44,10 @@ std::string quoted(const std::string& s) {
 std::string operand(Kind k, std::uint32_t v, std::uint32_t prev, const TextNames& names) {
     switch (k) {
     case Kind::Reg:
-    case Kind::Code:
         if (auto n = reg_name(v); !n.empty()) return std::string(n);
         return number(v);
+    case Kind::Code:
+        return is_area_code(v) ? std::string(reg_name(v)) : number(v);
     case Kind::Sym: {
         if (v == 0) return "0";
         std::string n = names.symbol_name(v);
