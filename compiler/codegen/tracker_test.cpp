@@ -362,3 +362,74 @@ TEST_F(Tracker, Exchanges) {
 
 } // namespace
 } // namespace q3v::cg
+
+namespace q3v::cg {
+namespace {
+
+// use_pair by the occupancy of the two pairs it needs.
+TEST_F(Tracker, PairClaimsByMask) {
+    ENode b = reg_node(E), w = reg_node(BC), h = reg_node(HL), a = reg_node(AX);
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::uint32_t want_b, want_w; // where the occupants end up
+        std::uint32_t spilled;
+        Lines moves;
+    } cases[] = {
+        // Mask 13: E busy, D free, BC whole: E goes to a free byte, BC's value to a free pair.
+        {"mask 13",
+         [&] {
+             assreg(E, &b, kByte);
+             assreg(BC, &w, kWord);
+         },
+         A,
+         HL,
+         0,
+         {"mov/0(A, E) 0x0000003E", "push/1(BC) 0x000000DE", "pop/1(HL) 0x000000DE"}},
+        // Mask 7: DE whole, C busy, B free: C goes first, then DE's value.
+        {"mask 7",
+         [&] {
+             b.reg() = C;
+             w.reg() = DE;
+             assreg(C, &b, kByte);
+             assreg(DE, &w, kWord);
+         },
+         A,
+         HL,
+         0,
+         {"mov/0(A, C) 0x0000003E", "push/1(DE) 0x000000F6", "pop/1(HL) 0x000000F6"}},
+        // No byte register is free and E's node is protected: another pair is emptied for it.
+        {"no free byte",
+         [&] {
+             assreg(E, &b, kByte);
+             assreg(D, &w, kByte);
+             assreg(HL, &h, kWord);
+             assreg(AX, &a, kWord);
+             assreg(BC, &q, kWord);
+             reg_mark(nullptr, &b, &w);
+         },
+         X,
+         H,
+         3,
+         {"push/1(AX) 0x000000FF", "xch/0(A, E) 0x000000FD", "mov/18(X, A) 0x000000FD",
+          "xch/0(A, E) 0x000000FD", "push/1(HL) 0x000000FD", "xch/0(A, D) 0x000000BD",
+          "mov/18(H, A) 0x000000BD", "xch/0(A, D) 0x000000BD", "push/1(BC) 0x000000BD"}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        b = reg_node(E);
+        w = reg_node(BC);
+        c.setup();
+        printed([&] { use_pair(BCDE, &n, kHalf); });
+        EXPECT_EQ(b.reg(), c.want_b) << c.name;
+        EXPECT_EQ(w.reg(), c.want_w) << c.name;
+        EXPECT_EQ(rstop, c.spilled) << c.name;
+        EXPECT_EQ(records(), c.moves) << c.name;
+        EXPECT_EQ(regtbl[DE].lnode, &n) << c.name;
+        EXPECT_EQ(regtbl[BC].ltype, kHalf) << c.name;
+    }
+}
+
+} // namespace
+} // namespace q3v::cg

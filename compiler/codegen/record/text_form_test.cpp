@@ -184,6 +184,27 @@ TEST(TextForm, LinesByOperandKind) {
     EXPECT_EQ(format_info(6, {7, 0, 2, 4, 5}, syms), "00006 info param(0, DE, 4, 5)");
 }
 
+// Texts keep every byte: quotes, backslashes, parentheses, commas and control characters.
+TEST(TextForm, QuotedTextsKeepTheirBytes) {
+    MemorySymbols syms;
+    const std::string odd = "a\"b\\c),d\r\n\xFF";
+    std::uint32_t t = syms.text(odd);
+    TextUnit unit;
+    unit.ops.push_back({209, 0, t, 0, 0, 0});
+    unit.infos.push_back({3, t, t, 1, 0});
+    std::string written = format_unit(unit, syms);
+    EXPECT_EQ(written, "00001 asm/0(\"a\\\"b\\\\c),d\\x0D\\x0A\\xFF\") ; #asm\n"
+                       "00001 info function(\"a\\\"b\\\\c),d\\x0D\\x0A\\xFF\", "
+                       "\"a\\\"b\\\\c),d\\x0D\\x0A\\xFF\", 1)\n");
+    MemorySymbols back_syms;
+    TextUnit back;
+    TextError err;
+    ASSERT_TRUE(parse_text(written, "q.txt", back_syms, back, err)) << err.message();
+    EXPECT_EQ(back_syms.text_at(back.ops[0].op1), odd);
+    EXPECT_EQ(back.infos[0].a, back.infos[0].b);
+    EXPECT_FALSE(parse_text("asm/0(\"a\"b\")", "q.txt", back_syms, back, err));
+}
+
 TEST(TextForm, BadFixturesNameFileAndLine) {
     struct Case {
         const char* text;

@@ -57,14 +57,48 @@ std::optional<std::uint32_t> parse_label(std::string_view t) {
     return lng ? v | 0x8000 : v;
 }
 
+// A text in double quotes: \xHH is a byte, a backslash before any other character takes
+// that character; the only unescaped quote after the first must be the last character.
 std::optional<std::string> parse_quoted(std::string_view t) {
-    if (t.size() < 2 || t.front() != '"' || t.back() != '"') return std::nullopt;
+    if (t.size() < 2 || t.front() != '"') return std::nullopt;
     std::string s;
-    for (std::size_t i = 1; i + 1 < t.size(); ++i) {
-        if (t[i] == '\\' && i + 2 < t.size()) ++i;
-        s += t[i];
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        char c = t[i];
+        if (c == '"') return i + 1 == t.size() ? std::optional<std::string>(s) : std::nullopt;
+        if (c == '\\' && i + 1 < t.size()) {
+            unsigned v = 0;
+            if (t[i + 1] == 'x' && i + 3 < t.size() &&
+                std::from_chars(t.data() + i + 2, t.data() + i + 4, v, 16).ptr ==
+                    t.data() + i + 4) {
+                s += static_cast<char>(v);
+                i += 3;
+                continue;
+            }
+            c = t[++i];
+        }
+        s += c;
     }
-    return s;
+    return std::nullopt;
+}
+
+// The index of the first `stop` outside double quotes from `from` on (inside quotes a
+// backslash takes the next character with it), or npos.
+std::size_t find_outside_quotes(std::string_view s, char stop, std::size_t from = 0) {
+    bool quote = false;
+    for (std::size_t i = from; i < s.size(); ++i) {
+        char c = s[i];
+        if (quote) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quote = false;
+        } else if (c == '"') {
+            quote = true;
+        } else if (c == stop) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
 }
 
 // A C name: what the text form can tell apart from numbers, registers and labels.
@@ -208,15 +242,12 @@ bool Reader::operands(std::string_view inside, const Kind* kinds, int n, std::ui
                       const std::string& what) {
     std::vector<std::string_view> parts;
     if (!trim(inside).empty()) {
-        bool quote = false;
         std::size_t start = 0;
-        for (std::size_t i = 0; i <= inside.size(); ++i) {
-            if (i < inside.size() && inside[i] == '"' && (i == 0 || inside[i - 1] != '\\'))
-                quote = !quote;
-            if (i == inside.size() || (inside[i] == ',' && !quote)) {
-                parts.push_back(trim(inside.substr(start, i - start)));
-                start = i + 1;
-            }
+        for (;;) {
+            std::size_t comma = find_outside_quotes(inside, ',', start);
+            parts.push_back(trim(inside.substr(start, comma - start)));
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
         }
     }
     if (static_cast<int>(parts.size()) > n)
@@ -304,15 +335,7 @@ bool Reader::record(std::string_view s) {
     auto paren = [&](std::string_view& rest, std::string_view& inside) {
         rest = trim(rest);
         if (rest.empty() || rest[0] != '(') return fail("expected '(' after " + std::string(name));
-        std::size_t close = rest.find(')');
-        bool quote = false;
-        for (std::size_t i = 1; i < rest.size(); ++i) {
-            if (rest[i] == '"' && rest[i - 1] != '\\') quote = !quote;
-            if (rest[i] == ')' && !quote) {
-                close = i;
-                break;
-            }
-        }
+        std::size_t close = find_outside_quotes(rest, ')', 1);
         if (close == std::string_view::npos) return fail("missing ')'");
         inside = rest.substr(1, close - 1);
         rest = trim(rest.substr(close + 1));

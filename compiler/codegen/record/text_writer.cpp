@@ -31,11 +31,22 @@ std::string label(std::uint32_t v) {
     return b;
 }
 
+// A text in double quotes; quotes and backslashes get a backslash, other bytes outside
+// printable ASCII are written as \xHH so that a line stays one line.
 std::string quoted(const std::string& s) {
     std::string r = "\"";
     for (char c : s) {
-        if (c == '"' || c == '\\') r += '\\';
-        r += c;
+        unsigned char u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            r += '\\';
+            r += c;
+        } else if (u < 0x20 || u >= 0x7F) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\x%02X", u);
+            r += b;
+        } else {
+            r += c;
+        }
     }
     return r + '"';
 }
