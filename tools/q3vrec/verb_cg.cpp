@@ -105,21 +105,22 @@ class SymbolImage : public TextBinder {
 class ImageNames : public TextNames {
   public:
     explicit ImageNames(const Image& im) : im_(im) {}
-    std::string text_at(std::uint32_t pos) const override {
+    std::optional<std::string> text_at(std::uint32_t pos) const override {
         const std::uint8_t* p = im_.at(pos, 1);
-        if (p == nullptr) return {};
+        if (p == nullptr) return std::nullopt;
         const std::uint8_t* end = im_.bytes.data() + im_.bytes.size();
         const std::uint8_t* z = static_cast<const std::uint8_t*>(std::memchr(p, 0, end - p));
-        return z ? std::string(reinterpret_cast<const char*>(p), z - p) : std::string();
+        if (z == nullptr) return std::nullopt;
+        return std::string(reinterpret_cast<const char*>(p), z - p);
     }
     std::string symbol_name(std::uint32_t pos) const override {
         SymRec r;
-        return load(pos, r) ? text_at(r.name()) : std::string();
+        return load(pos, r) ? text_at(r.name()).value_or("") : std::string();
     }
     bool decl(std::uint32_t pos, SymbolDecl& d) const {
         SymRec r;
         if (!load(pos, r)) return false;
-        d.name = text_at(r.name());
+        d.name = text_at(r.name()).value_or("");
         d.cls = static_cast<std::uint8_t>(r.cls());
         d.storage = static_cast<std::uint16_t>(r.storage());
         d.number = static_cast<std::uint8_t>(r.level());

@@ -30,9 +30,9 @@ std::string MemorySymbols::symbol_name(std::uint32_t pos) const {
     return it == syms_.end() ? std::string() : it->second.name;
 }
 
-std::string MemorySymbols::text_at(std::uint32_t pos) const {
+std::optional<std::string> MemorySymbols::text_at(std::uint32_t pos) const {
     auto it = texts_.find(pos);
-    return it == texts_.end() ? std::string() : it->second;
+    return it == texts_.end() ? std::nullopt : std::optional<std::string>(it->second);
 }
 
 const SymbolDecl* MemorySymbols::symbol_at(std::uint32_t pos) const {

@@ -39,7 +39,7 @@ class MemorySymbols : public TextBinder, public TextNames, public SymbolSource {
     std::uint32_t symbol(std::string_view name) const override;
     std::uint32_t text(std::string_view text) override;
     std::string symbol_name(std::uint32_t pos) const override;
-    std::string text_at(std::uint32_t pos) const override;
+    std::optional<std::string> text_at(std::uint32_t pos) const override;
     const SymbolDecl* symbol_at(std::uint32_t pos) const override;
     const SymbolDecl* type_at(std::uint32_t pos) const override;
     static std::uint32_t type_position(std::uint32_t sym_pos) { return sym_pos + kSymWords; }

@@ -16,6 +16,7 @@
 #include "compiler/codegen/record/oprec.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,8 @@ class TextNames {
   public:
     virtual ~TextNames() = default;
     virtual std::string symbol_name(std::uint32_t pos) const = 0;
-    virtual std::string text_at(std::uint32_t pos) const = 0;
+    // The text stored at a position (it may be empty); nullopt where none is.
+    virtual std::optional<std::string> text_at(std::uint32_t pos) const = 0;
 };
 
 // What the reader asks for positions: the binder stores declared symbols and texts.

@@ -201,6 +201,7 @@ TEST(TextForm, QuotedTextsKeepTheirBytes) {
     TextError err;
     ASSERT_TRUE(parse_text(written, "q.txt", back_syms, back, err)) << err.message();
     EXPECT_EQ(back_syms.text_at(back.ops[0].op1), odd);
+    EXPECT_EQ(format_op(1, {209, 0, syms.text(""), 0, 0, 0}, syms), "00001 asm/0(\"\") ; #asm");
     EXPECT_EQ(back.infos[0].a, back.infos[0].b);
     EXPECT_FALSE(parse_text("asm/0(\"a\"b\")", "q.txt", back_syms, back, err));
 }

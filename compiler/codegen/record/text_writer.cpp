@@ -84,8 +84,8 @@ std::string operand(Kind k, std::uint32_t v, std::uint32_t prev, const TextNames
         return prev == 0 ? label(v) : number(v);
     case Kind::Text: {
         if (v == 0) return "0";
-        std::string t = names.text_at(v);
-        return t.empty() ? "@" + std::to_string(v) : quoted(t);
+        std::optional<std::string> t = names.text_at(v);
+        return t ? quoted(*t) : "@" + std::to_string(v);
     }
     case Kind::None:
     case Kind::Num:
