@@ -3,7 +3,7 @@
 # "install-deps.sh fuzz" installs those of the fuzz targets instead (clang and its
 # libFuzzer and sanitizer runtimes); the plain build and CI do not need them.
 set -e
-PKGS="cmake ninja-build g++ make python3 libgtest-dev libgmock-dev srecord"
+PKGS="cmake ninja-build g++ make python3 libgtest-dev libgmock-dev srecord byacc"
 FUZZ_PKGS="clang libclang-rt-14-dev"
 [ "${1:-}" = fuzz ] && PKGS=$FUZZ_PKGS
 missing=""

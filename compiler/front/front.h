@@ -34,5 +34,7 @@ Q3V_FRONT_API PassLeftovers pass_leftovers();
 // line, tokens joined by one blank, with marks where files begin, end and "#line" moves).
 enum class Listing { None, Tokens, Text };
 Q3V_FRONT_API void set_listing(Listing mode);
+// For the test harness only: the parse prints each reduction as "line: lhs : rhs".
+Q3V_FRONT_API void set_parse_trace(bool on);
 
 } // namespace q3v::front

@@ -8,7 +8,8 @@
 
 namespace q3v::front {
 
-// Parser: set up the parser, the lexer, the symbol hash table and the reserved words.
+// The parser (parser.h): set up the parser, the lexer, the symbol hash table and the
+// reserved words.
 void parsinit();
 // type_spec_flag of the current declaration level (the typedef-name decision reads and
 // clears it).

@@ -9,6 +9,7 @@
 //   --occupy NN    put a folder where the temporary file ".$NN" goes, so creating it fails
 //   --tokens       list the lexer's tokens in place of the parse (no record dump)
 //   --text         list the preprocessed text in place of the parse (no record dump)
+//   --trace        print each reduction of the parse as "line: lhs : rhs" (no record dump)
 #include "tools/q3vrec/verbs.h"
 
 #include "compiler/core/messages.h"
@@ -44,6 +45,7 @@ struct Options {
     core::DumpOptions dump;
     std::string occupy; // "NN"
     front::Listing listing = front::Listing::None;
+    bool trace = false;
 };
 
 // The passes after whose stage the run may stop.
@@ -146,6 +148,8 @@ bool parse_options(int& argc, char**& argv, Options& opt) {
             opt.dump.all_macros = true;
         } else if (a == "--tokens" || a == "--text") {
             opt.listing = a == "--tokens" ? front::Listing::Tokens : front::Listing::Text;
+        } else if (a == "--trace") {
+            opt.trace = true;
         } else if (a == "--positions") {
             opt.dump.positions = true;
         } else if ((a == "--to" || a == "--occupy") && argc > 1) {
@@ -185,6 +189,7 @@ int verb_c(int argc, char** argv) {
     args.push_back(nullptr);
 
     front::set_listing(opt.listing);
+    front::set_parse_trace(opt.trace);
     driver::apply_name_mode(d);
     driver::init_block(d);
     CommData& b = d.block;
@@ -199,7 +204,7 @@ int verb_c(int argc, char** argv) {
         // The driver's own sequence up to the stage asked for; a pass that is not built yet
         // ends the run as it does in ccq3v0.
         int rc = driver::run_pass_sequence(d, opt.to);
-        if (rc == 0 && opt.listing == front::Listing::None) rc = run_dump(b, opt);
+        if (rc == 0 && opt.listing == front::Listing::None && !opt.trace) rc = run_dump(b, opt);
         if (rc != 0 || b.abort_flag != 0) throw driver::DriverAbort{2};
         code = b.error_count != 0 ? 1 : 0;
     } catch (const driver::DriverAbort& a) {
