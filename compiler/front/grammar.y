@@ -43,7 +43,7 @@ external_list
     ;
 
 external_declaration
-    : function_qualifier_list { fqwork = $1.v; } external_definition { $$.v = $3.v; fqwork = 0; }
+    : function_qualifier_list { qualifiers_open($1.v); } external_definition { $$.v = $3.v; qualifiers_close(); }
     | external_definition { $$.v = $1.v; }
     ;
 
@@ -92,15 +92,15 @@ function_qualifier
 function_definition
     : declarator { fndef = act1($1.v, 0, 0); free_dw($1.v); }
       compound_statement { act3(fndef, $3.v); $$.v = fndef; }
-    | declarator { paradclflg = 1; ++scope; }
-      declaration_list { paradclflg = 0; --scope; act4($3.v); fndef = act1($1.v, 0, $3.v); free_dw($1.v); }
+    | declarator { oldstyle_open(); }
+      declaration_list { oldstyle_close(); act4($3.v); fndef = act1($1.v, 0, $3.v); free_dw($1.v); }
       compound_statement { act3(fndef, $5.v); $$.v = fndef; }
     | declaration_specifiers declarator
       { fndef = act1($2.v, spec_top(), 0); free_dw($2.v); spec_close(); type_spec_flag() = 1; }
       compound_statement { act3(fndef, $4.v); $$.v = fndef; }
-    | declaration_specifiers declarator { type_spec_flag() = 1; paradclflg = 1; ++scope; }
+    | declaration_specifiers declarator { type_spec_flag() = 1; oldstyle_open(); }
       declaration_list
-      { paradclflg = 0; --scope; act4($4.v); fndef = act1($2.v, spec_top(), $4.v); free_dw($2.v); spec_close(); }
+      { oldstyle_close(); act4($4.v); fndef = act1($2.v, spec_top(), $4.v); free_dw($2.v); spec_close(); }
       compound_statement { act3(fndef, $6.v); $$.v = fndef; }
     ;
 
@@ -259,10 +259,10 @@ direct_declarator
     | direct_declarator LBRACK RBRACK { $$.v = act24($1.v, 0); }
     | direct_declarator LPAREN close_paren { $$.v = act25($1.v, 0, fqwork); }
     | direct_declarator LBRACK constant_expression RBRACK { $$.v = act24($1.v, $3.v); }
-    | direct_declarator LPAREN { paradclflg = 1; }
-      parameter_type_list close_paren { paradclflg = 0; $$.v = act25($1.v, $4.v, fqwork); }
-    | direct_declarator LPAREN { paradclflg = 1; }
-      identifier_list close_paren { paradclflg = 0; $$.v = act25($1.v, $4.v, fqwork); }
+    | direct_declarator LPAREN { params_open(); }
+      parameter_type_list close_paren { params_close(); $$.v = act25($1.v, $4.v, fqwork); }
+    | direct_declarator LPAREN { params_open(); }
+      identifier_list close_paren { params_close(); $$.v = act25($1.v, $4.v, fqwork); }
     ;
 
 pointer
@@ -326,11 +326,11 @@ direct_abstract_declarator
     | direct_abstract_declarator LBRACK RBRACK { $$.v = act36($1.v, 0); }
     | direct_abstract_declarator LBRACK constant_expression RBRACK { $$.v = act36($1.v, $3.v); }
     | LPAREN close_paren { $$.v = act40(0, 0); }
-    | LPAREN { paradclflg = 1; }
-      parameter_type_list close_paren { paradclflg = 0; $$.v = act40(0, $3.v); }
+    | LPAREN { params_open(); }
+      parameter_type_list close_paren { params_close(); $$.v = act40(0, $3.v); }
     | direct_abstract_declarator LPAREN close_paren { $$.v = act40($1.v, 0); }
-    | direct_abstract_declarator LPAREN { paradclflg = 1; }
-      parameter_type_list close_paren { paradclflg = 0; $$.v = act40($1.v, $4.v); }
+    | direct_abstract_declarator LPAREN { params_open(); }
+      parameter_type_list close_paren { params_close(); $$.v = act40($1.v, $4.v); }
     ;
 
 initializer
@@ -399,8 +399,8 @@ selection_statement
     | IF LPAREN expression close_paren statement ELSE statement
       { $$.v = if_make($3.v, $5.v, $7.v, &$1); }
     | IF error { missing_at("(", &$1); $$.v = err_make(); }
-    | SWITCH { swStk.push_back({0, 0}); }
-      LPAREN expression close_paren statement { $$.v = sw_make($4.v, $6.v, &$1); swStk.pop_back(); }
+    | SWITCH { switch_open(); }
+      LPAREN expression close_paren statement { $$.v = sw_make($4.v, $6.v, &$1); switch_close(); }
     | SWITCH error { missing_at("(", &$1); $$.v = err_make(); }
     ;
 
@@ -445,7 +445,7 @@ primary_expression
     | ICON { $$.v = c_make(259, yytext, &$1); }
     | CCON { $$.v = c_make(261, yytext, &$1); }
     | SCON { $$.v = c_make(262, yytext, &$1); }
-    | open_paren expression close_paren { $$.v = p_make($2.v); --exp_stk; }
+    | open_paren expression close_paren { $$.v = p_make($2.v); paren_close(); }
     ;
 
 postfix_expression
@@ -477,12 +477,12 @@ unary_expression
     | TILDE cast_expression { $$.v = u_make(311, $2.v, &$1); }
     | NOT cast_expression { $$.v = u_make(312, $2.v, &$1); }
     | SIZEOF unary_expression { $$.v = b_make(286, 0, $2.v, &$1); }
-    | SIZEOF open_paren type_name close_paren { $$.v = b_make(286, $3.v, 0, &$1); --exp_stk; }
+    | SIZEOF open_paren type_name close_paren { $$.v = b_make(286, $3.v, 0, &$1); paren_close(); }
     ;
 
 cast_expression
     : unary_expression { $$.v = $1.v; }
-    | open_paren type_name close_paren { --exp_stk; }
+    | open_paren type_name close_paren { paren_close(); }
       cast_expression { $$.v = b_make(407, $2.v, $5.v, &$1); }
     ;
 

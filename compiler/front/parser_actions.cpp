@@ -11,6 +11,7 @@
 #include "compiler/front/samain.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace q3v::front {
 
@@ -37,6 +38,8 @@ void parsinit() {
     }
     dclstkidx = 0;
     label_count = 0;
+    // A parse that ended at a limit leaves its stacks open; the next unit starts clean.
+    reset_to_file_level();
     lexinit();
 }
 
@@ -51,7 +54,12 @@ void set_parse_trace(bool on) {
     parse_trace_on = on;
 }
 
+namespace gram {
+void clear_marks();
+}
+
 void reset_to_file_level() {
+    gram::clear_marks();
     for (std::uint32_t level = 1; level < kDeclLevels; ++level) {
         dclstk[level] = 0;
         offstk[level] = 0;
@@ -67,6 +75,8 @@ void reset_to_file_level() {
 
 namespace gram {
 
+int parser_depth(); // of the generated parser
+
 namespace {
 // Ends the parse at a nesting limit: the message, then the block published for the driver.
 bool limit_reached(int number) {
@@ -74,7 +84,78 @@ bool limit_reached(int number) {
     putcomdata(commdata);
     return false;
 }
+
+// What an opening symbol or a mid-rule action opened, with the parser depth of the symbol
+// that stands for it. Error recovery that discards that state closes it again, so that the
+// nesting state follows the parser's stack; the normal close removes the mark.
+enum class Opened { Block, Paren, Struct, Label, Switch, Params, OldStyle, Qualifiers };
+struct Mark {
+    int depth;
+    Opened what;
+};
+std::vector<Mark> marks;
+
+void undo(Opened what) {
+    switch (what) {
+    case Opened::Block:
+        dclstk[dclstkidx] = offstk[dclstkidx] = 0;
+        type_spec_flags[dclstkidx] = 1;
+        if (dclstkidx > 0) --dclstkidx;
+        if (scope > 0) --scope;
+        break;
+    case Opened::Paren:
+        if (exp_stk > 0) --exp_stk;
+        break;
+    case Opened::Struct:
+        if (!st_stk.empty()) st_stk.pop_back();
+        break;
+    case Opened::Label:
+        if (!l_stk.empty()) l_stk.pop_back();
+        break;
+    case Opened::Switch:
+        if (!swStk.empty()) swStk.pop_back();
+        break;
+    case Opened::Params:
+        paradclflg = 0;
+        break;
+    case Opened::OldStyle:
+        paradclflg = 0;
+        if (scope > 0) --scope;
+        break;
+    case Opened::Qualifiers:
+        fqwork = 0;
+        break;
+    }
+}
+
+// An opening symbol reduced now sits at the top; a mid-rule action's symbol is pushed next.
+void mark_token(Opened what) {
+    marks.push_back({parser_depth(), what});
+}
+void mark_midrule(Opened what) {
+    marks.push_back({parser_depth() + 1, what});
+}
+// The normal close: the latest mark of its kind goes.
+void unmark(Opened what) {
+    for (auto it = marks.rbegin(); it != marks.rend(); ++it)
+        if (it->what == what) {
+            marks.erase(std::next(it).base());
+            return;
+        }
+}
 } // namespace
+
+void discarded(const char* what, int depth) {
+    if (std::strcmp(what, "error: discarding state") != 0) return;
+    while (!marks.empty() && marks.back().depth >= depth) {
+        undo(marks.back().what);
+        marks.pop_back();
+    }
+}
+
+void clear_marks() {
+    marks.clear();
+}
 
 void error_here(int number) {
     core::error(number, yyfilename, static_cast<int>(yylineno));
@@ -116,6 +197,7 @@ void spec_close() {
 bool struct_open(std::uint32_t tag) {
     if (st_stk.size() >= kMaxStructNest) return limit_reached(729);
     st_stk.push_back(tag);
+    mark_midrule(Opened::Struct);
     return true;
 }
 
@@ -123,6 +205,7 @@ std::uint32_t struct_close(std::uint32_t members) {
     std::uint32_t tag = st_stk.empty() ? 0 : st_stk.back();
     set_tag(tag, members);
     if (!st_stk.empty()) st_stk.pop_back();
+    unmark(Opened::Struct);
     return tag;
 }
 
@@ -136,12 +219,14 @@ void label_open(Pos pos) {
     if (l_stk.size() >= kMaxLabelNest) {
         error_at(603, pos);
         l_stk.push_back(0);
-        return;
+    } else {
+        l_stk.push_back(act5(yytext, scope, pos));
     }
-    l_stk.push_back(act5(yytext, scope, pos));
+    mark_midrule(Opened::Label);
 }
 
 std::uint32_t label_close() {
+    unmark(Opened::Label);
     if (l_stk.empty()) return 0;
     std::uint32_t label = l_stk.back();
     l_stk.pop_back();
@@ -154,6 +239,7 @@ void block_declarations(std::uint32_t decls) {
 }
 
 void block_close() {
+    unmark(Opened::Block);
     dcl_stack_del();
     if (scope > 0) --scope;
 }
@@ -163,12 +249,61 @@ bool block_open() {
     ++scope;
     ++dclstkidx;
     dclstk[dclstkidx] = 0;
+    mark_token(Opened::Block);
     return true;
 }
 
 bool paren_open() {
     if (++exp_stk > kMaxParens) return limit_reached(502);
+    mark_token(Opened::Paren);
     return true;
+}
+
+void paren_close() {
+    unmark(Opened::Paren);
+    if (exp_stk > 0) --exp_stk;
+}
+
+void qualifiers_open(std::uint32_t word) {
+    fqwork = word;
+    mark_midrule(Opened::Qualifiers);
+}
+
+void qualifiers_close() {
+    unmark(Opened::Qualifiers);
+    fqwork = 0;
+}
+
+void oldstyle_open() {
+    paradclflg = 1;
+    ++scope;
+    mark_midrule(Opened::OldStyle);
+}
+
+void oldstyle_close() {
+    unmark(Opened::OldStyle);
+    paradclflg = 0;
+    if (scope > 0) --scope;
+}
+
+void params_open() {
+    paradclflg = 1;
+    mark_midrule(Opened::Params);
+}
+
+void params_close() {
+    unmark(Opened::Params);
+    paradclflg = 0;
+}
+
+void switch_open() {
+    swStk.push_back({0, 0});
+    mark_midrule(Opened::Switch);
+}
+
+void switch_close() {
+    unmark(Opened::Switch);
+    if (!swStk.empty()) swStk.pop_back();
 }
 
 } // namespace gram

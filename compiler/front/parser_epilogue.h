@@ -9,6 +9,10 @@ int yylex() {
     return code;
 }
 
+int parser_depth() {
+    return static_cast<int>(yystack.s_mark - yystack.s_base);
+}
+
 void yyerror(const char* text) {
     front::yyerror(text);
 }

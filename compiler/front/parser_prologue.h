@@ -32,6 +32,13 @@ inline const char* getenv(const char*) {
     return nullptr;
 }
 
+// Unwinds what the states that error recovery discards had opened.
+void discarded(const char* what, int depth);
+#define YYDESTRUCT_CALL(what, symbol, value)                                                   \
+    q3v::front::gram::discarded((what), static_cast<int>(yystack.s_mark - yystack.s_base))
+// The depth of the parser's top state (parser_epilogue.h).
+int parser_depth();
+
 // Helpers of the actions (parser_actions.cpp).
 void file_level_error();
 void missing(const char* separator);
@@ -50,6 +57,15 @@ void block_declarations(std::uint32_t decls);
 void block_close();
 bool block_open();
 bool paren_open();
+void paren_close();
+void qualifiers_open(std::uint32_t word);
+void qualifiers_close();
+void oldstyle_open();
+void oldstyle_close();
+void params_open();
+void params_close();
+void switch_open();
+void switch_close();
 
 int yylex();
 void yyerror(const char* text);

@@ -4,6 +4,7 @@
 #include "compiler/front/parser.h"
 
 #include "compiler/front/preprocessor.h"
+#include "compiler/front/records.h"
 
 namespace q3v::front {
 
@@ -61,7 +62,8 @@ int asmState(int code, std::FILE* f) {
     }
 }
 
-// Routines the grammar actions call: declarations, statements, expressions.
+// Routines the grammar actions call: declarations, statements, expressions. The expression
+// makers give a plain node, which the node routines that exist already can take.
 using U = std::uint32_t;
 U CheckFuncQual(U word, U qual) {
     return word | qual;
@@ -155,7 +157,7 @@ U act45(U list, U) {
     return list;
 }
 U act46(U, U, Pos) {
-    return 0;
+    return gen_enode();
 }
 U act47(U expr) {
     return expr;
@@ -247,22 +249,22 @@ U as_make(const char*, Pos, U) {
     return 0;
 }
 U v_make(U, const char*, Pos) {
-    return 0;
+    return gen_enode();
 }
 U c_make(U, const char*, Pos) {
-    return 0;
+    return gen_enode();
 }
 U b_make(U, U, U, Pos) {
-    return 0;
+    return gen_enode();
 }
 U u_make(U, U, Pos) {
-    return 0;
+    return gen_enode();
 }
 U s_make(U, U, const char*, Pos) {
-    return 0;
+    return gen_enode();
 }
 U bit_make(U, const char*, Pos) {
-    return 0;
+    return gen_enode();
 }
 void refCheck(U) {}
 
