@@ -16,10 +16,10 @@ struct ParseValue {
 // The position of a symbol on the right side: the address of its value.
 using Pos = const ParseValue*;
 
-inline constexpr int kDeclLevels = 46;     // declaration levels 0 (file scope) to 45
-inline constexpr int kMaxParens = 32;      // open expression parentheses
-inline constexpr int kMaxStructNest = 15;  // nested struct or union bodies
-inline constexpr int kMaxLabelNest = 33;   // nested labelled statements
+inline constexpr int kDeclLevels = 46;      // declaration levels 0 (file scope) to 45
+inline constexpr int kMaxParens = 32;       // open expression parentheses
+inline constexpr int kMaxStructNest = 15;   // nested struct or union bodies
+inline constexpr int kMaxLabelNest = 33;    // nested labelled statements
 inline constexpr int kParserStackMax = 799; // parser states
 
 // ---- State shared by the grammar actions ----
@@ -38,7 +38,7 @@ extern std::uint32_t enum_info;
 extern std::uint32_t enum_no;
 extern char wrkstr[256];
 extern std::uint32_t type_info;
-extern std::vector<std::uint32_t> l_stk;     // labels of the labelled statements being read
+extern std::vector<std::uint32_t> l_stk; // labels of the labelled statements being read
 struct SwitchEntry {
     std::uint32_t first, second;
 };

@@ -64,7 +64,8 @@ void reset_to_file_level() {
         dclstk[level] = 0;
         offstk[level] = 0;
     }
-    for (auto& flag : type_spec_flags) flag = 1;
+    for (auto& flag : type_spec_flags)
+        flag = 1;
     scope = dclstkidx = paradclflg = exp_stk = 0;
     class_type.clear();
     st_stk.clear();

@@ -34,7 +34,7 @@ inline const char* getenv(const char*) {
 
 // Unwinds what the states that error recovery discards had opened.
 void discarded(const char* what, int depth);
-#define YYDESTRUCT_CALL(what, symbol, value)                                                   \
+#define YYDESTRUCT_CALL(what, symbol, value)                                                       \
     q3v::front::gram::discarded((what), static_cast<int>(yystack.s_mark - yystack.s_base))
 // The depth of the parser's top state (parser_epilogue.h).
 int parser_depth();

@@ -42,7 +42,8 @@ std::vector<int> make_defaults() {
             if (!midrule(rule) && count[rule] > best_count) best = rule, best_count = count[rule];
         if (best == 0 && seen.size() == 1) best = seen[0];
         defaults[s] = best;
-        for (int rule : seen) count[rule] = 0;
+        for (int rule : seen)
+            count[rule] = 0;
     }
     return defaults;
 }

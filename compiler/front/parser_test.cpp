@@ -45,12 +45,16 @@ TEST(ParserTables, StatesAndConflictsOfTheGrammar) {
     EXPECT_TRUE(figures);
     EXPECT_FALSE(reduce_reduce);
     std::set<std::pair<std::string, std::string>> got;
-    for (auto& [s, token] : conflicts) got.emplace(first_item[s], token);
-    const std::string error_state = "declaration : declaration_specifiers init_declarator_list error .";
+    for (auto& [s, token] : conflicts)
+        got.emplace(first_item[s], token);
+    const std::string error_state =
+        "declaration : declaration_specifiers init_declarator_list error .";
     const std::string else_state =
         "selection_statement : IF LPAREN expression close_paren statement .";
-    std::set<std::pair<std::string, std::string>> want{
-        {error_state, "IDENT"}, {error_state, "LPAREN"}, {error_state, "STAR"}, {else_state, "ELSE"}};
+    std::set<std::pair<std::string, std::string>> want{{error_state, "IDENT"},
+                                                       {error_state, "LPAREN"},
+                                                       {error_state, "STAR"},
+                                                       {else_state, "ELSE"}};
     EXPECT_EQ(conflicts.size(), 4u);
     EXPECT_EQ(got, want);
     EXPECT_EQ(parser_state_count(), 503);
@@ -107,7 +111,8 @@ class ParseTest : public FrontTest {
     }
     static std::string repeat(const std::string& s, int n) {
         std::string out;
-        for (int i = 0; i < n; ++i) out += s;
+        for (int i = 0; i < n; ++i)
+            out += s;
         return out;
     }
 };
@@ -120,24 +125,32 @@ TEST_F(ParseTest, RecoveryTable) {
         const char* production; // must appear in the trace
     };
     const Case cases[] = {
-        {"int a b;\n", "1:301 1:323", "init_declarator_list : init_declarator_list error init_declarator"},
-        {"int f(int a int b);\n", "1:301 1:323", "parameter_list : parameter_list error parameter_declaration"},
-        {"void f(void)\n{\n x = a b;\n}\n", "3:301 3:323", "expression : expression error assignment_expression"},
-        {"int v[] = {1 2};\n", "1:301 1:323", "initializer_list : initializer_list error initializer"},
-        {"void f(void)\n{\n do x; while y;\n}\n", "3:301 3:323", "iteration_statement : DO statement WHILE error"},
+        {"int a b;\n", "1:301 1:323",
+         "init_declarator_list : init_declarator_list error init_declarator"},
+        {"int f(int a int b);\n", "1:301 1:323",
+         "parameter_list : parameter_list error parameter_declaration"},
+        {"void f(void)\n{\n x = a b;\n}\n", "3:301 3:323",
+         "expression : expression error assignment_expression"},
+        {"int v[] = {1 2};\n", "1:301 1:323",
+         "initializer_list : initializer_list error initializer"},
+        {"void f(void)\n{\n do x; while y;\n}\n", "3:301 3:323",
+         "iteration_statement : DO statement WHILE error"},
         {"void f(void) { if x; }\n", "1:301 1:323", "selection_statement : IF error"},
         {"void f(void) { while x; }\n", "1:301 1:323", "iteration_statement : WHILE error"},
         {"void f(void) { for x; }\n", "1:301 1:323", "iteration_statement : FOR error"},
         {"void f(void) { switch x; }\n", "1:301 1:323", "selection_statement : SWITCH error"},
         {"void f(void) { switch (x) { case 1 x; } }\n", "1:301 1:323",
          "labeled_statement : CASE constant_expression error"},
-        {"void f(void) { switch (x) { default x; } }\n", "1:301 1:323", "labeled_statement : DEFAULT error"},
+        {"void f(void) { switch (x) { default x; } }\n", "1:301 1:323",
+         "labeled_statement : DEFAULT error"},
         {"void f(void) { goto 3; }\n", "1:301 1:303", "jump_statement : GOTO error semicolon"},
-        {"struct s { int a; 3 };\n", "1:301 1:712", "struct_declaration_list : struct_declaration_list error"},
+        {"struct s { int a; 3 };\n", "1:301 1:712",
+         "struct_declaration_list : struct_declaration_list error"},
         {"enum e { A, 3 };\n", "1:301 1:734", "enumerator_list"},
         {"int f(int (3));\n", "1:301 1:706", "parameter_type_list : error"},
         // The type name clears the error state, so the 3 is a new error.
-        {"void f(void) { x = sizeof(int 3); }\n", "1:301 1:719 1:301 1:501", "type_name : specifier_qualifier_list error"},
+        {"void f(void) { x = sizeof(int 3); }\n", "1:301 1:719 1:301 1:501",
+         "type_name : specifier_qualifier_list error"},
         {"int v[] = {1, };\nint w[] = {;};\n", "2:301 2:750", "initializer_list : error"},
         {"void f(void) { x = (3 +); }\n", "1:301 1:501", "expression"},
         {"3;\nint a;\n", "1:301 1:701", "external_list : error"},
@@ -176,8 +189,10 @@ TEST_F(ParseTest, ValidFormsParseWithoutMessages) {
     SetUp();
     Result r = parse("void f(int a, int b) { int x; if (a) if (b) x = 1; else x = 2; }\n");
     // The else completes the inner if before the outer one is reduced.
-    std::size_t with_else = r.trace.find("IF LPAREN expression close_paren statement ELSE statement");
-    std::size_t without = r.trace.find("selection_statement : IF LPAREN expression close_paren statement\n");
+    std::size_t with_else =
+        r.trace.find("IF LPAREN expression close_paren statement ELSE statement");
+    std::size_t without =
+        r.trace.find("selection_statement : IF LPAREN expression close_paren statement\n");
     ASSERT_NE(with_else, std::string::npos);
     EXPECT_LT(with_else, without);
 }
@@ -196,12 +211,13 @@ TEST_F(ParseTest, NestingLimits) {
     };
     auto labels = [](int n) {
         std::string s = "void f(void) { ";
-        for (int i = 0; i < n; ++i) s += "l" + std::to_string(i) + ": ";
+        for (int i = 0; i < n; ++i)
+            s += "l" + std::to_string(i) + ": ";
         return s + "; }\n";
     };
     const Case cases[] = {
-        {parens(32), ""},  {parens(33), "1:502"},   {blocks(45), ""},    {blocks(46), "1:610"},
-        {structs(15), ""}, {structs(16), "1:729"}, {labels(33), ""},    {labels(34), "1:603"},
+        {parens(32), ""},  {parens(33), "1:502"},  {blocks(45), ""}, {blocks(46), "1:610"},
+        {structs(15), ""}, {structs(16), "1:729"}, {labels(33), ""}, {labels(34), "1:603"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source.substr(0, 60));
@@ -227,7 +243,8 @@ TEST_F(ParseTest, ParserStackOverflowIsFatal) {
 // level when the unit ends.
 TEST_F(ParseTest, RecoveryInsideParenthesesKeepsNesting) {
     std::string source;
-    for (int i = 0; i < 40; ++i) source += "int a" + std::to_string(i) + " = ((3 + ) * (;));\n";
+    for (int i = 0; i < 40; ++i)
+        source += "int a" + std::to_string(i) + " = ((3 + ) * (;));\n";
     source += "int last(void) { return " + repeat("(", 32) + "1" + repeat(")", 32) + "; }\n";
     ::setenv("CCQ3V_ERRNUM", "1000", 1);
     Result r = parse(source);
