@@ -55,8 +55,14 @@ int default_reduction(int state) {
     return state >= 0 && state < tables::kStates ? defaults[state] : 0;
 }
 
+// The function-qualifier word is shown while it is set, so a trace tells which declarators
+// receive it.
 void parse_trace(int rule) {
-    if (parse_trace_on) std::printf("%u: %s\n", yylineno, tables::yyrule[rule]);
+    if (!parse_trace_on) return;
+    if (fqwork != 0)
+        std::printf("%u: %s  [qualifiers 0x%X]\n", yylineno, tables::yyrule[rule], fqwork);
+    else
+        std::printf("%u: %s\n", yylineno, tables::yyrule[rule]);
 }
 
 int parser_state_count() {

@@ -9,7 +9,8 @@
 //   --occupy NN    put a folder where the temporary file ".$NN" goes, so creating it fails
 //   --tokens       list the lexer's tokens in place of the parse (no record dump)
 //   --text         list the preprocessed text in place of the parse (no record dump)
-//   --trace        print each reduction of the parse as "line: lhs : rhs" (no record dump)
+//   --trace        print each reduction of the parse as "line: lhs : rhs", with the function-
+//                  qualifier word while one is set (no record dump)
 #include "tools/q3vrec/verbs.h"
 
 #include "compiler/core/messages.h"

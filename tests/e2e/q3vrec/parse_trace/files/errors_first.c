@@ -1,0 +1,3 @@
+/* An error before the first declaration. */
+] int a;
+int b;
