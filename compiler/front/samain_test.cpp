@@ -1,4 +1,4 @@
-// The pass entry and the order of its steps, on the front end as it stands (no parser yet).
+// The pass entry and the order of its steps, on the front end as it stands.
 #include "compiler/front/samain.h"
 
 #include "compiler/front/front.h"
@@ -14,6 +14,13 @@ using testing::FrontTest;
 
 class PassTest : public FrontTest {
   protected:
+    // A unit that declares a tag only: the parse adds nothing to the top-level list.
+    void SetUp() override {
+        FrontTest::SetUp();
+        std::string source = dir_ + "/t.c";
+        std::ofstream(source) << "struct s;\n";
+        ASSERT_TRUE(set_field(block_.source_name, source));
+    }
     std::string run_sa(int& rc) {
         ::testing::internal::CaptureStdout();
         rc = sa(&block_);
@@ -31,7 +38,7 @@ TEST_F(PassTest, EmptyUnitWithoutChip) {
     int rc = -1;
     std::string out = run_sa(rc);
     EXPECT_EQ(rc, 0);
-    EXPECT_EQ(out, "CCQ3V0 error E0623: Illegal construct\n");
+    EXPECT_EQ(out, dir_ + "/t.c(2) : CCQ3V0 error E0623: Illegal construct\n");
     EXPECT_EQ(+block_.chip_known, 0);
     EXPECT_EQ(+block_.error_count, 1u);
     EXPECT_EQ(+block_.tmp_flags, kTmpSymbols | kTmpNodes | kTmpMacros);
