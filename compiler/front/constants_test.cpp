@@ -148,6 +148,8 @@ TEST_F(ConstantTest, FloatingConstantsHoldSingleValues) {
         {"0.1", false, 0x3FB99999, 0xA0000000, "760"},
         {"1e300f", false, 0x7FF00000, 0, "314"}, // too large for a float
         {"1e-300f", false, 0, 0, "315"},         // too small for a float
+        {"1e400f", false, 0x7FF00000, 0, "314"}, // too large for a double
+        {"1e-400f", false, 0, 0, "315"},         // too small for a double
         {"2.0F", true, 0x40000000, 0, "334"},
     };
     for (const Case& c : cases) {
