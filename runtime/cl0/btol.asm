@@ -1,0 +1,15 @@
+; Bit to long: _@RTARG0-_@RTARG3 = bit 0 of A.
+	NAME	RBTOL
+	PUBLIC	@@btol
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3
+
+@@LCODE	CSEG
+@@btol:
+	PUSH	AX
+	AND	A,#1
+	MOV	_@RTARG0,A
+	MOV	_@RTARG1,#0
+	MOVW	_@RTARG2,#0
+	POP	AX
+	RET
+	END

@@ -1,0 +1,12 @@
+; A = 0: mov a,#0.
+	NAME	RCLRA0
+	PUBLIC	@@clra0
+
+@@CALT	CSEG	CALLT0
+@@clra0:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	MOV	A,#0
+	RET
+	END

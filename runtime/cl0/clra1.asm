@@ -1,0 +1,12 @@
+; A = 1: mov a,#1.
+	NAME	RCLRA1
+	PUBLIC	@@clra1
+
+@@CALT	CSEG	CALLT0
+@@clra1:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	MOV	A,#1
+	RET
+	END

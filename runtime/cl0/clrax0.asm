@@ -1,0 +1,12 @@
+; AX = 0: movw ax,#0.
+	NAME	RCLRAX0
+	PUBLIC	@@clrax0
+
+@@CALT	CSEG	CALLT0
+@@clrax0:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	MOVW	AX,#0
+	RET
+	END

@@ -1,0 +1,12 @@
+; AX = 1: movw ax,#1.
+	NAME	RCLRAX1
+	PUBLIC	@@clrax1
+
+@@CALT	CSEG	CALLT0
+@@clrax1:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	MOVW	AX,#1
+	RET
+	END

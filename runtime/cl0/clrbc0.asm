@@ -1,0 +1,12 @@
+; BC = 0: movw bc,#0.
+	NAME	RCLRBC0
+	PUBLIC	@@clrbc0
+
+@@CALT	CSEG	CALLT0
+@@clrbc0:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	MOVW	BC,#0
+	RET
+	END

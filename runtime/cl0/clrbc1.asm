@@ -1,0 +1,12 @@
+; BC = 1: movw bc,#1.
+	NAME	RCLRBC1
+	PUBLIC	@@clrbc1
+
+@@CALT	CSEG	CALLT0
+@@clrbc1:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	MOVW	BC,#1
+	RET
+	END

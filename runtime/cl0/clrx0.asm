@@ -1,0 +1,12 @@
+; X = 0: mov x,#0.
+	NAME	RCLRX0
+	PUBLIC	@@clrx0
+
+@@CALT	CSEG	CALLT0
+@@clrx0:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	MOV	X,#0
+	RET
+	END

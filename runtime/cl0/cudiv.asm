@@ -1,0 +1,20 @@
+; Unsigned byte quotient: A = _@RTARG0 / A; _@RTARG0 is used.
+	NAME	RCUDIV
+	PUBLIC	@@cudiv
+	EXTRN	_@RTARG0, @@xudv8
+
+@@LCODE	CSEG
+@@cudiv:
+	PUSH	BC
+	PUSH	AX
+	MOV	C,A
+	MOV	A,_@RTARG0
+	MOV	X,A
+	CALL	!@@xudv8
+	MOV	A,X
+	MOV	_@RTARG0,A
+	POP	AX	; X back
+	MOV	A,_@RTARG0
+	POP	BC
+	RET
+	END

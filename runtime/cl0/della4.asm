@@ -1,0 +1,22 @@
+; _@RTARG4-_@RTARG5 = the low word, AX = the high word of the long at [DE]; DE + 3.
+	NAME	RDELLA4
+	PUBLIC	@@della4
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, _@RTARG5
+
+@@CALT	CSEG	CALLT0
+@@della4:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	MOV	A,[DE]
+	MOV	_@RTARG4,A
+	INCW	DE
+	MOV	A,[DE]
+	MOV	_@RTARG5,A
+	INCW	DE
+	MOV	A,[DE]
+	XCH	A,X
+	INCW	DE
+	MOV	A,[DE]
+	RET
+	END

@@ -1,0 +1,25 @@
+; The long at [DE] = AX (low word), BC (high word); DE + 3.
+	NAME	RDELSAB
+	PUBLIC	@@delsab
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, _@RTARG5
+
+@@CALT	CSEG	CALLT0
+@@delsab:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	XCH	A,X
+	MOV	[DE],A
+	XCH	A,X
+	INCW	DE
+	MOV	[DE],A
+	INCW	DE
+	PUSH	AX
+	MOV	A,C
+	MOV	[DE],A
+	INCW	DE
+	MOV	A,B
+	MOV	[DE],A
+	POP	AX
+	RET
+	END

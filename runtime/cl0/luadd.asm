@@ -1,0 +1,24 @@
+; Long add: _@RTARG0-_@RTARG3 += (_@RTARG4-_@RTARG5 low word, AX high word).
+	NAME	RLUADD
+	PUBLIC	@@luadd, @@lsadd
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, _@RTARG5
+
+@@LCODE	CSEG
+@@luadd:
+@@lsadd:
+	PUSH	AX
+	MOV	A,_@RTARG0
+	ADD	A,_@RTARG4
+	MOV	_@RTARG0,A
+	MOV	A,_@RTARG1
+	ADDC	A,_@RTARG5
+	MOV	_@RTARG1,A
+	POP	AX
+	XCH	A,X
+	ADDC	A,_@RTARG2
+	MOV	_@RTARG2,A
+	XCH	A,X
+	ADDC	A,_@RTARG3
+	MOV	_@RTARG3,A
+	RET
+	END

@@ -1,0 +1,22 @@
+; Long bitwise and: _@RTARG0-_@RTARG3 and= (_@RTARG4-_@RTARG5 low word, AX high word).
+	NAME	RLUBAND
+	PUBLIC	@@luband, @@lsband
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, _@RTARG5
+
+@@LCODE	CSEG
+@@luband:
+@@lsband:
+	XCH	A,X
+	AND	A,_@RTARG2
+	MOV	_@RTARG2,A
+	MOV	A,X
+	AND	A,_@RTARG3
+	MOV	_@RTARG3,A
+	MOV	A,_@RTARG4
+	AND	A,_@RTARG0
+	MOV	_@RTARG0,A
+	MOV	A,_@RTARG5
+	AND	A,_@RTARG1
+	MOV	_@RTARG1,A
+	RET
+	END

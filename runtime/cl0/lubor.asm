@@ -1,0 +1,22 @@
+; Long bitwise or: _@RTARG0-_@RTARG3 or= (_@RTARG4-_@RTARG5 low word, AX high word).
+	NAME	RLUBOR
+	PUBLIC	@@lubor, @@lsbor
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, _@RTARG5
+
+@@LCODE	CSEG
+@@lubor:
+@@lsbor:
+	XCH	A,X
+	OR	A,_@RTARG2
+	MOV	_@RTARG2,A
+	MOV	A,X
+	OR	A,_@RTARG3
+	MOV	_@RTARG3,A
+	MOV	A,_@RTARG4
+	OR	A,_@RTARG0
+	MOV	_@RTARG0,A
+	MOV	A,_@RTARG5
+	OR	A,_@RTARG1
+	MOV	_@RTARG1,A
+	RET
+	END

@@ -1,0 +1,22 @@
+; Long bitwise xor: _@RTARG0-_@RTARG3 xor= (_@RTARG4-_@RTARG5 low word, AX high word).
+	NAME	RLUBXOR
+	PUBLIC	@@lubxor, @@lsbxor
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, _@RTARG5
+
+@@LCODE	CSEG
+@@lubxor:
+@@lsbxor:
+	XCH	A,X
+	XOR	A,_@RTARG2
+	MOV	_@RTARG2,A
+	MOV	A,X
+	XOR	A,_@RTARG3
+	MOV	_@RTARG3,A
+	MOV	A,_@RTARG4
+	XOR	A,_@RTARG0
+	MOV	_@RTARG0,A
+	MOV	A,_@RTARG5
+	XOR	A,_@RTARG1
+	MOV	_@RTARG1,A
+	RET
+	END

@@ -1,0 +1,26 @@
+; Unsigned long compare of _@RTARG0-_@RTARG3 with (_@RTARG4-_@RTARG5, AX): CY when less, Z when equal; nothing else changes.
+	NAME	RLUCMP
+	PUBLIC	@@lucmp
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, _@RTARG5
+
+@@LCODE	CSEG
+@@lucmp:
+	PUSH	AX
+	PUSH	BC
+	MOVW	BC,AX
+	MOV	A,_@RTARG0
+	SUB	A,_@RTARG4
+	XCH	A,X	; X collects the difference bytes for Z
+	MOV	A,_@RTARG1
+	SUBC	A,_@RTARG5
+	OR	X,A
+	MOV	A,_@RTARG2
+	SUBC	A,C
+	OR	X,A
+	MOV	A,_@RTARG3
+	SUBC	A,B
+	OR	X,A
+	POP	BC
+	POP	AX
+	RET
+	END

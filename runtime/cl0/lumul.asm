@@ -1,0 +1,63 @@
+; Long multiply: _@RTARG0-_@RTARG3 x= (_@RTARG4-_@RTARG5 low word, AX high word), the low 32 bits.
+	NAME	RLUMUL
+	PUBLIC	@@lumul, @@lsmul
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, _@RTARG5
+
+@@LCODE	CSEG
+@@lumul:
+@@lsmul:
+	PUSH	BC
+	PUSH	DE
+	PUSH	HL
+	MOVW	HL,AX	; multiplicand: _@RTARG4-_@RTARG5, HL; product in BC (low), DE (high)
+	MOVW	BC,#0
+	MOVW	DE,#0
+	MOV	X,#32
+LOOP:	MOV	A,C
+	ADD	A,A
+	MOV	C,A
+	MOV	A,B
+	ROLC	A,1
+	MOV	B,A
+	MOV	A,E
+	ROLC	A,1
+	MOV	E,A
+	MOV	A,D
+	ROLC	A,1
+	MOV	D,A
+	MOV	A,_@RTARG0
+	ADD	A,A
+	MOV	_@RTARG0,A
+	MOV	A,_@RTARG1
+	ROLC	A,1
+	MOV	_@RTARG1,A
+	MOV	A,_@RTARG2
+	ROLC	A,1
+	MOV	_@RTARG2,A
+	MOV	A,_@RTARG3
+	ROLC	A,1
+	MOV	_@RTARG3,A
+	BNC	$NEXT
+	MOV	A,C
+	ADD	A,_@RTARG4
+	MOV	C,A
+	MOV	A,B
+	ADDC	A,_@RTARG5
+	MOV	B,A
+	MOV	A,E
+	ADDC	A,L
+	MOV	E,A
+	MOV	A,D
+	ADDC	A,H
+	MOV	D,A
+NEXT:	DEC	X
+	BNZ	$LOOP
+	MOVW	AX,BC
+	MOVW	_@RTARG0,AX
+	MOVW	AX,DE
+	MOVW	_@RTARG2,AX
+	POP	HL
+	POP	DE
+	POP	BC
+	RET
+	END

@@ -1,0 +1,24 @@
+; Long negation of _@RTARG0-_@RTARG3 in place.
+	NAME	RLUREV
+	PUBLIC	@@lurev, @@lsrev
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3
+
+@@LCODE	CSEG
+@@lurev:
+@@lsrev:
+	PUSH	AX
+	MOV	A,#0
+	SUB	A,_@RTARG0
+	MOV	_@RTARG0,A
+	MOV	A,#0
+	SUBC	A,_@RTARG1
+	MOV	_@RTARG1,A
+	MOV	A,#0
+	SUBC	A,_@RTARG2
+	MOV	_@RTARG2,A
+	MOV	A,#0
+	SUBC	A,_@RTARG3
+	MOV	_@RTARG3,A
+	POP	AX
+	RET
+	END

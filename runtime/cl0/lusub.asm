@@ -1,0 +1,25 @@
+; Long subtract: _@RTARG0-_@RTARG3 -= (_@RTARG4-_@RTARG5 low word, AX high word).
+	NAME	RLUSUB
+	PUBLIC	@@lusub, @@lssub
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, _@RTARG5
+
+@@LCODE	CSEG
+@@lusub:
+@@lssub:
+	PUSH	AX
+	MOV	A,_@RTARG0
+	SUB	A,_@RTARG4
+	MOV	_@RTARG0,A
+	MOV	A,_@RTARG1
+	SUBC	A,_@RTARG5
+	MOV	_@RTARG1,A
+	POP	AX
+	MOV	_@RTARG4,A
+	MOV	A,_@RTARG2
+	SUBC	A,X
+	MOV	_@RTARG2,A
+	MOV	A,_@RTARG3
+	SUBC	A,_@RTARG4
+	MOV	_@RTARG3,A
+	RET
+	END

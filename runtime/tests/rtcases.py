@@ -1,0 +1,387 @@
+"""The run-time routines' contracts as data, with the host model of each and its inputs.
+
+Every entry: number (the routine table's), name, call form, what it reads, what it writes,
+what it may use, and either a model (a function that turns the input state into the
+expected one) or a twin (the inline sequence the routine stands for, run from the same
+state on the simulator). README.md's table is printed from this list (check_runtime.py --readme).
+"""
+from rtsim import FLAG_CY, FLAG_Z, FLAGS, MEMA, TSTK
+
+B_EDGE = [0, 1, 2, 3, 7, 0x0F, 0x10, 0x40, 0x55, 0x7F, 0x80, 0x81, 0xAA, 0xFE, 0xFF]
+W_EDGE = [0, 1, 2, 3, 10, 0xFF, 0x100, 0x1234, 0x4000, 0x7FFF, 0x8000, 0x8001, 0xFF00,
+          0xFFFE, 0xFFFF]
+L_EDGE = [0, 1, 2, 3, 10, 0xFF, 0x100, 0xFFFF, 0x10000, 0x00FF00FF, 0x12345678, 0x40000000,
+          0x7FFFFFFF, 0x80000000, 0x80000001, 0xFFFFFFFE, 0xFFFFFFFF]
+
+
+def sx(v, bits):
+    v &= (1 << bits) - 1
+    return v - (1 << bits) if v >> (bits - 1) else v
+
+
+def tdiv(a, b):
+    q = abs(a) // abs(b)
+    return -q if (a < 0) != (b < 0) else q
+
+
+def div_model(bits, signed, rem):
+    """C division: truncation toward zero, remainder with the dividend's sign; by zero the
+    quotient is all ones and the remainder the dividend."""
+    mask = (1 << bits) - 1
+
+    def f(a, b):
+        if b == 0:
+            return a if rem else mask
+        if signed:
+            a, b = sx(a, bits), sx(b, bits)
+        q = tdiv(a, b) if signed else a // b
+        return (a - b * q) & mask if rem else q & mask
+    return f
+
+
+def names_of(text):
+    """'_@RTARG4-5, AX' -> ['RTARG4', 'RTARG5', 'AX']"""
+    out = []
+    for x in text.replace(",", " ").split():
+        x = x.removeprefix("_@")
+        if x.startswith("RTARG") and "-" in x:
+            lo, hi = x[5:].split("-")
+            out += [f"RTARG{i}" for i in range(int(lo), int(hi) + 1)]
+        elif x[0] != "[":
+            out.append(x)
+    return out
+
+
+class Routine:
+    def __init__(self, num, name, form, reads, writes, scratch="", flags="free", model=None,
+                 pairs=None, setup=None, twin=None, block=None, use=""):
+        self.num, self.name, self.form = num, name, form
+        self.reads, self.writes, self.scratch_text = reads, writes, scratch
+        self.scratch = names_of(scratch)
+        self.flags = flags  # "free", "cz" (CY and Z are results), "keep" (unchanged), "all"
+        self.model, self.pairs, self.setup, self.twin, self.block = model, pairs, setup, twin, block
+        self.use = use
+
+    @property
+    def label(self):
+        return ("_@" if self.name in ("cprep", "cdisp", "chkstk") else "@@") + self.name
+
+    def call(self):
+        if self.block:
+            return list(self.block)
+        if self.form == "callt":
+            return [f"CALLT\t[{self.label}]"]
+        return [f"CALL\t!{self.label}"]
+
+    def flag_mask(self):
+        return {"free": 0, "cz": FLAG_CY | FLAG_Z, "keep": FLAGS, "all": FLAGS}[self.flags]
+
+
+def pairs_of(edges, rng, extra, bits):
+    out = [(a, b) for a in edges for b in edges]
+    out += [(rng.getrandbits(bits), rng.getrandbits(bits)) for _ in range(extra)]
+    return out
+
+
+def singles(edges, rng, extra, bits):
+    return [(a, None) for a in edges] + [(rng.getrandbits(bits), None) for _ in range(extra)]
+
+
+# ---- state set-up and models, by operand layout
+
+
+def byte_in(s, rng, a, b):
+    s["RTARG0"], s["A"] = a, b
+
+
+def word_in(s, rng, a, b):
+    s.set_word("RTARG0", a)
+    s["AX"] = b
+
+
+def long_in(s, rng, a, b):
+    s.set_long("RTARG0", a)
+    if b is not None:
+        s.set_word("RTARG4", b & 0xFFFF)
+        s["AX"] = b >> 16
+
+
+def byte_op(f):
+    def m(s):
+        s["A"] = f(s["RTARG0"], s["A"])
+    return m
+
+
+def word_op(f):
+    def m(s):
+        s["AX"] = f(s.word("RTARG0"), s["AX"])
+    return m
+
+
+def long_op(f):
+    def m(s):
+        s.set_long("RTARG0", f(s.long("RTARG0"), s.word("RTARG4") | s["AX"] << 16))
+    return m
+
+
+def long_un(f):
+    def m(s):
+        s.set_long("RTARG0", f(s.long("RTARG0")))
+    return m
+
+
+def cmp_model(get_l, get_r, bits, signed):
+    def m(s):
+        a, b = get_l(s), get_r(s)
+        if signed:
+            a, b = sx(a, bits), sx(b, bits)
+        s.set_flags(z=a == b, cy=a < b)
+    return m
+
+
+def shift_model(f):
+    def m(s):
+        s.set_long("RTARG0", f(s.long("RTARG0"), s["A"]))
+    return m
+
+
+def lsh(v, n):
+    return (v << n) & 0xFFFFFFFF if n < 32 else 0
+
+
+def rsh(v, n):
+    return v >> n if n < 32 else 0
+
+
+def asr(v, n):
+    return (sx(v, 32) >> min(n, 31)) & 0xFFFFFFFF
+
+
+def not_model(s):
+    v = 1 if s.long("RTARG0") == 0 else 0
+    s.set_long("RTARG0", v)
+    s["AX"] = v
+
+
+def mulu_model(s):
+    s["AX"] = s["A"] * s["X"]
+
+
+def divuw_model(s):
+    ax, c = s["AX"], s["C"]
+    if c == 0:
+        s["AX"], s["C"] = 0xFFFF, ax & 0xFF
+    else:
+        s["AX"], s["C"] = ax // c, ax % c
+
+
+def ptr_setup(pair):
+    """A pointer into the middle of the memory window, so that bytes on both sides are
+    canaries."""
+    def f(s, rng, a, b):
+        s[pair] = MEMA + 2 + rng.randrange(9)
+    return f
+
+
+def load_long(dst):
+    def m(s, p):
+        v = int.from_bytes(s.mem_at(s[p], 4), "little")
+        if dst == "03":
+            s.set_long("RTARG0", v)
+        elif dst == "a4":
+            s.set_word("RTARG4", v & 0xFFFF)
+            s["AX"] = v >> 16
+        else:
+            s["AX"], s["BC"] = v & 0xFFFF, v >> 16
+    return m
+
+
+def store_long(src):
+    def m(s, p):
+        v = s.long("RTARG0") if src == "03" else s["AX"] | s["BC"] << 16
+        s.set_mem(s[p], v.to_bytes(4, "little"))
+    return m
+
+
+def through(pair, f):
+    def m(s):
+        f(s, pair)
+        if pair == "DE":
+            s["DE"] = s["DE"] + 3
+    return m
+
+
+def mem_pairs(rng):
+    return [(None, None)] * 40
+
+
+def routines():
+    R = []
+    div = div_model
+    # Byte two-operand: left _@RTARG0, right A, result A.
+    for num, nm, f in ((5, "cumul", lambda a, b: (a * b) & 0xFF),
+                       (6, "cudiv", div(8, False, False)), (7, "curem", div(8, False, True)),
+                       (24, "csdiv", div(8, True, False)), (25, "csrem", div(8, True, True))):
+        R.append(Routine(num, nm, "call", "_@RTARG0, A", "A", "_@RTARG0", model=byte_op(f),
+                         pairs=lambda rng: pairs_of(B_EDGE, rng, 40, 8), setup=byte_in, use="arithmetic"))
+    R.append(Routine(23, "csmul", "call", "_@RTARG0, A", "A", "_@RTARG0",
+                     model=byte_op(lambda a, b: (a * b) & 0xFF),
+                     pairs=lambda rng: pairs_of(B_EDGE[::3], rng, 10, 8), setup=byte_in, use="arithmetic"))
+    R.append(Routine(30, "cscmp", "call", "_@RTARG0, A", "CY, Z", "", "cz",
+                     model=cmp_model(lambda s: s["RTARG0"], lambda s: s["A"], 8, True),
+                     pairs=lambda rng: pairs_of(B_EDGE, rng, 40, 8), setup=byte_in, use="compares"))
+    # Word two-operand: left word _@RTARG0, right AX, result AX.
+    for num, nm, f in ((41, "iumul", lambda a, b: (a * b) & 0xFFFF),
+                       (42, "iudiv", div(16, False, False)), (43, "iurem", div(16, False, True)),
+                       (60, "isdiv", div(16, True, False)), (61, "isrem", div(16, True, True))):
+        R.append(Routine(num, nm, "call", "_@RTARG0-1, AX", "AX", "_@RTARG0-1", model=word_op(f),
+                         pairs=lambda rng: pairs_of(W_EDGE, rng, 40, 16), setup=word_in, use="arithmetic"))
+    R.append(Routine(59, "ismul", "call", "_@RTARG0-1, AX", "AX", "_@RTARG0-1",
+                     model=word_op(lambda a, b: (a * b) & 0xFFFF),
+                     pairs=lambda rng: pairs_of(W_EDGE[::3], rng, 10, 16), setup=word_in, use="arithmetic"))
+    R.append(Routine(66, "iscmp", "call", "_@RTARG0-1, AX", "CY, Z", "", "cz",
+                     model=cmp_model(lambda s: s.word("RTARG0"), lambda s: s["AX"], 16, True),
+                     pairs=lambda rng: pairs_of(W_EDGE, rng, 40, 16), setup=word_in, use="compares"))
+    # Long unary: _@RTARG0-3 in and out.
+    for base, sign in ((72, "u"), (90, "s")):
+        for k, (op, f) in enumerate((("inc", lambda v: (v + 1) & 0xFFFFFFFF),
+                                     ("dec", lambda v: (v - 1) & 0xFFFFFFFF),
+                                     ("rev", lambda v: (-v) & 0xFFFFFFFF),
+                                     ("com", lambda v: v ^ 0xFFFFFFFF))):
+            R.append(Routine(base + k, f"l{sign}{op}", "call", "_@RTARG0-3", "_@RTARG0-3",
+                             model=long_un(f), pairs=lambda rng: singles(L_EDGE, rng, 20, 32),
+                             setup=long_in, use="unary operators"))
+        R.append(Routine(base + 4, f"l{sign}not", "call", "_@RTARG0-3", "AX, _@RTARG0-3",
+                         model=not_model, pairs=lambda rng: singles(L_EDGE, rng, 20, 32),
+                         setup=long_in, use="unary operators"))
+    # Long two-operand: left _@RTARG0-3, right _@RTARG4-5 (low word) and AX (high word).
+    L2 = "_@RTARG0-3, _@RTARG4-5, AX"
+    for base, sign in ((72, "u"), (90, "s")):
+        signed = sign == "s"
+        ops = [(5, "mul", lambda a, b: (a * b) & 0xFFFFFFFF),
+               (6, "div", div(32, signed, False)), (7, "rem", div(32, signed, True)),
+               (8, "add", lambda a, b: (a + b) & 0xFFFFFFFF),
+               (9, "sub", lambda a, b: (a - b) & 0xFFFFFFFF),
+               (13, "band", lambda a, b: a & b), (14, "bor", lambda a, b: a | b),
+               (15, "bxor", lambda a, b: a ^ b)]
+        for k, op, f in ops:
+            R.append(Routine(base + k, f"l{sign}{op}", "call", L2, "_@RTARG0-3",
+                             "_@RTARG4-5, AX", model=long_op(f),
+                             pairs=lambda rng: pairs_of(L_EDGE, rng, 30, 32), setup=long_in,
+                             use="arithmetic"))
+        R.append(Routine(base + 12, f"l{sign}cmp", "call", L2, "CY, Z", "", "cz",
+                         model=cmp_model(lambda s: s.long("RTARG0"),
+                                         lambda s: s.word("RTARG4") | s["AX"] << 16, 32, signed),
+                         pairs=lambda rng: pairs_of(L_EDGE, rng, 30, 32), setup=long_in,
+                         use="arithmetic"))
+        for k, op, f in ((10, "lsh", lsh), (11, "rsh", asr if signed else rsh)):
+            R.append(Routine(base + k, f"l{sign}{op}", "call", "_@RTARG0-3, A (count)",
+                             "_@RTARG0-3", model=shift_model(f),
+                             pairs=lambda rng: [(v, n) for v in L_EDGE[::2]
+                                                for n in (0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 40)]
+                             + [(rng.getrandbits(32), rng.randrange(34)) for _ in range(40)],
+                             setup=lambda s, rng, a, b: (s.set_long("RTARG0", a), s.__setitem__("A", b)),
+                             use="shifts"))
+    R.append(Routine(108, "btol", "call", "A (bit 0)", "_@RTARG0-3",
+                     model=lambda s: s.set_long("RTARG0", s["A"] & 1),
+                     pairs=lambda rng: singles(B_EDGE, rng, 10, 8),
+                     setup=lambda s, rng, a, b: s.__setitem__("A", a), use="conversions"))
+    R.append(Routine(128, "ctoi", "callt", "A", "AX", "", "all",
+                     twin=["MOV\tX, A", "ROLC\tA, 1", "SUBC\tA, A"],
+                     pairs=lambda rng: singles(B_EDGE, rng, 10, 8),
+                     setup=lambda s, rng, a, b: s.__setitem__("A", a), use="conversions"))
+    # Loads and stores of a long through a pointer.
+    for num, nm, pair, f, reads, writes, scratch in (
+            (129, "dellab", "DE", load_long("ab"), "[DE]", "AX (low), BC (high), DE + 3", "AX, BC"),
+            (130, "dell03", "DE", load_long("03"), "[DE]", "_@RTARG0-3, DE + 3", "AX"),
+            (131, "della4", "DE", load_long("a4"), "[DE]", "_@RTARG4-5 (low), AX (high), DE + 3", "AX"),
+            (132, "hlllab", "HL", load_long("ab"), "[HL]", "AX (low), BC (high)", "AX, BC"),
+            (133, "hlll03", "HL", load_long("03"), "[HL]", "_@RTARG0-3", "AX"),
+            (134, "hllla4", "HL", load_long("a4"), "[HL]", "_@RTARG4-5 (low), AX (high)", "AX"),
+            (135, "delsab", "DE", store_long("ab"), "AX (low), BC (high)", "[DE], DE + 3", "AX, BC"),
+            (136, "dels03", "DE", store_long("03"), "_@RTARG0-3", "[DE], DE + 3", "AX"),
+            (137, "hllsab", "HL", store_long("ab"), "AX (low), BC (high)", "[HL]", "AX, BC"),
+            (138, "hlls03", "HL", store_long("03"), "_@RTARG0-3", "[HL]", "AX")):
+        out_names = [w for w in ("AX", "BC") if w in writes]
+        R.append(Routine(num, nm, "callt", reads, writes,
+                         ", ".join(x for x in scratch.split(", ") if x not in out_names),
+                         model=through(pair, f), pairs=mem_pairs,
+                         setup=ptr_setup(pair), use="arithmetic"))
+    # Substitution routines: the sequence each call replaces.
+    seqs = [
+        (139, "incde", "DE", ["MOV\tA, [DE]", "INC\tA", "MOV\t[DE], A"]),
+        (140, "decde", "DE", ["MOV\tA, [DE]", "DEC\tA", "MOV\t[DE], A"]),
+        (141, "inchl", "HL", ["MOV\tA, [HL]", "INC\tA", "MOV\t[HL], A"]),
+        (142, "dechl", "HL", ["MOV\tA, [HL]", "DEC\tA", "MOV\t[HL], A"]),
+        (143, "maxde", "DE", ["MOV\tA, [DE]", "XCH\tA, X", "INCW\tDE", "MOV\tA, [DE]"]),
+        (144, "maxhl", "HL", ["MOV\tA, [HL]", "XCH\tA, X", "MOV\tA, [HL+1]"]),
+        (145, "mdeax", "DE", ["XCH\tA, X", "MOV\t[DE], A", "XCH\tA, X", "INCW\tDE", "MOV\t[DE], A"]),
+        (146, "mhlax", "HL", ["MOV\t[HL+1], A", "XCH\tA, X", "MOV\t[HL], A"]),
+        (147, "addwbc", None, ["XCH\tA, X", "ADD\tA, C", "XCH\tA, X", "ADDC\tA, B"]),
+        (148, "clra0", None, ["MOV\tA, #0"]),
+        (149, "clra1", None, ["MOV\tA, #1"]),
+        (150, "clrx0", None, ["MOV\tX, #0"]),
+        (151, "clrax0", None, ["MOVW\tAX, #0"]),
+        (152, "clrbc0", None, ["MOVW\tBC, #0"]),
+        (153, "clrbc1", None, ["MOVW\tBC, #1"]),
+        (154, "cmpa0", None, ["CMP\tA, #0"]),
+        (155, "cmpa1", None, ["CMP\tA, #1"]),
+        (156, "cmpc0", None, ["INC\tC", "DEC\tC"]),
+        (160, "apinch", "HL", ["MOV\tA, [HL]", "INC\tA", "MOV\t[HL], A", "DEC\tA"]),
+        (161, "apdech", "HL", ["MOV\tA, [HL]", "DEC\tA", "MOV\t[HL], A", "INC\tA"]),
+        (164, "shr4", None, ["ROR\tA, 1"] * 4 + ["AND\tA, #0FH"]),
+        (165, "shl4", None, ["ROL\tA, 1"] * 4 + ["AND\tA, #0F0H"]),
+        (166, "swap4", None, ["ROL\tA, 1"] * 4),
+        (167, "uctoi", None, ["MOV\tX, #0", "XCH\tA, X"]),
+        (168, "clrax1", None, ["MOVW\tAX, #1"]),
+        (169, "cmpax1", None, ["CMPW\tAX, #1"]),
+    ]
+
+    def small_values(s, rng, a, b):
+        # Values near the compare constants so that both outcomes occur.
+        s["A"] = rng.choice([0, 1, 2, 0xFF, 0x0F, 0x10, 0x80, rng.randrange(256)])
+        s["C"] = rng.choice([0, 1, 0xFF, 0x80, rng.randrange(256)])
+        s["AX"] = rng.choice([0, 1, 2, 0xFFFF, 0x00FF, 0x0100, s["AX"]])
+    for num, nm, pair, seq in seqs:
+        def setup(s, rng, a, b, pair=pair):
+            small_values(s, rng, a, b)
+            if pair:
+                s[pair] = MEMA + 2 + rng.randrange(9)
+                if rng.randrange(3) == 0:
+                    s.mem[s[pair] - MEMA] = rng.choice([0, 0xFF, 0x7F, 0x0F])
+        R.append(Routine(num, nm, "callt", "as the sequence", "as the sequence", "", "all",
+                         twin=seq, pairs=lambda rng: [(None, None)] * 48, setup=setup,
+                         use="sequence substitution"))
+    R.append(Routine(157, "mulu", "callt", "A, X", "AX", "", "keep", model=mulu_model,
+                     pairs=lambda rng: pairs_of(B_EDGE, rng, 40, 8),
+                     setup=lambda s, rng, a, b: (s.__setitem__("A", a), s.__setitem__("X", b)),
+                     use="multiply/divide instructions"))
+    R.append(Routine(158, "divuw", "callt", "AX, C", "AX (quotient), C (remainder)", "", "keep",
+                     model=divuw_model,
+                     pairs=lambda rng: [(a, b) for a in W_EDGE for b in B_EDGE]
+                     + [(rng.getrandbits(16), rng.getrandbits(8)) for _ in range(40)],
+                     setup=lambda s, rng, a, b: (s.__setitem__("AX", a), s.__setitem__("C", b)),
+                     use="multiply/divide instructions"))
+    R.append(Routine(171, "mulue", "call", "A, X", "AX", "", "keep", model=mulu_model,
+                     pairs=lambda rng: pairs_of(B_EDGE[::2], rng, 10, 8),
+                     setup=lambda s, rng, a, b: (s.__setitem__("A", a), s.__setitem__("X", b)),
+                     use="multiply/divide instructions"))
+    R.append(Routine(172, "divuwe", "call", "AX, C", "AX (quotient), C (remainder)", "", "keep",
+                     model=divuw_model,
+                     pairs=lambda rng: [(a, b) for a in W_EDGE[::2] for b in B_EDGE[::2]],
+                     setup=lambda s, rng, a, b: (s.__setitem__("AX", a), s.__setitem__("C", b)),
+                     use="multiply/divide instructions"))
+    # Frame helpers, against the inline sequences of the prologue and epilogue.
+    R.append(Routine(121, "cprep", "callt", "AX (frame size s)", "SP - s, HL = AX = new SP", "",
+                     "free", twin="cprep", pairs=lambda rng: [(s_, None) for s_ in
+                                                                          range(0, 32, 2)] * 2,
+                     setup=lambda s, rng, a, b: None, use="frames"))
+    R.append(Routine(122, "cdisp", "callt", "AX (frame size s), HL", "SP = AX = HL + s", "",
+                     "free", twin="cdisp", pairs=lambda rng: [(s_, None) for s_ in
+                                                              range(0, 24, 2)] * 3,
+                     setup=lambda s, rng, a, b: None, use="frames"))
+    return R
+
+
+def float_routines():
+    return []
