@@ -37,7 +37,7 @@ def twin_blocks(r, a):
         head = ["MOVW\tAX, HL", "MOVW\tSP, AX"]
         return (head + [f"MOVW\tAX, #{a}", "CALLT\t[_@cdisp]"],
                 head + ["MOVW\tAX, HL", f"ADDW\tAX, #{a}", "MOVW\tSP, AX"])
-    return r.call(), list(r.twin)
+    return r.prefix + r.call(), r.prefix + list(r.twin)
 
 
 class Run:
@@ -76,24 +76,36 @@ def plan(routine):
 
 
 def execute(work, runs, tag):
-    """Runs the runs in batches that fit the test device; fills run.out."""
+    """Runs the runs in batches that fit the test device; fills run.out. The two runs of a
+    twin go into two batches of the same layout, so that even the block addresses the
+    driver leaves on the stack are the same."""
     steps = 0
-    for start in range(0, len(runs), MAX_CASES):
-        part = runs[start:start + MAX_CASES]
-        blocks, index, cases, externs = [], {}, [], set()
-        for r in part:
-            key = "\n".join(r.block)
-            if key not in index:
-                index[key] = len(blocks)
-                blocks.append(r.block)
-            cases.append((index[key], r.state))
-            if not r.routine.twin or r.block is not r.routine.twin:
+    firsts = {id(r.twin_of) for r in runs if r.twin_of is not None}
+    singles = [r for r in runs if r.twin_of is None and id(r) not in firsts]
+    seconds = [r for r in runs if r.twin_of is not None]
+    groups = [[singles[i:i + MAX_CASES]] for i in range(0, len(singles), MAX_CASES)]
+    groups += [[[r.twin_of for r in seconds[i:i + MAX_CASES]], seconds[i:i + MAX_CASES]]
+               for i in range(0, len(seconds), MAX_CASES)]
+    n = 0
+    for group in groups:
+        for part in group:
+            dedupe = len(group) == 1
+            blocks, index, cases, externs = [], {}, [], set()
+            for r in part:
+                key = "\n".join(r.block) if dedupe else len(blocks)
+                if key not in index:
+                    index[key] = len(blocks)
+                    blocks.append(r.block)
+                cases.append((index[key], r.state))
                 externs.add(r.routine.label)
-        outs, n = run_batch(work, f"{tag}{start // MAX_CASES}", cases, blocks, externs)
-        steps += n
-        for i, (r, o) in enumerate(zip(part, outs)):
-            r.out = o
-            r.text += f" [batch {start // MAX_CASES} case {i}]"
+                for line in r.block:
+                    externs.update(re.findall(r"_@[A-Z0-9]+", line))
+            outs, k = run_batch(work, f"{tag}{n}", cases, blocks, externs)
+            steps += k
+            for i, (r, o) in enumerate(zip(part, outs)):
+                r.out = o
+                r.text += f" [batch {n} case {i}]"
+            n += 1
     return steps
 
 
@@ -103,7 +115,10 @@ def check(runs):
         if r.twin_of is None and r.expect is None:
             continue
         want = r.expect if r.expect is not None else r.twin_of.out
-        diffs = compare(want, r.out, r.routine.scratch, r.routine.flag_mask())
+        # A new frame's bytes are not set by the inline set-up; the helper's own return
+        # address is left there.
+        free = TSTK if r.routine.twin == "cprep" else 0
+        diffs = compare(want, r.out, r.routine.scratch, r.routine.flag_mask(), free)
         if diffs:
             failures.append(f"{r.text}: " + "; ".join(diffs[:6]))
     return failures

@@ -54,13 +54,14 @@ def names_of(text):
 
 class Routine:
     def __init__(self, num, name, form, reads, writes, scratch="", flags="free", model=None,
-                 pairs=None, setup=None, twin=None, block=None, use=""):
+                 pairs=None, setup=None, twin=None, block=None, use="", prefix=()):
         self.num, self.name, self.form = num, name, form
         self.reads, self.writes, self.scratch_text = reads, writes, scratch
         self.scratch = names_of(scratch)
         self.flags = flags  # "free", "cz" (CY and Z are results), "keep" (unchanged), "all"
         self.model, self.pairs, self.setup, self.twin, self.block = model, pairs, setup, twin, block
         self.use = use
+        self.prefix = list(prefix)  # run before both twins (room on the stack, say)
 
     @property
     def label(self):
@@ -380,6 +381,47 @@ def routines():
                      "free", twin="cdisp", pairs=lambda rng: [(s_, None) for s_ in
                                                               range(0, 24, 2)] * 3,
                      setup=lambda s, rng, a, b: None, use="frames"))
+    # Register-variable and first-parameter helpers, against the prologue and epilogue code.
+    def kreg(i):
+        return f"_@KREG{2 * i:02d}"
+
+    def any_state(s, rng, a, b):
+        pass
+
+    def room(n):
+        return ["MOVW\tAX, SP", f"SUBW\tAX, #{n}", "MOVW\tSP, AX"]
+    cases = lambda rng: [(None, None)] * 24  # noqa: E731
+    for base, kind, masks in ((204, "n", ((4, 0x03), (6, 0x07), (8, 0x0F), (10, 0x1F), (12, 0x3F))),
+                              (220, "p", ((4, 0x81), (6, 0x83), (8, 0x87), (10, 0x8F), (12, 0x9F),
+                                          (14, 0xBF)))):
+        for nn, mask in masks:
+            ws = [i for i in range(8) if mask >> i & 1]
+            save = []
+            for i in ws:
+                save += [f"MOVW\tAX, {kreg(i)}", "PUSH\tAX"]
+            restore = []
+            for i in reversed(ws):
+                restore += ["POP\tAX", f"MOVW\t{kreg(i)}, AX"]
+            names = ", ".join(kreg(i) for i in ws)
+            num = (base + nn // 2 - 1) if kind == "n" else base + nn // 2 - 2
+            R.append(Routine(num, f"krs{kind}{nn:02d}", "call", names, f"the words pushed, AX",
+                             "", "free", twin=save, pairs=cases, setup=any_state, use="prologues"))
+            R.append(Routine(num + 8 if kind == "n" else num + 6, f"krl{kind}{nn:02d}", "call",
+                             "the words on the stack", f"{names}, AX, the words popped", "", "free",
+                             twin=restore, prefix=room(nn), pairs=cases, setup=any_state,
+                             use="epilogues"))
+    R.append(Routine(200, "krsb", "callt", "A, X, _@KREG12", "AX, _@KREG12, the word pushed", "",
+                     "all", twin=["XCH\tA, X", "XCH\tA, _@KREG12", "PUSH\tAX"], pairs=cases,
+                     setup=any_state, use="prologues"))
+    R.append(Routine(202, "krsw", "callt", "AX, _@KREG12-13", "AX, _@KREG12-13, the word pushed", "",
+                     "all", twin=["XCH\tA, X", "XCH\tA, _@KREG12", "XCH\tA, X", "XCH\tA, _@KREG13",
+                                  "PUSH\tAX"], pairs=cases, setup=any_state, use="prologues"))
+    R.append(Routine(201, "krlb", "callt", "the word on the stack", "AX, _@KREG12, the word popped",
+                     "", "free", twin=["POP\tAX", "MOV\t_@KREG12, A"], prefix=room(2), pairs=cases,
+                     setup=any_state, use="epilogues"))
+    R.append(Routine(203, "krlw", "callt", "the word on the stack", "AX, _@KREG12-13, the word popped",
+                     "", "free", twin=["POP\tAX", "MOVW\t_@KREG12, AX"], prefix=room(2), pairs=cases,
+                     setup=any_state, use="epilogues"))
     return R
 
 

@@ -49,7 +49,9 @@ REGS = 0xFEE0
 
 CASE_IN = 2 + 1 + 32 + 40 + 16 + 40  # block, psw, regs, work, mem, stack
 CASE_OUT = 1 + 2 + 2 + 32 + 40 + 16 + 40  # psw, sp, ax, regs, work, mem, stack
-MAX_CASES = 190
+MAX_CASES = 150
+SLOTS = 0x6C00  # block i at SLOTS + 32 * i, so that twin batches jump to the same addresses
+SLOT_SIZE = 32
 
 FLAG_Z, FLAG_AC, FLAG_CY = 0x40, 0x10, 0x01
 FLAGS = FLAG_Z | FLAG_AC | FLAG_CY
@@ -208,7 +210,7 @@ def driver_source(cases, blocks, externs):
     L = [
         "\tNAME\tTDRV",
         "\tPUBLIC\t_main",
-        "\tEXTRN\t_@KREG00" + "".join(", " + e for e in sorted(externs)),
+        "\tEXTRN\t_@KREG00" + "".join(", " + e for e in sorted(set(externs) - {"_@KREG00"})),
         f"MEMA\tEQU\t0{MEMA:04X}H",
         f"TSTK\tEQU\t0{TSTK:04X}H",
         "",
@@ -319,9 +321,11 @@ def driver_source(cases, blocks, externs):
         "",
     ]
     for i, b in enumerate(blocks):
+        L.append(f"S{i}\tCSEG\tAT 0{SLOTS + SLOT_SIZE * i:04X}H")
         L.append(f"BLK{i}:")
         L += ["\t" + x for x in b]
         L.append("\tBR\t!RETL")
+    L.append("\tCSEG")
     L += ["", "CASES:"]
     for bi, st in cases:
         L.append(f"\tDW\tBLK{bi}")
@@ -361,10 +365,11 @@ def stack_at(st, addr):
     return st.stack[addr - STKLO]
 
 
-def compare(want, got, scratch=(), flags=0, below_sp_free=True):
+def compare(want, got, scratch=(), flags=0, free_below=0):
     """Differences between an expected and a found state, as texts. scratch: register, pair
     or work-area names whose value does not matter; flags: the PSW flag bits that must match
-    (all other flag bits are free; the other PSW bits must always match)."""
+    (all other flag bits are free; the other PSW bits must always match). Stack bytes below
+    SP are free, and those below free_below too."""
     diffs = []
     free_regs, free_work = set(), set()
     for n in scratch:
@@ -397,11 +402,9 @@ def compare(want, got, scratch=(), flags=0, below_sp_free=True):
     for i in range(16):
         if want.mem[i] != got.mem[i]:
             diffs.append(f"memory {MEMA + i:04X} {got.mem[i]:02X}, expected {want.mem[i]:02X}")
-    low = max(want.sp, got.sp) if below_sp_free else STKLO
+    low = max(want.sp, got.sp, free_below)
     for i in range(40):
         a = STKLO + i
-        if TSTK - 3 <= a < TSTK:
-            continue  # where the driver keeps the block's address and PSW for its RET
         if a >= low and want.stack[i] != got.stack[i]:
             diffs.append(f"stack {a:04X} {got.stack[i]:02X}, expected {want.stack[i]:02X}")
     return diffs

@@ -1,0 +1,24 @@
+; First-parameter restore of a byte: as pop ax / mov _@KREG12,a.
+	NAME	RKRLB
+	PUBLIC	@@krlb
+	EXTRN	_@KREG12
+
+@@CALT	CSEG	CALLT0
+@@krlb:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	PUSH	HL
+	MOVW	AX,SP
+	MOVW	HL,AX	; the saved HL, the return address, the word
+	MOV	A,[HL+2]
+	XCH	A,[HL+4]
+	MOV	[HL+2],A
+	MOV	A,[HL+3]
+	XCH	A,[HL+5]
+	MOV	[HL+3],A	; the word below the return address
+	POP	HL
+	POP	AX
+	MOV	_@KREG12,A
+	RET
+	END
