@@ -425,5 +425,94 @@ def routines():
     return R
 
 
+# ---- binary32 on the host, with the flush rule: subnormal inputs and results are zeros of
+# their sign.
+
+F_EDGE = [0x00000000, 0x80000000, 0x00000001, 0x807FFFFF, 0x00800000, 0x80800000, 0x00800001,
+          0x3F800000, 0xBF800000, 0x3F7FFFFF, 0x3F800001, 0x3FC00000, 0x40000000, 0xC0400000,
+          0x4B000000, 0x4B7FFFFF, 0x4F000000, 0xCF000000, 0x4F800000, 0x33800000, 0x7F7FFFFF,
+          0xFF7FFFFF, 0x7F800000, 0xFF800000, 0x7FC00000, 0x7F800001, 0xFFC00000, 0x3EAAAAAB]
+
+
+def f_exp(b):
+    return (b >> 23) & 0xFF
+
+
+def f_nan(b):
+    return f_exp(b) == 0xFF and b & 0x7FFFFF != 0
+
+
+def f_zero(b):
+    """Zero under the flush rule (zeros and subnormals)."""
+    return f_exp(b) == 0
+
+
+def f_value(b):
+    """The value of a finite, non-zero float as a fraction."""
+    from fractions import Fraction
+    e, m = f_exp(b), (b & 0x7FFFFF) | 0x800000
+    v = Fraction(m) * Fraction(2) ** (e - 150)
+    return -v if b >> 31 else v
+
+
+def f_order(b):
+    """None for a NaN, else a number with the float's order (all zeros equal)."""
+    if f_nan(b):
+        return None
+    if f_zero(b):
+        return 0
+    if f_exp(b) == 0xFF:
+        return float("-inf") if b >> 31 else float("inf")
+    return f_value(b)
+
+
+def fcmp_model(s):
+    a, b = s.long("RTARG0"), s.word("RTARG4") | s["AX"] << 16
+    x, y = f_order(a), f_order(b)
+    if x is None or y is None:
+        s.set_flags(z=False, cy=False)
+    else:
+        s.set_flags(z=x == y, cy=x < y)
+
+
+def frev_model(s):
+    a = s.long("RTARG0")
+    if f_zero(a):
+        a &= 0x80000000
+    s.set_long("RTARG0", a ^ 0x80000000)
+
+
+def fnot_model(s):
+    v = 1 if f_zero(s.long("RTARG0")) else 0
+    s.set_long("RTARG0", v)
+    s["AX"] = v
+
+
+def f_pairs(rng, n):
+    out = [(a, b) for a in F_EDGE for b in F_EDGE]
+    for _ in range(n):
+        a = rng.getrandbits(32)
+        if rng.randrange(2):
+            # Near exponents: alignment, cancellation and rounding carries.
+            e = max(1, min(254, f_exp(a) + rng.randrange(-30, 31)))
+            b = (rng.getrandbits(1) << 31) | (e << 23) | rng.getrandbits(23)
+        else:
+            b = rng.getrandbits(32)
+        out.append((a, b))
+    return out
+
+
 def float_routines():
-    return []
+    F2 = "_@RTARG0-3, _@RTARG4-5, AX"
+    return [
+        Routine(257, "frev", "call", "_@RTARG0-3", "_@RTARG0-3", model=frev_model,
+                pairs=lambda rng: [(a, None) for a in F_EDGE] + [(rng.getrandbits(32), None)
+                                                                 for _ in range(200)],
+                setup=long_in, use="unary operators"),
+        Routine(258, "fnot", "call", "_@RTARG0-3", "AX, _@RTARG0-3", model=fnot_model,
+                pairs=lambda rng: [(a, None) for a in F_EDGE] + [(rng.getrandbits(32), None)
+                                                                 for _ in range(200)],
+                setup=long_in, use="unary operators"),
+        Routine(264, "fcmp", "call", F2, "CY, Z", "", "cz", model=fcmp_model,
+                pairs=lambda rng: f_pairs(rng, 20000), setup=long_in, use="compares"),
+    ]

@@ -334,7 +334,7 @@ def driver_source(cases, blocks, externs):
     return "\n".join(L)
 
 
-def run_batch(work, tag, cases, blocks, externs, libs=("cl0.lib",), steps=50_000_000):
+def run_batch(work, tag, cases, blocks, externs, libs=("cl0.lib", "cl0f.lib"), steps=50_000_000):
     """Assembles, links and runs one driver; returns the output States, in case order."""
     tools = work.tools
     src = work.path(tag + ".asm")
