@@ -488,6 +488,66 @@ def fnot_model(s):
     s["AX"] = v
 
 
+def f_round(v):
+    """A non-zero fraction rounded to binary32 (nearest even), with the flush rule."""
+    from fractions import Fraction
+    sign = 0x80000000 if v < 0 else 0
+    v = abs(v)
+    e = v.numerator.bit_length() - v.denominator.bit_length()
+    if Fraction(2) ** e > v:
+        e -= 1
+    q = v / Fraction(2) ** (e - 23)
+    n = q.numerator // q.denominator
+    rem = q - n
+    if rem > Fraction(1, 2) or (rem == Fraction(1, 2) and n & 1):
+        n += 1
+    if n == 1 << 24:
+        n >>= 1
+        e += 1
+    biased = e + 127
+    if biased >= 255:
+        return sign | 0x7F800000
+    if biased <= 0:
+        return sign
+    return sign | biased << 23 | (n & 0x7FFFFF)
+
+
+def f_add(a, b):
+    """a + b of two binary32 bit patterns, as the library computes it."""
+    if f_nan(a):
+        return a | 0x400000
+    if f_nan(b):
+        return b | 0x400000
+    ia, ib = f_exp(a) == 0xFF, f_exp(b) == 0xFF
+    if ia and ib:
+        return a if (a ^ b) >> 31 == 0 else 0x7FC00000
+    if ia:
+        return a
+    if ib:
+        return b
+    za, zb = f_zero(a), f_zero(b)
+    if za and zb:
+        return a & b & 0x80000000
+    if za:
+        return b
+    if zb:
+        return a
+    v = f_value(a) + f_value(b)
+    return f_round(v) if v != 0 else 0
+
+
+def f_op_model(f):
+    def m(s):
+        s.set_long("RTARG0", f(s.long("RTARG0"), s.word("RTARG4") | s["AX"] << 16))
+    return m
+
+
+def f_un_model(f):
+    def m(s):
+        s.set_long("RTARG0", f(s.long("RTARG0")))
+    return m
+
+
 def f_pairs(rng, n):
     out = [(a, b) for a in F_EDGE for b in F_EDGE]
     for _ in range(n):
@@ -512,6 +572,21 @@ def float_routines():
         Routine(258, "fnot", "call", "_@RTARG0-3", "AX, _@RTARG0-3", model=fnot_model,
                 pairs=lambda rng: [(a, None) for a in F_EDGE] + [(rng.getrandbits(32), None)
                                                                  for _ in range(200)],
+                setup=long_in, use="unary operators"),
+        Routine(262, "fadd", "call", F2, "_@RTARG0-3", "_@RTARG4-5, AX", model=f_op_model(f_add),
+                pairs=lambda rng: f_pairs(rng, 20000), setup=long_in, use="arithmetic"),
+        Routine(263, "fsub", "call", F2, "_@RTARG0-3", "_@RTARG4-5, AX",
+                model=f_op_model(lambda a, b: f_add(a, b ^ 0x80000000)),
+                pairs=lambda rng: f_pairs(rng, 20000), setup=long_in, use="arithmetic"),
+        Routine(255, "finc", "call", "_@RTARG0-3", "_@RTARG0-3",
+                model=f_un_model(lambda a: f_add(a, 0x3F800000)),
+                pairs=lambda rng: [(a, None) for a in F_EDGE] + [(rng.getrandbits(32), None)
+                                                                 for _ in range(2000)],
+                setup=long_in, use="unary operators"),
+        Routine(256, "fdec", "call", "_@RTARG0-3", "_@RTARG0-3",
+                model=f_un_model(lambda a: f_add(a, 0xBF800000)),
+                pairs=lambda rng: [(a, None) for a in F_EDGE] + [(rng.getrandbits(32), None)
+                                                                 for _ in range(2000)],
                 setup=long_in, use="unary operators"),
         Routine(264, "fcmp", "call", F2, "CY, Z", "", "cz", model=fcmp_model,
                 pairs=lambda rng: f_pairs(rng, 20000), setup=long_in, use="compares"),
