@@ -10,7 +10,7 @@
 ; (+5, 00H or 80H); b as it came at +12.
 	NAME	RFADD
 	PUBLIC	@@fadd, @@fsub
-	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, @@xfcls, @@xfunp, @@xfpak
 
 @@LCODE	CSEG
 @@fsub:	XOR	A, #80H		; b's sign
@@ -33,9 +33,9 @@
 	MOV	C, A
 	MOV	A, [HL+15]
 	MOV	B, A
-	CALL	!CLASS
+	CALL	!@@xfcls
 	MOV	X, A
-	CALL	!UNPK
+	CALL	!@@xfunp
 	MOV	A, X
 	PUSH	AX		; b's class
 	; a
@@ -43,7 +43,7 @@
 	MOVW	DE, AX
 	MOVW	AX, _@RTARG2
 	MOVW	BC, AX
-	CALL	!CLASS
+	CALL	!@@xfcls
 	MOV	X, A
 	INCW	HL
 	INCW	HL
@@ -51,7 +51,7 @@
 	INCW	HL
 	INCW	HL
 	INCW	HL
-	CALL	!UNPK
+	CALL	!@@xfunp
 	DECW	HL
 	DECW	HL
 	DECW	HL
@@ -184,9 +184,7 @@ ALIGN:	MOV	A, [HL+11]
 	MOV	A, [HL+9]
 	ADDC	A, [HL+3]
 	MOV	[HL+9], A
-	BF	A.7, $ROUND
-	CALL	!SHR1		; a carry into bit 31
-	BR	$ROUND
+	BR	$ROUND		; (a carry into bit 31 is the packer's)
 SUBM:	MOV	A, [HL+6]
 	SUB	A, [HL]
 	MOV	[HL+6], A
@@ -225,56 +223,22 @@ NORM:	MOV	A, [HL+9]
 	BR	$NORM
 UNDER:	MOV	A, [HL+11]	; below the normal range: a zero of the result's sign
 	BR	!RESZ
-	; Round to nearest even on the 7 bits below the significand.
-ROUND:	MOV	A, [HL+6]
-	AND	A, #7FH
-	CMP	A, #40H
-	BC	$PACK
-	BNZ	$UP
-	MOV	A, [HL+6]
-	BF	A.7, $PACK
-UP:	MOV	A, [HL+6]
-	ADD	A, #80H
-	MOV	[HL+6], A
-	MOV	A, [HL+7]
-	ADDC	A, #0
-	MOV	[HL+7], A
-	MOV	A, [HL+8]
-	ADDC	A, #0
-	MOV	[HL+8], A
-	MOV	A, [HL+9]
-	ADDC	A, #0
-	MOV	[HL+9], A
-	BF	A.7, $PACK
-	CALL	!SHR1
-PACK:	MOV	A, [HL+10]
-	CMP	A, #0FFH
-	BNZ	$PACK1
-	MOVW	_@RTARG0, #0	; overflow: infinity of the sign
-	MOV	A, [HL+11]
-	OR	A, #7FH
-	MOV	_@RTARG3, A
-	MOV	_@RTARG2, #80H
-	BR	$EXIT
-PACK1:	MOV	A, [HL+6]
-	ADD	A, A
-	MOV	A, [HL+7]
-	ROLC	A, 1
-	MOV	_@RTARG0, A
-	MOV	A, [HL+8]
-	ROLC	A, 1
-	MOV	_@RTARG1, A
-	MOV	A, [HL+9]
-	ROLC	A, 1
-	AND	A, #7FH
-	MOV	_@RTARG2, A
-	MOV	A, [HL+10]
-	CLR1	CY
-	RORC	A, 1
-	BNC	$PACK2
-	SET1	_@RTARG2.7
-PACK2:	OR	A, [HL+11]
-	MOV	_@RTARG3, A
+	ROUND:	INCW	HL
+	INCW	HL
+	INCW	HL
+	INCW	HL
+	INCW	HL
+	INCW	HL
+	MOV	A, [HL+4]
+	MOV	E, A
+	MOV	D, #0
+	CALL	!@@xfpak
+	DECW	HL
+	DECW	HL
+	DECW	HL
+	DECW	HL
+	DECW	HL
+	DECW	HL
 EXIT:	MOVW	AX, HL
 	ADDW	AX, #16
 	MOVW	SP, AX
@@ -298,74 +262,5 @@ RESB:	MOV	A, [HL+12]
 	MOV	_@RTARG2, A
 	MOV	A, [HL+15]
 	MOV	_@RTARG3, A
-	RET
-
-; The larger operand shifted right once (sticky bit 0 kept), its exponent one higher.
-SHR1:	CLR1	CY
-	MOV	A, [HL+9]
-	RORC	A, 1
-	MOV	[HL+9], A
-	MOV	A, [HL+8]
-	RORC	A, 1
-	MOV	[HL+8], A
-	MOV	A, [HL+7]
-	RORC	A, 1
-	MOV	[HL+7], A
-	MOV	A, [HL+6]
-	RORC	A, 1
-	BNC	$SHR11
-	OR	A, #1
-SHR11:	MOV	[HL+6], A
-	MOV	A, [HL+10]
-	INC	A
-	MOV	[HL+10], A
-	RET
-
-; E, D, C, B (low byte first): a float. A = 0 zero or subnormal, 1 normal, 2 infinity, 3 NaN.
-CLASS:	MOV	A, C
-	ROL	A, 1
-	MOV	A, B
-	ROLC	A, 1
-	CMP	A, #0
-	BZ	$CLZ
-	CMP	A, #0FFH
-	BZ	$CLI
-	MOV	A, #1
-	RET
-CLZ:	MOV	A, #0
-	RET
-CLI:	MOV	A, C
-	AND	A, #7FH
-	OR	A, D
-	OR	A, E
-	BNZ	$CLN
-	MOV	A, #2
-	RET
-CLN:	MOV	A, #3
-	RET
-
-; E, D, C, B: a float, unpacked into [HL+0..5].
-UNPK:	MOV	A, B
-	AND	A, #80H
-	MOV	[HL+5], A
-	MOV	A, C
-	ROL	A, 1
-	MOV	A, B
-	ROLC	A, 1
-	MOV	[HL+4], A
-	MOV	A, C
-	OR	A, #80H
-	CLR1	CY
-	RORC	A, 1
-	MOV	[HL+3], A
-	MOV	A, D
-	RORC	A, 1
-	MOV	[HL+2], A
-	MOV	A, E
-	RORC	A, 1
-	MOV	[HL+1], A
-	MOV	A, #0
-	RORC	A, 1
-	MOV	[HL], A
 	RET
 	END
