@@ -552,6 +552,22 @@ def f_mul(a, b):
     return f_round(f_value(a) * f_value(b))
 
 
+def f_div(a, b):
+    if f_nan(a):
+        return a | 0x400000
+    if f_nan(b):
+        return b | 0x400000
+    sign = (a ^ b) & 0x80000000
+    ia, ib, za, zb = f_exp(a) == 0xFF, f_exp(b) == 0xFF, f_zero(a), f_zero(b)
+    if (ia and ib) or (za and zb):
+        return 0x7FC00000
+    if ia or zb:
+        return sign | 0x7F800000
+    if ib or za:
+        return sign
+    return f_round(f_value(a) / f_value(b))
+
+
 def f_op_model(f):
     def m(s):
         s.set_long("RTARG0", f(s.long("RTARG0"), s.word("RTARG4") | s["AX"] << 16))
@@ -595,6 +611,8 @@ def float_routines():
                 model=f_op_model(lambda a, b: f_add(a, b ^ 0x80000000)),
                 pairs=lambda rng: f_pairs(rng, 20000), setup=long_in, use="arithmetic"),
         Routine(259, "fmul", "call", F2, "_@RTARG0-3", "_@RTARG4-5, AX", model=f_op_model(f_mul),
+                pairs=lambda rng: f_pairs(rng, 20000), setup=long_in, use="arithmetic"),
+        Routine(260, "fdiv", "call", F2, "_@RTARG0-3", "_@RTARG4-5, AX", model=f_op_model(f_div),
                 pairs=lambda rng: f_pairs(rng, 20000), setup=long_in, use="arithmetic"),
         Routine(255, "finc", "call", "_@RTARG0-3", "_@RTARG0-3",
                 model=f_un_model(lambda a: f_add(a, 0x3F800000)),
