@@ -157,7 +157,7 @@ def cmd_steps(tools):
         for r in rtcases.routines() + rtcases.float_routines():
             if not r.name.startswith(("lu", "ls", "f")) or r.twin:
                 continue
-            runs = plan(r)[:MAX_CASES]
+            runs = plan(r)[-MAX_CASES:]  # the random operands at the end of each table
             with_call = execute(work, runs, "st")
             empty = [type(x)(x.routine, [], x.state) for x in runs]
             without = execute(work, empty, "se")

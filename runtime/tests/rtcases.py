@@ -568,6 +568,25 @@ def f_div(a, b):
     return f_round(f_value(a) / f_value(b))
 
 
+def f_tol(b, signed):
+    """Truncation toward zero with saturation; a NaN gives 0."""
+    if f_nan(b) or f_zero(b):
+        return 0
+    lo, hi = (-1 << 31, (1 << 31) - 1) if signed else (0, (1 << 32) - 1)
+    if f_exp(b) == 0xFF:
+        v = hi if b >> 31 == 0 else lo
+    else:
+        x = f_value(b)
+        v = abs(x.numerator) // x.denominator * (-1 if x < 0 else 1)
+        v = max(lo, min(hi, v))
+    return v & 0xFFFFFFFF
+
+
+def l_tof(v, signed):
+    v = sx(v, 32) if signed else v
+    return f_round(v) if v else 0
+
+
 def f_op_model(f):
     def m(s):
         s.set_long("RTARG0", f(s.long("RTARG0"), s.word("RTARG4") | s["AX"] << 16))
@@ -594,6 +613,16 @@ def f_pairs(rng, n):
     return out
 
 
+def f_conv_cases(rng):
+    """Floats around the integer range: every exponent from 2^-1 to 2^33, both signs."""
+    out = [(a, None) for a in F_EDGE]
+    for e in range(126, 161):
+        for _ in range(40):
+            out.append(((rng.getrandbits(1) << 31) | (e << 23) | rng.getrandbits(23), None))
+    out += [(rng.getrandbits(32), None) for _ in range(500)]
+    return out
+
+
 def float_routines():
     F2 = "_@RTARG0-3, _@RTARG4-5, AX"
     return [
@@ -614,6 +643,19 @@ def float_routines():
                 pairs=lambda rng: f_pairs(rng, 20000), setup=long_in, use="arithmetic"),
         Routine(260, "fdiv", "call", F2, "_@RTARG0-3", "_@RTARG4-5, AX", model=f_op_model(f_div),
                 pairs=lambda rng: f_pairs(rng, 20000), setup=long_in, use="arithmetic"),
+        Routine(267, "ftols", "call", "_@RTARG0-3", "_@RTARG0-3",
+                model=f_un_model(lambda a: f_tol(a, True)),
+                pairs=lambda rng: f_conv_cases(rng), setup=long_in, use="conversions"),
+        Routine(273, "ftolu", "call", "_@RTARG0-3", "_@RTARG0-3",
+                model=f_un_model(lambda a: f_tol(a, False)),
+                pairs=lambda rng: f_conv_cases(rng), setup=long_in, use="conversions"),
+        Routine(270, "lstof", "call", "_@RTARG0-3", "_@RTARG0-3",
+                model=f_un_model(lambda a: l_tof(a, True)),
+                pairs=lambda rng: singles(L_EDGE, rng, 3000, 32), setup=long_in, use="conversions"),
+        Routine(277, "lutof", "call", "_@RTARG0-3", "_@RTARG0-3",
+                model=f_un_model(lambda a: l_tof(a, False)),
+                pairs=lambda rng: singles(L_EDGE, rng, 3000, 32) + [(0xFFFFFF80 + i, None) for i in range(128)],
+                setup=long_in, use="conversions"),
         Routine(255, "finc", "call", "_@RTARG0-3", "_@RTARG0-3",
                 model=f_un_model(lambda a: f_add(a, 0x3F800000)),
                 pairs=lambda rng: [(a, None) for a in F_EDGE] + [(rng.getrandbits(32), None)
