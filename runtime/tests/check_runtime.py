@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks the run-time library on the simulator.
 
-  check_runtime.py --bin DIR --lib DIR routines [NAME...]
-      every routine of the contract table (or the named ones) on generated drivers: against
-      its host model, or against the inline sequence it stands for run from the same state
+  check_runtime.py --bin DIR --lib DIR routines|integer|float [NAME...]
+      every routine of the contract table (or its integer or float part, or the named ones)
+      on generated drivers: against its host model, or against the inline sequence it
+      stands for run from the same state
   check_runtime.py --bin DIR --lib DIR steps
       prints the simulator steps per call of the long and float routines
   check_runtime.py --bin DIR --lib DIR startup
@@ -16,6 +17,7 @@
       prints the contract table of README.md
 """
 import argparse
+import concurrent.futures
 import filecmp
 import os
 import re
@@ -86,7 +88,7 @@ def execute(work, runs, tag):
     groups = [[singles[i:i + MAX_CASES]] for i in range(0, len(singles), MAX_CASES)]
     groups += [[[r.twin_of for r in seconds[i:i + MAX_CASES]], seconds[i:i + MAX_CASES]]
                for i in range(0, len(seconds), MAX_CASES)]
-    n = 0
+    jobs = []
     for group in groups:
         for part in group:
             dedupe = len(group) == 1
@@ -100,12 +102,16 @@ def execute(work, runs, tag):
                 externs.add(r.routine.label)
                 for line in r.block:
                     externs.update(re.findall(r"_@[A-Z0-9]+", line))
-            outs, k = run_batch(work, f"{tag}{n}", cases, blocks, externs)
-            steps += k
-            for i, (r, o) in enumerate(zip(part, outs)):
-                r.out = o
-                r.text += f" [batch {n} case {i}]"
-            n += 1
+            jobs.append((f"{tag}{len(jobs)}", part, cases, blocks, externs))
+    # A few batches at a time: each is three short tool runs.
+    workers = max(1, min(4, (os.cpu_count() or 2) // 2))
+    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        results = list(pool.map(lambda j: run_batch(work, j[0], j[2], j[3], j[4]), jobs))
+    for n, ((_, part, _, _, _), (outs, k)) in enumerate(zip(jobs, results)):
+        steps += k
+        for i, (r, o) in enumerate(zip(part, outs)):
+            r.out = o
+            r.text += f" [batch {n} case {i}]"
     return steps
 
 
@@ -124,8 +130,7 @@ def check(runs):
     return failures
 
 
-def cmd_routines(tools, names):
-    table = rtcases.routines() + rtcases.float_routines()
+def cmd_routines(tools, names, table):
     if names:
         table = [r for r in table if r.name in names]
         missing = set(names) - {r.name for r in table}
@@ -318,7 +323,11 @@ def main():
         return cmd_readme()
     tools = Tools(a.bin, a.lib)
     if a.what == "routines":
-        return cmd_routines(tools, a.names)
+        return cmd_routines(tools, a.names, rtcases.routines() + rtcases.float_routines())
+    if a.what == "integer":
+        return cmd_routines(tools, a.names, rtcases.routines())
+    if a.what == "float":
+        return cmd_routines(tools, a.names, rtcases.float_routines())
     if a.what == "startup":
         return cmd_startup(tools)
     if a.what == "library":
