@@ -26,7 +26,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rtcases  # noqa: E402
-from rtsim import (MAX_CASES, TSTK, State, Tools, Workdir, compare, rng_for,  # noqa: E402
+from rtsim import (MAX_CASES, SLOT_ROOM, SLOT_SIZE, TSTK, State, Tools, Workdir, compare, rng_for,  # noqa: E402
                    run_batch)
 
 
@@ -39,14 +39,21 @@ def twin_blocks(r, a):
         head = ["MOVW\tAX, HL", "MOVW\tSP, AX"]
         return (head + [f"MOVW\tAX, #{a}", "CALLT\t[_@cdisp]"],
                 head + ["MOVW\tAX, HL", f"ADDW\tAX, #{a}", "MOVW\tSP, AX"])
+    if r.twin == "cprep2":
+        head = [f"MOVW\tDE, #0{rtcases.compact_code(a):X}H"]
+        return head + ["CALLT\t[@@cprep2]"], head + rtcases.compact_prologue(a)
+    if r.twin == "cdisp2":
+        head = rtcases.compact_prologue(a)
+        return (head + [f"MOVW\tAX, #0{rtcases.compact_code(a):X}H", "CALLT\t[@@cdisp2]"],
+                head + rtcases.compact_epilogue(a))
     return r.prefix + r.call(), r.prefix + list(r.twin)
 
 
 class Run:
     """One execution of a block from a state; checked once its batch has run."""
 
-    def __init__(self, routine, block, state, expect=None, twin_of=None, text=""):
-        self.routine, self.block, self.state = routine, block, state
+    def __init__(self, routine, block, state, expect=None, twin_of=None, text="", free=None):
+        self.routine, self.block, self.state, self.free = routine, block, state, free
         self.expect, self.twin_of, self.text = expect, twin_of, text
         self.out = None
 
@@ -63,12 +70,17 @@ def plan(routine):
             a = min(a, TSTK + 6 - st["HL"])
         else:
             routine.setup(st, rng, a, b)
-        text = f"{routine.name}({'' if a is None else hex(a)}{'' if b is None else ', ' + hex(b)})"
+        shown = a if a is None or isinstance(a, tuple) else hex(a)
+        text = f"{routine.name}({'' if a is None else shown}{'' if b is None else ', ' + hex(b)})"
         if routine.twin:
             blk, inline = twin_blocks(routine, a)
+            free = None
+            if routine.twin == "cprep2":  # the automatic area is not set by either
+                low = TSTK - rtcases.frame_bytes(a)
+                free = (low, low + a[4])
             first = Run(routine, inline, st.copy(), text=text + " inline")
             runs.append(first)
-            runs.append(Run(routine, blk, st, twin_of=first, text=text))
+            runs.append(Run(routine, blk, st, twin_of=first, text=text, free=free))
         else:
             want = st.copy()
             routine.model(want)
@@ -86,8 +98,13 @@ def execute(work, runs, tag):
     singles = [r for r in runs if r.twin_of is None and id(r) not in firsts]
     seconds = [r for r in runs if r.twin_of is not None]
     groups = [[singles[i:i + MAX_CASES]] for i in range(0, len(singles), MAX_CASES)]
-    groups += [[[r.twin_of for r in seconds[i:i + MAX_CASES]], seconds[i:i + MAX_CASES]]
-               for i in range(0, len(seconds), MAX_CASES)]
+    # Twins with long blocks get larger slots and fewer cases a batch.
+    by_slot = {}
+    for r in seconds:
+        by_slot.setdefault(r.routine.slot, []).append(r)
+    for slot, rs in sorted(by_slot.items()):
+        n = min(MAX_CASES, SLOT_ROOM // slot)
+        groups += [[[r.twin_of for r in rs[i:i + n]], rs[i:i + n]] for i in range(0, len(rs), n)]
     jobs = []
     for group in groups:
         for part in group:
@@ -102,12 +119,13 @@ def execute(work, runs, tag):
                 externs.add(r.routine.label)
                 for line in r.block:
                     externs.update(re.findall(r"_@[A-Z0-9]+", line))
-            jobs.append((f"{tag}{len(jobs)}", part, cases, blocks, externs))
+            slot = part[0].routine.slot if not dedupe else SLOT_SIZE
+            jobs.append((f"{tag}{len(jobs)}", part, cases, blocks, externs, slot))
     # A few batches at a time: each is three short tool runs.
     workers = max(1, min(4, (os.cpu_count() or 2) // 2))
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-        results = list(pool.map(lambda j: run_batch(work, j[0], j[2], j[3], j[4]), jobs))
-    for n, ((_, part, _, _, _), (outs, k)) in enumerate(zip(jobs, results)):
+        results = list(pool.map(lambda j: run_batch(work, j[0], j[2], j[3], j[4], j[5]), jobs))
+    for n, ((_, part, _, _, _, _), (outs, k)) in enumerate(zip(jobs, results)):
         steps += k
         for i, (r, o) in enumerate(zip(part, outs)):
             r.out = o
@@ -124,7 +142,7 @@ def check(runs):
         # A new frame's bytes are not set by the inline set-up; the helper's own return
         # address is left there.
         free = TSTK if r.routine.twin == "cprep" else 0
-        diffs = compare(want, r.out, r.routine.scratch, r.routine.flag_mask(), free)
+        diffs = compare(want, r.out, r.routine.scratch, r.routine.flag_mask(), free, r.free)
         if diffs:
             failures.append(f"{r.text}: " + "; ".join(diffs[:6]))
     return failures

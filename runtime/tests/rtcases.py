@@ -54,7 +54,7 @@ def names_of(text):
 
 class Routine:
     def __init__(self, num, name, form, reads, writes, scratch="", flags="free", model=None,
-                 pairs=None, setup=None, twin=None, block=None, use="", prefix=()):
+                 pairs=None, setup=None, twin=None, block=None, use="", prefix=(), slot=32):
         self.num, self.name, self.form = num, name, form
         self.reads, self.writes, self.scratch_text = reads, writes, scratch
         self.scratch = names_of(scratch)
@@ -62,6 +62,7 @@ class Routine:
         self.model, self.pairs, self.setup, self.twin, self.block = model, pairs, setup, twin, block
         self.use = use
         self.prefix = list(prefix)  # run before both twins (room on the stack, say)
+        self.slot = slot  # code bytes a twin block may take
 
     @property
     def label(self):
@@ -422,6 +423,12 @@ def routines():
     R.append(Routine(203, "krlw", "callt", "the word on the stack", "AX, _@KREG12-13, the word popped",
                      "", "free", twin=["POP\tAX", "MOVW\t_@KREG12, AX"], prefix=room(2), pairs=cases,
                      setup=any_state, use="epilogues"))
+    R.append(Routine(249, "cprep2", "callt", "DE (code word), AX, BC", "the frame, HL = AX = frame pointer",
+                     "DE", "free", twin="cprep2", pairs=compact_configs, setup=any_state,
+                     use="prologues", slot=128))
+    R.append(Routine(250, "cdisp2", "callt", "AX (code word), the frame", "SP, the words restored, HL",
+                     "AX", "free", twin="cdisp2", pairs=compact_configs, setup=any_state,
+                     use="epilogues", slot=160))
     return R
 
 
@@ -621,6 +628,62 @@ def f_conv_cases(rng):
             out.append(((rng.getrandbits(1) << 31) | (e << 23) | rng.getrandbits(23), None))
     out += [(rng.getrandbits(32), None) for _ in range(500)]
     return out
+
+
+# ---- the compact frame set-up: a code word and the inline prologue and epilogue it stands for
+
+FP_KINDS = {0: ([], []), 0x40: (["PUSH\tAX"], ["POP\tAX"]),
+            0xC0: (["PUSH\tBC", "PUSH\tAX"], ["POP\tAX", "POP\tAX"]),
+            0x840: (["XCH\tA, X", "XCH\tA, _@KREG12", "XCH\tA, X", "XCH\tA, _@KREG13", "PUSH\tAX"],
+                    ["POP\tAX", "MOVW\t_@KREG12, AX"]),
+            0x8C0: (["XCH\tA, X", "XCH\tA, _@KREG12", "XCH\tA, X", "XCH\tA, _@KREG13", "PUSH\tAX",
+                     "MOVW\tAX, _@KREG14", "PUSH\tAX", "MOVW\tAX, BC", "MOVW\t_@KREG14, AX"],
+                    ["POP\tAX", "MOVW\t_@KREG14, AX", "POP\tAX", "MOVW\t_@KREG12, AX"])}
+FP_BYTES = {0: 0, 0x40: 2, 0xC0: 4, 0x840: 2, 0x8C0: 4}
+
+
+def compact_configs(rng):
+    out = [(fp, n, k12, k14, s, load) for fp in FP_KINDS for n in (0, 1, 3, 6)
+           for (k12, k14) in ((0, 0), (1, 1)) for s in (0, 6) for load in (0,)]
+    out += [(rng.choice(list(FP_KINDS)), rng.randrange(7), rng.randrange(2), rng.randrange(2),
+             2 * rng.randrange(11), rng.choice((0, 0x4000, 0xC000))) for _ in range(60)]
+    return [(c, None) for c in out]
+
+
+def compact_code(cfg):
+    fp, n, k12, k14, s, load = cfg
+    return s // 2 | fp | n << 8 | k12 << 12 | k14 << 13 | load
+
+
+def frame_bytes(cfg):
+    fp, n, k12, k14, s, load = cfg
+    return 2 + FP_BYTES[fp] + 2 * (n + k12 + k14) + s
+
+
+def compact_words(cfg):
+    fp, n, k12, k14, s, load = cfg
+    return [f"_@KREG{2 * i:02d}" for i in range(n)] + ["_@KREG12"] * k12 + ["_@KREG14"] * k14
+
+
+def compact_prologue(cfg):
+    fp, n, k12, k14, s, load = cfg
+    seq = ["PUSH\tHL"] + FP_KINDS[fp][0]
+    for w in compact_words(cfg):
+        seq += [f"MOVW\tAX, {w}", "PUSH\tAX"]
+    seq += ["MOVW\tAX, SP", f"SUBW\tAX, #{s}", "MOVW\tSP, AX", "MOVW\tHL, AX"]
+    b = frame_bytes(cfg)
+    if load:
+        seq += [f"MOV\tA, [HL+{b}]", "XCH\tA, X", f"MOV\tA, [HL+{b + 1}]",
+                "MOVW\t_@KREG14, AX" if load == 0x4000 else "MOVW\tHL, AX"]
+    return seq
+
+
+def compact_epilogue(cfg):
+    fp, n, k12, k14, s, load = cfg
+    seq = ["POP\tAX"] * (s // 2)
+    for w in reversed(compact_words(cfg)):
+        seq += ["POP\tAX", f"MOVW\t{w}, AX"]
+    return seq + FP_KINDS[fp][1] + ["POP\tHL"]
 
 
 def float_routines():

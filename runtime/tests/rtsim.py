@@ -50,7 +50,8 @@ REGS = 0xFEE0
 CASE_IN = 2 + 1 + 32 + 40 + 16 + 40  # block, psw, regs, work, mem, stack
 CASE_OUT = 1 + 2 + 2 + 32 + 40 + 16 + 40  # psw, sp, ax, regs, work, mem, stack
 MAX_CASES = 150
-SLOTS = 0x6C00  # block i at SLOTS + 32 * i, so that twin batches jump to the same addresses
+SLOTS = 0x6C00  # block i at SLOTS + slot size * i, so that twin batches jump to the same addresses
+SLOT_ROOM = 0x8000 - SLOTS
 SLOT_SIZE = 32
 
 FLAG_Z, FLAG_AC, FLAG_CY = 0x40, 0x10, 0x01
@@ -204,7 +205,7 @@ def _db_lines(data, per=16):
         yield "\tDB\t" + ", ".join(f"0{b:02X}H" for b in data[i:i + per])
 
 
-def driver_source(cases, blocks, externs):
+def driver_source(cases, blocks, externs, slot=SLOT_SIZE):
     """cases: [(block index, State)]; blocks: [list of instruction lines]."""
     n = len(cases)
     L = [
@@ -321,7 +322,7 @@ def driver_source(cases, blocks, externs):
         "",
     ]
     for i, b in enumerate(blocks):
-        L.append(f"S{i}\tCSEG\tAT 0{SLOTS + SLOT_SIZE * i:04X}H")
+        L.append(f"S{i}\tCSEG\tAT 0{SLOTS + slot * i:04X}H")
         L.append(f"BLK{i}:")
         L += ["\t" + x for x in b]
         L.append("\tBR\t!RETL")
@@ -334,12 +335,13 @@ def driver_source(cases, blocks, externs):
     return "\n".join(L)
 
 
-def run_batch(work, tag, cases, blocks, externs, libs=("cl0.lib", "cl0f.lib"), steps=50_000_000):
+def run_batch(work, tag, cases, blocks, externs, slot=SLOT_SIZE, libs=("cl0.lib", "cl0f.lib"),
+              steps=50_000_000):
     """Assembles, links and runs one driver; returns the output States, in case order."""
     tools = work.tools
     src = work.path(tag + ".asm")
     with open(src, "w") as f:
-        f.write(driver_source(cases, blocks, externs))
+        f.write(driver_source(cases, blocks, externs, slot))
     tools.run(["raq3v0", f"-c{CHIP}", f"-y{work.dir}", "-np", tag + ".asm"], work.dir)
     link = ["lkq3v0", os.path.join(tools.lib, "s0l.rel"), tag + ".rel", f"-y{work.dir}",
             f"-o{tag}.lmf", "-s", "-p" + tag + ".map"]
@@ -365,11 +367,11 @@ def stack_at(st, addr):
     return st.stack[addr - STKLO]
 
 
-def compare(want, got, scratch=(), flags=0, free_below=0):
+def compare(want, got, scratch=(), flags=0, free_below=0, free=None):
     """Differences between an expected and a found state, as texts. scratch: register, pair
     or work-area names whose value does not matter; flags: the PSW flag bits that must match
     (all other flag bits are free; the other PSW bits must always match). Stack bytes below
-    SP are free, and those below free_below too."""
+    SP are free, and those below free_below too, and the range free (lo, hi)."""
     diffs = []
     free_regs, free_work = set(), set()
     for n in scratch:
@@ -405,6 +407,8 @@ def compare(want, got, scratch=(), flags=0, free_below=0):
     low = max(want.sp, got.sp, free_below)
     for i in range(40):
         a = STKLO + i
+        if free and free[0] <= a < free[1]:
+            continue
         if a >= low and want.stack[i] != got.stack[i]:
             diffs.append(f"stack {a:04X} {got.stack[i]:02X}, expected {want.stack[i]:02X}")
     return diffs
