@@ -423,6 +423,9 @@ void Linker::write_load_module() {
     lm.optional.format_word = first_format_version;
     lm.optional.has_tool_block = true;
     fm::ToolBlock tb = first_tool;
+    // The link's device, not the first module's: a first module with the common chip code
+    // (the C start-up) names whatever chip it was assembled for.
+    if (!device_file_name.empty()) tb.device_file = device_file_name;
     tb.placement_offset = 0;
     tb.compiler_version = compiler_version;
     tb.preprocessor_version = preprocessor_version;

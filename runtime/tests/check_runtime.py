@@ -9,7 +9,7 @@
       prints the simulator steps per call of the long and float routines
   check_runtime.py --bin DIR --lib DIR startup
       the start-up module on the sample devices: data copied and cleared, main's BC kept,
-      a runaway recursion stopped by _@chkstk
+      a runaway recursion stopped by _@chkstk; the banked calls on the banked device
   check_runtime.py --bin DIR --lib DIR --obj DIR --epoch N library
       every routine of the contract table is a public of the libraries (lbq3v0 LIST), and
       the staged files are what the assembler and librarian make again from the same sources
@@ -199,6 +199,11 @@ STARTUP_RESULT = ("34127856" "9ABC" "000000000000" "0000" "2143" "0000" "0000000
                   "00000000" "00")
 
 
+# What the banked-call program leaves in RES: sums, marks, CY and the bank register after
+# each call (see banks/main.asm).
+BANK_RESULT = "AC6801DD0100333300000300010000030B000100"
+
+
 def map_symbol(map_text, name):
     m = re.search(r"([0-9A-F]{4,5})H\s+" + re.escape(name) + r"\s*$", map_text, re.M)
     if not m:
@@ -260,11 +265,23 @@ def cmd_startup(tools):
             if not (stend <= caller_sp < stend + 10) or n != (stbeg - 2 - caller_sp) // 10:
                 failures.append(f"recursion on {chip}: stopped with SP {sp:04X} after {n} frames "
                                 f"(stack {stend:04X}-{stbeg:04X})")
+        # Banked calls on the banked device, run from its CPU-address hex file.
+        for f in ("main.asm", "bank0.asm", "bank1.asm", "sum.asm"):
+            shutil.copy(os.path.join(HERE, "banks", f), os.path.join(d, "b" + f))
+        for f in ("main", "bank0", "bank1", "sum"):
+            tools.run(["raq3v0", "-cq3v0b48", "-np", f"b{f}.asm"], d)
+        tools.run(["lkq3v0", s0l, "bmain.rel", "bbank0.rel", "bbank1.rel", "bsum.rel", "-b" + cl0,
+                   "-s", "-obank.lmf"], d)
+        tools.run(["ocq3v0", "bank.lmf", "-obank.hex", "-cpuad"], d)
+        rc, out = tools.run(["q3vsim", "-d", "q3v0b48", "--expect", "FB00H=" + BANK_RESULT,
+                             "bank.hex"], d, check=False)
+        if rc != 0:
+            failures.append(f"banked calls:\n{out}")
     finally:
         work.close()
     for f in failures:
         print(f)
-    print(f"start-up on {len(STARTUP_DEVICES)} devices, {len(failures)} failed")
+    print(f"start-up on {len(STARTUP_DEVICES)} devices and banked calls, {len(failures)} failed")
     return 1 if failures else 0
 
 

@@ -429,6 +429,16 @@ def routines():
     R.append(Routine(250, "cdisp2", "callt", "AX (code word), the frame", "SP, the words restored, HL",
                      "AX", "free", twin="cdisp2", pairs=compact_configs, setup=any_state,
                      use="epilogues", slot=160))
+    # Banked calls: run by the start-up check on the banked device (banks/*.asm).
+    none = lambda rng: []  # noqa: E731
+    for num, nm, form, reads in ((123, "fcall", "callt", "HL (address), E (bank), AX, BC"),
+                                 (173, "fcalle", "call", "HL (address), E (bank), AX, BC"),
+                                 (251, "bcall", "callt", "HL (address), E (bank), AX, BC"),
+                                 (252, "bcals", "callt", "HL (address in this bank), AX, BC"),
+                                 (253, "bcalle", "call", "HL (address), E (bank), AX, BC"),
+                                 (254, "bcalse", "call", "HL (address in this bank), AX, BC")):
+        R.append(Routine(num, nm, form, reads, "the function's BC, DE and flags", "AX, DE, HL",
+                         pairs=none, use="banked calls"))
     return R
 
 

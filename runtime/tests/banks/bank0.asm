@@ -1,0 +1,8 @@
+; Bank 0: F0, as F1 with the mark 0D0H.
+	NAME	BANKF0
+	PUBLIC	F0
+	EXTRN	BANKSUM
+	CSEG	BANK0
+F0:	MOV	D, #0D0H
+	BR	!BANKSUM
+	END

@@ -1,0 +1,38 @@
+; Bank 1: F1 and H1 (AX + the stack argument into BC), G1 (calls F0 in bank 0 and H1 in
+; bank 1 and notes what it sees).
+	NAME	BANKF1
+	PUBLIC	F1, G1
+	EXTRN	F0, BANKSUM, @@bcall, @@bcals
+RES	EQU	0FB00H		; main's RESULT area
+	CSEG	BANK1
+F1:	MOV	D, #0DDH
+	BR	!BANKSUM
+H1:	MOV	D, #0D1H
+	BR	!BANKSUM
+G1:	MOVW	AX, #0200H
+	PUSH	AX
+	MOVW	AX, #0100H
+	PUSH	HL
+	MOVW	HL, #F0
+	MOV	E, #BANKNUM F0
+	CALLT	[@@bcall]
+	POP	HL
+	POP	AX
+	MOV	A, BANK
+	MOV	!RES+12, A
+	MOVW	AX, BC
+	MOVW	!RES+14, AX
+	MOVW	AX, #0006H
+	PUSH	AX
+	MOVW	AX, #0005H
+	PUSH	HL
+	MOVW	HL, #H1
+	CALLT	[@@bcals]
+	POP	HL
+	POP	AX
+	MOVW	AX, BC
+	MOVW	!RES+16, AX
+	MOV	A, BANK
+	MOV	!RES+18, A
+	RET
+	END
