@@ -429,6 +429,24 @@ def routines():
     R.append(Routine(250, "cdisp2", "callt", "AX (code word), the frame", "SP, the words restored, HL",
                      "AX", "free", twin="cdisp2", pairs=compact_configs, setup=any_state,
                      use="epilogues", slot=160))
+    # Decimal conversions.
+    def bcd_digits(v, n):
+        return sum(((v // 10 ** i) % 10) << (4 * i) for i in range(n))
+
+    def bcd_value(v, n):
+        return sum(((v >> (4 * i)) & 0xF) * 10 ** i for i in range(n))
+    byte_cases = lambda rng: [(a, None) for a in range(256)]  # noqa: E731
+    word_cases = lambda rng: ([(a, None) for a in W_EDGE + [9999, 10000, 19999, 65535, 0x9999, 0x1234]]  # noqa: E731
+                              + [(rng.getrandbits(16), None) for _ in range(150)])
+    for num, nm, inp, out, f, cases in (
+            (124, "bcdtob", "A", "A", lambda s: s.__setitem__("A", bcd_value(s["A"], 2) & 0xFF), byte_cases),
+            (170, "bbcd", "A", "A", lambda s: s.__setitem__("A", bcd_digits(s["A"], 2)), byte_cases),
+            (125, "btobcd", "A", "AX", lambda s: s.__setitem__("AX", bcd_digits(s["A"], 3)), byte_cases),
+            (126, "bcdtow", "AX", "AX", lambda s: s.__setitem__("AX", bcd_value(s["AX"], 4) & 0xFFFF), word_cases),
+            (127, "wtobcd", "AX", "AX", lambda s: s.__setitem__("AX", bcd_digits(s["AX"], 4)), word_cases)):
+        R.append(Routine(num, nm, "call", inp, out, model=f, pairs=cases,
+                         setup=lambda s, rng, a, b, w=inp: s.__setitem__(w, a),
+                         use="decimal intrinsics"))
     # Banked calls: run by the start-up check on the banked device (banks/*.asm).
     none = lambda rng: []  # noqa: E731
     for num, nm, form, reads in ((123, "fcall", "callt", "HL (address), E (bank), AX, BC"),
