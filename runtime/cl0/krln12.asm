@@ -1,50 +1,11 @@
-; Register-variable restore: pops the words _@KREG10, _@KREG08, _@KREG06, _@KREG04, _@KREG02, _@KREG00 in this order,
-; as pop ax / movw <word>,ax for each; AX ends with _@KREG00. call !@@krln12.
+; Register-variable restore: pops the words _@KREG10, _@KREG08, _@KREG06, _@KREG04,
+; _@KREG02, _@KREG00 in this order, as pop ax / movw <word>,ax for each; AX ends with
+; _@KREG00. call !@@krln12.
 	NAME	RKRLN12
 	PUBLIC	@@krln12
-	EXTRN	_@KREG00, _@KREG02, _@KREG04, _@KREG06, _@KREG08, _@KREG10
+	EXTRN	@@xkrlod
 
 @@LCODE	CSEG
-@@krln12:
-	PUSH	HL
-	MOVW	AX,SP
-	MOVW	HL,AX	; the saved HL, the return address, then the words
-	MOV	A,[HL+4]
-	XCH	A,X
-	MOV	A,[HL+5]
-	MOVW	_@KREG10,AX
-	MOV	A,[HL+6]
-	XCH	A,X
-	MOV	A,[HL+7]
-	MOVW	_@KREG08,AX
-	MOV	A,[HL+8]
-	XCH	A,X
-	MOV	A,[HL+9]
-	MOVW	_@KREG06,AX
-	MOV	A,[HL+10]
-	XCH	A,X
-	MOV	A,[HL+11]
-	MOVW	_@KREG04,AX
-	MOV	A,[HL+12]
-	XCH	A,X
-	MOV	A,[HL+13]
-	MOVW	_@KREG02,AX
-	MOV	A,[HL+14]
-	XCH	A,X
-	MOV	A,[HL+15]
-	MOVW	_@KREG00,AX
-	MOV	A,[HL+2]
-	MOV	[HL+14],A
-	MOV	A,[HL+3]
-	MOV	[HL+15],A
-	MOV	A,[HL]
-	MOV	[HL+12],A
-	MOV	A,[HL+1]
-	MOV	[HL+13],A
-	MOVW	AX,HL
-	ADDW	AX,#12
-	MOVW	SP,AX
-	MOVW	AX,_@KREG00
-	POP	HL
-	RET
+@@krln12:	MOV	A, #3FH
+	BR	!@@xkrlod
 	END

@@ -2,40 +2,9 @@
 ; movw ax,<word> / push ax for each; AX ends with the last word. call !@@krsn06.
 	NAME	RKRSN06
 	PUBLIC	@@krsn06
-	EXTRN	_@KREG00, _@KREG02, _@KREG04
+	EXTRN	@@xkrsav
 
 @@LCODE	CSEG
-@@krsn06:
-	PUSH	HL
-	MOVW	AX,SP
-	SUBW	AX,#6
-	MOVW	HL,AX	; room for the words, below the saved HL and the return address
-	MOV	A,[HL+6]
-	MOV	[HL],A
-	MOV	A,[HL+7]
-	MOV	[HL+1],A
-	MOV	A,[HL+8]
-	MOV	[HL+2],A
-	MOV	A,[HL+9]
-	MOV	[HL+3],A
-	MOVW	AX,_@KREG00
-	XCH	A,X
-	MOV	[HL+8],A
-	XCH	A,X
-	MOV	[HL+9],A
-	MOVW	AX,_@KREG02
-	XCH	A,X
-	MOV	[HL+6],A
-	XCH	A,X
-	MOV	[HL+7],A
-	MOVW	AX,_@KREG04
-	XCH	A,X
-	MOV	[HL+4],A
-	XCH	A,X
-	MOV	[HL+5],A
-	MOVW	AX,HL
-	MOVW	SP,AX
-	MOVW	AX,_@KREG04
-	POP	HL
-	RET
+@@krsn06:	MOV	A, #07H
+	BR	!@@xkrsav
 	END

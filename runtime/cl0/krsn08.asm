@@ -1,46 +1,10 @@
-; Register-variable save: pushes the words _@KREG00, _@KREG02, _@KREG04, _@KREG06 in this order, as
-; movw ax,<word> / push ax for each; AX ends with the last word. call !@@krsn08.
+; Register-variable save: pushes the words _@KREG00, _@KREG02, _@KREG04, _@KREG06 in this
+; order, as movw ax,<word> / push ax for each; AX ends with the last word. call !@@krsn08.
 	NAME	RKRSN08
 	PUBLIC	@@krsn08
-	EXTRN	_@KREG00, _@KREG02, _@KREG04, _@KREG06
+	EXTRN	@@xkrsav
 
 @@LCODE	CSEG
-@@krsn08:
-	PUSH	HL
-	MOVW	AX,SP
-	SUBW	AX,#8
-	MOVW	HL,AX	; room for the words, below the saved HL and the return address
-	MOV	A,[HL+8]
-	MOV	[HL],A
-	MOV	A,[HL+9]
-	MOV	[HL+1],A
-	MOV	A,[HL+10]
-	MOV	[HL+2],A
-	MOV	A,[HL+11]
-	MOV	[HL+3],A
-	MOVW	AX,_@KREG00
-	XCH	A,X
-	MOV	[HL+10],A
-	XCH	A,X
-	MOV	[HL+11],A
-	MOVW	AX,_@KREG02
-	XCH	A,X
-	MOV	[HL+8],A
-	XCH	A,X
-	MOV	[HL+9],A
-	MOVW	AX,_@KREG04
-	XCH	A,X
-	MOV	[HL+6],A
-	XCH	A,X
-	MOV	[HL+7],A
-	MOVW	AX,_@KREG06
-	XCH	A,X
-	MOV	[HL+4],A
-	XCH	A,X
-	MOV	[HL+5],A
-	MOVW	AX,HL
-	MOVW	SP,AX
-	MOVW	AX,_@KREG06
-	POP	HL
-	RET
+@@krsn08:	MOV	A, #0FH
+	BR	!@@xkrsav
 	END
