@@ -10,7 +10,7 @@
 ; (+5, 00H or 80H); b as it came at +12.
 	NAME	RFADD
 	PUBLIC	@@fadd, @@fsub
-	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, @@xfcls, @@xfunp, @@xfpak
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, @@xfcls, @@xfunp, @@xfpak, @@xfzer, @@xfnan
 
 @@LCODE	CSEG
 @@fsub:	XOR	A, #80H		; b's sign
@@ -80,9 +80,7 @@ BNAN:	CMP	A, #2
 	MOV	A, [HL+11]
 	XOR	A, [HL+5]
 	BZ	$RESA		; infinities of one sign
-	MOVW	_@RTARG0, #0
-	MOVW	AX, #7FC0H
-	MOVW	_@RTARG2, AX
+	CALL	!@@xfnan
 RESA:	BR	!EXIT
 AFIN:	XCH	A, B
 	CMP	A, #2
@@ -248,9 +246,7 @@ EXIT:	MOVW	AX, HL
 	RET
 
 ; A zero with the sign in A.
-RESZ:	MOV	_@RTARG3, A
-	MOV	_@RTARG2, #0
-	MOVW	_@RTARG0, #0
+RESZ:	CALL	!@@xfzer
 	BR	EXIT
 
 ; The result is b as it came.

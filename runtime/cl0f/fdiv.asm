@@ -8,7 +8,7 @@
 ; b as it came at +16.
 	NAME	RFDIV
 	PUBLIC	@@fdiv
-	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, @@xfcls, @@xfpak
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, @@xfcls, @@xfpak, @@xfinf, @@xfzer, @@xfnan
 
 @@LCODE	CSEG
 @@fdiv:	PUSH	BC
@@ -82,20 +82,13 @@ DIFF:	CMP	A, #2
 	XCH	A, B
 	BZ	$INF
 	BR	$ZERO
-INF:	MOVW	_@RTARG0, #0
-	MOV	_@RTARG2, #80H
-	MOV	A, [HL+5]
-	OR	A, #7FH
-	MOV	_@RTARG3, A
+INF:	MOV	A, [HL+5]
+	CALL	!@@xfinf
 	BR	!EXIT
-DNAN:	MOVW	_@RTARG0, #0
-	MOVW	AX, #7FC0H
-	MOVW	_@RTARG2, AX
+DNAN:	CALL	!@@xfnan
 	BR	!EXIT
-ZERO:	MOVW	_@RTARG0, #0
-	MOV	_@RTARG2, #0
-	MOV	A, [HL+5]
-	MOV	_@RTARG3, A
+ZERO:	MOV	A, [HL+5]
+	CALL	!@@xfzer
 	BR	!EXIT
 	; The exponent: ea - eb + 126, for a quotient with its leading bit at 30.
 BOTHN:	MOV	A, [HL+18]

@@ -6,7 +6,7 @@
 ; result's sign bit at +7, a's significand at +8 (3 bytes), b's at +11, b as it came at +16.
 	NAME	RFMUL
 	PUBLIC	@@fmul
-	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, @@xfcls, @@xfpak
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, @@xfcls, @@xfpak, @@xfinf, @@xfzer, @@xfnan
 
 @@LCODE	CSEG
 @@fmul:	PUSH	BC
@@ -83,15 +83,10 @@ AINF:	XCH	A, B
 	CMP	A, #0
 	XCH	A, B
 	BZ	$DNAN
-INF:	MOVW	_@RTARG0, #0
-	MOV	_@RTARG2, #80H
-	MOV	A, [HL+7]
-	OR	A, #7FH
-	MOV	_@RTARG3, A
+INF:	MOV	A, [HL+7]
+	CALL	!@@xfinf
 	BR	!EXIT
-DNAN:	MOVW	_@RTARG0, #0
-	MOVW	AX, #7FC0H
-	MOVW	_@RTARG2, AX
+DNAN:	CALL	!@@xfnan
 	BR	!EXIT
 FINITE:	CMP	A, #0
 	BZ	$ZERO
@@ -99,10 +94,8 @@ FINITE:	CMP	A, #0
 	CMP	A, #0
 	XCH	A, B
 	BNZ	$BOTHN
-ZERO:	MOVW	_@RTARG0, #0
-	MOV	_@RTARG2, #0
-	MOV	A, [HL+7]
-	MOV	_@RTARG3, A
+ZERO:	MOV	A, [HL+7]
+	CALL	!@@xfzer
 	BR	!EXIT
 	; The exponent: ea + eb - 127, for a product with its leading bit at 46 (bit 30 once the
 	; low 16 bits go).

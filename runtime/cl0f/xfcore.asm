@@ -1,7 +1,7 @@
 ; Float core shared by the float routines: classification, unpacking, and rounding with
 ; packing into _@RTARG0-_@RTARG3.
 	NAME	RXFCORE
-	PUBLIC	@@xfcls, @@xfunp, @@xfpak
+	PUBLIC	@@xfcls, @@xfunp, @@xfpak, @@xfinf, @@xfzer, @@xfnan
 	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3
 
 @@LCODE	CSEG
@@ -117,16 +117,27 @@ RANGE:	MOV	A, D
 PK:	OR	A, [HL+5]
 	MOV	_@RTARG3, A
 	RET
-INF:	MOVW	_@RTARG0, #0
+INF:	MOV	A, [HL+5]
+	BR	$@@xfinf
+ZERO:	MOV	A, [HL+5]
+	BR	$@@xfzer
+
+; Results: an infinity or a zero with the sign bit in A; the default NaN.
+@@xfinf:
+	MOVW	_@RTARG0, #0
 	MOV	_@RTARG2, #80H
-	MOV	A, [HL+5]
 	OR	A, #7FH
 	MOV	_@RTARG3, A
 	RET
-ZERO:	MOVW	_@RTARG0, #0
+@@xfzer:
+	MOVW	_@RTARG0, #0
 	MOV	_@RTARG2, #0
-	MOV	A, [HL+5]
 	MOV	_@RTARG3, A
+	RET
+@@xfnan:
+	MOVW	_@RTARG0, #0
+	MOVW	AX, #7FC0H
+	MOVW	_@RTARG2, AX
 	RET
 
 ; [HL+0..3] shifted right once, the bit shifted out kept in the sticky bit 0.
