@@ -3,10 +3,10 @@
 ; @@fadd: a NaN operand gives itself quieted, infinity x 0 the default NaN.
 ;
 ; Work frame on the stack, HL = its base: the 48-bit product at +0 (low byte first), the
-; result's sign bit at +7, a's significand at +8 (3 bytes), b's at +11, b as it came at +16.
+; result's sign bit at +7, a's significand at +8 (3 bytes), b's at +12, b as it came at +16.
 	NAME	RFMUL
 	PUBLIC	@@fmul
-	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, @@xfcls, @@xfpak, @@xfinf, @@xfzer, @@xfnan
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3, _@RTARG4, @@xfmdin, @@xfpak, @@xfinf, @@xfzer, @@xfnan
 
 @@LCODE	CSEG
 @@fmul:	PUSH	BC
@@ -19,51 +19,10 @@
 	SUBW	AX, #16
 	MOVW	SP, AX
 	MOVW	HL, AX
-	MOV	A, [HL+16]
-	MOV	E, A
-	MOV	[HL+11], A
-	MOV	A, [HL+17]
-	MOV	D, A
-	MOV	[HL+12], A
-	MOV	A, [HL+18]
-	MOV	C, A
-	OR	A, #80H
-	MOV	[HL+13], A
-	MOV	A, [HL+19]
-	MOV	B, A
-	AND	A, #80H
-	MOV	[HL+7], A
-	CALL	!@@xfcls
-	MOV	X, A
-	PUSH	AX		; b's class
-	MOVW	AX, _@RTARG0
-	MOVW	DE, AX
-	MOV	A, E
-	MOV	[HL+8], A
-	MOV	A, D
-	MOV	[HL+9], A
-	MOVW	AX, _@RTARG2
-	MOVW	BC, AX
-	MOV	A, C
-	OR	A, #80H
-	MOV	[HL+10], A
-	MOV	A, B
-	AND	A, #80H
-	XOR	A, [HL+7]
-	MOV	[HL+7], A	; the result's sign
-	CALL	!@@xfcls
-	POP	BC		; B: b's class; A: a's class
-	CMP	A, #3
-	BNZ	$ANAN
-	OR	_@RTARG2, #40H
+	CALL	!@@xfmdin
+	BNC	$CLASS
 	BR	!EXIT
-ANAN:	XCH	A, B
-	CMP	A, #3
-	XCH	A, B
-	BNZ	$BNAN
-	CALL	!RESB
-	OR	_@RTARG2, #40H
-	BR	!EXIT
+CLASS:
 	; Infinity with zero: NaN; infinity with anything else: infinity; zero: zero.
 BNAN:	MOV	C, A
 	OR	A, B
@@ -143,15 +102,15 @@ MLOOP:	MOV	A, [HL]
 	MOV	A, [HL+5]
 	ROLC	A, 1
 	MOV	[HL+5], A
-	MOV	A, [HL+11]
-	ADD	A, A
-	MOV	[HL+11], A
 	MOV	A, [HL+12]
-	ROLC	A, 1
+	ADD	A, A
 	MOV	[HL+12], A
 	MOV	A, [HL+13]
 	ROLC	A, 1
 	MOV	[HL+13], A
+	MOV	A, [HL+14]
+	ROLC	A, 1
+	MOV	[HL+14], A
 	BNC	$MNEXT
 	MOV	A, [HL]
 	ADD	A, [HL+8]
@@ -193,14 +152,4 @@ EXIT:	MOVW	AX, HL
 	POP	BC
 	RET
 
-; The result is b as it came.
-RESB:	MOV	A, [HL+16]
-	MOV	_@RTARG0, A
-	MOV	A, [HL+17]
-	MOV	_@RTARG1, A
-	MOV	A, [HL+18]
-	MOV	_@RTARG2, A
-	MOV	A, [HL+19]
-	MOV	_@RTARG3, A
-	RET
 	END
