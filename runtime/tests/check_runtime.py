@@ -194,7 +194,8 @@ def cmd_steps(tools):
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Device, first RAM address, hex form for the simulator.
-STARTUP_DEVICES = (("q3v0a12", "0FD00H", []), ("q3v0b48", "0FB00H", ["-cpuad"]))
+STARTUP_DEVICES = (("q3v0a12", "0FD00H", []), ("q3v0b48", "0FB00H", ["-cpuad"]),
+                   ("q3v0d16", "0FD00H", []))
 STARTUP_RESULT = ("34127856" "9ABC" "000000000000" "0000" "2143" "0000" "0000000000000000"
                   "00000000" "00")
 
@@ -228,8 +229,9 @@ def cmd_startup(tools):
             with open(work.path("user.lbc"), "w") as f:
                 f.write("CREATE user.lib ulib.rel\nEXIT\n")
             tools.run(["qlibbatch", "user.lbc"], d)
-            # User libraries go before the run-time libraries.
-            tools.run(["lkq3v0", s0l, "main.rel", "-buser.lib", "-b" + cl0, "-s", "-ostart.lmf",
+            # User libraries go before the run-time libraries; the linker finds those in the
+            # lib folder beside its own bin folder.
+            tools.run(["lkq3v0", s0l, "main.rel", "-buser.lib", "-bcl0.lib", "-s", "-ostart.lmf",
                        "-pstart.map", "-kp"], d)
             with open(work.path("start.map"), encoding="latin-1") as f:
                 mainbc = map_symbol(f.read(), "_@MAINBC")
@@ -272,9 +274,10 @@ def cmd_startup(tools):
             tools.run(["raq3v0", "-cq3v0b48", "-np", f"b{f}.asm"], d)
         tools.run(["lkq3v0", s0l, "bmain.rel", "bbank0.rel", "bbank1.rel", "bsum.rel", "-b" + cl0,
                    "-s", "-obank.lmf"], d)
-        tools.run(["ocq3v0", "bank.lmf", "-obank.hex", "-cpuad"], d)
+        tools.run(["ocq3v0", "bank.lmf", "-obank.hex", "-cpuad", "-nu"], d)
+        # The common area and bank 0 in bank.hex, bank 1 in bank.H1: loaded together.
         rc, out = tools.run(["q3vsim", "-d", "q3v0b48", "--expect", "FB00H=" + BANK_RESULT,
-                             "bank.hex"], d, check=False)
+                             "bank.hex", "bank.H1"], d, check=False)
         if rc != 0:
             failures.append(f"banked calls:\n{out}")
     finally:
