@@ -429,6 +429,21 @@ def routines():
     R.append(Routine(250, "cdisp2", "callt", "AX (code word), the frame", "SP, the words restored, HL",
                      "AX", "free", twin="cdisp2", pairs=compact_configs, setup=any_state,
                      use="epilogues", slot=160))
+    # Word increment and decrement through HL.
+    def whl(d):
+        def m(s):
+            v = (int.from_bytes(s.mem_at(s["HL"], 2), "little") + d) & 0xFFFF
+            s.set_mem(s["HL"], v.to_bytes(2, "little"))
+            s["AX"] = v
+        return m
+
+    def whl_setup(s, rng, a, b):
+        s["HL"] = MEMA + 2 + rng.randrange(9)
+        s.set_mem(s["HL"], a.to_bytes(2, "little"))
+    for num, nm, d in ((162, "incwhl", 1), (163, "decwhl", -1)):
+        R.append(Routine(num, nm, "callt", "[HL] (word)", "[HL], AX = the new word", "", "keep",
+                         model=whl(d), pairs=lambda rng: singles(W_EDGE, rng, 30, 16),
+                         setup=whl_setup, use="static-model increments"))
     # Decimal conversions.
     def bcd_digits(v, n):
         return sum(((v // 10 ** i) % 10) << (4 * i) for i in range(n))
