@@ -217,7 +217,7 @@ def cmd_startup(tools):
     failures = []
     try:
         d = work.dir
-        for f in ("main.asm", "ulib.asm", "recurse.asm"):
+        for f in ("main.asm", "ulib.asm", "recurse.asm", "missing.asm"):
             shutil.copy(os.path.join(HERE, "startup", f), d)
         s0l, cl0 = os.path.join(tools.lib, "s0l.rel"), os.path.join(tools.lib, "cl0.lib")
         for chip, ramlo, hexopt in STARTUP_DEVICES:
@@ -267,6 +267,12 @@ def cmd_startup(tools):
             if not (stend <= caller_sp < stend + 10) or n != (stbeg - 2 - caller_sp) // 10:
                 failures.append(f"recursion on {chip}: stopped with SP {sp:04X} after {n} frames "
                                 f"(stack {stend:04X}-{stbeg:04X})")
+        # A routine that no library has is a link error that names it.
+        tools.run(["raq3v0", "-cq3v0a12", "-np", "missing.asm"], d)
+        rc, out = tools.run(["lkq3v0", s0l, "missing.rel", "-bcl0.lib", "-bcl0f.lib", "-s",
+                             "-omissing.lmf"], d, check=False)
+        if rc != 1 or "'@@FAND'" not in out:
+            failures.append(f"a missing routine did not fail the link by name:\n{out}")
         # Banked calls on the banked device, run from its CPU-address hex file.
         for f in ("main.asm", "bank0.asm", "bank1.asm", "sum.asm"):
             shutil.copy(os.path.join(HERE, "banks", f), os.path.join(d, "b" + f))
