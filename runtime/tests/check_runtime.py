@@ -26,8 +26,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rtcases  # noqa: E402
-from rtsim import (MAX_CASES, SLOT_ROOM, SLOT_SIZE, TSTK, State, Tools, Workdir, compare, rng_for,  # noqa: E402
-                   run_batch)
+from rtsim import (CHIP, MAX_CASES, SLOT_ROOM, SLOT_SIZE, TSTK, State, Tools,  # noqa: E402
+                   Workdir, compare, rng_for, run_batch)
 
 
 def twin_blocks(r, a):
@@ -101,8 +101,8 @@ def execute(work, runs, tag):
     # Twins with long blocks get larger slots and fewer cases a batch.
     by_slot = {}
     for r in seconds:
-        by_slot.setdefault(r.routine.slot, []).append(r)
-    for slot, rs in sorted(by_slot.items()):
+        by_slot.setdefault((r.routine.slot, r.routine.chip or ""), []).append(r)
+    for (slot, _), rs in sorted(by_slot.items()):
         n = min(MAX_CASES, SLOT_ROOM // slot)
         groups += [[[r.twin_of for r in rs[i:i + n]], rs[i:i + n]] for i in range(0, len(rs), n)]
     jobs = []
@@ -120,12 +120,14 @@ def execute(work, runs, tag):
                 for line in r.block:
                     externs.update(re.findall(r"_@[A-Z0-9]+", line))
             slot = part[0].routine.slot if not dedupe else SLOT_SIZE
-            jobs.append((f"{tag}{len(jobs)}", part, cases, blocks, externs, slot))
+            chip = part[0].routine.chip or CHIP
+            jobs.append((f"{tag}{len(jobs)}", part, cases, blocks, externs, slot, chip))
     # A few batches at a time: each is three short tool runs.
     workers = max(1, min(4, (os.cpu_count() or 2) // 2))
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-        results = list(pool.map(lambda j: run_batch(work, j[0], j[2], j[3], j[4], j[5]), jobs))
-    for n, ((_, part, _, _, _, _), (outs, k)) in enumerate(zip(jobs, results)):
+        results = list(pool.map(lambda j: run_batch(work, j[0], j[2], j[3], j[4], j[5], j[6]),
+                                jobs))
+    for n, ((_, part, _, _, _, _, _), (outs, k)) in enumerate(zip(jobs, results)):
         steps += k
         for i, (r, o) in enumerate(zip(part, outs)):
             r.out = o
@@ -334,7 +336,11 @@ def cmd_library(tools, obj_dir, epoch):
 
 def contract_table():
     lines = ["| number | name | call form | in | out | scratch | used by |", "|---|---|---|---|---|---|---|"]
+    seen = set()
     for r in sorted(rtcases.routines() + rtcases.float_routines(), key=lambda r: r.num):
+        if r.name in seen:  # checked twice (a model and the instruction): one row
+            continue
+        seen.add(r.name)
         form = f"callt [{r.label}]" if r.form == "callt" else f"call !{r.label}"
         out = r.writes + (" (flags kept)" if r.flags == "keep" else "")
         lines.append(f"| {r.num} | {r.name} | {form} | {r.reads} | {out} | {r.scratch_text or '-'} | {r.use} |")

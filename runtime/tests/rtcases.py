@@ -54,7 +54,8 @@ def names_of(text):
 
 class Routine:
     def __init__(self, num, name, form, reads, writes, scratch="", flags="free", model=None,
-                 pairs=None, setup=None, twin=None, block=None, use="", prefix=(), slot=32):
+                 pairs=None, setup=None, twin=None, block=None, use="", prefix=(), slot=32,
+                 chip=None):
         self.num, self.name, self.form = num, name, form
         self.reads, self.writes, self.scratch_text = reads, writes, scratch
         self.scratch = names_of(scratch)
@@ -63,6 +64,7 @@ class Routine:
         self.use = use
         self.prefix = list(prefix)  # run before both twins (room on the stack, say)
         self.slot = slot  # code bytes a twin block may take
+        self.chip = chip  # the test device, when not the default one
 
     @property
     def label(self):
@@ -364,6 +366,17 @@ def routines():
                      + [(rng.getrandbits(16), rng.getrandbits(8)) for _ in range(40)],
                      setup=lambda s, rng, a, b: (s.__setitem__("AX", a), s.__setitem__("C", b)),
                      use="multiply/divide instructions"))
+    # Against the instructions themselves, on a test device that has them.
+    R.append(Routine(157, "mulu", "callt", "A, X", "AX", "", "keep", twin=["MULU\tX"],
+                     pairs=lambda rng: pairs_of(B_EDGE, rng, 40, 8),
+                     setup=lambda s, rng, a, b: (s.__setitem__("A", a), s.__setitem__("X", b)),
+                     use="multiply/divide instructions", chip="q3v0t66"))
+    R.append(Routine(158, "divuw", "callt", "AX, C", "AX (quotient), C (remainder)", "", "keep",
+                     twin=["DIVUW\tC"],
+                     pairs=lambda rng: [(a, b) for a in W_EDGE for b in B_EDGE]
+                     + [(rng.getrandbits(16), rng.getrandbits(8)) for _ in range(40)],
+                     setup=lambda s, rng, a, b: (s.__setitem__("AX", a), s.__setitem__("C", b)),
+                     use="multiply/divide instructions", chip="q3v0t66"))
     R.append(Routine(171, "mulue", "call", "A, X", "AX", "", "keep", model=mulu_model,
                      pairs=lambda rng: pairs_of(B_EDGE[::2], rng, 10, 8),
                      setup=lambda s, rng, a, b: (s.__setitem__("A", a), s.__setitem__("X", b)),

@@ -35,6 +35,9 @@ sfr P0      0xFF00 byte bit=rw byte=rw bits=rw
 value ROMSIZE 0x8000 0x0000 0x0000 0x0000
 """
 CHIP = "q3v0t64"
+# The same layout with the multiply and divide instructions (instruction set 2), for running
+# @@mulu and @@divuw against MULU and DIVUW themselves.
+CHIP_MULDIV = "q3v0t66"
 
 # RAM of the driver (fixed addresses).
 MEMA = 0x8000  # 16-byte window for pointer arguments
@@ -185,9 +188,12 @@ class Workdir:
         self.tools = tools
         self.tmp = tempfile.TemporaryDirectory(prefix="q3v-rt-")
         self.dir = self.tmp.name
-        with open(os.path.join(self.dir, "q3v0t64.dev"), "w") as f:
-            f.write(TEST_DEVICE)
-        tools.run(["q3vdevbuild", "-o", "dq3v0t64.q3v", "q3v0t64.dev"], self.dir)
+        for chip, text in ((CHIP, TEST_DEVICE),
+                           (CHIP_MULDIV, TEST_DEVICE.replace("Q3V0T64", CHIP_MULDIV.upper())
+                            .replace("0x2F64", "0x2F66").replace("isa      0", "isa      2"))):
+            with open(os.path.join(self.dir, chip + ".dev"), "w") as f:
+                f.write(text)
+            tools.run(["q3vdevbuild", "-o", f"d{chip}.q3v", chip + ".dev"], self.dir)
 
     def path(self, name):
         return os.path.join(self.dir, name)
@@ -335,20 +341,20 @@ def driver_source(cases, blocks, externs, slot=SLOT_SIZE):
     return "\n".join(L)
 
 
-def run_batch(work, tag, cases, blocks, externs, slot=SLOT_SIZE, libs=("cl0.lib", "cl0f.lib"),
-              steps=50_000_000):
+def run_batch(work, tag, cases, blocks, externs, slot=SLOT_SIZE, chip=CHIP,
+              libs=("cl0.lib", "cl0f.lib"), steps=50_000_000):
     """Assembles, links and runs one driver; returns the output States, in case order."""
     tools = work.tools
     src = work.path(tag + ".asm")
     with open(src, "w") as f:
         f.write(driver_source(cases, blocks, externs, slot))
-    tools.run(["raq3v0", f"-c{CHIP}", f"-y{work.dir}", "-np", tag + ".asm"], work.dir)
+    tools.run(["raq3v0", f"-c{chip}", f"-y{work.dir}", "-np", tag + ".asm"], work.dir)
     link = ["lkq3v0", os.path.join(tools.lib, "s0l.rel"), tag + ".rel", f"-y{work.dir}",
             f"-o{tag}.lmf", "-s", "-p" + tag + ".map"]
     link += ["-b" + os.path.join(tools.lib, x) for x in libs]
     tools.run(link, work.dir)
     n = len(cases) * CASE_OUT
-    _, out = tools.run(["q3vsim", "-d", work.path("dq3v0t64.q3v"), "--steps", str(steps),
+    _, out = tools.run(["q3vsim", "-d", work.path(f"d{chip}.q3v"), "--steps", str(steps),
                         "--dump", f"{OUTA:X}H,{n}", tag + ".lmf"], work.dir)
     data = bytearray()
     for line in out.splitlines():
