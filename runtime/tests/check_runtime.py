@@ -26,7 +26,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rtcases  # noqa: E402
-from rtsim import (CHIP, MAX_CASES, SLOT_ROOM, SLOT_SIZE, TSTK, State, Tools,  # noqa: E402
+from rtsim import (CHIP, MAX_CASES, NORMAL, SLOT_ROOM, SLOT_SIZE, TSTK, State, Tools,  # noqa: E402
                    Workdir, compare, rng_for, run_batch)
 
 
@@ -58,11 +58,11 @@ class Run:
         self.out = None
 
 
-def plan(routine):
+def plan(routine, model=NORMAL):
     rng = rng_for(routine.name)
     runs = []
     for a, b in routine.pairs(rng):
-        st = State(rng)
+        st = State(rng, model)
         if routine.twin == "cdisp":
             # A frame below the caller's SP; the released SP stays inside the stack window
             # (the helper writes its return address just below it).
@@ -89,7 +89,7 @@ def plan(routine):
     return runs
 
 
-def execute(work, runs, tag):
+def execute(work, runs, tag, model=NORMAL):
     """Runs the runs in batches that fit the test device; fills run.out. The two runs of a
     twin go into two batches of the same layout, so that even the block addresses the
     driver leaves on the stack are the same."""
@@ -118,15 +118,15 @@ def execute(work, runs, tag):
                 cases.append((index[key], r.state))
                 externs.add(r.routine.label)
                 for line in r.block:
-                    externs.update(re.findall(r"_@[A-Z0-9]+", line))
+                    externs.update(re.findall(r"_@[A-Z0-9]+|@@[a-z0-9]+", line))
             slot = part[0].routine.slot if not dedupe else SLOT_SIZE
             chip = part[0].routine.chip or CHIP
             jobs.append((f"{tag}{len(jobs)}", part, cases, blocks, externs, slot, chip))
     # A few batches at a time: each is three short tool runs.
     workers = max(1, min(4, (os.cpu_count() or 2) // 2))
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-        results = list(pool.map(lambda j: run_batch(work, j[0], j[2], j[3], j[4], j[5], j[6]),
-                                jobs))
+        results = list(pool.map(lambda j: run_batch(work, j[0], j[2], j[3], j[4], j[5], j[6],
+                                                    model=model), jobs))
     for n, ((_, part, _, _, _, _, _), (outs, k)) in enumerate(zip(jobs, results)):
         steps += k
         for i, (r, o) in enumerate(zip(part, outs)):
@@ -141,6 +141,10 @@ def check(runs):
         if r.twin_of is None and r.expect is None:
             continue
         want = r.expect if r.expect is not None else r.twin_of.out
+        if r.twin_of is not None and r.routine.twin_fix:
+            # The inline sequence uses registers that the routine keeps.
+            want = want.copy()
+            r.routine.twin_fix(want, r.twin_of.state)
         # A new frame's bytes are not set by the inline set-up; the helper's own return
         # address is left there.
         free = TSTK if r.routine.twin == "cprep" else 0
@@ -150,7 +154,7 @@ def check(runs):
     return failures
 
 
-def cmd_routines(tools, names, table):
+def cmd_routines(tools, names, table, model=NORMAL):
     if names:
         table = [r for r in table if r.name in names]
         missing = set(names) - {r.name for r in table}
@@ -161,8 +165,8 @@ def cmd_routines(tools, names, table):
     try:
         runs = []
         for r in table:
-            runs += plan(r)
-        execute(work, runs, "drv")
+            runs += plan(r, model)
+        execute(work, runs, "drv", model)
         failures = check(runs)
     finally:
         work.close()
@@ -296,28 +300,36 @@ def cmd_startup(tools):
     return 1 if failures else 0
 
 
-def cmd_library(tools, obj_dir, epoch):
+# The normal model's files: libraries, start-up modules with their assembler options, and
+# the README table that lists the routines.
+NORMAL_FILES = (("cl0", "cl0f"), (("s0l.rel", ["-dFIXAREA"]), ("s0.rel", [])), "contract table")
+
+
+def cmd_library(tools, obj_dir, epoch, files=NORMAL_FILES, table=None):
+    libs, starts, marker = files
+    table = table or rtcases.routines() + rtcases.float_routines()
     failures = []
     work = Workdir(tools)
     try:
         publics = ""
-        for lib in ("cl0.lib", "cl0f.lib"):
-            _, out = tools.run(["lbq3v0"], work.dir, stdin=f"LIST -PUBLICS {os.path.join(tools.lib, lib)}\nEXIT\n")
+        for lib in libs:
+            _, out = tools.run(["lbq3v0"], work.dir,
+                               stdin=f"LIST -PUBLICS {os.path.join(tools.lib, lib + '.lib')}\nEXIT\n")
             publics += out
         names = set(re.findall(r"[@_?A-Z0-9]+", publics))
-        if readme_table() != contract_table():
-            failures.append("README.md's contract table is not the one check_runtime.py --readme prints")
-        for r in rtcases.routines() + rtcases.float_routines():
+        if readme_table(marker) != contract_table(table):
+            failures.append(f"README.md's {marker} is not the one --readme prints")
+        for r in table:
             if r.label.upper() not in names:
                 failures.append(f"{r.label} is not a public of the libraries")
         # The same bytes again from the same sources and date.
         tools.env["SOURCE_DATE_EPOCH"] = str(epoch)
         src = os.path.join(os.path.dirname(HERE), "startup", "s0.asm")
-        for name, extra in (("s0l.rel", ["-dFIXAREA"]), ("s0.rel", [])):
+        for name, extra in starts:
             tools.run(["raq3v0", "-cq3v0a12", "-common", "-np"] + extra + [src, "-o" + name], work.dir)
             if not filecmp.cmp(work.path(name), os.path.join(tools.lib, name), shallow=False):
                 failures.append(f"{name} differs when assembled again")
-        for lib in ("cl0", "cl0f"):
+        for lib in libs:
             with open(os.path.join(obj_dir, "..", lib + ".lbc")) as f:
                 cmds = f.read().replace(os.path.join(tools.lib, lib + ".lib"), lib + ".lib")
             with open(work.path(lib + ".lbc"), "w") as f:
@@ -334,10 +346,10 @@ def cmd_library(tools, obj_dir, epoch):
     return 1 if failures else 0
 
 
-def contract_table():
+def contract_table(table=None):
     lines = ["| number | name | call form | in | out | scratch | used by |", "|---|---|---|---|---|---|---|"]
     seen = set()
-    for r in sorted(rtcases.routines() + rtcases.float_routines(), key=lambda r: r.num):
+    for r in sorted(table or rtcases.routines() + rtcases.float_routines(), key=lambda r: r.num):
         if r.name in seen:  # checked twice (a model and the instruction): one row
             continue
         seen.add(r.name)
@@ -347,11 +359,11 @@ def contract_table():
     return "\n".join(lines) + "\n"
 
 
-def readme_table():
+def readme_table(marker="contract table"):
     with open(os.path.join(os.path.dirname(HERE), "README.md"), encoding="utf-8") as f:
         text = f.read()
-    start = text.index("\n", text.index("<!-- contract table")) + 1
-    return text[start:text.index("<!-- end of contract table")]
+    start = text.index("\n", text.index(f"<!-- {marker}")) + 1
+    return text[start:text.index(f"<!-- end of {marker}")]
 
 
 def cmd_readme():

@@ -55,7 +55,7 @@ def names_of(text):
 class Routine:
     def __init__(self, num, name, form, reads, writes, scratch="", flags="free", model=None,
                  pairs=None, setup=None, twin=None, block=None, use="", prefix=(), slot=32,
-                 chip=None):
+                 chip=None, twin_fix=None):
         self.num, self.name, self.form = num, name, form
         self.reads, self.writes, self.scratch_text = reads, writes, scratch
         self.scratch = names_of(scratch)
@@ -65,6 +65,7 @@ class Routine:
         self.prefix = list(prefix)  # run before both twins (room on the stack, say)
         self.slot = slot  # code bytes a twin block may take
         self.chip = chip  # the test device, when not the default one
+        self.twin_fix = twin_fix  # (expected, input state): what the routine keeps unlike its twin
 
     @property
     def label(self):
@@ -788,3 +789,4 @@ def float_routines():
         Routine(264, "fcmp", "call", F2, "CY, Z", "", "cz", model=fcmp_model,
                 pairs=lambda rng: f_pairs(rng, 20000), setup=long_in, use="compares"),
     ]
+

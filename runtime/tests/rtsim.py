@@ -1,8 +1,9 @@
 """Running generated test drivers for the run-time library on q3vsim.
 
 A batch is one assembled driver program: a table of cases in ROM, each the whole machine
-state a routine may see (the registers of all four banks, the 40 bytes of work areas, a
-memory window for pointer arguments, the stack around SP and the PSW), and for each case a
+state a routine may see (the registers of all four banks, the work areas (40 bytes; 24 in
+the static model), a memory window for pointer arguments, the stack around SP and the
+PSW), and for each case a
 code block that calls the routine (or runs the inline sequence it stands for) and jumps
 back. The driver loads the state, runs the block, and stores the state it finds afterwards
 into RAM; the host reads it back with --dump and compares it with what it expects.
@@ -50,8 +51,7 @@ STKLO = TSTK - 32  # stack window kept per case: STKLO .. TSTK + 8
 OUTA = 0x8200
 REGS = 0xFEE0
 
-CASE_IN = 2 + 1 + 32 + 40 + 16 + 40  # block, psw, regs, work, mem, stack
-CASE_OUT = 1 + 2 + 2 + 32 + 40 + 16 + 40  # psw, sp, ax, regs, work, mem, stack
+CASE_OUT = 1 + 2 + 2 + 32 + 16 + 40  # psw, sp, ax, regs, mem, stack; then the work areas
 MAX_CASES = 150
 SLOTS = 0x6C00  # block i at SLOTS + slot size * i, so that twin batches jump to the same addresses
 SLOT_ROOM = 0x8000 - SLOTS
@@ -72,12 +72,28 @@ for i in range(8):
     WORK[f"RTARG{i}"] = 32 + i
 
 
+class Model:
+    """A memory model's conventions as the drivers see them: the start-up module and the
+    libraries they link with, and the work areas (name: offset from _@KREG00)."""
+
+    def __init__(self, startup, libs, work, size):
+        self.startup, self.libs, self.work, self.size = startup, libs, work, size
+        self.names = {v: k for k, v in work.items()}
+
+
+NORMAL = Model("s0l.rel", ("cl0.lib", "cl0f.lib"), WORK, 40)
+# The static model has only the common area and the parameter work area.
+STATIC = Model("s0sml.rel", ("cl0sm.lib",),
+               {**{f"KREG{i:02d}": i for i in range(16)}, **{f"NRAT{i:02d}": 16 + i for i in range(8)}}, 24)
+
+
 class State:
     """The machine state one case sets up or leaves behind."""
 
-    def __init__(self, rng):
+    def __init__(self, rng, model=NORMAL):
+        self.model = model
         self.regs = bytearray(rng.randbytes(32))
-        self.work = bytearray(rng.randbytes(40))
+        self.work = bytearray(rng.randbytes(model.size))
         self.mem = bytearray(rng.randbytes(16))
         self.stack = bytearray(rng.randbytes(40))
         bank = rng.randrange(4)
@@ -87,7 +103,7 @@ class State:
     def copy(self):
         s = State.__new__(State)
         s.regs, s.work, s.mem, s.stack = (bytearray(x) for x in (self.regs, self.work, self.mem, self.stack))
-        s.psw, s.sp = self.psw, self.sp
+        s.psw, s.sp, s.model = self.psw, self.sp, self.model
         return s
 
     @property
@@ -101,33 +117,33 @@ class State:
         if name in PAIRS:
             lo, hi = PAIRS[name]
             return self[lo] | self[hi] << 8
-        if name in WORK:
-            return self.work[WORK[name]]
+        if name in self.model.work:
+            return self.work[self.model.work[name]]
         return self.regs[self._ri(name)]
 
     def __setitem__(self, name, v):
         if name in PAIRS:
             lo, hi = PAIRS[name]
             self[lo], self[hi] = v & 0xFF, (v >> 8) & 0xFF
-        elif name in WORK:
-            self.work[WORK[name]] = v & 0xFF
+        elif name in self.model.work:
+            self.work[self.model.work[name]] = v & 0xFF
         else:
             self.regs[self._ri(name)] = v & 0xFF
 
     def word(self, name):
-        i = WORK[name]
+        i = self.model.work[name]
         return self.work[i] | self.work[i + 1] << 8
 
     def set_word(self, name, v):
-        i = WORK[name]
+        i = self.model.work[name]
         self.work[i], self.work[i + 1] = v & 0xFF, (v >> 8) & 0xFF
 
     def long(self, name):
-        i = WORK[name]
+        i = self.model.work[name]
         return int.from_bytes(self.work[i:i + 4], "little")
 
     def set_long(self, name, v):
-        i = WORK[name]
+        i = self.model.work[name]
         self.work[i:i + 4] = (v & 0xFFFFFFFF).to_bytes(4, "little")
 
     def flag(self, f):
@@ -145,19 +161,20 @@ class State:
         self.mem[addr - MEMA:addr - MEMA + len(data)] = data
 
     def in_bytes(self):
-        return bytes([self.psw]) + bytes(self.regs) + bytes(self.work) + bytes(self.mem) + bytes(self.stack)
+        return bytes([self.psw]) + bytes(self.regs) + bytes(self.mem) + bytes(self.stack) + bytes(self.work)
 
 
-def parse_out(data):
+def parse_out(data, model):
     """One output record back into a State (the selected bank's AX from its saved copy)."""
     s = State.__new__(State)
+    s.model = model
     s.psw = data[0]
     s.sp = (data[1] | data[2] << 8)
     ax = data[3] | data[4] << 8
     s.regs = bytearray(data[5:37])
-    s.work = bytearray(data[37:77])
-    s.mem = bytearray(data[77:93])
-    s.stack = bytearray(data[93:133])
+    s.mem = bytearray(data[37:53])
+    s.stack = bytearray(data[53:93])
+    s.work = bytearray(data[93:93 + model.size])
     s["AX"] = ax
     return s
 
@@ -211,7 +228,7 @@ def _db_lines(data, per=16):
         yield "\tDB\t" + ", ".join(f"0{b:02X}H" for b in data[i:i + per])
 
 
-def driver_source(cases, blocks, externs, slot=SLOT_SIZE):
+def driver_source(cases, blocks, externs, slot=SLOT_SIZE, model=NORMAL):
     """cases: [(block index, State)]; blocks: [list of instruction lines]."""
     n = len(cases)
     L = [
@@ -247,14 +264,14 @@ def driver_source(cases, blocks, externs, slot=SLOT_SIZE):
         "\tMOVW\tDE, #STG",
         "\tMOV\tC, #32",
         "\tCALL\t!COPY",
-        "\tMOVW\tDE, #_@KREG00",
-        "\tMOV\tC, #40",
-        "\tCALL\t!COPY",
         "\tMOVW\tDE, #MEMA",
         "\tMOV\tC, #16",
         "\tCALL\t!COPY",
         "\tMOVW\tDE, #TSTK-32",
         "\tMOV\tC, #40",
+        "\tCALL\t!COPY",
+        "\tMOVW\tDE, #_@KREG00",
+        f"\tMOV\tC, #{model.size}",
         "\tCALL\t!COPY",
         "\tMOVW\tAX, !CASEP",
         "\tXCHW\tAX, HL",
@@ -299,14 +316,14 @@ def driver_source(cases, blocks, externs, slot=SLOT_SIZE):
         "\tMOVW\tHL, #SNAP",
         "\tMOV\tC, #32",
         "\tCALL\t!COPY",
-        "\tMOVW\tHL, #_@KREG00",
-        "\tMOV\tC, #40",
-        "\tCALL\t!COPY",
         "\tMOVW\tHL, #MEMA",
         "\tMOV\tC, #16",
         "\tCALL\t!COPY",
         "\tMOVW\tHL, #TSTK-32",
         "\tMOV\tC, #40",
+        "\tCALL\t!COPY",
+        "\tMOVW\tHL, #_@KREG00",
+        f"\tMOV\tC, #{model.size}",
         "\tCALL\t!COPY",
         "\tMOVW\tAX, DE",
         "\tMOVW\t!OUTP, AX",
@@ -341,19 +358,20 @@ def driver_source(cases, blocks, externs, slot=SLOT_SIZE):
     return "\n".join(L)
 
 
-def run_batch(work, tag, cases, blocks, externs, slot=SLOT_SIZE, chip=CHIP,
-              libs=("cl0.lib", "cl0f.lib"), steps=50_000_000):
+def run_batch(work, tag, cases, blocks, externs, slot=SLOT_SIZE, chip=CHIP, model=NORMAL,
+              steps=50_000_000):
     """Assembles, links and runs one driver; returns the output States, in case order."""
     tools = work.tools
     src = work.path(tag + ".asm")
     with open(src, "w") as f:
-        f.write(driver_source(cases, blocks, externs, slot))
+        f.write(driver_source(cases, blocks, externs, slot, model))
     tools.run(["raq3v0", f"-c{chip}", f"-y{work.dir}", "-np", tag + ".asm"], work.dir)
-    link = ["lkq3v0", os.path.join(tools.lib, "s0l.rel"), tag + ".rel", f"-y{work.dir}",
+    link = ["lkq3v0", os.path.join(tools.lib, model.startup), tag + ".rel", f"-y{work.dir}",
             f"-o{tag}.lmf", "-s", "-p" + tag + ".map"]
-    link += ["-b" + os.path.join(tools.lib, x) for x in libs]
+    link += ["-b" + os.path.join(tools.lib, x) for x in model.libs]
     tools.run(link, work.dir)
-    n = len(cases) * CASE_OUT
+    size = CASE_OUT + model.size
+    n = len(cases) * size
     _, out = tools.run(["q3vsim", "-d", work.path(f"d{chip}.q3v"), "--steps", str(steps),
                         "--dump", f"{OUTA:X}H,{n}", tag + ".lmf"], work.dir)
     data = bytearray()
@@ -366,7 +384,7 @@ def run_batch(work, tag, cases, blocks, externs, slot=SLOT_SIZE, chip=CHIP,
     for line in out.splitlines():
         if line.startswith("HALT at"):
             steps_used = int(line.split("after")[1].split()[0])
-    return [parse_out(data[i * CASE_OUT:(i + 1) * CASE_OUT]) for i in range(len(cases))], steps_used
+    return [parse_out(data[i * size:(i + 1) * size], model) for i in range(len(cases))], steps_used
 
 
 def stack_at(st, addr):
@@ -383,8 +401,8 @@ def compare(want, got, scratch=(), flags=0, free_below=0, free=None):
     for n in scratch:
         if n in PAIRS:
             free_regs.update(PAIRS[n])
-        elif n in WORK:
-            free_work.add(WORK[n])
+        elif n in want.model.work:
+            free_work.add(want.model.work[n])
         else:
             free_regs.add(n)
     fixed = (~FLAGS & 0xFF) | flags
@@ -400,8 +418,8 @@ def compare(want, got, scratch=(), flags=0, free_below=0, free=None):
             continue
         if want.regs[i] != got.regs[i]:
             diffs.append(f"RB{b} {name} {got.regs[i]:02X}, expected {want.regs[i]:02X}")
-    inv = {v: k for k, v in WORK.items()}
-    for i in range(40):
+    inv = want.model.names
+    for i in range(want.model.size):
         if i in free_work:
             continue
         if want.work[i] != got.work[i]:

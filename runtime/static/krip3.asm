@@ -1,0 +1,20 @@
+; Parameter copy: AX to _@KREG14/15, BC to _@KREG12/13, HL to _@KREG10/11;
+; every register and flag kept. callt [@@krip3].
+	NAME	RKRIP3
+	PUBLIC	@@krip3
+	EXTRN	_@KREG14, _@KREG12, _@KREG10
+
+@@CALT	CSEG	CALLT0
+@@krip3:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	MOVW	_@KREG14,AX
+	XCHW	AX,BC
+	MOVW	_@KREG12,AX
+	XCHW	AX,BC
+	XCHW	AX,HL
+	MOVW	_@KREG10,AX
+	XCHW	AX,HL
+	RET
+	END

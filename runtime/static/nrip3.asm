@@ -1,0 +1,20 @@
+; Parameter copy: AX to _@NRAT02/03, BC to _@NRAT04/05, HL to _@NRAT06/07;
+; every register and flag kept. callt [@@nrip3].
+	NAME	RNRIP3
+	PUBLIC	@@nrip3
+	EXTRN	_@NRAT02, _@NRAT04, _@NRAT06
+
+@@CALT	CSEG	CALLT0
+@@nrip3:	DW	BODY
+
+@@LCODE	CSEG
+BODY:
+	MOVW	_@NRAT02,AX
+	XCHW	AX,BC
+	MOVW	_@NRAT04,AX
+	XCHW	AX,BC
+	XCHW	AX,HL
+	MOVW	_@NRAT06,AX
+	XCHW	AX,HL
+	RET
+	END
