@@ -77,7 +77,7 @@ def cmd_steps(tools):
                 tag = f"st{r.name}{i}"
                 with open(work.path(tag + ".asm"), "w") as f:
                     f.write(driver_source([(0, x.state) for x in part], [r.call()], {r.label},
-                                          STATIC))
+                                          model=STATIC))
                 d = work.dir
                 tools.run(["raq3v0", "-cq3v0t64", f"-y{d}", "-np", tag + ".asm"], d)
                 tools.run(["lkq3v0", os.path.join(tools.lib, STATIC.startup), tag + ".rel", f"-y{d}",
