@@ -371,7 +371,8 @@ def cmd_readme():
     return 0
 
 
-def main():
+def arguments():
+    """The command line of the checks (check_static.py takes the same)."""
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin")
     ap.add_argument("--lib")
@@ -380,6 +381,11 @@ def main():
     ap.add_argument("--readme", action="store_true")
     ap.add_argument("what", nargs="?", default="routines")
     ap.add_argument("names", nargs="*")
+    return ap
+
+
+def main():
+    ap = arguments()
     a = ap.parse_args()
     if a.readme:
         return cmd_readme()

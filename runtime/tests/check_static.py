@@ -18,7 +18,6 @@ conventions.
   check_static.py --readme
       prints the static contract table of README.md
 """
-import argparse
 import os
 import re
 import shutil
@@ -80,8 +79,9 @@ def cmd_steps(tools):
                                           model=STATIC))
                 d = work.dir
                 tools.run(["raq3v0", "-cq3v0t64", f"-y{d}", "-np", tag + ".asm"], d)
-                tools.run(["lkq3v0", os.path.join(tools.lib, STATIC.startup), tag + ".rel", f"-y{d}",
-                           f"-o{tag}.lmf", "-s", "-b" + os.path.join(tools.lib, "cl0sm.lib")], d)
+                tools.run(["lkq3v0", os.path.join(tools.lib, STATIC.startup), tag + ".rel",
+                           f"-y{d}", f"-o{tag}.lmf", "-s",
+                           "-b" + os.path.join(tools.lib, "cl0sm.lib")], d)
                 _, out = tools.run(["q3vsim", "-d", work.path("dq3v0t64.q3v"), "--steps",
                                     "50000000", "--trace", tag + ".lmf"], d)
                 steps = call_steps(out, 1)
@@ -196,14 +196,7 @@ def cmd_library(tools, obj_dir, epoch):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin")
-    ap.add_argument("--lib")
-    ap.add_argument("--obj")
-    ap.add_argument("--epoch", type=int, default=1767225600)
-    ap.add_argument("--readme", action="store_true")
-    ap.add_argument("what", nargs="?", default="routines")
-    ap.add_argument("names", nargs="*")
+    ap = cr.arguments()
     a = ap.parse_args()
     if a.readme:
         sys.stdout.write(cr.contract_table(rtstatic.routines()))

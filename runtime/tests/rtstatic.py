@@ -39,7 +39,8 @@ def tableh_cases(rng):
     out = []
     for lo, hi in ((0, 0), (0, 255), (0, 5), (1, 9), (5, 5), (7, 3), (0x7F, 0x80), (0x80, 0xFE),
                    (250, 255), (255, 255), (1, 254)):
-        for a in {0, 255, lo, hi, (lo - 1) & 0xFF, (lo + 1) & 0xFF, (hi - 1) & 0xFF, (hi + 1) & 0xFF}:
+        near = {(lo - 1) & 0xFF, (lo + 1) & 0xFF, (hi - 1) & 0xFF, (hi + 1) & 0xFF}
+        for a in sorted({0, 255, lo, hi} | near):
             out.append(a | lo << 8 | hi << 16)
     for _ in range(40):
         lo = rng.randrange(256)
@@ -135,7 +136,8 @@ def routines():
         R.append(Routine(num, nm, "call", "BC, AX", "AX", "BC", model=reg_op("BC", "AX", f),
                          pairs=lambda rng: pairs_of(W_EDGE, rng, 60, 16), setup=regs_in("BC", "AX"),
                          use="arithmetic"))
-    R.append(Routine(66, "iscmp", "call", "BC, AX", "CY, Z", "", "cz", model=reg_cmp("BC", "AX", 16),
+    R.append(Routine(66, "iscmp", "call", "BC, AX", "CY, Z", "", "cz",
+                     model=reg_cmp("BC", "AX", 16),
                      pairs=lambda rng: pairs_of(W_EDGE, rng, 60, 16), setup=regs_in("BC", "AX"),
                      use="compares, switch"))
     R.append(Routine(159, "tableh", "callt", "A (index), C (min), B (max), HL (table)",
