@@ -155,7 +155,8 @@ def callt_placement(tools):
     work = Workdir(tools)
     failures = []
     try:
-        table = sorted(rtstatic.routines(), key=lambda r: r.label)
+        # One row per routine (some are checked in two ways).
+        table = sorted({r.label: r for r in rtstatic.routines()}.values(), key=lambda r: r.label)
         d = work.dir
         for g in range(0, len(table), 24):
             group = table[g:g + 24]
