@@ -188,24 +188,26 @@ template <class Rec> Image image_of(const std::vector<Rec>& recs) {
 
 } // namespace
 
-int q3vrec_build(int argc, char** argv) {
-    if (argc != 4 || std::strcmp(argv[2], "-o") != 0) {
+namespace q3v::q3vrec {
+
+int verb_build(int argc, char** argv) {
+    if (argc != 3 || std::strcmp(argv[1], "-o") != 0) {
         std::fprintf(stderr, "usage: %s build TEXT -o DIR/BASE\n", kProg);
-        return 2;
+        return 3;
     }
     std::string text;
-    if (!read_all(argv[1], text)) {
-        std::fprintf(stderr, "%s: cannot read '%s'\n", kProg, argv[1]);
+    if (!read_all(argv[0], text)) {
+        std::fprintf(stderr, "%s: cannot read '%s'\n", kProg, argv[0]);
         return 1;
     }
     SymbolImage syms;
     TextUnit unit;
     TextError err;
-    if (!parse_text(text, argv[1], syms, unit, err)) {
+    if (!parse_text(text, argv[0], syms, unit, err)) {
         std::fprintf(stderr, "%s\n", err.message().c_str());
         return 1;
     }
-    std::string base = argv[3];
+    std::string base = argv[2];
     Image ops = image_of(unit.ops), infos = image_of(unit.infos);
     return write_files(
                {{base + ".$11", &syms.image}, {base + ".$30", &ops}, {base + ".$31", &infos}})
@@ -213,15 +215,15 @@ int q3vrec_build(int argc, char** argv) {
                : 1;
 }
 
-int q3vrec_dump(int argc, char** argv) {
-    if (argc != 2) {
+int verb_dump(int argc, char** argv) {
+    if (argc != 1) {
         std::fprintf(stderr, "usage: %s dump DIR/BASE\n", kProg);
-        return 2;
+        return 3;
     }
-    std::string base = argv[1], s11, s30, s31;
+    std::string base = argv[0], s11, s30, s31;
     if (!read_all(base + ".$11", s11) || !read_all(base + ".$30", s30) ||
         !read_all(base + ".$31", s31)) {
-        std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg, argv[1]);
+        std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg, argv[0]);
         return 1;
     }
     Image sym{std::vector<std::uint8_t>(s11.begin(), s11.end())};
@@ -248,3 +250,5 @@ int q3vrec_dump(int argc, char** argv) {
     std::fputs(format_unit(unit, names).c_str(), stdout);
     return 0;
 }
+
+} // namespace q3v::q3vrec

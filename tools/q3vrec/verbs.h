@@ -9,4 +9,9 @@ using Verb = int (*)(int argc, char** argv);
 // c [options] [driver options] FILE.c: compile with the passes that exist, then dump.
 int verb_c(int argc, char** argv);
 
+// build TEXT -o DIR/BASE: instruction, information and symbol records from their text form.
+int verb_build(int argc, char** argv);
+// dump DIR/BASE: those records in the same text form.
+int verb_dump(int argc, char** argv);
+
 } // namespace q3v::q3vrec
