@@ -208,8 +208,15 @@ struct Parser {
             if (a.name == w[3]) s.access_kind = a.kind, kind = true;
         if (!kind) return fail("SFR kind '" + std::string(w[3]) + "' is not bit, byte or word");
         unsigned nbits = s.access_kind == kSfrWord ? 16 : 8;
+        std::optional<uint64_t> bitno;
         for (size_t i = 4; i < w.size(); ++i) {
             std::string_view a = w[i];
+            if (a.substr(0, 6) == "bitno=") {
+                bitno = number(a.substr(6));
+                if (!bitno || *bitno >= nbits)
+                    return fail("bad SFR bit number '" + std::string(a) + "'");
+                continue;
+            }
             bool flag = false;
             for (const auto& f : kFlagNames)
                 if (f.name == a) s.flags |= f.flag, flag = true;
@@ -244,6 +251,13 @@ struct Parser {
                 done = true;
             }
             if (!done) return fail("bad SFR attribute '" + std::string(a) + "'");
+        }
+        // A bit register names one bit of its byte: the one given, else the lowest with a right.
+        if (s.access_kind == kSfrBit) {
+            unsigned n = 0;
+            while (n < 7 && ((s.bit_rights_lo >> (2 * n)) & 3) == 0)
+                ++n;
+            s.bit_number = uint8_t(bitno ? *bitno : (s.bit_rights_lo == 0 ? 0 : n));
         }
         dev.sfrs.push_back(std::move(s));
         return true;

@@ -108,7 +108,7 @@ void read_records(const TagInfo& t, std::span<const uint8_t> recs, uint16_t coun
         case kTagSN: {
             SfrName s;
             s.name = r.fixed_text(kSfrNameField);
-            s.reserved0 = r.u8();
+            s.bit_number = r.u8();
             s.flags = r.u8();
             s.reserved1 = r.u16();
             s.access_kind = r.u16();
@@ -378,7 +378,7 @@ std::vector<uint8_t> build_device_file(const DeviceFile& dev) {
         case kTagSN:
             for (const auto& s : dev.sfrs) {
                 w.fixed_text(s.name.substr(0, kSfrNameField - 1), kSfrNameField);
-                w.u8(s.reserved0);
+                w.u8(s.bit_number);
                 w.u8(s.flags);
                 w.u16(s.reserved1);
                 w.u16(s.access_kind);

@@ -53,7 +53,7 @@ DeviceFile full_device() {
     d.memory = {{0x1, 0x2FFFF, 0x8016, 0x0, 0x55667788}, {0xFE20, 0xFF1F, 24, 0, 0}};
     SfrName s;
     s.name = "ABCDEFGHIJKLMNO";
-    s.reserved0 = 0x11;
+    s.bit_number = 0x11;
     s.flags = 0x40;
     s.reserved1 = 0x2233;
     s.access_kind = kSfrWord;
@@ -117,7 +117,7 @@ TEST(DeviceFile, RoundTripKeepsEveryField) {
     ASSERT_EQ(r.sfrs.size(), 1u);
     const SfrName &x = d.sfrs[0], &y = r.sfrs[0];
     EXPECT_EQ(y.name, x.name);
-    EXPECT_EQ(y.reserved0, x.reserved0);
+    EXPECT_EQ(y.bit_number, x.bit_number);
     EXPECT_EQ(y.flags, x.flags);
     EXPECT_EQ(y.reserved1, x.reserved1);
     EXPECT_EQ(y.access_kind, x.access_kind);

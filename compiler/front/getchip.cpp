@@ -18,12 +18,6 @@ namespace fm = formats;
 constexpr std::size_t kSourceNameMax = 10;
 constexpr std::uint16_t kFormatCurrent = 0x200;
 
-struct InterruptSource {
-    std::uint32_t offset;
-    std::string name;
-    std::uint8_t flag;
-};
-
 struct ChipState {
     std::uint16_t loaded = 0; // chip code of the header; 0 until loaded
     std::string path;         // the device file found
@@ -151,6 +145,11 @@ int intrAdr(const char* name) {
     for (const InterruptSource& s : g.sources)
         if (s.name == name && (hit == nullptr || s.flag != 0)) hit = &s;
     return hit != nullptr ? static_cast<int>(hit->offset & 0xFFFF) : -1;
+}
+
+const std::vector<InterruptSource>& interrupt_sources() {
+    load_if_needed();
+    return g.sources;
 }
 
 const std::string& chip_macro_name() {

@@ -6,8 +6,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace q3v::front {
+
+// One interrupt source of the device file ("VN" record): vector offset, name (at most 10
+// characters) and flag byte.
+struct InterruptSource {
+    std::uint32_t offset;
+    std::string name;
+    std::uint8_t flag;
+};
 
 // Identification number of the chip: 5, 6, 7 for the chip codes 0x8C20-0x8C22, else the code;
 // 0 when the device file was not usable. Fills the block's chip and device-file fields.
@@ -18,6 +27,8 @@ std::FILE* om_open();
 std::uint32_t register_count();
 // Vector offset of the named interrupt source, or -1.
 int intrAdr(const char* name);
+// Every interrupt source of the device file, in file order (loads the file if needed).
+const std::vector<InterruptSource>& interrupt_sources();
 // The chip macro name ("__" + chip + "_") for the preprocessor; the block's field is too
 // short for names of more than seven characters, so this is the one to use.
 const std::string& chip_macro_name();

@@ -8,8 +8,6 @@
 
 namespace q3v::front {
 
-void makeINEXTnode(const char*, int, int, int, int, int, int, int, std::uint32_t) {}
-void makeVECTnode() {}
 int isbankptr(std::uint32_t) {
     return 0;
 }
@@ -18,49 +16,6 @@ int constExpCalc(std::uint32_t) {
 }
 void refSet(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
 void w505off() {}
-
-void makeFILEINFOnode() {}
-
-// A "#pragma" line is skipped to its end; the line end is read next.
-void ppragma(std::FILE* f) {
-    for (;;) {
-        PpToken* t = gettok(f);
-        if (t->code == kTokNewline || t->code == kTokEof) {
-            untok(*t);
-            return;
-        }
-    }
-}
-
-// An asm block is skipped: "#asm" up to "#endasm", "__asm" with its parenthesised text.
-int asmState(int code, std::FILE* f) {
-    if (code == kTokAsm) {
-        // Assembler text is no C: read it as a skipped group, without messages.
-        skipIfFlag = 1;
-        for (;;) {
-            PpToken* t = gettok(f);
-            if (t->code == kTokEndasm || t->code == kTokEof) {
-                if (t->code == kTokEof) untok(*t);
-                skipIfFlag = 0;
-                return kTokEndasm;
-            }
-        }
-    }
-    PpToken* t = gettok_past(f, true);
-    if (t->code != kTokLParen) {
-        untok(*t);
-        return kTokEndasm;
-    }
-    for (int depth = 1;;) {
-        t = gettok(f);
-        if (t->code == kTokEof) {
-            untok(*t);
-            return kTokEndasm;
-        }
-        if (t->code == kTokLParen) ++depth;
-        if (t->code == kTokRParen && --depth <= 0) return kTokEndasm;
-    }
-}
 
 // Routines the grammar actions call: declarations, statements, expressions. The expression
 // makers give a plain node, which the node routines that exist already can take.

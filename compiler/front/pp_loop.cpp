@@ -6,6 +6,7 @@
 #include "compiler/core/record_access.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/preprocessor.h"
+#include "compiler/front/target_decls.h"
 
 #include <cstring>
 #include <string>
@@ -237,6 +238,10 @@ void return_from_include() {
 
 } // namespace
 
+bool pp_expand_token(PpToken* t) {
+    return expand(t);
+}
+
 void putdata(std::int32_t word) {
     if (cpp_idx < kPoolWords) cpp_pool[cpp_idx++] = word;
 }
@@ -342,6 +347,8 @@ void pp_reset() {
     tokens_reset();
     macros_reset();
     cond_reset();
+    target_decls_reset();
+    pragma_reset();
 }
 
 } // namespace q3v::front

@@ -25,6 +25,7 @@ inline constexpr std::int32_t kTokRParen = 301;
 inline constexpr std::int32_t kTokDot = 302;
 inline constexpr std::int32_t kTokEllipsis = 303;
 inline constexpr std::int32_t kTokComma = 340;
+inline constexpr std::int32_t kTokSemicolon = 342;
 inline constexpr std::int32_t kTokHash = 421;
 inline constexpr std::int32_t kTokHashHash = 422;
 inline constexpr std::int32_t kTokIf = 423;
@@ -142,10 +143,19 @@ void pp_reset();
 // Reads an include name and searches it; the path found, or empty.
 void getincfn(std::FILE* f, char* path, std::size_t size);
 
-// Not written yet: "#pragma" lines and asm blocks are skipped.
+// A "#pragma" line (the word already read); an asm block into "$11" with its pool entries.
 void ppragma(std::FILE* f);
 int asmState(int code, std::FILE* f);
-// Section chains of a starting or ending source file (later work).
+// Section records of a starting source file.
 void makeFILEINFOnode();
+// Offers an identifier to macro expansion; true when its expansion was pushed back.
+bool pp_expand_token(PpToken* t);
+// Object output replaced by assembler source named after the object file (".asm"); the
+// second assembler-output flag gets `second_flag` when the name is made here.
+void switch_to_assembler_output(int second_flag);
+// Reads tokens up to the line end or the end of the file and pushes that one back.
+void discard_line(std::FILE* f);
+// Forgets the unit's pragma state (a new pass).
+void pragma_reset();
 
 } // namespace q3v::front

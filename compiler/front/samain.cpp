@@ -11,6 +11,7 @@
 #include "compiler/front/listing.h"
 #include "compiler/front/pending.h"
 #include "compiler/front/symtab.h"
+#include "compiler/front/target_decls.h"
 #include "compiler/front/xref.h"
 
 #include <cstdio>
@@ -103,7 +104,8 @@ void parse_unit() {
     initq3vkanji();
     for (unsigned n = 0; n < commdata.bank_count; ++n) {
         std::string name = "__BANK" + std::to_string(n);
-        makeINEXTnode(name.c_str(), kTyUlong, 0, kTyUint, 0, 0, 0, 0, kFnCompiler);
+        makeINEXTnode(name.c_str(), kTyUlong, kNoArg, kTyUint, kNoArg, kNoArg, kNoArg, kNoArg,
+                      kFnCompiler);
     }
     if (commdata.code_bits & kCodeMobile) makeVECTnode();
     if (commdata.promo_ext & kPromoIntToChar)

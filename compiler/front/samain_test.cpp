@@ -42,7 +42,12 @@ TEST_F(PassTest, EmptyUnitWithoutChip) {
     EXPECT_EQ(+block_.chip_known, 0);
     EXPECT_EQ(+block_.error_count, 1u);
     EXPECT_EQ(+block_.tmp_flags, kTmpSymbols | kTmpNodes | kTmpMacros);
-    EXPECT_EQ(root_word(), 0u);
+    // Only the section records of the file's end: still an empty unit.
+    const std::uint32_t root = root_word();
+    ASSERT_NE(root, 0u);
+    SnodeRec first;
+    vget(vopen("$12"), root, first.data(), kSnodeSize);
+    EXPECT_EQ(first.kind(), kSnSection);
     EXPECT_NE(pass_leftovers().mactbl_pos, 0u);
 }
 

@@ -11,6 +11,8 @@
 //   --text         list the preprocessed text in place of the parse (no record dump)
 //   --trace        print each reduction of the parse as "line: lhs : rhs", with the function-
 //                  qualifier word while one is set (no record dump)
+//   --records      with --tokens or --text, dump the records after the listing as well (what
+//                  the preprocessor declared: pragmas, asm blocks, file sections)
 #include "tools/q3vrec/verbs.h"
 
 #include "compiler/core/messages.h"
@@ -47,6 +49,7 @@ struct Options {
     std::string occupy; // "NN"
     front::Listing listing = front::Listing::None;
     bool trace = false;
+    bool records = false; // dump after a listing too
 };
 
 // The passes after whose stage the run may stop.
@@ -151,6 +154,8 @@ bool parse_options(int& argc, char**& argv, Options& opt) {
             opt.listing = a == "--tokens" ? front::Listing::Tokens : front::Listing::Text;
         } else if (a == "--trace") {
             opt.trace = true;
+        } else if (a == "--records") {
+            opt.records = true;
         } else if (a == "--positions") {
             opt.dump.positions = true;
         } else if ((a == "--to" || a == "--occupy") && argc > 1) {
@@ -205,7 +210,8 @@ int verb_c(int argc, char** argv) {
         // The driver's own sequence up to the stage asked for; a pass that is not built yet
         // ends the run as it does in ccq3v0.
         int rc = driver::run_pass_sequence(d, opt.to);
-        if (rc == 0 && opt.listing == front::Listing::None && !opt.trace) rc = run_dump(b, opt);
+        const bool dump = (opt.listing == front::Listing::None && !opt.trace) || opt.records;
+        if (rc == 0 && dump) rc = run_dump(b, opt);
         if (rc != 0 || b.abort_flag != 0) throw driver::DriverAbort{2};
         code = b.error_count != 0 ? 1 : 0;
     } catch (const driver::DriverAbort& a) {

@@ -1,0 +1,2 @@
+#pragma sfr
+#pragma SFR
