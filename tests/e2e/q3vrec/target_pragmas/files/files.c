@@ -1,0 +1,4 @@
+#include "inc1.h"
+#include "inc2.h"
+#pragma section @@DATA mydata
+int x;
