@@ -299,11 +299,19 @@ bool first_options(std::FILE* f, Options& o) {
     return true;
 }
 
+// The static model's code also carries the save or LEAFWORK option.
+std::uint32_t combined(std::uint32_t code) {
+    if (!statik()) return code;
+    if (save_funcf == 1) return code | 0xF0;
+    if (save_funcf == 2) return code | 0xE0;
+    return code | leafworksize;
+}
+
 std::uint32_t bank_option(std::FILE* f, Options& o, bool rtos) {
     PpToken* t = gettok_past(f, false);
     if (is_line_end(t)) {
         untok(*t);
-        return 0;
+        return combined(0);
     }
     const std::string word = upper(t->text);
     std::uint32_t code = 0;
@@ -323,12 +331,7 @@ std::uint32_t bank_option(std::FILE* f, Options& o, bool rtos) {
         o.fault = true;
         code = 0;
     }
-    if (statik()) {
-        if (save_funcf == 0) code |= leafworksize;
-        if (save_funcf == 1) code |= 0xF0;
-        if (save_funcf == 2) code |= 0xE0;
-    }
-    return code;
+    return combined(code);
 }
 
 // The rest of the line after the options: white space or comments only.

@@ -4,6 +4,8 @@
 #include "compiler/front/preprocessor.h"
 #include "compiler/front/target_decls.h"
 
+#include <cstring>
+
 namespace q3v::front::testing {
 namespace {
 
@@ -165,6 +167,63 @@ TEST_F(TargetDeclTest, SectionBeforeTextReusesAndAfterTextAppends) {
     EXPECT_NE(m.find("[ dcltree<"), std::string::npos) << m;
     EXPECT_NE(m.find("0101"), std::string::npos) << m;
     EXPECT_EQ(top_count(), 12);
+}
+
+} // namespace
+} // namespace q3v::front::testing
+
+namespace q3v::front::testing {
+namespace {
+
+// Patches the u16 at `offset` of the register record named `name`.
+void patch_register(std::vector<std::uint8_t>& bytes, const std::string& name, unsigned offset,
+                    std::uint16_t value) {
+    for (std::size_t i = 0; i + 40 <= bytes.size(); ++i)
+        if (std::memcmp(bytes.data() + i, name.c_str(), name.size() + 1) == 0) {
+            bytes[i + offset] = static_cast<std::uint8_t>(value & 0xFF);
+            bytes[i + offset + 1] = static_cast<std::uint8_t>(value >> 8);
+            return;
+        }
+    ADD_FAILURE() << name;
+}
+
+TEST_F(TargetDeclTest, RegisterRecordsByWidthCodeAndTheInternalChecks) {
+    std::string path = build_device("chip Q3VS\ncode 0x2A50\nmem rom 0 0x7FFF\n"
+                                    "sfr LONGR 0xFF30 word word=rw\n"
+                                    "sfr ODDW  0xFF32 byte byte=rw\n"
+                                    "sfr NOACC 0xFF34 byte bits=rw\n"
+                                    "sfr BYTER 0xFF36 byte byte=r bit0=r\n"
+                                    "value INTP0 6 1 0 0\n",
+                                    "q3vs");
+    std::vector<std::uint8_t> bytes = read_bytes(path);
+    patch_register(bytes, "LONGR", 20, 16);    // a 16-bit access code
+    patch_register(bytes, "LONGR", 26, 0x300); // read and write at width 16
+    patch_register(bytes, "ODDW", 20, 3);      // no such width
+    write_bytes(path, bytes);
+    ASSERT_NE(chipIdno("q3vs"), 0);
+    std::string m = messages([] { makeSFRnode(); });
+    // Each faulty record is one internal check; the others are declared.
+    std::size_t checks = 0;
+    for (std::size_t at = 0; (at = m.find("[ dcltree<", at)) != std::string::npos; ++at)
+        ++checks;
+    EXPECT_EQ(checks, 2u) << m;
+    EXPECT_EQ(isdefined("ODDW", core::kSpaceOrdinary), 0u);
+    EXPECT_EQ(isdefined("NOACC", core::kSpaceOrdinary), 0u);
+    std::uint32_t wide = isdefined("LONGR", core::kSpaceOrdinary);
+    ASSERT_NE(wide, 0u);
+    EXPECT_EQ(core::typ_load(core::sym_load(wide).type()).kind(), core::kTyUlong);
+    EXPECT_EQ(core::sym_load(wide).storage(), core::kStSfrMask);
+    std::uint32_t byte = isdefined("BYTER", core::kSpaceOrdinary);
+    ASSERT_NE(byte, 0u);
+    EXPECT_EQ(byte_register(0x36), byte);
+    core::SymRec b = core::sym_load(byte);
+    EXPECT_EQ(b.storage(), core::kStSfrRead);
+    core::EnodeRec desc = core::enode_load(b.init());
+    EXPECT_EQ(desc.op(), core::kOpValue);
+    EXPECT_EQ(desc.value(), 1u); // bit 0 readable
+    EXPECT_EQ(desc.type(), b.type());
+    EXPECT_EQ(top_count(), 2);
+    EXPECT_EQ(core::snode_load(sfr_end_node()).a(), wide); // the first made, last in the list
 }
 
 } // namespace
