@@ -604,7 +604,7 @@ void ext_table(std::FILE* f) {
     if (t == nullptr) return;
     const std::uint32_t v = pp::stov(t->text);
     if (v < 128 || v >= 65409) {
-        pp_error(859, t->text);
+        pp_error(859);
     } else if (commdata.vector_base == 0) {
         commdata.vector_base = static_cast<std::uint16_t>(v);
     } else if (commdata.vector_base != v) {
