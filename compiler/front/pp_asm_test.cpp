@@ -83,3 +83,40 @@ TEST_F(AsmTest, BlocksChainAndEndAsWritten) {
 
 } // namespace
 } // namespace q3v::front::testing
+
+namespace q3v::front::testing {
+namespace {
+
+TEST_F(FrontTest, ObjectOutputBecomesAssemblerSourceNamedAfterIt) {
+    struct Case {
+        std::uint32_t obj_kind;
+        std::string obj, asm_before;
+        std::uint32_t asm_kind;
+        int second;
+        std::string asm_after;
+        std::uint8_t mode_after;
+    };
+    const Case cases[] = {
+        {core::kOutFile, "out/sub.d/unit.rel", "", 0, 1, "out/sub.d/unit.asm", 1},
+        {core::kOutFile, "unit", "", 0, 0, "unit.asm", 0},
+        // assembler output asked for already: its name and mode stay
+        {core::kOutFile, "unit.rel", "mine.s", core::kOutFile, 1, "mine.s", 2},
+        // no object requested: no name is made
+        {0, "", "", 0, 1, "", 2},
+    };
+    for (const Case& c : cases) {
+        commdata.obj_kind = c.obj_kind;
+        ASSERT_TRUE(core::set_field(commdata.obj_name, c.obj));
+        ASSERT_TRUE(core::set_field(commdata.asm_name, c.asm_before));
+        commdata.asm_kind = c.asm_kind;
+        commdata.asm_mode = 2;
+        switch_to_assembler_output(c.second);
+        EXPECT_EQ(core::field_text(commdata.asm_name), c.asm_after) << c.obj;
+        EXPECT_EQ(commdata.asm_mode, c.mode_after) << c.obj;
+        EXPECT_EQ(commdata.obj_kind, 0u);
+        EXPECT_EQ(commdata.obj_name[0], '\0');
+    }
+}
+
+} // namespace
+} // namespace q3v::front::testing
