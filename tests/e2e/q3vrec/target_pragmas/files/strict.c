@@ -1,0 +1,2 @@
+#pragma mul
+__asm("nop");
