@@ -71,7 +71,7 @@ inline constexpr uint8_t kRightAny = 3;
 struct SfrName { // "SN", 40 bytes
     std::string name;
     uint8_t bit_number = 0; // byte 0x10: the bit of a bit register
-    uint8_t flags = 0;     // byte 0x11
+    uint8_t flags = 0;      // byte 0x11
     uint16_t reserved1 = 0;
     uint16_t access_kind = kSfrByte; // 1 bit, 4 byte, 8 word register
     uint16_t address = 0;            // register address or number
