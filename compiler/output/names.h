@@ -1,0 +1,26 @@
+// The output pass's name tables: standard-library routines, pseudo-register names and the
+// run-time routine names as the object and the assembler source spell them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace q3v::lo {
+
+struct LibName {
+    std::string_view name;
+    std::uint8_t flags;
+};
+
+inline constexpr int kStdLibCount = 30;
+const LibName& std_lib(int index);
+// Index of a standard-library name, or -1.
+int std_lib_index(std::string_view name);
+
+// Name of a pseudo-register (32-137); empty for a number without one.
+std::string_view saddrsym(std::uint32_t number);
+
+// Run-time routine name by number (0-281); empty for a number without one.
+std::string_view rt_lib(std::uint32_t number);
+
+} // namespace q3v::lo
