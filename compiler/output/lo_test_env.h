@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <spawn.h>
@@ -96,21 +97,18 @@ object_entries(const std::vector<Req>& reqs) {
     return out;
 }
 
-// Assembles a source with raq3v0 in a fresh folder and reads the object back.
-inline bool assemble(const std::string& source, formats::ObjectModule& out, std::string& log) {
-    char tmpl[] = "/tmp/lo_test_XXXXXX";
-    const char* dir = ::mkdtemp(tmpl);
-    if (!dir) return false;
-    const std::string d = dir, src = d + "/t.asm", rel = d + "/t.rel", lst = d + "/t.log";
-    std::ofstream(src) << source;
-    std::string prog = std::string(Q3V_STAGE_BIN) + "/raq3v0";
-    std::vector<std::string> args = {prog, src, "-o" + rel, "-np"};
+// Runs a staged tool; its standard output and error in log. The exit status, or -1.
+inline int run_tool(const std::string& tool, std::vector<std::string> args, std::string& log,
+                    const std::string& cwd = {}) {
+    const std::string lst = (cwd.empty() ? std::string("/tmp") : cwd) + "/" + tool + ".log";
+    args.insert(args.begin(), std::string(Q3V_STAGE_BIN) + "/" + tool);
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
     posix_spawn_file_actions_addopen(&fa, 1, lst.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&fa, 1, 2);
     pid_t pid;
@@ -120,14 +118,36 @@ inline bool assemble(const std::string& source, formats::ObjectModule& out, std:
     posix_spawn_file_actions_destroy(&fa);
     std::ifstream lf(lst);
     log.assign(std::istreambuf_iterator<char>(lf), {});
-    std::ifstream f(rel, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
-    std::remove(src.c_str());
-    std::remove(rel.c_str());
     std::remove(lst.c_str());
-    ::rmdir(dir);
-    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) return false;
-    return !formats::read_object(bytes, out);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A fresh folder, removed with its files when the value goes.
+struct TempDir {
+    std::string path;
+    TempDir() {
+        char tmpl[] = "/tmp/lo_test_XXXXXX";
+        const char* d = ::mkdtemp(tmpl);
+        path = d ? d : "/tmp";
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (path.rfind("/tmp/lo_test_", 0) == 0) std::filesystem::remove_all(path, ec);
+    }
+    std::string file(const std::string& name) const { return path + "/" + name; }
+};
+
+inline std::vector<std::uint8_t> read_file(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// Assembles a source with raq3v0 in a fresh folder and reads the object back.
+inline bool assemble(const std::string& source, formats::ObjectModule& out, std::string& log) {
+    TempDir dir;
+    std::ofstream(dir.file("t.asm")) << source;
+    if (run_tool("raq3v0", {"t.asm", "-np"}, log, dir.path) != 0) return false;
+    return !formats::read_object(read_file(dir.file("t.rel")), out);
 }
 
 } // namespace q3v::lo::test

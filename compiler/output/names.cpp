@@ -74,3 +74,49 @@ std::string_view rt_lib(std::uint32_t number) {
 }
 
 } // namespace q3v::lo
+
+namespace q3v::lo {
+
+std::string putlib(std::string_view name, std::uint8_t flags, std::uint8_t lib_variant) {
+    if (name == "cprep" || name == "cdisp") return "!_@" + std::string(name);
+    const char* prefix = nullptr;
+    switch (flags & lib_variant & 0x7F) {
+    case 1:
+    case 2:
+        prefix = "!@_";
+        break;
+    case 4:
+        prefix = "!@?";
+        break;
+    case 8:
+        prefix = "!_@";
+        break;
+    case 12:
+        prefix = "!_?";
+        break;
+    case 16:
+        prefix = "!?@";
+        break;
+    case 17:
+        prefix = "!?_";
+        break;
+    case 32:
+        prefix = "!??";
+        break;
+    default:
+        // Selector 0, and combinations no variant library has: the routine's plain name.
+        prefix = (flags & 0x40) ? "!_" : "!@@";
+        break;
+    }
+    return prefix + std::string(name);
+}
+
+std::string putlib_std(int index, std::uint8_t lib_variant) {
+    return putlib(std_lib(index).name, std_lib(index).flags, lib_variant);
+}
+
+std::string putlib_rt(std::uint32_t number, std::uint8_t lib_variant) {
+    return putlib(rt_lib(number), cg::rt_flags(number), lib_variant);
+}
+
+} // namespace q3v::lo

@@ -1,0 +1,54 @@
+// The object's symbol table as the writer builds it: the file, module and section group
+// that heads every object, and the work-area, run-time routine and code-label symbols
+// that relocations resolve to, each created once.
+#pragma once
+
+#include "asm/formats/object_module.h"
+#include "compiler/output/xcoff.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace q3v::lo {
+
+inline constexpr std::uint16_t kNoIndex = 0xFFFF;
+
+struct FileGroup {
+    std::string source;     // source path (common block 27137)
+    std::string module;     // module name (27398)
+    bool long_names = true; // long-name mode (29666)
+};
+
+class SymbolTable {
+  public:
+    SymbolTable();
+    std::uint32_t symidx() const { return std::uint32_t(entries_.size()); }
+    const std::vector<formats::SymbolEntry>& entries() const { return entries_; }
+    std::vector<formats::SymbolEntry>& entries() { return entries_; }
+
+    // The heading group, once per object; every appender runs it first.
+    void gen_filename(const ObjectConfig& cfg, const SectionTable& tab, const FileGroup& fg,
+                      const std::vector<VectorSlot>& vectors, const std::vector<FtblSlot>& ftbl);
+    bool group_written() const { return fputflag_; }
+    std::uint32_t sx_code() const { return sx_code_; }
+
+    std::uint32_t put_symentry(formats::SymbolEntry e);
+    std::uint32_t gen_saddrsym(std::uint32_t code);
+    std::uint32_t gen_rtlib(std::uint32_t index, std::uint8_t lib_variant);
+    std::uint32_t gen_calllab(std::uint32_t label, std::uint32_t address);
+    // Index of a work-area symbol's table slot for a code.
+    static std::uint32_t saddr_index(std::uint32_t code);
+    static std::uint32_t saddr_value(std::uint32_t code);
+
+  private:
+    std::vector<formats::SymbolEntry> entries_;
+    bool fputflag_ = false;
+    std::uint32_t sx_code_ = 0;
+    std::array<std::uint16_t, 150> saddrndx_;
+    std::array<std::uint16_t, 282> rtlibndx_;
+    std::array<std::uint16_t, 30> stdlibndx_;
+};
+
+} // namespace q3v::lo
