@@ -196,6 +196,10 @@ void Encoder::gen1(const Template& t) {
     case 3:
         opcode_[0] |= rpcode(op2_);
         break;
+    case 31: // the value in op3, a function whose address it is in op2
+        if (op2_ != 0) env_.new_label(6, op2_);
+        op2_ = op3_;
+        [[fallthrough]];
     case 4:
         if (addw_or_subw(op_) && op2_ == 0) {
             oplen_ = 0;
@@ -268,17 +272,6 @@ void Encoder::gen1(const Template& t) {
         opcode_[1] = lo8(op1_);
         opcode_[2] = hi8(op1_);
         if (op2_ != 0) env_.new_label(6, op2_);
-        break;
-    case 31:
-        if (op2_ != 0) env_.new_label(6, op2_);
-        op2_ = op3_;
-        if (addw_or_subw(op_) && op2_ == 0) {
-            oplen_ = 0;
-            break;
-        }
-        opcode_[0] |= rpcode(op1_);
-        opcode_[1] = lo8(op2_);
-        opcode_[2] = hi8(op2_);
         break;
     case 32:
         opcode_[2] = lo8(op2_);
@@ -404,6 +397,15 @@ void Encoder::gen3(const Template& t) {
         if (e) gen_saddrref(pos, s, o, type);
     };
     auto frame = [&](std::uint32_t v) { return v + walk_.localtop; };
+    // A frame offset: parameters (a positive offset) lie past the saved registers.
+    auto frame_offset = [&](std::uint32_t v) {
+        return frame(v) + (std::int32_t(v) > 0 ? walk_.paramtop : 0);
+    };
+    // Adding or subtracting nothing is no instruction at all.
+    auto no_bytes_for = [&](std::uint32_t v) {
+        if (addw_or_subw(op_) && v == 0) oplen_ = 0;
+        return oplen_ == 0;
+    };
     switch (t.kind) {
     case 0:
         if (add_or_sub(op_) && op3_ == 0) {
@@ -581,12 +583,8 @@ void Encoder::gen3(const Template& t) {
         label_ref(1, true);
         break;
     case 63: {
-        std::uint32_t v = frame(op2_);
-        if (std::int32_t(op2_) > 0) v += walk_.paramtop;
-        if (addw_or_subw(op_) && v == 0) {
-            oplen_ = 0;
-            break;
-        }
+        const std::uint32_t v = frame_offset(op2_);
+        if (no_bytes_for(v)) break;
         opcode_[2] = lo8(v);
         opcode_[3] = hi8(v);
         saddr_ref(1, op1_, 0, kRelSaddrp);
@@ -597,12 +595,8 @@ void Encoder::gen3(const Template& t) {
         label_ref(2, false);
         break;
     case 65: {
-        std::uint32_t v = frame(op3_);
-        if (std::int32_t(op3_) > 0) v += walk_.paramtop;
-        if (addw_or_subw(op_) && v == 0) {
-            oplen_ = 0;
-            break;
-        }
+        const std::uint32_t v = frame_offset(op3_);
+        if (no_bytes_for(v)) break;
         opcode_[1] = lo8(op2_);
         opcode_[2] = lo8(v);
         opcode_[3] = hi8(v);

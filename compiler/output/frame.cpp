@@ -4,8 +4,7 @@ namespace q3v::lo {
 
 OutInfo outinfo_from(const char* v) {
     OutInfo o;
-    if (!v)
-        return o;
+    if (!v) return o;
     switch (v[0]) {
     case 'A':
     case 'a':
@@ -26,8 +25,7 @@ OutInfo outinfo_from(const char* v) {
 }
 
 std::uint8_t directass_from(const char* v) {
-    if (!v)
-        return 1;
+    if (!v) return 1;
     switch (v[0]) {
     case 'A':
     case 'a':
@@ -45,11 +43,9 @@ bool phase_line_wanted(bool error_list, bool no_errors, bool any_output) {
 }
 
 std::uint32_t typesize(std::uint32_t pos, const TypeSizeContext& ctx) {
-    if (pos == 0 || !ctx.type_at)
-        return 0;
+    if (pos == 0 || !ctx.type_at) return 0;
     const core::TypRec t = ctx.type_at(pos);
-    if (t.bytes[1] == 6)
-        return 0;
+    if (t.bytes[1] == 6) return 0;
     const std::uint32_t count = t.size();
     switch (t.bytes[0] & 0x7F) {
     case core::kTyChar:
@@ -78,8 +74,7 @@ std::uint32_t typesize(std::uint32_t pos, const TypeSizeContext& ctx) {
         return count == 0xFFFFFFFF ? elem : elem * count;
     }
     case core::kTyPointer: {
-        if (!(ctx.normal_model && ctx.banked))
-            return 2;
+        if (!(ctx.normal_model && ctx.banked)) return 2;
         const std::uint32_t to = t.ref();
         return to != 0 && (ctx.type_at(to).bytes[0] & 0x7F) == core::kTyFunc ? 4 : 2;
     }

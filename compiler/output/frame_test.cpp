@@ -27,7 +27,8 @@ TEST(Frame, EnvironmentSettings) {
     EXPECT_FALSE(phase_line_wanted(false, true, false));
 }
 
-core::TypRec type(std::uint8_t kind, std::uint32_t size = 0, std::uint32_t list = 0, std::uint8_t q = 0) {
+core::TypRec type(std::uint8_t kind, std::uint32_t size = 0, std::uint32_t list = 0,
+                  std::uint8_t q = 0) {
     core::TypRec t;
     t.bytes[0] = kind;
     t.bytes[1] = q;
@@ -54,9 +55,10 @@ TEST(Frame, TypeSizes) {
         std::uint32_t pos;
         bool normal, banked;
         std::uint32_t size;
-    } cases[] = {{0, true, false, 0},  {1, true, false, 2},  {2, true, false, 6},  {4, true, false, 4},
-                 {6, true, true, 4},   {6, true, false, 2},  {6, false, true, 2},  {5, true, true, 4},
-                 {7, true, false, 9},  {8, true, false, 0},  {9, true, false, 1},  {10, true, false, 0},
+    } cases[] = {{0, true, false, 0}, {1, true, false, 2}, {2, true, false, 6},
+                 {4, true, false, 4}, {6, true, true, 4},  {6, true, false, 2},
+                 {6, false, true, 2}, {5, true, true, 4},  {7, true, false, 9},
+                 {8, true, false, 0}, {9, true, false, 1}, {10, true, false, 0},
                  {11, true, true, 2}};
     for (const Case& c : cases) {
         TypeSizeContext ctx{c.normal, c.banked, [&](std::uint32_t p) { return types.at(p); }};

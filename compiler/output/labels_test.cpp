@@ -1,4 +1,5 @@
 #include "compiler/output/labels.h"
+#include "compiler/output/lo_test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -95,16 +96,6 @@ class Consts : public ConstEnv, public RelocEnv {
     std::uint32_t gen_calllab(std::uint32_t l, std::uint32_t) override { return l; }
 };
 
-std::string hex(const std::vector<std::uint8_t>& b) {
-    std::string s;
-    char t[4];
-    for (std::uint8_t x : b) {
-        std::snprintf(t, sizeof t, s.empty() ? "%02X" : " %02X", x);
-        s += t;
-    }
-    return s;
-}
-
 TEST(GenConst, DataKinds) {
     struct Case {
         const char* name;
@@ -140,7 +131,7 @@ TEST(GenConst, DataKinds) {
         const std::uint32_t at = gen_const(ch, rel, c.rec, labels, chain, env, 2);
         ch.flush();
         std::vector<std::uint8_t> tail(ch.contents().begin() + 4, ch.contents().end());
-        EXPECT_EQ(hex(tail), c.bytes) << c.name;
+        EXPECT_EQ(test::hex(tail), c.bytes) << c.name;
         EXPECT_EQ(rel.entries, c.relocs) << c.name;
         if (*c.bytes) {
             EXPECT_EQ(at, 4u) << c.name;

@@ -192,27 +192,27 @@ const std::vector<Case> kTooLarge = {
      {110}},
 };
 
+// The unit of a case on q3v0a12 unless the case names another device, and its messages.
+formats::ObjectModule build_case(const Case& c) {
+    Unit u;
+    u.cfg = device("q3v0a12");
+    c.setup(u);
+    formats::ObjectModule m = build(u);
+    EXPECT_EQ(u.raised, c.messages) << c.name;
+    return m;
+}
+
 TEST(Xcoff, CodeTooLargeForItsArea) {
     for (const Case& c : kTooLarge) {
-        Unit u;
-        u.cfg = device("q3v0a12");
-        c.setup(u);
-        const formats::ObjectModule m = build(u);
-        EXPECT_EQ(u.raised, c.messages) << c.name;
+        const formats::ObjectModule m = build_case(c);
         EXPECT_EQ(m.optional.tool.compiler_diagnostics, 1) << c.name;
     }
 }
 
 TEST(Xcoff, GoldenDumps) {
     TempDir dir;
-    for (const Case& c : kCases) {
-        Unit u;
-        u.cfg = device("q3v0a12");
-        c.setup(u);
-        const formats::ObjectModule m = build(u);
-        EXPECT_EQ(u.raised, c.messages) << c.name;
-        expect_golden(c.name, dump_of(m, dir, c.name));
-    }
+    for (const Case& c : kCases)
+        expect_golden(c.name, dump_of(build_case(c), dir, c.name));
 }
 
 TEST(Xcoff, HeaderValuesOfAnEmptyUnit) {
