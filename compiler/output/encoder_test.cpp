@@ -474,3 +474,29 @@ TEST(Encoder, CallsToAbsoluteAddressesAndFrameWordsRecordTheirFunction) {
 
 } // namespace
 } // namespace q3v::lo::test
+
+namespace q3v::lo::test {
+namespace {
+
+// Every opcode in every mode, with operands of every size, in both walks: the encoder
+// reports what it cannot encode and never writes past its instruction buffer.
+TEST(Encoder, AnyRecordIsEncodedOrReported) {
+    const std::uint32_t values[] = {0, 1, 17, 0x1E03, 0x8001, 0xFFFFFFFF};
+    for (int op = 0; op < 256; ++op)
+        for (int mode = 0; mode < 256; ++mode)
+            for (std::uint32_t v : values) {
+                FakeEnv env;
+                declare(env);
+                env.labels[1] = {300, 0, 0};
+                WalkState walk;
+                Encoder enc(env, walk);
+                for (int emit = 0; emit < 2; ++emit) {
+                    enc.gen_op({std::uint8_t(op), std::uint8_t(mode), v, v, v & 0xFFFF}, emit);
+                    ASSERT_LE(enc.oplen(), 9) << op << "/" << mode;
+                    ASSERT_GE(enc.oplen(), 0) << op << "/" << mode;
+                }
+            }
+}
+
+} // namespace
+} // namespace q3v::lo::test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace q3v::lo::test {
 namespace {
 
@@ -324,6 +326,41 @@ TEST(Xcoff, FixtureObjectsLink) {
             if (ch != ' ' || (!text.empty() && text.back() != ' ')) text += ch;
         for (const char* line : l.map_lines)
             EXPECT_NE(text.find(line), std::string::npos) << l.name << " " << line << "\n" << text;
+    }
+}
+
+} // namespace
+} // namespace q3v::lo::test
+
+namespace q3v::lo::test {
+namespace {
+
+// Each even-alignment bit moves only its own sections to even addresses.
+TEST(Xcoff, EachAlignmentBitHasItsSections) {
+    struct Case {
+        std::uint8_t bit;
+        std::vector<SecNumber> even; // sections flagged 8000H
+    } cases[] = {{0x00, {sn_calt}},
+                 {0x02, {sn_cnst, sn_calt}},
+                 {0x04, {sn_r_init, sn_init, sn_data, sn_calt}},
+                 {0x08, {sn_r_inis, sn_inis, sn_dats, sn_calt}}};
+    for (const Case& c : cases) {
+        Unit u;
+        u.cfg = device("q3v0a12");
+        u.cfg.section_options = c.bit;
+        const formats::ObjectModule m = build(u);
+        for (int n = sn_bits; n <= sn_calf; ++n) {
+            const bool even = std::find(c.even.begin(), c.even.end(), n) != c.even.end();
+            EXPECT_EQ((m.sections[std::size_t(n - 1)].flags & 0xF000) == 0x8000, even)
+                << "bit " << int(c.bit) << " section " << n;
+            const formats::Placement& p = m.sections[std::size_t(n - 1)].placement;
+            if (even && n != sn_calt && n != sn_inis && n != sn_dats) {
+                EXPECT_EQ(p, (formats::Placement{2, 20, 2, 0, 0, 0})) << int(c.bit) << " " << n;
+            }
+        }
+        const formats::Placement& dats = m.sections[sn_dats - 1].placement;
+        EXPECT_EQ(dats.kind, c.bit == 0x08 ? 6 : 4) << int(c.bit);
+        EXPECT_EQ(dats.attribute, c.bit == 0x08 ? 13 : 12) << int(c.bit);
     }
 }
 
