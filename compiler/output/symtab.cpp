@@ -19,6 +19,16 @@ std::string base_name(const std::string& path) {
 
 } // namespace
 
+std::string module_symbol_name(const std::string& name, int (*lead)(int)) {
+    std::size_t n = 0;
+    while (n < name.size()) {
+        const std::size_t step = lead && lead(static_cast<unsigned char>(name[n])) ? 2 : 1;
+        if (n + step > 8 || n + step > name.size()) break;
+        n += step;
+    }
+    return name.substr(0, n);
+}
+
 SymbolTable::SymbolTable() {
     saddrndx_.fill(kNoIndex);
     rtlibndx_.fill(kNoIndex);
@@ -41,8 +51,8 @@ void SymbolTable::gen_filename(const ObjectConfig& cfg, const SectionTable& tab,
     if (!fg.long_names && file.size() > formats::kAuxInlineFileName)
         file.resize(formats::kAuxInlineFileName);
     put_symentry(SymbolEntry::file_name_aux(file));
-    put_symentry(
-        SymbolEntry::symbol(fg.module.substr(0, 8), 0, formats::kSectionDebug, 0, kClassModule));
+    put_symentry(SymbolEntry::symbol(module_symbol_name(fg.module, fg.lead), 0,
+                                     formats::kSectionDebug, 0, kClassModule));
     struct Sec {
         SecKind kind;
         SecNumber number;

@@ -19,7 +19,12 @@ struct FileGroup {
     std::string source;     // source path (common block 27137)
     std::string module;     // module name (27398)
     bool long_names = true; // long-name mode (29666)
+    // The double-byte lead test of the block's kanji mode; null: single-byte text.
+    int (*lead)(int byte) = nullptr;
 };
+
+// The module name cut to 8 bytes, never inside a double-byte character.
+std::string module_symbol_name(const std::string& name, int (*lead)(int));
 
 class SymbolTable {
   public:
