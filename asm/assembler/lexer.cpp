@@ -106,6 +106,18 @@ bool is_kanji_lead(KanjiCode code, uint8_t b) {
 }
 
 uint16_t convert_number(std::string_view digits, unsigned radix, Diagnostics& diag) {
+    // Up to four digits cannot pass 16 bits in any radix: the common short number needs no
+    // ceiling and no length rule (a foreign digit goes the long way for its message).
+    if (digits.size() <= 4) {
+        uint32_t v = 0;
+        bool bad = false;
+        for (char c : digits) {
+            const uint8_t d = kDigitValues[static_cast<uint8_t>(c)];
+            bad |= d >= radix;
+            v = v * radix + d;
+        }
+        if (!bad) return static_cast<uint16_t>(v);
+    }
     size_t z = 0;
     while (z + 1 < digits.size() && digits[z] == '0')
         ++z;
@@ -166,12 +178,12 @@ constexpr auto kRadixLetters = make_radix_letters();
 
 // A number token from its text: the radix letter, then the digits' value.
 void Lexer::number(Token& t, std::string_view text) {
-    t.text.assign(text);
-    unsigned radix = kRadixLetters[static_cast<uint8_t>(t.text.back())];
+    unsigned radix = kRadixLetters[static_cast<uint8_t>(text.back())];
     if (radix)
-        t.text.pop_back();
+        text.remove_suffix(1);
     else
         radix = 10;
+    t.text.assign(text);
     t.code = tok::kNumber;
     t.value = convert_number(t.text, radix, diag_);
 }
@@ -182,6 +194,43 @@ Token Lexer::raw() {
     return t;
 }
 
+// The common token, a name or number after blanks that ends before the line does, or a
+// one-character token, straight from the text: true when read. Otherwise the blanks are
+// consumed and the rest (and a run that reaches the cut of a long line or the end of the
+// text) goes the long way.
+inline bool Lexer::raw_fast(Token& t) {
+    const std::string_view w = reader_.window();
+    size_t i = 0;
+    while (i < w.size() && kBlankBytes[static_cast<uint8_t>(w[i])])
+        ++i;
+    if (i < w.size() && kNameBytes[static_cast<uint8_t>(w[i])]) {
+        size_t j = i + 1;
+        while (j < w.size() && kNameBytes[static_cast<uint8_t>(w[j])])
+            ++j;
+        if (j < w.size()) {
+            reader_.skip(j);
+            const std::string_view word = w.substr(i, j - i);
+            if (char_class(static_cast<uint8_t>(word[0])) != kClassDigit) {
+                t.text.assign(word);
+                t.code = tok::kSymbol;
+                return true;
+            }
+            number(t, word);
+            return true;
+        }
+    } else if (i < w.size()) {
+        // A one-character token ("," "#" ":" ...): its class is its code.
+        const uint16_t k = char_class(static_cast<uint8_t>(w[i]));
+        if (k >= tok::kComma && k <= tok::kSlash && !(k == tok::kLParen && raw_paren_)) {
+            reader_.skip(i + 1);
+            t.code = k;
+            return true;
+        }
+    }
+    reader_.skip(i);
+    return false;
+}
+
 void Lexer::raw(Token& t) {
     t.code = tok::kEnd;
     t.value = 0;
@@ -189,33 +238,12 @@ void Lexer::raw(Token& t) {
     t.symbol = nullptr;
     t.keyword = nullptr;
     t.sfr = nullptr;
-    for (;;) {
-        // The common token, a name or number after blanks that ends before the line does,
-        // straight from the text; anything else (and a run that reaches the cut of a long
-        // line or the end of the text) goes the long way below.
-        {
-            const std::string_view w = reader_.window();
-            size_t i = 0;
-            while (i < w.size() && kBlankBytes[static_cast<uint8_t>(w[i])])
-                ++i;
-            if (i < w.size() && kNameBytes[static_cast<uint8_t>(w[i])]) {
-                size_t j = i + 1;
-                while (j < w.size() && kNameBytes[static_cast<uint8_t>(w[j])])
-                    ++j;
-                if (j < w.size()) {
-                    reader_.skip(j);
-                    const std::string_view word = w.substr(i, j - i);
-                    if (char_class(static_cast<uint8_t>(word[0])) != kClassDigit) {
-                        t.text.assign(word);
-                        t.code = tok::kSymbol;
-                        return;
-                    }
-                    number(t, word);
-                    return;
-                }
-            }
-            reader_.skip(i);
-        }
+    if (!raw_fast(t)) raw_slow(t);
+}
+
+void Lexer::raw_slow(Token& t) {
+    for (bool first = true;; first = false) {
+        if (!first && raw_fast(t)) return;
         int c = reader_.next();
         if (c == SourceReader::kEof) {
             if (!pending_eof_ && reader_.chars_on_line() >= 1) {

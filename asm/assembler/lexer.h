@@ -79,6 +79,8 @@ class Lexer {
     uint32_t main_returns() const { return main_returns_; }
 
   private:
+    bool raw_fast(Token& t);
+    [[gnu::noinline]] void raw_slow(Token& t);
     void classify_name(Token& t);
     void number(Token& t, std::string_view text);
     void too_long_check();
