@@ -57,6 +57,13 @@ TEST(LexerNumbers, RadixRules) {
         {"0000000000FFh", 255, ""},
         {"19O", 0, "E2306"},
         {"2B", 0, "E2306"},
+        // Four digits at most: the largest of each radix, and a foreign digit among them.
+        {"9FFFH", 0x9FFF, ""},
+        {"7777O", 07777, ""},
+        {"1111B", 15, ""},
+        {"9999", 9999, ""},
+        {"1789Q", 0, "E2306"},
+        {"1012B", 0, "E2306"},
         // Long digit strings: the value must not wrap back into range, and a foreign digit
         // far out is still one.
         {"4294967296", 0, "E2308"},
@@ -74,6 +81,29 @@ TEST(LexerNumbers, RadixRules) {
             EXPECT_NE(l.messages.find(k.message), std::string::npos) << k.text << l.messages;
         else
             EXPECT_EQ(l.messages, "") << k.text;
+    }
+}
+
+// Every one-character token, with and without blanks before it, and at the end of the text.
+TEST(LexerText, OneCharacterTokens) {
+    const std::vector<uint16_t> want = {tok::kBang,     tok::kHash,    tok::kDollar, tok::kLParen,
+                                        tok::kRParen,   tok::kStar,    tok::kPlus,   tok::kComma,
+                                        tok::kMinus,    tok::kDot,     tok::kSlash,  tok::kColon,
+                                        tok::kLBracket, tok::kRBracket};
+    for (const char* text : {"!#$()*+,-./:[]", " ! #\t$ ( ) * + , - . / : [ ]\r"}) {
+        for (const char* end : {"\n", ""}) {
+            SCOPED_TRACE(std::string(text) + end);
+            Lexed l = lex_all(std::string("NOP ") + text + end);
+            std::vector<uint16_t> got;
+            for (size_t i = 1; i < l.tokens.size(); ++i) {
+                got.push_back(l.tokens[i].code);
+                EXPECT_EQ(l.tokens[i].text, "");
+            }
+            std::vector<uint16_t> expect = want;
+            expect.push_back(tok::kNewline);
+            EXPECT_EQ(got, expect);
+            EXPECT_EQ(l.messages, "");
+        }
     }
 }
 
