@@ -33,8 +33,8 @@ const Sfr* operand_sfr(const Operand& o) {
     return nullptr;
 }
 
-Op describe(const Operand& o, SymbolTable& sy) {
-    Op op;
+// Fills op, which is fresh.
+void describe(const Operand& o, SymbolTable& sy, Op& op) {
     op.src = &o;
     op.d.kind = o.kind;
     op.d.code = o.code;
@@ -89,7 +89,6 @@ Op describe(const Operand& o, SymbolTable& sy) {
     default:
         break;
     }
-    return op;
 }
 
 } // namespace
@@ -159,7 +158,7 @@ void Encoder::instruction(const Statement& st) {
     Op ops[2];
     fm::OperandDesc descs[2];
     for (size_t i = 0; i < n; ++i) {
-        ops[i] = describe(st.operands[i], a_.symbols());
+        describe(st.operands[i], a_.symbols(), ops[i]);
         descs[i] = ops[i].d;
     }
     const uint16_t limit = a_.settings().sad2sfr ? 0xFEFF : 0xFF1F;

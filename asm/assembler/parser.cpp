@@ -551,10 +551,10 @@ Operand Parser::operand(bool branch) {
     o.keyword = t_.keyword;
     o.sfr = t_.sfr;
     o.symbol = t_.symbol;
+    // One named result, so that it is built in place.
     auto simple = [&](uint16_t kind) {
         o.kind = kind;
         advance();
-        return o;
     };
     auto with_bit = [&](uint16_t plain, uint16_t bit) {
         advance();
@@ -565,25 +565,31 @@ Operand Parser::operand(bool branch) {
         } else {
             o.kind = plain;
         }
-        return o;
     };
     switch (t_.code) {
     case tok::kReg:
-        return with_bit(kOpRegister, kOpRegisterBit);
+        with_bit(kOpRegister, kOpRegisterBit);
+        return o;
     case tok::kPair:
-        return simple(kOpPair);
+        simple(kOpPair);
+        return o;
     case tok::kSfr:
-        return with_bit(kOpSfr, kOpSfrBitOf);
+        with_bit(kOpSfr, kOpSfrBitOf);
+        return o;
     case tok::kSfrAlias:
         o.code = t_.symbol ? t_.symbol->value : 0;
-        return with_bit(kOpSfr, kOpSfrBitOf);
+        with_bit(kOpSfr, kOpSfrBitOf);
+        return o;
     case tok::kSfrp:
-        return simple(kOpSfrp);
+        simple(kOpSfrp);
+        return o;
     case tok::kSfrpAlias:
         o.code = t_.symbol ? t_.symbol->value : 0;
-        return simple(kOpSfrp);
+        simple(kOpSfrp);
+        return o;
     case tok::kSfrBit:
-        return simple(kOpSfrBit);
+        simple(kOpSfrBit);
+        return o;
     case tok::kHash:
         advance();
         o.kind = kOpImmediate;
@@ -594,32 +600,39 @@ Operand Parser::operand(bool branch) {
         o.kind = kOpAbsolute;
         o.expr = expression();
         return o;
-    case tok::kLBracket: {
-        Operand i = indirect_operand();
+    case tok::kLBracket:
+        o = indirect_operand();
         if (at(tok::kDot)) {
             advance();
-            i.indirect = i.kind;
-            i.kind = kOpIndirectBit;
-            i.expr2 = expression();
+            o.indirect = o.kind;
+            o.kind = kOpIndirectBit;
+            o.expr2 = expression();
         }
-        return i;
-    }
+        return o;
     case tok::kBitSymbol:
-        return simple(kOpBitSymbol);
+        simple(kOpBitSymbol);
+        return o;
     case tok::kClass273:
-        return simple(kOpClass273);
+        simple(kOpClass273);
+        return o;
     case tok::kClass278:
-        return simple(kOpClass278);
+        simple(kOpClass278);
+        return o;
     case tok::kClass272:
-        return simple(kOpClass272);
+        simple(kOpClass272);
+        return o;
     case tok::kClass270:
-        return simple(kOpClass270);
+        simple(kOpClass270);
+        return o;
     case tok::kClass274:
-        return with_bit(kOpClass274, kOpClass274Bit);
+        with_bit(kOpClass274, kOpClass274Bit);
+        return o;
     case tok::kClass276:
-        return simple(kOpClass276);
+        simple(kOpClass276);
+        return o;
     case tok::kClass277:
-        return simple(kOpClass277);
+        simple(kOpClass277);
+        return o;
     case tok::kDollar:
         if (branch) {
             advance();
