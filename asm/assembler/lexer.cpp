@@ -218,6 +218,12 @@ inline bool Lexer::raw_fast(Token& t) {
             number(t, word);
             return true;
         }
+    } else if (i < w.size() && w[i] == '\n') {
+        reader_.skip(i);
+        reader_.next(); // the line end, counted by the reader
+        too_long_check();
+        t.code = tok::kNewline;
+        return true;
     } else if (i < w.size()) {
         // A one-character token ("," "#" ":" ...): its class is its code.
         const uint16_t k = char_class(static_cast<uint8_t>(w[i]));
