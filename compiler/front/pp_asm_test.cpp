@@ -112,8 +112,9 @@ TEST_F(FrontTest, ObjectOutputBecomesAssemblerSourceNamedAfterIt) {
         commdata.asm_mode = 2;
         switch_to_assembler_output(c.second);
         EXPECT_EQ(core::field_text(commdata.asm_name), c.asm_after) << c.obj;
-        EXPECT_EQ(commdata.asm_mode, c.mode_after) << c.obj;
-        EXPECT_EQ(commdata.obj_kind, 0u);
+        // Fields of the packed block are copied out: a reference to one may be misaligned.
+        EXPECT_EQ(+commdata.asm_mode, c.mode_after) << c.obj;
+        EXPECT_EQ(+commdata.obj_kind, 0u);
         EXPECT_EQ(commdata.obj_name[0], '\0');
     }
 }
