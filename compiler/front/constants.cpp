@@ -59,7 +59,8 @@ std::uint32_t integer_kind(std::uint32_t value, bool is_long, bool is_unsigned, 
     return core::kTyLong;
 }
 
-// Checks a floating status word: overflow raises 314, else underflow 315.
+} // namespace
+
 void check_float_status(int status) {
     if (status & fp::FP_OVERFLOW)
         raise(314);
@@ -67,7 +68,28 @@ void check_float_status(int status) {
         raise(315);
 }
 
-} // namespace
+fp::FpDouble round_to_single(const fp::FpDouble& d) {
+    std::uint32_t single = 0;
+    check_float_status(fp::cvtdf(&d, &single));
+    fp::FpDouble out{};
+    check_float_status(fp::cvtfd(&single, &out));
+    return out;
+}
+
+std::uint32_t store_double(const fp::FpDouble& d) {
+    std::uint8_t bytes[8];
+    core::store_le(bytes, 4, d.lo);
+    core::store_le(bytes + 4, 4, d.hi);
+    std::uint32_t pos = core::v_alloc(vmsym, 8);
+    core::vput(vmsym, pos, bytes, 8);
+    return pos;
+}
+
+fp::FpDouble load_double(std::uint32_t pos) {
+    std::uint8_t bytes[8] = {};
+    if (pos != 0) core::vget(vmsym, pos, bytes, 8);
+    return {core::load_le(bytes, 4), core::load_le(bytes + 4, 4)};
+}
 
 void icon_val(std::uint32_t node, const char* text) {
     EnodeRec n;
@@ -121,11 +143,7 @@ void fcon_val(std::uint32_t node, const char* text) {
     std::uint32_t single = 0;
     check_float_status(fp::cvtdf(&d, &single));
     fp::cvtfd(&single, &d);
-    std::uint8_t bytes[8];
-    core::store_le(bytes, 4, d.lo);
-    core::store_le(bytes + 4, 4, d.hi);
-    std::uint32_t pos = core::v_alloc(vmsym, 8);
-    core::vput(vmsym, pos, bytes, 8);
+    std::uint32_t pos = store_double(d);
     n.set_type(const_type(core::kTyDouble));
     n.set_value(pos);
     core::enode_store(node, n);

@@ -3,6 +3,8 @@
 // the symbol file, character constants of at most two bytes). An error node is left unchanged.
 #pragma once
 
+#include "compiler/core/softfloat.h"
+
 #include <cstdint>
 
 namespace q3v::front {
@@ -13,5 +15,13 @@ void fcon_val(std::uint32_t node, const char* text);
 void scon_val(std::uint32_t node, const char* bytes, std::uint32_t length);
 // `text` is what stands between the quotes.
 void ccon_val(std::uint32_t node, const char* text);
+
+// Floating constants in "$11": a status word raises 314 on overflow, else 315 on underflow, at
+// the lexer's position; rounding to single precision and back checks both steps; a double is
+// stored in a fresh 8-byte slot and read back from one (0 reads as +0).
+void check_float_status(int status);
+fp::FpDouble round_to_single(const fp::FpDouble& d);
+std::uint32_t store_double(const fp::FpDouble& d);
+fp::FpDouble load_double(std::uint32_t pos);
 
 } // namespace q3v::front

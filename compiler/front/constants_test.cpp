@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 namespace q3v::front {
 namespace {
 
@@ -37,11 +35,7 @@ class ConstantTest : public FrontTest {
         m.node = enode_load(node);
         m.value = m.node.value();
         m.kind = m.node.type() ? typ_load(m.node.type()).kind() : 0;
-        std::regex msg(R"([A-Z](\d{4}):)");
-        for (std::sregex_iterator it(out.begin(), out.end(), msg), end; it != end; ++it) {
-            if (!m.messages.empty()) m.messages += ' ';
-            m.messages += std::to_string(std::stoi((*it)[1]));
-        }
+        m.messages = message_numbers(out);
         return m;
     }
     std::uint32_t file_ = 0;

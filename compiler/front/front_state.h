@@ -41,6 +41,7 @@ extern int macrsrv;        // index of the last predefined macro, -1 before any
 
 // Common-block option bits that the front end reads besides the named fields.
 inline constexpr std::uint32_t kCodeCharUnsigned = 0x4;         // plain char is unsigned
+inline constexpr std::uint32_t kCodeCharArith = 0x8;            // char arithmetic without promotion
 inline constexpr std::uint32_t kCodeRegParamExcluded = 0x200;   // no automatic register params
 inline constexpr std::uint32_t kCodeMobile = 0x10000;           // the "__MOBILE__" mode
 inline constexpr std::uint32_t kCodeAutoRegister = 0x1000000;   // automatic register allocation

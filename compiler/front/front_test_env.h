@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -125,6 +126,17 @@ class FrontTest : public ::testing::Test {
     static void write_bytes(const std::string& path, const std::vector<std::uint8_t>& b) {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(b.data()), static_cast<long>(b.size()));
+    }
+
+    // The message numbers in printed output, in order, separated by blanks.
+    static std::string message_numbers(const std::string& out) {
+        std::string numbers;
+        std::regex msg(R"([A-Z](\d{4}):)");
+        for (std::sregex_iterator it(out.begin(), out.end(), msg), end; it != end; ++it) {
+            if (!numbers.empty()) numbers += ' ';
+            numbers += std::to_string(std::stoi((*it)[1]));
+        }
+        return numbers;
     }
 
     std::string dir_;

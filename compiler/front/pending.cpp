@@ -8,9 +8,6 @@
 
 namespace q3v::front {
 
-int isbankptr(std::uint32_t) {
-    return 0;
-}
 int constExpCalc(std::uint32_t) {
     return 0;
 }
