@@ -126,10 +126,10 @@ bool fold_float(std::uint32_t op, const FpDouble& a, const FpDouble* b, FpDouble
         status = fp::fpadd(&a, b, &out);
         break;
     case kOpSub:
-        status = fp::fpsub(&a, b, &out);
+        status = fp::fpsub(b, &a, &out); // the library computes its second minus its first
         break;
     case kOpDiv:
-        status = fp::fpdiv(&a, b, &out);
+        status = fp::fpdiv(b, &a, &out);
         break;
     case kOpNeg:
         status = fp::fpneg(&a, &out);
