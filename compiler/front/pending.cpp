@@ -11,8 +11,6 @@ namespace q3v::front {
 int constExpCalc(std::uint32_t) {
     return 0;
 }
-void refSet(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
-void w505off() {}
 
 // Routines the grammar actions call: declarations, statements, expressions. The expression
 // makers give a plain node, which the node routines that exist already can take.
@@ -218,6 +216,5 @@ U s_make(U, U, const char*, Pos) {
 U bit_make(U, const char*, Pos) {
     return gen_enode();
 }
-void refCheck(U) {}
 
 } // namespace q3v::front
