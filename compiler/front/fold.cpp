@@ -451,3 +451,139 @@ void iconToFcon(std::uint32_t pos) {
 }
 
 } // namespace q3v::front
+
+namespace q3v::front {
+namespace {
+
+using namespace core;
+
+bool is_elem_access(const EnodeRec& n) {
+    return n.op() == kOpDeref && n.left() != 0 && enode_load(n.left()).op() == kOpAdd;
+}
+
+std::uint32_t member_offset(const EnodeRec& access) {
+    if (access.right() == 0) return 0;
+    EnodeRec m = enode_load(access.right());
+    return m.value() ? sym_load(m.value()).value() : 0;
+}
+
+bool int_const_value(std::uint32_t pos, std::uint32_t& value) {
+    if (pos == 0) return false;
+    EnodeRec n = through_casts(enode_load(pos));
+    if (!is_int_const(n.op())) return false;
+    value = n.value();
+    return true;
+}
+
+// The address that the expression designates, when it is a constant.
+bool constAddress(const EnodeRec& n, std::uint32_t& addr) {
+    if (is_elem_access(n)) {
+        EnodeRec sum = enode_load(n.left());
+        std::uint32_t index = 0, base = 0;
+        if (!int_const_value(sum.right(), index) || sum.left() == 0) return false;
+        EnodeRec b = enode_load(sum.left());
+        if (!constAddress(b, base)) return false;
+        std::uint32_t k = kindOf(b.type());
+        if (k != kTyPointer && k != kTyArray) return false;
+        TypRec t = typ_load(b.type());
+        addr = base + index * typsize(k == kTyPointer ? t.ref() : t.list());
+        return true;
+    }
+    if (n.op() == kOpDot) {
+        std::uint32_t base = 0;
+        if (n.left() == 0 || !constAddress(enode_load(n.left()), base)) return false;
+        addr = base + member_offset(n);
+        return true;
+    }
+    EnodeRec p = n;
+    if (n.op() == kOpArrow) {
+        if (n.left() == 0) return false;
+        p = enode_load(n.left());
+        if (is_elem_access(p) || p.op() == kOpDot || p.op() == kOpArrow) return false;
+    } else if (n.op() == kOpDeref) {
+        if (n.left() == 0) return false;
+        p = enode_load(n.left());
+    }
+    // Address-of-indirection pairs cancel.
+    while (p.op() == kOpAddr && p.left() != 0) {
+        EnodeRec inner = enode_load(p.left());
+        if (inner.op() != kOpDeref || inner.left() == 0) break;
+        p = enode_load(inner.left());
+    }
+    if (p.op() != kOpCast || !isPtr(p.type())) return false;
+    std::uint32_t to = kindOf(typ_load(p.type()).ref());
+    if (to != kTyStruct && to != kTyUnion) return false;
+    std::uint32_t base = 0;
+    if (!int_const_value(p.right(), base)) return false;
+    addr = base + (n.op() == kOpArrow ? member_offset(n) : 0);
+    return true;
+}
+
+bool member_is_array(EnodeRec n) {
+    while (is_elem_access(n))
+        n = enode_load(enode_load(n.left()).left());
+    if (n.op() != kOpDot && n.op() != kOpArrow) return false;
+    return n.right() != 0 && kindOf(enode_load(n.right()).type()) == kTyArray;
+}
+
+} // namespace
+
+int constExpCalc(std::uint32_t expr) {
+    if (expr == 0) return 0;
+    EnodeRec top = enode_load(expr);
+    switch (top.op()) {
+    case kOpAddr:
+    case kOpCast:
+    case kOpDot:
+    case kOpArrow:
+    case kOpDeref:
+    case kOpInt:
+    case kOpChar:
+        break;
+    default:
+        return 0;
+    }
+    EnodeRec n = top;
+    for (;;) {
+        if (n.op() == kOpCast && n.right() != 0) {
+            EnodeRec operand = enode_load(n.right());
+            if (operand.op() == kOpDeref && !is_elem_access(operand)) return 0;
+            n = operand;
+            if (operand.op() == kOpDeref) break;
+            continue;
+        }
+        if (n.op() == kOpAddr && n.left() != 0) {
+            EnodeRec operand = enode_load(n.left());
+            if (operand.op() == kOpDeref && !is_elem_access(operand) && operand.left() != 0) {
+                // &*p is p itself.
+                EnodeRec pointer = enode_load(operand.left());
+                pointer.set_file(top.file());
+                pointer.set_line(top.line());
+                enode_store(expr, pointer);
+                top = pointer;
+                n = pointer;
+                continue;
+            }
+        }
+        break;
+    }
+    if (is_int_const(n.op())) return 1;
+    if (n.op() == kOpAddr) {
+        if (n.left() == 0) return 0;
+        n = enode_load(n.left());
+    } else {
+        std::uint32_t k = kindOf(n.type());
+        if (k != kTyArray && !(k == kTyPointer && member_is_array(n))) return 0;
+    }
+    std::uint32_t addr = 0;
+    if (!constAddress(n, addr)) return 0;
+    EnodeRec out = top;
+    out.set_op(kOpInt);
+    out.set_value(addr);
+    out.set_left(0);
+    out.set_right(0);
+    enode_store(expr, out);
+    return 1;
+}
+
+} // namespace q3v::front

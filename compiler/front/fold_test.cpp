@@ -324,5 +324,82 @@ TEST_F(FoldTest, IntegerConstantBecomesFloating) {
     }
 }
 
+TEST_F(FoldTest, ConstantAddressesOfObjectsAtFixedAddresses) {
+    // struct S { int a[3]; int m; } at 0x100; m lies at offset 6
+    std::uint32_t in = make_type(kTyInt);
+    std::uint32_t arr = make_type(kTyArray, 3, in);
+    std::uint32_t m_sym = make_sym("m", kClsObject | kClsMember, 0, 0, in);
+    std::uint32_t a_sym = make_sym("a", kClsObject | kClsMember, 0, 0, arr);
+    SymRec ms = sym_load(m_sym);
+    ms.set_value(6);
+    sym_store(m_sym, ms);
+    std::uint32_t st = make_type(kTyStruct, 8, gen_mem());
+    auto at = [&](EnodeRec n) {
+        std::uint32_t pos = gen_enode();
+        enode_store(pos, n);
+        return pos;
+    };
+    auto with = [&](std::uint32_t op, std::uint32_t type, std::uint32_t left, std::uint32_t right) {
+        EnodeRec n = op_node(op, kTyVoid);
+        n.set_type(type);
+        n.set_left(left);
+        n.set_right(right);
+        return at(n);
+    };
+    std::uint32_t sptr = make_type(kTyPointer, st);
+    std::uint32_t placed = with(kOpCast, sptr, sptr, at(iconst(kTyInt, 0x100)));
+    std::uint32_t m = at(ident(kTyInt));
+    {
+        EnodeRec r = enode_load(m);
+        r.set_value(m_sym);
+        enode_store(m, r);
+    }
+    std::uint32_t a = at(ident(kTyArray));
+    {
+        EnodeRec r = enode_load(a);
+        r.set_type(arr);
+        r.set_value(a_sym);
+        enode_store(a, r);
+    }
+    std::uint32_t iptr = make_type(kTyPointer, in);
+
+    // &((struct S *)0x100)->m
+    std::uint32_t addr = with(kOpAddr, iptr, with(kOpArrow, in, placed, m), 0);
+    EXPECT_EQ(constExpCalc(addr), 1);
+    EnodeRec got = enode_load(addr);
+    EXPECT_EQ(got.op(), kOpInt);
+    EXPECT_EQ(got.value(), 0x106u);
+    EXPECT_EQ(got.type(), iptr);
+
+    // &(*(struct S *)0x100).m
+    std::uint32_t dot = with(kOpDot, in, with(kOpDeref, st, placed, 0), m);
+    std::uint32_t addr2 = with(kOpAddr, iptr, dot, 0);
+    EXPECT_EQ(constExpCalc(addr2), 1);
+    EXPECT_EQ(enode_load(addr2).value(), 0x106u);
+
+    // ((struct S *)0x100)->a[2], as an address: the member array decays
+    std::uint32_t arrow_a = with(kOpArrow, iptr, placed, a);
+    std::uint32_t elem = with(kOpDeref, in, with(kOpAdd, iptr, arrow_a, at(iconst(kTyInt, 2))), 0);
+    std::uint32_t addr3 = with(kOpAddr, iptr, elem, 0);
+    EXPECT_EQ(constExpCalc(addr3), 1);
+    EXPECT_EQ(enode_load(addr3).value(), 0x104u);
+
+    // constants are done; a variable's address and a plain sum are not constant
+    EXPECT_EQ(constExpCalc(at(iconst(kTyInt, 5))), 1);
+    std::uint32_t var_addr = with(kOpAddr, iptr, at(ident(kTyInt)), 0);
+    EXPECT_EQ(constExpCalc(var_addr), 0);
+    EXPECT_EQ(enode_load(var_addr).op(), kOpAddr);
+    EXPECT_EQ(constExpCalc(with(kOpAdd, in, at(iconst(kTyInt, 1)), at(iconst(kTyInt, 1)))), 0);
+    // &*(int *)0x200 becomes the cast itself, a constant under its cast
+    std::uint32_t int_placed = with(kOpCast, iptr, iptr, at(iconst(kTyInt, 0x200)));
+    std::uint32_t addr_deref = with(kOpAddr, iptr, with(kOpDeref, in, int_placed, 0), 0);
+    EXPECT_EQ(constExpCalc(addr_deref), 1);
+    EXPECT_EQ(enode_load(addr_deref).op(), kOpCast);
+    // an element of a plain pointer at a fixed address is no placed structure
+    std::uint32_t int_elem =
+        with(kOpDeref, in, with(kOpAdd, iptr, int_placed, at(iconst(kTyInt, 1))), 0);
+    EXPECT_EQ(constExpCalc(with(kOpAddr, iptr, int_elem, 0)), 0);
+}
+
 } // namespace
 } // namespace q3v::front

@@ -8,9 +8,6 @@
 
 namespace q3v::front {
 
-int constExpCalc(std::uint32_t) {
-    return 0;
-}
 
 // Routines the grammar actions call: declarations, statements, expressions. The expression
 // makers give a plain node, which the node routines that exist already can take.
