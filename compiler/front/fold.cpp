@@ -39,16 +39,17 @@ bool is_nan(const FpDouble& d) {
     return (d.hi & 0x7FF00000u) == 0x7FF00000u && ((d.hi & 0xFFFFFu) != 0 || d.lo != 0);
 }
 
+// A 32-bit integer as a double, read signed or unsigned; the conversion's status word.
+int to_double(std::uint32_t v, bool is_unsigned, FpDouble& d) {
+    if (is_unsigned) return fp::cvtuld(&v, &d);
+    std::int32_t l = static_cast<std::int32_t>(v);
+    return fp::cvtld(&l, &d);
+}
+
 FpDouble value_double(const EnodeRec& n) {
     if (n.op() == kOpFloat) return load_double(n.value());
-    std::int32_t v = static_cast<std::int32_t>(n.value());
     FpDouble d{};
-    if (kindUnsigned(kindOf(n.type()))) {
-        std::uint32_t u = n.value();
-        fp::cvtuld(&u, &d);
-    } else {
-        fp::cvtld(&v, &d);
-    }
+    to_double(n.value(), kindUnsigned(kindOf(n.type())), d);
     return d;
 }
 
@@ -145,12 +146,38 @@ bool fold_float(std::uint32_t op, const FpDouble& a, const FpDouble* b, FpDouble
     return true;
 }
 
-void become_int(EnodeRec& node, std::uint32_t value) {
-    node.set_op(kOpInt);
+// The node becomes a constant: code and value, no operands, a const type.
+void become(EnodeRec& node, std::uint32_t op, std::uint32_t value) {
+    node.set_op(op);
     node.set_value(value);
     node.set_left(0);
     node.set_right(0);
     mark_const(node.type());
+}
+void become_int(EnodeRec& node, std::uint32_t value) {
+    become(node, kOpInt, value);
+}
+void become_float(EnodeRec& node, const FpDouble& d) {
+    become(node, kOpFloat, store_double(d));
+}
+
+// A 32-bit value taken at the width and signedness of an integer kind.
+std::uint32_t at_width(std::uint32_t kind, std::uint32_t v) {
+    switch (kind) {
+    case kTyChar:
+        return static_cast<std::uint32_t>(static_cast<std::int8_t>(v));
+    case kTyUchar:
+        return v & 0xFF;
+    case kTyShort:
+    case kTyInt:
+    case kTyEnum:
+        return static_cast<std::uint32_t>(static_cast<std::int16_t>(v));
+    case kTyUshort:
+    case kTyUint:
+        return v & 0xFFFF;
+    default:
+        return v;
+    }
 }
 
 } // namespace
@@ -203,11 +230,7 @@ int expCalc(EnodeRec& node, const EnodeRec& left_built, const EnodeRec* right_bu
         if (op == kOpNot) return become_int(node, fp::fpcmp0(&a) ? 1u : 0u), 1;
         FpDouble out{};
         if (!fold_float(op, a, unary ? nullptr : &b, out)) return 0;
-        node.set_op(kOpFloat);
-        node.set_value(store_double(out));
-        node.set_left(0);
-        node.set_right(0);
-        mark_const(node.type());
+        become_float(node, out);
         return 1;
     }
     if (floating && (op == kOpAndAnd || op == kOpOrOr)) {
@@ -333,12 +356,6 @@ int castCalc(EnodeRec& node, std::uint32_t target, const EnodeRec& operand) {
     if (!target_int && !kindFloating(t)) return 0;
     if (s == kTyBit || s == kTyField || s == kTyUfield) return 0;
     std::uint32_t v = operand.value();
-    auto sext8 = [](std::uint32_t x) {
-        return static_cast<std::uint32_t>(static_cast<std::int8_t>(x));
-    };
-    auto sext16 = [](std::uint32_t x) {
-        return static_cast<std::uint32_t>(static_cast<std::int16_t>(x));
-    };
     if (operand.op() == kOpFloat) {
         if (kindFloating(t)) return 0;
         FpDouble d = load_double(v);
@@ -353,82 +370,18 @@ int castCalc(EnodeRec& node, std::uint32_t target, const EnodeRec& operand) {
             check_float_status(fp::cvtdl(&d, &l));
             u = static_cast<std::uint32_t>(l);
         }
-        switch (t) {
-        case kTyChar:
-            v = sext8(u);
-            break;
-        case kTyUchar:
-            v = u & 0xFF;
-            break;
-        case kTyShort:
-        case kTyInt:
-            v = sext16(u);
-            break;
-        case kTyUshort:
-        case kTyUint:
-            v = u & 0xFFFF;
-            break;
-        default:
-            v = u;
-            break;
-        }
-        become_int(node, v);
+        become_int(node, at_width(t, u));
         return 1;
     }
     // An integer source is first taken at its own width.
-    switch (s) {
-    case kTyChar:
-        v = sext8(v);
-        break;
-    case kTyUchar:
-        v &= 0xFF;
-        break;
-    case kTyShort:
-    case kTyInt:
-    case kTyEnum:
-        v = sext16(v);
-        break;
-    case kTyUshort:
-    case kTyUint:
-        v &= 0xFFFF;
-        break;
-    default:
-        break;
-    }
+    v = at_width(s, v);
     if (kindFloating(t)) {
         FpDouble d{};
-        if (kindUnsigned(s)) {
-            fp::cvtuld(&v, &d);
-        } else {
-            std::int32_t l = static_cast<std::int32_t>(v);
-            fp::cvtld(&l, &d);
-        }
-        node.set_op(kOpFloat);
-        node.set_value(store_double(d));
-        node.set_left(0);
-        node.set_right(0);
-        mark_const(node.type());
+        to_double(v, kindUnsigned(s), d);
+        become_float(node, d);
         return 1;
     }
-    switch (t) {
-    case kTyChar:
-        v = sext8(v);
-        break;
-    case kTyUchar:
-        v &= 0xFF;
-        break;
-    case kTyShort:
-    case kTyInt:
-        v = sext16(v);
-        break;
-    case kTyUshort:
-    case kTyUint:
-        v &= 0xFFFF;
-        break;
-    default:
-        break;
-    }
-    become_int(node, v);
+    become_int(node, at_width(t, v));
     return 1;
 }
 
@@ -437,13 +390,8 @@ void iconToFcon(std::uint32_t pos) {
     if (!is_int_const(n.op())) return;
     std::uint32_t k = kindOf(n.type());
     FpDouble d{};
-    std::uint32_t v = n.value();
-    if (k == kTyUchar || k == kTyUshort || k == kTyUint || k == kTyUlong) {
-        check_float_status(fp::cvtuld(&v, &d));
-    } else {
-        std::int32_t l = static_cast<std::int32_t>(v);
-        check_float_status(fp::cvtld(&l, &d));
-    }
+    check_float_status(
+        to_double(n.value(), k == kTyUchar || k == kTyUshort || k == kTyUint || k == kTyUlong, d));
     d = round_to_single(d);
     n.set_op(kOpFloat);
     n.set_value(store_double(d));
