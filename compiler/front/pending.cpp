@@ -210,8 +210,5 @@ U u_make(U, U, Pos) {
 U s_make(U, U, const char*, Pos) {
     return gen_enode();
 }
-U bit_make(U, const char*, Pos) {
-    return gen_enode();
-}
 
 } // namespace q3v::front
