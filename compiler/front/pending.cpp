@@ -207,8 +207,5 @@ U b_make(U, U, U, Pos) {
 U u_make(U, U, Pos) {
     return gen_enode();
 }
-U s_make(U, U, const char*, Pos) {
-    return gen_enode();
-}
 
 } // namespace q3v::front
