@@ -40,7 +40,8 @@ std::uint32_t bit_make(std::uint32_t expr, const char* text, Pos pos) {
     std::uint32_t file = pos->w;
     int line = static_cast<int>(pos->v);
     EnodeRec e = enode_load(expr);
-    if (e.op() == kOpError) return expr;
+    // An error node, or an operand that no maker typed, was reported where it arose.
+    if (e.op() == kOpError || e.type() == 0) return expr;
     if (e.op() != kOpIdent || e.value() == 0) {
         error(523, file, line);
         return expr;

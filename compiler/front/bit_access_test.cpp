@@ -95,6 +95,11 @@ TEST_F(BitAccessTest, OtherOperandsComeBack) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(bit_make(err, ".1", &pos), err);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    // so does an operand without a type
+    std::uint32_t untyped = gen_enode();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(bit_make(untyped, ".1", &pos), untyped);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }
 
 } // namespace

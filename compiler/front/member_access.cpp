@@ -17,7 +17,8 @@ std::uint32_t s_make(std::uint32_t code, std::uint32_t operand, const char* memb
     std::uint32_t file = pos->w;
     int line = static_cast<int>(pos->v);
     EnodeRec l = enode_load(operand);
-    if (l.op() == kOpError) return operand;
+    // An error node, or an operand that no maker typed, was reported where it arose.
+    if (l.op() == kOpError || l.type() == 0) return operand;
     std::uint32_t st = l.type();
     if (code == kOpArrow) st = isPtr(st) ? typ_load(st).ref() : 0;
     std::uint32_t k = kindOf(st);

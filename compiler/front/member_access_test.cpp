@@ -99,6 +99,7 @@ TEST_F(MemberAccessTest, RefusalsReturnTheOperand) {
         {"incomplete variable", kOpDot, var(incomplete), "a", "516"},
         {"incomplete non-identifier", kOpDot, node(kOpCall, incomplete), "a", "737"},
         {"error node", kOpDot, e_make(), "a", ""},
+        {"operand without a type", kOpArrow, gen_enode(), "a", ""},
     };
     for (const auto& c : cases) {
         Made m = access(c.code, c.operand, c.member);
