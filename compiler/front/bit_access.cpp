@@ -61,20 +61,11 @@ std::uint32_t bit_make(std::uint32_t expr, const char* text, Pos pos) {
         error(523, file, line);
         bit = 0;
     }
-    std::uint32_t node = gen_enode();
-    EnodeRec n = enode_load(node);
-    n.set_op(kOpBit);
-    n.set_file(file);
-    n.set_line(pos->v);
-    n.set_left(expr);
-    n.set_value(bit);
     std::uint32_t type = gen_typ();
     TypRec t = typ_load(type);
     t.set_kind(kTyBit);
     typ_store(type, t);
-    n.set_type(type);
-    enode_store(node, n);
-    return node;
+    return put_node({kOpBit, pos->v, file, expr, 0, type, bit});
 }
 
 } // namespace q3v::front

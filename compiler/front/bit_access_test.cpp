@@ -21,13 +21,7 @@ class BitAccessTest : public FrontTest {
     }
     std::uint32_t ident(std::uint32_t storage, std::uint32_t kind, std::uint32_t op = kOpIdent) {
         std::uint32_t s = make_sym("x", kClsObject, storage, 0, make_type(kind));
-        std::uint32_t n = gen_enode();
-        EnodeRec r = enode_load(n);
-        r.set_op(op);
-        r.set_type(make_type(kind));
-        r.set_value(s);
-        enode_store(n, r);
-        return n;
+        return make_node(op, make_type(kind), s);
     }
 };
 

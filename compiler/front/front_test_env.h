@@ -102,6 +102,20 @@ class FrontTest : public ::testing::Test {
         return pos;
     }
 
+    // An expression node with its code, type, value and operands.
+    std::uint32_t make_node(std::uint32_t op, std::uint32_t type, std::uint32_t value = 0,
+                            std::uint32_t left = 0, std::uint32_t right = 0) {
+        std::uint32_t n = gen_enode();
+        core::EnodeRec r = core::enode_load(n);
+        r.set_op(op);
+        r.set_type(type);
+        r.set_value(value);
+        r.set_left(left);
+        r.set_right(right);
+        core::enode_store(n, r);
+        return n;
+    }
+
     // Runs q3vdevbuild on a description; the device file lands in the device folder.
     std::string build_device(const std::string& desc, const std::string& chip) {
         std::string src = dir_ + "/" + chip + ".dev";

@@ -51,14 +51,7 @@ std::uint32_t s_make(std::uint32_t code, std::uint32_t operand, const char* memb
     }
     SymRec ms = sym_load(found);
     // The member node shares the member's own type record; the access gets a copy.
-    std::uint32_t ident = gen_enode();
-    EnodeRec mn = enode_load(ident);
-    mn.set_op(kOpIdent);
-    mn.set_file(file);
-    mn.set_line(pos->v);
-    mn.set_type(ms.type());
-    mn.set_value(found);
-    enode_store(ident, mn);
+    std::uint32_t ident = put_node({kOpIdent, pos->v, file, 0, 0, ms.type(), found});
     putXref(kXrefSymbol, found, file, pos->v);
 
     std::uint32_t type = typeCopy(ms.type());
@@ -68,16 +61,7 @@ std::uint32_t s_make(std::uint32_t code, std::uint32_t operand, const char* memb
         typ_store(type, tt);
         if (kindOf(type) == kTyArray || isPtr(type)) castPtr(type);
     }
-    std::uint32_t node = gen_enode();
-    EnodeRec n = enode_load(node);
-    n.set_op(code);
-    n.set_file(file);
-    n.set_line(pos->v);
-    n.set_left(operand);
-    n.set_right(ident);
-    n.set_type(type);
-    enode_store(node, n);
-    return node;
+    return put_node({code, pos->v, file, operand, ident, type, 0});
 }
 
 } // namespace q3v::front

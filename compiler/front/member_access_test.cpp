@@ -32,13 +32,7 @@ class MemberAccessTest : public FrontTest {
         members_ = ma;
     }
     std::uint32_t node(std::uint32_t op, std::uint32_t type, std::uint32_t value = 0) {
-        std::uint32_t n = gen_enode();
-        EnodeRec r = enode_load(n);
-        r.set_op(op);
-        r.set_type(type);
-        r.set_value(value);
-        enode_store(n, r);
-        return n;
+        return make_node(op, type, value);
     }
     std::uint32_t var(std::uint32_t type) {
         return node(kOpIdent, type, make_sym("s", kClsObject, 2, 1, type));

@@ -8,7 +8,6 @@
 
 namespace q3v::front {
 
-
 // Routines the grammar actions call: declarations, statements, expressions. The expression
 // makers give a plain node, which the node routines that exist already can take.
 using U = std::uint32_t;

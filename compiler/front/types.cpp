@@ -522,6 +522,20 @@ void error533(std::uint32_t op, std::uint32_t node, std::uint32_t file, std::uin
         error(520, file, ln);
 }
 
+std::uint32_t put_node(const NodeParts& p) {
+    std::uint32_t node = gen_enode();
+    EnodeRec n = enode_load(node);
+    n.set_op(p.op);
+    n.set_line(p.line);
+    n.set_file(p.file);
+    n.set_left(p.left);
+    n.set_right(p.right);
+    n.set_type(p.type);
+    n.set_value(p.value);
+    enode_store(node, n);
+    return node;
+}
+
 void constModError(std::uint32_t node, std::uint32_t file, std::uint32_t line) {
     std::uint32_t sym = getIdent(node);
     if (sym != 0 && (typeIs(node_type(node)) & kTqConst)) {

@@ -50,6 +50,12 @@ int isbankptr(std::uint32_t type);
 // The spelling of an operator for the operand message ("" for codes without one).
 const char* opSpelling(std::uint32_t op);
 void error533(std::uint32_t op, std::uint32_t node, std::uint32_t file, std::uint32_t line);
+// An expression node of the makers: its code at a parser position {line, file} with its
+// operands, type and value.
+struct NodeParts {
+    std::uint32_t op, line, file, left, right, type, value;
+};
+std::uint32_t put_node(const NodeParts& parts);
 // Message 405, or 406 naming the const identifier under the target.
 void constModError(std::uint32_t node, std::uint32_t file, std::uint32_t line);
 

@@ -23,13 +23,7 @@ class TypesTest : public FrontTest {
         return make_type(kind, pos | (width << 8));
     }
     std::uint32_t node(std::uint32_t op, std::uint32_t type, std::uint32_t value = 0) {
-        std::uint32_t n = gen_enode();
-        EnodeRec r = enode_load(n);
-        r.set_op(op);
-        r.set_type(type);
-        r.set_value(value);
-        enode_store(n, r);
-        return n;
+        return make_node(op, type, value);
     }
     std::uint32_t var(const char* name, std::uint32_t type, std::uint32_t storage = 2) {
         std::uint32_t sym = make_sym(name, kClsObject, storage, 1, type);

@@ -25,15 +25,7 @@ class UseChecksTest : public FrontTest {
     }
     std::uint32_t node(std::uint32_t op, std::uint32_t type, std::uint32_t value = 0,
                        std::uint32_t left = 0, std::uint32_t right = 0) {
-        std::uint32_t n = gen_enode();
-        EnodeRec r = enode_load(n);
-        r.set_op(op);
-        r.set_type(type);
-        r.set_value(value);
-        r.set_left(left);
-        r.set_right(right);
-        enode_store(n, r);
-        return n;
+        return make_node(op, type, value, left, right);
     }
     std::uint32_t sym(const char* name, std::uint32_t storage, std::uint32_t kind = kTyInt) {
         std::uint32_t s = make_sym(name, kClsObject, storage, 1, make_type(kind));
