@@ -25,6 +25,7 @@ const VerbEntry kVerbs[] = {
      "          [driver options] FILE.c"},
     {"build", q3v::q3vrec::verb_build, "build TEXT -o DIR/BASE"},
     {"dump", q3v::q3vrec::verb_dump, "dump DIR/BASE"},
+    {"run", q3v::q3vrec::verb_run, "run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]..."},
 };
 
 int usage() {

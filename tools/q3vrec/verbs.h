@@ -14,4 +14,7 @@ int verb_build(int argc, char** argv);
 // dump DIR/BASE: those records in the same text form.
 int verb_dump(int argc, char** argv);
 
+// run PASS DIR/BASE [options]: one pass library on those records, in this process.
+int verb_run(int argc, char** argv);
+
 } // namespace q3v::q3vrec

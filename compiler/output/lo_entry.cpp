@@ -1,0 +1,27 @@
+// The exported names of the output pass library: its entry, the closer of the streams it
+// leaves open, and the flag the driver's interrupt handler waits on.
+#include "compiler/core/pass_entry.h"
+#include "compiler/output/lomain.h"
+
+#include <cstdio>
+
+namespace {
+
+q3v::core::CommData commdata;
+q3v::core::CommData* comw = nullptr;
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) volatile int lofileflag = 0;
+
+__attribute__((visibility("default"))) int lo(q3v::core::CommData* block) {
+    return q3v::core::run_pass(block, commdata, comw,
+                               [] { q3v::lo::lomain(commdata, comw, lofileflag); });
+}
+
+__attribute__((visibility("default"))) int lofclose(std::FILE* stream) {
+    return std::fclose(stream);
+}
+}

@@ -1,0 +1,224 @@
+#include "compiler/output/lomain.h"
+
+#include "compiler/codegen/record/optable.h"
+#include "compiler/core/helpers.h"
+#include "compiler/core/messages.h"
+#include "compiler/core/pass_entry.h"
+#include "compiler/core/pass_records.h"
+#include "compiler/core/record_file.h"
+#include "compiler/output/frame.h"
+#include "compiler/output/unit.h"
+#include "compiler/output/walk.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace q3v::lo {
+
+namespace {
+
+using core::CommData;
+
+constexpr std::uint8_t kOpFuncBegin = 201;
+constexpr std::uint8_t kRecSlotBytes = cg::kRecWords * 4;
+
+// The settings of one run, read again at every run.
+struct PassSettings {
+    OutInfo info;
+    std::uint8_t direct_ass = 1;
+    bool real_debug = false;
+};
+
+struct FileFlag {
+    explicit FileFlag(volatile int& f) : flag(f) { flag = 1; }
+    ~FileFlag() { flag = 0; }
+    volatile int& flag;
+    FileFlag(const FileFlag&) = delete;
+    FileFlag& operator=(const FileFlag&) = delete;
+};
+
+std::vector<cg::OpRec> read_records(int slot) {
+    std::vector<cg::OpRec> recs;
+    std::uint8_t b[kRecSlotBytes];
+    while (core::vread(slot, b, kRecSlotBytes) != 0)
+        recs.push_back(cg::decode_op(b));
+    return recs;
+}
+
+// The branch forms the walk chose (bit 15 of their label operands) go back into $30, where
+// the assembler-source writer reads them.
+void write_back(int slot, const std::vector<cg::OpRec>& read, const std::vector<cg::OpRec>& now) {
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (read[i] == now[i]) continue;
+        std::uint8_t b[kRecSlotBytes] = {};
+        cg::encode(now[i], b);
+        core::vput(slot, static_cast<std::uint32_t>(1 + i * cg::kRecWords), b, kRecSlotBytes);
+    }
+}
+
+std::string text_at(int vmsym, std::uint32_t pos) {
+    std::string s;
+    const std::uint32_t end = core::vgetpos(vmsym);
+    for (std::uint32_t p = pos; p != 0 && p < end && s.size() < 65535; ++p) {
+        char w[4];
+        core::vget(vmsym, p, w, 4);
+        for (char c : w) {
+            if (c == 0) return s;
+            s.push_back(c);
+        }
+    }
+    return s;
+}
+
+// The compiler symbols the records name, as the encoder reads them.
+void load_symbols(UnitWriter& w, const std::vector<cg::OpRec>& recs, int vmsym) {
+    const std::uint32_t end = vmsym >= 0 ? core::vgetpos(vmsym) : 0;
+    for (const cg::OpRec& r : recs) {
+        const cg::OpInfo* info = cg::op_info(r.op);
+        const cg::ModeForm* m = info ? cg::mode_form(*info, r.mode) : nullptr;
+        const std::uint32_t v[3] = {r.op1, r.op2, r.op3};
+        for (int i = 0; m != nullptr && i < 3; ++i) {
+            if (m->kind[i] != cg::Kind::Sym || v[i] == 0 || w.syms.count(v[i])) continue;
+            if (v[i] + core::SymRec::kSize / 4 > end) {
+                core::internal_check(__FILE__, __LINE__, "symbol beyond $11");
+                continue;
+            }
+            core::SymRec s = core::slot_load<core::SymRec>(vmsym, v[i]);
+            core::TypRec t;
+            if (s.type() != 0 && s.type() + core::TypRec::kSize / 4 <= end)
+                t = core::slot_load<core::TypRec>(vmsym, s.type());
+            SymbolView view{static_cast<std::uint8_t>(s.storage()), s.value(),
+                            static_cast<std::uint8_t>(t.kind_code()),
+                            "_" + text_at(vmsym, s.name())};
+            w.syms[v[i]] = {view};
+        }
+    }
+}
+
+// The record walk of the object: every function is sized until its labels settle, then
+// encoded into its code section.
+void walk_functions(UnitWriter& w, std::vector<cg::OpRec>& recs) {
+    Encoder enc(w, w.walk);
+    w.records = &recs;
+    for (std::size_t i = 0; i < recs.size(); ++i) {
+        if (recs[i].op != kOpFuncBegin) continue;
+        const std::size_t first = i + 1;
+        w.labels.reset(1);
+        int cpos = 0;
+        fix_labels(recs, first, enc, w.walk, w.labels, &cpos);
+        w.walk.ladrs = 0;
+        for (i = first; i < recs.size() && recs[i].op != kOpFuncEnd; ++i) {
+            w.cpos = i;
+            if (recs[i].op == kOpLabel || recs[i].op >= kOpFuncBegin) continue;
+            w.emit(enc, recs[i]);
+        }
+    }
+}
+
+// The object: written under its temporary name, moved to the -O name only when no error
+// has been counted by then.
+void xcoff(CommData& b, CommData* comw, volatile int& file_flag, int vmsym, int vmasm) {
+    const ObjectConfig cfg = ObjectConfig::from(b);
+    UnitWriter w(cfg);
+    SectionTable tab(cfg.e_mode);
+    std::vector<cg::OpRec> recs = read_records(vmasm);
+    load_symbols(w, recs, vmsym);
+    const std::string source(core::field_text(b.source_name));
+    w.symbols.gen_filename(
+        cfg, tab, {source, std::string(core::field_text(b.module_name)), b.long_names != 0}, {},
+        {});
+    w.walk.sx_code = w.symbols.sx_code();
+    const std::vector<cg::OpRec> read = recs;
+    walk_functions(w, recs);
+    write_back(vmasm, read, recs);
+    w.write_table_symbols();
+    w.finish_relocations();
+    w.parts.symbols = w.symbols.entries();
+    ObjectMessages msgs{[](int n) { core::error(n, 0, 0); },
+                        [&b] { return std::make_pair(b.error_count != 0, b.warning_count != 0); }};
+    const formats::ObjectModule m = build_object(cfg, tab, w.parts, msgs);
+    if (b.obj_kind == core::kOutNone) return;
+
+    std::vector<std::uint8_t> bytes;
+    if (formats::write_object(m, bytes, {false}))
+        core::internal_check(__FILE__, __LINE__, "object not encodable");
+    char tmp_name[261];
+    const std::string tmp = core::chgext(nullptr, "$02", tmp_name, sizeof tmp_name);
+    b.obj_kind |= core::kOutTempExists;
+    core::publish_block(b, comw);
+    {
+        FileFlag guard(file_flag);
+        std::FILE* f = std::fopen(tmp.c_str(), "wb");
+        if (f == nullptr) {
+            core::error(902, 0, 0, tmp.c_str());
+            return;
+        }
+        core::settmpfmode(2, core::kOwnerCore | core::kTmpStreamOpen, f);
+        const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        if (std::fclose(f) != 0 || !ok) core::error(901, 0, 0, tmp.c_str());
+        core::settmpfmode(2, core::kTmpStreamClosed, nullptr);
+    }
+    if (b.error_count != 0) return; // the driver's clean-up removes the temporary object
+    {
+        FileFlag guard(file_flag);
+        const std::string target(core::field_text(b.obj_name));
+        if (core::filemv(tmp.c_str(), target.c_str(), "wb", 0) != 0) {
+            core::error(901, 0, 0, target.c_str());
+            return;
+        }
+    }
+    core::settmpfmode(2, core::kTmpNone, nullptr);
+    b.obj_kind &= ~core::kOutTempExists;
+    core::publish_block(b, comw);
+}
+
+int open_flagged(CommData& b, CommData* comw, const char* name, std::uint16_t& word,
+                 std::uint16_t bit) {
+    const int slot = core::vopen(name);
+    word |= bit;
+    core::publish_block(b, comw);
+    return slot;
+}
+
+void close_flagged(CommData& b, CommData* comw, int& slot, std::uint16_t& word, std::uint16_t bit) {
+    if (slot < 0) return;
+    core::vclose(slot, 0);
+    slot = -1;
+    word &= static_cast<std::uint16_t>(~bit);
+    core::publish_block(b, comw);
+}
+
+} // namespace
+
+void lomain(CommData& b, CommData* comw, volatile int& file_flag) {
+    core::msginit();
+    const bool error_list = b.ecc_kind == 1 || b.cer_kind == 1;
+    if (b.verbose == 1 &&
+        phase_line_wanted(error_list, b.error_count == 0, b.obj_kind != core::kOutNone)) {
+        std::printf("Phase:list and object output\n");
+        std::fflush(stdout);
+    }
+    PassSettings set;
+    set.info = outinfo_from(std::getenv("CCQ3V_OUTINFO"));
+    int vmsym = -1, vmasm = -1, vminfo = -1;
+    set.direct_ass = directass_from(std::getenv("CCQ3V_DIRECTASSF"));
+    core::initq3vkanji();
+    if (b.tmp_flags & kTmpSymbolFile) {
+        vmsym = core::vopen("$11");
+        core::setvmsym(vmsym);
+    }
+    if (b.error_count == 0) {
+        vmasm = open_flagged(b, comw, "$30", b.tmp_flags2, kTmpInstrFile);
+        vminfo = open_flagged(b, comw, "$31", b.tmp_flags2, kTmpInfoFile);
+        set.real_debug = b.debug_level != 0;
+        xcoff(b, comw, file_flag, vmsym, vmasm);
+    }
+    close_flagged(b, comw, vmsym, b.tmp_flags, kTmpSymbolFile);
+    close_flagged(b, comw, vmasm, b.tmp_flags2, kTmpInstrFile);
+    close_flagged(b, comw, vminfo, b.tmp_flags2, kTmpInfoFile);
+    if (error_list) core::msgshut();
+}
+
+} // namespace q3v::lo

@@ -1,0 +1,81 @@
+#include "compiler/codegen/record/oprec.h"
+#include "compiler/core/core_test_env.h"
+#include "compiler/output/lomain.h"
+
+#include <filesystem>
+
+namespace q3v::lo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint8_t kRet = 140;
+
+class LoMain : public core::testing::CoreTest {
+  protected:
+    // The records the earlier passes would leave: one function of `rets` RET instructions.
+    void write_records(std::size_t rets) {
+        const int asm_slot = core::vcreate("$30", 120);
+        std::vector<cg::OpRec> recs = {{201}, {211, 0, 1}};
+        recs.resize(recs.size() + rets, cg::OpRec{kRet});
+        recs.push_back({203, 0, 1});
+        for (const cg::OpRec& r : recs) {
+            std::uint8_t b[cg::kRecWords * 4] = {};
+            cg::encode(r, b);
+            core::vwrite(asm_slot, b, sizeof b);
+        }
+        core::vclose(asm_slot, 1);
+        core::vclose(core::vcreate("$31", 20), 1);
+        block_.tmp_flags2 = kTmpInstrFile | kTmpInfoFile;
+    }
+    // The code-size message needs its own row: the shared test texts have none.
+    void message_110() {
+        std::fstream f(dir_ + "/home/ccq3v0.msg", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(110 * 128);
+        f << "E0110: Code too large\n";
+    }
+    std::string object() const { return dir_ + "/unit.rel"; }
+};
+
+// The object is moved to the -O name only when no error was counted; errors of earlier
+// passes keep the record files unopened and write nothing.
+TEST_F(LoMain, ObjectMovedIntoPlaceOnlyWithoutErrors) {
+    const struct {
+        const char* what;
+        std::size_t rets;
+        std::uint32_t errors_before;
+        std::uint32_t errors_after;
+        bool object, temporary;
+        std::uint16_t flags2_after;
+    } cases[] = {
+        {"small function", 10, 0, 0, true, false, 0},
+        {"code over FFFFH gives 110", 0x10000, 0, 1, false, true, 0},
+        {"earlier errors", 10, 1, 1, false, false, kTmpInstrFile | kTmpInfoFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        message_110();
+        write_records(c.rets);
+        block_.error_count = c.errors_before;
+        block_.obj_kind = core::kOutFile;
+        ASSERT_TRUE(core::set_field(block_.obj_name, object()));
+        block_.chip_code = 0x2A12;
+        volatile int file_flag = 0;
+        testing::internal::CaptureStdout();
+        lomain(block_, nullptr, file_flag);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(block_.error_count, c.errors_after) << out;
+        EXPECT_EQ(fs::exists(object()), c.object);
+        EXPECT_EQ(fs::exists(temp("$02")), c.temporary);
+        EXPECT_EQ((block_.obj_kind & core::kOutTempExists) != 0, c.temporary);
+        EXPECT_EQ(block_.tmp_flags2, c.flags2_after);
+        EXPECT_EQ(file_flag, 0);
+        EXPECT_EQ(out.find("E0110") != std::string::npos, c.errors_after > c.errors_before);
+        EXPECT_EQ(c.object && fs::file_size(object()) > 0, c.object);
+    }
+}
+
+} // namespace
+} // namespace q3v::lo

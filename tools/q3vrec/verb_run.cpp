@@ -1,0 +1,113 @@
+// The records tool's verb that runs one pass library on records built by `q3vrec build`:
+//
+//   q3vrec run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]...
+//
+// The common block names DIR/ as the temporary directory and BASE as the temporary base, so
+// the pass opens BASE.$11, BASE.$30 and BASE.$31 as it would after the earlier passes. The
+// exit code is 0 after a run without errors, 1 with errors counted, 2 after an abort.
+#include "compiler/core/common_block.h"
+#include "tools/q3vrec/verbs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+extern "C" int lo(q3v::core::CommData* block);
+
+namespace {
+
+using q3v::core::CommData;
+constexpr const char* kProg = "q3vrec";
+
+const struct {
+    const char* name;
+    int (*entry)(CommData*);
+} kPasses[] = {{"lo", lo}};
+
+// The block fields a run may set, by the names the fixtures use.
+bool set_number(CommData& b, const std::string& name, unsigned long v) {
+    const struct {
+        const char* name;
+        void (*set)(CommData&, unsigned long);
+    } fields[] = {
+        {"chip_code", [](CommData& c, unsigned long x) { c.chip_code = std::uint16_t(x); }},
+        {"version", [](CommData& c, unsigned long x) { c.version = std::uint16_t(x); }},
+        {"time_stamp", [](CommData& c, unsigned long x) { c.time_stamp = std::uint32_t(x); }},
+        {"error_count", [](CommData& c, unsigned long x) { c.error_count = std::uint32_t(x); }},
+        {"verbose", [](CommData& c, unsigned long x) { c.verbose = std::uint8_t(x); }},
+        {"debug_level", [](CommData& c, unsigned long x) { c.debug_level = std::uint8_t(x); }},
+        {"bank_count", [](CommData& c, unsigned long x) { c.bank_count = std::uint8_t(x); }},
+    };
+    for (const auto& f : fields)
+        if (name == f.name) {
+            f.set(b, v);
+            return true;
+        }
+    return false;
+}
+
+bool set_field(CommData& b, const std::string& arg) {
+    const std::size_t eq = arg.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string name = arg.substr(0, eq), value = arg.substr(eq + 1);
+    if (name == "device_file") return q3v::core::set_field(b.device_file, value);
+    if (name == "source_name") return q3v::core::set_field(b.source_name, value);
+    if (name == "module_name") return q3v::core::set_field(b.module_name, value);
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(value.c_str(), &end, 0);
+    return !value.empty() && *end == 0 && set_number(b, name, v);
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: %s run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]...\n", kProg);
+    return 3;
+}
+
+} // namespace
+
+namespace q3v::q3vrec {
+
+int verb_run(int argc, char** argv) {
+    if (argc < 2) return usage();
+    int (*entry)(CommData*) = nullptr;
+    for (const auto& p : kPasses)
+        if (std::strcmp(argv[0], p.name) == 0) entry = p.entry;
+    if (entry == nullptr) {
+        std::fprintf(stderr, "%s: unknown pass '%s'\n", kProg, argv[0]);
+        return usage();
+    }
+    static CommData block;
+    std::memset(&block, 0, sizeof block);
+    block.stamp = core::kCommStamp;
+    const std::string base = argv[1];
+    const std::size_t slash = base.rfind('/');
+    const std::string dir = slash == std::string::npos ? "./" : base.substr(0, slash + 1);
+    const std::string file = slash == std::string::npos ? base : base.substr(slash + 1);
+    if (!core::set_field(block.prog_word, "CCQ3V0") || !core::set_field(block.tmp_dir, dir) ||
+        !core::set_field(block.tmp_base, file))
+        return usage();
+    block.tmp_flags = 0x0002;
+    block.tmp_flags2 = 0x0006;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-O" && i + 1 < argc) {
+            block.obj_kind = core::kOutFile;
+            if (!core::set_field(block.obj_name, argv[++i])) return usage();
+        } else if (a == "--set" && i + 1 < argc) {
+            if (!set_field(block, argv[++i])) {
+                std::fprintf(stderr, "%s: cannot set '%s'\n", kProg, argv[i]);
+                return 3;
+            }
+        } else {
+            return usage();
+        }
+    }
+    std::fflush(stdout);
+    const int rc = entry(&block);
+    std::fflush(stdout);
+    if (rc != 0) return 2;
+    return block.error_count != 0 ? 1 : 0;
+}
+
+} // namespace q3v::q3vrec
