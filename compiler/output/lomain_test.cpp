@@ -2,6 +2,7 @@
 #include "compiler/core/core_test_env.h"
 #include "compiler/output/lomain.h"
 
+#include <dlfcn.h>
 #include <filesystem>
 
 namespace q3v::lo {
@@ -75,6 +76,36 @@ TEST_F(LoMain, ObjectMovedIntoPlaceOnlyWithoutErrors) {
         EXPECT_EQ(out.find("E0110") != std::string::npos, c.errors_after > c.errors_before);
         EXPECT_EQ(c.object && fs::file_size(object()) > 0, c.object);
     }
+}
+
+// The pass library as the driver binds it: a normal run gives 0, a record file that cannot
+// be opened leaves through the abort point with 1; the block comes back either way.
+TEST_F(LoMain, EntryReturnsZeroOrOneOnAbort) {
+    void* h = ::dlopen(Q3V_LOQ3V0_LIB, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(h, nullptr) << ::dlerror();
+    using Entry = int (*)(core::CommData*);
+    auto lo = reinterpret_cast<Entry>(::dlsym(h, "lo"));
+    ASSERT_NE(lo, nullptr);
+    ASSERT_NE(::dlsym(h, "lofclose"), nullptr);
+    ASSERT_NE(::dlsym(h, "lofileflag"), nullptr);
+    const struct {
+        const char* what;
+        std::uint32_t errors;
+        int result;
+    } cases[] = {
+        {"errors counted: nothing is opened", 1, 0},
+        {"$30 is missing: the pass aborts", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        block_.error_count = c.errors;
+        block_.tmp_flags2 = kTmpInstrFile | kTmpInfoFile;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(lo(&block_), c.result);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(block_.stamp, core::kCommStamp);
+    }
+    ::dlclose(h);
 }
 
 } // namespace
