@@ -38,6 +38,7 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"verbose", [](CommData& c, unsigned long x) { c.verbose = std::uint8_t(x); }},
         {"debug_level", [](CommData& c, unsigned long x) { c.debug_level = std::uint8_t(x); }},
         {"bank_count", [](CommData& c, unsigned long x) { c.bank_count = std::uint8_t(x); }},
+        {"bank_word0", [](CommData& c, unsigned long x) { c.bank_word0 = std::uint32_t(x); }},
     };
     for (const auto& f : fields)
         if (name == f.name) {
