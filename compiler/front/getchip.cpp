@@ -29,13 +29,6 @@ struct ChipState {
     std::string macro;
 } g;
 
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 [[noreturn]] void unreadable(const std::string& name) {
     core::error(902, 0, 0, name.c_str()); // fatal: aborts the pass
     core::ccabort();
@@ -97,7 +90,7 @@ void load_if_needed() {
 
 int chipIdno(const char* chip) {
     core::CommData& b = commdata;
-    std::string name = upper(chip != nullptr ? chip : "");
+    std::string name = ascii_upper(chip != nullptr ? chip : "");
     if (g.loaded == 0) {
         std::string lower(name);
         for (char& c : lower)
@@ -158,6 +151,13 @@ const std::string& chip_macro_name() {
 
 void chip_reset() {
     g = ChipState{};
+}
+
+std::string ascii_upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
 }
 
 } // namespace q3v::front

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace q3v::front {
@@ -35,5 +36,9 @@ const std::string& chip_macro_name();
 
 // Forgets what was loaded (a new pass).
 void chip_reset();
+
+// The text with ASCII letters upper-cased, and nothing else changed: how chip names and
+// pragma words are compared (a double-byte character's bytes are left alone).
+std::string ascii_upper(std::string_view s);
 
 } // namespace q3v::front

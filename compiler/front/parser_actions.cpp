@@ -21,7 +21,6 @@ std::vector<std::uint32_t> class_type, st_stk, l_stk;
 std::vector<SwitchEntry> swStk;
 std::uint32_t enum_info, enum_no, type_info, w411ignore, label_count;
 char wrkstr[256];
-std::uint32_t section_set; // 1: the section names of the extension call table
 
 std::uint32_t& type_spec_flag() {
     return type_spec_flags[dclstkidx < kDeclLevels ? dclstkidx : kDeclLevels - 1];
@@ -29,7 +28,6 @@ std::uint32_t& type_spec_flag() {
 
 void parsinit() {
     pp_reset();
-    section_set = commdata.flash_table == 1 ? 1 : 0;
     scope = enum_no = paradclflg = 0;
     for (int level = 0; level < kDeclLevels; ++level) {
         dclstk[level] = 0;

@@ -91,13 +91,6 @@ constexpr Keyword kKeywords[] = {
     {"NAME", Pragma::Name},
 };
 
-std::string upper(const char* s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 bool statik() {
     return commdata.mem_model == kModelStatic;
 }
@@ -262,7 +255,7 @@ bool first_options(std::FILE* f, Options& o) {
         untok(*t);
         return true;
     }
-    const std::string word = upper(t->text);
+    const std::string word = ascii_upper(t->text);
     if (t->code == kTokIdent && word == "SP") {
         Options ignored;
         if (!stack_pointer(f, statik() ? ignored : o)) return false;
@@ -313,7 +306,7 @@ std::uint32_t bank_option(std::FILE* f, Options& o, bool rtos) {
         untok(*t);
         return combined(0);
     }
-    const std::string word = upper(t->text);
+    const std::string word = ascii_upper(t->text);
     std::uint32_t code = 0;
     bool ok = true;
     if (word == "NOBANK") {
@@ -529,7 +522,7 @@ bool section_args(std::FILE* f, SectionDesc& d) {
     std::snprintf(d.name, sizeof d.name, "%s", w.c_str());
     const std::string new_name = w;
     if (!section_word(f, w)) return true;
-    if (upper(w.c_str()) != "AT") {
+    if (ascii_upper(w) != "AT") {
         pp_error(842, w.c_str());
         return false;
     }
@@ -709,7 +702,7 @@ void ppragma(std::FILE* f) {
     }
     if (commdata.portability != 0 && commdata.warning_level == 2) pp_error(849);
     if (t->code == kTokIdent) t->text[0] = static_cast<char>(t->text[0] & ~kMark);
-    const std::string word = upper(t->text);
+    const std::string word = ascii_upper(t->text);
     const Pragma p = t->code == kTokIdent ? recognise(word) : Pragma::None;
     switch (p) {
     case Pragma::None:
