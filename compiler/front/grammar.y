@@ -91,17 +91,17 @@ function_qualifier
 
 function_definition
     : declarator { fndef = act1($1.v, 0, 0); free_dw($1.v); }
-      compound_statement { act3(fndef, $3.v); $$.v = fndef; }
+      compound_statement { $$.v = act3(fndef, $3.v); }
     | declarator { oldstyle_open(); }
       declaration_list { oldstyle_close(); act4($3.v); fndef = act1($1.v, 0, $3.v); free_dw($1.v); }
-      compound_statement { act3(fndef, $5.v); $$.v = fndef; }
+      compound_statement { $$.v = act3(fndef, $5.v); }
     | declaration_specifiers declarator
       { fndef = act1($2.v, spec_top(), 0); free_dw($2.v); spec_close(); type_spec_flag() = 1; }
-      compound_statement { act3(fndef, $4.v); $$.v = fndef; }
+      compound_statement { $$.v = act3(fndef, $4.v); }
     | declaration_specifiers declarator { type_spec_flag() = 1; oldstyle_open(); }
       declaration_list
       { oldstyle_close(); act4($4.v); fndef = act1($2.v, spec_top(), $4.v); free_dw($2.v); spec_close(); }
-      compound_statement { act3(fndef, $6.v); $$.v = fndef; }
+      compound_statement { $$.v = act3(fndef, $6.v); }
     ;
 
 declaration

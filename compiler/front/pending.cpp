@@ -28,14 +28,6 @@ U dw_symbol(U) {
     return 0;
 }
 void free_dw(U) {}
-U act1(U, U, U) {
-    return 0;
-}
-void act3(U, U) {}
-void act4(U) {}
-U act5(const char*, U, Pos) {
-    return 0;
-}
 U act18(U, const char*, U) {
     return 0;
 }
@@ -90,25 +82,7 @@ U act40(U, U) {
 U act41(const char*, Pos) {
     return 0;
 }
-U act42(U init) {
-    return init;
-}
-U act43(U list, U) {
-    return list;
-}
 U act44(U, U, U) {
-    return 0;
-}
-U act45(U list, U) {
-    return list;
-}
-U act46(U, U, Pos) {
-    return gen_enode();
-}
-U act47(U expr) {
-    return expr;
-}
-U act48(U, U) {
     return 0;
 }
 U act49(U list, U) {
@@ -145,54 +119,6 @@ U setOffset(U) {
 // Closing a level lowers the declaration level, so that blocks in sequence reuse it.
 void dcl_stack_del() {
     if (dclstkidx > 0) --dclstkidx;
-}
-U cs_make(U, U, Pos, Pos) {
-    return 0;
-}
-U ex_make(U, Pos) {
-    return 0;
-}
-U la_make(U, U, Pos) {
-    return 0;
-}
-U ca_make(U, U, Pos) {
-    return 0;
-}
-U de_make(U, Pos) {
-    return 0;
-}
-U if_make(U, U, U, Pos) {
-    return 0;
-}
-U sw_make(U, U, Pos) {
-    return 0;
-}
-U wh_make(U, U, Pos) {
-    return 0;
-}
-U do_make(U, U, Pos) {
-    return 0;
-}
-U fo_make(U, U, Pos) {
-    return 0;
-}
-U for_cond(U, U, U) {
-    return 0;
-}
-U go_make(const char*, Pos) {
-    return 0;
-}
-U br_make(Pos) {
-    return 0;
-}
-U co_make(Pos) {
-    return 0;
-}
-U re_make(U, Pos) {
-    return 0;
-}
-U as_make(const char*, Pos, U) {
-    return 0;
 }
 U v_make(U, const char*, Pos) {
     return gen_enode();
