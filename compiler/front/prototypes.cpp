@@ -202,6 +202,7 @@ bool same_params(std::uint32_t earlier, std::uint32_t a, std::uint32_t b,
 std::uint32_t void_list() {
     std::uint32_t p = gen_para();
     ParaRec r;
+    r.set_storage(kStParam);
     r.set_type(gen_typ()); // kind 0: void
     para_store(p, r);
     return p;
