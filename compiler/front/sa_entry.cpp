@@ -2,6 +2,7 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
 #include "compiler/front/front.h"
+#include "compiler/front/declarations.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/getchip.h"
 #include "compiler/front/records.h"
@@ -29,6 +30,7 @@ void reset_pass_state() {
     chip_reset();
     symtab_reset();
     reset_links();
+    decls_reset();
     fileScopeSnapshot.clear();
 }
 
