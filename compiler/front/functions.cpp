@@ -3,6 +3,7 @@
 #include "compiler/core/fin_file.h"
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
+#include "compiler/front/declarations.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/lexer.h"
 #include "compiler/front/parser.h"
@@ -169,8 +170,8 @@ template <std::size_t N> bool kept(const std::array<Candidate, N>& table, std::u
 }
 
 // The parameters, then the locals, of the function: every declared symbol in order.
-template <class F> void each_variable(F f) {
-    for (std::uint32_t chain : {funcparamtop, funclocaltop})
+template <class F> void each_variable(std::uint32_t params, std::uint32_t locals, F f) {
+    for (std::uint32_t chain : {params, locals})
         for (std::uint32_t n = chain; n != 0;) {
             SnodeRec r = snode_load(n);
             if (r.kind() == kSnDecl && r.a() != 0) f(r.a());
@@ -191,22 +192,29 @@ void set_storage(std::uint32_t sym, std::uint32_t storage) {
     sym_store(sym, s);
 }
 
+// The declarations of a function body's outermost block.
+std::uint32_t outer_declarations(std::uint32_t body) {
+    if (body == 0) return 0;
+    SnodeRec b = snode_load(body);
+    return b.kind() == kSnCompound ? b.a() : 0;
+}
+
 } // namespace
 
-void select_registers() {
+void select_registers(std::uint32_t params, std::uint32_t locals) {
     std::array<Candidate, 24> regbuf{};
-    each_variable([&](std::uint32_t sym) {
+    each_variable(params, locals, [&](std::uint32_t sym) {
         if ((sym_load(sym).storage() & kStRegister) != 0) offer(regbuf, candidate(sym));
     });
     std::uint32_t used = fit(regbuf, 2);
-    each_variable([&](std::uint32_t sym) {
+    each_variable(params, locals, [&](std::uint32_t sym) {
         SymRec s = sym_load(sym);
         if ((s.storage() & kStRegister) != 0 && !kept(regbuf, sym))
             set_storage(sym, s.storage() & ~kStRegister);
     });
     if (used >= 2 || (commdata.code_bits & kCodeSregFill) != kCodeSregFill) return;
     std::array<Candidate, 2> sregs{};
-    each_variable([&](std::uint32_t sym) {
+    each_variable(params, locals, [&](std::uint32_t sym) {
         SymRec s = sym_load(sym);
         std::uint32_t sc = storage_class(s);
         if ((s.storage() & kStSreg) != 0 && (sc == kStAuto || sc == kStParam) && s.addrof() == 0 &&
@@ -245,35 +253,6 @@ void bank_placement(std::uint32_t sym, std::uint32_t type, bool declared, bool i
         if (r.rule == BankRefusal::ExternOrFlag && !strict) continue;
         raise(341, r.text);
     }
-}
-
-std::uint32_t dcl_make(std::uint32_t first) {
-    std::uint32_t head = 0, tail = 0;
-    for (std::uint32_t sym = first; sym != 0;) {
-        SymRec s = sym_load(sym);
-        std::uint32_t next = s.next();
-        s.set_next(0);
-        sym_store(sym, s);
-        std::uint32_t node = gen_snode();
-        SnodeRec n = snode_load(node);
-        n.set_kind(kSnDecl);
-        n.set_file(s.file());
-        n.set_line(s.line());
-        n.set_a(sym);
-        snode_store(node, n);
-        isvoid(sym);
-        chkclass(sym);
-        if (tail != 0) {
-            SnodeRec t = snode_load(tail);
-            t.set_next(node);
-            snode_store(tail, t);
-        } else {
-            head = node;
-        }
-        tail = node;
-        sym = next;
-    }
-    return head;
 }
 
 std::uint32_t fn_make(std::uint32_t sym, std::uint32_t params, std::uint32_t) {
@@ -377,7 +356,7 @@ std::uint32_t act1(std::uint32_t dw, std::uint32_t spec, std::uint32_t decls) {
     std::uint32_t sym = dw_symbol(dw);
     if (sym == 0) return 0;
     std::uint32_t ret;
-    if (spec == 0 || class_type_specifier(spec) == kNoSpec)
+    if (spec == 0 || class_type_rec(spec).specifier == -1)
         ret = new_type(s_char_int);
     else
         ret = class_type_type(spec);
@@ -412,7 +391,8 @@ std::uint32_t act1(std::uint32_t dw, std::uint32_t spec, std::uint32_t decls) {
     if (commdata.flash_table == 1 && (ft.attr() & (kFnCallt | kFnCallf)) != 0)
         raise(791, name.c_str());
     if (rtype != 0 && rk == kTyVoid) funcTypeIsVoid = 1;
-    std::uint32_t storage = spec != 0 ? class_type_storage(spec) : kNoSpec;
+    std::uint32_t storage =
+        spec != 0 ? static_cast<std::uint32_t>(class_type_rec(spec).storage) : kNoSpec;
     s = sym_load(sym);
     if (storage != kNoSpec) {
         if ((storage & kStSreg) != 0) {
@@ -428,7 +408,7 @@ std::uint32_t act1(std::uint32_t dw, std::uint32_t spec, std::uint32_t decls) {
         s.set_storage(kStNone);
     }
     sym_store(sym, s);
-    const std::uint32_t params = dw_params(dw);
+    const std::uint32_t params = dw_rec(dw).params;
     chkpara(params, decls);
     ft = typ_load(ftype);
     ft.set_attr(ft.attr() | kFnDefined);
@@ -438,7 +418,9 @@ std::uint32_t act1(std::uint32_t dw, std::uint32_t spec, std::uint32_t decls) {
     funcAttr = ft.attr();
     auto rebuild = [&] {
         TypRec t = typ_load(ftype);
-        t.set_list(typ_lst(params));
+        std::uint32_t attr = t.attr();
+        t.set_list(typ_lst(params, attr));
+        t.set_attr(attr);
         typ_store(ftype, t);
     };
     if (decls != 0) {
@@ -449,7 +431,6 @@ std::uint32_t act1(std::uint32_t dw, std::uint32_t spec, std::uint32_t decls) {
     }
     std::uint32_t node = fn_make(sym, params, 0);
     dcl_hash(params);
-    funcparamtop = params;
     if (decls == 0 && !((ft.attr() & kInterruptAttrs) != 0 && !declared)) {
         setParamOffset(params);
         return node;
@@ -465,23 +446,22 @@ std::uint32_t act3(std::uint32_t node, std::uint32_t body) {
         std::uint32_t sym = n.a();
         std::uint32_t attr = sym != 0 ? typ_load(sym_load(sym).type()).attr() : 0;
         if (commdata.mem_model == kModelStatic && (attr & (kFnNoauto | kFnNorec | kFnMxcall)) == 0)
-            select_registers();
+            select_registers(n.b(), outer_declarations(body));
         n = snode_load(node);
         n.set_c(body);
-        n.set_d(commdata.mem_model == kModelStatic ? leaffuncf : (localMax + 1) & ~1u);
+        n.set_d(commdata.mem_model == kModelStatic ? leaffuncf : (frame.max_local + 1) & ~1u);
         snode_store(node, n);
-        Localsize = localMax = 0;
+        frame.cur_local = frame.max_local = 0;
         if (funcTypeIsVoid == 0 && retCount == 0) raise(622);
         dcl_del(n.b());
         label_del();
     } else {
-        // The body is dropped: its labels leave the table without messages.
-        for (std::uint32_t label : lblstk)
-            delsym(label);
+        // The body is dropped, its labels are still checked and leave the table.
+        label_del();
     }
     retCount = 0;
     leaffuncf = 1;
-    funcparamtop = funclocaltop = 0;
+    frame.first_params = frame.first_locals = 0;
     funcTypeIsVoid = 0;
     inFuncDef = funcAttr = 0;
     fndef = 0;

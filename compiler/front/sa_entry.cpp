@@ -2,6 +2,7 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
 #include "compiler/front/front.h"
+#include "compiler/front/declarations.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/functions.h"
 #include "compiler/front/getchip.h"
@@ -37,6 +38,7 @@ void reset_pass_state() {
     statements_reset();
     functions_reset();
     initialisers_reset();
+    decls_reset();
     fileScopeSnapshot.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/core/record_access.h"
+#include "compiler/front/declarations.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/lexer.h"
@@ -21,7 +22,6 @@ namespace q3v::front {
 using namespace core;
 
 std::uint32_t funcTypeIsVoid = 0, retCount = 0, leaffuncf = 1;
-std::vector<std::uint32_t> lblstk;
 
 namespace {
 
@@ -179,7 +179,6 @@ int valueMismatch(std::uint32_t target, std::uint32_t value) {
 void statements_reset() {
     funcTypeIsVoid = retCount = 0;
     leaffuncf = 1;
-    lblstk.clear();
     g_for_headers.clear();
     swStk.clear();
 }
@@ -273,12 +272,11 @@ std::uint32_t go_make(const char* label, Pos pos) {
         s.set_refs(1);
         sym_store(sym, s);
     } else {
-        if (lblstk.size() >= kMaxLabels) {
+        sym = new_label(label, kClsLabelUndefined, 1, pos);
+        if (!label_push(sym)) {
             raise(603, pos);
             return 0;
         }
-        sym = new_label(label, kClsLabelUndefined, 1, pos);
-        lblstk.push_back(sym);
         addsym(sym);
     }
     return make_statement(kSnGoto, pos, sym);
@@ -334,11 +332,10 @@ std::uint32_t act5(const char* name, std::uint32_t level, Pos pos) {
         return sym;
     }
     sym = new_label(name, kClsLabel, 0, pos);
-    if (lblstk.size() >= kMaxLabels) {
+    if (!label_push(sym)) {
         raise(603, pos);
         return sym;
     }
-    lblstk.push_back(sym);
     addsym(sym);
     return sym;
 }

@@ -4,19 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 namespace q3v::front {
 
 inline constexpr std::uint32_t kMaxSwitchLabels = 257; // case and default labels of one switch
-inline constexpr std::size_t kMaxLabels = 33;          // labels of one function
 
 // ---- The function being defined (fndef is the parser's) ----
 extern std::uint32_t funcTypeIsVoid; // its return type is void
 extern std::uint32_t retCount;       // returns with a value so far
 extern std::uint32_t leaffuncf;      // static model: no call of an ordinary function yet
-// Labels of the function: defined ones and those a goto named first; emptied at its end.
-extern std::vector<std::uint32_t> lblstk;
 
 // A statement node of that kind at a parser position (nullptr: the lexer's) with its operands.
 std::uint32_t make_statement(std::uint32_t kind, const void* pos, std::uint32_t a = 0,

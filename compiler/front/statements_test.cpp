@@ -2,6 +2,7 @@
 // conditions, return values, goto and label definitions.
 #include "compiler/front/statements.h"
 
+#include "compiler/front/declarations.h"
 #include "compiler/front/front_test_env.h"
 #include "compiler/front/lexer.h"
 #include "compiler/front/parser.h"
@@ -28,6 +29,7 @@ class StatementsTest : public FrontTest {
         hashinit();
         yyfilename = file_;
         yylineno = 2;
+        decls_reset();
         statements_reset();
         fndef = 0;
         loopStk = ifCount = 0;
@@ -299,7 +301,6 @@ TEST_F(StatementsTest, GotoAndLabels) {
     // A goto to a defined label names it.
     std::uint32_t again = go_make("out", at(7));
     EXPECT_EQ(snode_load(again).a(), label);
-    EXPECT_EQ(lblstk.size(), 1u);
 }
 
 TEST_F(StatementsTest, ThirtyThreeLabelsAFunction) {
@@ -316,7 +317,6 @@ TEST_F(StatementsTest, ThirtyThreeLabelsAFunction) {
     EXPECT_EQ(run([&] { l = act5("m", 1, at(5)); }), "5:603");
     EXPECT_NE(l, 0u);
     EXPECT_EQ(isdefined("m", kSpaceLabel), 0u);
-    EXPECT_EQ(lblstk.size(), 33u);
 }
 
 } // namespace

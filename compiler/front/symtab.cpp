@@ -177,6 +177,14 @@ void delsym(std::uint32_t sym) {
     internal_abort(kModule, __LINE__, "Can't delete symbol.");
 }
 
+bool in_table(std::uint32_t sym) {
+    char name[kNameMax];
+    read_name(sym_load(sym).name(), name);
+    for (std::uint32_t at = g_table[hash(name)]; at != 0; at = sym_load(at).next())
+        if (at == sym) return true;
+    return false;
+}
+
 std::uint32_t isdefined(const char* name, std::uint32_t space) {
     char sym_name[kNameMax];
     for (std::uint32_t at = g_table[hash(name)]; at != 0;) {
