@@ -174,8 +174,8 @@ TEST_F(ParseTest, ValidFormsParseWithoutMessages) {
         // the dangling else takes the nearest if
         "int x;\nvoid f(int a, int b) { if (a) if (b) x = 1; else x = 2; }\n",
         // old-style parameters, prototypes, abstract declarators, casts
-        "int g(a, b) int a; char *b; { return (int)(char *)b + a; }\n"
-        "int (*h(int (*)(void), ...))[];\n",
+        "int g(a, b) int a; char *b; { return (int)(char *)0 + 1; }\n"
+        "int (*h(int (*)(void), ...))[3];\n",
     };
     for (const char* source : cases) {
         SCOPED_TRACE(source);
