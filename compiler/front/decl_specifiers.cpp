@@ -344,6 +344,14 @@ std::uint32_t CheckClassType(int storage, int specifier, int qualifiers, std::ui
     return rec;
 }
 
+std::uint32_t class_type_storage(std::uint32_t rec) {
+    return rec == 0 ? 0xFFFFFFFF : static_cast<std::uint32_t>(class_type_rec(rec).storage);
+}
+
+std::uint32_t class_type_specifier(std::uint32_t rec) {
+    return rec == 0 ? 0xFFFFFFFF : static_cast<std::uint32_t>(class_type_rec(rec).specifier);
+}
+
 std::uint32_t class_type_type(std::uint32_t rec) {
     return rec == 0 ? 0 : class_type_rec(rec).type;
 }

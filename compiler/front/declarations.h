@@ -20,6 +20,8 @@ struct ClassType {
     std::uint32_t type = 0;           // the type record the declarators build on
 };
 ClassType& class_type_rec(std::uint32_t rec);
+std::uint32_t class_type_storage(std::uint32_t rec);   // the storage word, 0xFFFFFFFF none
+std::uint32_t class_type_specifier(std::uint32_t rec); // the specifier code, 0xFFFFFFFF none
 
 // Type-specifier codes besides the token codes.
 inline constexpr int kSpecStruct = 288;
@@ -50,6 +52,7 @@ struct DeclWords {
 };
 std::uint32_t gen_dw();
 DeclWords& dw_rec(std::uint32_t dw);
+std::uint32_t dw_params(std::uint32_t dw);
 
 std::uint32_t lastDerived(std::uint32_t type);
 void arraySize(std::uint32_t array, std::uint32_t size, std::uint32_t sym);
@@ -72,16 +75,10 @@ std::uint32_t tagCheck(std::uint32_t type);
 // Per declaration level besides dclstk and offstk.
 extern std::uint32_t enumstk[kDeclLevels]; // declaration nodes of enumeration constants
 extern std::uint32_t regstk[kDeclLevels];  // register-area bytes of the level
-// Per function.
-struct FrameState {
-    std::uint32_t param_size = 0;
-    std::uint32_t cur_local = 0;
-    std::uint32_t max_local = 0;
-    std::uint32_t reg_in_frame = 0; // register bytes added to the frame without a parameter area
-    std::uint32_t first_params = 0;
-    std::uint32_t first_locals = 0;
-};
-extern FrameState frame;
+// Per function (the frame sizes are in frame.h): the parameter area's bytes and the
+// declaration chains of the parameters and of the locals.
+extern std::uint32_t funcparamsize;
+extern std::uint32_t funcparamtop, funclocaltop;
 inline constexpr std::size_t kLabelStackMax = 33;
 // Pushes a label of the function; false (and message 603 by the caller) when the stack is full.
 bool label_push(std::uint32_t label);

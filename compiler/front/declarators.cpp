@@ -154,6 +154,10 @@ DeclWords& dw_rec(std::uint32_t dw) {
     return g_dws.at(dw - 1);
 }
 
+std::uint32_t dw_params(std::uint32_t dw) {
+    return dw == 0 || dw > g_dws.size() ? 0 : g_dws[dw - 1].params;
+}
+
 std::uint32_t dw_symbol(std::uint32_t dw) {
     return dw == 0 || dw > g_dws.size() ? 0 : g_dws[dw - 1].symbol;
 }
@@ -414,35 +418,6 @@ std::uint32_t act41(const char* name, Pos pos) {
         return sym;
     }
     return new_param(vmstrdup(name), pos->w, pos->v);
-}
-
-std::uint32_t dcl_make(std::uint32_t syms) {
-    std::uint32_t first = 0, last = 0;
-    for (std::uint32_t at = syms; at != 0;) {
-        SymRec s = sym_load(at);
-        std::uint32_t next = s.next();
-        s.set_next(0);
-        sym_store(at, s);
-        std::uint32_t node = gen_snode();
-        SnodeRec n = snode_load(node);
-        n.set_kind(kSnDecl);
-        n.set_file(s.file());
-        n.set_line(s.line());
-        n.set_a(at);
-        snode_store(node, n);
-        isvoid(at);
-        chkclass(at);
-        if (last == 0) {
-            first = node;
-        } else {
-            SnodeRec p = snode_load(last);
-            p.set_next(node);
-            snode_store(last, p);
-        }
-        last = node;
-        at = next;
-    }
-    return first;
 }
 
 void declarators_reset() {

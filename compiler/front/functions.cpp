@@ -4,6 +4,7 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/front/declarations.h"
+#include "compiler/front/frame.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/lexer.h"
 #include "compiler/front/parser.h"
@@ -255,6 +256,35 @@ void bank_placement(std::uint32_t sym, std::uint32_t type, bool declared, bool i
     }
 }
 
+std::uint32_t dcl_make(std::uint32_t first) {
+    std::uint32_t head = 0, tail = 0;
+    for (std::uint32_t sym = first; sym != 0;) {
+        SymRec s = sym_load(sym);
+        std::uint32_t next = s.next();
+        s.set_next(0);
+        sym_store(sym, s);
+        std::uint32_t node = gen_snode();
+        SnodeRec n = snode_load(node);
+        n.set_kind(kSnDecl);
+        n.set_file(s.file());
+        n.set_line(s.line());
+        n.set_a(sym);
+        snode_store(node, n);
+        isvoid(sym);
+        chkclass(sym);
+        if (tail != 0) {
+            SnodeRec t = snode_load(tail);
+            t.set_next(node);
+            snode_store(tail, t);
+        } else {
+            head = node;
+        }
+        tail = node;
+        sym = next;
+    }
+    return head;
+}
+
 std::uint32_t fn_make(std::uint32_t sym, std::uint32_t params, std::uint32_t) {
     if (sym == 0 || chkclass(sym) == 0) return 0;
     std::uint32_t node = gen_snode();
@@ -431,6 +461,7 @@ std::uint32_t act1(std::uint32_t dw, std::uint32_t spec, std::uint32_t decls) {
     }
     std::uint32_t node = fn_make(sym, params, 0);
     dcl_hash(params);
+    funcparamtop = params;
     if (decls == 0 && !((ft.attr() & kInterruptAttrs) != 0 && !declared)) {
         setParamOffset(params);
         return node;
@@ -445,13 +476,14 @@ std::uint32_t act3(std::uint32_t node, std::uint32_t body) {
         SnodeRec n = snode_load(node);
         std::uint32_t sym = n.a();
         std::uint32_t attr = sym != 0 ? typ_load(sym_load(sym).type()).attr() : 0;
+        funclocaltop = outer_declarations(body);
         if (commdata.mem_model == kModelStatic && (attr & (kFnNoauto | kFnNorec | kFnMxcall)) == 0)
-            select_registers(n.b(), outer_declarations(body));
+            select_registers(funcparamtop, funclocaltop);
         n = snode_load(node);
         n.set_c(body);
         n.set_d(commdata.mem_model == kModelStatic ? leaffuncf : (frame.max_local + 1) & ~1u);
         snode_store(node, n);
-        frame.cur_local = frame.max_local = 0;
+        frame.local = frame.max_local = 0;
         if (funcTypeIsVoid == 0 && retCount == 0) raise(622);
         dcl_del(n.b());
         label_del();
@@ -461,7 +493,7 @@ std::uint32_t act3(std::uint32_t node, std::uint32_t body) {
     }
     retCount = 0;
     leaffuncf = 1;
-    frame.first_params = frame.first_locals = 0;
+    funcparamtop = funclocaltop = 0;
     funcTypeIsVoid = 0;
     inFuncDef = funcAttr = 0;
     fndef = 0;

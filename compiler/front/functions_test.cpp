@@ -3,6 +3,7 @@
 #include "compiler/front/functions.h"
 
 #include "compiler/front/declarations.h"
+#include "compiler/front/frame.h"
 #include "compiler/front/front_test_env.h"
 #include "compiler/front/parser.h"
 #include "compiler/front/statements.h"

@@ -81,7 +81,9 @@ void count_list(std::uint32_t chain, int depth, InitShape& shape) {
             count_list(left, depth, shape);
         } else {
             std::uint32_t leaf = n.op() == kOpValue ? left : e;
-            if (leaf != 0) {
+            if (leaf != 0 && enode_load(leaf).op() == kOpError) {
+                shape.failed = true;
+            } else if (leaf != 0) {
                 std::uint32_t op = enode_load(leaf).op();
                 if (shape.leaves == 0 && op == kOpString) {
                     shape.string_first = true;
@@ -333,8 +335,16 @@ std::uint32_t act43(std::uint32_t list, std::uint32_t init) {
 std::uint32_t act48(std::uint32_t sym, std::uint32_t init) {
     if (sym == 0) return 0;
     InitShape shape = initShape(init);
-    initCheck(sym, shape);
     SymRec s = sym_load(sym);
+    if (shape.failed) {
+        s.set_refs(0x10);
+        s.set_init(init);
+        s.set_uses(s.uses() + 1);
+        sym_store(sym, s);
+        return sym;
+    }
+    initCheck(sym, shape);
+    s = sym_load(sym);
     char name[kNameMax];
     read_name(s.name(), name);
     const std::uint32_t k = kindOf(s.type());

@@ -16,6 +16,7 @@ struct InitShape {
     int depth = -1;
     bool constant = true;
     bool automatic = false;
+    bool failed = false;       // an element is an error: its message came first
     bool string_first = false; // the first leaf is a string literal
     std::uint32_t string_length = 0;
 };

@@ -1,8 +1,8 @@
 // The exported entry of the front end and its services for the driver.
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
-#include "compiler/front/front.h"
 #include "compiler/front/declarations.h"
+#include "compiler/front/front.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/functions.h"
 #include "compiler/front/getchip.h"

@@ -4,6 +4,7 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/front/declarations.h"
+#include "compiler/front/frame.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/records.h"
 #include "compiler/front/symtab.h"
@@ -15,7 +16,7 @@ namespace q3v::front {
 
 std::uint32_t enumstk[kDeclLevels];
 std::uint32_t regstk[kDeclLevels];
-FrameState frame;
+std::uint32_t funcparamsize, funcparamtop, funclocaltop;
 
 namespace {
 
@@ -101,7 +102,7 @@ std::uint32_t setParamOffset(std::uint32_t params) {
             if (!large_register_area()) offset += kindOf(s.type()) == kTyArray ? 2 : size;
         }
     }
-    frame.param_size = offset;
+    funcparamsize = offset;
     return offset;
 }
 
@@ -133,7 +134,7 @@ std::uint32_t setOffset(std::uint32_t decls) {
             if (auto_reg) {
                 std::uint32_t need = start + even(size) + reg_base;
                 fits = large ? need <= kRegisterArea
-                             : need <= 2 && frame.param_size == 0 && autos == 0 && base == 0;
+                             : need <= 2 && funcparamsize == 0 && autos == 0 && base == 0;
             }
             if (fits) {
                 regs = start + size;
@@ -152,13 +153,13 @@ std::uint32_t setOffset(std::uint32_t decls) {
     const std::uint32_t total_regs = reg_base + regstk[lvl];
     if (large) {
         if (total_regs > kRegisterArea) local += total_regs - kRegisterArea;
-    } else if (frame.param_size != 0) {
+    } else if (funcparamsize != 0) {
         local += total_regs;
     } else if (total_regs > 2 || local != 0) {
         local += total_regs;
         frame.reg_in_frame = total_regs;
     }
-    frame.cur_local = local;
+    frame.local = local;
     if (local > frame.max_local) frame.max_local = local;
     return autos;
 }
@@ -251,7 +252,7 @@ int isvoid(std::uint32_t sym) {
 void scopes_reset() {
     std::memset(enumstk, 0, sizeof enumstk);
     std::memset(regstk, 0, sizeof regstk);
-    frame = FrameState{};
+    funcparamsize = funcparamtop = funclocaltop = 0;
     g_labels.clear();
 }
 
