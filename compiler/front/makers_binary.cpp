@@ -426,10 +426,12 @@ std::uint32_t b_make(std::uint32_t code, std::uint32_t left, std::uint32_t right
     b.n = enode_load(b.at);
     bool reads_left = code != kOpCast && code != kOpSizeof;
     if (reads_left) b.l = enode_load(left);
+    // A call's right operand is its argument list: untyped, and 0 without arguments.
+    const bool typed_right = code != kOpSizeof && code != kOpCall;
     if (code != kOpSizeof) {
-        b.r = enode_load(right);
+        if (typed_right) b.r = enode_load(right);
         if (reads_left && stops(left, b.l)) return left;
-        if (stops(right, b.r)) {
+        if (typed_right && stops(right, b.r)) {
             // A cast of an untyped operand keeps the operand; a cast to no type (a type name
             // that was not understood) likewise.
             return right;
