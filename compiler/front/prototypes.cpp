@@ -393,7 +393,8 @@ void chkExpPara(std::uint32_t attributes, std::uint32_t sym) {
     std::uint32_t ftype = sym_load(sym).type();
     if (kindOf(ftype) != kTyFunc) return;
     TypRec t = typ_load(ftype);
-    if (!is_void(t.ref())) raise(771);
+    // A declarator's function type gets its return type after this check.
+    if (t.ref() != 0 && !is_void(t.ref())) raise(771);
     if (t.list() == 0) return;
     ParaRec p = para_load(t.list());
     if (!is_void(p.type()) || p.next() != 0) raise(770);
