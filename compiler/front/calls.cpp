@@ -47,10 +47,12 @@ bool is_op(std::uint32_t node, std::uint32_t op) {
     return node != 0 && enode_load(node).op() == op;
 }
 
-// Where a function expression comes from: its identifier, a call, or an error.
+// Where a function expression comes from: its identifier, a call, an error, or the node
+// whose operand ends the walk.
 std::uint32_t base_of(std::uint32_t expr) {
     while (expr != 0) {
         EnodeRec n = enode_load(expr);
+        std::uint32_t next;
         switch (n.op()) {
         case kOpIdent:
         case kOpCall:
@@ -59,15 +61,17 @@ std::uint32_t base_of(std::uint32_t expr) {
         case kOpDot:
         case kOpArrow:
         case kOpCast:
-            expr = n.right();
+            next = n.right();
             break;
         case kOpAdd:
-            expr = isPtr(enode_load(n.right()).type()) ? n.right() : n.left();
+            next = n.right() != 0 && isPtr(enode_load(n.right()).type()) ? n.right() : n.left();
             break;
         default:
-            expr = n.left();
+            next = n.left();
             break;
         }
+        if (next == 0) return expr;
+        expr = next;
     }
     return 0;
 }
@@ -142,8 +146,8 @@ std::uint32_t indirect_call(std::uint32_t fn, std::uint32_t args, Pos pos, const
     return b_make(kOpCall, fn, args, pos);
 }
 
-// The checks of a declared callee's kind; the callee's function type is `ftype`.
-void check_callee(std::uint32_t ftype, std::uint32_t args, Pos pos) {
+// The checks of a declared callee `sym` by its kind; its function type is `ftype`.
+void check_callee(std::uint32_t sym, std::uint32_t ftype, std::uint32_t args, Pos pos) {
     TypRec t = typ_load(ftype);
     const std::uint32_t attr = t.attr();
     const bool unprototyped = t.list() == 0 && args != 0;
@@ -156,7 +160,8 @@ void check_callee(std::uint32_t ftype, std::uint32_t args, Pos pos) {
         raise(775, pos);
     } else {
         if ((attr & kFnPascal) != 0 && t.list() == 0 && t.implicit() == 0) {
-            raise(792, pos);
+            SymRec s = sym_load(sym); // at the declaration, once
+            error(792, s.file(), static_cast<int>(s.line()));
             t.set_implicit(1);
             typ_store(ftype, t);
         }
@@ -323,7 +328,7 @@ std::uint32_t act46(std::uint32_t fn, std::uint32_t args, Pos pos) {
     } else {
         std::uint32_t ftype = function_of(sym_load(sym).type());
         if (ftype == 0) return indirect_call(fn, args, pos, name.c_str());
-        check_callee(ftype, args, pos);
+        check_callee(sym, ftype, args, pos);
         TypRec t = typ_load(ftype);
         chkparanum(t.list(), args, name.c_str(), t.attr());
     }

@@ -412,9 +412,9 @@ std::uint32_t act1(std::uint32_t dw, std::uint32_t spec, std::uint32_t decls) {
     const std::uint32_t rtype = ft.ref();
     const std::uint32_t rk = kindOf(rtype);
     const std::string name = name_of(sym);
-    if (commdata.mem_model == kModelStatic && (commdata.promo_ext & kPromoStructReturn) == 0 &&
-        (rk == kTyStruct || rk == kTyUnion))
-        raise(783);
+    // The static model forces the promotion switch that would allow them on, so structure
+    // returns are refused there whatever the block says.
+    if (commdata.mem_model == kModelStatic && (rk == kTyStruct || rk == kTyUnion)) raise(783);
     if ((ft.attr() & kFnFlashf) != 0 && !plain_return(rtype)) raise(704);
     if ((ft.attr() & kFnMxcall) != 0 && !plain_return(rtype)) raise(704);
     if ((ft.attr() & kFnFlash) != 0) raise(788, name.c_str());

@@ -1,5 +1,6 @@
 // Function definitions: the definition node and its resolution against an earlier declaration
-// (fn_make), the bank a definition is placed in, and the static model's choice of the variables that live in registers.
+// (fn_make), the bank a definition is placed in, and the static model's choice of the variables
+// that live in registers.
 #pragma once
 
 #include <cstdint>

@@ -84,8 +84,7 @@ TEST_F(FunctionsTest, RegisterVariablesOfTheStaticModel) {
     EXPECT_TRUE(in_register(c));
     EXPECT_TRUE(in_register(d));
     // equal uses: a pointer goes first; parameters are offered before locals
-    std::uint32_t p = var(kTyPointer, kStParam | kStRegister, 2),
-                  i = var(kTyInt, reg_auto, 2);
+    std::uint32_t p = var(kTyPointer, kStParam | kStRegister, 2), i = var(kTyInt, reg_auto, 2);
     select_registers(chain({p}), chain({i}));
     EXPECT_TRUE(in_register(p));
     EXPECT_FALSE(in_register(i));
@@ -112,8 +111,8 @@ TEST_F(FunctionsTest, ShortDirectVariablesFillTheRest) {
         t.set_addrof(1);
         sym_store(taken, t);
         select_registers(0, chain({r, s1, s2, taken}));
-        return std::vector<bool>{in_register(r), in_register(s1), in_register(s2),
-                                 in_register(taken), in_sreg(s1), in_sreg(s2)};
+        return std::vector<bool>{in_register(r),     in_register(s1), in_register(s2),
+                                 in_register(taken), in_sreg(s1),     in_sreg(s2)};
     };
     // with both code bits the more used sreg char takes the byte left
     EXPECT_EQ(fill(0x41000000), (std::vector<bool>{true, false, true, false, true, false}));

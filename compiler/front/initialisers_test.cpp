@@ -180,9 +180,7 @@ TEST_F(InitialisersTest, ScalarsStructuresAndUnions) {
 
 TEST_F(InitialisersTest, ConstantsAndPlaces) {
     std::uint32_t x = var("x", int_, kStAuto, 1);
-    auto ident = [&](std::uint32_t sym) {
-        return make_node(kOpIdent, sym_load(sym).type(), sym);
-    };
+    auto ident = [&](std::uint32_t sym) { return make_node(kOpIdent, sym_load(sym).type(), sym); };
     auto cond = [&] { return act42(make_node(kOpCond, int_, 0, ident(x))); };
     auto address = [&](std::uint32_t sym) {
         return act42(make_node(kOpAddr, make_type(kTyPointer, int_), 0, ident(sym)));

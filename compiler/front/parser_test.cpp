@@ -134,10 +134,14 @@ TEST_F(ParseTest, RecoveryTable) {
          "initializer_list : initializer_list error initializer"},
         {"int x, y, a, b; void f(void)\n{\n do x; while y;\n}\n", "3:301 3:323",
          "iteration_statement : DO statement WHILE error"},
-        {"int x, y, a, b; void f(void) { if x; }\n", "1:301 1:323", "selection_statement : IF error"},
-        {"int x, y, a, b; void f(void) { while x; }\n", "1:301 1:323", "iteration_statement : WHILE error"},
-        {"int x, y, a, b; void f(void) { for x; }\n", "1:301 1:323", "iteration_statement : FOR error"},
-        {"int x, y, a, b; void f(void) { switch x; }\n", "1:301 1:323", "selection_statement : SWITCH error"},
+        {"int x, y, a, b; void f(void) { if x; }\n", "1:301 1:323",
+         "selection_statement : IF error"},
+        {"int x, y, a, b; void f(void) { while x; }\n", "1:301 1:323",
+         "iteration_statement : WHILE error"},
+        {"int x, y, a, b; void f(void) { for x; }\n", "1:301 1:323",
+         "iteration_statement : FOR error"},
+        {"int x, y, a, b; void f(void) { switch x; }\n", "1:301 1:323",
+         "selection_statement : SWITCH error"},
         {"int x, y, a, b; void f(void) { switch (x) { case 1 x; } }\n", "1:301 1:323 1:615",
          "labeled_statement : CASE constant_expression error"},
         {"int x, y, a, b; void f(void) { switch (x) { default x; } }\n", "1:301 1:323 1:615",
@@ -153,7 +157,8 @@ TEST_F(ParseTest, RecoveryTable) {
         {"int v[] = {1, };\nint w[] = {;};\n", "2:301 2:750 2:741", "initializer_list : error"},
         {"int x, y, a, b; void f(void) { x = (3 +); }\n", "1:301 1:501", "expression"},
         {"3;\nint a;\n", "1:301 1:701", "external_list : error"},
-        {"int x, y, a, b; void f(void) { do x; 3; }\n", "1:301 1:617", "iteration_statement : DO statement error"},
+        {"int x, y, a, b; void f(void) { do x; 3; }\n", "1:301 1:617",
+         "iteration_statement : DO statement error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);

@@ -475,12 +475,12 @@ void argument_text(std::uint32_t arg, char (&buf)[32]) {
 void chkparanum(std::uint32_t params, std::uint32_t args, const char* name,
                 std::uint32_t attributes) {
     const char* shown = name != nullptr && name[0] != '\0' ? name : " ";
-    if (params != 0) {
-        ParaRec first = para_load(params);
-        if (first.type() != 0 && kindOf(first.type()) == kTyVoid) {
-            if (args != 0) raise(508);
-            return;
-        }
+    // Without a prototype there is nothing to count the arguments against.
+    if (params == 0) return;
+    ParaRec first = para_load(params);
+    if (first.type() != 0 && kindOf(first.type()) == kTyVoid) {
+        if (args != 0) raise(508);
+        return;
     }
     auto show_arg = [](int number, std::uint32_t arg) {
         char text[32];

@@ -334,6 +334,7 @@ TEST_F(PrototypesTest, CallArguments) {
     const Case cases[] = {
         {params({v}), arg_list({iv}), 0, "508"},
         {params({v}), 0, 0, ""},
+        {0, arg_list({iv, iv}), 0, ""}, // no prototype: nothing to count against
         {params({int_}), arg_list({iv, iv}), 0, "508"},
         {params({int_, int_}), arg_list({iv}), 0, "509"},
         {params({int_, int_}), arg_list({iv}), kFnCompiler, "546:g"},
