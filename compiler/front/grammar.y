@@ -129,7 +129,7 @@ init_declarator_list
 init_declarator
     : declarator { $$.v = act44(dw_symbol($1.v), spec_top(), scope); free_dw($1.v); }
     | declarator { $$.v = act44(dw_symbol($1.v), spec_top(), scope); w411ignore = 1; }
-      ASSIGN initializer { w411ignore = 0; $$.v = act48(dw_symbol($1.v), $4.v); free_dw($1.v); }
+      ASSIGN initializer { w411ignore = 0; $$.v = act48($2.v, $4.v); free_dw($1.v); }
     | declarator COLON constant_expression
       { $$.v = act44(dw_symbol($1.v), spec_top(), scope); error_at(730, &$2); free_dw($1.v); }
     ;
