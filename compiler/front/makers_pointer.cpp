@@ -185,7 +185,8 @@ void ruleSizeof(Build& b) {
             error(529, b.file, ln);
         else if (type != 0 && k == kTyBit)
             error(523, b.file, ln);
-        size = typsize(type);
+        else
+            size = typsize(type);
     } else {
         EnodeRec e = b.r;
         std::uint32_t expr = b.rp;
