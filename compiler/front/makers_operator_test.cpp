@@ -240,6 +240,12 @@ TEST_F(OperatorTable, VoidPointerArmsAndEqualityRewriteTheOtherPointer) {
     EXPECT_EQ(kindOf(typ_load(node(q).type()).ref()), kTyVoid);
 }
 
+TEST_F(OperatorTable, ModifiedConstantIsNamed) {
+    run([&] { return bin(kOpAddAssign, operand("k"), operand("1")); });
+    EXPECT_EQ(messages_, "406");
+    EXPECT_NE(out_.find("'k'"), std::string::npos) << out_;
+}
+
 TEST_F(OperatorTable, ConditionMustBeScalarOrBit) {
     run([&] { return bin(kOpCond, operand("s"), bin(kOpArms, operand("1"), operand("2"))); });
     EXPECT_EQ(messages_, "538");

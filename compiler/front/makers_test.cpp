@@ -203,6 +203,32 @@ TEST_F(Makers, SizeofFromDeclaredTypes) {
     }
 }
 
+TEST_F(Makers, SizeofOfShapesNoMakerBuilds) {
+    // An indirection of an int, and of a sum of ints: internal checks, unless an error was
+    // reported already (the maker of such an indirection reports 403).
+    std::uint32_t in = make_type(kTyInt);
+    auto deref_int = [&] { return make_node(kOpDeref, in, 0, operand("i")); };
+    auto deref_sum = [&] {
+        return make_node(kOpDeref, in, 0, make_node(kOpAdd, in, 0, operand("i"), operand("i")));
+    };
+    struct Case {
+        std::function<std::uint32_t()> expr;
+        const char* text;
+    };
+    const Case cases[] = {{deref_int, "Illegal type."}, {deref_sum, "Illegal node."}};
+    for (const Case& c : cases) {
+        std::uint32_t e = c.expr();
+        commdata.error_count = 0;
+        ::testing::internal::CaptureStdout();
+        EXPECT_THROW(size_of(e), PassAbort);
+        std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(c.text), std::string::npos) << out;
+        commdata.error_count = 1;
+        std::uint32_t n = size_of(c.expr());
+        EXPECT_EQ(node(n).op(), kOpInt);
+    }
+}
+
 TEST_F(Makers, PointerSteps) {
     run([&] { return bin(kOpAdd, operand("pa"), operand("1")); });
     EXPECT_EQ(messages_, "741");
