@@ -28,14 +28,6 @@ int Build::fold() {
     return expCalc(n, l, &r);
 }
 
-std::uint32_t newType(std::uint32_t word) {
-    std::uint32_t pos = gen_typ();
-    TypRec t = typ_load(pos);
-    t.set_kind(word);
-    typ_store(pos, t);
-    return pos;
-}
-
 void setKind(std::uint32_t type, std::uint32_t kind) {
     if (type == 0) return;
     TypRec t = typ_load(type);
