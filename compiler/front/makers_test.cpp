@@ -247,6 +247,12 @@ TEST_F(Makers, PointerSteps) {
     EXPECT_EQ(node(n).op(), kOpInt);
     EXPECT_EQ(value(n), 2u);
     EXPECT_EQ(kindOf(node(n).type()), kTyInt);
+    // A pointer to rows steps by rows.
+    std::uint32_t rows = type(kTyPointer, type(kTyArray, type(kTyInt), 4));
+    n = bin(kOpAdd, cast(rows, operand("0x100")), operand("1"));
+    EXPECT_EQ(value(n), 0x108u);
+    n = bin(kOpSub, cast(typeCopy(rows), operand("0x120")), cast(typeCopy(rows), operand("0x100")));
+    EXPECT_EQ(value(n), 4u);
 }
 
 TEST_F(Makers, Subscripts) {
