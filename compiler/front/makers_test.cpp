@@ -1,7 +1,9 @@
 // The expression makers beyond the operator table: folding as nodes are built, casts,
 // sizeof over declared types, pointer steps, subscripts, lvalues and the address operator,
 // identifiers, the checks the makers call, and error nodes passing through.
+#include "compiler/front/getchip.h"
 #include "compiler/front/makers_test_env.h"
+#include "compiler/front/records.h"
 #include "compiler/front/target_decls.h"
 #include "compiler/front/use_checks.h"
 
@@ -413,6 +415,37 @@ TEST_F(Makers, Identifiers) {
     EXPECT_EQ(node(n).op(), kOpInt);
     EXPECT_EQ(value(n), 7u);
     EXPECT_EQ(word(n), 0x205u);
+}
+
+TEST_F(Makers, NamedBitIsABitOfItsByteRegister) {
+    target_decls_reset();
+    startNode = 0;
+    reset_links();
+    build_device("chip Q3VY\ncode 0x2A50\nmem rom 0 0x7FFF\n"
+                 "sfr P0 0xFF00 byte byte=rw bits=rw\n"
+                 "sfr CY 0xFF00 bit bit=rw bit5=rw bitno=5\n"
+                 "value INTP0 6 1 0 0\n",
+                 "q3vy");
+    ASSERT_NE(chipIdno("q3vy"), 0);
+    ::testing::internal::CaptureStdout();
+    makeSFRnode();
+    ::testing::internal::GetCapturedStdout();
+    std::uint32_t p0 = isdefined("P0", kSpaceOrdinary), cy = isdefined("CY", kSpaceOrdinary);
+    ASSERT_NE(p0, 0u);
+    ASSERT_NE(cy, 0u);
+    std::uint32_t n = run([&] { return operand("CY"); });
+    EXPECT_EQ(messages_, "");
+    EnodeRec e = node(n);
+    EXPECT_EQ(e.op(), kOpBit);
+    EXPECT_EQ(e.value(), 5u);
+    EXPECT_EQ(kindOf(e.type()), kTyBit);
+    EnodeRec reg = node(e.left());
+    EXPECT_EQ(reg.op(), kOpIdent);
+    EXPECT_EQ(reg.value(), p0);
+    EXPECT_EQ(sym_load(p0).refs() & kRefNamed, kRefNamed);
+    EXPECT_EQ(sym_load(p0).bitref(), 1u);
+    EXPECT_EQ(sym_load(cy).uses(), 1u);
+    startNode = 0;
 }
 
 TEST_F(Makers, BitSfrWithoutItsByteRegister) {
