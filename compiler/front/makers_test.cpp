@@ -473,6 +473,12 @@ TEST_F(Makers, ChecksOnTheOperators) {
     EXPECT_EQ(messages_, "");
     run([&] { return bin(kOpAdd, operand("x"), operand("1")); });
     EXPECT_EQ(messages_, "");
+    // Assigned twice and never read: the flag word says assigned only.
+    std::uint32_t y = declare("y", type(kTyInt), kStAuto, 0);
+    bin(kOpAssign, operand("y"), operand("1"));
+    bin(kOpAssign, operand("y"), operand("2"));
+    EXPECT_EQ(sym_load(y).refs(), kRefAssigned);
+    EXPECT_EQ(sym_load(y).uses(), 2u);
 
     // The expression-statement watch.
     w505off();
