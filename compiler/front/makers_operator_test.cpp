@@ -211,6 +211,7 @@ const ArmsCase kArms[] = {
     {OFF, "s", "s", "struct", ""}, {OFF, "s", "i", "int", "533 517"},
     {OFF, "p", "q", "ptr", "411"}, {OFF, "vp", "p", "ptr", ""},
     {OFF, "bf8", "uc", "int", ""}, {ON, "bf8", "uc", "uchar", ""},
+    {ON, "bf4", "uc", "uint", ""},
 };
 
 TEST_F(OperatorTable, ConditionalArms) {
