@@ -42,7 +42,7 @@ std::uint32_t SymbolTable::put_symentry(SymbolEntry e) {
 
 void SymbolTable::gen_filename(const ObjectConfig& cfg, const SectionTable& tab,
                                const FileGroup& fg, const std::vector<VectorSlot>& vectors,
-                               const std::vector<FtblSlot>& ftbl) {
+                               const std::vector<FtblSlot>& ftbl, LabelChain* chain) {
     if (fputflag_) return;
     fputflag_ = true;
     put_symentry(SymbolEntry::symbol(".file", 0, formats::kSectionDebug, cfg.debug_level ? 0x3F : 0,
@@ -76,6 +76,12 @@ void SymbolTable::gen_filename(const ObjectConfig& cfg, const SectionTable& tab,
     for (const Group& g : vector_groups(vectors)) {
         char name[16];
         std::snprintf(name, sizeof name, "%sVECT%02X", cfg.e_mode ? "@E" : "@@", g.address & 0xFF);
+        if (chain != nullptr && !cfg.e_mode)
+            for (std::uint32_t i = 0; i < g.count; ++i) {
+                const VectorSlot& v = vectors[g.first + i];
+                chain->new_label(kNodeVector, v.symbol, std::uint16_t(next),
+                                 std::uint32_t(v.address & 0xFF) << 8 | 2 * i, 2);
+            }
         put_symentry(SymbolEntry::symbol(name, 0, next++, 0, kClassSection));
     }
     for (const Group& g : ftbl_groups(ftbl)) {
@@ -83,6 +89,12 @@ void SymbolTable::gen_filename(const ObjectConfig& cfg, const SectionTable& tab,
         std::snprintf(name, sizeof name, "@EXT%02X", g.address & 0xFF);
         put_symentry(SymbolEntry::symbol(name, 0, next++, 0, kClassSection));
     }
+}
+
+void SymbolTable::first_global() {
+    if (entries_.empty()) return;
+    entries_[0].value = symidx();
+    gsympos_ = symidx() - 1;
 }
 
 std::uint32_t SymbolTable::saddr_index(std::uint32_t code) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "asm/formats/object_module.h"
+#include "compiler/output/labels.h"
 #include "compiler/output/xcoff.h"
 
 #include <array>
@@ -33,9 +34,14 @@ class SymbolTable {
     const std::vector<formats::SymbolEntry>& entries() const { return entries_; }
     std::vector<formats::SymbolEntry>& entries() { return entries_; }
 
-    // The heading group, once per object; every appender runs it first.
+    // The heading group, once per object; every appender runs it first. Outside the -ZF
+    // mode each vector gets a chain node for its "_@vect" symbol.
     void gen_filename(const ObjectConfig& cfg, const SectionTable& tab, const FileGroup& fg,
-                      const std::vector<VectorSlot>& vectors, const std::vector<FtblSlot>& ftbl);
+                      const std::vector<VectorSlot>& vectors, const std::vector<FtblSlot>& ftbl,
+                      LabelChain* chain = nullptr);
+    // The ".file" entry's value: the index of the first global entry (the next one).
+    void first_global();
+    std::uint32_t gsympos() const { return gsympos_; } // where the file entry's count starts
     bool group_written() const { return fputflag_; }
     std::uint32_t sx_code() const { return sx_code_; }
 
@@ -51,6 +57,7 @@ class SymbolTable {
     std::vector<formats::SymbolEntry> entries_;
     bool fputflag_ = false;
     std::uint32_t sx_code_ = 0;
+    std::uint32_t gsympos_ = 0;
     std::array<std::uint16_t, 150> saddrndx_;
     std::array<std::uint16_t, 282> rtlibndx_;
     std::array<std::uint16_t, 30> stdlibndx_;
