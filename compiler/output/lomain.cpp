@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,14 @@ std::string text_at(int vmsym, std::uint32_t pos) {
         }
     }
     return s;
+}
+
+// A section record of $11, for the names the data sections were given in the source.
+std::optional<SectionRecordView> section_at(int vmsym, std::uint32_t pos) {
+    const std::uint32_t end = vmsym >= 0 ? core::vgetpos(vmsym) : 0;
+    if (pos == 0 || pos + (core::SecRec::kSize + 3) / 4 > end) return std::nullopt;
+    const core::SecRec r = core::slot_load<core::SecRec>(vmsym, pos);
+    return SectionRecordView{r.name() != 0, text_at(vmsym, r.name()), r.line(), r.next()};
 }
 
 // The compiler symbols the records name, as the encoder reads them.
@@ -135,7 +144,11 @@ void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int v
     std::vector<cg::OpRec> recs = read_records(vmasm);
     load_symbols(w, recs, vmsym);
     w.file_group = {std::string(core::field_text(b.source_name)),
-                    std::string(core::field_text(b.module_name)), b.long_names != 0};
+                    std::string(core::field_text(b.module_name)),
+                    b.long_names != 0,
+                    core::isq3vkanji,
+                    [vmsym](std::uint32_t pos) { return section_at(vmsym, pos); },
+                    [](const char* text) { core::internal_check(__FILE__, __LINE__, text); }};
     w.symbols.gen_filename(cfg, tab, w.file_group, w.parts.vectors, w.parts.ftbl, &w.chain);
     w.walk.sx_code = w.symbols.sx_code();
     const std::vector<cg::OpRec> read = recs;

@@ -3,6 +3,7 @@
 #include "compiler/output/names.h"
 
 #include <cstdio>
+#include <set>
 
 namespace q3v::lo {
 namespace {
@@ -62,9 +63,13 @@ void SymbolTable::gen_filename(const ObjectConfig& cfg, const SectionTable& tab,
         {kSecData, sn_data}, {kSecRInis, sn_r_inis}, {kSecInis, sn_inis},    {kSecDats, sn_dats},
         {kSecCalt, sn_calt}, {kSecCode, sn_code},    {kSecCalf, sn_calf}};
     for (const Sec& s : kOrder) {
-        const std::uint32_t at =
-            put_symentry(SymbolEntry::symbol(tab[s.kind].name, 0, s.number, 0, kClassSection));
-        if (s.kind == kSecCode) sx_code_ = at;
+        if (s.kind == kSecCalt || s.kind == kSecCode || s.kind == kSecCalf) {
+            const std::uint32_t at =
+                put_symentry(SymbolEntry::symbol(tab[s.kind].name, 0, s.number, 0, kClassSection));
+            if (s.kind == kSecCode) sx_code_ = at;
+        } else {
+            gen_sectname2(tab[s.kind], s.number, fg);
+        }
     }
     std::int16_t next = sn_bank;
     if (cfg.bank_function()) {
@@ -88,6 +93,32 @@ void SymbolTable::gen_filename(const ObjectConfig& cfg, const SectionTable& tab,
         char name[16];
         std::snprintf(name, sizeof name, "@EXT%02X", g.address & 0xFF);
         put_symentry(SymbolEntry::symbol(name, 0, next++, 0, kClassSection));
+    }
+}
+
+void SymbolTable::gen_sectname2(const SecInfo& entry, SecNumber number, const FileGroup& fg) {
+    put_symentry(SymbolEntry::symbol(entry.name, 0, number, 0, kClassSection));
+    if (!fg.section_record) return;
+    // Names are compared as the records store them: 8 characters and the end mark.
+    auto key = [](const std::string& n) { return n.substr(0, 9); };
+    std::string last = key(entry.name);
+    const std::string base = last;
+    std::set<std::uint32_t> seen; // a damaged chain must not loop
+    for (std::uint32_t pos = entry.first_record; pos != 0 && seen.insert(pos).second;) {
+        const std::optional<SectionRecordView> r = fg.section_record(pos);
+        if (!r) {
+            if (fg.internal_error) fg.internal_error("gen_sectname2:section record beyond $11");
+            break;
+        }
+        pos = r->next;
+        if (r->line == 0) continue;
+        if (!r->named) {
+            if (fg.internal_error) fg.internal_error("gen_sectname2:sec.name is NULL");
+            continue;
+        }
+        if (key(r->name) == base || key(r->name) == last) continue;
+        put_symentry(SymbolEntry::symbol(r->name, 0, number, 0, kClassSection));
+        last = key(r->name);
     }
 }
 
