@@ -83,7 +83,8 @@ void keep_image(int slot, const char* name) {
     if (!g_dropped[i].empty()) q3v::core::vget(slot, 1, g_dropped[i].data(), (end - 1) * 4);
 }
 
-// What the pass left in $30, or the file itself when the pass never opened it.
+// What the pass left in $30: the image taken as it gave the file up, else the file itself
+// (never opened, or kept and so written back).
 int print_30(const std::string& base) {
     for (int i = 0; i < 2; ++i) {
         if (!g_dropped[i].empty()) continue;
