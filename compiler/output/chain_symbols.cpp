@@ -24,6 +24,13 @@ std::string label_name(std::uint32_t label) {
     return name;
 }
 
+// The C name of a symbol whose entry carries it with its leading "_": the callt table
+// label "?" and the referenced-function symbol "@" are made of the C name itself, as the
+// table's "?name: DW _name" and the linker's check of "@name" against "_name" read them.
+std::string c_name(const std::string& entry_name) {
+    return !entry_name.empty() && entry_name[0] == '_' ? entry_name.substr(1) : entry_name;
+}
+
 // The chain's walks, writing through the unit.
 class ChainWriter : public LabelSymbols {
   public:
@@ -43,7 +50,7 @@ class ChainWriter : public LabelSymbols {
     }
     std::uint32_t gen_callt(std::uint32_t sym, LabelNode& node) override {
         const std::uint8_t sc = storage_class(sym);
-        const std::string name = "?" + w_.symbol(sym).name;
+        const std::string name = "?" + c_name(w_.symbol(sym).name);
         SymbolEntry e = sc == 3 ? SymbolEntry::symbol(name, 0, 0, 0, kClassExternal)
                         : sc == 1
                             ? SymbolEntry::symbol(name, node.address, sn_calt, 0, kClassStatic)
@@ -61,8 +68,8 @@ class ChainWriter : public LabelSymbols {
             if (written_[f.type_extno]) return;
             written_[f.type_extno] = true;
         }
-        w_.symbols.put_symentry(
-            SymbolEntry::symbol("@" + it->second.view.name, f.type_extno, 0, 0, kClassFuncRef));
+        w_.symbols.put_symentry(SymbolEntry::symbol("@" + c_name(it->second.view.name),
+                                                    f.type_extno, 0, 0, kClassFuncRef));
     }
     void vector_symbol(const LabelNode& node) override {
         char name[16];

@@ -29,7 +29,7 @@ TEST(Unit, CodeRelocationsResolveAndLink) {
     w.syms[MEMCPY] = {{0x03, 0, 0, "memcpy"}};
     w.labels.reset(1);
     std::vector<cg::OpRec> recs = {
-        {161, 0, F},        // callt [?_f]: 71H and 11H C1H
+        {161, 0, F},        // callt [?f]: 71H and 11H C1H
         {160, 0, G},        // callf !_g: 62H and 12H 0CH
         {10, 5, 17, 0, 67}, // mov a,_@NRARG1+1
         {1, 4, 0, 0, 132},  // movw ax,_@RTARG2
@@ -70,9 +70,9 @@ TEST(Unit, CodeRelocationsResolveAndLink) {
     // The externals: a callt table entry, a callf function, the run-time routines and the
     // work areas, all from an assembler module.
     std::ofstream(dir.file("defs.asm")) << "$PROCESSOR(q3v0a12)\n\tNAME\tDEFS\n"
-                                           "\tPUBLIC\t?_f, _g, _memcpy, @@cumul\n"
+                                           "\tPUBLIC\t?f, _g, _memcpy, @@cumul\n"
                                            "\tPUBLIC\t_@NRARG1, _@RTARG2\n"
-                                           "CT\tCSEG\tCALLT0\n?_f:\tDW\t_f\n"
+                                           "CT\tCSEG\tCALLT0\n?f:\tDW\t_f\n"
                                            "CF\tCSEG\tFIXED\n_g:\tRET\n"
                                            "\tCSEG\n_f:\n_memcpy:\n@@cumul:\tRET\n"
                                            "\tDSEG\tSADDR\n_@NRARG1:\tDS\t2\n_@RTARG2:\tDS\t2\n"
@@ -131,11 +131,11 @@ TEST(Unit, ChainSymbolsInTheirWalks) {
         std::uint8_t cls;
     };
     const std::vector<Want> want = {
-        {"?_s", 2, sn_calt, 3},    {"_s", 5, sn_data, 3},     {"_t", 5, sn_inis, 3},
-        {"L0012", 6, sn_cnst, 3},  {"@_p", 7, 0, 0x7D},       {"@_q", 0, 0, 0x7D},
-        {"@_q", 0, 0, 0x7D},       {"_g", 5, sn_data, 0x20},  {"?_g", 4, sn_calt, 0x20},
+        {"?s", 2, sn_calt, 3},     {"_s", 5, sn_data, 3},     {"_t", 5, sn_inis, 3},
+        {"L0012", 6, sn_cnst, 3},  {"@p", 7, 0, 0x7D},        {"@q", 0, 0, 0x7D},
+        {"@q", 0, 0, 0x7D},        {"_g", 5, sn_data, 0x20},  {"?g", 4, sn_calt, 0x20},
         {"_@vect04", 0, 12, 0x20}, {"_@vect06", 2, 12, 0x20}, {"_@vect0a", 0, 13, 0x20},
-        {"?_x", 0, 0, 2},          {"_x", 0, 0, 2},           {"__mmfd00", 0, 0, 2},
+        {"?x", 0, 0, 2},           {"_x", 0, 0, 2},           {"__mmfd00", 0, 0, 2},
         {"__mmfeff", 0, 0, 2},
     };
     const std::vector<formats::SymbolEntry>& e = w.symbols.entries();

@@ -2,10 +2,10 @@
 ; callf routine, the float negation routine, the stop routine and the work area it writes.
 $PROCESSOR(q3v0a12)
 	NAME	DEFS
-	PUBLIC	_g, ?_h, _k, @@frev, _stop, _@NRARG0
+	PUBLIC	_g, ?h, _k, @@frev, _stop, _@NRARG0
 
 CT	CSEG	CALLT0
-?_h:	DW	HPLUS
+?h:	DW	HPLUS
 
 CF	CSEG	FIXED
 _k:	ADD	A, #2
