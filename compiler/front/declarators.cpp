@@ -191,13 +191,14 @@ void arraySize(std::uint32_t array, std::uint32_t size, std::uint32_t sym) {
     while (n.op() == kOpCast && n.right() != 0)
         n = enode_load(n.right());
     std::uint32_t count = 0;
+    // 740 and 744 name the array, a blank in a type name.
+    char name[kNameMax] = " ";
+    if (sym != 0) read_name(sym_load(sym).name(), name);
     if (n.op() != kOpInt) {
         decl_error(n.op() == kOpFloat || n.op() == kOpString ? 539 : 739);
     } else if (static_cast<std::int32_t>(n.value()) < 0) {
-        decl_error(740);
+        decl_error(740, name);
     } else if (n.value() == 0) {
-        char name[kNameMax] = " ";
-        if (sym != 0) read_name(sym_load(sym).name(), name);
         decl_error(744, name);
     } else {
         count = n.value();
