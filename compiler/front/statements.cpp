@@ -52,10 +52,24 @@ void lower(int& counter, int by = 1) {
     counter = counter > by ? counter - by : 0;
 }
 
+// A variable that a statement takes as its whole value (a condition, a returned value) is
+// read there: an assigned one is no longer "assigned, never read". One not yet assigned was
+// reported when its expression ended.
+void read_value(std::uint32_t expr) {
+    if (expr == 0 || is_error(expr)) return;
+    EnodeRec n = enode_load(expr);
+    if (n.op() != kOpIdent || n.value() == 0) return;
+    SymRec s = sym_load(n.value());
+    if ((s.refs() & kRefAssigned) == 0) return;
+    s.set_refs(s.refs() | kRefRead);
+    sym_store(n.value(), s);
+}
+
 // An assignment as a condition is only questionable; a condition without a truth value is
 // wrong. `switch` wants an integer or a bit.
 void check_condition(std::uint32_t cond, Pos pos, bool integer_only) {
     if (cond == 0 || is_error(cond)) return;
+    read_value(cond);
     std::uint32_t type = enode_load(cond).type();
     if (!integer_only) isAssign(cond, pos->w, pos->v);
     bool valued = integer_only ? isInteger(type) != 0 : isScalar(type) != 0;
@@ -306,6 +320,7 @@ std::uint32_t re_make(std::uint32_t expr, Pos pos) {
                 raise(number, pos);
         }
     }
+    read_value(expr);
     if (expr != 0) ++retCount;
     return make_statement(kSnReturn, pos, expr);
 }
