@@ -4,14 +4,17 @@
 #include "compiler/front/front_state.h"
 #include "compiler/front/pending.h"
 
+#include <unordered_map>
+
 namespace q3v::front {
 namespace {
 
 using namespace core;
 
-// The remembered list of the last st_lnk call: its head and the node appended last.
-std::uint32_t g_last_head = 0;
-std::uint32_t g_last_tail = 0;
+// The last node appended to each list that st_lnk has appended to, by the list's head: a
+// list being built keeps its end while other lists (the statements of a body, the
+// declarations of a block) are appended to in between, so building is linear.
+std::unordered_map<std::uint32_t, std::uint32_t> g_tails;
 
 template <class Rec>
 std::uint32_t zeroed(std::uint32_t (*get)(), void (*put)(std::uint32_t, const void*)) {
@@ -75,7 +78,8 @@ std::uint32_t st_lnk(std::uint32_t head, std::uint32_t stmt) {
     if (head == 0) return stmt;
     if (stmt == 0) return head;
     if (snode_load(stmt).kind() == kSnError) return head;
-    std::uint32_t at = head == g_last_head && g_last_tail != 0 ? g_last_tail : head;
+    auto known = g_tails.find(head);
+    std::uint32_t at = known != g_tails.end() ? known->second : head;
     SnodeRec n = snode_load(at);
     while (n.next() != 0) {
         at = n.next();
@@ -83,8 +87,9 @@ std::uint32_t st_lnk(std::uint32_t head, std::uint32_t stmt) {
     }
     n.set_next(stmt);
     snode_store(at, n);
-    g_last_head = head;
-    g_last_tail = stmt;
+    // The appended chain's own end, when it was built here, is the list's new end.
+    auto chain = g_tails.find(stmt);
+    g_tails[head] = chain != g_tails.end() ? chain->second : stmt;
     return head;
 }
 
@@ -136,7 +141,7 @@ std::uint32_t p_make(std::uint32_t expr) {
 }
 
 void reset_links() {
-    g_last_head = g_last_tail = 0;
+    g_tails.clear();
 }
 
 } // namespace q3v::front

@@ -22,8 +22,8 @@ std::uint32_t gen_snode();
 std::uint32_t gen_enode();
 
 // Appends a statement (or a chain) to the list that begins at head and returns the head.
-// An empty head gives the statement, an empty or error (442) statement the head. The last
-// call's (head, appended) pair is kept, so appending to the same list does not walk it again.
+// An empty head gives the statement, an empty or error (442) statement the head. The end of
+// every list appended to is kept, so appending to a list does not walk it again.
 std::uint32_t st_lnk(std::uint32_t head, std::uint32_t stmt);
 // Argument lists (408 nodes chained through right): without `further`, one list node whose
 // left is `first`; otherwise a node for `further` appended to the list `first`. Each argument
