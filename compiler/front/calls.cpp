@@ -174,14 +174,6 @@ void check_callee(std::uint32_t sym, std::uint32_t ftype, std::uint32_t args, Po
     }
 }
 
-std::uint32_t new_type(std::uint32_t kind) {
-    std::uint32_t type = gen_typ();
-    TypRec t = typ_load(type);
-    t.set_kind(kind);
-    typ_store(type, t);
-    return type;
-}
-
 // An undeclared name called: an extern int function without a prototype.
 void declare_implicitly(std::uint32_t fn, std::uint32_t sym, Pos pos) {
     raise(static_model() ? 785 : 745, pos);
@@ -194,9 +186,9 @@ void declare_implicitly(std::uint32_t fn, std::uint32_t sym, Pos pos) {
         enode_store(fn, n);
         return;
     }
-    std::uint32_t ftype = new_type(kTyFunc);
+    std::uint32_t ftype = newType(kTyFunc);
     TypRec t = typ_load(ftype);
-    t.set_ref(new_type(s_char_int));
+    t.set_ref(newType(s_char_int));
     t.set_implicit(1);
     if ((commdata.code_bits & kCodePascalDefault) != 0) {
         t.set_attr(kFnPascal);

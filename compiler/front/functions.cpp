@@ -67,14 +67,6 @@ std::string name_of(std::uint32_t sym) {
     return buf;
 }
 
-std::uint32_t new_type(std::uint32_t kind) {
-    std::uint32_t type = gen_typ();
-    TypRec t = typ_load(type);
-    t.set_kind(kind);
-    typ_store(type, t);
-    return type;
-}
-
 // Appends a type at the end of a chain of derived types.
 void append_type(std::uint32_t chain, std::uint32_t type) {
     std::uint32_t at = chain;
@@ -387,7 +379,7 @@ std::uint32_t act1(std::uint32_t dw, std::uint32_t spec, std::uint32_t decls) {
     if (sym == 0) return 0;
     std::uint32_t ret;
     if (spec == 0 || class_type_rec(spec).specifier == -1)
-        ret = new_type(s_char_int);
+        ret = newType(s_char_int);
     else
         ret = class_type_type(spec);
     fnameDisp(sym);

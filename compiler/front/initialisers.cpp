@@ -305,11 +305,7 @@ std::uint32_t act42(std::uint32_t init) {
             e = enode_load(init);
             e.set_op(kOpInt);
             e.set_value(0);
-            std::uint32_t type = gen_typ();
-            TypRec t = typ_load(type);
-            t.set_kind(kTyInt);
-            typ_store(type, t);
-            e.set_type(type);
+            e.set_type(newType(kTyInt));
             enode_store(init, e);
         }
     }

@@ -50,14 +50,6 @@ template <class F> void each_decl(std::uint32_t chain, F f) {
     }
 }
 
-std::uint32_t implicit_int() {
-    std::uint32_t type = gen_typ();
-    TypRec t = typ_load(type);
-    t.set_kind(s_char_int);
-    typ_store(type, t);
-    return type;
-}
-
 // The function type under pointer and array levels, or 0.
 std::uint32_t function_type(std::uint32_t type) {
     while (type != 0) {
@@ -344,7 +336,7 @@ void chkpara(std::uint32_t params, std::uint32_t decls) {
         if (sym == 0) continue;
         SymRec s = sym_load(sym);
         if (s.type() != 0) continue;
-        s.set_type(implicit_int());
+        s.set_type(newType(s_char_int));
         sym_store(sym, s);
     }
 }

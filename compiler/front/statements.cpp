@@ -7,6 +7,7 @@
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/lexer.h"
+#include "compiler/front/makers.h"
 #include "compiler/front/parser.h"
 #include "compiler/front/records.h"
 #include "compiler/front/symtab.h"
@@ -132,21 +133,12 @@ std::uint32_t new_label(const char* name, std::uint32_t cls, std::uint32_t refs,
     s.set_cls(cls);
     s.set_storage(kStAuto);
     s.set_level(1);
-    std::uint32_t type = gen_typ();
-    TypRec t = typ_load(type);
-    t.set_kind(kTyLabel);
-    typ_store(type, t);
-    s.set_type(type);
+    s.set_type(newType(kTyLabel));
     s.set_refs(refs);
     s.set_file(pos->w);
     s.set_line(pos->v);
     sym_store(sym, s);
     return sym;
-}
-
-bool points_to_struct(std::uint32_t type) {
-    std::uint32_t k = kindOf(typ_load(type).ref());
-    return k == kTyStruct || k == kTyUnion;
 }
 
 } // namespace
@@ -167,27 +159,6 @@ std::uint32_t make_statement(std::uint32_t kind, const void* at, std::uint32_t a
     n.set_d(d);
     snode_store(node, n);
     return node;
-}
-
-int valueMismatch(std::uint32_t target, std::uint32_t value) {
-    std::uint32_t vt = enode_load(value).type();
-    std::uint32_t tk = kindOf(target), vk = kindOf(vt);
-    bool t_arith = kindArithmetic(tk), v_arith = kindArithmetic(vk);
-    // A bit converts to 0 or 1 either way.
-    if ((t_arith || tk == kTyBit) && (v_arith || vk == kTyBit)) return 0;
-    if (tk == kTyStruct || tk == kTyUnion) return isMatch(target, vt) ? 0 : 404;
-    bool t_ptr = tk == kTyPointer, v_ptr = vk == kTyPointer;
-    if (t_ptr && v_ptr) {
-        std::uint32_t tr = typ_load(target).ref(), vr = typ_load(vt).ref();
-        if (kindOf(tr) == kTyVoid || kindOf(vr) == kTyVoid || isMatch(target, vt)) return 0;
-        return points_to_struct(target) && points_to_struct(vt) ? 413 : 411;
-    }
-    if (t_ptr) {
-        if (isNull(value)) return 0;
-        return kindInteger(vk) ? 410 : 532;
-    }
-    if (v_ptr) return 410;
-    return 402;
 }
 
 void statements_reset() {
@@ -313,11 +284,12 @@ std::uint32_t re_make(std::uint32_t expr, Pos pos) {
             raise(621, pos, nowFuncName);
         } else if (!is_error(expr)) {
             std::uint32_t target = return_type();
-            int number = target != 0 ? valueMismatch(target, expr) : 0;
-            if (number == 532)
-                raise(532, pos, "return");
-            else if (number != 0)
-                raise(number, pos);
+            // A bit converts to 0 or 1 either way: a bit returned from an arithmetic
+            // function is as good as a number returned from a bit function.
+            std::uint32_t tk = kindOf(target), vk = kindOf(enode_load(expr).type());
+            bool bits = (tk == kTyBit || vk == kTyBit) && (kindArithmetic(tk) || tk == kTyBit) &&
+                        (kindArithmetic(vk) || vk == kTyBit);
+            if (target != 0 && !bits) assignCheck(target, expr, "return", false, pos->w, pos->v);
         }
     }
     read_value(expr);

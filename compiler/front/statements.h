@@ -18,10 +18,6 @@ extern std::uint32_t leaffuncf;      // static model: no call of an ordinary fun
 std::uint32_t make_statement(std::uint32_t kind, const void* pos, std::uint32_t a = 0,
                              std::uint32_t b = 0, std::uint32_t c = 0, std::uint32_t d = 0);
 
-// The assignment rules for a value given to a target type, without the loss check: the
-// message number (532 takes the operation's name), or 0 when accepted.
-int valueMismatch(std::uint32_t target, std::uint32_t value);
-
 // Back to the state outside any function (a new function or a new pass).
 void statements_reset();
 

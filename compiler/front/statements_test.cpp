@@ -254,32 +254,33 @@ TEST_F(StatementsTest, ReturnValueRules) {
     auto value = [&](std::uint32_t type) { return make_node(kOpIdent, type, 1); };
     struct Case {
         std::uint32_t target, value;
-        int number;
+        const char* messages;
     };
     const Case cases[] = {
-        {int_, value(fl), 0},
-        {ch, value(int_), 0},
-        {bit, value(int_), 0},
-        {int_, value(bit), 0}, // a bit converts to 0 or 1 either way
-        {s1, value(s1), 0},
-        {s1, value(s2), 404},
-        {s1, value(int_), 404},
-        {ptr(int_), value(ptr(int_)), 0},
-        {ptr(int_), value(ptr(make_type(kTyVoid))), 0},
-        {ptr(int_), value(ptr(ch)), 411},
-        {ptr(s1), value(ptr(s2)), 413},
-        {ptr(int_), constant(0), 0},
-        {ptr(int_), constant(5), 410},
-        {ptr(int_), value(int_), 410},
-        {ptr(int_), value(fl), 532},
-        {int_, value(ptr(int_)), 410},
-        {bit, value(s1), 402},
-        {int_, value(s1), 402},
+        {int_, value(fl), ""},
+        {ch, value(int_), ""},
+        {bit, value(int_), ""},
+        {int_, value(bit), ""}, // a bit converts to 0 or 1 either way
+        {bit, value(bit), ""},
+        {s1, value(s1), ""},
+        {s1, value(s2), "3:404"},
+        {s1, value(int_), "3:404"},
+        {ptr(int_), value(ptr(int_)), ""},
+        {ptr(int_), value(ptr(make_type(kTyVoid))), ""},
+        {ptr(int_), value(ptr(ch)), "3:411"},
+        {ptr(s1), value(ptr(s2)), "3:413"},
+        {ptr(int_), constant(0), ""},
+        {ptr(int_), constant(5), "3:410"},
+        {ptr(int_), value(int_), "3:410"},
+        {ptr(int_), value(fl), "3:532"},
+        {int_, value(ptr(int_)), "3:410"},
+        {bit, value(s1), "3:402"},
+        {int_, value(s1), "3:402"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(valueMismatch(c.target, c.value), c.number) << &c - cases;
-    in_function(ptr(int_));
-    EXPECT_EQ(run([&] { re_make(value(fl), at(3)); }), "3:532");
+    for (const Case& c : cases) {
+        in_function(c.target);
+        EXPECT_EQ(run([&] { re_make(c.value, at(3)); }), c.messages) << &c - cases;
+    }
 }
 
 TEST_F(StatementsTest, GotoAndLabels) {
