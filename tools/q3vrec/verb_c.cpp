@@ -13,6 +13,7 @@
 //                  qualifier word while one is set (no record dump)
 //   --records      with --tokens or --text, dump the records after the listing as well (what
 //                  the preprocessor declared: pragmas, asm blocks, file sections)
+//   --no-dump      run the passes without the dump pass (for timing them)
 #include "tools/q3vrec/verbs.h"
 
 #include "compiler/core/messages.h"
@@ -50,6 +51,7 @@ struct Options {
     front::Listing listing = front::Listing::None;
     bool trace = false;
     bool records = false; // dump after a listing too
+    bool no_dump = false;
 };
 
 // The passes after whose stage the run may stop.
@@ -156,6 +158,8 @@ bool parse_options(int& argc, char**& argv, Options& opt) {
             opt.trace = true;
         } else if (a == "--records") {
             opt.records = true;
+        } else if (a == "--no-dump") {
+            opt.no_dump = true;
         } else if (a == "--positions") {
             opt.dump.positions = true;
         } else if ((a == "--to" || a == "--occupy") && argc > 1) {
@@ -210,7 +214,8 @@ int verb_c(int argc, char** argv) {
         // The driver's own sequence up to the stage asked for; a pass that is not built yet
         // ends the run as it does in ccq3v0.
         int rc = driver::run_pass_sequence(d, opt.to);
-        const bool dump = (opt.listing == front::Listing::None && !opt.trace) || opt.records;
+        const bool dump =
+            !opt.no_dump && ((opt.listing == front::Listing::None && !opt.trace) || opt.records);
         if (rc == 0 && dump) rc = run_dump(b, opt);
         if (rc != 0 || b.abort_flag != 0) throw driver::DriverAbort{2};
         code = b.error_count != 0 ? 1 : 0;
