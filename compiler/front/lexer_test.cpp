@@ -32,7 +32,7 @@ class LexerTest : public FrontTest {
     }
     void TearDown() override {
         type_spec_flag() = 1;
-        paraDeclFlag = 0;
+        paradclflg = 0;
         FrontTest::TearDown();
     }
     // Fills the pool; the unit ends after the tokens.

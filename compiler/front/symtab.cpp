@@ -3,6 +3,7 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/front/front_state.h"
+#include "compiler/front/parser.h"
 #include "compiler/front/pending.h"
 #include "compiler/front/xref.h"
 #include "compiler/ppcommon/pp_common.h"
@@ -163,7 +164,7 @@ std::uint32_t addsym(std::uint32_t sym) {
     g_by_name[name_key(name)].push_back(sym);
     entry_checks(s, name);
     sym_store(sym, s);
-    if (s.cls() != kClsReserved && s.cls() != kClsFunction && paraDeclFlag == 0)
+    if (s.cls() != kClsReserved && s.cls() != kClsFunction && paradclflg == 0)
         putXref(kXrefSymbol, sym, s.file(), s.line());
     return sym;
 }
