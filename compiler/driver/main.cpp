@@ -3,10 +3,22 @@
 #include "compiler/driver/driver.h"
 #include "compiler/front/front.h"
 
+#include <cstdio>
+
+extern "C" int po(q3v::core::CommData* block);
+extern "C" int lo(q3v::core::CommData* block);
+extern "C" int lofclose(std::FILE* stream);
+extern "C" volatile int lofileflag;
+
 int main(int argc, char** argv) {
     q3v::driver::PassTable passes;
     passes.sa = q3v::front::sa;
     passes.safclose = q3v::front::safclose;
     passes.safileflag = &q3v::front::safileflag;
+    passes.po = po;
+    passes.lo = lo;
+    passes.lofclose = lofclose;
+    // The output pass's flag is a plain int word; the interrupt handler only tests it.
+    passes.lofileflag = reinterpret_cast<const volatile std::uint32_t*>(&lofileflag);
     return q3v::driver::driver_main(argc, argv, passes);
 }

@@ -6,6 +6,7 @@
 // the pass opens BASE.$11, BASE.$30 and BASE.$31 as it would after the earlier passes. The
 // exit code is 0 after a run without errors, 1 with errors counted, 2 after an abort.
 #include "compiler/core/common_block.h"
+#include "compiler/core/record_file.h"
 #include "tools/q3vrec/verbs.h"
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <string>
 
 extern "C" int lo(q3v::core::CommData* block);
+extern "C" int po(q3v::core::CommData* block);
 
 namespace {
 
@@ -23,7 +25,7 @@ constexpr const char* kProg = "q3vrec";
 const struct {
     const char* name;
     int (*entry)(CommData*);
-} kPasses[] = {{"lo", lo}};
+} kPasses[] = {{"po", po}, {"lo", lo}};
 
 // The block fields a run may set, by the names the fixtures use.
 bool set_number(CommData& b, const std::string& name, unsigned long v) {
@@ -39,6 +41,8 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"debug_level", [](CommData& c, unsigned long x) { c.debug_level = std::uint8_t(x); }},
         {"bank_count", [](CommData& c, unsigned long x) { c.bank_count = std::uint8_t(x); }},
         {"bank_word0", [](CommData& c, unsigned long x) { c.bank_word0 = std::uint32_t(x); }},
+        {"code_bits", [](CommData& c, unsigned long x) { c.code_bits = std::uint32_t(x); }},
+        {"mem_model", [](CommData& c, unsigned long x) { c.mem_model = std::uint8_t(x); }},
     };
     for (const auto& f : fields)
         if (name == f.name) {
@@ -107,6 +111,9 @@ int verb_run(int argc, char** argv) {
     std::fflush(stdout);
     const int rc = entry(&block);
     std::fflush(stdout);
+    // What the pass keeps for the next pass stays on disk for the next run of the harness.
+    for (core::TmpFileEntry& e : core::tmpfiletbl)
+        if ((e.state & core::kTmpStateMask) == core::kTmpKept) e = {core::kTmpNone, -1, nullptr};
     if (rc != 0) return 2;
     return block.error_count != 0 ? 1 : 0;
 }

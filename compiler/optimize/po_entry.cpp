@@ -1,0 +1,14 @@
+// The exported name of the peephole pass library: its entry.
+#include "compiler/core/pass_entry.h"
+#include "compiler/optimize/optmain.h"
+
+namespace {
+
+q3v::core::CommData commdata;
+q3v::core::CommData* comw = nullptr;
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int po(q3v::core::CommData* block) {
+    return q3v::core::run_pass(block, commdata, comw, [] { q3v::po::pomain(commdata); });
+}
