@@ -60,7 +60,7 @@ TEST_F(PoDriver, OnlyTheInterruptFunctionsGetTheirSaveMask) {
         EXPECT_EQ(run(), "");
         EXPECT_EQ(records(), want);
         EXPECT_EQ(pos, 0u);
-        EXPECT_EQ(block_.error_count, 0u);
+        EXPECT_EQ(+block_.error_count, 0u);
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(PoDriver, BadInputIsLeftAsItIs) {
         run();
         EXPECT_EQ(records(), want);
         EXPECT_EQ(pos, 0u);
-        EXPECT_EQ(block_.error_count, 0u);
+        EXPECT_EQ(+block_.error_count, 0u);
     }
 }
 

@@ -95,7 +95,7 @@ TEST_F(PoMain, EntryReturnsZeroOrOneOnAbort) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(po(&block_), 0);
     ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(block_.error_count, 0u);
+    EXPECT_EQ(+block_.error_count, 0u);
 
     fs::remove(temp("$30"));
     core::vinit();
@@ -105,8 +105,8 @@ TEST_F(PoMain, EntryReturnsZeroOrOneOnAbort) {
     EXPECT_EQ(po(&block_), 1);
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("F0904"), std::string::npos) << out;
-    EXPECT_EQ(block_.stamp, core::kCommStamp);
-    EXPECT_EQ(block_.error_count, 1u); // counted in the pass's copy, copied back
+    EXPECT_EQ(+block_.stamp, core::kCommStamp);
+    EXPECT_EQ(+block_.error_count, 1u); // counted in the pass's copy, copied back
     EXPECT_EQ(temp_files(), before);
     ::dlclose(h);
 }
@@ -177,7 +177,7 @@ TEST_F(PoMain, RunsInsideThePassSequence) {
     const int rc = driver::run_pass_sequence(d);
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 0) << out;
-    EXPECT_EQ(d.block.error_count, 0u) << out;
+    EXPECT_EQ(+d.block.error_count, 0u) << out;
 
     // Only the interrupt functions' begin records changed: HL is not saved under 0x200.
     const std::vector<std::uint8_t> bytes = file_bytes(g_fixture_base + ".$30");

@@ -52,7 +52,7 @@ TEST_F(PoPredicatesFile, IsregOfAnUnknownRegisterIsAnInternalError) {
         EXPECT_NE(out.find("[ predicates.cpp<5177> isreg, unknown reg ] "), std::string::npos)
             << out;
         EXPECT_NE(out.find("C0101"), std::string::npos) << out;
-        EXPECT_EQ(block_.error_count, before + 1);
+        EXPECT_EQ(+block_.error_count, before + 1);
     }
 }
 
