@@ -2,13 +2,8 @@
 // there yet ends the run with the list of the missing ones when the sequence reaches it.
 #include "compiler/driver/driver.h"
 #include "compiler/front/front.h"
-
-#include <cstdio>
-
-extern "C" int po(q3v::core::CommData* block);
-extern "C" int lo(q3v::core::CommData* block);
-extern "C" int lofclose(std::FILE* stream);
-extern "C" volatile int lofileflag;
+#include "compiler/optimize/po.h"
+#include "compiler/output/lo.h"
 
 int main(int argc, char** argv) {
     q3v::driver::PassTable passes;
@@ -18,7 +13,6 @@ int main(int argc, char** argv) {
     passes.po = po;
     passes.lo = lo;
     passes.lofclose = lofclose;
-    // The output pass's flag is a plain int word; the interrupt handler only tests it.
-    passes.lofileflag = reinterpret_cast<const volatile std::uint32_t*>(&lofileflag);
+    passes.lofileflag = &lofileflag;
     return q3v::driver::driver_main(argc, argv, passes);
 }

@@ -1,4 +1,6 @@
 // The exported name of the peephole pass library: its entry.
+#include "compiler/optimize/po.h"
+
 #include "compiler/core/pass_entry.h"
 #include "compiler/optimize/optmain.h"
 
@@ -9,6 +11,6 @@ q3v::core::CommData* comw = nullptr;
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int po(q3v::core::CommData* block) {
+extern "C" int po(q3v::core::CommData* block) {
     return q3v::core::run_pass(block, commdata, comw, [] { q3v::po::pomain(commdata); });
 }
