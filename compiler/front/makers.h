@@ -30,8 +30,6 @@ struct Build {
     int fold();
 };
 
-// A fresh type record of that type word.
-std::uint32_t newType(std::uint32_t word);
 // Sets the kind of a type record, keeping its qualifier bits.
 void setKind(std::uint32_t type, std::uint32_t kind);
 // A constant operand: floating, integer or character constant.

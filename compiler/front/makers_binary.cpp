@@ -424,16 +424,18 @@ std::uint32_t b_make(std::uint32_t code, std::uint32_t left, std::uint32_t right
     b.rp = right;
     b.at = put_node({code, b.line, b.file, left, right, newType(kTyInt), 0});
     b.n = enode_load(b.at);
+    if (code == kOpSizeof && right != 0) {
+        b.r = enode_load(right);
+        if (b.r.op() == kOpError) return right;
+    }
     bool reads_left = code != kOpCast && code != kOpSizeof;
     if (reads_left) b.l = enode_load(left);
     if (code != kOpSizeof) {
-        b.r = enode_load(right);
+        if (right != 0) b.r = enode_load(right);
         if (reads_left && stops(left, b.l)) return left;
-        if (stops(right, b.r)) {
-            // A cast of an untyped operand keeps the operand; a cast to no type (a type name
-            // that was not understood) likewise.
-            return right;
-        }
+        // A call's argument list is no operand of its own.
+        if (code != kOpCall && stops(right, b.r)) return right;
+        // A cast to no type (a type name that was not understood) keeps its operand.
         if (code == kOpCast && left == 0) return right;
     }
     if (code == kOpIndex && isInteger(b.lt())) {

@@ -28,14 +28,6 @@ int Build::fold() {
     return expCalc(n, l, &r);
 }
 
-std::uint32_t newType(std::uint32_t word) {
-    std::uint32_t pos = gen_typ();
-    TypRec t = typ_load(pos);
-    t.set_kind(word);
-    typ_store(pos, t);
-    return pos;
-}
-
 void setKind(std::uint32_t type, std::uint32_t kind) {
     if (type == 0) return;
     TypRec t = typ_load(type);
@@ -132,26 +124,29 @@ Declared walkDeclared(std::uint32_t expr) {
                                       isPtr(enode_load(n.right()).type()))) {
             next = n.right();
         }
-        if (next == 0) internal_abort("b_make", __LINE__, "Illegal node.");
+        if (next == 0) {
+            // After a reported error (the indirection of a non-pointer) the shape is no
+            // surprise: the walk ends where it is.
+            if (commdata.error_count != 0) return out;
+            internal_abort("b_make", __LINE__, "Illegal node.");
+        }
         n = enode_load(next);
     }
     out.base = n;
     std::uint32_t t = out.type;
     while (count > 0) {
-        if (t == 0) internal_abort("b_make", __LINE__, "Illegal type.");
-        TypRec tr = typ_load(t);
-        switch (tr.kind_code()) {
-        case kTyFunc:
+        TypRec tr = t ? typ_load(t) : TypRec{};
+        std::uint32_t k = tr.kind_code();
+        if (t == 0 || (k != kTyFunc && k != kTyPointer && k != kTyArray)) {
+            if (commdata.error_count != 0) break;
+            internal_abort("b_make", __LINE__, "Illegal type.");
+        }
+        if (k == kTyFunc) {
             t = tr.ref();
             if (calls > 0) --calls;
-            break;
-        case kTyPointer:
-        case kTyArray:
-            t = tr.kind_code() == kTyArray ? tr.list() : tr.ref();
+        } else {
+            t = k == kTyArray ? tr.list() : tr.ref();
             if (calls == 0) --count;
-            break;
-        default:
-            internal_abort("b_make", __LINE__, "Illegal type.");
         }
     }
     out.type = t;

@@ -211,6 +211,7 @@ const ArmsCase kArms[] = {
     {OFF, "s", "s", "struct", ""}, {OFF, "s", "i", "int", "533 517"},
     {OFF, "p", "q", "ptr", "411"}, {OFF, "vp", "p", "ptr", ""},
     {OFF, "bf8", "uc", "int", ""}, {ON, "bf8", "uc", "uchar", ""},
+    {ON, "bf4", "uc", "uint", ""},
 };
 
 TEST_F(OperatorTable, ConditionalArms) {
@@ -238,6 +239,12 @@ TEST_F(OperatorTable, VoidPointerArmsAndEqualityRewriteTheOtherPointer) {
     run([&] { return bin(kOpEq, q, operand("vp")); });
     EXPECT_EQ(messages_, "");
     EXPECT_EQ(kindOf(typ_load(node(q).type()).ref()), kTyVoid);
+}
+
+TEST_F(OperatorTable, ModifiedConstantIsNamed) {
+    run([&] { return bin(kOpAddAssign, operand("k"), operand("1")); });
+    EXPECT_EQ(messages_, "406");
+    EXPECT_NE(out_.find("'k'"), std::string::npos) << out_;
 }
 
 TEST_F(OperatorTable, ConditionMustBeScalarOrBit) {

@@ -17,20 +17,21 @@ std::uint32_t pointedTo(std::uint32_t type) {
     return isPtr(type) ? typ_load(type).ref() : 0;
 }
 
-// Pointer arithmetic on an object of unknown size (the pointer's declared target is an array
-// without an element count) is refused with message 741, naming the object.
-void checkElementSize(const Build& b, std::uint32_t pointer) {
+// The declared type a pointer operand points to, from the declarations under it; 0 for a
+// constant pointer. Pointer arithmetic on an object of unknown size (the declared target is an
+// array without an element count) is refused with message 741, naming the object.
+std::uint32_t declaredTarget(const Build& b, std::uint32_t pointer) {
     EnodeRec p = enode_load(pointer);
-    if (isConstNode(p)) return;
+    if (isConstNode(p)) return 0;
     Declared d = walkDeclared(pointer);
     std::uint32_t t = d.type;
     if (kindOf(t) == kTyFunc) t = typ_load(t).ref();
-    if (t == 0) return;
+    if (t == 0) return 0;
     TypRec tr = typ_load(t);
+    if (tr.kind_code() != kTyArray && tr.kind_code() != kTyPointer) return 0;
     std::uint32_t target = tr.kind_code() == kTyArray ? tr.list() : tr.ref();
-    if (tr.kind_code() != kTyArray && tr.kind_code() != kTyPointer) return;
-    if (kindOf(target) != kTyArray) return;
-    if (static_cast<std::int32_t>(typ_load(target).size()) >= 1) return;
+    if (kindOf(target) != kTyArray || static_cast<std::int32_t>(typ_load(target).size()) >= 1)
+        return target;
     if (d.base.op() == kOpIdent && d.base.value() != 0) {
         char name[kNameMax];
         read_name(sym_load(d.base.value()).name(), name);
@@ -38,15 +39,31 @@ void checkElementSize(const Build& b, std::uint32_t pointer) {
     } else {
         error(741, b.file, static_cast<int>(b.line), "(cast type)");
     }
+    return target;
 }
 
-// The fold of pointer + integer wants the pointer on the left.
-void foldPointerFirst(Build& b, bool pointer_left) {
+bool constantThroughCasts(EnodeRec n) {
+    while (n.op() == kOpCast && n.right() != 0)
+        n = enode_load(n.right());
+    return isConstNode(n);
+}
+
+// Folds pointer arithmetic with the pointer first, stepping by the declared element (a
+// pointer made from an array of arrays steps by rows, although its record decays to a pointer
+// to pointer).
+void foldPointer(Build& b, bool pointer_left, std::uint32_t target) {
     b.reload();
-    if (pointer_left)
-        expCalc(b.n, b.l, &b.r);
-    else
-        expCalc(b.n, b.r, &b.l);
+    EnodeRec p = pointer_left ? b.l : b.r;
+    const EnodeRec& other = pointer_left ? b.r : b.l;
+    if (!constantThroughCasts(p) || !constantThroughCasts(other)) return;
+    if (target != 0 && typsize(target) != typsize(pointedTo(p.type()))) {
+        std::uint32_t stepped = newType(typeIs(p.type()));
+        TypRec t = typ_load(stepped);
+        t.set_ref(target);
+        typ_store(stepped, t);
+        p.set_type(stepped);
+    }
+    expCalc(b.n, p, &other);
 }
 
 } // namespace
@@ -78,28 +95,29 @@ void ruleAdditive(Build& b) {
     bool pointer_left = lptr;
     std::uint32_t pointer = pointer_left ? b.lp : b.rp;
     std::uint32_t pt = pointer_left ? lt : rt, ot = pointer_left ? rt : lt;
+    std::uint32_t target = 0;
     if (isfuncptr_sa(pt))
         b.bad(pointer);
     else
-        checkElementSize(b, pointer);
+        target = declaredTarget(b, pointer);
     if (b.op == kOpAdd) {
         b.copyType(pt);
         if (isInteger(ot))
-            foldPointerFirst(b, pointer_left);
+            foldPointer(b, pointer_left, target);
         else
             error(isPtr(ot) ? 535 : 536, b.file, ln);
         return;
     }
     if (isInteger(rt)) {
         b.copyType(lt);
-        b.fold();
+        foldPointer(b, true, target);
     } else if (!rptr) {
         error(532, b.file, ln, "-");
         b.copyType(lt);
     } else {
         b.setKind(kTyInt);
         if (isMatch(pointedTo(lt), pointedTo(rt)))
-            b.fold();
+            foldPointer(b, true, target);
         else
             error(537, b.file, ln);
     }
@@ -185,7 +203,8 @@ void ruleSizeof(Build& b) {
             error(529, b.file, ln);
         else if (type != 0 && k == kTyBit)
             error(523, b.file, ln);
-        size = typsize(type);
+        else
+            size = typsize(type);
     } else {
         EnodeRec e = b.r;
         std::uint32_t expr = b.rp;

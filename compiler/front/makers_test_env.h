@@ -83,7 +83,8 @@ class MakersTest : public FrontTest {
         commdata.error_count = commdata.warning_count = 0; // below the message limit
         ::testing::internal::CaptureStdout();
         std::uint32_t got = make();
-        messages_ = message_numbers(::testing::internal::GetCapturedStdout());
+        out_ = ::testing::internal::GetCapturedStdout();
+        messages_ = message_numbers(out_);
         return got;
     }
     std::uint32_t bin(std::uint32_t op, std::uint32_t l, std::uint32_t r) {
@@ -103,7 +104,7 @@ class MakersTest : public FrontTest {
     }
 
     ParseValue at_{};
-    std::string messages_;
+    std::string messages_, out_;
     char yytext_copy_[256] = {};
 };
 

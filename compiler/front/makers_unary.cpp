@@ -197,7 +197,9 @@ std::uint32_t v_make(std::uint32_t code, const char* name, Pos pos) {
         return put_node({code, pos->v, file, 0, 0, newType(defaultKind()), sym});
     }
     SymRec s = sym_load(sym);
-    s.set_refs(s.refs() | kRefNamed);
+    // "Named" stays the mark of a symbol that nothing read or assigned yet, so that a
+    // variable assigned twice and never read still reads as assigned only.
+    if ((s.refs() & (kRefRead | kRefAssigned)) == 0) s.set_refs(s.refs() | kRefNamed);
     s.set_uses(s.uses() + 1);
     sym_store(sym, s);
     std::uint32_t declared = s.type();
