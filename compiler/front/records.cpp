@@ -11,9 +11,9 @@ namespace {
 
 using namespace core;
 
-// The last node appended to each list that st_lnk has appended to, by the list's head: a
-// list being built keeps its end while other lists (the statements of a body, the
-// declarations of a block) are appended to in between, so building is linear.
+// The node appended last to each list that st_lnk appended to, by the list's head: lists
+// grow in turn (the top level, a level's declarations and its enumeration constants), and
+// each append resumes where that list ended.
 std::unordered_map<std::uint32_t, std::uint32_t> g_tails;
 
 template <class Rec>
@@ -78,8 +78,8 @@ std::uint32_t st_lnk(std::uint32_t head, std::uint32_t stmt) {
     if (head == 0) return stmt;
     if (stmt == 0) return head;
     if (snode_load(stmt).kind() == kSnError) return head;
-    auto known = g_tails.find(head);
-    std::uint32_t at = known != g_tails.end() ? known->second : head;
+    std::uint32_t& tail = g_tails[head];
+    std::uint32_t at = tail != 0 ? tail : head;
     SnodeRec n = snode_load(at);
     while (n.next() != 0) {
         at = n.next();
@@ -87,9 +87,7 @@ std::uint32_t st_lnk(std::uint32_t head, std::uint32_t stmt) {
     }
     n.set_next(stmt);
     snode_store(at, n);
-    // The appended chain's own end, when it was built here, is the list's new end.
-    auto chain = g_tails.find(stmt);
-    g_tails[head] = chain != g_tails.end() ? chain->second : stmt;
+    tail = stmt;
     return head;
 }
 

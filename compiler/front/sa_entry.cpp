@@ -27,7 +27,7 @@ void reset_pass_state() {
     s_char_int = core::kTyInt;
     std::memset(nowFuncName, 0, sizeof nowFuncName);
     yyfilename = yylineno = 0;
-    paraDeclFlag = funcAttr = inFuncDef = 0;
+    funcAttr = inFuncDef = 0;
     std::memset(mactbl, 0, sizeof mactbl);
     macp = 0;
     macrsrv = -1;

@@ -13,7 +13,7 @@
 //                  qualifier word while one is set (no record dump)
 //   --records      with --tokens or --text, dump the records after the listing as well (what
 //                  the preprocessor declared: pragmas, asm blocks, file sections)
-//   --no-dump      the passes alone: their messages and the exit code
+//   --no-dump      run the passes without the dump pass (for timing them)
 #include "tools/q3vrec/verbs.h"
 
 #include "compiler/core/messages.h"
