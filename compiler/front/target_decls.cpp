@@ -29,6 +29,7 @@ std::uint32_t g_byte_regs[256] = {};
 std::uint32_t g_sfr_end = 0;
 std::array<bool, 256> g_ext_used{};
 std::uint32_t g_sec_heads[kSectionCount] = {};
+std::uint32_t g_info_tails[kSectionCount] = {}; // the file records appended last
 bool g_from_pragma = false;
 
 struct SectionName {
@@ -494,7 +495,8 @@ void makeFILEINFOnode() {
         if (g_sec_heads[k] == 0) {
             g_sec_heads[k] = pos;
         } else {
-            std::uint32_t at = g_sec_heads[k];
+            // From the end this routine appended last: a unit ends many included files.
+            std::uint32_t at = g_info_tails[k] != 0 ? g_info_tails[k] : g_sec_heads[k];
             SecRec x = sec_load(at);
             while (x.next() != 0) {
                 at = x.next();
@@ -503,6 +505,7 @@ void makeFILEINFOnode() {
             x.set_next(pos);
             sec_store(at, x);
         }
+        g_info_tails[k] = pos;
         top_node(kSnSection, pos, false);
     }
 }
@@ -541,6 +544,7 @@ void target_decls_reset() {
     g_sfr_end = 0;
     g_ext_used.fill(false);
     std::memset(g_sec_heads, 0, sizeof g_sec_heads);
+    std::memset(g_info_tails, 0, sizeof g_info_tails);
     g_from_pragma = false;
 }
 
