@@ -143,6 +143,31 @@ TEST_F(CallsTest, NotAFunction) {
     EXPECT_NE(out_.find("' '"), std::string::npos);
 }
 
+// __set_il's internal checks raise 101 and hand back the callee; nothing ends the pass.
+TEST_F(CallsTest, InterruptLevelInternalChecks) {
+    std::uint32_t inter = type(kTyInter);
+    std::uint32_t p = gen_para();
+    ParaRec r;
+    r.set_type(type(kTyInt));
+    std::uint32_t p2 = gen_para();
+    ParaRec r2;
+    r2.set_type(inter);
+    para_store(p2, r2);
+    r.set_next(p2);
+    para_store(p, r);
+    function("__set_il", kFnCompiler, p, type(kTyVoid));
+    std::uint32_t src = make_sym("INTFAR", kClsObject, kStExtern, 0, inter);
+    SymRec s = sym_load(src);
+    s.set_value(0x30); // its flags would be MK1L and PR1L, which this unit does not declare
+    sym_store(src, s);
+    addsym(src);
+    std::uint32_t fn = operand("__set_il");
+    std::uint32_t got = run([&] { return act46(fn, args({"0", "INTFAR"}), &at_); });
+    EXPECT_EQ(messages_, "101");
+    EXPECT_NE(out_.find("action3"), std::string::npos);
+    EXPECT_EQ(got, fn);
+}
+
 TEST_F(CallsTest, NamesThatAreNoValues) {
     std::uint32_t td = make_sym("T", kClsTypedef, 0, 0, type(kTyInt));
     addsym(td);
