@@ -89,12 +89,6 @@ void append_type(std::uint32_t chain, std::uint32_t type) {
     }
 }
 
-// A return type that fits the register conventions of __flashf and __mxcall functions.
-bool plain_return(std::uint32_t type) {
-    std::uint32_t k = kindOf(type);
-    return k < kTyLong || k == kTyEnum || (k == kTyPointer && !isbankptr(type));
-}
-
 std::uint32_t storage_class(const SymRec& s) {
     return s.storage() & kStorageClassMask;
 }
@@ -407,8 +401,8 @@ std::uint32_t act1(std::uint32_t dw, std::uint32_t spec, std::uint32_t decls) {
     // The static model forces the promotion switch that would allow them on, so structure
     // returns are refused there whatever the block says.
     if (commdata.mem_model == kModelStatic && (rk == kTyStruct || rk == kTyUnion)) raise(783);
-    if ((ft.attr() & kFnFlashf) != 0 && !plain_return(rtype)) raise(704);
-    if ((ft.attr() & kFnMxcall) != 0 && !plain_return(rtype)) raise(704);
+    if ((ft.attr() & kFnFlashf) != 0 && !small_return(ftype)) raise(704);
+    if ((ft.attr() & kFnMxcall) != 0 && !small_return(ftype)) raise(704);
     if ((ft.attr() & kFnFlash) != 0) raise(788, name.c_str());
     if (commdata.flash_table == 1 && (ft.attr() & (kFnCallt | kFnCallf)) != 0)
         raise(791, name.c_str());
