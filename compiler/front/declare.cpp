@@ -385,13 +385,7 @@ std::uint32_t act49(std::uint32_t list, std::uint32_t sym) {
         typ_load(s.type()).size() == kArrayNoSize && cls != kStExtern && cls != kStParam)
         decl_error_at(741, sym, true);
     if (s.cls() == kClsFunction) putXref(kXrefSymbol, sym, s.file(), s.line());
-    std::uint32_t node = gen_snode();
-    SnodeRec n = snode_load(node);
-    n.set_kind(kSnDecl);
-    n.set_file(s.file());
-    n.set_line(s.line());
-    n.set_a(sym);
-    snode_store(node, n);
+    std::uint32_t node = gen_decl(sym);
     if (list == 0) {
         g_list_head = node;
         g_list_tail = node;

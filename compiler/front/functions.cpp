@@ -249,13 +249,7 @@ std::uint32_t dcl_make(std::uint32_t first) {
         std::uint32_t next = s.next();
         s.set_next(0);
         sym_store(sym, s);
-        std::uint32_t node = gen_snode();
-        SnodeRec n = snode_load(node);
-        n.set_kind(kSnDecl);
-        n.set_file(s.file());
-        n.set_line(s.line());
-        n.set_a(sym);
-        snode_store(node, n);
+        std::uint32_t node = gen_decl(sym);
         isvoid(sym);
         chkclass(sym);
         if (tail != 0) {

@@ -62,13 +62,7 @@ std::uint32_t make_tag(std::uint32_t cls, const char* name, std::uint32_t level)
     t.set_tag(sym);
     typ_store(type, t);
 
-    std::uint32_t node = gen_snode();
-    SnodeRec n = snode_load(node);
-    n.set_kind(kSnDecl);
-    n.set_file(s.file());
-    n.set_line(s.line());
-    n.set_a(sym);
-    snode_store(node, n);
+    std::uint32_t node = gen_decl(sym);
     if (paradclflg && dclstkidx == 0)
         dclstk[1] = node;
     else {
