@@ -15,6 +15,8 @@
 #include "compiler/codegen/record/symbols.h"
 #include "compiler/codegen/record/text_form.h"
 #include "compiler/core/pass_records.h"
+#include "tools/q3vrec/tree_fixture.h"
+#include "tools/q3vrec/verbs.h"
 
 #include <cstdio>
 #include <cstring>
@@ -200,6 +202,17 @@ int verb_build(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot read '%s'\n", kProg, argv[0]);
         return 1;
     }
+    std::string base = argv[2];
+    if (is_tree_fixture(text)) {
+        TreeImages tree;
+        std::string message;
+        if (!build_tree(text, argv[0], tree, message)) {
+            std::fprintf(stderr, "%s\n", message.c_str());
+            return 1;
+        }
+        Image s11{std::move(tree.sym)}, s12{std::move(tree.node)};
+        return write_files({{base + ".$11", &s11}, {base + ".$12", &s12}}) ? 0 : 1;
+    }
     SymbolImage syms;
     TextUnit unit;
     TextError err;
@@ -207,7 +220,6 @@ int verb_build(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", err.message().c_str());
         return 1;
     }
-    std::string base = argv[2];
     Image ops = image_of(unit.ops), infos = image_of(unit.infos);
     return write_files(
                {{base + ".$11", &syms.image}, {base + ".$30", &ops}, {base + ".$31", &infos}})
@@ -220,12 +232,21 @@ int verb_dump(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s dump DIR/BASE\n", kProg);
         return 3;
     }
-    std::string base = argv[0], s11, s30, s31;
+    return print_cg_records(argv[0]);
+}
+
+int print_cg_records(const std::string& base) {
+    std::string s11, s30, s31;
     if (!read_all(base + ".$11", s11) || !read_all(base + ".$30", s30) ||
         !read_all(base + ".$31", s31)) {
-        std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg, argv[0]);
+        std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg,
+                     base.c_str());
         return 1;
     }
+    return print_cg_images(s11, s30, s31);
+}
+
+int print_cg_images(const std::string& s11, const std::string& s30, const std::string& s31) {
     Image sym{std::vector<std::uint8_t>(s11.begin(), s11.end())};
     ImageNames names(sym);
     TextUnit unit;

@@ -1,11 +1,17 @@
 // The records tool's verb that runs one pass library on records built by `q3vrec build`:
 //
-//   q3vrec run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]...
+//   q3vrec run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--dump]
+//
+// --dump prints BASE.$30 and BASE.$31 in their text form after the pass (the code
+// generator's results). The code generator runs with the driver's defaults for the block
+// fields it reads (register flags 15, char-as-word flag 1) unless --set changes them.
 //
 // The common block names DIR/ as the temporary directory and BASE as the temporary base, so
 // the pass opens BASE.$11, BASE.$30 and BASE.$31 as it would after the earlier passes. The
 // exit code is 0 after a run without errors, 1 with errors counted, 2 after an abort.
 #include "compiler/core/common_block.h"
+#include "compiler/core/messages.h"
+#include "compiler/core/record_file.h"
 #include "tools/q3vrec/verbs.h"
 
 #include <cstdio>
@@ -14,6 +20,7 @@
 #include <string>
 
 extern "C" int lo(q3v::core::CommData* block);
+extern "C" int cg(q3v::core::CommData* block);
 
 namespace {
 
@@ -23,7 +30,7 @@ constexpr const char* kProg = "q3vrec";
 const struct {
     const char* name;
     int (*entry)(CommData*);
-} kPasses[] = {{"lo", lo}};
+} kPasses[] = {{"lo", lo}, {"cg", cg}};
 
 // The block fields a run may set, by the names the fixtures use.
 bool set_number(CommData& b, const std::string& name, unsigned long v) {
@@ -39,6 +46,18 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"debug_level", [](CommData& c, unsigned long x) { c.debug_level = std::uint8_t(x); }},
         {"bank_count", [](CommData& c, unsigned long x) { c.bank_count = std::uint8_t(x); }},
         {"bank_word0", [](CommData& c, unsigned long x) { c.bank_word0 = std::uint32_t(x); }},
+        {"code_bits", [](CommData& c, unsigned long x) { c.code_bits = std::uint32_t(x); }},
+        {"reg_flags", [](CommData& c, unsigned long x) { c.reg_flags = std::uint8_t(x); }},
+        {"char_as_word", [](CommData& c, unsigned long x) { c.flag_26875 = std::uint8_t(x); }},
+        {"old_bank_spec", [](CommData& c, unsigned long x) { c.old_bank_spec = std::uint8_t(x); }},
+        {"bank_func", [](CommData& c, unsigned long x) { c.bank_func = std::uint32_t(x); }},
+        {"banked_static", [](CommData& c, unsigned long x) { c.banked_static = std::uint32_t(x); }},
+        {"muldiv_mode", [](CommData& c, unsigned long x) { c.muldiv_mode = std::uint8_t(x); }},
+        {"callt_a", [](CommData& c, unsigned long x) { c.debug_opt = std::uint8_t(x); }},
+        {"callt_b", [](CommData& c, unsigned long x) { c.debug_info_lvl = std::uint8_t(x); }},
+        {"flash_table", [](CommData& c, unsigned long x) { c.flash_table = std::uint8_t(x); }},
+        {"vector_base", [](CommData& c, unsigned long x) { c.vector_base = std::uint16_t(x); }},
+        {"warning_level", [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
     };
     for (const auto& f : fields)
         if (name == f.name) {
@@ -60,8 +79,25 @@ bool set_field(CommData& b, const std::string& arg) {
     return !value.empty() && *end == 0 && set_number(b, name, v);
 }
 
+// The record files a pass kept for the next one, read as that pass would (they may still be
+// held in memory).
+std::string slot_image(const char* name) {
+    const int slot = q3v::core::vopen(name);
+    std::string out((q3v::core::vgetpos(slot) - 1) * 4, '\0');
+    if (!out.empty()) q3v::core::vget(slot, 1, out.data(), static_cast<std::uint32_t>(out.size()));
+    q3v::core::vclose(slot, 1);
+    return out;
+}
+
+void print_kept_records(CommData& block) {
+    q3v::core::setcomdata(&block);
+    const std::string s11 = slot_image("$11"), s30 = slot_image("$30"), s31 = slot_image("$31");
+    q3v::q3vrec::print_cg_images(s11, s30, s31);
+    q3v::core::setcomdata(nullptr);
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: %s run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]...\n", kProg);
+    std::fprintf(stderr, "usage: %s run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--dump]\n", kProg);
     return 3;
 }
 
@@ -90,9 +126,19 @@ int verb_run(int argc, char** argv) {
         return usage();
     block.tmp_flags = 0x0002;
     block.tmp_flags2 = 0x0006;
+    bool dump = false;
+    if (entry == cg) {
+        block.tmp_flags = 0x0006;
+        block.tmp_flags2 = 0;
+        block.reg_flags = 15;
+        block.flag_26875 = 1;
+        block.warning_level = 2;
+    }
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "-O" && i + 1 < argc) {
+        if (a == "--dump") {
+            dump = true;
+        } else if (a == "-O" && i + 1 < argc) {
             block.obj_kind = core::kOutFile;
             if (!core::set_field(block.obj_name, argv[++i])) return usage();
         } else if (a == "--set" && i + 1 < argc) {
@@ -106,6 +152,8 @@ int verb_run(int argc, char** argv) {
     }
     std::fflush(stdout);
     const int rc = entry(&block);
+    std::fflush(stdout);
+    if (dump && (block.tmp_flags2 & 0x0006) == 0x0006) print_kept_records(block);
     std::fflush(stdout);
     if (rc != 0) return 2;
     return block.error_count != 0 ? 1 : 0;

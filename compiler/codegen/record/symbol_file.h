@@ -15,6 +15,10 @@ class SymbolFile : public SymbolSource {
     const SymbolDecl* type_at(std::uint32_t pos) const override;
     // Forgets what was read (a new unit, or records rewritten).
     void reset();
+    void changed() const override {
+        syms_.clear();
+        types_.clear();
+    }
 
   private:
     mutable std::unordered_map<std::uint32_t, SymbolDecl> syms_, types_;
