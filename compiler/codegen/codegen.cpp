@@ -227,8 +227,9 @@ std::uint32_t funcgen(std::uint32_t node) {
     else if (attr & kFnFlashf)
         func_type = 5;
     else if (attr & (kFnNoauto | kFnNorec | kFnMxcall)) {
+        // These keep no frame: HL is free for parameters and locals.
         func_type = attr & kFnNoauto ? 2 : 1;
-        if (func_type == 1) hl_regreset();
+        hl_regreset();
     }
 
     for (int i = 0; i < 11; ++i) {
@@ -338,14 +339,16 @@ std::uint32_t datagen(std::uint32_t node) {
         }
         s = sym_load(sym);
         if ((s.storage() & 0xFF) < 64) {
+            std::uint32_t size = 0;
             if (s.init() != 0) {
-                define_with_init(sym, s.init());
+                size = define_with_init(sym, s.init());
             } else {
-                cemit5(206, 0, sym, 0, typesize(type));
+                size = typesize(type);
+                cemit5(206, 0, sym, 0, size);
             }
             chkabsadr(sym);
             if (!(sym_load(sym).storage() & kStDirectMap)) {
-                datasize += typesize(sym_load(sym).type());
+                datasize += size;
                 if (datasize > 65535) cg_error(111);
             }
         }

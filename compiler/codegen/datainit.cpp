@@ -103,7 +103,13 @@ Value eval(std::uint32_t node) {
         return v;
     }
     case kOpIdent: {
-        const std::uint32_t k = type_kind(sym_load(n.value()).type());
+        const SymRec s = sym_load(n.value());
+        if (s.type() != 0 && (typ_load(s.type()).kind() & kTqEnumConst)) {
+            v.kind = Value::Int;
+            v.i = static_cast<std::int32_t>(s.value());
+            return v;
+        }
+        const std::uint32_t k = type_kind(s.type());
         if (k == kTyArray || k == kTyFunc) {
             v.kind = Value::Addr;
             v.sym = n.value();
@@ -547,6 +553,8 @@ int datainit(std::uint32_t sym, std::uint32_t init) {
         cg_error(764, sym_name(sym).c_str());
     }
     const std::uint32_t type = s.type(), k = type_kind(type);
+    // Layouts and enumeration values are fixed before any element is read.
+    typesize(type);
     int failed = 0;
     if (st.absmode) {
         initint(init, kTyInt);
@@ -571,22 +579,27 @@ int datainit(std::uint32_t sym, std::uint32_t init) {
         s = sym_load(sym);
         if (st.address >= 0xFE20 && st.address <= 0xFF1F) s.set_storage(s.storage() | kStSreg);
         s.set_absaddr(st.address);
-        sym_write(sym, s);
-        if (st.address >= 0xFF00) {
+        if (st.address >= 0xFF00 && !(typ_load(type).kind() & kTqVolatile)) {
+            // Type records are shared between declarations: the variable gets its own
+            // volatile copy.
             TypRec t = typ_load(type);
             t.set_kind(t.kind() | kTqVolatile);
-            typ_write(type, t);
+            const std::uint32_t copy = typget();
+            typ_write(copy, t);
+            s.set_type(copy);
         }
+        sym_write(sym, s);
     }
     return failed;
 }
 
-void define_with_init(std::uint32_t sym, std::uint32_t init) {
+std::uint32_t define_with_init(std::uint32_t sym, std::uint32_t init) {
     const std::uint32_t pos = cemit5(206, 0, sym, 0, 0);
     inum = 0;
     if (datainit(sym, init) != 0) cg_error(751);
     const std::uint32_t size = typesize(sym_load(sym).type());
     cmodify(pos, 206, 0, sym, inum, size);
+    return size;
 }
 
 } // namespace q3v::cg

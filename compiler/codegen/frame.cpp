@@ -147,7 +147,7 @@ std::int32_t deflocal(std::uint32_t decls) {
                     const std::uint32_t pos = core::vgetpos(oprfile) - kRecWords;
                     inum = 0;
                     if (datainit(sym, s.init()) != 0) cg_error(751);
-                    cmodify(pos, kOpVar, 0, sym, inum, typesize(sym_load(sym).type()));
+                    cmodify(pos, kOpVar, 0, sym, inum, size);
                 }
                 chkabsadr(sym);
                 continue;
@@ -195,6 +195,8 @@ void copy_initial_value(std::uint32_t sym, std::uint32_t init) {
     const SymRec s = sym_load(sym);
     const std::uint32_t size = typesize(s.type());
     const std::uint32_t data = getlabel(), end = getlabel();
+    // The copy addresses the variable in the frame.
+    atvaraccessf = 1;
     cemit5(kPush, 1, HL, 0, 0);
     cemit5(kMovw, 30, AX, HL, 0);
     cemit5(kAddw, 1, AX, s.value(), 0);

@@ -3,10 +3,13 @@
 #include "compiler/driver/driver.h"
 #include "compiler/front/front.h"
 
+extern "C" int cg(q3v::core::CommData* block);
+
 int main(int argc, char** argv) {
     q3v::driver::PassTable passes;
     passes.sa = q3v::front::sa;
     passes.safclose = q3v::front::safclose;
     passes.safileflag = &q3v::front::safileflag;
+    passes.cg = cg;
     return q3v::driver::driver_main(argc, argv, passes);
 }

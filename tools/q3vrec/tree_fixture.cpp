@@ -141,7 +141,7 @@ bool is_tree_fixture(std::string_view text) {
     while (std::getline(in, line)) {
         std::vector<std::string> w;
         if (!split(line, w) || w.empty()) continue;
-        return kind_info(w[0]) != nullptr || w[0] == "text" || w[0] == "double" ||
+        return kind_info(w[0]) != nullptr || w[0] == "text" || w[0] == "include" || w[0] == "double" ||
                w[0] == "root";
     }
     return false;

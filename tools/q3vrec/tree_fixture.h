@@ -16,7 +16,8 @@
 // in $11. A value is one or more terms joined by "|": a number, @NAME (the position of a
 // record or text), a quoted text (stored in $11, its position), or a kind name where the
 // field takes one (type kinds, statement kinds, expression operators, symbol classes).
-// `root NAME` sets word 1 of $12 (0 when absent).
+// `root NAME` sets word 1 of $12 (0 when absent). `q3vrec build` replaces a line
+// `include FILE` by the file beside the fixture (shared type records, say).
 #pragma once
 
 #include <cstdint>

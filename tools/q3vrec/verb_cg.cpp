@@ -14,7 +14,9 @@
 #include "compiler/codegen/record/optable.h"
 #include "compiler/codegen/record/symbols.h"
 #include "compiler/codegen/record/text_form.h"
+#include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
+#include "compiler/core/record_file.h"
 #include "tools/q3vrec/tree_fixture.h"
 #include "tools/q3vrec/verbs.h"
 
@@ -132,7 +134,12 @@ class ImageNames : public TextNames {
         if (load(r.type(), t)) {
             d.type_kind = static_cast<std::uint8_t>(t.kind_code());
             d.quals = static_cast<std::uint8_t>(t.kind() >> 8);
-            d.size = t.size();
+            // Word 4 is a size only for these kinds (a pointer's or function's holds a type).
+            const std::uint32_t k = t.kind_code();
+            d.size = k == core::kTyStruct || k == core::kTyUnion || k == core::kTyEnum ||
+                             k == core::kTyArray
+                         ? t.size()
+                         : 0;
             if (d.type_kind == core::kTyArray && load(t.list(), e))
                 d.elem_kind = static_cast<std::uint8_t>(e.kind_code());
         }
@@ -152,6 +159,31 @@ bool read_all(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), {});
+    return true;
+}
+
+// A tree fixture's "include FILE" lines (FILE beside the fixture) replaced by the file.
+bool expand_includes(const std::string& path, std::string& text) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (line.rfind("include ", 0) == 0) {
+            std::string name = line.substr(8), body;
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\r'))
+                name.pop_back();
+            if (!read_all(dir + name, body)) {
+                std::fprintf(stderr, "%s: cannot read '%s'\n", kProg, (dir + name).c_str());
+                return false;
+            }
+            out += body;
+            if (!body.empty() && body.back() != '\n') out += '\n';
+            continue;
+        }
+        out += line + "\n";
+    }
+    text = out;
     return true;
 }
 
@@ -204,6 +236,7 @@ int verb_build(int argc, char** argv) {
     }
     std::string base = argv[2];
     if (is_tree_fixture(text)) {
+        if (!expand_includes(argv[0], text)) return 1;
         TreeImages tree;
         std::string message;
         if (!build_tree(text, argv[0], tree, message)) {
@@ -244,6 +277,27 @@ int print_cg_records(const std::string& base) {
         return 1;
     }
     return print_cg_images(s11, s30, s31);
+}
+
+namespace {
+
+// A record file a pass kept for the next one, read as that pass would (it may still be held
+// in memory).
+std::string slot_image(const char* name) {
+    const int slot = core::vopen(name);
+    std::string out((core::vgetpos(slot) - 1) * 4, '\0');
+    if (!out.empty()) core::vget(slot, 1, out.data(), static_cast<std::uint32_t>(out.size()));
+    core::vclose(slot, 1);
+    return out;
+}
+
+} // namespace
+
+void print_kept_cg_records(core::CommData& block) {
+    core::setcomdata(&block);
+    const std::string s11 = slot_image("$11"), s30 = slot_image("$30"), s31 = slot_image("$31");
+    print_cg_images(s11, s30, s31);
+    core::setcomdata(nullptr);
 }
 
 int print_cg_images(const std::string& s11, const std::string& s30, const std::string& s31) {

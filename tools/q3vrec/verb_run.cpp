@@ -10,8 +10,6 @@
 // the pass opens BASE.$11, BASE.$30 and BASE.$31 as it would after the earlier passes. The
 // exit code is 0 after a run without errors, 1 with errors counted, 2 after an abort.
 #include "compiler/core/common_block.h"
-#include "compiler/core/messages.h"
-#include "compiler/core/record_file.h"
 #include "tools/q3vrec/verbs.h"
 
 #include <cstdio>
@@ -79,23 +77,6 @@ bool set_field(CommData& b, const std::string& arg) {
     return !value.empty() && *end == 0 && set_number(b, name, v);
 }
 
-// The record files a pass kept for the next one, read as that pass would (they may still be
-// held in memory).
-std::string slot_image(const char* name) {
-    const int slot = q3v::core::vopen(name);
-    std::string out((q3v::core::vgetpos(slot) - 1) * 4, '\0');
-    if (!out.empty()) q3v::core::vget(slot, 1, out.data(), static_cast<std::uint32_t>(out.size()));
-    q3v::core::vclose(slot, 1);
-    return out;
-}
-
-void print_kept_records(CommData& block) {
-    q3v::core::setcomdata(&block);
-    const std::string s11 = slot_image("$11"), s30 = slot_image("$30"), s31 = slot_image("$31");
-    q3v::q3vrec::print_cg_images(s11, s30, s31);
-    q3v::core::setcomdata(nullptr);
-}
-
 int usage() {
     std::fprintf(stderr, "usage: %s run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--dump]\n", kProg);
     return 3;
@@ -153,7 +134,10 @@ int verb_run(int argc, char** argv) {
     std::fflush(stdout);
     const int rc = entry(&block);
     std::fflush(stdout);
-    if (dump && (block.tmp_flags2 & 0x0006) == 0x0006) print_kept_records(block);
+    if (rc == 0 && dump && (block.tmp_flags2 & 0x0006) == 0x0006)
+        q3v::q3vrec::print_kept_cg_records(block);
+    else if (rc == 0 && dump)
+        std::printf("no $30 or $31 made\n");
     std::fflush(stdout);
     if (rc != 0) return 2;
     return block.error_count != 0 ? 1 : 0;

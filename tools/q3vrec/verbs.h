@@ -1,6 +1,8 @@
 // The verbs of q3vrec, one file each; main.cpp holds the table that names them.
 #pragma once
 
+#include "compiler/core/common_block.h"
+
 #include <string>
 
 namespace q3v::q3vrec {
@@ -19,6 +21,8 @@ int verb_dump(int argc, char** argv);
 // Prints BASE.$30 and BASE.$31 in the text form, the symbols they name read from BASE.$11;
 // 1 when a file is missing.
 int print_cg_records(const std::string& base);
+// The $11, $30 and $31 that a run kept, read in this process.
+void print_kept_cg_records(core::CommData& block);
 // The same from the three images.
 int print_cg_images(const std::string& s11, const std::string& s30, const std::string& s31);
 
