@@ -136,13 +136,15 @@ bool unquote(std::string_view q, std::string& out) {
 } // namespace
 
 bool is_tree_fixture(std::string_view text) {
+    // The record text form has "sym" lines too: a tree fixture is known by a kind of its own.
     std::istringstream in{std::string(text)};
     std::string line;
     while (std::getline(in, line)) {
         std::vector<std::string> w;
-        if (!split(line, w) || w.empty()) continue;
-        return kind_info(w[0]) != nullptr || w[0] == "text" || w[0] == "include" || w[0] == "double" ||
-               w[0] == "root";
+        if (!split(line, w) || w.empty() || w[0] == "sym") continue;
+        if ((kind_info(w[0]) != nullptr) || w[0] == "text" || w[0] == "include" ||
+            w[0] == "double" || w[0] == "root")
+            return true;
     }
     return false;
 }

@@ -32,7 +32,8 @@ struct TreeImages {
     std::vector<std::uint8_t> node; // $12
 };
 
-// Whether the text is a tree fixture (its first record line names a record kind of these).
+// Whether the text is a tree fixture: a line names a record kind of these other than "sym"
+// (which the record text form has too).
 bool is_tree_fixture(std::string_view text);
 // Builds both images; false with "FILE(LINE) : error: TEXT" in err at the first fault.
 bool build_tree(std::string_view text, std::string_view file, TreeImages& out, std::string& err);
