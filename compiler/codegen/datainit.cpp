@@ -43,6 +43,11 @@ void item(std::uint8_t mode, std::uint32_t a, std::uint32_t b = 0, std::uint32_t
     ++inum;
 }
 
+// A 32-bit item: low word, high word.
+void item32(std::uint32_t u) {
+    item(3, u & 0xFFFF, u >> 16);
+}
+
 void zeros(std::uint32_t n) {
     if (n != 0) item(0, n);
 }
@@ -230,18 +235,25 @@ void address_item(const Value& v, std::uint32_t dest_kind, bool banked) {
     if (banked) item(2, 0);
 }
 
+// The element's value for a scalar writer; false when the writer has nothing more to do
+// (absolute-address mode took it as the address).
+bool scalar_value(std::uint32_t elem, Value& v) {
+    v = eval(first_value(elem));
+    if (!st.absmode) return true;
+    take_address(v);
+    return false;
+}
+
+// A value of another kind than the writer takes: 751 for a string, else 750.
+void wrong_value(const Value& v) {
+    cg_error(v.kind == Value::String ? 751 : 750);
+}
+
 void initchar(std::uint32_t elem) {
-    const Value v = eval(first_value(elem));
-    if (st.absmode) {
-        take_address(v);
-        return;
-    }
-    if (v.kind == Value::String) {
-        cg_error(751);
-        return;
-    }
+    Value v;
+    if (!scalar_value(elem, v)) return;
     if (v.kind != Value::Int) {
-        cg_error(750);
+        wrong_value(v);
         return;
     }
     if (v.i < -128 || v.i > 255) cg_error(401);
@@ -249,66 +261,47 @@ void initchar(std::uint32_t elem) {
 }
 
 void initint(std::uint32_t elem, std::uint32_t dest_kind) {
-    const Value v = eval(first_value(elem));
-    if (st.absmode) {
-        take_address(v);
-        return;
-    }
+    Value v;
+    if (!scalar_value(elem, v)) return;
     const bool wide = dest_kind == kTyLong || dest_kind == kTyUlong;
     if (v.kind == Value::Int) {
         if (wide) {
-            const auto u = static_cast<std::uint32_t>(v.i);
-            item(3, u & 0xFFFF, u >> 16);
+            item32(static_cast<std::uint32_t>(v.i));
         } else {
             if (v.i < -32768 || v.i > 65535) cg_error(401);
             item(2, static_cast<std::uint32_t>(v.i) & 0xFFFF);
         }
-    } else if (v.kind == Value::String) {
-        if (wide) {
-            cg_error(751);
-            return;
-        }
+    } else if (v.kind == Value::String && !wide) {
         item(7, strgen(v.node), 0, 0);
     } else if (v.kind == Value::Addr) {
         address_item(v, dest_kind, false);
     } else {
-        cg_error(750);
+        wrong_value(v);
     }
 }
 
 void initfloat(std::uint32_t elem) {
-    Value v = eval(first_value(elem));
-    if (st.absmode) {
-        take_address(v);
-        return;
-    }
+    Value v;
+    if (!scalar_value(elem, v)) return;
     if (v.kind == Value::Int) v.kind = Value::Float, v.f = static_cast<double>(v.i);
-    if (v.kind == Value::String) {
-        cg_error(751);
-        return;
-    }
     if (v.kind != Value::Float) {
-        cg_error(750);
+        wrong_value(v);
         return;
     }
     const float f = static_cast<float>(v.f);
     std::uint32_t bits = 0;
     std::memcpy(&bits, &f, 4);
-    item(3, bits & 0xFFFF, bits >> 16);
+    item32(bits);
 }
 
 void initptr(std::uint32_t type, std::uint32_t elem) {
-    const Value v = eval(first_value(elem));
-    if (st.absmode) {
-        take_address(v);
-        return;
-    }
+    Value v;
+    if (!scalar_value(elem, v)) return;
     const bool banked = is_bank_ptr(type);
     switch (v.kind) {
     case Value::Int:
         if (banked) {
-            const auto u = static_cast<std::uint32_t>(v.i);
-            item(3, u & 0xFFFF, u >> 16);
+            item32(static_cast<std::uint32_t>(v.i));
         } else {
             item(2, static_cast<std::uint32_t>(v.i) & 0xFFFF);
         }

@@ -44,17 +44,28 @@ TEST_F(DataInit, ScalarsAndTheirRanges) {
         {"uint 65535", kTyUint, int_const(65535), {"var/0(v, 1, 2)", "const/2(65535)"}, nullptr},
         {"int 70000", kTyInt, int_const(70000), {"var/0(v, 1, 2)", "const/2(4464)"}, "W0401"},
         {"long", kTyLong, int_const(-2), {"var/0(v, 1, 4)", "const/3(65534, 65535)"}, nullptr},
-        {"float from int", kTyFloat, int_const(1), {"var/0(v, 1, 4)", "const/3(0, 16256)"},
+        {"float from int",
+         kTyFloat,
+         int_const(1),
+         {"var/0(v, 1, 4)", "const/3(0, 16256)"},
          nullptr},
-        {"double as float", kTyDouble, enode(kOpFloat, 0, 0, dbl),
-         {"var/0(v, 1, 4)", "const/3(0, 49168)"}, nullptr},
-        {"cast of a float to int", kTyInt,
-         enode(kOpCast, int_, enode(kOpFloat, 0, 0, dbl)), {"var/0(v, 1, 2)", "const/2(65534)"},
+        {"double as float",
+         kTyDouble,
+         enode(kOpFloat, 0, 0, dbl),
+         {"var/0(v, 1, 4)", "const/3(0, 49168)"},
+         nullptr},
+        {"cast of a float to int",
+         kTyInt,
+         enode(kOpCast, int_, enode(kOpFloat, 0, 0, dbl)),
+         {"var/0(v, 1, 2)", "const/2(65534)"},
          nullptr},
         {"char from a string", kTyChar, string_const("s"), {"var/0(v, 0, 1)"}, "E0751"},
         {"long from a string", kTyLong, string_const("s"), {"var/0(v, 0, 4)"}, "E0751"},
-        {"int from a variable", kTyInt, enode(kOpIdent, 0, 0, sym("x", int_)),
-         {"var/0(v, 0, 2)"}, "E0750"},
+        {"int from a variable",
+         kTyInt,
+         enode(kOpIdent, 0, 0, sym("x", int_)),
+         {"var/0(v, 0, 2)"},
+         "E0750"},
     };
     for (const Case& c : cases) {
         std::string out;
@@ -83,8 +94,9 @@ TEST_F(DataInit, StringsIntoCharArrays) {
     // A pointer gets the literal's own label.
     const std::uint32_t label = labelno;
     EXPECT_EQ(define(typ(kTyPointer, ch), value(string_const("hi"))),
-              (Lines{"var/0(v, 1, 2)", "const/10(L" + std::string(4 - std::to_string(label).size(), '0') +
-                                          std::to_string(label) + ", \"hi\", 3)",
+              (Lines{"var/0(v, 1, 2)",
+                     "const/10(L" + std::string(4 - std::to_string(label).size(), '0') +
+                         std::to_string(label) + ", \"hi\", 3)",
                      "const/7(L" + std::string(4 - std::to_string(label).size(), '0') +
                          std::to_string(label) + ", 0, 0)"}));
 }
@@ -95,7 +107,8 @@ TEST_F(DataInit, AggregatesAndLeftOverElements) {
     EXPECT_EQ(define(s, list({int_const(1), int_const(2)})),
               (Lines{"var/0(v, 3, 4)", "const/1(1)", "const/0(1)", "const/2(2)"}));
     // Missing members are zero-filled.
-    EXPECT_EQ(define(s, list({int_const(1)})), (Lines{"var/0(v, 2, 4)", "const/1(1)", "const/0(3)"}));
+    EXPECT_EQ(define(s, list({int_const(1)})),
+              (Lines{"var/0(v, 2, 4)", "const/1(1)", "const/0(3)"}));
     std::string out;
     define(s, list({int_const(1), int_const(2), int_const(3)}), &out);
     EXPECT_NE(out.find("E0757"), std::string::npos) << out;
@@ -107,7 +120,8 @@ TEST_F(DataInit, AggregatesAndLeftOverElements) {
               (Lines{"var/0(v, 2, 4)", "const/2(47)", "const/2(3)"}));
 
     const std::uint32_t u = aggregate(kTyUnion, {ch, typ(kTyLong)});
-    EXPECT_EQ(define(u, list({int_const(5)})), (Lines{"var/0(v, 2, 4)", "const/1(5)", "const/0(3)"}));
+    EXPECT_EQ(define(u, list({int_const(5)})),
+              (Lines{"var/0(v, 2, 4)", "const/1(5)", "const/0(3)"}));
 
     // Arrays of structures with and without inner braces.
     const std::uint32_t as = typ(kTyArray, 2, s);
@@ -152,14 +166,15 @@ TEST_F(DataInit, AddressesAndDirectMap) {
     // Functions: the compiler's own give 750; with banks a pointer takes bank and kind bytes.
     const std::uint32_t fn = typ(kTyFunc, typ(kTyVoid)), pf = typ(kTyPointer, fn);
     const std::uint32_t f = sym("f", fn, kStExtern, 0, kClsFunction);
-    EXPECT_EQ(define(pf, value(enode(kOpIdent, 0, 0, f))), (Lines{"var/0(v, 1, 2)", "const/6(f, 0)"}));
-    const std::uint32_t own = sym("own", typ(kTyFunc, typ(kTyVoid), 0, kFnCompiler), kStExtern, 0,
-                                  kClsFunction);
+    EXPECT_EQ(define(pf, value(enode(kOpIdent, 0, 0, f))),
+              (Lines{"var/0(v, 1, 2)", "const/6(f, 0)"}));
+    const std::uint32_t own =
+        sym("own", typ(kTyFunc, typ(kTyVoid), 0, kFnCompiler), kStExtern, 0, kClsFunction);
     define(pf, value(enode(kOpIdent, 0, 0, own)), &out);
     EXPECT_NE(out.find("E0750"), std::string::npos) << out;
     block_.bank_count = 2;
-    const std::uint32_t fb = sym("fb", typ(kTyFunc, typ(kTyVoid), 0, kFnBanked), kStExtern, 0,
-                                 kClsFunction);
+    const std::uint32_t fb =
+        sym("fb", typ(kTyFunc, typ(kTyVoid), 0, kFnBanked), kStExtern, 0, kClsFunction);
     EXPECT_EQ(define(pf, value(enode(kOpIdent, 0, 0, fb))),
               (Lines{"var/0(v, 3, 4)", "const/6(fb, 0)", "const/9(fb)", "const/1(1)"}));
     define(int_, value(enode(kOpIdent, 0, 0, fb)), &out);

@@ -20,8 +20,8 @@ constexpr std::int32_t kOnStack = -1;
 
 struct Param {
     std::uint32_t sym = 0;
-    std::uint32_t kind = 0; // type kind
-    std::uint32_t size = 0; // as passed
+    std::uint32_t kind = 0;  // type kind
+    std::uint32_t size = 0;  // as passed
     std::uint32_t stack = 0; // on the stack, even
 };
 
@@ -33,7 +33,8 @@ std::vector<Param> params_of(std::uint32_t plist) {
         if (p.sym == 0) continue;
         const std::uint32_t type = sym_load(p.sym).type();
         p.kind = type_kind(type);
-        p.size = p.kind == kTyArray ? 2 : (p.kind == kTyVoid || p.kind == kTyEtc ? 0 : typesize(type));
+        p.size =
+            p.kind == kTyArray ? 2 : (p.kind == kTyVoid || p.kind == kTyEtc ? 0 : typesize(type));
         p.stack = (p.size + 1) & ~1u;
         out.push_back(p);
     }
@@ -237,8 +238,7 @@ std::uint32_t defparam_reg(const std::vector<Param>& ps) {
     for (const Param& p : ps) {
         if (!begin_param(p, pl)) continue;
         std::int32_t c = 0;
-        if ((sym_load(p.sym).storage() & kStRegister) && (code & 0x10))
-            c = kregalloc(p.sym, 12);
+        if ((sym_load(p.sym).storage() & kStRegister) && (code & 0x10)) c = kregalloc(p.sym, 12);
         if (c > 0) {
             slot_param(p, c, first, pl);
         } else {

@@ -1,6 +1,7 @@
 // Type sizes of the normal model, with structure and union layouts fixed on first use.
 #include "compiler/codegen/gen.h"
 
+#include "compiler/codegen/record/symbol_file.h"
 #include "compiler/core/messages.h"
 
 namespace q3v::cg {
@@ -94,21 +95,21 @@ std::uint32_t typesize(std::uint32_t type) {
     case kTyUchar:
         if (t.size() == 1) fixenum(t.list());
         return 1;
+    case kTyUfield:
+        return 2;
+    case kTyField:
+        return 1;
     case kTyShort:
     case kTyUshort:
     case kTyInt:
     case kTyUint:
-    case kTyUfield:
-        return 2;
-    case kTyField:
-    case kTyBit:
-        return 1;
     case kTyLong:
     case kTyUlong:
     case kTyFloat:
     case kTyDouble:
     case kTyLdouble:
-        return 4;
+    case kTyBit:
+        return kind_size(t.kind_code());
     case kTyEnum:
         mark_tag(t.tag());
         fixenum(t.list());

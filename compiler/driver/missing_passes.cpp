@@ -11,9 +11,9 @@ std::string missing_passes(const PassTable& p, const core::CommData& b) {
         const char* name;
         bool present;
         bool called;
-    } entries[] = {{"sa", p.sa != nullptr, true},   {"xo", p.xo != nullptr, xref},
-                   {"cg", p.cg != nullptr, !stat},  {"cgs", p.cgs != nullptr, stat},
-                   {"po", p.po != nullptr, true},   {"jo", p.jo != nullptr, jump},
+    } entries[] = {{"sa", p.sa != nullptr, true},  {"xo", p.xo != nullptr, xref},
+                   {"cg", p.cg != nullptr, !stat}, {"cgs", p.cgs != nullptr, stat},
+                   {"po", p.po != nullptr, true},  {"jo", p.jo != nullptr, jump},
                    {"lo", p.lo != nullptr, true}};
     std::string out;
     for (const auto& e : entries) {

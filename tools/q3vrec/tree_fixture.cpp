@@ -3,11 +3,11 @@
 #include "compiler/core/pass_records.h"
 
 #include <cstdlib>
-#include <span>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -69,9 +69,12 @@ std::optional<std::uint32_t> named_value(std::string_view rec, std::string_view 
                 return k;
     if (rec == "sym" && field == "cls") {
         static const std::map<std::string_view, std::uint32_t> cls = {
-            {"object", core::kClsObject},       {"typedef", core::kClsTypedef},
-            {"function", core::kClsFunction},   {"struct-tag", core::kClsStructTag},
-            {"union-tag", core::kClsUnionTag},  {"enum-tag", core::kClsEnumTag},
+            {"object", core::kClsObject},
+            {"typedef", core::kClsTypedef},
+            {"function", core::kClsFunction},
+            {"struct-tag", core::kClsStructTag},
+            {"union-tag", core::kClsUnionTag},
+            {"enum-tag", core::kClsEnumTag},
             {"member", core::kClsObject | core::kClsMember}};
         if (auto it = cls.find(name); it != cls.end()) return it->second;
     }
@@ -122,13 +125,18 @@ bool unquote(std::string_view q, std::string& out) {
         }
         if (++i + 1 > q.size() - 1) return false;
         c = q[i];
-        if (c == 'n') out += '\n';
-        else if (c == 't') out += '\t';
-        else if (c == '0') out += '\0';
+        if (c == 'n')
+            out += '\n';
+        else if (c == 't')
+            out += '\t';
+        else if (c == '0')
+            out += '\0';
         else if (c == 'x' && i + 2 < q.size() - 1) {
-            out += static_cast<char>(std::strtoul(std::string(q.substr(i + 1, 2)).c_str(), nullptr, 16));
+            out += static_cast<char>(
+                std::strtoul(std::string(q.substr(i + 1, 2)).c_str(), nullptr, 16));
             i += 2;
-        } else out += c;
+        } else
+            out += c;
     }
     return true;
 }
@@ -188,7 +196,8 @@ bool build_tree(std::string_view text, std::string_view file, TreeImages& out, s
         if (pos.count(l.name)) return fail(number, "'" + l.name + "' named twice");
         if (l.kind == "text") {
             std::string t;
-            if (l.words.size() != 1 || !unquote(l.words[0], t)) return fail(number, "text \"...\" expected");
+            if (l.words.size() != 1 || !unquote(l.words[0], t))
+                return fail(number, "text \"...\" expected");
             const std::uint32_t p = sym.reserve(t.size() + 1);
             std::memcpy(sym.at(p), t.data(), t.size());
             pos[l.name] = p;
@@ -233,7 +242,8 @@ bool build_tree(std::string_view text, std::string_view file, TreeImages& out, s
                 if (term.empty()) return fail(l.number, "empty term in '" + w + "'");
                 if (term[0] == '@') {
                     auto it = pos.find(term.substr(1));
-                    if (it == pos.end()) return fail(l.number, "'" + term.substr(1) + "' not named");
+                    if (it == pos.end())
+                        return fail(l.number, "'" + term.substr(1) + "' not named");
                     value |= it->second;
                 } else if (term[0] == '"') {
                     if (!unquote(term, t)) return fail(l.number, "bad text " + term);

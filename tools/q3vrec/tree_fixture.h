@@ -28,7 +28,7 @@
 namespace q3v::q3vrec {
 
 struct TreeImages {
-    std::vector<std::uint8_t> sym; // $11
+    std::vector<std::uint8_t> sym;  // $11
     std::vector<std::uint8_t> node; // $12
 };
 

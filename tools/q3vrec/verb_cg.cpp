@@ -272,8 +272,7 @@ int print_cg_records(const std::string& base) {
     std::string s11, s30, s31;
     if (!read_all(base + ".$11", s11) || !read_all(base + ".$30", s30) ||
         !read_all(base + ".$31", s31)) {
-        std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg,
-                     base.c_str());
+        std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg, base.c_str());
         return 1;
     }
     return print_cg_images(s11, s30, s31);

@@ -78,7 +78,8 @@ bool set_field(CommData& b, const std::string& arg) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: %s run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--dump]\n", kProg);
+    std::fprintf(
+        stderr, "usage: %s run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--dump]\n", kProg);
     return 3;
 }
 

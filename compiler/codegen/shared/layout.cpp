@@ -62,8 +62,7 @@ bool needsalign(std::uint32_t type) {
     for (int depth = 0; depth < 64 && type != 0; ++depth) {
         const TypRec t = typ_load(type);
         const std::uint32_t k = t.kind_code();
-        if ((k >= kTyShort && k <= kTyLdouble) || k == kTyEnum || k == kTyPointer ||
-            k == kTyFunc)
+        if ((k >= kTyShort && k <= kTyLdouble) || k == kTyEnum || k == kTyPointer || k == kTyFunc)
             return true;
         if (k == kTyUfield) return t.width() != 0;
         if (k == kTyStruct || k == kTyUnion) return memberneedsalign(t.list());
