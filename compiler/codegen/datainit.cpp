@@ -332,20 +332,21 @@ std::uint32_t bitfieldval(std::uint32_t elem) {
     return 0;
 }
 
-void flush16() {
-    if (st.units.bits16 == 0) return;
-    item(2, st.value16 & 0xFFFF);
-    st.written += 2;
-    st.units.bits16 = 0;
-    st.value16 = 0;
+// Writes the bit-field unit of 16 or 8 bits when it holds bits.
+void flush_unit(std::uint32_t unit) {
+    std::uint32_t& used = unit == 16 ? st.units.bits16 : st.units.bits8;
+    std::uint32_t& value = unit == 16 ? st.value16 : st.value8;
+    if (used == 0) return;
+    item(unit == 16 ? 2 : 1, value & (unit == 16 ? 0xFFFF : 0xFF));
+    st.written += unit / 8;
+    used = 0;
+    value = 0;
 }
-
+void flush16() {
+    flush_unit(16);
+}
 void flush8() {
-    if (st.units.bits8 == 0) return;
-    item(1, st.value8 & 0xFF);
-    st.written += 1;
-    st.units.bits8 = 0;
-    st.value8 = 0;
+    flush_unit(8);
 }
 
 // One bit-field element into the unit in progress.
@@ -354,12 +355,7 @@ void put_field(std::uint32_t sym, std::uint32_t type, std::uint32_t unit, std::u
     const std::uint32_t width = t.width();
     std::uint32_t& used = unit == 16 ? st.units.bits16 : st.units.bits8;
     std::uint32_t& value = unit == 16 ? st.value16 : st.value8;
-    auto flush = [&] {
-        if (unit == 16)
-            flush16();
-        else
-            flush8();
-    };
+    auto flush = [&] { flush_unit(unit); };
     if (width + used > unit) flush();
     const bool had_bits = used != 0;
     if (sym_load(sym).name() != 0 && elem != 0) {
