@@ -2,6 +2,8 @@
 // there yet ends the run with the list of the missing ones when the sequence reaches it.
 #include "compiler/driver/driver.h"
 #include "compiler/front/front.h"
+#include "compiler/optimize/po.h"
+#include "compiler/output/lo.h"
 
 extern "C" int cg(q3v::core::CommData* block);
 
@@ -11,5 +13,9 @@ int main(int argc, char** argv) {
     passes.safclose = q3v::front::safclose;
     passes.safileflag = &q3v::front::safileflag;
     passes.cg = cg;
+    passes.po = po;
+    passes.lo = lo;
+    passes.lofclose = lofclose;
+    passes.lofileflag = &lofileflag;
     return q3v::driver::driver_main(argc, argv, passes);
 }

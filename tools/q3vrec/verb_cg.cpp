@@ -134,12 +134,7 @@ class ImageNames : public TextNames {
         if (load(r.type(), t)) {
             d.type_kind = static_cast<std::uint8_t>(t.kind_code());
             d.quals = static_cast<std::uint8_t>(t.kind() >> 8);
-            // Word 4 is a size only for these kinds (a pointer's or function's holds a type).
-            const std::uint32_t k = t.kind_code();
-            d.size = k == core::kTyStruct || k == core::kTyUnion || k == core::kTyEnum ||
-                             k == core::kTyArray
-                         ? t.size()
-                         : 0;
+            d.size = t.size();
             if (d.type_kind == core::kTyArray && load(t.list(), e))
                 d.elem_kind = static_cast<std::uint8_t>(e.kind_code());
         }
@@ -244,7 +239,11 @@ int verb_build(int argc, char** argv) {
             return 1;
         }
         Image s11{std::move(tree.sym)}, s12{std::move(tree.node)};
-        return write_files({{base + ".$11", &s11}, {base + ".$12", &s12}}) ? 0 : 1;
+        if (!write_files({{base + ".$11", &s11}, {base + ".$12", &s12}})) return 1;
+        // The files stand as the front end leaves them: no records of a later pass.
+        std::remove((base + ".$30").c_str());
+        std::remove((base + ".$31").c_str());
+        return 0;
     }
     SymbolImage syms;
     TextUnit unit;
@@ -275,7 +274,7 @@ int print_cg_records(const std::string& base) {
         std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg, base.c_str());
         return 1;
     }
-    return print_cg_images(s11, s30, s31);
+    return print_records(s11, s30, s31);
 }
 
 namespace {
@@ -295,11 +294,11 @@ std::string slot_image(const char* name) {
 void print_kept_cg_records(core::CommData& block) {
     core::setcomdata(&block);
     const std::string s11 = slot_image("$11"), s30 = slot_image("$30"), s31 = slot_image("$31");
-    print_cg_images(s11, s30, s31);
+    print_records(s11, s30, s31);
     core::setcomdata(nullptr);
 }
 
-int print_cg_images(const std::string& s11, const std::string& s30, const std::string& s31) {
+int print_records(const std::string& s11, const std::string& s30, const std::string& s31) {
     Image sym{std::vector<std::uint8_t>(s11.begin(), s11.end())};
     ImageNames names(sym);
     TextUnit unit;
