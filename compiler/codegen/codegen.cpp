@@ -339,13 +339,11 @@ std::uint32_t datagen(std::uint32_t node) {
         }
         s = sym_load(sym);
         if ((s.storage() & 0xFF) < 64) {
-            std::uint32_t size = 0;
-            if (s.init() != 0) {
-                size = define_with_init(sym, s.init());
-            } else {
-                size = typesize(type);
+            const std::uint32_t size = typesize(type);
+            if (s.init() != 0)
+                define_with_init(sym, s.init(), size);
+            else
                 cemit5(206, 0, sym, 0, size);
-            }
             chkabsadr(sym);
             if (!(sym_load(sym).storage() & kStDirectMap)) {
                 datasize += size;

@@ -542,8 +542,9 @@ int datainit(std::uint32_t sym, std::uint32_t init) {
         cg_error(764, sym_name(sym).c_str());
     }
     const std::uint32_t type = s.type(), k = type_kind(type);
-    // Layouts and enumeration values are fixed before any element is read.
-    typesize(type);
+    // Layouts and enumeration values are fixed before any element is read (an array's size
+    // is its caller's, already reported when too large).
+    if (k == kTyStruct || k == kTyUnion || k == kTyEnum) typesize(type);
     int failed = 0;
     if (st.absmode) {
         initint(init, kTyInt);
@@ -582,13 +583,11 @@ int datainit(std::uint32_t sym, std::uint32_t init) {
     return failed;
 }
 
-std::uint32_t define_with_init(std::uint32_t sym, std::uint32_t init) {
+void define_with_init(std::uint32_t sym, std::uint32_t init, std::uint32_t size) {
     const std::uint32_t pos = cemit5(206, 0, sym, 0, 0);
     inum = 0;
     if (datainit(sym, init) != 0) cg_error(751);
-    const std::uint32_t size = typesize(sym_load(sym).type());
     cmodify(pos, 206, 0, sym, inum, size);
-    return size;
 }
 
 } // namespace q3v::cg

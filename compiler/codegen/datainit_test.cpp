@@ -15,7 +15,8 @@ class DataInit : public testing::GenTest {
                  std::uint32_t storage = 0) {
         const std::uint32_t v = sym("v", type, storage, init);
         const std::uint32_t start = vgetpos(oprfile);
-        const std::string text = printed([&] { define_with_init(v, init); });
+        const std::string text =
+            printed([&] { define_with_init(v, init, typesize(sym_load(v).type())); });
         if (out != nullptr) *out = text;
         Lines all = records(), mine;
         for (std::size_t i = (start - 1) / kRecWords; i < all.size(); ++i)
@@ -183,7 +184,7 @@ TEST_F(DataInit, AddressesAndDirectMap) {
 
     // Direct map: the constant is the address, no data.
     const std::uint32_t dm = sym("dm", ch, kStDirectMap, value(int_const(0xFF10)));
-    printed([&] { define_with_init(dm, sym_load(dm).init()); });
+    printed([&] { define_with_init(dm, sym_load(dm).init(), 1); });
     EXPECT_EQ(sym_load(dm).absaddr(), 0xFF10u);
     EXPECT_EQ(sym_load(dm).storage(), kStDirectMap | kStSreg);
     EXPECT_NE(typ_load(sym_load(dm).type()).kind() & kTqVolatile, 0u);

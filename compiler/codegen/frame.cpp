@@ -133,25 +133,23 @@ std::int32_t deflocal(std::uint32_t decls) {
         if (sym == 0) continue;
         SymRec s = sym_load(sym);
         const std::uint32_t size = typesize(s.type());
-        cemit5(kOpVar, 0, sym, 0, size);
-        s = sym_load(sym);
         s.set_done(kDoneMark);
         s.set_done2(0);
         const std::uint32_t cls = s.storage() & kStorageClassMask;
-        if (s.cls() == kClsObject && cls != kStExtern) {
-            if (cls == kStStatic) {
-                s.set_done2(getlabel());
-                sym_write(sym, s);
-                if (s.init() != 0) {
-                    // The definition record just written is the one the items count.
-                    const std::uint32_t pos = core::vgetpos(oprfile) - kRecWords;
-                    inum = 0;
-                    if (datainit(sym, s.init()) != 0) cg_error(751);
-                    cmodify(pos, kOpVar, 0, sym, inum, size);
-                }
-                chkabsadr(sym);
-                continue;
-            }
+        const bool is_object = s.cls() == kClsObject && cls != kStExtern;
+        if (is_object && cls == kStStatic) {
+            // A static local: its own label, its initial value written at once as data.
+            s.set_done2(getlabel());
+            sym_write(sym, s);
+            if (s.init() != 0)
+                define_with_init(sym, s.init(), size);
+            else
+                cemit5(kOpVar, 0, sym, 0, size);
+            chkabsadr(sym);
+            continue;
+        }
+        cemit5(kOpVar, 0, sym, 0, size);
+        if (is_object) {
             if (cls == kStAuto || cls == kStNone) {
                 if (!place_special(sym, s, attr)) {
                     fs.autoofs -= static_cast<std::int32_t>(size);

@@ -51,9 +51,9 @@ std::uint32_t datagen(std::uint32_t node);
 // Writes the variable's initial value as data items (210, or 212 inside code); non-zero on
 // a failure the caller reports.
 int datainit(std::uint32_t sym, std::uint32_t init);
-// Writes a definition with its initialiser: 206, the items, 206 rewritten with count and
-// size; returns the size.
-std::uint32_t define_with_init(std::uint32_t sym, std::uint32_t init);
+// Writes a definition with its initialiser: 206, the items, 206 rewritten with the item
+// count and the size (the variable's typesize, which the caller has taken).
+void define_with_init(std::uint32_t sym, std::uint32_t init, std::uint32_t size);
 
 std::int32_t deflocal(std::uint32_t decls);
 void remlocal(std::int32_t change);
