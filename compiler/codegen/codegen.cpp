@@ -302,9 +302,11 @@ std::uint32_t datagen(std::uint32_t node) {
             node = n.next();
             continue;
         }
+        // The size first: a tag's layout is marked by the same label word as a placed symbol.
+        const std::uint32_t type = sym_load(sym).type();
+        const std::uint32_t size = typesize(type);
         mark_placed(sym);
         SymRec s = sym_load(sym);
-        const std::uint32_t type = s.type();
         TypRec t = typ_load(type);
         if (t.kind_code() == kTyFunc) {
             const std::uint32_t attr = t.attr();
@@ -339,13 +341,16 @@ std::uint32_t datagen(std::uint32_t node) {
         }
         s = sym_load(sym);
         if ((s.storage() & 0xFF) < 64) {
-            const std::uint32_t size = typesize(type);
             if (s.init() != 0)
                 define_with_init(sym, s.init(), size);
             else
                 cemit5(206, 0, sym, 0, size);
             chkabsadr(sym);
-            if (!(sym_load(sym).storage() & kStDirectMap)) {
+            // The static data defined here: variables, not functions, tags or externals.
+            const SymRec d = sym_load(sym);
+            const bool defined = d.cls() == kClsObject && t.kind_code() != kTyFunc &&
+                                 (d.storage() & kStorageClassMask) != kStExtern;
+            if (defined && !(d.storage() & kStDirectMap)) {
                 datasize += size;
                 if (datasize > 65535) cg_error(111);
             }
