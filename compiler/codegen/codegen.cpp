@@ -340,7 +340,7 @@ std::uint32_t datagen(std::uint32_t node) {
             }
         }
         s = sym_load(sym);
-        if ((s.storage() & 0xFF) < 64) {
+        if ((s.storage() & 0xFF) < 64 && !is_enum_constant(s)) {
             if (s.init() != 0)
                 define_with_init(sym, s.init(), size);
             else

@@ -72,6 +72,7 @@ std::uint32_t pointee_size(std::uint32_t ptr_type) {
 
 // The member offset of a member access, the element offset of a subscript.
 bool lvalue_address(std::uint32_t node, Value& v);
+std::uint32_t first_value(std::uint32_t elem);
 
 Value eval(std::uint32_t node) {
     Value v;
@@ -110,8 +111,10 @@ Value eval(std::uint32_t node) {
     case kOpIdent: {
         const SymRec s = sym_load(n.value());
         if (s.type() != 0 && (typ_load(s.type()).kind() & kTqEnumConst)) {
+            // An enumeration constant: its value node when it has one, else its value word.
+            const Value c = s.init() != 0 ? eval(first_value(s.init())) : Value{};
             v.kind = Value::Int;
-            v.i = static_cast<std::int32_t>(s.value());
+            v.i = c.kind == Value::Int ? c.i : static_cast<std::int32_t>(s.value());
             return v;
         }
         const std::uint32_t k = type_kind(s.type());

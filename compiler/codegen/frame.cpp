@@ -132,6 +132,7 @@ std::int32_t deflocal(std::uint32_t decls) {
         const std::uint32_t sym = snode_load(d).a();
         if (sym == 0) continue;
         SymRec s = sym_load(sym);
+        if (is_enum_constant(s)) continue; // a constant of the block, no variable
         const std::uint32_t size = typesize(s.type());
         s.set_done(kDoneMark);
         s.set_done2(0);
@@ -172,7 +173,8 @@ std::int32_t deflocal(std::uint32_t decls) {
         if (sym == 0) continue;
         const SymRec s = sym_load(sym);
         const std::uint32_t cls = s.storage() & kStorageClassMask;
-        if (s.cls() == kClsObject && (cls == kStAuto || cls == kStNone) && s.init() != 0)
+        if (s.cls() == kClsObject && (cls == kStAuto || cls == kStNone) && s.init() != 0 &&
+            !is_enum_constant(s))
             localinit(sym, s.init());
     }
     return fs.autoofs - start;

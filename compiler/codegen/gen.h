@@ -40,6 +40,8 @@ bool char_as_word();
 bool is_bank_ptr(std::uint32_t type);
 
 std::uint32_t type_kind(std::uint32_t type);
+// Whether the symbol is an enumeration constant (a constant, never data).
+bool is_enum_constant(const core::SymRec& s);
 std::uint32_t typesize(std::uint32_t type);
 // Internal check of the generator: printed, message 101, the pass aborts.
 [[noreturn]] void cg_fatal(const char* text);

@@ -26,6 +26,10 @@ std::uint32_t type_kind(std::uint32_t type) {
     return type == 0 ? kTyVoid : typ_load(type).kind_code();
 }
 
+bool is_enum_constant(const SymRec& s) {
+    return s.type() != 0 && (typ_load(s.type()).kind() & kTqEnumConst) != 0;
+}
+
 bool is_bank_ptr(std::uint32_t type) {
     if (!unit_has_banks() || type == 0) return false;
     const TypRec t = typ_load(type);

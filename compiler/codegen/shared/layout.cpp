@@ -124,7 +124,9 @@ void fixenum(std::uint32_t mlist) {
         const std::uint32_t sym = mem_load(m).sym();
         SymRec s = sym_load(sym);
         if (s.init() == 0) continue;
-        const EnodeRec e = enode_load(s.init());
+        EnodeRec e = enode_load(s.init());
+        // The front end wraps the constant in a value node.
+        if (e.op() == kOpValue && e.left() != 0) e = enode_load(e.left());
         if (e.op() != kOpInt && e.op() != kOpChar) continue;
         s.set_value(e.value());
         sym_write(sym, s);
