@@ -287,6 +287,7 @@ void procend(std::uint32_t, const ProcPos& pos, std::uint32_t frame, std::uint32
     }
     begin.op2 = frame;
     begin.op3 = params;
+    begin.flags = 0; // the begin record carries no register liveness
     put_op(oprfile, pos.begin, begin);
     OpRec entry = get_op(oprfile, pos.label);
     entry.op2 = rvar | (frame != 0 || params != 0 ? 8u : 0u);
