@@ -124,6 +124,13 @@ class SourceReader {
         l.count += static_cast<unsigned>(n);
     }
     void skip_to_line_end();
+    // The read position in the current level's text, and whether it stands at the start of
+    // a line (the previous one ended with its line end, not cut).
+    size_t offset() const { return cur().pos; }
+    bool at_line_start() const {
+        const Level& l = cur();
+        return l.count == 0 && !l.too_long && l.pos == l.line_start;
+    }
     // When the too-long mark is set: clears it, steps back, skips the line; true when cut.
     bool take_too_long();
     bool too_long() const { return cur().too_long; }
