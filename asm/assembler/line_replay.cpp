@@ -8,16 +8,16 @@ namespace q3v::asm_ {
 
 namespace {
 
-// A line's record: start (4 bytes), size (2), head (operand count, automatic branch, label),
-// symbol and call counts, token, keyword number; the label, the symbols, the calls, the
+// A line's record: start (4 bytes), size (2), length (2), head (operand count, automatic branch,
+// label), symbol and call counts, token, keyword number; the label, the symbols, the calls, the
 // branch target and the operands, each operand with a byte of which fields follow.
 constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8;
 constexpr uint8_t kHasCode = 1, kHasCode2 = 2, kHasIndirect = 4, kHasExpr = 8, kHasExpr2 = 16,
                   kHasKeyword = 32, kHasSfr = 64;
 constexpr uint16_t kNoIndex = 0xFFFF;
 constexpr size_t kMaxRecord = 512;
-static_assert(4 + 2 + 3 + 2 + 2 + 8 * (1 + KeptLine::kMaxSymbols) + 6 * ExprBuilder::kMaxCalls + 1 +
-                      2 * 16 <=
+static_assert(4 + 2 + 2 + 3 + 2 + 2 + 8 * (1 + KeptLine::kMaxSymbols) + 6 * ExprBuilder::kMaxCalls +
+                      1 + 2 * 16 <=
                   kMaxRecord,
               "a record fits its buffer");
 
@@ -48,6 +48,7 @@ bool LineReplay::keep(const KeptLine& line) {
     Writer w{buf};
     w.put(static_cast<uint32_t>(line.start));
     w.put(uint16_t{0}); // the size, set below
+    w.put(line.length);
     w.put(static_cast<uint8_t>(line.operand_count | (line.auto_branch ? kHeadAutoBranch : 0) |
                                (line.label ? kHeadLabel : 0)));
     w.put(line.symbol_count);
@@ -125,6 +126,7 @@ bool LineReplay::take(size_t start, KeptLine& line) {
         read_pos_ += size;
         if (at < start) continue;
         line.start = at;
+        line.length = r.get<uint16_t>();
         const auto head = r.get<uint8_t>();
         line.operand_count = head & kHeadOperands;
         line.auto_branch = head & kHeadAutoBranch;

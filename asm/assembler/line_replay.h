@@ -28,7 +28,8 @@ struct KeptOperand {
 
 struct KeptLine {
     static constexpr size_t kMaxSymbols = 8;
-    size_t start = 0; // offset of the line in the main source
+    size_t start = 0;    // offset of the line in the main source
+    uint16_t length = 0; // its bytes, the line end included
     bool auto_branch = false;
     uint16_t token = 0;
     const Keyword* keyword = nullptr;

@@ -18,6 +18,7 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
                 const SfrTable& sfrs) {
     KeptLine k;
     k.start = start;
+    k.length = static_cast<uint16_t>(n % 2000 + 1);
     k.auto_branch = n % 3 == 0;
     k.token = static_cast<uint16_t>(263 + n % 5);
     k.keyword = n % 4 ? &kw.at(n % kw.size()) : nullptr;
@@ -67,6 +68,7 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
 
 void expect_same(const KeptLine& a, const KeptLine& b, unsigned n) {
     EXPECT_EQ(a.start, b.start) << n;
+    EXPECT_EQ(a.length, b.length) << n;
     EXPECT_EQ(a.auto_branch, b.auto_branch) << n;
     EXPECT_EQ(a.token, b.token) << n;
     EXPECT_EQ(a.keyword, b.keyword) << n;

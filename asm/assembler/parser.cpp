@@ -55,6 +55,8 @@ void Parser::keep_line(const Statement& st) {
         if (k.symbol_count == 0 || k.symbols[0] != st.label) return;
         first = 1;
     }
+    if (r.offset() - line_start_ > UINT16_MAX) return;
+    k.length = static_cast<uint16_t>(r.offset() - line_start_);
     std::copy(k.symbols + first, k.symbols + k.symbol_count, k.symbols);
     k.symbol_count = static_cast<uint8_t>(k.symbol_count - first);
     k.start = line_start_;
@@ -85,9 +87,9 @@ bool Parser::replayed(Statement& st) {
     if (r.depth() != 1 || !r.at_line_start() || !replay_->take(r.offset(), k)) return false;
     for (size_t i = 0; i < k.symbol_count; ++i)
         if (lex_.symbol_token(*k.symbols[i]) != tok::kSymbol) return false;
+    if (!r.skip_line(k.length)) return false;
     lex_.track_level();
     st.reset();
-    r.skip_to_line_end();
     if (k.label) {
         st.label = k.label;
         sink_.label(*k.label);

@@ -131,6 +131,19 @@ class SourceReader {
         const Level& l = cur();
         return l.count == 0 && !l.too_long && l.pos == l.line_start;
     }
+    // From the start of a line: passes over the `length` bytes up to and including its line
+    // end as reading them would; false (nothing passed over) when they are not such a line.
+    bool skip_line(size_t length) {
+        Level& l = cur();
+        if (length == 0 || length > l.text.size() - l.pos || l.text[l.pos + length - 1] != '\n')
+            return false;
+        l.pos += length;
+        ++l.line_no;
+        l.prev_start = l.line_start;
+        l.line_start = l.pos;
+        l.count = 0;
+        return true;
+    }
     // When the too-long mark is set: clears it, steps back, skips the line; true when cut.
     bool take_too_long();
     bool too_long() const { return cur().too_long; }
