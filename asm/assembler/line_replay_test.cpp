@@ -66,39 +66,27 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
     return k;
 }
 
-void expect_same(const KeptLine& a, const KeptLine& b, unsigned n) {
-    EXPECT_EQ(a.start, b.start) << n;
-    EXPECT_EQ(a.length, b.length) << n;
-    EXPECT_EQ(a.auto_branch, b.auto_branch) << n;
-    EXPECT_EQ(a.token, b.token) << n;
-    EXPECT_EQ(a.keyword, b.keyword) << n;
-    EXPECT_EQ(a.label, b.label) << n;
-    EXPECT_EQ(a.expr, b.expr) << n;
-    ASSERT_EQ(a.symbol_count, b.symbol_count) << n;
-    for (size_t i = 0; i < a.symbol_count; ++i)
-        EXPECT_EQ(a.symbols[i], b.symbols[i]) << n;
-    ASSERT_EQ(a.call_count, b.call_count) << n;
-    for (size_t i = 0; i < a.call_count; ++i) {
-        const ExprCall &x = a.calls[i], &y = b.calls[i];
-        EXPECT_EQ(x.kind, y.kind) << n << " " << i;
-        EXPECT_EQ(x.value, y.value) << n << " " << i;
-        EXPECT_EQ(x.symbol, y.symbol) << n << " " << i;
-        EXPECT_EQ(x.op, y.op) << n << " " << i;
-        EXPECT_EQ(x.a, y.a) << n << " " << i;
-        EXPECT_EQ(x.b, y.b) << n << " " << i;
+// Every field of a line as text, so that two lines compare in one go and a difference shows.
+std::string text(const KeptLine& k) {
+    std::ostringstream o;
+    auto p = [](const void* v) { return reinterpret_cast<uintptr_t>(v); };
+    o << k.start << ' ' << k.length << ' ' << k.auto_branch << ' ' << k.token << ' ' << p(k.keyword)
+      << ' ' << p(k.label) << ' ' << +k.expr << " symbols";
+    for (size_t i = 0; i < k.symbol_count; ++i)
+        o << ' ' << p(k.symbols[i]);
+    o << " calls";
+    for (size_t i = 0; i < k.call_count; ++i) {
+        const ExprCall& c = k.calls[i];
+        o << " (" << +c.kind << ' ' << c.value << ' ' << p(c.symbol) << ' ' << c.op << ' ' << +c.a
+          << ' ' << +c.b << ')';
     }
-    ASSERT_EQ(a.operand_count, b.operand_count) << n;
-    for (size_t i = 0; i < a.operand_count; ++i) {
-        const KeptOperand &x = a.operands[i], &y = b.operands[i];
-        EXPECT_EQ(x.kind, y.kind) << n;
-        EXPECT_EQ(x.code, y.code) << n;
-        EXPECT_EQ(x.code2, y.code2) << n;
-        EXPECT_EQ(x.indirect, y.indirect) << n;
-        EXPECT_EQ(x.expr, y.expr) << n;
-        EXPECT_EQ(x.expr2, y.expr2) << n;
-        EXPECT_EQ(x.keyword, y.keyword) << n;
-        EXPECT_EQ(x.sfr, y.sfr) << n;
+    o << " operands";
+    for (size_t i = 0; i < k.operand_count; ++i) {
+        const KeptOperand& x = k.operands[i];
+        o << " (" << x.kind << ' ' << x.code << ' ' << x.code2 << ' ' << x.indirect << ' '
+          << +x.expr << ' ' << +x.expr2 << ' ' << p(x.keyword) << ' ' << p(x.sfr) << ')';
     }
+    return o.str();
 }
 
 // Enough lines of every shape to fill several blocks; pass 2 asks for two lines in three
@@ -118,7 +106,7 @@ TEST(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
             if (n % 3 == 1) continue;
             KeptLine got;
             ASSERT_TRUE(r.take(size_t{n} * 10, got)) << n;
-            expect_same(sample(size_t{n} * 10, n, symbols, kw, sfrs), got, n);
+            EXPECT_EQ(text(sample(size_t{n} * 10, n, symbols, kw, sfrs)), text(got)) << n;
             if (n % 3 == 2) {
                 EXPECT_FALSE(r.take(size_t{n} * 10 + 5, got)) << n;
             }
