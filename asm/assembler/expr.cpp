@@ -75,11 +75,6 @@ void ExprBuilder::end_statement() {
     calls_ok_ = true;
 }
 
-uint8_t ExprBuilder::call_of(const ExprNode* n) const {
-    if (!n) return ExprCall::kNone;
-    return producer_[static_cast<size_t>(n - nodes_.data())];
-}
-
 ExprNode* ExprBuilder::kept(const ExprCall& c, ExprNode* result) {
     if (!keep_calls_) return result;
     if (calls_used_ == kMaxCalls) {

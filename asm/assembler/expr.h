@@ -148,7 +148,9 @@ class ExprBuilder {
     std::span<const ExprCall> calls() const { return {calls_.data(), calls_used_}; }
     bool calls_replayable() const { return keep_calls_ && calls_ok_; }
     // The index of the call that gave a node of this statement (ExprCall::kNone for null).
-    uint8_t call_of(const ExprNode* n) const;
+    uint8_t call_of(const ExprNode* n) const {
+        return n ? producer_[static_cast<size_t>(n - nodes_.data())] : ExprCall::kNone;
+    }
     // Makes one call again; `results` holds the nodes the earlier calls gave.
     ExprNode* replay(const ExprCall& c, ExprNode* const* results);
 
