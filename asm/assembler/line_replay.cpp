@@ -105,7 +105,7 @@ bool LineReplay::keep(const KeptLine& line) {
     const auto size = static_cast<uint16_t>(w.p - buf);
     std::memcpy(buf + 4, &size, sizeof size);
     if (blocks_.empty() || blocks_.back().used + size > kBlockSize)
-        blocks_.push_back(Block{std::make_unique<uint8_t[]>(kBlockSize), 0});
+        blocks_.push_back(Block{std::make_unique_for_overwrite<uint8_t[]>(kBlockSize), 0});
     Block& b = blocks_.back();
     std::memcpy(b.data.get() + b.used, buf, size);
     b.used += size;
