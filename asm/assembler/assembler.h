@@ -2,7 +2,8 @@
 //
 // The parser hands every statement to the control layer (conditional assembly, includes,
 // macros, the assemble list), which hands the rest to the statement layer (directives,
-// encoder, object module).
+// encoder, object module). Pass 2 builds the instruction lines pass 1 kept (line_replay.h)
+// instead of parsing their text again.
 #pragma once
 
 #include "asm/assembler/device.h"
