@@ -7,6 +7,7 @@
 #include "compiler/core/pass_records.h"
 #include "compiler/core/record_file.h"
 #include "compiler/output/frame.h"
+#include "compiler/output/ppl.h"
 #include "compiler/output/unit.h"
 #include "compiler/output/walk.h"
 
@@ -214,6 +215,7 @@ void lomain(CommData& b, CommData* comw, volatile int& file_flag) {
         vminfo = open_flagged(b, comw, "$31", b.tmp_flags2, kTmpInfoFile);
         set.real_debug = b.debug_level != 0;
         xcoff(b, comw, file_flag, vmsym, vmasm);
+        if (b.pp_kind != core::kOutNone) ppl_main(b, comw, file_flag);
     }
     close_flagged(b, comw, vmsym, b.tmp_flags, kTmpSymbolFile);
     close_flagged(b, comw, vmasm, b.tmp_flags2, kTmpInstrFile);
