@@ -210,7 +210,10 @@ void ppl_main(core::CommData& b, core::CommData* comw, volatile int& file_flag) 
     file_flag = 1;
     std::FILE* f = console ? stdout : std::fopen(tmp.c_str(), "w");
     file_flag = 0;
-    if (f == nullptr) core::error(906, 0, 0);
+    if (f == nullptr) {
+        core::error(906, 0, 0);
+        return;
+    }
     if (!device) {
         b.pp_kind |= core::kOutTempExists;
         core::settmpfmode(3, core::kOwnerCore | core::kTmpStreamOpen, f);
@@ -218,7 +221,11 @@ void ppl_main(core::CommData& b, core::CommData* comw, volatile int& file_flag) 
     }
     const std::string source(core::field_text(b.source_name));
     std::FILE* src = std::fopen(source.c_str(), "rb");
-    if (src == nullptr) core::error(902, 0, 0, source.c_str());
+    if (src == nullptr) {
+        core::error(902, 0, 0, source.c_str());
+        if (!console) std::fclose(f);
+        return;
+    }
     {
         ppl::Ppl p(b, f, &file_flag);
         p.flags = flags;

@@ -465,3 +465,89 @@ TEST_F(PplTest, HeaderAndClosingBlock) {
 
 } // namespace
 } // namespace q3v::lo::ppl::test
+
+namespace q3v::lo::ppl::test {
+namespace {
+
+class PplOutput : public PplTest {
+  protected:
+    void SetUp() override {
+        PplTest::SetUp();
+        std::fstream f(dir_ + "/home/ccq3v0.msg", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(902 * 128);
+        f << "F0902: Cannot open or read '%s'\n";
+        f.seekp(906 * 128);
+        f << "F0906: Cannot create temp\n";
+        write("t.c", "#define N 1\nx = N;\n");
+        ASSERT_TRUE(core::set_field(block_.source_name, src()));
+        ASSERT_TRUE(core::set_field(block_.pp_name, dir_ + "/t.ppl"));
+        block_.pp_kind = core::kOutFile;
+        block_.pp_bits = kFcDef;
+        block_.line_width = 100;
+    }
+    std::string read(const std::string& path) const {
+        std::ifstream f(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    int run() {
+        volatile int flag = 0;
+        testing::internal::CaptureStdout();
+        core::msginit();
+        int aborted = 0;
+        try {
+            ppl_main(block_, nullptr, flag);
+        } catch (const core::PassAbort&) {
+            aborted = 1;
+        }
+        out_ = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(flag, 0);
+        return aborted;
+    }
+    std::string out_;
+};
+
+TEST_F(PplOutput, FileMovedIntoPlaceWithoutErrors) {
+    EXPECT_EQ(run(), 0) << out_;
+    const std::string list = read(dir_ + "/t.ppl");
+    EXPECT_NE(list.find("\nx = 1;\n"), std::string::npos) << list;
+    EXPECT_FALSE(fs::exists(temp("$03")));
+    EXPECT_EQ(block_.pp_kind, core::kOutFile);
+    EXPECT_EQ(block_.line_width, 100u); // restored
+    // Without paging the list is 79 columns wide: the date ends at column 79.
+    EXPECT_NE(list.find(std::string(6, ' ') + "Date: 1 Jan 2026 Page:   1\n"), std::string::npos);
+}
+
+TEST_F(PplOutput, ErrorsKeepTheTemporaryList) {
+    block_.error_count = 1;
+    EXPECT_EQ(run(), 0) << out_;
+    EXPECT_FALSE(fs::exists(dir_ + "/t.ppl"));
+    EXPECT_TRUE(fs::exists(temp("$03")));
+    EXPECT_NE(block_.pp_kind & core::kOutTempExists, 0u);
+    core::tmpfile_cleanup(block_);
+}
+
+TEST_F(PplOutput, ConsoleAtWidth80) {
+    block_.pp_kind = core::kOutConsole;
+    block_.page_length = 60;
+    EXPECT_EQ(run(), 0);
+    EXPECT_NE(out_.find("Preprocess List" + std::string(7, ' ') + "Date: 1 Jan 2026 Page:   1\n"),
+              std::string::npos)
+        << out_;
+    EXPECT_NE(out_.find("\nx = 1;\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(temp("$03")));
+    EXPECT_EQ(block_.page_length, 60u);
+}
+
+TEST_F(PplOutput, MissingSourceAndUncreatableList) {
+    ASSERT_TRUE(core::set_field(block_.source_name, dir_ + "/gone.c"));
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(out_.find("F0902"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("gone.c"), std::string::npos) << out_;
+    core::tmpfile_cleanup(block_);
+    ASSERT_TRUE(core::set_field(block_.tmp_dir, dir_ + "/no/such/folder/"));
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(out_.find("F0906"), std::string::npos) << out_;
+}
+
+} // namespace
+} // namespace q3v::lo::ppl::test
