@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace q3v::lo {
@@ -208,7 +209,9 @@ class Ppl {
 
     // macros
     std::vector<Macro> macros_;
-    std::array<std::vector<int>, pp::kHashSlots + 1> machash_{};
+    // The macros of each name (its first 249 characters), oldest first: any number of macros
+    // is found in constant time.
+    std::unordered_map<std::string, std::vector<int>> machash_;
     int macrsrv_ = -1;
 };
 

@@ -48,13 +48,8 @@ std::size_t copy_literal(const std::string& text, std::size_t i, std::string& ou
 } // namespace
 
 int Ppl::find_index(const std::string& name) const {
-    const std::string key = name.substr(0, pp::kNameSignificant);
-    const std::vector<int>& slot = machash_[pp::hash(key.c_str())];
-    for (std::size_t k = slot.size(); k-- > 0;) {
-        const Macro& m = macros_[static_cast<std::size_t>(slot[k])];
-        if (m.name.compare(0, pp::kNameSignificant, key) == 0) return slot[k];
-    }
-    return -1;
+    const auto it = machash_.find(name.substr(0, pp::kNameSignificant));
+    return it == machash_.end() || it->second.empty() ? -1 : it->second.back();
 }
 
 const Macro* Ppl::find(const std::string& name) const {
@@ -113,7 +108,7 @@ void Ppl::instal(const std::string& name, const char* params, const char* body) 
         return;
     }
     macros_.push_back(std::move(m));
-    machash_[macros_.back().hash].push_back(static_cast<int>(macros_.size()) - 1);
+    machash_[name.substr(0, pp::kNameSignificant)].push_back(static_cast<int>(macros_.size()) - 1);
 }
 
 void Ppl::dissolve(const std::string& name) {
@@ -121,7 +116,7 @@ void Ppl::dissolve(const std::string& name) {
     // The compiler refuses to remove a predefined macro, so the list keeps it too.
     if (at < 0 || at <= macrsrv_) return;
     Macro& m = macros_[static_cast<std::size_t>(at)];
-    std::vector<int>& slot = machash_[m.hash];
+    std::vector<int>& slot = machash_[name.substr(0, pp::kNameSignificant)];
     for (std::size_t k = slot.size(); k-- > 0;)
         if (slot[k] == at) {
             slot.erase(slot.begin() + static_cast<std::ptrdiff_t>(k));

@@ -34,8 +34,7 @@ void Ppl::pplinit() {
     saved_.clear();
     in_fp_ = nullptr;
     macros_.clear();
-    for (auto& s : machash_)
-        s.clear();
+    machash_.clear();
     macrsrv_ = -1;
     line_ = {};
     pbb_.clear();
