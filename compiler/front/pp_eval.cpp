@@ -2,9 +2,9 @@
 // expanded, "defined" answered), then evaluated with the usual arithmetic conversions of C:
 // an unsigned operand makes the operation unsigned long. "?:" is evaluated as in C.
 #include "compiler/core/messages.h"
-#include "compiler/ppcommon/if_expr.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/preprocessor.h"
+#include "compiler/ppcommon/if_expr.h"
 
 #include <cctype>
 #include <cstring>
@@ -99,8 +99,9 @@ std::int32_t evalexp(std::FILE* f) {
     bool failed = false;
     std::vector<pp::IfItem> list = convert(f, failed);
     if (failed) return 0;
-    return pp::if_value(list, (commdata.code_bits & kCodeCharUnsigned) != 0,
-                        [](int n) { pp_error(n); }, report_escape, kValueStack);
+    return pp::if_value(
+        list, (commdata.code_bits & kCodeCharUnsigned) != 0, [](int n) { pp_error(n); },
+        report_escape, kValueStack);
 }
 
 } // namespace q3v::front

@@ -23,7 +23,8 @@ std::string format(const char* fmt, ...) {
     const int n = std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
     if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < sizeof buf) return std::string(buf, static_cast<std::size_t>(n));
+    if (static_cast<std::size_t>(n) < sizeof buf)
+        return std::string(buf, static_cast<std::size_t>(n));
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
     va_start(ap, fmt);
     std::vsnprintf(big.data(), big.size(), fmt, ap);
@@ -38,7 +39,8 @@ std::string format(const char* fmt, ...) {
 std::size_t cut_at(const char* s, std::size_t n, std::size_t room, bool one_more) {
     std::size_t i = 0;
     while (i < n) {
-        const std::size_t w = core::isq3vkanji(static_cast<unsigned char>(s[i])) && i + 1 < n ? 2 : 1;
+        const std::size_t w =
+            core::isq3vkanji(static_cast<unsigned char>(s[i])) && i + 1 < n ? 2 : 1;
         if (i + w > room) {
             if (one_more && w == 2 && i + 1 == room) return i + 2;
             return i == 0 ? w : i; // never an empty piece
@@ -253,8 +255,7 @@ void ListHeader::write_numbered(std::FILE* f) {
 }
 
 void ListHeader::numbered(const char* text, std::FILE* f) {
-    const std::size_t usable =
-        b_.line_width > 9 ? static_cast<std::size_t>(b_.line_width) - 8 : 1;
+    const std::size_t usable = b_.line_width > 9 ? static_cast<std::size_t>(b_.line_width) - 8 : 1;
     if (text[0] == '\n') {
         write_numbered(f);
         p_flag = true;

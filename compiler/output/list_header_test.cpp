@@ -38,8 +38,8 @@ class ListHeaderTest : public core::testing::CoreTest {
         return s;
     }
     std::string header(int kind, bool fc_page = false) {
-        return written([&](ListHeader& h, std::FILE* f) { h.paging(kind, "", "in.c", "in.cer", f); },
-                       fc_page);
+        return written(
+            [&](ListHeader& h, std::FILE* f) { h.paging(kind, "", "in.c", "in.cer", f); }, fc_page);
     }
 };
 
@@ -81,7 +81,9 @@ TEST_F(ListHeaderTest, LongCommandLinesFoldWithoutSplittingDoubleByteCharacters)
     const std::string cmd = std::string(59, 'c') + "\x82\xa0" + "dd";
     ASSERT_TRUE(core::set_field(block_.cmdline, cmd));
     const std::string h = header(1);
-    EXPECT_NE(h.find("Command   : " + std::string(59, 'c') + "\n            \x82\xa0" "dd\n"),
+    EXPECT_NE(h.find("Command   : " + std::string(59, 'c') +
+                     "\n            \x82\xa0"
+                     "dd\n"),
               std::string::npos)
         << h;
     block_.kanji_code = 1;

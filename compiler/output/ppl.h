@@ -32,13 +32,36 @@ inline constexpr std::uint8_t kFcPage = 0x20;
 
 // Token numbers (those of the front end's preprocessor).
 enum : int {
-    kIdent = 257, kFloat = 258, kInt = 259, kChar = 261, kString = 262,
-    kLParen = 300, kRParen = 301, kComma = 340,
-    kAsm = 349, kEndasm = 350,
-    kHash = 421, kHashHash = 422, kIf = 423, kIfdef = 424, kIfndef = 425, kElif = 426,
-    kElse = 427, kEndif = 428, kInclude = 429, kDefine = 430, kUndef = 431, kLine = 432,
-    kError = 433, kPragma = 434, kDefined = 435,
-    kWhite = 436, kNewline = 438, kEof = 440, kComment = 441, kOther = 442,
+    kIdent = 257,
+    kFloat = 258,
+    kInt = 259,
+    kChar = 261,
+    kString = 262,
+    kLParen = 300,
+    kRParen = 301,
+    kComma = 340,
+    kAsm = 349,
+    kEndasm = 350,
+    kHash = 421,
+    kHashHash = 422,
+    kIf = 423,
+    kIfdef = 424,
+    kIfndef = 425,
+    kElif = 426,
+    kElse = 427,
+    kEndif = 428,
+    kInclude = 429,
+    kDefine = 430,
+    kUndef = 431,
+    kLine = 432,
+    kError = 433,
+    kPragma = 434,
+    kDefined = 435,
+    kWhite = 436,
+    kNewline = 438,
+    kEof = 440,
+    kComment = 441,
+    kOther = 442,
 };
 
 inline constexpr int kMark = 0x80; // a character that came out of an expansion
@@ -151,6 +174,8 @@ class Ppl {
     void list_line_as_written();
     std::string getincname(unsigned& cls);
     void list_if(bool on, const Token& t);
+    bool pragma_word(const Token& t);
+    Token& line_operand(bool echo);
     Token& next_significant(bool list);
     // macros
     int find_index(const std::string& name) const;

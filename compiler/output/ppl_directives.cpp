@@ -76,8 +76,8 @@ void Ppl::skipToTail(int kind) {
         list = on;
         break;
     case 6:
-        list = with_end = !on && (flags & kFcDef) != 0 && (flags & kFcInc) == 0 &&
-                          saved_.size() == 1;
+        list = with_end =
+            !on && (flags & kFcDef) != 0 && (flags & kFcInc) == 0 && saved_.size() == 1;
         break;
     default:
         break;
@@ -298,49 +298,57 @@ std::string Ppl::getincfn() {
     return pp::search_include(name, cls, b_, [](int, const std::string&) {});
 }
 
+// The next operand of #line that is no macro: macros are expanded and read again.
+Token& Ppl::line_operand(bool echo) {
+    for (;;) {
+        Token& t = next_significant(echo);
+        if (!is_word(t.code) || (static_cast<unsigned char>(t.text[0]) & kMark) != 0) return t;
+        std::string name = t.text, exp;
+        if (!lookup(name, exp, 8)) return t;
+        expand_into_input(exp);
+    }
+}
+
 void Ppl::defline() {
     const bool on = listing();
     if (on && (flags & kFcDef) == 0 && (flags & kFcLn) == 0) list_line_as_written();
     const bool echo = on && (flags & kFcDef) != 0 && (flags & kFcLn) == 0;
-    // The first operand: the line number of the next line.
-    for (;;) {
-        Token& t = next_significant(echo);
-        if (is_word(t.code) && (static_cast<unsigned char>(t.text[0]) & kMark) == 0) {
-            std::string name = t.text, exp;
-            if (lookup(name, exp, 8)) {
-                expand_into_input(exp);
-                continue;
-            }
-        }
-        if (t.code != kInt && !is_word(t.code)) {
-            untok(t);
-            return;
-        }
-        list_if(echo, t);
-        const std::uint32_t value = t.code == kInt ? pp::stov(t.text.c_str()) : 0;
-        line_.lineno = value - 1;
-        if ((flags & kFcLn) != 0 && header.fc_page) header.continue_at(value);
-        break;
-    }
-    // The optional file name.
-    for (;;) {
-        Token& t = next_significant(echo);
-        if (is_word(t.code) && (static_cast<unsigned char>(t.text[0]) & kMark) == 0) {
-            std::string name = t.text, exp;
-            if (lookup(name, exp, 8)) {
-                expand_into_input(exp);
-                continue;
-            }
-        }
-        if (t.code == kString || is_word(t.code)) {
-            list_if(echo, t);
-            cppfilename_ = t.text.substr(0, 257);
-            exfn(cppfilename_);
-            return;
-        }
-        untok(t);
+    // The line number of the next line.
+    Token* t = &line_operand(echo);
+    if (t->code != kInt && !is_word(t->code)) {
+        untok(*t);
         return;
     }
+    list_if(echo, *t);
+    const std::uint32_t value = t->code == kInt ? pp::stov(t->text.c_str()) : 0;
+    line_.lineno = value - 1;
+    if ((flags & kFcLn) != 0 && header.fc_page) header.continue_at(value);
+    // The optional file name.
+    t = &line_operand(echo);
+    if (t->code != kString && !is_word(t->code)) {
+        untok(*t);
+        return;
+    }
+    list_if(echo, *t);
+    cppfilename_ = t->text.substr(0, 257);
+    exfn(cppfilename_);
+}
+
+// A name in an #error or #pragma line: listed as written (by lookup itself when it is a
+// macro and definitions are shown), or expanded and read again; true when expanded.
+bool Ppl::pragma_word(const Token& t) {
+    std::string name = t.text, exp;
+    const bool found = find(name) != nullptr;
+    const int r = lookup(name, exp, 10);
+    if (r && (flags & kFcDef) != 0 && listing()) {
+        expand_into_input(exp);
+        return true;
+    }
+    if (listing() && !(found && lists_in_lookup(10))) {
+        name[0] = static_cast<char>(name[0] & 0x7F);
+        put_ppl(name);
+    }
+    return false;
 }
 
 void Ppl::pperr() {
@@ -352,17 +360,7 @@ void Ppl::pperr() {
             return;
         }
         if (is_word(t.code) && (static_cast<unsigned char>(t.text[0]) & kMark) == 0) {
-            std::string name = t.text, exp;
-            const bool found = find(name) != nullptr;
-            const int r = lookup(name, exp, 10);
-            if (r && (flags & kFcDef) != 0 && on) {
-                expand_into_input(exp);
-                continue;
-            }
-            if (on && !(found && lists_in_lookup(10))) {
-                name[0] = static_cast<char>(name[0] & 0x7F);
-                put_ppl(name);
-            }
+            pragma_word(t);
             continue;
         }
         list_if(on, t);
@@ -374,17 +372,7 @@ void Ppl::ppragma() {
     for (;;) {
         Token& t = next_significant(on);
         if (is_word(t.code) && (static_cast<unsigned char>(t.text[0]) & kMark) == 0) {
-            std::string name = t.text, exp;
-            const bool found = find(name) != nullptr;
-            const int r = lookup(name, exp, 10);
-            if (r && (flags & kFcDef) != 0 && on) {
-                expand_into_input(exp);
-                continue;
-            }
-            if (on && !(found && lists_in_lookup(10))) {
-                name[0] = static_cast<char>(name[0] & 0x7F);
-                put_ppl(name);
-            }
+            if (pragma_word(t)) continue;
         } else if (t.code == kNewline || t.code == kEof) {
             untok(t);
         } else {
@@ -446,6 +434,11 @@ void Ppl::ppd(int code) {
     const bool conds = conds_shown();
     Token t = tok_;
     auto top_taken = [&] { return !ifstk_.empty() && (ifstk_.back() & 0x100) != 0; };
+    // A new conditional: its first branch is read, or skipped up to the next one.
+    auto open = [&](bool holds) {
+        if (!holds) skip_region(false);
+        ifstk_.push_back(holds ? 0x100 : 0);
+    };
     switch (code) {
     case kHash:
     case kDefined:
@@ -453,12 +446,7 @@ void Ppl::ppd(int code) {
         return;
     case kIf: {
         list_if(conds, t);
-        if (evalexp() != 0) {
-            ifstk_.push_back(0x100);
-            return;
-        }
-        skip_region(false);
-        ifstk_.push_back(0);
+        open(evalexp() != 0);
         return;
     }
     case kIfdef:
@@ -474,14 +462,8 @@ void Ppl::ppd(int code) {
         } else {
             untok(n);
         }
-        const bool holds = code == kIfdef ? defined : !defined;
         skipToTail(4);
-        if (holds) {
-            ifstk_.push_back(0x100);
-            return;
-        }
-        skip_region(false);
-        ifstk_.push_back(0);
+        open(code == kIfdef ? defined : !defined);
         return;
     }
     case kElif:

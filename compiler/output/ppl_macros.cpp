@@ -415,7 +415,7 @@ void Ppl::macdef() {
         }
         list(text);
         params = text.size() >= 2 && text.back() == ')' ? text.substr(1, text.size() - 2)
-                                                         : text.substr(1);
+                                                        : text.substr(1);
         if (params.empty()) params = " ";
     } else {
         unngetc(c);

@@ -31,7 +31,7 @@ bool blank(unsigned char c) {
 } // namespace
 
 char trigraph(int c) {
-    static constexpr char kTrigraphs[][2] = {{'=', '#'}, {'(', '['}, {'/', '\\'},
+    static constexpr char kTrigraphs[][2] = {{'=', '#'}, {'(', '['},  {'/', '\\'},
                                              {')', ']'}, {'\'', '^'}, {'<', '{'},
                                              {'!', '|'}, {'>', '}'},  {'-', '~'}};
     for (const auto& t : kTrigraphs)

@@ -3,7 +3,6 @@
 namespace q3v::pp {
 namespace {
 
-
 const ReservedWord kReserved[] = {
     {264, "auto"},
     {265, "break"},
@@ -155,6 +154,5 @@ bool reserved_installed(const ReservedWord& r, const core::CommData& b) {
     if (r.when == When::OldBanks && b.old_bank_spec == 0) return false;
     return true;
 }
-
 
 } // namespace q3v::pp
