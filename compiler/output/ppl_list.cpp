@@ -22,7 +22,7 @@ constexpr std::size_t kTabStop = 64;
 } // namespace
 
 Ppl::Ppl(const core::CommData& block, std::FILE* list, volatile int* file_flag)
-    : header(block, file_flag), b_(block), out_(list), strict_(block.portability == 1) {}
+    : header(block, file_flag), b_(block), out_(list), strict_(block.portability != 0) {}
 
 Ppl::~Ppl() {
     for (Saved& s : saved_)

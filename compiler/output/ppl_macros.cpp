@@ -321,6 +321,7 @@ int Ppl::getargs(std::string& text, int mode, bool list) {
             text += name;
             continue;
         }
+        if (list) put_pplsub(*t);
         text += written(*t);
         if (c == kLParen) ++depth;
         if (c == kRParen && --depth == 0) break;
@@ -356,7 +357,6 @@ int Ppl::lookup(std::string& name, std::string& expansion, int kind) {
     if (m->function_like) {
         std::string call;
         if (getargs(call, 0, listed) < 0) return 0;
-        if (listed) put_ppl(call);
         raw = splitargs(call);
         if (!raw.empty()) {
             expand_into_input(call);

@@ -242,6 +242,10 @@ TEST_F(PplTest, Macros) {
          "\nG\ny\n"},
         {"a call over two lines", "#define F(a,b) a+b\nF(1,\n2)\n", 0,
          "#define F(a,b) a+b\nF(1,\n2)\n"},
+        {"a comment in a call listed as written", "#define F(a) a\nF( 1 /* c */ )\n", 0,
+         "#define F(a) a\nF( 1 /* c */ )\n"},
+        {"a comment in a call left out", "#define F(a) a\nF( 1 /* c */ )\n", kFcCom,
+         "#define F(a) a\nF( 1  )\n"},
         {"a name followed by another character", "#define A+ 3\nA+\n#ifdef A\ny\n#endif\n",
          kFcDef | kFcIf, "\nA+\n\n"},
         {"nested macros", "#define A B\n#define B 2\nA\n", kFcDef, "\n\n2\n"},
@@ -468,6 +472,25 @@ TEST_F(PplTest, BadInputKeepsTheListReadable) {
     for (int i = 0; i < 300; ++i)
         expr += ")";
     EXPECT_EQ(list(expr + " == 300\nT\n#endif\n", kFcIf), "\nT\n\n");
+    // An include file that includes itself stops at the compiler's include depth.
+    write("self.h", "s\n#include \"self.h\"\n");
+    std::string nested = "\n";
+    for (int i = 0; i < 8; ++i)
+        nested += "s\n\n";
+    EXPECT_EQ(list("#include \"self.h\"\n", kFcInc), nested);
+    // Random C-like text with every flag: the list ends, whatever it holds.
+    std::uint32_t seed = 12345;
+    const std::string alphabet = "#(),\"'\\/*\n \tabAB_019?=<>:.+-!~%&|^ifdefineludcasm\x01\x82";
+    for (int n = 0; n < 300; ++n) {
+        std::string junk;
+        for (int i = 0; i < 400; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            junk += alphabet[(seed >> 16) % alphabet.size()];
+        }
+        SCOPED_TRACE(n);
+        for (std::uint8_t flags : {std::uint8_t{0}, std::uint8_t{0x3F}, std::uint8_t{kFcDef}})
+            list_all("#define f(a,b) a##b #a\n#define g f(\n" + junk, flags);
+    }
     const std::string long_body(10000, 'v');
     EXPECT_EQ(list("#define L " + long_body + "\nL\n", kFcDef), "\n" + long_body + "\n");
 }
