@@ -203,8 +203,8 @@ std::vector<IfItem> IfPostfix::finish() {
     return std::move(list_);
 }
 
-std::int32_t char_value(const std::string& text, bool char_unsigned, const IfReport& report,
-                        EscapeReport escapes) {
+std::int32_t ctov(const std::string& text, bool char_unsigned, const IfReport& report,
+                  EscapeReport escapes) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text.c_str());
     std::uint32_t v = 0;
     int chars = 0;
@@ -236,7 +236,7 @@ std::int32_t if_value(const std::vector<IfItem>& list, bool char_unsigned, const
                 st.push_back(int_value(e.text));
             else if (e.code == kChar)
                 st.push_back(
-                    {static_cast<std::uint32_t>(char_value(e.text, char_unsigned, report, escapes)),
+                    {static_cast<std::uint32_t>(ctov(e.text, char_unsigned, report, escapes)),
                      false});
             else if (word_code(e.code))
                 st.push_back({});

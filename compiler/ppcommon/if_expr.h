@@ -54,7 +54,7 @@ std::int32_t if_value(const std::vector<IfItem>& list, bool char_unsigned, const
 
 // The value of a character constant's text: each character shifted in by 8 bits; one
 // character of 80H and above is negative unless plain char is unsigned.
-std::int32_t char_value(const std::string& text, bool char_unsigned, const IfReport& report,
-                        EscapeReport escapes);
+std::int32_t ctov(const std::string& text, bool char_unsigned, const IfReport& report,
+                  EscapeReport escapes);
 
 } // namespace q3v::pp
