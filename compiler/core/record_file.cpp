@@ -40,6 +40,7 @@ struct Slot {
 };
 
 Slot g_slots[kSlotCount];
+DropObserver g_drop_observer = nullptr;
 
 // Handles start as "none" (-1), never as descriptor 0.
 struct TableInit {
@@ -329,10 +330,17 @@ int vopen(const char* name) {
     return i;
 }
 
+DropObserver vset_drop_observer(DropObserver observer) {
+    const DropObserver old = g_drop_observer;
+    g_drop_observer = observer;
+    return old;
+}
+
 void vclose(int slot, int keep) {
     if (slot < 0 || slot >= kSlotCount || !g_slots[slot].used)
         internal_abort(kSrc, __LINE__, "vclose: not open");
     Slot& s = g_slots[slot];
+    if (!keep && g_drop_observer != nullptr) g_drop_observer(slot, s.name.c_str());
     if (keep) {
         if (s.resident_id != 0 && s.fd < 0) return; // stays in memory for the next pass
         if (s.fd < 0) create_disk(s, 0);

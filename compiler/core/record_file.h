@@ -66,6 +66,12 @@ Q3V_CORE_API std::size_t vsetmemlimit(std::size_t bytes);
 Q3V_CORE_API bool vslot_open(int slot);
 Q3V_CORE_API bool vslot_on_disk(int slot);
 
+// Called by vclose just before a record file is given up without being kept, while it can
+// still be read; a test harness shows with it what a pass left in the files it discards.
+// Returns the observer it replaces; nullptr: none.
+using DropObserver = void (*)(int slot, const char* name);
+Q3V_CORE_API DropObserver vset_drop_observer(DropObserver observer);
+
 // Closer of a stream by the owner bits of its table entry; nullptr: fclose.
 using StreamCloser = int (*)(std::FILE*);
 using CloserForOwner = StreamCloser (*)(std::uint32_t owner_bits);

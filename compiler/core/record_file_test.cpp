@@ -3,6 +3,7 @@
 #include "compiler/core/record_file.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace q3v::core::testing {
@@ -127,6 +128,25 @@ TEST_F(RecordFileTest, ResidentFileSurvivesThePassWithoutDisk) {
     EXPECT_STREQ(back, text);
     vclose(f, 0);
     EXPECT_FALSE(vslot_open(f));
+}
+
+// The observer sees a file that is given up, still readable, and not one that is kept.
+TEST_F(RecordFileTest, DropObserverReadsADiscardedFileBeforeItGoes) {
+    static std::vector<std::string> seen;
+    seen.clear();
+    const DropObserver old = vset_drop_observer([](int slot, const char* name) {
+        char text[8] = {};
+        vget(slot, 1, text, 5);
+        seen.push_back(std::string(name) + ":" + text);
+    });
+    int kept = vcreate("$31", 4), gone = vcreate("$30", 4);
+    vwrite(kept, "kept", 5);
+    vwrite(gone, "gone", 5);
+    vclose(kept, 1);
+    vclose(gone, 0);
+    vset_drop_observer(old);
+    EXPECT_EQ(seen, std::vector<std::string>{"$30:gone"});
+    EXPECT_FALSE(vslot_open(gone));
 }
 
 TEST_F(RecordFileTest, MisuseIsAnInternalErrorThatAbortsThePass) {

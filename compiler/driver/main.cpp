@@ -2,11 +2,15 @@
 // there yet ends the run with the list of the missing ones when the sequence reaches it.
 #include "compiler/driver/driver.h"
 #include "compiler/front/front.h"
+#include "compiler/output/lo.h"
 
 int main(int argc, char** argv) {
     q3v::driver::PassTable passes;
     passes.sa = q3v::front::sa;
     passes.safclose = q3v::front::safclose;
     passes.safileflag = &q3v::front::safileflag;
+    passes.lo = lo;
+    passes.lofclose = lofclose;
+    passes.lofileflag = &lofileflag;
     return q3v::driver::driver_main(argc, argv, passes);
 }

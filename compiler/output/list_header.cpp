@@ -56,7 +56,7 @@ void check_kind(int kind) {
 
 } // namespace
 
-ListHeader::ListHeader(const core::CommData& block, volatile int* file_flag)
+ListHeader::ListHeader(const core::CommData& block, volatile std::uint32_t* file_flag)
     : b_(block), file_flag_(file_flag) {}
 
 void ListHeader::out(std::FILE* f, const std::string& s) {

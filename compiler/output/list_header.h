@@ -24,7 +24,7 @@ class ListHeader {
   public:
     // block: the fields the header shows; file_flag: set around every write (the driver
     // defers an interrupt while it is 1), may be null.
-    explicit ListHeader(const core::CommData& block, volatile int* file_flag = nullptr);
+    explicit ListHeader(const core::CommData& block, volatile std::uint32_t* file_flag = nullptr);
 
     // Writes the first header when it is still due, checks the page, then the line as the
     // kind wants it. in_file and list_file name the files of an error list.
@@ -66,7 +66,7 @@ class ListHeader {
     void out(std::FILE* f, const std::string& s);
 
     const core::CommData& b_;
-    volatile int* file_flag_;
+    volatile std::uint32_t* file_flag_;
     unsigned ppl_lno = 0;
     bool f_line = false;
     bool p_flag = true;

@@ -1,9 +1,9 @@
 // The exported names of the output pass library: its entry, the closer of the streams it
 // leaves open, and the flag the driver's interrupt handler waits on.
+#include "compiler/output/lo.h"
+
 #include "compiler/core/pass_entry.h"
 #include "compiler/output/lomain.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -14,14 +14,14 @@ q3v::core::CommData* comw = nullptr;
 
 extern "C" {
 
-__attribute__((visibility("default"))) volatile int lofileflag = 0;
+volatile std::uint32_t lofileflag = 0;
 
-__attribute__((visibility("default"))) int lo(q3v::core::CommData* block) {
+int lo(q3v::core::CommData* block) {
     return q3v::core::run_pass(block, commdata, comw,
                                [] { q3v::lo::lomain(commdata, comw, lofileflag); });
 }
 
-__attribute__((visibility("default"))) int lofclose(std::FILE* stream) {
+int lofclose(std::FILE* stream) {
     return std::fclose(stream);
 }
 }

@@ -1,18 +1,21 @@
 #include "compiler/output/lomain.h"
 
 #include "compiler/codegen/record/optable.h"
+#include "compiler/core/fin_file.h"
 #include "compiler/core/helpers.h"
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/core/record_file.h"
 #include "compiler/output/frame.h"
-#include "compiler/output/ppl.h"
+#include "compiler/output/lines.h"
+#include "compiler/output/steps.h"
 #include "compiler/output/unit.h"
 #include "compiler/output/walk.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,17 +28,10 @@ using core::CommData;
 constexpr std::uint8_t kOpFuncBegin = 201;
 constexpr std::uint8_t kRecSlotBytes = cg::kRecWords * 4;
 
-// The settings of one run, read again at every run.
-struct PassSettings {
-    OutInfo info;
-    std::uint8_t direct_ass = 1;
-    bool real_debug = false;
-};
-
 struct FileFlag {
-    explicit FileFlag(volatile int& f) : flag(f) { flag = 1; }
+    explicit FileFlag(volatile std::uint32_t& f) : flag(f) { flag = 1; }
     ~FileFlag() { flag = 0; }
-    volatile int& flag;
+    volatile std::uint32_t& flag;
     FileFlag(const FileFlag&) = delete;
     FileFlag& operator=(const FileFlag&) = delete;
 };
@@ -73,6 +69,14 @@ std::string text_at(int vmsym, std::uint32_t pos) {
     return s;
 }
 
+// A section record of $11, for the names the data sections were given in the source.
+std::optional<SectionRecordView> section_at(int vmsym, std::uint32_t pos) {
+    const std::uint32_t end = vmsym >= 0 ? core::vgetpos(vmsym) : 0;
+    if (pos == 0 || pos + (core::SecRec::kSize + 3) / 4 > end) return std::nullopt;
+    const core::SecRec r = core::slot_load<core::SecRec>(vmsym, pos);
+    return SectionRecordView{r.name() != 0, text_at(vmsym, r.name()), r.line(), r.next()};
+}
+
 // The compiler symbols the records name, as the encoder reads them.
 void load_symbols(UnitWriter& w, const std::vector<cg::OpRec>& recs, int vmsym) {
     const std::uint32_t end = vmsym >= 0 ? core::vgetpos(vmsym) : 0;
@@ -90,10 +94,23 @@ void load_symbols(UnitWriter& w, const std::vector<cg::OpRec>& recs, int vmsym) 
             core::TypRec t;
             if (s.type() != 0 && s.type() + core::TypRec::kSize / 4 <= end)
                 t = core::slot_load<core::TypRec>(vmsym, s.type());
-            SymbolView view{static_cast<std::uint8_t>(s.storage()), s.value(),
+            SymbolView view{static_cast<std::uint8_t>(s.storage()),
+                            s.value(),
                             static_cast<std::uint8_t>(t.kind_code()),
-                            "_" + text_at(vmsym, s.name())};
-            w.syms[v[i]] = {view};
+                            {}};
+            const std::string text = text_at(vmsym, s.name());
+            view.name = !text.empty() && text[0] == '.' ? text : "_" + text;
+            SymbolFacts facts{s.name() != 0,
+                              static_cast<std::uint8_t>(s.cls()),
+                              static_cast<std::uint8_t>(s.storage() >> 8),
+                              static_cast<std::uint8_t>(s.level()),
+                              s.init() != 0,
+                              s.done2(),
+                              static_cast<std::uint16_t>(s.absaddr()),
+                              static_cast<std::uint8_t>(t.kind() >> 8),
+                              t.attr(),
+                              static_cast<std::uint8_t>(t.extno())};
+            w.syms[v[i]] = {view, facts};
         }
     }
 }
@@ -107,8 +124,8 @@ void walk_functions(UnitWriter& w, std::vector<cg::OpRec>& recs) {
         if (recs[i].op != kOpFuncBegin) continue;
         const std::size_t first = i + 1;
         w.labels.reset(1);
-        int cpos = 0;
-        fix_labels(recs, first, enc, w.walk, w.labels, &cpos);
+        // The sizing rounds write their branch forms back at the record they size.
+        fix_labels(recs, first, enc, w.walk, w.labels, &w.cpos);
         w.walk.ladrs = 0;
         for (i = first; i < recs.size() && recs[i].op != kOpFuncEnd; ++i) {
             w.cpos = i;
@@ -120,22 +137,26 @@ void walk_functions(UnitWriter& w, std::vector<cg::OpRec>& recs) {
 
 // The object: written under its temporary name, moved to the -O name only when no error
 // has been counted by then.
-void xcoff(CommData& b, CommData* comw, volatile int& file_flag, int vmsym, int vmasm) {
+void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int vmsym, int vmasm) {
     const ObjectConfig cfg = ObjectConfig::from(b);
     UnitWriter w(cfg);
     SectionTable tab(cfg.e_mode);
     std::vector<cg::OpRec> recs = read_records(vmasm);
     load_symbols(w, recs, vmsym);
-    const std::string source(core::field_text(b.source_name));
-    w.symbols.gen_filename(
-        cfg, tab, {source, std::string(core::field_text(b.module_name)), b.long_names != 0}, {},
-        {});
+    w.file_group = {std::string(core::field_text(b.source_name)),
+                    std::string(core::field_text(b.module_name)),
+                    b.long_names != 0,
+                    core::isq3vkanji,
+                    [vmsym](std::uint32_t pos) { return section_at(vmsym, pos); },
+                    [](const char* text) { core::internal_check(__FILE__, __LINE__, text); }};
+    w.symbols.gen_filename(cfg, tab, w.file_group, w.parts.vectors, w.parts.ftbl, &w.chain);
     w.walk.sx_code = w.symbols.sx_code();
     const std::vector<cg::OpRec> read = recs;
     walk_functions(w, recs);
     write_back(vmasm, read, recs);
-    w.write_table_symbols();
+    w.write_chain_symbols();
     w.finish_relocations();
+    fix_filesym(w.symbols.entries(), 0, w.symbols.gsympos(), cfg.debug_level);
     w.parts.symbols = w.symbols.entries();
     ObjectMessages msgs{[](int n) { core::error(n, 0, 0); },
                         [&b] { return std::make_pair(b.error_count != 0, b.warning_count != 0); }};
@@ -191,36 +212,59 @@ void close_flagged(CommData& b, CommData* comw, int& slot, std::uint16_t& word, 
     core::publish_block(b, comw);
 }
 
+PassState g_pass;
+
 } // namespace
 
-void lomain(CommData& b, CommData* comw, volatile int& file_flag) {
+const PassState& pass_state() {
+    return g_pass;
+}
+
+void lomain(CommData& b, CommData* comw, volatile std::uint32_t& file_flag) {
+    PassState& p = g_pass;
+    p = PassState{};
+    p.comw = comw;
+    p.file_flag = &file_flag;
     core::msginit();
     const bool error_list = b.ecc_kind == 1 || b.cer_kind == 1;
-    if (b.verbose == 1 &&
-        phase_line_wanted(error_list, b.error_count == 0, b.obj_kind != core::kOutNone)) {
+    const bool any_output =
+        b.obj_kind != core::kOutNone || b.asm_kind != core::kOutNone || b.pp_kind != core::kOutNone;
+    if (b.verbose == 1 && phase_line_wanted(error_list, b.error_count == 0, any_output)) {
         std::printf("Phase:list and object output\n");
         std::fflush(stdout);
     }
-    PassSettings set;
-    set.info = outinfo_from(std::getenv("CCQ3V_OUTINFO"));
-    int vmsym = -1, vmasm = -1, vminfo = -1;
-    set.direct_ass = directass_from(std::getenv("CCQ3V_DIRECTASSF"));
+    p.info = outinfo_from(std::getenv("CCQ3V_OUTINFO"));
+    p.direct_ass_flag = directass_from(std::getenv("CCQ3V_DIRECTASSF"));
     core::initq3vkanji();
     if (b.tmp_flags & kTmpSymbolFile) {
-        vmsym = core::vopen("$11");
-        core::setvmsym(vmsym);
+        p.vmsym = core::vopen("$11");
+        core::setvmsym(p.vmsym);
     }
     if (b.error_count == 0) {
-        vmasm = open_flagged(b, comw, "$30", b.tmp_flags2, kTmpInstrFile);
-        vminfo = open_flagged(b, comw, "$31", b.tmp_flags2, kTmpInfoFile);
-        set.real_debug = b.debug_level != 0;
-        xcoff(b, comw, file_flag, vmsym, vmasm);
-        if (b.pp_kind != core::kOutNone) ppl_main(b, comw, file_flag);
+        p.vmasm = open_flagged(b, comw, "$30", b.tmp_flags2, kTmpInstrFile);
+        p.vminfo = open_flagged(b, comw, "$31", b.tmp_flags2, kTmpInfoFile);
+        p.realdebuginfo = b.debug_level != 0;
+        if (b.fin_kind & 1) {
+            p.vmfunc = open_flagged(b, comw, "$20", b.tmp_flags, kTmpFuncFile);
+            core::open_func_file(b.fin_name, core::kFinRewrite, p.vmfunc);
+        }
+        xcoff(b, comw, file_flag, p.vmsym, p.vmasm);
+        if (!p.f113errflag) {
+            if (b.asm_kind != core::kOutNone) asm_main(b);
+            if (b.pp_kind != core::kOutNone) ppl_main(b);
+        }
     }
-    close_flagged(b, comw, vmsym, b.tmp_flags, kTmpSymbolFile);
-    close_flagged(b, comw, vmasm, b.tmp_flags2, kTmpInstrFile);
-    close_flagged(b, comw, vminfo, b.tmp_flags2, kTmpInfoFile);
-    if (error_list) core::msgshut();
+    if (p.vmfunc >= 0) {
+        // Merges this unit into the function-information file and rewrites it.
+        core::close_func_file(0);
+        close_flagged(b, comw, p.vmfunc, b.tmp_flags, kTmpFuncFile);
+    }
+    const bool symbols_open = p.vmsym >= 0;
+    if (error_list && symbols_open) err_main(b);
+    close_flagged(b, comw, p.vmsym, b.tmp_flags, kTmpSymbolFile);
+    close_flagged(b, comw, p.vmasm, b.tmp_flags2, kTmpInstrFile);
+    close_flagged(b, comw, p.vminfo, b.tmp_flags2, kTmpInfoFile);
+    if (error_list && !symbols_open) core::msgshut();
 }
 
 } // namespace q3v::lo

@@ -1,9 +1,13 @@
 #include "compiler/codegen/record/oprec.h"
 #include "compiler/core/core_test_env.h"
+#include "compiler/core/fin_file.h"
+#include "compiler/core/record_file.h"
 #include "compiler/output/lomain.h"
 
 #include <dlfcn.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace q3v::lo {
 namespace {
@@ -63,7 +67,7 @@ TEST_F(LoMain, ObjectMovedIntoPlaceOnlyWithoutErrors) {
         block_.obj_kind = core::kOutFile;
         ASSERT_TRUE(core::set_field(block_.obj_name, object()));
         block_.chip_code = 0x2A12;
-        volatile int file_flag = 0;
+        volatile std::uint32_t file_flag = 0;
         testing::internal::CaptureStdout();
         lomain(block_, nullptr, file_flag);
         const std::string out = testing::internal::GetCapturedStdout();
@@ -76,6 +80,35 @@ TEST_F(LoMain, ObjectMovedIntoPlaceOnlyWithoutErrors) {
         EXPECT_EQ(out.find("E0110") != std::string::npos, c.errors_after > c.errors_before);
         EXPECT_EQ(c.object && fs::file_size(object()) > 0, c.object);
     }
+}
+
+// With -MF the pass merges the unit into the function-information file that the front end
+// read, then gives up $20 as the last pass using it; the rewritten file names the unit.
+TEST_F(LoMain, FunctionInformationMergedAndItsDataGivenUp) {
+    write_records(1);
+    const std::string fin = dir_ + "/prog.fin";
+    ASSERT_TRUE(core::set_field(block_.fin_name, fin));
+    ASSERT_TRUE(core::set_field(block_.source_name, "src/unit.c"));
+    block_.fin_kind = 1;
+    // The front end's side: the symbol file, and the file read into $20, both kept.
+    core::vclose(core::vcreate("$11", 16), 1);
+    const int f = core::vcreate("$20", 16);
+    core::setvmsym(core::vopen("$11"));
+    core::open_func_file(block_.fin_name, core::kFinParse, f);
+    core::close_func_file(1);
+    core::vclose(f, 1);
+    block_.tmp_flags = kTmpSymbolFile | kTmpFuncFile;
+    volatile std::uint32_t file_flag = 0;
+    testing::internal::CaptureStdout();
+    lomain(block_, nullptr, file_flag);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(block_.error_count, 0u) << out;
+    EXPECT_EQ(block_.tmp_flags, 0);
+    EXPECT_EQ(block_.tmp_flags2, 0);
+    EXPECT_FALSE(fs::exists(temp("$20")));
+    std::ifstream in(fin);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(text.find("unit.c := C"), std::string::npos) << text;
 }
 
 // The pass library as the driver binds it: a normal run gives 0, a record file that cannot

@@ -67,12 +67,6 @@ std::string_view saddrsym(std::uint32_t number) {
     return std::string_view(names[number].data());
 }
 
-std::string_view rt_lib(std::uint32_t number) {
-    // The routine list names 261 "frev" as 257; the object needs one name per routine.
-    if (number == 261) return "frem";
-    return cg::rt_name(number);
-}
-
 } // namespace q3v::lo
 
 namespace q3v::lo {
@@ -116,7 +110,7 @@ std::string putlib_std(int index, std::uint8_t lib_variant) {
 }
 
 std::string putlib_rt(std::uint32_t number, std::uint8_t lib_variant) {
-    return putlib(rt_lib(number), cg::rt_flags(number), lib_variant);
+    return putlib(cg::rt_name(number), cg::rt_flags(number), lib_variant);
 }
 
 } // namespace q3v::lo

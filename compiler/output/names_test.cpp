@@ -29,8 +29,9 @@ TEST(Names, TablesAndDecoration) {
     EXPECT_EQ(std_lib_index("memcpy"), 13);
     EXPECT_EQ(std_lib_index("__assertfail"), 29);
     EXPECT_EQ(std_lib_index("memcpy2"), -1);
-    EXPECT_EQ(rt_lib(257), "frev");
-    EXPECT_EQ(rt_lib(261), "frem");
+    // Two routine numbers share one name; both calls go to the same routine.
+    EXPECT_EQ(putlib_rt(257, 0), "!@@frev");
+    EXPECT_EQ(putlib_rt(261, 0), "!@@frev");
     struct Case {
         const char* name;
         std::uint8_t flags, variant;

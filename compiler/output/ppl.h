@@ -17,8 +17,10 @@
 namespace q3v::lo {
 
 // Writes the whole list; the list's kind and name are the block's -P fields. comw is the
-// driver's block, brought up to date while the list is under its temporary name.
-void ppl_main(core::CommData& block, core::CommData* comw, volatile int& file_flag);
+// driver's block, brought up to date while the list is under its temporary name; file_flag
+// is 1 while the list file is opened, closed or moved. (lomain calls it as the step
+// ppl_main(block), with the pass's comw and flag.)
+void write_ppl(core::CommData& block, core::CommData* comw, volatile std::uint32_t& file_flag);
 
 namespace ppl {
 
@@ -103,7 +105,7 @@ const std::string& getarg(const std::vector<std::string>& chain, int n);
 // drive it directly on a string source and a memory stream.
 class Ppl {
   public:
-    Ppl(const core::CommData& block, std::FILE* list, volatile int* file_flag);
+    Ppl(const core::CommData& block, std::FILE* list, volatile std::uint32_t* file_flag);
     ~Ppl();
     Ppl(const Ppl&) = delete;
     Ppl& operator=(const Ppl&) = delete;

@@ -5,7 +5,9 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
 #include "compiler/core/record_file.h"
+#include "compiler/output/lomain.h"
 #include "compiler/output/ppl.h"
+#include "compiler/output/steps.h"
 
 #include <cstring>
 
@@ -21,7 +23,7 @@ constexpr std::size_t kTabStop = 64;
 
 } // namespace
 
-Ppl::Ppl(const core::CommData& block, std::FILE* list, volatile int* file_flag)
+Ppl::Ppl(const core::CommData& block, std::FILE* list, volatile std::uint32_t* file_flag)
     : header(block, file_flag), b_(block), out_(list), strict_(block.portability != 0) {}
 
 Ppl::~Ppl() {
@@ -189,7 +191,7 @@ void Ppl::run(std::FILE* source, const std::string& name) {
 
 } // namespace ppl
 
-void ppl_main(core::CommData& b, core::CommData* comw, volatile int& file_flag) {
+void write_ppl(core::CommData& b, core::CommData* comw, volatile std::uint32_t& file_flag) {
     const std::uint8_t flags = b.pp_bits;
     const std::uint32_t width = b.line_width, length = b.page_length;
     const bool device = (b.pp_kind & 0x0C) != 0;
@@ -246,6 +248,12 @@ void ppl_main(core::CommData& b, core::CommData* comw, volatile int& file_flag) 
     core::settmpfmode(3, core::kTmpNone, nullptr);
     b.pp_kind &= ~core::kOutTempExists;
     core::publish_block(b, comw);
+}
+
+void ppl_main(core::CommData& b) {
+    const PassState& p = pass_state();
+    volatile std::uint32_t unused = 0;
+    write_ppl(b, p.comw, p.file_flag != nullptr ? *p.file_flag : unused);
 }
 
 } // namespace q3v::lo

@@ -542,12 +542,12 @@ class PplOutput : public PplTest {
         return {std::istreambuf_iterator<char>(f), {}};
     }
     int run() {
-        volatile int flag = 0;
+        volatile std::uint32_t flag = 0;
         testing::internal::CaptureStdout();
         core::msginit();
         int aborted = 0;
         try {
-            ppl_main(block_, nullptr, flag);
+            write_ppl(block_, nullptr, flag);
         } catch (const core::PassAbort&) {
             aborted = 1;
         }

@@ -3,6 +3,7 @@
 #include "compiler/output/names.h"
 
 #include <cstdio>
+#include <set>
 
 namespace q3v::lo {
 namespace {
@@ -42,7 +43,7 @@ std::uint32_t SymbolTable::put_symentry(SymbolEntry e) {
 
 void SymbolTable::gen_filename(const ObjectConfig& cfg, const SectionTable& tab,
                                const FileGroup& fg, const std::vector<VectorSlot>& vectors,
-                               const std::vector<FtblSlot>& ftbl) {
+                               const std::vector<FtblSlot>& ftbl, LabelChain* chain) {
     if (fputflag_) return;
     fputflag_ = true;
     put_symentry(SymbolEntry::symbol(".file", 0, formats::kSectionDebug, cfg.debug_level ? 0x3F : 0,
@@ -62,9 +63,13 @@ void SymbolTable::gen_filename(const ObjectConfig& cfg, const SectionTable& tab,
         {kSecData, sn_data}, {kSecRInis, sn_r_inis}, {kSecInis, sn_inis},    {kSecDats, sn_dats},
         {kSecCalt, sn_calt}, {kSecCode, sn_code},    {kSecCalf, sn_calf}};
     for (const Sec& s : kOrder) {
-        const std::uint32_t at =
-            put_symentry(SymbolEntry::symbol(tab[s.kind].name, 0, s.number, 0, kClassSection));
-        if (s.kind == kSecCode) sx_code_ = at;
+        if (s.kind == kSecCalt || s.kind == kSecCode || s.kind == kSecCalf) {
+            const std::uint32_t at =
+                put_symentry(SymbolEntry::symbol(tab[s.kind].name, 0, s.number, 0, kClassSection));
+            if (s.kind == kSecCode) sx_code_ = at;
+        } else {
+            gen_sectname2(tab[s.kind], s.number, fg);
+        }
     }
     std::int16_t next = sn_bank;
     if (cfg.bank_function()) {
@@ -76,6 +81,12 @@ void SymbolTable::gen_filename(const ObjectConfig& cfg, const SectionTable& tab,
     for (const Group& g : vector_groups(vectors)) {
         char name[16];
         std::snprintf(name, sizeof name, "%sVECT%02X", cfg.e_mode ? "@E" : "@@", g.address & 0xFF);
+        if (chain != nullptr && !cfg.e_mode)
+            for (std::uint32_t i = 0; i < g.count; ++i) {
+                const VectorSlot& v = vectors[g.first + i];
+                chain->new_label(kNodeVector, v.symbol, std::uint16_t(next),
+                                 std::uint32_t(v.address & 0xFF) << 8 | 2 * i, 2);
+            }
         put_symentry(SymbolEntry::symbol(name, 0, next++, 0, kClassSection));
     }
     for (const Group& g : ftbl_groups(ftbl)) {
@@ -83,6 +94,38 @@ void SymbolTable::gen_filename(const ObjectConfig& cfg, const SectionTable& tab,
         std::snprintf(name, sizeof name, "@EXT%02X", g.address & 0xFF);
         put_symentry(SymbolEntry::symbol(name, 0, next++, 0, kClassSection));
     }
+}
+
+void SymbolTable::gen_sectname2(const SecInfo& entry, SecNumber number, const FileGroup& fg) {
+    put_symentry(SymbolEntry::symbol(entry.name, 0, number, 0, kClassSection));
+    if (!fg.section_record) return;
+    // Names are compared as the records store them: 8 characters and the end mark.
+    auto key = [](const std::string& n) { return n.substr(0, 9); };
+    std::string last = key(entry.name);
+    const std::string base = last;
+    std::set<std::uint32_t> seen; // a damaged chain must not loop
+    for (std::uint32_t pos = entry.first_record; pos != 0 && seen.insert(pos).second;) {
+        const std::optional<SectionRecordView> r = fg.section_record(pos);
+        if (!r) {
+            if (fg.internal_error) fg.internal_error("gen_sectname2:section record beyond $11");
+            break;
+        }
+        pos = r->next;
+        if (r->line == 0) continue;
+        if (!r->named) {
+            if (fg.internal_error) fg.internal_error("gen_sectname2:sec.name is NULL");
+            continue;
+        }
+        if (key(r->name) == base || key(r->name) == last) continue;
+        put_symentry(SymbolEntry::symbol(r->name, 0, number, 0, kClassSection));
+        last = key(r->name);
+    }
+}
+
+void SymbolTable::first_global() {
+    if (entries_.empty()) return;
+    entries_[0].value = symidx();
+    gsympos_ = symidx() - 1;
 }
 
 std::uint32_t SymbolTable::saddr_index(std::uint32_t code) {

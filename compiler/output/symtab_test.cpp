@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace q3v::lo {
 namespace {
 
@@ -67,6 +69,45 @@ TEST(Symtab, WorkAreaSymbolsAndTheirValues) {
         EXPECT_EQ(t.entries()[i].value, c.value) << c.code;
         EXPECT_EQ(t.gen_saddrsym(c.code), i) << c.code; // once per location
     }
+}
+
+// A data section renamed in the source gets one more symbol per name its records give, each
+// name once in a row; file-start records and the base name add none, a record without a name
+// is reported, and a chain that comes back on itself ends.
+TEST(Symtab, RenamedDataSectionsGetTheirNames) {
+    const std::map<std::uint32_t, SectionRecordView> recs = {
+        {10, {true, "MYDATA", 5, 20}}, {20, {true, "MYDATA", 7, 30}}, {30, {true, "@@DATA", 9, 40}},
+        {40, {false, "", 3, 50}},      {50, {true, "OTHER", 0, 60}},  {60, {true, "SECOND", 2, 70}},
+        {70, {true, "MYDATA", 4, 10}},
+    };
+    std::vector<std::string> internal;
+    FileGroup fg{"u.c",
+                 "M",
+                 true,
+                 nullptr,
+                 [&](std::uint32_t pos) -> std::optional<SectionRecordView> {
+                     auto it = recs.find(pos);
+                     if (it == recs.end()) return std::nullopt;
+                     return it->second;
+                 },
+                 [&](const char* text) { internal.push_back(text); }};
+    SectionTable tab(false);
+    tab[kSecData].first_record = 10;
+    tab[kSecBits].first_record = 99; // beyond the file
+    SymbolTable t;
+    t.gen_filename(ObjectConfig{}, tab, fg, {}, {});
+    std::vector<std::pair<std::string, std::int16_t>> names;
+    for (std::size_t i = 3; i < t.entries().size(); ++i)
+        names.emplace_back(t.entries()[i].name, t.entries()[i].section);
+    const std::vector<std::pair<std::string, std::int16_t>> want = {
+        {"@@BITS", sn_bits},     {"@@CNST", sn_cnst}, {"@@R_INIT", sn_r_init}, {"@@INIT", sn_init},
+        {"@@DATA", sn_data},     {"MYDATA", sn_data}, {"SECOND", sn_data},     {"MYDATA", sn_data},
+        {"@@R_INIS", sn_r_inis}, {"@@INIS", sn_inis}, {"@@DATS", sn_dats},     {"@@CALT", sn_calt},
+        {"@@CODE", sn_code},     {"@@CALF", sn_calf}};
+    EXPECT_EQ(names, want);
+    EXPECT_EQ(internal, (std::vector<std::string>{"gen_sectname2:section record beyond $11",
+                                                  "gen_sectname2:sec.name is NULL"}));
+    EXPECT_EQ(t.entries()[t.sx_code()].name, "@@CODE");
 }
 
 } // namespace

@@ -14,18 +14,6 @@ void UnitWriter::emit(Encoder& enc, const cg::OpRec& rec) {
     walk.ladrs += std::uint32_t(enc.oplen());
 }
 
-void UnitWriter::write_table_symbols() {
-    for (LabelNode& n : chain.nodes()) {
-        if (n.type == kNodeCallf) {
-            symindex(n.subject);
-        } else if (n.type == kNodeCallt && !n.done && storage_class(n.subject) == 3) {
-            const std::string name = "?" + symbol(n.subject).name;
-            n.subject = symbols.put_symentry(formats::SymbolEntry::symbol(name, 0, 0, 0, 2));
-            n.done = 1;
-        }
-    }
-}
-
 void UnitWriter::finish_relocations() {
     writereloc(*this, vrel);
     writereloc(*this, vrcf);
@@ -87,12 +75,8 @@ std::uint32_t UnitWriter::sym_value(std::uint32_t sym) const {
 std::uint32_t UnitWriter::symindex(std::uint32_t sym) {
     auto it = syms.find(sym);
     if (it == syms.end()) return formats::kNoSymbol;
-    UnitSymbol& s = it->second;
-    if (s.index == kNoIndex) {
-        symbols.gen_filename(cfg_, SectionTable(cfg_.e_mode), {}, parts.vectors, parts.ftbl);
-        s.index = symbols.put_symentry(formats::SymbolEntry::symbol(s.view.name, 0, 0, 0, 2));
-    }
-    return s.index;
+    if (it->second.index == kNoIndex) gen_symbol(sym);
+    return it->second.index;
 }
 
 std::uint32_t UnitWriter::symbol_index_as_is(std::uint32_t sym) {

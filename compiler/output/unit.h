@@ -9,14 +9,30 @@
 #include "compiler/output/symtab.h"
 #include "compiler/output/xcoff.h"
 
+#include <array>
 #include <map>
 
 namespace q3v::lo {
 
-// A compiler symbol as the writer keeps it: what the encoder reads, its symbol-table index
-// once written, and its callt or callf table label.
+// What the symbol entry of a compiler symbol is made from: its $11 record and type record.
+struct SymbolFacts {
+    bool named = true;           // the record names the symbol (else a label number does)
+    std::uint8_t cls = 0;        // class byte
+    std::uint8_t storage_hi = 0; // storage word bits 8-15 (the view has the low byte)
+    std::uint8_t block = 0;      // block byte
+    bool initialised = false;    // an initialiser is recorded
+    std::uint32_t label = 0;     // label number of a static local
+    std::uint16_t address = 0;   // fixed address (storage bit 200H)
+    std::uint8_t quals = 0;      // the type's qualifier byte (02H const)
+    std::uint32_t type_attr = 0; // the type's flags word (offset 12)
+    std::uint8_t type_extno = 0; // the type's byte 21
+};
+
+// A compiler symbol as the writer keeps it: what the encoder reads, what its entry is made
+// from, its symbol-table index once written, and its callt or callf table label.
 struct UnitSymbol {
     SymbolView view;
+    SymbolFacts facts{};
     std::uint32_t index = kNoIndex;
     std::uint32_t table_label = 0;
 };
@@ -46,9 +62,19 @@ class UnitWriter : public EncoderEnv, public RelocEnv {
     }
     // Encodes and appends one record in the emitting walk.
     void emit(Encoder& enc, const cg::OpRec& rec);
-    // The callt table symbols ("?" and the name) and the callf functions' own symbols of the
-    // externals the chain holds, before relocations are resolved.
-    void write_table_symbols();
+    // The symbols of the label chain in their walks, then the external-memory port symbols;
+    // before relocations are resolved.
+    void write_chain_symbols();
+    // gen_symbol: the entry of a compiler symbol, once; its index, or kNoIndex when it is
+    // written already or has neither name nor label.
+    std::uint32_t gen_symbol(std::uint32_t sym);
+    // gen_extlabel: "__mm" and the port address for every external-memory port in use.
+    void gen_extlabel();
+    std::array<std::uint8_t, 512> extmemalloc{}; // FD00H-FEFFH: 1 when the port is used
+    FileGroup file_group;                        // the heading group's names
+    const ObjectConfig& config() const { return cfg_; }
+    // The section of the current code: @@CALF, the bank section or @@CODE.
+    std::int16_t code_section() const;
     // Resolves the code lists and moves them into the parts.
     void finish_relocations();
 

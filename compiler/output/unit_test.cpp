@@ -29,7 +29,7 @@ TEST(Unit, CodeRelocationsResolveAndLink) {
     w.syms[MEMCPY] = {{0x03, 0, 0, "memcpy"}};
     w.labels.reset(1);
     std::vector<cg::OpRec> recs = {
-        {161, 0, F},        // callt [?_f]: 71H and 11H C1H
+        {161, 0, F},        // callt [?f]: 71H and 11H C1H
         {160, 0, G},        // callf !_g: 62H and 12H 0CH
         {10, 5, 17, 0, 67}, // mov a,_@NRARG1+1
         {1, 4, 0, 0, 132},  // movw ax,_@RTARG2
@@ -45,7 +45,7 @@ TEST(Unit, CodeRelocationsResolveAndLink) {
         w.cpos = i;
         w.emit(enc, recs[i]);
     }
-    w.write_table_symbols();
+    w.write_chain_symbols();
     w.finish_relocations();
     w.parts.symbols = w.symbols.entries();
     ObjectMessages msgs{[](int) {}, [] { return std::make_pair(false, false); }};
@@ -70,9 +70,9 @@ TEST(Unit, CodeRelocationsResolveAndLink) {
     // The externals: a callt table entry, a callf function, the run-time routines and the
     // work areas, all from an assembler module.
     std::ofstream(dir.file("defs.asm")) << "$PROCESSOR(q3v0a12)\n\tNAME\tDEFS\n"
-                                           "\tPUBLIC\t?_f, _g, _memcpy, @@cumul\n"
+                                           "\tPUBLIC\t?f, _g, _memcpy, @@cumul\n"
                                            "\tPUBLIC\t_@NRARG1, _@RTARG2\n"
-                                           "CT\tCSEG\tCALLT0\n?_f:\tDW\t_f\n"
+                                           "CT\tCSEG\tCALLT0\n?f:\tDW\t_f\n"
                                            "CF\tCSEG\tFIXED\n_g:\tRET\n"
                                            "\tCSEG\n_f:\n_memcpy:\n@@cumul:\tRET\n"
                                            "\tDSEG\tSADDR\n_@NRARG1:\tDS\t2\n_@RTARG2:\tDS\t2\n"
@@ -82,6 +82,81 @@ TEST(Unit, CodeRelocationsResolveAndLink) {
     EXPECT_EQ(
         run_tool("lkq3v0", {"unit.rel", "defs.rel", "-ounit.lmf", "-punit.map"}, log, dir.path), 0)
         << log;
+}
+
+// The chain's symbols in their walks: statics, then functions whose address is taken, then
+// global definitions and vectors, then externals and the external-memory ports; the ".file"
+// entry counts up to the first global one.
+TEST(Unit, ChainSymbolsInTheirWalks) {
+    const ObjectConfig cfg = a12();
+    UnitWriter w(cfg);
+    SectionTable tab(false);
+    w.parts.vectors = {{0x04, 0}, {0x06, 0}, {0x0A, 0}};
+    w.file_group = {"unit.c", "UNIT", true};
+    constexpr std::uint32_t S = 20, G = 21, X = 22, P = 23, Q = 24, T = 25;
+    w.syms[S] = {{0x01, 5, 5, "_s"}}; // storage, value, type kind, name
+    w.syms[G] = {{0x00, 5, 5, "_g"}};
+    w.syms[X] = {{0x03, 5, 5, "_x"}};
+    w.syms[P] = {{0x03, 0, 22, "_p"}, {.type_attr = 0x04, .type_extno = 7}}; // once per 7
+    w.syms[Q] = {{0x03, 0, 22, "_q"}};                                       // every time
+    w.syms[T] = {{0x21, 5, 5, "_t"}, {.initialised = true}};                 // short-direct static
+    w.extmemalloc[0] = w.extmemalloc[0x1FF] = 1;
+    LabelChain& c = w.chain;
+    c.new_label(kNodeCallt, X, sn_calt, 0);
+    c.new_label(kNodeSymbol, G);
+    c.new_label(kNodeFuncRef, P);
+    c.new_label(kNodeCallt, S, sn_calt, 2);
+    c.new_label(kNodeSymbol, S);
+    c.new_label(kNodeFuncRef, P);
+    c.new_label(kNodeFuncRef, Q);
+    c.new_label(kNodeFuncRef, Q);
+    c.new_label(kNodeCallt, G, sn_calt, 4);
+    c.new_label(kNodeSymbol8, X);
+    c.new_label(kNodeFirstWalk9, T);
+    c.new_label(7, S); // no such node type
+    c.new_label(kNodeString, 12, sn_cnst, 6, 3);
+    testing::internal::CaptureStdout();
+    w.write_chain_symbols();
+    const std::string out = testing::internal::GetCapturedStdout();
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = out.find("illegal global/label chain\n", at)) != out.npos; ++at)
+        ++lines;
+    EXPECT_EQ(lines, 4u) << out; // once in every walk
+    EXPECT_EQ(w.internal.size(), 4u);
+
+    struct Want {
+        const char* name;
+        std::uint32_t value;
+        std::int16_t section;
+        std::uint8_t cls;
+    };
+    const std::vector<Want> want = {
+        {"?s", 2, sn_calt, 3},     {"_s", 5, sn_data, 3},     {"_t", 5, sn_inis, 3},
+        {"L0012", 6, sn_cnst, 3},  {"@p", 7, 0, 0x7D},        {"@q", 0, 0, 0x7D},
+        {"@q", 0, 0, 0x7D},        {"_g", 5, sn_data, 0x20},  {"?g", 4, sn_calt, 0x20},
+        {"_@vect04", 0, 12, 0x20}, {"_@vect06", 2, 12, 0x20}, {"_@vect0a", 0, 13, 0x20},
+        {"?x", 0, 0, 2},           {"_x", 0, 0, 2},           {"__mmfd00", 0, 0, 2},
+        {"__mmfeff", 0, 0, 2},
+    };
+    const std::vector<formats::SymbolEntry>& e = w.symbols.entries();
+    const std::size_t head = 2 + 1 + 11 + 2; // .file and its aux, module, sections, vectors
+    ASSERT_EQ(e.size(), head + want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(want[i].name);
+        const formats::SymbolEntry& s = e[head + i];
+        EXPECT_EQ(s.name, want[i].name);
+        EXPECT_EQ(s.value, want[i].value);
+        EXPECT_EQ(s.section, want[i].section);
+        EXPECT_EQ(s.storage_class, want[i].cls);
+    }
+    EXPECT_EQ(e[0].value, head + 7); // "_g", the first global entry
+    EXPECT_EQ(e[head + 3].type, 0x5002);
+    EXPECT_EQ(e[head + 3].attribute, 3);
+    // The callt nodes now name their table symbols; each was written once.
+    EXPECT_EQ(c.get_labelptr(1).subject, head + 12);
+    EXPECT_EQ(c.get_labelptr(9).subject, head + 8);
+    EXPECT_EQ(w.symindex(G), head + 7);
+    EXPECT_EQ(w.gen_symbol(G), kNoIndex);
 }
 
 } // namespace

@@ -27,14 +27,14 @@ std::uint32_t code_data_size(const cg::OpRec& r) {
 }
 
 int fix_labels(std::vector<cg::OpRec>& records, std::size_t first, Encoder& enc, WalkState& walk,
-               LabelTable& labels, int* cpos) {
+               LabelTable& labels, std::size_t* cpos) {
     int round = 0;
     for (bool changed = true; changed && round < kMaxSizingRounds; ++round) {
         changed = false;
         walk.round = round;
         walk.ladrs = 0;
         for (std::size_t i = first; i < records.size(); ++i) {
-            if (cpos) *cpos = int(i);
+            if (cpos) *cpos = i;
             const cg::OpRec r = records[i];
             if (r.op == kOpFuncEnd) break;
             if (r.op == kOpLabel) {

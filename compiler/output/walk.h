@@ -22,8 +22,9 @@ inline constexpr int kMaxSizingRounds = 64;
 std::uint32_t code_data_size(const cg::OpRec& r);
 
 // fix_labels over records [first, end of function]: the number of rounds it took.
-// The encoder's rewrites must land in `records` (its environment writes them there).
+// The encoder's rewrites must land in `records`: its environment writes them at *cpos,
+// which follows the record being sized.
 int fix_labels(std::vector<cg::OpRec>& records, std::size_t first, Encoder& enc, WalkState& walk,
-               LabelTable& labels, int* cpos);
+               LabelTable& labels, std::size_t* cpos);
 
 } // namespace q3v::lo

@@ -11,12 +11,12 @@ class WalkEnv : public FakeEnv {
   public:
     LabelTable* table = nullptr;
     std::vector<cg::OpRec>* records = nullptr;
-    int cpos = 0;
+    std::size_t cpos = 0;
     LabelView label(std::uint32_t n) const override {
         const LabelEntry* l = table->at(n);
         return l ? LabelView{std::uint16_t(l->offset), l->section, l->node} : LabelView{};
     }
-    void rewrite(const cg::OpRec& r) override { (*records)[std::size_t(cpos)] = r; }
+    void rewrite(const cg::OpRec& r) override { (*records)[cpos] = r; }
 };
 
 struct Function {
@@ -33,7 +33,7 @@ struct Function {
         rounds = fix_labels(recs, 0, enc, walk, labels, &env.cpos);
         std::uint32_t at = 0;
         for (std::size_t i = 0; i < recs.size(); ++i) {
-            env.cpos = int(i);
+            env.cpos = i;
             walk.ladrs = at;
             if (recs[i].op == kOpCodeData) at += code_data_size(recs[i]);
             if (recs[i].op == kOpLabel || recs[i].op >= 201) continue;

@@ -1,5 +1,6 @@
 #include "compiler/output/lo_test_env.h"
 #include "compiler/output/symtab.h"
+#include "compiler/output/unit.h"
 #include "compiler/output/xcoff.h"
 
 #include <gtest/gtest.h>
@@ -41,15 +42,17 @@ ObjectConfig device(const char* chip) {
 
 formats::ObjectModule build(Unit& u) {
     SectionTable tab(u.cfg.e_mode);
-    UnitParts parts;
+    UnitWriter w(u.cfg);
+    UnitParts& parts = w.parts;
     std::vector<VectorSlot> vs;
     std::vector<FtblSlot> fs;
     for (auto& [addr, name] : u.vectors)
         vs.push_back({addr, 0});
     for (auto& [slot, name, banked] : u.ftbl)
         fs.push_back({slot, 0, banked});
-    SymbolTable syms;
-    syms.gen_filename(u.cfg, tab, {"src/unit.c", "UNIT", true}, vs, fs);
+    SymbolTable& syms = w.symbols;
+    w.file_group = {"src/unit.c", "UNIT", true};
+    syms.gen_filename(u.cfg, tab, w.file_group, vs, fs, &w.chain);
     auto ext = [&](const std::string& n) {
         return syms.put_symentry(formats::SymbolEntry::symbol(n, 0, 0, 0, 2));
     };
@@ -61,6 +64,7 @@ formats::ObjectModule build(Unit& u) {
     parts.vectors = vs;
     parts.ftbl = fs;
     if (u.fill) u.fill(parts, tab);
+    w.write_chain_symbols(); // the vectors' "_@vect" symbols
     parts.symbols = syms.entries();
     bool errors = false;
     ObjectMessages msgs{[&](int n) {

@@ -25,7 +25,8 @@ const VerbEntry kVerbs[] = {
      "          [driver options] FILE.c"},
     {"build", q3v::q3vrec::verb_build, "build TEXT -o DIR/BASE"},
     {"dump", q3v::q3vrec::verb_dump, "dump DIR/BASE"},
-    {"run", q3v::q3vrec::verb_run, "run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]..."},
+    {"run", q3v::q3vrec::verb_run,
+     "run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--print-30]"},
 };
 
 int usage() {

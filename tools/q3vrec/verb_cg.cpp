@@ -15,6 +15,7 @@
 #include "compiler/codegen/record/symbols.h"
 #include "compiler/codegen/record/text_form.h"
 #include "compiler/core/pass_records.h"
+#include "tools/q3vrec/verbs.h"
 
 #include <cstdio>
 #include <cstring>
@@ -226,6 +227,10 @@ int verb_dump(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg, argv[0]);
         return 1;
     }
+    return print_records(s11, s30, s31);
+}
+
+int print_records(const std::string& s11, const std::string& s30, const std::string& s31) {
     Image sym{std::vector<std::uint8_t>(s11.begin(), s11.end())};
     ImageNames names(sym);
     TextUnit unit;

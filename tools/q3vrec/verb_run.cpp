@@ -1,16 +1,21 @@
 // The records tool's verb that runs one pass library on records built by `q3vrec build`:
 //
-//   q3vrec run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]...
+//   q3vrec run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--print-30]
 //
 // The common block names DIR/ as the temporary directory and BASE as the temporary base, so
 // the pass opens BASE.$11, BASE.$30 and BASE.$31 as it would after the earlier passes. The
 // exit code is 0 after a run without errors, 1 with errors counted, 2 after an abort.
+// --print-30 prints the instruction records as the pass left them, in the text form of
+// `q3vrec dump`: a pass that discards $30 is watched as it gives the file up.
 #include "compiler/core/common_block.h"
+#include "compiler/core/record_file.h"
 #include "tools/q3vrec/verbs.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 extern "C" int lo(q3v::core::CommData* block);
@@ -61,8 +66,32 @@ bool set_field(CommData& b, const std::string& arg) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: %s run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]...\n", kProg);
+    std::fprintf(stderr,
+                 "usage: %s run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--print-30]\n",
+                 kProg);
     return 3;
+}
+
+// The images of the record files a pass gives up, by name.
+std::string g_dropped[2]; // $11, $30
+
+void keep_image(int slot, const char* name) {
+    const int i = std::strcmp(name, "$11") == 0 ? 0 : std::strcmp(name, "$30") == 0 ? 1 : -1;
+    if (i < 0) return;
+    const std::uint32_t end = q3v::core::vgetpos(slot);
+    g_dropped[i].assign(end > 1 ? (end - 1) * 4 : 0, '\0');
+    if (!g_dropped[i].empty()) q3v::core::vget(slot, 1, g_dropped[i].data(), (end - 1) * 4);
+}
+
+// What the pass left in $30: the image taken as it gave the file up, else the file itself
+// (never opened, or kept and so written back).
+int print_30(const std::string& base) {
+    for (int i = 0; i < 2; ++i) {
+        if (!g_dropped[i].empty()) continue;
+        std::ifstream in(base + (i == 0 ? ".$11" : ".$30"), std::ios::binary);
+        g_dropped[i].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    return q3v::q3vrec::print_records(g_dropped[0], g_dropped[1], {});
 }
 
 } // namespace
@@ -90,11 +119,14 @@ int verb_run(int argc, char** argv) {
         return usage();
     block.tmp_flags = 0x0002;
     block.tmp_flags2 = 0x0006;
+    bool print = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-O" && i + 1 < argc) {
             block.obj_kind = core::kOutFile;
             if (!core::set_field(block.obj_name, argv[++i])) return usage();
+        } else if (a == "--print-30") {
+            print = true;
         } else if (a == "--set" && i + 1 < argc) {
             if (!set_field(block, argv[++i])) {
                 std::fprintf(stderr, "%s: cannot set '%s'\n", kProg, argv[i]);
@@ -105,8 +137,10 @@ int verb_run(int argc, char** argv) {
         }
     }
     std::fflush(stdout);
+    if (print) q3v::core::vset_drop_observer(keep_image);
     const int rc = entry(&block);
     std::fflush(stdout);
+    if (print) print_30(base);
     if (rc != 0) return 2;
     return block.error_count != 0 ? 1 : 0;
 }

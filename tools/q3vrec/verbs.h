@@ -1,6 +1,8 @@
 // The verbs of q3vrec, one file each; main.cpp holds the table that names them.
 #pragma once
 
+#include <string>
+
 namespace q3v::q3vrec {
 
 // A verb gets its own arguments (after the verb) and returns the exit code.
@@ -13,6 +15,8 @@ int verb_c(int argc, char** argv);
 int verb_build(int argc, char** argv);
 // dump DIR/BASE: those records in the same text form.
 int verb_dump(int argc, char** argv);
+// The images of $11, $30 and $31 as dump prints them; returns 0.
+int print_records(const std::string& s11, const std::string& s30, const std::string& s31);
 
 // run PASS DIR/BASE [options]: one pass library on those records, in this process.
 int verb_run(int argc, char** argv);
