@@ -10,6 +10,7 @@
 #include "compiler/output/steps.h"
 
 #include <cstring>
+#include <memory>
 
 namespace q3v::lo {
 namespace ppl {
@@ -222,19 +223,21 @@ void write_ppl(core::CommData& b, core::CommData* comw, volatile std::uint32_t& 
         core::publish_block(b, comw);
     }
     const std::string source(core::field_text(b.source_name));
-    std::FILE* src = std::fopen(source.c_str(), "rb");
+    // The source is closed however the list ends (an abort leaves through here too); the
+    // list stream is the driver's to close then.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> src(std::fopen(source.c_str(), "rb"),
+                                                        std::fclose);
     if (src == nullptr) {
         core::error(902, 0, 0, source.c_str());
-        if (!console) std::fclose(f);
         return;
     }
     {
         ppl::Ppl p(b, f, &file_flag);
         p.flags = flags;
         p.header.fc_page = (flags & ppl::kFcPage) != 0;
-        p.run(src, source);
+        p.run(src.get(), source);
     }
-    std::fclose(src);
+    src.reset();
     file_flag = 1;
     const int closed = console ? std::fflush(f) : std::fclose(f);
     file_flag = 0;
