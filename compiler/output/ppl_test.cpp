@@ -418,14 +418,15 @@ TEST_F(PplTest, PageBreaksAndFormFeed) {
     const std::string all = list_all(src, kFcPage);
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.back(), '\f');
-    // Each page holds at most the page length less 3 lines.
+    // Each page holds at most the page length less 3 lines (a numbered line continued on
+    // the next page included).
     std::size_t pages = 0, at = 0;
     while ((at = all.find('\f', at)) != std::string::npos) {
         const std::size_t next = all.find('\f', at + 1);
         const std::string page = all.substr(at, next == std::string::npos ? next : next - at);
         if (next != std::string::npos || page.size() > 1) {
             ++pages;
-            EXPECT_LE(std::count(page.begin(), page.end(), '\n'), 20) << page;
+            EXPECT_LE(std::count(page.begin(), page.end(), '\n'), 17) << page;
         }
         at = next;
         if (at == std::string::npos) break;
