@@ -240,6 +240,7 @@ class Ppl {
     // is found in constant time.
     std::unordered_map<std::string, std::vector<int>> machash_;
     int macrsrv_ = -1;
+    std::size_t gathering_ = 0; // arguments being expanded
 };
 
 } // namespace ppl

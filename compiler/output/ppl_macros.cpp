@@ -11,6 +11,7 @@ namespace q3v::lo::ppl {
 namespace {
 
 constexpr std::size_t kParamNameLimit = 255;
+constexpr std::size_t kExpansionLimit = 200;
 
 bool name_start(int c) {
     return c >= 0 && c < 0x80 && (std::isalpha(c) || c == '_');
@@ -351,6 +352,10 @@ int Ppl::lookup(std::string& name, std::string& expansion, int kind) {
         name[0] = static_cast<char>(name[0] | kMark);
         return 0;
     }
+    // The compiler's own bound on expansions in progress, arguments being expanded
+    // included: past it the name stays (the front end says 815), and a macro that feeds
+    // its own calls through its arguments cannot recurse without end.
+    if (macExp_.size() + gathering_ >= kExpansionLimit) return 0;
     // __LINE__ is the line being read.
     expansion = at == 0 ? std::to_string(line_.lineno) : m->body;
     std::vector<std::string> raw, expanded;
@@ -361,6 +366,11 @@ int Ppl::lookup(std::string& name, std::string& expansion, int kind) {
         if (!raw.empty()) {
             expand_into_input(call);
             std::string again;
+            struct Gathering {
+                std::size_t& n;
+                explicit Gathering(std::size_t& g) : n(g) { ++n; }
+                ~Gathering() { --n; }
+            } gathering(gathering_);
             getargs(again, 1, false);
             expanded = splitargs(again);
         }

@@ -473,6 +473,10 @@ TEST_F(PplTest, BadInputKeepsTheListReadable) {
     for (int i = 0; i < 300; ++i)
         expr += ")";
     EXPECT_EQ(list(expr + " == 300\nT\n#endif\n", kFcIf), "\nT\n\n");
+    // A macro that feeds its own calls through its arguments stops at the compiler's bound.
+    const std::string feed =
+        list("#define STR(x) x\n#define XSTR(x) STR(XSTR(x)\nXSTR(1))\n", kFcDef);
+    EXPECT_NE(feed.find("XSTR(1)"), std::string::npos) << feed;
     // An include file that includes itself stops at the compiler's include depth.
     write("self.h", "s\n#include \"self.h\"\n");
     std::string nested = "\n";
