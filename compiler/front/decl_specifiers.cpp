@@ -318,8 +318,7 @@ std::uint32_t MakeClassType(int storage, int specifier, int qualifiers) {
         handle = static_cast<std::uint32_t>(g_recs.size());
     }
     ClassType& r = g_recs[handle - 1];
-    r.type = gen_typ();
-    set_kind_field(r, s_char_int);
+    r.type = newType(s_char_int);
     if (storage != -1) add_storage(r, storage);
     if (specifier != -1) {
         r.specifier = specifier;

@@ -21,29 +21,16 @@ U act5(const char*, U, Pos) {
 }
 // The parameter declarations of the statement part, as the declarators need them.
 std::uint32_t dcl_make(std::uint32_t syms) {
-    std::uint32_t first = 0, last = 0;
+    std::uint32_t first = 0;
     for (std::uint32_t at = syms; at != 0;) {
         core::SymRec s = core::sym_load(at);
         std::uint32_t next = s.next();
         s.set_next(0);
         core::sym_store(at, s);
-        std::uint32_t node = gen_snode();
-        core::SnodeRec n = core::snode_load(node);
-        n.set_kind(core::kSnDecl);
-        n.set_file(s.file());
-        n.set_line(s.line());
-        n.set_a(at);
-        core::snode_store(node, n);
+        std::uint32_t node = decl_node(at);
         isvoid(at);
         chkclass(at);
-        if (last == 0) {
-            first = node;
-        } else {
-            core::SnodeRec p = core::snode_load(last);
-            p.set_next(node);
-            core::snode_store(last, p);
-        }
-        last = node;
+        first = st_lnk(first, node);
         at = next;
     }
     return first;
