@@ -120,9 +120,8 @@ void fin_bank(std::uint32_t sym, TypRec& f) {
     if ((commdata.fin_kind & 1) == 0 || vmfunc < 0) return;
     SymRec s = sym_load(sym);
     if (s.type() != 0 || (f.attr() & (kFnBanked | kFnNonBanked))) return;
-    bool is_static = !class_type.empty() && class_type_rec(class_type.back()).storage != -1 &&
-                     (class_type_rec(class_type.back()).storage & 0xF) == kStStatic;
-    std::uint32_t answer = get_func_attr_by_vmsym(s.name(), is_static ? 0x20000080 : 0x20000100);
+    // A declaration asks without request bits: it does not mark the function as defined.
+    std::uint32_t answer = get_func_attr_by_vmsym(s.name(), 0);
     f.set_bank(answer & 0x1F);
     if (answer == kFinNoFunc) f.set_bank(0);
     if ((answer & 0x80000000) == 0)
