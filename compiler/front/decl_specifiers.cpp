@@ -199,7 +199,13 @@ void add_specifier(ClassType& r, int code) {
 } // namespace
 
 ClassType& class_type_rec(std::uint32_t rec) {
-    return g_recs.at(rec - 1);
+    // No record (a recovery that lost its specifiers) reads as no storage and no type.
+    static ClassType none;
+    if (rec == 0 || rec > g_recs.size()) {
+        none = ClassType{};
+        return none;
+    }
+    return g_recs[rec - 1];
 }
 
 int spec_combine(int in_record, int added) {
