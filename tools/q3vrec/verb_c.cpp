@@ -21,6 +21,7 @@
 //                  the statement makers exist every unit reads as empty (623)
 //   --lo-only      the output pass right after the driver's option analysis, without the
 //                  front end (for timing the lists the output pass makes from the source)
+//   --no-dump      run the passes without the dump pass (for timing them)
 #include "tools/q3vrec/verbs.h"
 
 #include "compiler/core/messages.h"
@@ -64,6 +65,7 @@ struct Options {
     bool lo = false;
     bool lo_clean = false;
     bool lo_only = false;
+    bool no_dump = false;
 };
 
 // The passes after whose stage the run may stop.
@@ -190,6 +192,8 @@ bool parse_options(int& argc, char**& argv, Options& opt) {
             opt.lo = true;
             opt.lo_clean = a == "--lo-clean";
             opt.lo_only = a == "--lo-only";
+        } else if (a == "--no-dump") {
+            opt.no_dump = true;
         } else if (a == "--positions") {
             opt.dump.positions = true;
         } else if ((a == "--to" || a == "--occupy") && argc > 1) {
@@ -246,8 +250,8 @@ int verb_c(int argc, char** argv) {
         int rc = opt.lo_only ? 0 : driver::run_pass_sequence(d, opt.to);
         if (rc == 0 && opt.lo_clean) b.error_count = 0;
         if (rc == 0 && opt.lo) rc = run_lo(b);
-        const bool dump =
-            ((opt.listing == front::Listing::None && !opt.trace) || opt.records) && !opt.lo;
+        const bool dump = !opt.no_dump && !opt.lo &&
+                          ((opt.listing == front::Listing::None && !opt.trace) || opt.records);
         if (rc == 0 && dump) rc = run_dump(b, opt);
         if (rc == 0 && dump && opt.to == "cg" && (b.tmp_flags2 & 0x0006) == 0x0006)
             print_kept_cg_records(b);
