@@ -227,8 +227,14 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
             section = code_section();
         }
     }
+    std::uint16_t derived = 0;
+    if (type_words && cls != kClassCodeLabel && cls != kClassTypedef) {
+        const TypeWord tw = type_words(sym);
+        type = tw.bit ? tw.type : std::uint16_t(type | tw.type);
+        derived = tw.derived;
+    }
     s.index = symbols.symidx();
-    symbols.put_symentry(SymbolEntry::symbol(name, value, section, type, cls));
+    symbols.put_symentry(SymbolEntry::symbol(name, value, section, type, cls, 0, derived));
     return s.index;
 }
 

@@ -18,11 +18,16 @@ constexpr std::uint8_t kRet = 140;
 
 class LoMain : public core::testing::CoreTest {
   protected:
-    // The records the earlier passes would leave: one function of `rets` RET instructions.
+    // The records the earlier passes would leave: one function of `rets` RET instructions
+    // after its header and block begin.
     void write_records(std::size_t rets) {
         const int asm_slot = core::vcreate("$30", 120);
         std::vector<cg::OpRec> recs = {{201}, {211, 0, 1}};
+        recs.resize(recs.size() + 11, cg::OpRec{219});
+        recs.push_back({236, 0, 2});
+        recs.push_back({204, 0, 1});
         recs.resize(recs.size() + rets, cg::OpRec{kRet});
+        recs.push_back({205, 0, 2});
         recs.push_back({203, 0, 1});
         for (const cg::OpRec& r : recs) {
             std::uint8_t b[cg::kRecWords * 4] = {};

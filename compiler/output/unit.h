@@ -6,10 +6,12 @@
 #include "compiler/output/encoder.h"
 #include "compiler/output/labels.h"
 #include "compiler/output/reloc.h"
+#include "compiler/output/symbol_types.h"
 #include "compiler/output/symtab.h"
 #include "compiler/output/xcoff.h"
 
 #include <array>
+#include <functional>
 #include <map>
 
 namespace q3v::lo {
@@ -48,6 +50,7 @@ class UnitWriter : public EncoderEnv, public RelocEnv {
     LabelChain chain;
     std::map<std::uint32_t, UnitSymbol> syms;
     RelList16 vrel, vrcf, vrba;
+    RelList16 vcalt, vcnst, vrinit, vrinis; // the data sections' lists
     WalkState walk;
     std::vector<cg::OpRec>* records = nullptr; // $30 for rewrites at cpos
     std::size_t cpos = 0;
@@ -72,6 +75,8 @@ class UnitWriter : public EncoderEnv, public RelocEnv {
     void gen_extlabel();
     std::array<std::uint8_t, 512> extmemalloc{}; // FD00H-FEFFH: 1 when the port is used
     FileGroup file_group;                        // the heading group's names
+    // The type and derived words of a compiler symbol (none: both 0).
+    std::function<TypeWord(std::uint32_t sym)> type_words;
     const ObjectConfig& config() const { return cfg_; }
     // The section of the current code: @@CALF, the bank section or @@CODE.
     std::int16_t code_section() const;

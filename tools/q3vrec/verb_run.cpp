@@ -44,6 +44,14 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"debug_level", [](CommData& c, unsigned long x) { c.debug_level = std::uint8_t(x); }},
         {"bank_count", [](CommData& c, unsigned long x) { c.bank_count = std::uint8_t(x); }},
         {"bank_word0", [](CommData& c, unsigned long x) { c.bank_word0 = std::uint32_t(x); }},
+        {"reg_flags", [](CommData& c, unsigned long x) { c.reg_flags = std::uint8_t(x); }},
+        {"padding_report",
+         [](CommData& c, unsigned long x) { c.padding_report = std::uint8_t(x); }},
+        {"code_bits", [](CommData& c, unsigned long x) { c.code_bits = std::uint32_t(x); }},
+        {"lib_variant", [](CommData& c, unsigned long x) { c.lib_variant = std::uint8_t(x); }},
+        {"debug_opt", [](CommData& c, unsigned long x) { c.debug_opt = std::uint8_t(x); }},
+        {"debug_info_lvl",
+         [](CommData& c, unsigned long x) { c.debug_info_lvl = std::uint8_t(x); }},
     };
     for (const auto& f : fields)
         if (name == f.name) {
