@@ -3,6 +3,7 @@
 #include "compiler/core/fin_file.h"
 #include "compiler/core/messages.h"
 #include "compiler/codegen/record/text_form.h"
+#include "compiler/output/lines.h"
 #include "compiler/output/walk.h"
 
 #include <algorithm>
@@ -188,7 +189,11 @@ void RecordWalk::gen_module() {
                     w_.walk.sx_code = w_.symbols.sx_code();
                 }
                 pos_ = at;
+                const std::uint8_t level = w_.config().debug_level;
+                const bool include_file = level != 0 && cur_file_ != fchain_last();
+                if (include_file) w_.set_debug_level(0);
                 gen_func();
+                w_.set_debug_level(level);
             } else if (r.op == kOpVar) {
                 const SymRec s = f_.load<SymRec>(r.op1);
                 set_lineno(s.file(), s.line());
@@ -272,9 +277,13 @@ void RecordWalk::gen_funcsym(std::uint32_t sym) {
     SymRec s = f_.load<SymRec>(sym);
     s.set_value(offset);
     f_.store(sym, s);
-    if (w_.config().debug_level != 0)
-        w_.gen_symbol(sym);
-    else
+    if (debug()) {
+        funcsym_ = w_.gen_symbol(sym);
+        if (funcsym_ != kNoIndex) {
+            w_.symbols.entries()[funcsym_].aux_count = 1;
+            w_.symbols.put_symentry(formats::SymbolEntry::aux_entry());
+        }
+    } else
         w_.chain.new_label(kNodeSymbol, sym, std::uint16_t(w_.code_section()), offset, 0);
     const TypRec t = f_.load<TypRec>(s.type());
     if (t.attr() & 0x01) {
@@ -295,6 +304,7 @@ void RecordWalk::gen_func() {
         return;
     }
     func_start_ = w_.code_top();
+    funcsym_ = prevfunc_ = prevblok_ = kNoIndex;
     const std::uint32_t sym = hdr_.begin.op1;
     gen_funcsym(sym);
     std::uint32_t fin_entry = 0;
@@ -302,9 +312,36 @@ void RecordWalk::gen_func() {
         const SymRec s = f_.load<SymRec>(sym);
         fin_entry = core::add_func_entry(s.name(), (s.storage() & 0x0F) == 1 ? 128 : 256);
     }
+    {
+        const std::uint32_t attr = f_.load<TypRec>(f_.load<SymRec>(sym).type()).attr();
+        nonaflag_ = (attr & 0x70) != 0 || hdr_.funcinfo[0].mode == 1 ||
+                    (hdr_.begin.op2 == 0 && hdr_.begin.op3 == 0);
+    }
     w_.walk.localtop = hdr_.begin.op2;
     w_.walk.paramtop = 2 * std::uint32_t(__builtin_popcount(hdr_.entry.op3 & 0xFF));
     gen_procframe(0);
+    prevblok_ = kNoIndex;
+    if (debug()) {
+        // The frame size of the function-begin entry: what the entry code pushed and the
+        // automatic area, as the debugger finds the frame.
+        const FrameState& fs = frame_;
+        std::uint32_t size;
+        if (o_.model == 2)
+            size = fs.nonax_size;
+        else if (fs.intfflag)
+            size = hdr_.begin.op2 + fs.intx_size;
+        else if (nonaflag_)
+            size = fs.nonax_size;
+        else
+            size = hdr_.begin.op2 + w_.walk.paramtop +
+                   (hdr_.funcinfo[0].op1 == 2 || hdr_.funcinfo[0].op1 == 4 ||
+                            hdr_.funcinfo[0].op1 == 5
+                        ? 2
+                    : hdr_.funcinfo[0].op1 == 3 || hdr_.funcinfo[0].op1 == 6 ? 4
+                                                                              : 0);
+        gen_debug(".bf", 101, w_.code_top());
+        prevfunc_ = gen_aux5(kNoIndex, cur_line_, size, 0);
+    }
     w_.walk.ladrs = 0;
     w_.walk.ftopadrs = w_.code_top();
     // Parameter declarations up to the function's block.
@@ -319,6 +356,10 @@ void RecordWalk::gen_func() {
         w_.print(b);
         w_.internal_error(__FILE__, __LINE__, "illegal op code");
         if (r.op == kOpFuncEnd) return;
+    }
+    if (debug() && !at_end()) {
+        funclno_ = rec(pos_).op1 - 1;
+        gen_lineno(line_list(), w_.config().debug_level, 0, funcsym_, 0, 0);
     }
     while (!at_end()) {
         w_.cpos = pos_;
@@ -336,14 +377,66 @@ void RecordWalk::gen_func() {
         } else
             gen_code(r);
     }
+    if (debug()) {
+        gen_debug(".ef", 101, w_.code_top());
+        gen_aux6(kNoIndex, cur_line_ - funclno_);
+    }
     gen_procframe(1);
     const std::uint32_t size = w_.code_top() - func_start_;
+    if (debug() && funcsym_ != kNoIndex) {
+        formats::SymbolEntry& aux = w_.symbols.entries()[funcsym_ + 1];
+        aux.set_aux_word(1, size);
+        aux.set_aux_word(3, w_.symbols.symidx());
+        if (prevfunc_ != kNoIndex) gen_aux5(prevfunc_, 0, 0, w_.symbols.symidx());
+    }
     if (o_.func_info) core::set_size(fin_entry, size);
     func_sizes_.push_back({sym, size});
     (void)begin_at;
 }
 
+std::vector<formats::LineRecord>& RecordWalk::line_list() {
+    return w_.parts.lines[w_.walk.calfseg ? kLnoCalf : w_.walk.bankseg ? kLnoBank : kLnoCode];
+}
+
+std::uint32_t RecordWalk::gen_debug(const char* name, std::uint8_t cls, std::uint32_t value) {
+    if (!debug()) return kNoIndex;
+    const std::uint32_t at = w_.symbols.symidx();
+    w_.symbols.put_symentry(
+        formats::SymbolEntry::symbol(name, value, w_.code_section(), 0, cls, 1));
+    return at;
+}
+
+std::uint32_t RecordWalk::gen_aux5(std::uint32_t at, std::uint32_t line, std::uint32_t size,
+                                   std::uint32_t next) {
+    if (!debug()) return kNoIndex;
+    if (at == kNoIndex) {
+        at = w_.symbols.symidx();
+        w_.symbols.put_symentry(formats::SymbolEntry::aux_entry());
+    }
+    formats::SymbolEntry& e = w_.symbols.entries()[at];
+    e.set_aux_word(1, e.aux_word(1) | (line & 0xFFFF) | (size & 0xFFFF) << 16);
+    e.set_aux_word(3, e.aux_word(3) | next);
+    return at;
+}
+
+std::uint32_t RecordWalk::gen_aux6(std::uint32_t at, std::uint32_t line) {
+    return gen_aux5(at, line, 0, 0);
+}
+
+void RecordWalk::gen_blockbeg(std::uint32_t line) {
+    const std::uint32_t here = w_.symbols.symidx();
+    gen_debug(".bb", 100, w_.code_top());
+    if (prevblok_ != kNoIndex) {
+        w_.symbols.entries()[prevblok_].set_aux_word(3, here);
+    } else if (prevfunc_ != kNoIndex) {
+        w_.symbols.entries()[prevfunc_].set_aux_word(3, here);
+        prevfunc_ = kNoIndex;
+    }
+    prevblok_ = gen_aux5(kNoIndex, line - funclno_, 0, 0);
+}
+
 void RecordWalk::gen_block() {
+    if (debug()) gen_blockbeg(rec(pos_ - 1).op1);
     while (!at_end()) {
         w_.cpos = pos_;
         const cg::OpRec r = next();
@@ -351,6 +444,10 @@ void RecordWalk::gen_block() {
             gen_block();
         } else if (r.op == kOpBlockEnd) {
             set_lineno(0, r.op1);
+            if (debug()) {
+                gen_debug(".eb", 100, w_.code_top());
+                gen_aux6(kNoIndex, cur_line_ - funclno_);
+            }
             return;
         } else if (r.op == kOpVar) {
             gen_var(r.op1);
@@ -388,6 +485,9 @@ void RecordWalk::gen_code(const cg::OpRec& r) {
         if (w_.config().debug_level != 0 && r.op2 != 0) w_.gen_symbol(r.op2);
         return;
     case kOpLine:
+        if (debug() && r.op1 == fchain_last())
+            gen_lineno(line_list(), w_.config().debug_level, w_.code_top(), 0,
+                       std::uint16_t(r.op2 - funclno_), 0);
         set_lineno(r.op1, r.op2);
         return;
     case kOpCodeData:

@@ -111,6 +111,15 @@ class RecordWalk {
     void genins(const cg::OpRec& r);
     FrameOptions frame_options(std::uint32_t sym) const;
 
+    // Debug entries of functions and blocks.
+    bool debug() const { return w_.config().debug_level != 0; }
+    std::uint32_t gen_debug(const char* name, std::uint8_t cls, std::uint32_t value);
+    std::uint32_t gen_aux5(std::uint32_t at, std::uint32_t line, std::uint32_t size,
+                           std::uint32_t next);
+    std::uint32_t gen_aux6(std::uint32_t at, std::uint32_t line);
+    void gen_blockbeg(std::uint32_t line);
+    std::vector<formats::LineRecord>& line_list();
+
     // Placement.
     bool sym_seen(std::uint32_t sym);
     void drop_constants(std::uint32_t count);
@@ -157,6 +166,8 @@ class RecordWalk {
     FuncHeader hdr_;
     FrameState frame_;
     std::uint32_t func_start_ = 0;
+    bool nonaflag_ = false;
+    std::uint32_t funcsym_ = kNoIndex, funclno_ = 0, prevfunc_ = kNoIndex, prevblok_ = kNoIndex;
     std::vector<std::vector<PlanIns>> frames_;
     std::vector<FuncSize> func_sizes_;
 };

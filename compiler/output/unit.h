@@ -78,6 +78,8 @@ class UnitWriter : public EncoderEnv, public RelocEnv {
     // The type and derived words of a compiler symbol (none: both 0).
     std::function<TypeWord(std::uint32_t sym)> type_words;
     const ObjectConfig& config() const { return cfg_; }
+    // A function from an include file is written without debug information.
+    void set_debug_level(std::uint8_t level) { cfg_.debug_level = level; }
     // The section of the current code: @@CALF, the bank section or @@CODE.
     std::int16_t code_section() const;
     // Resolves the code lists and moves them into the parts.

@@ -44,6 +44,8 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"debug_level", [](CommData& c, unsigned long x) { c.debug_level = std::uint8_t(x); }},
         {"bank_count", [](CommData& c, unsigned long x) { c.bank_count = std::uint8_t(x); }},
         {"bank_word0", [](CommData& c, unsigned long x) { c.bank_word0 = std::uint32_t(x); }},
+        {"warning_level",
+         [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
         {"reg_flags", [](CommData& c, unsigned long x) { c.reg_flags = std::uint8_t(x); }},
         {"padding_report",
          [](CommData& c, unsigned long x) { c.padding_report = std::uint8_t(x); }},
