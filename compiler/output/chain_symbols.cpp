@@ -198,7 +198,7 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
             const bool param = (storage & 0xFF) == 0x24;
             type = kTypeShortDirect;
             cls = param ? kClassRegParam : kClassRegister;
-            if ((code >= 64 && code <= 70) || (!param && code >= 80 && code <= 87))
+            if ((code >= 64 && code <= 71) || (!param && code >= 80 && code <= 87))
                 value = code + 0xFD0;
             else if (code >= 130 && code <= 137)
                 value = code + 0xFCA;
