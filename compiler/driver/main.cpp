@@ -2,6 +2,7 @@
 // there yet ends the run with the list of the missing ones when the sequence reaches it.
 #include "compiler/driver/driver.h"
 #include "compiler/front/front.h"
+#include "compiler/optimize/po.h"
 #include "compiler/output/lo.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     passes.sa = q3v::front::sa;
     passes.safclose = q3v::front::safclose;
     passes.safileflag = &q3v::front::safileflag;
+    passes.po = po;
     passes.lo = lo;
     passes.lofclose = lofclose;
     passes.lofileflag = &lofileflag;

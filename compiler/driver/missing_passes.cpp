@@ -2,16 +2,21 @@
 
 namespace q3v::driver {
 
-std::string missing_passes(const PassTable& p) {
+std::string missing_passes(const PassTable& p, const core::CommData& b) {
+    // Only the passes that this compilation calls: one code generator, the cross-reference
+    // pass with its list, the jump optimiser with its option bit.
+    const bool is_static = b.mem_model == 2;
     const struct {
         const char* name;
-        bool present;
-    } entries[] = {{"sa", p.sa != nullptr},   {"xo", p.xo != nullptr}, {"cg", p.cg != nullptr},
-                   {"cgs", p.cgs != nullptr}, {"po", p.po != nullptr}, {"jo", p.jo != nullptr},
-                   {"lo", p.lo != nullptr}};
+        bool called, present;
+    } entries[] = {
+        {"sa", true, p.sa != nullptr},       {"xo", b.xref_kind != core::kOutNone, p.xo != nullptr},
+        {"cg", !is_static, p.cg != nullptr}, {"cgs", is_static, p.cgs != nullptr},
+        {"po", true, p.po != nullptr},       {"jo", (b.code_bits & 0x40) != 0, p.jo != nullptr},
+        {"lo", true, p.lo != nullptr}};
     std::string out;
     for (const auto& e : entries) {
-        if (e.present) continue;
+        if (!e.called || e.present) continue;
         if (!out.empty()) out += ' ';
         out += e.name;
     }

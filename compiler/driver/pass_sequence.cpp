@@ -8,7 +8,7 @@ namespace {
 // A pass that is not installed ends the run there, naming every missing one.
 int call(DriverState& d, PassEntry pass) {
     std::fflush(stdout);
-    if (pass == nullptr) c_abort(d, 910, missing_passes(d.passes).c_str());
+    if (pass == nullptr) c_abort(d, 910, missing_passes(d.passes, d.block).c_str());
     return pass(&d.block);
 }
 

@@ -31,7 +31,8 @@ struct PassTable {
     const volatile std::uint32_t* lofileflag = nullptr;
 };
 
-// The names of the entries that are missing, blank-separated ("" when every pass is there).
-std::string missing_passes(const PassTable& passes);
+// The names of the entries that the compilation the block describes would call and that are
+// missing, blank-separated ("" when every one is there).
+std::string missing_passes(const PassTable& passes, const core::CommData& block);
 
 } // namespace q3v::driver

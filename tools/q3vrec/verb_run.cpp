@@ -19,6 +19,7 @@
 #include <string>
 
 extern "C" int lo(q3v::core::CommData* block);
+extern "C" int po(q3v::core::CommData* block);
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr const char* kProg = "q3vrec";
 const struct {
     const char* name;
     int (*entry)(CommData*);
-} kPasses[] = {{"lo", lo}};
+} kPasses[] = {{"po", po}, {"lo", lo}};
 
 // The block fields a run may set, by the names the fixtures use.
 bool set_number(CommData& b, const std::string& name, unsigned long v) {
@@ -44,12 +45,13 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"debug_level", [](CommData& c, unsigned long x) { c.debug_level = std::uint8_t(x); }},
         {"bank_count", [](CommData& c, unsigned long x) { c.bank_count = std::uint8_t(x); }},
         {"bank_word0", [](CommData& c, unsigned long x) { c.bank_word0 = std::uint32_t(x); }},
+        {"code_bits", [](CommData& c, unsigned long x) { c.code_bits = std::uint32_t(x); }},
+        {"mem_model", [](CommData& c, unsigned long x) { c.mem_model = std::uint8_t(x); }},
         {"warning_level",
          [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
         {"reg_flags", [](CommData& c, unsigned long x) { c.reg_flags = std::uint8_t(x); }},
         {"padding_report",
          [](CommData& c, unsigned long x) { c.padding_report = std::uint8_t(x); }},
-        {"code_bits", [](CommData& c, unsigned long x) { c.code_bits = std::uint32_t(x); }},
         {"lib_variant", [](CommData& c, unsigned long x) { c.lib_variant = std::uint8_t(x); }},
         {"debug_opt", [](CommData& c, unsigned long x) { c.debug_opt = std::uint8_t(x); }},
         {"debug_info_lvl",
@@ -151,6 +153,9 @@ int verb_run(int argc, char** argv) {
     const int rc = entry(&block);
     std::fflush(stdout);
     if (print) print_30(base);
+    // What the pass keeps for the next pass stays on disk for the next run of the harness.
+    for (core::TmpFileEntry& e : core::tmpfiletbl)
+        if ((e.state & core::kTmpStateMask) == core::kTmpKept) e = {core::kTmpNone, -1, nullptr};
     if (rc != 0) return 2;
     return block.error_count != 0 ? 1 : 0;
 }
