@@ -206,7 +206,9 @@ void RecordWalk::gen_module() {
                     gen_const(w_.parts.staging.cdata, w_.vcnst, r, w_.labels, w_.chain, env,
                               sn_cnst);
                 }
-            } else if (r.op == kOpVector || r.op == kOpSection || r.op == kOpFtable) {
+            } else if (r.op == kOpVector || r.op == kOpSection || r.op == kOpFtable ||
+                       r.op == 0) {
+                // Taken by the pre-scan; a record the peephole pass deleted is nothing.
             } else {
                 char b[48];
                 std::snprintf(b, sizeof b, "unknown operation code %d.\n", int(r.op));
