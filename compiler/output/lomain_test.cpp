@@ -20,10 +20,10 @@ class LoMain : public core::testing::CoreTest {
   protected:
     // The records the earlier passes would leave: one function of `rets` RET instructions
     // after its header and block begin.
-    void write_records(std::size_t rets) {
+    void write_records(std::size_t rets, std::size_t prologue_records = 11) {
         const int asm_slot = core::vcreate("$30", 120);
         std::vector<cg::OpRec> recs = {{201}, {211, 0, 1}};
-        recs.resize(recs.size() + 11, cg::OpRec{219});
+        recs.resize(recs.size() + prologue_records, cg::OpRec{219});
         recs.push_back({236, 0, 2});
         recs.push_back({204, 0, 1});
         recs.resize(recs.size() + rets, cg::OpRec{kRet});
@@ -114,6 +114,30 @@ TEST_F(LoMain, FunctionInformationMergedAndItsDataGivenUp) {
     std::ifstream in(fin);
     const std::string text(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(text.find("unit.c := C"), std::string::npos) << text;
+}
+
+// The header of a function is the entry label, eleven prologue-information records and the
+// release record: a twelfth, or one missing, is an internal error, and no object is written.
+TEST_F(LoMain, WrongFunctionHeaderIsAnInternalError) {
+    for (const auto& [count, text] : {std::pair<std::size_t, const char*>{
+                                          12, "more than eleven prologue records"},
+                                      {10, "prologue information missing"}}) {
+        SCOPED_TRACE(count);
+        TearDown();
+        SetUp();
+        write_records(3, count);
+        ASSERT_TRUE(core::set_field(block_.obj_name, object()));
+        block_.obj_kind = core::kOutFile;
+        block_.chip_code = 0x2A12;
+        volatile std::uint32_t file_flag = 0;
+        testing::internal::CaptureStdout();
+        lomain(block_, nullptr, file_flag);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(block_.error_count, 1u) << out;
+        EXPECT_NE(out.find(text), std::string::npos) << out;
+        EXPECT_NE(out.find("C0101"), std::string::npos) << out;
+        EXPECT_FALSE(fs::exists(object()));
+    }
 }
 
 // With -MF each function's size goes into the function-information file: the bytes from its
