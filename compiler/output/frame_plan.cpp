@@ -1,5 +1,6 @@
 #include "compiler/output/frame_plan.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace q3v::lo {
@@ -326,7 +327,426 @@ bool compact_setup(Out& o, FrameState& st, int& start) {
 
 enum class Method { Pushes, Arith, Helper };
 
+// ---- the static model ----------------------------------------------------------------------
+
+constexpr std::uint32_t kB = 19, kD = 21;
+constexpr std::uint32_t kNrat00 = 80, kNrat06 = 86;
+constexpr std::uint32_t kNrsave = 178, kNrload = 179;
+constexpr std::uint32_t kFlagNoAxParam = 1u << 25, kFlagBcFree = 1u << 26, kFlagHlFree = 1u << 27,
+                        kFlagByteParam = 1u << 28;
+
+std::uint32_t krs(std::uint32_t n) { // krs02-krs16
+    return 184 + n / 2 - 1;
+}
+std::uint32_t krs_i(std::uint32_t n) { // krs04i-krs16i
+    return 235 + n / 2 - 2;
+}
+std::uint32_t krl(std::uint32_t n) {
+    return 192 + n / 2 - 1;
+}
+std::uint32_t krl_i(std::uint32_t n) {
+    return 242 + n / 2 - 2;
+}
+
+// Static homes: absolute (movw !home,ax) and short-direct (movw home,ax) stores.
+void store_abs_w(Out& o, std::uint32_t sym, std::uint32_t off = 0) {
+    o.ins(1, 12, AX, sym, off, 3, 10);
+}
+void store_abs_b(Out& o, std::uint32_t sym) {
+    o.ins(10, 17, kA, sym, 0, 3, 8);
+}
+void store_sa_w(Out& o, std::uint32_t sym, std::uint32_t off = 0) {
+    o.ins(1, 9, AX, sym, off, 2, 6);
+}
+void store_sa_b(Out& o, std::uint32_t sym) {
+    o.ins(10, 12, kA, sym, 0, 2, 4);
+}
+void mov_a_r(Out& o, std::uint32_t r) {
+    o.ins(10, 0, kA, r, 0, 1, 2);
+}
+// The byte of register op1 into A (nothing for A itself).
+void byte_to_a(Out& o, std::uint32_t r) {
+    if (r != kA) mov_a_r(o, r);
+}
+void mov_a_pseudo(Out& o, std::uint32_t code) {
+    o.ins(10, 5, kA, 0, code, 2, 4);
+}
+
+// Saves the top n bytes of the common area: the odd byte, then the words upwards.
+void save_common(Out& o, std::uint32_t n) {
+    if (n & 1) {
+        mov_a_pseudo(o, 32 + 16 - n);
+        o.push(AX);
+    }
+    for (std::uint32_t i = 16 - (n & ~1u); i <= 14; i += 2) {
+        o.movw_ax_pseudo(32 + i);
+        o.push(AX);
+    }
+}
+void restore_common(Out& o, std::uint32_t n) {
+    const std::uint32_t low = 16 - (n & ~1u);
+    for (std::uint32_t i = 16; i > low;) {
+        i -= 2;
+        o.pop(AX);
+        o.movw_pseudo_ax(32 + i);
+    }
+    if (n & 1) {
+        o.pop(AX);
+        o.mov_pseudo_a(32 + 16 - n);
+    }
+}
+
+// The homes that a first-parameter record stores AX or A into, when written before the
+// common area is saved; true when it was written.
+bool early_parameter_move(Out& o, const FrameState& st, const cg::OpRec& r) {
+    const std::uint32_t flags = st.h.entry.flags;
+    const bool de = st.sregs & 4, bc = flags & kFlagBcFree, hl = flags & kFlagHlFree;
+    if (r.mode == 19 && r.op1 == 0 && r.op3 >= 80 && r.op3 <= 87) {
+        store_sa_w(o, r.op2);
+        return true;
+    }
+    if (r.mode == 20 && r.op1 == kA) {
+        store_sa_b(o, r.op2);
+        return true;
+    }
+    if (r.mode == 21 && r.op1 == 0 && de) return o.movw_rp_ax(DE), true;
+    if (r.mode == 22 && r.op1 == kA && de) return o.mov_r_a(kD), true;
+    if (r.mode == 30 && r.op1 == 0 && bc) return o.movw_rp_ax(BC), true;
+    if (r.mode == 32 && r.op1 == kA && bc) return o.mov_r_a(kB), true;
+    if (r.mode == 29 && r.op1 == 0 && hl) return o.movw_rp_ax(HL), true;
+    if (r.mode == 34 && r.op1 == kA && hl) return o.mov_r_a(kH), true;
+    return false;
+}
+
+// Table S: one parameter store.
+void parameter_store(Out& o, const FrameState& st, const cg::OpRec& r, bool first) {
+    const bool done = first && st.ax_moved;
+    const std::uint32_t home = r.op2;
+    auto word_from = [&](std::uint32_t reg) {
+        if (reg != 0) o.movw_ax_rp(reg);
+    };
+    auto byte_to = [&](std::uint32_t dst) {
+        if (r.op1 == kA || r.op1 == kB || r.op1 == kH) {
+            byte_to_a(o, r.op1);
+            o.mov_r_a(dst);
+        }
+    };
+    switch (r.mode) {
+    case 10:
+        store_abs_w(o, home);
+        o.movw_ax_rp(BC);
+        store_abs_w(o, home, 2);
+        break;
+    case 11:
+        word_from(r.op1);
+        store_abs_w(o, home);
+        break;
+    case 12:
+        byte_to_a(o, r.op1);
+        store_abs_b(o, home);
+        break;
+    case 15:
+    case 18:
+        store_sa_w(o, home);
+        o.movw_ax_rp(BC);
+        store_sa_w(o, home, 2);
+        break;
+    case 16:
+    case 19:
+        if (done) break;
+        word_from(r.op1);
+        store_sa_w(o, home);
+        break;
+    case 17:
+    case 20:
+        if (done) break;
+        byte_to_a(o, r.op1);
+        store_sa_b(o, home);
+        break;
+    case 21:
+        if (r.op1 == 0) {
+            if (!done) o.movw_rp_ax(DE);
+        } else {
+            o.movw_ax_rp(r.op1);
+            o.movw_rp_ax(DE);
+        }
+        break;
+    case 22:
+        if (r.op1 == kA && done) break;
+        byte_to(kD);
+        break;
+    case 23:
+        byte_to(kE);
+        break;
+    case 24:
+        o.mov_r_a(kD);
+        break;
+    case 29:
+        if (r.op1 == 0 && !done) o.movw_rp_ax(HL);
+        if (r.op1 == 1) o.movw_ax_rp(BC), o.movw_rp_ax(HL);
+        break;
+    case 30:
+        if (r.op1 == 0 && !done) o.movw_rp_ax(BC);
+        if (r.op1 == 3) o.movw_ax_rp(HL), o.movw_rp_ax(BC);
+        break;
+    case 31:
+        byte_to(kC);
+        break;
+    case 32:
+        if (r.op1 == kA && done) break;
+        if (r.op1 == kA || r.op1 == kH) byte_to(kB);
+        break;
+    case 33:
+        byte_to(kL);
+        break;
+    case 34:
+        if (r.op1 == kA && done) break;
+        if (r.op1 == kA || r.op1 == kB) byte_to(kH);
+        break;
+    case 50:
+        o.movw_ax_pseudo(r.op1);
+        store_abs_w(o, home);
+        break;
+    case 51:
+        mov_a_pseudo(o, r.op1);
+        store_abs_b(o, home);
+        break;
+    case 53:
+    case 55:
+        o.movw_ax_pseudo(r.op1);
+        store_sa_w(o, home);
+        break;
+    case 54:
+    case 56:
+        mov_a_pseudo(o, r.op1);
+        store_sa_b(o, home);
+        break;
+    case 57:
+        if ((r.op1 >= 174 && r.op1 <= 177) || (r.op1 >= 180 && r.op1 <= 183))
+            o.callt(r.op1, 1, 2, -2);
+        else if (r.op1 >= 232 && r.op1 <= 234)
+            o.call(r.op1, 2, -2);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
+
+std::vector<PlanIns> plan_prologue_static(const FuncHeader& h, const FrameOptions& opts,
+                                          FrameState& st) {
+    st = FrameState{};
+    st.h = h;
+    st.o = opts;
+    Out o;
+    const std::uint8_t opt = h.begin.mode;
+    const std::uint32_t flags = h.entry.flags;
+    const bool helper = opts.helper_level != 0;
+    const bool interrupt = is_interrupt(opt);
+    st.func_opt = opt;
+    st.noframe = (flags >> 17) & 1;
+    st.sretax = (flags >> 24) & 1;
+    st.sregs = h.entry.op2;
+    if (opt & 0x40) st.sregs &= ~4u;
+    if (opt & 0x01) o.di();
+    if (opts.flashf) {
+        st.flashf = true;
+        st.sregs &= ~4u;
+    }
+    if (opts.common_mode == 2 && h.entry.op3 != 0)
+        st.scommon = 16 - std::uint32_t(std::countr_zero(h.entry.op3 & 0xFFFF));
+    if ((st.sregs & 4) && !interrupt) o.push(DE);
+    if (st.scommon != 0 && !interrupt) {
+        const bool no_ax = flags & kFlagNoAxParam;
+        if (helper && st.scommon == 1) st.scommon = 2;
+        if (helper && (!no_ax || st.scommon > 2)) {
+            st.scommon += st.scommon & 1;
+            o.call(no_ax ? krs_i(st.scommon) : krs(st.scommon), std::int32_t(st.scommon + 2),
+                   -2);
+        } else {
+            // AX holds the first parameter: park it, or store it at once, over the save.
+            enum { None, De, Bc, Hl, Nrat } park = None;
+            if (!no_ax) {
+                st.ax_moved = early_parameter_move(o, st, h.funcinfo[0]);
+                if (!st.ax_moved) {
+                    if (st.sregs & 4)
+                        o.movw_rp_ax(DE), park = De;
+                    else if (flags & kFlagBcFree)
+                        o.movw_rp_ax(BC), park = Bc;
+                    else if (flags & kFlagHlFree)
+                        o.movw_rp_ax(HL), park = Hl;
+                    else if (flags & kFlagByteParam)
+                        o.mov_pseudo_a(kNrat06), park = Nrat;
+                    else
+                        o.movw_pseudo_ax(kNrat06), park = Nrat;
+                }
+            }
+            save_common(o, st.scommon);
+            switch (park) {
+            case De:
+                o.movw_ax_rp(DE);
+                break;
+            case Bc:
+                o.movw_ax_rp(BC);
+                break;
+            case Hl:
+                o.movw_ax_rp(HL);
+                break;
+            case Nrat:
+                if (flags & kFlagByteParam)
+                    mov_a_pseudo(o, kNrat06);
+                else
+                    o.movw_ax_pseudo(kNrat06);
+                break;
+            case None:
+                break;
+            }
+        }
+    }
+    if (interrupt) {
+        st.intfflag = true;
+        std::uint32_t mask = h.begin.op3;
+        const std::uint8_t bank_byte = opts.has_vector ? opts.vector_bank : 0;
+        const int kind = (bank_byte >> 4) == 0xF ? 1 : (bank_byte >> 4) == 0xE ? 2 : 0;
+        const std::uint32_t vcommon = opts.has_vector ? opts.vector_common : 0;
+        auto pushes = [&] {
+            if (mask & 0x01) o.push(AX), st.sintsave |= 1;
+            if (mask & 0x02) o.push(BC), st.sintsave |= 2;
+            if (st.sregs & 4) o.push(DE), st.sintsave |= 4;
+            if (mask & 0x08) o.push(HL), st.sintsave |= 8;
+        };
+        if (bank_byte == 255) {
+            // Nothing is saved.
+        } else if (opts.common_mode == 0) {
+            const std::uint32_t bank = bank_byte & 7;
+            if (bank != 0) {
+                o.sel(bank - 1);
+                mask = 0;
+            }
+            if (vcommon != 0) mask |= bank != 0 ? 0x100 : 0x10F;
+            pushes();
+            if (mask & 0x100) {
+                st.sintsave |= 0x100;
+                st.svcommon = vcommon;
+                save_common(o, st.svcommon);
+            }
+        } else {
+            const std::uint32_t bank = bank_byte & 7;
+            if (kind != 1 && (mask & 0x300)) mask |= 1;
+            if (kind != 1 && (mask & 0x200) && helper) mask = (mask & ~8u) | 3;
+            const bool common = kind == 0 && ((mask & 0x100) || st.scommon != 0);
+            if (common) {
+                st.svcommon = vcommon != 0             ? vcommon
+                              : opts.common_mode == 2 ? st.scommon
+                                                      : opts.common_default;
+                if (helper && st.svcommon > 2) mask |= 2;
+                mask |= 1;
+            }
+            if (bank != 0) {
+                o.sel(bank - 1);
+                mask &= ~0xFu;
+                st.sregs &= ~4u;
+            }
+            pushes();
+            if (kind != 1 && (mask & 0x200)) {
+                if (helper) {
+                    o.callt(kNrsave, 1, 12, -2);
+                } else {
+                    for (std::uint32_t n = 0; n <= 6; n += 2) {
+                        o.movw_ax_pseudo(kNrat00 + n);
+                        o.push(AX);
+                    }
+                }
+                st.sintsave |= 0x200;
+            }
+            if (common) {
+                st.sintsave |= 0x100;
+                if (helper && st.svcommon > 2) {
+                    const std::uint32_t n = st.svcommon + (st.svcommon & 1);
+                    o.call(krs_i(n), std::int32_t(n + 2), -2);
+                } else {
+                    save_common(o, st.svcommon);
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < h.funcinfo.size(); ++i)
+        parameter_store(o, st, h.funcinfo[i], i == 0);
+    if (st.flashf) {
+        o.push_psw();
+        o.di();
+        o.sel(3);
+    }
+    // What the entry code left on the stack, helper routines included.
+    std::int32_t pushed = 0;
+    for (const PlanIns& p : o.v)
+        pushed += p.stack;
+    st.nonax_size = std::uint32_t(std::max(pushed, 0));
+    return o.v;
+}
+
+std::vector<PlanIns> plan_epilogue_static(const FrameState& st) {
+    Out o;
+    const std::uint8_t opt = st.func_opt;
+    const bool helper = st.o.helper_level != 0;
+    if (st.noframe) {
+        if (opt & 0x02) o.ei();
+        return o.v;
+    }
+    if (st.flashf) {
+        o.pop_psw();
+        const cg::OpRec& f1 = st.h.funcinfo[1];
+        if (f1.mode == 25 && f1.op1 == 27) o.ins(10, 21, kA, 0xFEE1, 0, 2, 4);
+        if (f1.mode == 25 && f1.op1 == 28) o.ins(1, 36, 0, 0xFEE0, 0, 2, 6);
+        o.plain(140, 1, 6);
+        return o.v;
+    }
+    const bool interrupt = is_interrupt(opt);
+    if (interrupt) {
+        if (st.sintsave & 0x100) {
+            if (st.o.common_mode == 0 || !helper || st.svcommon < 3) {
+                restore_common(o, st.svcommon);
+            } else {
+                const std::uint32_t n = st.svcommon + (st.svcommon & 1);
+                o.call(krl_i(n), 2, -std::int32_t(n + 2));
+            }
+        }
+        if (st.sintsave & 0x200) {
+            if (helper) {
+                o.ins(200, 1, kNrload, 0, 0, 1, 8, 2);
+                o.info(-12);
+            } else {
+                for (int n = 6; n >= 0; n -= 2) {
+                    o.pop(AX);
+                    o.movw_pseudo_ax(kNrat00 + std::uint32_t(n));
+                }
+            }
+        }
+        if (st.sintsave & 8) o.pop(HL);
+        if (st.sintsave & 4) o.pop(DE);
+        if (st.sintsave & 2) o.pop(BC);
+        if (st.sintsave & 1) o.pop(AX);
+    } else if (st.scommon != 0) {
+        if (helper && (st.sretax || st.scommon != 2)) {
+            o.call(st.sretax ? krl(st.scommon) : krl_i(st.scommon), 2,
+                   -std::int32_t(st.scommon + 2));
+        } else {
+            if (st.sretax) o.movw_rp_ax(HL);
+            restore_common(o, st.scommon);
+            if (st.sretax) o.movw_ax_rp(HL);
+        }
+    }
+    if ((st.sregs & 4) && !interrupt) o.pop(DE);
+    if (opt & 0x02) o.ei();
+    if (opt & 0x08)
+        o.plain(143, 1, 6);
+    else if (opt & 0x04)
+        o.plain(154, 1, 6);
+    else
+        o.plain(140, 1, 6);
+    return o.v;
+}
 
 std::vector<PlanIns> plan_prologue(const FuncHeader& h, const FrameOptions& opts, FrameState& st) {
     st = FrameState{};

@@ -36,6 +36,10 @@ struct FrameOptions {
     std::uint8_t vector_bank = 0;  // 0 no switch, 1-4 RB0-RB3, 255 nothing saved
     std::uint32_t stack_sym = 0;   // symbol of the interrupt stack (0: no switch)
     std::uint16_t stack_offset = 0;
+    // The static model.
+    std::uint16_t common_mode = 0;    // 0 none, 1 or 2
+    std::uint16_t common_default = 0; // common-area bytes an interrupt saves by default
+    std::uint8_t vector_common = 0;   // the vector's own common-area byte count (0: default)
 };
 
 // One entry of the plan: an instruction record, or (op 0) an information entry only.
@@ -58,6 +62,9 @@ struct FrameState {
     std::uint32_t intsave = 0;
     bool stkswitch = false, kregsave = true, krhelper = false, cprep2used = false;
     std::uint32_t kregtop = 0, kregmask = 0, cprepcode = 0, cprepsize = 0;
+    // The static model.
+    std::uint32_t sregs = 0, sintsave = 0, svcommon = 0, scommon = 0;
+    bool sretax = false, ax_moved = false;
     // Frame-size counters of the debug aux entry.
     bool intfflag = false;
     std::uint32_t intx_size = 0, nonax_size = 0;
@@ -67,5 +74,10 @@ struct FrameState {
 std::vector<PlanIns> plan_prologue(const FuncHeader& h, const FrameOptions& o, FrameState& st);
 // The exit code from the state the entry code left.
 std::vector<PlanIns> plan_epilogue(const FrameState& st);
+// The same pair in the static model (no frame: parameters are stored to their static homes,
+// the common area is saved and restored); staticx_size is the state's nonax_size.
+std::vector<PlanIns> plan_prologue_static(const FuncHeader& h, const FrameOptions& o,
+                                          FrameState& st);
+std::vector<PlanIns> plan_epilogue_static(const FrameState& st);
 
 } // namespace q3v::lo

@@ -175,6 +175,82 @@ TEST(FramePlan, SizesAreTheEncodedLengths) {
     }
 }
 
+FuncHeader with_first(FuncHeader h, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
+                      std::uint32_t op3 = 0) {
+    h.funcinfo[0] = {kOpPrologue, mode, op1, op2, op3, 0};
+    return h;
+}
+FuncHeader common_slot(std::uint32_t slot) {
+    FuncHeader h = header(0, 0);
+    h.entry.op3 = 1u << slot;
+    return h;
+}
+
+FrameOptions common_mode2(std::uint8_t helper) {
+    FrameOptions o;
+    o.helper_level = helper;
+    o.common_mode = 2;
+    return o;
+}
+
+const Case kStaticCases[] = {
+    {"nothing to do", header(0, 0), {}, "", "140/0"},
+    {"DE preserved", header(0, 0, 0, 0, 4), {}, "60/1/2", "61/1/2 140/0"},
+    {"one common byte through the helper", common_slot(15), common_mode2(1), "200/0/184 info",
+     "61/1 1/9/0/0/46 140/0"},
+    {"one common byte without the helper", common_slot(15), common_mode2(0),
+     "1/9/0/0/86 10/5/17/0/47 60/1 1/4/0/0/86", "61/1 10/12/17/0/47 140/0"},
+    {"three common bytes, the first parameter stored first",
+     with_first(common_slot(13), 19, 0, 77, 80), common_mode2(0),
+     "1/9/0/77 10/5/17/0/45 60/1 1/4/0/0/46 60/1",
+     "61/1 1/9/0/0/46 61/1 10/12/17/0/45 140/0"},
+    {"FLASHF, result kind 27", flashf_result(27), {0, 0, false, false, true},
+     "60/13 153/0 156/0/40", "61/13 10/21/17/65249 140/0"},
+    {"FLASHF, result kind 28", flashf_result(28), {0, 0, false, false, true},
+     "60/13 153/0 156/0/40", "61/13 1/36/0/65248 140/0"},
+    {"interrupt on vector bank 2", header(0x04, 0, 0), {0, 0, false, false, false, true, 2},
+     "156/0/8", "154/0"},
+    {"interrupt saving AX and HL", header(0x04, 0, 0x09), {}, "60/1 60/1/3", "61/1/3 61/1 154/0"},
+    {"word parameter from BC to an absolute home", with_first(header(0, 0), 11, 1, 77), {},
+     "1/29/0/1 1/12/0/77", "140/0"},
+};
+
+TEST(FramePlan, StaticModelEntryAndExitRecords) {
+    for (const Case& c : kStaticCases) {
+        SCOPED_TRACE(c.what);
+        FrameState st;
+        const std::vector<PlanIns> in = plan_prologue_static(c.h, c.o, st);
+        const std::vector<PlanIns> out = plan_epilogue_static(st);
+        EXPECT_EQ(records(in), c.entry);
+        EXPECT_EQ(records(out), c.exit);
+        if (!st.noframe) {
+            EXPECT_EQ(stack_of(in) + stack_of(out), 0);
+        }
+    }
+}
+
+TEST(FramePlan, StaticModelSizesAreTheEncodedLengths) {
+    test::FakeEnv env;
+    env.syms[77] = {0x20, 0, 0, "_home"};
+    WalkState walk;
+    walk.model = 2;
+    Encoder enc(env, walk);
+    for (const Case& c : kStaticCases) {
+        SCOPED_TRACE(c.what);
+        FrameState st;
+        std::vector<PlanIns> all = plan_prologue_static(c.h, c.o, st);
+        const std::vector<PlanIns> out = plan_epilogue_static(st);
+        all.insert(all.end(), out.begin(), out.end());
+        for (const PlanIns& p : all) {
+            if (!p.instruction()) continue;
+            env.clear();
+            enc.gen_op(p.rec, 1);
+            EXPECT_TRUE(env.internal.empty()) << records({p});
+            EXPECT_EQ(enc.oplen() + int(env.raw.size()), p.size) << records({p});
+        }
+    }
+}
+
 TEST(FramePlan, FrameSizeCounters) {
     FrameState st;
     plan_prologue(header(0x84, 0), {0, 0, false, false, false, true, 0, 77, 0}, st);

@@ -149,6 +149,8 @@ WalkOptions walk_options(const CommData& b) {
     o.frame.code_option = std::uint16_t(b.code_bits);
     o.frame.helper_level = b.debug_opt ? b.debug_info_lvl : 0;
     o.frame.stack_check = (b.lib_variant & 0x08) != 0;
+    o.frame.common_mode = b.mem_mode;
+    o.frame.common_default = b.static_size;
     return o;
 }
 

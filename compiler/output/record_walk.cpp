@@ -235,6 +235,7 @@ FrameOptions RecordWalk::frame_options(std::uint32_t sym) const {
         fo.stack_sym = std::uint32_t(v[7]) | std::uint32_t(v[8]) << 8 | std::uint32_t(v[9]) << 16 |
                        std::uint32_t(v[10]) << 24;
         fo.stack_offset = std::uint16_t(v[11] | v[12] << 8);
+        fo.vector_common = v[13];
     }
     return fo;
 }
@@ -265,8 +266,13 @@ void RecordWalk::genins(const cg::OpRec& r) {
 }
 
 void RecordWalk::gen_procframe(int exit) {
-    std::vector<PlanIns> plan = exit == 0 ? plan_prologue(hdr_, frame_options(hdr_.begin.op1), frame_)
-                                          : plan_epilogue(frame_);
+    const bool static_model = o_.model == 2;
+    std::vector<PlanIns> plan;
+    if (exit == 0)
+        plan = static_model ? plan_prologue_static(hdr_, frame_options(hdr_.begin.op1), frame_)
+                            : plan_prologue(hdr_, frame_options(hdr_.begin.op1), frame_);
+    else
+        plan = static_model ? plan_epilogue_static(frame_) : plan_epilogue(frame_);
     for (const PlanIns& p : plan)
         if (p.instruction()) genins(p.rec);
     frames_.push_back(std::move(plan));
