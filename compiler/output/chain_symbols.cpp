@@ -14,7 +14,7 @@ using formats::SymbolEntry;
 
 constexpr std::uint8_t kClassAuto = 1, kClassExternal = 2, kClassStatic = 3, kClassRegister = 4,
                        kClassCodeLabel = 6, kClassParam = 9, kClassTypedef = 13,
-                       kClassRegParam = 17, kClassSdata = 19, kClassGlobal = 0x20,
+                       kClassRegParam = 17, kClassSdata = 19, kClassGlobal = 0x20, kClassOtherFile = 0x26,
                        kClassFuncRef = 0x7D;
 constexpr std::uint16_t kTypeRegister = 0x100, kTypeShortDirect = 0x300;
 
@@ -232,6 +232,12 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
         const TypeWord tw = type_words(sym);
         type = tw.bit ? tw.type : std::uint16_t(type | tw.type);
         derived = tw.derived;
+    }
+    // A function defined in another file of the chain (an include file) is not described.
+    if (cfg_.debug_level != 0 && sc != core::kStExtern && s.view.type_kind == core::kTyFunc &&
+        f.file != source_file) {
+        type = derived = 0;
+        cls = sc == core::kStStatic ? kClassCodeLabel : kClassOtherFile;
     }
     s.index = symbols.symidx();
     symbols.put_symentry(SymbolEntry::symbol(name, value, section, type, cls, 0, derived));

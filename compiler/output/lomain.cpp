@@ -110,7 +110,8 @@ void load_symbols(UnitWriter& w, const std::vector<cg::OpRec>& recs, int vmsym) 
                               static_cast<std::uint16_t>(s.absaddr()),
                               static_cast<std::uint8_t>(t.kind() >> 8),
                               t.attr(),
-                              static_cast<std::uint8_t>(t.extno())};
+                              static_cast<std::uint8_t>(t.extno()),
+                              s.file()};
             w.syms[v[i]] = {view, facts};
         }
     }

@@ -141,6 +141,7 @@ bool RecordWalk::scan_asm() {
     auto src = std::find_if(fchain_.begin(), fchain_.end(),
                             [&](const FileNode& n) { return f_.text(n.file) == o_.source_name; });
     if (src != fchain_.end()) std::rotate(src, src + 1, fchain_.end());
+    w_.source_file = fchain_last();
 
     w_.parts.vectors.clear();
     for (unsigned s = 0; s < 32; ++s)

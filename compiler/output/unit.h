@@ -28,6 +28,7 @@ struct SymbolFacts {
     std::uint8_t quals = 0;      // the type's qualifier byte (02H const)
     std::uint32_t type_attr = 0; // the type's flags word (offset 12)
     std::uint8_t type_extno = 0; // the type's byte 21
+    std::uint32_t file = 0;      // the declaring file's index
 };
 
 // A compiler symbol as the writer keeps it: what the encoder reads, what its entry is made
@@ -75,6 +76,8 @@ class UnitWriter : public EncoderEnv, public RelocEnv {
     void gen_extlabel();
     std::array<std::uint8_t, 512> extmemalloc{}; // FD00H-FEFFH: 1 when the port is used
     FileGroup file_group;                        // the heading group's names
+    // The compilation's source file (the last of the file chain, 0 while unknown).
+    std::uint32_t source_file = 0;
     // The type and derived words of a compiler symbol (none: both 0).
     std::function<TypeWord(std::uint32_t sym)> type_words;
     const ObjectConfig& config() const { return cfg_; }
