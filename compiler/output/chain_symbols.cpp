@@ -14,8 +14,8 @@ using formats::SymbolEntry;
 
 constexpr std::uint8_t kClassAuto = 1, kClassExternal = 2, kClassStatic = 3, kClassRegister = 4,
                        kClassCodeLabel = 6, kClassParam = 9, kClassTypedef = 13,
-                       kClassRegParam = 17, kClassSdata = 19, kClassGlobal = 0x20, kClassOtherFile = 0x26,
-                       kClassFuncRef = 0x7D;
+                       kClassRegParam = 17, kClassSdata = 19, kClassGlobal = 0x20,
+                       kClassOtherFile = 0x26, kClassFuncRef = 0x7D;
 constexpr std::uint16_t kTypeRegister = 0x100, kTypeShortDirect = 0x300;
 
 std::string label_name(std::uint32_t label) {

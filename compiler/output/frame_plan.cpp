@@ -181,20 +181,16 @@ void first_param_epilogue(Out& o, const FrameState& st) {
         o.pop(AX);
         break;
     case 4:
-        if (level2) {
-            o.callt(kKrlb, 1, 2, -4);
-        } else {
-            o.pop(AX);
-            o.mov_pseudo_a(kKreg12);
-        }
-        break;
     case 5:
         if (level2) {
-            o.callt(kKrlw, 1, 2, -4);
-        } else {
-            o.pop(AX);
-            o.movw_pseudo_ax(kKreg12);
+            o.callt(kind == 4 ? kKrlb : kKrlw, 1, 2, -4);
+            break;
         }
+        o.pop(AX);
+        if (kind == 4)
+            o.mov_pseudo_a(kKreg12);
+        else
+            o.movw_pseudo_ax(kKreg12);
         break;
     case 6:
         o.pop(AX);
@@ -562,8 +558,7 @@ std::vector<PlanIns> plan_prologue_static(const FuncHeader& h, const FrameOption
         if (helper && st.scommon == 1) st.scommon = 2;
         if (helper && (!no_ax || st.scommon > 2)) {
             st.scommon += st.scommon & 1;
-            o.call(no_ax ? krs_i(st.scommon) : krs(st.scommon), std::int32_t(st.scommon + 2),
-                   -2);
+            o.call(no_ax ? krs_i(st.scommon) : krs(st.scommon), std::int32_t(st.scommon + 2), -2);
         } else {
             // AX holds the first parameter: park it, or store it at once, over the save.
             enum { None, De, Bc, Hl, Nrat } park = None;
@@ -637,7 +632,7 @@ std::vector<PlanIns> plan_prologue_static(const FuncHeader& h, const FrameOption
             if (kind != 1 && (mask & 0x200) && helper) mask = (mask & ~8u) | 3;
             const bool common = kind == 0 && ((mask & 0x100) || st.scommon != 0);
             if (common) {
-                st.svcommon = vcommon != 0             ? vcommon
+                st.svcommon = vcommon != 0            ? vcommon
                               : opts.common_mode == 2 ? st.scommon
                                                       : opts.common_default;
                 if (helper && st.svcommon > 2) mask |= 2;

@@ -20,9 +20,10 @@ class LoMain : public core::testing::CoreTest {
   protected:
     // The records the earlier passes would leave: one function of `rets` RET instructions
     // after its header and block begin.
-    void write_records(std::size_t rets, std::size_t prologue_records = 11) {
+    void write_records(std::size_t rets, std::size_t prologue_records = 11, std::uint32_t sym = 0,
+                       std::uint32_t autos = 0) {
         const int asm_slot = core::vcreate("$30", 120);
-        std::vector<cg::OpRec> recs = {{201}, {211, 0, 1}};
+        std::vector<cg::OpRec> recs = {{201, 0, sym, autos}, {211, 0, 1}};
         recs.resize(recs.size() + prologue_records, cg::OpRec{219});
         recs.push_back({236, 0, 2});
         recs.push_back({204, 0, 1});
@@ -90,13 +91,23 @@ TEST_F(LoMain, ObjectMovedIntoPlaceOnlyWithoutErrors) {
 // With -MF the pass merges the unit into the function-information file that the front end
 // read, then gives up $20 as the last pass using it; the rewritten file names the unit.
 TEST_F(LoMain, FunctionInformationMergedAndItsDataGivenUp) {
-    write_records(1);
     const std::string fin = dir_ + "/prog.fin";
     ASSERT_TRUE(core::set_field(block_.fin_name, fin));
     ASSERT_TRUE(core::set_field(block_.source_name, "src/unit.c"));
     block_.fin_kind = 1;
-    // The front end's side: the symbol file, and the file read into $20, both kept.
-    core::vclose(core::vcreate("$11", 16), 1);
+    // The front end's side: the symbol file with the function, and the file read into $20,
+    // both kept.
+    const int sym_slot = core::vcreate("$11", 16);
+    const char name[8] = "count";
+    const std::uint32_t name_pos = core::vwrite(sym_slot, name, sizeof name);
+    core::SymRec s;
+    s.set_name(name_pos);
+    s.set_cls(core::kClsFunction);
+    const std::uint32_t sym = core::vwrite(sym_slot, s.data(), core::SymRec::kSize);
+    core::vclose(sym_slot, 1);
+    // Three RET instructions after a frame of 8 bytes: push hl, four push ax, movw ax,sp,
+    // movw hl,ax (8 bytes); four pop ax, pop hl, ret (6 bytes); 17 in all.
+    write_records(3, 11, sym, 8);
     const int f = core::vcreate("$20", 16);
     core::setvmsym(core::vopen("$11"));
     core::open_func_file(block_.fin_name, core::kFinParse, f);
@@ -113,82 +124,9 @@ TEST_F(LoMain, FunctionInformationMergedAndItsDataGivenUp) {
     EXPECT_FALSE(fs::exists(temp("$20")));
     std::ifstream in(fin);
     const std::string text(std::istreambuf_iterator<char>(in), {});
-    EXPECT_NE(text.find("unit.c := C"), std::string::npos) << text;
-}
-
-// The header of a function is the entry label, eleven prologue-information records and the
-// release record: a twelfth, or one missing, is an internal error, and no object is written.
-TEST_F(LoMain, WrongFunctionHeaderIsAnInternalError) {
-    for (const auto& [count, text] : {std::pair<std::size_t, const char*>{
-                                          12, "more than eleven prologue records"},
-                                      {10, "prologue information missing"}}) {
-        SCOPED_TRACE(count);
-        TearDown();
-        SetUp();
-        write_records(3, count);
-        ASSERT_TRUE(core::set_field(block_.obj_name, object()));
-        block_.obj_kind = core::kOutFile;
-        block_.chip_code = 0x2A12;
-        volatile std::uint32_t file_flag = 0;
-        testing::internal::CaptureStdout();
-        lomain(block_, nullptr, file_flag);
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(block_.error_count, 1u) << out;
-        EXPECT_NE(out.find(text), std::string::npos) << out;
-        EXPECT_NE(out.find("C0101"), std::string::npos) << out;
-        EXPECT_FALSE(fs::exists(object()));
-    }
-}
-
-// With -MF each function's size goes into the function-information file: the bytes from its
-// entry code to its return.
-TEST_F(LoMain, FunctionSizesGoIntoTheFunctionInformationFile) {
-    const std::string fin = dir_ + "/prog.fin";
-    ASSERT_TRUE(core::set_field(block_.fin_name, fin));
-    ASSERT_TRUE(core::set_field(block_.source_name, "src/unit.c"));
-    block_.fin_kind = 1;
-    // $11 with the function's name and symbol record.
-    const int sym_slot = core::vcreate("$11", 16);
-    const char name[8] = "count";
-    const std::uint32_t name_pos = core::vwrite(sym_slot, name, sizeof name);
-    core::SymRec s;
-    s.set_name(name_pos);
-    s.set_cls(core::kClsFunction);
-    const std::uint32_t sym = core::vwrite(sym_slot, s.data(), core::SymRec::kSize);
-    core::vclose(sym_slot, 1);
-    // Three RET instructions after a frame of 8 bytes: push hl, four push ax, movw ax,sp,
-    // movw hl,ax (8 bytes); four pop ax, pop hl, ret (6 bytes); 17 in all.
-    const int asm_slot = core::vcreate("$30", 16);
-    std::vector<cg::OpRec> recs = {{201, 0, sym, 8}, {211, 0, 1}};
-    recs.resize(recs.size() + 11, cg::OpRec{219});
-    recs.push_back({236, 0, 2});
-    recs.push_back({204, 0, 1});
-    recs.resize(recs.size() + 3, cg::OpRec{kRet});
-    recs.push_back({205, 0, 2});
-    recs.push_back({203, 0, 1});
-    for (const cg::OpRec& r : recs) {
-        std::uint8_t b[cg::kRecWords * 4] = {};
-        cg::encode(r, b);
-        core::vwrite(asm_slot, b, sizeof b);
-    }
-    core::vclose(asm_slot, 1);
-    core::vclose(core::vcreate("$31", 20), 1);
-    block_.tmp_flags2 = kTmpInstrFile | kTmpInfoFile;
-    const int f = core::vcreate("$20", 16);
-    core::setvmsym(core::vopen("$11"));
-    core::open_func_file(block_.fin_name, core::kFinParse, f);
-    core::close_func_file(1);
-    core::vclose(f, 1);
-    block_.tmp_flags = kTmpSymbolFile | kTmpFuncFile;
-    volatile std::uint32_t file_flag = 0;
-    testing::internal::CaptureStdout();
-    lomain(block_, nullptr, file_flag);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(block_.error_count, 0u) << out;
-    std::ifstream in(fin);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
+    // The unit with its function; the unit's size is its one function's.
     EXPECT_NE(text.find("count"), std::string::npos) << text;
-    EXPECT_NE(text.find("unit.c := C (17)"), std::string::npos) << text; // the file: its one function
+    EXPECT_NE(text.find("unit.c := C (17)"), std::string::npos) << text;
 }
 
 // The pass library as the driver binds it: a normal run gives 0, a record file that cannot

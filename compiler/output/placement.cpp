@@ -18,7 +18,6 @@ bool value_record(const cg::OpRec& r) {
     return r.op == kOpConst && (r.mode < 10 || r.mode == 12);
 }
 
-
 } // namespace
 
 bool RecordWalk::sym_seen(std::uint32_t sym) {
@@ -268,8 +267,7 @@ void RecordWalk::gen_var(std::uint32_t sym) {
             return;
         }
         const bool frameopt = (hdr_.entry.flags >> 20) & 1;
-        if (w_.config().debug_level != 0 && !(storage == 2 && frameopt) &&
-            cls != core::kClsTypedef)
+        if (w_.config().debug_level != 0 && !(storage == 2 && frameopt) && cls != core::kClsTypedef)
             w_.gen_symbol(sym);
         drop_constants(decl.op2);
         return;

@@ -1,8 +1,8 @@
 #include "compiler/output/record_walk.h"
 
+#include "compiler/codegen/record/text_form.h"
 #include "compiler/core/fin_file.h"
 #include "compiler/core/messages.h"
-#include "compiler/codegen/record/text_form.h"
 #include "compiler/output/lines.h"
 #include "compiler/output/walk.h"
 
@@ -16,16 +16,14 @@ namespace {
 using core::SymRec;
 using core::TypRec;
 
-constexpr std::uint8_t kOpBlock = 204, kOpBlockEnd = 205, kOpVar = 206, kOpLine = 208,
-                       kOpAsm = 209, kOpConst = 210, kOpVector = 213, kOpAsm2 = 217,
-                       kOpSection = 218, kOpFtable = 235;
+constexpr std::uint8_t kOpBlock = 204, kOpBlockEnd = 205, kOpVar = 206, kOpLine = 208, kOpAsm = 209,
+                       kOpConst = 210, kOpVector = 213, kOpAsm2 = 217, kOpSection = 218,
+                       kOpFtable = 235;
 constexpr std::uint32_t kVectorRecordSize = 14;
 
 std::uint32_t label_number(std::uint32_t op1) {
     return op1 & ~0x8000u;
 }
-
-
 
 } // namespace
 
@@ -207,8 +205,7 @@ void RecordWalk::gen_module() {
                     gen_const(w_.parts.staging.cdata, w_.vcnst, r, w_.labels, w_.chain, env,
                               sn_cnst);
                 }
-            } else if (r.op == kOpVector || r.op == kOpSection || r.op == kOpFtable ||
-                       r.op == 0) {
+            } else if (r.op == kOpVector || r.op == kOpSection || r.op == kOpFtable || r.op == 0) {
                 // Taken by the pre-scan; a record the peephole pass deleted is nothing.
             } else {
                 char b[48];
@@ -342,12 +339,12 @@ void RecordWalk::gen_func() {
         else if (nonaflag_)
             size = fs.nonax_size;
         else
-            size = hdr_.begin.op2 + w_.walk.paramtop +
-                   (hdr_.funcinfo[0].op1 == 2 || hdr_.funcinfo[0].op1 == 4 ||
-                            hdr_.funcinfo[0].op1 == 5
-                        ? 2
-                    : hdr_.funcinfo[0].op1 == 3 || hdr_.funcinfo[0].op1 == 6 ? 4
-                                                                              : 0);
+            size =
+                hdr_.begin.op2 + w_.walk.paramtop +
+                (hdr_.funcinfo[0].op1 == 2 || hdr_.funcinfo[0].op1 == 4 || hdr_.funcinfo[0].op1 == 5
+                     ? 2
+                 : hdr_.funcinfo[0].op1 == 3 || hdr_.funcinfo[0].op1 == 6 ? 4
+                                                                          : 0);
         gen_debug(".bf", 101, w_.code_top());
         prevfunc_ = gen_aux5(kNoIndex, cur_line_, size, 0);
     }

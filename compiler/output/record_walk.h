@@ -38,14 +38,14 @@ class SymbolFileConsts : public ConstEnv {
 
 // What the walk reads of the run.
 struct WalkOptions {
-    bool object = true;             // -O: variables and constants are placed
-    bool asm_debug = false;         // -A with a debug level: the same, for the sizes
-    bool func_info = false;         // -MF: function sizes go to the function-information file
-    std::uint8_t model = 1;         // 2: static model
-    std::uint16_t static_size = 0;  // static-model common-area size
-    bool padding_report = false;    // padding-report byte nonzero
-    std::string source_name;        // the compilation's source file
-    FrameOptions frame;             // code options, helper level, stack check
+    bool object = true;            // -O: variables and constants are placed
+    bool asm_debug = false;        // -A with a debug level: the same, for the sizes
+    bool func_info = false;        // -MF: function sizes go to the function-information file
+    std::uint8_t model = 1;        // 2: static model
+    std::uint16_t static_size = 0; // static-model common-area size
+    bool padding_report = false;   // padding-report byte nonzero
+    std::string source_name;       // the compilation's source file
+    FrameOptions frame;            // code options, helper level, stack check
 };
 
 // One node of the file chain: a file index and the records that first name it.

@@ -112,7 +112,9 @@ TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
         std::uint16_t code;
         if (k == core::kTyArray) {
             code = 3;
-            if (ndims < 4) w.dims[std::size_t(ndims++)] = std::uint16_t(t.size() == kUnknownSize ? 1 : t.size());
+            if (ndims < 4)
+                w.dims[std::size_t(ndims++)] =
+                    std::uint16_t(t.size() == kUnknownSize ? 1 : t.size());
             const TypRec elem = f.load<TypRec>(t.list());
             if (elem.kind_code() == core::kTyArray && elem.size() == kUnknownSize &&
                 unknown_inner_array)
@@ -120,8 +122,8 @@ TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
             t = elem;
         } else if (k == core::kTyPointer || k == core::kTyFunc) {
             code = k == core::kTyPointer ? 1 : 2;
-            const bool returns_bit = k == core::kTyFunc &&
-                                     f.load<TypRec>(t.ref()).kind_code() == core::kTyBit;
+            const bool returns_bit =
+                k == core::kTyFunc && f.load<TypRec>(t.ref()).kind_code() == core::kTyBit;
             t = f.load<TypRec>(t.ref());
             if (returns_bit) {
                 w.derived |= std::uint16_t(code << (2 * level));
@@ -135,8 +137,7 @@ TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
         w.derived |= std::uint16_t(code << (2 * level));
     }
     if (w.type == 0) w.type = base_type(t.kind_code());
-    w.type |= w.function ? function_attribute(outer.attr(), static_model)
-                         : memory_attribute(outer);
+    w.type |= w.function ? function_attribute(outer.attr(), static_model) : memory_attribute(outer);
     return w;
 }
 

@@ -83,8 +83,7 @@ std::map<std::string, SymbolMore> take_more(std::string& text) {
                 if (key == "file" && eq != std::string::npos)
                     m.file = val;
                 else if (number && (key == "attr" || key == "line" || key == "label"))
-                    (key == "attr" ? m.attr : key == "line" ? m.line : m.label) =
-                        std::uint32_t(n);
+                    (key == "attr" ? m.attr : key == "line" ? m.line : m.label) = std::uint32_t(n);
                 else
                     kept += " " + word; // the text form reports what it cannot read
             }
