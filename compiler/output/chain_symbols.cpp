@@ -228,8 +228,9 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
         }
     }
     std::uint16_t derived = 0;
+    TypeWord tw;
     if (type_words && cls != kClassCodeLabel && cls != kClassTypedef) {
-        const TypeWord tw = type_words(sym);
+        tw = type_words(sym);
         type = tw.bit ? tw.type : std::uint16_t(type | tw.type);
         derived = tw.derived;
     }
@@ -239,8 +240,31 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
         type = derived = 0;
         cls = sc == core::kStStatic ? kClassCodeLabel : kClassOtherFile;
     }
+    // The aux entry of the debug information: arrays, and names of nested blocks.
+    bool aux = false;
+    if (cfg_.debug_level != 0 && cls != kClassOtherFile) {
+        const bool fixed = storage & core::kStDirectMap;
+        const bool no_aux =
+            (fixed && (direct_ass_flag == 3 || (direct_ass_flag == 1 && cls == kClassGlobal))) ||
+            (cls == kClassExternal && tw.function);
+        const bool code_label = (f.cls & core::kSpaceMask) == core::kSpaceLabel;
+        aux = !no_aux && !tw.function && (tw.array() || (f.block > 1 && !code_label));
+    }
     s.index = symbols.symidx();
-    symbols.put_symentry(SymbolEntry::symbol(name, value, section, type, cls, 0, derived));
+    symbols.put_symentry(
+        SymbolEntry::symbol(name, value, section, type, cls, aux ? 1 : 0, derived));
+    if (aux) {
+        SymbolEntry e = SymbolEntry::aux_entry();
+        const std::uint32_t line = f.block > 1 ? (f.line - funclno) & 0xFFFF : 0;
+        const std::uint32_t size = sc == core::kStParam && tw.array() ? 2 : tw.size;
+        e.set_aux_word(1, line | (size & 0xFFFF) << 16);
+        for (int i = 0; i < tw.ndims; ++i) {
+            const std::size_t at = 8 + 2 * std::size_t(i);
+            e.aux[at] = std::uint8_t(tw.dims[std::size_t(i)]);
+            e.aux[at + 1] = std::uint8_t(tw.dims[std::size_t(i)] >> 8);
+        }
+        symbols.put_symentry(std::move(e));
+    }
     return s.index;
 }
 

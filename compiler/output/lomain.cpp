@@ -111,7 +111,8 @@ void load_symbols(UnitWriter& w, const std::vector<cg::OpRec>& recs, int vmsym) 
                               static_cast<std::uint8_t>(t.kind() >> 8),
                               t.attr(),
                               static_cast<std::uint8_t>(t.extno()),
-                              s.file()};
+                              s.file(),
+                              s.line()};
             w.syms[v[i]] = {view, facts};
         }
     }
@@ -171,6 +172,7 @@ void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int v
                     [](const char* text) { core::internal_check(__FILE__, __LINE__, text); }};
     const std::vector<cg::OpRec> read = recs;
     SlotSymbols file(vmsym);
+    w.direct_ass_flag = g_pass.direct_ass_flag;
     const bool static_model = b.mem_model == 2;
     w.type_words = [&file, static_model](std::uint32_t sym) {
         const core::SymRec s = file.load<core::SymRec>(sym);

@@ -365,6 +365,7 @@ void RecordWalk::gen_func() {
     }
     if (debug() && !at_end()) {
         funclno_ = rec(pos_).op1 - 1;
+        w_.funclno = funclno_;
         gen_lineno(line_list(), w_.config().debug_level, 0, funcsym_, 0, 0);
     }
     while (!at_end()) {

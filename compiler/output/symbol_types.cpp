@@ -105,6 +105,7 @@ TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
         return w;
     }
     w.function = outer.kind_code() == core::kTyFunc;
+    w.size = outer.size();
     TypRec t = outer;
     int level = 0, ndims = 0;
     for (; level < 8; ++level) {
@@ -136,6 +137,7 @@ TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
         }
         w.derived |= std::uint16_t(code << (2 * level));
     }
+    w.ndims = ndims;
     if (w.type == 0) w.type = base_type(t.kind_code());
     w.type |= w.function ? function_attribute(outer.attr(), static_model) : memory_attribute(outer);
     return w;

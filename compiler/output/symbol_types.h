@@ -37,6 +37,13 @@ struct TypeWord {
     bool bit = false;          // a bit variable
     bool function = false;     // the outermost level is a function
     std::array<std::uint16_t, 4> dims{};
+    int ndims = 0;
+    std::uint32_t size = 0; // bytes of the symbol's type
+    bool array() const {
+        for (int l = 0; l < 8; ++l)
+            if (((derived >> (2 * l)) & 3) == 3) return true;
+        return false;
+    }
 };
 
 // The words of a symbol's type; unknown_inner_array is called for each array level whose

@@ -29,6 +29,7 @@ struct SymbolFacts {
     std::uint32_t type_attr = 0; // the type's flags word (offset 12)
     std::uint8_t type_extno = 0; // the type's byte 21
     std::uint32_t file = 0;      // the declaring file's index
+    std::uint32_t line = 0;      // the declaration's line
 };
 
 // A compiler symbol as the writer keeps it: what the encoder reads, what its entry is made
@@ -78,6 +79,8 @@ class UnitWriter : public EncoderEnv, public RelocEnv {
     FileGroup file_group;                        // the heading group's names
     // The compilation's source file (the last of the file chain, 0 while unknown).
     std::uint32_t source_file = 0;
+    std::uint32_t funclno = 0;        // the current function's first line - 1
+    std::uint8_t direct_ass_flag = 1; // CCQ3V_DIRECTASSF
     // The type and derived words of a compiler symbol (none: both 0).
     std::function<TypeWord(std::uint32_t sym)> type_words;
     const ObjectConfig& config() const { return cfg_; }
