@@ -248,13 +248,18 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
             (fixed && (direct_ass_flag == 3 || (direct_ass_flag == 1 && cls == kClassGlobal))) ||
             (cls == kClassExternal && tw.function);
         const bool code_label = (f.cls & core::kSpaceMask) == core::kSpaceLabel;
-        aux = !no_aux && !tw.function && (tw.array() || (f.block > 1 && !code_label));
+        const std::uint16_t base = tw.type & 0x3F;
+        aux = !no_aux && !tw.function &&
+              (tw.array() || (tw.tag != 0 && (base == 8 || base == 9 || base == 10)) ||
+               (f.block > 1 && !code_label));
     }
     s.index = symbols.symidx();
     symbols.put_symentry(
         SymbolEntry::symbol(name, value, section, type, cls, aux ? 1 : 0, derived));
     if (aux) {
         SymbolEntry e = SymbolEntry::aux_entry();
+        auto ti = tag_index.find(tw.tag);
+        if (ti != tag_index.end()) e.set_aux_word(0, ti->second);
         const std::uint32_t line = f.block > 1 ? (f.line - funclno) & 0xFFFF : 0;
         const std::uint32_t size = sc == core::kStParam && tw.array() ? 2 : tw.size;
         e.set_aux_word(1, line | (size & 0xFFFF) << 16);

@@ -170,6 +170,18 @@ void RecordWalk::set_lineno(std::uint32_t file, std::uint32_t line) {
 
 void RecordWalk::gen_module() {
     try {
+        // Pass 1: the tags of the unit's types get their entries first.
+        if (debug()) {
+            cur_file_ = fchain_first();
+            for (const cg::OpRec& r : recs_) {
+                if (func_begin(r.op)) {
+                    const TypRec ft = f_.load<TypRec>(f_.load<SymRec>(r.op1).type());
+                    gen_typetag(ft.ref());
+                } else if (r.op == kOpVar) {
+                    gen_vartag(r.op1);
+                }
+            }
+        }
         cur_line_ = 0;
         pos_ = 0;
         while (!at_end()) {

@@ -120,6 +120,13 @@ class RecordWalk {
     void gen_blockbeg(std::uint32_t line);
     std::vector<formats::LineRecord>& line_list();
 
+    // Debug entries of tags.
+    void char2enum(std::uint32_t type);
+    std::uint32_t type_tag(std::uint32_t type) const;
+    void gen_typetag(std::uint32_t type);
+    void gen_vartag(std::uint32_t sym);
+    std::uint32_t gen_struct(std::uint32_t tag);
+
     // Placement.
     bool sym_seen(std::uint32_t sym);
     void drop_constants(std::uint32_t count);

@@ -138,6 +138,9 @@ TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
         w.derived |= std::uint16_t(code << (2 * level));
     }
     w.ndims = ndims;
+    if (t.kind_code() == core::kTyStruct || t.kind_code() == core::kTyUnion ||
+        t.kind_code() == core::kTyEnum)
+        w.tag = t.tag();
     if (w.type == 0) w.type = base_type(t.kind_code());
     w.type |= w.function ? function_attribute(outer.attr(), static_model) : memory_attribute(outer);
     return w;

@@ -39,6 +39,7 @@ struct TypeWord {
     std::array<std::uint16_t, 4> dims{};
     int ndims = 0;
     std::uint32_t size = 0; // bytes of the symbol's type
+    std::uint32_t tag = 0;  // the tag symbol of a structure, union or enumeration base
     bool array() const {
         for (int l = 0; l < 8; ++l)
             if (((derived >> (2 * l)) & 3) == 3) return true;

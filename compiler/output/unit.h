@@ -79,8 +79,9 @@ class UnitWriter : public EncoderEnv, public RelocEnv {
     FileGroup file_group;                        // the heading group's names
     // The compilation's source file (the last of the file chain, 0 while unknown).
     std::uint32_t source_file = 0;
-    std::uint32_t funclno = 0;        // the current function's first line - 1
-    std::uint8_t direct_ass_flag = 1; // CCQ3V_DIRECTASSF
+    std::uint32_t funclno = 0;                        // the current function's first line - 1
+    std::map<std::uint32_t, std::uint32_t> tag_index; // tag symbol -> its entry's index
+    std::uint8_t direct_ass_flag = 1;                 // CCQ3V_DIRECTASSF
     // The type and derived words of a compiler symbol (none: both 0).
     std::function<TypeWord(std::uint32_t sym)> type_words;
     const ObjectConfig& config() const { return cfg_; }

@@ -56,13 +56,14 @@ struct Image {
 };
 
 // What a fixture's symbol line may give beyond the text form's keys, for the output pass:
-// the type's flags word, the declaring file and line, the label number of a static local.
+// the type's flags word, the declaring file and line, the label number of a static local,
+// the members of a structure type (symbols declared before it) and the tag of its type.
 struct SymbolMore {
     std::uint32_t attr = 0, line = 0, label = 0;
-    std::string file;
+    std::string file, members, tag;
 };
 
-// Takes the keys attr=, file=, line= and label= out of the "sym" lines.
+// Takes the keys attr=, file=, line=, label=, members= and tag= out of the "sym" lines.
 std::map<std::string, SymbolMore> take_more(std::string& text) {
     std::map<std::string, SymbolMore> more;
     std::istringstream in(text);
@@ -82,6 +83,10 @@ std::map<std::string, SymbolMore> take_more(std::string& text) {
                 const bool number = !val.empty() && end != nullptr && *end == '\0';
                 if (key == "file" && eq != std::string::npos)
                     m.file = val;
+                else if (key == "members" && eq != std::string::npos)
+                    m.members = val;
+                else if (key == "tag" && eq != std::string::npos)
+                    m.tag = val;
                 else if (number && (key == "attr" || key == "line" || key == "label"))
                     (key == "attr" ? m.attr : key == "line" ? m.line : m.label) = std::uint32_t(n);
                 else
@@ -105,7 +110,22 @@ class SymbolImage : public TextBinder {
         std::uint32_t elem = 0;
         if (s.type_kind == core::kTyArray)
             elem = type_record(s.elem_kind ? s.elem_kind : core::kTyChar, 0, 1, 0);
-        std::uint32_t type = type_record(s.type_kind, s.quals, s.size, elem, more_[s.name].attr);
+        const SymbolMore& more = more_[s.name];
+        // A structure's members: 8-byte records {member, next} in their order.
+        if (!more.members.empty()) {
+            std::vector<std::uint32_t> list;
+            std::istringstream names(more.members);
+            for (std::string m; std::getline(names, m, ',');)
+                list.push_back(symbol(m));
+            std::uint32_t next = 0;
+            for (auto it = list.rbegin(); it != list.rend(); ++it) {
+                const std::uint32_t node[2] = {*it, next};
+                next = image.append(node, sizeof node);
+            }
+            elem = next;
+        }
+        const std::uint32_t attr = more.tag.empty() ? more.attr : symbol(more.tag);
+        std::uint32_t type = type_record(s.type_kind, s.quals, s.size, elem, attr);
         SymRec r;
         r.set_name(name);
         r.set_cls(s.cls);
@@ -115,7 +135,7 @@ class SymbolImage : public TextBinder {
         r.set_type(type);
         r.set_done(core::kDoneMark);
         r.set_absaddr(s.address);
-        const SymbolMore& m = more_[s.name];
+        const SymbolMore& m = more;
         if (!m.file.empty()) r.set_file(text(m.file));
         r.set_line(m.line);
         r.set_done2(m.label);
