@@ -23,10 +23,9 @@ using namespace core;
 
 constexpr const char* kModule = "dcltree";
 
+// A member's name as far as it counts.
 std::string name_of(std::uint32_t sym) {
-    char name[kNameMax];
-    read_name(sym_load(sym).name(), name);
-    return std::string(name, strnlen(name, kNameSignificant));
+    return sym_name(sym).substr(0, kNameSignificant);
 }
 
 // The remembered end of one kind of list: its head and its last element.
@@ -59,6 +58,19 @@ std::uint32_t append(ListEnd& end, std::uint32_t first, std::uint32_t more, Load
     end.head = first;
     end.tail = more;
     return first;
+}
+
+// Links a new record after the last one of a list being built.
+template <class Load, class Store>
+void chain(std::uint32_t& first, std::uint32_t& last, std::uint32_t pos, Load load, Store store) {
+    if (last == 0) {
+        first = pos;
+    } else {
+        auto r = load(last);
+        r.set_next(pos);
+        store(last, r);
+    }
+    last = pos;
 }
 
 std::uint32_t mem_sym(std::uint32_t mem) {
@@ -135,14 +147,7 @@ std::uint32_t typ_lst(std::uint32_t decls, std::uint32_t& attributes) {
         r.set_storage(s.storage() & 0xFF);
         r.set_type(s.type());
         para_store(p, r);
-        if (last == 0) {
-            first = p;
-        } else {
-            ParaRec q = para_load(last);
-            q.set_next(p);
-            para_store(last, q);
-        }
-        last = p;
+        chain(first, last, p, para_load, para_store);
         last_type = s.type();
         ++count;
         at = n.next();
@@ -182,14 +187,7 @@ std::uint32_t set_mem(std::uint32_t decls, std::uint32_t level, std::uint32_t ba
         MemRec m;
         m.set_sym(at);
         mem_store(mem, m);
-        if (last == 0) {
-            first = mem;
-        } else {
-            MemRec p = mem_load(last);
-            p.set_next(mem);
-            mem_store(last, p);
-        }
-        last = mem;
+        chain(first, last, mem, mem_load, mem_store);
         s.set_cls(s.cls() | kClsMember);
         s.set_level(level);
         putXref(kXrefSymbol, at, s.file(), s.line());
@@ -246,42 +244,18 @@ std::uint32_t set_enum(const char* name, std::uint32_t value, std::uint32_t leve
     std::uint32_t earlier = isdefined(name, kSpaceOrdinary);
     if (earlier != 0 && sym_load(earlier).level() == level) decl_error(713, name);
     if (static_cast<std::int32_t>(value) > 32767) decl_error(735);
-    std::uint32_t type = gen_typ();
-    TypRec t;
-    t.set_kind(kTqConst | kTqEnumConst | kTyInt);
-    typ_store(type, t);
+    std::uint32_t type = newType(kTqConst | kTqEnumConst | kTyInt);
+    std::uint32_t constant = put_node({kOpInt, yylineno, yyfilename, 0, 0, type, value});
+    std::uint32_t init = put_node({kOpValue, yylineno, yyfilename, constant, 0, type, 0});
 
-    std::uint32_t constant = gen_enode();
-    EnodeRec c = enode_load(constant);
-    c.set_op(kOpInt);
-    c.set_type(type);
-    c.set_value(value);
-    enode_store(constant, c);
-    std::uint32_t init = gen_enode();
-    EnodeRec v = enode_load(init);
-    v.set_op(kOpValue);
-    v.set_type(type);
-    v.set_left(constant);
-    enode_store(init, v);
-
-    std::uint32_t sym = gen_sym();
-    SymRec s;
-    s.set_name(vmstrdup(name));
-    s.set_cls(kClsObject);
-    s.set_storage(level != 0 ? kStAuto : kStNone);
-    s.set_level(level);
+    std::uint32_t sym = new_object(name, level, yyfilename, yylineno);
+    SymRec s = sym_load(sym);
     s.set_refs(kRefEnumConst);
-    s.set_file(yyfilename);
-    s.set_line(yylineno);
     s.set_type(type);
     s.set_init(init);
     sym_store(sym, s);
 
-    std::uint32_t node = gen_snode();
-    SnodeRec n = snode_load(node);
-    n.set_kind(kSnDecl);
-    n.set_a(sym);
-    snode_store(node, n);
+    std::uint32_t node = decl_node(sym);
     std::uint32_t lvl = dclstkidx < kDeclLevels ? dclstkidx : kDeclLevels - 1;
     enumstk[lvl] = st_lnk(enumstk[lvl], node);
     addsym(sym);

@@ -199,7 +199,13 @@ void add_specifier(ClassType& r, int code) {
 } // namespace
 
 ClassType& class_type_rec(std::uint32_t rec) {
-    return g_recs.at(rec - 1);
+    // No record (a recovery that lost its specifiers) reads as no storage and no type.
+    static ClassType none;
+    if (rec == 0 || rec > g_recs.size()) {
+        none = ClassType{};
+        return none;
+    }
+    return g_recs[rec - 1];
 }
 
 int spec_combine(int in_record, int added) {
@@ -318,8 +324,7 @@ std::uint32_t MakeClassType(int storage, int specifier, int qualifiers) {
         handle = static_cast<std::uint32_t>(g_recs.size());
     }
     ClassType& r = g_recs[handle - 1];
-    r.type = gen_typ();
-    set_kind_field(r, s_char_int);
+    r.type = newType(s_char_int);
     if (storage != -1) add_storage(r, storage);
     if (specifier != -1) {
         r.specifier = specifier;

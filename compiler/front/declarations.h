@@ -97,6 +97,12 @@ int chkprot(std::uint32_t earlier, std::uint32_t later);
 int chktyps(std::uint32_t first, std::uint32_t second);
 void chkExpPara(std::uint32_t attributes, std::uint32_t sym);
 
+// A declaration node (418) of a symbol at the symbol's position.
+std::uint32_t decl_node(std::uint32_t sym);
+// A new object symbol named at a position: auto inside a block, none at file level.
+std::uint32_t new_object(const char* name, std::uint32_t level, std::uint32_t file,
+                         std::uint32_t line);
+
 // ---- Messages of the declarations ----
 // At the parser's position; the arguments that are given.
 void decl_error(int number, const char* a1 = nullptr, const char* a2 = nullptr);

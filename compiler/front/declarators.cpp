@@ -31,14 +31,6 @@ std::uint32_t link_of(const TypRec& t) {
     return t.kind_code() == kTyArray ? t.list() : t.ref();
 }
 
-std::uint32_t new_type(std::uint32_t kind) {
-    std::uint32_t pos = gen_typ();
-    TypRec t;
-    t.set_kind(kind);
-    typ_store(pos, t);
-    return pos;
-}
-
 // Appends a type to the symbol's own chain (or makes it the chain).
 void append_to_symbol(std::uint32_t sym, std::uint32_t type) {
     SymRec s = sym_load(sym);
@@ -76,7 +68,7 @@ void param_class_check(const ClassType& r) {
 void function_to_pointer(std::uint32_t sym) {
     SymRec s = sym_load(sym);
     if (s.type() == 0 || typ_load(s.type()).kind_code() != kTyFunc) return;
-    std::uint32_t p = new_type(kTyPointer);
+    std::uint32_t p = newType(kTyPointer);
     TypRec t = typ_load(p);
     t.set_ref(s.type());
     typ_store(p, t);
@@ -100,14 +92,14 @@ std::uint32_t finish_param(std::uint32_t sym, std::uint32_t spec) {
 }
 
 std::uint32_t new_array(std::uint32_t size, std::uint32_t sym) {
-    std::uint32_t a = new_type(kTyArray);
+    std::uint32_t a = newType(kTyArray);
     arraySize(a, size, sym);
     return a;
 }
 
 // The function type of a declarator or an abstract declarator with its parameters.
 std::uint32_t new_function(std::uint32_t params, std::uint32_t attr, std::uint32_t* decls) {
-    std::uint32_t f = new_type(kTyFunc);
+    std::uint32_t f = newType(kTyFunc);
     TypRec t = typ_load(f);
     if (params != 0) {
         std::uint32_t d = dcl_make(params);
@@ -128,9 +120,8 @@ void fin_bank(std::uint32_t sym, TypRec& f) {
     if ((commdata.fin_kind & 1) == 0 || vmfunc < 0) return;
     SymRec s = sym_load(sym);
     if (s.type() != 0 || (f.attr() & (kFnBanked | kFnNonBanked))) return;
-    bool is_static = !class_type.empty() && class_type_rec(class_type.back()).storage != -1 &&
-                     (class_type_rec(class_type.back()).storage & 0xF) == kStStatic;
-    std::uint32_t answer = get_func_attr_by_vmsym(s.name(), is_static ? 0x20000080 : 0x20000100);
+    // A declaration asks without request bits: it does not mark the function as defined.
+    std::uint32_t answer = get_func_attr_by_vmsym(s.name(), 0);
     f.set_bank(answer & 0x1F);
     if (answer == kFinNoFunc) f.set_bank(0);
     if ((answer & 0x80000000) == 0)
@@ -209,16 +200,7 @@ void arraySize(std::uint32_t array, std::uint32_t size, std::uint32_t sym) {
 
 std::uint32_t act22(const char* name, std::uint32_t level, Pos pos) {
     std::uint32_t dw = gen_dw();
-    std::uint32_t sym = gen_sym();
-    SymRec s;
-    s.set_name(vmstrdup(name));
-    s.set_cls(kClsObject);
-    s.set_storage(level != 0 ? kStAuto : kStNone);
-    s.set_level(level);
-    s.set_file(pos->w);
-    s.set_line(pos->v);
-    sym_store(sym, s);
-    dw_rec(dw).symbol = sym;
+    dw_rec(dw).symbol = new_object(name, level, pos->w, pos->v);
     return dw;
 }
 
@@ -321,7 +303,7 @@ std::uint32_t act25(std::uint32_t dw, std::uint32_t params, std::uint32_t fq) {
 }
 
 std::uint32_t act29(std::uint32_t quals, std::uint32_t ptr) {
-    std::uint32_t p = new_type(kTyPointer);
+    std::uint32_t p = newType(kTyPointer);
     if (quals != 0) {
         TypRec t = typ_load(p);
         t.set_kind(t.kind() | (typ_load(class_type_type(quals)).kind() & (kTqConst | kTqVolatile)));
@@ -355,7 +337,7 @@ std::uint32_t act30(std::uint32_t list, Pos pos) {
     std::uint32_t etc = new_param(0, pos->w, pos->v);
     SymRec s = sym_load(etc);
     s.set_refs(0);
-    s.set_type(new_type(kTyEtc));
+    s.set_type(newType(kTyEtc));
     sym_store(etc, s);
     return sym_lnk(list, etc);
 }

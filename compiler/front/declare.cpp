@@ -301,10 +301,7 @@ std::uint32_t act44(std::uint32_t sym, std::uint32_t spec, std::uint32_t level) 
     if (sym == 0) return 0;
     ClassType fallback;
     if (spec == 0) {
-        fallback.type = gen_typ();
-        TypRec t;
-        t.set_kind(s_char_int);
-        typ_store(fallback.type, t);
+        fallback.type = newType(s_char_int);
     }
     ClassType& r = spec != 0 ? class_type_rec(spec) : fallback;
     SymRec s = sym_load(sym);
@@ -385,7 +382,7 @@ std::uint32_t act49(std::uint32_t list, std::uint32_t sym) {
         typ_load(s.type()).size() == kArrayNoSize && cls != kStExtern && cls != kStParam)
         decl_error_at(741, sym, true);
     if (s.cls() == kClsFunction) putXref(kXrefSymbol, sym, s.file(), s.line());
-    std::uint32_t node = gen_decl(sym);
+    std::uint32_t node = decl_node(sym);
     if (list == 0) {
         g_list_head = node;
         g_list_tail = node;

@@ -99,6 +99,17 @@ TEST_F(DeclareTest, StorageRules) {
     }
 }
 
+TEST_F(DeclareTest, AutomaticObjectsOfNoautoAndMxcallFunctions) {
+    inFuncDef = 1;
+    funcAttr = kFnMxcall;
+    EXPECT_EQ(captured([&] { declare("a", specifiers({ty(kInt)}), 1); }), "716");
+    EXPECT_EQ(captured([&] { declare("s", specifiers({st(1), ty(kInt)}), 1); }), "");
+    funcAttr = kFnNoauto;
+    EXPECT_EQ(captured([&] { declare("b", specifiers({ty(kInt)}), 1); }), "");
+    commdata.code_bits = kCodeRegParamExcluded;
+    EXPECT_EQ(captured([&] { declare("c", specifiers({ty(kInt)}), 1); }), "716");
+}
+
 TEST_F(DeclareTest, ReturnTypesOfQualifiedFunctions) {
     std::string msgs = captured([&] {
         act44(dw_symbol(function("f1", 0, kFnFlashf)), specifiers({ty(kLong)}), 0);

@@ -249,7 +249,7 @@ std::uint32_t dcl_make(std::uint32_t first) {
         std::uint32_t next = s.next();
         s.set_next(0);
         sym_store(sym, s);
-        std::uint32_t node = gen_decl(sym);
+        std::uint32_t node = decl_node(sym);
         isvoid(sym);
         chkclass(sym);
         if (tail != 0) {

@@ -7,7 +7,7 @@
 #include "compiler/core/helpers.h"
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
-#include "compiler/front/escapes.h"
+#include "compiler/ppcommon/escapes.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/parser.h"
 #include "compiler/front/pending.h"
@@ -289,7 +289,7 @@ std::uint32_t expandEscapes(char* text) {
             continue;
         }
         ++p;
-        out += static_cast<char>(escape_value(p, report_escape) & 0xFF);
+        out += static_cast<char>(pp::escape_value(p, report_escape) & 0xFF);
     }
     std::memcpy(text, out.data(), out.size());
     text[out.size()] = '\0';

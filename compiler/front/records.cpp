@@ -65,18 +65,6 @@ std::uint32_t gen_snode() {
     return pos;
 }
 
-std::uint32_t gen_decl(std::uint32_t sym) {
-    SymRec s = sym_load(sym);
-    std::uint32_t node = snodeget();
-    SnodeRec n;
-    n.set_kind(kSnDecl);
-    n.set_file(s.file());
-    n.set_line(s.line());
-    n.set_a(sym);
-    snode_store(node, n);
-    return node;
-}
-
 std::uint32_t gen_enode() {
     std::uint32_t pos = enodeget();
     EnodeRec n;

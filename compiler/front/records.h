@@ -20,8 +20,6 @@ std::uint32_t newType(std::uint32_t word);
 std::uint32_t gen_snode();
 // An expression node: all 0 but the lexer's file and line.
 std::uint32_t gen_enode();
-// A declaration node (418) of the symbol, at the symbol's position.
-std::uint32_t gen_decl(std::uint32_t sym);
 
 // Appends a statement (or a chain) to the list that begins at head and returns the head.
 // An empty head gives the statement, an empty or error (442) statement the head. The node

@@ -64,6 +64,32 @@ std::string sym_name(std::uint32_t sym) {
     return name;
 }
 
+std::uint32_t decl_node(std::uint32_t sym) {
+    SymRec s = sym_load(sym);
+    std::uint32_t node = gen_snode();
+    SnodeRec n = snode_load(node);
+    n.set_kind(kSnDecl);
+    n.set_file(s.file());
+    n.set_line(s.line());
+    n.set_a(sym);
+    snode_store(node, n);
+    return node;
+}
+
+std::uint32_t new_object(const char* name, std::uint32_t level, std::uint32_t file,
+                         std::uint32_t line) {
+    std::uint32_t sym = gen_sym();
+    SymRec s;
+    if (name != nullptr) s.set_name(vmstrdup(name));
+    s.set_cls(kClsObject);
+    s.set_storage(level != 0 ? kStAuto : kStNone);
+    s.set_level(level);
+    s.set_file(file);
+    s.set_line(line);
+    sym_store(sym, s);
+    return sym;
+}
+
 bool label_push(std::uint32_t label) {
     if (g_labels.size() >= kLabelStackMax) return false;
     g_labels.push_back(label);

@@ -41,7 +41,7 @@ std::uint32_t make_tag(std::uint32_t cls, const char* name, std::uint32_t level)
     else
         std::snprintf(buf, sizeof buf, "%s", name);
     std::uint32_t sym = gen_sym();
-    std::uint32_t type = gen_typ();
+    std::uint32_t type = newType(tag_kind(cls));
     SymRec s;
     s.set_name(vmstrdup(buf));
     s.set_cls(cls);
@@ -57,12 +57,11 @@ std::uint32_t make_tag(std::uint32_t cls, const char* name, std::uint32_t level)
     s.set_refs(1);
     s.set_type(type);
     sym_store(sym, s);
-    TypRec t;
-    t.set_kind(tag_kind(cls));
+    TypRec t = typ_load(type);
     t.set_tag(sym);
     typ_store(type, t);
 
-    std::uint32_t node = gen_decl(sym);
+    std::uint32_t node = decl_node(sym);
     if (paradclflg && dclstkidx == 0)
         dclstk[1] = node;
     else {
@@ -146,9 +145,8 @@ std::uint32_t act19(std::uint32_t sym, std::uint32_t width, std::uint32_t level,
     }
     if (w == 0 && s.name() != 0) decl_error(780, sym_name(sym).c_str());
     if (w > kMaxWidth) decl_error(732);
-    std::uint32_t type = gen_typ();
-    TypRec t;
-    t.set_kind(kTyUfield);
+    std::uint32_t type = newType(kTyUfield);
+    TypRec t = typ_load(type);
     t.set_width(w & 0xFF);
     typ_store(type, t);
     s.set_type(type);

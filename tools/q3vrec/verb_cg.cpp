@@ -14,10 +14,14 @@
 #include "compiler/codegen/record/optable.h"
 #include "compiler/codegen/record/symbols.h"
 #include "compiler/codegen/record/text_form.h"
+#include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
+#include "compiler/core/record_file.h"
+#include "tools/q3vrec/tree_fixture.h"
 #include "tools/q3vrec/verbs.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -54,16 +58,77 @@ struct Image {
     }
 };
 
+// What a fixture's symbol line may give beyond the text form's keys, for the output pass:
+// the type's flags word, the declaring file and line, the label number of a static local,
+// the members of a structure type (symbols declared before it) and the tag of its type.
+struct SymbolMore {
+    std::uint32_t attr = 0, line = 0, label = 0;
+    std::string file, members, tag;
+};
+
+// Takes the keys attr=, file=, line=, label=, members= and tag= out of the "sym" lines.
+std::map<std::string, SymbolMore> take_more(std::string& text) {
+    std::map<std::string, SymbolMore> more;
+    std::istringstream in(text);
+    std::string out, line;
+    while (std::getline(in, line)) {
+        if (line.rfind("sym ", 0) == 0) {
+            std::istringstream words(line);
+            std::string word, kept, name;
+            words >> word >> name;
+            kept = "sym " + name;
+            while (words >> word) {
+                const std::size_t eq = word.find('=');
+                const std::string key = word.substr(0, eq), val = word.substr(eq + 1);
+                SymbolMore& m = more[name];
+                char* end = nullptr;
+                const unsigned long n = std::strtoul(val.c_str(), &end, 0);
+                const bool number = !val.empty() && end != nullptr && *end == '\0';
+                if (key == "file" && eq != std::string::npos)
+                    m.file = val;
+                else if (key == "members" && eq != std::string::npos)
+                    m.members = val;
+                else if (key == "tag" && eq != std::string::npos)
+                    m.tag = val;
+                else if (number && (key == "attr" || key == "line" || key == "label"))
+                    (key == "attr" ? m.attr : key == "line" ? m.line : m.label) = std::uint32_t(n);
+                else
+                    kept += " " + word; // the text form reports what it cannot read
+            }
+            line = kept;
+        }
+        out += line + "\n";
+    }
+    text = out;
+    return more;
+}
+
 // The symbol file as the fixture builds it.
 class SymbolImage : public TextBinder {
   public:
     Image image;
+    explicit SymbolImage(std::map<std::string, SymbolMore> more) : more_(std::move(more)) {}
     std::uint32_t declare(const SymbolDecl& s) override {
         std::uint32_t name = text(s.name);
         std::uint32_t elem = 0;
         if (s.type_kind == core::kTyArray)
             elem = type_record(s.elem_kind ? s.elem_kind : core::kTyChar, 0, 1, 0);
-        std::uint32_t type = type_record(s.type_kind, s.quals, s.size, elem);
+        const SymbolMore& more = more_[s.name];
+        // A structure's members: 8-byte records {member, next} in their order.
+        if (!more.members.empty()) {
+            std::vector<std::uint32_t> list;
+            std::istringstream names(more.members);
+            for (std::string m; std::getline(names, m, ',');)
+                list.push_back(symbol(m));
+            std::uint32_t next = 0;
+            for (auto it = list.rbegin(); it != list.rend(); ++it) {
+                const std::uint32_t node[2] = {*it, next};
+                next = image.append(node, sizeof node);
+            }
+            elem = next;
+        }
+        const std::uint32_t attr = more.tag.empty() ? more.attr : symbol(more.tag);
+        std::uint32_t type = type_record(s.type_kind, s.quals, s.size, elem, attr);
         SymRec r;
         r.set_name(name);
         r.set_cls(s.cls);
@@ -73,6 +138,10 @@ class SymbolImage : public TextBinder {
         r.set_type(type);
         r.set_done(core::kDoneMark);
         r.set_absaddr(s.address);
+        const SymbolMore& m = more;
+        if (!m.file.empty()) r.set_file(text(m.file));
+        r.set_line(m.line);
+        r.set_done2(m.label);
         std::uint32_t pos = image.append(r.data(), SymRec::kSize);
         syms_[s.name] = pos;
         return pos;
@@ -92,14 +161,16 @@ class SymbolImage : public TextBinder {
 
   private:
     std::uint32_t type_record(std::uint8_t kind, std::uint8_t quals, std::uint32_t size,
-                              std::uint32_t elem) {
+                              std::uint32_t elem, std::uint32_t attr = 0) {
         TypRec r;
         r.set_kind(kind | std::uint32_t(quals) << 8);
         r.set_size(size);
         r.set_list(elem);
+        r.set_attr(attr);
         return image.append(r.data(), TypRec::kSize);
     }
     std::map<std::string, std::uint32_t> syms_, texts_;
+    std::map<std::string, SymbolMore> more_;
 };
 
 // Names read back from a symbol file image.
@@ -154,6 +225,31 @@ bool read_all(const std::string& path, std::string& out) {
     return true;
 }
 
+// A tree fixture's "include FILE" lines (FILE beside the fixture) replaced by the file.
+bool expand_includes(const std::string& path, std::string& text) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (line.rfind("include ", 0) == 0) {
+            std::string name = line.substr(8), body;
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\r'))
+                name.pop_back();
+            if (!read_all(dir + name, body)) {
+                std::fprintf(stderr, "%s: cannot read '%s'\n", kProg, (dir + name).c_str());
+                return false;
+            }
+            out += body;
+            if (!body.empty() && body.back() != '\n') out += '\n';
+            continue;
+        }
+        out += line + "\n";
+    }
+    text = out;
+    return true;
+}
+
 // Writes every file under a temporary name first, so a failure leaves none behind.
 bool write_files(const std::vector<std::pair<std::string, const Image*>>& files) {
     std::vector<std::string> done;
@@ -201,14 +297,29 @@ int verb_build(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot read '%s'\n", kProg, argv[0]);
         return 1;
     }
-    SymbolImage syms;
+    std::string base = argv[2];
+    if (is_tree_fixture(text)) {
+        if (!expand_includes(argv[0], text)) return 1;
+        TreeImages tree;
+        std::string message;
+        if (!build_tree(text, argv[0], tree, message)) {
+            std::fprintf(stderr, "%s\n", message.c_str());
+            return 1;
+        }
+        Image s11{std::move(tree.sym)}, s12{std::move(tree.node)};
+        if (!write_files({{base + ".$11", &s11}, {base + ".$12", &s12}})) return 1;
+        // The files stand as the front end leaves them: no records of a later pass.
+        std::remove((base + ".$30").c_str());
+        std::remove((base + ".$31").c_str());
+        return 0;
+    }
+    SymbolImage syms(take_more(text));
     TextUnit unit;
     TextError err;
     if (!parse_text(text, argv[0], syms, unit, err)) {
         std::fprintf(stderr, "%s\n", err.message().c_str());
         return 1;
     }
-    std::string base = argv[2];
     Image ops = image_of(unit.ops), infos = image_of(unit.infos);
     return write_files(
                {{base + ".$11", &syms.image}, {base + ".$30", &ops}, {base + ".$31", &infos}})
@@ -221,13 +332,38 @@ int verb_dump(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s dump DIR/BASE\n", kProg);
         return 3;
     }
-    std::string base = argv[0], s11, s30, s31;
+    return print_cg_records(argv[0]);
+}
+
+int print_cg_records(const std::string& base) {
+    std::string s11, s30, s31;
     if (!read_all(base + ".$11", s11) || !read_all(base + ".$30", s30) ||
         !read_all(base + ".$31", s31)) {
-        std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg, argv[0]);
+        std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg, base.c_str());
         return 1;
     }
     return print_records(s11, s30, s31);
+}
+
+namespace {
+
+// A record file a pass kept for the next one, read as that pass would (it may still be held
+// in memory).
+std::string slot_image(const char* name) {
+    const int slot = core::vopen(name);
+    std::string out((core::vgetpos(slot) - 1) * 4, '\0');
+    if (!out.empty()) core::vget(slot, 1, out.data(), static_cast<std::uint32_t>(out.size()));
+    core::vclose(slot, 1);
+    return out;
+}
+
+} // namespace
+
+void print_kept_cg_records(core::CommData& block) {
+    core::setcomdata(&block);
+    const std::string s11 = slot_image("$11"), s30 = slot_image("$30"), s31 = slot_image("$31");
+    print_records(s11, s30, s31);
+    core::setcomdata(nullptr);
 }
 
 int print_records(const std::string& s11, const std::string& s30, const std::string& s31) {
