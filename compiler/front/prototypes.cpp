@@ -6,6 +6,7 @@
 #include "compiler/front/constants.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/records.h"
+#include "compiler/front/symtab.h"
 #include "compiler/front/types.h"
 
 #include <cstdio>
@@ -138,27 +139,10 @@ bool storage_relaxed(std::uint32_t sa, std::uint32_t sb, std::uint32_t ta, std::
     if (diff != kStSreg || commdata.mem_model != kModelStatic) return false;
     std::uint32_t ka = kindOf(ta), kb = kindOf(tb);
     if (ka != kb && !(both_kinds(ka) && both_kinds(kb))) return false;
-    switch (ka) {
-    case kTyChar:
-    case kTyUchar:
-        return (code & kCodeSregParamChar) != 0;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyArray:
-    case kTyPointer:
-        return (code & kCodeSregParamInt) != 0;
-    case kTyLong:
-    case kTyUlong:
-        return (code & kCodeSregParamLong) != 0;
-    case kTyStruct:
-    case kTyUnion:
-        return (code & kCodeSregParamStruct) != 0 && commdata.static_size != 0;
-    default:
-        return true;
-    }
+    // Kinds without an option of their own need none.
+    const bool optioned =
+        kindInteger(ka) || ka == kTyArray || ka == kTyPointer || ka == kTyStruct || ka == kTyUnion;
+    return !optioned || sreg_param_kind(ka, code, commdata.static_size);
 }
 
 bool same_params(std::uint32_t earlier, std::uint32_t a, std::uint32_t b, std::uint32_t later_type);
