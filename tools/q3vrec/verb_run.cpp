@@ -20,6 +20,7 @@
 
 extern "C" int lo(q3v::core::CommData* block);
 extern "C" int po(q3v::core::CommData* block);
+extern "C" int jo(q3v::core::CommData* block);
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr const char* kProg = "q3vrec";
 const struct {
     const char* name;
     int (*entry)(CommData*);
-} kPasses[] = {{"po", po}, {"lo", lo}};
+} kPasses[] = {{"po", po}, {"jo", jo}, {"lo", lo}};
 
 // The block fields a run may set, by the names the fixtures use.
 bool set_number(CommData& b, const std::string& name, unsigned long v) {
