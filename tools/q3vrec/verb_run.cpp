@@ -43,6 +43,7 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"time_stamp", [](CommData& c, unsigned long x) { c.time_stamp = std::uint32_t(x); }},
         {"error_count", [](CommData& c, unsigned long x) { c.error_count = std::uint32_t(x); }},
         {"verbose", [](CommData& c, unsigned long x) { c.verbose = std::uint8_t(x); }},
+        {"warning_level", [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
         {"debug_level", [](CommData& c, unsigned long x) { c.debug_level = std::uint8_t(x); }},
         {"bank_count", [](CommData& c, unsigned long x) { c.bank_count = std::uint8_t(x); }},
         {"bank_word0", [](CommData& c, unsigned long x) { c.bank_word0 = std::uint32_t(x); }},
