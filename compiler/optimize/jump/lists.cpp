@@ -6,7 +6,6 @@
 #include "compiler/optimize/jump/sizes.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace q3v::jo {
 namespace {
@@ -56,8 +55,10 @@ void add_branch(const cg::OpRec& r, RecClass cls, std::int64_t bytes, Pos prev_b
     b.prev = js.br_tail;
     const int bi = int(js.br.size());
     js.br.push_back(b);
-    if (js.br_tail >= 0) js.br[js.br_tail].next = bi;
-    else js.br_head = bi;
+    if (js.br_tail >= 0)
+        js.br[js.br_tail].next = bi;
+    else
+        js.br_head = bi;
     js.br_tail = bi;
     js.br_at[b.pos] = bi;
     int l = srchlbno(b.tgtno);
@@ -206,13 +207,6 @@ int srchlbnx(Pos p) {
     return l >= 0 && nextpos(js.lb[l].pos) == p ? l : -1;
 }
 
-void bad_record(int line, const cg::OpRec& r, bool with_mode) {
-    char text[48];
-    if (with_mode) std::snprintf(text, sizeof text, "opc = %d opt = %d", r.op, r.mode);
-    else std::snprintf(text, sizeof text, "opc = %d", r.op);
-    core::internal_check(kSrc, line, text);
-}
-
 void cgdelet(Pos p) {
     cg::OpRec r;
     if (!record_at(p, r)) {
@@ -227,9 +221,12 @@ void chcgjplab(const BrEnt& b, std::uint32_t no) {
     cg::OpRec r;
     record_at(b.pos, r);
     const RecClass cls = record_class(r);
-    if (cls == kClassBranchOp3) r.op3 = no;
-    else if (cls == kClassBranchOp1) r.op1 = no;
-    else return bad_record(__LINE__, r);
+    if (cls == kClassBranchOp3)
+        r.op3 = no;
+    else if (cls == kClassBranchOp1)
+        r.op1 = no;
+    else
+        return bad_record(__LINE__, r);
     put_record(b.pos, r);
 }
 
@@ -278,10 +275,14 @@ void chknx(int) {}
 int rmbrlst(int b) {
     chknx(b);
     BrEnt& e = js.br[b];
-    if (e.prev >= 0) js.br[e.prev].next = e.next;
-    else js.br_head = e.next;
-    if (e.next >= 0) js.br[e.next].prev = e.prev;
-    else js.br_tail = e.prev;
+    if (e.prev >= 0)
+        js.br[e.prev].next = e.next;
+    else
+        js.br_head = e.next;
+    if (e.next >= 0)
+        js.br[e.next].prev = e.prev;
+    else
+        js.br_tail = e.prev;
     e.live = false;
     js.br_at.erase(e.pos);
     return e.prev;
@@ -303,8 +304,10 @@ int l_del_lst(int l) {
         for (int i = js.lb_head; i >= 0 && i != l; i = js.lb[i].next)
             before = i;
     }
-    if (before >= 0) js.lb[before].next = e.next;
-    else js.lb_head = e.next;
+    if (before >= 0)
+        js.lb[before].next = e.next;
+    else
+        js.lb_head = e.next;
     e.live = false;
     js.lb_no.erase(e.no);
     return before;

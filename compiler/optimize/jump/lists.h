@@ -22,11 +22,11 @@ namespace q3v::jo {
 
 // Record positions are 32-bit; the markers lie above every one of them.
 using Pos = std::uint64_t;
-inline constexpr Pos kPosUnknown = Pos{1} << 32;       // a label only referenced so far
-inline constexpr Pos kPosNone = kPosUnknown + 1;       // no label up to the function end
-inline constexpr Pos kPosNoBranch = kPosUnknown + 2;   // no branch before
-inline constexpr Pos kPosEnd = kPosUnknown + 3;        // nothing significant up to the end
-inline constexpr std::int64_t kAddrUnknown = -1;       // the byte address of such a label
+inline constexpr Pos kPosUnknown = Pos{1} << 32;     // a label only referenced so far
+inline constexpr Pos kPosNone = kPosUnknown + 1;     // no label up to the function end
+inline constexpr Pos kPosNoBranch = kPosUnknown + 2; // no branch before
+inline constexpr Pos kPosEnd = kPosUnknown + 3;      // nothing significant up to the end
+inline constexpr std::int64_t kAddrUnknown = -1;     // the byte address of such a label
 
 // Branch kinds.
 inline constexpr std::uint16_t kKindCond = 0; // conditional branch, label in op1
@@ -122,8 +122,8 @@ void cndcgfile(const BrEnt& b, std::uint32_t no);
 
 void rmlblst(int b);
 void chlbpre(int b);
-int rmbrlst(int b);  // returns the previous entry, or -1 (the new head)
-void chknx(int b);   // (nextpos is derived: nothing to carry over)
+int rmbrlst(int b); // returns the previous entry, or -1 (the new head)
+void chknx(int b);  // (nextpos is derived: nothing to carry over)
 void chbrdellb(int l);
 int l_del_lst(int l); // returns the entry before it, or -1
 void cndlblst(int b, int newlb);
@@ -132,8 +132,5 @@ bool bytechk(const BrEnt& b, const LbEnt& l);
 int scaltail(const LbEnt& l);
 // Moves the reference of branch b from its label to label to (both counts follow).
 void move_ref(int b, int to);
-
-// The internal-error line "opc = %d opt = %d" and message 101.
-void bad_record(int line, const cg::OpRec& r, bool with_mode = true);
 
 } // namespace q3v::jo

@@ -1,6 +1,6 @@
 #include "compiler/codegen/record/optable.h"
-#include "compiler/optimize/jump/jomain.h"
 #include "compiler/optimize/jump/jo_test_env.h"
+#include "compiler/optimize/jump/jomain.h"
 #include "compiler/optimize/jump/records.h"
 #include "compiler/optimize/jump/rules.h"
 #include "compiler/optimize/jump/sizes.h"
@@ -31,11 +31,11 @@ std::vector<std::uint32_t> label_order() {
 
 // Positions: func 1, entry 6, then 11, 16, ...
 TEST_F(JoTest, ListsByRecordWithAddressesAndTheSortedLabels) {
-    lists_of(function("bz/5(L0091)\n"        // 11, 5 bytes
-                      "bnz/5(L0099)\n"       // 16, 5 bytes: never defined
-                      "dbnz/4(C, 1, -2)\n"   // 21, 6 bytes: a displacement, no branch
+    lists_of(function("bz/5(L0091)\n"          // 11, 5 bytes
+                      "bnz/5(L0099)\n"         // 16, 5 bytes: never defined
+                      "dbnz/4(C, 1, -2)\n"     // 21, 6 bytes: a displacement, no branch
                       "dbnz/4(C, 0, L0005!)\n" // 26: bit 15 set, no branch
-                      "data/0(200)\n"        // 31, 200 bytes
+                      "data/0(200)\n"          // 31, 200 bytes
                       "label/5(L0090, 0, 0)\n" // 36
                       "line/0(0, 7)\n"
                       "label/5(L0091, 0, 0)\n" // 46

@@ -13,11 +13,11 @@ constexpr const char* kSrc = "joq3v0";
 
 // How a row's size depends on the operands.
 enum class Rule : std::uint8_t {
-    Fixed,     // size
-    Op1Is16,   // size, alt when op1 is 16 (a memory form through [HL+byte])
-    Op2Is2,    // size, alt when op2 is 2
-    FromOp1,   // op1 bytes (data space)
-    FromOp3,   // op3 bytes (a string)
+    Fixed,   // size
+    Op1Is16, // size, alt when op1 is 16 (a memory form through [HL+byte])
+    Op2Is2,  // size, alt when op2 is 2
+    FromOp1, // op1 bytes (data space)
+    FromOp3, // op3 bytes (a string)
 };
 
 struct Range {
@@ -85,70 +85,135 @@ const Row kRows[] = {
     {{{212, 212}}, {{8, 8}}, 0, Rule::FromOp3},
 };
 
+// Record classes by opcode; every other opcode is kClassOther. A br is a label branch in
+// mode 5 only, a dbnz only in its label form (bit 15 of op3 clear).
+const struct {
+    std::initializer_list<Range> ops;
+    RecClass cls;
+} kClassRows[] = {
+    {{{71, 74}, {83, 84}}, kClassBranchOp1},
+    {{{90, 90}, {107, 108}}, kClassBranchOp3},
+    {{{207, 207}}, kClassLabel},
+    {{{0, 0}, {201, 206}, {208, 208}, {210, 211}, {213, 216}, {219, 236}, {239, 239}},
+     kClassNoCode},
+};
+constexpr std::uint8_t kOpBr = 70, kOpDbnz = 90;
+constexpr std::uint32_t kLongForm = 0x8000;
+
+// Classes of the dead-code scan by opcode; every other opcode is kUnknown.
+const struct {
+    std::initializer_list<Range> ops;
+    RemoveClass cls;
+} kRemoveRows[] = {
+    {{{1, 5},
+      {10, 23},
+      {30, 33},
+      {40, 41},
+      {50, 50},
+      {60, 61},
+      {70, 74},
+      {83, 84},
+      {90, 90},
+      {100, 108},
+      {140, 140},
+      {142, 144},
+      {152, 154},
+      {156, 158},
+      {160, 161},
+      {163, 168},
+      {200, 200},
+      {212, 212},
+      {237, 238}},
+     kRemove},
+    {{{0, 0}, {201, 202}, {204, 206}, {208, 210}, {213, 217}, {219, 236}, {239, 239}}, kKeep},
+    {{{203, 203}}, kStop},
+};
+
 struct Cell {
     bool known = false;
     Rule rule = Rule::Fixed;
     std::uint8_t size = 0, alt = 0;
+    RecClass cls = kClassOther;
 };
 
-using Table = std::array<Cell, 256 * 256>;
+struct Tables {
+    std::array<Cell, 256 * 256> cells{};
+    std::array<RemoveClass, 256> remove{};
+};
 
-const Table& table() {
-    static const Table t = [] {
-        Table out{};
+template <class F> void each(std::initializer_list<Range> ranges, F&& f) {
+    for (const Range& r : ranges)
+        for (int v = r.lo == kAny ? 0 : r.lo; v <= (r.hi == kAny ? 255 : r.hi); ++v)
+            f(v);
+}
+
+const Tables& tables() {
+    static const Tables t = [] {
+        Tables out{};
+        for (const auto& row : kClassRows)
+            each(row.ops, [&](int op) {
+                for (int mode = 0; mode < 256; ++mode)
+                    out.cells[op * 256u + unsigned(mode)].cls = row.cls;
+            });
+        out.cells[kOpBr * 256u + 5].cls = kClassBranchOp1;
         for (const Row& row : kRows)
-            for (const Range& o : row.ops)
-                for (int op = o.lo; op <= o.hi; ++op)
-                    for (const Range& m : row.modes) {
-                        const int lo = m.lo == kAny ? 0 : m.lo, hi = m.hi == kAny ? 255 : m.hi;
-                        for (int mode = lo; mode <= hi; ++mode)
-                            out[op * 256u + unsigned(mode)] = {true, row.rule, row.size, row.alt};
-                    }
+            each(row.ops, [&](int op) {
+                each(row.modes, [&](int mode) {
+                    Cell& c = out.cells[op * 256u + unsigned(mode)];
+                    c = {true, row.rule, row.size, row.alt, c.cls};
+                });
+            });
+        out.remove.fill(kUnknown);
+        for (const auto& row : kRemoveRows)
+            each(row.ops, [&](int op) { out.remove[std::size_t(op)] = row.cls; });
         return out;
     }();
     return t;
 }
 
-bool in(std::uint8_t op, std::initializer_list<Range> ranges) {
-    for (const Range& r : ranges)
-        if (op >= r.lo && op <= r.hi) return true;
-    return false;
+const Cell& cell(std::uint8_t op, std::uint8_t mode) {
+    return tables().cells[op * 256u + mode];
 }
 
 } // namespace
 
+void bad_record(int line, const cg::OpRec& r, bool with_mode) {
+    char text[48];
+    if (with_mode)
+        std::snprintf(text, sizeof text, "opc = %d opt = %d", r.op, r.mode);
+    else
+        std::snprintf(text, sizeof text, "opc = %d", r.op);
+    core::internal_check(kSrc, line, text);
+}
+
 bool size_known(std::uint8_t op, std::uint8_t mode) {
-    return table()[op * 256u + mode].known;
+    return cell(op, mode).known;
 }
 
 std::uint32_t byte_tbl(const cg::OpRec& r) {
-    const Cell& c = table()[r.op * 256u + r.mode];
+    const Cell& c = cell(r.op, r.mode);
     if (!c.known) {
-        char text[48];
-        std::snprintf(text, sizeof text, "opc = %d opt = %d", r.op, r.mode);
-        core::internal_check(kSrc, __LINE__, text);
+        bad_record(__LINE__, r);
         return 0;
     }
     switch (c.rule) {
-    case Rule::Fixed: return c.size;
-    case Rule::Op1Is16: return r.op1 == 16 ? c.alt : c.size;
-    case Rule::Op2Is2: return r.op2 == 2 ? c.alt : c.size;
-    case Rule::FromOp1: return r.op1;
-    case Rule::FromOp3: return r.op3;
+    case Rule::Fixed:
+        return c.size;
+    case Rule::Op1Is16:
+        return r.op1 == 16 ? c.alt : c.size;
+    case Rule::Op2Is2:
+        return r.op2 == 2 ? c.alt : c.size;
+    case Rule::FromOp1:
+        return r.op1;
+    case Rule::FromOp3:
+        return r.op3;
     }
     return 0;
 }
 
 RecClass record_class(const cg::OpRec& r) {
-    constexpr std::uint8_t kBr = 70, kDbnz = 90, kLabel = 207;
-    constexpr std::uint32_t kLongForm = 0x8000;
-    if ((r.op == kBr && r.mode == 5) || in(r.op, {{71, 74}, {83, 84}})) return kClassBranchOp1;
-    if ((r.op == kDbnz && (r.op3 & kLongForm) == 0) || in(r.op, {{107, 108}}))
-        return kClassBranchOp3;
-    if (r.op == kLabel) return kClassLabel;
-    if (in(r.op, {{0, 0}, {201, 206}, {208, 208}, {210, 211}, {213, 216}, {219, 236}, {239, 239}}))
-        return kClassNoCode;
-    return kClassOther;
+    const RecClass c = cell(r.op, r.mode).cls;
+    return r.op == kOpDbnz && (r.op3 & kLongForm) != 0 ? kClassOther : c;
 }
 
 RecClass chk_code(const cg::OpRec& r, std::uint32_t& size) {
@@ -157,15 +222,7 @@ RecClass chk_code(const cg::OpRec& r, std::uint32_t& size) {
 }
 
 RemoveClass chkopc(std::uint8_t op) {
-    if (in(op, {{1, 5},     {10, 23},   {30, 33},   {40, 41},   {50, 50},   {60, 61},
-                {70, 74},   {83, 84},   {90, 90},   {100, 108}, {140, 140}, {142, 144},
-                {152, 154}, {156, 158}, {160, 161}, {163, 168}, {200, 200}, {212, 212},
-                {237, 238}}))
-        return kRemove;
-    if (in(op, {{0, 0}, {201, 202}, {204, 206}, {208, 210}, {213, 217}, {219, 236}, {239, 239}}))
-        return kKeep;
-    if (op == 203) return kStop;
-    return kUnknown;
+    return tables().remove[op];
 }
 
 } // namespace q3v::jo

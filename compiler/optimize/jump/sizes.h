@@ -28,6 +28,8 @@ enum RemoveClass : int {
 // The size in bytes; an opcode or mode the table does not name raises message 101 with
 // the "opc = %d opt = %d" line and counts 0.
 std::uint32_t byte_tbl(const cg::OpRec& r);
+// The internal-error line "opc = %d opt = %d" (or "opc = %d") of a record and message 101.
+void bad_record(int line, const cg::OpRec& r, bool with_mode = true);
 // Whether the table names the opcode and mode (no message).
 bool size_known(std::uint8_t op, std::uint8_t mode);
 // The record's class, and its size through byte_tbl.

@@ -32,18 +32,36 @@ cg::OpRec sample(std::uint8_t op, std::uint8_t mode) {
     for (int i = 0; i < 3 && form != nullptr; ++i) {
         std::uint32_t& v = *ops[i];
         switch (form->kind[i]) {
-        case cg::Kind::Reg: v = word ? 1 : i == 0 ? 17 : 19; break;
+        case cg::Kind::Reg:
+            v = word ? 1 : i == 0 ? 17 : 19;
+            break;
         case cg::Kind::Sym:
             v = op >= 100 && op <= 108 && (mode == 1 || mode == 10) ? kSfr : kSym;
             break;
-        case cg::Kind::Lab: v = kLabel; break;
-        case cg::Kind::Mem: v = 5; break;
-        case cg::Kind::Bit: v = 0x3003; break;
-        case cg::Kind::Rt: v = 257; break;
-        case cg::Kind::Disp: v = i == 2 && r.op2 != 0 ? 0xFFFFFFFD : kLabel; break;
-        case cg::Kind::Num: v = op == 90 ? 0 : 0x12; break; // dbnz: the label form
-        case cg::Kind::Addr: v = 0xFE30; break;
-        default: v = 0; break;
+        case cg::Kind::Lab:
+            v = kLabel;
+            break;
+        case cg::Kind::Mem:
+            v = 5;
+            break;
+        case cg::Kind::Bit:
+            v = 0x3003;
+            break;
+        case cg::Kind::Rt:
+            v = 257;
+            break;
+        case cg::Kind::Disp:
+            v = i == 2 && r.op2 != 0 ? 0xFFFFFFFD : kLabel;
+            break;
+        case cg::Kind::Num:
+            v = op == 90 ? 0 : 0x12;
+            break; // dbnz: the label form
+        case cg::Kind::Addr:
+            v = 0xFE30;
+            break;
+        default:
+            v = 0;
+            break;
         }
     }
     return r;
@@ -80,24 +98,50 @@ const std::vector<Difference> kDifferences = {
     {"bt and bf on a short-direct bit: the table counts bt 6 and bf 7, the encoder's long "
      "forms are the other way round (bf short 4 + br 3, bt short 3 + br 3)",
      {{107, 0, 6, 7}, {108, 0, 7, 6}}},
-    {"br through AX is 2 bytes; the table counts every br as a long one",
-     {{70, 1, 3, 2}}},
+    {"br through AX is 2 bytes; the table counts every br as a long one", {{70, 1, 3, 2}}},
     {"arithmetic on an sfr above 1FH, which the encoder writes as an absolute operand in 3 "
      "bytes",
-     {{12, 6, 2, 3}, {13, 6, 2, 3}, {14, 6, 2, 3}, {15, 6, 2, 3}, {16, 6, 2, 3}, {17, 6, 2, 3},
-      {18, 6, 2, 3}, {19, 6, 2, 3}}},
+     {{12, 6, 2, 3},
+      {13, 6, 2, 3},
+      {14, 6, 2, 3},
+      {15, 6, 2, 3},
+      {16, 6, 2, 3},
+      {17, 6, 2, 3},
+      {18, 6, 2, 3},
+      {19, 6, 2, 3}}},
     {"a run-time call through the callt table is 1 byte; the table counts the call's 3",
      {{200, 1, 3, 1}}},
     {"data in the code is written by the record walk, not by the encoder: the table counts "
      "the data form's bytes (here 0x12 bytes of space, an 0x12-byte string)",
-     {{212, 0, 0x12, 0}, {212, 1, 1, 0}, {212, 2, 2, 0}, {212, 3, 4, 0}, {212, 6, 2, 0},
-      {212, 7, 2, 0}, {212, 8, 0x12, 0}, {212, 9, 1, 0}, {212, 12, 2, 0}}},
+     {{212, 0, 0x12, 0},
+      {212, 1, 1, 0},
+      {212, 2, 2, 0},
+      {212, 3, 4, 0},
+      {212, 6, 2, 0},
+      {212, 7, 2, 0},
+      {212, 8, 0x12, 0},
+      {212, 9, 1, 0},
+      {212, 12, 2, 0}}},
     {"forms the record table names and the code generator never writes: the encoder has no "
      "template for them",
-     {{3, 11, 3, -1}, {4, 11, 3, -1}, {5, 11, 3, -1}, {10, 30, 2, -1}, {13, 24, 2, -1},
-      {13, 25, 2, -1}, {15, 24, 2, -1}, {15, 25, 2, -1}, {13, 30, 2, -1}, {15, 30, 2, -1},
-      {16, 30, 2, -1}, {17, 30, 2, -1}, {18, 30, 2, -1}, {19, 30, 2, -1}, {106, 0, 1, -1},
-      {106, 1, 1, -1}, {106, 2, 1, -1}, {106, 13, 1, -1}}},
+     {{3, 11, 3, -1},
+      {4, 11, 3, -1},
+      {5, 11, 3, -1},
+      {10, 30, 2, -1},
+      {13, 24, 2, -1},
+      {13, 25, 2, -1},
+      {15, 24, 2, -1},
+      {15, 25, 2, -1},
+      {13, 30, 2, -1},
+      {15, 30, 2, -1},
+      {16, 30, 2, -1},
+      {17, 30, 2, -1},
+      {18, 30, 2, -1},
+      {19, 30, 2, -1},
+      {106, 0, 1, -1},
+      {106, 1, 1, -1},
+      {106, 2, 1, -1},
+      {106, 13, 1, -1}}},
 };
 
 std::string text(const Form& f) {
@@ -116,8 +160,7 @@ TEST(JoSizes, EveryNamedFormMatchesTheEncoderOrIsAListedDifference) {
                 !cg::has_mode(std::uint8_t(op), std::uint8_t(mode)))
                 continue;
             const cg::OpRec r = sample(std::uint8_t(op), std::uint8_t(mode));
-            const Form f{std::uint8_t(op), std::uint8_t(mode), int(byte_tbl(r)),
-                         encoded_length(r)};
+            const Form f{std::uint8_t(op), std::uint8_t(mode), int(byte_tbl(r)), encoded_length(r)};
             if (f.table != f.encoder) found[{op, mode}] = text(f);
         }
     std::string want, got;
@@ -136,10 +179,8 @@ TEST(JoSizes, ShortenedEncoderFormsCountFull) {
         cg::OpRec rec;
         int table, encoder;
     } rows[] = {
-        {"add A,#0", {12, 2, 17, 0}, 2, 0},
-        {"addw AX,#0", {3, 1, 0, 0}, 3, 0},
-        {"add saddr,#0", {12, 3, kSym, 0, 0}, 3, 0},
-        {"add A,[HL+0]", {12, 8, 16, 0}, 2, 1},
+        {"add A,#0", {12, 2, 17, 0}, 2, 0},          {"addw AX,#0", {3, 1, 0, 0}, 3, 0},
+        {"add saddr,#0", {12, 3, kSym, 0, 0}, 3, 0}, {"add A,[HL+0]", {12, 8, 16, 0}, 2, 1},
         {"add A,[HL+5]", {12, 8, 16, 5}, 2, 2},
     };
     for (const auto& row : rows) {
