@@ -61,11 +61,7 @@ std::uint32_t bit_make(std::uint32_t expr, const char* text, Pos pos) {
         error(523, file, line);
         bit = 0;
     }
-    std::uint32_t type = gen_typ();
-    TypRec t = typ_load(type);
-    t.set_kind(kTyBit);
-    typ_store(type, t);
-    return put_node({kOpBit, pos->v, file, expr, 0, type, bit});
+    return put_node({kOpBit, pos->v, file, expr, 0, newType(kTyBit), bit});
 }
 
 } // namespace q3v::front

@@ -28,11 +28,7 @@ bool static_model() {
 }
 
 std::uint32_t const_type(std::uint32_t kind) {
-    std::uint32_t pos = gen_typ();
-    core::TypRec t = core::typ_load(pos);
-    t.set_kind(kind | kConst);
-    core::typ_store(pos, t);
-    return pos;
+    return newType(kind | kConst);
 }
 
 // Loads the node unless it is an error node.

@@ -268,7 +268,7 @@ int expCalc(EnodeRec& node, const EnodeRec& left_built, const EnodeRec* right_bu
         r = a + b * step_size(left_type);
         break;
     case kOpSub:
-        if (isPtr(left_type) && isPtr(right.type())) {
+        if (isPtr(left_type) && isPtr(right_built->type())) {
             std::uint32_t size = step_size(left_type);
             if (size == 0) {
                 error(533, yyfilename, static_cast<int>(yylineno), "-");

@@ -1,6 +1,7 @@
 // The parser's shared state, its set-up before a unit, the helpers of the grammar actions
 // (separators, nesting limits, declaration levels) and the recovery to file level.
 #include "compiler/core/messages.h"
+#include "compiler/front/frame.h"
 #include "compiler/front/front.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/lexer.h"
@@ -36,6 +37,7 @@ void parsinit() {
     }
     dclstkidx = 0;
     label_count = 0;
+    frame_reset();
     // A parse that ended at a limit leaves its stacks open; the next unit starts clean.
     reset_to_file_level();
     lexinit();

@@ -8,8 +8,7 @@
 
 namespace q3v::front {
 
-// Routines the grammar actions call: declarations, statements, expressions. The expression
-// makers give a plain node, which the node routines that exist already can take.
+// Routines the grammar actions call: declarations and statements.
 using U = std::uint32_t;
 U CheckFuncQual(U word, U qual) {
     return word | qual;
@@ -193,18 +192,6 @@ U re_make(U, Pos) {
 }
 U as_make(const char*, Pos, U) {
     return 0;
-}
-U v_make(U, const char*, Pos) {
-    return gen_enode();
-}
-U c_make(U, const char*, Pos) {
-    return gen_enode();
-}
-U b_make(U, U, U, Pos) {
-    return gen_enode();
-}
-U u_make(U, U, Pos) {
-    return gen_enode();
 }
 
 } // namespace q3v::front

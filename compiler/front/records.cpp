@@ -45,6 +45,14 @@ std::uint32_t gen_sec() {
     return zeroed<SecRec>(secget, secput);
 }
 
+std::uint32_t newType(std::uint32_t word) {
+    std::uint32_t pos = gen_typ();
+    core::TypRec t = core::typ_load(pos);
+    t.set_kind(word);
+    core::typ_store(pos, t);
+    return pos;
+}
+
 std::uint32_t gen_snode() {
     std::uint32_t pos = snodeget();
     SnodeRec n;

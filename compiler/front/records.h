@@ -13,6 +13,8 @@ std::uint32_t gen_mem();
 std::uint32_t gen_para();
 std::uint32_t gen_init();
 std::uint32_t gen_sec();
+// A fresh type record of that type word (kind and qualifiers), the rest 0.
+std::uint32_t newType(std::uint32_t word);
 
 // A statement node: kind 0, the lexer's file and line, the rest 0.
 std::uint32_t gen_snode();

@@ -129,19 +129,11 @@ void check_failed(int line) {
     internal_check(kModule, line, "");
 }
 
-std::uint32_t new_type(std::uint32_t kind) {
-    std::uint32_t pos = gen_typ();
-    TypRec t = typ_load(pos);
-    t.set_kind(kind);
-    typ_store(pos, t);
-    return pos;
-}
-
 // A type of the kind word, or a pointer to one when `ptr` is given.
 std::uint32_t arg_type(int kind, int ptr) {
-    std::uint32_t base = new_type(static_cast<std::uint32_t>(kind));
+    std::uint32_t base = newType(static_cast<std::uint32_t>(kind));
     if (ptr == kNoArg) return base;
-    std::uint32_t pos = new_type(kTyPointer);
+    std::uint32_t pos = newType(kTyPointer);
     TypRec t = typ_load(pos);
     t.set_ref(base);
     typ_store(pos, t);
@@ -172,7 +164,7 @@ std::uint32_t func_type(std::uint32_t ret, std::initializer_list<std::uint32_t> 
         }
         last = p;
     }
-    std::uint32_t pos = new_type(kTyFunc);
+    std::uint32_t pos = newType(kTyFunc);
     TypRec t = typ_load(pos);
     t.set_ref(ret);
     t.set_list(first);
@@ -183,7 +175,7 @@ std::uint32_t func_type(std::uint32_t ret, std::initializer_list<std::uint32_t> 
 
 // void f(void) with the attributes.
 std::uint32_t void_func_type(std::uint32_t attr) {
-    return func_type(new_type(kTyVoid), {new_type(kTyVoid)}, attr);
+    return func_type(newType(kTyVoid), {newType(kTyVoid)}, attr);
 }
 
 std::uint32_t new_symbol(const char* name, std::uint32_t cls, std::uint32_t storage,
@@ -251,7 +243,7 @@ void sfr_declare(const std::uint8_t* r, std::uint16_t format) {
     static constexpr std::uint32_t kStorage[4] = {0, kStSfrRead, kStSfrWrite, kStSfrMask};
     char name[17] = {};
     std::memcpy(name, r, 16);
-    std::uint32_t type = new_type(w->kind);
+    std::uint32_t type = newType(w->kind);
     std::uint32_t sym =
         new_symbol(name, kClsObject, kStorage[(access >> w->shift) & 3], type, yyfilename, 0);
     std::uint32_t node = enodeget();
@@ -302,7 +294,7 @@ void makeVECTnode() {
     makeDIEInode("__EI");
     for (const InterruptSource& src : interrupt_sources()) {
         std::uint32_t sym =
-            new_symbol(src.name.c_str(), kClsObject, kStExtern, new_type(kTyInter), 0, 0);
+            new_symbol(src.name.c_str(), kClsObject, kStExtern, newType(kTyInter), 0, 0);
         SymRec s = sym_load(sym);
         s.set_value(src.offset);
         sym_store(sym, s);
@@ -441,7 +433,7 @@ void makeEXTCALLnode(const char* name, const char* number) {
     }
     g_ext_used[n] = true;
     if (commdata.vector_base + 3u * n + 98u > 0xFFFF) pp_error(865, name);
-    std::uint32_t type = func_type(new_type(s_char_int), {}, kFnExtPlaceholder);
+    std::uint32_t type = func_type(newType(s_char_int), {}, kFnExtPlaceholder);
     TypRec t = typ_load(type);
     t.set_extno(n);
     typ_store(type, t);

@@ -3,7 +3,8 @@
 // record files as a later pass does, also after errors. It prints the block fields that the
 // passes write, the records, and the symbol table.
 //
-//   --to PASS      the last real pass to run (sa)
+//   --to PASS      the last real pass to run (sa); after cg the $30 and $31 records follow
+//                  the dump in their text form
 //   --all-macros   also list the predefined macros
 //   --positions    add the file positions to the record names
 //   --occupy NN    put a folder where the temporary file ".$NN" goes, so creating it fails
@@ -38,6 +39,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+extern "C" int cg(q3v::core::CommData* block);
+
 namespace q3v::q3vrec {
 namespace {
 
@@ -60,6 +63,7 @@ driver::PassTable built_passes() {
     t.sa = front::sa;
     t.safclose = front::safclose;
     t.safileflag = &front::safileflag;
+    t.cg = cg;
     return t;
 }
 
@@ -212,6 +216,8 @@ int verb_c(int argc, char** argv) {
         int rc = driver::run_pass_sequence(d, opt.to);
         const bool dump = (opt.listing == front::Listing::None && !opt.trace) || opt.records;
         if (rc == 0 && dump) rc = run_dump(b, opt);
+        if (rc == 0 && dump && opt.to == "cg" && (b.tmp_flags2 & 0x0006) == 0x0006)
+            print_kept_cg_records(b);
         if (rc != 0 || b.abort_flag != 0) throw driver::DriverAbort{2};
         code = b.error_count != 0 ? 1 : 0;
     } catch (const driver::DriverAbort& a) {
