@@ -89,7 +89,8 @@ void del_lb() {
 
 void no_ef_br() {
     for (int b = js.br_head; b >= 0;) {
-        if (js.br[b].tgtpos != nextpos(js.br[b].pos)) {
+        // A dbnz to the next record still counts down its register: it stays.
+        if (js.br[b].op == kOpDbnz || js.br[b].tgtpos != nextpos(js.br[b].pos)) {
             b = js.br[b].next;
             continue;
         }
