@@ -40,11 +40,6 @@ int new_label(std::uint32_t no) {
     return int(js.lb.size()) - 1;
 }
 
-void set_prevbr(int l, Pos p) {
-    js.lb[l].prevbr = p;
-    js.by_prevbr[p].push_back(l);
-}
-
 void add_branch(const cg::OpRec& r, RecClass cls, std::int64_t bytes, Pos prev_branch) {
     BrEnt b;
     b.pos = js.curpos;
@@ -64,7 +59,7 @@ void add_branch(const cg::OpRec& r, RecClass cls, std::int64_t bytes, Pos prev_b
     int l = srchlbno(b.tgtno);
     if (l < 0) {
         l = new_label(b.tgtno);
-        set_prevbr(l, prev_branch);
+        js.lb[l].prevbr = prev_branch;
     }
     LbEnt& lab = js.lb[l];
     js.br[bi].ref = lab.reflist.insert(lab.reflist.end(), bi);
@@ -77,12 +72,12 @@ void add_label(const cg::OpRec& r, std::int64_t bytes, Pos prev_branch) {
     LbEnt& lab = js.lb[l];
     lab.pos = js.curpos;
     lab.addr = bytes;
-    set_prevbr(l, prev_branch);
+    lab.prevbr = prev_branch;
     for (int b : lab.reflist)
         js.br[b].tgtpos = js.curpos;
 }
 
-// The label list sorted by position, ties in their order; the indices rebuilt.
+// The label list sorted by position, ties in their order; the indices built.
 void sortmain() {
     std::stable_sort(js.lb.begin(), js.lb.end(),
                      [](const LbEnt& a, const LbEnt& b) { return a.pos < b.pos; });
