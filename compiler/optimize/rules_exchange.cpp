@@ -70,6 +70,12 @@ bool x_from_a(int k) {
     return one_of(p(k).op, {kOpMov, kOpAdd, kOpAnd, kOpOr, kOpXor});
 }
 
+// XC13 and XC14 leave X as it was before the op/18(X, A), not the value that the second
+// exchange puts there: only when nothing reads X afterwards.
+bool x_free_after() {
+    return isreg(kX, c0().flags) == 0;
+}
+
 // The results of XC13 and XC14: `oldest` is the op/18(X, A) slot, the loads of A between it
 // and the xch at p2 move up one slot and the store to q takes the last of them.
 void fold_x_round_trip(int oldest) {
@@ -195,12 +201,12 @@ const Row kXC[] = {
      }},
     {"XC13",
      {R(kOpXch, 0, kA, kX), R(kOpMov, 18), R(kOpXch, 0, kA, kX), R(kOpMov), R(kAny, 18, kX, kA)},
-     [] { return p(1).op1 != kX && a_load(3) && x_from_a(4); },
+     [] { return p(1).op1 != kX && a_load(3) && x_from_a(4) && x_free_after(); },
      [] { fold_x_round_trip(4); }},
     {"XC14",
      {R(kOpXch, 0, kA, kX), R(kOpMov, 18, kAny, kA), R(kOpXch, 0, kA, kX), kAnyRec, R(kOpMov),
       R(kAny, 18, kX, kA)},
-     [] { return p(1).op1 != kX && a_load(3) && a_load(4) && x_from_a(5); },
+     [] { return p(1).op1 != kX && a_load(3) && a_load(4) && x_from_a(5) && x_free_after(); },
      [] { fold_x_round_trip(5); }},
     {"XC15",
      {R(kOpXch, 0, kAny, kX), R(kOpMov, 2, kX, 0), R(kOpMov), R(kOpMov, 2, kA)},

@@ -188,9 +188,13 @@ const RuleCase kExchange[] = {
      "deleted\ndeleted\nmov/18(B, A)\nmovw/16(HL, s, 0)\nmov/24(AX, 0)\ndec/4(A)\n"
      "xch/24(AX, 0) 0x4\nblockend/0(3) 0x2000\n",
      {}},
-    // near misses: an operand differs; a record kept as written cuts the window; C and B
+    // near misses: an operand differs; X is read after the exchange (XC13); a record kept
+    // as written cuts the window; C and B
     // both hold values; the next record is no statement end
     {"", 1, "xchw/29(AX, DE)\nxchw/29(AX, BC)\n", "xchw/29(AX, DE)\nxchw/29(AX, BC)\n", {1, 0}},
+    {"", 1, "mov/18(X, A)\nmov/5(A, s, 0)\nxch/0(A, X)\nmov/18(C, A)\nxch/0(A, X) 0x1\n",
+     "mov/18(X, A)\nmov/5(A, s, 0)\nxch/0(A, X)\nmov/18(C, A)\nxch/0(A, X) 0x1\n",
+     {4, 3, 2, 1, 0}},
     {"", 1, "xch/0(A, X)\nmov/2(C, 1) 0x800\nxch/0(A, X)\n",
      "xch/0(A, X)\nmov/2(C, 1) 0x800\nxch/0(A, X)\n", {2}},
     {"", 1,
