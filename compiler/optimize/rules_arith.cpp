@@ -97,7 +97,7 @@ const Row kAC[] = {
     {"AC5",
      {R(kOpAddc, 0, kA, kB), R(kOpXch, 0, kA, kX), R(kOpAdd, 0, kA, kC), R(kOpMov, 2, kX, 0),
       R(kOpMov), R(kOpMovw, 30, kBC, kAX), R(kOpMov, 2, kX, 0), R(kOpMov)},
-     [] { return a_load(7) && a_load(4); },
+     [] { return a_load(7) && a_load(4) && free_after({kC, kB}); },
      [] {
          take(5, 7);
          take(7, 4);
@@ -108,7 +108,7 @@ const Row kAC[] = {
     {"AC6",
      {R(kOpAddc, 0, kA, kB), R(kOpXch, 0, kA, kX), R(kOpAdd, 0, kA, kC), R(kOpXch, 0, kA, kX),
       R(kOpMov, 2, kX, 0), R(kOpMov), R(kOpXch, 0, kA, kC), R(kOpMov, 2, kB, 0), R(kOpMov)},
-     [] { return a_load(8) && a_load(5); },
+     [] { return a_load(8) && a_load(5) && free_after({kC, kB}); },
      [] {
          take(6, 5);
          set_rec(p(7), kOpMov, 18, kX, kA);
@@ -155,9 +155,10 @@ const Row kSW[] = {
     {"SW4", {R(kOpSubw, 1)}, high_byte_only, [] { to_byte_op(kOpSub); }},
 };
 
-// incw rp (not AX) after the pair's load from AX: the step moves into p2's addition.
+// incw rp (not AX) after the pair's load from AX: the step moves into p2's addition, which
+// leaves AX one higher too.
 bool pair_from_ax() {
-    return c0().op1 != kAX && p(1).op1 == c0().op1;
+    return c0().op1 != kAX && p(1).op1 == c0().op1 && free_after({kX, kA});
 }
 void fold_p2(std::uint32_t& field) {
     field += 1;

@@ -15,7 +15,7 @@ std::uint32_t swap_bytes(std::uint32_t w) {
 const Row kXW[] = {
     {"XW1",
      {R(kOpXchw, 29), R(kOpAddw, 1), R(kOpXchw, 29), R(kOpMovw, 30)},
-     [] { return p(3).op1 == p(2).op2 && p(2).op2 == c0().op2; },
+     [] { return p(3).op1 == p(2).op2 && p(2).op2 == c0().op2 && free_after({kX, kA}); },
      [] {
          take(2, 1);
          take(1, 3);
@@ -73,7 +73,7 @@ bool x_from_a(int k) {
 // XC13 and XC14 leave X as it was before the op/18(X, A), not the value that the second
 // exchange puts there: only when nothing reads X afterwards.
 bool x_free_after() {
-    return isreg(kX, c0().flags) == 0;
+    return free_after({kX});
 }
 
 // The results of XC13 and XC14: `oldest` is the op/18(X, A) slot, the loads of A between it
@@ -250,7 +250,7 @@ const Row kXC[] = {
     {"XC18",
      {R(kOpXch, 0, kA, kX), R(kOpOr, 0, kA, kC), R(kOpXch, 0, kA, kX), R(kOpOr, 0, kA, kB),
       R(kOpMov, 2, kX, 0), R(kOpMov), R(kOpXch, 0, kA, kC), R(kOpMov, 2, kB, 0), R(kOpMov)},
-     [] { return a_load(8) && a_load(5); },
+     [] { return a_load(8) && a_load(5) && free_after({kC, kB}); },
      [] {
          set_rec(p(7), kOpMov, 18, kX, kA);
          take(6, 5);

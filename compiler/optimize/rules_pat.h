@@ -33,6 +33,14 @@ inline cg::OpRec& c0() {
 inline cg::OpRec& p(int k) {
     return pk(k);
 }
+// Whether none of the registers holds a value in cur's flags word: the rows that leave one
+// of them with another value than the code they replace need it.
+inline bool free_after(std::initializer_list<std::uint32_t> regs) {
+    for (std::uint32_t r : regs)
+        if (isreg(r, c0().flags) != 0) return false;
+    return true;
+}
+
 // A byte operation with destination A in any mode but the register form.
 inline bool a_load(int k) {
     return isaopt(p(k)) && p(k).mode != 0;
