@@ -14,13 +14,14 @@ enum class Cy : std::uint8_t { Unknown, Older, Compare, Branch, Set, Clear, Bit,
 constexpr std::array<Cy, 256> make_carry_table() {
     std::array<Cy, 256> t{};
     // Records that leave the carry as it was.
-    for (int o : {1, 2, 10, 11, 16, 17, 18, 20, 21, 22, 23, 40, 41, 60, 73, 107, 108, 142, 152,
-                  153, 156, 165, 166})
+    for (int o : {1,  2,  10, 11,  16,  17,  18,  20,  21,  22,  23, 40,
+                  41, 60, 73, 107, 108, 142, 152, 153, 156, 165, 166})
         t[o] = Cy::Older;
-    for (int o : {14, 5, 19}) t[o] = Cy::Compare; // sub, cmpw, cmp
-    t[71] = Cy::Clear;                            // falling through bc: the carry is clear
-    t[74] = Cy::Branch;                           // bnz
-    t[104] = t[105] = Cy::Bit;                    // set1, clr1
+    for (int o : {14, 5, 19})
+        t[o] = Cy::Compare;    // sub, cmpw, cmp
+    t[71] = Cy::Clear;         // falling through bc: the carry is clear
+    t[74] = Cy::Branch;        // bnz
+    t[104] = t[105] = Cy::Bit; // set1, clr1
     t[61] = Cy::Pop;
     return t;
 }
@@ -46,8 +47,8 @@ bool next_reads_zero_or_half_carry() {
     cg::OpRec r;
     for (std::uint32_t p = pos + cg::kRecWords; record_at(p, r); p += cg::kRecWords) {
         if (skipped(r.op) || r.op == 238) continue;
-        return r.op == kOpBz || r.op == kOpBnz || r.op == kOpBh || r.op == kOpBnh ||
-               r.op == 163 || r.op == 164;
+        return r.op == kOpBz || r.op == kOpBnz || r.op == kOpBh || r.op == kOpBnh || r.op == 163 ||
+               r.op == 164;
     }
     return false;
 }
@@ -63,9 +64,12 @@ int cystate() {
         if (mvp[k - 1] == 0) return 0;
         const cg::OpRec& r = mvo[k - 1];
         switch (kCarry[r.op]) {
-        case Cy::Unknown: return 0;
-        case Cy::Older: continue;
-        case Cy::Compare: return clears_carry(r) ? 1 : 0;
+        case Cy::Unknown:
+            return 0;
+        case Cy::Older:
+            continue;
+        case Cy::Compare:
+            return clears_carry(r) ? 1 : 0;
         case Cy::Branch:
             if (k < kWindowSlots && mvp[k] != 0 &&
                 (mvo[k].op == kOpCmpByte || mvo[k].op == kOpCmpw))
@@ -78,7 +82,8 @@ int cystate() {
             if (r.mode == 13) return 0;
             continue;
         case Cy::Set:
-        case Cy::Clear: return kCarry[r.op] == Cy::Set ? 2 : 1;
+        case Cy::Clear:
+            return kCarry[r.op] == Cy::Set ? 2 : 1;
         }
     }
     return 0;
@@ -91,10 +96,10 @@ void optcy() {
     }
     while (readop() && op.op != kOpFuncEnd) {
         if (skipped(op.op)) continue;
-        const bool redundant = (is_cy(op, kOpClr1) && cystate() == 1) ||
-                               (is_cy(op, kOpSet1) && cystate() == 2);
-        const bool doubling = op.op == kOpAdd && op.mode == 0 && op.op1 == kA &&
-                              op.op2 == kA && (op.flags & 0x0800) == 0 && cystate() == 1 &&
+        const bool redundant =
+            (is_cy(op, kOpClr1) && cystate() == 1) || (is_cy(op, kOpSet1) && cystate() == 2);
+        const bool doubling = op.op == kOpAdd && op.mode == 0 && op.op1 == kA && op.op2 == kA &&
+                              (op.flags & 0x0800) == 0 && cystate() == 1 &&
                               !next_reads_zero_or_half_carry();
         if (redundant || doubling) {
             mvo_work = op;

@@ -20,7 +20,8 @@ constexpr std::uint32_t kTypeNorec = 0x20, kTypeMxcall = 0x40, kTypeFlashf = 0x4
 
 constexpr std::uint64_t modes(std::initializer_list<int> ms) {
     std::uint64_t m = 0;
-    for (int x : ms) m |= std::uint64_t{1} << x;
+    for (int x : ms)
+        m |= std::uint64_t{1} << x;
     return m;
 }
 constexpr std::uint64_t kAllModes = ~std::uint64_t{0};
@@ -181,11 +182,21 @@ int mark_record(const cg::OpRec& r, int keep) {
     const MarkRow* row = mark_row(r);
     if (row == nullptr) return -1;
     switch (row->mark) {
-    case Mark::AB: markreg(r.op1), markreg(r.op2); break;
-    case Mark::AxSaddr: markreg(kAX), marksaddr(r.op2, r.op3); break;
-    case Mark::Ax: markreg(kAX); break;
-    case Mark::OpA: markreg(r.op1); break;
-    case Mark::SaddrAB: marksaddr(r.op1, r.op2); break;
+    case Mark::AB:
+        markreg(r.op1), markreg(r.op2);
+        break;
+    case Mark::AxSaddr:
+        markreg(kAX), marksaddr(r.op2, r.op3);
+        break;
+    case Mark::Ax:
+        markreg(kAX);
+        break;
+    case Mark::OpA:
+        markreg(r.op1);
+        break;
+    case Mark::SaddrAB:
+        marksaddr(r.op1, r.op2);
+        break;
     case Mark::ByteMem:
         markreg(kA);
         if (r.op1 == 4) {
@@ -198,31 +209,47 @@ int mark_record(const cg::OpRec& r, int keep) {
             if (r.op1 == 27) markreg(kC), reguse.hlnotchangef = 1;
         }
         break;
-    case Mark::ASaddr: markreg(kA), marksaddr(r.op2, r.op3); break;
-    case Mark::A: markreg(kA); break;
-    case Mark::AFrame: markreg(kA), markreg(kHL), reguse.hlnotchangef = 1; break;
+    case Mark::ASaddr:
+        markreg(kA), marksaddr(r.op2, r.op3);
+        break;
+    case Mark::A:
+        markreg(kA);
+        break;
+    case Mark::AFrame:
+        markreg(kA), markreg(kHL), reguse.hlnotchangef = 1;
+        break;
     case Mark::AIndexed:
         markreg(kA), markreg(kBC), markreg(kHL);
         reguse.hlindexusef = reguse.hlnotchangef = 1;
         break;
-    case Mark::AxC: markreg(kAX), markreg(kC); break;
-    case Mark::BitSaddr: marksaddr(r.op1, r.op2 >> 8); break;
-    case Mark::HlBit: markreg(kHL), reguse.hlindexusef = reguse.hlnotchangef = 1; break;
-    case Mark::StackRel: markreg(kAX), markreg(kHL), reguse.hlnotchangef = 1; break;
+    case Mark::AxC:
+        markreg(kAX), markreg(kC);
+        break;
+    case Mark::BitSaddr:
+        marksaddr(r.op1, r.op2 >> 8);
+        break;
+    case Mark::HlBit:
+        markreg(kHL), reguse.hlindexusef = reguse.hlnotchangef = 1;
+        break;
+    case Mark::StackRel:
+        markreg(kAX), markreg(kHL), reguse.hlnotchangef = 1;
+        break;
     case Mark::Branch:
         if (r.mode == 1 && r.op1 == 0 && r.op2 == 2) {
             markreg(kAX);
             break;
         }
         return 1;
-    case Mark::Unknown: return 1;
+    case Mark::Unknown:
+        return 1;
     case Mark::Asm:
         if (keep == 0) return 1;
         break;
     case Mark::Routine:
         if (apply_routine(routine_marks(r))) return 1;
         break;
-    case Mark::End: return 0;
+    case Mark::End:
+        return 0;
     }
     return -1;
 }
@@ -296,19 +323,13 @@ struct UseCount {
     cg::OpRec def;
 
     // t, its pair (for a byte t) — the word forms.
-    bool word_match(std::uint32_t x) const {
-        return x == t || (!is_pair(t) && x == pair_of(t));
-    }
+    bool word_match(std::uint32_t x) const { return x == t || (!is_pair(t) && x == pair_of(t)); }
     // t or, for a pair t, one of its bytes — the byte forms.
     bool byte_match(std::uint32_t x) const {
         return x == t || (is_pair(t) && x >= kX && x <= kH && pair_of(x) == t);
     }
-    bool hl_related() const {
-        return pair_of(t) == kHL;
-    }
-    bool de_related() const {
-        return pair_of(t) == kDE;
-    }
+    bool hl_related() const { return pair_of(t) == kHL; }
+    bool de_related() const { return pair_of(t) == kDE; }
     void touch(std::uint32_t x) {
         if (x == kDE || x == kE) de_touched = true;
         if (x == kHL || x == kH) hl_touched = true;
@@ -340,8 +361,8 @@ bool UseCount::record(const cg::OpRec& r, std::uint32_t p) {
         if (word_match(r.op1)) ++count;
         touch(r.op1);
         seen = true;
-    } else if ((word && (r.mode == 1 || r.mode == 16 || r.mode == 22 || r.mode == 23 ||
-                         r.mode == 39)) ||
+    } else if ((word &&
+                (r.mode == 1 || r.mode == 16 || r.mode == 22 || r.mode == 23 || r.mode == 39)) ||
                ((o == kOpIncw || o == kOpDecw || o == 60 || o == 61) && r.mode == 1)) {
         if (word_match(r.op1))
             ++count;
@@ -395,8 +416,8 @@ bool UseCount::record(const cg::OpRec& r, std::uint32_t p) {
             return false;
         };
         if (de_related() && in({129, 130, 131, 135, 136, 139, 140, 143, 145})) return false;
-        if (hl_related() && in({132, 133, 134, 137, 138, 141, 142, 144, 146, 159, 160, 161, 162,
-                                163}))
+        if (hl_related() &&
+            in({132, 133, 134, 137, 138, 141, 142, 144, 146, 159, 160, 161, 162, 163}))
             return false;
     }
     return true;
@@ -449,8 +470,9 @@ void chgreg(std::uint32_t old, std::uint32_t nw) {
         std::uint32_t v = 0;
         if (word && op.mode == 29 && op.op2 == old) {
             op.op2 = nw, changed = true;
-        } else if (word && (op.mode == 1 || op.mode == 16 || op.mode == 22 || op.mode == 23 ||
-                            op.mode == 30 || op.mode == 39) &&
+        } else if (word &&
+                   (op.mode == 1 || op.mode == 16 || op.mode == 22 || op.mode == 23 ||
+                    op.mode == 30 || op.mode == 39) &&
                    op.op1 == old) {
             op.op1 = nw, changed = true;
         } else if (byte && op.mode == 0 && byte_of(op.op2, v)) {
@@ -466,7 +488,8 @@ void chgreg(std::uint32_t old, std::uint32_t nw) {
                    op.op1 == old) {
             op.op1 = nw, changed = true;
         } else if (o == 200) {
-            if (de && nw == kHL && (op.op1 == 139 || op.op1 == 140)) op.op1 += 2, changed = true;
+            if (de && nw == kHL && (op.op1 == 139 || op.op1 == 140))
+                op.op1 += 2, changed = true;
             else if (old == kHL && nw == kDE && (op.op1 == 141 || op.op1 == 142))
                 op.op1 -= 2, changed = true;
         }
@@ -481,12 +504,8 @@ namespace {
 struct Frame {
     cg::OpRec r1, r2;
     std::uint32_t p;
-    bool interrupt() const {
-        return (r1.mode & kModeInterrupt) != 0;
-    }
-    bool plain_type() const {
-        return (functype.attr() & (kTypeMxcall | kTypeFlashf)) == 0;
-    }
+    bool interrupt() const { return (r1.mode & kModeInterrupt) != 0; }
+    bool plain_type() const { return (functype.attr() & (kTypeMxcall | kTypeFlashf)) == 0; }
     void clear_r2_bit(std::uint32_t bit) {
         r2.op2 &= ~bit;
         cg::put_op(vmasm, p + cg::kRecWords, r2);

@@ -21,8 +21,8 @@ class PoRegs : public test::PoTest {
     void func(const std::string& body, std::uint32_t entry_b = 0, std::uint32_t entry_c = 0,
               const std::string& syms = "") {
         open("sym f class=67 storage=0x0 type=int size=2\n" + syms + "func/0(f, 0, 0)\n" +
-             "entry/0(L0001, " + std::to_string(entry_b) + ", " + std::to_string(entry_c) +
-             ")\n" + body + "funcend/0(L0001, 0, 0)\n");
+             "entry/0(L0001, " + std::to_string(entry_b) + ", " + std::to_string(entry_c) + ")\n" +
+             body + "funcend/0(L0001, 0, 0)\n");
     }
     OpRec at(int i) const {
         return cg::get_op(vmasm, 1 + cg::kRecWords * static_cast<std::uint32_t>(i));
@@ -58,7 +58,8 @@ class PoRegs : public test::PoTest {
     }
     static std::string prologue_rest(int from) {
         std::string s;
-        for (int i = from; i < kPrologueRecords; ++i) s += "prologue/0(0, 0, 0)\n";
+        for (int i = from; i < kPrologueRecords; ++i)
+            s += "prologue/0(0, 0, 0)\n";
         return s;
     }
 };
@@ -83,12 +84,11 @@ TEST_F(PoRegs, InterruptSaveMask) {
          "movw/4(AX, 0, 138)\nmovw/4(AX, 0, 139)\nmovw/4(AX, 0, 140)\nmov/5(A, 0, 137)\n"
          "reti/0()\n",
          0x0F, 0, 1, 0, 0x1FF},
-        {"the same under code-option bit 0x01", 
+        {"the same under code-option bit 0x01",
          "movw/4(AX, 0, 138)\nmovw/4(AX, 0, 139)\nmovw/4(AX, 0, 140)\nmov/5(A, 0, 137)\n"
          "reti/0()\n",
          0x0F, 0x01, 1, 0, 0x0F1},
-        {"a run-time routine marks its registers", "rtcall/0(139)\nreti/0()\n", 0, 0, 1, 0,
-         0x005},
+        {"a run-time routine marks its registers", "rtcall/0(139)\nreti/0()\n", 0, 0, 1, 0, 0x005},
         {"an assembler block is looked through", "asm/0(0)\ninc/4(A)\nreti/0()\n", 0, 0, 1, 0,
          0x001},
     };
@@ -137,8 +137,7 @@ TEST_F(PoRegs, StepAGivesUpDEUsedOnce) {
     // without the norec flag nothing is tried
     TearDown();
     SetUp();
-    func("var/0(p, 0, 2)\nprologue/3(8, 0, 0)\n" + prologue_rest(1) +
-             "movw/29(AX, DE)\nret/0()\n",
+    func("var/0(p, 0, 2)\nprologue/3(8, 0, 0)\n" + prologue_rest(1) + "movw/29(AX, DE)\nret/0()\n",
          0, 0, "sym p class=65 storage=0x14 type=int size=2 offset=2\n");
     name_symbol(3, 2);
     block_.mem_model = 1;
@@ -194,23 +193,36 @@ TEST_F(PoRegs, RehomingRegisterVariables) {
         std::uint32_t reg;
         const char* body;
         std::uint32_t newreg;
-        int changed;      // index of a record that names the new register
-        OpRec want;       // that record afterwards
+        int changed; // index of a record that names the new register
+        OpRec want;  // that record afterwards
     } cases[] = {
-        {"DE to BC", 2, "movw/30(DE, AX)\nmovw/29(AX, DE)\n", 1, 4,
-         {1, 29, 0, 1, 0, 0}},
-        {"DE to HL through [DE]", 2, "movw/30(DE, AX)\nmov/8(4, 0)\nrtcall/0(139)\n", 3,
-         4, {10, 8, 5, 0, 0, 0}},
-        {"DE to HL: incde becomes inchl", 2,
-         "movw/30(DE, AX)\nmov/8(4, 0)\nrtcall/0(139)\n", 3, 5, {200, 0, 141, 0, 0, 0}},
+        {"DE to BC", 2, "movw/30(DE, AX)\nmovw/29(AX, DE)\n", 1, 4, {1, 29, 0, 1, 0, 0}},
+        {"DE to HL through [DE]",
+         2,
+         "movw/30(DE, AX)\nmov/8(4, 0)\nrtcall/0(139)\n",
+         3,
+         4,
+         {10, 8, 5, 0, 0, 0}},
+        {"DE to HL: incde becomes inchl",
+         2,
+         "movw/30(DE, AX)\nmov/8(4, 0)\nrtcall/0(139)\n",
+         3,
+         5,
+         {200, 0, 141, 0, 0, 0}},
         {"E to C", 20, "mov/18(E, A)\nmov/0(A, E)\n", 18, 3, {10, 18, 18, 17, 0, 0}},
         {"E to B", 20, "mov/18(E, A)\nmov/0(A, C)\n", 19, 3, {10, 18, 19, 17, 0, 0}},
-        {"E to L", 20, "mov/18(E, A)\nmov/0(A, C)\nmov/0(A, B)\n", 22, 3,
-         {10, 18, 22, 17, 0, 0}},
-        {"E to H", 20, "mov/18(E, A)\nmovw/29(AX, BC)\nmov/0(A, L)\n", 23, 3,
+        {"E to L", 20, "mov/18(E, A)\nmov/0(A, C)\nmov/0(A, B)\n", 22, 3, {10, 18, 22, 17, 0, 0}},
+        {"E to H",
+         20,
+         "mov/18(E, A)\nmovw/29(AX, BC)\nmov/0(A, L)\n",
+         23,
+         3,
          {10, 18, 23, 17, 0, 0}},
-        {"E stays: everything in use", 20,
-         "mov/18(E, A)\nmovw/29(AX, BC)\nmovw/29(AX, HL)\n", 20, 3,
+        {"E stays: everything in use",
+         20,
+         "mov/18(E, A)\nmovw/29(AX, BC)\nmovw/29(AX, HL)\n",
+         20,
+         3,
          {10, 18, 20, 17, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -218,8 +230,7 @@ TEST_F(PoRegs, RehomingRegisterVariables) {
         TearDown();
         SetUp();
         func(std::string("var/0(p, 0, 2)\n") + c.body, 4, 0,
-             "sym p class=65 storage=0x12 type=int size=2 offset=" + std::to_string(c.reg) +
-                 "\n");
+             "sym p class=65 storage=0x12 type=int size=2 offset=" + std::to_string(c.reg) + "\n");
         block_.mem_model = 2;
         decide();
         EXPECT_EQ(sym_value(2), c.newreg);

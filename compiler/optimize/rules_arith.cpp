@@ -97,7 +97,9 @@ const Row kAC[] = {
     {"AC5",
      {R(kOpAddc, 0, kA, kB), R(kOpXch, 0, kA, kX), R(kOpAdd, 0, kA, kC), R(kOpMov, 2, kX, 0),
       R(kOpMov), R(kOpMovw, 30, kBC, kAX), R(kOpMov, 2, kX, 0), R(kOpMov)},
-     [] { return a_load(7) && a_load(4) && free_after({kC, kB}); },
+     [] {
+         return a_load(7) && a_load(4) && free_after({kC, kB});
+     },
      [] {
          take(5, 7);
          take(7, 4);
@@ -108,7 +110,9 @@ const Row kAC[] = {
     {"AC6",
      {R(kOpAddc, 0, kA, kB), R(kOpXch, 0, kA, kX), R(kOpAdd, 0, kA, kC), R(kOpXch, 0, kA, kX),
       R(kOpMov, 2, kX, 0), R(kOpMov), R(kOpXch, 0, kA, kC), R(kOpMov, 2, kB, 0), R(kOpMov)},
-     [] { return a_load(8) && a_load(5) && free_after({kC, kB}); },
+     [] {
+         return a_load(8) && a_load(5) && free_after({kC, kB});
+     },
      [] {
          take(6, 5);
          set_rec(p(7), kOpMov, 18, kX, kA);
@@ -128,10 +132,7 @@ void to_byte_op(std::uint8_t op) {
 }
 
 const Row kAW[] = {
-    {"AW1",
-     {R(kOpAddw, 1), R2(kOpMovw, kOpAddw, 16)},
-     same_a,
-     [] { fold_c(p(1).op3 + c0().op2); }},
+    {"AW1", {R(kOpAddw, 1), R2(kOpMovw, kOpAddw, 16)}, same_a, [] { fold_c(p(1).op3 + c0().op2); }},
     {"AW2",
      {R(kOpAddw, 16), R(kOpAddw, 1)},
      same_a,
@@ -179,10 +180,7 @@ const Row kIW[] = {
      {R(kOpIncw, 1, kAX), R2(kOpMovw, kOpAddw, 16, kAX)},
      nullptr,
      [] { fold_c(p(1).op3 + 1); }},
-    {"IW4",
-     {R(kOpIncw, 1), R2(kOpMovw, kOpAddw, 1)},
-     same_a,
-     [] { fold_b(p(1).op2 + 1); }},
+    {"IW4", {R(kOpIncw, 1), R2(kOpMovw, kOpAddw, 1)}, same_a, [] { fold_b(p(1).op2 + 1); }},
     {"IW5", {R(kOpDecw, 1, kAX), R(kOpMovw, 16, kAX)}, nullptr, [] { fold_c(p(1).op3 - 1); }},
 };
 

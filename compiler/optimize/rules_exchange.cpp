@@ -15,7 +15,9 @@ std::uint32_t swap_bytes(std::uint32_t w) {
 const Row kXW[] = {
     {"XW1",
      {R(kOpXchw, 29), R(kOpAddw, 1), R(kOpXchw, 29), R(kOpMovw, 30)},
-     [] { return p(3).op1 == p(2).op2 && p(2).op2 == c0().op2 && free_after({kX, kA}); },
+     [] {
+         return p(3).op1 == p(2).op2 && p(2).op2 == c0().op2 && free_after({kX, kA});
+     },
      [] {
          take(2, 1);
          take(1, 3);
@@ -26,7 +28,9 @@ const Row kXW[] = {
     {"XW2",
      {R(kOpXchw, 29), R(kOpXchw, 29)},
      [] { return p(1).op1 == c0().op1 && p(1).op2 == c0().op2; },
-     [] { delete_slots({1, 0}); }},
+     [] {
+         delete_slots({1, 0});
+     }},
     {"XW3",
      {R(kOpXchw, 29), R(kOpXchw, 29), R(kOpXchw, 29), R(kOpXchw, 29)},
      [] {
@@ -87,9 +91,11 @@ void fold_x_round_trip(int oldest) {
         return;
     }
     set_rec(p(oldest), p(oldest).op, 0, kA, kX);
-    for (int k = 2; k < oldest - 1; ++k) take(k, k + 1);
+    for (int k = 2; k < oldest - 1; ++k)
+        take(k, k + 1);
     set_rec(p(oldest - 1), kOpMov, 18, q, kA);
-    for (int k = oldest; k >= 2; --k) write_slot(k);
+    for (int k = oldest; k >= 2; --k)
+        write_slot(k);
     delete_slots({1, 0});
 }
 
@@ -126,7 +132,9 @@ const Row kXC[] = {
     {"XC5",
      {R(kOpXch, 0, kAny, kX), R(kOpMov, 2, kA, 0), R(kOpXch, 0, kAny, kX), R(kOpMov, 2, kX, 0)},
      nullptr,
-     [] { delete_slots({2, 1, 0}); }},
+     [] {
+         delete_slots({2, 1, 0});
+     }},
     {"XC6",
      {R(kOpXch, 0), R(kOpMov, 2, kA), R(kOpXch, 0)},
      [] { return p(2).op2 == c0().op2; },
@@ -156,7 +164,9 @@ const Row kXC[] = {
      }},
     {"XC9",
      {R(kOpXch, 0, kAny, kX), R(kOpMov, 2, kX), R(kOpMov, 0)},
-     [] { return one_of(p(2).op2, {kC, kE, kL}); },
+     [] {
+         return one_of(p(2).op2, {kC, kE, kL});
+     },
      [] {
          set_rec(p(2), kOpMovw, 29, kAX, (p(2).op2 - 16) / 2);
          p(1).op1 = kA;
@@ -229,7 +239,8 @@ const Row kXC[] = {
          return p(3).op >= kOpBc && p(3).op <= kOpBnh && (m == 1 || m == 4);
      },
      [] {
-         for (int k = 5; k <= 8; ++k) p(k).flags |= 0x0800;
+         for (int k = 5; k <= 8; ++k)
+             p(k).flags |= 0x0800;
          write_slots({8, 7, 6, 5});
          delete_slots({2, 1, 0});
      }},
@@ -250,7 +261,9 @@ const Row kXC[] = {
     {"XC18",
      {R(kOpXch, 0, kA, kX), R(kOpOr, 0, kA, kC), R(kOpXch, 0, kA, kX), R(kOpOr, 0, kA, kB),
       R(kOpMov, 2, kX, 0), R(kOpMov), R(kOpXch, 0, kA, kC), R(kOpMov, 2, kB, 0), R(kOpMov)},
-     [] { return a_load(8) && a_load(5) && free_after({kC, kB}); },
+     [] {
+         return a_load(8) && a_load(5) && free_after({kC, kB});
+     },
      [] {
          set_rec(p(7), kOpMov, 18, kX, kA);
          take(6, 5);

@@ -29,7 +29,8 @@ constexpr std::array<Dispatch, 256> make_dispatch() {
     std::array<Dispatch, 256> t{};
     auto set = [&t](std::initializer_list<int> ops, Action a,
                     std::span<const Row> (*rows)() = nullptr) {
-        for (int o : ops) t[o] = {a, rows};
+        for (int o : ops)
+            t[o] = {a, rows};
     };
     set({0, 204, 208, 236}, Action::Nothing);
     set({kOpVariable}, Action::Variable);
@@ -82,17 +83,25 @@ void entry_label(const core::CommData& b) {
 // The store that stands for a prologue-information record in the window (static model,
 // followed by the record of mode 40); false: go on with the general substitutes.
 bool static_substitute(const core::CommData& b, bool& made) {
-    if (b.mem_model != kModelStatic || !(prosubst || prologue_n > 1) ||
-        nextop.op != kOpPrologue || nextop.mode != 40)
+    if (b.mem_model != kModelStatic || !(prosubst || prologue_n > 1) || nextop.op != kOpPrologue ||
+        nextop.mode != 40)
         return false;
     const bool first = prologue_n == 1;
     switch (op.mode) {
-    case 11: set_rec(op, kOpMovw, 12, kAX, op.op2), op.flags |= kFlagPrologueSub; break;
-    case 12: set_rec(op, kOpMov, 17, kA, op.op2), op.flags = kFlagPrologueSub; break;
+    case 11:
+        set_rec(op, kOpMovw, 12, kAX, op.op2), op.flags |= kFlagPrologueSub;
+        break;
+    case 12:
+        set_rec(op, kOpMov, 17, kA, op.op2), op.flags = kFlagPrologueSub;
+        break;
     case 16:
-    case 19: set_rec(op, kOpMovw, 9, kAX, op.op2), op.flags = kFlagPrologueSub; break;
+    case 19:
+        set_rec(op, kOpMovw, 9, kAX, op.op2), op.flags = kFlagPrologueSub;
+        break;
     case 17:
-    case 20: set_rec(op, kOpMov, 12, kA, op.op2), op.flags = kFlagPrologueSub; break;
+    case 20:
+        set_rec(op, kOpMov, 12, kA, op.op2), op.flags = kFlagPrologueSub;
+        break;
     case 21:
         if (first) set_rec(op, kOpMovw, 30, kDE, kAX), op.flags = kReserveDE;
         made = first;
@@ -103,7 +112,8 @@ bool static_substitute(const core::CommData& b, bool& made) {
         if (first) set_rec(op, kOpMov, 18, op.mode == 23 ? kE : kD, kA), op.flags = kReserveDE;
         made = first;
         return true;
-    default: return false;
+    default:
+        return false;
     }
     made = true;
     return true;
@@ -112,15 +122,20 @@ bool static_substitute(const core::CommData& b, bool& made) {
 bool general_substitute() {
     if (op.mode == 3) {
         switch (op.op1) {
-        case 8: set_rec(op, kOpMovw, 30, kDE, kAX), op.flags = kReserveDE; return true;
-        case 9: set_rec(op, kOpMov, 18, kE, kA), op.flags = kReserveDE; return true;
+        case 8:
+            set_rec(op, kOpMovw, 30, kDE, kAX), op.flags = kReserveDE;
+            return true;
+        case 9:
+            set_rec(op, kOpMov, 18, kE, kA), op.flags = kReserveDE;
+            return true;
         case 10:
             set_rec(op, kOpMovw, 9, kAX, op.op2), op.op3 = 141, op.flags = 0x400;
             return true;
         case 11:
             set_rec(op, kOpMov, 12, kA, op.op2), op.op3 = 136, op.flags = 0x400;
             return true;
-        default: return false;
+        default:
+            return false;
         }
     }
     if (op.mode == 1 && op.op1 == 7 && op.op2 == 1 && noentry) {
@@ -172,19 +187,32 @@ void scan_one(const core::CommData& b) {
     nextread();
     const Dispatch& d = kDispatch[op.op];
     switch (d.action) {
-    case Action::Break: break_window(); break;
-    case Action::Nothing: break;
-    case Action::Push: push_cur(); break;
-    case Action::Variable: collect_candidate(); break;
-    case Action::Entry: entry_label(b); break;
-    case Action::Prologue: prologue(b); break;
+    case Action::Break:
+        break_window();
+        break;
+    case Action::Nothing:
+        break;
+    case Action::Push:
+        push_cur();
+        break;
+    case Action::Variable:
+        collect_candidate();
+        break;
+    case Action::Entry:
+        entry_label(b);
+        break;
+    case Action::Prologue:
+        prologue(b);
+        break;
     case Action::StackRel:
         op.op1 = procb;
         write_cur();
         push_cur();
         break;
     case Action::ArrayFirst: // the array rules (when p1 is filled) come with their own family
-    case Action::Family: family(d); break;
+    case Action::Family:
+        family(d);
+        break;
     }
 }
 
@@ -197,7 +225,8 @@ void optscan(const core::CommData& b) {
     reset_scan_state();
     if (optcount == 1) {
         procount = candcount = 0;
-        for (PrologueEntry& e : protbl) e = {};
+        for (PrologueEntry& e : protbl)
+            e = {};
     }
     break_window();
     while (readop()) {

@@ -13,8 +13,9 @@ namespace q3v::po {
 inline constexpr std::uint8_t kOpVariable = 206;
 inline constexpr std::uint8_t kOpPrologue = 219;
 inline constexpr std::uint8_t kOpStackRelease = 168;
-inline constexpr std::uint32_t kFlagKeep = 0x0800;        // keep as written
-inline constexpr std::uint32_t kFlagPrologueSub = 0x200000; // a store standing for a prologue record
+inline constexpr std::uint32_t kFlagKeep = 0x0800; // keep as written
+inline constexpr std::uint32_t kFlagPrologueSub =
+    0x200000; // a store standing for a prologue record
 inline constexpr int kPrologueRecords = 11;
 
 struct PrologueEntry {

@@ -31,7 +31,7 @@ class PoScan : public test::PoTest {
 TEST(PoDispatch, OneEntryPerOpcode) {
     EXPECT_EQ(dispatch(0).action, Action::Nothing);
     EXPECT_EQ(dispatch(208).action, Action::Nothing);
-    EXPECT_EQ(dispatch(15).action, Action::Break); // subc
+    EXPECT_EQ(dispatch(15).action, Action::Break);  // subc
     EXPECT_EQ(dispatch(106).action, Action::Break); // not1
     EXPECT_EQ(dispatch(205).action, Action::Break);
     EXPECT_EQ(dispatch(99).action, Action::Break);
@@ -105,7 +105,8 @@ TEST_F(PoScan, StaticModelSubstitutes) {
 // A twelfth prologue record is an internal error and is not stored.
 TEST_F(PoScan, TwelfthPrologueRecordIsReported) {
     std::string body;
-    for (int i = 0; i < 12; ++i) body += "prologue/0(0, 0, 0)\n";
+    for (int i = 0; i < 12; ++i)
+        body += "prologue/0(0, 0, 0)\n";
     ::testing::internal::CaptureStdout();
     scan(body);
     const std::string out = ::testing::internal::GetCapturedStdout();
