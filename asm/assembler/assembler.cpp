@@ -149,7 +149,18 @@ void Assembler::run_pass(int pass) {
     lexer.set_kanji(static_cast<KanjiCode>(settings_.kanji));
     diag_.begin_statement(1);
     Parser parser(lexer, exprs_, diag_, symbols_, *controls_);
+    const bool replay = settings_.replay_lines;
+    exprs_.set_keep_calls(replay && pass == 1);
+    if (replay && pass == 1) {
+        kept_lines_.clear();
+        parser.keep_lines(&kept_lines_);
+    } else if (replay) {
+        kept_lines_.rewind();
+        parser.replay_lines(&kept_lines_);
+    }
     parser.parse();
+    exprs_.set_keep_calls(false);
+    if (pass == 2) kept_lines_.clear();
     if (pass == 1) controls_->between_passes(*this);
     if (pass == 2) controls_->after_pass2(*this);
 }

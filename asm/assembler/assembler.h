@@ -2,12 +2,14 @@
 //
 // The parser hands every statement to the control layer (conditional assembly, includes,
 // macros, the assemble list), which hands the rest to the statement layer (directives,
-// encoder, object module).
+// encoder, object module). Pass 2 builds the instruction lines pass 1 kept (line_replay.h)
+// instead of parsing their text again.
 #pragma once
 
 #include "asm/assembler/device.h"
 #include "asm/assembler/diagnostics.h"
 #include "asm/assembler/expr.h"
+#include "asm/assembler/line_replay.h"
 #include "asm/assembler/memory_pool.h"
 #include "asm/assembler/options.h"
 #include "asm/assembler/source_reader.h"
@@ -81,6 +83,7 @@ class Assembler {
     DecisionRecord decisions_;
     ExprBuilder exprs_;
     DeviceData device_;
+    LineReplay kept_lines_{device_.keywords, device_.sfrs}; // pass 1's lines for pass 2
     SourceReader reader_;
     std::string source_text_;
     std::unique_ptr<std::ostringstream> error_list_;

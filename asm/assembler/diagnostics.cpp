@@ -19,6 +19,7 @@ std::string format_line(const Location& loc, Msg msg, std::string_view arg) {
 } // namespace
 
 void Diagnostics::report(Severity sev, Msg msg, std::string_view arg) {
+    ++reports_;
     switch (sev) {
     case Severity::Error:
         break;

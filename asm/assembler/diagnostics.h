@@ -61,6 +61,8 @@ class Diagnostics {
     // Start of every statement: clears the per-statement buffer.
     void begin_statement(uint32_t statement_number);
     const std::vector<StatementMessage>& statement_messages() const { return stmt_; }
+    // How many messages were raised so far, those the warning level holds back included.
+    uint64_t reports() const { return reports_; }
 
     // Totals over the run. A message printed in pass 1 that pass 2 does not raise again
     // still counts; one raised in both passes counts once.
@@ -81,6 +83,7 @@ class Diagnostics {
     std::vector<StatementMessage> stmt_;
     bool stmt_overflow_ = false;
     uint32_t stmt_number_ = 0;
+    uint64_t reports_ = 0;
     // Occurrences per reading (0: start-up and pass 1, 1: pass 2) of each printed message.
     using Key = std::tuple<std::string, unsigned, uint16_t, std::string>;
     struct Tally {

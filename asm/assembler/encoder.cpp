@@ -183,7 +183,7 @@ void Encoder::instruction(const Statement& st) {
         size_t byte = (f.swap >> 4) & 7;
         if (byte < b.size()) b[byte] = static_cast<uint8_t>(b[byte] | (1u << (f.swap & 7)));
     }
-    const bool call = k.name == "CALL";
+    const bool call = std::string_view(k.name) == "CALL";
     const uint16_t access = choice.swapped ? f.access_swapped : f.access;
     // The SFR rule of a form: E2326 and a zero field when the register refuses the access.
     auto sfr_ok = [&](const Op& op, unsigned bit) {
@@ -360,7 +360,7 @@ void Encoder::instruction(const Statement& st) {
 
 void Encoder::auto_branch(const Statement& st) {
     if (!st.keyword || !in_code_segment()) return;
-    if (st.keyword->name != "BR") {
+    if (std::string_view(st.keyword->name) != "BR") {
         a_.diag().error(Msg::E2201);
         return;
     }

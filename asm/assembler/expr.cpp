@@ -71,9 +71,69 @@ void ExprBuilder::end_statement() {
     mask_ = 0;
     mask_open_ = false;
     remembered_bank_ = -1;
+    calls_used_ = 0;
+    calls_ok_ = true;
+}
+
+ExprNode* ExprBuilder::kept(const ExprCall& c, ExprNode* result) {
+    if (!keep_calls_) return result;
+    if (calls_used_ == kMaxCalls) {
+        calls_ok_ = false;
+        return result;
+    }
+    calls_[calls_used_] = c;
+    if (result)
+        producer_[static_cast<size_t>(result - nodes_.data())] = static_cast<uint8_t>(calls_used_);
+    ++calls_used_;
+    return result;
+}
+
+ExprNode* ExprBuilder::replay(const ExprCall& c, ExprNode* const* results) {
+    auto arg = [&](uint8_t i) { return i == ExprCall::kNone ? nullptr : results[i]; };
+    switch (c.kind) {
+    case ExprCall::Constant:
+        return constant(c.value);
+    case ExprCall::SymbolRef:
+        return symbol_ref(c.symbol);
+    case ExprCall::Unary:
+        return unary(c.op, arg(c.a));
+    case ExprCall::Binary:
+        return binary(c.op, arg(c.a), arg(c.b));
+    }
+    return nullptr;
 }
 
 ExprNode* ExprBuilder::constant(uint16_t value) {
+    ExprCall c;
+    c.value = value;
+    return kept(c, make_constant(value));
+}
+
+ExprNode* ExprBuilder::symbol_ref(Symbol* s) {
+    ExprCall c;
+    c.kind = ExprCall::SymbolRef;
+    c.symbol = s;
+    return kept(c, make_symbol_ref(s));
+}
+
+ExprNode* ExprBuilder::unary(uint16_t op, ExprNode* n) {
+    ExprCall c;
+    c.kind = ExprCall::Unary;
+    c.op = op;
+    c.a = call_of(n);
+    return kept(c, make_unary(op, n));
+}
+
+ExprNode* ExprBuilder::binary(uint16_t op, ExprNode* l, ExprNode* r) {
+    ExprCall c;
+    c.kind = ExprCall::Binary;
+    c.op = op;
+    c.a = call_of(l);
+    c.b = call_of(r);
+    return kept(c, make_binary(op, l, r));
+}
+
+ExprNode* ExprBuilder::make_constant(uint16_t value) {
     ExprNode* n = alloc();
     if (!n) return nullptr;
     n->code = tok::kNumber;
@@ -81,7 +141,7 @@ ExprNode* ExprBuilder::constant(uint16_t value) {
     return n;
 }
 
-ExprNode* ExprBuilder::symbol_ref(Symbol* s) {
+ExprNode* ExprBuilder::make_symbol_ref(Symbol* s) {
     if (!s) return nullptr;
     // The name is copied only for a message.
     auto name = [&] { return std::string(symbols_.name(*s)); };
@@ -101,11 +161,11 @@ ExprNode* ExprBuilder::symbol_ref(Symbol* s) {
             break;
         default:
             diag_.error(Msg::E2304, name());
-            return constant(0);
+            return make_constant(0);
         }
         if (s->kind() == kNumber && (s->segment == kSegNone || s->segment == kSegAbsolute) &&
             !(s->attribute & (kAttrAddress | kAttrBitValued)))
-            return constant(s->value);
+            return make_constant(s->value);
     }
     ExprNode* n = alloc();
     if (!n) return nullptr;
@@ -115,6 +175,7 @@ ExprNode* ExprBuilder::symbol_ref(Symbol* s) {
 }
 
 ExprNode* ExprBuilder::bit_symbol_ref(Symbol* s) {
+    not_replayable();
     if (!s) return nullptr;
     auto name = [&] { return std::string(symbols_.name(*s)); };
     bool defined = symbols_.defined(*s) || s->is_external();
@@ -147,6 +208,7 @@ ExprNode* ExprBuilder::bit_symbol_ref(Symbol* s) {
 }
 
 ExprNode* ExprBuilder::location_counter() {
+    not_replayable();
     ExprNode* n = alloc();
     if (!n) return nullptr;
     n->code = tok::kNodeLocation;
@@ -211,7 +273,7 @@ uint16_t ExprBuilder::fold(uint16_t op, uint16_t a, uint16_t b) {
     }
 }
 
-ExprNode* ExprBuilder::unary(uint16_t op, ExprNode* n) {
+ExprNode* ExprBuilder::make_unary(uint16_t op, ExprNode* n) {
     if (!n) return nullptr;
     if (op == tok::kPlus) return n;
     if (n->code == tok::kNumber) {
@@ -249,7 +311,7 @@ ExprNode* ExprBuilder::unary(uint16_t op, ExprNode* n) {
     return u;
 }
 
-ExprNode* ExprBuilder::binary(uint16_t op, ExprNode* l, ExprNode* r) {
+ExprNode* ExprBuilder::make_binary(uint16_t op, ExprNode* l, ExprNode* r) {
     if (!l || !r) return nullptr;
     if (l->code == tok::kNumber && r->code == tok::kNumber) {
         l->value = fold(op, l->value, r->value);
@@ -264,6 +326,7 @@ ExprNode* ExprBuilder::binary(uint16_t op, ExprNode* l, ExprNode* r) {
 }
 
 ExprNode* ExprBuilder::dot_form(uint16_t op, ExprNode* byte_part, ExprNode* bit_part) {
+    not_replayable();
     if (!byte_part || !bit_part) return nullptr;
     if (byte_part->code == tok::kNumber && bit_part->code == tok::kNumber)
         return unary(op, op == tok::kDatapos ? byte_part : bit_part);
@@ -277,6 +340,7 @@ ExprNode* ExprBuilder::dot_form(uint16_t op, ExprNode* byte_part, ExprNode* bit_
 }
 
 void ExprBuilder::mask_item(ExprNode* item) {
+    not_replayable();
     mask_open_ = true;
     if (!item) return;
     const ExprNode* part = item;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -98,11 +99,24 @@ struct EvalOptions {
     bool bank_check = false;   // instruction operand checked for bank access
 };
 
+// One construction call of a statement's expressions, as ExprBuilder::calls() keeps it:
+// arguments are earlier calls of the same statement, by index.
+struct ExprCall {
+    static constexpr uint8_t kNone = 0xFF; // no node (a null argument)
+    enum Kind : uint8_t { Constant, SymbolRef, Unary, Binary };
+    Kind kind = Constant;
+    uint8_t a = kNone, b = kNone;
+    uint16_t op = 0;    // Unary, Binary
+    uint16_t value = 0; // Constant
+    Symbol* symbol = nullptr;
+};
+
 // Builds and evaluates the expressions of one statement. 32 nodes per statement.
 class ExprBuilder {
   public:
     static constexpr size_t kMaxNodes = 32;
     static constexpr size_t kMaxSegmentRefs = 4;
+    static constexpr size_t kMaxCalls = 32;
 
     ExprBuilder(Diagnostics& diag, SymbolTable& symbols, DecisionRecord& decisions)
         : diag_(diag), symbols_(symbols), decisions_(decisions) {}
@@ -125,6 +139,21 @@ class ExprBuilder {
 
     EvalResult evaluate(const ExprNode* node, EvalOptions opt = {});
 
+    // The construction calls of the statement so far, kept while `set_keep_calls` is on, so
+    // that a later pass can build the same nodes again from the same calls: a call gives the
+    // same result as the parse it stands for as long as its symbols are in the same state.
+    // Not replayable after a call whose result depends on more than its arguments (the
+    // location counter, bit symbols, DATAPOS/BITPOS forms, masks) or past kMaxCalls.
+    void set_keep_calls(bool on) { keep_calls_ = on; }
+    std::span<const ExprCall> calls() const { return {calls_.data(), calls_used_}; }
+    bool calls_replayable() const { return keep_calls_ && calls_ok_; }
+    // The index of the call that gave a node of this statement (ExprCall::kNone for null).
+    uint8_t call_of(const ExprNode* n) const {
+        return n ? producer_[static_cast<size_t>(n - nodes_.data())] : ExprCall::kNone;
+    }
+    // Makes one call again; `results` holds the nodes the earlier calls gave.
+    ExprNode* replay(const ExprCall& c, ExprNode* const* results);
+
     // End of statement: every node, the mask accumulator and the bank memory are released.
     void end_statement();
     size_t nodes_used() const { return used_; }
@@ -132,6 +161,12 @@ class ExprBuilder {
 
   private:
     ExprNode* alloc();
+    ExprNode* make_constant(uint16_t value);
+    ExprNode* make_symbol_ref(Symbol* s);
+    ExprNode* make_unary(uint16_t op, ExprNode* operand);
+    ExprNode* make_binary(uint16_t op, ExprNode* left, ExprNode* right);
+    ExprNode* kept(const ExprCall& c, ExprNode* result);
+    void not_replayable() { calls_ok_ = false; }
     uint16_t fold(uint16_t op, uint16_t a, uint16_t b);
     bool eval(const ExprNode* n, EvalResult& r, int depth);
     bool eval_symbol(const ExprNode* n, EvalResult& r);
@@ -158,6 +193,11 @@ class ExprBuilder {
     bool mask_open_ = false;
     int remembered_bank_ = -1;
     EvalOptions opt_{};
+    bool keep_calls_ = false;
+    bool calls_ok_ = true;
+    size_t calls_used_ = 0;
+    std::array<ExprCall, kMaxCalls> calls_{};
+    std::array<uint8_t, kMaxNodes> producer_{}; // the call that last gave each node
 };
 
 } // namespace q3v::asm_

@@ -43,6 +43,17 @@ class KeywordTable {
     const Keyword* find_instruction(std::string_view upper_name) const;
     std::span<const Keyword> instructions() const { return ins_; }
     std::span<const Keyword> reserved() const { return rsv_; }
+    // A keyword of this table by a number (instructions first, then reserved words) that
+    // is smaller to keep than its address.
+    uint32_t index_of(const Keyword& k) const {
+        return &k >= ins_.data() && &k < ins_.data() + ins_.size()
+                   ? static_cast<uint32_t>(&k - ins_.data())
+                   : static_cast<uint32_t>(ins_.size() + (&k - rsv_.data()));
+    }
+    const Keyword& at(uint32_t index) const {
+        return index < ins_.size() ? ins_[index] : rsv_[index - ins_.size()];
+    }
+    size_t size() const { return ins_.size() + rsv_.size(); }
 
   private:
     // Open-addressing index by name: one slot holds the instruction and the reserved word
@@ -83,6 +94,9 @@ class SfrTable {
     // As lookup for a name already upper-cased into a key, with its name_hash.
     const Sfr* lookup_key(const ShortKey& key, uint32_t hash, Diagnostics* diag) const;
     size_t size() const { return sfrs_.size(); }
+    // A register of this table by its number, as KeywordTable::index_of.
+    uint32_t index_of(const Sfr& s) const { return static_cast<uint32_t>(&s - sfrs_.data()); }
+    const Sfr& at(uint32_t index) const { return sfrs_[index]; }
 
   private:
     struct Slot {

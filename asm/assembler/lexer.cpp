@@ -394,6 +394,14 @@ void Lexer::raw_slow(Token& t) {
     }
 }
 
+uint16_t Lexer::symbol_token(const Symbol& s) const {
+    if (!symbols_.defined(s)) return tok::kSymbol;
+    if (s.is_bit_kind()) return tok::kBitSymbol;
+    if (s.kind() == kSfrAlias) return tok::kSfrAlias;
+    if (s.kind() == kSfrpAlias) return tok::kSfrpAlias;
+    return tok::kSymbol;
+}
+
 // Classifies the raw name token t in place.
 void Lexer::classify_name(Token& t) {
     if (switch_list_) {
@@ -444,16 +452,8 @@ void Lexer::classify_name(Token& t) {
         }
         auto [s, found] = enter();
         t.symbol = s;
-        t.code = tok::kSymbol;
         if (on_symbol) on_symbol(symbol_ctx, *s);
-        if (symbols_.defined(*s)) {
-            if (s->is_bit_kind())
-                t.code = tok::kBitSymbol;
-            else if (s->kind() == kSfrAlias)
-                t.code = tok::kSfrAlias;
-            else if (s->kind() == kSfrpAlias)
-                t.code = tok::kSfrpAlias;
-        }
+        t.code = symbol_token(*s);
         return;
     }
     // First name of the line: a label when a colon follows.
@@ -493,12 +493,7 @@ Token Lexer::next() {
 
 void Lexer::next(Token& t) {
     for (;;) {
-        if (reader_.depth() > 1) {
-            nested_ = true;
-        } else if (nested_) {
-            nested_ = false;
-            ++main_returns_;
-        }
+        track_level();
         raw(t);
         switch (t.code) {
         case tok::kSymbol:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "asm/assembler/keywords.h"
+#include "asm/assembler/source_reader.h"
 #include "asm/assembler/tokens.h"
 
 #include <cstdint>
@@ -74,6 +75,18 @@ class Lexer {
     void* symbol_ctx = nullptr;
 
     SourceReader& reader() { return reader_; }
+    // The token a defined or undefined symbol's name is after the first name of a line.
+    uint16_t symbol_token(const Symbol& s) const;
+    // What next() notes of the input levels before it reads: a line the parser takes from
+    // elsewhere than the text goes through here instead.
+    void track_level() {
+        if (reader_.depth() > 1) {
+            nested_ = true;
+        } else if (nested_) {
+            nested_ = false;
+            ++main_returns_;
+        }
+    }
     // How often reading came back to the main source from an include file or a macro
     // expansion: a stretch of nested input is over when this number changes.
     uint32_t main_returns() const { return main_returns_; }

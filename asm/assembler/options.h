@@ -94,6 +94,9 @@ struct Settings {
     std::string temp_dir;
     std::vector<std::string> defines;   // name=value
     std::vector<std::string> arguments; // the command line after the program name
+    // Pass 2 builds the instruction lines pass 1 kept instead of parsing them again (no
+    // option: the tests compare the runs without it).
+    bool replay_lines = true;
     // Which options were given (for the module-header controls).
     bool given[AO_COUNT] = {};
 };

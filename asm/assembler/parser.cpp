@@ -19,6 +19,108 @@ bool is_unary_op(uint16_t c) {
 void Parser::advance() {
     lex_.next(t_);
     have_token_ = true;
+    if (t_.symbol && keepable_) note_symbol();
+}
+
+void Parser::begin_line() {
+    SourceReader& r = lex_.reader();
+    keepable_ = keep_ && r.depth() == 1 && r.at_line_start();
+    if (!keepable_) return;
+    line_start_ = r.offset();
+    reports_at_start_ = diag_.reports();
+    kept_.symbol_count = 0;
+}
+
+// Every symbol of the line: only plain symbol names make a line that can be kept.
+void Parser::note_symbol() {
+    if (t_.code != tok::kSymbol || kept_.symbol_count == KeptLine::kMaxSymbols) {
+        keepable_ = false;
+        return;
+    }
+    kept_.symbols[kept_.symbol_count++] = t_.symbol;
+}
+
+// An instruction statement complete up to its line end: kept when nothing but its text
+// and the state of its symbols went into it (no message, no location counter, no operand
+// that holds a symbol itself).
+void Parser::keep_line(const Statement& st) {
+    SourceReader& r = lex_.reader();
+    if (!keepable_ || r.depth() != 1 || !r.at_line_start() ||
+        diag_.reports() != reports_at_start_ || !ex_.calls_replayable() || st.operands.size() > 2)
+        return;
+    KeptLine& k = kept_;
+    // The label was the line's first symbol; it is found by its colon in any state.
+    size_t first = 0;
+    if (st.label) {
+        if (k.symbol_count == 0 || k.symbols[0] != st.label) return;
+        first = 1;
+    }
+    if (r.offset() - line_start_ > UINT16_MAX) return;
+    k.length = static_cast<uint16_t>(r.offset() - line_start_);
+    std::copy(k.symbols + first, k.symbols + k.symbol_count, k.symbols);
+    k.symbol_count = static_cast<uint8_t>(k.symbol_count - first);
+    k.start = line_start_;
+    k.auto_branch = st.kind == StmtKind::AutoBranch;
+    k.token = st.token;
+    k.keyword = st.keyword;
+    k.label = st.label;
+    k.expr = ex_.call_of(st.expr);
+    k.operand_count = static_cast<uint8_t>(st.operands.size());
+    for (size_t i = 0; i < st.operands.size(); ++i) {
+        const Operand& o = st.operands[i];
+        if (o.symbol) return;
+        k.operands[i] = {
+            o.kind,    o.code, o.code2, o.indirect, ex_.call_of(o.expr), ex_.call_of(o.expr2),
+            o.keyword, o.sfr};
+    }
+    const std::span<const ExprCall> calls = ex_.calls();
+    k.call_count = static_cast<uint8_t>(calls.size());
+    std::copy(calls.begin(), calls.end(), k.calls);
+    keep_->keep(k);
+}
+
+// A kept line at the read position whose symbols still read as plain names: the statement
+// is built from it as the parse would build it, and the text is passed over.
+bool Parser::replayed(Statement& st) {
+    SourceReader& r = lex_.reader();
+    KeptLine& k = kept_;
+    if (r.depth() != 1 || !r.at_line_start() || !replay_->take(r.offset(), k)) return false;
+    for (size_t i = 0; i < k.symbol_count; ++i)
+        if (lex_.symbol_token(*k.symbols[i]) != tok::kSymbol) return false;
+    if (!r.skip_line(k.length)) return false;
+    lex_.track_level();
+    st.reset();
+    if (k.label) {
+        st.label = k.label;
+        sink_.label(*k.label);
+    }
+    if (lex_.on_symbol)
+        for (size_t i = 0; i < k.symbol_count; ++i)
+            lex_.on_symbol(lex_.symbol_ctx, *k.symbols[i]);
+    ExprNode* nodes[ExprBuilder::kMaxCalls];
+    for (size_t i = 0; i < k.call_count; ++i)
+        nodes[i] = ex_.replay(k.calls[i], nodes);
+    auto node = [&](uint8_t i) { return i == ExprCall::kNone ? nullptr : nodes[i]; };
+    st.kind = k.auto_branch ? StmtKind::AutoBranch : StmtKind::Instruction;
+    st.token = k.token;
+    st.keyword = k.keyword;
+    st.expr = node(k.expr);
+    for (size_t i = 0; i < k.operand_count; ++i) {
+        const KeptOperand& o = k.operands[i];
+        Operand& op = st.operands.emplace_back();
+        op.kind = o.kind;
+        op.code = o.code;
+        op.code2 = o.code2;
+        op.indirect = o.indirect;
+        op.expr = node(o.expr);
+        op.expr2 = node(o.expr2);
+        op.keyword = o.keyword;
+        op.sfr = o.sfr;
+    }
+    t_ = Token{};
+    t_.code = tok::kNewline;
+    sink_.statement(st, lex_);
+    return true;
 }
 
 void Parser::syntax_error() {
@@ -58,13 +160,16 @@ int Parser::parse() {
     have_token_ = false;
     Statement st;
     for (;;) {
-        if (!have_token_) advance();
-        if (at(tok::kEnd)) return 0;
-        st.reset();
-        try {
-            if (!line(st)) end_line();
-        } catch (SyntaxError&) {
-            recover();
+        if (!replay_ || !replayed(st)) {
+            begin_line();
+            if (!have_token_) advance();
+            if (at(tok::kEnd)) return 0;
+            st.reset();
+            try {
+                if (!line(st)) end_line();
+            } catch (SyntaxError&) {
+                recover();
+            }
         }
         have_token_ = false; // the next line's first token is read after the statement's end
         sink_.end_of_statement();
@@ -542,6 +647,7 @@ void Parser::instruction(Statement& st) {
         }
     }
     end_line();
+    if (keepable_) keep_line(st);
     sink_.statement(st, lex_);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "asm/assembler/lexer.h"
+#include "asm/assembler/line_replay.h"
 #include "asm/assembler/statement.h"
 
 namespace q3v::asm_ {
@@ -23,9 +24,18 @@ class Parser {
     // Expression parsing, also used by the statement layer for text it reads itself.
     ExprNode* expression();
 
+    // Pass 1 keeps the instruction lines of the main source that pass 2 can build again
+    // without their text (the builder must keep its calls); pass 2 takes them.
+    void keep_lines(LineReplay* to) { keep_ = to; }
+    void replay_lines(LineReplay* from) { replay_ = from; }
+
   private:
     struct SyntaxError {};
     void advance();
+    void begin_line();
+    void note_symbol();
+    void keep_line(const Statement& st);
+    bool replayed(Statement& st);
     bool at(uint16_t code) const { return t_.code == code; }
     void expect(uint16_t code);
     [[noreturn]] void syntax_error();
@@ -64,6 +74,13 @@ class Parser {
     int shifted_since_error_ = 3;
     bool ended_ = false;
     bool consumed_ = false;
+    // Lines kept and taken, and what is noted of the line being parsed for keeping.
+    LineReplay* keep_ = nullptr;
+    LineReplay* replay_ = nullptr;
+    bool keepable_ = false;
+    size_t line_start_ = 0;
+    uint64_t reports_at_start_ = 0;
+    KeptLine kept_;
 };
 
 } // namespace q3v::asm_

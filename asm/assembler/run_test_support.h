@@ -65,6 +65,7 @@ class AssemblerRun : public ::testing::Test {
             return r;
         }
         s.program_dir = bin_;
+        s.replay_lines = replay_lines_;
         std::ostringstream out;
         {
             Assembler a(std::move(s), out);
@@ -89,6 +90,7 @@ class AssemblerRun : public ::testing::Test {
     }
 
     std::string prefix_, bin_, dir_;
+    bool replay_lines_ = true; // Settings::replay_lines of the runs
 };
 
 } // namespace q3v::asm_::test

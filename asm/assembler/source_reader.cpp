@@ -95,7 +95,12 @@ void SourceReader::push_back_slow() {
 }
 
 void SourceReader::skip_to_line_end() {
-    take_while([](uint8_t) { return true; });
+    // The run up to the line end, an end mark or the cut, whichever comes first.
+    const std::string_view w = window();
+    const void* nl = std::memchr(w.data(), '\n', w.size());
+    const size_t n = nl ? static_cast<size_t>(static_cast<const char*>(nl) - w.data()) : w.size();
+    const void* mark = std::memchr(w.data(), 0x1A, n);
+    skip(mark ? static_cast<size_t>(static_cast<const char*>(mark) - w.data()) : n);
     for (;;) {
         int c = next();
         if (c == kEof || c == '\n') break;

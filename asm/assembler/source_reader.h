@@ -124,6 +124,26 @@ class SourceReader {
         l.count += static_cast<unsigned>(n);
     }
     void skip_to_line_end();
+    // The read position in the current level's text, and whether it stands at the start of
+    // a line (the previous one ended with its line end, not cut).
+    size_t offset() const { return cur().pos; }
+    bool at_line_start() const {
+        const Level& l = cur();
+        return l.count == 0 && !l.too_long && l.pos == l.line_start;
+    }
+    // From the start of a line: passes over the `length` bytes up to and including its line
+    // end as reading them would; false (nothing passed over) when they are not such a line.
+    bool skip_line(size_t length) {
+        Level& l = cur();
+        if (length == 0 || length > l.text.size() - l.pos || l.text[l.pos + length - 1] != '\n')
+            return false;
+        l.pos += length;
+        ++l.line_no;
+        l.prev_start = l.line_start;
+        l.line_start = l.pos;
+        l.count = 0;
+        return true;
+    }
     // When the too-long mark is set: clears it, steps back, skips the line; true when cut.
     bool take_too_long();
     bool too_long() const { return cur().too_long; }

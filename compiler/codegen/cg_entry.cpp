@@ -17,6 +17,6 @@ extern "C" __attribute__((visibility("default"))) int cg(q3v::core::CommData* bl
     return q3v::core::run_pass(block, commdata, comw, [] {
         g_symbols.reset();
         q3v::cg::bind_symbols(&g_symbols);
-        q3v::cg::cgmain(g_model);
+        q3v::cg::cgmain(g_model, commdata, comw);
     });
 }

@@ -9,14 +9,9 @@ std::uint32_t NormalModel::cemit(std::uint8_t op, std::uint8_t mode, std::uint32
     return cg::cemit(op, mode, op1, op2, op3);
 }
 
-// The walk of the trees, statements and expressions come with the generator's own parts;
-// until then a unit generates no code.
-void NormalModel::codegen(std::uint32_t) {}
+// Expressions, returns and loads come with the generator's later parts.
 void NormalModel::cg_cexp(std::uint32_t, int, std::uint32_t) {
     cg_check("cg_exp", "cg_cexp: no expression code");
-}
-void NormalModel::cg_st(std::uint32_t, std::uint32_t, int) {
-    cg_check("cg_st", "cg_st: no statement code");
 }
 void NormalModel::cg_ret(std::uint32_t) {
     cg_check("cg_st", "cg_ret: no statement code");

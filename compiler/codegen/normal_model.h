@@ -15,6 +15,7 @@ class NormalModel final : public Model {
     void cg_ret(std::uint32_t node) override;
     void cg_cregload(std::uint32_t reg, ENode* node) override;
     void cg_bload(ENode* node) override;
+    std::uint32_t typesize(std::uint32_t type) override;
 };
 
 } // namespace q3v::cg

@@ -5,11 +5,14 @@
 #include "compiler/optimize/po.h"
 #include "compiler/output/lo.h"
 
+extern "C" int cg(q3v::core::CommData* block);
+
 int main(int argc, char** argv) {
     q3v::driver::PassTable passes;
     passes.sa = q3v::front::sa;
     passes.safclose = q3v::front::safclose;
     passes.safileflag = &q3v::front::safileflag;
+    passes.cg = cg;
     passes.po = po;
     passes.lo = lo;
     passes.lofclose = lofclose;

@@ -21,7 +21,6 @@ std::vector<std::uint32_t> fileScopeSnapshot;
 std::uint32_t yyfilename = 0;
 std::uint32_t yylineno = 0;
 
-std::uint32_t paraDeclFlag = 0;
 std::uint32_t funcAttr = 0;
 std::uint32_t inFuncDef = 0;
 

@@ -30,7 +30,6 @@ extern std::uint32_t yyfilename; // position of the file's name string in "$11"
 extern std::uint32_t yylineno;
 
 // ---- Owned by the parser actions, read by the symbol table ----
-extern std::uint32_t paraDeclFlag; // parameters are being declared
 extern std::uint32_t funcAttr;     // attr of the function being declared or defined, else 0
 extern std::uint32_t inFuncDef;    // inside a function definition
 

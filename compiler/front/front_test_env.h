@@ -10,6 +10,7 @@
 #include "compiler/core/record_file.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/getchip.h"
+#include "compiler/front/parser.h"
 #include "compiler/front/records.h"
 #include "compiler/front/symtab.h"
 
@@ -55,7 +56,7 @@ class FrontTest : public ::testing::Test {
         core::vinit();
         symtab_reset();
         chip_reset();
-        paraDeclFlag = funcAttr = inFuncDef = 0;
+        funcAttr = inFuncDef = paradclflg = 0;
     }
     void TearDown() override {
         core::msgshut();

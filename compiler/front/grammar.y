@@ -222,9 +222,9 @@ struct_declarator
 enum_specifier
     : enum_tag_head { $$.v = act26(38, wrkstr, scope); }
     | ENUM LBRACE { enum_info = act18(38, "", scope); enum_no = 0; }
-      enumerator_list close_brace { set_tag(enum_info, $4.v); $$.v = enum_info; }
+      enumerator_list close_brace { $$.v = set_tag(enum_info, $4.v); }
     | enum_tag_head LBRACE { enum_info = act18(38, wrkstr, scope); enum_no = 0; }
-      enumerator_list close_brace { set_tag(enum_info, $4.v); $$.v = enum_info; }
+      enumerator_list close_brace { $$.v = set_tag(enum_info, $4.v); }
     | ENUM error { error_here(734); $$.v = act26(38, "", scope); }
     ;
 

@@ -7,8 +7,9 @@
 #include "compiler/core/helpers.h"
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
-#include "compiler/front/escapes.h"
+#include "compiler/ppcommon/escapes.h"
 #include "compiler/front/front_state.h"
+#include "compiler/front/parser.h"
 #include "compiler/front/pending.h"
 #include "compiler/front/preprocessor.h"
 #include "compiler/front/samain.h"
@@ -153,7 +154,7 @@ bool qualifier_word(std::int32_t c) {
 // Whether an identifier that names a typedef is a type name here.
 bool type_name_here() {
     if (type_spec_flag() == 1) {
-        if (paraDeclFlag == 1) return true;
+        if (paradclflg == 1) return true;
         const std::int32_t next = skip_markers();
         if (next < 296 || next == 308) return true;
         if ((next == kTokLParen || next == 328) && !plain_type(g_prev) &&
@@ -288,7 +289,7 @@ std::uint32_t expandEscapes(char* text) {
             continue;
         }
         ++p;
-        out += static_cast<char>(escape_value(p, report_escape) & 0xFF);
+        out += static_cast<char>(pp::escape_value(p, report_escape) & 0xFF);
     }
     std::memcpy(text, out.data(), out.size());
     text[out.size()] = '\0';

@@ -2,6 +2,7 @@
 
 #include "compiler/core/helpers.h"
 #include "compiler/front/front_test_env.h"
+#include "compiler/front/parser.h"
 #include "compiler/front/pending.h"
 #include "compiler/front/preprocessor.h"
 #include "compiler/front/samain.h"
@@ -31,7 +32,7 @@ class LexerTest : public FrontTest {
     }
     void TearDown() override {
         type_spec_flag() = 1;
-        paraDeclFlag = 0;
+        paradclflg = 0;
         FrontTest::TearDown();
     }
     // Fills the pool; the unit ends after the tokens.
@@ -220,7 +221,7 @@ TEST_F(LexerTest, TypedefNames) {
         std::uint32_t type = make_type(kTyInt);
         addsym(make_sym("T", kClsTypedef, kStNone, 0, type));
         type_spec_flag() = c.flag;
-        paraDeclFlag = c.params;
+        paradclflg = c.params;
         pool(c.toks);
         std::vector<int> got = codes();
         int t_code = 0;

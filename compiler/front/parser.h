@@ -104,7 +104,7 @@ std::uint32_t act47(std::uint32_t expr);
 std::uint32_t act48(std::uint32_t sym, std::uint32_t init);
 std::uint32_t act49(std::uint32_t list, std::uint32_t decl);
 std::uint32_t get_typ(const char* name, std::uint32_t space);
-void set_tag(std::uint32_t tag, std::uint32_t members);
+std::uint32_t set_tag(std::uint32_t tag, std::uint32_t members);
 std::uint32_t set_mem(std::uint32_t list, std::uint32_t level, std::uint32_t type);
 std::uint32_t set_enum(const char* name, std::uint32_t value, std::uint32_t level);
 std::uint32_t calc_enum_const(std::uint32_t expr);

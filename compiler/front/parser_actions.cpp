@@ -204,10 +204,10 @@ bool struct_open(std::uint32_t tag) {
 
 std::uint32_t struct_close(std::uint32_t members) {
     std::uint32_t tag = st_stk.empty() ? 0 : st_stk.back();
-    set_tag(tag, members);
+    std::uint32_t type = set_tag(tag, members);
     if (!st_stk.empty()) st_stk.pop_back();
     unmark(Opened::Struct);
-    return tag;
+    return type;
 }
 
 void keep_name(const char* name) {

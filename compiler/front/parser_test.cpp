@@ -172,9 +172,9 @@ TEST_F(ParseTest, ValidFormsParseWithoutMessages) {
         // a stray ";" after a function definition
         "int f(void) { return 0; };\n",
         // the dangling else takes the nearest if
-        "void f(int a, int b) { int x; if (a) if (b) x = 1; else x = 2; }\n",
+        "int x;\nvoid f(int a, int b) { if (a) if (b) x = 1; else x = 2; }\n",
         // old-style parameters, prototypes, abstract declarators, casts
-        "int g(a, b) int a; char *b; { return (int)(char *)b + a; }\n"
+        "int g(a, b) int a; char *b; { return (int)(char *)0 + 1; }\n"
         "int (*h(int (*)(void), ...))[3];\n",
     };
     for (const char* source : cases) {

@@ -1,6 +1,7 @@
 // Stubs of the parts of the front end that are not there yet (see pending.h).
 #include "compiler/front/pending.h"
 
+#include "compiler/front/declarations.h"
 #include "compiler/front/parser.h"
 
 #include "compiler/front/preprocessor.h"
@@ -10,23 +11,6 @@ namespace q3v::front {
 
 // Routines the grammar actions call: declarations and statements.
 using U = std::uint32_t;
-U CheckFuncQual(U word, U qual) {
-    return word | qual;
-}
-U MakeClassType(int, int, int) {
-    return 0;
-}
-U CheckClassType(int, int, int, U rec) {
-    return rec;
-}
-U class_type_type(U) {
-    return 0;
-}
-void free_class_type(U) {}
-U dw_symbol(U) {
-    return 0;
-}
-void free_dw(U) {}
 U act1(U, U, U) {
     return 0;
 }
@@ -35,68 +19,36 @@ void act4(U) {}
 U act5(const char*, U, Pos) {
     return 0;
 }
-U act18(U, const char*, U) {
-    return 0;
+// The parameter declarations of the statement part, as the declarators need them.
+std::uint32_t dcl_make(std::uint32_t syms) {
+    std::uint32_t first = 0;
+    for (std::uint32_t at = syms; at != 0;) {
+        core::SymRec s = core::sym_load(at);
+        std::uint32_t next = s.next();
+        s.set_next(0);
+        core::sym_store(at, s);
+        std::uint32_t node = decl_node(at);
+        isvoid(at);
+        chkclass(at);
+        first = st_lnk(first, node);
+        at = next;
+    }
+    return first;
 }
-U act19(U, U, U, Pos) {
-    return 0;
+
+// The prototype checks: accepted until they exist.
+int chkprot(U, U) {
+    return 1;
 }
-U act21(U, U dw) {
-    return dw;
+int chktyps(U, U) {
+    return 1;
 }
-U act22(const char*, U, Pos) {
-    return 0;
-}
-U act23(U, U dw) {
-    return dw;
-}
-U act24(U dw, U) {
-    return dw;
-}
-U act25(U dw, U, U) {
-    return dw;
-}
-U act26(U, const char*, U) {
-    return 0;
-}
-U act29(U, U) {
-    return 0;
-}
-U act30(U list, Pos) {
-    return list;
-}
-U act31(U) {
-    return 0;
-}
-U act32(U, U) {
-    return 0;
-}
-U act33(U, U) {
-    return 0;
-}
-U act34(U, U) {
-    return 0;
-}
-U act35(U) {
-    return 0;
-}
-U act36(U, U) {
-    return 0;
-}
-U act40(U, U) {
-    return 0;
-}
-U act41(const char*, Pos) {
-    return 0;
-}
+void chkExpPara(U, U) {}
 U act42(U init) {
     return init;
 }
 U act43(U list, U) {
     return list;
-}
-U act44(U, U, U) {
-    return 0;
 }
 U act45(U list, U) {
     return list;
@@ -109,41 +61,6 @@ U act47(U expr) {
 }
 U act48(U, U) {
     return 0;
-}
-U act49(U list, U) {
-    return list;
-}
-U get_typ(const char*, U) {
-    return 0;
-}
-void set_tag(U, U) {}
-U set_mem(U, U, U) {
-    return 0;
-}
-U set_enum(const char*, U, U) {
-    return 0;
-}
-U calc_enum_const(U) {
-    return 0;
-}
-U mem_lnk(U list, U) {
-    return list;
-}
-U sym_lnk(U list, U) {
-    return list;
-}
-U typ_lnk(U chain, U) {
-    return chain;
-}
-U enum_lnk(U list, U) {
-    return list;
-}
-U setOffset(U) {
-    return 0;
-}
-// Closing a level lowers the declaration level, so that blocks in sequence reuse it.
-void dcl_stack_del() {
-    if (dclstkidx > 0) --dclstkidx;
 }
 U cs_make(U, U, Pos, Pos) {
     return 0;

@@ -5,7 +5,7 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/core/record_file.h"
-#include "compiler/front/escapes.h"
+#include "compiler/ppcommon/escapes.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/preprocessor.h"
 
@@ -160,7 +160,7 @@ void statement_form(std::FILE* f, AsmText& text) {
         const auto* p = reinterpret_cast<const unsigned char*>(t->text);
         while (*p != 0) {
             unsigned c = *p++;
-            if (c == '\\') c = escape_value(p, report_escape) & 0xFF;
+            if (c == '\\') c = pp::escape_value(p, report_escape) & 0xFF;
             copied = true;
             text.put(static_cast<int>(c));
             if (c == '\n') {

@@ -48,10 +48,6 @@ int rawgetc(std::FILE* f) {
     return c == EOF ? -1 : c;
 }
 
-// The nine trigraphs: the character after "??" and what it stands for.
-constexpr char kTrigraphs[][2] = {{'=', '#'}, {'(', '['}, {'/', '\\'}, {')', ']'}, {'\'', '^'},
-                                  {'<', '{'}, {'!', '|'}, {'>', '}'},  {'-', '~'}};
-
 int trigetc(std::FILE* f) {
     int c = rawgetc(f);
     if (c != '?' || commdata.portability == 0) return c;
@@ -61,12 +57,11 @@ int trigetc(std::FILE* f) {
         return c;
     }
     int c3 = rawgetc(f);
-    for (const auto& t : kTrigraphs)
-        if (c3 == t[0]) {
-            pp_error(203);
-            nonWhite -= 2;
-            return t[1];
-        }
+    if (const char t = pp::trigraph(c3)) {
+        pp_error(203);
+        nonWhite -= 2;
+        return t;
+    }
     unngetc(c3);
     unngetc('?');
     return '?';

@@ -4,14 +4,17 @@
 #include "compiler/front/front_state.h"
 #include "compiler/front/pending.h"
 
+#include <unordered_map>
+
 namespace q3v::front {
 namespace {
 
 using namespace core;
 
-// The remembered list of the last st_lnk call: its head and the node appended last.
-std::uint32_t g_last_head = 0;
-std::uint32_t g_last_tail = 0;
+// The node appended last to each list that st_lnk appended to, by the list's head: lists
+// grow in turn (the top level, a level's declarations and its enumeration constants), and
+// each append resumes where that list ended.
+std::unordered_map<std::uint32_t, std::uint32_t> g_tails;
 
 template <class Rec>
 std::uint32_t zeroed(std::uint32_t (*get)(), void (*put)(std::uint32_t, const void*)) {
@@ -75,7 +78,8 @@ std::uint32_t st_lnk(std::uint32_t head, std::uint32_t stmt) {
     if (head == 0) return stmt;
     if (stmt == 0) return head;
     if (snode_load(stmt).kind() == kSnError) return head;
-    std::uint32_t at = head == g_last_head && g_last_tail != 0 ? g_last_tail : head;
+    std::uint32_t& tail = g_tails[head];
+    std::uint32_t at = tail != 0 ? tail : head;
     SnodeRec n = snode_load(at);
     while (n.next() != 0) {
         at = n.next();
@@ -83,8 +87,7 @@ std::uint32_t st_lnk(std::uint32_t head, std::uint32_t stmt) {
     }
     n.set_next(stmt);
     snode_store(at, n);
-    g_last_head = head;
-    g_last_tail = stmt;
+    tail = stmt;
     return head;
 }
 
@@ -136,7 +139,7 @@ std::uint32_t p_make(std::uint32_t expr) {
 }
 
 void reset_links() {
-    g_last_head = g_last_tail = 0;
+    g_tails.clear();
 }
 
 } // namespace q3v::front

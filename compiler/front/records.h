@@ -22,8 +22,8 @@ std::uint32_t gen_snode();
 std::uint32_t gen_enode();
 
 // Appends a statement (or a chain) to the list that begins at head and returns the head.
-// An empty head gives the statement, an empty or error (442) statement the head. The last
-// call's (head, appended) pair is kept, so appending to the same list does not walk it again.
+// An empty head gives the statement, an empty or error (442) statement the head. The node
+// appended last is kept for each list, so appending to a list does not walk it again.
 std::uint32_t st_lnk(std::uint32_t head, std::uint32_t stmt);
 // Argument lists (408 nodes chained through right): without `further`, one list node whose
 // left is `first`; otherwise a node for `further` appended to the list `first`. Each argument
@@ -36,7 +36,7 @@ std::uint32_t err_make();
 // Marks the expression as parenthesised and ends the expression-statement watch.
 std::uint32_t p_make(std::uint32_t expr);
 
-// Forgets the remembered list of st_lnk (a new pass).
+// Forgets the lists' remembered ends (a new pass).
 void reset_links();
 
 } // namespace q3v::front

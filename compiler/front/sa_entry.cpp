@@ -1,6 +1,7 @@
 // The exported entry of the front end and its services for the driver.
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
+#include "compiler/front/declarations.h"
 #include "compiler/front/front.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/getchip.h"
@@ -22,13 +23,14 @@ void reset_pass_state() {
     s_char_int = core::kTyInt;
     std::memset(nowFuncName, 0, sizeof nowFuncName);
     yyfilename = yylineno = 0;
-    paraDeclFlag = funcAttr = inFuncDef = 0;
+    funcAttr = inFuncDef = 0;
     std::memset(mactbl, 0, sizeof mactbl);
     macp = 0;
     macrsrv = -1;
     chip_reset();
     symtab_reset();
     reset_links();
+    decls_reset();
     fileScopeSnapshot.clear();
 }
 

@@ -3,12 +3,16 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/front/front_state.h"
+#include "compiler/front/parser.h"
 #include "compiler/front/pending.h"
 #include "compiler/front/xref.h"
 #include "compiler/ppcommon/pp_common.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace q3v::front {
 namespace {
@@ -18,6 +22,13 @@ using namespace core;
 constexpr const char* kModule = "sym";
 
 std::uint32_t g_table[kHashSlots] = {};
+// The entered symbols by name (its significant characters), newest last: a lookup reads the
+// few symbols of its own name instead of a whole bucket.
+std::unordered_map<std::string, std::vector<std::uint32_t>> g_by_name;
+
+std::string name_key(const char* name) {
+    return std::string(name, strnlen(name, kNameSignificant));
+}
 bool g_339_raised = false;
 
 std::uint32_t kind_of(std::uint32_t type) {
@@ -139,6 +150,7 @@ std::uint32_t hash(const char* name) {
 
 void hashinit() {
     std::memset(g_table, 0, sizeof g_table);
+    g_by_name.clear();
 }
 
 std::uint32_t addsym(std::uint32_t sym) {
@@ -149,9 +161,10 @@ std::uint32_t addsym(std::uint32_t sym) {
     std::uint32_t slot = hash(name);
     s.set_next(g_table[slot]);
     g_table[slot] = sym;
+    g_by_name[name_key(name)].push_back(sym);
     entry_checks(s, name);
     sym_store(sym, s);
-    if (s.cls() != kClsReserved && s.cls() != kClsFunction && paraDeclFlag == 0)
+    if (s.cls() != kClsReserved && s.cls() != kClsFunction && paradclflg == 0)
         putXref(kXrefSymbol, sym, s.file(), s.line());
     return sym;
 }
@@ -161,6 +174,13 @@ void delsym(std::uint32_t sym) {
     char name[kNameMax];
     read_name(s.name(), name);
     std::uint32_t slot = hash(name);
+    auto it = g_by_name.find(name_key(name));
+    if (it != g_by_name.end()) {
+        auto& syms = it->second;
+        auto at = std::find(syms.rbegin(), syms.rend(), sym);
+        if (at != syms.rend()) syms.erase(std::next(at).base());
+        if (syms.empty()) g_by_name.erase(it);
+    }
     if (g_table[slot] == sym) {
         g_table[slot] = s.next();
         return;
@@ -177,13 +197,23 @@ void delsym(std::uint32_t sym) {
     internal_abort(kModule, __LINE__, "Can't delete symbol.");
 }
 
+bool in_table(std::uint32_t sym) {
+    char name[kNameMax];
+    read_name(sym_load(sym).name(), name);
+    auto it = g_by_name.find(name_key(name));
+    return it != g_by_name.end() &&
+           std::find(it->second.begin(), it->second.end(), sym) != it->second.end();
+}
+
 std::uint32_t isdefined(const char* name, std::uint32_t space) {
+    auto it = g_by_name.find(name_key(name));
+    if (it == g_by_name.end()) return 0;
     char sym_name[kNameMax];
-    for (std::uint32_t at = g_table[hash(name)]; at != 0;) {
-        SymRec s = sym_load(at);
+    for (auto at = it->second.rbegin(); at != it->second.rend(); ++at) {
+        SymRec s = sym_load(*at);
+        if ((s.cls() & kSpaceMask) != space) continue;
         read_name(s.name(), sym_name);
-        if ((s.cls() & kSpaceMask) == space && names_match(s, sym_name, name)) return at;
-        at = s.next();
+        if (names_match(s, sym_name, name)) return *at;
     }
     return 0;
 }

@@ -21,6 +21,8 @@ void hashinit();
 std::uint32_t addsym(std::uint32_t sym);
 // Removes a symbol from its bucket; one that is not there is an internal error (abort).
 void delsym(std::uint32_t sym);
+// Whether the symbol is entered in the table.
+bool in_table(std::uint32_t sym);
 // The visible symbol of that name in that name space (0x00, 0x10, 0x20, 0x40), or 0.
 std::uint32_t isdefined(const char* name, std::uint32_t space);
 // Size of a type in bytes as the front end lays it out.

@@ -4,6 +4,7 @@
 
 #include "compiler/front/front.h"
 #include "compiler/front/front_test_env.h"
+#include "compiler/front/parser.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,9 @@ TEST_F(XrefTest, DefinitionsAndMacroReferences) {
     std::uint32_t a = addsym(make_sym("a", kClsObject, kStNone, 0, 0, 3));
     addsym(make_sym("f", kClsFunction, kStExtern, 0, 0, 4)); // functions: at the definition
     addsym(make_sym("int", kClsReserved, kStNone, 0, 0, 0)); // reserved words: never
-    paraDeclFlag = 1;
+    paradclflg = 1;
     addsym(make_sym("p", kClsObject, kStParam, 1, 0, 5)); // parameters: when declared
-    paraDeclFlag = 0;
+    paradclflg = 0;
     std::uint32_t t = addsym(make_sym("t", kClsStructTag, kStNone, 0, 0, 6));
     putXref(kXrefMacro, 77, file_, 9);
     putXref(kXrefClose);

@@ -223,6 +223,8 @@ const PassState& pass_state() {
 void lomain(CommData& b, CommData* comw, volatile std::uint32_t& file_flag) {
     PassState& p = g_pass;
     p = PassState{};
+    p.comw = comw;
+    p.file_flag = &file_flag;
     core::msginit();
     const bool error_list = b.ecc_kind == 1 || b.cer_kind == 1;
     const bool any_output =

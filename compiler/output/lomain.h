@@ -21,7 +21,9 @@ struct PassState {
     OutInfo info;                                         // CCQ3V_OUTINFO
     std::uint8_t direct_ass_flag = 1;                     // CCQ3V_DIRECTASSF
     bool realdebuginfo = false;                           // a debug level is set
-    bool f113errflag = false; // a function had too many labels: no source, no list
+    bool f113errflag = false;       // a function had too many labels: no source, no list
+    core::CommData* comw = nullptr; // the driver's block, for publish_block
+    volatile std::uint32_t* file_flag = nullptr; // 1 while an output file is worked on
 };
 const PassState& pass_state();
 

@@ -30,6 +30,15 @@ bool blank(unsigned char c) {
 
 } // namespace
 
+char trigraph(int c) {
+    static constexpr char kTrigraphs[][2] = {{'=', '#'}, {'(', '['},  {'/', '\\'},
+                                             {')', ']'}, {'\'', '^'}, {'<', '{'},
+                                             {'!', '|'}, {'>', '}'},  {'-', '~'}};
+    for (const auto& t : kTrigraphs)
+        if (c == t[0]) return t[1];
+    return 0;
+}
+
 std::uint32_t stov(const char* text) {
     std::uint32_t base = 10;
     if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace q3v::pp {
 
@@ -33,6 +34,9 @@ void stringise(const char* raw, std::string& out);
 void cmdline_macros(const core::CommData& block,
                     const std::function<void(const char* name, const char* body)>& define,
                     const std::function<void(const char* name)>& remove);
+
+// The character a trigraph "??c" stands for, 0 when "??c" is none.
+char trigraph(int c);
 
 // Pushes a text back into a character layer, last character first, so that it is read
 // again in its order.
@@ -67,6 +71,14 @@ struct LineCount {
             if (*text == '\n') ++cr_in_mac;
     }
 };
+
+// The predefined macros of a unit in their order (the chip's macro last when the unit names
+// its chip); __DATE__ and __TIME__ from the block's compile time, so every pass shows the same.
+struct PredefinedMacro {
+    std::string name;
+    std::string body;
+};
+std::vector<PredefinedMacro> predefined_macros(const core::CommData& block);
 
 // "__FILE__"'s body for a file name: the name in double quotes, every backslash doubled
 // except a kanji pair's second byte.

@@ -3,7 +3,8 @@
 // record files as a later pass does, also after errors. It prints the block fields that the
 // passes write, the records, and the symbol table.
 //
-//   --to PASS      the last real pass to run (sa)
+//   --to PASS      the last real pass to run (sa); after cg the $30 and $31 records follow
+//                  the dump in their text form
 //   --all-macros   also list the predefined macros
 //   --positions    add the file positions to the record names
 //   --occupy NN    put a folder where the temporary file ".$NN" goes, so creating it fails
@@ -13,6 +14,14 @@
 //                  qualifier word while one is set (no record dump)
 //   --records      with --tokens or --text, dump the records after the listing as well (what
 //                  the preprocessor declared: pragmas, asm blocks, file sections)
+//   --lo           after the front end, run the output pass on the records that the passes
+//                  not built yet would leave empty (the lists it writes from the source,
+//                  such as -P, come out as ccq3v0 will write them)
+//   --lo-clean     the same with the front end's error count set back to 0 first: until
+//                  the statement makers exist every unit reads as empty (623)
+//   --lo-only      the output pass right after the driver's option analysis, without the
+//                  front end (for timing the lists the output pass makes from the source)
+//   --no-dump      run the passes without the dump pass (for timing them)
 #include "tools/q3vrec/verbs.h"
 
 #include "compiler/core/messages.h"
@@ -38,6 +47,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+extern "C" int cg(q3v::core::CommData* block);
+extern "C" int lo(q3v::core::CommData* block);
+
 namespace q3v::q3vrec {
 namespace {
 
@@ -50,6 +62,10 @@ struct Options {
     front::Listing listing = front::Listing::None;
     bool trace = false;
     bool records = false; // dump after a listing too
+    bool lo = false;
+    bool lo_clean = false;
+    bool lo_only = false;
+    bool no_dump = false;
 };
 
 // The passes after whose stage the run may stop.
@@ -60,6 +76,7 @@ driver::PassTable built_passes() {
     t.sa = front::sa;
     t.safclose = front::safclose;
     t.safileflag = &front::safileflag;
+    t.cg = cg;
     return t;
 }
 
@@ -138,6 +155,21 @@ void dump_pass(CommData& own, const Options& opt) {
     core::msgshut();
 }
 
+// The output pass after the front end, with the instruction and function-information
+// records of the missing passes present and empty.
+int run_lo(CommData& block) {
+    if (block.error_count == 0) {
+        core::CommData* saved = core::current_block();
+        core::setcomdata(&block);
+        for (const char* name : {"$30", "$31"})
+            core::vclose(core::vcreate(name, 4), 1);
+        core::setcomdata(saved);
+        block.tmp_flags2 |= 0x0006;
+    }
+    std::fflush(stdout);
+    return lo(&block);
+}
+
 int run_dump(CommData& block, const Options& opt) {
     static CommData own;
     static CommData* caller = nullptr;
@@ -156,6 +188,12 @@ bool parse_options(int& argc, char**& argv, Options& opt) {
             opt.trace = true;
         } else if (a == "--records") {
             opt.records = true;
+        } else if (a == "--lo" || a == "--lo-clean" || a == "--lo-only") {
+            opt.lo = true;
+            opt.lo_clean = a == "--lo-clean";
+            opt.lo_only = a == "--lo-only";
+        } else if (a == "--no-dump") {
+            opt.no_dump = true;
         } else if (a == "--positions") {
             opt.dump.positions = true;
         } else if ((a == "--to" || a == "--occupy") && argc > 1) {
@@ -209,9 +247,14 @@ int verb_c(int argc, char** argv) {
         }
         // The driver's own sequence up to the stage asked for; a pass that is not built yet
         // ends the run as it does in ccq3v0.
-        int rc = driver::run_pass_sequence(d, opt.to);
-        const bool dump = (opt.listing == front::Listing::None && !opt.trace) || opt.records;
+        int rc = opt.lo_only ? 0 : driver::run_pass_sequence(d, opt.to);
+        if (rc == 0 && opt.lo_clean) b.error_count = 0;
+        if (rc == 0 && opt.lo) rc = run_lo(b);
+        const bool dump = !opt.no_dump && !opt.lo &&
+                          ((opt.listing == front::Listing::None && !opt.trace) || opt.records);
         if (rc == 0 && dump) rc = run_dump(b, opt);
+        if (rc == 0 && dump && opt.to == "cg" && (b.tmp_flags2 & 0x0006) == 0x0006)
+            print_kept_cg_records(b);
         if (rc != 0 || b.abort_flag != 0) throw driver::DriverAbort{2};
         code = b.error_count != 0 ? 1 : 0;
     } catch (const driver::DriverAbort& a) {

@@ -14,7 +14,10 @@
 #include "compiler/codegen/record/optable.h"
 #include "compiler/codegen/record/symbols.h"
 #include "compiler/codegen/record/text_form.h"
+#include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
+#include "compiler/core/record_file.h"
+#include "tools/q3vrec/tree_fixture.h"
 #include "tools/q3vrec/verbs.h"
 
 #include <cstdio>
@@ -154,6 +157,31 @@ bool read_all(const std::string& path, std::string& out) {
     return true;
 }
 
+// A tree fixture's "include FILE" lines (FILE beside the fixture) replaced by the file.
+bool expand_includes(const std::string& path, std::string& text) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (line.rfind("include ", 0) == 0) {
+            std::string name = line.substr(8), body;
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\r'))
+                name.pop_back();
+            if (!read_all(dir + name, body)) {
+                std::fprintf(stderr, "%s: cannot read '%s'\n", kProg, (dir + name).c_str());
+                return false;
+            }
+            out += body;
+            if (!body.empty() && body.back() != '\n') out += '\n';
+            continue;
+        }
+        out += line + "\n";
+    }
+    text = out;
+    return true;
+}
+
 // Writes every file under a temporary name first, so a failure leaves none behind.
 bool write_files(const std::vector<std::pair<std::string, const Image*>>& files) {
     std::vector<std::string> done;
@@ -201,6 +229,22 @@ int verb_build(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot read '%s'\n", kProg, argv[0]);
         return 1;
     }
+    std::string base = argv[2];
+    if (is_tree_fixture(text)) {
+        if (!expand_includes(argv[0], text)) return 1;
+        TreeImages tree;
+        std::string message;
+        if (!build_tree(text, argv[0], tree, message)) {
+            std::fprintf(stderr, "%s\n", message.c_str());
+            return 1;
+        }
+        Image s11{std::move(tree.sym)}, s12{std::move(tree.node)};
+        if (!write_files({{base + ".$11", &s11}, {base + ".$12", &s12}})) return 1;
+        // The files stand as the front end leaves them: no records of a later pass.
+        std::remove((base + ".$30").c_str());
+        std::remove((base + ".$31").c_str());
+        return 0;
+    }
     SymbolImage syms;
     TextUnit unit;
     TextError err;
@@ -208,7 +252,6 @@ int verb_build(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", err.message().c_str());
         return 1;
     }
-    std::string base = argv[2];
     Image ops = image_of(unit.ops), infos = image_of(unit.infos);
     return write_files(
                {{base + ".$11", &syms.image}, {base + ".$30", &ops}, {base + ".$31", &infos}})
@@ -221,13 +264,38 @@ int verb_dump(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s dump DIR/BASE\n", kProg);
         return 3;
     }
-    std::string base = argv[0], s11, s30, s31;
+    return print_cg_records(argv[0]);
+}
+
+int print_cg_records(const std::string& base) {
+    std::string s11, s30, s31;
     if (!read_all(base + ".$11", s11) || !read_all(base + ".$30", s30) ||
         !read_all(base + ".$31", s31)) {
-        std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg, argv[0]);
+        std::fprintf(stderr, "%s: cannot read '%s.$11', '.$30' or '.$31'\n", kProg, base.c_str());
         return 1;
     }
     return print_records(s11, s30, s31);
+}
+
+namespace {
+
+// A record file a pass kept for the next one, read as that pass would (it may still be held
+// in memory).
+std::string slot_image(const char* name) {
+    const int slot = core::vopen(name);
+    std::string out((core::vgetpos(slot) - 1) * 4, '\0');
+    if (!out.empty()) core::vget(slot, 1, out.data(), static_cast<std::uint32_t>(out.size()));
+    core::vclose(slot, 1);
+    return out;
+}
+
+} // namespace
+
+void print_kept_cg_records(core::CommData& block) {
+    core::setcomdata(&block);
+    const std::string s11 = slot_image("$11"), s30 = slot_image("$30"), s31 = slot_image("$31");
+    print_records(s11, s30, s31);
+    core::setcomdata(nullptr);
 }
 
 int print_records(const std::string& s11, const std::string& s30, const std::string& s31) {

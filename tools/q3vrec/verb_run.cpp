@@ -1,6 +1,10 @@
 // The records tool's verb that runs one pass library on records built by `q3vrec build`:
 //
-//   q3vrec run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--print-30]
+//   q3vrec run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--print-30] [--dump]
+//
+// --dump prints BASE.$30 and BASE.$31 in their text form after the pass (the code
+// generator's results). The code generator runs with the driver's defaults for the block
+// fields it reads (register flags 15, char-as-word flag 1) unless --set changes them.
 //
 // The common block names DIR/ as the temporary directory and BASE as the temporary base, so
 // the pass opens BASE.$11, BASE.$30 and BASE.$31 as it would after the earlier passes. The
@@ -19,6 +23,7 @@
 #include <string>
 
 extern "C" int lo(q3v::core::CommData* block);
+extern "C" int cg(q3v::core::CommData* block);
 extern "C" int po(q3v::core::CommData* block);
 
 namespace {
@@ -29,7 +34,7 @@ constexpr const char* kProg = "q3vrec";
 const struct {
     const char* name;
     int (*entry)(CommData*);
-} kPasses[] = {{"po", po}, {"lo", lo}};
+} kPasses[] = {{"po", po}, {"lo", lo}, {"cg", cg}};
 
 // The block fields a run may set, by the names the fixtures use.
 bool set_number(CommData& b, const std::string& name, unsigned long v) {
@@ -46,6 +51,17 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"bank_count", [](CommData& c, unsigned long x) { c.bank_count = std::uint8_t(x); }},
         {"bank_word0", [](CommData& c, unsigned long x) { c.bank_word0 = std::uint32_t(x); }},
         {"code_bits", [](CommData& c, unsigned long x) { c.code_bits = std::uint32_t(x); }},
+        {"reg_flags", [](CommData& c, unsigned long x) { c.reg_flags = std::uint8_t(x); }},
+        {"char_as_word", [](CommData& c, unsigned long x) { c.flag_26875 = std::uint8_t(x); }},
+        {"old_bank_spec", [](CommData& c, unsigned long x) { c.old_bank_spec = std::uint8_t(x); }},
+        {"bank_func", [](CommData& c, unsigned long x) { c.bank_func = std::uint32_t(x); }},
+        {"banked_static", [](CommData& c, unsigned long x) { c.banked_static = std::uint32_t(x); }},
+        {"muldiv_mode", [](CommData& c, unsigned long x) { c.muldiv_mode = std::uint8_t(x); }},
+        {"callt_a", [](CommData& c, unsigned long x) { c.debug_opt = std::uint8_t(x); }},
+        {"callt_b", [](CommData& c, unsigned long x) { c.debug_info_lvl = std::uint8_t(x); }},
+        {"flash_table", [](CommData& c, unsigned long x) { c.flash_table = std::uint8_t(x); }},
+        {"vector_base", [](CommData& c, unsigned long x) { c.vector_base = std::uint16_t(x); }},
+        {"warning_level", [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
         {"mem_model", [](CommData& c, unsigned long x) { c.mem_model = std::uint8_t(x); }},
     };
     for (const auto& f : fields)
@@ -70,7 +86,8 @@ bool set_field(CommData& b, const std::string& arg) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: %s run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--print-30]\n",
+                 "usage: %s run PASS DIR/BASE [-O OBJECT] [--set FIELD=VALUE]... [--print-30] "
+                 "[--dump]\n",
                  kProg);
     return 3;
 }
@@ -123,9 +140,19 @@ int verb_run(int argc, char** argv) {
     block.tmp_flags = 0x0002;
     block.tmp_flags2 = 0x0006;
     bool print = false;
+    bool dump = false;
+    if (entry == cg) {
+        block.tmp_flags = 0x0006;
+        block.tmp_flags2 = 0;
+        block.reg_flags = 15;
+        block.flag_26875 = 1;
+        block.warning_level = 2;
+    }
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "-O" && i + 1 < argc) {
+        if (a == "--dump") {
+            dump = true;
+        } else if (a == "-O" && i + 1 < argc) {
             block.obj_kind = core::kOutFile;
             if (!core::set_field(block.obj_name, argv[++i])) return usage();
         } else if (a == "--print-30") {
@@ -144,6 +171,11 @@ int verb_run(int argc, char** argv) {
     const int rc = entry(&block);
     std::fflush(stdout);
     if (print) print_30(base);
+    if (rc == 0 && dump && (block.tmp_flags2 & 0x0006) == 0x0006)
+        q3v::q3vrec::print_kept_cg_records(block);
+    else if (rc == 0 && dump)
+        std::printf("no $30 or $31 made\n");
+    std::fflush(stdout);
     // What the pass keeps for the next pass stays on disk for the next run of the harness.
     for (core::TmpFileEntry& e : core::tmpfiletbl)
         if ((e.state & core::kTmpStateMask) == core::kTmpKept) e = {core::kTmpNone, -1, nullptr};

@@ -4,7 +4,6 @@
 #include "compiler/core/pass_records.h"
 
 namespace q3v::cg {
-namespace {
 
 using namespace q3v::core;
 
@@ -30,6 +29,8 @@ std::uint32_t kind_size(std::uint32_t k) {
         return 0;
     }
 }
+
+namespace {
 
 // The type's fields: kind, qualifiers, size, and an array's element kind.
 SymbolDecl type_facts(std::uint32_t pos) {

@@ -15,10 +15,18 @@ class SymbolFile : public SymbolSource {
     const SymbolDecl* type_at(std::uint32_t pos) const override;
     // Forgets what was read (a new unit, or records rewritten).
     void reset();
+    void changed() const override {
+        syms_.clear();
+        types_.clear();
+    }
 
   private:
     mutable std::unordered_map<std::uint32_t, SymbolDecl> syms_, types_;
 };
+
+// Size in bytes of a scalar kind: char, unsigned char, bit 1; short to unsigned int and
+// pointer 2; long to long double 4; any other kind 0.
+std::uint32_t kind_size(std::uint32_t kind);
 
 // Size in bytes of a type as far as the back end needs it before the generator's typesize:
 // scalars, pointers, arrays of them, and the recorded size of structures and unions (the

@@ -19,6 +19,8 @@ class SymbolSource {
     virtual const SymbolDecl* symbol_at(std::uint32_t pos) const = 0;
     // The type fields of the type record at a type position.
     virtual const SymbolDecl* type_at(std::uint32_t pos) const = 0;
+    // Records were rewritten: facts read before may be stale.
+    virtual void changed() const {}
 };
 
 // Storage-word bits and classes the back end tests.

@@ -1,6 +1,10 @@
 #include "compiler/codegen/shared/cgstate.h"
 
+#include "compiler/codegen/record/symbol_file.h"
 #include "compiler/core/messages.h"
+#include "compiler/core/pass_entry.h"
+#include "compiler/core/pass_records.h"
+#include "compiler/core/record_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +23,7 @@ std::uint32_t winpos[8] = {};
 std::vector<OpRec> pendop;
 std::uint32_t oprbufmode = 0, shortok = 1, peepholeopt = 1, atvaraccessf = 0;
 int oprfile = -1, infofile = -1;
+core::CommData* cg_comw = nullptr;
 
 namespace {
 
@@ -55,10 +60,43 @@ std::uint32_t peephole_from_env(const char* value) {
     return 1;
 }
 
-void cgmain(Model& m) {
+std::uint32_t Model::typesize(std::uint32_t type) {
+    return scalar_type_size(type);
+}
+
+void symbols_changed() {
+    if (g_symbols != nullptr) g_symbols->changed();
+}
+
+void cg_setup(Model& m) {
     bind_model(&m);
     peepholeopt = peephole_from_env(std::getenv("CGQ3OPTF"));
     oprinit();
+}
+
+void cgmain(Model& m, core::CommData& b, core::CommData* comw) {
+    core::msginit();
+    if (b.verbose) {
+        std::printf("Phase:code generator\n");
+        std::fflush(stdout);
+    }
+    cg_setup(m);
+    cg_comw = comw;
+    const int vmsym = core::vopen("$11");
+    const int vmnode = core::vopen("$12");
+    core::setvmsym(vmsym);
+    core::setvmnode(vmnode);
+    symbols_changed();
+    std::uint8_t root[core::kRootWordSize] = {};
+    core::vget(vmnode, core::kRootWordPos, root, sizeof root);
+    const std::uint32_t first = core::load_le(root, sizeof root);
+    if (first != 0) m.codegen(first);
+    core::vclose(vmsym, 1);
+    core::vclose(vmnode, 0);
+    b.tmp_flags &= static_cast<std::uint16_t>(~kTmpNodeFile);
+    core::publish_block(b, comw);
+    core::setvmnode(-1);
+    core::msgshut();
 }
 
 void cg_check(const char* module, const char* text, int message) {

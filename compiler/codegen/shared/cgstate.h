@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/record/oprec.h"
 #include "compiler/codegen/record/symbols.h"
+#include "compiler/core/common_block.h"
 
 #include <cstdint>
 #include <vector>
@@ -37,6 +38,8 @@ class Model {
     virtual void cg_ret(std::uint32_t node) = 0;
     virtual void cg_cregload(std::uint32_t reg, ENode* node) = 0;
     virtual void cg_bload(ENode* node) = 0;
+    // The size of a type, fixing structure layouts on first use.
+    virtual std::uint32_t typesize(std::uint32_t type);
 };
 
 // The generator's globals (cleared by the function generator at each function start).
@@ -62,9 +65,21 @@ Model& model();
 void bind_symbols(const SymbolSource* symbols);
 const SymbolDecl* symbol_at(std::uint32_t pos);
 const SymbolDecl* type_at(std::uint32_t pos);
+// Symbol or type records were rewritten.
+void symbols_changed();
 
-// Sets the model, reads CGQ3OPTF and resets the emitter, as the pass main does first.
-void cgmain(Model& model);
+// The pass main: messages, CGQ3OPTF, the emitter reset, then the unit's records ($11 kept,
+// $12 deleted) through the model's codegen. `block`/`comw` are the pass's block and the
+// driver's, published when the temporary-file flags change.
+void cgmain(Model& model, core::CommData& block, core::CommData* comw);
+// The driver's block while the pass runs (null in tests), for publishing file flags.
+extern core::CommData* cg_comw;
+// Its first steps alone: binds the model, reads CGQ3OPTF, resets the emitter.
+void cg_setup(Model& model);
+// Temporary-file flags of the record files: tmp_flags ($12), tmp_flags2 ($30, $31).
+inline constexpr std::uint16_t kTmpNodeFile = 0x0004;
+inline constexpr std::uint16_t kTmpInstrFile = 0x0002;
+inline constexpr std::uint16_t kTmpInfoFile = 0x0004;
 // peepholeopt from the value of CGQ3OPTF (null: not set): 0 when it holds N or n.
 std::uint32_t peephole_from_env(const char* value);
 

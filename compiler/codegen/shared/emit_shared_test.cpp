@@ -115,11 +115,11 @@ TEST_F(Shared, QueueModeAndPeepholeSwitch) {
 
     ::setenv("CGQ3OPTF", "n", 1);
     pendop.assign(2, OpRec{});
-    cgmain(model_);
+    cg_setup(model_);
     EXPECT_EQ(peepholeopt, 0u);
     EXPECT_TRUE(pendop.empty());
     ::unsetenv("CGQ3OPTF");
-    cgmain(model_);
+    cg_setup(model_);
     EXPECT_EQ(peepholeopt, 1u);
 }
 

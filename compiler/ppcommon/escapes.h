@@ -4,7 +4,7 @@
 
 #include "compiler/core/msg_format.h"
 
-namespace q3v::front {
+namespace q3v::pp {
 
 using EscapeReport = void (*)(int number, core::MsgArg arg);
 
@@ -13,4 +13,4 @@ using EscapeReport = void (*)(int number, core::MsgArg arg);
 // Raises 327 (\x without digits), 314 (out of range), 328 (unknown escape).
 unsigned escape_value(const unsigned char*& p, EscapeReport report);
 
-} // namespace q3v::front
+} // namespace q3v::pp

@@ -1,8 +1,8 @@
-#include "compiler/front/escapes.h"
+#include "compiler/ppcommon/escapes.h"
 
 #include <cctype>
 
-namespace q3v::front {
+namespace q3v::pp {
 namespace {
 
 struct Simple {
@@ -58,4 +58,4 @@ unsigned escape_value(const unsigned char*& p, EscapeReport report) {
     return c;
 }
 
-} // namespace q3v::front
+} // namespace q3v::pp

@@ -1,0 +1,76 @@
+// Instruction lines of the main source as pass 1 parsed them, kept so that pass 2 builds
+// the same statements again without reading their text: the statement's words and operands,
+// the symbols met after the first name and the expression builder's calls. The parser keeps
+// only lines whose parse depends on nothing that can change between the passes but the state
+// of those symbols, and takes a kept line only while each symbol still reads as a plain
+// symbol name; everything else is parsed again.
+#pragma once
+
+#include "asm/assembler/expr.h"
+#include "asm/assembler/statement.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace q3v::asm_ {
+
+class KeywordTable;
+class SfrTable;
+
+struct KeptOperand {
+    uint16_t kind = kOpNone;
+    uint16_t code = 0, code2 = 0, indirect = 0;
+    uint8_t expr = ExprCall::kNone, expr2 = ExprCall::kNone; // calls that built the values
+    const Keyword* keyword = nullptr;
+    const Sfr* sfr = nullptr;
+};
+
+struct KeptLine {
+    static constexpr size_t kMaxSymbols = 8;
+    size_t start = 0;    // offset of the line in the main source
+    uint16_t length = 0; // its bytes, the line end included
+    bool auto_branch = false;
+    uint16_t token = 0;
+    const Keyword* keyword = nullptr;
+    Symbol* label = nullptr;
+    uint8_t expr = ExprCall::kNone; // the target of an automatic branch
+    uint8_t operand_count = 0;
+    KeptOperand operands[2];
+    uint8_t symbol_count = 0;
+    Symbol* symbols[kMaxSymbols] = {}; // met after the first name, in order
+    uint8_t call_count = 0;
+    ExprCall calls[ExprBuilder::kMaxCalls];
+};
+
+// The kept lines, packed in the order of their offsets (a few dozen bytes a line) in blocks
+// that are filled one after the other, so that growing never copies them.
+class LineReplay {
+  public:
+    LineReplay(const KeywordTable& keywords, const SfrTable& sfrs)
+        : keywords_(keywords), sfrs_(sfrs) {}
+
+    // Pass 1: lines come in increasing offsets. False when the line cannot be packed (a
+    // call's symbol that is not among the line's symbols, an offset past 32 bits).
+    bool keep(const KeptLine& line);
+    // Pass 2: back to the first line; take() is then asked for increasing offsets and
+    // passes over the lines that were not asked for.
+    void rewind() { read_block_ = 0, read_pos_ = 0; }
+    bool take(size_t start, KeptLine& line);
+    // Frees the memory.
+    void clear();
+    size_t bytes() const;
+
+  private:
+    static constexpr size_t kBlockSize = 64 * 1024;
+    struct Block {
+        std::unique_ptr<uint8_t[]> data;
+        size_t used = 0;
+    };
+    const KeywordTable& keywords_;
+    const SfrTable& sfrs_;
+    std::vector<Block> blocks_;
+    size_t read_block_ = 0, read_pos_ = 0;
+};
+
+} // namespace q3v::asm_

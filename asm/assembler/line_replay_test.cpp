@@ -1,0 +1,228 @@
+// The instruction lines pass 2 builds from what pass 1 kept: the packed records, and whole
+// runs that must give the same messages, object module and lists as runs that parse every
+// line in both passes.
+#include "asm/assembler/line_replay.h"
+
+#include "asm/assembler/keywords.h"
+#include "asm/assembler/run_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace q3v::asm_ {
+namespace {
+
+KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& kw,
+                const SfrTable& sfrs) {
+    KeptLine k;
+    k.start = start;
+    k.length = static_cast<uint16_t>(n % 2000 + 1);
+    k.auto_branch = n % 3 == 0;
+    k.token = static_cast<uint16_t>(263 + n % 5);
+    k.keyword = n % 4 ? &kw.at(n % kw.size()) : nullptr;
+    k.label = n % 2 ? &symbols[n % 4] : nullptr;
+    k.symbol_count = static_cast<uint8_t>(n % (KeptLine::kMaxSymbols + 1));
+    for (size_t i = 0; i < k.symbol_count; ++i)
+        k.symbols[i] = &symbols[(n + i) % 8];
+    k.call_count = static_cast<uint8_t>(n % (ExprBuilder::kMaxCalls + 1));
+    for (size_t i = 0; i < k.call_count; ++i) {
+        ExprCall& c = k.calls[i];
+        c.kind = static_cast<ExprCall::Kind>(i % 4);
+        if (c.kind == ExprCall::SymbolRef && k.symbol_count == 0) c.kind = ExprCall::Constant;
+        switch (c.kind) {
+        case ExprCall::Constant:
+            c.value = static_cast<uint16_t>(n * 977 + i);
+            break;
+        case ExprCall::SymbolRef:
+            c.symbol = k.symbols[i % k.symbol_count];
+            break;
+        case ExprCall::Unary:
+            c.op = static_cast<uint16_t>(300 + i);
+            c.a = i ? static_cast<uint8_t>(i - 1) : ExprCall::kNone;
+            break;
+        case ExprCall::Binary:
+            c.op = static_cast<uint16_t>(400 + i);
+            c.a = static_cast<uint8_t>(i / 2);
+            c.b = static_cast<uint8_t>(i - 1);
+            break;
+        }
+    }
+    k.expr =
+        k.auto_branch && k.call_count ? static_cast<uint8_t>(k.call_count - 1) : ExprCall::kNone;
+    k.operand_count = static_cast<uint8_t>(k.auto_branch ? 0 : n % 3);
+    for (size_t i = 0; i < k.operand_count; ++i) {
+        KeptOperand& o = k.operands[i];
+        o.kind = static_cast<uint16_t>(n % 2 ? kOpIndirectBit : kOpImmediate);
+        o.code = static_cast<uint16_t>(n % 7 ? n : 0);
+        o.code2 = static_cast<uint16_t>(n % 5 ? 0 : n + 1);
+        o.indirect = static_cast<uint16_t>(n % 2 ? kOpIndexed : 0);
+        o.expr = k.call_count ? static_cast<uint8_t>(i % k.call_count) : ExprCall::kNone;
+        o.expr2 = k.call_count > 1 && n % 2 ? uint8_t{1} : ExprCall::kNone;
+        o.keyword = n % 3 ? &kw.at((n + i) % kw.size()) : nullptr;
+        o.sfr = n % 5 ? &sfrs.at((n + i) % sfrs.size()) : nullptr;
+    }
+    return k;
+}
+
+// Every field of a line as text, so that two lines compare in one go and a difference shows.
+std::string text(const KeptLine& k) {
+    std::ostringstream o;
+    auto p = [](const void* v) { return reinterpret_cast<uintptr_t>(v); };
+    o << k.start << ' ' << k.length << ' ' << k.auto_branch << ' ' << k.token << ' ' << p(k.keyword)
+      << ' ' << p(k.label) << ' ' << +k.expr << " symbols";
+    for (size_t i = 0; i < k.symbol_count; ++i)
+        o << ' ' << p(k.symbols[i]);
+    o << " calls";
+    for (size_t i = 0; i < k.call_count; ++i) {
+        const ExprCall& c = k.calls[i];
+        o << " (" << +c.kind << ' ' << c.value << ' ' << p(c.symbol) << ' ' << c.op << ' ' << +c.a
+          << ' ' << +c.b << ')';
+    }
+    o << " operands";
+    for (size_t i = 0; i < k.operand_count; ++i) {
+        const KeptOperand& x = k.operands[i];
+        o << " (" << x.kind << ' ' << x.code << ' ' << x.code2 << ' ' << x.indirect << ' '
+          << +x.expr << ' ' << +x.expr2 << ' ' << p(x.keyword) << ' ' << p(x.sfr) << ')';
+    }
+    return o.str();
+}
+
+// Enough lines of every shape to fill several blocks; pass 2 asks for two lines in three
+// (the others were skipped as conditional parts would be) and for offsets never kept.
+TEST(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
+    KeywordTable kw({{"MOV", 265, 1}, {"BR", 267, 2}}, {{"A", 268, 10}, {"DE", 269, 11}});
+    SfrTable sfrs({Sfr{"P0", 0, 283, 0xFF00, {}}, Sfr{"P1", 0, 283, 0xFF01, {}}});
+    Symbol symbols[8];
+    LineReplay r(kw, sfrs);
+    const unsigned lines = 20000;
+    for (unsigned n = 0; n < lines; ++n)
+        ASSERT_TRUE(r.keep(sample(size_t{n} * 10, n, symbols, kw, sfrs))) << n;
+    EXPECT_GT(r.bytes(), size_t{64} * 1024 * 3);
+    for (int round = 0; round < 2; ++round) {
+        r.rewind();
+        for (unsigned n = 0; n < lines; ++n) {
+            if (n % 3 == 1) continue;
+            KeptLine got;
+            ASSERT_TRUE(r.take(size_t{n} * 10, got)) << n;
+            EXPECT_EQ(text(sample(size_t{n} * 10, n, symbols, kw, sfrs)), text(got)) << n;
+            if (n % 3 == 2) {
+                EXPECT_FALSE(r.take(size_t{n} * 10 + 5, got)) << n;
+            }
+        }
+        KeptLine got;
+        EXPECT_FALSE(r.take(size_t{lines} * 10, got));
+    }
+    r.clear();
+    EXPECT_EQ(r.bytes(), 0u);
+    KeptLine got;
+    EXPECT_FALSE(r.take(0, got));
+}
+
+class Replay : public test::AssemblerRun {
+  protected:
+    Replay() : AssemblerRun("asmreplay") {}
+
+    struct Outputs {
+        std::string out, rel, prn, era;
+    };
+    static std::string read(const std::string& path) {
+        std::ifstream f(path, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    Outputs run_with(bool replay, const std::string& src, const std::vector<std::string>& opts) {
+        replay_lines_ = replay;
+        const std::string base = dir_ + "/t";
+        for (const char* ext : {".rel", ".prn", ".era"})
+            std::filesystem::remove(base + ext);
+        std::vector<std::string> args = {"raq3v0", src, "-o" + base + ".rel", "-p" + base + ".prn",
+                                         "-e" + base + ".era"};
+        args.insert(args.end(), opts.begin(), opts.end());
+        test::AsmResult r = run_assembler(args);
+        return {r.out + "rc=" + std::to_string(r.rc), read(base + ".rel"), read(base + ".prn"),
+                read(base + ".era")};
+    }
+};
+
+// Names whose state changes between the passes (an EQU number defined further on folds in
+// pass 2, a bit symbol defined further on, an undefined name that only pass 2 reports),
+// labels on the line they are used in, a label defined twice, SET symbols between uses, the
+// location counter, string constants, a macro's lines and a comment after the operands.
+constexpr const char* kSource = R"(; lines pass 2 builds from pass 1 and lines it parses again
+$PROCESSOR(q3v0a12)
+	PUBLIC	START
+	EXTRN	EXTF
+ADDONE	MACRO
+	INC	A
+	MOV	A, #N
+	ENDM
+	CSEG
+START:	MOV	A, #N
+	MOV	A, #N+1
+	MOV	A, #(N*3) AND 0FH
+	MOV	A, #HIGH LATER
+	MOV	A, #LOW 1234H
+	MOV	A, #-N
+	MOV	A, #UNDEF
+	MOV	A, #V
+	BR	LATER
+L1:	BR	L1
+	BR	$+2
+	MOV	A, [DE+N]
+	MOV	A, 0FE20H
+	MOV	0FE20H, A
+	CALL	!EXTF
+	BT	FLAG, $L1
+	SET1	FLAG
+	SET1	0FE20H.1
+	MOV	A, #'AB'
+	MOV	A, #'ABC'
+	ADDONE
+	MOV	A, #1000H
+V	SET	1
+	MOV	A, #V
+V	SET	2
+	MOV	A, #V ; comment
+	MOV	A,#N	 
+LATER:	NOP
+L1:	NOP
+N	EQU	5
+FLAG	EQU	0FE20H.3
+	MOV	A, #N
+	BT	FLAG, $L1
+	MOV	A, #N)";
+
+TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
+    const std::string src = dir_ + "/t.asm";
+    const std::vector<std::vector<std::string>> option_sets = {
+        {"-j"}, {"-j", "-kx"}, {"-j", "-ks", "-ng", "-w2"}, {"-j", "-nga", "-np"}};
+    // With errors, without them (the erroneous lines dropped), and ending without a line end.
+    std::string clean;
+    std::istringstream lines(kSource);
+    for (std::string l; std::getline(lines, l);)
+        if (l.find("UNDEF") == std::string::npos && l.find("'ABC'") == std::string::npos &&
+            l.find("FLAG") == std::string::npos && l.find("1000H") == std::string::npos &&
+            l.rfind("L1:\tNOP", 0) == std::string::npos)
+            clean += l + "\n";
+    for (const std::string& text :
+         {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n", std::string(kSource)}) {
+        {
+            std::ofstream f(src, std::ios::binary);
+            f << text;
+        }
+        for (const auto& opts : option_sets) {
+            Outputs a = run_with(true, src, opts), b = run_with(false, src, opts);
+            const std::string what = opts.back() + " " + text.substr(text.size() - 8);
+            EXPECT_EQ(a.out, b.out) << what;
+            EXPECT_EQ(a.rel, b.rel) << what;
+            EXPECT_EQ(a.prn, b.prn) << what;
+            EXPECT_EQ(a.era, b.era) << what;
+        }
+    }
+}
+
+} // namespace
+} // namespace q3v::asm_

@@ -1,0 +1,67 @@
+// The generator's unit-wide services that both memory models share: labels, line records,
+// string literals, the function-information writers, the procedure and vector records, the
+// DI/EI call removal, section switches, and structure layout.
+#pragma once
+
+#include "compiler/core/pass_records.h"
+
+#include <cstdint>
+#include <string>
+
+namespace q3v::cg {
+
+// Unit state: the label counter, the static data total, the callt count, the item count of
+// the definition being written, and the line of the last closing brace.
+extern std::uint32_t labelno, datasize, numcallt, inum, endlineno;
+extern char nowFuncName[256];
+
+void initlabel();
+std::uint32_t getlabel();
+void genlabel(std::uint32_t label, std::uint32_t sym);
+void genlabelo(std::uint32_t label, std::uint32_t sym);
+void putlineno(std::uint32_t file, std::uint32_t line);
+std::uint32_t strgen(std::uint32_t node);
+
+// Function-information records of $31.
+void out_info(std::uint8_t kind, std::uint32_t a = 0, std::uint32_t b = 0, std::uint32_t c = 0,
+              std::uint32_t d = 0);
+void out_funcname(std::uint32_t name, std::uint32_t file, std::uint32_t line);
+void out_callname(std::uint32_t name, std::uint32_t file, std::uint32_t line);
+void out_returnreg(std::int32_t reg);
+void out_param(std::uint32_t name, std::int32_t reg, std::uint32_t offset, std::uint32_t kind);
+void out_paramend();
+
+std::uint32_t secgen(std::uint32_t node);
+
+struct ProcPos {
+    std::uint32_t begin = 0, label = 0;
+};
+ProcPos procbeg(std::uint32_t sym, std::uint8_t opcode, std::uint8_t flags, std::uint32_t label);
+std::uint32_t vectCG(std::uint32_t sym, std::uint32_t address);
+struct DiEiFlags {
+    bool di = false, ei = false;
+};
+DiEiFlags modifyDIEIcall(std::uint32_t body);
+
+// Symbol and type record writes go through these, so cached facts of the position are
+// dropped with the old bytes.
+void sym_write(std::uint32_t pos, const core::SymRec& r);
+void typ_write(std::uint32_t pos, const core::TypRec& r);
+// A text of $11 (at most 256 bytes), and a symbol's name; "" for none.
+std::string text_of(std::uint32_t pos);
+std::string sym_name(std::uint32_t sym);
+// Sets the label word of a symbol to "placed" and clears its second word.
+void mark_placed(std::uint32_t sym);
+
+// Structure layout. The bit-field state is the layout's own, one per structure.
+struct BitUnits {
+    std::uint32_t bits16 = 0, bits8 = 0;
+};
+bool word_align();
+bool needsalign(std::uint32_t type);
+bool memberneedsalign(std::uint32_t mlist);
+std::uint32_t layoutstruct(std::uint32_t mlist, std::uint32_t offset, BitUnits& units);
+std::uint32_t layoutunion(std::uint32_t mlist, std::uint32_t size);
+void fixenum(std::uint32_t mlist);
+
+} // namespace q3v::cg

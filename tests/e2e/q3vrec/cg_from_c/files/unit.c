@@ -1,0 +1,3 @@
+int counter = 5;
+char name[10] = "abc";
+void tick(void) {}

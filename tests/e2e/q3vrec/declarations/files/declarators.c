@@ -1,0 +1,18 @@
+int *ap[3];
+int (*pa)[3];
+int a[0];
+int b[-1];
+int c = sizeof(int[0]);
+int f()[3];
+int g[3]();
+int *************p13;
+int ************p12;
+int d12[1][1][1][1][1][1][1][1][1][1][1][1];
+int d11[1][1][1][1][1][1][1][1][1][1][1];
+int fl[1.5];
+int nc[c];
+int h(static int x);
+int k(bit);
+int big[40000];
+int e[];
+extern int ee[];

@@ -1,0 +1,13 @@
+unsigned short int a1;
+short unsigned int a2;
+int short unsigned a3;
+long long b1;
+long double c1;
+double long c2;
+static extern int d1;
+static sreg int d2;
+sreg static int d3;
+static sreg __directmap int d4;
+__directmap sreg static int d5;
+const const int e1;
+static f1;

@@ -1,0 +1,12 @@
+struct S *p;
+struct S { int a; };
+struct S { int b; };
+union S *u;
+struct T { struct T { int a; } x; } t;
+struct { int a; } anon1;
+struct { int b; } anon2;
+struct Inc inc;
+struct Q;
+const struct Q *cq;
+struct Q *q;
+struct Q { int m; };

@@ -1,0 +1,2 @@
+#define DEFS 1
+int from_defs = DEFS;

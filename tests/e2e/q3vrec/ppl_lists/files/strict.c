@@ -1,0 +1,3 @@
+??=define T 1
+int t??(T??) = { T };
+callt int f;
