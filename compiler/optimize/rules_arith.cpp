@@ -29,7 +29,7 @@ const Row kAD[] = {
     {"AD2", {R(kOpAdd, 2), R(kOpSub, 2)}, same_a, [] { fold_b(p(1).op2 - c0().op2); }},
     {"AD3",
      {R(kOpAdd, 0, kAny, kX), R(kOpMov, 8), R(kOpMov, 2, kX)},
-     nullptr,
+     [] { return free_after({kX}); }, // X no longer gets the immediate
      [] {
          set_rec(c0(), kOpAdd, 2, kA, p(2).op2);
          delete_slots({2});
@@ -64,7 +64,7 @@ const Row kAC[] = {
      }},
     {"AC2",
      {R(kOpAddc, 18), R(kOpXch, 0, kA, kX), R(kOpAdd, 18), R(kOpMov, 2, kX, 0)},
-     high_after_low,
+     [] { return high_after_low() && free_after({kX}); }, // X keeps its value
      [] {
          set_rec(p(1), kOpMov, 2, kA, 0);
          delete_slots({3});
@@ -74,7 +74,7 @@ const Row kAC[] = {
     {"AC3",
      {R(kOpAddc, 18), R(kOpXch, 0, kA, kX), R(kOpAdd, 18), R(kOpXch, 0, kA, kX),
       R(kOpMov, 2, kA, 0), R(kOpMovw, 29, kAX)},
-     high_after_low,
+     [] { return high_after_low() && free_after({kX}); },
      [] {
          set_rec(p(5), kOpMov, 0, kA, 2 * p(5).op2 + 16);
          take(1, 4);
@@ -88,7 +88,9 @@ const Row kAC[] = {
       R(kOpXchw, 29, kAX), R(kOpAddw, 1, kAX), R(kOpXchw, 29, kAX)},
      [] {
          const std::uint32_t rp = p(6).op2;
-         return p(4).op2 == rp && p(2).op1 == 2 * rp + 16 && c0().op1 == 2 * rp + 17;
+         // AX ends up with the immediate added, which the pair took before
+         return p(4).op2 == rp && p(2).op1 == 2 * rp + 16 && c0().op1 == 2 * rp + 17 &&
+                free_after({kX, kA});
      },
      [] {
          delete_slots({6, 4});
