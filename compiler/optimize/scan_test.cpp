@@ -2,6 +2,7 @@
 // collection with its window substitutes, and a prologue record past the table.
 #include "compiler/core/record_file.h"
 #include "compiler/optimize/hooks.h"
+#include "compiler/optimize/optmain.h"
 #include "compiler/optimize/po_test_env.h"
 #include "compiler/optimize/predicates.h"
 #include "compiler/optimize/scan.h"
@@ -113,6 +114,28 @@ TEST_F(PoScan, TwelfthPrologueRecordIsReported) {
     EXPECT_EQ(procount, kPrologueRecords);
     EXPECT_NE(out.find("C0101"), std::string::npos) << out;
     EXPECT_EQ(pos, 0u + 1 + 5 * 14); // the scan went on to the function end
+}
+
+} // namespace
+} // namespace q3v::po
+
+namespace q3v::po {
+namespace {
+
+// A function whose code ends with br !f, block end and line record: the driver marks its
+// entry label as one without prologue and epilogue.
+TEST_F(PoScan, EndingBranchMarksTheEntryLabel) {
+    for (bool ends_with_br : {true, false}) {
+        SCOPED_TRACE(ends_with_br);
+        TearDown();
+        SetUp();
+        open(std::string("sym f class=67 storage=0x0 type=int size=2\nfunc/0(f, 0, 0)\n"
+                         "entry/0(L0001, 0, 0)\n") +
+             (ends_with_br ? "br/0(f)\n" : "br/5(L0001)\n") +
+             "blockend/0(3)\nline/0(1, 3)\nfuncend/0(L0001, 0, 0)\n");
+        optmain(block_);
+        EXPECT_EQ(cg::get_op(vmasm, 6).flags & 0x20000, ends_with_br ? 0x20000u : 0u);
+    }
 }
 
 } // namespace
