@@ -3,6 +3,7 @@
 #include "compiler/driver/driver.h"
 #include "compiler/front/front.h"
 #include "compiler/optimize/po.h"
+#include "compiler/optimize/xref/xo.h"
 #include "compiler/output/lo.h"
 
 extern "C" int cg(q3v::core::CommData* block);
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     passes.sa = q3v::front::sa;
     passes.safclose = q3v::front::safclose;
     passes.safileflag = &q3v::front::safileflag;
+    passes.xo = xo;
+    passes.xofclose = xofclose;
+    passes.xofileflag = &xofileflag;
     passes.cg = cg;
     passes.po = po;
     passes.lo = lo;

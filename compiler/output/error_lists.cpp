@@ -157,7 +157,7 @@ std::string symbol_name(std::uint32_t pos) {
     std::string name;
     if (slot < 0 || pos == 0) return name;
     const std::uint32_t end = core::vgetpos(slot);
-    for (std::uint32_t w = pos; w <= end && name.size() < 260; ++w) {
+    for (std::uint32_t w = pos; w < end && name.size() < 260; ++w) {
         char word[4];
         core::vget(slot, w, word, 4);
         for (char c : word) {
