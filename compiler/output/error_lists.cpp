@@ -358,12 +358,7 @@ void err_main(core::CommData& b) {
     core::msgshut();
     char buf[4096];
     const std::string collected_name = core::chgext(nullptr, "$19", buf, sizeof buf);
-    const std::uint32_t width = b.line_width;
-    struct Restore {
-        core::CommData& b;
-        std::uint32_t w;
-        ~Restore() { b.line_width = w; }
-    } restore{b, width};
+    const SavedGeometry saved(b);
     auto with_collected = [&](std::uint32_t kind, auto body) {
         b.line_width = (kind & 0x04) != 0 ? 80 : 79;
         std::FILE* f = io.guarded([&] { return std::fopen(collected_name.c_str(), "rb"); });

@@ -176,13 +176,8 @@ std::vector<std::string> entry_lines(const EntryText& t, const Entry& e, int wid
 
 void xref_list(core::CommData& b, const Chains& chains, int vmmac) {
     const bool device = (b.xref_kind & 0x0C) != 0, console = (b.xref_kind & 0x04) != 0;
-    const std::uint32_t width = b.line_width, length = b.page_length;
+    const lo::SavedGeometry saved(b);
     if (console) b.line_width = 80, b.page_length = 0;
-    struct Restore {
-        core::CommData& b;
-        std::uint32_t w, l;
-        ~Restore() { b.line_width = w, b.page_length = l; }
-    } restore{b, width, length};
     const std::string path(core::field_text(b.xref_name));
     char buf[4096];
     const std::string tmp = device ? path : core::chgext(nullptr, "$04", buf, sizeof buf);
