@@ -4,6 +4,7 @@
 #include "compiler/front/front.h"
 #include "compiler/optimize/jump/jo.h"
 #include "compiler/optimize/po.h"
+#include "compiler/optimize/xref/xo.h"
 #include "compiler/output/lo.h"
 
 extern "C" int cg(q3v::core::CommData* block);
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     passes.sa = q3v::front::sa;
     passes.safclose = q3v::front::safclose;
     passes.safileflag = &q3v::front::safileflag;
+    passes.xo = xo;
+    passes.xofclose = xofclose;
+    passes.xofileflag = &xofileflag;
     passes.cg = cg;
     passes.po = po;
     passes.jo = jo;

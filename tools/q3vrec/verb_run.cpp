@@ -26,6 +26,7 @@ extern "C" int lo(q3v::core::CommData* block);
 extern "C" int cg(q3v::core::CommData* block);
 extern "C" int po(q3v::core::CommData* block);
 extern "C" int jo(q3v::core::CommData* block);
+extern "C" int xo(q3v::core::CommData* block);
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr const char* kProg = "q3vrec";
 const struct {
     const char* name;
     int (*entry)(CommData*);
-} kPasses[] = {{"po", po}, {"jo", jo}, {"lo", lo}, {"cg", cg}};
+} kPasses[] = {{"po", po}, {"jo", jo}, {"lo", lo}, {"cg", cg}, {"xo", xo}};
 
 // The block fields a run may set, by the names the fixtures use.
 bool set_number(CommData& b, const std::string& name, unsigned long v) {
