@@ -18,8 +18,6 @@ using namespace q3v::core;
 
 namespace {
 
-constexpr std::uint32_t kInterruptAttrs = kFnInterruptBrk | kFnInterrupt | kFnRtosInterrupt;
-
 CommData& block() {
     return *current_block();
 }
@@ -308,37 +306,8 @@ std::uint32_t datagen(std::uint32_t node) {
         mark_placed(sym);
         SymRec s = sym_load(sym);
         TypRec t = typ_load(type);
-        if (t.kind_code() == kTyFunc) {
-            const std::uint32_t attr = t.attr();
-            const bool intr = (attr & kInterruptAttrs) != 0;
-            if (!(s.refs() & kRefReported) && !(attr & kFnDiEi) && !(attr & kFnDefined)) {
-                const bool is_static = (s.storage() & kStorageClassMask) == kStStatic;
-                if ((is_static && ((s.refs() & kRefNamed) || (intr && t.vect() != 0))) ||
-                    (attr & kFnTask)) {
-                    s.set_refs(s.refs() | kRefReported);
-                    sym_write(sym, s);
-                    error(attr & kFnTask ? 854 : 765, s.file(), static_cast<int>(s.line()),
-                          sym_name(sym).c_str());
-                }
-            }
-            if (intr && !(attr & kFnDefined)) {
-                t.set_attr(attr | kFnDefined);
-                typ_write(type, t);
-                bool first = true;
-                for (std::uint32_t p = t.vect(); p != 0; p = vect_load(p).next()) {
-                    VectRec v = vect_load(p);
-                    vectCG(sym, v.offset());
-                    if (v.bank() != 0 || v.stack() != 0) {
-                        v.set_bank(0);
-                        v.set_stack(0);
-                        vect_store(p, v);
-                        if (first)
-                            error(840, s.file(), static_cast<int>(s.line()), sym_name(sym).c_str());
-                    }
-                    first = false;
-                }
-            }
-        }
+        if (t.kind_code() == kTyFunc)
+            declare_function(sym, kFnInterruptBrk | kFnInterrupt | kFnRtosInterrupt);
         s = sym_load(sym);
         if ((s.storage() & 0xFF) < 64 && !is_enum_constant(s)) {
             if (s.init() != 0)

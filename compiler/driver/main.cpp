@@ -6,6 +6,7 @@
 #include "compiler/output/lo.h"
 
 extern "C" int cg(q3v::core::CommData* block);
+extern "C" int cgs(q3v::core::CommData* block);
 
 int main(int argc, char** argv) {
     q3v::driver::PassTable passes;
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     passes.safclose = q3v::front::safclose;
     passes.safileflag = &q3v::front::safileflag;
     passes.cg = cg;
+    passes.cgs = cgs;
     passes.po = po;
     passes.lo = lo;
     passes.lofclose = lofclose;

@@ -24,6 +24,7 @@
 
 extern "C" int lo(q3v::core::CommData* block);
 extern "C" int cg(q3v::core::CommData* block);
+extern "C" int cgs(q3v::core::CommData* block);
 extern "C" int po(q3v::core::CommData* block);
 
 namespace {
@@ -34,7 +35,7 @@ constexpr const char* kProg = "q3vrec";
 const struct {
     const char* name;
     int (*entry)(CommData*);
-} kPasses[] = {{"po", po}, {"lo", lo}, {"cg", cg}};
+} kPasses[] = {{"po", po}, {"lo", lo}, {"cg", cg}, {"cgs", cgs}};
 
 // The block fields a run may set, by the names the fixtures use.
 bool set_number(CommData& b, const std::string& name, unsigned long v) {
@@ -63,6 +64,10 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"vector_base", [](CommData& c, unsigned long x) { c.vector_base = std::uint16_t(x); }},
         {"warning_level", [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
         {"mem_model", [](CommData& c, unsigned long x) { c.mem_model = std::uint8_t(x); }},
+        {"static_size", [](CommData& c, unsigned long x) { c.static_size = std::uint16_t(x); }},
+        {"mem_mode", [](CommData& c, unsigned long x) { c.mem_mode = std::uint16_t(x); }},
+        {"warn_opt_level",
+         [](CommData& c, unsigned long x) { c.warn_opt_level = std::uint8_t(x); }},
     };
     for (const auto& f : fields)
         if (name == f.name) {
@@ -141,7 +146,8 @@ int verb_run(int argc, char** argv) {
     block.tmp_flags2 = 0x0006;
     bool print = false;
     bool dump = false;
-    if (entry == cg) {
+    if (entry == cg || entry == cgs) {
+        block.mem_model = entry == cgs ? 2 : 1;
         block.tmp_flags = 0x0006;
         block.tmp_flags2 = 0;
         block.reg_flags = 15;

@@ -3,6 +3,7 @@
 // DI/EI call removal, section switches, and structure layout.
 #pragma once
 
+#include "compiler/core/msg_format.h"
 #include "compiler/core/pass_records.h"
 
 #include <cstdint>
@@ -63,5 +64,25 @@ bool memberneedsalign(std::uint32_t mlist);
 std::uint32_t layoutstruct(std::uint32_t mlist, std::uint32_t offset, BitUnits& units);
 std::uint32_t layoutunion(std::uint32_t mlist, std::uint32_t size);
 void fixenum(std::uint32_t mlist);
+
+// The block of the running pass, type kinds and messages at the current position.
+const core::CommData& blk();
+std::uint32_t type_kind(std::uint32_t type);
+// Whether the symbol is an enumeration constant (a constant, never data).
+bool is_enum_constant(const core::SymRec& s);
+// Internal check of the generator: printed, message 101, the pass aborts.
+[[noreturn]] void cg_fatal(const char* text);
+// Raises a message at the current position.
+void cg_error(int number, core::MsgArg a1 = {}, core::MsgArg a2 = {}, core::MsgArg a3 = {});
+// The absolute-address check of a declared variable (799).
+void chkabsadr(std::uint32_t sym);
+// A declared (not defined) function of the top level: the never-defined messages and an
+// interrupt handler's vectors; `interrupt_attrs` are the type flags that make a handler.
+void declare_function(std::uint32_t sym, std::uint32_t interrupt_attrs);
+// Marks a structure, union or enumeration tag as laid out; false when it already was.
+bool mark_tag(std::uint32_t tag);
+// The size of a structure or union type, laid out and stored on first use (108 for a local
+// tag, 111 otherwise, when it reaches 65536).
+std::uint32_t aggregate_size(std::uint32_t type);
 
 } // namespace q3v::cg

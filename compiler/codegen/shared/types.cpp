@@ -1,0 +1,127 @@
+// Type facts and messages that both generators use: the block, type kinds, the message
+// helpers at the current position, and the first-use layout of structures and unions.
+#include "compiler/codegen/shared/cgstate.h"
+#include "compiler/codegen/shared/walk.h"
+#include "compiler/core/messages.h"
+#include "compiler/core/pass_entry.h"
+
+#include <cstdio>
+
+namespace q3v::cg {
+
+using namespace q3v::core;
+
+const CommData& blk() {
+    return *current_block();
+}
+
+std::uint32_t type_kind(std::uint32_t type) {
+    return type == 0 ? kTyVoid : typ_load(type).kind_code();
+}
+
+bool is_enum_constant(const SymRec& s) {
+    return s.type() != 0 && (typ_load(s.type()).kind() & kTqEnumConst) != 0;
+}
+
+void cg_fatal(const char* text) {
+    cg_check("cg_main", text);
+    ccabort();
+}
+
+void cg_error(int number, MsgArg a1, MsgArg a2, MsgArg a3) {
+    error(number, cg_fileidx, cg_lineno, a1, a2, a3);
+}
+
+// A variable at an absolute address: short-direct ones in FE20H-FF1FH, any at 80H or above.
+void chkabsadr(std::uint32_t sym) {
+    const SymRec s = sym_load(sym);
+    if (!(s.storage() & kStDirectMap)) return;
+    const std::uint32_t a = s.absaddr();
+    char range[40];
+    if (s.storage() & kStSreg) {
+        if (a >= 0xFE20 && a <= 0xFF1F) return;
+        std::snprintf(range, sizeof range, "0%xH-0%xH", 65056u, 65311u);
+    } else {
+        if (a >= 0x80) return;
+        std::snprintf(range, sizeof range, "0%xH-0%xH", 128u, 65535u);
+    }
+    cg_error(799, sym_name(sym).c_str(), range);
+}
+
+// A declared function: 765 or 854 when it is never defined, and an interrupt handler's
+// vectors written, their options cleared (840 when the first carried any).
+void declare_function(std::uint32_t sym, std::uint32_t interrupt_attrs) {
+    SymRec s = sym_load(sym);
+    const std::uint32_t type = s.type();
+    TypRec t = typ_load(type);
+        const std::uint32_t attr = t.attr();
+        const bool intr = (attr & interrupt_attrs) != 0;
+        if (!(s.refs() & kRefReported) && !(attr & kFnDiEi) && !(attr & kFnDefined)) {
+            const bool is_static = (s.storage() & kStorageClassMask) == kStStatic;
+            if ((is_static && ((s.refs() & kRefNamed) || (intr && t.vect() != 0))) ||
+                (attr & kFnTask)) {
+                s.set_refs(s.refs() | kRefReported);
+                sym_write(sym, s);
+                error(attr & kFnTask ? 854 : 765, s.file(), static_cast<int>(s.line()),
+                      sym_name(sym).c_str());
+            }
+        }
+        if (intr && !(attr & kFnDefined)) {
+            t.set_attr(attr | kFnDefined);
+            typ_write(type, t);
+            bool first = true;
+            for (std::uint32_t p = t.vect(); p != 0; p = vect_load(p).next()) {
+                VectRec v = vect_load(p);
+                vectCG(sym, v.offset());
+                if (v.bank() != 0 || v.stack() != 0) {
+                    v.set_bank(0);
+                    v.set_stack(0);
+                    vect_store(p, v);
+                    if (first)
+                        error(840, s.file(), static_cast<int>(s.line()), sym_name(sym).c_str());
+                }
+                first = false;
+            }
+        }
+}
+
+// Marks a tag as laid out; false when it already was.
+bool mark_tag(std::uint32_t tag) {
+    if (tag == 0) return true;
+    SymRec s = sym_load(tag);
+    if (s.done() == kDoneMark) return false;
+    s.set_done(kDoneMark);
+    s.set_done2(0);
+    sym_write(tag, s);
+    return true;
+}
+
+std::uint32_t aggregate_size(std::uint32_t type) {
+    TypRec t = typ_load(type);
+    const bool is_struct = t.kind_code() == kTyStruct;
+    if (!mark_tag(t.tag())) return t.size();
+    fixenum(t.list());
+    std::int64_t size = 0;
+    if (is_struct) {
+        BitUnits u;
+        size = layoutstruct(t.list(), 0, u);
+        if (u.bits16 != 0 && u.bits8 != 0) cg_fatal("");
+        if (u.bits16 != 0) size += 2;
+        if (u.bits8 != 0) size += 1;
+        if (word_align() && (size & 1) && memberneedsalign(t.list())) ++size;
+    } else {
+        size = layoutunion(t.list(), 0);
+        if (word_align() && (size & 1) && memberneedsalign(t.list())) ++size;
+    }
+    if (size < 0 || size >= 65536) {
+        const bool local = t.tag() != 0 && sym_load(t.tag()).level() != 0;
+        cg_error(local ? 108 : 111);
+        size = 65535;
+    }
+    t = typ_load(type);
+    t.set_size(static_cast<std::uint32_t>(size));
+    typ_write(type, t);
+    return static_cast<std::uint32_t>(size);
+}
+
+} // namespace q3v::cg
