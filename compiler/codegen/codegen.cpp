@@ -22,10 +22,6 @@ CommData& block() {
     return *current_block();
 }
 
-void publish() {
-    publish_block(block(), cg_comw);
-}
-
 std::int32_t return_register(std::uint32_t type) {
     switch (type_kind(type)) {
     case kTyChar:
@@ -331,45 +327,9 @@ std::uint32_t datagen(std::uint32_t node) {
 
 void NormalModel::codegen(std::uint32_t first) {
     CommData& b = block();
-    numcallt = 0;
-    datasize = 0;
-    cg_fileidx = 0;
-    cg_lineno = 0;
-    initlabel();
-    oprinit();
     aryoptflag = t_questflag = 1;
     if (b.old_bank_spec == 1) b.unit_bank = 0;
-    b.tmp_flags2 |= kTmpInstrFile;
-    oprfile = vcreate("$30", 120);
-    publish();
-    b.tmp_flags2 |= kTmpInfoFile;
-    infofile = vcreate("$31", 20);
-    publish();
-    out_info(1);
-    for (std::uint32_t node = first; node != 0;) {
-        const SnodeRec n = snode_load(node);
-        putlineno(n.file(), n.line());
-        switch (n.kind()) {
-        case kSnSection:
-            node = secgen(node);
-            break;
-        case kSnDecl:
-            node = datagen(node);
-            break;
-        case kSnFunction:
-            node = funcgen(node);
-            break;
-        default:
-            cg_check("cg_main", "illegal top node id");
-            node = n.next();
-        }
-    }
-    vclose(oprfile, 1);
-    oprfile = -1;
-    out_info(2);
-    vclose(infofile, 1);
-    infofile = -1;
-    publish();
+    unit_walk(first, datagen, funcgen, "cg_main");
 }
 
 std::uint32_t NormalModel::typesize(std::uint32_t type) {

@@ -26,47 +26,14 @@ bool is_bank_ptr(std::uint32_t type) {
 }
 
 std::uint32_t typesize(std::uint32_t type) {
-    if (type == 0) return 0;
+    const std::uint32_t size = typesize_core(type, typesize);
+    if (size != kModelSize) return size;
     const TypRec t = typ_load(type);
     switch (t.kind_code()) {
-    case kTyVoid:
-    case kTyInter:
-        return 0;
-    case kTyChar:
-    case kTyUchar:
-        if (t.size() == 1) fixenum(t.list());
-        return 1;
-    case kTyUfield:
-        return 2;
-    case kTyField:
-        return 1;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyLong:
-    case kTyUlong:
     case kTyFloat:
     case kTyDouble:
     case kTyLdouble:
-    case kTyBit:
         return kind_size(t.kind_code());
-    case kTyEnum:
-        mark_tag(t.tag());
-        fixenum(t.list());
-        return t.size();
-    case kTyStruct:
-    case kTyUnion:
-        return aggregate_size(type);
-    case kTyArray: {
-        if (t.size() == kArrayNoSize) return 2;
-        const std::uint64_t n = std::uint64_t(typesize(t.list())) * t.size();
-        if (n >= 65536) {
-            cg_error(111);
-            return 0;
-        }
-        return static_cast<std::uint32_t>(n);
-    }
     case kTyPointer:
         return is_bank_ptr(type) ? 4 : 2;
     case kTyFunc:

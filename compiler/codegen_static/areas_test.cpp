@@ -54,11 +54,9 @@ TEST(CommonArea, TopBytesOfTheSmSizeDownward) {
         {"words from 14 by 2", 4, 0, 0, true, {kWord, kWord, kWord}, {46, 44, 0}},
         {"step 2 under 182", 4, 0, 182, true, {kByte, kByte, kByte}, {47, 45, 0}},
         {"a structure needs -ZM", 8, 0, 0, true, {{kTyStruct, 3}}, {0}},
-        {"a 3-byte block rounds to 4", 8, 1, 0, true, {{kTyStruct, 3}, {kTyStruct, 3}},
-         {44, 40}},
+        {"a 3-byte block rounds to 4", 8, 1, 0, true, {{kTyStruct, 3}, {kTyStruct, 3}}, {44, 40}},
         {"bigger than -SM", 4, 1, 0, true, {{kTyStruct, 5}}, {0}},
-        {"a size-1 structure is a byte", 2, 1, 0, true, {{kTyStruct, 1}, {kTyUnion, 1}},
-         {47, 46}},
+        {"a size-1 structure is a byte", 2, 1, 0, true, {{kTyStruct, 1}, {kTyUnion, 1}}, {47, 46}},
         {"long is no byte, word or aggregate", 16, 1, 0, true, {kLong}, {0}},
     };
     for (const Case& c : cases) {
@@ -81,14 +79,25 @@ TEST(WorkArea, StartsAndLimitsByCodeAndKind) {
     } cases[] = {
         {"no work area without -ZM", 0, 20, 0, true, {kByte}, {0}},
         {"locals need the common use or 0x400", 1, 20, 0, false, {kByte, kTemp}, {0, 80}},
-        {"fourth and later: six bytes", 1, 9, 0, false, {kWord, kWord, kWord, kByte}, {80, 82, 84, 0}},
+        {"fourth and later: six bytes",
+         1,
+         9,
+         0,
+         false,
+         {kWord, kWord, kWord, kByte},
+         {80, 82, 84, 0}},
         {"locals: eight", 1, 20, 0, true, {kWord, kWord, kWord, kWord, kByte}, {80, 82, 84, 86, 0}},
         {"175 bytes from 5", 1, 18, 175, true, {kByte, kByte, kByte, kByte}, {85, 86, 87, 0}},
         {"176 odd bytes", 1, 18, 176, true, {kByte, kByte}, {81, 83}},
         {"177 words from 2", 1, 18, 177, true, {kWord, kWord, kWord}, {82, 84, 86}},
         {"232 from 6 (holes below kept)", 1, 18, 232, true, {kByte, kByte, kByte}, {86, 87, 0}},
         {"234 byte at 7", 1, 18, 234, true, {kByte, kByte}, {87, 0}},
-        {"blocks from 0", 1, 20, 0, true, {{kTyStruct, 3}, {kTyStruct, 3}, {kTyStruct, 3}},
+        {"blocks from 0",
+         1,
+         20,
+         0,
+         true,
+         {{kTyStruct, 3}, {kTyStruct, 3}, {kTyStruct, 3}},
          {80, 84, 0}},
         {"parameter arrays are words", 1, 18, 0, true, {{kTyArray, 20}}, {80}},
     };
@@ -137,8 +146,8 @@ TEST(SaveCodes, FirstMatchingRuleWins) {
     } work[] = {
         {3, 0, 3, 0, false, 175}, {0, 3, 6, 0, false, 177}, {2, 0, 8, 0, false, 174},
         {1, 1, 8, 0, false, 176}, {2, 1, 6, 0, false, 177}, {3, 0, 2, 1, true, 232},
-        {3, 0, 2, 1, false, 0},   {0, 3, 4, 2, true, 233}, {0, 3, 3, 4, true, 234},
-        {1, 2, 5, 2, true, 233},  {2, 1, 2, 4, true, 234}, {1, 1, 7, 16, true, 0},
+        {3, 0, 2, 1, false, 0},   {0, 3, 4, 2, true, 233},  {0, 3, 3, 4, true, 234},
+        {1, 2, 5, 2, true, 233},  {2, 1, 2, 4, true, 234},  {1, 1, 7, 16, true, 0},
     };
     for (const Case& c : work)
         EXPECT_EQ(save_code_work(c.b, c.w, c.f, c.s, c.common), c.want)

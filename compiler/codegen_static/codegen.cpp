@@ -35,17 +35,9 @@ std::vector<PoolRec> g_strpool[kBuckets];
 std::uint32_t bucket_of(const std::string& text) {
     std::uint32_t h = 0;
     for (std::size_t i = 0; i < text.size() && i < 509 && text[i] != 0; ++i)
-        h = h * 3 + static_cast<std::uint32_t>(static_cast<std::int32_t>(
-                        static_cast<signed char>(text[i])));
+        h = h * 3 + static_cast<std::uint32_t>(
+                        static_cast<std::int32_t>(static_cast<signed char>(text[i])));
     return h % kBuckets;
-}
-
-CommData& block() {
-    return *current_block();
-}
-
-void publish() {
-    publish_block(block(), cg_comw);
 }
 
 std::int32_t return_register(std::uint32_t type) {
@@ -198,9 +190,8 @@ void procend(std::uint32_t, const ProcPos& pos, std::uint32_t kvar) {
     if (sf.cur_qual & kFnMxcall)
         entry.op2 = 0;
     else
-        entry.op2 = areas.de == kHeld || areas.d == kHeld || areas.e == kHeld || sf.deuseflag
-                        ? 4
-                        : 0;
+        entry.op2 =
+            areas.de == kHeld || areas.d == kHeld || areas.e == kHeld || sf.deuseflag ? 4 : 0;
     entry.op3 = zm_level() == 2 ? kvar : 0;
     std::uint32_t f = 0;
     if (noepilogueflag) f |= 0x20000;
@@ -262,8 +253,10 @@ std::uint32_t funcgen(std::uint32_t node) {
 
     sf.retlabel = getlabel();
     sf.retused = 0;
-    if (attr & kFnFlashf) func_type = 5;
-    else if (attr & kFnMxcall) func_type = 1;
+    if (attr & kFnFlashf)
+        func_type = 5;
+    else if (attr & kFnMxcall)
+        func_type = 1;
 
     for (int i = 0; i < 11; ++i) {
         sf.paracode[i] = OpRec{219, 0, 0, 0, 0, 0};
@@ -271,8 +264,7 @@ std::uint32_t funcgen(std::uint32_t node) {
     }
     cemit5(236, 0, 0, 0, 0);
 
-    sf.commonuseflag =
-        n.d() != 0 && !(attr & (kFnMxcall | kFnInterruptBrk | kFnInterrupt)) ? 1 : 0;
+    sf.commonuseflag = n.d() != 0 && !(attr & (kFnMxcall | kFnInterruptBrk | kFnInterrupt)) ? 1 : 0;
     area_options.commonuse = sf.commonuseflag != 0;
 
     out_returnreg(return_register(ret));
@@ -352,45 +344,8 @@ std::uint32_t datadecl(std::uint32_t node) {
 }
 
 void StaticModel::codegen(std::uint32_t first) {
-    CommData& b = block();
-    numcallt = 0;
-    datasize = 0;
-    cg_fileidx = 0;
-    cg_lineno = 0;
-    initlabel();
-    oprinit();
     strpool_reset();
-    b.tmp_flags2 |= kTmpInstrFile;
-    oprfile = vcreate("$30", 120);
-    publish();
-    b.tmp_flags2 |= kTmpInfoFile;
-    infofile = vcreate("$31", 20);
-    publish();
-    out_info(1);
-    for (std::uint32_t node = first; node != 0;) {
-        const SnodeRec n = snode_load(node);
-        putlineno(n.file(), n.line());
-        switch (n.kind()) {
-        case kSnSection:
-            node = secgen(node);
-            break;
-        case kSnDecl:
-            node = datadecl(node);
-            break;
-        case kSnFunction:
-            node = funcgen(node);
-            break;
-        default:
-            cg_check("codegen", "illegal top node id");
-            node = n.next();
-        }
-    }
-    vclose(oprfile, 1);
-    oprfile = -1;
-    out_info(2);
-    vclose(infofile, 1);
-    infofile = -1;
-    publish();
+    unit_walk(first, datadecl, funcgen, "codegen");
 }
 
 } // namespace q3v::cgs

@@ -20,8 +20,8 @@ constexpr std::int32_t kInWord[3] = {kAX, kBC, kHL};
 struct Param {
     std::uint32_t sym = 0;
     Shape shape;
-    bool skipped = false; // 781 / 782: made static, no home
-    bool refused = false; // 784: made static
+    bool skipped = false;  // 781 / 782: made static, no home
+    bool refused = false;  // 784: made static
     std::int32_t work = 0; // fourth and later: the work bytes they arrive in
 };
 
@@ -63,8 +63,8 @@ void place(std::uint32_t sym, std::int32_t loc) {
 }
 
 void set_move(int i, std::uint8_t mode, std::int32_t from, std::uint32_t sym, std::int32_t to) {
-    sf.paracode[i] = OpRec{219, mode, static_cast<std::uint32_t>(from), sym,
-                           static_cast<std::uint32_t>(to), 0};
+    sf.paracode[i] =
+        OpRec{219, mode, static_cast<std::uint32_t>(from), sym, static_cast<std::uint32_t>(to), 0};
 }
 
 void common_bit(std::int32_t loc, std::uint32_t size) {
@@ -260,8 +260,7 @@ void mxparamalloc(std::uint32_t plist) {
             make_static_byte(sym);
             continue;
         }
-        if (v.kind == kTyLong || v.kind == kTyUlong || v.kind == kTyStruct ||
-            v.kind == kTyUnion) {
+        if (v.kind == kTyLong || v.kind == kTyUlong || v.kind == kTyStruct || v.kind == kTyUnion) {
             cg_error(782, sym_name(sym).c_str());
             make_static_byte(sym);
             continue;

@@ -23,8 +23,7 @@ void block(const SnodeRec& n, std::uint32_t retsym, int caseflag, StaticModel& m
     if (retsym != 0) cemit5(206, 0, retsym, 0, typesize(sym_load(retsym).type()));
     if (!sf.initcodeflag) {
         sf.initcodeflag = 1;
-        if ((blk().code_bits & 0x800000) && blk().warn_opt_level >= 2)
-            cemit5(237, 2, kH, 0xFE, 1);
+        if ((blk().code_bits & 0x800000) && blk().warn_opt_level >= 2) cemit5(237, 2, kH, 0xFE, 1);
     }
     const SavedDe saved{areas.de, areas.d, areas.e, areas.de_split};
     const std::int32_t change = sf.cur_qual & kFnFlashf ? flashlocal(n.a()) : deflocal(n.a());
@@ -81,45 +80,12 @@ std::uint32_t StaticModel::typesize(std::uint32_t type) {
     return cgs::typesize(type);
 }
 
+// Floating types have no size in this model.
 std::uint32_t typesize(std::uint32_t type) {
-    if (type == 0) return 0;
+    const std::uint32_t size = typesize_core(type, typesize);
+    if (size != kModelSize) return size;
     const TypRec t = typ_load(type);
     switch (t.kind_code()) {
-    case kTyVoid:
-    case kTyInter:
-        return 0;
-    case kTyChar:
-    case kTyUchar:
-        if (t.size() == 1) fixenum(t.list());
-        return 1;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyUfield:
-        return 2;
-    case kTyField:
-    case kTyBit:
-        return 1;
-    case kTyLong:
-    case kTyUlong:
-        return 4;
-    case kTyStruct:
-    case kTyUnion:
-        return aggregate_size(type);
-    case kTyEnum:
-        mark_tag(t.tag());
-        fixenum(t.list());
-        return t.size();
-    case kTyArray: {
-        if (t.size() == kArrayNoSize) return 2;
-        const std::uint64_t n = std::uint64_t(typesize(t.list())) * t.size();
-        if (n > 65535) {
-            cg_error(111);
-            return 0;
-        }
-        return static_cast<std::uint32_t>(n);
-    }
     case kTyPointer:
     case kTyFunc:
         typesize(t.ref());

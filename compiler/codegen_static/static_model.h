@@ -67,9 +67,9 @@ std::uint32_t emit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::u
                    std::uint32_t op3);
 
 // Options of the block by role.
-std::uint32_t sm_size();      // -SM size, 0-16
-std::uint32_t zm_level();     // -ZM: 0 not given, 1 or 2
-bool zd_given();              // -ZD
+std::uint32_t sm_size();  // -SM size, 0-16
+std::uint32_t zm_level(); // -ZM: 0 not given, 1 or 2
+bool zd_given();          // -ZD
 std::uint32_t typesize(std::uint32_t type);
 
 std::uint32_t funcgen(std::uint32_t node);

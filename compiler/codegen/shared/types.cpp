@@ -1,9 +1,11 @@
 // Type facts and messages that both generators use: the block, type kinds, the message
 // helpers at the current position, and the first-use layout of structures and unions.
+#include "compiler/codegen/record/symbol_file.h"
 #include "compiler/codegen/shared/cgstate.h"
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
+#include "compiler/core/record_file.h"
 
 #include <cstdio>
 
@@ -54,35 +56,34 @@ void declare_function(std::uint32_t sym, std::uint32_t interrupt_attrs) {
     SymRec s = sym_load(sym);
     const std::uint32_t type = s.type();
     TypRec t = typ_load(type);
-        const std::uint32_t attr = t.attr();
-        const bool intr = (attr & interrupt_attrs) != 0;
-        if (!(s.refs() & kRefReported) && !(attr & kFnDiEi) && !(attr & kFnDefined)) {
-            const bool is_static = (s.storage() & kStorageClassMask) == kStStatic;
-            if ((is_static && ((s.refs() & kRefNamed) || (intr && t.vect() != 0))) ||
-                (attr & kFnTask)) {
-                s.set_refs(s.refs() | kRefReported);
-                sym_write(sym, s);
-                error(attr & kFnTask ? 854 : 765, s.file(), static_cast<int>(s.line()),
-                      sym_name(sym).c_str());
-            }
+    const std::uint32_t attr = t.attr();
+    const bool intr = (attr & interrupt_attrs) != 0;
+    if (!(s.refs() & kRefReported) && !(attr & kFnDiEi) && !(attr & kFnDefined)) {
+        const bool is_static = (s.storage() & kStorageClassMask) == kStStatic;
+        if ((is_static && ((s.refs() & kRefNamed) || (intr && t.vect() != 0))) ||
+            (attr & kFnTask)) {
+            s.set_refs(s.refs() | kRefReported);
+            sym_write(sym, s);
+            error(attr & kFnTask ? 854 : 765, s.file(), static_cast<int>(s.line()),
+                  sym_name(sym).c_str());
         }
-        if (intr && !(attr & kFnDefined)) {
-            t.set_attr(attr | kFnDefined);
-            typ_write(type, t);
-            bool first = true;
-            for (std::uint32_t p = t.vect(); p != 0; p = vect_load(p).next()) {
-                VectRec v = vect_load(p);
-                vectCG(sym, v.offset());
-                if (v.bank() != 0 || v.stack() != 0) {
-                    v.set_bank(0);
-                    v.set_stack(0);
-                    vect_store(p, v);
-                    if (first)
-                        error(840, s.file(), static_cast<int>(s.line()), sym_name(sym).c_str());
-                }
-                first = false;
+    }
+    if (intr && !(attr & kFnDefined)) {
+        t.set_attr(attr | kFnDefined);
+        typ_write(type, t);
+        bool first = true;
+        for (std::uint32_t p = t.vect(); p != 0; p = vect_load(p).next()) {
+            VectRec v = vect_load(p);
+            vectCG(sym, v.offset());
+            if (v.bank() != 0 || v.stack() != 0) {
+                v.set_bank(0);
+                v.set_stack(0);
+                vect_store(p, v);
+                if (first) error(840, s.file(), static_cast<int>(s.line()), sym_name(sym).c_str());
             }
+            first = false;
         }
+    }
 }
 
 // Marks a tag as laid out; false when it already was.
@@ -122,6 +123,92 @@ std::uint32_t aggregate_size(std::uint32_t type) {
     t.set_size(static_cast<std::uint32_t>(size));
     typ_write(type, t);
     return static_cast<std::uint32_t>(size);
+}
+
+std::uint32_t typesize_core(std::uint32_t type, std::uint32_t (*self)(std::uint32_t)) {
+    if (type == 0) return 0;
+    const TypRec t = typ_load(type);
+    switch (t.kind_code()) {
+    case kTyVoid:
+    case kTyInter:
+        return 0;
+    case kTyChar:
+    case kTyUchar:
+        if (t.size() == 1) fixenum(t.list());
+        return 1;
+    case kTyUfield:
+        return 2;
+    case kTyField:
+        return 1;
+    case kTyShort:
+    case kTyUshort:
+    case kTyInt:
+    case kTyUint:
+    case kTyLong:
+    case kTyUlong:
+    case kTyBit:
+        return kind_size(t.kind_code());
+    case kTyEnum:
+        mark_tag(t.tag());
+        fixenum(t.list());
+        return t.size();
+    case kTyStruct:
+    case kTyUnion:
+        return aggregate_size(type);
+    case kTyArray: {
+        if (t.size() == kArrayNoSize) return 2;
+        const std::uint64_t n = std::uint64_t(self(t.list())) * t.size();
+        if (n >= 65536) {
+            cg_error(111);
+            return 0;
+        }
+        return static_cast<std::uint32_t>(n);
+    }
+    default:
+        return kModelSize;
+    }
+}
+
+void unit_walk(std::uint32_t first, std::uint32_t (*decls)(std::uint32_t),
+               std::uint32_t (*func)(std::uint32_t), const char* module) {
+    CommData& b = *current_block();
+    numcallt = 0;
+    datasize = 0;
+    cg_fileidx = 0;
+    cg_lineno = 0;
+    initlabel();
+    oprinit();
+    b.tmp_flags2 |= kTmpInstrFile;
+    oprfile = vcreate("$30", 120);
+    publish_block(b, cg_comw);
+    b.tmp_flags2 |= kTmpInfoFile;
+    infofile = vcreate("$31", 20);
+    publish_block(b, cg_comw);
+    out_info(1);
+    for (std::uint32_t node = first; node != 0;) {
+        const SnodeRec n = snode_load(node);
+        putlineno(n.file(), n.line());
+        switch (n.kind()) {
+        case kSnSection:
+            node = secgen(node);
+            break;
+        case kSnDecl:
+            node = decls(node);
+            break;
+        case kSnFunction:
+            node = func(node);
+            break;
+        default:
+            cg_check(module, "illegal top node id");
+            node = n.next();
+        }
+    }
+    vclose(oprfile, 1);
+    oprfile = -1;
+    out_info(2);
+    vclose(infofile, 1);
+    infofile = -1;
+    publish_block(b, cg_comw);
 }
 
 } // namespace q3v::cg

@@ -84,5 +84,14 @@ bool mark_tag(std::uint32_t tag);
 // The size of a structure or union type, laid out and stored on first use (108 for a local
 // tag, 111 otherwise, when it reaches 65536).
 std::uint32_t aggregate_size(std::uint32_t type);
+// The sizes both models agree on (`self` sizes array elements); kModelSize for the kinds
+// each model sizes itself (pointers, functions, floating types, unknown kinds).
+inline constexpr std::uint32_t kModelSize = 0xFFFFFFFF;
+std::uint32_t typesize_core(std::uint32_t type, std::uint32_t (*self)(std::uint32_t));
+// The unit's records: counters reset, $30 and $31 created and published, the top-level
+// list walked (sections, data declarations by `decls`, functions by `func`; another node
+// kind is an internal check of `module`), both files closed and kept.
+void unit_walk(std::uint32_t first, std::uint32_t (*decls)(std::uint32_t),
+               std::uint32_t (*func)(std::uint32_t), const char* module);
 
 } // namespace q3v::cg
