@@ -128,17 +128,7 @@ bool callt_slot() {
 
 // The hidden static symbol that receives a returned structure.
 std::uint32_t struct_return_symbol(std::uint32_t ret_type) {
-    const std::uint32_t pos = symget();
-    SymRec s;
-    s.set_cls(kClsObject);
-    s.set_storage(kStStatic);
-    s.set_level(1);
-    s.set_type(ret_type);
-    s.set_done2(getlabel());
-    s.set_file(fs.curfunc.file());
-    s.set_line(fs.curfunc.line());
-    sym_write(pos, s);
-    return pos;
+    return hidden_result(ret_type, fs.curfunc.file(), fs.curfunc.line());
 }
 
 std::uint32_t pascal_code(std::uint32_t ret) {
@@ -286,43 +276,8 @@ std::uint32_t funcgen(std::uint32_t node) {
 }
 
 std::uint32_t datagen(std::uint32_t node) {
-    while (node != 0) {
-        const SnodeRec n = snode_load(node);
-        if (n.kind() != kSnDecl) return node;
-        cg_lineno = 0;
-        putlineno(n.file(), n.line());
-        const std::uint32_t sym = n.a();
-        if (sym == 0) {
-            node = n.next();
-            continue;
-        }
-        // The size first: a tag's layout is marked by the same label word as a placed symbol.
-        const std::uint32_t type = sym_load(sym).type();
-        const std::uint32_t size = typesize(type);
-        mark_placed(sym);
-        SymRec s = sym_load(sym);
-        TypRec t = typ_load(type);
-        if (t.kind_code() == kTyFunc)
-            declare_function(sym, kFnInterruptBrk | kFnInterrupt | kFnRtosInterrupt);
-        s = sym_load(sym);
-        if ((s.storage() & 0xFF) < 64 && !is_enum_constant(s)) {
-            if (s.init() != 0)
-                define_with_init(sym, s.init(), size);
-            else
-                cemit5(206, 0, sym, 0, size);
-            chkabsadr(sym);
-            // The static data defined here: variables, not functions, tags or externals.
-            const SymRec d = sym_load(sym);
-            const bool defined = d.cls() == kClsObject && t.kind_code() != kTyFunc &&
-                                 (d.storage() & kStorageClassMask) != kStExtern;
-            if (defined && !(d.storage() & kStDirectMap)) {
-                datasize += size;
-                if (datasize > 65535) cg_error(111);
-            }
-        }
-        node = n.next();
-    }
-    return 0;
+    return data_walk(node, DataHooks{typesize, define_with_init,
+                                     kFnInterruptBrk | kFnInterrupt | kFnRtosInterrupt});
 }
 
 void NormalModel::codegen(std::uint32_t first) {

@@ -109,21 +109,6 @@ bool callt_slot() {
     return false;
 }
 
-std::uint32_t struct_return_symbol(std::uint32_t ret_type) {
-    const std::uint32_t pos = symget();
-    SymRec s;
-    s.set_cls(kClsObject);
-    s.set_storage(kStStatic);
-    s.set_level(1);
-    s.set_type(ret_type);
-    s.set_file(sf.curfunc.file());
-    s.set_line(sf.curfunc.line());
-    s.set_done(kDoneMark);
-    s.set_done2(getlabel());
-    sym_write(pos, s);
-    return pos;
-}
-
 std::uint32_t flashf_code(std::uint32_t ret) {
     const std::uint32_t k = type_kind(ret);
     if ((k >= kTyShort && k <= kTyUint) || k == kTyEnum || k == kTyPointer) return 28;
@@ -284,7 +269,10 @@ std::uint32_t funcgen(std::uint32_t node) {
     std::uint32_t hidden = 0;
     const std::uint32_t rk = type_kind(ret);
     if ((rk == kTyStruct || rk == kTyUnion) && typesize(ret) != 1 && typesize(ret) != 2) {
-        hidden = struct_return_symbol(ret);
+        hidden = hidden_result(ret, sf.curfunc.file(), sf.curfunc.line());
+        SymRec h = sym_load(hidden);
+        h.set_done(kDoneMark);
+        sym_write(hidden, h);
         sf.curfunc.set_value(hidden);
         SymRec f = sym_load(sym);
         f.set_value(hidden);
@@ -304,43 +292,18 @@ std::uint32_t funcgen(std::uint32_t node) {
     return n.next();
 }
 
+namespace {
+
+// Initialisers wait for the data-initialiser code: the definition is written without items.
+void define_with_init(std::uint32_t sym, std::uint32_t, std::uint32_t) {
+    cemit5(206, 0, sym, 0, 0);
+    not_implemented("codegen", "datainit");
+}
+
+} // namespace
+
 std::uint32_t datadecl(std::uint32_t node) {
-    while (node != 0) {
-        const SnodeRec n = snode_load(node);
-        if (n.kind() != kSnDecl) return node;
-        cg_lineno = 0;
-        putlineno(n.file(), n.line());
-        const std::uint32_t sym = n.a();
-        if (sym == 0) {
-            node = n.next();
-            continue;
-        }
-        // The size first: a tag's layout is marked by the same label word as a placed symbol.
-        const std::uint32_t type = sym_load(sym).type();
-        const std::uint32_t size = typesize(type);
-        mark_placed(sym);
-        const TypRec t = typ_load(type);
-        if (t.kind_code() == kTyFunc) declare_function(sym, kInterruptAttrs);
-        const SymRec s = sym_load(sym);
-        if (!(s.storage() & kStSfrMask) && !is_enum_constant(s)) {
-            if (s.init() != 0) {
-                cemit5(206, 0, sym, 0, 0);
-                not_implemented("codegen", "datainit");
-            } else {
-                cemit5(206, 0, sym, 0, size);
-            }
-            chkabsadr(sym);
-            const SymRec d = sym_load(sym);
-            const bool defined = d.cls() == kClsObject && t.kind_code() != kTyFunc &&
-                                 (d.storage() & core::kStorageClassMask) != kStExtern;
-            if (defined && !(d.storage() & kStDirectMap)) {
-                datasize += size;
-                if (datasize > 65535) cg_error(111);
-            }
-        }
-        node = n.next();
-    }
-    return 0;
+    return data_walk(node, DataHooks{typesize, define_with_init, kInterruptAttrs});
 }
 
 void StaticModel::codegen(std::uint32_t first) {

@@ -169,6 +169,58 @@ std::uint32_t typesize_core(std::uint32_t type, std::uint32_t (*self)(std::uint3
     }
 }
 
+std::uint32_t data_walk(std::uint32_t node, const DataHooks& h) {
+    while (node != 0) {
+        const SnodeRec n = snode_load(node);
+        if (n.kind() != kSnDecl) return node;
+        cg_lineno = 0;
+        putlineno(n.file(), n.line());
+        const std::uint32_t sym = n.a();
+        if (sym == 0) {
+            node = n.next();
+            continue;
+        }
+        // The size first: a tag's layout is marked by the same label word as a placed symbol.
+        const std::uint32_t type = sym_load(sym).type();
+        const std::uint32_t size = h.typesize(type);
+        mark_placed(sym);
+        const TypRec t = typ_load(type);
+        if (t.kind_code() == kTyFunc) declare_function(sym, h.interrupt_attrs);
+        const SymRec s = sym_load(sym);
+        if ((s.storage() & 0xFF) < 64 && !is_enum_constant(s)) {
+            if (s.init() != 0)
+                h.define_with_init(sym, s.init(), size);
+            else
+                cemit5(206, 0, sym, 0, size);
+            chkabsadr(sym);
+            // The static data defined here: variables, not functions, tags or externals.
+            const SymRec d = sym_load(sym);
+            const bool defined = d.cls() == kClsObject && t.kind_code() != kTyFunc &&
+                                 (d.storage() & kStorageClassMask) != kStExtern;
+            if (defined && !(d.storage() & kStDirectMap)) {
+                datasize += size;
+                if (datasize > 65535) cg_error(111);
+            }
+        }
+        node = n.next();
+    }
+    return 0;
+}
+
+std::uint32_t hidden_result(std::uint32_t ret_type, std::uint32_t file, std::uint32_t line) {
+    const std::uint32_t pos = symget();
+    SymRec s;
+    s.set_cls(kClsObject);
+    s.set_storage(kStStatic);
+    s.set_level(1);
+    s.set_type(ret_type);
+    s.set_done2(getlabel());
+    s.set_file(file);
+    s.set_line(line);
+    sym_write(pos, s);
+    return pos;
+}
+
 void unit_walk(std::uint32_t first, std::uint32_t (*decls)(std::uint32_t),
                std::uint32_t (*func)(std::uint32_t), const char* module) {
     CommData& b = *current_block();

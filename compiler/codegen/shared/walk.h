@@ -88,6 +88,17 @@ std::uint32_t aggregate_size(std::uint32_t type);
 // each model sizes itself (pointers, functions, floating types, unknown kinds).
 inline constexpr std::uint32_t kModelSize = 0xFFFFFFFF;
 std::uint32_t typesize_core(std::uint32_t type, std::uint32_t (*self)(std::uint32_t));
+// A run of data declarations: the never-defined messages, the definition records (with an
+// initialiser through the model), the absolute-address check and the static data total
+// (111 past 65535). Returns the first node that is no declaration, or 0.
+struct DataHooks {
+    std::uint32_t (*typesize)(std::uint32_t type);
+    void (*define_with_init)(std::uint32_t sym, std::uint32_t init, std::uint32_t size);
+    std::uint32_t interrupt_attrs;
+};
+std::uint32_t data_walk(std::uint32_t node, const DataHooks& h);
+// A new static symbol that receives a returned structure.
+std::uint32_t hidden_result(std::uint32_t ret_type, std::uint32_t file, std::uint32_t line);
 // The unit's records: counters reset, $30 and $31 created and published, the top-level
 // list walked (sections, data declarations by `decls`, functions by `func`; another node
 // kind is an internal check of `module`), both files closed and kept.
