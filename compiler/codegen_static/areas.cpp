@@ -77,6 +77,7 @@ std::int32_t regvar(const Shape& v, bool param) {
     if (size == 2) {
         if (areas.de != kFree || areas.de_split) return 0;
         areas.de = kHeld;
+        areas.deuse = true;
         return kDE;
     }
     if (size != 1) return 0;
@@ -88,6 +89,7 @@ std::int32_t regvar(const Shape& v, bool param) {
     std::uint8_t* first = param ? &areas.d : &areas.e;
     std::uint8_t* second = param ? &areas.e : &areas.d;
     const std::int32_t codes[2] = {param ? kD : kE, param ? kE : kD};
+    if (*first == kByteReserved || *second == kByteReserved) areas.deuse = true;
     if (*first == kByteReserved) {
         *first = kHeld;
         return codes[0];

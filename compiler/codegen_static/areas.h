@@ -14,6 +14,8 @@ inline constexpr std::uint8_t kByteReserved = 16;
 struct Areas {
     std::uint8_t de = kFree, d = kFree, e = kFree;
     bool de_split = false;
+    // DE was used by a register variable in this function (kept across blocks).
+    bool deuse = false;
     // HL reserved for the whole function (__flashf).
     bool hl_reserved = false;
     std::uint8_t common[16] = {};

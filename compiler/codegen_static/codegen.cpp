@@ -175,8 +175,7 @@ void procend(std::uint32_t, const ProcPos& pos, std::uint32_t kvar) {
     if (sf.cur_qual & kFnMxcall)
         entry.op2 = 0;
     else
-        entry.op2 =
-            areas.de == kHeld || areas.d == kHeld || areas.e == kHeld || sf.deuseflag ? 4 : 0;
+        entry.op2 = areas.deuse || sf.deuseflag ? 4 : 0;
     entry.op3 = zm_level() == 2 ? kvar : 0;
     std::uint32_t f = 0;
     if (noepilogueflag) f |= 0x20000;
