@@ -51,7 +51,7 @@ Shape shape_of(std::uint32_t sym) {
     const SymRec s = sym_load(sym);
     Shape v;
     v.kind = cg::type_kind(s.type());
-    v.size = typesize(s.type());
+    v.size = v.kind == kTyEtc ? 0 : typesize(s.type());
     v.temp_area = (s.storage() & kStTempArea) != 0;
     return v;
 }
