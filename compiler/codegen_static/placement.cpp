@@ -356,7 +356,7 @@ void second_pass(std::uint32_t list, bool to_static) {
             typ_write(s.type(), t);
         }
         if (s.init() != 0) {
-            not_implemented("localinit", "localinit");
+            not_implemented("placement", "localinit");
             s.set_init(0);
         }
         sym_write(sym, s);
@@ -387,7 +387,7 @@ std::int32_t deflocal(std::uint32_t list) {
             if (sc == kStStatic) {
                 s.set_done2(getlabel());
                 sym_write(sym, s);
-                if (s.init() != 0) not_implemented("datainit", "datainit");
+                if (s.init() != 0) not_implemented("placement", "datainit");
             } else if (sc == kStAuto) {
                 std::int32_t loc = workalloc(v, 20, 0);
                 if (loc == 0) {
@@ -406,7 +406,7 @@ std::int32_t deflocal(std::uint32_t list) {
                 }
             } else if (!(s.storage() & (kStSreg | kStSfrMask)) &&
                        (s.level() != 0 || (s.storage() != 0 && s.storage() != 512))) {
-                cg_check("deflocal", "deflocal: illegal local variable class.");
+                cg_check("placement", "deflocal: illegal local variable class.");
             }
         }
         set_storage(sym, 0, kStTempArea);

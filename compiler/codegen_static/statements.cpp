@@ -48,10 +48,10 @@ void StaticModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) 
             block(n, retsym, caseflag, *this);
             break;
         case kSnExpr:
-            if (n.a() != 0) not_implemented("cg_exp", "cg_exp");
+            if (n.a() != 0) not_implemented("statements", "cg_exp");
             break;
         default:
-            not_implemented("cg_st", "cg_st");
+            not_implemented("statements", "cg_st");
         }
         retsym = 0;
         node = n.next();
@@ -64,16 +64,16 @@ std::uint32_t StaticModel::cemit(std::uint8_t op, std::uint8_t mode, std::uint32
 }
 
 void StaticModel::cg_cexp(std::uint32_t, int, std::uint32_t) {
-    not_implemented("cg_exp", "cg_cexp");
+    not_implemented("statements", "cg_cexp");
 }
 void StaticModel::cg_ret(std::uint32_t) {
-    not_implemented("cg_st", "cg_ret");
+    not_implemented("statements", "cg_ret");
 }
 void StaticModel::cg_cregload(std::uint32_t, ENode*) {
-    not_implemented("cg_exp", "cg_cregload");
+    not_implemented("statements", "cg_cregload");
 }
 void StaticModel::cg_bload(ENode*) {
-    not_implemented("cg_exp", "cg_bload");
+    not_implemented("statements", "cg_bload");
 }
 
 std::uint32_t StaticModel::typesize(std::uint32_t type) {
@@ -91,7 +91,7 @@ std::uint32_t typesize(std::uint32_t type) {
         typesize(t.ref());
         return 2;
     default:
-        cg_check("typesize", "typesize: unknown type");
+        cg_check("statements", "typesize: unknown type");
         return 0;
     }
 }
