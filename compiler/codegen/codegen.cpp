@@ -68,27 +68,6 @@ void reset_function_state() {
         k = 0;
 }
 
-// The vector records of a function; the interrupt kind and the reset flag.
-struct Vectors {
-    std::uint32_t kind = 0;
-    bool reset = false;
-};
-
-Vectors write_vectors(std::uint32_t sym, const TypRec& ft) {
-    Vectors v;
-    if (ft.vect() == 0) {
-        v.kind = ft.attr() & kFnInterrupt ? 8192 : ft.attr() & kFnInterruptBrk ? 4096 : 0;
-        return v;
-    }
-    const VectRec first = vect_load(ft.vect());
-    v.kind = (first.offset() & ~2u) == 0x3C ? 4096 : 8192;
-    for (std::uint32_t p = ft.vect(); p != 0; p = vect_load(p).next())
-        vectCG(sym, vect_load(p).offset());
-    v.reset = first.offset() == 0 && first.next() == 0;
-    if (first.stack() != 0) fs.stackchflag = 1;
-    return v;
-}
-
 void banks(std::uint32_t sym, std::uint32_t type, TypRec& ft, std::uint32_t& bank) {
     CommData& b = block();
     bank = 0;
@@ -179,6 +158,7 @@ std::uint32_t funcgen(std::uint32_t node) {
     const std::uint32_t attr = fs.cur_qual;
 
     const Vectors vec = write_vectors(sym, ft);
+    if (vec.stack) fs.stackchflag = 1;
     const DiEiFlags diei = modifyDIEIcall(body);
 
     std::uint8_t flags = 0;

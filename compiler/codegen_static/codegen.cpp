@@ -67,25 +67,6 @@ void reset_function_state() {
     noepilogueflag = 0;
 }
 
-struct Vectors {
-    std::uint32_t kind = 0;
-    bool reset = false;
-};
-
-Vectors write_vectors(std::uint32_t sym, const TypRec& ft) {
-    Vectors v;
-    if (ft.vect() == 0) {
-        v.kind = ft.attr() & kFnInterrupt ? 8192 : ft.attr() & kFnInterruptBrk ? 4096 : 0;
-        return v;
-    }
-    const VectRec first = vect_load(ft.vect());
-    v.kind = 4096 + ((first.offset() & ~2u) != 0x3C ? 4096 : 0);
-    for (std::uint32_t p = ft.vect(); p != 0; p = vect_load(p).next())
-        vectCG(sym, vect_load(p).offset());
-    v.reset = first.offset() == 0 && first.next() == 0;
-    return v;
-}
-
 // The callt table has 32 entries; the run-time library reserves some of them.
 bool callt_slot() {
     const CommData& b = blk();

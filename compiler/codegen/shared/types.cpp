@@ -221,6 +221,21 @@ std::uint32_t hidden_result(std::uint32_t ret_type, std::uint32_t file, std::uin
     return pos;
 }
 
+Vectors write_vectors(std::uint32_t sym, const TypRec& ft) {
+    Vectors v;
+    if (ft.vect() == 0) {
+        v.kind = ft.attr() & kFnInterrupt ? 8192 : ft.attr() & kFnInterruptBrk ? 4096 : 0;
+        return v;
+    }
+    const VectRec first = vect_load(ft.vect());
+    v.kind = (first.offset() & ~2u) == 0x3C ? 4096 : 8192;
+    for (std::uint32_t p = ft.vect(); p != 0; p = vect_load(p).next())
+        vectCG(sym, vect_load(p).offset());
+    v.reset = first.offset() == 0 && first.next() == 0;
+    v.stack = first.stack() != 0;
+    return v;
+}
+
 void unit_walk(std::uint32_t first, std::uint32_t (*decls)(std::uint32_t),
                std::uint32_t (*func)(std::uint32_t), const char* module) {
     CommData& b = *current_block();

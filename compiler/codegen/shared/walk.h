@@ -97,6 +97,14 @@ struct DataHooks {
     std::uint32_t interrupt_attrs;
 };
 std::uint32_t data_walk(std::uint32_t node, const DataHooks& h);
+// A defined function's vector records written: the interrupt kind (4096 for the break
+// vector 3CH/3EH or a break handler without vectors, 8192 for others), whether its only
+// vector is the reset vector, and whether the first vector asks for a stack change.
+struct Vectors {
+    std::uint32_t kind = 0;
+    bool reset = false, stack = false;
+};
+Vectors write_vectors(std::uint32_t sym, const core::TypRec& ft);
 // A new static symbol that receives a returned structure.
 std::uint32_t hidden_result(std::uint32_t ret_type, std::uint32_t file, std::uint32_t line);
 // The unit's records: counters reset, $30 and $31 created and published, the top-level
