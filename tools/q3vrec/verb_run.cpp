@@ -26,6 +26,7 @@ extern "C" int lo(q3v::core::CommData* block);
 extern "C" int cg(q3v::core::CommData* block);
 extern "C" int cgs(q3v::core::CommData* block);
 extern "C" int po(q3v::core::CommData* block);
+extern "C" int jo(q3v::core::CommData* block);
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr const char* kProg = "q3vrec";
 const struct {
     const char* name;
     int (*entry)(CommData*);
-} kPasses[] = {{"po", po}, {"lo", lo}, {"cg", cg}, {"cgs", cgs}};
+} kPasses[] = {{"po", po}, {"jo", jo}, {"lo", lo}, {"cg", cg}, {"cgs", cgs}};
 
 // The block fields a run may set, by the names the fixtures use.
 bool set_number(CommData& b, const std::string& name, unsigned long v) {
@@ -48,6 +49,7 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"time_stamp", [](CommData& c, unsigned long x) { c.time_stamp = std::uint32_t(x); }},
         {"error_count", [](CommData& c, unsigned long x) { c.error_count = std::uint32_t(x); }},
         {"verbose", [](CommData& c, unsigned long x) { c.verbose = std::uint8_t(x); }},
+        {"warning_level", [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
         {"debug_level", [](CommData& c, unsigned long x) { c.debug_level = std::uint8_t(x); }},
         {"bank_count", [](CommData& c, unsigned long x) { c.bank_count = std::uint8_t(x); }},
         {"bank_word0", [](CommData& c, unsigned long x) { c.bank_word0 = std::uint32_t(x); }},
