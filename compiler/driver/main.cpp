@@ -8,6 +8,7 @@
 #include "compiler/output/lo.h"
 
 extern "C" int cg(q3v::core::CommData* block);
+extern "C" int cgs(q3v::core::CommData* block);
 
 int main(int argc, char** argv) {
     q3v::driver::PassTable passes;
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     passes.xofclose = xofclose;
     passes.xofileflag = &xofileflag;
     passes.cg = cg;
+    passes.cgs = cgs;
     passes.po = po;
     passes.jo = jo;
     passes.lo = lo;

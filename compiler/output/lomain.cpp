@@ -160,7 +160,7 @@ WalkOptions walk_options(const CommData& b) {
 // has been counted by then.
 void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int vmsym, int vmasm) {
     const ObjectConfig cfg = ObjectConfig::from(b);
-    UnitWriter w(cfg);
+    UnitWriter w(cfg, b.lib_variant);
     SectionTable tab(cfg.e_mode);
     std::vector<cg::OpRec> recs = read_records(vmasm);
     load_symbols(w, recs, vmsym);
