@@ -151,6 +151,7 @@ class OperandTest : public GenTest {
             std::string_view n = reg_name(n_reg(&e));
             o << " reg=" << (n.empty() ? std::to_string(n_reg(&e)) : std::string(n));
         }
+        if (is_icon(e.w[0])) o << " value=" << static_cast<std::int32_t>(n_sym(&e));
         o << " ofs=" << n_ofs(&e) << " kind=";
         const std::uint32_t k = type_kind(n_type(&e));
         std::string name = std::to_string(k);
