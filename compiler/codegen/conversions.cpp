@@ -56,14 +56,18 @@ struct Rename {
     std::uint32_t state, reg, to_reg, to_state;
 };
 constexpr Rename kLongToInt[] = {
-    {kInReg, BCDE, BC, kInReg},          {kInReg, AXBC, AX, kInReg},
-    {kRegSwapped, BCDE, DE, kInReg},     {kRegSwapped, AXBC, BC, kInReg},
-    {kLongSwapBoth, BCDE, DE, kRegSwapped}, {kLongSwapBoth, AXBC, BC, kRegSwapped},
-    {kLongSwapLow, BCDE, DE, kRegSwapped},  {kLongSwapLow, AXBC, BC, kRegSwapped},
+    {kInReg, BCDE, BC, kInReg},
+    {kInReg, AXBC, AX, kInReg},
+    {kRegSwapped, BCDE, DE, kInReg},
+    {kRegSwapped, AXBC, BC, kInReg},
+    {kLongSwapBoth, BCDE, DE, kRegSwapped},
+    {kLongSwapBoth, AXBC, BC, kRegSwapped},
+    {kLongSwapLow, BCDE, DE, kRegSwapped},
+    {kLongSwapLow, AXBC, BC, kRegSwapped},
 };
 constexpr Rename kLongToChar[] = {
-    {kInReg, BCDE, C, kInReg},       {kInReg, AXBC, X, kInReg},
-    {kRegSwapped, BCDE, E, kInReg},  {kRegSwapped, AXBC, C, kInReg},
+    {kInReg, BCDE, C, kInReg},        {kInReg, AXBC, X, kInReg},
+    {kRegSwapped, BCDE, E, kInReg},   {kRegSwapped, AXBC, C, kInReg},
     {kLongSwapBoth, BCDE, D, kInReg}, {kLongSwapBoth, AXBC, B, kInReg},
     {kLongSwapLow, BCDE, D, kInReg},  {kLongSwapLow, AXBC, B, kInReg},
 };
@@ -102,8 +106,8 @@ void rename_long(ENode* node, const Rename* table, std::size_t n, const char* re
 // Word operands that have no byte of their own to rename are loaded into a pair first.
 bool loaded_before_narrowing(ENode* node) {
     const std::uint32_t s = node->w[0];
-    return s == kSfr || s == kAddrConst || s == kOpStr || (s == kAbsolute && n_ofs(node) >= 0xFF00) ||
-           s == kRegSwapped;
+    return s == kSfr || s == kAddrConst || s == kOpStr ||
+           (s == kAbsolute && n_ofs(node) >= 0xFF00) || s == kRegSwapped;
 }
 
 } // namespace

@@ -4,13 +4,14 @@
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 
 namespace q3v::cg {
 namespace {
 
 constexpr std::uint8_t kMovw = 1, kXchw = 2, kAddw = 3, kMov = 10, kXch = 11, kRorc = 32,
-                       kSet1 = 104, kClr1 = 105, kNot1 = 106, kRtcall = 200;
+                       kMov1 = 100, kSet1 = 104, kClr1 = 105, kNot1 = 106, kRtcall = 200;
 constexpr std::uint32_t kRtDellab = 129, kRtHlllab = 132;
 constexpr std::uint32_t kLongViaLibrary = 0x80000;
 
@@ -304,13 +305,111 @@ void cg_bload_node(ENode* node) {
         cemit4(kRorc, 4, A, 1);
         freereg(A);
     } else if (s == kSfr) {
-        cemit4(100, 0, n_sym(node), n_bit(node));
+        cemit4(kMov1, 1, n_sym(node), n_bit(node));
     } else if (s == kSregVar || s == kShortDirect || s == kBitVar) {
-        cemit4(100, 1, n_sym(node), (n_ofs(node) << 8) | n_bit(node));
+        cemit4(kMov1, 0, n_sym(node), (n_ofs(node) << 8) | n_bit(node));
     } else {
         cg_check("cg_exp", "cg_bload, unknown bit node");
     }
     node->w[0] = kInCarry;
+}
+
+namespace {
+
+constexpr std::uint8_t kAnd = 16, kDec = 21, kRor = 30, kRol = 31, kPush = 60, kPop = 61, kBnz = 74,
+                       kDbnz = 90;
+
+// AX shifted right by one through the carry.
+void shift_ax_right() {
+    cemitf(kClr1, 4, 0, 0, 0);
+    cemit4(kRorc, 4, A, 1);
+    cemit4(kXch, 0, A, X);
+    cemit4(kRorc, 4, A, 1);
+    cemit4(kXch, 0, A, X);
+}
+
+} // namespace
+
+void cg_bfload(ENode* node) {
+    const std::uint32_t s = node->w[0];
+    if (s != kShortDirect && s != kStatic && s != kAbsolute && s != kFrame && s != kIndirect) {
+        check("cg_bfload: unknown node", node);
+        return;
+    }
+    const core::TypRec t = core::typ_load(n_type(node));
+    std::uint32_t pos = t.bitpos();
+    const std::uint32_t width = t.width();
+    const std::uint32_t mask = width >= 16 ? 0xFFFF : (1u << width) - 1;
+    const std::uint32_t ptr = pointer_of(node);
+    if ((pos >= 8 || pos + width <= 8) && width <= 8) {
+        std::uint32_t extra = 0;
+        if (pos >= 8) extra = 1, pos -= 8;
+        std::uint32_t r = A;
+        if (width == 0) {
+            r = getreg(node, kByte);
+            cemit4(kMov, 2, r, 0);
+        } else {
+            if (s == kIndirect) isindex(node);
+            claim(A, node, kByte);
+            emit_load(kMov, A, node, extra);
+            release_pointer(ptr, A);
+            if (width == 1 && pos == 4) {
+                cemit4(kMov1, 2, 0, 4);
+                cemit4(kMov, 2, A, 0);
+                cemit4(33, 4, A, 1);
+            } else {
+                for (std::uint32_t i = 0; i < (pos <= 4 ? pos : 8 - pos); ++i)
+                    cemit4(pos <= 4 ? kRor : kRol, 4, A, 1);
+                cemit4(kAnd, 2, A, mask);
+            }
+        }
+        loaded(node, r);
+        settype(node, core::kTyUchar);
+        return;
+    }
+    if (pos >= 8) {
+        check("cg_bfload: illegal bitpos", node);
+        return;
+    }
+    const bool via_de = s == kIndirect && n_reg(node) == DE;
+    cg_iload(node);
+    if (pos == 1 || pos == 2) {
+        for (std::uint32_t i = 0; i < pos; ++i)
+            shift_ax_right();
+    } else if (pos >= 3) {
+        std::uint32_t counter = 0;
+        bool pushed = true;
+        for (std::uint32_t c : {C, B, X, E, D}) {
+            if ((c == E || c == D) && via_de) continue;
+            if (isreg(c) == kFree) {
+                counter = c, pushed = false;
+                break;
+            }
+        }
+        if (pushed) {
+            cemit3(kPush, 1, BC);
+            counter = C;
+        }
+        cemit4(kMov, 2, counter, pos);
+        if (counter == C || counter == B) {
+            shift_ax_right();
+            cemit5(kDbnz, 4, counter, 1, static_cast<std::uint32_t>(-5));
+        } else {
+            const std::uint32_t label = getlabel();
+            cemit3(207, 5, label);
+            shift_ax_right();
+            cemit3(kDec, 4, counter);
+            cemit3(kBnz, 5, label);
+        }
+        if (pushed) cemit3(kPop, 1, BC);
+    }
+    if ((mask & 0xFF) != 0xFF) {
+        cemit4(kXch, 0, A, X);
+        cemit4(kAnd, 2, A, mask & 0xFF);
+        cemit4(kXch, 0, A, X);
+    }
+    cemit4(kAnd, 2, A, mask >> 8);
+    settype(node, core::kTyUint);
 }
 
 } // namespace q3v::cg

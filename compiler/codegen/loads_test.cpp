@@ -574,3 +574,96 @@ TEST_F(Loads, BitLoadsIntoCarry) {
 
 } // namespace
 } // namespace q3v::cg
+
+namespace q3v::cg {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Bit-fields: one inside a byte is rotated down and masked; one crossing the byte boundary
+// is loaded as a word and shifted through the carry, by a counter loop from bit 3 up.
+TEST_F(Loads, BitFieldLoads) {
+    struct Case {
+        const char* name;
+        const char* regs;
+        std::uint32_t kind, pos, width;
+        Lines want;
+        const char* after;
+    } cases[] = {
+        {"1 bit at 4",
+         "",
+         core::kTyField,
+         4,
+         1,
+         {"mov/16(A, w, 0)", "mov1/2(0, 4)", "mov/2(A, 0)", "rolc/4(A, 1)"},
+         "state=1000 reg=A ofs=0 kind=uchar"},
+        {"1 bit at 3",
+         "",
+         core::kTyField,
+         3,
+         1,
+         {"mov/16(A, w, 0)", "ror/4(A, 1)", "ror/4(A, 1)", "ror/4(A, 1)", "and/2(A, 1)"},
+         "state=1000 reg=A ofs=0 kind=uchar"},
+        {"1 bit at 6",
+         "",
+         core::kTyField,
+         6,
+         1,
+         {"mov/16(A, w, 0)", "rol/4(A, 1)", "rol/4(A, 1)", "and/2(A, 1)"},
+         "state=1000 reg=A ofs=0 kind=uchar"},
+        {"3 bits at 10 read from the second byte",
+         "",
+         core::kTyUfield,
+         10,
+         3,
+         {"mov/16(A, w, 1)", "ror/4(A, 1)", "ror/4(A, 1)", "and/2(A, 7)"},
+         "state=1000 reg=A ofs=0 kind=uchar"},
+        {"6 bits at 6 of an int, C free",
+         "",
+         core::kTyUfield,
+         6,
+         6,
+         {"movw/11(AX, w, 0)", "mov/2(C, 6)", "clr1/4()", "rorc/4(A, 1)", "xch/0(A, X)",
+          "rorc/4(A, 1)", "xch/0(A, X)", "dbnz/4(C, 1, -5)", "xch/0(A, X)", "and/2(A, 63)",
+          "xch/0(A, X)", "and/2(A, 0)"},
+         "state=1000 reg=AX ofs=0 kind=uint"},
+        {"6 bits at 6 of an int, BC busy",
+         "BC=busy",
+         core::kTyUfield,
+         6,
+         6,
+         {"movw/11(AX, w, 0)", "mov/2(E, 6)", "label/5(L0001, 0, 0)", "clr1/4()", "rorc/4(A, 1)",
+          "xch/0(A, X)", "rorc/4(A, 1)", "xch/0(A, X)", "dec/4(E)", "bnz/5(L0001)", "xch/0(A, X)",
+          "and/2(A, 63)", "xch/0(A, X)", "and/2(A, 0)"},
+         "state=1000 reg=AX ofs=0 kind=uint"},
+        {"6 bits at 6 of an int, every counter busy",
+         "BC=busy DE=busy",
+         core::kTyUfield,
+         6,
+         6,
+         {"movw/11(AX, w, 0)", "push/1(BC)", "mov/2(C, 6)", "clr1/4()", "rorc/4(A, 1)",
+          "xch/0(A, X)", "rorc/4(A, 1)", "xch/0(A, X)", "dbnz/4(C, 1, -5)", "pop/1(BC)",
+          "xch/0(A, X)", "and/2(A, 63)", "xch/0(A, X)", "and/2(A, 0)"},
+         "state=1000 reg=AX ofs=0 kind=uint"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        declare("sym w type=int size=2\n");
+        tracker(c.regs);
+        ENode n = node(kStatic, core::kTyInt, named("w"));
+        n_type(&n) = testing::LiveBinder::type(c.kind, c.pos | c.width << 8, 0, 0);
+        auto got = run([&] { cg_bfload(&n); });
+        EXPECT_EQ(got.records, c.want) << c.name;
+        EXPECT_EQ(node_text(n), c.after) << c.name;
+        EXPECT_EQ(got.printed, "") << c.name;
+    }
+    // Only memory holds a field.
+    ENode r = node(kInReg, core::kTyUfield, AX);
+    EXPECT_NE(run([&] { cg_bfload(&r); }).printed.find("cg_bfload: unknown node"),
+              std::string::npos);
+    EXPECT_EQ(r.w[0], kInReg);
+}
+
+} // namespace
+} // namespace q3v::cg

@@ -82,5 +82,6 @@ void cg_cregload(std::uint32_t reg, ENode* node);
 void cg_iload(ENode* node);
 void cg_lload(ENode* node);
 void cg_bload_node(ENode* node);
+void cg_bfload(ENode* node);
 
 } // namespace q3v::cg

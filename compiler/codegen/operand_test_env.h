@@ -46,8 +46,11 @@ class LiveBinder : public TextBinder {
                               std::uint32_t ref) {
         core::TypRec r;
         r.set_kind(kind | quals << 8);
-        r.set_size(size);
-        r.set_ref(ref);
+        // Size and element share a word: an array keeps its element there.
+        if (ref != 0)
+            r.set_ref(ref);
+        else
+            r.set_size(size);
         const std::uint32_t pos = core::typget();
         core::typ_store(pos, r);
         return pos;
@@ -72,6 +75,7 @@ class OperandTest : public GenTest {
         context({});
         hl_regreset();
         denotrvarf = t_flag = 0;
+        initlabel();
         aryoptflag = 0;
     }
     void context(const Context& c) {
