@@ -83,5 +83,7 @@ void cg_iload(ENode* node);
 void cg_lload(ENode* node);
 void cg_bload_node(ENode* node);
 void cg_bfload(ENode* node);
+// Pushes a call argument; `prototyped` is 1 when a prototype gives its type.
+void cg_push(ENode* node, int prototyped);
 
 } // namespace q3v::cg
