@@ -309,153 +309,112 @@ void mark_loaded(ENode* node) {
 
 } // namespace
 
+namespace {
+
+// Record modes of the one-instruction accesses to a named or numeric address: byte load,
+// word load, byte store, word store; `numeric` forms carry the address alone.
+struct Direct {
+    std::uint32_t state;
+    std::uint8_t modes[4];
+    bool numeric;
+};
+constexpr Direct kDirect[] = {
+    {kSregVar, {5, 4, 12, 9}, false},    {kShortDirect, {5, 4, 12, 9}, false},
+    {kSfr, {6, 5, 13, 10}, false},       {kStatic, {16, 11, 17, 12}, false},
+    {kAbsolute, {19, 34, 20, 35}, true},
+};
+// An SFR from FF20H up lies outside the short direct area and is addressed absolutely.
+constexpr Direct kSfrAbove = {kSfr, {19, 34, 20, 35}, true};
+
+// The access through a named or numeric address; false for the other states.
+bool direct(std::uint8_t op, const ENode* node, std::uint32_t extra, bool store) {
+    const std::uint32_t at = node->w[7] + extra;
+    const Direct* d = nullptr;
+    for (const Direct& f : kDirect)
+        if (f.state == node->w[0]) d = &f;
+    if (d == nullptr) return false;
+    if (d->state == kSfr && at >= kSfrAbsolute) d = &kSfrAbove;
+    const bool word = op == kMovw;
+    const std::uint8_t mode = d->modes[(word ? 1 : 0) + (store ? 2 : 0)];
+    const std::uint8_t code = store && !word ? kMov : op;
+    if (d->numeric)
+        cemit4(code, mode, word ? AX : A, at);
+    else
+        cemit5(code, mode, word ? AX : A, node->w[6], at);
+    return true;
+}
+
+} // namespace
+
 void emit_load(std::uint8_t op, std::uint32_t reg, ENode* node, std::uint32_t extra) {
-    const std::uint32_t sym = n_sym(node), at = n_ofs(node) + extra;
-    if (op != kMovw) {
-        switch (node->w[0]) {
-        case kSfr:
-            if (at >= kSfrAbsolute)
-                cemit4(op, 19, A, at);
-            else
-                cemit5(op, 6, A, sym, at);
-            return;
-        case kIndirect:
-            emit_regi(op, node, extra);
-            return;
-        case kRegVarOp:
-            emit_byte_move(reg, n_reg(node));
-            return;
-        case kSregVar:
-        case kShortDirect:
-            cemit5(op, 5, A, sym, at);
-            return;
-        case kFrame:
-            cemitloc(op, 10, A, sym, n_ofs(node), extra);
-            return;
-        case kRtArea:
-            cemit5(op, 5, A, 0, n_reg(node) + extra);
-            freereg(n_reg(node));
-            return;
-        case kStatic:
-            cemit5(op, 16, A, sym, at);
-            return;
-        case kAbsolute:
-            cemit4(op, 19, A, at);
-            return;
-        default:
-            break;
-        }
-    } else {
-        switch (node->w[0]) {
-        case kSfr:
-            if (at >= kSfrAbsolute)
-                cemit4(kMovw, 34, AX, at);
-            else
-                cemit5(kMovw, 5, AX, sym, at);
-            return;
-        case kIndirect:
-            emit_regi(kMovw, node, extra);
-            return;
-        case kRegVarOp:
+    if (direct(op, node, extra, false)) return;
+    const std::uint32_t sym = n_sym(node), word = op == kMovw;
+    switch (node->w[0]) {
+    case kIndirect:
+        emit_regi(op, node, extra);
+        return;
+    case kRegVarOp:
+        if (word)
             emit_pair_move(reg, n_reg(node));
-            return;
-        case kSregVar:
-        case kShortDirect:
-            cemit5(kMovw, 4, AX, sym, at);
-            return;
-        case kFrame:
+        else
+            emit_byte_move(reg, n_reg(node));
+        return;
+    case kFrame:
+        if (word)
             cemitlocw(kMovw, 32, AX, sym, n_ofs(node), extra);
-            return;
-        case kRtArea: {
-            const std::uint32_t code = n_reg(node);
+        else
+            cemitloc(op, 10, A, sym, n_ofs(node), extra);
+        return;
+    case kRtArea: {
+        const std::uint32_t code = n_reg(node);
+        if (word) {
             cemit5(kMovw, 4, AX, 0, rt_word(code, extra));
+            // The upper word of a long is read after the lower: the area stays claimed.
             if (!(code >= RTL0 && extra != 0)) freereg(code);
-            return;
+        } else {
+            cemit5(op, 5, A, 0, code + extra);
+            freereg(code);
         }
-        case kStatic:
-            cemit5(kMovw, 11, AX, sym, at);
-            return;
-        case kAbsolute:
-            cemit4(kMovw, 34, AX, at);
-            return;
-        default:
-            break;
-        }
+        return;
+    }
+    default:
+        break;
     }
     check("emit_load: illegal node id");
     mark_loaded(node);
 }
 
 void emit_store(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra) {
-    const std::uint32_t sym = n_sym(dst), at = n_ofs(dst) + extra;
-    if (op != kMovw) {
-        switch (dst->w[0]) {
-        case kSfr:
-            if (at >= kSfrAbsolute)
-                cemit4(kMov, 20, A, at);
-            else
-                cemit5(kMov, 13, A, sym, at);
-            return;
-        case kIndirect:
-            emit_sregi(op, src, dst, extra);
-            return;
-        case kRegVarOp:
-            emit_byte_move(n_reg(dst), n_reg(src));
-            return;
-        case kSregVar:
-        case kShortDirect:
-            cemit5(kMov, 12, A, sym, at);
-            return;
-        case kFrame:
-            cemitloc(kMov, 11, A, sym, n_ofs(dst), extra);
-            return;
-        case kRtArea:
-            cemit5(kMov, 12, A, 0, n_reg(dst) + extra);
-            return;
-        case kStatic:
-            cemit5(kMov, 17, A, sym, at);
-            return;
-        case kAbsolute:
-            cemit4(kMov, 20, A, at);
-            return;
-        default:
-            break;
-        }
-    } else {
-        if (src->w[0] == kRegSwapped) cg_xchg(src);
-        switch (dst->w[0]) {
-        case kSfr:
-            if (at >= kSfrAbsolute)
-                cemit4(kMovw, 35, AX, at);
-            else
-                cemit5(kMovw, 10, AX, sym, at);
-            return;
-        case kIndirect:
-            emit_sregi(kMovw, src, dst, extra);
-            return;
-        case kRegVarOp:
+    const bool word = op == kMovw;
+    if (word && src->w[0] == kRegSwapped) cg_xchg(src);
+    if (direct(op, dst, extra, true)) return;
+    const std::uint32_t sym = n_sym(dst);
+    switch (dst->w[0]) {
+    case kIndirect:
+        emit_sregi(op, src, dst, extra);
+        return;
+    case kRegVarOp:
+        if (word)
             emit_pair_move(n_reg(dst), n_reg(src));
-            return;
-        case kSregVar:
-        case kShortDirect:
-            cemit5(kMovw, 9, AX, sym, at);
-            return;
-        case kFrame:
+        else
+            emit_byte_move(n_reg(dst), n_reg(src));
+        return;
+    case kFrame:
+        if (word) {
             cemitlocw(kMovw, 33, AX, sym, n_ofs(dst), extra);
-            src->w[0] = kRegSwapped;
-            return;
-        case kRtArea:
-            cemit5(kMovw, 9, AX, 0, rt_word(n_reg(dst), extra));
-            return;
-        case kStatic:
-            cemit5(kMovw, 12, AX, sym, at);
-            return;
-        case kAbsolute:
-            cemit4(kMovw, 35, AX, at);
-            return;
-        default:
-            break;
+            src->w[0] = kRegSwapped; // the high byte went first: AX is left exchanged
+        } else {
+            cemitloc(kMov, 11, A, sym, n_ofs(dst), extra);
         }
+        return;
+    case kRtArea:
+        if (word)
+            cemit5(kMovw, 9, AX, 0, rt_word(n_reg(dst), extra));
+        else
+            cemit5(kMov, 12, A, 0, n_reg(dst) + extra);
+        return;
+    default:
+        break;
     }
     check("emit_store: illegal node id");
     mark_loaded(dst);

@@ -110,15 +110,24 @@ bool loaded_before_narrowing(ENode* node) {
            (s == kAbsolute && n_ofs(node) >= 0xFF00) || s == kRegSwapped;
 }
 
+// A constant narrowed to char or int: range-checked, then its low part sign-extended.
+bool narrow_constant(ENode* node, std::uint32_t kind) {
+    if (!is_icon(node->w[0])) return false;
+    if (kind == kTyChar) {
+        range_check(value(node), -128, 255);
+        set_value(node, static_cast<std::int8_t>(value(node) & 0xFF));
+    } else {
+        range_check(value(node), -32768, 65535);
+        set_value(node, static_cast<std::int16_t>(value(node) & 0xFFFF));
+    }
+    settype(node, kind);
+    return true;
+}
+
 } // namespace
 
 void int2char(ENode* node) {
-    if (is_icon(node->w[0])) {
-        range_check(value(node), -128, 255);
-        set_value(node, static_cast<std::int8_t>(value(node) & 0xFF));
-        settype(node, kTyChar);
-        return;
-    }
+    if (narrow_constant(node, kTyChar)) return;
     narrowing_check();
     if (loaded_before_narrowing(node) && node->w[0] != kRegSwapped) cg_iload(node);
     const std::uint32_t s = node->w[0], r = n_reg(node);
@@ -138,12 +147,7 @@ void int2char(ENode* node) {
 }
 
 void long2int(ENode* node) {
-    if (is_icon(node->w[0])) {
-        range_check(value(node), -32768, 65535);
-        set_value(node, static_cast<std::int16_t>(value(node) & 0xFFFF));
-        settype(node, kTyInt);
-        return;
-    }
+    if (narrow_constant(node, kTyInt)) return;
     narrowing_check();
     rename_long(node, kLongToInt, std::size(kLongToInt), "long2int: illegal register",
                 "long2int: illegal rtarg", RTW0, RTW2);
@@ -151,12 +155,7 @@ void long2int(ENode* node) {
 }
 
 void long2char(ENode* node) {
-    if (is_icon(node->w[0])) {
-        range_check(value(node), -128, 255);
-        set_value(node, static_cast<std::int8_t>(value(node) & 0xFF));
-        settype(node, kTyChar);
-        return;
-    }
+    if (narrow_constant(node, kTyChar)) return;
     narrowing_check();
     rename_long(node, kLongToChar, std::size(kLongToChar), "long2char: illegal register",
                 "long2char: illegal rtarg", RTARG0, RTARG0 + 4);
