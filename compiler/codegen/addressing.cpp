@@ -41,6 +41,24 @@ void advance_de(std::uint32_t n) {
         fold(DE, n);
 }
 
+// DE moved on to the byte n of the object, which then starts at DE.
+void de_to(ENode* node, std::uint32_t n) {
+    if (n == 0) return;
+    advance_de(n);
+    node->w[7] = 0;
+}
+
+// The displacement of byte `extra` of the object; an offset beyond one byte is folded into
+// the pointer first (BC is read through a borrowed HL and keeps its offset).
+std::uint32_t reach(ENode* node, std::uint32_t extra) {
+    std::uint32_t& ofs = node->w[7];
+    if (node->w[8] != BC && ofs > 255) {
+        fold(node->w[8], ofs);
+        ofs = 0;
+    }
+    return ofs + extra;
+}
+
 // Size minus one by type kind, for offset limits.
 std::uint32_t limit_of(std::uint32_t type) {
     switch (type_kind(type)) {
@@ -161,22 +179,14 @@ void isindex(ENode* node) {
 void emit_regi(std::uint8_t op, ENode* node, std::uint32_t extra) {
     if (!(n_reg(node) == BC && isreg(DE) != kFree && isreg(HL) != kFree)) isindex(node);
     const std::uint32_t r = n_reg(node);
-    std::uint32_t& ofs = n_ofs(node);
     if (r != DE && r != HL && r != BC) {
         check("emit_regi: illegal register");
         return;
     }
-    if (r != BC && ofs > 255) {
-        fold(r, ofs);
-        ofs = 0;
-    }
-    const std::uint32_t n = ofs + extra;
+    const std::uint32_t n = reach(node, extra);
     if (op != kMovw) {
         if (r == DE) {
-            if (n != 0) {
-                advance_de(n);
-                ofs = 0;
-            }
+            de_to(node, n);
             at_de(op, false);
         } else if (r == HL) {
             at_hl(op, n, false);
@@ -191,10 +201,7 @@ void emit_regi(std::uint8_t op, ENode* node, std::uint32_t extra) {
     const std::uint32_t keep = aryoptflag;
     aryoptflag |= kAryByteWise;
     if (r == DE) {
-        if (n != 0) {
-            advance_de(n);
-            ofs = 0;
-        }
+        de_to(node, n);
         at_de(kMov, false);
         cemit4(kXch, 0, A, X);
         cemit3(kIncw, 1, DE);
@@ -213,22 +220,14 @@ void emit_regi(std::uint8_t op, ENode* node, std::uint32_t extra) {
 void emit_sregi(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra) {
     isindex(dst);
     const std::uint32_t r = n_reg(dst);
-    std::uint32_t& ofs = n_ofs(dst);
     if (r != DE && r != HL) {
         check("emit_sregi: illegal register");
         return;
     }
-    if (ofs > 255) {
-        fold(r, ofs);
-        ofs = 0;
-    }
-    const std::uint32_t n = ofs + extra;
+    const std::uint32_t n = reach(dst, extra);
     if (op != kMovw) {
         if (r == DE) {
-            if (n != 0) {
-                advance_de(n);
-                ofs = 0;
-            }
+            de_to(dst, n);
             at_de(kMov, true);
         } else {
             at_hl(kMov, n, true);
@@ -248,10 +247,7 @@ void emit_sregi(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra) {
         at_de(kMov, true);
         src->w[0] = kRegSwapped;
     } else {
-        if (n != 0) {
-            advance_de(n);
-            ofs = 0;
-        }
+        de_to(dst, n);
         cemit4(kXch, 0, A, X);
         at_de(kMov, true);
         cemit4(kXch, 0, A, X);
