@@ -63,6 +63,16 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"vector_base", [](CommData& c, unsigned long x) { c.vector_base = std::uint16_t(x); }},
         {"warning_level", [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
         {"mem_model", [](CommData& c, unsigned long x) { c.mem_model = std::uint8_t(x); }},
+        {"mem_mode", [](CommData& c, unsigned long x) { c.mem_mode = std::uint16_t(x); }},
+        {"static_size", [](CommData& c, unsigned long x) { c.static_size = std::uint16_t(x); }},
+        {"warning_level", [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
+        {"reg_flags", [](CommData& c, unsigned long x) { c.reg_flags = std::uint8_t(x); }},
+        {"padding_report",
+         [](CommData& c, unsigned long x) { c.padding_report = std::uint8_t(x); }},
+        {"lib_variant", [](CommData& c, unsigned long x) { c.lib_variant = std::uint8_t(x); }},
+        {"debug_opt", [](CommData& c, unsigned long x) { c.debug_opt = std::uint8_t(x); }},
+        {"debug_info_lvl",
+         [](CommData& c, unsigned long x) { c.debug_info_lvl = std::uint8_t(x); }},
     };
     for (const auto& f : fields)
         if (name == f.name) {
