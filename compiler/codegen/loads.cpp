@@ -294,6 +294,133 @@ void cg_lload(ENode* node) {
     loaded(node, AXBC);
 }
 
+namespace {
+
+// A byte through a pointer into A: [de] or [hl+n].
+void byte_at(std::uint32_t ptr, std::uint32_t n) {
+    if (ptr == DE)
+        cemit4(kMov, 8, 4, 0);
+    else
+        cemit4(kMov, 8, 16, n);
+}
+
+// A long through a pointer into BC (low word) and DE (high word).
+void indirect_into_bcde(ENode* node) {
+    const std::uint32_t ptr = n_reg(node), n = n_ofs(node);
+    if (ptr == DE) {
+        for (std::uint32_t low : {C, B}) {
+            byte_at(DE, 0);
+            cemit3(22, 1, DE);
+            cemit4(kMov, 18, low, A);
+        }
+        byte_at(DE, 0);
+        cemit3(22, 1, DE);
+        cemit4(kXch, 0, A, X);
+        byte_at(DE, 0);
+        cemit4(kMovw, 30, DE, AX);
+        return;
+    }
+    const std::uint32_t order[] = {C, B, E, D};
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        byte_at(HL, n + i);
+        cemit4(kXch, 0, A, order[i]);
+    }
+}
+
+// A long through a pointer into AX (low word) and BC (high word); DE ends where it began.
+void indirect_into_axbc(ENode* node) {
+    const std::uint32_t ptr = n_reg(node), n = n_ofs(node);
+    if (ptr == DE) {
+        for (int i = 0; i < 3; ++i)
+            cemit3(22, 1, DE);
+        for (std::uint32_t r : {B, C, X}) {
+            byte_at(DE, 0);
+            cemit3(23, 1, DE);
+            cemit4(kMov, 18, r, A);
+        }
+        byte_at(DE, 0);
+        cemit4(kXch, 0, A, X);
+        return;
+    }
+    byte_at(HL, n + 2);
+    cemit4(kXch, 0, A, C);
+    byte_at(HL, n + 3);
+    cemit4(kXch, 0, A, B);
+    byte_at(HL, n);
+    cemit4(kXch, 0, A, X);
+    byte_at(HL, n + 1);
+}
+
+} // namespace
+
+void cg_lregload(std::uint32_t code, ENode* node) {
+    if (code != BCDE && code != AXBC) {
+        check("cg_lregload: Unknown long register", node);
+        return;
+    }
+    const std::uint32_t s0 = node->w[0];
+    if (s0 == kRegSwapped || s0 == kLongSwapBoth || s0 == kLongSwapLow) restore_long(node);
+    const std::uint32_t s = node->w[0];
+    if (s == kInReg) {
+        const std::uint32_t from = n_reg(node);
+        if (from == code) return;
+        if (from != BCDE && from != AXBC) {
+            check("cg_lregload: illegal register", node);
+            return;
+        }
+        move_pair(code, from);
+        freereg(from);
+    } else if (is_icon(s)) {
+        const std::uint32_t v = n_sym(node);
+        if (code == AXBC) {
+            cg_lload(node);
+            return;
+        }
+        claim(code, node, kHalf);
+        cemit4(kMovw, 1, BC, v & 0xFFFF);
+        cemit4(kMovw, 1, DE, v >> 16);
+    } else if (s == kStatic || s == kAbsolute || s == kIndirect) {
+        if (code == AXBC && s != kIndirect) {
+            cg_lload(node);
+            return;
+        }
+        if (s == kIndirect) isindex(node);
+        const std::uint32_t ptr = pointer_of(node);
+        if (ptr != DE) claim(code, node, kHalf);
+        if (s == kIndirect && code == BCDE)
+            indirect_into_bcde(node);
+        else if (s == kIndirect)
+            indirect_into_axbc(node);
+        else {
+            emit_load(kMovw, AX, node, 0);
+            cemit4(kMovw, 30, BC, AX);
+            emit_load(kMovw, AX, node, 2);
+            cemit4(kMovw, 30, DE, AX);
+        }
+        release_pointer(ptr, code == BCDE ? DE : AX);
+    } else if (is_memory(s)) {
+        if (code == BCDE) {
+            ENode scratch;
+            if (isreg(AX) == kFree) use_reg(AX, &scratch, kWord);
+            emit_load(kMovw, AX, node, 2);
+            cemit4(kMovw, 30, DE, AX);
+            emit_load(kMovw, AX, node, 0);
+            cemit4(kMovw, 30, BC, AX);
+            if (regtbl[AX].lnode == &scratch) freereg(AX);
+        } else {
+            claim(code, node, kHalf);
+            emit_load(kMovw, AX, node, 2);
+            cemit4(kMovw, 30, BC, AX);
+            emit_load(kMovw, AX, node, 0);
+        }
+    } else {
+        check("cg_lregload: unknown node id", node);
+        return;
+    }
+    assreg(code, node, kHalf);
+    loaded(node, code);
+}
+
 void cg_bload_node(ENode* node) {
     const std::uint32_t s = node->w[0];
     if (s == kInCarry) return;

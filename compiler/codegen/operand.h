@@ -81,6 +81,8 @@ void cg_cload(ENode* node);
 void cg_cregload(std::uint32_t reg, ENode* node);
 void cg_iload(ENode* node);
 void cg_lload(ENode* node);
+// A long into long register 10 (BC low, DE high) or 11 (AX low, BC high).
+void cg_lregload(std::uint32_t code, ENode* node);
 void cg_bload_node(ENode* node);
 void cg_bfload(ENode* node);
 // Pushes a call argument; `prototyped` is 1 when a prototype gives its type.
