@@ -112,7 +112,12 @@ class OperandTest : public GenTest {
                 holders_.back()->reg() = *r;
                 holders_.back()->w[0] = kInReg;
                 assreg(*r, holders_.back().get(), *r >= X ? kByte : kWord);
-            } else if (st == "regvar") {
+            } else if (st == "regvar" && *r >= X && *r <= H) {
+                // A byte register variable splits its pair.
+                RegRec& t = regtbl[(*r - X) / 2];
+                t.pstat = kSplit;
+                ((*r - X) & 1 ? t.hstat : t.lstat) = kRegVar;
+            } else if (st == "regvar" && *r <= HL) {
                 regtbl[*r].pstat = kRegVar;
             } else if (st == "free") {
                 freereg(*r);
