@@ -421,6 +421,27 @@ void cg_lregload(std::uint32_t code, ENode* node) {
     loaded(node, code);
 }
 
+void cg_lhalfload(std::uint32_t pair, ENode* node, std::uint32_t half) {
+    const std::uint32_t s = node->w[0];
+    if (s == kInReg && (n_reg(node) == BCDE || n_reg(node) == AXBC)) {
+        const std::uint32_t from = n_reg(node) == BCDE ? (half ? DE : BC) : (half ? BC : AX);
+        emit_pair_move(pair, from);
+        return;
+    }
+    if (!is_memory(s)) {
+        cg_check("cg_exp", "cg_lhalfload: unknown node id");
+        return;
+    }
+    // The low-word load through DE left DE on the second byte.
+    const bool de = s == kIndirect && n_reg(node) == DE;
+    const std::uint32_t extra = half == 0 ? 0 : de ? 1 : 2;
+    const std::uint32_t ptr = pointer_of(node);
+    // A long in the argument area: the word after the area's first one for the high half.
+    emit_load(kMovw, AX, node, extra);
+    emit_pair_move(pair, AX);
+    if (half != 0) release_pointer(ptr, pair);
+}
+
 void cg_bload_node(ENode* node) {
     const std::uint32_t s = node->w[0];
     if (s == kInCarry) return;

@@ -846,3 +846,105 @@ TEST_F(Loads, LongRegisterLoads) {
 
 } // namespace
 } // namespace q3v::cg
+
+namespace q3v::cg {
+namespace {
+
+TEST_F(Loads, HalvesOfALong) {
+    auto low = [](ENode& n) { cg_lhalfload(AX, &n, 0); };
+    auto high = [](ENode& n) { cg_lhalfload(AX, &n, 1); };
+    using namespace core;
+    run_rows({
+        {"high half of 10",
+         {},
+         "",
+         kInReg,
+         kTyLong,
+         nullptr,
+         BCDE,
+         0,
+         [](ENode& n) { cg_lhalfload(HL, &n, 1); },
+         {"push/1(DE)", "pop/1(HL)"},
+         "state=1000 reg=BCDE ofs=0 kind=long",
+         ""},
+        {"low half of 11",
+         {},
+         "",
+         kInReg,
+         kTyLong,
+         nullptr,
+         AXBC,
+         0,
+         low,
+         {},
+         "state=1000 reg=AXBC ofs=0 kind=long",
+         ""},
+        {"high half of a static",
+         {},
+         "",
+         kStatic,
+         kTyLong,
+         "g",
+         0,
+         4,
+         high,
+         {"movw/11(AX, g, 6)"},
+         "state=2001 ofs=4 kind=long",
+         ""},
+        {"both halves through DE",
+         {},
+         "",
+         kIndirect,
+         kTyLong,
+         nullptr,
+         DE,
+         0,
+         [](ENode& n) {
+             cg_lhalfload(AX, &n, 0);
+             cg_lhalfload(BC, &n, 1);
+         },
+         {"mov/8([de], 0)", "xch/0(A, X)", "incw/1(DE)", "mov/8([de], 0)", "incw/1(DE)",
+          "mov/8([de], 0)", "xch/0(A, X)", "incw/1(DE)", "mov/8([de], 0)", "movw/30(BC, AX)"},
+         "state=1001 reg=DE ofs=0 kind=long",
+         ""},
+        {"high half in area 143",
+         {},
+         "",
+         kRtArea,
+         kTyLong,
+         nullptr,
+         RTL1,
+         0,
+         high,
+         {"movw/4(AX, 0, _@RTARGW6)"},
+         "state=1013 reg=_@RTARGL4 ofs=0 kind=long",
+         ""},
+        {"low half in area 142",
+         {},
+         "",
+         kRtArea,
+         kTyLong,
+         nullptr,
+         RTL0,
+         0,
+         low,
+         {"movw/4(AX, 0, _@RTARGW0)"},
+         "state=1013 reg=_@RTARGL0 ofs=0 kind=long",
+         ""},
+        {"carry has no half",
+         {},
+         "",
+         kInCarry,
+         kTyLong,
+         nullptr,
+         0,
+         0,
+         low,
+         {},
+         "state=1007 ofs=0 kind=long",
+         "cg_lhalfload: unknown node id"},
+    });
+}
+
+} // namespace
+} // namespace q3v::cg

@@ -83,6 +83,8 @@ void cg_iload(ENode* node);
 void cg_lload(ENode* node);
 // A long into long register 10 (BC low, DE high) or 11 (AX low, BC high).
 void cg_lregload(std::uint32_t code, ENode* node);
+// The low (half 0) or high (half 1) word of a long operand into a pair.
+void cg_lhalfload(std::uint32_t pair, ENode* node, std::uint32_t half);
 void cg_bload_node(ENode* node);
 void cg_bfload(ENode* node);
 // Pushes a call argument; `prototyped` is 1 when a prototype gives its type.
