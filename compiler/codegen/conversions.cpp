@@ -11,7 +11,7 @@
 
 namespace q3v::cg {
 
-std::uint32_t CastCalc = 3, W401 = 1;
+std::uint32_t CastCalc = 3, W401 = 1, cast_unsigned = 0;
 
 namespace {
 
@@ -274,6 +274,87 @@ void conv2int(ENode* node) {
     default:
         cg_error(402);
     }
+}
+
+std::uint32_t cast_kind(std::uint32_t target) {
+    const TypRec t = typ_load(target);
+    const std::uint32_t k = t.kind_code();
+    if (k != kTyField && k != kTyUfield) return k;
+    const std::uint32_t p = t.bitpos(), w = t.width();
+    return (p < 8 && p + w > 8) || w > 8 ? kTyUint : kTyUchar;
+}
+
+void cg_cast(ENode* node, std::uint32_t target, std::uint32_t mode) {
+    if (target == 0) return;
+    const std::uint32_t s = node->w[0];
+    if ((s == kInReg || s == kRegSwapped || s == kLongSwapBoth) && n_ofs(node) != 0) {
+        if (s == kRegSwapped) cg_xchg(node);
+        const std::uint32_t r = n_reg(node);
+        if (r == BC || r == DE || r == HL) {
+            use_reg(AX, node, kWord);
+            emit_pair_move(AX, r);
+            freereg(r);
+            n_reg(node) = AX;
+        }
+        if (n_reg(node) != AX) {
+            check("cg_cast: Illegal offset", node);
+        } else {
+            const auto n = static_cast<std::int32_t>(n_ofs(node));
+            if (n < 0)
+                cemit4(4, 1, AX, static_cast<std::uint32_t>(-n) & 0xFFFF);
+            else
+                cemit4(3, 1, AX, n_ofs(node) & 0xFFFF);
+        }
+        n_ofs(node) = 0;
+    }
+    const std::uint32_t tk = typ_load(target).kind_code();
+    const bool field = tk == kTyField || tk == kTyUfield;
+    cast_unsigned = 0;
+    switch (cast_kind(target)) {
+    case kTyVoid:
+        break;
+    case kTyUchar:
+        cast_unsigned = 1;
+        [[fallthrough]];
+    case kTyChar:
+        conv2char(node);
+        break;
+    case kTyUshort:
+    case kTyUint:
+    case kTyArray:
+        cast_unsigned = 1;
+        [[fallthrough]];
+    case kTyShort:
+    case kTyInt:
+    case kTyEnum:
+        conv2int(node);
+        break;
+    case kTyPointer:
+    case kTyFunc:
+        cast_unsigned = 1;
+        if (is_bank_ptr(target))
+            cg_check("cg_exp", "cg_cast: not implemented");
+        else
+            conv2int(node);
+        break;
+    case kTyStruct:
+    case kTyUnion:
+        break;
+    case kTyLong:
+    case kTyUlong:
+    case kTyFloat:
+    case kTyDouble:
+    case kTyLdouble:
+    case kTyBit:
+        // Widening to long, float and bit comes with the run-time call marshalling.
+        static_cast<void>(mode);
+        check("cg_cast: not implemented", node);
+        return;
+    default:
+        check("cg_cast: Unknown type", node);
+        return;
+    }
+    if (!field) node->w[5] = target;
 }
 
 } // namespace q3v::cg

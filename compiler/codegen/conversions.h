@@ -14,6 +14,14 @@ extern std::uint32_t CastCalc;
 // value is reported only at 0.
 extern std::uint32_t W401;
 
+// Set for unsigned cast targets: it selects the unsigned conversion of floating values.
+extern std::uint32_t cast_unsigned;
+
+// Converts the operand to the target type (0: nothing); a bit-field target converts to the
+// unsigned type that holds it and leaves the operand's type alone.
+void cg_cast(ENode* node, std::uint32_t target, std::uint32_t mode);
+// The kind a cast to the target converts to (a bit-field to unsigned char or unsigned int).
+std::uint32_t cast_kind(std::uint32_t target);
 void conv2char(ENode* node);
 void conv2int(ENode* node);
 void int2char(ENode* node);

@@ -371,3 +371,49 @@ TEST_F(Conversions, ToInt) {
 
 } // namespace
 } // namespace q3v::cg
+
+namespace q3v::cg {
+namespace {
+
+// A bit-field target converts to the unsigned type that holds the field.
+TEST_F(Conversions, CastToABitFieldType) {
+    using namespace core;
+    struct Case {
+        std::uint32_t pos, width, want;
+    } cases[] = {{6, 4, kTyUint}, {2, 4, kTyUchar}, {0, 8, kTyUchar},
+                 {0, 9, kTyUint}, {8, 8, kTyUchar}, {7, 2, kTyUint}};
+    for (const Case& c : cases)
+        EXPECT_EQ(cast_kind(testing::LiveBinder::type(kTyUfield, c.pos | c.width << 8, 0, 0)),
+                  c.want)
+            << c.pos << "/" << c.width;
+
+    // An int in BC cast to such a field narrows to C and keeps its own type record kind.
+    ENode n = node(kInReg, kTyInt, BC);
+    owns(n);
+    auto got = run([&] { cg_cast(&n, testing::LiveBinder::type(kTyField, 2 | 4 << 8, 0, 0), 0); });
+    EXPECT_EQ(got.records, Lines{});
+    EXPECT_EQ(node_text(n), "state=1000 reg=C ofs=0 kind=char");
+}
+
+TEST_F(Conversions, CastFoldsAPendingOffset) {
+    using namespace core;
+    ENode n = node(kInReg, kTyPointer, DE, static_cast<std::uint32_t>(-3));
+    owns(n);
+    const std::uint32_t target = kind_type(kTyInt);
+    auto got = run([&] { cg_cast(&n, target, 0); });
+    EXPECT_EQ(got.records, (Lines{"movw/29(AX, DE)", "subw/1(AX, 3)"}));
+    EXPECT_EQ(node_text(n), "state=1000 reg=AX ofs=0 kind=int");
+
+    ENode c = node(kInReg, kTyInt, A, 2);
+    owns(c);
+    EXPECT_NE(run([&] { cg_cast(&c, target, 0); }).printed.find("cg_cast: Illegal offset"),
+              std::string::npos);
+    ENode v = node(kStatic, kTyInt, 0);
+    EXPECT_NE(
+        run([&] { cg_cast(&v, kind_type(kTyInter), 0); }).printed.find("cg_cast: Unknown type"),
+        std::string::npos);
+    EXPECT_EQ(v.w[0], kInReg);
+}
+
+} // namespace
+} // namespace q3v::cg
