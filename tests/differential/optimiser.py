@@ -6,9 +6,11 @@ between the ways and with the expected bytes.
 A program is either a record fixture NAME.txt (the code generator's output in text form,
 built by "q3vrec build") or, once the compiler compiles C, a C file NAME.c. Its first
 "# expect: HEX" line gives the bytes the result area (_res in defs.asm, at FE20H) must
-hold when it stops. The ways are the POQ3OPTF settings: unset, "N", "V" and "C". The code
-size of the program's module in each way is printed; it must be no larger with the rules
-on than with every rule off ("N").
+hold when it stops. The ways are the POQ3OPTF settings: unset, "N", "V" and "C", and unset
+and "N" again with the jump optimiser after the peephole pass (a record fixture only: a C
+file takes the driver's default, which runs it). The code size of the program's module in
+each way is printed; it must be no larger with the rules on than with every rule off
+("N"), nor with the jump optimiser than without it.
 """
 import argparse
 import os
@@ -17,7 +19,8 @@ import subprocess
 import sys
 import tempfile
 
-SETTINGS = [None, "N", "V", "C"]
+# (POQ3OPTF, jump optimiser)
+WAYS = [(None, False), ("N", False), ("V", False), ("C", False), (None, True), ("N", True)]
 RESULT = 0xFE20
 DEVICE = ["--set", "chip_code=0x2A12", "--set", "device_file=dq3v0a12.q3v"]
 
@@ -41,7 +44,7 @@ def code_size(map_text):
     return int(m.group(1), 16) if m else -1
 
 
-def build(args, prog, setting, work):
+def build(args, prog, setting, jump, work):
     """The result bytes and code size of one program in one way, or an error text."""
     os.makedirs(work, exist_ok=True)
     env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0") and k != "LANGQ3V"}
@@ -62,6 +65,9 @@ def build(args, prog, setting, work):
             [os.path.join(b, "q3vrec"), "run", "po", "u"],
             [os.path.join(b, "q3vrec"), "run", "lo", "u", "-O", "unit.rel"] + DEVICE,
         ]
+        if jump:
+            steps.insert(2, [os.path.join(b, "q3vrec"), "run", "jo", "u", "--set",
+                             "code_bits=0x40"])
         for s in steps:
             rc, out = run(s, work, env)
             if rc != 0:
@@ -103,10 +109,12 @@ def main():
             want = expected(prog)
             results = {}
             sizes = []
-            for setting in SETTINGS:
-                label = "unset" if setting is None else setting
+            for setting, jump in WAYS:
+                if jump and name.endswith(".c"):
+                    continue
+                label = ("unset" if setting is None else setting) + ("+jo" if jump else "")
                 work = os.path.join(tmp, name, label)
-                got, size, err = build(args, prog, setting, work)
+                got, size, err = build(args, prog, setting, jump, work)
                 if err:
                     print("%s [%s]: %s" % (name, label, err.strip()))
                     failures += 1
@@ -124,6 +132,10 @@ def main():
             if "unset" in sz and "N" in sz and int(sz["unset"]) > int(sz["N"]):
                 print("%s: larger with the rules on" % name)
                 failures += 1
+            for way in ("unset", "N"):
+                if way in sz and way + "+jo" in sz and int(sz[way + "+jo"]) > int(sz[way]):
+                    print("%s: larger with the jump optimiser (%s)" % (name, way))
+                    failures += 1
     print("%d program(s), %d failure(s)" % (len(progs), failures))
     return 1 if failures else 0
 
