@@ -534,8 +534,11 @@ void AsmText::put_dbnz(const cg::OpRec& r) {
         counter = putreg(r.op1);
     else if (r.mode == 3)
         counter = putsaddr(r.op1, r.op2);
-    else
-        return element_error("put_dbnz", r.mode);
+    else {
+        // The walk cannot size what follows an unknown counter: the compilation ends.
+        element_error("put_dbnz", r.mode);
+        return env_.abort();
+    }
     const bool reg = r.mode == 4;
     if (reg && r.op2) {
         set_instructioninfo(2, 6, 0);
@@ -733,7 +736,8 @@ void AsmText::put_rtlib(const cg::OpRec& r) {
         out_op1("call", name);
     }
     set_instructioninfo(0, 0, -2);
-    if (!rt_declared.find(r.op1)) out_extrn(bare);
+    // Routines that share a name are declared once by that name.
+    if (rt_declared.insert(std::string(bare)).second) out_extrn(bare);
 }
 
 void AsmText::put_op(const cg::OpRec& r) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace q3v::lo {
 
@@ -36,6 +37,8 @@ class AsmEnv {
     // A line on standard output; the internal-error line with message 101.
     virtual void print(const std::string& text) = 0;
     virtual void internal_error(const char* file, int line, const char* text) = 0;
+    // Ends the compilation through the abort path (after an internal error it cannot pass).
+    virtual void abort() = 0;
 };
 
 // The run settings the printers read (common block and pass state).
@@ -76,8 +79,8 @@ class AsmText {
     std::array<std::string, kBufCount> buf;
     std::string comment;
     LookupSets sets;
-    LookupSet rt_declared;    // run-time routines declared once per source
-    LookupSet callt_declared; // callt-table labels of external functions
+    std::unordered_set<std::string> rt_declared; // run-time routine names declared so far
+    LookupSet callt_declared;                    // callt-table labels of external functions
 
     // Size, clocks and stack change of the instruction the next line writes.
     int instruction_size = 0, instruction_clock = 0;

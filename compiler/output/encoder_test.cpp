@@ -450,6 +450,7 @@ class PrintEnv : public AsmEnv {
     }
     void print(const std::string& t) override { out += t; }
     void internal_error(const char*, int, const char*) override { ++internal; }
+    void abort() override { ADD_FAILURE() << "abort"; }
 };
 
 // Where a record keeps its label: 0 none, else 1 (op1) or 3 (op3).

@@ -5,8 +5,6 @@
 
 namespace q3v::lo {
 
-void asm_main(core::CommData&) {}
-
 // The error lists start by closing the message system, so the collected messages are
 // complete; until the lists are written that is all there is to do.
 void err_main(core::CommData&) {
