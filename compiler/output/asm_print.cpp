@@ -740,6 +740,49 @@ void AsmText::put_rtlib(const cg::OpRec& r) {
     if (rt_declared.insert(std::string(bare)).second) out_extrn(bare);
 }
 
+void AsmText::put_swdata(const cg::OpRec& r) {
+    std::string word = "DW", operand;
+    int size = 2;
+    switch (r.mode) {
+    case 0:
+        word = "DB";
+        operand = fmt("(%u)", r.op1);
+        size = int(r.op1);
+        break;
+    case 1:
+        // A byte: the encoder keeps the low eight bits.
+        word = "DB";
+        operand = putint(r.op1 & 0xFF);
+        size = 1;
+        break;
+    case 2:
+    case 12:
+        operand = putint(r.op1);
+        break;
+    case 3:
+        operand = putlong(r.op1, r.op2);
+        size = 4;
+        break;
+    case 6:
+        operand = putsym("_", r.op1, std::int32_t(r.op2));
+        break;
+    case 7:
+        // The label plus op2, in the code as in the data sections.
+        operand = putlabel("", r.op1 & 0x7FFF);
+        if (r.op2) operand += fmt("%+d", int(std::int32_t(r.op2)));
+        break;
+    case 9:
+        word = "DB";
+        operand = "BANKNUM " + putsym("_", r.op1, 0);
+        size = 1;
+        break;
+    default:
+        return;
+    }
+    set_instructioninfo(size, 0, 0);
+    out_op1(word, operand);
+}
+
 void AsmText::put_op(const cg::OpRec& r) {
     const unsigned op = r.op;
     if (op >= 1 && op <= 5) return put_wordop(r);
@@ -754,6 +797,7 @@ void AsmText::put_op(const cg::OpRec& r) {
     if (op >= 100 && op <= 106) return put_bitop(r);
     if (op == 107 || op == 108) return put_bitbranch(r);
     if (op == 200) return put_rtlib(r);
+    if (op == 167 || op == 212) return put_swdata(r);
     if (op >= 140 && op <= 168) return put_etc(r);
 }
 

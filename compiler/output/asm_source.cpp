@@ -80,7 +80,7 @@ void print_records(AsmText& text, const std::vector<cg::OpRec>& recs) {
             text.out_label(text.putlabel("", r.op1 & 0x7FFF));
             continue;
         }
-        if (prints_as_instruction(r.op) && r.op != 167) text.put_op(r);
+        if (prints_as_instruction(r.op) || r.op == kOpCodeData) text.put_op(r);
     }
 }
 
@@ -92,20 +92,6 @@ std::string source_body(const AsmText& text) {
 }
 
 namespace {
-
-std::string text_at(int vmsym, std::uint32_t pos) {
-    std::string s;
-    const std::uint32_t end = core::vgetpos(vmsym);
-    for (std::uint32_t p = pos; p != 0 && p < end && s.size() < 256; ++p) {
-        char w[4];
-        core::vget(vmsym, p, w, 4);
-        for (char c : w) {
-            if (c == 0) return s;
-            s.push_back(c);
-        }
-    }
-    return s;
-}
 
 // The symbol table of $11 as the printers read it; the console and the message system.
 class PassAsmEnv : public AsmEnv {

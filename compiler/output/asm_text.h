@@ -130,6 +130,8 @@ class AsmText {
     void put_bitbranch(const cg::OpRec& rec);
     void put_etc(const cg::OpRec& rec);
     void put_rtlib(const cg::OpRec& rec);
+    // Data placed in the code (switch tables): one data line each.
+    void put_swdata(const cg::OpRec& rec);
 
     const AsmSettings& settings() const { return set_; }
 

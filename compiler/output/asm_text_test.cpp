@@ -101,6 +101,9 @@ TEST(AsmText, RecordsPrintTheirLines) {
         {"release 12", {168, 0, 12}, "\tmovw\tax,hl\n\taddw\tax,#0CH\n\tmovw\tsp,ax\n"},
         {"incw twice", {22, 9, 0, 2}, "\tincw\tax\n\tincw\tax\n"},
         {"call memcpy", {50, 0, FN}, "\tcall\t!_fn\n"},
+        {"switch entry", {212, 7, 3, 5, 1}, "\tDW\tL0003+5\n"},
+        {"switch room", {212, 0, 4}, "\tDB\t(4)\n"},
+        {"switch long", {212, 3, 0x5678, 0x1234}, "\tDW\t05678H,01234H\n"},
         {"dbnz back", {90, 4, 19, 1, 0xFFFFFFFD}, "\tdbnz\tb,$$-3\n"},
     };
     for (const Case& c : cases) {

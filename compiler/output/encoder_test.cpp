@@ -477,7 +477,6 @@ TEST(Encoder, PrintedRecordsAssembleToTheEncodersBytes) {
     };
     std::vector<Used> used;
     for (const Row& row : kRows) {
-        if (row.rec.op == 167) continue; // in-code data: its own printer
         // Records the generator does not write, where the two routes differ: inc/dec mode 6
         // names a short-direct operand (the encoder reads code 30H as an address), and a
         // save mask of bit 7 alone or an empty restore mask (the encoder writes its bare push

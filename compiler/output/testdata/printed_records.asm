@@ -281,6 +281,8 @@
 	halt
 ; stop
 	stop
+; switch data
+	DB	034H
 ; mov1 CY,saddr.3
 	mov1	CY,_x.3
 ; set1 saddr.3
@@ -316,68 +318,68 @@
 ; mov1 A.4,CY
 	mov1	a.4,CY
 ; bz 127
-	bz	$L0145
+	bz	$L0146
 ; bz 128
 	bnz	$$+5
-	br	!L0146
+	br	!L0147
 ; bnh short
-	bc	$L0147
-	bz	$L0147
+	bc	$L0148
+	bz	$L0148
 ; bh short
 	bc	$$+4
-	bnz	$L0148
+	bnz	$L0149
 ; bnh long
 	bc	$$+4
 	bnz	$$+5
-	br	!L0149
+	br	!L0150
 ; bh long
 	bc	$$+7
 	bz	$$+5
-	br	!L0150
-; br long
 	br	!L0151
+; br long
+	br	!L0152
 ; bc short
-	bc	$L0152
+	bc	$L0153
 ; bnc long
 	bc	$$+5
-	br	!L0153
+	br	!L0154
 ; bt sfr 1EH.3 short
-	bt	S_FF1E.3,$L0154
+	bt	S_FF1E.3,$L0155
 ; bf sfr 1EH.3 short
-	bf	S_FF1E.3,$L0155
+	bf	S_FF1E.3,$L0156
 ; bt sfr 20H.3 short
-	bt	PM0.3,$L0156
+	bt	PM0.3,$L0157
 ; bf sfr 20H.3 long
 	bt	PM0.3,$$+7
-	br	!L0157
+	br	!L0158
 ; bt sfr 1EH.3 long
 	bf	S_FF1E.3,$$+7
-	br	!L0158
+	br	!L0159
 ; bf sfr 1EH.3 long
 	bt	S_FF1E.3,$$+6
-	br	!L0159
+	br	!L0160
 ; bt A.5 short
-	bt	a.5,$L0160
+	bt	a.5,$L0161
 ; bt saddr.3 short
-	bt	_x.3,$L0161
+	bt	_x.3,$L0162
 ; bf saddr.3 short
-	bf	_x.3,$L0162
+	bf	_x.3,$L0163
 ; bt saddr.3 long
 	bf	_x.3,$$+7
-	br	!L0163
+	br	!L0164
 ; bt [HL].2 short
-	bt	[hl].2,$L0164
+	bt	[hl].2,$L0165
 ; dbnz B short
-	dbnz	b,$L0165
+	dbnz	b,$L0166
 ; dbnz B long
 	dbnz	b,$$+4
 	br	$$+5
-	br	!L0166
+	br	!L0167
 ; dbnz C displacement
 	dbnz	c,$$+5
 ; dbnz saddr short
-	dbnz	_x,$L0168
+	dbnz	_x,$L0169
 ; dbnz saddr long
 	dbnz	_x,$$+5
 	br	$$+5
-	br	!L0169
+	br	!L0170
