@@ -122,7 +122,8 @@ TEST(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
 
 class Replay : public test::AssemblerRun {
   protected:
-    Replay() : AssemblerRun("asmreplay") {}
+    // Both runs of a pair must see one clock, or a list header could straddle a second.
+    Replay() : AssemblerRun("asmreplay") { setenv("SOURCE_DATE_EPOCH", "1700000000", 1); }
 
     struct Outputs {
         std::string out, rel, prn, era;

@@ -2,6 +2,7 @@
 // there yet ends the run with the list of the missing ones when the sequence reaches it.
 #include "compiler/driver/driver.h"
 #include "compiler/front/front.h"
+#include "compiler/optimize/jump/jo.h"
 #include "compiler/optimize/po.h"
 #include "compiler/output/lo.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     passes.safileflag = &q3v::front::safileflag;
     passes.cg = cg;
     passes.po = po;
+    passes.jo = jo;
     passes.lo = lo;
     passes.lofclose = lofclose;
     passes.lofileflag = &lofileflag;

@@ -29,6 +29,8 @@ std::uint32_t g_byte_regs[256] = {};
 std::uint32_t g_sfr_end = 0;
 std::array<bool, 256> g_ext_used{};
 std::uint32_t g_sec_heads[kSectionCount] = {};
+// The last record of each list: every #include appends to all of them.
+std::uint32_t g_sec_tails[kSectionCount] = {};
 bool g_from_pragma = false;
 
 struct SectionName {
@@ -450,16 +452,14 @@ void makeSECTIONnode(const SectionDesc& desc, int text_begun) {
             found = r.next();
             r = sec_load(found);
         }
-        last = found;
-        for (SecRec x = r; x.next() != 0; x = sec_load(last))
-            last = x.next();
+        last = g_sec_tails[desc.kind];
     }
     std::uint32_t pos;
     bool node = true;
     if (found == 0) {
-        pos = head = gen_sec();
+        pos = head = g_sec_tails[desc.kind] = gen_sec();
     } else if (text_begun != 0) {
-        pos = gen_sec();
+        pos = g_sec_tails[desc.kind] = gen_sec();
         SecRec l = sec_load(last);
         l.set_next(pos);
         sec_store(last, l);
@@ -494,15 +494,11 @@ void makeFILEINFOnode() {
         if (g_sec_heads[k] == 0) {
             g_sec_heads[k] = pos;
         } else {
-            std::uint32_t at = g_sec_heads[k];
-            SecRec x = sec_load(at);
-            while (x.next() != 0) {
-                at = x.next();
-                x = sec_load(at);
-            }
+            SecRec x = sec_load(g_sec_tails[k]);
             x.set_next(pos);
-            sec_store(at, x);
+            sec_store(g_sec_tails[k], x);
         }
+        g_sec_tails[k] = pos;
         top_node(kSnSection, pos, false);
     }
 }
@@ -541,6 +537,7 @@ void target_decls_reset() {
     g_sfr_end = 0;
     g_ext_used.fill(false);
     std::memset(g_sec_heads, 0, sizeof g_sec_heads);
+    std::memset(g_sec_tails, 0, sizeof g_sec_tails);
     g_from_pragma = false;
 }
 

@@ -77,10 +77,10 @@ void optmain(const core::CommData& b) {
         const std::uint32_t p = pos;
         begin_function(p);
         optcount = 1;
-        optscan();
+        optscan(b);
         set_read_position(p);
         optcount = 2;
-        optscan();
+        optscan(b);
         if ((optflag & kOptNoTrack) == 0) {
             set_read_position(p);
             optregval();

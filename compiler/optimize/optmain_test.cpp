@@ -26,8 +26,8 @@ class PoDriver : public test::PoTest {
     }
 };
 
-// Until the register-use scan exists an interrupt function of either kind saves everything a
-// function with a call saves; nothing else in $30 changes, whatever the options.
+// An interrupt function of either kind gets the mask of the registers it uses (inc A: pair
+// AX; nothing: 0), whatever the options and models; nothing else in $30 changes.
 TEST_F(PoDriver, OnlyTheInterruptFunctionsGetTheirSaveMask) {
     const struct {
         const char* what;
@@ -35,14 +35,13 @@ TEST_F(PoDriver, OnlyTheInterruptFunctionsGetTheirSaveMask) {
         std::uint8_t model;
         std::uint16_t mem_mode;
         std::uint32_t options;
-        std::uint32_t mask;
     } cases[] = {
-        {"normal model", 0, 1, 0, 0, 0x1FF},
-        {"code-option bit 0x200: HL is not saved", 0x200, 1, 0, 0, 0xFF},
-        {"every option letter", 0, 1, 0, 0x7F, 0x1FF},
-        {"library-call substitution asked for", 0x80000, 1, 0, 0, 0x1FF},
-        {"static model with a common-area mode", 0x200, 2, 1, 0, 0x3FF},
-        {"static model, settings of H checked", 0x800000, 2, 0, 0, 0x1FF},
+        {"normal model", 0, 1, 0, 0},
+        {"code-option bit 0x200", 0x200, 1, 0, 0},
+        {"every option letter", 0, 1, 0, 0x7F},
+        {"library-call substitution asked for", 0x80000, 1, 0, 0},
+        {"static model with a common-area mode", 0x200, 2, 1, 0},
+        {"static model, settings of H checked", 0x800000, 2, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -55,8 +54,8 @@ TEST_F(PoDriver, OnlyTheInterruptFunctionsGetTheirSaveMask) {
         block_.warn_opt_level = 2;
         optflag = c.options;
         std::vector<OpRec> want = records();
-        want[begin_of(want, 4)].op3 = c.mask;
-        want[begin_of(want, 8)].op3 = c.mask;
+        want[begin_of(want, 4)].op3 = 0x001;
+        want[begin_of(want, 8)].op3 = 0;
         EXPECT_EQ(run(), "");
         EXPECT_EQ(records(), want);
         EXPECT_EQ(pos, 0u);

@@ -80,7 +80,7 @@ TEST_F(PoMain, RecordFilesAreKeptForTheNextPass) {
     vmasm = core::vopen("$30");
     const std::vector<OpRec> recs = records();
     EXPECT_EQ(recs[13].op, 201);
-    EXPECT_EQ(recs[13].op3, 0x1FFu);
+    EXPECT_EQ(recs[13].op3, 0x001u);
     core::vclose(vmasm, 1);
     vmasm = -1;
 }
@@ -179,14 +179,14 @@ TEST_F(PoMain, RunsInsideThePassSequence) {
     EXPECT_EQ(rc, 0) << out;
     EXPECT_EQ(+d.block.error_count, 0u) << out;
 
-    // Only the interrupt functions' begin records changed: HL is not saved under 0x200.
+    // Only the interrupt functions' begin records changed, to the registers they use.
     const std::vector<std::uint8_t> bytes = file_bytes(g_fixture_base + ".$30");
     std::vector<OpRec> want;
     for (std::size_t off = 0; off + cg::kOpRecSize <= bytes.size(); off += 20)
         want.push_back(cg::decode_op(bytes.data() + off));
     ASSERT_EQ(want.size(), 23u);
-    want[13].op3 = 0xFF;
-    want[19].op3 = 0xFF;
+    want[13].op3 = 0x001;
+    want[19].op3 = 0;
     EXPECT_EQ(g_seen, want);
     EXPECT_GT(fs::file_size(dir_ + "/unit.rel"), 0u);
     ::dlclose(hpo);

@@ -15,7 +15,7 @@ using formats::SymbolEntry;
 constexpr std::uint8_t kClassAuto = 1, kClassExternal = 2, kClassStatic = 3, kClassRegister = 4,
                        kClassCodeLabel = 6, kClassParam = 9, kClassTypedef = 13,
                        kClassRegParam = 17, kClassSdata = 19, kClassGlobal = 0x20,
-                       kClassFuncRef = 0x7D;
+                       kClassOtherFile = 0x26, kClassFuncRef = 0x7D;
 constexpr std::uint16_t kTypeRegister = 0x100, kTypeShortDirect = 0x300;
 
 std::string label_name(std::uint32_t label) {
@@ -198,7 +198,7 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
             const bool param = (storage & 0xFF) == 0x24;
             type = kTypeShortDirect;
             cls = param ? kClassRegParam : kClassRegister;
-            if ((code >= 64 && code <= 70) || (!param && code >= 80 && code <= 87))
+            if ((code >= 64 && code <= 71) || (!param && code >= 80 && code <= 87))
                 value = code + 0xFD0;
             else if (code >= 130 && code <= 137)
                 value = code + 0xFCA;
@@ -227,8 +227,49 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
             section = code_section();
         }
     }
+    std::uint16_t derived = 0;
+    TypeWord tw;
+    if (type_words && cls != kClassCodeLabel && cls != kClassTypedef) {
+        tw = type_words(sym);
+        type = tw.bit ? tw.type : std::uint16_t(type | tw.type);
+        derived = tw.derived;
+    }
+    // A function defined in another file of the chain (an include file) is not described.
+    if (cfg_.debug_level != 0 && sc != core::kStExtern && s.view.type_kind == core::kTyFunc &&
+        f.file != source_file) {
+        type = derived = 0;
+        cls = sc == core::kStStatic ? kClassCodeLabel : kClassOtherFile;
+    }
+    // The aux entry of the debug information: arrays, and names of nested blocks.
+    bool aux = false;
+    if (cfg_.debug_level != 0 && cls != kClassOtherFile) {
+        const bool fixed = storage & core::kStDirectMap;
+        const bool no_aux =
+            (fixed && (direct_ass_flag == 3 || (direct_ass_flag == 1 && cls == kClassGlobal))) ||
+            (cls == kClassExternal && tw.function);
+        const bool code_label = (f.cls & core::kSpaceMask) == core::kSpaceLabel;
+        const std::uint16_t base = tw.type & 0x3F;
+        aux = !no_aux && !tw.function &&
+              (tw.array() || (tw.tag != 0 && (base == 8 || base == 9 || base == 10)) ||
+               (f.block > 1 && !code_label));
+    }
     s.index = symbols.symidx();
-    symbols.put_symentry(SymbolEntry::symbol(name, value, section, type, cls));
+    symbols.put_symentry(
+        SymbolEntry::symbol(name, value, section, type, cls, aux ? 1 : 0, derived));
+    if (aux) {
+        SymbolEntry e = SymbolEntry::aux_entry();
+        auto ti = tag_index.find(tw.tag);
+        if (ti != tag_index.end()) e.set_aux_word(0, ti->second);
+        const std::uint32_t line = f.block > 1 ? (f.line - funclno) & 0xFFFF : 0;
+        const std::uint32_t size = sc == core::kStParam && tw.array() ? 2 : tw.size;
+        e.set_aux_word(1, line | (size & 0xFFFF) << 16);
+        for (int i = 0; i < tw.ndims; ++i) {
+            const std::size_t at = 8 + 2 * std::size_t(i);
+            e.aux[at] = std::uint8_t(tw.dims[std::size_t(i)]);
+            e.aux[at + 1] = std::uint8_t(tw.dims[std::size_t(i)] >> 8);
+        }
+        symbols.put_symentry(std::move(e));
+    }
     return s.index;
 }
 

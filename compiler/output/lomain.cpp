@@ -9,6 +9,7 @@
 #include "compiler/core/record_file.h"
 #include "compiler/output/frame.h"
 #include "compiler/output/lines.h"
+#include "compiler/output/record_walk.h"
 #include "compiler/output/steps.h"
 #include "compiler/output/unit.h"
 #include "compiler/output/walk.h"
@@ -25,7 +26,7 @@ namespace {
 
 using core::CommData;
 
-constexpr std::uint8_t kOpFuncBegin = 201;
+PassState g_pass;
 constexpr std::uint8_t kRecSlotBytes = cg::kRecWords * 4;
 
 struct FileFlag {
@@ -113,30 +114,50 @@ void load_symbols(UnitWriter& w, const std::vector<cg::OpRec>& recs, int vmsym) 
                               static_cast<std::uint16_t>(s.absaddr()),
                               static_cast<std::uint8_t>(t.kind() >> 8),
                               t.attr(),
-                              static_cast<std::uint8_t>(t.extno())};
+                              static_cast<std::uint8_t>(t.extno()),
+                              s.file(),
+                              s.line()};
             w.syms[v[i]] = {view, facts};
         }
     }
 }
 
-// The record walk of the object: every function is sized until its labels settle, then
-// encoded into its code section.
-void walk_functions(UnitWriter& w, std::vector<cg::OpRec>& recs) {
-    Encoder enc(w, w.walk);
-    w.records = &recs;
-    for (std::size_t i = 0; i < recs.size(); ++i) {
-        if (recs[i].op != kOpFuncBegin) continue;
-        const std::size_t first = i + 1;
-        w.labels.reset(1);
-        // The sizing rounds write their branch forms back at the record they size.
-        fix_labels(recs, first, enc, w.walk, w.labels, &w.cpos);
-        w.walk.ladrs = 0;
-        for (i = first; i < recs.size() && recs[i].op != kOpFuncEnd; ++i) {
-            w.cpos = i;
-            if (recs[i].op == kOpLabel || recs[i].op >= kOpFuncBegin) continue;
-            w.emit(enc, recs[i]);
-        }
+// $11 as the record walk reads and writes it.
+class SlotSymbols : public SymbolFile {
+  public:
+    explicit SlotSymbols(int slot) : slot_(slot) {}
+    bool has(std::uint32_t pos, std::uint32_t bytes) const override {
+        return slot_ >= 0 && pos != 0 && pos + (bytes + 3) / 4 <= core::vgetpos(slot_);
     }
+    void read(std::uint32_t pos, void* out, std::uint32_t bytes) const override {
+        core::vget(slot_, pos, out, bytes);
+    }
+    void write(std::uint32_t pos, const void* in, std::uint32_t bytes) override {
+        core::vput(slot_, pos, in, bytes);
+    }
+    std::string text(std::uint32_t pos) const override {
+        return slot_ >= 0 ? text_at(slot_, pos) : std::string();
+    }
+
+  private:
+    int slot_;
+};
+
+WalkOptions walk_options(const CommData& b) {
+    WalkOptions o;
+    o.object = b.obj_kind != core::kOutNone;
+    o.asm_debug = b.asm_kind != core::kOutNone && b.debug_level != 0;
+    o.func_info = (b.fin_kind & 1) != 0;
+    o.model = b.mem_model;
+    o.static_size = b.static_size;
+    o.padding_report = b.padding_report != 0;
+    o.source_name = std::string(core::field_text(b.source_name));
+    o.frame.code_option = std::uint16_t(b.code_bits);
+    o.frame.helper_level = b.debug_opt ? b.debug_info_lvl : 0;
+    o.frame.stack_check = (b.lib_variant & 0x08) != 0;
+    o.frame.common_mode = b.mem_mode;
+    o.frame.common_default = b.static_size;
+    return o;
 }
 
 // The object: written under its temporary name, moved to the -O name only when no error
@@ -153,12 +174,23 @@ void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int v
                     core::isq3vkanji,
                     [vmsym](std::uint32_t pos) { return section_at(vmsym, pos); },
                     [](const char* text) { core::internal_check(__FILE__, __LINE__, text); }};
-    w.symbols.gen_filename(cfg, tab, w.file_group, w.parts.vectors, w.parts.ftbl, &w.chain);
-    w.walk.sx_code = w.symbols.sx_code();
     const std::vector<cg::OpRec> read = recs;
-    walk_functions(w, recs);
+    SlotSymbols file(vmsym);
+    w.direct_ass_flag = g_pass.direct_ass_flag;
+    const bool static_model = b.mem_model == 2;
+    w.type_words = [&file, static_model](std::uint32_t sym) {
+        const core::SymRec s = file.load<core::SymRec>(sym);
+        return type_word(file, sym, static_model, [&] {
+            const std::string name = file.text(s.name());
+            core::error(741, s.file(), int(s.line()), name.c_str());
+        });
+    };
+    RecordWalk walk(w, recs, file, walk_options(b), tab);
+    if (!walk.scan_asm()) g_pass.f113errflag = true;
+    walk.gen_module();
     write_back(vmasm, read, recs);
     w.write_chain_symbols();
+    walk.resolve_tables();
     w.finish_relocations();
     fix_filesym(w.symbols.entries(), 0, w.symbols.gsympos(), cfg.debug_level);
     w.parts.symbols = w.symbols.entries();
@@ -215,8 +247,6 @@ void close_flagged(CommData& b, CommData* comw, int& slot, std::uint16_t& word, 
     word &= static_cast<std::uint16_t>(~bit);
     core::publish_block(b, comw);
 }
-
-PassState g_pass;
 
 } // namespace
 

@@ -18,11 +18,17 @@ constexpr std::uint8_t kRet = 140;
 
 class LoMain : public core::testing::CoreTest {
   protected:
-    // The records the earlier passes would leave: one function of `rets` RET instructions.
-    void write_records(std::size_t rets) {
+    // The records the earlier passes would leave: one function of `rets` RET instructions
+    // after its header and block begin.
+    void write_records(std::size_t rets, std::size_t prologue_records = 11, std::uint32_t sym = 0,
+                       std::uint32_t autos = 0) {
         const int asm_slot = core::vcreate("$30", 120);
-        std::vector<cg::OpRec> recs = {{201}, {211, 0, 1}};
+        std::vector<cg::OpRec> recs = {{201, 0, sym, autos}, {211, 0, 1}};
+        recs.resize(recs.size() + prologue_records, cg::OpRec{219});
+        recs.push_back({236, 0, 2});
+        recs.push_back({204, 0, 1});
         recs.resize(recs.size() + rets, cg::OpRec{kRet});
+        recs.push_back({205, 0, 2});
         recs.push_back({203, 0, 1});
         for (const cg::OpRec& r : recs) {
             std::uint8_t b[cg::kRecWords * 4] = {};
@@ -85,13 +91,23 @@ TEST_F(LoMain, ObjectMovedIntoPlaceOnlyWithoutErrors) {
 // With -MF the pass merges the unit into the function-information file that the front end
 // read, then gives up $20 as the last pass using it; the rewritten file names the unit.
 TEST_F(LoMain, FunctionInformationMergedAndItsDataGivenUp) {
-    write_records(1);
     const std::string fin = dir_ + "/prog.fin";
     ASSERT_TRUE(core::set_field(block_.fin_name, fin));
     ASSERT_TRUE(core::set_field(block_.source_name, "src/unit.c"));
     block_.fin_kind = 1;
-    // The front end's side: the symbol file, and the file read into $20, both kept.
-    core::vclose(core::vcreate("$11", 16), 1);
+    // The front end's side: the symbol file with the function, and the file read into $20,
+    // both kept.
+    const int sym_slot = core::vcreate("$11", 16);
+    const char name[8] = "count";
+    const std::uint32_t name_pos = core::vwrite(sym_slot, name, sizeof name);
+    core::SymRec s;
+    s.set_name(name_pos);
+    s.set_cls(core::kClsFunction);
+    const std::uint32_t sym = core::vwrite(sym_slot, s.data(), core::SymRec::kSize);
+    core::vclose(sym_slot, 1);
+    // Three RET instructions after a frame of 8 bytes: push hl, four push ax, movw ax,sp,
+    // movw hl,ax (8 bytes); four pop ax, pop hl, ret (6 bytes); 17 in all.
+    write_records(3, 11, sym, 8);
     const int f = core::vcreate("$20", 16);
     core::setvmsym(core::vopen("$11"));
     core::open_func_file(block_.fin_name, core::kFinParse, f);
@@ -108,7 +124,9 @@ TEST_F(LoMain, FunctionInformationMergedAndItsDataGivenUp) {
     EXPECT_FALSE(fs::exists(temp("$20")));
     std::ifstream in(fin);
     const std::string text(std::istreambuf_iterator<char>(in), {});
-    EXPECT_NE(text.find("unit.c := C"), std::string::npos) << text;
+    // The unit with its function; the unit's size is its one function's.
+    EXPECT_NE(text.find("count"), std::string::npos) << text;
+    EXPECT_NE(text.find("unit.c := C (17)"), std::string::npos) << text;
 }
 
 // The pass library as the driver binds it: a normal run gives 0, a record file that cannot

@@ -18,9 +18,17 @@ void UnitWriter::finish_relocations() {
     writereloc(*this, vrel);
     writereloc(*this, vrcf);
     writereloc(*this, vrba);
+    writereloc(*this, vcalt);
+    writereloc(*this, vcnst);
+    writereloc(*this, vrinit);
+    writereloc(*this, vrinis);
     parts.relocs[kRelCode] = to_object(vrel);
     parts.relocs[kRelCalf] = to_object(vrcf);
     parts.relocs[kRelBank] = to_object(vrba);
+    parts.relocs[kRelCalt] = to_object(vcalt);
+    parts.relocs[kRelCnst] = to_object(vcnst);
+    parts.relocs[kRelRInit] = to_object(vrinit);
+    parts.relocs[kRelRInis] = to_object(vrinis);
 }
 
 SymbolView UnitWriter::symbol(std::uint32_t sym) const {

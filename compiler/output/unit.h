@@ -6,10 +6,12 @@
 #include "compiler/output/encoder.h"
 #include "compiler/output/labels.h"
 #include "compiler/output/reloc.h"
+#include "compiler/output/symbol_types.h"
 #include "compiler/output/symtab.h"
 #include "compiler/output/xcoff.h"
 
 #include <array>
+#include <functional>
 #include <map>
 
 namespace q3v::lo {
@@ -26,6 +28,8 @@ struct SymbolFacts {
     std::uint8_t quals = 0;      // the type's qualifier byte (02H const)
     std::uint32_t type_attr = 0; // the type's flags word (offset 12)
     std::uint8_t type_extno = 0; // the type's byte 21
+    std::uint32_t file = 0;      // the declaring file's index
+    std::uint32_t line = 0;      // the declaration's line
 };
 
 // A compiler symbol as the writer keeps it: what the encoder reads, what its entry is made
@@ -48,6 +52,7 @@ class UnitWriter : public EncoderEnv, public RelocEnv {
     LabelChain chain;
     std::map<std::uint32_t, UnitSymbol> syms;
     RelList16 vrel, vrcf, vrba;
+    RelList16 vcalt, vcnst, vrinit, vrinis; // the data sections' lists
     WalkState walk;
     std::vector<cg::OpRec>* records = nullptr; // $30 for rewrites at cpos
     std::size_t cpos = 0;
@@ -72,7 +77,16 @@ class UnitWriter : public EncoderEnv, public RelocEnv {
     void gen_extlabel();
     std::array<std::uint8_t, 512> extmemalloc{}; // FD00H-FEFFH: 1 when the port is used
     FileGroup file_group;                        // the heading group's names
+    // The compilation's source file (the last of the file chain, 0 while unknown).
+    std::uint32_t source_file = 0;
+    std::uint32_t funclno = 0;                        // the current function's first line - 1
+    std::map<std::uint32_t, std::uint32_t> tag_index; // tag symbol -> its entry's index
+    std::uint8_t direct_ass_flag = 1;                 // CCQ3V_DIRECTASSF
+    // The type and derived words of a compiler symbol (none: both 0).
+    std::function<TypeWord(std::uint32_t sym)> type_words;
     const ObjectConfig& config() const { return cfg_; }
+    // A function from an include file is written without debug information.
+    void set_debug_level(std::uint8_t level) { cfg_.debug_level = level; }
     // The section of the current code: @@CALF, the bank section or @@CODE.
     std::int16_t code_section() const;
     // Resolves the code lists and moves them into the parts.

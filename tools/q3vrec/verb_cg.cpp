@@ -21,6 +21,7 @@
 #include "tools/q3vrec/verbs.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -57,16 +58,77 @@ struct Image {
     }
 };
 
+// What a fixture's symbol line may give beyond the text form's keys, for the output pass:
+// the type's flags word, the declaring file and line, the label number of a static local,
+// the members of a structure type (symbols declared before it) and the tag of its type.
+struct SymbolMore {
+    std::uint32_t attr = 0, line = 0, label = 0;
+    std::string file, members, tag;
+};
+
+// Takes the keys attr=, file=, line=, label=, members= and tag= out of the "sym" lines.
+std::map<std::string, SymbolMore> take_more(std::string& text) {
+    std::map<std::string, SymbolMore> more;
+    std::istringstream in(text);
+    std::string out, line;
+    while (std::getline(in, line)) {
+        if (line.rfind("sym ", 0) == 0) {
+            std::istringstream words(line);
+            std::string word, kept, name;
+            words >> word >> name;
+            kept = "sym " + name;
+            while (words >> word) {
+                const std::size_t eq = word.find('=');
+                const std::string key = word.substr(0, eq), val = word.substr(eq + 1);
+                SymbolMore& m = more[name];
+                char* end = nullptr;
+                const unsigned long n = std::strtoul(val.c_str(), &end, 0);
+                const bool number = !val.empty() && end != nullptr && *end == '\0';
+                if (key == "file" && eq != std::string::npos)
+                    m.file = val;
+                else if (key == "members" && eq != std::string::npos)
+                    m.members = val;
+                else if (key == "tag" && eq != std::string::npos)
+                    m.tag = val;
+                else if (number && (key == "attr" || key == "line" || key == "label"))
+                    (key == "attr" ? m.attr : key == "line" ? m.line : m.label) = std::uint32_t(n);
+                else
+                    kept += " " + word; // the text form reports what it cannot read
+            }
+            line = kept;
+        }
+        out += line + "\n";
+    }
+    text = out;
+    return more;
+}
+
 // The symbol file as the fixture builds it.
 class SymbolImage : public TextBinder {
   public:
     Image image;
+    explicit SymbolImage(std::map<std::string, SymbolMore> more) : more_(std::move(more)) {}
     std::uint32_t declare(const SymbolDecl& s) override {
         std::uint32_t name = text(s.name);
         std::uint32_t elem = 0;
         if (s.type_kind == core::kTyArray)
             elem = type_record(s.elem_kind ? s.elem_kind : core::kTyChar, 0, 1, 0);
-        std::uint32_t type = type_record(s.type_kind, s.quals, s.size, elem);
+        const SymbolMore& more = more_[s.name];
+        // A structure's members: 8-byte records {member, next} in their order.
+        if (!more.members.empty()) {
+            std::vector<std::uint32_t> list;
+            std::istringstream names(more.members);
+            for (std::string m; std::getline(names, m, ',');)
+                list.push_back(symbol(m));
+            std::uint32_t next = 0;
+            for (auto it = list.rbegin(); it != list.rend(); ++it) {
+                const std::uint32_t node[2] = {*it, next};
+                next = image.append(node, sizeof node);
+            }
+            elem = next;
+        }
+        const std::uint32_t attr = more.tag.empty() ? more.attr : symbol(more.tag);
+        std::uint32_t type = type_record(s.type_kind, s.quals, s.size, elem, attr);
         SymRec r;
         r.set_name(name);
         r.set_cls(s.cls);
@@ -76,6 +138,10 @@ class SymbolImage : public TextBinder {
         r.set_type(type);
         r.set_done(core::kDoneMark);
         r.set_absaddr(s.address);
+        const SymbolMore& m = more;
+        if (!m.file.empty()) r.set_file(text(m.file));
+        r.set_line(m.line);
+        r.set_done2(m.label);
         std::uint32_t pos = image.append(r.data(), SymRec::kSize);
         syms_[s.name] = pos;
         return pos;
@@ -95,14 +161,16 @@ class SymbolImage : public TextBinder {
 
   private:
     std::uint32_t type_record(std::uint8_t kind, std::uint8_t quals, std::uint32_t size,
-                              std::uint32_t elem) {
+                              std::uint32_t elem, std::uint32_t attr = 0) {
         TypRec r;
         r.set_kind(kind | std::uint32_t(quals) << 8);
         r.set_size(size);
         r.set_list(elem);
+        r.set_attr(attr);
         return image.append(r.data(), TypRec::kSize);
     }
     std::map<std::string, std::uint32_t> syms_, texts_;
+    std::map<std::string, SymbolMore> more_;
 };
 
 // Names read back from a symbol file image.
@@ -245,7 +313,7 @@ int verb_build(int argc, char** argv) {
         std::remove((base + ".$31").c_str());
         return 0;
     }
-    SymbolImage syms;
+    SymbolImage syms(take_more(text));
     TextUnit unit;
     TextError err;
     if (!parse_text(text, argv[0], syms, unit, err)) {

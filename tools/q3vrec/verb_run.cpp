@@ -25,6 +25,7 @@
 extern "C" int lo(q3v::core::CommData* block);
 extern "C" int cg(q3v::core::CommData* block);
 extern "C" int po(q3v::core::CommData* block);
+extern "C" int jo(q3v::core::CommData* block);
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr const char* kProg = "q3vrec";
 const struct {
     const char* name;
     int (*entry)(CommData*);
-} kPasses[] = {{"po", po}, {"lo", lo}, {"cg", cg}};
+} kPasses[] = {{"po", po}, {"jo", jo}, {"lo", lo}, {"cg", cg}};
 
 // The block fields a run may set, by the names the fixtures use.
 bool set_number(CommData& b, const std::string& name, unsigned long v) {
@@ -47,6 +48,7 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"time_stamp", [](CommData& c, unsigned long x) { c.time_stamp = std::uint32_t(x); }},
         {"error_count", [](CommData& c, unsigned long x) { c.error_count = std::uint32_t(x); }},
         {"verbose", [](CommData& c, unsigned long x) { c.verbose = std::uint8_t(x); }},
+        {"warning_level", [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
         {"debug_level", [](CommData& c, unsigned long x) { c.debug_level = std::uint8_t(x); }},
         {"bank_count", [](CommData& c, unsigned long x) { c.bank_count = std::uint8_t(x); }},
         {"bank_word0", [](CommData& c, unsigned long x) { c.bank_word0 = std::uint32_t(x); }},
@@ -65,6 +67,16 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"mem_model", [](CommData& c, unsigned long x) { c.mem_model = std::uint8_t(x); }},
         {"asm_kind", [](CommData& c, unsigned long x) { c.asm_kind = std::uint32_t(x); }},
         {"kanji_code", [](CommData& c, unsigned long x) { c.kanji_code = std::uint8_t(x); }},
+        {"mem_mode", [](CommData& c, unsigned long x) { c.mem_mode = std::uint16_t(x); }},
+        {"static_size", [](CommData& c, unsigned long x) { c.static_size = std::uint16_t(x); }},
+        {"warning_level", [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
+        {"reg_flags", [](CommData& c, unsigned long x) { c.reg_flags = std::uint8_t(x); }},
+        {"padding_report",
+         [](CommData& c, unsigned long x) { c.padding_report = std::uint8_t(x); }},
+        {"lib_variant", [](CommData& c, unsigned long x) { c.lib_variant = std::uint8_t(x); }},
+        {"debug_opt", [](CommData& c, unsigned long x) { c.debug_opt = std::uint8_t(x); }},
+        {"debug_info_lvl",
+         [](CommData& c, unsigned long x) { c.debug_info_lvl = std::uint8_t(x); }},
     };
     for (const auto& f : fields)
         if (name == f.name) {

@@ -1,0 +1,446 @@
+// The rule tables of the window scan, each row shown on the records it joins: the records
+// of one function go through the real scan (optscan) and the file and the window are
+// compared with what the row writes and leaves.
+#include "compiler/core/record_file.h"
+#include "compiler/optimize/hooks.h"
+#include "compiler/optimize/po_test_env.h"
+#include "compiler/optimize/rules.h"
+#include "compiler/optimize/scan.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <span>
+#include <sstream>
+
+namespace q3v::po {
+namespace {
+
+using cg::OpRec;
+
+constexpr const char* kHeader = "sym f class=67 storage=0x0 type=int size=2\n"
+                                "sym s class=65 storage=0x2 type=int size=2\n"
+                                "sym r class=65 storage=0x12 type=int size=2\n"
+                                "func/0(f, 0, 0)\nentry/0(L0001, 0, 0)\n";
+
+std::uint32_t position_of_index(int i) {
+    return 1 + cg::kRecWords * static_cast<std::uint32_t>(i + 2);
+}
+
+struct RuleCase {
+    const char* rule;        // the row that fires on the last record of `before` ("" none)
+    int run;                 // optcount
+    const char* before;      // the records after the entry label
+    const char* after;       // the same records as the file holds them afterwards
+    std::vector<int> window; // record indices in p1, p2, ... up to the first empty slot
+    // Opcodes set by index in both before and after: add, addc and the logic operations in
+    // the r, A form (18), which the text form spells as mov only.
+    std::vector<std::pair<int, std::uint8_t>> opcodes = {};
+};
+
+const RuleCase* g_case = nullptr;
+
+void set_opcodes(int slot) {
+    for (auto [i, o] : g_case->opcodes) {
+        OpRec r = cg::get_op(slot, position_of_index(i));
+        r.op = o;
+        cg::put_op(slot, position_of_index(i), r);
+    }
+}
+
+// A deleted record compares equal whatever its operands.
+OpRec norm(OpRec r) {
+    return r.op == 0 ? OpRec{} : r;
+}
+
+std::string show(const OpRec& r) {
+    std::ostringstream o;
+    o << int(r.op) << "/" << int(r.mode) << "(" << r.op1 << ", " << r.op2 << ", " << r.op3 << ") "
+      << std::hex << r.flags;
+    return o.str();
+}
+
+class PoRules : public test::PoTest {
+  protected:
+    std::vector<OpRec> file_records(const std::string& base) const {
+        std::ifstream in(dir_ + "/tmp/" + base + ".$30", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::vector<OpRec> out;
+        for (std::size_t off = 0; off + cg::kOpRecSize <= bytes.size(); off += 20)
+            out.push_back(cg::decode_op(reinterpret_cast<const std::uint8_t*>(bytes.data()) + off));
+        return out;
+    }
+    static std::string unit(const std::string& body) {
+        return kHeader + body + "funcend/0(L0001, 0, 0)\n";
+    }
+    // Builds the function, lets `patch` change records in place, then scans it.
+    void scan(const std::string& body, int run, void (*patch)() = nullptr) {
+        open(unit(body));
+        if (patch != nullptr) patch();
+        optcount = static_cast<std::uint32_t>(run);
+        core::vrewind(vmasm);
+        readop(); // the function begin, as findfunc leaves it
+        set_read_position(pos);
+        optscan(block_);
+    }
+    void check(const RuleCase& c) {
+        SCOPED_TRACE(std::string(c.rule[0] ? c.rule : "no rule") + ": " + c.before);
+        g_case = &c;
+        scan(c.before, c.run, [] { set_opcodes(vmasm); });
+        EXPECT_EQ(last_rule != nullptr ? std::string(last_rule) : "", c.rule);
+        ASSERT_TRUE(build(unit(c.after), "EXPECT"));
+        std::vector<OpRec> want = file_records("EXPECT");
+        for (auto [i, o] : c.opcodes)
+            want[i + 2].op = o;
+        const std::vector<OpRec> got = records();
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(show(norm(got[i])), show(norm(want[i]))) << "record " << i - 2;
+        for (std::size_t k = 0; k < c.window.size(); ++k) {
+            EXPECT_EQ(mvp[k], position_of_index(c.window[k])) << "slot p" << k + 1;
+            EXPECT_EQ(show(norm(mvo[k])), show(norm(got[c.window[k] + 2]))) << "slot p" << k + 1;
+        }
+        if (c.window.size() < kWindowSlots) {
+            EXPECT_FALSE(slot_filled(int(c.window.size()) + 1));
+        }
+    }
+};
+
+const RuleCase kExchange[] = {
+    {"XW1",
+     1,
+     "movw/30(BC, AX)\nxchw/29(AX, BC)\naddw/1(AX, 5)\nxchw/29(AX, BC)\n",
+     "deleted\naddw/1(AX, 5)\nmovw/30(BC, AX)\ndeleted\n",
+     {2, 1, 0}},
+    {"XW2", 1, "xchw/29(AX, DE)\nxchw/29(AX, DE)\n", "deleted\ndeleted\n", {0}},
+    {"XW3",
+     1,
+     "xchw/29(AX, BC)\nxchw/29(AX, DE)\nxchw/29(AX, BC)\nxchw/29(AX, DE)\n",
+     "xchw/29(AX, DE)\nxchw/29(AX, BC)\ndeleted\ndeleted\n",
+     {1, 0}},
+    {"XW4",
+     1,
+     "movw/30(DE, AX)\nmovw/29(AX, BC)\nxch/0(A, X)\nxchw/29(AX, DE)\naddw/1(AX, 3)\n"
+     "xchw/29(AX, DE)\n",
+     "addw/1(AX, 3)\nmovw/30(DE, AX)\nmovw/29(AX, BC)\nxch/0(A, X)\ndeleted\ndeleted\n",
+     {4, 3, 2, 1, 0}},
+    {"XW5",
+     1,
+     "movw/30(DE, AX)\nmovw/1(AX, 7)\nxchw/29(AX, DE)\naddw/1(AX, 3)\nxchw/29(AX, DE)\n",
+     "addw/1(AX, 3)\nmovw/30(DE, AX)\nmovw/1(AX, 7)\ndeleted\ndeleted\n",
+     {3, 2, 1, 0}},
+    // the newest slot holds the record before the pair afterwards
+    {"XC1", 1, "mov/2(A, 1)\nxch/0(A, C)\nxch/0(A, C)\n", "mov/2(A, 1)\ndeleted\ndeleted\n", {0}},
+    {"XC2", 1, "movw/1(AX, 0)\nxch/0(A, X)\n", "movw/1(AX, 0)\ndeleted\n", {0}},
+    {"XC3", 1, "movw/1(AX, 5)\nxch/0(A, X)\n", "movw/1(AX, 0500H)\ndeleted\n", {0}},
+    {"XC4",
+     1,
+     "mov/2(A, 9)\nmov/2(X, 0)\nxch/0(A, X)\n",
+     "deleted\nmovw/1(AX, 9)\ndeleted\n",
+     {1, 0}},
+    {"XC5",
+     1,
+     "mov/2(X, 0)\nxch/0(A, X)\nmov/2(A, 0)\nxch/0(A, X)\n",
+     "mov/2(X, 0)\ndeleted\ndeleted\ndeleted\n",
+     {2, 1, 0}},
+    {"XC6",
+     1,
+     "xch/0(A, C)\nmov/2(A, 4)\nxch/0(A, C)\n",
+     "deleted\nmov/2(C, 4)\ndeleted\n",
+     {1, 0}},
+    {"XC7",
+     1,
+     "xch/0(A, C)\nand/2(A, 0)\nxch/0(A, C)\n",
+     "deleted\nmov/2(C, 0)\ndeleted\n",
+     {1, 0}},
+    {"XC8",
+     1,
+     "xch/0(A, C)\nor/2(A, 0FFH)\nxch/0(A, C)\n",
+     "deleted\nmov/2(C, 0FFH)\ndeleted\n",
+     {1, 0}},
+    {"XC9",
+     1,
+     "mov/0(A, C)\nmov/2(X, 3)\nxch/0(A, X)\n",
+     "movw/29(AX, BC)\nmov/2(A, 3)\ndeleted\n",
+     {1, 0}},
+    {"XC10",
+     1,
+     "mov/5(A, r, 34)\nmov/2(X, 3)\nxch/0(A, X)\n",
+     "movw/4(AX, r, 34)\nmov/2(A, 3)\ndeleted\n",
+     {1, 0}},
+    {"XC11",
+     1,
+     "mov/0(A, D)\nxch/0(A, E)\nmov/18(X, A)\nxch/0(A, E)\n",
+     "deleted\ndeleted\nmovw/29(AX, DE)\ndeleted\n",
+     {2, 1, 0}},
+    {"XC12",
+     1,
+     "mov/0(A, E)\nxch/0(A, D)\nmov/18(X, A)\nxch/0(A, D)\n",
+     "deleted\nmovw/29(AX, DE)\nxch/0(A, X)\ndeleted\n",
+     {2, 1, 0}},
+    {"XC13",
+     1,
+     "mov/18(X, A)\nmov/5(A, s, 0)\nxch/0(A, X)\nmov/18(C, A)\nxch/0(A, X)\n",
+     "mov/0(A, X)\nmov/18(C, A)\nmov/5(A, s, 0)\ndeleted\ndeleted\n",
+     {3, 2, 1, 0},
+     {{0, 12}}},
+    {"XC13",
+     1,
+     "mov/18(X, A)\nmov/5(A, s, 0)\nxch/0(A, X)\nmov/18(C, A)\nxch/0(A, X)\n",
+     "mov/18(C, A)\nmov/5(A, s, 0)\ndeleted\ndeleted\ndeleted\n",
+     {3, 2, 1, 0}},
+    {"XC14",
+     1,
+     "mov/18(X, A)\nmov/5(A, s, 0)\nand/2(A, 15)\nxch/0(A, X)\nmov/18(C, A)\nxch/0(A, X)\n",
+     "mov/0(A, X)\nmov/18(C, A)\nmov/5(A, s, 0)\nand/2(A, 15)\ndeleted\ndeleted\n",
+     {4, 3, 2, 1, 0},
+     {{0, 18}}},
+    {"XC14",
+     1,
+     "mov/18(X, A)\nmov/5(A, s, 0)\nand/2(A, 15)\nxch/0(A, X)\nmov/18(C, A)\nxch/0(A, X)\n",
+     "mov/18(C, A)\nmov/5(A, s, 0)\nand/2(A, 15)\ndeleted\ndeleted\ndeleted\n",
+     {4, 3, 2, 1, 0}},
+    {"XC15",
+     1,
+     "mov/2(A, 3)\nmov/12(A, s, 0)\nmov/2(X, 0)\nxch/0(A, X)\n",
+     "movw/1(AX, 0300H)\nmov/12(A, s, 0)\nxch/0(A, X)\ndeleted\n",
+     {2, 1, 0}},
+    {"XC15",
+     1,
+     "mov/2(A, 0)\nmov/12(A, s, 0)\nmov/2(X, 0)\nxch/0(A, X)\n",
+     "movw/1(AX, 0)\nmov/12(A, s, 0)\ndeleted\ndeleted\n",
+     {2, 1, 0}},
+    {"XC16",
+     1,
+     "mov/5(A, s, 0)\nmov/2(X, 0)\nxch/0(A, X)\ncmpw/1(AX, 5)\nor1/2(17, 7)\nbnz/5(L0005)\n"
+     "mov/5(A, s, 0)\nmov/2(X, 0)\nxch/0(A, X)\n",
+     "mov/5(A, s, 0) 0x800\nmov/2(X, 0) 0x800\nxch/0(A, X) 0x800\ncmpw/1(AX, 5) 0x800\n"
+     "or1/2(17, 7)\nbnz/5(L0005)\ndeleted\ndeleted\ndeleted\n",
+     {7, 6, 5, 4, 3, 2, 1, 0}},
+    {"XC17",
+     1,
+     "mov/5(A, s, 0)\nmov/2(X, 0)\nxch/0(A, X)\nor/5(A, s, 1)\nxch/0(A, X)\n",
+     "mov/5(A, s, 1)\nmov/18(X, A)\nmov/5(A, s, 0)\ndeleted\ndeleted\n",
+     {3, 2, 1, 0}},
+    {"XC18",
+     1,
+     "mov/5(A, s, 0)\nmov/2(B, 0)\nxch/0(A, C)\nmov/5(A, s, 2)\nmov/2(X, 0)\nor/0(A, B)\n"
+     "xch/0(A, X)\nor/0(A, C)\nxch/0(A, X)\n",
+     "mov/5(A, s, 0)\nmov/18(X, A)\nmov/5(A, s, 2)\ndeleted\ndeleted\ndeleted\ndeleted\n"
+     "deleted\ndeleted\n",
+     {7, 6, 5, 4, 3, 2, 1, 0}},
+    // C is free in the flags of the xch: the index register is C
+    {"XC19",
+     1,
+     "mov/2(X, 0)\nxch/0(A, X)\naddw/16(AX, s, 0)\nmovw/30(HL, AX)\nmov/8(5, 0)\ninc/4(A)\n"
+     "xch/8(5, 0)\nline/0(1, 3) 0x2000\n",
+     "deleted\ndeleted\nmov/18(C, A)\nmovw/16(HL, s, 0)\nmov/25(AX, 0)\ninc/4(A)\nxch/25(AX, 0)\n"
+     "line/0(1, 3) 0x2000\n",
+     {6, 5, 4, 3, 2, 1, 0}},
+    // C holds a value: B; the block end then breaks the window
+    {"XC19",
+     1,
+     "mov/2(X, 0)\nxch/0(A, X)\naddw/16(AX, s, 0)\nmovw/30(HL, AX)\nmov/8(5, 0)\ndec/4(A)\n"
+     "xch/8(16, 0) 0x4\nblockend/0(3) 0x2000\n",
+     "deleted\ndeleted\nmov/18(B, A)\nmovw/16(HL, s, 0)\nmov/24(AX, 0)\ndec/4(A)\n"
+     "xch/24(AX, 0) 0x4\nblockend/0(3) 0x2000\n",
+     {}},
+    // near misses: an operand differs; X is read after the exchange (XC13); a record kept
+    // as written cuts the window; C and B
+    // both hold values; the next record is no statement end
+    {"", 1, "xchw/29(AX, DE)\nxchw/29(AX, BC)\n", "xchw/29(AX, DE)\nxchw/29(AX, BC)\n", {1, 0}},
+    {"",
+     1,
+     "mov/18(X, A)\nmov/5(A, s, 0)\nxch/0(A, X)\nmov/18(C, A)\nxch/0(A, X) 0x1\n",
+     "mov/18(X, A)\nmov/5(A, s, 0)\nxch/0(A, X)\nmov/18(C, A)\nxch/0(A, X) 0x1\n",
+     {4, 3, 2, 1, 0}},
+    {"",
+     1,
+     "xch/0(A, X)\nmov/2(C, 1) 0x800\nxch/0(A, X)\n",
+     "xch/0(A, X)\nmov/2(C, 1) 0x800\nxch/0(A, X)\n",
+     {2}},
+    {"",
+     1,
+     "mov/2(X, 0)\nxch/0(A, X)\naddw/16(AX, s, 0)\nmovw/30(HL, AX)\nmov/8(5, 0)\ninc/4(A)\n"
+     "xch/8(5, 0) 0xC\nline/0(1, 3) 0x2000\n",
+     "mov/2(X, 0)\nxch/0(A, X)\naddw/16(AX, s, 0)\nmovw/30(HL, AX)\nmov/8(5, 0)\ninc/4(A)\n"
+     "xch/8(5, 0) 0xC\nline/0(1, 3) 0x2000\n",
+     {6, 5, 4, 3, 2, 1, 0}},
+    {"",
+     1,
+     "mov/2(X, 0)\nxch/0(A, X)\naddw/16(AX, s, 0)\nmovw/30(HL, AX)\nmov/8(5, 0)\ninc/4(A)\n"
+     "xch/8(5, 0)\nline/0(1, 3)\n",
+     "mov/2(X, 0)\nxch/0(A, X)\naddw/16(AX, s, 0)\nmovw/30(HL, AX)\nmov/8(5, 0)\ninc/4(A)\n"
+     "xch/8(5, 0)\nline/0(1, 3)\n",
+     {6, 5, 4, 3, 2, 1, 0}},
+};
+
+const RuleCase kArith[] = {
+    {"AD1", 1, "add/2(A, 3)\nadd/2(A, 4)\n", "add/2(A, 7)\ndeleted\n", {0}},
+    // the sum is not cut to a byte: the encoder takes the low byte
+    {"AD1", 1, "add/2(A, 200)\nadd/2(A, 200)\n", "add/2(A, 400)\ndeleted\n", {0}},
+    {"AD2", 1, "sub/2(A, 3)\nadd/2(A, 1)\n", "sub/2(A, 2)\ndeleted\n", {0}},
+    {"AD3",
+     1,
+     "mov/2(X, 9)\nmov/8(5, 0)\nadd/0(A, X)\n",
+     "deleted\nmov/8(5, 0)\nadd/2(A, 9)\n",
+     {2, 1, 0}},
+    {"SB1", 1, "sub/2(A, 3)\nsub/2(A, 4)\n", "sub/2(A, 7)\ndeleted\n", {0}},
+    {"SB2", 1, "add/2(A, 5)\nsub/2(A, 2)\n", "add/2(A, 3)\ndeleted\n", {0}},
+    {"AC1",
+     1,
+     "mov/10(A, s, 0)\nxch/0(A, X)\nmov/10(A, s, 1)\nxch/0(A, X)\nadd/10(A, s, 2)\nxch/0(A, X)\n"
+     "addc/10(A, s, 3)\n",
+     "mov/10(A, s, 0)\nadd/10(A, s, 2)\nxch/0(A, X)\nmov/10(A, s, 1)\naddc/10(A, s, 3)\ndeleted\n"
+     "deleted\n",
+     {5, 4, 3, 2, 1, 0}},
+    {"AC2",
+     1,
+     "mov/2(X, 0)\nmov/18(C, A)\nxch/0(A, X)\nmov/18(B, A)\n",
+     "deleted\nmov/18(C, A)\nmov/2(A, 0)\nmov/18(B, A)\n",
+     {3, 2, 1, 0},
+     {{1, 12}, {3, 13}}},
+    {"AC3",
+     1,
+     "movw/29(AX, DE)\nmov/2(A, 0)\nxch/0(A, X)\nmov/18(E, A)\nxch/0(A, X)\nmov/18(D, A)\n",
+     "mov/0(A, E)\ndeleted\ndeleted\nmov/18(E, A)\nmov/2(A, 0)\nmov/18(D, A)\n",
+     {5, 4, 3, 2, 1, 0},
+     {{3, 12}, {5, 13}}},
+    {"AC4",
+     1,
+     "xchw/29(AX, DE)\naddw/1(AX, 4)\nxchw/29(AX, DE)\nxch/0(A, X)\nmov/18(E, A)\nxch/0(A, X)\n"
+     "mov/18(D, A)\n",
+     "deleted\naddw/1(AX, 4)\ndeleted\nxch/0(A, X)\nmov/18(E, A)\nxch/0(A, X)\nmov/18(D, A)\n",
+     {6, 5, 4, 3, 2, 1, 0},
+     {{4, 12}, {6, 13}}},
+    {"AC5",
+     1,
+     "mov/5(A, s, 0)\nmov/2(X, 0)\nmovw/30(BC, AX)\nmov/5(A, s, 2)\nmov/2(X, 0)\nadd/0(A, C)\n"
+     "xch/0(A, X)\naddc/0(A, B)\n",
+     "mov/5(A, s, 2)\nmov/18(X, A)\nmov/5(A, s, 0)\ndeleted\ndeleted\ndeleted\ndeleted\n"
+     "deleted\n",
+     {6, 5, 4, 3, 2, 1, 0}},
+    {"AC6",
+     1,
+     "mov/5(A, s, 0)\nmov/2(B, 0)\nxch/0(A, C)\nmov/5(A, s, 2)\nmov/2(X, 0)\nxch/0(A, X)\n"
+     "add/0(A, C)\nxch/0(A, X)\naddc/0(A, B)\n",
+     "mov/5(A, s, 0)\nmov/18(X, A)\nmov/5(A, s, 2)\ndeleted\ndeleted\ndeleted\ndeleted\n"
+     "deleted\ndeleted\n",
+     {7, 6, 5, 4, 3, 2, 1, 0}},
+    {"AW1", 1, "movw/16(DE, s, 2)\naddw/1(DE, 3)\n", "movw/16(DE, s, 5)\ndeleted\n", {0}},
+    {"AW2", 1, "addw/1(AX, 3)\naddw/16(AX, s, 2)\n", "addw/16(AX, s, 5)\ndeleted\n", {0}},
+    {"AW3", 1, "movw/1(BC, 3)\naddw/1(BC, 4)\n", "movw/1(BC, 7)\ndeleted\n", {0}},
+    {"AW4", 1, "addw/1(AX, 3)\naddw/1(AX, 4)\n", "addw/1(AX, 7)\ndeleted\n", {0}},
+    {"AW5", 1, "subw/1(AX, 5)\naddw/1(AX, 2)\n", "subw/1(AX, 3)\ndeleted\n", {0}},
+    {"AW6", 1, "addw/22(AX, 4, s)\naddw/1(AX, 2)\n", "addw/22(AX, 6, s)\ndeleted\n", {0}},
+    {"AW7", 2, "addw/1(AX, 0300H)\n", "add/2(A, 3)\n", {0}},
+    {"", 1, "addw/1(AX, 0300H)\n", "addw/1(AX, 0300H)\n", {0}},
+    {"", 2, "addw/1(AX, 0301H)\n", "addw/1(AX, 0301H)\n", {0}},
+    {"SW1", 1, "movw/16(HL, s, 6)\nsubw/1(HL, 2)\n", "movw/16(HL, s, 4)\ndeleted\n", {0}},
+    {"SW2", 1, "subw/1(AX, 3)\nsubw/1(AX, 4)\n", "subw/1(AX, 7)\ndeleted\n", {0}},
+    {"SW3", 1, "addw/1(AX, 5)\nsubw/1(AX, 2)\n", "addw/1(AX, 3)\ndeleted\n", {0}},
+    {"SW4", 2, "subw/1(AX, 0200H)\n", "sub/2(A, 2)\n", {0}},
+    {"", 1, "subw/1(AX, 0200H)\n", "subw/1(AX, 0200H)\n", {0}},
+    {"IW1",
+     1,
+     "addw/16(AX, s, 0)\nmovw/30(DE, AX)\nincw/1(DE)\n",
+     "addw/16(AX, s, 1)\nmovw/30(DE, AX)\ndeleted\n",
+     {1, 0}},
+    {"IW2",
+     1,
+     "addw/1(AX, 4)\nmovw/30(HL, AX)\nincw/1(HL)\n",
+     "addw/1(AX, 5)\nmovw/30(HL, AX)\ndeleted\n",
+     {1, 0}},
+    {"IW3", 1, "movw/16(AX, s, 2)\nincw/1(AX)\n", "movw/16(AX, s, 3)\ndeleted\n", {0}},
+    {"IW4", 1, "movw/1(BC, 9)\nincw/1(BC)\n", "movw/1(BC, 10)\ndeleted\n", {0}},
+    {"IW5", 1, "movw/16(AX, s, 2)\ndecw/1(AX)\n", "movw/16(AX, s, 1)\ndeleted\n", {0}},
+    // near misses: a block end, a subc, an empty slot, an operand that differs
+    {"",
+     1,
+     "add/2(A, 3)\nblockend/0(3)\nadd/2(A, 4)\n",
+     "add/2(A, 3)\nblockend/0(3)\nadd/2(A, 4)\n",
+     {2}},
+    {"",
+     1,
+     "sub/2(A, 3)\nsubc/2(A, 1)\nsub/2(A, 4)\n",
+     "sub/2(A, 3)\nsubc/2(A, 1)\nsub/2(A, 4)\n",
+     {2}},
+    {"",
+     1,
+     "mov/18(C, A)\nxch/0(A, X)\nmov/18(B, A)\n",
+     "mov/18(C, A)\nxch/0(A, X)\nmov/18(B, A)\n",
+     {2, 1, 0},
+     {{0, 12}, {2, 13}}},
+    {"", 1, "subw/1(AX, 3)\nsubw/1(BC, 4)\n", "subw/1(AX, 3)\nsubw/1(BC, 4)\n", {1, 0}},
+    {"", 1, "movw/1(BC, 9)\nincw/1(DE)\n", "movw/1(BC, 9)\nincw/1(DE)\n", {1, 0}},
+    {"", 1, "movw/16(DE, s, 2)\naddw/1(AX, 3)\n", "movw/16(DE, s, 2)\naddw/1(AX, 3)\n", {1, 0}},
+    // deleted records, block begins, line records and argument releases do not stop a join
+    {"AD1",
+     1,
+     "add/2(A, 3)\ndeleted\nblock/0(1)\nline/0(1, 2)\npascal/0(2, 0)\nadd/2(A, 4)\n",
+     "add/2(A, 7)\ndeleted\nblock/0(1)\nline/0(1, 2)\npascal/0(2, 0)\ndeleted\n",
+     {0}},
+};
+
+TEST_F(PoRules, ExchangeFamilies) {
+    for (const RuleCase& c : kExchange) {
+        TearDown();
+        SetUp();
+        check(c);
+    }
+}
+
+TEST_F(PoRules, ArithmeticFamilies) {
+    for (const RuleCase& c : kArith) {
+        TearDown();
+        SetUp();
+        check(c);
+    }
+}
+
+// Every row of the families is reached by a case above.
+TEST(PoRuleTables, EveryRowHasACase) {
+    std::set<std::string> named;
+    for (std::span<const RuleCase> cases :
+         {std::span<const RuleCase>(kExchange), std::span<const RuleCase>(kArith)})
+        for (const RuleCase& c : cases)
+            named.insert(c.rule);
+    for (auto family :
+         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw, family_iw})
+        for (const Row& row : family())
+            EXPECT_TRUE(named.count(row.name)) << row.name;
+}
+
+// A record of an opcode that names no instruction cuts the window, like subc.
+TEST_F(PoRules, AnUnknownOpcodeBreaksTheWindow) {
+    scan("addw/1(AX, 3)\nnop/0()\naddw/1(AX, 4)\n", 1, [] {
+        OpRec r = cg::get_op(vmasm, position_of_index(1));
+        r.op = 99;
+        cg::put_op(vmasm, position_of_index(1), r);
+    });
+    EXPECT_EQ(last_rule, nullptr);
+    EXPECT_EQ(records()[2].op2, 3u);
+    EXPECT_EQ(records()[4].op2, 4u);
+}
+
+// Stack release takes the frame size; the ending br, block end and line record set
+// lastbrflag, anything else between them does not.
+TEST_F(PoRules, StackReleaseAndLastBranch) {
+    procb = 6;
+    scan("release/0(0)\nbr/0(f)\nblockend/0(3)\nline/0(1, 3)\n", 1);
+    EXPECT_EQ(records()[2].op1, 6u);
+    EXPECT_EQ(lastbrflag, 1u);
+    TearDown();
+    SetUp();
+    scan("br/0(f)\nblockend/0(3)\nnop/0()\nline/0(1, 3)\n", 1);
+    EXPECT_EQ(lastbrflag, 0u);
+    TearDown();
+    SetUp();
+    scan("br/5(L0002)\nblockend/0(3)\nline/0(1, 3)\n", 1);
+    EXPECT_EQ(lastbrflag, 0u);
+}
+
+} // namespace
+} // namespace q3v::po

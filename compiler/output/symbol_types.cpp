@@ -1,0 +1,149 @@
+#include "compiler/output/symbol_types.h"
+
+namespace q3v::lo {
+namespace {
+
+using core::SymRec;
+using core::TypRec;
+
+constexpr std::uint32_t kUnknownSize = 0xFFFFFFFF;
+constexpr std::uint16_t kBitWord = 0x34C;
+
+std::uint16_t base_type(std::uint32_t kind) {
+    switch (kind) {
+    case core::kTyVoid:
+        return 1;
+    case core::kTyChar:
+        return 2;
+    case core::kTyShort:
+        return 3;
+    case core::kTyUshort:
+        return 13;
+    case core::kTyInt:
+        return 4;
+    case core::kTyUint:
+    case core::kTyUfield:
+        return 14;
+    case core::kTyLong:
+        return 5;
+    case core::kTyUlong:
+        return 15;
+    case core::kTyFloat:
+        return 6;
+    case core::kTyDouble:
+        return 7;
+    case core::kTyLdouble:
+        return 16;
+    case core::kTyStruct:
+        return 8;
+    case core::kTyUnion:
+        return 9;
+    case core::kTyEnum:
+        return 10;
+    case core::kTyUchar:
+    case core::kTyField:
+        return 12;
+    default:
+        return 0;
+    }
+}
+
+std::uint16_t memory_attribute(const TypRec& t) {
+    switch ((t.kind() >> 8) & 0x0F) {
+    case 1:
+        return 0x1000;
+    case 2:
+        return 0x5000;
+    case 3:
+        return 0x2000;
+    default:
+        return 0;
+    }
+}
+
+std::uint16_t function_attribute(std::uint32_t f, bool static_model) {
+    if (static_model) f &= ~0x800u;
+    if (f & 0x2000) return 0xE000;
+    if (f & 0x1000) return 0xF000;
+    if (f & 0x10000) return 0x3000;
+    if (f & 0x8000) return 0x4000;
+    if (f & 0x800) return 0x6000;
+    switch (f & 0xF3) {
+    case 1:
+    case 2:
+        return 0x9000;
+    case 16:
+        return 0xD000;
+    case 17:
+    case 18:
+        return 0xB000;
+    case 32:
+    case 64:
+        return 0xC000;
+    case 33:
+    case 34:
+    case 65:
+    case 66:
+        return 0xA000;
+    case 128:
+        return 0x8000;
+    default:
+        return (f & 0x20000) ? 0x7000 : 0x8000;
+    }
+}
+
+} // namespace
+
+TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
+                   const std::function<void()>& unknown_inner_array) {
+    TypeWord w;
+    const SymRec s = f.load<SymRec>(sym);
+    const TypRec outer = f.load<TypRec>(s.type());
+    if (outer.kind_code() == core::kTyBit) {
+        w.type = kBitWord;
+        w.bit = true;
+        return w;
+    }
+    w.function = outer.kind_code() == core::kTyFunc;
+    w.size = outer.size();
+    TypRec t = outer;
+    int level = 0, ndims = 0;
+    for (; level < 8; ++level) {
+        const std::uint32_t k = t.kind_code();
+        std::uint16_t code;
+        if (k == core::kTyArray) {
+            code = 3;
+            if (ndims < 4)
+                w.dims[std::size_t(ndims++)] =
+                    std::uint16_t(t.size() == kUnknownSize ? 1 : t.size());
+            const TypRec elem = f.load<TypRec>(t.list());
+            if (elem.kind_code() == core::kTyArray && elem.size() == kUnknownSize &&
+                unknown_inner_array)
+                unknown_inner_array();
+            t = elem;
+        } else if (k == core::kTyPointer || k == core::kTyFunc) {
+            code = k == core::kTyPointer ? 1 : 2;
+            const bool returns_bit =
+                k == core::kTyFunc && f.load<TypRec>(t.ref()).kind_code() == core::kTyBit;
+            t = f.load<TypRec>(t.ref());
+            if (returns_bit) {
+                w.derived |= std::uint16_t(code << (2 * level));
+                w.type = 12;
+                ++level;
+                break;
+            }
+        } else {
+            break;
+        }
+        w.derived |= std::uint16_t(code << (2 * level));
+    }
+    w.ndims = ndims;
+    if (t.kind_code() == core::kTyStruct || t.kind_code() == core::kTyUnion ||
+        t.kind_code() == core::kTyEnum)
+        w.tag = t.tag();
+    if (w.type == 0) w.type = base_type(t.kind_code());
+    w.type |= w.function ? function_attribute(outer.attr(), static_model) : memory_attribute(outer);
+    return w;
+}
+
+} // namespace q3v::lo
