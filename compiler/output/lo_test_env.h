@@ -150,6 +150,7 @@ inline bool assemble(const std::string& source, formats::ObjectModule& out, std:
     return !formats::read_object(read_file(dir.file("t.rel")), out);
 }
 
+#ifdef Q3V_OUTPUT_TESTDATA
 // A text compared with its golden file in the test data (Q3V_UPDATE_GOLDEN=1 rewrites it).
 inline void expect_golden_file(const std::string& file, const std::string& text) {
     const std::string path = std::string(Q3V_OUTPUT_TESTDATA) + "/" + file;
@@ -161,5 +162,6 @@ inline void expect_golden_file(const std::string& file, const std::string& text)
     const std::string want{std::istreambuf_iterator<char>(f), {}};
     EXPECT_EQ(text, want) << file << " (Q3V_UPDATE_GOLDEN=1 rewrites " << path << ")";
 }
+#endif
 
 } // namespace q3v::lo::test

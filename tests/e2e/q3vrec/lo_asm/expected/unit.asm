@@ -156,5 +156,4 @@ L0002:
 L0003:
 L0004:
 	call	!_stop
-	ret
 	END
