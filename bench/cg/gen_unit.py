@@ -2,9 +2,9 @@
 """Writes a code-generator fixture (the text that `q3vrec build` reads) for a unit of many
 functions and initialised globals.
 
-  gen_unit.py --functions N --globals M [--attr 0x1] [--file NAME] > unit.txt
+  gen_unit.py --functions N --globals M [--params 2|3] [--attr 0x1] [--file NAME] > unit.txt
 
-Each function is `int fK(int a, char b) { int x; }` (with the function attribute word given,
+Each function is `int fK(int a, char b) { int x; }` (`--params 3` adds `char c`) (with the function attribute word given,
 e.g. 0x1 for callt), each global `int gK = K;`, globals first, in source-line order.
 """
 import argparse
@@ -14,6 +14,7 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--functions", type=int, default=0)
     p.add_argument("--globals", type=int, default=0)
+    p.add_argument("--params", type=int, default=2, choices=(2, 3))
     p.add_argument("--attr", default="0")
     p.add_argument("--file", default="u.c")
     a = p.parse_args()
@@ -39,7 +40,12 @@ def main():
         out.append('sym b%d name="b" cls=object storage=4 level=1 type=@char' % k)
         out.append('sym x%d name="x" cls=object storage=2 level=2 type=@int' % k)
         out.append("snode pa%d kind=declaration a=@a%d next=@pb%d" % (k, k, k))
-        out.append("snode pb%d kind=declaration a=@b%d" % (k, k))
+        if a.params == 3:
+            out.append('sym c%d name="c" cls=object storage=4 level=1 type=@char' % k)
+            out.append("snode pb%d kind=declaration a=@b%d next=@pc%d" % (k, k, k))
+            out.append("snode pc%d kind=declaration a=@c%d" % (k, k))
+        else:
+            out.append("snode pb%d kind=declaration a=@b%d" % (k, k))
         out.append("snode dx%d kind=declaration a=@x%d" % (k, k))
         out.append("snode bd%d kind=compound file=@file line=%d a=@dx%d c=%d" % (k, line, k, line))
         tops.append("snode t%d kind=function file=@file line=%d a=@f%d b=@pa%d c=@bd%d d=2"

@@ -18,14 +18,8 @@ using namespace q3v::core;
 
 namespace {
 
-constexpr std::uint32_t kInterruptAttrs = kFnInterruptBrk | kFnInterrupt | kFnRtosInterrupt;
-
 CommData& block() {
     return *current_block();
-}
-
-void publish() {
-    publish_block(block(), cg_comw);
 }
 
 std::int32_t return_register(std::uint32_t type) {
@@ -74,27 +68,6 @@ void reset_function_state() {
         k = 0;
 }
 
-// The vector records of a function; the interrupt kind and the reset flag.
-struct Vectors {
-    std::uint32_t kind = 0;
-    bool reset = false;
-};
-
-Vectors write_vectors(std::uint32_t sym, const TypRec& ft) {
-    Vectors v;
-    if (ft.vect() == 0) {
-        v.kind = ft.attr() & kFnInterrupt ? 8192 : ft.attr() & kFnInterruptBrk ? 4096 : 0;
-        return v;
-    }
-    const VectRec first = vect_load(ft.vect());
-    v.kind = (first.offset() & ~2u) == 0x3C ? 4096 : 8192;
-    for (std::uint32_t p = ft.vect(); p != 0; p = vect_load(p).next())
-        vectCG(sym, vect_load(p).offset());
-    v.reset = first.offset() == 0 && first.next() == 0;
-    if (first.stack() != 0) fs.stackchflag = 1;
-    return v;
-}
-
 void banks(std::uint32_t sym, std::uint32_t type, TypRec& ft, std::uint32_t& bank) {
     CommData& b = block();
     bank = 0;
@@ -134,17 +107,7 @@ bool callt_slot() {
 
 // The hidden static symbol that receives a returned structure.
 std::uint32_t struct_return_symbol(std::uint32_t ret_type) {
-    const std::uint32_t pos = symget();
-    SymRec s;
-    s.set_cls(kClsObject);
-    s.set_storage(kStStatic);
-    s.set_level(1);
-    s.set_type(ret_type);
-    s.set_done2(getlabel());
-    s.set_file(fs.curfunc.file());
-    s.set_line(fs.curfunc.line());
-    sym_write(pos, s);
-    return pos;
+    return hidden_result(ret_type, fs.curfunc.file(), fs.curfunc.line());
 }
 
 std::uint32_t pascal_code(std::uint32_t ret) {
@@ -195,6 +158,7 @@ std::uint32_t funcgen(std::uint32_t node) {
     const std::uint32_t attr = fs.cur_qual;
 
     const Vectors vec = write_vectors(sym, ft);
+    if (vec.stack) fs.stackchflag = 1;
     const DiEiFlags diei = modifyDIEIcall(body);
 
     std::uint8_t flags = 0;
@@ -292,115 +256,15 @@ std::uint32_t funcgen(std::uint32_t node) {
 }
 
 std::uint32_t datagen(std::uint32_t node) {
-    while (node != 0) {
-        const SnodeRec n = snode_load(node);
-        if (n.kind() != kSnDecl) return node;
-        cg_lineno = 0;
-        putlineno(n.file(), n.line());
-        const std::uint32_t sym = n.a();
-        if (sym == 0) {
-            node = n.next();
-            continue;
-        }
-        // The size first: a tag's layout is marked by the same label word as a placed symbol.
-        const std::uint32_t type = sym_load(sym).type();
-        const std::uint32_t size = typesize(type);
-        mark_placed(sym);
-        SymRec s = sym_load(sym);
-        TypRec t = typ_load(type);
-        if (t.kind_code() == kTyFunc) {
-            const std::uint32_t attr = t.attr();
-            const bool intr = (attr & kInterruptAttrs) != 0;
-            if (!(s.refs() & kRefReported) && !(attr & kFnDiEi) && !(attr & kFnDefined)) {
-                const bool is_static = (s.storage() & kStorageClassMask) == kStStatic;
-                if ((is_static && ((s.refs() & kRefNamed) || (intr && t.vect() != 0))) ||
-                    (attr & kFnTask)) {
-                    s.set_refs(s.refs() | kRefReported);
-                    sym_write(sym, s);
-                    error(attr & kFnTask ? 854 : 765, s.file(), static_cast<int>(s.line()),
-                          sym_name(sym).c_str());
-                }
-            }
-            if (intr && !(attr & kFnDefined)) {
-                t.set_attr(attr | kFnDefined);
-                typ_write(type, t);
-                bool first = true;
-                for (std::uint32_t p = t.vect(); p != 0; p = vect_load(p).next()) {
-                    VectRec v = vect_load(p);
-                    vectCG(sym, v.offset());
-                    if (v.bank() != 0 || v.stack() != 0) {
-                        v.set_bank(0);
-                        v.set_stack(0);
-                        vect_store(p, v);
-                        if (first)
-                            error(840, s.file(), static_cast<int>(s.line()), sym_name(sym).c_str());
-                    }
-                    first = false;
-                }
-            }
-        }
-        s = sym_load(sym);
-        if ((s.storage() & 0xFF) < 64 && !is_enum_constant(s)) {
-            if (s.init() != 0)
-                define_with_init(sym, s.init(), size);
-            else
-                cemit5(206, 0, sym, 0, size);
-            chkabsadr(sym);
-            // The static data defined here: variables, not functions, tags or externals.
-            const SymRec d = sym_load(sym);
-            const bool defined = d.cls() == kClsObject && t.kind_code() != kTyFunc &&
-                                 (d.storage() & kStorageClassMask) != kStExtern;
-            if (defined && !(d.storage() & kStDirectMap)) {
-                datasize += size;
-                if (datasize > 65535) cg_error(111);
-            }
-        }
-        node = n.next();
-    }
-    return 0;
+    return data_walk(node, DataHooks{typesize, define_with_init,
+                                     kFnInterruptBrk | kFnInterrupt | kFnRtosInterrupt});
 }
 
 void NormalModel::codegen(std::uint32_t first) {
     CommData& b = block();
-    numcallt = 0;
-    datasize = 0;
-    cg_fileidx = 0;
-    cg_lineno = 0;
-    initlabel();
-    oprinit();
     aryoptflag = t_questflag = 1;
     if (b.old_bank_spec == 1) b.unit_bank = 0;
-    b.tmp_flags2 |= kTmpInstrFile;
-    oprfile = vcreate("$30", 120);
-    publish();
-    b.tmp_flags2 |= kTmpInfoFile;
-    infofile = vcreate("$31", 20);
-    publish();
-    out_info(1);
-    for (std::uint32_t node = first; node != 0;) {
-        const SnodeRec n = snode_load(node);
-        putlineno(n.file(), n.line());
-        switch (n.kind()) {
-        case kSnSection:
-            node = secgen(node);
-            break;
-        case kSnDecl:
-            node = datagen(node);
-            break;
-        case kSnFunction:
-            node = funcgen(node);
-            break;
-        default:
-            cg_check("cg_main", "illegal top node id");
-            node = n.next();
-        }
-    }
-    vclose(oprfile, 1);
-    oprfile = -1;
-    out_info(2);
-    vclose(infofile, 1);
-    infofile = -1;
-    publish();
+    unit_walk(first, datagen, funcgen, "cg_main");
 }
 
 std::uint32_t NormalModel::typesize(std::uint32_t type) {

@@ -101,20 +101,7 @@ std::uint32_t cemit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::
     }
 
     OpRec rec{op, mode, op1, op2, op3, regflags() | (shortok == 0 ? 0x0800u : 0u)};
-    if (oprbufmode == 0) {
-        for (const OpRec& p : pendop) {
-            shortok = (p.flags & 0x0800) ? 0 : 1;
-            curop = p;
-            putrec();
-        }
-        pendop.clear();
-        shortok = entry_shortok;
-        curop = rec;
-        return putrec();
-    }
-    pendop.push_back(rec);
-    shortok = entry_shortok;
-    return 0;
+    return emit_or_queue(rec, entry_shortok, putrec);
 }
 
 } // namespace q3v::cg

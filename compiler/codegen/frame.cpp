@@ -254,21 +254,6 @@ void localinit(std::uint32_t sym, std::uint32_t init) {
     cg_fatal("localinit: Illegal variable type");
 }
 
-void chkabsadr(std::uint32_t sym) {
-    const SymRec s = sym_load(sym);
-    if (!(s.storage() & kStDirectMap)) return;
-    const std::uint32_t a = s.absaddr();
-    char range[40];
-    if (s.storage() & kStSreg) {
-        if (a >= 0xFE20 && a <= 0xFF1F) return;
-        std::snprintf(range, sizeof range, "0%xH-0%xH", 65056u, 65311u);
-    } else {
-        if (a >= 0x80) return;
-        std::snprintf(range, sizeof range, "0%xH-0%xH", 128u, 65535u);
-    }
-    cg_error(799, sym_name(sym).c_str(), range);
-}
-
 void procend(std::uint32_t, const ProcPos& pos, std::uint32_t frame, std::uint32_t params,
              std::uint32_t rvar, std::uint32_t kvar) {
     const std::uint32_t code = blk().code_bits;

@@ -34,19 +34,11 @@ struct FuncState {
 extern FuncState fs;
 
 // Common-block flags by role.
-const core::CommData& blk();
 bool unit_has_banks();
 bool char_as_word();
 bool is_bank_ptr(std::uint32_t type);
 
-std::uint32_t type_kind(std::uint32_t type);
-// Whether the symbol is an enumeration constant (a constant, never data).
-bool is_enum_constant(const core::SymRec& s);
 std::uint32_t typesize(std::uint32_t type);
-// Internal check of the generator: printed, message 101, the pass aborts.
-[[noreturn]] void cg_fatal(const char* text);
-// Raises a message at the current position.
-void cg_error(int number, core::MsgArg a1 = {}, core::MsgArg a2 = {}, core::MsgArg a3 = {});
 
 std::uint32_t funcgen(std::uint32_t node);
 std::uint32_t datagen(std::uint32_t node);
@@ -60,7 +52,6 @@ void define_with_init(std::uint32_t sym, std::uint32_t init, std::uint32_t size)
 std::int32_t deflocal(std::uint32_t decls);
 void remlocal(std::int32_t change);
 void localinit(std::uint32_t sym, std::uint32_t init);
-void chkabsadr(std::uint32_t sym);
 void procend(std::uint32_t sym, const ProcPos& pos, std::uint32_t frame, std::uint32_t params,
              std::uint32_t rvar, std::uint32_t kvar);
 std::uint32_t defparam(std::uint32_t plist);

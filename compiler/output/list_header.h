@@ -18,6 +18,21 @@ enum class ListKind : int {
     Closing = 4, // the closing block only, without a page check
 };
 
+// Puts back the line width and page length that a list changes in the block for its own
+// output (the console list, the unpaged list).
+class SavedGeometry {
+  public:
+    explicit SavedGeometry(core::CommData& block)
+        : b_(block), width_(block.line_width), length_(block.page_length) {}
+    ~SavedGeometry() { b_.line_width = width_, b_.page_length = length_; }
+    SavedGeometry(const SavedGeometry&) = delete;
+    SavedGeometry& operator=(const SavedGeometry&) = delete;
+
+  private:
+    core::CommData& b_;
+    std::uint32_t width_, length_;
+};
+
 // The state of one list being written. A list starts with a fresh value (page 1: the first
 // header is still to come).
 class ListHeader {

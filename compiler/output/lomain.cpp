@@ -164,7 +164,7 @@ WalkOptions walk_options(const CommData& b) {
 // has been counted by then.
 void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int vmsym, int vmasm) {
     const ObjectConfig cfg = ObjectConfig::from(b);
-    UnitWriter w(cfg);
+    UnitWriter w(cfg, b.lib_variant);
     SectionTable tab(cfg.e_mode);
     std::vector<cg::OpRec> recs = read_records(vmasm);
     load_symbols(w, recs, vmsym);
@@ -260,7 +260,7 @@ void lomain(CommData& b, CommData* comw, volatile std::uint32_t& file_flag) {
     p.comw = comw;
     p.file_flag = &file_flag;
     core::msginit();
-    const bool error_list = b.ecc_kind == 1 || b.cer_kind == 1;
+    const bool error_list = (b.ecc_kind & 1) != 0 || (b.cer_kind & 1) != 0;
     const bool any_output =
         b.obj_kind != core::kOutNone || b.asm_kind != core::kOutNone || b.pp_kind != core::kOutNone;
     if (b.verbose == 1 && phase_line_wanted(error_list, b.error_count == 0, any_output)) {

@@ -194,17 +194,12 @@ void Ppl::run(std::FILE* source, const std::string& name) {
 
 void write_ppl(core::CommData& b, core::CommData* comw, volatile std::uint32_t& file_flag) {
     const std::uint8_t flags = b.pp_bits;
-    const std::uint32_t width = b.line_width, length = b.page_length;
+    const SavedGeometry saved(b);
     const bool device = (b.pp_kind & 0x0C) != 0;
     if (device)
         b.line_width = 80, b.page_length = 0;
     else if ((flags & ppl::kFcPage) == 0)
         b.line_width = 79;
-    struct Restore {
-        core::CommData& b;
-        std::uint32_t w, l;
-        ~Restore() { b.line_width = w, b.page_length = l; }
-    } restore{b, width, length};
 
     const std::string path(core::field_text(b.pp_name));
     char tmp_buf[4096];

@@ -48,6 +48,7 @@
 #include <vector>
 
 extern "C" int cg(q3v::core::CommData* block);
+extern "C" int cgs(q3v::core::CommData* block);
 extern "C" int lo(q3v::core::CommData* block);
 
 namespace q3v::q3vrec {
@@ -77,6 +78,7 @@ driver::PassTable built_passes() {
     t.safclose = front::safclose;
     t.safileflag = &front::safileflag;
     t.cg = cg;
+    t.cgs = cgs;
     return t;
 }
 
@@ -253,7 +255,8 @@ int verb_c(int argc, char** argv) {
         const bool dump = !opt.no_dump && !opt.lo &&
                           ((opt.listing == front::Listing::None && !opt.trace) || opt.records);
         if (rc == 0 && dump) rc = run_dump(b, opt);
-        if (rc == 0 && dump && opt.to == "cg" && (b.tmp_flags2 & 0x0006) == 0x0006)
+        if (rc == 0 && dump && (opt.to == "cg" || opt.to == "cgs") &&
+            (b.tmp_flags2 & 0x0006) == 0x0006)
             print_kept_cg_records(b);
         if (rc != 0 || b.abort_flag != 0) throw driver::DriverAbort{2};
         code = b.error_count != 0 ? 1 : 0;

@@ -24,8 +24,10 @@
 
 extern "C" int lo(q3v::core::CommData* block);
 extern "C" int cg(q3v::core::CommData* block);
+extern "C" int cgs(q3v::core::CommData* block);
 extern "C" int po(q3v::core::CommData* block);
 extern "C" int jo(q3v::core::CommData* block);
+extern "C" int xo(q3v::core::CommData* block);
 
 namespace {
 
@@ -35,7 +37,7 @@ constexpr const char* kProg = "q3vrec";
 const struct {
     const char* name;
     int (*entry)(CommData*);
-} kPasses[] = {{"po", po}, {"jo", jo}, {"lo", lo}, {"cg", cg}};
+} kPasses[] = {{"po", po}, {"jo", jo}, {"lo", lo}, {"cg", cg}, {"cgs", cgs}, {"xo", xo}};
 
 // The block fields a run may set, by the names the fixtures use.
 bool set_number(CommData& b, const std::string& name, unsigned long v) {
@@ -77,6 +79,8 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"debug_opt", [](CommData& c, unsigned long x) { c.debug_opt = std::uint8_t(x); }},
         {"debug_info_lvl",
          [](CommData& c, unsigned long x) { c.debug_info_lvl = std::uint8_t(x); }},
+        {"warn_opt_level",
+         [](CommData& c, unsigned long x) { c.warn_opt_level = std::uint8_t(x); }},
     };
     for (const auto& f : fields)
         if (name == f.name) {
@@ -157,7 +161,8 @@ int verb_run(int argc, char** argv) {
     block.tmp_flags2 = 0x0006;
     bool print = false;
     bool dump = false;
-    if (entry == cg) {
+    if (entry == cg || entry == cgs) {
+        block.mem_model = entry == cgs ? 2 : 1;
         block.tmp_flags = 0x0006;
         block.tmp_flags2 = 0;
         block.reg_flags = 15;

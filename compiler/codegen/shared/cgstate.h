@@ -98,6 +98,10 @@ std::uint32_t cg_jf(std::uint32_t label);
 std::uint32_t cg_jt(std::uint32_t label);
 std::uint32_t cmodify(std::uint32_t pos, std::uint8_t op, std::uint8_t mode, std::uint32_t op1,
                       std::uint32_t op2, std::uint32_t op3);
+// The end of a model's emitter: in direct mode the queue is written ahead of `rec`, each
+// through `put` (which writes curop and returns its position); in queue mode `rec` waits.
+// shortok is left as it was on entry.
+std::uint32_t emit_or_queue(const OpRec& rec, std::uint32_t entry_shortok, std::uint32_t (*put)());
 void oprinit();
 void oprmode(std::uint32_t mode);
 // The window moves one place: slot 0 becomes free for the newest record.

@@ -50,6 +50,23 @@ std::uint32_t cmodify(std::uint32_t pos, std::uint8_t op, std::uint8_t mode, std
     return pos;
 }
 
+std::uint32_t emit_or_queue(const OpRec& rec, std::uint32_t entry_shortok, std::uint32_t (*put)()) {
+    if (oprbufmode == 0) {
+        for (const OpRec& p : pendop) {
+            shortok = (p.flags & 0x0800) ? 0 : 1;
+            curop = p;
+            put();
+        }
+        pendop.clear();
+        shortok = entry_shortok;
+        curop = rec;
+        return put();
+    }
+    pendop.push_back(rec);
+    shortok = entry_shortok;
+    return 0;
+}
+
 void oprinit() {
     oprbufmode = 0;
     pendop.clear();

@@ -3,6 +3,7 @@
 // DI/EI call removal, section switches, and structure layout.
 #pragma once
 
+#include "compiler/core/msg_format.h"
 #include "compiler/core/pass_records.h"
 
 #include <cstdint>
@@ -63,5 +64,53 @@ bool memberneedsalign(std::uint32_t mlist);
 std::uint32_t layoutstruct(std::uint32_t mlist, std::uint32_t offset, BitUnits& units);
 std::uint32_t layoutunion(std::uint32_t mlist, std::uint32_t size);
 void fixenum(std::uint32_t mlist);
+
+// The block of the running pass, type kinds and messages at the current position.
+const core::CommData& blk();
+std::uint32_t type_kind(std::uint32_t type);
+// Whether the symbol is an enumeration constant (a constant, never data).
+bool is_enum_constant(const core::SymRec& s);
+// Internal check of the generator: printed, message 101, the pass aborts.
+[[noreturn]] void cg_fatal(const char* text);
+// Raises a message at the current position.
+void cg_error(int number, core::MsgArg a1 = {}, core::MsgArg a2 = {}, core::MsgArg a3 = {});
+// The absolute-address check of a declared variable (799).
+void chkabsadr(std::uint32_t sym);
+// A declared (not defined) function of the top level: the never-defined messages and an
+// interrupt handler's vectors; `interrupt_attrs` are the type flags that make a handler.
+void declare_function(std::uint32_t sym, std::uint32_t interrupt_attrs);
+// Marks a structure, union or enumeration tag as laid out; false when it already was.
+bool mark_tag(std::uint32_t tag);
+// The size of a structure or union type, laid out and stored on first use (108 for a local
+// tag, 111 otherwise, when it reaches 65536).
+std::uint32_t aggregate_size(std::uint32_t type);
+// The sizes both models agree on (`self` sizes array elements); kModelSize for the kinds
+// each model sizes itself (pointers, functions, floating types, unknown kinds).
+inline constexpr std::uint32_t kModelSize = 0xFFFFFFFF;
+std::uint32_t typesize_core(std::uint32_t type, std::uint32_t (*self)(std::uint32_t));
+// A run of data declarations: the never-defined messages, the definition records (with an
+// initialiser through the model), the absolute-address check and the static data total
+// (111 past 65535). Returns the first node that is no declaration, or 0.
+struct DataHooks {
+    std::uint32_t (*typesize)(std::uint32_t type);
+    void (*define_with_init)(std::uint32_t sym, std::uint32_t init, std::uint32_t size);
+    std::uint32_t interrupt_attrs;
+};
+std::uint32_t data_walk(std::uint32_t node, const DataHooks& h);
+// A defined function's vector records written: the interrupt kind (4096 for the break
+// vector 3CH/3EH or a break handler without vectors, 8192 for others), whether its only
+// vector is the reset vector, and whether the first vector asks for a stack change.
+struct Vectors {
+    std::uint32_t kind = 0;
+    bool reset = false, stack = false;
+};
+Vectors write_vectors(std::uint32_t sym, const core::TypRec& ft);
+// A new static symbol that receives a returned structure.
+std::uint32_t hidden_result(std::uint32_t ret_type, std::uint32_t file, std::uint32_t line);
+// The unit's records: counters reset, $30 and $31 created and published, the top-level
+// list walked (sections, data declarations by `decls`, functions by `func`; another node
+// kind is an internal check of `module`), both files closed and kept.
+void unit_walk(std::uint32_t first, std::uint32_t (*decls)(std::uint32_t),
+               std::uint32_t (*func)(std::uint32_t), const char* module);
 
 } // namespace q3v::cg

@@ -1,0 +1,99 @@
+// Statements of the static model: blocks with their declarations and empty statements; the
+// other kinds come with the statement code.
+#include "compiler/codegen_static/areas.h"
+#include "compiler/codegen_static/static_model.h"
+
+#include "compiler/core/pass_entry.h"
+
+namespace q3v::cgs {
+
+using namespace q3v::core;
+using namespace q3v::cg;
+
+namespace {
+
+// The DE entry around a block that declares register variables.
+struct SavedDe {
+    std::uint8_t de, d, e;
+    bool split;
+};
+
+void block(const SnodeRec& n, std::uint32_t retsym, int caseflag, StaticModel& m) {
+    cemit5(204, 0, n.line(), 0, 0);
+    if (retsym != 0) cemit5(206, 0, retsym, 0, typesize(sym_load(retsym).type()));
+    if (!sf.initcodeflag) {
+        sf.initcodeflag = 1;
+        if ((blk().code_bits & 0x800000) && blk().warn_opt_level >= 2) cemit5(237, 2, kH, 0xFE, 1);
+    }
+    const SavedDe saved{areas.de, areas.d, areas.e, areas.de_split};
+    const std::int32_t change = sf.cur_qual & kFnFlashf ? flashlocal(n.a()) : deflocal(n.a());
+    m.cg_st(n.b(), 0, caseflag);
+    remlocal(change);
+    areas.de = saved.de;
+    areas.d = saved.d;
+    areas.e = saved.e;
+    areas.de_split = saved.split;
+    cemit5(205, 0, n.c(), 0, 0);
+    endlineno = n.c();
+}
+
+} // namespace
+
+void StaticModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) {
+    for (std::uint32_t node = list; node != 0;) {
+        const SnodeRec n = snode_load(node);
+        putlineno(n.file(), n.line());
+        switch (n.kind()) {
+        case kSnCompound:
+            block(n, retsym, caseflag, *this);
+            break;
+        case kSnExpr:
+            if (n.a() != 0) not_implemented("statements", "cg_exp");
+            break;
+        default:
+            not_implemented("statements", "cg_st");
+        }
+        retsym = 0;
+        node = n.next();
+    }
+}
+
+std::uint32_t StaticModel::cemit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1,
+                                 std::uint32_t op2, std::uint32_t op3) {
+    return emit(op, mode, op1, op2, op3);
+}
+
+void StaticModel::cg_cexp(std::uint32_t, int, std::uint32_t) {
+    not_implemented("statements", "cg_cexp");
+}
+void StaticModel::cg_ret(std::uint32_t) {
+    not_implemented("statements", "cg_ret");
+}
+void StaticModel::cg_cregload(std::uint32_t, ENode*) {
+    not_implemented("statements", "cg_cregload");
+}
+void StaticModel::cg_bload(ENode*) {
+    not_implemented("statements", "cg_bload");
+}
+
+std::uint32_t StaticModel::typesize(std::uint32_t type) {
+    return cgs::typesize(type);
+}
+
+// Floating types have no size in this model.
+std::uint32_t typesize(std::uint32_t type) {
+    const std::uint32_t size = typesize_core(type, typesize);
+    if (size != kModelSize) return size;
+    const TypRec t = typ_load(type);
+    switch (t.kind_code()) {
+    case kTyPointer:
+    case kTyFunc:
+        typesize(t.ref());
+        return 2;
+    default:
+        cg_check("statements", "typesize: unknown type");
+        return 0;
+    }
+}
+
+} // namespace q3v::cgs

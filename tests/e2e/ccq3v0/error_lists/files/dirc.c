@@ -1,0 +1,2 @@
+#include "hd.h"
+int dd;

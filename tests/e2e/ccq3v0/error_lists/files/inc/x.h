@@ -1,0 +1,2 @@
+int hx;
+int hb[-1];

@@ -1,0 +1,2 @@
+#include "lib/main.c"
+int mm[-1];

@@ -1,0 +1,3 @@
+/* nothing to say */
+int clean;
+int clean2 = 4;

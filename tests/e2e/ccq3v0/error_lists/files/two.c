@@ -1,0 +1,3 @@
+#include "a/defs.h"
+#include "b/defs.h"
+int two;

@@ -1,0 +1,2 @@
+int from_first;
+#define FIRST_M 1
