@@ -280,8 +280,13 @@ int vcreate(const char* name, std::uint32_t kb) {
 
 int vopen(const char* name) {
     if (name == nullptr) internal_abort(kSrc, __LINE__, "vopen: no name");
+    // A file kept in memory by an earlier pass is opened again as if read from disk: its
+    // sequential reads start at the first word, whatever the earlier pass had read.
     for (int i = 0; i < kSlotCount; ++i)
-        if (g_slots[i].used && g_slots[i].resident_id != 0 && g_slots[i].name == name) return i;
+        if (g_slots[i].used && g_slots[i].resident_id != 0 && g_slots[i].name == name) {
+            g_slots[i].read_pos = 1;
+            return i;
+        }
     int i = free_slot(__LINE__);
     Slot& s = g_slots[i];
     s = Slot{};

@@ -117,12 +117,19 @@ TEST_F(RecordFileTest, ResidentFileSurvivesThePassWithoutDisk) {
     int other = vcreate("$43", 4);
     const char text[] = "resident";
     std::uint32_t p = vwrite(f, text, sizeof text);
+    char first[4] = {};
+    vsetpos(f, 1);
+    while (vread(f, first, sizeof first) != 0) {
+    } // read to the end, as a pass does before it keeps the file
     vclose(f, 1);
     EXPECT_TRUE(vslot_open(f));
     EXPECT_TRUE(temp_files().empty());
     vinit(); // the next pass
     EXPECT_FALSE(vslot_open(other));
     EXPECT_EQ(vopen("$12"), f);
+    char again[4] = {};
+    EXPECT_EQ(vread(f, again, sizeof again), 1u); // from the first word again
+    EXPECT_EQ(std::string(again, 4), "resi");
     char back[sizeof text] = {};
     vget(f, p, back, sizeof back);
     EXPECT_STREQ(back, text);

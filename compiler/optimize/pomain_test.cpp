@@ -155,8 +155,29 @@ int stand_in_jo(core::CommData* b) {
     });
 }
 
+// The two kinds of function with the header the output pass reads before a body: the entry
+// label, eleven prologue-information records and the argument release.
+std::string chain_unit() {
+    std::string header;
+    for (int i = 0; i < 11; ++i)
+        header += "prologue/0(0, 0, 0)\n";
+    header += "pascal/0(0, 0)\n";
+    return "sym main class=67 storage=0x0 type=int size=2\n"
+           "sym isr class=67 storage=0x0 type=int size=2\n"
+           "sym isr2 class=67 storage=0x0 type=int size=2\n"
+           "func/0(main, 4, 2)\nentry/0(L0001, 8, 0)\n" +
+           header +
+           "block/0(3)\nmovw/1(AX, 5) 0x2000\nmov/0(A, X) 0x2003\n"
+           "line/0(1, 3) 0x2000\nblockend/0(3) 0x2000\nfuncend/0(L0001, 8, 0)\n"
+           "func/4(isr, 0, 0)\nentry/0(L0002, 0, 0)\n" +
+           header +
+           "block/0(5)\ninc/4(A)\nblockend/0(5)\nfuncend/0(L0002, 0, 0)\n"
+           "func/8(isr2, 0, 0)\nentry/0(L0003, 0, 0)\n" +
+           header + "block/0(7)\nblockend/0(7)\nfuncend/0(L0003, 0, 0)\n";
+}
+
 TEST_F(PoMain, RunsInsideThePassSequence) {
-    ASSERT_TRUE(build(two_kinds(), "FIX"));
+    ASSERT_TRUE(build(chain_unit(), "FIX"));
     g_fixture_base = dir_ + "/tmp/FIX";
     void *hpo = nullptr, *hlo = nullptr;
     driver::DriverState d;
@@ -184,9 +205,13 @@ TEST_F(PoMain, RunsInsideThePassSequence) {
     std::vector<OpRec> want;
     for (std::size_t off = 0; off + cg::kOpRecSize <= bytes.size(); off += 20)
         want.push_back(cg::decode_op(bytes.data() + off));
-    ASSERT_EQ(want.size(), 23u);
-    want[13].op3 = 0x001;
-    want[19].op3 = 0;
+    // The begin records of isr and isr2: the second and third function.
+    std::vector<std::size_t> begins;
+    for (std::size_t i = 0; i < want.size(); ++i)
+        if (want[i].op >= 201 && want[i].op <= 202) begins.push_back(i);
+    ASSERT_EQ(begins.size(), 3u);
+    want[begins[1]].op3 = 0x001;
+    want[begins[2]].op3 = 0;
     EXPECT_EQ(g_seen, want);
     EXPECT_GT(fs::file_size(dir_ + "/unit.rel"), 0u);
     ::dlclose(hpo);
