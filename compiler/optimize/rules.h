@@ -77,6 +77,8 @@ std::span<const Row> family_po();
 std::span<const Row> family_ca();
 std::span<const Row> family_rt();
 std::span<const Row> family_br();
+// rules_branch.cpp
+std::span<const Row> family_b();
 // rules_logic.cpp
 std::span<const Row> family_ao();
 std::span<const Row> family_xo();

@@ -3,6 +3,7 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/optimize/array.h"
+#include "compiler/optimize/branch.h"
 #include "compiler/optimize/hooks.h"
 #include "compiler/optimize/opcodes.h"
 #include "compiler/optimize/predicates.h"
@@ -46,7 +47,7 @@ constexpr std::array<Dispatch, 256> make_dispatch() {
     set({kOpAddc}, Action::Family, family_ac);
     set({kOpSub}, Action::ArrayFirst, family_sb);
     set({kOpIncw, kOpDecw}, Action::Family, family_iw);
-    // Moves and conditional branches: families of their own.
+    // Moves: families of their own.
     set({kOpMovw, kOpMov}, Action::Family, no_rows);
     set({kOpAnd, kOpOr}, Action::ArrayFirst, family_ao);
     set({kOpXor}, Action::ArrayFirst, family_xo);
@@ -58,10 +59,10 @@ constexpr std::array<Dispatch, 256> make_dispatch() {
     set({kOpMulu}, Action::Family, family_mu);
     set({kOpCall, kOpCallf, kOpCallt}, Action::Family, family_ca);
     set({kOpRtcall}, Action::Family, family_rt);
-    set({kOpBr}, Action::Family, family_br);
+    set({kOpBr}, Action::BranchAX);
     set({kOpMov1}, Action::Family, family_m);
     set({kOpSet1, kOpClr1}, Action::Family, family_sc);
-    set({71, 72, 73, 74, 83, 84}, Action::Family, no_rows);
+    set({71, 72, 73, 74, 83, 84}, Action::Branch);
     set({5, 20, 21, 30, 31, 41, 101, 102, 103, 107, 108, kOpLabel}, Action::Push);
     return t;
 }
@@ -226,6 +227,12 @@ void scan_one(const core::CommData& b) {
         break;
     case Action::Family:
         family(d);
+        break;
+    case Action::Branch:
+        optbr();
+        break;
+    case Action::BranchAX:
+        branch_family();
         break;
     }
 }
