@@ -59,8 +59,9 @@ void bit_branch(std::uint32_t a, std::uint32_t b, std::uint8_t mode) {
     c0().op2 = b;
     c0().op3 = label;
 }
+// The A.bit form has no a operand in the record format: it stays 0.
 void bit_a(int n) {
-    bit_branch(kA, static_cast<std::uint32_t>(n), 2);
+    bit_branch(0, static_cast<std::uint32_t>(n), 2);
 }
 void finish() {
     write_cur();

@@ -2,7 +2,9 @@
 // of one function go through the real scan (optscan) and the file and the window are
 // compared with what the row writes and leaves.
 #include "compiler/core/record_file.h"
+#include "compiler/optimize/branch.h"
 #include "compiler/optimize/hooks.h"
+#include "compiler/optimize/opcodes.h"
 #include "compiler/optimize/po_test_env.h"
 #include "compiler/optimize/rules.h"
 #include "compiler/optimize/scan.h"
@@ -729,6 +731,222 @@ TEST_F(PoRules, RepeatedReloadAfterACompare) {
     EXPECT_EQ(records()[7].op, 18);
 }
 
+const RuleCase kBranch[] = {
+    {"B1",
+     1,
+     "mov/5(A, s, 0)\nand/2(A, 4)\ncmp/2(A, 0)\nbz/5(L0005)\nmov/5(A, s, 0) 0x800\n",
+     "deleted\ndeleted\nmov/5(A, s, 0)\nbf/2(0, 2, L0005)\nmov/5(A, s, 0) 0x800\n",
+     {}},
+    {"B2",
+     1,
+     "mov/5(A, s, 1)\nand/2(A, 4)\ncmp/2(A, 0)\nbnz/5(L0005)\n",
+     "deleted\ndeleted\ndeleted\nbt/0(s, 102H, L0005)\n",
+     {3, 2, 1, 0}},
+    // B1 and B2 in run 2 only: the and stays, the compare goes (B7)
+    {"B7",
+     2,
+     "mov/5(A, s, 1)\nand/2(A, 4)\ncmp/2(A, 0)\nbnz/5(L0005)\n",
+     "mov/5(A, s, 1)\ndeleted\ndeleted\nbt/2(0, 2, L0005)\n",
+     {3, 2, 1, 0}},
+    // a mask of 0x104 is no one bit for B1 to B6, its low byte is for B7
+    {"B7",
+     1,
+     "mov/5(A, s, 0)\nand/2(A, 104H)\ncmp/2(A, 0)\nbz/5(L0005)\n",
+     "mov/5(A, s, 0)\ndeleted\ndeleted\nbf/2(0, 2, L0005)\n",
+     {3, 2, 1, 0}},
+    {"B4",
+     1,
+     "mov/5(A, s, 1)\nand/2(A, 10H)\nmov/2(X, 0)\nor/0(A, X)\nbz/5(L0005)\n",
+     "deleted\ndeleted\ndeleted\ndeleted\nbf/0(s, 104H, L0005)\n",
+     {4, 3, 2, 1, 0}},
+    {"B7",
+     1,
+     "add/2(A, 3)\ncmp/2(A, 0)\nbz/5(L0005)\n",
+     "add/2(A, 3)\ndeleted\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    // two bits: the and stays
+    {"B7",
+     1,
+     "and/2(A, 6)\ncmp/2(A, 0)\nbz/5(L0005)\n",
+     "and/2(A, 6)\ndeleted\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    {"B8",
+     1,
+     "and/2(A, 6)\nmov/2(X, 0)\nor/0(A, X)\nbz/5(L0005)\n",
+     "and/2(A, 6)\ndeleted\ndeleted\nbz/5(L0005)\n",
+     {3, 2, 1, 0}},
+    {"B8",
+     1,
+     "and/2(A, 8)\nmov/2(X, 0)\nor/0(A, X)\nbz/5(L0005)\n",
+     "deleted\ndeleted\ndeleted\nbf/2(0, 3, L0005)\n",
+     {3, 2, 1, 0}},
+    {"B9",
+     1,
+     "and/2(A, 8)\nxch/0(A, X)\nmov/2(A, 0)\nor/0(A, X)\nbz/5(L0005)\n",
+     "deleted\ndeleted\ndeleted\ndeleted\nbf/2(0, 3, L0005)\n",
+     {4, 3, 2, 1, 0}},
+    {"B10",
+     1,
+     "movw/29(AX, DE)\nmov/2(A, 0)\nxch/0(A, X)\nand/2(A, 8)\nor/0(A, X)\nbz/5(L0005)\n",
+     "mov/0(A, E)\ndeleted\ndeleted\ndeleted\ndeleted\nbf/2(0, 3, L0005)\n",
+     {5, 4, 3, 2, 1, 0}},
+    {"B11",
+     1,
+     "mov/2(X, 0)\nmov/10(A, s, 0)\nand/2(A, 6)\nor/0(A, X)\nbz/5(L0005)\n",
+     "deleted\nmov/10(A, s, 0)\nand/2(A, 6)\ndeleted\nbz/5(L0005)\n",
+     {4, 3, 2, 1, 0}},
+    {"B12",
+     1,
+     "mov/2(X, 0)\nincw/1(DE)\nmov/8(4, 0)\nand/2(A, 4)\nor/0(A, X)\nbnz/5(L0005)\n",
+     "deleted\nincw/1(DE)\nmov/8(4, 0)\ndeleted\ndeleted\nbt/2(0, 2, L0005)\n",
+     {5, 4, 3, 2, 1, 0}},
+    // the increment of DE stays
+    {"B13",
+     1,
+     "and/2(A, 4)\nxch/0(A, X)\nincw/1(DE)\nmov/2(A, 0)\nor/0(A, X)\nbz/5(L0005)\n",
+     "deleted\ndeleted\nincw/1(DE)\ndeleted\ndeleted\nbf/2(0, 2, L0005)\n",
+     {5, 4, 3, 2, 1, 0}},
+    {"B13",
+     1,
+     "and/2(A, 6)\nxch/0(A, X)\nincw/1(DE)\nmov/2(A, 0)\nor/0(A, X)\nbz/5(L0005)\n",
+     "and/2(A, 6)\ndeleted\nincw/1(DE)\ndeleted\ndeleted\nbz/5(L0005)\n",
+     {5, 4, 3, 2, 1, 0}},
+    {"B14",
+     1,
+     "dec/3(s, 0)\ncmp/3(s, 0, 0)\nbz/5(L0005)\n",
+     "dec/3(s, 0)\ndeleted\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    {"B15",
+     2,
+     "xch/0(A, X)\ncmpw/1(AX, 0)\nbz/5(L0005)\n",
+     "deleted\nor/0(A, X)\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    {"",
+     1,
+     "xch/0(A, X)\ncmpw/1(AX, 0)\nbz/5(L0005)\n",
+     "xch/0(A, X)\ncmpw/1(AX, 0)\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    {"B16",
+     2,
+     "movw/4(AX, s, 0)\ncmpw/1(AX, 0)\nbz/5(L0005)\n",
+     "movw/4(AX, s, 0)\nor/0(A, X)\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    {"B17",
+     2,
+     "xch/0(A, X)\ncmpw/1(AX, 1234H)\nbz/5(L0005)\n",
+     "deleted\ncmpw/1(AX, 3412H)\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    // X holds a value after the branch
+    {"",
+     2,
+     "xch/0(A, X)\ncmpw/1(AX, 1234H)\nbz/5(L0005) 0x1\n",
+     "xch/0(A, X)\ncmpw/1(AX, 1234H)\nbz/5(L0005) 0x1\n",
+     {2, 1, 0}},
+    {"B18",
+     2,
+     "inc/4(A)\nmov/18(C, A)\ncmp/2(A, 0)\nbz/5(L0005)\n",
+     "inc/4(A)\nmov/18(C, A)\ndeleted\nbz/5(L0005)\n",
+     {3, 2, 1, 0}},
+    {"B19",
+     2,
+     "dec/4(A)\ncmp/2(A, 0)\nbz/5(L0005)\ncmp/2(A, 1) 0x800\n",
+     "dec/4(A)\ndeleted\nbz/5(L0005)\ncmp/2(A, 1) 0x800\n",
+     {}},
+    {"B20",
+     2,
+     "mov/5(A, s, 0)\ncmp/2(A, 1)\nbz/5(L0005)\n",
+     "mov/5(A, s, 0)\ndec/4(A)\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    // A holds a value after the branch; a carry test follows; run 1
+    {"",
+     2,
+     "mov/5(A, s, 0)\ncmp/2(A, 1)\nbz/5(L0005) 0x2\n",
+     "mov/5(A, s, 0)\ncmp/2(A, 1)\nbz/5(L0005) 0x2\n",
+     {2, 1, 0}},
+    {"",
+     2,
+     "mov/5(A, s, 0)\ncmp/2(A, 1)\nbz/5(L0005)\nbc/5(L0006) 0x800\n",
+     "mov/5(A, s, 0)\ncmp/2(A, 1)\nbz/5(L0005)\nbc/5(L0006) 0x800\n",
+     {}},
+    {"",
+     1,
+     "mov/5(A, s, 0)\ncmp/2(A, 1)\nbz/5(L0005)\n",
+     "mov/5(A, s, 0)\ncmp/2(A, 1)\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    {"B21",
+     2,
+     "mov/5(A, s, 0)\ncmp/2(A, 0FFH)\nbnz/5(L0005)\n",
+     "mov/5(A, s, 0)\ninc/4(A)\nbnz/5(L0005)\n",
+     {2, 1, 0}},
+    {"B22",
+     1,
+     "mov/0(A, C)\ncmp/2(A, 1)\nbz/5(L0005)\n",
+     "deleted\ndec/4(C)\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    {"",
+     1,
+     "mov/0(A, C)\ncmp/2(A, 1)\nbz/5(L0005) 0x4\n",
+     "mov/0(A, C)\ncmp/2(A, 1)\nbz/5(L0005) 0x4\n",
+     {2, 1, 0}},
+    {"B23",
+     1,
+     "mov/0(A, C)\ncmp/2(A, 0FFH)\nbz/5(L0005)\n",
+     "deleted\ninc/4(C)\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    {"B24",
+     1,
+     "mov/0(A, C)\ncmp/2(A, 0)\nbz/5(L0005)\n",
+     "inc/4(C)\ndec/4(C)\nbz/5(L0005)\n",
+     {2, 1, 0}},
+    {"B25",
+     1,
+     "mov/2(X, 0)\nxch/0(A, X)\ncmpw/1(AX, 200)\nbc/5(L0005)\n",
+     "deleted\ndeleted\ncmp/2(A, 200)\nbc/5(L0005)\n",
+     {3, 2, 1, 0}},
+    {"",
+     1,
+     "mov/2(X, 0)\nxch/0(A, X)\ncmpw/1(AX, 256)\nbc/5(L0005)\n",
+     "mov/2(X, 0)\nxch/0(A, X)\ncmpw/1(AX, 256)\nbc/5(L0005)\n",
+     {3, 2, 1, 0}},
+    {"B26",
+     2,
+     "mov/18(C, A)\nmov/5(A, s, 0)\ndec/4(C)\ninc/4(C)\nbz/5(L0005)\n",
+     "or/0(A, A)\nmov/18(C, A)\nmov/5(A, s, 0)\ndeleted\nbz/5(L0005)\n",
+     {4, 3, 2, 1, 0}},
+    {"B27",
+     2,
+     "mov/18(C, A)\nmov/5(A, s, 0)\nincw/1(BC)\ndec/4(C)\nbz/5(L0005)\n",
+     "or/0(A, A)\nmov/18(C, A)\nmov/5(A, s, 0)\ndeleted\nbz/5(L0005)\n",
+     {4, 3, 2, 1, 0}},
+};
+
+TEST_F(PoRules, BranchFamily) {
+    for (const RuleCase& c : kBranch) {
+        TearDown();
+        SetUp();
+        check(c);
+    }
+}
+
+// Letter B: every branch is pushed as it is.
+TEST_F(PoRules, BranchRulesOff) {
+    optflag = kOptNoBranch;
+    scan("add/2(A, 3)\ncmp/2(A, 0)\nbz/5(L0005)\n", 1);
+    EXPECT_EQ(last_rule, nullptr);
+    EXPECT_EQ(records()[3].op, 19);
+    optflag = 0;
+}
+
+TEST(PoBitno, OneBitOfALowByte) {
+    EXPECT_EQ(bitno(1), 0);
+    EXPECT_EQ(bitno(128), 7);
+    EXPECT_EQ(bitno(256), -1);
+    EXPECT_EQ(bitno(0x104), -1);
+    EXPECT_EQ(bitno(6), -1);
+    EXPECT_EQ(bitno(0), -1);
+    EXPECT_EQ(bitno(-128), -1);
+}
+
 TEST_F(PoRules, ExchangeFamilies) {
     for (const RuleCase& c : kExchange) {
         TearDown();
@@ -745,20 +963,74 @@ TEST_F(PoRules, ArithmeticFamilies) {
     }
 }
 
+// Records whose window copy and file copy differ, as earlier rows leave them: the records
+// before the branch are pushed as read, then `file_del` is deleted in the file only and
+// `win_del` in the window only; then the branch is scanned.
+class PoBranchShadow : public test::PoTest {
+  protected:
+    void run(const std::string& body, int file_del, int win_del) {
+        open(kHeader + body + "funcend/0(L0001, 0, 0)\n");
+        optcount = 1;
+        core::vrewind(vmasm);
+        readop();
+        set_read_position(pos);
+        break_window();
+        while (readop() && op.op != kOpBz && op.op != kOpBnz)
+            if (op.op != kOpEntry) push_cur();
+        const std::uint32_t at = pos;
+        if (file_del >= 0) cg::put_op(vmasm, position_of_index(file_del), OpRec{});
+        for (int k = 0; k < kWindowSlots; ++k)
+            if (win_del >= 0 && mvp[k] == position_of_index(win_del)) mvo[k].op = mvo[k].mode = 0;
+        set_read_position(at);
+        readop();
+        scan_one(block_);
+    }
+};
+
+TEST_F(PoBranchShadow, BranchAfterShadowRecords) {
+    run("mov/5(A, s, 0)\nand/2(A, 4)\ncmp/2(A, 0)\nbz/5(L0005)\n", 0, -1);
+    EXPECT_STREQ(last_rule, "B3");
+    EXPECT_EQ(records()[5].op, 108);
+    EXPECT_EQ(records()[4].op, 0);
+    EXPECT_EQ(mvo[1].op, 10); // p1 holds the load again, not written
+    TearDown();
+    SetUp();
+    // the deleted exchange between the and and the mov X, #0
+    run("movw/4(AX, s, 0)\nand/2(A, 2)\nxch/0(A, X)\nmov/2(X, 0)\nor/0(A, X)\nbz/5(L0005)\n"
+        "movw/4(AX, s, 0) 0x800\n",
+        -1, 2);
+    EXPECT_STREQ(last_rule, "B5");
+    EXPECT_EQ(records()[6].op, 1); // the load in p1's place
+    EXPECT_EQ(records()[7].op, 108);
+    EXPECT_EQ(records()[7].op2, 1u);
+    TearDown();
+    SetUp();
+    run("movw/4(AX, s, 0)\nand/2(A, 2)\nxch/0(A, X)\nmov/2(X, 0)\nor/0(A, X)\nbnz/5(L0005)\n", -1,
+        2);
+    EXPECT_STREQ(last_rule, "B6");
+    EXPECT_EQ(records()[7].op, 107);
+    EXPECT_EQ(records()[7].mode, 0);
+    EXPECT_EQ(records()[7].op2, 0x101u); // the high byte of the word
+    EXPECT_EQ(records()[2].op, 0);
+}
+
 // Every row of the families is reached by a case above.
 TEST(PoRuleTables, EveryRowHasACase) {
     std::set<std::string> named;
     for (std::span<const RuleCase> cases :
          {std::span<const RuleCase>(kExchange), std::span<const RuleCase>(kArith),
-          std::span<const RuleCase>(kStack), std::span<const RuleCase>(kLogic)})
+          std::span<const RuleCase>(kStack), std::span<const RuleCase>(kLogic),
+          std::span<const RuleCase>(kBranch)})
         for (const RuleCase& c : cases)
             named.insert(c.rule);
     named.insert("XO4"); // RepeatedReloadAfterACompare
     named.insert("XO5");
+    for (const char* r : {"B3", "B5", "B6"}) // BranchAfterShadowRecords
+        named.insert(r);
     for (auto family :
-         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw,
-          family_iw, family_pu, family_po, family_ca, family_ao, family_xo, family_cp,
-          family_mu, family_rr, family_rc, family_sc, family_m,  family_rt, family_br})
+         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw, family_iw,
+          family_pu, family_po, family_ca, family_ao, family_xo, family_cp, family_mu, family_rr,
+          family_rc, family_sc, family_m,  family_rt, family_br, family_b})
         for (const Row& row : family())
             EXPECT_TRUE(named.count(row.name)) << row.name;
 }
