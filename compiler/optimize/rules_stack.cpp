@@ -64,7 +64,7 @@ const Row kPU[] = {
      {push(), pop()},
      [] {
          return p(1).op1 == c0().op1 && !(slot_filled(2) && p(2).op == kPush) &&
-                not_reserved(c0().op1, c0().flags);
+                not_reserved(c0().op1, c0().flags) && free_after({c0().op1});
      },
      [] {
          delete_slots({1, 0});
@@ -121,9 +121,11 @@ void load_into_rp(int k) {
     write_slot(k);
     delete_slots({1, 0});
 }
+// The pair q that the value went through keeps its old value: only when nothing reads it
+// after the pop.
 bool q_other(int k) {
     const std::uint32_t q = p(k).op1, rp = c0().op1;
-    return rp != kAX && q != rp && q != kAX && p(1).op1 == q;
+    return rp != kAX && q != rp && q != kAX && p(1).op1 == q && free_after({q});
 }
 bool word_from_ax(int k) {
     return p(k).op == kOpMovw && isoptax(p(k)) && p(k).mode != 30;
@@ -176,7 +178,8 @@ const Row kPO[] = {
      {pop(), push(), R(kOpMovw)},
      [] {
          return one_of(p(2).mode, {1, 16, 22, 23}) && p(2).op1 == p(1).op1 &&
-                p(1).op1 != c0().op1 && not_reserved(p(2).op1, p(2).flags);
+                p(1).op1 != c0().op1 && not_reserved(p(2).op1, p(2).flags) &&
+                free_after({p(2).op1});
      },
      [] { load_into_rp(2); }},
     {"PO5",
