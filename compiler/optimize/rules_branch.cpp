@@ -77,6 +77,19 @@ bool flags_free(std::initializer_list<std::uint32_t> regs) {
     return free_after(regs) && !one_of(ahead.op, {kOpBc, kOpBnc, kOpBh, kOpBnh});
 }
 
+// B8-B13: the and in slot k tests one bit of its low byte: the records `if_bit` go and the
+// branch tests the bit of A; else the records `if_not` go and the branch stays.
+void test_or_bit(int k, std::initializer_list<int> if_not, std::initializer_list<int> if_bit) {
+    const int n = low_bit(p(k).op2);
+    if (n < 0) {
+        delete_slots(if_not);
+    } else {
+        delete_slots(if_bit);
+        bit_a(n);
+    }
+    finish();
+}
+
 // B1-B3: mov A, s+o; and A, #m; cmp A, #0.
 bool b1_common() {
     return run1() && next_not(kOpCmp) && p(3).op2 != 0 && whole_bit(p(2).op2) >= 0;
@@ -202,27 +215,13 @@ const Row kBranchRows[] = {
      {kZ, kOrAX, kX0, kAndM},
      [] { return next_not(kOpCmpw); },
      [] {
-         const int n = low_bit(p(3).op2);
-         if (n < 0) {
-             delete_slots({2, 1});
-         } else {
-             delete_slots({3, 2, 1});
-             bit_a(n);
-         }
-         finish();
+         test_or_bit(3, {2, 1}, {3, 2, 1});
      }},
     {"B9",
      {kZ, kOrAX, R(kOpMov, kImm, kA, 0), kXchAX, kAndM},
      [] { return next_not(kOpCmpw); },
      [] {
-         const int n = low_bit(p(4).op2);
-         if (n < 0) {
-             delete_slots({3, 2, 1});
-         } else {
-             delete_slots({4, 3, 2, 1});
-             bit_a(n);
-         }
-         finish();
+         test_or_bit(4, {3, 2, 1}, {4, 3, 2, 1});
      }},
     {"B10",
      {kZ, kOrAX, kAndM, kXchAX, R(kOpMov, kImm, kA, 0), R(kOpMovw, 29, kAX)},
@@ -230,54 +229,26 @@ const Row kBranchRows[] = {
      [] {
          set_rec(p(5), kOpMov, 0, kA, low_byte_of(p(5).op2));
          write_slot(5);
-         const int n = low_bit(p(2).op2);
-         if (n < 0) {
-             delete_slots({4, 3, 1});
-         } else {
-             delete_slots({4, 3, 2, 1});
-             bit_a(n);
-         }
-         finish();
+         test_or_bit(2, {4, 3, 1}, {4, 3, 2, 1});
      }},
     {"B11",
      {kZ, kOrAX, kAndM, R(kOpMov), kX0},
      [] { return next_not(kOpCmpw) && (p(3).mode == 10 || p(3).mode == 8) && p(3).op1 == kA; },
      [] {
-         const int n = low_bit(p(2).op2);
-         if (n < 0) {
-             delete_slots({4, 1});
-         } else {
-             delete_slots({4, 2, 1});
-             bit_a(n);
-         }
-         finish();
+         test_or_bit(2, {4, 1}, {4, 2, 1});
      }},
     {"B12",
      {kZ, kOrAX, kAndM, R(kOpMov, 8, 4), R(kOpIncw, 1, kDE), kX0},
      [] { return next_not(kOpCmpw); },
      [] {
-         const int n = low_bit(p(2).op2);
-         if (n < 0) {
-             delete_slots({5, 1});
-         } else {
-             delete_slots({5, 2, 1});
-             bit_a(n);
-         }
-         finish();
+         test_or_bit(2, {5, 1}, {5, 2, 1});
      }},
     // DE may still be needed after the test: the increment stays, as in B12.
     {"B13",
      {kZ, kOrAX, R(kOpMov, kImm, kA, 0), R(kOpIncw, 1, kDE), kXchAX, kAndM},
      [] { return next_not(kOpCmpw); },
      [] {
-         const int n = low_bit(p(5).op2);
-         if (n < 0) {
-             delete_slots({4, 2, 1});
-         } else {
-             delete_slots({5, 4, 2, 1});
-             bit_a(n);
-         }
-         finish();
+         test_or_bit(5, {4, 2, 1}, {5, 4, 2, 1});
      }},
     {"B14",
      {kZ, R(kOpCmp, 3, kAny, kAny, 0), R(kOpDec, 3)},
