@@ -6,7 +6,8 @@ between the ways and with the expected bytes.
 A program is either a record fixture NAME.txt (the code generator's output in text form,
 built by "q3vrec build") or, once the compiler compiles C, a C file NAME.c. Its first
 "# expect: HEX" line gives the bytes the result area (_res in defs.asm, at FE20H) must
-hold when it stops. The ways are the POQ3OPTF settings: unset, "N", "V" and "C", and unset
+hold when it stops. The ways are the POQ3OPTF settings: unset, "N", "V", "C", "A", "P", "B"
+and "R", and unset
 and "N" again with the jump optimiser after the peephole pass (a record fixture only: a C
 file takes the driver's default, which runs it). The code size of the program's module in
 each way is printed; it must be no larger with the rules on than with every rule off
@@ -20,7 +21,8 @@ import sys
 import tempfile
 
 # (POQ3OPTF, jump optimiser)
-WAYS = [(None, False), ("N", False), ("V", False), ("C", False), (None, True), ("N", True)]
+WAYS = [(None, False), ("N", False), ("V", False), ("C", False), ("A", False), ("P", False),
+        ("B", False), ("R", False), (None, True), ("N", True)]
 RESULT = 0xFE20
 DEVICE = ["--set", "chip_code=0x2A12", "--set", "device_file=dq3v0a12.q3v"]
 
