@@ -5,6 +5,7 @@
 #include "compiler/optimize/hooks.h"
 #include "compiler/optimize/opcodes.h"
 #include "compiler/optimize/predicates.h"
+#include "compiler/optimize/rules_moves.h"
 
 #include <array>
 
@@ -47,7 +48,8 @@ constexpr std::array<Dispatch, 256> make_dispatch() {
     set({kOpIncw, kOpDecw}, Action::Family, family_iw);
     // Moves, logic, compares, rotates, multiply, calls, stack, branches, bit operations and
     // run-time calls: families of their own.
-    set({kOpMovw, kOpMov}, Action::Family, no_rows);
+    set({kOpMovw}, Action::Family, no_rows);
+    t[kOpMov] = {Action::Family, family_movb, optmov};
     set({kOpAnd, kOpOr, kOpXor, kOpCmp}, Action::ArrayFirst, no_rows);
     set({32, 33, 40, 50, 160, 161, 60, 61, 70, 71, 72, 73, 74, 83, 84, 100, 104, 105, 200},
         Action::Family, no_rows);
@@ -170,6 +172,10 @@ void note_last_branch() {
 }
 
 void family(const Dispatch& d) {
+    if (d.frame != nullptr) {
+        d.frame();
+        return;
+    }
     run_family(d.rows != nullptr ? d.rows() : no_rows());
 }
 
