@@ -11,9 +11,8 @@
 namespace q3v::po {
 namespace {
 
-constexpr std::uint8_t kOpHmark = 237, kOpPop = 61, kOpCall = 50, kOpRet = 140, kOpCallf = 160,
-                       kOpCallt = 161, kOpDbnz = 90, kOpBt = 107, kOpBf = 108, kOpInline = 167,
-                       kOpRelease = 168, kOpAsm = 209, kOpAsm2 = 217;
+constexpr std::uint8_t kOpHmark = 237, kOpRet = 140, kOpDbnz = 90, kOpBt = 107, kOpBf = 108,
+                       kOpInline = 167, kOpRelease = 168, kOpAsm = 209, kOpAsm2 = 217;
 constexpr std::uint32_t kHigh = 0xFE;
 constexpr std::uint32_t kRoutineUsesH = 159;
 

@@ -8,8 +8,6 @@
 
 namespace q3v::po {
 
-inline constexpr std::uint8_t kOpRtcall = 200;
-
 // The run-time routines that replace sequences.
 inline constexpr std::uint32_t kIncde = 139, kDecde = 140, kInchl = 141, kDechl = 142, kMaxde = 143,
                                kMaxhl = 144, kMdeax = 145, kMhlax = 146, kAddwbc = 147,

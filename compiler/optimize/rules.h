@@ -19,6 +19,8 @@ inline constexpr std::uint32_t kX = 16, kA = 17, kC = 18, kB = 19, kE = 20, kD =
 inline constexpr std::uint8_t kOpSubw = 4, kOpXch = 11, kOpAddc = 13, kOpSub = 14, kOpSubc = 15,
                               kOpAnd = 16, kOpOr = 17, kOpXor = 18, kOpRolc = 33, kOpOr1 = 102,
                               kOpSet1 = 104, kOpClr1 = 105, kOpBc = 71, kOpBz = 73;
+inline constexpr std::uint8_t kOpRorc = 32, kOpMulu = 40, kOpCall = 50, kOpPush = 60, kOpPop = 61,
+                              kOpMov1 = 100, kOpCallf = 160, kOpCallt = 161, kOpRtcall = 200;
 
 inline constexpr std::int64_t kAny = -1; // an operand or mode the pattern leaves open
 inline constexpr int kUnchecked = -2;    // a slot the row does not look at
@@ -31,7 +33,7 @@ struct Pat {
     std::int64_t mode = kAny, a = kAny, b = kAny, c = kAny;
 };
 
-inline constexpr int kRowSlots = 9; // cur, p1 .. p8
+inline constexpr int kRowSlots = 10; // cur, p1 .. p9
 
 struct Row {
     const char* name;
@@ -69,5 +71,20 @@ std::span<const Row> family_ac();
 std::span<const Row> family_aw();
 std::span<const Row> family_sw();
 std::span<const Row> family_iw();
+// rules_stack.cpp
+std::span<const Row> family_pu();
+std::span<const Row> family_po();
+std::span<const Row> family_ca();
+std::span<const Row> family_rt();
+std::span<const Row> family_br();
+// rules_logic.cpp
+std::span<const Row> family_ao();
+std::span<const Row> family_xo();
+std::span<const Row> family_cp();
+std::span<const Row> family_mu();
+std::span<const Row> family_rr();
+std::span<const Row> family_rc();
+std::span<const Row> family_m();
+std::span<const Row> family_sc();
 
 } // namespace q3v::po

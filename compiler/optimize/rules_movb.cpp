@@ -1,6 +1,7 @@
 // Family MB (`mov`): loads of A whose value A already holds, pairs of byte moves joined into
 // word moves, and byte moves folded into the operation before them. The frame (optmov)
-// rewrites [HL+0] as [HL] before any row looks at the record.
+// rewrites [HL+0] as [HL] and runs the array rules before any row looks at the record.
+#include "compiler/optimize/array.h"
 #include "compiler/optimize/opcodes.h"
 #include "compiler/optimize/rules_moves.h"
 #include "compiler/optimize/rules_pat.h"
@@ -213,6 +214,7 @@ void optmov() {
         push_cur();
         return;
     }
+    if (optary() == 1) return;
     run_family(kRows);
 }
 

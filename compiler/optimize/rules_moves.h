@@ -17,8 +17,8 @@ inline void shadow_cur() {
     push_cur();
 }
 
-// The frame of the byte-move family: [HL+0] becomes [HL], then the rows (the scan's entry
-// for mov).
+// The frame of the byte-move family: [HL+0] becomes [HL], the array rules, then the rows
+// (the scan's entry for mov).
 void optmov();
 std::span<const Row> family_movb();
 

@@ -25,6 +25,9 @@ using cg::OpRec;
 constexpr const char* kHeader = "sym f class=67 storage=0x0 type=int size=2\n"
                                 "sym s class=65 storage=0x2 type=int size=2\n"
                                 "sym r class=65 storage=0x12 type=int size=2\n"
+                                "sym u class=65 storage=0x2 type=uchar size=1\n"
+                                "sym q class=65 storage=0x2 type=uchar size=1 quals=1\n"
+                                "sym t class=65 storage=0x2 type=bit size=1\n"
                                 "func/0(f, 0, 0)\nentry/0(L0001, 0, 0)\n";
 
 std::uint32_t position_of_index(int i) {
@@ -386,6 +389,348 @@ const RuleCase kArith[] = {
      {0}},
 };
 
+const RuleCase kStack[] = {
+    {"PU1", 1, "mov/2(A, 1)\npop/1(DE)\npush/1(DE)\n", "mov/2(A, 1)\ndeleted\ndeleted\n", {1, 0}},
+    // the push reserves DE; a push before the pop
+    {"",
+     1,
+     "mov/2(A, 1)\npop/1(DE)\npush/1(DE) 0x100\n",
+     "mov/2(A, 1)\npop/1(DE)\npush/1(DE) 0x100\n",
+     {2, 1, 0}},
+    {"",
+     1,
+     "push/1(BC)\npop/1(DE)\npush/1(DE)\n",
+     "push/1(BC)\npop/1(DE)\npush/1(DE)\n",
+     {2, 1, 0}},
+    {"PU2", 1, "movw/30(DE, AX)\npush/1(DE)\n", "push/1(AX)\ndeleted\n", {0}},
+    {"PU3", 1, "movw/29(AX, BC)\npush/1(AX)\n", "push/1(BC)\ndeleted\n", {0}},
+    {"PU4",
+     1,
+     "pop/1(AX)\nmovw/9(AX, 0, 139)\npop/1(AX)\nmovw/9(AX, 0, 138)\npush/1(AX)\nmovw/4(AX, 0, "
+     "139)\n"
+     "push/1(AX)\n",
+     "deleted\ndeleted\ndeleted\ndeleted\ndeleted\ndeleted\ndeleted\n",
+     {}},
+    {"PU5",
+     1,
+     "pop/1(AX)\nmovw/9(AX, 0, 141)\npop/1(AX)\nmovw/9(AX, 0, 140)\npush/1(AX)\nmovw/4(AX, 0, "
+     "141)\n"
+     "push/1(AX)\n",
+     "deleted\ndeleted\ndeleted\ndeleted\ndeleted\ndeleted\ndeleted\n",
+     {}},
+    {"PU6",
+     1,
+     "movw/29(AX, BC)\nmovw/9(AX, 0, 138)\nmovw/29(AX, DE)\nmovw/9(AX, 0, 139)\nmovw/4(AX, 0, "
+     "138)\n"
+     "push/1(AX)\nmovw/4(AX, 0, 139)\npush/1(AX)\n",
+     "push/1(BC)\npush/1(DE)\ndeleted\ndeleted\ndeleted\ndeleted\ndeleted\ndeleted\n",
+     {1, 0}},
+    {"PU7",
+     1,
+     "movw/29(AX, BC)\nmovw/9(AX, 0, 140)\nmovw/29(AX, DE)\nmovw/9(AX, 0, 141)\nmovw/4(AX, 0, "
+     "140)\n"
+     "push/1(AX)\nmovw/4(AX, 0, 141)\npush/1(AX)\n",
+     "push/1(BC)\npush/1(DE)\ndeleted\ndeleted\ndeleted\ndeleted\ndeleted\ndeleted\n",
+     {1, 0}},
+    {"PU8",
+     1,
+     "movw/9(AX, 0, 138)\nmovw/29(AX, BC)\nmovw/9(AX, 0, 139)\nmovw/4(AX, 0, 138)\npush/1(AX)\n"
+     "movw/4(AX, 0, 139)\npush/1(AX)\n",
+     "push/1(AX)\npush/1(BC)\ndeleted\ndeleted\ndeleted\ndeleted\ndeleted\n",
+     {1, 0}},
+    {"PU9",
+     1,
+     "movw/9(AX, 0, 140)\nmovw/29(AX, BC)\nmovw/9(AX, 0, 141)\nmovw/4(AX, 0, 140)\npush/1(AX)\n"
+     "movw/4(AX, 0, 141)\npush/1(AX)\n",
+     "push/1(AX)\npush/1(BC)\ndeleted\ndeleted\ndeleted\ndeleted\ndeleted\n",
+     {1, 0}},
+    {"PO1", 1, "push/1(HL)\npop/1(HL)\n", "deleted\ndeleted\n", {0}},
+    {"PO2", 1, "push/1(AX)\npop/1(DE)\n", "movw/30(DE, AX)\ndeleted\n", {0}},
+    {"PO3",
+     1,
+     "pop/1(AX)\nmovw/30(DE, AX)\npop/1(AX)\n",
+     "pop/1(DE)\npop/1(AX)\ndeleted\n",
+     {1, 0}},
+    {"PO4",
+     1,
+     "movw/1(BC, 5)\npush/1(BC)\npop/1(DE)\n",
+     "movw/1(DE, 5)\ndeleted\ndeleted\n",
+     {1, 0}},
+    {"",
+     1,
+     "movw/1(BC, 5) 0x4000\npush/1(BC)\npop/1(DE)\n",
+     "movw/1(BC, 5) 0x4000\npush/1(BC)\npop/1(DE)\n",
+     {2, 1, 0}},
+    {"PO5",
+     1,
+     "push/1(AX)\nmov/5(A, s, 0)\npop/1(BC)\n",
+     "movw/30(BC, AX)\nmov/5(A, s, 0)\ndeleted\n",
+     {1, 0}},
+    {"PO6",
+     1,
+     "movw/30(BC, AX)\nincw/1(AX)\nmovw/9(AX, 0, 138)\npush/1(BC)\npop/1(DE)\n",
+     "movw/30(DE, AX)\nincw/1(AX)\nmovw/9(AX, 0, 138)\ndeleted\ndeleted\n",
+     {3, 2, 1, 0}},
+    {"PO7",
+     1,
+     "movw/30(BC, AX)\ndecw/1(AX)\ndecw/1(AX)\nmovw/9(AX, 0, 138)\npush/1(BC)\npop/1(DE)\n",
+     "movw/30(DE, AX)\ndecw/1(AX)\ndecw/1(AX)\nmovw/9(AX, 0, 138)\ndeleted\ndeleted\n",
+     {4, 3, 2, 1, 0}},
+    {"PO8",
+     1,
+     "movw/30(BC, AX)\nmovw/1(AX, 5)\npush/1(BC)\npop/1(DE)\n",
+     "movw/30(DE, AX)\nmovw/1(AX, 5)\ndeleted\ndeleted\n",
+     {2, 1, 0}},
+    {"PO9",
+     1,
+     "movw/30(BC, AX)\nmov/10(A, s, 0)\nxch/0(A, X)\nmov/10(A, s, 1)\npush/1(BC)\npop/1(HL)\n",
+     "movw/30(HL, AX)\nmov/10(A, s, 0)\nxch/0(A, X)\nmov/10(A, s, 1)\ndeleted\ndeleted\n",
+     {4, 3, 2, 1, 0}},
+    {"PO10",
+     1,
+     "mov/2(C, 5)\npush/1(HL)\npush/1(BC)\npop/1(HL)\n",
+     "deleted\npush/1(HL)\nmov/2(L, 5)\ndeleted\n",
+     {2, 1, 0}},
+    {"PO11",
+     1,
+     "push/1(DE)\nmovw/1(AX, 5)\npop/1(DE)\n",
+     "deleted\nmovw/1(AX, 5)\ndeleted\n",
+     {1, 0}},
+    {"PO12",
+     1,
+     "push/1(DE)\nmov/10(A, s, 0)\nxch/0(A, X)\nmov/10(A, s, 1)\npop/1(DE)\n",
+     "deleted\nmov/10(A, s, 0)\nxch/0(A, X)\nmov/10(A, s, 1)\ndeleted\n",
+     {3, 2, 1, 0}},
+    {"PO13",
+     1,
+     "push/1(DE)\nmov/5(A, s, 0)\npop/1(DE)\n",
+     "deleted\nmov/5(A, s, 0)\ndeleted\n",
+     {1, 0}},
+    {"PO14",
+     2,
+     "movw/1(BC, 7)\npush/1(HL)\npush/1(BC)\npop/1(HL)\n",
+     "deleted\npush/1(HL)\ndeleted\nmovw/1(HL, 7)\n",
+     {3, 2, 1, 0}},
+    {"",
+     1,
+     "movw/1(BC, 7)\npush/1(HL)\npush/1(BC)\npop/1(HL)\n",
+     "movw/1(BC, 7)\npush/1(HL)\npush/1(BC)\npop/1(HL)\n",
+     {3, 2, 1, 0}},
+    {"PO15",
+     2,
+     "movw/30(BC, AX)\npush/1(HL)\npush/1(BC)\npop/1(HL)\n",
+     "deleted\npush/1(HL)\ndeleted\nmovw/30(HL, AX)\n",
+     {3, 2, 1, 0}},
+    {"",
+     1,
+     "movw/30(BC, AX)\npush/1(HL)\npush/1(BC)\npop/1(HL)\n",
+     "movw/30(BC, AX)\npush/1(HL)\npush/1(BC)\npop/1(HL)\n",
+     {3, 2, 1, 0}},
+    {"PO16",
+     2,
+     "push/1(BC)\npush/1(DE)\npop/1(BC)\nmovw/30(DE, AX)\nmovw/29(AX, BC)\npop/1(BC)\n",
+     "deleted\ndeleted\ndeleted\ndeleted\nxchw/29(AX, DE)\ndeleted\n",
+     {4, 3, 2, 1, 0}},
+    {"",
+     1,
+     "push/1(BC)\npush/1(DE)\npop/1(BC)\nmovw/30(DE, AX)\nmovw/29(AX, BC)\npop/1(BC)\n",
+     "push/1(BC)\npush/1(DE)\npop/1(BC)\nmovw/30(DE, AX)\nmovw/29(AX, BC)\npop/1(BC)\n",
+     {5, 4, 3, 2, 1, 0}},
+    {"PO17",
+     1,
+     "push/1(HL)\nmovw/16(DE, s, 0)\nmov/2(C, 1)\npop/1(HL)\n",
+     "deleted\nmovw/16(DE, s, 0)\nmov/2(C, 1)\ndeleted\n",
+     {2, 1, 0}},
+    {"PO18",
+     1,
+     "push/1(DE)\nmovw/16(HL, s, 0)\nmov/2(C, 1)\npop/1(DE)\n",
+     "deleted\nmovw/16(HL, s, 0)\nmov/2(C, 1)\ndeleted\n",
+     {2, 1, 0}},
+    {"PO19",
+     1,
+     "pop/1(AX)\nmovw/9(AX, 0, 141)\npop/1(AX)\nmovw/9(AX, 0, 140)\npush/1(AX)\n"
+     "movw/4(AX, 0, 140)\nmovw/9(AX, 0, 138)\nmovw/4(AX, 0, 141)\nmovw/9(AX, 0, 139)\npop/1(AX)\n",
+     "pop/1(AX)\nmovw/9(AX, 0, 139)\npop/1(AX)\nmovw/9(AX, 0, 138)\ndeleted\ndeleted\ndeleted\n"
+     "deleted\ndeleted\ndeleted\n",
+     {3, 2, 1, 0}},
+    {"PO20",
+     1,
+     "pop/1(AX)\nmovw/9(AX, 0, 139)\npop/1(AX)\nmovw/9(AX, 0, 138)\npush/1(AX)\n"
+     "movw/4(AX, 0, 138)\nmovw/9(AX, 0, 140)\nmovw/4(AX, 0, 139)\nmovw/9(AX, 0, 141)\npop/1(AX)\n",
+     "pop/1(AX)\nmovw/9(AX, 0, 141)\npop/1(AX)\nmovw/9(AX, 0, 140)\ndeleted\ndeleted\ndeleted\n"
+     "deleted\ndeleted\ndeleted\n",
+     {3, 2, 1, 0}},
+    {"RT1",
+     1,
+     "movw/2(0, 141, 0)\nmovw/11(AX, s, 0)\nmovw/9(AX, 0, 138)\nmovw/4(AX, r, 0)\n"
+     "movw/9(AX, 0, 139)\nmovw/4(AX, 0, 141)\nrtcall/0(frev#257)\n",
+     "deleted\nmovw/11(AX, s, 0)\nmovw/9(AX, 0, 138)\nmovw/4(AX, r, 0)\nmovw/9(AX, 0, 139)\n"
+     "movw/1(AX, 0)\nrtcall/0(frev#257)\n",
+     {6, 5, 4, 3, 2, 1, 0}},
+    {"BR1",
+     1,
+     "movw/1(AX, 1234H)\nmovw/23(BC, 0, L0005)\npush/1(BC)\nbr/1(AX)\n",
+     "deleted\ndeleted\ndeleted\ncall/9(1234H, 0, 0)\n",
+     {3, 2, 1, 0}},
+    {"CA1",
+     2,
+     "push/1(HL)\npop/1(BC)\npush/1(HL)\npush/1(BC)\npop/1(HL)\ncall/0(f, 0, 0)\n",
+     "deleted\ndeleted\npush/1(HL)\ndeleted\ndeleted\ncall/0(f, 0, 0)\n",
+     {5, 4, 3, 2, 1, 0}},
+    {"",
+     1,
+     "push/1(HL)\npop/1(BC)\npush/1(HL)\npush/1(BC)\npop/1(HL)\ncall/0(f, 0, 0)\n",
+     "push/1(HL)\npop/1(BC)\npush/1(HL)\npush/1(BC)\npop/1(HL)\ncall/0(f, 0, 0)\n",
+     {5, 4, 3, 2, 1, 0}},
+};
+
+const RuleCase kLogic[] = {
+    {"AO1", 1, "xch/0(A, X)\nor/0(A, X)\n", "or/0(A, X)\ndeleted\n", {0}},
+    {"AO2", 1, "mov/5(A, s, 0)\nand/2(A, 0)\n", "mov/2(A, 0)\ndeleted\n", {0}},
+    {"AO3",
+     1,
+     "movw/4(AX, r, 34)\nand/2(A, 0)\nxch/0(A, X)\nand/2(A, 15)\n",
+     "mov/5(A, r, 34)\nand/2(A, 15)\nmov/2(X, 0)\ndeleted\n",
+     {2, 1, 0}},
+    {"AO4", 1, "mov/5(A, s, 0)\nor/2(A, 0FFH)\n", "mov/2(A, 0FFH)\ndeleted\n", {0}},
+    {"AO5",
+     1,
+     "movw/4(AX, r, 34)\nor/2(A, 0FFH)\nxch/0(A, X)\nor/2(A, 3)\n",
+     "mov/5(A, r, 34)\nor/2(A, 3)\nmov/2(X, 0FFH)\ndeleted\n",
+     {2, 1, 0}},
+    {"AO6",
+     1,
+     "mov/2(X, 0)\nand/2(A, 7)\nxch/0(A, X)\nand/2(A, 0)\n",
+     "and/2(A, 7)\nmov/2(X, 0)\nxch/0(A, X)\ndeleted\n",
+     {2, 1, 0}},
+    {"AO7",
+     1,
+     "mov/2(X, 0)\nor/2(A, 7)\nxch/0(A, X)\nor/2(A, 0FFH)\n",
+     "or/2(A, 7)\nmov/2(X, 0FFH)\nxch/0(A, X)\ndeleted\n",
+     {2, 1, 0}},
+    {"AO8", 1, "and/2(A, 0FH)\nand/2(A, 3CH)\n", "and/2(A, 0CH)\ndeleted\n", {0}},
+    {"AO9", 1, "or/2(A, 1)\nor/2(A, 2)\n", "or/2(A, 3)\ndeleted\n", {0}},
+    {"AO10", 1, "mov/2(A, 0)\nor/2(A, 0)\n", "mov/2(A, 0)\ndeleted\n", {0}},
+    {"AO11", 1, "movw/1(AX, 1234H)\nand/2(A, 0)\n", "movw/1(AX, 34H)\ndeleted\n", {0}},
+    {"AO12",
+     1,
+     "mov/2(X, 9)\nmov/8(5, 0)\nand/0(A, X)\n",
+     "deleted\nmov/8(5, 0)\nand/2(A, 9)\n",
+     {2, 1, 0}},
+    {"AO13", 1, "and/3(u, 0, 0F7H)\n", "clr1/0(u, 3)\n", {0}},
+    {"AO14", 1, "or/3(u, 1, 8)\n", "set1/0(u, 103H)\n", {0}},
+    // byte 1 of the type has bit 0x01; two bits in the mask
+    {"", 1, "and/3(q, 0, 0F7H)\n", "and/3(q, 0, 0F7H)\n", {0}},
+    {"", 1, "or/3(u, 0, 9)\n", "or/3(u, 0, 9)\n", {0}},
+    {"XO1", 1, "mov/2(A, 0F0H)\nxor/2(A, 0FFH)\n", "mov/2(A, 0FH)\ndeleted\n", {0}},
+    {"XO2",
+     1,
+     "mov/2(X, 9)\nmov/8(5, 0)\nxor/0(A, X)\n",
+     "deleted\nmov/8(5, 0)\nxor/2(A, 9)\n",
+     {2, 1, 0}},
+    {"XO3",
+     1,
+     "mov/8(5, 0)\nxor/2(A, 80H)\nxor/2(A, 80H)\n",
+     "mov/8(5, 0)\ndeleted\ndeleted\n",
+     {1, 0}},
+    {"",
+     1,
+     "mov/8(5, 0)\nxor/2(A, 80H)\nxor/2(A, 40H)\n",
+     "mov/8(5, 0)\nxor/2(A, 80H)\nxor/2(A, 40H)\n",
+     {2, 1, 0}},
+    {"CP1",
+     1,
+     "mov/5(A, s, 0)\ncmp/2(A, 1)\nbz/5(L0005)\ncmp/2(A, 2)\nbz/5(L0006)\ncmp/2(A, 3)\n"
+     "bz/5(L0007)\ncmp/3(s, 0, 4)\n",
+     "mov/5(A, s, 0)\ncmp/2(A, 1)\nbz/5(L0005)\ncmp/2(A, 2)\nbz/5(L0006)\ncmp/2(A, 3)\n"
+     "bz/5(L0007)\ncmp/2(A, 4)\n",
+     {7, 6, 5, 4, 3, 2, 1, 0}},
+    {"CP2",
+     1,
+     "mov/5(A, s, 0)\ncmp/2(A, 1)\nbz/5(L0005)\ncmp/2(A, 2)\nbz/5(L0006)\ncmp/2(A, 3)\n"
+     "bz/5(L0007)\ncmp/2(A, 4)\nbz/5(L0008)\ncmp/3(s, 0, 5)\n",
+     "mov/5(A, s, 0)\ncmp/2(A, 1)\nbz/5(L0005)\ncmp/2(A, 2)\nbz/5(L0006)\ncmp/2(A, 3)\n"
+     "bz/5(L0007)\ncmp/2(A, 4)\nbz/5(L0008)\ncmp/2(A, 5)\n",
+     {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+    // A was loaded from another byte
+    {"",
+     1,
+     "mov/5(A, s, 1)\ncmp/2(A, 1)\nbz/5(L0005)\ncmp/2(A, 2)\nbz/5(L0006)\ncmp/2(A, 3)\n"
+     "bz/5(L0007)\ncmp/3(s, 0, 4)\n",
+     "mov/5(A, s, 1)\ncmp/2(A, 1)\nbz/5(L0005)\ncmp/2(A, 2)\nbz/5(L0006)\ncmp/2(A, 3)\n"
+     "bz/5(L0007)\ncmp/3(s, 0, 4)\n",
+     {7, 6, 5, 4, 3, 2, 1, 0}},
+    {"MU1", 1, "xch/0(A, X)\nmulu/4(X)\n", "deleted\nmulu/4(X)\n", {1, 0}},
+    {"M1", 1, "mov1/11(0, 5)\nmov1/2(0, 5)\n", "deleted\ndeleted\n", {0}},
+    {"", 1, "mov1/11(0, 5)\nmov1/2(0, 4)\n", "mov1/11(0, 5)\nmov1/2(0, 4)\n", {1, 0}},
+    {"RR1", 1, "rolc/4(A, 1)\nrorc/4(A, 1)\n", "deleted\ndeleted\n", {0}},
+    {"RC1",
+     1,
+     "mov/10(A, s, 0)\nxch/0(A, X)\nmov/10(A, s, 1)\nxch/0(A, X)\nadd/0(A, A)\nxch/0(A, X)\n"
+     "rolc/4(A, 1)\n",
+     "mov/10(A, s, 0)\nadd/0(A, A)\nxch/0(A, X)\nmov/10(A, s, 1)\nrolc/4(A, 1)\ndeleted\n"
+     "deleted\n",
+     {5, 4, 3, 2, 1, 0}},
+    {"RC2",
+     1,
+     "mov/5(A, s, 0)\nmov/2(X, 0)\nxch/0(A, X)\nadd/5(A, s, 1)\nxch/0(A, X)\nrolc/4(A, 1)\n",
+     "mov/5(A, s, 1)\nmov/18(X, A)\nmov/5(A, s, 0)\ndeleted\ndeleted\ndeleted\n",
+     {4, 3, 2, 1, 0}},
+    {"SC1", 1, "set1/0(u, 3)\nset1/0(u, 5)\n", "deleted\nor/3(u, 0, 28H)\n", {1, 0}},
+    {"SC1", 1, "clr1/0(u, 1)\nclr1/0(u, 0)\n", "deleted\nand/3(u, 0, 0FCH)\n", {1, 0}},
+    // a bit-typed symbol
+    {"", 1, "set1/0(t, 3)\nset1/0(t, 5)\n", "set1/0(t, 3)\nset1/0(t, 5)\n", {1, 0}},
+    {"SC2", 1, "mov/3(u, 0, 1)\nset1/0(u, 3)\n", "deleted\nmov/3(u, 0, 9)\n", {1, 0}},
+    {"SC3", 1, "mov/3(u, 0, 0FFH)\nclr1/0(u, 2)\n", "deleted\nmov/3(u, 0, 0FBH)\n", {1, 0}},
+};
+
+TEST_F(PoRules, StackFamilies) {
+    for (const RuleCase& c : kStack) {
+        TearDown();
+        SetUp();
+        check(c);
+    }
+}
+
+TEST_F(PoRules, LogicFamilies) {
+    for (const RuleCase& c : kLogic) {
+        TearDown();
+        SetUp();
+        check(c);
+    }
+}
+
+// XO4: the reload and the sign flip after a compare and branch go in the file; the window
+// still holds them as read.
+TEST_F(PoRules, RepeatedReloadAfterACompare) {
+    scan("mov/5(A, s, 0)\nxor/2(A, 80H)\ncmp/2(A, 12H)\nbc/5(L0005)\nmov/5(A, s, 0)\n"
+         "xor/2(A, 80H)\n",
+         1);
+    EXPECT_STREQ(last_rule, "XO4");
+    const std::vector<OpRec> got = records();
+    EXPECT_EQ(got[6].op, 0);
+    EXPECT_EQ(got[7].op, 0);
+    EXPECT_EQ(mvo[0].op, 18);
+    EXPECT_EQ(mvp[0], position_of_index(5));
+    EXPECT_EQ(mvo[1].op, 10);
+    TearDown();
+    SetUp();
+    scan("movw/4(AX, r, 34)\nxor/2(A, 80H)\ncmpw/1(AX, 1234H)\nbnz/5(L0005)\nmovw/4(AX, r, 34)\n"
+         "xor/2(A, 80H)\n",
+         1);
+    EXPECT_STREQ(last_rule, "XO5");
+    EXPECT_EQ(records()[6].op, 0);
+    EXPECT_EQ(mvo[1].op, 1);
+    // a different place: both stay
+    TearDown();
+    SetUp();
+    scan("mov/5(A, s, 0)\nxor/2(A, 80H)\ncmp/2(A, 12H)\nbc/5(L0005)\nmov/5(A, s, 1)\n"
+         "xor/2(A, 80H)\n",
+         1);
+    EXPECT_EQ(last_rule, nullptr);
+    EXPECT_EQ(records()[7].op, 18);
+}
+
 TEST_F(PoRules, ExchangeFamilies) {
     for (const RuleCase& c : kExchange) {
         TearDown();
@@ -501,11 +846,16 @@ TEST(PoRuleTables, EveryRowHasACase) {
     std::set<std::string> named = {"MB39"};
     for (std::span<const RuleCase> cases :
          {std::span<const RuleCase>(kExchange), std::span<const RuleCase>(kArith),
+          std::span<const RuleCase>(kStack), std::span<const RuleCase>(kLogic),
           std::span<const RuleCase>(kByteMoves)})
         for (const RuleCase& c : cases)
             named.insert(c.rule);
-    for (auto family : {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw,
-                        family_iw, family_movb})
+    named.insert("XO4"); // RepeatedReloadAfterACompare
+    named.insert("XO5");
+    for (auto family :
+         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw,  family_sw, family_iw,
+          family_pu, family_po, family_ca, family_ao, family_xo, family_cp,  family_mu, family_rr,
+          family_rc, family_sc, family_m,  family_rt, family_br, family_movb})
         for (const Row& row : family())
             EXPECT_TRUE(named.count(row.name)) << row.name;
 }

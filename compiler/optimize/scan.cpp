@@ -2,6 +2,7 @@
 
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
+#include "compiler/optimize/array.h"
 #include "compiler/optimize/hooks.h"
 #include "compiler/optimize/opcodes.h"
 #include "compiler/optimize/predicates.h"
@@ -46,13 +47,23 @@ constexpr std::array<Dispatch, 256> make_dispatch() {
     set({kOpAddc}, Action::Family, family_ac);
     set({kOpSub}, Action::ArrayFirst, family_sb);
     set({kOpIncw, kOpDecw}, Action::Family, family_iw);
-    // Moves, logic, compares, rotates, multiply, calls, stack, branches, bit operations and
-    // run-time calls: families of their own.
+    // Word moves and conditional branches: families of their own.
     set({kOpMovw}, Action::Family, no_rows);
     t[kOpMov] = {Action::Family, family_movb, optmov};
-    set({kOpAnd, kOpOr, kOpXor, kOpCmp}, Action::ArrayFirst, no_rows);
-    set({32, 33, 40, 50, 160, 161, 60, 61, 70, 71, 72, 73, 74, 83, 84, 100, 104, 105, 200},
-        Action::Family, no_rows);
+    set({kOpAnd, kOpOr}, Action::ArrayFirst, family_ao);
+    set({kOpXor}, Action::ArrayFirst, family_xo);
+    set({kOpCmp}, Action::ArrayFirst, family_cp);
+    set({kOpPush}, Action::Family, family_pu);
+    set({kOpPop}, Action::Family, family_po);
+    set({kOpRorc}, Action::Family, family_rr);
+    set({kOpRolc}, Action::Family, family_rc);
+    set({kOpMulu}, Action::Family, family_mu);
+    set({kOpCall, kOpCallf, kOpCallt}, Action::Family, family_ca);
+    set({kOpRtcall}, Action::Family, family_rt);
+    set({kOpBr}, Action::Family, family_br);
+    set({kOpMov1}, Action::Family, family_m);
+    set({kOpSet1, kOpClr1}, Action::Family, family_sc);
+    set({71, 72, 73, 74, 83, 84}, Action::Family, no_rows);
     set({5, 20, 21, 30, 31, 41, 101, 102, 103, 107, 108, kOpLabel}, Action::Push);
     return t;
 }
@@ -215,7 +226,10 @@ void scan_one(const core::CommData& b) {
         write_cur();
         push_cur();
         break;
-    case Action::ArrayFirst: // the array rules (when p1 is filled) come with their own family
+    case Action::ArrayFirst:
+        if (optary() == 1) break;
+        family(d);
+        break;
     case Action::Family:
         family(d);
         break;

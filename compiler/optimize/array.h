@@ -1,0 +1,12 @@
+// The array rules: a byte load or store through [DE] or [HL] whose address is a widened
+// index plus a base becomes a based-indexed access [HL+C] or [HL+B]. The window scan (for
+// add, sub, and, or, xor and cmp) and the move families call optary before their own rows.
+#pragma once
+
+namespace q3v::po {
+
+// 1 when a rule fired (the caller does nothing more with cur), else 0. 0 at once when p1 is
+// empty or the array rules are switched off (letter A).
+int optary();
+
+} // namespace q3v::po
