@@ -196,7 +196,7 @@ TEST_F(PoRegs, RehomingRegisterVariables) {
         int changed; // index of a record that names the new register
         OpRec want;  // that record afterwards
     } cases[] = {
-        {"DE to BC", 2, "movw/30(DE, AX)\nmovw/29(AX, DE)\n", 1, 4, {1, 29, 0, 1, 0, 0}},
+        {"DE to BC", 2, "movw/30(DE, AX)\nnop/0()\nmovw/29(AX, DE)\n", 1, 5, {1, 29, 0, 1, 0, 0}},
         {"DE to HL through [DE]",
          2,
          "movw/30(DE, AX)\nmov/8(4, 0)\nrtcall/0(139)\n",

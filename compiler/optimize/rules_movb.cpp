@@ -1,7 +1,6 @@
 // Family MB (`mov`): loads of A whose value A already holds, pairs of byte moves joined into
 // word moves, and byte moves folded into the operation before them. The frame (optmov)
 // rewrites [HL+0] as [HL] and runs the array rules before any row looks at the record.
-#include "compiler/optimize/array.h"
 #include "compiler/optimize/opcodes.h"
 #include "compiler/optimize/rules_moves.h"
 #include "compiler/optimize/rules_pat.h"
@@ -209,13 +208,7 @@ void optmov() {
         c.op1 = kFormHL;
         write_cur();
     }
-    if (!slot_filled(1)) {
-        last_rule = nullptr;
-        push_cur();
-        return;
-    }
-    if (optary() == 1) return;
-    run_family(kRows);
+    move_rows(kRows);
 }
 
 } // namespace q3v::po

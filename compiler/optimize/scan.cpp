@@ -48,7 +48,7 @@ constexpr std::array<Dispatch, 256> make_dispatch() {
     set({kOpSub}, Action::ArrayFirst, family_sb);
     set({kOpIncw, kOpDecw}, Action::Family, family_iw);
     // Word moves and conditional branches: families of their own.
-    set({kOpMovw}, Action::Family, no_rows);
+    t[kOpMovw] = {Action::Family, family_movw, optmovw};
     t[kOpMov] = {Action::Family, family_movb, optmov};
     set({kOpAnd, kOpOr}, Action::ArrayFirst, family_ao);
     set({kOpXor}, Action::ArrayFirst, family_xo);
