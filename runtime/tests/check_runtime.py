@@ -26,8 +26,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rtcases  # noqa: E402
-from rtsim import (CHIP, MAX_CASES, NORMAL, SLOT_ROOM, SLOT_SIZE, TSTK, State, Tools,  # noqa: E402
-                   Workdir, compare, rng_for, run_batch)
+from rtsim import (CHIP, KEEP_CASE, MAX_CASES, NORMAL, SLOT_ROOM, SLOT_SIZE, TSTK,  # noqa: E402
+                   State, Tools, Workdir, compare, rng_for, run_batch)
 
 
 def twin_blocks(r, a):
@@ -227,8 +227,8 @@ def cmd_startup(tools):
             shutil.copy(os.path.join(HERE, "startup", f), d)
         s0l, cl0 = os.path.join(tools.lib, "s0l.rel"), os.path.join(tools.lib, "cl0.lib")
         for chip, ramlo, hexopt in STARTUP_DEVICES:
-            tools.run(["raq3v0", f"-c{chip}", f"-dRAMLO={ramlo}", "-np", "main.asm"], d)
-            tools.run(["raq3v0", f"-c{chip}", "-np", "ulib.asm"], d)
+            tools.run(["raq3v0", KEEP_CASE, f"-c{chip}", f"-dRAMLO={ramlo}", "-np", "main.asm"], d)
+            tools.run(["raq3v0", KEEP_CASE, f"-c{chip}", "-np", "ulib.asm"], d)
             for old in ("user.lib",):
                 if os.path.exists(work.path(old)):
                     os.remove(work.path(old))
@@ -248,13 +248,13 @@ def cmd_startup(tools):
             if rc != 0:
                 failures.append(f"start-up on {chip}:\n{out}")
             # The runaway recursion.
-            tools.run(["raq3v0", f"-c{chip}", "-np", "recurse.asm"], d)
+            tools.run(["raq3v0", KEEP_CASE, f"-c{chip}", "-np", "recurse.asm"], d)
             tools.run(["lkq3v0", s0l, "recurse.rel", "-b" + cl0, "-s", "-orec.lmf",
                        "-prec.map", "-kp"], d)
             with open(work.path("rec.map"), encoding="latin-1") as f:
                 text = f.read()
             stend, stbeg = map_symbol(text, "_@STEND"), map_symbol(text, "_@STBEG")
-            stop, depth = map_symbol(text, "_@stkovf".upper()), map_symbol(text, "DEPTH")
+            stop, depth = map_symbol(text, "_@stkovf"), map_symbol(text, "DEPTH")
             rc, out = tools.run(["q3vsim", "-d", chip, "--regs", "--dump", f"{depth:04X}H,2",
                                  "rec.lmf"], d, check=False)
             m = re.search(r"HALT at ([0-9A-F]{4})H", out)
@@ -274,16 +274,16 @@ def cmd_startup(tools):
                 failures.append(f"recursion on {chip}: stopped with SP {sp:04X} after {n} frames "
                                 f"(stack {stend:04X}-{stbeg:04X})")
         # A routine that no library has is a link error that names it.
-        tools.run(["raq3v0", "-cq3v0a12", "-np", "missing.asm"], d)
+        tools.run(["raq3v0", KEEP_CASE, "-cq3v0a12", "-np", "missing.asm"], d)
         rc, out = tools.run(["lkq3v0", s0l, "missing.rel", "-bcl0.lib", "-bcl0f.lib", "-s",
                              "-omissing.lmf"], d, check=False)
-        if rc != 1 or "'@@FAND'" not in out:
+        if rc != 1 or "'@@fand'" not in out:
             failures.append(f"a missing routine did not fail the link by name:\n{out}")
         # Banked calls on the banked device, run from its CPU-address hex file.
         for f in ("main.asm", "bank0.asm", "bank1.asm", "sum.asm"):
             shutil.copy(os.path.join(HERE, "banks", f), os.path.join(d, "b" + f))
         for f in ("main", "bank0", "bank1", "sum"):
-            tools.run(["raq3v0", "-cq3v0b48", "-np", f"b{f}.asm"], d)
+            tools.run(["raq3v0", KEEP_CASE, "-cq3v0b48", "-np", f"b{f}.asm"], d)
         tools.run(["lkq3v0", s0l, "bmain.rel", "bbank0.rel", "bbank1.rel", "bsum.rel", "-b" + cl0,
                    "-s", "-obank.lmf"], d)
         tools.run(["ocq3v0", "bank.lmf", "-obank.hex", "-cpuad", "-nu"], d)
@@ -316,17 +316,18 @@ def cmd_library(tools, obj_dir, epoch, files=NORMAL_FILES, table=None):
             _, out = tools.run(["lbq3v0"], work.dir,
                                stdin=f"LIST -PUBLICS {os.path.join(tools.lib, lib + '.lib')}\nEXIT\n")
             publics += out
-        names = set(re.findall(r"[@_?A-Z0-9]+", publics))
+        names = set(re.findall(r"[@_?A-Za-z0-9]+", publics))
         if readme_table(marker) != contract_table(table):
             failures.append(f"README.md's {marker} is not the one --readme prints")
         for r in table:
-            if r.label.upper() not in names:
+            if r.label not in names:
                 failures.append(f"{r.label} is not a public of the libraries")
         # The same bytes again from the same sources and date.
         tools.env["SOURCE_DATE_EPOCH"] = str(epoch)
         src = os.path.join(os.path.dirname(HERE), "startup", "s0.asm")
         for name, extra in starts:
-            tools.run(["raq3v0", "-cq3v0a12", "-common", "-np"] + extra + [src, "-o" + name], work.dir)
+            tools.run(["raq3v0", KEEP_CASE, "-cq3v0a12", "-common", "-np"] + extra
+                      + [src, "-o" + name], work.dir)
             if not filecmp.cmp(work.path(name), os.path.join(tools.lib, name), shallow=False):
                 failures.append(f"{name} differs when assembled again")
         for lib in libs:

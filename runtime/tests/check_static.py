@@ -26,7 +26,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_runtime as cr  # noqa: E402
 import rtstatic  # noqa: E402
-from rtsim import SLOT_SIZE, SLOTS, STATIC, Tools, Workdir, driver_source  # noqa: E402
+from rtsim import KEEP_CASE, SLOT_SIZE, SLOTS, STATIC, Tools, Workdir, driver_source  # noqa: E402
 
 FILES = (("cl0sm",), (("s0sml.rel", ["-dSTATIC,FIXAREA"]), ("s0sm.rel", ["-dSTATIC"])),
          "static contract table")
@@ -78,7 +78,7 @@ def cmd_steps(tools):
                     f.write(driver_source([(0, x.state) for x in part], [r.call()], {r.label},
                                           model=STATIC))
                 d = work.dir
-                tools.run(["raq3v0", "-cq3v0t64", f"-y{d}", "-np", tag + ".asm"], d)
+                tools.run(["raq3v0", KEEP_CASE, "-cq3v0t64", f"-y{d}", "-np", tag + ".asm"], d)
                 tools.run(["lkq3v0", os.path.join(tools.lib, STATIC.startup), tag + ".rel",
                            f"-y{d}", f"-o{tag}.lmf", "-s",
                            "-b" + os.path.join(tools.lib, "cl0sm.lib")], d)
@@ -116,7 +116,7 @@ def cmd_startup(tools):
         lib = os.path.join(tools.lib, "cl0sm.lib")
         devs = [c for c in DEVICES if os.path.exists(os.path.join(tools.dev, f"d{c}.q3v"))]
         for chip in devs:
-            tools.run(["raq3v0", f"-c{chip}", "-np", "main.asm"], d)
+            tools.run(["raq3v0", KEEP_CASE, f"-c{chip}", "-np", "main.asm"], d)
             for start in ("s0sm.rel", "s0sml.rel"):
                 runs += 1
                 tools.run(["lkq3v0", os.path.join(tools.lib, start), "main.rel", "-b" + lib, "-s",
@@ -134,10 +134,10 @@ def cmd_startup(tools):
         with open(work.path("miss.asm"), "w") as f:
             f.write("\tNAME\tMISS\n\tPUBLIC\t_main\n\tEXTRN\t@@lumul\n\tCSEG\n"
                     "_main:\tCALL\t!@@lumul\n\tRET\n\tEND\n")
-        tools.run(["raq3v0", "-cq3v0a12", "-np", "miss.asm"], d)
+        tools.run(["raq3v0", KEEP_CASE, "-cq3v0a12", "-np", "miss.asm"], d)
         rc, out = tools.run(["lkq3v0", os.path.join(tools.lib, "s0sm.rel"), "miss.rel", "-b" + lib,
                              "-s", "-omiss.lmf"], d, check=False)
-        if rc == 0 or "@@LUMUL" not in out:
+        if rc == 0 or "'@@lumul'" not in out:
             failures.append(f"a call of a routine cl0sm.lib lacks linked ({rc}):\n{out}")
     finally:
         work.close()
@@ -166,7 +166,7 @@ def callt_placement(tools):
             src += ["\tCSEG", "_main:\tRET"] + [f"\tDW\t{x}" for x in labels] + ["\tEND", ""]
             with open(work.path("all.asm"), "w") as f:
                 f.write("\n".join(src))
-            tools.run(["raq3v0", "-cq3v0a12", "-np", "all.asm"], d)
+            tools.run(["raq3v0", KEEP_CASE, "-cq3v0a12", "-np", "all.asm"], d)
             tools.run(["lkq3v0", os.path.join(tools.lib, "s0sml.rel"), "all.rel",
                        "-b" + os.path.join(tools.lib, "cl0sm.lib"), "-s", "-oall.lmf", "-pall.map",
                        "-kp"], d)
@@ -174,7 +174,7 @@ def callt_placement(tools):
                 text = f.read()
             entries = set()
             for r in group:
-                at = cr.map_symbol(text, r.label.upper())
+                at = cr.map_symbol(text, r.label)
                 in_table = 0x40 <= at <= 0x7F
                 if in_table != (r.form == "callt"):
                     failures.append(f"{r.label} ({r.form}) at {at:04X}H")

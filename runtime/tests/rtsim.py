@@ -198,6 +198,11 @@ class Tools:
         return r.returncode, out
 
 
+# The assembler keeps the names' case, as for the run-time library: callers name routines and
+# work areas as the compiler spells them (@@lumul, _@RTARG0, _main).
+KEEP_CASE = "-c____a"
+
+
 class Workdir:
     """A scratch folder with the test device built in it."""
 
@@ -365,7 +370,8 @@ def run_batch(work, tag, cases, blocks, externs, slot=SLOT_SIZE, chip=CHIP, mode
     src = work.path(tag + ".asm")
     with open(src, "w") as f:
         f.write(driver_source(cases, blocks, externs, slot, model))
-    tools.run(["raq3v0", f"-c{chip}", f"-y{work.dir}", "-np", tag + ".asm"], work.dir)
+    tools.run(["raq3v0", f"-c{chip}", f"-y{work.dir}", "-np", KEEP_CASE, tag + ".asm"],
+              work.dir)
     link = ["lkq3v0", os.path.join(tools.lib, model.startup), tag + ".rel", f"-y{work.dir}",
             f"-o{tag}.lmf", "-s", "-p" + tag + ".map"]
     link += ["-b" + os.path.join(tools.lib, x) for x in model.libs]
