@@ -49,9 +49,8 @@ class PoHset : public test::PoTest {
     }
     std::vector<std::string> body_after() const {
         std::vector<std::string> out;
-        const std::vector<cg::OpRec> all = records();
-        for (std::size_t i = 2; i + 1 < all.size(); ++i)
-            out.push_back(show(all[i]));
+        for (const cg::OpRec& r : body_records())
+            out.push_back(show(r));
         return out;
     }
     std::uint32_t begin_ = 0;

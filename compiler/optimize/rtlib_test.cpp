@@ -136,9 +136,8 @@ class PoRtlib : public test::PoTest {
     }
     std::vector<std::string> body_after() const {
         std::vector<std::string> out;
-        const std::vector<cg::OpRec> all = records();
-        for (std::size_t i = 2; i + 1 < all.size(); ++i)
-            out.push_back(show(all[i]));
+        for (const cg::OpRec& r : body_records())
+            out.push_back(show(r));
         return out;
     }
     void run(const Case& c) {
