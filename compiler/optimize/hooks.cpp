@@ -9,19 +9,6 @@ void optregval() {
     read_to_function_end();
 }
 
-std::uint32_t chkhset() {
-    read_to_function_end();
-    return 0;
-}
-
-void sethset(std::uint32_t, std::uint32_t) {
-    read_to_function_end();
-}
-
-void optrtlib() {
-    read_to_function_end();
-}
-
 void optprologue(const core::CommData& b, std::uint32_t p) {
     prologue_steps(b, p);
     rehome(b, p);

@@ -18,8 +18,9 @@ void optregval();
 // function (0 nothing to do, 1 or 2 a decision that sethset applies with reg = H).
 std::uint32_t chkhset();
 void sethset(std::uint32_t decision, std::uint32_t reg);
-// Library-call substitution (optcount 3).
-void optrtlib();
+// Library-call substitution (optcount 3, rtlib.cpp): the model and the code-option word
+// choose the rows.
+void optrtlib(const core::CommData& b);
 // The prologue and register-variable decisions of the function beginning at position p
 // (each skipped under option V). They read records by position, not in sequence.
 void optprologue(const core::CommData& b, std::uint32_t p);

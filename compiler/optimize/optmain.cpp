@@ -102,7 +102,7 @@ void optmain(const core::CommData& b) {
         } else if ((b.code_bits & kCodeLibSubst) != 0) {
             set_read_position(p);
             optcount = 3;
-            optrtlib();
+            optrtlib(b);
         }
         if ((optflag & kOptNoProlog) == 0) optprologue(b, p);
         if ((optflag & kOptNoCarry) == 0) {

@@ -54,6 +54,12 @@ class PoTest : public core::testing::CoreTest {
                "funcend/0(L0002, 0, 0)\n"
                "func/8(isr2, 0, 0)\nentry/0(L0003, 0, 0)\nreti/0()\nfuncend/0(L0003, 0, 0)\n";
     }
+    // The records of a one-function fixture between its entry label and its end record.
+    std::vector<cg::OpRec> body_records() const {
+        std::vector<cg::OpRec> all = records();
+        if (all.size() < 3) return {};
+        return {all.begin() + 2, all.end() - 1};
+    }
     // Every record of $30 in order.
     std::vector<cg::OpRec> records() const {
         std::vector<cg::OpRec> out;

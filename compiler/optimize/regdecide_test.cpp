@@ -196,7 +196,7 @@ TEST_F(PoRegs, RehomingRegisterVariables) {
         int changed; // index of a record that names the new register
         OpRec want;  // that record afterwards
     } cases[] = {
-        {"DE to BC", 2, "movw/30(DE, AX)\nmovw/29(AX, DE)\n", 1, 4, {1, 29, 0, 1, 0, 0}},
+        {"DE to BC", 2, "movw/30(DE, AX)\nnop/0()\nmovw/29(AX, DE)\n", 1, 5, {1, 29, 0, 1, 0, 0}},
         {"DE to HL through [DE]",
          2,
          "movw/30(DE, AX)\nmov/8(4, 0)\nrtcall/0(139)\n",
@@ -209,7 +209,8 @@ TEST_F(PoRegs, RehomingRegisterVariables) {
          3,
          5,
          {200, 0, 141, 0, 0, 0}},
-        {"E to C", 20, "mov/18(E, A)\nmov/0(A, E)\n", 18, 3, {10, 18, 18, 17, 0, 0}},
+        // (the nop keeps the byte-move rows off the store and the load back)
+        {"E to C", 20, "mov/18(E, A)\nnop/0()\nmov/0(A, E)\n", 18, 3, {10, 18, 18, 17, 0, 0}},
         {"E to B", 20, "mov/18(E, A)\nmov/0(A, C)\n", 19, 3, {10, 18, 19, 17, 0, 0}},
         {"E to L", 20, "mov/18(E, A)\nmov/0(A, C)\nmov/0(A, B)\n", 22, 3, {10, 18, 22, 17, 0, 0}},
         {"E to H",

@@ -7,6 +7,7 @@
 #include "compiler/optimize/hooks.h"
 #include "compiler/optimize/opcodes.h"
 #include "compiler/optimize/predicates.h"
+#include "compiler/optimize/rules_moves.h"
 
 #include <array>
 
@@ -47,8 +48,9 @@ constexpr std::array<Dispatch, 256> make_dispatch() {
     set({kOpAddc}, Action::Family, family_ac);
     set({kOpSub}, Action::ArrayFirst, family_sb);
     set({kOpIncw, kOpDecw}, Action::Family, family_iw);
-    // Moves: families of their own.
-    set({kOpMovw, kOpMov}, Action::Family, no_rows);
+    // Moves: families of their own, each behind its frame.
+    t[kOpMovw] = {Action::Family, family_movw, optmovw};
+    t[kOpMov] = {Action::Family, family_movb, optmov};
     set({kOpAnd, kOpOr}, Action::ArrayFirst, family_ao);
     set({kOpXor}, Action::ArrayFirst, family_xo);
     set({kOpCmp}, Action::ArrayFirst, family_cp);
@@ -182,6 +184,10 @@ void note_last_branch() {
 }
 
 void family(const Dispatch& d) {
+    if (d.frame != nullptr) {
+        d.frame();
+        return;
+    }
     run_family(d.rows != nullptr ? d.rows() : no_rows());
 }
 

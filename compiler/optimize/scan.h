@@ -44,6 +44,7 @@ enum class Action : std::uint8_t {
 struct Dispatch {
     Action action = Action::Break;
     std::span<const Row> (*rows)() = nullptr; // the family's table; null: none yet (push)
+    void (*frame)() = nullptr; // a family with steps around its rows: runs in their place
 };
 const Dispatch& dispatch(std::uint8_t opcode);
 
