@@ -94,7 +94,8 @@ void cg_exop(std::uint32_t op, ENode* dst, ENode* src) {
         cg_cregload(A, src);
         emit_store(kMov, src, dst, 0);
     } else {
-        conv2int(src);
+        // Addresses are word-sized already; only integers are widened.
+        if (!ispora(n_type(src)) && type_kind(n_type(src)) != kTyFunc) conv2int(src);
         if (dst->w[0] == kIndirect) isindex(dst);
         cg_iload(src);
         emit_store(kMovw, src, dst, 0);
