@@ -28,7 +28,7 @@ struct StoreRow {
 };
 
 void not_yet(ENode*, ENode*) {
-    check("cg_assign: not implemented");
+    cg_fatal("cg_assign: not implemented");
 }
 
 // Bit and bit-field stores come with the bit code.
@@ -78,8 +78,7 @@ void cg_exop(std::uint32_t op, ENode* dst, ENode* src) {
         cg_fatal("Illegal operand.");
     }
     if (op != kOpAssign) {
-        check("cg_exop: not implemented");
-        return;
+        cg_fatal("cg_exop: not implemented");
     }
     if (!known_destination(dst->w[0])) {
         check("cg_exop: unknown l node");
@@ -123,8 +122,8 @@ void cg_istore(ENode* dst, ENode* src) {
     cg_exop(kOpAssign, dst, src);
 }
 
-void cg_lstore(ENode* dst, ENode* src) {
-    cg_assign_error(dst, src);
+void cg_lstore(ENode*, ENode*) {
+    cg_fatal("cg_lstore: not implemented");
 }
 
 void cg_mstore(ENode* dst, ENode* src) {
@@ -139,7 +138,7 @@ void cg_mstore(ENode* dst, ENode* src) {
         cg_lstore(dst, src);
         return;
     default:
-        check("cg_mstore: not implemented");
+        cg_fatal("cg_mstore: not implemented");
     }
 }
 

@@ -32,9 +32,10 @@ ENode* right_of(ENode* n) {
 void unknown(ENode*) {
     cg_check("cg_exp", "cg_exp: Unknown expresion token ");
 }
-// Operators whose generators come with the arithmetic, comparison and call code.
+// Operators whose generators come with the arithmetic, comparison and call code: the pass
+// stops rather than go on with a half-translated tree.
 void later(ENode*) {
-    cg_check("cg_exp", "cg_exp: not implemented");
+    cg_fatal("cg_exp: not implemented");
 }
 void nothing(ENode*) {}
 

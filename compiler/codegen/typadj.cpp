@@ -7,6 +7,8 @@
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 
+#include <tuple>
+
 namespace q3v::cg {
 
 using namespace core;
@@ -190,7 +192,7 @@ bool r_masks(Adj& a) {
     if (a.narrow) return false;
     for (auto [n, o, nk, ok] :
          {std::tuple{a.l, a.r, a.lk, a.rk}, std::tuple{a.r, a.l, a.rk, a.lk}}) {
-        if (a.op == kOpAnd && (nk == kTyChar || word(nk)) && small_uconst(o, ok) &&
+        if (a.op == kOpAnd && nk >= kTyChar && nk <= kTyUint && small_uconst(o, ok) &&
             !is_int_const(n)) {
             to_char(n, kTyUchar);
             settype(o, kTyUchar);
@@ -258,9 +260,12 @@ bool r_general(Adj& a) {
     } else if (a.op >= kOpMulAssign && a.op <= kOpOrAssign) {
         if (a.rk != kTyFloat) cg_cast(a.r, n_type(a.l), 2);
     } else if (a.lk != a.rk) {
-        // The narrower operand takes the wider one's type (unsigned wins at equal width).
-        const std::uint32_t ls = cg_tsize(a.l), rs = cg_tsize(a.r);
-        const bool widen_left = ls < rs || (ls == rs && a.rk > a.lk);
+        // The narrower operand takes the wider one's type: floating above all, then by
+        // width, at equal width the unsigned one (the even kinds), then the later kind.
+        const auto rank = [](ENode* n, std::uint32_t k) {
+            return std::tuple{k == kTyFloat, cg_tsize(n), k % 2 == 0, k};
+        };
+        const bool widen_left = rank(a.l, a.lk) < rank(a.r, a.rk);
         ENode* from = widen_left ? a.l : a.r;
         ENode* to = widen_left ? a.r : a.l;
         cg_cast(from, n_type(to), 1);
