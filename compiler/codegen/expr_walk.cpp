@@ -169,6 +169,66 @@ void exp_assign(ENode* n) {
     movnode(n, l);
 }
 
+bool struct_kind(std::uint32_t type) {
+    const std::uint32_t k = type_kind(type);
+    return k == kTyStruct || k == kTyUnion;
+}
+
+bool symbol_like(std::uint32_t state) {
+    return state == kSregVar || state == kShortDirect || state == kSfr || state == kFrame ||
+           state == kRtArea || state == kAddrConst || state == kStatic || state == kAbsolute;
+}
+
+// The member's offset and type: the right operand names the member's symbol.
+void member_of(ENode* n, std::uint32_t& offset, std::uint32_t& type) {
+    const SymRec m = sym_load(n_sym(right_of(n)));
+    offset = m.value();
+    type = m.type();
+}
+
+void exp_dot(ENode* n) {
+    ENode* l = left_of(n);
+    cg_exp(l);
+    std::uint32_t offset = 0, type = 0;
+    member_of(n, offset, type);
+    if (!struct_kind(n_type(l))) cg_error(301);
+    const bool array = type_kind(type) == kTyArray;
+    movnode(n, l);
+    if (n->w[0] == kAbsolute && array) {
+        n->w[0] = kOpIcon;
+        n_sym(n) = n_ofs(n) + offset;
+        n_ofs(n) = 0;
+    } else if (n->w[0] == kIndirect || symbol_like(n->w[0])) {
+        if (array && n->w[0] != kIndirect) n->w[0] = kAddrConst;
+        n_ofs(n) += offset;
+    } else {
+        cg_check("cg_exp", ".: illegal lval");
+    }
+    n_type(n) = type;
+}
+
+void exp_arrow(ENode* n) {
+    ENode* l = left_of(n);
+    cg_exp(l);
+    std::uint32_t offset = 0, type = 0;
+    member_of(n, offset, type);
+    if (!ispora(n_type(l)) || !struct_kind(target_of(n_type(l)))) cg_error(301);
+    const bool array = type_kind(type) == kTyArray;
+    if (is_icon(l->w[0])) {
+        movnode(n, l);
+        const std::uint32_t at = n_sym(n) + offset;
+        n->w[0] = array ? kOpIcon : kAbsolute;
+        n_sym(n) = array ? at : 0;
+        n_ofs(n) = array ? 0 : at;
+    } else {
+        cg_iload(l);
+        movnode(n, l);
+        n->w[0] = kIndirect;
+        n_ofs(n) = offset;
+    }
+    n_type(n) = type;
+}
+
 void exp_ident(ENode* n) {
     cg_symclass(n);
 }
@@ -194,7 +254,7 @@ constexpr Route kRoutes[] = {
     {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, later},
     {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, later},
     {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, later},
-    {kOpDot, kOpArrow, later},
+    {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
 };
 
 Handler route(std::uint32_t code) {
