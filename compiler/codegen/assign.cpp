@@ -49,6 +49,25 @@ bool known_destination(std::uint32_t s) {
            s == kFrame || s == kStatic || s == kAbsolute || s == kRtArea;
 }
 
+constexpr std::uint8_t kMovNamed = 3, kMovAddr = 4, kMovwNamed = 2;
+
+// A constant stored without A: into a short-direct variable or an SFR by name, or a byte
+// into an absolute address of the short direct area. The destination is then the value.
+bool store_immediate(bool byte, ENode* dst, ENode* src) {
+    if (!is_icon(src->w[0])) return false;
+    const std::uint32_t s = dst->w[0];
+    const std::uint32_t v = byte ? n_sym(src) & 0xFF : n_sym(src) & 0xFFFF;
+    if (s == kShortDirect || s == kSregVar || s == kSfr) {
+        cemit5(byte ? kMov : kMovw, byte ? kMovNamed : kMovwNamed, n_sym(dst), n_ofs(dst), v);
+    } else if (byte && s == kAbsolute && n_ofs(dst) >= 0xFE20 && n_ofs(dst) <= 0xFF1F) {
+        cemit5(kMov, kMovAddr, 0, n_ofs(dst), v);
+    } else {
+        return false;
+    }
+    freenode(src);
+    return true;
+}
+
 } // namespace
 
 void cg_assign(ENode* dst, ENode* src) {
@@ -86,6 +105,7 @@ void cg_exop(std::uint32_t op, ENode* dst, ENode* src) {
     }
     const std::uint32_t k = type_kind(n_type(dst));
     const bool byte = k == kTyChar || k == kTyUchar;
+    if (store_immediate(byte, dst, src)) return;
     if (byte) {
         conv2char(src);
         if (src->w[0] == kIndirect && dst->w[0] == kIndirect) cg_cload(src);
