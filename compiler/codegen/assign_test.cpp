@@ -136,5 +136,22 @@ TEST_F(Assign, UnknownKindsAndOperatorsAreInternalChecks) {
     EXPECT_NE(out.find("Illegal operand."), std::string::npos) << out;
 }
 
+TEST_F(Assign, WalkRefusesNodesTheFrontEndNeverWrites) {
+    // 328 and the argument-list codes reach the walk only from a broken tree.
+    for (std::uint32_t code : {328u, 406u, 408u, 411u, 999u}) {
+        ENode n;
+        n.w[0] = code;
+        auto got = run([&] { cg_exp(&n); });
+        EXPECT_NE(got.printed.find("cg_exp: Unknown expresion token "), std::string::npos)
+            << code << ": " << got.printed;
+    }
+    // Operators whose generators are not built yet stop the pass.
+    ENode call;
+    call.w[0] = kOpCall;
+    bool aborted = false;
+    const std::string out = printed([&] { cg_exp(&call); }, &aborted);
+    EXPECT_TRUE(aborted) << out;
+}
+
 } // namespace
 } // namespace q3v::cg
