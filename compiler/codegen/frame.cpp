@@ -1,6 +1,7 @@
 // Locals of a block (frame offsets, registers, short-direct slots, static locals), the
 // initialisation of automatic aggregates, the absolute-address check, the procedure end,
 // and the block statement.
+#include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/gen.h"
 
 #include "compiler/codegen/record/names.h"
@@ -244,8 +245,8 @@ void localinit(std::uint32_t sym, std::uint32_t init) {
     }
     const std::uint32_t k = type_kind(sym_load(sym).type());
     if ((k >= kTyChar && k <= kTyBit) || k == kTyEnum || k == kTyPointer) {
-        // Scalar initialisers of automatics are assignments of the expression code.
-        cg_fatal("localassign: not implemented");
+        localassign(sym, enode_load(init).left());
+        return;
     }
     if (k == kTyStruct || k == kTyUnion || k == kTyArray) {
         copy_initial_value(sym, init);
@@ -305,8 +306,8 @@ void gen_statement(std::uint32_t node, std::uint32_t retsym, int caseflag) {
         return;
     }
     case kSnExpr:
-        if (n.a() == 0) return;
-        cg_fatal("cg_exp: not implemented");
+        if (n.a() != 0) cg_exp_tree(n.a());
+        return;
     default:
         cg_fatal("cg_st: not implemented");
     }

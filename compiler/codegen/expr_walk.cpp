@@ -1,0 +1,364 @@
+// The expression walk: one table from operator or operand state to its handler; every node
+// goes through the same frame (line record, register mark, handler, register release).
+#include "compiler/codegen/expr_walk.h"
+
+#include "compiler/codegen/conversions.h"
+#include "compiler/codegen/gen.h"
+#include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/operand_types.h"
+#include "compiler/codegen/tracker.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <unordered_map>
+
+namespace q3v::cg {
+
+using namespace core;
+
+namespace {
+
+std::deque<ENode> g_nodes;
+std::unordered_map<std::uint32_t, ENode*> g_by_pos;
+
+ENode* left_of(ENode* n) {
+    return expr_node(n->w[3]);
+}
+ENode* right_of(ENode* n) {
+    return expr_node(n->w[4]);
+}
+
+void unknown(ENode*) {
+    cg_check("cg_exp", "cg_exp: Unknown expresion token ");
+}
+// Operators whose generators come with the arithmetic, comparison and call code: the pass
+// stops rather than go on with a half-translated tree.
+void later(ENode*) {
+    cg_fatal("cg_exp: not implemented");
+}
+void nothing(ENode*) {}
+
+void make_usable(ENode* n) {
+    isindex(n);
+}
+
+void exp_sizeof(ENode* n) {
+    std::uint32_t size = 0;
+    if (n->w[3] != 0) {
+        size = typesize(n->w[3]);
+    } else if (ENode* e = right_of(n)) {
+        if (e->w[0] != kOpIdent) cg_exp(e);
+        size = typesize(e->w[0] == kOpIdent ? sym_load(n_sym(e)).type() : n_type(e));
+    }
+    if (size == 0) cg_error(529);
+    n->w[0] = kOpIcon;
+    n_sym(n) = size;
+    n_ofs(n) = 0;
+    settype(n, kTyUint);
+}
+
+void exp_comma(ENode* n) {
+    ENode* l = left_of(n);
+    cg_exp(l);
+    freenode(l);
+    ENode* r = right_of(n);
+    cg_exp(r);
+    movnode(n, r);
+}
+
+void exp_cast(ENode* n) {
+    ENode* e = right_of(n);
+    const std::uint32_t type = n->w[3] != 0 ? n->w[3] : n_type(n);
+    CastCalc = 2;
+    cg_exp(e);
+    cg_cast(e, type, 1);
+    CastCalc = 3;
+    movnode(n, e);
+    n_type(n) = type;
+}
+
+std::uint32_t target_of(std::uint32_t type) {
+    const TypRec t = typ_load(type);
+    if (type_kind(type) == kTyArray && t.list() != 0) return t.list();
+    return t.ref();
+}
+
+std::uint32_t pointer_to(std::uint32_t type) {
+    TypRec r;
+    r.set_kind(kTyPointer);
+    r.set_ref(type);
+    const std::uint32_t pos = typget();
+    typ_store(pos, r);
+    return pos;
+}
+
+void exp_deref(ENode* n) {
+    ENode* e = left_of(n);
+    cg_exp(e);
+    const std::uint32_t k = type_kind(n_type(e));
+    if (k == kTyFunc || (k == kTyPointer && type_kind(target_of(n_type(e))) == kTyFunc)) {
+        movnode(n, e);
+        return;
+    }
+    if (k != kTyPointer && k != kTyArray) {
+        cg_error(403);
+        movnode(n, e);
+        return;
+    }
+    const std::uint32_t target = target_of(n_type(e));
+    const std::uint32_t state = e->w[0], value = n_sym(e), ofs = n_ofs(e);
+    if (state == kAddrConst) {
+        movnode(n, e);
+        cg_symclass(n);
+        n_ofs(n) = ofs;
+    } else if (is_icon(state)) {
+        movnode(n, e);
+        n->w[0] = kAbsolute;
+        n_sym(n) = 0;
+        n_ofs(n) = value;
+    } else {
+        cg_iload(e);
+        movnode(n, e);
+        n->w[0] = kIndirect;
+    }
+    n_type(n) = target;
+}
+
+void exp_addr(ENode* n) {
+    ENode* e = left_of(n);
+    cg_exp(e);
+    const std::uint32_t type = n_type(e);
+    movnode(n, e);
+    switch (n->w[0]) {
+    case kBitVar:
+        cg_error(527);
+        break;
+    case kAbsolute:
+        n->w[0] = kOpIcon;
+        n_sym(n) = n_ofs(n);
+        n_ofs(n) = 0;
+        break;
+    case kRegVarOp:
+    case kSregVar:
+        cg_error(526);
+        break;
+    case kSfr:
+        n->w[0] = kOpIcon;
+        n_sym(n) = sym_load(n_sym(n)).absaddr();
+        break;
+    case kIndirect:
+        n->w[0] = kInReg;
+        break;
+    default:
+        if (type_kind(type) == kTyField || type_kind(type) == kTyUfield)
+            cg_error(527);
+        else
+            n->w[0] = kAddrConst;
+    }
+    n_type(n) = pointer_to(type);
+}
+
+void exp_assign(ENode* n) {
+    ENode* r = right_of(n);
+    cg_exp(r);
+    ENode* l = left_of(n);
+    cg_exp(l);
+    cg_typadj(kOpAssign, l, r, n_type(l));
+    cg_assign(l, r);
+    movnode(n, l);
+}
+
+bool struct_kind(std::uint32_t type) {
+    const std::uint32_t k = type_kind(type);
+    return k == kTyStruct || k == kTyUnion;
+}
+
+bool symbol_like(std::uint32_t state) {
+    return state == kSregVar || state == kShortDirect || state == kSfr || state == kFrame ||
+           state == kRtArea || state == kAddrConst || state == kStatic || state == kAbsolute;
+}
+
+// The member's offset and type: the right operand names the member's symbol.
+void member_of(ENode* n, std::uint32_t& offset, std::uint32_t& type) {
+    const SymRec m = sym_load(n_sym(right_of(n)));
+    offset = m.value();
+    type = m.type();
+}
+
+void exp_dot(ENode* n) {
+    ENode* l = left_of(n);
+    cg_exp(l);
+    std::uint32_t offset = 0, type = 0;
+    member_of(n, offset, type);
+    if (!struct_kind(n_type(l))) cg_error(301);
+    const bool array = type_kind(type) == kTyArray;
+    movnode(n, l);
+    if (n->w[0] == kAbsolute && array) {
+        n->w[0] = kOpIcon;
+        n_sym(n) = n_ofs(n) + offset;
+        n_ofs(n) = 0;
+    } else if (n->w[0] == kIndirect || symbol_like(n->w[0])) {
+        if (array && n->w[0] != kIndirect) n->w[0] = kAddrConst;
+        n_ofs(n) += offset;
+    } else {
+        cg_check("cg_exp", ".: illegal lval");
+    }
+    n_type(n) = type;
+}
+
+void exp_arrow(ENode* n) {
+    ENode* l = left_of(n);
+    cg_exp(l);
+    std::uint32_t offset = 0, type = 0;
+    member_of(n, offset, type);
+    if (!ispora(n_type(l)) || !struct_kind(target_of(n_type(l)))) cg_error(301);
+    const bool array = type_kind(type) == kTyArray;
+    if (is_icon(l->w[0])) {
+        movnode(n, l);
+        const std::uint32_t at = n_sym(n) + offset;
+        n->w[0] = array ? kOpIcon : kAbsolute;
+        n_sym(n) = array ? at : 0;
+        n_ofs(n) = array ? 0 : at;
+    } else {
+        cg_iload(l);
+        movnode(n, l);
+        n->w[0] = kIndirect;
+        n_ofs(n) = offset;
+    }
+    n_type(n) = type;
+}
+
+void exp_ident(ENode* n) {
+    cg_symclass(n);
+}
+
+using Handler = void (*)(ENode*);
+struct Route {
+    std::uint32_t first, last;
+    Handler handler;
+};
+
+// First match wins; a code outside every row is a node the front end never writes.
+constexpr Route kRoutes[] = {
+    {kOpIdent, kOpIdent, exp_ident},     {kOpFloat, kOpString, nothing},
+    {kOpBit, kOpBit, nothing},           {kOpIndex, kOpIndex, nothing},
+    {kOpValue, kOpValue, nothing},       {kInReg, kInReg, nothing},
+    {kIndirect, kIndirect, make_usable}, {kRegSwapped, kRegSwapped, cg_xchg},
+    {kSregVar, kSfr, nothing},           {kBitVar, kBitVar, nothing},
+    {kFrame, kFrame, nothing},           {kLongSwapBoth, kLongSwapBoth, cg_xchg},
+    {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
+    {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
+    {kOpPreInc, kOpCond, later},         {kOpAssign, kOpAssign, exp_assign},
+    {kOpMulAssign, kOpOrAssign, later},  {kOpComma, kOpComma, exp_comma},
+    {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, later},
+    {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, later},
+    {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, later},
+    {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
+};
+
+Handler route(std::uint32_t code) {
+    for (const Route& r : kRoutes)
+        if (code >= r.first && code <= r.last) return r.handler;
+    return unknown;
+}
+
+} // namespace
+
+ENode* expr_node(std::uint32_t pos) {
+    if (pos == 0) return nullptr;
+    auto it = g_by_pos.find(pos);
+    if (it != g_by_pos.end()) return it->second;
+    const EnodeRec rec = enode_load(pos);
+    ENode& n = g_nodes.emplace_back();
+    std::memcpy(n.w, rec.data(), sizeof n.w);
+    g_by_pos[pos] = &n;
+    return &n;
+}
+
+void expr_nodes_reset() {
+    g_by_pos.clear();
+    g_nodes.clear();
+}
+
+void cg_exp(ENode* node) {
+    if (node == nullptr) return;
+    if (node->w[0] < 1000) putlineno(node->w[1], node->w[2]);
+    reg_mark(node, nullptr, nullptr);
+    route(node->w[0])(node);
+    reg_release();
+}
+
+void cg_exp_tree(std::uint32_t pos) {
+    expr_nodes_reset();
+    ENode* n = expr_node(pos);
+    cg_exp(n);
+    freenode(n);
+    expr_nodes_reset();
+}
+
+void localassign(std::uint32_t sym, std::uint32_t init) {
+    expr_nodes_reset();
+    ENode* src = expr_node(init);
+    cg_exp(src);
+    ENode& dst = g_nodes.emplace_back();
+    dst.w[0] = kOpIdent;
+    n_sym(&dst) = sym;
+    cg_symclass(&dst);
+    W401 = 0;
+    cg_cast(src, n_type(&dst), 0);
+    W401 = 1;
+    cg_assign(&dst, src);
+    freenode(&dst);
+    expr_nodes_reset();
+}
+
+void cg_symclass(ENode* node) {
+    const std::uint32_t sym = n_sym(node);
+    const SymRec s = sym_load(sym);
+    if (node->w[0] == kOpIdent) n_ofs(node) = 0;
+    std::uint32_t type = s.type();
+    const std::uint32_t k = type_kind(type);
+    const std::uint32_t st = s.storage();
+    const std::uint32_t cls = st & kStorageClassMask;
+    if (cls == kStParam && (k == kTyArray || k == kTyFunc))
+        type = pointer_to(k == kTyArray ? target_of(type) : type);
+    n_type(node) = type;
+    if (st & kStRegister) {
+        if (st & kStSreg) {
+            node->w[0] = kSregVar;
+        } else {
+            node->w[0] = kRegVarOp;
+            n_reg(node) = s.value();
+        }
+    } else if (st & kStSreg) {
+        node->w[0] = k == kTyBit ? kBitVar : kShortDirect;
+    } else if (st & kStSfrMask) {
+        node->w[0] = kSfr;
+    } else if (cls == kStAuto || cls == kStParam) {
+        node->w[0] = kFrame;
+    } else if (s.cls() == kClsFunction || k == kTyArray || k == kTyFunc) {
+        node->w[0] = kAddrConst;
+    } else {
+        node->w[0] = kStatic;
+    }
+}
+
+std::uint32_t cg_type(const ENode* node) {
+    return node->w[5];
+}
+std::uint32_t cg_tname(const ENode* node) {
+    return type_kind(cg_type(node));
+}
+std::uint32_t cg_tsize(const ENode* node) {
+    return node->w[0] == kOpStr ? 2 : typesize(cg_type(node));
+}
+bool iscon(const ENode* node) {
+    return node->w[0] >= kOpFloat && node->w[0] <= kOpIcon3;
+}
+bool ispora(std::uint32_t type) {
+    const std::uint32_t k = type_kind(type);
+    return k == kTyPointer || k == kTyArray;
+}
+
+} // namespace q3v::cg

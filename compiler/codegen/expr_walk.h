@@ -1,0 +1,45 @@
+// The expression walk: an expression tree of $12 translated bottom-up, each node left holding
+// the operand state of its value; and the stores an assignment ends in.
+#pragma once
+
+#include "compiler/codegen/operand.h"
+
+#include <cstdint>
+
+namespace q3v::cg {
+
+// The node at a position of $12, loaded once per expression statement into storage that
+// stays put while the register tracker points at it.
+ENode* expr_node(std::uint32_t pos);
+// Forgets the loaded nodes (at the start of each expression statement).
+void expr_nodes_reset();
+
+// Translates the node in place.
+void cg_exp(ENode* node);
+// An expression statement or an automatic's initialiser: the tree at a position of $12.
+void cg_exp_tree(std::uint32_t pos);
+// The scalar initialiser of an automatic variable, assigned at the declaration.
+void localassign(std::uint32_t sym, std::uint32_t init);
+// An identifier node turned into the state of its symbol.
+void cg_symclass(ENode* node);
+
+// Type kind and size of a node's type.
+std::uint32_t cg_type(const ENode* node);
+std::uint32_t cg_tname(const ENode* node);
+std::uint32_t cg_tsize(const ENode* node);
+bool iscon(const ENode* node);
+bool ispora(std::uint32_t type);
+
+// Converts or retypes the two evaluated operands of a binary operation in place.
+void cg_typadj(std::uint32_t op, ENode* left, ENode* right, std::uint32_t result_type);
+
+// Stores, by the destination's type kind.
+void cg_assign(ENode* dst, ENode* src);
+void cg_exop(std::uint32_t op, ENode* dst, ENode* src);
+void cg_cstore(ENode* dst, ENode* src);
+void cg_istore(ENode* dst, ENode* src);
+void cg_lstore(ENode* dst, ENode* src);
+void cg_mstore(ENode* dst, ENode* src);
+void cg_assign_error(ENode* dst, ENode* src);
+
+} // namespace q3v::cg
