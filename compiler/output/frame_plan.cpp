@@ -1111,4 +1111,20 @@ std::vector<PlanIns> plan_epilogue(const FrameState& st) {
     return o.v;
 }
 
+const char* read_func_header(const std::vector<cg::OpRec>& recs, std::size_t& i, FuncHeader& h) {
+    auto is = [&](std::uint8_t op) { return i < recs.size() && recs[i].op == op; };
+    h.begin = recs[i++];
+    if (!is(kOpEntryLabel)) return "function header: no entry label";
+    h.entry = recs[i++];
+    for (cg::OpRec& r : h.funcinfo) {
+        if (!is(kOpPrologue)) return "function header: prologue information missing";
+        r = recs[i++];
+    }
+    if (!is(kOpPascal))
+        return is(kOpPrologue) ? "function header: more than eleven prologue records"
+                               : "function header: no release record";
+    h.pascal = recs[i++];
+    return nullptr;
+}
+
 } // namespace q3v::lo
