@@ -90,10 +90,8 @@ struct Out {
     }
     void di() { plain(153, 2, 6); }
     void ei() { plain(152, 2, 6); }
-    void sel(std::uint32_t bank) {
-        static constexpr std::uint32_t kBank[4] = {0, 8, 0x20, 0x28};
-        ins(156, 0, kBank[bank & 3], 0, 0, 2, 4);
-    }
+    // sel RBn by its bank number, the form the encoder and the printer share.
+    void sel(std::uint32_t bank) { ins(156, 0, bank & 3, 0, 0, 2, 4); }
     // call !routine (mode 0) or callt [routine] (mode 1; 121 and 122 are callt in mode 0).
     void call(std::uint32_t rt, std::int32_t stack_in, std::int32_t stack_after) {
         ins(200, 0, rt, 0, 0, 3, 7, stack_in);
