@@ -2,6 +2,8 @@
 // -A name only when the run counted no error; or straight to the console or a device.
 #include "compiler/output/asm_source.h"
 
+#include "compiler/output/asm_frame.h"
+
 #include "compiler/core/helpers.h"
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
@@ -62,16 +64,19 @@ std::string name_line(const std::string& source_path, const std::string& module,
     return "\n\tNAME\t" + module + "\n";
 }
 
-void print_records(AsmText& text, const std::vector<cg::OpRec>& recs) {
+void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs) {
     bool in_function = false;
-    for (const cg::OpRec& r : recs) {
+    for (std::size_t i = 0; i < recs.size();) {
+        const cg::OpRec& r = recs[i];
         if (function_begin(r.op)) {
-            in_function = true;
             text.stack = text.stack_max = 0;
             text.code_size = 0;
+            in_function = put_funcbeg(text, frame, recs, i);
             continue;
         }
+        ++i;
         if (r.op == kOpFuncEnd) {
+            if (in_function) put_funcend(text, frame);
             in_function = false;
             continue;
         }
@@ -87,6 +92,7 @@ void print_records(AsmText& text, const std::vector<cg::OpRec>& recs) {
 std::string source_body(const AsmText& text) {
     std::string out =
         text.buf[kBufExtrn] + text.buf[kBufExtbit] + text.buf[kBufPublic] + text.buf[kBufEqu];
+    if (!text.buf[kBufCalt].empty()) out += "\n@@CALT\tCSEG\tCALLT0\n" + text.buf[kBufCalt];
     if (!text.buf[kBufCode].empty()) out += "\n@@CODE\tCSEG\n\n" + text.buf[kBufCode];
     return out;
 }
@@ -170,7 +176,9 @@ void asm_main(core::CommData& b) {
     set.model = b.mem_model;
     set.lib_variant = b.lib_variant;
     AsmText text(env, set);
-    print_records(text, records_of(p.vmasm));
+    SlotSymbols symbols(p.vmsym);
+    AsmFrame frame{&env, &symbols, run_frame_options(b), b.mem_model == 2, {}};
+    print_records(text, frame, records_of(p.vmasm));
 
     const ObjectConfig cfg = ObjectConfig::from(b);
     AsmHeader h{std::string(core::field_text(b.chip_name)),

@@ -26,7 +26,8 @@ std::string name_line(const std::string& source_path, const std::string& module,
 
 // The instructions of the records, function by function, with the code labels; the lines
 // go into the text's buffers.
-void print_records(AsmText& text, const std::vector<cg::OpRec>& recs);
+struct AsmFrame;
+void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs);
 
 // The buffers of a finished walk after the header: declarations, then the code section.
 std::string source_body(const AsmText& text);

@@ -265,9 +265,12 @@ void Encoder::gen1(const Template& t) {
         opcode_[2] = lo8(op2_);
         opcode_[3] = hi8(op2_);
         break;
-    case 27: // register bank n: bits 3 and 5 of the second byte
-        opcode_[1] |= std::uint8_t((op1_ & 1) << 3 | (op1_ & 2) << 4);
+    case 27: { // register bank n: bits 3 and 5 of the second byte; the generator names
+               // bank 3 by 40 as well
+        const std::uint32_t bank = op1_ == 40 ? 3 : op1_;
+        opcode_[1] |= std::uint8_t((bank & 1) << 3 | (bank & 2) << 4);
         break;
+    }
     case 29:
         opcode_[1] = lo8(op1_);
         opcode_[2] = hi8(op1_);

@@ -346,6 +346,7 @@ const std::vector<Row> kRows = {
      {{0, 1, X, 0, 0xB1}, {2, 6, kSxCode, 300, 0x42}},
      "DBNZ _X,$$+5\n\tBR $$+5\n\tBR !_EXT",
      300},
+    {"sel RB3 by its other name", {156, 0, 40}, "61 F8", {}, "SEL RB3"},
 };
 
 struct Encoded {

@@ -90,10 +90,8 @@ struct Out {
     }
     void di() { plain(153, 2, 6); }
     void ei() { plain(152, 2, 6); }
-    void sel(std::uint32_t bank) {
-        static constexpr std::uint32_t kBank[4] = {0, 8, 0x20, 0x28};
-        ins(156, 0, kBank[bank & 3], 0, 0, 2, 4);
-    }
+    // sel RBn by its bank number, the form the encoder and the printer share.
+    void sel(std::uint32_t bank) { ins(156, 0, bank & 3, 0, 0, 2, 4); }
     // call !routine (mode 0) or callt [routine] (mode 1; 121 and 122 are callt in mode 0).
     void call(std::uint32_t rt, std::int32_t stack_in, std::int32_t stack_after) {
         ins(200, 0, rt, 0, 0, 3, 7, stack_in);
@@ -1109,6 +1107,22 @@ std::vector<PlanIns> plan_epilogue(const FrameState& st) {
         o.plain(140, 1, 6);
     }
     return o.v;
+}
+
+const char* read_func_header(const std::vector<cg::OpRec>& recs, std::size_t& i, FuncHeader& h) {
+    auto is = [&](std::uint8_t op) { return i < recs.size() && recs[i].op == op; };
+    h.begin = recs[i++];
+    if (!is(kOpEntryLabel)) return "function header: no entry label";
+    h.entry = recs[i++];
+    for (cg::OpRec& r : h.funcinfo) {
+        if (!is(kOpPrologue)) return "function header: prologue information missing";
+        r = recs[i++];
+    }
+    if (!is(kOpPascal))
+        return is(kOpPrologue) ? "function header: more than eleven prologue records"
+                               : "function header: no release record";
+    h.pascal = recs[i++];
+    return nullptr;
 }
 
 } // namespace q3v::lo

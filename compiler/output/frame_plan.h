@@ -7,6 +7,7 @@
 #include "compiler/codegen/record/oprec.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct FuncHeader {
     std::array<cg::OpRec, kPrologueRecords> funcinfo; // 219
     cg::OpRec pascal;                                 // 236
 };
+
+// Reads the header records after the function begin at recs[i]; i is left after the last
+// one read. Returns what is wrong with a malformed header, else null.
+const char* read_func_header(const std::vector<cg::OpRec>& recs, std::size_t& i, FuncHeader& h);
 
 // What the plan reads besides the records: the options and the function's type and vector.
 struct FrameOptions {

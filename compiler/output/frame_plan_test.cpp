@@ -1,4 +1,6 @@
 #include "compiler/output/frame_plan.h"
+
+#include "compiler/output/asm_frame.h"
 #include "compiler/output/lo_test_env.h"
 
 #include <gtest/gtest.h>
@@ -153,12 +155,12 @@ const Case kCases[] = {
     {"FLASHF, result kind 28",
      flashf_result(28),
      {0, 0, false, false, true},
-     "60/13 153/0 156/0/40",
+     "60/13 153/0 156/0/3",
      "61/13 1/36/0/65250 1/30/1 140/0"},
     {"FLASHF, result kind 27",
      flashf_result(27),
      {0, 0, false, false, true},
-     "60/13 153/0 156/0/40",
+     "60/13 153/0 156/0/3",
      "61/13 10/21/17/65250 10/18/18/17 140/0"},
     {"PASCAL, 12 bytes",
      pascal(12, 2),
@@ -179,7 +181,7 @@ const Case kCases[] = {
     {"interrupt on vector bank 2, BC to save",
      header(0x04, 0, 0x02),
      {0, 0, false, false, false, true, 2},
-     "156/0/8",
+     "156/0/1",
      "154/0"},
     {"full context save with a stack switch",
      header(0x84, 0),
@@ -272,17 +274,17 @@ const Case kStaticCases[] = {
     {"FLASHF, result kind 27",
      flashf_result(27),
      {0, 0, false, false, true},
-     "60/13 153/0 156/0/40",
+     "60/13 153/0 156/0/3",
      "61/13 10/21/17/65249 140/0"},
     {"FLASHF, result kind 28",
      flashf_result(28),
      {0, 0, false, false, true},
-     "60/13 153/0 156/0/40",
+     "60/13 153/0 156/0/3",
      "61/13 1/36/0/65248 140/0"},
     {"interrupt on vector bank 2",
      header(0x04, 0, 0),
      {0, 0, false, false, false, true, 2},
-     "156/0/8",
+     "156/0/1",
      "154/0"},
     {"interrupt saving AX and HL", header(0x04, 0, 0x09), {}, "60/1 60/1/3", "61/1/3 61/1 154/0"},
     {"word parameter from BC to an absolute home",
@@ -313,6 +315,82 @@ TEST(FramePlan, FrameSizeCounters) {
     EXPECT_FALSE(st.intfflag);
     EXPECT_EQ(st.nonax_size, 4u);
     EXPECT_EQ(st.para_top, 2u);
+}
+
+// The assembler source prints the same plan: each printed instruction carries the plan's size
+// and clocks, the stack change is the plan's, and raq3v0 assembles the text of every case
+// to the bytes the encoder writes.
+class PlanPrintEnv : public AsmEnv {
+  public:
+    AsmSymbol symbol(std::uint32_t s) const override {
+        return s == 77 ? AsmSymbol{0x03, 0, 0, 0, 0, 0, 0, 0, "istack"} : AsmSymbol{};
+    }
+    void print(const std::string& t) override { out += t; }
+    void internal_error(const char*, int, const char* text) override { internal += text; }
+    void abort() override { ADD_FAILURE() << "abort"; }
+    std::string out, internal;
+};
+
+TEST(FramePlan, PrintedPlanAssemblesToTheEncodedBytes) {
+    test::FakeEnv eenv;
+    eenv.syms[77] = {3, 0, 0, "_istack"};
+    WalkState walk;
+    walk.model = 1;
+    Encoder enc(eenv, walk);
+    PlanPrintEnv penv;
+    AsmSettings set;
+    AsmText text(penv, set);
+    std::string body;
+    std::vector<std::string> expected;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        FrameState st;
+        std::vector<PlanIns> all = plan_prologue(c.h, c.o, st);
+        const std::vector<PlanIns> out = plan_epilogue(st);
+        all.insert(all.end(), out.begin(), out.end());
+        std::string bytes;
+        for (const PlanIns& p : all) {
+            if (!p.instruction()) continue;
+            eenv.clear();
+            enc.gen_op(p.rec, 1);
+            std::vector<std::uint8_t> b = eenv.raw;
+            b.insert(b.end(), enc.bytes().begin(), enc.bytes().end());
+            // External symbols are zero in both until the linker places them; the assembler
+            // keeps the stack symbol's offset in the bytes, the encoder in the entry.
+            if (p.rec.op == 1 && p.rec.mode == 19 && b.size() == 4) {
+                b[2] = std::uint8_t(p.rec.op3);
+                b[3] = std::uint8_t(p.rec.op3 >> 8);
+            }
+            bytes += (bytes.empty() ? "" : " ") + test::hex(b);
+            // The printer's own accounting of the form it prints (the run-time calls are
+            // accounted by the plan alone).
+            text.buf[kBufCode].clear();
+            text.put_op(p.rec);
+            if (p.rec.op != 200) {
+                EXPECT_EQ(text.instruction_size, p.size) << records({p});
+                EXPECT_EQ(text.instruction_clock, p.clocks) << records({p});
+            }
+        }
+        text.buf[kBufCode].clear();
+        text.stack = text.stack_max = 0;
+        text.code_size = 0;
+        put_plan(text, all);
+        EXPECT_EQ(text.stack, stack_of(all));
+        char seg[24];
+        std::snprintf(seg, sizeof seg, "S%03zu\tCSEG\n", expected.size());
+        body += seg + text.buf[kBufCode];
+        expected.push_back(bytes);
+    }
+    EXPECT_EQ(penv.internal, "");
+    const std::string src =
+        "$PROCESSOR(q3v0b48)\n\tNAME\tT\n" + text.buf[kBufExtrn] + body + "\tEND\n";
+    formats::ObjectModule m;
+    std::string log;
+    ASSERT_TRUE(test::assemble(src, m, log)) << log << src;
+    ASSERT_EQ(m.sections.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(test::hex(m.sections[i].data), expected[i]) << kCases[i].what << ":\n" << src;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "compiler/core/pass_entry.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/core/record_file.h"
+#include "compiler/output/asm_frame.h"
 #include "compiler/output/frame.h"
 #include "compiler/output/lines.h"
 #include "compiler/output/record_walk.h"
@@ -122,27 +123,6 @@ void load_symbols(UnitWriter& w, const std::vector<cg::OpRec>& recs, int vmsym) 
     }
 }
 
-// $11 as the record walk reads and writes it.
-class SlotSymbols : public SymbolFile {
-  public:
-    explicit SlotSymbols(int slot) : slot_(slot) {}
-    bool has(std::uint32_t pos, std::uint32_t bytes) const override {
-        return slot_ >= 0 && pos != 0 && pos + (bytes + 3) / 4 <= core::vgetpos(slot_);
-    }
-    void read(std::uint32_t pos, void* out, std::uint32_t bytes) const override {
-        core::vget(slot_, pos, out, bytes);
-    }
-    void write(std::uint32_t pos, const void* in, std::uint32_t bytes) override {
-        core::vput(slot_, pos, in, bytes);
-    }
-    std::string text(std::uint32_t pos) const override {
-        return slot_ >= 0 ? text_at(slot_, pos) : std::string();
-    }
-
-  private:
-    int slot_;
-};
-
 WalkOptions walk_options(const CommData& b) {
     WalkOptions o;
     o.object = b.obj_kind != core::kOutNone;
@@ -152,11 +132,7 @@ WalkOptions walk_options(const CommData& b) {
     o.static_size = b.static_size;
     o.padding_report = b.padding_report != 0;
     o.source_name = std::string(core::field_text(b.source_name));
-    o.frame.code_option = std::uint16_t(b.code_bits);
-    o.frame.helper_level = b.debug_opt ? b.debug_info_lvl : 0;
-    o.frame.stack_check = (b.lib_variant & 0x08) != 0;
-    o.frame.common_mode = b.mem_mode;
-    o.frame.common_default = b.static_size;
+    o.frame = run_frame_options(b);
     return o;
 }
 

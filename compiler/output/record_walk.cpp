@@ -1,5 +1,7 @@
 #include "compiler/output/record_walk.h"
 
+#include "compiler/output/asm_frame.h"
+
 #include "compiler/codegen/record/text_form.h"
 #include "compiler/core/fin_file.h"
 #include "compiler/core/messages.h"
@@ -19,7 +21,6 @@ using core::TypRec;
 constexpr std::uint8_t kOpBlock = 204, kOpBlockEnd = 205, kOpVar = 206, kOpLine = 208, kOpAsm = 209,
                        kOpConst = 210, kOpVector = 213, kOpAsm2 = 217, kOpSection = 218,
                        kOpFtable = 235;
-constexpr std::uint32_t kVectorRecordSize = 14;
 
 std::uint32_t label_number(std::uint32_t op1) {
     return op1 & ~0x8000u;
@@ -233,41 +234,14 @@ void RecordWalk::gen_module() {
 }
 
 FrameOptions RecordWalk::frame_options(std::uint32_t sym) const {
-    FrameOptions fo = o_.frame;
-    const TypRec t = f_.load<TypRec>(f_.load<SymRec>(sym).type());
-    fo.callt = (t.attr() & 0x01) != 0;
-    fo.flashf = (t.attr() & 0x400) != 0;
-    if (t.vect() != 0 && f_.has(t.vect(), kVectorRecordSize)) {
-        std::uint8_t v[kVectorRecordSize];
-        f_.read(t.vect(), v, kVectorRecordSize);
-        fo.has_vector = true;
-        fo.vector_bank = v[6];
-        fo.stack_sym = std::uint32_t(v[7]) | std::uint32_t(v[8]) << 8 | std::uint32_t(v[9]) << 16 |
-                       std::uint32_t(v[10]) << 24;
-        fo.stack_offset = std::uint16_t(v[11] | v[12] << 8);
-        fo.vector_common = v[13];
-    }
-    return fo;
+    return function_frame_options(f_, sym, o_.frame);
 }
 
 bool RecordWalk::read_header(FuncHeader& h) {
-    auto wrong = [&](const char* text) {
-        w_.internal_error(__FILE__, __LINE__, text);
+    if (const char* fault = read_func_header(recs_, pos_, h)) {
+        w_.internal_error(__FILE__, __LINE__, fault);
         return false;
-    };
-    h.begin = next();
-    if (at_end() || rec(pos_).op != kOpEntryLabel) return wrong("function header: no entry label");
-    h.entry = next();
-    for (cg::OpRec& r : h.funcinfo) {
-        if (at_end() || rec(pos_).op != kOpPrologue)
-            return wrong("function header: prologue information missing");
-        r = next();
     }
-    if (at_end() || rec(pos_).op != kOpPascal)
-        return wrong(!at_end() && rec(pos_).op == kOpPrologue
-                         ? "function header: more than eleven prologue records"
-                         : "function header: no release record");
-    h.pascal = next();
     return true;
 }
 

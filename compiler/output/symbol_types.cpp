@@ -1,5 +1,8 @@
 #include "compiler/output/symbol_types.h"
 
+#include "compiler/core/record_file.h"
+#include "compiler/output/lomain.h"
+
 namespace q3v::lo {
 namespace {
 
@@ -144,6 +147,19 @@ TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
     if (w.type == 0) w.type = base_type(t.kind_code());
     w.type |= w.function ? function_attribute(outer.attr(), static_model) : memory_attribute(outer);
     return w;
+}
+
+bool SlotSymbols::has(std::uint32_t pos, std::uint32_t bytes) const {
+    return slot_ >= 0 && pos != 0 && pos + (bytes + 3) / 4 <= core::vgetpos(slot_);
+}
+void SlotSymbols::read(std::uint32_t pos, void* out, std::uint32_t bytes) const {
+    core::vget(slot_, pos, out, bytes);
+}
+void SlotSymbols::write(std::uint32_t pos, const void* in, std::uint32_t bytes) {
+    core::vput(slot_, pos, in, bytes);
+}
+std::string SlotSymbols::text(std::uint32_t pos) const {
+    return slot_ >= 0 ? text_at(slot_, pos) : std::string();
 }
 
 } // namespace q3v::lo

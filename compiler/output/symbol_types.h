@@ -31,6 +31,19 @@ class SymbolFile {
     }
 };
 
+// $11 in its record slot.
+class SlotSymbols : public SymbolFile {
+  public:
+    explicit SlotSymbols(int slot) : slot_(slot) {}
+    bool has(std::uint32_t pos, std::uint32_t bytes) const override;
+    void read(std::uint32_t pos, void* out, std::uint32_t bytes) const override;
+    void write(std::uint32_t pos, const void* in, std::uint32_t bytes) override;
+    std::string text(std::uint32_t pos) const override;
+
+  private:
+    int slot_;
+};
+
 struct TypeWord {
     std::uint16_t type = 0;    // base type and attribute bits
     std::uint16_t derived = 0; // two bits per level, the outermost in bits 0-1

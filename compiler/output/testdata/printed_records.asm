@@ -383,3 +383,5 @@
 	dbnz	_x,$$+5
 	br	$$+5
 	br	!L0170
+; sel RB3 by its other name
+	sel	rb3

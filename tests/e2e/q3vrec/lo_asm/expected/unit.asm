@@ -11,9 +11,11 @@ $TOL_INF	03FH, 0370H, 00H, 00H, 00H
 	EXTRN	@@frev
 	EXTRN	_@NRARG0
 	EXTRN	_stop
+	PUBLIC	_main
 
 @@CODE	CSEG
 
+_main:
 	movw	sp,#0FE00H	; -512
 	call	!_g
 	callt	[?h]
@@ -156,4 +158,5 @@ L0002:
 L0003:
 L0004:
 	call	!_stop
+	ret
 	END

@@ -1,0 +1,93 @@
+// put_funcbeg / put_funcend: a function's label, its PUBLIC and callt-table lines and the
+// entry and exit code of the frame plan, printed through the instruction printers.
+#include "compiler/output/asm_frame.h"
+
+#include "compiler/core/pass_records.h"
+#include "compiler/output/walk.h"
+
+namespace q3v::lo {
+
+namespace {
+
+constexpr std::uint32_t kVectorRecordSize = 14;
+constexpr std::uint32_t kTypeCallt = 0x01, kTypeFlashf = 0x400;
+
+} // namespace
+
+FrameOptions run_frame_options(const core::CommData& b) {
+    FrameOptions o;
+    o.code_option = std::uint16_t(b.code_bits);
+    o.helper_level = b.debug_opt ? b.debug_info_lvl : 0;
+    o.stack_check = (b.lib_variant & 0x08) != 0;
+    o.common_mode = b.mem_mode;
+    o.common_default = b.static_size;
+    return o;
+}
+
+FrameOptions function_frame_options(const SymbolFile& f, std::uint32_t sym, FrameOptions fo) {
+    const core::TypRec t = f.load<core::TypRec>(f.load<core::SymRec>(sym).type());
+    fo.callt = (t.attr() & kTypeCallt) != 0;
+    fo.flashf = (t.attr() & kTypeFlashf) != 0;
+    if (t.vect() != 0 && f.has(t.vect(), kVectorRecordSize)) {
+        std::uint8_t v[kVectorRecordSize];
+        f.read(t.vect(), v, kVectorRecordSize);
+        fo.has_vector = true;
+        fo.vector_bank = v[6];
+        fo.stack_sym = std::uint32_t(v[7]) | std::uint32_t(v[8]) << 8 | std::uint32_t(v[9]) << 16 |
+                       std::uint32_t(v[10]) << 24;
+        fo.stack_offset = std::uint16_t(v[11] | v[12] << 8);
+        fo.vector_common = v[13];
+    }
+    return fo;
+}
+
+void put_plan(AsmText& text, const std::vector<PlanIns>& plan) {
+    for (const PlanIns& p : plan) {
+        const int stack = text.stack;
+        if (p.instruction()) {
+            // The printer accounts the form it prints; the plan's triple is the one the
+            // object encodes, and the two stay one by the printer tests.
+            const std::uint32_t size = text.code_size;
+            text.put_op(p.rec);
+            text.code_size = size;
+            text.instruction_size = p.size;
+            text.instruction_clock = p.clocks;
+            text.code_size += p.size;
+        }
+        text.stack = stack + p.stack;
+        text.stack_max = std::max(text.stack_max, text.stack);
+    }
+}
+
+bool put_funcbeg(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs,
+                 std::size_t& i) {
+    FuncHeader h;
+    if (const char* fault = read_func_header(recs, i, h)) {
+        if (frame.env != nullptr) frame.env->internal_error(__FILE__, __LINE__, fault);
+        while (i < recs.size() && recs[i++].op != kOpFuncEnd) {
+        }
+        return false;
+    }
+    const std::uint32_t sym = h.begin.op1;
+    const FrameOptions o =
+        frame.symbols ? function_frame_options(*frame.symbols, sym, frame.options) : frame.options;
+    const AsmSymbol s = frame.env ? frame.env->symbol(sym) : AsmSymbol{};
+    const std::string name = "_" + s.name;
+    if (s.cls() != core::kStStatic) text.out_public(name);
+    if (o.callt) {
+        // The callt-table entry has a name of its own beside the function's.
+        text.out_public("?" + s.name);
+        text.out_vf(kBufCalt, "?" + s.name + ":\tDW\t" + name + "\n");
+    }
+    text.out_label(name);
+    put_plan(text, frame.static_model ? plan_prologue_static(h, o, frame.state)
+                                      : plan_prologue(h, o, frame.state));
+    return true;
+}
+
+void put_funcend(AsmText& text, AsmFrame& frame) {
+    put_plan(text,
+             frame.static_model ? plan_epilogue_static(frame.state) : plan_epilogue(frame.state));
+}
+
+} // namespace q3v::lo

@@ -1,0 +1,40 @@
+// Function entry and exit in the assembler source: the function label, its PUBLIC and
+// callt-table lines, and the instructions of the frame plan the object writer encodes.
+#pragma once
+
+#include "compiler/core/common_block.h"
+#include "compiler/output/asm_text.h"
+#include "compiler/output/frame_plan.h"
+#include "compiler/output/symbol_types.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace q3v::lo {
+
+// The frame settings of the run (code options, helper level, stack check, common area).
+FrameOptions run_frame_options(const core::CommData& b);
+// The run's settings completed by the function's type: callt, FLASHF and its vector.
+FrameOptions function_frame_options(const SymbolFile& f, std::uint32_t sym, FrameOptions base);
+
+// What the function printer keeps from the entry code to the exit code.
+struct AsmFrame {
+    AsmEnv* env = nullptr;
+    const SymbolFile* symbols = nullptr; // the function types; none: the run settings alone
+    FrameOptions options;
+    bool static_model = false;
+    FrameState state;
+};
+
+// Reads the header records from recs[i] (the function begin) and prints the function's
+// label, PUBLIC and callt-table lines and its entry code; i is left after the header. A
+// malformed header is an internal error: i is left after the function's end and the
+// result is false.
+bool put_funcbeg(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs,
+                 std::size_t& i);
+// The exit code of the function put_funcbeg opened.
+void put_funcend(AsmText& text, AsmFrame& frame);
+// The instructions of a plan, each with the plan's own size, clocks and stack change.
+void put_plan(AsmText& text, const std::vector<PlanIns>& plan);
+
+} // namespace q3v::lo
