@@ -29,7 +29,7 @@ inline constexpr uint16_t kClassIllegal = 0, kClassIllegal1 = 1, kClassName = 2,
 struct Token {
     uint16_t code = tok::kEnd;
     uint16_t value = 0;       // NUMBER value; keyword value
-    std::string text;         // name, digits, string contents
+    std::string text;         // name, string contents (a number keeps its value only)
     Symbol* symbol = nullptr; // symbol tokens
     const Keyword* keyword = nullptr;
     const Sfr* sfr = nullptr;
@@ -92,7 +92,9 @@ class Lexer {
     uint32_t main_returns() const { return main_returns_; }
 
   private:
-    bool raw_fast(Token& t);
+    // raw(t), kept inline in next(), which reads every token.
+    [[gnu::always_inline]] inline void read_raw(Token& t);
+    [[gnu::always_inline]] inline bool raw_fast(Token& t);
     [[gnu::noinline]] void raw_slow(Token& t);
     void classify_name(Token& t);
     void number(Token& t, std::string_view text);
