@@ -1,6 +1,7 @@
 #include "compiler/codegen/normal_model.h"
 
 #include "compiler/codegen/emitter.h"
+#include "compiler/codegen/operand.h"
 
 namespace q3v::cg {
 
@@ -9,18 +10,18 @@ std::uint32_t NormalModel::cemit(std::uint8_t op, std::uint8_t mode, std::uint32
     return cg::cemit(op, mode, op1, op2, op3);
 }
 
-// Expressions, returns and loads come with the generator's later parts.
+// Expressions and returns come with the generator's later parts.
 void NormalModel::cg_cexp(std::uint32_t, int, std::uint32_t) {
     cg_check("cg_exp", "cg_cexp: no expression code");
 }
 void NormalModel::cg_ret(std::uint32_t) {
     cg_check("cg_st", "cg_ret: no statement code");
 }
-void NormalModel::cg_cregload(std::uint32_t, ENode*) {
-    cg_check("cg_exp", "cg_cregload: no load code");
+void NormalModel::cg_cregload(std::uint32_t reg, ENode* node) {
+    cg::cg_cregload(reg, node);
 }
-void NormalModel::cg_bload(ENode*) {
-    cg_check("cg_exp", "cg_bload: no load code");
+void NormalModel::cg_bload(ENode* node) {
+    cg_bload_node(node);
 }
 
 } // namespace q3v::cg

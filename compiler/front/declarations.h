@@ -70,6 +70,8 @@ std::uint32_t copy_type_record(std::uint32_t type);
 // Unnamed tags' names: ".0 fake", ".1 fake", ...
 void fakeTagName(char (&buf)[kNameMax]);
 std::uint32_t tagCheck(std::uint32_t type);
+// The return-type rule of __flashf and __mxcall functions.
+bool small_return(std::uint32_t fn_type);
 
 // ---- Scopes ----
 // Per declaration level besides dclstk and offstk.

@@ -87,15 +87,6 @@ void auto_placement(SymRec& s, std::uint32_t level) {
     if (bit != 0 && (code & bit)) s.set_storage(s.storage() | kStSreg);
 }
 
-// The return-type rule of __flashf and __mxcall functions.
-bool small_return(std::uint32_t fn_type) {
-    std::uint32_t ret = typ_load(fn_type).ref();
-    std::uint32_t k = kindOf(ret);
-    if (ret != 0 && k < kTyLong) return true;
-    if (ret == 0) return true; // the default int
-    return k == kTyEnum || (k == kTyPointer && !isbankptr(ret));
-}
-
 std::uint32_t innermost_element(std::uint32_t type) {
     while (kindOf(type) == kTyArray && typ_load(type).list() != 0)
         type = typ_load(type).list();
@@ -271,6 +262,15 @@ void bit_variable(std::uint32_t sym, SymRec& s, const ClassType& r, std::uint32_
 }
 
 } // namespace
+
+// The return-type rule of __flashf and __mxcall functions.
+bool small_return(std::uint32_t fn_type) {
+    std::uint32_t ret = typ_load(fn_type).ref();
+    std::uint32_t k = kindOf(ret);
+    if (ret != 0 && k < kTyLong) return true;
+    if (ret == 0) return true; // the default int
+    return k == kTyEnum || (k == kTyPointer && !isbankptr(ret));
+}
 
 std::uint32_t tagCheck(std::uint32_t type) {
     for (int guard = 0; type != 0 && guard < 1000; ++guard) {

@@ -91,17 +91,17 @@ function_qualifier
 
 function_definition
     : declarator { fndef = act1($1.v, 0, 0); free_dw($1.v); }
-      compound_statement { act3(fndef, $3.v); $$.v = fndef; }
+      compound_statement { $$.v = act3(fndef, $3.v); }
     | declarator { oldstyle_open(); }
       declaration_list { oldstyle_close(); act4($3.v); fndef = act1($1.v, 0, $3.v); free_dw($1.v); }
-      compound_statement { act3(fndef, $5.v); $$.v = fndef; }
+      compound_statement { $$.v = act3(fndef, $5.v); }
     | declaration_specifiers declarator
       { fndef = act1($2.v, spec_top(), 0); free_dw($2.v); spec_close(); type_spec_flag() = 1; }
-      compound_statement { act3(fndef, $4.v); $$.v = fndef; }
+      compound_statement { $$.v = act3(fndef, $4.v); }
     | declaration_specifiers declarator { type_spec_flag() = 1; oldstyle_open(); }
       declaration_list
       { oldstyle_close(); act4($4.v); fndef = act1($2.v, spec_top(), $4.v); free_dw($2.v); spec_close(); }
-      compound_statement { act3(fndef, $6.v); $$.v = fndef; }
+      compound_statement { $$.v = act3(fndef, $6.v); }
     ;
 
 declaration
@@ -129,7 +129,7 @@ init_declarator_list
 init_declarator
     : declarator { $$.v = act44(dw_symbol($1.v), spec_top(), scope); free_dw($1.v); }
     | declarator { $$.v = act44(dw_symbol($1.v), spec_top(), scope); w411ignore = 1; }
-      ASSIGN initializer { w411ignore = 0; $$.v = act48(dw_symbol($1.v), $4.v); free_dw($1.v); }
+      ASSIGN initializer { w411ignore = 0; $$.v = act48($2.v, $4.v); free_dw($1.v); }
     | declarator COLON constant_expression
       { $$.v = act44(dw_symbol($1.v), spec_top(), scope); error_at(730, &$2); free_dw($1.v); }
     ;

@@ -74,7 +74,7 @@ void free_class_type(std::uint32_t rec);
 std::uint32_t dw_symbol(std::uint32_t dw); // the symbol of a declarator record
 void free_dw(std::uint32_t dw);
 std::uint32_t act1(std::uint32_t dw, std::uint32_t spec, std::uint32_t decls);
-void act3(std::uint32_t fn, std::uint32_t body);
+std::uint32_t act3(std::uint32_t fn, std::uint32_t body);
 void act4(std::uint32_t decls);
 std::uint32_t act5(const char* name, std::uint32_t level, Pos pos);
 std::uint32_t act18(std::uint32_t kind, const char* name, std::uint32_t level);

@@ -99,11 +99,10 @@ class ParseTest : public FrontTest {
         std::regex msg(R"(^.*t\.c\((\d+)\) : CCQ3V0 \w+ [A-Z](\d{4}):.*$)");
         std::smatch m;
         while (std::getline(lines, line)) {
-            // Until the statement makers exist every unit reads as empty (623).
-            if (std::regex_match(line, m, msg) && m[2] != "0623") {
+            if (std::regex_match(line, m, msg)) {
                 if (!r.messages.empty()) r.messages += ' ';
                 r.messages += m[1].str() + ":" + std::to_string(std::stoi(m[2]));
-            } else if (!std::regex_match(line, m, msg)) {
+            } else {
                 r.trace += line + '\n';
             }
         }
@@ -129,19 +128,23 @@ TEST_F(ParseTest, RecoveryTable) {
          "init_declarator_list : init_declarator_list error init_declarator"},
         {"int f(int a int b);\n", "1:301 1:323",
          "parameter_list : parameter_list error parameter_declaration"},
-        {"void f(void)\n{\n x = a b;\n}\n", "3:301 3:323",
+        {"int x, y, a, b; void f(void)\n{\n x = a b;\n}\n", "3:301 3:323",
          "expression : expression error assignment_expression"},
         {"int v[] = {1 2};\n", "1:301 1:323",
          "initializer_list : initializer_list error initializer"},
-        {"void f(void)\n{\n do x; while y;\n}\n", "3:301 3:323",
+        {"int x, y, a, b; void f(void)\n{\n do x; while y;\n}\n", "3:301 3:323",
          "iteration_statement : DO statement WHILE error"},
-        {"void f(void) { if x; }\n", "1:301 1:323", "selection_statement : IF error"},
-        {"void f(void) { while x; }\n", "1:301 1:323", "iteration_statement : WHILE error"},
-        {"void f(void) { for x; }\n", "1:301 1:323", "iteration_statement : FOR error"},
-        {"void f(void) { switch x; }\n", "1:301 1:323", "selection_statement : SWITCH error"},
-        {"void f(void) { switch (x) { case 1 x; } }\n", "1:301 1:323",
+        {"int x, y, a, b; void f(void) { if x; }\n", "1:301 1:323",
+         "selection_statement : IF error"},
+        {"int x, y, a, b; void f(void) { while x; }\n", "1:301 1:323",
+         "iteration_statement : WHILE error"},
+        {"int x, y, a, b; void f(void) { for x; }\n", "1:301 1:323",
+         "iteration_statement : FOR error"},
+        {"int x, y, a, b; void f(void) { switch x; }\n", "1:301 1:323",
+         "selection_statement : SWITCH error"},
+        {"int x, y, a, b; void f(void) { switch (x) { case 1 x; } }\n", "1:301 1:323 1:615",
          "labeled_statement : CASE constant_expression error"},
-        {"void f(void) { switch (x) { default x; } }\n", "1:301 1:323",
+        {"int x, y, a, b; void f(void) { switch (x) { default x; } }\n", "1:301 1:323 1:615",
          "labeled_statement : DEFAULT error"},
         {"void f(void) { goto 3; }\n", "1:301 1:303", "jump_statement : GOTO error semicolon"},
         {"struct s { int a; 3 };\n", "1:301 1:712",
@@ -149,12 +152,13 @@ TEST_F(ParseTest, RecoveryTable) {
         {"enum e { A, 3 };\n", "1:301 1:734", "enumerator_list"},
         {"int f(int (3));\n", "1:301 1:706", "parameter_type_list : error"},
         // The type name clears the error state, so the 3 is a new error.
-        {"void f(void) { x = sizeof(int 3); }\n", "1:301 1:719 1:301 1:501",
+        {"int x, y, a, b; void f(void) { x = sizeof(int 3); }\n", "1:301 1:719 1:301 1:501",
          "type_name : specifier_qualifier_list error"},
-        {"int v[] = {1, };\nint w[] = {;};\n", "2:301 2:750", "initializer_list : error"},
-        {"void f(void) { x = (3 +); }\n", "1:301 1:501", "expression"},
+        {"int v[] = {1, };\nint w[] = {;};\n", "2:301 2:750 2:741", "initializer_list : error"},
+        {"int x, y, a, b; void f(void) { x = (3 +); }\n", "1:301 1:501", "expression"},
         {"3;\nint a;\n", "1:301 1:701", "external_list : error"},
-        {"void f(void) { do x; 3; }\n", "1:301 1:617", "iteration_statement : DO statement error"},
+        {"int x, y, a, b; void f(void) { do x; 3; }\n", "1:301 1:617",
+         "iteration_statement : DO statement error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -174,7 +178,7 @@ TEST_F(ParseTest, ValidFormsParseWithoutMessages) {
         // the dangling else takes the nearest if
         "int x;\nvoid f(int a, int b) { if (a) if (b) x = 1; else x = 2; }\n",
         // old-style parameters, prototypes, abstract declarators, casts
-        "int g(a, b) int a; char *b; { return (int)(char *)0 + 1; }\n"
+        "int g(a, b) int a; char *b; { return (int)(char *)b + a; }\n"
         "int (*h(int (*)(void), ...))[3];\n",
     };
     for (const char* source : cases) {
@@ -200,7 +204,8 @@ TEST_F(ParseTest, ValidFormsParseWithoutMessages) {
 TEST_F(ParseTest, NestingLimits) {
     struct Case {
         std::string source;
-        const char* messages;
+        std::string messages;
+        bool limit; // the unit is cut short: an error stays counted
     };
     auto parens = [](int n) {
         return "int f(void) { return " + repeat("(", n) + "1" + repeat(")", n) + "; }\n";
@@ -215,9 +220,17 @@ TEST_F(ParseTest, NestingLimits) {
             s += "l" + std::to_string(i) + ": ";
         return s + "; }\n";
     };
+    // Labels that no goto names are questionable at the function's end (340).
+    std::string unused = repeat(" 1:340", 33);
     const Case cases[] = {
-        {parens(32), ""},  {parens(33), "1:502"},  {blocks(45), ""}, {blocks(46), "1:610"},
-        {structs(15), ""}, {structs(16), "1:729"}, {labels(33), ""}, {labels(34), "1:603"},
+        {parens(32), "", false},
+        {parens(33), "1:502", true},
+        {blocks(45), "", false},
+        {blocks(46), "1:610", true},
+        {structs(15), "", false},
+        {structs(16), "1:729", true},
+        {labels(33), unused.substr(1), false},
+        {labels(34), "1:603" + unused, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source.substr(0, 60));
@@ -226,9 +239,7 @@ TEST_F(ParseTest, NestingLimits) {
         Result r = parse(c.source, false);
         EXPECT_EQ(r.messages, c.messages);
         EXPECT_EQ(r.rc, 0);
-        if (*c.messages) {
-            EXPECT_NE(r.errors, 0u);
-        }
+        EXPECT_EQ(r.errors != 0, c.limit);
     }
 }
 

@@ -1,7 +1,6 @@
-// What the spine, the node makers and the symbol table call from the later parts of the front
-// end (parser, macro table, type helpers, folding, checks, target declarations). Until each
-// part exists its entries are do-nothing stubs in pending.cpp; the part that brings an entry
-// removes its stub.
+// What the spine, the node makers and the symbol table call from the other parts of the front
+// end (parser, macro table, type helpers, folding, checks, target declarations), declared
+// here so that the spine does not include each part's own header.
 #pragma once
 
 #include <cstdint>

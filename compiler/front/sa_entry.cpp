@@ -4,9 +4,13 @@
 #include "compiler/front/declarations.h"
 #include "compiler/front/front.h"
 #include "compiler/front/front_state.h"
+#include "compiler/front/functions.h"
 #include "compiler/front/getchip.h"
+#include "compiler/front/initialisers.h"
+#include "compiler/front/parser.h"
 #include "compiler/front/records.h"
 #include "compiler/front/samain.h"
+#include "compiler/front/statements.h"
 #include "compiler/front/symtab.h"
 #include "compiler/front/xref.h"
 
@@ -30,6 +34,10 @@ void reset_pass_state() {
     chip_reset();
     symtab_reset();
     reset_links();
+    fndef = 0;
+    statements_reset();
+    functions_reset();
+    initialisers_reset();
     decls_reset();
     fileScopeSnapshot.clear();
 }

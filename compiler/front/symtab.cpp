@@ -62,31 +62,6 @@ void raise_at(int number, const SymRec& s, const char* name) {
     error(number, s.file(), static_cast<int>(s.line()), name);
 }
 
-// The static model's short-direct-area parameters, by the -R letters in the code word.
-bool sreg_param_kind(std::uint32_t k, std::uint32_t code, std::uint32_t static_size) {
-    switch (k) {
-    case kTyChar:
-    case kTyUchar:
-        return (code & kCodeSregParamChar) != 0;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyArray:
-    case kTyPointer:
-        return (code & kCodeSregParamInt) != 0;
-    case kTyLong:
-    case kTyUlong:
-        return (code & kCodeSregParamLong) != 0;
-    case kTyStruct:
-    case kTyUnion:
-        return static_size != 0 && (code & kCodeSregParamStruct) != 0;
-    default:
-        return false;
-    }
-}
-
 void entry_checks(SymRec& s, const char* name) {
     const CommData& b = commdata;
     const std::uint32_t code = b.code_bits;
@@ -143,6 +118,31 @@ bool names_match(const SymRec& s, const char* sym_name, const char* name) {
 }
 
 } // namespace
+
+// The static model's short-direct-area parameters, by the -R letters in the code word.
+bool sreg_param_kind(std::uint32_t k, std::uint32_t code, std::uint32_t static_size) {
+    switch (k) {
+    case kTyChar:
+    case kTyUchar:
+        return (code & kCodeSregParamChar) != 0;
+    case kTyShort:
+    case kTyUshort:
+    case kTyInt:
+    case kTyUint:
+    case kTyEnum:
+    case kTyArray:
+    case kTyPointer:
+        return (code & kCodeSregParamInt) != 0;
+    case kTyLong:
+    case kTyUlong:
+        return (code & kCodeSregParamLong) != 0;
+    case kTyStruct:
+    case kTyUnion:
+        return static_size != 0 && (code & kCodeSregParamStruct) != 0;
+    default:
+        return false;
+    }
+}
 
 std::uint32_t hash(const char* name) {
     return pp::hash(name);

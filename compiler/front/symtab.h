@@ -25,6 +25,9 @@ void delsym(std::uint32_t sym);
 bool in_table(std::uint32_t sym);
 // The visible symbol of that name in that name space (0x00, 0x10, 0x20, 0x40), or 0.
 std::uint32_t isdefined(const char* name, std::uint32_t space);
+// Whether the static model's short-direct-area parameter option for that kind (the -R
+// letters in the code word) is on.
+bool sreg_param_kind(std::uint32_t kind, std::uint32_t code, std::uint32_t static_size);
 // Size of a type in bytes as the front end lays it out.
 std::uint32_t typsize(std::uint32_t type);
 

@@ -1,3 +1,4 @@
+#include "compiler/output/asm_text.h"
 #include "compiler/output/encoder.h"
 #include "compiler/output/lo_test_env.h"
 
@@ -7,6 +8,8 @@ namespace q3v::lo::test {
 namespace {
 
 constexpr std::uint32_t X = 10, F = 11, B = 12, MEMCPY = 13, AUTO = 40, PARAM = 41;
+// Special-function registers at FF10H, FF1EH, FF20H and FFE0H.
+constexpr std::uint32_t S10 = 20, S1E = 21, S20 = 22, SE0 = 23;
 constexpr std::uint32_t kSxCode = 7;
 
 void declare(FakeEnv& env) {
@@ -50,19 +53,19 @@ const std::vector<Row> kRows = {
     {"mov saddr,#5", {10, 3, X, 0, 5}, "11 00 05", {{0, 1, X, 0, 0xB1}}, "MOV _X,#5"},
     {"add saddr,#0", {12, 3, X, 0, 0}, "", {}, ""},
     {"add saddr,#7", {12, 3, X, 0, 7}, "88 00 07", {{0, 1, X, 0, 0xB1}}, "ADD _X,#7"},
-    {"mov sfr 10H,#33H", {10, 4, 0, 0x10, 0x33}, "11 10 33", {}, "MOV 0FF10H,#33H"},
-    {"mov sfr 20H,#33H", {10, 4, 0, 0x20, 0x33}, "13 20 33", {}, "MOV PM0,#33H"},
+    {"mov sfr 10H,#33H", {10, 4, S10, 0x10, 0x33}, "11 10 33", {}, "MOV 0FF10H,#33H"},
+    {"mov sfr 20H,#33H", {10, 4, S20, 0x20, 0x33}, "13 20 33", {}, "MOV PM0,#33H"},
     {"mov A,saddr", {10, 5, 17, X, 0}, "F0 00", {{0, 1, X, 0, 0xB1}}, "MOV A,_X"},
     {"mov A,auto saddr", {10, 5, 17, AUTO, 34}, "F0 00", {{0, 1, 0, 34, 0xB1}}, "MOV A,_@KREG02"},
-    {"mov A,sfr 10H", {10, 6, 17, 0, 0x10}, "F0 10", {}, "MOV A,0FF10H"},
-    {"mov A,sfr 20H", {10, 6, 17, 0, 0x20}, "F4 20", {}, "MOV A,PM0"},
-    {"xch A,sfr 10H", {11, 6, 17, 0, 0x10}, "83 10", {}, "XCH A,0FF10H"},
-    {"xch A,sfr 20H", {11, 6, 17, 0, 0x20}, "93 20", {}, "XCH A,PM0"},
-    {"add A,sfr 10H", {12, 6, 17, 0, 0x10}, "0E 10", {}, "ADD A,0FF10H"},
-    {"add A,sfr 20H", {12, 6, 17, 0, 0x20}, "08 20 FF", {}, "ADD A,!0FF20H"},
-    {"mov sfr 20H,A", {10, 13, 17, 0, 0x20}, "F6 20", {}, "MOV PM0,A"},
-    {"mov A,saddr abs", {10, 21, 17, 0x30}, "F0 30", {}, "MOV A,0FE30H"},
-    {"mov saddr abs,#44H", {10, 23, 0x30, 0x44}, "11 30 44", {}, "MOV 0FE30H,#44H"},
+    {"mov A,sfr 10H", {10, 6, 17, S10, 0x10}, "F0 10", {}, "MOV A,0FF10H"},
+    {"mov A,sfr 20H", {10, 6, 17, S20, 0x20}, "F4 20", {}, "MOV A,PM0"},
+    {"xch A,sfr 10H", {11, 6, 17, S10, 0x10}, "83 10", {}, "XCH A,0FF10H"},
+    {"xch A,sfr 20H", {11, 6, 17, S20, 0x20}, "93 20", {}, "XCH A,PM0"},
+    {"add A,sfr 10H", {12, 6, 17, S10, 0x10}, "0E 10", {}, "ADD A,0FF10H"},
+    {"add A,sfr 20H", {12, 6, 17, S20, 0x20}, "08 20 FF", {}, "ADD A,!0FF20H"},
+    {"mov sfr 20H,A", {10, 13, 17, S20, 0x20}, "F6 20", {}, "MOV PM0,A"},
+    {"mov A,saddr abs", {10, 21, 17, 0xFE30}, "F0 30", {}, "MOV A,0FE30H"},
+    {"mov saddr abs,#44H", {10, 23, 0xFE30, 0x44}, "11 30 44", {}, "MOV 0FE30H,#44H"},
     // Absolute and symbol operands.
     {"mov A,!1234H", {10, 19, 17, 0x1234}, "8E 34 12", {}, "MOV A,!1234H"},
     {"mov A,!sym", {10, 16, 17, X, 0}, "8E 00 00", {{0, 1, X, 0, 0x52}}, "MOV A,!_X"},
@@ -116,13 +119,13 @@ const std::vector<Row> kRows = {
      "EE 00 34 12",
      {{0, 1, X, 0, 0xC1}},
      "MOVW _X,#1234H"},
-    {"movw sfrp 1EH,#1234H", {1, 3, 0, 0x1E, 0x1234}, "EE 1E 34 12", {}, "MOVW 0FF1EH,#1234H"},
-    {"movw sfrp E0H,#1234H", {1, 3, 0, 0xE0, 0x1234}, "FE E0 34 12", {}, "MOVW IF0,#1234H"},
+    {"movw sfrp 1EH,#1234H", {1, 3, S1E, 0x1E, 0x1234}, "EE 1E 34 12", {}, "MOVW 0FF1EH,#1234H"},
+    {"movw sfrp E0H,#1234H", {1, 3, SE0, 0xE0, 0x1234}, "FE E0 34 12", {}, "MOVW IF0,#1234H"},
     {"movw AX,saddrp", {1, 4, 0, X, 0}, "89 00", {{0, 1, X, 0, 0xC1}}, "MOVW AX,_X"},
     {"movw saddrp,AX", {1, 9, 0, X, 0}, "99 00", {{0, 1, X, 0, 0xC1}}, "MOVW _X,AX"},
-    {"movw AX,sfrp 1EH", {1, 5, 0, 0, 0x1E}, "89 1E", {}, "MOVW AX,0FF1EH"},
-    {"movw AX,sfrp E0H", {1, 5, 0, 0, 0xE0}, "A9 E0", {}, "MOVW AX,IF0"},
-    {"movw sfrp E0H,AX", {1, 10, 0, 0, 0xE0}, "B9 E0", {}, "MOVW IF0,AX"},
+    {"movw AX,sfrp 1EH", {1, 5, 0, S1E, 0x1E}, "89 1E", {}, "MOVW AX,0FF1EH"},
+    {"movw AX,sfrp E0H", {1, 5, 0, SE0, 0xE0}, "A9 E0", {}, "MOVW AX,IF0"},
+    {"movw sfrp E0H,AX", {1, 10, 0, SE0, 0xE0}, "B9 E0", {}, "MOVW IF0,AX"},
     {"movw AX,!sym", {1, 11, 0, X, 0}, "02 00 00", {{0, 1, X, 0, 0xF2}}, "MOVW AX,!_X"},
     {"movw !sym,AX", {1, 12, 0, X, 0}, "03 00 00", {{0, 1, X, 0, 0xF2}}, "MOVW !_X,AX"},
     {"movw SP,AX", {1, 13}, "99 1C", {}, "MOVW SP,AX"},
@@ -138,21 +141,21 @@ const std::vector<Row> kRows = {
     {"movw AX,#param 1", {1, 22, 0, 1, PARAM}, "10 08 00", {}, "MOVW AX,#8"},
     {"movw HL,#frame 2", {1, 22, 3, 2, AUTO}, "16 06 00", {}, "MOVW HL,#6"},
     {"movw AX,!1234H", {1, 34, 0, 0x1234}, "02 34 12", {}, "MOVW AX,!1234H"},
-    {"movw AX,saddrp abs", {1, 36, 0, 0x30}, "89 30", {}, "MOVW AX,0FE30H"},
-    {"movw saddrp abs,#word", {1, 38, 0x30, 0x1234}, "EE 30 34 12", {}, "MOVW 0FE30H,#1234H"},
+    {"movw AX,saddrp abs", {1, 36, 0, 0xFE30}, "89 30", {}, "MOVW AX,0FE30H"},
+    {"movw saddrp abs,#word", {1, 38, 0xFE30, 0x1234}, "EE 30 34 12", {}, "MOVW 0FE30H,#1234H"},
     // Increments, shifts, multiply and divide.
     {"incw HL", {22, 1, 3}, "86", {}, "INCW HL"},
     {"incw AX twice", {22, 9, 0, 2}, "80 80", {}, "INCW AX\n\tINCW AX"},
     {"decw DE", {23, 1, 2}, "94", {}, "DECW DE"},
     {"inc B", {20, 4, 19}, "43", {}, "INC B"},
-    {"dec saddr", {21, 5, X, 0}, "91 00", {{0, 1, X, 0, 0xB1}}, "DEC _X"},
+    {"dec saddr", {21, 3, X, 0}, "91 00", {{0, 1, X, 0, 0xB1}}, "DEC _X"},
     {"inc saddr abs", {20, 6, 0, 0x30}, "81 30", {}, "INC 0FE30H"},
-    {"ror", {30, 0}, "24", {}, "ROR A,1"},
-    {"rol", {31, 0}, "26", {}, "ROL A,1"},
-    {"rorc", {32, 0}, "25", {}, "RORC A,1"},
-    {"rolc", {33, 0}, "27", {}, "ROLC A,1"},
-    {"mulu", {40, 0}, "31 88", {}, "MULU X"},
-    {"divuw", {41, 0}, "31 82", {}, "DIVUW C"},
+    {"ror", {30, 4, 17, 1}, "24", {}, "ROR A,1"},
+    {"rol", {31, 4, 17, 1}, "26", {}, "ROL A,1"},
+    {"rorc", {32, 4, 17, 1}, "25", {}, "RORC A,1"},
+    {"rolc", {33, 4, 17, 1}, "27", {}, "ROLC A,1"},
+    {"mulu", {40, 4, 16}, "31 88", {}, "MULU X"},
+    {"divuw", {41, 4, 18}, "31 82", {}, "DIVUW C"},
     // Calls, pushes and pops.
     {"call sym", {50, 0, F, 0}, "9A 00 00", {{0, 1, F, 0, 0x42}}, "CALL !_F"},
     {"call memcpy",
@@ -235,39 +238,39 @@ const std::vector<Row> kRows = {
     {"adjbs", {164}, "61 90", {}, "ADJBS"},
     {"halt", {165}, "71 10", {}, "HALT"},
     {"stop", {166}, "71 00", {}, "STOP"},
-    {"switch data", {167, 0, 0x1234}, "34", {}, "DB 34H"},
+    {"switch data", {167, 1, 0x1234}, "34", {}, "DB 34H"},
     // Bit operations: saddr, sfr below and above 20H, A, [HL], bit variables.
     {"mov1 CY,saddr.3", {100, 0, X, 3}, "71 34 00", {{0, 2, X, 0, 0xB1}}, "MOV1 CY,_X.3"},
     {"set1 saddr.3", {104, 0, X, 3}, "3A 00", {{0, 1, X, 0, 0xB1}}, "SET1 _X.3"},
     {"clr1 saddr.11", {105, 0, X, 11}, "3B 00", {{0, 1, X, 1, 0xB1}}, ""},
     {"set1 bit variable", {104, 0, B, 0}, "0A 00", {{0, 0, B, 0x0A, 0xD2}}, "SET1 _B"},
-    {"set1 sfr 1EH.3", {104, 1, 0, 0x1E03}, "3A 1E", {}, "SET1 0FF1EH.3"},
-    {"set1 sfr 20H.3", {104, 1, 0, 0x2003}, "71 3A 20", {}, "SET1 PM0.3"},
-    {"mov1 CY,sfr 1EH.3", {100, 1, 0, 0x1E03}, "71 34 1E", {}, "MOV1 CY,0FF1EH.3"},
-    {"and1 CY,sfr 20H.1", {101, 1, 0, 0x2001}, "71 1D 20", {}, "AND1 CY,PM0.1"},
+    {"set1 sfr 1EH.3", {104, 1, S1E, 0x1E03}, "3A 1E", {}, "SET1 0FF1EH.3"},
+    {"set1 sfr 20H.3", {104, 1, S20, 0x2003}, "71 3A 20", {}, "SET1 PM0.3"},
+    {"mov1 CY,sfr 1EH.3", {100, 1, S1E, 0x1E03}, "71 34 1E", {}, "MOV1 CY,0FF1EH.3"},
+    {"and1 CY,sfr 20H.1", {101, 1, S20, 0x2001}, "71 1D 20", {}, "AND1 CY,PM0.1"},
     {"set1 A.5", {104, 2, 17, 5}, "61 DA", {}, "SET1 A.5"},
     {"set1 CY", {104, 4}, "20", {}, "SET1 CY"},
     {"not1 CY", {106, 4}, "01", {}, "NOT1 CY"},
     {"mov1 CY,[HL].2", {100, 13, 0, 2}, "71 A4", {}, "MOV1 CY,[HL].2"},
     {"mov1 [HL].2,CY", {100, 14, 0, 2}, "71 A1", {}, "MOV1 [HL].2,CY"},
     {"mov1 saddr.3,CY", {100, 9, X, 3}, "71 31 00", {{0, 2, X, 0, 0xB1}}, "MOV1 _X.3,CY"},
-    {"mov1 sfr 20H.3,CY", {100, 10, 0, 0x2003}, "71 39 20", {}, "MOV1 PM0.3,CY"},
-    {"mov1 sfr 1EH.3,CY", {100, 10, 0, 0x1E03}, "71 31 1E", {}, "MOV1 0FF1EH.3,CY"},
+    {"mov1 sfr 20H.3,CY", {100, 10, S20, 0x2003}, "71 39 20", {}, "MOV1 PM0.3,CY"},
+    {"mov1 sfr 1EH.3,CY", {100, 10, S1E, 0x1E03}, "71 31 1E", {}, "MOV1 0FF1EH.3,CY"},
     {"mov1 A.4,CY", {100, 11, 17, 4}, "61 C9", {}, "MOV1 A.4,CY"},
     // Branches: short forms, the compound branches, long forms over br !addr16.
-    {"bz 127", {73, 0, 1}, "AD 7F", {}, "BZ $$+129", 129},
+    {"bz 127", {73, 5, 1}, "AD 7F", {}, "BZ $$+129", 129},
     {"bz 128",
-     {73, 0, 1},
+     {73, 5, 1},
      "BD 03 9B 00 00",
      {{2, 3, kSxCode, 130, 0x12}},
      "BNZ $$+5\n\tBR !_EXT",
      130,
      0,
      false},
-    {"bnh short", {84, 0, 1}, "8D 08 AD 06", {}, "BC $$+10\n\tBZ $$+8", 10},
-    {"bh short", {83, 0, 1}, "8D 02 BD 06", {}, "BC $$+4\n\tBNZ $$+8", 10},
+    {"bnh short", {84, 5, 1}, "8D 08 AD 06", {}, "BC $$+10\n\tBZ $$+8", 10},
+    {"bh short", {83, 5, 1}, "8D 02 BD 06", {}, "BC $$+4\n\tBNZ $$+8", 10},
     {"bnh long",
-     {84, 0, 1},
+     {84, 5, 1},
      "8D 02 BD 03 9B 00 00",
      {{2, 5, kSxCode, 300, 0x12}},
      "BC $$+4\n\tBNZ $$+5\n\tBR !_EXT",
@@ -275,40 +278,40 @@ const std::vector<Row> kRows = {
      0,
      false},
     {"bh long",
-     {83, 0, 1},
+     {83, 5, 1},
      "8D 05 AD 03 9B 00 00",
      {{2, 5, kSxCode, 300, 0x12}},
      "BC $$+7\n\tBZ $$+5\n\tBR !_EXT",
      300,
      0,
      false},
-    {"br long", {70, 2, 1}, "9B 00 00", {{2, 1, kSxCode, 300, 0x12}}, "BR !_EXT", 300, 0, false},
-    {"bc short", {71, 0, 1}, "8D 10", {}, "BC $$+18", 18},
+    {"br long", {70, 5, 1}, "9B 00 00", {{2, 1, kSxCode, 300, 0x12}}, "BR !_EXT", 300, 0, false},
+    {"bc short", {71, 5, 1}, "8D 10", {}, "BC $$+18", 18},
     {"bnc long",
-     {72, 0, 1},
+     {72, 5, 1},
      "8D 03 9B 00 00",
      {{2, 3, kSxCode, 200, 0x12}},
      "BC $$+5\n\tBR !_EXT",
      200,
      0,
      false},
-    {"bt sfr 1EH.3 short", {107, 1, 0, 0x1E03, 1}, "BC 1E 07", {}, "BT 0FF1EH.3,$$+10", 10},
-    {"bf sfr 1EH.3 short", {108, 1, 0, 0x1E03, 1}, "31 33 1E 06", {}, "BF 0FF1EH.3,$$+10", 10},
-    {"bt sfr 20H.3 short", {107, 1, 0, 0x2003, 1}, "31 36 20 06", {}, "BT PM0.3,$$+10", 10},
+    {"bt sfr 1EH.3 short", {107, 1, S1E, 0x1E03, 1}, "BC 1E 07", {}, "BT 0FF1EH.3,$$+10", 10},
+    {"bf sfr 1EH.3 short", {108, 1, S1E, 0x1E03, 1}, "31 33 1E 06", {}, "BF 0FF1EH.3,$$+10", 10},
+    {"bt sfr 20H.3 short", {107, 1, S20, 0x2003, 1}, "31 36 20 06", {}, "BT PM0.3,$$+10", 10},
     {"bf sfr 20H.3 long",
-     {108, 1, 0, 0x2003, 1},
+     {108, 1, S20, 0x2003, 1},
      "31 36 20 03 9B 00 00",
      {{2, 5, kSxCode, 300, 0x42}},
      "BT PM0.3,$$+7\n\tBR !_EXT",
      300},
     {"bt sfr 1EH.3 long",
-     {107, 1, 0, 0x1E03, 1},
+     {107, 1, S1E, 0x1E03, 1},
      "31 33 1E 03 9B 00 00",
      {{2, 5, kSxCode, 300, 0x42}},
      "BF 0FF1EH.3,$$+7\n\tBR !_EXT",
      300},
     {"bf sfr 1EH.3 long",
-     {108, 1, 0, 0x1E03, 1},
+     {108, 1, S1E, 0x1E03, 1},
      "BC 1E 03 9B 00 00",
      {{2, 4, kSxCode, 300, 0x42}},
      "BT 0FF1EH.3,$$+6\n\tBR !_EXT",
@@ -336,9 +339,9 @@ const std::vector<Row> kRows = {
      "DBNZ B,$$+4\n\tBR $$+5\n\tBR !_EXT",
      300},
     {"dbnz C displacement", {90, 4, 18, 1, 5}, "8A 03", {}, "DBNZ C,$$+5"},
-    {"dbnz saddr short", {90, 5, X, 0, 1}, "04 00 07", {{0, 1, X, 0, 0xB1}}, "DBNZ _X,$$+10", 10},
+    {"dbnz saddr short", {90, 3, X, 0, 1}, "04 00 07", {{0, 1, X, 0, 0xB1}}, "DBNZ _X,$$+10", 10},
     {"dbnz saddr long",
-     {90, 5, X, 0, 1},
+     {90, 3, X, 0, 1},
      "04 00 02 FA 03 9B 00 00",
      {{0, 1, X, 0, 0xB1}, {2, 6, kSxCode, 300, 0x42}},
      "DBNZ _X,$$+5\n\tBR $$+5\n\tBR !_EXT",
@@ -421,6 +424,129 @@ TEST(Encoder, BytesMatchTheAssembler) {
             theirs.emplace_back(r.offset, r.type);
         EXPECT_EQ(object_entries(row.relocs), theirs) << row.name << ": " << row.as;
     }
+}
+
+// The printer's view of the same symbols: an external short-direct byte, a function, a bit
+// variable, a library routine, a register variable, a parameter and four registers.
+class PrintEnv : public AsmEnv {
+  public:
+    std::map<std::uint32_t, AsmSymbol> syms = {
+        {X, {0x23, 0, 0, 0, 0, 0, 0, 0, "x"}},
+        {F, {0x03, 0, 0, 0, 0, 0, 0, 0, "f"}},
+        {B, {0x23, 0, 0, 14, 0, 0, 0, 0, "b"}},
+        {MEMCPY, {0x03, 0, 0, 0, 0, 0, 0, 0, "memcpy"}},
+        {AUTO, {0x22, 0, 34, 0, 0, 0, 0, 0, "a"}},
+        {PARAM, {0x04, 0, 0, 0, 0, 0, 0, 0, "p"}},
+        {S10, {0x40, 0, 0xFF10, 0, 0, 0, 0, 0, "S_FF10"}},
+        {S1E, {0x40, 0, 0xFF1E, 0, 0, 0, 0, 0, "S_FF1E"}},
+        {S20, {0x40, 0, 0xFF20, 0, 0, 0, 0, 0, "PM0"}},
+        {SE0, {0x40, 0, 0xFFE0, 0, 0, 0, 0, 0, "IF0"}},
+    };
+    std::string out;
+    int internal = 0;
+    AsmSymbol symbol(std::uint32_t s) const override {
+        auto it = syms.find(s);
+        return it == syms.end() ? AsmSymbol{} : it->second;
+    }
+    void print(const std::string& t) override { out += t; }
+    void internal_error(const char*, int, const char*) override { ++internal; }
+    void abort() override { ADD_FAILURE() << "abort"; }
+};
+
+// Where a record keeps its label: 0 none, else 1 (op1) or 3 (op3).
+int label_field(const cg::OpRec& r) {
+    if ((r.op >= 70 && r.op <= 74) || r.op == 83 || r.op == 84) return r.mode == 5 ? 1 : 0;
+    if (r.op == 90) return r.mode == 3 || (r.mode == 4 && !r.op2) ? 3 : 0;
+    if (r.op == 107 || r.op == 108) return 3;
+    return 0;
+}
+
+// Every record of the table printed as the assembler source prints it: raq3v0 assembles the
+// text to the encoder's bytes. Each row gets its own segment; a short branch's label lies at
+// its target within it, a long branch's in a segment of its own.
+TEST(Encoder, PrintedRecordsAssembleToTheEncodersBytes) {
+    PrintEnv penv;
+    AsmSettings settings;
+    settings.local_top = 4;
+    settings.para_top = 3;
+    AsmText text(penv, settings);
+    std::string body, printed;
+    struct Used {
+        const Row* row;
+        std::string bytes;
+    };
+    std::vector<Used> used;
+    for (const Row& row : kRows) {
+        // Records the generator does not write, where the two routes differ: inc/dec mode 6
+        // names a short-direct operand (the encoder reads code 30H as an address), and a
+        // save mask of bit 7 alone or an empty restore mask (the encoder writes its bare push
+        // or pop, the printer nothing).
+        const std::string name = row.name;
+        if (name == "inc saddr abs" || name == "push 80H" || name == "pop none") continue;
+        settings.code_option = row.option;
+        const Encoded e = encode_row(row, 1);
+        cg::OpRec rec = e.env.rewrites.empty() ? row.rec : e.env.rewrites.back();
+        const int field = label_field(rec);
+        const std::uint32_t label = std::uint32_t(used.size() + 1);
+        bool long_form = false;
+        if (field) {
+            std::uint32_t& f = field == 1 ? rec.op1 : rec.op3;
+            long_form = f & 0x8000;
+            f = (f & 0x8000) | label;
+        }
+        text.buf[kBufCode].clear();
+        text.put_op(rec);
+        EXPECT_EQ(penv.internal, 0) << row.name;
+        const std::string code = text.buf[kBufCode];
+        printed += "; " + std::string(row.name) + "\n" + code;
+        if (!*row.bytes) {
+            EXPECT_EQ(code, "") << row.name;
+            continue;
+        }
+        char seg[64];
+        std::snprintf(seg, sizeof seg, "S%03zu\tCSEG\n", used.size());
+        body += seg + code;
+        if (field && row.target >= 0) {
+            const int size = int(e.bytes.size() + 1) / 3;
+            if (long_form) {
+                std::snprintf(seg, sizeof seg, "T%03zu\tCSEG\nL%04u:\n", used.size(), label);
+            } else {
+                std::snprintf(seg, sizeof seg, "\tDS\t%d\nL%04u:\n", row.target - size, label);
+            }
+            body += seg;
+        }
+        // The assembler keeps a symbol's addend in the bytes, the encoder in the entry.
+        std::string bytes = e.bytes;
+        for (const Req& q : e.relocs)
+            if (q.d && q.c && q.c != kSxCode) {
+                const bool one = q.type == kRelSaddr || q.type == kRelByte;
+                bytes.replace(std::size_t(q.address) * 3, one ? 2 : 5, one ? "XX" : "XX XX");
+            }
+        used.push_back({&row, bytes});
+    }
+    const std::string src = "$PROCESSOR(q3v0b48)\n\tNAME\tT\n"
+                            "S_FF10\tEQU\t0FF10H\nS_FF1E\tEQU\t0FF1EH\n" +
+                            text.buf[kBufExtrn] + text.buf[kBufExtbit] + body + "\tEND\n";
+    formats::ObjectModule m;
+    std::string log;
+    ASSERT_TRUE(assemble(src, m, log)) << log << src;
+    std::map<std::string, const formats::Section*> by_name;
+    for (const formats::Section& s : m.sections)
+        by_name[s.name] = &s;
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        char name[24];
+        std::snprintf(name, sizeof name, "S%03zu", i);
+        ASSERT_TRUE(by_name.count(name)) << name;
+        const auto& data = by_name[name]->data;
+        const std::size_t n = (used[i].bytes.size() + 1) / 3;
+        ASSERT_GE(data.size(), n) << used[i].row->name;
+        std::string theirs = hex({data.data(), n});
+        for (std::size_t k = 0; k < theirs.size(); ++k)
+            if (used[i].bytes[k] == 'X') theirs[k] = 'X';
+        EXPECT_EQ(theirs, used[i].bytes) << used[i].row->name << ":\n" << src;
+    }
+    // The printed text itself, reviewed once: the mnemonics, operands and comments.
+    expect_golden_file("printed_records.asm", printed);
 }
 
 TEST(Encoder, BadSlotsOpcodesAndFormsRaiseInternalErrors) {

@@ -150,4 +150,18 @@ inline bool assemble(const std::string& source, formats::ObjectModule& out, std:
     return !formats::read_object(read_file(dir.file("t.rel")), out);
 }
 
+#ifdef Q3V_OUTPUT_TESTDATA
+// A text compared with its golden file in the test data (Q3V_UPDATE_GOLDEN=1 rewrites it).
+inline void expect_golden_file(const std::string& file, const std::string& text) {
+    const std::string path = std::string(Q3V_OUTPUT_TESTDATA) + "/" + file;
+    if (std::getenv("Q3V_UPDATE_GOLDEN")) {
+        std::ofstream(path) << text;
+        return;
+    }
+    std::ifstream f(path);
+    const std::string want{std::istreambuf_iterator<char>(f), {}};
+    EXPECT_EQ(text, want) << file << " (Q3V_UPDATE_GOLDEN=1 rewrites " << path << ")";
+}
+#endif
+
 } // namespace q3v::lo::test

@@ -56,6 +56,8 @@ void write_back(int slot, const std::vector<cg::OpRec>& read, const std::vector<
     }
 }
 
+} // namespace
+
 std::string text_at(int vmsym, std::uint32_t pos) {
     std::string s;
     const std::uint32_t end = core::vgetpos(vmsym);
@@ -69,6 +71,8 @@ std::string text_at(int vmsym, std::uint32_t pos) {
     }
     return s;
 }
+
+namespace {
 
 // A section record of $11, for the names the data sections were given in the source.
 std::optional<SectionRecordView> section_at(int vmsym, std::uint32_t pos) {

@@ -7,6 +7,7 @@
 #include "compiler/output/frame.h"
 
 #include <cstdint>
+#include <string>
 
 namespace q3v::lo {
 
@@ -26,6 +27,9 @@ struct PassState {
     volatile std::uint32_t* file_flag = nullptr; // 1 while an output file is worked on
 };
 const PassState& pass_state();
+
+// The NUL-ended text at a position of $11 (a name, a file name).
+std::string text_at(int vmsym, std::uint32_t pos);
 
 // The pass body on the pass's own copy of the block; comw is the driver's block, which is
 // brought up to date after each temporary file is opened or closed. file_flag is 1 while

@@ -2,8 +2,4 @@
 // define it; remove the stand-in then.
 #include "compiler/output/steps.h"
 
-namespace q3v::lo {
-
-void asm_main(core::CommData&) {}
-
-} // namespace q3v::lo
+namespace q3v::lo {} // namespace q3v::lo

@@ -86,14 +86,7 @@ std::string dump_of(const formats::ObjectModule& m, const TempDir& dir, const st
 }
 
 void expect_golden(const std::string& name, const std::string& text) {
-    const std::string path = std::string(Q3V_OUTPUT_TESTDATA) + "/" + name + ".dump";
-    if (std::getenv("Q3V_UPDATE_GOLDEN")) {
-        std::ofstream(path) << text;
-        return;
-    }
-    std::ifstream f(path);
-    const std::string want{std::istreambuf_iterator<char>(f), {}};
-    EXPECT_EQ(text, want) << name << " (Q3V_UPDATE_GOLDEN=1 rewrites " << path << ")";
+    expect_golden_file(name + ".dump", text);
 }
 
 struct Case {

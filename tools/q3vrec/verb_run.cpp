@@ -67,6 +67,8 @@ bool set_number(CommData& b, const std::string& name, unsigned long v) {
         {"vector_base", [](CommData& c, unsigned long x) { c.vector_base = std::uint16_t(x); }},
         {"warning_level", [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
         {"mem_model", [](CommData& c, unsigned long x) { c.mem_model = std::uint8_t(x); }},
+        {"asm_kind", [](CommData& c, unsigned long x) { c.asm_kind = std::uint32_t(x); }},
+        {"kanji_code", [](CommData& c, unsigned long x) { c.kanji_code = std::uint8_t(x); }},
         {"mem_mode", [](CommData& c, unsigned long x) { c.mem_mode = std::uint16_t(x); }},
         {"static_size", [](CommData& c, unsigned long x) { c.static_size = std::uint16_t(x); }},
         {"warning_level", [](CommData& c, unsigned long x) { c.warning_level = std::uint8_t(x); }},
@@ -95,6 +97,8 @@ bool set_field(CommData& b, const std::string& arg) {
     if (name == "device_file") return q3v::core::set_field(b.device_file, value);
     if (name == "source_name") return q3v::core::set_field(b.source_name, value);
     if (name == "module_name") return q3v::core::set_field(b.module_name, value);
+    if (name == "asm_name") return q3v::core::set_field(b.asm_name, value);
+    if (name == "chip_name") return q3v::core::set_field(b.chip_name, value);
     char* end = nullptr;
     const unsigned long v = std::strtoul(value.c_str(), &end, 0);
     return !value.empty() && *end == 0 && set_number(b, name, v);

@@ -1,0 +1,419 @@
+// Bringing an indirect operand into an indexable form, byte and word access through DE and
+// HL, and the one-instruction load and store of an operand in any state.
+#include "compiler/codegen/emitter.h"
+#include "compiler/codegen/gen.h"
+#include "compiler/codegen/operand.h"
+#include "compiler/codegen/record/names.h"
+#include "compiler/codegen/tracker.h"
+
+namespace q3v::cg {
+
+std::uint32_t denotrvarf = 0, t_flag = 0;
+
+namespace {
+
+constexpr std::uint8_t kMovw = 1, kXchw = 2, kAddw = 3, kMov = 10, kXch = 11, kIncw = 22,
+                       kDecw = 23, kPush = 60, kPop = 61;
+constexpr std::uint32_t kAtDe = 4, kHlN = 16;
+constexpr std::uint32_t kSfrAbsolute = 0xFF20;
+
+void check(const char* text) {
+    cg_check("cg_exp", text);
+}
+
+// pair += n through AX, AX kept.
+void fold(std::uint32_t pair, std::uint32_t n) {
+    cemit4(kXchw, 29, AX, pair);
+    cemit4(kAddw, 1, AX, n);
+    cemit4(kXchw, 29, AX, pair);
+}
+
+void incw_de(std::uint32_t n) {
+    for (std::uint32_t i = 0; i < n; ++i)
+        cemit3(kIncw, 1, DE);
+}
+
+// DE moved on by n bytes: up to four incw de, else an addition through AX.
+void advance_de(std::uint32_t n) {
+    if (n <= 4)
+        incw_de(n);
+    else
+        fold(DE, n);
+}
+
+// DE moved on to the byte n of the object, which then starts at DE.
+void de_to(ENode* node, std::uint32_t n) {
+    if (n == 0) return;
+    advance_de(n);
+    node->w[7] = 0;
+}
+
+// The displacement of byte `extra` of the object; an offset beyond one byte is folded into
+// the pointer first (BC is read through a borrowed HL and keeps its offset).
+std::uint32_t reach(ENode* node, std::uint32_t extra) {
+    std::uint32_t& ofs = node->w[7];
+    if (node->w[8] != BC && ofs > 255) {
+        fold(node->w[8], ofs);
+        ofs = 0;
+    }
+    return ofs + extra;
+}
+
+// Size minus one by type kind, for offset limits.
+std::uint32_t limit_of(std::uint32_t type) {
+    switch (type_kind(type)) {
+    case core::kTyShort:
+    case core::kTyUshort:
+    case core::kTyInt:
+    case core::kTyUint:
+    case core::kTyEnum:
+    case core::kTyArray:
+    case core::kTyPointer:
+    case core::kTyFunc:
+        return 1;
+    case core::kTyLong:
+    case core::kTyUlong:
+    case core::kTyFloat:
+    case core::kTyDouble:
+    case core::kTyLdouble:
+        return 3;
+    case core::kTyStruct:
+    case core::kTyUnion: {
+        const std::uint32_t s = typesize(type);
+        return s == 0 ? 0 : s - 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+// One byte operation between A and [hl+n] (store: [hl+n] := A).
+void at_hl(std::uint8_t op, std::uint32_t n, bool store) {
+    cemit4(op, store ? 9 : 8, kHlN, n);
+}
+void at_de(std::uint8_t op, bool store) {
+    cemit4(op, store ? 9 : 8, kAtDe, 0);
+}
+
+// HL borrowed to hold the pointer in BC.
+void bc_into_hl() {
+    cemit3(kPush, 1, HL);
+    cemit3(kPush, 1, BC);
+    cemit3(kPop, 1, HL);
+}
+
+} // namespace
+
+std::uint32_t size_less_one(std::uint32_t type) {
+    return limit_of(type);
+}
+
+void isindex(ENode* node) {
+    const std::uint32_t state = node->w[0];
+    if (state != kInReg && state != kIndirect) {
+        check("isindex: illegal node id");
+        return;
+    }
+    const std::uint32_t s = limit_of(n_type(node));
+    std::uint32_t& r = n_reg(node);
+    std::uint32_t& ofs = n_ofs(node);
+    if (r == AX || r == BC) {
+        const std::uint32_t target = isreg(DE) == kFree && ofs + s == 0        ? DE
+                                     : isreg(HL) == kFree || fs.norecpreg != 0 ? HL
+                                                                               : DE;
+        const bool usable = (target == DE && ofs == 0) || (target == HL && ofs <= 255 - s);
+        if (!usable) {
+            if (r == BC && isreg(AX) != kFree) {
+                use_reg(target, node, kAddress);
+                cemit4(kXchw, 29, AX, BC);
+                cemit4(kAddw, 1, AX, ofs);
+                cemit4(kMovw, 30, target, AX);
+                cemit4(kXchw, 29, AX, BC);
+                freereg(BC);
+                r = target;
+                ofs = 0;
+                return;
+            }
+            if (r == BC) {
+                use_reg(AX, node, kAddress);
+                cemit4(kMovw, 29, AX, BC);
+                freereg(BC);
+                r = AX;
+            }
+            cemit4(kAddw, 1, AX, ofs);
+            ofs = 0;
+        }
+        const std::uint32_t old = r;
+        use_reg(target, node, kAddress);
+        if (old == BC) {
+            cemit3(kPush, 1, BC);
+            cemit3(kPop, 1, target);
+        } else {
+            cemit4(kMovw, 30, target, AX);
+        }
+        freereg(old);
+        r = target;
+        return;
+    }
+    if (r == DE) {
+        if (regtbl[DE].pstat != kRegVar || denotrvarf) {
+            if (ofs != 0) advance_de(ofs);
+            ofs = 0;
+            return;
+        }
+        use_reg(HL, node, kAddress);
+        cemitf(kPush, 1, DE, 0, 0);
+        cemitf(kPop, 1, HL, 0, 0);
+        r = HL;
+    }
+    if (r == HL) {
+        if (ofs > 255 - s) {
+            fold(HL, ofs);
+            ofs = 0;
+        }
+        return;
+    }
+    check("isindex: illegal register");
+}
+
+void emit_regi(std::uint8_t op, ENode* node, std::uint32_t extra) {
+    if (!(n_reg(node) == BC && isreg(DE) != kFree && isreg(HL) != kFree)) isindex(node);
+    const std::uint32_t r = n_reg(node);
+    if (r != DE && r != HL && r != BC) {
+        check("emit_regi: illegal register");
+        return;
+    }
+    const std::uint32_t n = reach(node, extra);
+    if (op != kMovw) {
+        if (r == DE) {
+            de_to(node, n);
+            at_de(op, false);
+        } else if (r == HL) {
+            at_hl(op, n, false);
+        } else {
+            bc_into_hl();
+            at_hl(op, n, false);
+            cemit3(kPop, 1, HL);
+        }
+        return;
+    }
+    // A word read byte by byte: X the low byte, A the high byte.
+    const std::uint32_t keep = aryoptflag;
+    aryoptflag |= kAryByteWise;
+    if (r == DE) {
+        de_to(node, n);
+        at_de(kMov, false);
+        cemit4(kXch, 0, A, X);
+        cemit3(kIncw, 1, DE);
+        at_de(kMov, false);
+        t_flag = 1;
+    } else {
+        if (r == BC) bc_into_hl();
+        at_hl(kMov, n, false);
+        cemit4(kXch, 0, A, X);
+        at_hl(kMov, n + 1, false);
+        if (r == BC) cemit3(kPop, 1, HL);
+    }
+    aryoptflag = keep;
+}
+
+void emit_sregi(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra) {
+    isindex(dst);
+    const std::uint32_t r = n_reg(dst);
+    if (r != DE && r != HL) {
+        check("emit_sregi: illegal register");
+        return;
+    }
+    const std::uint32_t n = reach(dst, extra);
+    if (op != kMovw) {
+        if (r == DE) {
+            de_to(dst, n);
+            at_de(kMov, true);
+        } else {
+            at_hl(kMov, n, true);
+        }
+        t_flag = 0;
+        return;
+    }
+    if (r == HL) {
+        at_hl(kMov, n + 1, true);
+        cemit4(kXch, 0, A, X);
+        at_hl(kMov, n, true);
+        src->w[0] = kRegSwapped;
+    } else if (t_flag) {
+        at_de(kMov, true);
+        cemit4(kXch, 0, A, X);
+        cemit3(kDecw, 1, DE);
+        at_de(kMov, true);
+        src->w[0] = kRegSwapped;
+    } else {
+        de_to(dst, n);
+        cemit4(kXch, 0, A, X);
+        at_de(kMov, true);
+        cemit4(kXch, 0, A, X);
+        cemit3(kIncw, 1, DE);
+        at_de(kMov, true);
+    }
+    t_flag = 0;
+}
+
+void op_regi(std::uint8_t op, ENode* node) {
+    isindex(node);
+    const std::uint32_t r = n_reg(node);
+    if (r == HL) {
+        at_hl(op, n_ofs(node), false);
+    } else if (r == DE) {
+        if (op == kMov) {
+            at_de(kMov, false);
+            return;
+        }
+        // The old A kept in a free byte register, so that A op memory keeps its order.
+        ENode tmp;
+        const std::uint32_t b = allocreg(&tmp, kByte);
+        cemit4(kMov, 18, b, A);
+        at_de(kMov, false);
+        cemit4(kXch, 0, A, b);
+        cemit4(op, 0, A, b);
+        freereg(b);
+    } else {
+        check("op_regi: illegal register");
+    }
+}
+
+void op_sregi(ENode* node) {
+    isindex(node);
+    const std::uint32_t r = n_reg(node);
+    if (r == HL)
+        at_hl(kMov, n_ofs(node), true);
+    else if (r == DE)
+        at_de(kMov, true);
+    else
+        check("op_sregi: illegal register");
+}
+
+namespace {
+
+// The word of the run-time argument area that a word access at `extra` reads.
+std::uint32_t rt_word(std::uint32_t code, std::uint32_t extra) {
+    if (code >= RTL0) return (code - RTL0) * 2 + extra / 2 + RTW0;
+    return code + extra / 2;
+}
+
+void mark_loaded(ENode* node) {
+    node->w[0] = kInReg;
+}
+
+} // namespace
+
+namespace {
+
+// Record modes of the one-instruction accesses to a named or numeric address: byte load,
+// word load, byte store, word store; `numeric` forms carry the address alone.
+struct Direct {
+    std::uint32_t state;
+    std::uint8_t modes[4];
+    bool numeric;
+};
+constexpr Direct kDirect[] = {
+    {kSregVar, {5, 4, 12, 9}, false},    {kShortDirect, {5, 4, 12, 9}, false},
+    {kSfr, {6, 5, 13, 10}, false},       {kStatic, {16, 11, 17, 12}, false},
+    {kAbsolute, {19, 34, 20, 35}, true},
+};
+// An SFR from FF20H up lies outside the short direct area and is addressed absolutely.
+constexpr Direct kSfrAbove = {kSfr, {19, 34, 20, 35}, true};
+
+// The access through a named or numeric address; false for the other states.
+bool direct(std::uint8_t op, const ENode* node, std::uint32_t extra, bool store) {
+    const std::uint32_t at = node->w[7] + extra;
+    const Direct* d = nullptr;
+    for (const Direct& f : kDirect)
+        if (f.state == node->w[0]) d = &f;
+    if (d == nullptr) return false;
+    if (d->state == kSfr && at >= kSfrAbsolute) d = &kSfrAbove;
+    const bool word = op == kMovw;
+    const std::uint8_t mode = d->modes[(word ? 1 : 0) + (store ? 2 : 0)];
+    const std::uint8_t code = store && !word ? kMov : op;
+    if (d->numeric)
+        cemit4(code, mode, word ? AX : A, at);
+    else
+        cemit5(code, mode, word ? AX : A, node->w[6], at);
+    return true;
+}
+
+} // namespace
+
+void emit_load(std::uint8_t op, std::uint32_t reg, ENode* node, std::uint32_t extra) {
+    if (direct(op, node, extra, false)) return;
+    const std::uint32_t sym = n_sym(node), word = op == kMovw;
+    switch (node->w[0]) {
+    case kIndirect:
+        emit_regi(op, node, extra);
+        return;
+    case kRegVarOp:
+        if (word)
+            emit_pair_move(reg, n_reg(node));
+        else
+            emit_byte_move(reg, n_reg(node));
+        return;
+    case kFrame:
+        if (word)
+            cemitlocw(kMovw, 32, AX, sym, n_ofs(node), extra);
+        else
+            cemitloc(op, 10, A, sym, n_ofs(node), extra);
+        return;
+    case kRtArea: {
+        const std::uint32_t code = n_reg(node);
+        if (word) {
+            cemit5(kMovw, 4, AX, 0, rt_word(code, extra));
+            // The upper word of a long is read after the lower: the area stays claimed.
+            if (!(code >= RTL0 && extra != 0)) freereg(code);
+        } else {
+            cemit5(op, 5, A, 0, code + extra);
+            freereg(code);
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    check("emit_load: illegal node id");
+    mark_loaded(node);
+}
+
+void emit_store(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra) {
+    const bool word = op == kMovw;
+    if (word && src->w[0] == kRegSwapped) cg_xchg(src);
+    if (direct(op, dst, extra, true)) return;
+    const std::uint32_t sym = n_sym(dst);
+    switch (dst->w[0]) {
+    case kIndirect:
+        emit_sregi(op, src, dst, extra);
+        return;
+    case kRegVarOp:
+        if (word)
+            emit_pair_move(n_reg(dst), n_reg(src));
+        else
+            emit_byte_move(n_reg(dst), n_reg(src));
+        return;
+    case kFrame:
+        if (word) {
+            cemitlocw(kMovw, 33, AX, sym, n_ofs(dst), extra);
+            src->w[0] = kRegSwapped; // the high byte went first: AX is left exchanged
+        } else {
+            cemitloc(kMov, 11, A, sym, n_ofs(dst), extra);
+        }
+        return;
+    case kRtArea:
+        if (word)
+            cemit5(kMovw, 9, AX, 0, rt_word(n_reg(dst), extra));
+        else
+            cemit5(kMov, 12, A, 0, n_reg(dst) + extra);
+        return;
+    default:
+        break;
+    }
+    check("emit_store: illegal node id");
+    mark_loaded(dst);
+}
+
+} // namespace q3v::cg
