@@ -211,7 +211,7 @@ inline bool Lexer::raw_fast(Token& t) {
             reader_.skip(j);
             const std::string_view word = w.substr(i, j - i);
             if (char_class(static_cast<uint8_t>(word[0])) != kClassDigit) {
-                t.text.assign(word);
+                name_ = word; // copied into t.text once it is known to be no keyword
                 t.code = tok::kSymbol;
                 return true;
             }
@@ -244,11 +244,13 @@ void Lexer::read_raw(Token& t) {
     t.symbol = nullptr;
     t.keyword = nullptr;
     t.sfr = nullptr;
+    name_ = {};
     if (!raw_fast(t)) raw_slow(t);
 }
 
 void Lexer::raw(Token& t) {
     read_raw(t);
+    take_name(t);
 }
 
 void Lexer::raw_slow(Token& t) {
@@ -409,6 +411,7 @@ uint16_t Lexer::symbol_token(const Symbol& s) const {
 // Classifies the raw name token t in place.
 void Lexer::classify_name(Token& t) {
     if (switch_list_) {
+        take_name(t);
         t.code = tok::kStmtName;
         return;
     }
@@ -418,10 +421,11 @@ void Lexer::classify_name(Token& t) {
     static_assert(ShortKey::kMax >= SfrTable::kMaxLength);
     ShortKey key;
     const char* up = key.c;
-    const size_t n = t.text.size();
+    const std::string_view name = name_.empty() ? std::string_view(t.text) : name_;
+    const size_t n = name.size();
     const bool short_name = n <= SfrTable::kMaxLength;
     if (short_name) {
-        upper_short_key(t.text, key);
+        upper_short_key(name, key);
         const uint32_t kh = key_hash(key);
         if (const Keyword* k = keywords_.lookup_key(key, n, kh, instruction_found_)) {
             // Any statement word found: later names look among the reserved words first.
@@ -439,6 +443,7 @@ void Lexer::classify_name(Token& t) {
             return;
         }
     }
+    take_name(t);
     // The upper-cased text is the symbol key too, as a rule.
     const bool hashed = short_name && symbols_.upper_is_key(n);
     const uint32_t h = hashed ? SymbolTable::hash({up, n}) : 0;

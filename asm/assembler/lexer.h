@@ -97,6 +97,11 @@ class Lexer {
     [[gnu::always_inline]] inline bool raw_fast(Token& t);
     [[gnu::noinline]] void raw_slow(Token& t);
     void classify_name(Token& t);
+    // The text of a name read straight from the window, into t.text.
+    void take_name(Token& t) {
+        if (!name_.empty()) t.text.assign(name_);
+        name_ = {};
+    }
     void number(Token& t, std::string_view text);
     void too_long_check();
 
@@ -109,6 +114,9 @@ class Lexer {
     bool raw_paren_ = false;
     bool switch_list_ = false;
     bool skipping_ = false;
+    // A name token's text while it is still in the reader's window (keywords and registers
+    // need no copy); empty once copied.
+    std::string_view name_;
     bool pending_eof_ = false;
     bool keyword_seen_ = false; // an instruction or directive word seen on the line
     bool first_name_seen_ = false;
