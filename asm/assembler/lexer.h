@@ -28,8 +28,10 @@ inline constexpr uint16_t kClassIllegal = 0, kClassIllegal1 = 1, kClassName = 2,
 
 struct Token {
     uint16_t code = tok::kEnd;
-    uint16_t value = 0;       // NUMBER value; keyword value
-    std::string text;         // name, string contents (a number keeps its value only)
+    uint16_t value = 0; // NUMBER value; keyword value
+    // A symbol, statement or macro name; string contents. Keywords, registers and numbers
+    // need only their code and value: their text may be left empty.
+    std::string text;
     Symbol* symbol = nullptr; // symbol tokens
     const Keyword* keyword = nullptr;
     const Sfr* sfr = nullptr;
