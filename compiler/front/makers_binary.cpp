@@ -455,6 +455,13 @@ std::uint32_t b_make(std::uint32_t code, std::uint32_t left, std::uint32_t right
     enode_store(b.at, b.n);
     if (reads_left && code != kOpIndex && code != kOpCall && code != kOpArms)
         refSet(code, b.lp, b.rp, b.file, b.line);
+    if (reads_left && code == kOpIndex) {
+        // a[i] reads i, and p[i] reads the pointer p; an array itself is only addressed.
+        refSet(kOpValue, b.rp, 0, b.file, b.line);
+        std::uint32_t sym = getIdent(b.lp);
+        if (sym == 0 || kindOf(sym_load(sym).type()) != kTyArray)
+            refSet(kOpValue, b.lp, 0, b.file, b.line);
+    }
     return result;
 }
 
