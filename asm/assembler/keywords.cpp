@@ -39,7 +39,7 @@ KeywordTable::KeywordTable(std::vector<Keyword> instructions, std::vector<Keywor
     auto enter = [&](const std::string& name, int32_t index, bool ins) {
         ShortKey key;
         if (!make_short_key(name, key)) return;
-        uint32_t h = name_hash(name.data(), name.size());
+        uint32_t h = key_hash(key);
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             Slot& s = slots_[i];
             if (s.hash == 0) {
@@ -60,20 +60,10 @@ KeywordTable::KeywordTable(std::vector<Keyword> instructions, std::vector<Keywor
         enter(rsv_[i].name, static_cast<int32_t>(i), false);
 }
 
-const KeywordTable::Slot* KeywordTable::probe(const ShortKey& key, uint32_t h) const {
-    if (slots_.empty()) return nullptr;
-    size_t mask = slots_.size() - 1;
-    for (size_t i = h & mask;; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (s.hash == 0) return nullptr;
-        if (s.hash == h && s.key == key) return &s;
-    }
-}
-
 const KeywordTable::Slot* KeywordTable::probe_upper(std::string_view upper) const {
     ShortKey key;
     if (!make_short_key(upper, key)) return nullptr;
-    return probe(key, name_hash(upper.data(), upper.size()));
+    return probe(key, key_hash(key));
 }
 
 const Keyword* KeywordTable::find_reserved(std::string_view upper) const {
@@ -89,25 +79,8 @@ const Keyword* KeywordTable::find_instruction(std::string_view upper) const {
 const Keyword* KeywordTable::lookup(std::string_view name, bool& instruction_found) const {
     if (name.size() > kMaxLength) return nullptr;
     ShortKey key;
-    uint32_t h = upper_key_hash(name, key);
-    return lookup_key(key, name.size(), h, instruction_found);
-}
-
-const Keyword* KeywordTable::lookup_key(const ShortKey& key, size_t size, uint32_t h,
-                                        bool& instruction_found) const {
-    if (size > kMaxLength) return nullptr;
-    const Slot* s = probe(key, h);
-    if (!s) return nullptr;
-    const Keyword* ins = s->ins >= 0 ? &ins_[s->ins] : nullptr;
-    const Keyword* rsv = s->rsv >= 0 ? &rsv_[s->rsv] : nullptr;
-    if (!instruction_found) {
-        if (ins) {
-            instruction_found = true;
-            return ins;
-        }
-        return rsv;
-    }
-    return rsv ? rsv : ins;
+    upper_short_key(name, key);
+    return lookup_key(key, name.size(), key_hash(key), instruction_found);
 }
 
 SfrTable::SfrTable(std::vector<Sfr> records) {
@@ -120,7 +93,7 @@ SfrTable::SfrTable(std::vector<Sfr> records) {
         const std::string& name = sfrs_[k].name;
         ShortKey key;
         if (!make_short_key(name, key)) continue; // the device file allows no longer name
-        uint32_t h = name_hash(name.data(), name.size());
+        uint32_t h = key_hash(key);
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             Slot& s = slots_[i];
             if (s.hash == 0) {
@@ -135,8 +108,8 @@ SfrTable::SfrTable(std::vector<Sfr> records) {
 const Sfr* SfrTable::lookup(std::string_view name, Diagnostics* diag) const {
     if (name.size() > kMaxLength) return nullptr;
     ShortKey key;
-    uint32_t h = upper_key_hash(name, key);
-    return lookup_key(key, h, diag);
+    upper_short_key(name, key);
+    return lookup_key(key, key_hash(key), diag);
 }
 
 const Sfr* SfrTable::lookup_key(const ShortKey& key, uint32_t h, Diagnostics* diag) const {

@@ -36,9 +36,23 @@ class KeywordTable {
     // reserved words first.
     const Keyword* lookup(std::string_view name, bool& instruction_found) const;
     // As lookup for a name already upper-cased into a key (of `size` bytes), with its
-    // name_hash.
+    // key_hash.
     const Keyword* lookup_key(const ShortKey& key, size_t size, uint32_t hash,
-                              bool& instruction_found) const;
+                              bool& instruction_found) const {
+        if (size > kMaxLength) return nullptr;
+        const Slot* s = probe(key, hash);
+        if (!s) return nullptr;
+        const Keyword* ins = s->ins >= 0 ? &ins_[s->ins] : nullptr;
+        const Keyword* rsv = s->rsv >= 0 ? &rsv_[s->rsv] : nullptr;
+        if (!instruction_found) {
+            if (ins) {
+                instruction_found = true;
+                return ins;
+            }
+            return rsv;
+        }
+        return rsv ? rsv : ins;
+    }
     const Keyword* find_reserved(std::string_view upper_name) const;
     const Keyword* find_instruction(std::string_view upper_name) const;
     std::span<const Keyword> instructions() const { return ins_; }
@@ -63,7 +77,15 @@ class KeywordTable {
         int32_t ins = -1, rsv = -1;
         ShortKey key;
     };
-    const Slot* probe(const ShortKey& key, uint32_t hash) const;
+    const Slot* probe(const ShortKey& key, uint32_t hash) const {
+        if (slots_.empty()) return nullptr;
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (s.hash == 0) return nullptr;
+            if (s.hash == hash && s.key == key) return &s;
+        }
+    }
     const Slot* probe_upper(std::string_view upper) const;
 
     std::vector<Keyword> ins_, rsv_;
@@ -91,7 +113,7 @@ class SfrTable {
 
     // Upper-cases the name; a reserved register reports E2411 and is still returned.
     const Sfr* lookup(std::string_view name, Diagnostics* diag) const;
-    // As lookup for a name already upper-cased into a key, with its name_hash.
+    // As lookup for a name already upper-cased into a key, with its key_hash.
     const Sfr* lookup_key(const ShortKey& key, uint32_t hash, Diagnostics* diag) const;
     size_t size() const { return sfrs_.size(); }
     // A register of this table by its number, as KeywordTable::index_of.

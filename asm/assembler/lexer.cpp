@@ -176,16 +176,16 @@ constexpr std::array<uint8_t, 256> make_radix_letters() {
 }
 constexpr auto kRadixLetters = make_radix_letters();
 
-// A number token from its text: the radix letter, then the digits' value.
+// A number token from its text: the radix letter, then the digits' value (the parser needs
+// no more, so the text is not kept).
 void Lexer::number(Token& t, std::string_view text) {
     unsigned radix = kRadixLetters[static_cast<uint8_t>(text.back())];
     if (radix)
         text.remove_suffix(1);
     else
         radix = 10;
-    t.text.assign(text);
     t.code = tok::kNumber;
-    t.value = convert_number(t.text, radix, diag_);
+    t.value = convert_number(text, radix, diag_);
 }
 
 Token Lexer::raw() {
@@ -211,7 +211,7 @@ inline bool Lexer::raw_fast(Token& t) {
             reader_.skip(j);
             const std::string_view word = w.substr(i, j - i);
             if (char_class(static_cast<uint8_t>(word[0])) != kClassDigit) {
-                t.text.assign(word);
+                name_ = word; // copied into t.text once it is known to be no keyword
                 t.code = tok::kSymbol;
                 return true;
             }
@@ -237,14 +237,20 @@ inline bool Lexer::raw_fast(Token& t) {
     return false;
 }
 
-void Lexer::raw(Token& t) {
+void Lexer::read_raw(Token& t) {
     t.code = tok::kEnd;
     t.value = 0;
     t.text.clear();
     t.symbol = nullptr;
     t.keyword = nullptr;
     t.sfr = nullptr;
+    name_ = {};
     if (!raw_fast(t)) raw_slow(t);
+}
+
+void Lexer::raw(Token& t) {
+    read_raw(t);
+    take_name(t);
 }
 
 void Lexer::raw_slow(Token& t) {
@@ -405,18 +411,23 @@ uint16_t Lexer::symbol_token(const Symbol& s) const {
 // Classifies the raw name token t in place.
 void Lexer::classify_name(Token& t) {
     if (switch_list_) {
+        take_name(t);
         t.code = tok::kStmtName;
         return;
     }
-    // One upper-casing and hash serves both tables (the register names are the longer).
+    // One upper-cased key serves both tables and, as a rule, the symbol table (the register
+    // names are the longer).
     static_assert(SfrTable::kMaxLength >= KeywordTable::kMaxLength);
     static_assert(ShortKey::kMax >= SfrTable::kMaxLength);
     ShortKey key;
     const char* up = key.c;
-    const size_t n = t.text.size();
-    const uint32_t h = n <= SfrTable::kMaxLength ? upper_key_hash(t.text, key) : 0;
-    if (n <= KeywordTable::kMaxLength) {
-        if (const Keyword* k = keywords_.lookup_key(key, n, h, instruction_found_)) {
+    const std::string_view name = name_.empty() ? std::string_view(t.text) : name_;
+    const size_t n = name.size();
+    const bool short_name = n <= SfrTable::kMaxLength;
+    if (short_name) {
+        upper_short_key(name, key);
+        const uint32_t kh = key_hash(key);
+        if (const Keyword* k = keywords_.lookup_key(key, n, kh, instruction_found_)) {
             // Any statement word found: later names look among the reserved words first.
             keyword_seen_ = true;
             instruction_found_ = true;
@@ -425,17 +436,17 @@ void Lexer::classify_name(Token& t) {
             t.keyword = k;
             return;
         }
-    }
-    if (n <= SfrTable::kMaxLength) {
-        if (const Sfr* s = sfrs_.lookup_key(key, h, &diag_)) {
+        if (const Sfr* s = sfrs_.lookup_key(key, kh, &diag_)) {
             t.code = s->token;
             t.value = s->address;
             t.sfr = s;
             return;
         }
     }
-    // The upper-cased text and its hash are the symbol key too, as a rule.
-    const bool hashed = n <= SfrTable::kMaxLength && symbols_.upper_is_key(n);
+    take_name(t);
+    // The upper-cased text is the symbol key too, as a rule.
+    const bool hashed = short_name && symbols_.upper_is_key(n);
+    const uint32_t h = hashed ? SymbolTable::hash({up, n}) : 0;
     auto enter = [&] {
         return hashed ? symbols_.find_or_enter_upper({up, n}, h) : symbols_.find_or_enter(t.text);
     };
@@ -494,7 +505,7 @@ Token Lexer::next() {
 void Lexer::next(Token& t) {
     for (;;) {
         track_level();
-        raw(t);
+        read_raw(t);
         switch (t.code) {
         case tok::kSymbol:
             classify_name(t);

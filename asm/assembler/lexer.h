@@ -28,8 +28,10 @@ inline constexpr uint16_t kClassIllegal = 0, kClassIllegal1 = 1, kClassName = 2,
 
 struct Token {
     uint16_t code = tok::kEnd;
-    uint16_t value = 0;       // NUMBER value; keyword value
-    std::string text;         // name, digits, string contents
+    uint16_t value = 0; // NUMBER value; keyword value
+    // A symbol, statement or macro name; string contents. Keywords, registers and numbers
+    // need only their code and value: their text may be left empty.
+    std::string text;
     Symbol* symbol = nullptr; // symbol tokens
     const Keyword* keyword = nullptr;
     const Sfr* sfr = nullptr;
@@ -92,9 +94,16 @@ class Lexer {
     uint32_t main_returns() const { return main_returns_; }
 
   private:
-    bool raw_fast(Token& t);
+    // raw(t), kept inline in next(), which reads every token.
+    [[gnu::always_inline]] inline void read_raw(Token& t);
+    [[gnu::always_inline]] inline bool raw_fast(Token& t);
     [[gnu::noinline]] void raw_slow(Token& t);
     void classify_name(Token& t);
+    // The text of a name read straight from the window, into t.text.
+    void take_name(Token& t) {
+        if (!name_.empty()) t.text.assign(name_);
+        name_ = {};
+    }
     void number(Token& t, std::string_view text);
     void too_long_check();
 
@@ -107,6 +116,9 @@ class Lexer {
     bool raw_paren_ = false;
     bool switch_list_ = false;
     bool skipping_ = false;
+    // A name token's text while it is still in the reader's window (keywords and registers
+    // need no copy); empty once copied.
+    std::string_view name_;
     bool pending_eof_ = false;
     bool keyword_seen_ = false; // an instruction or directive word seen on the line
     bool first_name_seen_ = false;

@@ -190,16 +190,18 @@ TEST(LexerText, TokensAtTheCutAndAtTheEnd) {
     struct EndCase {
         const char* text;
         uint16_t last_code;
-        const char* last_text;
-    } ends[] = {{"NOP ABC", tok::kSymbol, "ABC"},
-                {"DB 12H", tok::kNumber, "12"},
-                {"DB\t0FFH\x1A", tok::kNumber, "0FF"},
-                {"NOP\tABC  ", tok::kSymbol, "ABC"}};
+        const char* last_text; // a number keeps its value only
+        uint16_t last_value;
+    } ends[] = {{"NOP ABC", tok::kSymbol, "ABC", 0},
+                {"DB 12H", tok::kNumber, "", 0x12},
+                {"DB\t0FFH\x1A", tok::kNumber, "", 0xFF},
+                {"NOP\tABC  ", tok::kSymbol, "ABC", 0}};
     for (const EndCase& e : ends) {
         Lexed l = lex_all(e.text);
         ASSERT_EQ(l.tokens.size(), 3u) << e.text;
         EXPECT_EQ(l.tokens[1].code, e.last_code) << e.text;
         EXPECT_EQ(l.tokens[1].text, e.last_text) << e.text;
+        EXPECT_EQ(l.tokens[1].value, e.last_value) << e.text;
         EXPECT_EQ(l.tokens[2].code, tok::kNewline) << e.text;
     }
 }

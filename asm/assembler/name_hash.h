@@ -1,7 +1,8 @@
-// The one hash of names the assembler's tables index by (keywords, registers, symbols), so a
-// name read by the lexer is upper-cased and hashed once for all of them.
+// The hashes and short keys of names the assembler's tables index by: name_hash for symbols,
+// key_hash of an upper-cased ShortKey for keywords and registers.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,19 +15,6 @@ inline uint32_t name_hash(const char* p, size_t n) {
     uint32_t h = 2166136261u;
     for (size_t i = 0; i < n; ++i)
         h = (h ^ static_cast<uint8_t>(p[i])) * 16777619u;
-    return h ? h : 1;
-}
-
-// Upper-cases name into buf (room for name.size() bytes) and returns the name_hash of the
-// result.
-inline uint32_t upper_name_hash(std::string_view name, char* buf) {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        buf[i] = c;
-        h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
-    }
     return h ? h : 1;
 }
 
@@ -44,9 +32,56 @@ struct ShortKey {
     }
 };
 
-// upper_name_hash into a key; the name has at most ShortKey::kMax bytes.
-inline uint32_t upper_key_hash(std::string_view name, ShortKey& key) {
-    return upper_name_hash(name, key.c);
+// The bytes of a name of at most 16 bytes as two little-endian words, zero past its end:
+// a few overlapping loads instead of a copy of variable length.
+inline void load_short(const char* p, size_t n, uint64_t& lo, uint64_t& hi) {
+    static_assert(std::endian::native == std::endian::little);
+    auto load = [p](size_t at, size_t bytes) {
+        uint64_t w = 0;
+        std::memcpy(&w, p + at, bytes);
+        return w;
+    };
+    hi = 0;
+    if (n >= 8) {
+        lo = load(0, 8);
+        if (n > 8) hi = load(n - 8, 8) >> (8 * (16 - n));
+    } else if (n >= 4) {
+        lo = load(0, 4) | load(n - 4, 4) << (8 * (n - 4));
+    } else if (n > 0) {
+        lo = load(0, 1) | load(n / 2, 1) << (8 * (n / 2)) | load(n - 1, 1) << (8 * (n - 1));
+    } else {
+        lo = 0;
+    }
+}
+
+// A word with its bytes 'a'..'z' in upper case (bytes from 0x80 on are left alone).
+inline uint64_t upper_word(uint64_t w) {
+    constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+    const uint64_t low7 = w & ~kHigh;                        // the adds below cannot carry
+    const uint64_t from_a = low7 + (0x80 - 'a') * kOnes;     // high bit: byte >= 'a'
+    const uint64_t past_z = low7 + (0x80 - 'z' - 1) * kOnes; // high bit: byte > 'z'
+    return w ^ ((from_a & ~past_z & ~w & kHigh) >> 2);       // 0x80 >> 2 is the case bit
+}
+
+// Upper-cases a name of at most ShortKey::kMax bytes into a key, eight bytes at a time.
+inline void upper_short_key(std::string_view name, ShortKey& key) {
+    uint64_t lo, hi;
+    load_short(name.data(), name.size(), lo, hi);
+    lo = upper_word(lo);
+    hi = upper_word(hi);
+    std::memcpy(key.c, &lo, 8);
+    std::memcpy(key.c + 8, &hi, 8);
+}
+
+// The hash of a key, from its two words (never 0, which marks an empty slot): the keyword
+// and register tables index by it, so a name is looked up without a pass over its bytes.
+inline uint32_t key_hash(const ShortKey& key) {
+    uint64_t a, b;
+    std::memcpy(&a, key.c, 8);
+    std::memcpy(&b, key.c + 8, 8);
+    const uint32_t h =
+        static_cast<uint32_t>((a * 0x9E3779B97F4A7C15u ^ b * 0xC2B2AE3D27D4EB4Fu) >> 32);
+    return h ? h : 1;
 }
 
 // The key of a name already in upper case; false when it is too long for one.

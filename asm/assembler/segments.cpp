@@ -355,7 +355,10 @@ Segment& SegmentTable::current_or_default() {
 }
 
 void SegmentTable::advance(uint32_t n) {
-    Segment& s = current_or_default();
+    advance_in(current_or_default(), n);
+}
+
+void SegmentTable::advance_in(Segment& s, uint32_t n) {
     uint64_t scale = s.is_bit() ? 8 : 1;
     uint64_t used = s.start() * scale + s.location;
     uint64_t limit = uint64_t{s.limit} * scale;
@@ -363,7 +366,8 @@ void SegmentTable::advance(uint32_t n) {
         a_.diag().error(Msg::E2510);
         s.overflow_reported = true;
     }
-    s.location = static_cast<uint32_t>((s.location + n) % (s.is_bit() ? 0x80000 : 0x10000));
+    // The counter wraps at 0x80000 bits or 0x10000 bytes.
+    s.location = (s.location + n) & (s.is_bit() ? 0x7FFFFu : 0xFFFFu);
 }
 
 void SegmentTable::entered(const Segment& s) {
@@ -399,7 +403,7 @@ void SegmentTable::emit(const uint8_t* bytes, size_t n) {
         s.blocks.back().length += static_cast<uint32_t>(n);
         s.data.insert(s.data.end(), bytes, bytes + n);
     }
-    advance(static_cast<uint32_t>(n));
+    advance_in(s, static_cast<uint32_t>(n));
 }
 
 void SegmentTable::reserve(uint32_t n) {

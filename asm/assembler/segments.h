@@ -145,6 +145,8 @@ class SegmentTable final : public ExprEnv {
     std::vector<std::unique_ptr<Segment>> segs_;
     void entered(const Segment& s);
     void code_line(const Segment& s);
+    // advance for the segment already at hand.
+    void advance_in(Segment& s, uint32_t n);
 
     Segment* cur_ = nullptr;
     // A code segment was selected inside the current include file or macro expansion.

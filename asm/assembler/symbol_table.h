@@ -99,7 +99,7 @@ class SymbolTable {
     std::pair<Symbol*, bool> find_or_enter_unindexed(std::string_view name);
     // The name is taken exactly as given.
     std::pair<Symbol*, bool> find_or_enter_exact(std::string_view name);
-    // True when a name upper-cased and hashed with upper_name_hash is its own key: names are
+    // True when a name upper-cased (upper_short_key) is its own key: names are
     // folded and it is within the significant length.
     bool upper_is_key(size_t size) const {
         return fold_ && size <= (long_ ? kLongName : kShortName);
