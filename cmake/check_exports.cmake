@@ -1,6 +1,6 @@
 # cmake -DLIB=path -DEXPECT="a;b" -P check_exports.cmake: fails unless the shared library's
 # dynamic symbol table defines exactly the names in EXPECT (the linker's own section-bound
-# symbols and the sanitizers' instrumentation symbols aside).
+# symbols, the sanitizers' instrumentation symbols and the C++ library's unique globals aside).
 execute_process(COMMAND nm -D --defined-only ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIB}")
@@ -8,6 +8,10 @@ endif()
 string(REPLACE "\n" ";" lines "${out}")
 set(found "")
 foreach(line ${lines})
+  # "u": unique globals the compiler makes for the C++ library's inline variables.
+  if(line MATCHES "^[0-9a-fA-F]* *u ")
+    continue()
+  endif()
   string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")
   if(name STREQUAL "" OR name MATCHES "^(_init|_fini|_edata|_end|__bss_start)$"
      OR name MATCHES "^__(odr_asan|asan_|ubsan_|sanitizer_)")

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <new>
+#include <vector>
 
 namespace q3v::cg {
 
@@ -21,6 +23,16 @@ struct RegVarBlock {
 };
 
 RegVarBlock* (*regvar_block_alloc)() = [] { return new (std::nothrow) RegVarBlock; };
+
+namespace {
+// The saved blocks not restored yet, innermost last. An abort leaves some behind: the next
+// run of the pass frees them, and so does unloading the library.
+std::vector<std::unique_ptr<RegVarBlock>> g_live_blocks;
+} // namespace
+
+void regvar_blocks_free() {
+    g_live_blocks.clear();
+}
 
 namespace {
 
@@ -269,6 +281,7 @@ RegVarBlock* saveregvar() {
         core::error(106, cg_fileidx, cg_lineno, "heap");
         core::ccabort();
     }
+    g_live_blocks.emplace_back(b);
     b->hl = regtbl[HL];
     std::copy(std::begin(kregflag), std::end(kregflag), b->kreg);
     return b;
@@ -278,7 +291,12 @@ void restregvar(RegVarBlock* b) {
     if (b == nullptr) return;
     regtbl[HL] = b->hl;
     std::copy(std::begin(b->kreg), std::end(b->kreg), kregflag);
-    delete b;
+    const auto at = std::find_if(g_live_blocks.rbegin(), g_live_blocks.rend(),
+                                 [b](const std::unique_ptr<RegVarBlock>& p) { return p.get() == b; });
+    if (at != g_live_blocks.rend())
+        g_live_blocks.erase(std::next(at).base()); // frees it
+    else
+        delete b;
 }
 
 std::uint32_t getautoofs(const ENode* node) {

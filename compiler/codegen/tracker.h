@@ -99,6 +99,8 @@ RegVarBlock* saveregvar();
 // The allocation of saveregvar's block (tests replace it to run out of memory).
 extern RegVarBlock* (*regvar_block_alloc)();
 void restregvar(RegVarBlock* block);
+// Frees the blocks an aborted run left saved.
+void regvar_blocks_free();
 std::uint32_t getautoofs(const ENode* node);
 
 // The moves of a value between registers.

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -180,11 +181,25 @@ struct ListOut {
     std::string final_name, tmp;
     bool device = false, console = false;
     int number = 0;
-    std::uint32_t* kind = nullptr; // the option word whose bit 2 marks the temporary file
+    std::size_t kind_at = 0; // block offset of the option word whose bit 2 marks the temporary
 };
 
-ListOut open_list(const Io& io, std::uint32_t& kind, const std::string& final_name, const char* ext,
+// The block is packed: its option words are read and written by offset, never by reference.
+std::uint32_t block_word(const core::CommData& b, std::size_t at) {
+    std::uint32_t v;
+    std::memcpy(&v, reinterpret_cast<const char*>(&b) + at, sizeof v);
+    return v;
+}
+void set_block_word(core::CommData& b, std::size_t at, std::uint32_t v) {
+    std::memcpy(reinterpret_cast<char*>(&b) + at, &v, sizeof v);
+}
+constexpr std::size_t kCerKind = offsetof(core::CommData, cer_kind);
+constexpr std::size_t kFileErrKind = offsetof(core::CommData, file_err_kind);
+constexpr std::size_t kEccKind = offsetof(core::CommData, ecc_kind);
+
+ListOut open_list(const Io& io, std::size_t kind_at, const std::string& final_name, const char* ext,
                   int number) {
+    const std::uint32_t kind = block_word(io.b, kind_at);
     ListOut l;
     l.final_name = final_name;
     l.device = (kind & 0x0C) != 0;
@@ -205,14 +220,14 @@ ListOut open_list(const Io& io, std::uint32_t& kind, const std::string& final_na
     l.f = io.guarded([&] { return std::fopen(l.tmp.c_str(), "w"); });
     if (l.f == nullptr) io.fail("F0906: Cannot create temp\n");
     l.number = number;
-    l.kind = &kind;
-    kind |= core::kOutTempExists;
+    l.kind_at = kind_at;
+    set_block_word(io.b, kind_at, kind | core::kOutTempExists);
     core::settmpfmode(number, core::kOwnerCore | core::kTmpStreamOpen, l.f);
     io.publish();
     return l;
 }
 
-void close_list(const Io& io, ListOut& l, std::uint32_t* also_clear = nullptr) {
+void close_list(const Io& io, ListOut& l, std::size_t also_clear = 0) {
     const int closed = io.guarded([&] { return l.console ? std::fflush(l.f) : std::fclose(l.f); });
     if (l.number != 0) core::settmpfmode(l.number, core::kTmpStreamClosed, nullptr);
     if (closed != 0) io.io_error();
@@ -221,8 +236,9 @@ void close_list(const Io& io, ListOut& l, std::uint32_t* also_clear = nullptr) {
         io.guarded([&] { return core::filemv(l.tmp.c_str(), l.final_name.c_str(), "w", 0); });
     if (moved != 0) io.io_error();
     core::settmpfmode(l.number, core::kTmpNone, nullptr);
-    *l.kind &= ~core::kOutTempExists;
-    if (also_clear != nullptr) *also_clear &= ~core::kOutTempExists;
+    set_block_word(io.b, l.kind_at, block_word(io.b, l.kind_at) & ~core::kOutTempExists);
+    if (also_clear != 0)
+        set_block_word(io.b, also_clear, block_word(io.b, also_clear) & ~core::kOutTempExists);
     io.publish();
 }
 
@@ -308,20 +324,20 @@ void err_merge(core::CommData& b, std::FILE* collected) {
         const bool is_source = name == source;
         ListOut out;
         if (is_source || device) {
-            out = open_list(io, b.cer_kind, se_path, "$05", kTmpSourceList);
+            out = open_list(io, kCerKind, se_path, "$05", kTmpSourceList);
         } else {
             const std::string list = errlist::per_file_name(se_path, name, used);
             std::memset(b.file_err_name, 0, sizeof b.file_err_name);
             std::strncpy(b.file_err_name, list.c_str(), sizeof b.file_err_name - 1);
             b.file_err_kind = core::kOutFile;
-            out = open_list(io, b.file_err_kind, list, "$07", kTmpFileList);
+            out = open_list(io, kFileErrKind, list, "$07", kTmpFileList);
         }
         write_file_list(io, fm, name, is_source, out, index.unplaced);
-        close_list(io, out, &b.cer_kind);
+        close_list(io, out, kCerKind);
         source_done = source_done || is_source;
     }
     if (source_done) return;
-    ListOut out = open_list(io, b.cer_kind, se_path, "$05", kTmpSourceList);
+    ListOut out = open_list(io, kCerKind, se_path, "$05", kTmpSourceList);
     ListHeader h(b, &io.flag);
     h.paging(2, "", source.c_str(), se_path.c_str(), out.f);
     source_closing(io, h, out.f, index.unplaced);
@@ -330,7 +346,7 @@ void err_merge(core::CommData& b, std::FILE* collected) {
 
 void err_list(core::CommData& b, std::FILE* collected) {
     const Io io = io_of(b);
-    ListOut out = open_list(io, b.ecc_kind, std::string(core::field_text(b.ecc_name)), "$06",
+    ListOut out = open_list(io, kEccKind, std::string(core::field_text(b.ecc_name)), "$06",
                             kTmpMessageList);
     std::string line, name;
     std::uint32_t last_file = 0;

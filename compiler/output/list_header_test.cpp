@@ -27,15 +27,22 @@ class ListHeaderTest : public core::testing::CoreTest {
         char* buf = nullptr;
         std::size_t size = 0;
         std::FILE* f = ::open_memstream(&buf, &size);
+        // The stream is closed and freed even when the body leaves by the pass's abort.
+        struct Closer {
+            std::FILE* f;
+            char*& buf;
+            ~Closer() {
+                std::fclose(f);
+                std::free(buf);
+            }
+        } closer{f, buf};
         {
             ListHeader h(block_);
             h.fc_page = fc_page;
             body(h, f);
         }
-        std::fclose(f);
-        std::string s(buf, size);
-        std::free(buf);
-        return s;
+        std::fflush(f);
+        return std::string(buf, size);
     }
     std::string header(int kind, bool fc_page = false) {
         return written(

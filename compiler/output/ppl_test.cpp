@@ -568,8 +568,8 @@ TEST_F(PplOutput, FileMovedIntoPlaceWithoutErrors) {
     const std::string list = read(dir_ + "/t.ppl");
     EXPECT_NE(list.find("\nx = 1;\n"), std::string::npos) << list;
     EXPECT_FALSE(fs::exists(temp("$03")));
-    EXPECT_EQ(block_.pp_kind, core::kOutFile);
-    EXPECT_EQ(block_.line_width, 100u); // restored
+    EXPECT_EQ(+block_.pp_kind, core::kOutFile);
+    EXPECT_EQ(+block_.line_width, 100u); // restored
     // Without paging the list is 79 columns wide: the date ends at column 79.
     EXPECT_NE(list.find(std::string(6, ' ') + "Date: 1 Jan 2026 Page:   1\n"), std::string::npos);
 }
@@ -592,7 +592,7 @@ TEST_F(PplOutput, ConsoleAtWidth80) {
         << out_;
     EXPECT_NE(out_.find("\nx = 1;\n"), std::string::npos);
     EXPECT_FALSE(fs::exists(temp("$03")));
-    EXPECT_EQ(block_.page_length, 60u);
+    EXPECT_EQ(+block_.page_length, 60u);
 }
 
 TEST_F(PplOutput, MissingSourceAndUncreatableList) {
