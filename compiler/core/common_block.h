@@ -87,7 +87,7 @@ struct CommData {
     std::uint32_t banked_static; // banked-static-calls word, cleared by the driver
     std::uint32_t fin_kind;      // function-information file wanted (1)
     char fin_name[261];          //
-    std::uint8_t old_bank_spec;  // old bank specification in force
+    std::uint8_t old_bank_spec;  // old bank scheme in force
     char device_dir[256];        // device-file directory, or empty
     std::uint8_t abort_flag;     // set by a fatal message
     std::uint32_t error_count;   //

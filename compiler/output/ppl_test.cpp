@@ -146,7 +146,7 @@ TEST_F(PplTest, Tokens) {
          0,
          0,
          {{303, "..."}, {436, " "}, {302, "."}, {302, "."}, {257, "x"}}},
-        {"bank words without the old specification",
+        {"bank words without the old bank scheme",
          "__banked1 __banked",
          0,
          0,

@@ -13,8 +13,8 @@ namespace q3v::pp {
 enum class When : std::uint8_t {
     Always,
     NotStrict, // not in strict-ANSI mode
-    NewBanks,  // not under the old bank specification
-    OldBanks,  // only under the old bank specification
+    NewBanks,  // not under the old bank scheme
+    OldBanks,  // only under the old bank scheme
 };
 
 struct ReservedWord {
@@ -25,7 +25,7 @@ struct ReservedWord {
 
 // The table in its order; a word's first entry also names its code in listings.
 std::span<const ReservedWord> reserved_table();
-// Whether the unit knows the word (strict mode and the bank specification leave some out).
+// Whether the unit knows the word (strict mode and the bank scheme leave some out).
 bool reserved_installed(const ReservedWord& r, const core::CommData& block);
 
 } // namespace q3v::pp

@@ -1,4 +1,4 @@
-; Banked call of the old bank specification: HL = address, E = bank; as @@bcall.
+; Banked call of the old bank scheme: HL = address, E = bank; as @@bcall.
 ; callt [@@fcall], or call !@@fcalle.
 	NAME	RFCALL
 	PUBLIC	@@fcall, @@fcalle

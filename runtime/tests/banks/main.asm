@@ -43,7 +43,7 @@ _main:	MOVW	AX, #5678H
 	MOVW	!RES+6, AX
 	MOV	A, BANK
 	MOV	!RES+8, A
-	; The old bank specification's call.
+	; The old bank scheme's call.
 	MOVW	AX, #0002H
 	PUSH	AX
 	MOVW	AX, #0001H

@@ -1,4 +1,4 @@
-/* Under the old bank specification: __banked1 to __banked15 are function qualifiers. */
+/* Under the old bank scheme: __banked1 to __banked15 are function qualifiers. */
 __banked1 void f1(void);
 __banked2 void f2(void);
 __banked3 void f3(void);
