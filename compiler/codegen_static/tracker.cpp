@@ -167,10 +167,10 @@ void move_half_owner(std::uint32_t byte) {
     ENode* owner = *h.node;
     const std::uint32_t tag = *h.tag;
     const std::uint32_t pair = pair_of(byte);
-    g_excluded |= 1u << pair;
-    std::uint32_t to = byte_of_free_half();
-    if (to == 0 && pair != kAX && (regtbl[kAX].pstat == kStFree)) to = kA;
-    g_excluded &= ~(1u << pair);
+    // The half itself is not offered while its owner looks for a new place.
+    *h.stat = kStReserved;
+    const std::uint32_t to = byte_of_free_half();
+    *h.stat = kStBusy;
     if (to == 0) {
         push_reg(pair);
         regtbl[pair].pstat = kStSplit;
