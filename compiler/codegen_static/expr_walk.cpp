@@ -175,10 +175,11 @@ void exp_addr(ENode* n) {
 }
 
 void exp_cast(ENode* n) {
+    // The target type is in the first operand word, the operand in the second.
     ENode* e = right_of(n);
-    if (e == nullptr) e = left_of(n);
-    const std::uint32_t type = n->w[3] != 0 && right_of(n) != nullptr ? n->w[3] : d_type(n);
+    const std::uint32_t type = n->w[3] != 0 ? n->w[3] : d_type(n);
     cg_exp(e);
+    if (e == nullptr) return;
     CastCalc = 2;
     cg_cast(e, type);
     CastCalc = 3;
@@ -655,7 +656,7 @@ void cg_exp_tree(std::uint32_t pos) {
 
 std::uint32_t cg_type(ENode* n) {
     const std::uint32_t k = n->w[0];
-    if (!(k < 1000 || (k >= kDInReg && k <= kDBitVar) || (k >= kDAddrConst && k <= kDAbsSfr) ||
+    if (!(k < 1000 || (k >= kDInReg && k <= kDBitVar) || k == kDAddrConst || k == kDStatic || is_abs(k) ||
           k == kDIndexed || k == kDIndexAddr)) {
         cg_check("expr_walk", "cg_type: Illegal node type");
         return 0;

@@ -40,7 +40,7 @@ bool binary_kind(std::uint32_t k) {
 ENode* innermost(ENode* n) {
     ENode* a = left_of(n);
     while (a != nullptr && (a->w[0] == kOpDeref || a->w[0] == kOpAddr || a->w[0] == kOpCast))
-        a = a->w[0] == kOpCast ? (right_of(a) != nullptr ? right_of(a) : left_of(a)) : left_of(a);
+        a = a->w[0] == kOpCast ? right_of(a) : left_of(a);
     return a;
 }
 bool deref_of_variable(ENode* n) {
