@@ -291,56 +291,32 @@ void bit2int(ENode* n) {
 }
 
 void conv2char(ENode* n) {
-    switch (loaded_kind(n)) {
-    case kTyChar:
-    case kTyUchar:
-        return;
-    case kTyBit:
+    const std::uint32_t k = loaded_kind(n);
+    if (k == kTyChar || k == kTyUchar) return;
+    if (k == kTyBit) {
         bit2char(n);
-        return;
-    case kTyArray:
-    case kTyFunc:
+    } else if (k == kTyArray || k == kTyFunc) {
         cg_iload(n);
         int2char(n);
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyPointer:
+    } else if (word_kind(k)) {
         int2char(n);
-        return;
-    default:
+    } else {
         cg_error(402);
     }
 }
 
 void conv2int(ENode* n) {
-    switch (loaded_kind(n)) {
-    case kTyChar:
+    const std::uint32_t k = loaded_kind(n);
+    if (k == kTyChar)
         char2int(n);
-        return;
-    case kTyUchar:
+    else if (k == kTyUchar)
         uchar2int(n);
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyPointer:
-        return;
-    case kTyBit:
+    else if (k == kTyBit)
         bit2int(n);
-        return;
-    case kTyArray:
-    case kTyFunc:
-        if (n->w[0] == kDIndirect) cg_iload(n);
-        return;
-    default:
+    else if ((k == kTyArray || k == kTyFunc) && n->w[0] == kDIndirect)
+        cg_iload(n);
+    else if (!word_kind(k) && k != kTyArray && k != kTyFunc)
         cg_error(402);
-    }
 }
 
 void conv2bit(ENode* n) {
@@ -351,26 +327,14 @@ void conv2bit(ENode* n) {
         return;
     }
     k = loaded_kind(n);
-    switch (k) {
-    case kTyChar:
-    case kTyUchar:
+    if (k == kTyChar || k == kTyUchar) {
         char2bit(n);
-        return;
-    case kTyBit:
-        return;
-    case kTyArray:
+    } else if (k == kTyArray) {
         if (n->w[0] == kDIndirect) cg_iload(n);
         int2bit(n);
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyPointer:
+    } else if (word_kind(k)) {
         int2bit(n);
-        return;
-    default:
+    } else if (k != kTyBit) {
         cg_error(402);
     }
 }
@@ -400,30 +364,13 @@ void cg_cast(ENode* n, std::uint32_t type) {
     std::uint32_t target = type_kind(type);
     const bool field = target == kTyField || target == kTyUfield;
     if (field) target = field_kind(type);
-    switch (target) {
-    case kTyVoid:
-        break;
-    case kTyChar:
-    case kTyUchar:
+    if (target == kTyChar || target == kTyUchar) {
         conv2char(n);
-        break;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyArray:
-    case kTyPointer:
-    case kTyFunc:
+    } else if (word_kind(target) || target == kTyArray || target == kTyFunc) {
         conv2int(n);
-        break;
-    case kTyBit:
+    } else if (target == kTyBit) {
         conv2bit(n);
-        break;
-    case kTyStruct:
-    case kTyUnion:
-        break;
-    default:
+    } else if (target != kTyVoid && target != kTyStruct && target != kTyUnion) {
         cg_check("conversions", "cg_cast: Unknown type");
         return;
     }

@@ -5,12 +5,10 @@
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 
-#include <cstring>
-#include <deque>
-#include <unordered_map>
 
 namespace q3v::cgs {
 
@@ -23,8 +21,7 @@ namespace {
 
 constexpr std::uint8_t kMovw = 1, kAddw = 3, kOpNone = 0;
 
-std::deque<ENode> g_nodes;
-std::unordered_map<std::uint32_t, ENode*> g_by_pos;
+NodeStore g_nodes;
 
 ENode* left_of(ENode* n) {
     return expr_node(n->w[3]);
@@ -206,28 +203,44 @@ void member_side(ENode* m) {
     index_if_address(m);
 }
 
-void exp_dot(ENode* n) {
-    ENode* s = left_of(n);
-    ENode* m = right_of(n);
+// The two sides of a member selection walked: the structure or pointer side (an address
+// there loaded when the member side dereferences, else indexed), then the member side. False
+// when the selection gives no result; the node then holds the structure side.
+bool member_sides(ENode* n, bool (*address)(const ENode*), bool (*fits)(std::uint32_t),
+                  ENode*& s, ENode*& m) {
+    s = left_of(n);
+    m = right_of(n);
     cg_exp(s);
-    if (s == nullptr) return;
-    if (is_address(s)) {
+    if (s == nullptr) return false;
+    if (address(s)) {
         if (m != nullptr && hasderef(m))
             cg_load(s);
         else
             isindex(s);
     }
     member_side(m);
-    if (!struct_kind(d_type(s))) {
+    if (!fits(d_type(s))) {
         cg_error(301);
-        movnode(n, s);
-        return;
-    }
-    if (m == nullptr || !issymbol(m->w[0])) {
+    } else if (m == nullptr || !issymbol(m->w[0])) {
         cg_check("expr_walk", ".: illegal rnode");
-        movnode(n, s);
-        return;
+    } else {
+        return true;
     }
+    movnode(n, s);
+    return false;
+}
+
+bool through_pointer(std::uint32_t type) {
+    return ispora(type) && struct_kind(target_of(type));
+}
+bool indirect(const ENode* n) {
+    return n->w[0] == kDIndirect;
+}
+
+void exp_dot(ENode* n) {
+    ENode* s = nullptr;
+    ENode* m = nullptr;
+    if (!member_sides(n, is_address, struct_kind, s, m)) return;
     const std::uint32_t k = s->w[0];
     if (is_abs(k) && m->w[0] == kDAddrConst) {
         s->w[0] = kDIcon;
@@ -246,28 +259,9 @@ void exp_dot(ENode* n) {
 }
 
 void exp_arrow(ENode* n) {
-    ENode* p = left_of(n);
-    ENode* m = right_of(n);
-    cg_exp(p);
-    if (p == nullptr) return;
-    if (p->w[0] == kDIndirect) {
-        if (m != nullptr && hasderef(m))
-            cg_load(p);
-        else
-            isindex(p);
-    }
-    member_side(m);
-    const std::uint32_t pt = d_type(p);
-    if (!ispora(pt) || !struct_kind(target_of(pt))) {
-        cg_error(301);
-        movnode(n, p);
-        return;
-    }
-    if (m == nullptr || !issymbol(m->w[0])) {
-        cg_check("expr_walk", ".: illegal rnode");
-        movnode(n, p);
-        return;
-    }
+    ENode* p = nullptr;
+    ENode* m = nullptr;
+    if (!member_sides(n, indirect, through_pointer, p, m)) return;
     const bool m_addr = m->w[0] == kDAddrConst;
     const std::uint32_t ofs = d_ofs(m);
     if (iscon(p)) {
@@ -617,19 +611,11 @@ Handler route(std::uint32_t kind) {
 } // namespace
 
 ENode* expr_node(std::uint32_t pos) {
-    if (pos == 0) return nullptr;
-    auto it = g_by_pos.find(pos);
-    if (it != g_by_pos.end()) return it->second;
-    const EnodeRec rec = enode_load(pos);
-    ENode& n = g_nodes.emplace_back();
-    std::memcpy(n.w, rec.data(), sizeof n.w);
-    g_by_pos[pos] = &n;
-    return &n;
+    return g_nodes.at(pos);
 }
 
 void expr_nodes_reset() {
-    g_by_pos.clear();
-    g_nodes.clear();
+    g_nodes.reset();
 }
 
 ENode* aux_node(ENode* n) {

@@ -88,31 +88,17 @@ std::uint32_t str_label(ENode* n) {
 } // namespace
 
 void cg_load(ENode* n) {
-    switch (cg_tname(n)) {
-    case kTyChar:
-    case kTyUchar:
+    const std::uint32_t k = cg_tname(n);
+    if (k == kTyChar || k == kTyUchar)
         cg_cload(n);
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyArray:
-    case kTyPointer:
-    case kTyFunc:
+    else if (word_kind(k) || k == kTyArray || k == kTyFunc)
         cg_iload(n);
-        return;
-    case kTyField:
-    case kTyUfield:
+    else if (k == kTyField || k == kTyUfield)
         cg_bfload(n);
-        return;
-    case kTyBit:
+    else if (k == kTyBit)
         cg_bload(n);
-        return;
-    default:
+    else
         check("cg_load: unknown type");
-    }
 }
 
 void cg_cload(ENode* n) {

@@ -42,6 +42,11 @@ inline bool is_icon(std::uint32_t k) {
 inline bool is_abs(std::uint32_t k) {
     return k >= kDAbsLow && k <= kDAbsSfr;
 }
+// Type kinds held in a word: short, int, their unsigned forms, enumerations and pointers.
+constexpr bool word_kind(std::uint32_t k) {
+    return (k >= 3 && k <= 6) || k == 18 || k == 21;
+}
+
 // Kinds naming an object or address by symbol or number.
 bool issymbol(std::uint32_t k);
 

@@ -5,6 +5,7 @@
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 
@@ -96,12 +97,7 @@ std::uint32_t isflashadr(std::uint32_t sym) {
 }
 
 std::uint32_t pointer_to(std::uint32_t type) {
-    TypRec r;
-    r.set_kind(kTyPointer);
-    r.set_ref(type);
-    const std::uint32_t pos = typget();
-    typ_store(pos, r);
-    return pos;
+    return pointer_type(type);
 }
 
 std::uint32_t target_of(std::uint32_t type) {
