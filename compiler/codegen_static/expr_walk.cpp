@@ -300,18 +300,20 @@ void exp_comma(ENode* n) {
 }
 
 // The operands of a binary operator walked in the order rightfirst gives; addresses made
-// usable (the left one through loadleft in left-first order).
-void walk_operands(ENode* n, ENode* l, ENode* r) {
-    if (rightfirst(n)) {
-        cg_exp(r);
-        index_if_address(r);
-        cg_exp(l);
-        index_if_address(l);
-    } else {
+// usable (the left one through loadleft in left-first order). `right_done` runs once the
+// right operand is walked, told whether it came first.
+void walk_operands(ENode* n, ENode* l, ENode* r, void (*right_done)(ENode*, bool) = nullptr) {
+    const bool first = rightfirst(n);
+    if (!first) {
         cg_exp(l);
         if (is_address(l)) loadleft(l, n);
-        cg_exp(r);
-        index_if_address(r);
+    }
+    cg_exp(r);
+    index_if_address(r);
+    if (right_done != nullptr && r != nullptr) right_done(r, first);
+    if (first) {
+        cg_exp(l);
+        index_if_address(l);
     }
 }
 
@@ -378,26 +380,16 @@ void exp_sub(ENode* n) {
     pending(n, "cg_sub");
 }
 
+// A shift count other than a constant as a byte; loaded too when it comes first.
+void shift_count(ENode* r, bool first) {
+    if (iscon(r)) return;
+    conv2char(r);
+    if (first) cg_cload(r);
+}
+
 void exp_shift(ENode* n) {
-    ENode* l = left_of(n);
-    ENode* r = right_of(n);
     prepregs(n);
-    if (rightfirst(n)) {
-        cg_exp(r);
-        index_if_address(r);
-        if (r != nullptr && !iscon(r)) {
-            conv2char(r);
-            cg_cload(r);
-        }
-        cg_exp(l);
-        index_if_address(l);
-    } else {
-        cg_exp(l);
-        if (is_address(l)) loadleft(l, n);
-        cg_exp(r);
-        index_if_address(r);
-        if (r != nullptr && !iscon(r)) conv2char(r);
-    }
+    walk_operands(n, left_of(n), right_of(n), shift_count);
     pending(n, "cg_shift");
 }
 

@@ -85,6 +85,12 @@ std::uint32_t str_label(ENode* n) {
     return get_strlabel(d_val(n), d_ofs(n));
 }
 
+// A value already in a register, its bytes put in order.
+bool in_register(ENode* n) {
+    if (n->w[0] == kDSwapped) cg_xchg(n);
+    return n->w[0] == kDInReg;
+}
+
 } // namespace
 
 void cg_load(ENode* n) {
@@ -102,12 +108,8 @@ void cg_load(ENode* n) {
 }
 
 void cg_cload(ENode* n) {
+    if (in_register(n)) return;
     const std::uint32_t k = n->w[0];
-    if (k == kDInReg) return;
-    if (k == kDSwapped) {
-        cg_xchg(n);
-        return;
-    }
     if (is_icon(k)) {
         const std::uint32_t r = getreg(n, kTagByte);
         cemit4(kMov, 2, r, d_val(n) & 0xFF);
@@ -143,12 +145,8 @@ void cg_cload(ENode* n) {
 }
 
 void cg_iload(ENode* n) {
+    if (in_register(n)) return;
     const std::uint32_t k = n->w[0];
-    if (k == kDInReg) return;
-    if (k == kDSwapped) {
-        cg_xchg(n);
-        return;
-    }
     if (is_icon(k)) {
         const std::uint32_t rp = getreg(n, kTagWord);
         cemit4(kMovw, 1, rp, d_val(n));
