@@ -10,6 +10,7 @@
 #include "compiler/core/pass_records.h"
 #include "compiler/core/record_file.h"
 #include "compiler/output/lomain.h"
+#include "compiler/output/record_walk.h"
 #include "compiler/output/steps.h"
 #include "compiler/output/walk.h"
 #include "compiler/output/xcoff.h"
@@ -23,6 +24,7 @@ namespace q3v::lo {
 
 namespace {
 
+constexpr std::uint8_t kOpVar = 206, kOpLine = 208, kOpConst = 210;
 constexpr std::uint8_t kOpFuncBegin = 201, kOpFuncBeginCallf = 202, kOpFuncBeginBankFirst = 220,
                        kOpFuncBeginBankLast = 234, kOpFuncBeginBank = 239;
 
@@ -59,15 +61,32 @@ std::string header_directives(const AsmHeader& h) {
 }
 
 std::string name_line(const std::string& source_path, const std::string& module, bool debug) {
-    if (debug) return "\n";
+    // A unit without a module name keeps the assembler's own (the base name).
+    if (debug || module.empty()) return "\n";
     if (std::filesystem::path(source_path).stem().string() == module) return "\n";
     return "\n\tNAME\t" + module + "\n";
 }
 
-void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs) {
+void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs,
+                   AsmData* data) {
     bool in_function = false;
+    std::uint32_t file = 0, line = 0;
     for (std::size_t i = 0; i < recs.size();) {
         const cg::OpRec& r = recs[i];
+        if (data != nullptr && r.op == kOpVar) {
+            ++i;
+            data->put_variable(recs, i);
+            continue;
+        }
+        if (data != nullptr && r.op == kOpConst) {
+            ++i;
+            data->put_const(r, file, line + 1);
+            continue;
+        }
+        if (r.op == kOpLine) {
+            if (!in_function) file = r.op1;
+            line = r.op2;
+        }
         if (function_begin(r.op)) {
             text.stack = text.stack_max = 0;
             text.code_size = 0;
@@ -89,9 +108,11 @@ void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>&
     }
 }
 
-std::string source_body(const AsmText& text) {
+std::string source_body(const AsmText& text, const AsmData* data) {
     std::string out =
         text.buf[kBufExtrn] + text.buf[kBufExtbit] + text.buf[kBufPublic] + text.buf[kBufEqu];
+    // No "__mm" port externals: nothing defines them, and the object names none either.
+    if (data != nullptr) out += data->sections();
     if (!text.buf[kBufCalt].empty()) out += "\n@@CALT\tCSEG\tCALLT0\n" + text.buf[kBufCalt];
     if (!text.buf[kBufCode].empty()) out += "\n@@CODE\tCSEG\n\n" + text.buf[kBufCode];
     return out;
@@ -100,9 +121,13 @@ std::string source_body(const AsmText& text) {
 namespace {
 
 // The symbol table of $11 as the printers read it; the console and the message system.
-class PassAsmEnv : public AsmEnv {
+class PassAsmEnv : public AsmEnv, public AsmDataEnv {
   public:
-    explicit PassAsmEnv(int vmsym) : vmsym_(vmsym) {}
+    PassAsmEnv(int vmsym, const core::CommData& b) : vmsym_(vmsym) {
+        sizes_.normal_model = b.mem_model != 2;
+        sizes_.banked = ObjectConfig::from(b).bank_count != 0;
+        sizes_.type_at = [this](std::uint32_t pos) { return type_at(pos); };
+    }
     AsmSymbol symbol(std::uint32_t pos) const override {
         if (auto it = cache_.find(pos); it != cache_.end()) return it->second;
         AsmSymbol a;
@@ -129,8 +154,64 @@ class PassAsmEnv : public AsmEnv {
     }
     void abort() override { core::ccabort(); }
 
+    AsmVar var(std::uint32_t pos) const override {
+        AsmVar v;
+        if (!in_file(pos, core::SymRec::kSize)) return v;
+        const core::SymRec s = core::slot_load<core::SymRec>(vmsym_, pos);
+        v.name = text_at(vmsym_, s.name());
+        v.cls = std::uint8_t(s.cls());
+        v.storage = std::uint16_t(s.storage());
+        v.number = std::uint8_t(s.level());
+        v.label = s.done2();
+        v.fixed = std::uint16_t(s.absaddr());
+        v.file = s.file();
+        v.line = s.line();
+        const core::TypRec t = type_at(s.type());
+        v.kind = std::uint8_t(t.kind_code());
+        v.is_const = (t.kind() & core::kTqConst) != 0;
+        v.attr = t.attr();
+        core::TypRec e = t;
+        for (int guard = 0; e.kind_code() == core::kTyArray && guard < 64; ++guard)
+            e = type_at(e.list());
+        v.elem_kind = std::uint8_t(e.kind_code());
+        v.size = typesize(s.type(), sizes_);
+        return v;
+    }
+    std::string bytes(std::uint32_t pos, std::uint32_t n) const override {
+        std::string out;
+        if (vmsym_ < 0 || n == 0) return out;
+        const std::uint32_t end = core::vgetpos(vmsym_);
+        if (pos >= end) return out;
+        out.resize(std::size_t(std::min<std::uint64_t>(n, std::uint64_t(end - pos) * 4)));
+        core::vget(vmsym_, pos, out.data(), std::uint32_t(out.size()));
+        return out;
+    }
+    void message(int number, std::uint32_t file, std::uint32_t line,
+                 const std::vector<std::string>& args) override {
+        const char* a1 = args.size() > 0 ? args[0].c_str() : nullptr;
+        const char* a2 = args.size() > 1 ? args[1].c_str() : nullptr;
+        if (a2 != nullptr)
+            core::error(number, file, int(line), a1, a2);
+        else if (a1 != nullptr)
+            core::error(number, file, int(line), a1);
+        else
+            core::error(number, file, int(line));
+    }
+    void internal_error(const char* text) override {
+        core::internal_check(__FILE__, __LINE__, text);
+    }
+
   private:
+    bool in_file(std::uint32_t pos, std::size_t bytes) const {
+        return vmsym_ >= 0 && pos != 0 && pos + bytes / 4 <= core::vgetpos(vmsym_);
+    }
+    core::TypRec type_at(std::uint32_t pos) const {
+        if (!in_file(pos, core::TypRec::kSize)) return {};
+        return core::slot_load<core::TypRec>(vmsym_, pos);
+    }
+
     int vmsym_;
+    TypeSizeContext sizes_;
     mutable std::unordered_map<std::uint32_t, AsmSymbol> cache_;
 };
 
@@ -168,7 +249,7 @@ void asm_main(core::CommData& b) {
         core::publish_block(b, p.comw);
     }
 
-    PassAsmEnv env(p.vmsym);
+    PassAsmEnv env(p.vmsym, b);
     AsmSettings set;
     set.debug = b.debug_level != 0;
     // The information column waits for the instruction accounting of the function writer.
@@ -178,9 +259,25 @@ void asm_main(core::CommData& b) {
     AsmText text(env, set);
     SlotSymbols symbols(p.vmsym);
     AsmFrame frame{&env, &symbols, run_frame_options(b), b.mem_model == 2, {}};
-    print_records(text, frame, records_of(p.vmasm));
-
     const ObjectConfig cfg = ObjectConfig::from(b);
+    AsmDataSettings dset;
+    dset.section_options = cfg.section_options;
+    dset.padding_report = b.padding_report != 0;
+    dset.object_written = b.obj_kind != 0;
+    dset.asm_word = b.asm_kind != 0;
+    dset.debug = b.debug_level != 0;
+    // The limits the object writer uses for the model.
+    const ShortDirectLimits lim = short_direct_limits(b.mem_model, b.static_size);
+    dset.sregmax = lim.sregmax;
+    dset.sbitmax = lim.sbitmax;
+    dset.line_width = (b.asm_kind & 0x04) ? 80 : 79;
+    const SectionTable defaults(cfg.e_mode);
+    for (std::size_t k = 0; k < dset.default_names.size(); ++k)
+        dset.default_names[k] = defaults.entries[k].name;
+    AsmData data(text, env, dset);
+    print_records(text, frame, records_of(p.vmasm), &data);
+    data.end_padding();
+
     AsmHeader h{std::string(core::field_text(b.chip_name)),
                 b.debug_level,
                 b.kanji_code,
@@ -193,7 +290,7 @@ void asm_main(core::CommData& b) {
         header_directives(h) +
         name_line(std::string(core::field_text(b.source_name)),
                   std::string(core::field_text(b.module_name)), b.debug_level != 0) +
-        source_body(text) + "\tEND\n";
+        source_body(text, &data) + "\tEND\n";
     file_flag = 1;
     const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
     const int closed = console ? std::fflush(f) : std::fclose(f);
