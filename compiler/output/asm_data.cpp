@@ -304,10 +304,14 @@ void AsmData::out_equext(std::uint32_t sym, const AsmVar& v) {
         env_.message(715, v.file, v.line, {});
 }
 
+void AsmData::skip_lines(const std::vector<cg::OpRec>& recs, std::size_t& i) {
+    for (; i < recs.size() && recs[i].op == kOpLine; ++i)
+        if (line_hook) line_hook(recs[i]);
+}
+
 bool AsmData::putdata(const std::vector<cg::OpRec>& recs, std::size_t& i, std::string_view label,
                       int kind, int flag) {
-    while (i < recs.size() && recs[i].op == kOpLine)
-        ++i;
+    skip_lines(recs, i);
     if (i >= recs.size()) return false;
     const cg::OpRec& r = recs[i++];
     const int k = kind | flag;
@@ -460,8 +464,7 @@ void AsmData::put_variable(const std::vector<cg::OpRec>& recs, std::size_t& i) {
         const bool rom = kind == kInit || kind == kSinit;
         bool first = true;
         while (n != 0 && i < recs.size()) {
-            while (i < recs.size() && recs[i].op == kOpLine)
-                ++i;
+            skip_lines(recs, i);
             if (i >= recs.size() || recs[i].op != kOpConst) break;
             const bool is_string = recs[i].mode == 10;
             putdata(recs, i, label, out_kind, !rom && first && !is_string ? 1 : 0);

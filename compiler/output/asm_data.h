@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ class AsmData {
                   int kind);
 
     std::uint32_t asm_sregsize = 0, asm_sbitsize = 0;
+    // Line records met between initialiser records.
+    std::function<void(const cg::OpRec&)> line_hook;
 
   private:
     struct Section {
@@ -112,6 +115,7 @@ class AsmData {
     void sreg_add(std::uint32_t n, std::uint32_t file, std::uint32_t line);
     void string_lines(std::string_view bytes, std::string_view label, int kind);
     void out_equext(std::uint32_t sym, const AsmVar& v);
+    void skip_lines(const std::vector<cg::OpRec>& recs, std::size_t& i);
     bool putdata(const std::vector<cg::OpRec>& recs, std::size_t& i, std::string_view label,
                  int kind, int flag);
 

@@ -68,7 +68,7 @@ std::string name_line(const std::string& source_path, const std::string& module,
 }
 
 void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs,
-                   AsmData* data) {
+                   AsmData* data, AsmLines* lines) {
     bool in_function = false;
     std::uint32_t file = 0, line = 0;
     for (std::size_t i = 0; i < recs.size();) {
@@ -86,6 +86,9 @@ void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>&
         if (r.op == kOpLine) {
             if (!in_function) file = r.op1;
             line = r.op2;
+            if (lines != nullptr) lines->line_record(r);
+            ++i;
+            continue;
         }
         if (function_begin(r.op)) {
             text.stack = text.stack_max = 0;
@@ -275,7 +278,29 @@ void asm_main(core::CommData& b) {
     for (std::size_t k = 0; k < dset.default_names.size(); ++k)
         dset.default_names[k] = defaults.entries[k].name;
     AsmData data(text, env, dset);
-    print_records(text, frame, records_of(p.vmasm), &data);
+    const std::string source(core::field_text(b.source_name));
+    AsmLineSettings lset;
+    lset.selector = b.asm_mode;
+    lset.line_width = dset.line_width;
+    lset.padding_report = dset.padding_report;
+    std::unordered_map<std::uint32_t, std::string> file_names;
+    auto file_name = [&](std::uint32_t file) -> const std::string& {
+        auto it = file_names.find(file);
+        if (it == file_names.end()) it = file_names.emplace(file, text_at(p.vmsym, file)).first;
+        return it->second;
+    };
+    AsmLines lines(
+        text, lset, file_name,
+        [&](int number, const std::string& name) { core::error(number, 0, 0, name.c_str()); },
+        b.kanji_code == 2 || b.kanji_code == 4 ? core::isq3vkanji : nullptr);
+    const std::vector<cg::OpRec> recs = records_of(p.vmasm);
+    for (const cg::OpRec& r : recs)
+        if (r.op == kOpLine && file_name(r.op1) == source) {
+            lines.source_file = r.op1;
+            break;
+        }
+    data.line_hook = [&](const cg::OpRec& r) { lines.line_record(r); };
+    print_records(text, frame, recs, &data, &lines);
     data.end_padding();
 
     AsmHeader h{std::string(core::field_text(b.chip_name)),

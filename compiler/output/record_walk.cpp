@@ -208,7 +208,11 @@ void RecordWalk::gen_module() {
             } else if (r.op == kOpVar) {
                 const SymRec s = f_.load<SymRec>(r.op1);
                 set_lineno(s.file(), s.line());
-                if (o_.object || o_.asm_debug) alloc_var(r.op1);
+                // Without an object the initial values are only stepped over.
+                if (o_.object || o_.asm_debug)
+                    alloc_var(r.op1);
+                else
+                    drop_constants(r.op2);
             } else if (r.op == kOpLine) {
                 set_lineno(r.op1, r.op2);
             } else if (r.op == kOpConst && (r.mode == 10 || r.mode == 11)) {

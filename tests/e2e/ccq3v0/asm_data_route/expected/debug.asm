@@ -108,6 +108,31 @@ _fast_i:	DS	(2)
 
 @@CODE	CSEG
 
+; line     2
+; line     3
+; line     4
+; line     5
+; line     6
+; line     7
+; line     8
+; line     9
+; line    10
+; line    11
+; line    12
+; line    13
+; line    14
+; line    15
+; line    16
+; line    17
+; line    18
+; line    19
+; line    20
+; line    21
+; line    22
+; line    23
+; line    24
+; line    25
 _main:
+; line    28
 	ret
 	END
