@@ -566,9 +566,35 @@ void AsmData::end_padding() {
 }
 
 std::string AsmData::sections() const {
+    struct Out {
+        int buf, index;
+        const char* word;
+        std::uint8_t bit;
+        const char* on;
+        const char* off;
+    };
+    static constexpr Out kOrder[] = {
+        {kBufBits, kSecBits, "BSEG", 0, "", ""},
+        {kBufCnst, kSecCnst, "CSEG", 0x02, "UNITP", ""},
+        {kBufRInit, kSecRInit, "CSEG", 0x04, "UNITP", ""},
+        {kBufInit, kSecInit, "DSEG", 0x04, "UNITP", ""},
+        {kBufData, kSecData, "DSEG", 0x04, "UNITP", ""},
+        {kBufRInis, kSecRInis, "CSEG", 0x08, "UNITP", ""},
+        {kBufInis, kSecInis, "DSEG", 0x08, "SADDRP", "SADDR"},
+        {kBufDats, kSecDats, "DSEG", 0x08, "SADDRP", "SADDR"},
+    };
     std::string out;
-    for (int b : {kBufBits, kBufCnst, kBufRInit, kBufInit, kBufData, kBufRInis, kBufInis, kBufDats})
-        if (!text_.buf[std::size_t(b)].empty()) out += "\n" + text_.buf[std::size_t(b)];
+    for (const Out& o : kOrder) {
+        const std::string& b = text_.buf[std::size_t(o.buf)];
+        if (!b.empty()) {
+            out += "\n" + b;
+        } else if (set_.debug) {
+            // With debug information every section is named, empty or not.
+            const std::string attr = (set_.section_options & o.bit) ? o.on : o.off;
+            out += "\n" + set_.default_names[std::size_t(o.index)] + "\t" + o.word +
+                   (attr.empty() ? "" : "\t" + attr) + "\n";
+        }
+    }
     return out;
 }
 

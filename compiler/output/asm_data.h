@@ -94,6 +94,7 @@ class AsmData {
                   int kind);
 
     std::uint32_t asm_sregsize = 0, asm_sbitsize = 0;
+    std::string bytes(std::uint32_t pos, std::uint32_t n) const { return env_.bytes(pos, n); }
     // Line records met between initialiser records.
     std::function<void(const cg::OpRec&)> line_hook;
 

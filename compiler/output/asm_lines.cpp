@@ -1,6 +1,7 @@
 // Line records of the assembler source.
 #include "compiler/output/asm_lines.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace q3v::lo {
@@ -80,6 +81,41 @@ void AsmLines::copy(const std::string& name, Node& node, std::uint32_t to) {
     const long pos = std::ftell(f);
     if (pos >= 0) node.offset = pos;
     if (std::fclose(f) != 0) message_(901, name);
+}
+
+void put_asmsrc(AsmText& text, const cg::OpRec& rec, const BytesAt& bytes, bool debug,
+                const std::function<void(unsigned line)>& dglline) {
+    unsigned line = 0;
+    bool line_open = false; // the last piece did not end its line
+    std::uint32_t guard = 0;
+    for (std::uint32_t pos = rec.op1; pos != 0 && guard < 0x1000000; ++guard) {
+        const std::string raw = bytes(pos, 132);
+        if (raw.size() < 4) break;
+        const std::uint32_t next =
+            std::uint32_t(std::uint8_t(raw[0])) | std::uint32_t(std::uint8_t(raw[1])) << 8 |
+            std::uint32_t(std::uint8_t(raw[2])) << 16 | std::uint32_t(std::uint8_t(raw[3])) << 24;
+        std::string body = raw.substr(4, 128);
+        body.resize(std::min(body.find('\0'), body.size()));
+        if (!debug) {
+            text.out_vf(kBufCode, body);
+        } else {
+            for (std::size_t at = 0; at < body.size();) {
+                std::size_t end = body.find('\n', at);
+                end = end == std::string::npos ? body.size() : end + 1;
+                const std::string piece = body.substr(at, end - at);
+                const bool last = end == body.size();
+                if (!line_open) {
+                    ++line;
+                    const bool blank = piece.find_first_not_of(" \t\n\r\f\v") == std::string::npos;
+                    if (rec.op == 209 && dglline && (!blank || last)) dglline(line);
+                }
+                text.out_vf(kBufCode, piece);
+                line_open = piece.empty() || piece.back() != '\n';
+                at = end;
+            }
+        }
+        pos = next;
+    }
 }
 
 } // namespace q3v::lo

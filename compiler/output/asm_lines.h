@@ -54,4 +54,13 @@ class AsmLines {
     std::unordered_map<std::uint32_t, Node> nodes_;
 };
 
+// The text of an assembler block (records 209 and 217): a chain of 132-byte records in $11,
+// each the position of the next (0: last) and 128 bytes of text. Without debug information
+// the text goes into the code unchanged; with it, each source line of a 209 block that holds
+// more than white space (or ends its record) is preceded by its line directive, numbered
+// from 1 over the block.
+using BytesAt = std::function<std::string(std::uint32_t pos, std::uint32_t n)>;
+void put_asmsrc(AsmText& text, const cg::OpRec& rec, const BytesAt& bytes, bool debug,
+                const std::function<void(unsigned line)>& dglline);
+
 } // namespace q3v::lo

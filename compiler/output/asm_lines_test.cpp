@@ -90,3 +90,39 @@ TEST(AsmLines, AFileThatCannotBeOpenedGives902) {
 
 } // namespace
 } // namespace q3v::lo::test
+
+namespace q3v::lo::test {
+namespace {
+
+// Text records as they lie in $11: the next record's position, then 128 bytes of text.
+std::string text_record(std::uint32_t next, const std::string& text) {
+    std::string r(132, '\0');
+    for (int k = 0; k < 4; ++k)
+        r[std::size_t(k)] = char(next >> (8 * k));
+    r.replace(4, text.size(), text);
+    return r;
+}
+
+TEST(AsmLines, AssemblerBlocksAreCopiedWithTheirLineDirectives) {
+    std::map<std::uint32_t, std::string> store = {{10, text_record(50, "\tmov a,#5\n\n\tmov !_v")},
+                                                  {50, text_record(0, ",a\n")}};
+    const BytesAt bytes = [&](std::uint32_t pos, std::uint32_t) { return store.at(pos); };
+    struct Case {
+        std::uint8_t op;
+        bool debug;
+        std::vector<unsigned> lines;
+    } cases[] = {{209, false, {}}, {209, true, {1, 3}}, {217, true, {}}};
+    for (const Case& c : cases) {
+        Env env;
+        AsmSettings aset;
+        AsmText text{env, aset};
+        std::vector<unsigned> dgl;
+        put_asmsrc(text, cg::OpRec{c.op, 0, 10, 0, 0, 0}, bytes, c.debug,
+                   [&](unsigned n) { dgl.push_back(n); });
+        EXPECT_EQ(text.buf[kBufCode], "\tmov a,#5\n\n\tmov !_v,a\n") << int(c.op) << c.debug;
+        EXPECT_EQ(dgl, c.lines) << int(c.op) << c.debug;
+    }
+}
+
+} // namespace
+} // namespace q3v::lo::test

@@ -24,7 +24,7 @@ namespace q3v::lo {
 
 namespace {
 
-constexpr std::uint8_t kOpVar = 206, kOpLine = 208, kOpConst = 210;
+constexpr std::uint8_t kOpVar = 206, kOpLine = 208, kOpAsm = 209, kOpConst = 210, kOpAsm2 = 217;
 constexpr std::uint8_t kOpFuncBegin = 201, kOpFuncBeginCallf = 202, kOpFuncBeginBankFirst = 220,
                        kOpFuncBeginBankLast = 234, kOpFuncBeginBank = 239;
 
@@ -102,6 +102,13 @@ void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>&
             in_function = false;
             continue;
         }
+        if ((r.op == kOpAsm || r.op == kOpAsm2) && data != nullptr) {
+            // The debug line directives come with the debug information's own writer.
+            put_asmsrc(
+                text, r, [&](std::uint32_t pos, std::uint32_t n) { return data->bytes(pos, n); },
+                text.settings().debug, nullptr);
+            continue;
+        }
         if (!in_function) continue;
         if (r.op == kOpLabel) {
             text.out_label(text.putlabel("", r.op1 & 0x7FFF));
@@ -116,8 +123,11 @@ std::string source_body(const AsmText& text, const AsmData* data) {
         text.buf[kBufExtrn] + text.buf[kBufExtbit] + text.buf[kBufPublic] + text.buf[kBufEqu];
     // No "__mm" port externals: nothing defines them, and the object names none either.
     if (data != nullptr) out += data->sections();
-    if (!text.buf[kBufCalt].empty()) out += "\n@@CALT\tCSEG\tCALLT0\n" + text.buf[kBufCalt];
-    if (!text.buf[kBufCode].empty()) out += "\n@@CODE\tCSEG\n\n" + text.buf[kBufCode];
+    // With debug information the callt table is named even when it is empty.
+    if (!text.buf[kBufCalt].empty() || text.settings().debug)
+        out += "\n@@CALT\tCSEG\tCALLT0\n" + text.buf[kBufCalt];
+    if (!text.buf[kBufCode].empty() || text.settings().debug)
+        out += "\n@@CODE\tCSEG\n\n" + text.buf[kBufCode];
     return out;
 }
 

@@ -106,6 +106,8 @@ _fast_c:	DS	(1)
 	DS	(1)
 _fast_i:	DS	(2)
 
+@@CALT	CSEG	CALLT0
+
 @@CODE	CSEG
 
 ; line     2
