@@ -41,6 +41,7 @@ struct AsmVar {
     std::uint8_t elem_kind = 0; // the kind after following array types
     bool is_const = false;
     std::uint32_t attr = 0; // function attribute flags
+    std::uint8_t bank = 0;  // a function's bank byte (nonzero: in a bank)
     std::uint32_t size = 0; // the type's size in bytes
 };
 

@@ -3,6 +3,7 @@
 #include "compiler/output/asm_source.h"
 
 #include "compiler/output/asm_frame.h"
+#include "compiler/output/asm_tables.h"
 
 #include "compiler/core/helpers.h"
 #include "compiler/core/messages.h"
@@ -183,6 +184,7 @@ class PassAsmEnv : public AsmEnv, public AsmDataEnv {
         v.kind = std::uint8_t(t.kind_code());
         v.is_const = (t.kind() & core::kTqConst) != 0;
         v.attr = t.attr();
+        v.bank = std::uint8_t(t.bank());
         core::TypRec e = t;
         for (int guard = 0; e.kind_code() == core::kTyArray && guard < 64; ++guard)
             e = type_at(e.list());
@@ -311,6 +313,9 @@ void asm_main(core::CommData& b) {
         }
     data.line_hook = [&](const cg::OpRec& r) { lines.line_record(r); };
     print_records(text, frame, recs, &data, &lines);
+    AsmTableSettings tset{cfg.e_mode, cfg.vector_base, cfg.bank_count != 0};
+    put_vect(text, env, recs, tset);
+    put_functbl(text, env, recs, tset);
     data.end_padding();
 
     AsmHeader h{std::string(core::field_text(b.chip_name)),
