@@ -3,7 +3,9 @@
 #include "compiler/output/asm_source.h"
 
 #include "compiler/output/asm_frame.h"
+#include "compiler/output/asm_info.h"
 #include "compiler/output/asm_tables.h"
+#include "platform/paths.h"
 
 #include "compiler/core/helpers.h"
 #include "compiler/core/messages.h"
@@ -93,13 +95,17 @@ void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>&
         }
         if (function_begin(r.op)) {
             text.stack = text.stack_max = 0;
-            text.code_size = 0;
+            text.code_size = text.code_clocks = 0;
             in_function = put_funcbeg(text, frame, recs, i);
             continue;
         }
         ++i;
         if (r.op == kOpFuncEnd) {
-            if (in_function) put_funcend(text, frame);
+            if (in_function) {
+                put_funcend(text, frame);
+                text.func_sizes.push_back(
+                    {text.code_size, text.code_clocks, std::uint32_t(text.stack_max)});
+            }
             in_function = false;
             continue;
         }
@@ -230,6 +236,16 @@ class PassAsmEnv : public AsmEnv, public AsmDataEnv {
     mutable std::unordered_map<std::uint32_t, AsmSymbol> cache_;
 };
 
+std::vector<cg::InfoRec> infos_of(int slot) {
+    std::vector<cg::InfoRec> infos;
+    if (slot < 0) return infos;
+    // Each record takes whole words.
+    const std::uint32_t words = (cg::kInfoRecSize + 3) / 4, end = core::vgetpos(slot);
+    for (std::uint32_t pos = 1; pos + words <= end; pos += words)
+        infos.push_back(cg::get_info(slot, pos));
+    return infos;
+}
+
 std::vector<cg::OpRec> records_of(int slot) {
     std::vector<cg::OpRec> recs;
     if (slot < 0) return recs;
@@ -331,8 +347,22 @@ void asm_main(core::CommData& b) {
         name_line(std::string(core::field_text(b.source_name)),
                   std::string(core::field_text(b.module_name)), b.debug_level != 0) +
         source_body(text, &data) + "\tEND\n";
+    std::string trailer;
+    if (p.info.function_info && p.vminfo >= 0) {
+        InfoSources src;
+        src.text = [&](std::uint32_t pos) { return text_at(p.vmsym, pos); };
+        src.fullpath = [](const std::string& name) {
+            return platform::full_path(name).value_or(name);
+        };
+        if (b.kanji_code == 2 || b.kanji_code == 4) src.is_lead = core::isq3vkanji;
+        if (!put_codeinfo(infos_of(p.vminfo), text.func_sizes, src, trailer)) {
+            core::internal_check(__FILE__, __LINE__, "asm_main: Illegal function infomation.");
+            core::ccabort();
+        }
+    }
     file_flag = 1;
-    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size() &&
+                         std::fwrite(trailer.data(), 1, trailer.size(), f) == trailer.size();
     const int closed = console ? std::fflush(f) : std::fclose(f);
     file_flag = 0;
     if (!direct) core::settmpfmode(1, core::kTmpStreamClosed, nullptr);

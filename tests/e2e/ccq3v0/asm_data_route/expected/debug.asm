@@ -138,3 +138,12 @@ _main:
 ; line    28
 	ret
 	END
+
+
+; *** Code Information ***
+;
+; $FILE @W@/data.c
+;
+; $FUNC main(25)
+;	void=(void)
+;	CODE SIZE= 1 bytes, CLOCK_SIZE= 6 clocks, STACK_SIZE= 0 bytes

@@ -60,3 +60,24 @@ _@vect06:
 _@vect08:
 	DW	_tock
 	END
+
+
+; *** Code Information ***
+;
+; $FILE @W@/vec.c
+;
+; $FUNC tick(5)
+;	void=(void)
+;	CODE SIZE= 9 bytes, CLOCK_SIZE= 30 clocks, STACK_SIZE= 2 bytes
+;
+; $FUNC tock(6)
+;	void=(void)
+;	CODE SIZE= 9 bytes, CLOCK_SIZE= 26 clocks, STACK_SIZE= 0 bytes
+;
+; $FUNC tack(7)
+;	void=(void)
+;	CODE SIZE= 9 bytes, CLOCK_SIZE= 30 clocks, STACK_SIZE= 2 bytes
+;
+; $FUNC main(8)
+;	void=(void)
+;	CODE SIZE= 7 bytes, CLOCK_SIZE= 22 clocks, STACK_SIZE= 0 bytes
