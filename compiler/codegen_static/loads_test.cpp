@@ -396,6 +396,66 @@ TEST_F(StaticLoads, TypedLoadsByKind) {
              return n;
          },
          {}, "kind=1001 reg=AX ofs=0 type=int", "E0306"},
+        {"indirection of a static array: a pointer to its element", "",
+         [](StaticLoads& t) {
+             ENode* n = t.node(kDStatic, kTyArray, t.named("arr"));
+             cgs::cg_indirect(n);
+             return n;
+         },
+         {"movw/16(HL, arr, 0)"}, "kind=1001 reg=HL ofs=0 type=pointer"},
+        {"indirection of a string literal", "",
+         [](StaticLoads& t) {
+             ENode* n = t.node(kDStr, kTyPointer, 3);
+             n->w[7] = t.binder_.text("ab");
+             cgs::cg_indirect(n);
+             return n;
+         },
+         {"const/10(L0001, \"ab\", 3)", "movw/23(HL, 0, L0001)"},
+         "kind=1001 reg=HL ofs=0 type=pointer"},
+        {"indirection of HL plus index", "",
+         [](StaticLoads& t) {
+             ENode* n = t.node(kDIndexAddr, kTyPointer, kHL);
+             cgs::cg_indirect(n);
+             return n;
+         },
+         {}, "kind=3000 reg=HL ofs=0 type=pointer"},
+        {"bit constants 0 and 1", "",
+         [](StaticLoads& t) {
+             cgs::cg_bload(t.node(kDIcon, kTyBit, 0));
+             ENode* n = t.node(kDIcon, kTyBit, 1);
+             cgs::cg_bload(n);
+             return n;
+         },
+         {"clr1/4(15)", "set1/4(15)"}, "kind=1007 ofs=0 type=bit"},
+        {"a short-direct bit variable", "",
+         [](StaticLoads& t) {
+             ENode* n = t.node(kDBitVar, kTyBit, t.named("sd"), 1);
+             n->w[9] = 6;
+             cgs::cg_bload(n);
+             return n;
+         },
+         {"mov1/0(sd, 0106H)"}, "kind=1007 ofs=1 bit=6 type=bit"},
+        {"a one-bit field of a short-direct byte: its own position", "",
+         [](StaticLoads& t) {
+             TypRec r;
+             r.set_kind(kTyField);
+             r.set_bitpos(5);
+             r.set_width(1);
+             const std::uint32_t type = typget();
+             typ_store(type, r);
+             ENode* n = t.node(kDSaddr, kTyChar, t.named("sd"));
+             n->w[5] = type;
+             cgs::cg_bload(n);
+             return n;
+         },
+         {"mov1/0(sd, 05H)"}, "kind=1007 ofs=0 type=bit"},
+        {"a pointer read through a byte register", "",
+         [](StaticLoads& t) {
+             ENode* n = t.node(kDIndirect, kTyChar, kC);
+             cgs::emit_regi(10, n, 0);
+             return n;
+         },
+         {}, "kind=1001 reg=C ofs=0 type=char", "emit_regi: illegal register"},
         {"a bit constant 2 toggles CY", "",
          [](StaticLoads& t) {
              ENode* n = t.node(kDIcon, kTyBit, 2);
@@ -524,6 +584,8 @@ TEST_F(StaticLoads, BitFields) {
          cat({{"movw/4(AX, sd, 0)", "push/1(BC)", "mov/2(C, 4)"}, loop_step,
               {"dbnz/4(C, 1, -5)", "pop/1(BC)", "and/2(A, 1)"}}),
          "kind=1000 reg=AX ofs=0 type=uint"},
+        {"a wide field above bit 7", "", field_load(9, 9), {"movw/4(AX, sd, 0)", "and/2(A, 1)"},
+         "kind=1000 reg=AX ofs=0 type=uint", "cg_bfload: illegal bitpos"},
         {"a field in a register", "",
          [](StaticLoads& t) {
              ENode* n = t.node(kDInReg, kTyField, kC);
@@ -560,6 +622,54 @@ TEST_F(StaticLoads, Conversions) {
              return n;
          },
          {"mov/0(A, B)", "rtcall/1(ctoi)"}, "kind=1000 reg=AX ofs=0 type=int"},
+        {"char at [HL+B] with AX and DE busy: widened into BC", "AX=busy DE=busy",
+         [](StaticLoads& t) {
+             ENode* n = t.indexed(kHL, kB);
+             cgs::char2int(n);
+             return n;
+         },
+         {"push/1(AX)", "mov/24(AX)", "mov/18(C, A) 0x00000800", "rolc/4(A, 1) 0x00000800",
+          "subc/0(A, A) 0x00000800", "mov/18(B, A) 0x00000800", "pop/1(AX)"},
+         "kind=1000 reg=BC ofs=0 type=int"},
+        {"uchar at [HL+C] with AX and DE busy: widened into BC", "AX=busy DE=busy",
+         [](StaticLoads& t) {
+             ENode* n = t.indexed(kHL, kC);
+             cgs::uchar2int(n);
+             return n;
+         },
+         {"xch/0(A, C)", "mov/18(B, A)", "xch/0(A, C)", "push/1(AX)", "mov/24(AX)",
+          "mov/18(C, A)", "mov/2(B, 0)", "pop/1(AX)"},
+         "kind=1000 reg=BC ofs=0 type=int"},
+        {"char at [HL+B] with DE free: through A", "",
+         [](StaticLoads& t) {
+             ENode* n = t.indexed(kHL, kB);
+             cgs::char2int(n);
+             return n;
+         },
+         {"mov/24(AX)", "mov/18(X, A) 0x00000800", "rolc/4(A, 1) 0x00000800",
+          "subc/0(A, A) 0x00000800"},
+         "kind=1000 reg=AX ofs=0 type=int"},
+        {"uchar in L: H cleared", "", conv(kDInReg, kTyUchar, kL, uchar2int), {"mov/2(H, 0)"},
+         "kind=1000 reg=HL ofs=0 type=int"},
+        {"uchar in D: through A, exchanged back", "", conv(kDInReg, kTyUchar, kD, uchar2int),
+         {"mov/0(A, D)", "xch/0(A, X)", "mov/2(A, 0)"}, "kind=1000 reg=AX ofs=0 type=int"},
+        {"char in X: exchanged into A", "", conv(kDInReg, kTyChar, kX, char2int),
+         {"xch/0(A, X)", "mov/18(X, A) 0x00000800", "rolc/4(A, 1) 0x00000800",
+          "subc/0(A, A) 0x00000800"},
+         "kind=1000 reg=AX ofs=0 type=int"},
+        {"int in BC narrowed: C", "", conv(kDInReg, kTyInt, kBC, int2char), {},
+         "kind=1000 reg=C ofs=0 type=char"},
+        {"a register-variable pair narrowed: its low register", "DE=regvar",
+         conv(kDRegVar, kTyInt, kDE, int2char), {}, "kind=1004 reg=E ofs=0 type=char"},
+        {"an int in AX to bit: X", "", conv(kDInReg, kTyInt, kAX, int2bit), {},
+         "kind=1000 reg=X ofs=0 type=bit"},
+        {"a char in memory to bit: loaded", "",
+         [](StaticLoads& t) {
+             ENode* n = t.node(kDStatic, kTyChar, t.named("g"));
+             cgs::char2bit(n);
+             return n;
+         },
+         {"mov/16(A, g, 0)"}, "kind=1000 reg=A ofs=0 type=bit"},
         {"uchar in A: X cleared, AX exchanged", "", conv(kDInReg, kTyUchar, kA, uchar2int),
          {"mov/2(X, 0)"}, "kind=1002 reg=AX ofs=0 type=int"},
         {"uchar in C: B cleared", "", conv(kDInReg, kTyUchar, kC, uchar2int), {"mov/2(B, 0)"},
