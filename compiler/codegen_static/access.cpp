@@ -182,8 +182,9 @@ void isindex(ENode* n) {
     }
     std::uint32_t p = d_reg(n);
     if (p == kAX || p == kBC) {
-        const std::uint32_t target =
-            isreg(kHL) == kStFree ? kHL : isreg(kDE) == kStFree ? kDE : kHL;
+        const std::uint32_t target = isreg(kHL) == kStFree   ? kHL
+                                     : isreg(kDE) == kStFree ? kDE
+                                                             : kHL;
         const std::uint32_t ofs = d_ofs(n);
         if ((target == kHL && ofs > 255 - w) || (target == kDE && ofs != 0)) {
             if (p == kBC && isreg(kAX) != kStFree) {

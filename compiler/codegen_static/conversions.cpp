@@ -17,8 +17,8 @@ std::uint32_t CastCalc = 3, W401 = 1;
 
 namespace {
 
-constexpr std::uint8_t kMovw = 1, kAddw = 3, kSubw = 4, kMov = 10, kXch = 11, kSubc = 15,
-                       kAnd = 16, kRolc = 33, kPush = 60, kPop = 61, kRtcall = 200;
+constexpr std::uint8_t kMovw = 1, kAddw = 3, kSubw = 4, kMov = 10, kXch = 11, kSubc = 15, kAnd = 16,
+                       kRolc = 33, kPush = 60, kPop = 61, kRtcall = 200;
 constexpr std::uint32_t kRtCtoi = 128;
 constexpr std::uint32_t kLibraryCalls = 0x20;
 
@@ -79,8 +79,8 @@ std::uint32_t loaded_kind(ENode* n) {
 
 void char2int(ENode* n) {
     if (is_icon(n->w[0])) {
-        d_val(n) = static_cast<std::uint32_t>(static_cast<std::int32_t>(
-                       static_cast<std::int8_t>(d_val(n) & 0xFF))) &
+        d_val(n) = static_cast<std::uint32_t>(
+                       static_cast<std::int32_t>(static_cast<std::int8_t>(d_val(n) & 0xFF))) &
                    0xFFFF;
         settype(n, kTyInt);
         return;
@@ -183,8 +183,8 @@ void int2char(ENode* n) {
     if (is_icon(k)) {
         const auto v = static_cast<std::int32_t>(d_val(n));
         if (CastCalc == 3 && (v < -128 || v > 255)) cg_error(401);
-        d_val(n) = static_cast<std::uint32_t>(static_cast<std::int32_t>(
-            static_cast<std::int8_t>(d_val(n) & 0xFF)));
+        d_val(n) = static_cast<std::uint32_t>(
+            static_cast<std::int32_t>(static_cast<std::int8_t>(d_val(n) & 0xFF)));
         settype(n, kTyChar);
         return;
     }

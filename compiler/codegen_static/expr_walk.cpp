@@ -9,6 +9,7 @@
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 
+#include <deque>
 
 namespace q3v::cgs {
 
@@ -22,6 +23,8 @@ namespace {
 constexpr std::uint8_t kMovw = 1, kAddw = 3, kOpNone = 0;
 
 NodeStore g_nodes;
+// Nodes the walk makes itself (the constant of a rewritten assignment).
+std::deque<ENode> g_made;
 
 ENode* left_of(ENode* n) {
     return expr_node(n->w[3]);
@@ -206,8 +209,8 @@ void member_side(ENode* m) {
 // The two sides of a member selection walked: the structure or pointer side (an address
 // there loaded when the member side dereferences, else indexed), then the member side. False
 // when the selection gives no result; the node then holds the structure side.
-bool member_sides(ENode* n, bool (*address)(const ENode*), bool (*fits)(std::uint32_t),
-                  ENode*& s, ENode*& m) {
+bool member_sides(ENode* n, bool (*address)(const ENode*), bool (*fits)(std::uint32_t), ENode*& s,
+                  ENode*& m) {
     s = left_of(n);
     m = right_of(n);
     cg_exp(s);
@@ -405,9 +408,10 @@ void exp_unary(ENode* n) {
         movnode(n, e);
         return;
     }
-    pending(n, n->w[0] == kOpNeg ? "cg_min" : n->w[0] == kOpCompl ? "cg_compl"
-                                          : n->w[0] == kOpNot     ? "cg_not"
-                                                                  : "cg_incdec");
+    pending(n, n->w[0] == kOpNeg     ? "cg_min"
+               : n->w[0] == kOpCompl ? "cg_compl"
+               : n->w[0] == kOpNot   ? "cg_not"
+                                     : "cg_incdec");
 }
 
 void exp_call(ENode* n) {
@@ -428,11 +432,61 @@ void walk_narrowed(ENode* r, bool narrowed) {
     byte_arith_forced = saved;
 }
 
+void compound(ENode* n, ENode* l, ENode* r) {
+    prepregs(n);
+    if (l == nullptr || r == nullptr) return;
+    const std::uint32_t op = n->w[0];
+    const bool narrowing_op = op == kOpMulAssign || op == kOpAddAssign || op == kOpSubAssign ||
+                              op == kOpAndAssign || op == kOpXorAssign || op == kOpOrAssign;
+    const bool narrowed = narrowing_op && narrow_target(l) && narrowadj(r, l);
+    walk_narrowed(r, narrowed);
+    if ((op == kOpShlAssign || op == kOpShrAssign) && !iscon(r)) conv2char(r);
+    if (is_address(r)) {
+        if (hasderef(l) && hasderef(r))
+            cg_load(r);
+        else
+            isindex(r);
+    }
+    cg_exp(l);
+    index_if_address(l);
+    pending(n, "cg_exmove");
+}
+
+void exp_compound(ENode* n) {
+    compound(n, left_of(n), right_of(n));
+}
+
+// A one-bit field of a structure, or a bit of a short-direct byte, assigned its own
+// complement or negation: an exclusive or with 1.
+bool toggles_itself(ENode* l, ENode* r) {
+    if (r->w[0] != kOpCompl && r->w[0] != kOpNot) return false;
+    ENode* of = left_of(r);
+    if (of == nullptr) return false;
+    if (l->w[0] == kOpDot) {
+        const std::uint32_t k = type_kind(d_type(l));
+        return (k == kTyField || k == kTyUfield) && typ_load(d_type(l)).width() == 1 &&
+               sameaddr(l, of, 0);
+    }
+    if (l->w[0] != kDBitOf || of->w[0] != kDBitOf || d_val(l) != d_val(of)) return false;
+    ENode* a = aux_node(l);
+    ENode* b = aux_node(of);
+    return a != nullptr && b != nullptr && d_val(a) == d_val(b);
+}
+
 void exp_assign(ENode* n) {
     cemit2(kOpNone, 0);
     ENode* l = left_of(n);
     ENode* r = right_of(n);
     if (l == nullptr || r == nullptr) return;
+    if (toggles_itself(l, r)) {
+        ENode& one = g_made.emplace_back();
+        one.w[0] = kDIcon;
+        d_val(&one) = 1;
+        settype(&one, kTyInt);
+        n->w[0] = kOpXorAssign;
+        compound(n, l, &one);
+        return;
+    }
     const bool narrowed = narrow_target(l) && narrowadj(r, l);
     walk_narrowed(r, narrowed);
     if (is_address(r)) {
@@ -454,28 +508,6 @@ void exp_assign(ENode* n) {
                          typ_load(cg_type(l)).width() == 1;
     if (!one_bit) cg_typadj(kOpAssign, l, r, d_type(l));
     pending(n, "cg_assign");
-}
-
-void exp_compound(ENode* n) {
-    ENode* l = left_of(n);
-    ENode* r = right_of(n);
-    prepregs(n);
-    if (l == nullptr || r == nullptr) return;
-    const std::uint32_t op = n->w[0];
-    const bool narrowing_op = op == kOpMulAssign || op == kOpAddAssign || op == kOpSubAssign ||
-                              op == kOpAndAssign || op == kOpXorAssign || op == kOpOrAssign;
-    const bool narrowed = narrowing_op && narrow_target(l) && narrowadj(r, l);
-    walk_narrowed(r, narrowed);
-    if ((op == kOpShlAssign || op == kOpShrAssign) && !iscon(r)) conv2char(r);
-    if (is_address(r)) {
-        if (hasderef(l) && hasderef(r))
-            cg_load(r);
-        else
-            isindex(r);
-    }
-    cg_exp(l);
-    index_if_address(l);
-    pending(n, "cg_exmove");
 }
 
 void exp_ident(ENode* n) {
@@ -608,6 +640,7 @@ ENode* expr_node(std::uint32_t pos) {
 
 void expr_nodes_reset() {
     g_nodes.reset();
+    g_made.clear();
 }
 
 ENode* aux_node(ENode* n) {
@@ -634,8 +667,8 @@ void cg_exp_tree(std::uint32_t pos) {
 
 std::uint32_t cg_type(ENode* n) {
     const std::uint32_t k = n->w[0];
-    if (!(k < 1000 || (k >= kDInReg && k <= kDBitVar) || k == kDAddrConst || k == kDStatic || is_abs(k) ||
-          k == kDIndexed || k == kDIndexAddr)) {
+    if (!(k < 1000 || (k >= kDInReg && k <= kDBitVar) || k == kDAddrConst || k == kDStatic ||
+          is_abs(k) || k == kDIndexed || k == kDIndexAddr)) {
         cg_check("expr_walk", "cg_type: Illegal node type");
         return 0;
     }

@@ -51,8 +51,8 @@ void sync() {
         de.pstat = kStSplit;
         de.lstat = areas.e;
         de.hstat = areas.d;
-    } else if (de.pstat == kStRegVar || (de.pstat == kStSplit && (de.lstat == kStRegVar ||
-                                                                  de.lstat == kStReserved))) {
+    } else if (de.pstat == kStRegVar ||
+               (de.pstat == kStSplit && (de.lstat == kStRegVar || de.lstat == kStReserved))) {
         de = RegEntry{};
     }
     if (areas.hl_reserved) {
@@ -134,10 +134,10 @@ std::uint32_t spill_first(const std::uint32_t* order, int n, ENode* node, std::u
         const std::uint32_t p = order[i];
         if (excluded(p)) continue;
         const RegEntry& e = regtbl[p];
-        const bool spillable = (e.pstat == kStBusy && !protected_now(e.lnode)) ||
-                               (e.pstat == kStSplit && e.lstat != kStRegVar &&
-                                e.hstat != kStRegVar && e.lstat != kStReserved &&
-                                !protected_now(e.lnode) && !protected_now(e.hnode));
+        const bool spillable =
+            (e.pstat == kStBusy && !protected_now(e.lnode)) ||
+            (e.pstat == kStSplit && e.lstat != kStRegVar && e.hstat != kStRegVar &&
+             e.lstat != kStReserved && !protected_now(e.lnode) && !protected_now(e.hnode));
         if (!spillable) continue;
         push_reg(p);
         assreg(p, node, tag);

@@ -120,8 +120,8 @@ constexpr Rule kRules[] = {
      [](Adj&) { return true; }},
     // 3: a bit compared with 0 or 1.
     {[](Adj& a) {
-         return cmp(a.op) && ((a.l == kBitK && con_in(a.R, 0, 1)) ||
-                              (a.r == kBitK && con_in(a.L, 0, 1)));
+         return cmp(a.op) &&
+                ((a.l == kBitK && con_in(a.R, 0, 1)) || (a.r == kBitK && con_in(a.L, 0, 1)));
      },
      [](Adj& a) {
          settype(a.l == kBitK ? a.R : a.L, kBitK);
@@ -184,15 +184,13 @@ constexpr Rule kRules[] = {
     // 8: two unsigned chars.
     {[](Adj& a) { return a.l == kUcharK && a.r == kUcharK; },
      [](Adj& a) {
-         if (!a.qc && ((a.op == kOpAdd && (iscon(a.L) || iscon(a.R))) ||
-                       (a.op == kOpSub && iscon(a.R))))
+         if (!a.qc &&
+             ((a.op == kOpAdd && (iscon(a.L) || iscon(a.R))) || (a.op == kOpSub && iscon(a.R))))
              both(a, conv2int);
          return true;
      }},
     // 9: a char with an unsigned char.
-    {[](Adj& a) {
-         return pair_of_kinds(a, kCharK, kUcharK) && a.op >= kOpAnd && a.op <= kOpOr;
-     },
+    {[](Adj& a) { return pair_of_kinds(a, kCharK, kUcharK) && a.op >= kOpAnd && a.op <= kOpOr; },
      [](Adj& a) {
          if (a.op == kOpAnd || a.qc) {
              both(a, conv2char, kUcharK);

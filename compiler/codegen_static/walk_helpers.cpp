@@ -332,15 +332,13 @@ void prepregs(ENode* n) {
         if (f == 2 && nd == 0) {
             if (u != 1 || !busy(kAX)) return;
             const auto ptr_symbol = [](ENode* e) {
-                return e != nullptr && e->w[0] == kDIdent &&
-                       ispora(sym_load(d_val(e)).type());
+                return e != nullptr && e->w[0] == kDIdent && ispora(sym_load(d_val(e)).type());
             };
             if (op == kOpAdd && (ptr_symbol(l) || ptr_symbol(rt))) {
                 push_reg(kAX);
                 return;
             }
-            if (op == kOpAnd || op == kOpAdd || op == kOpSub || op == kOpXor || op == kOpOr)
-                return;
+            if (op == kOpAnd || op == kOpAdd || op == kOpSub || op == kOpXor || op == kOpOr) return;
             use_reg(kBC, nullptr, kTagWord);
             use_reg(kAX, nullptr, kTagWord);
             freereg(kBC);
@@ -353,11 +351,11 @@ void prepregs(ENode* n) {
     }
     if ((op == kOpMul || op == kOpDiv || op == kOpMod) && nd == 0 && busy(kAX)) {
         const std::uint32_t lk = front_kind(l), rk = front_kind(rt);
-        const bool bytes = (lk == kTyUchar && rk == kTyUchar) ||
-                           (byte_arith() && (lk == kTyChar || lk == kTyUchar) &&
-                            (rk == kTyChar || rk == kTyUchar)) ||
-                           (op != kOpMul && lk == kTyUint && l != nullptr &&
-                            l->w[0] == kDIdent && rk == kTyUchar);
+        const bool bytes =
+            (lk == kTyUchar && rk == kTyUchar) ||
+            (byte_arith() && (lk == kTyChar || lk == kTyUchar) &&
+             (rk == kTyChar || rk == kTyUchar)) ||
+            (op != kOpMul && lk == kTyUint && l != nullptr && l->w[0] == kDIdent && rk == kTyUchar);
         const std::uint32_t deuse = sf.deuseflag;
         if (isreg(kA) != kStFree && isreg(kX) == kStFree && bytes) {
             use_reg(kC, nullptr, kTagByte);
@@ -406,7 +404,9 @@ void cg_cexp_node(ENode* n, int sense, std::uint32_t label) {
     } else if (k == kOpAndAnd || k == kOpOrOr) {
         const bool is_and = k == kOpAndAnd;
         const std::uint32_t decide = is_and ? 0 : 1;
-        const auto is_decider = [&](ENode* e) { return iscon(e) && (d_val(e) != 0) == (decide != 0); };
+        const auto is_decider = [&](ENode* e) {
+            return iscon(e) && (d_val(e) != 0) == (decide != 0);
+        };
         const int jump_on = is_and ? 0 : 1; // the sense whose branch the deciding constant takes
         if (is_decider(l)) {
             if (sense == jump_on) cg_jmp(label);
@@ -433,8 +433,8 @@ void cg_cexp_node(ENode* n, int sense, std::uint32_t label) {
         cg_cexp_node(r, sense, label);
     } else if (k == kDIdent || k == kOpSizeof || k == kDStr || (k >= kOpPreInc && k <= kOpNot) ||
                (k >= kOpDiv && k <= kOpOr) || (k >= kOpCond && k <= kOpOrAssign) ||
-               (k >= kOpDeref && k <= kOpCast) || k == kOpCall || k == kOpDot ||
-               k == kOpArrow || (k >= kDInReg && k <= kDIndexed)) {
+               (k >= kOpDeref && k <= kOpCast) || k == kOpCall || k == kOpDot || k == kOpArrow ||
+               (k >= kDInReg && k <= kDIndexed)) {
         cg_exp(n);
         not_implemented("expr_walk", "cg_tstjmp");
     } else {
