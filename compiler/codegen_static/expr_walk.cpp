@@ -548,20 +548,24 @@ void exp_cond(ENode* n) {
     const std::uint32_t mask = savereg(-1);
     const std::uint32_t else_l = getlabel(), end_l = getlabel();
     cg_cexp_node(c, 0, else_l);
+    reg_mark_check(1);
     freenode(c);
     for (ENode* arm : {a, b}) {
         if (arm == nullptr) continue;
         cg_exp(arm);
         if (!(type_kind(type) == kTyPointer && cg_tname(arm) == kTyArray)) cg_cast(arm, type);
         load_branch(arm);
+        reg_mark_check(0);
         if (arm == a) {
             freenode(arm);
             cg_jmp(end_l);
             genlabel(else_l, 0);
         }
     }
-    if (a != nullptr && b != nullptr && a->w[0] == kDInReg && b->w[0] == kDInReg &&
-        d_reg(a) != d_reg(b) && type_kind(type) != kTyBit) {
+    const auto in_pair = [](const ENode* e) {
+        return e != nullptr && e->w[0] >= kDInReg && e->w[0] <= kDSwapped;
+    };
+    if (in_pair(a) && in_pair(b) && d_reg(a) != d_reg(b) && type_kind(type) != kTyBit) {
         const std::uint32_t tk = type_kind(type);
         if (tk == kTyChar || tk == kTyUchar)
             byte_move(d_reg(a), d_reg(b));
@@ -576,7 +580,13 @@ void exp_cond(ENode* n) {
     } else if (b != nullptr) {
         movnode(n, b);
     }
+    reg_mark_check(0);
     genlabel(end_l, 0);
+    // The pushed pairs come back: a value now in one of them goes elsewhere first.
+    for (std::uint32_t p : {kAX, kBC, kHL}) {
+        const std::uint32_t bit = p == kAX ? 1u : p == kBC ? 2u : 8u;
+        if ((mask & bit) && isreg(p) != kStFree) use_reg(p, nullptr, kTagByte);
+    }
     restreg(mask);
     t_questflag = 0;
 }

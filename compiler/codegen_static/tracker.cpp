@@ -29,6 +29,9 @@ struct Mark {
     ENode* a;
     ENode* b;
     std::size_t depth;
+    // The sibling saved by reg_mark_check: where it lives and a copy as it was.
+    ENode* sibling = nullptr;
+    ENode saved;
 };
 std::vector<Saved> g_saves;
 std::vector<Mark> g_marks;
@@ -397,7 +400,7 @@ void reg_mark(ENode* node, ENode* a, ENode* b) {
         cg_error(502);
         return;
     }
-    g_marks.push_back({node, a, b, g_saves.size()});
+    g_marks.push_back({node, a, b, g_saves.size(), nullptr, ENode{}});
 }
 
 void reg_release() {
@@ -415,6 +418,52 @@ void reg_release() {
         cemit3(kPop, 1, s.pair);
         regtbl[s.pair] = s.entry;
     }
+}
+
+namespace {
+
+bool unary_parent(std::uint32_t k) {
+    return k == 305 || k == 306 || k == 311 || k == 312 || (k >= 400 && k <= 405) || k == 407 ||
+           k == 414 || k == 415;
+}
+
+} // namespace
+
+void reg_mark_check(int save) {
+    if (g_marks.size() < 2) return;
+    Mark& top = g_marks.back();
+    if (save == 1) {
+        top.sibling = nullptr;
+        for (std::size_t i = g_marks.size() - 1; i >= 1; --i) {
+            ENode* node = g_marks[i].node;
+            ENode* parent = g_marks[i - 1].node;
+            if (parent == nullptr || parent->w[0] >= 1000) return;
+            ENode* l = expr_node(parent->w[3]);
+            ENode* r = expr_node(parent->w[4]);
+            if (node != l && node != r) return;
+            if (unary_parent(parent->w[0])) continue;
+            ENode* other = node == l ? r : l;
+            if (other != nullptr) {
+                top.sibling = other;
+                top.saved = *other;
+            }
+            return;
+        }
+        return;
+    }
+    ENode* sib = top.sibling;
+    if (sib == nullptr) return;
+    const std::uint32_t k = sib->w[0];
+    const std::uint32_t was = top.saved.w[8], now = sib->w[8];
+    if (k < 1000 || k > 1002 || was == now || top.saved.w[0] < 1000 || top.saved.w[0] > 1002)
+        return;
+    use_reg(was, sib, is_byte(was) ? kTagByte : kTagWord);
+    if (is_byte(was))
+        byte_move(was, now);
+    else
+        pair_move(was, now);
+    freereg(now);
+    sib->w[8] = was;
 }
 
 std::uint32_t mark_level() {

@@ -45,6 +45,9 @@ void push_reg(std::uint32_t pair);
 std::uint32_t savereg(std::int32_t keep);
 void restreg(std::uint32_t mask);
 void reg_mark(ENode* node, ENode* a, ENode* b);
+// Saves (1) the sibling operand of the nearest binary parent of the current level, or moves
+// it back (0) into the register it had when saved.
+void reg_mark_check(int save);
 void reg_release();
 std::uint32_t mark_level();
 std::uint32_t save_depth();

@@ -490,3 +490,31 @@ TEST_F(StaticWalk, LogicalOperatorsWithAConstantSide) {
 
 } // namespace
 } // namespace q3v::cgs
+
+namespace q3v::cgs {
+namespace {
+
+TEST_F(StaticWalk, ConditionalArmsMeetInOneRegister) {
+    const std::uint32_t i = sym("i", int_);
+    const std::uint32_t c = sym("c", typ(kTyChar));
+    const std::uint32_t w = sym("w", int_);
+    const auto cond = [&](std::uint32_t type) {
+        const std::uint32_t arms = enode(kOpArms, ident(c), ident(w), 0, type);
+        return enode(kOpCond, ident(i), arms, 0, type);
+    };
+    // A busy AX is pushed around the arms; the char arm widened into AX and the int arm
+    // loaded there; the result leaves AX for BC before AX's value comes back. The
+    // condition's test comes with the comparisons.
+    tracker("AX=busy");
+    ENode* n = cgs::expr_node(cond(int_));
+    Outcome o = run([&] { cgs::cg_exp(n); });
+    EXPECT_EQ(text(n), "kind=1000 reg=BC ofs=0 type=int");
+    EXPECT_EQ(o.records, (Lines{"push/1(AX)", "mov/16(A, c, 0)", "mov/18(X, A) 0x00000800",
+                                "rolc/4(A, 1) 0x00000800", "subc/0(A, A) 0x00000800", "br/5(L0002)",
+                                "label/5(L0001, 0, 0)", "movw/11(AX, w, 0)", "label/5(L0002, 0, 0)",
+                                "movw/30(BC, AX)", "pop/1(AX)"}));
+    EXPECT_NE(o.printed.find("cg_tstjmp: not implemented"), std::string::npos) << o.printed;
+}
+
+} // namespace
+} // namespace q3v::cgs
