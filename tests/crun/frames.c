@@ -1,5 +1,5 @@
-/* Functions with 0, 8, 12 and over 255 bytes of local arrays. main's own frame of 302 bytes is set up
-   and released around its stores (an unbalanced release would not return to the start-up,
+/* Functions with 0, 8, 12 and over 255 bytes of local arrays. main's own frame of over 255
+   bytes is set up and released around its stores (an unbalanced release would not return to the start-up,
    and the run would not reach its HALT); the other functions are compiled and linked with
    locals of one name, which must stay local to each function. */
 int r0, r300, untouched;
