@@ -189,11 +189,10 @@ void asm_main(core::CommData& b) {
                 cfg.vector_base,
                 b.error_count != 0,
                 b.warning_count != 0};
-    const std::string out =
-        header_directives(h) +
-        name_line(std::string(core::field_text(b.source_name)), unit_module_name(b),
-                  b.debug_level != 0) +
-        source_body(text) + "\tEND\n";
+    const std::string out = header_directives(h) +
+                            name_line(std::string(core::field_text(b.source_name)),
+                                      unit_module_name(b), b.debug_level != 0) +
+                            source_body(text) + "\tEND\n";
     file_flag = 1;
     const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
     const int closed = console ? std::fflush(f) : std::fclose(f);
