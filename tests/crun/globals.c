@@ -46,3 +46,4 @@ void main(void) {}
 /* expect to_char: char * = &word + 2 */
 /* expect hidden: int = -2 */
 /* expect shy: char = 0 */
+/* crun settings: default, a12+asm, d16+asm+nq */

@@ -12,4 +12,4 @@ void main(void) { int j; }
 /* expect g: int = 0 */
 /* expect h: char = 0 */
 /* expect k: int = 0 */
-/* crun settings: a12+sm, a12+sm+nq, d16+sm, b48+sm */
+/* crun settings: a12+sm, a12+sm+nq, d16+sm, b48+sm, a12+sm+asm */

@@ -393,9 +393,13 @@ class Program:
             raise Bad(f"{where}: 'crun' wants settings:, options: or steps:")
         key, val = m.group(1), m.group(2)
         if key == "settings":
-            self.settings = [s for s in re.split(r"[\s,]+", val) if s]
-            for s in self.settings:
-                setting(s, where)
+            self.settings = []
+            for s in (s for s in re.split(r"[\s,]+", val) if s):
+                # "default" stands for the default set, so a program can add to it.
+                for x in DEFAULT_SETTINGS if s == "default" else [s]:
+                    setting(x, where)
+                    if x not in self.settings:
+                        self.settings.append(x)
         elif key == "options":
             self.options += val.split()
         else:
