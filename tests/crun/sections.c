@@ -14,6 +14,7 @@ int from_sreg;
 int from_rom;
 int from_static;
 int from_fixed;
+int from_later;
 
 void main(void)
 {
@@ -27,6 +28,7 @@ void main(void)
     later = 9;
     from_static = keep;
     from_fixed = fixed_w;
+    from_later = later;
 }
 
 /* expect s_init: int = 0x1234 */
@@ -42,6 +44,5 @@ void main(void)
 /* expect from_rom: int = -300 */
 /* expect from_static: int = 0x4321 */
 /* expect from_fixed: int = 77 */
-/* expect keep: int = 0x4321 */
-/* expect later: int = 9 */
+/* expect from_later: int = 9 */
 /* crun settings: default, a12+asm, d16+asm+nq */
