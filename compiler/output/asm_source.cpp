@@ -405,8 +405,8 @@ void asm_main(core::CommData& b) {
                 b.warning_count != 0};
     const std::string out =
         header_directives(h) + (b.debug_level != 0 ? "\n" + dgs : std::string()) +
-        name_line(std::string(core::field_text(b.source_name)),
-                  std::string(core::field_text(b.module_name)), b.debug_level != 0) +
+        name_line(std::string(core::field_text(b.source_name)), unit_module_name(b),
+                  b.debug_level != 0) +
         source_body(text, &data) + "\tEND\n";
     std::string trailer;
     if (p.info.function_info && p.vminfo >= 0) {

@@ -343,7 +343,10 @@ void RecordWalk::gen_func() {
     while (!at_end() && rec(pos_).op != kOpBlock) {
         const cg::OpRec& r = next();
         if (r.op == kOpVar) {
-            gen_localsym(r.op1);
+            if (o_.model == 2)
+                alloc_localstatic(r.op1);
+            else
+                gen_localsym(r.op1);
             continue;
         }
         char b[40];
