@@ -45,8 +45,10 @@ class ChainWriter : public LabelSymbols {
     std::uint32_t gen_constsym(std::uint32_t label, std::uint32_t, std::uint16_t section,
                                std::uint32_t address) override {
         // An array of characters in the constants section.
-        return w_.symbols.put_symentry(SymbolEntry::symbol(
+        const std::uint32_t at = w_.symbols.put_symentry(SymbolEntry::symbol(
             label_name(label), address, std::int16_t(section), 0x5002, kClassStatic, 0, 3));
+        w_.static_labels[at] = label;
+        return at;
     }
     std::uint32_t gen_callt(std::uint32_t sym, LabelNode& node) override {
         const std::uint8_t sc = storage_class(sym);
@@ -111,7 +113,13 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
     if (it == syms.end()) return kNoIndex;
     UnitSymbol& s = it->second;
     const SymbolFacts& f = s.facts;
-    const std::uint16_t storage = std::uint16_t(f.storage_hi << 8 | s.view.storage);
+    std::uint16_t storage = std::uint16_t(f.storage_hi << 8 | s.view.storage);
+    // The generator's placement leaves a block's register and short-direct variables without
+    // their automatic class (storage 10H, 20H, 30H): they are automatics all the same, not
+    // definitions in a data section (two functions' locals of one name would clash at link).
+    if (f.block != 0 && (storage & core::kStorageClassMask) == core::kStNone &&
+        (storage & (core::kStRegister | core::kStSreg)) != 0)
+        storage |= core::kStAuto;
     const unsigned sc = storage & core::kStorageClassMask;
     const bool local_static = (sc == core::kStStatic || sc == core::kStStaticPlaced) && f.block;
     std::string name;
@@ -256,6 +264,9 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
     s.index = symbols.symidx();
     symbols.put_symentry(
         SymbolEntry::symbol(name, value, section, type, cls, aux ? 1 : 0, derived));
+    if ((cls == kClassStatic || cls == kClassCodeLabel || cls == kClassSdata) && f.label != 0 &&
+        (local_static || !f.named || cls == kClassCodeLabel))
+        static_labels[s.index] = f.label;
     if (aux) {
         SymbolEntry e = SymbolEntry::aux_entry();
         auto ti = tag_index.find(tw.tag);

@@ -3,11 +3,15 @@
 // function-information data $20.
 #pragma once
 
+#include "asm/formats/object_module.h"
+
 #include "compiler/core/common_block.h"
 #include "compiler/output/frame.h"
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace q3v::lo {
 
@@ -25,11 +29,21 @@ struct PassState {
     bool f113errflag = false;       // a function had too many labels: no source, no list
     core::CommData* comw = nullptr; // the driver's block, for publish_block
     volatile std::uint32_t* file_flag = nullptr; // 1 while an output file is worked on
+    // The object's symbol table and the labels of its static entries, kept for the
+    // assembler source's debug block.
+    std::vector<formats::SymbolEntry> debug_symbols;
+    std::unordered_map<std::uint32_t, std::uint32_t> static_labels;
 };
 const PassState& pass_state();
 
 // The NUL-ended text at a position of $11 (a name, a file name).
 std::string text_at(int vmsym, std::uint32_t pos);
+
+// The unit's module name: the block's (#pragma NAME), else the source's base name without
+// its extension, the name the assembler gives a module it reads from a source of that name,
+// so that an object and the object assembled from the printed source name their module
+// alike.
+std::string unit_module_name(const core::CommData& block);
 
 // The pass body on the pass's own copy of the block; comw is the driver's block, which is
 // brought up to date after each temporary file is opened or closed. file_flag is 1 while

@@ -187,6 +187,8 @@ def cmd_steps(tools):
             if not r.name.startswith(("lu", "ls", "f")) or r.twin:
                 continue
             runs = plan(r)[-MAX_CASES:]  # the random operands at the end of each table
+            if not runs:  # checked elsewhere (the bank calls in the start-up check)
+                continue
             with_call = execute(work, runs, "st")
             empty = [type(x)(x.routine, [], x.state) for x in runs]
             without = execute(work, empty, "se")
@@ -277,7 +279,7 @@ def cmd_startup(tools):
         tools.run(["raq3v0", KEEP_CASE, "-cq3v0a12", "-np", "missing.asm"], d)
         rc, out = tools.run(["lkq3v0", s0l, "missing.rel", "-bcl0.lib", "-bcl0f.lib", "-s",
                              "-omissing.lmf"], d, check=False)
-        if rc != 1 or "'@@fand'" not in out:
+        if rc != 1 or "'@@tableh'" not in out:
             failures.append(f"a missing routine did not fail the link by name:\n{out}")
         # Banked calls on the banked device, run from its CPU-address hex file.
         for f in ("main.asm", "bank0.asm", "bank1.asm", "sum.asm"):
