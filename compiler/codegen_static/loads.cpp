@@ -562,52 +562,57 @@ void cg_indirect(ENode* n) {
     }
 }
 
+namespace {
+
+// The register arguments: a word through AX into BC or HL, a byte through A into C, B or H;
+// AX and A are loaded directly.
+struct ArgForm {
+    std::uint32_t reg, via, tag;
+    std::uint8_t op, move_mode, mask;
+};
+constexpr ArgForm kArgForms[] = {
+    {kBC, kAX, kTagWord, kMovw, 30, 0}, {kHL, kAX, kTagWord, kMovw, 30, 0},
+    {kC, kA, kTagByte, kMov, 18, 0xFF}, {kB, kA, kTagByte, kMov, 18, 0xFF},
+    {kH, kA, kTagByte, kMov, 18, 0xFF},
+};
+
+void load_via(std::uint32_t reg, ENode* n) {
+    if (is_byte(reg))
+        cg_cregload(reg, n);
+    else
+        cg_iregload(reg, n);
+}
+
+} // namespace
+
 void loadarg(std::uint32_t reg, ENode* n) {
-    const bool con = is_icon(n->w[0]);
-    switch (reg) {
-    case kAX:
-        cg_iregload(kAX, n);
+    if (reg == kAX || reg == kA) {
+        load_via(reg, n);
         return;
-    case kA:
-        cg_cregload(kA, n);
-        return;
-    case kBC:
-    case kHL:
-        if (con) {
-            use_reg(reg, n, kTagWord);
-            cemit4(kMovw, 1, reg, d_val(n));
-        } else {
-            cg_iregload(kAX, n);
-            use_reg(reg, n, kTagWord);
-            cemit4(kMovw, 30, reg, kAX);
-            freereg(kAX);
-        }
-        loaded(n, reg);
-        assreg(reg, n, kTagWord);
-        return;
-    case kC:
-    case kB:
-    case kH:
-        if (con) {
-            use_reg(reg, n, kTagByte);
-            cemit4(kMov, 2, reg, d_val(n) & 0xFF);
-        } else if (reg != kC && n->w[0] == kDRegVar && d_reg(n) == kD) {
-            const std::uint32_t pair = pair_of(reg);
-            use_reg(pair, n, kTagWord);
-            cemit3(kPush, 1, kDE);
-            cemit3(kPop, 1, pair);
-        } else {
-            cg_cregload(kA, n);
-            use_reg(reg, n, kTagByte);
-            cemit4(kMov, 18, reg, kA);
-            freereg(kA);
-        }
-        loaded(n, reg);
-        assreg(reg, n, kTagByte);
-        return;
-    default:
-        check("loadarg: illegal register");
     }
+    const ArgForm* f = nullptr;
+    for (const ArgForm& a : kArgForms)
+        if (a.reg == reg) f = &a;
+    if (f == nullptr) {
+        check("loadarg: illegal register");
+        return;
+    }
+    if (is_icon(n->w[0])) {
+        use_reg(reg, n, f->tag);
+        cemit4(f->op, f->op == kMovw ? 1 : 2, reg, f->mask != 0 ? d_val(n) & f->mask : d_val(n));
+    } else if (reg != kC && f->op == kMov && n->w[0] == kDRegVar && d_reg(n) == kD) {
+        // The high half of DE goes to the high half of the pair with the pair itself.
+        use_reg(pair_of(reg), n, kTagWord);
+        cemit3(kPush, 1, kDE);
+        cemit3(kPop, 1, pair_of(reg));
+    } else {
+        load_via(f->via, n);
+        use_reg(reg, n, f->tag);
+        cemit4(f->op, f->move_mode, reg, f->via);
+        freereg(f->via);
+    }
+    loaded(n, reg);
+    assreg(reg, n, f->tag);
 }
 
 } // namespace q3v::cgs
