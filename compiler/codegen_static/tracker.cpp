@@ -276,6 +276,9 @@ void freenode(ENode* node) {
 void movnode(ENode* to, ENode* from) {
     if (to == from) return;
     *to = *from;
+    const std::uint32_t k = from->w[0];
+    if (((k >= 1000 && k <= 1002) || k == 3000) && !is_pair(from->w[8]) && !is_byte(from->w[8]))
+        check("movnode: Unknown register");
     for (RegEntry& e : regtbl) {
         if (e.lnode == from) e.lnode = to;
         if (e.hnode == from) e.hnode = to;

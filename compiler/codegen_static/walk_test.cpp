@@ -167,6 +167,14 @@ TEST_F(StaticWalk, ImpossibleKindsGiveInternalChecks) {
          "freereg: Illegal register"},
         {"a claim of no register", [](StaticWalk&) { cgs::use_reg(40, nullptr, kTagWord); },
          "use_reg: Unknown register"},
+        {"a descriptor in no register copied",
+         [](StaticWalk& t) {
+             ENode* from = t.node(kDInReg, kTyInt, 0);
+             from->w[8] = 40;
+             ENode to;
+             cgs::movnode(&to, from);
+         },
+         "movnode: Unknown register"},
         {"an exchange of a byte register",
          [](StaticWalk& t) { cgs::cg_xchg(t.node(kDInReg, kTyInt, kC)); },
          "cg_xchg: Unknown register"},
