@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/gen.h"
+#include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
@@ -229,6 +230,14 @@ void exp_arrow(ENode* n) {
     n_type(n) = type;
 }
 
+// The function expression first, then the call with its arguments.
+void exp_call(ENode* n) {
+    ENode* f = left_of(n);
+    if (f == nullptr) cg_fatal("Illegal function node id");
+    cg_exp(f);
+    cg_call(n, f, right_of(n));
+}
+
 void exp_ident(ENode* n) {
     cg_symclass(n);
 }
@@ -253,7 +262,7 @@ constexpr Route kRoutes[] = {
     {kOpMulAssign, kOpOrAssign, later},  {kOpComma, kOpComma, exp_comma},
     {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, later},
     {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, later},
-    {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, later},
+    {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, exp_call},
     {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
 };
 
@@ -336,6 +345,8 @@ void cg_symclass(ENode* node) {
     } else if (st & kStSfrMask) {
         node->w[0] = kSfr;
     } else if (cls == kStAuto || cls == kStParam) {
+        // The operand's offset holds the variable's frame offset plus the part accessed.
+        if (node->w[0] == kOpIdent) n_ofs(node) = s.value();
         node->w[0] = kFrame;
     } else if (s.cls() == kClsFunction || k == kTyArray || k == kTyFunc) {
         node->w[0] = kAddrConst;

@@ -30,6 +30,10 @@ std::uint32_t cg_tsize(const ENode* node);
 bool iscon(const ENode* node);
 bool ispora(std::uint32_t type);
 
+// A 32-bit value moved into the run-time argument area (142: _@RTARG0-3, 143: _@RTARG4-7);
+// the node then names the area (state 1013).
+void set2larg(ENode* node, std::uint32_t code);
+
 // Converts or retypes the two evaluated operands of a binary operation in place.
 void cg_typadj(std::uint32_t op, ENode* left, ENode* right, std::uint32_t result_type);
 

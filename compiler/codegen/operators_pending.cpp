@@ -114,9 +114,6 @@ void cg_bstore(ENode*, ENode*) {
 void cg_bfstore(ENode*, ENode*) {
     cg_fatal("cg_bfstore: not implemented");
 }
-void cg_call(ENode*, ENode*, ENode*) {
-    cg_fatal("cg_call: not implemented");
-}
 void cg_ret(ENode*) {
     cg_fatal("cg_ret: not implemented");
 }

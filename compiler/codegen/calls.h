@@ -1,0 +1,85 @@
+// Function calls: the state of the call being generated, shared by the stack interface, the
+// register interfaces and the call forms.
+#pragma once
+
+#include "compiler/codegen/operand.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace q3v::cg {
+
+// Instruction opcodes the call code writes.
+namespace callop {
+inline constexpr std::uint8_t kEmpty = 0, kMovw = 1, kAddw = 3, kSubw = 4, kMov = 10, kXch = 11,
+                              kDecw = 23, kRolc = 33, kCall = 50, kPush = 60, kPop = 61, kBr = 70, kBt = 107,
+                              kBf = 108, kRet = 140, kCallf = 160, kCallt = 161, kRtCall = 200,
+                              kStack = 238;
+} // namespace callop
+
+// Code-word bit of the register-parameter interface (set by no driver option).
+inline constexpr std::uint32_t kRegParamIface = 0x400000;
+
+// Short-direct areas the register interfaces use (byte codes; a word by its first byte).
+inline constexpr std::uint32_t kKreg12 = 44, kKreg13 = 45, kKreg14 = 46, kKreg15 = 47;
+inline constexpr std::uint32_t kNrat00 = 80, kNrat02 = 82;
+inline constexpr std::uint32_t kNrarg0 = 64;
+inline constexpr std::uint32_t kRtArg6 = 136, kRtArgW6 = 141;
+
+// Per call: what the register interfaces hand back to cg_call.
+struct RegArgState {
+    std::uint8_t slots[4] = {}; // bytes of _@KREG12-15 (or _@NRARG words) taken
+    std::uint8_t pair[2] = {};  // noauto: HL slot taken (1) or closed (2)
+    int build = 1;              // 1: arguments built in _@NRAT00-03 and copied
+    bool hl_slot = false;       // the first argument went through BC/C to HL/L
+    bool flash = false;         // a flash call: arguments never marked prototyped
+    bool refused = false;       // 705 or 723: the rest of the list is dropped
+    std::uint32_t pushed = 0;   // bytes pushed by param
+};
+
+// The nodes of an argument-list element (408): its expression and the next element.
+ENode* arg_expr(ENode* elem);
+ENode* arg_next(ENode* elem);
+// A register value with a pending offset: moved into AX and the offset added.
+void fold_offset(ENode* arg, const char* text);
+// Converts an evaluated argument to its parameter type (none for "...", void, or an array
+// parameter given a pointer); 404 for a structure parameter with another argument. Returns
+// whether the argument is now prototyped.
+bool convert_arg(ENode* arg, std::uint32_t ptype, bool flash);
+// The parameter type of the prototype's n-th entry (0 past its end).
+std::uint32_t param_type(std::uint32_t plist, std::uint32_t n);
+// A word value into the pair named (a register variable copied, others loaded).
+void load_into_pair(ENode* node, std::uint32_t pair);
+
+// The register interfaces.
+std::uint32_t kregslot(std::uint32_t type, RegArgState& st, bool noauto);
+void kregload(std::uint32_t slot, ENode* arg, int build);
+void naparam(ENode* elem, std::uint32_t plist, RegArgState& st);
+std::uint32_t param(ENode* elem, std::uint32_t plist, RegArgState& st);
+std::int32_t nrslot(std::uint32_t type, std::uint8_t* slots, std::uint8_t* pair, int kind);
+void nrload(std::int32_t slot, ENode* arg, std::uint32_t& pushde);
+void nrparam(ENode* elem, std::uint32_t plist, int kind);
+void flparam(ENode* elem, std::uint32_t plist);
+// The KREG words around a call: saved before the arguments (build mode 0), copied in after
+// them (build mode 1) and taken back after the call.
+struct KregSave {
+    std::uint32_t rec[4] = {}; // the four save records of build mode 0
+    bool used12 = false, used14 = false;
+};
+void kreg_presave(KregSave& ks, RegArgState& st, bool noauto, ENode* args, std::uint32_t plist);
+void kreg_before_call(KregSave& ks, RegArgState& st);
+void kreg_after_call(const KregSave& ks, const RegArgState& st);
+
+// Built-in functions by name; false when the name is none of them.
+bool cg_intrinsic(std::string_view name, ENode* node, ENode* func, ENode* args);
+
+// The first argument of a stack-interface call into its register; the code in `code`.
+void cg_arg1_load(ENode* arg, std::int32_t& code, bool byte_arg);
+// First half of a call through a banked function pointer, and its completion after the
+// arguments (`arg1`: the kept first argument, null when none was taken).
+void bankptrcall(ENode* func, int push);
+void bankptr_complete(ENode* func, ENode* arg1);
+// A stack record: the change of the stack depth the output pass cannot see.
+void stack_record(std::int32_t change);
+
+} // namespace q3v::cg
