@@ -98,7 +98,7 @@ struct Call {
     std::uint32_t lret = 0;
     // The first argument's operand, kept for the bank-call path.
     ENode arg1;
-    bool arg1_kept = false, arg1_taken = false;
+    bool arg1_kept = false;
     std::uint32_t pushed = 0;
     bool noauto_fail = false;
     std::uint32_t noauto_bytes = 0;
@@ -238,10 +238,6 @@ void first_in_registers(Call& c, Arg& a) {
             c.bank_path = true;
             c.arg1 = *e;
             c.arg1_kept = true;
-            c.arg1_taken = true;
-            a.reg = -1;
-            // The argument is loaded on both paths of the completion.
-            return;
         }
     }
     if (!unit_has_banks() && c.through_ptr && in_pair(c.func)) {
@@ -285,6 +281,8 @@ void stack_args(Call& c, ENode* args) {
         cg_push(e, a.prototyped ? 1 : 0);
         freenode(e);
     }
+    // The first argument's registers are the callee's from here on.
+    if (!list.empty() && list[0].reg >= 0) freenode(list[0].expr);
     for (const Arg& a : list) {
         out_param(0, a.reg, offset, record_kind(a));
         offset += a.stack;
@@ -456,6 +454,19 @@ void fold_offset(ENode* arg, const char* text) {
     n_ofs(arg) = 0;
 }
 
+namespace {
+// An argument already of the parameter's kind (pointers of the same width alike) needs no
+// conversion.
+bool same_shape(std::uint32_t ptype, ENode* arg) {
+    const std::uint32_t pk = type_kind(ptype), ak = type_kind(n_type(arg));
+    const auto pointer = [](std::uint32_t k) {
+        return k == kTyPointer || k == kTyArray || k == kTyFunc;
+    };
+    if (pointer(pk) && pointer(ak)) return is_bank_ptr(ptype) == is_bank_ptr(n_type(arg));
+    return pk == ak && pk != kTyField && pk != kTyUfield;
+}
+} // namespace
+
 bool convert_arg(ENode* arg, std::uint32_t ptype, bool flash) {
     if (ptype == 0) return false;
     const std::uint32_t pk = type_kind(ptype);
@@ -464,7 +475,7 @@ bool convert_arg(ENode* arg, std::uint32_t ptype, bool flash) {
     const bool pstruct = pk == kTyStruct || pk == kTyUnion;
     if (pstruct && !(ak == kTyStruct || ak == kTyUnion)) {
         cg_error(404);
-    } else if (!(pk == kTyArray && ak == kTyPointer) && !pstruct) {
+    } else if (!(pk == kTyArray && ak == kTyPointer) && !pstruct && !same_shape(ptype, arg)) {
         cg_cast(arg, ptype, 0);
     }
     return !flash;
