@@ -1,10 +1,10 @@
 // Calls through a four-byte banked function pointer: the flag byte decides at run time between
-// a plain jump to the address and the bank-call routine; and a 32-bit value parked in the
-// run-time argument area.
+// a plain jump to the address and the bank-call routine.
 #include "compiler/codegen/calls.h"
 
 #include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/gen.h"
+#include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
@@ -12,7 +12,7 @@
 namespace q3v::cg {
 
 using namespace core;
-using namespace callop;
+using namespace op;
 
 namespace {
 
@@ -58,21 +58,6 @@ bool through_hl(const ENode* f) {
 }
 
 } // namespace
-
-void set2larg(ENode* node, std::uint32_t code) {
-    if (node->w[0] == kRtArea && n_reg(node) == code) return;
-    use_rtpair(code, node, kHalf);
-    cg_lregload(AXBC, node);
-    const std::uint32_t lo = code == RTL1 ? RTW2 : RTW0;
-    cemit5(kMovw, 9, AX, 0, lo);
-    cemit4(kMovw, 29, AX, BC);
-    cemit5(kMovw, 9, AX, 0, lo + 1);
-    freereg(AXBC);
-    use_rtpair(code, node, kHalf);
-    node->w[0] = kRtArea;
-    n_reg(node) = code;
-    n_ofs(node) = 0;
-}
 
 void bankptrcall(ENode* func, int push) {
     const bool ext = ext_table();
@@ -152,9 +137,9 @@ void bankptr_complete(ENode* func, ENode* arg1) {
     use_reg(E, &e_owner, kByte);
     if (arg1 != nullptr && !early) cg_arg1_load(arg1, code, false);
     if (ext) {
-        cemit3(kRtCall, 0, kRtBcalle);
+        cemit3(kRtcall, 0, kRtBcalle);
     } else {
-        cemit3(kRtCall, 1, kRtBcall);
+        cemit3(kRtcall, 1, kRtBcall);
         genlabel(g_bank.l5, 0);
     }
     cemit3(kPop, 1, HL);

@@ -7,6 +7,7 @@
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/gen.h"
+#include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
@@ -17,7 +18,7 @@
 namespace q3v::cg {
 
 using namespace core;
-using namespace callop;
+using namespace op;
 
 namespace {
 
@@ -139,7 +140,7 @@ bool callee_type(Call& c) {
         c.ftype = n_type(f);
         const std::uint32_t k = type_kind(c.ftype);
         if (unit_has_banks()) {
-            set2larg(f, RTL1);
+            set2larg(RTL1, f);
         } else if (!(k == kTyFunc || (k == kTyPointer && type_kind(typ_load(c.ftype).ref()) ==
                                                            kTyFunc))) {
             cg_check("cg_call", "cg_call: Unknown node id");
@@ -211,7 +212,7 @@ void first_in_registers(Call& c, Arg& a) {
     ENode* e = a.expr;
     const bool byte_arg = !char_as_word() && a.prototyped;
     if (c.through_ptr) {
-        if (wide_first(e)) set2larg(e, RTL0);
+        if (wide_first(e)) set2larg(RTL0, e);
         if (!unit_has_banks()) {
             func_to_pair(c);
         } else {
@@ -241,7 +242,7 @@ void first_in_registers(Call& c, Arg& a) {
         }
     }
     if (!unit_has_banks() && c.through_ptr && in_pair(c.func)) {
-        if (wide_first(e) && e->w[0] == kInReg) set2larg(e, RTL0);
+        if (wide_first(e) && e->w[0] == kInReg) set2larg(RTL0, e);
         push_return(c);
     }
     cg_arg1_load(e, a.reg, byte_arg);
@@ -330,16 +331,16 @@ void call_symbol(const Call& c) {
     const std::uint32_t bank = c.ft.bank();
     if (b.old_bank_spec == 1 || c.reg_iface) {
         cemit4(kMov, 2, E, bank);
-        cemit3(kRtCall, ext ? 0 : 1, ext ? kRtFcalle : kRtFcall);
+        cemit3(kRtcall, ext ? 0 : 1, ext ? kRtFcalle : kRtFcall);
     } else {
         const std::uint32_t own = typ_load(fs.func_typ).bank();
         const bool same = (b.banked_static == 0 && (s.storage() & kStorageClassMask) == kStNone) ||
                           bank == 17 || (bank == own && bank != 16);
         if (same) {
-            cemit3(kRtCall, ext ? 0 : 1, ext ? kRtBcalse : kRtBcals);
+            cemit3(kRtcall, ext ? 0 : 1, ext ? kRtBcalse : kRtBcals);
         } else {
             cemit4(kMov, 14, E, c.sym);
-            cemit3(kRtCall, ext ? 0 : 1, ext ? kRtBcalle : kRtBcall);
+            cemit3(kRtcall, ext ? 0 : 1, ext ? kRtBcalle : kRtBcall);
         }
     }
     cemit3(kPop, 1, HL);
@@ -377,7 +378,7 @@ void emit_call(Call& c) {
         cemit3(kPush, 1, HL);
         cemit4(kMovw, 1, HL, v & 0xFFFF);
         cemit4(kMov, 2, E, (v >> 16) & 0xFF);
-        cemit3(kRtCall, 1, kRtBcall);
+        cemit3(kRtcall, 1, kRtBcall);
         cemit3(kPop, 1, HL);
     } else if (is_icon(s) && !c.reg_iface) {
         cemit3(kCall, 9, n_sym(f) & 0xFFFF);

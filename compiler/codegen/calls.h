@@ -9,14 +9,6 @@
 
 namespace q3v::cg {
 
-// Instruction opcodes the call code writes.
-namespace callop {
-inline constexpr std::uint8_t kEmpty = 0, kMovw = 1, kAddw = 3, kSubw = 4, kMov = 10, kXch = 11,
-                              kDecw = 23, kRolc = 33, kCall = 50, kPush = 60, kPop = 61, kBr = 70, kBt = 107,
-                              kBf = 108, kRet = 140, kCallf = 160, kCallt = 161, kRtCall = 200,
-                              kStack = 238;
-} // namespace callop
-
 // Code-word bit of the register-parameter interface (set by no driver option).
 inline constexpr std::uint32_t kRegParamIface = 0x400000;
 

@@ -7,6 +7,7 @@
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/gen.h"
+#include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
@@ -17,7 +18,7 @@
 namespace q3v::cg {
 
 using namespace core;
-using namespace callop;
+using namespace op;
 
 namespace {
 
