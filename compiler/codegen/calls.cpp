@@ -591,7 +591,7 @@ void cg_call(ENode* node, ENode* func, ENode* args) {
     c.flash = (c.attr & kFnFlash) != 0;
     c.reg_iface = (code_bits & kRegParamIface) && !c.flash;
     const std::uint32_t fs0 = func->w[0];
-    const bool named = c.sym != 0 && fs0 != kAbsolute && fs0 != kRtArea;
+    const bool named = c.sym != 0 && !c.through_ptr && fs0 != kAbsolute && fs0 != kRtArea;
     out_callname(named ? sym_load(c.sym).name() : 0, cg_fileidx,
                  static_cast<std::uint32_t>(cg_lineno));
     const Result res = result_of(ret_type);
