@@ -1,0 +1,52 @@
+/* Calls through function pointers: initialised pointer variables, a
+   pointer passed as an argument and called by the callee, pointers called directly and
+   through *, with 0 to 4 arguments of char, int and long, and a char argument passed as a
+   byte through a pointer. */
+int r0;
+int r1;
+int r2a;
+int r2b;
+char r3c;
+int r3i;
+int r3l;
+int r4;
+int via;
+char rc;
+/* expect r0: int = 1 */
+/* expect r1: int = -300 */
+/* expect r2a: int = 0x1234 */
+/* expect r2b: int = 0x5678 */
+/* expect r3c: char = -7 */
+/* expect r3i: int = 1000 */
+/* expect r3l: int = 0x4444 */
+/* expect r4: int = 4 */
+/* expect via: int = 0x0BAD */
+/* expect rc: char = 'c' */
+
+void zero(void) { r0 = 1; }
+void one(int a) { r1 = a; }
+void two(int a, int b) { r2a = a; r2b = b; }
+void three(char c, int i, long l) { r3c = c; r3i = i; r3l = (int)l; }
+void four(int a, int b, int c, int d) { r4 = d; }
+void store_via(int v) { via = v; }
+void ch(char c) { rc = c; }
+
+void (*p0)(void) = zero;
+void (*p1)(int) = one;
+void (*p2)(int, int) = two;
+void (*p3)(char, int, long) = three;
+void (*p4)(int, int, int, int) = four;
+void (*pc)(char) = ch;
+
+void apply(void (*f)(int), int v) { f(v); }
+
+void main(void)
+{
+    p0();
+    p1(-300);
+    (*p2)(0x1234, 0x5678);
+    p3(-7, 1000, 0x33334444L);
+    p4(1, 2, 3, 4);
+    apply(store_via, 0x0BAD);
+    pc('c');
+}
