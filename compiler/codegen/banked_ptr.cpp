@@ -105,8 +105,8 @@ void bankptr_complete(ENode* func, ENode* arg1) {
     std::int32_t code = -1;
     bool pushed = false;
     const std::uint32_t s = arg1 != nullptr ? arg1->w[0] : 0;
-    const bool early = arg1 != nullptr && (s == kFrame || s == kRegVarOp || s == kInReg ||
-                                           s == kIndirect);
+    const bool early =
+        arg1 != nullptr && (s == kFrame || s == kRegVarOp || s == kInReg || s == kIndirect);
     if (early) {
         cg_arg1_load(arg1, code, false);
         cemit3(kPush, 1, AX);

@@ -132,8 +132,7 @@ bool callee_type(Call& c) {
     } else if (symbol_state(s)) {
         c.sym = n_sym(f);
         SymRec r = sym_load(c.sym);
-        const bool block_static =
-            (r.storage() & kStorageClassMask) == kStStatic && r.level() != 0;
+        const bool block_static = (r.storage() & kStorageClassMask) == kStStatic && r.level() != 0;
         if (!block_static) mark_placed(c.sym);
         c.ftype = n_type(f);
     } else if (s == kInReg) {
@@ -141,8 +140,8 @@ bool callee_type(Call& c) {
         const std::uint32_t k = type_kind(c.ftype);
         if (unit_has_banks()) {
             set2larg(RTL1, f);
-        } else if (!(k == kTyFunc || (k == kTyPointer && type_kind(typ_load(c.ftype).ref()) ==
-                                                           kTyFunc))) {
+        } else if (!(k == kTyFunc ||
+                     (k == kTyPointer && type_kind(typ_load(c.ftype).ref()) == kTyFunc))) {
             cg_check("cg_call", "cg_call: Unknown node id");
             return false;
         }
@@ -257,8 +256,7 @@ void stack_args(Call& c, ENode* args) {
         list.push_back(a);
     }
     std::uint32_t offset = 2;
-    if ((c.attr & kFnBanked && !c.through_ptr) || (unit_has_banks() && c.through_ptr))
-        offset = 8;
+    if ((c.attr & kFnBanked && !c.through_ptr) || (unit_has_banks() && c.through_ptr)) offset = 8;
     for (std::size_t i = list.size(); i-- > 0;) {
         Arg& a = list[i];
         ENode* e = a.expr;
@@ -642,8 +640,7 @@ void cg_call(ENode* node, ENode* func, ENode* args) {
     emit_call(c);
     if ((c.attr & kFnNoauto) && !c.reg_iface) {
         const bool bit200 = (code_bits & 0x200) != 0;
-        if (c.noauto_fail || c.noauto_bytes >= 7 || (bit200 && c.noauto_bytes >= 3))
-            cg_error(705);
+        if (c.noauto_fail || c.noauto_bytes >= 7 || (bit200 && c.noauto_bytes >= 3)) cg_error(705);
     }
     if (res.reg != ~0u) claim(res.reg, node);
     if (c.reg_iface) kreg_after_call(ks, st);

@@ -281,8 +281,7 @@ std::uint32_t kregslot(std::uint32_t type, RegArgState& st, bool noauto) {
         st.pair[0] = 1;
         return size == 1 ? kSlotHlByte : kSlotHlWord;
     }
-    if ((noauto && (code_bits() & 0x200)) || (!noauto && !(code_bits() & 0x10)))
-        return kSlotNone;
+    if ((noauto && (code_bits() & 0x200)) || (!noauto && !(code_bits() & 0x10))) return kSlotNone;
     std::uint8_t* m = st.slots;
     switch (size) {
     case 1:
