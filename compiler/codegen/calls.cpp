@@ -51,33 +51,14 @@ struct Result {
     std::int32_t code;
 };
 Result result_of(std::uint32_t type) {
-    switch (type_kind(type)) {
-    case kTyVoid:
-        return {~0u, -1};
-    case kTyChar:
-    case kTyUchar:
-        return {C, char_as_word() ? 1 : 18};
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyStruct:
-    case kTyUnion:
-    case kTyEnum:
-        return {BC, 1};
-    case kTyLong:
-    case kTyUlong:
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        return {BCDE, 10};
-    case kTyBit:
-        return {A, 15};
-    case kTyPointer:
-        return is_bank_ptr(type) ? Result{BCDE, 10} : Result{BC, 1};
-    default:
-        cg_fatal("cg_call: unknown type.");
-    }
+    const std::uint32_t k = type_kind(type);
+    if (k == kTyVoid) return {~0u, -1};
+    const std::int32_t code = return_register(type);
+    if (code < 0) cg_fatal("cg_call: unknown type.");
+    // A char result is claimed as C whatever the record says; CY is read through A.
+    if (k == kTyChar || k == kTyUchar) return {C, code};
+    if (code == CY) return {A, code};
+    return {static_cast<std::uint32_t>(code), code};
 }
 
 void claim(std::uint32_t reg, ENode* owner) {
@@ -430,27 +411,6 @@ std::uint32_t param_type(std::uint32_t plist, std::uint32_t n) {
     for (std::uint32_t i = 0; p != 0 && i < n; ++i)
         p = para_load(p).next();
     return p == 0 ? 0 : para_load(p).type();
-}
-
-void fold_offset(ENode* arg, const char* text) {
-    const std::uint32_t s = arg->w[0];
-    if (!(s == kInReg || s == kRegSwapped || s == kLongSwapBoth) || n_ofs(arg) == 0) return;
-    const std::uint32_t r = n_reg(arg);
-    if (r == BC || r == DE || r == HL) {
-        use_reg(AX, arg, kWord);
-        emit_pair_move(AX, r);
-        freereg(r);
-        n_reg(arg) = AX;
-    } else if (r != AX) {
-        cg_check("cg_call", text);
-        return;
-    }
-    const std::int32_t ofs = static_cast<std::int32_t>(n_ofs(arg));
-    if (ofs > 0)
-        cemit4(kAddw, 1, AX, static_cast<std::uint32_t>(ofs));
-    else
-        cemit4(kSubw, 1, AX, static_cast<std::uint32_t>(-ofs));
-    n_ofs(arg) = 0;
 }
 
 namespace {

@@ -32,8 +32,6 @@ struct RegArgState {
 // The nodes of an argument-list element (408): its expression and the next element.
 ENode* arg_expr(ENode* elem);
 ENode* arg_next(ENode* elem);
-// A register value with a pending offset: moved into AX and the offset added.
-void fold_offset(ENode* arg, const char* text);
 // Converts an evaluated argument to its parameter type (none for "...", void, or an array
 // parameter given a pointer); 404 for a structure parameter with another argument. Returns
 // whether the argument is now prototyped.

@@ -1,5 +1,6 @@
 #include "compiler/codegen/calls.h"
 
+#include "compiler/codegen/conversions.h"
 #include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/operand_test_env.h"
 #include "compiler/codegen/operators.h"
