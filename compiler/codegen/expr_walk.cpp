@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/gen.h"
+#include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
@@ -249,7 +250,9 @@ constexpr Route kRoutes[] = {
     {kFrame, kFrame, nothing},           {kLongSwapBoth, kLongSwapBoth, cg_xchg},
     {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
     {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
-    {kOpPreInc, kOpCond, later},         {kOpAssign, kOpAssign, exp_assign},
+    {kOpPreInc, kOpCompl, later},        {kOpNot, kOpNot, cg_notexp},
+    {kOpDiv, kOpOr, later},              {kOpAndAnd, kOpOrOr, cg_landorexp},
+    {kOpCond, kOpCond, cg_quest},        {kOpAssign, kOpAssign, exp_assign},
     {kOpMulAssign, kOpOrAssign, later},  {kOpComma, kOpComma, exp_comma},
     {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, later},
     {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, later},

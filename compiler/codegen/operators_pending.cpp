@@ -63,9 +63,6 @@ void cg_min(ENode*) {
 void cg_compl(ENode*) {
     cg_fatal("cg_compl: not implemented");
 }
-void cg_not(ENode*) {
-    cg_fatal("cg_not: not implemented");
-}
 void cg_incdec(std::uint32_t, ENode*) {
     cg_fatal("cg_incdec: not implemented");
 }
@@ -93,18 +90,6 @@ void cg_cshift(std::uint32_t, ENode*, ENode*) {
 void cg_lshift(std::uint32_t, ENode*, ENode*) {
     cg_fatal("cg_lshift: not implemented");
 }
-void cg_compare(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_compare: not implemented");
-}
-void cg_cexp(ENode*, int, std::uint32_t) {
-    cg_fatal("cg_cexp: not implemented");
-}
-void cg_tstjmp(ENode*, int, std::uint32_t) {
-    cg_fatal("cg_tstjmp: not implemented");
-}
-void cg_landor(std::uint32_t, ENode*) {
-    cg_fatal("cg_landor: not implemented");
-}
 void cg_exmove(std::uint32_t, ENode*, ENode*) {
     cg_fatal("cg_exmove: not implemented");
 }
@@ -116,9 +101,6 @@ void cg_bfstore(ENode*, ENode*) {
 }
 void cg_call(ENode*, ENode*, ENode*) {
     cg_fatal("cg_call: not implemented");
-}
-void cg_ret(ENode*) {
-    cg_fatal("cg_ret: not implemented");
 }
 
 } // namespace q3v::cg
