@@ -273,5 +273,4 @@ std::uint32_t NormalModel::typesize(std::uint32_t type) {
     return cg::typesize(type);
 }
 
-
 } // namespace q3v::cg

@@ -58,16 +58,21 @@ std::uint32_t arm_value(ENode* arm, std::uint32_t type) {
     return n_reg(arm);
 }
 
+// The false arm's value into the true arm's register, which it then owns.
 void move_into(std::uint32_t to, ENode* arm, std::uint32_t type) {
     const std::uint32_t from = n_reg(arm);
     if (from == to || from == ~0u || to == ~0u) return;
+    if (arm_class(type) == Arm::Long) {
+        cg_lregload(to, arm);
+        return;
+    }
     if (arm_class(type) == Arm::Byte)
         emit_byte_move(to, from);
-    else if (arm_class(type) == Arm::Word)
-        emit_pair_move(to, from);
     else
-        cg_lregload(to, arm);
+        emit_pair_move(to, from);
     freereg(from);
+    n_reg(arm) = to;
+    claim_for(to, arm);
 }
 
 } // namespace
@@ -110,12 +115,7 @@ void cg_quest(ENode* n) {
     arm_value(no, type);
     move_into(reg, no, type);
     genlabel(e, 0);
-    movnode(n, yes);
-    if (reg != ~0u) {
-        n->w[0] = kInReg;
-        n_reg(n) = reg;
-        claim_for(reg, n);
-    }
+    movnode(n, no);
     n_type(n) = type;
     if (keep) {
         restrtarg(saved_rt);

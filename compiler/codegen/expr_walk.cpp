@@ -320,6 +320,13 @@ void cg_symclass(ENode* node) {
     const std::uint32_t sym = n_sym(node);
     const SymRec s = sym_load(sym);
     if (node->w[0] == kOpIdent) n_ofs(node) = 0;
+    if (node->w[0] == kOpIdent && is_enum_constant(s)) {
+        // An enumeration constant is its value, an int.
+        node->w[0] = kOpIcon;
+        n_sym(node) = enum_value(s);
+        settype(node, kTyInt);
+        return;
+    }
     std::uint32_t type = s.type();
     const std::uint32_t k = type_kind(type);
     const std::uint32_t st = s.storage();

@@ -86,7 +86,7 @@ bool case_value(std::uint32_t expr, std::uint32_t& value) {
     if (e.op() == kOpIdent) {
         const SymRec s = sym_load(e.value());
         if (is_enum_constant(s)) {
-            value = s.value();
+            value = enum_value(s);
             return true;
         }
     }
