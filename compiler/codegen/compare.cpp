@@ -487,7 +487,11 @@ void claim_for(std::uint32_t reg, ENode* node) {
 }
 
 void consume(ENode* n) {
-    if (holds_reg(n->w[0]) && isreg(n_reg(n)) == kBusy) freereg(n_reg(n));
+    if (holds_reg(n->w[0])) {
+        const std::uint32_t r = n_reg(n);
+        // Long registers and the long argument areas have no occupancy of their own.
+        if (r == AXBC || r == BCDE || r == RTL0 || r == RTL1 || isreg(r) == kBusy) freereg(r);
+    }
     n->w[0] = kJumped;
 }
 
@@ -588,6 +592,8 @@ void cg_ccmp(ENode* left, ENode* right) {
         if (left->w[0] == kRtArea) {
             cemit5(kCmp, 3, 0, n_reg(left), value_of(right) & 0xFF);
             freereg(n_reg(left));
+        } else if (left->w[0] == kSfr) {
+            cemit5(kCmp, 4, n_sym(left), n_ofs(left), value_of(right) & 0xFF);
         } else {
             cemit5(kCmp, 3, n_sym(left), n_ofs(left), value_of(right) & 0xFF);
         }
@@ -679,6 +685,10 @@ void bitop(std::uint8_t op, ENode* n) {
         cemit5(op, sfr ? 1 : 0, v ? n_sym(v) : 0, ((v ? n_ofs(v) : 0) << 8) | n_sym(n), 0);
         return;
     }
+    case kInCarry:
+        // Already in CY: only a move into CY has nothing to do.
+        if (op != kMov1) check("bitop: unknown bit node");
+        return;
     default:
         check("bitop: unknown bit node");
     }
@@ -813,6 +823,11 @@ std::uint32_t bit_pair_in_a(std::uint32_t op, ENode* left, ENode* right) {
         cemit4(16, 2, A, 3); // and a,#3
         if (into_a == right) op = cc_reverse(op);
     } else {
+        // A bit already in CY goes first, before the other one replaces it.
+        if (right->w[0] == kInCarry) {
+            std::swap(left, right);
+            op = cc_reverse(op);
+        }
         use_reg(A, nullptr, kByte);
         cemit4(kMov, 2, A, 0);
         bitop(kMov1, left);

@@ -55,6 +55,7 @@ void bit_value(std::uint32_t op, ENode* left, ENode* right) {
         cemit3(op == kOpEq ? kBnc : kBc, 5, end);
     } else {
         const std::uint32_t o = bit_pair_in_a(op, left, right);
+        freereg(A);
         consume(right);
         const bool dec = o == kOpLt || o == kOpGe;
         if (dec)

@@ -40,8 +40,10 @@ bool short_direct(const ENode* n) {
 }
 
 void ctstjmp(ENode* n, int sense, std::uint32_t label) {
-    if (short_direct(n) || (n->w[0] == kSfr && n->w[7] < kFarSfr)) {
+    if (short_direct(n)) {
         cemit5(kCmp, 3, n_sym(n), n_ofs(n), 0);
+    } else if (n->w[0] == kSfr && n->w[7] < kFarSfr) {
+        cemit5(kCmp, 4, n_sym(n), n_ofs(n), 0);
     } else if (n->w[0] == kRtArea) {
         cemit5(kCmp, 3, 0, n_reg(n), 0);
         freereg(n_reg(n));
