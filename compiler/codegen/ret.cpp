@@ -78,6 +78,12 @@ std::uint32_t int_copy(std::uint32_t type) {
     return pos;
 }
 
+// Kinds whose values need no conversion between them (the floating kinds are all single).
+bool same_representation(std::uint32_t from, std::uint32_t to) {
+    const auto floating = [](std::uint32_t k) { return k >= kTyFloat && k <= kTyLdouble; };
+    return from == to || (floating(from) && floating(to));
+}
+
 } // namespace
 
 void cg_ret(ENode* n) {
@@ -92,7 +98,7 @@ void cg_ret(ENode* n) {
         k = kTyInt;
     }
     const bool structure = k == kTyStruct || k == kTyUnion;
-    if (!structure) cg_cast(n, rtype, 0);
+    if (!structure && !same_representation(cg_basename(n), k)) cg_cast(n, rtype, 0);
     switch (k) {
     case kTyChar:
     case kTyUchar:

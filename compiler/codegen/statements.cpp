@@ -197,6 +197,8 @@ void jump_table(ENode* v, const std::vector<Case>& cases, const Span& s, std::ui
         cemit4(kXch, 0, A, X);
         cemit4(kMov, 2, A, 0);
         cemit4(kRolc, 4, A, 1);
+        // The index replaces the value in A: AX is the index's now.
+        freereg(A);
         use_reg(AX, nullptr, kWord);
     } else {
         cemit4(kXch, 0, A, X);
