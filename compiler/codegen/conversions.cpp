@@ -174,7 +174,8 @@ void char2int(ENode* node) {
         cemit4(kXch, 0, A, X);
     else if (r != A)
         emit_byte_move(A, r);
-    if (r != A) freereg(r);
+    // The byte is released first: claiming AX must not move the node's own value away.
+    freereg(r);
     use_reg(AX, node, kWord);
     if (blk().code_bits & kLongViaLibrary) {
         cemit3(kRtcall, 1, kRtCtoi);
