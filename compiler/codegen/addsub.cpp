@@ -918,7 +918,14 @@ bool fold_address(ENode* p, std::uint32_t k, bool sub) {
     return true;
 }
 
+// A static or short-direct array names its address.
+void array_address(ENode* p) {
+    if (type_kind(n_type(p)) == kTyArray && (p->w[0] == kShortDirect || p->w[0] == kStatic))
+        p->w[0] = kAddrConst;
+}
+
 void cg_padd(ENode* p, ENode* i) {
+    array_address(p);
     std::uint32_t size = 0;
     if (!element_size(p, "+", size)) {
         consumed(i);
@@ -960,6 +967,8 @@ void cg_padd(ENode* p, ENode* i) {
 }
 
 void cg_psub(ENode* p, ENode* i) {
+    array_address(p);
+    array_address(i);
     std::uint32_t size = 0;
     if (ispora(n_type(i))) {
         if (!element_size(p, "-", size)) return;

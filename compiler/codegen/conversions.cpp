@@ -272,6 +272,21 @@ void conv2int(ENode* node) {
     case kTyUlong:
         long2int(node);
         return;
+    case kTyPointer:
+    case kTyFunc:
+    case kTyArray:
+        // A near address is a word already; an array or function reached through a pointer
+        // has its address loaded.
+        if (is_bank_ptr(n_type(node))) {
+            long2int(node);
+        } else if (cg_basename(node) == kTyArray &&
+                   (node->w[0] == kShortDirect || node->w[0] == kStatic)) {
+            node->w[0] = kAddrConst; // the array's address, not its first element
+        } else if ((node->w[0] == kIndirect || node->w[0] == kFrame) &&
+                   cg_basename(node) != kTyPointer) {
+            cg_iload(node);
+        }
+        return;
     default:
         cg_error(402);
     }
