@@ -21,6 +21,7 @@
 namespace q3v::cg {
 
 using namespace core;
+using namespace op;
 using namespace rel;
 
 namespace {
@@ -55,10 +56,6 @@ bool two_branch(std::uint32_t op) {
 
 bool code(std::uint32_t bit) {
     return (blk().code_bits & bit) != 0;
-}
-
-std::uint32_t kind_of(const ENode* n) {
-    return cg_basename(n);
 }
 
 bool char_kind(std::uint32_t k) {
@@ -175,7 +172,7 @@ std::uint8_t signed_word(std::uint32_t op, ENode* left, ENode* right) {
         cemit4(kXor, 2, A, 0x80);
         cg_genicmp(left, right);
     } else {
-        intbinary(left, right, kRtIscmp, kRtIscmp);
+        intbinary(left, right, rt::kIscmp, rt::kIscmp);
         release(left);
     }
     consume(left);
@@ -264,7 +261,7 @@ std::uint8_t signed_char(std::uint32_t op, ENode* left, ENode* right) {
         release(left);
         release(right);
     } else {
-        charbinary(left, right, kRtCscmp, kRtCscmp);
+        charbinary(left, right, rt::kCscmp, rt::kCscmp);
         release(left);
     }
     consume(left);
@@ -495,23 +492,6 @@ void consume(ENode* n) {
     n->w[0] = kJumped;
 }
 
-void load_ax(ENode* n) {
-    if (n->w[0] == kRegSwapped) cg_xchg(n);
-    if (n->w[0] == kInReg && n_reg(n) == AX) return;
-    if (n->w[0] == kInReg || n->w[0] == kRegVarOp) {
-        const std::uint32_t from = n_reg(n);
-        const bool var = n->w[0] == kRegVarOp;
-        use_reg(AX, n, kWord);
-        cemit4(kMovw, 29, AX, from);
-        if (!var) freereg(from);
-        n->w[0] = kInReg;
-        n_reg(n) = AX;
-        return;
-    }
-    cg_iload(n);
-    if (n->w[0] == kInReg && n_reg(n) != AX) load_ax(n);
-}
-
 void materialise(ENode* node, std::uint8_t branch, bool as_char) {
     if (branch == kAlways || branch == kNever) {
         node->w[0] = kOpIcon;
@@ -709,11 +689,11 @@ void cg_genbcmp(ENode* left, ENode* right) {
 
 void cg_lcmpcall(ENode* left, ENode* right) {
     const bool is_signed = kind_of(left) == kTyLong;
-    longbinary(left, right, is_signed ? kRtLscmp : kRtLucmp, kRtLucmp);
+    longbinary(left, right, is_signed ? rt::ls(rt::kCmp) : rt::lu(rt::kCmp), rt::lu(rt::kCmp));
 }
 
 void cg_fcmpcall(ENode* left, ENode* right) {
-    floatbinary(left, right, kRtFcmp);
+    floatbinary(left, right, rt::kFcmp);
 }
 
 void exp_opt(ENode* node, std::uint32_t op, std::uint32_t label, ENode* left, ENode* right) {
@@ -788,7 +768,7 @@ void cg_fnot(ENode* n) {
         settype(n, kTyInt);
         return;
     }
-    floatunary(n, kRtFnot);
+    floatunary(n, rt::kFnot);
     freereg(RTL0);
     use_reg(AX, n, kWord);
     n->w[0] = kInReg;

@@ -12,6 +12,7 @@
 namespace q3v::cg {
 
 using namespace core;
+using namespace op;
 using namespace rel;
 
 namespace {

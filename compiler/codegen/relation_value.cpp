@@ -13,6 +13,7 @@
 namespace q3v::cg {
 
 using namespace core;
+using namespace op;
 using namespace rel;
 
 namespace {

@@ -3,6 +3,8 @@
 // values all end in one of these branches.
 #pragma once
 
+#include "compiler/codegen/arith.h"
+#include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operand.h"
 
 #include <cstdint>
@@ -10,16 +12,8 @@
 namespace q3v::cg {
 
 namespace rel {
-constexpr std::uint8_t kMovw = 1, kXchw = 2, kAddw = 3, kSubw = 4, kCmpw = 5, kMov = 10, kXch = 11,
-                       kAdd = 12, kSub = 14, kOr = 17, kXor = 18, kCmp = 19, kInc = 20, kDec = 21,
-                       kIncw = 22, kRolc = 33, kPush = 60, kPop = 61, kBr = 70, kBc = 71, kBnc = 72,
-                       kBz = 73, kBnz = 74, kBh = 83, kBnh = 84, kMov1 = 100, kOr1 = 102,
-                       kXor1 = 103, kClr1 = 105, kNot1 = 106, kBt = 107, kBf = 108, kRtcall = 200;
 // Outcomes of a relation decided without a compare.
 constexpr std::uint8_t kAlways = 0xFF, kNever = 0xFE;
-// Run-time routines of the compares.
-constexpr std::uint32_t kRtCscmp = 30, kRtIscmp = 66, kRtLusub = 81, kRtLucmp = 84, kRtLscmp = 102,
-                        kRtFnot = 258, kRtFcmp = 264;
 // Code-word bits: signed compares of two variables inline; char arithmetic.
 constexpr std::uint32_t kInlineSigned = 0x01, kCharArith = 0x08;
 // SFRs from this address on lie outside the short direct area.
@@ -57,9 +51,6 @@ void bitop(std::uint8_t op, ENode* node);
 void cg_lcmpcall(ENode* left, ENode* right);
 void cg_fcmpcall(ENode* left, ENode* right);
 
-// A relation between two constants: with a label, br label when it holds; without one the
-// left node becomes the int constant 1 or 0.
-void exp_opt(ENode* node, std::uint32_t op, std::uint32_t label, ENode* left, ENode* right);
 
 // The logical not of a char and of a float (the node receives an int, or a char with char
 // arithmetic); `invert` 1 gives !x, 0 the truth value.
@@ -76,8 +67,6 @@ std::uint32_t bit_pair_in_a(std::uint32_t op, ENode* left, ENode* right);
 
 // A bit-field operand loaded, except a 1-bit field in the short direct area.
 void load_field(ENode* node);
-// Into AX: an int-sized operand in any state (the pair claimed for the node).
-void load_ax(ENode* node);
 // Claims a register for the node without a value in it.
 void claim_for(std::uint32_t reg, ENode* node);
 // Releases the node's registers and marks it consumed.

@@ -19,6 +19,7 @@
 namespace q3v::cg {
 
 using namespace core;
+using namespace op;
 using namespace rel;
 
 namespace {
@@ -132,12 +133,12 @@ bool range_check(ENode* v, const Span& s, std::uint32_t out) {
         use_reg(RTARG0, nullptr, kByte);
         cemit5(kMov, 12, A, 0, RTARG0);
         cemitf(kMov, 2, A, max & 0xFF, 0);
-        cemit3(kRtcall, 0, kRtCscmp);
+        cemit3(kRtcall, 0, rt::kCscmp);
         cemit3(kBz, 5, ok);
         cemit3(kBnc, 5, out);
         genlabel(ok, 0);
         cemitf(kMov, 2, A, min & 0xFF, 0);
-        cemit3(kRtcall, 0, kRtCscmp);
+        cemit3(kRtcall, 0, rt::kCscmp);
         cemit3(kBc, 5, out);
         cemit5(kMov, 5, A, 0, RTARG0);
         freereg(RTARG0);
@@ -160,12 +161,12 @@ bool range_check(ENode* v, const Span& s, std::uint32_t out) {
     use_reg(RTW0, nullptr, kWord);
     store_word0(RTW0);
     cemitf(kMovw, 1, AX, max & 0xFFFF, 0);
-    cemit3(kRtcall, 0, kRtIscmp);
+    cemit3(kRtcall, 0, rt::kIscmp);
     cemit3(kBz, 5, ok);
     cemit3(kBnc, 5, out);
     genlabel(ok, 0);
     cemitf(kMovw, 1, AX, min & 0xFFFF, 0);
-    cemit3(kRtcall, 0, kRtIscmp);
+    cemit3(kRtcall, 0, rt::kIscmp);
     cemit3(kBc, 5, out);
     cemit5(kMovw, 4, AX, 0, RTW0);
     freereg(RTW0);
