@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/gen.h"
+#include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
@@ -159,13 +160,69 @@ void exp_addr(ENode* n) {
     n_type(n) = pointer_to(type);
 }
 
+// x.f = !x.f and x.f = ~x.f on a one-bit field, b = !b and b = ~b on a short-direct bit:
+// the toggle x.f ^= 1.
+bool toggle(ENode* n) {
+    ENode* l = left_of(n);
+    ENode* r = right_of(n);
+    if (l == nullptr || r == nullptr || (r->w[0] != kOpCompl && r->w[0] != kOpNot)) return false;
+    const std::uint32_t k = type_kind(n_type(l));
+    bool target = false;
+    if ((l->w[0] == kOpDot || l->w[0] == kOpArrow) && (k == kTyField || k == kTyUfield))
+        target = typ_load(n_type(l)).width() == 1;
+    else if (l->w[0] == kOpIdent && k == kTyBit)
+        target = (sym_load(n_sym(l)).storage() & kStSreg) != 0;
+    if (!target || !samelval(l, left_of(r), l->w[0] == kOpIdent)) return false;
+    cg_exp(l);
+    ENode one;
+    one.w[0] = kOpIcon;
+    n_sym(&one) = 1;
+    settype(&one, kTyInt);
+    cg_exmove(kOpXorAssign, l, &one);
+    movnode(n, l);
+    return true;
+}
+
 void exp_assign(ENode* n) {
+    if (toggle(n)) return;
     ENode* r = right_of(n);
     cg_exp(r);
     ENode* l = left_of(n);
     cg_exp(l);
     cg_typadj(kOpAssign, l, r, n_type(l));
     cg_assign(l, r);
+    movnode(n, l);
+}
+
+// ++, --, -, ~ and unary +: the operand evaluated, then its generator.
+void exp_unary(ENode* n) {
+    ENode* e = left_of(n);
+    cg_exp(e);
+    switch (n->w[0]) {
+    case kOpNeg:
+        cg_min(e);
+        break;
+    case kOpCompl:
+        cg_compl(e);
+        break;
+    case kOpPlus:
+        break;
+    default:
+        cg_incdec(n->w[0], e);
+    }
+    movnode(n, e);
+}
+
+// The compound assignments: the right side first (a shift count as a char), then the left.
+void exp_compound(ENode* n) {
+    ENode* r = right_of(n);
+    cg_exp(r);
+    if ((n->w[0] == kOpShlAssign || n->w[0] == kOpShrAssign) && !is_icon(r->w[0]))
+        conv2char(r);
+    ENode* l = left_of(n);
+    cg_exp(l);
+    if (l->w[0] == kIndirect) isindex(l);
+    cg_exmove(n->w[0], l, r);
     movnode(n, l);
 }
 
@@ -249,10 +306,12 @@ constexpr Route kRoutes[] = {
     {kFrame, kFrame, nothing},           {kLongSwapBoth, kLongSwapBoth, cg_xchg},
     {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
     {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
-    {kOpPreInc, kOpCond, later},         {kOpAssign, kOpAssign, exp_assign},
-    {kOpMulAssign, kOpOrAssign, later},  {kOpComma, kOpComma, exp_comma},
-    {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, later},
-    {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, later},
+    {kOpPreInc, kOpPreDec, exp_unary},   {kOpAnd, kOpSub, later},
+    {kOpCompl, kOpCompl, exp_unary},     {kOpNot, kOpCond, later},
+    {kOpAssign, kOpAssign, exp_assign},  {kOpMulAssign, kOpOrAssign, exp_compound},
+    {kOpComma, kOpComma, exp_comma},     {kOpDeref, kOpDeref, exp_deref},
+    {kOpPlus, kOpNeg, exp_unary},        {kOpAddr, kOpAddr, exp_addr},
+    {kOpPostInc, kOpPostDec, exp_unary},
     {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, later},
     {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
 };
@@ -341,6 +400,34 @@ void cg_symclass(ENode* node) {
         node->w[0] = kAddrConst;
     } else {
         node->w[0] = kStatic;
+    }
+}
+
+bool samelval(ENode* a, ENode* b, bool bit) {
+    if (a == nullptr || b == nullptr || a->w[0] != b->w[0]) return false;
+    switch (a->w[0]) {
+    case kOpIdent: {
+        if (n_sym(a) != n_sym(b) || type_kind(sym_load(n_sym(a)).type()) == kTyPointer)
+            return false;
+        return !bit || (sym_load(n_sym(a)).storage() & kStSreg) != 0;
+    }
+    case kOpIcon:
+    case kOpIcon2:
+    case kOpIcon3:
+        return n_sym(a) == n_sym(b);
+    case kOpDot:
+    case kOpArrow:
+        return samelval(left_of(a), left_of(b), false) &&
+               samelval(right_of(a), right_of(b), false);
+    case kOpDeref: {
+        ENode* x = left_of(a);
+        ENode* y = left_of(b);
+        return x != nullptr && y != nullptr && x->w[0] == kOpAdd && y->w[0] == kOpAdd &&
+               samelval(left_of(x), left_of(y), false) &&
+               samelval(right_of(x), right_of(y), false);
+    }
+    default:
+        return false;
     }
 }
 
