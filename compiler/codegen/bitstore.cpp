@@ -382,9 +382,11 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
     if (sf.pos != f.pos && !shift_word(sf.pos, f.pos, via_de)) return;
     const std::uint32_t m = ((sf.width < f.width ? sf.mask : f.mask) << f.pos) & 0xFFFF;
     cemit4(kAnd, kModeRImm, A, m >> 8);
-    cemit4(kXch, 0, A, X);
-    cemit4(kAnd, kModeRImm, A, m & 0xFF);
-    cemit4(kXch, 0, A, X);
+    if ((m & 0xFF) != 0xFF) {
+        cemit4(kXch, 0, A, X);
+        cemit4(kAnd, kModeRImm, A, m & 0xFF);
+        cemit4(kXch, 0, A, X);
+    }
     ENode saved;
     const std::uint32_t rp = getreg(&saved, kWord);
     cemit4(kMovw, 30, rp, AX);

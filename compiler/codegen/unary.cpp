@@ -185,6 +185,8 @@ void cg_ccompl(ENode* n) {
     if (kind_of(n) == kTyUchar && !is_icon(n->w[0])) {
         // The complement of a value below 256 as an int: its high byte is all ones.
         cg_cregload(A, n);
+        // The byte stays in A, now the low byte of the int.
+        freereg(A);
         use_reg(AX, n, kWord);
         cemit4(kXor, kModeRImm, A, 0xFF);
         cemit4(kMov, kModeRImm, X, 0xFF);
