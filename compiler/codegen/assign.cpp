@@ -1,6 +1,7 @@
 // Assignment: the store of an evaluated source into an evaluated destination, chosen by the
 // destination's type kind from one table; byte and word stores share cg_exop with the
 // compound operators the target's memory forms allow.
+#include "compiler/codegen/arith.h"
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/expr_walk.h"
@@ -17,7 +18,7 @@
 namespace q3v::cg {
 
 using namespace core;
-using namespace opc;
+using namespace op;
 
 namespace {
 
@@ -74,7 +75,7 @@ bool byte_unchanged(std::uint8_t op, std::uint32_t v) {
 // operands is kept and A holds its byte again afterwards.
 void reg_op(std::uint8_t op, std::uint32_t r) {
     cemit4(kXch, 0, A, r);
-    cemit4(op, kModeAR, A, r);
+    cemit4(op, kAR, A, r);
     cemit4(kXch, 0, A, r);
 }
 
@@ -94,7 +95,7 @@ void off_a(ENode* src) {
 void a_value(ENode* v, const ENode* like) {
     *v = *like;
     use_reg(A, v, kByte);
-    in_reg(v, A);
+    set_in_reg(v, A);
 }
 
 // The source takes part as it is (op a,<source>), after the destination was read into A.
@@ -106,7 +107,7 @@ void combine(std::uint8_t op, ENode* dst, ENode* src, ENode* value) {
     else
         emit_load(kMov, A, dst, 0);
     if (src->w[0] == kInReg || src->w[0] == kRegVarOp) {
-        cemit4(op, kModeAR, A, n_reg(src));
+        cemit4(op, kAR, A, n_reg(src));
         if (src->w[0] == kInReg) freereg(n_reg(src));
     } else {
         op_aluc(op, src, 0);
@@ -131,7 +132,7 @@ void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
             emit_store(kMov, src, dst, 0);
             holder = src;
         } else if (n_reg(dst) == HL && in_a(src) && ob.op != kOpSubAssign) {
-            cemit4(op, kModeMemLoad, kMemHlN, n_ofs(dst));
+            cemit4(op, kAMem, kMemHlN, n_ofs(dst));
             op_sregi(dst);
             holder = src;
         } else {
@@ -142,11 +143,11 @@ void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
         break;
     case kRegVarOp:
         if (assign && is_icon(src->w[0])) {
-            cemit4(kMov, kModeRImm, n_reg(dst), n_sym(src) & 0xFF);
+            cemit4(kMov, kRImm, n_reg(dst), n_sym(src) & 0xFF);
         } else {
             cg_cregload(A, src);
             if (assign)
-                cemit4(kMov, kModeRA, n_reg(dst), A);
+                cemit4(kMov, kRA, n_reg(dst), A);
             else
                 reg_op(op, n_reg(dst));
             freereg(A);
@@ -156,7 +157,7 @@ void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
     case kSfr:
         cg_csrcprep(src);
         if (is_icon(src->w[0]) && (assign || !sfr_above(dst))) {
-            cemit5(op, kModeSfrImm, n_sym(dst), n_ofs(dst), n_sym(src) & 0xFF);
+            cemit5(op, kSfrImm, n_sym(dst), n_ofs(dst), n_sym(src) & 0xFF);
             freenode(src);
             return;
         }
@@ -182,9 +183,9 @@ void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
         if (is_icon(src->w[0]) && (s == kSregVar || s == kShortDirect || near_abs)) {
             const std::uint32_t v = n_sym(src) & 0xFF;
             if (s != kAbsolute)
-                cemit5(op, kModeSaddrImm, n_sym(dst), n_ofs(dst), v);
+                cemit5(op, kSaddrImm, n_sym(dst), n_ofs(dst), v);
             else if (assign)
-                cemit5(kMov, kModeSfrImm, 0, n_ofs(dst), v);
+                cemit5(kMov, kSfrImm, 0, n_ofs(dst), v);
             else
                 cemit4(op, 23, n_ofs(dst), v);
             freenode(src);
@@ -221,16 +222,16 @@ void word_immediate(const OpBytes& ob, ENode* dst, std::uint32_t v) {
     const bool carry = ob.low != ob.high;
     if (carry) {
         if (lo != 0) {
-            cemitf(ob.low, kModeSaddrImm, n_sym(dst), n_ofs(dst), lo);
-            cemit5(ob.high, kModeSaddrImm, n_sym(dst), n_ofs(dst) + 1, hi);
+            cemitf(ob.low, kSaddrImm, n_sym(dst), n_ofs(dst), lo);
+            cemit5(ob.high, kSaddrImm, n_sym(dst), n_ofs(dst) + 1, hi);
         } else {
-            cemit5(ob.low, kModeSaddrImm, n_sym(dst), n_ofs(dst) + 1, hi);
+            cemit5(ob.low, kSaddrImm, n_sym(dst), n_ofs(dst) + 1, hi);
         }
         return;
     }
-    if (!byte_unchanged(ob.low, lo)) cemit5(ob.low, kModeSaddrImm, n_sym(dst), n_ofs(dst), lo);
+    if (!byte_unchanged(ob.low, lo)) cemit5(ob.low, kSaddrImm, n_sym(dst), n_ofs(dst), lo);
     if (!byte_unchanged(ob.low, hi))
-        cemit5(ob.low, kModeSaddrImm, n_sym(dst), n_ofs(dst) + 1, hi);
+        cemit5(ob.low, kSaddrImm, n_sym(dst), n_ofs(dst) + 1, hi);
 }
 
 // A word register variable combined with a value: AX for a constant sum, else byte by byte.
@@ -251,7 +252,7 @@ void word_regvar(const OpBytes& ob, ENode* dst, ENode* src) {
             use_reg(A, &value, kByte);
             for (const auto& [r, byte] : {std::pair{rl, v & 0xFF}, std::pair{rh, v >> 8}}) {
                 if (byte_unchanged(ob.low, byte)) continue;
-                cemit4(kMov, kModeRImm, A, byte);
+                cemit4(kMov, kRImm, A, byte);
                 reg_op(ob.low, r);
             }
             freereg(A);
@@ -435,17 +436,17 @@ void frame_bytes(ENode* dst, ENode* src, std::initializer_list<int> steps) {
             continue;
         }
         const auto b = static_cast<std::uint32_t>(k);
-        cemitloc(kMov, kModeFrameLoad, A, n_sym(src), n_ofs(src), b);
-        cemitloc(kMov, kModeFrameStore, A, n_sym(dst), n_ofs(dst), b);
+        cemitloc(kMov, kAFrame, A, n_sym(src), n_ofs(src), b);
+        cemitloc(kMov, kFrameA, A, n_sym(dst), n_ofs(dst), b);
     }
 }
 // A constant zero stored into `bytes` bytes of a frame variable through A.
 void frame_zero(ENode* dst, ENode* src, std::uint32_t bytes) {
     ENode a;
     a_value(&a, src);
-    cemit4(kMov, kModeRImm, A, 0);
+    cemit4(kMov, kRImm, A, 0);
     for (std::uint32_t b = 0; b < bytes; ++b)
-        cemitloc(kMov, kModeFrameStore, A, n_sym(dst), n_ofs(dst), b);
+        cemitloc(kMov, kFrameA, A, n_sym(dst), n_ofs(dst), b);
     freereg(A);
     const std::uint32_t type = n_type(dst);
     movnode(dst, src);
@@ -464,7 +465,7 @@ void cg_istore(ENode* dst, ENode* src) {
         const std::uint32_t type = n_type(dst);
         use_reg(AX, src, kWord);
         frame_bytes(dst, src, {0, kXchAX, 1});
-        in_reg(src, AX);
+        set_in_reg(src, AX);
         movnode(dst, src);
         n_type(dst) = type;
         return;
@@ -526,7 +527,7 @@ bool area_to_named(ENode* dst, ENode* src) {
         if (!de) hluseflag = 1;
         freereg(code);
         use_pair(AXBC, src, kHalf);
-        in_reg(src, AXBC);
+        set_in_reg(src, AXBC);
         return true;
     }
     freereg(code);
@@ -534,22 +535,22 @@ bool area_to_named(ENode* dst, ENode* src) {
     area_load(code, 1);
     if (s == kFrame) {
         cemit4(kMovw, 30, BC, AX);
-        cemitloc(kMov, kModeFrameStore, A, n_sym(dst), n_ofs(dst), 3);
+        cemitloc(kMov, kFrameA, A, n_sym(dst), n_ofs(dst), 3);
         cemit4(kXch, 0, A, X);
-        cemitloc(kMov, kModeFrameStore, A, n_sym(dst), n_ofs(dst), 2);
+        cemitloc(kMov, kFrameA, A, n_sym(dst), n_ofs(dst), 2);
         area_load(code, 0);
         cemit4(kXch, 0, A, X);
-        cemitloc(kMov, kModeFrameStore, A, n_sym(dst), n_ofs(dst), 0);
+        cemitloc(kMov, kFrameA, A, n_sym(dst), n_ofs(dst), 0);
         cemit4(kXch, 0, A, X);
-        cemitloc(kMov, kModeFrameStore, A, n_sym(dst), n_ofs(dst), 1);
+        cemitloc(kMov, kFrameA, A, n_sym(dst), n_ofs(dst), 1);
     } else {
-        in_reg(src, AXBC);
+        set_in_reg(src, AXBC);
         emit_store(kMovw, src, dst, 2);
         cemit4(kMovw, 30, BC, AX);
         area_load(code, 0);
         emit_store(kMovw, src, dst, 0);
     }
-    in_reg(src, AXBC);
+    set_in_reg(src, AXBC);
     return true;
 }
 
@@ -563,32 +564,32 @@ void area_through_pointer(ENode* dst, ENode* src) {
         const std::uint32_t n = n_ofs(dst);
         for (std::uint32_t half = 0; half < 2; ++half) {
             area_load(code, half);
-            cemit4(kMov, kModeMemStore, kMemHlN, n + 2 * half + 1);
+            cemit4(kMov, kMemA, kMemHlN, n + 2 * half + 1);
             cemit4(kXch, 0, A, X);
-            cemit4(kMov, kModeMemStore, kMemHlN, n + 2 * half);
+            cemit4(kMov, kMemA, kMemHlN, n + 2 * half);
         }
     } else if (t_flag) {
         area_load(code, 1);
-        cemit4(kMov, kModeMemStore, kMemDe, 0);
+        cemit4(kMov, kMemA, kMemDe, 0);
         cemit4(kXch, 0, A, X);
         cemit3(kDecw, 1, DE);
-        cemit4(kMov, kModeMemStore, kMemDe, 0);
+        cemit4(kMov, kMemA, kMemDe, 0);
         cemit3(kDecw, 1, DE);
         area_load(code, 0);
-        cemit4(kMov, kModeMemStore, kMemDe, 0);
+        cemit4(kMov, kMemA, kMemDe, 0);
         cemit4(kXch, 0, A, X);
         cemit3(kDecw, 1, DE);
-        cemit4(kMov, kModeMemStore, kMemDe, 0);
+        cemit4(kMov, kMemA, kMemDe, 0);
         t_flag = 0;
     } else {
         for (std::uint32_t half = 0; half < 2; ++half) {
             area_load(code, half);
             if (half) cemit3(kIncw, 1, DE);
             cemit4(kXch, 0, A, X);
-            cemit4(kMov, kModeMemStore, kMemDe, 0);
+            cemit4(kMov, kMemA, kMemDe, 0);
             cemit4(kXch, 0, A, X);
             cemit3(kIncw, 1, DE);
-            cemit4(kMov, kModeMemStore, kMemDe, 0);
+            cemit4(kMov, kMemA, kMemDe, 0);
         }
     }
     freereg(AX);
@@ -641,7 +642,7 @@ void cg_lstore(ENode* dst, ENode* src) {
         getautoofs(src) < 253) {
         use_pair(AXBC, src, kHalf);
         frame_bytes(dst, src, {2, kXchAX, 3, kXchwBC, 0, kXchAX, 1});
-        in_reg(src, AXBC);
+        set_in_reg(src, AXBC);
         hand_on(dst, src);
         return;
     }
@@ -654,7 +655,7 @@ void cg_lstore(ENode* dst, ENode* src) {
         ENode ax = *src;
         use_reg(AX, &ax, kWord);
         cemit4(kMovw, 1, AX, n_sym(src) & 0xFFFF);
-        in_reg(&ax, AX);
+        set_in_reg(&ax, AX);
         emit_store(kMovw, &ax, dst, 0);
         emit_store(kMovw, &ax, dst, 2);
         freereg(AX);
@@ -691,7 +692,7 @@ void cg_lstore(ENode* dst, ENode* src) {
     } else if (code == BCDE) {
         ENode ax = *src;
         use_reg(AX, &ax, kWord);
-        in_reg(&ax, AX);
+        set_in_reg(&ax, AX);
         cemit4(kMovw, 29, AX, BC);
         emit_store(kMovw, &ax, dst, 0);
         ax.w[0] = kInReg;
@@ -760,7 +761,7 @@ bool through(const ENode* n, std::uint32_t pair) {
 
 // mov a,[pair]; incw pair / mov [pair],a; incw pair.
 void byte_step(std::uint32_t pair, bool store) {
-    cemit4(kMov, store ? kModeMemStore : kModeMemLoad, pair == DE ? kMemDe : 5, 0);
+    cemit4(kMov, store ? kMemA : kAMem, pair == DE ? kMemDe : 5, 0);
     cemit3(kIncw, 1, pair);
 }
 
@@ -797,10 +798,10 @@ void byte_copy(ENode* dst, ENode* src, std::uint32_t size) {
     if (a_used && x_used)
         cemit3(kPush, 1, AX);
     else if (a_used)
-        cemit4(kMov, kModeRA, X, A);
+        cemit4(kMov, kRA, X, A);
     for (std::uint32_t left = size; left > 0;) {
         const std::uint32_t chunk = left > 256 ? 256 : left;
-        cemit4(kMov, kModeRImm, counter, chunk & 0xFF);
+        cemit4(kMov, kRImm, counter, chunk & 0xFF);
         byte_step(from, false);
         byte_step(to, true);
         cemit5(kDbnz, 4, counter, 1, static_cast<std::uint32_t>(-4));
@@ -809,7 +810,7 @@ void byte_copy(ENode* dst, ENode* src, std::uint32_t size) {
     if (a_used && x_used)
         cemit3(kPop, 1, AX);
     else if (a_used)
-        cemit4(kMov, kModeAR, A, X);
+        cemit4(kMov, kAR, A, X);
     if (push_bc) cemit3(kPop, 1, BC);
     if (!named && dptr != ~0u) cemit3(kPop, 1, to);
     if (save_q) cemitf(kPop, 1, q, 0, 0);

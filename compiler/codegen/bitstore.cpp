@@ -1,6 +1,7 @@
 // Stores into bits and bit-fields: bits through the carry and the bit instructions, fields
 // by a read-modify-write of the byte or word that holds them, constants folded into the
 // and/or immediates.
+#include "compiler/codegen/arith.h"
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/expr_walk.h"
@@ -15,7 +16,7 @@
 namespace q3v::cg {
 
 using namespace core;
-using namespace opc;
+using namespace op;
 
 namespace {
 
@@ -31,7 +32,7 @@ void bit_value(ENode* dst) {
     Pending p(true);
     use_reg(A, dst, kByte);
     cemit4(kRolc, 4, A, 1);
-    in_reg(dst, A);
+    set_in_reg(dst, A);
     settype(dst, kTyBit);
     n_bit(dst) = 0;
 }
@@ -185,12 +186,12 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
         if (dst->w[0] == kShortDirect) {
             const std::uint32_t at = n_ofs(dst) + f.byte;
             if (v == (f.mask << f.pos)) {
-                cemit5(kOr, kModeSaddrImm, n_sym(dst), at, v);
+                cemit5(kOr, kSaddrImm, n_sym(dst), at, v);
             } else if (v == 0) {
-                cemit5(kAnd, kModeSaddrImm, n_sym(dst), at, clear);
+                cemit5(kAnd, kSaddrImm, n_sym(dst), at, clear);
             } else {
-                cemit5(kAnd, kModeSaddrImm, n_sym(dst), at, clear | v);
-                cemit5(kOr, kModeSaddrImm, n_sym(dst), at, v);
+                cemit5(kAnd, kSaddrImm, n_sym(dst), at, clear | v);
+                cemit5(kOr, kSaddrImm, n_sym(dst), at, v);
             }
             movnode(dst, src);
             n_type(dst) = type;
@@ -205,9 +206,9 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
         ENode a = *dst;
         use_reg(A, &a, kByte);
         emit_load(kMov, A, dst, extra);
-        cemit4(kAnd, kModeRImm, A, clear | v);
-        cemit4(kOr, kModeRImm, A, v);
-        in_reg(&a, A);
+        cemit4(kAnd, kRImm, A, clear | v);
+        cemit4(kOr, kRImm, A, v);
+        set_in_reg(&a, A);
         emit_store(kMov, &a, dst, dst->w[0] == kIndirect && n_reg(dst) == DE ? 0 : extra);
         freereg(A);
         freenode(src);
@@ -226,7 +227,7 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
     cg_cregload(A, src);
     if (!rotate_byte(sf.pos, f.pos)) return;
     const std::uint32_t m = (sf.width < f.width ? sf.mask : f.mask) << f.pos;
-    cemit4(kAnd, kModeRImm, A, m & 0xFF);
+    cemit4(kAnd, kRImm, A, m & 0xFF);
     if (f.byte == 0) through_pair(dst);
     if (!field_store_state(dst->w[0])) {
         check("cg_bfstore_c(rsym): unknown node");
@@ -235,10 +236,10 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
     const std::uint32_t extra = byte_extra(f, advanced);
     ENode tmp;
     const std::uint32_t r = getreg(&tmp, kByte);
-    cemit4(kMov, kModeRA, r, A);
+    cemit4(kMov, kRA, r, A);
     emit_load(kMov, A, dst, extra);
-    cemit4(kAnd, kModeRImm, A, clear);
-    cemit4(kOr, kModeAR, A, r);
+    cemit4(kAnd, kRImm, A, clear);
+    cemit4(kOr, kAR, A, r);
     emit_store(kMov, src, dst, dst->w[0] == kIndirect && n_reg(dst) == DE ? 0 : extra);
     freereg(r);
     freereg(A);
@@ -262,7 +263,7 @@ template <typename F> void counted(std::uint32_t count, bool via_de, std::uint32
         cemit3(kPush, 1, BC);
         counter = C;
     }
-    cemit4(kMov, kModeRImm, counter, count);
+    cemit4(kMov, kRImm, counter, count);
     if (counter == C || counter == B) {
         body();
         cemit5(kDbnz, 4, counter, 1, static_cast<std::uint32_t>(-static_cast<std::int32_t>(length)));
@@ -303,7 +304,7 @@ bool shift_word(std::uint32_t from, std::uint32_t to, bool via_de) {
                 cemit4(kRor, 4, A, 1);
             for (std::uint32_t i = 0; d >= 13 && i < 16 - d; ++i)
                 cemit4(kRol, 4, A, 1);
-            cemit4(kMov, kModeRA, X, A);
+            cemit4(kMov, kRA, X, A);
         }
         return true;
     }
@@ -339,10 +340,10 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
             ENode a = *dst;
             use_reg(A, &a, kByte);
             for (std::uint32_t b = 0; b < 2; ++b) {
-                cemitloc(kMov, kModeFrameLoad, A, n_sym(dst), n_ofs(dst), b);
-                cemit4(kAnd, kModeRImm, A, b ? hi_and : lo_and);
-                cemit4(kOr, kModeRImm, A, b ? v >> 8 : v & 0xFF);
-                cemitloc(kMov, kModeFrameStore, A, n_sym(dst), n_ofs(dst), b);
+                cemitloc(kMov, kAFrame, A, n_sym(dst), n_ofs(dst), b);
+                cemit4(kAnd, kRImm, A, b ? hi_and : lo_and);
+                cemit4(kOr, kRImm, A, b ? v >> 8 : v & 0xFF);
+                cemitloc(kMov, kFrameA, A, n_sym(dst), n_ofs(dst), b);
             }
             freereg(A);
         } else if (dst->w[0] == kIndirect || dst->w[0] == kShortDirect ||
@@ -350,13 +351,13 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
             ENode ax = *dst;
             use_reg(AX, &ax, kWord);
             emit_load(kMovw, AX, dst, 0);
-            cemit4(kAnd, kModeRImm, A, hi_and);
-            cemit4(kOr, kModeRImm, A, v >> 8);
+            cemit4(kAnd, kRImm, A, hi_and);
+            cemit4(kOr, kRImm, A, v >> 8);
             cemit4(kXch, 0, A, X);
-            cemit4(kAnd, kModeRImm, A, lo_and);
-            cemit4(kOr, kModeRImm, A, v & 0xFF);
+            cemit4(kAnd, kRImm, A, lo_and);
+            cemit4(kOr, kRImm, A, v & 0xFF);
             cemit4(kXch, 0, A, X);
-            in_reg(&ax, AX);
+            set_in_reg(&ax, AX);
             emit_store(kMovw, &ax, dst, 0);
             freereg(AX);
         } else {
@@ -381,21 +382,21 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
     load_ax(src);
     if (sf.pos != f.pos && !shift_word(sf.pos, f.pos, via_de)) return;
     const std::uint32_t m = ((sf.width < f.width ? sf.mask : f.mask) << f.pos) & 0xFFFF;
-    cemit4(kAnd, kModeRImm, A, m >> 8);
+    cemit4(kAnd, kRImm, A, m >> 8);
     if ((m & 0xFF) != 0xFF) {
         cemit4(kXch, 0, A, X);
-        cemit4(kAnd, kModeRImm, A, m & 0xFF);
+        cemit4(kAnd, kRImm, A, m & 0xFF);
         cemit4(kXch, 0, A, X);
     }
     ENode saved;
     const std::uint32_t rp = getreg(&saved, kWord);
     cemit4(kMovw, 30, rp, AX);
     emit_load(kMovw, AX, dst, 0);
-    cemit4(kAnd, kModeRImm, A, clear >> 8);
-    cemit4(kOr, kModeAR, A, 17 + 2 * rp);
+    cemit4(kAnd, kRImm, A, clear >> 8);
+    cemit4(kOr, kAR, A, 17 + 2 * rp);
     cemit4(kXch, 0, A, X);
-    cemit4(kAnd, kModeRImm, A, clear & 0xFF);
-    cemit4(kOr, kModeAR, A, 16 + 2 * rp);
+    cemit4(kAnd, kRImm, A, clear & 0xFF);
+    cemit4(kOr, kAR, A, 16 + 2 * rp);
     cemit4(kXch, 0, A, X);
     const bool upwards = via_de && t_flag == 0;
     emit_store(kMovw, src, dst, 0);

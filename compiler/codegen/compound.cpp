@@ -1,6 +1,7 @@
 // Compound assignment: the operations a constant makes trivial or cheaper come first (one
 // ordered table), then the one-instruction memory forms, then read, operate, convert back
 // and store.
+#include "compiler/codegen/arith.h"
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/gen.h"
@@ -15,7 +16,7 @@
 namespace q3v::cg {
 
 using namespace core;
-using namespace opc;
+using namespace op;
 
 std::uint32_t exmove_field_flag = 0;
 
@@ -249,7 +250,7 @@ bool reduce(std::uint32_t& op, ENode* dst, ENode* src) {
             return true;
         case Act::XorBit: {
             bit_operand(dst);
-            cemit5(kXor, kModeSaddrImm, n_sym(dst), n_ofs(dst), 1u << n_bit(dst));
+            cemit5(kXor, kSaddrImm, n_sym(dst), n_ofs(dst), 1u << n_bit(dst));
             freenode(src);
             return true;
         }
@@ -462,7 +463,7 @@ int cg_bfexop(std::uint32_t opcode, ENode* dst, ENode* src) {
         Pending p(true);
         use_reg(A, dst, kByte);
         cemit4(kRolc, 4, A, 1);
-        in_reg(dst, A);
+        set_in_reg(dst, A);
         settype(dst, kTyBit);
         n_bit(dst) = 0;
         return 1;
@@ -470,7 +471,7 @@ int cg_bfexop(std::uint32_t opcode, ENode* dst, ENode* src) {
     if (!is_icon(src->w[0])) return 0;
     std::uint32_t v = (n_sym(src) & f.mask) << f.pos;
     if (opcode == kOpAndAssign) v |= ~(f.mask << f.pos) & 0xFF;
-    cemit5(byteop, kModeSaddrImm, n_sym(dst), n_ofs(dst) + f.byte, v & 0xFF);
+    cemit5(byteop, kSaddrImm, n_sym(dst), n_ofs(dst) + f.byte, v & 0xFF);
     freenode(src);
     if (f.width == 1) {
         n_ofs(dst) += f.byte;

@@ -6,24 +6,6 @@
 
 namespace q3v::cg {
 
-void charbinary(ENode*, ENode*, std::uint32_t, std::uint32_t) {
-    cg_fatal("charbinary: not implemented");
-}
-void intbinary(ENode*, ENode*, std::uint32_t, std::uint32_t) {
-    cg_fatal("intbinary: not implemented");
-}
-void longunary(ENode*, std::uint32_t, std::uint32_t) {
-    cg_fatal("longunary: not implemented");
-}
-void longbinary(ENode*, ENode*, std::uint32_t, std::uint32_t) {
-    cg_fatal("longbinary: not implemented");
-}
-void floatunary(ENode*, std::uint32_t) {
-    cg_fatal("floatunary: not implemented");
-}
-void floatbinary(ENode*, ENode*, std::uint32_t) {
-    cg_fatal("floatbinary: not implemented");
-}
 void op_aluc(std::uint8_t, ENode*, std::uint32_t) {
     cg_fatal("op_aluc: not implemented");
 }
@@ -77,6 +59,9 @@ void cg_lshift(std::uint32_t, ENode*, ENode*) {
 }
 void cg_compare(std::uint32_t, ENode*, ENode*) {
     cg_fatal("cg_compare: not implemented");
+}
+void exp_opt(ENode*, std::uint32_t, std::uint32_t, ENode*, ENode*) {
+    cg_fatal("exp_opt: not implemented");
 }
 void cg_cexp(ENode*, int, std::uint32_t) {
     cg_fatal("cg_cexp: not implemented");

@@ -1,6 +1,7 @@
 // The one-operand arithmetic operators: negation, complement, increment and decrement, and
 // the truth values of an int, a long and a bit. Each operator chooses its routine by the
 // operand's type kind from one table.
+#include "compiler/codegen/arith.h"
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/expr_walk.h"
@@ -17,7 +18,7 @@
 namespace q3v::cg {
 
 using namespace core;
-using namespace opc;
+using namespace op;
 
 std::uint32_t incdec_field_flag = 0;
 
@@ -25,17 +26,15 @@ namespace {
 
 constexpr std::uint32_t kCharArith = 0x08;
 constexpr std::uint32_t kSfrAbsolute = 0xFF20;
-constexpr std::uint32_t kRtLsinc = 90, kRtLuinc = 72, kRtLsdec = 91, kRtLudec = 73,
-                        kRtLsrev = 92, kRtLurev = 74, kRtLscom = 93, kRtLucom = 75,
-                        kRtLsnot = 94, kRtLunot = 76, kRtFinc = 255, kRtFdec = 256,
-                        kRtFrev = 257;
+constexpr std::uint32_t kRtLsinc = rt::ls(rt::kInc), kRtLuinc = rt::lu(rt::kInc),
+                        kRtLsdec = rt::ls(rt::kDec), kRtLudec = rt::lu(rt::kDec),
+                        kRtLsrev = rt::ls(rt::kRev), kRtLurev = rt::lu(rt::kRev),
+                        kRtLscom = rt::ls(rt::kCom), kRtLucom = rt::lu(rt::kCom),
+                        kRtLsnot = rt::ls(rt::kNot), kRtLunot = rt::lu(rt::kNot);
+using rt::kFdec, rt::kFinc, rt::kFrev;
 
 bool char_arith() {
     return (blk().code_bits & kCharArith) != 0;
-}
-
-std::uint32_t kind_of(ENode* n) {
-    return type_kind(n_type(n));
 }
 
 void type_error(const char* format, std::uint32_t a, std::uint32_t b = 0) {
@@ -80,7 +79,7 @@ Cls class_of(std::uint32_t kind) {
 void carry_into_a(ENode* node) {
     use_reg(A, node, kByte);
     cemit4(kRolc, 4, A, 1);
-    in_reg(node, A);
+    set_in_reg(node, A);
     settype(node, kTyBit);
 }
 
@@ -95,16 +94,16 @@ void cg_imin(ENode* n) {
     if (n->w[0] == kFrame && getautoofs(n) < 254) {
         use_reg(AX, n, kWord);
         cemit4(kMovw, 1, AX, 0);
-        cemitloc(kSub, kModeFrameLoad, A, n_sym(n), n_ofs(n), 0);
+        cemitloc(kSub, kAFrame, A, n_sym(n), n_ofs(n), 0);
         cemit4(kXch, 0, A, X);
-        cemitloc(kSubc, kModeFrameLoad, A, n_sym(n), n_ofs(n), 1);
-        in_reg(n, AX);
+        cemitloc(kSubc, kAFrame, A, n_sym(n), n_ofs(n), 1);
+        set_in_reg(n, AX);
         return;
     }
     load_ax(n);
     for (int i = 0; i < 2; ++i) {
         cemit4(kXch, 0, A, X);
-        cemit4(kXor, kModeRImm, A, 0xFF);
+        cemit4(kXor, kRImm, A, 0xFF);
     }
     cemit3(kIncw, 1, AX);
 }
@@ -139,13 +138,13 @@ void cg_cmin(ENode* n) {
     if (alu_operand(n)) {
         ENode a = *n;
         use_reg(A, &a, kByte);
-        cemit4(kMov, kModeRImm, A, 0);
+        cemit4(kMov, kRImm, A, 0);
         op_aluc(kSub, n, 0);
-        in_reg(&a, A);
+        set_in_reg(&a, A);
         movnode(n, &a);
     } else {
         cg_cregload(A, n);
-        cemit4(kXor, kModeRImm, A, 0xFF);
+        cemit4(kXor, kRImm, A, 0xFF);
         cemit3(kInc, 4, A);
     }
     n_type(n) = type;
@@ -167,9 +166,9 @@ void compl_const(ENode* n) {
 void cg_icompl(ENode* n) {
     if (is_icon(n->w[0])) return compl_const(n);
     load_ax(n);
-    cemit4(kXor, kModeRImm, A, 0xFF);
+    cemit4(kXor, kRImm, A, 0xFF);
     cemit4(kXch, 0, A, X);
-    cemit4(kXor, kModeRImm, A, 0xFF);
+    cemit4(kXor, kRImm, A, 0xFF);
     n->w[0] = kRegSwapped;
 }
 
@@ -178,7 +177,7 @@ void cg_ccompl(ENode* n) {
         if (is_icon(n->w[0])) return compl_const(n);
         const std::uint32_t type = n_type(n);
         cg_cregload(A, n);
-        cemit4(kXor, kModeRImm, A, 0xFF);
+        cemit4(kXor, kRImm, A, 0xFF);
         n_type(n) = type;
         return;
     }
@@ -188,9 +187,9 @@ void cg_ccompl(ENode* n) {
         // The byte stays in A, now the low byte of the int.
         freereg(A);
         use_reg(AX, n, kWord);
-        cemit4(kXor, kModeRImm, A, 0xFF);
-        cemit4(kMov, kModeRImm, X, 0xFF);
-        in_reg(n, AX);
+        cemit4(kXor, kRImm, A, 0xFF);
+        cemit4(kMov, kRImm, X, 0xFF);
+        set_in_reg(n, AX);
         n->w[0] = kRegSwapped;
         settype(n, kTyInt);
         return;
@@ -223,7 +222,7 @@ void cg_min(ENode* node) {
     case Cls::Long:
         return longunary(node, kRtLsrev, kRtLurev);
     case Cls::Float:
-        return floatunary(node, kRtFrev);
+        return floatunary(node, kFrev);
     case Cls::Bit:
         return cg_bmin(node);
     default:
@@ -291,7 +290,7 @@ void cg_cincdec(const Step& st, ENode* n) {
         use_reg(A, &v, kByte);
         emit_load(kMov, A, n, 0);
         cemit3(op, 4, A);
-        in_reg(&v, A);
+        set_in_reg(&v, A);
         emit_store(kMov, &v, n, 0);
         if (s == kIndirect) freereg(n_reg(n));
         movnode(n, &v);
@@ -308,7 +307,7 @@ void cg_cincdec(const Step& st, ENode* n) {
             emit_byte_move(A, n_reg(n));
         else
             emit_load(kMov, A, n, 0);
-        in_reg(&v, A);
+        set_in_reg(&v, A);
         movnode(n, &v);
     }
     cemit3(inverse, 4, A);
@@ -327,7 +326,7 @@ template <typename F> bool word_update(ENode* n, F apply) {
     use_reg(AX, &v, kWord);
     emit_load(kMovw, AX, n, 0);
     apply();
-    in_reg(&v, AX);
+    set_in_reg(&v, AX);
     // The load through DE left DE on the high byte: the store runs downwards.
     if (s == kIndirect && n_reg(n) == DE) t_flag = 1;
     emit_store(kMovw, &v, n, 0);
@@ -345,7 +344,7 @@ template <typename F> void word_value(ENode* n, F inverse) {
         ENode v = *n;
         use_reg(AX, &v, kWord);
         emit_pair_move(AX, n_reg(n));
-        in_reg(&v, AX);
+        set_in_reg(&v, AX);
         movnode(n, &v);
     }
     inverse();
@@ -438,13 +437,13 @@ void cg_fincdec(const Step& st, ENode* n) {
     n_reg(&area) = RTL0;
     n_ofs(&area) = 0;
     movnode(n, &area);
-    floatunary(n, st.inc ? kRtFinc : kRtFdec);
+    floatunary(n, st.inc ? kFinc : kFdec);
     const ENode value = *n;
     cg_assign(&copy, n);
     *n = value;
     if (!st.post) return;
     Pending p;
-    cemit3(kRtcall, 0, st.inc ? kRtFdec : kRtFinc);
+    cemit3(kRtcall, 0, st.inc ? kFdec : kFinc);
 }
 
 // The bit mask of a field width, 0 to 16.
@@ -493,16 +492,16 @@ void cg_bfincdec(const Step& st, ENode* n) {
     const std::uint32_t mask = kBitMask[f.width > 16 ? 16 : f.width];
     if (byte) {
         cemit3(st.inc ? kDec : kInc, 4, A);
-        cemit4(kAnd, kModeRImm, A, mask);
+        cemit4(kAnd, kRImm, A, mask);
         return;
     }
     cemit3(st.inc ? kDecw : kIncw, 1, AX);
     if ((mask & 0xFF) < 0xFF) {
         cemit4(kXch, 0, A, X);
-        cemit4(kAnd, kModeRImm, A, mask & 0xFF);
+        cemit4(kAnd, kRImm, A, mask & 0xFF);
         cemit4(kXch, 0, A, X);
     }
-    cemit4(kAnd, kModeRImm, A, mask >> 8);
+    cemit4(kAnd, kRImm, A, mask >> 8);
 }
 
 void cg_bincdec(const Step& st, ENode* n) {
@@ -572,22 +571,22 @@ void cg_itruth(ENode* node, int sense) {
         aryoptflag |= kAryByteWise;
         ENode v = *node;
         use_reg(AX, &v, kWord);
-        cemit4(kMov, kModeMemLoad, kMemHlN, n_ofs(node));
-        cemit4(kOr, kModeMemLoad, kMemHlN, n_ofs(node) + 1);
+        cemit4(kMov, kAMem, kMemHlN, n_ofs(node));
+        cemit4(kOr, kAMem, kMemHlN, n_ofs(node) + 1);
         aryoptflag = keep;
         freereg(HL);
-        in_reg(&v, AX);
+        set_in_reg(&v, AX);
         movnode(node, &v);
     } else if (node->w[0] == kFrame && getautoofs(node) < 254) {
         ENode v = *node;
         use_reg(AX, &v, kWord);
-        cemitloc(kMov, kModeFrameLoad, A, n_sym(node), n_ofs(node), 0);
-        cemitloc(kOr, kModeFrameLoad, A, n_sym(node), n_ofs(node), 1);
-        in_reg(&v, AX);
+        cemitloc(kMov, kAFrame, A, n_sym(node), n_ofs(node), 0);
+        cemitloc(kOr, kAFrame, A, n_sym(node), n_ofs(node), 1);
+        set_in_reg(&v, AX);
         movnode(node, &v);
     } else {
         load_ax(node);
-        cemit4(kOr, kModeAR, A, X);
+        cemit4(kOr, kAR, A, X);
     }
     const std::uint32_t label = getlabel();
     cemit4(kMovw, 1, AX, 0);
@@ -607,7 +606,7 @@ void cg_lnot(ENode* node) {
     if (node->w[0] == kRtArea) freereg(n_reg(node));
     ENode v = *node;
     use_reg(AX, &v, kWord);
-    in_reg(&v, AX);
+    set_in_reg(&v, AX);
     movnode(node, &v);
     settype(node, kTyInt);
 }
@@ -627,14 +626,14 @@ void cg_btruth(ENode* node, int sense) {
     const std::uint32_t s = node->w[0];
     const bool named = s == kSfr || s == kBitVar || s == kShortDirect || s == kSregVar;
     if (!named && s != kInCarry) cg_bload_node(node);
-    cemit4(kMov, kModeRImm, r, 0);
+    cemit4(kMov, kRImm, r, 0);
     if (named)
         cemit5(sense ? kBt : kBf, s == kSfr ? 1 : 0, n_sym(node), bit_address(node), label);
     else
         cemit3(sense ? kBc : kBnc, 5, label);
     cemit3(kInc, 4, r);
     cemit3(kLabel, 5, label);
-    in_reg(&v, r);
+    set_in_reg(&v, r);
     movnode(node, &v);
     settype(node, kTyChar);
 }

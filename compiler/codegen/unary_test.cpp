@@ -107,6 +107,35 @@ TEST_F(Unary, Increments) {
     });
 }
 
+TEST_F(Unary, FloatSteps) {
+    run_rows({
+        {"++ of a float: the value into the argument area, finc, stored back",
+         0,
+         "",
+         {kStatic, kTyFloat, "f"},
+         {},
+         incdec(kOpPreInc),
+         {"movw/11(AX, f, 0)", "movw/9(AX, 0, _@RTARGW0)", "movw/11(AX, f, 2)",
+          "movw/9(AX, 0, _@RTARGW2)", "rtcall/0(finc)", "movw/4(AX, 0, _@RTARGW2)",
+          "movw/12(AX, f, 2)", "movw/30(BC, AX)", "movw/4(AX, 0, _@RTARGW0)", "movw/12(AX, f, 0)"},
+         ""},
+        {"postfix -- of a float through DE: fdec, stored, finc for the value",
+         0,
+         "",
+         {kIndirect, kTyFloat, nullptr, DE},
+         {},
+         incdec(kOpPostDec),
+         {"mov/8([de], 0)", "xch/0(A, X)", "incw/1(DE)", "mov/8([de], 0)",
+          "movw/9(AX, 0, _@RTARGW0)", "incw/1(DE)", "mov/8([de], 0)", "xch/0(A, X)",
+          "incw/1(DE)", "mov/8([de], 0)", "movw/9(AX, 0, _@RTARGW2)", "rtcall/0(fdec)",
+          // DE stands on the last byte: the stores run downwards.
+          "movw/4(AX, 0, _@RTARGW2)", "mov/9([de], 0)", "xch/0(A, X)", "decw/1(DE)",
+          "mov/9([de], 0)", "decw/1(DE)", "movw/4(AX, 0, _@RTARGW0)", "mov/9([de], 0)",
+          "xch/0(A, X)", "decw/1(DE)", "mov/9([de], 0)", "rtcall/0(finc)"},
+         ""},
+    });
+}
+
 TEST_F(Unary, ValueRecordsDropWhenUnused) {
     run_rows({
         {"postfix ++ of a short-direct char, value unused",
@@ -376,18 +405,6 @@ TEST_F(Unary, RefusedOperandsAndTypes) {
          {},
          "",
          "Illegal operand.",
-         true,
-         true},
-        {"++ of a float goes to the run-time library",
-         0,
-         "",
-         {kStatic, kTyFloat, "f"},
-         {},
-         incdec(kOpPreInc),
-         {"movw/11(AX, f, 0)", "movw/9(AX, _@RTARG0)", "movw/11(AX, f, 2)",
-          "movw/9(AX, _@RTARG2)"},
-         "",
-         "floatunary: not implemented",
          true,
          true},
     });

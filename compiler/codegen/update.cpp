@@ -77,7 +77,7 @@ void keep_pointer(ENode* copy, std::uint32_t ptr) {
     if (ptr != ~0u && isreg(ptr) == kFree) use_reg(ptr, copy, kAddress);
 }
 
-void in_reg(ENode* node, std::uint32_t r) {
+void set_in_reg(ENode* node, std::uint32_t r) {
     node->w[0] = kInReg;
     n_reg(node) = r;
     n_ofs(node) = 0;
@@ -88,24 +88,6 @@ void make_icon(ENode* node, std::uint32_t value, std::uint32_t kind) {
     node->w[0] = kOpIcon;
     n_sym(node) = value;
     settype(node, kind);
-}
-
-void load_ax(ENode* node) {
-    if (node->w[0] == kRegSwapped) cg_xchg(node);
-    if (node->w[0] == kRegVarOp) {
-        const std::uint32_t from = n_reg(node);
-        use_reg(AX, node, kWord);
-        emit_pair_move(AX, from);
-        in_reg(node, AX);
-        return;
-    }
-    if (node->w[0] != kInReg) cg_iload(node);
-    const std::uint32_t from = n_reg(node);
-    if (node->w[0] != kInReg || from == AX) return;
-    use_reg(AX, node, kWord);
-    emit_pair_move(AX, from);
-    freereg(from);
-    in_reg(node, AX);
 }
 
 } // namespace q3v::cg

@@ -46,10 +46,8 @@ std::uint32_t pointer_of(const ENode* node);
 // register variable's pair stays the variable's).
 void keep_pointer(ENode* copy, std::uint32_t ptr);
 
-// The value into AX (a register variable copied, another pair moved); state 1000.
-void load_ax(ENode* node);
 // The node holds register r (state 1000, offset 0).
-void in_reg(ENode* node, std::uint32_t r);
+void set_in_reg(ENode* node, std::uint32_t r);
 // An integer constant node of a type kind.
 void make_icon(ENode* node, std::uint32_t value, std::uint32_t kind);
 
