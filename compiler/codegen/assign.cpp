@@ -37,10 +37,10 @@ struct StoreRow {
 };
 
 constexpr StoreRow kStores[] = {
-    {kTyChar, kTyUchar, cg_cstore},    {kTyShort, kTyUint, cg_istore},
-    {kTyLong, kTyLdouble, cg_lstore},  {kTyField, kTyUfield, cg_bfstore},
-    {kTyBit, kTyBit, cg_bstore},       {kTyStruct, kTyUnion, cg_mstore},
-    {kTyEnum, kTyEnum, cg_istore},     {kTyArray, kTyFunc, cg_istore},
+    {kTyChar, kTyUchar, cg_cstore},   {kTyShort, kTyUint, cg_istore},
+    {kTyLong, kTyLdouble, cg_lstore}, {kTyField, kTyUfield, cg_bfstore},
+    {kTyBit, kTyBit, cg_bstore},      {kTyStruct, kTyUnion, cg_mstore},
+    {kTyEnum, kTyEnum, cg_istore},    {kTyArray, kTyFunc, cg_istore},
 };
 
 // The byte instruction of an assignment operator; 0 for an operator cg_exop does not take.
@@ -49,8 +49,8 @@ struct OpBytes {
     std::uint8_t low, high;
 };
 constexpr OpBytes kOpBytes[] = {
-    {kOpAssign, kMov, kMov},     {kOpAddAssign, kAdd, kAddc}, {kOpSubAssign, kSub, kSubc},
-    {kOpAndAssign, kAnd, kAnd},  {kOpXorAssign, kXor, kXor},  {kOpOrAssign, kOr, kOr},
+    {kOpAssign, kMov, kMov},    {kOpAddAssign, kAdd, kAddc}, {kOpSubAssign, kSub, kSubc},
+    {kOpAndAssign, kAnd, kAnd}, {kOpXorAssign, kXor, kXor},  {kOpOrAssign, kOr, kOr},
 };
 const OpBytes* op_bytes(std::uint32_t op) {
     for (const OpBytes& b : kOpBytes)
@@ -178,8 +178,7 @@ void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
     case kFrame:
     case kStatic:
     case kAbsolute: {
-        const bool near_abs =
-            s == kAbsolute && n_ofs(dst) >= 0xFE20 && n_ofs(dst) <= 0xFF1F;
+        const bool near_abs = s == kAbsolute && n_ofs(dst) >= 0xFE20 && n_ofs(dst) <= 0xFF1F;
         if (is_icon(src->w[0]) && (s == kSregVar || s == kShortDirect || near_abs)) {
             const std::uint32_t v = n_sym(src) & 0xFF;
             if (s != kAbsolute)
@@ -230,8 +229,7 @@ void word_immediate(const OpBytes& ob, ENode* dst, std::uint32_t v) {
         return;
     }
     if (!byte_unchanged(ob.low, lo)) cemit5(ob.low, kSaddrImm, n_sym(dst), n_ofs(dst), lo);
-    if (!byte_unchanged(ob.low, hi))
-        cemit5(ob.low, kSaddrImm, n_sym(dst), n_ofs(dst) + 1, hi);
+    if (!byte_unchanged(ob.low, hi)) cemit5(ob.low, kSaddrImm, n_sym(dst), n_ofs(dst) + 1, hi);
 }
 
 // A word register variable combined with a value: AX for a constant sum, else byte by byte.
@@ -401,14 +399,14 @@ void cg_csrcprep(ENode* node) {
 }
 
 void push_post(std::uint32_t mask) {
-    for (const auto& [bit, pair] : {std::pair{8u, HL}, std::pair{4u, DE}, std::pair{2u, BC},
-                                    std::pair{1u, AX}})
+    for (const auto& [bit, pair] :
+         {std::pair{8u, HL}, std::pair{4u, DE}, std::pair{2u, BC}, std::pair{1u, AX}})
         if (mask & bit) cemit3(kPush, 1, pair);
 }
 
 void pop_post(std::uint32_t mask) {
-    for (const auto& [bit, pair] : {std::pair{1u, AX}, std::pair{2u, BC}, std::pair{4u, DE},
-                                    std::pair{8u, HL}})
+    for (const auto& [bit, pair] :
+         {std::pair{1u, AX}, std::pair{2u, BC}, std::pair{4u, DE}, std::pair{8u, HL}})
         if (mask & bit) cemit3(kPop, 1, pair);
 }
 

@@ -266,7 +266,8 @@ template <typename F> void counted(std::uint32_t count, bool via_de, std::uint32
     cemit4(kMov, kRImm, counter, count);
     if (counter == C || counter == B) {
         body();
-        cemit5(kDbnz, 4, counter, 1, static_cast<std::uint32_t>(-static_cast<std::int32_t>(length)));
+        cemit5(kDbnz, 4, counter, 1,
+               static_cast<std::uint32_t>(-static_cast<std::int32_t>(length)));
     } else {
         const std::uint32_t label = getlabel();
         cemit3(kLabel, 5, label);
@@ -346,8 +347,8 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
                 cemitloc(kMov, kFrameA, A, n_sym(dst), n_ofs(dst), b);
             }
             freereg(A);
-        } else if (dst->w[0] == kIndirect || dst->w[0] == kShortDirect ||
-                   dst->w[0] == kStatic || dst->w[0] == kAbsolute) {
+        } else if (dst->w[0] == kIndirect || dst->w[0] == kShortDirect || dst->w[0] == kStatic ||
+                   dst->w[0] == kAbsolute) {
             ENode ax = *dst;
             use_reg(AX, &ax, kWord);
             emit_load(kMovw, AX, dst, 0);

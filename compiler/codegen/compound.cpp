@@ -31,8 +31,8 @@ bool is_float(std::uint32_t k) {
     return k == kTyFloat || k == kTyDouble || k == kTyLdouble;
 }
 bool is_word(std::uint32_t k) {
-    return (k >= kTyShort && k <= kTyUint) || k == kTyEnum || k == kTyPointer ||
-           k == kTyArray || k == kTyFunc;
+    return (k >= kTyShort && k <= kTyUint) || k == kTyEnum || k == kTyPointer || k == kTyArray ||
+           k == kTyFunc;
 }
 bool short_direct(const ENode* n) {
     return n->w[0] == kShortDirect || n->w[0] == kSregVar;
@@ -94,8 +94,7 @@ constexpr Reduction kReductions[] = {
      Act::AssignZero, 0},
     {[](const Ctx& x) { return x.dst == Dst::Bit && shift(x.op) && x.con && x.c == 0; },
      Act::Nothing, 0},
-    {[](const Ctx& x) { return x.dst == Dst::Bit && shift(x.op) && x.con; }, Act::AssignZero,
-     0},
+    {[](const Ctx& x) { return x.dst == Dst::Bit && shift(x.op) && x.con; }, Act::AssignZero, 0},
     {[](const Ctx& x) { return x.dst == Dst::Bit && x.op == kOpXorAssign && xor_bit(x); },
      Act::XorBit, 0},
     // A one-bit field behaves as a bit.
@@ -125,8 +124,7 @@ constexpr Reduction kReductions[] = {
      },
      Act::Nothing, 0},
     {[](const Ctx& x) {
-         return x.dst == Dst::Field && x.con && x.op == kOpOrAssign &&
-                (x.c & x.f.mask) == x.f.mask;
+         return x.dst == Dst::Field && x.con && x.op == kOpOrAssign && (x.c & x.f.mask) == x.f.mask;
      },
      Act::AssignConst, 0},
     {[](const Ctx& x) {
@@ -260,8 +258,8 @@ bool reduce(std::uint32_t& op, ENode* dst, ENode* src) {
 }
 
 bool direct_op(std::uint32_t op) {
-    return op == kOpAddAssign || op == kOpSubAssign || op == kOpAndAssign ||
-           op == kOpXorAssign || op == kOpOrAssign;
+    return op == kOpAddAssign || op == kOpSubAssign || op == kOpAndAssign || op == kOpXorAssign ||
+           op == kOpOrAssign;
 }
 
 // The one-instruction memory forms; true when they did the whole operation.
@@ -273,8 +271,7 @@ bool direct_form(std::uint32_t op, ENode* dst, ENode* src) {
     if (k == kTyChar || k == kTyUchar) {
         cg_exop(op, dst, src);
         done = true;
-    } else if (is_field_kind(k) && short_direct(dst) && op != kOpAddAssign &&
-               op != kOpSubAssign) {
+    } else if (is_field_kind(k) && short_direct(dst) && op != kOpAddAssign && op != kOpSubAssign) {
         return cg_bfexop(op, dst, src) != 0;
     } else if (is_word(k) && k != kTyPointer && k != kTyArray && k != kTyFunc) {
         if (dst->w[0] == kRegVarOp || (short_direct(dst) && is_icon(src->w[0]))) {
@@ -358,8 +355,8 @@ void load_value(ENode* dst) {
 void widen_signed_source(std::uint32_t op, ENode* dst, ENode* src) {
     if ((blk().code_bits & kCharArith) != 0 || type_kind(n_type(src)) != kTyChar) return;
     const std::uint32_t k = type_kind(n_type(dst));
-    const bool unsigned_dst = op == kOpModAssign ? k == kTyUchar
-                                                 : k == kTyChar || k == kTyUchar || is_field_kind(k);
+    const bool unsigned_dst =
+        op == kOpModAssign ? k == kTyUchar : k == kTyChar || k == kTyUchar || is_field_kind(k);
     if (unsigned_dst) conv2int(src);
 }
 
@@ -404,8 +401,8 @@ void cg_exmove(std::uint32_t opcode, ENode* dst, ENode* src) {
     bool push_asked = false;
     if (fsrc) {
         copy = *dst;
-        push_asked = copy.w[0] == kIndirect && src->w[0] == kStatic &&
-                     (b.code_bits & kLongViaLibrary) != 0;
+        push_asked =
+            copy.w[0] == kIndirect && src->w[0] == kStatic && (b.code_bits & kLongViaLibrary) != 0;
         cg_cast(dst, n_type(src), 1);
     }
     std::uint32_t op = opcode;
@@ -446,9 +443,10 @@ int cg_bfexop(std::uint32_t opcode, ENode* dst, ENode* src) {
     }
     if (f.width == 1 && dst->w[0] == kShortDirect && !is_icon(src->w[0])) {
         const std::uint32_t sk = type_kind(n_type(src));
-        const bool bit = (sk == kTyBit || (is_field_kind(sk) && field_raw(n_type(src)).width == 1)) &&
-                         (src->w[0] == kBitVar || src->w[0] == kShortDirect ||
-                          src->w[0] == kOpBit || src->w[0] == kSregVar || src->w[0] == kRtArea);
+        const bool bit =
+            (sk == kTyBit || (is_field_kind(sk) && field_raw(n_type(src)).width == 1)) &&
+            (src->w[0] == kBitVar || src->w[0] == kShortDirect || src->w[0] == kOpBit ||
+             src->w[0] == kSregVar || src->w[0] == kRtArea);
         if (!bit) {
             ENode probe;
             settype(&probe, kTyBit);

@@ -218,8 +218,7 @@ void exp_unary(ENode* n) {
 void exp_compound(ENode* n) {
     ENode* r = right_of(n);
     cg_exp(r);
-    if ((n->w[0] == kOpShlAssign || n->w[0] == kOpShrAssign) && !is_icon(r->w[0]))
-        conv2char(r);
+    if ((n->w[0] == kOpShlAssign || n->w[0] == kOpShrAssign) && !is_icon(r->w[0])) conv2char(r);
     ENode* l = left_of(n);
     cg_exp(l);
     if (l->w[0] == kIndirect) isindex(l);
@@ -505,9 +504,9 @@ constexpr Route kRoutes[] = {
     {kOpAssign, kOpAssign, exp_assign},  {kOpMulAssign, kOpOrAssign, exp_compound},
     {kOpComma, kOpComma, exp_comma},     {kOpDeref, kOpDeref, exp_deref},
     {kOpPlus, kOpNeg, exp_unary},        {kOpAddr, kOpAddr, exp_addr},
-    {kOpPostInc, kOpPostDec, exp_unary},
-    {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, later},
-    {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
+    {kOpPostInc, kOpPostDec, exp_unary}, {kOpCast, kOpCast, exp_cast},
+    {kOpCall, kOpCall, later},           {kOpDot, kOpDot, exp_dot},
+    {kOpArrow, kOpArrow, exp_arrow},
 };
 
 Handler route(std::uint32_t code) {

@@ -271,7 +271,6 @@ bool object_state(std::uint32_t s) {
     }
 }
 
-
 void cg_cincdec(const Step& st, ENode* n) {
     const std::uint8_t op = st.inc ? kInc : kDec, inverse = st.inc ? kDec : kInc;
     const std::uint32_t s = n->w[0];
@@ -388,7 +387,6 @@ void long_step(bool inc) {
     cemit3(kLabel, 5, label);
 }
 
-
 void cg_lincdec(const Step& st, ENode* n) {
     const bool sgn = kind_of(n) == kTyLong;
     const std::uint32_t ptr = pointer_of(n);
@@ -406,8 +404,8 @@ void cg_lincdec(const Step& st, ENode* n) {
         *n = value;
         if (st.post) {
             Pending p;
-            const std::uint32_t back = st.inc ? (sgn ? kRtLsdec : kRtLudec)
-                                              : (sgn ? kRtLsinc : kRtLuinc);
+            const std::uint32_t back =
+                st.inc ? (sgn ? kRtLsdec : kRtLudec) : (sgn ? kRtLsinc : kRtLuinc);
             cemit3(kRtcall, 0, back);
         }
         return;
@@ -447,9 +445,9 @@ void cg_fincdec(const Step& st, ENode* n) {
 }
 
 // The bit mask of a field width, 0 to 16.
-constexpr std::uint32_t kBitMask[17] = {0,     1,     3,     7,     0xF,   0x1F,  0x3F,
-                                        0x7F,  0xFF,  0x1FF, 0x3FF, 0x7FF, 0xFFF, 0x1FFF,
-                                        0x3FFF, 0x7FFF, 0xFFFF};
+constexpr std::uint32_t kBitMask[17] = {0,     1,      3,      7,      0xF,   0x1F,
+                                        0x3F,  0x7F,   0xFF,   0x1FF,  0x3FF, 0x7FF,
+                                        0xFFF, 0x1FFF, 0x3FFF, 0x7FFF, 0xFFFF};
 
 void cg_bincdec(const Step& st, ENode* n);
 
