@@ -718,11 +718,15 @@ bool regvar_in_de() {
 // The address of a structure operand into the pair r.
 void address_into(std::uint32_t r, ENode* n) {
     switch (n->w[0]) {
-    case kFrame:
+    case kFrame: {
+        const bool save = isreg(AX) != kFree;
+        if (save) cemit3(kPush, 1, AX);
         cemit4(kMovw, 29, AX, HL);
         cemit5(kAddw, 22, AX, n_ofs(n), n_sym(n));
         cemit4(kMovw, 30, r, AX);
+        if (save) cemit3(kPop, 1, AX);
         break;
+    }
     case kStatic:
     case kShortDirect:
     case kSregVar:
