@@ -12,24 +12,6 @@ void cg_mul(ENode*, ENode*) {
 void cg_div(std::uint32_t, ENode*, ENode*) {
     cg_fatal("cg_div: not implemented");
 }
-void cg_min(ENode*) {
-    cg_fatal("cg_min: not implemented");
-}
-void cg_compl(ENode*) {
-    cg_fatal("cg_compl: not implemented");
-}
-void cg_incdec(std::uint32_t, ENode*) {
-    cg_fatal("cg_incdec: not implemented");
-}
-void cg_itruth(ENode*, int) {
-    cg_fatal("cg_itruth: not implemented");
-}
-void cg_lnot(ENode*) {
-    cg_fatal("cg_lnot: not implemented");
-}
-void cg_btruth(ENode*, int) {
-    cg_fatal("cg_btruth: not implemented");
-}
 void cg_andor(std::uint32_t, ENode*, ENode*) {
     cg_fatal("cg_andor: not implemented");
 }
@@ -44,15 +26,6 @@ void cg_cshift(std::uint32_t, ENode*, ENode*) {
 }
 void cg_lshift(std::uint32_t, ENode*, ENode*) {
     cg_fatal("cg_lshift: not implemented");
-}
-void cg_exmove(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_exmove: not implemented");
-}
-void cg_bstore(ENode*, ENode*) {
-    cg_fatal("cg_bstore: not implemented");
-}
-void cg_bfstore(ENode*, ENode*) {
-    cg_fatal("cg_bfstore: not implemented");
 }
 void cg_call(ENode*, ENode*, ENode*) {
     cg_fatal("cg_call: not implemented");
