@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/normal_model.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/statements.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
@@ -184,6 +185,7 @@ std::uint32_t funcgen(std::uint32_t node) {
     const ProcPos pos = procbeg(sym, opcode, flags, entry);
 
     fs.retlabel = getlabel();
+    statements_reset();
     fs.retused = 0;
 
     if (attr & kFnBanked)
@@ -269,10 +271,6 @@ void NormalModel::codegen(std::uint32_t first) {
 
 std::uint32_t NormalModel::typesize(std::uint32_t type) {
     return cg::typesize(type);
-}
-
-void NormalModel::cg_st(std::uint32_t node, std::uint32_t retsym, int caseflag) {
-    gen_statement(node, retsym, caseflag);
 }
 
 } // namespace q3v::cg

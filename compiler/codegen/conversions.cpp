@@ -174,7 +174,8 @@ void char2int(ENode* node) {
         cemit4(kXch, 0, A, X);
     else if (r != A)
         emit_byte_move(A, r);
-    if (r != A) freereg(r);
+    // The byte is released first: claiming AX must not move the node's own value away.
+    freereg(r);
     use_reg(AX, node, kWord);
     if (blk().code_bits & kLongViaLibrary) {
         cemit3(kRtcall, 1, kRtCtoi);
@@ -270,6 +271,21 @@ void conv2int(ENode* node) {
     case kTyLong:
     case kTyUlong:
         long2int(node);
+        return;
+    case kTyPointer:
+    case kTyFunc:
+    case kTyArray:
+        // A near address is a word already; an array or function reached through a pointer
+        // has its address loaded.
+        if (is_bank_ptr(n_type(node))) {
+            long2int(node);
+        } else if (cg_basename(node) == kTyArray &&
+                   (node->w[0] == kShortDirect || node->w[0] == kStatic)) {
+            node->w[0] = kAddrConst; // the array's address, not its first element
+        } else if ((node->w[0] == kIndirect || node->w[0] == kFrame) &&
+                   cg_basename(node) != kTyPointer) {
+            cg_iload(node);
+        }
         return;
     default:
         cg_error(402);

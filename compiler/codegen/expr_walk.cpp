@@ -34,11 +34,6 @@ ENode* right_of(ENode* n) {
 void unknown(ENode*) {
     cg_check("cg_exp", "cg_exp: Unknown expresion token ");
 }
-// Operators whose generators come with the arithmetic, comparison and call code: the pass
-// stops rather than go on with a half-translated tree.
-void later(ENode*) {
-    cg_fatal("cg_exp: not implemented");
-}
 void nothing(ENode*) {}
 
 void make_usable(ENode* n) {
@@ -97,7 +92,9 @@ std::uint32_t pointer_to(std::uint32_t type) {
 
 void exp_deref(ENode* n) {
     ENode* e = left_of(n);
+    ++evalmode;
     cg_exp(e);
+    --evalmode;
     const std::uint32_t k = type_kind(n_type(e));
     if (k == kTyFunc || (k == kTyPointer && type_kind(target_of(n_type(e))) == kTyFunc)) {
         movnode(n, e);
@@ -161,13 +158,68 @@ void exp_addr(ENode* n) {
     n_type(n) = pointer_to(type);
 }
 
+// x.f = !x.f and x.f = ~x.f on a one-bit field, b = !b and b = ~b on a short-direct bit:
+// the toggle x.f ^= 1.
+bool toggle(ENode* n) {
+    ENode* l = left_of(n);
+    ENode* r = right_of(n);
+    if (l == nullptr || r == nullptr || (r->w[0] != kOpCompl && r->w[0] != kOpNot)) return false;
+    const std::uint32_t k = type_kind(n_type(l));
+    bool target = false;
+    if ((l->w[0] == kOpDot || l->w[0] == kOpArrow) && (k == kTyField || k == kTyUfield))
+        target = typ_load(n_type(l)).width() == 1;
+    else if (l->w[0] == kOpIdent && k == kTyBit)
+        target = (sym_load(n_sym(l)).storage() & kStSreg) != 0;
+    if (!target || !samelval(l, left_of(r), l->w[0] == kOpIdent)) return false;
+    cg_exp(l);
+    ENode one;
+    one.w[0] = kOpIcon;
+    n_sym(&one) = 1;
+    settype(&one, kTyInt);
+    cg_exmove(kOpXorAssign, l, &one);
+    movnode(n, l);
+    return true;
+}
+
 void exp_assign(ENode* n) {
+    if (toggle(n)) return;
     ENode* r = right_of(n);
     cg_exp(r);
     ENode* l = left_of(n);
     cg_exp(l);
     cg_typadj(kOpAssign, l, r, n_type(l));
     cg_assign(l, r);
+    movnode(n, l);
+}
+
+// ++, --, -, ~ and unary +: the operand evaluated, then its generator.
+void exp_unary(ENode* n) {
+    ENode* e = left_of(n);
+    cg_exp(e);
+    switch (n->w[0]) {
+    case kOpNeg:
+        cg_min(e);
+        break;
+    case kOpCompl:
+        cg_compl(e);
+        break;
+    case kOpPlus:
+        break;
+    default:
+        cg_incdec(n->w[0], e);
+    }
+    movnode(n, e);
+}
+
+// The compound assignments: the right side first (a shift count as a char), then the left.
+void exp_compound(ENode* n) {
+    ENode* r = right_of(n);
+    cg_exp(r);
+    if ((n->w[0] == kOpShlAssign || n->w[0] == kOpShrAssign) && !is_icon(r->w[0])) conv2char(r);
+    ENode* l = left_of(n);
+    cg_exp(l);
+    if (l->w[0] == kIndirect) isindex(l);
+    cg_exmove(n->w[0], l, r);
     movnode(n, l);
 }
 
@@ -451,12 +503,13 @@ constexpr Route kRoutes[] = {
     {kFrame, kFrame, nothing},           {kLongSwapBoth, kLongSwapBoth, cg_xchg},
     {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
     {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
-    {kOpPreInc, kOpPreDec, later},       {kOpAnd, kOpSub, exp_binary},
-    {kOpCompl, kOpNot, later},           {kOpDiv, kOpOr, exp_binary},
-    {kOpAndAnd, kOpCond, later},         {kOpAssign, kOpAssign, exp_assign},
-    {kOpMulAssign, kOpOrAssign, later},  {kOpComma, kOpComma, exp_comma},
-    {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, later},
-    {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, later},
+    {kOpPreInc, kOpPreDec, exp_unary},   {kOpAnd, kOpSub, exp_binary},
+    {kOpCompl, kOpCompl, exp_unary},     {kOpNot, kOpNot, cg_notexp},
+    {kOpDiv, kOpOr, exp_binary},         {kOpAndAnd, kOpOrOr, cg_landorexp},
+    {kOpCond, kOpCond, cg_quest},        {kOpAssign, kOpAssign, exp_assign},
+    {kOpMulAssign, kOpOrAssign, exp_compound}, {kOpComma, kOpComma, exp_comma},
+    {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, exp_unary},
+    {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, exp_unary},
     {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, exp_call},
     {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
 };
@@ -468,6 +521,8 @@ Handler route(std::uint32_t code) {
 }
 
 } // namespace
+
+std::uint32_t evalmode = 0;
 
 ENode* expr_node(std::uint32_t pos) {
     if (pos == 0) return nullptr;
@@ -521,6 +576,13 @@ void cg_symclass(ENode* node) {
     const std::uint32_t sym = n_sym(node);
     const SymRec s = sym_load(sym);
     if (node->w[0] == kOpIdent) n_ofs(node) = 0;
+    if (node->w[0] == kOpIdent && is_enum_constant(s)) {
+        // An enumeration constant is its value, an int.
+        node->w[0] = kOpIcon;
+        n_sym(node) = enum_value(s);
+        settype(node, kTyInt);
+        return;
+    }
     std::uint32_t type = s.type();
     const std::uint32_t k = type_kind(type);
     const std::uint32_t st = s.storage();

@@ -14,6 +14,10 @@ ENode* expr_node(std::uint32_t pos);
 // Forgets the loaded nodes (at the start of each expression statement).
 void expr_nodes_reset();
 
+// Non-zero while an indirection's address is evaluated: constant steps of the pointer go into
+// the operand's offset.
+extern std::uint32_t evalmode;
+
 // Translates the node in place.
 void cg_exp(ENode* node);
 // An expression statement or an automatic's initialiser: the tree at a position of $12.
@@ -66,5 +70,11 @@ void cg_istore(ENode* dst, ENode* src);
 void cg_lstore(ENode* dst, ENode* src);
 void cg_mstore(ENode* dst, ENode* src);
 void cg_assign_error(ENode* dst, ENode* src);
+// A char source made ready for a combining instruction (a pointer through DE or an SFR from
+// FF20H on loaded).
+void cg_csrcprep(ENode* node);
+// Pushes HL, DE, BC, AX (mask bits 8, 4, 2, 1) in that order; pop_post pops them back.
+void push_post(std::uint32_t mask);
+void pop_post(std::uint32_t mask);
 
 } // namespace q3v::cg

@@ -1,6 +1,6 @@
 // The normal-model generator's walk: the state of the function being translated and the
 // pieces the top-level walk calls (data definitions, type sizes, initialisers, locals,
-// parameters, procedure end, the block statement).
+// parameters, procedure end).
 #pragma once
 
 #include "compiler/codegen/shared/cgstate.h"
@@ -58,7 +58,5 @@ void localinit(std::uint32_t sym, std::uint32_t init);
 void procend(std::uint32_t sym, const ProcPos& pos, std::uint32_t frame, std::uint32_t params,
              std::uint32_t rvar, std::uint32_t kvar);
 std::uint32_t defparam(std::uint32_t plist);
-
-void gen_statement(std::uint32_t node, std::uint32_t retsym, int caseflag);
 
 } // namespace q3v::cg

@@ -163,13 +163,6 @@ void place(ENode* n, Dest d, bool flags) {
 }
 
 // The node now names _@RTARG0-3.
-// AX emptied for the high word of a right operand (its occupant moves elsewhere).
-void free_ax_for(ENode* n) {
-    if (isreg(AX) == kFree || regtbl[AX].lnode == n) return;
-    use_reg(AX, nullptr, kWord);
-    freereg(AX);
-}
-
 void bind_low_area(ENode* n) {
     assreg(RTL0, n, kHalf);
     n->w[0] = kRtArea;
@@ -264,7 +257,7 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
         if (n->w[0] == kRegSwapped || n->w[0] == kLongSwapBoth || n->w[0] == kLongSwapLow)
             cg_xchg(n);
     if (in_area(r, RTL0) && comm) {
-        free_ax_for(l);
+        clear_ax(l);
         place(l, Dest::D4, false);
     } else if (in_area(l, RTL1) && comm) {
         place(r, Dest::D0, false);
@@ -297,7 +290,7 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
             n_reg(r) = AX;
         }
         place(l, Dest::D0, false);
-        free_ax_for(r);
+        clear_ax(r);
         if (in_reg(r, AXBC))
             ax_from(BC);
         else if (!in_reg(r, AX))
@@ -306,7 +299,7 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
     if (l->w[0] == kInReg) freereg(n_reg(l));
     if (r->w[0] == kInReg) freereg(n_reg(r));
     bind_low_area(l);
-    r->w[0] = kRtConsumed;
+    consumed(r);
     n_reg(r) = 12;
     rt_call(idx);
     freereg(RTL0);
