@@ -1,6 +1,7 @@
 /* Calls with arguments of every size: char and unsigned char (as words and as bytes), int,
    the low word of a long, pointers, structures of 1, 3, 4, 6 and 10 bytes, unprototyped
    arguments, a call inside an argument list, a K&R callee, and a callee with six arguments. */
+/* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc */
 struct S1 { char a; };
 struct S3 { char a, b, c; };
 struct S4 { int lo, hi; };

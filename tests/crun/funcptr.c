@@ -2,6 +2,7 @@
    pointer passed as an argument and called by the callee, pointers called directly and
    through *, with 0 to 4 arguments of char, int and long, and a char argument passed as a
    byte through a pointer. */
+/* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc */
 int r0;
 int r1;
 int r2a;

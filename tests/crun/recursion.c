@@ -1,6 +1,7 @@
 /* Return values and recursion: nested calls as arguments, Fibonacci, Ackermann(2, 3),
    mutual recursion, results of char, int, long (its low word) and pointer type, a result through a
    function pointer, and a call deep inside an expression. */
+/* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc */
 int fib10;
 int ack23;
 int even7;
