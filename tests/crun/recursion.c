@@ -1,5 +1,5 @@
 /* Return values and recursion: nested calls as arguments, Fibonacci, Ackermann(2, 3),
-   mutual recursion, results of char, int, long (its low word) and pointer type, a result through a
+   mutual recursion, structure results (the callee's object addressed through BC), results of char, int, long (its low word) and pointer type, a result through a
    function pointer, and a call deep inside an expression. */
 /* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc */
 int fib10;
@@ -13,6 +13,9 @@ int *rp;
 int g = 5;
 int viaptr;
 int deep;
+struct P { int x, y, z; };
+struct P gp;
+int gx;
 /* expect fib10: int = 55 */
 /* expect ack23: int = 9 */
 /* expect even7: int = 0 */
@@ -24,6 +27,8 @@ int deep;
 /* expect g: int = 5 */
 /* expect viaptr: int = 41 */
 /* expect deep: int = (2 + 3) - (7 - 1) + 10 */
+/* expect gp: {int, int, int} = {7, 2, 8} */
+/* expect gx: int = 9 */
 
 int fib(int n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); }
 int ack(int m, int n)
@@ -43,6 +48,14 @@ long mkl(void) { return 0x12345678L; }
 int *addr(void) { return &g; }
 int plus1(int a) { return a + 1; }
 int (*pf)(int) = plus1;
+struct P make(int a)
+{
+    struct P p;
+    p.x = a;
+    p.y = 2;
+    p.z = a + 1;
+    return p;
+}
 
 void main(void)
 {
@@ -56,4 +69,6 @@ void main(void)
     rp = addr();
     viaptr = pf(40);
     deep = sub(add(2, 3), sub(7, 1)) + id(10);
+    gp = make(7);
+    gx = make(9).x;
 }
