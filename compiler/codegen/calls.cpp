@@ -13,6 +13,7 @@
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 
+#include <iterator>
 #include <vector>
 
 namespace q3v::cg {
@@ -452,79 +453,48 @@ void load_into_pair(ENode* node, std::uint32_t pair) {
     n_ofs(node) = 0;
 }
 
-void cg_arg1_load(ENode* arg, std::int32_t& code, bool byte_arg) {
+namespace {
+
+// How the first argument reaches its register, by type kind.
+enum class Arg1 : std::uint8_t { Bad, Char, Widen, Word, Pointer, Long, Aggregate };
+constexpr Arg1 kArg1[] = {
+    Arg1::Bad,   Arg1::Char,  Arg1::Char,  Arg1::Word,    Arg1::Word,      Arg1::Word,
+    Arg1::Word,  Arg1::Long,  Arg1::Long,  Arg1::Long,    Arg1::Long,      Arg1::Long,
+    Arg1::Widen, Arg1::Widen, Arg1::Widen, Arg1::Bad,     Arg1::Aggregate, Arg1::Aggregate,
+    Arg1::Word,  Arg1::Bad,   Arg1::Word,  Arg1::Pointer, Arg1::Word,
+};
+
+Arg1 arg1_class(ENode* arg) {
     const std::uint32_t k = cg_basename(arg);
-    switch (k) {
-    case kTyChar:
-    case kTyUchar:
-        if (byte_arg) {
-            cg_cregload(X, arg);
-            code = X;
-            break;
-        }
-        conv2int(arg);
-        load_into_pair(arg, AX);
-        code = AX;
-        break;
-    case kTyField:
-    case kTyUfield:
-    case kTyBit:
-        conv2int(arg);
-        load_into_pair(arg, AX);
-        code = AX;
-        break;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyArray:
-    case kTyFunc:
-        load_into_pair(arg, AX);
-        code = AX;
-        break;
-    case kTyPointer:
-        if (is_bank_ptr(n_type(arg))) {
-            cg_lregload(AXBC, arg);
-            code = AXBC;
+    return k < std::size(kArg1) ? kArg1[k] : Arg1::Bad;
+}
+
+} // namespace
+
+void cg_arg1_load(ENode* arg, std::int32_t& code, bool byte_arg) {
+    Arg1 cls = arg1_class(arg);
+    if (cls == Arg1::Aggregate) {
+        // A small structure travels as the scalar of its size.
+        const std::uint32_t size = typesize(n_type(arg));
+        const std::uint32_t as = size == 1 ? kTyUchar : size == 2 ? kTyInt : kTyLong;
+        if (size >= 1 && size <= 4) {
+            settype(arg, as);
+            cls = size == 1 ? Arg1::Widen : size == 2 ? Arg1::Word : Arg1::Long;
         } else {
-            load_into_pair(arg, AX);
-            code = AX;
+            cls = Arg1::Bad;
         }
-        break;
-    case kTyLong:
-    case kTyUlong:
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
+    }
+    if (cls == Arg1::Char && byte_arg) {
+        cg_cregload(X, arg);
+        code = X;
+    } else if (cls == Arg1::Long || (cls == Arg1::Pointer && is_bank_ptr(n_type(arg)))) {
         cg_lregload(AXBC, arg);
         code = AXBC;
-        break;
-    case kTyStruct:
-    case kTyUnion:
-        switch (typesize(n_type(arg))) {
-        case 1:
-            settype(arg, kTyUchar);
-            conv2int(arg);
-            load_into_pair(arg, AX);
-            code = AX;
-            break;
-        case 2:
-            settype(arg, kTyInt);
-            load_into_pair(arg, AX);
-            code = AX;
-            break;
-        case 3:
-        case 4:
-            settype(arg, kTyLong);
-            cg_lregload(AXBC, arg);
-            code = AXBC;
-            break;
-        default:
-            cg_check("cg_call", "cg_arg1_load: illegal struct/union size");
-        }
-        break;
-    default:
+    } else if (cls != Arg1::Bad) {
+        if (cls == Arg1::Char || cls == Arg1::Widen) conv2int(arg);
+        load_into_pair(arg, AX);
+        code = AX;
+    } else {
         cg_check("cg_call", "cg_arg1_load: illegal struct/union size");
     }
     cemit2(kEmpty, 0);
