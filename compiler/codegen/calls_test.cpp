@@ -315,6 +315,49 @@ TEST_F(Calls, ImpossibleCallsEndThePass) {
     }
 }
 
+TEST_F(Calls, BankedPointerWithAComputedFirstArgument) {
+    // The argument computed into AX is parked in _@RTARG0 before the pointer's flag byte is
+    // tested, loaded from there for the jump and again after the bank and address are set.
+    block_.bank_count = 4;
+    const std::uint32_t ft = function(void_, params({int_}), 0);
+    const std::uint32_t pf = testing::LiveBinder::type(kTyPointer, 0, 0, ft);
+    const std::uint32_t p = sym("p", pf, kStStatic);
+    const std::uint32_t x = sym("x", int_, kStStatic);
+    const std::uint32_t sum = enode(kOpAdd, ident(x), int_const(1), 0, int_);
+    const Outcome got = walk(call_of(ident(p), void_, {sum}));
+    EXPECT_EQ(got.printed, "");
+    EXPECT_EQ(got.records, (Lines{"movw/11(AX, x, 0)",
+                                  "incw/1(AX)",
+                                  "movw/9(AX, 0, _@RTARGW0)",
+                                  "mov/16(A, p, 3)",
+                                  "bt/2(0, 0, L0003)",
+                                  "movw/23(BC, 0, L0002)",
+                                  "br/5(L0004)",
+                                  "label/5(L0003, 0, 0)",
+                                  "push/1(HL)",
+                                  "bf/2(0, 1, L0001)",
+                                  "movw/23(BC, 0, L0005)",
+                                  "label/5(L0004, 0, 0)",
+                                  "push/1(BC)",
+                                  "movw/11(AX, p, 0)",
+                                  "push/1(AX)",
+                                  "movw/4(AX, 0, _@RTARGW0)",
+                                  "deleted 0x00001003",
+                                  "ret/0()",
+                                  "counts/0(0, 0, -2)",
+                                  "label/5(L0001, 0, 0)",
+                                  "movw/11(AX, p, 0)",
+                                  "movw/30(HL, AX)",
+                                  "mov/16(A, p, 2)",
+                                  "mov/18(E, A)",
+                                  "movw/4(AX, 0, _@RTARGW0)",
+                                  "deleted 0x000010D3",
+                                  "rtcall/1(bcall)",
+                                  "label/5(L0005, 0, 0)",
+                                  "pop/1(HL)",
+                                  "label/5(L0002, 0, 0)"}));
+}
+
 TEST_F(Calls, NorecThroughABankedPointerUnderTheRegisterInterface) {
     context({kRegIface});
     block_.bank_count = 4;
