@@ -1,6 +1,7 @@
 /* Calls with arguments of every size: char and unsigned char (as words and as bytes), int,
    the low word of a long, pointers, structures of 1, 3, 4, 6 and 10 bytes, unprototyped
-   arguments, a call inside an argument list, a K&R callee, and a callee with six arguments. */
+   arguments, a call inside an argument list, a K&R callee, a callee with six arguments, register and
+   static locals as arguments, and calls nested in an expression deep enough to spill. */
 /* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc */
 struct S1 { char a; };
 struct S3 { char a, b, c; };
@@ -58,7 +59,18 @@ int x1, x2, x3, x4, x5, x6;
 /* expect x5: int = 5 */
 /* expect x6: int = -6 */
 int inner;
+int q1;
+int q2;
+int q3;
+int q4;
+int q5;
+int ga = 1, gb = 2, gc = 3, gd = 4, ge = 5, gf = 6, gg = 7, gh = 8;
 /* expect inner: int = 42 */
+/* expect q1: int = 11 */
+/* expect q2: int = 22 */
+/* expect q3: int = 33 */
+/* expect q4: int = (1 + 2) + (3 + 4) + ((5 + 6) + (7 + 8)) */
+/* expect q5: int = 3 */
 
 struct S1 v1;
 struct S3 v3;
@@ -84,10 +96,16 @@ void f6(int a, int b, int c, int d, int e, int f)
     x1 = a; x2 = b; x3 = c; x4 = d; x5 = e; x6 = f;
 }
 void keep(int a, int b) { inner = a; n = b; }
+void three(int x, int y, int z) { q1 = x; q2 = y; q3 = z; }
+void two(int x, int y) { q4 = x; q5 = y; }
+int add(int x, int y) { return x + y; }
 
 void main(void)
 {
     char q = 'q';
+    register int ra = 11;
+    static int sb = 22;
+    register int rc = 33;
     v1.a = 'z';
     v3.a = 1; v3.b = 2; v3.c = 3;
     v4.lo = 0x1234; v4.hi = 0x5678;
@@ -106,4 +124,6 @@ void main(void)
     old(0x7FFF, q, -1);
     f6(1, -2, 3, -4, 5, -6);
     keep(42, (mark(), 2));
+    three(ra, sb, rc);
+    two(add(ga + gb, gc + gd) + add(add(ge, gf), add(gg, gh)), add(ga, gb));
 }
