@@ -103,9 +103,9 @@ int add(int x, int y) { return x + y; }
 void main(void)
 {
     char q = 'q';
-    register int ra = 11;
+    register int rega = 11;
     static int sb = 22;
-    register int rc = 33;
+    register int regc = 33;
     v1.a = 'z';
     v3.a = 1; v3.b = 2; v3.c = 3;
     v4.lo = 0x1234; v4.hi = 0x5678;
@@ -124,6 +124,6 @@ void main(void)
     old(0x7FFF, q, -1);
     f6(1, -2, 3, -4, 5, -6);
     keep(42, (mark(), 2));
-    three(ra, sb, rc);
+    three(rega, sb, regc);
     two(add(ga + gb, gc + gd) + add(add(ge, gf), add(gg, gh)), add(ga, gb));
 }
