@@ -1,7 +1,8 @@
 /* Calls with arguments of every size: char and unsigned char (as words and as bytes), int,
    the low word of a long, pointers, structures of 1, 3, 4, 6 and 10 bytes, unprototyped
-   arguments, a call inside an argument list, a K&R callee, a callee with six arguments, register and
-   static locals as arguments, and calls nested in an expression deep enough to spill. */
+   arguments, a call inside an argument list, a K&R callee, a callee with six arguments,
+   automatic and static locals as arguments, and calls nested in an expression deep enough
+   to spill. */
 /* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc */
 struct S1 { char a; };
 struct S3 { char a, b, c; };
@@ -103,9 +104,9 @@ int add(int x, int y) { return x + y; }
 void main(void)
 {
     char q = 'q';
-    register int rega = 11;
+    int rega = 11;
     static int sb = 22;
-    register int regc = 33;
+    int regc = 33;
     v1.a = 'z';
     v3.a = 1; v3.b = 2; v3.c = 3;
     v4.lo = 0x1234; v4.hi = 0x5678;
