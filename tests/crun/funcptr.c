@@ -1,7 +1,8 @@
 /* Calls through function pointers: initialised pointer variables, a
    pointer passed as an argument and called by the callee, pointers called directly and
    through *, with 0 to 4 arguments of char, int and long, and a char argument passed as a
-   byte through a pointer. */
+   byte through a pointer; pointers held in structure members, reached directly and through a
+   pointer to the structure. */
 /* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc */
 int r0;
 int r1;
@@ -13,6 +14,8 @@ int r3l;
 int r4;
 int via;
 char rc;
+int m1;
+int m2;
 /* expect r0: int = 1 */
 /* expect r1: int = -300 */
 /* expect r2a: int = 0x1234 */
@@ -23,6 +26,8 @@ char rc;
 /* expect r4: int = 4 */
 /* expect via: int = 0x0BAD */
 /* expect rc: char = 'c' */
+/* expect m1: int = 5 */
+/* expect m2: int = 6 */
 
 void zero(void) { r0 = 1; }
 void one(int a) { r1 = a; }
@@ -40,6 +45,12 @@ void (*p4)(int, int, int, int) = four;
 void (*pc)(char) = ch;
 
 void apply(void (*f)(int), int v) { f(v); }
+void setm1(int v) { m1 = v; }
+void setm2(int v) { m2 = v; }
+struct ops { int tag; void (*set)(int); };
+struct ops o1 = {1, setm1};
+struct ops o2 = {2, setm2};
+struct ops *po = &o2;
 
 void main(void)
 {
@@ -50,4 +61,6 @@ void main(void)
     p4(1, 2, 3, 4);
     apply(store_via, 0x0BAD);
     pc('c');
+    o1.set(5);
+    po->set(6);
 }
