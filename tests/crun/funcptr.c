@@ -1,7 +1,7 @@
 /* Calls through function pointers: initialised pointer variables, a
    pointer passed as an argument and called by the callee, pointers called directly and
-   through *, with 0 to 4 arguments of char, int and long, and a char argument passed as a
-   byte through a pointer; pointers held in structure members, reached directly and through a
+   through *, with 0 to 4 arguments of char, int and long, and a char argument through a
+   pointer; pointers held in structure members, reached directly and through a
    pointer to the structure. */
 /* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc */
 int r0;
