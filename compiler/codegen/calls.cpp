@@ -414,9 +414,6 @@ std::uint32_t param_type(std::uint32_t plist, std::uint32_t n) {
     return p == 0 ? 0 : para_load(p).type();
 }
 
-namespace {
-// An argument already of the parameter's kind (pointers of the same width alike) needs no
-// conversion.
 bool same_shape(std::uint32_t ptype, ENode* arg) {
     const std::uint32_t pk = type_kind(ptype), ak = type_kind(n_type(arg));
     const auto pointer = [](std::uint32_t k) {
@@ -425,7 +422,6 @@ bool same_shape(std::uint32_t ptype, ENode* arg) {
     if (pointer(pk) && pointer(ak)) return is_bank_ptr(ptype) == is_bank_ptr(n_type(arg));
     return pk == ak && pk != kTyField && pk != kTyUfield;
 }
-} // namespace
 
 bool convert_arg(ENode* arg, std::uint32_t ptype, bool flash) {
     if (ptype == 0) return false;

@@ -36,6 +36,9 @@ ENode* arg_next(ENode* elem);
 // parameter given a pointer); 404 for a structure parameter with another argument. Returns
 // whether the argument is now prototyped.
 bool convert_arg(ENode* arg, std::uint32_t ptype, bool flash);
+// An argument already of the parameter's kind (pointers of the same width alike) needs no
+// conversion.
+bool same_shape(std::uint32_t ptype, ENode* arg);
 // The parameter type of the prototype's n-th entry (0 past its end).
 std::uint32_t param_type(std::uint32_t plist, std::uint32_t n);
 // A word value into the pair named (a register variable copied, others loaded).

@@ -62,7 +62,7 @@ void cast_to_param(ENode* arg, std::uint32_t ptype) {
     const std::uint32_t pk = type_kind(ptype);
     if (pk == kTyEtc || pk == kTyVoid) return;
     if (pk == kTyArray && type_kind(n_type(arg)) == kTyPointer) return;
-    cg_cast(arg, ptype, 0);
+    if (!same_shape(ptype, arg)) cg_cast(arg, ptype, 0);
 }
 
 // Without a prototype a bit or bit-field travels as char, an unsigned bit-field as int.
