@@ -2,7 +2,7 @@
    pointer passed as an argument and called by the callee, pointers called directly and
    through *, with 0 to 4 arguments of char, int and long, and a char argument through a
    pointer; pointers held in structure members, reached directly and through a
-   pointer to the structure. */
+   pointer to the structure; computed arguments and a call as the argument. */
 /* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc */
 int r0;
 int r1;
@@ -16,6 +16,10 @@ int via;
 char rc;
 int m1;
 int m2;
+int c1;
+int c2;
+int c3;
+int ca = 10, cb = 20;
 /* expect r0: int = 1 */
 /* expect r1: int = -300 */
 /* expect r2a: int = 0x1234 */
@@ -28,6 +32,9 @@ int m2;
 /* expect rc: char = 'c' */
 /* expect m1: int = 5 */
 /* expect m2: int = 6 */
+/* expect c1: int = 30 */
+/* expect c2: int = 7 */
+/* expect c3: int = 0x0102 */
 
 void zero(void) { r0 = 1; }
 void one(int a) { r1 = a; }
@@ -51,6 +58,13 @@ struct ops { int tag; void (*set)(int); };
 struct ops o1 = {1, setm1};
 struct ops o2 = {2, setm2};
 struct ops *po = &o2;
+void setc1(int v) { c1 = v; }
+void setc2(int v) { c2 = v; }
+void setc3(int v, int w) { c3 = v + w; }
+int seven(void) { return 7; }
+void (*q1)(int) = setc1;
+void (*q2)(int) = setc2;
+void (*q3)(int, int) = setc3;
 
 void main(void)
 {
@@ -63,4 +77,7 @@ void main(void)
     pc('c');
     o1.set(5);
     po->set(6);
+    q1(ca + cb);
+    q2(seven());
+    q3(0x0100, ca - 8);
 }
