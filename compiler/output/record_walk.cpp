@@ -357,6 +357,9 @@ void RecordWalk::gen_func() {
         w_.funclno = funclno_;
         gen_lineno(line_list(), w_.config().debug_level, 0, funcsym_, 0, 0);
     }
+    // The function's own block is described by its .bf/.ef entries: only the blocks inside
+    // it get .bb/.eb (its end record is a plain line position below).
+    if (!at_end()) next();
     while (!at_end()) {
         w_.cpos = pos_;
         const cg::OpRec r = next();
