@@ -73,7 +73,7 @@ TEST_F(Assign, CharStoresBetweenStates) {
          {kRegVarOp, nullptr, C},
          {kStatic, "s", 0},
          {"mov/16(A, s, 0)", "mov/18(C, A)"},
-         "state=1000 reg=A ofs=0 kind=char"},
+         "state=1004 reg=C ofs=0 kind=char"},
         {"short direct from constant",
          kTyChar,
          {kShortDirect, "s", 0},
@@ -145,7 +145,7 @@ TEST_F(Assign, WalkRefusesNodesTheFrontEndNeverWrites) {
         EXPECT_NE(got.printed.find("cg_exp: Unknown expresion token "), std::string::npos)
             << code << ": " << got.printed;
     }
-    // Operators whose generators are not built yet stop the pass.
+    // A call without its function expression stops the pass.
     ENode call;
     call.w[0] = kOpCall;
     bool aborted = false;

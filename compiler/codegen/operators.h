@@ -51,14 +51,29 @@ void cg_lshift(std::uint32_t opcode, ENode* value, ENode* count);
 
 // Relations as values, conditions as jumps, && and || as values.
 void cg_compare(std::uint32_t opcode, ENode* left, ENode* right);
+// A relation between two constants: with a label a jump when it holds, without one the
+// left node becomes the int constant 1 or 0.
+void exp_opt(ENode* node, std::uint32_t relation, std::uint32_t label, ENode* left, ENode* right);
 void cg_cexp(ENode* cond, int sense, std::uint32_t label);
 void cg_tstjmp(ENode* node, int sense, std::uint32_t label);
 void cg_landor(std::uint32_t opcode, ENode* node);
+// The walk's handlers of !, && / || and ?: (the node receives the value).
+void cg_notexp(ENode* node);
+void cg_landorexp(ENode* node);
+void cg_quest(ENode* node);
 
 // Compound assignment and the bit and bit-field stores.
 void cg_exmove(std::uint32_t opcode, ENode* left, ENode* right);
+// &=, ^= and |= on a field of a short-direct variable in one instruction or two; 0 when the
+// general path must do it.
+int cg_bfexop(std::uint32_t opcode, ENode* dst, ENode* src);
 void cg_bstore(ENode* dst, ENode* src);
 void cg_bfstore(ENode* dst, ENode* src);
+void cg_bfstore_c(ENode* dst, ENode* src);
+void cg_bfstore_i(ENode* dst, ENode* src);
+// Set while the destination of a compound assignment (exmove) or of an increment (incdec) is
+// a bit-field: a pointer in DE already stands on the field's byte.
+extern std::uint32_t exmove_field_flag, incdec_field_flag;
 
 // Calls and return values.
 void cg_call(ENode* node, ENode* func, ENode* args);
