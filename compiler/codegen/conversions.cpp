@@ -59,7 +59,7 @@ bool overlaps(std::uint32_t a, std::uint32_t b) {
     return (words_of(a) & words_of(b)) != 0;
 }
 
-void take(std::uint32_t target, ENode* node, std::uint32_t type) {
+std::uint32_t claim_keeping(std::uint32_t target, ENode* node, std::uint32_t type) {
     const std::uint32_t r = n_reg(node);
     const bool single = r <= HL || (r >= X && r <= H);
     const bool held = holds_reg(node->w[0]) && !(single && isreg(r) == kRegVar);
@@ -68,7 +68,22 @@ void take(std::uint32_t target, ENode* node, std::uint32_t type) {
         use_pair(target, node, type);
     else
         use_reg(target, node, type);
-    if (held && !overlaps(r, target)) freereg(r);
+    return held && !overlaps(r, target) ? r : kNoReg;
+}
+
+void take(std::uint32_t target, ENode* node, std::uint32_t type) {
+    release(claim_keeping(target, node, type));
+}
+
+void release(std::uint32_t reg) {
+    if (reg != kNoReg) freereg(reg);
+}
+
+Scratch::Scratch(std::uint32_t r) : reg(r) {
+    use_reg(r, &holder, r >= X && r <= H ? kByte : kWord);
+}
+Scratch::~Scratch() {
+    freereg(reg);
 }
 
 } // namespace conv
@@ -222,12 +237,12 @@ void char2int(ENode* node) {
     }
     if (node->w[0] != kInReg) cg_cload(node);
     const std::uint32_t r = n_reg(node);
+    // AX claimed before the value moves in, keeping the value where it is meanwhile.
+    take(AX, node, kWord);
     if (r == X)
         cemit4(kXch, 0, A, X);
     else if (r != A)
         emit_byte_move(A, r);
-    if (r != A) freereg(r);
-    use_reg(AX, node, kWord);
     if (blk().code_bits & kLongViaLibrary) {
         cemit3(kRtcall, 1, kRtCtoi);
     } else {

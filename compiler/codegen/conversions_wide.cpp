@@ -13,6 +13,8 @@
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen/tracker.h"
 
+#include <optional>
+
 namespace q3v::cg {
 namespace {
 
@@ -148,13 +150,14 @@ void widen_byte(ENode* node, std::uint32_t mode, bool sign) {
     if (area == 0) {
         if (s != kInReg) cg_cload(node);
         const std::uint32_t r = n_reg(node);
-        take(AXBC, node, kHalf);
+        const std::uint32_t old = claim_keeping(AXBC, node, kHalf);
         if (sign && r == X) {
             cemit4(kMov, 0, A, X);
         } else if (r != X) {
             if (r != A) cemit4(kMov, 0, A, r);
             cemit4(kMov, 18, X, A);
         }
+        release(old);
         if (sign) {
             cemitf(kRolc, 4, A, 1, 0);
             cemitf(kSubc, 0, A, A, 0);
@@ -171,7 +174,7 @@ void widen_byte(ENode* node, std::uint32_t mode, bool sign) {
     const bool in_rt = s == kRtArea && n_reg(node) >= RTARG0 && n_reg(node) < RTW0;
     if (!named && !in_rt) {
         cg_cregload(A, node);
-        take(area, node, kHalf);
+        const std::uint32_t old = claim_keeping(area, node, kHalf);
         store_byte(area_byte(area, 0));
         if (sign) {
             cemitf(kRolc, 4, A, 1, 0);
@@ -182,31 +185,32 @@ void widen_byte(ENode* node, std::uint32_t mode, bool sign) {
             cemit5(kMov, 3, 0, area_byte(area, 1), 0);
             cemit5(kMovw, 2, 0, area_word(area, 1), 0);
         }
+        release(old);
         result_in(node, kRtArea, area, kTyLong);
         return;
     }
-    // The sign fill goes through AX: a busy AX is saved around the whole sequence.
+    // The sign fill goes through AX: a busy AX is saved around the whole sequence, a free
+    // one held meanwhile.
     const std::uint32_t at = in_rt ? n_reg(node) : 0;
     const std::uint32_t dest = in_rt ? area_of(at) : area;
-    const bool save = sign ? ax_busy() : isreg(A) != kFree;
-    take(dest, node, kHalf);
     const std::uint32_t byte0 = area_byte(dest, 0);
+    const bool copy = named || at != byte0;
+    const bool save = sign ? ax_busy() : copy && isreg(A) != kFree;
+    take(dest, node, kHalf);
+    std::optional<Scratch> scratch;
+    if (!save && (sign || copy)) scratch.emplace(sign ? std::uint32_t{AX} : std::uint32_t{A});
+    const bool pushed = save && (sign || named);
+    if (pushed) cemit3(kPush, 1, AX);
     if (named) {
-        if (save) cemit3(60, 1, AX);
         emit_load(kMov, A, node, 0);
         store_byte(byte0);
+    } else if (at != byte0 && save && !sign) {
+        cemit5(kXch, 5, A, 0, at);
+        store_byte(byte0);
+        cemit5(kXch, 5, A, 0, at);
     } else if (at != byte0) {
-        if (save && !sign) {
-            cemit5(kXch, 5, A, 0, at);
-            store_byte(byte0);
-            cemit5(kXch, 5, A, 0, at);
-        } else {
-            if (save) cemit3(60, 1, AX);
-            load_byte(at);
-            store_byte(byte0);
-        }
-    } else if (save && sign) {
-        cemit3(60, 1, AX);
+        load_byte(at);
+        store_byte(byte0);
     }
     if (sign) {
         sign_word(byte0, AX);
@@ -216,7 +220,7 @@ void widen_byte(ENode* node, std::uint32_t mode, bool sign) {
         cemit5(kMov, 3, 0, area_byte(dest, 1), 0);
         cemit5(kMovw, 2, 0, area_word(dest, 1), 0);
     }
-    if (save && (sign || named || at != byte0)) cemit3(61, 1, AX);
+    if (pushed) cemit3(kPop, 1, AX);
     result_in(node, kRtArea, dest, kTyLong);
 }
 
@@ -239,26 +243,27 @@ void widen_word(ENode* node, std::uint32_t mode, bool sign) {
     const std::uint32_t at = in_rt ? n_reg(node) : 0;
     const std::uint32_t dest = in_rt ? area_of(at) : area;
     const std::uint32_t low = area_word(dest, 0);
-    bool in_ax = false, save = false;
-    if (named || (in_rt && at != low)) {
-        save = ax_busy();
+    std::uint32_t old = kNoReg;
+    bool in_ax = false;
+    std::optional<Scratch> scratch;
+    const bool copy = named || (in_rt && at != low);
+    if (!named && !in_rt) {
+        cg_iregload(AX, node);
+        old = claim_keeping(dest, node, kHalf);
+        in_ax = true;
+    } else {
         take(dest, node, kHalf);
-        if (save) cemit3(60, 1, AX);
+    }
+    const bool save = !in_ax && (copy || sign) && ax_busy();
+    if (!in_ax && !save && (copy || sign)) scratch.emplace(AX);
+    if (save) cemit3(kPush, 1, AX);
+    if (copy) {
         if (named)
             emit_load(kMovw, AX, node, 0);
         else
             load_word(at);
-        store_word(low);
-    } else if (in_rt) {
-        take(dest, node, kHalf);
-        save = sign && ax_busy();
-        if (save) cemit3(60, 1, AX);
-    } else {
-        cg_iregload(AX, node);
-        take(dest, node, kHalf);
-        store_word(low);
-        in_ax = true;
     }
+    if (copy || in_ax) store_word(low);
     if (!sign) {
         cemit5(kMovw, 2, 0, area_word(dest, 1), 0);
     } else {
@@ -271,7 +276,8 @@ void widen_word(ENode* node, std::uint32_t mode, bool sign) {
         }
         store_word(area_word(dest, 1));
     }
-    if (save) cemit3(61, 1, AX);
+    if (save) cemit3(kPop, 1, AX);
+    release(old);
     result_in(node, kRtArea, dest, kTyLong);
 }
 
@@ -282,24 +288,23 @@ void long_to_area(ENode* node, std::uint32_t area, const char* reg_check) {
         cg_lregload(n_reg(node), node);
     if (node->w[0] != kInReg) return;
     const std::uint32_t r = n_reg(node), kind = cg_basename(node);
+    if (r != AXBC && r != BCDE) {
+        check(reg_check, node);
+        return;
+    }
+    const std::uint32_t old = claim_keeping(area, node, kHalf);
     if (r == AXBC) {
-        take(area, node, kHalf);
         store_word(area_word(area, 0));
         cemit4(kMovw, 29, AX, BC);
         store_word(area_word(area, 1));
-    } else if (r == BCDE) {
-        take(area, node, kHalf);
-        ENode scratch;
-        use_reg(AX, &scratch, kWord);
+    } else {
+        Scratch ax(AX);
         cemit4(kMovw, 29, AX, BC);
         store_word(area_word(area, 0));
         cemit4(kMovw, 29, AX, DE);
         store_word(area_word(area, 1));
-        freereg(AX);
-    } else {
-        check(reg_check, node);
-        return;
     }
+    release(old);
     result_in(node, kRtArea, area, kind);
 }
 
@@ -421,8 +426,9 @@ void bit2long(ENode* node) {
         node->w[0] = kInReg;
         n_reg(node) = A;
     }
-    take(RTL0, node, kHalf);
+    const std::uint32_t old = claim_keeping(RTL0, node, kHalf);
     cemit3(kRtcall, 0, kRtBtol);
+    release(old);
     result_in(node, kRtArea, RTL0, kTyLong);
 }
 
