@@ -1,5 +1,6 @@
 // Assignment: the store of an evaluated source into an evaluated destination, chosen by the
 // destination's type kind from one table.
+#include "compiler/codegen/arith.h"
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/gen.h"
@@ -116,7 +117,8 @@ void cg_exop(std::uint32_t op, ENode* dst, ENode* src) {
         // Addresses are word-sized already; only integers are widened.
         if (!ispora(n_type(src)) && type_kind(n_type(src)) != kTyFunc) conv2int(src);
         if (dst->w[0] == kIndirect) isindex(dst);
-        cg_iload(src);
+        // The word is stored from AX, wherever it was computed.
+        load_ax(src);
         emit_store(kMovw, src, dst, 0);
     }
     if (dst->w[0] == kIndirect) freereg(dst->reg());

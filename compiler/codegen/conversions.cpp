@@ -381,15 +381,20 @@ void conv2int(ENode* node) {
     case kTyBit:
         bit2int(node);
         return;
-    case kTyArray:
     case kTyPointer:
     case kTyFunc:
+    case kTyArray:
+        // A near address is a word already; an array or function reached through a pointer
+        // has its address loaded.
         if (is_bank_ptr(n_type(node))) {
             long2int(node);
-            return;
+        } else if (cg_basename(node) == kTyArray &&
+                   (node->w[0] == kShortDirect || node->w[0] == kStatic)) {
+            node->w[0] = kAddrConst; // the array's address, not its first element
+        } else if ((node->w[0] == kIndirect || node->w[0] == kFrame) &&
+                   cg_basename(node) != kTyPointer) {
+            cg_iload(node);
         }
-        // An address reached through a pointer is the pointer plus the offset.
-        if (cg_basename(node) != kTyPointer && node->w[0] == kIndirect) cg_iload(node);
         return;
     default:
         cg_error(402);

@@ -152,6 +152,11 @@ bool lvalue_address(std::uint32_t node, Value& v) {
         v.sym = n.value();
         return true;
     }
+    if (n.op() == kOpDeref) {
+        // &*(a + k): the address the indirection reads.
+        v = eval(n.left());
+        return v.kind == Value::Addr;
+    }
     if (n.op() == kOpDot) {
         if (!lvalue_address(n.left(), v)) return false;
         v.offset += static_cast<std::int32_t>(sym_load(n.value()).value());

@@ -1,5 +1,7 @@
 #include "compiler/codegen/float_consts.h"
 
+#include "compiler/codegen/expr_walk.h"
+
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/core/record_file.h"
@@ -27,15 +29,13 @@ fp::FpDouble getdval(std::uint32_t pos) {
 }
 
 std::uint32_t getfval(std::uint32_t pos) {
-    const fp::FpDouble d = getdval(pos);
-    std::uint32_t f = 0;
-    fp::cvtdf(&d, &f);
-    return f;
+    return float_bits(pos);
 }
 
 FloatWords float2hex(std::uint32_t pos) {
-    const std::uint32_t f = getfval(pos);
-    return {f & 0xFFFF, f >> 16};
+    FloatWords w{};
+    float2hex(pos, w.low, w.high);
+    return w;
 }
 
 } // namespace q3v::cg

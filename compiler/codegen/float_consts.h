@@ -13,7 +13,7 @@ std::uint32_t putfval(std::uint32_t lo, std::uint32_t hi);
 std::uint32_t putfval(const fp::FpDouble& d);
 // The double at a position of $11.
 fp::FpDouble getdval(std::uint32_t pos);
-// The constant at a position as a 4-byte float (its bit pattern).
+// The constant at a position as a 4-byte float (its bit pattern); float_bits of the walk.
 std::uint32_t getfval(std::uint32_t pos);
 // The 4-byte float's low and high 16-bit words.
 struct FloatWords {
