@@ -9,9 +9,9 @@
 namespace q3v::cg::conv {
 
 // Instruction opcodes and run-time routines the converters write.
-inline constexpr std::uint8_t kMovw = 1, kAddw = 3, kSubw = 4, kMov = 10, kXch = 11, kAnd = 16, kPush = 60, kPop = 61,
-                              kSubc = 15, kIncw = 22, kRolc = 33, kBt = 107, kLabel = 207,
-                              kRtcall = 200;
+inline constexpr std::uint8_t kMovw = 1, kAddw = 3, kSubw = 4, kMov = 10, kXch = 11, kAnd = 16,
+                              kPush = 60, kPop = 61, kSubc = 15, kIncw = 22, kRolc = 33, kBt = 107,
+                              kLabel = 207, kRtcall = 200;
 inline constexpr std::uint32_t kRtCtoi = 128, kRtBtol = 108, kRtLstof = 270, kRtLutof = 277,
                                kRtFtols = 267, kRtFtolu = 273;
 inline constexpr std::uint32_t kLongViaLibrary = 0x80000;

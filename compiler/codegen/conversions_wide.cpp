@@ -108,8 +108,7 @@ std::int64_t icon_value(const ENode* node) {
     case kTyUlong:
         return sign ? static_cast<std::int32_t>(v) : static_cast<std::int64_t>(v);
     default:
-        return sign ? static_cast<std::int16_t>(v & 0xFFFF)
-                    : static_cast<std::int64_t>(v & 0xFFFF);
+        return sign ? static_cast<std::int16_t>(v & 0xFFFF) : static_cast<std::int64_t>(v & 0xFFFF);
     }
 }
 
@@ -284,8 +283,7 @@ void widen_word(ENode* node, std::uint32_t mode, bool sign) {
 // A 32-bit value in registers moved into the area; a value in memory stays where it is.
 void long_to_area(ENode* node, std::uint32_t area, const char* reg_check) {
     const std::uint32_t s = node->w[0];
-    if (s == kRegSwapped || s == kLongSwapBoth || s == kLongSwapLow)
-        cg_lregload(n_reg(node), node);
+    if (s == kRegSwapped || s == kLongSwapBoth || s == kLongSwapLow) cg_lregload(n_reg(node), node);
     if (node->w[0] != kInReg) return;
     const std::uint32_t r = n_reg(node), kind = cg_basename(node);
     if (r != AXBC && r != BCDE) {

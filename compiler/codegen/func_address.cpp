@@ -22,8 +22,7 @@ std::uint32_t check_func_if(std::uint32_t sym) {
 
 std::uint32_t isflashadr(std::uint32_t sym) {
     const TypRec t = typ_load(sym_load(sym).type());
-    if (t.kind_code() != kTyFunc || !(t.attr() & kFnExtTable) || blk().flash_table != 0)
-        return 0;
+    if (t.kind_code() != kTyFunc || !(t.attr() & kFnExtTable) || blk().flash_table != 0) return 0;
     const std::uint32_t step = unit_has_banks() ? 8 : 3;
     return blk().vector_base + 96 + step * t.extno();
 }

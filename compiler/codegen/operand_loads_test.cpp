@@ -30,9 +30,7 @@ class OperandLoads : public testing::OperandRows {
     void run_rows(const std::vector<Row>& rows) { OperandRows::run_rows(kSymbols, rows); }
 };
 
-auto iregload = [](std::uint32_t pair) {
-    return [pair](ENode& n) { cg_iregload(pair, &n); };
-};
+auto iregload = [](std::uint32_t pair) { return [pair](ENode& n) { cg_iregload(pair, &n); }; };
 
 TEST_F(OperandLoads, IntoAGivenPair) {
     run_rows({
@@ -135,9 +133,7 @@ TEST_F(OperandLoads, IntoAGivenPair) {
     });
 }
 
-auto imload = [](std::uint32_t pair) {
-    return [pair](ENode& n) { cg_imload(pair, &n); };
-};
+auto imload = [](std::uint32_t pair) { return [pair](ENode& n) { cg_imload(pair, &n); }; };
 auto indirect = [](ENode& n) { cg_indirect(&n); };
 
 TEST_F(OperandLoads, MadeIndirect) {
@@ -366,8 +362,7 @@ TEST_F(OperandLoads, FloatsAndBits) {
          0,
          0,
          push,
-         {"movw/11(AX, g, 2)", "movw/30(BC, AX)", "movw/11(AX, g, 0)", "push/1(BC)",
-          "push/1(AX)"},
+         {"movw/11(AX, g, 2)", "movw/30(BC, AX)", "movw/11(AX, g, 0)", "push/1(BC)", "push/1(AX)"},
          "state=1000 reg=AXBC ofs=0 kind=float",
          ""},
         {"bit variable pushed as an int",
