@@ -44,22 +44,6 @@ constexpr LongRestore kLongRestore[] = {
     {kLongSwapLow, BCDE, {{false, B}, {false, E}, {false, C}, {false, D}, {false, B}}, 5},
 };
 
-void restore_long(ENode* node) {
-    for (const LongRestore& r : kLongRestore) {
-        if (r.state != node->w[0] || r.reg != n_reg(node)) continue;
-        for (int i = 0; i < r.count; ++i)
-            cemit4(r.steps[i].pair ? kXchw : kXch, r.steps[i].pair ? 29 : 0,
-                   r.steps[i].pair ? AX : A, r.steps[i].reg);
-        node->w[0] = kInReg;
-        return;
-    }
-    if (node->w[0] == kRegSwapped) {
-        cg_xchg(node);
-        return;
-    }
-    check("cg_xchg: Unknown register", node);
-}
-
 bool is_memory(std::uint32_t s) {
     switch (s) {
     case kIndirect:
@@ -132,6 +116,20 @@ void constant_words(const ENode* node, std::uint32_t& lo, std::uint32_t& hi) {
 }
 
 } // namespace
+
+void xchg_long(ENode* node) {
+    // State 1000 takes the word exchange, which undoes itself.
+    const std::uint32_t state = node->w[0] == kInReg ? std::uint32_t{kRegSwapped} : node->w[0];
+    for (const LongRestore& r : kLongRestore) {
+        if (r.state != state || r.reg != n_reg(node)) continue;
+        for (int i = 0; i < r.count; ++i)
+            cemit4(r.steps[i].pair ? kXchw : kXch, r.steps[i].pair ? 29 : 0,
+                   r.steps[i].pair ? AX : A, r.steps[i].reg);
+        node->w[0] = node->w[0] == kInReg ? kRegSwapped : kInReg;
+        return;
+    }
+    check("cg_xchg: Unknown register", node);
+}
 
 void cg_cload(ENode* node) {
     const std::uint32_t s = node->w[0];
@@ -325,7 +323,7 @@ void cg_lload(ENode* node) {
     const std::uint32_t s = node->w[0];
     if (s == kInReg) return;
     if (s == kRegSwapped || s == kLongSwapBoth || s == kLongSwapLow) {
-        restore_long(node);
+        cg_xchg(node);
         return;
     }
     if (is_icon(s) || s == kOpFloat) {
@@ -439,7 +437,7 @@ void cg_lregload(std::uint32_t code, ENode* node) {
         return;
     }
     const std::uint32_t s0 = node->w[0];
-    if (s0 == kRegSwapped || s0 == kLongSwapBoth || s0 == kLongSwapLow) restore_long(node);
+    if (s0 == kRegSwapped || s0 == kLongSwapBoth || s0 == kLongSwapLow) cg_xchg(node);
     const std::uint32_t s = node->w[0];
     if (s == kInReg) {
         const std::uint32_t from = n_reg(node);

@@ -91,6 +91,10 @@ bool is_frame_address(const ENode* node);
 // 1 when the node is the address of a frame variable, now loaded into AX; else 0.
 int symi_load(ENode* node);
 
+// The exchange sequences of a long in register 10 or 11: an exchanged state restored to
+// 1000, 1000 exchanged by words (1002).
+void xchg_long(ENode* node);
+
 void cg_cload(ENode* node);
 void cg_cregload(std::uint32_t reg, ENode* node);
 void cg_iload(ENode* node);

@@ -422,5 +422,50 @@ TEST_F(OperandLoads, FloatsAndBits) {
     });
 }
 
+auto xchg = [](ENode& n) { cg_xchg(&n); };
+
+// The exchange of a long in registers through cg_xchg: exchanged states restored, a plain one
+// exchanged by words.
+TEST_F(OperandLoads, LongExchanges) {
+    run_rows({
+        {"bytes of both words exchanged in AX:BC",
+         {},
+         "",
+         kLongSwapBoth,
+         kTyLong,
+         nullptr,
+         AXBC,
+         0,
+         xchg,
+         {"xch/0(A, X)", "xchw/29(AX, BC)", "xch/0(A, X)"},
+         "state=1000 reg=AXBC ofs=0 kind=long",
+         ""},
+        {"low word's bytes exchanged in BC:DE",
+         {},
+         "",
+         kLongSwapLow,
+         kTyLong,
+         nullptr,
+         BCDE,
+         0,
+         xchg,
+         {"xch/0(A, B)", "xch/0(A, E)", "xch/0(A, C)", "xch/0(A, D)", "xch/0(A, B)"},
+         "state=1000 reg=BCDE ofs=0 kind=long",
+         ""},
+        {"plain AX:BC exchanged by words",
+         {},
+         "",
+         kInReg,
+         kTyLong,
+         nullptr,
+         AXBC,
+         0,
+         xchg,
+         {"xchw/29(AX, BC)"},
+         "state=1002 reg=AXBC ofs=0 kind=long",
+         ""},
+    });
+}
+
 } // namespace
 } // namespace q3v::cg
