@@ -467,5 +467,50 @@ TEST_F(OperandLoads, LongExchanges) {
     });
 }
 
+// A function's address as a banked pointer: its address and its bank (the call kind in the
+// bank word's high byte), or through the flash table the table entry and the call kind alone.
+TEST_F(OperandLoads, BankedFunctionAddresses) {
+    struct Case {
+        const char* name;
+        std::uint32_t attr;
+        std::function<void(ENode&)> call;
+        Lines want;
+    } cases[] = {
+        {"into AX:BC",
+         kFnBanked,
+         [](ENode& n) { cg_lload(&n); },
+         {"movw/16(AX, fn, 0)", "movw/20(BC, fn, 256)"}},
+        {"into BC:DE",
+         kFnBanked,
+         [](ENode& n) { cg_lregload(BCDE, &n); },
+         {"movw/16(BC, fn, 0)", "movw/20(DE, fn, 256)"}},
+        {"through the flash table",
+         kFnExtTable,
+         [](ENode& n) { cg_lload(&n); },
+         {"movw/39(AX, fn, 1144)", "movw/1(BC, 512)"}},
+        {"pushed: the bank word first",
+         kFnBanked,
+         [](ENode& n) { cg_push(&n, 1); },
+         {"movw/20(AX, fn, 256)", "push/1(AX)", "movw/16(AX, fn, 0)", "push/1(AX)"}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        block_.bank_count = 4;
+        block_.vector_base = 0x400;
+        declare("sym fn type=function size=4\n");
+        const std::uint32_t sym = named("fn");
+        SymRec r = sym_load(sym);
+        TypRec t = typ_load(r.type());
+        t.set_attr(c.attr);
+        t.set_extno(3);
+        typ_store(r.type(), t);
+        ENode n = node(kAddrConst, kTyFunc, sym);
+        n_type(&n) = r.type();
+        auto got = run([&] { c.call(n); });
+        EXPECT_EQ(got.records, c.want) << c.name;
+    }
+}
+
 } // namespace
 } // namespace q3v::cg
