@@ -512,5 +512,24 @@ TEST_F(OperandLoads, BankedFunctionAddresses) {
     }
 }
 
+// v.n: the variable evaluated by the walk, then its bit n into CY; a long in an impossible
+// register pushed.
+TEST_F(OperandLoads, BitOfAVariableAndBadPushes) {
+    declare("sym sv type=uchar size=1 storage=0x21\n");
+    const std::uint32_t ident = enode(kOpIdent, 0, 0, named("sv"), kind_type(kTyUchar));
+    ENode n = node(kOpBitOf, kTyBit);
+    n_left(&n) = ident;
+    n_sym(&n) = 3;
+    auto got = run([&] { cg_bload_node(&n); });
+    EXPECT_EQ(got.records, Lines{"mov1/0(sv, 03H)"});
+    EXPECT_EQ(node_text(n), "state=1007 bit=3 ofs=0 kind=bit");
+
+    ENode l = node(kInReg, kTyLong, HL);
+    owns(l);
+    got = run([&] { cg_push(&l, 1); });
+    EXPECT_NE(got.printed.find("[ cg_exp<7> cg_push: unknown long register] "), std::string::npos)
+        << got.printed;
+}
+
 } // namespace
 } // namespace q3v::cg
