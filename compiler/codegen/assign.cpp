@@ -109,6 +109,8 @@ void combine(std::uint8_t op, ENode* dst, ENode* src, ENode* value) {
     if (src->w[0] == kInReg || src->w[0] == kRegVarOp) {
         cemit4(op, kAR, A, n_reg(src));
         if (src->w[0] == kInReg) freereg(n_reg(src));
+    } else if (is_icon(src->w[0])) {
+        cemit4(op, kRImm, A, n_sym(src) & 0xFF);
     } else {
         op_aluc(op, src, 0);
     }

@@ -402,6 +402,8 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
     const bool upwards = via_de && t_flag == 0;
     emit_store(kMovw, src, dst, 0);
     freereg(rp);
+    // The field in memory is the value of the assignment.
+    freenode(src);
     if (upwards) {
         // DE back on the field's first byte.
         Pending p;

@@ -399,9 +399,8 @@ void cg_lincdec(const Step& st, ENode* n) {
     if (n->w[0] == kRtArea) {
         longunary(n, st.inc ? kRtLsinc : kRtLuinc, st.inc ? kRtLsdec : kRtLudec);
         if (de) t_flag = 1;
-        const ENode value = *n;
         cg_assign(&copy, n);
-        *n = value;
+        movnode(n, &copy);
         if (st.post) {
             Pending p;
             const std::uint32_t back =
@@ -436,9 +435,8 @@ void cg_fincdec(const Step& st, ENode* n) {
     n_ofs(&area) = 0;
     movnode(n, &area);
     floatunary(n, st.inc ? kFinc : kFdec);
-    const ENode value = *n;
     cg_assign(&copy, n);
-    *n = value;
+    movnode(n, &copy);
     if (!st.post) return;
     Pending p;
     cemit3(kRtcall, 0, st.inc ? kFdec : kFinc);
@@ -458,9 +456,9 @@ void cg_bfincdec(const Step& st, ENode* n) {
         make_icon(&one, 1, kTyInt);
         cg_exmove(kOpXorAssign, n, &one);
         if (!st.post) return;
+        Pending p(true);
         cg_bload_node(n);
         cemit2(kNot1, 4);
-        Pending p(true);
         carry_into_a(n);
         return;
     }
@@ -480,10 +478,12 @@ void cg_bfincdec(const Step& st, ENode* n) {
     incdec_field_flag = 0;
     freenode(n);
     if (!st.post) {
-        *n = dst;
+        movnode(n, &dst);
         n_type(n) = n_type(&keep);
         return;
     }
+    // The value: the field read again from where it was stored.
+    freenode(&dst);
     Pending p;
     *n = keep;
     cg_bfload(n);
@@ -510,9 +510,9 @@ void cg_bincdec(const Step& st, ENode* n) {
     if (!st.post) return;
     freenode(n);
     *n = bit;
+    Pending p(true);
     cg_bload_node(n);
     cemit2(kNot1, 4);
-    Pending p(true);
     carry_into_a(n);
 }
 
