@@ -116,6 +116,27 @@ void combine(std::uint8_t op, ENode* dst, ENode* src, ENode* value) {
     }
 }
 
+// The byte combined in A and stored: a register source with `dst_first` after the
+// destination was read, any other register source or an assigned one loaded into A and
+// combined with the destination, other sources combined with the destination read first.
+// Returns the node that holds the value in A.
+ENode* through_a(std::uint8_t op, bool assign, bool dst_first, ENode* dst, ENode* src,
+                 ENode* value) {
+    const bool reg = src->w[0] == kInReg || src->w[0] == kRegVarOp;
+    ENode* holder = value;
+    if (reg && !assign && dst_first) {
+        combine(op, dst, src, value);
+    } else if (reg || assign) {
+        cg_cregload(A, src);
+        if (!assign) emit_load(op, A, dst, 0);
+        holder = src;
+    } else {
+        combine(op, dst, src, value);
+    }
+    emit_store(kMov, holder, dst, 0);
+    return holder;
+}
+
 void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
     const std::uint8_t op = ob.low;
     const bool assign = ob.op == kOpAssign;
@@ -163,17 +184,7 @@ void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
             freenode(src);
             return;
         }
-        if ((src->w[0] == kInReg || src->w[0] == kRegVarOp) && !assign &&
-            (ob.op == kOpSubAssign || sfr_above(dst))) {
-            combine(op, dst, src, &value);
-        } else if (src->w[0] == kInReg || src->w[0] == kRegVarOp || assign) {
-            cg_cregload(A, src);
-            if (!assign) emit_load(op, A, dst, 0);
-            holder = src;
-        } else {
-            combine(op, dst, src, &value);
-        }
-        emit_store(kMov, holder, dst, 0);
+        holder = through_a(op, assign, ob.op == kOpSubAssign || sfr_above(dst), dst, src, &value);
         break;
     case kSregVar:
     case kShortDirect:
@@ -193,18 +204,9 @@ void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
             return;
         }
         cg_csrcprep(src);
-        const bool reg = src->w[0] == kInReg || src->w[0] == kRegVarOp;
-        if (reg && !assign &&
-            (ob.op == kOpSubAssign || (s == kStatic && isreg(DE) == kFree && !in_a(src)))) {
-            combine(op, dst, src, &value);
-        } else if (reg || assign) {
-            cg_cregload(A, src);
-            if (!assign) emit_load(op, A, dst, 0);
-            holder = src;
-        } else {
-            combine(op, dst, src, &value);
-        }
-        emit_store(kMov, holder, dst, 0);
+        const bool dst_first =
+            ob.op == kOpSubAssign || (s == kStatic && isreg(DE) == kFree && !in_a(src));
+        holder = through_a(op, assign, dst_first, dst, src, &value);
         break;
     }
     default:
