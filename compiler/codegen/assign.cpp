@@ -509,6 +509,19 @@ void hand_on(ENode* dst, ENode* src) {
     n_type(dst) = type;
 }
 
+// A long stored by the library: the destination's address into DE (else HL), then the
+// routine for that pair.
+void library_store(ENode* dst, std::uint32_t via_de, std::uint32_t via_hl) {
+    const bool de = isreg(DE) == kFree;
+    const std::uint32_t pair = de ? DE : HL;
+    if (dst->w[0] == kStatic)
+        cemit5(kMovw, 16, pair, n_sym(dst), n_ofs(dst));
+    else
+        cemit4(kMovw, 1, pair, n_ofs(dst));
+    cemit3(kRtcall, 1, de ? via_de : via_hl);
+    if (!de) hluseflag = 1;
+}
+
 // A long in the run-time argument area stored into a frame, short-direct, static or absolute
 // object; true when the destination is one of them.
 bool area_to_named(ENode* dst, ENode* src) {
@@ -519,14 +532,7 @@ bool area_to_named(ENode* dst, ENode* src) {
                          (s == kStatic || s == kAbsolute) &&
                          (isreg(DE) == kFree || isreg(HL) == kFree);
     if (library) {
-        const bool de = isreg(DE) == kFree;
-        const std::uint32_t pair = de ? DE : HL;
-        if (s == kStatic)
-            cemit5(kMovw, 16, pair, n_sym(dst), n_ofs(dst));
-        else
-            cemit4(kMovw, 1, pair, n_ofs(dst));
-        cemit3(kRtcall, 1, de ? kRtDels03 : kRtHlls03);
-        if (!de) hluseflag = 1;
+        library_store(dst, kRtDels03, kRtHlls03);
         freereg(code);
         use_pair(AXBC, src, kHalf);
         set_in_reg(src, AXBC);
@@ -683,14 +689,7 @@ void cg_lstore(ENode* dst, ENode* src) {
     const std::uint32_t code = n_reg(src);
     if (code == AXBC && (s == kStatic || s == kAbsolute) &&
         (blk().code_bits & kLongViaLibrary) != 0 && (isreg(DE) == kFree || isreg(HL) == kFree)) {
-        const bool de = isreg(DE) == kFree;
-        const std::uint32_t pair = de ? DE : HL;
-        if (s == kStatic)
-            cemit5(kMovw, 16, pair, n_sym(dst), n_ofs(dst));
-        else
-            cemit4(kMovw, 1, pair, n_ofs(dst));
-        cemit3(kRtcall, 1, de ? kRtDelsab : kRtHllsab);
-        if (!de) hluseflag = 1;
+        library_store(dst, kRtDelsab, kRtHllsab);
     } else if (code == BCDE) {
         ENode ax = *src;
         use_reg(AX, &ax, kWord);

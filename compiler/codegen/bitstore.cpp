@@ -30,11 +30,7 @@ void check(const char* text) {
 // when the value is used.
 void bit_value(ENode* dst) {
     Pending p(true);
-    use_reg(A, dst, kByte);
-    cemit4(kRolc, 4, A, 1);
-    set_in_reg(dst, A);
-    settype(dst, kTyBit);
-    n_bit(dst) = 0;
+    carry_into_a(dst);
 }
 
 // Whether the pointer in DE already stands on the field's byte (the load of a compound

@@ -432,11 +432,7 @@ int cg_bfexop(std::uint32_t opcode, ENode* dst, ENode* src) {
         cemit4(kMov1, 9, n_sym(dst), at);
         freenode(src);
         Pending p(true);
-        use_reg(A, dst, kByte);
-        cemit4(kRolc, 4, A, 1);
-        set_in_reg(dst, A);
-        settype(dst, kTyBit);
-        n_bit(dst) = 0;
+        carry_into_a(dst);
         return 1;
     }
     if (!is_icon(src->w[0])) return 0;

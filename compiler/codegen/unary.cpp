@@ -75,14 +75,6 @@ Cls class_of(std::uint32_t kind) {
     }
 }
 
-// The value of a bit left in A: the carry rotated into bit 0.
-void carry_into_a(ENode* node) {
-    use_reg(A, node, kByte);
-    cemit4(kRolc, 4, A, 1);
-    set_in_reg(node, A);
-    settype(node, kTyBit);
-}
-
 // ---- negation ----
 
 void neg_const(ENode* n) {

@@ -121,6 +121,14 @@ void source_into_carry(ENode* src) {
     cg_bload_node(src);
 }
 
+void carry_into_a(ENode* node) {
+    use_reg(A, node, kByte);
+    cemit4(op::kRolc, op::kByteReg, A, 1);
+    set_in_reg(node, A);
+    settype(node, kTyBit);
+    n_bit(node) = 0;
+}
+
 void counted_loop(std::uint32_t count, bool via_de, std::uint32_t length, void (*body)()) {
     std::uint32_t counter = C;
     bool pushed = true;

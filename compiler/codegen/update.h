@@ -57,6 +57,9 @@ void source_into_carry(ENode* src);
 // pushed and C used when none is free.
 void counted_loop(std::uint32_t count, bool via_de, std::uint32_t length, void (*body)());
 
+// The bit in CY rotated into bit 0 of A: the node holds A, type bit.
+void carry_into_a(ENode* node);
+
 // The node holds register r (state 1000, offset 0).
 void set_in_reg(ENode* node, std::uint32_t r);
 // An integer constant node of a type kind.
