@@ -104,6 +104,7 @@ void bind(ENode* n, std::uint32_t reg, std::uint32_t type) {
     assreg(reg, n, type);
     n->w[0] = kInReg;
     n_reg(n) = reg;
+    n_ofs(n) = 0;
 }
 
 // A result of a byte operation that is needed in A (for the widening) moved there.

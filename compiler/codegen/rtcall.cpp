@@ -167,6 +167,7 @@ void bind_low_area(ENode* n) {
     assreg(RTL0, n, kHalf);
     n->w[0] = kRtArea;
     n_reg(n) = RTL0;
+    n_ofs(n) = 0;
 }
 
 // The long area saved when register variables live in _@RTARG6-7 and the area is taken.
@@ -337,6 +338,7 @@ void result_in(ENode* left, std::uint32_t reg, std::uint32_t type) {
     assreg(reg, left, type);
     left->w[0] = kInReg;
     n_reg(left) = reg;
+    n_ofs(left) = 0;
 }
 
 bool register_addressed(const ENode* n) {
