@@ -51,10 +51,13 @@ void ax_from(std::uint32_t pair) {
 enum class Dest { D0, D4 };
 
 // AX borrowed for a copy through it: pushed around the copy when it holds a value.
+// Set while a placement holds AX itself (it was free): the copy needs no save.
+bool g_ax_held = false;
+
 struct AxBorrow {
     bool saved = false;
     explicit AxBorrow(bool needed) {
-        if (needed && isreg(AX) != kFree) {
+        if (needed && !g_ax_held && isreg(AX) != kFree) {
             cemit3(op::kPush, op::kPair, AX);
             saved = true;
         }
@@ -91,7 +94,23 @@ void quick_load(ENode* n, Dest d) {
 
 // The placement of one 32-bit operand; `flags` adds a banked function's call-kind byte to
 // its high word (the conversions of banked pointers).
+void place_at(ENode* n, Dest d, bool flags);
+
+// The destination words and a free AX are marked in use while the copy is written, so that
+// every record carries their liveness; D4 keeps AX (the high word) until the call.
 void place(ENode* n, Dest d, bool flags) {
+    const bool to0 = d == Dest::D0;
+    const std::uint32_t first = to0 ? RTW0 : RTW2, last = to0 ? RTW0 + 1 : RTW2;
+    for (std::uint32_t w = first; w <= last; ++w)
+        if (isreg(w) == kFree) assreg(w, n, kWord);
+    g_ax_held = isreg(AX) == kFree;
+    if (g_ax_held) assreg(AX, n, kWord);
+    place_at(n, d, flags);
+    if (g_ax_held && to0) freereg(AX);
+    g_ax_held = false;
+}
+
+void place_at(ENode* n, Dest d, bool flags) {
     const std::uint32_t s = n->w[0];
     const bool to0 = d == Dest::D0;
     const std::uint32_t lo = to0 ? RTW0 : RTW2, hi = RTW0 + 1;
