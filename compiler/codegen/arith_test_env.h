@@ -13,6 +13,7 @@ struct Opd {
     std::uint32_t state = kOpIcon, kind = core::kTyInt;
     const char* sym = nullptr;
     std::uint32_t reg_or_value = 0, offset = 0;
+    std::uint32_t bit = 0;
 };
 inline Opd reg(std::uint32_t kind, std::uint32_t r) {
     return {kInReg, kind, nullptr, r, 0};
@@ -53,6 +54,7 @@ class ArithTest : public OperandTest {
             n_sym(&n) = o.reg_or_value;
         if (o.sym != nullptr && (holds_reg(o.state) || o.state == kRegVarOp))
             n_reg(&n) = o.reg_or_value;
+        n_bit(&n) = o.bit;
         return n;
     }
     void run_rows(const std::vector<Row>& rows, const Call& call) {

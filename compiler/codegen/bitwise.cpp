@@ -83,7 +83,7 @@ bool identity(std::uint32_t opcode, ENode* left, ENode* right, std::uint32_t all
     const bool neutral = (opcode == kOpAnd && v == all) || (opcode != kOpAnd && v == 0);
     if (absorbs) {
         drop(other);
-        make_const(left, value(c));
+        make_const(left, opcode == kOpAnd ? 0 : value(c));
         return true;
     }
     if (neutral) {
