@@ -25,51 +25,14 @@ void take_right(ENode* left, ENode* right) {
     n_type(left) = type;
 }
 
-std::uint32_t kind_of(ENode* n) {
-    return type_kind(n_type(n));
-}
-
 bool char_arith() {
     return (blk().code_bits & 0x08) != 0;
-}
-
-std::uint8_t muldiv_mode() {
-    return blk().muldiv_mode;
 }
 
 std::uint32_t power_of_two(std::uint32_t v, std::uint32_t lo, std::uint32_t hi) {
     for (std::uint32_t k = lo; k <= hi; ++k)
         if (v == (1u << k)) return k;
     return 0;
-}
-
-void load_ax(ENode* n, bool swapped_ok) {
-    const std::uint32_t s = n->w[0];
-    if (s == kRegSwapped && n_reg(n) == AX && swapped_ok) return;
-    if (s == kRegVarOp) {
-        use_reg(AX, n, kWord);
-        emit_pair_move(AX, n_reg(n));
-    } else if (is_icon(s)) {
-        use_reg(AX, n, kWord);
-        cemit4(op::kMovw, op::kRpImm, AX, n_sym(n) & 0xFFFF);
-    } else {
-        cg_iload(n);
-        const std::uint32_t from = n_reg(n);
-        if (from != AX) {
-            use_reg(AX, n, kWord);
-            emit_pair_move(AX, from);
-            freereg(from);
-        }
-    }
-    assreg(AX, n, kWord);
-    n->w[0] = kInReg;
-    n_reg(n) = AX;
-    n_ofs(n) = 0;
-}
-
-void load_a(ENode* n) {
-    if (n->w[0] == kInReg && n_reg(n) == A) return;
-    cg_cregload(A, n);
 }
 
 void emit(std::span<const Step> steps, bool keep_all) {

@@ -1,9 +1,10 @@
-// What the bitwise, shift, multiply and divide generators share: constant operands, the
-// char-arithmetic and multiply/divide modes, instruction sequences as data, the loop counter,
-// and the loads into AX and A they all start from.
+// What the bitwise, shift, multiply and divide generators share beyond the arithmetic helpers:
+// constant operands, the char-arithmetic mode, instruction sequences as data, the loop counter.
 #pragma once
 
+#include "compiler/codegen/arith.h"
 #include "compiler/codegen/operand.h"
+#include "compiler/core/pass_records.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -11,9 +12,14 @@
 
 namespace q3v::cg::arith {
 
-// Operator codes of the tree file.
-inline constexpr std::uint32_t kOpAnd = 307, kOpMul = 308, kOpDiv = 313, kOpMod = 314, kOpShl = 315,
-                               kOpShr = 316, kOpXor = 323, kOpOr = 324;
+using core::kOpAnd;
+using core::kOpDiv;
+using core::kOpMod;
+using core::kOpMul;
+using core::kOpOr;
+using core::kOpShl;
+using core::kOpShr;
+using core::kOpXor;
 
 inline bool is_const(const ENode* n) {
     return is_icon(n->w[0]);
@@ -25,19 +31,10 @@ inline std::uint32_t value(ENode* n) {
 void make_const(ENode* n, std::uint32_t v);
 // The other operand is the result: the right one moves into the left node.
 void take_right(ENode* left, ENode* right);
-std::uint32_t kind_of(ENode* n);
 // Code-word bit 0x08: char arithmetic without int promotion.
 bool char_arith();
-// The chip's multiply/divide mode: 1 library forms of mulu and divuw, 2 inline divisions.
-std::uint8_t muldiv_mode();
 // 2 to the power k for k in [lo, hi], else 0.
 std::uint32_t power_of_two(std::uint32_t v, std::uint32_t lo, std::uint32_t hi);
-
-// An int-sized value into AX (its pair moved there when it was elsewhere); a byte-swapped AX
-// stays as it is when `swapped_ok`.
-void load_ax(ENode* n, bool swapped_ok = false);
-// A char value into A.
-void load_a(ENode* n);
 
 // One instruction of a sequence; `keep` writes it with no short form.
 struct Step {

@@ -38,9 +38,9 @@ struct BitOp {
     std::uint32_t lsigned, lunsigned;
 };
 constexpr BitOp kBitOps[] = {
-    {kOpAnd, kAnd, kAnd1, 103, 85},
-    {kOpXor, kXor, kXor1, 105, 87},
-    {kOpOr, kOr, kOr1, 104, 86},
+    {kOpAnd, kAnd, kAnd1, rt::ls(rt::kBand), rt::lu(rt::kBand)},
+    {kOpXor, kXor, kXor1, rt::ls(rt::kBxor), rt::lu(rt::kBxor)},
+    {kOpOr, kOr, kOr1, rt::ls(rt::kBor), rt::lu(rt::kBor)},
 };
 
 const BitOp& bit_op(std::uint32_t opcode) {

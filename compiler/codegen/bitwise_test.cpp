@@ -280,7 +280,7 @@ TEST_F(Bitwise, IntIdentities) {
 }
 
 TEST_F(Bitwise, ChainedIntOperationsNeedNoExchange) {
-    declare(testing::kArithSymbols);
+    declare(kSymbols);
     ENode i = make(var(kStatic, kTyInt, "i")), j = make(var(kStatic, kTyInt, "j"));
     ENode k = make(var(kStatic, kTyInt, "c"));
     auto got = run([&] {

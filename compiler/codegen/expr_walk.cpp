@@ -4,6 +4,8 @@
 
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/gen.h"
+#include "compiler/codegen/opcodes.h"
+#include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
@@ -95,7 +97,9 @@ std::uint32_t pointer_to(std::uint32_t type) {
 
 void exp_deref(ENode* n) {
     ENode* e = left_of(n);
+    ++evalmode;
     cg_exp(e);
+    --evalmode;
     const std::uint32_t k = type_kind(n_type(e));
     if (k == kTyFunc || (k == kTyPointer && type_kind(target_of(n_type(e))) == kTyFunc)) {
         movnode(n, e);
@@ -233,6 +237,198 @@ void exp_ident(ENode* n) {
     cg_symclass(n);
 }
 
+constexpr std::uint32_t kCharArithBit = 0x08;
+
+bool is_shift_op(std::uint32_t op) {
+    return op == kOpShl || op == kOpShr;
+}
+bool is_relation_op(std::uint32_t op) {
+    return op >= kOpLt && op <= kOpNe;
+}
+bool wide(ENode* e) {
+    return is_wide_kind(cg_tname(e));
+}
+bool banked(ENode* e) {
+    return is_bank_ptr(n_type(e));
+}
+
+// An operand read through a pointer loaded into a register now, freeing the pointer.
+void load_value(ENode* e) {
+    if (cg_tsize(e) == 1)
+        cg_cload(e);
+    else
+        cg_iload(e);
+}
+
+// A shift count is a byte; a count evaluated first goes into a register at once.
+void count_to_byte(ENode* count, bool load) {
+    if (iscon(count)) return;
+    conv2char(count);
+    if (load) cg_cload(count);
+}
+
+// A shifted value evaluated first is parked in the argument area when BC, DE and HL are all
+// taken, so that the count can be loaded.
+void park_shifted(ENode* value) {
+    if (value->w[0] != kInReg || isreg(BC) == kFree || isreg(DE) == kFree || isreg(HL) == kFree)
+        return;
+    const std::uint32_t r = n_reg(value);
+    if (r == X || r == A) {
+        const bool a_busy = r == X && isreg(A) != kFree;
+        if (r == X) cemit4(op::kXch, op::kAR, A, X);
+        cemit5(op::kMov, op::kSaddrA, A, 0, RTARG0 + 4);
+        if (a_busy) cemit4(op::kXch, op::kAR, A, X);
+        freereg(r);
+        assreg(RTARG0 + 4, value, kByte);
+        n_reg(value) = RTARG0 + 4;
+    } else if (r == AX) {
+        cemit5(op::kMovw, op::kSaddrpAx, AX, 0, RTW2);
+        freereg(AX);
+        assreg(RTW2, value, kWord);
+        n_reg(value) = RTW2;
+    } else {
+        return;
+    }
+    value->w[0] = kRtArea;
+}
+
+// Both operands evaluated in the order that saves registers; 32-bit operands end in the
+// argument areas where the library routines take them.
+void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
+    prepregs(op, l, r);
+    const bool shift = is_shift_op(op);
+    if (rightfirst(op, n, l, r)) {
+        cg_exp(r);
+        if (shift)
+            count_to_byte(r, true);
+        else if (wide(r) && rt67rvarf == 0)
+            set2larg(RTL1, r);
+        if (r->w[0] == kIndirect) indexprep(op, r, l, true);
+        cg_exp(l);
+        if (l->w[0] == kIndirect) isindex(l);
+        return;
+    }
+    cg_exp(l);
+    if (wide(l) || (banked(l) && op != kOpAdd && op != kOpSub)) {
+        set2larg(RTL0, l);
+    } else if (l->w[0] == kIndirect) {
+        if (memrefop(r) != 0 && (isreg(DE) != kFree || isreg(HL) != kFree))
+            load_value(l);
+        else
+            indexprep(op, l, r, false);
+    }
+    if (shift) park_shifted(l);
+    cg_exp(r);
+    if (shift) count_to_byte(r, false);
+    if ((wide(r) || banked(r)) && rt67rvarf == 0)
+        set2larg(RTL1, r);
+    else if (r->w[0] == kIndirect)
+        isindex(r);
+}
+
+bool index_kind(std::uint32_t kind) {
+    return kind == kTyChar || kind == kTyUchar || kind == kTyShort || kind == kTyUshort ||
+           kind == kTyInt || kind == kTyUint;
+}
+
+// + with a pointer on either side adds the scaled index to the pointer.
+ENode* binary_add(ENode* n, ENode* l, ENode* r) {
+    const bool lp = ispora(n_type(l));
+    if (!lp && !ispora(n_type(r))) {
+        cg_typadj(kOpAdd, l, r, n_type(n));
+        cg_add(l, r);
+        return l;
+    }
+    ENode* ptr = lp ? l : r;
+    ENode* idx = lp ? r : l;
+    if ((blk().code_bits & kCharArithBit) && !iscon(idx) && !index_kind(cg_tname(idx)))
+        conv2int(idx);
+    cg_add(ptr, idx);
+    return ptr;
+}
+
+// The difference of two addresses of one symbol is known here: offsets apart over the
+// element size, truncated toward zero.
+void address_difference(ENode* l, ENode* r) {
+    const std::uint32_t size = typesize(target_of(n_type(l)));
+    std::int32_t v = 0;
+    if (size == 0)
+        cg_error(533, "-");
+    else
+        v = static_cast<std::int32_t>(n_ofs(l) - n_ofs(r)) / static_cast<std::int32_t>(size);
+    freenode(r);
+    l->w[0] = kOpIcon;
+    n_sym(l) = static_cast<std::uint32_t>(v);
+    n_ofs(l) = 0;
+    settype(l, kTyInt);
+}
+
+ENode* binary_sub(ENode* n, ENode* l, ENode* r) {
+    const bool lp = ispora(n_type(l)), rp = ispora(n_type(r));
+    if (lp && rp && l->w[0] == kAddrConst && r->w[0] == kAddrConst && n_sym(l) == n_sym(r)) {
+        address_difference(l, r);
+    } else if (lp && rp) {
+        cg_sub(l, r);
+        settype(l, kTyInt);
+    } else if (lp) {
+        if (!iscon(r)) conv2int(r);
+        cg_sub(l, r);
+    } else {
+        cg_typadj(kOpSub, l, r, n_type(n));
+        cg_sub(l, r);
+    }
+    return l;
+}
+
+void binary_relation(ENode* n, ENode* l, ENode* r) {
+    const std::uint32_t op = n->w[0];
+    cg_typadj(op, l, r, 0);
+    if (iscon(l) && iscon(r))
+        exp_opt(n, op, 0, l, r);
+    else
+        cg_compare(op, l, r);
+}
+
+void binary_other(ENode* n, ENode* l, ENode* r) {
+    const std::uint32_t op = n->w[0];
+    cg_typadj(op, l, r, n_type(n));
+    switch (op) {
+    case kOpMul:
+        cg_mul(l, r);
+        break;
+    case kOpDiv:
+    case kOpMod:
+        cg_div(op, l, r);
+        break;
+    case kOpShl:
+    case kOpShr:
+        cg_shift(op, l, r);
+        break;
+    default: // &, ^, (bitwise or)
+        cg_andor(op, l, r);
+        break;
+    }
+}
+
+// The binary group: operands in their order, then the operator's generator; the result is
+// left in the left operand (or the pointer operand of an addition) and moves into the node.
+void exp_binary(ENode* n) {
+    const std::uint32_t op = n->w[0];
+    ENode* l = left_of(n);
+    ENode* r = right_of(n);
+    eval_operands(op, n, l, r);
+    ENode* result = l;
+    if (op == kOpAdd)
+        result = binary_add(n, l, r);
+    else if (op == kOpSub)
+        result = binary_sub(n, l, r);
+    else if (is_relation_op(op))
+        binary_relation(n, l, r);
+    else
+        binary_other(n, l, r);
+    movnode(n, result);
+}
+
 using Handler = void (*)(ENode*);
 struct Route {
     std::uint32_t first, last;
@@ -249,7 +445,9 @@ constexpr Route kRoutes[] = {
     {kFrame, kFrame, nothing},           {kLongSwapBoth, kLongSwapBoth, cg_xchg},
     {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
     {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
-    {kOpPreInc, kOpCond, later},         {kOpAssign, kOpAssign, exp_assign},
+    {kOpPreInc, kOpPreDec, later},       {kOpAnd, kOpSub, exp_binary},
+    {kOpCompl, kOpNot, later},           {kOpDiv, kOpOr, exp_binary},
+    {kOpAndAnd, kOpCond, later},         {kOpAssign, kOpAssign, exp_assign},
     {kOpMulAssign, kOpOrAssign, later},  {kOpComma, kOpComma, exp_comma},
     {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, later},
     {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, later},
@@ -264,6 +462,8 @@ Handler route(std::uint32_t code) {
 }
 
 } // namespace
+
+std::uint32_t evalmode = 0;
 
 ENode* expr_node(std::uint32_t pos) {
     if (pos == 0) return nullptr;

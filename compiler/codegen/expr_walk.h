@@ -14,6 +14,10 @@ ENode* expr_node(std::uint32_t pos);
 // Forgets the loaded nodes (at the start of each expression statement).
 void expr_nodes_reset();
 
+// Non-zero while an indirection's address is evaluated: constant steps of the pointer go into
+// the operand's offset.
+extern std::uint32_t evalmode;
+
 // Translates the node in place.
 void cg_exp(ENode* node);
 // An expression statement or an automatic's initialiser: the tree at a position of $12.
@@ -29,6 +33,31 @@ std::uint32_t cg_tname(const ENode* node);
 std::uint32_t cg_tsize(const ENode* node);
 bool iscon(const ENode* node);
 bool ispora(std::uint32_t type);
+
+// Evaluation order of a binary operator's operands (on unevaluated nodes): the operand's
+// class (0 leaf, 1 member access or indirection through a computed address, 2 reads memory
+// below, 3 unary, 4 other), whether memory is read anywhere below, and the operator (400,
+// 414, 415) when the operand reads memory through a pointer, else 0.
+std::uint32_t exprclass(ENode* e);
+bool hasmemref(ENode* e);
+std::uint32_t memrefop(ENode* e);
+// Registers cleared before the operands of `op` are evaluated.
+void prepregs(std::uint32_t op, ENode* left, ENode* right);
+// Whether the right operand of `node` is evaluated first.
+bool rightfirst(std::uint32_t op, ENode* node, ENode* left, ENode* right);
+// An indirect operand's pointer made usable, in HL where a byte is read beside a computation.
+void indexprep(std::uint32_t op, ENode* operand, ENode* other, bool right);
+// Whether two expressions name the same object (`bit`: only a short-direct symbol).
+bool samelval(ENode* a, ENode* b, bool bit);
+// A 32-bit operand moved into run-time argument area 142 or 143 (state 1013).
+void set2larg(std::uint32_t area, ENode* node);
+// A 32-bit or floating type kind: the library computes it through the argument areas.
+bool is_wide_kind(std::uint32_t kind);
+
+// A floating constant of $11 (an 8-byte double) as single-precision bits, and as its low and
+// high 16-bit words.
+std::uint32_t float_bits(std::uint32_t pos);
+void float2hex(std::uint32_t pos, std::uint32_t& low, std::uint32_t& high);
 
 // Converts or retypes the two evaluated operands of a binary operation in place.
 void cg_typadj(std::uint32_t op, ENode* left, ENode* right, std::uint32_t result_type);

@@ -30,12 +30,6 @@ using core::kTyUshort;
 
 namespace {
 
-// Run-time routines.
-constexpr std::uint32_t kRtCumul = 5, kRtCudiv = 6, kRtCurem = 7, kRtCsdiv = 24, kRtCsrem = 25,
-                        kRtIumul = 41, kRtIudiv = 42, kRtIurem = 43, kRtIsdiv = 60, kRtIsrem = 61,
-                        kRtLumul = 77, kRtLudiv = 78, kRtLurem = 79, kRtLsmul = 95, kRtLsdiv = 96,
-                        kRtLsrem = 97, kRtMulu = 157, kRtDivuw = 158, kRtFmul = 259, kRtFdiv = 260;
-
 // The arithmetic a fold uses for the operands' kind.
 struct Width {
     int bits;
@@ -131,7 +125,7 @@ Factor factor_shift(ENode* left, ENode* right, std::initializer_list<std::uint32
     return {};
 }
 
-void in_reg(ENode* n, std::uint32_t r, std::uint32_t type) {
+void result_in(ENode* n, std::uint32_t r, std::uint32_t type) {
     assreg(r, n, type);
     n->w[0] = kInReg;
     n_reg(n) = r;
@@ -141,14 +135,14 @@ void in_reg(ENode* n, std::uint32_t r, std::uint32_t type) {
 // mulu x, or its library form.
 void emit_mulu() {
     if (muldiv_mode() == 1)
-        cemit3(kRtcall, kRtCallt, kRtMulu);
+        rt_callt(rt::kMulu);
     else
         cemit3(kMulu, kByteReg, X);
 }
 // divuw c, or its library form.
 void emit_divuw() {
     if (muldiv_mode() == 1)
-        cemit3(kRtcall, kRtCallt, kRtDivuw);
+        rt_callt(rt::kDivuw);
     else
         cemit3(kDivuw, kByteReg, C);
 }
@@ -195,7 +189,7 @@ void cg_cmul(ENode* left, ENode* right) {
             }
         }
         if (muldiv_mode() == 1) {
-            charbinary(left, right, kRtCumul, kRtCumul);
+            charbinary(left, right, rt::kCumul, rt::kCumul);
             return;
         }
     }
@@ -207,10 +201,10 @@ void cg_cmul(ENode* left, ENode* right) {
     freereg(X);
     freereg(A);
     if (char_arith()) {
-        in_reg(left, X, kByte);
+        result_in(left, X, kByte);
         return;
     }
-    in_reg(left, AX, kWord);
+    result_in(left, AX, kWord);
     settype(left, is_unsigned_int(lk) || is_unsigned_int(rk) ? kTyUint : kTyInt);
 }
 
@@ -232,7 +226,7 @@ void cg_imul(ENode* left, ENode* right) {
         shift_by(kOpShl, left, f.other, f.shift, cg_ishift);
         return;
     }
-    intbinary(left, right, kRtIumul, kRtIumul);
+    intbinary(left, right, rt::kIumul, rt::kIumul);
 }
 
 void cg_lmul(ENode* left, ENode* right) {
@@ -246,11 +240,11 @@ void cg_lmul(ENode* left, ENode* right) {
         shift_by(kOpShl, left, f.other, f.shift, cg_lshift);
         return;
     }
-    longbinary(left, right, kRtLsmul, kRtLumul);
+    longbinary(left, right, rt::ls(rt::kMul), rt::lu(rt::kMul));
 }
 
 void cg_fmul(ENode* left, ENode* right) {
-    floatbinary(left, right, kRtFmul);
+    floatbinary(left, right, rt::kFmul);
 }
 
 // The divisor a constant below 256, or an unsigned char: AX divided by C inline.
@@ -285,10 +279,10 @@ void cg_uidiv(ENode* left, ENode* right) {
     if (small_divisor(right)) {
         divide_by_c(left, right);
         freereg(C);
-        in_reg(left, AX, kWord);
+        result_in(left, AX, kWord);
         return;
     }
-    intbinary(left, right, kRtIudiv, kRtIudiv);
+    intbinary(left, right, rt::kIudiv, rt::kIudiv);
 }
 
 void cg_uimod(ENode* left, ENode* right) {
@@ -301,37 +295,37 @@ void cg_uimod(ENode* left, ENode* right) {
               {kAnd, kRImm, A, mask & 0xFF},
               {kXch, kAR, A, X},
               {kAnd, kRImm, A, mask >> 8}});
-        in_reg(left, AX, kWord);
+        result_in(left, AX, kWord);
         return;
     }
     if (small_divisor(right)) {
         divide_by_c(left, right);
         emit({{kMovw, kAxRp, AX, BC}, {kMov, kRImm, A, 0}});
         freereg(C);
-        in_reg(left, AX, kWord);
+        result_in(left, AX, kWord);
         return;
     }
-    intbinary(left, right, kRtIurem, kRtIurem);
+    intbinary(left, right, rt::kIurem, rt::kIurem);
 }
 
 void cg_idiv(ENode* left, ENode* right) {
     if (div_identities(kOpDiv, left, right, width_of(kind_of(left)))) return;
-    intbinary(left, right, kRtIsdiv, kRtIsdiv);
+    intbinary(left, right, rt::kIsdiv, rt::kIsdiv);
 }
 
 void cg_imod(ENode* left, ENode* right) {
     if (div_identities(kOpMod, left, right, width_of(kind_of(left)))) return;
-    intbinary(left, right, kRtIsrem, kRtIsrem);
+    intbinary(left, right, rt::kIsrem, rt::kIsrem);
 }
 
 void cg_cdiv(ENode* left, ENode* right) {
     if (div_identities(kOpDiv, left, right, width_of(kind_of(left)))) return;
-    charbinary(left, right, kRtCsdiv, kRtCsdiv);
+    charbinary(left, right, rt::kCsdiv, rt::kCsdiv);
 }
 
 void cg_cmod(ENode* left, ENode* right) {
     if (div_identities(kOpMod, left, right, width_of(kind_of(left)))) return;
-    charbinary(left, right, kRtCsrem, kRtCsrem);
+    charbinary(left, right, rt::kCsrem, rt::kCsrem);
 }
 
 // Unsigned char division in chip mode 2: the dividend widened into AX, divided by C.
@@ -342,11 +336,11 @@ void uchar_divuw(ENode* left, ENode* right, bool remainder) {
     cemit3(kDivuw, kByteReg, C);
     if (remainder) {
         freereg(AX);
-        in_reg(left, C, kByte);
+        result_in(left, C, kByte);
     } else {
         freereg(C);
         freereg(AX);
-        in_reg(left, X, kByte);
+        result_in(left, X, kByte);
     }
     settype(left, kTyUchar);
 }
@@ -362,7 +356,7 @@ void cg_ucdiv(ENode* left, ENode* right) {
         uchar_divuw(left, right, false);
         return;
     }
-    charbinary(left, right, kRtCudiv, kRtCudiv);
+    charbinary(left, right, rt::kCudiv, rt::kCudiv);
 }
 
 void cg_ucmod(ENode* left, ENode* right) {
@@ -371,14 +365,14 @@ void cg_ucmod(ENode* left, ENode* right) {
     if (k != 0) {
         load_a(left);
         cemit4(kAnd, kRImm, A, (1u << k) - 1);
-        in_reg(left, A, kByte);
+        result_in(left, A, kByte);
         return;
     }
     if (muldiv_mode() == 2) {
         uchar_divuw(left, right, true);
         return;
     }
-    charbinary(left, right, kRtCurem, kRtCurem);
+    charbinary(left, right, rt::kCurem, rt::kCurem);
 }
 
 void cg_ldiv(ENode* left, ENode* right) {
@@ -388,16 +382,16 @@ void cg_ldiv(ENode* left, ENode* right) {
         shift_by(kOpShr, left, left, k, cg_lshift);
         return;
     }
-    longbinary(left, right, kRtLsdiv, kRtLudiv);
+    longbinary(left, right, rt::ls(rt::kDiv), rt::lu(rt::kDiv));
 }
 
 void cg_lmod(ENode* left, ENode* right) {
     if (div_identities(kOpMod, left, right, width_of(kind_of(left)))) return;
-    longbinary(left, right, kRtLsrem, kRtLurem);
+    longbinary(left, right, rt::ls(rt::kRem), rt::lu(rt::kRem));
 }
 
 void cg_fdiv(ENode* left, ENode* right) {
-    floatbinary(left, right, kRtFdiv);
+    floatbinary(left, right, rt::kFdiv);
 }
 
 using Gen = void (*)(ENode*, ENode*);

@@ -20,41 +20,41 @@ inline constexpr std::uint8_t kAdjba = 163, kAdjbs = 164;
 inline constexpr std::uint8_t kRtcall = 200, kLabel = 207;
 
 // Byte forms (opcodes 10-19).
-inline constexpr std::uint8_t kAR = 0;          // op a,r
-inline constexpr std::uint8_t kRImm = 2;        // op r,#imm
-inline constexpr std::uint8_t kASaddr = 5;      // op a,saddr (symbol 0: an area code)
-inline constexpr std::uint8_t kASfr = 6;        // op a,sfr
-inline constexpr std::uint8_t kAMem = 8;        // op a,mem
-inline constexpr std::uint8_t kAFrame = 10;     // op a,[hl+frame]
-inline constexpr std::uint8_t kSaddrA = 12;     // mov saddr,a
-inline constexpr std::uint8_t kAAbs = 16;       // op a,!symbol+offset
-inline constexpr std::uint8_t kRA = 18;         // op r,a
-inline constexpr std::uint8_t kAAddr = 19;      // op a,!number
-inline constexpr std::uint8_t kSaddrImm = 23;   // op saddr-number,#imm
-inline constexpr std::uint8_t kALowOf = 28;     // op a,#low(symbol+offset)
-inline constexpr std::uint8_t kRHighOf = 29;    // op r,#high(symbol+offset)
-inline constexpr std::uint8_t kRImmKeep = 30;   // op r,#imm, never dropped
+inline constexpr std::uint8_t kAR = 0;        // op a,r
+inline constexpr std::uint8_t kRImm = 2;      // op r,#imm
+inline constexpr std::uint8_t kSaddrImm = 3;  // op saddr,#imm (symbol 0: an area code)
+inline constexpr std::uint8_t kASaddr = 5;    // op a,saddr (symbol 0: an area code)
+inline constexpr std::uint8_t kASfr = 6;      // op a,sfr
+inline constexpr std::uint8_t kAMem = 8;      // op a,mem
+inline constexpr std::uint8_t kAFrame = 10;   // op a,[hl+frame]
+inline constexpr std::uint8_t kSaddrA = 12;   // mov saddr,a
+inline constexpr std::uint8_t kAAbs = 16;     // op a,!symbol+offset
+inline constexpr std::uint8_t kRA = 18;       // op r,a
+inline constexpr std::uint8_t kAAddr = 19;    // op a,!number
+inline constexpr std::uint8_t kALowOf = 28;   // op a,#low(symbol+offset)
+inline constexpr std::uint8_t kRHighOf = 29;  // op r,#high(symbol+offset)
+inline constexpr std::uint8_t kRImmKeep = 30; // op r,#imm, never dropped
 // Memory kinds of kAMem.
 inline constexpr std::uint32_t kMemDe = 4, kMemHl = 5, kMemHlN = 16;
 
 // Word forms (opcodes 1-5).
-inline constexpr std::uint8_t kRpImm = 1;       // op rp,#imm
-inline constexpr std::uint8_t kSaddrpImm = 2;   // movw saddrp,#imm
-inline constexpr std::uint8_t kAxSaddrp = 4;    // movw ax,saddrp
-inline constexpr std::uint8_t kSaddrpAx = 9;    // movw saddrp,ax
-inline constexpr std::uint8_t kRpSym = 16;      // op rp,#symbol+offset
-inline constexpr std::uint8_t kRpBank = 20;     // op rp,#BANKNUM symbol
-inline constexpr std::uint8_t kRpFrame = 22;    // op rp,#frame offset
-inline constexpr std::uint8_t kRpString = 23;   // op rp,#string label
-inline constexpr std::uint8_t kAxRp = 29;       // xchw / movw ax,rp
-inline constexpr std::uint8_t kRpAx = 30;       // movw rp,ax
-inline constexpr std::uint8_t kRpFlash = 39;    // op rp,#flash address
+inline constexpr std::uint8_t kRpImm = 1;     // op rp,#imm
+inline constexpr std::uint8_t kSaddrpImm = 2; // movw saddrp,#imm (symbol 0: an area code)
+inline constexpr std::uint8_t kAxSaddrp = 4;  // movw ax,saddrp
+inline constexpr std::uint8_t kSaddrpAx = 9;  // movw saddrp,ax
+inline constexpr std::uint8_t kRpSym = 16;    // op rp,#symbol+offset
+inline constexpr std::uint8_t kRpBank = 20;   // op rp,#BANKNUM symbol
+inline constexpr std::uint8_t kRpFrame = 22;  // op rp,#frame offset
+inline constexpr std::uint8_t kRpString = 23; // op rp,#string label
+inline constexpr std::uint8_t kAxRp = 29;     // xchw / movw ax,rp
+inline constexpr std::uint8_t kRpAx = 30;     // movw rp,ax
+inline constexpr std::uint8_t kRpFlash = 39;  // op rp,#flash address
 
 // Other forms.
-inline constexpr std::uint8_t kPair = 1;        // inc/dec/push/pop of a pair
-inline constexpr std::uint8_t kByteReg = 4;     // inc/dec of a byte register, rotations
-inline constexpr std::uint8_t kBranch = 5;      // branches: label in operand 1
-inline constexpr std::uint8_t kRtCall = 0;      // call !@@name
-inline constexpr std::uint8_t kRtCallt = 1;     // callt [@@name]
+inline constexpr std::uint8_t kPair = 1;    // inc/dec/push/pop of a pair
+inline constexpr std::uint8_t kByteReg = 4; // inc/dec of a byte register, rotations
+inline constexpr std::uint8_t kBranch = 5;  // branches: label in operand 1
+inline constexpr std::uint8_t kRtCall = 0;  // call !@@name
+inline constexpr std::uint8_t kRtCallt = 1; // callt [@@name]
 
 } // namespace q3v::cg::op

@@ -29,6 +29,7 @@ enum Opnd : std::uint32_t {
     kLongSwapBoth = 1011,
     kRtArea = 1013,
     kLongSwapLow = 1014,
+    kRtConsumed = 1015, // the right operand of a library call, handed over
     kAddrConst = 2000,
     kStatic = 2001,
     kAbsolute = 2002,

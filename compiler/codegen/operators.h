@@ -51,6 +51,9 @@ void cg_lshift(std::uint32_t opcode, ENode* value, ENode* count);
 
 // Relations as values, conditions as jumps, && and || as values.
 void cg_compare(std::uint32_t opcode, ENode* left, ENode* right);
+// A relation between two constants: with a label a jump when it holds, without one the
+// left node becomes the int constant 1 or 0.
+void exp_opt(ENode* node, std::uint32_t relation, std::uint32_t label, ENode* left, ENode* right);
 void cg_cexp(ENode* cond, int sense, std::uint32_t label);
 void cg_tstjmp(ENode* node, int sense, std::uint32_t label);
 void cg_landor(std::uint32_t opcode, ENode* node);

@@ -6,51 +6,6 @@
 
 namespace q3v::cg {
 
-void charbinary(ENode*, ENode*, std::uint32_t, std::uint32_t) {
-    cg_fatal("charbinary: not implemented");
-}
-void intbinary(ENode*, ENode*, std::uint32_t, std::uint32_t) {
-    cg_fatal("intbinary: not implemented");
-}
-void longunary(ENode*, std::uint32_t, std::uint32_t) {
-    cg_fatal("longunary: not implemented");
-}
-void longbinary(ENode*, ENode*, std::uint32_t, std::uint32_t) {
-    cg_fatal("longbinary: not implemented");
-}
-void floatunary(ENode*, std::uint32_t) {
-    cg_fatal("floatunary: not implemented");
-}
-void floatbinary(ENode*, ENode*, std::uint32_t) {
-    cg_fatal("floatbinary: not implemented");
-}
-void op_aluc(std::uint8_t, ENode*, std::uint32_t) {
-    cg_fatal("op_aluc: not implemented");
-}
-void op_char(std::uint8_t, ENode*) {
-    cg_fatal("op_char: not implemented");
-}
-void op_alui(std::uint8_t, ENode*) {
-    cg_fatal("op_alui: not implemented");
-}
-void op_aluiindex(std::uint8_t, ENode*, ENode*) {
-    cg_fatal("op_aluiindex: not implemented");
-}
-void cg_iucalu(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_iucalu: not implemented");
-}
-void cg_add(ENode*, ENode*) {
-    cg_fatal("cg_add: not implemented");
-}
-void cg_sub(ENode*, ENode*) {
-    cg_fatal("cg_sub: not implemented");
-}
-void cg_iadd(ENode*, ENode*) {
-    cg_fatal("cg_iadd: not implemented");
-}
-void cg_isub(ENode*, ENode*) {
-    cg_fatal("cg_isub: not implemented");
-}
 void cg_min(ENode*) {
     cg_fatal("cg_min: not implemented");
 }
@@ -74,6 +29,9 @@ void cg_btruth(ENode*, int) {
 }
 void cg_compare(std::uint32_t, ENode*, ENode*) {
     cg_fatal("cg_compare: not implemented");
+}
+void exp_opt(ENode*, std::uint32_t, std::uint32_t, ENode*, ENode*) {
+    cg_fatal("exp_opt: not implemented");
 }
 void cg_cexp(ENode*, int, std::uint32_t) {
     cg_fatal("cg_cexp: not implemented");

@@ -34,8 +34,6 @@ using core::kTyUshort;
 namespace {
 
 constexpr std::uint8_t kClr1 = 105, kDbnz = 90, kCy = 4, kABit = 2;
-constexpr std::uint32_t kRtLslsh = 100, kRtLsrsh = 101, kRtLulsh = 82, kRtLursh = 83,
-                        kRtDell03 = 130, kRtHlll03 = 133;
 
 // The instructions the tables are made of.
 constexpr Step clr1_cy{kClr1, kCy};
@@ -447,67 +445,9 @@ void cg_bshift(std::uint32_t opcode, ENode* value, ENode* count) {
     b->code_bits &= ~0x08u;
 }
 
-// A word of the run-time argument area as the operand of movw.
-void movw_to_area(std::uint32_t word) {
-    cemit5(kMovw, kSaddrpAx, AX, 0, word);
-}
-void movw_from_area(std::uint32_t word) {
-    cemit5(kMovw, kAxSaddrp, AX, 0, word);
-}
-
-// The long value into _@RTARG0-_@RTARG3.
-void place_in_area(ENode* v) {
-    const std::uint32_t s = v->w[0];
-    if (s == kRtArea && n_reg(v) == RTL0) return;
-    ENode scratch;
-    const bool ax_busy = isreg(AX) != kFree;
-    const bool in_axbc = s == kInReg && n_reg(v) == AXBC;
-    if (is_const(v)) {
-        cemit5(kMovw, kSaddrpImm, 0, RTW0, arith::value(v) & 0xFFFF);
-        cemit5(kMovw, kSaddrpImm, 0, RTW1, arith::value(v) >> 16);
-    } else if (in_axbc) {
-        movw_to_area(RTW0);
-        cemit4(kMovw, kAxRp, AX, BC);
-        movw_to_area(RTW1);
-        freereg(AXBC);
-    } else if (s == kInReg && n_reg(v) == BCDE) {
-        if (ax_busy) cemit3(kPush, kPair, AX);
-        cemit4(kMovw, kAxRp, AX, BC);
-        movw_to_area(RTW0);
-        cemit4(kMovw, kAxRp, AX, DE);
-        movw_to_area(RTW1);
-        if (ax_busy) cemit3(kPop, kPair, AX);
-        freereg(BCDE);
-    } else if (s == kRtArea) {
-        if (ax_busy) cemit3(kPush, kPair, AX);
-        movw_from_area(RTW2);
-        movw_to_area(RTW0);
-        movw_from_area(RTW3);
-        movw_to_area(RTW1);
-        if (ax_busy) cemit3(kPop, kPair, AX);
-        freereg(n_reg(v));
-    } else if ((s == kStatic || s == kAbsolute) && (blk().code_bits & 0x80000) != 0 &&
-               (isreg(DE) == kFree || isreg(HL) == kFree)) {
-        const bool de = isreg(DE) == kFree;
-        const std::uint32_t pair = de ? DE : HL;
-        if (s == kStatic)
-            cemit5(kMovw, kRpSym, pair, n_sym(v), n_ofs(v));
-        else
-            cemit4(kMovw, kRpImm, pair, n_ofs(v));
-        cemit3(kRtcall, kRtCallt, de ? kRtDell03 : kRtHlll03);
-        if (!de) hluseflag = 1;
-    } else {
-        use_reg(AX, &scratch, kWord);
-        cg_lhalfload(AX, v, 0);
-        movw_to_area(RTW0);
-        cg_lhalfload(AX, v, 1);
-        movw_to_area(RTW1);
-        freereg(AX);
-    }
-    use_rtpair(RTL0, v, kHalf);
-    v->w[0] = kRtArea;
-    n_reg(v) = RTL0;
-    n_ofs(v) = 0;
+// The long shift routines take their count in A.
+void count_into_a(ENode* count) {
+    cg_cregload(A, count);
 }
 
 } // namespace
@@ -530,38 +470,12 @@ void cg_lshift(std::uint32_t opcode, ENode* value, ENode* count) {
         }
     }
     conv2char(count);
-    const std::uint32_t s = value->w[0];
-    if (s == kRegSwapped || s == kLongSwapBoth || s == kLongSwapLow) cg_lload(value);
     if (count->w[0] == kRtArea) cg_cload(count);
-    // Register variables in _@RTARG6-_@RTARG7 and the area in use: it is saved first.
-    const bool save =
-        rt67rvarf == 1 && s != kRtArea && (isreg(RTW0) != kFree || isreg(RTW1) != kFree);
-    if (save) {
-        push_reg(RTL0);
-        freereg(RTL0);
-    }
-    if (holds_reg(count->w[0]) && (n_reg(count) == A || n_reg(count) == X) &&
-        value->w[0] != kRtArea) {
-        // The placement goes through AX: the count moves out of the way first.
-        ENode scratch;
-        use_reg(AX, &scratch, kWord);
-        freereg(AX);
-    }
-    place_in_area(value);
-    cg_cregload(A, count);
-    const bool sign = is_signed_kind(k);
-    cemit3(kRtcall, kRtCall,
-           opcode == kOpShl ? (sign ? kRtLslsh : kRtLulsh) : (sign ? kRtLsrsh : kRtLursh));
+    if (opcode == kOpShl)
+        long_area_call(value, rt::ls(rt::kLsh), rt::lu(rt::kLsh), count_into_a, count);
+    else
+        long_area_call(value, rt::ls(rt::kRsh), rt::lu(rt::kRsh), count_into_a, count);
     freereg(A);
-    if (save) {
-        movw_from_area(RTW1);
-        cemit4(kMovw, kRpAx, BC, AX);
-        movw_from_area(RTW0);
-        freereg(RTL0);
-        use_pair(AXBC, value, kHalf);
-        value->w[0] = kInReg;
-        n_reg(value) = AXBC;
-    }
 }
 
 void cg_shift(std::uint32_t opcode, ENode* value, ENode* count) {

@@ -70,7 +70,7 @@ TEST_F(Shifts, UnsignedIntRightByEveryConstantCount) {
         cat({times("rol/4(A, 1)", 2), {"and/2(A, 3)", "mov/2(X, 0)", "xch/0(A, X)"}}),
         cat({times("rol/4(A, 1)", 1), {"and/2(A, 1)", "mov/2(X, 0)", "xch/0(A, X)"}}),
     };
-    std::vector<Row> rows;
+    std::vector<OpRow> rows;
     for (std::uint32_t n = 0; n <= 15; ++n)
         for (std::uint8_t mode : {0, 1})
             rows.push_back({"",
@@ -112,7 +112,7 @@ TEST_F(Shifts, UnsignedIntRightByEveryConstantCount) {
 
 TEST_F(Shifts, SignedIntRightByEveryConstantCount) {
     static const std::uint32_t masks[] = {0, 0x80, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC, 0xFE};
-    std::vector<Row> rows;
+    std::vector<OpRow> rows;
     for (std::uint32_t n = 1; n <= 15; ++n) {
         Lines w = n == 1   ? kSar1
                   : n == 8 ? Lines{"mov/18(X, A)", "rolc/4(A, 1)", "subc/0(A, A)"}
@@ -172,7 +172,7 @@ TEST_F(Shifts, IntLeftByEveryConstantCount) {
         cat({{"mov/2(A, 0)", "xch/0(A, X)"}, times("ror/4(A, 1)", 2), {"and/2(A, 192)"}}),
         cat({{"mov/2(A, 0)", "xch/0(A, X)"}, times("ror/4(A, 1)", 1), {"and/2(A, 128)"}}),
     };
-    std::vector<Row> rows;
+    std::vector<OpRow> rows;
     for (std::uint32_t n = 1; n <= 15; ++n)
         for (std::uint32_t kind : {kTyInt, kTyUint})
             for (std::uint8_t mode : {0, 1, 2})
@@ -496,7 +496,7 @@ TEST_F(Shifts, CharByConstantCount) {
     const Lines sar1 = {"mov1/2(0, 7)", "rorc/4(A, 1)"};
     const char* ua = "state=1000 reg=A ofs=0 kind=uchar";
     const char* ca = "state=1000 reg=A ofs=0 kind=char";
-    std::vector<Row> rows;
+    std::vector<OpRow> rows;
     for (std::uint32_t n = 1; n <= 7; ++n) {
         rows.push_back({"", {kQC}, "", kShr, reg(kTyUchar, A), con(kTyInt, n), shr[n], ua});
         rows.push_back({"", {kQC}, "", kShl, reg(kTyUchar, A), con(kTyInt, n), shl[n], ua});

@@ -191,8 +191,8 @@ void asm_main(core::CommData& b) {
                 b.warning_count != 0};
     const std::string out =
         header_directives(h) +
-        name_line(std::string(core::field_text(b.source_name)),
-                  std::string(core::field_text(b.module_name)), b.debug_level != 0) +
+        name_line(std::string(core::field_text(b.source_name)), unit_module_name(b),
+                  b.debug_level != 0) +
         source_body(text) + "\tEND\n";
     file_flag = 1;
     const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,12 @@ void write_back(int slot, const std::vector<cg::OpRec>& read, const std::vector<
 }
 
 } // namespace
+
+std::string unit_module_name(const CommData& b) {
+    const std::string given(core::field_text(b.module_name));
+    if (!given.empty()) return given;
+    return std::filesystem::path(std::string(core::field_text(b.source_name))).stem().string();
+}
 
 std::string text_at(int vmsym, std::uint32_t pos) {
     std::string s;
@@ -145,7 +152,7 @@ void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int v
     std::vector<cg::OpRec> recs = read_records(vmasm);
     load_symbols(w, recs, vmsym);
     w.file_group = {std::string(core::field_text(b.source_name)),
-                    std::string(core::field_text(b.module_name)),
+                    unit_module_name(b),
                     b.long_names != 0,
                     core::isq3vkanji,
                     [vmsym](std::uint32_t pos) { return section_at(vmsym, pos); },

@@ -31,6 +31,12 @@ const PassState& pass_state();
 // The NUL-ended text at a position of $11 (a name, a file name).
 std::string text_at(int vmsym, std::uint32_t pos);
 
+// The unit's module name: the block's (#pragma NAME), else the source's base name without
+// its extension, the name the assembler gives a module it reads from a source of that name,
+// so that an object and the object assembled from the printed source name their module
+// alike.
+std::string unit_module_name(const core::CommData& block);
+
 // The pass body on the pass's own copy of the block; comw is the driver's block, which is
 // brought up to date after each temporary file is opened or closed. file_flag is 1 while
 // the pass opens, writes, closes or moves an output file (the driver defers Ctrl-C).

@@ -48,6 +48,24 @@ class LoMain : public core::testing::CoreTest {
     std::string object() const { return dir_ + "/unit.rel"; }
 };
 
+// Without #pragma NAME the module is named after the source, as the assembler names the
+// module of the printed source; the pragma's name is kept as given.
+TEST_F(LoMain, ModuleNameFromTheSourceUnlessNamed) {
+    const struct {
+        const char* source;
+        const char* pragma;
+        const char* want;
+    } cases[] = {{"src/unit.c", "", "unit"},
+                 {"prog.test.c", "", "prog.test"},
+                 {"longmodulename.c", "", "longmodulename"},
+                 {"src/unit.c", "OTHER", "OTHER"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(core::set_field(block_.source_name, c.source));
+        ASSERT_TRUE(core::set_field(block_.module_name, c.pragma));
+        EXPECT_EQ(unit_module_name(block_), c.want) << c.source << " / " << c.pragma;
+    }
+}
+
 // The object is moved to the -O name only when no error was counted; errors of earlier
 // passes keep the record files unopened and write nothing.
 TEST_F(LoMain, ObjectMovedIntoPlaceOnlyWithoutErrors) {

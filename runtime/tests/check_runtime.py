@@ -277,7 +277,7 @@ def cmd_startup(tools):
         tools.run(["raq3v0", KEEP_CASE, "-cq3v0a12", "-np", "missing.asm"], d)
         rc, out = tools.run(["lkq3v0", s0l, "missing.rel", "-bcl0.lib", "-bcl0f.lib", "-s",
                              "-omissing.lmf"], d, check=False)
-        if rc != 1 or "'@@fand'" not in out:
+        if rc != 1 or "'@@tableh'" not in out:
             failures.append(f"a missing routine did not fail the link by name:\n{out}")
         # Banked calls on the banked device, run from its CPU-address hex file.
         for f in ("main.asm", "bank0.asm", "bank1.asm", "sum.asm"):

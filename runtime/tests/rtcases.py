@@ -5,6 +5,9 @@ what it may use, and either a model (a function that turns the input state into 
 expected one) or a twin (the inline sequence the routine stands for, run from the same
 state on the simulator). README.md's table is printed from this list (check_runtime.py --readme).
 """
+import math
+import struct
+
 from rtsim import FLAG_CY, FLAG_Z, FLAGS, MEMA, TSTK
 
 B_EDGE = [0, 1, 2, 3, 7, 0x0F, 0x10, 0x40, 0x55, 0x7F, 0x80, 0x81, 0xAA, 0xFE, 0xFF]
@@ -168,6 +171,14 @@ def not_model(s):
     s["AX"] = v
 
 
+def logic_model(get_l, get_r, f):
+    def m(s):
+        v = 1 if f(get_l(s), get_r(s)) else 0
+        s.set_long("RTARG0", v)
+        s["AX"] = v
+    return m
+
+
 def mulu_model(s):
     s["AX"] = s["A"] * s["X"]
 
@@ -287,6 +298,27 @@ def routines():
                              + [(rng.getrandbits(32), rng.randrange(34)) for _ in range(40)],
                              setup=lambda s, rng, a, b: (s.set_long("RTARG0", a), s.__setitem__("A", b)),
                              use="shifts"))
+    # Word shifts: the word _@RTARG0 by the count in AX, result AX.
+    for num, nm, f in ((46, "iulsh", lambda v, n: (v << n) & 0xFFFF if n < 16 else 0),
+                       (64, "islsh", lambda v, n: (v << n) & 0xFFFF if n < 16 else 0),
+                       (47, "iursh", lambda v, n: v >> n if n < 16 else 0),
+                       (65, "isrsh", lambda v, n: (sx(v, 16) >> min(n, 15)) & 0xFFFF)):
+        R.append(Routine(num, nm, "call", "_@RTARG0-1, AX (count)", "AX", model=word_op(f),
+                         pairs=lambda rng: [(v, n) for v in W_EDGE
+                                            for n in (0, 1, 7, 8, 9, 14, 15, 16, 17, 255, 256,
+                                                      0x8000, 0xFFFF)]
+                         + [(rng.getrandbits(16), rng.randrange(18)) for _ in range(40)],
+                         setup=word_in, use="shifts"))
+    # Long logical and / or: 0 or 1 as a long and in AX.
+    L_BYTES = [0, 1, 0x80, 0x100, 0x8000, 0x10000, 0x800000, 0x1000000, 0x80000000, 0xFFFFFFFF]
+    for num, nm, f in ((88, "luand", lambda a, b: a != 0 and b != 0),
+                       (106, "lsand", lambda a, b: a != 0 and b != 0),
+                       (89, "luor", lambda a, b: a != 0 or b != 0),
+                       (107, "lsor", lambda a, b: a != 0 or b != 0)):
+        R.append(Routine(num, nm, "call", L2, "AX, _@RTARG0-3", "_@RTARG4-5", model=logic_model(
+                         lambda s: s.long("RTARG0"), lambda s: s.word("RTARG4") | s["AX"] << 16, f),
+                         pairs=lambda rng: pairs_of(L_BYTES, rng, 20, 32), setup=long_in,
+                         use="logical operators"))
     R.append(Routine(108, "btol", "call", "A (bit 0)", "_@RTARG0-3",
                      model=lambda s: s.set_long("RTARG0", s["A"] & 1),
                      pairs=lambda rng: singles(B_EDGE, rng, 10, 8),
@@ -406,7 +438,8 @@ def routines():
     def room(n):
         return ["MOVW\tAX, SP", f"SUBW\tAX, #{n}", "MOVW\tSP, AX"]
     cases = lambda rng: [(None, None)] * 24  # noqa: E731
-    for base, kind, masks in ((204, "n", ((4, 0x03), (6, 0x07), (8, 0x0F), (10, 0x1F), (12, 0x3F))),
+    for base, kind, masks in ((204, "n", ((2, 0x01), (4, 0x03), (6, 0x07), (8, 0x0F), (10, 0x1F),
+                                        (12, 0x3F), (14, 0x7F), (16, 0xFF))),
                               (220, "p", ((4, 0x81), (6, 0x83), (8, 0x87), (10, 0x8F), (12, 0x9F),
                                           (14, 0xBF)))):
         for nn, mask in masks:
@@ -419,12 +452,14 @@ def routines():
                 restore += ["POP\tAX", f"MOVW\t{kreg(i)}, AX"]
             names = ", ".join(kreg(i) for i in ws)
             num = (base + nn // 2 - 1) if kind == "n" else base + nn // 2 - 2
+            slot = 32 if nn < 14 else 48  # the inline code of seven or eight words
             R.append(Routine(num, f"krs{kind}{nn:02d}", "call", names, f"the words pushed, AX",
-                             "", "free", twin=save, pairs=cases, setup=any_state, use="prologues"))
+                             "", "free", twin=save, pairs=cases, setup=any_state, use="prologues",
+                             slot=slot))
             R.append(Routine(num + 8 if kind == "n" else num + 6, f"krl{kind}{nn:02d}", "call",
                              "the words on the stack", f"{names}, AX, the words popped", "", "free",
                              twin=restore, prefix=room(nn), pairs=cases, setup=any_state,
-                             use="epilogues"))
+                             use="epilogues", slot=slot))
     R.append(Routine(200, "krsb", "callt", "A, X, _@KREG12", "AX, _@KREG12, the word pushed", "",
                      "all", twin=["XCH\tA, X", "XCH\tA, _@KREG12", "PUSH\tAX"], pairs=cases,
                      setup=any_state, use="prologues"))
@@ -743,9 +778,98 @@ def compact_epilogue(cfg):
     return seq + FP_KINDS[fp][1] + ["POP\tHL"]
 
 
+# ---- narrow conversions, with values computed by the host's own float arithmetic
+
+
+def bits_of(x):
+    return struct.unpack("<I", struct.pack("<f", x))[0]
+
+
+NARROW_EDGE = [bits_of(x) for x in (
+    0.0, -0.0, 0.5, -0.5, 0.999, 1.0, -1.0, 1.5, -1.5, 126.5, 127.0, 127.99, 128.0, 128.5,
+    -127.5, -128.0, -128.5, -129.0, 254.9, 255.0, 255.5, 256.0, 257.0, -255.0, -256.0,
+    32766.5, 32767.0, 32767.5, 32768.0, 32769.0, -32767.0, -32768.0, -32768.5, -32769.0,
+    65534.5, 65535.0, 65535.5, 65536.0, 65537.0, -65535.0, -65536.0, 1e6, -1e6, 1e10, -1e10,
+    2147483520.0, 2147483648.0, -2147483648.0, -2147483904.0, 4294967040.0, 4294967296.0,
+    float("inf"), float("-inf"))] + [0x7FC00000, 0xFFC00001, 0x7F800001, 0x00000001, 0x807FFFFF]
+
+
+def host_float(b):
+    return struct.unpack("<f", struct.pack("<I", b))[0]
+
+
+def host_tol(b, unsigned):
+    """Float to long as the generated code converts: truncation toward zero, saturation, a
+    NaN and a subnormal give 0; unsigned only for values that are not negative."""
+    x = host_float(b)
+    if math.isnan(x) or abs(x) < 2.0 ** -126:
+        return 0
+    if unsigned and x >= 0:
+        return min(int(x), 0xFFFFFFFF) if x != float("inf") else 0xFFFFFFFF
+    if math.isinf(x):
+        return 0x7FFFFFFF if x > 0 else 0x80000000
+    return max(-2 ** 31, min(2 ** 31 - 1, math.trunc(x))) & 0xFFFFFFFF
+
+
+def narrow(bits, signed):
+    """The low `bits` of a long, extended to a long by the type's sign."""
+    def f(v):
+        v &= (1 << bits) - 1
+        return sx(v, bits) & 0xFFFFFFFF if signed else v
+    return f
+
+
+def narrow_to_float(bits, signed):
+    """_@RTARG0 (char) or _@RTARG0-1 (int) as a float, exact as the host converts it."""
+    def m(s):
+        v = s["RTARG0"] if bits == 8 else s.word("RTARG0")
+        s.set_long("RTARG0", bits_of(float(sx(v, bits) if signed else v)))
+    return m
+
+
+def narrow_in(bits):
+    def f(s, rng, a, b):
+        s["RTARG0"] = a & 0xFF
+        if bits == 16:
+            s["RTARG1"] = a >> 8
+    return f
+
+
 def float_routines():
     F2 = "_@RTARG0-3, _@RTARG4-5, AX"
+    to_narrow = [(269, "ftocs", False, 8, True), (275, "ftocu", True, 8, False),
+                 (268, "ftois", False, 16, True), (274, "ftoiu", True, 16, False),
+                 (276, "ftob", False, 1, False)]
+    from_narrow = [(272, "cstof", 8, True), (279, "cutof", 8, False), (271, "istof", 16, True),
+                   (278, "iutof", 16, False)]
     return [
+        Routine(num, nm, "call", "_@RTARG0-3", "_@RTARG0-3",
+                model=f_un_model(lambda a, u=u, f=narrow(bits, signed): f(host_tol(a, u))),
+                pairs=lambda rng: [(a, None) for a in NARROW_EDGE] + f_conv_cases(rng),
+                setup=long_in, use="conversions")
+        for num, nm, u, bits, signed in to_narrow
+    ] + [
+        Routine(num, nm, "call", "_@RTARG0" if bits == 8 else "_@RTARG0-1", "_@RTARG0-3",
+                model=narrow_to_float(bits, signed),
+                pairs=lambda rng, bits=bits: singles(B_EDGE if bits == 8 else W_EDGE, rng, 40, bits),
+                setup=narrow_in(bits), use="conversions")
+        for num, nm, bits, signed in from_narrow
+    ] + [
+        Routine(280, "btof", "call", "A (bit 0)", "_@RTARG0-3",
+                model=lambda s: s.set_long("RTARG0", 0x3F800000 if s["A"] & 1 else 0),
+                pairs=lambda rng: singles(B_EDGE, rng, 10, 8),
+                setup=lambda s, rng, a, b: s.__setitem__("A", a), use="conversions"),
+        Routine(265, "fand", "call", F2, "AX, _@RTARG0-3", "_@RTARG4-5",
+                model=logic_model(lambda s: s.long("RTARG0"),
+                                  lambda s: s.word("RTARG4") | s["AX"] << 16,
+                                  lambda a, b: not f_zero(a) and not f_zero(b)),
+                pairs=lambda rng: f_pairs(rng, 200), setup=long_in, use="logical operators"),
+        Routine(266, "for", "call", F2, "AX, _@RTARG0-3", "_@RTARG4-5",
+                model=logic_model(lambda s: s.long("RTARG0"),
+                                  lambda s: s.word("RTARG4") | s["AX"] << 16,
+                                  lambda a, b: not f_zero(a) or not f_zero(b)),
+                pairs=lambda rng: f_pairs(rng, 200), setup=long_in, use="logical operators"),
+    ] + [
         Routine(257, "frev", "call", "_@RTARG0-3", "_@RTARG0-3", model=frev_model,
                 pairs=lambda rng: [(a, None) for a in F_EDGE] + [(rng.getrandbits(32), None)
                                                                  for _ in range(200)],

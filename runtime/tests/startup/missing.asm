@@ -1,8 +1,8 @@
-; Calls a routine that no library has: the link must fail naming it.
+; A call of a routine that only the static-model library has: the normal link must fail naming it.
 	NAME	MISSING
 	PUBLIC	_main
-	EXTRN	@@fand
+	EXTRN	@@tableh
 @@CODE	CSEG
-_main:	CALL	!@@fand
+_main:	CALL	!@@tableh
 	RET
 	END

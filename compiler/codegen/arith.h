@@ -1,0 +1,85 @@
+// What the arithmetic generators share: the run-time routines they call by index, the
+// loads of an operand into A or AX, and small questions about operands.
+#pragma once
+
+#include "compiler/codegen/operand.h"
+
+#include <cstdint>
+
+namespace q3v::cg {
+
+// Indices of the run-time routine list (the output pass prints their names).
+namespace rt {
+inline constexpr std::uint32_t kCumul = 5, kCudiv = 6, kCurem = 7, kCsdiv = 24, kCsrem = 25;
+inline constexpr std::uint32_t kIumul = 41, kIudiv = 42, kIurem = 43, kIsdiv = 60, kIsrem = 61;
+// Long routines: the unsigned and signed rows, each in the order of LongOp.
+inline constexpr std::uint32_t kLongUnsigned = 72, kLongSigned = 90;
+enum LongOp : std::uint32_t {
+    kInc,
+    kDec,
+    kRev,
+    kCom,
+    kNot,
+    kMul,
+    kDiv,
+    kRem,
+    kAdd,
+    kSub,
+    kLsh,
+    kRsh,
+    kCmp,
+    kBand,
+    kBor,
+    kBxor,
+};
+constexpr std::uint32_t lu(LongOp op) {
+    return kLongUnsigned + op;
+}
+constexpr std::uint32_t ls(LongOp op) {
+    return kLongSigned + op;
+}
+inline constexpr std::uint32_t kDell03 = 130, kDella4 = 131, kHlll03 = 133, kHllla4 = 134;
+inline constexpr std::uint32_t kMulu = 157, kDivuw = 158;
+inline constexpr std::uint32_t kFinc = 255, kFdec = 256, kFrev = 257;
+inline constexpr std::uint32_t kFmul = 259, kFdiv = 260, kFadd = 262, kFsub = 263, kFcmp = 264;
+inline constexpr std::uint32_t kFtols = 267, kFtolu = 273;
+} // namespace rt
+
+// A long unary library call whose routine takes a second argument: `before_call(arg)` runs
+// once the operand is in _@RTARG0-3 (the long shifts load their count into A there).
+void long_area_call(ENode* node, std::uint32_t sidx, std::uint32_t uidx,
+                    void (*before_call)(ENode*), ENode* arg);
+
+// call !@@routine, or callt [@@routine].
+void rt_call(std::uint32_t index);
+void rt_callt(std::uint32_t index);
+
+// The operand's value into A (a byte) or AX (a word), claimed for the node.
+void load_a(ENode* node);
+void load_ax(ENode* node);
+
+// Whether the operand is a value held in the register (or pair) `reg`.
+bool in_reg(const ENode* node, std::uint32_t reg);
+// Whether the operand is an object reached through a register pair.
+inline bool is_indirect(const ENode* node) {
+    return node->w[0] == kIndirect;
+}
+// The operand's type kind, bit-fields and enumerations as they are.
+std::uint32_t kind_of(const ENode* node);
+// The byte of a register operand (a pair's low or high byte, or the byte register plus
+// `ofs`), and of an operand in the argument area (byte, word or long code).
+std::uint32_t reg_byte(std::uint32_t reg, std::uint32_t ofs);
+std::uint32_t area_byte(std::uint32_t code, std::uint32_t ofs);
+// AX emptied for a result (its occupant moves elsewhere) unless `owner` holds it.
+void clear_ax(ENode* owner);
+// A value in AX moved to another pair, so that A and X can be worked on.
+void out_of_ax(ENode* node);
+// The node becomes a value in AX (plain, or byte-swapped 1002).
+void bind_ax(ENode* node, std::uint32_t state);
+// The node's value was handed over to the operation (the right operand of a library call or
+// of an ALU form).
+void consumed(ENode* node);
+// The multiply/divide kind of the chip: 1 library forms, 2 16-by-8 multiply, else neither.
+std::uint32_t muldiv_mode();
+
+} // namespace q3v::cg

@@ -1,0 +1,437 @@
+// Calls of the run-time library's arithmetic: each operand is put where the routine takes it
+// (a byte in _@RTARG0 and A, a word in _@RTARG0 and AX, a long or float in _@RTARG0-3 and
+// _@RTARG4 with AX), the routine is called, and the left node names the result's place.
+#include "compiler/codegen/arith.h"
+#include "compiler/codegen/expr_walk.h"
+#include "compiler/codegen/gen.h"
+#include "compiler/codegen/opcodes.h"
+#include "compiler/codegen/operators.h"
+#include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/operand_types.h"
+#include "compiler/codegen/tracker.h"
+
+namespace q3v::cg {
+
+using namespace core;
+
+namespace {
+
+constexpr std::uint32_t kQuickLongBit = 0x80000;
+constexpr std::uint32_t kRtArg3 = RTARG0 + 3;
+
+std::uint32_t choose(const ENode* left, std::uint32_t sidx, std::uint32_t uidx) {
+    return is_signed_kind(kind_of(left)) ? sidx : uidx;
+}
+
+bool in_area(ENode* n, std::uint32_t code) {
+    return n->w[0] == kRtArea && n_reg(n) == code;
+}
+
+void store_byte(std::uint32_t code) {
+    cemit5(op::kMov, op::kSaddrA, A, 0, code);
+}
+void store_word(std::uint32_t word) {
+    cemit5(op::kMovw, op::kSaddrpAx, AX, 0, word);
+}
+void load_word(std::uint32_t word) {
+    cemit5(op::kMovw, op::kAxSaddrp, AX, 0, word);
+}
+void word_imm(std::uint32_t word, std::uint32_t v) {
+    cemit5(op::kMovw, op::kSaddrpImm, 0, word, v & 0xFFFF);
+}
+void ax_imm(std::uint32_t v) {
+    cemit4(op::kMovw, op::kRpImm, AX, v & 0xFFFF);
+}
+void ax_from(std::uint32_t pair) {
+    cemit4(op::kMovw, op::kAxRp, AX, pair);
+}
+
+// Where a long or float operand is placed: D0 is _@RTARG0-3, D4 the low word _@RTARG4 with
+// the high word in AX.
+enum class Dest { D0, D4 };
+
+// AX borrowed for a copy through it: pushed around the copy when it holds a value.
+struct AxBorrow {
+    bool saved = false;
+    explicit AxBorrow(bool needed) {
+        if (needed && isreg(AX) != kFree) {
+            cemit3(op::kPush, op::kPair, AX);
+            saved = true;
+        }
+    }
+    ~AxBorrow() {
+        if (saved) cemit3(op::kPop, op::kPair, AX);
+    }
+};
+
+// The two halves of a 32-bit constant (a float constant as its single-precision bits).
+void constant_words(const ENode* n, std::uint32_t& low, std::uint32_t& high) {
+    std::uint32_t v = n->w[6];
+    if (n->w[0] == kOpFloat) v = float_bits(n->w[6]);
+    low = v & 0xFFFF;
+    high = v >> 16;
+}
+
+bool static_object(const ENode* n) {
+    return n->w[0] == kStatic || n->w[0] == kAbsolute;
+}
+
+// The long at a static or absolute address through the library's pointer loads.
+void quick_load(ENode* n, Dest d) {
+    const bool de = isreg(DE) == kFree;
+    const std::uint32_t pair = de ? DE : HL;
+    if (n->w[0] == kAbsolute)
+        cemit4(op::kMovw, op::kRpImm, pair, n_ofs(n));
+    else
+        cemit5(op::kMovw, op::kRpSym, pair, n_sym(n), n_ofs(n));
+    if (!de) hluseflag = 1;
+    const bool low = d == Dest::D0;
+    rt_callt(de ? (low ? rt::kDell03 : rt::kDella4) : (low ? rt::kHlll03 : rt::kHllla4));
+}
+
+// The placement of one 32-bit operand; `flags` adds a banked function's call-kind byte to
+// its high word (the conversions of banked pointers).
+void place(ENode* n, Dest d, bool flags) {
+    const std::uint32_t s = n->w[0];
+    const bool to0 = d == Dest::D0;
+    const std::uint32_t lo = to0 ? RTW0 : RTW2, hi = RTW0 + 1;
+    if (s >= kOpFloat && s <= kOpIcon3) {
+        std::uint32_t low = 0, high = 0;
+        constant_words(n, low, high);
+        if (is_bank_ptr(n_type(n))) high &= 0xFF;
+        word_imm(lo, low);
+        if (to0)
+            word_imm(hi, high);
+        else
+            ax_imm(high);
+        return;
+    }
+    if (s == kAddrConst && is_bank_ptr(n_type(n))) {
+        // The code address, then the bank number (with the call-kind byte for conversions).
+        AxBorrow keep(to0);
+        cemit5(op::kMovw, op::kRpSym, AX, n_sym(n), n_ofs(n));
+        store_word(lo);
+        (void)flags;
+        cemitf(op::kMovw, op::kRpBank, AX, n_sym(n), 0);
+        if (to0) store_word(hi);
+        return;
+    }
+    if (s == kInReg && n_reg(n) == BCDE) {
+        AxBorrow keep(to0);
+        ax_from(BC);
+        store_word(lo);
+        ax_from(DE);
+        if (to0) store_word(hi);
+        return;
+    }
+    if (s == kInReg && n_reg(n) == AXBC) {
+        store_word(lo);
+        ax_from(BC);
+        if (to0) store_word(hi);
+        return;
+    }
+    if (in_area(n, RTL1)) {
+        if (to0) {
+            AxBorrow keep(true);
+            load_word(RTW2);
+            store_word(RTW0);
+            load_word(RTW2 + 1);
+            store_word(RTW0 + 1);
+        }
+        freereg(RTL1);
+        if (!to0) load_word(RTW2 + 1);
+        return;
+    }
+    if (in_area(n, RTL0)) {
+        if (to0) return;
+        load_word(RTW0);
+        store_word(RTW2);
+        load_word(RTW0 + 1);
+        freereg(RTL0);
+        return;
+    }
+    if (static_object(n) && (blk().code_bits & kQuickLongBit) &&
+        (isreg(DE) == kFree || isreg(HL) == kFree)) {
+        quick_load(n, d);
+        return;
+    }
+    AxBorrow keep(to0);
+    cg_lhalfload(AX, n, 0);
+    store_word(lo);
+    cg_lhalfload(AX, n, 1);
+    if (to0) store_word(hi);
+}
+
+// The node now names _@RTARG0-3.
+void bind_low_area(ENode* n) {
+    assreg(RTL0, n, kHalf);
+    n->w[0] = kRtArea;
+    n_reg(n) = RTL0;
+}
+
+// The long area saved when register variables live in _@RTARG6-7 and the area is taken.
+bool save_low_area(bool both_words) {
+    if (rt67rvarf == 0) return false;
+    const bool w0 = isreg(RTW0) != kFree, w1 = isreg(RTW0 + 1) != kFree;
+    if (both_words ? !(w0 && w1) : !(w0 || w1)) return false;
+    push_reg(RTL0);
+    freereg(RTL0);
+    return true;
+}
+
+// The result left in _@RTARG0-3 moved to AX:BC (the area goes back to its saved owner).
+void result_to_axbc(ENode* n) {
+    freereg(RTL0);
+    use_pair(AXBC, n, kHalf);
+    load_word(RTW0 + 1);
+    cemit4(op::kMovw, op::kRpAx, BC, AX);
+    load_word(RTW0);
+    n->w[0] = kInReg;
+    n_reg(n) = AXBC;
+}
+
+void ftolu_call() {
+    const std::uint32_t neg = getlabel(), end = getlabel();
+    cemit5(op::kBt, 0, 0, (kRtArg3 << 8) | 7, neg);
+    rt_call(rt::kFtolu);
+    cg_jmp(end);
+    genlabel(neg, 0);
+    rt_call(rt::kFtols);
+    genlabel(end, 0);
+}
+
+void unary(ENode* n, std::uint32_t idx, bool flags, void (*before_call)(ENode*) = nullptr,
+           ENode* arg = nullptr) {
+    const bool saved = n->w[0] != kRtArea && save_low_area(false);
+    if (n->w[0] == kRegSwapped || n->w[0] == kLongSwapBoth || n->w[0] == kLongSwapLow) cg_xchg(n);
+    // A value in registers leaves them once it is in the area.
+    const std::uint32_t from = n->w[0] == kInReg ? n_reg(n) : ~0u;
+    place(n, Dest::D0, flags);
+    if (from != ~0u) freereg(from);
+    bind_low_area(n);
+    if (before_call != nullptr) before_call(arg);
+    if (idx == rt::kFtolu)
+        ftolu_call();
+    else
+        rt_call(idx);
+    if (saved) result_to_axbc(n);
+}
+
+bool commutative(std::uint32_t idx) {
+    for (rt::LongOp o : {rt::kMul, rt::kAdd, rt::kBand, rt::kBor, rt::kBxor})
+        if (idx == rt::lu(o) || idx == rt::ls(o)) return true;
+    return idx == rt::kFmul || idx == rt::kFadd;
+}
+
+void swap_nodes(ENode* a, ENode* b) {
+    ENode t;
+    movnode(&t, a);
+    movnode(a, b);
+    movnode(b, &t);
+}
+
+// Left in _@RTARG4-7 and right in _@RTARG0-3: the two areas exchanged through AX, which ends
+// holding the right operand's high word.
+void exchange_areas(bool bank) {
+    load_word(RTW0);
+    for (std::uint32_t b : {RTARG0 + 4, RTARG0 + 5}) {
+        cemit4(op::kXch, op::kAR, A, X);
+        cemit5(op::kXch, op::kASaddr, A, 0, b);
+    }
+    store_word(RTW0);
+    if (bank) {
+        cemit5(op::kMov, op::kASaddr, A, 0, RTARG0 + 6);
+        cemit5(op::kXch, op::kASaddr, A, 0, RTARG0 + 2);
+        cemit4(op::kMov, op::kRImm, X, 0);
+        cemit4(op::kXch, op::kAR, A, X);
+        cemit5(op::kMov, op::kSaddrImm, 0, kRtArg3, 0);
+        return;
+    }
+    load_word(RTW2 + 1);
+    for (std::uint32_t b : {RTARG0 + 2, RTARG0 + 3}) {
+        cemit4(op::kXch, op::kAR, A, X);
+        cemit5(op::kXch, op::kASaddr, A, 0, b);
+    }
+}
+
+void binary(ENode* l, ENode* r, std::uint32_t idx) {
+    const bool comm = commutative(idx);
+    if (comm && in_area(r, RTL0) && in_area(l, RTL1)) swap_nodes(l, r);
+    const bool saved = l->w[0] != kRtArea && r->w[0] != kRtArea && save_low_area(true);
+    for (ENode* n : {l, r})
+        if (n->w[0] == kRegSwapped || n->w[0] == kLongSwapBoth || n->w[0] == kLongSwapLow)
+            cg_xchg(n);
+    if (in_area(r, RTL0) && comm) {
+        clear_ax(l);
+        place(l, Dest::D4, false);
+    } else if (in_area(l, RTL1) && comm) {
+        place(r, Dest::D0, false);
+        load_word(RTW2 + 1);
+        freereg(RTL1);
+    } else if (in_area(l, RTL1) && in_area(r, RTL0)) {
+        exchange_areas(is_bank_ptr(n_type(l)));
+        freereg(RTL1);
+    } else if (in_area(r, RTL0) && in_reg(l, AXBC) && rt67rvarf != 0) {
+        cemit3(op::kPush, op::kPair, AX);
+        load_word(RTW0);
+        store_word(RTW2);
+        cemit3(op::kPop, op::kPair, AX);
+        store_word(RTW0);
+        load_word(RTW0 + 1);
+        cemit3(op::kPush, op::kPair, AX);
+        ax_from(BC);
+        store_word(RTW0 + 1);
+        cemit3(op::kPop, op::kPair, AX);
+        freereg(AXBC);
+    } else {
+        if (in_reg(r, AXBC)) {
+            // The low word first; the high word stays in BC for the placement below.
+            store_word(RTW2);
+            freereg(AX);
+            n_reg(r) = AXBC;
+        } else if (in_area(r, RTL0)) {
+            place(r, Dest::D4, false);
+            r->w[0] = kInReg;
+            n_reg(r) = AX;
+        }
+        place(l, Dest::D0, false);
+        clear_ax(r);
+        if (in_reg(r, AXBC))
+            ax_from(BC);
+        else if (!in_reg(r, AX))
+            place(r, Dest::D4, false);
+    }
+    if (l->w[0] == kInReg) freereg(n_reg(l));
+    if (r->w[0] == kInReg) freereg(n_reg(r));
+    bind_low_area(l);
+    consumed(r);
+    n_reg(r) = 12;
+    rt_call(idx);
+    freereg(RTL0);
+    freereg(RTW2);
+    freereg(AX);
+    if (saved)
+        result_to_axbc(l);
+    else if (idx != rt::kFcmp)
+        bind_low_area(l);
+}
+
+// A byte or word operand moved into _@RTARG0 (the byte or the word).
+void left_to_rtarg0(ENode* left, bool word) {
+    const std::uint32_t code = word ? RTW0 : RTARG0;
+    if (iscon(left)) {
+        if (word)
+            word_imm(RTW0, left->w[6]);
+        else
+            cemit5(op::kMov, op::kSaddrImm, 0, RTARG0, left->w[6] & 0xFF);
+    } else if (!in_area(left, code)) {
+        if (word) {
+            load_ax(left);
+            store_word(RTW0);
+            freereg(AX);
+        } else {
+            load_a(left);
+            store_byte(RTARG0);
+            freereg(A);
+        }
+    }
+    assreg(code, left, word ? kWord : kByte);
+}
+
+void result_in(ENode* left, std::uint32_t reg, std::uint32_t type) {
+    assreg(reg, left, type);
+    left->w[0] = kInReg;
+    n_reg(left) = reg;
+}
+
+bool register_addressed(const ENode* n) {
+    return n->w[0] == kIndirect;
+}
+
+} // namespace
+
+void rt_call(std::uint32_t index) {
+    cemit3(op::kRtcall, op::kRtCall, index);
+}
+void rt_callt(std::uint32_t index) {
+    cemit3(op::kRtcall, op::kRtCallt, index);
+}
+
+void charbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx) {
+    const std::uint32_t idx = choose(left, sidx, uidx);
+    if (register_addressed(left) && register_addressed(right) &&
+        (n_reg(right) == DE || n_reg(right) == HL))
+        cg_cload(right);
+    if (in_reg(right, A) && isreg(RTARG0) == kFree && !iscon(left)) {
+        assreg(RTARG0, left, kByte);
+        store_byte(RTARG0);
+        freereg(A);
+        load_a(left);
+        if (idx != rt::kCumul) cemitf(op::kXch, op::kASaddr, A, 0, RTARG0);
+    } else {
+        left_to_rtarg0(left, false);
+        load_a(right);
+    }
+    rt_call(idx);
+    freereg(RTARG0);
+    freereg(A);
+    result_in(left, A, kByte);
+}
+
+void intbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx) {
+    const std::uint32_t idx = choose(left, sidx, uidx);
+    if (register_addressed(left) && register_addressed(right) &&
+        (n_reg(right) == DE || n_reg(right) == HL))
+        cg_iload(right);
+    if (right->w[0] == kRegSwapped) cg_xchg(right);
+    const bool right_ax = in_reg(right, AX) && isreg(RTW0) == kFree;
+    const bool left_pair =
+        (left->w[0] == kInReg || left->w[0] == kRegVarOp) && n_reg(left) >= BC && n_reg(left) <= HL;
+    if (right_ax && idx == rt::kIumul && !iscon(left)) {
+        store_word(RTW0);
+        assreg(RTW0, right, kWord);
+        freereg(AX);
+        load_ax(left);
+    } else if (right_ax && left_pair) {
+        const std::uint32_t rp = n_reg(left);
+        cemitf(op::kXchw, op::kAxRp, AX, rp, 0);
+        cemitf(op::kMovw, op::kSaddrpAx, AX, 0, RTW0);
+        if (left->w[0] == kInReg) {
+            cemitf(op::kMovw, op::kAxRp, AX, rp, 0);
+            freereg(rp);
+        } else {
+            cemitf(op::kXchw, op::kAxRp, AX, rp, 0);
+        }
+        assreg(RTW0, left, kWord);
+    } else {
+        left_to_rtarg0(left, true);
+        load_ax(right);
+    }
+    rt_call(idx);
+    freereg(RTW0);
+    freereg(AX);
+    result_in(left, AX, kWord);
+}
+
+void longunary(ENode* node, std::uint32_t sidx, std::uint32_t uidx) {
+    unary(node, choose(node, sidx, uidx), false);
+}
+
+void long_area_call(ENode* node, std::uint32_t sidx, std::uint32_t uidx,
+                    void (*before_call)(ENode*), ENode* arg) {
+    unary(node, choose(node, sidx, uidx), false, before_call, arg);
+}
+
+void floatunary(ENode* node, std::uint32_t idx) {
+    unary(node, idx, true);
+}
+
+void longbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx) {
+    binary(left, right, choose(left, sidx, uidx));
+}
+
+void floatbinary(ENode* left, ENode* right, std::uint32_t idx) {
+    binary(left, right, idx);
+}
+
+} // namespace q3v::cg

@@ -1,0 +1,29 @@
+; Float logical or: AX and _@RTARG0-_@RTARG3 = 1 when the float _@RTARG0-_@RTARG3 or the
+; float in _@RTARG4-_@RTARG5 (low word) and AX (high word) is not a zero, else 0. Zeros and
+; subnormals count as zero, as in @@fnot; a NaN is not zero.
+	NAME	RFOR
+	PUBLIC	@@for
+	EXTRN	_@RTARG0, _@RTARG1, _@RTARG2, _@RTARG3
+
+@@LCODE	CSEG
+@@for:
+	AND	A, #7FH
+	XCH	A, X
+	AND	A, #80H
+	OR	A, X		; Z: the right operand's exponent is 0
+	BNZ	$ONE
+	MOV	A, _@RTARG2
+	AND	A, #80H
+	MOV	X, A
+	MOV	A, _@RTARG3
+	AND	A, #7FH
+	OR	A, X		; Z: the left operand's exponent is 0 too
+	BZ	$STORE
+ONE:	MOV	A, #1
+STORE:	MOV	_@RTARG0, A
+	MOV	_@RTARG1, #0
+	MOVW	_@RTARG2, #0
+	MOV	X, A
+	MOV	A, #0
+	RET
+	END

@@ -1,0 +1,638 @@
+#!/usr/bin/env python3
+"""Runs a C program through the real tool chain and checks its results on the simulator.
+
+    crun.py [--bin DIR] [--lib DIR] [--settings S[,S...]] [--keep DIR] [-v] PROGRAM.c...
+
+Each program is compiled with ccq3v0, linked after the start-up module with the run-time
+libraries of its model, converted with ocq3v0 and run on q3vsim; the results are global
+variables whose expected values the program states in comment lines:
+
+    /* expect counter: int = 0x1234 */
+    /* expect name: char[10] = "abc" */
+    /* expect table: unsigned[3] = 1, 2, -1 */
+    /* expect p: int * = &counter */
+
+The value is what C gives (integers as C constants or +-*/%<<>>&|^~ of them, character and
+string constants, floats, &name of a global); the tool turns it into the target's bytes.
+See README.md beside this file for the whole format and the settings.
+
+Exit codes: 0 every setting ran and every result held; 1 a step failed or a result differed;
+2 the command line or a program's directives are wrong.
+"""
+import argparse
+import ast
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+PROG = "crun"
+
+# Chips of the sample devices by multiply/divide mode (the device file's instruction-set
+# selector): 0 with MULU/DIVUW, 1 without them (library calls), 2 the banked chip.
+CHIPS = {"a12": "q3v0a12", "d16": "q3v0d16", "b48": "q3v0b48"}
+
+# Setting words other than chips: compiler options, the model and the route.
+WORDS = {
+    "nq": {"options": ["-nq"]},  # no optimisation: peephole rules off, no jump optimiser
+    "nj": {"options": ["-qclvw"]},  # the default letters without the jump optimiser
+    "sm": {"options": ["-sm"], "static": True},  # static model
+    "asm": {"route": "asm"},  # assembler source (-a) assembled by raq3v0
+}
+
+# Start-up module and libraries of each model.
+MODELS = {
+    False: ("s0l.rel", ["cl0.lib", "cl0f.lib"]),
+    True: ("s0sml.rel", ["cl0sm.lib"]),
+}
+
+DEFAULT_SETTINGS = ["a12", "a12+nq", "a12+nj", "d16", "b48"]
+
+# Scalar types: size in bytes and kind ('i' integer, 'f' float).
+SCALARS = {
+    "char": (1, "i"),
+    "signed char": (1, "i"),
+    "unsigned char": (1, "i"),
+    "short": (2, "i"),
+    "short int": (2, "i"),
+    "signed short": (2, "i"),
+    "unsigned short": (2, "i"),
+    "unsigned short int": (2, "i"),
+    "int": (2, "i"),
+    "signed": (2, "i"),
+    "signed int": (2, "i"),
+    "unsigned": (2, "i"),
+    "unsigned int": (2, "i"),
+    "long": (4, "i"),
+    "long int": (4, "i"),
+    "signed long": (4, "i"),
+    "unsigned long": (4, "i"),
+    "unsigned long int": (4, "i"),
+    "float": (4, "f"),
+    "double": (4, "f"),
+    "long double": (4, "f"),
+}
+POINTER_SIZE = 2
+
+DIRECTIVE = re.compile(r"^\s*(?://|/\*)\s*(expect|same|crun)\b\s*(.*?)\s*(?:\*/)?\s*$")
+
+
+class Bad(Exception):
+    """A program's directive that cannot be read (exit 2)."""
+
+
+class Failed(Exception):
+    """A step or a check failed (exit 1)."""
+
+
+# ---- values ---------------------------------------------------------------------------------
+
+
+def c_chars(body, where):
+    """Bytes of the body of a C character or string constant."""
+    out = bytearray()
+    i = 0
+    simple = {"n": 10, "t": 9, "r": 13, "0": 0, "a": 7, "b": 8, "f": 12, "v": 11, "\\": 92,
+              "'": 39, '"': 34, "?": 63}
+    while i < len(body):
+        c = body[i]
+        if c != "\\":
+            out.append(ord(c))
+            i += 1
+            continue
+        i += 1
+        if i >= len(body):
+            raise Bad(f"{where}: backslash at the end of a constant")
+        c = body[i]
+        if c == "x":
+            m = re.match(r"[0-9A-Fa-f]+", body[i + 1:])
+            if not m:
+                raise Bad(f"{where}: \\x without digits")
+            out.append(int(m.group(0), 16) & 0xFF)
+            i += 1 + len(m.group(0))
+        elif c in "01234567":
+            m = re.match(r"[0-7]{1,3}", body[i:])
+            out.append(int(m.group(0), 8) & 0xFF)
+            i += len(m.group(0))
+        elif c in simple:
+            out.append(simple[c])
+            i += 1
+        else:
+            raise Bad(f"{where}: unknown escape \\{c}")
+    return bytes(out)
+
+
+TOKEN = re.compile(r"""\s*(?:
+    (?P<float>(?:\d+\.\d*|\.\d+)(?:[eE][-+]?\d+)?[fFlL]?|\d+[eE][-+]?\d+[fFlL]?)
+  | (?P<hex>0[xX][0-9A-Fa-f]+)[uUlL]*
+  | (?P<int>\d+)[uUlL]*
+  | '(?P<char>(?:[^'\\]|\\.)+)'
+  | &(?P<addr>[A-Za-z_]\w*)
+  | (?P<op><<|>>|[-+*/%&|^~()])
+  )""", re.X)
+
+
+def c_expression(text, symbols, where):
+    """Python text of a C constant expression: literals become plain numbers, &name the
+    variable's address from the map."""
+    out = []
+    pos = 0
+    text = text.strip()
+    while pos < len(text):
+        m = TOKEN.match(text, pos)
+        if not m or m.end() == pos:
+            raise Bad(f"{where}: cannot read '{text[pos:].strip()}'")
+        pos = m.end()
+        if m.group("float"):
+            out.append(repr(float(m.group("float").rstrip("fFlL"))))
+        elif m.group("hex"):
+            out.append(str(int(m.group("hex"), 16)))
+        elif m.group("int"):
+            digits = m.group("int")
+            out.append(str(int(digits, 8) if len(digits) > 1 and digits[0] == "0" else int(digits)))
+        elif m.group("char"):
+            b = c_chars(m.group("char"), where)
+            if len(b) != 1:
+                raise Bad(f"{where}: character constant of {len(b)} characters")
+            out.append(str(b[0] - 256 if b[0] >= 128 else b[0]))  # plain char is signed
+        elif m.group("addr"):
+            out.append(str(symbol_address(symbols, m.group("addr"), where)[0]))
+        else:
+            out.append(m.group("op"))
+    return " ".join(out)
+
+
+def evaluate(text, symbols, where):
+    """A C constant expression: integer division truncates toward zero and the remainder
+    takes the dividend's sign, as C defines them."""
+    src = c_expression(text, symbols, where)
+    try:
+        tree = ast.parse(src.replace("/", "//").replace("////", "//"), mode="eval")
+    except SyntaxError:
+        raise Bad(f"{where}: cannot read '{text}'")
+
+    def ev(n):
+        if isinstance(n, ast.Expression):
+            return ev(n.body)
+        if isinstance(n, ast.Constant) and isinstance(n.value, (int, float)):
+            return n.value
+        if isinstance(n, ast.UnaryOp):
+            v = ev(n.operand)
+            if isinstance(n.op, ast.USub):
+                return -v
+            if isinstance(n.op, ast.UAdd):
+                return v
+            if isinstance(n.op, ast.Invert) and isinstance(v, int):
+                return ~v
+        if isinstance(n, ast.BinOp):
+            a, b = ev(n.left), ev(n.right)
+            both = isinstance(a, int) and isinstance(b, int)
+            if isinstance(n.op, ast.Add):
+                return a + b
+            if isinstance(n.op, ast.Sub):
+                return a - b
+            if isinstance(n.op, ast.Mult):
+                return a * b
+            if isinstance(n.op, ast.FloorDiv):
+                if b == 0:
+                    raise Bad(f"{where}: division by zero")
+                if not both:
+                    return a / b
+                q = abs(a) // abs(b)
+                return q if (a < 0) == (b < 0) else -q
+            if isinstance(n.op, ast.Mod) and both:
+                if b == 0:
+                    raise Bad(f"{where}: division by zero")
+                r = abs(a) % abs(b)
+                return -r if a < 0 else r
+            if both and isinstance(n.op, ast.LShift):
+                return a << b
+            if both and isinstance(n.op, ast.RShift):
+                return a >> b
+            if both and isinstance(n.op, ast.BitAnd):
+                return a & b
+            if both and isinstance(n.op, ast.BitOr):
+                return a | b
+            if both and isinstance(n.op, ast.BitXor):
+                return a ^ b
+        raise Bad(f"{where}: cannot evaluate '{text}'")
+
+    return ev(tree)
+
+
+# ---- types ----------------------------------------------------------------------------------
+
+
+def split_top(text, sep=","):
+    """Splits at separators outside quotes, parentheses and braces."""
+    parts, depth, cur, quote, i = [], 0, "", None, 0
+    while i < len(text):
+        c = text[i]
+        if quote:
+            cur += c
+            if c == "\\" and i + 1 < len(text):
+                cur += text[i + 1]
+                i += 1
+            elif c == quote:
+                quote = None
+        elif c in "\"'":
+            quote = c
+            cur += c
+        elif c in "({[":
+            depth += 1
+            cur += c
+        elif c in ")}]":
+            depth -= 1
+            cur += c
+        elif c == sep and depth == 0:
+            parts.append(cur)
+            cur = ""
+        else:
+            cur += c
+        i += 1
+    parts.append(cur)
+    return [p.strip() for p in parts]
+
+
+def parse_type(text, where):
+    """A type as a tree: ('scalar', size, kind), ('ptr',), ('bit',), ('array', n, elem) or
+    ('struct', [members])."""
+    t = " ".join(text.replace("*", " * ").split())
+    t = re.sub(r"\b(const|volatile)\b", "", t)
+    t = " ".join(t.split())
+    dims = []
+    m = re.match(r"^(.*?)((?:\s*\[\s*\d+\s*\])+)$", t)
+    if m:
+        t = m.group(1).strip()
+        dims = [int(d) for d in re.findall(r"\d+", m.group(2))]
+    if t.startswith("{") and t.endswith("}"):
+        base = ("struct", [parse_type(x, where) for x in split_top(t[1:-1])])
+    elif t.endswith("*"):
+        base = ("ptr",)
+    elif t in ("bit", "boolean"):
+        if dims:
+            raise Bad(f"{where}: arrays of bits are not supported")
+        base = ("bit",)
+    elif t in SCALARS:
+        size, kind = SCALARS[t]
+        base = ("scalar", size, kind)
+    else:
+        raise Bad(f"{where}: unknown type '{text}'")
+    for n in reversed(dims):
+        base = ("array", n, base)
+    return base
+
+
+def type_size(t):
+    if t[0] == "scalar":
+        return t[1]
+    if t[0] == "ptr":
+        return POINTER_SIZE
+    if t[0] == "array":
+        return t[1] * type_size(t[2])
+    if t[0] == "struct":
+        return sum(type_size(m) for m in t[1])
+    return 1
+
+
+def scalar_bytes(t, text, symbols, where):
+    size, kind = (POINTER_SIZE, "i") if t[0] == "ptr" else (t[1], t[2])
+    v = evaluate(text, symbols, where)
+    if kind == "f":
+        return struct.pack("<f", float(v))
+    if isinstance(v, float):
+        v = int(v)  # conversion to an integer type truncates toward zero
+    bits = 8 * size
+    if not -(1 << (bits - 1)) <= v < (1 << bits):
+        raise Bad(f"{where}: {text} does not fit in {size} byte(s)")
+    return (v & ((1 << bits) - 1)).to_bytes(size, "little")
+
+
+def value_bytes(t, items, symbols, where):
+    """Bytes of a value list for a type; missing trailing elements are zero as in C
+    initialisers."""
+    if t[0] in ("scalar", "ptr"):
+        if len(items) != 1:
+            raise Bad(f"{where}: one value expected, {len(items)} given")
+        return scalar_bytes(t, items[0], symbols, where)
+    if t[0] == "array":
+        n, elem = t[1], t[2]
+        if len(items) == 1 and items[0].startswith('"') and elem[0] == "scalar" and elem[1] == 1:
+            if not items[0].endswith('"') or len(items[0]) < 2:
+                raise Bad(f"{where}: unterminated string")
+            s = c_chars(items[0][1:-1], where)
+            if len(s) > n:
+                raise Bad(f"{where}: string of {len(s)} characters for char[{n}]")
+            return (s + bytes(n))[:n]
+        if len(items) == 1 and items[0].startswith("{"):
+            items = split_top(items[0][1:-1])
+        if len(items) > n:
+            raise Bad(f"{where}: {len(items)} values for {n} elements")
+        out = b""
+        for i in range(n):
+            out += element_bytes(elem, items[i] if i < len(items) else None, symbols, where)
+        return out
+    if t[0] == "struct":
+        if len(items) == 1 and items[0].startswith("{"):
+            items = split_top(items[0][1:-1])
+        if len(items) > len(t[1]):
+            raise Bad(f"{where}: {len(items)} values for {len(t[1])} members")
+        return b"".join(element_bytes(m, items[i] if i < len(items) else None, symbols, where)
+                        for i, m in enumerate(t[1]))
+    raise Bad(f"{where}: a bit takes a value through its own check")
+
+
+def element_bytes(t, item, symbols, where):
+    if item is None:
+        return bytes(type_size(t))
+    if t[0] in ("array", "struct") and not item.startswith(("{", '"')):
+        raise Bad(f"{where}: an aggregate element needs {{...}}")
+    return value_bytes(t, [item], symbols, where)
+
+
+# ---- the program's directives ---------------------------------------------------------------
+
+
+class Result:
+    def __init__(self, name, type_text, value_text, line, same_only):
+        self.name, self.type_text, self.value_text = name, type_text, value_text
+        self.line, self.same_only = line, same_only
+
+
+class Program:
+    def __init__(self, path):
+        self.path = path
+        self.base = os.path.basename(path)
+        self.results = []
+        self.settings = None
+        self.options = []
+        self.steps = None
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for no, line in enumerate(f, 1):
+                m = DIRECTIVE.match(line)
+                if m:
+                    self.directive(m.group(1), m.group(2), f"{self.base}({no})")
+        if not self.results:
+            raise Bad(f"{self.base}: no 'expect' line")
+
+    def directive(self, word, rest, where):
+        if word in ("expect", "same"):
+            same = word == "same"
+            m = re.match(r"^([A-Za-z_]\w*)\s*:\s*(.+?)\s*(?:=\s*(.*))?$", rest)
+            if not m or (not same and m.group(3) is None) or (same and m.group(3) is not None):
+                form = "NAME: TYPE" if same else "NAME: TYPE = VALUE[, VALUE...]"
+                raise Bad(f"{where}: '{word}' wants {form}")
+            parse_type(m.group(2), where)
+            self.results.append(Result(m.group(1), m.group(2), m.group(3), where, same))
+            return
+        m = re.match(r"^(settings|options|steps)\s*:\s*(.*)$", rest)
+        if not m:
+            raise Bad(f"{where}: 'crun' wants settings:, options: or steps:")
+        key, val = m.group(1), m.group(2)
+        if key == "settings":
+            self.settings = [s for s in re.split(r"[\s,]+", val) if s]
+            for s in self.settings:
+                setting(s, where)
+        elif key == "options":
+            self.options += val.split()
+        else:
+            if not val.isdigit():
+                raise Bad(f"{where}: steps wants a number")
+            self.steps = int(val)
+
+
+def setting(name, where):
+    """The chip, options, model and route of a setting such as 'd16+nq'."""
+    s = {"chip": None, "options": [], "static": False, "route": "obj"}
+    for w in name.split("+"):
+        if w in CHIPS:
+            if s["chip"]:
+                raise Bad(f"{where}: setting '{name}' names two chips")
+            s["chip"] = CHIPS[w]
+        elif w in WORDS:
+            for k, v in WORDS[w].items():
+                s[k] = s[k] + v if k == "options" else v
+        else:
+            raise Bad(f"{where}: unknown setting word '{w}' in '{name}' (chips: "
+                      f"{', '.join(CHIPS)}; words: {', '.join(WORDS)})")
+    s["chip"] = s["chip"] or CHIPS["a12"]
+    return s
+
+
+# ---- the chain ------------------------------------------------------------------------------
+
+
+def read_map(path):
+    """Symbol name -> (address, bit or None) from the public and local lists of a map."""
+    symbols = {}
+    section = None
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            if "*** Public symbol list ***" in line:
+                section = "public"
+                continue
+            if "*** Local symbol list ***" in line:
+                section = "local"
+                continue
+            if line.startswith("***"):
+                section = None
+            if not section:
+                continue
+            m = re.search(r"\s([0-9A-F]+)H(?:\.([0-7]))?\s+(\S+)\s*$", line)
+            if m:
+                name = m.group(3)
+                # A public wins over a local of the same name; the first local is kept.
+                if section == "public" or name not in symbols:
+                    bit = int(m.group(2)) if m.group(2) else None
+                    symbols[name] = (int(m.group(1), 16) & 0xFFFF, bit)
+    return symbols
+
+
+def symbol_address(symbols, name, where):
+    for n in ("_" + name, name):
+        if n in symbols:
+            return symbols[n]
+    raise Failed(f"{where}: no symbol '_{name}' in the link map (a result must be a global or "
+                 f"file-scope static variable)")
+
+
+class Runner:
+    def __init__(self, bin_dir, lib_dir, verbose, keep):
+        self.bin, self.lib, self.verbose, self.keep = bin_dir, lib_dir, verbose, keep
+        # The tools' own search variables would let the caller's set-up pick other libraries,
+        # devices or include files.
+        self.env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0")}
+
+    def step(self, label, work, argv):
+        exe = os.path.join(self.bin, argv[0])
+        p = subprocess.run([exe] + argv[1:], cwd=work, env=self.env, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, text=True, errors="replace")
+        if self.verbose:
+            print(f"{label}$ {' '.join(argv)}")
+            sys.stdout.write(p.stdout)
+        return p
+
+    def must(self, label, work, argv):
+        p = self.step(label, work, argv)
+        if p.returncode != 0:
+            if not self.verbose:
+                sys.stdout.write(p.stdout)
+            raise Failed(f"{label}: {argv[0]} failed (exit {p.returncode})")
+        return p
+
+    def run(self, prog, name, work):
+        label = f"{prog.base} [{name}]"
+        s = setting(name, label)
+        stem = os.path.splitext(prog.base)[0]
+        shutil.copyfile(prog.path, os.path.join(work, prog.base))
+        chip = "-c" + s["chip"]
+        if s["route"] == "asm":
+            self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + s["options"] + prog.options
+                      + [prog.base])
+            self.must(label, work, ["raq3v0", chip, "-c____a", stem + ".asm", "-o" + stem + ".rel"])
+        else:
+            self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [prog.base])
+        startup, libs = MODELS[s["static"]]
+        self.must(label, work, ["lkq3v0", os.path.join(self.lib, startup), stem + ".rel"]
+                  + ["-b" + x for x in libs] + ["-i" + self.lib, "-s", "-o" + stem + ".lmf",
+                                               "-p" + stem + ".map", "-kp", "-kl", "-ll0"])
+        self.must(label, work, ["ocq3v0", stem + ".lmf", "-nu"])
+        symbols = read_map(os.path.join(work, stem + ".map"))
+
+        checks = []  # (result, address, bit, expected bytes or None, size)
+        wrong = []
+        for r in prog.results:
+            try:
+                addr, bit = symbol_address(symbols, r.name, f"{label}: {r.line}")
+            except Failed as e:
+                wrong.append(str(e))
+                continue
+            t = parse_type(r.type_text, r.line)
+            if r.same_only:
+                want = None
+            elif t[0] == "bit":
+                v = evaluate(r.value_text, symbols, r.line)
+                if v not in (0, 1):
+                    raise Bad(f"{r.line}: a bit is 0 or 1")
+                want = bytes([v])
+            else:
+                want = value_bytes(t, split_top(r.value_text), symbols, r.line)
+            checks.append((r, addr, bit, want, 1 if t[0] == "bit" else type_size(t)))
+
+        argv = ["q3vsim", "-d", s["chip"], stem + ".hex"]
+        if prog.steps:
+            argv += ["--steps", str(prog.steps)]
+        for r, addr, bit, want, size in checks:
+            argv += ["--dump", f"{addr:04X}H,{size}"]
+            if want is not None and bit is None:
+                argv += ["--expect", f"{addr:04X}H={want.hex().upper()}"]
+        p = self.step(label, work, argv)
+        memory = {}
+        for line in p.stdout.splitlines():
+            m = re.match(r"^([0-9A-F]{4}):((?: [0-9A-F]{2})+)$", line)
+            if m:
+                base = int(m.group(1), 16)
+                for i, b in enumerate(m.group(2).split()):
+                    memory[(base + i) & 0xFFFF] = int(b, 16)
+        if p.returncode != 0 and "check failed" not in p.stdout:
+            if not self.verbose:
+                sys.stdout.write(p.stdout)
+            raise Failed(f"{label}: q3vsim failed (exit {p.returncode})")
+
+        seen = {}
+        for r, addr, bit, want, size in checks:
+            got = bytes(memory.get((addr + i) & 0xFFFF, 0) for i in range(size))
+            if bit is not None:
+                got = bytes([got[0] >> bit & 1])
+            if want is None:
+                seen[r.name] = got
+            if want is not None and got != want:
+                at = f"{addr:04X}H" + (f".{bit}" if bit is not None else "")
+                wrong.append(f"{label}: {r.name} ({r.type_text} at {at}): expected "
+                             f"{spaced(want)}, found {spaced(got)}")
+        if wrong or p.returncode != 0:
+            if not wrong:
+                sys.stdout.write(p.stdout)
+                raise Failed(f"{label}: q3vsim failed (exit {p.returncode})")
+            raise Failed("\n".join(wrong))
+        return seen
+
+
+def spaced(b):
+    return " ".join(f"{x:02X}" for x in b)
+
+
+def run_program(runner, prog, names):
+    failures = 0
+    results = {}
+    for name in names:
+        work = os.path.abspath(tempfile.mkdtemp(prefix="crun"))
+        try:
+            results[name] = runner.run(prog, name, work)
+            n = sum(1 for r in prog.results if not r.same_only)
+            print(f"{PROG}: {prog.base} [{name}]: {n} result(s) as expected")
+        except Failed as e:
+            for line in str(e).splitlines():
+                print(f"{PROG}: {line}")
+            failures += 1
+        finally:
+            if runner.keep:
+                dest = os.path.join(runner.keep, f"{os.path.splitext(prog.base)[0]}.{name}")
+                shutil.rmtree(dest, ignore_errors=True)
+                shutil.copytree(work, dest)
+            shutil.rmtree(work, ignore_errors=True)
+    # Results that are not written down ('same') must still agree between the settings.
+    if len(results) > 1:
+        first = next(iter(results))
+        for name, seen in results.items():
+            for var, got in seen.items():
+                if got != results[first][var]:
+                    print(f"{PROG}: {prog.base}: {var} differs: [{first}] {spaced(results[first][var])}"
+                          f", [{name}] {spaced(got)}")
+                    failures += 1
+    return failures
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser(prog=PROG, description="compile, link and run C programs and "
+                                 "check their results")
+    ap.add_argument("--bin", default=os.environ.get("Q3V_BIN",
+                    os.path.join(here, "..", "..", "..", "build", "stage", "bin")),
+                    help="folder of the programs (default: the build's stage)")
+    ap.add_argument("--lib", help="folder of the start-up modules and libraries "
+                    "(default: BIN/../lib)")
+    ap.add_argument("--settings", help="comma-separated settings, replacing the program's own "
+                    f"(default {','.join(DEFAULT_SETTINGS)})")
+    ap.add_argument("--keep", help="copy each setting's work folder into this folder")
+    ap.add_argument("-v", "--verbose", action="store_true", help="show every step's output")
+    ap.add_argument("programs", nargs="+")
+    a = ap.parse_args()
+    bin_dir = os.path.abspath(a.bin)
+    lib_dir = os.path.abspath(a.lib or os.path.join(bin_dir, "..", "lib"))
+    if a.keep:
+        os.makedirs(a.keep, exist_ok=True)
+        a.keep = os.path.abspath(a.keep)
+    runner = Runner(bin_dir, lib_dir, a.verbose, a.keep)
+    failures = 0
+    try:
+        cli = [s for s in a.settings.split(",") if s] if a.settings else None
+        for s in cli or []:
+            setting(s, "--settings")
+        for path in a.programs:
+            prog = Program(path)
+            failures += run_program(runner, prog, cli or prog.settings or DEFAULT_SETTINGS)
+    except Bad as e:
+        print(f"{PROG}: {e}")
+        return 2
+    except OSError as e:
+        print(f"{PROG}: {e}")
+        return 2
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
