@@ -10,6 +10,8 @@
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen/tracker.h"
 
+#include <utility>
+
 namespace q3v::cg {
 
 using namespace arith;
@@ -193,10 +195,15 @@ void cg_cmul(ENode* left, ENode* right) {
             return;
         }
     }
-    ENode* in_a_node = right->w[0] == kInReg && n_reg(right) == A ? right : left;
+    // One factor in A, the other in X: an operand already in A stays there unless the other
+    // one is in memory (that one is read through A, so the first moves to X).
+    ENode* in_a_node = in_reg(right, A) ? right : left;
     ENode* in_x = in_a_node == left ? right : left;
-    cg_cregload(A, in_a_node);
+    if (in_reg(in_a_node, A) && !holds_reg(in_x->w[0]) && in_x->w[0] != kRegVarOp &&
+        !is_const(in_x))
+        std::swap(in_a_node, in_x);
     cg_cregload(X, in_x);
+    cg_cregload(A, in_a_node);
     emit_mulu();
     freereg(X);
     freereg(A);
@@ -259,9 +266,8 @@ void divide_by_c(ENode* left, ENode* right) {
         use_reg(C, right, kByte);
         cemit4(kMov, kRImm, C, value(right) & 0xFF);
     } else {
-        cg_cload(right);
-        load_ax(left);
         cg_cregload(C, right);
+        load_ax(left);
     }
     emit_divuw();
 }

@@ -469,7 +469,7 @@ void cg_lshift(std::uint32_t opcode, ENode* value, ENode* count) {
             return;
         }
     }
-    conv2char(count);
+    if (!is_const(count)) conv2char(count);
     if (count->w[0] == kRtArea) cg_cload(count);
     if (opcode == kOpShl)
         long_area_call(value, rt::ls(rt::kLsh), rt::lu(rt::kLsh), count_into_a, count);
