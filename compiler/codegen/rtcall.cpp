@@ -220,11 +220,16 @@ void ftolu_call() {
     genlabel(end, 0);
 }
 
-void unary(ENode* n, std::uint32_t idx, bool flags) {
+void unary(ENode* n, std::uint32_t idx, bool flags, void (*before_call)(ENode*) = nullptr,
+           ENode* arg = nullptr) {
     const bool saved = n->w[0] != kRtArea && save_low_area(false);
     if (n->w[0] == kRegSwapped || n->w[0] == kLongSwapBoth || n->w[0] == kLongSwapLow) cg_xchg(n);
+    // A value in registers leaves them once it is in the area.
+    const std::uint32_t from = n->w[0] == kInReg ? n_reg(n) : ~0u;
     place(n, Dest::D0, flags);
+    if (from != ~0u) freereg(from);
     bind_low_area(n);
+    if (before_call != nullptr) before_call(arg);
     if (idx == rt::kFtolu)
         ftolu_call();
     else
@@ -431,6 +436,11 @@ void intbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx
 
 void longunary(ENode* node, std::uint32_t sidx, std::uint32_t uidx) {
     unary(node, choose(node, sidx, uidx), false);
+}
+
+void long_area_call(ENode* node, std::uint32_t sidx, std::uint32_t uidx,
+                    void (*before_call)(ENode*), ENode* arg) {
+    unary(node, choose(node, sidx, uidx), false, before_call, arg);
 }
 
 void floatunary(ENode* node, std::uint32_t idx) {
