@@ -45,6 +45,11 @@ inline constexpr std::uint32_t kFmul = 259, kFdiv = 260, kFadd = 262, kFsub = 26
 inline constexpr std::uint32_t kFtols = 267, kFtolu = 273;
 } // namespace rt
 
+// A long unary library call whose routine takes a second argument: `before_call(arg)` runs
+// once the operand is in _@RTARG0-3 (the long shifts load their count into A there).
+void long_area_call(ENode* node, std::uint32_t sidx, std::uint32_t uidx,
+                    void (*before_call)(ENode*), ENode* arg);
+
 // call !@@routine, or callt [@@routine].
 void rt_call(std::uint32_t index);
 void rt_callt(std::uint32_t index);
@@ -61,6 +66,19 @@ inline bool is_indirect(const ENode* node) {
 }
 // The operand's type kind, bit-fields and enumerations as they are.
 std::uint32_t kind_of(const ENode* node);
+// The byte of a register operand (a pair's low or high byte, or the byte register plus
+// `ofs`), and of an operand in the argument area (byte, word or long code).
+std::uint32_t reg_byte(std::uint32_t reg, std::uint32_t ofs);
+std::uint32_t area_byte(std::uint32_t code, std::uint32_t ofs);
+// AX emptied for a result (its occupant moves elsewhere) unless `owner` holds it.
+void clear_ax(ENode* owner);
+// A value in AX moved to another pair, so that A and X can be worked on.
+void out_of_ax(ENode* node);
+// The node becomes a value in AX (plain, or byte-swapped 1002).
+void bind_ax(ENode* node, std::uint32_t state);
+// The node's value was handed over to the operation (the right operand of a library call or
+// of an ALU form).
+void consumed(ENode* node);
 // The multiply/divide kind of the chip: 1 library forms, 2 16-by-8 multiply, else neither.
 std::uint32_t muldiv_mode();
 

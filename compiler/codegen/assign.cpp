@@ -320,7 +320,8 @@ void exop_word(const OpBytes& ob, ENode* dst, ENode* src) {
         return;
     }
     if (s == kIndirect) isindex(dst);
-    cg_iload(src);
+    // The word is stored from AX, wherever it was computed.
+    load_ax(src);
     emit_store(kMovw, src, dst, 0);
     if (s == kIndirect) freereg(n_reg(dst));
     movnode(dst, src);

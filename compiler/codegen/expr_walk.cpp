@@ -97,7 +97,9 @@ std::uint32_t pointer_to(std::uint32_t type) {
 
 void exp_deref(ENode* n) {
     ENode* e = left_of(n);
+    ++evalmode;
     cg_exp(e);
+    --evalmode;
     const std::uint32_t k = type_kind(n_type(e));
     if (k == kTyFunc || (k == kTyPointer && type_kind(target_of(n_type(e))) == kTyFunc)) {
         movnode(n, e);
@@ -516,6 +518,8 @@ Handler route(std::uint32_t code) {
 }
 
 } // namespace
+
+std::uint32_t evalmode = 0;
 
 ENode* expr_node(std::uint32_t pos) {
     if (pos == 0) return nullptr;

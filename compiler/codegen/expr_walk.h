@@ -14,6 +14,10 @@ ENode* expr_node(std::uint32_t pos);
 // Forgets the loaded nodes (at the start of each expression statement).
 void expr_nodes_reset();
 
+// Non-zero while an indirection's address is evaluated: constant steps of the pointer go into
+// the operand's offset.
+extern std::uint32_t evalmode;
+
 // Translates the node in place.
 void cg_exp(ENode* node);
 // An expression statement or an automatic's initialiser: the tree at a position of $12.

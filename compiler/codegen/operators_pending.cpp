@@ -6,56 +6,8 @@
 
 namespace q3v::cg {
 
-void op_aluc(std::uint8_t, ENode*, std::uint32_t) {
-    cg_fatal("op_aluc: not implemented");
-}
-void op_char(std::uint8_t, ENode*) {
-    cg_fatal("op_char: not implemented");
-}
-void op_alui(std::uint8_t, ENode*) {
-    cg_fatal("op_alui: not implemented");
-}
-void op_aluiindex(std::uint8_t, ENode*, ENode*) {
-    cg_fatal("op_aluiindex: not implemented");
-}
-void cg_iucalu(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_iucalu: not implemented");
-}
-void cg_add(ENode*, ENode*) {
-    cg_fatal("cg_add: not implemented");
-}
-void cg_sub(ENode*, ENode*) {
-    cg_fatal("cg_sub: not implemented");
-}
-void cg_iadd(ENode*, ENode*) {
-    cg_fatal("cg_iadd: not implemented");
-}
-void cg_isub(ENode*, ENode*) {
-    cg_fatal("cg_isub: not implemented");
-}
-void cg_mul(ENode*, ENode*) {
-    cg_fatal("cg_mul: not implemented");
-}
-void cg_div(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_div: not implemented");
-}
 void cg_not(ENode*) {
     cg_fatal("cg_not: not implemented");
-}
-void cg_andor(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_andor: not implemented");
-}
-void cg_shift(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_shift: not implemented");
-}
-void cg_ishift(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_ishift: not implemented");
-}
-void cg_cshift(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_cshift: not implemented");
-}
-void cg_lshift(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_lshift: not implemented");
 }
 void cg_compare(std::uint32_t, ENode*, ENode*) {
     cg_fatal("cg_compare: not implemented");
