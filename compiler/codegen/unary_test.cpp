@@ -260,7 +260,7 @@ TEST_F(Unary, BitsAndFields) {
          {},
          incdec(kOpPreInc),
          {"xor/3(s, 0, 8)"},
-         "state=1005 ofs=0 kind=bit"},
+         "state=1005 bit=3 ofs=0 kind=bit"},
         {"postfix ++ of a one-bit field: the new bit complemented for the value",
          0,
          "",
