@@ -426,7 +426,7 @@ TEST_F(OperandLoads, FloatsAndBits) {
              cg_bload_node(&n);
          },
          {"mov1/1(s, 05H)"},
-         "state=1007 bit=5 ofs=0 kind=bit",
+         "state=1007 ofs=0 kind=bit",
          ""},
         {"short-direct bit at byte 1",
          {},
@@ -441,7 +441,7 @@ TEST_F(OperandLoads, FloatsAndBits) {
              cg_bload_node(&n);
          },
          {"mov1/0(s, 0106H)"},
-         "state=1007 bit=6 ofs=0 kind=bit",
+         "state=1007 ofs=0 kind=bit",
          ""},
     });
 }
@@ -546,7 +546,8 @@ TEST_F(OperandLoads, BitOfAVariableAndBadPushes) {
     n_sym(&n) = 3;
     auto got = run([&] { cg_bload_node(&n); });
     EXPECT_EQ(got.records, Lines{"mov1/0(sv, 03H)"});
-    EXPECT_EQ(node_text(n), "state=1007 bit=3 ofs=0 kind=bit");
+    EXPECT_EQ(node_text(n), "state=1007 ofs=0 kind=bit");
+    EXPECT_EQ(n_bit(&n), 3u);
 
     ENode l = node(kInReg, kTyLong, HL);
     owns(l);
