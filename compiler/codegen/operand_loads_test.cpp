@@ -1,3 +1,4 @@
+#include "compiler/codegen/conversions.h"
 #include "compiler/codegen/operand_test_env.h"
 
 #include <cstring>
@@ -512,6 +513,10 @@ TEST_F(OperandLoads, BankedFunctionAddresses) {
          kFnExtTable,
          [](ENode& n) { cg_lload(&n); },
          {"movw/39(AX, fn, 1144)", "movw/1(BC, 512)"}},
+        {"narrowed to char: loaded first, its low byte",
+         kFnBanked,
+         [](ENode& n) { conv2char(&n); },
+         {"movw/16(AX, fn, 0)", "movw/20(BC, fn, 256)"}},
         {"pushed: the bank word first",
          kFnBanked,
          [](ENode& n) { cg_push(&n, 1); },
