@@ -136,11 +136,10 @@ $DGL	0,9
 ??bb01_work:
 ; line    22
 $DGL	0,11
+	mov	[hl+6],a	; deeper
 	xch	a,x
 	mov	a,[hl+7]	; a
 	mov	[hl+7],a	; deeper
-	xch	a,x
-	mov	[hl+6],a	; deeper
 ??eb01_work:
 ??eb00_work:
 ; line    25
@@ -176,7 +175,7 @@ $DGL	0,3
 ;
 ; $FUNC work(12)
 ;	void=(void)
-;	CODE SIZE= 38 bytes, CLOCK_SIZE= 134 clocks, STACK_SIZE= 8 bytes
+;	CODE SIZE= 37 bytes, CLOCK_SIZE= 132 clocks, STACK_SIZE= 8 bytes
 ;
 ; $FUNC main(26)
 ;	void=(void)
