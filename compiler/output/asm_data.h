@@ -66,6 +66,8 @@ struct AsmDataSettings {
     std::uint32_t sregmax = 0, sbitmax = 0;
     unsigned line_width = 79;
     std::array<std::string, 11> default_names; // by section-table index
+    std::array<bool, 11> absolute{};           // a fixed address given by a SECTION pragma
+    std::array<std::uint32_t, 11> address{};
 };
 
 // Where each data section's contents end: odd count, the last item for the warnings.

@@ -28,7 +28,7 @@ namespace q3v::lo {
 namespace {
 
 constexpr std::uint8_t kOpBlock = 204, kOpBlockEnd = 205, kOpVar = 206, kOpLine = 208, kOpAsm = 209,
-                       kOpConst = 210, kOpAsm2 = 217;
+                       kOpConst = 210, kOpAsm2 = 217, kOpSection = 218;
 constexpr std::uint8_t kOpFuncBegin = 201, kOpFuncBeginCallf = 202, kOpFuncBeginBankFirst = 220,
                        kOpFuncBeginBankLast = 234, kOpFuncBeginBank = 239;
 
@@ -348,9 +348,22 @@ void asm_main(core::CommData& b) {
     dset.sregmax = lim.sregmax;
     dset.sbitmax = lim.sbitmax;
     dset.line_width = (b.asm_kind & 0x04) ? 80 : 79;
-    const SectionTable defaults(cfg.e_mode);
-    for (std::size_t k = 0; k < dset.default_names.size(); ++k)
-        dset.default_names[k] = defaults.entries[k].name;
+    // The section names in force: SECTION pragmas given before any code rename their
+    // sections for the whole unit, as in the object.
+    SectionTable names(cfg.e_mode);
+    const std::vector<cg::OpRec> recs = records_of(p.vmasm);
+    for (const cg::OpRec& r : recs) {
+        if (r.op != kOpSection || p.vmsym < 0) continue;
+        const core::SecRec sr = core::slot_load<core::SecRec>(p.vmsym, r.op1);
+        if (sr.line() != 0 && sr.text_begun() != 1 && sr.name() != 0)
+            rename_section(names, sr.kind(), text_at(p.vmsym, sr.name()), sr.has_addr() != 0,
+                           sr.addr(), r.op1);
+    }
+    for (std::size_t k = 0; k < dset.default_names.size(); ++k) {
+        dset.default_names[k] = names.entries[k].name;
+        dset.absolute[k] = names.entries[k].absolute;
+        dset.address[k] = names.entries[k].address;
+    }
     AsmData data(text, env, dset);
     const std::string source(core::field_text(b.source_name));
     AsmLineSettings lset;
@@ -367,7 +380,6 @@ void asm_main(core::CommData& b) {
         text, lset, file_name,
         [&](int number, const std::string& name) { core::error(number, 0, 0, name.c_str()); },
         b.kanji_code == 2 || b.kanji_code == 4 ? core::isq3vkanji : nullptr);
-    const std::vector<cg::OpRec> recs = records_of(p.vmasm);
     for (const cg::OpRec& r : recs)
         if (r.op == kOpLine && file_name(r.op1) == source) {
             lines.source_file = r.op1;
@@ -403,11 +415,11 @@ void asm_main(core::CommData& b) {
                 cfg.vector_base,
                 b.error_count != 0,
                 b.warning_count != 0};
-    const std::string out =
-        header_directives(h) + (b.debug_level != 0 ? "\n" + dgs : std::string()) +
-        name_line(std::string(core::field_text(b.source_name)), unit_module_name(b),
-                  b.debug_level != 0) +
-        source_body(text, &data) + "\tEND\n";
+    const std::string out = header_directives(h) +
+                            (b.debug_level != 0 ? "\n" + dgs : std::string()) +
+                            name_line(std::string(core::field_text(b.source_name)),
+                                      unit_module_name(b), b.debug_level != 0) +
+                            source_body(text, &data) + "\tEND\n";
     std::string trailer;
     if (p.info.function_info && p.vminfo >= 0) {
         InfoSources src;

@@ -77,11 +77,23 @@ void RecordWalk::secnamxch(std::uint32_t pos) {
         secfchain_add(r.file());
         return;
     }
-    // Other section records rename their sections; the object's names are taken from
-    // the section table, which the section symbols read from the same records.
+    // A section named after code (the output became assembler source) is referred to by
+    // its first such record; the others rename their sections for the whole unit, and the
+    // section symbols read the names from the same table.
+    if (r.text_begun() == 1) {
+        const std::uint32_t k = r.kind();
+        if (k < kSecKinds && tab_.entries[k].first_record == 0) tab_.entries[k].first_record = pos;
+        return;
+    }
     if (r.name() == 0) {
         w_.print("[ " + o_.source_name + "<" + std::to_string(__LINE__) +
                  "> secnamxch:no symbol record No] ");
+        core::error(core::kMsgInternal, r.file(), int(r.line()));
+        return;
+    }
+    if (!rename_section(tab_, r.kind(), f_.text(r.name()), r.has_addr() != 0, r.addr(), pos)) {
+        w_.print("[ " + o_.source_name + "<" + std::to_string(__LINE__) +
+                 "> secnamxch:illegal section] ");
         core::error(core::kMsgInternal, r.file(), int(r.line()));
     }
 }
