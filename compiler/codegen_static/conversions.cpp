@@ -5,6 +5,7 @@
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 
@@ -236,58 +237,6 @@ void int2bit(ENode* n) {
         d_ofs(n) = 0;
     }
     settype(n, kTyBit);
-}
-
-// A bit as a byte: 0 or 1 in A.
-void bit2char(ENode* n) {
-    if (is_icon(n->w[0])) {
-        d_val(n) &= 1;
-        settype(n, kTyChar);
-        return;
-    }
-    if (n->w[0] == kDInReg) {
-        cg_cregload(kA, n);
-        cemit4(kAnd, 2, kA, 1);
-    } else {
-        use_reg(kA, n, kTagByte);
-        cemit4(kMov, 2, kA, 0);
-        cg_bload(n);
-        cemit4(kRolc, 4, kA, 1);
-    }
-    in_reg(n, kA);
-    assreg(kA, n, kTagByte);
-    d_bit(n) = 0;
-    settype(n, kTyChar);
-}
-
-// A bit as a word: the value in A, X zero, so the pair reads exchanged.
-void bit2int(ENode* n) {
-    if (is_icon(n->w[0])) {
-        d_val(n) &= 1;
-        settype(n, kTyInt);
-        return;
-    }
-    if (n->w[0] != kDInReg) {
-        use_reg(kAX, n, kTagWord);
-        cemitf(kMovw, 1, kAX, 0, 0);
-        cg_bload(n);
-        cemit4(kRolc, 4, kA, 1);
-    } else if (d_reg(n) == kX || d_reg(n) == kA) {
-        cg_cregload(kA, n);
-        use_reg(kAX, n, kTagWord);
-    } else {
-        const std::uint32_t r = d_reg(n);
-        use_reg(kAX, n, kTagWord);
-        cemit4(kMov, 0, kA, r);
-        freereg(r);
-    }
-    cemit4(kAnd, 2, kA, 1);
-    cemit4(kMov, 2, kX, 0);
-    assreg(kAX, n, kTagWord);
-    in_reg(n, kAX);
-    n->w[0] = kDSwapped;
-    d_bit(n) = 0;
-    settype(n, kTyInt);
 }
 
 void conv2char(ENode* n) {

@@ -119,8 +119,6 @@ void uchar2int(ENode* n);
 void int2char(ENode* n);
 void char2bit(ENode* n);
 void int2bit(ENode* n);
-void bit2char(ENode* n);
-void bit2int(ENode* n);
 void conv2char(ENode* n);
 void conv2int(ENode* n);
 void conv2bit(ENode* n);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "compiler/codegen/operand_test_env.h"
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen_static/areas.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
