@@ -51,7 +51,6 @@ void bitop(std::uint8_t op, ENode* node);
 void cg_lcmpcall(ENode* left, ENode* right);
 void cg_fcmpcall(ENode* left, ENode* right);
 
-
 // The logical not of a char and of a float (the node receives an int, or a char with char
 // arithmetic); `invert` 1 gives !x, 0 the truth value.
 void cg_cnot(ENode* node, int invert);
@@ -67,6 +66,8 @@ std::uint32_t bit_pair_in_a(std::uint32_t op, ENode* left, ENode* right);
 
 // A bit-field operand loaded, except a 1-bit field in the short direct area.
 void load_field(ENode* node);
+// Kinds whose values need no conversion between them (the floating kinds are all single).
+bool same_representation(std::uint32_t from, std::uint32_t to);
 // Claims a register for the node without a value in it.
 void claim_for(std::uint32_t reg, ENode* node);
 // Releases the node's registers and marks it consumed.
