@@ -43,6 +43,15 @@ void long_bytes_in_a(ENode* node, bool banked, bool first_to_x);
 // The constant 0.0 as a floating node.
 void float_zero(ENode* node);
 
+// Where a bit operand lies, as the bit instructions address it: mode 0 short-direct byte,
+// 1 SFR; the symbol, and (byte offset << 8) | bit. False for states with no such place; a
+// bit of the argument area is released.
+struct BitPlace {
+    std::uint8_t mode = 0;
+    std::uint32_t sym = 0, bits = 0;
+};
+bool bit_place(ENode* node, BitPlace& place);
+
 // Compare emitters, each setting CY and Z as left minus right.
 void cg_ccmp(ENode* left, ENode* right);
 void cg_genicmp(ENode* left, ENode* right);
