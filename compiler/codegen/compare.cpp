@@ -280,6 +280,9 @@ std::uint8_t char_flags(std::uint32_t op, ENode* left, ENode* right) {
 
 // --- longs, banked pointers, floats -------------------------------------------------------
 
+std::uint8_t library_flags(std::uint32_t op, ENode* left, ENode* right,
+                           void (*call)(ENode*, ENode*));
+
 bool long_memory(const ENode* n) {
     return byte_operand(n) && n->w[0] != kIndirect;
 }
@@ -317,24 +320,13 @@ std::uint8_t long_flags(std::uint32_t op, ENode* left, ENode* right, bool banked
         consume(left);
         return cc_branch(op);
     }
-    // The run-time compare: an operand already in the first argument area is its left.
-    const bool left_area = left->w[0] == kRtArea && n_reg(left) == RTL0;
-    const bool right_area = right->w[0] == kRtArea && n_reg(right) == RTL0;
-    bool swapped = false;
-    if (right_area && !left_area) {
-        std::swap(left, right);
-        op = cc_reverse(op);
-    } else if (!left_area && two_branch(op)) {
-        std::swap(left, right);
-        swapped = true;
-    }
-    cg_lcmpcall(left, right);
-    consume(left);
-    consume(right);
-    return swapped ? cc_swapped_branch(op) : cc_branch(op);
+    return library_flags(op, left, right, cg_lcmpcall);
 }
 
-std::uint8_t float_flags(std::uint32_t op, ENode* left, ENode* right) {
+// A compare through the run-time library: an operand already in the first argument area is
+// its left; otherwise > and <= call with the operands exchanged.
+std::uint8_t library_flags(std::uint32_t op, ENode* left, ENode* right,
+                           void (*call)(ENode*, ENode*)) {
     const bool left_area = left->w[0] == kRtArea && n_reg(left) == RTL0;
     const bool right_area = right->w[0] == kRtArea && n_reg(right) == RTL0;
     bool swapped = false;
@@ -345,7 +337,7 @@ std::uint8_t float_flags(std::uint32_t op, ENode* left, ENode* right) {
         std::swap(left, right);
         swapped = true;
     }
-    cg_fcmpcall(left, right);
+    call(left, right);
     consume(left);
     consume(right);
     return swapped ? cc_swapped_branch(op) : cc_branch(op);
@@ -422,6 +414,42 @@ int compare_constants(const ENode* left, const ENode* right) {
 
 } // namespace
 
+bool banked(ENode* n) {
+    const std::uint32_t k = cg_basename(n);
+    return (k == kTyPointer || k == kTyFunc) && is_bank_ptr(n_type(n));
+}
+
+ValueClass value_class(ENode* n) {
+    switch (cg_basename(n)) {
+    case kTyChar:
+    case kTyUchar:
+        return ValueClass::Byte;
+    case kTyShort:
+    case kTyUshort:
+    case kTyInt:
+    case kTyUint:
+    case kTyEnum:
+    case kTyArray:
+        return ValueClass::Word;
+    case kTyPointer:
+    case kTyFunc:
+        return banked(n) ? ValueClass::Long : ValueClass::Word;
+    case kTyLong:
+    case kTyUlong:
+        return ValueClass::Long;
+    case kTyFloat:
+    case kTyDouble:
+    case kTyLdouble:
+        return ValueClass::Floating;
+    case kTyField:
+    case kTyUfield:
+    case kTyBit:
+        return ValueClass::Bit;
+    default:
+        return ValueClass::Other;
+    }
+}
+
 bool is_relation(std::uint32_t op) {
     return op >= kOpLt && op <= kOpNe;
 }
@@ -493,7 +521,7 @@ std::uint8_t relation_flags(std::uint32_t op, ENode* left, ENode* right) {
         return long_flags(op, left, right, true);
     if (char_kind(lk)) return char_flags(op, left, right);
     if (long_kind(lk)) return long_flags(op, left, right, false);
-    if (float_kind(lk)) return float_flags(op, left, right);
+    if (float_kind(lk)) return library_flags(op, left, right, cg_fcmpcall);
     switch (lk) {
     case kTyShort:
     case kTyInt:

@@ -137,42 +137,23 @@ void blandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
 
 void landor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
     load_field(n);
-    const std::uint32_t k = cg_basename(n);
-    switch (k) {
-    case kTyChar:
-    case kTyUchar:
+    switch (value_class(n)) {
+    case ValueClass::Byte:
         clandor(op, n, label, mark);
         break;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyArray:
+    case ValueClass::Word:
         ilandor(op, n, label, mark);
         break;
-    case kTyLong:
-    case kTyUlong:
-        llandor(op, n, label, mark, false);
+    case ValueClass::Long:
+        llandor(op, n, label, mark, banked(n));
         break;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
+    case ValueClass::Floating:
         flandor(op, n, label, mark);
         break;
-    case kTyField:
-    case kTyUfield:
-    case kTyBit:
+    case ValueClass::Bit:
         blandor(op, n, label, mark);
         break;
-    case kTyPointer:
-    case kTyFunc:
-        if (is_bank_ptr(n_type(n)))
-            llandor(op, n, label, mark, true);
-        else
-            ilandor(op, n, label, mark);
-        break;
-    default:
+    case ValueClass::Other:
         cg_check("cg_exp", "landor: unknown type");
         return;
     }

@@ -21,6 +21,14 @@ constexpr std::uint32_t kFarSfr = 0xFF20;
 } // namespace rel
 
 bool is_relation(std::uint32_t op);
+
+// The classes of operand that the tests and values treat alike: chars; int-sized values,
+// enumerations, arrays and near pointers; longs and banked function pointers; floating
+// kinds; bits and bit-fields; anything else.
+enum class ValueClass { Byte, Word, Long, Floating, Bit, Other };
+ValueClass value_class(ENode* node);
+// Whether the operand is a banked function pointer (three bytes of a long register).
+bool banked(ENode* node);
 // Branch taken when the relation holds after comparing left with right.
 std::uint8_t cc_branch(std::uint32_t op);
 // The same after comparing right with left (for > and <=, whose operands were exchanged).

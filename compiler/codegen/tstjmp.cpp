@@ -282,42 +282,23 @@ void cg_tstjmp(ENode* n, int sense, std::uint32_t label) {
         return;
     }
     load_field(n);
-    const std::uint32_t k = cg_basename(n);
-    switch (k) {
-    case kTyChar:
-    case kTyUchar:
+    switch (value_class(n)) {
+    case ValueClass::Byte:
         ctstjmp(n, sense, label);
         return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyArray:
+    case ValueClass::Word:
         itstjmp(n, sense, label);
         return;
-    case kTyLong:
-    case kTyUlong:
-        ltstjmp(n, sense, label, false);
+    case ValueClass::Long:
+        ltstjmp(n, sense, label, banked(n));
         return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
+    case ValueClass::Floating:
         ftstjmp(n, sense, label);
         return;
-    case kTyField:
-    case kTyUfield:
-    case kTyBit:
+    case ValueClass::Bit:
         btstjmp(n, sense, label);
         return;
-    case kTyPointer:
-    case kTyFunc:
-        if (is_bank_ptr(n_type(n)))
-            ltstjmp(n, sense, label, true);
-        else
-            itstjmp(n, sense, label);
-        return;
-    default:
+    case ValueClass::Other:
         cg_check("cg_exp", "cg_tstjmp: unknown type");
     }
 }
