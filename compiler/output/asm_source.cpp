@@ -346,8 +346,7 @@ void asm_main(core::CommData& b) {
         header_directives(h) +
         name_line(std::string(core::field_text(b.source_name)), unit_module_name(b),
                   b.debug_level != 0) +
-        source_body(text, &data) + "	END
-";
+        source_body(text, &data) + "\tEND\n";
     std::string trailer;
     if (p.info.function_info && p.vminfo >= 0) {
         InfoSources src;
