@@ -333,5 +333,32 @@ TEST_F(Relations, ImpossibleStatesAreInternalChecks) {
     }
 }
 
+TEST_F(Relations, LoopAndSwitchNestingLimits) {
+    statements_reset();
+    std::string out = printed([] {
+        for (std::uint32_t i = 0; i < kJumpDepth; ++i)
+            EXPECT_TRUE(pushbreak(100 + i));
+        EXPECT_FALSE(pushbreak(999));
+    });
+    EXPECT_NE(out.find("0610"), std::string::npos) << out;
+    // The innermost target is the last one pushed.
+    EXPECT_EQ(run([] { genbreak(); }).records, (Lines{"br/5(L0144)"}));
+    statements_reset();
+    out = printed([] {
+        popcontinue();
+        genbreak();
+    });
+    EXPECT_NE(out.find("Continue stack overrun."), std::string::npos) << out;
+    EXPECT_NE(out.find("0620"), std::string::npos) << out;
+    // A switch nested past the case lists is refused like a loop.
+    out = printed([] {
+        for (std::uint32_t i = 0; i < kCaseLevels; ++i)
+            EXPECT_TRUE(open_switch());
+        EXPECT_FALSE(open_switch());
+    });
+    EXPECT_NE(out.find("0610"), std::string::npos) << out;
+    statements_reset();
+}
+
 } // namespace
 } // namespace q3v::cg
