@@ -1,3 +1,4 @@
+#include "compiler/codegen/gen.h"
 #include "compiler/codegen/operand_test_env.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/relations.h"
@@ -358,6 +359,57 @@ TEST_F(Relations, LoopAndSwitchNestingLimits) {
     });
     EXPECT_NE(out.find("0610"), std::string::npos) << out;
     statements_reset();
+}
+
+TEST_F(Relations, ReturnValuesByKind) {
+    struct R {
+        const char* name;
+        bool char_as_word;
+        std::uint32_t ret_kind;
+        Opd value;
+        Lines want;
+    };
+    const std::vector<R> rows = {
+        {"'a' with the char-as-word flag",
+         true,
+         kTyChar,
+         {kOpIcon, kTyChar, nullptr, 97},
+         {"movw/1(BC, 97)", "deleted 0x0000100C"}},
+        {"'a' without it",
+         false,
+         kTyChar,
+         {kOpIcon, kTyChar, nullptr, 97},
+         {"mov/2(C, 97)", "deleted 0x00001004"}},
+        {"int from memory",
+         false,
+         kTyInt,
+         {kStatic, kTyInt, "i"},
+         {"movw/11(AX, i, 0)", "movw/30(BC, AX)", "deleted 0x0000100C"}},
+        {"long constant",
+         false,
+         kTyLong,
+         {kOpIcon, kTyLong, nullptr, 0x12345678},
+         {"movw/1(BC, 22136)", "movw/1(DE, 4660)", "deleted 0x0000103C"}},
+        {"a value in a void function keeps its own type",
+         false,
+         kTyVoid,
+         {kStatic, kTyInt, "i"},
+         {"movw/11(AX, i, 0)", "movw/30(BC, AX)", "deleted 0x0000100C"}},
+    };
+    for (const R& r : rows) {
+        TearDown();
+        SetUp();
+        context({0, 0, r.char_as_word});
+        declare(kSymbols);
+        fs.func_typ = testing::LiveBinder::type(kTyFunc, 0, 0, kind_type(r.ret_kind));
+        ENode n = make(r.value);
+        auto got = run([&] { cg_ret(&n); });
+        EXPECT_EQ(got.records, r.want) << r.name;
+        if (r.ret_kind == kTyVoid)
+            EXPECT_NE(got.printed.find("0621"), std::string::npos) << got.printed;
+        else
+            EXPECT_EQ(got.printed, "") << r.name;
+    }
 }
 
 } // namespace
