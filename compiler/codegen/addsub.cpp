@@ -104,6 +104,7 @@ void bind(ENode* n, std::uint32_t reg, std::uint32_t type) {
     assreg(reg, n, type);
     n->w[0] = kInReg;
     n_reg(n) = reg;
+    n_ofs(n) = 0;
 }
 
 // A result of a byte operation that is needed in A (for the widening) moved there.
@@ -791,6 +792,7 @@ bool scale_byte_index(ENode* i, std::uint32_t size) {
     clear_ax(i);
     const ENode orig = *i;
     if (size >= 257 && size <= 511 && reads_twice_ok(i)) {
+        assreg(AX, i, kWord);
         ENode again = orig;
         op_aluc(op::kMov, &again, 0);
         clear_x();
@@ -858,7 +860,7 @@ void scale_word_index(ENode* i, std::uint32_t size) {
         rp = BC;
     }
     if (rp == HL) hluseflag = 1;
-    (void)i;
+    if (!pushed) assreg(rp, i, kWord);
     cemitf(op::kMovw, op::kRpAx, rp, AX, 0);
     cemit4(op::kMov, op::kRImm, X, size);
     emit_mulu();
@@ -866,7 +868,10 @@ void scale_word_index(ENode* i, std::uint32_t size) {
     cemit4(op::kMov, op::kRImm, A, size);
     emit_mulu();
     cemit4(op::kAdd, op::kAR, A, reg_byte(rp, 0));
-    if (pushed) cemit3(op::kPop, op::kPair, BC);
+    if (pushed)
+        cemit3(op::kPop, op::kPair, BC);
+    else
+        freereg(rp);
 }
 
 // The pointer added to the scaled index held in AX; the pointer node holds the sum.

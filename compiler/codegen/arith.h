@@ -46,6 +46,11 @@ inline constexpr std::uint32_t kFmul = 259, kFdiv = 260, kFadd = 262, kFsub = 26
 inline constexpr std::uint32_t kFtols = 267, kFtolu = 273;
 } // namespace rt
 
+// A long unary library call whose routine takes a second argument: `before_call(arg)` runs
+// once the operand is in _@RTARG0-3 (the long shifts load their count into A there).
+void long_area_call(ENode* node, std::uint32_t sidx, std::uint32_t uidx,
+                    void (*before_call)(ENode*), ENode* arg);
+
 // call !@@routine, or callt [@@routine].
 void rt_call(std::uint32_t index);
 void rt_callt(std::uint32_t index);

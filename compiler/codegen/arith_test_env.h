@@ -18,7 +18,17 @@ struct Opd {
     std::uint32_t state, kind;
     const char* sym = nullptr;
     std::uint32_t value = 0, offset = 0;
+    std::uint32_t bit = 0; // a bit operand's bit number
 };
+inline Opd reg(std::uint32_t kind, std::uint32_t r) {
+    return {kInReg, kind, nullptr, r, 0};
+}
+inline Opd con(std::uint32_t kind, std::uint32_t v) {
+    return {kOpIcon, kind, nullptr, v, 0};
+}
+inline Opd var(std::uint32_t state, std::uint32_t kind, const char* sym, std::uint32_t ofs = 0) {
+    return {state, kind, sym, 0, ofs};
+}
 
 class ArithTest : public OperandTest {
   public:
@@ -38,7 +48,8 @@ class ArithTest : public OperandTest {
                                             "sym fa type=int size=2 storage=0x2 offset=4\n"
                                             "sym fb type=int size=2 storage=0x2 offset=8\n"
                                             "sym fc type=uchar size=1 storage=0x2 offset=10\n"
-                                            "sym P0 type=uchar size=1\n";
+                                            "sym P0 type=uchar size=1\n"
+                                            "sym ul type=ulong size=4\n";
     struct Row {
         const char* name;
         Context ctx;
@@ -56,6 +67,7 @@ class ArithTest : public OperandTest {
             n_reg(&n) = o.value;
             n_sym(&n) = named(o.sym);
         }
+        n_bit(&n) = o.bit;
         return n;
     }
     void run_rows(const std::vector<Row>& rows) {
@@ -79,6 +91,26 @@ class ArithTest : public OperandTest {
                 EXPECT_NE(got.printed.find(r.check), std::string::npos)
                     << r.name << ": " << got.printed;
         }
+    }
+    // Rows of generators that take the operator code.
+    struct OpRow {
+        const char* name;
+        Context ctx;
+        const char* regs;
+        std::uint32_t opcode;
+        Opd left, right;
+        Lines want;
+        const char* after;
+        const char* check = "";
+    };
+    using OpCall = std::function<void(std::uint32_t, ENode*, ENode*)>;
+    void run_rows(const std::vector<OpRow>& rows, const OpCall& call) {
+        std::vector<Row> plain;
+        for (const OpRow& r : rows)
+            plain.push_back({r.name, r.ctx, r.regs, r.left, r.right,
+                             [&call, op = r.opcode](ENode& l, ENode& rt) { call(op, &l, &rt); },
+                             r.want, r.after, r.check});
+        run_rows(plain);
     }
 };
 

@@ -6,27 +6,6 @@
 
 namespace q3v::cg {
 
-void cg_mul(ENode*, ENode*) {
-    cg_fatal("cg_mul: not implemented");
-}
-void cg_div(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_div: not implemented");
-}
-void cg_andor(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_andor: not implemented");
-}
-void cg_shift(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_shift: not implemented");
-}
-void cg_ishift(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_ishift: not implemented");
-}
-void cg_cshift(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_cshift: not implemented");
-}
-void cg_lshift(std::uint32_t, ENode*, ENode*) {
-    cg_fatal("cg_lshift: not implemented");
-}
 void cg_call(ENode*, ENode*, ENode*) {
     cg_fatal("cg_call: not implemented");
 }

@@ -51,10 +51,13 @@ void ax_from(std::uint32_t pair) {
 enum class Dest { D0, D4 };
 
 // AX borrowed for a copy through it: pushed around the copy when it holds a value.
+// Set while a placement holds AX itself (it was free): the copy needs no save.
+bool g_ax_held = false;
+
 struct AxBorrow {
     bool saved = false;
     explicit AxBorrow(bool needed) {
-        if (needed && isreg(AX) != kFree) {
+        if (needed && !g_ax_held && isreg(AX) != kFree) {
             cemit3(op::kPush, op::kPair, AX);
             saved = true;
         }
@@ -91,7 +94,23 @@ void quick_load(ENode* n, Dest d) {
 
 // The placement of one 32-bit operand; `flags` adds a banked function's call-kind byte to
 // its high word (the conversions of banked pointers).
+void place_at(ENode* n, Dest d, bool flags);
+
+// The destination words and a free AX are marked in use while the copy is written, so that
+// every record carries their liveness; D4 keeps AX (the high word) until the call.
 void place(ENode* n, Dest d, bool flags) {
+    const bool to0 = d == Dest::D0;
+    const std::uint32_t first = to0 ? RTW0 : RTW2, last = to0 ? RTW0 + 1 : RTW2;
+    for (std::uint32_t w = first; w <= last; ++w)
+        if (isreg(w) == kFree) assreg(w, n, kWord);
+    g_ax_held = isreg(AX) == kFree;
+    if (g_ax_held) assreg(AX, n, kWord);
+    place_at(n, d, flags);
+    if (g_ax_held && to0) freereg(AX);
+    g_ax_held = false;
+}
+
+void place_at(ENode* n, Dest d, bool flags) {
     const std::uint32_t s = n->w[0];
     const bool to0 = d == Dest::D0;
     const std::uint32_t lo = to0 ? RTW0 : RTW2, hi = RTW0 + 1;
@@ -167,6 +186,7 @@ void bind_low_area(ENode* n) {
     assreg(RTL0, n, kHalf);
     n->w[0] = kRtArea;
     n_reg(n) = RTL0;
+    n_ofs(n) = 0;
 }
 
 // The long area saved when register variables live in _@RTARG6-7 and the area is taken.
@@ -200,11 +220,16 @@ void ftolu_call() {
     genlabel(end, 0);
 }
 
-void unary(ENode* n, std::uint32_t idx, bool flags) {
+void unary(ENode* n, std::uint32_t idx, bool flags, void (*before_call)(ENode*) = nullptr,
+           ENode* arg = nullptr) {
     const bool saved = n->w[0] != kRtArea && save_low_area(false);
     if (n->w[0] == kRegSwapped || n->w[0] == kLongSwapBoth || n->w[0] == kLongSwapLow) cg_xchg(n);
+    // A value in registers leaves them once it is in the area.
+    const std::uint32_t from = n->w[0] == kInReg ? n_reg(n) : ~0u;
     place(n, Dest::D0, flags);
+    if (from != ~0u) freereg(from);
     bind_low_area(n);
+    if (before_call != nullptr) before_call(arg);
     if (idx == rt::kFtolu)
         ftolu_call();
     else
@@ -337,6 +362,7 @@ void result_in(ENode* left, std::uint32_t reg, std::uint32_t type) {
     assreg(reg, left, type);
     left->w[0] = kInReg;
     n_reg(left) = reg;
+    n_ofs(left) = 0;
 }
 
 bool register_addressed(const ENode* n) {
@@ -410,6 +436,11 @@ void intbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx
 
 void longunary(ENode* node, std::uint32_t sidx, std::uint32_t uidx) {
     unary(node, choose(node, sidx, uidx), false);
+}
+
+void long_area_call(ENode* node, std::uint32_t sidx, std::uint32_t uidx,
+                    void (*before_call)(ENode*), ENode* arg) {
+    unary(node, choose(node, sidx, uidx), false, before_call, arg);
 }
 
 void floatunary(ENode* node, std::uint32_t idx) {

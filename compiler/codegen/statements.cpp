@@ -115,35 +115,31 @@ constexpr RangeForm kWordRange{AX, kCmpw, kSubw, kMovw, 1, 9, 4, RTW0, 0xFFFF, r
 
 // The range check of a jump table, leaving the index (value - min) in A or AX. Returns
 // whether the carry is known clear afterwards.
-// A long switch: the value in the first argument area compared with each bound by the
-// unsigned run-time compare (the bound as its right operand: low word in the second area,
-// high word in AX), the low bound subtracted by the run-time routine; the index's low word
-// then into AX.
-void long_range_check(const Span& s, std::uint32_t out) {
+// A long switch: the value compared with each bound by the unsigned run-time compare (the
+// value its left operand in the first argument area, the bound its right: low word in the
+// second area, high word in AX), the low bound subtracted by the run-time routine; the
+// index's low word then into AX.
+void long_range_check(ENode* v, const Span& s, std::uint32_t out) {
     const std::uint32_t ok = getlabel();
-    const std::uint32_t min = static_cast<std::uint32_t>(s.min);
-    const std::uint32_t max = static_cast<std::uint32_t>(s.max);
-    auto bound = [](std::uint32_t v, std::uint32_t routine) {
-        cemitf(kMovw, 2, 0, RTW2, v & 0xFFFF);
-        cemitf(kMovw, 1, AX, v >> 16, 0);
-        cemit3(kRtcall, 0, routine);
+    auto with_bound = [v](std::int64_t bound, std::uint32_t routine) {
+        ENode b = constant_node(static_cast<std::uint32_t>(bound), v);
+        longbinary(v, &b, routine, routine);
     };
-    use_reg(AX, nullptr, kWord);
-    bound(max, rt::lu(rt::kCmp));
+    with_bound(s.max, rt::lu(rt::kCmp));
     cemit3(kBz, 5, ok);
     cemit3(kBnc, 5, out);
     genlabel(ok, 0);
-    bound(min, rt::lu(rt::kCmp));
+    with_bound(s.min, rt::lu(rt::kCmp));
     cemit3(kBc, 5, out);
-    if (min != 0) bound(min, rt::lu(rt::kSub));
-    cemit5(kMovw, 4, AX, 0, RTW0);
-    freereg(RTL0);
+    if (s.min != 0) with_bound(s.min, rt::lu(rt::kSub));
+    use_reg(AX, nullptr, kWord);
+    emit_load(kMovw, AX, v, 0);
 }
 
 bool range_check(ENode* v, const Span& s, std::uint32_t out) {
     const std::uint32_t k = cg_basename(v);
     if (long_switch(k)) {
-        long_range_check(s, out);
+        long_range_check(v, s, out);
         return false;
     }
     const bool byte = char_switch(k);
@@ -324,8 +320,6 @@ void cg_switch(const SnodeRec& n) {
     cg_exp(v);
     if (char_switch(cg_basename(v)) && !(blk().code_bits & kCharArith)) conv2int(v);
     switchtype = cg_basename(v);
-    // A long value is compared from the first argument area.
-    if (long_switch(switchtype) && !is_icon(v->w[0])) set2larg(RTL0, v);
     collectcases(n.b());
     if (switchtype == kTyBit) bswitchflag = 1;
     switchjump(v, end);

@@ -75,14 +75,6 @@ Cls class_of(std::uint32_t kind) {
     }
 }
 
-// The value of a bit left in A: the carry rotated into bit 0.
-void carry_into_a(ENode* node) {
-    use_reg(A, node, kByte);
-    cemit4(kRolc, 4, A, 1);
-    set_in_reg(node, A);
-    settype(node, kTyBit);
-}
-
 // ---- negation ----
 
 void neg_const(ENode* n) {
@@ -254,21 +246,9 @@ struct Step {
     bool inc, post;
 };
 
+// An object the increment can update: one in memory or a register variable.
 bool object_state(std::uint32_t s) {
-    switch (s) {
-    case kIndirect:
-    case kSregVar:
-    case kRegVarOp:
-    case kShortDirect:
-    case kSfr:
-    case kFrame:
-    case kRtArea:
-    case kStatic:
-    case kAbsolute:
-        return true;
-    default:
-        return false;
-    }
+    return s == kRegVarOp || is_memory_state(s);
 }
 
 void cg_cincdec(const Step& st, ENode* n) {
@@ -399,9 +379,8 @@ void cg_lincdec(const Step& st, ENode* n) {
     if (n->w[0] == kRtArea) {
         longunary(n, st.inc ? kRtLsinc : kRtLuinc, st.inc ? kRtLsdec : kRtLudec);
         if (de) t_flag = 1;
-        const ENode value = *n;
         cg_assign(&copy, n);
-        *n = value;
+        movnode(n, &copy);
         if (st.post) {
             Pending p;
             const std::uint32_t back =
@@ -423,22 +402,10 @@ void cg_lincdec(const Step& st, ENode* n) {
 void cg_fincdec(const Step& st, ENode* n) {
     ENode copy = *n;
     keep_pointer(&copy, pointer_of(n));
-    ENode area = *n;
-    use_pair(RTL0, &area, kHalf);
-    use_reg(AX, &area, kWord);
-    cg_lhalfload(AX, n, 0);
-    cemit5(kMovw, 9, AX, 0, RTW0);
-    cg_lhalfload(AX, n, 1);
-    cemit5(kMovw, 9, AX, 0, RTW1);
-    freereg(AX);
-    area.w[0] = kRtArea;
-    n_reg(&area) = RTL0;
-    n_ofs(&area) = 0;
-    movnode(n, &area);
+    into_long_area(n);
     floatunary(n, st.inc ? kFinc : kFdec);
-    const ENode value = *n;
     cg_assign(&copy, n);
-    *n = value;
+    movnode(n, &copy);
     if (!st.post) return;
     Pending p;
     cemit3(kRtcall, 0, st.inc ? kFdec : kFinc);
@@ -458,9 +425,9 @@ void cg_bfincdec(const Step& st, ENode* n) {
         make_icon(&one, 1, kTyInt);
         cg_exmove(kOpXorAssign, n, &one);
         if (!st.post) return;
+        Pending p(true);
         cg_bload_node(n);
         cemit2(kNot1, 4);
-        Pending p(true);
         carry_into_a(n);
         return;
     }
@@ -480,10 +447,12 @@ void cg_bfincdec(const Step& st, ENode* n) {
     incdec_field_flag = 0;
     freenode(n);
     if (!st.post) {
-        *n = dst;
+        movnode(n, &dst);
         n_type(n) = n_type(&keep);
         return;
     }
+    // The value: the field read again from where it was stored.
+    freenode(&dst);
     Pending p;
     *n = keep;
     cg_bfload(n);
@@ -510,9 +479,9 @@ void cg_bincdec(const Step& st, ENode* n) {
     if (!st.post) return;
     freenode(n);
     *n = bit;
+    Pending p(true);
     cg_bload_node(n);
     cemit2(kNot1, 4);
-    Pending p(true);
     carry_into_a(n);
 }
 
