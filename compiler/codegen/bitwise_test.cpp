@@ -427,7 +427,7 @@ TEST_F(Bitwise, BitsCombineInTheCarry) {
              con(kTyBit, 1),
              bitvar("uc", 2),
              {},
-             "state=1008 ofs=0 kind=bit"},
+             "state=1008 bit=2 ofs=0 kind=bit"},
             {"| 1 gives 1",
              {},
              "",

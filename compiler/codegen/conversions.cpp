@@ -224,6 +224,8 @@ void long2int(ENode* node) {
 
 void long2char(ENode* node) {
     if (narrow_constant(node, kTyChar)) return;
+    // A banked function's address has no byte of its own until it is loaded.
+    if (node->w[0] == kAddrConst && is_bank_ptr(n_type(node))) cg_lload(node);
     narrowing_check();
     long_low_byte(node, "long2char: illegal register", "long2char: illegal rtarg");
     settype(node, kTyChar);

@@ -538,6 +538,7 @@ void int2bit(ENode* node) {
 
 void long2bit(ENode* node) {
     if (bit_constant(node)) return;
+    if (node->w[0] == kAddrConst && is_bank_ptr(n_type(node))) cg_lload(node);
     long_low_byte(node, "long2bit illegal register", "long2bit: illegal rtarg");
     byte_as_bit(node);
 }

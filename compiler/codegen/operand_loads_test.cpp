@@ -1,3 +1,4 @@
+#include "compiler/codegen/conversions.h"
 #include "compiler/codegen/operand_test_env.h"
 
 #include <cstring>
@@ -426,7 +427,7 @@ TEST_F(OperandLoads, FloatsAndBits) {
              cg_bload_node(&n);
          },
          {"mov1/1(s, 05H)"},
-         "state=1007 bit=5 ofs=0 kind=bit",
+         "state=1007 ofs=0 kind=bit",
          ""},
         {"short-direct bit at byte 1",
          {},
@@ -441,7 +442,7 @@ TEST_F(OperandLoads, FloatsAndBits) {
              cg_bload_node(&n);
          },
          {"mov1/0(s, 0106H)"},
-         "state=1007 bit=6 ofs=0 kind=bit",
+         "state=1007 ofs=0 kind=bit",
          ""},
     });
 }
@@ -512,6 +513,10 @@ TEST_F(OperandLoads, BankedFunctionAddresses) {
          kFnExtTable,
          [](ENode& n) { cg_lload(&n); },
          {"movw/39(AX, fn, 1144)", "movw/1(BC, 512)"}},
+        {"narrowed to char: loaded first, its low byte",
+         kFnBanked,
+         [](ENode& n) { conv2char(&n); },
+         {"movw/16(AX, fn, 0)", "movw/20(BC, fn, 256)"}},
         {"pushed: the bank word first",
          kFnBanked,
          [](ENode& n) { cg_push(&n, 1); },
@@ -546,7 +551,8 @@ TEST_F(OperandLoads, BitOfAVariableAndBadPushes) {
     n_sym(&n) = 3;
     auto got = run([&] { cg_bload_node(&n); });
     EXPECT_EQ(got.records, Lines{"mov1/0(sv, 03H)"});
-    EXPECT_EQ(node_text(n), "state=1007 bit=3 ofs=0 kind=bit");
+    EXPECT_EQ(node_text(n), "state=1007 ofs=0 kind=bit");
+    EXPECT_EQ(n_bit(&n), 3u);
 
     ENode l = node(kInReg, kTyLong, HL);
     owns(l);

@@ -163,7 +163,10 @@ class OperandTest : public GenTest {
         }
         if (is_icon(e.w[0])) o << " value=" << static_cast<std::int32_t>(n_sym(&e));
         if (e.w[0] == kOpFloat) o << " float=" << std::hex << getfval(n_sym(&e)) << std::dec;
-        if (n_bit(&e) != 0) o << " bit=" << n_bit(&e);
+        // The bit number of a bit in memory.
+        const bool bit_in_memory = e.w[0] == kSregVar || e.w[0] == kShortDirect ||
+                                   e.w[0] == kSfr || e.w[0] == kBitVar || e.w[0] == kRtArea;
+        if (bit_in_memory && n_bit(&e) != 0) o << " bit=" << n_bit(&e);
         o << " ofs=" << n_ofs(&e) << " kind=";
         const std::uint32_t k = type_kind(n_type(&e));
         std::string name = std::to_string(k);
