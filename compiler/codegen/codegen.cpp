@@ -23,34 +23,6 @@ CommData& block() {
     return *current_block();
 }
 
-std::int32_t return_register(std::uint32_t type) {
-    switch (type_kind(type)) {
-    case kTyChar:
-    case kTyUchar:
-        return char_as_word() ? BC : C;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyStruct:
-    case kTyUnion:
-    case kTyEnum:
-        return BC;
-    case kTyLong:
-    case kTyUlong:
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        return BCDE;
-    case kTyBit:
-        return CY;
-    case kTyPointer:
-        return is_bank_ptr(type) ? BCDE : BC;
-    default:
-        return -1;
-    }
-}
-
 void reset_function_state() {
     fs = FuncState{};
     regreset();
@@ -126,6 +98,34 @@ std::uint32_t flashf_code(std::uint32_t ret) {
 }
 
 } // namespace
+
+std::int32_t return_register(std::uint32_t type) {
+    switch (type_kind(type)) {
+    case kTyChar:
+    case kTyUchar:
+        return char_as_word() ? BC : C;
+    case kTyShort:
+    case kTyUshort:
+    case kTyInt:
+    case kTyUint:
+    case kTyStruct:
+    case kTyUnion:
+    case kTyEnum:
+        return BC;
+    case kTyLong:
+    case kTyUlong:
+    case kTyFloat:
+    case kTyDouble:
+    case kTyLdouble:
+        return BCDE;
+    case kTyBit:
+        return CY;
+    case kTyPointer:
+        return is_bank_ptr(type) ? BCDE : BC;
+    default:
+        return -1;
+    }
+}
 
 std::uint32_t funcgen(std::uint32_t node) {
     reset_function_state();

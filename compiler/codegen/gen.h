@@ -39,6 +39,9 @@ bool char_as_word();
 bool is_bank_ptr(std::uint32_t type);
 
 std::uint32_t typesize(std::uint32_t type);
+// The register a function returns a value of the type in, as its information records give it
+// (C or BC for char, BC, long register 10, CY); -1 for void and kinds without one.
+std::int32_t return_register(std::uint32_t type);
 
 std::uint32_t funcgen(std::uint32_t node);
 std::uint32_t datagen(std::uint32_t node);
