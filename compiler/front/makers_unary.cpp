@@ -208,7 +208,7 @@ std::uint32_t v_make(std::uint32_t code, const char* name, Pos pos) {
         return put_node({code, pos->v, file, 0, 0, newType(defaultKind()), sym});
     }
     if (typeIs(declared) == kEnumConstWord) {
-        std::uint32_t value = 0; // its value node is its initialiser (set_enum)
+        std::uint32_t value = 0;
         if (const std::uint32_t at = s.init() != 0 ? s.init() : s.value(); at != 0) {
             EnodeRec v = enode_load(at);
             value = v.left() != 0 ? enode_load(v.left()).value() : v.value();
