@@ -358,6 +358,18 @@ void cg_pincdec(const Step& st, ENode* n) {
     if (st.post) word_value(n, [&] { cemit4(inverse, 1, AX, size); });
 }
 
+// The stored value is still in the argument bytes 0-3 (the store read it from there): the
+// node names them again for the inverse step of a postfix operator (before any pending
+// records: releasing a node drops them).
+void area_again(ENode* n) {
+    if (n->w[0] == kRtArea && n_reg(n) == RTL0) return;
+    freenode(n);
+    use_pair(RTL0, n, kHalf);
+    n->w[0] = kRtArea;
+    n_reg(n) = RTL0;
+    n_ofs(n) = 0;
+}
+
 // AX:BC stepped by one: the carry of the low word reaches BC.
 void long_step(bool inc) {
     const std::uint32_t label = getlabel();
@@ -382,6 +394,7 @@ void cg_lincdec(const Step& st, ENode* n) {
         cg_assign(&copy, n);
         movnode(n, &copy);
         if (st.post) {
+            area_again(n);
             Pending p;
             const std::uint32_t back =
                 st.inc ? (sgn ? kRtLsdec : kRtLudec) : (sgn ? kRtLsinc : kRtLuinc);
@@ -407,6 +420,7 @@ void cg_fincdec(const Step& st, ENode* n) {
     cg_assign(&copy, n);
     movnode(n, &copy);
     if (!st.post) return;
+    area_again(n);
     Pending p;
     cemit3(kRtcall, 0, st.inc ? kFdec : kFinc);
 }
