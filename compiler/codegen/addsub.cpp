@@ -883,7 +883,7 @@ void add_pointer(ENode* p, ENode* i) {
         cemit4(op::kXch, op::kAR, A, X);
         cemit4(op::kAddc, op::kAR, A, H);
         cemit5(op::kAddw, op::kRpFrame, AX, n_ofs(p), n_sym(p));
-    } else if (s == kAddrConst || s == kStatic || s == kAbsolute || s == kRtArea ||
+    } else if (s == kAddrConst || s == kOpStr || s == kStatic || s == kAbsolute || s == kRtArea ||
                s == kShortDirect || s == kSregVar || s == kRegVarOp ||
                (s == kFrame && getautoofs(p) <= 254)) {
         op_alui(op::kAddw, p);
@@ -1031,102 +1031,77 @@ void cg_psub(ENode* p, ENode* i) {
     bind_ax(p, kInReg);
 }
 
+void long_add(ENode* l, ENode* r) {
+    long_addsub(l, r, true);
+}
+void long_sub(ENode* l, ENode* r) {
+    long_addsub(l, r, false);
+}
+void float_add(ENode* l, ENode* r) {
+    floatbinary(l, r, rt::kFadd);
+}
+void float_sub(ENode* l, ENode* r) {
+    floatbinary(l, r, rt::kFsub);
+}
+
+// The routine of each class of the left operand's type kind.
+using BinaryFn = void (*)(ENode*, ENode*);
+struct ClassRow {
+    std::uint32_t first, last;
+    BinaryFn add, sub;
+};
+constexpr ClassRow kClasses[] = {
+    {kTyChar, kTyUchar, cg_cadd, cg_csub},        {kTyShort, kTyUint, cg_iadd, cg_isub},
+    {kTyEnum, kTyEnum, cg_iadd, cg_isub},         {kTyLong, kTyUlong, long_add, long_sub},
+    {kTyFloat, kTyLdouble, float_add, float_sub}, {kTyArray, kTyPointer, cg_padd, cg_psub},
+};
+
+// Bit-fields are read first; an int with an unsigned char or a bit is combined without
+// widening the narrow operand. True when that finished the operation.
+bool mixed_operands(ENode* l, ENode* r, bool add) {
+    for (ENode* n : {l, r})
+        if (kind_of(n) == kTyField || kind_of(n) == kTyUfield) cg_bfload(n);
+    const std::uint32_t lk = kind_of(l), rk = kind_of(r);
+    if (int_kind(lk) && rk == kTyUchar) {
+        cg_iucalu(add ? kOpAdd : kOpSub, l, r);
+        return true;
+    }
+    if (add && lk == kTyUchar && int_kind(rk)) {
+        cg_iucalu(kOpAdd, r, l);
+        movnode(l, r);
+        return true;
+    }
+    const bool bit_right = int_kind(lk) && rk == kTyBit;
+    if (bit_right || (add && lk == kTyBit && int_kind(rk))) {
+        ENode* word = bit_right ? l : r;
+        cg_iload(word);
+        model().cg_bload(bit_right ? r : l);
+        branch_over(add ? op::kIncw : op::kDecw, op::kPair, n_reg(word));
+        if (word != l) movnode(l, word);
+        return true;
+    }
+    return false;
+}
+
+void add_or_sub(ENode* l, ENode* r, bool add) {
+    if (mixed_operands(l, r, add)) return;
+    const std::uint32_t lk = kind_of(l);
+    for (const ClassRow& c : kClasses)
+        if (lk >= c.first && lk <= c.last) {
+            (add ? c.add : c.sub)(l, r);
+            return;
+        }
+    type_error(add ? "cg_add" : "cg_sub", l, r);
+}
+
 } // namespace
 
 void cg_add(ENode* l, ENode* r) {
-    for (ENode* n : {l, r})
-        if (kind_of(n) == kTyField || kind_of(n) == kTyUfield) cg_bfload(n);
-    const std::uint32_t lk = kind_of(l), rk = kind_of(r);
-    if (int_kind(lk) && rk == kTyUchar) {
-        cg_iucalu(kOpAdd, l, r);
-        return;
-    }
-    if (lk == kTyUchar && int_kind(rk)) {
-        cg_iucalu(kOpAdd, r, l);
-        movnode(l, r);
-        return;
-    }
-    if ((int_kind(lk) && rk == kTyBit) || (lk == kTyBit && int_kind(rk))) {
-        ENode* word = int_kind(lk) ? l : r;
-        ENode* bitn = word == l ? r : l;
-        cg_iload(word);
-        model().cg_bload(bitn);
-        branch_over(op::kIncw, op::kPair, n_reg(word));
-        if (word != l) movnode(l, word);
-        return;
-    }
-    switch (lk) {
-    case kTyChar:
-    case kTyUchar:
-        cg_cadd(l, r);
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-        cg_iadd(l, r);
-        return;
-    case kTyLong:
-    case kTyUlong:
-        long_addsub(l, r, true);
-        return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        floatbinary(l, r, rt::kFadd);
-        return;
-    case kTyArray:
-    case kTyPointer:
-        cg_padd(l, r);
-        return;
-    default:
-        type_error("cg_add", l, r);
-    }
+    add_or_sub(l, r, true);
 }
 
 void cg_sub(ENode* l, ENode* r) {
-    for (ENode* n : {l, r})
-        if (kind_of(n) == kTyField || kind_of(n) == kTyUfield) cg_bfload(n);
-    const std::uint32_t lk = kind_of(l), rk = kind_of(r);
-    if (int_kind(lk) && rk == kTyUchar) {
-        cg_iucalu(kOpSub, l, r);
-        return;
-    }
-    if (int_kind(lk) && rk == kTyBit) {
-        cg_iload(l);
-        model().cg_bload(r);
-        branch_over(op::kDecw, op::kPair, n_reg(l));
-        return;
-    }
-    switch (lk) {
-    case kTyChar:
-    case kTyUchar:
-        cg_csub(l, r);
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-        cg_isub(l, r);
-        return;
-    case kTyLong:
-    case kTyUlong:
-        long_addsub(l, r, false);
-        return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        floatbinary(l, r, rt::kFsub);
-        return;
-    case kTyArray:
-    case kTyPointer:
-        cg_psub(l, r);
-        return;
-    default:
-        type_error("cg_sub", l, r);
-    }
+    add_or_sub(l, r, false);
 }
 
 } // namespace q3v::cg

@@ -3,6 +3,7 @@
 // _@RTARG4 with AX), the routine is called, and the left node names the result's place.
 #include "compiler/codegen/arith.h"
 #include "compiler/codegen/expr_walk.h"
+#include "compiler/codegen/func_address.h"
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
@@ -126,12 +127,21 @@ void place_at(ENode* n, Dest d, bool flags) {
         return;
     }
     if (s == kAddrConst && is_bank_ptr(n_type(n))) {
-        // The code address, then the bank number (with the call-kind byte for conversions).
+        // The code address (or the extension-table entry), then the bank number; the
+        // conversions carry the call-kind byte in its high byte.
         AxBorrow keep(to0);
-        cemit5(op::kMovw, op::kRpSym, AX, n_sym(n), n_ofs(n));
+        const std::uint32_t sym = n_sym(n), table = isflashadr(sym);
+        if (table != 0)
+            ax_imm(table);
+        else
+            cemit5(op::kMovw, op::kRpSym, AX, sym, n_ofs(n));
         store_word(lo);
-        (void)flags;
-        cemitf(op::kMovw, op::kRpBank, AX, n_sym(n), 0);
+        if (flags)
+            bank_word(AX, sym);
+        else if (table != 0)
+            ax_imm(0);
+        else
+            cemitf(op::kMovw, op::kRpBank, AX, sym, 0);
         if (to0) store_word(hi);
         return;
     }

@@ -1,11 +1,11 @@
 /* + and - on int and unsigned at their limits, int with unsigned char on either side (the
-   carry and borrow into the high byte), a value minus itself, char sums kept in chars. */
+   carry and borrow into the high byte), a value minus itself, a value plus itself, 0 minus a value, char sums kept in chars. */
 int i1 = 1, im1 = -1, im1b = -1, imax = 0x7FFF, imin = -32768, k1000 = 1000, km300 = -300;
 unsigned u1 = 1, umax = 0xFFFF, u8000 = 0x8000, u00ff = 0x00FF;
 unsigned char uc1 = 1, ucff = 0xFF, uc80 = 0x80, uc200 = 200;
 char c1 = 1, cm1 = -1, c7f = 0x7F, cm80 = -128;
-int r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12, r13;
-unsigned q1, q2, q3, q4, q5;
+int r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12, r13, r14, r15;
+unsigned q1, q2, q3, q4, q5, q6, q7;
 char s1, s2, s3;
 unsigned char t1, t2;
 
@@ -29,6 +29,10 @@ void main(void)
     q3 = u1 - umax;
     q4 = u00ff + u1;
     q5 = umax + ucff;
+    r14 = km300 + km300;
+    r15 = 0 - k1000;
+    q6 = u00ff + u00ff;
+    q7 = 0 - u1;
     s1 = c7f + c1;
     s2 = cm80 - c1;
     s3 = cm1 + cm1;
@@ -54,6 +58,10 @@ void main(void)
 /* expect q3: unsigned = 2 */
 /* expect q4: unsigned = 0x100 */
 /* expect q5: unsigned = 0xFE */
+/* expect r14: int = -600 */
+/* expect r15: int = -1000 */
+/* expect q6: unsigned = 0x1FE */
+/* expect q7: unsigned = 0xFFFF */
 /* expect s1: char = -128 */
 /* expect s2: char = 127 */
 /* expect s3: char = -2 */
