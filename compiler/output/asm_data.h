@@ -96,6 +96,8 @@ class AsmData {
 
     std::uint32_t asm_sregsize = 0, asm_sbitsize = 0;
     std::string bytes(std::uint32_t pos, std::uint32_t n) const { return env_.bytes(pos, n); }
+    // The file a variable was declared in.
+    std::uint32_t var_file(std::uint32_t sym) const { return env_.var(sym).file; }
     // Line records met between initialiser records.
     std::function<void(const cg::OpRec&)> line_hook;
 

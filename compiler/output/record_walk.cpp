@@ -343,7 +343,10 @@ void RecordWalk::gen_func() {
     while (!at_end() && rec(pos_).op != kOpBlock) {
         const cg::OpRec& r = next();
         if (r.op == kOpVar) {
-            gen_localsym(r.op1);
+            if (o_.model == 2)
+                alloc_localstatic(r.op1);
+            else
+                gen_localsym(r.op1);
             continue;
         }
         char b[40];
@@ -357,6 +360,9 @@ void RecordWalk::gen_func() {
         w_.funclno = funclno_;
         gen_lineno(line_list(), w_.config().debug_level, 0, funcsym_, 0, 0);
     }
+    // The function's own block is described by its .bf/.ef entries: only the blocks inside
+    // it get .bb/.eb (its end record is a plain line position below).
+    if (!at_end()) next();
     while (!at_end()) {
         w_.cpos = pos_;
         const cg::OpRec r = next();
