@@ -77,11 +77,23 @@ void RecordWalk::secnamxch(std::uint32_t pos) {
         secfchain_add(r.file());
         return;
     }
-    // Other section records rename their sections; the object's names are taken from
-    // the section table, which the section symbols read from the same records.
+    // A section named after code (the output became assembler source) is referred to by
+    // its first such record; the others rename their sections for the whole unit, and the
+    // section symbols read the names from the same table.
+    if (r.text_begun() == 1) {
+        const std::uint32_t k = r.kind();
+        if (k < kSecKinds && tab_.entries[k].first_record == 0) tab_.entries[k].first_record = pos;
+        return;
+    }
     if (r.name() == 0) {
         w_.print("[ " + o_.source_name + "<" + std::to_string(__LINE__) +
                  "> secnamxch:no symbol record No] ");
+        core::error(core::kMsgInternal, r.file(), int(r.line()));
+        return;
+    }
+    if (!rename_section(tab_, r.kind(), f_.text(r.name()), r.has_addr() != 0, r.addr(), pos)) {
+        w_.print("[ " + o_.source_name + "<" + std::to_string(__LINE__) +
+                 "> secnamxch:illegal section] ");
         core::error(core::kMsgInternal, r.file(), int(r.line()));
     }
 }
@@ -521,7 +533,7 @@ void RecordWalk::gen_code(const cg::OpRec& r) {
                 if (l->section != 0)
                     w_.gen_reloc(3, 0, l->node, 0, kRelWord, false);
                 else
-                    w_.gen_reloc(2, 0, std::uint32_t(w_.code_section()),
+                    w_.gen_reloc(2, 0, w_.walk.sx_code + w_.walk.seg_index(),
                                  l->offset + w_.walk.ftopadrs, kRelWord, false);
             }
             zeros(2);
