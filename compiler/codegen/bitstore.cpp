@@ -272,6 +272,39 @@ bool shift_word(std::uint32_t from, std::uint32_t to, bool via_de) {
 
 } // namespace
 
+namespace {
+
+// The destination word into AX. A load before the store (a compound operation or an
+// increment) left DE on the high byte: the word is read downwards and written upwards, DE
+// then stands on the high byte again and goes back to the first at the end.
+void word_of_field(ENode* dst, bool& moved_back) {
+    const bool de = dst->w[0] == kIndirect && n_reg(dst) == DE;
+    const bool advanced = de && (t_flag != 0 || exmove_field_flag != 0 || incdec_field_flag != 0);
+    exmove_field_flag = incdec_field_flag = 0;
+    moved_back = false;
+    if (!advanced) {
+        emit_load(kMovw, AX, dst, 0);
+        return;
+    }
+    cemit4(kMov, kAMem, kMemDe, 0);
+    cemit4(kXch, 0, A, X);
+    cemit3(kDecw, kPair, DE);
+    cemit4(kMov, kAMem, kMemDe, 0);
+    cemit4(kXch, 0, A, X);
+    n_ofs(dst) = 0;
+    t_flag = 0;
+    moved_back = true;
+}
+
+// DE back on the field's first byte after an upward word store through it.
+void de_back(bool upwards) {
+    if (!upwards) return;
+    Pending p;
+    cemit3(kDecw, kPair, DE);
+}
+
+} // namespace
+
 void cg_bfstore_i(ENode* dst, ENode* src) {
     const Field f = field_raw(n_type(dst));
     if (f.width == 16) {
@@ -298,7 +331,8 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
                    dst->w[0] == kAbsolute) {
             ENode ax = *dst;
             use_reg(AX, &ax, kWord);
-            emit_load(kMovw, AX, dst, 0);
+            bool moved_back = false;
+            word_of_field(dst, moved_back);
             cemit4(kAnd, kRImm, A, hi_and);
             cemit4(kOr, kRImm, A, v >> 8);
             cemit4(kXch, 0, A, X);
@@ -306,8 +340,10 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
             cemit4(kOr, kRImm, A, v & 0xFF);
             cemit4(kXch, 0, A, X);
             set_in_reg(&ax, AX);
+            const bool upwards = dst->w[0] == kIndirect && n_reg(dst) == DE && t_flag == 0;
             emit_store(kMovw, &ax, dst, 0);
             freereg(AX);
+            de_back(upwards && moved_back);
         } else {
             check("cg_bfstore_i(rcon): unknown node");
             return;
@@ -339,7 +375,8 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
     ENode saved;
     const std::uint32_t rp = getreg(&saved, kWord);
     cemit4(kMovw, 30, rp, AX);
-    emit_load(kMovw, AX, dst, 0);
+    bool moved_back = false;
+    word_of_field(dst, moved_back);
     cemit4(kAnd, kRImm, A, clear >> 8);
     cemit4(kOr, kAR, A, 17 + 2 * rp);
     cemit4(kXch, 0, A, X);
@@ -351,11 +388,7 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
     freereg(rp);
     // The field in memory is the value of the assignment.
     freenode(src);
-    if (upwards) {
-        // DE back on the field's first byte.
-        Pending p;
-        cemit3(kDecw, 1, DE);
-    }
+    de_back(upwards);
 }
 
 } // namespace q3v::cg
