@@ -174,7 +174,9 @@ void char2int(ENode* node) {
         cemit4(kXch, 0, A, X);
     else if (r != A)
         emit_byte_move(A, r);
-    if (r != A) freereg(r);
+    // The byte is released before AX is claimed: else the claim moves the value out of A
+    // into a register that nothing releases.
+    freereg(r);
     use_reg(AX, node, kWord);
     if (blk().code_bits & kLongViaLibrary) {
         cemit3(kRtcall, 1, kRtCtoi);
