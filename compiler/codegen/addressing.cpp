@@ -4,6 +4,7 @@
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen/tracker.h"
 
 namespace q3v::cg {
@@ -414,6 +415,150 @@ void emit_store(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra) {
     }
     check("emit_store: illegal node id");
     mark_loaded(dst);
+}
+
+namespace {
+
+constexpr std::uint32_t kFrameStorage[] = {core::kStAuto, core::kStParam};
+
+// The frame variable's address into AX: movw ax,hl; addw ax,#offset+symbol.
+void frame_address(const ENode* node) {
+    cemit4(kMovw, 29, AX, HL);
+    cemit5(kAddw, 22, AX, node->w[7], node->w[6]);
+}
+
+bool symbol_state(std::uint32_t s) {
+    switch (s) {
+    case kSregVar:
+    case kRegVarOp:
+    case kShortDirect:
+    case kSfr:
+    case kBitVar:
+    case kFrame:
+    case kRtArea:
+    case kAddrConst:
+    case kStatic:
+    case kAbsolute:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void claim_for(std::uint32_t pair, ENode* node) {
+    if (node->w[0] == kInReg && node->w[8] == pair) return;
+    use_reg(pair, node, kAddress);
+}
+
+} // namespace
+
+std::uint32_t string_label(const ENode* node) {
+    const std::uint32_t label = getlabel();
+    cemit5(210, 10, label, node->w[7], node->w[6]);
+    return label;
+}
+
+bool is_frame_address(const ENode* node) {
+    if (node->w[0] != kAddrConst || node->w[6] == 0) return false;
+    const std::uint32_t storage = core::sym_load(node->w[6]).storage();
+    for (std::uint32_t c : kFrameStorage)
+        if ((storage & core::kStorageClassMask) == c) return true;
+    return (storage & core::kStRegister) != 0;
+}
+
+int symi_load(ENode* node) {
+    if (!is_frame_address(node)) return 0;
+    use_reg(AX, node, kWord);
+    frame_address(node);
+    node->w[0] = kInReg;
+    n_reg(node) = AX;
+    n_ofs(node) = 0;
+    return 1;
+}
+
+void cg_imload(std::uint32_t pair, ENode* node) {
+    const std::uint32_t s = node->w[0];
+    if (s == kFrame) {
+        if (pair == AX) {
+            claim_for(AX, node);
+            frame_address(node);
+        } else {
+            ENode scratch;
+            use_reg(AX, &scratch, kWord);
+            frame_address(node);
+            claim_for(pair, node);
+            cemit4(kMovw, 30, pair, AX);
+            freereg(AX);
+        }
+        n_ofs(node) = 0;
+    } else if (s == kAbsolute) {
+        claim_for(pair, node);
+        cemit4(kMovw, 1, pair, n_ofs(node) & 0xFFFF);
+        n_ofs(node) = 0;
+    } else if (symbol_state(s)) {
+        claim_for(pair, node);
+        cemit5(kMovw, 16, pair, n_sym(node), n_ofs(node));
+        n_ofs(node) = 0;
+    } else if (is_icon(s)) {
+        claim_for(pair, node);
+        cemit4(kMovw, 1, pair, n_sym(node) & 0xFFFF);
+        n_ofs(node) = 0;
+    } else if (s == kOpStr) {
+        claim_for(pair, node);
+        cemit5(kMovw, 23, pair, 0, string_label(node));
+        n_ofs(node) = 0;
+    } else if (s == kInReg || s == kRegSwapped || s == kIndirect) {
+        if (s != kIndirect) cg_error(306);
+        if (s == kRegSwapped) cg_xchg(node);
+        const std::uint32_t from = n_reg(node);
+        if (from != pair) {
+            freereg(from);
+            use_reg(pair, node, kAddress);
+            emit_pair_move(pair, from);
+        }
+    } else {
+        cg_error(306);
+        return;
+    }
+    node->w[0] = kIndirect;
+    n_reg(node) = pair;
+}
+
+void cg_indirect(ENode* node) {
+    const std::uint32_t k = type_kind(n_type(node));
+    if (k != core::kTyPointer && k != core::kTyArray) cg_error(306);
+    if (node->w[0] == kRegSwapped) cg_xchg(node);
+    const std::uint32_t s = node->w[0];
+    if (is_icon(s) || s == kIndirect || s == kAddrConst) {
+        cg_iload(node);
+    } else if (s == kRegVarOp) {
+        n_ofs(node) = 0;
+    } else if (symbol_state(s)) {
+        cg_iload(node);
+        if (k == core::kTyArray) {
+            // The array's address stands for a pointer to its first element.
+            core::TypRec p;
+            p.set_kind(core::kTyPointer);
+            p.set_ref(core::typ_load(n_type(node)).ref());
+            const std::uint32_t pos = core::typget();
+            core::typ_store(pos, p);
+            n_type(node) = pos;
+        }
+    } else if (s == kInReg) {
+        if (n_reg(node) == AX && isreg(HL) != kFree && n_ofs(node) != 0) {
+            cemit4(kAddw, 1, AX, n_ofs(node) & 0xFFFF);
+            n_ofs(node) = 0;
+        }
+    } else if (s == kOpStr) {
+        const std::uint32_t r = getreg(node, kAddress);
+        cemit5(kMovw, 23, r, 0, string_label(node));
+        n_reg(node) = r;
+        n_ofs(node) = 0;
+    } else {
+        cg_error(306);
+        return;
+    }
+    node->w[0] = kIndirect;
 }
 
 } // namespace q3v::cg

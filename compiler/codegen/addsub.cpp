@@ -104,6 +104,7 @@ void bind(ENode* n, std::uint32_t reg, std::uint32_t type) {
     assreg(reg, n, type);
     n->w[0] = kInReg;
     n_reg(n) = reg;
+    n_ofs(n) = 0;
 }
 
 // A result of a byte operation that is needed in A (for the widening) moved there.
@@ -791,6 +792,7 @@ bool scale_byte_index(ENode* i, std::uint32_t size) {
     clear_ax(i);
     const ENode orig = *i;
     if (size >= 257 && size <= 511 && reads_twice_ok(i)) {
+        assreg(AX, i, kWord);
         ENode again = orig;
         op_aluc(op::kMov, &again, 0);
         clear_x();
@@ -858,7 +860,7 @@ void scale_word_index(ENode* i, std::uint32_t size) {
         rp = BC;
     }
     if (rp == HL) hluseflag = 1;
-    (void)i;
+    if (!pushed) assreg(rp, i, kWord);
     cemitf(op::kMovw, op::kRpAx, rp, AX, 0);
     cemit4(op::kMov, op::kRImm, X, size);
     emit_mulu();
@@ -866,7 +868,10 @@ void scale_word_index(ENode* i, std::uint32_t size) {
     cemit4(op::kMov, op::kRImm, A, size);
     emit_mulu();
     cemit4(op::kAdd, op::kAR, A, reg_byte(rp, 0));
-    if (pushed) cemit3(op::kPop, op::kPair, BC);
+    if (pushed)
+        cemit3(op::kPop, op::kPair, BC);
+    else
+        freereg(rp);
 }
 
 // The pointer added to the scaled index held in AX; the pointer node holds the sum.
@@ -918,7 +923,14 @@ bool fold_address(ENode* p, std::uint32_t k, bool sub) {
     return true;
 }
 
+// A static or short-direct array names its address.
+void array_address(ENode* p) {
+    if (type_kind(n_type(p)) == kTyArray && (p->w[0] == kShortDirect || p->w[0] == kStatic))
+        p->w[0] = kAddrConst;
+}
+
 void cg_padd(ENode* p, ENode* i) {
+    array_address(p);
     std::uint32_t size = 0;
     if (!element_size(p, "+", size)) {
         consumed(i);
@@ -960,6 +972,8 @@ void cg_padd(ENode* p, ENode* i) {
 }
 
 void cg_psub(ENode* p, ENode* i) {
+    array_address(p);
+    array_address(i);
     std::uint32_t size = 0;
     if (ispora(n_type(i))) {
         if (!element_size(p, "-", size)) return;
@@ -1017,102 +1031,77 @@ void cg_psub(ENode* p, ENode* i) {
     bind_ax(p, kInReg);
 }
 
+void long_add(ENode* l, ENode* r) {
+    long_addsub(l, r, true);
+}
+void long_sub(ENode* l, ENode* r) {
+    long_addsub(l, r, false);
+}
+void float_add(ENode* l, ENode* r) {
+    floatbinary(l, r, rt::kFadd);
+}
+void float_sub(ENode* l, ENode* r) {
+    floatbinary(l, r, rt::kFsub);
+}
+
+// The routine of each class of the left operand's type kind.
+using BinaryFn = void (*)(ENode*, ENode*);
+struct ClassRow {
+    std::uint32_t first, last;
+    BinaryFn add, sub;
+};
+constexpr ClassRow kClasses[] = {
+    {kTyChar, kTyUchar, cg_cadd, cg_csub},        {kTyShort, kTyUint, cg_iadd, cg_isub},
+    {kTyEnum, kTyEnum, cg_iadd, cg_isub},         {kTyLong, kTyUlong, long_add, long_sub},
+    {kTyFloat, kTyLdouble, float_add, float_sub}, {kTyArray, kTyPointer, cg_padd, cg_psub},
+};
+
+// Bit-fields are read first; an int with an unsigned char or a bit is combined without
+// widening the narrow operand. True when that finished the operation.
+bool mixed_operands(ENode* l, ENode* r, bool add) {
+    for (ENode* n : {l, r})
+        if (kind_of(n) == kTyField || kind_of(n) == kTyUfield) cg_bfload(n);
+    const std::uint32_t lk = kind_of(l), rk = kind_of(r);
+    if (int_kind(lk) && rk == kTyUchar) {
+        cg_iucalu(add ? kOpAdd : kOpSub, l, r);
+        return true;
+    }
+    if (add && lk == kTyUchar && int_kind(rk)) {
+        cg_iucalu(kOpAdd, r, l);
+        movnode(l, r);
+        return true;
+    }
+    const bool bit_right = int_kind(lk) && rk == kTyBit;
+    if (bit_right || (add && lk == kTyBit && int_kind(rk))) {
+        ENode* word = bit_right ? l : r;
+        cg_iload(word);
+        model().cg_bload(bit_right ? r : l);
+        branch_over(add ? op::kIncw : op::kDecw, op::kPair, n_reg(word));
+        if (word != l) movnode(l, word);
+        return true;
+    }
+    return false;
+}
+
+void add_or_sub(ENode* l, ENode* r, bool add) {
+    if (mixed_operands(l, r, add)) return;
+    const std::uint32_t lk = kind_of(l);
+    for (const ClassRow& c : kClasses)
+        if (lk >= c.first && lk <= c.last) {
+            (add ? c.add : c.sub)(l, r);
+            return;
+        }
+    type_error(add ? "cg_add" : "cg_sub", l, r);
+}
+
 } // namespace
 
 void cg_add(ENode* l, ENode* r) {
-    for (ENode* n : {l, r})
-        if (kind_of(n) == kTyField || kind_of(n) == kTyUfield) cg_bfload(n);
-    const std::uint32_t lk = kind_of(l), rk = kind_of(r);
-    if (int_kind(lk) && rk == kTyUchar) {
-        cg_iucalu(kOpAdd, l, r);
-        return;
-    }
-    if (lk == kTyUchar && int_kind(rk)) {
-        cg_iucalu(kOpAdd, r, l);
-        movnode(l, r);
-        return;
-    }
-    if ((int_kind(lk) && rk == kTyBit) || (lk == kTyBit && int_kind(rk))) {
-        ENode* word = int_kind(lk) ? l : r;
-        ENode* bitn = word == l ? r : l;
-        cg_iload(word);
-        model().cg_bload(bitn);
-        branch_over(op::kIncw, op::kPair, n_reg(word));
-        if (word != l) movnode(l, word);
-        return;
-    }
-    switch (lk) {
-    case kTyChar:
-    case kTyUchar:
-        cg_cadd(l, r);
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-        cg_iadd(l, r);
-        return;
-    case kTyLong:
-    case kTyUlong:
-        long_addsub(l, r, true);
-        return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        floatbinary(l, r, rt::kFadd);
-        return;
-    case kTyArray:
-    case kTyPointer:
-        cg_padd(l, r);
-        return;
-    default:
-        type_error("cg_add", l, r);
-    }
+    add_or_sub(l, r, true);
 }
 
 void cg_sub(ENode* l, ENode* r) {
-    for (ENode* n : {l, r})
-        if (kind_of(n) == kTyField || kind_of(n) == kTyUfield) cg_bfload(n);
-    const std::uint32_t lk = kind_of(l), rk = kind_of(r);
-    if (int_kind(lk) && rk == kTyUchar) {
-        cg_iucalu(kOpSub, l, r);
-        return;
-    }
-    if (int_kind(lk) && rk == kTyBit) {
-        cg_iload(l);
-        model().cg_bload(r);
-        branch_over(op::kDecw, op::kPair, n_reg(l));
-        return;
-    }
-    switch (lk) {
-    case kTyChar:
-    case kTyUchar:
-        cg_csub(l, r);
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-        cg_isub(l, r);
-        return;
-    case kTyLong:
-    case kTyUlong:
-        long_addsub(l, r, false);
-        return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        floatbinary(l, r, rt::kFsub);
-        return;
-    case kTyArray:
-    case kTyPointer:
-        cg_psub(l, r);
-        return;
-    default:
-        type_error("cg_sub", l, r);
-    }
+    add_or_sub(l, r, false);
 }
 
 } // namespace q3v::cg

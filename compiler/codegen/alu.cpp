@@ -58,6 +58,7 @@ void bind_ax(ENode* n, std::uint32_t state) {
     assreg(AX, n, kWord);
     n->w[0] = state;
     n_reg(n) = AX;
+    n_ofs(n) = 0;
 }
 
 void consumed(ENode* n) {
@@ -250,6 +251,7 @@ void op_char(std::uint8_t o, ENode* node) {
     }
     node->w[0] = kInReg;
     n_reg(node) = A;
+    n_ofs(node) = 0;
 }
 
 void op_alui(std::uint8_t wop, ENode* node) {
@@ -451,6 +453,7 @@ void cg_iucalu(std::uint32_t opcode, ENode* inode, ENode* ucnode) {
     const std::uint32_t is = inode->w[0];
     const bool other_pair = is == kInReg && n_reg(inode) != AX;
     if (o == op::kAnd && (low_byte_and(is) || other_pair)) {
+        const std::uint32_t type = n_type(inode);
         const bool in_register = is == kRegVarOp || is == kInReg;
         if (is == kRegVarOp)
             n_reg(inode) = reg_byte(n_reg(inode), 0);
@@ -478,6 +481,7 @@ void cg_iucalu(std::uint32_t opcode, ENode* inode, ENode* ucnode) {
         cemit4(op::kMov, op::kRImm, X, 0);
         consumed(ucnode);
         bind_ax(inode, kRegSwapped);
+        n_type(inode) = type;
         return;
     }
     if (is == kFrame || is == kIndirect) {

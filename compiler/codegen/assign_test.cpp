@@ -73,7 +73,7 @@ TEST_F(Assign, CharStoresBetweenStates) {
          {kRegVarOp, nullptr, C},
          {kStatic, "s", 0},
          {"mov/16(A, s, 0)", "mov/18(C, A)"},
-         "state=1000 reg=A ofs=0 kind=char"},
+         "state=1004 reg=C ofs=0 kind=char"},
         {"short direct from constant",
          kTyChar,
          {kShortDirect, "s", 0},

@@ -2,10 +2,13 @@
 // narrowing by renaming the register or retyping the memory operand, widening by code.
 #include "compiler/codegen/conversions.h"
 
+#include "compiler/codegen/conversions_internal.h"
+
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 
@@ -13,34 +16,82 @@ namespace q3v::cg {
 
 std::uint32_t CastCalc = 3, W401 = 1, cast_unsigned = 0;
 
-namespace {
-
-using namespace core;
-
-constexpr std::uint8_t kMov = 10, kXch = 11, kSubc = 15, kRolc = 33, kRtcall = 200;
-constexpr std::uint32_t kRtCtoi = 128;
-constexpr std::uint32_t kLongViaLibrary = 0x80000;
+namespace conv {
 
 void check(const char* text, ENode* node) {
     cg_check("cg_exp", text);
     node->w[0] = kInReg;
 }
 
-// A constant outside [lo, hi] gives 401 unless an explicit cast is being converted.
 void range_check(std::int32_t v, std::int32_t lo, std::int32_t hi) {
     if (CastCalc == 3 && (v < lo || v > hi)) cg_error(401);
 }
-// Narrowing a computed value is reported only inside an automatic variable's initialiser.
+
 void narrowing_check() {
     if (W401 == 0) cg_error(401);
 }
 
-std::int32_t value(const ENode* node) {
-    return static_cast<std::int32_t>(node->w[6]);
+void make_icon(ENode* node, std::int32_t v, std::uint32_t kind) {
+    node->w[0] = kOpIcon;
+    set_value(node, v);
+    n_ofs(node) = 0;
+    settype(node, kind);
 }
-void set_value(ENode* node, std::int32_t v) {
-    node->w[6] = static_cast<std::uint32_t>(v);
+
+namespace {
+
+// The word records a register code occupies (0-3 the pairs, 4-7 the argument words).
+unsigned words_of(std::uint32_t r) {
+    if (r <= HL) return 1u << r;
+    if (r >= X && r <= H) return 1u << ((r - X) / 2);
+    if (r == AXBC) return 0x3;
+    if (r == BCDE) return 0x6;
+    if (r >= RTW0 && r <= RTW3) return 0x10u << (r - RTW0);
+    if (r >= RTARG0 && r < RTW0) return 0x10u << ((r - RTARG0) / 2);
+    if (r == RTL0) return 0x30;
+    if (r == RTL1) return 0xC0;
+    return 0;
 }
+
+} // namespace
+
+bool overlaps(std::uint32_t a, std::uint32_t b) {
+    return (words_of(a) & words_of(b)) != 0;
+}
+
+std::uint32_t claim_keeping(std::uint32_t target, ENode* node, std::uint32_t type) {
+    const std::uint32_t r = n_reg(node);
+    const bool single = r <= HL || (r >= X && r <= H);
+    const bool held = holds_reg(node->w[0]) && !(single && isreg(r) == kRegVar);
+    if (held && overlaps(r, target)) freereg(r);
+    if (target == AXBC || target == BCDE || target == RTL0 || target == RTL1)
+        use_pair(target, node, type);
+    else
+        use_reg(target, node, type);
+    return held && !overlaps(r, target) ? r : kNoReg;
+}
+
+void take(std::uint32_t target, ENode* node, std::uint32_t type) {
+    release(claim_keeping(target, node, type));
+}
+
+void release(std::uint32_t reg) {
+    if (reg != kNoReg) freereg(reg);
+}
+
+Scratch::Scratch(std::uint32_t r) : reg(r) {
+    use_reg(r, &holder, r >= X && r <= H ? kByte : kWord);
+}
+Scratch::~Scratch() {
+    freereg(reg);
+}
+
+} // namespace conv
+
+namespace {
+
+using namespace core;
+using namespace conv;
 
 // Byte registers of a pair: the low one, or the high one for a pair with its bytes exchanged.
 std::uint32_t low_byte(std::uint32_t pair) {
@@ -126,9 +177,9 @@ bool narrow_constant(ENode* node, std::uint32_t kind) {
 
 } // namespace
 
-void int2char(ENode* node) {
-    if (narrow_constant(node, kTyChar)) return;
-    narrowing_check();
+namespace conv {
+
+void int_low_byte(ENode* node) {
     if (loaded_before_narrowing(node) && node->w[0] != kRegSwapped) cg_iload(node);
     const std::uint32_t s = node->w[0], r = n_reg(node);
     if ((s == kInReg || s == kRegSwapped) && r <= HL) {
@@ -143,22 +194,38 @@ void int2char(ENode* node) {
         n_reg(node) = RTARG0 + 2 * (r - RTW0);
         assreg(n_reg(node), node, kByte);
     }
+}
+
+void long_low_word(ENode* node) {
+    rename_long(node, kLongToInt, std::size(kLongToInt), "long2int: illegal register",
+                "long2int: illegal rtarg", RTW0, RTW2);
+}
+
+void long_low_byte(ENode* node, const char* reg_check, const char* area_check) {
+    rename_long(node, kLongToChar, std::size(kLongToChar), reg_check, area_check, RTARG0,
+                RTARG0 + 4);
+}
+
+} // namespace conv
+
+void int2char(ENode* node) {
+    if (narrow_constant(node, kTyChar)) return;
+    narrowing_check();
+    int_low_byte(node);
     settype(node, kTyChar);
 }
 
 void long2int(ENode* node) {
     if (narrow_constant(node, kTyInt)) return;
     narrowing_check();
-    rename_long(node, kLongToInt, std::size(kLongToInt), "long2int: illegal register",
-                "long2int: illegal rtarg", RTW0, RTW2);
+    long_low_word(node);
     settype(node, kTyInt);
 }
 
 void long2char(ENode* node) {
     if (narrow_constant(node, kTyChar)) return;
     narrowing_check();
-    rename_long(node, kLongToChar, std::size(kLongToChar), "long2char: illegal register",
-                "long2char: illegal rtarg", RTARG0, RTARG0 + 4);
+    long_low_byte(node, "long2char: illegal register", "long2char: illegal rtarg");
     settype(node, kTyChar);
 }
 
@@ -170,14 +237,12 @@ void char2int(ENode* node) {
     }
     if (node->w[0] != kInReg) cg_cload(node);
     const std::uint32_t r = n_reg(node);
+    // AX claimed before the value moves in, keeping the value where it is meanwhile.
+    take(AX, node, kWord);
     if (r == X)
         cemit4(kXch, 0, A, X);
     else if (r != A)
         emit_byte_move(A, r);
-    // The byte is released before AX is claimed: else the claim moves the value out of A
-    // into a register that nothing releases.
-    freereg(r);
-    use_reg(AX, node, kWord);
     if (blk().code_bits & kLongViaLibrary) {
         cemit3(kRtcall, 1, kRtCtoi);
     } else {
@@ -234,8 +299,22 @@ void uchar2int(ENode* node) {
     settype(node, kTyInt);
 }
 
+namespace {
+
+// A bit-field is loaded first and converted by the kind it then has.
+std::uint32_t source_kind(ENode* node) {
+    std::uint32_t k = cg_basename(node);
+    if (k == kTyField || k == kTyUfield) {
+        cg_bfload(node);
+        k = cg_basename(node);
+    }
+    return k;
+}
+
+} // namespace
+
 void conv2char(ENode* node) {
-    switch (cg_basename(node)) {
+    switch (source_kind(node)) {
     case kTyChar:
     case kTyUchar:
         return;
@@ -250,13 +329,34 @@ void conv2char(ENode* node) {
     case kTyUlong:
         long2char(node);
         return;
+    case kTyFloat:
+    case kTyDouble:
+    case kTyLdouble:
+        float2char(node);
+        return;
+    case kTyBit:
+        bit2char(node);
+        return;
+    case kTyArray:
+        cg_iload(node);
+        int2char(node);
+        return;
+    case kTyPointer:
+    case kTyFunc:
+        if (is_bank_ptr(n_type(node))) {
+            long2char(node);
+            return;
+        }
+        if (cg_basename(node) == kTyFunc) cg_iload(node);
+        int2char(node);
+        return;
     default:
         cg_error(402);
     }
 }
 
 void conv2int(ENode* node) {
-    switch (cg_basename(node)) {
+    switch (source_kind(node)) {
     case kTyChar:
         char2int(node);
         return;
@@ -272,6 +372,29 @@ void conv2int(ENode* node) {
     case kTyLong:
     case kTyUlong:
         long2int(node);
+        return;
+    case kTyFloat:
+    case kTyDouble:
+    case kTyLdouble:
+        float2int(node);
+        return;
+    case kTyBit:
+        bit2int(node);
+        return;
+    case kTyPointer:
+    case kTyFunc:
+    case kTyArray:
+        // A near address is a word already; an array or function reached through a pointer
+        // has its address loaded.
+        if (is_bank_ptr(n_type(node))) {
+            long2int(node);
+        } else if (cg_basename(node) == kTyArray &&
+                   (node->w[0] == kShortDirect || node->w[0] == kStatic)) {
+            node->w[0] = kAddrConst; // the array's address, not its first element
+        } else if ((node->w[0] == kIndirect || node->w[0] == kFrame) &&
+                   cg_basename(node) != kTyPointer) {
+            cg_iload(node);
+        }
         return;
     default:
         cg_error(402);
@@ -333,25 +456,31 @@ void cg_cast(ENode* node, std::uint32_t target, std::uint32_t mode) {
         break;
     case kTyPointer:
     case kTyFunc:
-        cast_unsigned = 1;
-        if (is_bank_ptr(target))
-            cg_check("cg_exp", "cg_cast: not implemented");
-        else
+        if (!is_bank_ptr(target)) {
+            cast_unsigned = 1;
             conv2int(node);
+        } else if (!is_bank_ptr(n_type(node))) {
+            cast_unsigned = 1;
+            conv2long(node, mode);
+        }
         break;
     case kTyStruct:
     case kTyUnion:
         break;
-    case kTyLong:
     case kTyUlong:
+        cast_unsigned = 1;
+        [[fallthrough]];
+    case kTyLong:
+        conv2long(node, mode);
+        break;
     case kTyFloat:
     case kTyDouble:
     case kTyLdouble:
+        conv2float(node, mode);
+        break;
     case kTyBit:
-        // Widening to long, float and bit comes with the run-time call marshalling.
-        static_cast<void>(mode);
-        check("cg_cast: not implemented", node);
-        return;
+        conv2bit(node);
+        break;
     default:
         check("cg_cast: Unknown type", node);
         return;

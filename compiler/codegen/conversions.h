@@ -30,4 +30,30 @@ void long2char(ENode* node);
 void char2int(ENode* node);
 void uchar2int(ENode* node);
 
+// Destination of a 32-bit result: 0 registers (AX:BC), 1 the run-time argument bytes 0-3,
+// 2 the bytes 4-7 (each falling back to registers when the area is held for register
+// variables).
+void conv2long(ENode* node, std::uint32_t mode);
+void conv2float(ENode* node, std::uint32_t mode);
+void conv2bit(ENode* node);
+void char2long(ENode* node, std::uint32_t mode);
+void uchar2long(ENode* node, std::uint32_t mode);
+void int2long(ENode* node, std::uint32_t mode);
+void uint2long(ENode* node, std::uint32_t mode);
+void bit2long(ENode* node);
+void float2long(ENode* node, std::uint32_t mode);
+void char2float(ENode* node);
+void int2float(ENode* node);
+void long2float(ENode* node);
+void bit2float(ENode* node);
+void float2char(ENode* node);
+void float2int(ENode* node);
+void float2bit(ENode* node);
+void char2bit(ENode* node);
+void int2bit(ENode* node);
+void long2bit(ENode* node);
+// The bits a float constant needs as an integer: 8, 16 or 32; -1 for a value with a
+// fraction or an operand that is not a float constant; 0 after an overflow (314).
+int fconbits(ENode* node);
+
 } // namespace q3v::cg

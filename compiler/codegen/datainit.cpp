@@ -1,6 +1,8 @@
 // Initial values of static variables (and of automatic aggregates) as data items.
 #include "compiler/codegen/gen.h"
 
+#include "compiler/codegen/func_address.h"
+
 #include "compiler/core/messages.h"
 
 #include <cstring>
@@ -150,6 +152,11 @@ bool lvalue_address(std::uint32_t node, Value& v) {
         v.sym = n.value();
         return true;
     }
+    if (n.op() == kOpDeref) {
+        // &*(a + k): the address the indirection reads.
+        v = eval(n.left());
+        return v.kind == Value::Addr;
+    }
     if (n.op() == kOpDot) {
         if (!lvalue_address(n.left(), v)) return false;
         v.offset += static_cast<std::int32_t>(sym_load(n.value()).value());
@@ -183,18 +190,6 @@ bool take_address(const Value& v) {
     return true;
 }
 
-std::uint32_t check_func_if(std::uint32_t sym) {
-    if (blk().old_bank_spec == 1) return 0;
-    const SymRec s = sym_load(sym);
-    const std::uint32_t attr = typ_load(s.type()).attr();
-    std::uint32_t r = 0;
-    if ((attr & kFnBanked) &&
-        (blk().banked_static != 0 || (s.storage() & kStorageClassMask) != kStStatic))
-        r = 1;
-    if ((attr & kFnExtTable) && blk().flash_table == 0) r += 2;
-    return r;
-}
-
 // An address item for int (2 bytes), long (4) or pointer destinations.
 void address_item(const Value& v, std::uint32_t dest_kind, bool banked) {
     const SymRec s = sym_load(v.sym);
@@ -208,9 +203,8 @@ void address_item(const Value& v, std::uint32_t dest_kind, bool banked) {
             cg_error(750);
             return;
         }
-        if ((t.attr() & kFnExtTable) && blk().flash_table == 0) {
-            const std::uint32_t step = unit_has_banks() ? 8 : 3;
-            item(12, blk().vector_base + 96 + step * t.extno(), v.sym);
+        if (const std::uint32_t table = isflashadr(v.sym); table != 0) {
+            item(12, table, v.sym);
             if (wide) item(2, check_func_if(v.sym) << 8);
             return;
         }

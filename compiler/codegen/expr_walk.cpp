@@ -163,13 +163,68 @@ void exp_addr(ENode* n) {
     n_type(n) = pointer_to(type);
 }
 
+// x.f = !x.f and x.f = ~x.f on a one-bit field, b = !b and b = ~b on a short-direct bit:
+// the toggle x.f ^= 1.
+bool toggle(ENode* n) {
+    ENode* l = left_of(n);
+    ENode* r = right_of(n);
+    if (l == nullptr || r == nullptr || (r->w[0] != kOpCompl && r->w[0] != kOpNot)) return false;
+    const std::uint32_t k = type_kind(n_type(l));
+    bool target = false;
+    if ((l->w[0] == kOpDot || l->w[0] == kOpArrow) && (k == kTyField || k == kTyUfield))
+        target = typ_load(n_type(l)).width() == 1;
+    else if (l->w[0] == kOpIdent && k == kTyBit)
+        target = (sym_load(n_sym(l)).storage() & kStSreg) != 0;
+    if (!target || !samelval(l, left_of(r), l->w[0] == kOpIdent)) return false;
+    cg_exp(l);
+    ENode one;
+    one.w[0] = kOpIcon;
+    n_sym(&one) = 1;
+    settype(&one, kTyInt);
+    cg_exmove(kOpXorAssign, l, &one);
+    movnode(n, l);
+    return true;
+}
+
 void exp_assign(ENode* n) {
+    if (toggle(n)) return;
     ENode* r = right_of(n);
     cg_exp(r);
     ENode* l = left_of(n);
     cg_exp(l);
     cg_typadj(kOpAssign, l, r, n_type(l));
     cg_assign(l, r);
+    movnode(n, l);
+}
+
+// ++, --, -, ~ and unary +: the operand evaluated, then its generator.
+void exp_unary(ENode* n) {
+    ENode* e = left_of(n);
+    cg_exp(e);
+    switch (n->w[0]) {
+    case kOpNeg:
+        cg_min(e);
+        break;
+    case kOpCompl:
+        cg_compl(e);
+        break;
+    case kOpPlus:
+        break;
+    default:
+        cg_incdec(n->w[0], e);
+    }
+    movnode(n, e);
+}
+
+// The compound assignments: the right side first (a shift count as a char), then the left.
+void exp_compound(ENode* n) {
+    ENode* r = right_of(n);
+    cg_exp(r);
+    if ((n->w[0] == kOpShlAssign || n->w[0] == kOpShrAssign) && !is_icon(r->w[0])) conv2char(r);
+    ENode* l = left_of(n);
+    cg_exp(l);
+    if (l->w[0] == kIndirect) isindex(l);
+    cg_exmove(n->w[0], l, r);
     movnode(n, l);
 }
 
@@ -445,14 +500,15 @@ constexpr Route kRoutes[] = {
     {kFrame, kFrame, nothing},           {kLongSwapBoth, kLongSwapBoth, cg_xchg},
     {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
     {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
-    {kOpPreInc, kOpPreDec, later},       {kOpAnd, kOpSub, exp_binary},
-    {kOpCompl, kOpNot, later},           {kOpDiv, kOpOr, exp_binary},
-    {kOpAndAnd, kOpCond, later},         {kOpAssign, kOpAssign, exp_assign},
-    {kOpMulAssign, kOpOrAssign, later},  {kOpComma, kOpComma, exp_comma},
-    {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, later},
-    {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, later},
-    {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, later},
-    {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
+    {kOpPreInc, kOpPreDec, exp_unary},   {kOpAnd, kOpSub, exp_binary},
+    {kOpCompl, kOpCompl, exp_unary},     {kOpNot, kOpNot, later},
+    {kOpDiv, kOpOr, exp_binary},         {kOpAndAnd, kOpCond, later},
+    {kOpAssign, kOpAssign, exp_assign},  {kOpMulAssign, kOpOrAssign, exp_compound},
+    {kOpComma, kOpComma, exp_comma},     {kOpDeref, kOpDeref, exp_deref},
+    {kOpPlus, kOpNeg, exp_unary},        {kOpAddr, kOpAddr, exp_addr},
+    {kOpPostInc, kOpPostDec, exp_unary}, {kOpCast, kOpCast, exp_cast},
+    {kOpCall, kOpCall, later},           {kOpDot, kOpDot, exp_dot},
+    {kOpArrow, kOpArrow, exp_arrow},
 };
 
 Handler route(std::uint32_t code) {

@@ -70,5 +70,11 @@ void cg_istore(ENode* dst, ENode* src);
 void cg_lstore(ENode* dst, ENode* src);
 void cg_mstore(ENode* dst, ENode* src);
 void cg_assign_error(ENode* dst, ENode* src);
+// A char source made ready for a combining instruction (a pointer through DE or an SFR from
+// FF20H on loaded).
+void cg_csrcprep(ENode* node);
+// Pushes HL, DE, BC, AX (mask bits 8, 4, 2, 1) in that order; pop_post pops them back.
+void push_post(std::uint32_t mask);
+void pop_post(std::uint32_t mask);
 
 } // namespace q3v::cg

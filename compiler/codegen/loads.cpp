@@ -1,6 +1,10 @@
 // Typed loads: a char into a byte register, an int-sized value into a pair, a long into a
 // long register, a bit into the carry flag.
+#include "compiler/codegen/conversions_internal.h"
 #include "compiler/codegen/emitter.h"
+#include "compiler/codegen/expr_walk.h"
+#include "compiler/codegen/float_consts.h"
+#include "compiler/codegen/func_address.h"
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
@@ -40,22 +44,6 @@ constexpr LongRestore kLongRestore[] = {
     {kLongSwapLow, BCDE, {{false, B}, {false, E}, {false, C}, {false, D}, {false, B}}, 5},
 };
 
-void restore_long(ENode* node) {
-    for (const LongRestore& r : kLongRestore) {
-        if (r.state != node->w[0] || r.reg != n_reg(node)) continue;
-        for (int i = 0; i < r.count; ++i)
-            cemit4(r.steps[i].pair ? kXchw : kXch, r.steps[i].pair ? 29 : 0,
-                   r.steps[i].pair ? AX : A, r.steps[i].reg);
-        node->w[0] = kInReg;
-        return;
-    }
-    if (node->w[0] == kRegSwapped) {
-        cg_xchg(node);
-        return;
-    }
-    check("cg_xchg: Unknown register", node);
-}
-
 bool is_memory(std::uint32_t s) {
     switch (s) {
     case kIndirect:
@@ -93,7 +81,55 @@ void loaded(ENode* node, std::uint32_t r) {
     n_ofs(node) = 0;
 }
 
+// The address of a static symbol (or of a function reached through the flash table) into a
+// pair, claimed already.
+void address_into(std::uint32_t r, const ENode* node) {
+    const std::uint32_t sym = node->w[6];
+    if (const std::uint32_t table = isflashadr(sym); table != 0)
+        cemit5(kMovw, 39, r, sym, table);
+    else
+        cemit5(kMovw, 16, r, sym, node->w[7]);
+}
+
+// The operand is the address of a banked function: a long whose high word is the bank.
+bool banked_address(const ENode* node) {
+    return node->w[0] == kAddrConst && is_bank_ptr(node->w[5]);
+}
+
+// A long constant into two pairs: equal words copied from the low pair (no short form).
+void long_constant(std::uint32_t low, std::uint32_t high, std::uint32_t lo, std::uint32_t hi) {
+    cemit4(kMovw, 1, low, lo);
+    if (lo == hi && low == AX)
+        cemitf(kMovw, 30, high, AX, 0);
+    else
+        cemit4(kMovw, 1, high, hi);
+}
+
+// The two words of an integer or float constant.
+void constant_words(const ENode* node, std::uint32_t& lo, std::uint32_t& hi) {
+    if (node->w[0] == kOpFloat) {
+        const FloatWords f = float2hex(node->w[6]);
+        lo = f.low, hi = f.high;
+    } else {
+        lo = node->w[6] & 0xFFFF, hi = node->w[6] >> 16;
+    }
+}
+
 } // namespace
+
+void xchg_long(ENode* node) {
+    // State 1000 takes the word exchange, which undoes itself.
+    const std::uint32_t state = node->w[0] == kInReg ? std::uint32_t{kRegSwapped} : node->w[0];
+    for (const LongRestore& r : kLongRestore) {
+        if (r.state != state || r.reg != n_reg(node)) continue;
+        for (int i = 0; i < r.count; ++i)
+            cemit4(r.steps[i].pair ? kXchw : kXch, r.steps[i].pair ? 29 : 0,
+                   r.steps[i].pair ? AX : A, r.steps[i].reg);
+        node->w[0] = node->w[0] == kInReg ? kRegSwapped : kInReg;
+        return;
+    }
+    check("cg_xchg: Unknown register", node);
+}
 
 void cg_cload(ENode* node) {
     const std::uint32_t s = node->w[0];
@@ -166,9 +202,16 @@ void cg_iload(ENode* node) {
         cg_xchg(node);
         return;
     }
+    if (s == kAddrConst && symi_load(node)) return;
     if (s == kAddrConst || (address && (s == kStatic || s == kShortDirect))) {
         const std::uint32_t r = getreg(node, kWord);
-        cemit5(kMovw, 16, r, n_sym(node), n_ofs(node));
+        address_into(r, node);
+        loaded(node, r);
+        return;
+    }
+    if (s == kOpStr) {
+        const std::uint32_t r = getreg(node, kWord);
+        cemit5(kMovw, 23, r, 0, string_label(node));
         loaded(node, r);
         return;
     }
@@ -242,22 +285,57 @@ void cg_iload(ENode* node) {
     check("cg_iload: unknown node id", node);
 }
 
+void cg_iregload(std::uint32_t pair, ENode* node) {
+    const std::uint32_t s = node->w[0];
+    if (s == kRegSwapped) cg_xchg(node);
+    if (node->w[0] == kInReg && n_reg(node) == pair) return;
+    const std::uint32_t kind = type_kind(n_type(node));
+    const bool address = kind == core::kTyArray || kind == core::kTyFunc;
+    if (is_icon(s)) {
+        claim(pair, node, kWord);
+        cemit4(kMovw, 1, pair, n_sym(node) & 0xFFFF);
+    } else if (s == kOpStr) {
+        claim(pair, node, kWord);
+        cemit5(kMovw, 23, pair, 0, string_label(node));
+    } else if ((s == kAddrConst && !is_frame_address(node)) ||
+               (address && (s == kStatic || s == kShortDirect))) {
+        claim(pair, node, kWord);
+        address_into(pair, node);
+    } else if (s == kRegVarOp) {
+        claim(pair, node, kWord);
+        emit_pair_move(pair, n_reg(node));
+    } else if (s == kInReg || s == kAddrConst || s == kRtArea || is_memory(s)) {
+        // Computed in a pair (AX for memory), then moved.
+        cg_iload(node);
+        if (node->w[0] != kInReg) return; // an internal check marked it
+        const std::uint32_t from = n_reg(node);
+        if (from == pair) return;
+        conv::take(pair, node, kWord);
+        emit_pair_move(pair, from);
+    } else {
+        check("cg_iregload: unknown node id", node);
+        return;
+    }
+    loaded(node, pair);
+}
+
 void cg_lload(ENode* node) {
     const std::uint32_t s = node->w[0];
     if (s == kInReg) return;
     if (s == kRegSwapped || s == kLongSwapBoth || s == kLongSwapLow) {
-        restore_long(node);
+        cg_xchg(node);
         return;
     }
-    if (is_icon(s)) {
-        const std::uint32_t v = n_sym(node), lo = v & 0xFFFF, hi = v >> 16;
+    if (is_icon(s) || s == kOpFloat) {
+        std::uint32_t lo = 0, hi = 0;
+        constant_words(node, lo, hi);
         claim(AXBC, node, kHalf);
-        cemit4(kMovw, 1, AX, lo);
-        if (lo == hi)
-            cemitf(kMovw, 30, BC, AX, 0);
-        else
-            cemit4(kMovw, 1, BC, hi);
+        long_constant(AX, BC, lo, hi);
         loaded(node, AXBC);
+        return;
+    }
+    if (banked_address(node)) {
+        cg_lregload(AXBC, node);
         return;
     }
     if (!is_memory(s)) {
@@ -359,7 +437,7 @@ void cg_lregload(std::uint32_t code, ENode* node) {
         return;
     }
     const std::uint32_t s0 = node->w[0];
-    if (s0 == kRegSwapped || s0 == kLongSwapBoth || s0 == kLongSwapLow) restore_long(node);
+    if (s0 == kRegSwapped || s0 == kLongSwapBoth || s0 == kLongSwapLow) cg_xchg(node);
     const std::uint32_t s = node->w[0];
     if (s == kInReg) {
         const std::uint32_t from = n_reg(node);
@@ -370,15 +448,24 @@ void cg_lregload(std::uint32_t code, ENode* node) {
         }
         move_pair(code, from);
         freereg(from);
-    } else if (is_icon(s)) {
-        const std::uint32_t v = n_sym(node);
-        if (code == AXBC) {
-            cg_lload(node);
-            return;
-        }
+    } else if (is_icon(s) || s == kOpFloat) {
+        std::uint32_t lo = 0, hi = 0;
+        constant_words(node, lo, hi);
         claim(code, node, kHalf);
-        cemit4(kMovw, 1, BC, v & 0xFFFF);
-        cemit4(kMovw, 1, DE, v >> 16);
+        if (code == AXBC)
+            long_constant(AX, BC, lo, hi);
+        else
+            long_constant(BC, DE, lo, hi);
+    } else if (banked_address(node)) {
+        // The function's address into the low pair, its bank into the high one.
+        const std::uint32_t low = code == AXBC ? AX : BC, high = code == AXBC ? BC : DE;
+        cg_iregload(low, node);
+        ENode bank;
+        use_reg(high, &bank, kWord);
+        bank_word(high, node->w[6]);
+        freereg(low);
+        freereg(high);
+        claim(code, node, kHalf);
     } else if (s == kStatic || s == kAbsolute || s == kIndirect) {
         if (code == AXBC && s != kIndirect) {
             cg_lload(node);
@@ -445,6 +532,20 @@ void cg_lhalfload(std::uint32_t pair, ENode* node, std::uint32_t half) {
 void cg_bload_node(ENode* node) {
     const std::uint32_t s = node->w[0];
     if (s == kInCarry) return;
+    // The bit of a bit-field is its position in the type record.
+    const core::TypRec t = core::typ_load(n_type(node));
+    const bool field = t.kind_code() == core::kTyField || t.kind_code() == core::kTyUfield;
+    const std::uint32_t bit = field ? t.bitpos() : n_bit(node);
+    if (s == kOpBitOf) {
+        // v.n: the variable evaluated, then its bit n.
+        const std::uint32_t number = n_sym(node);
+        ENode* var = expr_node(n_left(node));
+        cg_exp(var);
+        movnode(node, var);
+        n_bit(node) = number;
+        cg_bload_node(node);
+        return;
+    }
     if (is_icon(s)) {
         const std::uint32_t v = n_sym(node);
         cemit2(v == 2 ? kNot1 : (v & 1) ? kSet1 : kClr1, 4);
@@ -453,13 +554,18 @@ void cg_bload_node(ENode* node) {
         cemit4(kRorc, 4, A, 1);
         freereg(A);
     } else if (s == kSfr) {
-        cemit4(kMov1, 1, n_sym(node), n_bit(node));
+        cemit4(kMov1, 1, n_sym(node), bit);
     } else if (s == kSregVar || s == kShortDirect || s == kBitVar) {
-        cemit4(kMov1, 0, n_sym(node), (n_ofs(node) << 8) | n_bit(node));
+        cemit4(kMov1, 0, n_sym(node), (n_ofs(node) << 8) | bit);
+    } else if (s == kRtArea) {
+        cemit4(kMov1, 0, 0, (n_reg(node) << 8) | bit);
+        freereg(n_reg(node));
     } else {
         cg_check("cg_exp", "cg_bload, unknown bit node");
     }
     node->w[0] = kInCarry;
+    n_ofs(node) = 0;
+    settype(node, core::kTyBit);
 }
 
 namespace {

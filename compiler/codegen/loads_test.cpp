@@ -15,42 +15,10 @@ constexpr const char* kSymbols = "sym s type=char size=1\n"
                                  "sym arr type=array elem=int size=8\n"
                                  "sym P0 type=uchar size=1\n";
 
-class Loads : public testing::OperandTest {
+class Loads : public testing::OperandRows {
   public:
-    struct Row {
-        const char* name;
-        Context ctx;
-        const char* regs;
-        std::uint32_t state, kind;
-        const char* sym; // a symbol operand, or null
-        std::uint32_t reg_or_value, offset;
-        std::function<void(ENode&)> call;
-        Lines want;
-        const char* after;
-        const char* check; // internal-check text, or "" for none
-    };
-    void run_rows(const std::vector<Row>& rows) {
-        for (const Row& r : rows) {
-            TearDown();
-            SetUp();
-            context(r.ctx);
-            declare(kSymbols);
-            tracker(r.regs);
-            ENode n = node(r.state, r.kind, r.sym ? named(r.sym) : r.reg_or_value, r.offset);
-            if (r.sym == nullptr && !holds_reg(r.state) && r.state != kRegVarOp)
-                n_sym(&n) = r.reg_or_value; // a constant's value
-            if (r.sym != nullptr && holds_reg(r.state)) n_reg(&n) = r.reg_or_value;
-            if (holds_reg(r.state) && r.state != kRtArea) owns(n);
-            auto got = run([&] { r.call(n); });
-            EXPECT_EQ(got.records, r.want) << r.name;
-            EXPECT_EQ(node_text(n), r.after) << r.name;
-            if (*r.check == 0)
-                EXPECT_EQ(got.printed, "") << r.name;
-            else
-                EXPECT_NE(got.printed.find(r.check), std::string::npos)
-                    << r.name << ": " << got.printed;
-        }
-    }
+    using Row = testing::OperandRow;
+    void run_rows(const std::vector<Row>& rows) { OperandRows::run_rows(kSymbols, rows); }
 };
 
 auto cload = [](ENode& n) { cg_cload(&n); };
@@ -555,7 +523,7 @@ TEST_F(Loads, BitLoadsIntoCarry) {
          0,
          bload,
          {"mov/0(A, C)", "rorc/4(A, 1)"},
-         "state=1007 ofs=0 kind=char",
+         "state=1007 ofs=0 kind=bit",
          ""},
         {"unknown state",
          {},

@@ -1,6 +1,7 @@
 // The instructions that carry a value from one register to another.
 #include "compiler/codegen/tracker.h"
 
+#include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/tracker_internal.h"
 
@@ -105,6 +106,9 @@ void cg_xchg(ENode* node) {
         cemit4(kXchw, 29, AX, r);
         cemit4(kXch, 0, A, X);
         cemit4(kXchw, 29, AX, r);
+    } else if (r == 10 || r == 11) {
+        xchg_long(node);
+        return;
     } else {
         reg::check("cg_xchg: Unknown register");
         return;

@@ -1,7 +1,9 @@
 #include "compiler/codegen/normal_model.h"
 
+#include "compiler/codegen/conversions_internal.h"
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/operand.h"
+#include "compiler/codegen/tracker.h"
 
 namespace q3v::cg {
 
@@ -22,6 +24,9 @@ void NormalModel::cg_cregload(std::uint32_t reg, ENode* node) {
 }
 void NormalModel::cg_bload(ENode* node) {
     cg_bload_node(node);
+}
+void NormalModel::claim_reg(std::uint32_t reg, ENode* node, bool byte) {
+    conv::take(reg, node, byte ? kByte : kWord);
 }
 
 } // namespace q3v::cg

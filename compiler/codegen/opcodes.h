@@ -15,7 +15,9 @@ inline constexpr std::uint8_t kRor = 30, kRol = 31, kRorc = 32, kRolc = 33;
 inline constexpr std::uint8_t kMulu = 40, kDivuw = 41;
 inline constexpr std::uint8_t kCall = 50, kPush = 60, kPop = 61;
 inline constexpr std::uint8_t kBr = 70, kBc = 71, kBnc = 72, kBz = 73, kBnz = 74;
-inline constexpr std::uint8_t kMov1 = 100, kBt = 107, kBf = 108;
+inline constexpr std::uint8_t kDbnz = 90;
+inline constexpr std::uint8_t kMov1 = 100, kAnd1 = 101, kOr1 = 102, kXor1 = 103, kSet1 = 104,
+                              kClr1 = 105, kNot1 = 106, kBt = 107, kBf = 108;
 inline constexpr std::uint8_t kAdjba = 163, kAdjbs = 164;
 inline constexpr std::uint8_t kRtcall = 200, kLabel = 207;
 
@@ -23,10 +25,13 @@ inline constexpr std::uint8_t kRtcall = 200, kLabel = 207;
 inline constexpr std::uint8_t kAR = 0;        // op a,r
 inline constexpr std::uint8_t kRImm = 2;      // op r,#imm
 inline constexpr std::uint8_t kSaddrImm = 3;  // op saddr,#imm (symbol 0: an area code)
+inline constexpr std::uint8_t kSfrImm = 4;    // op sfr,#imm
 inline constexpr std::uint8_t kASaddr = 5;    // op a,saddr (symbol 0: an area code)
 inline constexpr std::uint8_t kASfr = 6;      // op a,sfr
 inline constexpr std::uint8_t kAMem = 8;      // op a,mem
+inline constexpr std::uint8_t kMemA = 9;      // mov mem,a
 inline constexpr std::uint8_t kAFrame = 10;   // op a,[hl+frame]
+inline constexpr std::uint8_t kFrameA = 11;   // mov [hl+frame],a
 inline constexpr std::uint8_t kSaddrA = 12;   // mov saddr,a
 inline constexpr std::uint8_t kAAbs = 16;     // op a,!symbol+offset
 inline constexpr std::uint8_t kRA = 18;       // op r,a

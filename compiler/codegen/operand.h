@@ -78,9 +78,28 @@ void op_sregi(ENode* node);
 void emit_load(std::uint8_t op, std::uint32_t reg, ENode* node, std::uint32_t extra);
 void emit_store(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra);
 
+// A string literal's data written under a new label (the node holds the text and its
+// length); the label.
+std::uint32_t string_label(const ENode* node);
+// Makes the node indirect through the pair, which is loaded with its address.
+void cg_imload(std::uint32_t pair, ENode* node);
+// The `*` operator: a pointer value turned into an indirect operand.
+void cg_indirect(ENode* node);
+// Whether an address constant names a frame variable (automatic, parameter or register
+// class), whose address is computed from the frame pointer.
+bool is_frame_address(const ENode* node);
+// 1 when the node is the address of a frame variable, now loaded into AX; else 0.
+int symi_load(ENode* node);
+
+// The exchange sequences of a long in register 10 or 11: an exchanged state restored to
+// 1000, 1000 exchanged by words (1002).
+void xchg_long(ENode* node);
+
 void cg_cload(ENode* node);
 void cg_cregload(std::uint32_t reg, ENode* node);
 void cg_iload(ENode* node);
+// An int-sized value into the given pair.
+void cg_iregload(std::uint32_t pair, ENode* node);
 void cg_lload(ENode* node);
 // A long into long register 10 (BC low, DE high) or 11 (AX low, BC high).
 void cg_lregload(std::uint32_t code, ENode* node);

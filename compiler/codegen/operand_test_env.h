@@ -4,6 +4,7 @@
 // records it wrote and the node afterwards are compared as text.
 #pragma once
 
+#include "compiler/codegen/float_consts.h"
 #include "compiler/codegen/gen_test_env.h"
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/text_form_internal.h"
@@ -161,6 +162,8 @@ class OperandTest : public GenTest {
             o << " reg=" << (n.empty() ? std::to_string(n_reg(&e)) : std::string(n));
         }
         if (is_icon(e.w[0])) o << " value=" << static_cast<std::int32_t>(n_sym(&e));
+        if (e.w[0] == kOpFloat) o << " float=" << std::hex << getfval(n_sym(&e)) << std::dec;
+        if (n_bit(&e) != 0) o << " bit=" << n_bit(&e);
         o << " ofs=" << n_ofs(&e) << " kind=";
         const std::uint32_t k = type_kind(n_type(&e));
         std::string name = std::to_string(k);
@@ -195,6 +198,50 @@ class OperandTest : public GenTest {
     LiveBinder binder_;
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> types_;
     std::vector<std::unique_ptr<ENode>> holders_;
+};
+
+// One call of an operand routine: the pass context, the tracker state, the operand (a named
+// symbol or a register or value, at an offset), the routine, and what it left: the records,
+// the node, an internal-check or message text ("" for none).
+struct OperandRow {
+    const char* name;
+    OperandTest::Context ctx;
+    const char* regs;
+    std::uint32_t state, kind;
+    const char* sym; // a symbol operand, or null
+    std::uint32_t reg_or_value, offset;
+    std::function<void(ENode&)> call;
+    std::vector<std::string> want;
+    const char* after;
+    const char* check;
+};
+
+class OperandRows : public OperandTest {
+  public:
+    // Each row on a fresh context with the `sym` lines declared.
+    void run_rows(const char* symbols, const std::vector<OperandRow>& rows) {
+        for (const OperandRow& r : rows) {
+            TearDown();
+            SetUp();
+            context(r.ctx);
+            declare(symbols);
+            tracker(r.regs);
+            ENode n = node(r.state, r.kind, r.sym ? named(r.sym) : r.reg_or_value, r.offset);
+            if (r.sym == nullptr && !holds_reg(r.state) && r.state != kRegVarOp)
+                n_sym(&n) = r.reg_or_value; // a constant's value
+            if (r.sym != nullptr && holds_reg(r.state)) n_reg(&n) = r.reg_or_value;
+            if (holds_reg(r.state) && r.state != kRtArea) owns(n);
+            if (r.state == kRtArea) assreg(n_reg(&n), &n, kWord);
+            auto got = run([&] { r.call(n); });
+            EXPECT_EQ(got.records, r.want) << r.name;
+            EXPECT_EQ(node_text(n), r.after) << r.name;
+            if (*r.check == 0)
+                EXPECT_EQ(got.printed, "") << r.name;
+            else
+                EXPECT_NE(got.printed.find(r.check), std::string::npos)
+                    << r.name << ": " << got.printed;
+        }
+    }
 };
 
 } // namespace q3v::cg::testing

@@ -60,8 +60,16 @@ void cg_landor(std::uint32_t opcode, ENode* node);
 
 // Compound assignment and the bit and bit-field stores.
 void cg_exmove(std::uint32_t opcode, ENode* left, ENode* right);
+// &=, ^= and |= on a field of a short-direct variable in one instruction or two; 0 when the
+// general path must do it.
+int cg_bfexop(std::uint32_t opcode, ENode* dst, ENode* src);
 void cg_bstore(ENode* dst, ENode* src);
 void cg_bfstore(ENode* dst, ENode* src);
+void cg_bfstore_c(ENode* dst, ENode* src);
+void cg_bfstore_i(ENode* dst, ENode* src);
+// Set while the destination of a compound assignment (exmove) or of an increment (incdec) is
+// a bit-field: a pointer in DE already stands on the field's byte.
+extern std::uint32_t exmove_field_flag, incdec_field_flag;
 
 // Calls and return values.
 void cg_call(ENode* node, ENode* func, ENode* args);

@@ -2,9 +2,12 @@
 // structures word by word or copied into reserved stack space.
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/emitter.h"
+#include "compiler/codegen/float_consts.h"
+#include "compiler/codegen/func_address.h"
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 
@@ -59,6 +62,8 @@ void push_word(ENode* node) {
 
 // A long high word first: constants through a free pair, memory through AX, values in
 // registers from their long register.
+void push_long_reg(ENode* node);
+
 void push_long(ENode* node) {
     const std::uint32_t s = node->w[0];
     if (is_icon(s)) {
@@ -96,9 +101,57 @@ void push_long(ENode* node) {
         if (ptr != ~0u) freereg(ptr);
         return;
     }
+    if (s == kAddrConst && is_bank_ptr(n_type(node))) {
+        // The bank word first, then the address.
+        ENode tmp;
+        const std::uint32_t r = getreg(&tmp, kWord);
+        bank_word(r, n_sym(node));
+        push_pair(r);
+        freereg(r);
+        cg_iload(node);
+        push_pair(n_reg(node));
+        freereg(n_reg(node));
+        return;
+    }
     nodereg_push();
     cg_lload(node);
     nodereg_pop();
+    push_long_reg(node);
+}
+
+void push_float(ENode* node) {
+    if (node->w[0] == kOpFloat) {
+        const FloatWords f = float2hex(n_sym(node));
+        use_reg(AX, node, kWord);
+        cemit4(kMovw, 1, AX, f.high);
+        push_pair(AX);
+        cemit4(kMovw, 1, AX, f.low);
+        push_pair(AX);
+        freereg(AX);
+        return;
+    }
+    if (node->w[0] != kRegVarOp) cg_lload(node);
+    push_long_reg(node);
+}
+
+void push_bit(ENode* node) {
+    if (is_icon(node->w[0])) {
+        ENode tmp;
+        const std::uint32_t r = getreg(&tmp, kWord);
+        cemit4(kMovw, 1, r, n_sym(node) & 1);
+        push_pair(r);
+        freereg(r);
+        return;
+    }
+    bit2int(node);
+    if (node->w[0] == kRegSwapped) {
+        cemit4(kXch, 0, A, X);
+        node->w[0] = kInReg;
+    }
+    push_pair(n_reg(node));
+}
+
+void push_long_reg(ENode* node) {
     if (n_reg(node) == BCDE) {
         push_pair(DE);
         push_pair(BC);
@@ -285,16 +338,13 @@ void cg_push(ENode* node, int prototyped) {
     case kTyUlong:
         push_long(node);
         break;
+    case kTyFloat:
+    case kTyDouble:
+    case kTyLdouble:
+        push_float(node);
+        break;
     case kTyBit:
-        if (is_icon(node->w[0])) {
-            ENode tmp;
-            const std::uint32_t r = getreg(&tmp, kWord);
-            cemit4(kMovw, 1, r, n_sym(node) & 1);
-            push_pair(r);
-            freereg(r);
-        } else {
-            check("cg_push: not implemented", node);
-        }
+        push_bit(node);
         break;
     case kTyInter: {
         const std::string name = n_sym(node) != 0 ? sym_name(n_sym(node)) : std::string();

@@ -3,6 +3,7 @@
 // _@RTARG4 with AX), the routine is called, and the left node names the result's place.
 #include "compiler/codegen/arith.h"
 #include "compiler/codegen/expr_walk.h"
+#include "compiler/codegen/func_address.h"
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
@@ -51,10 +52,13 @@ void ax_from(std::uint32_t pair) {
 enum class Dest { D0, D4 };
 
 // AX borrowed for a copy through it: pushed around the copy when it holds a value.
+// Set while a placement holds AX itself (it was free): the copy needs no save.
+bool g_ax_held = false;
+
 struct AxBorrow {
     bool saved = false;
     explicit AxBorrow(bool needed) {
-        if (needed && isreg(AX) != kFree) {
+        if (needed && !g_ax_held && isreg(AX) != kFree) {
             cemit3(op::kPush, op::kPair, AX);
             saved = true;
         }
@@ -91,7 +95,23 @@ void quick_load(ENode* n, Dest d) {
 
 // The placement of one 32-bit operand; `flags` adds a banked function's call-kind byte to
 // its high word (the conversions of banked pointers).
+void place_at(ENode* n, Dest d, bool flags);
+
+// The destination words and a free AX are marked in use while the copy is written, so that
+// every record carries their liveness; D4 keeps AX (the high word) until the call.
 void place(ENode* n, Dest d, bool flags) {
+    const bool to0 = d == Dest::D0;
+    const std::uint32_t first = to0 ? RTW0 : RTW2, last = to0 ? RTW0 + 1 : RTW2;
+    for (std::uint32_t w = first; w <= last; ++w)
+        if (isreg(w) == kFree) assreg(w, n, kWord);
+    g_ax_held = isreg(AX) == kFree;
+    if (g_ax_held) assreg(AX, n, kWord);
+    place_at(n, d, flags);
+    if (g_ax_held && to0) freereg(AX);
+    g_ax_held = false;
+}
+
+void place_at(ENode* n, Dest d, bool flags) {
     const std::uint32_t s = n->w[0];
     const bool to0 = d == Dest::D0;
     const std::uint32_t lo = to0 ? RTW0 : RTW2, hi = RTW0 + 1;
@@ -107,12 +127,21 @@ void place(ENode* n, Dest d, bool flags) {
         return;
     }
     if (s == kAddrConst && is_bank_ptr(n_type(n))) {
-        // The code address, then the bank number (with the call-kind byte for conversions).
+        // The code address (or the extension-table entry), then the bank number; the
+        // conversions carry the call-kind byte in its high byte.
         AxBorrow keep(to0);
-        cemit5(op::kMovw, op::kRpSym, AX, n_sym(n), n_ofs(n));
+        const std::uint32_t sym = n_sym(n), table = isflashadr(sym);
+        if (table != 0)
+            ax_imm(table);
+        else
+            cemit5(op::kMovw, op::kRpSym, AX, sym, n_ofs(n));
         store_word(lo);
-        (void)flags;
-        cemitf(op::kMovw, op::kRpBank, AX, n_sym(n), 0);
+        if (flags)
+            bank_word(AX, sym);
+        else if (table != 0)
+            ax_imm(0);
+        else
+            cemitf(op::kMovw, op::kRpBank, AX, sym, 0);
         if (to0) store_word(hi);
         return;
     }
@@ -167,6 +196,7 @@ void bind_low_area(ENode* n) {
     assreg(RTL0, n, kHalf);
     n->w[0] = kRtArea;
     n_reg(n) = RTL0;
+    n_ofs(n) = 0;
 }
 
 // The long area saved when register variables live in _@RTARG6-7 and the area is taken.
@@ -342,6 +372,7 @@ void result_in(ENode* left, std::uint32_t reg, std::uint32_t type) {
     assreg(reg, left, type);
     left->w[0] = kInReg;
     n_reg(left) = reg;
+    n_ofs(left) = 0;
 }
 
 bool register_addressed(const ENode* n) {

@@ -70,6 +70,9 @@ void AsmText::element_error(const char* printer, int value) {
 
 void AsmText::put_wordop(const cg::OpRec& r) {
     const unsigned op = r.op;
+    // Direct word loads and stores at a 16-bit address exist for AX alone.
+    if (op == 1 && (r.mode == 11 || r.mode == 12 || r.mode == 34 || r.mode == 35) && r.op1 != 0)
+        return element_error("put_wordop", r.mode);
     const std::string_view mn = optbl(op);
     const std::uint32_t g = r.op3 & 0xFF;
     const std::string_view ax = "ax";

@@ -137,11 +137,16 @@ TEST(AsmText, UnknownModesReportAndWriteNothing) {
     f.text.put_op({1, 99});
     f.text.put_op({12, 7});
     f.text.put_op({73, 2, 1});
+    // A direct word access at a 16-bit address through a pair other than AX.
+    f.text.put_op({1, 11, 1, 5, 0});
+    f.text.put_op({1, 35, 2, 0x1234});
     EXPECT_EQ(f.code(), "");
     EXPECT_EQ(f.env.out, "put_wordop: internal cemit element error 99\n"
                          "put_byteop: internal cemit element error 7\n"
-                         "put_branch: internal cemit element error 2\n");
-    EXPECT_EQ(f.env.internal, 3);
+                         "put_branch: internal cemit element error 2\n"
+                         "put_wordop: internal cemit element error 11\n"
+                         "put_wordop: internal cemit element error 35\n");
+    EXPECT_EQ(f.env.internal, 5);
     EXPECT_EQ(f.env.aborted, 0);
     f.text.put_op({90, 7, 19});
     EXPECT_EQ(f.env.aborted, 1);

@@ -111,7 +111,13 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
     if (it == syms.end()) return kNoIndex;
     UnitSymbol& s = it->second;
     const SymbolFacts& f = s.facts;
-    const std::uint16_t storage = std::uint16_t(f.storage_hi << 8 | s.view.storage);
+    std::uint16_t storage = std::uint16_t(f.storage_hi << 8 | s.view.storage);
+    // The generator's placement leaves a block's register and short-direct variables without
+    // their automatic class (storage 10H, 20H, 30H): they are automatics all the same, not
+    // definitions in a data section (two functions' locals of one name would clash at link).
+    if (f.block != 0 && (storage & core::kStorageClassMask) == core::kStNone &&
+        (storage & (core::kStRegister | core::kStSreg)) != 0)
+        storage |= core::kStAuto;
     const unsigned sc = storage & core::kStorageClassMask;
     const bool local_static = (sc == core::kStStatic || sc == core::kStStaticPlaced) && f.block;
     std::string name;

@@ -126,6 +126,9 @@ void Encoder::gen_op(const cg::OpRec& rec, int emit) {
 
     const unsigned op = op_;
     if (op == 0) return;
+    // Direct word loads and stores at a 16-bit address exist for AX alone.
+    if (op == 1 && (mode_ == 11 || mode_ == 12 || mode_ == 34 || mode_ == 35) && op1_ != 0)
+        return gener();
     if (op >= 1 && op <= 5) return encode(opgroup2(op, mode_));
     if (op >= 10 && op <= 19) return encode(opgroup1(op, mode_));
     if (op == 20 || op == 21) {

@@ -565,6 +565,10 @@ TEST(Encoder, BadSlotsOpcodesAndFormsRaiseInternalErrors) {
         {"memory form 99", {10, 8, 99}, "gen2: internal table error 0\n"},
         {"mode past the table", {10, 47}, "illegal operation opc = 10 opt = 47\n"},
         {"mode 255", {1, 255}, "illegal operation opc = 1 opt = 255\n"},
+        {"movw BC,!sym", {1, 11, 1, 5, 0}, "illegal operation opc = 1 opt = 11\n"},
+        {"movw !sym,DE", {1, 12, 2, 5, 0}, "illegal operation opc = 1 opt = 12\n"},
+        {"movw HL,!addr", {1, 34, 3, 0x1234}, "illegal operation opc = 1 opt = 34\n"},
+        {"movw !addr,BC", {1, 35, 1, 0x1234}, "illegal operation opc = 1 opt = 35\n"},
     };
     for (const Case& c : cases) {
         FakeEnv env;

@@ -84,6 +84,44 @@ TEST(Unit, CodeRelocationsResolveAndLink) {
         << log;
 }
 
+// A block's variables that the generator placed in a register or a short-direct slot keep
+// their automatic entries (class 4, no section) whether or not their storage still names the
+// automatic class; a global of the same storage word stays a definition.
+TEST(Unit, PlacedBlockVariablesAreRegisterEntries) {
+    const ObjectConfig cfg = a12();
+    UnitWriter w(cfg);
+    w.file_group = {"unit.c", "UNIT", true};
+    const struct {
+        std::uint8_t storage, block;
+        std::uint32_t code;
+        std::uint32_t value;
+        std::int16_t section;
+        std::uint8_t cls;
+        std::uint16_t type;
+    } cases[] = {
+        {0x10, 1, 3, 3 + 256, formats::kSectionAbsolute, 4, 0x104},      // HL
+        {0x10, 2, 17, 1, formats::kSectionAbsolute, 4, 0x104},           // A
+        {0x12, 1, 2, 2 + 256, formats::kSectionAbsolute, 4, 0x104},      // DE, class kept
+        {0x20, 1, 80, 80 + 0xFD0, formats::kSectionAbsolute, 4, 0x304},  // _@NRAT00
+        {0x30, 1, 34, 34 + 0xFE0, formats::kSectionAbsolute, 4, 0x304},  // _@KREG02
+        {0x00, 0, 0, 0, sn_data, 0x20, 0x004},                           // a global
+    };
+    std::uint32_t sym = 20;
+    for (const auto& c : cases) {
+        w.syms[sym] = {{c.storage, c.code, core::kTyInt, "_v" + std::to_string(sym)},
+                       {.block = c.block}};
+        const std::uint32_t at = w.gen_symbol(sym);
+        ASSERT_NE(at, kNoIndex);
+        const formats::SymbolEntry& e = w.symbols.entries()[at];
+        SCOPED_TRACE(int(c.storage));
+        EXPECT_EQ(e.value, c.value);
+        EXPECT_EQ(e.section, c.section);
+        EXPECT_EQ(e.storage_class, c.cls);
+        EXPECT_EQ(e.type & 0xFF00, c.type & 0xFF00);
+        ++sym;
+    }
+}
+
 // The chain's symbols in their walks: statics, then functions whose address is taken, then
 // global definitions and vectors, then externals and the external-memory ports; the ".file"
 // entry counts up to the first global one.

@@ -64,6 +64,8 @@ std::uint32_t Model::typesize(std::uint32_t type) {
     return scalar_type_size(type);
 }
 
+void Model::claim_reg(std::uint32_t, ENode*, bool) {}
+
 void symbols_changed() {
     if (g_symbols != nullptr) g_symbols->changed();
 }

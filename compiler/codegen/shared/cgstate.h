@@ -38,6 +38,9 @@ class Model {
     virtual void cg_ret(std::uint32_t node) = 0;
     virtual void cg_cregload(std::uint32_t reg, ENode* node) = 0;
     virtual void cg_bload(ENode* node) = 0;
+    // Claims a register (a byte when `byte`) for the node, keeping the value the node holds
+    // now; a model without a register tracker claims nothing.
+    virtual void claim_reg(std::uint32_t reg, ENode* node, bool byte);
     // The size of a type, fixing structure layouts on first use.
     virtual std::uint32_t typesize(std::uint32_t type);
 };

@@ -33,7 +33,10 @@ cg::OpRec sample(std::uint8_t op, std::uint8_t mode) {
         std::uint32_t& v = *ops[i];
         switch (form->kind[i]) {
         case cg::Kind::Reg:
-            v = word ? 1 : i == 0 ? 17 : 19;
+            // The direct word accesses at a 16-bit address take AX alone.
+            v = word ? (op == 1 && (mode == 11 || mode == 12 || mode == 34 || mode == 35) ? 0 : 1)
+                : i == 0 ? 17
+                         : 19;
             break;
         case cg::Kind::Sym:
             v = op >= 100 && op <= 108 && (mode == 1 || mode == 10) ? kSfr : kSym;
