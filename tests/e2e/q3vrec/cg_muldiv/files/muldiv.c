@@ -1,10 +1,11 @@
-/* *, / and % on chars, ints and longs: shifts, masks, mulu and divuw, the library. */
+/* *, / and % on chars, ints, longs and floats: shifts, masks, mulu and divuw, the library. */
 unsigned char uc, ud;
 signed char c, d;
 int i, j;
 unsigned u;
 long l;
 unsigned long ul;
+float f, g;
 
 void main(void)
 {
@@ -26,4 +27,6 @@ void main(void)
     u = (unsigned)(ul / 16);
     u = (unsigned)(l / 16);
     u = (unsigned)(l * 3);
+    f = f * g;
+    f = f / g;
 }
