@@ -303,8 +303,12 @@ void CompilerDebug::tol_inf_line(std::string_view text) {
     if (v.empty()) return bad_line();
     if (v[0] == kCompilerTool) {
         if (v.size() < 4) return bad_line();
+        // From version 0310H on the flash start address is required; the compiler writes it
+        // whatever its version word says (the device file's version), so below that it is
+        // taken when given.
         bool flash = (v[1] & 0xFFFF) >= 0x0310;
-        if (v.size() != (flash ? 5u : 4u)) return bad_line();
+        if (v.size() != 5 && (flash || v.size() != 4)) return bad_line();
+        flash = v.size() == 5;
         tools_.compiler = true;
         tools_.compiler_version = static_cast<uint16_t>(v[1]);
         tools_.compiler_diagnostics = static_cast<uint16_t>(v[2]);

@@ -119,6 +119,26 @@ TEST_F(DebugLines, WithSourceDebugTheCompilerLinesChangeNothing) {
     EXPECT_EQ(r.m.optional.tool.compiler_version, 0x0320);
 }
 
+// The compiler writes five words whatever its version word: below 0310H the flash start is
+// taken when it is there, and four words are still enough.
+TEST_F(DebugLines, CompilerToolLineBelowVersion0310TakesAnOptionalFlashStart) {
+    struct Case {
+        const char* line;
+        std::uint16_t flash_start;
+    } cases[] = {
+        {"$TOL_INF\t03FH, 0100H, 00H, 020H, 0C00H", 0x0C00},
+        {"$TOL_INF 03FH, 0100H, 00H, 020H", 0},
+    };
+    for (const Case& c : cases) {
+        Result r = assemble(
+            std::string("$PROCESSOR(q3v0a12)\n") + c.line + "\n\tCSEG\n\tNOP\n\tEND\n", {"-nga"});
+        ASSERT_EQ(r.rc, 0) << c.line << "\n" << r.out;
+        EXPECT_EQ(r.m.optional.tool.compiler_version, 0x0100) << c.line;
+        EXPECT_EQ(r.m.optional.tool.flash_option, 0x20) << c.line;
+        EXPECT_EQ(r.m.optional.tool.flash_start, c.flash_start) << c.line;
+    }
+}
+
 // As the structured-assembler preprocessor writes its output.
 TEST_F(DebugLines, PreprocessorOutputIsLineOnlyAndKeepsItsLabels) {
     Result r = assemble("$PROCESSOR(q3v0a12)\n"

@@ -9,6 +9,7 @@
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
+#include "compiler/core/messages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -186,11 +187,19 @@ bool toggle(ENode* n) {
     return true;
 }
 
+constexpr std::uint32_t kCharArithBit = 0x08;
+
 void exp_assign(ENode* n) {
     if (toggle(n)) return;
     ENode* r = right_of(n);
-    cg_exp(r);
     ENode* l = left_of(n);
+    // A byte or bit destination computes its right side in its own width.
+    CommData& block = *core::current_block();
+    const bool was_narrow = (block.code_bits & kCharArithBit) != 0;
+    const bool narrow = narrowassign(r, l);
+    if (narrow) block.code_bits |= kCharArithBit;
+    cg_exp(r);
+    if (narrow && !was_narrow) block.code_bits &= ~kCharArithBit;
     cg_exp(l);
     cg_typadj(kOpAssign, l, r, n_type(l));
     cg_assign(l, r);
@@ -291,8 +300,6 @@ void exp_arrow(ENode* n) {
 void exp_ident(ENode* n) {
     cg_symclass(n);
 }
-
-constexpr std::uint32_t kCharArithBit = 0x08;
 
 bool is_shift_op(std::uint32_t op) {
     return op == kOpShl || op == kOpShr;

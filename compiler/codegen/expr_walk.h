@@ -47,6 +47,9 @@ void prepregs(std::uint32_t op, ENode* left, ENode* right);
 bool rightfirst(std::uint32_t op, ENode* node, ENode* left, ENode* right);
 // An indirect operand's pointer made usable, in HL where a byte is read beside a computation.
 void indexprep(std::uint32_t op, ENode* operand, ENode* other, bool right);
+// Whether the right side of an assignment to the identifier may be computed in the
+// identifier's width (the right side is retyped, bit operators rewritten).
+bool narrowassign(ENode* right, ENode* left);
 // Whether two expressions name the same object (`bit`: only a short-direct symbol).
 bool samelval(ENode* a, ENode* b, bool bit);
 // A 32-bit operand moved into run-time argument area 142 or 143 (state 1013).

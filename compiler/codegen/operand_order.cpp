@@ -217,4 +217,90 @@ bool samelval(ENode* a, ENode* b, bool bit) {
     }
 }
 
+namespace {
+
+bool is_constant_leaf(const ENode* e) {
+    return e != nullptr && e->w[0] >= kOpIcon && e->w[0] <= kOpIcon3;
+}
+
+// An identifier of one of the kinds, read as a value (not an SFR, not an address).
+bool value_ident(ENode* e, bool (*kind_ok)(std::uint32_t)) {
+    if (e == nullptr || e->w[0] != kOpIdent) return false;
+    const SymRec s = sym_load(n_sym(e));
+    const std::uint32_t k = type_kind(s.type());
+    return (s.storage() & kStSfrMask) == 0 && kind_ok(k);
+}
+
+bool bit_kind(std::uint32_t k) {
+    return k == kTyBit;
+}
+
+bool bit_leaf(ENode* e) {
+    return is_constant_leaf(e) || value_ident(e, bit_kind);
+}
+bool byte_leaf(ENode* e) {
+    return is_constant_leaf(e) || value_ident(e, is_char_kind);
+}
+
+// Bit operations as their one-bit equivalents: * / && as &, + - as ^, (logical or) as |.
+std::uint32_t bit_operator(std::uint32_t op) {
+    switch (op) {
+    case kOpMul:
+    case kOpDiv:
+    case kOpAndAnd:
+    case kOpAnd:
+        return kOpAnd;
+    case kOpAdd:
+    case kOpSub:
+    case kOpXor:
+        return kOpXor;
+    case kOpOrOr:
+    case kOpOr:
+        return kOpOr;
+    default:
+        return 0;
+    }
+}
+
+bool narrow_bit(ENode* right) {
+    const std::uint32_t op = right->w[0];
+    if (op == kOpNot || op == kOpCompl) {
+        if (!bit_leaf(child(right, 0))) return false;
+        right->w[0] = kOpCompl;
+        return true;
+    }
+    const std::uint32_t as = bit_operator(op);
+    if (as == 0 || !bit_leaf(child(right, 0)) || !bit_leaf(child(right, 1))) return false;
+    right->w[0] = as;
+    return true;
+}
+
+bool byte_operator(std::uint32_t op) {
+    return op == kOpAnd || op == kOpMul || op == kOpAdd || op == kOpSub || op == kOpShl ||
+           op == kOpXor || op == kOpOr;
+}
+
+} // namespace
+
+// A byte destination takes a byte computation of byte leaves: the low byte of the result is
+// the same. Wider destinations are never narrowed here: a char computation would lose the
+// carries the wider result keeps.
+bool narrowassign(ENode* right, ENode* left) {
+    if (right == nullptr || left == nullptr || left->w[0] != kOpIdent) return false;
+    const std::uint32_t dest = sym_load(n_sym(left)).type(), dk = type_kind(dest);
+    bool ok = false;
+    if (dk == kTyBit) {
+        ok = narrow_bit(right);
+    } else if (is_char_kind(dk)) {
+        const std::uint32_t op = right->w[0];
+        if (op == kOpCompl || op == kOpPlus || op == kOpNeg)
+            ok = byte_leaf(child(right, 0));
+        else if (byte_operator(op))
+            ok = byte_leaf(child(right, 0)) &&
+                 (op == kOpShl ? child(right, 1) != nullptr : byte_leaf(child(right, 1)));
+    }
+    if (ok) n_type(right) = dest;
+    return ok;
+}
+
 } // namespace q3v::cg

@@ -209,8 +209,8 @@ std::uint32_t v_make(std::uint32_t code, const char* name, Pos pos) {
     }
     if (typeIs(declared) == kEnumConstWord) {
         std::uint32_t value = 0;
-        if (s.value() != 0) {
-            EnodeRec v = enode_load(s.value());
+        if (const std::uint32_t at = s.init() != 0 ? s.init() : s.value(); at != 0) {
+            EnodeRec v = enode_load(at);
             value = v.left() != 0 ? enode_load(v.left()).value() : v.value();
         }
         return put_node({kOpInt, pos->v, file, 0, 0, newType(kTyInt | kTqConst), value});

@@ -38,7 +38,7 @@ TEST_F(PassTest, EmptyUnitWithoutChip) {
     int rc = -1;
     std::string out = run_sa(rc);
     EXPECT_EQ(rc, 0);
-    EXPECT_EQ(out, dir_ + "/t.c(2) : CCQ3V0 error E0623: Illegal construct\n");
+    EXPECT_EQ(out, dir_ + "/t.c(2) : CCQ3V0 error E0623: Empty translation unit\n");
     EXPECT_EQ(+block_.chip_known, 0);
     EXPECT_EQ(+block_.error_count, 1u);
     EXPECT_EQ(+block_.tmp_flags, kTmpSymbols | kTmpNodes | kTmpMacros);
@@ -107,7 +107,7 @@ TEST_F(PassTest, MessageLimitIsNotFatal) {
         error(301, 0, 0);
     });
     std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "CCQ3V0 error E0301: Illegal construct\nCCQ3V0 error E0301: Illegal construct\n"
+    EXPECT_EQ(out, "CCQ3V0 error E0301: Syntax error\nCCQ3V0 error E0301: Syntax error\n"
                    "CCQ3V0 error E0102: Too many errors\n");
     EXPECT_EQ(+commdata.abort_flag, 0);
     ::unsetenv("CCQ3V_ERRNUM");

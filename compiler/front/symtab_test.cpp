@@ -100,7 +100,9 @@ TEST_F(SymtabTest, TemporaryAreaOnlyInTheStaticModelWithACommonArea) {
     });
     EXPECT_EQ(storage_of(a), kStAuto);
     EXPECT_EQ(storage_of(b), kStAuto);
-    EXPECT_EQ(out, "t.c(1) : CCQ3V0 error E0339: Illegal construct\n"); // once
+    EXPECT_EQ(out,
+              "t.c(1) : CCQ3V0 error E0339: Temporary-area storage needs the static model with a "
+              "common area\n"); // once
     commdata.mem_model = kModelStatic;
     commdata.static_size = 8;
     std::uint32_t c = addsym(make_sym("c", kClsObject, kStAuto | kStTempArea, 1, int_));
@@ -228,9 +230,9 @@ TEST_F(SymtabTest, DeclarationChecks) {
         if (*c.message == '\0')
             EXPECT_EQ(out, "") << c.what;
         else
-            EXPECT_EQ(out,
-                      std::string("t.c(1) : CCQ3V0 error ") + c.message + ": Illegal construct\n")
-                << c.what;
+            EXPECT_EQ(out.substr(0, out.find(':', 24) + 1),
+                      std::string("t.c(1) : CCQ3V0 error ") + c.message + ":")
+                << c.what << ": " << out;
     }
 }
 

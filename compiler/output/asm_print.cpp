@@ -1,5 +1,6 @@
 // The instruction printers of the assembler source: each record as the lines whose
 // assembly gives the encoder's bytes, with size, clocks and stack change per line.
+#include "compiler/output/asm_data.h"
 #include "compiler/output/asm_text.h"
 
 #include "compiler/output/names.h"
@@ -744,44 +745,9 @@ void AsmText::put_rtlib(const cg::OpRec& r) {
 }
 
 void AsmText::put_swdata(const cg::OpRec& r) {
-    std::string word = "DW", operand;
-    int size = 2;
-    switch (r.mode) {
-    case 0:
-        word = "DB";
-        operand = fmt("(%u)", r.op1);
-        size = int(r.op1);
-        break;
-    case 1:
-        // A byte: the encoder keeps the low eight bits.
-        word = "DB";
-        operand = putint(r.op1 & 0xFF);
-        size = 1;
-        break;
-    case 2:
-    case 12:
-        operand = putint(r.op1);
-        break;
-    case 3:
-        operand = putlong(r.op1, r.op2);
-        size = 4;
-        break;
-    case 6:
-        operand = putsym("_", r.op1, std::int32_t(r.op2));
-        break;
-    case 7:
-        // The label plus op2, in the code as in the data sections.
-        operand = putlabel("", r.op1 & 0x7FFF);
-        if (r.op2) operand += fmt("%+d", int(std::int32_t(r.op2)));
-        break;
-    case 9:
-        word = "DB";
-        operand = "BANKNUM " + putsym("_", r.op1, 0);
-        size = 1;
-        break;
-    default:
-        return;
-    }
+    std::string word, operand;
+    int size = 0;
+    if (!data_form(*this, r, word, operand, size)) return;
     set_instructioninfo(size, 0, 0);
     out_op1(word, operand);
 }

@@ -3,6 +3,9 @@
 #include "compiler/output/asm_source.h"
 
 #include "compiler/output/asm_frame.h"
+#include "compiler/output/asm_info.h"
+#include "compiler/output/asm_tables.h"
+#include "platform/paths.h"
 
 #include "compiler/core/helpers.h"
 #include "compiler/core/messages.h"
@@ -10,6 +13,7 @@
 #include "compiler/core/pass_records.h"
 #include "compiler/core/record_file.h"
 #include "compiler/output/lomain.h"
+#include "compiler/output/record_walk.h"
 #include "compiler/output/steps.h"
 #include "compiler/output/walk.h"
 #include "compiler/output/xcoff.h"
@@ -23,6 +27,7 @@ namespace q3v::lo {
 
 namespace {
 
+constexpr std::uint8_t kOpVar = 206, kOpLine = 208, kOpAsm = 209, kOpConst = 210, kOpAsm2 = 217;
 constexpr std::uint8_t kOpFuncBegin = 201, kOpFuncBeginCallf = 202, kOpFuncBeginBankFirst = 220,
                        kOpFuncBeginBankLast = 234, kOpFuncBeginBank = 239;
 
@@ -59,25 +64,56 @@ std::string header_directives(const AsmHeader& h) {
 }
 
 std::string name_line(const std::string& source_path, const std::string& module, bool debug) {
-    if (debug) return "\n";
+    // A unit without a module name keeps the assembler's own (the base name).
+    if (debug || module.empty()) return "\n";
     if (std::filesystem::path(source_path).stem().string() == module) return "\n";
     return "\n\tNAME\t" + module + "\n";
 }
 
-void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs) {
+void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs,
+                   AsmData* data, AsmLines* lines) {
     bool in_function = false;
+    std::uint32_t file = 0, line = 0;
     for (std::size_t i = 0; i < recs.size();) {
         const cg::OpRec& r = recs[i];
+        if (data != nullptr && r.op == kOpVar) {
+            ++i;
+            data->put_variable(recs, i);
+            continue;
+        }
+        if (data != nullptr && r.op == kOpConst) {
+            ++i;
+            data->put_const(r, file, line + 1);
+            continue;
+        }
+        if (r.op == kOpLine) {
+            if (!in_function) file = r.op1;
+            line = r.op2;
+            if (lines != nullptr) lines->line_record(r);
+            ++i;
+            continue;
+        }
         if (function_begin(r.op)) {
             text.stack = text.stack_max = 0;
-            text.code_size = 0;
+            text.code_size = text.code_clocks = 0;
             in_function = put_funcbeg(text, frame, recs, i);
             continue;
         }
         ++i;
         if (r.op == kOpFuncEnd) {
-            if (in_function) put_funcend(text, frame);
+            if (in_function) {
+                put_funcend(text, frame);
+                text.func_sizes.push_back(
+                    {text.code_size, text.code_clocks, std::uint32_t(text.stack_max)});
+            }
             in_function = false;
+            continue;
+        }
+        if ((r.op == kOpAsm || r.op == kOpAsm2) && data != nullptr) {
+            // The debug line directives come with the debug information's own writer.
+            put_asmsrc(
+                text, r, [&](std::uint32_t pos, std::uint32_t n) { return data->bytes(pos, n); },
+                text.settings().debug, nullptr);
             continue;
         }
         if (!in_function) continue;
@@ -89,20 +125,29 @@ void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>&
     }
 }
 
-std::string source_body(const AsmText& text) {
+std::string source_body(const AsmText& text, const AsmData* data) {
     std::string out =
         text.buf[kBufExtrn] + text.buf[kBufExtbit] + text.buf[kBufPublic] + text.buf[kBufEqu];
-    if (!text.buf[kBufCalt].empty()) out += "\n@@CALT\tCSEG\tCALLT0\n" + text.buf[kBufCalt];
-    if (!text.buf[kBufCode].empty()) out += "\n@@CODE\tCSEG\n\n" + text.buf[kBufCode];
+    // No "__mm" port externals: nothing defines them, and the object names none either.
+    if (data != nullptr) out += data->sections();
+    // With debug information the callt table is named even when it is empty.
+    if (!text.buf[kBufCalt].empty() || text.settings().debug)
+        out += "\n@@CALT\tCSEG\tCALLT0\n" + text.buf[kBufCalt];
+    if (!text.buf[kBufCode].empty() || text.settings().debug)
+        out += "\n@@CODE\tCSEG\n\n" + text.buf[kBufCode];
     return out;
 }
 
 namespace {
 
 // The symbol table of $11 as the printers read it; the console and the message system.
-class PassAsmEnv : public AsmEnv {
+class PassAsmEnv : public AsmEnv, public AsmDataEnv {
   public:
-    explicit PassAsmEnv(int vmsym) : vmsym_(vmsym) {}
+    PassAsmEnv(int vmsym, const core::CommData& b) : vmsym_(vmsym) {
+        sizes_.normal_model = b.mem_model != 2;
+        sizes_.banked = ObjectConfig::from(b).bank_count != 0;
+        sizes_.type_at = [this](std::uint32_t pos) { return type_at(pos); };
+    }
     AsmSymbol symbol(std::uint32_t pos) const override {
         if (auto it = cache_.find(pos); it != cache_.end()) return it->second;
         AsmSymbol a;
@@ -129,10 +174,77 @@ class PassAsmEnv : public AsmEnv {
     }
     void abort() override { core::ccabort(); }
 
+    AsmVar var(std::uint32_t pos) const override {
+        AsmVar v;
+        if (!in_file(pos, core::SymRec::kSize)) return v;
+        const core::SymRec s = core::slot_load<core::SymRec>(vmsym_, pos);
+        v.name = text_at(vmsym_, s.name());
+        v.cls = std::uint8_t(s.cls());
+        v.storage = std::uint16_t(s.storage());
+        v.number = std::uint8_t(s.level());
+        v.label = s.done2();
+        v.fixed = std::uint16_t(s.absaddr());
+        v.file = s.file();
+        v.line = s.line();
+        const core::TypRec t = type_at(s.type());
+        v.kind = std::uint8_t(t.kind_code());
+        v.is_const = (t.kind() & core::kTqConst) != 0;
+        v.attr = t.attr();
+        v.bank = std::uint8_t(t.bank());
+        core::TypRec e = t;
+        for (int guard = 0; e.kind_code() == core::kTyArray && guard < 64; ++guard)
+            e = type_at(e.list());
+        v.elem_kind = std::uint8_t(e.kind_code());
+        v.size = typesize(s.type(), sizes_);
+        return v;
+    }
+    std::string bytes(std::uint32_t pos, std::uint32_t n) const override {
+        std::string out;
+        if (vmsym_ < 0 || n == 0) return out;
+        const std::uint32_t end = core::vgetpos(vmsym_);
+        if (pos >= end) return out;
+        out.resize(std::size_t(std::min<std::uint64_t>(n, std::uint64_t(end - pos) * 4)));
+        core::vget(vmsym_, pos, out.data(), std::uint32_t(out.size()));
+        return out;
+    }
+    void message(int number, std::uint32_t file, std::uint32_t line,
+                 const std::vector<std::string>& args) override {
+        const char* a1 = args.size() > 0 ? args[0].c_str() : nullptr;
+        const char* a2 = args.size() > 1 ? args[1].c_str() : nullptr;
+        if (a2 != nullptr)
+            core::error(number, file, int(line), a1, a2);
+        else if (a1 != nullptr)
+            core::error(number, file, int(line), a1);
+        else
+            core::error(number, file, int(line));
+    }
+    void internal_error(const char* text) override {
+        core::internal_check(__FILE__, __LINE__, text);
+    }
+
   private:
+    bool in_file(std::uint32_t pos, std::size_t bytes) const {
+        return vmsym_ >= 0 && pos != 0 && pos + bytes / 4 <= core::vgetpos(vmsym_);
+    }
+    core::TypRec type_at(std::uint32_t pos) const {
+        if (!in_file(pos, core::TypRec::kSize)) return {};
+        return core::slot_load<core::TypRec>(vmsym_, pos);
+    }
+
     int vmsym_;
+    TypeSizeContext sizes_;
     mutable std::unordered_map<std::uint32_t, AsmSymbol> cache_;
 };
+
+std::vector<cg::InfoRec> infos_of(int slot) {
+    std::vector<cg::InfoRec> infos;
+    if (slot < 0) return infos;
+    // Each record takes whole words.
+    const std::uint32_t words = (cg::kInfoRecSize + 3) / 4, end = core::vgetpos(slot);
+    for (std::uint32_t pos = 1; pos + words <= end; pos += words)
+        infos.push_back(cg::get_info(slot, pos));
+    return infos;
+}
 
 std::vector<cg::OpRec> records_of(int slot) {
     std::vector<cg::OpRec> recs;
@@ -168,7 +280,7 @@ void asm_main(core::CommData& b) {
         core::publish_block(b, p.comw);
     }
 
-    PassAsmEnv env(p.vmsym);
+    PassAsmEnv env(p.vmsym, b);
     AsmSettings set;
     set.debug = b.debug_level != 0;
     // The information column waits for the instruction accounting of the function writer.
@@ -178,9 +290,50 @@ void asm_main(core::CommData& b) {
     AsmText text(env, set);
     SlotSymbols symbols(p.vmsym);
     AsmFrame frame{&env, &symbols, run_frame_options(b), b.mem_model == 2, {}};
-    print_records(text, frame, records_of(p.vmasm));
-
     const ObjectConfig cfg = ObjectConfig::from(b);
+    AsmDataSettings dset;
+    dset.section_options = cfg.section_options;
+    dset.padding_report = b.padding_report != 0;
+    dset.object_written = b.obj_kind != 0;
+    dset.asm_word = b.asm_kind != 0;
+    dset.debug = b.debug_level != 0;
+    // The limits the object writer uses for the model.
+    const ShortDirectLimits lim = short_direct_limits(b.mem_model, b.static_size);
+    dset.sregmax = lim.sregmax;
+    dset.sbitmax = lim.sbitmax;
+    dset.line_width = (b.asm_kind & 0x04) ? 80 : 79;
+    const SectionTable defaults(cfg.e_mode);
+    for (std::size_t k = 0; k < dset.default_names.size(); ++k)
+        dset.default_names[k] = defaults.entries[k].name;
+    AsmData data(text, env, dset);
+    const std::string source(core::field_text(b.source_name));
+    AsmLineSettings lset;
+    lset.selector = b.asm_mode;
+    lset.line_width = dset.line_width;
+    lset.padding_report = dset.padding_report;
+    std::unordered_map<std::uint32_t, std::string> file_names;
+    auto file_name = [&](std::uint32_t file) -> const std::string& {
+        auto it = file_names.find(file);
+        if (it == file_names.end()) it = file_names.emplace(file, text_at(p.vmsym, file)).first;
+        return it->second;
+    };
+    AsmLines lines(
+        text, lset, file_name,
+        [&](int number, const std::string& name) { core::error(number, 0, 0, name.c_str()); },
+        b.kanji_code == 2 || b.kanji_code == 4 ? core::isq3vkanji : nullptr);
+    const std::vector<cg::OpRec> recs = records_of(p.vmasm);
+    for (const cg::OpRec& r : recs)
+        if (r.op == kOpLine && file_name(r.op1) == source) {
+            lines.source_file = r.op1;
+            break;
+        }
+    data.line_hook = [&](const cg::OpRec& r) { lines.line_record(r); };
+    print_records(text, frame, recs, &data, &lines);
+    AsmTableSettings tset{cfg.e_mode, cfg.vector_base, cfg.bank_count != 0};
+    put_vect(text, env, recs, tset);
+    put_functbl(text, env, recs, tset);
+    data.end_padding();
+
     AsmHeader h{std::string(core::field_text(b.chip_name)),
                 b.debug_level,
                 b.kanji_code,
@@ -193,9 +346,23 @@ void asm_main(core::CommData& b) {
         header_directives(h) +
         name_line(std::string(core::field_text(b.source_name)), unit_module_name(b),
                   b.debug_level != 0) +
-        source_body(text) + "\tEND\n";
+        source_body(text, &data) + "\tEND\n";
+    std::string trailer;
+    if (p.info.function_info && p.vminfo >= 0) {
+        InfoSources src;
+        src.text = [&](std::uint32_t pos) { return text_at(p.vmsym, pos); };
+        src.fullpath = [](const std::string& name) {
+            return platform::full_path(name).value_or(name);
+        };
+        if (b.kanji_code == 2 || b.kanji_code == 4) src.is_lead = core::isq3vkanji;
+        if (!put_codeinfo(infos_of(p.vminfo), text.func_sizes, src, trailer)) {
+            core::internal_check(__FILE__, __LINE__, "asm_main: Illegal function infomation.");
+            core::ccabort();
+        }
+    }
     file_flag = 1;
-    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size() &&
+                         std::fwrite(trailer.data(), 1, trailer.size(), f) == trailer.size();
     const int closed = console ? std::fflush(f) : std::fclose(f);
     file_flag = 0;
     if (!direct) core::settmpfmode(1, core::kTmpStreamClosed, nullptr);

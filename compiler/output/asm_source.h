@@ -2,6 +2,8 @@
 // record walk of the instructions, as asm_main writes them.
 #pragma once
 
+#include "compiler/output/asm_data.h"
+#include "compiler/output/asm_lines.h"
 #include "compiler/output/asm_text.h"
 
 #include <string>
@@ -24,12 +26,15 @@ std::string header_directives(const AsmHeader& h);
 // source's base name (compared byte by byte); else an empty line.
 std::string name_line(const std::string& source_path, const std::string& module, bool debug);
 
-// The instructions of the records, function by function, with the code labels; the lines
-// go into the text's buffers.
+// The instructions of the records, function by function, with the code labels, and (given
+// a data writer) the variables and string constants outside them; the lines go into the
+// text's buffers.
 struct AsmFrame;
-void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs);
+void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs,
+                   AsmData* data = nullptr, AsmLines* lines = nullptr);
 
-// The buffers of a finished walk after the header: declarations, then the code section.
-std::string source_body(const AsmText& text);
+// The buffers of a finished walk after the header: declarations, the data sections, then
+// the callt table and the code section.
+std::string source_body(const AsmText& text, const AsmData* data = nullptr);
 
 } // namespace q3v::lo

@@ -54,6 +54,7 @@ void AsmText::set_instructioninfo(int size, int clock, int stack_change) {
     instruction_size = size;
     instruction_clock = clock;
     code_size += std::uint32_t(size);
+    code_clocks += std::uint32_t(clock);
     stack += stack_change;
     stack_max = std::max(stack_max, stack);
 }

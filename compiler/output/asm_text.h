@@ -4,6 +4,7 @@
 #pragma once
 
 #include "compiler/codegen/record/oprec.h"
+#include "compiler/output/asm_info.h"
 #include "compiler/output/lookup.h"
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace q3v::lo {
 
@@ -85,7 +87,9 @@ class AsmText {
     // Size, clocks and stack change of the instruction the next line writes.
     int instruction_size = 0, instruction_clock = 0;
     int stack = 0, stack_max = 0;
-    std::uint32_t code_size = 0; // bytes of the current function
+    std::uint32_t code_size = 0;         // bytes of the current function
+    std::uint32_t code_clocks = 0;       // its clocks
+    std::vector<FuncFigures> func_sizes; // one entry per finished function
     void set_instructioninfo(int size, int clock, int stack_change);
 
     // Line writers.

@@ -31,10 +31,9 @@ std::uint32_t label_number(std::uint32_t op1) {
 RecordWalk::RecordWalk(UnitWriter& w, std::vector<cg::OpRec>& recs, SymbolFile& f,
                        const WalkOptions& o, SectionTable& tab)
     : w_(w), recs_(recs), f_(f), o_(o), tab_(tab), enc_(w, w.walk) {
-    if (o_.model == 2) {
-        sregmax_ = 192 - std::min<std::uint32_t>(o_.static_size, 192);
-        sbitmax_ = 1536 - 8 * std::min<std::uint32_t>(o_.static_size, 192);
-    }
+    const ShortDirectLimits lim = short_direct_limits(o_.model, o_.static_size);
+    sregmax_ = lim.sregmax;
+    sbitmax_ = lim.sbitmax;
     w_.walk.model = o_.model;
     w_.walk.code_option = o_.frame.code_option;
     w_.records = &recs_;
@@ -209,7 +208,11 @@ void RecordWalk::gen_module() {
             } else if (r.op == kOpVar) {
                 const SymRec s = f_.load<SymRec>(r.op1);
                 set_lineno(s.file(), s.line());
-                if (o_.object || o_.asm_debug) alloc_var(r.op1);
+                // Without an object the initial values are only stepped over.
+                if (o_.object || o_.asm_debug)
+                    alloc_var(r.op1);
+                else
+                    drop_constants(r.op2);
             } else if (r.op == kOpLine) {
                 set_lineno(r.op1, r.op2);
             } else if (r.op == kOpConst && (r.mode == 10 || r.mode == 11)) {

@@ -62,6 +62,16 @@ struct FuncSize {
 
 // Short-direct and bit area limits of the models.
 inline constexpr std::uint32_t kSregMax = 152, kSbitMax = 1216;
+// The short-direct byte and bit limits of the memory model (the static model's common area
+// takes from both).
+struct ShortDirectLimits {
+    std::uint32_t sregmax = kSregMax, sbitmax = kSbitMax;
+};
+inline ShortDirectLimits short_direct_limits(std::uint8_t model, std::uint32_t static_size) {
+    if (model != 2) return {};
+    const std::uint32_t common = static_size < 192 ? static_size : 192;
+    return {192 - common, 1536 - 8 * common};
+}
 inline constexpr std::uint32_t kFixedFirst = 0xF000, kFixedEnd = 0xFF00;
 
 class RecordWalk {

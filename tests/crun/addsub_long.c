@@ -6,7 +6,7 @@ unsigned long u0 = 0, u1 = 1, umax = 0xFFFFFFFFUL, uffff = 0xFFFFUL, u8 = 0x8000
 float f1 = 1.5f, f2 = -0.25f, f3 = 1e10f;
 long r1, r2, r3, r4, r5, r6, r7, r8, r9, r10;
 unsigned long q1, q2, q3, q4, q5, q6, q7;
-float g1, g2, g3;
+float g1, g2, g3, g4, g5;
 
 void main(void)
 {
@@ -30,6 +30,8 @@ void main(void)
     g1 = f1 + f2;
     g2 = f2 - f1;
     g3 = f3 + f1;
+    g4 = f1 + 2.5f;
+    g5 = f2 - -0.75f;
 }
 
 /* expect r1: long = 0x7FFFFFFE */
@@ -52,3 +54,5 @@ void main(void)
 /* expect g1: float = 1.25 */
 /* expect g2: float = -1.75 */
 /* expect g3: float = 1e10 */
+/* expect g4: float = 4.0 */
+/* expect g5: float = 0.5 */

@@ -10,7 +10,8 @@ A case is a folder with
   files/     fixture files copied into the work folder first (optional)
   env        NAME=VALUE lines added to the environment (optional)
   expected/  the reviewed golden files: "transcript" (each step's command line, its
-             standard output and its exit code) and every file the steps write
+             standard output and its exit code) and every file the steps write, the
+             work folder's path in them written as @W@
 
 Besides comparing, the runner fails when a step leaves a file that the golden set does not
 name (a stray temporary or partial output). Set Q3V_UPDATE_GOLDEN=1 to rewrite expected/
@@ -121,6 +122,9 @@ def main():
 
         after = snapshot(work)
         written = {k: v for k, v in after.items() if before.get(k) != v}
+        # Files that name the work folder (full paths) are compared with it as @W@.
+        wb = work.encode("utf-8")
+        written = {k: v.replace(wb, b"@W@") for k, v in written.items()}
         written["transcript"] = "".join(transcript).encode("utf-8")
 
         exp_dir = os.path.join(case, "expected")

@@ -160,3 +160,6 @@ L0004:
 	call	!_stop
 	ret
 	END
+
+
+; *** Code Information ***

@@ -1,0 +1,147 @@
+$PROCESSOR(Q3V0A12)
+$NODEBUG
+$NODEBUGA
+$KANJICODE SJIS
+$TOL_INF	03FH, 0100H, 00H, 020H, 00H
+
+	PUBLIC	_counter
+	PUBLIC	_name
+	PUBLIC	_big
+	PUBLIC	_flag
+	PUBLIC	_table
+	PUBLIC	_msg
+	PUBLIC	_names
+	PUBLIC	_cursor
+	PUBLIC	_zero
+	PUBLIC	_odd1
+	PUBLIC	_after_odd
+	PUBLIC	_fast
+	PUBLIC	_fast_c
+	PUBLIC	_fast_i
+	PUBLIC	_flag1
+	PUBLIC	_flag2
+	PUBLIC	_mapped
+	PUBLIC	_port
+	PUBLIC	_ramp
+	PUBLIC	_lz
+	PUBLIC	_main
+_mapped	EQU	0FE30H
+_port	EQU	0F123H
+
+@@BITS	BSEG
+_flag1	DBIT
+_flag2	DBIT
+
+@@CNST	CSEG	UNITP
+_table:	DW	01H	; 1
+	DW	02H	; 2
+	DW	03H	; 3
+_msg:	DB	'it''s a "quoted" text'
+	DB	0AH	; 10
+	DB	09H	; 9
+	DB	'that runs on far beyond one line of the assembler source wid'
+	DB	'th'
+	DB	00H	; 0
+L0001:	DB	'one'
+	DB	00H	; 0
+L0002:	DB	'two'
+	DB	00H	; 0
+	DB	(1)
+_names:	DW	L0001
+	DW	L0002
+L0003:	DB	'three'
+	DB	00H	; 0
+_ramp:	DB	01H	; 1
+	DB	02H	; 2
+	DB	03H	; 3
+	DB	04H	; 4
+	DB	05H	; 5
+	DB	(1)
+
+@@R_INIT	CSEG	UNITP
+	DW	01234H	; 4660
+	DB	'abc'
+	DB	00H	; 0
+	DB	(6)
+	DW	03344H,01122H	; 287454020
+	DB	0C8H	; 200
+	DB	(1)
+	DW	L0003
+	DW	05H	; 5
+	DW	03H	; 3
+
+@@INIT	DSEG	UNITP
+_counter:	DS	(2)
+_name:	DS	(10)
+_big:	DS	(4)
+_flag:	DS	(1)
+	DS	(1)
+_cursor:	DS	(2)
+_hidden:	DS	(2)
+L0006:	DS	(2)
+
+@@DATA	DSEG	UNITP
+_zero:	DS	(2)
+_odd1:	DS	(1)
+	DS	(1)
+_after_odd:	DS	(2)
+_shadow:	DS	(1)
+	DS	(1)
+_lz:	DS	(4)
+L0007:	DS	(1)
+	DS	(1)
+
+@@R_INIS	CSEG	UNITP
+	DW	07H	; 7
+	DB	09H	; 9
+	DB	(1)
+
+@@INIS	DSEG	SADDRP
+_fast:	DS	(2)
+_fast_s:	DS	(1)
+	DS	(1)
+
+@@DATS	DSEG	SADDRP
+_fast_c:	DS	(1)
+	DS	(1)
+_fast_i:	DS	(2)
+
+@@CODE	CSEG
+
+; line     2
+; line     3
+; line     4
+; line     5
+; line     6
+; line     7
+; line     8
+; line     9
+; line    10
+; line    11
+; line    12
+; line    13
+; line    14
+; line    15
+; line    16
+; line    17
+; line    18
+; line    19
+; line    20
+; line    21
+; line    22
+; line    23
+; line    24
+; line    25
+_main:
+; line    28
+	ret
+	END
+
+
+; *** Code Information ***
+;
+; $FILE @W@/data.c
+;
+; $FUNC main(25)
+;	void=(void)
+;	CODE SIZE= 1 bytes, CLOCK_SIZE= 6 clocks, STACK_SIZE= 0 bytes

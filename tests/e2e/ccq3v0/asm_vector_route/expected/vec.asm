@@ -1,0 +1,83 @@
+$PROCESSOR(Q3V0A12)
+$NODEBUG
+$NODEBUGA
+$KANJICODE SJIS
+$TOL_INF	03FH, 0100H, 00H, 020H, 00H
+
+	PUBLIC	_tack
+	PUBLIC	_tock
+	PUBLIC	_tick
+	PUBLIC	_hits
+	PUBLIC	_tick
+	PUBLIC	_tock
+	PUBLIC	_tack
+	PUBLIC	_main
+	PUBLIC	_@vect04
+	PUBLIC	_@vect06
+	PUBLIC	_@vect08
+
+@@DATA	DSEG	UNITP
+_hits:	DS	(2)
+
+@@CODE	CSEG
+
+; line     4
+; line     5
+_tick:
+	push	ax
+	movw	ax,#01H	; 1
+	movw	!_hits,ax
+; line     5
+	pop	ax
+	reti
+; line     6
+_tock:
+	sel	rb2
+	movw	ax,#02H	; 2
+	movw	!_hits,ax
+; line     6
+	reti
+; line     7
+_tack:
+	push	ax
+	movw	ax,#02H	; 2
+	movw	!_hits,ax
+; line     7
+	pop	ax
+	reti
+; line     8
+_main:
+	movw	ax,#03H	; 3
+	movw	!_hits,ax
+; line     8
+	ret
+
+@@VECT04	CSEG	AT    0004H
+_@vect04:
+	DW	_tack
+_@vect06:
+	DW	_tick
+_@vect08:
+	DW	_tock
+	END
+
+
+; *** Code Information ***
+;
+; $FILE @W@/vec.c
+;
+; $FUNC tick(5)
+;	void=(void)
+;	CODE SIZE= 9 bytes, CLOCK_SIZE= 30 clocks, STACK_SIZE= 2 bytes
+;
+; $FUNC tock(6)
+;	void=(void)
+;	CODE SIZE= 9 bytes, CLOCK_SIZE= 26 clocks, STACK_SIZE= 0 bytes
+;
+; $FUNC tack(7)
+;	void=(void)
+;	CODE SIZE= 9 bytes, CLOCK_SIZE= 30 clocks, STACK_SIZE= 2 bytes
+;
+; $FUNC main(8)
+;	void=(void)
+;	CODE SIZE= 7 bytes, CLOCK_SIZE= 22 clocks, STACK_SIZE= 0 bytes
