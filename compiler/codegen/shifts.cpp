@@ -445,9 +445,11 @@ void cg_bshift(std::uint32_t opcode, ENode* value, ENode* count) {
     b->code_bits &= ~0x08u;
 }
 
-// The long shift routines take their count in A.
+// The long shift routines take their count in A; the call follows at once, so A is
+// released here (a result moved to AX:BC after the call then finds it free).
 void count_into_a(ENode* count) {
     cg_cregload(A, count);
+    freereg(A);
 }
 
 } // namespace
@@ -475,7 +477,6 @@ void cg_lshift(std::uint32_t opcode, ENode* value, ENode* count) {
         long_area_call(value, rt::ls(rt::kLsh), rt::lu(rt::kLsh), count_into_a, count);
     else
         long_area_call(value, rt::ls(rt::kRsh), rt::lu(rt::kRsh), count_into_a, count);
-    freereg(A);
 }
 
 void cg_shift(std::uint32_t opcode, ENode* value, ENode* count) {
