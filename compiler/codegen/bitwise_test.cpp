@@ -535,6 +535,54 @@ TEST_F(Bitwise, BitsCombineInTheCarry) {
         andor);
 }
 
+TEST_F(Bitwise, FarAutomaticIsLoadedFirst) {
+    run_rows({{"automatic 300 bytes from HL & constant",
+               {},
+               "",
+               kAnd,
+               var(kFrame, kTyInt, "i", 300),
+               con(kTyInt, 0x0F0F),
+               {"inc/4(H)", "mov/8([hl+n], 44)", "xch/0(A, X)", "mov/8([hl+n], 45)", "dec/4(H)",
+                "and/2(A, 15)", "xch/0(A, X)", "and/2(A, 15)"},
+               "state=1002 reg=AX ofs=0 kind=int"}},
+             andor);
+}
+
+TEST_F(Bitwise, ImpossibleOperandStatesAreInternalChecks) {
+    const Opd cy = {kInCarry, kTyInt};
+    run_rows(
+        {
+            {"no operand drives",
+             {},
+             "",
+             kAnd,
+             cy,
+             cy,
+             {},
+             "state=1007 ofs=0 kind=int",
+             "iandor: illegal node id"},
+            {"a static with a right it cannot take",
+             {},
+             "",
+             kOr,
+             var(kStatic, kTyInt, "i"),
+             cy,
+             {},
+             "state=2001 ofs=0 kind=int",
+             "cg_iandor: illegal node id "},
+            {"a register with a right without bytes",
+             {},
+             "",
+             kXor,
+             reg(kTyInt, AX),
+             cy,
+             {"xch/0(A, X)"},
+             "state=1002 reg=AX ofs=0 kind=int",
+             "reg_iandor: illegal node id"},
+        },
+        andor);
+}
+
 TEST_F(Bitwise, WrongKindsAndOperators) {
     run_rows({{"float",
                {},
