@@ -583,6 +583,25 @@ TEST_F(Bitwise, ImpossibleOperandStatesAreInternalChecks) {
         andor);
 }
 
+TEST_F(Bitwise, BitResultIsHeldBackUntilUsed) {
+    for (bool used : {true, false}) {
+        SCOPED_TRACE(used);
+        TearDown();
+        SetUp();
+        declare(kSymbols);
+        ENode l = make(bitvar("uc", 3)), r = make(bitvar("c", 5));
+        auto got = run([&] {
+            cg_andor(kAnd, &l, &r);
+            if (!used) freenode(&l);
+            cemit2(142, 0); // the next record written
+        });
+        const Lines want =
+            used ? Lines{"mov1/0(uc, 03H)", "and1/0(c, 05H)", "rolc/4(A, 1)", "nop/0()"}
+                 : Lines{"mov1/0(uc, 03H)", "and1/0(c, 05H)", "nop/0()"};
+        EXPECT_EQ(got.records, want);
+    }
+}
+
 TEST_F(Bitwise, WrongKindsAndOperators) {
     run_rows({{"float",
                {},
