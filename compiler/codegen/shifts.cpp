@@ -445,11 +445,10 @@ void cg_bshift(std::uint32_t opcode, ENode* value, ENode* count) {
     b->code_bits &= ~0x08u;
 }
 
-// The long shift routines take their count in A; the call follows at once, so A is
-// released here (a result moved to AX:BC after the call then finds it free).
+// The long shift routines take their count in A (claimed through the call, so that the
+// call's record shows A live).
 void count_into_a(ENode* count) {
     cg_cregload(A, count);
-    freereg(A);
 }
 
 } // namespace
@@ -477,6 +476,8 @@ void cg_lshift(std::uint32_t opcode, ENode* value, ENode* count) {
         long_area_call(value, rt::ls(rt::kLsh), rt::lu(rt::kLsh), count_into_a, count);
     else
         long_area_call(value, rt::ls(rt::kRsh), rt::lu(rt::kRsh), count_into_a, count);
+    // A result moved to AX:BC (a saved argument area) has moved the count out of A.
+    if (holds_reg(count->w[0])) freereg(n_reg(count));
 }
 
 void cg_shift(std::uint32_t opcode, ENode* value, ENode* count) {

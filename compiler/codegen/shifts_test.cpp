@@ -742,7 +742,9 @@ TEST_F(Shifts, LongAreaSavedForRegisterVariablesInTheArgumentArea) {
                {"movw/4(AX, 0, _@RTARGW0)", "push/1(AX)", "movw/4(AX, 0, _@RTARGW2)", "push/1(AX)",
                 "movw/11(AX, l, 0)", "movw/9(AX, 0, _@RTARGW0)", "movw/11(AX, l, 2)",
                 "movw/9(AX, 0, _@RTARGW2)", "mov/2(A, 3)", "rtcall/0(lslsh)",
-                "movw/4(AX, 0, _@RTARGW2)", "movw/30(BC, AX)", "movw/4(AX, 0, _@RTARGW0)"},
+                // The count, live in A through the call, steps aside for AX:BC.
+                "mov/18(E, A)", "movw/4(AX, 0, _@RTARGW2)", "movw/30(BC, AX)",
+                "movw/4(AX, 0, _@RTARGW0)"},
                "state=1000 reg=AXBC ofs=0 kind=long"}},
              [](std::uint32_t op, ENode* v, ENode* c) {
                  rt67rvarf = 1;

@@ -1,7 +1,8 @@
-/* Float * and /, and &, | and ^ of bits in the carry flag. */
+/* Float * and /, and &, | and ^ of bits and of bits of a byte in the carry flag. */
 float f = 1.5, g = -2.0, h = 3.0;
 float r1, r2, r3;
-bit b1, b0, r4, r5, r6, r7;
+bit b1, b0, r4, r5, r6, r7, r8, r9, r10;
+sreg unsigned char x;
 
 void main(void)
 {
@@ -14,6 +15,10 @@ void main(void)
     r5 = b1 | b0;
     r6 = b1 ^ b0;
     r7 = b1 ^ b1;
+    x = 0x42;
+    r8 = x.1 & b1;
+    r9 = b1 & x.2;
+    r10 = x.6 ^ b1;
 }
 
 /* expect r1: float = -3.0 */
@@ -23,3 +28,6 @@ void main(void)
 /* expect r5: bit = 1 */
 /* expect r6: bit = 1 */
 /* expect r7: bit = 0 */
+/* expect r8: bit = 1 */
+/* expect r9: bit = 0 */
+/* expect r10: bit = 0 */
