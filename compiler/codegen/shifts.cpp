@@ -275,9 +275,10 @@ std::uint32_t skip_zero_count(std::uint32_t r) {
 
 void int_variable(std::uint32_t opcode, ENode* value, ENode* count) {
     conv2char(count);
-    const std::uint32_t r = count_register(count);
-    cg_cregload(r, count);
+    cg_cregload(count_register(count), count);
     load_ax(value);
+    // Loading the value may have moved the count on.
+    const std::uint32_t r = n_reg(count);
     const std::uint32_t end = skip_zero_count(r);
     const std::uint32_t k = kind_of(value);
     if (opcode == kOpShl)
@@ -305,6 +306,8 @@ void char_variable(std::uint32_t opcode, ENode* value, ENode* count) {
         break;
     }
     load_a(value);
+    // A count left in A (C and B busy) has moved out of the value's way.
+    r = n_reg(count);
     const std::uint32_t end = skip_zero_count(r);
     if (opcode == kOpShl)
         counter_loop(r, kCharStepBytes, kCharShl1.span());
