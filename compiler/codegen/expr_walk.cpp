@@ -554,6 +554,7 @@ void cg_exp(ENode* node) {
 
 void cg_exp_tree(std::uint32_t pos) {
     expr_nodes_reset();
+    t_flag = 0; // DE is never left pointing into an object across statements
     ENode* n = expr_node(pos);
     cg_exp(n);
     freenode(n);
@@ -599,7 +600,9 @@ void cg_symclass(ENode* node) {
     } else if (st & kStSfrMask) {
         node->w[0] = kSfr;
     } else if (cls == kStAuto || cls == kStParam) {
+        // The offset word holds the variable's place in the frame (plus a member's offset).
         node->w[0] = kFrame;
+        n_ofs(node) += s.value();
     } else if (s.cls() == kClsFunction || k == kTyArray || k == kTyFunc) {
         node->w[0] = kAddrConst;
     } else {
