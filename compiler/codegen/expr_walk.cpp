@@ -600,9 +600,9 @@ void cg_symclass(ENode* node) {
     } else if (st & kStSfrMask) {
         node->w[0] = kSfr;
     } else if (cls == kStAuto || cls == kStParam) {
-        // The offset word holds the variable's place in the frame (plus a member's offset).
+        // The offset word carries the variable's frame offset, the accessed part added on.
+        if (node->w[0] == kOpIdent) n_ofs(node) = s.value();
         node->w[0] = kFrame;
-        n_ofs(node) += s.value();
     } else if (s.cls() == kClsFunction || k == kTyArray || k == kTyFunc) {
         node->w[0] = kAddrConst;
     } else {
