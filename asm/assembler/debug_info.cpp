@@ -418,7 +418,10 @@ void CompilerDebug::append_entries(std::vector<fm::SymbolEntry>& out, uint32_t f
                 e.section = section_of(*vs);
             }
             uint32_t bank = uint32_t{r.bank} << 16;
-            e.value = r.kind == kDbgSecNam ? bank : (sy.object_value(*vs) & 0xFFFF) | bank;
+            // A bit symbol keeps its bit number in the high word; others carry the bank there.
+            e.value = r.kind == kDbgSecNam ? bank
+                      : vs->is_bit_kind()  ? sy.object_value(*vs)
+                                           : (sy.object_value(*vs) & 0xFFFF) | bank;
         } else {
             e.name = std::string(sy.name(*r.symbol));
         }

@@ -76,16 +76,6 @@ uint16_t function_section_of(void* ctx, uint32_t index) {
     return static_cast<const CompilerDebug*>(ctx)->function_section(index);
 }
 
-// File offset of the line records: everything before them is sized by the model.
-uint32_t line_records_offset(const fm::ObjectModule& m) {
-    size_t n = m.sections.size(), off = fm::kFileHeaderSize + fm::optional_header_size(n, false) +
-                                        fm::kSectionHeaderSize * n;
-    for (const fm::Section& s : m.sections)
-        off += fm::kBlockRecordSize * s.blocks.size() + (s.data.size() + 3) / 4 * 4 +
-               fm::kRelocationSize * s.relocations.size();
-    return static_cast<uint32_t>(off);
-}
-
 } // namespace
 
 fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
@@ -223,7 +213,8 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
     // place), the scope entries, then the indexed symbols.
     m.symbols.reserve(order.size() + 3 + (source_debug ? dbg.lines->scope_entry_count() : 0));
     if (compiler) {
-        dbg.debug->append_entries(m.symbols, first_global, m, line_records_offset(m));
+        dbg.debug->append_entries(m.symbols, first_global, m,
+                                  std::uint32_t(fm::line_records_offset(m)));
     } else {
         uint16_t file_type = line_only ? 0x2F : set.source_debug ? 0x1F : 0;
         m.symbols.push_back(fm::SymbolEntry::symbol(".file", first_global, fm::kSectionDebug,

@@ -828,4 +828,14 @@ ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
     return {};
 }
 
+uint64_t line_records_offset(const ObjectModule& m) {
+    uint64_t n = m.sections.size();
+    uint64_t opt = m.linked() ? 68 : (m.old_form() ? 8 : 68) + 20 * n;
+    uint64_t off = kFileHeaderSize + opt + kSectionHeaderSize * n;
+    for (const Section& s : m.sections)
+        off += kBlockRecordSize * s.blocks.size() + ((s.data.size() + 3) & ~uint64_t(3)) +
+               kRelocationSize * s.relocations.size();
+    return off;
+}
+
 } // namespace q3v::formats

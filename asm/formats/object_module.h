@@ -377,6 +377,9 @@ struct ObjectModule {
     bool operator==(const ObjectModule&) const = default;
 };
 
+// File offset of the line records in a module laid out as the writer writes it.
+uint64_t line_records_offset(const ObjectModule& m);
+
 struct ObjectReadOptions {
     // Decode the symbol and string tables. A reader that needs only code and data leaves
     // them out (`symbols` stays empty; relocation symbol indexes are checked against the

@@ -43,16 +43,6 @@ AuxRule aux_rule(const fm::SymbolEntry& owner) {
     return {};
 }
 
-uint64_t line_records_offset(const fm::ObjectModule& m) {
-    uint64_t n = m.sections.size();
-    uint64_t opt = m.linked() ? 68 : (m.old_form() ? 8 : 68) + 20 * n;
-    uint64_t off = fm::kFileHeaderSize + opt + fm::kSectionHeaderSize * n;
-    for (const fm::Section& s : m.sections)
-        off += fm::kBlockRecordSize * s.blocks.size() + ((s.data.size() + 3) & ~uint64_t(3)) +
-               fm::kRelocationSize * s.relocations.size();
-    return off;
-}
-
 bool adjust_aux(const AuxRule& rule, uint32_t first_index, fm::SymbolEntry& aux) {
     for (size_t w = 0; w < 5; ++w)
         if ((rule.index_words >> w) & 1)

@@ -16,8 +16,7 @@ struct AuxRule {
 
 AuxRule aux_rule(const formats::SymbolEntry& owner);
 
-// File offset of the line records in a module laid out as the writer does.
-uint64_t line_records_offset(const formats::ObjectModule& m);
+using formats::line_records_offset;
 
 // Adds `first_index` to the symbol indices of `aux`; returns whether word 2 is a line
 // position that the caller still has to move.

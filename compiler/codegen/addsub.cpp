@@ -883,7 +883,7 @@ void add_pointer(ENode* p, ENode* i) {
         cemit4(op::kXch, op::kAR, A, X);
         cemit4(op::kAddc, op::kAR, A, H);
         cemit5(op::kAddw, op::kRpFrame, AX, n_ofs(p), n_sym(p));
-    } else if (s == kAddrConst || s == kStatic || s == kAbsolute || s == kRtArea ||
+    } else if (s == kAddrConst || s == kOpStr || s == kStatic || s == kAbsolute || s == kRtArea ||
                s == kShortDirect || s == kSregVar || s == kRegVarOp ||
                (s == kFrame && getautoofs(p) <= 254)) {
         op_alui(op::kAddw, p);

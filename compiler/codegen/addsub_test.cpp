@@ -1,5 +1,7 @@
 #include "compiler/codegen/arith_test_env.h"
 
+#include <tuple>
+
 namespace q3v::cg {
 namespace {
 
@@ -418,6 +420,26 @@ TEST_F(AddSub, TypeErrors) {
          "state=1000 reg=AX ofs=0 kind=int",
          "op_aluc:unknown id type"},
     });
+}
+
+// Pointer arithmetic on a function pointer raises 533 and generates nothing; a pointer to an
+// object of size 0 raises it and goes on.
+TEST_F(AddSub, PointersToFunctionsAndEmptyObjects) {
+    declare(kSymbols);
+    const std::uint32_t fn = testing::LiveBinder::type(kTyFunc, 0, 0, kind_type(kTyInt));
+    const std::uint32_t fp = testing::LiveBinder::type(kTyPointer, 2, 0, fn);
+    const std::uint32_t vp = testing::LiveBinder::type(kTyPointer, 2, 0, kind_type(kTyVoid));
+    for (const auto& [type, op, records] :
+         {std::tuple{fp, "+", Lines{}}, std::tuple{fp, "-", Lines{}},
+          std::tuple{vp, "+", Lines{"movw/11(AX, i, 0)"}}}) {
+        ENode p = make({kStatic, kTyPointer, "i"});
+        n_type(&p) = type;
+        ENode k = make({kOpIcon, kTyInt, nullptr, 1});
+        const bool plus = *op == '+';
+        auto got = run([&] { plus ? cg_add(&p, &k) : cg_sub(&p, &k); });
+        EXPECT_EQ(got.records, records) << op;
+        EXPECT_NE(got.printed.find("533"), std::string::npos) << got.printed;
+    }
 }
 
 // An add of 1 or 255 to a byte keeps the carry: never inc or dec; an add of 0 stays.

@@ -223,11 +223,14 @@ void op_char(std::uint8_t o, ENode* node) {
     } else if (s == kIndirect) {
         op_regi(o, node);
         freereg(n_reg(node));
-    } else if (s == kAddrConst) {
+    } else if (s == kAddrConst || s == kOpStr) {
         // The address's low byte through a pair of its own.
         ENode holder;
         const std::uint32_t p = spare_pair(&holder);
-        cemit5(op::kMovw, op::kRpSym, p, n_sym(node), n_ofs(node));
+        if (s == kOpStr)
+            cemit5(op::kMovw, op::kRpString, p, 0, string_label(node));
+        else
+            cemit5(op::kMovw, op::kRpSym, p, n_sym(node), n_ofs(node));
         cemit4(o, op::kAR, A, reg_byte(p, 0));
         freereg(p);
     } else if (s == kSfr && (n_ofs(node) & 0xFF) >= 0x20) {
@@ -263,6 +266,10 @@ void op_alui(std::uint8_t wop, ENode* node) {
     }
     if (w.adjust == 0 && s == kAddrConst) {
         cemit5(wop, op::kRpSym, AX, n_sym(node), n_ofs(node));
+        return;
+    }
+    if (w.adjust == 0 && s == kOpStr) {
+        cemit5(wop, op::kRpString, AX, 0, string_label(node));
         return;
     }
     if (s == kRegSwapped) cg_xchg(node);

@@ -554,6 +554,7 @@ void cg_exp(ENode* node) {
 
 void cg_exp_tree(std::uint32_t pos) {
     expr_nodes_reset();
+    t_flag = 0; // DE is never left pointing into an object across statements
     ENode* n = expr_node(pos);
     cg_exp(n);
     freenode(n);
@@ -599,6 +600,8 @@ void cg_symclass(ENode* node) {
     } else if (st & kStSfrMask) {
         node->w[0] = kSfr;
     } else if (cls == kStAuto || cls == kStParam) {
+        // The offset word carries the variable's frame offset, the accessed part added on.
+        if (node->w[0] == kOpIdent) n_ofs(node) = s.value();
         node->w[0] = kFrame;
     } else if (s.cls() == kClsFunction || k == kTyArray || k == kTyFunc) {
         node->w[0] = kAddrConst;

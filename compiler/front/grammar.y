@@ -105,10 +105,15 @@ function_definition
     ;
 
 declaration
-    : declaration_specifiers init_declarator_list semicolon { $$.v = $2.v; spec_close(); }
-    | declaration_specifiers init_declarator_list error { $$.v = $2.v; missing(";"); spec_close(); }
-    | declaration_specifiers semicolon { $$.v = 0; spec_close(); }
-    | declaration_specifiers error { $$.v = 0; missing(";"); spec_close(); }
+    /* A finished declaration closes its specifier list: the next word may be a typedef name
+       again, also after a tag declared without declarators ("struct s { ... };") or a
+       braced initialiser, whose closing brace the lexer takes for the end of a body. */
+    : declaration_specifiers init_declarator_list semicolon
+      { $$.v = $2.v; spec_close(); type_spec_flag() = 1; }
+    | declaration_specifiers init_declarator_list error
+      { $$.v = $2.v; missing(";"); spec_close(); type_spec_flag() = 1; }
+    | declaration_specifiers semicolon { $$.v = 0; spec_close(); type_spec_flag() = 1; }
+    | declaration_specifiers error { $$.v = 0; missing(";"); spec_close(); type_spec_flag() = 1; }
     ;
 
 declaration_specifiers

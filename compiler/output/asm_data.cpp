@@ -179,10 +179,17 @@ void AsmData::secdirline(const Section& s, int state) {
     line += set_.default_names[std::size_t(s.index)] + "\t" + s.word;
     const bool align = (set_.section_options & s.align) != 0;
     const bool sreg = s.code == 16 || s.code == 18;
-    if (align)
+    if (set_.absolute[std::size_t(s.index)]) {
+        // "AT" and the address, with a leading 0 when it starts with a letter.
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%lX",
+                      static_cast<unsigned long>(set_.address[std::size_t(s.index)]));
+        line += std::string(hex[0] >= 'A' ? "\tAT 0" : "\tAT ") + hex + "H";
+    } else if (align) {
         line += sreg ? "\tSADDRP" : "\tUNITP";
-    else if (sreg)
+    } else if (sreg) {
         line += "\tSADDR";
+    }
     // Each section's buffer follows from its code: 2 -> 5 ... 20 -> 14.
     text_.out_vf(s.code / 2 + 4, line + "\n");
 }

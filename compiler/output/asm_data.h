@@ -66,6 +66,8 @@ struct AsmDataSettings {
     std::uint32_t sregmax = 0, sbitmax = 0;
     unsigned line_width = 79;
     std::array<std::string, 11> default_names; // by section-table index
+    std::array<bool, 11> absolute{};           // a fixed address given by a SECTION pragma
+    std::array<std::uint32_t, 11> address{};
 };
 
 // Where each data section's contents end: odd count, the last item for the warnings.
@@ -96,6 +98,8 @@ class AsmData {
 
     std::uint32_t asm_sregsize = 0, asm_sbitsize = 0;
     std::string bytes(std::uint32_t pos, std::uint32_t n) const { return env_.bytes(pos, n); }
+    // The file a variable was declared in.
+    std::uint32_t var_file(std::uint32_t sym) const { return env_.var(sym).file; }
     // Line records met between initialiser records.
     std::function<void(const cg::OpRec&)> line_hook;
 

@@ -80,8 +80,12 @@ bool put_funcbeg(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& r
         text.out_vf(kBufCalt, "?" + s.name + ":\tDW\t" + name + "\n");
     }
     text.out_label(name);
+    if (frame.after_label) frame.after_label(name, i);
     put_plan(text, frame.static_model ? plan_prologue_static(h, o, frame.state)
                                       : plan_prologue(h, o, frame.state));
+    // As the object's encoder addresses them: the locals' size, then two bytes per register
+    // pair the entry code saves.
+    text.set_frame(h.begin.op2, 2 * std::uint32_t(__builtin_popcount(h.entry.op3 & 0xFF)));
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "compiler/output/symbol_types.h"
 
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace q3v::lo {
@@ -24,6 +26,9 @@ struct AsmFrame {
     FrameOptions options;
     bool static_model = false;
     FrameState state;
+    // Called right after the function's label with its text and the position after the
+    // header records (the debug directives name the function there).
+    std::function<void(const std::string& label, std::size_t next)> after_label;
 };
 
 // Reads the header records from recs[i] (the function begin) and prints the function's

@@ -39,7 +39,7 @@ Printed print(std::vector<cg::OpRec> recs) {
     Env env;
     AsmSettings set;
     AsmText text(env, set);
-    AsmFrame frame{&env, nullptr, {}, false, {}};
+    AsmFrame frame{&env, nullptr, {}, false, {}, {}};
     print_records(text, frame, recs);
     return {text.buf[kBufCode], text.buf[kBufPublic], env.internal};
 }

@@ -27,7 +27,8 @@ namespace q3v::lo {
 
 namespace {
 
-constexpr std::uint8_t kOpVar = 206, kOpLine = 208, kOpAsm = 209, kOpConst = 210, kOpAsm2 = 217;
+constexpr std::uint8_t kOpBlock = 204, kOpBlockEnd = 205, kOpVar = 206, kOpLine = 208, kOpAsm = 209,
+                       kOpConst = 210, kOpAsm2 = 217, kOpSection = 218;
 constexpr std::uint8_t kOpFuncBegin = 201, kOpFuncBeginCallf = 202, kOpFuncBeginBankFirst = 220,
                        kOpFuncBeginBankLast = 234, kOpFuncBeginBank = 239;
 
@@ -70,13 +71,45 @@ std::string name_line(const std::string& source_path, const std::string& module,
     return "\n\tNAME\t" + module + "\n";
 }
 
+namespace {
+
+// Records before which a pending statement line is written (others only drop it).
+bool takes_pending_line(std::uint8_t op) {
+    return (op >= 1 && op <= 200) || op == 203 || op == 204 || op == 205 || op == 207 ||
+           op == 208 || op == 210 || op == 217;
+}
+
+} // namespace
+
 void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs,
-                   AsmData* data, AsmLines* lines) {
-    bool in_function = false;
+                   AsmData* data, AsmLines* lines, AsmDebug* dbg) {
+    bool in_function = false, pending = false;
     std::uint32_t file = 0, line = 0;
+    // The debug directives are written for the functions of the compilation's own source.
+    auto debug_here = [&] {
+        return dbg != nullptr && lines != nullptr && file == lines->source_file;
+    };
+    if (dbg != nullptr)
+        frame.after_label = [&](const std::string& label, std::size_t next) {
+            if (debug_here()) dbg->dglsym(label, recs, next);
+        };
     for (std::size_t i = 0; i < recs.size();) {
         const cg::OpRec& r = recs[i];
+        if (r.op == 0) { // deleted by the optimisers
+            ++i;
+            continue;
+        }
+        // A block's variable records leave the line pending: its line stands before the
+        // statement that follows them, as in the object's line records.
+        if (pending && r.op != kOpVar) {
+            pending = false;
+            if (takes_pending_line(r.op)) {
+                dbg->line_no = lines->line_no;
+                dbg->dglline(0, 0);
+            }
+        }
         if (data != nullptr && r.op == kOpVar) {
+            if (!in_function) file = data->var_file(r.op1);
             ++i;
             data->put_variable(recs, i);
             continue;
@@ -90,6 +123,8 @@ void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>&
             if (!in_function) file = r.op1;
             line = r.op2;
             if (lines != nullptr) lines->line_record(r);
+            if (dbg != nullptr && in_function && lines != nullptr && r.op1 == lines->source_file)
+                pending = true;
             ++i;
             continue;
         }
@@ -97,26 +132,37 @@ void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>&
             text.stack = text.stack_max = 0;
             text.code_size = text.code_clocks = 0;
             in_function = put_funcbeg(text, frame, recs, i);
+            if (in_function && debug_here()) dbg->funcbeg();
             continue;
         }
         ++i;
         if (r.op == kOpFuncEnd) {
             if (in_function) {
+                if (debug_here()) dbg->funcend();
                 put_funcend(text, frame);
                 text.func_sizes.push_back(
                     {text.code_size, text.code_clocks, std::uint32_t(text.stack_max)});
+                if (debug_here()) dbg->funcsize();
             }
             in_function = false;
             continue;
         }
         if ((r.op == kOpAsm || r.op == kOpAsm2) && data != nullptr) {
-            // The debug line directives come with the debug information's own writer.
             put_asmsrc(
                 text, r, [&](std::uint32_t pos, std::uint32_t n) { return data->bytes(pos, n); },
-                text.settings().debug, nullptr);
+                text.settings().debug,
+                [&](unsigned n) {
+                    if (!debug_here()) return;
+                    dbg->line_no = lines->line_no;
+                    dbg->dglline(0, n);
+                });
             continue;
         }
         if (!in_function) continue;
+        if (r.op == kOpBlock || r.op == kOpBlockEnd) {
+            if (debug_here()) r.op == kOpBlock ? dbg->blockbeg() : dbg->blockend();
+            continue;
+        }
         if (r.op == kOpLabel) {
             text.out_label(text.putlabel("", r.op1 & 0x7FFF));
             continue;
@@ -289,7 +335,7 @@ void asm_main(core::CommData& b) {
     set.lib_variant = b.lib_variant;
     AsmText text(env, set);
     SlotSymbols symbols(p.vmsym);
-    AsmFrame frame{&env, &symbols, run_frame_options(b), b.mem_model == 2, {}};
+    AsmFrame frame{&env, &symbols, run_frame_options(b), b.mem_model == 2, {}, {}};
     const ObjectConfig cfg = ObjectConfig::from(b);
     AsmDataSettings dset;
     dset.section_options = cfg.section_options;
@@ -302,9 +348,22 @@ void asm_main(core::CommData& b) {
     dset.sregmax = lim.sregmax;
     dset.sbitmax = lim.sbitmax;
     dset.line_width = (b.asm_kind & 0x04) ? 80 : 79;
-    const SectionTable defaults(cfg.e_mode);
-    for (std::size_t k = 0; k < dset.default_names.size(); ++k)
-        dset.default_names[k] = defaults.entries[k].name;
+    // The section names in force: SECTION pragmas given before any code rename their
+    // sections for the whole unit, as in the object.
+    SectionTable names(cfg.e_mode);
+    const std::vector<cg::OpRec> recs = records_of(p.vmasm);
+    for (const cg::OpRec& r : recs) {
+        if (r.op != kOpSection || p.vmsym < 0) continue;
+        const core::SecRec sr = core::slot_load<core::SecRec>(p.vmsym, r.op1);
+        if (sr.line() != 0 && sr.text_begun() != 1 && sr.name() != 0)
+            rename_section(names, sr.kind(), text_at(p.vmsym, sr.name()), sr.has_addr() != 0,
+                           sr.addr(), r.op1);
+    }
+    for (std::size_t k = 0; k < dset.default_names.size(); ++k) {
+        dset.default_names[k] = names.entries[k].name;
+        dset.absolute[k] = names.entries[k].absolute;
+        dset.address[k] = names.entries[k].address;
+    }
     AsmData data(text, env, dset);
     const std::string source(core::field_text(b.source_name));
     AsmLineSettings lset;
@@ -321,14 +380,28 @@ void asm_main(core::CommData& b) {
         text, lset, file_name,
         [&](int number, const std::string& name) { core::error(number, 0, 0, name.c_str()); },
         b.kanji_code == 2 || b.kanji_code == 4 ? core::isq3vkanji : nullptr);
-    const std::vector<cg::OpRec> recs = records_of(p.vmasm);
     for (const cg::OpRec& r : recs)
         if (r.op == kOpLine && file_name(r.op1) == source) {
             lines.source_file = r.op1;
             break;
         }
     data.line_hook = [&](const cg::OpRec& r) { lines.line_record(r); };
-    print_records(text, frame, recs, &data, &lines);
+    std::unique_ptr<AsmDebug> dbg;
+    std::string dgs;
+    if (b.debug_level != 0) {
+        AsmDebugSettings dbset{(b.debug_level & 2) == 0, b.old_bank_spec == 1, b.unit_bank};
+        dbg = std::make_unique<AsmDebug>(text, dbset);
+        dgs = dbg->dgs(p.debug_symbols, p.static_labels);
+        if (!dbg->error.empty()) {
+            core::internal_check(__FILE__, __LINE__, dbg->error.c_str());
+            core::ccabort();
+        }
+    }
+    print_records(text, frame, recs, &data, &lines, dbg.get());
+    // With debug information the callf code section is named too (its entries are the
+    // object's).
+    if (b.debug_level != 0)
+        text.out_vf(kBufCode, cfg.e_mode ? "\n@@CALF\tCSEG\n" : "\n@@CALF\tCSEG\tFIXED\n");
     AsmTableSettings tset{cfg.e_mode, cfg.vector_base, cfg.bank_count != 0};
     put_vect(text, env, recs, tset);
     put_functbl(text, env, recs, tset);
@@ -342,11 +415,11 @@ void asm_main(core::CommData& b) {
                 cfg.vector_base,
                 b.error_count != 0,
                 b.warning_count != 0};
-    const std::string out =
-        header_directives(h) +
-        name_line(std::string(core::field_text(b.source_name)), unit_module_name(b),
-                  b.debug_level != 0) +
-        source_body(text, &data) + "\tEND\n";
+    const std::string out = header_directives(h) +
+                            (b.debug_level != 0 ? "\n" + dgs : std::string()) +
+                            name_line(std::string(core::field_text(b.source_name)),
+                                      unit_module_name(b), b.debug_level != 0) +
+                            source_body(text, &data) + "\tEND\n";
     std::string trailer;
     if (p.info.function_info && p.vminfo >= 0) {
         InfoSources src;

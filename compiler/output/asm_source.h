@@ -3,6 +3,7 @@
 #pragma once
 
 #include "compiler/output/asm_data.h"
+#include "compiler/output/asm_debug.h"
 #include "compiler/output/asm_lines.h"
 #include "compiler/output/asm_text.h"
 
@@ -31,7 +32,7 @@ std::string name_line(const std::string& source_path, const std::string& module,
 // text's buffers.
 struct AsmFrame;
 void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& recs,
-                   AsmData* data = nullptr, AsmLines* lines = nullptr);
+                   AsmData* data = nullptr, AsmLines* lines = nullptr, AsmDebug* dbg = nullptr);
 
 // The buffers of a finished walk after the header: declarations, the data sections, then
 // the callt table and the code section.

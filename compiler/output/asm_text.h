@@ -138,6 +138,12 @@ class AsmText {
     void put_swdata(const cg::OpRec& rec);
 
     const AsmSettings& settings() const { return set_; }
+    // The frame of the function being printed: locals and saved registers below the
+    // parameters, as frame operands are addressed from HL.
+    void set_frame(std::uint32_t local_top, std::uint32_t para_top) {
+        set_.local_top = local_top;
+        set_.para_top = para_top;
+    }
 
   private:
     std::string pseudo_reg(std::uint32_t n); // remapped, declared when new

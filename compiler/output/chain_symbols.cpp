@@ -45,8 +45,10 @@ class ChainWriter : public LabelSymbols {
     std::uint32_t gen_constsym(std::uint32_t label, std::uint32_t, std::uint16_t section,
                                std::uint32_t address) override {
         // An array of characters in the constants section.
-        return w_.symbols.put_symentry(SymbolEntry::symbol(
+        const std::uint32_t at = w_.symbols.put_symentry(SymbolEntry::symbol(
             label_name(label), address, std::int16_t(section), 0x5002, kClassStatic, 0, 3));
+        w_.static_labels[at] = label;
+        return at;
     }
     std::uint32_t gen_callt(std::uint32_t sym, LabelNode& node) override {
         const std::uint8_t sc = storage_class(sym);
@@ -262,6 +264,9 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
     s.index = symbols.symidx();
     symbols.put_symentry(
         SymbolEntry::symbol(name, value, section, type, cls, aux ? 1 : 0, derived));
+    if ((cls == kClassStatic || cls == kClassCodeLabel || cls == kClassSdata) && f.label != 0 &&
+        (local_static || !f.named || cls == kClassCodeLabel))
+        static_labels[s.index] = f.label;
     if (aux) {
         SymbolEntry e = SymbolEntry::aux_entry();
         auto ti = tag_index.find(tw.tag);

@@ -346,8 +346,8 @@ void err_merge(core::CommData& b, std::FILE* collected) {
 
 void err_list(core::CommData& b, std::FILE* collected) {
     const Io io = io_of(b);
-    ListOut out = open_list(io, kEccKind, std::string(core::field_text(b.ecc_name)), "$06",
-                            kTmpMessageList);
+    ListOut out =
+        open_list(io, kEccKind, std::string(core::field_text(b.ecc_name)), "$06", kTmpMessageList);
     std::string line, name;
     std::uint32_t last_file = 0;
     while (errlist::read_line(collected, line)) {

@@ -143,6 +143,18 @@ WalkOptions walk_options(const CommData& b) {
     return o;
 }
 
+// A function's aux entry holds the file offset of its group of line records (the record
+// with line 0 naming the function's symbol), known once the module is laid out.
+void set_line_offsets(formats::ObjectModule& m) {
+    const std::uint64_t start = formats::line_records_offset(m);
+    for (std::size_t k = 0; k < m.lines.size(); ++k) {
+        const formats::LineRecord& l = m.lines[k];
+        if (l.line != 0 || l.address + 1 >= m.symbols.size()) continue;
+        formats::SymbolEntry& aux = m.symbols[l.address + 1];
+        if (aux.is_aux) aux.set_aux_word(2, std::uint32_t(start + 8 * k));
+    }
+}
+
 // The object: written under its temporary name, moved to the -O name only when no error
 // has been counted by then.
 void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int vmsym, int vmasm) {
@@ -177,9 +189,14 @@ void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int v
     w.finish_relocations();
     fix_filesym(w.symbols.entries(), 0, w.symbols.gsympos(), cfg.debug_level);
     w.parts.symbols = w.symbols.entries();
+    if (b.asm_kind != core::kOutNone && b.debug_level != 0) {
+        g_pass.debug_symbols = w.parts.symbols;
+        g_pass.static_labels = w.static_labels;
+    }
     ObjectMessages msgs{[](int n) { core::error(n, 0, 0); },
                         [&b] { return std::make_pair(b.error_count != 0, b.warning_count != 0); }};
-    const formats::ObjectModule m = build_object(cfg, tab, w.parts, msgs);
+    formats::ObjectModule m = build_object(cfg, tab, w.parts, msgs);
+    set_line_offsets(m);
     if (b.obj_kind == core::kOutNone) return;
 
     std::vector<std::uint8_t> bytes;

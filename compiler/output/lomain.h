@@ -3,11 +3,15 @@
 // function-information data $20.
 #pragma once
 
+#include "asm/formats/object_module.h"
+
 #include "compiler/core/common_block.h"
 #include "compiler/output/frame.h"
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace q3v::lo {
 
@@ -25,6 +29,10 @@ struct PassState {
     bool f113errflag = false;       // a function had too many labels: no source, no list
     core::CommData* comw = nullptr; // the driver's block, for publish_block
     volatile std::uint32_t* file_flag = nullptr; // 1 while an output file is worked on
+    // The object's symbol table and the labels of its static entries, kept for the
+    // assembler source's debug block.
+    std::vector<formats::SymbolEntry> debug_symbols;
+    std::unordered_map<std::uint32_t, std::uint32_t> static_labels;
 };
 const PassState& pass_state();
 

@@ -281,6 +281,36 @@ void RecordWalk::gen_localsym(std::uint32_t sym) {
     if (w_.config().debug_level != 0 && !(s.storage() == 4 && frameopt)) w_.gen_symbol(sym);
 }
 
+// A function's locals in the static model: those the generator gave static storage (its
+// parameter and work areas, storage 5) get their bytes in the data or short-direct data
+// section; the others only their debug entry.
+void RecordWalk::alloc_localstatic(std::uint32_t sym) {
+    const std::uint32_t size = rec(pos_ - 1).op3;
+    const SymRec s = f_.load<SymRec>(sym);
+    TypRec t = f_.load<TypRec>(s.type());
+    for (int guard = 0; t.kind_code() == core::kTyArray && guard < 64; ++guard)
+        t = f_.load<TypRec>(t.list());
+    if ((s.cls() & 0xF0) != core::kSpaceOrdinary) return;
+    const bool even = t.kind_code() != core::kTyChar && t.kind_code() != core::kTyUchar;
+    const std::uint32_t storage = s.storage();
+    if ((storage & core::kStorageClassMask) != core::kStStaticPlaced) {
+        if (w_.config().debug_level != 0) w_.gen_symbol(sym);
+        return;
+    }
+    Staging& st = w_.parts.staging;
+    const bool sreg = (storage & core::kStSreg) != 0;
+    if (sreg) sreg_add(size, cur_file_, cur_line_);
+    Channel& ch = sreg ? st.sdata : st.gdata;
+    if (pad(ch, sreg ? kFlagSdata : kFlagData, sreg ? kSecDats : kSecData, even, size, cur_file_,
+            cur_line_) &&
+        sreg)
+        sreg_add(1, cur_file_, cur_line_);
+    const std::uint32_t offset = ch.size();
+    write_offset(sym, offset, false);
+    ch.put(nullptr, size);
+    place_label(sym, true, s.name() != 0, sreg ? sn_dats : sn_data, offset, size);
+}
+
 void RecordWalk::end_padding() {
     if (o_.padding_report) return;
     Staging& st = w_.parts.staging;

@@ -77,11 +77,23 @@ void RecordWalk::secnamxch(std::uint32_t pos) {
         secfchain_add(r.file());
         return;
     }
-    // Other section records rename their sections; the object's names are taken from
-    // the section table, which the section symbols read from the same records.
+    // A section named after code (the output became assembler source) is referred to by
+    // its first such record; the others rename their sections for the whole unit, and the
+    // section symbols read the names from the same table.
+    if (r.text_begun() == 1) {
+        const std::uint32_t k = r.kind();
+        if (k < kSecKinds && tab_.entries[k].first_record == 0) tab_.entries[k].first_record = pos;
+        return;
+    }
     if (r.name() == 0) {
         w_.print("[ " + o_.source_name + "<" + std::to_string(__LINE__) +
                  "> secnamxch:no symbol record No] ");
+        core::error(core::kMsgInternal, r.file(), int(r.line()));
+        return;
+    }
+    if (!rename_section(tab_, r.kind(), f_.text(r.name()), r.has_addr() != 0, r.addr(), pos)) {
+        w_.print("[ " + o_.source_name + "<" + std::to_string(__LINE__) +
+                 "> secnamxch:illegal section] ");
         core::error(core::kMsgInternal, r.file(), int(r.line()));
     }
 }
@@ -343,7 +355,10 @@ void RecordWalk::gen_func() {
     while (!at_end() && rec(pos_).op != kOpBlock) {
         const cg::OpRec& r = next();
         if (r.op == kOpVar) {
-            gen_localsym(r.op1);
+            if (o_.model == 2)
+                alloc_localstatic(r.op1);
+            else
+                gen_localsym(r.op1);
             continue;
         }
         char b[40];
@@ -357,6 +372,9 @@ void RecordWalk::gen_func() {
         w_.funclno = funclno_;
         gen_lineno(line_list(), w_.config().debug_level, 0, funcsym_, 0, 0);
     }
+    // The function's own block is described by its .bf/.ef entries: only the blocks inside
+    // it get .bb/.eb (its end record is a plain line position below).
+    if (!at_end()) next();
     while (!at_end()) {
         w_.cpos = pos_;
         const cg::OpRec r = next();

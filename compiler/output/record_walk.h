@@ -143,6 +143,7 @@ class RecordWalk {
     void alloc_var(std::uint32_t sym);
     void gen_var(std::uint32_t sym);
     void gen_localsym(std::uint32_t sym);
+    void alloc_localstatic(std::uint32_t sym);
     std::uint32_t gen_initval(Channel& ch, RelList16& rel, std::uint32_t count, bool even,
                               std::uint32_t file, std::uint32_t line);
     bool pad(Channel& ch, std::uint8_t flag, SecKind text, bool even, std::uint32_t size,

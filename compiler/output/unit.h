@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 namespace q3v::lo {
 
@@ -76,7 +77,10 @@ class UnitWriter : public EncoderEnv, public RelocEnv {
     // gen_extlabel: "__mm" and the port address for every external-memory port in use.
     void gen_extlabel();
     std::array<std::uint8_t, 512> extmemalloc{}; // FD00H-FEFFH: 1 when the port is used
-    FileGroup file_group;                        // the heading group's names
+    // By symbol-table index: the compiler label a static or label symbol is placed through
+    // (the assembler source's debug block names it by that label).
+    std::unordered_map<std::uint32_t, std::uint32_t> static_labels;
+    FileGroup file_group; // the heading group's names
     // The compilation's source file (the last of the file chain, 0 while unknown).
     std::uint32_t source_file = 0;
     std::uint32_t funclno = 0;                        // the current function's first line - 1

@@ -99,12 +99,12 @@ TEST(Unit, PlacedBlockVariablesAreRegisterEntries) {
         std::uint8_t cls;
         std::uint16_t type;
     } cases[] = {
-        {0x10, 1, 3, 3 + 256, formats::kSectionAbsolute, 4, 0x104},      // HL
-        {0x10, 2, 17, 1, formats::kSectionAbsolute, 4, 0x104},           // A
-        {0x12, 1, 2, 2 + 256, formats::kSectionAbsolute, 4, 0x104},      // DE, class kept
-        {0x20, 1, 80, 80 + 0xFD0, formats::kSectionAbsolute, 4, 0x304},  // _@NRAT00
-        {0x30, 1, 34, 34 + 0xFE0, formats::kSectionAbsolute, 4, 0x304},  // _@KREG02
-        {0x00, 0, 0, 0, sn_data, 0x20, 0x004},                           // a global
+        {0x10, 1, 3, 3 + 256, formats::kSectionAbsolute, 4, 0x104},     // HL
+        {0x10, 2, 17, 1, formats::kSectionAbsolute, 4, 0x104},          // A
+        {0x12, 1, 2, 2 + 256, formats::kSectionAbsolute, 4, 0x104},     // DE, class kept
+        {0x20, 1, 80, 80 + 0xFD0, formats::kSectionAbsolute, 4, 0x304}, // _@NRAT00
+        {0x30, 1, 34, 34 + 0xFE0, formats::kSectionAbsolute, 4, 0x304}, // _@KREG02
+        {0x00, 0, 0, 0, sn_data, 0x20, 0x004},                          // a global
     };
     std::uint32_t sym = 20;
     for (const auto& c : cases) {

@@ -43,6 +43,17 @@ SectionTable::SectionTable(bool e_mode) {
         entries[k].name = std::string(e_mode ? "@E" : "@@") + kNames[k];
 }
 
+bool rename_section(SectionTable& tab, std::uint32_t kind, const std::string& name, bool absolute,
+                    std::uint32_t address, std::uint32_t record) {
+    if (kind >= kSecKinds) return false;
+    SecInfo& e = tab.entries[kind];
+    e.name = name.substr(0, 8);
+    e.absolute = absolute;
+    e.address = address;
+    e.name_record = record;
+    return true;
+}
+
 ObjectConfig ObjectConfig::from(const core::CommData& c) {
     ObjectConfig o;
     o.chip_code = c.chip_code;

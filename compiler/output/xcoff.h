@@ -63,6 +63,12 @@ struct SectionTable {
     const SecInfo& operator[](SecKind k) const { return entries[k]; }
 };
 
+// A SECTION pragma given before any code renames its section for the whole unit: the new
+// name (at most 8 characters), its fixed address if any, and the record that named it.
+// False for a section index outside the table.
+bool rename_section(SectionTable& tab, std::uint32_t kind, const std::string& name, bool absolute,
+                    std::uint32_t address, std::uint32_t record);
+
 // What the object takes from the common block.
 struct ObjectConfig {
     std::uint16_t chip_code = 0;

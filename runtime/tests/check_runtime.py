@@ -187,6 +187,8 @@ def cmd_steps(tools):
             if not r.name.startswith(("lu", "ls", "f")) or r.twin:
                 continue
             runs = plan(r)[-MAX_CASES:]  # the random operands at the end of each table
+            if not runs:  # checked elsewhere (the bank calls in the start-up check)
+                continue
             with_call = execute(work, runs, "st")
             empty = [type(x)(x.routine, [], x.state) for x in runs]
             without = execute(work, empty, "se")

@@ -43,3 +43,4 @@ void main(void)
 /* expect k: int = 77 */
 /* expect fromk: int = 77 */
 /* expect fromstatic: int = -9 */
+/* crun settings: default, a12+asm, d16+asm+nq */

@@ -19,3 +19,4 @@ void main(void)
 /* expect r0: int = 1 */
 /* expect r300: int = 300 */
 /* expect untouched: int = 0 */
+/* crun settings: default, a12+asm, d16+asm+nq */

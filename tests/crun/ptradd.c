@@ -36,7 +36,8 @@ unsigned e1, e2, e3, e4, e5, e6, e7, e8, e9;
 unsigned k1, k2, k3, k4, k5, k6, k7;
 unsigned m1, m2, m3;
 int v1, v2, v3, v4, v5, diff1, diff2, diff3;
-char w1, w2, w3;
+char w1, w2, w3, w4, w5;
+char *ps;
 
 void main(void)
 {
@@ -80,6 +81,9 @@ void main(void)
     w1 = carr[i2];
     w2 = *(carr + j3 + 2);
     w3 = trip[i2].a[1];
+    w4 = "abcdef"[j3];
+    ps = "xyz" + i2;
+    w5 = *ps;
     diff1 = pe - pa;
     diff2 = pa - pe;
     diff3 = &arr[3] - &arr[1];
@@ -121,6 +125,8 @@ void main(void)
 /* expect w1: char = 3 */
 /* expect w2: char = -6 */
 /* expect w3: char = 8 */
+/* expect w4: char = 'd' */
+/* expect w5: char = 'z' */
 /* expect diff1: int = 4 */
 /* expect diff2: int = -4 */
 /* expect diff3: int = 2 */

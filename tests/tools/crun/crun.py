@@ -393,9 +393,13 @@ class Program:
             raise Bad(f"{where}: 'crun' wants settings:, options: or steps:")
         key, val = m.group(1), m.group(2)
         if key == "settings":
-            self.settings = [s for s in re.split(r"[\s,]+", val) if s]
-            for s in self.settings:
-                setting(s, where)
+            self.settings = []
+            for s in (s for s in re.split(r"[\s,]+", val) if s):
+                # "default" stands for the default set, so a program can add to it.
+                for x in DEFAULT_SETTINGS if s == "default" else [s]:
+                    setting(x, where)
+                    if x not in self.settings:
+                        self.settings.append(x)
         elif key == "options":
             self.options += val.split()
         else:
@@ -505,12 +509,19 @@ class Runner:
         checks = []  # (result, address, bit, expected bytes or None, size)
         wrong = []
         for r in prog.results:
+            t = parse_type(r.type_text, r.line)
             try:
-                addr, bit = symbol_address(symbols, r.name, f"{label}: {r.line}")
+                if r.name == "return":
+                    if t[0] not in ("scalar", "ptr") or type_size(t) != 2:
+                        raise Bad(f"{r.line}: main's result is read as a 2-byte value")
+                    # The start-up keeps main's result register pair in a word.
+                    addr, bit = symbol_address(symbols, "@MAINAX" if s["static"] else "@MAINBC",
+                                               f"{label}: {r.line}")
+                else:
+                    addr, bit = symbol_address(symbols, r.name, f"{label}: {r.line}")
             except Failed as e:
                 wrong.append(str(e))
                 continue
-            t = parse_type(r.type_text, r.line)
             if r.same_only:
                 want = None
             elif t[0] == "bit":
