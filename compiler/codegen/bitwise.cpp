@@ -434,6 +434,12 @@ void apply_bit(std::uint8_t op, ENode* n) {
         cemit4(op, kBitSfr, n_sym(n), n_bit(n));
         return;
     }
+    if (s == kRtArea) {
+        // A bit of an argument byte: the byte's code in place of the offset.
+        cemit4(op, kBitSaddr, 0, (n_reg(n) << 8) | n_bit(n));
+        freereg(n_reg(n));
+        return;
+    }
     if (s == kShortDirect || s == kSregVar || s == kBitVar) {
         std::uint32_t ofs = n_ofs(n), bit = n_bit(n);
         const std::uint32_t k = kind_of(n);
@@ -481,6 +487,7 @@ void cg_bandor(std::uint32_t opcode, ENode* left, ENode* right) {
     cemit4(kRolc, kByteReg, A, 1);
     oprmode(0);
     in_a(left);
+    n_bit(left) = 0;
     settype(left, kTyBit);
 }
 

@@ -28,6 +28,11 @@ Opd bitvar(const char* sym, std::uint32_t bit) {
     o.bit = bit;
     return o;
 }
+Opd area_bit() {
+    Opd o = {kRtArea, kTyBit, nullptr, RTARG0 + 4, 0};
+    o.bit = 6;
+    return o;
+}
 Opd regvar(std::uint32_t kind, std::uint32_t r) {
     return {kRegVarOp, kind, nullptr, r, 0};
 }
@@ -473,7 +478,7 @@ TEST_F(Bitwise, BitsCombineInTheCarry) {
              bitvar("uc", 3),
              bitvar("c", 5),
              {"mov1/0(uc, 03H)", "and1/0(c, 05H)"},
-             "state=1000 reg=A bit=3 ofs=0 kind=bit"},
+             "state=1000 reg=A ofs=0 kind=bit"},
             {"or of a byte bit",
              {},
              "",
@@ -489,7 +494,7 @@ TEST_F(Bitwise, BitsCombineInTheCarry) {
              bitvar("uc", 7),
              reg(kTyBit, A),
              {"rorc/4(A, 1)", "xor1/0(uc, 07H)"},
-             "state=1000 reg=A bit=7 ofs=0 kind=bit"},
+             "state=1000 reg=A ofs=0 kind=bit"},
             {"two values: the left in A goes into CY",
              {},
              "",
@@ -497,6 +502,14 @@ TEST_F(Bitwise, BitsCombineInTheCarry) {
              reg(kTyBit, A),
              reg(kTyBit, C),
              {"rorc/4(A, 1)", "mov/0(A, C)", "xor1/2(0, 0)"},
+             bit_a},
+            {"a bit of an argument byte",
+             {},
+             "",
+             kOr,
+             bitvar("uc", 1),
+             area_bit(),
+             {"mov1/0(uc, 01H)", "or1/0(0, 08606H)"},
              bit_a},
             {"& 1 keeps the other",
              {},
@@ -513,7 +526,7 @@ TEST_F(Bitwise, BitsCombineInTheCarry) {
              bitvar("uc", 2),
              con(kTyBit, 3),
              {},
-             "state=259 value=3 bit=2 ofs=0 kind=bit"},
+             "state=259 value=3 ofs=0 kind=bit"},
             {"fold",
              {},
              "",
