@@ -124,23 +124,22 @@ $DGL	0,5
 ; line    18
 $DGL	0,7
 	mov	a,#01H	; 1
-	mov	[hl+6],a	; inner
+	mov	[hl+3],a	; inner
 ; line    19
 $DGL	0,8
 	movw	ax,#02H	; 2
-	mov	[hl+7],a	; a
+	mov	[hl+5],a	; a
 	xch	a,x
-	mov	[hl+6],a	; a
+	mov	[hl+4],a	; a
 ; line    20
 $DGL	0,9
 ??bb01_work:
 ; line    22
 $DGL	0,11
+	mov	[hl],a	; deeper
 	xch	a,x
-	mov	a,[hl+7]	; a
-	mov	[hl+7],a	; deeper
-	xch	a,x
-	mov	[hl+6],a	; deeper
+	mov	a,[hl+5]	; a
+	mov	[hl+1],a	; deeper
 ??eb01_work:
 ??eb00_work:
 ; line    25
@@ -176,7 +175,7 @@ $DGL	0,3
 ;
 ; $FUNC work(12)
 ;	void=(void)
-;	CODE SIZE= 38 bytes, CLOCK_SIZE= 134 clocks, STACK_SIZE= 8 bytes
+;	CODE SIZE= 36 bytes, CLOCK_SIZE= 128 clocks, STACK_SIZE= 8 bytes
 ;
 ; $FUNC main(26)
 ;	void=(void)
