@@ -322,31 +322,35 @@ TEST(FramePlan, FrameSizeCounters) {
 // to the bytes the encoder writes.
 class PlanPrintEnv : public AsmEnv {
   public:
-    AsmSymbol symbol(std::uint32_t s) const override {
-        return s == 77 ? AsmSymbol{0x03, 0, 0, 0, 0, 0, 0, 0, "istack"} : AsmSymbol{};
-    }
+    AsmSymbol symbol(std::uint32_t s) const override { return s == 77 ? sym77 : AsmSymbol{}; }
+    AsmSymbol sym77;
     void print(const std::string& t) override { out += t; }
     void internal_error(const char*, int, const char* text) override { internal += text; }
     void abort() override { ADD_FAILURE() << "abort"; }
     std::string out, internal;
 };
 
-TEST(FramePlan, PrintedPlanAssemblesToTheEncodedBytes) {
+// Prints every case's plan, assembles the text with raq3v0 and compares each case's bytes
+// with the encoder's. sym77 is the symbol both the encoder and the printer see at 77.
+void check_printed(std::span<const Case> cases, Prologue prologue, Epilogue epilogue,
+                   std::uint8_t model, SymbolView sym77, AsmSymbol printed77) {
     test::FakeEnv eenv;
-    eenv.syms[77] = {3, 0, 0, "_istack"};
+    eenv.syms[77] = sym77;
     WalkState walk;
-    walk.model = 1;
+    walk.model = model;
     Encoder enc(eenv, walk);
     PlanPrintEnv penv;
+    penv.sym77 = printed77;
     AsmSettings set;
+    set.model = model;
     AsmText text(penv, set);
     std::string body;
     std::vector<std::string> expected;
-    for (const Case& c : kCases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FrameState st;
-        std::vector<PlanIns> all = plan_prologue(c.h, c.o, st);
-        const std::vector<PlanIns> out = plan_epilogue(st);
+        std::vector<PlanIns> all = prologue(c.h, c.o, st);
+        const std::vector<PlanIns> out = epilogue(st);
         all.insert(all.end(), out.begin(), out.end());
         std::string bytes;
         for (const PlanIns& p : all) {
@@ -389,8 +393,18 @@ TEST(FramePlan, PrintedPlanAssemblesToTheEncodedBytes) {
     ASSERT_TRUE(test::assemble(src, m, log)) << log << src;
     ASSERT_EQ(m.sections.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(test::hex(m.sections[i].data), expected[i]) << kCases[i].what << ":\n" << src;
+        EXPECT_EQ(test::hex(m.sections[i].data), expected[i]) << cases[i].what << ":\n" << src;
     }
+}
+
+TEST(FramePlan, PrintedPlanAssemblesToTheEncodedBytes) {
+    check_printed(kCases, plan_prologue, plan_epilogue, 1, {3, 0, 0, "_istack"},
+                  AsmSymbol{0x03, 0, 0, 0, 0, 0, 0, 0, "istack"});
+}
+
+TEST(FramePlan, StaticModelPrintedPlanAssemblesToTheEncodedBytes) {
+    check_printed(kStaticCases, plan_prologue_static, plan_epilogue_static, 2,
+                  {0x23, 0, 0, "_home"}, AsmSymbol{0x23, 0, 0, 0, 0, 0, 0, 0, "home"});
 }
 
 } // namespace
