@@ -11,6 +11,7 @@
 #include "compiler/core/common_block.h"
 #include "compiler/core/record_file.h"
 #include "compiler/front/front.h"
+#include "fuzz/source_block.h"
 
 namespace cc = q3v::core;
 
@@ -20,15 +21,7 @@ char g_scratch[] = "/tmp/q3vfuzzunitXXXXXX";
 std::string g_source;
 
 cc::CommData block_for(int mode) {
-    cc::CommData b{};
-    b.stamp = cc::kCommStamp;
-    (void)cc::set_field(b.prog_word, "CCQ3V0");
-    (void)cc::set_field(b.tmp_dir, std::string(g_scratch) + "/");
-    (void)cc::set_field(b.tmp_base, "CC000001");
-    (void)cc::set_field(b.source_name, g_source);
-    (void)cc::set_field(b.chip_name, "Q3V0A12");
-    (void)cc::set_field(b.device_dir, Q3V_STAGE_DEV "/");
-    b.warning_level = 2;
+    cc::CommData b = q3v::fuzz::unit_block(g_scratch, g_source, Q3V_STAGE_DEV);
     b.mem_model = mode == 1 ? 2 : 1;
     b.code_bits = mode == 1 ? 0x41010000u : 0x1000000u;
     b.promo_ext = mode == 1 ? 2 : 0;

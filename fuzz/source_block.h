@@ -30,14 +30,31 @@ inline bool write_source(const std::string& source, const unsigned char* data, s
     return true;
 }
 
-inline core::CommData source_block(const std::string& scratch, const std::string& source,
-                                   int mode) {
+// The fields every fuzzed compilation sets: the temporary files in the scratch folder and
+// the source's name.
+inline core::CommData scratch_block(const std::string& scratch, const std::string& source) {
     core::CommData b{};
     b.stamp = core::kCommStamp;
     (void)core::set_field(b.prog_word, "CCQ3V0");
     (void)core::set_field(b.tmp_dir, scratch + "/");
     (void)core::set_field(b.tmp_base, "CC000001");
     (void)core::set_field(b.source_name, source);
+    return b;
+}
+
+// A whole unit for the chip Q3V0A12 of the device folder, with every warning.
+inline core::CommData unit_block(const std::string& scratch, const std::string& source,
+                                 const char* device_dir) {
+    core::CommData b = scratch_block(scratch, source);
+    (void)core::set_field(b.chip_name, "Q3V0A12");
+    (void)core::set_field(b.device_dir, std::string(device_dir) + "/");
+    b.warning_level = 2;
+    return b;
+}
+
+inline core::CommData source_block(const std::string& scratch, const std::string& source,
+                                   int mode) {
+    core::CommData b = scratch_block(scratch, source);
     b.kanji_code = mode == 1 ? 2 : 1;
     b.portability = mode == 1 ? 1 : 0;
     b.lang_ext = mode == 2 ? 3 : 0;

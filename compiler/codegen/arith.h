@@ -12,6 +12,7 @@ namespace q3v::cg {
 namespace rt {
 inline constexpr std::uint32_t kCumul = 5, kCudiv = 6, kCurem = 7, kCsdiv = 24, kCsrem = 25;
 inline constexpr std::uint32_t kIumul = 41, kIudiv = 42, kIurem = 43, kIsdiv = 60, kIsrem = 61;
+inline constexpr std::uint32_t kCscmp = 30, kIscmp = 66;
 // Long routines: the unsigned and signed rows, each in the order of LongOp.
 inline constexpr std::uint32_t kLongUnsigned = 72, kLongSigned = 90;
 enum LongOp : std::uint32_t {
@@ -40,7 +41,7 @@ constexpr std::uint32_t ls(LongOp op) {
 }
 inline constexpr std::uint32_t kDell03 = 130, kDella4 = 131, kHlll03 = 133, kHllla4 = 134;
 inline constexpr std::uint32_t kMulu = 157, kDivuw = 158;
-inline constexpr std::uint32_t kFinc = 255, kFdec = 256, kFrev = 257;
+inline constexpr std::uint32_t kFinc = 255, kFdec = 256, kFrev = 257, kFnot = 258;
 inline constexpr std::uint32_t kFmul = 259, kFdiv = 260, kFadd = 262, kFsub = 263, kFcmp = 264;
 inline constexpr std::uint32_t kFtols = 267, kFtolu = 273;
 } // namespace rt

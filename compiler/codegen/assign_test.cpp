@@ -145,7 +145,7 @@ TEST_F(Assign, WalkRefusesNodesTheFrontEndNeverWrites) {
         EXPECT_NE(got.printed.find("cg_exp: Unknown expresion token "), std::string::npos)
             << code << ": " << got.printed;
     }
-    // Operators whose generators are not built yet stop the pass.
+    // A call without its function expression stops the pass.
     ENode call;
     call.w[0] = kOpCall;
     bool aborted = false;

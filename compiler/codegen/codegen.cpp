@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/normal_model.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/statements.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
@@ -20,34 +21,6 @@ namespace {
 
 CommData& block() {
     return *current_block();
-}
-
-std::int32_t return_register(std::uint32_t type) {
-    switch (type_kind(type)) {
-    case kTyChar:
-    case kTyUchar:
-        return char_as_word() ? BC : C;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyStruct:
-    case kTyUnion:
-    case kTyEnum:
-        return BC;
-    case kTyLong:
-    case kTyUlong:
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        return BCDE;
-    case kTyBit:
-        return CY;
-    case kTyPointer:
-        return is_bank_ptr(type) ? BCDE : BC;
-    default:
-        return -1;
-    }
 }
 
 void reset_function_state() {
@@ -126,6 +99,34 @@ std::uint32_t flashf_code(std::uint32_t ret) {
 
 } // namespace
 
+std::int32_t return_register(std::uint32_t type) {
+    switch (type_kind(type)) {
+    case kTyChar:
+    case kTyUchar:
+        return char_as_word() ? BC : C;
+    case kTyShort:
+    case kTyUshort:
+    case kTyInt:
+    case kTyUint:
+    case kTyStruct:
+    case kTyUnion:
+    case kTyEnum:
+        return BC;
+    case kTyLong:
+    case kTyUlong:
+    case kTyFloat:
+    case kTyDouble:
+    case kTyLdouble:
+        return BCDE;
+    case kTyBit:
+        return CY;
+    case kTyPointer:
+        return is_bank_ptr(type) ? BCDE : BC;
+    default:
+        return -1;
+    }
+}
+
 std::uint32_t funcgen(std::uint32_t node) {
     reset_function_state();
     const SnodeRec n = snode_load(node);
@@ -184,6 +185,7 @@ std::uint32_t funcgen(std::uint32_t node) {
     const ProcPos pos = procbeg(sym, opcode, flags, entry);
 
     fs.retlabel = getlabel();
+    statements_reset();
     fs.retused = 0;
 
     if (attr & kFnBanked)
@@ -269,10 +271,6 @@ void NormalModel::codegen(std::uint32_t first) {
 
 std::uint32_t NormalModel::typesize(std::uint32_t type) {
     return cg::typesize(type);
-}
-
-void NormalModel::cg_st(std::uint32_t node, std::uint32_t retsym, int caseflag) {
-    gen_statement(node, retsym, caseflag);
 }
 
 } // namespace q3v::cg

@@ -409,29 +409,32 @@ std::uint32_t cast_kind(std::uint32_t target) {
     return (p < 8 && p + w > 8) || w > 8 ? kTyUint : kTyUchar;
 }
 
+void fold_offset(ENode* node, const char* text) {
+    const std::uint32_t s = node->w[0];
+    if (!(s == kInReg || s == kRegSwapped || s == kLongSwapBoth) || n_ofs(node) == 0) return;
+    if (s == kRegSwapped) cg_xchg(node);
+    const std::uint32_t r = n_reg(node);
+    if (r == BC || r == DE || r == HL) {
+        use_reg(AX, node, kWord);
+        emit_pair_move(AX, r);
+        freereg(r);
+        n_reg(node) = AX;
+    }
+    if (n_reg(node) != AX) {
+        check(text, node);
+    } else {
+        const auto n = static_cast<std::int32_t>(n_ofs(node));
+        if (n < 0)
+            cemit4(4, 1, AX, static_cast<std::uint32_t>(-n) & 0xFFFF);
+        else
+            cemit4(3, 1, AX, n_ofs(node) & 0xFFFF);
+    }
+    n_ofs(node) = 0;
+}
+
 void cg_cast(ENode* node, std::uint32_t target, std::uint32_t mode) {
     if (target == 0) return;
-    const std::uint32_t s = node->w[0];
-    if ((s == kInReg || s == kRegSwapped || s == kLongSwapBoth) && n_ofs(node) != 0) {
-        if (s == kRegSwapped) cg_xchg(node);
-        const std::uint32_t r = n_reg(node);
-        if (r == BC || r == DE || r == HL) {
-            use_reg(AX, node, kWord);
-            emit_pair_move(AX, r);
-            freereg(r);
-            n_reg(node) = AX;
-        }
-        if (n_reg(node) != AX) {
-            check("cg_cast: Illegal offset", node);
-        } else {
-            const auto n = static_cast<std::int32_t>(n_ofs(node));
-            if (n < 0)
-                cemit4(4, 1, AX, static_cast<std::uint32_t>(-n) & 0xFFFF);
-            else
-                cemit4(3, 1, AX, n_ofs(node) & 0xFFFF);
-        }
-        n_ofs(node) = 0;
-    }
+    fold_offset(node, "cg_cast: Illegal offset");
     const std::uint32_t tk = typ_load(target).kind_code();
     const bool field = tk == kTyField || tk == kTyUfield;
     cast_unsigned = 0;

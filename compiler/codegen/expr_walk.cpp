@@ -35,11 +35,6 @@ ENode* right_of(ENode* n) {
 void unknown(ENode*) {
     cg_check("cg_exp", "cg_exp: Unknown expresion token ");
 }
-// Operators whose generators come with the arithmetic, comparison and call code: the pass
-// stops rather than go on with a half-translated tree.
-void later(ENode*) {
-    cg_fatal("cg_exp: not implemented");
-}
 void nothing(ENode*) {}
 
 void make_usable(ENode* n) {
@@ -297,6 +292,14 @@ void exp_arrow(ENode* n) {
     n_type(n) = type;
 }
 
+// The function expression first, then the call with its arguments.
+void exp_call(ENode* n) {
+    ENode* f = left_of(n);
+    if (f == nullptr) cg_fatal("Illegal function node id");
+    cg_exp(f);
+    cg_call(n, f, right_of(n));
+}
+
 void exp_ident(ENode* n) {
     cg_symclass(n);
 }
@@ -508,14 +511,14 @@ constexpr Route kRoutes[] = {
     {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
     {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
     {kOpPreInc, kOpPreDec, exp_unary},   {kOpAnd, kOpSub, exp_binary},
-    {kOpCompl, kOpCompl, exp_unary},     {kOpNot, kOpNot, later},
-    {kOpDiv, kOpOr, exp_binary},         {kOpAndAnd, kOpCond, later},
-    {kOpAssign, kOpAssign, exp_assign},  {kOpMulAssign, kOpOrAssign, exp_compound},
-    {kOpComma, kOpComma, exp_comma},     {kOpDeref, kOpDeref, exp_deref},
-    {kOpPlus, kOpNeg, exp_unary},        {kOpAddr, kOpAddr, exp_addr},
-    {kOpPostInc, kOpPostDec, exp_unary}, {kOpCast, kOpCast, exp_cast},
-    {kOpCall, kOpCall, later},           {kOpDot, kOpDot, exp_dot},
-    {kOpArrow, kOpArrow, exp_arrow},
+    {kOpCompl, kOpCompl, exp_unary},     {kOpNot, kOpNot, cg_notexp},
+    {kOpDiv, kOpOr, exp_binary},         {kOpAndAnd, kOpOrOr, cg_landorexp},
+    {kOpCond, kOpCond, cg_quest},        {kOpAssign, kOpAssign, exp_assign},
+    {kOpMulAssign, kOpOrAssign, exp_compound}, {kOpComma, kOpComma, exp_comma},
+    {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, exp_unary},
+    {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, exp_unary},
+    {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, exp_call},
+    {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
 };
 
 Handler route(std::uint32_t code) {
@@ -581,6 +584,13 @@ void cg_symclass(ENode* node) {
     const std::uint32_t sym = n_sym(node);
     const SymRec s = sym_load(sym);
     if (node->w[0] == kOpIdent) n_ofs(node) = 0;
+    if (node->w[0] == kOpIdent && is_enum_constant(s)) {
+        // An enumeration constant is its value, an int.
+        node->w[0] = kOpIcon;
+        n_sym(node) = enum_value(s);
+        settype(node, kTyInt);
+        return;
+    }
     std::uint32_t type = s.type();
     const std::uint32_t k = type_kind(type);
     const std::uint32_t st = s.storage();
@@ -600,7 +610,7 @@ void cg_symclass(ENode* node) {
     } else if (st & kStSfrMask) {
         node->w[0] = kSfr;
     } else if (cls == kStAuto || cls == kStParam) {
-        // The offset word carries the variable's frame offset, the accessed part added on.
+        // The operand's offset holds the variable's frame offset plus the part accessed.
         if (node->w[0] == kOpIdent) n_ofs(node) = s.value();
         node->w[0] = kFrame;
     } else if (s.cls() == kClsFunction || k == kTyArray || k == kTyFunc) {

@@ -1,6 +1,5 @@
 // Locals of a block (frame offsets, registers, short-direct slots, static locals), the
-// initialisation of automatic aggregates, the absolute-address check, the procedure end,
-// and the block statement.
+// initialisation of automatic aggregates, the absolute-address check and the procedure end.
 #include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/gen.h"
 
@@ -285,32 +284,6 @@ void procend(std::uint32_t, const ProcPos& pos, std::uint32_t frame, std::uint32
     OpRec e = get_op(oprfile, end);
     e.flags = entry.flags;
     put_op(oprfile, end, e);
-}
-
-void gen_statement(std::uint32_t node, std::uint32_t retsym, int caseflag) {
-    if (node == 0) return;
-    const SnodeRec n = snode_load(node);
-    putlineno(n.file(), n.line());
-    switch (n.kind()) {
-    case kSnCompound: {
-        cemit5(204, 0, n.line(), 0, 0);
-        if (retsym != 0) cemit5(kOpVar, 0, retsym, 0, typesize(sym_load(retsym).type()));
-        RegVarBlock* saved = saveregvar();
-        const std::int32_t change = deflocal(n.a());
-        for (std::uint32_t s = n.b(); s != 0; s = snode_load(s).next())
-            gen_statement(s, 0, caseflag);
-        remlocal(change);
-        restregvar(saved);
-        cemit5(205, 0, n.c(), 0, 0);
-        endlineno = n.c();
-        return;
-    }
-    case kSnExpr:
-        if (n.a() != 0) cg_exp_tree(n.a());
-        return;
-    default:
-        cg_fatal("cg_st: not implemented");
-    }
 }
 
 } // namespace q3v::cg

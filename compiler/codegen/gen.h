@@ -1,6 +1,6 @@
 // The normal-model generator's walk: the state of the function being translated and the
 // pieces the top-level walk calls (data definitions, type sizes, initialisers, locals,
-// parameters, procedure end, the block statement).
+// parameters, procedure end).
 #pragma once
 
 #include "compiler/codegen/shared/cgstate.h"
@@ -39,6 +39,9 @@ bool char_as_word();
 bool is_bank_ptr(std::uint32_t type);
 
 std::uint32_t typesize(std::uint32_t type);
+// The register a function returns a value of the type in, as its information records give it
+// (C or BC for char, BC, long register 10, CY); -1 for void and kinds without one.
+std::int32_t return_register(std::uint32_t type);
 
 std::uint32_t funcgen(std::uint32_t node);
 std::uint32_t datagen(std::uint32_t node);
@@ -55,7 +58,5 @@ void localinit(std::uint32_t sym, std::uint32_t init);
 void procend(std::uint32_t sym, const ProcPos& pos, std::uint32_t frame, std::uint32_t params,
              std::uint32_t rvar, std::uint32_t kvar);
 std::uint32_t defparam(std::uint32_t plist);
-
-void gen_statement(std::uint32_t node, std::uint32_t retsym, int caseflag);
 
 } // namespace q3v::cg

@@ -12,13 +12,6 @@ std::uint32_t NormalModel::cemit(std::uint8_t op, std::uint8_t mode, std::uint32
     return cg::cemit(op, mode, op1, op2, op3);
 }
 
-// Expressions and returns come with the generator's later parts.
-void NormalModel::cg_cexp(std::uint32_t, int, std::uint32_t) {
-    cg_check("cg_exp", "cg_cexp: no expression code");
-}
-void NormalModel::cg_ret(std::uint32_t) {
-    cg_check("cg_st", "cg_ret: no statement code");
-}
 void NormalModel::cg_cregload(std::uint32_t reg, ENode* node) {
     cg::cg_cregload(reg, node);
 }

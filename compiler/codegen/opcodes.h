@@ -14,12 +14,16 @@ inline constexpr std::uint8_t kInc = 20, kDec = 21, kIncw = 22, kDecw = 23;
 inline constexpr std::uint8_t kRor = 30, kRol = 31, kRorc = 32, kRolc = 33;
 inline constexpr std::uint8_t kMulu = 40, kDivuw = 41;
 inline constexpr std::uint8_t kCall = 50, kPush = 60, kPop = 61;
-inline constexpr std::uint8_t kBr = 70, kBc = 71, kBnc = 72, kBz = 73, kBnz = 74;
+inline constexpr std::uint8_t kBr = 70, kBc = 71, kBnc = 72, kBz = 73, kBnz = 74, kBh = 83,
+                              kBnh = 84;
 inline constexpr std::uint8_t kDbnz = 90;
 inline constexpr std::uint8_t kMov1 = 100, kAnd1 = 101, kOr1 = 102, kXor1 = 103, kSet1 = 104,
                               kClr1 = 105, kNot1 = 106, kBt = 107, kBf = 108;
+inline constexpr std::uint8_t kRet = 140, kCallf = 160, kCallt = 161;
 inline constexpr std::uint8_t kAdjba = 163, kAdjbs = 164;
-inline constexpr std::uint8_t kRtcall = 200, kLabel = 207;
+inline constexpr std::uint8_t kRtcall = 200, kLabel = 207, kStack = 238;
+// An empty record every reader skips.
+inline constexpr std::uint8_t kEmpty = 0;
 
 // Byte forms (opcodes 10-19).
 inline constexpr std::uint8_t kAR = 0;        // op a,r

@@ -57,6 +57,10 @@ void exp_opt(ENode* node, std::uint32_t relation, std::uint32_t label, ENode* le
 void cg_cexp(ENode* cond, int sense, std::uint32_t label);
 void cg_tstjmp(ENode* node, int sense, std::uint32_t label);
 void cg_landor(std::uint32_t opcode, ENode* node);
+// The walk's handlers of !, && / || and ?: (the node receives the value).
+void cg_notexp(ENode* node);
+void cg_landorexp(ENode* node);
+void cg_quest(ENode* node);
 
 // Compound assignment and the bit and bit-field stores.
 void cg_exmove(std::uint32_t opcode, ENode* left, ENode* right);

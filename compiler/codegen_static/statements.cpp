@@ -39,7 +39,7 @@ void block(const SnodeRec& n, std::uint32_t retsym, int caseflag, StaticModel& m
 
 } // namespace
 
-void StaticModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) {
+int StaticModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) {
     for (std::uint32_t node = list; node != 0;) {
         const SnodeRec n = snode_load(node);
         putlineno(n.file(), n.line());
@@ -56,6 +56,7 @@ void StaticModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) 
         retsym = 0;
         node = n.next();
     }
+    return 0;
 }
 
 std::uint32_t StaticModel::cemit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1,

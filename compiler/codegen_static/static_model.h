@@ -55,7 +55,7 @@ class StaticModel final : public cg::Model {
     std::uint32_t cemit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
                         std::uint32_t op3) override;
     void cg_cexp(std::uint32_t node, int sense, std::uint32_t label) override;
-    void cg_st(std::uint32_t node, std::uint32_t retsym, int caseflag) override;
+    int cg_st(std::uint32_t node, std::uint32_t retsym, int caseflag) override;
     void cg_ret(std::uint32_t node) override;
     void cg_cregload(std::uint32_t reg, ENode* node) override;
     void cg_bload(ENode* node) override;

@@ -81,7 +81,10 @@ bool data_form(AsmText& text, const cg::OpRec& r, std::string& word, std::string
 }
 
 AsmData::AsmData(AsmText& text, AsmDataEnv& env, const AsmDataSettings& set)
-    : text_(text), env_(env), set_(set) {}
+    : text_(text), env_(env), set_(set) {
+    for (std::size_t k = 0; k < current_.size(); ++k)
+        current_[k] = {set_.default_names[k], set_.absolute[k], set_.address[k]};
+}
 
 AsmData::Section AsmData::section(int code) {
     // putvalue kind of the section, section-table index, segment word, section-option bit.
@@ -161,13 +164,37 @@ void AsmData::putvalue(std::string_view label, std::string_view word, std::strin
     }
 }
 
-// secNamchange without a section record: the default names stay in force, so a section
-// line is due the first time only.
-int AsmData::secnamchange(int index) {
+// The section record in force for a kind at a place in the source: the last one at or
+// before it (files in the order of the file chain, then lines).
+int AsmData::secselect(int index, std::uint32_t file, std::uint32_t line) {
     if (index < 0) return 2;
-    if (opened_[std::size_t(index)]) return 2;
-    opened_[std::size_t(index)] = true;
-    return 1;
+    const AsmDataSettings::SectionAt* best = nullptr;
+    if (!set_.section_records.empty() && set_.file_order) {
+        const std::uint32_t order = set_.file_order(file);
+        for (const AsmDataSettings::SectionAt& r : set_.section_records) {
+            if (r.kind != std::uint32_t(index)) continue;
+            if (r.order > order || (r.order == order && r.line > line)) continue;
+            if (best == nullptr || r.order > best->order ||
+                (r.order == best->order && r.line >= best->line))
+                best = &r;
+        }
+    }
+    return secnamchange(index, best);
+}
+
+// Applies a section record (none: the name the unit started with). 1: the kind's first
+// section line is due; 2: nothing changes; 3: a new name, its section line is due.
+int AsmData::secnamchange(int index, const AsmDataSettings::SectionAt* rec) {
+    const std::size_t k = std::size_t(index);
+    const Current want = rec ? Current{rec->name, rec->absolute, rec->address}
+                             : Current{set_.default_names[k], set_.absolute[k], set_.address[k]};
+    const bool same = want.name == current_[k].name;
+    if (!same) current_[k] = want;
+    if (!opened_[k]) {
+        opened_[k] = true;
+        return 1;
+    }
+    return same ? 2 : 3;
 }
 
 void AsmData::secdirline(const Section& s, int state) {
@@ -176,14 +203,14 @@ void AsmData::secdirline(const Section& s, int state) {
         return;
     }
     std::string line = state == 3 ? "\n" : "";
-    line += set_.default_names[std::size_t(s.index)] + "\t" + s.word;
+    const Current& cur = current_[std::size_t(s.index)];
+    line += cur.name + "\t" + s.word;
     const bool align = (set_.section_options & s.align) != 0;
     const bool sreg = s.code == 16 || s.code == 18;
-    if (set_.absolute[std::size_t(s.index)]) {
+    if (cur.absolute) {
         // "AT" and the address, with a leading 0 when it starts with a letter.
         char hex[16];
-        std::snprintf(hex, sizeof hex, "%lX",
-                      static_cast<unsigned long>(set_.address[std::size_t(s.index)]));
+        std::snprintf(hex, sizeof hex, "%lX", static_cast<unsigned long>(cur.address));
         line += std::string(hex[0] >= 'A' ? "\tAT 0" : "\tAT ") + hex + "H";
     } else if (align) {
         line += sreg ? "\tSADDRP" : "\tUNITP";
@@ -209,8 +236,8 @@ void AsmData::secswitch(int mode, int code, std::uint32_t file, std::uint32_t li
     }
     const bool align = (set_.section_options & s.align) != 0;
     const bool tracked = code != 4 && code != 12 && s.parity != nullptr;
-    const int state = mode == 4 ? 2 : secnamchange(s.index);
-    const std::string secname = set_.default_names[std::size_t(s.index)] + " section";
+    const int state = mode == 4 ? 2 : secselect(s.index, file, line);
+    const std::string secname = current_[std::size_t(s.index)].name + " section";
     if (state == 1 || state == 3) {
         if (align && old_parity && tracked) {
             SectionParity& p = *s.parity;

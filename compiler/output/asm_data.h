@@ -68,6 +68,16 @@ struct AsmDataSettings {
     std::array<std::string, 11> default_names; // by section-table index
     std::array<bool, 11> absolute{};           // a fixed address given by a SECTION pragma
     std::array<std::uint32_t, 11> address{};
+    // SECTION pragmas given after code: each names its section from its place in the
+    // source on (files in the order of the file chain, then lines).
+    struct SectionAt {
+        std::uint32_t kind = 0, order = 0, line = 0;
+        std::string name;
+        bool absolute = false;
+        std::uint32_t address = 0;
+    };
+    std::vector<SectionAt> section_records;
+    std::function<std::uint32_t(std::uint32_t file)> file_order; // place in the file chain
 };
 
 // Where each data section's contents end: odd count, the last item for the warnings.
@@ -112,7 +122,8 @@ class AsmData {
         SectionParity* parity;
     };
     Section section(int code);
-    int secnamchange(int index);
+    int secselect(int index, std::uint32_t file, std::uint32_t line);
+    int secnamchange(int index, const AsmDataSettings::SectionAt* rec);
     void secdirline(const Section& s, int state);
     void secswitch(int mode, int code, std::uint32_t file, std::uint32_t line, std::uint32_t size,
                    const std::string& name, bool pad, bool old_parity);
@@ -130,6 +141,12 @@ class AsmData {
     AsmDataSettings set_;
     SectionParity cst_, dat_, ini_, dats_, inis_;
     std::array<bool, 11> opened_{};
+    struct Current {
+        std::string name;
+        bool absolute = false;
+        std::uint32_t address = 0;
+    };
+    std::array<Current, 11> current_; // the name in force per section kind
     std::array<std::uint8_t, 0xF00> extmemalloc_{};
     std::array<std::uint32_t, 0xF00> extmemvptr_{};
     std::uint32_t last_762_owner_ = 0;

@@ -18,6 +18,7 @@
 #include "compiler/output/walk.h"
 #include "compiler/output/xcoff.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -352,18 +353,54 @@ void asm_main(core::CommData& b) {
     // sections for the whole unit, as in the object.
     SectionTable names(cfg.e_mode);
     const std::vector<cg::OpRec> recs = records_of(p.vmasm);
+    std::vector<AsmDataSettings::SectionAt> after_code; // order holds the file index here
     for (const cg::OpRec& r : recs) {
         if (r.op != kOpSection || p.vmsym < 0) continue;
         const core::SecRec sr = core::slot_load<core::SecRec>(p.vmsym, r.op1);
-        if (sr.line() != 0 && sr.text_begun() != 1 && sr.name() != 0)
-            rename_section(names, sr.kind(), text_at(p.vmsym, sr.name()), sr.has_addr() != 0,
-                           sr.addr(), r.op1);
+        if (sr.line() == 0 || sr.name() == 0) continue;
+        const std::string name = text_at(p.vmsym, sr.name()).substr(0, 8);
+        if (sr.text_begun() != 1)
+            rename_section(names, sr.kind(), name, sr.has_addr() != 0, sr.addr(), r.op1);
+        else
+            after_code.push_back(
+                {sr.kind(), sr.file(), sr.line(), name, sr.has_addr() != 0, sr.addr()});
     }
     for (std::size_t k = 0; k < dset.default_names.size(); ++k) {
         dset.default_names[k] = names.entries[k].name;
         dset.absolute[k] = names.entries[k].absolute;
         dset.address[k] = names.entries[k].address;
     }
+    // The file chain: files in the order they first appear outside functions, the
+    // compilation's own source last.
+    std::unordered_map<std::uint32_t, std::uint32_t> file_order;
+    {
+        std::vector<std::uint32_t> chain;
+        bool in_function = false;
+        for (const cg::OpRec& r : recs) {
+            if (function_begin(r.op)) in_function = true;
+            if (r.op == kOpFuncEnd) in_function = false;
+            if (in_function) continue;
+            std::uint32_t f = 0;
+            if (r.op == kOpLine) f = r.op1;
+            if (r.op == kOpVar) f = env.var(r.op1).file;
+            if (f != 0 && std::find(chain.begin(), chain.end(), f) == chain.end())
+                chain.push_back(f);
+        }
+        const std::string src(core::field_text(b.source_name));
+        auto it = std::find_if(chain.begin(), chain.end(),
+                               [&](std::uint32_t f) { return text_at(p.vmsym, f) == src; });
+        if (it != chain.end()) std::rotate(it, it + 1, chain.end());
+        for (std::size_t k = 0; k < chain.size(); ++k)
+            file_order[chain[k]] = std::uint32_t(k + 1);
+    }
+    auto order_of = [&file_order](std::uint32_t file) {
+        auto it = file_order.find(file);
+        return it == file_order.end() ? 0u : it->second;
+    };
+    for (AsmDataSettings::SectionAt& r : after_code)
+        r.order = order_of(r.order);
+    dset.section_records = std::move(after_code);
+    dset.file_order = order_of;
     AsmData data(text, env, dset);
     const std::string source(core::field_text(b.source_name));
     AsmLineSettings lset;

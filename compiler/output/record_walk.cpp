@@ -533,7 +533,7 @@ void RecordWalk::gen_code(const cg::OpRec& r) {
                 if (l->section != 0)
                     w_.gen_reloc(3, 0, l->node, 0, kRelWord, false);
                 else
-                    w_.gen_reloc(2, 0, std::uint32_t(w_.code_section()),
+                    w_.gen_reloc(2, 0, w_.walk.sx_code + w_.walk.seg_index(),
                                  l->offset + w_.walk.ftopadrs, kRelWord, false);
             }
             zeros(2);

@@ -34,7 +34,8 @@ class Model {
     virtual std::uint32_t cemit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1,
                                 std::uint32_t op2, std::uint32_t op3) = 0;
     virtual void cg_cexp(std::uint32_t node, int sense, std::uint32_t label) = 0;
-    virtual void cg_st(std::uint32_t node, std::uint32_t retsym, int caseflag) = 0;
+    // A statement list; 1 when control cannot leave its end.
+    virtual int cg_st(std::uint32_t node, std::uint32_t retsym, int caseflag) = 0;
     virtual void cg_ret(std::uint32_t node) = 0;
     virtual void cg_cregload(std::uint32_t reg, ENode* node) = 0;
     virtual void cg_bload(ENode* node) = 0;

@@ -24,7 +24,7 @@ class RecordingModel final : public Model {
         return 42;
     }
     void cg_cexp(std::uint32_t, int, std::uint32_t) override {}
-    void cg_st(std::uint32_t, std::uint32_t, int) override {}
+    int cg_st(std::uint32_t, std::uint32_t, int) override { return 0; }
     void cg_ret(std::uint32_t) override {}
     void cg_cregload(std::uint32_t, ENode*) override {}
     void cg_bload(ENode*) override {}

@@ -25,6 +25,13 @@ bool is_enum_constant(const SymRec& s) {
     return s.type() != 0 && (typ_load(s.type()).kind() & kTqEnumConst) != 0;
 }
 
+std::uint32_t enum_value(const SymRec& s) {
+    if (s.init() == 0) return s.value();
+    EnodeRec v = enode_load(s.init());
+    if (v.op() == kOpValue && v.left() != 0) v = enode_load(v.left());
+    return v.value();
+}
+
 void cg_fatal(const char* text) {
     cg_check("cg_main", text);
     ccabort();

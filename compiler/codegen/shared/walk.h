@@ -70,6 +70,8 @@ const core::CommData& blk();
 std::uint32_t type_kind(std::uint32_t type);
 // Whether the symbol is an enumeration constant (a constant, never data).
 bool is_enum_constant(const core::SymRec& s);
+// An enumeration constant's value (from its value node when it has one).
+std::uint32_t enum_value(const core::SymRec& s);
 // Internal check of the generator: printed, message 101, the pass aborts.
 [[noreturn]] void cg_fatal(const char* text);
 // Raises a message at the current position.

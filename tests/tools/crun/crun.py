@@ -41,6 +41,10 @@ WORDS = {
     "nj": {"options": ["-qclvw"]},  # the default letters without the jump optimiser
     "sm": {"options": ["-sm"], "static": True},  # static model
     "asm": {"route": "asm"},  # assembler source (-a) assembled by raq3v0
+    "qr": {"options": ["-qr"]},  # parameters in the short-direct register area (bit 0x10)
+    "ql1": {"options": ["-ql1"]},  # the -QL levels: callt limit and stack release forms
+    "ql4": {"options": ["-ql4"]},
+    "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
 }
 
 # Start-up module and libraries of each model.

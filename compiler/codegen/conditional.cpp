@@ -1,0 +1,126 @@
+// The walk's handlers of the logical operators: !, && and || as values, and the conditional
+// operator, whose two arms meet at one end label with the value in one register.
+#include "compiler/codegen/conversions.h"
+#include "compiler/codegen/expr_walk.h"
+#include "compiler/codegen/gen.h"
+#include "compiler/codegen/operators.h"
+#include "compiler/codegen/record/names.h"
+#include "compiler/codegen/relations.h"
+#include "compiler/codegen/shared/operand_types.h"
+#include "compiler/codegen/tracker.h"
+
+namespace q3v::cg {
+
+using namespace core;
+
+namespace {
+
+enum class Arm { Byte, Word, Long, None };
+
+Arm arm_class(std::uint32_t type) {
+    const std::uint32_t k = type_kind(type);
+    if (k == kTyChar || k == kTyUchar) return Arm::Byte;
+    if ((k == kTyPointer || k == kTyFunc) && is_bank_ptr(type)) return Arm::Long;
+    if ((k >= kTyShort && k <= kTyUint) || k == kTyEnum || k == kTyPointer || k == kTyArray)
+        return Arm::Word;
+    if (k >= kTyLong && k <= kTyLdouble) return Arm::Long;
+    return Arm::None;
+}
+
+// One arm: evaluated, cast to the result type and loaded into a register of its own.
+std::uint32_t arm_value(ENode* arm, std::uint32_t type) {
+    cg_exp(arm);
+    const bool array_pointer = type_kind(type) == kTyPointer && type_kind(n_type(arm)) == kTyArray;
+    if (!array_pointer) cg_cast(arm, type, 1);
+    switch (arm_class(type)) {
+    case Arm::Byte:
+        cg_cload(arm);
+        break;
+    case Arm::Word:
+        if (arm->w[0] == kRegVarOp) {
+            const std::uint32_t from = n_reg(arm);
+            const std::uint32_t r = getreg(arm, kWord);
+            emit_pair_move(r, from);
+            arm->w[0] = kInReg;
+            n_reg(arm) = r;
+        } else {
+            cg_iload(arm);
+        }
+        break;
+    case Arm::Long:
+        cg_lload(arm);
+        break;
+    case Arm::None:
+        cg_check("cg_exp", "cg_exp:(?:)unknown type");
+        return ~0u;
+    }
+    if (arm->w[0] == kRegSwapped) cg_xchg(arm);
+    return n_reg(arm);
+}
+
+// The false arm's value into the true arm's register, which it then owns.
+void move_into(std::uint32_t to, ENode* arm, std::uint32_t type) {
+    const std::uint32_t from = n_reg(arm);
+    if (from == to || from == ~0u || to == ~0u) return;
+    if (arm_class(type) == Arm::Long) {
+        cg_lregload(to, arm);
+        return;
+    }
+    if (arm_class(type) == Arm::Byte)
+        emit_byte_move(to, from);
+    else
+        emit_pair_move(to, from);
+    freereg(from);
+    n_reg(arm) = to;
+    claim_for(to, arm);
+}
+
+} // namespace
+
+void cg_notexp(ENode* n) {
+    ENode* e = expr_node(n->w[3] != 0 ? n->w[3] : n->w[4]);
+    cg_exp(e);
+    cg_not(e);
+    movnode(n, e);
+}
+
+void cg_landorexp(ENode* n) {
+    cg_landor(n->w[0], n);
+}
+
+void cg_quest(ENode* n) {
+    t_questflag = 1;
+    ENode* cond = expr_node(n->w[3]);
+    const EnodeRec arms = enode_load(n->w[4]);
+    ENode* yes = expr_node(arms.left());
+    ENode* no = expr_node(arms.right());
+    const std::uint32_t type = n_type(n);
+    if (is_icon(cond->w[0])) {
+        ENode* pick = n_sym(cond) != 0 ? yes : no;
+        cg_exp(pick);
+        cg_cast(pick, type, 1);
+        movnode(n, pick);
+        return;
+    }
+    const bool keep = !(fs.cur_qual & (kFnNorec | kFnFlashf));
+    const std::uint32_t saved = keep ? savereg(~0u) : 0;
+    const std::uint32_t saved_rt = keep ? rtargsave(~0u) : 0;
+    const std::uint32_t f = getlabel(), e = getlabel();
+    cg_cexp(cond, 0, f);
+    const std::uint32_t reg = arm_value(yes, type);
+    cg_jmp(e);
+    genlabel(f, 0);
+    // The arms never both run: the false one starts with the true one's register free.
+    if (reg != ~0u) freereg(reg);
+    arm_value(no, type);
+    move_into(reg, no, type);
+    genlabel(e, 0);
+    movnode(n, no);
+    n_type(n) = type;
+    if (keep) {
+        restrtarg(saved_rt);
+        restreg(saved);
+    }
+}
+
+} // namespace q3v::cg

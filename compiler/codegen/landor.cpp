@@ -1,0 +1,248 @@
+// The values of && and ||: each operand tested by a short-circuit branch to one end label
+// that already carries the decided result in AX (0 for &&, 1 for ||).
+#include "compiler/codegen/relations.h"
+
+#include "compiler/codegen/expr_walk.h"
+#include "compiler/codegen/gen.h"
+#include "compiler/codegen/operators.h"
+#include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/operand_types.h"
+#include "compiler/codegen/tracker.h"
+
+namespace q3v::cg {
+
+using namespace core;
+using namespace op;
+using namespace rel;
+
+namespace {
+
+bool constant(const ENode* n) {
+    return is_icon(n->w[0]) || n->w[0] == kOpFloat;
+}
+
+// A constant's truth: floating constants by whether they are non-zero.
+bool truth(ENode* n) {
+    if (n->w[0] != kOpFloat) return n->w[6] != 0;
+    ENode zero, r;
+    float_zero(&zero);
+    exp_opt(&r, kOpNe, 0, n, &zero);
+    return n_sym(&r) != 0;
+}
+
+void int_constant(ENode* n, bool v) {
+    n->w[0] = kOpIcon;
+    n_sym(n) = v ? 1 : 0;
+    n_ofs(n) = 0;
+    n_reg(n) = 0;
+    settype(n, kTyInt);
+}
+
+// The branch with the decided result in AX: && leaves on zero, || on non-zero.
+void decide(std::uint32_t op, std::uint32_t label, int mark) {
+    reg_mark_check(mark);
+    if (op == kOpOrOr) {
+        cemit4(kMovw, 1, AX, 1);
+        cemit3(kBnz, 5, label);
+    } else {
+        cemit3(kBz, 5, label);
+    }
+}
+
+void ilandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
+    reg_mark_again();
+    load_ax(n);
+    cemitf(kOr, 0, A, X, 0);
+    freereg(AX);
+    reg_release();
+    use_reg(AX, nullptr, kWord);
+    decide(op, label, mark);
+    freereg(AX);
+}
+
+void clandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
+    if ((n->w[0] == kIndirect && n_reg(n) == DE) || (n->w[0] == kSfr && n_ofs(n) >= kFarSfr))
+        cg_cload(n);
+    if (!(n->w[0] == kInReg && n_reg(n) == A)) {
+        reg_mark_again();
+        ENode operand = *n;
+        use_reg(AX, nullptr, kWord);
+        // A is 0 either way: CY is set exactly when the operand is not 0.
+        cemit4(kMovw, 1, AX, op == kOpOrOr ? 1 : 0);
+        if (is_icon(operand.w[0])) {
+            cemit4(kCmp, 2, A, operand.w[6] & 0xFF);
+        } else if (operand.w[0] == kInReg || operand.w[0] == kRegVarOp) {
+            cemit4(kCmp, 0, A, n_reg(&operand));
+            if (operand.w[0] == kInReg) freereg(n_reg(&operand));
+        } else {
+            emit_load(kCmp, A, &operand, 0);
+            if (holds_reg(operand.w[0])) freereg(n_reg(&operand));
+        }
+        reg_release();
+        reg_mark_check(mark);
+        cemit3(op == kOpOrOr ? kBnz : kBz, 5, label);
+        freereg(AX);
+        return;
+    }
+    cemit4(kCmp, 2, A, 0);
+    freereg(A);
+    use_reg(AX, nullptr, kWord);
+    reg_mark_check(mark);
+    if (op == kOpOrOr) {
+        cemit4(kMovw, 1, AX, 1);
+        cemit3(kBnz, 5, label);
+    } else {
+        cemit4(kMov, 2, X, 0);
+        cemit3(kBz, 5, label);
+    }
+    freereg(AX);
+}
+
+void llandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark, bool banked) {
+    // For && the first byte also goes to X, so that AX is 0 when the branch is taken.
+    long_bytes_in_a(n, banked, op == kOpAndAnd);
+    use_reg(AX, nullptr, kWord);
+    decide(op, label, mark);
+    freereg(AX);
+}
+
+void flandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
+    reg_mark_again();
+    ENode zero;
+    float_zero(&zero);
+    cg_fcmpcall(n, &zero);
+    reg_release();
+    use_reg(AX, nullptr, kWord);
+    reg_mark_check(mark);
+    cemitf(kMovw, 1, AX, op == kOpOrOr ? 1 : 0, 0);
+    cemit3(op == kOpOrOr ? kBnz : kBz, 5, label);
+    freereg(AX);
+}
+
+void blandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
+    if (n->w[0] == kInReg || n->w[0] == kRegVarOp) cg_bload_node(n);
+    use_reg(AX, nullptr, kWord);
+    reg_mark_check(mark);
+    const bool orr = op == kOpOrOr;
+    const std::uint8_t bt = orr ? kBt : kBf;
+    cemitf(kMovw, 1, AX, orr ? 1 : 0, 0);
+    switch (n->w[0]) {
+    case kRtArea:
+        cemit5(bt, 0, 0, (n_reg(n) << 8) | n_bit(n), label);
+        freereg(n_reg(n));
+        break;
+    case kSfr:
+        cemit5(bt, 1, n_sym(n), (n_ofs(n) << 8) | n_bit(n), label);
+        break;
+    case kShortDirect:
+    case kSregVar:
+    case kBitVar: {
+        std::uint32_t bit = n_bit(n);
+        const std::uint32_t k = cg_basename(n);
+        if (k == kTyField || k == kTyUfield) bit = typ_load(n_type(n)).bitpos();
+        cemit5(bt, 0, n_sym(n), (n_ofs(n) << 8) | bit, label);
+        break;
+    }
+    default:
+        cemit3(orr ? kBc : kBnc, 5, label);
+    }
+    freereg(AX);
+}
+
+} // namespace
+
+void landor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
+    load_field(n);
+    const std::uint32_t k = cg_basename(n);
+    switch (k) {
+    case kTyChar:
+    case kTyUchar:
+        clandor(op, n, label, mark);
+        break;
+    case kTyShort:
+    case kTyUshort:
+    case kTyInt:
+    case kTyUint:
+    case kTyEnum:
+    case kTyArray:
+        ilandor(op, n, label, mark);
+        break;
+    case kTyLong:
+    case kTyUlong:
+        llandor(op, n, label, mark, false);
+        break;
+    case kTyFloat:
+    case kTyDouble:
+    case kTyLdouble:
+        flandor(op, n, label, mark);
+        break;
+    case kTyField:
+    case kTyUfield:
+    case kTyBit:
+        blandor(op, n, label, mark);
+        break;
+    case kTyPointer:
+    case kTyFunc:
+        if (is_bank_ptr(n_type(n)))
+            llandor(op, n, label, mark, true);
+        else
+            ilandor(op, n, label, mark);
+        break;
+    default:
+        cg_check("cg_exp", "landor: unknown type");
+        return;
+    }
+    n->w[0] = kJumped;
+    settype(n, kTyInt);
+}
+
+void cg_landor(std::uint32_t op, ENode* node) {
+    ENode* left = expr_node(node->w[3]);
+    ENode* right = expr_node(node->w[4]);
+    const bool orr = op == kOpOrOr;
+    cg_exp(left);
+    std::uint32_t label = 0;
+    if (constant(left)) {
+        const bool t = truth(left);
+        if (orr == t) {
+            // || with a true left, && with a false one: the right is never evaluated.
+            int_constant(node, t);
+            return;
+        }
+        cg_exp(right);
+        if (constant(right)) {
+            int_constant(node, truth(right));
+            return;
+        }
+        label = getlabel();
+        landor(op, right, label, 1);
+    } else {
+        if (constant(right) && truth(right) == orr) {
+            freenode(left);
+            int_constant(node, orr);
+            return;
+        }
+        label = getlabel();
+        landor(op, left, label, 1);
+        cg_exp(right);
+        if (constant(right) && truth(right) == orr) {
+            genlabel(label, 0);
+            int_constant(node, orr);
+            return;
+        }
+        landor(op, right, label, 2);
+    }
+    if (orr)
+        cemit3(kDec, 4, X);
+    else
+        cemit4(kMovw, 1, AX, 1);
+    genlabel(label, 0);
+    use_reg(AX, node, kWord);
+    node->w[0] = kInReg;
+    n_reg(node) = AX;
+    n_ofs(node) = 0;
+    node->w[9] = 0;
+    settype(node, kTyInt);
+}
+
+} // namespace q3v::cg

@@ -1,0 +1,404 @@
+// Statements of the normal model: the walk of a statement list with its reachability rule,
+// blocks, expression statements, and the switch dispatch (compare chain or jump table).
+#include "compiler/codegen/shared/statements.h"
+#include "compiler/codegen/conversions.h"
+#include "compiler/codegen/expr_walk.h"
+#include "compiler/codegen/gen.h"
+#include "compiler/codegen/normal_model.h"
+#include "compiler/codegen/operators.h"
+#include "compiler/codegen/record/names.h"
+#include "compiler/codegen/relations.h"
+#include "compiler/codegen/shared/operand_types.h"
+#include "compiler/codegen/tracker.h"
+#include "compiler/core/record_file.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace q3v::cg {
+
+using namespace core;
+using namespace op;
+using namespace rel;
+
+namespace {
+
+constexpr std::uint8_t kOpVar = 206, kOpData = 212;
+
+void block(const SnodeRec& n, std::uint32_t retsym, int caseflag, int& result) {
+    cemit5(204, 0, n.line(), 0, 0);
+    if (retsym != 0) cemit5(kOpVar, 0, retsym, 0, typesize(sym_load(retsym).type()));
+    RegVarBlock* saved = saveregvar();
+    const std::int32_t change = deflocal(n.a());
+    result = model().cg_st(n.b(), 0, caseflag);
+    remlocal(change);
+    restregvar(saved);
+    cemit5(205, 0, n.c(), 0, 0);
+    endlineno = n.c();
+}
+
+// --- switch -------------------------------------------------------------------------------
+
+struct Case {
+    std::uint32_t label, value, line;
+};
+
+bool unsigned_switch(std::uint32_t k) {
+    return k == kTyUint || k == kTyUshort || (k == kTyUchar && (blk().code_bits & kCharArith));
+}
+bool char_switch(std::uint32_t k) {
+    return k == kTyChar || k == kTyUchar;
+}
+bool long_switch(std::uint32_t k) {
+    return k == kTyLong || k == kTyUlong;
+}
+
+struct Span {
+    std::int64_t min = 0, max = 0;
+    std::size_t n = 0;
+};
+// The values' range, signed or unsigned by the switch type.
+Span span_of(const std::vector<Case>& cases, bool is_unsigned, std::size_t skip = SIZE_MAX) {
+    Span s;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        if (i == skip) continue;
+        const std::int64_t v =
+            is_unsigned ? static_cast<std::int64_t>(cases[i].value)
+                        : static_cast<std::int64_t>(static_cast<std::int32_t>(cases[i].value));
+        if (s.n == 0 || v < s.min) s.min = v;
+        if (s.n == 0 || v > s.max) s.max = v;
+        ++s.n;
+    }
+    return s;
+}
+// A table pays when more than nine cases fill at least half of their range.
+bool dense(const Span& s) {
+    return s.n > 9 && (s.max - s.min) / 2 < static_cast<std::int64_t>(s.n);
+}
+
+ENode constant_node(std::uint32_t value, const ENode* like) {
+    ENode c;
+    c.w[0] = kOpIcon;
+    n_sym(&c) = value;
+    n_type(&c) = n_type(const_cast<ENode*>(like));
+    return c;
+}
+
+void compare_chain(ENode* v, const std::vector<Case>& cases, std::uint32_t otherwise) {
+    const std::uint32_t k = cg_basename(v);
+    const bool constant = is_icon(v->w[0]);
+    if ((blk().code_bits & kCharArith) && cases.size() >= 3 && !constant && char_switch(k))
+        cg_cregload(A, v);
+    for (const Case& c : cases) {
+        if (constant) {
+            if (truncate_case(n_sym(v), switchtype) == c.value) cg_jmp(c.label);
+            continue;
+        }
+        ENode value = *v;
+        ENode con = constant_node(c.value, v);
+        gencasef = 1;
+        cg_ccjump(kOpEq, c.label, &value, &con);
+        gencasef = 0;
+    }
+    cg_jmp(otherwise);
+}
+
+void store_word0(std::uint32_t low_byte_code) {
+    cemit5(kMovw, 9, AX, 0, low_byte_code);
+}
+
+// The range check of a jump table, leaving the index (value - min) in A or AX. Returns
+// whether the carry is known clear afterwards.
+bool range_check(ENode* v, const Span& s, std::uint32_t out) {
+    const std::uint32_t k = cg_basename(v);
+    const std::uint32_t ok = getlabel();
+    const std::uint32_t min = static_cast<std::uint32_t>(s.min);
+    const std::uint32_t max = static_cast<std::uint32_t>(s.max);
+    if (char_switch(k)) {
+        cg_cregload(A, v);
+        if (k == kTyUchar) {
+            cemitf(kCmp, 2, A, max & 0xFF, 0);
+            cemit3(kBz, 5, ok);
+            cemit3(kBnc, 5, out);
+            genlabel(ok, 0);
+            if (min != 0) {
+                cemitf(kSub, 2, A, min & 0xFF, 0);
+                cemit3(kBc, 5, out);
+                return true;
+            }
+            return false;
+        }
+        // Signed: the value stays the left operand of the run-time compare.
+        use_reg(RTARG0, nullptr, kByte);
+        cemit5(kMov, 12, A, 0, RTARG0);
+        cemitf(kMov, 2, A, max & 0xFF, 0);
+        cemit3(kRtcall, 0, rt::kCscmp);
+        cemit3(kBz, 5, ok);
+        cemit3(kBnc, 5, out);
+        genlabel(ok, 0);
+        cemitf(kMov, 2, A, min & 0xFF, 0);
+        cemit3(kRtcall, 0, rt::kCscmp);
+        cemit3(kBc, 5, out);
+        cemit5(kMov, 5, A, 0, RTARG0);
+        freereg(RTARG0);
+        if (min != 0) cemitf(kSub, 2, A, min & 0xFF, 0);
+        return false;
+    }
+    load_ax(v);
+    if (unsigned_switch(k)) {
+        cemitf(kCmpw, 1, AX, max & 0xFFFF, 0);
+        cemit3(kBz, 5, ok);
+        cemit3(kBnc, 5, out);
+        genlabel(ok, 0);
+        if (min != 0) {
+            cemitf(kSubw, 1, AX, min & 0xFFFF, 0);
+            cemit3(kBc, 5, out);
+            return true;
+        }
+        return false;
+    }
+    use_reg(RTW0, nullptr, kWord);
+    store_word0(RTW0);
+    cemitf(kMovw, 1, AX, max & 0xFFFF, 0);
+    cemit3(kRtcall, 0, rt::kIscmp);
+    cemit3(kBz, 5, ok);
+    cemit3(kBnc, 5, out);
+    genlabel(ok, 0);
+    cemitf(kMovw, 1, AX, min & 0xFFFF, 0);
+    cemit3(kRtcall, 0, rt::kIscmp);
+    cemit3(kBc, 5, out);
+    cemit5(kMovw, 4, AX, 0, RTW0);
+    freereg(RTW0);
+    if (min != 0) cemitf(kSubw, 1, AX, min & 0xFFFF, 0);
+    return false;
+}
+
+// The dispatch through the table: the index doubled, the entry read through DE or HL.
+// False when neither pair is free (the compare chain is used instead).
+bool table_pair(std::uint32_t& pair) {
+    if (isreg(DE) == kFree)
+        pair = DE;
+    else if (isreg(HL) == kFree)
+        pair = HL;
+    else
+        return false;
+    return true;
+}
+
+void jump_table(ENode* v, const std::vector<Case>& cases, const Span& s, std::uint32_t out,
+                std::uint32_t pair) {
+    const std::uint32_t k = cg_basename(v);
+    const std::uint32_t table = getlabel();
+    const bool carry_clear = range_check(v, s, out);
+    // Entries are words: the index doubled into AX.
+    if (char_switch(k)) {
+        cemit4(carry_clear ? kRolc : kAdd, carry_clear ? 4 : 0, A,
+               carry_clear ? 1u : std::uint32_t{A});
+        cemit4(kXch, 0, A, X);
+        cemit4(kMov, 2, A, 0);
+        cemit4(kRolc, 4, A, 1);
+        // The index replaces the value in A: AX is the index's now.
+        freereg(A);
+        use_reg(AX, nullptr, kWord);
+    } else {
+        cemit4(kXch, 0, A, X);
+        cemit4(carry_clear ? kRolc : kAdd, carry_clear ? 4 : 0, A,
+               carry_clear ? 1u : std::uint32_t{A});
+        cemit4(kXch, 0, A, X);
+        cemit4(kRolc, 4, A, 1);
+    }
+    if (pair == HL) hluseflag = 1;
+    cemit5(kAddw, 23, AX, 0, table);
+    cemit4(kMovw, 30, pair, AX);
+    const std::uint32_t mem = pair == DE ? 4 : 5;
+    cemit4(kMov, 8, mem, 0);
+    cemit4(kXch, 0, A, X);
+    cemit3(kIncw, 1, pair);
+    cemit4(kMov, 8, mem, 0);
+    cemit3(kBr, 1, AX);
+    freereg(AX);
+    genlabel(table, 0);
+    for (std::int64_t x = s.min; x <= s.max; ++x) {
+        std::uint32_t label = out;
+        for (const Case& c : cases) {
+            const std::int64_t cv =
+                unsigned_switch(k) ? static_cast<std::int64_t>(c.value)
+                                   : static_cast<std::int64_t>(static_cast<std::int32_t>(c.value));
+            if (cv == x) label = c.label;
+        }
+        cemit5(kOpData, 7, label, 0, 0);
+    }
+}
+
+void switchjump(ENode* v, std::uint32_t end) {
+    std::vector<Case> cases;
+    std::uint32_t otherwise = end;
+    for (std::uint32_t p = caselist(); p != 0; p = case_at(p).next) {
+        const CaseRec r = case_at(p);
+        if (r.node == 0) {
+            otherwise = r.label;
+            continue;
+        }
+        const std::uint32_t line = snode_load(r.node).line();
+        cases.push_back(Case{r.label, r.value, line});
+        if (bswitchflag && r.value > 1) {
+            const int saved = cg_lineno;
+            cg_lineno = static_cast<int>(line);
+            cg_error(523);
+            cg_lineno = saved;
+        }
+    }
+    const std::uint32_t k = cg_basename(v);
+    const bool constant = is_icon(v->w[0]);
+    bool table = false;
+    std::size_t first = SIZE_MAX;
+    Span s;
+    if (!constant && !bswitchflag && !long_switch(k)) {
+        const bool uns = unsigned_switch(k);
+        s = span_of(cases, uns);
+        table = dense(s);
+        if (!table && uns && s.n > 9) {
+            // The largest value alone may spoil the range: it is tested first.
+            std::size_t top = 0;
+            for (std::size_t i = 0; i < cases.size(); ++i)
+                if (cases[i].value > cases[top].value) top = i;
+            const Span rest = span_of(cases, uns, top);
+            if (dense(rest)) {
+                table = true;
+                first = top;
+                s = rest;
+            }
+        }
+    }
+    std::uint32_t pair = 0;
+    if (table && !table_pair(pair)) table = false;
+    if (!table) {
+        compare_chain(v, cases, otherwise);
+        return;
+    }
+    if (first != SIZE_MAX) {
+        if (k == kTyUchar) {
+            cg_cregload(A, v);
+            cemit4(kCmp, 2, A, cases[first].value & 0xFF);
+        } else {
+            load_ax(v);
+            cemit4(kCmpw, 1, AX, cases[first].value & 0xFFFF);
+        }
+        cemit3(kBz, 5, cases[first].label);
+        cases.erase(cases.begin() + static_cast<std::ptrdiff_t>(first));
+    }
+    jump_table(v, cases, s, otherwise, pair);
+}
+
+void cg_switch(const SnodeRec& n) {
+    endlineno = 0;
+    bswitchflag = 0;
+    const std::uint32_t end = getlabel();
+    if (!open_switch()) return;
+    if (!pushbreak(end)) {
+        close_switch();
+        return;
+    }
+    cemit5(0, 0, 0, 0, 0);
+    const std::uint32_t from = vgetpos(oprfile);
+    const int line = cg_lineno;
+    const std::uint32_t saved_type = switchtype;
+
+    expr_nodes_reset();
+    ENode* v = expr_node(n.a());
+    cg_exp(v);
+    if (char_switch(cg_basename(v)) && !(blk().code_bits & kCharArith)) conv2int(v);
+    switchtype = cg_basename(v);
+    collectcases(n.b());
+    if (switchtype == kTyBit) bswitchflag = 1;
+    switchjump(v, end);
+    freenode(v);
+    expr_nodes_reset();
+
+    // The dispatch belongs to the switch line: the operands' line records go.
+    for (std::uint32_t p = from; p < vgetpos(oprfile); p += kRecWords)
+        if (get_op(oprfile, p).op == 208) cmodify(p, 0, 0, 0, 0, 0);
+    cg_lineno = line;
+
+    model().cg_st(n.b(), 0, 0);
+    putlineno(n.file(), endlineno);
+    cg_jmp(end);
+    genlabel(end, 0);
+    switchtype = saved_type;
+    close_switch();
+    popbreak();
+}
+
+void expression(std::uint32_t pos) {
+    cg_exp_tree(pos);
+}
+
+} // namespace
+
+int NormalModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) {
+    int state = 0;
+    for (std::uint32_t node = list; node != 0;) {
+        const SnodeRec n = snode_load(node);
+        putlineno(n.file(), n.line());
+        if (state != 0 && !is_label_kind(n.kind())) cg_error(615);
+        int result = 0;
+        switch (n.kind()) {
+        case kSnExpr:
+            if (n.a() != 0) cg_exp_tree(n.a());
+            break;
+        case kSnCompound:
+            block(n, retsym, caseflag, result);
+            break;
+        case kSnIf:
+            cg_if(n, caseflag);
+            break;
+        case kSnWhile:
+            result = cg_while(n, caseflag);
+            break;
+        case kSnDo:
+            result = cg_do(n, caseflag);
+            break;
+        case kSnFor:
+            result = cg_for(n, caseflag, expression);
+            break;
+        case kSnSwitch:
+            cg_switch(n);
+            break;
+        case kSnCase:
+            result = cg_case(n, node);
+            break;
+        case kSnDefault:
+            result = cg_default(n);
+            break;
+        case kSnBreak:
+            genbreak();
+            break;
+        case kSnContinue:
+            gencontinue();
+            break;
+        case kSnReturn:
+            cg_return(n, fs.retlabel, fs.retused);
+            break;
+        case kSnGoto:
+            cg_goto(n);
+            break;
+        case kSnLabel:
+            result = cg_label(n, caseflag);
+            break;
+        case kSnAsmBlock:
+        case kSnAsmStmt:
+            cg_asm(n, fs.asm_flag);
+            break;
+        default:
+            cg_check("cg_st", "Unknown statement.");
+            break;
+        }
+        state = reach_after(state, n.kind(), result);
+        retsym = 0;
+        node = n.next();
+    }
+    return reach_result(state, caseflag);
+}
+
+} // namespace q3v::cg

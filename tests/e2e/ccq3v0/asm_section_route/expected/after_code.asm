@@ -1,0 +1,44 @@
+$PROCESSOR(Q3V0A12)
+$NODEBUG
+$NODEBUGA
+$KANJICODE SJIS
+$TOL_INF	03FH, 0100H, 02H, 020H, 00H
+
+	PUBLIC	_a
+	PUBLIC	_b
+	PUBLIC	_c
+	PUBLIC	_main
+
+@@R_INIT	CSEG	UNITP
+	DW	01H	; 1
+
+@@INIT	DSEG	UNITP
+_a:	DS	(2)
+
+@@DATA	DSEG	UNITP
+_b:	DS	(2)
+
+DATA2	DSEG	UNITP
+_c:	DS	(2)
+
+@@CODE	CSEG
+
+; line     1 : int a = 1;
+; line     2 : int b;
+; line     3 : #pragma section @@DATA DATA2
+; line     4 : int c;
+; line     5 : void main(void) { c = 3; }
+_main:
+	movw	ax,#03H	; 3
+	movw	!_c,ax
+	ret
+	END
+
+
+; *** Code Information ***
+;
+; $FILE @W@/after_code.c
+;
+; $FUNC main(5)
+;	void=(void)
+;	CODE SIZE= 7 bytes, CLOCK_SIZE= 22 clocks, STACK_SIZE= 0 bytes

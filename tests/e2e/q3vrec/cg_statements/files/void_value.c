@@ -1,0 +1,2 @@
+int a;
+void nothing(void) { return a; }
