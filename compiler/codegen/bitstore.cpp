@@ -30,29 +30,7 @@ void check(const char* text) {
 // when the value is used.
 void bit_value(ENode* dst) {
     Pending p(true);
-    use_reg(A, dst, kByte);
-    cemit4(kRolc, 4, A, 1);
-    set_in_reg(dst, A);
-    settype(dst, kTyBit);
-    n_bit(dst) = 0;
-}
-
-bool bit_source_state(const ENode* src) {
-    const std::uint32_t s = src->w[0];
-    return s == kBitVar || s == kShortDirect || s == kOpBit || s == kSregVar || s == kRtArea;
-}
-
-// A source that is not a bit becomes one, then goes into CY.
-void source_into_carry(ENode* src) {
-    const std::uint32_t k = type_kind(n_type(src));
-    const bool bit = k == kTyBit || (is_field_kind(k) && field_raw(n_type(src)).width == 1);
-    if (!(bit && bit_source_state(src)) && src->w[0] != kInCarry) {
-        ENode probe;
-        settype(&probe, kTyBit);
-        cg_cast(src, n_type(&probe), 1);
-    }
-    bit_operand(src);
-    cg_bload_node(src);
+    carry_into_a(dst);
 }
 
 // Whether the pointer in DE already stands on the field's byte (the load of a compound
@@ -247,37 +225,6 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
 
 namespace {
 
-// A counted loop around `body` (of `length` records): dbnz on C or B, else dec and bnz on a
-// free byte register; push bc and C when none is free.
-template <typename F> void counted(std::uint32_t count, bool via_de, std::uint32_t length, F body) {
-    std::uint32_t counter = 0;
-    bool pushed = true;
-    for (std::uint32_t c : {C, B, X, E, D}) {
-        if ((c == E || c == D) && via_de) continue;
-        if (isreg(c) == kFree) {
-            counter = c, pushed = false;
-            break;
-        }
-    }
-    if (pushed) {
-        cemit3(kPush, 1, BC);
-        counter = C;
-    }
-    cemit4(kMov, kRImm, counter, count);
-    if (counter == C || counter == B) {
-        body();
-        cemit5(kDbnz, 4, counter, 1,
-               static_cast<std::uint32_t>(-static_cast<std::int32_t>(length)));
-    } else {
-        const std::uint32_t label = getlabel();
-        cemit3(kLabel, 5, label);
-        body();
-        cemit3(kDec, 4, counter);
-        cemit3(kBnz, 5, label);
-    }
-    if (pushed) cemit3(kPop, 1, BC);
-}
-
 void ax_right() {
     cemit4(kRorc, 4, A, 1);
     cemit4(kXch, 0, A, X);
@@ -299,7 +246,7 @@ bool shift_word(std::uint32_t from, std::uint32_t to, bool via_de) {
             for (std::uint32_t i = 0; i < d; ++i)
                 ax_right();
         } else if (d <= 7) {
-            counted(d, via_de, 4, ax_right);
+            counted_loop(d, via_de, 4, ax_right);
         } else {
             for (std::uint32_t i = 0; d > 8 && d <= 12 && i < d - 8; ++i)
                 cemit4(kRor, 4, A, 1);
@@ -318,7 +265,7 @@ bool shift_word(std::uint32_t from, std::uint32_t to, bool via_de) {
         for (std::uint32_t i = 0; i < d; ++i)
             ax_left();
     } else {
-        counted(d, via_de, 4, ax_left);
+        counted_loop(d, via_de, 4, ax_left);
     }
     return true;
 }

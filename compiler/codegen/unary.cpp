@@ -75,14 +75,6 @@ Cls class_of(std::uint32_t kind) {
     }
 }
 
-// The value of a bit left in A: the carry rotated into bit 0.
-void carry_into_a(ENode* node) {
-    use_reg(A, node, kByte);
-    cemit4(kRolc, 4, A, 1);
-    set_in_reg(node, A);
-    settype(node, kTyBit);
-}
-
 // ---- negation ----
 
 void neg_const(ENode* n) {
@@ -254,21 +246,9 @@ struct Step {
     bool inc, post;
 };
 
+// An object the increment can update: one in memory or a register variable.
 bool object_state(std::uint32_t s) {
-    switch (s) {
-    case kIndirect:
-    case kSregVar:
-    case kRegVarOp:
-    case kShortDirect:
-    case kSfr:
-    case kFrame:
-    case kRtArea:
-    case kStatic:
-    case kAbsolute:
-        return true;
-    default:
-        return false;
-    }
+    return s == kRegVarOp || is_memory_state(s);
 }
 
 void cg_cincdec(const Step& st, ENode* n) {
@@ -422,18 +402,7 @@ void cg_lincdec(const Step& st, ENode* n) {
 void cg_fincdec(const Step& st, ENode* n) {
     ENode copy = *n;
     keep_pointer(&copy, pointer_of(n));
-    ENode area = *n;
-    use_pair(RTL0, &area, kHalf);
-    use_reg(AX, &area, kWord);
-    cg_lhalfload(AX, n, 0);
-    cemit5(kMovw, 9, AX, 0, RTW0);
-    cg_lhalfload(AX, n, 1);
-    cemit5(kMovw, 9, AX, 0, RTW1);
-    freereg(AX);
-    area.w[0] = kRtArea;
-    n_reg(&area) = RTL0;
-    n_ofs(&area) = 0;
-    movnode(n, &area);
+    into_long_area(n);
     floatunary(n, st.inc ? kFinc : kFdec);
     cg_assign(&copy, n);
     movnode(n, &copy);
