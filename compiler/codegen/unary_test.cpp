@@ -268,7 +268,7 @@ TEST_F(Unary, BitsAndFields) {
          {},
          incdec(kOpPostInc),
          {"xor/3(s, 0, 8)", "mov1/0(s, 03H)", "not1/4()", "rolc/4(A, 1)"},
-         "state=1000 reg=A bit=3 ofs=0 kind=bit"},
+         "state=1000 reg=A ofs=0 kind=bit"},
         {"++ of a 4-bit field at bit 2 of a static byte",
          0,
          "",
