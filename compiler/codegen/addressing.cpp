@@ -126,6 +126,7 @@ void isindex(ENode* node) {
         if (!usable) {
             if (r == BC && isreg(AX) != kFree) {
                 use_reg(target, node, kAddress);
+                if (target == DE) t_flag = 0;
                 cemit4(kXchw, 29, AX, BC);
                 cemit4(kAddw, 1, AX, ofs);
                 cemit4(kMovw, 30, target, AX);
@@ -146,6 +147,8 @@ void isindex(ENode* node) {
         }
         const std::uint32_t old = r;
         use_reg(target, node, kAddress);
+        // A pointer newly in DE points at its first byte.
+        if (target == DE) t_flag = 0;
         if (old == BC) {
             cemit3(kPush, 1, BC);
             cemit3(kPop, 1, target);

@@ -557,6 +557,7 @@ void cg_exp(ENode* node) {
 
 void cg_exp_tree(std::uint32_t pos) {
     expr_nodes_reset();
+    t_flag = 0; // DE is never left pointing into an object across statements
     ENode* n = expr_node(pos);
     cg_exp(n);
     freenode(n);

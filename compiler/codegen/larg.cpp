@@ -117,6 +117,7 @@ void set2larg(std::uint32_t area, ENode* node) {
     }
     node->w[0] = kRtArea;
     n_reg(node) = area;
+    n_ofs(node) = 0;
 }
 
 } // namespace q3v::cg

@@ -1,5 +1,6 @@
 #include "compiler/codegen/arith.h"
 #include "compiler/codegen/arith_test_env.h"
+#include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/record/names.h"
 
 namespace q3v::cg {
@@ -182,6 +183,56 @@ TEST_F(RtCall, FloatToUnsignedLongGoesSignedWhenNegative) {
           "movw/9(AX, 0, _@RTARGW2)", "bt/0(0, 08507H, L0001)", "rtcall/0(ftolu)", "br/5(L0002)",
           "label/5(L0001, 0, 0)", "rtcall/0(ftols)", "label/5(L0002, 0, 0)"},
          "state=1013 reg=_@RTARGL0 ofs=0 kind=float"},
+    });
+}
+
+// A 32-bit operand moved into an argument area becomes state 1013 there.
+TEST_F(RtCall, LongsIntoTheArgumentAreas) {
+    run_rows({
+        {"from AX:BC into the upper area",
+         {},
+         "",
+         {kInReg, kTyLong, nullptr, AXBC},
+         {kOpIcon, kTyLong, nullptr, 0},
+         [](ENode& l, ENode&) { set2larg(RTL1, &l); },
+         {"movw/9(AX, 0, _@RTARGW4)", "movw/29(AX, BC)", "movw/9(AX, 0, _@RTARGW6)"},
+         "state=1013 reg=_@RTARGL4 ofs=0 kind=long"},
+        {"from BC:DE through AX",
+         {},
+         "",
+         {kInReg, kTyUlong, nullptr, BCDE},
+         {kOpIcon, kTyLong, nullptr, 0},
+         [](ENode& l, ENode&) { set2larg(RTL0, &l); },
+         {"movw/29(AX, BC)", "movw/9(AX, 0, _@RTARGW0)", "movw/29(AX, DE)",
+          "movw/9(AX, 0, _@RTARGW2)"},
+         "state=1013 reg=_@RTARGL0 ofs=0 kind=ulong"},
+        {"through HL with an offset: the four bytes read in place",
+         {},
+         "",
+         {kIndirect, kTyFloat, nullptr, HL, 6},
+         {kOpIcon, kTyLong, nullptr, 0},
+         [](ENode& l, ENode&) { set2larg(RTL1, &l); },
+         {"mov/8([hl+n], 6)", "xch/0(A, X)", "mov/8([hl+n], 7)", "movw/9(AX, 0, _@RTARGW4)",
+          "mov/8([hl+n], 8)", "xch/0(A, X)", "mov/8([hl+n], 9)", "movw/9(AX, 0, _@RTARGW6)"},
+         "state=1013 reg=_@RTARGL4 ofs=0 kind=float"},
+        {"through DE: byte by byte with incw",
+         {},
+         "",
+         {kIndirect, kTyLong, nullptr, DE},
+         {kOpIcon, kTyLong, nullptr, 0},
+         [](ENode& l, ENode&) { set2larg(RTL0, &l); },
+         {"mov/8([de], 0)", "xch/0(A, X)", "incw/1(DE)", "mov/8([de], 0)",
+          "movw/9(AX, 0, _@RTARGW0)", "incw/1(DE)", "mov/8([de], 0)", "xch/0(A, X)", "incw/1(DE)",
+          "mov/8([de], 0)", "movw/9(AX, 0, _@RTARGW2)"},
+         "state=1013 reg=_@RTARGL0 ofs=0 kind=long"},
+        {"a static stays where it is",
+         {},
+         "",
+         {kStatic, kTyLong, "l"},
+         {kOpIcon, kTyLong, nullptr, 0},
+         [](ENode& l, ENode&) { set2larg(RTL0, &l); },
+         {},
+         "state=2001 ofs=0 kind=long"},
     });
 }
 
