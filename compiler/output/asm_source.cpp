@@ -330,8 +330,8 @@ void asm_main(core::CommData& b) {
     PassAsmEnv env(p.vmsym, b);
     AsmSettings set;
     set.debug = b.debug_level != 0;
-    // The information column waits for the instruction accounting of the function writer.
-    set.info = false;
+    // Each instruction's size and clocks in a comment column (CCQ3V_OUTINFO A or N: none).
+    set.info = p.info.instruction_info;
     set.model = b.mem_model;
     set.lib_variant = b.lib_variant;
     AsmText text(env, set);

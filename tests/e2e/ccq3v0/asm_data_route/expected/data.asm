@@ -134,7 +134,7 @@ _fast_i:	DS	(2)
 ; line    25
 _main:
 ; line    28
-	ret
+	ret							;[INF] 1, 6
 	END
 
 

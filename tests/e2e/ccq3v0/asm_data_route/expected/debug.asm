@@ -194,7 +194,7 @@ $DGL	1,17
 ; line    28
 $DGL	0,4
 ??ef_main:
-	ret
+	ret							;[INF] 1, 6
 ??ee_main:
 
 @@CALF	CSEG	FIXED

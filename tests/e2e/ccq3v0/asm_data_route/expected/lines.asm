@@ -138,7 +138,7 @@ _main:
 ; line    26 :     static int block_static = 3;
 ; line    27 :     static char block_c;
 ; line    28 : }
-	ret
+	ret							;[INF] 1, 6
 	END
 
 

@@ -107,49 +107,49 @@ _total:	DS	(2)
 ; line    12
 _work:
 $DGL	1,21
-	push	hl
-	push	ax
-	push	ax
-	push	ax
-	movw	ax,sp
-	movw	hl,ax
+	push	hl						;[INF] 1, 4
+	push	ax						;[INF] 1, 4
+	push	ax						;[INF] 1, 4
+	push	ax						;[INF] 1, 4
+	movw	ax,sp						;[INF] 2, 8
+	movw	hl,ax						;[INF] 1, 4
 ??bf_work:
 ; line    15
 $DGL	0,4
-	movw	ax,!?L0003	; calls
-	movw	!_total,ax
+	movw	ax,!?L0003	; calls 			;[INF] 3,10
+	movw	!_total,ax					;[INF] 3,10
 ; line    16
 $DGL	0,5
 ??bb00_work:
 ; line    18
 $DGL	0,7
-	mov	a,#01H	; 1
-	mov	[hl+3],a	; inner
+	mov	a,#01H	; 1 					;[INF] 2, 4
+	mov	[hl+3],a	; inner 			;[INF] 2, 8
 ; line    19
 $DGL	0,8
-	movw	ax,#02H	; 2
-	mov	[hl+5],a	; a
-	xch	a,x
-	mov	[hl+4],a	; a
+	movw	ax,#02H	; 2 					;[INF] 3, 6
+	mov	[hl+5],a	; a 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	[hl+4],a	; a 				;[INF] 2, 8
 ; line    20
 $DGL	0,9
 ??bb01_work:
 ; line    22
 $DGL	0,11
-	mov	[hl],a	; deeper
-	xch	a,x
-	mov	a,[hl+5]	; a
-	mov	[hl+1],a	; deeper
+	mov	[hl],a	; deeper 				;[INF] 1, 4
+	xch	a,x						;[INF] 1, 2
+	mov	a,[hl+5]	; a 				;[INF] 2, 8
+	mov	[hl+1],a	; deeper 			;[INF] 2, 8
 ??eb01_work:
 ??eb00_work:
 ; line    25
 $DGL	0,14
 ??ef_work:
-	pop	ax
-	pop	ax
-	pop	ax
-	pop	hl
-	ret
+	pop	ax						;[INF] 1, 4
+	pop	ax						;[INF] 1, 4
+	pop	ax						;[INF] 1, 4
+	pop	hl						;[INF] 1, 4
+	ret							;[INF] 1, 6
 ??ee_work:
 ; line    26
 _main:
@@ -157,12 +157,12 @@ $DGL	1,41
 ??bf_main:
 ; line    27
 $DGL	0,2
-	movw	ax,#07H	; 7
-	movw	!_total,ax
+	movw	ax,#07H	; 7 					;[INF] 3, 6
+	movw	!_total,ax					;[INF] 3,10
 ; line    28
 $DGL	0,3
 ??ef_main:
-	ret
+	ret							;[INF] 1, 6
 ??ee_main:
 
 @@CALF	CSEG	FIXED

@@ -29,9 +29,9 @@ _c:	DS	(2)
 ; line     4 : int c;
 ; line     5 : void main(void) { c = 3; }
 _main:
-	movw	ax,#03H	; 3
-	movw	!_c,ax
-	ret
+	movw	ax,#03H	; 3 					;[INF] 3, 6
+	movw	!_c,ax						;[INF] 3,10
+	ret							;[INF] 1, 6
 	END
 
 

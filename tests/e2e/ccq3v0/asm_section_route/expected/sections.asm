@@ -29,10 +29,10 @@ _a:	DS	(2)
 ; line     7
 ; line     8
 _main:
-	movw	ax,#01H	; 1
-	movw	!_a,ax
+	movw	ax,#01H	; 1 					;[INF] 3, 6
+	movw	!_a,ax						;[INF] 3,10
 ; line     8
-	ret
+	ret							;[INF] 1, 6
 	END
 
 

@@ -24,33 +24,33 @@ _hits:	DS	(2)
 ; line     4
 ; line     5
 _tick:
-	push	ax
-	movw	ax,#01H	; 1
-	movw	!_hits,ax
+	push	ax						;[INF] 1, 4
+	movw	ax,#01H	; 1 					;[INF] 3, 6
+	movw	!_hits,ax					;[INF] 3,10
 ; line     5
-	pop	ax
-	reti
+	pop	ax						;[INF] 1, 4
+	reti							;[INF] 1, 6
 ; line     6
 _tock:
-	sel	rb2
-	movw	ax,#02H	; 2
-	movw	!_hits,ax
+	sel	rb2						;[INF] 2, 4
+	movw	ax,#02H	; 2 					;[INF] 3, 6
+	movw	!_hits,ax					;[INF] 3,10
 ; line     6
-	reti
+	reti							;[INF] 1, 6
 ; line     7
 _tack:
-	push	ax
-	movw	ax,#02H	; 2
-	movw	!_hits,ax
+	push	ax						;[INF] 1, 4
+	movw	ax,#02H	; 2 					;[INF] 3, 6
+	movw	!_hits,ax					;[INF] 3,10
 ; line     7
-	pop	ax
-	reti
+	pop	ax						;[INF] 1, 4
+	reti							;[INF] 1, 6
 ; line     8
 _main:
-	movw	ax,#03H	; 3
-	movw	!_hits,ax
+	movw	ax,#03H	; 3 					;[INF] 3, 6
+	movw	!_hits,ax					;[INF] 3,10
 ; line     8
-	ret
+	ret							;[INF] 1, 6
 
 @@VECT04	CSEG	AT    0004H
 _@vect04:

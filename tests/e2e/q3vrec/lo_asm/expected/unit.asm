@@ -16,149 +16,149 @@ $TOL_INF	03FH, 0370H, 00H, 00H, 00H
 @@CODE	CSEG
 
 _main:
-	movw	sp,#0FE00H	; -512
-	call	!_g
-	callt	[?h]
-	callf	!_k
-	call	!@@frev
-	call	!@@frev
-	mov	_@NRARG0,a
-	br	!L0003
+	movw	sp,#0FE00H	; -512 				;[INF] 4,10
+	call	!_g						;[INF] 3, 7
+	callt	[?h]						;[INF] 1, 6
+	callf	!_k						;[INF] 2, 5
+	call	!@@frev						;[INF] 3, 7
+	call	!@@frev						;[INF] 3, 7
+	mov	_@NRARG0,a					;[INF] 2, 4
+	br	!L0003						;[INF] 3, 6
 L0002:
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
-	nop
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
+	nop							;[INF] 1, 2
 L0003:
 L0004:
-	call	!_stop
-	ret
+	call	!_stop						;[INF] 3, 7
+	ret							;[INF] 1, 6
 	END
 
 
