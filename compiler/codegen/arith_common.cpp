@@ -17,6 +17,7 @@ void make_const(ENode* n, std::uint32_t v) {
     n->w[0] = kOpIcon;
     n_sym(n) = v;
     n_ofs(n) = 0;
+    n_bit(n) = 0;
 }
 
 void take_right(ENode* left, ENode* right) {

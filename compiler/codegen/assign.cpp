@@ -116,6 +116,27 @@ void combine(std::uint8_t op, ENode* dst, ENode* src, ENode* value) {
     }
 }
 
+// The byte combined in A and stored: a register source with `dst_first` after the
+// destination was read, any other register source or an assigned one loaded into A and
+// combined with the destination, other sources combined with the destination read first.
+// Returns the node that holds the value in A.
+ENode* through_a(std::uint8_t op, bool assign, bool dst_first, ENode* dst, ENode* src,
+                 ENode* value) {
+    const bool reg = src->w[0] == kInReg || src->w[0] == kRegVarOp;
+    ENode* holder = value;
+    if (reg && !assign && dst_first) {
+        combine(op, dst, src, value);
+    } else if (reg || assign) {
+        cg_cregload(A, src);
+        if (!assign) emit_load(op, A, dst, 0);
+        holder = src;
+    } else {
+        combine(op, dst, src, value);
+    }
+    emit_store(kMov, holder, dst, 0);
+    return holder;
+}
+
 void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
     const std::uint8_t op = ob.low;
     const bool assign = ob.op == kOpAssign;
@@ -163,17 +184,7 @@ void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
             freenode(src);
             return;
         }
-        if ((src->w[0] == kInReg || src->w[0] == kRegVarOp) && !assign &&
-            (ob.op == kOpSubAssign || sfr_above(dst))) {
-            combine(op, dst, src, &value);
-        } else if (src->w[0] == kInReg || src->w[0] == kRegVarOp || assign) {
-            cg_cregload(A, src);
-            if (!assign) emit_load(op, A, dst, 0);
-            holder = src;
-        } else {
-            combine(op, dst, src, &value);
-        }
-        emit_store(kMov, holder, dst, 0);
+        holder = through_a(op, assign, ob.op == kOpSubAssign || sfr_above(dst), dst, src, &value);
         break;
     case kSregVar:
     case kShortDirect:
@@ -193,18 +204,9 @@ void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
             return;
         }
         cg_csrcprep(src);
-        const bool reg = src->w[0] == kInReg || src->w[0] == kRegVarOp;
-        if (reg && !assign &&
-            (ob.op == kOpSubAssign || (s == kStatic && isreg(DE) == kFree && !in_a(src)))) {
-            combine(op, dst, src, &value);
-        } else if (reg || assign) {
-            cg_cregload(A, src);
-            if (!assign) emit_load(op, A, dst, 0);
-            holder = src;
-        } else {
-            combine(op, dst, src, &value);
-        }
-        emit_store(kMov, holder, dst, 0);
+        const bool dst_first =
+            ob.op == kOpSubAssign || (s == kStatic && isreg(DE) == kFree && !in_a(src));
+        holder = through_a(op, assign, dst_first, dst, src, &value);
         break;
     }
     default:
@@ -508,6 +510,19 @@ void hand_on(ENode* dst, ENode* src) {
     n_type(dst) = type;
 }
 
+// A long stored by the library: the destination's address into DE (else HL), then the
+// routine for that pair.
+void library_store(ENode* dst, std::uint32_t via_de, std::uint32_t via_hl) {
+    const bool de = isreg(DE) == kFree;
+    const std::uint32_t pair = de ? DE : HL;
+    if (dst->w[0] == kStatic)
+        cemit5(kMovw, 16, pair, n_sym(dst), n_ofs(dst));
+    else
+        cemit4(kMovw, 1, pair, n_ofs(dst));
+    cemit3(kRtcall, 1, de ? via_de : via_hl);
+    if (!de) hluseflag = 1;
+}
+
 // A long in the run-time argument area stored into a frame, short-direct, static or absolute
 // object; true when the destination is one of them.
 bool area_to_named(ENode* dst, ENode* src) {
@@ -518,14 +533,7 @@ bool area_to_named(ENode* dst, ENode* src) {
                          (s == kStatic || s == kAbsolute) &&
                          (isreg(DE) == kFree || isreg(HL) == kFree);
     if (library) {
-        const bool de = isreg(DE) == kFree;
-        const std::uint32_t pair = de ? DE : HL;
-        if (s == kStatic)
-            cemit5(kMovw, 16, pair, n_sym(dst), n_ofs(dst));
-        else
-            cemit4(kMovw, 1, pair, n_ofs(dst));
-        cemit3(kRtcall, 1, de ? kRtDels03 : kRtHlls03);
-        if (!de) hluseflag = 1;
+        library_store(dst, kRtDels03, kRtHlls03);
         freereg(code);
         use_pair(AXBC, src, kHalf);
         set_in_reg(src, AXBC);
@@ -682,14 +690,7 @@ void cg_lstore(ENode* dst, ENode* src) {
     const std::uint32_t code = n_reg(src);
     if (code == AXBC && (s == kStatic || s == kAbsolute) &&
         (blk().code_bits & kLongViaLibrary) != 0 && (isreg(DE) == kFree || isreg(HL) == kFree)) {
-        const bool de = isreg(DE) == kFree;
-        const std::uint32_t pair = de ? DE : HL;
-        if (s == kStatic)
-            cemit5(kMovw, 16, pair, n_sym(dst), n_ofs(dst));
-        else
-            cemit4(kMovw, 1, pair, n_ofs(dst));
-        cemit3(kRtcall, 1, de ? kRtDelsab : kRtHllsab);
-        if (!de) hluseflag = 1;
+        library_store(dst, kRtDelsab, kRtHllsab);
     } else if (code == BCDE) {
         ENode ax = *src;
         use_reg(AX, &ax, kWord);

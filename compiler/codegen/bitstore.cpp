@@ -30,29 +30,7 @@ void check(const char* text) {
 // when the value is used.
 void bit_value(ENode* dst) {
     Pending p(true);
-    use_reg(A, dst, kByte);
-    cemit4(kRolc, 4, A, 1);
-    set_in_reg(dst, A);
-    settype(dst, kTyBit);
-    n_bit(dst) = 0;
-}
-
-bool bit_source_state(const ENode* src) {
-    const std::uint32_t s = src->w[0];
-    return s == kBitVar || s == kShortDirect || s == kOpBit || s == kSregVar || s == kRtArea;
-}
-
-// A source that is not a bit becomes one, then goes into CY.
-void source_into_carry(ENode* src) {
-    const std::uint32_t k = type_kind(n_type(src));
-    const bool bit = k == kTyBit || (is_field_kind(k) && field_raw(n_type(src)).width == 1);
-    if (!(bit && bit_source_state(src)) && src->w[0] != kInCarry) {
-        ENode probe;
-        settype(&probe, kTyBit);
-        cg_cast(src, n_type(&probe), 1);
-    }
-    bit_operand(src);
-    cg_bload_node(src);
+    carry_into_a(dst);
 }
 
 // Whether the pointer in DE already stands on the field's byte (the load of a compound
@@ -247,37 +225,6 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
 
 namespace {
 
-// A counted loop around `body` (of `length` records): dbnz on C or B, else dec and bnz on a
-// free byte register; push bc and C when none is free.
-template <typename F> void counted(std::uint32_t count, bool via_de, std::uint32_t length, F body) {
-    std::uint32_t counter = 0;
-    bool pushed = true;
-    for (std::uint32_t c : {C, B, X, E, D}) {
-        if ((c == E || c == D) && via_de) continue;
-        if (isreg(c) == kFree) {
-            counter = c, pushed = false;
-            break;
-        }
-    }
-    if (pushed) {
-        cemit3(kPush, 1, BC);
-        counter = C;
-    }
-    cemit4(kMov, kRImm, counter, count);
-    if (counter == C || counter == B) {
-        body();
-        cemit5(kDbnz, 4, counter, 1,
-               static_cast<std::uint32_t>(-static_cast<std::int32_t>(length)));
-    } else {
-        const std::uint32_t label = getlabel();
-        cemit3(kLabel, 5, label);
-        body();
-        cemit3(kDec, 4, counter);
-        cemit3(kBnz, 5, label);
-    }
-    if (pushed) cemit3(kPop, 1, BC);
-}
-
 void ax_right() {
     cemit4(kRorc, 4, A, 1);
     cemit4(kXch, 0, A, X);
@@ -299,7 +246,7 @@ bool shift_word(std::uint32_t from, std::uint32_t to, bool via_de) {
             for (std::uint32_t i = 0; i < d; ++i)
                 ax_right();
         } else if (d <= 7) {
-            counted(d, via_de, 4, ax_right);
+            counted_loop(d, via_de, 4, ax_right);
         } else {
             for (std::uint32_t i = 0; d > 8 && d <= 12 && i < d - 8; ++i)
                 cemit4(kRor, 4, A, 1);
@@ -318,9 +265,42 @@ bool shift_word(std::uint32_t from, std::uint32_t to, bool via_de) {
         for (std::uint32_t i = 0; i < d; ++i)
             ax_left();
     } else {
-        counted(d, via_de, 4, ax_left);
+        counted_loop(d, via_de, 4, ax_left);
     }
     return true;
+}
+
+} // namespace
+
+namespace {
+
+// The destination word into AX. A load before the store (a compound operation or an
+// increment) left DE on the high byte: the word is read downwards and written upwards, DE
+// then stands on the high byte again and goes back to the first at the end.
+void word_of_field(ENode* dst, bool& moved_back) {
+    const bool de = dst->w[0] == kIndirect && n_reg(dst) == DE;
+    const bool advanced = de && (t_flag != 0 || exmove_field_flag != 0 || incdec_field_flag != 0);
+    exmove_field_flag = incdec_field_flag = 0;
+    moved_back = false;
+    if (!advanced) {
+        emit_load(kMovw, AX, dst, 0);
+        return;
+    }
+    cemit4(kMov, kAMem, kMemDe, 0);
+    cemit4(kXch, 0, A, X);
+    cemit3(kDecw, kPair, DE);
+    cemit4(kMov, kAMem, kMemDe, 0);
+    cemit4(kXch, 0, A, X);
+    n_ofs(dst) = 0;
+    t_flag = 0;
+    moved_back = true;
+}
+
+// DE back on the field's first byte after an upward word store through it.
+void de_back(bool upwards) {
+    if (!upwards) return;
+    Pending p;
+    cemit3(kDecw, kPair, DE);
 }
 
 } // namespace
@@ -351,7 +331,8 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
                    dst->w[0] == kAbsolute) {
             ENode ax = *dst;
             use_reg(AX, &ax, kWord);
-            emit_load(kMovw, AX, dst, 0);
+            bool moved_back = false;
+            word_of_field(dst, moved_back);
             cemit4(kAnd, kRImm, A, hi_and);
             cemit4(kOr, kRImm, A, v >> 8);
             cemit4(kXch, 0, A, X);
@@ -359,8 +340,10 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
             cemit4(kOr, kRImm, A, v & 0xFF);
             cemit4(kXch, 0, A, X);
             set_in_reg(&ax, AX);
+            const bool upwards = dst->w[0] == kIndirect && n_reg(dst) == DE && t_flag == 0;
             emit_store(kMovw, &ax, dst, 0);
             freereg(AX);
+            de_back(upwards && moved_back);
         } else {
             check("cg_bfstore_i(rcon): unknown node");
             return;
@@ -392,7 +375,8 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
     ENode saved;
     const std::uint32_t rp = getreg(&saved, kWord);
     cemit4(kMovw, 30, rp, AX);
-    emit_load(kMovw, AX, dst, 0);
+    bool moved_back = false;
+    word_of_field(dst, moved_back);
     cemit4(kAnd, kRImm, A, clear >> 8);
     cemit4(kOr, kAR, A, 17 + 2 * rp);
     cemit4(kXch, 0, A, X);
@@ -404,11 +388,7 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
     freereg(rp);
     // The field in memory is the value of the assignment.
     freenode(src);
-    if (upwards) {
-        // DE back on the field's first byte.
-        Pending p;
-        cemit3(kDecw, 1, DE);
-    }
+    de_back(upwards);
 }
 
 } // namespace q3v::cg

@@ -132,6 +132,12 @@ void cg_candor(std::uint32_t opcode, ENode* left, ENode* right) {
     in_a(left);
 }
 
+// The word operation through a pointer; the result in AX carries no offset of the pointer.
+void through_pointer(std::uint8_t op, ENode* left, ENode* right) {
+    op_aluiindex(op, left, right);
+    n_ofs(left) = 0;
+}
+
 void int_result(ENode* n, std::uint32_t state) {
     assreg(AX, n, kWord);
     n->w[0] = state;
@@ -242,7 +248,7 @@ void cg_iandor(std::uint32_t opcode, ENode* left, ENode* right) {
     }
     switch (left->w[0]) {
     case kIndirect:
-        op_aluiindex(op, left, right);
+        through_pointer(op, left, right);
         return;
     case kInReg:
     case kRegSwapped:
@@ -313,7 +319,7 @@ void iandor(std::uint32_t opcode, ENode* left, ENode* right) {
         if (needs_register(n)) cg_iload(n);
     if (left->w[0] == kIndirect && right->w[0] == kIndirect) {
         if (n_reg(left) == HL && n_reg(right) == DE) {
-            op_aluiindex(op, left, right);
+            through_pointer(op, left, right);
             return;
         }
         cg_iload(right);
@@ -428,6 +434,12 @@ void apply_bit(std::uint8_t op, ENode* n) {
         cemit4(op, kBitSfr, n_sym(n), n_bit(n));
         return;
     }
+    if (s == kRtArea) {
+        // A bit of an argument byte: the byte's code in place of the offset.
+        cemit4(op, kBitSaddr, 0, (n_reg(n) << 8) | n_bit(n));
+        freereg(n_reg(n));
+        return;
+    }
     if (s == kShortDirect || s == kSregVar || s == kBitVar) {
         std::uint32_t ofs = n_ofs(n), bit = n_bit(n);
         const std::uint32_t k = kind_of(n);
@@ -475,6 +487,7 @@ void cg_bandor(std::uint32_t opcode, ENode* left, ENode* right) {
     cemit4(kRolc, kByteReg, A, 1);
     oprmode(0);
     in_a(left);
+    n_bit(left) = 0;
     settype(left, kTyBit);
 }
 
@@ -493,13 +506,18 @@ void cg_andor(std::uint32_t opcode, ENode* left, ENode* right) {
             cg_bfload(n);
     }
     const std::uint32_t lk = kind_of(left), rk = kind_of(right);
+    // The int and unsigned char combined: the result has the int's type.
     if (is_int_kind(lk) && rk == kTyUchar) {
+        const std::uint32_t type = n_type(left);
         cg_iucalu(opcode, left, right);
+        n_type(left) = type;
         return;
     }
     if (lk == kTyUchar && is_int_kind(rk)) {
+        const std::uint32_t type = n_type(right);
         cg_iucalu(opcode, right, left);
         movnode(left, right);
+        n_type(left) = type;
         return;
     }
     if (lk == kTyChar || lk == kTyUchar)

@@ -28,6 +28,11 @@ Opd bitvar(const char* sym, std::uint32_t bit) {
     o.bit = bit;
     return o;
 }
+Opd area_bit() {
+    Opd o = {kRtArea, kTyBit, nullptr, RTARG0 + 4, 0};
+    o.bit = 6;
+    return o;
+}
 Opd regvar(std::uint32_t kind, std::uint32_t r) {
     return {kRegVarOp, kind, nullptr, r, 0};
 }
@@ -224,6 +229,84 @@ TEST_F(Bitwise, IntBytesThroughAAndX) {
         andor);
 }
 
+TEST_F(Bitwise, OperandsInMemoryAndMixedWidths) {
+    const Opd hl_i = {kIndirect, kTyInt, nullptr, HL, 2};
+    const Opd de_i = {kIndirect, kTyInt, nullptr, DE, 0};
+    run_rows(
+        {
+            {"char in memory: the left into A",
+             {},
+             "",
+             kAnd,
+             var(kStatic, kTyChar, "c"),
+             con(kTyChar, 0x0F),
+             {"mov/16(A, c, 0)", "and/2(A, 15)"},
+             "state=1000 reg=A ofs=0 kind=char"},
+            {"char: a register applied to memory",
+             {},
+             "",
+             kOr,
+             var(kStatic, kTyUchar, "uc"),
+             reg(kTyUchar, A),
+             {"or/16(A, uc, 0)"},
+             "state=1000 reg=A ofs=0 kind=uchar"},
+            {"int & unsigned char: the int's low byte only",
+             {},
+             "",
+             kAnd,
+             var(kStatic, kTyInt, "i"),
+             var(kStatic, kTyUchar, "uc"),
+             {"mov/16(A, uc, 0)", "and/16(A, i, 0)", "mov/2(X, 0)"},
+             "state=1002 reg=AX ofs=0 kind=int"},
+            {"unsigned char | int: the result in the left node",
+             {},
+             "",
+             kOr,
+             var(kStatic, kTyUchar, "uc"),
+             reg(kTyInt, AX),
+             {"xch/0(A, X)", "or/16(A, uc, 0)"},
+             "state=1002 reg=AX ofs=0 kind=int"},
+            {"int through HL with int through DE",
+             {},
+             "HL=busy DE=busy",
+             kXor,
+             hl_i,
+             de_i,
+             {"mov/8([de], 0)", "xor/8([hl+n], 2)", "xch/0(A, X)", "incw/1(DE)", "mov/8([de], 0)",
+              "xor/8([hl+n], 3)"},
+             "state=1000 reg=AX ofs=0 kind=int"},
+            {"int through HL with a static",
+             {},
+             "HL=busy",
+             kAnd,
+             hl_i,
+             var(kStatic, kTyInt, "j"),
+             {"movw/11(AX, j, 0)", "and/8([hl+n], 3)", "xch/0(A, X)", "and/8([hl+n], 2)"},
+             "state=1002 reg=AX ofs=0 kind=int"},
+            {"long with another constant: the library",
+             {},
+             "",
+             kAnd,
+             var(kStatic, kTyLong, "l"),
+             con(kTyLong, 0x12345678),
+             {"movw/11(AX, l, 0)", "movw/9(AX, 0, _@RTARGW0)", "movw/11(AX, l, 2)",
+              "movw/9(AX, 0, _@RTARGW2)", "movw/2(0, _@RTARGW4, 22136)", "movw/1(AX, 4660)",
+              "rtcall/0(lsband)"},
+             "state=1013 reg=_@RTARGL0 ofs=0 kind=long"},
+            {"unsigned long ^ unsigned long",
+             {},
+             "",
+             kXor,
+             var(kStatic, kTyUlong, "l"),
+             var(kStatic, kTyUlong, "m"),
+             {"movw/11(AX, l, 0)", "movw/9(AX, 0, _@RTARGW0)", "movw/11(AX, l, 2)",
+              "movw/9(AX, 0, _@RTARGW2)", "movw/11(AX, m, 0)", "movw/9(AX, 0, _@RTARGW4)",
+              "movw/11(AX, m, 2)", "rtcall/0(lubxor)"},
+             "state=1013 reg=_@RTARGL0 ofs=0 kind=ulong"},
+        },
+        andor);
+}
+
 TEST_F(Bitwise, IntIdentities) {
     run_rows(
         {
@@ -395,7 +478,7 @@ TEST_F(Bitwise, BitsCombineInTheCarry) {
              bitvar("uc", 3),
              bitvar("c", 5),
              {"mov1/0(uc, 03H)", "and1/0(c, 05H)"},
-             "state=1000 reg=A bit=3 ofs=0 kind=bit"},
+             "state=1000 reg=A ofs=0 kind=bit"},
             {"or of a byte bit",
              {},
              "",
@@ -411,7 +494,7 @@ TEST_F(Bitwise, BitsCombineInTheCarry) {
              bitvar("uc", 7),
              reg(kTyBit, A),
              {"rorc/4(A, 1)", "xor1/0(uc, 07H)"},
-             "state=1000 reg=A bit=7 ofs=0 kind=bit"},
+             "state=1000 reg=A ofs=0 kind=bit"},
             {"two values: the left in A goes into CY",
              {},
              "",
@@ -419,6 +502,14 @@ TEST_F(Bitwise, BitsCombineInTheCarry) {
              reg(kTyBit, A),
              reg(kTyBit, C),
              {"rorc/4(A, 1)", "mov/0(A, C)", "xor1/2(0, 0)"},
+             bit_a},
+            {"a bit of an argument byte",
+             {},
+             "",
+             kOr,
+             bitvar("uc", 1),
+             area_bit(),
+             {"mov1/0(uc, 01H)", "or1/0(0, 08606H)"},
              bit_a},
             {"& 1 keeps the other",
              {},
@@ -435,7 +526,7 @@ TEST_F(Bitwise, BitsCombineInTheCarry) {
              bitvar("uc", 2),
              con(kTyBit, 3),
              {},
-             "state=259 value=3 bit=2 ofs=0 kind=bit"},
+             "state=259 value=3 ofs=0 kind=bit"},
             {"fold",
              {},
              "",
@@ -455,6 +546,73 @@ TEST_F(Bitwise, BitsCombineInTheCarry) {
              "cg_bandor: unknown bit node"},
         },
         andor);
+}
+
+TEST_F(Bitwise, FarAutomaticIsLoadedFirst) {
+    run_rows({{"automatic 300 bytes from HL & constant",
+               {},
+               "",
+               kAnd,
+               var(kFrame, kTyInt, "i", 300),
+               con(kTyInt, 0x0F0F),
+               {"inc/4(H)", "mov/8([hl+n], 44)", "xch/0(A, X)", "mov/8([hl+n], 45)", "dec/4(H)",
+                "and/2(A, 15)", "xch/0(A, X)", "and/2(A, 15)"},
+               "state=1002 reg=AX ofs=0 kind=int"}},
+             andor);
+}
+
+TEST_F(Bitwise, ImpossibleOperandStatesAreInternalChecks) {
+    const Opd cy = {kInCarry, kTyInt};
+    run_rows(
+        {
+            {"no operand drives",
+             {},
+             "",
+             kAnd,
+             cy,
+             cy,
+             {},
+             "state=1007 ofs=0 kind=int",
+             "iandor: illegal node id"},
+            {"a static with a right it cannot take",
+             {},
+             "",
+             kOr,
+             var(kStatic, kTyInt, "i"),
+             cy,
+             {},
+             "state=2001 ofs=0 kind=int",
+             "cg_iandor: illegal node id "},
+            {"a register with a right without bytes",
+             {},
+             "",
+             kXor,
+             reg(kTyInt, AX),
+             cy,
+             {"xch/0(A, X)"},
+             "state=1002 reg=AX ofs=0 kind=int",
+             "reg_iandor: illegal node id"},
+        },
+        andor);
+}
+
+TEST_F(Bitwise, BitResultIsHeldBackUntilUsed) {
+    for (bool used : {true, false}) {
+        SCOPED_TRACE(used);
+        TearDown();
+        SetUp();
+        declare(kSymbols);
+        ENode l = make(bitvar("uc", 3)), r = make(bitvar("c", 5));
+        auto got = run([&] {
+            cg_andor(kAnd, &l, &r);
+            if (!used) freenode(&l);
+            cemit2(142, 0); // the next record written
+        });
+        const Lines want =
+            used ? Lines{"mov1/0(uc, 03H)", "and1/0(c, 05H)", "rolc/4(A, 1)", "nop/0()"}
+                 : Lines{"mov1/0(uc, 03H)", "and1/0(c, 05H)", "nop/0()"};
+        EXPECT_EQ(got.records, want);
+    }
 }
 
 TEST_F(Bitwise, WrongKindsAndOperators) {

@@ -140,39 +140,53 @@ void prepare_word(ENode* n) {
         cg_iload(n);
 }
 
-// Signed int relations: sign flips or the sign bit folded into CY.
-std::uint8_t signed_word(std::uint32_t op, ENode* left, ENode* right) {
+// Signed relations of bytes and words: against a constant the sign bit is flipped or folded
+// into CY; between variables both sign bits are flipped inline, or the run-time compare.
+std::uint8_t signed_relation(std::uint32_t op, ENode* left, ENode* right, bool byte) {
     if (is_const(left) && !is_const(right)) {
         std::swap(left, right);
         op = cc_reverse(op);
     }
+    const std::uint32_t acc = byte ? A : AX;
+    auto load = [byte](ENode* n) { byte ? cg_cregload(A, n) : load_ax(n); };
     if (is_const(right)) {
-        const std::uint32_t c = value_of(right) & 0xFFFF;
-        load_ax(left);
-        if (c >= 0x8000) {
-            cemit4(kXor, 2, A, 0x80);
-            cemit4(kCmpw, 1, AX, c ^ 0x8000);
-        } else {
-            cemit4(kCmpw, 1, AX, c);
-            cemit4(kOr1, 2, 0, 7);
-        }
-        freereg(AX);
+        const std::uint32_t sign = byte ? 0x80 : 0x8000, c = value_of(right) & (2 * sign - 1);
+        load(left);
+        // A negative constant: both sign bits flipped; else a negative value is less anyway.
+        if (c >= sign) cemit4(kXor, 2, A, 0x80);
+        cemit4(byte ? kCmp : kCmpw, byte ? 2 : 1, acc, c >= sign ? c ^ sign : c);
+        if (c < sign) cemit4(kOr1, 2, 0, 7);
+        freereg(acc);
         consume(left);
         return cc_branch(op);
     }
     const bool swapped = two_branch(op);
     if (swapped) std::swap(left, right);
     if (code(kInlineSigned)) {
-        ENode* first = left;
-        ENode* second = right;
-        if (right->w[0] == kInReg && n_reg(right) == AX) std::swap(first, second);
-        load_ax(first);
+        // Bytes: the left first when it is in A already, else the right; words: the right
+        // first when it is in AX already, else the left.
+        auto in_acc = [acc](ENode* n) { return n->w[0] == kInReg && n_reg(n) == acc; };
+        ENode* first = byte ? (in_acc(left) ? left : right) : (in_acc(right) ? right : left);
+        ENode* second = first == left ? right : left;
+        load(first);
         cemit4(kXor, 2, A, 0x80);
-        load_ax(second);
+        load(second);
         cemit4(kXor, 2, A, 0x80);
-        cg_genicmp(left, right);
+        if (byte) {
+            // The left operand into A (xch a,r), the right in r: cmp a,r.
+            const std::uint32_t r = n_reg(first);
+            if (first == left) cemit4(kXch, 0, A, r);
+            cemit4(kCmp, 0, A, r);
+            release(left);
+            release(right);
+        } else {
+            cg_genicmp(left, right);
+        }
     } else {
-        intbinary(left, right, rt::kIscmp, rt::kIscmp);
+        if (byte)
+            charbinary(left, right, rt::kCscmp, rt::kCscmp);
+        else
+            intbinary(left, right, rt::kIscmp, rt::kIscmp);
         release(left);
     }
     consume(left);
@@ -225,50 +239,6 @@ std::uint8_t mixed_char(std::uint32_t op, ENode* left, ENode* right) {
     return cc_branch(op);
 }
 
-std::uint8_t signed_char(std::uint32_t op, ENode* left, ENode* right) {
-    if (is_const(left) && !is_const(right)) {
-        std::swap(left, right);
-        op = cc_reverse(op);
-    }
-    if (is_const(right)) {
-        const std::uint32_t c = value_of(right) & 0xFF;
-        cg_cregload(A, left);
-        if (c >= 0x80) {
-            cemit4(kXor, 2, A, 0x80);
-            cemit4(kCmp, 2, A, c ^ 0x80);
-        } else {
-            cemit4(kCmp, 2, A, c);
-            cemit4(kOr1, 2, 0, 7);
-        }
-        freereg(A);
-        consume(left);
-        return cc_branch(op);
-    }
-    const bool swapped = two_branch(op);
-    if (swapped) std::swap(left, right);
-    if (code(kInlineSigned)) {
-        const bool left_first = left->w[0] == kInReg && n_reg(left) == A;
-        ENode* first = left_first ? left : right;
-        ENode* second = left_first ? right : left;
-        cg_cregload(A, first);
-        cemit4(kXor, 2, A, 0x80);
-        cg_cregload(A, second);
-        cemit4(kXor, 2, A, 0x80);
-        // The left operand into A (xch a,r), the right in r: cmp a,r.
-        const std::uint32_t r = n_reg(first);
-        if (left_first) cemit4(kXch, 0, A, r);
-        cemit4(kCmp, 0, A, r);
-        release(left);
-        release(right);
-    } else {
-        charbinary(left, right, rt::kCscmp, rt::kCscmp);
-        release(left);
-    }
-    consume(left);
-    consume(right);
-    return swapped ? cc_swapped_branch(op) : cc_branch(op);
-}
-
 bool immediate_left(const ENode* n) {
     return n->w[0] == kShortDirect || n->w[0] == kSregVar || n->w[0] == kSfr ||
            n->w[0] == kRtArea || (n->w[0] == kAbsolute && n->w[7] >= 0xFE20 && n->w[7] <= 0xFF1F);
@@ -304,11 +274,14 @@ std::uint8_t char_flags(std::uint32_t op, ENode* left, ENode* right) {
         return mixed_char(op, left, right);
     if (!code(kCharArith) && lk == kTyUchar && rk == kTyChar && !is_const(left))
         return mixed_char(cc_reverse(op), right, left);
-    if (ordered(op) && lk == kTyChar) return signed_char(op, left, right);
+    if (ordered(op) && lk == kTyChar) return signed_relation(op, left, right, true);
     return other_char(op, left, right);
 }
 
 // --- longs, banked pointers, floats -------------------------------------------------------
+
+std::uint8_t library_flags(std::uint32_t op, ENode* left, ENode* right,
+                           void (*call)(ENode*, ENode*));
 
 bool long_memory(const ENode* n) {
     return byte_operand(n) && n->w[0] != kIndirect;
@@ -347,24 +320,13 @@ std::uint8_t long_flags(std::uint32_t op, ENode* left, ENode* right, bool banked
         consume(left);
         return cc_branch(op);
     }
-    // The run-time compare: an operand already in the first argument area is its left.
-    const bool left_area = left->w[0] == kRtArea && n_reg(left) == RTL0;
-    const bool right_area = right->w[0] == kRtArea && n_reg(right) == RTL0;
-    bool swapped = false;
-    if (right_area && !left_area) {
-        std::swap(left, right);
-        op = cc_reverse(op);
-    } else if (!left_area && two_branch(op)) {
-        std::swap(left, right);
-        swapped = true;
-    }
-    cg_lcmpcall(left, right);
-    consume(left);
-    consume(right);
-    return swapped ? cc_swapped_branch(op) : cc_branch(op);
+    return library_flags(op, left, right, cg_lcmpcall);
 }
 
-std::uint8_t float_flags(std::uint32_t op, ENode* left, ENode* right) {
+// A compare through the run-time library: an operand already in the first argument area is
+// its left; otherwise > and <= call with the operands exchanged.
+std::uint8_t library_flags(std::uint32_t op, ENode* left, ENode* right,
+                           void (*call)(ENode*, ENode*)) {
     const bool left_area = left->w[0] == kRtArea && n_reg(left) == RTL0;
     const bool right_area = right->w[0] == kRtArea && n_reg(right) == RTL0;
     bool swapped = false;
@@ -375,7 +337,7 @@ std::uint8_t float_flags(std::uint32_t op, ENode* left, ENode* right) {
         std::swap(left, right);
         swapped = true;
     }
-    cg_fcmpcall(left, right);
+    call(left, right);
     consume(left);
     consume(right);
     return swapped ? cc_swapped_branch(op) : cc_branch(op);
@@ -452,6 +414,42 @@ int compare_constants(const ENode* left, const ENode* right) {
 
 } // namespace
 
+bool banked(ENode* n) {
+    const std::uint32_t k = cg_basename(n);
+    return (k == kTyPointer || k == kTyFunc) && is_bank_ptr(n_type(n));
+}
+
+ValueClass value_class(ENode* n) {
+    switch (cg_basename(n)) {
+    case kTyChar:
+    case kTyUchar:
+        return ValueClass::Byte;
+    case kTyShort:
+    case kTyUshort:
+    case kTyInt:
+    case kTyUint:
+    case kTyEnum:
+    case kTyArray:
+        return ValueClass::Word;
+    case kTyPointer:
+    case kTyFunc:
+        return banked(n) ? ValueClass::Long : ValueClass::Word;
+    case kTyLong:
+    case kTyUlong:
+        return ValueClass::Long;
+    case kTyFloat:
+    case kTyDouble:
+    case kTyLdouble:
+        return ValueClass::Floating;
+    case kTyField:
+    case kTyUfield:
+    case kTyBit:
+        return ValueClass::Bit;
+    default:
+        return ValueClass::Other;
+    }
+}
+
 bool is_relation(std::uint32_t op) {
     return op >= kOpLt && op <= kOpNe;
 }
@@ -523,12 +521,12 @@ std::uint8_t relation_flags(std::uint32_t op, ENode* left, ENode* right) {
         return long_flags(op, left, right, true);
     if (char_kind(lk)) return char_flags(op, left, right);
     if (long_kind(lk)) return long_flags(op, left, right, false);
-    if (float_kind(lk)) return float_flags(op, left, right);
+    if (float_kind(lk)) return library_flags(op, left, right, cg_fcmpcall);
     switch (lk) {
     case kTyShort:
     case kTyInt:
     case kTyEnum:
-        if (ordered(op)) return signed_word(op, left, right);
+        if (ordered(op)) return signed_relation(op, left, right, false);
         return unsigned_word(op, left, right);
     case kTyUshort:
     case kTyUint:
@@ -635,41 +633,47 @@ void cg_genicmp(ENode* left, ENode* right) {
     consume(right);
 }
 
-void bitop(std::uint8_t op, ENode* n) {
+bool bit_place(ENode* n, BitPlace& p) {
     switch (n->w[0]) {
-    case kInReg:
-    case kRegVarOp:
-        cg_cregload(A, n);
-        cemit4(op, 2, 0, 0);
-        freereg(A);
-        return;
     case kSfr:
-        cemit5(op, 1, n_sym(n), (n_ofs(n) << 8) | n_bit(n), 0);
-        return;
+        p = {1, n_sym(n), (n_ofs(n) << 8) | n_bit(n)};
+        return true;
     case kShortDirect:
     case kSregVar:
     case kBitVar: {
         std::uint32_t bit = n_bit(n);
-        const std::uint32_t k = kind_of(n);
+        const std::uint32_t k = cg_basename(n);
+        // A bit-field takes its position from its type.
         if (k == kTyField || k == kTyUfield) bit = typ_load(n_type(n)).bitpos();
-        cemit5(op, 0, n_sym(n), (n_ofs(n) << 8) | bit, 0);
-        return;
+        p = {0, n_sym(n), (n_ofs(n) << 8) | bit};
+        return true;
     }
     case kRtArea:
-        cemit5(op, 0, 0, (n_reg(n) << 8) | n_bit(n), 0);
+        p = {0, 0, (n_reg(n) << 8) | n_bit(n)};
         freereg(n_reg(n));
-        return;
+        return true;
     case kOpBitOf: {
+        // v.n: the variable's own bit, by the SFR form when the variable is an SFR.
         ENode* v = expr_node(n->w[3]);
         const bool sfr = v != nullptr && v->w[0] == kSfr;
-        cemit5(op, sfr ? 1 : 0, v ? n_sym(v) : 0, ((v ? n_ofs(v) : 0) << 8) | n_sym(n), 0);
-        return;
+        p = {std::uint8_t(sfr ? 1 : 0), v ? n_sym(v) : 0, ((v ? n_ofs(v) : 0) << 8) | n_sym(n)};
+        return true;
     }
-    case kInCarry:
-        // Already in CY: only a move into CY has nothing to do.
-        if (op != kMov1) check("bitop: unknown bit node");
-        return;
     default:
+        return false;
+    }
+}
+
+void bitop(std::uint8_t op, ENode* n) {
+    BitPlace p;
+    if (n->w[0] == kInReg || n->w[0] == kRegVarOp) {
+        cg_cregload(A, n);
+        cemit4(op, 2, 0, 0);
+        freereg(A);
+    } else if (bit_place(n, p)) {
+        cemit5(op, p.mode, p.sym, p.bits, 0);
+    } else if (n->w[0] != kInCarry || op != kMov1) {
+        // Already in CY: only a move into CY has nothing to do.
         check("bitop: unknown bit node");
     }
 }

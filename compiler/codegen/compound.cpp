@@ -318,22 +318,6 @@ void operate(std::uint32_t op, ENode* dst, ENode* src) {
     }
 }
 
-// A long or floating value into the run-time argument bytes 0-3.
-void into_long_area(ENode* dst) {
-    ENode area = *dst;
-    use_pair(RTL0, &area, kHalf);
-    use_reg(AX, &area, kWord);
-    cg_lhalfload(AX, dst, 0);
-    cemit5(kMovw, 9, AX, 0, RTW0);
-    cg_lhalfload(AX, dst, 1);
-    cemit5(kMovw, 9, AX, 0, RTW1);
-    freereg(AX);
-    area.w[0] = kRtArea;
-    n_reg(&area) = RTL0;
-    n_ofs(&area) = 0;
-    movnode(dst, &area);
-}
-
 void load_value(ENode* dst) {
     const std::uint32_t k = type_kind(n_type(dst));
     if (k == kTyLong || k == kTyUlong || is_float(k)) {
@@ -442,28 +426,13 @@ int cg_bfexop(std::uint32_t opcode, ENode* dst, ENode* src) {
         cg_fatal("Illegal operand.");
     }
     if (f.width == 1 && dst->w[0] == kShortDirect && !is_icon(src->w[0])) {
-        const std::uint32_t sk = type_kind(n_type(src));
-        const bool bit =
-            (sk == kTyBit || (is_field_kind(sk) && field_raw(n_type(src)).width == 1)) &&
-            (src->w[0] == kBitVar || src->w[0] == kShortDirect || src->w[0] == kOpBit ||
-             src->w[0] == kSregVar || src->w[0] == kRtArea);
-        if (!bit) {
-            ENode probe;
-            settype(&probe, kTyBit);
-            cg_cast(src, n_type(&probe), 1);
-        }
-        bit_operand(src);
-        cg_bload_node(src);
+        source_into_carry(src);
         const std::uint32_t at = bit_address(dst);
         cemit4(bitop, 0, n_sym(dst), at);
         cemit4(kMov1, 9, n_sym(dst), at);
         freenode(src);
         Pending p(true);
-        use_reg(A, dst, kByte);
-        cemit4(kRolc, 4, A, 1);
-        set_in_reg(dst, A);
-        settype(dst, kTyBit);
-        n_bit(dst) = 0;
+        carry_into_a(dst);
         return 1;
     }
     if (!is_icon(src->w[0])) return 0;

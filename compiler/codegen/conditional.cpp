@@ -31,7 +31,8 @@ Arm arm_class(std::uint32_t type) {
 std::uint32_t arm_value(ENode* arm, std::uint32_t type) {
     cg_exp(arm);
     const bool array_pointer = type_kind(type) == kTyPointer && type_kind(n_type(arm)) == kTyArray;
-    if (!array_pointer) cg_cast(arm, type, 1);
+    if (!array_pointer && !same_representation(cg_basename(arm), type_kind(type)))
+        cg_cast(arm, type, 1);
     switch (arm_class(type)) {
     case Arm::Byte:
         cg_cload(arm);
@@ -98,7 +99,7 @@ void cg_quest(ENode* n) {
     if (is_icon(cond->w[0])) {
         ENode* pick = n_sym(cond) != 0 ? yes : no;
         cg_exp(pick);
-        cg_cast(pick, type, 1);
+        if (!same_representation(cg_basename(pick), type_kind(type))) cg_cast(pick, type, 1);
         movnode(n, pick);
         return;
     }

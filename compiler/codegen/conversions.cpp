@@ -224,6 +224,8 @@ void long2int(ENode* node) {
 
 void long2char(ENode* node) {
     if (narrow_constant(node, kTyChar)) return;
+    // A banked function's address has no byte of its own until it is loaded.
+    if (node->w[0] == kAddrConst && is_bank_ptr(n_type(node))) cg_lload(node);
     narrowing_check();
     long_low_byte(node, "long2char: illegal register", "long2char: illegal rtarg");
     settype(node, kTyChar);
@@ -297,108 +299,6 @@ void uchar2int(ENode* node) {
     node->w[0] = state;
     n_reg(node) = result;
     settype(node, kTyInt);
-}
-
-namespace {
-
-// A bit-field is loaded first and converted by the kind it then has.
-std::uint32_t source_kind(ENode* node) {
-    std::uint32_t k = cg_basename(node);
-    if (k == kTyField || k == kTyUfield) {
-        cg_bfload(node);
-        k = cg_basename(node);
-    }
-    return k;
-}
-
-} // namespace
-
-void conv2char(ENode* node) {
-    switch (source_kind(node)) {
-    case kTyChar:
-    case kTyUchar:
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-        int2char(node);
-        return;
-    case kTyLong:
-    case kTyUlong:
-        long2char(node);
-        return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        float2char(node);
-        return;
-    case kTyBit:
-        bit2char(node);
-        return;
-    case kTyArray:
-        cg_iload(node);
-        int2char(node);
-        return;
-    case kTyPointer:
-    case kTyFunc:
-        if (is_bank_ptr(n_type(node))) {
-            long2char(node);
-            return;
-        }
-        if (cg_basename(node) == kTyFunc) cg_iload(node);
-        int2char(node);
-        return;
-    default:
-        cg_error(402);
-    }
-}
-
-void conv2int(ENode* node) {
-    switch (source_kind(node)) {
-    case kTyChar:
-        char2int(node);
-        return;
-    case kTyUchar:
-        uchar2int(node);
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-        return;
-    case kTyLong:
-    case kTyUlong:
-        long2int(node);
-        return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        float2int(node);
-        return;
-    case kTyBit:
-        bit2int(node);
-        return;
-    case kTyPointer:
-    case kTyFunc:
-    case kTyArray:
-        // A near address is a word already; an array or function reached through a pointer
-        // has its address loaded.
-        if (is_bank_ptr(n_type(node))) {
-            long2int(node);
-        } else if (cg_basename(node) == kTyArray &&
-                   (node->w[0] == kShortDirect || node->w[0] == kStatic)) {
-            node->w[0] = kAddrConst; // the array's address, not its first element
-        } else if ((node->w[0] == kIndirect || node->w[0] == kFrame) &&
-                   cg_basename(node) != kTyPointer) {
-            cg_iload(node);
-        }
-        return;
-    default:
-        cg_error(402);
-    }
 }
 
 std::uint32_t cast_kind(std::uint32_t target) {

@@ -57,6 +57,11 @@ void int_low_byte(ENode* node);
 void long_low_byte(ENode* node, const char* reg_check, const char* area_check);
 void long_low_word(ENode* node);
 
+// A 32-bit value moved into the area of the destination mode (nothing for registers or a
+// value in memory); a banked function's address made a long first.
+void long_for_mode(ENode* node, std::uint32_t mode, const char* reg_check);
+void banked_to_long(ENode* node, std::uint32_t mode);
+
 // Word registers of a pair or long register code overlap.
 bool overlaps(std::uint32_t a, std::uint32_t b);
 

@@ -395,6 +395,18 @@ TEST_F(Conversions, CastToABitFieldType) {
     EXPECT_EQ(node_text(n), "state=1000 reg=C ofs=0 kind=char");
 }
 
+TEST_F(Conversions, CharWidenedInAXLeavesNoByteClaimed) {
+    using namespace core;
+    declare("sym c type=char size=1\n");
+    ENode n = node(kStatic, kTyChar, named("c"));
+    auto got = run([&] { char2int(&n); });
+    EXPECT_EQ(got.records,
+              (Lines{"mov/16(A, c, 0)", "mov/18(X, A)", "rolc/4(A, 1)", "subc/0(A, A)"}));
+    EXPECT_EQ(node_text(n), "state=1000 reg=AX ofs=0 kind=int");
+    for (std::uint32_t r : {BC, DE, HL})
+        EXPECT_EQ(isreg(r), kFree) << r;
+}
+
 TEST_F(Conversions, CastFoldsAPendingOffset) {
     using namespace core;
     ENode n = node(kInReg, kTyPointer, DE, static_cast<std::uint32_t>(-3));

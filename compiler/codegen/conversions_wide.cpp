@@ -21,10 +21,6 @@ namespace {
 using namespace core;
 using namespace conv;
 
-bool is_field_kind(std::uint32_t k) {
-    return k == kTyField || k == kTyUfield;
-}
-
 // The area a run-time argument code lies in (142 or 143); 0 for another code.
 std::uint32_t area_of(std::uint32_t code) {
     if (code == RTL0 || code == RTL1) return code;
@@ -280,6 +276,22 @@ void widen_word(ENode* node, std::uint32_t mode, bool sign) {
     result_in(node, kRtArea, dest, kTyLong);
 }
 
+// A byte or word widened to a long; a constant is extended from its width.
+void widen(ENode* node, std::uint32_t mode, unsigned bytes, bool sign) {
+    if (is_icon(node->w[0])) {
+        const std::uint32_t mask = bytes == 1 ? 0xFF : 0xFFFF, v = node->w[6] & mask;
+        const std::int32_t ext = !sign        ? static_cast<std::int32_t>(v)
+                                 : bytes == 1 ? static_cast<std::int8_t>(v)
+                                              : static_cast<std::int16_t>(v);
+        make_icon(node, ext, kTyLong);
+        return;
+    }
+    if (bytes == 1)
+        widen_byte(node, mode, sign);
+    else
+        widen_word(node, mode, sign);
+}
+
 // A 32-bit value in registers moved into the area; a value in memory stays where it is.
 void long_to_area(ENode* node, std::uint32_t area, const char* reg_check) {
     const std::uint32_t s = node->w[0];
@@ -304,17 +316,6 @@ void long_to_area(ENode* node, std::uint32_t area, const char* reg_check) {
     }
     release(old);
     result_in(node, kRtArea, area, kind);
-}
-
-void long_for_mode(ENode* node, std::uint32_t mode, const char* reg_check) {
-    const std::uint32_t area = area_for(node, mode);
-    if (area != 0) long_to_area(node, area, reg_check);
-}
-
-// A banked function pointer travels as a long; a function's address becomes its banked form.
-void banked_to_long(ENode* node, std::uint32_t mode) {
-    if (node->w[0] == kAddrConst) cg_lload(node);
-    long_for_mode(node, mode, "conv2long: illegal register");
 }
 
 // The two argument areas exchanged word by word through AX.
@@ -350,6 +351,21 @@ bool bit_constant(ENode* node) {
 
 } // namespace
 
+namespace conv {
+
+void long_for_mode(ENode* node, std::uint32_t mode, const char* reg_check) {
+    const std::uint32_t area = area_for(node, mode);
+    if (area != 0) long_to_area(node, area, reg_check);
+}
+
+// A banked function pointer travels as a long; a function's address becomes its banked form.
+void banked_to_long(ENode* node, std::uint32_t mode) {
+    if (node->w[0] == kAddrConst) cg_lload(node);
+    long_for_mode(node, mode, "conv2long: illegal register");
+}
+
+} // namespace conv
+
 int fconbits(ENode* node) {
     if (node->w[0] != kOpFloat) return -1;
     const fp::FpDouble d = getdval(n_sym(node));
@@ -379,35 +395,16 @@ int fconbits(ENode* node) {
 }
 
 void char2long(ENode* node, std::uint32_t mode) {
-    if (is_icon(node->w[0])) {
-        make_icon(node, static_cast<std::int8_t>(value(node) & 0xFF), kTyLong);
-        return;
-    }
-    widen_byte(node, mode, true);
+    widen(node, mode, 1, true);
 }
-
 void uchar2long(ENode* node, std::uint32_t mode) {
-    if (is_icon(node->w[0])) {
-        make_icon(node, value(node) & 0xFF, kTyLong);
-        return;
-    }
-    widen_byte(node, mode, false);
+    widen(node, mode, 1, false);
 }
-
 void int2long(ENode* node, std::uint32_t mode) {
-    if (is_icon(node->w[0])) {
-        make_icon(node, static_cast<std::int16_t>(value(node) & 0xFFFF), kTyLong);
-        return;
-    }
-    widen_word(node, mode, true);
+    widen(node, mode, 2, true);
 }
-
 void uint2long(ENode* node, std::uint32_t mode) {
-    if (is_icon(node->w[0])) {
-        make_icon(node, value(node) & 0xFFFF, kTyLong);
-        return;
-    }
-    widen_word(node, mode, false);
+    widen(node, mode, 2, false);
 }
 
 void bit2long(ENode* node) {
@@ -541,155 +538,9 @@ void int2bit(ENode* node) {
 
 void long2bit(ENode* node) {
     if (bit_constant(node)) return;
+    if (node->w[0] == kAddrConst && is_bank_ptr(n_type(node))) cg_lload(node);
     long_low_byte(node, "long2bit illegal register", "long2bit: illegal rtarg");
     byte_as_bit(node);
-}
-
-void conv2long(ENode* node, std::uint32_t mode) {
-    std::uint32_t k = cg_basename(node);
-    if (is_field_kind(k)) {
-        cg_bfload(node);
-        k = cg_basename(node);
-    }
-    switch (k) {
-    case kTyChar:
-        char2long(node, mode);
-        return;
-    case kTyUchar:
-        uchar2long(node, mode);
-        return;
-    case kTyShort:
-    case kTyInt:
-    case kTyEnum:
-        int2long(node, mode);
-        return;
-    case kTyUshort:
-    case kTyUint:
-    case kTyArray:
-        uint2long(node, mode);
-        return;
-    case kTyLong:
-    case kTyUlong:
-        long_for_mode(node, mode, "conv2long: illegal register");
-        return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        float2long(node, mode);
-        return;
-    case kTyBit:
-        bit2long(node);
-        return;
-    case kTyPointer:
-    case kTyFunc:
-        if (is_bank_ptr(n_type(node)))
-            banked_to_long(node, mode);
-        else if (k == kTyFunc)
-            cg_error(402);
-        else
-            uint2long(node, mode);
-        return;
-    default:
-        cg_error(402);
-    }
-}
-
-void conv2float(ENode* node, std::uint32_t mode) {
-    std::uint32_t k = cg_basename(node);
-    if (is_field_kind(k)) {
-        cg_bfload(node);
-        k = cg_basename(node);
-    }
-    switch (k) {
-    case kTyChar:
-    case kTyUchar:
-        char2float(node);
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyArray:
-        int2float(node);
-        return;
-    case kTyLong:
-    case kTyUlong:
-        long2float(node);
-        return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        long_for_mode(node, mode, "conv2float: illegal register");
-        return;
-    case kTyBit:
-        bit2float(node);
-        return;
-    case kTyPointer:
-    case kTyFunc:
-        if (is_bank_ptr(n_type(node)))
-            long2float(node);
-        else if (k == kTyFunc)
-            cg_error(402);
-        else
-            int2float(node);
-        return;
-    default:
-        cg_error(402);
-    }
-}
-
-void conv2bit(ENode* node) {
-    std::uint32_t k = cg_basename(node);
-    if (is_field_kind(k)) {
-        // A field of the short direct area is a bit operand at the field's position.
-        if (node->w[0] == kShortDirect) {
-            n_bit(node) = typ_load(n_type(node)).bitpos();
-            settype(node, kTyBit);
-            return;
-        }
-        cg_bfload(node);
-        k = cg_basename(node);
-    }
-    switch (k) {
-    case kTyChar:
-    case kTyUchar:
-        char2bit(node);
-        return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-        int2bit(node);
-        return;
-    case kTyLong:
-    case kTyUlong:
-        long2bit(node);
-        return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
-        float2bit(node);
-        return;
-    case kTyBit:
-        return;
-    case kTyArray:
-        if (node->w[0] == kIndirect) cg_iload(node);
-        int2bit(node);
-        return;
-    case kTyPointer:
-    case kTyFunc:
-        if (is_bank_ptr(n_type(node)))
-            long2bit(node);
-        else if (k == kTyFunc)
-            cg_error(402);
-        else
-            int2bit(node);
-        return;
-    default:
-        cg_error(402);
-    }
 }
 
 } // namespace q3v::cg

@@ -124,28 +124,12 @@ void blandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
     use_reg(AX, nullptr, kWord);
     reg_mark_check(mark);
     const bool orr = op == kOpOrOr;
-    const std::uint8_t bt = orr ? kBt : kBf;
     cemitf(kMovw, 1, AX, orr ? 1 : 0, 0);
-    switch (n->w[0]) {
-    case kRtArea:
-        cemit5(bt, 0, 0, (n_reg(n) << 8) | n_bit(n), label);
-        freereg(n_reg(n));
-        break;
-    case kSfr:
-        cemit5(bt, 1, n_sym(n), (n_ofs(n) << 8) | n_bit(n), label);
-        break;
-    case kShortDirect:
-    case kSregVar:
-    case kBitVar: {
-        std::uint32_t bit = n_bit(n);
-        const std::uint32_t k = cg_basename(n);
-        if (k == kTyField || k == kTyUfield) bit = typ_load(n_type(n)).bitpos();
-        cemit5(bt, 0, n_sym(n), (n_ofs(n) << 8) | bit, label);
-        break;
-    }
-    default:
+    BitPlace p;
+    if (n->w[0] != kInCarry && bit_place(n, p))
+        cemit5(orr ? kBt : kBf, p.mode, p.sym, p.bits, label);
+    else
         cemit3(orr ? kBc : kBnc, 5, label);
-    }
     freereg(AX);
 }
 
@@ -153,42 +137,23 @@ void blandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
 
 void landor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
     load_field(n);
-    const std::uint32_t k = cg_basename(n);
-    switch (k) {
-    case kTyChar:
-    case kTyUchar:
+    switch (value_class(n)) {
+    case ValueClass::Byte:
         clandor(op, n, label, mark);
         break;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyArray:
+    case ValueClass::Word:
         ilandor(op, n, label, mark);
         break;
-    case kTyLong:
-    case kTyUlong:
-        llandor(op, n, label, mark, false);
+    case ValueClass::Long:
+        llandor(op, n, label, mark, banked(n));
         break;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
+    case ValueClass::Floating:
         flandor(op, n, label, mark);
         break;
-    case kTyField:
-    case kTyUfield:
-    case kTyBit:
+    case ValueClass::Bit:
         blandor(op, n, label, mark);
         break;
-    case kTyPointer:
-    case kTyFunc:
-        if (is_bank_ptr(n_type(n)))
-            llandor(op, n, label, mark, true);
-        else
-            ilandor(op, n, label, mark);
-        break;
-    default:
+    case ValueClass::Other:
         cg_check("cg_exp", "landor: unknown type");
         return;
     }

@@ -10,6 +10,7 @@
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
+#include "compiler/codegen/update.h"
 
 namespace q3v::cg {
 namespace {
@@ -45,25 +46,10 @@ constexpr LongRestore kLongRestore[] = {
 };
 
 bool is_memory(std::uint32_t s) {
-    switch (s) {
-    case kIndirect:
-    case kSregVar:
-    case kShortDirect:
-    case kSfr:
-    case kFrame:
-    case kRtArea:
-    case kStatic:
-    case kAbsolute:
-        return true;
-    default:
-        return false;
-    }
+    return is_memory_state(s);
 }
 
-// The pointer of an indirect operand, released once the value is read.
-std::uint32_t pointer_of(const ENode* node) {
-    return node->w[0] == kIndirect ? node->w[8] : ~0u;
-}
+// The pointer of an indirect operand (pointer_of) is released once the value is read.
 void release_pointer(std::uint32_t ptr, std::uint32_t keep) {
     if (ptr != ~0u && ptr != keep) freereg(ptr);
 }
@@ -631,31 +617,7 @@ void cg_bfload(ENode* node) {
         for (std::uint32_t i = 0; i < pos; ++i)
             shift_ax_right();
     } else if (pos >= 3) {
-        std::uint32_t counter = 0;
-        bool pushed = true;
-        for (std::uint32_t c : {C, B, X, E, D}) {
-            if ((c == E || c == D) && via_de) continue;
-            if (isreg(c) == kFree) {
-                counter = c, pushed = false;
-                break;
-            }
-        }
-        if (pushed) {
-            cemit3(kPush, 1, BC);
-            counter = C;
-        }
-        cemit4(kMov, 2, counter, pos);
-        if (counter == C || counter == B) {
-            shift_ax_right();
-            cemit5(kDbnz, 4, counter, 1, static_cast<std::uint32_t>(-5));
-        } else {
-            const std::uint32_t label = getlabel();
-            cemit3(207, 5, label);
-            shift_ax_right();
-            cemit3(kDec, 4, counter);
-            cemit3(kBnz, 5, label);
-        }
-        if (pushed) cemit3(kPop, 1, BC);
+        counted_loop(pos, via_de, 5, shift_ax_right);
     }
     if ((mask & 0xFF) != 0xFF) {
         cemit4(kXch, 0, A, X);

@@ -59,6 +59,12 @@ inline std::uint32_t& n_bit(ENode* n) {
 inline bool is_icon(std::uint32_t s) {
     return s >= kOpIcon && s <= kOpIcon3;
 }
+// An object in memory: through a pointer, short-direct, SFR, frame, argument area, static or
+// absolute (a register variable is not).
+inline bool is_memory_state(std::uint32_t s) {
+    return s == kIndirect || s == kSregVar || s == kShortDirect || s == kSfr || s == kFrame ||
+           s == kRtArea || s == kStatic || s == kAbsolute;
+}
 
 // Size minus one of a type kind, for offset limits.
 std::uint32_t size_less_one(std::uint32_t type);

@@ -1,3 +1,4 @@
+#include "compiler/codegen/conversions.h"
 #include "compiler/codegen/operand_test_env.h"
 
 #include <cstring>
@@ -117,6 +118,30 @@ TEST_F(OperandLoads, IntoAGivenPair) {
          iregload(DE),
          {"movw/29(AX, HL)", "addw/22(AX, 1, a)", "movw/30(DE, AX)"},
          "state=1000 reg=DE ofs=0 kind=pointer",
+         ""},
+        {"string literal into HL",
+         {},
+         "",
+         kOpStr,
+         kTyArray,
+         nullptr,
+         4,
+         0,
+         iregload(HL),
+         {"const/10(L0001, 0, 4)", "movw/23(HL, 0, L0001)"},
+         "state=1000 reg=HL ofs=0 kind=array",
+         ""},
+        {"string literal into a free pair",
+         {},
+         "AX=busy",
+         kOpStr,
+         kTyArray,
+         nullptr,
+         4,
+         0,
+         [](ENode& n) { cg_iload(&n); },
+         {"const/10(L0001, 0, 4)", "movw/23(BC, 0, L0001)"},
+         "state=1000 reg=BC ofs=0 kind=array",
          ""},
         {"a bit in the carry is no int",
          {},
@@ -402,7 +427,7 @@ TEST_F(OperandLoads, FloatsAndBits) {
              cg_bload_node(&n);
          },
          {"mov1/1(s, 05H)"},
-         "state=1007 bit=5 ofs=0 kind=bit",
+         "state=1007 ofs=0 kind=bit",
          ""},
         {"short-direct bit at byte 1",
          {},
@@ -417,7 +442,7 @@ TEST_F(OperandLoads, FloatsAndBits) {
              cg_bload_node(&n);
          },
          {"mov1/0(s, 0106H)"},
-         "state=1007 bit=6 ofs=0 kind=bit",
+         "state=1007 ofs=0 kind=bit",
          ""},
     });
 }
@@ -465,6 +490,75 @@ TEST_F(OperandLoads, LongExchanges) {
          "state=1002 reg=AXBC ofs=0 kind=long",
          ""},
     });
+}
+
+// A function's address as a banked pointer: its address and its bank (the call kind in the
+// bank word's high byte), or through the flash table the table entry and the call kind alone.
+TEST_F(OperandLoads, BankedFunctionAddresses) {
+    struct Case {
+        const char* name;
+        std::uint32_t attr;
+        std::function<void(ENode&)> call;
+        Lines want;
+    } cases[] = {
+        {"into AX:BC",
+         kFnBanked,
+         [](ENode& n) { cg_lload(&n); },
+         {"movw/16(AX, fn, 0)", "movw/20(BC, fn, 256)"}},
+        {"into BC:DE",
+         kFnBanked,
+         [](ENode& n) { cg_lregload(BCDE, &n); },
+         {"movw/16(BC, fn, 0)", "movw/20(DE, fn, 256)"}},
+        {"through the flash table",
+         kFnExtTable,
+         [](ENode& n) { cg_lload(&n); },
+         {"movw/39(AX, fn, 1144)", "movw/1(BC, 512)"}},
+        {"narrowed to char: loaded first, its low byte",
+         kFnBanked,
+         [](ENode& n) { conv2char(&n); },
+         {"movw/16(AX, fn, 0)", "movw/20(BC, fn, 256)"}},
+        {"pushed: the bank word first",
+         kFnBanked,
+         [](ENode& n) { cg_push(&n, 1); },
+         {"movw/20(AX, fn, 256)", "push/1(AX)", "movw/16(AX, fn, 0)", "push/1(AX)"}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        block_.bank_count = 4;
+        block_.vector_base = 0x400;
+        declare("sym fn type=function size=4\n");
+        const std::uint32_t sym = named("fn");
+        SymRec r = sym_load(sym);
+        TypRec t = typ_load(r.type());
+        t.set_attr(c.attr);
+        t.set_extno(3);
+        typ_store(r.type(), t);
+        ENode n = node(kAddrConst, kTyFunc, sym);
+        n_type(&n) = r.type();
+        auto got = run([&] { c.call(n); });
+        EXPECT_EQ(got.records, c.want) << c.name;
+    }
+}
+
+// v.n: the variable evaluated by the walk, then its bit n into CY; a long in an impossible
+// register pushed.
+TEST_F(OperandLoads, BitOfAVariableAndBadPushes) {
+    declare("sym sv type=uchar size=1 storage=0x21\n");
+    const std::uint32_t ident = enode(kOpIdent, 0, 0, named("sv"), kind_type(kTyUchar));
+    ENode n = node(kOpBitOf, kTyBit);
+    n_left(&n) = ident;
+    n_sym(&n) = 3;
+    auto got = run([&] { cg_bload_node(&n); });
+    EXPECT_EQ(got.records, Lines{"mov1/0(sv, 03H)"});
+    EXPECT_EQ(node_text(n), "state=1007 ofs=0 kind=bit");
+    EXPECT_EQ(n_bit(&n), 3u);
+
+    ENode l = node(kInReg, kTyLong, HL);
+    owns(l);
+    got = run([&] { cg_push(&l, 1); });
+    EXPECT_NE(got.printed.find("[ cg_exp<7> cg_push: unknown long register] "), std::string::npos)
+        << got.printed;
 }
 
 } // namespace

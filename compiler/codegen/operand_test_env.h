@@ -163,7 +163,10 @@ class OperandTest : public GenTest {
         }
         if (is_icon(e.w[0])) o << " value=" << static_cast<std::int32_t>(n_sym(&e));
         if (e.w[0] == kOpFloat) o << " float=" << std::hex << getfval(n_sym(&e)) << std::dec;
-        if (n_bit(&e) != 0) o << " bit=" << n_bit(&e);
+        // The bit number of a bit in memory.
+        const bool bit_in_memory = e.w[0] == kSregVar || e.w[0] == kShortDirect ||
+                                   e.w[0] == kSfr || e.w[0] == kBitVar || e.w[0] == kRtArea;
+        if (bit_in_memory && n_bit(&e) != 0) o << " bit=" << n_bit(&e);
         o << " ofs=" << n_ofs(&e) << " kind=";
         const std::uint32_t k = type_kind(n_type(&e));
         std::string name = std::to_string(k);
@@ -186,6 +189,16 @@ class OperandTest : public GenTest {
         o.records.erase(o.records.begin(),
                         o.records.begin() + static_cast<long>((first - 1) / kRecWords));
         return o;
+    }
+    // The records, the node afterwards and the text printed ("" for none, else a part of it).
+    void expect(const Outcome& got, ENode& n, const std::vector<std::string>& want,
+                const char* after, const char* check, const char* name) {
+        EXPECT_EQ(got.records, want) << name;
+        EXPECT_EQ(node_text(n), after) << name;
+        if (*check == 0)
+            EXPECT_EQ(got.printed, "") << name;
+        else
+            EXPECT_NE(got.printed.find(check), std::string::npos) << name << ": " << got.printed;
     }
     // The records with their flag words.
     std::vector<std::uint32_t> flags() const {
@@ -231,15 +244,8 @@ class OperandRows : public OperandTest {
                 n_sym(&n) = r.reg_or_value; // a constant's value
             if (r.sym != nullptr && holds_reg(r.state)) n_reg(&n) = r.reg_or_value;
             if (holds_reg(r.state) && r.state != kRtArea) owns(n);
-            if (r.state == kRtArea) assreg(n_reg(&n), &n, kWord);
-            auto got = run([&] { r.call(n); });
-            EXPECT_EQ(got.records, r.want) << r.name;
-            EXPECT_EQ(node_text(n), r.after) << r.name;
-            if (*r.check == 0)
-                EXPECT_EQ(got.printed, "") << r.name;
-            else
-                EXPECT_NE(got.printed.find(r.check), std::string::npos)
-                    << r.name << ": " << got.printed;
+            if (r.state == kRtArea) assreg(n_reg(&n), &n, n_reg(&n) >= RTL0 ? kHalf : kWord);
+            expect(run([&] { r.call(n); }), n, r.want, r.after, r.check, r.name);
         }
     }
 };

@@ -325,10 +325,10 @@ void cg_push(ENode* node, int prototyped) {
     case kTyUint:
     case kTyEnum:
     case kTyArray:
-    case kTyFunc:
         push_word(node);
         break;
     case kTyPointer:
+    case kTyFunc:
         if (is_bank_ptr(n_type(node)))
             push_long(node);
         else

@@ -80,27 +80,23 @@ void bit_value(std::uint32_t op, ENode* left, ENode* right) {
 void cg_compare(std::uint32_t op, ENode* left, ENode* right) {
     load_field(left);
     load_field(right);
-    const std::uint32_t k = cg_basename(left);
-    const bool banked = (k == kTyPointer || k == kTyFunc) && is_bank_ptr(n_type(left));
+    const ValueClass c = value_class(left);
     const bool zero_test = (op == kOpEq || op == kOpNe) && (zero_const(left) || zero_const(right));
     ENode* other = zero_const(right) ? left : right;
-    if (zero_test && !banked && (k == kTyChar || k == kTyUchar)) {
-        cg_cnot(other, op == kOpEq ? 1 : 0);
+    if (zero_test && (c == ValueClass::Byte || c == ValueClass::Word)) {
+        // x == 0 is the not of x, x != 0 its truth value.
+        if (c == ValueClass::Byte)
+            cg_cnot(other, op == kOpEq ? 1 : 0);
+        else
+            cg_itruth(other, op == kOpEq ? 1 : 0);
         if (other != left) movnode(left, other);
         return;
     }
-    if (zero_test && !banked &&
-        (k == kTyShort || k == kTyUshort || k == kTyInt || k == kTyUint || k == kTyEnum ||
-         k == kTyArray || k == kTyPointer)) {
-        cg_itruth(other, op == kOpEq ? 1 : 0);
-        if (other != left) movnode(left, other);
-        return;
-    }
-    if (k == kTyBit || k == kTyField || k == kTyUfield) {
+    if (c == ValueClass::Bit) {
         bit_value(op, left, right);
         return;
     }
-    const bool as_char = (k == kTyChar || k == kTyUchar) && (blk().code_bits & kCharArith);
+    const bool as_char = c == ValueClass::Byte && (blk().code_bits & kCharArith);
     ENode result = *left;
     const std::uint8_t branch = relation_flags(op, left, right);
     *left = result;
@@ -109,42 +105,23 @@ void cg_compare(std::uint32_t op, ENode* left, ENode* right) {
 
 void cg_not(ENode* n) {
     load_field(n);
-    const std::uint32_t k = cg_basename(n);
-    switch (k) {
-    case kTyChar:
-    case kTyUchar:
+    switch (value_class(n)) {
+    case ValueClass::Byte:
         cg_cnot(n, 1);
         return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyArray:
+    case ValueClass::Word:
         cg_itruth(n, 1);
         return;
-    case kTyPointer:
-    case kTyFunc:
-        if (is_bank_ptr(n_type(n)))
-            cg_lnot(n);
-        else
-            cg_itruth(n, 1);
-        return;
-    case kTyLong:
-    case kTyUlong:
+    case ValueClass::Long:
         cg_lnot(n);
         return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
+    case ValueClass::Floating:
         cg_fnot(n);
         return;
-    case kTyField:
-    case kTyUfield:
-    case kTyBit:
+    case ValueClass::Bit:
         cg_btruth(n, 1);
         return;
-    default:
+    case ValueClass::Other:
         cg_check("cg_exp", "cg_not: unknown type");
     }
 }

@@ -21,6 +21,14 @@ constexpr std::uint32_t kFarSfr = 0xFF20;
 } // namespace rel
 
 bool is_relation(std::uint32_t op);
+
+// The classes of operand that the tests and values treat alike: chars; int-sized values,
+// enumerations, arrays and near pointers; longs and banked function pointers; floating
+// kinds; bits and bit-fields; anything else.
+enum class ValueClass { Byte, Word, Long, Floating, Bit, Other };
+ValueClass value_class(ENode* node);
+// Whether the operand is a banked function pointer (three bytes of a long register).
+bool banked(ENode* node);
 // Branch taken when the relation holds after comparing left with right.
 std::uint8_t cc_branch(std::uint32_t op);
 // The same after comparing right with left (for > and <=, whose operands were exchanged).
@@ -43,6 +51,15 @@ void long_bytes_in_a(ENode* node, bool banked, bool first_to_x);
 // The constant 0.0 as a floating node.
 void float_zero(ENode* node);
 
+// Where a bit operand lies, as the bit instructions address it: mode 0 short-direct byte,
+// 1 SFR; the symbol, and (byte offset << 8) | bit. False for states with no such place; a
+// bit of the argument area is released.
+struct BitPlace {
+    std::uint8_t mode = 0;
+    std::uint32_t sym = 0, bits = 0;
+};
+bool bit_place(ENode* node, BitPlace& place);
+
 // Compare emitters, each setting CY and Z as left minus right.
 void cg_ccmp(ENode* left, ENode* right);
 void cg_genicmp(ENode* left, ENode* right);
@@ -50,7 +67,6 @@ void cg_genbcmp(ENode* left, ENode* right);
 void bitop(std::uint8_t op, ENode* node);
 void cg_lcmpcall(ENode* left, ENode* right);
 void cg_fcmpcall(ENode* left, ENode* right);
-
 
 // The logical not of a char and of a float (the node receives an int, or a char with char
 // arithmetic); `invert` 1 gives !x, 0 the truth value.
@@ -67,6 +83,8 @@ std::uint32_t bit_pair_in_a(std::uint32_t op, ENode* left, ENode* right);
 
 // A bit-field operand loaded, except a 1-bit field in the short direct area.
 void load_field(ENode* node);
+// Kinds whose values need no conversion between them (the floating kinds are all single).
+bool same_representation(std::uint32_t from, std::uint32_t to);
 // Claims a register for the node without a value in it.
 void claim_for(std::uint32_t reg, ENode* node);
 // Releases the node's registers and marks it consumed.

@@ -1,3 +1,4 @@
+#include "compiler/codegen/gen.h"
 #include "compiler/codegen/operand_test_env.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/relations.h"
@@ -330,6 +331,84 @@ TEST_F(Relations, ImpossibleStatesAreInternalChecks) {
         EXPECT_NE(out.find(kind == kTyBit ? "Illegal operand." : "cg_ccjump: unknown type"),
                   std::string::npos)
             << out;
+    }
+}
+
+TEST_F(Relations, LoopAndSwitchNestingLimits) {
+    statements_reset();
+    std::string out = printed([] {
+        for (std::uint32_t i = 0; i < kJumpDepth; ++i)
+            EXPECT_TRUE(pushbreak(100 + i));
+        EXPECT_FALSE(pushbreak(999));
+    });
+    EXPECT_NE(out.find("0610"), std::string::npos) << out;
+    // The innermost target is the last one pushed.
+    EXPECT_EQ(run([] { genbreak(); }).records, (Lines{"br/5(L0144)"}));
+    statements_reset();
+    out = printed([] {
+        popcontinue();
+        genbreak();
+    });
+    EXPECT_NE(out.find("Continue stack overrun."), std::string::npos) << out;
+    EXPECT_NE(out.find("0620"), std::string::npos) << out;
+    // A switch nested past the case lists is refused like a loop.
+    out = printed([] {
+        for (std::uint32_t i = 0; i < kCaseLevels; ++i)
+            EXPECT_TRUE(open_switch());
+        EXPECT_FALSE(open_switch());
+    });
+    EXPECT_NE(out.find("0610"), std::string::npos) << out;
+    statements_reset();
+}
+
+TEST_F(Relations, ReturnValuesByKind) {
+    struct R {
+        const char* name;
+        bool char_as_word;
+        std::uint32_t ret_kind;
+        Opd value;
+        Lines want;
+    };
+    const std::vector<R> rows = {
+        {"'a' with the char-as-word flag",
+         true,
+         kTyChar,
+         {kOpIcon, kTyChar, nullptr, 97},
+         {"movw/1(BC, 97)", "deleted 0x0000100C"}},
+        {"'a' without it",
+         false,
+         kTyChar,
+         {kOpIcon, kTyChar, nullptr, 97},
+         {"mov/2(C, 97)", "deleted 0x00001004"}},
+        {"int from memory",
+         false,
+         kTyInt,
+         {kStatic, kTyInt, "i"},
+         {"movw/11(AX, i, 0)", "movw/30(BC, AX)", "deleted 0x0000100C"}},
+        {"long constant",
+         false,
+         kTyLong,
+         {kOpIcon, kTyLong, nullptr, 0x12345678},
+         {"movw/1(BC, 22136)", "movw/1(DE, 4660)", "deleted 0x0000103C"}},
+        {"a value in a void function keeps its own type",
+         false,
+         kTyVoid,
+         {kStatic, kTyInt, "i"},
+         {"movw/11(AX, i, 0)", "movw/30(BC, AX)", "deleted 0x0000100C"}},
+    };
+    for (const R& r : rows) {
+        TearDown();
+        SetUp();
+        context({0, 0, r.char_as_word});
+        declare(kSymbols);
+        fs.func_typ = testing::LiveBinder::type(kTyFunc, 0, 0, kind_type(r.ret_kind));
+        ENode n = make(r.value);
+        auto got = run([&] { cg_ret(&n); });
+        EXPECT_EQ(got.records, r.want) << r.name;
+        if (r.ret_kind == kTyVoid)
+            EXPECT_NE(got.printed.find("0621"), std::string::npos) << got.printed;
+        else
+            EXPECT_EQ(got.printed, "") << r.name;
     }
 }
 

@@ -79,13 +79,12 @@ std::uint32_t int_copy(std::uint32_t type) {
     return pos;
 }
 
-// Kinds whose values need no conversion between them (the floating kinds are all single).
+} // namespace
+
 bool same_representation(std::uint32_t from, std::uint32_t to) {
     const auto floating = [](std::uint32_t k) { return k >= kTyFloat && k <= kTyLdouble; };
     return from == to || (floating(from) && floating(to));
 }
-
-} // namespace
 
 void cg_ret(ENode* n) {
     const std::uint32_t ret = typ_load(fs.func_typ).ref();

@@ -84,7 +84,10 @@ class RmwTest : public OperandTest {
             EXPECT_EQ(aborted, r.aborts) << r.name;
             // An abort leaves the last records in the emitter's window.
             if (!r.aborts) {
-                EXPECT_EQ(got.records, r.want) << r.name;
+                std::string all;
+                for (const std::string& rec : got.records)
+                    all += "\"" + rec + "\", ";
+                EXPECT_EQ(got.records, r.want) << r.name << "\n" << all;
             }
             if (*r.after) {
                 EXPECT_EQ(node_text(d), r.after) << r.name;

@@ -275,9 +275,10 @@ std::uint32_t skip_zero_count(std::uint32_t r) {
 
 void int_variable(std::uint32_t opcode, ENode* value, ENode* count) {
     conv2char(count);
-    const std::uint32_t r = count_register(count);
-    cg_cregload(r, count);
+    cg_cregload(count_register(count), count);
     load_ax(value);
+    // Loading the value may have moved the count on.
+    const std::uint32_t r = n_reg(count);
     const std::uint32_t end = skip_zero_count(r);
     const std::uint32_t k = kind_of(value);
     if (opcode == kOpShl)
@@ -305,6 +306,8 @@ void char_variable(std::uint32_t opcode, ENode* value, ENode* count) {
         break;
     }
     load_a(value);
+    // A count left in A (C and B busy) has moved out of the value's way.
+    r = n_reg(count);
     const std::uint32_t end = skip_zero_count(r);
     if (opcode == kOpShl)
         counter_loop(r, kCharStepBytes, kCharShl1.span());
@@ -445,7 +448,8 @@ void cg_bshift(std::uint32_t opcode, ENode* value, ENode* count) {
     b->code_bits &= ~0x08u;
 }
 
-// The long shift routines take their count in A.
+// The long shift routines take their count in A (claimed through the call, so that the
+// call's record shows A live).
 void count_into_a(ENode* count) {
     cg_cregload(A, count);
 }
@@ -475,7 +479,8 @@ void cg_lshift(std::uint32_t opcode, ENode* value, ENode* count) {
         long_area_call(value, rt::ls(rt::kLsh), rt::lu(rt::kLsh), count_into_a, count);
     else
         long_area_call(value, rt::ls(rt::kRsh), rt::lu(rt::kRsh), count_into_a, count);
-    freereg(A);
+    // A result moved to AX:BC (a saved argument area) has moved the count out of A.
+    if (holds_reg(count->w[0])) freereg(n_reg(count));
 }
 
 void cg_shift(std::uint32_t opcode, ENode* value, ENode* count) {

@@ -49,6 +49,12 @@ const char* kAx(std::uint32_t kind) {
 
 class Shifts : public testing::ArithTest {};
 
+Opd bitvar_opd() {
+    Opd o = var(kBitVar, kTyBit, "uc");
+    o.bit = 5;
+    return o;
+}
+
 auto shift = [](std::uint32_t op, ENode* v, ENode* c) { cg_shift(op, v, c); };
 
 TEST_F(Shifts, UnsignedIntRightByEveryConstantCount) {
@@ -572,6 +578,16 @@ TEST_F(Shifts, CharByVariableCount) {
              {"dec/4(B)", "inc/4(B)", "bz/5(L0001)", "mov1/2(0, 7)", "rorc/4(A, 1)",
               "dbnz/4(B, 1, -3)", "label/5(L0001, 0, 0)"},
              "state=1000 reg=A ofs=0 kind=char"},
+            {"count in A with C and B busy: it steps aside for the value",
+             {kQC},
+             "BC=busy",
+             kShr,
+             var(kStatic, kTyUchar, "uc"),
+             reg(kTyChar, A),
+             {"mov/18(X, A)", "mov/16(A, uc, 0)", "dec/4(X)", "inc/4(X)", "bz/5(L0001)",
+              "label/5(L0002, 0, 0)", "clr1/4()", "rorc/4(A, 1)", "dec/4(X)", "bnz/5(L0002)",
+              "label/5(L0001, 0, 0)"},
+             "state=1000 reg=A ofs=0 kind=uchar"},
             {"<< with C and B busy stays in E",
              {kQC},
              "BC=busy",
@@ -659,6 +675,92 @@ TEST_F(Shifts, LongThroughTheLibrary) {
              "state=259 value=0 ofs=0 kind=long"},
         },
         shift);
+}
+
+TEST_F(Shifts, BitsShiftAsChars) {
+    run_rows(
+        {
+            {"by 0: nothing",
+             {kQC},
+             "",
+             kShl,
+             bitvar_opd(),
+             con(kTyInt, 0),
+             {},
+             "state=1008 bit=5 ofs=0 kind=bit"},
+            {"-QC: as an unsigned char, typed char",
+             {kQC},
+             "",
+             kShl,
+             bitvar_opd(),
+             con(kTyInt, 3),
+             {"mov/2(A, 0)", "mov1/0(uc, 05H)", "rolc/4(A, 1)", "rol/4(A, 1)", "rol/4(A, 1)",
+              "rol/4(A, 1)", "and/2(A, 248)"},
+             "state=1000 reg=A ofs=0 kind=char"},
+            {"<< 3 without -QC: the same char shift",
+             {},
+             "",
+             kShl,
+             bitvar_opd(),
+             con(kTyInt, 3),
+             {"mov/2(A, 0)", "mov1/0(uc, 05H)", "rolc/4(A, 1)", "rol/4(A, 1)", "rol/4(A, 1)",
+              "rol/4(A, 1)", "and/2(A, 248)"},
+             "state=1000 reg=A ofs=0 kind=char"},
+            {"<< 9 without -QC: an int shift",
+             {},
+             "",
+             kShl,
+             bitvar_opd(),
+             con(kTyInt, 9),
+             {"movw/1(AX, 0)", "mov1/0(uc, 05H)", "rolc/4(A, 1)", "xch/0(A, X)", "mov/2(A, 0)",
+              "xch/0(A, X)", "add/0(A, A)"},
+             "state=1000 reg=AX ofs=0 kind=int"},
+        },
+        shift);
+}
+
+TEST_F(Shifts, CharLeftWithoutCharArithmeticIsAnIntShift) {
+    run_rows({{"uchar << 9",
+               {},
+               "",
+               kShl,
+               var(kStatic, kTyUchar, "uc"),
+               con(kTyInt, 9),
+               {"mov/16(A, uc, 0)", "mov/2(X, 0)", "xch/0(A, X)", "mov/2(A, 0)", "xch/0(A, X)",
+                "add/0(A, A)"},
+               "state=1000 reg=AX ofs=0 kind=int"}},
+             shift);
+}
+
+TEST_F(Shifts, CounterInLOrHMarksHLUsed) {
+    tracker("BC=busy DE=busy");
+    hluseflag = 0;
+    ENode v = make(reg(kTyInt, AX));
+    owns(v);
+    ENode c = make(con(kTyInt, 4));
+    run([&] { cg_shift(kShl, &v, &c); });
+    EXPECT_EQ(hluseflag, 1u);
+}
+
+TEST_F(Shifts, LongAreaSavedForRegisterVariablesInTheArgumentArea) {
+    run_rows({{"the area pushed, the result moved to AX:BC",
+               {},
+               "_@RTARGW0=busy",
+               kShl,
+               var(kStatic, kTyLong, "l"),
+               con(kTyInt, 3),
+               {"movw/4(AX, 0, _@RTARGW0)", "push/1(AX)", "movw/4(AX, 0, _@RTARGW2)", "push/1(AX)",
+                "movw/11(AX, l, 0)", "movw/9(AX, 0, _@RTARGW0)", "movw/11(AX, l, 2)",
+                "movw/9(AX, 0, _@RTARGW2)", "mov/2(A, 3)", "rtcall/0(lslsh)",
+                // The count, live in A through the call, steps aside for AX:BC.
+                "mov/18(E, A)", "movw/4(AX, 0, _@RTARGW2)", "movw/30(BC, AX)",
+                "movw/4(AX, 0, _@RTARGW0)"},
+               "state=1000 reg=AXBC ofs=0 kind=long"}},
+             [](std::uint32_t op, ENode* v, ENode* c) {
+                 rt67rvarf = 1;
+                 cg_shift(op, v, c);
+                 rt67rvarf = 0;
+             });
 }
 
 TEST_F(Shifts, KindsWithoutAShiftAreTypeErrors) {

@@ -104,73 +104,78 @@ void compare_chain(ENode* v, const std::vector<Case>& cases, std::uint32_t other
     cg_jmp(otherwise);
 }
 
-void store_word0(std::uint32_t low_byte_code) {
-    cemit5(kMovw, 9, AX, 0, low_byte_code);
-}
+// The instructions of a range check on a byte in A or a word in AX.
+struct RangeForm {
+    std::uint32_t acc;
+    std::uint8_t cmp, sub, mov, imm_mode, store_mode, load_mode;
+    std::uint32_t area, mask, routine, claim;
+};
+constexpr RangeForm kByteRange{A, kCmp, kSub, kMov, 2, 12, 5, RTARG0, 0xFF, rt::kCscmp, kByte};
+constexpr RangeForm kWordRange{AX, kCmpw, kSubw, kMovw, 1, 9, 4, RTW0, 0xFFFF, rt::kIscmp, kWord};
 
 // The range check of a jump table, leaving the index (value - min) in A or AX. Returns
 // whether the carry is known clear afterwards.
-bool range_check(ENode* v, const Span& s, std::uint32_t out) {
-    const std::uint32_t k = cg_basename(v);
+// A long switch: the value compared with each bound by the unsigned run-time compare (the
+// value its left operand in the first argument area, the bound its right: low word in the
+// second area, high word in AX), the low bound subtracted by the run-time routine; the
+// index's low word then into AX.
+void long_range_check(ENode* v, const Span& s, std::uint32_t out) {
     const std::uint32_t ok = getlabel();
-    const std::uint32_t min = static_cast<std::uint32_t>(s.min);
-    const std::uint32_t max = static_cast<std::uint32_t>(s.max);
-    if (char_switch(k)) {
-        cg_cregload(A, v);
-        if (k == kTyUchar) {
-            cemitf(kCmp, 2, A, max & 0xFF, 0);
-            cemit3(kBz, 5, ok);
-            cemit3(kBnc, 5, out);
-            genlabel(ok, 0);
-            if (min != 0) {
-                cemitf(kSub, 2, A, min & 0xFF, 0);
-                cemit3(kBc, 5, out);
-                return true;
-            }
-            return false;
-        }
-        // Signed: the value stays the left operand of the run-time compare.
-        use_reg(RTARG0, nullptr, kByte);
-        cemit5(kMov, 12, A, 0, RTARG0);
-        cemitf(kMov, 2, A, max & 0xFF, 0);
-        cemit3(kRtcall, 0, rt::kCscmp);
-        cemit3(kBz, 5, ok);
-        cemit3(kBnc, 5, out);
-        genlabel(ok, 0);
-        cemitf(kMov, 2, A, min & 0xFF, 0);
-        cemit3(kRtcall, 0, rt::kCscmp);
-        cemit3(kBc, 5, out);
-        cemit5(kMov, 5, A, 0, RTARG0);
-        freereg(RTARG0);
-        if (min != 0) cemitf(kSub, 2, A, min & 0xFF, 0);
-        return false;
-    }
-    load_ax(v);
-    if (unsigned_switch(k)) {
-        cemitf(kCmpw, 1, AX, max & 0xFFFF, 0);
-        cemit3(kBz, 5, ok);
-        cemit3(kBnc, 5, out);
-        genlabel(ok, 0);
-        if (min != 0) {
-            cemitf(kSubw, 1, AX, min & 0xFFFF, 0);
-            cemit3(kBc, 5, out);
-            return true;
-        }
-        return false;
-    }
-    use_reg(RTW0, nullptr, kWord);
-    store_word0(RTW0);
-    cemitf(kMovw, 1, AX, max & 0xFFFF, 0);
-    cemit3(kRtcall, 0, rt::kIscmp);
+    auto with_bound = [v](std::int64_t bound, std::uint32_t routine) {
+        ENode b = constant_node(static_cast<std::uint32_t>(bound), v);
+        longbinary(v, &b, routine, routine);
+    };
+    with_bound(s.max, rt::lu(rt::kCmp));
     cemit3(kBz, 5, ok);
     cemit3(kBnc, 5, out);
     genlabel(ok, 0);
-    cemitf(kMovw, 1, AX, min & 0xFFFF, 0);
-    cemit3(kRtcall, 0, rt::kIscmp);
+    with_bound(s.min, rt::lu(rt::kCmp));
     cemit3(kBc, 5, out);
-    cemit5(kMovw, 4, AX, 0, RTW0);
-    freereg(RTW0);
-    if (min != 0) cemitf(kSubw, 1, AX, min & 0xFFFF, 0);
+    if (s.min != 0) with_bound(s.min, rt::lu(rt::kSub));
+    use_reg(AX, nullptr, kWord);
+    emit_load(kMovw, AX, v, 0);
+}
+
+bool range_check(ENode* v, const Span& s, std::uint32_t out) {
+    const std::uint32_t k = cg_basename(v);
+    if (long_switch(k)) {
+        long_range_check(v, s, out);
+        return false;
+    }
+    const bool byte = char_switch(k);
+    const RangeForm& f = byte ? kByteRange : kWordRange;
+    const std::uint32_t ok = getlabel();
+    const std::uint32_t min = static_cast<std::uint32_t>(s.min) & f.mask;
+    const std::uint32_t max = static_cast<std::uint32_t>(s.max) & f.mask;
+    if (byte)
+        cg_cregload(A, v);
+    else
+        load_ax(v);
+    if (byte ? k == kTyUchar : unsigned_switch(k)) {
+        // Unsigned: equal to the top is in range, above it (no borrow) out; below min out.
+        cemitf(f.cmp, f.imm_mode, f.acc, max, 0);
+        cemit3(kBz, 5, ok);
+        cemit3(kBnc, 5, out);
+        genlabel(ok, 0);
+        if (min == 0) return false;
+        cemitf(f.sub, f.imm_mode, f.acc, min, 0);
+        cemit3(kBc, 5, out);
+        return true;
+    }
+    // Signed: the value stays the left operand of the run-time compare, the bound its right.
+    use_reg(f.area, nullptr, f.claim);
+    cemit5(f.mov, f.store_mode, f.acc, 0, f.area);
+    cemitf(f.mov, f.imm_mode, f.acc, max, 0);
+    cemit3(kRtcall, 0, f.routine);
+    cemit3(kBz, 5, ok);
+    cemit3(kBnc, 5, out);
+    genlabel(ok, 0);
+    cemitf(f.mov, f.imm_mode, f.acc, min, 0);
+    cemit3(kRtcall, 0, f.routine);
+    cemit3(kBc, 5, out);
+    cemit5(f.mov, f.load_mode, f.acc, 0, f.area);
+    freereg(f.area);
+    if (min != 0) cemitf(f.sub, f.imm_mode, f.acc, min, 0);
     return false;
 }
 
@@ -223,8 +228,9 @@ void jump_table(ENode* v, const std::vector<Case>& cases, const Span& s, std::ui
         std::uint32_t label = out;
         for (const Case& c : cases) {
             const std::int64_t cv =
-                unsigned_switch(k) ? static_cast<std::int64_t>(c.value)
-                                   : static_cast<std::int64_t>(static_cast<std::int32_t>(c.value));
+                unsigned_switch(k) || long_switch(k)
+                    ? static_cast<std::int64_t>(c.value)
+                    : static_cast<std::int64_t>(static_cast<std::int32_t>(c.value));
             if (cv == x) label = c.label;
         }
         cemit5(kOpData, 7, label, 0, 0);
@@ -254,7 +260,11 @@ void switchjump(ENode* v, std::uint32_t end) {
     bool table = false;
     std::size_t first = SIZE_MAX;
     Span s;
-    if (!constant && !bswitchflag && !long_switch(k)) {
+    if (!constant && !bswitchflag && long_switch(k)) {
+        // Longs: the unsigned range, halved by a logical shift.
+        s = span_of(cases, true);
+        table = s.n > 9 && ((s.max - s.min) >> 1) < static_cast<std::int64_t>(s.n);
+    } else if (!constant && !bswitchflag) {
         const bool uns = unsigned_switch(k);
         s = span_of(cases, uns);
         table = dense(s);

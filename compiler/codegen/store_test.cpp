@@ -218,6 +218,57 @@ TEST_F(Stores, StructureCopies) {
                                   "incw/1(DE)", "dbnz/4(C, 1, -4)", "pop/1(BC)", "pop/1(DE)"}));
 }
 
+TEST_F(Stores, ImpossibleStatesAreInternalChecks) {
+    run_rows({
+        {"a long in a pair that holds none",
+         0,
+         "",
+         {kStatic, kTyLong, "g"},
+         {kInReg, kTyLong, nullptr, DE},
+         assign,
+         {},
+         "",
+         "cg_lstore: illegal register"},
+        {"an offset on a value that cannot reach AX",
+         0,
+         "",
+         {kStatic, kTyInt, "w"},
+         {kInReg, kTyInt, nullptr, X, 2},
+         assign,
+         // The store goes on after the check.
+         {"movw/29(AX, X)", "movw/12(AX, w, 0)"},
+         "",
+         "cg_assign: Illegal offset"},
+        {"a word store into a kind without one",
+         0,
+         "",
+         {kStatic, kTyBit, "w"},
+         {kOpIcon, kTyInt, nullptr, 1},
+         [](ENode& d, ENode& s) { cg_exop(kOpAssign, &d, &s); },
+         {},
+         "",
+         "cg_exop: unknown type"},
+        {"a compound word form the memory forms cannot do",
+         0,
+         "",
+         {kStatic, kTyInt, "w"},
+         {kFrame, kTyInt, "x"},
+         [](ENode& d, ENode& s) { cg_exop(kOpAddAssign, &d, &s); },
+         {},
+         "",
+         "cg_exop: unknown node"},
+        {"a byte store into a register value",
+         0,
+         "",
+         {kInReg, kTyChar, nullptr, A},
+         {kOpIcon, kTyInt, nullptr, 1},
+         assign,
+         {},
+         "",
+         "cg_exop: unknown node"},
+    });
+}
+
 TEST_F(Stores, SavedPairsNest) {
     auto got = run([] {
         push_post(8 | 4 | 1);

@@ -197,37 +197,14 @@ void ftstjmp(ENode* n, int sense, std::uint32_t label) {
 }
 
 void btstjmp(ENode* n, int sense, std::uint32_t label) {
-    const std::uint8_t bt = sense ? kBt : kBf;
     if (n->w[0] == kInReg || n->w[0] == kRegVarOp) cg_bload_node(n);
-    switch (n->w[0]) {
-    case kInCarry:
+    BitPlace p;
+    if (n->w[0] == kInCarry)
         cemit3(sense ? kBc : kBnc, 5, label);
-        break;
-    case kOpBitOf: {
-        ENode* v = expr_node(n->w[3]);
-        const bool sfr = v != nullptr && v->w[0] == kSfr;
-        cemit5(bt, sfr ? 1 : 0, v ? n_sym(v) : 0, ((v ? n_ofs(v) : 0) << 8) | n_sym(n), label);
-        break;
-    }
-    case kSfr:
-        cemit5(bt, 1, n_sym(n), (n_ofs(n) << 8) | n_bit(n), label);
-        break;
-    case kShortDirect:
-    case kSregVar:
-    case kBitVar: {
-        std::uint32_t bit = n_bit(n);
-        const std::uint32_t k = cg_basename(n);
-        if (k == kTyField || k == kTyUfield) bit = typ_load(n_type(n)).bitpos();
-        cemit5(bt, 0, n_sym(n), (n_ofs(n) << 8) | bit, label);
-        break;
-    }
-    case kRtArea:
-        cemit5(bt, 0, 0, (n_reg(n) << 8) | n_bit(n), label);
-        freereg(n_reg(n));
-        break;
-    default:
+    else if (bit_place(n, p))
+        cemit5(sense ? kBt : kBf, p.mode, p.sym, p.bits, label);
+    else
         cg_check("cg_exp", "cg_btstjmp: unknown bit node");
-    }
     consume(n);
 }
 
@@ -305,42 +282,23 @@ void cg_tstjmp(ENode* n, int sense, std::uint32_t label) {
         return;
     }
     load_field(n);
-    const std::uint32_t k = cg_basename(n);
-    switch (k) {
-    case kTyChar:
-    case kTyUchar:
+    switch (value_class(n)) {
+    case ValueClass::Byte:
         ctstjmp(n, sense, label);
         return;
-    case kTyShort:
-    case kTyUshort:
-    case kTyInt:
-    case kTyUint:
-    case kTyEnum:
-    case kTyArray:
+    case ValueClass::Word:
         itstjmp(n, sense, label);
         return;
-    case kTyLong:
-    case kTyUlong:
-        ltstjmp(n, sense, label, false);
+    case ValueClass::Long:
+        ltstjmp(n, sense, label, banked(n));
         return;
-    case kTyFloat:
-    case kTyDouble:
-    case kTyLdouble:
+    case ValueClass::Floating:
         ftstjmp(n, sense, label);
         return;
-    case kTyField:
-    case kTyUfield:
-    case kTyBit:
+    case ValueClass::Bit:
         btstjmp(n, sense, label);
         return;
-    case kTyPointer:
-    case kTyFunc:
-        if (is_bank_ptr(n_type(n)))
-            ltstjmp(n, sense, label, true);
-        else
-            itstjmp(n, sense, label);
-        return;
-    default:
+    case ValueClass::Other:
         cg_check("cg_exp", "cg_tstjmp: unknown type");
     }
 }

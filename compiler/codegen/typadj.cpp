@@ -294,6 +294,9 @@ std::uint32_t adj_kind(ENode* n) {
 } // namespace
 
 void cg_typadj(std::uint32_t op, ENode* left, ENode* right, std::uint32_t) {
+    // A shift takes the value's type: the count, a byte of its own, never changes it (a
+    // signed char shifted by an unsigned char count would shift as unsigned).
+    if (op == kOpShl || op == kOpShr) return;
     Adj a{op, left, right, adj_kind(left), adj_kind(right), (blk().code_bits & kCharArith) != 0};
     const bool floating = a.lk == kTyFloat || a.rk == kTyFloat;
     for (std::size_t i = 0; i < std::size(kRules); ++i) {

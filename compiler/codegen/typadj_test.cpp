@@ -58,6 +58,10 @@ TEST_F(TypAdj, NarrowWhereSafe) {
          kTyChar, false},
         {"uchar & 0x0F without char arithmetic", 0, kOpAnd, kTyUchar, kVar, kTyInt, 0x0F, kTyUchar,
          kTyUchar, false},
+        {"char >> uchar count keeps the signed value", 0x08, kOpShr, kTyChar, kVar, kTyUchar, kVar,
+         kTyChar, kTyUchar, false},
+        {"int << long count keeps the int", 0, kOpShl, kTyInt, kVar, kTyLong, 3, kTyInt, kTyLong,
+         false},
     });
 }
 

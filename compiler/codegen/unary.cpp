@@ -75,14 +75,6 @@ Cls class_of(std::uint32_t kind) {
     }
 }
 
-// The value of a bit left in A: the carry rotated into bit 0.
-void carry_into_a(ENode* node) {
-    use_reg(A, node, kByte);
-    cemit4(kRolc, 4, A, 1);
-    set_in_reg(node, A);
-    settype(node, kTyBit);
-}
-
 // ---- negation ----
 
 void neg_const(ENode* n) {
@@ -254,21 +246,9 @@ struct Step {
     bool inc, post;
 };
 
+// An object the increment can update: one in memory or a register variable.
 bool object_state(std::uint32_t s) {
-    switch (s) {
-    case kIndirect:
-    case kSregVar:
-    case kRegVarOp:
-    case kShortDirect:
-    case kSfr:
-    case kFrame:
-    case kRtArea:
-    case kStatic:
-    case kAbsolute:
-        return true;
-    default:
-        return false;
-    }
+    return s == kRegVarOp || is_memory_state(s);
 }
 
 void cg_cincdec(const Step& st, ENode* n) {
@@ -378,6 +358,18 @@ void cg_pincdec(const Step& st, ENode* n) {
     if (st.post) word_value(n, [&] { cemit4(inverse, 1, AX, size); });
 }
 
+// The stored value is still in the argument bytes 0-3 (the store read it from there): the
+// node names them again for the inverse step of a postfix operator (before any pending
+// records: releasing a node drops them).
+void area_again(ENode* n) {
+    if (n->w[0] == kRtArea && n_reg(n) == RTL0) return;
+    freenode(n);
+    use_pair(RTL0, n, kHalf);
+    n->w[0] = kRtArea;
+    n_reg(n) = RTL0;
+    n_ofs(n) = 0;
+}
+
 // AX:BC stepped by one: the carry of the low word reaches BC.
 void long_step(bool inc) {
     const std::uint32_t label = getlabel();
@@ -402,6 +394,7 @@ void cg_lincdec(const Step& st, ENode* n) {
         cg_assign(&copy, n);
         movnode(n, &copy);
         if (st.post) {
+            area_again(n);
             Pending p;
             const std::uint32_t back =
                 st.inc ? (sgn ? kRtLsdec : kRtLudec) : (sgn ? kRtLsinc : kRtLuinc);
@@ -422,22 +415,12 @@ void cg_lincdec(const Step& st, ENode* n) {
 void cg_fincdec(const Step& st, ENode* n) {
     ENode copy = *n;
     keep_pointer(&copy, pointer_of(n));
-    ENode area = *n;
-    use_pair(RTL0, &area, kHalf);
-    use_reg(AX, &area, kWord);
-    cg_lhalfload(AX, n, 0);
-    cemit5(kMovw, 9, AX, 0, RTW0);
-    cg_lhalfload(AX, n, 1);
-    cemit5(kMovw, 9, AX, 0, RTW1);
-    freereg(AX);
-    area.w[0] = kRtArea;
-    n_reg(&area) = RTL0;
-    n_ofs(&area) = 0;
-    movnode(n, &area);
+    into_long_area(n);
     floatunary(n, st.inc ? kFinc : kFdec);
     cg_assign(&copy, n);
     movnode(n, &copy);
     if (!st.post) return;
+    area_again(n);
     Pending p;
     cemit3(kRtcall, 0, st.inc ? kFdec : kFinc);
 }
@@ -476,16 +459,19 @@ void cg_bfincdec(const Step& st, ENode* n) {
     ENode keep = dst;
     cg_assign(&dst, n);
     incdec_field_flag = 0;
-    freenode(n);
-    if (!st.post) {
-        movnode(n, &dst);
-        n_type(n) = n_type(&keep);
-        return;
-    }
+    // The stepped value is spent; releasing only its register keeps the pending move of DE
+    // back onto the field (releasing the node would drop it).
+    const bool in_memory = is_memory_state(dst.w[0]);
+    if (in_memory && holds_reg(n->w[0])) freereg(n_reg(n));
+    movnode(n, &dst);
+    n_type(n) = n_type(&keep);
+    if (!st.post) return;
     // The value: the field read again from where it was stored.
-    freenode(&dst);
+    if (!in_memory) {
+        if (holds_reg(n->w[0])) freereg(n_reg(n));
+        *n = keep;
+    }
     Pending p;
-    *n = keep;
     cg_bfload(n);
     const std::uint32_t mask = kBitMask[f.width > 16 ? 16 : f.width];
     if (byte) {
@@ -527,6 +513,8 @@ void cg_incdec(std::uint32_t opcode, ENode* node) {
                   opcode == kOpPostInc || opcode == kOpPostDec};
     const std::uint32_t keep = aryoptflag;
     aryoptflag |= 0x01;
+    // The pointer settles in DE or HL before a copy of the operand is kept for the store.
+    if (node->w[0] == kIndirect) isindex(node);
     switch (class_of(kind_of(node))) {
     case Cls::Char:
         cg_cincdec(st, node);

@@ -46,6 +46,20 @@ std::uint32_t pointer_of(const ENode* node);
 // register variable's pair stays the variable's).
 void keep_pointer(ENode* copy, std::uint32_t ptr);
 
+// A long or floating value into the run-time argument bytes 0-3 (state 1013, code 142),
+// word by word through AX.
+void into_long_area(ENode* node);
+// A source made a bit (converted unless it already is a bit operand) and loaded into CY.
+void source_into_carry(ENode* src);
+
+// `body` (of `length` records, a shift of AX by one) run `count` times: dbnz on C or B, else
+// dec and bnz on a free X, E or D (not E or D while the operand is reached through DE); BC
+// pushed and C used when none is free.
+void counted_loop(std::uint32_t count, bool via_de, std::uint32_t length, void (*body)());
+
+// The bit in CY rotated into bit 0 of A: the node holds A, type bit.
+void carry_into_a(ENode* node);
+
 // The node holds register r (state 1000, offset 0).
 void set_in_reg(ENode* node, std::uint32_t r);
 // An integer constant node of a type kind.

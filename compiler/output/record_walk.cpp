@@ -204,6 +204,12 @@ void RecordWalk::gen_module() {
                 w_.walk.bankseg = r.op != 201 && r.op != 202;
                 const std::uint32_t first = at + 1 < recs_.size() ? recs_[at + 1].op1 : 0;
                 w_.labels.reset(label_number(first));
+                // Frame accesses are sized as they will be encoded: with this function's frame.
+                w_.walk.localtop = r.op2;
+                w_.walk.paramtop =
+                    at + 1 < recs_.size()
+                        ? 2 * std::uint32_t(__builtin_popcount(recs_[at + 1].op3 & 0xFF))
+                        : 0;
                 fix_labels(recs_, at + 1, enc_, w_.walk, w_.labels, &w_.cpos);
                 if (!filename_done_) {
                     filename_done_ = true;

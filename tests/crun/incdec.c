@@ -1,5 +1,6 @@
 /* Increments and decrements of every size, prefix and postfix with the value used, of
-   pointers to int and long, negation of an int and complement of an unsigned char. */
+   pointers to int and long and of a float; negation of an int and complement of an unsigned
+   char. */
 char c = 5;
 unsigned char uc = 250;
 int i = 1000;
@@ -13,6 +14,9 @@ long *lp = la;
 char r1, r2, r3;
 int r4, r5, r6;
 unsigned char r9;
+long r7;
+unsigned long r8;
+float fl = 2.5, fr;
 
 void main(void)
 {
@@ -25,13 +29,16 @@ void main(void)
     r5 = --i;
     u++;
     l++;
-    l--;
+    r7 = l--;
     ul++;
-    ++ul;
+    r8 = ++ul;
     p++;
     r6 = -i;
     r9 = ~uc;
     ++lp;
+    fr = fl++;
+    --fl;
+    --fl;
 }
 /* expect c: char = 7 */
 /* expect r1: char = 6 */
@@ -42,6 +49,10 @@ void main(void)
 /* expect r5: int = 999 */
 /* expect u: unsigned = 0 */
 /* expect l: long = 0xFFFF */
+/* expect r7: long = 0x10000 */
+/* expect r8: unsigned long = 1 */
+/* expect fr: float = 2.5 */
+/* expect fl: float = 1.5 */
 /* expect ul: unsigned long = 1 */
 /* expect p: int * = &arr + 2 */
 /* expect r6: int = -999 */

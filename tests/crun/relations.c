@@ -1,7 +1,7 @@
 /* Comparisons as conditions at the boundaries of each type: signed and unsigned int against
-   constants and variables (7FFFH/8000H), chars -128/127/255, longs against constants at
-   their extremes, enumerations with negative values, near pointers; && and || with side
-   effects in their operands, as conditions and as values. */
+   constants and variables (7FFFH/8000H), chars -128/127/255 against each other and against
+   constants, a signed char against an unsigned char, enumerations with negative values, near
+   pointers; && and || with side effects in their operands, as conditions and as values. */
 enum colour { red = -2, green, blue = 5 };
 
 int i1, i2;
@@ -21,7 +21,8 @@ void main(void)
 {
     i1 = 0x7FFF;
     i2 = -0x8000;
-    r_int = 3;
+    if (i2 < i1) r_int = 1;
+    if (i1 > i2) r_int = r_int == 1 ? 3 : 0;
     if (i2 < -1) r_int = r_int == 3 ? 7 : 0;
     if (i1 >= 0x7FFF) r_int = r_int == 7 ? 15 : 0;
     if (i2 <= -0x8000) r_int = r_int == 15 ? 31 : 0;
@@ -37,7 +38,8 @@ void main(void)
 
     c1 = -128;
     c2 = 127;
-    r_char = 3;
+    if (c1 < c2) r_char = 1;
+    if (c2 > c1) r_char = r_char == 1 ? 3 : 0;
     if (c1 < -127) r_char = r_char == 3 ? 7 : 0;
     if (c2 >= 127) r_char = r_char == 7 ? 15 : 0;
 
@@ -68,7 +70,7 @@ void main(void)
     if (side1 || (side2 = 8)) r_or = 1;
     if (side1 == 0 || side2 == 2) r_or = r_or == 1 ? 3 : 0;
     v_and = i1 && u1;
-    v_or = i1 == 0 ? 0 : uc1 || side1;
+    v_or = side2 == 0 || uc1;
     v_and0 = i1 && 0;
     v_or1 = 1 || i1;
 }

@@ -1,6 +1,6 @@
 /* Casts the stores of this stage reach: narrowing a long by renaming its parts, widening a
    char (sign) and an unsigned char (zero), longs built in the run-time argument area and
-   narrowed again, float constants folded, bits to char and int, and a constant out of
+   narrowed again, float constants folded, bits to char and int and back, and a constant out of
    range in an assignment (401) but not inside a cast. */
 bit b;
 char c;
@@ -39,4 +39,6 @@ void bits(void)
 {
     c = (char)b;
     i = (int)b;
+    b = (bit)i;
+    b = (bit)l;
 }
