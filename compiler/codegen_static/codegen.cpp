@@ -2,6 +2,7 @@
 // function definitions, the procedure end, and the unit's string pool.
 #include "compiler/codegen_static/areas.h"
 #include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/tracker.h"
 
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
@@ -63,6 +64,7 @@ void reset_function_state() {
     sf = StaticFunc{};
     area_options = AreaOptions{sm_size(), zm_level(), false};
     area_reset(sm_size());
+    regreset();
     func_type = 0;
     noepilogueflag = 0;
 }

@@ -1,7 +1,9 @@
 // Statements of the static model: blocks with their declarations and empty statements; the
 // other kinds come with the statement code.
 #include "compiler/codegen_static/areas.h"
+#include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/tracker.h"
 
 #include "compiler/core/pass_entry.h"
 
@@ -48,7 +50,7 @@ int StaticModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) {
             block(n, retsym, caseflag, *this);
             break;
         case kSnExpr:
-            if (n.a() != 0) not_implemented("statements", "cg_exp");
+            if (n.a() != 0) cg_exp_tree(n.a());
             break;
         default:
             not_implemented("statements", "cg_st");
@@ -64,17 +66,22 @@ std::uint32_t StaticModel::cemit(std::uint8_t op, std::uint8_t mode, std::uint32
     return emit(op, mode, op1, op2, op3);
 }
 
-void StaticModel::cg_cexp(std::uint32_t, int, std::uint32_t) {
-    not_implemented("statements", "cg_cexp");
+void StaticModel::cg_cexp(std::uint32_t node, int sense, std::uint32_t label) {
+    expr_nodes_reset();
+    cg_cexp_node(expr_node(node), sense, label);
+    expr_nodes_reset();
 }
 void StaticModel::cg_ret(std::uint32_t) {
     not_implemented("statements", "cg_ret");
 }
-void StaticModel::cg_cregload(std::uint32_t, ENode*) {
-    not_implemented("statements", "cg_cregload");
+void StaticModel::cg_cregload(std::uint32_t reg, ENode* node) {
+    cgs::cg_cregload(reg, node);
 }
-void StaticModel::cg_bload(ENode*) {
-    not_implemented("statements", "cg_bload");
+void StaticModel::cg_bload(ENode* node) {
+    cgs::cg_bload(node);
+}
+void StaticModel::claim_reg(std::uint32_t reg, ENode* node, bool byte) {
+    use_reg(reg, node, byte ? kTagByte : kTagWord);
 }
 
 std::uint32_t StaticModel::typesize(std::uint32_t type) {

@@ -59,6 +59,7 @@ class StaticModel final : public cg::Model {
     void cg_ret(std::uint32_t node) override;
     void cg_cregload(std::uint32_t reg, ENode* node) override;
     void cg_bload(ENode* node) override;
+    void claim_reg(std::uint32_t reg, ENode* node, bool byte) override;
     std::uint32_t typesize(std::uint32_t type) override;
 };
 

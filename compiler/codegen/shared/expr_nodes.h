@@ -1,0 +1,28 @@
+// The expression nodes of one walk: each node of $12 loaded once into storage that stays put
+// while a register tracker points at it; and the pointer types a walk makes for its operands.
+#pragma once
+
+#include "compiler/codegen/shared/cgstate.h"
+
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+
+namespace q3v::cg {
+
+class NodeStore {
+  public:
+    // The node at a position of $12; null for 0.
+    ENode* at(std::uint32_t pos);
+    // Forgets the loaded nodes.
+    void reset();
+
+  private:
+    std::deque<ENode> nodes_;
+    std::unordered_map<std::uint32_t, ENode*> by_pos_;
+};
+
+// A new pointer type record to the type, appended to $11.
+std::uint32_t pointer_type(std::uint32_t target);
+
+} // namespace q3v::cg

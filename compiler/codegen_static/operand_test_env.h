@@ -1,0 +1,152 @@
+// Test support of the static model's operand routines: the generator's fixture with the
+// static model bound, symbols declared by record-text lines, a tracker state written as
+// text, descriptors in a chosen state; one routine runs and the records it wrote (with their
+// flag words) and the descriptor afterwards are compared as text.
+#pragma once
+
+#include "compiler/codegen/operand_test_env.h"
+#include "compiler/codegen/shared/bit_values.h"
+#include "compiler/codegen_static/areas.h"
+#include "compiler/codegen_static/operand.h"
+#include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/tracker.h"
+
+#include <deque>
+
+namespace q3v::cgs::testing {
+
+using Lines = std::vector<std::string>;
+
+class StaticOperandTest : public cg::testing::GenTest {
+  public:
+    void SetUp() override {
+        GenTest::SetUp();
+        bind_model(&static_model_);
+        binder_ = cg::testing::LiveBinder{};
+        types_.clear();
+        holders_.clear();
+        area_options = AreaOptions{};
+        area_reset(0);
+        cgs::regreset();
+        regi_offset = t_flag = 0;
+        CastCalc = 3;
+        W401 = 1;
+        cg::aryoptflag = 0;
+        byte_arith_forced = false;
+        block_.code_bits = 0;
+        cgs::expr_nodes_reset();
+        cg::initlabel();
+    }
+    void declare(const std::string& lines) {
+        cg::TextUnit unit;
+        cg::TextError err;
+        ASSERT_TRUE(cg::parse_text(lines, "t.txt", binder_, unit, err)) << err.message();
+    }
+    void options(std::uint32_t code_bits) { block_.code_bits = code_bits; }
+    std::uint32_t named(const char* name) const { return binder_.symbol(name); }
+    std::uint32_t kind_type(std::uint32_t kind, std::uint32_t size = 0) {
+        auto key = std::make_pair(kind, size);
+        auto it = types_.find(key);
+        if (it != types_.end()) return it->second;
+        return types_[key] = cg::testing::LiveBinder::type(kind, size, 0, 0);
+    }
+    // "AX=busy DE=regvar E=regvar HL=reserved C=busy"; busy registers get holders.
+    void tracker(const std::string& text) {
+        std::istringstream in(text);
+        std::string item;
+        while (in >> item) {
+            const std::size_t eq = item.find('=');
+            ASSERT_NE(eq, std::string::npos) << item;
+            const auto r = cg::reg_number(item.substr(0, eq));
+            ASSERT_TRUE(r.has_value()) << item;
+            const std::string st = item.substr(eq + 1);
+            if (st == "busy") {
+                holders_.push_back(std::make_unique<ENode>());
+                holders_.back()->w[0] = kDInReg;
+                holders_.back()->w[8] = *r;
+                cgs::assreg(*r, holders_.back().get(), is_byte(*r) ? kTagByte : kTagWord);
+            } else if (st == "regvar" && *r == kDE) {
+                areas.de = kHeld;
+            } else if (st == "regvar" && (*r == kD || *r == kE)) {
+                areas.de_split = true;
+                if (areas.d == kFree) areas.d = kByteReserved;
+                if (areas.e == kFree) areas.e = kByteReserved;
+                (*r == kD ? areas.d : areas.e) = kHeld;
+            } else if (st == "reserved" && *r == kHL) {
+                areas.hl_reserved = true;
+            } else {
+                FAIL() << "unknown register state " << item;
+            }
+        }
+        cgs::isreg(kAX); // picks up the areas
+    }
+    // A descriptor: kind, type kind, register or symbol/value, offset; it owns its register.
+    ENode* node(std::uint32_t kind, std::uint32_t tkind, std::uint32_t reg_or_val = 0,
+                std::uint32_t offset = 0, std::uint32_t size = 0) {
+        ENode& e = nodes_.emplace_back();
+        e.w[0] = kind;
+        e.w[5] = kind_type(tkind, size);
+        if (kind == kDInReg || kind == kDIndirect || kind == kDSwapped || kind == kDRegVar ||
+            kind == kDIndexed || kind == kDIndexAddr)
+            e.w[8] = reg_or_val;
+        else
+            e.w[6] = reg_or_val;
+        e.w[7] = offset;
+        if ((kind == kDInReg || kind == kDIndirect || kind == kDSwapped || kind == kDIndexed) &&
+            cgs::isreg(reg_or_val) != kStRegVar)
+            cgs::assreg(reg_or_val, &e, is_byte(reg_or_val) ? kTagByte : kTagWord);
+        return &e;
+    }
+    // A kind-3000 descriptor: base pair and index byte register (its own node in $12).
+    ENode* indexed(std::uint32_t base, std::uint32_t index) {
+        const std::uint32_t pos = enode(kDInReg, 0, 0, 0, kind_type(core::kTyUchar));
+        ENode* idx = cgs::expr_node(pos);
+        idx->w[0] = kDInReg;
+        idx->w[8] = index;
+        cgs::assreg(index, idx, kTagByte);
+        ENode* n = node(kDIndexed, core::kTyUchar, base);
+        n->w[3] = pos;
+        return n;
+    }
+    // "kind=1001 reg=HL ofs=0 type=char" (value for constants, bit when set).
+    static std::string text(ENode* e) {
+        std::ostringstream o;
+        o << "kind=" << e->w[0];
+        const std::uint32_t k = e->w[0];
+        if (k == kDInReg || k == kDIndirect || k == kDSwapped || k == kDRegVar || k == kDIndexed)
+            o << " reg=" << cg::reg_name(e->w[8]);
+        if (is_icon(k)) o << " value=" << static_cast<std::int32_t>(e->w[6]);
+        o << " ofs=" << e->w[7];
+        if (e->w[9] != 0) o << " bit=" << e->w[9];
+        const std::uint32_t t = cg::type_kind(e->w[5]);
+        std::string name = std::to_string(t);
+        for (const auto& n : cg::text::kTypeNames)
+            if (n.kind == t) name = n.name;
+        o << " type=" << name;
+        return o.str();
+    }
+    // The records the body wrote, flags shown when set, and what it printed.
+    struct Outcome {
+        Lines records;
+        std::string printed;
+    };
+    Outcome run(const std::function<void()>& body) {
+        const std::uint32_t first = core::vgetpos(cg::oprfile);
+        Outcome o;
+        o.printed = printed(body);
+        cg::testing::FileNames names;
+        for (std::uint32_t p = first; p < core::vgetpos(cg::oprfile); p += cg::kRecWords) {
+            std::string s = cg::format_op(p, cg::get_op(cg::oprfile, p), names).substr(6);
+            o.records.push_back(s.substr(0, s.find(" ;")));
+        }
+        return o;
+    }
+
+    StaticModel static_model_;
+    cg::testing::LiveBinder binder_;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> types_;
+    std::vector<std::unique_ptr<ENode>> holders_;
+    std::deque<ENode> nodes_;
+};
+
+} // namespace q3v::cgs::testing

@@ -1,0 +1,525 @@
+// The static model's register tracker. The DE entry follows the variable areas: a register
+// variable in DE, D or E keeps the pair from temporaries; a reserved HL likewise.
+#include "compiler/codegen_static/tracker.h"
+
+#include "compiler/codegen/shared/walk.h"
+#include "compiler/codegen_static/areas.h"
+#include "compiler/codegen_static/operand.h"
+#include "compiler/codegen_static/static_model.h"
+
+#include <vector>
+
+namespace q3v::cgs {
+
+using namespace q3v::cg;
+
+RegEntry regtbl[4];
+
+namespace {
+
+constexpr std::uint8_t kMovw = 1, kMov = 10, kXch = 11, kPush = 60, kPop = 61;
+
+struct Saved {
+    std::uint32_t pair;
+    RegEntry entry;
+    std::uint32_t pos;
+};
+struct Mark {
+    ENode* node;
+    ENode* a;
+    ENode* b;
+    std::size_t depth;
+    // The sibling saved by reg_mark_check: where it lives and a copy as it was.
+    ENode* sibling = nullptr;
+    ENode saved;
+};
+std::vector<Saved> g_saves;
+std::vector<Mark> g_marks;
+constexpr std::size_t kMarkMax = 200;
+// Pairs kept out of a choice while their own holder is being moved.
+std::uint32_t g_excluded = 0;
+
+void check(const char* text) {
+    cg_check("tracker", text, 104);
+}
+
+// The register-variable and reserved states of DE and HL come from the areas.
+void sync() {
+    RegEntry& de = regtbl[kDE];
+    if (areas.de == kHeld) {
+        de = RegEntry{};
+        de.pstat = kStRegVar;
+    } else if (areas.de_split) {
+        de = RegEntry{};
+        de.pstat = kStSplit;
+        de.lstat = areas.e;
+        de.hstat = areas.d;
+    } else if (de.pstat == kStRegVar ||
+               (de.pstat == kStSplit && (de.lstat == kStRegVar || de.lstat == kStReserved))) {
+        de = RegEntry{};
+    }
+    if (areas.hl_reserved) {
+        regtbl[kHL] = RegEntry{};
+        regtbl[kHL].pstat = regtbl[kHL].lstat = kStReserved;
+    }
+}
+
+bool excluded(std::uint32_t pair) {
+    return (g_excluded >> pair & 1) != 0;
+}
+
+bool free_pair(std::uint32_t p) {
+    return regtbl[p].pstat == kStFree && !excluded(p);
+}
+
+void set_reg(ENode* owner, std::uint32_t r) {
+    if (owner != nullptr) owner->w[8] = r;
+}
+
+bool live(std::uint32_t tag) {
+    return tag == kTagWord || tag == kTagAddr;
+}
+
+// A half's fields.
+struct Half {
+    std::uint32_t* stat;
+    std::uint32_t* tag;
+    ENode** node;
+};
+Half half(std::uint32_t byte) {
+    RegEntry& e = regtbl[pair_of(byte)];
+    if ((byte - 16) & 1) return {&e.hstat, &e.htag, &e.hnode};
+    return {&e.lstat, &e.ltag, &e.lnode};
+}
+
+std::uint32_t byte_of_free_half() {
+    for (std::uint32_t p = 0; p < 4; ++p) {
+        if (excluded(p) || regtbl[p].pstat != kStSplit) continue;
+        if (regtbl[p].lstat == kStFree) return low_of(p);
+        if (regtbl[p].hstat == kStFree) return high_of(p);
+    }
+    for (std::uint32_t p = 0; p < 4; ++p)
+        if (free_pair(p)) return low_of(p);
+    return 0;
+}
+
+std::uint32_t get_byte(ENode* node) {
+    const RegEntry& ax = regtbl[kAX];
+    if (!excluded(kAX) && (ax.pstat == kStFree || (ax.pstat == kStSplit && ax.hstat == kStFree))) {
+        assreg(kA, node, kTagByte);
+        return kA;
+    }
+    if (std::uint32_t r = byte_of_free_half()) {
+        assreg(r, node, kTagByte);
+        return r;
+    }
+    for (std::uint32_t p = 0; p < 4; ++p) {
+        if (excluded(p)) continue;
+        RegEntry& e = regtbl[p];
+        if (e.pstat == kStBusy && !protected_now(e.lnode)) {
+            push_reg(p);
+            assreg(low_of(p), node, kTagByte);
+            return low_of(p);
+        }
+        if (e.pstat == kStSplit && e.lstat == kStBusy && !protected_now(e.lnode) &&
+            e.hstat != kStRegVar) {
+            push_reg(p);
+            assreg(low_of(p), node, kTagByte);
+            return low_of(p);
+        }
+    }
+    cg_error(105);
+    return 0;
+}
+
+std::uint32_t spill_first(const std::uint32_t* order, int n, ENode* node, std::uint32_t tag) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = order[i];
+        if (excluded(p)) continue;
+        const RegEntry& e = regtbl[p];
+        const bool spillable =
+            (e.pstat == kStBusy && !protected_now(e.lnode)) ||
+            (e.pstat == kStSplit && e.lstat != kStRegVar && e.hstat != kStRegVar &&
+             e.lstat != kStReserved && !protected_now(e.lnode) && !protected_now(e.hnode));
+        if (!spillable) continue;
+        push_reg(p);
+        assreg(p, node, tag);
+        return p;
+    }
+    cg_error(105);
+    return 0;
+}
+
+// Moves the owner of a whole pair into another pair.
+void move_pair_owner(std::uint32_t r) {
+    RegEntry old = regtbl[r];
+    ENode* owner = old.lnode;
+    if (owner != nullptr && owner->w[0] == 1002) cg_xchg(owner);
+    g_excluded |= 1u << r;
+    const std::uint32_t p = getreg(owner, old.ltag == kTagAddr ? kTagAddr : kTagWord);
+    g_excluded &= ~(1u << r);
+    if (p == 0 && regtbl[kAX].lnode != owner) return;
+    pair_move(p, r);
+    set_reg(owner, p);
+    regtbl[r] = RegEntry{};
+}
+
+// Moves the owner of a half into another byte register.
+void move_half_owner(std::uint32_t byte) {
+    Half h = half(byte);
+    ENode* owner = *h.node;
+    const std::uint32_t tag = *h.tag;
+    const std::uint32_t pair = pair_of(byte);
+    // The half itself is not offered while its owner looks for a new place.
+    *h.stat = kStReserved;
+    const std::uint32_t to = byte_of_free_half();
+    *h.stat = kStBusy;
+    if (to == 0) {
+        push_reg(pair);
+        regtbl[pair].pstat = kStSplit;
+        return;
+    }
+    byte_move(to, byte);
+    *h.stat = kStFree;
+    *h.node = nullptr;
+    assreg(to, owner, tag);
+    set_reg(owner, to);
+}
+
+} // namespace
+
+void regreset() {
+    for (RegEntry& e : regtbl)
+        e = RegEntry{};
+    g_saves.clear();
+    g_marks.clear();
+    g_excluded = 0;
+    sync();
+}
+
+std::uint32_t assreg(std::uint32_t reg, ENode* node, std::uint32_t tag) {
+    if (is_pair(reg)) {
+        RegEntry& e = regtbl[reg];
+        e = RegEntry{};
+        e.pstat = kStBusy;
+        e.ltag = tag;
+        e.lnode = node;
+        return reg;
+    }
+    if (!is_byte(reg)) {
+        check("assreg: illegal register");
+        return 0;
+    }
+    RegEntry& e = regtbl[pair_of(reg)];
+    if (e.pstat != kStSplit) e = RegEntry{};
+    e.pstat = kStSplit;
+    Half h = half(reg);
+    *h.stat = kStBusy;
+    *h.tag = tag;
+    *h.node = node;
+    return reg;
+}
+
+std::uint32_t isreg(std::uint32_t reg) {
+    sync();
+    if (is_pair(reg)) return regtbl[reg].pstat;
+    if (!is_byte(reg)) {
+        check("isreg: illegal register");
+        return 0;
+    }
+    const RegEntry& e = regtbl[pair_of(reg)];
+    if (e.pstat != kStSplit) return e.pstat;
+    return *half(reg).stat;
+}
+
+void freereg(std::uint32_t reg) {
+    if (reg == kDE || reg == kD || reg == kE) sf.deuseflag = 1;
+    sync();
+    if (is_pair(reg)) {
+        RegEntry& e = regtbl[reg];
+        if (e.pstat != kStBusy && e.pstat != kStSplit) return;
+        if (e.pstat == kStSplit && (e.lstat == kStRegVar || e.lstat == kStReserved ||
+                                    e.hstat == kStRegVar || e.hstat == kStReserved))
+            return;
+        e = RegEntry{};
+        return;
+    }
+    if (!is_byte(reg)) {
+        check("freereg: Unknown register");
+        return;
+    }
+    RegEntry& e = regtbl[pair_of(reg)];
+    if (e.pstat == kStFree) return;
+    if (e.pstat != kStSplit) {
+        check("freereg: Illegal register");
+        return;
+    }
+    Half h = half(reg);
+    if (*h.stat == kStRegVar || *h.stat == kStReserved) return;
+    *h.stat = kStFree;
+    *h.tag = 0;
+    *h.node = nullptr;
+    if (e.lstat == kStFree && e.hstat == kStFree) e = RegEntry{};
+}
+
+void freenode(ENode* node) {
+    if (node == nullptr) return;
+    const std::uint32_t k = node->w[0];
+    if (k >= 1000 && k <= 1002) freereg(node->w[8]);
+    if (k == 3000 || k == 3001) {
+        freereg(node->w[8]);
+        if (ENode* idx = aux_node(node)) freereg(idx->w[8]);
+    }
+    oprinit();
+}
+
+void movnode(ENode* to, ENode* from) {
+    if (to == from) return;
+    *to = *from;
+    const std::uint32_t k = from->w[0];
+    if (((k >= 1000 && k <= 1002) || k == 3000) && !is_pair(from->w[8]) && !is_byte(from->w[8]))
+        check("movnode: Unknown register");
+    for (RegEntry& e : regtbl) {
+        if (e.lnode == from) e.lnode = to;
+        if (e.hnode == from) e.hnode = to;
+    }
+    for (Saved& s : g_saves) {
+        if (s.entry.lnode == from) s.entry.lnode = to;
+        if (s.entry.hnode == from) s.entry.hnode = to;
+    }
+}
+
+std::uint32_t getreg(ENode* node, std::uint32_t kind) {
+    sync();
+    if (kind == kTagByte) return get_byte(node);
+    if (kind == kTagAddr) {
+        for (std::uint32_t p : {kHL, kDE, kAX, kBC})
+            if (free_pair(p)) return assreg(p, node, kind);
+        const std::uint32_t order[] = {kHL, kDE, kBC, kAX};
+        return spill_first(order, 4, node, kind);
+    }
+    for (std::uint32_t p = 0; p < 4; ++p)
+        if (free_pair(p)) return assreg(p, node, kind);
+    const std::uint32_t order[] = {kAX, kBC, kDE, kHL};
+    return spill_first(order, 4, node, kind);
+}
+
+void use_reg(std::uint32_t reg, ENode* node, std::uint32_t tag) {
+    sync();
+    if (is_pair(reg)) {
+        RegEntry& e = regtbl[reg];
+        switch (e.pstat) {
+        case kStFree:
+            break;
+        case kStBusy:
+            if (e.lnode != node && live(e.ltag)) move_pair_owner(reg);
+            break;
+        case kStSplit:
+            if (e.lstat == kStRegVar || e.hstat == kStRegVar || e.lstat == kStReserved) {
+                cg_error(105);
+                return;
+            }
+            if (e.lstat == kStBusy && e.lnode != node) move_half_owner(low_of(reg));
+            if (regtbl[reg].pstat == kStSplit && regtbl[reg].hstat == kStBusy &&
+                regtbl[reg].hnode != node)
+                move_half_owner(high_of(reg));
+            break;
+        default:
+            cg_error(105);
+            return;
+        }
+        assreg(reg, node, tag);
+        return;
+    }
+    if (!is_byte(reg)) {
+        check("use_reg: Unknown register");
+        return;
+    }
+    const std::uint32_t p = pair_of(reg);
+    RegEntry& e = regtbl[p];
+    if (e.pstat == kStBusy && e.lnode != node) {
+        if (live(e.ltag)) move_pair_owner(p);
+        regtbl[p] = RegEntry{};
+    } else if (e.pstat == kStRegVar || e.pstat == kStReserved) {
+        cg_error(105);
+        return;
+    } else if (e.pstat == kStSplit) {
+        Half h = half(reg);
+        if (*h.stat == kStRegVar || *h.stat == kStReserved) {
+            cg_error(105);
+            return;
+        }
+        if (*h.stat == kStBusy && *h.node != node) move_half_owner(reg);
+    }
+    assreg(reg, node, tag);
+}
+
+int chkfreereg() {
+    sync();
+    int n = 0;
+    for (std::uint32_t r = kX; r <= kH; ++r)
+        if (isreg(r) == kStFree) ++n;
+    return n;
+}
+
+int chkfreeidx() {
+    sync();
+    return (regtbl[kDE].pstat == kStFree ? 1 : 0) + (regtbl[kHL].pstat == kStFree ? 1 : 0);
+}
+
+void push_reg(std::uint32_t pair) {
+    const std::uint32_t pos = cemit3(kPush, 1, pair);
+    g_saves.push_back({pair, regtbl[pair], pos});
+    regtbl[pair] = RegEntry{};
+}
+
+std::uint32_t savereg(std::int32_t keep) {
+    std::uint32_t mask = 0;
+    for (std::uint32_t p : {kAX, kBC, kHL}) {
+        if (static_cast<std::int32_t>(p) == keep || regtbl[p].pstat == kStFree) continue;
+        if (regtbl[p].pstat == kStReserved) continue;
+        push_reg(p);
+        mask |= p == kAX ? 1u : p == kBC ? 2u : 8u;
+    }
+    return mask;
+}
+
+void restreg(std::uint32_t mask) {
+    for (std::uint32_t p : {kHL, kBC, kAX}) {
+        const std::uint32_t bit = p == kAX ? 1u : p == kBC ? 2u : 8u;
+        if (!(mask & bit)) continue;
+        for (auto it = g_saves.rbegin(); it != g_saves.rend(); ++it) {
+            if (it->pair != p) continue;
+            cemit3(kPop, 1, p);
+            regtbl[p] = it->entry;
+            g_saves.erase(std::next(it).base());
+            break;
+        }
+    }
+}
+
+void reg_mark(ENode* node, ENode* a, ENode* b) {
+    if (g_marks.size() >= kMarkMax) {
+        cg_error(502);
+        return;
+    }
+    g_marks.push_back({node, a, b, g_saves.size(), nullptr, ENode{}});
+}
+
+void reg_release() {
+    if (g_marks.empty()) return;
+    const std::size_t depth = g_marks.back().depth;
+    g_marks.pop_back();
+    while (g_saves.size() > depth) {
+        const Saved s = g_saves.back();
+        g_saves.pop_back();
+        if (regtbl[s.pair].pstat != kStFree) {
+            // The pair's new holder gives way to the value that comes back.
+            if (regtbl[s.pair].pstat == kStBusy && live(regtbl[s.pair].ltag))
+                move_pair_owner(s.pair);
+        }
+        cemit3(kPop, 1, s.pair);
+        regtbl[s.pair] = s.entry;
+    }
+}
+
+namespace {
+
+bool unary_parent(std::uint32_t k) {
+    return k == 305 || k == 306 || k == 311 || k == 312 || (k >= 400 && k <= 405) || k == 407 ||
+           k == 414 || k == 415;
+}
+
+} // namespace
+
+void reg_mark_check(int save) {
+    if (g_marks.size() < 2) return;
+    Mark& top = g_marks.back();
+    if (save == 1) {
+        top.sibling = nullptr;
+        for (std::size_t i = g_marks.size() - 1; i >= 1; --i) {
+            ENode* node = g_marks[i].node;
+            ENode* parent = g_marks[i - 1].node;
+            if (parent == nullptr || parent->w[0] >= 1000) return;
+            ENode* l = expr_node(parent->w[3]);
+            ENode* r = expr_node(parent->w[4]);
+            if (node != l && node != r) return;
+            if (unary_parent(parent->w[0])) continue;
+            ENode* other = node == l ? r : l;
+            if (other != nullptr) {
+                top.sibling = other;
+                top.saved = *other;
+            }
+            return;
+        }
+        return;
+    }
+    ENode* sib = top.sibling;
+    if (sib == nullptr) return;
+    const std::uint32_t k = sib->w[0];
+    const std::uint32_t was = top.saved.w[8], now = sib->w[8];
+    if (k < 1000 || k > 1002 || was == now || top.saved.w[0] < 1000 || top.saved.w[0] > 1002)
+        return;
+    use_reg(was, sib, is_byte(was) ? kTagByte : kTagWord);
+    if (is_byte(was))
+        byte_move(was, now);
+    else
+        pair_move(was, now);
+    freereg(now);
+    sib->w[8] = was;
+}
+
+std::uint32_t mark_level() {
+    return static_cast<std::uint32_t>(g_marks.size());
+}
+std::uint32_t save_depth() {
+    return static_cast<std::uint32_t>(g_saves.size());
+}
+
+bool protected_now(const ENode* node) {
+    if (node == nullptr || g_marks.empty()) return false;
+    const Mark& m = g_marks.back();
+    return node == m.a || node == m.b || node == m.node;
+}
+
+void byte_move(std::uint32_t to, std::uint32_t from) {
+    if (to == from) return;
+    if (to == kA) {
+        cemit4(kMov, 0, kA, from);
+    } else if (from == kA) {
+        cemit4(kMov, 18, to, kA);
+    } else {
+        cemit4(kXch, 0, kA, from);
+        cemit4(kMov, 18, to, kA);
+        cemit4(kXch, 0, kA, from);
+    }
+}
+
+void pair_move(std::uint32_t to, std::uint32_t from) {
+    if (to == from) return;
+    if (to == kAX) {
+        cemit4(kMovw, 29, kAX, from);
+    } else if (from == kAX) {
+        cemit4(kMovw, 30, to, kAX);
+    } else {
+        cemit3(kPush, 1, from);
+        cemit3(kPop, 1, to);
+    }
+}
+
+void cg_xchg(ENode* node) {
+    const std::uint32_t r = node->w[8];
+    if (r == kAX) {
+        cemit4(kXch, 0, kA, kX);
+    } else if (is_pair(r)) {
+        cemit4(kXch, 0, kA, low_of(r));
+        cemit4(kXch, 0, kA, high_of(r));
+        cemit4(kXch, 0, kA, low_of(r));
+    } else {
+        cg_check("cg_exp", "cg_xchg: Unknown register");
+        return;
+    }
+    node->w[0] = node->w[0] == 1002 ? 1000 : 1002;
+}
+
+} // namespace q3v::cgs
