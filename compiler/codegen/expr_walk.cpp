@@ -112,6 +112,9 @@ void exp_deref(ENode* n) {
         movnode(n, e);
         cg_symclass(n);
         n_ofs(n) = ofs;
+        // An element of a static array is the object at that address, not the array's address.
+        const std::uint32_t tk = type_kind(target);
+        if (n->w[0] == kAddrConst && tk != kTyArray && tk != kTyFunc) n->w[0] = kStatic;
     } else if (is_icon(state)) {
         movnode(n, e);
         n->w[0] = kAbsolute;
@@ -374,7 +377,12 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
         return;
     }
     cg_exp(l);
-    if (wide(l) || (banked(l) && op != kOpAdd && op != kOpSub)) {
+    if (wide(l) && exprclass(r) != 0 && !hascallnode(r)) {
+        // The right side computes in the argument areas too: a left in the low area waits in
+        // AX:BC, where the register layer saves it around whatever the right needs; one in
+        // registers or memory stays where it is. (A call saves the areas itself.)
+        if (l->w[0] == kRtArea && n_reg(l) == RTL0) cg_lregload(AXBC, l);
+    } else if (wide(l) || (banked(l) && op != kOpAdd && op != kOpSub)) {
         set2larg(RTL0, l);
     } else if (l->w[0] == kIndirect) {
         if (memrefop(r) != 0 && (isreg(DE) != kFree || isreg(HL) != kFree))

@@ -40,6 +40,8 @@ bool ispora(std::uint32_t type);
 // 414, 415) when the operand reads memory through a pointer, else 0.
 std::uint32_t exprclass(ENode* e);
 bool hasmemref(ENode* e);
+// Whether a call is anywhere in the (unevaluated) expression.
+bool hascallnode(ENode* e);
 std::uint32_t memrefop(ENode* e);
 // Registers cleared before the operands of `op` are evaluated.
 void prepregs(std::uint32_t op, ENode* left, ENode* right);

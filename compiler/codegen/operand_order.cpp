@@ -107,6 +107,15 @@ bool hasmemref(ENode* e) {
     return false;
 }
 
+bool hascallnode(ENode* e) {
+    if (e == nullptr || is_leaf(e->w[0])) return false;
+    const std::uint32_t op = e->w[0];
+    if (op == kOpCall) return true;
+    for (int slot = 0; slot < 2; ++slot)
+        if (expr_slot(op, slot) && hascallnode(child(e, slot))) return true;
+    return false;
+}
+
 std::uint32_t exprclass(ENode* e) {
     if (e == nullptr || is_leaf(e->w[0])) return 0;
     const std::uint32_t op = e->w[0];

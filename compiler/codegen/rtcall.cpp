@@ -301,7 +301,7 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
     } else if (in_area(l, RTL1) && in_area(r, RTL0)) {
         exchange_areas(is_bank_ptr(n_type(l)));
         freereg(RTL1);
-    } else if (in_area(r, RTL0) && in_reg(l, AXBC) && rt67rvarf != 0) {
+    } else if (in_area(r, RTL0) && in_reg(l, AXBC)) {
         cemit3(op::kPush, op::kPair, AX);
         load_word(RTW0);
         store_word(RTW2);
