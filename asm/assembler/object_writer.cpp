@@ -159,6 +159,13 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
         for (size_t i = 0; i < g.relocations.size(); ++i) {
             fm::Relocation r = g.relocations[i];
             const Symbol* s = g.reloc_symbols[i];
+            // A local label that got no entry (the compiler's debug records list only the
+            // labels they name) is reached through its section.
+            if (s && s->object_index == kNoIndex && !s->is_external() && s->segment >= 1 &&
+                s->segment <= all.size() && s->kind() != kSegmentName) {
+                r.addend += s->value;
+                s = all[s->segment - 1]->name;
+            }
             r.symbol = s ? s->object_index : fm::kNoSymbol;
             sec.relocations.push_back(r);
         }

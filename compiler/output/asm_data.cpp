@@ -5,6 +5,7 @@
 #include "compiler/output/names.h"
 #include "compiler/output/xcoff.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <tuple>
 
@@ -357,6 +358,20 @@ bool AsmData::putdata(const std::vector<cg::OpRec>& recs, std::size_t& i, std::s
     std::string word, operand;
     int size = 0;
     if (!data_form(text_, r, word, operand, size)) return true;
+    if (r.mode == 0) {
+        // The assembler takes at most 128 bytes of object code from one line: longer zero
+        // runs (a large array's unwritten tail) go out in pieces, the label on the first.
+        constexpr std::uint32_t kMaxLine = 128;
+        std::uint32_t left = r.op1;
+        int piece_kind = k;
+        do {
+            const std::uint32_t n = std::min(left, kMaxLine);
+            putvalue(label, word, fmt("(%u)", n), piece_kind);
+            piece_kind &= ~1;
+            left -= n;
+        } while (left);
+        return true;
+    }
     // Values print their number as a comment; addresses and room do not.
     const bool value = r.mode == 1 || r.mode == 2 || r.mode == 12 || r.mode == 3;
     putvalue(label, word, operand, value ? k | 32 : k);

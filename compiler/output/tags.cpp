@@ -97,8 +97,10 @@ std::uint32_t RecordWalk::gen_struct(std::uint32_t tag) {
                             &w_.chain);
     ts.set_level(kWriting);
     f_.store(tag, ts);
-    const TypRec tt = f_.load<TypRec>(ts.type());
+    // A char-sized enumeration's type reads as char until marked: mark it before reading
+    // the kind, or the tag and its members get no class.
     char2enum(ts.type());
+    const TypRec tt = f_.load<TypRec>(ts.type());
     const TagClasses tc = tag_classes(tt.kind_code());
     // The member list, and the tags its members' types need first.
     std::vector<std::uint32_t> members;
