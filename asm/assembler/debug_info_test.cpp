@@ -103,6 +103,23 @@ TEST_F(DebugLines, CompilerSourceGivesHeaderWordsDebugEntriesAndFunctionLines) {
     EXPECT_EQ(r.m.flags & fm::kFlagNoLineRecords, 0);
 }
 
+// A "?L" label used as a value (a call's return address pushed, a jump table) has no
+// entry of its own: its relocation names the section with the label's offset, else it
+// named no symbol and linked to 0.
+TEST_F(DebugLines, LocalLabelAsAValueIsRelocatedThroughItsSection) {
+    Result r = assemble(compiler_source("\tMOVW\tAX,#?L1\n"), {"-nga"});
+    ASSERT_EQ(r.rc, 0) << r.out;
+    ASSERT_EQ(r.m.sections.size(), 1u);
+    const auto& relocs = r.m.sections[0].relocations;
+    ASSERT_EQ(relocs.size(), 2u);
+    const fm::Relocation& label = relocs[0];
+    EXPECT_EQ(label.offset, 3u); // MOV A,X and NOP, then MOVW's word
+    ASSERT_LT(label.symbol, r.m.symbols.size());
+    EXPECT_EQ(r.m.symbols[label.symbol].name, "?CSEG");
+    EXPECT_EQ(label.addend, 1u); // ?L1 follows the one-byte MOV A,X
+    EXPECT_EQ(relocs[1].symbol, 3u); // BR !_main still names _main's entry
+}
+
 TEST_F(DebugLines, LocalLabelWithoutPrefixInCompilerSourceIsFatal) {
     Result r = assemble(compiler_source("LOOP:\tNOP\n"), {"-nga"});
     EXPECT_EQ(r.rc, 2);
