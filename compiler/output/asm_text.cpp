@@ -255,14 +255,14 @@ std::string AsmText::putsaddr(std::uint32_t sym, std::uint32_t offset) {
         return pseudo_reg(offset);
     }
     const AsmSymbol s = env_.symbol(sym);
-    if (!s.saddr()) {
+    if (!s.saddr() && !(s.storage & 0x10)) {
         if (s.storage & 0xC0) {
             comment.clear();
             return s.name;
         }
         return {};
     }
-    if (s.cls() != 2 && s.cls() != 4) {
+    if (!s.in_pseudo_reg()) {
         std::string out;
         if (!s.label_flag || (s.cls() != 1 && s.cls() != 5)) {
             comment.clear();
@@ -281,8 +281,8 @@ std::string AsmText::putsaddr(std::uint32_t sym, std::uint32_t offset) {
 std::string AsmText::putbit(std::uint32_t sym, std::uint32_t byte_offset, unsigned bit) {
     if (sym == 0) return pseudo_reg(byte_offset) + fmt(".%u", bit);
     const AsmSymbol s = env_.symbol(sym);
-    if (s.saddr()) {
-        if (s.cls() == 2 || s.cls() == 4) {
+    if (s.saddr() || (s.storage & 0x10)) {
+        if (s.in_pseudo_reg()) {
             std::string tail;
             std::string out = regvar(s, byte_offset, tail);
             return out + tail + fmt(".%u", bit);

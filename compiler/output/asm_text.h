@@ -29,6 +29,9 @@ struct AsmSymbol {
     int cls() const { return storage & 0x0F; }
     bool saddr() const { return storage & 0x20; }
     bool sfr() const { return (storage & 0xC0) && !saddr(); }
+    // Held in a pseudo-register: a register variable (10H) or an automatic or register
+    // class placed there, as the encoder's short-direct reference decides.
+    bool in_pseudo_reg() const { return (storage & 0x10) || cls() == 2 || cls() == 4; }
 };
 
 // The printers' surroundings: the symbol table of $11 and the message system.

@@ -8,6 +8,8 @@ namespace q3v::lo::test {
 namespace {
 
 constexpr std::uint32_t X = 10, F = 11, B = 12, MEMCPY = 13, AUTO = 40, PARAM = 41;
+// Register variables in pseudo-registers: short direct (30H) and plain (10H).
+constexpr std::uint32_t REGS = 42, REG = 43;
 // Special-function registers at FF10H, FF1EH, FF20H and FFE0H.
 constexpr std::uint32_t S10 = 20, S1E = 21, S20 = 22, SE0 = 23;
 constexpr std::uint32_t kSxCode = 7;
@@ -19,6 +21,8 @@ void declare(FakeEnv& env) {
     env.syms[MEMCPY] = {0x02, 0, 0, "memcpy"};
     env.syms[AUTO] = {0x02, 0, 5, "_a"};
     env.syms[PARAM] = {0x04, 0, 5, "_p"};
+    env.syms[REGS] = {0x30, 36, 0, "_rs"};
+    env.syms[REG] = {0x10, 38, 0, "_r"};
 }
 
 struct Row {
@@ -57,6 +61,8 @@ const std::vector<Row> kRows = {
     {"mov sfr 20H,#33H", {10, 4, S20, 0x20, 0x33}, "13 20 33", {}, "MOV PM0,#33H"},
     {"mov A,saddr", {10, 5, 17, X, 0}, "F0 00", {{0, 1, X, 0, 0xB1}}, "MOV A,_X"},
     {"mov A,auto saddr", {10, 5, 17, AUTO, 34}, "F0 00", {{0, 1, 0, 34, 0xB1}}, "MOV A,_@KREG02"},
+    {"mov A,regvar saddr", {10, 5, 17, REGS, 0}, "F0 00", {{0, 1, 0, 36, 0xB1}}, "MOV A,_@KREG04"},
+    {"mov regvar,#5", {10, 3, REG, 0, 5}, "11 00 05", {{0, 1, 0, 38, 0xB1}}, "MOV _@KREG06,#5"},
     {"mov A,sfr 10H", {10, 6, 17, S10, 0x10}, "F0 10", {}, "MOV A,0FF10H"},
     {"mov A,sfr 20H", {10, 6, 17, S20, 0x20}, "F4 20", {}, "MOV A,PM0"},
     {"xch A,sfr 10H", {11, 6, 17, S10, 0x10}, "83 10", {}, "XCH A,0FF10H"},
@@ -399,7 +405,7 @@ TEST(Encoder, SizingWalkGivesTheSameLengthWithoutRelocations) {
 // and so must the relocation entries where the assembler names the same forms.
 TEST(Encoder, BytesMatchTheAssembler) {
     std::string src = "$PROCESSOR(q3v0b48)\n\tNAME\tT\n"
-                      "\tEXTRN\t_X, _F, _MEMCPY, _RT, _EXT, _@KREG02, _@KREG12, _@KREG14\n"
+                      "\tEXTRN\t_X, _F, _MEMCPY, _RT, _EXT, _@KREG02, _@KREG04, _@KREG06, _@KREG12, _@KREG14\n"
                       "\tEXTBIT\t_B\n";
     std::vector<const Row*> used;
     for (const Row& row : kRows) {
@@ -428,7 +434,8 @@ TEST(Encoder, BytesMatchTheAssembler) {
 }
 
 // The printer's view of the same symbols: an external short-direct byte, a function, a bit
-// variable, a library routine, a register variable, a parameter and four registers.
+// variable, a library routine, an automatic and two register variables in pseudo-registers,
+// a parameter and four registers.
 class PrintEnv : public AsmEnv {
   public:
     std::map<std::uint32_t, AsmSymbol> syms = {
@@ -438,6 +445,8 @@ class PrintEnv : public AsmEnv {
         {MEMCPY, {0x03, 0, 0, 0, 0, 0, 0, 0, "memcpy"}},
         {AUTO, {0x22, 0, 34, 0, 0, 0, 0, 0, "a"}},
         {PARAM, {0x04, 0, 0, 0, 0, 0, 0, 0, "p"}},
+        {REGS, {0x30, 0, 36, 0, 0, 0, 0, 0, "rs"}},
+        {REG, {0x10, 0, 38, 0, 0, 0, 0, 0, "r"}},
         {S10, {0x40, 0, 0xFF10, 0, 0, 0, 0, 0, "S_FF10"}},
         {S1E, {0x40, 0, 0xFF1E, 0, 0, 0, 0, 0, "S_FF1E"}},
         {S20, {0x40, 0, 0xFF20, 0, 0, 0, 0, 0, "PM0"}},

@@ -37,6 +37,10 @@
 	mov	a,_x
 ; mov A,auto saddr
 	mov	a,_@KREG02	; a
+; mov A,regvar saddr
+	mov	a,_@KREG04	; rs
+; mov regvar,#5
+	mov	_@KREG06,#05H	; r,5
 ; mov A,sfr 10H
 	mov	a,S_FF10
 ; mov A,sfr 20H
@@ -318,70 +322,70 @@
 ; mov1 A.4,CY
 	mov1	a.4,CY
 ; bz 127
-	bz	$L0146
+	bz	$L0148
 ; bz 128
 	bnz	$$+5
-	br	!L0147
+	br	!L0149
 ; bnh short
-	bc	$L0148
-	bz	$L0148
+	bc	$L0150
+	bz	$L0150
 ; bh short
 	bc	$$+4
-	bnz	$L0149
+	bnz	$L0151
 ; bnh long
 	bc	$$+4
 	bnz	$$+5
-	br	!L0150
+	br	!L0152
 ; bh long
 	bc	$$+7
 	bz	$$+5
-	br	!L0151
+	br	!L0153
 ; br long
-	br	!L0152
+	br	!L0154
 ; bc short
-	bc	$L0153
+	bc	$L0155
 ; bnc long
 	bc	$$+5
-	br	!L0154
+	br	!L0156
 ; bt sfr 1EH.3 short
-	bt	S_FF1E.3,$L0155
+	bt	S_FF1E.3,$L0157
 ; bf sfr 1EH.3 short
-	bf	S_FF1E.3,$L0156
+	bf	S_FF1E.3,$L0158
 ; bt sfr 20H.3 short
-	bt	PM0.3,$L0157
+	bt	PM0.3,$L0159
 ; bf sfr 20H.3 long
 	bt	PM0.3,$$+7
-	br	!L0158
+	br	!L0160
 ; bt sfr 1EH.3 long
 	bf	S_FF1E.3,$$+7
-	br	!L0159
+	br	!L0161
 ; bf sfr 1EH.3 long
 	bt	S_FF1E.3,$$+6
-	br	!L0160
+	br	!L0162
 ; bt A.5 short
-	bt	a.5,$L0161
+	bt	a.5,$L0163
 ; bt saddr.3 short
-	bt	_x.3,$L0162
+	bt	_x.3,$L0164
 ; bf saddr.3 short
-	bf	_x.3,$L0163
+	bf	_x.3,$L0165
 ; bt saddr.3 long
 	bf	_x.3,$$+7
-	br	!L0164
+	br	!L0166
 ; bt [HL].2 short
-	bt	[hl].2,$L0165
+	bt	[hl].2,$L0167
 ; dbnz B short
-	dbnz	b,$L0166
+	dbnz	b,$L0168
 ; dbnz B long
 	dbnz	b,$$+4
 	br	$$+5
-	br	!L0167
+	br	!L0169
 ; dbnz C displacement
 	dbnz	c,$$+5
 ; dbnz saddr short
-	dbnz	_x,$L0169
+	dbnz	_x,$L0171
 ; dbnz saddr long
 	dbnz	_x,$$+5
 	br	$$+5
-	br	!L0170
+	br	!L0172
 ; sel RB3 by its other name
 	sel	rb3

@@ -53,7 +53,7 @@ MODELS = {
     True: ("s0sml.rel", ["cl0sm.lib"]),
 }
 
-DEFAULT_SETTINGS = ["a12", "a12+nq", "a12+nj", "d16", "b48"]
+DEFAULT_SETTINGS = ["a12", "a12+nq", "a12+nj", "d16", "b48", "a12+asm"]
 
 # Scalar types: size in bytes and kind ('i' integer, 'f' float).
 SCALARS = {
