@@ -608,6 +608,9 @@ void cg_symclass(ENode* node) {
     n_type(node) = type;
     if (st & kStRegister) {
         if (st & kStSreg) {
+            // As for frame variables, the offset holds the pseudo-register's number plus
+            // the part accessed (a word's high byte is the next register).
+            if (node->w[0] == kOpIdent) n_ofs(node) = s.value();
             node->w[0] = kSregVar;
         } else {
             node->w[0] = kRegVarOp;

@@ -52,3 +52,6 @@ void main(void)
 /* expect r10: int = 40 */
 /* expect r11: int = 66 */
 /* expect r12: int = 16 */
+/* A register variable in the short-direct register area (-qr): its word's high byte is the
+   next pseudo-register, in the object and in the assembler source. */
+/* crun settings: default, a12+qr, a12+qr+asm */
