@@ -116,7 +116,7 @@ TEST_F(DebugLines, LocalLabelAsAValueIsRelocatedThroughItsSection) {
     EXPECT_EQ(label.offset, 3u); // MOV A,X and NOP, then MOVW's word
     ASSERT_LT(label.symbol, r.m.symbols.size());
     EXPECT_EQ(r.m.symbols[label.symbol].name, "?CSEG");
-    EXPECT_EQ(label.addend, 1u); // ?L1 follows the one-byte MOV A,X
+    EXPECT_EQ(label.addend, 1u);     // ?L1 follows the one-byte MOV A,X
     EXPECT_EQ(relocs[1].symbol, 3u); // BR !_main still names _main's entry
 }
 

@@ -404,9 +404,10 @@ TEST(Encoder, SizingWalkGivesTheSameLengthWithoutRelocations) {
 // The same instructions assembled by raq3v0, one segment per row: the bytes must agree,
 // and so must the relocation entries where the assembler names the same forms.
 TEST(Encoder, BytesMatchTheAssembler) {
-    std::string src = "$PROCESSOR(q3v0b48)\n\tNAME\tT\n"
-                      "\tEXTRN\t_X, _F, _MEMCPY, _RT, _EXT, _@KREG02, _@KREG04, _@KREG06, _@KREG12, _@KREG14\n"
-                      "\tEXTBIT\t_B\n";
+    std::string src =
+        "$PROCESSOR(q3v0b48)\n\tNAME\tT\n"
+        "\tEXTRN\t_X, _F, _MEMCPY, _RT, _EXT, _@KREG02, _@KREG04, _@KREG06, _@KREG12, _@KREG14\n"
+        "\tEXTBIT\t_B\n";
     std::vector<const Row*> used;
     for (const Row& row : kRows) {
         if (!*row.as) continue;
