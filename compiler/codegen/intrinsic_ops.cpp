@@ -35,16 +35,9 @@ constexpr Step kRolw[] = {
     {kMov1, kCyFromABit, 0, 7}, xch_ax, {kRolc, kByteReg, A, 1}, xch_ax, {kRolc, kByteReg, A, 1}};
 constexpr std::uint32_t kWordStepBytes = 6;
 
-// Conversions of intrinsic arguments take the unsigned reading of floating values.
-struct UnsignedConversions {
-    std::uint32_t saved = cast_unsigned;
-    UnsignedConversions() { cast_unsigned = 1; }
-    ~UnsignedConversions() { cast_unsigned = saved; }
-};
+} // namespace
 
-// A variable count into a byte register out of the value's way: C, else B (counted by dbnz),
-// else E or D (counted by dec and bnz); one already in one of them stays.
-void count_into_reg(ENode* count) {
+void byte_into_reg(ENode* count) {
     if (count->w[0] == kInReg && n_reg(count) >= C && n_reg(count) <= D) return;
     std::uint32_t to = C;
     for (std::uint32_t r : {C, B, E, D})
@@ -54,6 +47,8 @@ void count_into_reg(ENode* count) {
         }
     cg_cregload(to, count);
 }
+
+namespace {
 
 // The byte rotations: n places right (rorb) or left (rolb), the shorter way round.
 void rotate_byte(bool right, ENode* v, ENode* count) {
@@ -71,7 +66,7 @@ void rotate_byte(bool right, ENode* v, ENode* count) {
             emit({r ? ror_a : rol_a});
         return;
     }
-    count_into_reg(count);
+    byte_into_reg(count);
     load_a(v);
     // Loading the value may have moved the count on.
     const std::uint32_t at = n_reg(count);
@@ -100,11 +95,20 @@ void rotate_word(bool right, ENode* v, ENode* count) {
         counter_release(c);
         return;
     }
-    count_into_reg(count);
+    byte_into_reg(count);
     load_ax(v);
     const std::uint32_t at = n_reg(count);
     counter_loop(at, kWordStepBytes, step);
     freereg(at);
+}
+
+} // namespace
+
+UnsignedConversions::UnsignedConversions() : saved(cast_unsigned) {
+    cast_unsigned = 1;
+}
+UnsignedConversions::~UnsignedConversions() {
+    cast_unsigned = saved;
 }
 
 // The call node becomes the constant, of a fresh type record of `kind`.
@@ -113,7 +117,6 @@ void const_result(ENode* node, std::uint32_t v, std::uint32_t kind) {
     settype(node, kind);
 }
 
-// The call node becomes the value in AX.
 void ax_result(ENode* node, std::uint32_t kind) {
     assreg(AX, node, kWord);
     node->w[0] = kInReg;
@@ -122,8 +125,6 @@ void ax_result(ENode* node, std::uint32_t kind) {
     n_sym(node) = 0;
     settype(node, kind);
 }
-
-} // namespace
 
 IntrinsicArgs intrinsic_args(const Intrinsic& in, ENode* func, ENode* args, int want) {
     IntrinsicArgs out;

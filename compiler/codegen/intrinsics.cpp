@@ -150,6 +150,9 @@ bool expand(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     case Handler::Divuw:
         divuwinline(in, node, func, args);
         return true;
+    case Handler::Bcd:
+        bcdinline(in, node, func, args);
+        return true;
     default:
         return false;
     }

@@ -45,6 +45,20 @@ struct ENode;
 void rotinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void muluinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void divuwinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
+void bcdinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
+
+// Conversions of intrinsic arguments take the unsigned reading of floating values.
+struct UnsignedConversions {
+    std::uint32_t saved;
+    UnsignedConversions();
+    ~UnsignedConversions();
+};
+// A byte value into a register out of A's and X's way: C, else B, else E or D (one already
+// in one of them stays).
+void byte_into_reg(ENode* node);
+// The call node becomes the constant, or the value in AX, of a fresh type record of `kind`.
+void const_result(ENode* node, std::uint32_t v, std::uint32_t kind);
+void ax_result(ENode* node, std::uint32_t kind);
 
 // The arguments of an intrinsic, evaluated in order: `want` of them, else the internal check
 // "no parameter NAME" through the abort path.
