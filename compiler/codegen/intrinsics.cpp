@@ -153,6 +153,9 @@ bool expand(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     case Handler::Bcd:
         bcdinline(in, node, func, args);
         return true;
+    case Handler::Acc:
+        accinline(in, node, func, args);
+        return true;
     default:
         return false;
     }

@@ -46,6 +46,7 @@ void rotinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void muluinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void divuwinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void bcdinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
+void accinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 
 // Conversions of intrinsic arguments take the unsigned reading of floating values.
 struct UnsignedConversions {
