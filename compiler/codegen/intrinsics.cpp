@@ -153,6 +153,11 @@ bool expand(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     case Handler::Bcd:
         bcdinline(in, node, func, args);
         return true;
+    case Handler::RegAcc:
+        return regaccinline(in, node, func, args);
+    case Handler::Opc:
+        opcinline(in, node, func, args);
+        return true;
     case Handler::Acc:
         accinline(in, node, func, args);
         return true;

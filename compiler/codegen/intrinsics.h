@@ -47,6 +47,9 @@ void muluinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void divuwinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void bcdinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void accinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
+void opcinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
+// False for an entry not expanded yet (nothing consumed).
+bool regaccinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 
 // Conversions of intrinsic arguments take the unsigned reading of floating values.
 struct UnsignedConversions {
