@@ -78,9 +78,13 @@ void load_ax(ENode* node) {
     if (node->w[0] == kInReg || node->w[0] == kRegVarOp) {
         const std::uint32_t from = node->w[8];
         const bool value = node->w[0] == kInReg;
-        if (value) freereg(from);
+        // AX is claimed while the node still holds its own pair, so that a value moved out of
+        // AX does not land in the pair being read (a register inside AX is let go first).
+        const bool inside_ax = from == A || from == X;
+        if (value && inside_ax) freereg(from);
         use_reg(AX, node, kWord);
         emit_pair_move(AX, from);
+        if (value && !inside_ax) freereg(from);
     } else {
         if (isreg(AX) != kFree) {
             use_reg(AX, nullptr, kWord);

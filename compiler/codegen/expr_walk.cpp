@@ -384,6 +384,10 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
         if (l->w[0] == kRtArea && n_reg(l) == RTL0) cg_lregload(AXBC, l);
     } else if (wide(l) || (banked(l) && op != kOpAdd && op != kOpSub)) {
         set2larg(RTL0, l);
+    } else if (l->w[0] == kIndirect && type_kind(n_type(l)) == kTyArray) {
+        // An inner array reached through a pointer (a row of a 2-D array, an array member
+        // behind ->) stands for its address: the pointer plus the offset, never its contents.
+        cg_iload(l);
     } else if (l->w[0] == kIndirect) {
         if (memrefop(r) != 0 && (isreg(DE) != kFree || isreg(HL) != kFree))
             load_value(l);
