@@ -39,12 +39,7 @@ constexpr Conversion kConversions[] = {
 
 void a_result(ENode* node, std::uint32_t kind) {
     freereg(A);
-    assreg(A, node, kByte);
-    node->w[0] = kInReg;
-    n_reg(node) = A;
-    n_ofs(node) = 0;
-    n_sym(node) = 0;
-    settype(node, kind);
+    reg_result(node, A, kind);
 }
 
 // A byte operation in A with the adjustment: a + b or a - b.
@@ -163,12 +158,7 @@ void bcdinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
         return;
     }
     carry_high(kRA, add, true);
-    use_pair(AXBC, node, kHalf);
-    node->w[0] = kInReg;
-    n_reg(node) = AXBC;
-    n_ofs(node) = 0;
-    n_sym(node) = 0;
-    settype(node, kTyUlong);
+    reg_result(node, AXBC, kTyUlong);
 }
 
 } // namespace q3v::cg

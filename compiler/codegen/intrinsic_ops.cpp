@@ -117,13 +117,20 @@ void const_result(ENode* node, std::uint32_t v, std::uint32_t kind) {
     settype(node, kind);
 }
 
-void ax_result(ENode* node, std::uint32_t kind) {
-    assreg(AX, node, kWord);
+void reg_result(ENode* node, std::uint32_t reg, std::uint32_t kind) {
+    if (reg == AXBC)
+        use_pair(AXBC, node, kHalf);
+    else
+        assreg(reg, node, reg == A ? kByte : kWord);
     node->w[0] = kInReg;
-    n_reg(node) = AX;
+    n_reg(node) = reg;
     n_ofs(node) = 0;
     n_sym(node) = 0;
     settype(node, kind);
+}
+
+void ax_result(ENode* node, std::uint32_t kind) {
+    reg_result(node, AX, kind);
 }
 
 IntrinsicArgs intrinsic_args(const Intrinsic& in, ENode* func, ENode* args, int want) {

@@ -52,15 +52,6 @@ constexpr Fixed kFixed[] = {
     {20, {com_a, inc_a}, 2}, {21, {com_a}, 1},
 };
 
-void in_reg_result(ENode* node, std::uint32_t reg, std::uint32_t size, std::uint32_t kind) {
-    assreg(reg, node, size);
-    node->w[0] = kInReg;
-    n_reg(node) = reg;
-    n_ofs(node) = 0;
-    n_sym(node) = 0;
-    settype(node, kind);
-}
-
 } // namespace
 
 bool regaccinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
@@ -75,11 +66,11 @@ bool regaccinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     switch (in.number) {
     case 1:
         freenode(func);
-        in_reg_result(node, A, kByte, kTyUchar);
+        reg_result(node, A, kTyUchar);
         return true;
     case 3:
         freenode(func);
-        in_reg_result(node, AX, kWord, kTyUint);
+        reg_result(node, AX, kTyUint);
         return true;
     case 2:
     case 4: {

@@ -63,6 +63,8 @@ void byte_into_reg(ENode* node);
 // The call node becomes the constant, or the value in AX, of a fresh type record of `kind`.
 void const_result(ENode* node, std::uint32_t v, std::uint32_t kind);
 void ax_result(ENode* node, std::uint32_t kind);
+// The call node becomes the value in A, AX or AX:BC (claimed for it).
+void reg_result(ENode* node, std::uint32_t reg, std::uint32_t kind);
 
 // The arguments of an intrinsic, evaluated in order: `want` of them, else the internal check
 // "no parameter NAME" through the abort path.
