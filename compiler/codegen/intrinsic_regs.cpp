@@ -95,8 +95,27 @@ bool regaccinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
         node->w[0] = 0;
         return true;
     }
+    case 6:
+        // The carry held back in CY; rolc a,1 hands it to a consumer that needs A.
+        freenode(func);
+        reg_result(node, A, core::kTyBit);
+        n_bit(node) = 0;
+        oprmode(1);
+        cemit4(kRolc, kByteReg, A, 1);
+        oprmode(0);
+        return true;
+    case 7: {
+        ENode* b = intrinsic_args(in, func, args, 1).a[0];
+        conv2bit(b);
+        if (is_const(b))
+            emit({(value(b) & 1) ? set1_cy : clr1_cy});
+        else
+            cg_bload_node(b);
+        freenode(b);
+        node->w[0] = 0;
+        return true;
+    }
     default:
-        // The carry as a value and the carry set from one are not expanded yet.
         return false;
     }
 }

@@ -23,6 +23,10 @@ void f(void)
     r = __geta();
     __setax(rw);
     rw = __getax();
+    __setcy(1);
+    __setcy(0);
+    __setcy(y);
+    r = __getcy();
     __OPC(0x61, 0x1FF);
     __OPC(0x61, y);
 }
