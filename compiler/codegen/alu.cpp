@@ -167,7 +167,8 @@ void op_aluc(std::uint8_t o, ENode* node, std::uint32_t byte_ofs) {
     const std::uint32_t s = node->w[0];
     const std::uint32_t sym = n_sym(node), ofs = n_ofs(node) + byte_ofs;
     if (is_icon(s)) {
-        const std::uint32_t v = n_sym(node) & 0xFF;
+        // The constant's byte at the offset (a word's high byte for the second half).
+        const std::uint32_t v = (n_sym(node) >> (8 * byte_ofs)) & 0xFF;
         if (v == 0 && is_add_sub(o))
             cemit4(o, op::kRImmKeep, A, 0);
         else if ((v == 1 || v == 0xFF) && is_add_sub(o))

@@ -82,5 +82,9 @@ void bind_ax(ENode* node, std::uint32_t state);
 void consumed(ENode* node);
 // The multiply/divide kind of the chip: 1 library forms, 2 16-by-8 multiply, else neither.
 std::uint32_t muldiv_mode();
+// mulu x (A by X into AX) and divuw c (AX by C, the remainder in C), or their library forms
+// in chip mode 1.
+void emit_mulu();
+void emit_divuw();
 
 } // namespace q3v::cg

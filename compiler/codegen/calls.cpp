@@ -508,7 +508,7 @@ void cg_call(ENode* node, ENode* func, ENode* args) {
     const std::uint32_t ret_type = c.ft.ref();
     if (c.attr & (kFnCompiler | kFnDiEi)) {
         if (c.sym == 0) cg_fatal("");
-        if (cg_intrinsic(sym_name(c.sym), node, func, args)) return;
+        if (cg_intrinsic(sym_name(c.sym), c.attr, node, func, args)) return;
     }
     const std::uint32_t code_bits = blk().code_bits;
     c.callee_pops = (c.attr & kFnPascal) && !(code_bits & kRegParamIface);

@@ -63,8 +63,10 @@ void kreg_presave(KregSave& ks, RegArgState& st, bool noauto, ENode* args, std::
 void kreg_before_call(KregSave& ks, RegArgState& st);
 void kreg_after_call(const KregSave& ks, const RegArgState& st);
 
-// Built-in functions by name; false when the name is none of them.
-bool cg_intrinsic(std::string_view name, ENode* node, ENode* func, ENode* args);
+// Built-in functions by name and the callee's attribute word; false when the call is to be
+// compiled normally.
+bool cg_intrinsic(std::string_view name, std::uint32_t attr, ENode* node, ENode* func,
+                  ENode* args);
 
 // The first argument of a stack-interface call into its register; the code in `code`.
 void cg_arg1_load(ENode* arg, std::int32_t& code, bool byte_arg);

@@ -134,6 +134,8 @@ void result_in(ENode* n, std::uint32_t r, std::uint32_t type) {
     n_ofs(n) = 0;
 }
 
+} // namespace
+
 // mulu x, or its library form.
 void emit_mulu() {
     if (muldiv_mode() == 1)
@@ -148,6 +150,8 @@ void emit_divuw() {
     else
         cemit3(kDivuw, kByteReg, C);
 }
+
+namespace {
 
 bool is_unsigned_int(std::uint32_t k) {
     return k == kTyUshort || k == kTyUint;

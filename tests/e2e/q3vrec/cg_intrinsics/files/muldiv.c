@@ -1,0 +1,18 @@
+#pragma MUL
+#pragma DIV
+unsigned char x, y, r;
+unsigned int w, rw;
+void f(void)
+{
+    rw = mulu(x, 1);
+    rw = mulu(3, 5);
+    rw = mulu(x, 0);
+    rw = mulu(x, y);
+    r = moduw(w, 8);
+    r = moduw(w, 6);
+    rw = divuw(w, 6);
+    rw = divuw(w, 1);
+    r = moduw(w, 1);
+    rw = divuw(1000, 7);
+    rw = divuw(w, y);
+}
