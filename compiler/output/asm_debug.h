@@ -17,7 +17,7 @@ namespace q3v::lo {
 
 struct AsmDebugSettings {
     bool write = true;     // bit 1 of the debug byte clear: the lines are written
-    bool old_bank = false; // the old bank specification is in force
+    bool old_bank = false; // the old bank scheme is in force
     std::uint8_t bank_number = 0;
 };
 
