@@ -1,6 +1,7 @@
 # cmake -DLIB=path -DEXPECT="a;b" -P check_exports.cmake: fails unless the shared library's
 # dynamic symbol table defines exactly the names in EXPECT (the linker's own section-bound
-# symbols, the sanitizers' instrumentation symbols and the C++ library's unique globals aside).
+# symbols, the sanitizers' instrumentation symbols, the C++ library's unique globals and its
+# weak template instances aside).
 execute_process(COMMAND nm -D --defined-only ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIB}")
@@ -10,6 +11,11 @@ set(found "")
 foreach(line ${lines})
   # "u": unique globals the compiler makes for the C++ library's inline variables.
   if(line MATCHES "^[0-9a-fA-F]* *u ")
+    continue()
+  endif()
+  # "W": weak instances of the C++ library's own templates (std::from_chars and the like)
+  # that a build without hidden inlines leaves visible.
+  if(line MATCHES "^[0-9a-fA-F]* *W _ZN?St")
     continue()
   endif()
   string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")
