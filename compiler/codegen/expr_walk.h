@@ -63,6 +63,8 @@ bool is_wide_kind(std::uint32_t kind);
 // high 16-bit words.
 std::uint32_t float_bits(std::uint32_t pos);
 void float2hex(std::uint32_t pos, std::uint32_t& low, std::uint32_t& high);
+// The two words of an integer or float constant node (a float as its single-precision bits).
+void constant_words(const ENode* node, std::uint32_t& low, std::uint32_t& high);
 
 // Converts or retypes the two evaluated operands of a binary operation in place.
 void cg_typadj(std::uint32_t op, ENode* left, ENode* right, std::uint32_t result_type);

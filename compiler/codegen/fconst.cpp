@@ -23,4 +23,10 @@ void float2hex(std::uint32_t pos, std::uint32_t& low, std::uint32_t& high) {
     high = f >> 16;
 }
 
+void constant_words(const ENode* node, std::uint32_t& low, std::uint32_t& high) {
+    const std::uint32_t v = node->w[0] == kOpFloat ? float_bits(node->w[6]) : node->w[6];
+    low = v & 0xFFFF;
+    high = v >> 16;
+}
+
 } // namespace q3v::cg

@@ -91,16 +91,6 @@ void long_constant(std::uint32_t low, std::uint32_t high, std::uint32_t lo, std:
         cemit4(kMovw, 1, high, hi);
 }
 
-// The two words of an integer or float constant.
-void constant_words(const ENode* node, std::uint32_t& lo, std::uint32_t& hi) {
-    if (node->w[0] == kOpFloat) {
-        const FloatWords f = float2hex(node->w[6]);
-        lo = f.low, hi = f.high;
-    } else {
-        lo = node->w[6] & 0xFFFF, hi = node->w[6] >> 16;
-    }
-}
-
 } // namespace
 
 void xchg_long(ENode* node) {

@@ -68,14 +68,6 @@ struct AxBorrow {
     }
 };
 
-// The two halves of a 32-bit constant (a float constant as its single-precision bits).
-void constant_words(const ENode* n, std::uint32_t& low, std::uint32_t& high) {
-    std::uint32_t v = n->w[6];
-    if (n->w[0] == kOpFloat) v = float_bits(n->w[6]);
-    low = v & 0xFFFF;
-    high = v >> 16;
-}
-
 bool static_object(const ENode* n) {
     return n->w[0] == kStatic || n->w[0] == kAbsolute;
 }
