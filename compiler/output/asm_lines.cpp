@@ -32,12 +32,18 @@ void AsmLines::put_lineno(const cg::OpRec& r) {
 
 // Copies lines line_no..to as comments. A line ends at LF, CR LF or CR; 1AH ends the file.
 void AsmLines::copy(const std::string& name, Node& node, std::uint32_t to) {
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (f == nullptr) {
-        message_(902, name);
-        return;
+    // The file of the previous record stays open: line records come file by file.
+    if (open_ == nullptr || open_name_ != name) {
+        close();
+        open_ = std::fopen(name.c_str(), "rb");
+        if (open_ == nullptr) {
+            message_(902, name);
+            return;
+        }
+        open_name_ = name;
     }
-    if (node.offset != 0 && std::fseek(f, node.offset, SEEK_SET) != 0) message_(901, name);
+    std::FILE* f = open_;
+    if (std::fseek(f, node.offset, SEEK_SET) != 0) message_(901, name);
     const std::size_t part_max = set_.line_width > 16 ? set_.line_width - 16 : 1;
     bool at_end = false;
     for (; line_no <= to && !at_end; ++line_no) {
@@ -80,7 +86,12 @@ void AsmLines::copy(const std::string& name, Node& node, std::uint32_t to) {
     }
     const long pos = std::ftell(f);
     if (pos >= 0) node.offset = pos;
-    if (std::fclose(f) != 0) message_(901, name);
+}
+
+void AsmLines::close() {
+    if (open_ == nullptr) return;
+    if (std::fclose(open_) != 0) message_(901, open_name_);
+    open_ = nullptr;
 }
 
 void put_asmsrc(AsmText& text, const cg::OpRec& rec, const BytesAt& bytes, bool debug,

@@ -6,6 +6,7 @@
 #include "compiler/output/asm_text.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -29,7 +30,13 @@ class AsmLines {
     AsmLines(AsmText& text, const AsmLineSettings& set, FileName file_name, Message message,
              std::function<int(int)> is_lead = nullptr);
 
+    ~AsmLines() { close(); }
+    AsmLines(const AsmLines&) = delete;
+    AsmLines& operator=(const AsmLines&) = delete;
+
     void put_lineno(const cg::OpRec& rec);
+    // Closes the source file the line comments were read from (a failure raises 901).
+    void close();
     // A line record met in the walk: written for every file with selector 0 or 2, else only
     // for the compilation's own source.
     void line_record(const cg::OpRec& rec) {
@@ -52,6 +59,8 @@ class AsmLines {
     Message message_;
     std::function<int(int)> is_lead_;
     std::unordered_map<std::uint32_t, Node> nodes_;
+    std::FILE* open_ = nullptr;
+    std::string open_name_;
 };
 
 // The text of an assembler block (records 209 and 217): a chain of 132-byte records in $11,

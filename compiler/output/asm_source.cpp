@@ -435,6 +435,7 @@ void asm_main(core::CommData& b) {
         }
     }
     print_records(text, frame, recs, &data, &lines, dbg.get());
+    lines.close();
     // With debug information the callf code section is named too (its entries are the
     // object's).
     if (b.debug_level != 0)
