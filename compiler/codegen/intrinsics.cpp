@@ -141,7 +141,6 @@ bool expand(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     case Handler::Proc:
         return proc_inline(in, node, func, args);
     case Handler::Rot:
-        if (in.number == 6) return false;
         rotinline(in, node, func, args);
         return true;
     case Handler::Mulu:
@@ -157,6 +156,18 @@ bool expand(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
         return regaccinline(in, node, func, args);
     case Handler::Opc:
         opcinline(in, node, func, args);
+        return true;
+    case Handler::Mem:
+        meminline(in, node, func, args);
+        return true;
+    case Handler::Bank:
+        bankinline(in, node, func, args);
+        return true;
+    case Handler::Rtos:
+        rtosinline(in, node, func, args);
+        return true;
+    case Handler::Hrom:
+        hrominline(in, node, func, args);
         return true;
     case Handler::Acc:
         accinline(in, node, func, args);
