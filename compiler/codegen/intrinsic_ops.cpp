@@ -119,14 +119,16 @@ void swap_in_memory(ENode* node, ENode* p) {
     cemit4(kMov, kAMem, mem, 0);
     if (pair == HL) {
         cemit2(kRor4, 0);
+        // The pointer is released first: releasing a node drops a load still held back.
+        freenode(p);
         oprmode(1);
         cemit4(kMov, kAMem, mem, 0);
         oprmode(0);
     } else {
         emit({rol_a, rol_a, rol_a, rol_a}, true);
         cemit4(kMov, kMemA, mem, 0);
+        freenode(p);
     }
-    freenode(p);
     reg_result(node, A, kTyUchar);
 }
 

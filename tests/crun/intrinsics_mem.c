@@ -17,7 +17,7 @@ sreg unsigned char nib = 0x3C, cell = 0xA5;
 sreg unsigned int set_counts[8], cpy_counts[8];
 sreg unsigned char past_set[8], past_cpy[8];
 sreg int ret_ok;
-sreg unsigned char sw1, sw2, sw3;
+sreg unsigned char sw1, sw2, sw3, sw4, sw5;
 
 static void clear(void)
 {
@@ -48,6 +48,13 @@ static unsigned int copied(void)
             break;
     }
     return i;
+}
+
+/* No frame: HL is free for the pointer (ror4); main's frame keeps it, so DE is taken there. */
+static void swap_hl(void)
+{
+    sw4 = swap4m(&nib);
+    sw5 = nib;
 }
 
 static void set_check(int k, unsigned int n)
@@ -86,6 +93,7 @@ void main(void)
     sw1 = swap4(nib);
     sw2 = swap4m(&cell);
     sw3 = cell;
+    swap_hl();
 }
 /* expect set_counts: unsigned int[8] = 0, 1, 255, 256, 257, 256, 0, 257 */
 /* expect past_set: unsigned char[8] = 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11 */
@@ -95,3 +103,5 @@ void main(void)
 /* expect sw1: unsigned char = 0xC3 */
 /* expect sw2: unsigned char = 0x5A */
 /* expect sw3: unsigned char = 0x5A */
+/* expect sw4: unsigned char = 0xC3 */
+/* expect sw5: unsigned char = 0xC3 */
