@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <unordered_map>
+#include <vector>
 
 namespace q3v::cg {
 
@@ -24,6 +25,7 @@ namespace {
 
 std::deque<ENode> g_nodes;
 std::unordered_map<std::uint32_t, ENode*> g_by_pos;
+std::vector<std::uint32_t> g_load_order;
 
 ENode* left_of(ENode* n) {
     return expr_node(n->w[3]);
@@ -514,23 +516,40 @@ struct Route {
 
 // First match wins; a code outside every row is a node the front end never writes.
 constexpr Route kRoutes[] = {
-    {kOpIdent, kOpIdent, exp_ident},     {kOpFloat, kOpString, nothing},
-    {kOpBit, kOpBit, nothing},           {kOpIndex, kOpIndex, nothing},
-    {kOpValue, kOpValue, nothing},       {kInReg, kInReg, nothing},
-    {kIndirect, kIndirect, make_usable}, {kRegSwapped, kRegSwapped, cg_xchg},
-    {kSregVar, kSfr, nothing},           {kBitVar, kBitVar, nothing},
-    {kFrame, kFrame, nothing},           {kLongSwapBoth, kLongSwapBoth, cg_xchg},
-    {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
-    {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
-    {kOpPreInc, kOpPreDec, exp_unary},   {kOpAnd, kOpSub, exp_binary},
-    {kOpCompl, kOpCompl, exp_unary},     {kOpNot, kOpNot, cg_notexp},
-    {kOpDiv, kOpOr, exp_binary},         {kOpAndAnd, kOpOrOr, cg_landorexp},
-    {kOpCond, kOpCond, cg_quest},        {kOpAssign, kOpAssign, exp_assign},
-    {kOpMulAssign, kOpOrAssign, exp_compound}, {kOpComma, kOpComma, exp_comma},
-    {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, exp_unary},
-    {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, exp_unary},
-    {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, exp_call},
-    {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
+    {kOpIdent, kOpIdent, exp_ident},
+    {kOpFloat, kOpString, nothing},
+    {kOpBit, kOpBit, nothing},
+    {kOpIndex, kOpIndex, nothing},
+    {kOpValue, kOpValue, nothing},
+    {kInReg, kInReg, nothing},
+    {kIndirect, kIndirect, make_usable},
+    {kRegSwapped, kRegSwapped, cg_xchg},
+    {kSregVar, kSfr, nothing},
+    {kBitVar, kBitVar, nothing},
+    {kFrame, kFrame, nothing},
+    {kLongSwapBoth, kLongSwapBoth, cg_xchg},
+    {kRtArea, kRtArea, nothing},
+    {kLongSwapLow, kLongSwapLow, cg_xchg},
+    {kAddrConst, kAbsolute, nothing},
+    {kOpSizeof, kOpSizeof, exp_sizeof},
+    {kOpPreInc, kOpPreDec, exp_unary},
+    {kOpAnd, kOpSub, exp_binary},
+    {kOpCompl, kOpCompl, exp_unary},
+    {kOpNot, kOpNot, cg_notexp},
+    {kOpDiv, kOpOr, exp_binary},
+    {kOpAndAnd, kOpOrOr, cg_landorexp},
+    {kOpCond, kOpCond, cg_quest},
+    {kOpAssign, kOpAssign, exp_assign},
+    {kOpMulAssign, kOpOrAssign, exp_compound},
+    {kOpComma, kOpComma, exp_comma},
+    {kOpDeref, kOpDeref, exp_deref},
+    {kOpPlus, kOpNeg, exp_unary},
+    {kOpAddr, kOpAddr, exp_addr},
+    {kOpPostInc, kOpPostDec, exp_unary},
+    {kOpCast, kOpCast, exp_cast},
+    {kOpCall, kOpCall, exp_call},
+    {kOpDot, kOpDot, exp_dot},
+    {kOpArrow, kOpArrow, exp_arrow},
 };
 
 Handler route(std::uint32_t code) {
@@ -551,12 +570,26 @@ ENode* expr_node(std::uint32_t pos) {
     ENode& n = g_nodes.emplace_back();
     std::memcpy(n.w, rec.data(), sizeof n.w);
     g_by_pos[pos] = &n;
+    g_load_order.push_back(pos);
     return &n;
 }
 
 void expr_nodes_reset() {
     g_by_pos.clear();
     g_nodes.clear();
+    g_load_order.clear();
+}
+
+std::size_t expr_nodes_mark() {
+    return g_load_order.size();
+}
+
+// The forgotten nodes stay in storage: the tracker may still name them.
+void expr_nodes_forget_since(std::size_t mark) {
+    while (g_load_order.size() > mark) {
+        g_by_pos.erase(g_load_order.back());
+        g_load_order.pop_back();
+    }
 }
 
 void cg_exp(ENode* node) {

@@ -160,6 +160,9 @@ bool expand(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     case Handler::Mem:
         meminline(in, node, func, args);
         return true;
+    case Handler::Tbljp:
+        tbljpinline(in, node, func, args);
+        return true;
     case Handler::Bank:
         bankinline(in, node, func, args);
         return true;
@@ -172,9 +175,8 @@ bool expand(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     case Handler::Acc:
         accinline(in, node, func, args);
         return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 } // namespace

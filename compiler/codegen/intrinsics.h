@@ -49,6 +49,7 @@ void bcdinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void accinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void opcinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void meminline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
+void tbljpinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void bankinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void rtosinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void hrominline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
