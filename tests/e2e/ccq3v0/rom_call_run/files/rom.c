@@ -1,0 +1,10 @@
+#pragma hromcall
+unsigned char val = 0x30;
+extern unsigned char r1, r2, r3, after;
+void main(void)
+{
+    register unsigned char k = 0x11;
+    r1 = __hromcall(0x2000, 5, &val);
+    r2 = __hromcalla(0x2010, 7, &val);
+    after = k + r1;
+}
