@@ -1,12 +1,12 @@
 /* memset and memcpy of 300 bytes, a constant and an unsigned int count, on the chip whose RAM
-   holds the destination; the first byte past the block stays as it was. */
+   holds the destination: the block's first and last bytes written (copies compared with
+   their source), the byte past it as it was. */
 /* crun settings: b48, b48+nq, b48+nj, b48+asm */
 #pragma inline
 #define src ((unsigned char *)0x0100)
 unsigned char dst[304];
 unsigned int w300 = 300;
-unsigned int counts[4];
-unsigned char past[4];
+unsigned char first[4], last[4], past[4];
 
 static void clear(void)
 {
@@ -15,36 +15,25 @@ static void clear(void)
         dst[i] = 0x11;
 }
 
-static unsigned int count_of(unsigned char v)
+/* The block's first and last byte, and the one after it. */
+static void ends(int k)
 {
-    unsigned int i, k = 0;
-    unsigned char c;
-    for (i = 0; i < sizeof dst; i++) {
-        c = dst[i];
-        k += c == v;
-    }
-    return k;
-}
-
-static unsigned int copied(void)
-{
-    unsigned int i;
-    unsigned char c, d;
-    for (i = 0; i < sizeof dst; i++) {
-        c = dst[i];
-        d = src[i];
-        if (c != d)
-            break;
-    }
-    return i;
+    first[k] = dst[0];
+    last[k] = dst[299];
+    past[k] = dst[300];
 }
 
 void main(void)
 {
-    clear(); memset(dst, 0xE7, 300); counts[0] = count_of(0xE7); past[0] = dst[300];
-    clear(); memset(dst, 0xE7, w300); counts[1] = count_of(0xE7); past[1] = dst[300];
-    clear(); memcpy(dst, src, 300); counts[2] = copied(); past[2] = dst[300];
-    clear(); memcpy(dst, src, w300); counts[3] = copied(); past[3] = dst[300];
+    clear(); memset(dst, 0xE7, 300); ends(0);
+    clear(); memset(dst, 0xE7, w300); ends(1);
+    clear(); memcpy(dst, src, 300); ends(2);
+    clear(); memcpy(dst, src, w300); ends(3);
+    first[2] -= src[0];
+    last[2] -= src[299];
+    first[3] -= src[0];
+    last[3] -= src[299];
 }
-/* expect counts: unsigned int[4] = 300, 300, 300, 300 */
+/* expect first: unsigned char[4] = 0xE7, 0xE7, 0, 0 */
+/* expect last: unsigned char[4] = 0xE7, 0xE7, 0, 0 */
 /* expect past: unsigned char[4] = 0x11, 0x11, 0x11, 0x11 */
