@@ -1,7 +1,6 @@
 // Built-in functions the compiler declares itself, recognised by name at the call and expanded
 // in line. The recognition table is searched in order and the first matching name wins; a
-// compiler-declared name in no row, or in a row whose expander is not written yet, is called
-// normally.
+// compiler-declared name in no row is called normally.
 #include "compiler/codegen/calls.h"
 
 #include "compiler/codegen/gen.h"
@@ -134,8 +133,7 @@ bool proc_inline(const Intrinsic& in, ENode* node, ENode* func, ENode*) {
     return true;
 }
 
-// Expands the call; false when the entry is not expanded in line yet (the call is compiled
-// normally).
+// Expands the call; false when the expander leaves it to be compiled as a normal call.
 bool expand(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     switch (in.handler) {
     case Handler::Proc:
