@@ -7,15 +7,13 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/core/messages.h"
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
-#include <unordered_map>
-#include <vector>
 
 namespace q3v::cg {
 
@@ -23,9 +21,7 @@ using namespace core;
 
 namespace {
 
-std::deque<ENode> g_nodes;
-std::unordered_map<std::uint32_t, ENode*> g_by_pos;
-std::vector<std::uint32_t> g_load_order;
+NodeStore g_nodes;
 
 ENode* left_of(ENode* n) {
     return expr_node(n->w[3]);
@@ -82,15 +78,6 @@ std::uint32_t target_of(std::uint32_t type) {
     const TypRec t = typ_load(type);
     if (type_kind(type) == kTyArray && t.list() != 0) return t.list();
     return t.ref();
-}
-
-std::uint32_t pointer_to(std::uint32_t type) {
-    TypRec r;
-    r.set_kind(kTyPointer);
-    r.set_ref(type);
-    const std::uint32_t pos = typget();
-    typ_store(pos, r);
-    return pos;
 }
 
 void exp_deref(ENode* n) {
@@ -161,7 +148,7 @@ void exp_addr(ENode* n) {
         else
             n->w[0] = kAddrConst;
     }
-    n_type(n) = pointer_to(type);
+    n_type(n) = pointer_type(type);
 }
 
 // x.f = !x.f and x.f = ~x.f on a one-bit field, b = !b and b = ~b on a short-direct bit:
@@ -516,40 +503,23 @@ struct Route {
 
 // First match wins; a code outside every row is a node the front end never writes.
 constexpr Route kRoutes[] = {
-    {kOpIdent, kOpIdent, exp_ident},
-    {kOpFloat, kOpString, nothing},
-    {kOpBit, kOpBit, nothing},
-    {kOpIndex, kOpIndex, nothing},
-    {kOpValue, kOpValue, nothing},
-    {kInReg, kInReg, nothing},
-    {kIndirect, kIndirect, make_usable},
-    {kRegSwapped, kRegSwapped, cg_xchg},
-    {kSregVar, kSfr, nothing},
-    {kBitVar, kBitVar, nothing},
-    {kFrame, kFrame, nothing},
-    {kLongSwapBoth, kLongSwapBoth, cg_xchg},
-    {kRtArea, kRtArea, nothing},
-    {kLongSwapLow, kLongSwapLow, cg_xchg},
-    {kAddrConst, kAbsolute, nothing},
-    {kOpSizeof, kOpSizeof, exp_sizeof},
-    {kOpPreInc, kOpPreDec, exp_unary},
-    {kOpAnd, kOpSub, exp_binary},
-    {kOpCompl, kOpCompl, exp_unary},
-    {kOpNot, kOpNot, cg_notexp},
-    {kOpDiv, kOpOr, exp_binary},
-    {kOpAndAnd, kOpOrOr, cg_landorexp},
-    {kOpCond, kOpCond, cg_quest},
-    {kOpAssign, kOpAssign, exp_assign},
-    {kOpMulAssign, kOpOrAssign, exp_compound},
-    {kOpComma, kOpComma, exp_comma},
-    {kOpDeref, kOpDeref, exp_deref},
-    {kOpPlus, kOpNeg, exp_unary},
-    {kOpAddr, kOpAddr, exp_addr},
-    {kOpPostInc, kOpPostDec, exp_unary},
-    {kOpCast, kOpCast, exp_cast},
-    {kOpCall, kOpCall, exp_call},
-    {kOpDot, kOpDot, exp_dot},
-    {kOpArrow, kOpArrow, exp_arrow},
+    {kOpIdent, kOpIdent, exp_ident},     {kOpFloat, kOpString, nothing},
+    {kOpBit, kOpBit, nothing},           {kOpIndex, kOpIndex, nothing},
+    {kOpValue, kOpValue, nothing},       {kInReg, kInReg, nothing},
+    {kIndirect, kIndirect, make_usable}, {kRegSwapped, kRegSwapped, cg_xchg},
+    {kSregVar, kSfr, nothing},           {kBitVar, kBitVar, nothing},
+    {kFrame, kFrame, nothing},           {kLongSwapBoth, kLongSwapBoth, cg_xchg},
+    {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
+    {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
+    {kOpPreInc, kOpPreDec, exp_unary},   {kOpAnd, kOpSub, exp_binary},
+    {kOpCompl, kOpCompl, exp_unary},     {kOpNot, kOpNot, cg_notexp},
+    {kOpDiv, kOpOr, exp_binary},         {kOpAndAnd, kOpOrOr, cg_landorexp},
+    {kOpCond, kOpCond, cg_quest},        {kOpAssign, kOpAssign, exp_assign},
+    {kOpMulAssign, kOpOrAssign, exp_compound}, {kOpComma, kOpComma, exp_comma},
+    {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, exp_unary},
+    {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, exp_unary},
+    {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, exp_call},
+    {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
 };
 
 Handler route(std::uint32_t code) {
@@ -563,33 +533,19 @@ Handler route(std::uint32_t code) {
 std::uint32_t evalmode = 0;
 
 ENode* expr_node(std::uint32_t pos) {
-    if (pos == 0) return nullptr;
-    auto it = g_by_pos.find(pos);
-    if (it != g_by_pos.end()) return it->second;
-    const EnodeRec rec = enode_load(pos);
-    ENode& n = g_nodes.emplace_back();
-    std::memcpy(n.w, rec.data(), sizeof n.w);
-    g_by_pos[pos] = &n;
-    g_load_order.push_back(pos);
-    return &n;
+    return g_nodes.at(pos);
 }
 
 void expr_nodes_reset() {
-    g_by_pos.clear();
-    g_nodes.clear();
-    g_load_order.clear();
+    g_nodes.reset();
 }
 
 std::size_t expr_nodes_mark() {
-    return g_load_order.size();
+    return g_nodes.mark();
 }
 
-// The forgotten nodes stay in storage: the tracker may still name them.
 void expr_nodes_forget_since(std::size_t mark) {
-    while (g_load_order.size() > mark) {
-        g_by_pos.erase(g_load_order.back());
-        g_load_order.pop_back();
-    }
+    g_nodes.forget_since(mark);
 }
 
 void cg_exp(ENode* node) {
@@ -613,15 +569,15 @@ void localassign(std::uint32_t sym, std::uint32_t init) {
     expr_nodes_reset();
     ENode* src = expr_node(init);
     cg_exp(src);
-    ENode& dst = g_nodes.emplace_back();
-    dst.w[0] = kOpIdent;
-    n_sym(&dst) = sym;
-    cg_symclass(&dst);
+    ENode* dst = g_nodes.fresh();
+    dst->w[0] = kOpIdent;
+    n_sym(dst) = sym;
+    cg_symclass(dst);
     W401 = 0;
-    cg_cast(src, n_type(&dst), 0);
+    cg_cast(src, n_type(dst), 0);
     W401 = 1;
-    cg_assign(&dst, src);
-    freenode(&dst);
+    cg_assign(dst, src);
+    freenode(dst);
     expr_nodes_reset();
 }
 
@@ -641,7 +597,7 @@ void cg_symclass(ENode* node) {
     const std::uint32_t st = s.storage();
     const std::uint32_t cls = st & kStorageClassMask;
     if (cls == kStParam && (k == kTyArray || k == kTyFunc))
-        type = pointer_to(k == kTyArray ? target_of(type) : type);
+        type = pointer_type(k == kTyArray ? target_of(type) : type);
     n_type(node) = type;
     if (st & kStRegister) {
         if (st & kStSreg) {
