@@ -18,6 +18,8 @@ sreg unsigned int set_counts[8], cpy_counts[8];
 sreg unsigned char past_set[8], past_cpy[8];
 sreg int ret_ok;
 sreg unsigned char sw1, sw2, sw3, sw4, sw5;
+sreg unsigned int nr_count;
+sreg unsigned char nr_past, nr_copied;
 
 static void clear(void)
 {
@@ -57,6 +59,17 @@ static void swap_hl(void)
     sw5 = nib;
 }
 
+/* norec: the pointer parameter arrives in DE, the loops run the destination in HL. */
+norec void fill3(unsigned char *d)
+{
+    memset(d, 0x5A, 3);
+}
+
+norec void copy2(unsigned char *d)
+{
+    memcpy(d, src, 2);
+}
+
 static void set_check(int k, unsigned int n)
 {
     set_counts[k] = count_of(0xE7);
@@ -94,6 +107,12 @@ void main(void)
     sw2 = swap4m(&cell);
     sw3 = cell;
     swap_hl();
+    clear();
+    fill3(pd + 10);
+    copy2(pd + 20);
+    nr_count = count_of(0x5A);
+    nr_past = dst[13];
+    nr_copied = (dst[20] == src[0]) + (dst[21] == src[1]) + (dst[22] == 0x11);
 }
 /* expect set_counts: unsigned int[8] = 0, 1, 255, 256, 257, 256, 0, 257 */
 /* expect past_set: unsigned char[8] = 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11 */
@@ -105,3 +124,6 @@ void main(void)
 /* expect sw3: unsigned char = 0x5A */
 /* expect sw4: unsigned char = 0xC3 */
 /* expect sw5: unsigned char = 0xC3 */
+/* expect nr_count: unsigned int = 3 */
+/* expect nr_past: unsigned char = 0x11 */
+/* expect nr_copied: unsigned char = 3 */
