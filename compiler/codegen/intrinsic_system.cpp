@@ -8,6 +8,7 @@
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/intrinsics.h"
 #include "compiler/codegen/opcodes.h"
+#include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
@@ -50,8 +51,9 @@ void stack_restore() {
     stack_record(2);
 }
 
+// A static object's address; a frame variable's is computed from HL before the release.
 bool symbol_address(const ENode* n) {
-    return n->w[0] == kAddrConst;
+    return n->w[0] == kAddrConst && !is_frame_address(n);
 }
 bool named_variable(const ENode* n) {
     const std::uint32_t s = n->w[0];

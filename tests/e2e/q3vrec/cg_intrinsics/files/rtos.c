@@ -18,6 +18,12 @@ void framed(void)
     n = local[0];
     ret_wup(wp);
 }
+void wakelocal(void)
+{
+    char t[2];
+    t[0] = 0;
+    ret_wup(t);
+}
 void wakereg(void)
 {
     register char *p = buf;
