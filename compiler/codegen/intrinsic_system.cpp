@@ -159,7 +159,11 @@ void hrominline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     const std::uint32_t result_pair = result == A ? AX : BC;
     use_reg(result_pair, &claim, kWord);
     freereg(result_pair);
-    // A value in a register of the current bank crosses into bank 3 on the stack.
+    // Bank 3 reads constants and memory outside the frame as they are; any other value is
+    // formed in the current bank (a frame address or variable needs its HL) and crosses
+    // into bank 3 on the stack.
+    const bool plain = is_const(arg) || symbol_address(arg) || named_variable(arg);
+    if (!flashf && !plain) cg_iload(arg);
     const bool held = arg->w[0] == kInReg || arg->w[0] == kRegVarOp;
     const std::uint32_t saved = savereg(held ? n_reg(arg) : ~0u);
     if (!flashf) {

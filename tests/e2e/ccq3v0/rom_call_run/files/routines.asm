@@ -2,7 +2,7 @@
 ; register bank it runs in (PSW bits RBS1 and RBS0) and works on C and the byte at HL.
 $PROCESSOR(q3v0a12)
 	NAME	ROUTINES
-	PUBLIC	_r1, _r2, _r3, _after
+	PUBLIC	_r1, _r2, _r3, _after, _r4
 
 ; B := [HL] + C, the result __hromcall takes from bank 3's B.
 ADDB	CSEG	AT 2000H
@@ -25,4 +25,5 @@ _r1:	DS	1
 _r2:	DS	1
 _r3:	DS	1
 _after:	DS	1
+_r4:	DS	1
 	END

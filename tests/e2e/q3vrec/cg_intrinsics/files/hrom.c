@@ -7,6 +7,11 @@ void f(void)
     r = __hromcall(0x8C0, 2, tab);
     r = __hromcalla(0x8C4, 5, &tab[1]);
     r = __hromcall(k, 1, tab);
+    {
+        unsigned char near[2];
+        near[0] = 4;
+        r = __hromcall(0x8C0, 6, near);
+    }
     __setsp(0xFE1F);
     __setsp(sp0);
 }
