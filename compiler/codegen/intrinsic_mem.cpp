@@ -14,8 +14,6 @@
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen/tracker.h"
 
-#include <string>
-
 namespace q3v::cg {
 
 using namespace arith;
@@ -169,23 +167,7 @@ void nothing_to_do(Block& b, ENode* node, ENode* other) {
     block_result(b, node);
 }
 
-struct ArgList {
-    ENode* a[3];
-};
-
-ArgList three_args(const Intrinsic& in, ENode* func, ENode* args) {
-    ArgList out{};
-    ENode* el = args;
-    for (ENode*& a : out.a) {
-        if (el == nullptr) cg_fatal(("no parameter " + std::string(in.name)).c_str());
-        a = arg_expr(el);
-        el = arg_next(el);
-    }
-    freenode(func);
-    return out;
-}
-
-void memset_inline(Block& b, ENode* node, const ArgList& a) {
+void memset_inline(Block& b, ENode* node, const IntrinsicArgs& a) {
     ENode* d = a.a[0];
     ENode* v = a.a[1];
     ENode* n = a.a[2];
@@ -223,7 +205,7 @@ void memset_inline(Block& b, ENode* node, const ArgList& a) {
     block_result(b, node);
 }
 
-void memcpy_inline(Block& b, ENode* node, const ArgList& a) {
+void memcpy_inline(Block& b, ENode* node, const IntrinsicArgs& a) {
     ENode* d = a.a[0];
     ENode* s = a.a[1];
     ENode* n = a.a[2];
@@ -278,7 +260,7 @@ void memcpy_inline(Block& b, ENode* node, const ArgList& a) {
 } // namespace
 
 void meminline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
-    const ArgList a = three_args(in, func, args);
+    const IntrinsicArgs a = intrinsic_arg_list(in, func, args, 3);
     Block b;
     b.memcpy = in.number == 1;
     if (func_type == 1) std::swap(b.dp, b.sp);

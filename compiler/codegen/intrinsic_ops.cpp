@@ -163,7 +163,7 @@ void ax_result(ENode* node, std::uint32_t kind) {
     reg_result(node, AX, kind);
 }
 
-IntrinsicArgs intrinsic_args(const Intrinsic& in, ENode* func, ENode* args, int want) {
+IntrinsicArgs intrinsic_arg_list(const Intrinsic& in, ENode* func, ENode* args, int want) {
     IntrinsicArgs out;
     ENode* el = args;
     for (int i = 0; i < want; ++i) {
@@ -175,6 +175,11 @@ IntrinsicArgs intrinsic_args(const Intrinsic& in, ENode* func, ENode* args, int 
         el = arg_next(el);
     }
     freenode(func);
+    return out;
+}
+
+IntrinsicArgs intrinsic_args(const Intrinsic& in, ENode* func, ENode* args, int want) {
+    const IntrinsicArgs out = intrinsic_arg_list(in, func, args, want);
     for (int i = 0; i < want; ++i)
         cg_exp(out.a[i]);
     return out;

@@ -77,6 +77,8 @@ struct IntrinsicArgs {
     ENode* a[3] = {};
 };
 IntrinsicArgs intrinsic_args(const Intrinsic& in, ENode* func, ENode* args, int want);
+// The same arguments not evaluated yet, for expanders that evaluate them in their own order.
+IntrinsicArgs intrinsic_arg_list(const Intrinsic& in, ENode* func, ENode* args, int want);
 // The call node becomes a register value of a fresh type record of `kind`; the argument
 // node that holds the register hands it over.
 void intrinsic_result(ENode* node, ENode* from, std::uint32_t kind);
