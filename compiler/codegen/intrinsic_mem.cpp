@@ -159,6 +159,12 @@ void block_result(Block& b, ENode* node) {
     n_type(node) = type;
 }
 
+// A constant count is known now; a constant 0 asks for nothing but the destination.
+bool zero_count(Block& b, ENode* n) {
+    b.count_const = is_icon(n->w[0]);
+    return b.count_const && (value(n) & 0xFFFF) == 0;
+}
+
 // Only the destination is loaded; the other argument is evaluated for its effects.
 void nothing_to_do(Block& b, ENode* node, ENode* other) {
     cg_exp(other);
@@ -168,15 +174,14 @@ void nothing_to_do(Block& b, ENode* node, ENode* other) {
 }
 
 void memset_inline(Block& b, ENode* node, const IntrinsicArgs& a) {
-    ENode* d = a.a[0];
     ENode* v = a.a[1];
     ENode* n = a.a[2];
-    b.count_const = is_icon(n->w[0]);
+    const bool zero = zero_count(b, n);
     {
         const UnsignedConversions unsigned_args;
-        destination(b, d);
+        destination(b, a.a[0]);
     }
-    if (b.count_const && (value(n) & 0xFFFF) == 0) {
+    if (zero) {
         nothing_to_do(b, node, v);
         return;
     }
@@ -209,8 +214,7 @@ void memcpy_inline(Block& b, ENode* node, const IntrinsicArgs& a) {
     ENode* d = a.a[0];
     ENode* s = a.a[1];
     ENode* n = a.a[2];
-    b.count_const = is_icon(n->w[0]);
-    if (b.count_const && (value(n) & 0xFFFF) == 0) {
+    if (zero_count(b, n)) {
         destination(b, d);
         nothing_to_do(b, node, s);
         return;
