@@ -45,6 +45,7 @@ WORDS = {
     "ql1": {"options": ["-ql1"]},  # the -QL levels: callt limit and stack release forms
     "ql4": {"options": ["-ql4"]},
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
+    "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
 }
 
 # Start-up module and libraries of each model.
