@@ -505,21 +505,19 @@ void mb38() {
 
 // 40, 41: movw AX,#0 stored byte by byte: the xch between the bytes goes (both are 0); at
 // the end of a statement mov A,#0 does for movw AX,#0 when X is free.
-void mb40() {
-    delete_slot(1);
+void zero_word_stored(int xch, int load) {
+    delete_slot(xch);
     if (end_with_free({kX})) {
-        set_rec(p(3), kOpMov, 2, kA, 0);
-        write_slot(3);
+        set_rec(p(load), kOpMov, 2, kA, 0);
+        write_slot(load);
     }
     push_cur();
 }
+void mb40() {
+    zero_word_stored(1, 3);
+}
 void mb41() {
-    delete_slot(2);
-    if (end_with_free({kX})) {
-        set_rec(p(4), kOpMov, 2, kA, 0);
-        write_slot(4);
-    }
-    push_cur();
+    zero_word_stored(2, 4);
 }
 
 // 42-49: reloads of A after a compare and a branch, which leave A as it was.
