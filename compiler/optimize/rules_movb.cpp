@@ -395,12 +395,37 @@ bool mb23_cond() {
     return optcount == 1 && p(1).op2 == c0().op2 && p(1).op3 + 1 == c0().op3;
 }
 // 24, 25: a store of A, a constant into another register or a saddr byte, the load back.
-bool mb24_cond() {
-    return cmpopt(p(2), c0()) == 4 && !(c0().mode == 0 && c0().op2 == p(1).op1);
+// The byte registers through which a load of A reaches its place: the pair of a memory
+// form (and B or C of [hl+b], [hl+c]), HL for a frame byte.
+bool addressed_through(const cg::OpRec& load, std::uint32_t r) {
+    const bool hl = r == kL || r == kH;
+    if (load.mode == 10) return hl;
+    if (load.mode != 8) return false;
+    switch (load.op1) {
+    case kFormDE:
+        return r == kE || r == kD;
+    case 11:
+    case 29:
+        return hl || r == kB;
+    case 27:
+    case 30:
+        return hl || r == kC;
+    default:
+        return hl;
+    }
 }
+// 24: the constant may not go to the register reloaded, nor to one that addresses the place.
+bool mb24_cond() {
+    const std::uint32_t r = p(1).op1;
+    return r != kA && cmpopt(p(2), c0()) == 4 && !(c0().mode == 0 && c0().op2 == r) &&
+           !addressed_through(c0(), r);
+}
+// 25: the constant may not go to the byte reloaded; a place reached through a pointer or an
+// absolute address may be that byte under another name, and so may the byte's own symbol.
 bool mb25_cond() {
     const cg::OpRec &k = p(1), &c = c0();
-    return cmpopt(p(2), c) == 4 && !(c.mode == 5 && c.op2 == k.op1 && c.op3 == k.op2);
+    const bool same_symbol = (c.mode == 5 || c.mode == 16) && c.op2 == k.op1 && c.op3 == k.op2;
+    return cmpopt(p(2), c) == 4 && !same_symbol && c.mode != 8 && c.mode != 19 && c.mode != 21;
 }
 // 26, 27: movw rp,#x; mov A,[rp]; op A,...; mov [rp],A; mov A,x: A holds the byte.
 bool mb26_cond() {
@@ -687,10 +712,7 @@ const Row kRows[] = {
     {"MB21", {R(kOpMov), R(kOpMov)}, mb21_cond, delete_cur},
     {"MB22", {R(kOpMov, 8, kAny, 0), R(kOpMovw), R(kOpMov, kAny, kA)}, mb22_cond, mb22},
     {"MB23", {R(kOpMov, 16, kA), R(kOpMovw, 12, kAX)}, mb23_cond, delete_cur},
-    {"MB24",
-     {R(kOpMov), R(kOpMov, 2), R(kOpMov)},
-     [] { return p(1).op1 != kA && mb24_cond(); },
-     delete_cur},
+    {"MB24", {R(kOpMov), R(kOpMov, 2), R(kOpMov)}, mb24_cond, delete_cur},
     {"MB25", {R(kOpMov), R(kOpMov, 3), R(kOpMov)}, mb25_cond, delete_cur},
     {"MB26",
      {R(kOpMov, 16, kA), R(kOpMov, 9), kAnyRec, R(kOpMov, 8), R(kOpMovw, 16)},
