@@ -656,8 +656,10 @@ bool mb56_cond() {
 bool mb57_cond() {
     return hl_form(4) && end_with_free({kB, kC});
 }
+// 58 loads the first word again after the stores through HL: it must not come from memory,
+// which HL may point into.
 bool mb58_cond() {
-    return hl_form(4) && mb54_cond();
+    return hl_form(4) && !one_of(p(9).mode, {4, 5, 11, 34, 36}) && mb54_cond();
 }
 
 constexpr Pat kMovA0 = R(kOpMov, 2, kA, 0);

@@ -459,10 +459,18 @@ const RuleCase kByteMoves[] = {
      {7, 6, 5, 4, 3, 2, 1, 0}},
     {"MB58",
      1,
-     "movw/4(AX, u, 0)\nmovw/30(BC, AX)\nmovw/4(AX, u, 2)\nmov/9(16, 3)\nxch/0(A, X)\n"
+     "movw/29(AX, DE)\nmovw/30(BC, AX)\nmovw/4(AX, u, 2)\nmov/9(16, 3)\nxch/0(A, X)\n"
      "mov/9(5, 0)\nxchw/29(AX, BC)\nmov/9(16, 2)\nxch/0(A, X)\nmov/9(16, 1)\n" LINE,
      "deleted\ndeleted\nmovw/4(AX, u, 2)\nmov/9(16, 3)\nxch/0(A, X)\n"
-     "mov/9(5, 0)\nmovw/4(AX, u, 0)\nmov/9(16, 2)\nxch/0(A, X)\nmov/9(16, 1)\n" LINE,
+     "mov/9(5, 0)\nmovw/29(AX, DE)\nmov/9(16, 2)\nxch/0(A, X)\nmov/9(16, 1)\n" LINE,
+     {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+    // the first word from memory, which the stores through HL may change: loaded once
+    {"",
+     1,
+     "movw/4(AX, u, 0)\nmovw/30(BC, AX)\nmovw/4(AX, u, 2)\nmov/9(16, 3)\nxch/0(A, X)\n"
+     "mov/9(5, 0)\nxchw/29(AX, BC)\nmov/9(16, 2)\nxch/0(A, X)\nmov/9(16, 1)\n" LINE,
+     "movw/4(AX, u, 0)\nmovw/30(BC, AX)\nmovw/4(AX, u, 2)\nmov/9(16, 3)\nxch/0(A, X)\n"
+     "mov/9(5, 0)\nxchw/29(AX, BC)\nmov/9(16, 2)\nxch/0(A, X)\nmov/9(16, 1)\n" LINE,
      {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
 };
 
