@@ -1,7 +1,7 @@
 /* Byte-by-byte stores of 16- and 32-bit values: constants and variables stored into
    locals, globals, short-direct words and through pointers; longs widened from chars and
    ints, copied between locals and reloaded after compares. */
-/* crun settings: default, a12+qh, a12+ql4, d16+ql4 */
+/* crun settings: default, a12+pn, a12+qh, a12+ql4, a12+ql4+pn, d16+ql4 */
 int gi = 0x1234;
 unsigned gu = 0xFEDC;
 unsigned char gc = 0xA5;
