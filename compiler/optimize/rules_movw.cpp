@@ -77,6 +77,22 @@ bool may_overlap(const cg::OpRec& x, const cg::OpRec& y) {
     return x.op2 == 0 || diff(x.op3, y.op3) < 2;
 }
 
+// Whether the registers hold nothing the code after cur reads: free in cur's flags word, or
+// in that of the next record when it is a line record, a block end or a data, stack or bit
+// operation (a value in a register that cur itself reads or writes is still marked in
+// cur's word; at a branch, a call or a label the code generator may already have let go
+// of a value it passes on in BC and DE).
+bool dead_after(std::initializer_list<std::uint32_t> regs) {
+    if (free_after(regs)) return true;
+    const cg::OpRec& n = next();
+    const bool told = n.op == kOpLine || n.op == kOpBlockEnd || (n.op >= 1 && n.op <= 41) ||
+                      n.op == kOpPush || n.op == kOpPop || (n.op >= kOpMov1 && n.op <= 106);
+    if (!told) return false;
+    for (std::uint32_t r : regs)
+        if (isreg(r, n.flags) != 0) return false;
+    return true;
+}
+
 // The window receives the unchanged load of cur; in the file cur is gone (delta 0) or
 // becomes incw/decw of its pair (delta +1/-1).
 void step_or_shadow(int delta, std::uint32_t rp) {
@@ -123,7 +139,7 @@ void mw2() {
 // 3: movw rp,AX; pop AX; movw rp2,AX; movw AX,rp -> pop rp2 (rp keeps no copy: rp free).
 bool mw3_cond() {
     const std::uint32_t rp = c0().op2;
-    return p(3).op1 == rp && p(1).op1 != rp && pair_use(rp) == 0;
+    return p(3).op1 == rp && p(1).op1 != rp && dead_after({rp});
 }
 void mw3() {
     p(2).op1 = p(1).op1;
@@ -151,7 +167,7 @@ void mw5() {
 }
 // 6: xch A,X; mov A,#k; movw rp,AX -> xch A,r_lo; mov r_hi,#k (AX changes: AX free).
 bool mw6_cond() {
-    return !reserved(c0().op1) && free_after({kAX});
+    return !reserved(c0().op1) && dead_after({kAX});
 }
 void mw6() {
     p(2).op2 = lo_of(c0().op1);
@@ -188,7 +204,7 @@ bool mw10_cond() {
            (c0().mode == 12 || c0().mode == 35) &&
            logic && isaopt(p(2)) && cmpopt(p(4), c0()) == 3 && isendst() &&
            (p(4).flags & kFlagPrologueSub) == 0 &&
-           (pair_use(kDE) == 0 || pair_use(kHL) == 0) && free_after({kAX});
+           (pair_use(kDE) == 0 || pair_use(kHL) == 0) && dead_after({kAX});
 }
 void mw10() {
     std::uint32_t pair = scan_block().mem_model == kModelStatic ? kHL : kDE;
@@ -209,7 +225,7 @@ void mw10() {
 
 bool sum_cond(int add_slot, int addc_slot) {
     const std::uint32_t rp = c0().op1;
-    return optcount == 2 && rp != kAX && !reserved(rp) && free_after({kAX}) &&
+    return optcount == 2 && rp != kAX && !reserved(rp) && dead_after({kAX}) &&
            p(add_slot).op2 == lo_of(rp) && p(addc_slot).op2 == hi_of(rp);
 }
 template <int Add, int Addc, int Steps> void sum_into_pair() {
@@ -241,7 +257,7 @@ void mw14() {
 bool mw15_cond() {
     const core::CommData& b = scan_block();
     return optcount == 1 && (b.code_bits & kCodeHSettings) != 0 && b.warn_opt_level > 1 &&
-           free_after({kAX});
+           dead_after({kAX});
 }
 void mw15() {
     const std::uint32_t rp = c0().op1;
@@ -371,7 +387,7 @@ void mw34() {
 // cur = movw rp,AX with rp not reserved; AX ends with the stepped value instead of the old.
 bool post_step(bool ax_changes) {
     const std::uint32_t rp = c0().op1;
-    return rp != kAX && !reserved(rp) && (!ax_changes || free_after({kAX}));
+    return rp != kAX && !reserved(rp) && (!ax_changes || dead_after({kAX}));
 }
 bool mw35_cond() {
     return post_step(true) && isaxopt(p(1)) && steps_ax(p(3)) && isoptax(p(2)) &&
@@ -527,7 +543,7 @@ void rt_copy2() {
 // ---- 54 to 59: 32-bit stores with the high word through BC ------------------------------
 
 bool store_end(std::initializer_list<std::uint32_t> changed) {
-    return isoptax(c0()) && isendst() && free_after(changed);
+    return isoptax(c0()) && isendst() && dead_after(changed);
 }
 bool mw54_cond() {
     const std::uint32_t w = p(4).op3;
@@ -742,11 +758,11 @@ const Row kRows[] = {
      rt_copy3},
     {"MW52",
      {rt_store(139), rt_load(141), rt_store(138), rt_store(140), kPopAX, rt_store(141), kPopAX},
-     [] { return free_after({kAX}); },
+     [] { return dead_after({kAX}); },
      rt_copy2},
     {"MW53",
      {rt_store(141), rt_load(139), rt_store(140), rt_store(138), kPopAX, rt_store(139), kPopAX},
-     [] { return free_after({kAX}); },
+     [] { return dead_after({kAX}); },
      rt_copy2},
     {"MW54",
      {kMovw, R(kOpMovw, 4, kAX, 0), R(kOpMovw, 30, kBC, kAX), kMovw,

@@ -116,6 +116,18 @@ const RuleCase kWordMoves[] = {
      "xch/0(A, X)\nmov/2(A, 5)\nmovw/30(BC, AX) 0x2001\n",
      "xch/0(A, X)\nmov/2(A, 5)\nmovw/30(BC, AX) 0x2001\n",
      {2, 1, 0}},
+    // AX marked in cur's word (the move reads it) but free in the next record's: dead
+    {"MW6",
+     1,
+     "xch/0(A, X)\nmov/2(A, 5)\nmovw/30(BC, AX) 0x2007\ninc/4(C) 0x200C\n",
+     "xch/0(A, C)\nmov/2(B, 5)\ndeleted\ninc/4(C) 0x200C\n",
+     {3, 1, 0}},
+    // ... but a branch, a call or a label tells nothing
+    {"",
+     1,
+     "xch/0(A, X)\nmov/2(A, 5)\nmovw/30(BC, AX) 0x2007\nbr/5(L0005) 0x2000\n",
+     "xch/0(A, X)\nmov/2(A, 5)\nmovw/30(BC, AX) 0x2007\nbr/5(L0005) 0x2000\n",
+     {3, 2, 1, 0}},
     {"MW7",
      1,
      "mov/2(X, 5)\nxch/0(A, X)\nmovw/30(DE, AX)\n",
@@ -396,9 +408,9 @@ const RuleCase kWordMoves[] = {
     {"",
      1,
      "movw/4(AX, 0, _@RTARGW2)\nmovw/9(AX, s, 2)\nmovw/30(BC, AX)\nmovw/4(AX, 0, _@RTARGW0)\n"
-     "movw/9(AX, s, 0) 0x2004\nline/0(1, 3) 0x2000\n",
+     "movw/9(AX, s, 0) 0x2004\nline/0(1, 3) 0x2004\n",
      "movw/4(AX, 0, _@RTARGW2)\nmovw/9(AX, s, 2)\nmovw/30(BC, AX)\nmovw/4(AX, 0, _@RTARGW0)\n"
-     "movw/9(AX, s, 0) 0x2004\nline/0(1, 3) 0x2000\n",
+     "movw/9(AX, s, 0) 0x2004\nline/0(1, 3) 0x2004\n",
      {4, 3, 2, 1, 0}},
     {"MW55",
      1,
@@ -429,9 +441,9 @@ const RuleCase kWordMoves[] = {
     {"",
      1,
      "movw/4(AX, s, 4)\nmovw/1(BC, 0)\nmovw/9(AX, s, 0)\nxchw/29(AX, BC)\nmovw/9(AX, s, 2) 0x2004\n"
-     "line/0(1, 3) 0x2000\n",
+     "line/0(1, 3) 0x2004\n",
      "movw/4(AX, s, 4)\nmovw/1(BC, 0)\nmovw/9(AX, s, 0)\nxchw/29(AX, BC)\nmovw/9(AX, s, 2) 0x2004\n"
-     "line/0(1, 3) 0x2000\n",
+     "line/0(1, 3) 0x2004\n",
      {4, 3, 2, 1, 0}},
     {"MW58",
      1,
@@ -460,10 +472,10 @@ const RuleCase kWordMoves[] = {
      1,
      "mov/10(A, s, 3)\nxch/0(A, X)\nmov/10(A, s, 2)\nmovw/30(BC, AX)\nmov/10(A, s, 1)\n"
      "xch/0(A, X)\nmov/10(A, s, 0)\nmovw/9(AX, u, 0)\nxchw/29(AX, BC)\nmovw/9(AX, u, 2) 0x2001\n"
-     "line/0(1, 3) 0x2000\n",
+     "line/0(1, 3) 0x2001\n",
      "mov/10(A, s, 3)\nxch/0(A, X)\nmov/10(A, s, 2)\nmovw/30(BC, AX)\nmov/10(A, s, 1)\n"
      "xch/0(A, X)\nmov/10(A, s, 0)\nmovw/9(AX, u, 0)\nxchw/29(AX, BC)\nmovw/9(AX, u, 2) 0x2001\n"
-     "line/0(1, 3) 0x2000\n",
+     "line/0(1, 3) 0x2001\n",
      {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
 };
 
@@ -579,7 +591,8 @@ TEST_F(PoRules, RowsThatKeepTheLoadInTheWindow) {
 }
 
 // 10: DE in the normal model, HL in the static model, the other one when the first holds a
-// value; neither when both do, nor for a prologue record's stand-in.
+// value; neither when both do, nor when AX is read after the statement, nor for a prologue
+// record's stand-in.
 TEST_F(PoRules, WordThroughAPointerPair) {
     const std::string body = "movw/34(AX, 0FE80H)\nxch/0(A, X)\nor/2(A, 1)\nxch/0(A, X)\n";
     const struct {
@@ -594,7 +607,7 @@ TEST_F(PoRules, WordThroughAPointerPair) {
         {1, "movw/35(AX, 0FE80H) 0x10\n", "MW10", kHL, 0, 1},
         {2, "movw/35(AX, 0FE80H) 0x40\n", "MW10", kDE, 1, 0},
         {1, "movw/35(AX, 0FE80H) 0x300\n", "", 0, 0, 0},
-        {1, "movw/35(AX, 0FE80H) 0x1\n", "", 0, 0, 0},
+        {1, "movw/35(AX, 0FE80H) 0x1\nline/0(1, 3) 0x2001\n", "", 0, 0, 0},
         {1, "movw/35(AX, 0FE82H)\n", "", 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -602,7 +615,8 @@ TEST_F(PoRules, WordThroughAPointerPair) {
         TearDown();
         SetUp();
         block_.mem_model = c.model;
-        scan(body + c.store + kEnd, 1);
+        const std::string store = c.store;
+        scan(body + store + (store.find("line") == std::string::npos ? kEnd : ""), 1);
         EXPECT_EQ(last_rule != nullptr ? std::string(last_rule) : "", c.rule);
         const std::vector<OpRec> got = body_records();
         EXPECT_EQ(deuseflag, c.de);
