@@ -19,7 +19,7 @@ constexpr std::uint32_t kArgFirst = 138, kArgLast = 141; // the run-time argumen
 constexpr std::uint32_t kCodeHSettings = 0x800000;
 constexpr std::uint8_t kModelStatic = 2;
 constexpr std::uint32_t kFormDE = 4, kFormHL = 5; // [de], [hl]
-constexpr std::uint32_t kAXInUse = 0x03;         // the flag bits of X and A
+constexpr std::uint32_t kAXInUse = 0x03;          // the flag bits of X and A
 
 std::uint32_t lo_of(std::uint32_t rp) {
     return 2 * rp + 16;
@@ -201,9 +201,8 @@ bool mw9_cond() {
 bool mw10_cond() {
     const bool logic = p(2).op == kOpAnd || p(2).op == kOpOr || p(2).op == kOpXor;
     return (p(4).mode == 11 || p(4).mode == 34) && p(4).op1 == kAX &&
-           (c0().mode == 12 || c0().mode == 35) &&
-           logic && isaopt(p(2)) && cmpopt(p(4), c0()) == 3 && isendst() &&
-           (p(4).flags & kFlagPrologueSub) == 0 &&
+           (c0().mode == 12 || c0().mode == 35) && logic && isaopt(p(2)) &&
+           cmpopt(p(4), c0()) == 3 && isendst() && (p(4).flags & kFlagPrologueSub) == 0 &&
            (pair_use(kDE) == 0 || pair_use(kHL) == 0) && dead_after({kAX});
 }
 void mw10() {
@@ -293,8 +292,8 @@ bool mw17_cond() {
     const std::uint32_t rp = c0().op1;
     const std::uint32_t form = rp == kDE ? kFormDE : rp == kHL ? kFormHL : 0;
     const int d = near(k16(p(4)), k16(c0()));
-    return form != 0 && p(4).op1 == rp && p(3).op1 == form && isaopt(p(2)) &&
-           p(2).op != kOpMov && cmpopt(p(3), p(1)) == 3 && (d == 0 || d == 1);
+    return form != 0 && p(4).op1 == rp && p(3).op1 == form && isaopt(p(2)) && p(2).op != kOpMov &&
+           cmpopt(p(3), p(1)) == 3 && (d == 0 || d == 1);
 }
 void step_const_from(int k) {
     step_or_shadow(near(k16(p(k)), k16(c0())), c0().op1);
@@ -456,8 +455,8 @@ bool mw40_cond() {
 // 41: decw rv; movw AX,rv; incw AX -> movw AX,rv; decw rv (the old value of the variable).
 bool mw41_cond() {
     const std::uint32_t rv = p(3).op1;
-    return post_step(false) && isreg(rv, p(3).flags) == 3 && p(2).op2 == rv &&
-           steps_ax(p(1)) && p(1).op != p(3).op;
+    return post_step(false) && isreg(rv, p(3).flags) == 3 && p(2).op2 == rv && steps_ax(p(1)) &&
+           p(1).op != p(3).op;
 }
 void mw41() {
     take(1, 3);
@@ -481,9 +480,8 @@ void mw42() {
 bool mw43_cond() {
     const std::uint32_t rv = p(2).op2;
     const std::uint8_t back = p(6).op == kOpDecw ? kOpAddw : kOpSubw;
-    return post_step(false) && p(6).op1 == rv && same_step(p(6), p(5)) &&
-           same_step(p(5), p(4)) && same_step(p(4), p(3)) && isreg(rv, p(2).flags) == 3 &&
-           p(1).op == back && k16(p(1)) == 4;
+    return post_step(false) && p(6).op1 == rv && same_step(p(6), p(5)) && same_step(p(5), p(4)) &&
+           same_step(p(4), p(3)) && isreg(rv, p(2).flags) == 3 && p(1).op == back && k16(p(1)) == 4;
 }
 void mw43() {
     take(6, 2);
@@ -652,10 +650,7 @@ const Row kRows[] = {
     {"MW22", {kMovw, kMovw}, mw22_cond, mw22},
     {"MW23", {kMovw, kMovw}, mw23_cond, delete_cur},
     {"MW24", {kMovw, kAnyRec, kMovw}, mw24_cond, delete_cur},
-    {"MW25",
-     {kMovw, R(kOpPush, 1, kAX), kAnyRec},
-     [] { return cmpopt(p(2), c0()) == 1; },
-     mw25},
+    {"MW25", {kMovw, R(kOpPush, 1, kAX), kAnyRec}, [] { return cmpopt(p(2), c0()) == 1; }, mw25},
     {"MW26",
      {R(kOpMovw, 16, kAX), kMovw, R(kOpMovw, 16, kAX)},
      [] { return isoptax(p(1)) && p(2).op2 == c0().op2 && p(2).op3 == c0().op3; },
@@ -667,10 +662,7 @@ const Row kRows[] = {
                 p(2).op3 == c0().op3;
      },
      shadow_cur},
-    {"MW28",
-     {kAxConst, R(kOpMovw, 2)},
-     [] { return k16(c0()) == (p(1).op3 & 0xFFFF); },
-     mw28},
+    {"MW28", {kAxConst, R(kOpMovw, 2)}, [] { return k16(c0()) == (p(1).op3 & 0xFFFF); }, mw28},
     {"MW29",
      {kAxConst, kMovw, kAxConst},
      mw29_cond,
@@ -696,8 +688,7 @@ const Row kRows[] = {
     {"MW36", {kToPair, kStep, kStep, kMovw, kStep, kStep}, mw36_cond, mw36},
     {"MW37", {kToPair, kAddSub, kMovw, kAddSub}, mw37_cond, mw35},
     {"MW38",
-     {kToPair, kStep, kSwap, kFrameStore, kSwap, kFrameStore, kStep, kFrameLoad, kSwap,
-      kFrameLoad},
+     {kToPair, kStep, kSwap, kFrameStore, kSwap, kFrameStore, kStep, kFrameLoad, kSwap, kFrameLoad},
      mw38_cond,
      mw38},
     {"MW39",
@@ -710,23 +701,15 @@ const Row kRows[] = {
      mw40_cond,
      mw38},
     {"MW41", {kToPair, kStep, R(kOpMovw, 29, kAX), kStep}, mw41_cond, mw41},
-    {"MW42",
-     {kToPair, kStep, kStep, R(kOpMovw, 29, kAX), kStep, kStep},
-     mw42_cond,
-     mw42},
-    {"MW43",
-     {kToPair, kAddSub, R(kOpMovw, 29, kAX), kStep, kStep, kStep, kStep},
-     mw43_cond,
-     mw43},
+    {"MW42", {kToPair, kStep, kStep, R(kOpMovw, 29, kAX), kStep, kStep}, mw42_cond, mw42},
+    {"MW43", {kToPair, kAddSub, R(kOpMovw, 29, kAX), kStep, kStep, kStep, kStep}, mw43_cond, mw43},
     {"MW44",
      {kMovw, kAnyRec, R(kOpCmpw), kMovw},
      [] { return same_value(3) && isaxopt(p(2)) && is_branch(p(1)); },
      [] { keep_compare_shadow(2); }},
     {"MW45",
      {kMovw, kAnyRec, R(kOpCmpw, 1, kAX), R(kOpXor, 2, kA, 128), kMovw},
-     [] {
-         return same_value(4) && is_branch(p(1)) && next().op != kOpXor && c0().mode != 29;
-     },
+     [] { return same_value(4) && is_branch(p(1)) && next().op != kOpXor && c0().mode != 29; },
      mw45},
     {"MW46",
      {kMovw, kAnyRec, R(kOpOr1, 2, kAny, 7), R(kOpCmpw, 1, kAX), kMovw},
@@ -765,21 +748,14 @@ const Row kRows[] = {
      [] { return dead_after({kAX}); },
      rt_copy2},
     {"MW54",
-     {kMovw, R(kOpMovw, 4, kAX, 0), R(kOpMovw, 30, kBC, kAX), kMovw,
-      R(kOpMovw, kAny, kAX, 0)},
+     {kMovw, R(kOpMovw, 4, kAX, 0), R(kOpMovw, 30, kBC, kAX), kMovw, R(kOpMovw, kAny, kAX, 0)},
      [] {
          return (p(1).op3 == 138 || p(1).op3 == 140) && (p(4).mode == 4 || p(4).mode == 9) &&
                 mw54_cond();
      },
      mw54},
-    {"MW55",
-     {kMovw, kXchwBC, kMovw, R(kOpMovw, 1, kBC), kAxConst},
-     mw55_cond,
-     mw55},
-    {"MW56",
-     {kMovw, kXchwBC, kMovw, R(kOpMov, 0, kA, kB), R(kOpMovw, 1, kBC, 0)},
-     mw55_cond,
-     mw56},
+    {"MW55", {kMovw, kXchwBC, kMovw, R(kOpMovw, 1, kBC), kAxConst}, mw55_cond, mw55},
+    {"MW56", {kMovw, kXchwBC, kMovw, R(kOpMov, 0, kA, kB), R(kOpMovw, 1, kBC, 0)}, mw55_cond, mw56},
     {"MW57", {kMovw, kXchwBC, kMovw, R(kOpMovw, 1, kBC, 0)}, mw55_cond, mw55},
     {"MW58",
      {kMovw, kXchwBC, kMovw, kMovw, R(kOpMovw, 30, kBC, kAX), kMovw},
@@ -789,8 +765,8 @@ const Row kRows[] = {
      },
      [] { high_first_at(4); }},
     {"MW59",
-     {kMovw, kXchwBC, kMovw, kFrameLoad, kSwap, kFrameLoad, R(kOpMovw, 30, kBC, kAX),
-      kFrameLoad, kSwap, kFrameLoad},
+     {kMovw, kXchwBC, kMovw, kFrameLoad, kSwap, kFrameLoad, R(kOpMovw, 30, kBC, kAX), kFrameLoad,
+      kSwap, kFrameLoad},
      [] { return high_first(0); },
      [] { high_first_at(6); }},
 };

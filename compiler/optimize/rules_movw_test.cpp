@@ -58,11 +58,7 @@ const RuleCase kWordMoves[] = {
     // 20 and 21 before 22 and 23: the other record goes only when its register is free
     {"MW20", 1, "movw/30(BC, AX)\nmovw/29(AX, BC)\n", "deleted\ndeleted\n", {0}},
     // the store that stays hands AX on
-    {"MW20",
-     1,
-     "movw/30(BC, AX)\nmovw/29(AX, BC) 0x2004\n",
-     "movw/30(BC, AX) 0x3\ndeleted\n",
-     {0}},
+    {"MW20", 1, "movw/30(BC, AX)\nmovw/29(AX, BC) 0x2004\n", "movw/30(BC, AX) 0x3\ndeleted\n", {0}},
     {"MW21", 1, "movw/29(AX, BC)\nmovw/30(BC, AX)\n", "deleted\ndeleted\n", {0}},
     {"MW21", 1, "movw/29(AX, BC)\nmovw/30(BC, AX) 0x2001\n", "movw/29(AX, BC)\ndeleted\n", {0}},
     {"MW22",
@@ -139,11 +135,7 @@ const RuleCase kWordMoves[] = {
      "mov/2(X, 5)\nxch/0(A, X)\nmovw/30(DE, AX) 0x100\n",
      {2, 1, 0}},
     // 8 before 22; with AX in use 22 still drops the store
-    {"MW8",
-     1,
-     "movw/4(AX, 0, _@RTARGW4)\nmovw/9(AX, 0, _@RTARGW4)\n",
-     "deleted\ndeleted\n",
-     {0}},
+    {"MW8", 1, "movw/4(AX, 0, _@RTARGW4)\nmovw/9(AX, 0, _@RTARGW4)\n", "deleted\ndeleted\n", {0}},
     {"MW22",
      1,
      "movw/4(AX, 0, _@RTARGW4)\nmovw/9(AX, 0, _@RTARGW4) 0x2001\n",
@@ -212,11 +204,7 @@ const RuleCase kWordMoves[] = {
      "movw/30(DE, AX)\nmovw/4(AX, s, 0)\npush/1(BC)\npush/1(DE)\npop/1(BC)\nmovw/30(DE, AX)\n",
      {5, 4, 3, 2, 1, 0}},
     // 28: the constant stored goes through AX, which is loaded with it anyway
-    {"MW28",
-     1,
-     "movw/2(s, 0, 5)\nmovw/1(AX, 5)\n",
-     "movw/1(AX, 5)\nmovw/9(AX, s, 0)\n",
-     {1, 0}},
+    {"MW28", 1, "movw/2(s, 0, 5)\nmovw/1(AX, 5)\n", "movw/1(AX, 5)\nmovw/9(AX, s, 0)\n", {1, 0}},
     {"", 1, "movw/2(s, 0, 5)\nmovw/1(AX, 6)\n", "movw/2(s, 0, 5)\nmovw/1(AX, 6)\n", {1, 0}},
     // 34: run 2 only
     {"MW34",
@@ -515,14 +503,13 @@ TEST_F(PoRules, NearbyConstantsKeepTheConstantInTheWindow) {
     }
 }
 
-
 // A row whose result keeps the load in the window: cur is gone from the file (op 0) or
 // rewritten there (incw, decw, a byte load), and p1 still shows the load it was; `keep`
 // names a record that gains the keep-as-written bit.
 struct KeptLoad {
     const char* rule;
     const char* before;
-    std::uint8_t op;      // of the last record in the file afterwards
+    std::uint8_t op;       // of the last record in the file afterwards
     std::int64_t reg = -1; // its operand a, when checked
     std::int64_t value = -1;
     int keep = -1;
@@ -537,9 +524,8 @@ const KeptLoad kKept[] = {
     // the pair of the address and that of the memory form differ
     {"", "movw/16(DE, s, 0)\nmov/8(5, 0)\nand/2(A, 0FH)\nmov/9(5, 0)\nmovw/16(DE, s, 0)\n",
      kOpMovw},
-    {"MW17",
-     "movw/1(HL, 0FE80H)\nmov/8(5, 0)\nor/2(A, 1)\nmov/9(5, 0)\nmovw/1(HL, 0FE81H)\n", kOpIncw,
-     kHL},
+    {"MW17", "movw/1(HL, 0FE80H)\nmov/8(5, 0)\nor/2(A, 1)\nmov/9(5, 0)\nmovw/1(HL, 0FE81H)\n",
+     kOpIncw, kHL},
     {"MW18", "movw/1(HL, 0FE80H)\nset1/13(0, 3)\nmovw/1(HL, 0FE80H)\n", 0},
     {"MW19", "movw/16(HL, s, 0)\nclr1/13(0, 3)\nmovw/16(HL, s, 1)\n", kOpIncw, kHL},
     {"", "movw/16(HL, s, 0)\nclr1/13(0, 3)\nmovw/16(HL, u, 0)\n", kOpMovw},
