@@ -5,7 +5,8 @@
 // 32-bit stores. The frame (optmovw) runs the array rules first.
 //
 // A row that leaves a register with another value than the code it replaces (AX, BC or the
-// pair that is no longer loaded) fires only when that register is free in cur's flags word.
+// pair that is no longer loaded) fires only when nothing after cur reads that register
+// (dead_after); rows 1, 2, 8 and 21 ask cur's flags word alone.
 #include "compiler/optimize/opcodes.h"
 #include "compiler/optimize/rules_moves.h"
 #include "compiler/optimize/rules_pat.h"
