@@ -83,15 +83,18 @@ bool may_overlap(const cg::OpRec& x, const cg::OpRec& y) {
 // operation (a value in a register that cur itself reads or writes is still marked in
 // cur's word; at a branch, a call or a label the code generator may already have let go
 // of a value it passes on in BC and DE).
-bool dead_after(std::initializer_list<std::uint32_t> regs) {
-    if (free_after(regs)) return true;
+// A pair is free when both its bytes are (a byte value in A alone marks only A).
+bool pairs_free(std::initializer_list<std::uint32_t> pairs, std::uint32_t flags) {
+    for (std::uint32_t rp : pairs)
+        if (isreg(lo_of(rp), flags) != 0 || isreg(hi_of(rp), flags) != 0) return false;
+    return true;
+}
+bool dead_after(std::initializer_list<std::uint32_t> pairs) {
+    if (pairs_free(pairs, c0().flags)) return true;
     const cg::OpRec& n = next();
     const bool told = n.op == kOpLine || n.op == kOpBlockEnd || (n.op >= 1 && n.op <= 41) ||
                       n.op == kOpPush || n.op == kOpPop || (n.op >= kOpMov1 && n.op <= 106);
-    if (!told) return false;
-    for (std::uint32_t r : regs)
-        if (isreg(r, n.flags) != 0) return false;
-    return true;
+    return told && pairs_free(pairs, n.flags);
 }
 
 // The window receives the unchanged load of cur; in the file cur is gone (delta 0) or

@@ -112,6 +112,12 @@ const RuleCase kWordMoves[] = {
      "xch/0(A, X)\nmov/2(A, 5)\nmovw/30(BC, AX) 0x2001\n",
      "xch/0(A, X)\nmov/2(A, 5)\nmovw/30(BC, AX) 0x2001\n",
      {2, 1, 0}},
+    // a byte value in A alone keeps AX too
+    {"",
+     1,
+     "xch/0(A, X)\nmov/2(A, 5)\nmovw/30(BC, AX) 0x2002\n",
+     "xch/0(A, X)\nmov/2(A, 5)\nmovw/30(BC, AX) 0x2002\n",
+     {2, 1, 0}},
     // AX marked in cur's word (the move reads it) but free in the next record's: dead
     {"MW6",
      1,
