@@ -78,23 +78,38 @@ bool may_overlap(const cg::OpRec& x, const cg::OpRec& y) {
     return x.op2 == 0 || diff(x.op3, y.op3) < 2;
 }
 
-// Whether the registers hold nothing the code after cur reads: free in cur's flags word, or
-// in that of the next record when it is a line record, a block end or a data, stack or bit
-// operation (a value in a register that cur itself reads or writes is still marked in
-// cur's word; at a branch, a call or a label the code generator may already have let go
-// of a value it passes on in BC and DE).
-// A pair is free when both its bytes are (a byte value in A alone marks only A).
-bool pairs_free(std::initializer_list<std::uint32_t> pairs, std::uint32_t flags) {
-    for (std::uint32_t rp : pairs)
-        if (isreg(lo_of(rp), flags) != 0 || isreg(hi_of(rp), flags) != 0) return false;
-    return true;
+// Whether the pairs hold nothing the code after cur reads, byte by byte: free in cur's
+// flags word, or free in that of the next record or loaded there without being read, when
+// that record is a line record, a block end or a data, stack or bit operation (a value in
+// a register that cur itself reads or writes is still marked in cur's word; at a branch, a
+// call or a label the code generator may already have let go of a value it passes on in
+// BC and DE).
+// Whether a record loads the byte register without reading it first (a byte load of a
+// constant or into A from memory or another register, a word load of its pair, a pop).
+bool loads_only(const cg::OpRec& n, std::uint32_t reg) {
+    if (n.op == kOpMov) {
+        if (n.mode == 2 || n.mode == 28 || n.mode == 29 || n.mode == 30) return n.op1 == reg;
+        if (reg != kA) return false;
+        if (n.mode == 8) return true; // operand a is the memory form
+        if (n.mode == 0) return n.op1 == kA && n.op2 != kA;
+        return n.op1 == kA && one_of(n.mode, {5, 6, 10, 16, 19, 21, 24, 25});
+    }
+    const bool pair_load =
+        (n.op == kOpMovw && (one_of(n.mode, {1, 4, 5, 11, 16, 22, 23, 34, 36, 39}) ||
+                             (n.mode == 29 && n.op2 != n.op1))) ||
+        (n.op == kOpPop && n.mode == 1);
+    return pair_load && n.op1 <= kHL && (reg == lo_of(n.op1) || reg == hi_of(n.op1));
 }
 bool dead_after(std::initializer_list<std::uint32_t> pairs) {
-    if (pairs_free(pairs, c0().flags)) return true;
     const cg::OpRec& n = next();
     const bool told = n.op == kOpLine || n.op == kOpBlockEnd || (n.op >= 1 && n.op <= 41) ||
                       n.op == kOpPush || n.op == kOpPop || (n.op >= kOpMov1 && n.op <= 106);
-    return told && pairs_free(pairs, n.flags);
+    for (std::uint32_t rp : pairs)
+        for (std::uint32_t b : {lo_of(rp), hi_of(rp)})
+            if (isreg(b, c0().flags) != 0 &&
+                !(told && (isreg(b, n.flags) == 0 || loads_only(n, b))))
+                return false;
+    return true;
 }
 
 // The window receives the unchanged load of cur; in the file cur is gone (delta 0) or

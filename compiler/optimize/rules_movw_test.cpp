@@ -677,6 +677,27 @@ TEST_F(PoRules, HighByteOfAnAddressIntoAPair) {
     }
 }
 
+// A register that the next record loads without reading it is free after cur; one that it
+// reads is not.
+TEST_F(PoRules, RegistersLoadedByTheNextRecord) {
+    const struct {
+        const char* next;
+        bool fires;
+    } cases[] = {
+        {"mov/2(X, 7) 0x2001\n", true},     {"movw/4(AX, s, 0) 0x2003\n", true},
+        {"mov/5(A, s, 0) 0x2003\n", false}, {"mov/18(C, A) 0x2003\n", false},
+        {"pop/1(AX) 0x2003\n", true},       {"mov/0(A, X) 0x2003\n", false},
+        {"movw/29(AX, DE) 0x2013\n", true}, {"call/0(f) 0x2000\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.next);
+        TearDown();
+        SetUp();
+        scan(std::string("xch/0(A, X)\nmov/2(A, 5)\nmovw/30(BC, AX) 0x2003\n") + c.next, 1);
+        EXPECT_EQ(body_records()[2].op, c.fires ? 0 : kOpMovw);
+    }
+}
+
 // Every row of the family is reached by a case of this file.
 TEST(PoWordMoveTable, EveryRowHasACase) {
     std::set<std::string> named = {"MW29", "MW33", "MW10", "MW15"};
