@@ -116,7 +116,11 @@ bool place_special(std::uint32_t sym, SymRec& s, std::uint32_t attr) {
             }
         }
         cg_error(714);
-        s.set_storage((s.storage() & ~kStRegister));
+        // No register left: an automatic in the frame (a plain `register` declaration has
+        // no class of its own, which would read as a global).
+        std::uint32_t st = s.storage() & ~kStRegister;
+        if ((st & kStorageClassMask) == kStNone) st |= kStAuto;
+        s.set_storage(st);
         return false;
     }
     return (s.storage() & kStSreg) || (s.storage() & kStSfrMask);

@@ -30,13 +30,7 @@ namespace {
 
 constexpr std::uint8_t kOpBlock = 204, kOpBlockEnd = 205, kOpVar = 206, kOpLine = 208, kOpAsm = 209,
                        kOpConst = 210, kOpAsm2 = 217, kOpSection = 218;
-constexpr std::uint8_t kOpFuncBegin = 201, kOpFuncBeginCallf = 202, kOpFuncBeginBankFirst = 220,
-                       kOpFuncBeginBankLast = 234, kOpFuncBeginBank = 239;
 
-bool function_begin(std::uint8_t op) {
-    return op == kOpFuncBegin || op == kOpFuncBeginCallf || op == kOpFuncBeginBank ||
-           (op >= kOpFuncBeginBankFirst && op <= kOpFuncBeginBankLast);
-}
 
 // Instruction records: the machine groups and the pseudo-operations that print as
 // instructions (stack release, run-time calls).
@@ -172,7 +166,7 @@ void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>&
     }
 }
 
-std::string source_body(const AsmText& text, const AsmData* data) {
+std::string source_body(const AsmText& text, const AsmData* data, const AsmFrame* frame) {
     std::string out =
         text.buf[kBufExtrn] + text.buf[kBufExtbit] + text.buf[kBufPublic] + text.buf[kBufEqu];
     // No "__mm" port externals: nothing defines them, and the object names none either.
@@ -180,8 +174,24 @@ std::string source_body(const AsmText& text, const AsmData* data) {
     // With debug information the callt table is named even when it is empty.
     if (!text.buf[kBufCalt].empty() || text.settings().debug)
         out += "\n@@CALT\tCSEG\tCALLT0\n" + text.buf[kBufCalt];
-    if (!text.buf[kBufCode].empty() || text.settings().debug)
-        out += "\n@@CODE\tCSEG\n\n" + text.buf[kBufCode];
+    // Functions name their code sections in the buffer; code written before the first of
+    // them, or an empty code section with debug information, needs the code section's line.
+    const std::string& code = text.buf[kBufCode];
+    const std::size_t before =
+        frame == nullptr ? code.size() : std::min(frame->code_before, code.size());
+    // Line comments before the first function need no section.
+    bool code_first = false;
+    for (std::size_t at = 0; at < before && !code_first;) {
+        const std::size_t end = std::min(code.find('\n', at), before);
+        code_first = end > at && code[at] != ';';
+        at = end + 1;
+    }
+    const bool named = frame != nullptr && (frame->dbg_codeout & 1);
+    if (code_first || (text.settings().debug && !named)) {
+        const CodeSections c = frame ? frame->sections : CodeSections{};
+        out += section_directive(c.code, "CSEG", c.code_absolute, c.code_address, "");
+    }
+    if (!code.empty() || text.settings().debug) out += "\n" + code;
     return out;
 }
 
@@ -336,7 +346,11 @@ void asm_main(core::CommData& b) {
     set.lib_variant = b.lib_variant;
     AsmText text(env, set);
     SlotSymbols symbols(p.vmsym);
-    AsmFrame frame{&env, &symbols, run_frame_options(b), b.mem_model == 2, {}, {}};
+    AsmFrame frame;
+    frame.env = &env;
+    frame.symbols = &symbols;
+    frame.options = run_frame_options(b);
+    frame.static_model = b.mem_model == 2;
     const ObjectConfig cfg = ObjectConfig::from(b);
     AsmDataSettings dset;
     dset.section_options = cfg.section_options;
@@ -365,6 +379,14 @@ void asm_main(core::CommData& b) {
             after_code.push_back(
                 {sr.kind(), sr.file(), sr.line(), name, sr.has_addr() != 0, sr.addr()});
     }
+    frame.sections.code = names[kSecCode].name;
+    frame.sections.code_absolute = names[kSecCode].absolute;
+    frame.sections.code_address = names[kSecCode].address;
+    frame.sections.calf = names[kSecCalf].name;
+    frame.sections.calf_absolute = names[kSecCalf].absolute;
+    frame.sections.calf_address = names[kSecCalf].address;
+    frame.sections.e_mode = cfg.e_mode;
+    frame.sections.unit_bank = b.unit_bank;
     for (std::size_t k = 0; k < dset.default_names.size(); ++k) {
         dset.default_names[k] = names.entries[k].name;
         dset.absolute[k] = names.entries[k].absolute;
@@ -436,10 +458,18 @@ void asm_main(core::CommData& b) {
     }
     print_records(text, frame, recs, &data, &lines, dbg.get());
     lines.close();
-    // With debug information the callf code section is named too (its entries are the
-    // object's).
-    if (b.debug_level != 0)
-        text.out_vf(kBufCode, cfg.e_mode ? "\n@@CALF\tCSEG\n" : "\n@@CALF\tCSEG\tFIXED\n");
+    // With debug information the bank and callf code sections are named too (their entries
+    // are the object's).
+    if (b.debug_level != 0) {
+        if (!(frame.dbg_codeout & 0x20000) && cfg.bank_function()) {
+            const std::string name = bank_section(b.unit_bank);
+            text.out_vf(kBufCode, section_directive(name, "CSEG", false, 0, name.substr(2)));
+        }
+        if (!(frame.dbg_codeout & 0x2))
+            text.out_vf(kBufCode,
+                        section_directive(frame.sections.calf, "CSEG", frame.sections.calf_absolute,
+                                          frame.sections.calf_address, cfg.e_mode ? "" : "FIXED"));
+    }
     AsmTableSettings tset{cfg.e_mode, cfg.vector_base, cfg.bank_count != 0};
     put_vect(text, env, recs, tset);
     put_functbl(text, env, recs, tset);
@@ -457,7 +487,7 @@ void asm_main(core::CommData& b) {
                             (b.debug_level != 0 ? "\n" + dgs : std::string()) +
                             name_line(std::string(core::field_text(b.source_name)),
                                       unit_module_name(b), b.debug_level != 0) +
-                            source_body(text, &data) + "\tEND\n";
+                            source_body(text, &data, &frame) + "\tEND\n";
     std::string trailer;
     if (p.info.function_info && p.vminfo >= 0) {
         InfoSources src;

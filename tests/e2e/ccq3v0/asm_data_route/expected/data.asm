@@ -106,8 +106,6 @@ _fast_c:	DS	(1)
 	DS	(1)
 _fast_i:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     2
 ; line     3
 ; line     4
@@ -132,6 +130,8 @@ _fast_i:	DS	(2)
 ; line    23
 ; line    24
 ; line    25
+
+@@CODE	CSEG
 _main:
 ; line    28
 	ret							;[INF] 1, 6

@@ -162,8 +162,6 @@ _fast_i:	DS	(2)
 
 @@CALT	CSEG	CALLT0
 
-@@CODE	CSEG
-
 ; line     2
 ; line     3
 ; line     4
@@ -188,6 +186,8 @@ _fast_i:	DS	(2)
 ; line    23
 ; line    24
 ; line    25
+
+@@CODE	CSEG
 _main:
 $DGL	1,17
 ??bf_main:

@@ -106,8 +106,6 @@ _fast_c:	DS	(1)
 	DS	(1)
 _fast_i:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     1 : /* Every kind of data the assembler source places. */
 ; line     2 : int counter = 0x1234;
 ; line     3 : char name[10] = "abc";
@@ -134,6 +132,8 @@ _fast_i:	DS	(2)
 ; line    23 : const unsigned char ramp[5] = {1, 2, 3, 4, 5};
 ; line    24 : long lz;
 ; line    25 : void main(void) {
+
+@@CODE	CSEG
 _main:
 ; line    26 :     static int block_static = 3;
 ; line    27 :     static char block_c;

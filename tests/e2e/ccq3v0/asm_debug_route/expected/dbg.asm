@@ -96,8 +96,6 @@ _total:	DS	(2)
 
 @@CALT	CSEG	CALLT0
 
-@@CODE	CSEG
-
 ; line     5
 ; line     7
 ; line     8
@@ -105,6 +103,8 @@ _total:	DS	(2)
 ; line    10
 ; line    11
 ; line    12
+
+@@CODE	CSEG
 _work:
 $DGL	1,21
 	push	hl						;[INF] 1, 4

@@ -105,11 +105,11 @@ _s:	DS	(2)
 
 @@CALT	CSEG	CALLT0
 
-@@CODE	CSEG
-
 ; line     6
 ; line     8
 ; line     9
+
+@@CODE	CSEG
 _seven:
 $DGL	1,29
 ??bf_seven:

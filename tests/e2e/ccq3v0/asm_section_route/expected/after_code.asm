@@ -21,13 +21,13 @@ _b:	DS	(2)
 DATA2	DSEG	UNITP
 _c:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     1 : int a = 1;
 ; line     2 : int b;
 ; line     3 : #pragma section @@DATA DATA2
 ; line     4 : int c;
 ; line     5 : void main(void) { c = 3; }
+
+@@CODE	CSEG
 _main:
 	movw	ax,#03H	; 3 					;[INF] 3, 6
 	movw	!_c,ax						;[INF] 3,10

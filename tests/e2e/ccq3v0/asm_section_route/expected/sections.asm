@@ -22,12 +22,12 @@ _b:	DS	(2)
 MYDATA	DSEG	UNITP
 _a:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     5
 ; line     6
 ; line     7
 ; line     8
+
+@@CODE	CSEG
 _main:
 	movw	ax,#01H	; 1 					;[INF] 3, 6
 	movw	!_a,ax						;[INF] 3,10

@@ -19,10 +19,10 @@ $TOL_INF	03FH, 0100H, 00H, 020H, 00H
 @@DATA	DSEG	UNITP
 _hits:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     4
 ; line     5
+
+@@CODE	CSEG
 _tick:
 	push	ax						;[INF] 1, 4
 	movw	ax,#01H	; 1 					;[INF] 3, 6

@@ -13,8 +13,8 @@ $TOL_INF	03FH, 0370H, 00H, 00H, 00H
 	EXTRN	_stop
 	PUBLIC	_main
 
-@@CODE	CSEG
 
+@@CODE	CSEG
 _main:
 	movw	sp,#0FE00H	; -512 				;[INF] 4,10
 	call	!_g						;[INF] 3, 7
