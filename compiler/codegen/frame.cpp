@@ -116,11 +116,7 @@ bool place_special(std::uint32_t sym, SymRec& s, std::uint32_t attr) {
             }
         }
         cg_error(714);
-        // No register left: an automatic in the frame (a plain `register` declaration has
-        // no class of its own, which would read as a global).
-        std::uint32_t st = s.storage() & ~kStRegister;
-        if ((st & kStorageClassMask) == kStNone) st |= kStAuto;
-        s.set_storage(st);
+        s.set_storage((s.storage() & ~kStRegister));
         return false;
     }
     return (s.storage() & kStSreg) || (s.storage() & kStSfrMask);

@@ -132,7 +132,7 @@ std::uint32_t RecordWalk::gen_struct(std::uint32_t tag) {
         const SymRec ms = f_.load<SymRec>(m);
         const TypRec mt = f_.load<TypRec>(ms.type());
         const std::uint32_t k = mt.kind_code();
-        const TypeWord tw = type_word(f_, m, static_model, {});
+        const TypeWord tw = w_.type_words ? w_.type_words(m) : type_word(f_, m, static_model, {});
         std::uint32_t value = ms.value();
         std::uint8_t cls = tc.member;
         if (k == core::kTyField || k == core::kTyUfield) {
