@@ -5,8 +5,6 @@
 #include "compiler/core/pass_records.h"
 #include "compiler/output/walk.h"
 
-#include <cstdio>
-
 namespace q3v::lo {
 
 namespace {
@@ -41,20 +39,6 @@ FrameOptions function_frame_options(const SymbolFile& f, std::uint32_t sym, Fram
         fo.vector_common = v[13];
     }
     return fo;
-}
-
-std::string section_directive(const std::string& name, const char* word, bool absolute,
-                              std::uint32_t address, const std::string& attribute) {
-    std::string line = "\n" + name + "\t" + word;
-    if (absolute) {
-        // A leading 0 when the address starts with a letter.
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "%lX", static_cast<unsigned long>(address));
-        line += std::string(hex[0] >= 'A' ? "\tAT 0" : "\tAT ") + hex + "H";
-    } else if (!attribute.empty()) {
-        line += "\t" + attribute;
-    }
-    return line + "\n";
 }
 
 std::string bank_section(unsigned bank) {

@@ -28,9 +28,6 @@ struct CodeSections {
     bool e_mode = false;
     unsigned unit_bank = 0;
 };
-// The section line of a section-table entry: its fixed address, else the attribute.
-std::string section_directive(const std::string& name, const char* word, bool absolute,
-                              std::uint32_t address, const std::string& attribute);
 // The bank section's name for a unit bank (16: the common bank name).
 std::string bank_section(unsigned bank);
 

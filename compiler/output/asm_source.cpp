@@ -5,6 +5,7 @@
 #include "compiler/output/asm_frame.h"
 #include "compiler/output/asm_info.h"
 #include "compiler/output/asm_tables.h"
+#include "compiler/output/list_header.h"
 #include "platform/paths.h"
 
 #include "compiler/core/helpers.h"
@@ -487,7 +488,9 @@ void asm_main(core::CommData& b) {
                             (b.debug_level != 0 ? "\n" + dgs : std::string()) +
                             name_line(std::string(core::field_text(b.source_name)),
                                       unit_module_name(b), b.debug_level != 0) +
-                            source_body(text, &data, &frame) + "\tEND\n";
+                            source_body(text, &data, &frame) +
+                            (b.debug_level != 0 ? data.closing_sections() : std::string()) +
+                            "\tEND\n";
     std::string trailer;
     if (p.info.function_info && p.vminfo >= 0) {
         InfoSources src;
@@ -501,9 +504,19 @@ void asm_main(core::CommData& b) {
             core::ccabort();
         }
     }
+    // The list header opens the source and the target chip and device file close it, at
+    // the source's line width.
+    SavedGeometry geometry(b);
+    b.line_width = std::uint32_t(dset.line_width);
+    ListHeader list(b, &file_flag);
+    list.function_info = p.info.function_info && p.vminfo >= 0;
+    list.paging(0, "", nullptr, nullptr, f);
     file_flag = 1;
     const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size() &&
                          std::fwrite(trailer.data(), 1, trailer.size(), f) == trailer.size();
+    file_flag = 0;
+    list.defileversion(0, f);
+    file_flag = 1;
     const int closed = console ? std::fflush(f) : std::fclose(f);
     file_flag = 0;
     if (!direct) core::settmpfmode(1, core::kTmpStreamClosed, nullptr);

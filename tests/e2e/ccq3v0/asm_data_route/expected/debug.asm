@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -a -odebug.rel -adebug.asm data.c
+; In-file   : data.c
+; Asm-file  : debug.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $DEBUG
 $NODEBUGA
@@ -208,3 +216,6 @@ $DGL	0,4
 ; $FUNC main(25)
 ;	void=(void)
 ;	CODE SIZE= 1 bytes, CLOCK_SIZE= 6 clocks, STACK_SIZE= 0 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.10 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0b48 -mfprog.fin -a -no far.c
+; In-file   : far.c
+; Asm-file  : far.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0B48)
 $DEBUG
 $NODEBUGA
@@ -253,3 +261,6 @@ $DGL	0,4
 ;
 ; $CALL twice(18)
 ;	bc=(int:ax)
+
+; Target chip : Q3V0B48
+; Device file : V1.10 

@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.10 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0b48 -mfprog.fin -a -no main.c
+; In-file   : main.c
+; Asm-file  : main.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0B48)
 $DEBUG
 $NODEBUGA
@@ -183,3 +191,6 @@ $DGL	0,6
 ;
 ; $CALL far_chain(18)
 ;	bc=(int:ax)
+
+; Target chip : Q3V0B48
+; Device file : V1.10 

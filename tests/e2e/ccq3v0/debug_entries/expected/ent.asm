@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -g2 -a -no ent.c
+; In-file   : ent.c
+; Asm-file  : ent.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $DEBUG
 $NODEBUGA
@@ -354,3 +362,6 @@ _@vect08:
 ;
 ; $CALL plain(23)
 ;	bc=(pointer:ax)
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V3.70 Assembler Source
+;                                                Date: 0 Jan 1900 Time:00:00:00
+
+; Command   : 
+; In-file   : unit.c
+; Asm-file  : unit.asm
+; Para-file : 
+
 $PROCESSOR(q3v0a12)
 $NODEBUG
 $NODEBUGA
@@ -163,3 +171,6 @@ L0004:
 
 
 ; *** Code Information ***
+
+; Target chip : 
+; Device file : 
