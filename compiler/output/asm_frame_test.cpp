@@ -81,9 +81,10 @@ TEST(AsmFrame, MalformedHeadersReportAndTheWalkGoesOn) {
 // of the function before it: code, callf code (FIXED unless -ZF), bank n, the unit's bank.
 TEST(AsmFrame, FunctionsNameTheirCodeSectionWhenItChanges) {
     std::vector<cg::OpRec> recs;
-    const std::uint8_t begins[] = {kOpFuncBegin,         kOpFuncBegin,     kOpFuncBeginCallf,
-                                   kOpFuncBeginCallf,    kOpFuncBegin,     kOpFuncBeginBankFirst + 2,
-                                   kOpFuncBeginBankLast, kOpFuncBeginBank, kOpFuncBeginBank};
+    const std::uint8_t begins[] = {
+        kOpFuncBegin,         kOpFuncBegin,     kOpFuncBeginCallf,
+        kOpFuncBeginCallf,    kOpFuncBegin,     kOpFuncBeginBankFirst + 2,
+        kOpFuncBeginBankLast, kOpFuncBeginBank, kOpFuncBeginBank};
     for (std::uint8_t op : begins) {
         const std::vector<cg::OpRec> f = function(2, 0, kPrologueRecords, op);
         recs.insert(recs.end(), f.begin(), f.end());
@@ -93,7 +94,8 @@ TEST(AsmFrame, FunctionsNameTheirCodeSectionWhenItChanges) {
     const std::string g = "_g:\n\tdi\n\tret\n";
     EXPECT_EQ(print(recs, c).code, "\n@@CODE\tCSEG\n" + g + g + "\n@@CALF\tCSEG\tFIXED\n" + g + g +
                                        "\n@@CODE\tCSEG\n" + g + "\n@@BANK3\tCSEG\n" + g +
-                                       "\n@@BANK15\tCSEG\n" + g + "\n@@BANK3\tCSEG\tBANK3\n" + g + g);
+                                       "\n@@BANK15\tCSEG\n" + g + "\n@@BANK3\tCSEG\tBANK3\n" + g +
+                                       g);
     // -ZF: no FIXED; a renamed code section at a fixed address; the common bank name.
     c.e_mode = true;
     c.code = "MYCODE";

@@ -32,7 +32,6 @@ namespace {
 constexpr std::uint8_t kOpBlock = 204, kOpBlockEnd = 205, kOpVar = 206, kOpLine = 208, kOpAsm = 209,
                        kOpConst = 210, kOpAsm2 = 217, kOpSection = 218;
 
-
 // Instruction records: the machine groups and the pseudo-operations that print as
 // instructions (stack release, run-time calls).
 bool prints_as_instruction(std::uint8_t op) {
@@ -484,13 +483,12 @@ void asm_main(core::CommData& b) {
                 cfg.vector_base,
                 b.error_count != 0,
                 b.warning_count != 0};
-    const std::string out = header_directives(h) +
-                            (b.debug_level != 0 ? "\n" + dgs : std::string()) +
-                            name_line(std::string(core::field_text(b.source_name)),
-                                      unit_module_name(b), b.debug_level != 0) +
-                            source_body(text, &data, &frame) +
-                            (b.debug_level != 0 ? data.closing_sections() : std::string()) +
-                            "\tEND\n";
+    const std::string out =
+        header_directives(h) + (b.debug_level != 0 ? "\n" + dgs : std::string()) +
+        name_line(std::string(core::field_text(b.source_name)), unit_module_name(b),
+                  b.debug_level != 0) +
+        source_body(text, &data, &frame) +
+        (b.debug_level != 0 ? data.closing_sections() : std::string()) + "\tEND\n";
     std::string trailer;
     if (p.info.function_info && p.vminfo >= 0) {
         InfoSources src;

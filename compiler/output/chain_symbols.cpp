@@ -276,7 +276,7 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
         auto ti = tag_index.find(tw.tag);
         if (ti != tag_index.end()) e.set_aux_word(0, ti->second);
         const std::uint32_t line = f.block > 1 ? (f.line - funclno) & 0xFFFF : 0;
-        const std::uint32_t size = sc == core::kStParam && tw.array()     ? 2
+        const std::uint32_t size = sc == core::kStParam && tw.array()        ? 2
                                    : old_lk && tw.unknown_size && tw.array() ? 0
                                                                              : tw.size;
         e.set_aux_word(1, line | (size & 0xFFFF) << 16);

@@ -39,7 +39,6 @@ RecordWalk::RecordWalk(UnitWriter& w, std::vector<cg::OpRec>& recs, SymbolFile& 
     w_.records = &recs_;
 }
 
-
 // ---- the pre-scan ------------------------------------------------------------------------
 
 void RecordWalk::fchain_add(std::uint32_t file, std::uint32_t position) {

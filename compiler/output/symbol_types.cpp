@@ -176,7 +176,8 @@ std::uint16_t interrupt_attributes(const SymbolFile& f, const core::TypRec& type
     if (flags & 0x02) return 0;
     if (flags & 0x01) return 1;
     // An interrupt handler that runs on a stack of its own.
-    if ((flags & 0xA000) != 0 && type.vect() != 0 && f.load<core::VectRec>(type.vect()).stack() != 0)
+    if ((flags & 0xA000) != 0 && type.vect() != 0 &&
+        f.load<core::VectRec>(type.vect()).stack() != 0)
         return 1;
     return 0;
 }

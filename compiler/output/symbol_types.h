@@ -51,8 +51,8 @@ struct TypeWord {
     bool function = false;     // the outermost level is a function
     std::array<std::uint16_t, 4> dims{};
     int ndims = 0;
-    std::uint32_t size = 0; // bytes of the symbol's type
-    std::uint32_t tag = 0;  // the tag symbol of a structure, union or enumeration base
+    std::uint32_t size = 0;    // bytes of the symbol's type
+    std::uint32_t tag = 0;     // the tag symbol of a structure, union or enumeration base
     bool known_array = false;  // an array level of known size
     bool unknown_size = false; // the outermost level is an array of unknown size
     bool array() const {
