@@ -175,7 +175,9 @@ std::string source_body(const AsmText& text, const AsmData* data, const AsmFrame
     if (!text.buf[kBufCalt].empty() || text.settings().debug)
         out += "\n@@CALT\tCSEG\tCALLT0\n" + text.buf[kBufCalt];
     // Functions name their code sections in the buffer; code written before the first of
-    // them, or an empty code section with debug information, needs the code section's line.
+    // them needs the code section's line, and with debug information the code and callf
+    // code sections are named first, so that they number as the object's (code, callf
+    // code, bank) whichever a function names first.
     const std::string& code = text.buf[kBufCode];
     const std::size_t before =
         frame == nullptr ? code.size() : std::min(frame->code_before, code.size());
@@ -186,12 +188,14 @@ std::string source_body(const AsmText& text, const AsmData* data, const AsmFrame
         code_first = end > at && code[at] != ';';
         at = end + 1;
     }
-    const bool named = frame != nullptr && (frame->dbg_codeout & 1);
-    if (code_first || (text.settings().debug && !named)) {
-        const CodeSections c = frame ? frame->sections : CodeSections{};
+    const CodeSections c = frame ? frame->sections : CodeSections{};
+    const bool debug = text.settings().debug;
+    if (code_first || debug)
         out += section_directive(c.code, "CSEG", c.code_absolute, c.code_address, "");
-    }
-    if (!code.empty() || text.settings().debug) out += "\n" + code;
+    if (debug && frame != nullptr)
+        out += section_directive(c.calf, "CSEG", c.calf_absolute, c.calf_address,
+                                 c.e_mode ? "" : "FIXED");
+    if (!code.empty() || debug) out += "\n" + code;
     return out;
 }
 
@@ -458,17 +462,13 @@ void asm_main(core::CommData& b) {
     }
     print_records(text, frame, recs, &data, &lines, dbg.get());
     lines.close();
-    // With debug information the bank and callf code sections are named too (their entries
-    // are the object's).
+    // With debug information the bank section is named too (its entries are the object's;
+    // the callf code section is named ahead of the code).
     if (b.debug_level != 0) {
         if (!(frame.dbg_codeout & 0x20000) && cfg.bank_function()) {
             const std::string name = bank_section(b.unit_bank);
             text.out_vf(kBufCode, section_directive(name, "CSEG", false, 0, name.substr(2)));
         }
-        if (!(frame.dbg_codeout & 0x2))
-            text.out_vf(kBufCode,
-                        section_directive(frame.sections.calf, "CSEG", frame.sections.calf_absolute,
-                                          frame.sections.calf_address, cfg.e_mode ? "" : "FIXED"));
     }
     AsmTableSettings tset{cfg.e_mode, cfg.vector_base, cfg.bank_count != 0};
     put_vect(text, env, recs, tset);

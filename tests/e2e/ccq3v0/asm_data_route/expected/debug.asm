@@ -170,6 +170,10 @@ _fast_i:	DS	(2)
 
 @@CALT	CSEG	CALLT0
 
+@@CODE	CSEG
+
+@@CALF	CSEG	FIXED
+
 ; line     2
 ; line     3
 ; line     4
@@ -204,8 +208,6 @@ $DGL	0,4
 ??ef_main:
 	ret							;[INF] 1, 6
 ??ee_main:
-
-@@CALF	CSEG	FIXED
 	END
 
 

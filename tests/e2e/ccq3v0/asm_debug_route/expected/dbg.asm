@@ -104,6 +104,10 @@ _total:	DS	(2)
 
 @@CALT	CSEG	CALLT0
 
+@@CODE	CSEG
+
+@@CALF	CSEG	FIXED
+
 ; line     5
 ; line     7
 ; line     8
@@ -172,8 +176,6 @@ $DGL	0,3
 ??ef_main:
 	ret							;[INF] 1, 6
 ??ee_main:
-
-@@CALF	CSEG	FIXED
 	END
 
 

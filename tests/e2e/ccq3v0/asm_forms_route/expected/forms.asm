@@ -113,6 +113,10 @@ _s:	DS	(2)
 
 @@CALT	CSEG	CALLT0
 
+@@CODE	CSEG
+
+@@CALF	CSEG	FIXED
+
 ; line     6
 ; line     8
 ; line     9
@@ -245,8 +249,6 @@ $DGL	0,4
 ??ef_main:
 	ret							;[INF] 1, 6
 ??ee_main:
-
-@@CALF	CSEG	FIXED
 	END
 
 

@@ -58,6 +58,10 @@ _a:	DS	(2)
 
 @@CALT	CSEG	CALLT0
 
+@@CODE	CSEG
+
+@@CALF	CSEG	FIXED
+
 ; line     1 : /* SECTION pragmas after the code that no variable follows: wit
 ;              h debug information the
 ; line     2 :    source still names their sections, at the end (LATE with the
@@ -76,8 +80,6 @@ $DGL	0,1
 ??ef_main:
 	ret							;[INF] 1, 6
 ??ee_main:
-
-@@CALF	CSEG	FIXED
 
 LATE	DSEG	UNITP
 

@@ -94,6 +94,8 @@ _far_calls:	DS	(2)
 
 @@CODE	CSEG
 
+@@CALF	CSEG	FIXED
+
 ; line     3
 ; line     4
 ; line     6
@@ -235,8 +237,6 @@ $DGL	0,4
 	pop	hl						;[INF] 1, 4
 	ret							;[INF] 1, 6
 ??ee_far_chain:
-
-@@CALF	CSEG	FIXED
 	END
 
 

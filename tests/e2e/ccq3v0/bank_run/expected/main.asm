@@ -83,6 +83,10 @@ _r_calls:	DS	(2)
 
 @@CALT	CSEG	CALLT0
 
+@@CODE	CSEG
+
+@@CALF	CSEG	FIXED
+
 ; line     3
 ; line     4
 ; line     5
@@ -166,8 +170,6 @@ $DGL	0,6
 ??ef_main:
 	ret							;[INF] 1, 6
 ??ee_main:
-
-@@CALF	CSEG	FIXED
 	END
 
 

@@ -137,6 +137,10 @@ _hits:	DS	(2)
 @@CALT	CSEG	CALLT0
 ?by_table:	DW	_by_table
 
+@@CODE	CSEG
+
+@@CALF	CSEG	FIXED
+
 ; line     7
 ; line    11
 ; line    12
