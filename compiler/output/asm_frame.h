@@ -28,6 +28,8 @@ struct CodeSections {
     bool e_mode = false;
     unsigned unit_bank = 0;
 };
+// dbg_codeout bits of the bank sections: banks 1 to 15, the unit's bank.
+inline constexpr std::uint32_t kBankSectionBits = 0x3FFFC;
 // The bank section's name for a unit bank (16: the common bank name).
 std::string bank_section(unsigned bank);
 

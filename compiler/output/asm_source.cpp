@@ -465,7 +465,9 @@ void asm_main(core::CommData& b) {
     // With debug information the bank section is named too (its entries are the object's;
     // the callf code section is named ahead of the code).
     if (b.debug_level != 0) {
-        if (!(frame.dbg_codeout & 0x20000) && cfg.bank_function()) {
+        // Not a second time when a bank function named it (by its number or as the
+        // unit's bank): the assembler refuses a section named with two types.
+        if (!(frame.dbg_codeout & kBankSectionBits) && cfg.bank_function()) {
             const std::string name = bank_section(b.unit_bank);
             text.out_vf(kBufCode, section_directive(name, "CSEG", false, 0, name.substr(2)));
         }
