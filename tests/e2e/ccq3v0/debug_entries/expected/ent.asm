@@ -12,7 +12,7 @@ $NODEBUGA
 $KANJICODE SJIS
 $TOL_INF	03FH, 0100H, 00H, 020H, 00H
 
-$DGS	FIL_NAM, .file,		04EH,	0FFFEH,	03FH,	067H,	01H,	00H
+$DGS	FIL_NAM, .file,		051H,	0FFFEH,	03FH,	067H,	01H,	00H
 $DGS	AUX_FIL, ent.c
 $DGS	MOD_NAM, ent,		00H,	0FFFEH,	00H,	077H,	00H,	00H
 $DGS	SEC_NAM, @@BITS,	U,	U,	00H,	078H,	00H,	00H
@@ -42,54 +42,57 @@ $DGS	MEB_STR, _inner,	02H,	0FFFFH,	08H,	08H,	01H,	00H
 $DGS	AUX_STR, 0FH,		00H,	04H,	00H,	00H,	00H,	00H
 $DGS	END_STR, .eos,		06H,	0FFFFH,	00H,	066H,	01H,	00H
 $DGS	AUX_EOS, 016H,		06H
+$DGS	STA_SYM, _kept,		U,	U,	04H,	03H,	00H,	00H
 $DGS	GLV_SYM, _by_table,	U,	U,	09004H,	020H,	01H,	02H
-$DGS	AUX_FUN, 00H,		U,	U,	025H,	01H
+$DGS	AUX_FUN, 00H,		U,	U,	026H,	01H
 $DGS	BEG_FUN, ??bf_by_table,	U,	U,	00H,	065H,	01H,	00H
-$DGS	AUX_BEG, 0EH,		02H,	025H
+$DGS	AUX_BEG, 011H,		02H,	026H
 $DGS	FUN_ARG, _v,		00H,	0FFFFH,	04H,	09H,	00H,	00H
 $DGS	END_FUN, ??ef_by_table,	U,	U,	00H,	065H,	01H,	00H
 $DGS	AUX_END, 01H
 $DGS	GLV_SYM, _by_area,	U,	U,	09004H,	020H,	01H,	02H
-$DGS	AUX_FUN, 00H,		U,	U,	02CH,	00H
+$DGS	AUX_FUN, 00H,		U,	U,	02DH,	00H
 $DGS	BEG_FUN, ??bf_by_area,	U,	U,	00H,	065H,	01H,	00H
-$DGS	AUX_BEG, 0FH,		02H,	02CH
+$DGS	AUX_BEG, 012H,		02H,	02DH
 $DGS	FUN_ARG, _v,		00H,	0FFFFH,	04H,	09H,	00H,	00H
 $DGS	END_FUN, ??ef_by_area,	U,	U,	00H,	065H,	01H,	00H
 $DGS	AUX_END, 01H
 $DGS	GLV_SYM, _by_area_pascal,	U,	U,	06004H,	020H,	01H,	02H
-$DGS	AUX_FUN, 00H,		U,	U,	034H,	01H
+$DGS	AUX_FUN, 00H,		U,	U,	035H,	01H
 $DGS	BEG_FUN, ??bf_by_area_pascal,	U,	U,	00H,	065H,	01H,	00H
-$DGS	AUX_BEG, 010H,		02H,	034H
+$DGS	AUX_BEG, 013H,		02H,	035H
 $DGS	FUN_ARG, _v,		00H,	0FFFFH,	04H,	09H,	00H,	00H
 $DGS	FUN_ARG, _w,		06H,	0FFFFH,	04H,	09H,	00H,	00H
 $DGS	END_FUN, ??ef_by_area_pascal,	U,	U,	00H,	065H,	01H,	00H
 $DGS	AUX_END, 01H
 $DGS	GLV_SYM, _on_stack,	U,	U,	0E001H,	020H,	01H,	02H
-$DGS	AUX_FUN, 00H,		U,	U,	03AH,	01H
+$DGS	AUX_FUN, 00H,		U,	U,	03BH,	01H
 $DGS	BEG_FUN, ??bf_on_stack,	U,	U,	00H,	065H,	01H,	00H
-$DGS	AUX_BEG, 011H,		00H,	03AH
+$DGS	AUX_BEG, 014H,		00H,	03BH
 $DGS	END_FUN, ??ef_on_stack,	U,	U,	00H,	065H,	01H,	00H
 $DGS	AUX_END, 01H
 $DGS	GLV_SYM, _on_bank,	U,	U,	0E001H,	020H,	01H,	02H
-$DGS	AUX_FUN, 00H,		U,	U,	040H,	00H
+$DGS	AUX_FUN, 00H,		U,	U,	041H,	00H
 $DGS	BEG_FUN, ??bf_on_bank,	U,	U,	00H,	065H,	01H,	00H
-$DGS	AUX_BEG, 012H,		00H,	040H
+$DGS	AUX_BEG, 015H,		00H,	041H
 $DGS	END_FUN, ??ef_on_bank,	U,	U,	00H,	065H,	01H,	00H
 $DGS	AUX_END, 01H
 $DGS	GLV_SYM, _plain,	U,	U,	08004H,	020H,	01H,	02H
-$DGS	AUX_FUN, 00H,		U,	U,	048H,	00H
+$DGS	AUX_FUN, 00H,		U,	U,	04AH,	00H
 $DGS	BEG_FUN, ??bf_plain,	U,	U,	00H,	065H,	01H,	00H
-$DGS	AUX_BEG, 013H,		02H,	048H
+$DGS	AUX_BEG, 016H,		02H,	04AH
 $DGS	FUN_ARG, _p,		00H,	0FFFFH,	08H,	09H,	01H,	01H
 $DGS	AUX_STR, 0FH,		00H,	02H,	00H,	00H,	00H,	00H
+$DGS	STA_SYM, _calls,	?L0015,	U,	04H,	03H,	00H,	00H
 $DGS	END_FUN, ??ef_plain,	U,	U,	00H,	065H,	01H,	00H
-$DGS	AUX_END, 01H
+$DGS	AUX_END, 05H
 $DGS	GLV_SYM, _main,		U,	U,	08001H,	020H,	01H,	02H
-$DGS	AUX_FUN, 00H,		U,	U,	04EH,	00H
+$DGS	AUX_FUN, 00H,		U,	U,	050H,	00H
 $DGS	BEG_FUN, ??bf_main,	U,	U,	00H,	065H,	01H,	00H
-$DGS	AUX_BEG, 015H,		00H,	04EH
+$DGS	AUX_BEG, 01CH,		00H,	050H
 $DGS	END_FUN, ??ef_main,	U,	U,	00H,	065H,	01H,	00H
 $DGS	AUX_END, 04H
+$DGS	LAB_SYM, _from_header,	U,	U,	00H,	06H,	00H,	00H
 $DGS	GLV_SYM, _@vect06,	U,	U,	00H,	020H,	00H,	00H
 $DGS	GLV_SYM, _@vect08,	U,	U,	00H,	020H,	00H,	00H
 $DGS	GLV_SYM, _stk,		U,	U,	0CH,	020H,	01H,	03H
@@ -120,13 +123,16 @@ $DGS	GLV_SYM, ?by_table,	U,	U,	00H,	020H,	00H,	00H
 @@CNST	CSEG	UNITP
 
 @@R_INIT	CSEG	UNITP
+	DW	05H	; 5
 
 @@INIT	DSEG	UNITP
+_kept:	DS	(2)
 
 @@DATA	DSEG	UNITP
 _stk:	DS	(16)
 _chain:	DS	(6)
 _hits:	DS	(2)
+?L0015:	DS	(2)
 
 @@R_INIS	CSEG	UNITP
 
@@ -141,14 +147,30 @@ _hits:	DS	(2)
 
 @@CALF	CSEG	FIXED
 
-; line     7
-; line    11
-; line    12
-; line    14
+; line     2
 
 @@CODE	CSEG
+_from_header:
+	push	hl						;[INF] 1, 4
+	push	ax						;[INF] 1, 4
+	movw	ax,sp						;[INF] 2, 8
+	movw	hl,ax						;[INF] 1, 4
+	mov	a,[hl]	; v 					;[INF] 1, 4
+	xch	a,x						;[INF] 1, 2
+	mov	a,[hl+1]	; v 				;[INF] 2, 8
+	addw	ax,#03H	; 3 					;[INF] 3, 6
+	movw	bc,ax						;[INF] 1, 4
+; line     2
+	pop	ax						;[INF] 1, 4
+	pop	hl						;[INF] 1, 4
+	ret							;[INF] 1, 6
+; line     9
+; line    13
+; line    14
+; line    15
+; line    17
 _by_table:
-$DGL	1,30
+$DGL	1,31
 	push	hl						;[INF] 1, 4
 	push	ax						;[INF] 1, 4
 	movw	ax,sp						;[INF] 2, 8
@@ -159,18 +181,18 @@ $DGL	1,30
 	mov	a,[hl+1]	; v 				;[INF] 2, 8
 	incw	ax						;[INF] 1, 4
 	movw	bc,ax						;[INF] 1, 4
-; line    14
+; line    17
 $DGL	0,1
 ??ef_by_table:
 	pop	ax						;[INF] 1, 4
 	pop	hl						;[INF] 1, 4
 	ret							;[INF] 1, 6
 ??ee_by_table:
-; line    15
+; line    18
 
 @@CALF	CSEG	FIXED
 _by_area:
-$DGL	1,37
+$DGL	1,38
 	push	hl						;[INF] 1, 4
 	push	ax						;[INF] 1, 4
 	movw	ax,sp						;[INF] 2, 8
@@ -182,16 +204,16 @@ $DGL	1,37
 	incw	ax						;[INF] 1, 4
 	incw	ax						;[INF] 1, 4
 	movw	bc,ax						;[INF] 1, 4
-; line    15
+; line    18
 $DGL	0,1
 ??ef_by_area:
 	pop	ax						;[INF] 1, 4
 	pop	hl						;[INF] 1, 4
 	ret							;[INF] 1, 6
 ??ee_by_area:
-; line    16
+; line    19
 _by_area_pascal:
-$DGL	1,44
+$DGL	1,45
 	push	hl						;[INF] 1, 4
 	push	ax						;[INF] 1, 4
 	movw	ax,sp						;[INF] 2, 8
@@ -203,7 +225,7 @@ $DGL	1,44
 	mov	a,[hl+7]	; w 				;[INF] 2, 8
 	addc	a,[hl+1]	; v 				;[INF] 2, 8
 	movw	bc,ax						;[INF] 1, 4
-; line    16
+; line    19
 $DGL	0,1
 ??ef_by_area_pascal:
 	pop	ax						;[INF] 1, 4
@@ -213,11 +235,11 @@ $DGL	0,1
 	push	de						;[INF] 1, 4
 	ret							;[INF] 1, 6
 ??ee_by_area_pascal:
-; line    17
+; line    20
 
 @@CODE	CSEG
 _on_stack:
-$DGL	1,52
+$DGL	1,53
 	push	ax						;[INF] 1, 4
 	movw	ax,sp						;[INF] 2, 8
 	movw	sp,#_stk+16					;[INF] 4,10
@@ -227,7 +249,7 @@ $DGL	1,52
 	incw	ax						;[INF] 1, 4
 	movw	!_hits,ax					;[INF] 3,10
 	decw	ax						;[INF] 1, 4
-; line    17
+; line    20
 $DGL	0,1
 ??ef_on_stack:
 	pop	ax						;[INF] 1, 4
@@ -235,52 +257,67 @@ $DGL	0,1
 	pop	ax						;[INF] 1, 4
 	reti							;[INF] 1, 6
 ??ee_on_stack:
-; line    18
+; line    21
 _on_bank:
-$DGL	1,58
+$DGL	1,59
 	sel	rb1						;[INF] 2, 4
 ??bf_on_bank:
 	movw	ax,!_hits					;[INF] 3,10
 	decw	ax						;[INF] 1, 4
 	movw	!_hits,ax					;[INF] 3,10
 	incw	ax						;[INF] 1, 4
-; line    18
+; line    21
 $DGL	0,1
 ??ef_on_bank:
 	reti							;[INF] 1, 6
 ??ee_on_bank:
-; line    19
+; line    22
 _plain:
-$DGL	1,64
+$DGL	1,65
 	push	hl						;[INF] 1, 4
 	push	ax						;[INF] 1, 4
 	movw	ax,sp						;[INF] 2, 8
 	movw	hl,ax						;[INF] 1, 4
 ??bf_plain:
+; line    24
+$DGL	0,3
+	movw	ax,!?L0015	; calls 			;[INF] 3,10
+	incw	ax						;[INF] 1, 4
+	movw	!?L0015,ax	; calls 			;[INF] 3,10
+	decw	ax						;[INF] 1, 4
+; line    25
+$DGL	0,4
+	movw	ax,!_kept					;[INF] 3,10
+	call	!_from_header					;[INF] 3, 7
 	mov	a,[hl]	; p 					;[INF] 1, 4
 	xch	a,x						;[INF] 1, 2
 	mov	a,[hl+1]	; p 				;[INF] 2, 8
-	movw	bc,ax						;[INF] 1, 4
 	incw	ax						;[INF] 1, 4
 	incw	ax						;[INF] 1, 4
 	movw	de,ax						;[INF] 1, 4
 	mov	a,[de]						;[INF] 1, 4
+	add	a,c						;[INF] 2, 4
 	xch	a,x						;[INF] 1, 2
 	incw	de						;[INF] 1, 4
 	mov	a,[de]						;[INF] 1, 4
+	addc	a,b						;[INF] 2, 4
+	xch	a,x						;[INF] 1, 2
+	add	a,!?L0015	; calls 			;[INF] 3, 8
+	xch	a,x						;[INF] 1, 2
+	addc	a,!?L0015+1	; calls 			;[INF] 3, 8
 	movw	bc,ax						;[INF] 1, 4
-; line    19
-$DGL	0,1
+; line    26
+$DGL	0,5
 ??ef_plain:
 	pop	ax						;[INF] 1, 4
 	pop	hl						;[INF] 1, 4
 	ret							;[INF] 1, 6
 ??ee_plain:
-; line    21
+; line    28
 _main:
-$DGL	1,72
+$DGL	1,74
 ??bf_main:
-; line    22
+; line    29
 $DGL	0,2
 	movw	ax,#01H	; 1 					;[INF] 3, 6
 	callt	[?by_table]					;[INF] 1, 6
@@ -303,13 +340,13 @@ $DGL	0,2
 	xch	a,x						;[INF] 1, 2
 	addc	a,b						;[INF] 2, 4
 	movw	!_chain+4,ax					;[INF] 3,10
-; line    23
+; line    30
 $DGL	0,3
 	movw	ax,#_chain+2					;[INF] 3, 6
 	call	!_plain						;[INF] 3, 7
 	movw	ax,bc						;[INF] 1, 4
 	movw	!_hits,ax					;[INF] 3,10
-; line    24
+; line    31
 $DGL	0,4
 ??ef_main:
 	ret							;[INF] 1, 6
@@ -325,46 +362,55 @@ _@vect08:
 
 ; *** Code Information ***
 ;
+; $FILE @W@/a_header_with_a_rather_long_name.h
+;
+; $FUNC from_header(2)
+;	bc=(int v:ax)
+;	CODE SIZE= 16 bytes, CLOCK_SIZE= 58 clocks, STACK_SIZE= 4 bytes
+;
 ; $FILE @W@/ent.c
 ;
-; $FUNC by_table(14)
+; $FUNC by_table(17)
 ;	bc=(int v:ax)
 ;	CODE SIZE= 14 bytes, CLOCK_SIZE= 56 clocks, STACK_SIZE= 4 bytes
 ;
-; $FUNC by_area(15)
+; $FUNC by_area(18)
 ;	bc=(int v:ax)
 ;	CODE SIZE= 15 bytes, CLOCK_SIZE= 60 clocks, STACK_SIZE= 4 bytes
 ;
-; $FUNC by_area_pascal(16)
+; $FUNC by_area_pascal(19)
 ;	bc=(int v:ax, int w:[sp+2])
 ;	CODE SIZE= 20 bytes, CLOCK_SIZE= 80 clocks, STACK_SIZE= 4 bytes
 ;
-; $FUNC on_stack(17)
+; $FUNC on_stack(20)
 ;	void=(void)
 ;	CODE SIZE= 21 bytes, CLOCK_SIZE= 76 clocks, STACK_SIZE= 4 bytes
 ;
-; $FUNC on_bank(18)
+; $FUNC on_bank(21)
 ;	void=(void)
 ;	CODE SIZE= 11 bytes, CLOCK_SIZE= 38 clocks, STACK_SIZE= 0 bytes
 ;
-; $FUNC plain(19)
+; $FUNC plain(22)
 ;	bc=(pointer p:ax)
-;	CODE SIZE= 21 bytes, CLOCK_SIZE= 82 clocks, STACK_SIZE= 4 bytes
+;	CODE SIZE= 46 bytes, CLOCK_SIZE= 151 clocks, STACK_SIZE= 6 bytes
 ;
-; $FUNC main(21)
+; $CALL from_header(25)
+;	bc=(int:ax)
+;
+; $FUNC main(28)
 ;	void=(void)
 ;	CODE SIZE= 48 bytes, CLOCK_SIZE= 127 clocks, STACK_SIZE= 6 bytes
 ;
-; $CALL by_table(22)
+; $CALL by_table(29)
 ;	bc=(int:ax)
 ;
-; $CALL by_area(22)
+; $CALL by_area(29)
 ;	bc=(int:ax)
 ;
-; $CALL by_area_pascal(22)
+; $CALL by_area_pascal(29)
 ;	bc=(int:ax, int:[sp+2])
 ;
-; $CALL plain(23)
+; $CALL plain(30)
 ;	bc=(pointer:ax)
 
 ; Target chip : Q3V0A12
