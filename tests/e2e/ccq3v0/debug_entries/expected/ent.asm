@@ -332,7 +332,7 @@ $DGL	0,2
 	push	ax						;[INF] 1, 4
 	movw	ax,#04H	; 4 					;[INF] 3, 6
 	push	ax						;[INF] 1, 4
-	movw	ax,#03H	; 3 					;[INF] 3, 6
+	decw	ax						;[INF] 1, 4
 	callf	!_by_area_pascal				;[INF] 2, 5
 	pop	ax						;[INF] 1, 4
 	xch	a,x						;[INF] 1, 2
@@ -399,7 +399,7 @@ _@vect08:
 ;
 ; $FUNC main(28)
 ;	void=(void)
-;	CODE SIZE= 48 bytes, CLOCK_SIZE= 127 clocks, STACK_SIZE= 6 bytes
+;	CODE SIZE= 46 bytes, CLOCK_SIZE= 125 clocks, STACK_SIZE= 6 bytes
 ;
 ; $CALL by_table(29)
 ;	bc=(int:ax)
