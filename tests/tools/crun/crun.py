@@ -45,6 +45,11 @@ WORDS = {
     "ql1": {"options": ["-ql1"]},  # the -QL levels: callt limit and stack release forms
     "ql4": {"options": ["-ql4"]},
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
+    # The peephole pass's own switches (POQ3OPTF): every window rule off, no prologue or
+    # register-variable step, no carry-flag step.
+    "pon": {"env": {"POQ3OPTF": "N"}},
+    "pov": {"env": {"POQ3OPTF": "V"}},
+    "poc": {"env": {"POQ3OPTF": "C"}},
 }
 
 # Start-up module and libraries of each model.
@@ -414,7 +419,7 @@ class Program:
 
 def setting(name, where):
     """The chip, options, model and route of a setting such as 'd16+nq'."""
-    s = {"chip": None, "options": [], "static": False, "route": "obj"}
+    s = {"chip": None, "options": [], "static": False, "route": "obj", "env": {}}
     for w in name.split("+"):
         if w in CHIPS:
             if s["chip"]:
@@ -422,7 +427,7 @@ def setting(name, where):
             s["chip"] = CHIPS[w]
         elif w in WORDS:
             for k, v in WORDS[w].items():
-                s[k] = s[k] + v if k == "options" else v
+                s[k] = s[k] + v if k == "options" else {**s[k], **v} if k == "env" else v
         else:
             raise Bad(f"{where}: unknown setting word '{w}' in '{name}' (chips: "
                       f"{', '.join(CHIPS)}; words: {', '.join(WORDS)})")
@@ -459,6 +464,21 @@ def read_map(path):
     return symbols
 
 
+def module_code_bytes(path, stem):
+    """Bytes of the program's own code segments (not its constants nor its initial values)
+    from the input-segment lines of a map; the linker shows a module name in 8 characters."""
+    module = stem[:8].lower()
+    total = 0
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            m = re.match(r"^\s+(@@\w+)\s+(\S+)\s+[0-9A-F]+H\s+([0-9A-F]+)H\s*$", line)
+            if (m and m.group(2).lower() == module
+                    and m.group(1) not in ("@@CNST", "@@R_INIT", "@@R_INIS")
+                    and not m.group(1).startswith(("@@INI", "@@DAT", "@@BIT"))):
+                total += int(m.group(3), 16)
+    return total
+
+
 def symbol_address(symbols, name, where):
     for n in ("_" + name, name):
         if n in symbols:
@@ -468,23 +488,25 @@ def symbol_address(symbols, name, where):
 
 
 class Runner:
-    def __init__(self, bin_dir, lib_dir, verbose, keep):
+    def __init__(self, bin_dir, lib_dir, verbose, keep, sizes=False):
         self.bin, self.lib, self.verbose, self.keep = bin_dir, lib_dir, verbose, keep
+        self.sizes, self.code_bytes = sizes, 0
         # The tools' own search variables would let the caller's set-up pick other libraries,
         # devices or include files.
         self.env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0")}
 
-    def step(self, label, work, argv):
+    def step(self, label, work, argv, env=None):
         exe = os.path.join(self.bin, argv[0])
-        p = subprocess.run([exe] + argv[1:], cwd=work, env=self.env, stdout=subprocess.PIPE,
+        env = {**{k: v for k, v in self.env.items() if k != "POQ3OPTF"}, **(env or {})}
+        p = subprocess.run([exe] + argv[1:], cwd=work, env=env, stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT, text=True, errors="replace")
         if self.verbose:
             print(f"{label}$ {' '.join(argv)}")
             sys.stdout.write(p.stdout)
         return p
 
-    def must(self, label, work, argv):
-        p = self.step(label, work, argv)
+    def must(self, label, work, argv, env=None):
+        p = self.step(label, work, argv, env)
         if p.returncode != 0:
             if not self.verbose:
                 sys.stdout.write(p.stdout)
@@ -499,16 +521,18 @@ class Runner:
         chip = "-c" + s["chip"]
         if s["route"] == "asm":
             self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + s["options"] + prog.options
-                      + [prog.base])
+                      + [prog.base], s["env"])
             self.must(label, work, ["raq3v0", chip, "-c____a", stem + ".asm", "-o" + stem + ".rel"])
         else:
-            self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [prog.base])
+            self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [prog.base],
+                      s["env"])
         startup, libs = MODELS[s["static"]]
         self.must(label, work, ["lkq3v0", os.path.join(self.lib, startup), stem + ".rel"]
                   + ["-b" + x for x in libs] + ["-i" + self.lib, "-s", "-o" + stem + ".lmf",
                                                "-p" + stem + ".map", "-kp", "-kl", "-ll0"])
         self.must(label, work, ["ocq3v0", stem + ".lmf", "-nu"])
         symbols = read_map(os.path.join(work, stem + ".map"))
+        self.code_bytes = module_code_bytes(os.path.join(work, stem + ".map"), stem)
 
         checks = []  # (result, address, bit, expected bytes or None, size)
         wrong = []
@@ -588,7 +612,8 @@ def run_program(runner, prog, names):
         try:
             results[name] = runner.run(prog, name, work)
             n = sum(1 for r in prog.results if not r.same_only)
-            print(f"{PROG}: {prog.base} [{name}]: {n} result(s) as expected")
+            size = f" (code {runner.code_bytes} bytes)" if runner.sizes else ""
+            print(f"{PROG}: {prog.base} [{name}]: {n} result(s) as expected{size}")
         except Failed as e:
             for line in str(e).splitlines():
                 print(f"{PROG}: {line}")
@@ -624,6 +649,8 @@ def main():
                     f"(default {','.join(DEFAULT_SETTINGS)})")
     ap.add_argument("--keep", help="copy each setting's work folder into this folder")
     ap.add_argument("-v", "--verbose", action="store_true", help="show every step's output")
+    ap.add_argument("--sizes", action="store_true",
+                    help="print the program's code bytes (its own code segments) per setting")
     ap.add_argument("programs", nargs="+")
     a = ap.parse_args()
     bin_dir = os.path.abspath(a.bin)
@@ -631,7 +658,7 @@ def main():
     if a.keep:
         os.makedirs(a.keep, exist_ok=True)
         a.keep = os.path.abspath(a.keep)
-    runner = Runner(bin_dir, lib_dir, a.verbose, a.keep)
+    runner = Runner(bin_dir, lib_dir, a.verbose, a.keep, a.sizes)
     failures = 0
     try:
         cli = [s for s in a.settings.split(",") if s] if a.settings else None
