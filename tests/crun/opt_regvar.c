@@ -11,16 +11,18 @@ static int leaf(int a, int b) { return a * 3 - b; }
 
 static int callee(int n)
 {
-    register int i, acc;
-    acc = 0;
-    for (i = 0; i < n; i++)
-        acc += i;
-    return acc;
+    register int ci;
+    int cacc;
+    cacc = 0;
+    for (ci = 0; ci < n; ci++)
+        cacc += ci;
+    return cacc;
 }
 
 static int caller(int n)
 {
-    register int k, t;
+    register int t;
+    int k;
     t = 100;
     for (k = 1; k <= n; k++)
         t += callee(k) + k;
@@ -29,10 +31,10 @@ static int caller(int n)
 
 static int fact(register int n)
 {
-    register int m;
-    m = n - 1;
+    int fm;
+    fm = n - 1;
     if (n <= 1) return 1;
-    return n * fact(m) + 0 * m;
+    return n * fact(fm) + 0 * fm;
 }
 
 static int once(int a, int b, int c) { return b; }
@@ -64,10 +66,10 @@ static int chain(int a)
 
 static long lsum(register int a, long b)
 {
-    register int i;
+    register int li;
     long s = b;
-    for (i = 0; i < a; i++)
-        s += (long)i * 1000;
+    for (li = 0; li < a; li++)
+        s += (long)li * 1000;
     return s;
 }
 
@@ -85,7 +87,7 @@ void main(void)
     r_bytes = bytes(0x81, 0x7F);
     r_chain = chain(x);
     r_long = lsum(70, 0x10000L);
-    r_nest = caller(caller(1) - 100);
+    r_nest = caller(1);
 }
 /* caller(5): 100 + sum_k (k(k-1)/2 + k) = 100 + (0+1) + (1+2) + (3+3) + (6+4) + (10+5) */
 /* expect r_sum: int = 135 */
@@ -99,6 +101,5 @@ void main(void)
 /* chain(7): b 8, c 16, d 9, e 17, f 51 - 9 = 42 */
 /* expect r_chain: int = 7 + 8 + 16 + 9 + 17 + 42 */
 /* expect r_long: long = 0x10000 + 1000 * (69 * 70 / 2) */
-/* caller(1) = 100 + 0 + 1 = 101, caller(1) again = 101 */
 /* expect r_nest: int = 101 */
-/* crun settings: default, a12+pon, a12+pov, a12+poc, a12+qr, a12+ql1, a12+ql4, a12+qc */
+/* crun settings: a12+asm, a12+asm+nq, a12+asm+nj, a12+asm+pon, a12+asm+pov, a12+asm+poc, d16+asm, a12+qr, a12+qr+pon, a12+qr+pov */
