@@ -73,4 +73,4 @@ void main(void)
 /* expect r_p2: int = 2 + 5 */
 /* expect r_diff: int = 3 */
 /* expect r_cnt: int = 100 */
-/* crun settings: default, a12+pon, a12+pov, a12+poc, a12+qr, a12+ql1, a12+ql4, a12+qc */
+/* crun settings: default, a12+pn, a12+pv, a12+pc, a12+qr, a12+ql1, a12+ql4, a12+qc */

@@ -64,4 +64,4 @@ void main(void)
 /* expect r_dbl2: unsigned char = 0x03 */
 /* expect r_sh: unsigned = 1 + 0xFFFE */
 /* expect r_cnt: int = 10 */
-/* crun settings: default, a12+pon, a12+pov, a12+poc, a12+qr, a12+ql1, a12+ql4, a12+qc */
+/* crun settings: default, a12+pn, a12+pv, a12+pc, a12+qr, a12+ql1, a12+ql4, a12+qc */

@@ -33,4 +33,4 @@ void main(void)
 /* expect r_bcmp: unsigned char = 1 */
 /* expect r_long: long = 0x20000 */
 /* expect r_lor: long = 0x10100 */
-/* crun settings: default, a12+nq, a12+pon, a12+asm+nq, a12+qc, a12+ql1, d16+nq */
+/* crun settings: default, a12+nq, a12+pn, a12+asm+nq, a12+qc, a12+ql1, d16+nq */

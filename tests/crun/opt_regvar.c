@@ -102,4 +102,4 @@ void main(void)
 /* expect r_chain: int = 7 + 8 + 16 + 9 + 17 + 42 */
 /* expect r_long: long = 0x10000 + 1000 * (69 * 70 / 2) */
 /* expect r_nest: int = 101 */
-/* crun settings: a12+asm, a12+asm+nq, a12+asm+nj, a12+asm+pon, a12+asm+pov, a12+asm+poc, d16+asm, a12+qr, a12+qr+pon, a12+qr+pov */
+/* crun settings: a12+asm, a12+asm+nq, a12+asm+nj, a12+asm+pn, a12+asm+pv, a12+asm+pc, d16+asm, a12+qr, a12+qr+pn, a12+qr+pv */

@@ -54,4 +54,4 @@ void main(void)
 /* expect r_cmp: int[3] = 11, 10, 10 */
 /* expect r_hi: int[4] = 21, 20, 20, 29 */
 /* expect r_mask: int[4] = 32, 33, 31, 34 */
-/* crun settings: default, a12+nq, a12+pon, a12+asm+nq, a12+qc, a12+ql1, d16+nq */
+/* crun settings: default, a12+nq, a12+pn, a12+asm+nq, a12+qc, a12+ql1, d16+nq */

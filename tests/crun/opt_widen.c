@@ -32,4 +32,4 @@ void main(void)
 /* expect r9: int = 256 */
 /* expect r10: int = 128 */
 /* expect r11: long = 384 */
-/* crun settings: a12, a12+pon, a12+pov, a12+poc, d16, b48, a12+asm */
+/* crun settings: a12, a12+pn, a12+pv, a12+pc, d16, b48, a12+asm */

@@ -45,11 +45,10 @@ WORDS = {
     "ql1": {"options": ["-ql1"]},  # the -QL levels: callt limit and stack release forms
     "ql4": {"options": ["-ql4"]},
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
-    # The peephole pass's own switches (POQ3OPTF): every window rule off, no prologue or
-    # register-variable step, no carry-flag step.
-    "pon": {"env": {"POQ3OPTF": "N"}},
-    "pov": {"env": {"POQ3OPTF": "V"}},
-    "poc": {"env": {"POQ3OPTF": "C"}},
+    "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
+    "pn": {"env": {"POQ3OPTF": "N"}},  # every peephole rule off (-nq only clears the -q bits)
+    "pv": {"env": {"POQ3OPTF": "V"}},  # no prologue or register-variable step
+    "pc": {"env": {"POQ3OPTF": "C"}},  # no carry-flag step
 }
 
 # Start-up module and libraries of each model.
@@ -507,6 +506,7 @@ class Runner:
 
     def step(self, label, work, argv, env=None):
         exe = os.path.join(self.bin, argv[0])
+        # The peephole pass's switches come from the setting alone, never from the caller.
         env = {**{k: v for k, v in self.env.items() if k != "POQ3OPTF"}, **(env or {})}
         p = subprocess.run([exe] + argv[1:], cwd=work, env=env, stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT, text=True, errors="replace")
