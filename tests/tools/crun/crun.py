@@ -40,6 +40,10 @@ CHIPS = {"a12": "q3v0a12", "d16": "q3v0d16", "b48": "q3v0b48"}
 WORDS = {
     "nq": {"options": ["-nq"]},  # no optimisation: peephole rules off, no jump optimiser
     "nj": {"options": ["-qclvw"]},  # the default letters without the jump optimiser
+    # The default letters without c: chars promoted to int as C does (c keeps char
+    # arithmetic in bytes), with and without the jump optimiser.
+    "pr": {"options": ["-qjlvw"]},
+    "prnj": {"options": ["-qlvw"]},
     "sm": {"options": ["-sm"], "static": True},  # static model
     "asm": {"route": "asm"},  # assembler source (-a) assembled by raq3v0
     "qr": {"options": ["-qr"]},  # parameters in the short-direct register area (bit 0x10)

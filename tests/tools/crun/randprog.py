@@ -13,6 +13,8 @@ conversions, unsigned arithmetic modulo its width, division truncating toward ze
 Expressions whose value C leaves undefined or to the implementation (signed overflow,
 division by zero, shifts by the width or more, shifts of negative values, out-of-range
 conversions to a signed type) are never written. The same seed gives the same program.
+The programs run under settings whose -q letters lack c (crun's pr and prnj words):
+the default c keeps char arithmetic in bytes, which C's promotions do not.
 
 Exit codes as crun.py's: 0 all held, 1 a result differed or a step failed (the program is
 kept and named), 2 a bad command line.
@@ -25,6 +27,10 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+# The expected values follow C's promotions, so the compiler's default letters (whose c keeps
+# char arithmetic in bytes, unpromoted) are replaced by the same letters without c.
+SETTINGS = "a12+pr,a12+nq,a12+prnj,d16+pr,b48+pr,a12+asm+pr"
 
 # name: (C spelling, width, signed)
 TYPES = {
@@ -302,8 +308,7 @@ def main():
         argv = [sys.executable, os.path.join(HERE, "crun.py"), "--bin", a.bin]
         if a.lib:
             argv += ["--lib", a.lib]
-        if a.settings:
-            argv += ["--settings", a.settings]
+        argv += ["--settings", a.settings or SETTINGS]
         r = subprocess.run(argv + [path], capture_output=True, text=True)
         sys.stdout.write(r.stdout)
         sys.stderr.write(r.stderr)
