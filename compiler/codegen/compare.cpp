@@ -615,11 +615,17 @@ void cg_genicmp(ENode* left, ENode* right) {
         freereg(A);
     } else if (byte_operand(right) || in_register(right)) {
         const std::uint32_t skip = getlabel();
-        if (in_register(right) && n_reg(right) == AX) {
-            if (!in_register(left)) load_ax(left), std::swap(left, right);
-            // The left into AX, the right into the left's pair.
-            if (n_reg(left) != AX) cemit4(kXchw, 29, AX, n_reg(left));
-            const std::uint32_t r = n_reg(left) == AX ? n_reg(right) : n_reg(left);
+        if (in_register(right) && n_reg(right) == AX && in_register(left)) {
+            // The flags stay left minus right: the left's bytes are compared with A.
+            const std::uint32_t r = n_reg(left);
+            cemit4(kCmp, 18, high_byte(r), A);
+            cemit3(kBnz, 5, skip);
+            cemit4(kXch, 0, A, X);
+            cemit4(kCmp, 18, low_byte(r), A);
+        } else if (in_register(right) && n_reg(right) == AX) {
+            // The left into AX moves the right to another pair.
+            load_ax(left);
+            const std::uint32_t r = n_reg(right);
             cemit4(kCmp, 0, A, high_byte(r));
             cemit3(kBnz, 5, skip);
             cemit4(kXch, 0, A, X);

@@ -322,6 +322,8 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
             freereg(AX);
             n_reg(r) = AXBC;
         } else if (in_area(r, RTL0)) {
+            // The right's high word goes to AX: a value waiting there leaves it first.
+            clear_ax(r);
             place(r, Dest::D4, false);
             r->w[0] = kInReg;
             n_reg(r) = AX;

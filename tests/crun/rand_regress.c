@@ -1,0 +1,37 @@
+/* Wrong results the random-expression programs found, cut down to the operators at fault,
+   with chars promoted as C does (the -q letters without c).
+   - A word compare whose right operand is already in AX: the left's bytes are compared
+     with A, so the relation is not turned round.
+   - A long library call whose right operand comes back in the low argument area while a
+     long waits in AX:BC: AX, which the right's high word takes, is freed first. */
+/* crun settings: a12+pr, a12+nq, a12+prnj, d16+pr, b48+pr, a12+asm+pr */
+int gi0 = 0, gim5 = -5;
+unsigned char guc0 = 0, guc10 = 10;
+unsigned gu1 = 34399u;
+long gl1000 = 1000;
+unsigned long gul0 = 0x12345678, gul1 = 0x01010101;
+
+int c1, c2, c3, c4, c5, c6;
+unsigned long d1;
+long d2;
+
+void main(void)
+{
+    c1 = gu1 > (gi0 ^ guc0);
+    c2 = gu1 < (gi0 ^ guc0);
+    c3 = gu1 >= (gi0 ^ guc0);
+    c4 = gu1 <= (gi0 ^ guc0);
+    c5 = gim5 > (gi0 ^ guc0);
+    c6 = gim5 <= (gi0 | guc10);
+    d1 = (gul0 - gul1) + (gl1000 / guc10);
+    d2 = (gl1000 - gul1) - (gul0 / guc10);
+}
+
+/* expect c1: int = 1 */
+/* expect c2: int = 0 */
+/* expect c3: int = 1 */
+/* expect c4: int = 0 */
+/* expect c5: int = 0 */
+/* expect c6: int = 1 */
+/* expect d1: unsigned long = 0x11335577 + 100 */
+/* expect d2: long = 1000 - 0x01010101 - 0x12345678 / 10 */
