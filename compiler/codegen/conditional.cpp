@@ -1,6 +1,7 @@
 // The walk's handlers of the logical operators: !, && and || as values, and the conditional
 // operator, whose two arms meet at one end label with the value in one register.
 #include "compiler/codegen/conversions.h"
+#include "compiler/codegen/conversions_internal.h"
 #include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/operators.h"
@@ -78,9 +79,31 @@ void move_into(std::uint32_t to, ENode* arm, std::uint32_t type) {
 
 // The saved registers come back where they were: a value in one of them first moves to a
 // pair that nothing saved and nothing uses (else restoring would overwrite it).
-void clear_of_saved(std::uint32_t saved, ENode* arm, std::uint32_t type) {
+std::uint32_t long_pairs_mask(std::uint32_t r) {
+    return r == AXBC ? (1u << AX) | (1u << BC) : (1u << BC) | (1u << DE);
+}
+
+// A 32-bit value in a long register that overlaps a saved pair: into the other long
+// register, else into an argument area that was not saved.
+void long_clear_of_saved(std::uint32_t saved, std::uint32_t saved_rt, ENode* arm) {
+    const std::uint32_t r = n_reg(arm);
+    if (arm->w[0] != kInReg || (r != AXBC && r != BCDE) || (saved & long_pairs_mask(r)) == 0)
+        return;
+    const std::uint32_t other = r == AXBC ? BCDE : AXBC;
+    if ((saved & long_pairs_mask(other)) == 0) {
+        cg_lregload(other, arm);
+        return;
+    }
+    if ((saved_rt & 0x3) == 0)
+        conv::long_for_mode(arm, 1, "cg_quest: illegal register");
+    else if ((saved_rt & 0xC) == 0)
+        conv::long_for_mode(arm, 2, "cg_quest: illegal register");
+}
+
+void clear_of_saved(std::uint32_t saved, std::uint32_t saved_rt, ENode* arm, std::uint32_t type) {
     const std::uint32_t r = n_reg(arm);
     const Arm a = arm_class(type);
+    if (a == Arm::Long && saved != 0) long_clear_of_saved(saved, saved_rt, arm);
     if (saved == 0 || r == ~0u || (a != Arm::Byte && a != Arm::Word)) return;
     const std::uint32_t pair = a == Arm::Byte ? (r - X) / 2 : r;
     if (pair > HL || (saved & (1u << pair)) == 0) return;
@@ -131,7 +154,7 @@ void cg_quest(ENode* n) {
     arm_value(no, type);
     move_into(reg, no, type);
     genlabel(e, 0);
-    if (keep) clear_of_saved(saved, no, type);
+    if (keep) clear_of_saved(saved, saved_rt, no, type);
     movnode(n, no);
     n_type(n) = type;
     if (keep) {

@@ -35,13 +35,15 @@ void from_registers(std::uint32_t area, ENode* node) {
         cg_check("cg_exp", "set2larg: illegal register");
         return;
     }
-    freereg(BCDE);
-    use_pair(area, node, kHalf);
+    // AX carries the words: a value in it is pushed when HL is taken too, else moved to a
+    // free pair, chosen while BC:DE is still held so that the copy's source stays intact.
     const bool save = isreg(AX) != kFree && isreg(HL) != kFree;
     if (save)
         cemit3(op::kPush, op::kPair, AX);
-    else if (isreg(AX) == kFree)
-        assreg(AX, nullptr, kWord);
+    else
+        use_reg(AX, nullptr, kWord);
+    freereg(BCDE);
+    use_pair(area, node, kHalf);
     cemit4(op::kMovw, op::kAxRp, AX, BC);
     store_word(w);
     cemit4(op::kMovw, op::kAxRp, AX, DE);

@@ -3,7 +3,10 @@
    - A word compare whose right operand is already in AX: the left's bytes are compared
      with A, so the relation is not turned round.
    - A long library call whose right operand comes back in the low argument area while a
-     long waits in AX:BC: AX, which the right's high word takes, is freed first. */
+     long waits in AX:BC: AX, which the right's high word takes, is freed first.
+   - A long ?: whose value ends in AX:BC while a saved pair waits on the stack: the value
+     leaves the saved pairs before they come back, and its move from B:C:D:E into an
+     argument area keeps the value waiting in AX. */
 /* crun settings: a12+pr, a12+nq, a12+prnj, d16+pr, b48+pr, a12+asm+pr */
 int gi0 = 0, gim5 = -5;
 unsigned char guc0 = 0, guc10 = 10;
@@ -14,6 +17,9 @@ unsigned long gul0 = 0x12345678, gul1 = 0x01010101;
 int c1, c2, c3, c4, c5, c6;
 unsigned long d1;
 long d2;
+signed char gscm1 = -1, gsc0 = 0;
+long gl128 = 128, glm5 = -5;
+long e1, e2, e3, e4;
 
 void main(void)
 {
@@ -25,6 +31,10 @@ void main(void)
     c6 = gim5 <= (gi0 | guc10);
     d1 = (gul0 - gul1) + (gl1000 / guc10);
     d2 = (gl1000 - gul1) - (gul0 / guc10);
+    e1 = (gim5 > gi0) | (gscm1 ? 5L : 7L);
+    e2 = (gi0 > gim5) | (gsc0 ? gl128 : glm5);
+    e3 = (gi0 < gim5) + (gscm1 ? gl128 : glm5);
+    e4 = gim5 ^ (gscm1 ? glm5 : gl128);
 }
 
 /* expect c1: int = 1 */
@@ -35,3 +45,7 @@ void main(void)
 /* expect c6: int = 1 */
 /* expect d1: unsigned long = 0x11335577 + 100 */
 /* expect d2: long = 1000 - 0x01010101 - 0x12345678 / 10 */
+/* expect e1: long = 5 */
+/* expect e2: long = -5 */
+/* expect e3: long = 128 */
+/* expect e4: long = 0 */
