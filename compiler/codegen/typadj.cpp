@@ -171,8 +171,11 @@ bool r_rel_const(Adj& a) {
         if (!is_int_const(c) || !(vk == kTyBit || vk == kTyChar || vk == kTyUchar)) continue;
         const std::int32_t x = value(c);
         const bool ordered = a.op <= kOpGe;
-        const bool signed_ok =
-            x >= -128 && x <= 127 && !(ordered && type_kind(n_type(c)) == kTyUlong);
+        // An ordered relation with an unsigned int or long constant compares unsigned: a
+        // negative char is a large value there, so it cannot stay a signed byte compare.
+        const std::uint32_t ck = type_kind(n_type(c));
+        const bool unsigned_const = ck == kTyUlong || ck == kTyUint || ck == kTyUshort;
+        const bool signed_ok = x >= -128 && x <= 127 && !(ordered && unsigned_const);
         if ((vk == kTyBit || vk == kTyUchar) && x >= 0 && x < 256) {
             if (vk == kTyBit) to_char(v, kTyUchar);
             settype(c, kTyUchar);

@@ -6,7 +6,9 @@
      long waits in AX:BC: AX, which the right's high word takes, is freed first.
    - A long ?: whose value ends in AX:BC while a saved pair waits on the stack: the value
      leaves the saved pairs before they come back, and its move from B:C:D:E into an
-     argument area keeps the value waiting in AX. */
+     argument area keeps the value waiting in AX.
+   - A signed char in an ordered relation with an unsigned constant compares unsigned (the
+     char converted to unsigned int), not as a signed byte against the constant. */
 /* crun settings: a12+pr, a12+nq, a12+prnj, d16+pr, b48+pr, a12+asm+pr */
 int gi0 = 0, gim5 = -5;
 unsigned char guc0 = 0, guc10 = 10;
@@ -20,6 +22,7 @@ long d2;
 signed char gscm1 = -1, gsc0 = 0;
 long gl128 = 128, glm5 = -5;
 long e1, e2, e3, e4;
+int u1, u2, u3, u4, u5;
 
 void main(void)
 {
@@ -35,6 +38,11 @@ void main(void)
     e2 = (gi0 > gim5) | (gsc0 ? gl128 : glm5);
     e3 = (gi0 < gim5) + (gscm1 ? gl128 : glm5);
     e4 = gim5 ^ (gscm1 ? glm5 : gl128);
+    u1 = 28u < gscm1;
+    u2 = gscm1 > 28u;
+    u3 = gscm1 <= 100UL;
+    u4 = gscm1 < 5;
+    u5 = gsc0 >= 0u;
 }
 
 /* expect c1: int = 1 */
@@ -49,3 +57,8 @@ void main(void)
 /* expect e2: long = -5 */
 /* expect e3: long = 128 */
 /* expect e4: long = 0 */
+/* expect u1: int = 1 */
+/* expect u2: int = 1 */
+/* expect u3: int = 0 */
+/* expect u4: int = 1 */
+/* expect u5: int = 1 */
