@@ -8,7 +8,8 @@
      leaves the saved pairs before they come back, and its move from B:C:D:E into an
      argument area keeps the value waiting in AX.
    - A signed char in an ordered relation with an unsigned constant compares unsigned (the
-     char converted to unsigned int), not as a signed byte against the constant. */
+     char converted to unsigned int), not as a signed byte against the constant.
+   - An unsigned char minus an int or unsigned int is a word subtraction, not a byte one. */
 /* crun settings: a12+pr, a12+nq, a12+prnj, d16+pr, b48+pr, a12+asm+pr */
 int gi0 = 0, gim5 = -5;
 unsigned char guc0 = 0, guc10 = 10;
@@ -23,6 +24,11 @@ signed char gscm1 = -1, gsc0 = 0;
 long gl128 = 128, glm5 = -5;
 long e1, e2, e3, e4;
 int u1, u2, u3, u4, u5;
+int gi300 = 300;
+unsigned w1;
+int w2;
+unsigned long w3;
+long w4;
 
 void main(void)
 {
@@ -43,6 +49,10 @@ void main(void)
     u3 = gscm1 <= 100UL;
     u4 = gscm1 < 5;
     u5 = gsc0 >= 0u;
+    w1 = guc10 - gu1;
+    w2 = guc10 - gi300;
+    w3 = guc10 - gu1;
+    w4 = guc10 - gi300;
 }
 
 /* expect c1: int = 1 */
@@ -62,3 +72,7 @@ void main(void)
 /* expect u3: int = 0 */
 /* expect u4: int = 1 */
 /* expect u5: int = 1 */
+/* expect w1: unsigned = 65536 + 10 - 34399 */
+/* expect w2: int = -290 */
+/* expect w3: unsigned long = 65536 + 10 - 34399 */
+/* expect w4: long = -290 */
