@@ -168,7 +168,10 @@ bool lvalue_address(std::uint32_t node, Value& v) {
     }
     if (n.op() == kOpDot) {
         if (!lvalue_address(n.left(), v)) return false;
-        v.offset += static_cast<std::int32_t>(sym_load(n.value()).value());
+        // The member is the right operand's symbol.
+        const std::uint32_t member = n.right() != 0 ? enode_load(n.right()).value() : n.value();
+        if (member == 0) return false;
+        v.offset += static_cast<std::int32_t>(sym_load(member).value());
         return true;
     }
     if (n.op() == kOpIndex) {
