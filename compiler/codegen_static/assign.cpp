@@ -246,25 +246,25 @@ void word_indirect(std::uint32_t op, const OpCodes& oc, ENode* dst, ENode* src) 
         const std::uint32_t so = d_ofs(src), dof = d_ofs(dst);
         use_reg(kAX, dst, kTagWord);
         if (dp == kDE && sp == kHL) {
-            cemit4(kMov, 8, kAtHl, so);
+            cemit4(kMov, 8, kAtHlOfs, so);
             cemit4(kMov, 9, kAtDe, 0);
             cemit4(kXch, 0, kA, kX);
-            cemit4(kMov, 8, kAtHl, so + 1);
+            cemit4(kMov, 8, kAtHlOfs, so + 1);
             cemit3(kIncw, 1, kDE);
             cemit4(kMov, 9, kAtDe, 0);
         } else if (dp == kHL && sp == kDE) {
             cemit4(kMov, 8, kAtDe, 0);
-            cemit4(kMov, 9, kAtHl, dof);
+            cemit4(kMov, 9, kAtHlOfs, dof);
             cemit4(kXch, 0, kA, kX);
             cemit3(kIncw, 1, kDE);
             cemit4(kMov, 8, kAtDe, 0);
-            cemit4(kMov, 9, kAtHl, dof + 1);
+            cemit4(kMov, 9, kAtHlOfs, dof + 1);
         } else if (dp == kHL && sp == kHL) {
-            cemit4(kMov, 8, kAtHl, so);
-            cemit4(kMov, 9, kAtHl, dof);
+            cemit4(kMov, 8, kAtHlOfs, so);
+            cemit4(kMov, 9, kAtHlOfs, dof);
             cemit4(kXch, 0, kA, kX);
-            cemit4(kMov, 8, kAtHl, so + 1);
-            cemit4(kMov, 9, kAtHl, dof + 1);
+            cemit4(kMov, 8, kAtHlOfs, so + 1);
+            cemit4(kMov, 9, kAtHlOfs, dof + 1);
         } else {
             // No pair of pointers is left unhandled in silence.
             check("cg_exop: Illegal register");
