@@ -17,36 +17,10 @@ constexpr const char* kSymbols = "sym g type=char size=1\n"
                                  "sym arr type=array elem=int size=8\n"
                                  "sym parr type=array elem=char size=2 storage=0x4\n";
 
-class StaticLoads : public testing::StaticOperandTest {
+class StaticLoads : public testing::RowTest<StaticLoads> {
   public:
-    struct Row {
-        const char* name;
-        const char* regs;
-        std::function<ENode*(StaticLoads&)> call; // returns the descriptor to show
-        Lines want;
-        const char* after;
-        const char* check = ""; // internal-check or message text, "" for none
-    };
-    void run_rows(const std::vector<Row>& rows) {
-        for (const Row& r : rows) {
-            TearDown();
-            SetUp();
-            declare(kSymbols);
-            tracker(r.regs);
-            ENode* shown = nullptr;
-            auto got = run([&] { shown = r.call(*this); });
-            EXPECT_EQ(got.records, r.want) << r.name;
-            if (shown != nullptr) {
-                EXPECT_EQ(text(shown), r.after) << r.name;
-            }
-            if (*r.check == 0) {
-                EXPECT_EQ(got.printed, "") << r.name;
-            } else {
-                EXPECT_NE(got.printed.find(r.check), std::string::npos)
-                    << r.name << ": " << got.printed;
-            }
-        }
-    }
+    using Row = testing::RowTest<StaticLoads>::Row;
+    void run_rows(const std::vector<Row>& rows) { RowTest::run_rows(kSymbols, rows); }
 };
 
 // isindex on a pointer descriptor of the type kind at the offset.

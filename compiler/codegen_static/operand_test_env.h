@@ -149,4 +149,39 @@ class StaticOperandTest : public cg::testing::GenTest {
     std::deque<ENode> nodes_;
 };
 
+// A table of rows on a fixture: each a tracker state, one call on descriptors (returning the
+// one to show, or null), the records written, the descriptor after ("" to leave it unseen)
+// and the internal-check or message text it prints ("" for none).
+template <class Self> class RowTest : public StaticOperandTest {
+  public:
+    struct Row {
+        const char* name;
+        const char* regs;
+        std::function<ENode*(Self&)> call;
+        Lines want;
+        const char* after;
+        const char* check = "";
+    };
+    void run_rows(const char* symbols, const std::vector<Row>& rows) {
+        for (const Row& r : rows) {
+            TearDown();
+            SetUp();
+            declare(symbols);
+            tracker(r.regs);
+            ENode* shown = nullptr;
+            auto got = run([&] { shown = r.call(static_cast<Self&>(*this)); });
+            EXPECT_EQ(got.records, r.want) << r.name;
+            if (shown != nullptr && *r.after != 0) {
+                EXPECT_EQ(text(shown), r.after) << r.name;
+            }
+            if (*r.check == 0) {
+                EXPECT_EQ(got.printed, "") << r.name;
+            } else {
+                EXPECT_NE(got.printed.find(r.check), std::string::npos)
+                    << r.name << ": " << got.printed;
+            }
+        }
+    }
+};
+
 } // namespace q3v::cgs::testing

@@ -18,36 +18,10 @@ constexpr const char* kSymbols = "sym g type=char size=1\n"
                                  "sym sw type=int size=2 storage=0x20\n"
                                  "sym bv type=bit size=1 storage=0x20\n";
 
-class StaticStores : public testing::StaticOperandTest {
+class StaticStores : public testing::RowTest<StaticStores> {
   public:
-    struct Row {
-        const char* name;
-        const char* regs;
-        std::function<ENode*(StaticStores&)> call; // returns the descriptor to show
-        Lines want;
-        const char* after;
-        const char* check = ""; // internal-check text, "" for none
-    };
-    void run_rows(const std::vector<Row>& rows) {
-        for (const Row& r : rows) {
-            TearDown();
-            SetUp();
-            declare(kSymbols);
-            tracker(r.regs);
-            ENode* shown = nullptr;
-            auto got = run([&] { shown = r.call(*this); });
-            EXPECT_EQ(got.records, r.want) << r.name;
-            if (shown != nullptr && *r.after != 0) {
-                EXPECT_EQ(text(shown), r.after) << r.name;
-            }
-            if (*r.check == 0) {
-                EXPECT_EQ(got.printed, "") << r.name;
-            } else {
-                EXPECT_NE(got.printed.find(r.check), std::string::npos)
-                    << r.name << ": " << got.printed;
-            }
-        }
-    }
+    using Row = testing::RowTest<StaticStores>::Row;
+    void run_rows(const std::vector<Row>& rows) { RowTest::run_rows(kSymbols, rows); }
     ENode* con(std::uint32_t v, std::uint32_t tkind = kTyInt) {
         ENode* n = node(kDIcon, tkind, v);
         return n;
