@@ -552,12 +552,7 @@ TEST_F(StaticLoads, TypedLoadsByKind) {
         {"a one-bit field of a short-direct byte: its own position",
          "",
          [](StaticLoads& t) {
-             TypRec r;
-             r.set_kind(kTyField);
-             r.set_bitpos(5);
-             r.set_width(1);
-             const std::uint32_t type = typget();
-             typ_store(type, r);
+             const std::uint32_t type = t.field_type(5, 1);
              ENode* n = t.node(kDSaddr, kTyChar, t.named("sd"));
              n->w[5] = type;
              cgs::cg_bload(n);
@@ -670,12 +665,7 @@ TEST_F(StaticLoads, TypedLoadsByKind) {
 auto field_load(std::uint32_t pos, std::uint32_t width, const char* regs_hint = nullptr) {
     (void)regs_hint;
     return [=](StaticLoads& t) {
-        TypRec r;
-        r.set_kind(width > 8 || pos + width > 8 ? kTyUfield : kTyField);
-        r.set_bitpos(static_cast<std::uint8_t>(pos));
-        r.set_width(static_cast<std::uint8_t>(width));
-        const std::uint32_t type = typget();
-        typ_store(type, r);
+        const std::uint32_t type = t.field_type(pos, width);
         ENode* n = t.node(kDSaddr, kTyChar, t.named("sd"));
         n->w[5] = type;
         cgs::cg_bfload(n);
@@ -923,12 +913,7 @@ TEST_F(StaticLoads, Conversions) {
         {"a two-bit short-direct field to bit: no record",
          "",
          [](StaticLoads& t) {
-             TypRec r;
-             r.set_kind(kTyField);
-             r.set_bitpos(3);
-             r.set_width(2);
-             const std::uint32_t type = typget();
-             typ_store(type, r);
+             const std::uint32_t type = t.field_type(3, 2);
              ENode* n = t.node(kDSaddr, kTyChar, t.named("sd"));
              n->w[5] = type;
              cgs::conv2bit(n);

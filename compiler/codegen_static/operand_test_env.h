@@ -97,6 +97,16 @@ class StaticOperandTest : public cg::testing::GenTest {
             cgs::assreg(reg_or_val, &e, is_byte(reg_or_val) ? kTagByte : kTagWord);
         return &e;
     }
+    // A bit-field type of the position and width (a word unit when it leaves the byte).
+    std::uint32_t field_type(std::uint32_t pos, std::uint32_t width) {
+        core::TypRec r;
+        r.set_kind(width > 8 || pos + width > 8 ? core::kTyUfield : core::kTyField);
+        r.set_bitpos(static_cast<std::uint8_t>(pos));
+        r.set_width(static_cast<std::uint8_t>(width));
+        const std::uint32_t type = core::typget();
+        core::typ_store(type, r);
+        return type;
+    }
     // A kind-3000 descriptor: base pair and index byte register (its own node in $12).
     ENode* indexed(std::uint32_t base, std::uint32_t index) {
         const std::uint32_t pos = enode(kDInReg, 0, 0, 0, kind_type(core::kTyUchar));

@@ -26,16 +26,6 @@ class StaticStores : public testing::RowTest<StaticStores> {
         ENode* n = node(kDIcon, tkind, v);
         return n;
     }
-    // A field type of the position and width.
-    std::uint32_t field_type(std::uint32_t pos, std::uint32_t width) {
-        TypRec r;
-        r.set_kind(width > 8 || pos + width > 8 ? kTyUfield : kTyField);
-        r.set_bitpos(static_cast<std::uint8_t>(pos));
-        r.set_width(static_cast<std::uint8_t>(width));
-        const std::uint32_t type = typget();
-        typ_store(type, r);
-        return type;
-    }
     ENode* field(std::uint32_t kind, std::uint32_t reg_or_sym, std::uint32_t pos,
                  std::uint32_t width) {
         ENode* n = node(kind, kTyChar, reg_or_sym);
