@@ -224,64 +224,6 @@ bool direct(std::uint32_t op, ENode* dst, ENode* src) {
     return false;
 }
 
-// The operator the operand types are adjusted for: / and % for /= and %=, none for shifts.
-std::uint32_t adjust_op(std::uint32_t op) {
-    if (op == kOpDivAssign) return kOpDiv;
-    if (op == kOpModAssign) return kOpMod;
-    return op;
-}
-
-// Load, operate, store: the destination's value is loaded (an address destination here, the
-// others by the operation itself), combined, converted back to its type and stored through
-// a copy of the destination kept as it was.
-void general_path(std::uint32_t op, ENode* dst, ENode* src) {
-    const std::uint32_t k = cg_tname(dst);
-    if (byte_dest(k) && op != kOpDivAssign && op != kOpModAssign) byte_arith_forced = true;
-    const bool shift = op == kOpShlAssign || op == kOpShrAssign;
-    ENode copy = *dst;
-    bool pushed_bc = false, adjusted = false;
-    if (dst->w[0] == kDIndirect || dst->w[0] == kDIndexed) {
-        isindex(dst);
-        copy = *dst;
-        if (!shift) cg_typadj(adjust_op(op), dst, src, d_type(dst));
-        adjusted = true;
-        const bool byte_src = byte_dest(cg_tname(src));
-        const bool narrow_div = (op == kOpDivAssign && (byte_dest(k) || field_kind(k))) ||
-                                (op == kOpModAssign && byte_dest(k));
-        if (narrow_div && byte_src && !byte_arith()) {
-            if (dst->w[0] == kDIndexed) {
-                cemit3(kPush, 1, kBC);
-                pushed_bc = true;
-            }
-            cg_cload(src);
-            conv2int(src);
-        }
-        if (dst->w[0] == kDIndexed) {
-            use_reg(kA, dst, kTagByte);
-            emit_load(kMov, kA, dst, 0);
-            in_reg(dst, kA);
-        } else {
-            cg_load(dst);
-        }
-        // The copy keeps the pointer for the store.
-        if (copy.w[0] == kDIndirect && isreg(d_reg(&copy)) != kStRegVar) {
-            use_reg(d_reg(&copy), &copy, kTagAddr);
-            d_ofs(&copy) = regi_offset;
-        }
-    }
-    reg_mark(dst, &copy, src);
-    if (!adjusted && !shift) cg_typadj(adjust_op(op), dst, src, d_type(dst));
-    compound_operation(op, dst, src);
-    reg_release();
-    reg_mark(&copy, nullptr, nullptr);
-    cg_cast(dst, d_type(&copy));
-    if (copy.w[0] == kDIndirect && d_reg(&copy) == kDE) t_flag = 1;
-    if (pushed_bc) cemit3(kPop, 1, kBC);
-    cg_assign(&copy, dst);
-    reg_release();
-    movnode(dst, &copy);
-}
-
 void compound(std::uint32_t op, ENode* dst, ENode* src) {
     const std::uint32_t k = cg_tname(dst);
     exmove_field_flag = field_kind(k) ? 1 : 0;
@@ -319,7 +261,7 @@ void compound(std::uint32_t op, ENode* dst, ENode* src) {
         }
     }
     if (direct(op, dst, src)) return;
-    general_path(op, dst, src);
+    general_compound(op, dst, src);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The parts of compound assignment that run the arithmetic operators: an increment or
-// decrement in place, and the operation of the general path (*= by cg_mul, /= and %= by
-// cg_div, += and -= by cg_add and cg_sub with evalmode 0, the shifts by cg_shift, &=, ^=,
-// |= by cg_andor). They wait for the operators: an internal check until then.
+// decrement in place, and the general path that loads the destination, operates and stores
+// the result. They wait for the operators: an internal check until then.
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/stores.h"
 
@@ -15,12 +14,12 @@ void incdec_store(std::uint32_t, ENode*) {
     not_implemented("exmove", "cg_incdec");
 }
 
-void compound_operation(std::uint32_t op, ENode*, ENode*) {
+void general_compound(std::uint32_t op, ENode*, ENode*) {
     if (op < kOpMulAssign || op > kOpOrAssign) {
         cg::cg_check("exmove", "cg_exmove: Unknown operation");
         return;
     }
-    not_implemented("exmove", "cg_exmove: operation");
+    not_implemented("exmove", "cg_exmove: general path");
 }
 
 } // namespace q3v::cgs

@@ -41,10 +41,9 @@ void cg_bfstore_i(ENode* dst, ENode* src);
 bool cg_bfexop(std::uint32_t op, ENode* dst, ENode* src);
 
 // What compound assignment takes from the operators: an increment or decrement of the
-// destination in place (305, 306), and the operation of the general path on the loaded
-// destination (its result left in `dst`).
+// destination (305, 306), and the general load-operate-store path.
 void incdec_store(std::uint32_t op, ENode* dst);
-void compound_operation(std::uint32_t op, ENode* dst, ENode* src);
+void general_compound(std::uint32_t op, ENode* dst, ENode* src);
 
 // The mask of a field of w bits.
 inline std::uint32_t bitmask(std::uint32_t w) {

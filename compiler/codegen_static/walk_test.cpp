@@ -459,11 +459,11 @@ TEST_F(StaticWalk, ToggledBitsBecomeExclusiveOr) {
         return enode(kOpAssign, field(i, type), enode(op, field(i, type)), 0, type);
     };
     const Outcome a = walk(toggle(0, one, kOpNot));
-    EXPECT_NE(a.printed.find("cg_exmove: operation: not implemented"), std::string::npos)
+    EXPECT_NE(a.printed.find("cg_exmove: general path: not implemented"), std::string::npos)
         << a.printed;
     EXPECT_EQ(a.printed.find("cg_not"), std::string::npos) << a.printed;
     const Outcome b = walk(toggle(0, one, kOpCompl));
-    EXPECT_NE(b.printed.find("cg_exmove: operation: not implemented"), std::string::npos)
+    EXPECT_NE(b.printed.find("cg_exmove: general path: not implemented"), std::string::npos)
         << b.printed;
     const Outcome c = walk(toggle(1, three, kOpNot));
     EXPECT_NE(c.printed.find("cg_not: not implemented"), std::string::npos) << c.printed;
