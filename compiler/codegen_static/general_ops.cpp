@@ -4,21 +4,13 @@
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/stores.h"
 
-#include "compiler/core/pass_records.h"
-
 namespace q3v::cgs {
-
-using namespace q3v::core;
 
 void incdec_store(std::uint32_t, ENode*) {
     not_implemented("exmove", "cg_incdec");
 }
 
-void general_compound(std::uint32_t op, ENode*, ENode*) {
-    if (op < kOpMulAssign || op > kOpOrAssign) {
-        cg::cg_check("exmove", "cg_exmove: Unknown operation");
-        return;
-    }
+void general_compound(std::uint32_t, ENode*, ENode*) {
     not_implemented("exmove", "cg_exmove: general path");
 }
 
