@@ -165,6 +165,14 @@ void shift_ax(std::uint32_t q, std::uint32_t p, std::uint32_t pointer) {
     }
 }
 
+// AX masked by the word (A holds the high byte), left with the bytes exchanged: the low
+// byte in A.
+void mask_ax(std::uint32_t mask) {
+    cemit4(kAnd, 2, kA, mask >> 8);
+    cemit4(kXch, 0, kA, kX);
+    cemit4(kAnd, 2, kA, mask & 0xFF);
+}
+
 void constant_result(ENode* dst, std::uint32_t value) {
     dst->w[0] = kDIcon;
     d_val(dst) = value;
@@ -353,9 +361,7 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
             isindex(src);
         }
         if (k == kDIndirect && !src_indirect) {
-            cemit4(kAnd, 2, kA, smask >> 8);
-            cemit4(kXch, 0, kA, kX);
-            cemit4(kAnd, 2, kA, smask & 0xFF);
+            mask_ax(smask);
             const std::uint32_t r = getreg(nullptr, kTagByte);
             cemit4(kMov, 18, r, kA);
             if (de_moved(dst)) cemit3(kDecw, 1, kDE);
@@ -397,22 +403,16 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
                 cemit4(kMovw, 30, rp, kAX);
                 release_pointer(src);
                 emit_load(kMovw, kAX, dst, 0);
-                cemit4(kAnd, 2, kA, keep >> 8);
-                cemit4(kXch, 0, kA, kX);
-                cemit4(kAnd, 2, kA, keep & 0xFF);
+                mask_ax(keep);
                 cemit4(kOr, 0, kA, low_of(rp));
                 cemit4(kXch, 0, kA, kX);
                 cemit4(kOr, 0, kA, high_of(rp));
             } else {
-                cemit4(kAnd, 2, kA, smask >> 8);
-                cemit4(kXch, 0, kA, kX);
-                cemit4(kAnd, 2, kA, smask & 0xFF);
+                mask_ax(smask);
                 rp = getreg(nullptr, kTagWord);
                 cemit4(kMovw, 30, rp, kAX);
                 emit_load(kMovw, kAX, dst, 0);
-                cemit4(kAnd, 2, kA, keep >> 8);
-                cemit4(kXch, 0, kA, kX);
-                cemit4(kAnd, 2, kA, keep & 0xFF);
+                mask_ax(keep);
                 cemit4(kOr, 0, kA, high_of(rp));
                 cemit4(kXch, 0, kA, kX);
                 cemit4(kOr, 0, kA, low_of(rp));
