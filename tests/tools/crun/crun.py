@@ -23,6 +23,7 @@ import argparse
 import ast
 import os
 import re
+import resource
 import shutil
 import struct
 import subprocess
@@ -504,6 +505,18 @@ def symbol_address(symbols, name, where):
                  f"file-scope static variable)")
 
 
+# A tool that runs away (a loop in the compiler, say) fails its step instead of taking the
+# machine's memory or the whole test run: no step of a program needs more than this.
+STEP_SECONDS = 120
+STEP_MEMORY = 2 << 30
+
+
+def limit_memory():
+    # Sanitizer builds reserve terabytes of address space for their shadow memory.
+    if "ASAN_OPTIONS" not in os.environ:
+        resource.setrlimit(resource.RLIMIT_AS, (STEP_MEMORY, STEP_MEMORY))
+
+
 class Runner:
     def __init__(self, bin_dir, lib_dir, verbose, keep, sizes=False):
         self.bin, self.lib, self.verbose, self.keep = bin_dir, lib_dir, verbose, keep
@@ -516,8 +529,12 @@ class Runner:
         exe = os.path.join(self.bin, argv[0])
         # The peephole pass's switches come from the setting alone, never from the caller.
         env = {**{k: v for k, v in self.env.items() if k != "POQ3OPTF"}, **(env or {})}
-        p = subprocess.run([exe] + argv[1:], cwd=work, env=env, stdout=subprocess.PIPE,
-                           stderr=subprocess.STDOUT, text=True, errors="replace")
+        try:
+            p = subprocess.run([exe] + argv[1:], cwd=work, env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True, errors="replace",
+                               timeout=STEP_SECONDS, preexec_fn=limit_memory)
+        except subprocess.TimeoutExpired:
+            raise Failed(f"{label}: {argv[0]} ran longer than {STEP_SECONDS} s")
         if self.verbose:
             print(f"{label}$ {' '.join(argv)}")
             sys.stdout.write(p.stdout)
