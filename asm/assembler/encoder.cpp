@@ -4,6 +4,8 @@
 #include "asm/assembler/relocation.h"
 #include "asm/assembler/segments.h"
 
+#include <cstring>
+
 namespace q3v::asm_ {
 
 namespace fm = q3v::formats;
@@ -12,6 +14,26 @@ namespace {
 
 constexpr uint16_t kRelocatableBit = 0x0400, kExternalBit = 0x0800;
 constexpr size_t kFailedSize = 5;
+
+// The bytes of one instruction on the stack: the template, at most two bytes appended per
+// operand, and room for a form's whole size (one byte wide).
+class InstructionBytes {
+  public:
+    InstructionBytes(const uint8_t* tmpl, size_t n) : n_(n) { std::memcpy(b_, tmpl, n); }
+    size_t size() const { return n_; }
+    const uint8_t* data() const { return b_; }
+    uint8_t& operator[](size_t i) { return b_[i]; }
+    void push_back(uint8_t v) { b_[n_++] = v; }
+    // Cut or zero-fill to the size pass 1 advanced by.
+    void resize(size_t n) {
+        if (n > n_) std::memset(b_ + n_, 0, n - n_);
+        n_ = n;
+    }
+
+  private:
+    uint8_t b_[fm::kIsMaxTemplate + 4 + 256];
+    size_t n_;
+};
 
 // One operand as the form tests see it, with what the fill needs besides.
 struct Op {
@@ -135,10 +157,6 @@ bool Encoder::in_code_segment() {
     return true;
 }
 
-void Encoder::emit(const std::vector<uint8_t>& bytes) {
-    segs_.emit(bytes.data(), bytes.size());
-}
-
 void Encoder::instruction(const Statement& st) {
     if (!st.keyword || !in_code_segment()) return;
     const Keyword& k = *st.keyword;
@@ -165,8 +183,8 @@ void Encoder::instruction(const Statement& st) {
     fm::FormChoice choice = forms_.choose(isa, m, std::span<fm::OperandDesc>(descs, n), limit);
     if (!choice.form) {
         a_.diag().error(Msg::E2202);
-        std::vector<uint8_t> zeros(kFailedSize, 0);
-        emit(zeros);
+        const uint8_t zeros[kFailedSize] = {};
+        segs_.emit(zeros, kFailedSize);
         return;
     }
     const fm::InstructionForm& f = *choice.form;
@@ -177,8 +195,7 @@ void Encoder::instruction(const Statement& st) {
     for (size_t i = 0; i < n; ++i)
         ops[i].d = descs[i];
     const size_t L = f.length;
-    std::vector<uint8_t>& b = bytes_; // reused: instructions are encoded one at a time
-    b.assign(f.tmpl.begin(), f.tmpl.begin() + L);
+    InstructionBytes b(f.tmpl.data(), L);
     if (choice.swapped && f.swap) {
         size_t byte = (f.swap >> 4) & 7;
         if (byte < b.size()) b[byte] = static_cast<uint8_t>(b[byte] | (1u << (f.swap & 7)));
@@ -354,8 +371,8 @@ void Encoder::instruction(const Statement& st) {
             fill(f.class2, second, true);
         }
     }
-    b.resize(f.size, 0); // keep the size of pass 1 whatever a failed rule left out
-    emit(b);
+    b.resize(f.size); // keep the size of pass 1 whatever a failed rule left out
+    segs_.emit(b.data(), b.size());
 }
 
 void Encoder::auto_branch(const Statement& st) {
