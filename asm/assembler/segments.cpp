@@ -385,7 +385,9 @@ void SegmentTable::entered(const Segment& s) {
 }
 
 void SegmentTable::code_line(const Segment& s) {
-    if (lines_ && a_.pass() == 2 && s.type == kSegCode)
+    // Line records are kept only with source debug information: the line number is not
+    // looked up without it.
+    if (lines_ && a_.pass() == 2 && s.type == kSegCode && a_.settings().source_debug)
         lines_->statement_line(s.number, s.location, a_.reader().line());
 }
 
@@ -394,7 +396,8 @@ void SegmentTable::emit(const uint8_t* bytes, size_t n) {
     if (a_.pass() == 2 && n) {
         a_.list().object_bytes(list_address(s), bytes, n);
         code_line(s);
-        if (lines_ && s.type == kSegCode) lines_->code_emitted(static_cast<uint32_t>(n));
+        if (lines_ && s.type == kSegCode && a_.settings().source_debug)
+            lines_->code_emitted(static_cast<uint32_t>(n));
         // A segment past its limit keeps no more data (the counter has wrapped).
         if (!s.overflow_reported) {
             if (s.blocks.empty() || s.blocks.back().offset + s.blocks.back().length != s.location)
