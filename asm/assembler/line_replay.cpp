@@ -57,8 +57,9 @@ bool LineReplay::keep(const KeptLine& line) {
     uint8_t* const begin = b.data.get() + b.used;
     uint8_t* p = begin + sizeof(RecordHead);
     if (line.label) p = put(p, line.label);
-    std::memcpy(p, line.symbols, sizeof(Symbol*) * line.symbol_count);
-    p += sizeof(Symbol*) * line.symbol_count;
+    // A few symbols: one by one, not through a library copy of a variable size.
+    for (size_t i = 0; i < line.symbol_count; ++i)
+        p = put(p, line.symbols[i]);
     for (size_t i = 0; i < line.call_count; ++i) {
         const ExprCall& c = line.calls[i];
         RecordCall rc{static_cast<uint8_t>(c.kind), c.a, c.b, 0, c.op, c.value};
@@ -118,8 +119,8 @@ bool LineReplay::take(size_t start, KeptLine& line) {
         line.keyword = h.keyword == kNoIndex ? nullptr : &keywords_.at(h.keyword);
         line.label = nullptr;
         if (h.head & kHeadLabel) p = get(p, line.label);
-        std::memcpy(line.symbols, p, sizeof(Symbol*) * line.symbol_count);
-        p += sizeof(Symbol*) * line.symbol_count;
+        for (size_t i = 0; i < line.symbol_count; ++i)
+            p = get(p, line.symbols[i]);
         for (size_t i = 0; i < line.call_count; ++i) {
             RecordCall rc;
             p = get(p, rc);
