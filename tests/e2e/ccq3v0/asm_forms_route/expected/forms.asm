@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -a -oforms.rel forms.c
+; In-file   : forms.c
+; Asm-file  : forms.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $DEBUG
 $NODEBUGA
@@ -107,9 +115,13 @@ _s:	DS	(2)
 
 @@CODE	CSEG
 
+@@CALF	CSEG	FIXED
+
 ; line     6
 ; line     8
 ; line     9
+
+@@CODE	CSEG
 _seven:
 $DGL	1,29
 ??bf_seven:
@@ -213,10 +225,9 @@ $DGL	0,3
 	rolc	a,1						;[INF] 1, 2
 	subc	a,a						;[INF] 2, 4
 	xch	a,x						;[INF] 1, 2
-	add	a,c						;[INF] 2, 4
+	add	c,a						;[INF] 2, 4
 	xch	a,x						;[INF] 1, 2
-	addc	a,b						;[INF] 2, 4
-	movw	bc,ax						;[INF] 1, 4
+	addc	b,a						;[INF] 2, 4
 	mov	a,!_lv						;[INF] 3, 8
 	mov	x,a						;[INF] 1, 2
 	rolc	a,1						;[INF] 1, 2
@@ -231,8 +242,6 @@ $DGL	0,4
 ??ef_main:
 	ret							;[INF] 1, 6
 ??ee_main:
-
-@@CALF	CSEG	FIXED
 	END
 
 
@@ -250,10 +259,13 @@ $DGL	0,4
 ;
 ; $FUNC main(22)
 ;	void=(void)
-;	CODE SIZE= 50 bytes, CLOCK_SIZE= 131 clocks, STACK_SIZE= 4 bytes
+;	CODE SIZE= 49 bytes, CLOCK_SIZE= 127 clocks, STACK_SIZE= 4 bytes
 ;
 ; $CALL (23)
 ;	bc=(void)
 ;
 ; $CALL pick(24)
 ;	bc=(int:ax)
+
+; Target chip : Q3V0A12
+; Device file : V1.00 
