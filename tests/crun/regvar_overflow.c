@@ -2,7 +2,7 @@
    their own call. Two functions use the same names, recursive functions keep register
    parameters and locals across their calls, and main has a frame of its own. */
 int guard[4] = {0x1111, 0x2222, 0x3333, 0x4444};
-int r_a, r_b, r_fact, r_fib, r_count, r_main;
+int r_a, r_b, r_fact, r_fib, r_count, r_nest, r_two;
 unsigned char r_mc;
 char r_mchar;
 
@@ -74,6 +74,41 @@ char count_down(register char c, register int acc)
     return count_down(k, m);
 }
 
+int nested(int x)
+{
+    int s = 0;
+    {
+        register int a;
+        register char b;
+        a = x + 1;
+        b = 3;
+        {
+            register int c;
+            register unsigned char d;
+            c = a * b;
+            d = 255;
+            d += 2;
+            s = c + d;
+        }
+        s += a + b;
+    }
+    {
+        register long l;
+        l = 70000L;
+        s += (int)(l / 1000);
+    }
+    return s;
+}
+
+int two_chars(void)
+{
+    register char p;
+    register char q;
+    p = 40;
+    q = -2;
+    return p * q;
+}
+
 int main(void)
 {
     int arr[3];
@@ -93,6 +128,8 @@ int main(void)
     r_fact = fact(7);
     r_fib = fib(10);
     r_count = count_down(5, 100);
+    r_nest = nested(9);
+    r_two = two_chars();
     r_mc = rc;
     r_mchar = rs;
     return ri + rc;
@@ -102,6 +139,8 @@ int main(void)
 /* expect r_fact: int = 5040 */
 /* expect r_fib: int = 55 */
 /* expect r_count: int = 115 */
+/* expect r_nest: int = 30 + 1 + 10 + 3 + 70 */
+/* expect r_two: int = -80 */
 /* expect r_mc: unsigned char = 2 */
 /* expect r_mchar: char = 126 */
 /* expect return: int = 8 */
