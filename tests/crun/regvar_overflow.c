@@ -2,7 +2,7 @@
    their own call. Two functions use the same names, recursive functions keep register
    parameters and locals across their calls, and main has a frame of its own. */
 int guard[4] = {0x1111, 0x2222, 0x3333, 0x4444};
-int r_a, r_b, r_fact, r_fib, r_count, r_nest, r_two;
+int r_a, r_b, r_fact, r_fib, r_count, r_nest, r_two, r_one;
 unsigned char r_mc;
 char r_mchar;
 
@@ -109,6 +109,14 @@ int two_chars(void)
     return p * q;
 }
 
+int one_reg(void)
+{
+    register int v;
+    v = guard[1];
+    v += v;
+    return v;
+}
+
 int main(void)
 {
     int arr[3];
@@ -130,6 +138,7 @@ int main(void)
     r_count = count_down(5, 100);
     r_nest = nested(9);
     r_two = two_chars();
+    r_one = one_reg();
     r_mc = rc;
     r_mchar = rs;
     return ri + rc;
@@ -141,6 +150,7 @@ int main(void)
 /* expect r_count: int = 115 */
 /* expect r_nest: int = 30 + 1 + 10 + 3 + 70 */
 /* expect r_two: int = -80 */
+/* expect r_one: int = 0x4444 */
 /* expect r_mc: unsigned char = 2 */
 /* expect r_mchar: char = 126 */
 /* expect return: int = 8 */
