@@ -38,6 +38,7 @@ enum class Action : std::uint8_t {
     StackRel,   // stack release: operand a = frame size
     Family,     // the rule family of the entry
     ArrayFirst, // the array rules first (when p1 is filled), then the family
+    PointerFirst, // the pointer rules first, then the family
     Branch,     // the branch rules
     BranchAX    // br: the branch through AX, then the branch rules
 };
