@@ -28,7 +28,7 @@ void reset_function_state() {
     regreset();
     hluseflag = 0;
     func_type = 0;
-    aryoptflag = t_questflag = 1;
+    aryoptflag = t_questflag = 0;
     atvaraccessf = 0;
     bitretflag = 0;
     noepilogueflag = 0;
@@ -264,7 +264,7 @@ std::uint32_t datagen(std::uint32_t node) {
 
 void NormalModel::codegen(std::uint32_t first) {
     CommData& b = block();
-    aryoptflag = t_questflag = 1;
+    aryoptflag = t_questflag = 0;
     if (b.old_bank_spec == 1) b.unit_bank = 0;
     unit_walk(first, datagen, funcgen, "cg_main");
 }

@@ -90,7 +90,14 @@ void cg_landorexp(ENode* n) {
 }
 
 void cg_quest(ENode* n) {
+    // Records of the arms carry no statement-end flag: the peephole rules that look for one
+    // stay off inside; a nested ?: leaves the flag set for its outer one.
+    const std::uint32_t outer = t_questflag;
     t_questflag = 1;
+    struct Restore {
+        std::uint32_t v;
+        ~Restore() { t_questflag = v; }
+    } restore{outer};
     ENode* cond = expr_node(n->w[3]);
     const EnodeRec arms = enode_load(n->w[4]);
     ENode* yes = expr_node(arms.left());
