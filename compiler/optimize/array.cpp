@@ -383,9 +383,7 @@ const Row kRows[] = {
      a1},
     {"A2",
      {kLoad, kToPair, kS1, kMovA0, kW2Load},
-     [] {
-         return load_common(1) && de_needs_free_hl() && isreg(p(1).op1, c0().flags) != 3;
-     },
+     [] { return load_common(1) && de_needs_free_hl() && isreg(p(1).op1, c0().flags) != 3; },
      a2},
     {"A3",
      {kLoad, R(kOpMovw, 30, kHL, kAX), kS1, kMovA0, kW3Load},
@@ -421,8 +419,7 @@ const Row kRows[] = {
      {kStore, kOpen, kToPair, kS1, kW4Load, kW4Mov},
      [] {
          return flagged() && isendst() && value_load() && access_pair(p(2).op1) &&
-                isreg(p(2).op1, p(2).flags) != 3 &&
-                keeps_operands(p(1), kIndexC, p(2).op1, false);
+                isreg(p(2).op1, p(2).flags) != 3 && keeps_operands(p(1), kIndexC, p(2).op1, false);
      },
      a8},
     // read-modify-write
@@ -452,24 +449,20 @@ const Row kRows[] = {
     {"A12",
      {kStore, kOpen, kLoad, kToPair, kS1, kW4Load, kW4Mov},
      [] {
-         return isendst() && p(2).op1 == c0().op1 && p(2).op2 == c0().op2 &&
-                p(1).op != kOpMov && isaopt(p(1)) && access_pair(p(3).op1) && p(1).mode != 8 &&
-                de_needs_free_hl() && isreg(p(3).op1, p(3).flags) != 3 &&
-                keeps_operands(p(1), kIndexC, p(3).op1, true);
+         return isendst() && p(2).op1 == c0().op1 && p(2).op2 == c0().op2 && p(1).op != kOpMov &&
+                isaopt(p(1)) && access_pair(p(3).op1) && p(1).mode != 8 && de_needs_free_hl() &&
+                isreg(p(3).op1, p(3).flags) != 3 && keeps_operands(p(1), kIndexC, p(3).op1, true);
      },
      a12},
     // pointer-variable bases
     {"A13",
      {kLoad, kToPair, kS2Addc, kXchAX, kS2Add, kW1Mov},
-     [] {
-         return load_common(1) && pointer_base(4) && isreg(p(1).op1, p(1).flags) != 3;
-     },
+     [] { return load_common(1) && pointer_base(4) && isreg(p(1).op1, p(1).flags) != 3; },
      a13},
     {"A14",
      {kLoad, kToPair, kS2Addc, kXchAX, kS2Add, kXchAX, kMovA0, kW5Load},
      [] {
-         return load_common(1) && w5_pair(7) && pointer_base(4) &&
-                isreg(p(1).op1, p(1).flags) != 3;
+         return load_common(1) && w5_pair(7) && pointer_base(4) && isreg(p(1).op1, p(1).flags) != 3;
      },
      a14},
     {"A15",

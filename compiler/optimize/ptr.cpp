@@ -34,16 +34,16 @@ void drop_reload() {
 
 bool p2_cond() {
     const cg::OpRec& k = p(5);
-    const bool op_ok = one_of(k.op, {kOpAdd, kOpSub, kOpAnd, kOpOr, kOpXor}) && k.mode == 2 &&
-                       k.op1 == kA;
-    return op_ok && slot_filled(10) && pat_matches(kLocalByte, pk(10)) &&
-           same_byte(p(3), pk(10)) && same_byte(p(1), p(8));
+    const bool op_ok =
+        one_of(k.op, {kOpAdd, kOpSub, kOpAnd, kOpOr, kOpXor}) && k.mode == 2 && k.op1 == kA;
+    return op_ok && slot_filled(10) && pat_matches(kLocalByte, pk(10)) && same_byte(p(3), pk(10)) &&
+           same_byte(p(1), p(8));
 }
 
 bool p3_cond() {
     const cg::OpRec &a = p(5), &b = p(1);
-    return (a.mode == 4 || a.mode == 11) && b.mode == a.mode && b.op1 == kAX &&
-           b.op2 == a.op2 && b.op3 == a.op3;
+    return (a.mode == 4 || a.mode == 11) && b.mode == a.mode && b.op1 == kAX && b.op2 == a.op2 &&
+           b.op3 == a.op3;
 }
 
 // The step of the second sum against the first: 0, -1 or +1 (anything else: none).

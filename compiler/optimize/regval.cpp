@@ -110,9 +110,8 @@ constexpr std::uint32_t kPsw = 0xFF1E;
 // Opcodes that replace Z and AC, that read them, and that leave both alone (in every mode).
 constexpr std::uint8_t kSetsZAc[] = {3, 4, 5, 12, 13, 14, 15, 19, 20, 21};
 constexpr std::uint8_t kReadsZAc[] = {73, 74, 83, 84, 163, 164};
-constexpr std::uint8_t kLeavesZAc[] = {0,   1,   2,   11,  16,  17,  18,  22,  23,  30,
-                                       31,  32,  33,  40,  41,  142, 152, 153, 157, 158,
-                                       204, 205, 206, 208, 237};
+constexpr std::uint8_t kLeavesZAc[] = {0,  1,  2,   11,  16,  17,  18,  22,  23,  30,  31,  32, 33,
+                                       40, 41, 142, 152, 153, 157, 158, 204, 205, 206, 208, 237};
 
 constexpr std::array<FlagUse, 256> make_flag_table() {
     std::array<FlagUse, 256> t{};
@@ -222,8 +221,7 @@ void movw_const() {
             return;
         }
     }
-    if (rp == kAX && known(kX) && known(kA) && (v & 0xFF) == value(kA) &&
-        (v >> 8) == value(kX)) {
+    if (rp == kAX && known(kX) && known(kA) && (v & 0xFF) == value(kA) && (v >> 8) == value(kX)) {
         rewrite(kOpXch, 0, kA, kX);
         swap_bytes(kA, kX);
         return;
@@ -577,8 +575,8 @@ void rtcall() {
 
 // Records after which nothing is known: control may arrive from elsewhere, or the record
 // stands for code the pass does not see.
-constexpr std::uint8_t kForgetAll[] = {90,  140, 143, 154, 156, kOpCallf, kOpCallt, 167, 209,
-                                       217, 236, 238, kOpLabel};
+constexpr std::uint8_t kForgetAll[] = {90,  140, 143, 154, 156, kOpCallf, kOpCallt,
+                                       167, 209, 217, 236, 238, kOpLabel};
 
 void track() {
     switch (op.op) {

@@ -47,16 +47,17 @@ const TrackCase kTrack[] = {
     {"add A,!abs forgets A", "mov/2(A, 5)\nadd/19(A, 0FE30H, 0)\nmov/2(A, 5)\n", nullptr},
     {"a label between", "mov/2(A, 5)\nlabel/5(L0002)\nmov/2(A, 5)\n", nullptr},
     {"a call between", "movw/1(HL, 5)\ncall/0(f)\nmovw/1(HL, 5)\n", nullptr},
-    {"a run-time call keeps DE", "movw/1(DE, 5)\nmovw/1(BC, 5)\nrtcall/0(139)\nmovw/1(DE, 5)\n"
-                                 "movw/1(BC, 5)\n",
+    {"a run-time call keeps DE",
+     "movw/1(DE, 5)\nmovw/1(BC, 5)\nrtcall/0(139)\nmovw/1(DE, 5)\n"
+     "movw/1(BC, 5)\n",
      "movw/1(DE, 5)\nmovw/1(BC, 5)\nrtcall/0(139)\ndeleted\nmovw/1(BC, 5)\n"},
     {"not1 A.bit", "mov/2(A, 5)\nnot1/2(0, 1)\nmov/2(A, 5)\n", nullptr},
     {"a stack release", "movw/1(AX, 5)\nrelease/0(4)\nmovw/1(AX, 5)\n", nullptr},
     {"kept as written", "mov/2(A, 5)\nmov/2(A, 5) 0x800\n", nullptr},
     // inc and dec set Z and AC: only where they are set again before anything reads them
     {"a branch right after", "mov/2(A, 5)\nmov/2(A, 6)\nbz/5(L0002)\n", nullptr},
-    {"between a compare and bz", "mov/2(X, 5)\ncmp/2(A, 3)\nmov/2(X, 6)\nmov/2(C, 1)\nbz/5(L0002)\n",
-     nullptr},
+    {"between a compare and bz",
+     "mov/2(X, 5)\ncmp/2(A, 3)\nmov/2(X, 6)\nmov/2(C, 1)\nbz/5(L0002)\n", nullptr},
     {"flags set again", "mov/2(X, 5)\nmov/2(X, 6)\nmov/2(C, 1)\nadd/2(A, 1)\nbz/5(L0002)\n",
      "mov/2(X, 5)\ninc/4(X)\nmov/2(C, 1)\nadd/2(A, 1)\nbz/5(L0002)\n"},
     {"down by one", "mov/2(X, 5)\nmov/2(X, 4)\ncmp/2(A, 1)\n",

@@ -1117,8 +1117,8 @@ TEST(PoRuleTables, EveryRowHasACase) {
     for (const char* r : {"B3", "B5", "B6"}) // BranchAfterShadowRecords
         named.insert(r);
     for (auto family :
-         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw, family_iw,
-          family_pu, family_po, family_ca, family_ao, family_xo, family_cp, family_mu, family_rr,
+         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw,  family_iw,
+          family_pu, family_po, family_ca, family_ao, family_xo, family_cp, family_mu,  family_rr,
           family_rc, family_sc, family_m,  family_rt, family_br, family_b,  family_movb})
         for (const Row& row : family())
             EXPECT_TRUE(named.count(row.name)) << row.name;

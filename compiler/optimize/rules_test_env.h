@@ -22,12 +22,12 @@ namespace q3v::po::test {
 using cg::OpRec;
 
 inline constexpr const char* kHeader = "sym f class=67 storage=0x0 type=int size=2\n"
-                                "sym s class=65 storage=0x2 type=int size=2\n"
-                                "sym r class=65 storage=0x12 type=int size=2\n"
-                                "sym u class=65 storage=0x2 type=uchar size=1\n"
-                                "sym q class=65 storage=0x2 type=uchar size=1 quals=1\n"
-                                "sym t class=65 storage=0x2 type=bit size=1\n"
-                                "func/0(f, 0, 0)\nentry/0(L0001, 0, 0)\n";
+                                       "sym s class=65 storage=0x2 type=int size=2\n"
+                                       "sym r class=65 storage=0x12 type=int size=2\n"
+                                       "sym u class=65 storage=0x2 type=uchar size=1\n"
+                                       "sym q class=65 storage=0x2 type=uchar size=1 quals=1\n"
+                                       "sym t class=65 storage=0x2 type=bit size=1\n"
+                                       "func/0(f, 0, 0)\nentry/0(L0001, 0, 0)\n";
 
 inline std::uint32_t position_of_index(int i) {
     return 1 + cg::kRecWords * static_cast<std::uint32_t>(i + 2);
