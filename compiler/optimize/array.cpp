@@ -188,9 +188,10 @@ void a1() {
     save_hl(3);
     fired();
 }
-void a2() {
+// A2, A3: the widening's first record becomes the load of the index byte into A.
+void load_byte_index(void (*index_byte)(int)) {
     const Index ix = index_in(c0().flags);
-    index_byte_from_saddr(4);
+    index_byte(4);
     mov_index(3, ix);
     base_to_hl(2);
     access_form(p(1), ix.load);
@@ -198,15 +199,11 @@ void a2() {
     delete_cur();
     fired();
 }
+void a2() {
+    load_byte_index(index_byte_from_saddr);
+}
 void a3() {
-    const Index ix = index_in(c0().flags);
-    index_byte_from_e(4);
-    mov_index(3, ix);
-    base_to_hl(2);
-    access_form(p(1), ix.load);
-    write_slots({4, 3, 2, 1});
-    delete_cur();
-    fired();
+    load_byte_index(index_byte_from_e);
 }
 void a4() {
     base_to_hl(2);
@@ -262,21 +259,20 @@ void a5() {
     save_hl(4);
     fired();
 }
-void a6() {
+// A6, A7: the same for a store.
+void store_byte_index(void (*index_byte)(int)) {
     const Index ix = index_in(p(1).flags);
-    index_byte_from_saddr(5);
+    index_byte(5);
     store_s1(4, ix);
     write_slots({5, 4, 3, 2, 1});
     delete_cur();
     fired();
 }
+void a6() {
+    store_byte_index(index_byte_from_saddr);
+}
 void a7() {
-    const Index ix = index_in(p(1).flags);
-    index_byte_from_e(5);
-    store_s1(4, ix);
-    write_slots({5, 4, 3, 2, 1});
-    delete_cur();
-    fired();
+    store_byte_index(index_byte_from_e);
 }
 void a8() {
     cg::OpRec base = p(3);
