@@ -46,6 +46,10 @@ WORDS = {
     "ql4": {"options": ["-ql4"]},
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
 }
+# The peephole pass's letters (POQ3OPTF), one rule family switched off each: array rules,
+# pointer rules, branch rules, register value tracking, and every record breaking the window.
+for _letter in "APBRN":
+    WORDS["po" + _letter.lower()] = {"env": {"POQ3OPTF": _letter}}
 
 # Start-up module and libraries of each model.
 MODELS = {
@@ -418,7 +422,7 @@ class Program:
 
 def setting(name, where):
     """The chip, options, model and route of a setting such as 'd16+nq'."""
-    s = {"chip": None, "options": [], "static": False, "route": "obj"}
+    s = {"chip": None, "options": [], "static": False, "route": "obj", "env": {}}
     for w in name.split("+"):
         if w in CHIPS:
             if s["chip"]:
@@ -426,7 +430,12 @@ def setting(name, where):
             s["chip"] = CHIPS[w]
         elif w in WORDS:
             for k, v in WORDS[w].items():
-                s[k] = s[k] + v if k == "options" else v
+                if k == "options":
+                    s[k] = s[k] + v
+                elif k == "env":
+                    s[k] = {**s[k], **v}
+                else:
+                    s[k] = v
         else:
             raise Bad(f"{where}: unknown setting word '{w}' in '{name}' (chips: "
                       f"{', '.join(CHIPS)}; words: {', '.join(WORDS)})")
@@ -477,11 +486,13 @@ class Runner:
         # The tools' own search variables would let the caller's set-up pick other libraries,
         # devices or include files.
         self.env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0")}
+        self.run_env = self.env
 
     def step(self, label, work, argv):
         exe = os.path.join(self.bin, argv[0])
-        p = subprocess.run([exe] + argv[1:], cwd=work, env=self.env, stdout=subprocess.PIPE,
-                           stderr=subprocess.STDOUT, text=True, errors="replace")
+        p = subprocess.run([exe] + argv[1:], cwd=work, env=self.run_env,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                           errors="replace")
         if self.verbose:
             print(f"{label}$ {' '.join(argv)}")
             sys.stdout.write(p.stdout)
@@ -498,6 +509,7 @@ class Runner:
     def run(self, prog, name, work):
         label = f"{prog.base} [{name}]"
         s = setting(name, label)
+        self.run_env = {**self.env, **s["env"]}
         stem = os.path.splitext(prog.base)[0]
         shutil.copyfile(prog.path, os.path.join(work, prog.base))
         chip = "-c" + s["chip"]
