@@ -64,12 +64,17 @@ bool access_pair(std::uint32_t pair) {
 bool via_de() {
     return c0().op1 == kFormDE;
 }
+// HL holds a value when either of its bytes does (the pair's own test looks at L only, and a
+// byte in H would be lost to the base).
+bool hl_in_use() {
+    return isreg(kHL, c0().flags) != 0 || isreg(kH, c0().flags) != 0;
+}
 // A [DE] access of a rule without a save slot: only with HL free.
 bool de_needs_free_hl() {
-    return !via_de() || isreg(kHL, c0().flags) == 0;
+    return !via_de() || !hl_in_use();
 }
 bool hl_saved() {
-    return via_de() && isreg(kHL, c0().flags) != 0;
+    return via_de() && hl_in_use();
 }
 bool flagged() {
     return (c0().flags & kFlagAryOpt) != 0;

@@ -44,6 +44,12 @@ const RuleCase kArray[] = {
      W1 S1 "movw/30(DE, AX)\nmov/8(4, 0) 0x10C0\n",
      IXC "push/1(HL)\n" HL_S LDC "pop/1(HL) 0x10C0\n",
      {4, 3, 2, 1, 0}},
+    // a value in H alone: saved as well
+    {"A1",
+     1,
+     W1 S1 "movw/30(DE, AX)\nmov/8(4, 0) 0x1080\n",
+     IXC "push/1(HL)\n" HL_S LDC "pop/1(HL) 0x1080\n",
+     {4, 3, 2, 1, 0}},
     // C in use: B
     {"A1",
      1,
