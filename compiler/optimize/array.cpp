@@ -180,8 +180,20 @@ void fired() {
 
 // ---- load rules (cur the load, flagged) -------------------------------------------------------
 
+// Whether the load begins a read-modify-write: an operation on A, then the store back through
+// the same form. Its store still needs the pair the load rules would leave unloaded, and the
+// read-modify-write rules rewrite both accesses together.
+bool rmw_follows() {
+    cg::OpRec r[2];
+    int n = 0;
+    for (std::uint32_t q = pos + cg::kRecWords; n < 2 && record_at(q, r[n]); q += cg::kRecWords)
+        if (r[n].op != 0) ++n;
+    return n == 2 && r[0].op != kOpMov && isaopt(r[0]) && r[1].op == kOpMov && r[1].mode == 9 &&
+           r[1].op1 == c0().op1;
+}
+
 bool load_common(int pair_slot) {
-    return flagged() && access_pair(p(pair_slot).op1) && index_free(c0().flags);
+    return flagged() && access_pair(p(pair_slot).op1) && index_free(c0().flags) && !rmw_follows();
 }
 
 void a1() {
@@ -392,7 +404,7 @@ const Row kRows[] = {
      a3},
     {"A4",
      {kLoad, kToPair, kS1, kW4Load, kW4Mov},
-     [] { return flagged() && access_pair(p(1).op1); },
+     [] { return flagged() && access_pair(p(1).op1) && !rmw_follows(); },
      a4},
     // stores
     {"A5",

@@ -155,6 +155,12 @@ const RuleCase kArray[] = {
      W1 S1 "movw/30(DE, AX)\nmov/8(4, 0)\nadd/2(A, 1)\nmov/9(4, 0)\n" END,
      "deleted\n" IXC HL_S "deleted\n" LDC "add/2(A, 1)\n" STC END,
      {6, 5, 4, 3, 2, 1, 0}},
+    // the load flagged as well: the load rules leave it to the read-modify-write row
+    {"A9",
+     1,
+     W1 S1 "movw/30(DE, AX)\nmov/8(4, 0) 0x1000\nadd/2(A, 1)\nmov/9(4, 0)\n" END,
+     "deleted\n" IXC HL_S "deleted\nmov/25(AX, 0) 0x1000\nadd/2(A, 1)\n" STC END,
+     {6, 5, 4, 3, 2, 1, 0}},
     // [DE] with HL in use: no save slot, refused
     {"",
      1,
