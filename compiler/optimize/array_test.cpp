@@ -3,14 +3,13 @@
 // index register by the flags, the HL save, and the near misses.
 #include "compiler/optimize/array.h"
 #include "compiler/optimize/ptr.h"
-#include "compiler/optimize/rules_test_env.h"
+#include "compiler/optimize/rules_case_test.h"
 
 #include <set>
 
 namespace q3v::po {
 namespace {
 
-using namespace test;
 
 // The widenings and bases as the generator writes them.
 #define W1 "mov/2(X, 0)\nxch/0(A, X)\n"

@@ -2,12 +2,11 @@
 #include "compiler/core/messages.h"
 #include "compiler/optimize/hooks.h"
 #include "compiler/optimize/regval.h"
-#include "compiler/optimize/rules_test_env.h"
+#include "compiler/optimize/rules_case_test.h"
 
 namespace q3v::po {
 namespace {
 
-using namespace test;
 
 struct TrackCase {
     const char* what;

@@ -1,18 +1,26 @@
 // The rule tables of the window scan, each row shown on the records it joins: the records
 // of one function go through the real scan (optscan) and the file and the window are
 // compared with what the row writes and leaves.
+#include "compiler/core/record_file.h"
 #include "compiler/optimize/branch.h"
+#include "compiler/optimize/hooks.h"
 #include "compiler/optimize/opcodes.h"
+#include "compiler/optimize/po_test_env.h"
+#include "compiler/optimize/rules.h"
+#include "compiler/optimize/rules_case_test.h"
 #include "compiler/optimize/rules_moves.h"
-#include "compiler/optimize/rules_test_env.h"
+#include "compiler/optimize/scan.h"
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <span>
+#include <sstream>
 
 namespace q3v::po {
 namespace {
-
-using namespace test;
 
 const RuleCase kExchange[] = {
     {"XW1",
@@ -915,89 +923,6 @@ TEST_F(PoBranchShadow, BranchAfterShadowRecords) {
     EXPECT_EQ(records()[2].op, 0);
 }
 
-// Byte moves. Rows that leave a register unloaded need it free in cur's flags word (0x2002:
-// A in use, 0x2004: C in use, 0x4000: BC reserved).
-const RuleCase kByteMoves[] = {
-    // the frame: [HL+0] becomes [HL]; an empty p1 pushes
-    {"", 1, "mov/8(16, 0)\n", "mov/8(5, 0)\n", {0}},
-    {"MB1", 1, "add/0(A, C)\nmov/18(C, A)\n", "mov/18(C, A)\ndeleted\n", {0}, {{0, 12}}},
-    {"", 1, "add/0(A, C)\nmov/18(C, A) 0x2002\n", "add/0(A, C)\nmov/18(C, A) 0x2002\n", {1, 0}},
-    {"", 1, "add/0(A, C)\nmov/18(C, A) 0x4000\n", "add/0(A, C)\nmov/18(C, A) 0x4000\n", {1, 0}},
-    {"MB1", 1, "mov/18(C, A)\nmov/0(A, C)\n", "mov/0(A, C)\ndeleted\n", {0}, {{0, 17}}},
-    {"MB2", 1, "xch/0(A, C)\nmov/0(A, C)\n", "mov/18(C, A)\ndeleted\n", {0}},
-    {"MB3", 1, "mov/0(A, E)\nmov/18(X, A)\n", "movw/29(AX, DE)\ndeleted\n", {0}},
-    {"", 1, "mov/0(A, E)\nmov/18(X, A) 0x2002\n", "mov/0(A, E)\nmov/18(X, A) 0x2002\n", {1, 0}},
-    {"MB4",
-     1,
-     "mov/2(X, 7)\nmov/18(C, A)\nmov/0(A, X)\n",
-     "deleted\nmov/18(C, A)\nmov/2(A, 7)\n",
-     {2, 1, 0}},
-    {"",
-     1,
-     "mov/2(X, 7)\nmov/18(C, A)\nmov/0(A, X) 0x2001\n",
-     "mov/2(X, 7)\nmov/18(C, A)\nmov/0(A, X) 0x2001\n",
-     {2, 1, 0}},
-    {"MB5",
-     1,
-     "mov/0(A, C)\nxch/0(A, X)\nmov/2(A, 0)\n",
-     "deleted\nmovw/29(AX, BC)\nmov/2(A, 0)\n",
-     {2, 1, 0}},
-    {"MB6",
-     1,
-     "mov/5(A, r, 35)\nmov/18(X, A)\nmov/5(A, r, 34)\n",
-     "movw/4(AX, r, 34)\nxch/0(A, X)\ndeleted\n",
-     {1, 0}},
-    {"MB7",
-     1,
-     "mov/5(A, r, 34)\nmov/18(X, A)\nmov/5(A, r, 35)\n",
-     "movw/4(AX, r, 34)\ndeleted\ndeleted\n",
-     {1, 0}},
-    // not a register variable
-    {"",
-     1,
-     "mov/5(A, s, 35)\nmov/18(X, A)\nmov/5(A, s, 34)\n",
-     "mov/5(A, s, 35)\nmov/18(X, A)\nmov/5(A, s, 34)\n",
-     {2, 1, 0}},
-    {"MB9",
-     1,
-     "mov/2(A, 3)\nxch/0(A, X)\nmov/5(A, s, 0)\n",
-     "mov/2(X, 3)\ndeleted\nmov/5(A, s, 0)\n",
-     {2, 1, 0}},
-    {"MB10",
-     1,
-     "mov/2(A, 3)\nxch/0(A, X)\nincw/1(DE)\nmov/8(4, 0)\n",
-     "mov/2(X, 3)\ndeleted\nincw/1(DE)\nmov/8(4, 0)\n",
-     {3, 2, 1, 0}},
-    // 19 before 21 (a store and the load back): the store goes too when C is free, stays
-    // when C is in use or reserved
-    {"MB19", 1, "mov/18(C, A)\nmov/0(A, C)\n", "deleted\ndeleted\n", {0}},
-    {"MB19", 1, "mov/18(C, A)\nmov/0(A, C) 0x2004\n", "mov/18(C, A)\ndeleted\n", {0}},
-    {"MB19", 1, "mov/18(C, A)\nmov/0(A, C) 0x4000\n", "mov/18(C, A)\ndeleted\n", {0}},
-    {"MB20",
-     1,
-     "mov/5(A, s, 0)\nmov/12(A, s, 0)\nline/0(1, 3) 0x2000\n",
-     "deleted\ndeleted\nline/0(1, 3) 0x2000\n",
-     {0}},
-    {"MB20", 1, "mov/5(A, s, 0)\nmov/12(A, s, 0)\n", "mov/5(A, s, 0)\ndeleted\n", {0}},
-    {"", 2, "mov/5(A, s, 0)\nmov/12(A, s, 0)\n", "mov/5(A, s, 0)\nmov/12(A, s, 0)\n", {1, 0}},
-    {"MB21", 2, "mov/12(A, s, 0)\nmov/5(A, s, 0)\n", "mov/12(A, s, 0)\ndeleted\n", {0}},
-    {"", 2, "mov/12(A, s, 0)\nmov/5(A, s, 2)\n", "mov/12(A, s, 0)\nmov/5(A, s, 2)\n", {1, 0}},
-    {"MB34", 1, "mov/2(A, 5)\nmov/18(C, A)\n", "mov/2(C, 5)\ndeleted\n", {0}},
-    {"", 1, "mov/2(A, 5)\nmov/18(C, A) 0x2002\n", "mov/2(A, 5)\nmov/18(C, A) 0x2002\n", {1, 0}},
-    {"MB35", 1, "mov/2(C, 5)\nmov/0(A, C)\n", "mov/2(A, 5)\ndeleted\n", {0}},
-    {"", 1, "mov/2(C, 5)\nmov/0(A, C) 0x2004\n", "mov/2(C, 5)\nmov/0(A, C) 0x2004\n", {1, 0}},
-    {"MB36", 1, "mov/2(X, 0)\nmov/2(X, 0)\n", "mov/2(X, 0)\ndeleted\n", {0}},
-    {"MB37", 1, "mov/2(X, 7)\nmov/2(A, 0)\n", "movw/1(AX, 7)\ndeleted\n", {0}},
-};
-
-TEST_F(PoRules, ByteMoves) {
-    for (const RuleCase& c : kByteMoves) {
-        TearDown();
-        SetUp();
-        check(c);
-    }
-}
-
 // Word moves (0x2001: AX in use, 0x2004: BC in use, 0x2010: DE in use, 0x100: DE reserved).
 const RuleCase kWordMoves[] = {
     {"", 1, "movw/1(AX, 1234H)\n", "movw/1(AX, 1234H)\n", {0}},
@@ -1108,8 +1033,7 @@ TEST(PoRuleTables, EveryRowHasACase) {
     for (std::span<const RuleCase> cases :
          {std::span<const RuleCase>(kExchange), std::span<const RuleCase>(kArith),
           std::span<const RuleCase>(kStack), std::span<const RuleCase>(kLogic),
-          std::span<const RuleCase>(kBranch), std::span<const RuleCase>(kByteMoves),
-          std::span<const RuleCase>(kWordMoves)})
+          std::span<const RuleCase>(kBranch), std::span<const RuleCase>(kWordMoves)})
         for (const RuleCase& c : cases)
             named.insert(c.rule);
     named.insert("XO4"); // RepeatedReloadAfterACompare
@@ -1117,9 +1041,9 @@ TEST(PoRuleTables, EveryRowHasACase) {
     for (const char* r : {"B3", "B5", "B6"}) // BranchAfterShadowRecords
         named.insert(r);
     for (auto family :
-         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw,  family_iw,
-          family_pu, family_po, family_ca, family_ao, family_xo, family_cp, family_mu,  family_rr,
-          family_rc, family_sc, family_m,  family_rt, family_br, family_b,  family_movb})
+         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw, family_iw,
+          family_pu, family_po, family_ca, family_ao, family_xo, family_cp, family_mu, family_rr,
+          family_rc, family_sc, family_m,  family_rt, family_br, family_b})
         for (const Row& row : family())
             EXPECT_TRUE(named.count(row.name)) << row.name;
 }

@@ -1,4 +1,4 @@
-/* crun settings: default, a12+poa, a12+pop, a12+pob, a12+por, a12+pon */
+/* crun settings: default, a12+pa, a12+pp, a12+pb, a12+pr, a12+pn */
 /* Byte array elements reached by char and int indexes, in loads, stores and
    read-modify-write statements, through constant bases and through pointer variables,
    with values that come from other registers and a second pointer alive meanwhile. */

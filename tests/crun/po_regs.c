@@ -1,4 +1,4 @@
-/* crun settings: default, a12+poa, a12+pop, a12+pob, a12+por, a12+pon */
+/* crun settings: default, a12+pa, a12+pp, a12+pb, a12+pr, a12+pn */
 /* Repeated loads of the same constants and addresses in straight code (register value
    tracking), constants one apart whose load may become inc or dec only where no branch
    reads the flags, a switch on a char, long compares and bit tests in conditions. */

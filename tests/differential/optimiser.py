@@ -6,7 +6,8 @@ between the ways and with the expected bytes.
 A program is either a record fixture NAME.txt (the code generator's output in text form,
 built by "q3vrec build") or, once the compiler compiles C, a C file NAME.c. Its first
 "# expect: HEX" line gives the bytes the result area (_res in defs.asm, at FE20H) must
-hold when it stops. The ways are the POQ3OPTF settings: unset, "N", "V", "C", "A", "P", "B"
+hold when it stops; "# po set: FIELD=VALUE" lines set common-block fields for the peephole
+pass (code_bits=0x400 for -QH). The ways are the POQ3OPTF settings: unset, "N", "V", "C", "A", "P", "B"
 and "R", and unset
 and "N" again with the jump optimiser after the peephole pass (a record fixture only: a C
 file takes the driver's default, which runs it). The code size of the program's module in
@@ -41,6 +42,19 @@ def expected(path):
     return None
 
 
+def po_sets(path):
+    """The common-block fields a record fixture's "# po set: FIELD=VALUE ..." lines give the
+    peephole pass (code-option bits of an option such as -QH)."""
+    sets = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"\s*#\s*po set:\s*(.*)", line)
+            if m:
+                for field in m.group(1).split():
+                    sets += ["--set", field]
+    return sets
+
+
 def code_size(map_text):
     m = re.search(r"@@CODE\s+(?:[A-Z_?@][\w?@]*\s+)?[0-9A-F]+H\s+([0-9A-F]+)H", map_text)
     return int(m.group(1), 16) if m else -1
@@ -64,7 +78,7 @@ def build(args, prog, setting, jump, work):
     else:
         steps = [
             [os.path.join(b, "q3vrec"), "build", prog, "-o", "u"],
-            [os.path.join(b, "q3vrec"), "run", "po", "u"],
+            [os.path.join(b, "q3vrec"), "run", "po", "u"] + po_sets(prog),
             [os.path.join(b, "q3vrec"), "run", "lo", "u", "-O", "unit.rel"] + DEVICE,
         ]
         if jump:

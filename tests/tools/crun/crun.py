@@ -45,11 +45,13 @@ WORDS = {
     "ql1": {"options": ["-ql1"]},  # the -QL levels: callt limit and stack release forms
     "ql4": {"options": ["-ql4"]},
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
+    "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
+    "pn": {"env": {"POQ3OPTF": "N"}},  # every peephole rule off (-nq only clears the -q bits)
 }
-# The peephole pass's letters (POQ3OPTF), one rule family switched off each: array rules,
-# pointer rules, branch rules, register value tracking, and every record breaking the window.
-for _letter in "APBRN":
-    WORDS["po" + _letter.lower()] = {"env": {"POQ3OPTF": _letter}}
+# One rule family of the peephole pass off each (POQ3OPTF letters A, P, B, R): the array
+# rules, the pointer rules, the branch rules, the register value tracking.
+for _letter in "APBR":
+    WORDS["p" + _letter.lower()] = {"env": {"POQ3OPTF": _letter}}
 
 # Start-up module and libraries of each model.
 MODELS = {
@@ -430,12 +432,7 @@ def setting(name, where):
             s["chip"] = CHIPS[w]
         elif w in WORDS:
             for k, v in WORDS[w].items():
-                if k == "options":
-                    s[k] = s[k] + v
-                elif k == "env":
-                    s[k] = {**s[k], **v}
-                else:
-                    s[k] = v
+                s[k] = s[k] + v if k == "options" else {**s[k], **v} if k == "env" else v
         else:
             raise Bad(f"{where}: unknown setting word '{w}' in '{name}' (chips: "
                       f"{', '.join(CHIPS)}; words: {', '.join(WORDS)})")
@@ -486,20 +483,19 @@ class Runner:
         # The tools' own search variables would let the caller's set-up pick other libraries,
         # devices or include files.
         self.env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0")}
-        self.run_env = self.env
 
-    def step(self, label, work, argv):
+    def step(self, label, work, argv, env=None):
         exe = os.path.join(self.bin, argv[0])
-        p = subprocess.run([exe] + argv[1:], cwd=work, env=self.run_env,
-                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                           errors="replace")
+        p = subprocess.run([exe] + argv[1:], cwd=work, env={**self.env, **(env or {})},
+                           stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, text=True, errors="replace")
         if self.verbose:
             print(f"{label}$ {' '.join(argv)}")
             sys.stdout.write(p.stdout)
         return p
 
-    def must(self, label, work, argv):
-        p = self.step(label, work, argv)
+    def must(self, label, work, argv, env=None):
+        p = self.step(label, work, argv, env)
         if p.returncode != 0:
             if not self.verbose:
                 sys.stdout.write(p.stdout)
@@ -509,16 +505,16 @@ class Runner:
     def run(self, prog, name, work):
         label = f"{prog.base} [{name}]"
         s = setting(name, label)
-        self.run_env = {**self.env, **s["env"]}
         stem = os.path.splitext(prog.base)[0]
         shutil.copyfile(prog.path, os.path.join(work, prog.base))
         chip = "-c" + s["chip"]
         if s["route"] == "asm":
             self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + s["options"] + prog.options
-                      + [prog.base])
+                      + [prog.base], s["env"])
             self.must(label, work, ["raq3v0", chip, "-c____a", stem + ".asm", "-o" + stem + ".rel"])
         else:
-            self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [prog.base])
+            self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [prog.base],
+                      s["env"])
         startup, libs = MODELS[s["static"]]
         self.must(label, work, ["lkq3v0", os.path.join(self.lib, startup), stem + ".rel"]
                   + ["-b" + x for x in libs] + ["-i" + self.lib, "-s", "-o" + stem + ".lmf",

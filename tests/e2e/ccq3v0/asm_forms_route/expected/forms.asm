@@ -137,9 +137,6 @@ $DGL	0,2
 	mov	a,[hl+1]	; k 				;[INF] 2, 8
 	cmpw	ax,#04H	; 4 					;[INF] 3, 6
 	bz	$?L0010						;[INF] 2, 6
-	mov	a,[hl]	; k 					;[INF] 1, 4
-	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+1]	; k 				;[INF] 2, 8
 	cmpw	ax,#03H	; 3 					;[INF] 3, 6
 	bz	$?L0009						;[INF] 2, 6
 	mov	a,[hl]	; k 					;[INF] 1, 4
@@ -147,9 +144,6 @@ $DGL	0,2
 	mov	a,[hl+1]	; k 				;[INF] 2, 8
 	cmpw	ax,#02H	; 2 					;[INF] 3, 6
 	bz	$?L0008						;[INF] 2, 6
-	mov	a,[hl]	; k 					;[INF] 1, 4
-	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+1]	; k 				;[INF] 2, 8
 	cmpw	ax,#01H	; 1 					;[INF] 3, 6
 	bz	$?L0007						;[INF] 2, 6
 	mov	a,[hl]	; k 					;[INF] 1, 4
@@ -252,7 +246,7 @@ $DGL	0,4
 ;
 ; $FUNC pick(12)
 ;	bc=(int k:ax)
-;	CODE SIZE= 81 bytes, CLOCK_SIZE= 230 clocks, STACK_SIZE= 4 bytes
+;	CODE SIZE= 73 bytes, CLOCK_SIZE= 202 clocks, STACK_SIZE= 4 bytes
 ;
 ; $FUNC main(22)
 ;	void=(void)

@@ -1,5 +1,6 @@
-// The fixture of the rule-table tests: the records of one function go through the real
-// scan (optscan) and the file and the window are compared with what a row writes and leaves.
+// The surroundings of the rule-table tests: a row shown on the records it joins. The records
+// of one function go through the real scan (optscan) and the file and the window are
+// compared with what the row writes and leaves.
 #pragma once
 
 #include "compiler/core/record_file.h"
@@ -17,19 +18,20 @@
 #include <utility>
 #include <vector>
 
-namespace q3v::po::test {
+namespace q3v::po {
+namespace {
 
 using cg::OpRec;
 
-inline constexpr const char* kHeader = "sym f class=67 storage=0x0 type=int size=2\n"
-                                       "sym s class=65 storage=0x2 type=int size=2\n"
-                                       "sym r class=65 storage=0x12 type=int size=2\n"
-                                       "sym u class=65 storage=0x2 type=uchar size=1\n"
-                                       "sym q class=65 storage=0x2 type=uchar size=1 quals=1\n"
-                                       "sym t class=65 storage=0x2 type=bit size=1\n"
-                                       "func/0(f, 0, 0)\nentry/0(L0001, 0, 0)\n";
+constexpr const char* kHeader = "sym f class=67 storage=0x0 type=int size=2\n"
+                                "sym s class=65 storage=0x2 type=int size=2\n"
+                                "sym r class=65 storage=0x12 type=int size=2\n"
+                                "sym u class=65 storage=0x2 type=uchar size=1\n"
+                                "sym q class=65 storage=0x2 type=uchar size=1 quals=1\n"
+                                "sym t class=65 storage=0x2 type=bit size=1\n"
+                                "func/0(f, 0, 0)\nentry/0(L0001, 0, 0)\n";
 
-inline std::uint32_t position_of_index(int i) {
+std::uint32_t position_of_index(int i) {
     return 1 + cg::kRecWords * static_cast<std::uint32_t>(i + 2);
 }
 
@@ -44,9 +46,9 @@ struct RuleCase {
     std::vector<std::pair<int, std::uint8_t>> opcodes = {};
 };
 
-inline const RuleCase* g_case = nullptr;
+const RuleCase* g_case = nullptr;
 
-inline void set_opcodes(int slot) {
+void set_opcodes(int slot) {
     for (auto [i, o] : g_case->opcodes) {
         OpRec r = cg::get_op(slot, position_of_index(i));
         r.op = o;
@@ -55,11 +57,11 @@ inline void set_opcodes(int slot) {
 }
 
 // A deleted record compares equal whatever its operands.
-inline OpRec norm(OpRec r) {
+OpRec norm(OpRec r) {
     return r.op == 0 ? OpRec{} : r;
 }
 
-inline std::string show(const OpRec& r) {
+std::string show(const OpRec& r) {
     std::ostringstream o;
     o << int(r.op) << "/" << int(r.mode) << "(" << r.op1 << ", " << r.op2 << ", " << r.op3 << ") "
       << std::hex << r.flags;
@@ -112,4 +114,5 @@ class PoRules : public test::PoTest {
     }
 };
 
-} // namespace q3v::po::test
+} // namespace
+} // namespace q3v::po
