@@ -80,7 +80,6 @@ L0011:
 	cmp	a,#08H	; 8 					;[INF] 2, 4
 	bnc	$L0009						;[INF] 2, 6
 ; line    26
-	mov	a,[hl+3]	; i 				;[INF] 2, 8
 	mov	x,#00H	; 0 					;[INF] 2, 4
 	xch	a,x						;[INF] 1, 2
 	addw	ax,#_tab					;[INF] 3, 6
@@ -113,9 +112,6 @@ L0014:
 	or1	CY,a.7						;[INF] 2, 4
 	bnc	$L0012						;[INF] 2, 6
 ; line    28
-	mov	a,[hl+1]	; n 				;[INF] 2, 8
-	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+2]	; n 				;[INF] 2, 8
 	addw	ax,#_out					;[INF] 3, 6
 	movw	de,ax						;[INF] 1, 4
 	mov	a,[de]						;[INF] 1, 4
@@ -138,7 +134,6 @@ L0017:
 	cmp	a,#04H	; 4 					;[INF] 2, 4
 	bnc	$L0015						;[INF] 2, 6
 ; line    30
-	mov	a,[hl+3]	; i 				;[INF] 2, 8
 	mov	x,#00H	; 0 					;[INF] 2, 4
 	xch	a,x						;[INF] 1, 2
 	addw	ax,#_tab					;[INF] 3, 6
@@ -241,7 +236,6 @@ _calls:
 	mov	[hl],a	; b 					;[INF] 1, 4
 ; line    46
 	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+1]	; b 				;[INF] 2, 8
 	call	!_ext						;[INF] 3, 7
 	movw	ax,bc						;[INF] 1, 4
 	xch	a,x						;[INF] 1, 2
@@ -296,7 +290,6 @@ _pick:
 	mov	a,[hl]	; c 					;[INF] 1, 4
 	cmp	a,#079H	; 121 					;[INF] 2, 4
 	bz	$L0034						;[INF] 2, 6
-	mov	a,[hl]	; c 					;[INF] 1, 4
 	cmp	a,#078H	; 120 					;[INF] 2, 4
 	bnz	$L0035						;[INF] 2, 6
 ; line    61
@@ -425,7 +418,7 @@ _setk:
 ;
 ; $FUNC loops(22)
 ;	void=(void)
-;	CODE SIZE= 144 bytes, CLOCK_SIZE= 466 clocks, STACK_SIZE= 8 bytes
+;	CODE SIZE= 135 bytes, CLOCK_SIZE= 432 clocks, STACK_SIZE= 8 bytes
 ;
 ; $FUNC walk(34)
 ;	bc=(void)
@@ -433,7 +426,7 @@ _setk:
 ;
 ; $FUNC calls(44)
 ;	bc=(int a:ax)
-;	CODE SIZE= 37 bytes, CLOCK_SIZE= 130 clocks, STACK_SIZE= 8 bytes
+;	CODE SIZE= 35 bytes, CLOCK_SIZE= 122 clocks, STACK_SIZE= 8 bytes
 ;
 ; $CALL ext(45)
 ;	bc=(int:ax)
@@ -447,7 +440,7 @@ _setk:
 ;
 ; $FUNC pick(59)
 ;	bc=(char c:x)
-;	CODE SIZE= 31 bytes, CLOCK_SIZE= 92 clocks, STACK_SIZE= 4 bytes
+;	CODE SIZE= 30 bytes, CLOCK_SIZE= 88 clocks, STACK_SIZE= 4 bytes
 ;
 ; $FUNC get(71)
 ;	bc=(unsigned char i:x)
