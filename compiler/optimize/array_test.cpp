@@ -311,7 +311,10 @@ const RuleCase kPointer[] = {
      {7, 6, 5, 4, 3, 2, 1, 0}},
 };
 
-TEST_F(PoRules, ArrayRules) {
+// The rule-table fixture under a suite name of this file's own.
+class PoArrayRules : public PoRules {};
+
+TEST_F(PoArrayRules, ArrayRules) {
     for (const RuleCase& c : kArray) {
         TearDown();
         SetUp();
@@ -319,7 +322,7 @@ TEST_F(PoRules, ArrayRules) {
     }
 }
 
-TEST_F(PoRules, PointerRules) {
+TEST_F(PoArrayRules, PointerRules) {
     for (const RuleCase& c : kPointer) {
         TearDown();
         SetUp();
@@ -328,7 +331,7 @@ TEST_F(PoRules, PointerRules) {
 }
 
 // Letters A and P: the records stay as the generator wrote them.
-TEST_F(PoRules, LettersAAndPSwitchTheRulesOff) {
+TEST_F(PoArrayRules, LettersAAndPSwitchTheRulesOff) {
     for (const RuleCase& c : kArray) {
         if (c.rule[0] == '\0') continue;
         TearDown();
