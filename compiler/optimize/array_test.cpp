@@ -3,12 +3,14 @@
 // index register by the flags, the HL save, and the near misses.
 #include "compiler/optimize/array.h"
 #include "compiler/optimize/ptr.h"
-#include "compiler/optimize/rules_case_test.h"
+#include "compiler/optimize/rules_test_env.h"
 
 #include <set>
 
 namespace q3v::po {
 namespace {
+
+using namespace test;
 
 
 // The widenings and bases as the generator writes them.

@@ -2,10 +2,12 @@
 #include "compiler/core/messages.h"
 #include "compiler/optimize/hooks.h"
 #include "compiler/optimize/regval.h"
-#include "compiler/optimize/rules_case_test.h"
+#include "compiler/optimize/rules_test_env.h"
 
 namespace q3v::po {
 namespace {
+
+using namespace test;
 
 
 struct TrackCase {

@@ -1,8 +1,8 @@
-// The byte-move rows, each shown on the records it joins (see rules_case_test.h), with the
+// The byte-move rows, each shown on the records it joins (see rules_test_env.h), with the
 // near misses that keep the records as they are.
 #include "compiler/optimize/opcodes.h"
-#include "compiler/optimize/rules_case_test.h"
 #include "compiler/optimize/rules_moves.h"
+#include "compiler/optimize/rules_test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,9 @@
 
 namespace q3v::po {
 namespace {
+
+using namespace test;
+using cg::OpRec;
 
 #define LINE "line/0(1, 3) 0x2000\n"
 // The line record that ends a statement after which registers still hold values (0x01 X,

@@ -7,8 +7,8 @@
 #include "compiler/optimize/opcodes.h"
 #include "compiler/optimize/po_test_env.h"
 #include "compiler/optimize/rules.h"
-#include "compiler/optimize/rules_case_test.h"
 #include "compiler/optimize/rules_moves.h"
+#include "compiler/optimize/rules_test_env.h"
 #include "compiler/optimize/scan.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +21,9 @@
 
 namespace q3v::po {
 namespace {
+
+using namespace test;
+using cg::OpRec;
 
 const RuleCase kExchange[] = {
     {"XW1",
@@ -923,99 +926,6 @@ TEST_F(PoBranchShadow, BranchAfterShadowRecords) {
     EXPECT_EQ(records()[2].op, 0);
 }
 
-// Word moves (0x2001: AX in use, 0x2004: BC in use, 0x2010: DE in use, 0x100: DE reserved).
-const RuleCase kWordMoves[] = {
-    {"", 1, "movw/1(AX, 1234H)\n", "movw/1(AX, 1234H)\n", {0}},
-    {"MW1", 1, "movw/1(AX, 1234H)\nmovw/30(DE, AX)\n", "movw/1(DE, 1234H)\ndeleted\n", {0}},
-    {"",
-     1,
-     "movw/1(AX, 1234H)\nmovw/30(DE, AX) 0x2001\n",
-     "movw/1(AX, 1234H)\nmovw/30(DE, AX) 0x2001\n",
-     {1, 0}},
-    {"",
-     1,
-     "movw/1(AX, 1234H)\nmovw/30(DE, AX) 0x100\n",
-     "movw/1(AX, 1234H)\nmovw/30(DE, AX) 0x100\n",
-     {1, 0}},
-    // a reserved pair at the end of a statement
-    {"MW1",
-     1,
-     "movw/1(AX, 1234H)\nmovw/30(DE, AX) 0x100\nline/0(1, 3) 0x2000\n",
-     "movw/1(DE, 1234H)\ndeleted\nline/0(1, 3) 0x2000\n",
-     {0}},
-    {"MW2", 1, "movw/1(DE, 5)\nmovw/29(AX, DE)\n", "movw/1(AX, 5)\ndeleted\n", {0}},
-    {"",
-     1,
-     "movw/1(DE, 5)\nmovw/29(AX, DE) 0x100\n",
-     "movw/1(DE, 5)\nmovw/29(AX, DE) 0x100\n",
-     {1, 0}},
-    {"",
-     1,
-     "movw/1(DE, 5)\nmovw/29(AX, DE) 0x2010\n",
-     "movw/1(DE, 5)\nmovw/29(AX, DE) 0x2010\n",
-     {1, 0}},
-    {"MW5", 1, "addw/1(AX, 0FFFFH)\nmovw/30(HL, AX)\n", "decw/1(AX)\nmovw/30(HL, AX)\n", {1, 0}},
-    {"MW9",
-     1,
-     "movw/4(AX, s, 0)\nmovw/9(AX, s, 2)\nmovw/9(AX, s, 0)\n",
-     "movw/4(AX, s, 0)\nmovw/9(AX, s, 2)\ndeleted\n",
-     {1, 0}},
-    // 20 and 21 before 22 and 23: the other record goes only when its register is free
-    {"MW20", 1, "movw/30(BC, AX)\nmovw/29(AX, BC)\n", "deleted\ndeleted\n", {0}},
-    {"MW20", 1, "movw/30(BC, AX)\nmovw/29(AX, BC) 0x2004\n", "movw/30(BC, AX)\ndeleted\n", {0}},
-    {"MW21", 1, "movw/29(AX, BC)\nmovw/30(BC, AX)\n", "deleted\ndeleted\n", {0}},
-    {"MW21", 1, "movw/29(AX, BC)\nmovw/30(BC, AX) 0x2001\n", "movw/29(AX, BC)\ndeleted\n", {0}},
-    {"MW22",
-     1,
-     "movw/4(AX, s, 0)\nmovw/9(AX, s, 0)\nline/0(1, 3) 0x2000\n",
-     "deleted\ndeleted\nline/0(1, 3) 0x2000\n",
-     {0}},
-    {"MW22", 1, "movw/4(AX, s, 0)\nmovw/9(AX, s, 0)\n", "movw/4(AX, s, 0)\ndeleted\n", {0}},
-    {"", 2, "movw/4(AX, s, 0)\nmovw/9(AX, s, 0)\n", "movw/4(AX, s, 0)\nmovw/9(AX, s, 0)\n", {1, 0}},
-    {"MW23", 2, "movw/9(AX, s, 0)\nmovw/4(AX, s, 0)\n", "movw/9(AX, s, 0)\ndeleted\n", {0}},
-    {"MW24",
-     1,
-     "movw/4(AX, s, 0)\nmovw/9(AX, s, 2)\nmovw/4(AX, s, 0)\n",
-     "movw/4(AX, s, 0)\nmovw/9(AX, s, 2)\ndeleted\n",
-     {1, 0}},
-};
-
-TEST_F(PoRules, WordMoves) {
-    for (const RuleCase& c : kWordMoves) {
-        TearDown();
-        SetUp();
-        check(c);
-    }
-}
-
-// A reload of a constant one off the constant AX holds: incw or decw in the file, the
-// constant in the window; the same constant is shadowed.
-TEST_F(PoRules, NearbyConstantsKeepTheConstantInTheWindow) {
-    const struct {
-        const char* rule;
-        const char* before;
-        std::uint8_t op; // in the file afterwards
-    } cases[] = {
-        {"MW29", "movw/1(AX, 10)\nmovw/9(AX, s, 0)\nmovw/1(AX, 11)\n", kOpIncw},
-        {"MW29", "movw/1(AX, 10)\nmovw/9(AX, s, 0)\nmovw/1(AX, 9)\n", kOpDecw},
-        {"MW29", "movw/1(AX, 10)\nmovw/9(AX, s, 0)\nmovw/1(AX, 10)\n", 0},
-        {"", "movw/1(AX, 10)\nmovw/9(AX, s, 0)\nmovw/1(AX, 12)\n", kOpMovw},
-        {"MW33", "movw/1(AX, 7)\nmovw/9(AX, s, 0)\nmovw/9(AX, s, 2)\nmovw/1(AX, 7)\n", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.before);
-        TearDown();
-        SetUp();
-        scan(c.before, 1);
-        EXPECT_EQ(last_rule != nullptr ? std::string(last_rule) : "", c.rule);
-        const std::vector<OpRec> got = records();
-        const OpRec last = got[got.size() - 2];
-        EXPECT_EQ(last.op, c.op);
-        EXPECT_EQ(mvp[0], position_of_index(int(got.size()) - 4));
-        EXPECT_EQ(mvo[0].op, kOpMovw);
-    }
-}
-
 // The shadow of cur: deleted in the file, still the newest slot of the window.
 TEST_F(PoRules, ShadowCurKeepsTheLoadInTheWindow) {
     scan("movw/1(AX, 0)\nmovw/12(AX, s, 0)\nmov/2(A, 0)\n", 1);
@@ -1029,11 +939,11 @@ TEST_F(PoRules, ShadowCurKeepsTheLoadInTheWindow) {
 
 // Every row of the families is reached by a case above.
 TEST(PoRuleTables, EveryRowHasACase) {
-    std::set<std::string> named = {"MB39", "MW29", "MW33"};
+    std::set<std::string> named;
     for (std::span<const RuleCase> cases :
          {std::span<const RuleCase>(kExchange), std::span<const RuleCase>(kArith),
           std::span<const RuleCase>(kStack), std::span<const RuleCase>(kLogic),
-          std::span<const RuleCase>(kBranch), std::span<const RuleCase>(kWordMoves)})
+          std::span<const RuleCase>(kBranch)})
         for (const RuleCase& c : cases)
             named.insert(c.rule);
     named.insert("XO4"); // RepeatedReloadAfterACompare
@@ -1041,8 +951,8 @@ TEST(PoRuleTables, EveryRowHasACase) {
     for (const char* r : {"B3", "B5", "B6"}) // BranchAfterShadowRecords
         named.insert(r);
     for (auto family :
-         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw, family_iw,
-          family_pu, family_po, family_ca, family_ao, family_xo, family_cp, family_mu, family_rr,
+         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw,  family_iw,
+          family_pu, family_po, family_ca, family_ao, family_xo, family_cp, family_mu,  family_rr,
           family_rc, family_sc, family_m,  family_rt, family_br, family_b})
         for (const Row& row : family())
             EXPECT_TRUE(named.count(row.name)) << row.name;

@@ -43,9 +43,11 @@ WORDS = {
     "asm": {"route": "asm"},  # assembler source (-a) assembled by raq3v0
     "qr": {"options": ["-qr"]},  # parameters in the short-direct register area (bit 0x10)
     "ql1": {"options": ["-ql1"]},  # the -QL levels: callt limit and stack release forms
+    "ql3": {"options": ["-qcjl3vw"]},  # the default letters with library calls (bit 0x80000)
     "ql4": {"options": ["-ql4"]},
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
     "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
+    "qw2": {"options": ["-qcjlvw2"]},  # settings of H checked at level 2 (bit 0x800000)
     "pn": {"env": {"POQ3OPTF": "N"}},  # every peephole rule off (-nq only clears the -q bits)
 }
 # One rule family of the peephole pass off each (POQ3OPTF letters A, P, B, R): the array

@@ -213,10 +213,9 @@ $DGL	0,3
 	rolc	a,1						;[INF] 1, 2
 	subc	a,a						;[INF] 2, 4
 	xch	a,x						;[INF] 1, 2
-	add	a,c						;[INF] 2, 4
+	add	c,a						;[INF] 2, 4
 	xch	a,x						;[INF] 1, 2
-	addc	a,b						;[INF] 2, 4
-	movw	bc,ax						;[INF] 1, 4
+	addc	b,a						;[INF] 2, 4
 	mov	a,!_lv						;[INF] 3, 8
 	mov	x,a						;[INF] 1, 2
 	rolc	a,1						;[INF] 1, 2
@@ -250,7 +249,7 @@ $DGL	0,4
 ;
 ; $FUNC main(22)
 ;	void=(void)
-;	CODE SIZE= 50 bytes, CLOCK_SIZE= 131 clocks, STACK_SIZE= 4 bytes
+;	CODE SIZE= 49 bytes, CLOCK_SIZE= 127 clocks, STACK_SIZE= 4 bytes
 ;
 ; $CALL (23)
 ;	bc=(void)

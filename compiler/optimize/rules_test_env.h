@@ -1,6 +1,6 @@
-// The surroundings of the rule-table tests: a row shown on the records it joins. The records
-// of one function go through the real scan (optscan) and the file and the window are
-// compared with what the row writes and leaves.
+// The surroundings of the rule-table tests: one function's records go through the real
+// scan (optscan) and the file and the window are compared with what the row writes and
+// leaves.
 #pragma once
 
 #include "compiler/core/record_file.h"
@@ -18,20 +18,19 @@
 #include <utility>
 #include <vector>
 
-namespace q3v::po {
-namespace {
+namespace q3v::po::test {
 
 using cg::OpRec;
 
-constexpr const char* kHeader = "sym f class=67 storage=0x0 type=int size=2\n"
-                                "sym s class=65 storage=0x2 type=int size=2\n"
-                                "sym r class=65 storage=0x12 type=int size=2\n"
-                                "sym u class=65 storage=0x2 type=uchar size=1\n"
-                                "sym q class=65 storage=0x2 type=uchar size=1 quals=1\n"
-                                "sym t class=65 storage=0x2 type=bit size=1\n"
-                                "func/0(f, 0, 0)\nentry/0(L0001, 0, 0)\n";
+inline constexpr const char* kHeader = "sym f class=67 storage=0x0 type=int size=2\n"
+                                       "sym s class=65 storage=0x2 type=int size=2\n"
+                                       "sym r class=65 storage=0x12 type=int size=2\n"
+                                       "sym u class=65 storage=0x2 type=uchar size=1\n"
+                                       "sym q class=65 storage=0x2 type=uchar size=1 quals=1\n"
+                                       "sym t class=65 storage=0x2 type=bit size=1\n"
+                                       "func/0(f, 0, 0)\nentry/0(L0001, 0, 0)\n";
 
-std::uint32_t position_of_index(int i) {
+inline std::uint32_t position_of_index(int i) {
     return 1 + cg::kRecWords * static_cast<std::uint32_t>(i + 2);
 }
 
@@ -46,9 +45,9 @@ struct RuleCase {
     std::vector<std::pair<int, std::uint8_t>> opcodes = {};
 };
 
-const RuleCase* g_case = nullptr;
+inline const RuleCase* g_case = nullptr;
 
-void set_opcodes(int slot) {
+inline void set_opcodes(int slot) {
     for (auto [i, o] : g_case->opcodes) {
         OpRec r = cg::get_op(slot, position_of_index(i));
         r.op = o;
@@ -57,18 +56,18 @@ void set_opcodes(int slot) {
 }
 
 // A deleted record compares equal whatever its operands.
-OpRec norm(OpRec r) {
+inline OpRec norm(OpRec r) {
     return r.op == 0 ? OpRec{} : r;
 }
 
-std::string show(const OpRec& r) {
+inline std::string show(const OpRec& r) {
     std::ostringstream o;
     o << int(r.op) << "/" << int(r.mode) << "(" << r.op1 << ", " << r.op2 << ", " << r.op3 << ") "
       << std::hex << r.flags;
     return o.str();
 }
 
-class PoRules : public test::PoTest {
+class PoRules : public PoTest {
   protected:
     std::vector<OpRec> file_records(const std::string& base) const {
         std::ifstream in(dir_ + "/tmp/" + base + ".$30", std::ios::binary);
@@ -78,12 +77,16 @@ class PoRules : public test::PoTest {
             out.push_back(cg::decode_op(reinterpret_cast<const std::uint8_t*>(bytes.data()) + off));
         return out;
     }
-    static std::string unit(const std::string& body) {
-        return kHeader + body + "funcend/0(L0001, 0, 0)\n";
+    // The function's records after the fixture's symbols and those given (sym lines).
+    static std::string unit(const std::string& body, const std::string& symbols = "") {
+        std::string text = kHeader;
+        text.insert(text.find("func/0"), symbols);
+        return text + body + "funcend/0(L0001, 0, 0)\n";
     }
     // Builds the function, lets `patch` change records in place, then scans it.
-    void scan(const std::string& body, int run, void (*patch)() = nullptr) {
-        open(unit(body));
+    void scan(const std::string& body, int run, void (*patch)() = nullptr,
+              const std::string& symbols = "") {
+        open(unit(body, symbols));
         if (patch != nullptr) patch();
         optcount = static_cast<std::uint32_t>(run);
         core::vrewind(vmasm);
@@ -114,5 +117,4 @@ class PoRules : public test::PoTest {
     }
 };
 
-} // namespace
-} // namespace q3v::po
+} // namespace q3v::po::test
