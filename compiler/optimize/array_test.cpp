@@ -12,7 +12,6 @@ namespace {
 
 using namespace test;
 
-
 // The widenings and bases as the generator writes them.
 #define W1 "mov/2(X, 0)\nxch/0(A, X)\n"
 #define W2 "movw/4(AX, s, 0)\nmov/2(A, 0)\n"

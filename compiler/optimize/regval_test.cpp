@@ -9,7 +9,6 @@ namespace {
 
 using namespace test;
 
-
 struct TrackCase {
     const char* what;
     const char* before;
