@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -a -no -ng -abefore.asm frag.c
+; In-file   : frag.c
+; Asm-file  : before.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $NODEBUG
 $NODEBUGA
@@ -32,8 +40,6 @@ _wtab:	DS	(8)
 _big:	DS	(4)
 _gp:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     4
 ; line     4
 ; line     4
@@ -42,6 +48,8 @@ _gp:	DS	(2)
 ; line     7
 ; line     9
 ; line    12
+
+@@CODE	CSEG
 _bits:
 	push	hl						;[INF] 1, 4
 ; line    13
@@ -476,3 +484,6 @@ _setk:
 ; $FUNC setk(91)
 ;	void=(void)
 ;	CODE SIZE= 25 bytes, CLOCK_SIZE= 68 clocks, STACK_SIZE= 0 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 
