@@ -105,14 +105,13 @@ void cg_landorexp(ENode* n) {
 }
 
 void cg_quest(ENode* n) {
-    // Records of the arms carry no statement-end flag: the peephole rules that look for one
-    // stay off inside; a nested ?: leaves the flag set for its outer one.
-    const std::uint32_t outer = t_questflag;
-    t_questflag = 1;
-    struct Restore {
-        std::uint32_t v;
-        ~Restore() { t_questflag = v; }
-    } restore{outer};
+    // Value-only records are written at once inside ?: (an arm's value is always used);
+    // an enclosing ?: keeps the flag set.
+    struct QuestFlag {
+        std::uint32_t outer = t_questflag;
+        QuestFlag() { t_questflag = 1; }
+        ~QuestFlag() { t_questflag = outer; }
+    } quest_flag;
     ENode* cond = expr_node(n->w[3]);
     const EnodeRec arms = enode_load(n->w[4]);
     ENode* yes = expr_node(arms.left());

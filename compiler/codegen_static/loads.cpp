@@ -29,18 +29,6 @@ void loaded(ENode* n, std::uint32_t r) {
     d_ofs(n) = 0;
 }
 
-// The registers a memory operand holds (its pointer, or base and index) released once its
-// value is read.
-void release_pointer(ENode* n) {
-    if (n->w[0] == kDIndirect) {
-        regi_offset = d_ofs(n);
-        freereg(d_reg(n));
-    } else if (n->w[0] == kDIndexed) {
-        freereg(d_reg(n));
-        if (ENode* idx = aux_node(n)) freereg(idx->w[8]);
-    }
-}
-
 bool memory_byte(std::uint32_t k) {
     return k == kDArea || k == kDSaddr || k == kDSfr || k == kDStatic || is_abs(k);
 }
@@ -92,6 +80,50 @@ bool in_register(ENode* n) {
 }
 
 } // namespace
+
+void counted_loop(std::uint32_t count, std::uint32_t pointer, std::int32_t body,
+                  void (*step)(bool)) {
+    std::uint32_t counter = 0;
+    for (std::uint32_t r : {kC, kB, kX, kL, kH, kE, kD}) {
+        if ((r == kL || r == kH) && pointer == kHL) continue;
+        if ((r == kE || r == kD) && pointer == kDE) continue;
+        if (isreg(r) == kStFree) {
+            counter = r;
+            break;
+        }
+    }
+    const bool pushed = counter == 0;
+    if (pushed) {
+        cemit3(kPush, 1, kBC);
+        counter = kC;
+    }
+    assreg(counter, nullptr, kTagByte);
+    cemit4(kMov, 2, counter, count);
+    std::uint32_t label = 0;
+    if (counter != kC && counter != kB) {
+        label = getlabel();
+        genlabelo(label, 0);
+    }
+    step(true);
+    if (label != 0) {
+        cemit4(kDec, 4, counter, 0);
+        cemit3(kBnz, 5, label);
+    } else {
+        cemit5(kDbnz, 4, counter, 1, static_cast<std::uint32_t>(-body));
+    }
+    freereg(counter);
+    if (pushed) cemit3(kPop, 1, kBC);
+}
+
+void release_pointer(ENode* n) {
+    if (n->w[0] == kDIndirect) {
+        regi_offset = d_ofs(n);
+        freereg(d_reg(n));
+    } else if (n->w[0] == kDIndexed) {
+        freereg(d_reg(n));
+        if (ENode* idx = aux_node(n)) freereg(idx->w[8]);
+    }
+}
 
 void cg_load(ENode* n) {
     const std::uint32_t k = cg_tname(n);
@@ -411,36 +443,7 @@ void cg_bfload(ENode* n) {
         for (std::uint32_t i = 0; i < p; ++i)
             step(false);
     } else if (p >= 3 && p <= 7) {
-        std::uint32_t counter = 0;
-        for (std::uint32_t r : {kC, kB, kX, kL, kH, kE, kD}) {
-            if ((r == kL || r == kH) && ptr_after == kHL) continue;
-            if ((r == kE || r == kD) && ptr_after == kDE) continue;
-            if (isreg(r) == kStFree) {
-                counter = r;
-                break;
-            }
-        }
-        const bool pushed = counter == 0;
-        if (pushed) {
-            cemit3(kPush, 1, kBC);
-            counter = kC;
-        }
-        assreg(counter, nullptr, kTagByte);
-        cemit4(kMov, 2, counter, p);
-        std::uint32_t label = 0;
-        if (counter != kC && counter != kB) {
-            label = getlabel();
-            genlabelo(label, 0);
-        }
-        step(true);
-        if (label != 0) {
-            cemit4(kDec, 4, counter, 0);
-            cemit3(kBnz, 5, label);
-        } else {
-            cemit5(kDbnz, 4, counter, 1, static_cast<std::uint32_t>(-5));
-        }
-        freereg(counter);
-        if (pushed) cemit3(kPop, 1, kBC);
+        counted_loop(p, ptr_after, 5, step);
     } else if (p != 0) {
         check("cg_bfload: illegal bitpos");
     }
