@@ -7,6 +7,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/const_fold.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen/tracker.h"
@@ -175,21 +176,10 @@ bool is_int_kind(std::uint32_t k) {
     return (k >= kTyShort && k <= kTyUint) || k == kTyEnum;
 }
 
-// Sign-extends the low `bits` of a value.
-std::uint32_t sext(std::uint32_t v, int bits) {
-    const std::uint32_t m = 1u << (bits - 1);
-    v &= (m << 1) - 1;
-    return (v ^ m) - m;
-}
 // The value of a fold, wrapped to the type's width.
 std::uint32_t wrap(std::uint32_t v, std::uint32_t kind, int bits) {
     return is_signed_kind(kind) ? sext(v, bits) : v & ((1u << bits) - 1);
 }
-// An arithmetic right shift of a 32-bit pattern.
-std::uint32_t sar32(std::uint32_t v, std::uint32_t n) {
-    return (v & 0x80000000u) ? ~(~v >> n) : v >> n;
-}
-
 // A counted loop over the body, the counter loaded with n.
 void loop_times(std::uint32_t n, std::uint32_t bytes, const Seq& body) {
     Counter c;
