@@ -5,6 +5,7 @@
 #include "compiler/codegen_static/arith.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/stores.h"
 #include "compiler/codegen_static/tracker.h"
 
 #include "compiler/codegen/shared/const_fold.h"

@@ -12,9 +12,6 @@ namespace q3v::cgs {
 
 using cg::ENode;
 
-// Set while a data initialiser is generated.
-extern std::uint32_t datainit_flag;
-
 // Operator entries: the result is left in the first operand.
 void cg_add(ENode* l, ENode* r);
 void cg_sub(ENode* l, ENode* r);

@@ -18,9 +18,6 @@ namespace q3v::cgs {
 using namespace q3v::cg;
 using namespace q3v::cg::op;
 
-// Until the initialisers define it.
-[[gnu::weak]] std::uint32_t datainit_flag = 0;
-
 bool const_of(const ENode* n, std::uint32_t v) {
     return iscon(n) && d_val(const_cast<ENode*>(n)) == v;
 }

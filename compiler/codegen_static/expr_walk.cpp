@@ -4,6 +4,7 @@
 #include "compiler/codegen_static/arith.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/stores.h"
 #include "compiler/codegen_static/tracker.h"
 
 #include "compiler/codegen/shared/expr_nodes.h"
@@ -472,7 +473,8 @@ void compound(ENode* n, ENode* l, ENode* r) {
     }
     cg_exp(l);
     index_if_address(l);
-    pending(n, "cg_exmove");
+    cg_exmove(op, l, r);
+    movnode(n, l);
 }
 
 void exp_compound(ENode* n) {
@@ -530,7 +532,8 @@ void exp_assign(ENode* n) {
                          (cg_tname(l) == kTyField || cg_tname(l) == kTyUfield) &&
                          typ_load(cg_type(l)).width() == 1;
     if (!one_bit) cg_typadj(kOpAssign, l, r, d_type(l));
-    pending(n, "cg_assign");
+    cg_assign(l, r);
+    movnode(n, l);
 }
 
 void exp_ident(ENode* n) {

@@ -4,6 +4,7 @@
 #include "compiler/codegen_static/arith.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/stores.h"
 #include "compiler/codegen_static/tracker.h"
 
 #include "compiler/codegen/shared/opcodes.h"
@@ -241,6 +242,74 @@ void cg_bincdec(std::uint32_t opr, ENode* x) {
     }
 }
 
+// A bit field: a one-bit field in the short direct area toggled, any other loaded, stepped
+// and stored back; the postfix value is the stored one stepped back and masked.
+void cg_bfincdec(std::uint32_t opr, ENode* x) {
+    const IncStep s = step_of(opr);
+    const TypRec t = typ_load(cg_type(x));
+    const std::uint32_t w = t.width(), q = t.bitpos();
+    if (x->w[0] == kDSaddr && w == 1) {
+        ENode copy = *x;
+        ENode one = count_node(1);
+        cg_exmove(kOpXorAssign, x, &one);
+        Deferred d(true);
+        if (s.post) {
+            cg_bload(&copy);
+            cemit3(kNot1, kByteReg, kCY);
+            use_reg(kA, x, kTagByte);
+            cemit4(kRolc, kByteReg, kA, 1);
+            in_reg(x, kA);
+            settype(x, kTyUchar);
+        }
+        return;
+    }
+    const bool word = w > 8 || (q < 8 && q + w > 8);
+    incdec_field_flag = 0;
+    if (x->w[0] == kDIndirect || x->w[0] == kDIndexed) isindex(x);
+    ENode c = *x;
+    cg_bfload(x);
+    if (word) {
+        if (x->w[0] != kDInReg || d_reg(x) != kAX) cg_iregload(kAX, x);
+        cemit3(s.inc ? kIncw : kDecw, kPair, d_reg(x));
+    } else {
+        cemit4(s.inc ? kInc : kDec, kByteReg, d_reg(x), 0);
+    }
+    if (c.w[0] == kDIndirect && d_reg(&c) == kDE) {
+        incdec_field_flag = 1;
+        t_flag = 1;
+    } else if (c.w[0] == kDIndirect && isreg(d_reg(&c)) != kStRegVar) {
+        assreg(d_reg(&c), &c, kTagAddr);
+        d_ofs(&c) = regi_offset;
+    }
+    cg_assign(&c, x);
+    if (c.w[0] == kDIndirect && d_reg(&c) == kDE) incdec_field_flag = 1;
+    movnode(x, &c);
+    {
+        Deferred d(false);
+        if (s.post) {
+            cg_load(x);
+            const std::uint32_t m = bitmask(w);
+            if (!word) {
+                cemit4(s.inc ? kDec : kInc, kByteReg, d_reg(x), 0);
+                cg_cregload(kA, x);
+                cemit4(kAnd, kRImm, kA, m & 0xFF);
+                in_reg(x, kA);
+            } else {
+                cemit3(s.inc ? kDecw : kIncw, kPair, d_reg(x));
+                cg_iregload(kAX, x);
+                if ((m & 0xFF) != 0xFF) {
+                    cemit4(kXch, kAR, kA, kX);
+                    cemit4(kAnd, kRImm, kA, m & 0xFF);
+                    cemit4(kXch, kAR, kA, kX);
+                }
+                cemit4(kAnd, kRImm, kA, (m >> 8) & 0xFF);
+                in_reg(x, kAX);
+            }
+        }
+    }
+    incdec_field_flag = 0;
+}
+
 } // namespace
 
 void cg_incdec(std::uint32_t opr, ENode* x) {
@@ -255,7 +324,7 @@ void cg_incdec(std::uint32_t opr, ENode* x) {
     else if (k == kTyBit)
         cg_bincdec(opr, x);
     else if (k == kTyField || k == kTyUfield)
-        not_implemented("incdec", "cg_bfincdec");
+        cg_bfincdec(opr, x);
     else
         type_error("cg_incdec opr=%d ptype=%d", opr, k);
     aryoptflag &= ~0x01u;

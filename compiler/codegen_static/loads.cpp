@@ -30,18 +30,6 @@ void loaded(ENode* n, std::uint32_t r) {
     d_ofs(n) = 0;
 }
 
-// The registers a memory operand holds (its pointer, or base and index) released once its
-// value is read.
-void release_pointer(ENode* n) {
-    if (n->w[0] == kDIndirect) {
-        regi_offset = d_ofs(n);
-        freereg(d_reg(n));
-    } else if (n->w[0] == kDIndexed) {
-        freereg(d_reg(n));
-        if (ENode* idx = aux_node(n)) freereg(idx->w[8]);
-    }
-}
-
 bool memory_byte(std::uint32_t k) {
     return k == kDArea || k == kDSaddr || k == kDSfr || k == kDStatic || is_abs(k);
 }
@@ -93,6 +81,33 @@ bool in_register(ENode* n) {
 }
 
 } // namespace
+
+void counted_loop(std::uint32_t count, std::uint32_t pointer, std::int32_t body,
+                  void (*step)(bool)) {
+    std::uint32_t order[7];
+    std::size_t n = 0;
+    for (std::uint32_t r : {kC, kB, kX, kL, kH, kE, kD}) {
+        if ((r == kL || r == kH) && pointer == kHL) continue;
+        if ((r == kE || r == kD) && pointer == kDE) continue;
+        order[n++] = r;
+    }
+    const Counter c = counter_claim({order, n});
+    cemit4(kMov, 2, c.reg, count);
+    counter_loop(
+        c, static_cast<std::uint32_t>(body),
+        [](const void* f) { (*static_cast<void (*const*)(bool)>(f))(true); }, &step, false);
+    counter_release(c);
+}
+
+void release_pointer(ENode* n) {
+    if (n->w[0] == kDIndirect) {
+        regi_offset = d_ofs(n);
+        freereg(d_reg(n));
+    } else if (n->w[0] == kDIndexed) {
+        freereg(d_reg(n));
+        if (ENode* idx = aux_node(n)) freereg(idx->w[8]);
+    }
+}
 
 void cg_load(ENode* n) {
     const std::uint32_t k = cg_tname(n);
@@ -412,19 +427,7 @@ void cg_bfload(ENode* n) {
         for (std::uint32_t i = 0; i < p; ++i)
             step(false);
     } else if (p >= 3 && p <= 7) {
-        std::uint32_t order[7];
-        std::size_t n_order = 0;
-        for (std::uint32_t r : {kC, kB, kX, kL, kH, kE, kD}) {
-            if ((r == kL || r == kH) && ptr_after == kHL) continue;
-            if ((r == kE || r == kD) && ptr_after == kDE) continue;
-            order[n_order++] = r;
-        }
-        const Counter c = counter_claim({order, n_order});
-        cemit4(kMov, 2, c.reg, p);
-        counter_loop(
-            c, 5, [](const void* f) { (*static_cast<const decltype(step)*>(f))(true); }, &step,
-            false);
-        counter_release(c);
+        counted_loop(p, ptr_after, 5, step);
     } else if (p != 0) {
         check("cg_bfload: illegal bitpos");
     }

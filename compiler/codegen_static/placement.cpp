@@ -2,6 +2,7 @@
 // parameter-move images that replace the placeholders after the procedure's entry.
 #include "compiler/codegen_static/areas.h"
 #include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/stores.h"
 
 #include "compiler/core/messages.h"
 
@@ -72,9 +73,10 @@ void common_bit(std::int32_t loc, std::uint32_t size) {
         sf.kvar |= 1u << (loc - kCommon0 + b);
 }
 
-void define(std::uint32_t sym, std::uint32_t size) {
-    cemit5(206, 0, sym, 0, size);
+std::uint32_t define(std::uint32_t sym, std::uint32_t size) {
+    const std::uint32_t pos = cemit5(206, 0, sym, 0, size);
     mark_placed(sym);
+    return pos;
 }
 
 bool sreg(std::uint32_t sym) {
@@ -342,7 +344,7 @@ bool automatic(const SymRec& s) {
 }
 
 // The second pass of a block: automatic variables left outside the areas become static;
-// run-time initialisation waits for the initialiser code.
+// initialised ones get their values at run time.
 void second_pass(std::uint32_t list, bool to_static) {
     for (std::uint32_t d = list; d != 0; d = snode_load(d).next()) {
         const std::uint32_t sym = snode_load(d).a();
@@ -355,11 +357,10 @@ void second_pass(std::uint32_t list, bool to_static) {
             t.set_kind(t.kind() & ~kTqConst);
             typ_write(s.type(), t);
         }
-        if (s.init() != 0) {
-            not_implemented("placement", "localinit");
-            s.set_init(0);
-        }
+        const std::uint32_t init = s.init();
+        s.set_init(0);
         sym_write(sym, s);
+        if (init != 0) localinit(sym, init);
     }
 }
 
@@ -371,7 +372,7 @@ std::int32_t deflocal(std::uint32_t list) {
         const std::uint32_t sym = snode_load(d).a();
         if (sym == 0) continue;
         const Shape v = shape_of(sym);
-        define(sym, v.size);
+        const std::uint32_t def = define(sym, v.size);
         SymRec s = sym_load(sym);
         const std::uint32_t sc = s.storage() & core::kStorageClassMask;
         if (s.cls() == kClsObject && sc != kStExtern) {
@@ -387,7 +388,11 @@ std::int32_t deflocal(std::uint32_t list) {
             if (sc == kStStatic) {
                 s.set_done2(getlabel());
                 sym_write(sym, s);
-                if (s.init() != 0) not_implemented("placement", "datainit");
+                if (s.init() != 0) {
+                    inum = 0;
+                    if (datainit(sym, s.init()) != 0) cg_error(751);
+                    cmodify(def, 206, 0, sym, inum, v.size);
+                }
             } else if (sc == kStAuto) {
                 std::int32_t loc = workalloc(v, 20, 0);
                 if (loc == 0) {

@@ -22,6 +22,8 @@
 //   --lo-only      the output pass right after the driver's option analysis, without the
 //                  front end (for timing the lists the output pass makes from the source)
 //   --no-dump      run the passes without the dump pass (for timing them)
+//   --code-only    after cg or cgs print only the $30 and $31 records, not the block and
+//                  the front end's records
 #include "tools/q3vrec/verbs.h"
 
 #include "compiler/core/messages.h"
@@ -67,6 +69,7 @@ struct Options {
     bool lo_clean = false;
     bool lo_only = false;
     bool no_dump = false;
+    bool code_only = false;
 };
 
 // The passes after whose stage the run may stop.
@@ -196,6 +199,8 @@ bool parse_options(int& argc, char**& argv, Options& opt) {
             opt.lo_only = a == "--lo-only";
         } else if (a == "--no-dump") {
             opt.no_dump = true;
+        } else if (a == "--code-only") {
+            opt.code_only = true;
         } else if (a == "--positions") {
             opt.dump.positions = true;
         } else if ((a == "--to" || a == "--occupy") && argc > 1) {
@@ -254,7 +259,7 @@ int verb_c(int argc, char** argv) {
         if (rc == 0 && opt.lo) rc = run_lo(b);
         const bool dump = !opt.no_dump && !opt.lo &&
                           ((opt.listing == front::Listing::None && !opt.trace) || opt.records);
-        if (rc == 0 && dump) rc = run_dump(b, opt);
+        if (rc == 0 && dump && !opt.code_only) rc = run_dump(b, opt);
         if (rc == 0 && dump && (opt.to == "cg" || opt.to == "cgs") &&
             (b.tmp_flags2 & 0x0006) == 0x0006)
             print_kept_cg_records(b);

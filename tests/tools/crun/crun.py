@@ -40,6 +40,11 @@ WORDS = {
     "nq": {"options": ["-nq"]},  # no optimisation: peephole rules off, no jump optimiser
     "nj": {"options": ["-qclvw"]},  # the default letters without the jump optimiser
     "sm": {"options": ["-sm"], "static": True},  # static model
+    "sm0": {"options": ["-sm0"], "static": True},  # static model, no common area
+    "sm4": {"options": ["-sm4"], "static": True},  # static model, 4 common-area bytes
+    "sm16": {"options": ["-sm16"], "static": True},  # static model, the whole common area
+    "zm": {"options": ["-zm"]},  # static model: arguments also in the work area
+    "zm2": {"options": ["-zm2"]},  # the same, level 2
     "asm": {"route": "asm"},  # assembler source (-a) assembled by raq3v0
     "qr": {"options": ["-qr"]},  # parameters in the short-direct register area (bit 0x10)
     "ql1": {"options": ["-ql1"]},  # the -QL levels: callt limit and stack release forms
