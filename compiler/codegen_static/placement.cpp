@@ -342,6 +342,15 @@ namespace {
 bool automatic(const SymRec& s) {
     return (s.storage() & core::kStorageClassMask) == kStAuto;
 }
+// A block variable declared register carries no storage class of its own (nor does one the
+// front end took the register bit from again): it is an automatic one.
+bool block_variable(const SymRec& s) {
+    const std::uint32_t sc = s.storage() & core::kStorageClassMask, st = s.storage();
+    if (sc == kStAuto) return true;
+    if (sc != kStNone || s.level() == 0 || (st & (kStSfrMask | kStDirectMap))) return false;
+    // Placed in an area (0x30), or never a short-direct variable.
+    return !(st & kStSreg) || (st & kStRegister);
+}
 
 // The second pass of a block: automatic variables left outside the areas become static;
 // initialised ones get their values at run time.
@@ -350,7 +359,7 @@ void second_pass(std::uint32_t list, bool to_static) {
         const std::uint32_t sym = snode_load(d).a();
         if (sym == 0) continue;
         SymRec s = sym_load(sym);
-        if (s.cls() != kClsObject || !automatic(s)) continue;
+        if (s.cls() != kClsObject || !block_variable(s)) continue;
         if (to_static && !(s.storage() & kStRegister)) {
             s.set_storage((s.storage() & ~0x02u) | 0x01);
             TypRec t = typ_load(s.type());
@@ -374,7 +383,8 @@ std::int32_t deflocal(std::uint32_t list) {
         const Shape v = shape_of(sym);
         const std::uint32_t def = define(sym, v.size);
         SymRec s = sym_load(sym);
-        const std::uint32_t sc = s.storage() & core::kStorageClassMask;
+        std::uint32_t sc = s.storage() & core::kStorageClassMask;
+        if (block_variable(s)) sc = kStAuto;
         if (s.cls() == kClsObject && sc != kStExtern) {
             if (s.storage() & kStRegister) {
                 const std::int32_t r = regvar(v, false);
