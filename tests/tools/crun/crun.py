@@ -50,6 +50,11 @@ WORDS = {
     "ql1": {"options": ["-ql1"]},  # the -QL levels: callt limit and stack release forms
     "ql4": {"options": ["-ql4"]},
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
+    "nc": {"options": ["-qjlvw"]},  # the default letters without c: char operands promoted
+    "ql2": {"options": ["-ql2"]},
+    "ql3": {"options": ["-ql3"]},
+    "qe": {"options": ["-qcjlvwe"]},  # the default letters and e: [HL+B] operands
+    "qw2": {"options": ["-qcjlvw2"]},  # the default letters with w2: short-area index forms
 }
 
 # Start-up module and libraries of each model.
