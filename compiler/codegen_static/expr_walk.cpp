@@ -122,6 +122,12 @@ void exp_deref(ENode* n) {
         const std::uint32_t ofs = d_ofs(n);
         n->w[0] = kDIdent;
         symnode(n);
+        // An element of an array is the object at the array's address, not an address.
+        const std::uint32_t tk2 = type_kind(target);
+        if (n->w[0] == kDAddrConst && tk2 != kTyArray && tk2 != kTyFunc) {
+            const std::uint32_t st = sym_load(d_val(n)).storage();
+            n->w[0] = st & kStSreg ? kDSaddr : st & kStSfrMask ? kDSfr : kDStatic;
+        }
         d_ofs(n) += ofs;
         d_type(n) = target;
     }

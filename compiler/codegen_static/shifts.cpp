@@ -369,6 +369,20 @@ void cg_bshift(std::uint32_t op, ENode* l, ENode* r) {
 void cg_shift(std::uint32_t op, ENode* l, ENode* r) {
     if (cg_tname(r) == kTyField || cg_tname(r) == kTyUfield) cg_bfload(r);
     if (cg_tname(l) == kTyField || cg_tname(l) == kTyUfield) cg_bfload(l);
+    if (!iscon(r)) {
+        // A variable count leaves A and X before the value is converted or loaded there.
+        conv2char(r);
+        cg_cload(r);
+        if (d_reg(r) == kA || d_reg(r) == kX) {
+            std::uint32_t to = kC;
+            for (std::uint32_t c : kWordCounters)
+                if (isreg(c) == kStFree) {
+                    to = c;
+                    break;
+                }
+            cg_cregload(to, r);
+        }
+    }
     const std::uint32_t k = cg_tname(l);
     if (op != kOpShl && op != kOpShr) {
         type_error("cg_shift opr=%d ltype=%d rtype=%d", op, k, cg_tname(r));
