@@ -194,6 +194,32 @@ void variable_loop(std::uint32_t counter, std::uint32_t bytes, const Seq& body, 
     freereg(counter);
 }
 
+// A variable count as a byte in a register other than A and X, which the value needs.
+void place_count(ENode* l, ENode* r) {
+    conv2char(r);
+    cg_cload(r);
+    const std::uint32_t cr = d_reg(r);
+    if ((cr == kA || cr == kX) && l->w[0] == kDInReg && is_pair(d_reg(l)) &&
+        d_reg(l) != kAX) {
+        // The value that loading the count pushed out of AX comes back by one exchange,
+        // which leaves the count in the value's old pair.
+        const std::uint32_t p = d_reg(l);
+        cemit4(kXchw, kAxRp, kAX, p);
+        freereg(p);
+        freereg(cr);
+        loaded(l, kDInReg, kAX);
+        loaded(r, kDInReg, cr == kA ? high_of(p) : low_of(p));
+    } else if (cr == kA || cr == kX) {
+        std::uint32_t to = kC;
+        for (std::uint32_t c : kWordCounters)
+            if (isreg(c) == kStFree) {
+                to = c;
+                break;
+            }
+        cg_cregload(to, r);
+    }
+}
+
 } // namespace
 
 void cg_ishift(std::uint32_t op, ENode* l, ENode* r) {
@@ -260,18 +286,7 @@ void cg_ishift(std::uint32_t op, ENode* l, ENode* r) {
         const_word_shift(d, l, n);
         return;
     }
-    conv2char(r);
-    cg_cload(r);
-    // The count leaves A and X, which the word needs.
-    if (d_reg(r) == kA || d_reg(r) == kX) {
-        std::uint32_t to = kC;
-        for (std::uint32_t c : kWordCounters)
-            if (isreg(c) == kStFree) {
-                to = c;
-                break;
-            }
-        cg_cregload(to, r);
-    }
+    place_count(l, r);
     cg_iregload(kAX, l);
     loaded(l, kDInReg, kAX);
     const std::uint32_t counter = d_reg(r);
@@ -369,20 +384,8 @@ void cg_bshift(std::uint32_t op, ENode* l, ENode* r) {
 void cg_shift(std::uint32_t op, ENode* l, ENode* r) {
     if (cg_tname(r) == kTyField || cg_tname(r) == kTyUfield) cg_bfload(r);
     if (cg_tname(l) == kTyField || cg_tname(l) == kTyUfield) cg_bfload(l);
-    if (!iscon(r)) {
-        // A variable count leaves A and X before the value is converted or loaded there.
-        conv2char(r);
-        cg_cload(r);
-        if (d_reg(r) == kA || d_reg(r) == kX) {
-            std::uint32_t to = kC;
-            for (std::uint32_t c : kWordCounters)
-                if (isreg(c) == kStFree) {
-                    to = c;
-                    break;
-                }
-            cg_cregload(to, r);
-        }
-    }
+    // A variable count leaves A and X before the value is converted or loaded there.
+    if (!iscon(r)) place_count(l, r);
     const std::uint32_t k = cg_tname(l);
     if (op != kOpShl && op != kOpShr) {
         type_error("cg_shift opr=%d ltype=%d rtype=%d", op, k, cg_tname(r));
