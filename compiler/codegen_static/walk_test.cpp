@@ -151,9 +151,9 @@ TEST_F(StaticWalk, ImpossibleKindsGiveInternalChecks) {
         {"an operator still to come",
          [](StaticWalk& t) {
              const std::uint32_t i = t.sym("i", t.int_);
-             cgs::cg_exp_tree(t.enode(kOpMul, t.ident(i), t.ident(i)));
+             cgs::cg_exp_tree(t.enode(kOpLt, t.ident(i), t.ident(i)));
          },
-         "cg_operator: not implemented]"},
+         "cg_compare: not implemented]"},
         {"a register no pair has", [](StaticWalk&) { cgs::assreg(7, nullptr, kTagWord); },
          "assreg: illegal register"},
         {"a state of no register", [](StaticWalk&) { cgs::isreg(40); }, "isreg: illegal register"},
