@@ -4,6 +4,7 @@
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen/tracker.h"
 
@@ -540,12 +541,7 @@ void cg_indirect(ENode* node) {
         cg_iload(node);
         if (k == core::kTyArray) {
             // The array's address stands for a pointer to its first element.
-            core::TypRec p;
-            p.set_kind(core::kTyPointer);
-            p.set_ref(core::typ_load(n_type(node)).ref());
-            const std::uint32_t pos = core::typget();
-            core::typ_store(pos, p);
-            n_type(node) = pos;
+            n_type(node) = pointer_type(core::typ_load(n_type(node)).ref());
         }
     } else if (s == kInReg) {
         if (n_reg(node) == AX && isreg(HL) != kFree && n_ofs(node) != 0) {

@@ -7,14 +7,13 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/core/messages.h"
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
-#include <unordered_map>
 
 namespace q3v::cg {
 
@@ -22,8 +21,7 @@ using namespace core;
 
 namespace {
 
-std::deque<ENode> g_nodes;
-std::unordered_map<std::uint32_t, ENode*> g_by_pos;
+NodeStore g_nodes;
 
 ENode* left_of(ENode* n) {
     return expr_node(n->w[3]);
@@ -80,15 +78,6 @@ std::uint32_t target_of(std::uint32_t type) {
     const TypRec t = typ_load(type);
     if (type_kind(type) == kTyArray && t.list() != 0) return t.list();
     return t.ref();
-}
-
-std::uint32_t pointer_to(std::uint32_t type) {
-    TypRec r;
-    r.set_kind(kTyPointer);
-    r.set_ref(type);
-    const std::uint32_t pos = typget();
-    typ_store(pos, r);
-    return pos;
 }
 
 void exp_deref(ENode* n) {
@@ -159,7 +148,7 @@ void exp_addr(ENode* n) {
         else
             n->w[0] = kAddrConst;
     }
-    n_type(n) = pointer_to(type);
+    n_type(n) = pointer_type(type);
 }
 
 // x.f = !x.f and x.f = ~x.f on a one-bit field, b = !b and b = ~b on a short-direct bit:
@@ -544,19 +533,11 @@ Handler route(std::uint32_t code) {
 std::uint32_t evalmode = 0;
 
 ENode* expr_node(std::uint32_t pos) {
-    if (pos == 0) return nullptr;
-    auto it = g_by_pos.find(pos);
-    if (it != g_by_pos.end()) return it->second;
-    const EnodeRec rec = enode_load(pos);
-    ENode& n = g_nodes.emplace_back();
-    std::memcpy(n.w, rec.data(), sizeof n.w);
-    g_by_pos[pos] = &n;
-    return &n;
+    return g_nodes.at(pos);
 }
 
 void expr_nodes_reset() {
-    g_by_pos.clear();
-    g_nodes.clear();
+    g_nodes.reset();
 }
 
 void cg_exp(ENode* node) {
@@ -580,15 +561,15 @@ void localassign(std::uint32_t sym, std::uint32_t init) {
     expr_nodes_reset();
     ENode* src = expr_node(init);
     cg_exp(src);
-    ENode& dst = g_nodes.emplace_back();
-    dst.w[0] = kOpIdent;
-    n_sym(&dst) = sym;
-    cg_symclass(&dst);
+    ENode* dst = g_nodes.fresh();
+    dst->w[0] = kOpIdent;
+    n_sym(dst) = sym;
+    cg_symclass(dst);
     W401 = 0;
-    cg_cast(src, n_type(&dst), 0);
+    cg_cast(src, n_type(dst), 0);
     W401 = 1;
-    cg_assign(&dst, src);
-    freenode(&dst);
+    cg_assign(dst, src);
+    freenode(dst);
     expr_nodes_reset();
 }
 
@@ -608,7 +589,7 @@ void cg_symclass(ENode* node) {
     const std::uint32_t st = s.storage();
     const std::uint32_t cls = st & kStorageClassMask;
     if (cls == kStParam && (k == kTyArray || k == kTyFunc))
-        type = pointer_to(k == kTyArray ? target_of(type) : type);
+        type = pointer_type(k == kTyArray ? target_of(type) : type);
     n_type(node) = type;
     if (st & kStRegister) {
         if (st & kStSreg) {

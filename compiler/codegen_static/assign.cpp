@@ -64,25 +64,16 @@ void via_a(std::uint8_t bop, bool assign, ENode* dst, ENode* src) {
     assreg(kA, dst, kTagByte);
 }
 
-// A static or low absolute byte reached through a pair: HL, else DE, loaded with its
-// address; the destination becomes indirect through it.
-bool through_pair(ENode* dst) {
-    std::uint32_t rp = 0;
-    if (isreg(kHL) == kStFree)
-        rp = kHL;
-    else if (isreg(kDE) == kStFree)
-        rp = kDE;
-    else
-        return false;
-    assreg(rp, dst, kTagAddr);
-    if (dst->w[0] == kDStatic)
-        cemit5(kMovw, 16, rp, d_val(dst), d_ofs(dst));
-    else
-        cemit4(kMovw, 1, rp, d_ofs(dst) & 0xFFFF);
-    dst->w[0] = kDIndirect;
-    d_reg(dst) = rp;
-    d_ofs(dst) = 0;
-    return true;
+// With the source in A and `direct` the destination is combined with A where it is (op
+// A,dst; store); else through A claimed for it. The result is the source in A, or A.
+void in_a_or_via(std::uint8_t bop, bool assign, bool direct, ENode* dst, ENode* src) {
+    if (!direct) {
+        via_a(bop, assign, dst, src);
+        return;
+    }
+    if (!assign) emit_load(bop, kA, dst, 0);
+    store_a(dst);
+    result_is(dst, src);
 }
 
 void exop_byte(std::uint32_t op, ENode* dst, ENode* src) {
@@ -96,32 +87,21 @@ void exop_byte(std::uint32_t op, ENode* dst, ENode* src) {
         isindex(src);
     }
     std::uint32_t k = dst->w[0];
-    if ((k == kDStatic || k == kDAbsLow) && !assign && (!in_a(src) || minus) && through_pair(dst))
+    if ((k == kDStatic || k == kDAbsLow) && !assign && (!in_a(src) || minus) &&
+        static_to_pointer(dst))
         k = kDIndirect;
     else if ((k == kDStatic || k == kDAbsLow) && !assign && !minus && in_a(src) &&
-             isreg(kHL) == kStFree && through_pair(dst))
+             isreg(kHL) == kStFree && static_to_pointer(dst))
         k = kDIndirect;
     const std::uint32_t v = d_val(src) & 0xFF;
     switch (k) {
     case kDStatic:
     case kDAbsLow:
-        if (in_a(src) && !minus) {
-            if (!assign) emit_load(bop, kA, dst, 0);
-            store_a(dst);
-            result_is(dst, src);
-        } else {
-            via_a(bop, assign, dst, src);
-        }
+        in_a_or_via(bop, assign, in_a(src) && !minus, dst, src);
         return;
     case kDIndirect:
         if (d_reg(dst) == kHL && sfr_beyond(src) && !minus) cg_cregload(kA, src);
-        if (in_a(src) && d_reg(dst) == kHL && !minus) {
-            if (!assign) emit_load(bop, kA, dst, 0);
-            store_a(dst);
-            result_is(dst, src);
-        } else {
-            via_a(bop, assign, dst, src);
-        }
+        in_a_or_via(bop, assign, in_a(src) && d_reg(dst) == kHL && !minus, dst, src);
         return;
     case kDArea:
     case kDSaddr:
@@ -168,23 +148,11 @@ void exop_byte(std::uint32_t op, ENode* dst, ENode* src) {
             return;
         }
         if (sfr_beyond(src) && addr_byte(dst) < 0x20 && !minus) cg_cregload(kA, src);
-        if (in_a(src) && !minus) {
-            if (!assign) emit_load(bop, kA, dst, 0);
-            store_a(dst);
-            result_is(dst, src);
-        } else {
-            via_a(bop, assign, dst, src);
-        }
+        in_a_or_via(bop, assign, in_a(src) && !minus, dst, src);
         return;
     case kDIndexed:
         if (sfr_beyond(src) && !minus) cg_cregload(kA, src);
-        if (in_a(src) && !minus) {
-            if (!assign) emit_load(bop, kA, dst, 0);
-            store_a(dst);
-            result_is(dst, src);
-        } else {
-            via_a(bop, assign, dst, src);
-        }
+        in_a_or_via(bop, assign, in_a(src) && !minus, dst, src);
         return;
     default:
         check("cg_exop: unknown node");
@@ -246,25 +214,25 @@ void word_indirect(std::uint32_t op, const OpCodes& oc, ENode* dst, ENode* src) 
         const std::uint32_t so = d_ofs(src), dof = d_ofs(dst);
         use_reg(kAX, dst, kTagWord);
         if (dp == kDE && sp == kHL) {
-            cemit4(kMov, 8, kAtHl, so);
+            cemit4(kMov, 8, kAtHlOfs, so);
             cemit4(kMov, 9, kAtDe, 0);
             cemit4(kXch, 0, kA, kX);
-            cemit4(kMov, 8, kAtHl, so + 1);
+            cemit4(kMov, 8, kAtHlOfs, so + 1);
             cemit3(kIncw, 1, kDE);
             cemit4(kMov, 9, kAtDe, 0);
         } else if (dp == kHL && sp == kDE) {
             cemit4(kMov, 8, kAtDe, 0);
-            cemit4(kMov, 9, kAtHl, dof);
+            cemit4(kMov, 9, kAtHlOfs, dof);
             cemit4(kXch, 0, kA, kX);
             cemit3(kIncw, 1, kDE);
             cemit4(kMov, 8, kAtDe, 0);
-            cemit4(kMov, 9, kAtHl, dof + 1);
+            cemit4(kMov, 9, kAtHlOfs, dof + 1);
         } else if (dp == kHL && sp == kHL) {
-            cemit4(kMov, 8, kAtHl, so);
-            cemit4(kMov, 9, kAtHl, dof);
+            cemit4(kMov, 8, kAtHlOfs, so);
+            cemit4(kMov, 9, kAtHlOfs, dof);
             cemit4(kXch, 0, kA, kX);
-            cemit4(kMov, 8, kAtHl, so + 1);
-            cemit4(kMov, 9, kAtHl, dof + 1);
+            cemit4(kMov, 8, kAtHlOfs, so + 1);
+            cemit4(kMov, 9, kAtHlOfs, dof + 1);
         } else {
             // No pair of pointers is left unhandled in silence.
             check("cg_exop: Illegal register");

@@ -82,22 +82,6 @@ void store_byte_a(ENode* dst, std::uint32_t extra) {
     emit_store(kMov, &a, dst, extra);
 }
 
-// A static or low absolute destination reached through HL or DE when one is free.
-bool to_pointer(ENode* dst) {
-    if (dst->w[0] != kDStatic && dst->w[0] != kDAbsLow) return false;
-    const std::uint32_t rp = isreg(kHL) == kStFree ? kHL : isreg(kDE) == kStFree ? kDE : 0;
-    if (rp == 0) return false;
-    assreg(rp, dst, kTagAddr);
-    if (dst->w[0] == kDStatic)
-        cemit5(kMovw, 16, rp, d_val(dst), d_ofs(dst));
-    else
-        cemit4(kMovw, 1, rp, d_ofs(dst) & 0xFFFF);
-    dst->w[0] = kDIndirect;
-    d_reg(dst) = rp;
-    d_ofs(dst) = 0;
-    return true;
-}
-
 bool addressable(ENode* n) {
     const std::uint32_t k = n->w[0];
     return k == kDIndirect || k == kDIndexed || short_field(k) || k == kDStatic || is_abs(k);
@@ -179,6 +163,14 @@ void shift_ax(std::uint32_t q, std::uint32_t p, std::uint32_t pointer) {
     } else {
         check("cg_bfstore_i: illegal shift");
     }
+}
+
+// AX masked by the word (A holds the high byte), left with the bytes exchanged: the low
+// byte in A.
+void mask_ax(std::uint32_t mask) {
+    cemit4(kAnd, 2, kA, mask >> 8);
+    cemit4(kXch, 0, kA, kX);
+    cemit4(kAnd, 2, kA, mask & 0xFF);
 }
 
 void constant_result(ENode* dst, std::uint32_t value) {
@@ -273,7 +265,7 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
             cemit4(kOr, 23, (d_ofs(dst) & 0xFFFF) + h, b);
         } else if (k0 == kDIndirect || k0 == kDIndexed || k0 == kDAbsSfr || k0 == kDStatic ||
                    k0 == kDAbsLow) {
-            if (h == 0) to_pointer(dst);
+            if (h == 0) static_to_pointer(dst);
             const bool moved = de_moved(dst);
             use_reg(kA, nullptr, kTagByte);
             emit_load(kMov, kA, dst, byte_extra(h, moved));
@@ -295,7 +287,7 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
     cg_cregload(kA, src);
     rotate_a(s.pos, f.pos);
     cemit4(kAnd, 2, kA, ((s.width < f.width ? s.mask : f.mask) << f.pos) & 0xFF);
-    if (h == 0) to_pointer(dst);
+    if (h == 0) static_to_pointer(dst);
     const std::uint32_t k = dst->w[0];
     if (!(k == kDIndirect || short_field(k) || k == kDAbsSaddr || k == kDAbsSfr || k == kDIndexed ||
           k == kDStatic || k == kDAbsLow)) {
@@ -369,9 +361,7 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
             isindex(src);
         }
         if (k == kDIndirect && !src_indirect) {
-            cemit4(kAnd, 2, kA, smask >> 8);
-            cemit4(kXch, 0, kA, kX);
-            cemit4(kAnd, 2, kA, smask & 0xFF);
+            mask_ax(smask);
             const std::uint32_t r = getreg(nullptr, kTagByte);
             cemit4(kMov, 18, r, kA);
             if (de_moved(dst)) cemit3(kDecw, 1, kDE);
@@ -413,22 +403,16 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
                 cemit4(kMovw, 30, rp, kAX);
                 release_pointer(src);
                 emit_load(kMovw, kAX, dst, 0);
-                cemit4(kAnd, 2, kA, keep >> 8);
-                cemit4(kXch, 0, kA, kX);
-                cemit4(kAnd, 2, kA, keep & 0xFF);
+                mask_ax(keep);
                 cemit4(kOr, 0, kA, low_of(rp));
                 cemit4(kXch, 0, kA, kX);
                 cemit4(kOr, 0, kA, high_of(rp));
             } else {
-                cemit4(kAnd, 2, kA, smask >> 8);
-                cemit4(kXch, 0, kA, kX);
-                cemit4(kAnd, 2, kA, smask & 0xFF);
+                mask_ax(smask);
                 rp = getreg(nullptr, kTagWord);
                 cemit4(kMovw, 30, rp, kAX);
                 emit_load(kMovw, kAX, dst, 0);
-                cemit4(kAnd, 2, kA, keep >> 8);
-                cemit4(kXch, 0, kA, kX);
-                cemit4(kAnd, 2, kA, keep & 0xFF);
+                mask_ax(keep);
                 cemit4(kOr, 0, kA, high_of(rp));
                 cemit4(kXch, 0, kA, kX);
                 cemit4(kOr, 0, kA, low_of(rp));

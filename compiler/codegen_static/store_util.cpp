@@ -44,6 +44,21 @@ void in_reg(ENode* n, std::uint32_t reg) {
     d_ofs(n) = 0;
 }
 
+bool static_to_pointer(ENode* dst) {
+    if (dst->w[0] != kDStatic && dst->w[0] != kDAbsLow) return false;
+    const std::uint32_t rp = isreg(kHL) == kStFree ? kHL : isreg(kDE) == kStFree ? kDE : 0;
+    if (rp == 0) return false;
+    assreg(rp, dst, kTagAddr);
+    if (dst->w[0] == kDStatic)
+        cemit5(kMovw, 16, rp, d_val(dst), d_ofs(dst));
+    else
+        cemit4(kMovw, 1, rp, d_ofs(dst) & 0xFFFF);
+    dst->w[0] = kDIndirect;
+    d_reg(dst) = rp;
+    d_ofs(dst) = 0;
+    return true;
+}
+
 void alu_a(std::uint8_t op, ENode* src, std::uint32_t b, bool release) {
     std::uint32_t k = src->w[0];
     if (k == kDSwapped) {

@@ -31,6 +31,9 @@ const OpCodes& opcodes_of(std::uint32_t op, const char* module = "assign");
 bool in_a(const ENode* n);
 // The descriptor becomes a value in the register.
 void in_reg(ENode* n, std::uint32_t reg);
+// A static or low absolute destination reached through HL, else DE, when one is free: the
+// pair loaded with its address, the destination indirect through it; false when neither is.
+bool static_to_pointer(ENode* dst);
 // op A with byte `b` of the source (an immediate, a register, a memory operand); with
 // `release` the source's registers are freed afterwards.
 void alu_a(std::uint8_t op, ENode* src, std::uint32_t b, bool release = true);

@@ -138,6 +138,13 @@ Value eval(std::uint32_t node) {
     case kOpAddr:
         if (!lvalue_address(n.left(), v)) v.kind = Value::Other;
         return v;
+    case kOpDot:
+        // An array member stands for its address (s.c + 1).
+        if (n.right() != 0 &&
+            type_kind(sym_load(enode_load(n.right()).value()).type()) == kTyArray &&
+            !lvalue_address(node, v))
+            v.kind = Value::Other;
+        return v;
     case kOpAdd:
     case kOpSub: {
         Value l = eval(n.left()), r = eval(n.right());
@@ -168,7 +175,9 @@ bool lvalue_address(std::uint32_t node, Value& v) {
     }
     if (n.op() == kOpDot) {
         if (!lvalue_address(n.left(), v)) return false;
-        v.offset += static_cast<std::int32_t>(sym_load(n.value()).value());
+        // The right operand names the member's symbol, whose value word is its offset.
+        if (n.right() == 0) return false;
+        v.offset += static_cast<std::int32_t>(sym_load(enode_load(n.right()).value()).value());
         return true;
     }
     if (n.op() == kOpIndex) {

@@ -14,6 +14,8 @@ class NodeStore {
   public:
     // The node at a position of $12; null for 0.
     ENode* at(std::uint32_t pos);
+    // A node of the walk's own, not read from $12 (zeroed).
+    ENode* fresh() { return &nodes_.emplace_back(); }
     // Forgets the loaded nodes.
     void reset();
 

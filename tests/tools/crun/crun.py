@@ -92,6 +92,8 @@ SCALARS = {
 POINTER_SIZE = 2
 
 DIRECTIVE = re.compile(r"^\s*(?://|/\*)\s*(expect|same|crun)\b\s*(.*?)\s*(?:\*/)?\s*$")
+# A directive after code on the same line would be skipped without a word: refused instead.
+TRAILING_DIRECTIVE = re.compile(r"\S.*?(?://|/\*)\s*(expect|same|crun)\b")
 
 
 class Bad(Exception):
@@ -389,6 +391,8 @@ class Program:
                 m = DIRECTIVE.match(line)
                 if m:
                     self.directive(m.group(1), m.group(2), f"{self.base}({no})")
+                elif TRAILING_DIRECTIVE.match(line.lstrip()):
+                    raise Bad(f"{self.base}({no}): a directive stands on a line of its own")
         if not self.results:
             raise Bad(f"{self.base}: no 'expect' line")
 
