@@ -13,8 +13,8 @@
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/rt_numbers.h"
 #include "compiler/codegen/shared/walk.h"
-#include "compiler/core/record_file.h"
 #include "compiler/core/messages.h"
+#include "compiler/core/record_file.h"
 
 namespace q3v::cgs {
 

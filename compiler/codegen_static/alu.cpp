@@ -75,8 +75,8 @@ void emit_aluc(std::uint8_t op, ENode* x, std::uint32_t byte, int how) {
     switch (k) {
     case kDInReg:
     case kDRegVar: {
-        const std::uint32_t r = how == 1 && is_pair(d_reg(x)) ? low_of(d_reg(x)) + byte
-                                                               : d_reg(x) + byte;
+        const std::uint32_t r =
+            how == 1 && is_pair(d_reg(x)) ? low_of(d_reg(x)) + byte : d_reg(x) + byte;
         cemit4(op, kAR, kA, r);
         break;
     }

@@ -4,6 +4,7 @@
 #include "compiler/codegen_static/operand_test_env.h"
 
 #include "compiler/codegen/shared/const_fold.h"
+#include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/opcodes.h"
 #include "compiler/codegen/shared/rt_numbers.h"
 
@@ -68,7 +69,8 @@ class StaticArith : public testing::StaticOperandTest {
         if (s == "FF10") return node(kDAbsSfr, tkind, 0, 0xFF10);
         if (s == "PW") return node(kDSfr, tkind, named("PW"));
         if (s == "&v") return node(kDAddrConst, kTyPointer, named("v"));
-        if (s[0] == '#') return node(kDIcon, tkind, static_cast<std::uint32_t>(std::stoi(s.substr(1))));
+        if (s[0] == '#')
+            return node(kDIcon, tkind, static_cast<std::uint32_t>(std::stoi(s.substr(1))));
         ADD_FAILURE() << "unknown word " << s;
         return node(kDIcon, tkind, 0);
     }
@@ -105,131 +107,210 @@ TEST_F(StaticArith, EmitAlucByOperandKind) {
         {"low byte of a word constant", "", aluc(kOr, konst(0x1234), 0, 1), {"or/2(A, 52)"}},
         {"word in BC: its high register",
          "",
-         aluc(kAdd, [](StaticArith& t) { return t.word("BC"); }, 1, 1),
+         aluc(
+             kAdd, [](StaticArith& t) { return t.word("BC"); }, 1, 1),
          {"add/0(A, B)"}},
         {"byte register variable E",
          "",
-         aluc(kXor, [](StaticArith& t) { return t.node(kDRegVar, kTyChar, kE); }, 0, 0),
+         aluc(
+             kXor, [](StaticArith& t) { return t.node(kDRegVar, kTyChar, kE); }, 0, 0),
          {"xor/0(A, E)"}},
         {"through HL at offset 3 plus the byte",
          "",
-         aluc(kCmp, [](StaticArith& t) { return t.node(kDIndirect, kTyInt, kHL, 3); }, 1, 1),
+         aluc(
+             kCmp, [](StaticArith& t) { return t.node(kDIndirect, kTyInt, kHL, 3); }, 1, 1),
          {"cmp/8([hl+n], 4)"}},
         {"through DE: DE advanced",
          "",
-         aluc(kAdd, [](StaticArith& t) { return t.node(kDIndirect, kTyInt, kDE, 1); }, 1, 1),
+         aluc(
+             kAdd, [](StaticArith& t) { return t.node(kDIndirect, kTyInt, kDE, 1); }, 1, 1),
          {"incw/1(DE)", "incw/1(DE)", "add/8([de], 0)"}},
-        {"short direct byte", "", aluc(kSub, [](StaticArith& t) { return t.word("sw"); }, 1, 1),
+        {"short direct byte",
+         "",
+         aluc(
+             kSub, [](StaticArith& t) { return t.word("sw"); }, 1, 1),
          {"sub/5(A, sw, 1)"}},
-        {"SFR", "", aluc(kAnd, [](StaticArith& t) { return t.word("PW"); }, 0, 1),
+        {"SFR",
+         "",
+         aluc(
+             kAnd, [](StaticArith& t) { return t.word("PW"); }, 0, 1),
          {"and/6(A, PW, 00H)"}},
-        {"static by symbol", "", aluc(kOr, [](StaticArith& t) { return t.word("w"); }, 1, 1),
+        {"static by symbol",
+         "",
+         aluc(
+             kOr, [](StaticArith& t) { return t.word("w"); }, 1, 1),
          {"or/16(A, w, 1)"}},
-        {"numeric address below FE20H", "",
-         aluc(kAdd, [](StaticArith& t) { return t.word("9000"); }, 1, 1), {"add/19(A, 09001H)"}},
-        {"numeric short-direct address", "",
-         aluc(kAdd, [](StaticArith& t) { return t.word("FE40"); }, 0, 1), {"add/21(A, 0FE40H)"}},
-        {"FF10H: short form, fixed", "",
-         aluc(kAdd, [](StaticArith& t) { return t.word("FF10"); }, 0, 1),
+        {"numeric address below FE20H",
+         "",
+         aluc(
+             kAdd, [](StaticArith& t) { return t.word("9000"); }, 1, 1),
+         {"add/19(A, 09001H)"}},
+        {"numeric short-direct address",
+         "",
+         aluc(
+             kAdd, [](StaticArith& t) { return t.word("FE40"); }, 0, 1),
+         {"add/21(A, 0FE40H)"}},
+        {"FF10H: short form, fixed",
+         "",
+         aluc(
+             kAdd, [](StaticArith& t) { return t.word("FF10"); }, 0, 1),
          {"add/21(A, 0FF10H) 0x00000800"}},
-        {"FF30H: 16-bit form, fixed", "",
-         aluc(kAdd, [](StaticArith& t) { return t.node(kDAbsSfr, kTyChar, 0, 0xFF30); }, 0, 0),
+        {"FF30H: 16-bit form, fixed",
+         "",
+         aluc(
+             kAdd, [](StaticArith& t) { return t.node(kDAbsSfr, kTyChar, 0, 0xFF30); }, 0, 0),
          {"add/19(A, 0FF30H) 0x00000800"}},
-        {"[HL+C]", "", aluc(kAdd, [](StaticArith& t) { return t.indexed(kHL, kC); }, 0, 2),
-         {"add/25(AX)"}, "kind=3000 reg=HL ofs=0 type=uchar"},
-        {"an address constant has no byte form", "",
-         aluc(kAdd, [](StaticArith& t) { return t.word("&v"); }, 0, 1), {}, "",
+        {"[HL+C]",
+         "",
+         aluc(
+             kAdd, [](StaticArith& t) { return t.indexed(kHL, kC); }, 0, 2),
+         {"add/25(AX)"},
+         "kind=3000 reg=HL ofs=0 type=uchar"},
+        {"an address constant has no byte form",
+         "",
+         aluc(
+             kAdd, [](StaticArith& t) { return t.word("&v"); }, 0, 1),
+         {},
+         "",
          "emit_aluc: illegal node id"},
     });
 }
 
 TEST_F(StaticArith, OpAluiChoosesTheOperandInAx) {
     run_rows({
-        {"AX + short word: AX<-l", "", alui(kAdd, "AX", "sw"),
+        {"AX + short word: AX<-l",
+         "",
+         alui(kAdd, "AX", "sw"),
          {"xch/0(A, X)", "add/5(A, sw, 0)", "xch/0(A, X)", "addc/5(A, sw, 1)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"BC & static: l moved into AX", "", alui(kAnd, "BC", "w"),
+        {"BC & static: l moved into AX",
+         "",
+         alui(kAnd, "BC", "w"),
          {"movw/29(AX, BC)", "and/16(A, w, 1)", "xch/0(A, X)", "and/16(A, w, 0)"},
          "kind=1002 reg=AX ofs=0 type=int"},
-        {"register variable + constant", "DE=regvar", alui(kAdd, "DE", "#300"),
-         {"movw/29(AX, DE)", "addw/1(AX, 300)"}, "kind=1000 reg=AX ofs=0 type=int"},
-        {"AX - [HL]", "HL=busy", alui(kSub, "AX", "[HL]"),
+        {"register variable + constant",
+         "DE=regvar",
+         alui(kAdd, "DE", "#300"),
+         {"movw/29(AX, DE)", "addw/1(AX, 300)"},
+         "kind=1000 reg=AX ofs=0 type=int"},
+        {"AX - [HL]",
+         "HL=busy",
+         alui(kSub, "AX", "[HL]"),
          {"xch/0(A, X)", "sub/8([hl+n], 0)", "xch/0(A, X)", "subc/8([hl+n], 1)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"AX - [DE]: [DE] loaded first", "DE=busy", alui(kSub, "AX", "[DE]"),
+        {"AX - [DE]: [DE] loaded first",
+         "DE=busy",
+         alui(kSub, "AX", "[DE]"),
          {"movw/30(BC, AX)", "mov/8([de], 0)", "xch/0(A, X)", "incw/1(DE)", "mov/8([de], 0)",
           "xch/0(A, X)", "sub/18(C, A)", "xch/0(A, X)", "subc/18(B, A)"},
          "kind=1000 reg=BC ofs=0 type=int"},
-        {"BC | &v: r into AX and swapped", "", alui(kOr, "BC", "&v"),
+        {"BC | &v: r into AX and swapped",
+         "",
+         alui(kOr, "BC", "&v"),
          {"movw/16(AX, v, 0)", "or/0(A, B)", "xch/0(A, X)", "or/0(A, C)"},
          "kind=1002 reg=AX ofs=0 type=int"},
-        {"AX + &v: addw with the symbol", "", alui(kAdd, "AX", "&v"),
-         {"addw/16(AX, v, 0)"}, "kind=1000 reg=AX ofs=0 type=int"},
-        {"BC - AX: the difference formed in BC", "", alui(kSub, "BC", "AX"),
+        {"AX + &v: addw with the symbol",
+         "",
+         alui(kAdd, "AX", "&v"),
+         {"addw/16(AX, v, 0)"},
+         "kind=1000 reg=AX ofs=0 type=int"},
+        {"BC - AX: the difference formed in BC",
+         "",
+         alui(kSub, "BC", "AX"),
          {"xch/0(A, X)", "sub/18(C, A)", "xch/0(A, X)", "subc/18(B, A)"},
          "kind=1000 reg=BC ofs=0 type=int"},
-        {"BC + AX: added in AX, swapped", "", alui(kAdd, "BC", "AX"),
+        {"BC + AX: added in AX, swapped",
+         "",
+         alui(kAdd, "BC", "AX"),
          {"xch/0(A, X)", "add/0(A, C)", "xch/0(A, X)", "addc/0(A, B)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"AX + SFR word: loaded first", "", alui(kAdd, "AX", "PW"),
+        {"AX + SFR word: loaded first",
+         "",
+         alui(kAdd, "AX", "PW"),
          {"movw/30(BC, AX)", "movw/5(AX, PW, 00H)", "xch/0(A, X)", "add/0(A, C)", "xch/0(A, X)",
           "addc/0(A, B)"},
          ""},
-        {"[HL] + static: r into AX, swapped", "HL=busy", alui(kAdd, "[HL]", "w"),
+        {"[HL] + static: r into AX, swapped",
+         "HL=busy",
+         alui(kAdd, "[HL]", "w"),
          {"movw/11(AX, w, 0)", "xch/0(A, X)", "add/8([hl+n], 0)", "xch/0(A, X)",
           "addc/8([hl+n], 1)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"[DE] - static: byte by byte", "DE=busy", alui(kSub, "[DE]", "w"),
+        {"[DE] - static: byte by byte",
+         "DE=busy",
+         alui(kSub, "[DE]", "w"),
          {"mov/8([de], 0)", "incw/1(DE)", "sub/16(A, w, 0)", "xch/0(A, X)", "mov/8([de], 0)",
           "subc/16(A, w, 1)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"[HL] + constant: AX<-l", "HL=busy", alui(kAdd, "[HL]", "#7"),
+        {"[HL] + constant: AX<-l",
+         "HL=busy",
+         alui(kAdd, "[HL]", "#7"),
          {"mov/8([hl+n], 0)", "xch/0(A, X)", "mov/8([hl+n], 1)", "addw/1(AX, 7)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"[HL] ^ [DE]: byte by byte, r through DE first", "HL=busy DE=busy",
+        {"[HL] ^ [DE]: byte by byte, r through DE first",
+         "HL=busy DE=busy",
          alui(kXor, "[HL]", "[DE]"),
          {"mov/8([de], 0)", "incw/1(DE)", "xor/8([hl+n], 0)", "xch/0(A, X)", "mov/8([de], 0)",
           "xor/8([hl+n], 1)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"constant + static: AX<-r, swapped", "", alui(kAdd, "#5", "w"),
-         {"movw/11(AX, w, 0)", "addw/1(AX, 5)"}, "kind=1000 reg=AX ofs=0 type=int"},
-        {"constant - static: AX<-l", "", alui(kSub, "#5", "w"),
+        {"constant + static: AX<-r, swapped",
+         "",
+         alui(kAdd, "#5", "w"),
+         {"movw/11(AX, w, 0)", "addw/1(AX, 5)"},
+         "kind=1000 reg=AX ofs=0 type=int"},
+        {"constant - static: AX<-l",
+         "",
+         alui(kSub, "#5", "w"),
          {"movw/1(AX, 5)", "xch/0(A, X)", "sub/16(A, w, 0)", "xch/0(A, X)", "subc/16(A, w, 1)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"constant & static: operands exchanged", "", alui(kAnd, "#15", "w"),
+        {"constant & static: operands exchanged",
+         "",
+         alui(kAnd, "#15", "w"),
          {"movw/11(AX, w, 0)", "and/2(A, 0)", "xch/0(A, X)", "and/2(A, 15)"},
          "kind=1002 reg=AX ofs=0 type=int"},
-        {"short word + static: AX<-r, swapped", "", alui(kAdd, "sw", "w"),
-         {"movw/11(AX, w, 0)", "xch/0(A, X)", "add/5(A, sw, 0)", "xch/0(A, X)",
-          "addc/5(A, sw, 1)"},
+        {"short word + static: AX<-r, swapped",
+         "",
+         alui(kAdd, "sw", "w"),
+         {"movw/11(AX, w, 0)", "xch/0(A, X)", "add/5(A, sw, 0)", "xch/0(A, X)", "addc/5(A, sw, 1)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"static - short word: AX<-l", "", alui(kSub, "w", "sw"),
-         {"movw/11(AX, w, 0)", "xch/0(A, X)", "sub/5(A, sw, 0)", "xch/0(A, X)",
-          "subc/5(A, sw, 1)"},
+        {"static - short word: AX<-l",
+         "",
+         alui(kSub, "w", "sw"),
+         {"movw/11(AX, w, 0)", "xch/0(A, X)", "sub/5(A, sw, 0)", "xch/0(A, X)", "subc/5(A, sw, 1)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"static + [DE]: the operands exchanged", "DE=busy", alui(kAdd, "w", "[DE]"),
+        {"static + [DE]: the operands exchanged",
+         "DE=busy",
+         alui(kAdd, "w", "[DE]"),
          {"mov/8([de], 0)", "incw/1(DE)", "add/16(A, w, 0)", "xch/0(A, X)", "mov/8([de], 0)",
           "addc/16(A, w, 1)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"static - AX: l into AX, r moves", "", alui(kSub, "w", "AX"),
+        {"static - AX: l into AX, r moves",
+         "",
+         alui(kSub, "w", "AX"),
          {"movw/30(BC, AX)", "movw/11(AX, w, 0)", "xch/0(A, X)", "sub/0(A, C)", "xch/0(A, X)",
           "subc/0(A, B)"},
          ""},
-        {"SFR word - constant: AX<-l", "", alui(kSub, "PW", "#1"),
-         {"movw/5(AX, PW, 00H)", "subw/1(AX, 1)"}, "kind=1000 reg=AX ofs=0 type=int"},
+        {"SFR word - constant: AX<-l",
+         "",
+         alui(kSub, "PW", "#1"),
+         {"movw/5(AX, PW, 00H)", "subw/1(AX, 1)"},
+         "kind=1000 reg=AX ofs=0 type=int"},
     });
 }
 
 TEST_F(StaticArith, OpAluiUnlistedCombinationIsAnInternalCheck) {
     run_rows({
-        {"a bit descriptor on the right", "",
+        {"a bit descriptor on the right",
+         "",
          [](StaticArith& t) {
              ENode* a = t.word("AX");
              ENode* b = t.node(kDBitVar, kTyBit, t.named("g"));
              op_alui(kAdd, a, b);
              return a;
          },
-         {}, "", "op_alui: lkind=1000 rkind=1008"},
+         {},
+         "",
+         "op_alui: lkind=1000 rkind=1008"},
     });
 }
 
@@ -243,18 +324,26 @@ TEST_F(StaticArith, OpAluisubThroughDeAndHl) {
         };
     };
     run_rows({
-        {"add through HL", "HL=busy", sub(kAdd, "[HL]", "w"),
+        {"add through HL",
+         "HL=busy",
+         sub(kAdd, "[HL]", "w"),
          {"mov/8([hl+n], 0)", "add/16(A, w, 0)", "xch/0(A, X)", "mov/8([hl+n], 1)",
           "addc/16(A, w, 1)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"sub through DE", "DE=busy", sub(kSub, "[DE]", "sw"),
+        {"sub through DE",
+         "DE=busy",
+         sub(kSub, "[DE]", "sw"),
          {"mov/8([de], 0)", "incw/1(DE)", "sub/5(A, sw, 0)", "xch/0(A, X)", "mov/8([de], 0)",
           "subc/5(A, sw, 1)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"compare through HL: high bytes first", "HL=busy", sub(kCmp, "[HL]", "w"),
+        {"compare through HL: high bytes first",
+         "HL=busy",
+         sub(kCmp, "[HL]", "w"),
          {"mov/8([hl+n], 1)", "cmp/16(A, w, 1)", "bnz/5(L0001)", "mov/8([hl+n], 0)",
           "cmp/16(A, w, 0)", "label/5(L0001, 0, 1)"}},
-        {"compare through DE", "DE=busy", sub(kCmp, "[DE]", "w"),
+        {"compare through DE",
+         "DE=busy",
+         sub(kCmp, "[DE]", "w"),
          {"incw/1(DE)", "mov/8([de], 0)", "cmp/16(A, w, 1)", "bnz/5(L0001)", "decw/1(DE)",
           "mov/8([de], 0)", "cmp/16(A, w, 0)", "label/5(L0001, 0, 1)"}},
     });
@@ -273,31 +362,43 @@ TEST_F(StaticArith, IntWithUnsignedChar) {
     const auto g = [](StaticArith& t) { return t.node(kDStatic, kTyUchar, t.named("g")); };
     const auto w = [](StaticArith& t) { return t.word("w"); };
     run_rows({
-        {"& with a static word: its high byte never read", "", iuc(kOpAnd, w, g),
+        {"& with a static word: its high byte never read",
+         "",
+         iuc(kOpAnd, w, g),
          {"mov/16(A, g, 0)", "and/16(A, w, 0)", "mov/2(X, 0)"},
          "kind=1002 reg=AX ofs=0 type=int"},
-        {"& with a word in AX: its low byte", "",
-         iuc(kOpAnd, [](StaticArith& t) { return t.word("AX"); }, g),
-         {"mov/0(A, X)", "and/16(A, g, 0)", "mov/2(X, 0)"}, "kind=1002 reg=AX ofs=0 type=int"},
-        {"+ with a word in BC: carry into B", "",
-         iuc(kOpAdd, [](StaticArith& t) { return t.word("BC"); }, g),
-         {"mov/16(A, g, 0)", "add/18(C, A)", "bnc/5(L0001)", "inc/4(B)",
-          "label/5(L0001, 0, 1)"},
+        {"& with a word in AX: its low byte",
+         "",
+         iuc(
+             kOpAnd, [](StaticArith& t) { return t.word("AX"); }, g),
+         {"mov/0(A, X)", "and/16(A, g, 0)", "mov/2(X, 0)"},
+         "kind=1002 reg=AX ofs=0 type=int"},
+        {"+ with a word in BC: carry into B",
+         "",
+         iuc(
+             kOpAdd, [](StaticArith& t) { return t.word("BC"); }, g),
+         {"mov/16(A, g, 0)", "add/18(C, A)", "bnc/5(L0001)", "inc/4(B)", "label/5(L0001, 0, 1)"},
          "kind=1000 reg=BC ofs=0 type=int"},
-        {"- with a word in BC: borrow from B", "",
-         iuc(kOpSub, [](StaticArith& t) { return t.word("BC"); }, g),
-         {"mov/16(A, g, 0)", "sub/18(C, A)", "bnc/5(L0001)", "dec/4(B)",
-          "label/5(L0001, 0, 1)"},
+        {"- with a word in BC: borrow from B",
+         "",
+         iuc(
+             kOpSub, [](StaticArith& t) { return t.word("BC"); }, g),
+         {"mov/16(A, g, 0)", "sub/18(C, A)", "bnc/5(L0001)", "dec/4(B)", "label/5(L0001, 0, 1)"},
          "kind=1000 reg=BC ofs=0 type=int"},
-        {"+ with a word through HL", "HL=busy",
-         iuc(kOpAdd, [](StaticArith& t) { return t.word("[HL]"); }, g),
-         {"mov/8([hl+n], 0)", "add/16(A, g, 0)", "xch/0(A, X)", "mov/8([hl+n], 1)",
-          "addc/2(A, 0)"},
+        {"+ with a word through HL",
+         "HL=busy",
+         iuc(
+             kOpAdd, [](StaticArith& t) { return t.word("[HL]"); }, g),
+         {"mov/8([hl+n], 0)", "add/16(A, g, 0)", "xch/0(A, X)", "mov/8([hl+n], 1)", "addc/2(A, 0)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"- with a static word", "", iuc(kOpSub, w, g),
+        {"- with a static word",
+         "",
+         iuc(kOpSub, w, g),
          {"movw/11(AX, w, 0)", "xch/0(A, X)", "sub/16(A, g, 0)", "xch/0(A, X)", "subc/2(A, 0)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"| with a static word: high byte as it is", "", iuc(kOpOr, w, g),
+        {"| with a static word: high byte as it is",
+         "",
+         iuc(kOpOr, w, g),
          {"movw/11(AX, w, 0)", "xch/0(A, X)", "or/16(A, g, 0)"},
          "kind=1002 reg=AX ofs=0 type=int"},
     });
@@ -324,40 +425,51 @@ TEST_F(StaticArith, RunTimeCallPlacement) {
     };
     const auto wd = [](const char* s) { return [=](StaticArith& t) { return t.word(s); }; };
     run_rows({
-        {"bytes from memory: l into C, r into A", "",
+        {"bytes from memory: l into C, r into A",
+         "",
          binary(false, cg::rt::kCudiv, byte(kDStatic, 0), byte(kDIcon, 3)),
          {"mov/16(A, g, 0)", "mov/18(C, A)", "mov/2(A, 3)", "rtcall/0(cudiv)"},
          "kind=1000 reg=A ofs=0 type=uchar"},
-        {"cumul with a constant: l into A, r into C", "",
+        {"cumul with a constant: l into A, r into C",
+         "",
          binary(false, cg::rt::kCumul, byte(kDStatic, 0), byte(kDIcon, 3)),
          {"mov/16(A, g, 0)", "mov/2(C, 3)", "rtcall/0(cumul)"},
          "kind=1000 reg=A ofs=0 type=uchar"},
-        {"r in a register, l in A: r into C, exchanged", "",
+        {"r in a register, l in A: r into C, exchanged",
+         "",
          binary(false, cg::rt::kCurem, byte(kDInReg, kA), byte(kDInReg, kB)),
          {"xch/0(A, B)", "mov/18(C, A)", "xch/0(A, B)", "xch/0(A, C)", "rtcall/0(curem)"},
          "kind=1000 reg=A ofs=0 type=uchar"},
-        {"r in a register, l in X with BC free: movw BC,AX", "",
+        {"r in a register, l in X with BC free: movw BC,AX",
+         "",
          binary(false, cg::rt::kCudiv, byte(kDInReg, kX), byte(kDInReg, kE)),
          {"mov/0(A, E)", "movw/30(BC, AX)", "rtcall/0(cudiv)"},
          "kind=1000 reg=A ofs=0 type=uchar"},
-        {"words from memory: l into BC, r into AX", "",
+        {"words from memory: l into BC, r into AX",
+         "",
          binary(true, cg::rt::kIudiv, wd("w"), wd("v")),
          {"movw/11(AX, w, 0)", "movw/30(BC, AX)", "movw/11(AX, v, 0)", "rtcall/0(iudiv)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"iumul by a constant: l into AX, r into BC", "",
+        {"iumul by a constant: l into AX, r into BC",
+         "",
          binary(true, cg::rt::kIumul, wd("w"), wd("#10")),
          {"movw/11(AX, w, 0)", "movw/1(BC, 10)", "rtcall/0(iumul)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"r in AX, l static: r into BC, l into AX, exchanged", "",
+        {"r in AX, l static: r into BC, l into AX, exchanged",
+         "",
          binary(true, cg::rt::kIsdiv, wd("w"), wd("AX")),
          {"movw/30(BC, AX)", "movw/11(AX, w, 0)", "xchw/29(AX, BC)", "rtcall/0(isdiv)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"r in AX, l a register variable: l into BC", "DE=regvar",
+        {"r in AX, l a register variable: l into BC",
+         "DE=regvar",
          binary(true, cg::rt::kIsrem, wd("DE"), wd("AX")),
-         {"push/1(DE)", "pop/1(BC)", "rtcall/0(isrem)"}, "kind=1000 reg=AX ofs=0 type=int"},
-        {"r in BC, l in AX: exchanged", "",
+         {"push/1(DE)", "pop/1(BC)", "rtcall/0(isrem)"},
+         "kind=1000 reg=AX ofs=0 type=int"},
+        {"r in BC, l in AX: exchanged",
+         "",
          binary(true, cg::rt::kIudiv, wd("AX"), wd("BC")),
-         {"xchw/29(AX, BC)", "rtcall/0(iudiv)"}, "kind=1000 reg=AX ofs=0 type=int"},
+         {"xchw/29(AX, BC)", "rtcall/0(iudiv)"},
+         "kind=1000 reg=AX ofs=0 type=int"},
     });
 }
 
@@ -374,24 +486,121 @@ TEST_F(StaticArith, TypeErrorsAndIllegalOperators) {
         {"cg_add", "", with_struct(cg_add), {}, "", "cg_add ltype=16 rtype=5"},
         {"cg_sub", "", with_struct(cg_sub), {}, "", "cg_sub ltype=16 rtype=5"},
         {"cg_mul", "", with_struct(cg_mul), {}, "", "cg_mul ltype=16 rtype=5"},
-        {"cg_div", "",
-         with_struct([](ENode* a, ENode* b) { cg_div(kOpDiv, a, b); }), {}, "",
+        {"cg_div",
+         "",
+         with_struct([](ENode* a, ENode* b) { cg_div(kOpDiv, a, b); }),
+         {},
+         "",
          "cg_div ltype=16 rtype=5"},
-        {"cg_mod", "",
-         with_struct([](ENode* a, ENode* b) { cg_div(kOpMod, a, b); }), {}, "",
+        {"cg_mod",
+         "",
+         with_struct([](ENode* a, ENode* b) { cg_div(kOpMod, a, b); }),
+         {},
+         "",
          "cg_mod ltype=16 rtype=5"},
-        {"cg_andor", "",
-         with_struct([](ENode* a, ENode* b) { cg_andor(kOpOr, a, b); }), {}, "",
+        {"cg_andor",
+         "",
+         with_struct([](ENode* a, ENode* b) { cg_andor(kOpOr, a, b); }),
+         {},
+         "",
          "cg_andor opr=324 ltype=16 rtype=5"},
-        {"cg_shift", "",
-         with_struct([](ENode* a, ENode* b) { cg_shift(kOpShl, a, b); }), {}, "",
+        {"cg_shift",
+         "",
+         with_struct([](ENode* a, ENode* b) { cg_shift(kOpShl, a, b); }),
+         {},
+         "",
          "cg_shift opr=315 ltype=16 rtype=5"},
-        {"cg_min", "", with_struct([](ENode* a, ENode*) { cg_min(a); }), {}, "",
-         "cg_min ptype=16"},
-        {"cg_compl", "", with_struct([](ENode* a, ENode*) { cg_compl(a); }), {}, "",
+        {"cg_min", "", with_struct([](ENode* a, ENode*) { cg_min(a); }), {}, "", "cg_min ptype=16"},
+        {"cg_compl",
+         "",
+         with_struct([](ENode* a, ENode*) { cg_compl(a); }),
+         {},
+         "",
          "cg_compl ptype=16"},
-        {"cg_incdec", "", with_struct([](ENode* a, ENode*) { cg_incdec(kOpPreInc, a); }), {}, "",
+        {"cg_incdec",
+         "",
+         with_struct([](ENode* a, ENode*) { cg_incdec(kOpPreInc, a); }),
+         {},
+         "",
          "cg_incdec opr=305 ptype=16"},
+    });
+}
+
+TEST_F(StaticArith, OperandsThatCannotBeSteppedOrScaled) {
+    run_rows({
+        {"++ on a value in a register: 306",
+         "",
+         [](StaticArith& t) {
+             ENode* a = t.word("BC");
+             cg_incdec(kOpPreInc, a);
+             return a;
+         },
+         {},
+         "",
+         "E0306"},
+        {"-- on a char in a register: 306",
+         "",
+         [](StaticArith& t) {
+             ENode* a = t.node(kDInReg, kTyChar, kC);
+             cg_incdec(kOpPostDec, a);
+             return a;
+         },
+         {},
+         "",
+         "E0306"},
+        {"a pointer to a function stepped: 533 with the operator, nothing generated",
+         "",
+         [](StaticArith& t) {
+             const std::uint32_t fn = t.typ(kTyFunc);
+             ENode* a = t.node(kDStatic, kTyPointer, t.named("w"));
+             a->w[5] = cg::pointer_type(fn);
+             cg_incdec(kOpPostInc, a);
+             return a;
+         },
+         {},
+         "",
+         "E0533"},
+        {"a pointer to a zero-size type plus a constant: 533, continued with size 0",
+         "",
+         [](StaticArith& t) {
+             ENode* a = t.node(kDStatic, kTyPointer, t.named("w"));
+             a->w[5] = cg::pointer_type(t.typ(kTyVoid));
+             ENode* b = t.word("#3");
+             cg_add(a, b);
+             return a;
+         },
+         {"movw/11(AX, w, 0)"},
+         "kind=1000 reg=AX ofs=0 type=pointer",
+         "E0533"},
+    });
+}
+
+TEST_F(StaticArith, BitsCombineInTheCarry) {
+    const auto bits = [](std::uint32_t opr, bool const_right, std::uint32_t v) {
+        return [=](StaticArith& t) {
+            ENode* a = t.node(kDBitVar, kTyBit, t.named("sd"));
+            a->w[9] = 3;
+            ENode* b =
+                const_right ? t.node(kDIcon, kTyInt, v) : t.node(kDBitVar, kTyBit, t.named("sd"));
+            if (!const_right) b->w[9] = 5;
+            cg_andor(opr, a, b);
+            return a;
+        };
+    };
+    run_rows({
+        {"& 1 keeps the bit", "", bits(kOpAnd, true, 1), {}, "kind=1008 ofs=0 bit=3 type=bit"},
+        {"| 1 is the constant", "", bits(kOpOr, true, 1), {}, "kind=259 value=1 ofs=0 type=bit"},
+        // The result's rolc A,1 is queued until the next record.
+        {"^ of two bits",
+         "",
+         bits(kOpXor, false, 0),
+         {"mov1/0(sd, 03H)", "xor1/0(sd, 05H)"},
+         "kind=1000 reg=A ofs=0 type=bit"},
+        {"& of two bits",
+         "",
+         bits(kOpAnd, false, 0),
+         {"mov1/0(sd, 03H)", "and1/0(sd, 05H)"},
+         "kind=1000 reg=A ofs=0 type=bit"},
     });
 }
 
@@ -432,7 +641,8 @@ TEST_F(StaticArith, ConstantFoldsKeepTheTargetWidths) {
 
 TEST_F(StaticArith, DivisionByAConstantZeroIsLeftToTheRunTime) {
     run_rows({
-        {"int 7 / 0 calls isdiv", "",
+        {"int 7 / 0 calls isdiv",
+         "",
          [](StaticArith& t) {
              ENode* a = t.word("#7");
              ENode* b = t.word("#0");
@@ -441,7 +651,8 @@ TEST_F(StaticArith, DivisionByAConstantZeroIsLeftToTheRunTime) {
          },
          {"movw/1(BC, 7)", "movw/1(AX, 0)", "rtcall/0(isdiv)"},
          "kind=1000 reg=AX ofs=0 type=int"},
-        {"unsigned w % 0 calls iurem", "",
+        {"unsigned w % 0 calls iurem",
+         "",
          [](StaticArith& t) {
              ENode* a = t.word("w", kTyUint);
              ENode* b = t.word("#0", kTyUint);

@@ -21,10 +21,9 @@ struct Compound {
     std::uint32_t assign, binary;
 };
 constexpr Compound kCompounds[] = {
-    {kOpMulAssign, kOpMul}, {kOpDivAssign, kOpDiv}, {kOpModAssign, kOpMod},
-    {kOpAddAssign, kOpAdd}, {kOpSubAssign, kOpSub}, {kOpShlAssign, kOpShl},
-    {kOpShrAssign, kOpShr}, {kOpAndAssign, kOpAnd}, {kOpXorAssign, kOpXor},
-    {kOpOrAssign, kOpOr},
+    {kOpMulAssign, kOpMul}, {kOpDivAssign, kOpDiv}, {kOpModAssign, kOpMod}, {kOpAddAssign, kOpAdd},
+    {kOpSubAssign, kOpSub}, {kOpShlAssign, kOpShl}, {kOpShrAssign, kOpShr}, {kOpAndAssign, kOpAnd},
+    {kOpXorAssign, kOpXor}, {kOpOrAssign, kOpOr},
 };
 
 std::uint32_t binary_of(std::uint32_t op) {
@@ -46,8 +45,7 @@ void general_compound(std::uint32_t op, ENode* dst, ENode* src) {
         return;
     }
     const std::uint32_t k = cg_tname(dst);
-    if ((k == kTyChar || k == kTyUchar) && bin != kOpDiv && bin != kOpMod)
-        byte_arith_forced = true;
+    if ((k == kTyChar || k == kTyUchar) && bin != kOpDiv && bin != kOpMod) byte_arith_forced = true;
     const bool shift = bin == kOpShl || bin == kOpShr;
     ENode copy = *dst;
     const std::uint32_t dk = dst->w[0];

@@ -223,8 +223,8 @@ void cg_bincdec(std::uint32_t opr, ENode* x) {
         return;
     }
     const std::uint32_t tk = cg_tname(x);
-    const std::uint32_t bit = tk == kTyField || tk == kTyUfield ? typ_load(cg_type(x)).bitpos()
-                                                                : d_bit(x);
+    const std::uint32_t bit =
+        tk == kTyField || tk == kTyUfield ? typ_load(cg_type(x)).bitpos() : d_bit(x);
     const std::uint8_t mode = k == kDSfr ? 1 : 0;
     ENode copy = c;
     cg_bload(&copy);

@@ -17,8 +17,8 @@ using namespace q3v::cg;
 namespace {
 
 constexpr std::uint8_t kMovw = 1, kAddw = 3, kMov = 10, kXch = 11, kAnd = 16, kDec = 21, kIncw = 22,
-                       kRor = 30, kRol = 31, kRorc = 32, kPush = 60, kPop = 61,
-                       kMov1 = 100, kSet1 = 104, kClr1 = 105, kNot1 = 106;
+                       kRor = 30, kRol = 31, kRorc = 32, kPush = 60, kPop = 61, kMov1 = 100,
+                       kSet1 = 104, kClr1 = 105, kNot1 = 106;
 
 void check(const char* text) {
     cg_check("loads", text);

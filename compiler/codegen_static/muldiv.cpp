@@ -363,8 +363,7 @@ void cg_div(std::uint32_t op, ENode* l, ENode* r) {
         else
             cg_uidiv(l, r);
     } else {
-        type_error(rem ? "cg_mod ltype=%d rtype=%d" : "cg_div ltype=%d rtype=%d", k,
-                   cg_tname(r));
+        type_error(rem ? "cg_mod ltype=%d rtype=%d" : "cg_div ltype=%d rtype=%d", k, cg_tname(r));
     }
 }
 

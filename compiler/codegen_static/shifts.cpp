@@ -199,8 +199,7 @@ void place_count(ENode* l, ENode* r) {
     conv2char(r);
     cg_cload(r);
     const std::uint32_t cr = d_reg(r);
-    if ((cr == kA || cr == kX) && l->w[0] == kDInReg && is_pair(d_reg(l)) &&
-        d_reg(l) != kAX) {
+    if ((cr == kA || cr == kX) && l->w[0] == kDInReg && is_pair(d_reg(l)) && d_reg(l) != kAX) {
         // The value that loading the count pushed out of AX comes back by one exchange,
         // which leaves the count in the value's old pair.
         const std::uint32_t p = d_reg(l);
@@ -262,8 +261,8 @@ void cg_ishift(std::uint32_t op, ENode* l, ENode* r) {
             cg_cshift(kOpShr, l, &rest);
             return;
         }
-        if (memory_word(k) && ((left && (n == 8 || !ql4())) ||
-                               (!left && (n == 8 || (d == kShr && !ql4())))) &&
+        if (memory_word(k) &&
+            ((left && (n == 8 || !ql4())) || (!left && (n == 8 || (d == kShr && !ql4())))) &&
             n >= 8) {
             if (left) {
                 byte_of(l, 0);
@@ -343,7 +342,9 @@ void cg_cshift(std::uint32_t op, ENode* l, ENode* r) {
     cg_cload(r);
     std::uint32_t counter = d_reg(r);
     if (counter != kC && counter != kB) {
-        const std::uint32_t to = isreg(kC) == kStFree ? std::uint32_t{kC} : isreg(kB) == kStFree ? std::uint32_t{kB} : counter;
+        const std::uint32_t to = isreg(kC) == kStFree   ? std::uint32_t{kC}
+                                 : isreg(kB) == kStFree ? std::uint32_t{kB}
+                                                        : counter;
         if (to != counter) cg_cregload(to, r);
         counter = d_reg(r);
     }
