@@ -39,34 +39,7 @@ constexpr std::uint8_t kClr1 = 105, kDbnz = 90, kCy = 4, kABit = 2;
 // The instructions the tables are made of.
 constexpr Step clr1_cy{kClr1, kCy};
 constexpr Step sign_cy{kMov1, kABit, 0, 7}; // mov1 CY,A.7
-constexpr Step rorc{kRorc, kByteReg, A, 1};
-constexpr Step rolc{kRolc, kByteReg, A, 1};
-constexpr Step ror{kRor, kByteReg, A, 1};
-constexpr Step rol{kRol, kByteReg, A, 1};
-constexpr Step xch_ax{kXch, kAR, A, X};
-constexpr Step add_aa{kAdd, kAR, A, A};
-constexpr Step subc_aa{kSubc, kAR, A, A};
-constexpr Step and_a(std::uint32_t m) {
-    return {kAnd, kRImm, A, m};
-}
-constexpr Step x_zero{kMov, kRImm, X, 0};
-constexpr Step x_zero_kept{kMov, kRImm, X, 0, 0, true};
-constexpr Step a_zero{kMov, kRImm, A, 0};
-constexpr Step a_zero_kept{kMov, kRImm, A, 0, 0, true};
-constexpr Step x_from_a_kept{kMov, kRA, X, A, 0, true};
-
-// A sequence of at most eight instructions.
-struct Seq {
-    std::array<Step, 8> s{};
-    std::uint32_t n = 0;
-    constexpr Seq(std::initializer_list<Step> l) {
-        for (const Step& x : l)
-            s[n++] = x;
-    }
-    constexpr Seq() = default;
-    std::span<const Step> span() const { return {s.data(), n}; }
-};
-
+using namespace seq;
 // How a count is shifted: the sequence once, or repeated by a counter loop (a divuw by 2 to
 // the power count instead in chip mode 2 where the row allows it).
 enum class Form { Once, Loop, DivideOrLoop };

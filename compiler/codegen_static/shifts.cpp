@@ -23,33 +23,9 @@ using namespace q3v::cg::op;
 namespace {
 
 constexpr Step clr1_cy{kClr1, kByteReg, kCY};
-constexpr Step rorc{kRorc, kByteReg, kA, 1};
-constexpr Step rolc{kRolc, kByteReg, kA, 1};
-constexpr Step ror{kRor, kByteReg, kA, 1};
-constexpr Step rol{kRol, kByteReg, kA, 1};
-constexpr Step xch_ax{kXch, kAR, kA, kX};
-constexpr Step add_aa{kAdd, kAR, kA, kA};
-constexpr Step subc_aa{kSubc, kAR, kA, kA, 0, true};
+using namespace cg::seq;
+constexpr Step subc_aa_kept{kSubc, kAR, kA, kA, 0, true};
 constexpr Step rolc_kept{kRolc, kByteReg, kA, 1, 0, true};
-constexpr Step and_a(std::uint32_t m) {
-    return {kAnd, kRImm, kA, m};
-}
-constexpr Step x_zero{kMov, kRImm, kX, 0};
-constexpr Step x_zero_kept{kMov, kRImm, kX, 0, 0, true};
-constexpr Step a_zero{kMov, kRImm, kA, 0};
-constexpr Step a_zero_kept{kMov, kRImm, kA, 0, 0, true};
-constexpr Step x_from_a_kept{kMov, kRA, kX, kA, 0, true};
-
-struct Seq {
-    std::array<Step, 8> s{};
-    std::uint32_t n = 0;
-    constexpr Seq(std::initializer_list<Step> l) {
-        for (const Step& x : l)
-            s[n++] = x;
-    }
-    constexpr Seq() = default;
-    std::span<const Step> span() const { return {s.data(), n}; }
-};
 
 // A on its own, by 1-7: left, and right without the sign.
 constexpr Seq kByteLeft[8] = {
@@ -100,7 +76,7 @@ constexpr Row row(Dir d, std::uint32_t n) {
     if (n == 8) {
         if (d == kShl) return {Form::Once, {a_zero_kept, xch_ax}};
         if (d == kShr) return {Form::Once, {x_zero_kept, xch_ax}};
-        return {Form::Once, {x_from_a_kept, rolc_kept, subc_aa}};
+        return {Form::Once, {x_from_a_kept, rolc_kept, subc_aa_kept}};
     }
     if (d == kShl) return {Form::BytesThenA, {a_zero, xch_ax}};
     if (d == kShr) return {Form::BytesThenA, {}};
@@ -272,7 +248,7 @@ void cg_ishift(std::uint32_t op, ENode* l, ENode* r) {
             } else {
                 byte_of(l, 1);
                 if (d == kSar) {
-                    emit_seq({x_from_a_kept, rolc_kept, subc_aa});
+                    emit_seq({x_from_a_kept, rolc_kept, subc_aa_kept});
                     loaded(l, kDInReg, kAX);
                 } else {
                     if (n > 8) byte_shift(false, n - 8, true);
@@ -328,7 +304,7 @@ void cg_cshift(std::uint32_t op, ENode* l, ENode* r) {
         }
         cg_cregload(kA, l);
         if (k > 7) {
-            emit_seq({rolc_kept, subc_aa});
+            emit_seq({rolc_kept, subc_aa_kept});
         } else if (k <= 2) {
             for (std::uint32_t i = 0; i < k; ++i)
                 emit_seq(kByteSar1);
