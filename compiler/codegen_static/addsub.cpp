@@ -108,6 +108,18 @@ void widen_carry(ENode* l, bool add) {
     in_ax(l);
 }
 
+// 0 - r: r negated, first cast to an unsigned left type without -QC; `word` negates a word
+// in any case.
+void zero_minus(ENode* l, ENode* r, bool word) {
+    const bool cast = !byte_arith() && unsigned_word(cg_tname(l));
+    if (cast) cast_to(r, cg_type(l));
+    take_right(l, r);
+    if (word || cast)
+        cg_imin(l);
+    else
+        cg_cmin(l);
+}
+
 void cg_cadd(ENode* l, ENode* r) {
     const bool both_uc = cg_tname(l) == kTyUchar && cg_tname(r) == kTyUchar;
     const bool widen = both_uc && !byte_arith();
@@ -179,16 +191,7 @@ void cg_csub(ENode* l, ENode* r) {
         return;
     }
     if (const_of(l, 0)) {
-        if (!byte_arith() && unsigned_word(lt)) {
-            CastCalc = 2;
-            cg_cast(r, cg_type(l));
-            CastCalc = 3;
-            take_right(l, r);
-            cg_imin(l);
-        } else {
-            take_right(l, r);
-            cg_cmin(l);
-        }
+        zero_minus(l, r, false);
         return;
     }
     if (const_of(r, 0)) {
@@ -214,13 +217,7 @@ void cg_isub(ENode* l, ENode* r) {
         return;
     }
     if (const_of(l, 0)) {
-        if (!byte_arith() && unsigned_word(lt)) {
-            CastCalc = 2;
-            cg_cast(r, cg_type(l));
-            CastCalc = 3;
-        }
-        take_right(l, r);
-        cg_imin(l);
+        zero_minus(l, r, true);
         return;
     }
     if (const_of(r, 0)) {

@@ -55,6 +55,8 @@ void make_const(ENode* n, std::uint32_t v);
 void take_right(ENode* l, ENode* r);
 // A result operand read through a pointer or index is loaded.
 void load_if_address(ENode* n, bool indexed_too);
+// A cast of an operator's operand (the cast mode of operators).
+void cast_to(ENode* n, std::uint32_t type);
 // The plain call of run-time routine n.
 void rt_call_static(std::uint32_t n);
 // mulu X and divuw C, or the callt calls of their routines on a chip without them.

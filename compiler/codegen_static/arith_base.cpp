@@ -41,6 +41,12 @@ void load_if_address(ENode* n, bool indexed_too) {
     if (n->w[0] == kDIndirect || (indexed_too && n->w[0] == kDIndexed)) cg_load(n);
 }
 
+void cast_to(ENode* n, std::uint32_t type) {
+    CastCalc = 2;
+    cg_cast(n, type);
+    CastCalc = 3;
+}
+
 void rt_call_static(std::uint32_t n) {
     cemit3(kRtcall, kRtCall, n);
 }

@@ -71,9 +71,7 @@ void general_compound(std::uint32_t op, ENode* dst, ENode* src) {
     if (bin == kOpAdd || bin == kOpSub) evalmode = 0;
     cg_binary(bin, dst, src);
     evalmode = saved_mode;
-    CastCalc = 2;
-    cg_cast(dst, d_type(&copy));
-    CastCalc = 3;
+    cast_to(dst, d_type(&copy));
     if (copy.w[0] == kDIndirect && d_reg(&copy) == kDE) t_flag = 1;
     cg_assign(&copy, dst);
     movnode(dst, &copy);

@@ -44,11 +44,6 @@ bool small_const(ENode* n) {
     const std::uint32_t v = wrap_to(d_val(n), char_kind(k) ? 8 : 16, is_signed_kind(k));
     return v < 256;
 }
-void cast_to(ENode* n, std::uint32_t type) {
-    CastCalc = 2;
-    cg_cast(n, type);
-    CastCalc = 3;
-}
 
 void shift_by(std::uint32_t op, ENode* l, ENode* v, std::uint32_t k, bool word) {
     ENode count = count_node(k);
