@@ -604,6 +604,20 @@ TEST_F(StaticArith, BitsCombineInTheCarry) {
     });
 }
 
+TEST_F(StaticArith, ClaimingAPairMovesItsHalvesOutsideIt) {
+    run_rows({
+        {"a byte in A leaves AX, not for X",
+         "A=busy",
+         [](StaticArith& t) {
+             ENode* w = t.word("w");
+             cgs::cg_iregload(kAX, w);
+             return t.holders_.back().get();
+         },
+         {"mov/18(C, A)", "movw/11(AX, w, 0)"},
+         "kind=1000 reg=C ofs=0 type=0"},
+    });
+}
+
 TEST_F(StaticArith, ConstantFoldsKeepTheTargetWidths) {
     struct Case {
         const char* name;
