@@ -402,6 +402,13 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
         const std::uint32_t pr = pair_number(w.rec);
         if (t.pstat == kFree) {
             split_clear(t);
+        } else if (t.pstat == kBusy && t.ltype == kHalf) {
+            // Half of a 32-bit value: the value moves away whole.
+            const std::uint32_t lng = long_holding(w.rec);
+            use_pair(lng, node, kHalf);
+            if (refused()) return;
+            freereg(lng);
+            split_clear(t);
         } else if (t.pstat == kBusy) {
             use_reg(pr, t.lnode, t.ltype);
             if (refused()) return;

@@ -102,6 +102,15 @@ void op_a(std::uint8_t op, ENode* n, std::uint32_t extra) {
     } else if (n->w[0] == kInReg || n->w[0] == kRegVarOp) {
         const std::uint32_t r = n_reg(n);
         cemit4(op, 0, A, r <= HL ? (extra ? high_byte(r) : low_byte(r)) : r);
+    } else if (n->w[0] == kIndirect && n_reg(n) == DE && op != kMov) {
+        // Only mov reads [de]: the byte comes into a register by way of A.
+        ENode held;
+        const std::uint32_t r = allocreg(&held, kByte);
+        cemit4(kMov, 18, r, A);
+        emit_load(kMov, A, n, extra);
+        cemit4(kXch, 0, A, r);
+        cemit4(op, 0, A, r);
+        freereg(r);
     } else {
         emit_load(op, A, n, extra);
     }

@@ -540,6 +540,14 @@ void expr_nodes_reset() {
     g_nodes.reset();
 }
 
+std::size_t expr_nodes_mark() {
+    return g_nodes.mark();
+}
+
+void expr_nodes_forget_since(std::size_t mark) {
+    g_nodes.forget_since(mark);
+}
+
 void cg_exp(ENode* node) {
     if (node == nullptr) return;
     if (node->w[0] < 1000) putlineno(node->w[1], node->w[2]);

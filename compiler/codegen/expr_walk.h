@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/operand.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace q3v::cg {
@@ -13,6 +14,10 @@ namespace q3v::cg {
 ENode* expr_node(std::uint32_t pos);
 // Forgets the loaded nodes (at the start of each expression statement).
 void expr_nodes_reset();
+// A mark in the order the nodes were loaded; the nodes loaded after it are forgotten, so that
+// they come fresh from $12 again (argument lists that are compiled more than once).
+std::size_t expr_nodes_mark();
+void expr_nodes_forget_since(std::size_t mark);
 
 // Non-zero while an indirection's address is evaluated: constant steps of the pointer go into
 // the operand's offset.

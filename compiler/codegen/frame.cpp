@@ -272,6 +272,8 @@ void procend(std::uint32_t, const ProcPos& pos, std::uint32_t frame, std::uint32
     }
     begin.op2 = frame;
     begin.op3 = params;
+    for (std::uint32_t at : fs.releases)
+        cmodify(at, 168, 0, frame, 0, 0);
     begin.flags = 0; // the begin record carries no register liveness
     put_op(oprfile, pos.begin, begin);
     OpRec entry = get_op(oprfile, pos.label);

@@ -9,6 +9,7 @@
 #include "compiler/core/pass_records.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace q3v::cg {
 
@@ -23,6 +24,8 @@ struct FuncState {
     std::uint32_t rvar = 0, kvar = 0, nvar = 0, pvar = 0;
     std::uint32_t asm_flag = 0, naparamhl = 0, stackchflag = 0;
     std::uint32_t ret_int_flag = 0, ext_tsk_flag = 0;
+    // The frame-release records of the returns into the OS, sized at the procedure end.
+    std::vector<std::uint32_t> releases;
     std::uint32_t norecpreg = 0, norecsymp = 0;
     std::uint32_t retlabel = 0, retused = 0;
     std::uint32_t pararec[11] = {};

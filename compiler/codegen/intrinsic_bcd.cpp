@@ -105,11 +105,11 @@ void carry_high(std::uint8_t reg_form, bool add, bool word) {
     } else {
         cemit4(kMov, reg_form, X, A);
         if (add) {
-            cemit4(kMov, kRImmKeep, A, 0);
+            cemitf(kMov, kRImm, A, 0, 0);
             cemit4(kRolc, kByteReg, A, 1);
             return;
         }
-        cemit4(kMov, kRImmKeep, A, 0);
+        cemitf(kMov, kRImm, A, 0, 0);
         cemitf(kBnc, kBranch, end, 0, 0);
         cemit4(kMov, kRImm, A, 0x99);
     }

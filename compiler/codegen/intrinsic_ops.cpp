@@ -104,6 +104,36 @@ void rotate_word(bool right, ENode* v, ENode* count) {
 
 } // namespace
 
+namespace {
+
+constexpr std::uint8_t kRor4 = 157;
+
+// swap4m: the nibbles of the byte a pointer names exchanged in place; the swapped byte is
+// also the value. Through HL ror4 does it with the byte in A; DE has no digit rotation.
+void swap_in_memory(ENode* node, ENode* p) {
+    conv2int(p);
+    const std::uint32_t pair = isreg(HL) == kFree ? HL : DE;
+    cg_iregload(pair, p);
+    use_reg(A, node, kByte);
+    const std::uint32_t mem = pair == HL ? kMemHl : kMemDe;
+    cemit4(kMov, kAMem, mem, 0);
+    if (pair == HL) {
+        cemit2(kRor4, 0);
+        // The pointer is released first: releasing a node drops a load still held back.
+        freenode(p);
+        oprmode(1);
+        cemit4(kMov, kAMem, mem, 0);
+        oprmode(0);
+    } else {
+        emit({rol_a, rol_a, rol_a, rol_a}, true);
+        cemit4(kMov, kMemA, mem, 0);
+        freenode(p);
+    }
+    reg_result(node, A, kTyUchar);
+}
+
+} // namespace
+
 UnsignedConversions::UnsignedConversions() : saved(cast_unsigned) {
     cast_unsigned = 1;
 }
@@ -133,7 +163,7 @@ void ax_result(ENode* node, std::uint32_t kind) {
     reg_result(node, AX, kind);
 }
 
-IntrinsicArgs intrinsic_args(const Intrinsic& in, ENode* func, ENode* args, int want) {
+IntrinsicArgs intrinsic_arg_list(const Intrinsic& in, ENode* func, ENode* args, int want) {
     IntrinsicArgs out;
     ENode* el = args;
     for (int i = 0; i < want; ++i) {
@@ -145,6 +175,11 @@ IntrinsicArgs intrinsic_args(const Intrinsic& in, ENode* func, ENode* args, int 
         el = arg_next(el);
     }
     freenode(func);
+    return out;
+}
+
+IntrinsicArgs intrinsic_args(const Intrinsic& in, ENode* func, ENode* args, int want) {
+    const IntrinsicArgs out = intrinsic_arg_list(in, func, args, want);
     for (int i = 0; i < want; ++i)
         cg_exp(out.a[i]);
     return out;
@@ -163,6 +198,10 @@ void rotinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
         load_a(v);
         emit({rol_a, rol_a, rol_a, rol_a}, true);
         intrinsic_result(node, v, kTyUchar);
+        return;
+    }
+    if (in.number == 6) {
+        swap_in_memory(node, intrinsic_args(in, func, args, 1).a[0]);
         return;
     }
     const IntrinsicArgs a = intrinsic_args(in, func, args, 2);

@@ -1,7 +1,6 @@
 // Built-in functions the compiler declares itself, recognised by name at the call and expanded
 // in line. The recognition table is searched in order and the first matching name wins; a
-// compiler-declared name in no row, or in a row whose expander is not written yet, is called
-// normally.
+// compiler-declared name in no row is called normally.
 #include "compiler/codegen/calls.h"
 
 #include "compiler/codegen/gen.h"
@@ -134,14 +133,12 @@ bool proc_inline(const Intrinsic& in, ENode* node, ENode* func, ENode*) {
     return true;
 }
 
-// Expands the call; false when the entry is not expanded in line yet (the call is compiled
-// normally).
+// Expands the call; false when the expander leaves it to be compiled as a normal call.
 bool expand(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     switch (in.handler) {
     case Handler::Proc:
         return proc_inline(in, node, func, args);
     case Handler::Rot:
-        if (in.number == 6) return false;
         rotinline(in, node, func, args);
         return true;
     case Handler::Mulu:
@@ -158,12 +155,26 @@ bool expand(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     case Handler::Opc:
         opcinline(in, node, func, args);
         return true;
+    case Handler::Mem:
+        meminline(in, node, func, args);
+        return true;
+    case Handler::Tbljp:
+        tbljpinline(in, node, func, args);
+        return true;
+    case Handler::Bank:
+        bankinline(in, node, func, args);
+        return true;
+    case Handler::Rtos:
+        rtosinline(in, node, func, args);
+        return true;
+    case Handler::Hrom:
+        hrominline(in, node, func, args);
+        return true;
     case Handler::Acc:
         accinline(in, node, func, args);
         return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 } // namespace

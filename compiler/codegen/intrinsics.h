@@ -48,6 +48,11 @@ void divuwinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void bcdinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void accinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 void opcinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
+void meminline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
+void tbljpinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
+void bankinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
+void rtosinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
+void hrominline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 // False for an entry not expanded yet (nothing consumed).
 bool regaccinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args);
 
@@ -69,9 +74,11 @@ void reg_result(ENode* node, std::uint32_t reg, std::uint32_t kind);
 // The arguments of an intrinsic, evaluated in order: `want` of them, else the internal check
 // "no parameter NAME" through the abort path.
 struct IntrinsicArgs {
-    ENode* a[2] = {};
+    ENode* a[3] = {};
 };
 IntrinsicArgs intrinsic_args(const Intrinsic& in, ENode* func, ENode* args, int want);
+// The same arguments not evaluated yet, for expanders that evaluate them in their own order.
+IntrinsicArgs intrinsic_arg_list(const Intrinsic& in, ENode* func, ENode* args, int want);
 // The call node becomes a register value of a fresh type record of `kind`; the argument
 // node that holds the register hands it over.
 void intrinsic_result(ENode* node, ENode* from, std::uint32_t kind);

@@ -222,9 +222,19 @@ void ftolu_call() {
     genlabel(end, 0);
 }
 
+// Another operand's library result waiting in the low area (a product whose partner is
+// converted for it through the library) moves to the upper area, where the binary call's
+// placement finds it, before this operand takes the low one.
+void clear_low_area(ENode* n) {
+    if (n->w[0] == kRtArea) return;
+    if (isreg(RTW0) == kFree && isreg(RTW0 + 1) == kFree) return;
+    use_pair(RTL0, n, kHalf);
+}
+
 void unary(ENode* n, std::uint32_t idx, bool flags, void (*before_call)(ENode*) = nullptr,
            ENode* arg = nullptr) {
     const bool saved = n->w[0] != kRtArea && save_low_area(false);
+    if (!saved) clear_low_area(n);
     if (n->w[0] == kRegSwapped || n->w[0] == kLongSwapBoth || n->w[0] == kLongSwapLow) cg_xchg(n);
     // A value in registers leaves them once it is in the area.
     const std::uint32_t from = n->w[0] == kInReg ? n_reg(n) : ~0u;

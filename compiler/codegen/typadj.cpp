@@ -299,11 +299,16 @@ void cg_typadj(std::uint32_t op, ENode* left, ENode* right, std::uint32_t) {
     if (op == kOpShl || op == kOpShr) return;
     Adj a{op, left, right, adj_kind(left), adj_kind(right), (blk().code_bits & kCharArith) != 0};
     const bool floating = a.lk == kTyFloat || a.rk == kTyFloat;
+    // A register the conversions spill (the other operand's value, saved on the stack while
+    // one operand is widened through AX:BC) comes back before the operator reads it. The
+    // mark names no operands: naming them would keep the waiting one from being spilled.
+    reg_mark(nullptr, nullptr, nullptr);
     for (std::size_t i = 0; i < std::size(kRules); ++i) {
         // Rules 1 to 10 keep integer operations narrow; a store takes the general rule.
         if ((floating || op == kOpAssign) && i + 1 < std::size(kRules)) continue;
-        if (kRules[i](a)) return;
+        if (kRules[i](a)) break;
     }
+    reg_release();
 }
 
 } // namespace q3v::cg

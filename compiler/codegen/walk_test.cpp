@@ -1,4 +1,5 @@
 // Line records, labels and the removal of a leading DI and a trailing EI call.
+#include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/gen_test_env.h"
 
 namespace q3v::cg {
@@ -99,6 +100,27 @@ TEST_F(Walk, DiFirstAndEiLastAreRemoved) {
     // Not a block: the internal check, and the walk goes on.
     const std::string out = printed([&] { modifyDIEIcall(u1); });
     EXPECT_NE(out.find("illegal 1st node id"), std::string::npos) << out;
+}
+
+// A subtree compiled more than once (the further arguments of a table jump) is read afresh:
+// the nodes loaded after the mark come again from $12, untouched by the first compile, while
+// the earlier ones stay what the walk made of them.
+TEST_F(Walk, NodesLoadedAfterAMarkComeFreshAgain) {
+    const std::uint32_t first = int_const(7), later = int_const(9);
+    expr_nodes_reset();
+    ENode* f = expr_node(first);
+    f->w[0] = kInReg;
+    const std::size_t mark = expr_nodes_mark();
+    ENode* l = expr_node(later);
+    l->w[0] = kInReg;
+    expr_nodes_forget_since(mark);
+    EXPECT_EQ(expr_node(first), f);
+    EXPECT_EQ(f->w[0], kInReg);
+    ENode* again = expr_node(later);
+    EXPECT_NE(again, l);
+    EXPECT_EQ(again->w[0], kOpInt);
+    EXPECT_EQ(l->w[0], kInReg); // the old copy stays in storage for whoever still names it
+    expr_nodes_reset();
 }
 
 } // namespace

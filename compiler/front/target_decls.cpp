@@ -79,6 +79,8 @@ constexpr Signature kSignatures[] = {
     {"ROT",    "swap4m",  UC, N, V, P,  N, N,   N, N,  false},
     {"BCD",    "adbcdb",  UC, N, UC, N, UC, N,  N, N,  false},
     {"BCD",    "sbbcdb",  UC, N, UC, N, UC, N,  N, N,  false},
+    {"BCD",    "adbcdbe", UI, N, UC, N, UC, N,  N, N,  false},
+    {"BCD",    "sbbcdbe", UI, N, UC, N, UC, N,  N, N,  false},
     {"BCD",    "adbcdw",  UI, N, UI, N, UI, N,  N, N,  false},
     {"BCD",    "sbbcdw",  UI, N, UI, N, UI, N,  N, N,  false},
     {"BCD",    "bcdtob",  UC, N, UC, N, N, N,   N, N,  false},

@@ -150,6 +150,9 @@ TEST_F(TargetDeclTest, CompilerProvidedFunctionOnceAndSignatureFromTheTable) {
     commdata.mem_model = kModelStatic;
     declare_group("BCD");
     EXPECT_NE(isdefined("adbcdw", core::kSpaceOrdinary), 0u);
+    // The carry-extended byte forms give an int: the static model keeps them.
+    EXPECT_NE(isdefined("adbcdbe", core::kSpaceOrdinary), 0u);
+    EXPECT_EQ(core::typ_load(type_of("sbbcdbe").ref()).kind(), core::kTyUint);
     EXPECT_EQ(isdefined("adbcdwe", core::kSpaceOrdinary), 0u);
 }
 

@@ -8,6 +8,7 @@
 #include "compiler/optimize/po_test_env.h"
 #include "compiler/optimize/rules.h"
 #include "compiler/optimize/rules_moves.h"
+#include "compiler/optimize/rules_test_env.h"
 #include "compiler/optimize/scan.h"
 
 #include <gtest/gtest.h>
@@ -21,98 +22,8 @@
 namespace q3v::po {
 namespace {
 
+using namespace test;
 using cg::OpRec;
-
-constexpr const char* kHeader = "sym f class=67 storage=0x0 type=int size=2\n"
-                                "sym s class=65 storage=0x2 type=int size=2\n"
-                                "sym r class=65 storage=0x12 type=int size=2\n"
-                                "sym u class=65 storage=0x2 type=uchar size=1\n"
-                                "sym q class=65 storage=0x2 type=uchar size=1 quals=1\n"
-                                "sym t class=65 storage=0x2 type=bit size=1\n"
-                                "func/0(f, 0, 0)\nentry/0(L0001, 0, 0)\n";
-
-std::uint32_t position_of_index(int i) {
-    return 1 + cg::kRecWords * static_cast<std::uint32_t>(i + 2);
-}
-
-struct RuleCase {
-    const char* rule;        // the row that fires on the last record of `before` ("" none)
-    int run;                 // optcount
-    const char* before;      // the records after the entry label
-    const char* after;       // the same records as the file holds them afterwards
-    std::vector<int> window; // record indices in p1, p2, ... up to the first empty slot
-    // Opcodes set by index in both before and after: add, addc and the logic operations in
-    // the r, A form (18), which the text form spells as mov only.
-    std::vector<std::pair<int, std::uint8_t>> opcodes = {};
-};
-
-const RuleCase* g_case = nullptr;
-
-void set_opcodes(int slot) {
-    for (auto [i, o] : g_case->opcodes) {
-        OpRec r = cg::get_op(slot, position_of_index(i));
-        r.op = o;
-        cg::put_op(slot, position_of_index(i), r);
-    }
-}
-
-// A deleted record compares equal whatever its operands.
-OpRec norm(OpRec r) {
-    return r.op == 0 ? OpRec{} : r;
-}
-
-std::string show(const OpRec& r) {
-    std::ostringstream o;
-    o << int(r.op) << "/" << int(r.mode) << "(" << r.op1 << ", " << r.op2 << ", " << r.op3 << ") "
-      << std::hex << r.flags;
-    return o.str();
-}
-
-class PoRules : public test::PoTest {
-  protected:
-    std::vector<OpRec> file_records(const std::string& base) const {
-        std::ifstream in(dir_ + "/tmp/" + base + ".$30", std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        std::vector<OpRec> out;
-        for (std::size_t off = 0; off + cg::kOpRecSize <= bytes.size(); off += 20)
-            out.push_back(cg::decode_op(reinterpret_cast<const std::uint8_t*>(bytes.data()) + off));
-        return out;
-    }
-    static std::string unit(const std::string& body) {
-        return kHeader + body + "funcend/0(L0001, 0, 0)\n";
-    }
-    // Builds the function, lets `patch` change records in place, then scans it.
-    void scan(const std::string& body, int run, void (*patch)() = nullptr) {
-        open(unit(body));
-        if (patch != nullptr) patch();
-        optcount = static_cast<std::uint32_t>(run);
-        core::vrewind(vmasm);
-        readop(); // the function begin, as findfunc leaves it
-        set_read_position(pos);
-        optscan(block_);
-    }
-    void check(const RuleCase& c) {
-        SCOPED_TRACE(std::string(c.rule[0] ? c.rule : "no rule") + ": " + c.before);
-        g_case = &c;
-        scan(c.before, c.run, [] { set_opcodes(vmasm); });
-        EXPECT_EQ(last_rule != nullptr ? std::string(last_rule) : "", c.rule);
-        ASSERT_TRUE(build(unit(c.after), "EXPECT"));
-        std::vector<OpRec> want = file_records("EXPECT");
-        for (auto [i, o] : c.opcodes)
-            want[i + 2].op = o;
-        const std::vector<OpRec> got = records();
-        ASSERT_EQ(got.size(), want.size());
-        for (std::size_t i = 0; i < got.size(); ++i)
-            EXPECT_EQ(show(norm(got[i])), show(norm(want[i]))) << "record " << i - 2;
-        for (std::size_t k = 0; k < c.window.size(); ++k) {
-            EXPECT_EQ(mvp[k], position_of_index(c.window[k])) << "slot p" << k + 1;
-            EXPECT_EQ(show(norm(mvo[k])), show(norm(got[c.window[k] + 2]))) << "slot p" << k + 1;
-        }
-        if (c.window.size() < kWindowSlots) {
-            EXPECT_FALSE(slot_filled(int(c.window.size()) + 1));
-        }
-    }
-};
 
 const RuleCase kExchange[] = {
     {"XW1",
@@ -1015,182 +926,6 @@ TEST_F(PoBranchShadow, BranchAfterShadowRecords) {
     EXPECT_EQ(records()[2].op, 0);
 }
 
-// Byte moves. Rows that leave a register unloaded need it free in cur's flags word (0x2002:
-// A in use, 0x2004: C in use, 0x4000: BC reserved).
-const RuleCase kByteMoves[] = {
-    // the frame: [HL+0] becomes [HL]; an empty p1 pushes
-    {"", 1, "mov/8(16, 0)\n", "mov/8(5, 0)\n", {0}},
-    {"MB1", 1, "add/0(A, C)\nmov/18(C, A)\n", "mov/18(C, A)\ndeleted\n", {0}, {{0, 12}}},
-    {"", 1, "add/0(A, C)\nmov/18(C, A) 0x2002\n", "add/0(A, C)\nmov/18(C, A) 0x2002\n", {1, 0}},
-    {"", 1, "add/0(A, C)\nmov/18(C, A) 0x4000\n", "add/0(A, C)\nmov/18(C, A) 0x4000\n", {1, 0}},
-    {"MB1", 1, "mov/18(C, A)\nmov/0(A, C)\n", "mov/0(A, C)\ndeleted\n", {0}, {{0, 17}}},
-    {"MB2", 1, "xch/0(A, C)\nmov/0(A, C)\n", "mov/18(C, A)\ndeleted\n", {0}},
-    {"MB3", 1, "mov/0(A, E)\nmov/18(X, A)\n", "movw/29(AX, DE)\ndeleted\n", {0}},
-    {"", 1, "mov/0(A, E)\nmov/18(X, A) 0x2002\n", "mov/0(A, E)\nmov/18(X, A) 0x2002\n", {1, 0}},
-    {"MB4",
-     1,
-     "mov/2(X, 7)\nmov/18(C, A)\nmov/0(A, X)\n",
-     "deleted\nmov/18(C, A)\nmov/2(A, 7)\n",
-     {2, 1, 0}},
-    {"",
-     1,
-     "mov/2(X, 7)\nmov/18(C, A)\nmov/0(A, X) 0x2001\n",
-     "mov/2(X, 7)\nmov/18(C, A)\nmov/0(A, X) 0x2001\n",
-     {2, 1, 0}},
-    {"MB5",
-     1,
-     "mov/0(A, C)\nxch/0(A, X)\nmov/2(A, 0)\n",
-     "deleted\nmovw/29(AX, BC)\nmov/2(A, 0)\n",
-     {2, 1, 0}},
-    {"MB6",
-     1,
-     "mov/5(A, r, 35)\nmov/18(X, A)\nmov/5(A, r, 34)\n",
-     "movw/4(AX, r, 34)\nxch/0(A, X)\ndeleted\n",
-     {1, 0}},
-    {"MB7",
-     1,
-     "mov/5(A, r, 34)\nmov/18(X, A)\nmov/5(A, r, 35)\n",
-     "movw/4(AX, r, 34)\ndeleted\ndeleted\n",
-     {1, 0}},
-    // not a register variable
-    {"",
-     1,
-     "mov/5(A, s, 35)\nmov/18(X, A)\nmov/5(A, s, 34)\n",
-     "mov/5(A, s, 35)\nmov/18(X, A)\nmov/5(A, s, 34)\n",
-     {2, 1, 0}},
-    {"MB9",
-     1,
-     "mov/2(A, 3)\nxch/0(A, X)\nmov/5(A, s, 0)\n",
-     "mov/2(X, 3)\ndeleted\nmov/5(A, s, 0)\n",
-     {2, 1, 0}},
-    {"MB10",
-     1,
-     "mov/2(A, 3)\nxch/0(A, X)\nincw/1(DE)\nmov/8(4, 0)\n",
-     "mov/2(X, 3)\ndeleted\nincw/1(DE)\nmov/8(4, 0)\n",
-     {3, 2, 1, 0}},
-    // 19 before 21 (a store and the load back): the store goes too when C is free, stays
-    // when C is in use or reserved
-    {"MB19", 1, "mov/18(C, A)\nmov/0(A, C)\n", "deleted\ndeleted\n", {0}},
-    {"MB19", 1, "mov/18(C, A)\nmov/0(A, C) 0x2004\n", "mov/18(C, A)\ndeleted\n", {0}},
-    {"MB19", 1, "mov/18(C, A)\nmov/0(A, C) 0x4000\n", "mov/18(C, A)\ndeleted\n", {0}},
-    {"MB20",
-     1,
-     "mov/5(A, s, 0)\nmov/12(A, s, 0)\nline/0(1, 3) 0x2000\n",
-     "deleted\ndeleted\nline/0(1, 3) 0x2000\n",
-     {0}},
-    {"MB20", 1, "mov/5(A, s, 0)\nmov/12(A, s, 0)\n", "mov/5(A, s, 0)\ndeleted\n", {0}},
-    {"", 2, "mov/5(A, s, 0)\nmov/12(A, s, 0)\n", "mov/5(A, s, 0)\nmov/12(A, s, 0)\n", {1, 0}},
-    {"MB21", 2, "mov/12(A, s, 0)\nmov/5(A, s, 0)\n", "mov/12(A, s, 0)\ndeleted\n", {0}},
-    {"", 2, "mov/12(A, s, 0)\nmov/5(A, s, 2)\n", "mov/12(A, s, 0)\nmov/5(A, s, 2)\n", {1, 0}},
-    {"MB34", 1, "mov/2(A, 5)\nmov/18(C, A)\n", "mov/2(C, 5)\ndeleted\n", {0}},
-    {"", 1, "mov/2(A, 5)\nmov/18(C, A) 0x2002\n", "mov/2(A, 5)\nmov/18(C, A) 0x2002\n", {1, 0}},
-    {"MB35", 1, "mov/2(C, 5)\nmov/0(A, C)\n", "mov/2(A, 5)\ndeleted\n", {0}},
-    {"", 1, "mov/2(C, 5)\nmov/0(A, C) 0x2004\n", "mov/2(C, 5)\nmov/0(A, C) 0x2004\n", {1, 0}},
-    {"MB36", 1, "mov/2(X, 0)\nmov/2(X, 0)\n", "mov/2(X, 0)\ndeleted\n", {0}},
-    {"MB37", 1, "mov/2(X, 7)\nmov/2(A, 0)\n", "movw/1(AX, 7)\ndeleted\n", {0}},
-};
-
-TEST_F(PoRules, ByteMoves) {
-    for (const RuleCase& c : kByteMoves) {
-        TearDown();
-        SetUp();
-        check(c);
-    }
-}
-
-// Word moves (0x2001: AX in use, 0x2004: BC in use, 0x2010: DE in use, 0x100: DE reserved).
-const RuleCase kWordMoves[] = {
-    {"", 1, "movw/1(AX, 1234H)\n", "movw/1(AX, 1234H)\n", {0}},
-    {"MW1", 1, "movw/1(AX, 1234H)\nmovw/30(DE, AX)\n", "movw/1(DE, 1234H)\ndeleted\n", {0}},
-    {"",
-     1,
-     "movw/1(AX, 1234H)\nmovw/30(DE, AX) 0x2001\n",
-     "movw/1(AX, 1234H)\nmovw/30(DE, AX) 0x2001\n",
-     {1, 0}},
-    {"",
-     1,
-     "movw/1(AX, 1234H)\nmovw/30(DE, AX) 0x100\n",
-     "movw/1(AX, 1234H)\nmovw/30(DE, AX) 0x100\n",
-     {1, 0}},
-    // a reserved pair at the end of a statement
-    {"MW1",
-     1,
-     "movw/1(AX, 1234H)\nmovw/30(DE, AX) 0x100\nline/0(1, 3) 0x2000\n",
-     "movw/1(DE, 1234H)\ndeleted\nline/0(1, 3) 0x2000\n",
-     {0}},
-    {"MW2", 1, "movw/1(DE, 5)\nmovw/29(AX, DE)\n", "movw/1(AX, 5)\ndeleted\n", {0}},
-    {"",
-     1,
-     "movw/1(DE, 5)\nmovw/29(AX, DE) 0x100\n",
-     "movw/1(DE, 5)\nmovw/29(AX, DE) 0x100\n",
-     {1, 0}},
-    {"",
-     1,
-     "movw/1(DE, 5)\nmovw/29(AX, DE) 0x2010\n",
-     "movw/1(DE, 5)\nmovw/29(AX, DE) 0x2010\n",
-     {1, 0}},
-    {"MW5", 1, "addw/1(AX, 0FFFFH)\nmovw/30(HL, AX)\n", "decw/1(AX)\nmovw/30(HL, AX)\n", {1, 0}},
-    {"MW9",
-     1,
-     "movw/4(AX, s, 0)\nmovw/9(AX, s, 2)\nmovw/9(AX, s, 0)\n",
-     "movw/4(AX, s, 0)\nmovw/9(AX, s, 2)\ndeleted\n",
-     {1, 0}},
-    // 20 and 21 before 22 and 23: the other record goes only when its register is free
-    {"MW20", 1, "movw/30(BC, AX)\nmovw/29(AX, BC)\n", "deleted\ndeleted\n", {0}},
-    {"MW20", 1, "movw/30(BC, AX)\nmovw/29(AX, BC) 0x2004\n", "movw/30(BC, AX)\ndeleted\n", {0}},
-    {"MW21", 1, "movw/29(AX, BC)\nmovw/30(BC, AX)\n", "deleted\ndeleted\n", {0}},
-    {"MW21", 1, "movw/29(AX, BC)\nmovw/30(BC, AX) 0x2001\n", "movw/29(AX, BC)\ndeleted\n", {0}},
-    {"MW22",
-     1,
-     "movw/4(AX, s, 0)\nmovw/9(AX, s, 0)\nline/0(1, 3) 0x2000\n",
-     "deleted\ndeleted\nline/0(1, 3) 0x2000\n",
-     {0}},
-    {"MW22", 1, "movw/4(AX, s, 0)\nmovw/9(AX, s, 0)\n", "movw/4(AX, s, 0)\ndeleted\n", {0}},
-    {"", 2, "movw/4(AX, s, 0)\nmovw/9(AX, s, 0)\n", "movw/4(AX, s, 0)\nmovw/9(AX, s, 0)\n", {1, 0}},
-    {"MW23", 2, "movw/9(AX, s, 0)\nmovw/4(AX, s, 0)\n", "movw/9(AX, s, 0)\ndeleted\n", {0}},
-    {"MW24",
-     1,
-     "movw/4(AX, s, 0)\nmovw/9(AX, s, 2)\nmovw/4(AX, s, 0)\n",
-     "movw/4(AX, s, 0)\nmovw/9(AX, s, 2)\ndeleted\n",
-     {1, 0}},
-};
-
-TEST_F(PoRules, WordMoves) {
-    for (const RuleCase& c : kWordMoves) {
-        TearDown();
-        SetUp();
-        check(c);
-    }
-}
-
-// A reload of a constant one off the constant AX holds: incw or decw in the file, the
-// constant in the window; the same constant is shadowed.
-TEST_F(PoRules, NearbyConstantsKeepTheConstantInTheWindow) {
-    const struct {
-        const char* rule;
-        const char* before;
-        std::uint8_t op; // in the file afterwards
-    } cases[] = {
-        {"MW29", "movw/1(AX, 10)\nmovw/9(AX, s, 0)\nmovw/1(AX, 11)\n", kOpIncw},
-        {"MW29", "movw/1(AX, 10)\nmovw/9(AX, s, 0)\nmovw/1(AX, 9)\n", kOpDecw},
-        {"MW29", "movw/1(AX, 10)\nmovw/9(AX, s, 0)\nmovw/1(AX, 10)\n", 0},
-        {"", "movw/1(AX, 10)\nmovw/9(AX, s, 0)\nmovw/1(AX, 12)\n", kOpMovw},
-        {"MW33", "movw/1(AX, 7)\nmovw/9(AX, s, 0)\nmovw/9(AX, s, 2)\nmovw/1(AX, 7)\n", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.before);
-        TearDown();
-        SetUp();
-        scan(c.before, 1);
-        EXPECT_EQ(last_rule != nullptr ? std::string(last_rule) : "", c.rule);
-        const std::vector<OpRec> got = records();
-        const OpRec last = got[got.size() - 2];
-        EXPECT_EQ(last.op, c.op);
-        EXPECT_EQ(mvp[0], position_of_index(int(got.size()) - 4));
-        EXPECT_EQ(mvo[0].op, kOpMovw);
-    }
-}
-
 // The shadow of cur: deleted in the file, still the newest slot of the window.
 TEST_F(PoRules, ShadowCurKeepsTheLoadInTheWindow) {
     scan("movw/1(AX, 0)\nmovw/12(AX, s, 0)\nmov/2(A, 0)\n", 1);
@@ -1204,12 +939,11 @@ TEST_F(PoRules, ShadowCurKeepsTheLoadInTheWindow) {
 
 // Every row of the families is reached by a case above.
 TEST(PoRuleTables, EveryRowHasACase) {
-    std::set<std::string> named = {"MB39", "MW29", "MW33"};
+    std::set<std::string> named;
     for (std::span<const RuleCase> cases :
          {std::span<const RuleCase>(kExchange), std::span<const RuleCase>(kArith),
           std::span<const RuleCase>(kStack), std::span<const RuleCase>(kLogic),
-          std::span<const RuleCase>(kBranch), std::span<const RuleCase>(kByteMoves),
-          std::span<const RuleCase>(kWordMoves)})
+          std::span<const RuleCase>(kBranch)})
         for (const RuleCase& c : cases)
             named.insert(c.rule);
     named.insert("XO4"); // RepeatedReloadAfterACompare
@@ -1217,9 +951,9 @@ TEST(PoRuleTables, EveryRowHasACase) {
     for (const char* r : {"B3", "B5", "B6"}) // BranchAfterShadowRecords
         named.insert(r);
     for (auto family :
-         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw, family_iw,
-          family_pu, family_po, family_ca, family_ao, family_xo, family_cp, family_mu, family_rr,
-          family_rc, family_sc, family_m,  family_rt, family_br, family_b,  family_movb})
+         {family_xw, family_xc, family_ad, family_sb, family_ac, family_aw, family_sw,  family_iw,
+          family_pu, family_po, family_ca, family_ao, family_xo, family_cp, family_mu,  family_rr,
+          family_rc, family_sc, family_m,  family_rt, family_br, family_b})
         for (const Row& row : family())
             EXPECT_TRUE(named.count(row.name)) << row.name;
 }

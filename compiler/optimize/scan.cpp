@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kSrc = "poq3v0";
 constexpr std::uint8_t kModelStatic = 2;
 
+const core::CommData* running_block = nullptr;
+
 // The families whose rules another part of the pass holds: until they exist the scan pushes
 // the record as a family without a matching row does.
 std::span<const Row> no_rows() {
@@ -243,13 +245,32 @@ void scan_one(const core::CommData& b) {
     }
 }
 
+namespace {
+const core::CommData* g_scan_block = nullptr;
+} // namespace
+
+const core::CommData& scan_block() {
+    static const core::CommData kNone{};
+    return g_scan_block != nullptr ? *g_scan_block : kNone;
+}
+
 void reset_scan_state() {
     prologue_n = 0;
     noentry = prosubst = true;
 }
 
+const core::CommData& scan_block() {
+    static const core::CommData none{};
+    return running_block != nullptr ? *running_block : none;
+}
+
 void optscan(const core::CommData& b) {
+    struct Running {
+        explicit Running(const core::CommData& blk) { running_block = &blk; }
+        ~Running() { running_block = nullptr; }
+    } running(b);
     reset_scan_state();
+    g_scan_block = &b;
     if (optcount == 1) {
         procount = candcount = 0;
         for (PrologueEntry& e : protbl)

@@ -6,12 +6,14 @@ between the ways and with the expected bytes.
 A program is either a record fixture NAME.txt (the code generator's output in text form,
 built by "q3vrec build") or, once the compiler compiles C, a C file NAME.c. Its first
 "# expect: HEX" line gives the bytes the result area (_res in defs.asm, at FE20H) must
-hold when it stops. The ways are the POQ3OPTF settings: unset, "N", "V", "C", "A", "P", "B"
-and "R", and unset
-and "N" again with the jump optimiser after the peephole pass (a record fixture only: a C
-file takes the driver's default, which runs it). The code size of the program's module in
-each way is printed; it must be no larger with the rules on than with every rule off
-("N"), nor with the jump optimiser than without it.
+hold when it stops; "# po set: FIELD=VALUE" lines set common-block fields for the peephole
+pass (code_bits=0x400 for -QH). The ways are the POQ3OPTF settings: unset, "N", "V", "C",
+"A", "P", "B" and "R", and unset and "N" again with the jump optimiser after the peephole
+pass (a record fixture only: a C file takes the driver's default, which runs it), and unset
+with the code options of -QH and -QW2 (the common-block fields for a record fixture, the -Q
+letters for a C file). The code size of the program's module in each way is printed; it
+must be no larger with the rules on than with every rule off ("N"), nor with the jump
+optimiser than without it.
 """
 import argparse
 import os
@@ -23,6 +25,12 @@ import tempfile
 # (POQ3OPTF, jump optimiser)
 WAYS = [(None, False), ("N", False), ("V", False), ("C", False), ("A", False), ("P", False),
         ("B", False), ("R", False), (None, True), ("N", True)]
+# Code options of the extra ways: the block fields the peephole pass is run with for a record
+# fixture, the -Q letters for a C file.
+CODE_WAYS = {
+    "qh": (["code_bits=0x400"], "-qcjlvwh"),
+    "qw2": (["code_bits=0x800000", "warn_opt_level=2"], "-qcjlvw2"),
+}
 RESULT = 0xFE20
 DEVICE = ["--set", "chip_code=0x2A12", "--set", "device_file=dq3v0a12.q3v"]
 
@@ -41,12 +49,25 @@ def expected(path):
     return None
 
 
+def po_sets(path):
+    """The common-block fields a record fixture's "# po set: FIELD=VALUE ..." lines give the
+    peephole pass (code-option bits of an option such as -QH)."""
+    sets = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"\s*#\s*po set:\s*(.*)", line)
+            if m:
+                for field in m.group(1).split():
+                    sets += ["--set", field]
+    return sets
+
+
 def code_size(map_text):
     m = re.search(r"@@CODE\s+(?:[A-Z_?@][\w?@]*\s+)?[0-9A-F]+H\s+([0-9A-F]+)H", map_text)
     return int(m.group(1), 16) if m else -1
 
 
-def build(args, prog, setting, jump, work):
+def build(args, prog, setting, jump, work, code=None):
     """The result bytes and code size of one program in one way, or an error text."""
     os.makedirs(work, exist_ok=True)
     env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0") and k != "LANGQ3V"}
@@ -58,13 +79,16 @@ def build(args, prog, setting, jump, work):
         env["POQ3OPTF"] = setting
     b = args.bin
     if prog.endswith(".c"):
-        rc, out = run([os.path.join(b, "ccq3v0"), "-cq3v0a12", "-o" + "unit.rel", prog], work, env)
+        letters = [CODE_WAYS[code][1]] if code else []
+        rc, out = run([os.path.join(b, "ccq3v0"), "-cq3v0a12"] + letters + ["-o" + "unit.rel", prog],
+                      work, env)
         if rc != 0:
             return None, None, "ccq3v0: " + out
     else:
         steps = [
             [os.path.join(b, "q3vrec"), "build", prog, "-o", "u"],
-            [os.path.join(b, "q3vrec"), "run", "po", "u"],
+            [os.path.join(b, "q3vrec"), "run", "po", "u"] + po_sets(prog) +
+            [a for f in (CODE_WAYS[code][0] if code else []) for a in ("--set", f)],
             [os.path.join(b, "q3vrec"), "run", "lo", "u", "-O", "unit.rel"] + DEVICE,
         ]
         if jump:
@@ -111,12 +135,14 @@ def main():
             want = expected(prog)
             results = {}
             sizes = []
-            for setting, jump in WAYS:
+            ways = [(s, j, None) for s, j in WAYS] + [(None, False, c) for c in CODE_WAYS]
+            for setting, jump, code in ways:
                 if jump and name.endswith(".c"):
                     continue
                 label = ("unset" if setting is None else setting) + ("+jo" if jump else "")
+                label += "+" + code if code else ""
                 work = os.path.join(tmp, name, label)
-                got, size, err = build(args, prog, setting, jump, work)
+                got, size, err = build(args, prog, setting, jump, work, code)
                 if err:
                     print("%s [%s]: %s" % (name, label, err.strip()))
                     failures += 1

@@ -14,12 +14,21 @@ ENode* NodeStore::at(std::uint32_t pos) {
     ENode& n = nodes_.emplace_back();
     std::memcpy(n.w, rec.data(), sizeof n.w);
     by_pos_[pos] = &n;
+    order_.push_back(pos);
     return &n;
 }
 
 void NodeStore::reset() {
     by_pos_.clear();
     nodes_.clear();
+    order_.clear();
+}
+
+void NodeStore::forget_since(std::size_t mark) {
+    while (order_.size() > mark) {
+        by_pos_.erase(order_.back());
+        order_.pop_back();
+    }
 }
 
 std::uint32_t pointer_type(std::uint32_t target) {

@@ -48,13 +48,15 @@ WORDS = {
     "asm": {"route": "asm"},  # assembler source (-a) assembled by raq3v0
     "qr": {"options": ["-qr"]},  # parameters in the short-direct register area (bit 0x10)
     "ql1": {"options": ["-ql1"]},  # the -QL levels: callt limit and stack release forms
+    "ql3": {"options": ["-qcjl3vw"]},  # the default letters with library calls (bit 0x80000)
     "ql4": {"options": ["-ql4"]},
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
     "nc": {"options": ["-qjlvw"]},  # the default letters without c: char operands promoted
-    "ql2": {"options": ["-ql2"]},
-    "ql3": {"options": ["-ql3"]},
+    "ql2": {"options": ["-qcjl2vw"]},  # the default letters with l2 (bit 0x20)
     "qe": {"options": ["-qcjlvwe"]},  # the default letters and e: [HL+B] operands
-    "qw2": {"options": ["-qcjlvw2"]},  # the default letters with w2: short-area index forms
+    "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
+    "qw2": {"options": ["-qcjlvw2"]},  # settings of H checked at level 2 (bit 0x800000)
+    "pn": {"env": {"POQ3OPTF": "N"}},  # every peephole rule off (-nq only clears the -q bits)
 }
 
 # Start-up module and libraries of each model.
@@ -428,7 +430,7 @@ class Program:
 
 def setting(name, where):
     """The chip, options, model and route of a setting such as 'd16+nq'."""
-    s = {"chip": None, "options": [], "static": False, "route": "obj"}
+    s = {"chip": None, "options": [], "static": False, "route": "obj", "env": {}}
     for w in name.split("+"):
         if w in CHIPS:
             if s["chip"]:
@@ -436,7 +438,7 @@ def setting(name, where):
             s["chip"] = CHIPS[w]
         elif w in WORDS:
             for k, v in WORDS[w].items():
-                s[k] = s[k] + v if k == "options" else v
+                s[k] = s[k] + v if k == "options" else {**s[k], **v} if k == "env" else v
         else:
             raise Bad(f"{where}: unknown setting word '{w}' in '{name}' (chips: "
                       f"{', '.join(CHIPS)}; words: {', '.join(WORDS)})")
@@ -488,17 +490,18 @@ class Runner:
         # devices or include files.
         self.env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0")}
 
-    def step(self, label, work, argv):
+    def step(self, label, work, argv, env=None):
         exe = os.path.join(self.bin, argv[0])
-        p = subprocess.run([exe] + argv[1:], cwd=work, env=self.env, stdout=subprocess.PIPE,
+        p = subprocess.run([exe] + argv[1:], cwd=work, env={**self.env, **(env or {})},
+                           stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT, text=True, errors="replace")
         if self.verbose:
             print(f"{label}$ {' '.join(argv)}")
             sys.stdout.write(p.stdout)
         return p
 
-    def must(self, label, work, argv):
-        p = self.step(label, work, argv)
+    def must(self, label, work, argv, env=None):
+        p = self.step(label, work, argv, env)
         if p.returncode != 0:
             if not self.verbose:
                 sys.stdout.write(p.stdout)
@@ -513,10 +516,11 @@ class Runner:
         chip = "-c" + s["chip"]
         if s["route"] == "asm":
             self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + s["options"] + prog.options
-                      + [prog.base])
+                      + [prog.base], s["env"])
             self.must(label, work, ["raq3v0", chip, "-c____a", stem + ".asm", "-o" + stem + ".rel"])
         else:
-            self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [prog.base])
+            self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [prog.base],
+                      s["env"])
         startup, libs = MODELS[s["static"]]
         self.must(label, work, ["lkq3v0", os.path.join(self.lib, startup), stem + ".rel"]
                   + ["-b" + x for x in libs] + ["-i" + self.lib, "-s", "-o" + stem + ".lmf",

@@ -138,7 +138,6 @@ $DGL	0,9
 $DGL	0,11
 	mov	[hl],a	; deeper 				;[INF] 1, 4
 	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+5]	; a 				;[INF] 2, 8
 	mov	[hl+1],a	; deeper 			;[INF] 2, 8
 ??eb01_work:
 ??eb00_work:
@@ -175,7 +174,7 @@ $DGL	0,3
 ;
 ; $FUNC work(12)
 ;	void=(void)
-;	CODE SIZE= 36 bytes, CLOCK_SIZE= 128 clocks, STACK_SIZE= 8 bytes
+;	CODE SIZE= 34 bytes, CLOCK_SIZE= 120 clocks, STACK_SIZE= 8 bytes
 ;
 ; $FUNC main(26)
 ;	void=(void)

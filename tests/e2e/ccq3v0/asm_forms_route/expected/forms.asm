@@ -137,9 +137,6 @@ $DGL	0,2
 	mov	a,[hl+1]	; k 				;[INF] 2, 8
 	cmpw	ax,#04H	; 4 					;[INF] 3, 6
 	bz	$?L0010						;[INF] 2, 6
-	mov	a,[hl]	; k 					;[INF] 1, 4
-	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+1]	; k 				;[INF] 2, 8
 	cmpw	ax,#03H	; 3 					;[INF] 3, 6
 	bz	$?L0009						;[INF] 2, 6
 	mov	a,[hl]	; k 					;[INF] 1, 4
@@ -147,9 +144,6 @@ $DGL	0,2
 	mov	a,[hl+1]	; k 				;[INF] 2, 8
 	cmpw	ax,#02H	; 2 					;[INF] 3, 6
 	bz	$?L0008						;[INF] 2, 6
-	mov	a,[hl]	; k 					;[INF] 1, 4
-	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+1]	; k 				;[INF] 2, 8
 	cmpw	ax,#01H	; 1 					;[INF] 3, 6
 	bz	$?L0007						;[INF] 2, 6
 	mov	a,[hl]	; k 					;[INF] 1, 4
@@ -219,10 +213,9 @@ $DGL	0,3
 	rolc	a,1						;[INF] 1, 2
 	subc	a,a						;[INF] 2, 4
 	xch	a,x						;[INF] 1, 2
-	add	a,c						;[INF] 2, 4
+	add	c,a						;[INF] 2, 4
 	xch	a,x						;[INF] 1, 2
-	addc	a,b						;[INF] 2, 4
-	movw	bc,ax						;[INF] 1, 4
+	addc	b,a						;[INF] 2, 4
 	mov	a,!_lv						;[INF] 3, 8
 	mov	x,a						;[INF] 1, 2
 	rolc	a,1						;[INF] 1, 2
@@ -252,11 +245,11 @@ $DGL	0,4
 ;
 ; $FUNC pick(12)
 ;	bc=(int k:ax)
-;	CODE SIZE= 81 bytes, CLOCK_SIZE= 230 clocks, STACK_SIZE= 4 bytes
+;	CODE SIZE= 73 bytes, CLOCK_SIZE= 202 clocks, STACK_SIZE= 4 bytes
 ;
 ; $FUNC main(22)
 ;	void=(void)
-;	CODE SIZE= 50 bytes, CLOCK_SIZE= 131 clocks, STACK_SIZE= 4 bytes
+;	CODE SIZE= 49 bytes, CLOCK_SIZE= 127 clocks, STACK_SIZE= 4 bytes
 ;
 ; $CALL (23)
 ;	bc=(void)

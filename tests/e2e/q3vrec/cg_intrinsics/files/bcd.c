@@ -7,6 +7,8 @@ void f(void)
     r = adbcdb(x, y);
     r = adbcdb(x, 0x38);
     r = sbbcdb(x, y);
+    rw = adbcdbe(x, y);
+    rw = sbbcdbe(x, 0x38);
     rw = adbcdw(v, w);
     rw = adbcdw(v, 0x1234);
     rw = sbbcdw(v, w);

@@ -14,4 +14,10 @@ void f(void)
     rw = rorw(w, 5);
     rw = rolw(w, n);
     r = swap4(x);
+    r = swap4m(&x);
+}
+void g(unsigned char *p)
+{
+    unsigned char *q = p + 1;
+    r = swap4m(q);
 }
