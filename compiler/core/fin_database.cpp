@@ -376,6 +376,13 @@ std::uint32_t get_func_attr_by_vmsym(std::uint32_t pos, std::uint32_t wanted) {
         return (g_db.nodes.at(e).rec.attr & wanted) == wanted;
     };
     std::uint32_t answer = g_db.current != 0 ? find_in_file(g_db.current, name) : 0;
+    // A definition meets the current source's entry of its name whatever storage class the
+    // entry was listed with (a listed name has none): it is not reported as missing.
+    if (answer != 0 && (wanted & kFinCurrent) != 0) {
+        Node& own = g_db.nodes.at(answer);
+        own.rec.seen = 1;
+        store(answer, own);
+    }
     if (answer != 0 && !has_wanted(answer)) answer = 0;
     if (answer == 0) {
         for (std::uint32_t e : it->second) {
@@ -392,7 +399,16 @@ std::uint32_t get_func_attr_by_vmsym(std::uint32_t pos, std::uint32_t wanted) {
         n.rec.seen = 1;
         store(answer, n);
     }
-    return n.rec.attr;
+    // A function that takes its file's map answers with that map and, without banking bits
+    // of its own, with the file's (as the written file will say): a function of a banked
+    // file is banked for its callers in other sources too.
+    std::uint32_t attr = n.rec.attr;
+    if ((attr & 0x1F) == kFinMapInherit && n.rec.link != 0) {
+        const Node& file = g_db.nodes.at(n.rec.link);
+        attr = (attr & ~0x1Fu) | file.rec.map;
+        if ((attr & kFinBankingBits) == 0) attr |= file.rec.attr & kFinBankingBits;
+    }
+    return attr;
 }
 
 std::uint32_t add_func_entry(std::uint32_t pos, std::uint32_t storage) {

@@ -272,14 +272,15 @@ TEST_F(FinTest, LookupsOfTheFrontEnd) {
     EXPECT_EQ(get_file_attr_by_vmsym(text("b.c")), 0x41u);
     EXPECT_EQ(get_file_attr_by_vmsym(text("x/a.c")), kFinCurrent | kFinExplicit | 0x20);
     EXPECT_EQ(get_file_attr_by_vmsym(text("none.c")), kFinNoFile);
-    // Another file's function answers when the current source has none of that name.
-    EXPECT_EQ(get_func_attr_by_vmsym(text("f"), 0), 31u);
+    // Another file's function answers when the current source has none of that name, with
+    // its file's map and banking.
+    EXPECT_EQ(get_func_attr_by_vmsym(text("f"), 0), kFinBanked | 1);
     EXPECT_EQ(get_func_attr_by_vmsym(text("f"), kFinCurrent), kFinNoFunc);
     EXPECT_EQ(get_func_attr_by_vmsym(text("nothing"), 0), kFinNoFunc);
     // The current source's own function wins over the other file's.
     std::uint32_t g = get_func_attr_by_vmsym(text("g"), kFinCurrent);
-    EXPECT_EQ(g, kFinCurrent | kFinExplicit | kFinBanked | 31);
-    EXPECT_EQ(get_func_attr_by_vmsym(text("shared"), kFinCurrent), kFinCurrent | 31);
+    EXPECT_EQ(g, kFinCurrent | kFinExplicit | kFinBanked | 0);
+    EXPECT_EQ(get_func_attr_by_vmsym(text("shared"), kFinCurrent), kFinCurrent | kFinNonBanked);
     EXPECT_EQ(get_map_id_by_string("b"), kFinMapB);
     EXPECT_EQ(get_map_id_by_string("C"), kFinMapCommon);
     EXPECT_EQ(get_map_id_by_string("CC"), kFinMapUnknown);

@@ -245,15 +245,6 @@ void scan_one(const core::CommData& b) {
     }
 }
 
-namespace {
-const core::CommData* g_scan_block = nullptr;
-} // namespace
-
-const core::CommData& scan_block() {
-    static const core::CommData kNone{};
-    return g_scan_block != nullptr ? *g_scan_block : kNone;
-}
-
 void reset_scan_state() {
     prologue_n = 0;
     noentry = prosubst = true;
@@ -270,7 +261,6 @@ void optscan(const core::CommData& b) {
         ~Running() { running_block = nullptr; }
     } running(b);
     reset_scan_state();
-    g_scan_block = &b;
     if (optcount == 1) {
         procount = candcount = 0;
         for (PrologueEntry& e : protbl)

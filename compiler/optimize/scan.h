@@ -48,10 +48,6 @@ struct Dispatch {
 };
 const Dispatch& dispatch(std::uint8_t opcode);
 
-// The common block of the scan that runs (a default one outside a scan): the rows that
-// depend on the compile's options read it.
-const core::CommData& scan_block();
-
 // Back to the per-scan state of a scan that starts.
 void reset_scan_state();
 // The handling of cur (read by the scan at pos): the window break of a record kept as

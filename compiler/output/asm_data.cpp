@@ -191,6 +191,10 @@ int AsmData::secnamchange(int index, const AsmDataSettings::SectionAt* rec) {
                              : Current{set_.default_names[k], set_.absolute[k], set_.address[k]};
     const bool same = want.name == current_[k].name;
     if (!same) current_[k] = want;
+    if (rec != nullptr && !set_.section_records.empty()) {
+        record_used_.resize(set_.section_records.size());
+        record_used_[std::size_t(rec - set_.section_records.data())] = true;
+    }
     if (!opened_[k]) {
         opened_[k] = true;
         return 1;
@@ -209,10 +213,7 @@ void AsmData::secdirline(const Section& s, int state) {
     const bool align = (set_.section_options & s.align) != 0;
     const bool sreg = s.code == 16 || s.code == 18;
     if (cur.absolute) {
-        // "AT" and the address, with a leading 0 when it starts with a letter.
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "%lX", static_cast<unsigned long>(cur.address));
-        line += std::string(hex[0] >= 'A' ? "\tAT 0" : "\tAT ") + hex + "H";
+        line += at_attribute(cur.address);
     } else if (align) {
         line += sreg ? "\tSADDRP" : "\tUNITP";
     } else if (sreg) {
@@ -622,24 +623,62 @@ void AsmData::end_padding() {
     }
 }
 
+namespace {
+
+struct Out {
+    int buf, index;
+    const char* word;
+    std::uint8_t bit;
+    const char* on;
+    const char* off;
+};
+// The data sections in the order of the file, with their words and attributes.
+constexpr Out kOrder[] = {
+    {kBufBits, kSecBits, "BSEG", 0, "", ""},
+    {kBufCnst, kSecCnst, "CSEG", 0x02, "UNITP", ""},
+    {kBufRInit, kSecRInit, "CSEG", 0x04, "UNITP", ""},
+    {kBufInit, kSecInit, "DSEG", 0x04, "UNITP", ""},
+    {kBufData, kSecData, "DSEG", 0x04, "UNITP", ""},
+    {kBufRInis, kSecRInis, "CSEG", 0x08, "UNITP", ""},
+    {kBufInis, kSecInis, "DSEG", 0x08, "SADDRP", "SADDR"},
+    {kBufDats, kSecDats, "DSEG", 0x08, "SADDRP", "SADDR"},
+};
+
+// A section line by section kind: the fixed address, else the kind's attribute.
+std::string section_line(const std::string& name, std::uint32_t kind, bool absolute,
+                         std::uint32_t address, std::uint8_t options) {
+    const char* word = "CSEG"; // code, callf code, the callt table (and the ROM kinds)
+    const char* attr = "";
+    for (const Out& o : kOrder)
+        if (std::uint32_t(o.index) == kind) {
+            word = o.word;
+            attr = (options & o.bit) ? o.on : o.off;
+        }
+    return section_directive(name, word, absolute, address, attr);
+}
+
+} // namespace
+
+std::string AsmData::closing_sections() const {
+    std::string out;
+    for (const Out& o : kOrder) {
+        const std::size_t k = std::size_t(o.index);
+        if (!text_.buf[std::size_t(o.buf)].empty() && !opened_[k])
+            out += section_line(set_.default_names[k], k, set_.absolute[k], set_.address[k],
+                                set_.section_options);
+    }
+    bool listed = false;
+    for (std::size_t i = 0; i < set_.section_records.size(); ++i) {
+        if (i < record_used_.size() && record_used_[i]) continue;
+        const AsmDataSettings::SectionAt& r = set_.section_records[i];
+        out += section_line(r.name, r.kind, r.absolute, r.address, set_.section_options);
+        listed = true;
+    }
+    if (listed) out += "\n";
+    return out;
+}
+
 std::string AsmData::sections() const {
-    struct Out {
-        int buf, index;
-        const char* word;
-        std::uint8_t bit;
-        const char* on;
-        const char* off;
-    };
-    static constexpr Out kOrder[] = {
-        {kBufBits, kSecBits, "BSEG", 0, "", ""},
-        {kBufCnst, kSecCnst, "CSEG", 0x02, "UNITP", ""},
-        {kBufRInit, kSecRInit, "CSEG", 0x04, "UNITP", ""},
-        {kBufInit, kSecInit, "DSEG", 0x04, "UNITP", ""},
-        {kBufData, kSecData, "DSEG", 0x04, "UNITP", ""},
-        {kBufRInis, kSecRInis, "CSEG", 0x08, "UNITP", ""},
-        {kBufInis, kSecInis, "DSEG", 0x08, "SADDRP", "SADDR"},
-        {kBufDats, kSecDats, "DSEG", 0x08, "SADDRP", "SADDR"},
-    };
     std::string out;
     for (const Out& o : kOrder) {
         const std::string& b = text_.buf[std::size_t(o.buf)];

@@ -100,6 +100,10 @@ class AsmData {
     void end_padding();
     // The data sections in the file's order (the code and the callt table come after).
     std::string sections() const;
+    // With debug information, after the sections: the data sections that hold text but were
+    // never opened, and the sections that SECTION pragmas named after code and no item
+    // took, each as a section line of its own.
+    std::string closing_sections() const;
 
     // putvalue: a data line into the buffer its kind names (bit 0: with the label; 32: with
     // the value comment).
@@ -141,6 +145,7 @@ class AsmData {
     AsmDataSettings set_;
     SectionParity cst_, dat_, ini_, dats_, inis_;
     std::array<bool, 11> opened_{};
+    std::vector<bool> record_used_; // by section record: its name was applied
     struct Current {
         std::string name;
         bool absolute = false;

@@ -1,6 +1,7 @@
 #include "compiler/output/asm_data.h"
 
 #include "compiler/core/pass_records.h"
+#include "compiler/output/xcoff.h"
 
 #include <gtest/gtest.h>
 
@@ -175,4 +176,26 @@ TEST(AsmData, StringsGoIntoTheConstantsInRunsTheLineWidthAllows) {
 }
 
 } // namespace
+// Sections that SECTION pragmas named after the code and no variable took are listed at the
+// end with their word and attribute, whatever their kind (code, callf code and the callt
+// table as CSEG too); one that a variable took is not.
+TEST(AsmData, SectionsNamedButNeverTakenCloseTheSource) {
+    Fixture f(0x04, false);
+    using At = AsmDataSettings::SectionAt;
+    f.set.section_records = {
+        At{kSecData, 1, 5, "TAKEN", false, 0},     At{kSecCode, 1, 6, "MYCODE", false, 0},
+        At{kSecCalf, 1, 7, "MYCALF", true, 0x800}, At{kSecCalt, 1, 8, "MYCALT", false, 0},
+        At{kSecBits, 1, 9, "MYBITS", false, 0},    At{kSecCnst, 1, 10, "MYCNST", true, 0xA000}};
+    f.set.file_order = [](std::uint32_t) { return 1u; };
+    f.env.vars[1] = object("late", core::kTyInt, 2, 20);
+    AsmData data(f.text, f.env, f.set);
+    const std::vector<OpRec> recs{var(1, 0, 2)};
+    std::size_t i = 1;
+    data.put_variable(recs, i);
+    EXPECT_EQ(data.closing_sections(), "\nMYCODE\tCSEG\n\nMYCALF\tCSEG\tAT 800H\n"
+                                       "\nMYCALT\tCSEG\n\nMYBITS\tBSEG\n"
+                                       "\nMYCNST\tCSEG\tAT 0A000H\n\n");
+    EXPECT_NE(f.text.buf[kBufData].find("TAKEN\tDSEG\tUNITP"), std::string::npos);
+}
+
 } // namespace q3v::lo::test

@@ -41,6 +41,36 @@ FrameOptions function_frame_options(const SymbolFile& f, std::uint32_t sym, Fram
     return fo;
 }
 
+std::string bank_section(unsigned bank) {
+    if (bank == 16) return "@@BANK";
+    return "@@BANK" + std::to_string(bank);
+}
+
+namespace {
+
+// The section line of a function begin, and its bit of dbg_codeout.
+std::string code_section_line(const CodeSections& c, std::uint8_t op, std::uint32_t& bit) {
+    if (op == kOpFuncBeginCallf) {
+        bit = 0x2;
+        return section_directive(c.calf, "CSEG", c.calf_absolute, c.calf_address,
+                                 c.e_mode ? "" : "FIXED");
+    }
+    if (op >= kOpFuncBeginBankFirst && op <= kOpFuncBeginBankLast) {
+        const unsigned n = op - kOpFuncBeginBankFirst + 1;
+        bit = 1u << (n + 1);
+        return section_directive(bank_section(n), "CSEG", false, 0, "");
+    }
+    if (op == kOpFuncBeginBank) {
+        bit = 0x20000;
+        const std::string name = bank_section(c.unit_bank);
+        return section_directive(name, "CSEG", false, 0, name.substr(2));
+    }
+    bit = 0x1;
+    return section_directive(c.code, "CSEG", c.code_absolute, c.code_address, "");
+}
+
+} // namespace
+
 void put_plan(AsmText& text, const std::vector<PlanIns>& plan) {
     for (const PlanIns& p : plan) {
         const int stack = text.stack;
@@ -67,6 +97,13 @@ bool put_funcbeg(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& r
         while (i < recs.size() && recs[i++].op != kOpFuncEnd) {
         }
         return false;
+    }
+    if (h.begin.op != frame.curr_func) {
+        if (frame.code_before == std::string::npos) frame.code_before = text.buf[kBufCode].size();
+        std::uint32_t bit = 0;
+        text.out_vf(kBufCode, code_section_line(frame.sections, h.begin.op, bit));
+        frame.dbg_codeout |= bit;
+        frame.curr_func = h.begin.op;
     }
     const std::uint32_t sym = h.begin.op1;
     const FrameOptions o =

@@ -19,6 +19,20 @@ FrameOptions run_frame_options(const core::CommData& b);
 // The run's settings completed by the function's type: callt, FLASHF and its vector.
 FrameOptions function_frame_options(const SymbolFile& f, std::uint32_t sym, FrameOptions base);
 
+// The code sections a function begin names: the code and callf entries of the section table
+// in force, the -ZF mode and the unit's bank (for the bank section of opcode 239).
+struct CodeSections {
+    std::string code = "@@CODE", calf = "@@CALF";
+    bool code_absolute = false, calf_absolute = false;
+    std::uint32_t code_address = 0, calf_address = 0;
+    bool e_mode = false;
+    unsigned unit_bank = 0;
+};
+// dbg_codeout bits of the bank sections: banks 1 to 15, the unit's bank.
+inline constexpr std::uint32_t kBankSectionBits = 0x3FFFC;
+// The bank section's name for a unit bank (16: the common bank name).
+std::string bank_section(unsigned bank);
+
 // What the function printer keeps from the entry code to the exit code.
 struct AsmFrame {
     AsmEnv* env = nullptr;
@@ -29,6 +43,14 @@ struct AsmFrame {
     // Called right after the function's label with its text and the position after the
     // header records (the debug directives name the function there).
     std::function<void(const std::string& label, std::size_t next)> after_label;
+    // A section line is written when a function begins in another code section than the
+    // one before it; dbg_codeout keeps which lines were written (1 code, 2 callf, bank n
+    // 1 << (n + 1), 0x20000 the unit's bank section); code_before is the code text written
+    // before the first of them (it needs the code section's line of its own).
+    CodeSections sections;
+    std::uint8_t curr_func = 0;
+    std::uint32_t dbg_codeout = 0;
+    std::size_t code_before = std::string::npos;
 };
 
 // Reads the header records from recs[i] (the function begin) and prints the function's

@@ -21,8 +21,9 @@ class Env : public AsmEnv {
     std::string out, internal;
 };
 
-std::vector<cg::OpRec> function(std::uint32_t sym, std::uint32_t autos, int prologue_records) {
-    std::vector<cg::OpRec> v{{201, 0, sym, autos, 0, 0}, {kOpEntryLabel, 0, 1, 0, 0, 0}};
+std::vector<cg::OpRec> function(std::uint32_t sym, std::uint32_t autos, int prologue_records,
+                                std::uint8_t begin = kOpFuncBegin) {
+    std::vector<cg::OpRec> v{{begin, 0, sym, autos, 0, 0}, {kOpEntryLabel, 0, 1, 0, 0, 0}};
     for (int i = 0; i < prologue_records; ++i)
         v.push_back({kOpPrologue, 0, 0, 0, 0, 0});
     v.push_back({kOpPascal, 0, 2, 0, 0, 0});
@@ -35,11 +36,13 @@ struct Printed {
     std::string code, pub, internal;
 };
 
-Printed print(std::vector<cg::OpRec> recs) {
+Printed print(std::vector<cg::OpRec> recs, const CodeSections& sections = {}) {
     Env env;
     AsmSettings set;
     AsmText text(env, set);
-    AsmFrame frame{&env, nullptr, {}, false, {}, {}};
+    AsmFrame frame;
+    frame.env = &env;
+    frame.sections = sections;
     print_records(text, frame, recs);
     return {text.buf[kBufCode], text.buf[kBufPublic], env.internal};
 }
@@ -52,7 +55,7 @@ TEST(AsmFrame, FunctionsPrintTheirLabelsAndThePlan) {
     EXPECT_EQ(p.internal, "");
     // Only the function with external linkage is PUBLIC.
     EXPECT_EQ(p.pub, "\tPUBLIC\t_f\n");
-    EXPECT_EQ(p.code, "_f:\n\tdi\n\tret\n"
+    EXPECT_EQ(p.code, "\n@@CODE\tCSEG\n_f:\n\tdi\n\tret\n"
                       "_g:\n\tpush\thl\n\tmovw\tax,sp\n\tsubw\tax,#0CH\t; 12\n\tmovw\tsp,ax\n"
                       "\tmovw\thl,ax\n\tdi\n\tmovw\tax,hl\n\taddw\tax,#0CH\t; 12\n\tmovw\tsp,ax\n"
                       "\tpop\thl\n\tret\n");
@@ -67,11 +70,45 @@ TEST(AsmFrame, MalformedHeadersReportAndTheWalkGoesOn) {
         recs.insert(recs.end(), f.begin(), f.end());
         const Printed p = print(recs);
         EXPECT_NE(p.internal, "") << records;
-        EXPECT_EQ(p.code, "_f:\n\tdi\n\tret\n") << records;
+        EXPECT_EQ(p.code, "\n@@CODE\tCSEG\n_f:\n\tdi\n\tret\n") << records;
     }
     std::vector<cg::OpRec> cut = function(1, 0, kPrologueRecords);
     cut.resize(5);
     EXPECT_EQ(print(cut).internal, "function header: prologue information missing");
+}
+
+// A section line stands before a function only when its code section differs from the one
+// of the function before it: code, callf code (FIXED unless -ZF), bank n, the unit's bank.
+TEST(AsmFrame, FunctionsNameTheirCodeSectionWhenItChanges) {
+    std::vector<cg::OpRec> recs;
+    const std::uint8_t begins[] = {
+        kOpFuncBegin,         kOpFuncBegin,     kOpFuncBeginCallf,
+        kOpFuncBeginCallf,    kOpFuncBegin,     kOpFuncBeginBankFirst + 2,
+        kOpFuncBeginBankLast, kOpFuncBeginBank, kOpFuncBeginBank};
+    for (std::uint8_t op : begins) {
+        const std::vector<cg::OpRec> f = function(2, 0, kPrologueRecords, op);
+        recs.insert(recs.end(), f.begin(), f.end());
+    }
+    CodeSections c;
+    c.unit_bank = 3;
+    const std::string g = "_g:\n\tdi\n\tret\n";
+    EXPECT_EQ(print(recs, c).code, "\n@@CODE\tCSEG\n" + g + g + "\n@@CALF\tCSEG\tFIXED\n" + g + g +
+                                       "\n@@CODE\tCSEG\n" + g + "\n@@BANK3\tCSEG\n" + g +
+                                       "\n@@BANK15\tCSEG\n" + g + "\n@@BANK3\tCSEG\tBANK3\n" + g +
+                                       g);
+    // -ZF: no FIXED; a renamed code section at a fixed address; the common bank name.
+    c.e_mode = true;
+    c.code = "MYCODE";
+    c.code_absolute = true;
+    c.code_address = 0xA000;
+    c.unit_bank = 16;
+    recs.clear();
+    for (std::uint8_t op : {kOpFuncBeginCallf, kOpFuncBegin, kOpFuncBeginBank}) {
+        const std::vector<cg::OpRec> f = function(2, 0, kPrologueRecords, op);
+        recs.insert(recs.end(), f.begin(), f.end());
+    }
+    EXPECT_EQ(print(recs, c).code, "\n@@CALF\tCSEG\n" + g + "\nMYCODE\tCSEG\tAT 0A000H\n" + g +
+                                       "\n@@BANK\tCSEG\tBANK\n" + g);
 }
 
 } // namespace

@@ -132,7 +132,15 @@ void AsmText::put_wordop(const cg::OpRec& r) {
     }
     case 16:
     case 23: {
-        const std::string s = putsym("#_", r.op2, std::int32_t(r.op3));
+        std::string s;
+        if (r.mode == 16 && r.op2 == 0) {
+            // The address of a work area (the interrupt block copy's start and end).
+            const WorkAddress a = work_address(r.op3);
+            comment.clear();
+            s = "#" + pseudo_reg(a.code) + (a.offset ? fmt("+0%XH", unsigned(a.offset)) : "");
+        } else {
+            s = putsym("#_", r.op2, std::int32_t(r.op3));
+        }
         set_instructioninfo(3, 6, 0);
         return out_op2c(mn, putreg(r.op1), s);
     }
@@ -546,7 +554,8 @@ void AsmText::put_dbnz(const cg::OpRec& r) {
     const bool reg = r.mode == 4;
     if (reg && r.op2) {
         set_instructioninfo(2, 6, 0);
-        return out_op2("dbnz", counter, fmt("$$%+d", int(std::int32_t(r.op3))));
+        // A displacement from the instruction itself, as a signed byte.
+        return out_op2("dbnz", counter, fmt("$$%+d", int(std::int8_t(r.op3))));
     }
     if (r.op3 & 0x8000) {
         set_instructioninfo(reg ? 2 : 3, reg ? 6 : 8, 0);

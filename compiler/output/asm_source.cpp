@@ -5,6 +5,7 @@
 #include "compiler/output/asm_frame.h"
 #include "compiler/output/asm_info.h"
 #include "compiler/output/asm_tables.h"
+#include "compiler/output/list_header.h"
 #include "platform/paths.h"
 
 #include "compiler/core/helpers.h"
@@ -30,13 +31,6 @@ namespace {
 
 constexpr std::uint8_t kOpBlock = 204, kOpBlockEnd = 205, kOpVar = 206, kOpLine = 208, kOpAsm = 209,
                        kOpConst = 210, kOpAsm2 = 217, kOpSection = 218;
-constexpr std::uint8_t kOpFuncBegin = 201, kOpFuncBeginCallf = 202, kOpFuncBeginBankFirst = 220,
-                       kOpFuncBeginBankLast = 234, kOpFuncBeginBank = 239;
-
-bool function_begin(std::uint8_t op) {
-    return op == kOpFuncBegin || op == kOpFuncBeginCallf || op == kOpFuncBeginBank ||
-           (op >= kOpFuncBeginBankFirst && op <= kOpFuncBeginBankLast);
-}
 
 // Instruction records: the machine groups and the pseudo-operations that print as
 // instructions (stack release, run-time calls).
@@ -172,7 +166,7 @@ void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>&
     }
 }
 
-std::string source_body(const AsmText& text, const AsmData* data) {
+std::string source_body(const AsmText& text, const AsmData* data, const AsmFrame* frame) {
     std::string out =
         text.buf[kBufExtrn] + text.buf[kBufExtbit] + text.buf[kBufPublic] + text.buf[kBufEqu];
     // No "__mm" port externals: nothing defines them, and the object names none either.
@@ -180,8 +174,28 @@ std::string source_body(const AsmText& text, const AsmData* data) {
     // With debug information the callt table is named even when it is empty.
     if (!text.buf[kBufCalt].empty() || text.settings().debug)
         out += "\n@@CALT\tCSEG\tCALLT0\n" + text.buf[kBufCalt];
-    if (!text.buf[kBufCode].empty() || text.settings().debug)
-        out += "\n@@CODE\tCSEG\n\n" + text.buf[kBufCode];
+    // Functions name their code sections in the buffer; code written before the first of
+    // them needs the code section's line, and with debug information the code and callf
+    // code sections are named first, so that they number as the object's (code, callf
+    // code, bank) whichever a function names first.
+    const std::string& code = text.buf[kBufCode];
+    const std::size_t before =
+        frame == nullptr ? code.size() : std::min(frame->code_before, code.size());
+    // Line comments before the first function need no section.
+    bool code_first = false;
+    for (std::size_t at = 0; at < before && !code_first;) {
+        const std::size_t end = std::min(code.find('\n', at), before);
+        code_first = end > at && code[at] != ';';
+        at = end + 1;
+    }
+    const CodeSections c = frame ? frame->sections : CodeSections{};
+    const bool debug = text.settings().debug;
+    if (code_first || debug)
+        out += section_directive(c.code, "CSEG", c.code_absolute, c.code_address, "");
+    if (debug && frame != nullptr)
+        out += section_directive(c.calf, "CSEG", c.calf_absolute, c.calf_address,
+                                 c.e_mode ? "" : "FIXED");
+    if (!code.empty() || debug) out += "\n" + code;
     return out;
 }
 
@@ -339,7 +353,11 @@ void asm_main(core::CommData& b) {
     set.lib_variant = b.lib_variant;
     AsmText text(env, set);
     SlotSymbols symbols(p.vmsym);
-    AsmFrame frame{&env, &symbols, run_frame_options(b), b.mem_model == 2, {}, {}};
+    AsmFrame frame;
+    frame.env = &env;
+    frame.symbols = &symbols;
+    frame.options = run_frame_options(b);
+    frame.static_model = b.mem_model == 2;
     const ObjectConfig cfg = ObjectConfig::from(b);
     AsmDataSettings dset;
     dset.section_options = cfg.section_options;
@@ -368,6 +386,14 @@ void asm_main(core::CommData& b) {
             after_code.push_back(
                 {sr.kind(), sr.file(), sr.line(), name, sr.has_addr() != 0, sr.addr()});
     }
+    frame.sections.code = names[kSecCode].name;
+    frame.sections.code_absolute = names[kSecCode].absolute;
+    frame.sections.code_address = names[kSecCode].address;
+    frame.sections.calf = names[kSecCalf].name;
+    frame.sections.calf_absolute = names[kSecCalf].absolute;
+    frame.sections.calf_address = names[kSecCalf].address;
+    frame.sections.e_mode = cfg.e_mode;
+    frame.sections.unit_bank = b.unit_bank;
     for (std::size_t k = 0; k < dset.default_names.size(); ++k) {
         dset.default_names[k] = names.entries[k].name;
         dset.absolute[k] = names.entries[k].absolute;
@@ -439,10 +465,16 @@ void asm_main(core::CommData& b) {
     }
     print_records(text, frame, recs, &data, &lines, dbg.get());
     lines.close();
-    // With debug information the callf code section is named too (its entries are the
-    // object's).
-    if (b.debug_level != 0)
-        text.out_vf(kBufCode, cfg.e_mode ? "\n@@CALF\tCSEG\n" : "\n@@CALF\tCSEG\tFIXED\n");
+    // With debug information the bank section is named too (its entries are the object's;
+    // the callf code section is named ahead of the code).
+    if (b.debug_level != 0) {
+        // Not a second time when a bank function named it (by its number or as the
+        // unit's bank): the assembler refuses a section named with two types.
+        if (!(frame.dbg_codeout & kBankSectionBits) && cfg.bank_function()) {
+            const std::string name = bank_section(b.unit_bank);
+            text.out_vf(kBufCode, section_directive(name, "CSEG", false, 0, name.substr(2)));
+        }
+    }
     AsmTableSettings tset{cfg.e_mode, cfg.vector_base, cfg.bank_count != 0};
     put_vect(text, env, recs, tset);
     put_functbl(text, env, recs, tset);
@@ -456,11 +488,12 @@ void asm_main(core::CommData& b) {
                 cfg.vector_base,
                 b.error_count != 0,
                 b.warning_count != 0};
-    const std::string out = header_directives(h) +
-                            (b.debug_level != 0 ? "\n" + dgs : std::string()) +
-                            name_line(std::string(core::field_text(b.source_name)),
-                                      unit_module_name(b), b.debug_level != 0) +
-                            source_body(text, &data) + "\tEND\n";
+    const std::string out =
+        header_directives(h) + (b.debug_level != 0 ? "\n" + dgs : std::string()) +
+        name_line(std::string(core::field_text(b.source_name)), unit_module_name(b),
+                  b.debug_level != 0) +
+        source_body(text, &data, &frame) +
+        (b.debug_level != 0 ? data.closing_sections() : std::string()) + "\tEND\n";
     std::string trailer;
     if (p.info.function_info && p.vminfo >= 0) {
         InfoSources src;
@@ -474,9 +507,19 @@ void asm_main(core::CommData& b) {
             core::ccabort();
         }
     }
+    // The list header opens the source and the target chip and device file close it, at
+    // the source's line width.
+    SavedGeometry geometry(b);
+    b.line_width = std::uint32_t(dset.line_width);
+    ListHeader list(b, &file_flag);
+    list.function_info = p.info.function_info && p.vminfo >= 0;
+    list.paging(0, "", nullptr, nullptr, f);
     file_flag = 1;
     const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size() &&
                          std::fwrite(trailer.data(), 1, trailer.size(), f) == trailer.size();
+    file_flag = 0;
+    list.defileversion(0, f);
+    file_flag = 1;
     const int closed = console ? std::fflush(f) : std::fclose(f);
     file_flag = 0;
     if (!direct) core::settmpfmode(1, core::kTmpStreamClosed, nullptr);

@@ -36,6 +36,7 @@ void print_records(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>&
 
 // The buffers of a finished walk after the header: declarations, the data sections, then
 // the callt table and the code section.
-std::string source_body(const AsmText& text, const AsmData* data = nullptr);
+std::string source_body(const AsmText& text, const AsmData* data = nullptr,
+                        const AsmFrame* frame = nullptr);
 
 } // namespace q3v::lo

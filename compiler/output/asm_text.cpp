@@ -8,6 +8,22 @@
 
 namespace q3v::lo {
 
+std::string at_attribute(std::uint32_t address) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%lX", static_cast<unsigned long>(address));
+    return std::string(hex[0] >= 'A' ? "\tAT 0" : "\tAT ") + hex + "H";
+}
+
+std::string section_directive(const std::string& name, const char* word, bool absolute,
+                              std::uint32_t address, const std::string& attribute) {
+    std::string line = "\n" + name + "\t" + word;
+    if (absolute)
+        line += at_attribute(address);
+    else if (!attribute.empty())
+        line += "\t" + attribute;
+    return line + "\n";
+}
+
 namespace {
 
 std::string fmt(const char* f, auto... args) {

@@ -72,6 +72,12 @@ enum AsmBuf : int {
 
 // The mnemonic of an opcode, lower case; empty for an opcode without one.
 std::string_view optbl(unsigned op);
+// The fixed-address attribute of a section line: "\tAT nnnnH", with a leading 0 when the
+// address starts with a letter.
+std::string at_attribute(std::uint32_t address);
+// A section line: its fixed address, else the attribute (none when empty).
+std::string section_directive(const std::string& name, const char* word, bool absolute,
+                              std::uint32_t address, const std::string& attribute);
 // Register names by the back end's numbering; empty for a number without one.
 std::string_view putreg(std::uint32_t number);
 // The display width of a line: tabs advance to the next multiple of 8.

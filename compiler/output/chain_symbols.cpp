@@ -250,15 +250,19 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
     }
     // The aux entry of the debug information: arrays, and names of nested blocks.
     bool aux = false;
+    // For the old linker: no aux entry for an external, and an array described only when it
+    // reaches a known size.
+    const bool old_lk = std::getenv("CCQ3V_OLDLK") != nullptr;
     if (cfg_.debug_level != 0 && cls != kClassOtherFile) {
         const bool fixed = storage & core::kStDirectMap;
         const bool no_aux =
             (fixed && (direct_ass_flag == 3 || (direct_ass_flag == 1 && cls == kClassGlobal))) ||
-            (cls == kClassExternal && tw.function);
+            (cls == kClassExternal && (tw.function || old_lk));
         const bool code_label = (f.cls & core::kSpaceMask) == core::kSpaceLabel;
         const std::uint16_t base = tw.type & 0x3F;
+        const bool array = old_lk ? tw.known_array : tw.array();
         aux = !no_aux && !tw.function &&
-              (tw.array() || (tw.tag != 0 && (base == 8 || base == 9 || base == 10)) ||
+              (array || (tw.tag != 0 && (base == 8 || base == 9 || base == 10)) ||
                (f.block > 1 && !code_label));
     }
     s.index = symbols.symidx();
@@ -272,7 +276,9 @@ std::uint32_t UnitWriter::gen_symbol(std::uint32_t sym) {
         auto ti = tag_index.find(tw.tag);
         if (ti != tag_index.end()) e.set_aux_word(0, ti->second);
         const std::uint32_t line = f.block > 1 ? (f.line - funclno) & 0xFFFF : 0;
-        const std::uint32_t size = sc == core::kStParam && tw.array() ? 2 : tw.size;
+        const std::uint32_t size = sc == core::kStParam && tw.array()        ? 2
+                                   : old_lk && tw.unknown_size && tw.array() ? 0
+                                                                             : tw.size;
         e.set_aux_word(1, line | (size & 0xFFFF) << 16);
         for (int i = 0; i < tw.ndims; ++i) {
             const std::size_t at = 8 + 2 * std::size_t(i);

@@ -1,5 +1,7 @@
 #include "compiler/output/encoder.h"
 
+#include "compiler/output/names.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -496,6 +498,11 @@ void Encoder::gen3(const Template& t) {
     case 17: {
         opcode_[0] |= rpcode(op1_);
         if (!e) break;
+        if (op2_ == 0 && is_block_end(op3_)) {
+            const WorkAddress a = work_address(op3_);
+            env_.gen_reloc(10, 1, a.code, a.offset, kRelWord);
+            break;
+        }
         if (walk_.model == 2 && op2_ != 0) {
             const SymbolView s = env_.symbol(op2_);
             if ((s.storage & 0x30) == 0x30) {

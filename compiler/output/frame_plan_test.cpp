@@ -2,6 +2,7 @@
 
 #include "compiler/output/asm_frame.h"
 #include "compiler/output/lo_test_env.h"
+#include "compiler/output/names.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,22 @@ const Case kCases[] = {
      "61/1 1/13/4 61/1 1/9/0/0/141 61/1 1/9/0/0/140 61/1 1/9/0/0/139 61/1 "
      "1/9/0/0/138 61/1/3 61/1/2 61/1/1 61/1 154/0"},
     {"software break", header(0x08, 0, 0x01), {}, "60/1", "61/1 143/0"},
+    // The whole pseudo-register block with the register variables _@KREG00-05 after it:
+    // copied up from _@RTARG0, restored down from its end (_@RTARG0 + 24 + 6).
+    {"interrupt saving the pseudo-register block",
+     header(0x04, 0, 0x103, 0x07),
+     {},
+     "60/1 60/1/1 60/1/3 1/16/2/0/130 10/2/18/15 10/8/4 22/1/2 11/0/17/16 10/8/4 22/1/2 60/1 "
+     "90/4/18/1/250 info",
+     "1/16/2/0/38 10/2/18/15 61/1 23/1/2 10/9/4 11/0/17/16 23/1/2 10/9/4 90/4/18/1/250 info "
+     "61/1/3 61/1/1 61/1 154/0"},
+    {"interrupt saving the block with _@KREG16 as its end",
+     header(0x04, 0, 0x100, 0xFF),
+     {},
+     "60/1 60/1/3 1/16/2/0/130 10/2/18/20 10/8/4 22/1/2 11/0/17/16 10/8/4 22/1/2 60/1 "
+     "90/4/18/1/250 info",
+     "1/16/2/0/48 10/2/18/20 61/1 23/1/2 10/9/4 11/0/17/16 23/1/2 10/9/4 90/4/18/1/250 info "
+     "61/1/3 61/1 154/0"},
 };
 
 using Prologue = std::vector<PlanIns> (*)(const FuncHeader&, const FrameOptions&, FrameState&);
@@ -364,6 +381,22 @@ void check_printed(std::span<const Case> cases, Prologue prologue, Epilogue epil
             if (p.rec.op == 1 && p.rec.mode == 19 && b.size() == 4) {
                 b[2] = std::uint8_t(p.rec.op3);
                 b[3] = std::uint8_t(p.rec.op3 >> 8);
+            }
+            // The end of the pseudo-register block: _@RTARG0 and the block's length, the
+            // length in the assembler's bytes and in the encoder's entry.
+            if (p.rec.op == 1 && p.rec.mode == 16 && p.rec.op2 == 0 && b.size() == 3) {
+                const WorkAddress a = work_address(p.rec.op3);
+                EXPECT_EQ(eenv.relocs.size(), 1u) << records({p});
+                if (!eenv.relocs.empty()) {
+                    // The start through the work-area code, the end as _@RTARG0 + length.
+                    const auto& r = eenv.relocs[0];
+                    const bool end = is_block_end(p.rec.op3);
+                    EXPECT_EQ(r.action, end ? 10 : 0) << records({p});
+                    EXPECT_EQ(r.c, end ? a.code : 0u) << records({p});
+                    EXPECT_EQ(r.d, end ? a.offset : a.code) << records({p});
+                }
+                b[1] = std::uint8_t(a.offset);
+                b[2] = std::uint8_t(a.offset >> 8);
             }
             bytes += (bytes.empty() ? "" : " ") + test::hex(b);
             // The printer's own accounting of the form it prints (the run-time calls are

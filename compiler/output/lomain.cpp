@@ -173,12 +173,19 @@ void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int v
     SlotSymbols file(vmsym);
     w.direct_ass_flag = g_pass.direct_ass_flag;
     const bool static_model = b.mem_model == 2;
-    w.type_words = [&file, static_model](std::uint32_t sym) {
+    // The aux entries' sizes are the types' sizes in bytes.
+    TypeSizeContext sizes;
+    sizes.normal_model = !static_model;
+    sizes.banked = cfg.bank_count != 0;
+    sizes.type_at = [&file](std::uint32_t pos) { return file.load<core::TypRec>(pos); };
+    w.type_words = [&file, &sizes, static_model](std::uint32_t sym) {
         const core::SymRec s = file.load<core::SymRec>(sym);
-        return type_word(file, sym, static_model, [&] {
+        TypeWord tw = type_word(file, sym, static_model, [&] {
             const std::string name = file.text(s.name());
             core::error(741, s.file(), int(s.line()), name.c_str());
         });
+        tw.size = typesize(s.type(), sizes);
+        return tw;
     };
     RecordWalk walk(w, recs, file, walk_options(b), tab);
     if (!walk.scan_asm()) g_pass.f113errflag = true;

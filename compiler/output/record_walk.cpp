@@ -39,10 +39,6 @@ RecordWalk::RecordWalk(UnitWriter& w, std::vector<cg::OpRec>& recs, SymbolFile& 
     w_.records = &recs_;
 }
 
-bool RecordWalk::func_begin(std::uint8_t op) {
-    return op == 201 || op == 202 || (op >= 220 && op <= 234) || op == 239;
-}
-
 // ---- the pre-scan ------------------------------------------------------------------------
 
 void RecordWalk::fchain_add(std::uint32_t file, std::uint32_t position) {
@@ -117,7 +113,7 @@ bool RecordWalk::scan_asm() {
         }
         if (!in_func) {
             std::uint32_t file = 0;
-            if (func_begin(r.op)) {
+            if (function_begin(r.op)) {
                 in_func = true;
                 reported = false;
                 first = i + 1 < recs_.size() ? label_number(recs_[i + 1].op1) : 0;
@@ -186,7 +182,7 @@ void RecordWalk::gen_module() {
         if (debug()) {
             cur_file_ = fchain_first();
             for (const cg::OpRec& r : recs_) {
-                if (func_begin(r.op)) {
+                if (function_begin(r.op)) {
                     const TypRec ft = f_.load<TypRec>(f_.load<SymRec>(r.op1).type());
                     gen_typetag(ft.ref());
                 } else if (r.op == kOpVar) {
@@ -199,9 +195,9 @@ void RecordWalk::gen_module() {
         while (!at_end()) {
             const std::size_t at = pos_;
             const cg::OpRec r = next();
-            if (func_begin(r.op)) {
-                w_.walk.calfseg = r.op == 202;
-                w_.walk.bankseg = r.op != 201 && r.op != 202;
+            if (function_begin(r.op)) {
+                w_.walk.calfseg = r.op == kOpFuncBeginCallf;
+                w_.walk.bankseg = r.op != kOpFuncBegin && r.op != kOpFuncBeginCallf;
                 const std::uint32_t first = at + 1 < recs_.size() ? recs_[at + 1].op1 : 0;
                 w_.labels.reset(label_number(first));
                 // Frame accesses are sized as they will be encoded: with this function's frame.
@@ -290,15 +286,21 @@ void RecordWalk::gen_funcsym(std::uint32_t sym) {
     SymRec s = f_.load<SymRec>(sym);
     s.set_value(offset);
     f_.store(sym, s);
+    const TypRec t = f_.load<TypRec>(s.type());
     if (debug()) {
         funcsym_ = w_.gen_symbol(sym);
         if (funcsym_ != kNoIndex) {
             w_.symbols.entries()[funcsym_].aux_count = 1;
-            w_.symbols.put_symentry(formats::SymbolEntry::aux_entry());
+            formats::SymbolEntry aux = formats::SymbolEntry::aux_entry();
+            if (w_.type_words) {
+                auto ti = w_.tag_index.find(w_.type_words(sym).tag);
+                if (ti != w_.tag_index.end()) aux.set_aux_word(0, ti->second);
+            }
+            aux.set_aux_word(4, interrupt_attributes(f_, t, o_.model == 2));
+            w_.symbols.put_symentry(std::move(aux));
         }
     } else
         w_.chain.new_label(kNodeSymbol, sym, std::uint16_t(w_.code_section()), offset, 0);
-    const TypRec t = f_.load<TypRec>(s.type());
     if (t.attr() & 0x01) {
         const std::uint32_t entry = w_.parts.staging.caltdata.put(nullptr, 2);
         lo::gen_reloc(w_, w_.vcalt, 0, 0, entry, sym, 0, kRelWord);

@@ -105,7 +105,6 @@ class RecordWalk {
     const cg::OpRec& rec(std::size_t i) const { return recs_[i]; }
     bool at_end() const { return pos_ >= recs_.size(); }
     const cg::OpRec& next() { return recs_[pos_++]; }
-    static bool func_begin(std::uint8_t op);
 
     void secnamxch(std::uint32_t pos);
     void fchain_add(std::uint32_t file, std::uint32_t position);
@@ -136,6 +135,10 @@ class RecordWalk {
     void gen_typetag(std::uint32_t type);
     void gen_vartag(std::uint32_t sym);
     std::uint32_t gen_struct(std::uint32_t tag);
+    // A member's aux entry waits for the index of a tag whose entries are still being
+    // written (structures that point at each other); patchaux fills them when it gets one.
+    bool gettaginfo(std::uint32_t tag, std::uint32_t aux);
+    void patchaux(std::uint32_t tag, std::uint32_t index);
 
     // Placement.
     bool sym_seen(std::uint32_t sym);
@@ -188,6 +191,10 @@ class RecordWalk {
     std::uint32_t funcsym_ = kNoIndex, funclno_ = 0, prevfunc_ = kNoIndex, prevblok_ = kNoIndex;
     std::vector<std::vector<PlanIns>> frames_;
     std::vector<FuncSize> func_sizes_;
+    struct PendingTag {
+        std::uint32_t tag = 0, aux = 0; // the tag symbol; the waiting aux entry's index
+    };
+    std::vector<PendingTag> pending_tags_;
 };
 
 } // namespace q3v::lo

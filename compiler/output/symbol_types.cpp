@@ -1,5 +1,7 @@
 #include "compiler/output/symbol_types.h"
 
+#include <cstdlib>
+
 #include "compiler/core/record_file.h"
 #include "compiler/output/lomain.h"
 
@@ -109,13 +111,22 @@ TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
     }
     w.function = outer.kind_code() == core::kTyFunc;
     w.size = outer.size();
+    w.unknown_size = outer.kind_code() == core::kTyArray && outer.size() == kUnknownSize;
+    // The old linker's form: an array of unknown size inside an array is described as a
+    // pointer.
+    const bool old_lk = std::getenv("CCQ3V_OLDLK") != nullptr;
     TypRec t = outer;
     int level = 0, ndims = 0;
+    bool in_array = false;
     for (; level < 8; ++level) {
         const std::uint32_t k = t.kind_code();
         std::uint16_t code;
-        if (k == core::kTyArray) {
+        if (k == core::kTyArray && old_lk && in_array && t.size() == kUnknownSize) {
+            code = 1;
+            t = f.load<TypRec>(t.list());
+        } else if (k == core::kTyArray) {
             code = 3;
+            if (t.size() != kUnknownSize) w.known_array = true;
             if (ndims < 4)
                 w.dims[std::size_t(ndims++)] =
                     std::uint16_t(t.size() == kUnknownSize ? 1 : t.size());
@@ -124,6 +135,7 @@ TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
                 unknown_inner_array)
                 unknown_inner_array();
             t = elem;
+            in_array = true;
         } else if (k == core::kTyPointer || k == core::kTyFunc) {
             code = k == core::kTyPointer ? 1 : 2;
             const bool returns_bit =
@@ -135,6 +147,7 @@ TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
                 ++level;
                 break;
             }
+            in_array = false;
         } else {
             break;
         }
@@ -147,6 +160,26 @@ TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
     if (w.type == 0) w.type = base_type(t.kind_code());
     w.type |= w.function ? function_attribute(outer.attr(), static_model) : memory_attribute(outer);
     return w;
+}
+
+std::uint16_t interrupt_attributes(const SymbolFile& f, const core::TypRec& type,
+                                   bool static_model) {
+    std::uint32_t flags = type.attr();
+    if (static_model) flags &= ~0x800u;
+    if (flags & 0x800) {
+        std::uint16_t a = 0;
+        if (flags & 0x02) a |= 1;
+        if (flags & 0x01) a |= 2;
+        if (flags & 0x10) a |= 4;
+        return a;
+    }
+    if (flags & 0x02) return 0;
+    if (flags & 0x01) return 1;
+    // An interrupt handler that runs on a stack of its own.
+    if ((flags & 0xA000) != 0 && type.vect() != 0 &&
+        f.load<core::VectRec>(type.vect()).stack() != 0)
+        return 1;
+    return 0;
 }
 
 bool SlotSymbols::has(std::uint32_t pos, std::uint32_t bytes) const {

@@ -51,8 +51,10 @@ struct TypeWord {
     bool function = false;     // the outermost level is a function
     std::array<std::uint16_t, 4> dims{};
     int ndims = 0;
-    std::uint32_t size = 0; // bytes of the symbol's type
-    std::uint32_t tag = 0;  // the tag symbol of a structure, union or enumeration base
+    std::uint32_t size = 0;    // bytes of the symbol's type
+    std::uint32_t tag = 0;     // the tag symbol of a structure, union or enumeration base
+    bool known_array = false;  // an array level of known size
+    bool unknown_size = false; // the outermost level is an array of unknown size
     bool array() const {
         for (int l = 0; l < 8; ++l)
             if (((derived >> (2 * l)) & 3) == 3) return true;
@@ -64,5 +66,10 @@ struct TypeWord {
 // element is an array of unknown size.
 TypeWord type_word(const SymbolFile& f, std::uint32_t sym, bool static_model,
                    const std::function<void()>& unknown_inner_array);
+
+// The interrupt-attribute word of a function's debug aux entry, from its type's flags word
+// (and its first vector record: an interrupt function on a stack of its own).
+std::uint16_t interrupt_attributes(const SymbolFile& f, const core::TypRec& type,
+                                   bool static_model);
 
 } // namespace q3v::lo

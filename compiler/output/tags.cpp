@@ -123,6 +123,7 @@ std::uint32_t RecordWalk::gen_struct(std::uint32_t tag) {
     const std::uint32_t size = tt.size() & 0xFFFF;
     const std::uint32_t index = w_.symbols.symidx();
     w_.tag_index[tag] = index;
+    patchaux(tag, index);
     w_.symbols.put_symentry(SymbolEntry::symbol(entry_name(f_.text(ts.name())), 0,
                                                 formats::kSectionDebug, tc.base, tc.tag, 1));
     w_.symbols.put_symentry(SymbolEntry::aux_entry());
@@ -131,7 +132,7 @@ std::uint32_t RecordWalk::gen_struct(std::uint32_t tag) {
         const SymRec ms = f_.load<SymRec>(m);
         const TypRec mt = f_.load<TypRec>(ms.type());
         const std::uint32_t k = mt.kind_code();
-        const TypeWord tw = type_word(f_, m, static_model, {});
+        const TypeWord tw = w_.type_words ? w_.type_words(m) : type_word(f_, m, static_model, {});
         std::uint32_t value = ms.value();
         std::uint8_t cls = tc.member;
         if (k == core::kTyField || k == core::kTyUfield) {
@@ -149,7 +150,10 @@ std::uint32_t RecordWalk::gen_struct(std::uint32_t tag) {
         if (!aux) continue;
         SymbolEntry e = SymbolEntry::aux_entry();
         auto ti = w_.tag_index.find(inner);
-        if (ti != w_.tag_index.end()) e.set_aux_word(0, ti->second);
+        if (ti != w_.tag_index.end())
+            e.set_aux_word(0, ti->second);
+        else
+            gettaginfo(inner, w_.symbols.symidx());
         const std::uint32_t msize = cls == 18 ? mt.width() : tw.size;
         e.set_aux_word(1, (msize & 0xFFFF) << 16);
         for (int i = 0; i < tw.ndims; ++i) {
@@ -170,6 +174,21 @@ std::uint32_t RecordWalk::gen_struct(std::uint32_t tag) {
     taux.set_aux_word(1, size << 16);
     taux.set_aux_word(3, w_.symbols.symidx());
     return index;
+}
+
+bool RecordWalk::gettaginfo(std::uint32_t tag, std::uint32_t aux) {
+    if (tag == 0 || f_.load<SymRec>(tag).level() != kWriting) return false;
+    pending_tags_.push_back({tag, aux});
+    return true;
+}
+
+void RecordWalk::patchaux(std::uint32_t tag, std::uint32_t index) {
+    std::erase_if(pending_tags_, [&](const PendingTag& p) {
+        if (p.tag != tag) return false;
+        auto& e = w_.symbols.entries()[p.aux];
+        e.set_aux_word(0, e.aux_word(0) | index);
+        return true;
+    });
 }
 
 } // namespace q3v::lo

@@ -11,6 +11,14 @@
 
 namespace q3v::lo {
 
+// Function begins: the code section, the callf code section, banks 1 to 15, the unit's bank.
+inline constexpr std::uint8_t kOpFuncBegin = 201, kOpFuncBeginCallf = 202,
+                              kOpFuncBeginBankFirst = 220, kOpFuncBeginBankLast = 234,
+                              kOpFuncBeginBank = 239;
+inline constexpr bool function_begin(std::uint8_t op) {
+    return op == kOpFuncBegin || op == kOpFuncBeginCallf || op == kOpFuncBeginBank ||
+           (op >= kOpFuncBeginBankFirst && op <= kOpFuncBeginBankLast);
+}
 inline constexpr std::uint8_t kOpFuncEnd = 203;
 inline constexpr std::uint8_t kOpLabel = 207;
 inline constexpr std::uint8_t kOpCodeData = 212;

@@ -50,6 +50,31 @@ SADEND	EQU	0FEE0H
 ; Work areas of the generated code, 40 bytes (24 in the static model) in one even block of
 ; the short direct area.
 @@WORK	DSEG	SADDRP
+; An interrupt function that saves the whole pseudo-register block copies _@RTARG0 up to
+; _@NRAT07 and the register variables after them as one piece: the order is the compiler's.
+$IF (STATIC)
+$ELSE
+_@RTARG0:	DS	1
+_@RTARG1:	DS	1
+_@RTARG2:	DS	1
+_@RTARG3:	DS	1
+_@RTARG4:	DS	1
+_@RTARG5:	DS	1
+_@RTARG6:	DS	1
+_@RTARG7:	DS	1
+_@NRARG0:	DS	2
+_@NRARG1:	DS	2
+_@NRARG2:	DS	2
+_@NRARG3:	DS	2
+$ENDIF
+_@NRAT00:	DS	1
+_@NRAT01:	DS	1
+_@NRAT02:	DS	1
+_@NRAT03:	DS	1
+_@NRAT04:	DS	1
+_@NRAT05:	DS	1
+_@NRAT06:	DS	1
+_@NRAT07:	DS	1
 _@KREG00:	DS	1
 _@KREG01:	DS	1
 _@KREG02:	DS	1
@@ -68,29 +93,6 @@ _@KREG14:	DS	1
 _@KREG15:	DS	1
 $IF (STATIC)
 $ELSE
-_@NRARG0:	DS	2
-_@NRARG1:	DS	2
-_@NRARG2:	DS	2
-_@NRARG3:	DS	2
-$ENDIF
-_@NRAT00:	DS	1
-_@NRAT01:	DS	1
-_@NRAT02:	DS	1
-_@NRAT03:	DS	1
-_@NRAT04:	DS	1
-_@NRAT05:	DS	1
-_@NRAT06:	DS	1
-_@NRAT07:	DS	1
-$IF (STATIC)
-$ELSE
-_@RTARG0:	DS	1
-_@RTARG1:	DS	1
-_@RTARG2:	DS	1
-_@RTARG3:	DS	1
-_@RTARG4:	DS	1
-_@RTARG5:	DS	1
-_@RTARG6:	DS	1
-_@RTARG7:	DS	1
 ; The register-variable words, by word number.
 _@KREGP0	EQU	_@KREG00
 _@KREGP1	EQU	_@KREG02

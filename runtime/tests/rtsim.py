@@ -62,29 +62,33 @@ FLAGS = FLAG_Z | FLAG_AC | FLAG_CY
 REG_NAMES = "XACBEDLH"
 PAIRS = {"AX": ("X", "A"), "BC": ("C", "B"), "DE": ("E", "D"), "HL": ("L", "H")}
 
+# The start-up's work areas in their order: _@RTARG0-7, _@NRARG0-3, _@NRAT00-07, _@KREG00-15.
 WORK = {}
-for i in range(16):
-    WORK[f"KREG{i:02d}"] = i
-for i in range(4):
-    WORK[f"NRARG{i}"] = 16 + 2 * i
 for i in range(8):
-    WORK[f"NRAT{i:02d}"] = 24 + i
-    WORK[f"RTARG{i}"] = 32 + i
+    WORK[f"RTARG{i}"] = i
+for i in range(4):
+    WORK[f"NRARG{i}"] = 8 + 2 * i
+for i in range(8):
+    WORK[f"NRAT{i:02d}"] = 16 + i
+for i in range(16):
+    WORK[f"KREG{i:02d}"] = 24 + i
 
 
 class Model:
     """A memory model's conventions as the drivers see them: the start-up module and the
-    libraries they link with, and the work areas (name: offset from _@KREG00)."""
+    libraries they link with, and the work areas (name: offset from the first, `base`)."""
 
-    def __init__(self, startup, libs, work, size):
+    def __init__(self, startup, libs, work, size, base):
         self.startup, self.libs, self.work, self.size = startup, libs, work, size
+        self.base = "_@" + base
         self.names = {v: k for k, v in work.items()}
 
 
-NORMAL = Model("s0l.rel", ("cl0.lib", "cl0f.lib"), WORK, 40)
-# The static model has only the common area and the parameter work area.
+NORMAL = Model("s0l.rel", ("cl0.lib", "cl0f.lib"), WORK, 40, "RTARG0")
+# The static model has only the parameter work area and the common area.
 STATIC = Model("s0sml.rel", ("cl0sm.lib",),
-               {**{f"KREG{i:02d}": i for i in range(16)}, **{f"NRAT{i:02d}": 16 + i for i in range(8)}}, 24)
+               {**{f"NRAT{i:02d}": i for i in range(8)}, **{f"KREG{i:02d}": 8 + i for i in range(16)}},
+               24, "NRAT00")
 
 
 class State:
@@ -239,7 +243,7 @@ def driver_source(cases, blocks, externs, slot=SLOT_SIZE, model=NORMAL):
     L = [
         "\tNAME\tTDRV",
         "\tPUBLIC\t_main",
-        "\tEXTRN\t_@KREG00" + "".join(", " + e for e in sorted(set(externs) - {"_@KREG00"})),
+        f"\tEXTRN\t{model.base}" + "".join(", " + e for e in sorted(set(externs) - {model.base})),
         f"MEMA\tEQU\t0{MEMA:04X}H",
         f"TSTK\tEQU\t0{TSTK:04X}H",
         "",
@@ -275,7 +279,7 @@ def driver_source(cases, blocks, externs, slot=SLOT_SIZE, model=NORMAL):
         "\tMOVW\tDE, #TSTK-32",
         "\tMOV\tC, #40",
         "\tCALL\t!COPY",
-        "\tMOVW\tDE, #_@KREG00",
+        f"\tMOVW\tDE, #{model.base}",
         f"\tMOV\tC, #{model.size}",
         "\tCALL\t!COPY",
         "\tMOVW\tAX, !CASEP",
@@ -327,7 +331,7 @@ def driver_source(cases, blocks, externs, slot=SLOT_SIZE, model=NORMAL):
         "\tMOVW\tHL, #TSTK-32",
         "\tMOV\tC, #40",
         "\tCALL\t!COPY",
-        "\tMOVW\tHL, #_@KREG00",
+        f"\tMOVW\tHL, #{model.base}",
         f"\tMOV\tC, #{model.size}",
         "\tCALL\t!COPY",
         "\tMOVW\tAX, DE",

@@ -388,6 +388,7 @@ class Program:
         self.settings = None
         self.options = []
         self.steps = None
+        self.irqs = []
         with open(path, encoding="utf-8", errors="replace") as f:
             for no, line in enumerate(f, 1):
                 m = DIRECTIVE.match(line)
@@ -408,9 +409,9 @@ class Program:
             parse_type(m.group(2), where)
             self.results.append(Result(m.group(1), m.group(2), m.group(3), where, same))
             return
-        m = re.match(r"^(settings|options|steps)\s*:\s*(.*)$", rest)
+        m = re.match(r"^(settings|options|steps|irq)\s*:\s*(.*)$", rest)
         if not m:
-            raise Bad(f"{where}: 'crun' wants settings:, options: or steps:")
+            raise Bad(f"{where}: 'crun' wants settings:, options:, steps: or irq:")
         key, val = m.group(1), m.group(2)
         if key == "settings":
             self.settings = []
@@ -422,6 +423,12 @@ class Program:
                         self.settings.append(x)
         elif key == "options":
             self.options += val.split()
+        elif key == "irq":
+            # Interrupt requests the simulator raises: SOURCE@STEP, as q3vsim's --irq takes them.
+            for r in (r for r in re.split(r"[\s,]+", val) if r):
+                if not re.match(r"^[A-Za-z]\w*@\d+$", r):
+                    raise Bad(f"{where}: irq wants SOURCE@STEP, not '{r}'")
+                self.irqs.append(r)
         else:
             if not val.isdigit():
                 raise Bad(f"{where}: steps wants a number")
@@ -558,6 +565,8 @@ class Runner:
         argv = ["q3vsim", "-d", s["chip"], stem + ".hex"]
         if prog.steps:
             argv += ["--steps", str(prog.steps)]
+        for r in prog.irqs:
+            argv += ["--irq", r]
         for r, addr, bit, want, size in checks:
             argv += ["--dump", f"{addr:04X}H,{size}"]
             if want is not None and bit is None:

@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -a -ng data.c
+; In-file   : data.c
+; Asm-file  : data.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $NODEBUG
 $NODEBUGA
@@ -106,8 +114,6 @@ _fast_c:	DS	(1)
 	DS	(1)
 _fast_i:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     2
 ; line     3
 ; line     4
@@ -132,6 +138,8 @@ _fast_i:	DS	(2)
 ; line    23
 ; line    24
 ; line    25
+
+@@CODE	CSEG
 _main:
 ; line    28
 	ret							;[INF] 1, 6
@@ -145,3 +153,6 @@ _main:
 ; $FUNC main(25)
 ;	void=(void)
 ;	CODE SIZE= 1 bytes, CLOCK_SIZE= 6 clocks, STACK_SIZE= 0 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -a -odebug.rel -adebug.asm data.c
+; In-file   : data.c
+; Asm-file  : debug.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $DEBUG
 $NODEBUGA
@@ -38,11 +46,11 @@ $DGS	AUX_STR, 00H,		00H,	0AH,	0AH,	00H,	00H,	00H
 $DGS	GLV_SYM, _big,		U,	U,	05H,	020H,	00H,	00H
 $DGS	GLV_SYM, _flag,		U,	U,	0CH,	020H,	00H,	00H
 $DGS	GLV_SYM, _table,	U,	U,	05004H,	020H,	01H,	03H
-$DGS	AUX_STR, 00H,		00H,	03H,	03H,	00H,	00H,	00H
+$DGS	AUX_STR, 00H,		00H,	06H,	03H,	00H,	00H,	00H
 $DGS	GLV_SYM, _msg,		U,	U,	05002H,	020H,	01H,	03H
 $DGS	AUX_STR, 00H,		00H,	055H,	055H,	00H,	00H,	00H
 $DGS	GLV_SYM, _names,	U,	U,	05002H,	020H,	01H,	07H
-$DGS	AUX_STR, 00H,		00H,	02H,	02H,	00H,	00H,	00H
+$DGS	AUX_STR, 00H,		00H,	04H,	02H,	00H,	00H,	00H
 $DGS	GLV_SYM, _cursor,	U,	U,	02H,	020H,	00H,	01H
 $DGS	GLV_SYM, _zero,		U,	U,	04H,	020H,	00H,	00H
 $DGS	GLV_SYM, _odd1,		U,	U,	02H,	020H,	00H,	00H
@@ -164,6 +172,8 @@ _fast_i:	DS	(2)
 
 @@CODE	CSEG
 
+@@CALF	CSEG	FIXED
+
 ; line     2
 ; line     3
 ; line     4
@@ -188,6 +198,8 @@ _fast_i:	DS	(2)
 ; line    23
 ; line    24
 ; line    25
+
+@@CODE	CSEG
 _main:
 $DGL	1,17
 ??bf_main:
@@ -196,8 +208,6 @@ $DGL	0,4
 ??ef_main:
 	ret							;[INF] 1, 6
 ??ee_main:
-
-@@CALF	CSEG	FIXED
 	END
 
 
@@ -208,3 +218,6 @@ $DGL	0,4
 ; $FUNC main(25)
 ;	void=(void)
 ;	CODE SIZE= 1 bytes, CLOCK_SIZE= 6 clocks, STACK_SIZE= 0 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -ng -no -salines.asm data.c
+; In-file   : data.c
+; Asm-file  : lines.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $NODEBUG
 $NODEBUGA
@@ -106,8 +114,6 @@ _fast_c:	DS	(1)
 	DS	(1)
 _fast_i:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     1 : /* Every kind of data the assembler source places. */
 ; line     2 : int counter = 0x1234;
 ; line     3 : char name[10] = "abc";
@@ -134,6 +140,8 @@ _fast_i:	DS	(2)
 ; line    23 : const unsigned char ramp[5] = {1, 2, 3, 4, 5};
 ; line    24 : long lz;
 ; line    25 : void main(void) {
+
+@@CODE	CSEG
 _main:
 ; line    26 :     static int block_static = 3;
 ; line    27 :     static char block_c;
@@ -149,3 +157,6 @@ _main:
 ; $FUNC main(25)
 ;	void=(void)
 ;	CODE SIZE= 1 bytes, CLOCK_SIZE= 6 clocks, STACK_SIZE= 0 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

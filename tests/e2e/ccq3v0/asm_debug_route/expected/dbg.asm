@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -g2 -a -odbg.rel dbg.c
+; In-file   : dbg.c
+; Asm-file  : dbg.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $DEBUG
 $NODEBUGA
@@ -34,11 +42,11 @@ $DGS	AUT_VAR, _a,		0FFFEH,	0FFFFH,	04H,	01H,	00H,	00H
 $DGS	BEG_BLK, ??bb00_work,	U,	U,	00H,	064H,	01H,	00H
 $DGS	AUX_BEG, 05H,		00H,	01FH
 $DGS	AUT_VAR, _inner,	0FFFDH,	0FFFFH,	02H,	01H,	01H,	00H
-$DGS	AUX_STR, 00H,		06H,	00H,	00H,	00H,	00H,	00H
+$DGS	AUX_STR, 00H,		06H,	01H,	00H,	00H,	00H,	00H
 $DGS	BEG_BLK, ??bb01_work,	U,	U,	00H,	064H,	01H,	00H
 $DGS	AUX_BEG, 09H,		00H,	00H
 $DGS	AUT_VAR, _deeper,	0FFFAH,	0FFFFH,	04H,	01H,	01H,	00H
-$DGS	AUX_STR, 00H,		0AH,	00H,	00H,	00H,	00H,	00H
+$DGS	AUX_STR, 00H,		0AH,	02H,	00H,	00H,	00H,	00H
 $DGS	END_BLK, ??eb01_work,	U,	U,	00H,	064H,	01H,	00H
 $DGS	AUX_END, 0CH
 $DGS	END_BLK, ??eb00_work,	U,	U,	00H,	064H,	01H,	00H
@@ -98,6 +106,8 @@ _total:	DS	(2)
 
 @@CODE	CSEG
 
+@@CALF	CSEG	FIXED
+
 ; line     5
 ; line     7
 ; line     8
@@ -105,6 +115,8 @@ _total:	DS	(2)
 ; line    10
 ; line    11
 ; line    12
+
+@@CODE	CSEG
 _work:
 $DGL	1,21
 	push	hl						;[INF] 1, 4
@@ -163,8 +175,6 @@ $DGL	0,3
 ??ef_main:
 	ret							;[INF] 1, 6
 ??ee_main:
-
-@@CALF	CSEG	FIXED
 	END
 
 
@@ -179,3 +189,6 @@ $DGL	0,3
 ; $FUNC main(26)
 ;	void=(void)
 ;	CODE SIZE= 7 bytes, CLOCK_SIZE= 22 clocks, STACK_SIZE= 0 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -a -oforms.rel forms.c
+; In-file   : forms.c
+; Asm-file  : forms.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $DEBUG
 $NODEBUGA
@@ -107,9 +115,13 @@ _s:	DS	(2)
 
 @@CODE	CSEG
 
+@@CALF	CSEG	FIXED
+
 ; line     6
 ; line     8
 ; line     9
+
+@@CODE	CSEG
 _seven:
 $DGL	1,29
 ??bf_seven:
@@ -230,8 +242,6 @@ $DGL	0,4
 ??ef_main:
 	ret							;[INF] 1, 6
 ??ee_main:
-
-@@CALF	CSEG	FIXED
 	END
 
 
@@ -256,3 +266,6 @@ $DGL	0,4
 ;
 ; $CALL pick(24)
 ;	bc=(int:ax)
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -a -ng sections.c
+; In-file   : sections.c
+; Asm-file  : sections.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $NODEBUG
 $NODEBUGA
@@ -22,12 +30,12 @@ _b:	DS	(2)
 MYDATA	DSEG	UNITP
 _a:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     5
 ; line     6
 ; line     7
 ; line     8
+
+@@CODE	CSEG
 _main:
 	movw	ax,#01H	; 1 					;[INF] 3, 6
 	movw	!_a,ax						;[INF] 3,10
@@ -43,3 +51,6 @@ _main:
 ; $FUNC main(8)
 ;	void=(void)
 ;	CODE SIZE= 7 bytes, CLOCK_SIZE= 22 clocks, STACK_SIZE= 0 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -a -ng vec.c
+; In-file   : vec.c
+; Asm-file  : vec.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $NODEBUG
 $NODEBUGA
@@ -19,10 +27,10 @@ $TOL_INF	03FH, 0100H, 00H, 020H, 00H
 @@DATA	DSEG	UNITP
 _hits:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     4
 ; line     5
+
+@@CODE	CSEG
 _tick:
 	push	ax						;[INF] 1, 4
 	movw	ax,#01H	; 1 					;[INF] 3, 6
@@ -81,3 +89,6 @@ _@vect08:
 ; $FUNC main(8)
 ;	void=(void)
 ;	CODE SIZE= 7 bytes, CLOCK_SIZE= 22 clocks, STACK_SIZE= 0 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

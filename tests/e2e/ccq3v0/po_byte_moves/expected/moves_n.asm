@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -a -ng moves_n.c
+; In-file   : moves_n.c
+; Asm-file  : moves_n.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $NODEBUG
 $NODEBUGA
@@ -18,12 +26,12 @@ _h:	DS	(1)
 _ll:	DS	(4)
 _r:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     2
 ; line     2
 ; line     3
 ; line     6
+
+@@CODE	CSEG
 _copies:
 	push	hl						;[INF] 1, 4
 	push	ax						;[INF] 1, 4
@@ -171,3 +179,6 @@ _stores:
 ; $FUNC stores(23)
 ;	void=(unsigned int u:ax)
 ;	CODE SIZE= 80 bytes, CLOCK_SIZE= 278 clocks, STACK_SIZE= 8 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

@@ -55,7 +55,6 @@ _sum:
 	mov	[hl],a	; t 					;[INF] 1, 4
 ; line    11
 	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+1]	; t 				;[INF] 2, 8
 	movw	bc,ax						;[INF] 1, 4
 L0002:
 ; line    12
@@ -77,7 +76,6 @@ _copies:
 	mov	[hl+6],a	; a 				;[INF] 2, 8
 ; line    20
 	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+7]	; a 				;[INF] 2, 8
 	movw	!_gj,ax						;[INF] 3,10
 ; line    21
 	mov	a,!_gc						;[INF] 3, 8
@@ -97,7 +95,6 @@ _copies:
 	mov	[hl+4],a	; l 				;[INF] 2, 8
 ; line    24
 	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+5]	; l 				;[INF] 2, 8
 	movw	bc,ax						;[INF] 1, 4
 	mov	a,[hl+2]	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
@@ -262,11 +259,11 @@ _bits:
 ;
 ; $FUNC sum(8)
 ;	bc=(int a:ax, int b:[sp+2])
-;	CODE SIZE= 27 bytes, CLOCK_SIZE= 104 clocks, STACK_SIZE= 6 bytes
+;	CODE SIZE= 25 bytes, CLOCK_SIZE= 96 clocks, STACK_SIZE= 6 bytes
 ;
 ; $FUNC copies(15)
 ;	void=(void)
-;	CODE SIZE= 119 bytes, CLOCK_SIZE= 389 clocks, STACK_SIZE= 14 bytes
+;	CODE SIZE= 115 bytes, CLOCK_SIZE= 373 clocks, STACK_SIZE= 14 bytes
 ;
 ; $CALL sum(29)
 ;	bc=(int:ax, int:[sp+2])

@@ -62,7 +62,6 @@ _sum:
 	mov	[hl],a	; t 					;[INF] 1, 4
 ; line    11
 	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+1]	; t 				;[INF] 2, 8
 	movw	bc,ax						;[INF] 1, 4
 ; line    12
 	pop	ax						;[INF] 1, 4
@@ -81,7 +80,6 @@ _copies:
 	mov	[hl+6],a	; a 				;[INF] 2, 8
 ; line    20
 	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+7]	; a 				;[INF] 2, 8
 	movw	!_gj,ax						;[INF] 3,10
 ; line    21
 	mov	a,!_gc						;[INF] 3, 8
@@ -100,7 +98,6 @@ _copies:
 	mov	[hl+4],a	; l 				;[INF] 2, 8
 ; line    24
 	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+5]	; l 				;[INF] 2, 8
 	movw	bc,ax						;[INF] 1, 4
 	mov	a,[hl+2]	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
@@ -246,11 +243,11 @@ _bits:
 ;
 ; $FUNC sum(8)
 ;	bc=(int a:ax, int b:[sp+2])
-;	CODE SIZE= 27 bytes, CLOCK_SIZE= 100 clocks, STACK_SIZE= 8 bytes
+;	CODE SIZE= 25 bytes, CLOCK_SIZE= 92 clocks, STACK_SIZE= 8 bytes
 ;
 ; $FUNC copies(15)
 ;	void=(void)
-;	CODE SIZE= 101 bytes, CLOCK_SIZE= 323 clocks, STACK_SIZE= 14 bytes
+;	CODE SIZE= 97 bytes, CLOCK_SIZE= 307 clocks, STACK_SIZE= 14 bytes
 ;
 ; $CALL sum(29)
 ;	bc=(int:ax, int:[sp+2])

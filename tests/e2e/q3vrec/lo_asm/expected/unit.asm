@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V3.70 Assembler Source
+;                                                Date: 0 Jan 1900 Time:00:00:00
+
+; Command   : 
+; In-file   : unit.c
+; Asm-file  : unit.asm
+; Para-file : 
+
 $PROCESSOR(q3v0a12)
 $NODEBUG
 $NODEBUGA
@@ -13,8 +21,8 @@ $TOL_INF	03FH, 0370H, 00H, 00H, 00H
 	EXTRN	_stop
 	PUBLIC	_main
 
-@@CODE	CSEG
 
+@@CODE	CSEG
 _main:
 	movw	sp,#0FE00H	; -512 				;[INF] 4,10
 	call	!_g						;[INF] 3, 7
@@ -163,3 +171,6 @@ L0004:
 
 
 ; *** Code Information ***
+
+; Target chip : 
+; Device file : 
