@@ -345,8 +345,9 @@ TEST_F(StaticWalk, OperandsAdjustedByRule) {
          ucA,
          false,
          "kind=1000 reg=AX ofs=0 type=int",
-         "kind=1000 reg=X ofs=0 type=uchar",
-         {"mov/18(X, A)", "mov/0(A, C)", "mov/18(X, A) 0x00000800", "rolc/4(A, 1) 0x00000800",
+         // The uchar leaves AX whole: X is written by the widening.
+         "kind=1000 reg=B ofs=0 type=uchar",
+         {"mov/18(B, A)", "mov/0(A, C)", "mov/18(X, A) 0x00000800", "rolc/4(A, 1) 0x00000800",
           "subc/0(A, A) 0x00000800"}},
         {"10: a uchar against 200",
          kOpLt,
