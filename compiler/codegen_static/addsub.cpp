@@ -125,7 +125,8 @@ void cg_cadd(ENode* l, ENode* r) {
     const bool widen = both_uc && !byte_arith();
     if (iscon(l) && iscon(r)) {
         // Folded whole: the int sum without -QC, else the byte.
-        make_const(l, widen ? (d_val(l) & 0xFF) + (d_val(r) & 0xFF) : d_val(l) + d_val(r));
+        make_const(l, widen ? (d_val(l) & 0xFF) + (d_val(r) & 0xFF)
+                            : fit(d_val(l) + d_val(r), cg_tname(l)));
         if (widen) settype(l, kTyInt);
         return;
     }
@@ -186,7 +187,7 @@ void cg_csub(ENode* l, ENode* r) {
             make_const(l, unsigned_word(lt) ? v & 0xFFFF : v);
             if (both_uc) settype(l, kTyInt);
         } else {
-            make_const(l, d_val(l) - d_val(r));
+            make_const(l, fit(d_val(l) - d_val(r), lt));
         }
         return;
     }

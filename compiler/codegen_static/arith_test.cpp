@@ -604,6 +604,50 @@ TEST_F(StaticArith, BitsCombineInTheCarry) {
     });
 }
 
+TEST_F(StaticArith, UnsignedCharSumsWithoutByteArithmetic) {
+    const auto uc = [](std::uint32_t opr, std::function<ENode*(StaticArith&)> a,
+                       std::function<ENode*(StaticArith&)> b) {
+        return [=](StaticArith& t) {
+            ENode* l = a(t);
+            ENode* r = b(t);
+            cg_binary(opr, l, r);
+            return l;
+        };
+    };
+    const auto k = [](std::uint32_t v) {
+        return [=](StaticArith& t) { return t.node(kDIcon, kTyUchar, v); };
+    };
+    const auto g = [](StaticArith& t) { return t.node(kDStatic, kTyUchar, t.named("g")); };
+    run_rows({
+        {"200 + 100 folds to the int 300",
+         "",
+         uc(kOpAdd, k(200), k(100)),
+         {},
+         "kind=259 value=300 ofs=0 type=int"},
+        {"5 - 10 folds to the borrow-extended -5",
+         "",
+         uc(kOpSub, k(5), k(10)),
+         {},
+         "kind=259 value=-5 ofs=0 type=int"},
+        {"0 + x widens by zero extension, no carry read",
+         "",
+         uc(kOpAdd, k(0), g),
+         {"mov/16(A, g, 0)", "mov/2(X, 0)"},
+         "kind=1002 reg=AX ofs=0 type=int"},
+        {"x - 0 widens by zero extension",
+         "",
+         uc(kOpSub, g, k(0)),
+         {"mov/16(A, g, 0)", "mov/2(X, 0)"},
+         "kind=1002 reg=AX ofs=0 type=int"},
+        {"x + y: the carry is the high byte",
+         "",
+         uc(kOpAdd, g, g),
+         {"mov/16(A, g, 0)", "add/16(A, g, 0)", "mov/2(X, 0) 0x00000800", "xch/0(A, X) 0x00000800",
+          "rolc/4(A, 1) 0x00000800"},
+         "kind=1000 reg=AX ofs=0 type=int"},
+    });
+}
+
 TEST_F(StaticArith, ClaimingAPairMovesItsHalvesOutsideIt) {
     run_rows({
         {"a byte in A leaves AX, not for X",
