@@ -76,6 +76,21 @@ void move_into(std::uint32_t to, ENode* arm, std::uint32_t type) {
     claim_for(to, arm);
 }
 
+// The saved registers come back where they were: a value in one of them first moves to a
+// pair that nothing saved and nothing uses (else restoring would overwrite it).
+void clear_of_saved(std::uint32_t saved, ENode* arm, std::uint32_t type) {
+    const std::uint32_t r = n_reg(arm);
+    const Arm a = arm_class(type);
+    if (saved == 0 || r == ~0u || (a != Arm::Byte && a != Arm::Word)) return;
+    const std::uint32_t pair = a == Arm::Byte ? (r - X) / 2 : r;
+    if (pair > HL || (saved & (1u << pair)) == 0) return;
+    for (std::uint32_t q : {AX, BC, DE, HL}) {
+        if ((saved & (1u << q)) != 0 || regtbl[q].pstat != kFree) continue;
+        move_into(a == Arm::Byte ? X + 2 * q : q, arm, type);
+        return;
+    }
+}
+
 } // namespace
 
 void cg_notexp(ENode* n) {
@@ -90,7 +105,13 @@ void cg_landorexp(ENode* n) {
 }
 
 void cg_quest(ENode* n) {
-    t_questflag = 1;
+    // Value-only records are written at once inside ?: (an arm's value is always used);
+    // an enclosing ?: keeps the flag set.
+    struct QuestFlag {
+        std::uint32_t outer = t_questflag;
+        QuestFlag() { t_questflag = 1; }
+        ~QuestFlag() { t_questflag = outer; }
+    } quest_flag;
     ENode* cond = expr_node(n->w[3]);
     const EnodeRec arms = enode_load(n->w[4]);
     ENode* yes = expr_node(arms.left());
@@ -116,6 +137,7 @@ void cg_quest(ENode* n) {
     arm_value(no, type);
     move_into(reg, no, type);
     genlabel(e, 0);
+    if (keep) clear_of_saved(saved, no, type);
     movnode(n, no);
     n_type(n) = type;
     if (keep) {

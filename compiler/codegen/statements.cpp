@@ -90,6 +90,9 @@ void compare_chain(ENode* v, const std::vector<Case>& cases, std::uint32_t other
     const bool constant = is_icon(v->w[0]);
     if ((blk().code_bits & kCharArith) && cases.size() >= 3 && !constant && char_switch(k))
         cg_cregload(A, v);
+    // Each case compares a copy of the value: a byte-exchanged AX is put back once here,
+    // else every copy would exchange it again and every second case would see it swapped.
+    if (!constant && v->w[0] == kRegSwapped) cg_xchg(v);
     for (const Case& c : cases) {
         if (constant) {
             if (truncate_case(n_sym(v), switchtype) == c.value) cg_jmp(c.label);

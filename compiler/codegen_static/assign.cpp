@@ -323,8 +323,15 @@ void word_address_const(ENode* dst, ENode* src, bool sfr) {
 
 void word_short(std::uint32_t op, const OpCodes& oc, ENode* dst, ENode* src) {
     const std::uint32_t sym = d_val(dst), ofs = d_ofs(dst);
+    const bool odd = odd_placed(dst, ofs);
     if (iscon(src)) {
         const std::uint32_t v = d_val(src) & 0xFFFF;
+        if (op == kOpAssign && odd) {
+            cemit5(kMov, 3, sym, ofs + 1, v >> 8);
+            cemit5(kMov, 3, sym, ofs, v & 0xFF);
+            result_is(dst, src);
+            return;
+        }
         if (op == kOpAssign) {
             cemit5(kMovw, 2, sym, ofs, v);
             result_is(dst, src);
@@ -338,16 +345,16 @@ void word_short(std::uint32_t op, const OpCodes& oc, ENode* dst, ENode* src) {
         });
         return;
     }
-    if (src->w[0] == kDStr) {
+    if (src->w[0] == kDStr && !odd) {
         cemit5(kMovw, 25, sym, ofs, get_strlabel(d_val(src), d_ofs(src)));
         return;
     }
-    if (src->w[0] == kDAddrConst) {
+    if (src->w[0] == kDAddrConst && !odd) {
         word_address_const(dst, src, false);
         return;
     }
     cg_iregload(kAX, src);
-    cemit5(kMovw, 9, kAX, sym, ofs);
+    emit_store(kMovw, src, dst, 0);
     freereg(kAX);
 }
 

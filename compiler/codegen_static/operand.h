@@ -102,6 +102,9 @@ void emit_regi(std::uint8_t op, ENode* n, std::uint32_t extra);
 void emit_sregi(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra);
 void emit_load(std::uint8_t op, std::uint32_t reg, ENode* n, std::uint32_t extra);
 void emit_store(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra);
+// A word of a variable placed at an odd absolute address (`a` its offset there): a word
+// access would not reach its two bytes, so it goes byte by byte.
+bool odd_placed(ENode* n, std::uint32_t a);
 // The registers a memory operand holds (its pointer, or base and index) released once its
 // value is read or written.
 void release_pointer(ENode* n);

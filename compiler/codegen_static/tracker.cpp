@@ -415,7 +415,14 @@ void reg_release() {
     if (g_marks.empty()) return;
     const std::size_t depth = g_marks.back().depth;
     g_marks.pop_back();
+    // A holder moved aside may push another pair; with every pair taken that never ends.
+    std::size_t budget = (g_saves.size() - depth) * 4 + 4;
     while (g_saves.size() > depth) {
+        if (budget-- == 0) {
+            check("reg_release: no register to restore into");
+            g_saves.resize(depth);
+            break;
+        }
         const Saved s = g_saves.back();
         g_saves.pop_back();
         if (regtbl[s.pair].pstat != kStFree) {

@@ -330,15 +330,15 @@ def routines():
     # Loads and stores of a long through a pointer.
     for num, nm, pair, f, reads, writes, scratch in (
             (129, "dellab", "DE", load_long("ab"), "[DE]", "AX (low), BC (high), DE + 3", "AX, BC"),
-            (130, "dell03", "DE", load_long("03"), "[DE]", "_@RTARG0-3, DE + 3", "AX"),
+            (130, "dell03", "DE", load_long("03"), "[DE]", "_@RTARG0-3, DE + 3", ""),
             (131, "della4", "DE", load_long("a4"), "[DE]", "_@RTARG4-5 (low), AX (high), DE + 3", "AX"),
             (132, "hlllab", "HL", load_long("ab"), "[HL]", "AX (low), BC (high)", "AX, BC"),
-            (133, "hlll03", "HL", load_long("03"), "[HL]", "_@RTARG0-3", "AX"),
+            (133, "hlll03", "HL", load_long("03"), "[HL]", "_@RTARG0-3", ""),
             (134, "hllla4", "HL", load_long("a4"), "[HL]", "_@RTARG4-5 (low), AX (high)", "AX"),
             (135, "delsab", "DE", store_long("ab"), "AX (low), BC (high)", "[DE], DE + 3", "AX, BC"),
-            (136, "dels03", "DE", store_long("03"), "_@RTARG0-3", "[DE], DE + 3", "AX"),
+            (136, "dels03", "DE", store_long("03"), "_@RTARG0-3", "[DE], DE + 3", ""),
             (137, "hllsab", "HL", store_long("ab"), "AX (low), BC (high)", "[HL]", "AX, BC"),
-            (138, "hlls03", "HL", store_long("03"), "_@RTARG0-3", "[HL]", "AX")):
+            (138, "hlls03", "HL", store_long("03"), "_@RTARG0-3", "[HL]", "")):
         out_names = [w for w in ("AX", "BC") if w in writes]
         R.append(Routine(num, nm, "callt", reads, writes,
                          ", ".join(x for x in scratch.split(", ") if x not in out_names),

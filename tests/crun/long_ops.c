@@ -71,3 +71,4 @@ void main(void)
 /* expect r_trunc: int = 0xCD1A */
 /* expect r_acc: long = 36100 */
 /* expect r_call: long = 52910052 + 102334155 */
+/* crun settings: default, a12+ql4, d16+ql4 */

@@ -22,7 +22,7 @@ struct VerbEntry {
 const VerbEntry kVerbs[] = {
     {"c", q3v::q3vrec::verb_c,
      "c [--to PASS] [--all-macros] [--positions] [--occupy NN] [--tokens|--text [--records]]\n"
-     "          [--no-dump] [--code-only] [driver options] FILE.c"},
+     "          [--no-dump] [driver options] FILE.c"},
     {"build", q3v::q3vrec::verb_build, "build TEXT -o DIR/BASE"},
     {"dump", q3v::q3vrec::verb_dump, "dump DIR/BASE"},
     {"run", q3v::q3vrec::verb_run,

@@ -4,7 +4,10 @@
 // passes write, the records, and the symbol table.
 //
 //   --to PASS      the last real pass to run (sa); after cg the $30 and $31 records follow
-//                  the dump in their text form
+//                  the dump in their text form; with po or jo that pass prints the records
+//                  it reads before it runs, and its own follow the dump
+//   --code         with --to cg/cgs/po/jo: only the records, without the block and the
+//                  front end's records
 //   --all-macros   also list the predefined macros
 //   --positions    add the file positions to the record names
 //   --occupy NN    put a folder where the temporary file ".$NN" goes, so creating it fails
@@ -22,8 +25,6 @@
 //   --lo-only      the output pass right after the driver's option analysis, without the
 //                  front end (for timing the lists the output pass makes from the source)
 //   --no-dump      run the passes without the dump pass (for timing them)
-//   --code-only    after cg or cgs print only the $30 and $31 records, not the block and
-//                  the front end's records
 #include "tools/q3vrec/verbs.h"
 
 #include "compiler/core/messages.h"
@@ -35,6 +36,9 @@
 #include "compiler/driver/pass_sequence.h"
 #include "compiler/driver/temp_base.h"
 #include "compiler/front/front.h"
+#include "compiler/optimize/jump/jo.h"
+#include "compiler/optimize/po.h"
+#include "compiler/optimize/xref/xo.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -69,19 +73,46 @@ struct Options {
     bool lo_clean = false;
     bool lo_only = false;
     bool no_dump = false;
-    bool code_only = false;
+    bool code_only = false; // the instruction records alone
 };
 
 // The passes after whose stage the run may stop.
 constexpr const char* kStopNames[] = {"sa", "xo", "cg", "cgs", "po", "jo"};
 
-driver::PassTable built_passes() {
+// The records a pass after the code generator reads, printed before it runs.
+void print_code(CommData& b, const char* heading) {
+    if ((b.tmp_flags2 & 0x0006) != 0x0006) return;
+    if (heading != nullptr) std::printf("%s\n", heading);
+    print_kept_cg_records(b);
+}
+
+// Whether the pass asked for by --to ran (the jump optimiser runs only with its letter).
+bool last_ran = false;
+
+int po_shown(CommData* b) {
+    print_code(*b, "$30 before po:");
+    last_ran = true;
+    return po(b);
+}
+
+int jo_shown(CommData* b) {
+    print_code(*b, "$30 before jo:");
+    last_ran = true;
+    return jo(b);
+}
+
+driver::PassTable built_passes(const std::string& to) {
     driver::PassTable t;
     t.sa = front::sa;
     t.safclose = front::safclose;
     t.safileflag = &front::safileflag;
+    t.xo = xo;
+    t.xofclose = xofclose;
+    t.xofileflag = &xofileflag;
     t.cg = cg;
     t.cgs = cgs;
+    t.po = to == "po" ? po_shown : po;
+    t.jo = to == "jo" ? jo_shown : jo;
     return t;
 }
 
@@ -199,7 +230,7 @@ bool parse_options(int& argc, char**& argv, Options& opt) {
             opt.lo_only = a == "--lo-only";
         } else if (a == "--no-dump") {
             opt.no_dump = true;
-        } else if (a == "--code-only") {
+        } else if (a == "--code") {
             opt.code_only = true;
         } else if (a == "--positions") {
             opt.dump.positions = true;
@@ -231,7 +262,7 @@ int verb_c(int argc, char** argv) {
         return 3;
     }
     driver::DriverState d;
-    d.passes = built_passes();
+    d.passes = built_passes(opt.to);
 
     ::setenv("HOMEQ3V0", platform::program_dir().c_str(), 1);
     std::vector<char*> args{const_cast<char*>("ccq3v0")};
@@ -259,10 +290,13 @@ int verb_c(int argc, char** argv) {
         if (rc == 0 && opt.lo) rc = run_lo(b);
         const bool dump = !opt.no_dump && !opt.lo &&
                           ((opt.listing == front::Listing::None && !opt.trace) || opt.records);
-        if (rc == 0 && dump && !opt.code_only) rc = run_dump(b, opt);
-        if (rc == 0 && dump && (opt.to == "cg" || opt.to == "cgs") &&
-            (b.tmp_flags2 & 0x0006) == 0x0006)
-            print_kept_cg_records(b);
+        const bool records = dump && opt.to != "sa" && opt.to != "xo";
+        if (rc == 0 && dump && !(records && opt.code_only)) rc = run_dump(b, opt);
+        if (rc == 0 && records)
+            print_code(b, opt.to == "po"   ? "$30 after po:"
+                          : opt.to != "jo" ? nullptr
+                          : last_ran       ? "$30 after jo:"
+                                           : "$30 (jo did not run):");
         if (rc != 0 || b.abort_flag != 0) throw driver::DriverAbort{2};
         code = b.error_count != 0 ? 1 : 0;
     } catch (const driver::DriverAbort& a) {

@@ -23,6 +23,7 @@ import argparse
 import ast
 import os
 import re
+import resource
 import shutil
 import struct
 import subprocess
@@ -57,6 +58,8 @@ WORDS = {
     "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
     "qw2": {"options": ["-qcjlvw2"]},  # settings of H checked at level 2 (bit 0x800000)
     "pn": {"env": {"POQ3OPTF": "N"}},  # every peephole rule off (-nq only clears the -q bits)
+    "pv": {"env": {"POQ3OPTF": "V"}},  # no prologue or register-variable step
+    "pc": {"env": {"POQ3OPTF": "C"}},  # no carry-flag step
 }
 
 # Start-up module and libraries of each model.
@@ -482,6 +485,21 @@ def read_map(path):
     return symbols
 
 
+def module_code_bytes(path, stem):
+    """Bytes of the program's own code segments (not its constants nor its initial values)
+    from the input-segment lines of a map; the linker shows a module name in 8 characters."""
+    module = stem[:8].lower()
+    total = 0
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            m = re.match(r"^\s+(@@\w+)\s+(\S+)\s+[0-9A-F]+H\s+([0-9A-F]+)H\s*$", line)
+            if (m and m.group(2).lower() == module
+                    and m.group(1) not in ("@@CNST", "@@R_INIT", "@@R_INIS")
+                    and not m.group(1).startswith(("@@INI", "@@DAT", "@@BIT"))):
+                total += int(m.group(3), 16)
+    return total
+
+
 def symbol_address(symbols, name, where):
     for n in ("_" + name, name):
         if n in symbols:
@@ -490,18 +508,36 @@ def symbol_address(symbols, name, where):
                  f"file-scope static variable)")
 
 
+# A tool that runs away (a loop in the compiler, say) fails its step instead of taking the
+# machine's memory or the whole test run: no step of a program needs more than this.
+STEP_SECONDS = 120
+STEP_MEMORY = 2 << 30
+
+
+def limit_memory():
+    # Sanitizer builds reserve terabytes of address space for their shadow memory.
+    if "ASAN_OPTIONS" not in os.environ:
+        resource.setrlimit(resource.RLIMIT_AS, (STEP_MEMORY, STEP_MEMORY))
+
+
 class Runner:
-    def __init__(self, bin_dir, lib_dir, verbose, keep):
+    def __init__(self, bin_dir, lib_dir, verbose, keep, sizes=False):
         self.bin, self.lib, self.verbose, self.keep = bin_dir, lib_dir, verbose, keep
+        self.sizes, self.code_bytes = sizes, 0
         # The tools' own search variables would let the caller's set-up pick other libraries,
         # devices or include files.
         self.env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0")}
 
     def step(self, label, work, argv, env=None):
         exe = os.path.join(self.bin, argv[0])
-        p = subprocess.run([exe] + argv[1:], cwd=work, env={**self.env, **(env or {})},
-                           stdout=subprocess.PIPE,
-                           stderr=subprocess.STDOUT, text=True, errors="replace")
+        # The peephole pass's switches come from the setting alone, never from the caller.
+        env = {**{k: v for k, v in self.env.items() if k != "POQ3OPTF"}, **(env or {})}
+        try:
+            p = subprocess.run([exe] + argv[1:], cwd=work, env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True, errors="replace",
+                               timeout=STEP_SECONDS, preexec_fn=limit_memory)
+        except subprocess.TimeoutExpired:
+            raise Failed(f"{label}: {argv[0]} ran longer than {STEP_SECONDS} s")
         if self.verbose:
             print(f"{label}$ {' '.join(argv)}")
             sys.stdout.write(p.stdout)
@@ -534,6 +570,7 @@ class Runner:
                                                "-p" + stem + ".map", "-kp", "-kl", "-ll0"])
         self.must(label, work, ["ocq3v0", stem + ".lmf", "-nu"])
         symbols = read_map(os.path.join(work, stem + ".map"))
+        self.code_bytes = module_code_bytes(os.path.join(work, stem + ".map"), stem)
 
         checks = []  # (result, address, bit, expected bytes or None, size)
         wrong = []
@@ -615,7 +652,8 @@ def run_program(runner, prog, names):
         try:
             results[name] = runner.run(prog, name, work)
             n = sum(1 for r in prog.results if not r.same_only)
-            print(f"{PROG}: {prog.base} [{name}]: {n} result(s) as expected")
+            size = f" (code {runner.code_bytes} bytes)" if runner.sizes else ""
+            print(f"{PROG}: {prog.base} [{name}]: {n} result(s) as expected{size}")
         except Failed as e:
             for line in str(e).splitlines():
                 print(f"{PROG}: {line}")
@@ -651,6 +689,8 @@ def main():
                     f"(default {','.join(DEFAULT_SETTINGS)})")
     ap.add_argument("--keep", help="copy each setting's work folder into this folder")
     ap.add_argument("-v", "--verbose", action="store_true", help="show every step's output")
+    ap.add_argument("--sizes", action="store_true",
+                    help="print the program's code bytes (its own code segments) per setting")
     ap.add_argument("programs", nargs="+")
     a = ap.parse_args()
     bin_dir = os.path.abspath(a.bin)
@@ -658,7 +698,7 @@ def main():
     if a.keep:
         os.makedirs(a.keep, exist_ok=True)
         a.keep = os.path.abspath(a.keep)
-    runner = Runner(bin_dir, lib_dir, a.verbose, a.keep)
+    runner = Runner(bin_dir, lib_dir, a.verbose, a.keep, a.sizes)
     failures = 0
     try:
         cli = [s for s in a.settings.split(",") if s] if a.settings else None

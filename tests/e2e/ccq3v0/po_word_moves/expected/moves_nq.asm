@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -ng -nq -amoves_nq.asm -omoves_nq.rel moves.c
+; In-file   : moves.c
+; Asm-file  : moves_nq.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $NODEBUG
 $NODEBUGA
@@ -28,8 +36,6 @@ _gp:	DS	(2)
 _flags:	DS	(2)
 _q:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     1
 ; line     1
 ; line     2
@@ -38,6 +44,8 @@ _q:	DS	(2)
 ; line     4
 ; line     5
 ; line     8
+
+@@CODE	CSEG
 _sum:
 	push	hl						;[INF] 1, 4
 	push	ax						;[INF] 1, 4
@@ -83,13 +91,11 @@ _copies:
 ; line    22
 	mov	!_gc,a						;[INF] 3, 8
 ; line    23
-	movw	ax,!_gl+2					;[INF] 3,10
-	movw	bc,ax						;[INF] 1, 4
 	movw	ax,!_gl						;[INF] 3,10
 	mov	[hl+3],a	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	[hl+2],a	; l 				;[INF] 2, 8
-	xchw	ax,bc						;[INF] 1, 4
+	movw	ax,!_gl+2					;[INF] 3,10
 	mov	[hl+5],a	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	[hl+4],a	; l 				;[INF] 2, 8
@@ -104,15 +110,13 @@ _copies:
 	movw	!_gm+2,ax					;[INF] 3,10
 ; line    25
 	movw	ax,#05678H	; 22136 			;[INF] 3, 6
-	movw	bc,#01234H	; 4660 				;[INF] 3, 6
 	movw	!_gl,ax						;[INF] 3,10
-	xchw	ax,bc						;[INF] 1, 4
+	movw	ax,#01234H	; 4660 				;[INF] 3, 6
 	movw	!_gl+2,ax					;[INF] 3,10
 ; line    26
 	movw	ax,#05H	; 5 					;[INF] 3, 6
-	movw	bc,#00H	; 0 					;[INF] 3, 6
 	movw	!_gm,ax						;[INF] 3,10
-	xchw	ax,bc						;[INF] 1, 4
+	movw	ax,#00H	; 0 					;[INF] 3, 6
 	movw	!_gm+2,ax					;[INF] 3,10
 ; line    27
 	movw	ax,#0AH	; 10 					;[INF] 3, 6
@@ -263,7 +267,7 @@ _bits:
 ;
 ; $FUNC copies(15)
 ;	void=(void)
-;	CODE SIZE= 115 bytes, CLOCK_SIZE= 373 clocks, STACK_SIZE= 14 bytes
+;	CODE SIZE= 111 bytes, CLOCK_SIZE= 357 clocks, STACK_SIZE= 14 bytes
 ;
 ; $CALL sum(29)
 ;	bc=(int:ax, int:[sp+2])
@@ -275,3 +279,6 @@ _bits:
 ; $FUNC bits(44)
 ;	void=(pointer f:ax)
 ;	CODE SIZE= 36 bytes, CLOCK_SIZE= 128 clocks, STACK_SIZE= 4 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

@@ -1,3 +1,11 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -ng -qcjl4vwh -amoves_ql4.asm -omoves_ql4.rel moves.c
+; In-file   : moves.c
+; Asm-file  : moves_ql4.asm
+; Para-file : 
+
 $PROCESSOR(Q3V0A12)
 $NODEBUG
 $NODEBUGA
@@ -36,8 +44,6 @@ _gp:	DS	(2)
 _flags:	DS	(2)
 _q:	DS	(2)
 
-@@CODE	CSEG
-
 ; line     1
 ; line     1
 ; line     2
@@ -46,6 +52,8 @@ _q:	DS	(2)
 ; line     4
 ; line     5
 ; line     8
+
+@@CODE	CSEG
 _sum:
 	push	hl						;[INF] 1, 4
 	push	ax						;[INF] 1, 4
@@ -259,3 +267,6 @@ _bits:
 ; $FUNC bits(44)
 ;	void=(pointer f:ax)
 ;	CODE SIZE= 36 bytes, CLOCK_SIZE= 128 clocks, STACK_SIZE= 4 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 

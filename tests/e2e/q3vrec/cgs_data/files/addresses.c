@@ -14,3 +14,4 @@ int g(void)
     static struct { int a, b; } sp = { 1 };
     static int *pm = &sp.b;
 }
+bit bb = 1;
