@@ -52,6 +52,9 @@ WORDS = {
     "ql3": {"options": ["-qcjl3vw"]},  # the default letters with library calls (bit 0x80000)
     "ql4": {"options": ["-ql4"]},
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
+    "nc": {"options": ["-qjlvw"]},  # the default letters without c: char operands promoted
+    "ql2": {"options": ["-qcjl2vw"]},  # the default letters with l2 (bit 0x20)
+    "qe": {"options": ["-qcjlvwe"]},  # the default letters and e: [HL+B] operands
     "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
     "qw2": {"options": ["-qcjlvw2"]},  # settings of H checked at level 2 (bit 0x800000)
     "pn": {"env": {"POQ3OPTF": "N"}},  # every peephole rule off (-nq only clears the -q bits)
