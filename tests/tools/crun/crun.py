@@ -52,12 +52,19 @@ WORDS = {
     "ql3": {"options": ["-qcjl3vw"]},  # the default letters with library calls (bit 0x80000)
     "ql4": {"options": ["-ql4"]},
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
+    "nc": {"options": ["-qjlvw"]},  # the default letters without c: char operands promoted
+    "ql2": {"options": ["-qcjl2vw"]},  # the default letters with l2 (bit 0x20)
+    "qe": {"options": ["-qcjlvwe"]},  # the default letters and e: [HL+B] operands
     "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
     "qw2": {"options": ["-qcjlvw2"]},  # settings of H checked at level 2 (bit 0x800000)
     "pn": {"env": {"POQ3OPTF": "N"}},  # every peephole rule off (-nq only clears the -q bits)
     "pv": {"env": {"POQ3OPTF": "V"}},  # no prologue or register-variable step
     "pc": {"env": {"POQ3OPTF": "C"}},  # no carry-flag step
 }
+# One rule family of the peephole pass off each (POQ3OPTF letters A, P, B, R): the array
+# rules, the pointer rules, the branch rules, the register value tracking.
+for _letter in "APBR":
+    WORDS["p" + _letter.lower()] = {"env": {"POQ3OPTF": _letter}}
 
 # Start-up module and libraries of each model.
 MODELS = {

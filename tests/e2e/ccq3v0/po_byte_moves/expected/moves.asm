@@ -45,7 +45,7 @@ _copies:
 	or	a,#020H	; 32 					;[INF] 2, 4
 	mov	[de],a						;[INF] 1, 4
 ; line     9
-	mov	a,!_g						;[INF] 3, 8
+	mov	a,[de]						;[INF] 1, 4
 	mov	!_h,a						;[INF] 3, 8
 ; line    10
 	mov	a,[hl]	; p 					;[INF] 1, 4
@@ -159,7 +159,7 @@ _stores:
 ;
 ; $FUNC copies(6)
 ;	void=(pointer p:ax, unsigned char v:[sp+2])
-;	CODE SIZE= 41 bytes, CLOCK_SIZE= 132 clocks, STACK_SIZE= 4 bytes
+;	CODE SIZE= 39 bytes, CLOCK_SIZE= 128 clocks, STACK_SIZE= 4 bytes
 ;
 ; $FUNC words(17)
 ;	void=(int a:ax, int b:[sp+2])

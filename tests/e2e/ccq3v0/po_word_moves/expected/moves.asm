@@ -115,10 +115,10 @@ _copies:
 ; line    26
 	movw	ax,#05H	; 5 					;[INF] 3, 6
 	movw	!_gm,ax						;[INF] 3,10
-	movw	ax,#00H	; 0 					;[INF] 3, 6
+	mov	x,#00H	; 0 					;[INF] 2, 4
 	movw	!_gm+2,ax					;[INF] 3,10
 ; line    27
-	movw	ax,#0AH	; 10 					;[INF] 3, 6
+	mov	x,#0AH	; 10 					;[INF] 2, 4
 	movw	!_gi,ax						;[INF] 3,10
 ; line    28
 	incw	ax						;[INF] 1, 4
@@ -262,7 +262,7 @@ _bits:
 ;
 ; $FUNC copies(15)
 ;	void=(void)
-;	CODE SIZE= 110 bytes, CLOCK_SIZE= 359 clocks, STACK_SIZE= 14 bytes
+;	CODE SIZE= 108 bytes, CLOCK_SIZE= 355 clocks, STACK_SIZE= 14 bytes
 ;
 ; $CALL sum(29)
 ;	bc=(int:ax, int:[sp+2])
