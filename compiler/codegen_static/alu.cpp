@@ -661,41 +661,76 @@ void cg_iucalu(std::uint32_t opr, ENode* w, ENode* c) {
     assreg(kAX, w, kTagWord);
 }
 
+namespace {
+
+// Where charbinary puts its operands (l into C, r into A unless a row says otherwise): the
+// rows are tried in order; the first whose test holds gives the order of the loads and
+// whether A and C are exchanged afterwards (not for cumul, which commutes).
+struct BytePlacement {
+    bool (*holds)(const ENode* l, const ENode* r, bool cumul);
+    bool l_into_a; // l into A and r into C (else l into C and r into A)
+    bool l_first;  // l is loaded before r
+    bool load_l;   // false: l already is in A
+    bool exchange; // xch A,C afterwards (omitted for cumul)
+    bool from_x;   // l in X moves into C with movw BC,AX when BC is free
+};
+
+bool byte_in_reg(const ENode* n) {
+    return n->w[0] == kDInReg || n->w[0] == kDSwapped || n->w[0] == kDRegVar;
+}
+
+bool in_a(const ENode* n) {
+    return n->w[0] == kDInReg && d_reg(const_cast<ENode*>(n)) == kA;
+}
+
+const BytePlacement kBytePlacement[] = {
+    // r not in a register: cumul with a constant r takes l into A unless l is in C
+    {[](const ENode* l, const ENode* r, bool cumul) {
+         return !byte_in_reg(r) && cumul && iscon(const_cast<ENode*>(r)) &&
+                !(l->w[0] == kDInReg && d_reg(const_cast<ENode*>(l)) == kC);
+     },
+     true, true, true, false, false},
+    {[](const ENode*, const ENode* r, bool) { return !byte_in_reg(r); }, false, true, true, false,
+     false},
+    // r in a register
+    {[](const ENode* l, const ENode*, bool) { return iscon(const_cast<ENode*>(l)); }, false, false,
+     true, false, false},
+    {[](const ENode* l, const ENode*, bool) { return l->w[0] != kDInReg && l->w[0] != kDRegVar; },
+     true, false, true, true, false},
+    {[](const ENode* l, const ENode*, bool) { return in_a(l); }, true, false, false, true, false},
+    {[](const ENode*, const ENode*, bool) { return true; }, false, false, true, false, true},
+};
+
+// l into C when it is a register: from X with BC free it moves over with the pair.
+void byte_left_into_c(ENode* l) {
+    if (l->w[0] == kDInReg && d_reg(l) == kX && isreg(kBC) == kStFree) {
+        use_reg(kC, l, kTagByte);
+        cemit4(kMovw, kRpAx, kBC, kAX);
+        freereg(kX);
+        d_reg(l) = kC;
+    } else {
+        cg_cregload(kC, l);
+    }
+}
+
+} // namespace
+
 void charbinary(ENode* l, ENode* r, std::uint32_t ns, std::uint32_t nu) {
     const std::uint32_t n = cg_tname(l) == kTyChar ? ns : nu;
-    const bool r_reg = r->w[0] == kDInReg || r->w[0] == kDSwapped || r->w[0] == kDRegVar;
     const bool cumul = n == rt::kCumul;
-    const auto exchange = [&] {
-        if (!cumul) cemit4(kXch, kAR, kA, kC);
-    };
-    if (!r_reg) {
-        if (cumul && iscon(r) && !(l->w[0] == kDInReg && d_reg(l) == kC)) {
-            cg_cregload(kA, l);
-            cg_cregload(kC, r);
-        } else {
-            cg_cregload(kC, l);
-            cg_cregload(kA, r);
+    for (const BytePlacement& p : kBytePlacement) {
+        if (!p.holds(l, r, cumul)) continue;
+        const std::uint32_t l_reg = p.l_into_a ? kA : kC, r_reg = p.l_into_a ? kC : kA;
+        if (p.l_first) cg_cregload(l_reg, l);
+        cg_cregload(r_reg, r);
+        if (!p.l_first && p.load_l) {
+            if (p.from_x)
+                byte_left_into_c(l);
+            else
+                cg_cregload(l_reg, l);
         }
-    } else if (iscon(l)) {
-        cg_cregload(kA, r);
-        cg_cregload(kC, l);
-    } else if (l->w[0] != kDInReg && l->w[0] != kDRegVar) {
-        cg_cregload(kC, r);
-        cg_cregload(kA, l);
-        exchange();
-    } else if (l->w[0] == kDInReg && d_reg(l) == kA) {
-        cg_cregload(kC, r);
-        exchange();
-    } else {
-        cg_cregload(kA, r);
-        if (l->w[0] == kDInReg && d_reg(l) == kX && isreg(kBC) == kStFree) {
-            use_reg(kC, l, kTagByte);
-            cemit4(kMovw, kRpAx, kBC, kAX);
-            freereg(kX);
-            d_reg(l) = kC;
-        } else {
-            cg_cregload(kC, l);
-        }
+        if (p.exchange && !cumul) cemit4(kXch, kAR, kA, kC);
+        break;
     }
     rt_call_static(n);
     freereg(kC);
@@ -704,45 +739,67 @@ void charbinary(ENode* l, ENode* r, std::uint32_t ns, std::uint32_t nu) {
     result_in(l, kDInReg, kA);
 }
 
+namespace {
+
+// Where intbinary puts its operands: the rows are tried in order; the first one whose test
+// holds says whether r goes into AX (else into BC, the other operand into the other pair),
+// which is loaded first and whether the two are exchanged after loading (not for iumul,
+// which commutes).
+struct WordPlacement {
+    bool (*holds)(const ENode* l, const ENode* r, bool iumul);
+    bool r_in_ax;  // r into AX and l into BC; else r into BC and l into AX
+    bool load_l;   // l is loaded (false: it already is where it must be)
+    bool exchange; // xchw AX,BC afterwards (omitted for iumul)
+    bool l_first;  // l is loaded before r (r is in a register: r first)
+};
+
+bool in_reg(const ENode* n) {
+    return n->w[0] == kDInReg;
+}
+
+const WordPlacement kWordPlacement[] = {
+    // r in a register
+    {[](const ENode* l, const ENode* r, bool) {
+         return in_reg(r) && (l->w[0] == kDRegVar || l->w[0] == kDAddrConst ||
+                              iscon(const_cast<ENode*>(l)) || l->w[0] == kDStr);
+     },
+     true, true, false, false},
+    {[](const ENode* l, const ENode* r, bool) {
+         return in_reg(r) && l->w[0] == kDSwapped && d_reg(const_cast<ENode*>(l)) != kAX;
+     },
+     true, true, false, false},
+    {[](const ENode* l, const ENode* r, bool) { return in_reg(r) && l->w[0] == kDSwapped; }, false,
+     true, true, false},
+    {[](const ENode* l, const ENode* r, bool) { return in_reg(r) && !in_reg(l); }, false, true,
+     true, false},
+    {[](const ENode* l, const ENode* r, bool) {
+         return in_reg(r) && d_reg(const_cast<ENode*>(l)) != kAX;
+     },
+     true, true, false, false},
+    {[](const ENode*, const ENode* r, bool) { return in_reg(r); }, false, false, true, false},
+    // r not in a register: iumul with a constant r takes l into AX unless l is in BC
+    {[](const ENode* l, const ENode* r, bool iumul) {
+         return iumul && iscon(const_cast<ENode*>(r)) &&
+                !(in_reg(l) && d_reg(const_cast<ENode*>(l)) == kBC);
+     },
+     false, true, false, true},
+    {[](const ENode*, const ENode*, bool) { return true; }, true, true, false, true},
+};
+
+} // namespace
+
 void intbinary(ENode* l, ENode* r, std::uint32_t ns, std::uint32_t nu) {
     const std::uint32_t n = is_signed_kind(cg_tname(l)) ? ns : nu;
     const bool iumul = n == rt::kIumul;
-    const auto exchange = [&] {
-        if (!iumul) cemit4(kXchw, kAxRp, kAX, kBC);
-    };
     restore(r);
-    const bool r_reg = r->w[0] == kDInReg;
-    const std::uint32_t lk = l->w[0];
-    if (r_reg) {
-        if (lk == kDRegVar || lk == kDAddrConst || iscon(l) || lk == kDStr) {
-            cg_iregload(kAX, r);
-            cg_iregload(kBC, l);
-        } else if (lk == kDSwapped) {
-            if (d_reg(l) != kAX) {
-                cg_iregload(kAX, r);
-                cg_iregload(kBC, l);
-            } else {
-                cg_iregload(kBC, r);
-                cg_iregload(kAX, l);
-                exchange();
-            }
-        } else if (lk != kDInReg) {
-            cg_iregload(kBC, r);
-            cg_iregload(kAX, l);
-            exchange();
-        } else if (d_reg(l) != kAX) {
-            cg_iregload(kAX, r);
-            cg_iregload(kBC, l);
-        } else {
-            cg_iregload(kBC, r);
-            exchange();
-        }
-    } else if (iumul && iscon(r) && !(lk == kDInReg && d_reg(l) == kBC)) {
-        cg_iregload(kAX, l);
-        cg_iregload(kBC, r);
-    } else {
-        cg_iregload(kBC, l);
-        cg_iregload(kAX, r);
+    for (const WordPlacement& p : kWordPlacement) {
+        if (!p.holds(l, r, iumul)) continue;
+        const std::uint32_t r_pair = p.r_in_ax ? kAX : kBC, l_pair = p.r_in_ax ? kBC : kAX;
+        if (p.l_first) cg_iregload(l_pair, l);
+        cg_iregload(r_pair, r);
+        if (p.load_l && !p.l_first) cg_iregload(l_pair, l);
+        if (p.exchange && !iumul) cemit4(kXchw, kAxRp, kAX, kBC);
+        break;
     }
     rt_call_static(n);
     freereg(kBC);
