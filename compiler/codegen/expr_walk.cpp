@@ -2,6 +2,7 @@
 // goes through the same frame (line record, register mark, handler, register release).
 #include "compiler/codegen/expr_walk.h"
 
+#include "compiler/codegen/calls.h"
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/opcodes.h"
@@ -503,23 +504,40 @@ struct Route {
 
 // First match wins; a code outside every row is a node the front end never writes.
 constexpr Route kRoutes[] = {
-    {kOpIdent, kOpIdent, exp_ident},     {kOpFloat, kOpString, nothing},
-    {kOpBit, kOpBit, nothing},           {kOpIndex, kOpIndex, nothing},
-    {kOpValue, kOpValue, nothing},       {kInReg, kInReg, nothing},
-    {kIndirect, kIndirect, make_usable}, {kRegSwapped, kRegSwapped, cg_xchg},
-    {kSregVar, kSfr, nothing},           {kBitVar, kBitVar, nothing},
-    {kFrame, kFrame, nothing},           {kLongSwapBoth, kLongSwapBoth, cg_xchg},
-    {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
-    {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
-    {kOpPreInc, kOpPreDec, exp_unary},   {kOpAnd, kOpSub, exp_binary},
-    {kOpCompl, kOpCompl, exp_unary},     {kOpNot, kOpNot, cg_notexp},
-    {kOpDiv, kOpOr, exp_binary},         {kOpAndAnd, kOpOrOr, cg_landorexp},
-    {kOpCond, kOpCond, cg_quest},        {kOpAssign, kOpAssign, exp_assign},
-    {kOpMulAssign, kOpOrAssign, exp_compound}, {kOpComma, kOpComma, exp_comma},
-    {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, exp_unary},
-    {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, exp_unary},
-    {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, exp_call},
-    {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
+    {kOpIdent, kOpIdent, exp_ident},
+    {kOpFloat, kOpString, nothing},
+    {kOpBit, kOpBit, nothing},
+    {kOpIndex, kOpIndex, nothing},
+    {kOpValue, kOpValue, nothing},
+    {kInReg, kInReg, nothing},
+    {kIndirect, kIndirect, make_usable},
+    {kRegSwapped, kRegSwapped, cg_xchg},
+    {kSregVar, kSfr, nothing},
+    {kBitVar, kBitVar, nothing},
+    {kFrame, kFrame, nothing},
+    {kLongSwapBoth, kLongSwapBoth, cg_xchg},
+    {kRtArea, kRtArea, nothing},
+    {kLongSwapLow, kLongSwapLow, cg_xchg},
+    {kAddrConst, kAbsolute, nothing},
+    {kOpSizeof, kOpSizeof, exp_sizeof},
+    {kOpPreInc, kOpPreDec, exp_unary},
+    {kOpAnd, kOpSub, exp_binary},
+    {kOpCompl, kOpCompl, exp_unary},
+    {kOpNot, kOpNot, cg_notexp},
+    {kOpDiv, kOpOr, exp_binary},
+    {kOpAndAnd, kOpOrOr, cg_landorexp},
+    {kOpCond, kOpCond, cg_quest},
+    {kOpAssign, kOpAssign, exp_assign},
+    {kOpMulAssign, kOpOrAssign, exp_compound},
+    {kOpComma, kOpComma, exp_comma},
+    {kOpDeref, kOpDeref, exp_deref},
+    {kOpPlus, kOpNeg, exp_unary},
+    {kOpAddr, kOpAddr, exp_addr},
+    {kOpPostInc, kOpPostDec, exp_unary},
+    {kOpCast, kOpCast, exp_cast},
+    {kOpCall, kOpCall, exp_call},
+    {kOpDot, kOpDot, exp_dot},
+    {kOpArrow, kOpArrow, exp_arrow},
 };
 
 Handler route(std::uint32_t code) {
@@ -610,6 +628,11 @@ void cg_symclass(ENode* node) {
             n_reg(node) = s.value();
         }
     } else if (st & kStSreg) {
+        // A norec parameter in a pseudo-register is named, as a register variable is, by
+        // the register's byte number plus the part accessed (the word _@RTARGW6 by
+        // _@RTARG6, so that its high byte is _@RTARG7).
+        if ((cls == kStAuto || cls == kStParam) && node->w[0] == kOpIdent)
+            n_ofs(node) = s.value() == kRtArgW6 ? kRtArg6 : s.value();
         node->w[0] = k == kTyBit ? kBitVar : kShortDirect;
     } else if (st & kStSfrMask) {
         node->w[0] = kSfr;

@@ -327,6 +327,12 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
             n_reg(r) = AX;
         }
         place(l, Dest::D0, false);
+        // The left is in the area now: its registers must not be saved for the right.
+        if (l->w[0] == kInReg) {
+            freereg(n_reg(l));
+            l->w[0] = kRtArea;
+            n_reg(l) = RTL0;
+        }
         clear_ax(r);
         if (in_reg(r, AXBC))
             ax_from(BC);
