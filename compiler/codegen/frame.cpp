@@ -198,9 +198,9 @@ void copy_initial_value(std::uint32_t sym, std::uint32_t init) {
     // The copy addresses the variable in the frame.
     atvaraccessf = 1;
     cemit5(kPush, 1, HL, 0, 0);
-    cemit5(kMovw, 30, AX, HL, 0);
-    cemit5(kAddw, 1, AX, s.value(), 0);
-    cemit5(kMovw, 29, HL, AX, 0);
+    cemit5(kMovw, 29, AX, HL, 0);
+    cemit5(kAddw, 22, AX, s.value(), sym);
+    cemit5(kMovw, 30, HL, AX, 0);
     cemit5(kMovw, 23, DE, 0, data);
     const std::uint32_t loop = getlabel();
     if (size >= 256) {

@@ -91,13 +91,11 @@ _copies:
 ; line    22
 	mov	!_gc,a						;[INF] 3, 8
 ; line    23
-	movw	ax,!_gl+2					;[INF] 3,10
-	movw	bc,ax						;[INF] 1, 4
 	movw	ax,!_gl						;[INF] 3,10
 	mov	[hl+3],a	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	[hl+2],a	; l 				;[INF] 2, 8
-	xchw	ax,bc						;[INF] 1, 4
+	movw	ax,!_gl+2					;[INF] 3,10
 	mov	[hl+5],a	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	[hl+4],a	; l 				;[INF] 2, 8
@@ -112,18 +110,16 @@ _copies:
 	movw	!_gm+2,ax					;[INF] 3,10
 ; line    25
 	movw	ax,#05678H	; 22136 			;[INF] 3, 6
-	movw	bc,#01234H	; 4660 				;[INF] 3, 6
 	movw	!_gl,ax						;[INF] 3,10
-	xchw	ax,bc						;[INF] 1, 4
+	movw	ax,#01234H	; 4660 				;[INF] 3, 6
 	movw	!_gl+2,ax					;[INF] 3,10
 ; line    26
 	movw	ax,#05H	; 5 					;[INF] 3, 6
-	movw	bc,#00H	; 0 					;[INF] 3, 6
 	movw	!_gm,ax						;[INF] 3,10
-	xchw	ax,bc						;[INF] 1, 4
+	mov	x,#00H	; 0 					;[INF] 2, 4
 	movw	!_gm+2,ax					;[INF] 3,10
 ; line    27
-	movw	ax,#0AH	; 10 					;[INF] 3, 6
+	mov	x,#0AH	; 10 					;[INF] 2, 4
 	movw	!_gi,ax						;[INF] 3,10
 ; line    28
 	incw	ax						;[INF] 1, 4
@@ -271,7 +267,7 @@ _bits:
 ;
 ; $FUNC copies(15)
 ;	void=(void)
-;	CODE SIZE= 115 bytes, CLOCK_SIZE= 373 clocks, STACK_SIZE= 14 bytes
+;	CODE SIZE= 109 bytes, CLOCK_SIZE= 353 clocks, STACK_SIZE= 14 bytes
 ;
 ; $CALL sum(29)
 ;	bc=(int:ax, int:[sp+2])
