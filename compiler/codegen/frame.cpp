@@ -153,6 +153,8 @@ std::int32_t deflocal(std::uint32_t decls) {
         if (is_object) {
             if (cls == kStAuto || cls == kStNone) {
                 if (!place_special(sym, s, attr)) {
+                    // A register variable left without a register lives in the frame.
+                    s.set_storage(s.storage() | kStAuto);
                     fs.autoofs -= static_cast<std::int32_t>(size);
                     s.set_value(static_cast<std::uint32_t>(fs.autoofs));
                     block_bytes += size;
