@@ -4,6 +4,8 @@
 #include "asm/assembler/relocation.h"
 #include "asm/assembler/segments.h"
 
+#include <cstring>
+
 namespace q3v::asm_ {
 
 namespace fm = q3v::formats;
@@ -13,9 +15,29 @@ namespace {
 constexpr uint16_t kRelocatableBit = 0x0400, kExternalBit = 0x0800;
 constexpr size_t kFailedSize = 5;
 
+// The bytes of one instruction on the stack: the template, at most two bytes appended per
+// operand, and room for a form's whole size (one byte wide).
+class InstructionBytes {
+  public:
+    InstructionBytes(const uint8_t* tmpl, size_t n) : n_(n) { std::memcpy(b_, tmpl, n); }
+    size_t size() const { return n_; }
+    const uint8_t* data() const { return b_; }
+    uint8_t& operator[](size_t i) { return b_[i]; }
+    void push_back(uint8_t v) { b_[n_++] = v; }
+    // Cut or zero-fill to the size pass 1 advanced by.
+    void resize(size_t n) {
+        if (n > n_) std::memset(b_ + n_, 0, n - n_);
+        n_ = n;
+    }
+
+  private:
+    uint8_t b_[fm::kIsMaxTemplate + 4 + 256];
+    size_t n_;
+};
+
 // One operand as the form tests see it, with what the fill needs besides.
 struct Op {
-    fm::OperandDesc d;
+    fm::OperandDesc* d = nullptr; // in the array the form choice reads and rewrites
     const Operand* src = nullptr;
     Symbol* bit_symbol = nullptr; // flagged bit-symbol operand
     bool const_bit = false;       // bit number known (bit symbol, bit register)
@@ -33,15 +55,15 @@ const Sfr* operand_sfr(const Operand& o) {
     return nullptr;
 }
 
-// Fills op, which is fresh.
+// Fills op, which is fresh (its description too).
 void describe(const Operand& o, SymbolTable& sy, Op& op) {
     op.src = &o;
-    op.d.kind = o.kind;
-    op.d.code = o.code;
-    op.d.code2 = o.code2;
+    op.d->kind = o.kind;
+    op.d->code = o.code;
+    op.d->code2 = o.code2;
     switch (o.kind) {
     case kOpIndirectBit:
-        op.d.code = o.code;
+        op.d->code = o.code;
         break;
     case kOpSfr:
     case kOpSfrp:
@@ -50,37 +72,37 @@ void describe(const Operand& o, SymbolTable& sy, Op& op) {
         break;
     case kOpSfrBit:
         op.sfr = operand_sfr(o);
-        if (op.sfr) op.d.bit = sfr_bit_number(*op.sfr);
+        if (op.sfr) op.d->bit = sfr_bit_number(*op.sfr);
         op.const_bit = true;
         break;
     case kOpBitSymbol: {
         Symbol* s = o.symbol;
         if (!s || (!sy.defined(*s) && !(sy.pass() == 2 && s->kind() != kUndefined))) {
-            op.d.kind = kOpRegisterBit;
-            op.d.code = 129;
+            op.d->kind = kOpRegisterBit;
+            op.d->code = 129;
             op.const_bit = true;
             break;
         }
         op.const_bit = true;
-        op.d.bit = static_cast<uint8_t>(s->value2 & 7);
+        op.d->bit = static_cast<uint8_t>(s->value2 & 7);
         switch (s->kind()) {
         case kBitRegister:
-            op.d.kind = s->value == 510 ? kOpClass274Bit : kOpRegisterBit;
-            op.d.code = s->value;
+            op.d->kind = s->value == 510 ? kOpClass274Bit : kOpRegisterBit;
+            op.d->code = s->value;
             break;
         case kBitSfr:
-            op.d.kind = kOpSfrBitOf;
-            op.d.code = s->value;
+            op.d->kind = kOpSfrBitOf;
+            op.d->code = s->value;
             op.sfr = operand_sfr(o);
             break;
         default:
-            op.d.kind = kOpAddressBit;
-            op.d.value = s->value;
+            op.d->kind = kOpAddressBit;
+            op.d->value = s->value;
             if (s->is_external()) {
-                op.d.kind |= kExternalBit;
+                op.d->kind |= kExternalBit;
                 op.bit_symbol = s;
             } else if (s->segment != kSegNone && s->segment != kSegAbsolute) {
-                op.d.kind |= kRelocatableBit;
+                op.d->kind |= kRelocatableBit;
                 op.bit_symbol = s;
             }
         }
@@ -135,10 +157,6 @@ bool Encoder::in_code_segment() {
     return true;
 }
 
-void Encoder::emit(const std::vector<uint8_t>& bytes) {
-    segs_.emit(bytes.data(), bytes.size());
-}
-
 void Encoder::instruction(const Statement& st) {
     if (!st.keyword || !in_code_segment()) return;
     const Keyword& k = *st.keyword;
@@ -158,15 +176,15 @@ void Encoder::instruction(const Statement& st) {
     Op ops[2];
     fm::OperandDesc descs[2];
     for (size_t i = 0; i < n; ++i) {
+        ops[i].d = &descs[i];
         describe(st.operands[i], a_.symbols(), ops[i]);
-        descs[i] = ops[i].d;
     }
     const uint16_t limit = a_.settings().sad2sfr ? 0xFEFF : 0xFF1F;
     fm::FormChoice choice = forms_.choose(isa, m, std::span<fm::OperandDesc>(descs, n), limit);
     if (!choice.form) {
         a_.diag().error(Msg::E2202);
-        std::vector<uint8_t> zeros(kFailedSize, 0);
-        emit(zeros);
+        const uint8_t zeros[kFailedSize] = {};
+        segs_.emit(zeros, kFailedSize);
         return;
     }
     const fm::InstructionForm& f = *choice.form;
@@ -174,11 +192,8 @@ void Encoder::instruction(const Statement& st) {
         segs_.advance(f.size);
         return;
     }
-    for (size_t i = 0; i < n; ++i)
-        ops[i].d = descs[i];
     const size_t L = f.length;
-    std::vector<uint8_t>& b = bytes_; // reused: instructions are encoded one at a time
-    b.assign(f.tmpl.begin(), f.tmpl.begin() + L);
+    InstructionBytes b(f.tmpl.data(), L);
     if (choice.swapped && f.swap) {
         size_t byte = (f.swap >> 4) & 7;
         if (byte < b.size()) b[byte] = static_cast<uint8_t>(b[byte] | (1u << (f.swap & 7)));
@@ -198,14 +213,14 @@ void Encoder::instruction(const Statement& st) {
         b.push_back(static_cast<uint8_t>(v >> 8));
     };
     auto bit_of = [&](const Op& op) -> uint8_t {
-        if (op.const_bit) return op.d.bit;
+        if (op.const_bit) return op.d->bit;
         return rules_.bit_number(op.src->expr2);
     };
     auto fill = [&](uint16_t cls, Op& op, bool two) {
         const Operand& src = *op.src;
         const bool rewritten = (src.kind == kOpSfr || src.kind == kOpSfrp ||
                                 src.kind == kOpSfrBitOf || src.kind == kOpSfrBit) &&
-                               (op.d.kind == kOpExpr || op.d.kind == kOpAddressBit);
+                               (op.d->kind == kOpExpr || op.d->kind == kOpAddressBit);
         switch (cls) {
         case 1:
         case 2:
@@ -213,21 +228,21 @@ void Encoder::instruction(const Statement& st) {
         case 34:
         case 53:
         case 54:
-            last() |= static_cast<uint8_t>(op.d.code & 15);
+            last() |= static_cast<uint8_t>(op.d->code & 15);
             break;
         case 33: // A is implied by the opcode of a two-operand form
-            if (!two) last() |= static_cast<uint8_t>(op.d.code & 15);
+            if (!two) last() |= static_cast<uint8_t>(op.d->code & 15);
             break;
         case 4:
         case 5:
         case 6:
-            last() |= static_cast<uint8_t>((op.d.code & 3) * 2);
+            last() |= static_cast<uint8_t>((op.d->code & 3) * 2);
             break;
         case 27:
-            if (op.d.code & 1) last() |= 4;
+            if (op.d->code & 1) last() |= 4;
             break;
         case 32:
-            last() |= static_cast<uint8_t>(op.d.code & 0x28);
+            last() |= static_cast<uint8_t>(op.d->code & 0x28);
             break;
         case 8: {
             uint16_t tw = static_cast<uint16_t>(L >= 2 ? (b[L - 2] | (b[L - 1] << 8)) : b[L - 1]);
@@ -257,12 +272,12 @@ void Encoder::instruction(const Statement& st) {
             break;
         case 11:
         case 12:
-            b.push_back(sfr_ok(op, 0) ? static_cast<uint8_t>(op.d.code) : 0);
+            b.push_back(sfr_ok(op, 0) ? static_cast<uint8_t>(op.d->code) : 0);
             break;
         case 13:
         case 14:
             if (rewritten)
-                b.push_back(sfr_ok(op, 0) ? static_cast<uint8_t>(op.d.value) : 0);
+                b.push_back(sfr_ok(op, 0) ? static_cast<uint8_t>(op.d->value) : 0);
             else
                 b.push_back(rules_.saddr(src.expr, addr(), cls == 14));
             break;
@@ -280,7 +295,7 @@ void Encoder::instruction(const Statement& st) {
                 break;
             }
             last() |= static_cast<uint8_t>(bit << 4);
-            b.push_back(static_cast<uint8_t>(op.d.code));
+            b.push_back(static_cast<uint8_t>(op.d->code));
             break;
         }
         case 38:
@@ -297,10 +312,10 @@ void Encoder::instruction(const Statement& st) {
                     break;
                 }
                 last() |= static_cast<uint8_t>(bit << 4);
-                b.push_back(static_cast<uint8_t>(op.d.value));
+                b.push_back(static_cast<uint8_t>(op.d->value));
             } else if (src.kind == kOpBitSymbol) {
-                last() |= static_cast<uint8_t>(op.d.bit << 4);
-                b.push_back(static_cast<uint8_t>(op.d.value));
+                last() |= static_cast<uint8_t>(op.d->bit << 4);
+                b.push_back(static_cast<uint8_t>(op.d->value));
             } else {
                 last() |= static_cast<uint8_t>(bit_of(op) << 4);
                 b.push_back(rules_.saddr(src.expr, addr(), false));
@@ -321,19 +336,19 @@ void Encoder::instruction(const Statement& st) {
         case 528:
         case 544: {
             bool first_set = cls < 512;
-            if (op.d.kind == kOpIndirect) {
-                last() |= static_cast<uint8_t>(first_set ? (op.d.code == 70 ? 5 : 7) : 15);
-            } else if (op.d.kind == kOpIndexed) {
+            if (op.d->kind == kOpIndirect) {
+                last() |= static_cast<uint8_t>(first_set ? (op.d->code == 70 ? 5 : 7) : 15);
+            } else if (op.d->kind == kOpIndexed) {
                 last() |= static_cast<uint8_t>(first_set ? 14 : 9);
                 b.push_back(static_cast<uint8_t>(rules_.immediate(src.expr2, addr(), 1)));
-            } else if (op.d.kind == kOpIndexedReg) {
-                last() |= static_cast<uint8_t>(op.d.code2 == 131 ? 11 : 10);
+            } else if (op.d->kind == kOpIndexedReg) {
+                last() |= static_cast<uint8_t>(op.d->code2 == 131 ? 11 : 10);
             }
             break;
         }
         case 8192:
         case 16384:
-            if (op.d.kind == kOpIndirectDec) last() |= 16;
+            if (op.d->kind == kOpIndirectDec) last() |= 16;
             break;
         default:
             break; // 35, 41-43, 49-52, 768: nothing to add
@@ -354,8 +369,8 @@ void Encoder::instruction(const Statement& st) {
             fill(f.class2, second, true);
         }
     }
-    b.resize(f.size, 0); // keep the size of pass 1 whatever a failed rule left out
-    emit(b);
+    b.resize(f.size); // keep the size of pass 1 whatever a failed rule left out
+    segs_.emit(b.data(), b.size());
 }
 
 void Encoder::auto_branch(const Statement& st) {

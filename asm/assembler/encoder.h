@@ -38,12 +38,10 @@ class Encoder {
 
   private:
     bool in_code_segment();
-    void emit(const std::vector<uint8_t>& bytes);
 
     Assembler& a_;
     SegmentTable& segs_;
     ValueRules& rules_;
-    std::vector<uint8_t> bytes_; // the instruction being encoded
     formats::FormCache forms_;
 };
 

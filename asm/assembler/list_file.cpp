@@ -111,8 +111,7 @@ void ListFile::take_next_line() {
     cur_.gen = gen_on_;
 }
 
-void ListFile::object_bytes(uint32_t address, const uint8_t* bytes, size_t count) {
-    if (pass_ != 2 || !enabled_) return;
+void ListFile::add_object_bytes(uint32_t address, const uint8_t* bytes, size_t count) {
     if (cur_.bytes.empty()) cur_.address = address;
     cur_.has_address = true;
     if (cur_.bytes.size() + count > 128) diag_.fatal(Msg::F2111);

@@ -73,7 +73,9 @@ class ListFile {
     // What the statement layer reports about the statement being assembled.
     // Bytes emitted at `address` (the full address: segment start, offset and bank base).
     // Consecutive calls of one statement append; the first call's address is shown.
-    void object_bytes(uint32_t address, const uint8_t* bytes, size_t count);
+    void object_bytes(uint32_t address, const uint8_t* bytes, size_t count) {
+        if (pass_ == 2 && enabled_) add_object_bytes(address, bytes, count);
+    }
     // The address a statement shows without bytes (label lines, DS, ORG).
     void show_address(uint32_t address);
     // A segment directive's line shows "----".
@@ -111,6 +113,7 @@ class ListFile {
     uint32_t last_message_stno() const { return last_msg_stno_; }
 
   private:
+    void add_object_bytes(uint32_t address, const uint8_t* bytes, size_t count);
     struct Line {
         bool valid = false;
         std::string source;

@@ -385,7 +385,9 @@ void SegmentTable::entered(const Segment& s) {
 }
 
 void SegmentTable::code_line(const Segment& s) {
-    if (lines_ && a_.pass() == 2 && s.type == kSegCode)
+    // Line records are kept only with source debug information: the line number is not
+    // looked up without it.
+    if (lines_ && a_.pass() == 2 && s.type == kSegCode && a_.settings().source_debug)
         lines_->statement_line(s.number, s.location, a_.reader().line());
 }
 
@@ -394,14 +396,17 @@ void SegmentTable::emit(const uint8_t* bytes, size_t n) {
     if (a_.pass() == 2 && n) {
         a_.list().object_bytes(list_address(s), bytes, n);
         code_line(s);
-        if (lines_ && s.type == kSegCode) lines_->code_emitted(static_cast<uint32_t>(n));
-    }
-    // A segment past its limit keeps no more data (the counter has wrapped).
-    if (a_.pass() == 2 && n && !s.overflow_reported) {
-        if (s.blocks.empty() || s.blocks.back().offset + s.blocks.back().length != s.location)
-            s.blocks.push_back({s.start() + s.location, s.location, 0});
-        s.blocks.back().length += static_cast<uint32_t>(n);
-        s.data.insert(s.data.end(), bytes, bytes + n);
+        if (lines_ && s.type == kSegCode && a_.settings().source_debug)
+            lines_->code_emitted(static_cast<uint32_t>(n));
+        // A segment past its limit keeps no more data (the counter has wrapped).
+        if (!s.overflow_reported) {
+            if (s.blocks.empty() || s.blocks.back().offset + s.blocks.back().length != s.location)
+                s.blocks.push_back({s.start() + s.location, s.location, 0});
+            s.blocks.back().length += static_cast<uint32_t>(n);
+            // A few bytes at a time: appended one by one, without a range insert's set-up.
+            for (size_t i = 0; i < n; ++i)
+                s.data.push_back(bytes[i]);
+        }
     }
     advance_in(s, static_cast<uint32_t>(n));
 }

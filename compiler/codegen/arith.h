@@ -3,48 +3,12 @@
 #pragma once
 
 #include "compiler/codegen/operand.h"
+#include "compiler/codegen/shared/rt_numbers.h"
 
 #include <cstdint>
 
 namespace q3v::cg {
 
-// Indices of the run-time routine list (the output pass prints their names).
-namespace rt {
-inline constexpr std::uint32_t kCumul = 5, kCudiv = 6, kCurem = 7, kCsdiv = 24, kCsrem = 25;
-inline constexpr std::uint32_t kIumul = 41, kIudiv = 42, kIurem = 43, kIsdiv = 60, kIsrem = 61;
-inline constexpr std::uint32_t kCscmp = 30, kIscmp = 66;
-// Long routines: the unsigned and signed rows, each in the order of LongOp.
-inline constexpr std::uint32_t kLongUnsigned = 72, kLongSigned = 90;
-enum LongOp : std::uint32_t {
-    kInc,
-    kDec,
-    kRev,
-    kCom,
-    kNot,
-    kMul,
-    kDiv,
-    kRem,
-    kAdd,
-    kSub,
-    kLsh,
-    kRsh,
-    kCmp,
-    kBand,
-    kBor,
-    kBxor,
-};
-constexpr std::uint32_t lu(LongOp op) {
-    return kLongUnsigned + op;
-}
-constexpr std::uint32_t ls(LongOp op) {
-    return kLongSigned + op;
-}
-inline constexpr std::uint32_t kDell03 = 130, kDella4 = 131, kHlll03 = 133, kHllla4 = 134;
-inline constexpr std::uint32_t kMulu = 157, kDivuw = 158;
-inline constexpr std::uint32_t kFinc = 255, kFdec = 256, kFrev = 257, kFnot = 258;
-inline constexpr std::uint32_t kFmul = 259, kFdiv = 260, kFadd = 262, kFsub = 263, kFcmp = 264;
-inline constexpr std::uint32_t kFtols = 267, kFtolu = 273;
-} // namespace rt
 
 // A long unary library call whose routine takes a second argument: `before_call(arg)` runs
 // once the operand is in _@RTARG0-3 (the long shifts load their count into A there).

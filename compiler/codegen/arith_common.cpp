@@ -37,11 +37,7 @@ std::uint32_t power_of_two(std::uint32_t v, std::uint32_t lo, std::uint32_t hi) 
 }
 
 void emit(std::span<const Step> steps, bool keep_all) {
-    for (const Step& s : steps)
-        if (s.keep || keep_all)
-            cemitf(s.op, s.mode, s.a, s.b, s.c);
-        else
-            cemit5(s.op, s.mode, s.a, s.b, s.c);
+    emit_steps(steps, keep_all);
 }
 
 std::uint32_t getcountreg() {

@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/arith.h"
 #include "compiler/codegen/operand.h"
+#include "compiler/codegen/shared/steps.h"
 #include "compiler/core/pass_records.h"
 
 #include <cstdint>
@@ -36,12 +37,6 @@ bool char_arith();
 // 2 to the power k for k in [lo, hi], else 0.
 std::uint32_t power_of_two(std::uint32_t v, std::uint32_t lo, std::uint32_t hi);
 
-// One instruction of a sequence; `keep` writes it with no short form.
-struct Step {
-    std::uint8_t op, mode;
-    std::uint32_t a = 0, b = 0, c = 0;
-    bool keep = false;
-};
 void emit(std::span<const Step> steps, bool keep_all = false);
 inline void emit(std::initializer_list<Step> steps, bool keep_all = false) {
     emit(std::span<const Step>(steps.begin(), steps.size()), keep_all);

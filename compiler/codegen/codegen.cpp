@@ -28,7 +28,8 @@ void reset_function_state() {
     regreset();
     hluseflag = 0;
     func_type = 0;
-    aryoptflag = t_questflag = 1;
+    aryoptflag = 0;  // set only while a sequence the array rules must leave alone is generated
+    t_questflag = 0; // set only while a conditional expression is generated
     atvaraccessf = 0;
     bitretflag = 0;
     noepilogueflag = 0;
@@ -264,7 +265,8 @@ std::uint32_t datagen(std::uint32_t node) {
 
 void NormalModel::codegen(std::uint32_t first) {
     CommData& b = block();
-    aryoptflag = t_questflag = 1;
+    aryoptflag = 0;  // set only while a sequence the array rules must leave alone is generated
+    t_questflag = 0; // set only while a conditional expression is generated
     if (b.old_bank_spec == 1) b.unit_bank = 0;
     unit_walk(first, datagen, funcgen, "cg_main");
 }

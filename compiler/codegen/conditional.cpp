@@ -128,7 +128,13 @@ void cg_landorexp(ENode* n) {
 }
 
 void cg_quest(ENode* n) {
-    t_questflag = 1;
+    // Value-only records are written at once inside ?: (an arm's value is always used);
+    // an enclosing ?: keeps the flag set.
+    struct QuestFlag {
+        std::uint32_t outer = t_questflag;
+        QuestFlag() { t_questflag = 1; }
+        ~QuestFlag() { t_questflag = outer; }
+    } quest_flag;
     ENode* cond = expr_node(n->w[3]);
     const EnodeRec arms = enode_load(n->w[4]);
     ENode* yes = expr_node(arms.left());

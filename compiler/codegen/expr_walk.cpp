@@ -2,6 +2,7 @@
 // goes through the same frame (line record, register mark, handler, register release).
 #include "compiler/codegen/expr_walk.h"
 
+#include "compiler/codegen/calls.h"
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/opcodes.h"
@@ -610,6 +611,11 @@ void cg_symclass(ENode* node) {
             n_reg(node) = s.value();
         }
     } else if (st & kStSreg) {
+        // A norec parameter in a pseudo-register is named, as a register variable is, by
+        // the register's byte number plus the part accessed (the word _@RTARGW6 by
+        // _@RTARG6, so that its high byte is _@RTARG7).
+        if ((cls == kStAuto || cls == kStParam) && node->w[0] == kOpIdent)
+            n_ofs(node) = s.value() == kRtArgW6 ? kRtArg6 : s.value();
         node->w[0] = k == kTyBit ? kBitVar : kShortDirect;
     } else if (st & kStSfrMask) {
         node->w[0] = kSfr;

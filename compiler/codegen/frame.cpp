@@ -153,6 +153,8 @@ std::int32_t deflocal(std::uint32_t decls) {
         if (is_object) {
             if (cls == kStAuto || cls == kStNone) {
                 if (!place_special(sym, s, attr)) {
+                    // A register variable left without a register lives in the frame.
+                    s.set_storage(s.storage() | kStAuto);
                     fs.autoofs -= static_cast<std::int32_t>(size);
                     s.set_value(static_cast<std::uint32_t>(fs.autoofs));
                     block_bytes += size;
@@ -198,9 +200,9 @@ void copy_initial_value(std::uint32_t sym, std::uint32_t init) {
     // The copy addresses the variable in the frame.
     atvaraccessf = 1;
     cemit5(kPush, 1, HL, 0, 0);
-    cemit5(kMovw, 30, AX, HL, 0);
-    cemit5(kAddw, 1, AX, s.value(), 0);
-    cemit5(kMovw, 29, HL, AX, 0);
+    cemit5(kMovw, 29, AX, HL, 0);
+    cemit5(kAddw, 22, AX, s.value(), sym);
+    cemit5(kMovw, 30, HL, AX, 0);
     cemit5(kMovw, 23, DE, 0, data);
     const std::uint32_t loop = getlabel();
     if (size >= 256) {

@@ -286,7 +286,16 @@ void exchange_areas(bool bank) {
     }
 }
 
+// A long waiting in the upper area for a later call (the right operand of an outer
+// operation, evaluated first) is saved around this call, which takes the area.
+std::uint32_t save_upper_area(ENode* l, ENode* r) {
+    if (in_area(l, RTL1) || in_area(r, RTL1)) return 0;
+    if (isreg(RTW2) == kFree && isreg(RTW3) == kFree) return 0;
+    return rtargsave(RTL0);
+}
+
 void binary(ENode* l, ENode* r, std::uint32_t idx) {
+    const std::uint32_t upper = save_upper_area(l, r);
     const bool comm = commutative(idx);
     if (comm && in_area(r, RTL0) && in_area(l, RTL1)) swap_nodes(l, r);
     const bool saved = l->w[0] != kRtArea && r->w[0] != kRtArea && save_low_area(true);
@@ -329,6 +338,12 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
             n_reg(r) = AX;
         }
         place(l, Dest::D0, false);
+        // The left is in the area now: its registers must not be saved for the right.
+        if (l->w[0] == kInReg) {
+            freereg(n_reg(l));
+            l->w[0] = kRtArea;
+            n_reg(l) = RTL0;
+        }
         clear_ax(r);
         if (in_reg(r, AXBC))
             ax_from(BC);
@@ -348,6 +363,7 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
         result_to_axbc(l);
     else if (idx != rt::kFcmp)
         bind_low_area(l);
+    restrtarg(upper);
 }
 
 // A byte or word operand moved into _@RTARG0 (the byte or the word).

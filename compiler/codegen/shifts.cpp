@@ -7,6 +7,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/const_fold.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen/tracker.h"
@@ -38,34 +39,7 @@ constexpr std::uint8_t kClr1 = 105, kDbnz = 90, kCy = 4, kABit = 2;
 // The instructions the tables are made of.
 constexpr Step clr1_cy{kClr1, kCy};
 constexpr Step sign_cy{kMov1, kABit, 0, 7}; // mov1 CY,A.7
-constexpr Step rorc{kRorc, kByteReg, A, 1};
-constexpr Step rolc{kRolc, kByteReg, A, 1};
-constexpr Step ror{kRor, kByteReg, A, 1};
-constexpr Step rol{kRol, kByteReg, A, 1};
-constexpr Step xch_ax{kXch, kAR, A, X};
-constexpr Step add_aa{kAdd, kAR, A, A};
-constexpr Step subc_aa{kSubc, kAR, A, A};
-constexpr Step and_a(std::uint32_t m) {
-    return {kAnd, kRImm, A, m};
-}
-constexpr Step x_zero{kMov, kRImm, X, 0};
-constexpr Step x_zero_kept{kMov, kRImm, X, 0, 0, true};
-constexpr Step a_zero{kMov, kRImm, A, 0};
-constexpr Step a_zero_kept{kMov, kRImm, A, 0, 0, true};
-constexpr Step x_from_a_kept{kMov, kRA, X, A, 0, true};
-
-// A sequence of at most eight instructions.
-struct Seq {
-    std::array<Step, 8> s{};
-    std::uint32_t n = 0;
-    constexpr Seq(std::initializer_list<Step> l) {
-        for (const Step& x : l)
-            s[n++] = x;
-    }
-    constexpr Seq() = default;
-    std::span<const Step> span() const { return {s.data(), n}; }
-};
-
+using namespace seq;
 // How a count is shifted: the sequence once, or repeated by a counter loop (a divuw by 2 to
 // the power count instead in chip mode 2 where the row allows it).
 enum class Form { Once, Loop, DivideOrLoop };
@@ -175,21 +149,10 @@ bool is_int_kind(std::uint32_t k) {
     return (k >= kTyShort && k <= kTyUint) || k == kTyEnum;
 }
 
-// Sign-extends the low `bits` of a value.
-std::uint32_t sext(std::uint32_t v, int bits) {
-    const std::uint32_t m = 1u << (bits - 1);
-    v &= (m << 1) - 1;
-    return (v ^ m) - m;
-}
 // The value of a fold, wrapped to the type's width.
 std::uint32_t wrap(std::uint32_t v, std::uint32_t kind, int bits) {
     return is_signed_kind(kind) ? sext(v, bits) : v & ((1u << bits) - 1);
 }
-// An arithmetic right shift of a 32-bit pattern.
-std::uint32_t sar32(std::uint32_t v, std::uint32_t n) {
-    return (v & 0x80000000u) ? ~(~v >> n) : v >> n;
-}
-
 // A counted loop over the body, the counter loaded with n.
 void loop_times(std::uint32_t n, std::uint32_t bytes, const Seq& body) {
     Counter c;

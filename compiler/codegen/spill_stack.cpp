@@ -1,6 +1,7 @@
 // The spill stack, the saves around calls and the mark stack of the expression walk.
 #include "compiler/codegen/tracker.h"
 
+#include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/tracker_internal.h"
 #include "compiler/core/messages.h"
@@ -391,6 +392,29 @@ void reg_mark_restore() {
     }
 }
 
+namespace {
+
+// A 32-bit value in AX:BC goes to the upper argument area (_@RTARG4-7), where the library
+// calls take a long operand, so that a saved 32-bit value can come back to AX:BC: no
+// other register pair holds a whole long. False when the area is taken.
+bool long_to_upper_area() {
+    ENode* held = regtbl[AX].lnode;
+    if (held == nullptr || regtbl[BC].lnode != held || held->w[0] != kInReg ||
+        regtbl[where(RTW2).rec].pstat != kFree || regtbl[where(RTW3).rec].pstat != kFree)
+        return false;
+    cemit5(kMovw, 9, AX, 0, RTW2);
+    cemit4(kMovw, 29, AX, BC);
+    cemit5(kMovw, 9, AX, 0, RTW3);
+    freereg(AXBC);
+    assreg(RTL1, held, kHalf);
+    held->w[0] = kRtArea;
+    held->reg() = RTL1;
+    held->w[7] = 0;
+    return true;
+}
+
+} // namespace
+
 void reg_release() {
     releasing = 1;
     const std::uint32_t rsp = markstk[marksp].rsp;
@@ -400,6 +424,10 @@ void reg_release() {
         ENode* n = top.rec.lnode;
         std::uint32_t type = top.rec.ltype;
         relfail = 0;
+        if ((r == AXBC || ((r == AX || r == BC) && type == kHalf)) && regtbl[AX].lnode != n &&
+            regtbl[AX].pstat == kBusy && regtbl[AX].ltype == kHalf && regtbl[BC].pstat == kBusy &&
+            regtbl[BC].ltype == kHalf)
+            long_to_upper_area();
         if (r == AXBC || r == BCDE || r == RTL0 || r == RTL1) {
             use_pair(r, n, type);
             if (relfail) break;

@@ -139,11 +139,26 @@ std::uint32_t access_width(ENode* n) {
     }
 }
 
+// The word byte by byte by symbol, as odd_word does by number: the high byte written first,
+// the value left with its bytes exchanged.
+void odd_sym_word(bool store, const SymForm& f, ENode* n, std::uint32_t a) {
+    const std::uint8_t m = store ? f.byte_store : f.byte_load;
+    cemit5(kMov, m, kA, d_val(n), store ? a + 1 : a);
+    cemit4(kXch, 0, kA, kX);
+    cemit5(kMov, m, kA, d_val(n), store ? a : a + 1);
+}
+
 void regvar_word_move(std::uint32_t to, std::uint32_t from) {
     pair_move(to, from);
 }
 
 } // namespace
+
+bool odd_placed(ENode* n, std::uint32_t a) {
+    if (n->w[0] != kDStatic && n->w[0] != kDSaddr) return false;
+    const SymRec s = sym_load(d_val(n));
+    return (s.storage() & kStDirectMap) && ((s.absaddr() + a) & 1) != 0;
+}
 
 bool issymbol(std::uint32_t k) {
     return k == kDIdent || (k >= kDArea && k <= kDSfr) || k == kDBitVar || k == kDAddrConst ||
@@ -345,7 +360,9 @@ void emit_load(std::uint8_t op, std::uint32_t reg, ENode* n, std::uint32_t extra
     const std::uint32_t k = n->w[0];
     const std::uint32_t a = d_ofs(n) + extra;
     if (const SymForm* f = sym_form(k)) {
-        if (op == kMovw)
+        if (op == kMovw && odd_placed(n, a))
+            odd_sym_word(false, *f, n, a);
+        else if (op == kMovw)
             cemit5(kMovw, f->word_load, kAX, d_val(n), a);
         else
             cemit5(op, f->byte_load, kA, d_val(n), a);
@@ -382,10 +399,14 @@ void emit_store(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra) {
     const std::uint32_t a = d_ofs(dst) + extra;
     if (op == kMovw && src->w[0] == kDSwapped) cg_xchg(src);
     if (const SymForm* f = sym_form(k)) {
-        if (op == kMovw)
+        if (op == kMovw && odd_placed(dst, a)) {
+            odd_sym_word(true, *f, dst, a);
+            src->w[0] = kDSwapped;
+        } else if (op == kMovw) {
             cemit5(kMovw, f->word_store, kAX, d_val(dst), a);
-        else
+        } else {
             cemit5(op, f->byte_store, kA, d_val(dst), a);
+        }
         return;
     }
     if (is_abs(k)) {

@@ -2,6 +2,7 @@
 // function definitions, the procedure end, and the unit's string pool.
 #include "compiler/codegen_static/areas.h"
 #include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/stores.h"
 #include "compiler/codegen_static/tracker.h"
 
 #include "compiler/core/messages.h"
@@ -273,16 +274,6 @@ std::uint32_t funcgen(std::uint32_t node) {
     if ((attr & kFnTask) && !sf.ext_tsk_flag) cg_error(779, nowFuncName);
     return n.next();
 }
-
-namespace {
-
-// Initialisers wait for the data-initialiser code: the definition is written without items.
-void define_with_init(std::uint32_t sym, std::uint32_t, std::uint32_t) {
-    cemit5(206, 0, sym, 0, 0);
-    not_implemented("codegen", "datainit");
-}
-
-} // namespace
 
 std::uint32_t datadecl(std::uint32_t node) {
     return data_walk(node, DataHooks{typesize, define_with_init, kInterruptAttrs});

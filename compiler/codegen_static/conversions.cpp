@@ -107,6 +107,9 @@ void char2int(ENode* n) {
         else
             byte_move(kA, r);
         if (r != kX) freereg(r);
+    } else {
+        // X is written: whatever it holds moves first.
+        use_reg(kAX, n, kTagWord);
     }
     assreg(kAX, n, kTagWord);
     if (blk().code_bits & kLibraryCalls) {
@@ -156,7 +159,7 @@ void uchar2int(ENode* n) {
     cg_cload(n);
     const std::uint32_t r = d_reg(n);
     if (r == kA) {
-        freereg(kA);
+        // A stays n's: only X's occupant moves.
         use_reg(kAX, n, kTagWord);
         cemit4(kMov, 2, kX, 0);
         in_reg(n, kAX);

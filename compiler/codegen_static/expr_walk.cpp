@@ -1,8 +1,10 @@
 // The static model's expression walk: one table from node kind to handler; every node goes
 // through the same frame (line record, mark level with its operands protected, handler,
 // result copied into the node, level released).
+#include "compiler/codegen_static/arith.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/stores.h"
 #include "compiler/codegen_static/tracker.h"
 
 #include "compiler/codegen/shared/expr_nodes.h"
@@ -120,6 +122,12 @@ void exp_deref(ENode* n) {
         const std::uint32_t ofs = d_ofs(n);
         n->w[0] = kDIdent;
         symnode(n);
+        // An element of an array is the object at the array's address, not an address.
+        const std::uint32_t tk2 = type_kind(target);
+        if (n->w[0] == kDAddrConst && tk2 != kTyArray && tk2 != kTyFunc) {
+            const std::uint32_t st = sym_load(d_val(n)).storage();
+            n->w[0] = st & kStSreg ? kDSaddr : st & kStSfrMask ? kDSfr : kDStatic;
+        }
         d_ofs(n) += ofs;
         d_type(n) = target;
     }
@@ -327,6 +335,10 @@ void exp_binary(ENode* n) {
     walk_operands(n, l, r);
     if (l == nullptr || r == nullptr) return;
     cg_typadj(n->w[0], l, r, d_type(n));
+    if (cg_binary(n->w[0], l, r)) {
+        movnode(n, l);
+        return;
+    }
     pending(n, n->w[0] >= kOpLt && n->w[0] <= kOpNe ? "cg_compare" : "cg_operator");
 }
 
@@ -346,7 +358,8 @@ void exp_add(ENode* n) {
         if (byte_arith() && !iscon(other) && (ok < 1 || ok > 6)) conv2int(other);
     }
     p_mulflag = saved;
-    pending(n, "cg_add");
+    cg_add(l, r);
+    movnode(n, l);
 }
 
 std::uint32_t target_size(std::uint32_t type) {
@@ -380,7 +393,8 @@ void exp_sub(ENode* n) {
     } else if (!ispora(d_type(r))) {
         cg_typadj(kOpSub, l, r, d_type(n));
     }
-    pending(n, "cg_sub");
+    cg_sub(l, r);
+    movnode(n, l);
 }
 
 // A shift count other than a constant as a byte; loaded too when it comes first.
@@ -392,8 +406,12 @@ void shift_count(ENode* r, bool first) {
 
 void exp_shift(ENode* n) {
     prepregs(n);
-    walk_operands(n, left_of(n), right_of(n), shift_count);
-    pending(n, "cg_shift");
+    ENode* l = left_of(n);
+    ENode* r = right_of(n);
+    walk_operands(n, l, r, shift_count);
+    if (l == nullptr || r == nullptr) return;
+    cg_shift(n->w[0], l, r);
+    movnode(n, l);
 }
 
 void exp_landor(ENode* n) {
@@ -408,10 +426,22 @@ void exp_unary(ENode* n) {
         movnode(n, e);
         return;
     }
-    pending(n, n->w[0] == kOpNeg     ? "cg_min"
-               : n->w[0] == kOpCompl ? "cg_compl"
-               : n->w[0] == kOpNot   ? "cg_not"
-                                     : "cg_incdec");
+    switch (n->w[0]) {
+    case kOpNeg:
+        cg_min(e);
+        break;
+    case kOpCompl:
+        cg_compl(e);
+        break;
+    case kOpNot:
+        pending(n, "cg_not");
+        return;
+    default:
+        index_if_address(e);
+        cg_incdec(n->w[0], e);
+        break;
+    }
+    movnode(n, e);
 }
 
 void exp_call(ENode* n) {
@@ -449,7 +479,8 @@ void compound(ENode* n, ENode* l, ENode* r) {
     }
     cg_exp(l);
     index_if_address(l);
-    pending(n, "cg_exmove");
+    cg_exmove(op, l, r);
+    movnode(n, l);
 }
 
 void exp_compound(ENode* n) {
@@ -507,7 +538,8 @@ void exp_assign(ENode* n) {
                          (cg_tname(l) == kTyField || cg_tname(l) == kTyUfield) &&
                          typ_load(cg_type(l)).width() == 1;
     if (!one_bit) cg_typadj(kOpAssign, l, r, d_type(l));
-    pending(n, "cg_assign");
+    cg_assign(l, r);
+    movnode(n, l);
 }
 
 void exp_ident(ENode* n) {

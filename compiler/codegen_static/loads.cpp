@@ -1,6 +1,7 @@
 // Typed loads of the static model: a byte into a byte register, a word or an address into a
 // pair, a bit field shifted down and masked, a bit into the carry flag; the address of an
 // operand, indirection through a pointer, and the register arguments of a call.
+#include "compiler/codegen_static/arith.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
@@ -16,8 +17,8 @@ using namespace q3v::cg;
 namespace {
 
 constexpr std::uint8_t kMovw = 1, kAddw = 3, kMov = 10, kXch = 11, kAnd = 16, kDec = 21, kIncw = 22,
-                       kRor = 30, kRol = 31, kRorc = 32, kPush = 60, kPop = 61, kBnz = 74,
-                       kDbnz = 90, kMov1 = 100, kSet1 = 104, kClr1 = 105, kNot1 = 106;
+                       kRor = 30, kRol = 31, kRorc = 32, kPush = 60, kPop = 61, kMov1 = 100,
+                       kSet1 = 104, kClr1 = 105, kNot1 = 106;
 
 void check(const char* text) {
     cg_check("loads", text);
@@ -27,18 +28,6 @@ void loaded(ENode* n, std::uint32_t r) {
     n->w[0] = kDInReg;
     d_reg(n) = r;
     d_ofs(n) = 0;
-}
-
-// The registers a memory operand holds (its pointer, or base and index) released once its
-// value is read.
-void release_pointer(ENode* n) {
-    if (n->w[0] == kDIndirect) {
-        regi_offset = d_ofs(n);
-        freereg(d_reg(n));
-    } else if (n->w[0] == kDIndexed) {
-        freereg(d_reg(n));
-        if (ENode* idx = aux_node(n)) freereg(idx->w[8]);
-    }
 }
 
 bool memory_byte(std::uint32_t k) {
@@ -92,6 +81,33 @@ bool in_register(ENode* n) {
 }
 
 } // namespace
+
+void counted_loop(std::uint32_t count, std::uint32_t pointer, std::int32_t body,
+                  void (*step)(bool)) {
+    std::uint32_t order[7];
+    std::size_t n = 0;
+    for (std::uint32_t r : {kC, kB, kX, kL, kH, kE, kD}) {
+        if ((r == kL || r == kH) && pointer == kHL) continue;
+        if ((r == kE || r == kD) && pointer == kDE) continue;
+        order[n++] = r;
+    }
+    const Counter c = counter_claim({order, n});
+    cemit4(kMov, 2, c.reg, count);
+    counter_loop(
+        c, static_cast<std::uint32_t>(body),
+        [](const void* f) { (*static_cast<void (*const*)(bool)>(f))(true); }, &step, false);
+    counter_release(c);
+}
+
+void release_pointer(ENode* n) {
+    if (n->w[0] == kDIndirect) {
+        regi_offset = d_ofs(n);
+        freereg(d_reg(n));
+    } else if (n->w[0] == kDIndexed) {
+        freereg(d_reg(n));
+        if (ENode* idx = aux_node(n)) freereg(idx->w[8]);
+    }
+}
 
 void cg_load(ENode* n) {
     const std::uint32_t k = cg_tname(n);
@@ -411,36 +427,7 @@ void cg_bfload(ENode* n) {
         for (std::uint32_t i = 0; i < p; ++i)
             step(false);
     } else if (p >= 3 && p <= 7) {
-        std::uint32_t counter = 0;
-        for (std::uint32_t r : {kC, kB, kX, kL, kH, kE, kD}) {
-            if ((r == kL || r == kH) && ptr_after == kHL) continue;
-            if ((r == kE || r == kD) && ptr_after == kDE) continue;
-            if (isreg(r) == kStFree) {
-                counter = r;
-                break;
-            }
-        }
-        const bool pushed = counter == 0;
-        if (pushed) {
-            cemit3(kPush, 1, kBC);
-            counter = kC;
-        }
-        assreg(counter, nullptr, kTagByte);
-        cemit4(kMov, 2, counter, p);
-        std::uint32_t label = 0;
-        if (counter != kC && counter != kB) {
-            label = getlabel();
-            genlabelo(label, 0);
-        }
-        step(true);
-        if (label != 0) {
-            cemit4(kDec, 4, counter, 0);
-            cemit3(kBnz, 5, label);
-        } else {
-            cemit5(kDbnz, 4, counter, 1, static_cast<std::uint32_t>(-5));
-        }
-        freereg(counter);
-        if (pushed) cemit3(kPop, 1, kBC);
+        counted_loop(p, ptr_after, 5, step);
     } else if (p != 0) {
         check("cg_bfload: illegal bitpos");
     }

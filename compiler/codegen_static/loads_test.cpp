@@ -17,36 +17,10 @@ constexpr const char* kSymbols = "sym g type=char size=1\n"
                                  "sym arr type=array elem=int size=8\n"
                                  "sym parr type=array elem=char size=2 storage=0x4\n";
 
-class StaticLoads : public testing::StaticOperandTest {
+class StaticLoads : public testing::RowTest<StaticLoads> {
   public:
-    struct Row {
-        const char* name;
-        const char* regs;
-        std::function<ENode*(StaticLoads&)> call; // returns the descriptor to show
-        Lines want;
-        const char* after;
-        const char* check = ""; // internal-check or message text, "" for none
-    };
-    void run_rows(const std::vector<Row>& rows) {
-        for (const Row& r : rows) {
-            TearDown();
-            SetUp();
-            declare(kSymbols);
-            tracker(r.regs);
-            ENode* shown = nullptr;
-            auto got = run([&] { shown = r.call(*this); });
-            EXPECT_EQ(got.records, r.want) << r.name;
-            if (shown != nullptr) {
-                EXPECT_EQ(text(shown), r.after) << r.name;
-            }
-            if (*r.check == 0) {
-                EXPECT_EQ(got.printed, "") << r.name;
-            } else {
-                EXPECT_NE(got.printed.find(r.check), std::string::npos)
-                    << r.name << ": " << got.printed;
-            }
-        }
-    }
+    using Row = testing::RowTest<StaticLoads>::Row;
+    void run_rows(const std::vector<Row>& rows) { RowTest::run_rows(kSymbols, rows); }
 };
 
 // isindex on a pointer descriptor of the type kind at the offset.
@@ -578,12 +552,7 @@ TEST_F(StaticLoads, TypedLoadsByKind) {
         {"a one-bit field of a short-direct byte: its own position",
          "",
          [](StaticLoads& t) {
-             TypRec r;
-             r.set_kind(kTyField);
-             r.set_bitpos(5);
-             r.set_width(1);
-             const std::uint32_t type = typget();
-             typ_store(type, r);
+             const std::uint32_t type = t.field_type(5, 1);
              ENode* n = t.node(kDSaddr, kTyChar, t.named("sd"));
              n->w[5] = type;
              cgs::cg_bload(n);
@@ -696,12 +665,7 @@ TEST_F(StaticLoads, TypedLoadsByKind) {
 auto field_load(std::uint32_t pos, std::uint32_t width, const char* regs_hint = nullptr) {
     (void)regs_hint;
     return [=](StaticLoads& t) {
-        TypRec r;
-        r.set_kind(width > 8 || pos + width > 8 ? kTyUfield : kTyField);
-        r.set_bitpos(static_cast<std::uint8_t>(pos));
-        r.set_width(static_cast<std::uint8_t>(width));
-        const std::uint32_t type = typget();
-        typ_store(type, r);
+        const std::uint32_t type = t.field_type(pos, width);
         ENode* n = t.node(kDSaddr, kTyChar, t.named("sd"));
         n->w[5] = type;
         cgs::cg_bfload(n);
@@ -949,12 +913,7 @@ TEST_F(StaticLoads, Conversions) {
         {"a two-bit short-direct field to bit: no record",
          "",
          [](StaticLoads& t) {
-             TypRec r;
-             r.set_kind(kTyField);
-             r.set_bitpos(3);
-             r.set_width(2);
-             const std::uint32_t type = typget();
-             typ_store(type, r);
+             const std::uint32_t type = t.field_type(3, 2);
              ENode* n = t.node(kDSaddr, kTyChar, t.named("sd"));
              n->w[5] = type;
              cgs::conv2bit(n);

@@ -102,6 +102,17 @@ void emit_regi(std::uint8_t op, ENode* n, std::uint32_t extra);
 void emit_sregi(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra);
 void emit_load(std::uint8_t op, std::uint32_t reg, ENode* n, std::uint32_t extra);
 void emit_store(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra);
+// A word of a variable placed at an odd absolute address (`a` its offset there): a word
+// access would not reach its two bytes, so it goes byte by byte.
+bool odd_placed(ENode* n, std::uint32_t a);
+// The registers a memory operand holds (its pointer, or base and index) released once its
+// value is read or written.
+void release_pointer(ENode* n);
+// A loop of `count` runs of `step(true)`, a body of `body` records: the counter the first
+// free of C, B, X, L, H, E, D outside the pointer pair (else C with BC pushed); C and B close
+// it with dbnz, the others with dec and bnz.
+void counted_loop(std::uint32_t count, std::uint32_t pointer, std::int32_t body,
+                  void (*step)(bool));
 void cg_load(ENode* n);
 void cg_cload(ENode* n);
 void cg_iload(ENode* n);

@@ -97,6 +97,16 @@ class StaticOperandTest : public cg::testing::GenTest {
             cgs::assreg(reg_or_val, &e, is_byte(reg_or_val) ? kTagByte : kTagWord);
         return &e;
     }
+    // A bit-field type of the position and width (a word unit when it leaves the byte).
+    std::uint32_t field_type(std::uint32_t pos, std::uint32_t width) {
+        core::TypRec r;
+        r.set_kind(width > 8 || pos + width > 8 ? core::kTyUfield : core::kTyField);
+        r.set_bitpos(static_cast<std::uint8_t>(pos));
+        r.set_width(static_cast<std::uint8_t>(width));
+        const std::uint32_t type = core::typget();
+        core::typ_store(type, r);
+        return type;
+    }
     // A kind-3000 descriptor: base pair and index byte register (its own node in $12).
     ENode* indexed(std::uint32_t base, std::uint32_t index) {
         const std::uint32_t pos = enode(kDInReg, 0, 0, 0, kind_type(core::kTyUchar));
@@ -147,6 +157,41 @@ class StaticOperandTest : public cg::testing::GenTest {
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> types_;
     std::vector<std::unique_ptr<ENode>> holders_;
     std::deque<ENode> nodes_;
+};
+
+// A table of rows on a fixture: each a tracker state, one call on descriptors (returning the
+// one to show, or null), the records written, the descriptor after ("" to leave it unseen)
+// and the internal-check or message text it prints ("" for none).
+template <class Self> class RowTest : public StaticOperandTest {
+  public:
+    struct Row {
+        const char* name;
+        const char* regs;
+        std::function<ENode*(Self&)> call;
+        Lines want;
+        const char* after;
+        const char* check = "";
+    };
+    void run_rows(const char* symbols, const std::vector<Row>& rows) {
+        for (const Row& r : rows) {
+            TearDown();
+            SetUp();
+            declare(symbols);
+            tracker(r.regs);
+            ENode* shown = nullptr;
+            auto got = run([&] { shown = r.call(static_cast<Self&>(*this)); });
+            EXPECT_EQ(got.records, r.want) << r.name;
+            if (shown != nullptr && *r.after != 0) {
+                EXPECT_EQ(text(shown), r.after) << r.name;
+            }
+            if (*r.check == 0) {
+                EXPECT_EQ(got.printed, "") << r.name;
+            } else {
+                EXPECT_NE(got.printed.find(r.check), std::string::npos)
+                    << r.name << ": " << got.printed;
+            }
+        }
+    }
 };
 
 } // namespace q3v::cgs::testing

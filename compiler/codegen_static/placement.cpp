@@ -2,6 +2,7 @@
 // parameter-move images that replace the placeholders after the procedure's entry.
 #include "compiler/codegen_static/areas.h"
 #include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/stores.h"
 
 #include "compiler/core/messages.h"
 
@@ -72,9 +73,10 @@ void common_bit(std::int32_t loc, std::uint32_t size) {
         sf.kvar |= 1u << (loc - kCommon0 + b);
 }
 
-void define(std::uint32_t sym, std::uint32_t size) {
-    cemit5(206, 0, sym, 0, size);
+std::uint32_t define(std::uint32_t sym, std::uint32_t size) {
+    const std::uint32_t pos = cemit5(206, 0, sym, 0, size);
     mark_placed(sym);
+    return pos;
 }
 
 bool sreg(std::uint32_t sym) {
@@ -340,26 +342,34 @@ namespace {
 bool automatic(const SymRec& s) {
     return (s.storage() & core::kStorageClassMask) == kStAuto;
 }
+// A block variable declared register carries no storage class of its own (nor does one the
+// front end took the register bit from again): it is an automatic one.
+bool block_variable(const SymRec& s) {
+    const std::uint32_t sc = s.storage() & core::kStorageClassMask, st = s.storage();
+    if (sc == kStAuto) return true;
+    if (sc != kStNone || s.level() == 0 || (st & (kStSfrMask | kStDirectMap))) return false;
+    // Placed in an area (0x30), or never a short-direct variable.
+    return !(st & kStSreg) || (st & kStRegister);
+}
 
 // The second pass of a block: automatic variables left outside the areas become static;
-// run-time initialisation waits for the initialiser code.
+// initialised ones get their values at run time.
 void second_pass(std::uint32_t list, bool to_static) {
     for (std::uint32_t d = list; d != 0; d = snode_load(d).next()) {
         const std::uint32_t sym = snode_load(d).a();
         if (sym == 0) continue;
         SymRec s = sym_load(sym);
-        if (s.cls() != kClsObject || !automatic(s)) continue;
+        if (s.cls() != kClsObject || !block_variable(s)) continue;
         if (to_static && !(s.storage() & kStRegister)) {
             s.set_storage((s.storage() & ~0x02u) | 0x01);
             TypRec t = typ_load(s.type());
             t.set_kind(t.kind() & ~kTqConst);
             typ_write(s.type(), t);
         }
-        if (s.init() != 0) {
-            not_implemented("placement", "localinit");
-            s.set_init(0);
-        }
+        const std::uint32_t init = s.init();
+        s.set_init(0);
         sym_write(sym, s);
+        if (init != 0) localinit(sym, init);
     }
 }
 
@@ -371,9 +381,10 @@ std::int32_t deflocal(std::uint32_t list) {
         const std::uint32_t sym = snode_load(d).a();
         if (sym == 0) continue;
         const Shape v = shape_of(sym);
-        define(sym, v.size);
+        const std::uint32_t def = define(sym, v.size);
         SymRec s = sym_load(sym);
-        const std::uint32_t sc = s.storage() & core::kStorageClassMask;
+        std::uint32_t sc = s.storage() & core::kStorageClassMask;
+        if (block_variable(s)) sc = kStAuto;
         if (s.cls() == kClsObject && sc != kStExtern) {
             if (s.storage() & kStRegister) {
                 const std::int32_t r = regvar(v, false);
@@ -387,7 +398,11 @@ std::int32_t deflocal(std::uint32_t list) {
             if (sc == kStStatic) {
                 s.set_done2(getlabel());
                 sym_write(sym, s);
-                if (s.init() != 0) not_implemented("placement", "datainit");
+                if (s.init() != 0) {
+                    inum = 0;
+                    if (datainit(sym, s.init()) != 0) cg_error(751);
+                    cmodify(def, 206, 0, sym, inum, v.size);
+                }
             } else if (sc == kStAuto) {
                 std::int32_t loc = workalloc(v, 20, 0);
                 if (loc == 0) {

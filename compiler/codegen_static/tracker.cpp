@@ -165,15 +165,20 @@ void move_pair_owner(std::uint32_t r) {
 }
 
 // Moves the owner of a half into another byte register.
-void move_half_owner(std::uint32_t byte) {
+void move_half_owner(std::uint32_t byte, bool whole_pair) {
     Half h = half(byte);
     ENode* owner = *h.node;
     const std::uint32_t tag = *h.tag;
     const std::uint32_t pair = pair_of(byte);
-    // The half itself is not offered while its owner looks for a new place.
+    // The half itself is not offered while its owner looks for a new place, nor the other
+    // half when the pair is being claimed whole.
+    Half other = half(byte ^ 1);
+    const std::uint32_t other_stat = *other.stat;
     *h.stat = kStReserved;
+    if (whole_pair && other_stat == kStFree) *other.stat = kStReserved;
     const std::uint32_t to = byte_of_free_half();
     *h.stat = kStBusy;
+    *other.stat = other_stat;
     if (to == 0) {
         push_reg(pair);
         regtbl[pair].pstat = kStSplit;
@@ -319,10 +324,10 @@ void use_reg(std::uint32_t reg, ENode* node, std::uint32_t tag) {
                 cg_error(105);
                 return;
             }
-            if (e.lstat == kStBusy && e.lnode != node) move_half_owner(low_of(reg));
+            if (e.lstat == kStBusy && e.lnode != node) move_half_owner(low_of(reg), true);
             if (regtbl[reg].pstat == kStSplit && regtbl[reg].hstat == kStBusy &&
                 regtbl[reg].hnode != node)
-                move_half_owner(high_of(reg));
+                move_half_owner(high_of(reg), true);
             break;
         default:
             cg_error(105);
@@ -349,7 +354,7 @@ void use_reg(std::uint32_t reg, ENode* node, std::uint32_t tag) {
             cg_error(105);
             return;
         }
-        if (*h.stat == kStBusy && *h.node != node) move_half_owner(reg);
+        if (*h.stat == kStBusy && *h.node != node) move_half_owner(reg, false);
     }
     assreg(reg, node, tag);
 }
@@ -410,7 +415,14 @@ void reg_release() {
     if (g_marks.empty()) return;
     const std::size_t depth = g_marks.back().depth;
     g_marks.pop_back();
+    // A holder moved aside may push another pair; with every pair taken that never ends.
+    std::size_t budget = (g_saves.size() - depth) * 4 + 4;
     while (g_saves.size() > depth) {
+        if (budget-- == 0) {
+            check("reg_release: no register to restore into");
+            g_saves.resize(depth);
+            break;
+        }
         const Saved s = g_saves.back();
         g_saves.pop_back();
         if (regtbl[s.pair].pstat != kStFree) {

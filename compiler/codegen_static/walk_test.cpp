@@ -151,9 +151,9 @@ TEST_F(StaticWalk, ImpossibleKindsGiveInternalChecks) {
         {"an operator still to come",
          [](StaticWalk& t) {
              const std::uint32_t i = t.sym("i", t.int_);
-             cgs::cg_exp_tree(t.enode(kOpMul, t.ident(i), t.ident(i)));
+             cgs::cg_exp_tree(t.enode(kOpLt, t.ident(i), t.ident(i)));
          },
-         "cg_operator: not implemented]"},
+         "cg_compare: not implemented]"},
         {"a register no pair has", [](StaticWalk&) { cgs::assreg(7, nullptr, kTagWord); },
          "assreg: illegal register"},
         {"a state of no register", [](StaticWalk&) { cgs::isreg(40); }, "isreg: illegal register"},
@@ -345,8 +345,9 @@ TEST_F(StaticWalk, OperandsAdjustedByRule) {
          ucA,
          false,
          "kind=1000 reg=AX ofs=0 type=int",
-         "kind=1000 reg=X ofs=0 type=uchar",
-         {"mov/18(X, A)", "mov/0(A, C)", "mov/18(X, A) 0x00000800", "rolc/4(A, 1) 0x00000800",
+         // The uchar leaves AX whole: X is written by the widening.
+         "kind=1000 reg=B ofs=0 type=uchar",
+         {"mov/18(B, A)", "mov/0(A, C)", "mov/18(X, A) 0x00000800", "rolc/4(A, 1) 0x00000800",
           "subc/0(A, A) 0x00000800"}},
         {"10: a uchar against 200",
          kOpLt,
@@ -458,14 +459,14 @@ TEST_F(StaticWalk, ToggledBitsBecomeExclusiveOr) {
     const auto toggle = [&](std::size_t i, std::uint32_t type, std::uint32_t op) {
         return enode(kOpAssign, field(i, type), enode(op, field(i, type)), 0, type);
     };
+    // A one-bit field toggled by ! or ~ is an exclusive or with 1 (no ! or ~ runs); a wider
+    // field is not rewritten (! runs, no compound assignment).
     const Outcome a = walk(toggle(0, one, kOpNot));
-    EXPECT_NE(a.printed.find("cg_exmove: not implemented"), std::string::npos) << a.printed;
     EXPECT_EQ(a.printed.find("cg_not"), std::string::npos) << a.printed;
     const Outcome b = walk(toggle(0, one, kOpCompl));
-    EXPECT_NE(b.printed.find("cg_exmove: not implemented"), std::string::npos) << b.printed;
+    EXPECT_EQ(b.printed.find("cg_compl"), std::string::npos) << b.printed;
     const Outcome c = walk(toggle(1, three, kOpNot));
-    EXPECT_NE(c.printed.find("cg_not: not implemented"), std::string::npos) << c.printed;
-    EXPECT_NE(c.printed.find("cg_assign: not implemented"), std::string::npos) << c.printed;
+    EXPECT_EQ(c.printed.find("cg_exmove"), std::string::npos) << c.printed;
 }
 
 TEST_F(StaticWalk, LogicalOperatorsWithAConstantSide) {

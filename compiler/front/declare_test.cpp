@@ -480,6 +480,20 @@ TEST_F(ScopeTest, AutomaticOffsetsAndTheRegisterArea) {
     EXPECT_EQ(storage(regs[5]), kStAuto | kStRegister);
     EXPECT_EQ(storage(regs[6]), kStAuto);
     EXPECT_EQ(regstk[1], 12u);
+
+    // A local declared register carries the register bit alone: it counts all the same, and
+    // more than HL holds puts every one of them into the frame size.
+    decls_reset();
+    frame_reset();
+    commdata.code_bits = 0;
+    dclstkidx = 1;
+    std::uint32_t e1 = decl("e1", kStRegister, int_);
+    std::uint32_t e2 = decl("e2", kStRegister, make_type(kTyChar));
+    EXPECT_EQ(setOffset(chain({e1, e2})), 0u);
+    EXPECT_EQ(regstk[1], 4u);
+    EXPECT_EQ(frame.local, 4u);
+    EXPECT_EQ(frame.reg_in_frame, 4u);
+    EXPECT_EQ(storage(e2), kStRegister);
 }
 
 TEST_F(ScopeTest, EndOfALevel) {

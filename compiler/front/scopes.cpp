@@ -148,7 +148,9 @@ std::uint32_t setOffset(std::uint32_t decls) {
         if (n.kind() == kSnError || n.a() == 0) continue;
         SymRec s = sym_load(n.a());
         if (s.name() == 0 || s.cls() != kClsObject) continue;
-        if ((s.storage() & kStorageClassMask) != kStAuto) continue;
+        // A local declared `register` has no class of its own: it is automatic all the same.
+        const std::uint32_t cls = s.storage() & kStorageClassMask;
+        if (cls != kStAuto && !(cls == kStNone && (s.storage() & kStRegister))) continue;
         const std::uint32_t bits = s.storage() & 0xF0;
         const std::uint32_t size = typsize(s.type());
         if (bits == 0) {

@@ -1,13 +1,8 @@
 #include "compiler/optimize/hooks.h"
 
 #include "compiler/optimize/regdecide.h"
-#include "compiler/optimize/window.h"
 
 namespace q3v::po {
-
-void optregval() {
-    read_to_function_end();
-}
 
 void optprologue(const core::CommData& b, std::uint32_t p) {
     prologue_steps(b, p);

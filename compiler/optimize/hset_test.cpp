@@ -142,6 +142,7 @@ TEST_F(PoHset, DriverConditions) {
         block_.mem_model = c.model;
         block_.code_bits = c.bits;
         block_.warn_opt_level = c.level;
+        optflag = kOptNoTrack; // the value tracking would delete the repeated loads first
         optmain(block_);
         const std::vector<std::string> after = body_after();
         ASSERT_EQ(after.size(), 5u);

@@ -22,7 +22,7 @@ bool row_matches(const Row& row) {
     return row.cond == nullptr || row.cond();
 }
 
-const Row* run_family(std::span<const Row> rows) {
+const Row* try_rows(std::span<const Row> rows) {
     last_rule = nullptr;
     for (const Row& row : rows)
         if (row_matches(row)) {
@@ -30,8 +30,13 @@ const Row* run_family(std::span<const Row> rows) {
             row.act();
             return &row;
         }
-    push_cur();
     return nullptr;
+}
+
+const Row* run_family(std::span<const Row> rows) {
+    const Row* fired = try_rows(rows);
+    if (fired == nullptr) push_cur();
+    return fired;
 }
 
 void set_rec(cg::OpRec& r, std::uint8_t op, std::uint8_t mode, std::uint32_t a, std::uint32_t b) {

@@ -48,6 +48,8 @@ bool row_matches(const Row& row);
 // Tries the rows in order; the first that matches fires. Without a match cur is pushed.
 // The name of the row that fired is kept for the tests and the trace (null: none).
 const Row* run_family(std::span<const Row> rows);
+// The same without the push: null when no row fired.
+const Row* try_rows(std::span<const Row> rows);
 extern const char* last_rule;
 
 // The record written as opcode/mode(a, b) by a result; c and flags kept.

@@ -7,6 +7,7 @@
 #include "compiler/optimize/hooks.h"
 #include "compiler/optimize/opcodes.h"
 #include "compiler/optimize/predicates.h"
+#include "compiler/optimize/ptr.h"
 #include "compiler/optimize/rules_moves.h"
 
 #include <array>
@@ -51,8 +52,8 @@ constexpr std::array<Dispatch, 256> make_dispatch() {
     set({kOpSub}, Action::ArrayFirst, family_sb);
     set({kOpIncw, kOpDecw}, Action::Family, family_iw);
     // Moves: families of their own, each behind its frame.
-    t[kOpMovw] = {Action::Family, family_movw, optmovw};
-    t[kOpMov] = {Action::Family, family_movb, optmov};
+    t[kOpMovw] = {Action::PointerFirst, family_movw, optmovw};
+    t[kOpMov] = {Action::PointerFirst, family_movb, optmov};
     set({kOpAnd, kOpOr}, Action::ArrayFirst, family_ao);
     set({kOpXor}, Action::ArrayFirst, family_xo);
     set({kOpCmp}, Action::ArrayFirst, family_cp);
@@ -231,6 +232,10 @@ void scan_one(const core::CommData& b) {
         break;
     case Action::ArrayFirst:
         if (optary() == 1) break;
+        family(d);
+        break;
+    case Action::PointerFirst:
+        if (optptr() == 1) break;
         family(d);
         break;
     case Action::Family:

@@ -29,17 +29,18 @@ extern int candcount; // entries of candtbl filled
 
 // What the scan does with a record, by opcode.
 enum class Action : std::uint8_t {
-    Break,      // break the window
-    Nothing,    // window unchanged
-    Push,       // push cur
-    Variable,   // candidate collection
-    Entry,      // entry label
-    Prologue,   // prologue collection and window substitute
-    StackRel,   // stack release: operand a = frame size
-    Family,     // the rule family of the entry
-    ArrayFirst, // the array rules first (when p1 is filled), then the family
-    Branch,     // the branch rules
-    BranchAX    // br: the branch through AX, then the branch rules
+    Break,        // break the window
+    Nothing,      // window unchanged
+    Push,         // push cur
+    Variable,     // candidate collection
+    Entry,        // entry label
+    Prologue,     // prologue collection and window substitute
+    StackRel,     // stack release: operand a = frame size
+    Family,       // the rule family of the entry
+    ArrayFirst,   // the array rules first (when p1 is filled), then the family
+    PointerFirst, // the pointer rules first, then the family
+    Branch,       // the branch rules
+    BranchAX      // br: the branch through AX, then the branch rules
 };
 struct Dispatch {
     Action action = Action::Break;

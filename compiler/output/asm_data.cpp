@@ -295,29 +295,38 @@ void AsmData::sreg_add(std::uint32_t n, std::uint32_t file, std::uint32_t line) 
         env_.message(715, file, line, {});
 }
 
-void AsmData::string_lines(std::string_view bytes, std::string_view label, int kind) {
-    const std::size_t limit = set_.line_width > 19 ? set_.line_width - 19 : 1;
+void string_pieces(AsmText& text, std::string_view bytes, std::size_t limit,
+                   const std::function<void(const std::string&, int, bool)>& put) {
     std::string run;
-    bool first = true;
+    int run_bytes = 0;
     auto flush = [&] {
         if (run.empty()) return;
-        putvalue(label, "DB", "'" + run + "'", first ? kind | 1 : kind);
-        first = false;
+        put("'" + run + "'", run_bytes, true);
         run.clear();
+        run_bytes = 0;
     };
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         if (b >= 0x20 && b <= 0x7E) {
             run += c;
+            ++run_bytes;
             if (c == '\'') run += c;
             if (run.size() >= limit) flush();
             continue;
         }
         flush();
-        putvalue(label, "DB", text_.putint(b), (first ? kind | 1 : kind) | 32);
-        first = false;
+        put(text.putint(b), 1, false);
     }
     flush();
+}
+
+void AsmData::string_lines(std::string_view bytes, std::string_view label, int kind) {
+    const std::size_t limit = set_.line_width > 19 ? set_.line_width - 19 : 1;
+    bool first = true;
+    string_pieces(text_, bytes, limit, [&](const std::string& operand, int, bool is_text) {
+        putvalue(label, "DB", operand, (first ? kind | 1 : kind) | (is_text ? 0 : 32));
+        first = false;
+    });
 }
 
 void AsmData::out_equext(std::uint32_t sym, const AsmVar& v) {
@@ -360,13 +369,12 @@ bool AsmData::putdata(const std::vector<cg::OpRec>& recs, std::size_t& i, std::s
     int size = 0;
     if (!data_form(text_, r, word, operand, size)) return true;
     if (r.mode == 0) {
-        // The assembler takes at most 128 bytes of object code from one line: longer zero
-        // runs (a large array's unwritten tail) go out in pieces, the label on the first.
-        constexpr std::uint32_t kMaxLine = 128;
+        // Longer zero runs than a line takes (a large array's unwritten tail) go out in
+        // pieces, the label on the first.
         std::uint32_t left = r.op1;
         int piece_kind = k;
         do {
-            const std::uint32_t n = std::min(left, kMaxLine);
+            const std::uint32_t n = std::min(left, kMaxDataLine);
             putvalue(label, word, fmt("(%u)", n), piece_kind);
             piece_kind &= ~1;
             left -= n;

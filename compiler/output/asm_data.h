@@ -162,4 +162,11 @@ class AsmData {
 bool data_form(AsmText& text, const cg::OpRec& r, std::string& word, std::string& operand,
                int& size);
 
+// The assembler takes at most 128 bytes of object code from one line.
+inline constexpr std::uint32_t kMaxDataLine = 128;
+// The DB operands of a string's bytes: printable runs of at most `limit` characters as a
+// quoted text, other bytes as numbers; `put(operand, bytes, is_text)` takes each in order.
+void string_pieces(AsmText& text, std::string_view bytes, std::size_t limit,
+                   const std::function<void(const std::string&, int, bool)>& put);
+
 } // namespace q3v::lo

@@ -754,9 +754,29 @@ void AsmText::put_rtlib(const cg::OpRec& r) {
 }
 
 void AsmText::put_swdata(const cg::OpRec& r) {
+    // An image inside the code (an automatic aggregate's initial value): a string's
+    // characters, and zero runs cut to what one line takes.
+    if (r.op == 212 && r.mode == 8) {
+        constexpr std::size_t kRun = 60;
+        string_pieces(*this, env_.text_bytes(r.op2, r.op3), kRun,
+                      [&](const std::string& operand, int size, bool) {
+                          set_instructioninfo(size, 0, 0);
+                          out_op1("DB", operand);
+                      });
+        return;
+    }
     std::string word, operand;
     int size = 0;
     if (!data_form(*this, r, word, operand, size)) return;
+    if (r.mode == 0) {
+        for (std::uint32_t left = r.op1; left != 0;) {
+            const std::uint32_t n = std::min(left, kMaxDataLine);
+            set_instructioninfo(int(n), 0, 0);
+            out_op1(word, "(" + std::to_string(n) + ")");
+            left -= n;
+        }
+        return;
+    }
     set_instructioninfo(size, 0, 0);
     out_op1(word, operand);
 }

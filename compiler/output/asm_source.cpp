@@ -259,6 +259,9 @@ class PassAsmEnv : public AsmEnv, public AsmDataEnv {
         v.size = typesize(s.type(), sizes_);
         return v;
     }
+    std::string text_bytes(std::uint32_t pos, std::uint32_t n) const override {
+        return bytes(pos, n);
+    }
     std::string bytes(std::uint32_t pos, std::uint32_t n) const override {
         std::string out;
         if (vmsym_ < 0 || n == 0) return out;

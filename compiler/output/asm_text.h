@@ -44,6 +44,8 @@ class AsmEnv {
     virtual void internal_error(const char* file, int line, const char* text) = 0;
     // Ends the compilation through the abort path (after an internal error it cannot pass).
     virtual void abort() = 0;
+    // Bytes of a text of $11 (a string literal's characters); none without the file.
+    virtual std::string text_bytes(std::uint32_t, std::uint32_t) const { return {}; }
 };
 
 // The run settings the printers read (common block and pass state).

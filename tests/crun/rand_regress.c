@@ -10,7 +10,7 @@
    - A signed char in an ordered relation with an unsigned constant compares unsigned (the
      char converted to unsigned int), not as a signed byte against the constant.
    - An unsigned char minus an int or unsigned int is a word subtraction, not a byte one. */
-/* crun settings: a12+pr, a12+nq, a12+prnj, d16+pr, b48+pr, a12+asm+pr */
+/* crun settings: a12+nc, a12+nq, a12+ncnj, d16+nc, b48+nc, a12+asm+nc */
 int gi0 = 0, gim5 = -5;
 unsigned char guc0 = 0, guc10 = 10;
 unsigned gu1 = 34399u;

@@ -40,23 +40,32 @@ CHIPS = {"a12": "q3v0a12", "d16": "q3v0d16", "b48": "q3v0b48"}
 WORDS = {
     "nq": {"options": ["-nq"]},  # no optimisation: peephole rules off, no jump optimiser
     "nj": {"options": ["-qclvw"]},  # the default letters without the jump optimiser
-    # The default letters without c: chars promoted to int as C does (c keeps char
-    # arithmetic in bytes), with and without the jump optimiser.
-    "pr": {"options": ["-qjlvw"]},
-    "prnj": {"options": ["-qlvw"]},
     "sm": {"options": ["-sm"], "static": True},  # static model
+    "sm0": {"options": ["-sm0"], "static": True},  # static model, no common area
+    "sm4": {"options": ["-sm4"], "static": True},  # static model, 4 common-area bytes
+    "sm16": {"options": ["-sm16"], "static": True},  # static model, the whole common area
+    "zm": {"options": ["-zm"]},  # static model: arguments also in the work area
+    "zm2": {"options": ["-zm2"]},  # the same, level 2
     "asm": {"route": "asm"},  # assembler source (-a) assembled by raq3v0
     "qr": {"options": ["-qr"]},  # parameters in the short-direct register area (bit 0x10)
     "ql1": {"options": ["-ql1"]},  # the -QL levels: callt limit and stack release forms
     "ql3": {"options": ["-qcjl3vw"]},  # the default letters with library calls (bit 0x80000)
     "ql4": {"options": ["-ql4"]},
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
+    "nc": {"options": ["-qjlvw"]},  # the default letters without c: char operands promoted
+    "ncnj": {"options": ["-qlvw"]},  # the same without the jump optimiser
+    "ql2": {"options": ["-qcjl2vw"]},  # the default letters with l2 (bit 0x20)
+    "qe": {"options": ["-qcjlvwe"]},  # the default letters and e: [HL+B] operands
     "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
     "qw2": {"options": ["-qcjlvw2"]},  # settings of H checked at level 2 (bit 0x800000)
     "pn": {"env": {"POQ3OPTF": "N"}},  # every peephole rule off (-nq only clears the -q bits)
     "pv": {"env": {"POQ3OPTF": "V"}},  # no prologue or register-variable step
     "pc": {"env": {"POQ3OPTF": "C"}},  # no carry-flag step
 }
+# One rule family of the peephole pass off each (POQ3OPTF letters A, P, B, R): the array
+# rules, the pointer rules, the branch rules, the register value tracking.
+for _letter in "APBR":
+    WORDS["p" + _letter.lower()] = {"env": {"POQ3OPTF": _letter}}
 
 # Start-up module and libraries of each model.
 MODELS = {

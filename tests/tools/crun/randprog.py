@@ -13,7 +13,7 @@ conversions, unsigned arithmetic modulo its width, division truncating toward ze
 Expressions whose value C leaves undefined or to the implementation (signed overflow,
 division by zero, shifts by the width or more, shifts of negative values, out-of-range
 conversions to a signed type) are never written. The same seed gives the same program.
-The programs run under settings whose -q letters lack c (crun's pr and prnj words):
+The programs run under settings whose -q letters lack c (crun's nc and ncnj words):
 the default c keeps char arithmetic in bytes, which C's promotions do not.
 
 Exit codes as crun.py's: 0 all held, 1 a result differed or a step failed (the program is
@@ -30,7 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # The expected values follow C's promotions, so the compiler's default letters (whose c keeps
 # char arithmetic in bytes, unpromoted) are replaced by the same letters without c.
-SETTINGS = "a12+pr,a12+nq,a12+prnj,d16+pr,b48+pr,a12+asm+pr"
+SETTINGS = "a12+nc,a12+nq,a12+ncnj,d16+nc,b48+nc,a12+asm+nc"
 
 # name: (C spelling, width, signed)
 TYPES = {

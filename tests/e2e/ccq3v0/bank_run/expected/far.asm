@@ -113,7 +113,6 @@ $DGL	0,2
 	movw	ax,!_far_calls					;[INF] 3,10
 	incw	ax						;[INF] 1, 4
 	movw	!_far_calls,ax					;[INF] 3,10
-	decw	ax						;[INF] 1, 4
 ; line     8
 $DGL	0,3
 	mov	a,[hl+12]	; b 				;[INF] 2, 8
@@ -143,7 +142,6 @@ $DGL	0,2
 	movw	ax,!_far_calls					;[INF] 3,10
 	incw	ax						;[INF] 1, 4
 	movw	!_far_calls,ax					;[INF] 3,10
-	decw	ax						;[INF] 1, 4
 ; line    13
 $DGL	0,3
 	mov	a,[hl+14]	; k 				;[INF] 2, 8
@@ -220,7 +218,6 @@ $DGL	0,2
 	movw	ax,!_far_calls					;[INF] 3,10
 	incw	ax						;[INF] 1, 4
 	movw	!_far_calls,ax					;[INF] 3,10
-	decw	ax						;[INF] 1, 4
 ; line    18
 $DGL	0,3
 	mov	a,[hl]	; v 					;[INF] 1, 4
@@ -246,18 +243,18 @@ $DGL	0,4
 ;
 ; $FUNC far_add(6)
 ;	bc=(int a:ax, int b:[sp+8])
-;	CODE SIZE= 25 bytes, CLOCK_SIZE= 96 clocks, STACK_SIZE= 4 bytes
+;	CODE SIZE= 24 bytes, CLOCK_SIZE= 92 clocks, STACK_SIZE= 4 bytes
 ;
 ; $FUNC far_scale(11)
 ;	bc,de=(long v:ax,bc, int k:[sp+8])
-;	CODE SIZE= 104 bytes, CLOCK_SIZE= 338 clocks, STACK_SIZE= 16 bytes
+;	CODE SIZE= 103 bytes, CLOCK_SIZE= 334 clocks, STACK_SIZE= 16 bytes
 ;
 ; $CALL far_add(13)
 ;	bc=(int:ax, int:[sp+8])
 ;
 ; $FUNC far_chain(16)
 ;	bc=(int v:ax)
-;	CODE SIZE= 28 bytes, CLOCK_SIZE= 97 clocks, STACK_SIZE= 6 bytes
+;	CODE SIZE= 27 bytes, CLOCK_SIZE= 93 clocks, STACK_SIZE= 6 bytes
 ;
 ; $CALL twice(18)
 ;	bc=(int:ax)

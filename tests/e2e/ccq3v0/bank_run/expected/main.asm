@@ -139,7 +139,7 @@ $DGL	0,2
 $DGL	0,3
 	movw	ax,#03H	; 3 					;[INF] 3, 6
 	push	ax						;[INF] 1, 4
-	mov	x,#00H	; 0 					;[INF] 2, 4
+	mov	x,a						;[INF] 1, 2
 	movw	bc,#01H	; 1 					;[INF] 3, 6
 	push	hl						;[INF] 1, 4
 	movw	hl,#_far_scale					;[INF] 3, 6
@@ -183,7 +183,7 @@ $DGL	0,6
 ;
 ; $FUNC main(15)
 ;	void=(void)
-;	CODE SIZE= 68 bytes, CLOCK_SIZE= 204 clocks, STACK_SIZE= 6 bytes
+;	CODE SIZE= 67 bytes, CLOCK_SIZE= 202 clocks, STACK_SIZE= 6 bytes
 ;
 ; $CALL far_add(16)
 ;	bc=(int:ax, int:[sp+8])

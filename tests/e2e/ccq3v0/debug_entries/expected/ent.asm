@@ -248,7 +248,6 @@ $DGL	1,53
 	movw	ax,!_hits					;[INF] 3,10
 	incw	ax						;[INF] 1, 4
 	movw	!_hits,ax					;[INF] 3,10
-	decw	ax						;[INF] 1, 4
 ; line    20
 $DGL	0,1
 ??ef_on_stack:
@@ -265,7 +264,6 @@ $DGL	1,59
 	movw	ax,!_hits					;[INF] 3,10
 	decw	ax						;[INF] 1, 4
 	movw	!_hits,ax					;[INF] 3,10
-	incw	ax						;[INF] 1, 4
 ; line    21
 $DGL	0,1
 ??ef_on_bank:
@@ -284,7 +282,6 @@ $DGL	0,3
 	movw	ax,!?L0015	; calls 			;[INF] 3,10
 	incw	ax						;[INF] 1, 4
 	movw	!?L0015,ax	; calls 			;[INF] 3,10
-	decw	ax						;[INF] 1, 4
 ; line    25
 $DGL	0,4
 	movw	ax,!_kept					;[INF] 3,10
@@ -384,15 +381,15 @@ _@vect08:
 ;
 ; $FUNC on_stack(20)
 ;	void=(void)
-;	CODE SIZE= 21 bytes, CLOCK_SIZE= 76 clocks, STACK_SIZE= 4 bytes
+;	CODE SIZE= 20 bytes, CLOCK_SIZE= 72 clocks, STACK_SIZE= 4 bytes
 ;
 ; $FUNC on_bank(21)
 ;	void=(void)
-;	CODE SIZE= 11 bytes, CLOCK_SIZE= 38 clocks, STACK_SIZE= 0 bytes
+;	CODE SIZE= 10 bytes, CLOCK_SIZE= 34 clocks, STACK_SIZE= 0 bytes
 ;
 ; $FUNC plain(22)
 ;	bc=(pointer p:ax)
-;	CODE SIZE= 46 bytes, CLOCK_SIZE= 151 clocks, STACK_SIZE= 6 bytes
+;	CODE SIZE= 45 bytes, CLOCK_SIZE= 147 clocks, STACK_SIZE= 6 bytes
 ;
 ; $CALL from_header(25)
 ;	bc=(int:ax)

@@ -45,7 +45,7 @@ _copies:
 	or	a,#020H	; 32 					;[INF] 2, 4
 	mov	[de],a						;[INF] 1, 4
 ; line     9
-	mov	a,!_g						;[INF] 3, 8
+	mov	a,[de]						;[INF] 1, 4
 	mov	!_h,a						;[INF] 3, 8
 ; line    10
 	mov	a,[hl]	; p 					;[INF] 1, 4
@@ -108,11 +108,10 @@ _stores:
 	movw	hl,ax						;[INF] 1, 4
 ; line    25
 	movw	ax,#03344H	; 13124 			;[INF] 3, 6
-	movw	bc,#01122H	; 4386 				;[INF] 3, 6
 	mov	[hl+1],a	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	[hl],a	; l 					;[INF] 1, 4
-	xchw	ax,bc						;[INF] 1, 4
+	movw	ax,#01122H	; 4386 				;[INF] 3, 6
 	mov	[hl+3],a	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	[hl+2],a	; l 				;[INF] 2, 8
@@ -129,11 +128,10 @@ _stores:
 	mov	a,[hl+4]	; u 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	a,[hl+5]	; u 				;[INF] 2, 8
-	movw	bc,#00H	; 0 					;[INF] 3, 6
 	mov	[hl+1],a	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	[hl],a	; l 					;[INF] 1, 4
-	xchw	ax,bc						;[INF] 1, 4
+	movw	ax,#00H	; 0 					;[INF] 3, 6
 	mov	[hl+3],a	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	[hl+2],a	; l 				;[INF] 2, 8
@@ -161,7 +159,7 @@ _stores:
 ;
 ; $FUNC copies(6)
 ;	void=(pointer p:ax, unsigned char v:[sp+2])
-;	CODE SIZE= 41 bytes, CLOCK_SIZE= 132 clocks, STACK_SIZE= 4 bytes
+;	CODE SIZE= 39 bytes, CLOCK_SIZE= 128 clocks, STACK_SIZE= 4 bytes
 ;
 ; $FUNC words(17)
 ;	void=(int a:ax, int b:[sp+2])
@@ -169,7 +167,7 @@ _stores:
 ;
 ; $FUNC stores(23)
 ;	void=(unsigned int u:ax)
-;	CODE SIZE= 72 bytes, CLOCK_SIZE= 246 clocks, STACK_SIZE= 8 bytes
+;	CODE SIZE= 70 bytes, CLOCK_SIZE= 238 clocks, STACK_SIZE= 8 bytes
 
 ; Target chip : Q3V0A12
 ; Device file : V1.00 

@@ -22,7 +22,6 @@ $TOL_INF	03FH, 0100H, 00H, 020H, 00H
 	PUBLIC	_sum
 	PUBLIC	_copies
 	PUBLIC	_walk
-	PUBLIC	_q
 	PUBLIC	_bits
 
 @@DATA	DSEG	UNITP
@@ -34,7 +33,6 @@ _gc:	DS	(1)
 	DS	(1)
 _gp:	DS	(2)
 _flags:	DS	(2)
-_q:	DS	(2)
 
 ; line     1
 ; line     1
@@ -91,13 +89,11 @@ _copies:
 ; line    22
 	mov	!_gc,a						;[INF] 3, 8
 ; line    23
-	movw	ax,!_gl+2					;[INF] 3,10
-	movw	bc,ax						;[INF] 1, 4
 	movw	ax,!_gl						;[INF] 3,10
 	mov	[hl+3],a	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	[hl+2],a	; l 				;[INF] 2, 8
-	xchw	ax,bc						;[INF] 1, 4
+	movw	ax,!_gl+2					;[INF] 3,10
 	mov	[hl+5],a	; l 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	[hl+4],a	; l 				;[INF] 2, 8
@@ -112,18 +108,16 @@ _copies:
 	movw	!_gm+2,ax					;[INF] 3,10
 ; line    25
 	movw	ax,#05678H	; 22136 			;[INF] 3, 6
-	movw	bc,#01234H	; 4660 				;[INF] 3, 6
 	movw	!_gl,ax						;[INF] 3,10
-	xchw	ax,bc						;[INF] 1, 4
+	movw	ax,#01234H	; 4660 				;[INF] 3, 6
 	movw	!_gl+2,ax					;[INF] 3,10
 ; line    26
 	movw	ax,#05H	; 5 					;[INF] 3, 6
-	movw	bc,#00H	; 0 					;[INF] 3, 6
 	movw	!_gm,ax						;[INF] 3,10
-	xchw	ax,bc						;[INF] 1, 4
+	mov	x,#00H	; 0 					;[INF] 2, 4
 	movw	!_gm+2,ax					;[INF] 3,10
 ; line    27
-	movw	ax,#0AH	; 10 					;[INF] 3, 6
+	mov	x,#0AH	; 10 					;[INF] 2, 4
 	movw	!_gi,ax						;[INF] 3,10
 ; line    28
 	incw	ax						;[INF] 1, 4
@@ -154,40 +148,43 @@ _walk:
 	mov	a,[hl+4]	; p 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	a,[hl+5]	; p 				;[INF] 2, 8
-	movw	!_q,ax						;[INF] 3,10
+	mov	[hl+3],a	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	[hl+2],a	; q 				;[INF] 2, 8
 ; line    37
-	movw	bc,ax						;[INF] 1, 4
+	xch	a,x						;[INF] 1, 2
 	incw	ax						;[INF] 1, 4
 	incw	ax						;[INF] 1, 4
-	movw	!_q,ax						;[INF] 3,10
-	push	bc						;[INF] 1, 4
-	pop	de						;[INF] 1, 4
+	mov	[hl+3],a	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	[hl+2],a	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	decw	ax						;[INF] 1, 4
+	decw	ax						;[INF] 1, 4
+	movw	de,ax						;[INF] 1, 4
 	mov	a,[de]						;[INF] 1, 4
 	xch	a,x						;[INF] 1, 2
 	incw	de						;[INF] 1, 4
 	mov	a,[de]						;[INF] 1, 4
-	push	hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	mov	[hl+1],a					;[INF] 2, 8
+	mov	[hl+1],a	; s 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
-	mov	[hl],a						;[INF] 1, 4
-	pop	hl						;[INF] 1, 4
+	mov	[hl],a	; s 					;[INF] 1, 4
 ; line    38
-	movw	ax,!_q						;[INF] 3,10
+	mov	a,[hl+2]	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	a,[hl+3]	; q 				;[INF] 2, 8
 	incw	ax						;[INF] 1, 4
 	incw	ax						;[INF] 1, 4
-	movw	!_q,ax						;[INF] 3,10
+	mov	[hl+3],a	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	[hl+2],a	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
 	decw	ax						;[INF] 1, 4
 	decw	ax						;[INF] 1, 4
 	movw	bc,ax						;[INF] 1, 4
-	push	hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	mov	a,[hl]						;[INF] 1, 4
+	mov	a,[hl]	; s 					;[INF] 1, 4
 	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+1]					;[INF] 2, 8
-	pop	hl						;[INF] 1, 4
+	mov	a,[hl+1]	; s 				;[INF] 2, 8
 	push	bc						;[INF] 1, 4
 	pop	de						;[INF] 1, 4
 	movw	bc,ax						;[INF] 1, 4
@@ -197,24 +194,18 @@ _walk:
 	incw	de						;[INF] 1, 4
 	mov	a,[de]						;[INF] 1, 4
 	addc	a,b						;[INF] 2, 4
-	push	hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	mov	[hl+1],a					;[INF] 2, 8
+	mov	[hl+1],a	; s 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
-	mov	[hl],a						;[INF] 1, 4
-	pop	hl						;[INF] 1, 4
+	mov	[hl],a	; s 					;[INF] 1, 4
 ; line    39
-	movw	ax,!_q						;[INF] 3,10
+	mov	a,[hl+2]	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	a,[hl+3]	; q 				;[INF] 2, 8
 	movw	!_gp,ax						;[INF] 3,10
 ; line    40
-	push	hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	mov	a,[hl]						;[INF] 1, 4
+	mov	a,[hl]	; s 					;[INF] 1, 4
 	xch	a,x						;[INF] 1, 2
-	mov	a,[hl+1]					;[INF] 2, 8
-	pop	hl						;[INF] 1, 4
+	mov	a,[hl+1]	; s 				;[INF] 2, 8
 	movw	bc,ax						;[INF] 1, 4
 L0006:
 ; line    41
@@ -271,14 +262,14 @@ _bits:
 ;
 ; $FUNC copies(15)
 ;	void=(void)
-;	CODE SIZE= 115 bytes, CLOCK_SIZE= 373 clocks, STACK_SIZE= 14 bytes
+;	CODE SIZE= 109 bytes, CLOCK_SIZE= 353 clocks, STACK_SIZE= 14 bytes
 ;
 ; $CALL sum(29)
 ;	bc=(int:ax, int:[sp+2])
 ;
 ; $FUNC walk(33)
 ;	bc=(pointer p:ax)
-;	CODE SIZE= 93 bytes, CLOCK_SIZE= 340 clocks, STACK_SIZE= 10 bytes
+;	CODE SIZE= 90 bytes, CLOCK_SIZE= 322 clocks, STACK_SIZE= 10 bytes
 ;
 ; $FUNC bits(44)
 ;	void=(pointer f:ax)

@@ -18,8 +18,6 @@ $TOL_INF	03FH, 0100H, 00H, 020H, 00H
 	EXTRN	@@clrbc0
 	EXTRN	_@cdisp
 	EXTRN	@@maxde
-	EXTRN	@@mhlax
-	EXTRN	@@maxhl
 	PUBLIC	_gi
 	PUBLIC	_gj
 	PUBLIC	_gl
@@ -30,7 +28,6 @@ $TOL_INF	03FH, 0100H, 00H, 020H, 00H
 	PUBLIC	_sum
 	PUBLIC	_copies
 	PUBLIC	_walk
-	PUBLIC	_q
 	PUBLIC	_bits
 
 @@DATA	DSEG	UNITP
@@ -42,7 +39,6 @@ _gc:	DS	(1)
 	DS	(1)
 _gp:	DS	(2)
 _flags:	DS	(2)
-_q:	DS	(2)
 
 ; line     1
 ; line     1
@@ -150,33 +146,40 @@ _walk:
 	mov	a,[hl+4]	; p 				;[INF] 2, 8
 	xch	a,x						;[INF] 1, 2
 	mov	a,[hl+5]	; p 				;[INF] 2, 8
-	movw	!_q,ax						;[INF] 3,10
+	mov	[hl+3],a	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	[hl+2],a	; q 				;[INF] 2, 8
 ; line    37
-	movw	bc,ax						;[INF] 1, 4
+	xch	a,x						;[INF] 1, 2
 	incw	ax						;[INF] 1, 4
 	incw	ax						;[INF] 1, 4
-	movw	!_q,ax						;[INF] 3,10
-	push	bc						;[INF] 1, 4
-	pop	de						;[INF] 1, 4
+	mov	[hl+3],a	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	[hl+2],a	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	decw	ax						;[INF] 1, 4
+	decw	ax						;[INF] 1, 4
+	movw	de,ax						;[INF] 1, 4
 	callt	[@@maxde]					;[INF] 1, 6
-	push	hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	callt	[@@mhlax]					;[INF] 1, 6
-	pop	hl						;[INF] 1, 4
+	mov	[hl+1],a	; s 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	[hl],a	; s 					;[INF] 1, 4
 ; line    38
-	movw	ax,!_q						;[INF] 3,10
+	mov	a,[hl+2]	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	a,[hl+3]	; q 				;[INF] 2, 8
 	incw	ax						;[INF] 1, 4
 	incw	ax						;[INF] 1, 4
-	movw	!_q,ax						;[INF] 3,10
+	mov	[hl+3],a	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	[hl+2],a	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
 	decw	ax						;[INF] 1, 4
 	decw	ax						;[INF] 1, 4
 	movw	bc,ax						;[INF] 1, 4
-	push	hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	callt	[@@maxhl]					;[INF] 1, 6
-	pop	hl						;[INF] 1, 4
+	mov	a,[hl]	; s 					;[INF] 1, 4
+	xch	a,x						;[INF] 1, 2
+	mov	a,[hl+1]	; s 				;[INF] 2, 8
 	push	bc						;[INF] 1, 4
 	pop	de						;[INF] 1, 4
 	movw	bc,ax						;[INF] 1, 4
@@ -186,20 +189,18 @@ _walk:
 	incw	de						;[INF] 1, 4
 	mov	a,[de]						;[INF] 1, 4
 	addc	a,b						;[INF] 2, 4
-	push	hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	callt	[@@mhlax]					;[INF] 1, 6
-	pop	hl						;[INF] 1, 4
+	mov	[hl+1],a	; s 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	[hl],a	; s 					;[INF] 1, 4
 ; line    39
-	movw	ax,!_q						;[INF] 3,10
+	mov	a,[hl+2]	; q 				;[INF] 2, 8
+	xch	a,x						;[INF] 1, 2
+	mov	a,[hl+3]	; q 				;[INF] 2, 8
 	movw	!_gp,ax						;[INF] 3,10
 ; line    40
-	push	hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	xchw	ax,hl						;[INF] 1, 4
-	callt	[@@maxhl]					;[INF] 1, 6
-	pop	hl						;[INF] 1, 4
+	mov	a,[hl]	; s 					;[INF] 1, 4
+	xch	a,x						;[INF] 1, 2
+	mov	a,[hl+1]	; s 				;[INF] 2, 8
 	movw	bc,ax						;[INF] 1, 4
 ; line    41
 	pop	ax						;[INF] 1, 4
@@ -262,7 +263,7 @@ _bits:
 ;
 ; $FUNC walk(33)
 ;	bc=(pointer p:ax)
-;	CODE SIZE= 77 bytes, CLOCK_SIZE= 292 clocks, STACK_SIZE= 12 bytes
+;	CODE SIZE= 86 bytes, CLOCK_SIZE= 306 clocks, STACK_SIZE= 10 bytes
 ;
 ; $FUNC bits(44)
 ;	void=(pointer f:ax)

@@ -1,0 +1,80 @@
+// The parts of compound assignment that run the arithmetic operators: an increment or
+// decrement in place, and the general path that loads the destination, operates and stores
+// the result.
+#include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/operand.h"
+#include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/stores.h"
+#include "compiler/codegen_static/tracker.h"
+
+#include "compiler/codegen/shared/walk.h"
+
+namespace q3v::cgs {
+
+using namespace q3v::core;
+using namespace q3v::cg;
+
+namespace {
+
+// A compound operator and the binary operator it applies.
+struct Compound {
+    std::uint32_t assign, binary;
+};
+constexpr Compound kCompounds[] = {
+    {kOpMulAssign, kOpMul}, {kOpDivAssign, kOpDiv}, {kOpModAssign, kOpMod}, {kOpAddAssign, kOpAdd},
+    {kOpSubAssign, kOpSub}, {kOpShlAssign, kOpShl}, {kOpShrAssign, kOpShr}, {kOpAndAssign, kOpAnd},
+    {kOpXorAssign, kOpXor}, {kOpOrAssign, kOpOr},
+};
+
+std::uint32_t binary_of(std::uint32_t op) {
+    for (const Compound& c : kCompounds)
+        if (c.assign == op) return c.binary;
+    return 0;
+}
+
+} // namespace
+
+void incdec_store(std::uint32_t op, ENode* dst) {
+    cg_incdec(op, dst);
+}
+
+void general_compound(std::uint32_t op, ENode* dst, ENode* src) {
+    const std::uint32_t bin = binary_of(op);
+    if (bin == 0) {
+        cg_check("exmove", "cg_exmove: Unknown operation");
+        return;
+    }
+    const std::uint32_t k = cg_tname(dst);
+    if ((k == kTyChar || k == kTyUchar) && bin != kOpDiv && bin != kOpMod) byte_arith_forced = true;
+    const bool shift = bin == kOpShl || bin == kOpShr;
+    ENode copy = *dst;
+    const std::uint32_t dk = dst->w[0];
+    bool adjusted = false;
+    if (dk == kDIndirect || dk == kDIndexed) {
+        isindex(dst);
+        copy = *dst;
+        if (!shift) cg_typadj(bin, dst, src, d_type(dst));
+        adjusted = true;
+        if (dst->w[0] == kDIndirect || dst->w[0] == kDIndexed) {
+            cg_load(dst);
+            if (copy.w[0] == kDIndirect && isreg(d_reg(&copy)) != kStRegVar) {
+                assreg(d_reg(&copy), &copy, kTagAddr);
+                d_ofs(&copy) = regi_offset;
+            } else if (copy.w[0] == kDIndexed) {
+                assreg(d_reg(&copy), &copy, kTagAddr);
+                if (ENode* idx = aux_node(&copy)) assreg(idx->w[8], idx, kTagByte);
+            }
+        }
+    }
+    if (!adjusted && !shift) cg_typadj(bin, dst, src, d_type(dst));
+    const std::uint32_t saved_mode = evalmode;
+    if (bin == kOpAdd || bin == kOpSub) evalmode = 0;
+    cg_binary(bin, dst, src);
+    evalmode = saved_mode;
+    cast_to(dst, d_type(&copy));
+    if (copy.w[0] == kDIndirect && d_reg(&copy) == kDE) t_flag = 1;
+    cg_assign(&copy, dst);
+    movnode(dst, &copy);
+}
+
+} // namespace q3v::cgs

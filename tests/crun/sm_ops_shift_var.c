@@ -1,0 +1,145 @@
+/* Static model: shifts of int, unsigned, char and unsigned char by a count in a variable
+   from 0 (no iteration) to 15 (7 for bytes), left and right, signed and not. */
+int iv = -28107;  /* 0x9235 */
+unsigned uv = 0x9235;
+char cv = -75;  /* 0xB5 */
+unsigned char ucv = 0xB5;
+unsigned char n;
+int ilv[16];
+int irv[16];
+unsigned ulv[16];
+unsigned urv[16];
+char clv[8], crv[8];
+unsigned char uclv[8], ucrv[8];
+/* expect ilv: int[16] = {-28107, 9322, 18644, -28248, 9040, 18080, -29376, 6784, 13568, 27136, -11264, -22528, 20480, -24576, 16384, -32768} */
+/* expect irv: int[16] = {-28107, -14054, -7027, -3514, -1757, -879, -440, -220, -110, -55, -28, -14, -7, -4, -2, -1} */
+/* expect ulv: unsigned[16] = {37429, 9322, 18644, 37288, 9040, 18080, 36160, 6784, 13568, 27136, 54272, 43008, 20480, 40960, 16384, 32768} */
+/* expect urv: unsigned[16] = {37429, 18714, 9357, 4678, 2339, 1169, 584, 292, 146, 73, 36, 18, 9, 4, 2, 1} */
+/* expect clv: char[8] = {-75, 106, -44, -88, 80, -96, 64, -128} */
+/* expect crv: char[8] = {-75, -38, -19, -10, -5, -3, -2, -1} */
+/* expect uclv: unsigned char[8] = {181, 106, 212, 168, 80, 160, 64, 128} */
+/* expect ucrv: unsigned char[8] = {181, 90, 45, 22, 11, 5, 2, 1} */
+/* crun settings: a12+sm, a12+sm+nc, d16+sm, b48+sm, a12+sm+ql3, a12+sm+ql4, a12+sm+nq */
+void main(void)
+{
+    n = 0;
+    ilv[0] = iv << n;
+    irv[0] = iv >> n;
+    ulv[0] = uv << n;
+    urv[0] = uv >> n;
+    n = 1;
+    ilv[1] = iv << n;
+    irv[1] = iv >> n;
+    ulv[1] = uv << n;
+    urv[1] = uv >> n;
+    n = 2;
+    ilv[2] = iv << n;
+    irv[2] = iv >> n;
+    ulv[2] = uv << n;
+    urv[2] = uv >> n;
+    n = 3;
+    ilv[3] = iv << n;
+    irv[3] = iv >> n;
+    ulv[3] = uv << n;
+    urv[3] = uv >> n;
+    n = 4;
+    ilv[4] = iv << n;
+    irv[4] = iv >> n;
+    ulv[4] = uv << n;
+    urv[4] = uv >> n;
+    n = 5;
+    ilv[5] = iv << n;
+    irv[5] = iv >> n;
+    ulv[5] = uv << n;
+    urv[5] = uv >> n;
+    n = 6;
+    ilv[6] = iv << n;
+    irv[6] = iv >> n;
+    ulv[6] = uv << n;
+    urv[6] = uv >> n;
+    n = 7;
+    ilv[7] = iv << n;
+    irv[7] = iv >> n;
+    ulv[7] = uv << n;
+    urv[7] = uv >> n;
+    n = 8;
+    ilv[8] = iv << n;
+    irv[8] = iv >> n;
+    ulv[8] = uv << n;
+    urv[8] = uv >> n;
+    n = 9;
+    ilv[9] = iv << n;
+    irv[9] = iv >> n;
+    ulv[9] = uv << n;
+    urv[9] = uv >> n;
+    n = 10;
+    ilv[10] = iv << n;
+    irv[10] = iv >> n;
+    ulv[10] = uv << n;
+    urv[10] = uv >> n;
+    n = 11;
+    ilv[11] = iv << n;
+    irv[11] = iv >> n;
+    ulv[11] = uv << n;
+    urv[11] = uv >> n;
+    n = 12;
+    ilv[12] = iv << n;
+    irv[12] = iv >> n;
+    ulv[12] = uv << n;
+    urv[12] = uv >> n;
+    n = 13;
+    ilv[13] = iv << n;
+    irv[13] = iv >> n;
+    ulv[13] = uv << n;
+    urv[13] = uv >> n;
+    n = 14;
+    ilv[14] = iv << n;
+    irv[14] = iv >> n;
+    ulv[14] = uv << n;
+    urv[14] = uv >> n;
+    n = 15;
+    ilv[15] = iv << n;
+    irv[15] = iv >> n;
+    ulv[15] = uv << n;
+    urv[15] = uv >> n;
+    n = 0;
+    clv[0] = cv << n;
+    crv[0] = cv >> n;
+    uclv[0] = ucv << n;
+    ucrv[0] = ucv >> n;
+    n = 1;
+    clv[1] = cv << n;
+    crv[1] = cv >> n;
+    uclv[1] = ucv << n;
+    ucrv[1] = ucv >> n;
+    n = 2;
+    clv[2] = cv << n;
+    crv[2] = cv >> n;
+    uclv[2] = ucv << n;
+    ucrv[2] = ucv >> n;
+    n = 3;
+    clv[3] = cv << n;
+    crv[3] = cv >> n;
+    uclv[3] = ucv << n;
+    ucrv[3] = ucv >> n;
+    n = 4;
+    clv[4] = cv << n;
+    crv[4] = cv >> n;
+    uclv[4] = ucv << n;
+    ucrv[4] = ucv >> n;
+    n = 5;
+    clv[5] = cv << n;
+    crv[5] = cv >> n;
+    uclv[5] = ucv << n;
+    ucrv[5] = ucv >> n;
+    n = 6;
+    clv[6] = cv << n;
+    crv[6] = cv >> n;
+    uclv[6] = ucv << n;
+    ucrv[6] = ucv >> n;
+    n = 7;
+    clv[7] = cv << n;
+    crv[7] = cv >> n;
+    uclv[7] = ucv << n;
+    ucrv[7] = ucv >> n;
+}

@@ -1,0 +1,42 @@
+int i;
+unsigned u;
+char c;
+unsigned char uc, n;
+sreg unsigned su;
+void shifts(register unsigned r)
+{
+    i << 1;
+    i << 3;
+    i << 8;
+    i << 12;
+    i << 16;
+    u >> 1;
+    u >> 5;
+    u >> 8;
+    u >> 12;
+    u >> 16;
+    su >> 12;
+    r >> 12;
+    i >> 1;
+    i >> 8;
+    i >> 12;
+    i >> 16;
+    i >> n;
+    i << n;
+    u >> n;
+    c >> 3;
+    c >> 9;
+    uc << 4;
+    uc >> 4;
+    uc >> n;
+    c >> n;
+    i << 0;
+    ~i;
+    ~uc;
+    ~c;
+    i & 0;
+    i | 0xFFFF;
+    i ^ 0;
+    uc & 0xFF;
+    uc | 0;
+}

@@ -1,0 +1,41 @@
+int i;
+sreg int v;
+unsigned char uc;
+bit b, b1;
+struct F { unsigned char f1 : 1; unsigned char f8 : 8; unsigned int f16 : 16; } f;
+sreg struct F sf;
+void g(register int rv, int *pi)
+{
+    *pi = 0;
+    i *= 1;
+    i /= 1;
+    i %= 1;
+    i &= 0xFFFF;
+    i |= 0xFFFF;
+    i *= 0;
+    i &= 0;
+    i ^= 0;
+    i += 0;
+    v += 0x100;
+    v += 2;
+    v &= 0xFF00;
+    v |= 0x00FF;
+    v -= 0x0201;
+    v ^= 0x8000;
+    rv += 512;
+    rv += 2;
+    rv -= 768;
+    rv += 0x1234;
+    rv &= 0xFF0F;
+    rv ^= 0x00FF;
+    b %= b1;
+    b <<= 0;
+    b >>= 3;
+    f.f8 = uc;
+    f.f16 = i;
+    sf.f1 = 1;
+    sf.f1 = 0;
+    sf.f1 = b;
+    sf.f1 |= b1;
+    sf.f8 ^= 0x0F;
+}
