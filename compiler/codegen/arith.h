@@ -15,6 +15,11 @@ namespace q3v::cg {
 void long_area_call(ENode* node, std::uint32_t sidx, std::uint32_t uidx,
                     void (*before_call)(ENode*), ENode* arg);
 
+// A unary library call on a long or float whose routine answers in AX (the logical not):
+// a value another operand keeps in AX moves away before the call, and the node ends as the
+// int in AX.
+void ax_answer_call(ENode* node, std::uint32_t sidx, std::uint32_t uidx, bool is_float);
+
 // call !@@routine, or callt [@@routine].
 void rt_call(std::uint32_t index);
 void rt_callt(std::uint32_t index);

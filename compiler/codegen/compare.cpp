@@ -3,6 +3,7 @@
 // constants.
 #include "compiler/codegen/relations.h"
 
+#include "compiler/codegen/arith.h"
 #include "compiler/codegen/conversions.h"
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/expr_walk.h"
@@ -787,12 +788,7 @@ void cg_fnot(ENode* n) {
         settype(n, kTyInt);
         return;
     }
-    floatunary(n, rt::kFnot);
-    freereg(RTL0);
-    use_reg(AX, n, kWord);
-    n->w[0] = kInReg;
-    n_reg(n) = AX;
-    settype(n, kTyInt);
+    ax_answer_call(n, rt::kFnot, rt::kFnot, true);
 }
 
 std::uint8_t bit_fold(std::uint32_t op, ENode*& left, ENode*& right, int& sense) {

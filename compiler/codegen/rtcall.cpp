@@ -477,6 +477,30 @@ void floatunary(ENode* node, std::uint32_t idx) {
     unary(node, idx, true);
 }
 
+namespace {
+
+// AX (both its bytes) emptied for a routine that writes it: a waiting value moves elsewhere.
+void free_ax(ENode*) {
+    if (isreg(X) == kFree && isreg(A) == kFree) return;
+    use_reg(AX, nullptr, kWord);
+    freereg(AX);
+}
+
+} // namespace
+
+void ax_answer_call(ENode* node, std::uint32_t sidx, std::uint32_t uidx, bool is_float) {
+    unary(node, is_float ? sidx : choose(node, sidx, uidx), is_float, free_ax, nullptr);
+    // The routine answers in AX; the argument area is free again.
+    if (node->w[0] == kRtArea) freereg(n_reg(node));
+    ENode v = *node;
+    use_reg(AX, &v, kWord);
+    v.w[0] = kInReg;
+    n_reg(&v) = AX;
+    n_ofs(&v) = 0;
+    movnode(node, &v);
+    settype(node, kTyInt);
+}
+
 void longbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx) {
     binary(left, right, choose(left, sidx, uidx));
 }

@@ -587,14 +587,7 @@ void cg_lnot(ENode* node) {
         make_icon(node, n_sym(node) == 0, kTyInt);
         return;
     }
-    longunary(node, kRtLsnot, kRtLunot);
-    // The routine answers in AX; the long area is free again.
-    if (node->w[0] == kRtArea) freereg(n_reg(node));
-    ENode v = *node;
-    use_reg(AX, &v, kWord);
-    set_in_reg(&v, AX);
-    movnode(node, &v);
-    settype(node, kTyInt);
+    ax_answer_call(node, kRtLsnot, kRtLunot, false);
 }
 
 void cg_btruth(ENode* node, int sense) {

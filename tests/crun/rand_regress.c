@@ -25,6 +25,11 @@ long gl128 = 128, glm5 = -5;
 long e1, e2, e3, e4;
 int u1, u2, u3, u4, u5;
 int gi300 = 300;
+unsigned char guc255 = 255;
+long glbig = -1801819986L;
+float gfz = 0.0f;
+unsigned long n1, n2;
+int n3;
 unsigned w1;
 int w2;
 unsigned long w3;
@@ -53,6 +58,11 @@ void main(void)
     w2 = guc10 - gi300;
     w3 = guc10 - gu1;
     w4 = guc10 - gi300;
+    /* The logical not of a long or float answers in AX: a long waiting there (the left
+       operand, in AX:BC) moves away first. */
+    n1 = (63723UL + guc255) ^ (!glbig);
+    n2 = (63723UL + guc255) ^ (!gfz);
+    n3 = gi300 > ((63723UL + guc255) ^ (!glbig));
 }
 
 /* expect c1: int = 1 */
@@ -76,3 +86,6 @@ void main(void)
 /* expect w2: int = -290 */
 /* expect w3: unsigned long = 65536 + 10 - 34399 */
 /* expect w4: long = -290 */
+/* expect n1: unsigned long = 63978 */
+/* expect n2: unsigned long = 63979 */
+/* expect n3: int = 0 */
