@@ -9,7 +9,6 @@
 
 namespace q3v::cg {
 
-
 // A long unary library call whose routine takes a second argument: `before_call(arg)` runs
 // once the operand is in _@RTARG0-3 (the long shifts load their count into A there).
 void long_area_call(ENode* node, std::uint32_t sidx, std::uint32_t uidx,
