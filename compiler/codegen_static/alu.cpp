@@ -667,7 +667,7 @@ namespace {
 // rows are tried in order; the first whose test holds gives the order of the loads and
 // whether A and C are exchanged afterwards (not for cumul, which commutes).
 struct BytePlacement {
-    bool (*holds)(const ENode* l, const ENode* r, bool cumul);
+    bool (*holds)(ENode* l, ENode* r, bool cumul);
     bool l_into_a; // l into A and r into C (else l into C and r into A)
     bool l_first;  // l is loaded before r
     bool load_l;   // false: l already is in A
@@ -675,30 +675,27 @@ struct BytePlacement {
     bool from_x;   // l in X moves into C with movw BC,AX when BC is free
 };
 
-bool byte_in_reg(const ENode* n) {
+bool byte_in_reg(ENode* n) {
     return n->w[0] == kDInReg || n->w[0] == kDSwapped || n->w[0] == kDRegVar;
 }
 
-bool in_a(const ENode* n) {
-    return n->w[0] == kDInReg && d_reg(const_cast<ENode*>(n)) == kA;
+bool in_a(ENode* n) {
+    return n->w[0] == kDInReg && d_reg(n) == kA;
 }
 
 const BytePlacement kBytePlacement[] = {
     // r not in a register: cumul with a constant r takes l into A unless l is in C
-    {[](const ENode* l, const ENode* r, bool cumul) {
-         return !byte_in_reg(r) && cumul && iscon(const_cast<ENode*>(r)) &&
-                !(l->w[0] == kDInReg && d_reg(const_cast<ENode*>(l)) == kC);
+    {[](ENode* l, ENode* r, bool cumul) {
+         return !byte_in_reg(r) && cumul && iscon(r) && !(l->w[0] == kDInReg && d_reg(l) == kC);
      },
      true, true, true, false, false},
-    {[](const ENode*, const ENode* r, bool) { return !byte_in_reg(r); }, false, true, true, false,
-     false},
+    {[](ENode*, ENode* r, bool) { return !byte_in_reg(r); }, false, true, true, false, false},
     // r in a register
-    {[](const ENode* l, const ENode*, bool) { return iscon(const_cast<ENode*>(l)); }, false, false,
-     true, false, false},
-    {[](const ENode* l, const ENode*, bool) { return l->w[0] != kDInReg && l->w[0] != kDRegVar; },
-     true, false, true, true, false},
-    {[](const ENode* l, const ENode*, bool) { return in_a(l); }, true, false, false, true, false},
-    {[](const ENode*, const ENode*, bool) { return true; }, false, false, true, false, true},
+    {[](ENode* l, ENode*, bool) { return iscon(l); }, false, false, true, false, false},
+    {[](ENode* l, ENode*, bool) { return l->w[0] != kDInReg && l->w[0] != kDRegVar; }, true, false,
+     true, true, false},
+    {[](ENode* l, ENode*, bool) { return in_a(l); }, true, false, false, true, false},
+    {[](ENode*, ENode*, bool) { return true; }, false, false, true, false, true},
 };
 
 // l into C when it is a register: from X with BC free it moves over with the pair.
@@ -746,44 +743,38 @@ namespace {
 // which is loaded first and whether the two are exchanged after loading (not for iumul,
 // which commutes).
 struct WordPlacement {
-    bool (*holds)(const ENode* l, const ENode* r, bool iumul);
+    bool (*holds)(ENode* l, ENode* r, bool iumul);
     bool r_in_ax;  // r into AX and l into BC; else r into BC and l into AX
     bool load_l;   // l is loaded (false: it already is where it must be)
     bool exchange; // xchw AX,BC afterwards (omitted for iumul)
     bool l_first;  // l is loaded before r (r is in a register: r first)
 };
 
-bool in_reg(const ENode* n) {
+bool in_reg(ENode* n) {
     return n->w[0] == kDInReg;
 }
 
 const WordPlacement kWordPlacement[] = {
     // r in a register
-    {[](const ENode* l, const ENode* r, bool) {
-         return in_reg(r) && (l->w[0] == kDRegVar || l->w[0] == kDAddrConst ||
-                              iscon(const_cast<ENode*>(l)) || l->w[0] == kDStr);
+    {[](ENode* l, ENode* r, bool) {
+         return in_reg(r) &&
+                (l->w[0] == kDRegVar || l->w[0] == kDAddrConst || iscon(l) || l->w[0] == kDStr);
      },
      true, true, false, false},
-    {[](const ENode* l, const ENode* r, bool) {
-         return in_reg(r) && l->w[0] == kDSwapped && d_reg(const_cast<ENode*>(l)) != kAX;
-     },
+    {[](ENode* l, ENode* r, bool) { return in_reg(r) && l->w[0] == kDSwapped && d_reg(l) != kAX; },
      true, true, false, false},
-    {[](const ENode* l, const ENode* r, bool) { return in_reg(r) && l->w[0] == kDSwapped; }, false,
-     true, true, false},
-    {[](const ENode* l, const ENode* r, bool) { return in_reg(r) && !in_reg(l); }, false, true,
-     true, false},
-    {[](const ENode* l, const ENode* r, bool) {
-         return in_reg(r) && d_reg(const_cast<ENode*>(l)) != kAX;
-     },
-     true, true, false, false},
-    {[](const ENode*, const ENode* r, bool) { return in_reg(r); }, false, false, true, false},
+    {[](ENode* l, ENode* r, bool) { return in_reg(r) && l->w[0] == kDSwapped; }, false, true, true,
+     false},
+    {[](ENode* l, ENode* r, bool) { return in_reg(r) && !in_reg(l); }, false, true, true, false},
+    {[](ENode* l, ENode* r, bool) { return in_reg(r) && d_reg(l) != kAX; }, true, true, false,
+     false},
+    {[](ENode*, ENode* r, bool) { return in_reg(r); }, false, false, true, false},
     // r not in a register: iumul with a constant r takes l into AX unless l is in BC
-    {[](const ENode* l, const ENode* r, bool iumul) {
-         return iumul && iscon(const_cast<ENode*>(r)) &&
-                !(in_reg(l) && d_reg(const_cast<ENode*>(l)) == kBC);
+    {[](ENode* l, ENode* r, bool iumul) {
+         return iumul && iscon(r) && !(in_reg(l) && d_reg(l) == kBC);
      },
      false, true, false, true},
-    {[](const ENode*, const ENode*, bool) { return true; }, true, true, false, true},
+    {[](ENode*, ENode*, bool) { return true; }, true, true, false, true},
 };
 
 } // namespace
