@@ -69,6 +69,13 @@ def convert(v, t):
     return v
 
 
+def wrap(v, t):
+    """v read in t's width: modulo it, then as two's complement for a signed type."""
+    _, w, s = TYPES[t]
+    v %= 1 << w
+    return v - (1 << w) if s and v >= 1 << (w - 1) else v
+
+
 def promote(t):
     return "i" if t in ("sc", "uc") else t
 
@@ -121,10 +128,8 @@ class Gen:
         r = self.rnd
         if r.random() < 0.25:
             t = r.choice(list(TYPES))
-            v = r.choice([r.choice(EDGES), r.randrange(-300, 300), r.randrange(0, 1 << 16)])
-            v = v % (1 << TYPES[t][1])
-            if TYPES[t][2] and v >= 1 << (TYPES[t][1] - 1):
-                v -= 1 << TYPES[t][1]
+            pick = [r.choice(EDGES), r.randrange(-300, 300), r.randrange(0, 1 << 16)]
+            v = wrap(r.choice(pick), t)
             return const_text(v, t), t, v
         return r.choice(self.leaves)
 
@@ -201,11 +206,7 @@ class Gen:
 
 
 def value_of(rnd, t):
-    _, w, s = TYPES[t]
-    v = rnd.choice([rnd.choice(EDGES), rnd.randrange(0, 1 << w)]) % (1 << w)
-    if s and v >= 1 << (w - 1):
-        v -= 1 << w
-    return v
+    return wrap(rnd.choice([rnd.choice(EDGES), rnd.randrange(0, 1 << TYPES[t][1])]), t)
 
 
 def program(seed, count=24, depth=3):
