@@ -25,6 +25,7 @@ import os
 import re
 import resource
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -514,12 +515,23 @@ def symbol_address(symbols, name, where):
 
 
 # A tool that runs away (a loop in the compiler, say) fails its step instead of taking the
-# machine's memory or the whole test run: no step of a program needs more than this.
+# machine's memory, its disk or the whole test run: no step of a program needs more than this.
 STEP_SECONDS = 120
 STEP_MEMORY = 2 << 30
+STEP_FILE = 256 << 20  # no file a step writes is this large; a runaway writer fails early
+
+
+def ended(code):
+    """How a step ended: its exit code, or the signal that stopped it (a ceiling above)."""
+    if code >= 0:
+        return f"exit {code}"
+    if -code == signal.SIGXFSZ:
+        return f"stopped writing a file past {STEP_FILE >> 20} MiB"
+    return f"killed by {signal.Signals(-code).name}"
 
 
 def limit_memory():
+    resource.setrlimit(resource.RLIMIT_FSIZE, (STEP_FILE, STEP_FILE))
     # Sanitizer builds reserve terabytes of address space for their shadow memory.
     if "ASAN_OPTIONS" not in os.environ:
         resource.setrlimit(resource.RLIMIT_AS, (STEP_MEMORY, STEP_MEMORY))
@@ -553,7 +565,7 @@ class Runner:
         if p.returncode != 0:
             if not self.verbose:
                 sys.stdout.write(p.stdout)
-            raise Failed(f"{label}: {argv[0]} failed (exit {p.returncode})")
+            raise Failed(f"{label}: {argv[0]} failed ({ended(p.returncode)})")
         return p
 
     def run(self, prog, name, work):
