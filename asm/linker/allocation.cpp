@@ -569,7 +569,12 @@ bool Linker::place(Segment* seg) {
             if (ce > uint64_t(hi) + 1) ce = uint64_t(hi) + 1;
             if (cs > hi && size != 0) continue;
             if (fixed && cs != p.address) continue;
-            if (cs > ce) continue;
+            // An empty segment may start in a free entry past its range (the callf area
+            // filled by code).
+            if (cs > ce) {
+                if (size != 0 || it->start <= hi) continue;
+                ce = cs;
+            }
         }
         std::optional<uint64_t> start;
         if (reserved.empty())

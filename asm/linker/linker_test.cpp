@@ -344,6 +344,24 @@ TEST_P(StackTop, EndsBelowTheReservedRam) {
 
 INSTANTIATE_TEST_SUITE_P(LinkFixture, StackTop, ::testing::Values(0u, 0x20u, 0x40u));
 
+// A program's code that covers the callf range leaves no room there; the module's empty
+// "@@CALF" section is placed after it all the same.
+TEST_F(LinkFixture, EmptyCallfSegmentFitsPastAFullRange) {
+    fm::Section calf = code("@@CALF", 0);
+    calf.placement.kind = fm::kPlaceRange;
+    calf.placement.attribute = fm::kAttrFixed;
+    calf.placement.range_low = 0x800;
+    calf.placement.range_high = 0xFFF;
+    add_module("a.rel", {code("@@CODE", 0x1000), calf}, {});
+    allocate();
+    EXPECT_EQ(output(), "");
+    Segment* s = l.find_segment("@@CALF");
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->placed);
+    EXPECT_EQ(l.find_segment("@@CODE")->address, 0x80u);
+    EXPECT_EQ(s->address, 0x1080u);
+}
+
 TEST(LinkAllocation, SortKeyOrder) {
     Segment fixed, relo, secur, calf;
     fixed.attribute = 1;
