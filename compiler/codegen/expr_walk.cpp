@@ -552,8 +552,14 @@ void expr_nodes_forget_since(std::size_t mark) {
 void cg_exp(ENode* node) {
     if (node == nullptr) return;
     if (node->w[0] < 1000) putlineno(node->w[1], node->w[2]);
-    reg_mark(node, nullptr, nullptr);
-    route(node->w[0])(node);
+    const Handler h = route(node->w[0]);
+    // A binary operator's operands are protected while it is generated: a register that one
+    // of them needs is found by spilling some other, older value, never the other operand.
+    if (h == exp_binary)
+        reg_mark(node, left_of(node), right_of(node));
+    else
+        reg_mark(node, nullptr, nullptr);
+    h(node);
     reg_release();
 }
 
