@@ -55,7 +55,11 @@ void ilandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
     cemitf(kOr, 0, A, X, 0);
     freereg(AX);
     reg_release();
+    // A value brought back into AX by the release overwrote the zero that && leaves with:
+    // it is set again (a word move keeps the flags).
+    const bool refilled = isreg(AX) != kFree;
     use_reg(AX, nullptr, kWord);
+    if (refilled && op == kOpAndAnd) cemit4(kMovw, 1, AX, 0);
     decide(op, label, mark);
     freereg(AX);
 }
