@@ -569,10 +569,10 @@ bool Linker::place(Segment* seg) {
             if (ce > uint64_t(hi) + 1) ce = uint64_t(hi) + 1;
             if (cs > hi && size != 0) continue;
             if (fixed && cs != p.address) continue;
-            // An empty segment may start in a free entry past its range (the callf area
-            // filled by code).
             if (cs > ce) {
-                if (size != 0 || it->start <= hi) continue;
+                // An empty segment may start past its range (nothing of it lies there), in a
+                // free entry that lies wholly after the range.
+                if (size != 0 || cs <= hi) continue;
                 ce = cs;
             }
         }
