@@ -204,6 +204,15 @@ int expCalc(EnodeRec& node, const EnodeRec& left_built, const EnodeRec* right_bu
         // ?: (a later widening of the whole would extend the arm by its own signedness).
         const std::uint32_t pk = kindOf(picked.type()), ck = kindOf(right_built->type());
         if (!is_const(picked.op()) && kindInteger(pk) && kindInteger(ck) && pk != ck) return 0;
+        if (is_int_const(picked.op()) && kindInteger(ck) && pk != ck) {
+            // A constant arm is converted to the common type here: 1 ? -2 : 0u is 65534.
+            EnodeRec converted = node;
+            converted.set_op(kOpCast);
+            if (castCalc(converted, right_built->type(), picked)) {
+                node = converted;
+                return 1;
+            }
+        }
         node = picked;
         return 1;
     }

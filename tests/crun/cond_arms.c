@@ -1,6 +1,7 @@
 /* ?: whose value is widened as a whole: each arm takes the arms' common type first, so an int
    arm of an unsigned ?: (or a char arm of an int one) extends as C converts the arms. The
-   default letters' c keeps char ?: in bytes, so the settings take letters without it. */
+   default letters' c keeps char ?: in bytes, so the settings take letters without it.
+   A constant condition folds a constant arm converted to the common type too. */
 /* crun settings: a12+nc, a12+nq, a12+ncnj, d16+nc, b48+nc, a12+asm+nc */
 unsigned char gyes = 155, gno = 0;
 int gi = -149;
@@ -11,6 +12,9 @@ unsigned char guc = 250;
 long r_int_u, r_u_int, r_const, r_picked, r_chars;
 unsigned long r_shift;
 long r_mixed;
+unsigned long r_fold_u, r_fold_sc;
+unsigned char r_fold_and;
+unsigned long gul = 65536UL;
 
 void main(void)
 {
@@ -21,6 +25,9 @@ void main(void)
     r_chars = 0L + (gyes ? gsc : guc);
     r_shift = (((gyes + 16580L) | (gyes ? (-149) : gu)) >> 14);
     r_mixed = (gno ? gu : gi) + 100000L;
+    r_fold_u = (1 ? -2 : 0u) + 5UL;
+    r_fold_sc = (0 ? gul : (signed char)-1) + 0UL;
+    r_fold_and = (32767 ? (gul && 65369u) : (4294967108UL >> 21)) + (32797u + (13708UL <= gsc));
 }
 
 /* expect r_int_u: long = 65387 */
@@ -30,3 +37,6 @@ void main(void)
 /* expect r_chars: long = -3 */
 /* expect r_shift: unsigned long = 3 */
 /* expect r_mixed: long = 165387 */
+/* expect r_fold_u: unsigned long = 65539 */
+/* expect r_fold_sc: unsigned long = 0xFFFFFFFF */
+/* expect r_fold_and: unsigned char = 0x1F */
