@@ -504,23 +504,40 @@ struct Route {
 
 // First match wins; a code outside every row is a node the front end never writes.
 constexpr Route kRoutes[] = {
-    {kOpIdent, kOpIdent, exp_ident},     {kOpFloat, kOpString, nothing},
-    {kOpBit, kOpBit, nothing},           {kOpIndex, kOpIndex, nothing},
-    {kOpValue, kOpValue, nothing},       {kInReg, kInReg, nothing},
-    {kIndirect, kIndirect, make_usable}, {kRegSwapped, kRegSwapped, cg_xchg},
-    {kSregVar, kSfr, nothing},           {kBitVar, kBitVar, nothing},
-    {kFrame, kFrame, nothing},           {kLongSwapBoth, kLongSwapBoth, cg_xchg},
-    {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
-    {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
-    {kOpPreInc, kOpPreDec, exp_unary},   {kOpAnd, kOpSub, exp_binary},
-    {kOpCompl, kOpCompl, exp_unary},     {kOpNot, kOpNot, cg_notexp},
-    {kOpDiv, kOpOr, exp_binary},         {kOpAndAnd, kOpOrOr, cg_landorexp},
-    {kOpCond, kOpCond, cg_quest},        {kOpAssign, kOpAssign, exp_assign},
-    {kOpMulAssign, kOpOrAssign, exp_compound}, {kOpComma, kOpComma, exp_comma},
-    {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, exp_unary},
-    {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, exp_unary},
-    {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, exp_call},
-    {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
+    {kOpIdent, kOpIdent, exp_ident},
+    {kOpFloat, kOpString, nothing},
+    {kOpBit, kOpBit, nothing},
+    {kOpIndex, kOpIndex, nothing},
+    {kOpValue, kOpValue, nothing},
+    {kInReg, kInReg, nothing},
+    {kIndirect, kIndirect, make_usable},
+    {kRegSwapped, kRegSwapped, cg_xchg},
+    {kSregVar, kSfr, nothing},
+    {kBitVar, kBitVar, nothing},
+    {kFrame, kFrame, nothing},
+    {kLongSwapBoth, kLongSwapBoth, cg_xchg},
+    {kRtArea, kRtArea, nothing},
+    {kLongSwapLow, kLongSwapLow, cg_xchg},
+    {kAddrConst, kAbsolute, nothing},
+    {kOpSizeof, kOpSizeof, exp_sizeof},
+    {kOpPreInc, kOpPreDec, exp_unary},
+    {kOpAnd, kOpSub, exp_binary},
+    {kOpCompl, kOpCompl, exp_unary},
+    {kOpNot, kOpNot, cg_notexp},
+    {kOpDiv, kOpOr, exp_binary},
+    {kOpAndAnd, kOpOrOr, cg_landorexp},
+    {kOpCond, kOpCond, cg_quest},
+    {kOpAssign, kOpAssign, exp_assign},
+    {kOpMulAssign, kOpOrAssign, exp_compound},
+    {kOpComma, kOpComma, exp_comma},
+    {kOpDeref, kOpDeref, exp_deref},
+    {kOpPlus, kOpNeg, exp_unary},
+    {kOpAddr, kOpAddr, exp_addr},
+    {kOpPostInc, kOpPostDec, exp_unary},
+    {kOpCast, kOpCast, exp_cast},
+    {kOpCall, kOpCall, exp_call},
+    {kOpDot, kOpDot, exp_dot},
+    {kOpArrow, kOpArrow, exp_arrow},
 };
 
 Handler route(std::uint32_t code) {
@@ -569,6 +586,7 @@ void cg_exp_tree(std::uint32_t pos) {
     ENode* n = expr_node(pos);
     cg_exp(n);
     freenode(n);
+    statement_end();
     expr_nodes_reset();
 }
 

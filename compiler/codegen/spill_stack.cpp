@@ -465,4 +465,30 @@ void reg_release() {
     if (marksp > 0) --marksp;
 }
 
+// The end of an expression statement: its values are dead. A temporary still claimed and a
+// spilled value never brought back (a release that found no register) would otherwise make
+// the next statements spill or refuse (message 105) and leave the stack unbalanced.
+void statement_end() {
+    for (std::uint32_t r = 0; r < 8; ++r) {
+        RegRec& rec = regtbl[r];
+        const std::uint32_t pair = r < 4 ? r : RTW0 + (r - 4);
+        if (rec.pstat == kBusy) {
+            freereg(pair);
+        } else if (rec.pstat == kSplit) {
+            const std::uint32_t low = r < 4 ? X + 2 * r : RTARG0 + 2 * (r - 4);
+            if (rec.lstat == kBusy) freereg(low);
+            if (rec.hstat == kBusy) freereg(low + 1);
+        }
+    }
+    std::uint32_t scratch = ~0u;
+    for (std::uint32_t q : {AX, BC, DE, HL})
+        if (scratch == ~0u && isreg(q) == kFree) scratch = q;
+    while (!regstk.empty() && scratch != ~0u) {
+        const std::uint32_t r = pop_entry().reg;
+        const bool two = r == AXBC || r == BCDE || r == RTL0 || r == RTL1;
+        cemit3(kPop, 1, scratch);
+        if (two) cemit3(kPop, 1, scratch);
+    }
+}
+
 } // namespace q3v::cg

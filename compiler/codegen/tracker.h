@@ -82,6 +82,7 @@ void reg_mark_check(int flag);
 void reg_mark_save();
 void reg_mark_restore();
 void reg_release();
+void statement_end();
 
 // Register variables and pseudo-registers (symbol positions; results: a register number,
 // 0 when no place is free, -1 when the variable cannot live in a register).
