@@ -359,8 +359,12 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
         cg_exp(r);
         if (shift)
             count_to_byte(r, true);
-        else if (wide(r) && rt67rvarf == 0)
+        else if (wide(r) && rt67rvarf == 0) {
+            // A library result in the low area would be overwritten by the left's own
+            // operands: it waits in the upper area, which the left's calls save.
+            if (r->w[0] == kRtArea && n_reg(r) == RTL0) cg_lregload(AXBC, r);
             set2larg(RTL1, r);
+        }
         if (r->w[0] == kIndirect) indexprep(op, r, l, true);
         cg_exp(l);
         if (l->w[0] == kIndirect) isindex(l);
