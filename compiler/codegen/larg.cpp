@@ -58,10 +58,9 @@ void from_pointer(std::uint32_t area, ENode* node) {
     isindex(node);
     const std::uint32_t rp = n_reg(node), ofs = n_ofs(node), w = first_word(area);
     use_pair(area, node, kHalf);
-    bool all_busy = true;
-    for (std::uint32_t p = AX; p <= HL; ++p)
-        all_busy = all_busy && isreg(p) != kFree;
-    const bool save = all_busy && rp != AX;
+    // A carries the bytes: a value waiting in AX (the other operand of a long operator in
+    // AX:BC, which may be protected there) is kept on the stack around the copy.
+    const bool save = isreg(AX) != kFree && rp != AX;
     if (save)
         cemit3(op::kPush, op::kPair, AX);
     else

@@ -1,7 +1,8 @@
 /* A long operand waiting in the upper argument area while a library call of the other
    operand takes that area: it is saved around the call. A right operand evaluated first
-   whose library result is in the low area moves up before the left's calls. */
-/* crun settings: a12, a12+nj, d16, b48, a12+asm */
+   whose library result is in the low area moves up before the left's calls. A long read
+   through a pointer into an argument area keeps a value waiting in AX (the left in AX:BC). */
+/* crun settings: default, a12+nq+asm, d16+nq, b48+nq */
 long lv = 123456L, lw = 987L;
 long *lp = &lw;
 long r1, r2, r3, r4;
