@@ -267,6 +267,11 @@ bool small_divisor(ENode* right) {
            kind_of(right) == kTyUchar;
 }
 
+// An unsigned char divisor that divuw does not take goes to the library routine as a word.
+void widen_divisor(ENode* right) {
+    if (!is_const(right) && kind_of(right) == kTyUchar) uchar2int(right);
+}
+
 void divide_by_c(ENode* left, ENode* right) {
     if (is_const(right)) {
         load_ax(left);
@@ -295,6 +300,7 @@ void cg_uidiv(ENode* left, ENode* right) {
         result_in(left, AX, kWord);
         return;
     }
+    widen_divisor(right);
     intbinary(left, right, rt::kIudiv, rt::kIudiv);
 }
 
@@ -318,6 +324,7 @@ void cg_uimod(ENode* left, ENode* right) {
         result_in(left, AX, kWord);
         return;
     }
+    widen_divisor(right);
     intbinary(left, right, rt::kIurem, rt::kIurem);
 }
 
