@@ -536,6 +536,7 @@ void pair_plan(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
         return;
     }
     const std::uint32_t mask = byte_bits(f, 0) | byte_bits(s, 2);
+    const bool first_free = f.pstat == kFree, second_free = s.pstat == kFree;
     int spare = -1;
     auto single_of = [&](std::uint32_t rec) {
         const RegRec& t = regtbl[rec];
@@ -613,7 +614,13 @@ void pair_plan(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
         for (int i = 0; i < nw; ++i)
             regtbl[held_whole[i]].pstat = kFree;
     }
-    if (!ok || refused()) return;
+    if (!ok || refused()) {
+        // A free pair held for the claim that failed is let go again: held by no node, it
+        // would stay busy, and the value the claim was for could never come back there.
+        if (first_free && f.pstat == kBusy && f.lnode == nullptr) freereg(pair_number(p.first));
+        if (second_free && s.pstat == kBusy && s.lnode == nullptr) freereg(pair_number(p.second));
+        return;
+    }
     claim_pairs(lng, p, type);
 }
 

@@ -295,6 +295,8 @@ std::uint32_t save_upper_area(ENode* l, ENode* r) {
 }
 
 void binary(ENode* l, ENode* r, std::uint32_t idx) {
+    // An operand spilled while the other was computed comes back first.
+    reclaim_operands(l, r);
     const std::uint32_t upper = save_upper_area(l, r);
     const bool comm = commutative(idx);
     if (comm && in_area(r, RTL0) && in_area(l, RTL1)) swap_nodes(l, r);

@@ -465,6 +465,31 @@ void reg_release() {
     if (marksp > 0) --marksp;
 }
 
+// The registers a spill entry comes back into, all free.
+bool entry_fits(std::uint32_t r) {
+    if (r == AXBC || r == BCDE || r == RTL0 || r == RTL1) {
+        std::uint32_t a, b;
+        long_pairs(r, a, b);
+        return regtbl[a].pstat == kFree && regtbl[b].pstat == kFree;
+    }
+    return regtbl[where(r).rec].pstat == kFree;
+}
+
+// An operand spilled while the other one was evaluated, whose release found its registers
+// taken, comes back before the operator reads it, once they are free again (the other
+// operand has moved to an argument area).
+void reclaim_operands(const ENode* left, const ENode* right) {
+    const std::uint32_t rsp = markstk[marksp].rsp;
+    while (rstop > rsp && !regstk.empty()) {
+        const SpillEntry top = regstk.back();
+        const ENode* n = top.rec.lnode;
+        if (n == nullptr || (n != left && n != right) || !entry_fits(top.reg)) return;
+        pop_reg(top.reg);
+        restore_record(top.reg, top.rec);
+        pop_entry();
+    }
+}
+
 // The end of an expression statement: its values are dead. A temporary still claimed and a
 // spilled value never brought back (a release that found no register) would otherwise make
 // the next statements spill or refuse (message 105) and leave the stack unbalanced.

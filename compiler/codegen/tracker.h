@@ -83,6 +83,7 @@ void reg_mark_save();
 void reg_mark_restore();
 void reg_release();
 void statement_end();
+void reclaim_operands(const ENode* left, const ENode* right);
 
 // Register variables and pseudo-registers (symbol positions; results: a register number,
 // 0 when no place is free, -1 when the variable cannot live in a register).
