@@ -1,0 +1,155 @@
+// The values of && and || in the static model: each operand becomes a jump to one label
+// with AX = 0 (&&) or 1 (||) there; the fall-through sets the other value. Constants that
+// decide the result leave the rest unevaluated (a left operand is still evaluated for its
+// effects).
+#include "compiler/codegen_static/compare.h"
+
+#include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/operand.h"
+#include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/store_util.h"
+#include "compiler/codegen_static/tracker.h"
+
+#include "compiler/codegen/shared/opcodes.h"
+#include "compiler/codegen/shared/operand_types.h"
+#include "compiler/codegen/shared/walk.h"
+
+namespace q3v::cgs {
+
+using namespace q3v::core;
+using namespace q3v::cg;
+using namespace q3v::cg::op;
+
+namespace {
+
+bool is_or(std::uint32_t op) {
+    return op == kOpOrOr;
+}
+// A constant that decides the result: not 0 for ||, 0 for &&.
+bool decides(std::uint32_t op, ENode* c) {
+    return iscon(c) && truth_of_const(c) == is_or(op);
+}
+void int_const(ENode* x, std::uint32_t v) {
+    make_const(x, v);
+    settype(x, kTyInt);
+}
+// The result is the constant; l's registers are released.
+void const_result(ENode* l, std::uint32_t v) {
+    freenode(l);
+    int_const(l, v);
+}
+
+// The jump of one operand: the check point of the register tracker, then the branch.
+void jump(int mark, std::uint8_t branch, std::uint32_t label) {
+    reg_mark_check(mark == 1 ? 1 : 0);
+    cemit3(branch, kBranch, label);
+}
+void ax_value(std::uint32_t op, bool fixed) {
+    if (fixed)
+        cemitf(kMovw, kRpImm, kAX, is_or(op) ? 1 : 0, 0);
+    else
+        cemit4(kMovw, kRpImm, kAX, is_or(op) ? 1 : 0);
+}
+
+void ilandor(std::uint32_t op, ENode* x, std::uint32_t label, int mark) {
+    cg_iregload(kAX, x);
+    cemitf(kOr, kAR, kA, kX, 0);
+    if (is_or(op)) ax_value(op, false);
+    jump(mark, is_or(op) ? kBnz : kBz, label);
+}
+
+void clandor(std::uint32_t op, ENode* x, std::uint32_t label, int mark) {
+    if (x->w[0] == kDIndirect && d_reg(x) == kDE) cg_cload(x);
+    if (x->w[0] == kDIndirect || x->w[0] == kDIndexed) isindex(x);
+    if (!in_a(x)) {
+        use_reg(kAX, nullptr, kTagByte);
+        ax_value(op, false);
+        emit_aluc(kCmp, x, 0, 2);
+    } else {
+        cemit4(kCmp, kRImm, kA, 0);
+        freereg(kA);
+        use_reg(kAX, nullptr, kTagByte);
+        if (is_or(op))
+            ax_value(op, false);
+        else
+            cemit4(kMov, kRImm, kX, 0);
+    }
+    jump(mark, is_or(op) ? kBnz : kBz, label);
+}
+
+void blandor(std::uint32_t op, ENode* x, std::uint32_t label, int mark) {
+    if (x->w[0] == kDInReg) cg_bload(x);
+    BitPlace p;
+    const bool in_place = x->w[0] != kDCarry && bit_place(x, p);
+    use_reg(kAX, nullptr, kTagByte);
+    ax_value(op, !in_place && !is_or(op));
+    reg_mark_check(mark == 1 ? 1 : 0);
+    if (in_place)
+        cemit5(is_or(op) ? kBt : kBf, p.mode, p.sym, p.bits, label);
+    else
+        cemit3(is_or(op) ? kBc : kBnc, kBranch, label);
+}
+
+// The fall-through value and the label: the result in AX.
+void finish(std::uint32_t op, ENode* l, std::uint32_t label) {
+    if (is_or(op))
+        cemit3(kDec, kByteReg, kX);
+    else
+        cemit4(kMovw, kRpImm, kAX, 1);
+    genlabelo(label, 0);
+    l->w[0] = kDInReg;
+    d_reg(l) = kAX;
+    d_ofs(l) = 0;
+    d_bit(l) = 0;
+    assreg(kAX, l, kTagWord);
+    settype(l, kTyInt);
+}
+
+} // namespace
+
+void landor(std::uint32_t op, ENode* x, std::uint32_t label, int mark) {
+    field_operand(x);
+    switch (rel_class(cg_tname(x))) {
+    case RelClass::Byte:
+        clandor(op, x, label, mark);
+        break;
+    case RelClass::Word:
+        ilandor(op, x, label, mark);
+        break;
+    case RelClass::Bit:
+        blandor(op, x, label, mark);
+        break;
+    default:
+        rel_check("landor: unknown type");
+        return;
+    }
+    freereg(kAX);
+    x->w[0] = static_cast<std::uint32_t>(-1);
+    settype(x, kTyInt);
+}
+
+void cg_landor(std::uint32_t op, ENode* l, ENode* r) {
+    cg_exp(l);
+    if (iscon(l)) {
+        if (decides(op, l)) return int_const(l, is_or(op) ? 1 : 0);
+        cg_exp(r);
+        if (iscon(r)) return int_const(l, truth_of_const(r) ? 1 : 0);
+        movnode(l, r);
+        const std::uint32_t label = getlabel();
+        landor(op, l, label, 1);
+        return finish(op, l, label);
+    }
+    if (decides(op, r)) return const_result(l, is_or(op) ? 1 : 0);
+    const std::uint32_t label = getlabel();
+    landor(op, l, label, 1);
+    cg_exp(r);
+    if (!iscon(r)) {
+        landor(op, r, label, 2);
+    } else if (decides(op, r)) {
+        genlabelo(label, 0);
+        return const_result(l, is_or(op) ? 1 : 0);
+    }
+    finish(op, l, label);
+}
+
+} // namespace q3v::cgs
