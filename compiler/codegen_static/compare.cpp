@@ -42,7 +42,7 @@ bool bit_const(const ENode* n, std::uint32_t v) {
 bool zero_test(std::uint32_t op, ENode* l, ENode* r, int& sense) {
     if (op != kOpEq && op != kOpNe) return false;
     if (!zero_const(l) && !zero_const(r)) return false;
-    if (zero_const(l)) take_right(l, r);
+    if (zero_const(l)) movnode(l, r);
     sense = op == kOpNe ? 1 : 0;
     return true;
 }
@@ -197,7 +197,7 @@ void cg_genbcmp(ENode* l, ENode* r) {
     ENode* other = left_cy ? r : l;
     into_carry(cy);
     bitop(kXor1, other);
-    if (cy != l) take_right(l, cy);
+    if (cy != l) movnode(l, cy);
     l->w[0] = kDCarry;
     settype(l, kTyBit);
 }
@@ -223,14 +223,14 @@ std::uint32_t order_bits(std::uint32_t op, ENode* l, ENode* r) {
         cemit4(kRolc, kByteReg, kA, 1);
         cemit4(kAnd, kRImm, kA, 3);
     } else {
-        use_reg(kA, nullptr, kTagByte);
+        use_reg(kA, l, kTagByte);
         cemit4(kMov, kRImm, kA, 0);
         into_carry(l);
         cemit4(kRolc, kByteReg, kA, 1);
         into_carry(r);
         cemit4(kRolc, kByteReg, kA, 1);
     }
-    use_reg(kA, l, kTagByte);
+    assreg(kA, l, kTagByte);
     return op;
 }
 
@@ -274,7 +274,7 @@ void cg_bcompare(std::uint32_t op, ENode* l, ENode* r) {
     case BitFold::False:
         return const_result(l, f.bit, 0);
     case BitFold::Test:
-        if (f.bit != l) take_right(l, f.bit);
+        if (f.bit != l) movnode(l, f.bit);
         return cg_bnot(l, f.sense == 1 ? 0 : 1);
     case BitFold::None:
         break;
