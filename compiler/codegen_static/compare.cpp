@@ -155,6 +155,7 @@ bool holds(std::uint32_t op, std::int64_t a, std::int64_t b) {
 
 // The bit relations' jump form after the folds.
 void bit_jump(std::uint32_t op, std::uint32_t label, ENode* l, ENode* r) {
+    if (!is_relation_op(op)) cg_fatal("Illegal bit operation");
     const BitFolded f = fold_bits(op, l, r);
     switch (f.how) {
     case BitFold::True:
@@ -303,14 +304,16 @@ void cg_bcompare(std::uint32_t op, ENode* l, ENode* r) {
 }
 
 void cg_ccjump(std::uint32_t op, std::uint32_t label, ENode* l, ENode* r) {
-    if (!is_relation_op(op)) cg_fatal("Illegal operand.");
     if (iscon(l) && iscon(r)) return exp_opt(op, label, l, r);
     int sense = 0;
     if (zero_test(op, l, r, sense)) return cg_tstjmp(l, sense, label);
     field_operand(l);
     field_operand(r);
+    const RelClass c = rel_class(cg_tname(l));
+    if (c != RelClass::Bit && c != RelClass::Other && !is_relation_op(op))
+        cg_fatal("Illegal operand.");
     std::uint8_t branch = 0;
-    switch (rel_class(cg_tname(l))) {
+    switch (c) {
     case RelClass::Byte:
         branch = byte_relation(op, l, r);
         break;
@@ -330,8 +333,8 @@ void exp_opt(std::uint32_t op, std::uint32_t label, ENode* l, ENode* r) {
     std::int64_t a = const_value(l, is_unsigned);
     std::int64_t b = const_value(r, unused);
     if (is_unsigned && cg_tname(l) == kTyUchar) b &= 0xFF;
-    if (is_unsigned && (cg_tname(l) == kTyUshort || cg_tname(l) == kTyUint ||
-                        cg_tname(l) == kTyPointer))
+    if (is_unsigned &&
+        (cg_tname(l) == kTyUshort || cg_tname(l) == kTyUint || cg_tname(l) == kTyPointer))
         b &= 0xFFFF;
     if (is_unsigned && b < 0) b = static_cast<std::uint32_t>(b);
     const bool h = holds(op, a, b);

@@ -83,16 +83,16 @@ std::uint8_t word_class(const ENode* n) {
 }
 
 enum class Order : std::uint8_t {
-    AFirst,          // a into AX, compared with b
-    BFirst,          // b into AX, compared with a
-    BytesAB,         // byte by byte, a against b
-    BytesBA,         // byte by byte, b against a
-    PairWithAx,      // a in a pair, b in AX: high bytes, then low bytes
-    BHlAFirst,       // b through HL: a first, else bytes (b, a)
-    AHlBFirst,       // a through HL: b first, else bytes (a, b)
-    EqAHlBFirst,     // equality and a through HL: b first, else bytes (a, b)
-    EqBFirst,        // equality: b first, else bytes (a, b)
-    BHlBytesAB,      // b through HL: bytes (a, b), else bytes (b, a)
+    AFirst,      // a into AX, compared with b
+    BFirst,      // b into AX, compared with a
+    BytesAB,     // byte by byte, a against b
+    BytesBA,     // byte by byte, b against a
+    PairWithAx,  // a in a pair, b in AX: high bytes, then low bytes
+    BHlAFirst,   // b through HL: a first, else bytes (b, a)
+    AHlBFirst,   // a through HL: b first, else bytes (a, b)
+    EqAHlBFirst, // equality and a through HL: b first, else bytes (a, b)
+    EqBFirst,    // equality: b first, else bytes (a, b)
+    BHlBytesAB,  // b through HL: bytes (a, b), else bytes (b, a)
 };
 struct OrderRow {
     std::uint8_t a, b;
@@ -100,24 +100,15 @@ struct OrderRow {
 };
 // First match wins.
 constexpr OrderRow kWordOrder[] = {
-    {kReg, kPointer, Order::BHlAFirst},
-    {kReg, kInAx, Order::PairWithAx},
-    {kReg, kAny, Order::AFirst},
-    {kPointer, kConst, Order::AFirst},
-    {kPointer, kReg, Order::AHlBFirst},
-    {kPointer, kDirect, Order::EqAHlBFirst},
-    {kPointer, kAddr, Order::AFirst},
-    {kPointer, kAny, Order::BytesAB},
-    {kConstant, kConstant, Order::AFirst},
-    {kConstant, kAny, Order::BFirst},
-    {kDirect, kPointer, Order::BHlAFirst},
-    {kDirect, kInAx, Order::BFirst},
-    {kDirect, kAny, Order::AFirst},
-    {kOther, kDirect, Order::EqBFirst},
-    {kOther, kConstant, Order::AFirst},
-    {kOther, kReg, Order::BFirst},
-    {kOther, kPointer, Order::BHlBytesAB},
-    {kOther, kAny, Order::BytesAB},
+    {kReg, kPointer, Order::BHlAFirst},    {kReg, kInAx, Order::PairWithAx},
+    {kReg, kAny, Order::AFirst},           {kPointer, kConst, Order::AFirst},
+    {kPointer, kReg, Order::AHlBFirst},    {kPointer, kDirect, Order::EqAHlBFirst},
+    {kPointer, kAddr, Order::AFirst},      {kPointer, kAny, Order::BytesAB},
+    {kConstant, kConstant, Order::AFirst}, {kConstant, kAny, Order::BFirst},
+    {kDirect, kPointer, Order::BHlAFirst}, {kDirect, kInAx, Order::BFirst},
+    {kDirect, kAny, Order::AFirst},        {kOther, kDirect, Order::EqBFirst},
+    {kOther, kConstant, Order::AFirst},    {kOther, kReg, Order::BFirst},
+    {kOther, kPointer, Order::BHlBytesAB}, {kOther, kAny, Order::BytesAB},
 };
 
 // x into AX, compared with y; 1 when x is b.
@@ -285,10 +276,10 @@ bool ordered_relation(std::uint32_t op) {
 
 int cg_genccmp(std::uint32_t op, ENode* a, ENode* b) {
     if (equality(op)) {
-        const bool swap = (iscon(a) && !iscon(b)) ||
-                          (a->w[0] == kDSfr && b->w[0] == kDSfr && addr_low(b) >= 0x20 &&
-                           addr_low(a) < 0x20) ||
-                          (b->w[0] == kDSfr && a->w[0] != kDSfr);
+        const bool swap =
+            (iscon(a) && !iscon(b)) ||
+            (a->w[0] == kDSfr && b->w[0] == kDSfr && addr_low(b) >= 0x20 && addr_low(a) < 0x20) ||
+            (b->w[0] == kDSfr && a->w[0] != kDSfr);
         if (swap) return cg_genccmp(op, b, a) == 0 ? 1 : 0;
     }
     if (iscon(a) && iscon(b)) cg_cregload(kA, a);
