@@ -295,12 +295,7 @@ void cg_bcompare(std::uint32_t op, ENode* l, ENode* r) {
     }
     cemit3(kDec, kByteReg, reg);
     genlabelo(label, 0);
-    l->w[0] = kDInReg;
-    d_reg(l) = reg;
-    d_ofs(l) = 0;
-    d_bit(l) = 0;
-    assreg(reg, l, kTagByte);
-    settype(l, kTyChar);
+    value_in(l, reg, kTyChar);
 }
 
 void cg_ccjump(std::uint32_t op, std::uint32_t label, ENode* l, ENode* r) {

@@ -18,6 +18,12 @@ RelClass rel_class(std::uint32_t type_kind, bool function_too = false);
 // The value after a compare: l becomes 1 when the branch is taken, else 0 (an int in AX, or
 // a char in A when `in_a`).
 void value_from_branch(ENode* l, std::uint8_t branch, bool in_a);
+// The descriptor becomes a value in the register (offset and bit 0) of the type.
+void value_in(ENode* x, std::uint32_t reg, std::uint32_t type);
+// A byte operand made usable: one through DE loaded, an address or index made ready.
+void usable_byte(ENode* n);
+// The word x or-ed into A (Z set when it is 0), through its pointer byte by byte.
+void word_or_in_a(ENode* x);
 // A constant's truth as its class reads it (a byte, bit 0 of a bit, else a word).
 bool truth_of_const(ENode* x);
 // The internal check of this module.

@@ -44,14 +44,6 @@ bool inline_signed() {
     return (blk().code_bits & 0x01) != 0;
 }
 
-// A byte operand made usable: through DE loaded, an address or index made ready.
-void usable_byte(ENode* n) {
-    if (through(n, kDE))
-        cg_cload(n);
-    else if (n->w[0] == kDIndirect || n->w[0] == kDIndexed)
-        isindex(n);
-}
-
 void release(ENode* n) {
     const std::uint32_t k = n->w[0];
     if (k == kDInReg || k == kDSwapped || k == kDIndirect || k == kDIndexed) freenode(n);
@@ -123,14 +115,19 @@ int bytes(ENode* x, ENode* y, int is_b) {
     return is_b;
 }
 
-int pair_with_ax(ENode* a) {
-    const std::uint32_t p = a->w[8];
+// The pair p compared with AX: high bytes, then low bytes.
+void pair_against_ax(std::uint32_t p) {
     const std::uint32_t label = getlabel();
     cemit4(kCmp, kRA, high_of(p), kA);
     cemit3(kBnz, kBranch, label);
     cemit4(kXch, kAR, kA, kX);
     cemit4(kCmp, kRA, low_of(p), kA);
     genlabelo(label, 0);
+}
+
+int pair_with_ax(ENode* a) {
+    const std::uint32_t p = a->w[8];
+    pair_against_ax(p);
     if (a->w[0] != kDRegVar) freereg(p);
     freereg(kAX);
     return 0;
@@ -216,16 +213,10 @@ std::uint8_t signed_inline(std::uint32_t op, ENode* l, ENode* r, bool word) {
         load(second);
         flip_sign();
         const std::uint32_t p = first->w[8];
-        if (!word) {
+        if (!word)
             cemit4(kCmp, kRA, p, kA);
-        } else {
-            const std::uint32_t label = getlabel();
-            cemit4(kCmp, kRA, high_of(p), kA);
-            cemit3(kBnz, kBranch, label);
-            cemit4(kXch, kAR, kA, kX);
-            cemit4(kCmp, kRA, low_of(p), kA);
-            genlabelo(label, 0);
-        }
+        else
+            pair_against_ax(p);
         freenode(first);
         freenode(second);
     } else {
@@ -273,6 +264,13 @@ bool ordered_relation(std::uint32_t op) {
 }
 
 } // namespace
+
+void usable_byte(ENode* n) {
+    if (through(n, kDE))
+        cg_cload(n);
+    else if (n->w[0] == kDIndirect || n->w[0] == kDIndexed)
+        isindex(n);
+}
 
 int cg_genccmp(std::uint32_t op, ENode* a, ENode* b) {
     if (equality(op)) {

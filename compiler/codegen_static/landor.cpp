@@ -59,8 +59,7 @@ void ilandor(std::uint32_t op, ENode* x, std::uint32_t label, int mark) {
 }
 
 void clandor(std::uint32_t op, ENode* x, std::uint32_t label, int mark) {
-    if (x->w[0] == kDIndirect && d_reg(x) == kDE) cg_cload(x);
-    if (x->w[0] == kDIndirect || x->w[0] == kDIndexed) isindex(x);
+    usable_byte(x);
     if (!in_a(x)) {
         use_reg(kAX, nullptr, kTagByte);
         ax_value(op, false);
@@ -97,12 +96,7 @@ void finish(std::uint32_t op, ENode* l, std::uint32_t label) {
     else
         cemit4(kMovw, kRpImm, kAX, 1);
     genlabelo(label, 0);
-    l->w[0] = kDInReg;
-    d_reg(l) = kAX;
-    d_ofs(l) = 0;
-    d_bit(l) = 0;
-    assreg(kAX, l, kTagWord);
-    settype(l, kTyInt);
+    value_in(l, kAX, kTyInt);
 }
 
 } // namespace

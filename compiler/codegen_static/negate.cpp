@@ -30,15 +30,6 @@ void const_truth(ENode* x, int sense) {
     settype(x, kTyInt);
 }
 
-void result(ENode* x, std::uint32_t reg, std::uint32_t type) {
-    x->w[0] = kDInReg;
-    d_reg(x) = reg;
-    d_ofs(x) = 0;
-    d_bit(x) = 0;
-    assreg(reg, x, is_pair(reg) ? kTagWord : kTagByte);
-    settype(x, type);
-}
-
 std::uint8_t zero_branch(int sense) {
     return sense == 1 ? kBnz : kBz;
 }
@@ -53,6 +44,32 @@ bool truth_of_const(ENode* x) {
         return (d_val(x) & 1) != 0;
     default:
         return (d_val(x) & 0xFFFF) != 0;
+    }
+}
+
+void value_in(ENode* x, std::uint32_t reg, std::uint32_t type) {
+    x->w[0] = kDInReg;
+    d_reg(x) = reg;
+    d_ofs(x) = 0;
+    d_bit(x) = 0;
+    assreg(reg, x, is_pair(reg) ? kTagWord : kTagByte);
+    settype(x, type);
+}
+
+void word_or_in_a(ENode* x) {
+    if (x->w[0] == kDIndirect && d_reg(x) == kDE) cg_iload(x);
+    if (x->w[0] == kDIndirect) {
+        // The word read byte by byte through its pointer.
+        isindex(x);
+        use_reg(kAX, nullptr, kTagByte);
+        aryoptflag |= 0x08;
+        emit_aluc(kMov, x, 0, 1);
+        emit_aluc(kOr, x, 1, 1);
+        aryoptflag &= ~0x08u;
+        release_pointer(x);
+    } else {
+        cg_iregload(kAX, x);
+        cemit4(kOr, kAR, kA, kX);
     }
 }
 
@@ -131,7 +148,7 @@ void value_from_branch(ENode* l, std::uint8_t branch, bool in_a) {
     cemit3(branch, kBranch, label);
     cemit3(kDec, kByteReg, in_a ? kA : kX);
     genlabelo(label, 0);
-    result(l, in_a ? kA : kAX, in_a ? kTyChar : kTyInt);
+    value_in(l, in_a ? kA : kAX, in_a ? kTyChar : kTyInt);
 }
 
 void cg_not(ENode* x) {
@@ -150,30 +167,17 @@ void cg_not(ENode* x) {
 
 void cg_inot(ENode* x, int sense) {
     if (iscon(x)) return const_truth(x, sense);
-    if (x->w[0] == kDIndirect && d_reg(x) == kDE) cg_iload(x);
-    if (x->w[0] == kDIndirect) {
-        isindex(x);
-        use_reg(kAX, nullptr, kTagByte);
-        aryoptflag |= 0x08;
-        emit_aluc(kMov, x, 0, 1);
-        emit_aluc(kOr, x, 1, 1);
-        aryoptflag &= ~0x08u;
-        release_pointer(x);
-    } else {
-        cg_iregload(kAX, x);
-        cemit4(kOr, kAR, kA, kX);
-    }
+    word_or_in_a(x);
     const std::uint32_t label = getlabel();
     cemit4(kMovw, kRpImm, kAX, 0);
     cemit3(zero_branch(sense), kBranch, label);
     cemit3(kInc, kByteReg, kX);
     genlabelo(label, 0);
-    result(x, kAX, kTyInt);
+    value_in(x, kAX, kTyInt);
 }
 
 void cg_cnot(ENode* x, int sense) {
-    if (x->w[0] == kDIndirect && d_reg(x) == kDE) cg_cload(x);
-    if (x->w[0] == kDIndirect || x->w[0] == kDIndexed) isindex(x);
+    usable_byte(x);
     if (iscon(x)) return const_truth(x, sense);
     const bool qc = byte_arith();
     if (in_a(x)) {
@@ -199,7 +203,7 @@ void cg_cnot(ENode* x, int sense) {
         if (qc && sense == 1) {
             cemit3(kNot1, 4, kCY);
             cemit4(kRolc, kByteReg, kA, 1);
-            result(x, kA, kTyChar);
+            value_in(x, kA, kTyChar);
             return;
         }
     }
@@ -207,7 +211,7 @@ void cg_cnot(ENode* x, int sense) {
     cemit3(zero_branch(sense), kBranch, label);
     cemit3(kInc, kByteReg, qc ? kA : kX);
     genlabelo(label, 0);
-    result(x, qc ? kA : kAX, qc ? kTyChar : kTyInt);
+    value_in(x, qc ? kA : kAX, qc ? kTyChar : kTyInt);
 }
 
 void cg_bnot(ENode* x, int sense) {
@@ -228,7 +232,7 @@ void cg_bnot(ENode* x, int sense) {
         cemit3(sense == 1 ? kBc : kBnc, kBranch, label);
     cemit3(kInc, kByteReg, r);
     genlabelo(label, 0);
-    result(x, r, kTyChar);
+    value_in(x, r, kTyChar);
 }
 
 } // namespace q3v::cgs

@@ -50,19 +50,7 @@ void cg_itstjmp(ENode* x, int sense, std::uint32_t label) {
         cg_iregload(kAX, x);
         cemitf(kCmpw, kRpImm, kAX, 0, 0);
     } else {
-        if (x->w[0] == kDIndirect && d_reg(x) == kDE) cg_iload(x);
-        if (x->w[0] == kDIndirect) {
-            isindex(x);
-            use_reg(kAX, nullptr, kTagByte);
-            aryoptflag |= 0x08;
-            emit_aluc(kMov, x, 0, 1);
-            emit_aluc(kOr, x, 1, 1);
-            aryoptflag &= ~0x08u;
-            release_pointer(x);
-        } else {
-            cg_iregload(kAX, x);
-            cemit4(kOr, kAR, kA, kX);
-        }
+        word_or_in_a(x);
     }
     cemit3(zero_branch(sense), kBranch, label);
     freereg(kAX);
@@ -77,8 +65,7 @@ void cg_ctstjmp(ENode* x, int sense, std::uint32_t label) {
     } else if (k == kDAbsSaddr) {
         cemit4(kCmp, 23, d_ofs(x) & 0xFFFF, 0);
     } else {
-        if (k == kDIndirect && d_reg(x) == kDE) cg_cload(x);
-        if (x->w[0] == kDIndirect || x->w[0] == kDIndexed) isindex(x);
+        usable_byte(x);
         cg_cregload(kA, x);
         cemit4(kCmp, kRImm, kA, 0);
         freereg(kA);
