@@ -435,10 +435,10 @@ void cg_cexp_node(ENode* n, int sense, std::uint32_t label) {
         cg_exp(l);
         freenode(l);
         cg_cexp_node(r, sense, label);
-    } else if (k == kDIdent || k == kOpSizeof || k == kDStr || (k >= kOpPreInc && k <= kOpNot) ||
-               (k >= kOpDiv && k <= kOpOr) || (k >= kOpCond && k <= kOpOrAssign) ||
-               (k >= kOpDeref && k <= kOpCast) || k == kOpCall || k == kOpDot || k == kOpArrow ||
-               (k >= kDInReg && k <= kDIndexed)) {
+    } else if (k == kDIdent || k == kOpSizeof || k == kDStr || k == kDBitOf ||
+               (k >= kOpPreInc && k <= kOpNot) || (k >= kOpDiv && k <= kOpOr) ||
+               (k >= kOpCond && k <= kOpOrAssign) || (k >= kOpDeref && k <= kOpCast) ||
+               k == kOpCall || k == kOpDot || k == kOpArrow || (k >= kDInReg && k <= kDIndexed)) {
         cg_exp(n);
         cg_tstjmp(n, sense, label);
     } else {

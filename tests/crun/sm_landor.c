@@ -1,6 +1,7 @@
 /* Static model: && and || as values with side effects in both operands (the right one
    evaluated only when the left does not decide), constants that decide on either side,
    every operand class (int, unsigned, char, unsigned char, bit, pointer, relation, !);
+   bits of a short-direct byte as conditions;
    ?: of every type with conditions of each class. */
 int i0 = 0, i1 = 1, im = -1;
 unsigned u8 = 0x8000;
@@ -9,11 +10,12 @@ unsigned char uc0 = 0, uc255 = 255;
 bit b0, b1;
 struct F { unsigned char f1 : 1; unsigned char f0 : 1; } mf;
 sreg struct F sf;
+sreg unsigned char sbb = 0x04;
 char *p0, *p1 = (char *)&c0;
 int n;
 int r[24];
 int n_at[8];
-int ci, ci2, ci3, ci4, ci5, ci6;
+int ci, ci2, ci3, ci4, ci5, ci6, ci7, ci8;
 unsigned cu;
 signed char cc;
 unsigned char cuc;
@@ -28,6 +30,8 @@ unsigned char one = 1;
 /* expect ci4: int = 2 */
 /* expect ci5: int = -1 */
 /* expect ci6: int = 7 */
+/* expect ci7: int = 11 */
+/* expect ci8: int = 13 */
 /* expect cu: unsigned = 0x8000 */
 /* expect cc: signed char = -1 */
 /* expect cuc: unsigned char = 255 */
@@ -79,6 +83,8 @@ void main(void)
     ci4 = (i1 && c0) ? 1 : 2;
     ci5 = b0 ? 1 : (uc0 ? 2 : -1);
     ci6 = (p0 || sf.f1) ? 7 : 8;
+    ci7 = sbb.2 ? 11 : 12;
+    ci8 = !sbb.3 ? 13 : 14;
     cu = i0 ? 1u : u8;
     cc = cm ? cm : c0;
     cuc = uc0 ? 1 : uc255;
