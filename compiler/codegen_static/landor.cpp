@@ -14,6 +14,8 @@
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 
+#include <vector>
+
 namespace q3v::cgs {
 
 using namespace q3v::core;
@@ -39,9 +41,50 @@ void const_result(ENode* l, std::uint32_t v) {
     int_const(l, v);
 }
 
+// A value in a register when the left operand jumps to the common label.
+struct Held {
+    ENode* node;
+    std::uint32_t reg;
+};
+bool holds_value(const ENode* n, std::uint32_t reg) {
+    return n != nullptr && n->w[0] >= kDInReg && n->w[0] <= kDSwapped && n->w[8] == reg;
+}
+std::vector<Held> held_now() {
+    std::vector<Held> held;
+    for (std::uint32_t p = kAX; p <= kHL; ++p) {
+        const RegEntry& e = regtbl[p];
+        if (e.pstat == kStBusy && holds_value(e.lnode, p)) held.push_back({e.lnode, p});
+        if (e.pstat != kStSplit) continue;
+        if (e.lstat == kStBusy && holds_value(e.lnode, low_of(p)))
+            held.push_back({e.lnode, low_of(p)});
+        if (e.hstat == kStBusy && holds_value(e.hnode, high_of(p)))
+            held.push_back({e.hnode, high_of(p)});
+    }
+    return held;
+}
+// The right operand's code may have moved such values (a run-time compare claims BC, a load
+// AX) on its own path only: they go back before its jump, so both paths reach the label
+// with the same registers. Moves leave the flags alone.
+const std::vector<Held>* g_hold_back = nullptr;
+void hold_back(const std::vector<Held>& held) {
+    for (const Held& h : held) {
+        ENode* n = h.node;
+        const std::uint32_t now = n->w[8];
+        if (n->w[0] < kDInReg || n->w[0] > kDSwapped || now == h.reg) continue;
+        use_reg(h.reg, n, is_byte(h.reg) ? kTagByte : kTagWord);
+        if (is_byte(h.reg))
+            byte_move(h.reg, now);
+        else
+            pair_move(h.reg, now);
+        freereg(now);
+        n->w[8] = h.reg;
+    }
+}
+
 // The jump of one operand: the check point of the register tracker, then the branch.
 void jump(int mark, std::uint8_t branch, std::uint32_t label) {
     reg_mark_check(mark == 1 ? 1 : 0);
+    if (g_hold_back != nullptr) hold_back(*g_hold_back);
     cemit3(branch, kBranch, label);
 }
 void ax_value(std::uint32_t op, bool fixed) {
@@ -83,6 +126,7 @@ void blandor(std::uint32_t op, ENode* x, std::uint32_t label, int mark) {
     use_reg(kAX, nullptr, kTagByte);
     ax_value(op, !in_place && !is_or(op));
     reg_mark_check(mark == 1 ? 1 : 0);
+    if (g_hold_back != nullptr) hold_back(*g_hold_back);
     if (in_place)
         cemit5(is_or(op) ? kBt : kBf, p.mode, p.sym, p.bits, label);
     else
@@ -136,9 +180,13 @@ void cg_landor(std::uint32_t op, ENode* l, ENode* r) {
     if (decides(op, r)) return const_result(l, is_or(op) ? 1 : 0);
     const std::uint32_t label = getlabel();
     landor(op, l, label, 1);
+    const std::vector<Held> held = held_now();
     cg_exp(r);
     if (!iscon(r)) {
+        const std::vector<Held>* outer = g_hold_back;
+        g_hold_back = &held;
         landor(op, r, label, 2);
+        g_hold_back = outer;
     } else if (decides(op, r)) {
         genlabelo(label, 0);
         return const_result(l, is_or(op) ? 1 : 0);

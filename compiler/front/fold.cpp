@@ -199,7 +199,19 @@ int expCalc(EnodeRec& node, const EnodeRec& left_built, const EnodeRec* right_bu
         if (!is_const(left.op()) || right_built->op() != kOpArms) return 0;
         std::uint32_t arm = is_zero(left) ? right_built->right() : right_built->left();
         if (arm == 0) return 0;
-        node = enode_load(arm);
+        EnodeRec chosen = enode_load(arm);
+        const std::uint32_t type = node.type();
+        if (type == 0 || kindOf(chosen.type()) == kindOf(type)) {
+            node = chosen;
+            return 1;
+        }
+        // The arm keeps the conditional's type (0 ? u : i compares as unsigned): a constant
+        // is converted here; anything else stays a ?: whose generators convert the arm.
+        if (!is_const(chosen.op())) return 0;
+        EnodeRec cast = node;
+        cast.set_op(kOpCast);
+        if (castCalc(cast, type, chosen) == 0) return 0;
+        node = cast;
         return 1;
     }
 

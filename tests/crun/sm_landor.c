@@ -2,7 +2,8 @@
    evaluated only when the left does not decide), constants that decide on either side,
    every operand class (int, unsigned, char, unsigned char, bit, pointer, relation, !);
    bits of a short-direct byte as conditions;
-   ?: of every type with conditions of each class. */
+   ?: of every type with conditions of each class; a value held in a register while the
+   right operand (a run-time compare) moves it, read after the left operand jumped. */
 int i0 = 0, i1 = 1, im = -1;
 unsigned u8 = 0x8000;
 signed char c0 = 0, cm = -1;
@@ -13,7 +14,7 @@ sreg struct F sf;
 sreg unsigned char sbb = 0x04;
 char *p0, *p1 = (char *)&c0;
 int n;
-int r[24];
+int r[26];
 int n_at[8];
 int ci, ci2, ci3, ci4, ci5, ci6, ci7, ci8;
 unsigned cu;
@@ -22,7 +23,7 @@ unsigned char cuc;
 bit cb, cb2;
 char *cp;
 unsigned char one = 1;
-/* expect r: int[24] = {0, 0, 1, 1, 1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1, 1} */
+/* expect r: int[26] = {0, 0, 1, 1, 1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1, 1, 0, 0} */
 /* expect n_at: int[8] = {0, 1, 1, 2, 4, 5, 5, 6} */
 /* expect ci: int = -1 */
 /* expect ci2: int = 2 */
@@ -77,6 +78,8 @@ void main(void)
     r[22] = n++ || 1;
     n_at[7] = n;
     r[23] = (cm < 0) && (uc255 > 254) && (b1 == 1);
+    r[24] = (i1 ? 0 : 1) != (((i1 && im) || (uc255 >= im)) && ((i1 && uc255) != (uc0 != u8)));
+    r[25] = (i0 ? 1 : 0) != (((i0 || c0) && (cm < c0)) || ((i1 && uc255) != (uc0 != u8)));
     ci = i1 ? im : i0;
     ci2 = i0 ? 1 : i1 ? 2 : 3;
     ci3 = (i1 > im) ? 10 : 20;
