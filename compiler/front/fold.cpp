@@ -199,19 +199,21 @@ int expCalc(EnodeRec& node, const EnodeRec& left_built, const EnodeRec* right_bu
         if (!is_const(left.op()) || right_built->op() != kOpArms) return 0;
         std::uint32_t arm = is_zero(left) ? right_built->right() : right_built->left();
         if (arm == 0) return 0;
-        EnodeRec chosen = enode_load(arm);
-        const std::uint32_t type = node.type();
-        if (type == 0 || kindOf(chosen.type()) == kindOf(type)) {
-            node = chosen;
+        EnodeRec picked = enode_load(arm);
+        // An arm of another integer type than the arms' common one: a variable stays under
+        // the ?: (a later widening of the whole would extend the arm by its own signedness),
+        // a constant is converted here (1 ? -1 : u is 0FFFFH, compared as unsigned).
+        const std::uint32_t pk = kindOf(picked.type()), ck = kindOf(right_built->type());
+        if (kindInteger(pk) && kindInteger(ck) && pk != ck) {
+            if (!is_const(picked.op())) return 0;
+            EnodeRec cast = node;
+            cast.set_op(kOpCast);
+            cast.set_type(right_built->type());
+            if (castCalc(cast, right_built->type(), picked) == 0) return 0;
+            node = cast;
             return 1;
         }
-        // The arm keeps the conditional's type (0 ? u : i compares as unsigned): a constant
-        // is converted here; anything else stays a ?: whose generators convert the arm.
-        if (!is_const(chosen.op())) return 0;
-        EnodeRec cast = node;
-        cast.set_op(kOpCast);
-        if (castCalc(cast, type, chosen) == 0) return 0;
-        node = cast;
+        node = picked;
         return 1;
     }
 

@@ -232,7 +232,7 @@ TEST_F(FoldTest, ShortCutsAndConstantConditions) {
     EXPECT_EQ(fold(kOpCond, kTyInt, fconst("0.0"), &arms).node.value(), 22u);
     EXPECT_EQ(fold(kOpCond, kTyInt, ident(kTyInt), &arms).folded, 0);
 
-    // An arm of another type than the conditional's: a constant converted to it, a variable
+    // An arm of another type than the arms' common one: a constant converted to it, a variable
     // left for the generators (0 ? u : i is unsigned; it compares with -128 as unsigned).
     std::uint32_t minus = gen_enode(), var = gen_enode();
     enode_store(minus, iconst(kTyInt, 0xFFFFFFFF));
