@@ -12,9 +12,10 @@ namespace q3v::cgs {
 using cg::ENode;
 
 // The classes the dispatches go by: char types; words (short, int, their unsigned forms,
-// enumerations, arrays, pointers, and functions where `function_too`); fields and bits.
+// enumerations, arrays, pointers, and functions, which stand for their addresses); fields
+// and bits.
 enum class RelClass { Byte, Word, Bit, Other };
-RelClass rel_class(std::uint32_t type_kind, bool function_too = false);
+RelClass rel_class(std::uint32_t type_kind);
 // The value after a compare: l becomes 1 when the branch is taken, else 0 (an int in AX, or
 // a char in A when `in_a`).
 void value_from_branch(ENode* l, std::uint8_t branch, bool in_a);

@@ -37,7 +37,7 @@ std::uint8_t zero_branch(int sense) {
 } // namespace
 
 bool truth_of_const(ENode* x) {
-    switch (rel_class(cg_tname(x), true)) {
+    switch (rel_class(cg_tname(x))) {
     case RelClass::Byte:
         return (d_val(x) & 0xFF) != 0;
     case RelClass::Bit:
@@ -77,10 +77,10 @@ void rel_check(const char* text) {
     cg_check("compare", text);
 }
 
-RelClass rel_class(std::uint32_t k, bool function_too) {
+RelClass rel_class(std::uint32_t k) {
     if (k == kTyChar || k == kTyUchar) return RelClass::Byte;
     if ((k >= kTyShort && k <= kTyUint) || k == kTyEnum || k == kTyArray || k == kTyPointer ||
-        (function_too && k == kTyFunc))
+        k == kTyFunc)
         return RelClass::Word;
     if (field_kind(k) || k == kTyBit) return RelClass::Bit;
     return RelClass::Other;

@@ -32,7 +32,7 @@ void cg_tstjmp(ENode* x, int sense, std::uint32_t label) {
         return;
     }
     field_operand(x);
-    switch (rel_class(cg_tname(x), true)) {
+    switch (rel_class(cg_tname(x))) {
     case RelClass::Byte:
         return cg_ctstjmp(x, sense, label);
     case RelClass::Word:
