@@ -2,7 +2,8 @@
    functions against 0, addresses and string literals, arrays, bit-fields through a pointer,
    enumeration constants, casts, constants at the limits of the other operand's type,
    short-direct variables, relations of relations and bits, comma and ?: operands,
-   assignments inside && and a postfix increment. */
+   assignments inside && and a postfix increment; signed against unsigned chars as
+   conditions. */
 int i = 5, t = 3, k0 = 0, k2 = 2, t1, t2;
 unsigned u = 0x8000;
 signed char c = -1;
@@ -16,8 +17,8 @@ bit b;
 sreg int si = -2;
 sreg signed char sc = -56;
 enum E { A = -3, B } e = A;
-int res[37];
-/* expect res: int[37] = {1, 1, 0, 1, 0, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 6} */
+int res[41];
+/* expect res: int[41] = {1, 1, 0, 1, 0, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 6, 1, 2, 2, 1} */
 /* expect t1: int = 1 */
 /* expect t2: int = 0 */
 /* crun settings: a12+sm+nc, a12+sm+ncnl, a12+sm4+nc+nq, d16+sm16+nc */
@@ -61,4 +62,8 @@ void main(void)
     res[34] = (i & 0x8000) != 0;
     res[35] = i++ < k2;
     res[36] = i;
+    res[37] = (c < uc) ? 1 : 2;
+    res[38] = (uc < c) ? 1 : 2;
+    res[39] = (c >= uc) ? 1 : 2;
+    res[40] = (sc != uc) ? 1 : 2;
 }
