@@ -1,4 +1,6 @@
+#pragma sfr
 int i, j, r;
+sreg char sc;
 signed char c;
 unsigned char uc;
 bit b;
@@ -20,4 +22,8 @@ void main(void)
     r = (c != 0) ? 1 : 2;
     r = (i > j && c < 5) ? 7 : 8;
     r = !(i || j) ? 9 : 10;
+    r = (sc == 0) ? 11 : 12;
+    r = (*(char *)0xFE30 != 0) ? 13 : 14;
+    r = ADCR ? 15 : 16;
+    r = (IF0L == 0) ? 17 : 18;
 }
