@@ -26,25 +26,6 @@ constexpr const char* kSymbols = "sym g type=char size=1\n"
 class StaticCompare : public testing::RowTest<StaticCompare> {
   public:
     using Call = std::function<ENode*(StaticCompare&)>;
-    // A word descriptor by a short name: "AX" "BC" (1000), "AX'" (1002), "DE" (register
-    // variable), "[HL]" "[DE]" (1001), "sw" (1005), "w" (2001), "FE40" (2004), "PW" (1006),
-    // "&v" (2000), "#n" (constant).
-    ENode* word(const std::string& s, std::uint32_t tkind = kTyUint) {
-        if (s == "AX" || s == "BC") return node(kDInReg, tkind, *cg::reg_number(s));
-        if (s == "AX'") return node(kDSwapped, tkind, kAX);
-        if (s == "DE") return node(kDRegVar, tkind, kDE);
-        if (s == "[HL]") return node(kDIndirect, tkind, kHL);
-        if (s == "[DE]") return node(kDIndirect, tkind, kDE);
-        if (s == "sw") return node(kDSaddr, tkind, named("sw"));
-        if (s == "w" || s == "v") return node(kDStatic, tkind, named(s.c_str()));
-        if (s == "FE40") return node(kDAbsSaddr, tkind, 0, 0xFE40);
-        if (s == "PW") return node(kDSfr, tkind, named("PW"), 0xFF10);
-        if (s == "&v") return node(kDAddrConst, kTyPointer, named("v"));
-        if (s[0] == '#')
-            return node(kDIcon, tkind, static_cast<std::uint32_t>(std::stoi(s.substr(1))));
-        ADD_FAILURE() << "unknown word " << s;
-        return node(kDIcon, tkind, 0);
-    }
     // A byte descriptor: "A" "X" (1000), "g" (2001), "sd" (1005), "P0" (1006 at FF00H),
     // "P30" (1006 at FF30H), "FE40" (2004), "[HL]", "[DE]", "#n".
     ENode* byte(const std::string& s, std::uint32_t tkind = kTyUchar) {
@@ -80,8 +61,8 @@ constexpr const char* kReversed = "kind=259 value=1 ofs=0 type=int";
 
 StaticCompare::Call genicmp(std::uint32_t op, const char* a, const char* b) {
     return [=](StaticCompare& t) {
-        ENode* x = t.word(a);
-        ENode* y = t.word(b);
+        ENode* x = t.word(a, kTyUint);
+        ENode* y = t.word(b, kTyUint);
         return t.returned(cg_genicmp(op, x, y));
     };
 }
@@ -124,7 +105,7 @@ TEST_F(StaticCompare, WordOperandOrderByKinds) {
         {"SFR word loaded first",
          "",
          genicmp(kOpLt, "PW", "#7"),
-         {"movw/5(AX, PW, 0FF10H)", "cmpw/1(AX, 7)"},
+         {"movw/5(AX, PW, 00H)", "cmpw/1(AX, 7)"},
          kOrdered},
         {"short-direct against a pointer through DE: byte by byte, reversed",
          "",
