@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/cgstate.h"
+#include "compiler/codegen/shared/record_rewrites.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/core/common_block.h"
 #include "compiler/core/messages.h"
@@ -95,12 +96,6 @@ bool is_param(std::uint32_t sym) {
     return s != nullptr && (s->storage & kStorageClassMask) == kStorageParam;
 }
 
-bool volatile_sym(std::uint32_t sym, bool reg_or_short) {
-    const SymbolDecl* s = symbol_at(sym);
-    if (s == nullptr || !(s->quals & kQualVolatile)) return false;
-    return !reg_or_short || (s->storage & (kStorageRegister | kStorageShort)) != 0;
-}
-
 void note_frame_access(const OpRec& c) {
     if (((c.op == kMovw || c.op == kAddw) && c.mode == 22) ||
         ((c.op == kMov || (c.op >= kAdd && c.op <= kCmp)) && (c.mode == 10 || c.mode == 11))) {
@@ -126,39 +121,10 @@ void note_frame_access(const OpRec& c) {
 }
 
 bool kept_as_written(const OpRec& c) {
-    if (c.op == kMov && (c.mode == 16 || c.mode == 10)) return volatile_sym(c.op2, false);
-    if (c.op == kMov && c.mode == 5) return volatile_sym(c.op2, true);
-    if (c.op == kMovw && c.mode == 11) return volatile_sym(c.op2, false);
-    if (c.op == kMovw && c.mode == 4) return volatile_sym(c.op2, true);
-    return false;
-}
-
-// The normalisations; true when the record is dropped.
-bool normalise(OpRec& c) {
-    if ((c.op == kMovw || c.op == kXchw) && (c.mode == 29 || c.mode == 30) && c.op1 == c.op2)
-        return true;
-    if ((c.op == kAddw || c.op == kSubw) && c.mode == 1 && shortok) {
-        bool one = c.op2 == 1, minus = (c.op2 & 0xFFFF) == 0xFFFF;
-        if (one || minus) {
-            c.op = (one == (c.op == kAddw)) ? kIncw : kDecw;
-            c.op2 = 0;
-        }
-        return false;
-    }
-    if ((c.op == kAdd || c.op == kSub) && (c.mode == 2 || c.mode == 3) && shortok) {
-        std::uint32_t& n = c.mode == 2 ? c.op2 : c.op3;
-        bool one = (n & 0xFF) == 1, minus = (n & 0xFF) == 0xFF;
-        if (one || minus) {
-            c.op = (one == (c.op == kAdd)) ? kInc : kDec;
-            n = 0;
-            if (c.mode == 2) c.mode = 4;
-        }
-        return false;
-    }
-    if ((c.op == kAnd || c.op == kOr || c.op == kXor) && (c.mode == 2 || c.mode == 3)) {
-        std::uint32_t n = (c.mode == 2 ? c.op2 : c.op3) & 0xFF;
-        return c.op == kAnd ? n == 0xFF : n == 0;
-    }
+    if (c.op == kMov && (c.mode == 16 || c.mode == 10)) return volatile_object(c.op2, false);
+    if (c.op == kMov && c.mode == 5) return volatile_object(c.op2, true);
+    if (c.op == kMovw && c.mode == 11) return volatile_object(c.op2, false);
+    if (c.op == kMovw && c.mode == 4) return volatile_object(c.op2, true);
     return false;
 }
 
@@ -359,29 +325,13 @@ bool rule_v(const OpRec& c, std::uint32_t& result) {
     return false;
 }
 
-std::uint32_t line_record(const OpRec& c) {
-    std::uint32_t end = core::vgetpos(oprfile);
-    if (end > kRecWords) {
-        std::uint32_t last = end - kRecWords;
-        OpRec prev = get_op(oprfile, last);
-        if (prev.op == kVar) {
-            const SymbolDecl* s = symbol_at(prev.op1);
-            if (s != nullptr && (s->storage & kStorageFixed) && s->number != 0) return 0;
-        } else if (prev.op == kLine) {
-            put_op(oprfile, last, c);
-            return last;
-        }
-    }
-    return append(c);
-}
-
 } // namespace
 
 std::uint32_t putrec() {
     OpRec& c = curop;
     if (c.op == kVar) return append(c);
-    if (c.op == kLine) return line_record(c);
-    if (normalise(c)) return 0;
+    if (c.op == kLine) return put_line_record(c);
+    if (shorten_or_drop(c, shortok != 0)) return 0;
     note_frame_access(c);
     if (kept_as_written(c)) {
         c.flags |= 0x0800;

@@ -7,6 +7,7 @@
 #include "compiler/codegen/operand_test_env.h"
 #include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen_static/areas.h"
+#include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
@@ -36,6 +37,8 @@ class StaticOperandTest : public cg::testing::GenTest {
         block_.code_bits = 0;
         cgs::expr_nodes_reset();
         cg::initlabel();
+        for (auto& p : cg::winpos)
+            p = 0;
     }
     void declare(const std::string& lines) {
         cg::TextUnit unit;
@@ -135,7 +138,8 @@ class StaticOperandTest : public cg::testing::GenTest {
         o << " type=" << name;
         return o.str();
     }
-    // The records the body wrote, flags shown when set, and what it printed.
+    // The records the body wrote, the no-short-form and argument flags shown when set, and
+    // what it printed.
     struct Outcome {
         Lines records;
         std::string printed;
@@ -146,7 +150,10 @@ class StaticOperandTest : public cg::testing::GenTest {
         o.printed = printed(body);
         cg::testing::FileNames names;
         for (std::uint32_t p = first; p < core::vgetpos(cg::oprfile); p += cg::kRecWords) {
-            std::string s = cg::format_op(p, cg::get_op(cg::oprfile, p), names).substr(6);
+            // The generator's own flags; the tracker's bits are the emitter tables' concern.
+            cg::OpRec rec = cg::get_op(cg::oprfile, p);
+            rec.flags &= kFlagNoShort | kFlagArgument;
+            std::string s = cg::format_op(p, rec, names).substr(6);
             o.records.push_back(s.substr(0, s.find(" ;")));
         }
         return o;
