@@ -389,5 +389,175 @@ TEST_F(StaticEmitter, QueueAndFreenode) {
     EXPECT_EQ(file(), (Lines{"mov/2(C, 2)"}));
 }
 
+// A spilled pair comes back by reg_release: the push and the pop are deleted when no record
+// between writes the pair (AX's never); the records between carry the pair's mark.
+TEST_F(StaticEmitter, ReleaseDropsUntouchedPushPop) {
+    struct Row {
+        const char* name;
+        std::uint32_t pair;
+        const char* between;
+        bool deleted;
+    };
+    const Row rows[] = {
+        {"BC, A written", kBC, "mov/2(A, 1)", true},
+        {"BC, C written", kBC, "mov/2(C, 1)", false},
+        {"BC, B exchanged with A", kBC, "xch/0(A, B)", false},
+        {"BC, B incremented", kBC, "inc/4(B)", false},
+        {"BC, a division", kBC, "divuw/4(C)", false},
+        {"HL, a division", kHL, "divuw/4(C)", true},
+        {"HL loaded", kHL, "movw/16(HL, g, 0)", false},
+        {"HL read", kHL, "movw/29(AX, HL)", true},
+        {"DE exchanged with AX", kDE, "xchw/29(AX, DE)", false},
+        {"BC, the routine that uses BC and HL", kBC, "rtcall/1(159)", false},
+        {"HL, the same routine", kHL, "rtcall/1(159)", false},
+        {"DE, the same routine", kDE, "rtcall/1(159)", true},
+        {"BC, another routine", kBC, "rtcall/1(160)", true},
+        {"BC, a label placed for a loop", kBC, "label/5(L0003, 0, 1)", true},
+        {"BC, a label jumped to", kBC, "label/5(L0003, 0, 0)", false},
+        {"BC, a return", kBC, "ret/0()", false},
+        {"AX, nothing written", kAX, "mov/2(C, 1)", false},
+    };
+    for (const Row& r : rows) {
+        TearDown();
+        SetUp();
+        ENode holder{};
+        holder.w[0] = kDInReg;
+        holder.w[8] = r.pair;
+        cgs::assreg(r.pair, &holder, kTagWord);
+        ENode parent{};
+        cgs::reg_mark(&parent, nullptr, nullptr);
+        cgs::push_reg(r.pair);
+        step(r.between);
+        cgs::reg_release();
+        const Lines got = file();
+        ASSERT_EQ(got.size(), 3u) << r.name;
+        EXPECT_EQ(got[0].rfind("deleted", 0) == 0, r.deleted) << r.name << ": " << got[0];
+        EXPECT_EQ(got[2].rfind("deleted", 0) == 0, r.deleted) << r.name << ": " << got[2];
+        const std::uint32_t mark = r.pair == kBC ? kMarkBC : r.pair == kDE ? kMarkDE : kMarkHL;
+        EXPECT_EQ((cg::get_op(cg::oprfile, 6).flags & mark) != 0, r.deleted) << r.name;
+        EXPECT_EQ(cgs::regtbl[r.pair].lnode, &holder) << r.name;
+    }
+}
+
+// A lone spilled AX whose place is taken comes back in a free BC, its owners following.
+TEST_F(StaticEmitter, LoneAxPoppedIntoBc) {
+    ENode whole{}, newer{};
+    whole.w[0] = newer.w[0] = kDInReg;
+    whole.w[8] = newer.w[8] = kAX;
+    cgs::assreg(kAX, &whole, kTagWord);
+    ENode parent{};
+    cgs::reg_mark(&parent, nullptr, nullptr);
+    cgs::push_reg(kAX);
+    cgs::assreg(kAX, &newer, kTagWord);
+    cgs::reg_release();
+    EXPECT_EQ(file(), (Lines{"push/1(AX) 0x00000003", "pop/1(BC) 0x00000003"}));
+    EXPECT_EQ(whole.w[8], kBC);
+    EXPECT_EQ(cgs::regtbl[kBC].lnode, &whole);
+    EXPECT_EQ(cgs::regtbl[kAX].lnode, &newer);
+
+    // A split AX: each half into the same half of BC.
+    TearDown();
+    SetUp();
+    ENode a{}, x{};
+    a.w[0] = x.w[0] = kDInReg;
+    a.w[8] = kA;
+    x.w[8] = kX;
+    cgs::assreg(kA, &a, kTagByte);
+    cgs::assreg(kX, &x, kTagByte);
+    cgs::reg_mark(&parent, nullptr, nullptr);
+    cgs::push_reg(kAX);
+    cgs::assreg(kAX, &newer, kTagWord);
+    cgs::reg_release();
+    EXPECT_EQ(a.w[8], kB);
+    EXPECT_EQ(x.w[8], kC);
+    EXPECT_EQ(cgs::regtbl[kBC].hnode, &a);
+    EXPECT_EQ(cgs::regtbl[kBC].lnode, &x);
+
+    // BC taken too: AX's new holder moves and AX comes back.
+    TearDown();
+    SetUp();
+    ENode bc{};
+    bc.w[0] = kDInReg;
+    bc.w[8] = kBC;
+    cgs::assreg(kAX, &whole, kTagWord);
+    whole.w[8] = kAX;
+    cgs::reg_mark(&parent, nullptr, nullptr);
+    cgs::push_reg(kAX);
+    cgs::assreg(kAX, &newer, kTagWord);
+    newer.w[8] = kAX;
+    cgs::assreg(kBC, &bc, kTagWord);
+    cgs::reg_release();
+    EXPECT_EQ(whole.w[8], kAX);
+    EXPECT_EQ(cgs::regtbl[kAX].lnode, &whole);
+    EXPECT_NE(newer.w[8], kAX);
+}
+
+TEST_F(StaticEmitter, CheckwriteregRefusesWhatIsNoPair) {
+    step("push/1(BC)");
+    step("mov/2(A, 1)");
+    step("pop/1(BC)");
+    step("pop/1(HL)");
+    EXPECT_EQ(checkwritereg(kBC, 1, 11), 0);
+    EXPECT_EQ(checkwritereg(kBC, 11, 1), 1) << "pop before push";
+    EXPECT_EQ(checkwritereg(kBC, 0, 11), 1) << "no push";
+    EXPECT_EQ(checkwritereg(kHL, 1, 16), 1) << "a push of another pair";
+    EXPECT_EQ(checkwritereg(kBC, 6, 11), 1) << "no push at the position";
+    EXPECT_EQ(checkwritereg(kBC, 1, 16), 1) << "a pop of BC between";
+}
+
+// Whether the newest record stored A or AX into the descriptor's memory.
+TEST_F(StaticEmitter, Prestore) {
+    struct Row {
+        const char* name;
+        std::uint32_t kind;
+        const char* sym; // or null for an address
+        std::uint32_t ofs;
+        Lines script;
+        int width;
+        int want;
+    };
+    const Row rows[] = {
+        {"a static byte", kDStatic, "g", 0, {"mov/17(A, g, 0)"}, 1, 1},
+        {"another offset", kDStatic, "g", 1, {"mov/17(A, g, 0)"}, 1, 0},
+        {"a byte store asked as a word", kDStatic, "g", 0, {"mov/17(A, g, 0)"}, 2, 0},
+        {"a static word", kDStatic, "w", 0, {"movw/12(AX, w, 0)"}, 2, 1},
+        {"a load is no store", kDStatic, "w", 0, {"movw/11(AX, w, 0)"}, 2, 0},
+        {"a short-direct byte", kDSaddr, "sb", 0, {"mov/12(A, sb, 0)"}, 1, 1},
+        {"a short-direct word", kDSaddr, "sd", 0, {"movw/9(AX, sd, 0)"}, 2, 1},
+        {"an address below FE20H", kDAbsLow, nullptr, 0xF000, {"mov/20(A, 0F000H)"}, 1, 1},
+        {"a word there", kDAbsLow, nullptr, 0xF000, {"movw/35(AX, 0F000H)"}, 2, 1},
+        {"another address", kDAbsLow, nullptr, 0xF002, {"mov/20(A, 0F000H)"}, 1, 0},
+        {"a short-direct address", kDAbsSaddr, nullptr, 0xFE30, {"mov/22(A, 0FE30H)"}, 1, 1},
+        {"a short-direct word address", kDAbsSaddr, nullptr, 0xFE30, {"movw/37(AX, 0FE30H)"}, 2, 1},
+        {"a store before a label",
+         kDStatic,
+         "g",
+         0,
+         {"mov/17(A, g, 0)", "label/5(L0003, 0, 1)"},
+         1,
+         0},
+        {"a line record after the store",
+         kDStatic,
+         "g",
+         0,
+         {"mov/17(A, g, 0)", "line/0(1, 9)"},
+         1,
+         1},
+        {"a store of no short form", kDStatic, "g", 0, {"f mov/17(A, g, 0)"}, 1, 0},
+        {"a volatile object", kDStatic, "vg", 0, {"mov/17(A, vg, 0)"}, 1, 0},
+        {"a store still queued", kDStatic, "g", 0, {"mov/17(A, g, 0)", "q1", "mov/2(A, 5)"}, 1, 0},
+        {"a register-variable descriptor", kDRegVar, nullptr, 0, {"mov/18(E, A)"}, 1, 0},
+    };
+    for (const Row& r : rows) {
+        TearDown();
+        SetUp();
+        for (const std::string& l : r.script)
+            step(l);
+        ENode* n = node(r.kind, r.width == 1 ? kTyChar : kTyInt, r.sym ? named(r.sym) : 0, r.ofs);
+        EXPECT_EQ(isprestore(n, r.width), r.want) << r.name;
+        cg::oprinit();
+    }
+}
+
 } // namespace
 } // namespace q3v::cgs
