@@ -26,6 +26,9 @@ constexpr Named kRegs[] = {
     {68, "_@NRARG2"},   {69, "_@NRARG2+1"}, {70, "_@NRARG3"},   {71, "_@NRARG3+1"},
     {80, "_@NRAT00"},   {81, "_@NRAT01"},   {82, "_@NRAT02"},   {83, "_@NRAT03"},
     {84, "_@NRAT04"},   {85, "_@NRAT05"},   {86, "_@NRAT06"},   {87, "_@NRAT07"},
+    // The static model's function information: a word in the work area from byte n.
+    {112, "_@NRAT00W"}, {113, "_@NRAT01W"}, {114, "_@NRAT02W"}, {115, "_@NRAT03W"},
+    {116, "_@NRAT04W"}, {117, "_@NRAT05W"},
     {130, "_@RTARG0"},  {131, "_@RTARG1"},  {132, "_@RTARG2"},  {133, "_@RTARG3"},
     {134, "_@RTARG4"},  {135, "_@RTARG5"},  {136, "_@RTARG6"},  {137, "_@RTARG7"},
     {138, "_@RTARGW0"}, {139, "_@RTARGW2"}, {140, "_@RTARGW4"}, {141, "_@RTARGW6"},
