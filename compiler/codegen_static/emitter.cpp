@@ -5,16 +5,16 @@
 
 #include "compiler/codegen/record/optable.h"
 #include "compiler/codegen/record/symbols.h"
+#include "compiler/codegen/shared/opcodes.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
 
 namespace q3v::cgs {
 
 using namespace q3v::cg;
+using namespace q3v::cg::op;
 
 namespace {
-
-constexpr std::uint8_t kMovw = 1, kMov = 10, kXch = 11;
 
 // Set while cemitp writes a call argument's load.
 bool g_argument = false;

@@ -4,6 +4,7 @@
 // the flag word of every record it rewrites, since the tracker's state now says nothing
 // about the older records.
 #include "compiler/codegen/record/symbols.h"
+#include "compiler/codegen/shared/opcodes.h"
 #include "compiler/codegen/shared/record_rewrites.h"
 #include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/static_model.h"
@@ -13,22 +14,9 @@
 namespace q3v::cgs {
 
 using namespace q3v::cg;
+using namespace q3v::cg::op;
 
 namespace {
-
-enum : std::uint8_t {
-    kMovw = 1,
-    kAddw = 3,
-    kSubw = 4,
-    kMov = 10,
-    kCmp = 19,
-    kInc = 20,
-    kDec = 21,
-    kIncw = 22,
-    kDecw = 23,
-    kVar = 206,
-    kLine = 208,
-};
 
 // What the peephole does with a record by opcode once the short form is allowed.
 enum class Act : std::uint8_t { Plain, Write, Steps, Movw, Mov, Cmp, Append };

@@ -3,30 +3,11 @@
 
 #include "compiler/codegen/record/symbols.h"
 #include "compiler/codegen/shared/cgstate.h"
+#include "compiler/codegen/shared/opcodes.h"
 #include "compiler/core/record_file.h"
 
 namespace q3v::cg {
-namespace {
-
-enum : std::uint8_t {
-    kMovw = 1,
-    kXchw = 2,
-    kAddw = 3,
-    kSubw = 4,
-    kAdd = 12,
-    kSub = 14,
-    kAnd = 16,
-    kOr = 17,
-    kXor = 18,
-    kInc = 20,
-    kDec = 21,
-    kIncw = 22,
-    kDecw = 23,
-    kVar = 206,
-    kLine = 208,
-};
-
-} // namespace
+using namespace op;
 
 std::uint32_t put_line_record(const OpRec& rec) {
     const std::uint32_t end = core::vgetpos(oprfile);
