@@ -28,6 +28,8 @@ int isbyteobj(std::uint32_t sym, std::uint32_t offset);
 // cemit5 with the argument-load flag on the record.
 std::uint32_t cemitp(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
                      std::uint32_t op3);
+// Forgets the record window (a new unit: its positions name another file).
+void window_reset();
 // Writes curop through the line-record handling, the rewrites and the window rules; the
 // position written, or 0 when the record was dropped or merged.
 std::uint32_t putrec();

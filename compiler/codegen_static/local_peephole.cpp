@@ -337,6 +337,11 @@ bool volatile_load(const OpRec& r) {
 
 } // namespace
 
+void window_reset() {
+    for (std::uint32_t& p : winpos)
+        p = 0;
+}
+
 std::uint32_t putrec() {
     OpRec& r = curop;
     if (r.op == kVar) return append(r);
