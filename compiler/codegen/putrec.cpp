@@ -53,19 +53,6 @@ std::uint32_t append(const OpRec& r) {
     return append_op(oprfile, r);
 }
 
-// Appends with a shift of the window, as a kept record.
-std::uint32_t keep(const OpRec& r) {
-    shiftbuf();
-    winop[0] = r;
-    winpos[0] = append(r);
-    return winpos[0];
-}
-
-std::uint32_t barrier(const OpRec& r) {
-    winpos[0] = 0;
-    return append(r);
-}
-
 bool cond_branch(std::uint8_t op) {
     return (op >= 71 && op <= 74) || op == 83 || op == 84;
 }
@@ -201,8 +188,8 @@ bool rule_a(const OpRec& c, std::uint32_t& result) {
     OpRec step = c;
     step.op = (two == (c.op == kAddw)) ? kIncw : kDecw;
     step.op2 = 0;
-    keep(step);
-    result = keep(step);
+    window_write(step);
+    result = window_write(step);
     return true;
 }
 
@@ -231,8 +218,8 @@ bool rule_p(const OpRec& c, std::uint32_t& result) {
     putbuf0();
     OpRec br = branch2;
     br.flags |= kLiveA;
-    keep(br);
-    result = keep({kCmp, 2, A, b3, 0, c.flags});
+    window_write(br);
+    result = window_write({kCmp, 2, A, b3, 0, c.flags});
     return true;
 }
 
@@ -295,9 +282,9 @@ bool rule_v(const OpRec& c, std::uint32_t& result) {
             put_op(oprfile, p + kRecWords, get_op(oprfile, p));
         put_op(oprfile, winpos[1] + kRecWords, w1);
         reload_slots(4);
-        keep(w0);
+        window_write(w0);
         OpRec st{kMov, 9, code, 0, 0, c.flags};
-        result = keep(st);
+        result = window_write(st);
         return true;
     }
     // V2: load, one operation on A, store.
@@ -306,8 +293,8 @@ bool rule_v(const OpRec& c, std::uint32_t& result) {
         rewrite(winpos[1], address_load(c, rp), w1.flags);
         rewrite(winpos[0], {kMov, 8, code, 0, 0, 0}, w0.flags);
         reload_slots(2);
-        keep(w0);
-        result = keep({kMov, 9, code, 0, 0, c.flags});
+        window_write(w0);
+        result = window_write({kMov, 9, code, 0, 0, c.flags});
         return true;
     }
     // V3: load, operation, through C and back, store.
@@ -335,16 +322,16 @@ std::uint32_t putrec() {
     note_frame_access(c);
     if (kept_as_written(c)) {
         c.flags |= 0x0800;
-        return barrier(c);
+        return window_write_plain(c);
     }
-    if (shortok == 0 || peepholeopt == 0) return barrier(c);
+    if (shortok == 0 || peepholeopt == 0) return window_write_plain(c);
     if (c.op == 0 || c.op == 204) return append(c);
-    if (!keep_opcode(c.op)) return barrier(c);
+    if (!keep_opcode(c.op)) return window_write_plain(c);
 
     std::uint32_t result = 0;
     if (rule_m(c)) return 0;
     if (rule_a(c, result) || rule_p(c, result) || rule_v(c, result)) return result;
-    return keep(c);
+    return window_write(c);
 }
 
 } // namespace q3v::cg

@@ -125,20 +125,6 @@ std::uint32_t append(const OpRec& r) {
     return append_op(oprfile, r);
 }
 
-// Writes R into the window.
-std::uint32_t write(const OpRec& r) {
-    shiftbuf();
-    winop[0] = r;
-    winpos[0] = append(r);
-    return winpos[0];
-}
-
-// Writes R plainly: the window holds nothing usable after it.
-std::uint32_t write_plain(const OpRec& r) {
-    winpos[0] = 0;
-    return append(r);
-}
-
 bool usable(int n) {
     for (int i = 0; i < n; ++i)
         if (winpos[i] == 0) return false;
@@ -219,8 +205,8 @@ bool step_rule(const OpRec& r, std::uint32_t& result) {
         OpRec step = r;
         step.op = s.step;
         step.op2 = 0;
-        write(step);
-        result = write(step);
+        window_write(step);
+        result = window_write(step);
         return true;
     }
     return false;
@@ -253,8 +239,8 @@ bool movw_rule(const OpRec& r, std::uint32_t& result) {
         (h1.op2 & 0xFFFF) == 0xFFFE) {
         const OpRec dec{kDecw, 1, kAX, 0, 0, h1.flags};
         rewrite(0, dec, 0);
-        write(dec);
-        result = write(r);
+        window_write(dec);
+        result = window_write(r);
         return true;
     }
     return false;
@@ -279,7 +265,7 @@ bool stored_compare(const OpRec& r, std::uint32_t& result) {
     rewrite(3, address_load(*f, r, p->pair), p->bits & 0xFF);
     insert_after(
         3, {kMov, static_cast<std::uint8_t>(h4_store ? 9 : 8), p->code, 0, 0, winop[3].flags});
-    result = write({kMov, 9, p->code, 0, 0, r.flags | (p->bits & 0xFF)});
+    result = window_write({kMov, 9, p->code, 0, 0, r.flags | (p->bits & 0xFF)});
     return true;
 }
 
@@ -303,8 +289,8 @@ bool read_modify_write(const OpRec& r, std::uint32_t& result) {
     rewrite(0, {kMov, 8, p->code, 0, 0, 0}, bits);
     OpRec op = h1;
     op.flags |= bits;
-    write(op);
-    result = write({kMov, 9, p->code, 0, 0, r.flags | bits});
+    window_write(op);
+    result = window_write({kMov, 9, p->code, 0, 0, r.flags | bits});
     append({});
     return true;
 }
@@ -323,7 +309,7 @@ bool compare_chain(const OpRec& r, std::uint32_t& result) {
     rewrite(3, {kMov, 5, kA, r.op1, r.op2, 0}, kBitA);
     insert_after(3, {kCmp, 2, kA, h4.op3, 0, winop[3].flags});
     rewrite(1, {kCmp, 2, kA, h2.op3, 0, 0}, 0);
-    result = write({kCmp, 2, kA, r.op3, 0, r.flags | kBitA});
+    result = window_write({kCmp, 2, kA, r.op3, 0, r.flags | kBitA});
     return true;
 }
 
@@ -349,31 +335,31 @@ std::uint32_t putrec() {
     if (shorten_or_drop(r, shortok != 0)) return 0;
     if (volatile_load(r)) {
         r.flags |= kFlagNoShort;
-        return write_plain(r);
+        return window_write_plain(r);
     }
-    if (shortok == 0 || peepholeopt == 0) return write_plain(r);
+    if (shortok == 0 || peepholeopt == 0) return window_write_plain(r);
     std::uint32_t result = 0;
     switch (act_of(r.op)) {
     case Act::Plain:
-        return write_plain(r);
+        return window_write_plain(r);
     case Act::Append:
         return append(r);
     case Act::Write:
-        return write(r);
+        return window_write(r);
     case Act::Steps:
         if (step_rule(r, result)) return result;
-        return write(r);
+        return window_write(r);
     case Act::Movw:
         if (movw_rule(r, result)) return result;
-        return write(r);
+        return window_write(r);
     case Act::Mov:
         if (stored_compare(r, result) || read_modify_write(r, result)) return result;
-        return write(r);
+        return window_write(r);
     case Act::Cmp:
         if (compare_chain(r, result)) return result;
-        return write(r);
+        return window_write(r);
     }
-    return write(r);
+    return window_write(r);
 }
 
 } // namespace q3v::cgs

@@ -9,6 +9,18 @@
 namespace q3v::cg {
 using namespace op;
 
+std::uint32_t window_write(const OpRec& r) {
+    shiftbuf();
+    winop[0] = r;
+    winpos[0] = append_op(oprfile, r);
+    return winpos[0];
+}
+
+std::uint32_t window_write_plain(const OpRec& r) {
+    winpos[0] = 0;
+    return append_op(oprfile, r);
+}
+
 std::uint32_t put_line_record(const OpRec& rec) {
     const std::uint32_t end = core::vgetpos(oprfile);
     if (end > kRecWords) {

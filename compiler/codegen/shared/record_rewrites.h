@@ -1,5 +1,5 @@
-// What both models' record writers do to a record before their own window rules: the line
-// records merged or dropped, the short forms of small steps, and the volatile-object test.
+// What both models' record writers share: writes into the record window, the line records
+// merged or dropped, the short forms of small steps, and the volatile-object test.
 #pragma once
 
 #include "compiler/codegen/record/oprec.h"
@@ -8,6 +8,10 @@
 
 namespace q3v::cg {
 
+// Appends the record and makes it the window's newest entry; its position.
+std::uint32_t window_write(const OpRec& rec);
+// Appends the record plainly: the window's newest entry becomes unusable. Its position.
+std::uint32_t window_write_plain(const OpRec& rec);
 // A line record: dropped after the definition of a variable at a numbered absolute
 // address (0), written over a line record just before it, else appended. Its position.
 std::uint32_t put_line_record(const OpRec& rec);
