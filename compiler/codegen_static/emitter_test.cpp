@@ -278,6 +278,17 @@ TEST_F(StaticEmitter, WordRules) {
     });
 }
 
+// addw AX,#0FFFEH reaches the window only as written there by hand (the step rule turns it
+// into two decw records first): before a copy into a pair it becomes two decw as well.
+TEST_F(StaticEmitter, WordStepBeforeACopy) {
+    const cg::OpRec addw{3, 1, kAX, 0xFFFE, 0, 0};
+    cg::shiftbuf();
+    cg::winop[0] = addw;
+    cg::winpos[0] = cg::append_op(cg::oprfile, addw);
+    step("movw/30(BC, AX)");
+    EXPECT_EQ(file(), (Lines{"decw/1(AX)", "decw/1(AX)", "movw/30(BC, AX)"}));
+}
+
 TEST_F(StaticEmitter, StoredCompare) {
     run_rows({
         {"load, compare, branch, constant, store: through HL",
