@@ -503,6 +503,26 @@ TEST_F(StaticEmitter, LoneAxPoppedIntoBc) {
     EXPECT_NE(newer.w[8], kAX);
 }
 
+// A byte that took a half of the spilled pair moves out before the pair comes back.
+TEST_F(StaticEmitter, ReleaseMovesAHalfOutOfTheWay) {
+    ENode whole{}, byte{};
+    whole.w[0] = byte.w[0] = kDInReg;
+    whole.w[8] = kBC;
+    cgs::assreg(kBC, &whole, kTagWord);
+    ENode parent{};
+    cgs::reg_mark(&parent, nullptr, nullptr);
+    cgs::push_reg(kBC);
+    byte.w[8] = kC;
+    cgs::assreg(kC, &byte, kTagByte);
+    step("mov/2(C, 9)");
+    cgs::reg_release();
+    EXPECT_EQ(file(),
+              (Lines{"push/1(BC) 0x0000000C", "mov/2(C, 9) 0x00000004", "xch/0(A, C) 0x00000004",
+                     "mov/18(X, A) 0x00000004", "xch/0(A, C) 0x00000004", "pop/1(BC) 0x0000000D"}));
+    EXPECT_EQ(byte.w[8], kX);
+    EXPECT_EQ(cgs::regtbl[kBC].lnode, &whole);
+}
+
 TEST_F(StaticEmitter, CheckwriteregRefusesWhatIsNoPair) {
     step("push/1(BC)");
     step("mov/2(A, 1)");

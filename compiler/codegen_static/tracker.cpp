@@ -445,11 +445,10 @@ void reg_release() {
             repoint(regtbl[kBC], kAX, kBC);
             continue;
         }
-        if (regtbl[s.pair].pstat != kStFree) {
-            // The pair's new holder gives way to the value that comes back.
-            if (regtbl[s.pair].pstat == kStBusy && live(regtbl[s.pair].ltag))
-                move_pair_owner(s.pair);
-        }
+        // The pair's new holders (the whole pair, or live halves) give way to the value that
+        // comes back.
+        if (regtbl[s.pair].pstat != kStFree)
+            use_reg(s.pair, s.entry.lnode, s.entry.ltag == kTagByte ? kTagWord : s.entry.ltag);
         const std::uint32_t pop = cemit3(kPop, 1, s.pair);
         // Nothing between wrote the pair: the push and the pop go (AX's are kept).
         if (s.pair != kAX && s.pos != 0 && pop != 0 && checkwritereg(s.pair, s.pos, pop) == 0) {
