@@ -90,12 +90,17 @@ std::uint32_t emit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::u
     return emit_or_queue(rec, shortok, putrec);
 }
 
+ArgumentLoads::ArgumentLoads() : outer_(g_argument) {
+    g_argument = true;
+}
+ArgumentLoads::~ArgumentLoads() {
+    g_argument = outer_;
+}
+
 std::uint32_t cemitp(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
                      std::uint32_t op3) {
-    g_argument = true;
-    const std::uint32_t pos = cemit5(op, mode, op1, op2, op3);
-    g_argument = false;
-    return pos;
+    const ArgumentLoads mark;
+    return cemit5(op, mode, op1, op2, op3);
 }
 
 } // namespace q3v::cgs

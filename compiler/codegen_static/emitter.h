@@ -25,6 +25,18 @@ inline constexpr std::uint32_t kMarkBC = 0x4000, kMarkDE = 0x0100, kMarkHL = 0x0
 std::uint32_t regstateword();
 // Whether a word access to the symbol plus offset must go as two byte accesses.
 int isbyteobj(std::uint32_t sym, std::uint32_t offset);
+// While one lives, every record written carries the argument-load flag (a call argument's
+// load into its register).
+class ArgumentLoads {
+  public:
+    ArgumentLoads();
+    ~ArgumentLoads();
+    ArgumentLoads(const ArgumentLoads&) = delete;
+    ArgumentLoads& operator=(const ArgumentLoads&) = delete;
+
+  private:
+    bool outer_;
+};
 // cemit5 with the argument-load flag on the record.
 std::uint32_t cemitp(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
                      std::uint32_t op3);

@@ -970,6 +970,7 @@ TEST_F(StaticLoads, Conversions) {
     });
 }
 
+// Every record of an argument load carries the argument-load flag.
 TEST_F(StaticLoads, RegisterArguments) {
     run_rows({
         {"constant into BC",
@@ -979,7 +980,7 @@ TEST_F(StaticLoads, RegisterArguments) {
              cgs::loadarg(kBC, n);
              return n;
          },
-         {"movw/1(BC, 7)"},
+         {"movw/1(BC, 7) 0x00200000"},
          "kind=1000 reg=BC ofs=0 type=int"},
         {"variable into HL through AX",
          "",
@@ -988,7 +989,7 @@ TEST_F(StaticLoads, RegisterArguments) {
              cgs::loadarg(kHL, n);
              return n;
          },
-         {"movw/11(AX, w, 0)", "movw/30(HL, AX)"},
+         {"movw/11(AX, w, 0) 0x00200000", "movw/30(HL, AX) 0x00200000"},
          "kind=1000 reg=HL ofs=0 type=int"},
         {"byte into C through A",
          "",
@@ -997,7 +998,7 @@ TEST_F(StaticLoads, RegisterArguments) {
              cgs::loadarg(kC, n);
              return n;
          },
-         {"mov/16(A, g, 0)", "mov/18(C, A)"},
+         {"mov/16(A, g, 0) 0x00200000", "mov/18(C, A) 0x00200000"},
          "kind=1000 reg=C ofs=0 type=char"},
         {"register variable D into B by push and pop",
          "D=regvar",
@@ -1006,7 +1007,7 @@ TEST_F(StaticLoads, RegisterArguments) {
              cgs::loadarg(kB, n);
              return n;
          },
-         {"push/1(DE)", "pop/1(BC)"},
+         {"push/1(DE) 0x00200000", "pop/1(BC) 0x00200000"},
          "kind=1000 reg=B ofs=0 type=char"},
         {"no such argument register",
          "",
