@@ -83,6 +83,54 @@ TEST_F(StaticTracker, RequestsAndSpillsByMarkLevel) {
     });
 }
 
+// The pairs around a call: AX, BC and HL pushed in that order but the kept and the free
+// ones (and a reserved HL), popped back in reverse with their owners.
+TEST_F(StaticTracker, SavedAroundACall) {
+    struct Row {
+        const char* name;
+        const char* regs;
+        std::int32_t keep;
+        std::uint32_t mask;
+        Lines records;
+    };
+    const Row rows[] = {
+        {"all three",
+         "AX=busy BC=busy HL=busy",
+         -1,
+         0xB,
+         {"push/1(AX)", "push/1(BC)", "push/1(HL)", "pop/1(HL)", "pop/1(BC)", "pop/1(AX)"}},
+        {"BC kept",
+         "AX=busy BC=busy HL=busy",
+         1,
+         0x9,
+         {"push/1(AX)", "push/1(HL)", "pop/1(HL)", "pop/1(AX)"}},
+        {"free pairs and DE left alone", "AX=busy DE=busy", -1, 0x1, {"push/1(AX)", "pop/1(AX)"}},
+        {"a split pair goes whole", "C=busy HL=reserved", -1, 0x2, {"push/1(BC)", "pop/1(BC)"}},
+    };
+    for (const Row& r : rows) {
+        TearDown();
+        SetUp();
+        tracker(r.regs);
+        const RegEntry before[4] = {regtbl[0], regtbl[1], regtbl[2], regtbl[3]};
+        std::uint32_t mask = 0;
+        const Outcome got = run([&] {
+            mask = savereg(r.keep);
+            for (std::uint32_t p : {kAX, kBC, kHL}) {
+                if (mask & (p == kAX ? 1u : p == kBC ? 2u : 8u)) {
+                    EXPECT_EQ(regtbl[p].pstat, kStFree) << r.name << " pair " << p;
+                }
+            }
+            restreg(mask);
+        });
+        EXPECT_EQ(mask, r.mask) << r.name;
+        EXPECT_EQ(got.records, r.records) << r.name;
+        for (std::uint32_t p = 0; p < 4; ++p) {
+            EXPECT_EQ(regtbl[p].pstat, before[p].pstat) << r.name << " pair " << p;
+            EXPECT_EQ(regtbl[p].lnode, before[p].lnode) << r.name << " pair " << p;
+        }
+    }
+}
+
 TEST_F(StaticTracker, AreaFlagsSteerThePlacement) {
     struct Row {
         const char* name;
