@@ -11,6 +11,8 @@
 #include "compiler/codegen_static/tracker.h"
 #include "compiler/core/record_file.h"
 
+#include <array>
+
 namespace q3v::cgs {
 
 using namespace q3v::cg;
@@ -73,10 +75,18 @@ constexpr OpAct kOpActs[] = {
     {kLine, Act::Append},
 };
 
-Act act_of(std::uint8_t op) {
+// The table by opcode, for one look-up per record.
+constexpr std::array<Act, 256> make_acts() {
+    std::array<Act, 256> t{};
+    t.fill(Act::Plain);
     for (const OpAct& a : kOpActs)
-        if (a.op == op) return a.act;
-    return Act::Plain;
+        t[a.op] = a.act;
+    return t;
+}
+constexpr std::array<Act, 256> kActs = make_acts();
+
+Act act_of(std::uint8_t op) {
+    return kActs[op];
 }
 
 // addw/subw of an immediate by two: two single steps.
