@@ -48,13 +48,18 @@ template <class T> const uint8_t* get(const uint8_t* p, T& v) {
 
 } // namespace
 
-bool LineReplay::keep(const KeptLine& line) {
-    if (line.start > UINT32_MAX || keywords_.size() >= kNoIndex || sfrs_.size() >= kNoIndex)
-        return false;
+// Where the next record goes: room for the largest one.
+uint8_t* LineReplay::room() {
     if (blocks_.empty() || blocks_.back().used + kMaxRecord > kBlockSize)
         blocks_.push_back(Block{std::make_unique_for_overwrite<uint8_t[]>(kBlockSize), 0});
     Block& b = blocks_.back();
-    uint8_t* const begin = b.data.get() + b.used;
+    return b.data.get() + b.used;
+}
+
+const uint8_t* LineReplay::keep(const KeptLine& line) {
+    if (line.start > UINT32_MAX || keywords_.size() >= kNoIndex || sfrs_.size() >= kNoIndex)
+        return nullptr;
+    uint8_t* const begin = room();
     uint8_t* p = begin + sizeof(RecordHead);
     if (line.label) p = put(p, line.label);
     // A few symbols: one by one, not through a library copy of a variable size.
@@ -67,7 +72,7 @@ bool LineReplay::keep(const KeptLine& line) {
             size_t k = 0;
             while (k < line.symbol_count && line.symbols[k] != c.symbol)
                 ++k;
-            if (k == line.symbol_count) return false;
+            if (k == line.symbol_count) return nullptr;
             rc.symbol = static_cast<uint8_t>(k);
         }
         p = put(p, rc);
@@ -93,7 +98,19 @@ bool LineReplay::keep(const KeptLine& line) {
         line.auto_branch ? line.expr : ExprCall::kNone,
         0};
     put(begin, h);
-    b.used += h.size;
+    blocks_.back().used += h.size;
+    return begin;
+}
+
+bool LineReplay::keep_again(const uint8_t* record, size_t start) {
+    if (start > UINT32_MAX) return false;
+    RecordHead h;
+    get(record, h);
+    uint8_t* const begin = room();
+    std::memcpy(begin, record, h.size);
+    h.start = static_cast<uint32_t>(start);
+    put(begin, h.start);
+    blocks_.back().used += h.size;
     return true;
 }
 
@@ -104,64 +121,71 @@ bool LineReplay::take(size_t start, KeptLine& line) {
             ++read_block_, read_pos_ = 0;
             continue;
         }
+        const uint8_t* const record = b.data.get() + read_pos_;
         RecordHead h;
-        const uint8_t* p = get(b.data.get() + read_pos_, h);
+        get(record, h);
         if (h.start > start) return false;
         read_pos_ += h.size;
         if (h.start < start) continue;
-        line.start = h.start;
-        line.length = h.length;
-        line.operand_count = h.head & kHeadOperands;
-        line.auto_branch = h.head & kHeadAutoBranch;
-        line.symbol_count = h.symbol_count;
-        line.call_count = h.call_count;
-        line.token = h.token;
-        line.keyword = h.keyword == kNoIndex ? nullptr : &keywords_.at(h.keyword);
-        line.label = nullptr;
-        if (h.head & kHeadLabel) p = get(p, line.label);
-        for (size_t i = 0; i < line.symbol_count; ++i)
-            p = get(p, line.symbols[i]);
-        for (size_t i = 0; i < line.call_count; ++i) {
-            RecordCall rc;
-            p = get(p, rc);
-            ExprCall& c = line.calls[i];
-            c = ExprCall{};
-            c.kind = static_cast<ExprCall::Kind>(rc.kind);
-            switch (c.kind) {
-            case ExprCall::Constant:
-                c.value = rc.value;
-                break;
-            case ExprCall::SymbolRef:
-                c.symbol = line.symbols[rc.symbol];
-                break;
-            case ExprCall::Unary:
-                c.op = rc.op;
-                c.a = rc.a;
-                break;
-            case ExprCall::Binary:
-                c.op = rc.op;
-                c.a = rc.a;
-                c.b = rc.b;
-                break;
-            }
-        }
-        line.expr = h.expr;
-        for (size_t i = 0; i < line.operand_count; ++i) {
-            RecordOperand ro;
-            p = get(p, ro);
-            KeptOperand& o = line.operands[i];
-            o.kind = ro.kind;
-            o.code = ro.code;
-            o.code2 = ro.code2;
-            o.indirect = ro.indirect;
-            o.expr = ro.expr;
-            o.expr2 = ro.expr2;
-            o.keyword = ro.keyword == kNoIndex ? nullptr : &keywords_.at(ro.keyword);
-            o.sfr = ro.sfr == kNoIndex ? nullptr : &sfrs_.at(ro.sfr);
-        }
+        read(record, line);
         return true;
     }
     return false;
+}
+
+void LineReplay::read(const uint8_t* record, KeptLine& line) const {
+    RecordHead h;
+    const uint8_t* p = get(record, h);
+    line.start = h.start;
+    line.length = h.length;
+    line.operand_count = h.head & kHeadOperands;
+    line.auto_branch = h.head & kHeadAutoBranch;
+    line.symbol_count = h.symbol_count;
+    line.call_count = h.call_count;
+    line.token = h.token;
+    line.keyword = h.keyword == kNoIndex ? nullptr : &keywords_.at(h.keyword);
+    line.label = nullptr;
+    if (h.head & kHeadLabel) p = get(p, line.label);
+    for (size_t i = 0; i < line.symbol_count; ++i)
+        p = get(p, line.symbols[i]);
+    for (size_t i = 0; i < line.call_count; ++i) {
+        RecordCall rc;
+        p = get(p, rc);
+        ExprCall& c = line.calls[i];
+        c = ExprCall{};
+        c.kind = static_cast<ExprCall::Kind>(rc.kind);
+        switch (c.kind) {
+        case ExprCall::Constant:
+            c.value = rc.value;
+            break;
+        case ExprCall::SymbolRef:
+            c.symbol = line.symbols[rc.symbol];
+            break;
+        case ExprCall::Unary:
+            c.op = rc.op;
+            c.a = rc.a;
+            break;
+        case ExprCall::Binary:
+            c.op = rc.op;
+            c.a = rc.a;
+            c.b = rc.b;
+            break;
+        }
+    }
+    line.expr = h.expr;
+    for (size_t i = 0; i < line.operand_count; ++i) {
+        RecordOperand ro;
+        p = get(p, ro);
+        KeptOperand& o = line.operands[i];
+        o.kind = ro.kind;
+        o.code = ro.code;
+        o.code2 = ro.code2;
+        o.indirect = ro.indirect;
+        o.expr = ro.expr;
+        o.expr2 = ro.expr2;
+        o.keyword = ro.keyword == kNoIndex ? nullptr : &keywords_.at(ro.keyword);
+        o.sfr = ro.sfr == kNoIndex ? nullptr : &sfrs_.at(ro.sfr);
+    }
 }
 
 void LineReplay::clear() {

@@ -50,9 +50,14 @@ class LineReplay {
     LineReplay(const KeywordTable& keywords, const SfrTable& sfrs)
         : keywords_(keywords), sfrs_(sfrs) {}
 
-    // Pass 1: lines come in increasing offsets. False when the line cannot be packed (a
-    // call's symbol that is not among the line's symbols, an offset past 32 bits).
-    bool keep(const KeptLine& line);
+    // Pass 1: lines come in increasing offsets. The record kept, or null when the line
+    // cannot be packed (a call's symbol that is not among the line's symbols, an offset past
+    // 32 bits).
+    const uint8_t* keep(const KeptLine& line);
+    // Pass 1: a line of the same text as the one `record` was kept for, at `start`.
+    bool keep_again(const uint8_t* record, size_t start);
+    // The line a record holds.
+    void read(const uint8_t* record, KeptLine& line) const;
     // Pass 2: back to the first line; take() is then asked for increasing offsets and
     // passes over the lines that were not asked for.
     void rewind() { read_block_ = 0, read_pos_ = 0; }
@@ -63,6 +68,7 @@ class LineReplay {
 
   private:
     static constexpr size_t kBlockSize = 64 * 1024;
+    uint8_t* room();
     struct Block {
         std::unique_ptr<uint8_t[]> data;
         size_t used = 0;

@@ -196,6 +196,67 @@ FLAG	EQU	0FE20H.3
 	BT	FLAG, $L1
 	MOV	A, #N)";
 
+// Lines of the same text again and again while their names change state in between (pass 1
+// takes such a line from the record of the first one): a forward EQU number, a name that
+// becomes a bit symbol or an SFR alias, SET values, a data segment in between, a module name
+// set aside by NAME, range errors on every copy, the same line inside a macro, one with a
+// label, one with a comment, one past the looked-up length.
+constexpr const char* kRepeats = R"(; repeated lines
+$PROCESSOR(q3v0a12)
+	EXTRN	EXTF
+TWICE	MACRO
+	MOV	A, #N
+	MOV	0FE20H, A
+	ENDM
+	CSEG
+	MOV	A, #N
+	MOV	A, #N
+	MOV	0FE20H, A
+	MOV	0FE20H, A
+	BT	FLAG, $L1
+	MOV	A, ALIAS
+N	EQU	5
+	MOV	A, #N
+	TWICE
+	MOV	A, #N
+FLAG	EQU	0FE20H.3
+ALIAS	EQU	0FE22H
+	BT	FLAG, $L1
+	MOV	A, ALIAS
+	BT	FLAG, $L1
+L1:	NOP
+	DSEG	SADDR
+	MOV	0FE20H, A
+	MOV	A, #N
+	CSEG
+	MOV	0FE20H, A
+	MOV	A, #V
+V	SET	1
+	MOV	A, #V
+V	SET	2
+	MOV	A, #V
+	MOV	A, #LOW T
+	NAME	OTHER
+	MOV	A, #LOW T
+	MOV	A, #LOW T
+	MOV	A, #300
+	MOV	A, #300
+	MOV	A, #1/Z
+Z	EQU	0
+	MOV	A, #1/Z
+	MOV	A, #1/Z
+	CALL	!EXTF
+	CALL	!EXTF
+L2:	MOV	A, #N
+	MOV	A, #N ; a comment
+	MOV	A, #N ; a comment
+	MOV	A, #1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1
+	MOV	A, #1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1
+	MOV	0FE20H, A
+	MOV	0FE20H, A
+	END
+)";
+
 TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
     const std::string src = dir_ + "/t.asm";
     const std::vector<std::vector<std::string>> option_sets = {
@@ -208,8 +269,8 @@ TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
             l.find("FLAG") == std::string::npos && l.find("1000H") == std::string::npos &&
             l.rfind("L1:\tNOP", 0) == std::string::npos)
             clean += l + "\n";
-    for (const std::string& text :
-         {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n", std::string(kSource)}) {
+    for (const std::string& text : {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n",
+                                    std::string(kSource), std::string(kRepeats)}) {
         {
             std::ofstream f(src, std::ios::binary);
             f << text;

@@ -76,21 +76,58 @@ void Parser::keep_line(const Statement& st) {
     const std::span<const ExprCall> calls = ex_.calls();
     k.call_count = static_cast<uint8_t>(calls.size());
     std::copy(calls.begin(), calls.end(), k.calls);
-    keep_->keep(k);
+    const uint8_t* record = keep_->keep(k);
+    if (record && !k.label && line_text_.size() == k.length)
+        cache_->add(line_text_, line_hash_, record);
 }
 
 // A kept line at the read position whose symbols still read as plain names: the statement
 // is built from it as the parse would build it, and the text is passed over.
 bool Parser::replayed(Statement& st) {
     SourceReader& r = lex_.reader();
+    if (r.depth() != 1 || !r.at_line_start() || !replay_->take(r.offset(), kept_)) return false;
+    if (!rebuilt(st)) return false;
+    sink_.statement(st, lex_);
+    return true;
+}
+
+// Pass 1: a line of the same text as one kept before is built from that line's record and
+// kept again as such, unless building it gave a message (the parse would give it too).
+bool Parser::repeated(Statement& st) {
+    SourceReader& r = lex_.reader();
+    line_text_ = {};
+    if (r.depth() != 1 || !r.at_line_start()) return false;
+    const std::string_view text = LineCache::line_text(r.window());
+    if (text.empty()) return false;
+    const uint32_t h = LineCache::hash(text);
+    const uint8_t* record = cache_->find(text, h);
+    if (!record) {
+        line_text_ = text, line_hash_ = h;
+        return false;
+    }
+    keep_->read(record, kept_);
+    const size_t start = r.offset();
+    const uint64_t reports = diag_.reports();
+    if (!rebuilt(st)) return false;
+    if (diag_.reports() == reports) keep_->keep_again(record, start);
+    sink_.statement(st, lex_);
+    return true;
+}
+
+// The statement of kept_ at the read position when its symbols still read as plain names,
+// with the label defined and the text passed over; false (nothing done) otherwise.
+bool Parser::rebuilt(Statement& st) {
+    SourceReader& r = lex_.reader();
     KeptLine& k = kept_;
-    if (r.depth() != 1 || !r.at_line_start() || !replay_->take(r.offset(), k)) return false;
     for (size_t i = 0; i < k.symbol_count; ++i)
         if (lex_.symbol_token(*k.symbols[i]) != tok::kSymbol) return false;
     if (!r.skip_line(k.length)) return false;
     lex_.track_level();
+    for (size_t i = 0; i < k.symbol_count; ++i)
+        symbols_.note_use(*k.symbols[i]);
     st.reset();
     if (k.label) {
+        symbols_.note_use(*k.label);
         st.label = k.label;
         sink_.label(*k.label);
     }
@@ -119,7 +156,6 @@ bool Parser::replayed(Statement& st) {
     }
     t_ = Token{};
     t_.code = tok::kNewline;
-    sink_.statement(st, lex_);
     return true;
 }
 
@@ -160,7 +196,7 @@ int Parser::parse() {
     have_token_ = false;
     Statement st;
     for (;;) {
-        if (!replay_ || !replayed(st)) {
+        if (replay_ ? !replayed(st) : !cache_ || !repeated(st)) {
             begin_line();
             if (!have_token_) advance();
             if (at(tok::kEnd)) return 0;
