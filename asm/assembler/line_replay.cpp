@@ -13,12 +13,12 @@ namespace {
 // packing: a few more bytes a line, far fewer instructions).
 struct RecordHead {
     uint32_t start;
+    uint32_t origin; // block << 16 | position of the first record of the same text
     uint16_t size, length;
     uint16_t token, keyword;
     uint8_t head; // operand count, automatic branch, label
     uint8_t symbol_count, call_count;
     uint8_t expr; // the target of an automatic branch
-    uint16_t unused;
 };
 struct RecordCall {
     uint8_t kind, a, b, symbol; // symbol: its index among the line's symbols
@@ -31,6 +31,7 @@ struct RecordOperand {
 };
 constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8;
 constexpr uint16_t kNoIndex = 0xFFFF;
+static_assert(64 * 1024 <= 0x10000, "a position in a block fits 16 bits");
 constexpr size_t kMaxRecord = sizeof(RecordHead) + sizeof(Symbol*) * (1 + KeptLine::kMaxSymbols) +
                               sizeof(RecordCall) * ExprBuilder::kMaxCalls +
                               sizeof(RecordOperand) * 2;
@@ -85,8 +86,11 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
                        static_cast<uint16_t>(o.sfr ? sfrs_.index_of(*o.sfr) : kNoIndex), o.expr,
                        o.expr2, 0});
     }
+    const size_t block = blocks_.size() - 1;
     const RecordHead h{
         static_cast<uint32_t>(line.start),
+        block <= 0xFFFF ? static_cast<uint32_t>(block << 16 | blocks_.back().used)
+                        : Statement::kNoOrigin,
         static_cast<uint16_t>(p - begin),
         line.length,
         line.token,
@@ -95,8 +99,7 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
                              (line.label ? kHeadLabel : 0)),
         line.symbol_count,
         line.call_count,
-        line.auto_branch ? line.expr : ExprCall::kNone,
-        0};
+        line.auto_branch ? line.expr : ExprCall::kNone};
     put(begin, h);
     blocks_.back().used += h.size;
     return begin;
@@ -109,12 +112,18 @@ bool LineReplay::keep_again(const uint8_t* record, size_t start) {
     uint8_t* const begin = room();
     std::memcpy(begin, record, h.size);
     h.start = static_cast<uint32_t>(start);
-    put(begin, h.start);
+    put(begin, h);
     blocks_.back().used += h.size;
     return true;
 }
 
 bool LineReplay::take(size_t start, KeptLine& line) {
+    const uint8_t* record = take(start);
+    if (record) read(record, line);
+    return record != nullptr;
+}
+
+const uint8_t* LineReplay::take(size_t start) {
     while (read_block_ < blocks_.size()) {
         const Block& b = blocks_[read_block_];
         if (read_pos_ >= b.used) {
@@ -124,13 +133,18 @@ bool LineReplay::take(size_t start, KeptLine& line) {
         const uint8_t* const record = b.data.get() + read_pos_;
         RecordHead h;
         get(record, h);
-        if (h.start > start) return false;
+        if (h.start > start) return nullptr;
         read_pos_ += h.size;
         if (h.start < start) continue;
-        read(record, line);
-        return true;
+        return record;
     }
-    return false;
+    return nullptr;
+}
+
+KeptHead LineReplay::head(const uint8_t* record) const {
+    RecordHead h;
+    get(record, h);
+    return {h.origin, h.length, h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadLabel))};
 }
 
 void LineReplay::read(const uint8_t* record, KeptLine& line) const {

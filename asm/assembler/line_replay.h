@@ -43,6 +43,15 @@ struct KeptLine {
     ExprCall calls[ExprBuilder::kMaxCalls];
 };
 
+// What a record says without reading it whole: `origin` numbers the record of the first line
+// of the same text (its own when it is that line; none past the numbers), `plain` a line
+// with no symbol, no label and no automatic branch, whose bytes follow from its text alone.
+struct KeptHead {
+    uint32_t origin = Statement::kNoOrigin;
+    uint16_t length = 0;
+    bool plain = false;
+};
+
 // The kept lines, packed in the order of their offsets (a few dozen bytes a line) in blocks
 // that are filled one after the other, so that growing never copies them.
 class LineReplay {
@@ -62,6 +71,9 @@ class LineReplay {
     // passes over the lines that were not asked for.
     void rewind() { read_block_ = 0, read_pos_ = 0; }
     bool take(size_t start, KeptLine& line);
+    // As take, the record itself (null when none is kept for `start`).
+    const uint8_t* take(size_t start);
+    KeptHead head(const uint8_t* record) const;
     // Frees the memory.
     void clear();
     size_t bytes() const;

@@ -200,7 +200,8 @@ FLAG	EQU	0FE20H.3
 // takes such a line from the record of the first one): a forward EQU number, a name that
 // becomes a bit symbol or an SFR alias, SET values, a data segment in between, a module name
 // set aside by NAME, range errors on every copy, the same line inside a macro, one with a
-// label, one with a comment, one past the looked-up length.
+// label, one with a comment, one past the looked-up length, and lines whose bytes depend on
+// their address (relative branches and calls to constant targets).
 constexpr const char* kRepeats = R"(; repeated lines
 $PROCESSOR(q3v0a12)
 	EXTRN	EXTF
@@ -254,6 +255,20 @@ L2:	MOV	A, #N
 	MOV	A, #1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1
 	MOV	0FE20H, A
 	MOV	0FE20H, A
+	BC	$0120H
+	NOP
+	BC	$0120H
+	CALLT	[40H]
+	CALLT	[40H]
+	CALLF	!0820H
+	NOP
+	CALLF	!0820H
+	DBNZ	B, $0100H
+	DBNZ	B, $0100H
+	BR	$0100H
+	BR	$0100H
+	BR	!0100H
+	BR	!0100H
 	END
 )";
 

@@ -85,14 +85,12 @@ void Parser::keep_line(const Statement& st) {
 // is built from it as the parse would build it, and the text is passed over.
 bool Parser::replayed(Statement& st) {
     SourceReader& r = lex_.reader();
-    if (r.depth() != 1 || !r.at_line_start() || !replay_->take(r.offset(), kept_)) return false;
-    if (!rebuilt(st)) return false;
-    sink_.statement(st, lex_);
-    return true;
+    if (r.depth() != 1 || !r.at_line_start()) return false;
+    const uint8_t* record = replay_->take(r.offset());
+    return record && from_record(*replay_, record, st);
 }
 
-// Pass 1: a line of the same text as one kept before is built from that line's record and
-// kept again as such, unless building it gave a message (the parse would give it too).
+// Pass 1: a line of the same text as one kept before is taken from that line's record.
 bool Parser::repeated(Statement& st) {
     SourceReader& r = lex_.reader();
     line_text_ = {};
@@ -105,24 +103,47 @@ bool Parser::repeated(Statement& st) {
         line_text_ = text, line_hash_ = h;
         return false;
     }
-    keep_->read(record, kept_);
+    return from_record(*keep_, record, st);
+}
+
+// The line at the read position from its record, when its symbols still read as plain names
+// (false, nothing done, otherwise): its text is passed over and its statement built as the
+// parse would build it. A plain line goes to the sink without a statement where the sink can
+// do it so. In pass 1 the record is kept again for this line, unless building the statement
+// gave a message (parsing would give it too, and such a line is not kept).
+bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Statement& st) {
+    SourceReader& r = lex_.reader();
     const size_t start = r.offset();
+    const KeptHead h = lines.head(record);
+    KeptLine& k = kept_;
+    if (!h.plain) {
+        lines.read(record, k);
+        for (size_t i = 0; i < k.symbol_count; ++i)
+            if (lex_.symbol_token(*k.symbols[i]) != tok::kSymbol) return false;
+    }
+    if (!r.skip_line(h.length)) return false;
+    lex_.track_level();
+    t_ = Token{};
+    t_.code = tok::kNewline;
+    const bool pass1 = cache_ != nullptr;
+    if (h.plain) {
+        if (sink_.repeat(h.origin, lex_)) {
+            if (pass1) keep_->keep_again(record, start);
+            return true;
+        }
+        lines.read(record, k);
+    }
     const uint64_t reports = diag_.reports();
-    if (!rebuilt(st)) return false;
-    if (diag_.reports() == reports) keep_->keep_again(record, start);
+    build(st);
+    if (pass1 && diag_.reports() == reports) keep_->keep_again(record, start);
+    if (h.plain) st.origin = h.origin;
     sink_.statement(st, lex_);
     return true;
 }
 
-// The statement of kept_ at the read position when its symbols still read as plain names,
-// with the label defined and the text passed over; false (nothing done) otherwise.
-bool Parser::rebuilt(Statement& st) {
-    SourceReader& r = lex_.reader();
+// The statement of kept_, its label defined and its symbols noted as a lookup notes them.
+void Parser::build(Statement& st) {
     KeptLine& k = kept_;
-    for (size_t i = 0; i < k.symbol_count; ++i)
-        if (lex_.symbol_token(*k.symbols[i]) != tok::kSymbol) return false;
-    if (!r.skip_line(k.length)) return false;
-    lex_.track_level();
     for (size_t i = 0; i < k.symbol_count; ++i)
         symbols_.note_use(*k.symbols[i]);
     st.reset();
@@ -154,9 +175,6 @@ bool Parser::rebuilt(Statement& st) {
         op.keyword = o.keyword;
         op.sfr = o.sfr;
     }
-    t_ = Token{};
-    t_.code = tok::kNewline;
-    return true;
 }
 
 void Parser::syntax_error() {

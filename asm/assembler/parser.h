@@ -42,7 +42,8 @@ class Parser {
     void keep_line(const Statement& st);
     bool replayed(Statement& st);
     bool repeated(Statement& st);
-    bool rebuilt(Statement& st);
+    bool from_record(const LineReplay& lines, const uint8_t* record, Statement& st);
+    void build(Statement& st);
     bool at(uint16_t code) const { return t_.code == code; }
     void expect(uint16_t code);
     [[noreturn]] void syntax_error();
