@@ -29,7 +29,8 @@ struct RecordOperand {
     uint8_t expr, expr2;
     uint16_t unused;
 };
-constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8;
+// kHeadCopy: a head alone, whose line has the text of its origin: the rest is the origin's.
+constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16;
 constexpr uint16_t kNoIndex = 0xFFFF;
 static_assert(64 * 1024 <= 0x10000, "a position in a block fits 16 bits");
 constexpr size_t kMaxRecord = sizeof(RecordHead) + sizeof(Symbol*) * (1 + KeptLine::kMaxSymbols) +
@@ -110,7 +111,12 @@ bool LineReplay::keep_again(const uint8_t* record, size_t start) {
     RecordHead h;
     get(record, h);
     uint8_t* const begin = room();
-    std::memcpy(begin, record, h.size);
+    if (h.origin == Statement::kNoOrigin) {
+        std::memcpy(begin, record, h.size);
+    } else {
+        h.size = sizeof h;
+        h.head |= kHeadCopy;
+    }
     h.start = static_cast<uint32_t>(start);
     put(begin, h);
     blocks_.back().used += h.size;
@@ -150,6 +156,8 @@ KeptHead LineReplay::head(const uint8_t* record) const {
 void LineReplay::read(const uint8_t* record, KeptLine& line) const {
     RecordHead h;
     const uint8_t* p = get(record, h);
+    if (h.head & kHeadCopy)
+        p = blocks_[h.origin >> 16].data.get() + (h.origin & 0xFFFF) + sizeof(RecordHead);
     line.start = h.start;
     line.length = h.length;
     line.operand_count = h.head & kHeadOperands;

@@ -63,7 +63,8 @@ class LineReplay {
     // cannot be packed (a call's symbol that is not among the line's symbols, an offset past
     // 32 bits).
     const uint8_t* keep(const KeptLine& line);
-    // Pass 1: a line of the same text as the one `record` was kept for, at `start`.
+    // Pass 1: a line of the same text as the one `record` was kept for, at `start` (its
+    // record refers to the first one's).
     bool keep_again(const uint8_t* record, size_t start);
     // The line a record holds.
     void read(const uint8_t* record, KeptLine& line) const;

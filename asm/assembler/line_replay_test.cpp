@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace q3v::asm_ {
@@ -118,6 +119,43 @@ TEST(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
     EXPECT_EQ(r.bytes(), 0u);
     KeptLine got;
     EXPECT_FALSE(r.take(0, got));
+}
+
+// Lines of a text kept before refer to its first record: they come back as that one with
+// their own offset, across blocks, and share its origin.
+TEST(LineReplay, LinesKeptAgainComeBackAsTheirFirstLine) {
+    KeywordTable kw({{"MOV", 265, 1}, {"BR", 267, 2}}, {{"A", 268, 10}, {"DE", 269, 11}});
+    SfrTable sfrs({Sfr{"P0", 0, 283, 0xFF00, {}}, Sfr{"P1", 0, 283, 0xFF01, {}}});
+    Symbol symbols[8];
+    LineReplay r(kw, sfrs);
+    const unsigned firsts = 3000;
+    std::vector<const uint8_t*> records;
+    std::vector<unsigned> of; // per offset step: the first line it repeats
+    for (unsigned n = 0; n < firsts; ++n) {
+        records.push_back(r.keep(sample(size_t{of.size()} * 10, n, symbols, kw, sfrs)));
+        ASSERT_NE(records.back(), nullptr) << n;
+        of.push_back(n);
+        for (unsigned again = 0; again < n % 4; ++again) {
+            const unsigned first = (n * 7 + again) % (n + 1);
+            ASSERT_TRUE(r.keep_again(records[first], size_t{of.size()} * 10)) << n;
+            of.push_back(first);
+        }
+    }
+    r.rewind();
+    for (size_t i = 0; i < of.size(); ++i) {
+        const uint8_t* record = r.take(i * 10);
+        ASSERT_NE(record, nullptr) << i;
+        KeptLine got, want = sample(i * 10, of[i], symbols, kw, sfrs);
+        r.read(record, got);
+        EXPECT_EQ(text(got), text(want)) << i;
+        const KeptHead h = r.head(record), first = r.head(records[of[i]]);
+        EXPECT_EQ(h.origin, first.origin) << i;
+        EXPECT_EQ(h.plain, want.symbol_count == 0 && !want.label && !want.auto_branch) << i;
+    }
+    std::set<uint32_t> origins;
+    for (const uint8_t* record : records)
+        origins.insert(r.head(record).origin);
+    EXPECT_EQ(origins.size(), records.size());
 }
 
 class Replay : public test::AssemblerRun {

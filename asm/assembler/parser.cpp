@@ -123,8 +123,7 @@ bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Stateme
     }
     if (!r.skip_line(h.length)) return false;
     lex_.track_level();
-    t_ = Token{};
-    t_.code = tok::kNewline;
+    newline();
     const bool pass1 = cache_ != nullptr;
     if (h.plain) {
         if (sink_.repeat(h.origin, lex_)) {
@@ -237,9 +236,18 @@ int Parser::parse() {
 bool Parser::rest_of_line(Statement& st) {
     if (sink_.statement(st, lex_)) return true;
     lex_.reader().skip_to_line_end();
-    t_ = Token{};
-    t_.code = tok::kNewline;
+    newline();
     return false;
+}
+
+// The line's end as the parse leaves it (the token's text keeps its storage).
+void Parser::newline() {
+    t_.code = tok::kNewline;
+    t_.value = 0;
+    t_.text.clear();
+    t_.symbol = nullptr;
+    t_.keyword = nullptr;
+    t_.sfr = nullptr;
 }
 
 void Parser::end_line() {

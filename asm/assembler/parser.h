@@ -61,6 +61,7 @@ class Parser {
     void name_list(Statement& st);
     void switch_list(Statement& st);
     void end_line();
+    void newline();
     bool rest_of_line(Statement& st);
     void recover();
     ExprNode* binary_level(int level);
