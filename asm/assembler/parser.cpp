@@ -95,14 +95,26 @@ bool Parser::repeated(Statement& st) {
     SourceReader& r = lex_.reader();
     line_text_ = {};
     if (r.depth() != 1 || !r.at_line_start()) return false;
-    const std::string_view text = LineCache::line_text(r.window());
+    // A line that starts with a name has a label, or is no instruction as a rule: never
+    // looked up (nor kept in the cache below).
+    const std::string_view w = r.window();
+    if (w.empty() || (w[0] != '\t' && w[0] != ' ')) return false;
+    // Where lines hardly ever repeat, a stretch of lines goes without lookups now and then
+    // (a miss costs a few dozen instructions a line).
+    if (skip_lookups_) {
+        --skip_lookups_;
+        return false;
+    }
+    const std::string_view text = LineCache::line_text(w);
     if (text.empty()) return false;
     const uint32_t h = LineCache::hash(text);
     const uint8_t* record = cache_->find(text, h);
     if (!record) {
         line_text_ = text, line_hash_ = h;
+        if (--lookup_credit_ == 0) skip_lookups_ = kSkippedLookups, lookup_credit_ = kMissCredit;
         return false;
     }
+    lookup_credit_ = std::min(lookup_credit_ + kHitCredit, kMaxCredit);
     return from_record(*keep_, record, st);
 }
 

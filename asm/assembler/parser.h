@@ -94,6 +94,11 @@ class Parser {
     // The text of the line being parsed when it may go into the cache, and its hash.
     std::string_view line_text_;
     uint32_t line_hash_ = 0;
+    // Misses allowed before lookups pause (at the start, after a pause); a hit earns more.
+    static constexpr int kFirstCredit = 1024, kMissCredit = 64, kHitCredit = 16, kMaxCredit = 4096;
+    static constexpr unsigned kSkippedLookups = 256;
+    int lookup_credit_ = kFirstCredit;
+    unsigned skip_lookups_ = 0;
 };
 
 } // namespace q3v::asm_
