@@ -90,13 +90,18 @@ std::string text(const KeptLine& k) {
     return o.str();
 }
 
+// The tables and symbols the sample lines point into, and the records.
+class LineReplay : public ::testing::Test {
+  protected:
+    KeywordTable kw{{{"MOV", 265, 1}, {"BR", 267, 2}}, {{"A", 268, 10}, {"DE", 269, 11}}};
+    SfrTable sfrs{{Sfr{"P0", 0, 283, 0xFF00, {}}, Sfr{"P1", 0, 283, 0xFF01, {}}}};
+    Symbol symbols[8];
+    asm_::LineReplay r{kw, sfrs};
+};
+
 // Enough lines of every shape to fill several blocks; pass 2 asks for two lines in three
 // (the others were skipped as conditional parts would be) and for offsets never kept.
-TEST(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
-    KeywordTable kw({{"MOV", 265, 1}, {"BR", 267, 2}}, {{"A", 268, 10}, {"DE", 269, 11}});
-    SfrTable sfrs({Sfr{"P0", 0, 283, 0xFF00, {}}, Sfr{"P1", 0, 283, 0xFF01, {}}});
-    Symbol symbols[8];
-    LineReplay r(kw, sfrs);
+TEST_F(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
     const unsigned lines = 20000;
     for (unsigned n = 0; n < lines; ++n)
         ASSERT_TRUE(r.keep(sample(size_t{n} * 10, n, symbols, kw, sfrs))) << n;
@@ -123,11 +128,7 @@ TEST(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
 
 // Lines of a text kept before refer to its first record: they come back as that one with
 // their own offset, across blocks, and share its origin.
-TEST(LineReplay, LinesKeptAgainComeBackAsTheirFirstLine) {
-    KeywordTable kw({{"MOV", 265, 1}, {"BR", 267, 2}}, {{"A", 268, 10}, {"DE", 269, 11}});
-    SfrTable sfrs({Sfr{"P0", 0, 283, 0xFF00, {}}, Sfr{"P1", 0, 283, 0xFF01, {}}});
-    Symbol symbols[8];
-    LineReplay r(kw, sfrs);
+TEST_F(LineReplay, LinesKeptAgainComeBackAsTheirFirstLine) {
     const unsigned firsts = 3000;
     std::vector<const uint8_t*> records;
     std::vector<unsigned> of; // per offset step: the first line it repeats

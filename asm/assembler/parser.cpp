@@ -135,7 +135,7 @@ bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Stateme
     }
     if (!r.skip_line(h.length)) return false;
     lex_.track_level();
-    newline();
+    t_.reset(tok::kNewline);
     const bool pass1 = cache_ != nullptr;
     if (h.plain) {
         if (sink_.repeat(h.origin, lex_)) {
@@ -248,18 +248,8 @@ int Parser::parse() {
 bool Parser::rest_of_line(Statement& st) {
     if (sink_.statement(st, lex_)) return true;
     lex_.reader().skip_to_line_end();
-    newline();
+    t_.reset(tok::kNewline);
     return false;
-}
-
-// The line's end as the parse leaves it (the token's text keeps its storage).
-void Parser::newline() {
-    t_.code = tok::kNewline;
-    t_.value = 0;
-    t_.text.clear();
-    t_.symbol = nullptr;
-    t_.keyword = nullptr;
-    t_.sfr = nullptr;
 }
 
 void Parser::end_line() {

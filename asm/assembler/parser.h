@@ -61,7 +61,6 @@ class Parser {
     void name_list(Statement& st);
     void switch_list(Statement& st);
     void end_line();
-    void newline();
     bool rest_of_line(Statement& st);
     void recover();
     ExprNode* binary_level(int level);
