@@ -171,19 +171,17 @@ bool Encoder::in_code_segment() {
     return true;
 }
 
-bool Encoder::repeatable(uint32_t origin) const {
+bool Encoder::repeat(uint32_t origin) {
     const Repeat& r = repeat_slot(origin);
     const Segment* s = segs_.current();
-    return r.origin == origin && (a_.pass() == 2 ? r.count != 0 : r.size != 0) && s &&
-           s->type == kSegCode;
-}
-
-void Encoder::repeat(uint32_t origin) {
-    const Repeat& r = repeat_slot(origin);
-    if (a_.pass() == 2)
+    const bool pass2 = a_.pass() == 2;
+    if (r.origin != origin || !(pass2 ? r.count : r.size) || !s || s->type != kSegCode)
+        return false;
+    if (pass2)
         segs_.emit(r.bytes, r.count);
     else
         segs_.advance(r.size);
+    return true;
 }
 
 // What a plain line gave without a message, for the next lines of its text.

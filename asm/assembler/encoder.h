@@ -39,9 +39,9 @@ class Encoder {
 
     // Plain instruction lines of one text (Statement::origin): what the first of them gave
     // in this pass, its size in pass 1 and its bytes in pass 2, serves the others where it
-    // followed from the text alone (no message, no field taken from the location).
-    bool repeatable(uint32_t origin) const;
-    void repeat(uint32_t origin);
+    // followed from the text alone (no message, no field taken from the location). False,
+    // with nothing done, when that is not known or the line is not in a code segment.
+    bool repeat(uint32_t origin);
 
   private:
     bool in_code_segment();

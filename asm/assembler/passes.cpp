@@ -90,10 +90,9 @@ void StatementLayer::statement_begins(Lexer& lexer) {
 }
 
 bool StatementLayer::repeat(uint32_t origin, Lexer& lexer) {
-    if (ended_ || !encoder_.repeatable(origin)) return false;
-    statement_begins(lexer);
-    encoder_.repeat(origin);
-    return true;
+    if (ended_) return false;
+    statement_begins(lexer); // as statement() would: it may come next
+    return encoder_.repeat(origin);
 }
 
 bool StatementLayer::statement(Statement& st, Lexer& lexer) {
