@@ -51,8 +51,8 @@ class Encoder {
         uint8_t count = 0; // pass 2: bytes known
         uint8_t bytes[8] = {};
     };
-    static constexpr size_t kRepeats = 4096;
-    Repeat& repeat_slot(uint32_t origin) const { return repeats_[(origin * 0x9E3779B1u) >> 20]; }
+    static constexpr size_t kRepeats = size_t{1} << 14;
+    Repeat& repeat_slot(uint32_t origin) const { return repeats_[(origin * 0x9E3779B1u) >> 18]; }
     void note_repeat(const Statement& st, uint64_t reports, uint8_t size, const uint8_t* bytes,
                      size_t count);
 

@@ -2,6 +2,7 @@
 
 #include "asm/assembler/keywords.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace q3v::asm_ {
@@ -15,10 +16,12 @@ struct RecordHead {
     uint32_t start;
     uint32_t origin; // block << 16 | position of the first record of the same text
     uint16_t size, length;
-    uint16_t token, keyword;
-    uint8_t head; // operand count, automatic branch, label
-    uint8_t symbol_count, call_count;
+    uint8_t head; // operand count, automatic branch, label, copy
+    uint8_t symbol_count;
+    // The record of a copy ends here (kCopySize): the rest is its origin's.
+    uint8_t call_count;
     uint8_t expr; // the target of an automatic branch
+    uint16_t token, keyword;
 };
 struct RecordCall {
     uint8_t kind, a, b, symbol; // symbol: its index among the line's symbols
@@ -32,6 +35,7 @@ struct RecordOperand {
 // kHeadCopy: a head alone, whose line has the text of its origin: the rest is the origin's.
 constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16;
 constexpr uint16_t kNoIndex = 0xFFFF;
+constexpr size_t kCopySize = offsetof(RecordHead, call_count);
 static_assert(64 * 1024 <= 0x10000, "a position in a block fits 16 bits");
 constexpr size_t kMaxRecord = sizeof(RecordHead) + sizeof(Symbol*) * (1 + KeptLine::kMaxSymbols) +
                               sizeof(RecordCall) * ExprBuilder::kMaxCalls +
@@ -46,6 +50,22 @@ template <class T> uint8_t* put(uint8_t* p, const T& v) {
 template <class T> const uint8_t* get(const uint8_t* p, T& v) {
     std::memcpy(&v, p, sizeof v);
     return p + sizeof v;
+}
+
+// The part of a record's head every record has (the other fields are left zero).
+RecordHead own_head(const uint8_t* record) {
+    RecordHead h{};
+    std::memcpy(&h, record, kCopySize);
+    return h;
+}
+
+// A record's head: a copy's own part only.
+RecordHead head_of(const uint8_t* record) {
+    RecordHead h = own_head(record);
+    if (!(h.head & kHeadCopy))
+        std::memcpy(reinterpret_cast<uint8_t*>(&h) + kCopySize, record + kCopySize,
+                    sizeof h - kCopySize);
+    return h;
 }
 
 } // namespace
@@ -89,18 +109,19 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
     }
     const size_t block = blocks_.size() - 1;
     const RecordHead h{
-        static_cast<uint32_t>(line.start),
-        block <= 0xFFFF ? static_cast<uint32_t>(block << 16 | blocks_.back().used)
-                        : Statement::kNoOrigin,
-        static_cast<uint16_t>(p - begin),
-        line.length,
-        line.token,
-        static_cast<uint16_t>(line.keyword ? keywords_.index_of(*line.keyword) : kNoIndex),
-        static_cast<uint8_t>(line.operand_count | (line.auto_branch ? kHeadAutoBranch : 0) |
-                             (line.label ? kHeadLabel : 0)),
-        line.symbol_count,
-        line.call_count,
-        line.auto_branch ? line.expr : ExprCall::kNone};
+        .start = static_cast<uint32_t>(line.start),
+        .origin = block <= 0xFFFF ? static_cast<uint32_t>(block << 16 | blocks_.back().used)
+                                  : Statement::kNoOrigin,
+        .size = static_cast<uint16_t>(p - begin),
+        .length = line.length,
+        .head = static_cast<uint8_t>(line.operand_count | (line.auto_branch ? kHeadAutoBranch : 0) |
+                                     (line.label ? kHeadLabel : 0)),
+        .symbol_count = line.symbol_count,
+        .call_count = line.call_count,
+        .expr = line.auto_branch ? line.expr : ExprCall::kNone,
+        .token = line.token,
+        .keyword =
+            static_cast<uint16_t>(line.keyword ? keywords_.index_of(*line.keyword) : kNoIndex)};
     put(begin, h);
     blocks_.back().used += h.size;
     return begin;
@@ -108,17 +129,17 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
 
 bool LineReplay::keep_again(const uint8_t* record, size_t start) {
     if (start > UINT32_MAX) return false;
-    RecordHead h;
-    get(record, h);
+    RecordHead h = head_of(record);
     uint8_t* const begin = room();
+    h.start = static_cast<uint32_t>(start);
     if (h.origin == Statement::kNoOrigin) {
         std::memcpy(begin, record, h.size);
+        put(begin, h);
     } else {
-        h.size = sizeof h;
+        h.size = kCopySize;
         h.head |= kHeadCopy;
+        std::memcpy(begin, &h, kCopySize);
     }
-    h.start = static_cast<uint32_t>(start);
-    put(begin, h);
     blocks_.back().used += h.size;
     return true;
 }
@@ -137,8 +158,7 @@ const uint8_t* LineReplay::take(size_t start) {
             continue;
         }
         const uint8_t* const record = b.data.get() + read_pos_;
-        RecordHead h;
-        get(record, h);
+        const RecordHead h = own_head(record);
         if (h.start > start) return nullptr;
         read_pos_ += h.size;
         if (h.start < start) continue;
@@ -148,16 +168,21 @@ const uint8_t* LineReplay::take(size_t start) {
 }
 
 KeptHead LineReplay::head(const uint8_t* record) const {
-    RecordHead h;
-    get(record, h);
+    const RecordHead h = own_head(record);
     return {h.origin, h.length, h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadLabel))};
 }
 
 void LineReplay::read(const uint8_t* record, KeptLine& line) const {
-    RecordHead h;
-    const uint8_t* p = get(record, h);
-    if (h.head & kHeadCopy)
-        p = blocks_[h.origin >> 16].data.get() + (h.origin & 0xFFFF) + sizeof(RecordHead);
+    RecordHead h = head_of(record);
+    const uint8_t* p = record + sizeof h;
+    if (h.head & kHeadCopy) {
+        // The origin's head and body, with the copy's offset.
+        const uint8_t* origin = blocks_[h.origin >> 16].data.get() + (h.origin & 0xFFFF);
+        const uint32_t start = h.start;
+        h = head_of(origin);
+        h.start = start;
+        p = origin + sizeof h;
+    }
     line.start = h.start;
     line.length = h.length;
     line.operand_count = h.head & kHeadOperands;
