@@ -40,7 +40,7 @@ static_assert(64 * 1024 <= 0x10000, "a position in a block fits 16 bits");
 constexpr size_t kMaxRecord = sizeof(RecordHead) + sizeof(Symbol*) * (1 + KeptLine::kMaxSymbols) +
                               sizeof(RecordCall) * ExprBuilder::kMaxCalls +
                               sizeof(RecordOperand) * 2;
-static_assert(kMaxRecord <= 1024, "a record is small beside its block");
+static_assert(kMaxRecord <= LineReplay::kRoom, "room() leaves room for any record");
 
 template <class T> uint8_t* put(uint8_t* p, const T& v) {
     std::memcpy(p, &v, sizeof v);
@@ -70,12 +70,9 @@ RecordHead head_of(const uint8_t* record) {
 
 } // namespace
 
-// Where the next record goes: room for the largest one.
-uint8_t* LineReplay::room() {
-    if (blocks_.empty() || blocks_.back().used + kMaxRecord > kBlockSize)
-        blocks_.push_back(Block{std::make_unique_for_overwrite<uint8_t[]>(kBlockSize), 0});
-    Block& b = blocks_.back();
-    return b.data.get() + b.used;
+uint8_t* LineReplay::new_block() {
+    blocks_.push_back(Block{std::make_unique_for_overwrite<uint8_t[]>(kBlockSize), 0});
+    return blocks_.back().data.get();
 }
 
 const uint8_t* LineReplay::keep(const KeptLine& line) {
@@ -129,17 +126,17 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
 
 bool LineReplay::keep_again(const uint8_t* record, size_t start) {
     if (start > UINT32_MAX) return false;
-    RecordHead h = head_of(record);
+    RecordHead h = own_head(record);
     uint8_t* const begin = room();
-    h.start = static_cast<uint32_t>(start);
     if (h.origin == Statement::kNoOrigin) {
+        h = head_of(record);
         std::memcpy(begin, record, h.size);
-        put(begin, h);
     } else {
         h.size = kCopySize;
         h.head |= kHeadCopy;
-        std::memcpy(begin, &h, kCopySize);
     }
+    h.start = static_cast<uint32_t>(start);
+    std::memcpy(begin, &h, h.origin == Statement::kNoOrigin ? sizeof h : kCopySize);
     blocks_.back().used += h.size;
     return true;
 }

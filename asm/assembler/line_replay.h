@@ -79,9 +79,18 @@ class LineReplay {
     void clear();
     size_t bytes() const;
 
+    // Room left at the end of a block for the next record: more than any record needs.
+    static constexpr size_t kRoom = 1024;
+
   private:
     static constexpr size_t kBlockSize = 64 * 1024;
-    uint8_t* room();
+    // Where the next record goes (inline: every kept line).
+    uint8_t* room() {
+        if (!blocks_.empty() && blocks_.back().used + kRoom <= kBlockSize)
+            return blocks_.back().data.get() + blocks_.back().used;
+        return new_block();
+    }
+    uint8_t* new_block();
     struct Block {
         std::unique_ptr<uint8_t[]> data;
         size_t used = 0;
