@@ -5,6 +5,7 @@
 #include "compiler/codegen_static/compare.h"
 
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/store_util.h"
@@ -307,6 +308,11 @@ int cg_genccmp(std::uint32_t op, ENode* a, ENode* b) {
 int cg_ccmp(std::uint32_t op, ENode* l, ENode* r) {
     usable_byte(l);
     usable_byte(r);
+    // An operand just stored from A is loaded back, so the reload can go.
+    if (isprestore(l, 1) && r->w[0] != kDInReg)
+        cg_cload(l);
+    else if (isprestore(r, 1) && l->w[0] != kDInReg)
+        cg_cload(r);
     if (in_a(r)) {
         emit_aluc(kCmp, l, 0, 2);
         freereg(kA);
@@ -333,6 +339,13 @@ int cg_genicmp(std::uint32_t op, ENode* a, ENode* b) {
         if (n->w[0] == kDSwapped) cg_xchg(n);
         if (n->w[0] == kDIndirect) isindex(n);
     }
+    const auto in_reg_or_pointer = [](const ENode* n) {
+        return n->w[0] == kDInReg || n->w[0] == kDIndirect;
+    };
+    if (isprestore(a, 2) && !in_reg_or_pointer(b))
+        cg_iload(a);
+    else if (isprestore(b, 2) && !in_reg_or_pointer(a))
+        cg_iload(b);
     const std::uint8_t ca = word_class(a), cb = word_class(b);
     for (const OrderRow& row : kWordOrder)
         if ((row.a & ca) && (row.b & cb)) return run_order(row.order, op, a, b);

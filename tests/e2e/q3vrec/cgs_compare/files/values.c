@@ -40,4 +40,7 @@ void main(void)
     r = !i;
     r = !b;
     rc = c > d;
+    r = (sc = d, sc == 5);
+    r = (si = i, si < j);
+    r = (u = v, 9 < u);
 }
