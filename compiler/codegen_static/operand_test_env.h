@@ -7,6 +7,7 @@
 #include "compiler/codegen/operand_test_env.h"
 #include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen_static/areas.h"
+#include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
@@ -36,6 +37,7 @@ class StaticOperandTest : public cg::testing::GenTest {
         block_.code_bits = 0;
         cgs::expr_nodes_reset();
         cg::initlabel();
+        window_reset();
     }
     void declare(const std::string& lines) {
         cg::TextUnit unit;
@@ -50,13 +52,44 @@ class StaticOperandTest : public cg::testing::GenTest {
         if (it != types_.end()) return it->second;
         return types_[key] = cg::testing::LiveBinder::type(kind, size, 0, 0);
     }
-    // "AX=busy DE=regvar E=regvar HL=reserved C=busy"; busy registers get holders.
+    // "AX=busy DE=regvar E=regvar HL=reserved C=busy"; busy registers get holders (a byte
+    // splits its pair). "mark=AX,C" opens a mark level that protects the holders named (the
+    // registers as they are at that point; "mark=" protects none). "work=0,1" and
+    // "common=15" mark area bytes used, "flash=5" a flash-area byte.
     void tracker(const std::string& text) {
         std::istringstream in(text);
         std::string item;
         while (in >> item) {
             const std::size_t eq = item.find('=');
             ASSERT_NE(eq, std::string::npos) << item;
+            const std::string key = item.substr(0, eq), list = item.substr(eq + 1);
+            if (key == "mark") {
+                ENode* guarded[2] = {nullptr, nullptr};
+                int n = 0;
+                std::istringstream names(list);
+                for (std::string reg; std::getline(names, reg, ',');) {
+                    const auto r = cg::reg_number(reg);
+                    ASSERT_TRUE(r.has_value() && n < 2) << item;
+                    const RegEntry& e = regtbl[is_pair(*r) ? *r : pair_of(*r)];
+                    guarded[n++] = is_byte(*r) && ((*r - 16) & 1) ? e.hnode : e.lnode;
+                }
+                holders_.push_back(std::make_unique<ENode>());
+                cgs::reg_mark(holders_.back().get(), guarded[0], guarded[1]);
+                continue;
+            }
+            if (key == "work" || key == "common" || key == "flash") {
+                std::uint8_t* bytes = key == "work"     ? areas.work
+                                      : key == "common" ? areas.common
+                                                        : areas.flash;
+                const int size = key == "work" ? 8 : key == "common" ? 16 : 6;
+                std::istringstream names(list);
+                for (std::string b; std::getline(names, b, ',');) {
+                    const int i = std::stoi(b);
+                    ASSERT_TRUE(i >= 0 && i < size) << item;
+                    bytes[i] = 1;
+                }
+                continue;
+            }
             const auto r = cg::reg_number(item.substr(0, eq));
             ASSERT_TRUE(r.has_value()) << item;
             const std::string st = item.substr(eq + 1);
@@ -97,6 +130,27 @@ class StaticOperandTest : public cg::testing::GenTest {
             cgs::assreg(reg_or_val, &e, is_byte(reg_or_val) ? kTagByte : kTagWord);
         return &e;
     }
+    // A word descriptor by a short name: "AX" "BC" (1000), "AX'" (1002), "DE" (register
+    // variable), "[HL]" "[DE]" (1001), "sw" (1005), "w" (2001), "9000" (2003), "FE40" (2004),
+    // "FF10" (2005), "PW" (1006), "str" (262), "&v" (2000), "#n" (constant).
+    ENode* word(const std::string& s, std::uint32_t tkind = core::kTyInt) {
+        if (s == "AX" || s == "BC" || s == "HL") return node(kDInReg, tkind, *cg::reg_number(s));
+        if (s == "AX'") return node(kDSwapped, tkind, kAX);
+        if (s == "DE") return node(kDRegVar, tkind, kDE);
+        if (s == "[HL]") return node(kDIndirect, tkind, kHL);
+        if (s == "[DE]") return node(kDIndirect, tkind, kDE);
+        if (s == "sw") return node(kDSaddr, tkind, named("sw"));
+        if (s == "w" || s == "v") return node(kDStatic, tkind, named(s.c_str()));
+        if (s == "9000") return node(kDAbsLow, tkind, 0, 0x9000);
+        if (s == "FE40") return node(kDAbsSaddr, tkind, 0, 0xFE40);
+        if (s == "FF10") return node(kDAbsSfr, tkind, 0, 0xFF10);
+        if (s == "PW") return node(kDSfr, tkind, named("PW"));
+        if (s == "&v") return node(kDAddrConst, core::kTyPointer, named("v"));
+        if (s[0] == '#')
+            return node(kDIcon, tkind, static_cast<std::uint32_t>(std::stoi(s.substr(1))));
+        ADD_FAILURE() << "unknown word " << s;
+        return node(kDIcon, tkind, 0);
+    }
     // A bit-field type of the position and width (a word unit when it leaves the byte).
     std::uint32_t field_type(std::uint32_t pos, std::uint32_t width) {
         core::TypRec r;
@@ -135,7 +189,8 @@ class StaticOperandTest : public cg::testing::GenTest {
         o << " type=" << name;
         return o.str();
     }
-    // The records the body wrote, flags shown when set, and what it printed.
+    // The records the body wrote, the no-short-form and argument flags shown when set, and
+    // what it printed.
     struct Outcome {
         Lines records;
         std::string printed;
@@ -146,7 +201,10 @@ class StaticOperandTest : public cg::testing::GenTest {
         o.printed = printed(body);
         cg::testing::FileNames names;
         for (std::uint32_t p = first; p < core::vgetpos(cg::oprfile); p += cg::kRecWords) {
-            std::string s = cg::format_op(p, cg::get_op(cg::oprfile, p), names).substr(6);
+            // The generator's own flags; the tracker's bits are the emitter tables' concern.
+            cg::OpRec rec = cg::get_op(cg::oprfile, p);
+            rec.flags &= kFlagNoShort | kFlagArgument;
+            std::string s = cg::format_op(p, rec, names).substr(6);
             o.records.push_back(s.substr(0, s.find(" ;")));
         }
         return o;

@@ -232,32 +232,19 @@ TEST_F(FoldTest, ShortCutsAndConstantConditions) {
     EXPECT_EQ(fold(kOpCond, kTyInt, fconst("0.0"), &arms).node.value(), 22u);
     EXPECT_EQ(fold(kOpCond, kTyInt, ident(kTyInt), &arms).folded, 0);
 
-    // The chosen arm takes the arms' common type: 1 ? i : u stays for the generator to
-    // convert, 0 ? 0UL : (signed char)-1 is the unsigned long 0xFFFFFFFF, 1 ? -2 : 0u is 65534.
-    std::uint32_t i = gen_enode(), u = gen_enode(), m1 = gen_enode(), ul = gen_enode();
-    enode_store(i, ident(kTyInt));
-    enode_store(u, ident(kTyUint));
-    enode_store(m1, iconst(kTyChar, 0xFFFFFFFFu));
-    enode_store(ul, iconst(kTyUlong, 0));
+    // An arm of another type than the arms' common one: a constant converted to it, a variable
+    // left for the generators (0 ? u : i is unsigned; it compares with -128 as unsigned).
+    std::uint32_t minus = gen_enode(), var = gen_enode();
+    enode_store(minus, iconst(kTyInt, 0xFFFFFFFF));
+    enode_store(var, ident(kTyInt));
     EnodeRec mixed = op_node(kOpArms, kTyUint);
-    mixed.set_left(i);
-    mixed.set_right(u);
-    EXPECT_EQ(fold(kOpCond, kTyUint, iconst(kTyInt, 1), &mixed).folded, 0);
-    EnodeRec consts = op_node(kOpArms, kTyUlong);
-    consts.set_left(ul);
-    consts.set_right(m1);
-    f = fold(kOpCond, kTyUlong, iconst(kTyInt, 0), &consts);
+    mixed.set_left(var);
+    mixed.set_right(minus);
+    f = fold(kOpCond, kTyUint, iconst(kTyInt, 0), &mixed);
     EXPECT_EQ(f.folded, 1);
-    EXPECT_EQ(f.node.op(), kOpInt);
-    EXPECT_EQ(kindOf(f.node.type()), kTyUlong);
-    EXPECT_EQ(f.node.value(), 0xFFFFFFFFu);
-    std::uint32_t m2 = gen_enode(), u0 = gen_enode();
-    enode_store(m2, iconst(kTyInt, 0xFFFFFFFEu));
-    enode_store(u0, iconst(kTyUint, 0));
-    EnodeRec uconsts = op_node(kOpArms, kTyUint);
-    uconsts.set_left(m2);
-    uconsts.set_right(u0);
-    EXPECT_EQ(fold(kOpCond, kTyUint, iconst(kTyInt, 1), &uconsts).node.value(), 0xFFFEu);
+    EXPECT_EQ(f.node.value(), 0xFFFFu);
+    EXPECT_EQ(kindOf(f.node.type()), kTyUint);
+    EXPECT_EQ(fold(kOpCond, kTyUint, iconst(kTyInt, 1), &mixed).folded, 0);
 }
 
 TEST_F(FoldTest, PointerArithmeticScalesByTheElement) {

@@ -55,6 +55,7 @@ WORDS = {
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
     "nc": {"options": ["-qjlvw"]},  # the default letters without c: char operands promoted
     "ncnj": {"options": ["-qlvw"]},  # the same without the jump optimiser
+    "ncnl": {"options": ["-qjvw"]},  # without c and l: chars promoted, signed compares inline
     "ql2": {"options": ["-qcjl2vw"]},  # the default letters with l2 (bit 0x20)
     "qe": {"options": ["-qcjlvwe"]},  # the default letters and e: [HL+B] operands
     "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
@@ -62,6 +63,7 @@ WORDS = {
     "pn": {"env": {"POQ3OPTF": "N"}},  # every peephole rule off (-nq only clears the -q bits)
     "pv": {"env": {"POQ3OPTF": "V"}},  # no prologue or register-variable step
     "pc": {"env": {"POQ3OPTF": "C"}},  # no carry-flag step
+    "cn": {"env": {"CGQ3OPTF": "N"}},  # the code generator's local peephole off
 }
 # One rule family of the peephole pass off each (POQ3OPTF letters A, P, B, R): the array
 # rules, the pointer rules, the branch rules, the register value tracking.
@@ -547,8 +549,10 @@ class Runner:
 
     def step(self, label, work, argv, env=None):
         exe = os.path.join(self.bin, argv[0])
-        # The peephole pass's switches come from the setting alone, never from the caller.
-        env = {**{k: v for k, v in self.env.items() if k != "POQ3OPTF"}, **(env or {})}
+        # The peephole switches (the pass's, the generator's) come from the setting alone,
+        # never from the caller.
+        kept = {k: v for k, v in self.env.items() if k not in ("POQ3OPTF", "CGQ3OPTF")}
+        env = {**kept, **(env or {})}
         try:
             p = subprocess.run([exe] + argv[1:], cwd=work, env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, text=True, errors="replace",
