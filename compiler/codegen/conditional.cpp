@@ -126,6 +126,23 @@ void clear_of_saved(std::uint32_t saved, std::uint32_t saved_rt, ENode* arm, std
         move_into(a == Arm::Byte ? X + 2 * q : q, arm, type);
         return;
     }
+    // Every pair saved or busy: a value in AX (or A) waits in an argument word that was not
+    // saved, else the restore would overwrite it.
+    if (arm->w[0] != kInReg || (a == Arm::Word ? r != AX : r != A)) return;
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        const std::uint32_t word = RTW0 + i;
+        if ((saved_rt & (1u << i)) != 0 || isreg(word) != kFree) continue;
+        if (a == Arm::Word)
+            cemit5(op::kMovw, op::kSaddrpAx, AX, 0, word);
+        else
+            cemit5(op::kMov, op::kSaddrA, A, 0, RTARG0 + 2 * i);
+        freereg(r);
+        const std::uint32_t to = a == Arm::Word ? word : RTARG0 + 2 * i;
+        assreg(to, arm, a == Arm::Word ? kWord : kByte);
+        n_reg(arm) = to;
+        arm->w[0] = kRtArea;
+        return;
+    }
 }
 
 } // namespace

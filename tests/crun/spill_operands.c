@@ -4,12 +4,15 @@
    - A statement whose spilled value its release could not bring back: the next statements
      start with every register free and the stack as it was.
    - A long left operand of a library call spilled while its right was computed (a compare
-     in AX), whose release found AX taken: it comes back before the call reads it. */
+     in AX), whose release found AX taken: it comes back before the call reads it.
+   - A word ?: whose value is in AX while AX, BC and DE are saved around it (HL the frame):
+     it waits in an argument word while they come back. */
 /* crun settings: a12+nc, a12+nq, a12+ncnj, d16+nc, b48+nc, a12+asm+nc */
 int c1, c2, c3;
 unsigned f13, f20, f22;
 unsigned long w1, w2;
 long w3, w4, w5;
+unsigned q1, q2;
 
 void compare(signed char vsc, unsigned char vuc, int vi, unsigned long pul)
 {
@@ -40,11 +43,18 @@ void waiting(signed char psc, unsigned vu, signed char vsc, unsigned long vul, u
     w5 = ((vuc + puc) ^ (pl / (vi >= 0)));
 }
 
+void quest(signed char psc, int pi, unsigned char vuc, int vi)
+{
+    q1 = (((pi + psc) | ((long)63465u)) * ((255u != vuc) | (vi ? (signed char)106 : 22934)));
+    q2 = ((pi | 63465L) * ((255u != vuc) | (vi ? 106 : 22934)));
+}
+
 void main(void)
 {
     compare(0, 200, 0, 5UL);
     statements(-1, 255, 0, 32483u, -1287362086L, 32767UL);
     waiting(-128, 0u, 56, 65536UL, 1, -1L, 0, 0);
+    quest(-68, -4133, 107, -6144);
 }
 /* expect c1: int = 1 */
 /* expect c2: int = 0 */
@@ -57,3 +67,5 @@ void main(void)
 /* expect w3: long = 0xBD */
 /* expect w4: long = 0x43 */
 /* expect w5: long = -2 */
+/* expect q1: unsigned = 65429 */
+/* expect q2: unsigned = (-5 * 107) & 0xFFFF */
