@@ -5,6 +5,7 @@
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/statements.h"
 #include "compiler/core/pass_entry.h"
 
 namespace q3v::cgs {
@@ -52,6 +53,9 @@ int StaticModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) {
         case kSnExpr:
             if (n.a() != 0) cg_exp_tree(n.a());
             break;
+        case kSnReturn:
+            cg_return(n, sf.retlabel, sf.retused);
+            break;
         default:
             not_implemented("statements", "cg_st");
         }
@@ -71,8 +75,8 @@ void StaticModel::cg_cexp(std::uint32_t node, int sense, std::uint32_t label) {
     cg_cexp_node(expr_node(node), sense, label);
     expr_nodes_reset();
 }
-void StaticModel::cg_ret(std::uint32_t) {
-    not_implemented("statements", "cg_ret");
+void StaticModel::cg_ret(std::uint32_t node) {
+    cg_ret_tree(node);
 }
 void StaticModel::cg_cregload(std::uint32_t reg, ENode* node) {
     cgs::cg_cregload(reg, node);
