@@ -246,6 +246,23 @@ void call_through_pair(ENode* f) {
     freereg(kAX);
 }
 
+std::uint32_t push_return(ENode* f) {
+    const std::uint32_t r = scratch_pair();
+    const std::uint32_t label = getlabel();
+    cemit5(kMovw, kRpString, r, 0, label);
+    cemit3(kPush, 1, r);
+    cemit3(kPush, 1, d_reg(f));
+    freereg(r);
+    freereg(d_reg(f));
+    return label;
+}
+
+void ret_call(std::uint32_t label) {
+    cemit2(kRet, 0);
+    cemit5(kStack, 0, 0, 0, static_cast<std::uint32_t>(-2));
+    genlabel(label, 0);
+}
+
 void call_symbol(const Callee& c, bool ext_allowed, bool short_forms) {
     if (ext_allowed && (c.attr & kFnExtTable) && blk().flash_table == 0) {
         const std::uint32_t entry = (blk().vector_base + 3 * c.ft.extno() + 0x60) & 0xFFFF;
@@ -281,16 +298,7 @@ void cg_call(ENode* node, ENode* f, ENode* args) {
     const std::uint32_t saved = save_for_call(c);
     load_callee(c);
     // A call through a pair with arguments returns to a pushed label: the call is a ret.
-    std::uint32_t ret_label = 0;
-    if (f->w[0] == kDIndirect && args != nullptr) {
-        const std::uint32_t r = scratch_pair();
-        ret_label = getlabel();
-        cemit5(kMovw, kRpString, r, 0, ret_label);
-        cemit3(kPush, 1, r);
-        cemit3(kPush, 1, d_reg(f));
-        freereg(r);
-        freereg(d_reg(f));
-    }
+    const std::uint32_t ret_label = f->w[0] == kDIndirect && args != nullptr ? push_return(f) : 0;
     if (c.attr & kFnFlashf) {
         flparam(args, c.plist);
     } else {
@@ -299,9 +307,7 @@ void cg_call(ENode* node, ENode* f, ENode* args) {
     out_paramend();
     const std::uint32_t k = f->w[0];
     if (ret_label != 0) {
-        cemit2(kRet, 0);
-        cemit5(kStack, 0, 0, 0, static_cast<std::uint32_t>(-2));
-        genlabel(ret_label, 0);
+        ret_call(ret_label);
     } else if (is_icon(k)) {
         cemit3(kCall, 9, d_val(f) & 0xFFFF);
     } else if (is_abs(k)) {

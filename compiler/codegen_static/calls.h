@@ -39,6 +39,10 @@ void restore_after_call(ENode* f, std::uint32_t mask);
 void bit_result(ENode* f);
 // The 237 mark after a call (-QW2 and -QW3 with the H settings checked).
 void deferred_move();
+// A call through a pair with arguments: a return label and the target pushed (the pair
+// released), so that the call itself is a ret (`ret_call` with the label).
+std::uint32_t push_return(ENode* f);
+void ret_call(std::uint32_t label);
 // A call through a pair without arguments: the return label pushed, then br AX.
 void call_through_pair(ENode* f);
 // A symbol callee: callt, callf, call, or the external-table entry (`ext_allowed`).

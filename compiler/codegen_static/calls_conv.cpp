@@ -180,9 +180,7 @@ void cg_mxcall(ENode* f, ENode* args) {
         cemit5(kMovw, kRpString, kBC, 0, label);
         cemit3(kPush, 1, kBC);
         cemit3(kPush, 1, kHL);
-        cemit2(kRet, 0);
-        cemit5(kStack, 0, 0, 0, static_cast<std::uint32_t>(-2));
-        genlabel(label, 0);
+        ret_call(label);
     } else if (is_icon(k)) {
         cemit3(kCall, 9, d_val(f) & 0xFFFF);
     } else if (is_abs(k)) {
@@ -219,7 +217,7 @@ void cg_flashcall(ENode* f, ENode* args) {
     pre_claim(res);
     out_returnreg(res.record);
     const std::uint32_t saved = save_for_call(c);
-    std::uint32_t total = 0;
+    std::uint32_t total = 0, ret_label = 0;
     ENode* first = nullptr;
     if (args == nullptr) {
         out_paramend();
@@ -255,6 +253,12 @@ void cg_flashcall(ENode* f, ENode* args) {
             FlashArg& a = list[i];
             ENode* e = a.e;
             const std::uint32_t atype = arg_type(e);
+            if (i == 0 && (c.load || f->w[0] == kDIndirect)) {
+                // Through a pointer the return label and the target go above the stack
+                // arguments before the first one is loaded: AX keeps it, the call is a ret.
+                load_callee(c);
+                ret_label = push_return(f);
+            }
             cg_exp(e);
             fold_offset(e, "cg_flashcall: Illegal offset");
             if (converts(a.ptype)) {
@@ -307,7 +311,9 @@ void cg_flashcall(ENode* f, ENode* args) {
     load_callee(c);
     freenode(first);
     const std::uint32_t k = f->w[0];
-    if (is_icon(k)) {
+    if (ret_label != 0) {
+        ret_call(ret_label);
+    } else if (is_icon(k)) {
         cemit3(kCall, 9, d_val(f) & 0xFFFF);
     } else if (is_abs(k)) {
         cemit3(kCall, 9, d_ofs(f) & 0xFFFF);
