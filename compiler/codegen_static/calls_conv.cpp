@@ -270,8 +270,8 @@ void cg_flashcall(ENode* f, ENode* args) {
             a.code = record_code(a.ptype, atype);
             const std::uint32_t k = cg_tname(e);
             const bool loadable = (k >= kTyChar && k <= kTyUint) ||
-                                  (k >= kTyField && k <= kTyBit) || k == kTyEnum ||
-                                  k == kTyArray || k == kTyPointer;
+                                  (k >= kTyField && k <= kTyBit) || k == kTyEnum || k == kTyArray ||
+                                  k == kTyPointer;
             if (i == 0) {
                 if (loadable) {
                     conv2int(e);
@@ -301,8 +301,8 @@ void cg_flashcall(ENode* f, ENode* args) {
         if (!refused) {
             std::uint32_t offset = 2;
             for (const FlashArg& a : list) {
-                out_param(0, a.place, offset, a.code == kTyChar || a.code == kTyUchar ? kTyInt
-                                                                                      : a.code);
+                out_param(0, a.place, offset,
+                          a.code == kTyChar || a.code == kTyUchar ? kTyInt : a.code);
                 offset += a.stack;
             }
             out_paramend();
