@@ -45,6 +45,7 @@ WORDS = {
     "sm0": {"options": ["-sm0"], "static": True},  # static model, no common area
     "sm4": {"options": ["-sm4"], "static": True},  # static model, 4 common-area bytes
     "sm16": {"options": ["-sm16"], "static": True},  # static model, the whole common area
+    "nofix": {"startup": "s0sm.rel"},  # static model: the start-up without the fixed area
     "zm": {"options": ["-zm"]},  # static model: arguments also in the work area
     "zm2": {"options": ["-zm2"]},  # the same, level 2
     "asm": {"route": "asm"},  # assembler source (-a) assembled by raq3v0
@@ -446,7 +447,8 @@ class Program:
 
 def setting(name, where):
     """The chip, options, model and route of a setting such as 'd16+nq'."""
-    s = {"chip": None, "options": [], "static": False, "route": "obj", "env": {}}
+    s = {"chip": None, "options": [], "static": False, "route": "obj", "env": {},
+         "startup": None}
     for w in name.split("+"):
         if w in CHIPS:
             if s["chip"]:
@@ -582,6 +584,7 @@ class Runner:
             self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [prog.base],
                       s["env"])
         startup, libs = MODELS[s["static"]]
+        startup = s["startup"] or startup
         self.must(label, work, ["lkq3v0", os.path.join(self.lib, startup), stem + ".rel"]
                   + ["-b" + x for x in libs] + ["-i" + self.lib, "-s", "-o" + stem + ".lmf",
                                                "-p" + stem + ".map", "-kp", "-kl", "-ll0"])
