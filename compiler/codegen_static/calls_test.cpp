@@ -280,6 +280,32 @@ TEST_F(StaticCalls, ChecksOfCalls) {
          "",
          false,
          {"mov/16(A, c, 0)", "call/0(ff)"}},
+        {"an argument for \"...\" (781): the call is made without its arguments",
+         [](StaticCalls& t) {
+             const std::uint32_t f = t.function("fe", t.int_, {t.typ(kTyEtc)});
+             return t.call(t.ident(f), {t.int_const(1)});
+         },
+         "E0781",
+         false,
+         {"call/0(fe)"}},
+        {"__flash: a structure parameter refuses any argument first (782, so never 404)",
+         [](StaticCalls& t) {
+             const std::uint32_t s = t.aggregate(kTyStruct, {t.int_});
+             const std::uint32_t f = t.function("fl", t.int_, {s}, kFnFlash);
+             return t.call(t.ident(f), {t.int_const(1)});
+         },
+         "E0782",
+         false,
+         {"call/0(fl)"}},
+        {"__flash: a structure argument (782): no parameter records, the call is made",
+         [](StaticCalls& t) {
+             const std::uint32_t s = t.aggregate(kTyStruct, {t.int_});
+             const std::uint32_t f = t.function("fl", t.int_, {s}, kFnFlash);
+             return t.call(t.ident(f), {t.var("sv", s)});
+         },
+         "E0782",
+         false,
+         {"call/0(fl)"}},
         {"a flagged name no table knows is called as it is",
          [](StaticCalls& t) {
              return t.call(t.ident(t.function("not_builtin", t.int_, {}, kFnCompiler)));
