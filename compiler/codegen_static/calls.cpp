@@ -61,46 +61,6 @@ std::int32_t result_code(std::uint32_t ret) {
     cg_fatal("cg_call: unknown type.");
 }
 
-// The result descriptor: kind 1000 of the result type in A, AX or (for a structure of
-// another size) AX as its address.
-void claim_result(ENode* f, std::uint32_t ret) {
-    d_type(f) = ret;
-    f->w[0] = kDInReg;
-    d_ofs(f) = 0;
-    d_bit(f) = 0;
-    const std::uint32_t k = type_kind(ret);
-    if (k == kTyVoid) {
-        f->w[0] = 0;
-        d_reg(f) = 0;
-    } else if (k == kTyChar || k == kTyUchar) {
-        use_reg(kA, f, kTagByte);
-        d_reg(f) = kA;
-    } else if ((k >= kTyShort && k <= kTyUint) || k == kTyEnum) {
-        use_reg(kAX, f, kTagWord);
-        d_reg(f) = kAX;
-    } else if (k == kTyPointer) {
-        use_reg(kAX, f, kTagAddr);
-        d_reg(f) = kAX;
-    } else if (k == kTyBit) {
-        bit_result(f);
-    } else if (k == kTyStruct || k == kTyUnion) {
-        const std::uint32_t size = typesize(ret);
-        if (size == 1) {
-            use_reg(kA, f, kTagByte);
-            d_reg(f) = kA;
-        } else if (size == 2) {
-            use_reg(kAX, f, kTagWord);
-            d_reg(f) = kAX;
-        } else {
-            use_reg(kAX, f, kTagAddr);
-            d_reg(f) = kAX;
-            f->w[0] = kDIndirect;
-        }
-    } else {
-        check("cg_call: unknown type.");
-    }
-}
-
 // ext_tsk: a branch to the task switcher instead of a call.
 void ext_tsk(ENode* node, const Callee& c) {
     cemit3(kBr, 0, c.sym);
@@ -133,6 +93,45 @@ void bit_result(ENode* f) {
     oprmode(0);
     d_reg(f) = kA;
     settype(f, kTyBit);
+}
+
+void claim_result(ENode* f, std::uint32_t ret, const ResultRegs& regs) {
+    d_type(f) = ret;
+    f->w[0] = kDInReg;
+    d_ofs(f) = 0;
+    d_bit(f) = 0;
+    const std::uint32_t k = type_kind(ret);
+    const auto claim = [f](std::uint32_t reg, std::uint32_t tag) {
+        use_reg(reg, f, tag);
+        d_reg(f) = reg;
+    };
+    const bool aggregate = k == kTyStruct || k == kTyUnion;
+    const std::uint32_t size = aggregate && regs.small_aggregates ? typesize(ret) : 0;
+    if (k == kTyVoid) {
+        f->w[0] = 0;
+        d_reg(f) = 0;
+    } else if (k == kTyChar || k == kTyUchar || size == 1) {
+        claim(regs.byte, kTagByte);
+    } else if ((k >= kTyShort && k <= kTyUint) || k == kTyEnum || size == 2) {
+        claim(regs.pair, kTagWord);
+    } else if (k == kTyPointer) {
+        claim(regs.pair, kTagAddr);
+    } else if (k == kTyBit) {
+        bit_result(f);
+    } else if (aggregate) {
+        claim(regs.pair, kTagAddr);
+        f->w[0] = kDIndirect;
+    } else {
+        check("cg_call: unknown type.");
+    }
+}
+
+bool start_call(ENode* f, Callee& c, bool flash_test) {
+    if (resolve_callee(f, c, flash_test)) return true;
+    freenode(f);
+    f->w[0] = 0;
+    d_reg(f) = 0;
+    return false;
 }
 
 bool resolve_callee(ENode* f, Callee& c, bool flash_test) {
@@ -277,12 +276,28 @@ void call_symbol(const Callee& c, bool ext_allowed, bool short_forms) {
         cemit3(kCall, 0, c.sym);
 }
 
+void emit_call(const Callee& c, std::uint32_t ret_label, const CallForms& forms) {
+    ENode* f = c.f;
+    const std::uint32_t k = f->w[0];
+    if (ret_label != 0) {
+        ret_call(ret_label);
+    } else if (is_icon(k)) {
+        cemit3(kCall, 9, d_val(f) & 0xFFFF);
+    } else if (is_abs(k)) {
+        cemit3(kCall, 9, d_ofs(f) & 0xFFFF);
+    } else if (named_kind(k)) {
+        call_symbol(c, forms.ext_table, forms.short_forms);
+    } else if (k == kDIndirect) {
+        call_through_pair(f);
+    } else {
+        check("cg_call: unknown id.");
+    }
+}
+
 void cg_call(ENode* node, ENode* f, ENode* args) {
     Callee c;
-    if (!resolve_callee(f, c, false)) {
-        freenode(f);
-        node->w[0] = 0;
-        d_reg(node) = 0;
+    if (!start_call(f, c, false)) {
+        movnode(node, f);
         return;
     }
     if (builtin(node, c, args)) return;
@@ -305,26 +320,14 @@ void cg_call(ENode* node, ENode* f, ENode* args) {
         call_args(c, args);
     }
     out_paramend();
-    const std::uint32_t k = f->w[0];
-    if (ret_label != 0) {
-        ret_call(ret_label);
-    } else if (is_icon(k)) {
-        cemit3(kCall, 9, d_val(f) & 0xFFFF);
-    } else if (is_abs(k)) {
-        cemit3(kCall, 9, d_ofs(f) & 0xFFFF);
-    } else if (named_kind(k)) {
-        call_symbol(c, true, true);
-    } else if (k == kDIndirect) {
-        call_through_pair(f);
-    } else {
-        check("cg_call: unknown id.");
-    }
+    emit_call(c, ret_label, CallForms{true, true});
     deferred_move();
     // A bit stays in CY while AX comes back from the stack.
     const bool late_bit = type_kind(c.ret) == kTyBit && (saved & 1u) != 0;
-    if (!late_bit) claim_result(f, c.ret);
+    constexpr ResultRegs kModel{kA, kAX, true};
+    if (!late_bit) claim_result(f, c.ret, kModel);
     restore_after_call(f, saved);
-    if (late_bit) claim_result(f, c.ret);
+    if (late_bit) claim_result(f, c.ret, kModel);
     if (flashf_caller) hl_reserve();
     movnode(node, f);
 }

@@ -37,6 +37,16 @@ void load_callee(Callee& c);
 void restore_after_call(ENode* f, std::uint32_t mask);
 // The carry of a bit result into bit 0 of A, which then describes it.
 void bit_result(ENode* f);
+// The result descriptor of a call: kind 1000 of the result type in the byte or the pair
+// register (a pointer as an address), a bit from CY into A; a structure as its address
+// (kind 1001) in the pair, or with `small_aggregates` one of 1 or 2 bytes as a value.
+struct ResultRegs {
+    std::uint32_t byte, pair;
+    bool small_aggregates;
+};
+void claim_result(ENode* f, std::uint32_t ret, const ResultRegs& regs);
+// The callee resolved, or the call abandoned (the descriptor then describes no value).
+bool start_call(ENode* f, Callee& c, bool flash_test);
 // The 237 mark after a call (-QW2 and -QW3 with the H settings checked).
 void deferred_move();
 // A call through a pair with arguments: a return label and the target pushed (the pair
@@ -47,6 +57,12 @@ void ret_call(std::uint32_t label);
 void call_through_pair(ENode* f);
 // A symbol callee: callt, callf, call, or the external-table entry (`ext_allowed`).
 void call_symbol(const Callee& c, bool ext_allowed, bool short_forms);
+// The call instruction: a ret to the pushed target (`ret_label` not 0), a constant or
+// absolute address, a symbol by the forms allowed, or a pair without arguments.
+struct CallForms {
+    bool ext_table, short_forms;
+};
+void emit_call(const Callee& c, std::uint32_t ret_label, const CallForms& forms);
 
 // The arguments of an argument-list node.
 ENode* arg_expr(ENode* elem);

@@ -46,34 +46,18 @@ void pre_claim(const OtherResult& r) {
     freereg(r.pre);
 }
 
-// The final result of both conventions (`address`: a structure's address in BC, kind 1001).
-void other_claim(ENode* f, std::uint32_t ret) {
-    d_type(f) = ret;
-    f->w[0] = kDInReg;
-    d_ofs(f) = 0;
-    d_bit(f) = 0;
-    const std::uint32_t k = type_kind(ret);
-    if (k == kTyVoid) {
-        f->w[0] = 0;
-        d_reg(f) = 0;
-    } else if (k == kTyChar || k == kTyUchar) {
-        use_reg(kC, f, kTagByte);
-        d_reg(f) = kC;
-    } else if ((k >= kTyShort && k <= kTyUint) || k == kTyEnum) {
-        use_reg(kBC, f, kTagWord);
-        d_reg(f) = kBC;
-    } else if (k == kTyPointer) {
-        use_reg(kBC, f, kTagAddr);
-        d_reg(f) = kBC;
-    } else if (k == kTyBit) {
-        bit_result(f);
-    } else if (aggregate(k)) {
-        use_reg(kBC, f, kTagAddr);
-        d_reg(f) = kBC;
-        f->w[0] = kDIndirect;
-    } else {
-        cg_check("calls", "cg_call: unknown type.");
-    }
+constexpr ResultRegs kOther{kC, kBC, false};
+
+// The first steps of both conventions: the callee, the call and return-register records,
+// the registers saved. False when the call is abandoned.
+bool begin(ENode* f, Callee& c, bool flash, std::uint32_t& saved) {
+    if (!start_call(f, c, flash)) return false;
+    call_record(c);
+    const OtherResult res = other_result(c.ret, flash);
+    pre_claim(res);
+    out_returnreg(res.record);
+    saved = save_for_call(c);
+    return true;
 }
 
 // The arguments of cg_mxcall: places first to last, loads last first.
@@ -149,17 +133,8 @@ std::int32_t mxargreg(std::uint32_t type, bool pos[2]) {
 
 void cg_mxcall(ENode* f, ENode* args) {
     Callee c;
-    if (!resolve_callee(f, c, false)) {
-        freenode(f);
-        f->w[0] = 0;
-        d_reg(f) = 0;
-        return;
-    }
-    call_record(c);
-    const OtherResult res = other_result(c.ret, false);
-    pre_claim(res);
-    out_returnreg(res.record);
-    const std::uint32_t saved = save_for_call(c);
+    std::uint32_t saved = 0;
+    if (!begin(f, c, false, saved)) return;
     load_callee(c);
     const bool pushed = f->w[0] == kDIndirect;
     if (pushed) {
@@ -174,22 +149,15 @@ void cg_mxcall(ENode* f, ENode* args) {
         cemit3(kPush, 1, kBC);
         cemit3(kPop, 1, kDE);
     }
-    const std::uint32_t k = f->w[0];
+    // The target came back into HL; BC is free again once the second argument is in DE.
+    std::uint32_t label = 0;
     if (pushed) {
-        const std::uint32_t label = getlabel();
+        label = getlabel();
         cemit5(kMovw, kRpString, kBC, 0, label);
         cemit3(kPush, 1, kBC);
         cemit3(kPush, 1, kHL);
-        ret_call(label);
-    } else if (is_icon(k)) {
-        cemit3(kCall, 9, d_val(f) & 0xFFFF);
-    } else if (is_abs(k)) {
-        cemit3(kCall, 9, d_ofs(f) & 0xFFFF);
-    } else if (issymbol(k)) {
-        call_symbol(c, false, true);
-    } else {
-        cg_check("calls", "cg_call: unknown id.");
     }
+    emit_call(c, label, CallForms{false, true});
     cemit3(kPop, 1, kDE);
     deferred_move();
     const bool late_bit = type_kind(c.ret) == kTyBit && (saved & 1u) != 0;
@@ -198,25 +166,16 @@ void cg_mxcall(ENode* f, ENode* args) {
         f->w[0] = 0;
         d_reg(f) = 0;
     } else if (!late_bit) {
-        other_claim(f, c.ret);
+        claim_result(f, c.ret, kOther);
     }
     restore_after_call(f, saved);
-    if (late_bit) other_claim(f, c.ret);
+    if (late_bit) claim_result(f, c.ret, kOther);
 }
 
 void cg_flashcall(ENode* f, ENode* args) {
     Callee c;
-    if (!resolve_callee(f, c, true)) {
-        freenode(f);
-        f->w[0] = 0;
-        d_reg(f) = 0;
-        return;
-    }
-    call_record(c);
-    const OtherResult res = other_result(c.ret, true);
-    pre_claim(res);
-    out_returnreg(res.record);
-    const std::uint32_t saved = save_for_call(c);
+    std::uint32_t saved = 0;
+    if (!begin(f, c, true, saved)) return;
     std::uint32_t total = 0, ret_label = 0;
     ENode* first = nullptr;
     if (args == nullptr) {
@@ -310,23 +269,10 @@ void cg_flashcall(ENode* f, ENode* args) {
     }
     load_callee(c);
     freenode(first);
-    const std::uint32_t k = f->w[0];
-    if (ret_label != 0) {
-        ret_call(ret_label);
-    } else if (is_icon(k)) {
-        cemit3(kCall, 9, d_val(f) & 0xFFFF);
-    } else if (is_abs(k)) {
-        cemit3(kCall, 9, d_ofs(f) & 0xFFFF);
-    } else if (issymbol(k)) {
-        call_symbol(c, true, false);
-    } else if (k == kDIndirect) {
-        call_through_pair(f);
-    } else {
-        cg_check("calls", "cg_call: unknown id.");
-    }
+    emit_call(c, ret_label, CallForms{true, false});
     const std::uint32_t rk = type_kind(c.ret);
     // The result waits in BC or C (CY for a bit) while the stack is taken back.
-    if (rk != kTyBit) other_claim(f, c.ret);
+    if (rk != kTyBit) claim_result(f, c.ret, kOther);
     const bool pops = total < 9 || (total == 10 && !(blk().code_bits & 0x1)) || rk == kTyBit;
     if (pops) {
         for (std::uint32_t i = 0; i < total / 2; ++i)
@@ -338,7 +284,7 @@ void cg_flashcall(ENode* f, ENode* args) {
         cemit5(kStack, 0, 0, 0, static_cast<std::uint32_t>(-static_cast<std::int32_t>(total)));
     }
     restore_after_call(f, saved);
-    if (rk == kTyBit) other_claim(f, c.ret);
+    if (rk == kTyBit) claim_result(f, c.ret, kOther);
 }
 
 void flparam(ENode* args, std::uint32_t params) {
