@@ -214,6 +214,7 @@ TEST_F(StaticCalls, ChecksOfCalls) {
         const char* printed;
         bool aborts;
         Lines records;
+        std::uint32_t caller = 0; // attributes of the function the call is in
     };
     const std::vector<Row> rows = {
         {"a result type the model has no register for",
@@ -313,12 +314,22 @@ TEST_F(StaticCalls, ChecksOfCalls) {
          "",
          false,
          {"call/0(not_builtin)"}},
+        {"in a __flashf function HL is kept around the call and reserved again",
+         [](StaticCalls& t) {
+             return t.call(t.ident(t.function("not_builtin", t.int_, {}, kFnCompiler)));
+         },
+         "",
+         false,
+         {"push/1(HL) 0x00000800", "call/0(not_builtin)", "pop/1(HL) 0x00000800"},
+         kFnFlashf},
     };
     for (const Row& r : rows) {
         TearDown();
         SetUp();
         block_.warn_opt_level = 2;
         p_funcsw = 0;
+        sf.cur_qual = r.caller;
+        areas.hl_reserved = r.caller != 0;
         const std::uint32_t tree = r.tree(*this);
         bool aborted = false;
         const Outcome o = walk(tree, &aborted);
@@ -332,7 +343,10 @@ TEST_F(StaticCalls, ChecksOfCalls) {
         for (const std::string& rec : o.records)
             if (rec.rfind("line/", 0) != 0 && rec.rfind("deleted", 0) != 0) code.push_back(rec);
         EXPECT_EQ(code, r.records) << r.name;
+        EXPECT_EQ(isreg(kHL), r.caller != 0 ? kStReserved : kStFree) << r.name;
     }
+    sf = StaticFunc{};
+    areas.hl_reserved = false;
 }
 
 TEST_F(StaticCalls, ReturnsOfEveryKind) {
