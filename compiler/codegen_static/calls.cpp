@@ -49,8 +49,7 @@ void hl_reserve() {
     regtbl[kHL].pstat = regtbl[kHL].lstat = kStReserved;
 }
 
-// The return register of the model by the result type: its record code, and the register
-// claimed once before the call (none for void).
+// The return-register record of the model by the result type (-1 for void).
 std::int32_t result_code(std::uint32_t ret) {
     const std::uint32_t k = type_kind(ret);
     if (k == kTyVoid) return kNone;
