@@ -55,7 +55,7 @@ std::int32_t result_code(std::uint32_t ret) {
     if (k == kTyVoid) return kNone;
     if (k == kTyChar || k == kTyUchar) return kA;
     if (word_kind(k)) return kAX;
-    if (k == kTyStruct || k == kTyUnion) return kAX;
+    if (aggregate_kind(k)) return kAX;
     if (k == kTyBit) return kCY;
     cg_fatal("cg_call: unknown type.");
 }
@@ -104,7 +104,7 @@ void claim_result(ENode* f, std::uint32_t ret, const ResultRegs& regs) {
         use_reg(reg, f, tag);
         d_reg(f) = reg;
     };
-    const bool aggregate = k == kTyStruct || k == kTyUnion;
+    const bool aggregate = aggregate_kind(k);
     const std::uint32_t size = aggregate && regs.small_aggregates ? typesize(ret) : 0;
     if (k == kTyVoid) {
         f->w[0] = 0;

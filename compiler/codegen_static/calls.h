@@ -12,6 +12,10 @@
 
 namespace q3v::cgs {
 
+inline bool aggregate_kind(std::uint32_t k) {
+    return k == core::kTyStruct || k == core::kTyUnion;
+}
+
 // The callee of a call once resolved.
 struct Callee {
     ENode* f = nullptr;

@@ -31,10 +31,6 @@ constexpr int kArgWorkBytes = 6;
 constexpr std::int32_t kWordRecord = 32; // the record code of a work word adds this
 constexpr std::uint32_t kSaveByte = kWork0 + 7, kSaveWord = kWork0 + 6;
 
-bool aggregate(std::uint32_t k) {
-    return k == kTyStruct || k == kTyUnion;
-}
-
 struct Arg {
     ENode* e = nullptr;
     std::uint32_t pos = 0, ptype = 0;
@@ -67,7 +63,7 @@ bool accepted(const std::vector<Arg>& list, const Callee& c) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::uint32_t t = list[i].ptype != 0 ? list[i].ptype : arg_type(list[i].e);
         const std::uint32_t k = type_kind(t);
-        if (aggregate(k)) {
+        if (aggregate_kind(k)) {
             const std::uint32_t size = typesize(t);
             if (zm_level() == 0 || (size != 1 && size != 2)) {
                 cg_error(782);
@@ -116,7 +112,7 @@ void load_to_place(ENode* e, const Arg& a, std::vector<Store>& stores) {
 
 void load_arg(ENode* e, const Arg& a, std::vector<Store>& stores) {
     const std::uint32_t k = cg_tname(e);
-    if (aggregate(k)) {
+    if (aggregate_kind(k)) {
         const bool byte = cg_tsize(e) == 1;
         settype(e, byte ? kTyUchar : kTyInt);
         if (is_work(a.place)) {
@@ -176,7 +172,7 @@ std::int32_t argreg(std::uint32_t type, ArgPlaces& places, std::int32_t& record)
     record = kNoPass;
     if (k == kTyEtc) return kNoPass;
     const bool zm = zm_level() != 0;
-    if (aggregate(k)) {
+    if (aggregate_kind(k)) {
         if (!zm) return kNoPass;
         const std::uint32_t size = typesize(type);
         if (size != 1 && size != 2) return kNoPass;

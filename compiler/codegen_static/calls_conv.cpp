@@ -21,10 +21,6 @@ using namespace q3v::cg::op;
 
 namespace {
 
-bool aggregate(std::uint32_t k) {
-    return k == kTyStruct || k == kTyUnion;
-}
-
 // The result of the __mxcall and __flash conventions by the result type: the record code,
 // the register claimed before the call, and the final claim.
 struct OtherResult {
@@ -35,7 +31,7 @@ OtherResult other_result(std::uint32_t ret, bool flash) {
     const std::uint32_t k = type_kind(ret);
     if (k == kTyVoid) return {kNone, 0xFF};
     if (k == kTyChar || k == kTyUchar) return {flash ? kBC : kC, kBC};
-    if (word_kind(k) || aggregate(k)) return {kBC, kBC};
+    if (word_kind(k) || aggregate_kind(k)) return {kBC, kBC};
     if (k == kTyBit) return {kCY, flash ? std::uint32_t{kA} : std::uint32_t{kAX}};
     cg_fatal("cg_call: unknown type.");
 }
@@ -67,7 +63,7 @@ struct MxArg {
     std::int32_t place = kNone;
 };
 
-// Returns whether the first argument's load left BC holding the second one.
+// Returns whether a second argument waits in BC (or C) for DE.
 bool mx_args(ENode* args, std::uint32_t para, const Callee& c) {
     std::vector<MxArg> list;
     bool pos[2] = {};
@@ -119,7 +115,7 @@ bool mx_args(ENode* args, std::uint32_t para, const Callee& c) {
 
 std::int32_t mxargreg(std::uint32_t type, bool pos[2]) {
     const std::uint32_t k = type_kind(type);
-    if (aggregate(k) || k == kTyEtc) return kNoPass;
+    if (aggregate_kind(k) || k == kTyEtc) return kNoPass;
     const std::uint32_t size = k == kTyArray ? 2 : typesize(type);
     if (size != 1 && size != 2) return kNone;
     for (int i = 0; i < 2; ++i) {
@@ -161,7 +157,7 @@ void cg_mxcall(ENode* f, ENode* args) {
     cemit3(kPop, 1, kDE);
     deferred_move();
     const bool late_bit = type_kind(c.ret) == kTyBit && (saved & 1u) != 0;
-    if (aggregate(type_kind(c.ret))) {
+    if (aggregate_kind(type_kind(c.ret))) {
         cg_check("calls", "cg_call: unknown type.");
         f->w[0] = 0;
         d_reg(f) = 0;
@@ -202,8 +198,8 @@ void cg_flashcall(ENode* f, ENode* args) {
         bool refused = false;
         for (const FlashArg& a : list) {
             const std::uint32_t k = type_kind(a.ptype != 0 ? a.ptype : arg_type(a.e));
-            if (aggregate(k) || k == kTyEtc) {
-                cg_error(aggregate(k) ? 782 : 781);
+            if (aggregate_kind(k) || k == kTyEtc) {
+                cg_error(aggregate_kind(k) ? 782 : 781);
                 refused = true;
                 break;
             }
@@ -221,7 +217,7 @@ void cg_flashcall(ENode* f, ENode* args) {
             cg_exp(e);
             fold_offset(e, "cg_flashcall: Illegal offset");
             if (converts(a.ptype)) {
-                if (aggregate(type_kind(a.ptype)) && !aggregate(cg_tname(e)))
+                if (aggregate_kind(type_kind(a.ptype)) && !aggregate_kind(cg_tname(e)))
                     cg_error(404);
                 else
                     convert_arg(e, a.ptype);
@@ -297,7 +293,7 @@ void flparam(ENode* args, std::uint32_t params) {
     const std::uint32_t ptype = param_type(params);
     const std::uint32_t atype = arg_type(e);
     const std::uint32_t k = type_kind(converts(ptype) ? ptype : atype);
-    if (k == kTyEtc || aggregate(k) || k == kTyLong || k == kTyUlong) {
+    if (k == kTyEtc || aggregate_kind(k) || k == kTyLong || k == kTyUlong) {
         cg_error(795);
         return;
     }
