@@ -16,16 +16,10 @@ same program. The settings' -q letters lack c, so chars are promoted as C says.
 Exit codes as crun.py's: 0 all held, 1 a result differed or a step failed (the program is
 kept and named), 2 a bad command line.
 """
-import argparse
-import os
 import random
-import subprocess
 import sys
-import tempfile
 
-from randprog import TYPES, common, const_text, fits, seeds_of, wrap
-
-HERE = os.path.dirname(os.path.abspath(__file__))
+from randprog import TYPES, common, const_text, fits, run_main, wrap
 
 # The static model's settings, and the normal model's (a12+nc): both give C's values.
 SETTINGS = "a12+sm+nc,a12+sm0+nc,a12+sm16+nc,a12+sm+nc+nq,a12+sm+nc+asm,d16+sm+nc,b48+sm+nc,a12+nc"
@@ -132,46 +126,12 @@ def program(seed, many=False, count=16):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--bin", required=True)
-    ap.add_argument("--lib")
-    ap.add_argument("--seeds", default="1-8")
-    ap.add_argument("--settings")
-    ap.add_argument("--many", action="store_true", help="up to nine parameters (-ZM settings)")
-    ap.add_argument("--work")
-    ap.add_argument("--keep", action="store_true", help="keep the programs that held too")
-    ap.add_argument("--print", action="store_true", help="print the program of each seed")
-    a = ap.parse_args()
-    try:
-        seeds = seeds_of(a.seeds)
-    except ValueError:
-        print(f"randcalls: bad seed list '{a.seeds}'", file=sys.stderr)
-        return 2
-    if a.print:
-        for s in seeds:
-            sys.stdout.write(program(s, a.many))
-        return 0
-    work = a.work or tempfile.mkdtemp(prefix="randcalls.")
-    os.makedirs(work, exist_ok=True)
-    failed = []
-    for s in seeds:
-        path = os.path.join(work, f"calls{'9' if a.many else ''}_{s}.c")
-        with open(path, "w") as f:
-            f.write(program(s, a.many))
-        argv = [sys.executable, os.path.join(HERE, "crun.py"), "--bin", a.bin]
-        if a.lib:
-            argv += ["--lib", a.lib]
-        argv += ["--settings", a.settings or (MANY_SETTINGS if a.many else SETTINGS)]
-        r = subprocess.run(argv + [path], capture_output=True, text=True)
-        sys.stdout.write(r.stdout)
-        sys.stderr.write(r.stderr)
-        if r.returncode != 0:
-            failed.append(path)
-        elif not a.keep:
-            os.remove(path)
-    for p in failed:
-        print(f"randcalls: kept {p}")
-    return 1 if failed else 0
+    def many(ap):
+        ap.add_argument("--many", action="store_true", help="up to nine parameters (-ZM)")
+
+    return run_main("randcalls", __doc__, lambda a: lambda s: program(s, a.many),
+                    lambda a: "calls9_" if a.many else "calls_",
+                    lambda a: MANY_SETTINGS if a.many else SETTINGS, many)
 
 
 if __name__ == "__main__":
