@@ -1,13 +1,11 @@
 // What every call convention of the static model needs: argument lists and prototypes, the
-// type codes of the parameter records, conversions and pending offsets of arguments, the
-// argument-load records and the removal of protecting push/pop pairs.
+// type codes of the parameter records, conversions and pending offsets of arguments.
 #include "compiler/codegen_static/calls.h"
 
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/tracker.h"
 
 #include "compiler/codegen/shared/opcodes.h"
-#include "compiler/codegen/shared/pushpop.h"
 
 namespace q3v::cgs {
 
@@ -95,28 +93,6 @@ void convert_arg(ENode* n, std::uint32_t ptype) {
     if (!converts(ptype)) return;
     if (type_kind(ptype) == kTyArray && cg_tname(n) == kTyPointer) return;
     cg_cast(n, ptype);
-}
-
-std::uint32_t cemitp(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
-                     std::uint32_t op3) {
-    const std::uint32_t pos = cemit5(op, mode, op1, op2, op3);
-    if (pos != 0) {
-        OpRec r = get_op(oprfile, pos);
-        r.flags |= kFlagArgLoad;
-        put_op(oprfile, pos, r);
-        if (winpos[0] == pos) winop[0].flags |= kFlagArgLoad;
-    }
-    return pos;
-}
-
-int checkwritereg(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos) {
-    return pair_untouched(pair, pushpos, poppos, kStaticPushPop);
-}
-
-void drop_pushpop(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos) {
-    if (checkwritereg(pair, pushpos, poppos) != 0) return;
-    cmodify(pushpos, kEmpty, 0, 0, 0, 0);
-    cmodify(poppos, kEmpty, 0, 0, 0, 0);
 }
 
 } // namespace q3v::cgs

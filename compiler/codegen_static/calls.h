@@ -92,13 +92,13 @@ void convert_arg(ENode* n, std::uint32_t ptype);
 // The callee's name for messages.
 std::string callee_name(const Callee& c);
 
-// Records written through cemitp carry this flag.
+// call_pushpop.cpp: records written through cemitp carry the argument-load flag;
+// checkwritereg is 0 when the pair was left alone between its push and its pop;
+// drop_pushpop deletes such a protecting push and its pop.
 inline constexpr std::uint32_t kFlagArgLoad = 0x200000;
 std::uint32_t cemitp(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
                      std::uint32_t op3);
-// 0 when the pair was left alone between its push and its pop (both then removable).
 int checkwritereg(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos);
-// Deletes a protecting push and its pop when the pair was not written in between.
 void drop_pushpop(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos);
 
 // The argument places of the model: three positions shared by bytes and words, then with
