@@ -1,0 +1,42 @@
+// C text through the front end and, when it compiled without an error, the static-model code
+// generator (-SM4 -ZM: register, work-area and common-area places), both in process on the
+// records the front end leaves resident: no crash, hang or sanitizer report whatever the
+// source (internal checks end the pass through its abort point).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "compiler/core/common_block.h"
+#include "compiler/core/record_file.h"
+#include "compiler/front/front.h"
+#include "fuzz/source_block.h"
+
+extern "C" int cgs(q3v::core::CommData* block);
+
+namespace {
+
+char g_scratch[] = "/tmp/q3vfuzzcgsXXXXXX";
+std::string g_source;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    g_source = q3v::fuzz::make_scratch(g_scratch);
+    ::setenv("HOMEQ3V0", Q3V_STAGE_BIN "/", 1);
+    ::setenv("CCQ3V_ERRNUM", "1000", 1);
+    q3v::front::set_listing(q3v::front::Listing::None);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (!q3v::fuzz::write_source(g_source, data, size)) return 0;
+    q3v::core::CommData b = q3v::fuzz::unit_block(g_scratch, g_source, Q3V_STAGE_DEV);
+    b.mem_model = 2;
+    b.static_size = 4;
+    b.mem_mode = 1;
+    b.code_bits = 0x201;
+    if (q3v::front::sa(&b) == 0 && b.error_count == 0) (void)cgs(&b);
+    q3v::core::tmpfile_cleanup(b);
+    return 0;
+}
