@@ -1,5 +1,6 @@
 // What every call convention of the static model needs: argument lists and prototypes, the
-// type codes of the parameter records, conversions and pending offsets of arguments.
+// type codes of the parameter records, conversions and pending offsets of arguments, and
+// the removal of a protecting push/pop pair.
 #include "compiler/codegen_static/calls.h"
 
 #include "compiler/codegen_static/operand.h"
@@ -93,6 +94,12 @@ void convert_arg(ENode* n, std::uint32_t ptype) {
     if (!converts(ptype)) return;
     if (type_kind(ptype) == kTyArray && cg_tname(n) == kTyPointer) return;
     cg_cast(n, ptype);
+}
+
+void drop_pushpop(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos) {
+    if (checkwritereg(pair, pushpos, poppos) != 0) return;
+    delete_record(pushpos);
+    delete_record(poppos);
 }
 
 } // namespace q3v::cgs

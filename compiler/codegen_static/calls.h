@@ -3,6 +3,7 @@
 // records, conversions to the prototype, the result registers).
 #pragma once
 
+#include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/static_model.h"
 
 #include "compiler/core/pass_records.h"
@@ -92,13 +93,8 @@ void convert_arg(ENode* n, std::uint32_t ptype);
 // The callee's name for messages.
 std::string callee_name(const Callee& c);
 
-// call_pushpop.cpp: records written through cemitp carry the argument-load flag;
-// checkwritereg is 0 when the pair was left alone between its push and its pop;
-// drop_pushpop deletes such a protecting push and its pop.
-inline constexpr std::uint32_t kFlagArgLoad = 0x200000;
-std::uint32_t cemitp(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
-                     std::uint32_t op3);
-int checkwritereg(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos);
+// Deletes a push protecting an argument's pair and its pop when nothing wrote the pair in
+// between (checkwritereg of the emitter).
 void drop_pushpop(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos);
 
 // The argument places of the model: three positions shared by bytes and words, then with
