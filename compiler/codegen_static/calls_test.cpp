@@ -52,6 +52,22 @@ class StaticCalls : public testing::StaticOperandTest {
         return enode(kOpCall, callee, exprs.empty() ? 0 : args(exprs));
     }
     std::uint32_t var(const char* name, std::uint32_t type) { return ident(sym(name, type)); }
+    // The instructions written, without line records and deleted ones; of the flag word
+    // only the fixed form shows (" fixed"), the register snapshot being the emitter's.
+    static Lines code_of(const Outcome& o) {
+        Lines code;
+        for (const std::string& rec : o.records) {
+            if (rec.rfind("line/", 0) == 0 || rec.rfind("deleted", 0) == 0) continue;
+            const std::size_t flags = rec.find(" 0x");
+            if (flags == std::string::npos) {
+                code.push_back(rec);
+                continue;
+            }
+            const unsigned long bits = std::stoul(rec.substr(flags + 1), nullptr, 16);
+            code.push_back(rec.substr(0, flags) + ((bits & 0x0800) ? " fixed" : ""));
+        }
+        return code;
+    }
     Outcome walk(std::uint32_t pos, bool* aborted = nullptr) {
         Outcome o;
         const std::uint32_t first = vgetpos(cg::oprfile);
@@ -320,7 +336,7 @@ TEST_F(StaticCalls, ChecksOfCalls) {
          },
          "",
          false,
-         {"push/1(HL) 0x00000800", "call/0(not_builtin)", "pop/1(HL) 0x00000800"},
+         {"push/1(HL) fixed", "call/0(not_builtin)", "pop/1(HL) fixed"},
          kFnFlashf},
     };
     for (const Row& r : rows) {
@@ -339,10 +355,7 @@ TEST_F(StaticCalls, ChecksOfCalls) {
             EXPECT_EQ(o.printed, "") << r.name;
         }
         EXPECT_EQ(aborted, r.aborts) << r.name;
-        Lines code;
-        for (const std::string& rec : o.records)
-            if (rec.rfind("line/", 0) != 0 && rec.rfind("deleted", 0) != 0) code.push_back(rec);
-        EXPECT_EQ(code, r.records) << r.name;
+        EXPECT_EQ(code_of(o), r.records) << r.name;
         EXPECT_EQ(isreg(kHL), r.caller != 0 ? kStReserved : kStFree) << r.name;
     }
     sf = StaticFunc{};
@@ -403,10 +416,7 @@ TEST_F(StaticCalls, ReturnsOfEveryKind) {
         } else {
             EXPECT_EQ(o.printed, "") << r.name;
         }
-        Lines code;
-        for (const std::string& rec : o.records)
-            if (rec.rfind("line/", 0) != 0 && rec.rfind("deleted", 0) != 0) code.push_back(rec);
-        EXPECT_EQ(code, r.records) << r.name;
+        EXPECT_EQ(code_of(o), r.records) << r.name;
     }
     sf = StaticFunc{};
 }
