@@ -304,20 +304,9 @@ void switchjump(ENode* v, std::uint32_t end) {
     jump_table(v, cases, s, otherwise, pair);
 }
 
-void cg_switch(const SnodeRec& n) {
-    endlineno = 0;
-    bswitchflag = 0;
-    const std::uint32_t end = getlabel();
-    if (!open_switch()) return;
-    if (!pushbreak(end)) {
-        close_switch();
-        return;
-    }
-    cemit5(0, 0, 0, 0, 0);
-    const std::uint32_t from = vgetpos(oprfile);
-    const int line = cg_lineno;
-    const std::uint32_t saved_type = switchtype;
-
+// The switch value walked (a char widened without byte arithmetic), the cases collected and
+// the dispatch written.
+void dispatch(const SnodeRec& n, std::uint32_t end) {
     expr_nodes_reset();
     ENode* v = expr_node(n.a());
     cg_exp(v);
@@ -328,19 +317,6 @@ void cg_switch(const SnodeRec& n) {
     switchjump(v, end);
     freenode(v);
     expr_nodes_reset();
-
-    // The dispatch belongs to the switch line: the operands' line records go.
-    for (std::uint32_t p = from; p < vgetpos(oprfile); p += kRecWords)
-        if (get_op(oprfile, p).op == 208) cmodify(p, 0, 0, 0, 0, 0);
-    cg_lineno = line;
-
-    model().cg_st(n.b(), 0, 0);
-    putlineno(n.file(), endlineno);
-    cg_jmp(end);
-    genlabel(end, 0);
-    switchtype = saved_type;
-    close_switch();
-    popbreak();
 }
 
 void expression(std::uint32_t pos) {
@@ -350,68 +326,8 @@ void expression(std::uint32_t pos) {
 } // namespace
 
 int NormalModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) {
-    int state = 0;
-    for (std::uint32_t node = list; node != 0;) {
-        const SnodeRec n = snode_load(node);
-        putlineno(n.file(), n.line());
-        if (state != 0 && !is_label_kind(n.kind())) cg_error(615);
-        int result = 0;
-        switch (n.kind()) {
-        case kSnExpr:
-            if (n.a() != 0) cg_exp_tree(n.a());
-            break;
-        case kSnCompound:
-            block(n, retsym, caseflag, result);
-            break;
-        case kSnIf:
-            cg_if(n, caseflag);
-            break;
-        case kSnWhile:
-            result = cg_while(n, caseflag);
-            break;
-        case kSnDo:
-            result = cg_do(n, caseflag);
-            break;
-        case kSnFor:
-            result = cg_for(n, caseflag, expression);
-            break;
-        case kSnSwitch:
-            cg_switch(n);
-            break;
-        case kSnCase:
-            result = cg_case(n, node);
-            break;
-        case kSnDefault:
-            result = cg_default(n);
-            break;
-        case kSnBreak:
-            genbreak();
-            break;
-        case kSnContinue:
-            gencontinue();
-            break;
-        case kSnReturn:
-            cg_return(n, fs.retlabel, fs.retused);
-            break;
-        case kSnGoto:
-            cg_goto(n);
-            break;
-        case kSnLabel:
-            result = cg_label(n, caseflag);
-            break;
-        case kSnAsmBlock:
-        case kSnAsmStmt:
-            cg_asm(n, fs.asm_flag);
-            break;
-        default:
-            cg_check("cg_st", "Unknown statement.");
-            break;
-        }
-        state = reach_after(state, n.kind(), result);
-        retsym = 0;
-        node = n.next();
-    }
-    return reach_result(state, caseflag);
+    const StatementModel m{block, dispatch, expression, fs.retlabel, fs.retused, fs.asm_flag};
+    return walk_statements(list, retsym, caseflag, m);
 }
 
 } // namespace q3v::cg

@@ -1,5 +1,6 @@
 #include "compiler/codegen/shared/statements.h"
 
+#include "compiler/codegen/record/oprec.h"
 #include "compiler/codegen/shared/cgstate.h"
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/core/helpers.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kModule = "cg_st";
 constexpr std::uint32_t kCaseBytes = 16;
+constexpr std::uint8_t kOpLine = 208;
 
 struct JumpStack {
     std::uint32_t label[kJumpDepth] = {};
@@ -398,6 +400,98 @@ int cg_return(const SnodeRec& n, std::uint32_t retlabel, std::uint32_t& retused)
 void cg_asm(const SnodeRec& n, std::uint32_t& asm_flag) {
     cemit5(n.kind() == kSnAsmBlock ? 209 : 217, 0, n.a(), 0, 0);
     asm_flag = 1;
+}
+
+void cg_switch(const SnodeRec& n, const StatementModel& m) {
+    endlineno = 0;
+    bswitchflag = 0;
+    const std::uint32_t end = getlabel();
+    if (!open_switch()) return;
+    if (!pushbreak(end)) {
+        close_switch();
+        return;
+    }
+    cemit5(0, 0, 0, 0, 0);
+    const std::uint32_t from = vgetpos(oprfile);
+    const int line = cg_lineno;
+    const std::uint32_t saved_type = switchtype;
+    m.dispatch(n, end);
+    for (std::uint32_t p = from; p < vgetpos(oprfile); p += kRecWords)
+        if (get_op(oprfile, p).op == kOpLine) cmodify(p, 0, 0, 0, 0, 0);
+    cg_lineno = line;
+    model().cg_st(n.b(), 0, 0);
+    putlineno(n.file(), endlineno);
+    cg_jmp(end);
+    genlabel(end, 0);
+    switchtype = saved_type;
+    close_switch();
+    popbreak();
+}
+
+int walk_statements(std::uint32_t list, std::uint32_t retsym, int caseflag,
+                    const StatementModel& m) {
+    int state = 0;
+    for (std::uint32_t node = list; node != 0;) {
+        const SnodeRec n = snode_load(node);
+        putlineno(n.file(), n.line());
+        if (state != 0 && !is_label_kind(n.kind())) cg_error(615);
+        int result = 0;
+        switch (n.kind()) {
+        case kSnExpr:
+            if (n.a() != 0) m.expr(n.a());
+            break;
+        case kSnCompound:
+            m.block(n, retsym, caseflag, result);
+            break;
+        case kSnIf:
+            cg_if(n, caseflag);
+            break;
+        case kSnWhile:
+            result = cg_while(n, caseflag);
+            break;
+        case kSnDo:
+            result = cg_do(n, caseflag);
+            break;
+        case kSnFor:
+            result = cg_for(n, caseflag, m.expr);
+            break;
+        case kSnSwitch:
+            cg_switch(n, m);
+            break;
+        case kSnCase:
+            result = cg_case(n, node);
+            break;
+        case kSnDefault:
+            result = cg_default(n);
+            break;
+        case kSnBreak:
+            genbreak();
+            break;
+        case kSnContinue:
+            gencontinue();
+            break;
+        case kSnReturn:
+            cg_return(n, m.retlabel, m.retused);
+            break;
+        case kSnGoto:
+            cg_goto(n);
+            break;
+        case kSnLabel:
+            result = cg_label(n, caseflag);
+            break;
+        case kSnAsmBlock:
+        case kSnAsmStmt:
+            cg_asm(n, m.asm_flag);
+            break;
+        default:
+            cg_check(kModule, "Unknown statement.");
+            break;
+        }
+        state = reach_after(state, n.kind(), result);
+        retsym = 0;
+        node = n.next();
+    }
+    return reach_result(state, caseflag);
 }
 
 bool is_label_kind(std::uint32_t kind) {

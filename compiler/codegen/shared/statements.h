@@ -65,6 +65,26 @@ int cg_return(const core::SnodeRec& n, std::uint32_t retlabel, std::uint32_t& re
 // The assembler text of a block (349) or a statement (351).
 void cg_asm(const core::SnodeRec& n, std::uint32_t& asm_flag);
 
+// What a model gives the statement walk: its block (the inner list's result into `result`),
+// the dispatch of a switch (walks the value, sets switchtype and bswitchflag, collects the
+// cases and jumps to them or to `end`, the break label), its expression statement, and the
+// function's return label, return count and assembler flag.
+struct StatementModel {
+    void (*block)(const core::SnodeRec& n, std::uint32_t retsym, int caseflag, int& result);
+    void (*dispatch)(const core::SnodeRec& n, std::uint32_t end);
+    ExprHook expr;
+    std::uint32_t& retlabel;
+    std::uint32_t& retused;
+    std::uint32_t& asm_flag;
+};
+// A statement list: each statement by kind, 615 at a statement no path reaches; returns 1
+// when control cannot leave the list's end (see reach_result).
+int walk_statements(std::uint32_t list, std::uint32_t retsym, int caseflag,
+                    const StatementModel& m);
+// The switch frame around the model's dispatch: the case level and break label, the
+// dispatch's line records blanked (it belongs to the switch line), the body, the end label.
+void cg_switch(const core::SnodeRec& n, const StatementModel& m);
+
 // The running reachability state after one statement of the given kind and result.
 int reach_after(int state, std::uint32_t kind, int result);
 // Whether a statement of the kind is reached only by its own label.

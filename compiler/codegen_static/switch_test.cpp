@@ -1,0 +1,105 @@
+// The static switch's choice between a compare chain and a table: the thresholds of count and
+// spread for each type, -QC and -QL2, the largest value tested ahead of the table, values read
+// signed or unsigned by the switch type.
+#include "compiler/codegen_static/operand_test_env.h"
+#include "compiler/codegen_static/switch.h"
+
+#include <numeric>
+
+namespace q3v::cgs {
+namespace {
+
+using namespace q3v::core;
+
+constexpr std::uint32_t kQc = 0x08, kQl2 = 0x20;
+
+std::vector<std::uint32_t> run_of(std::uint32_t from, std::uint32_t count) {
+    std::vector<std::uint32_t> v(count);
+    std::iota(v.begin(), v.end(), from);
+    return v;
+}
+std::vector<std::uint32_t> with(std::vector<std::uint32_t> v, std::uint32_t extra) {
+    v.push_back(extra);
+    return v;
+}
+std::uint32_t neg(std::int32_t v) {
+    return static_cast<std::uint32_t>(v);
+}
+
+class StaticSwitchPlan : public testing::StaticOperandTest {};
+
+TEST_F(StaticSwitchPlan, ChainOrTableByTypeCountAndSpread) {
+    using F = SwitchForm;
+    struct Row {
+        const char* name;
+        std::uint32_t code_bits, kind;
+        std::vector<std::uint32_t> values;
+        bool constant;
+        F form;
+        std::int64_t min, max;
+        std::int64_t first; // the value tested ahead of the table, -1 for none
+    };
+    const std::vector<Row> rows = {
+        // Unsigned chars in byte arithmetic.
+        {"uchar 1-6 with -QL2: tableh", kQc | kQl2, kTyUchar, run_of(1, 6), false, F::kTableh, 1, 6, -1},
+        {"uchar 1-5 with -QL2: tableh", kQc | kQl2, kTyUchar, run_of(1, 5), false, F::kTableh, 1, 5, -1},
+        {"uchar 1-4 with -QL2: chain", kQc | kQl2, kTyUchar, run_of(1, 4), false, F::kChain, 0, 0, -1},
+        {"uchar 1-6 without -QL2: chain", kQc, kTyUchar, run_of(1, 6), false, F::kChain, 0, 0, -1},
+        {"uchar 10 dense without -QL2: cmp", kQc, kTyUchar, run_of(100, 10), false, F::kByteRange, 100, 109, -1},
+        {"uchar 9 dense: chain", kQc, kTyUchar, run_of(100, 9), false, F::kChain, 0, 0, -1},
+        {"uchar 10 over a range of 20: chain", kQc, kTyUchar,
+         {0, 2, 4, 6, 8, 10, 12, 14, 16, 20}, false, F::kChain, 0, 0, -1},
+        {"uchar 10 over a range of 19: table", kQc, kTyUchar,
+         {0, 2, 4, 6, 8, 10, 12, 14, 16, 18}, false, F::kByteRange, 0, 18, -1},
+        {"uchar 1-10 and 250: 250 first", kQc, kTyUchar, with(run_of(1, 10), 250), false, F::kByteRange, 1, 10, 250},
+        {"uchar 1-5 and 200 with -QL2: chain (the rest needs six)", kQc | kQl2, kTyUchar,
+         with(run_of(1, 5), 200), false, F::kChain, 0, 0, -1},
+        {"uchar 1-6 and 200 with -QL2: 200 first", kQc | kQl2, kTyUchar,
+         with(run_of(1, 6), 200), false, F::kTableh, 1, 6, 200},
+        {"uchar 0-255 whole", kQc, kTyUchar, run_of(0, 256), false, F::kByteRange, 0, 255, -1},
+        {"constant value: chain", kQc | kQl2, kTyUchar, run_of(1, 20), true, F::kChain, 0, 0, -1},
+        // Chars in byte arithmetic: signed ranges.
+        {"char -5..5: cscmp", kQc, kTyChar, {neg(-5), neg(-4), neg(-3), neg(-2), neg(-1), 0, 1, 2, 3, 4, 5},
+         false, F::kCharRange, -5, 5, -1},
+        {"char 1-6 with -QL2: chain (only unsigned chars)", kQc | kQl2, kTyChar, run_of(1, 6), false,
+         F::kChain, 0, 0, -1},
+        {"char -128 and 0..9: chain (no largest first)", kQc, kTyChar, with(run_of(0, 9), neg(-128)),
+         false, F::kChain, 0, 0, -1},
+        // Words.
+        {"int -1000..-990: iscmp", 0, kTyInt, {neg(-1000), neg(-999), neg(-998), neg(-997), neg(-996),
+                                                neg(-995), neg(-994), neg(-993), neg(-992), neg(-991)},
+         false, F::kWordSigned, -1000, -991, -1},
+        {"int 0-9 and 30000: chain", 0, kTyInt, with(run_of(0, 10), 30000), false, F::kChain, 0, 0, -1},
+        {"enum -6..5: iscmp", kQc, kTyEnum,
+         {neg(-6), neg(-5), neg(-4), neg(-3), neg(-2), neg(-1), 0, 1, 2, 3, 4, 5}, false,
+         F::kWordSigned, -6, 5, -1},
+        {"unsigned 65526-65535: cmpw", 0, kTyUint, run_of(65526, 10), false, F::kWordUnsigned, 65526, 65535, -1},
+        {"unsigned 0-9 and 40000: 40000 first", 0, kTyUint, with(run_of(0, 10), 40000), false,
+         F::kWordUnsigned, 0, 9, 40000},
+        {"unsigned 0-8 and 40000: chain (the rest needs ten)", 0, kTyUint, with(run_of(0, 9), 40000),
+         false, F::kChain, 0, 0, -1},
+        {"unsigned short 0-9: cmpw", 0, kTyUshort, run_of(0, 10), false, F::kWordUnsigned, 0, 9, -1},
+        {"int 0-9 widened from an unsigned char: iscmp", 0, kTyInt, run_of(0, 10), false,
+         F::kWordSigned, 0, 9, -1},
+    };
+    for (const Row& r : rows) {
+        options(r.code_bits);
+        std::vector<SwitchCase> cases;
+        for (std::uint32_t v : r.values)
+            cases.push_back(SwitchCase{static_cast<std::uint32_t>(cases.size() + 1), v});
+        const SwitchPlan p = plan_switch(cases, r.kind, r.constant);
+        EXPECT_EQ(p.form, r.form) << r.name;
+        if (r.form == F::kChain) continue;
+        EXPECT_EQ(p.min, r.min) << r.name;
+        EXPECT_EQ(p.max, r.max) << r.name;
+        if (r.first < 0) {
+            EXPECT_EQ(p.first, SwitchPlan::npos) << r.name;
+        } else {
+            ASSERT_NE(p.first, SwitchPlan::npos) << r.name;
+            EXPECT_EQ(cases[p.first].value, static_cast<std::uint32_t>(r.first)) << r.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace q3v::cgs
