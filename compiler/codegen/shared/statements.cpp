@@ -8,6 +8,8 @@
 #include "compiler/core/record_access.h"
 #include "compiler/core/record_file.h"
 
+#include <unordered_map>
+
 namespace q3v::cg {
 
 using namespace q3v::core;
@@ -29,6 +31,13 @@ JumpStack breakstack, contstack;
 // caselist[d] is the first case record of the switch at nesting level d (1 the outermost).
 std::uint32_t caselist_[kCaseLevels + 1] = {};
 std::uint32_t switchdepth = 0;
+// The records of the open levels by case node and by value, and each level's default, so
+// that a switch of many cases is collected and placed in linear time.
+struct CaseIndex {
+    std::unordered_map<std::uint32_t, std::uint32_t> by_node, by_value;
+    std::uint32_t dflt = 0;
+};
+CaseIndex caseindex[kCaseLevels + 1];
 
 bool push(JumpStack& s, std::uint32_t label) {
     if (s.depth >= kJumpDepth) {
@@ -70,6 +79,13 @@ std::uint32_t new_case(std::uint32_t node, std::uint32_t value) {
     }
     put_case(pos, CaseRec{node, getlabel(), value, caselist_[switchdepth]});
     caselist_[switchdepth] = pos;
+    CaseIndex& index = caseindex[switchdepth];
+    if (node == 0) {
+        index.dflt = pos;
+    } else {
+        index.by_node.emplace(node, pos);
+        index.by_value.emplace(value, pos);
+    }
     return pos;
 }
 
@@ -106,13 +122,10 @@ void addcase(std::uint32_t node, const SnodeRec& n) {
     e.set_op(kOpInt);
     e.set_value(kept);
     enode_store(n.a(), e);
-    for (std::uint32_t p = caselist_[switchdepth]; p != 0; p = case_at(p).next) {
-        const CaseRec r = case_at(p);
-        if (r.node != 0 && r.value == kept) {
-            char text[16];
-            cg_error(605, ltoas(static_cast<std::int32_t>(kept), text));
-            return;
-        }
+    if (caseindex[switchdepth].by_value.count(kept) != 0) {
+        char text[16];
+        cg_error(605, ltoas(static_cast<std::int32_t>(kept), text));
+        return;
     }
     new_case(node, kept);
 }
@@ -202,6 +215,8 @@ std::uint32_t user_label(std::uint32_t sym) {
 void statements_reset() {
     breakstack.depth = contstack.depth = 0;
     switchdepth = 0;
+    for (CaseIndex& index : caseindex)
+        index = CaseIndex{};
     gencasef = bswitchflag = 0;
 }
 
@@ -236,11 +251,12 @@ bool open_switch() {
         return false;
     }
     caselist_[++switchdepth] = 0;
+    caseindex[switchdepth] = CaseIndex{};
     return true;
 }
 
 void close_switch() {
-    if (switchdepth > 0) --switchdepth;
+    if (switchdepth > 0) caseindex[switchdepth--] = CaseIndex{};
 }
 
 std::uint32_t caselist() {
@@ -248,9 +264,7 @@ std::uint32_t caselist() {
 }
 
 std::uint32_t default_case() {
-    for (std::uint32_t p = caselist(); p != 0; p = case_at(p).next)
-        if (case_at(p).node == 0) return p;
-    return 0;
+    return switchdepth == 0 ? 0 : caseindex[switchdepth].dflt;
 }
 
 void collectcases(std::uint32_t body) {
@@ -351,17 +365,12 @@ int cg_case(const SnodeRec& n, std::uint32_t node) {
     if (switchdepth == 0) {
         cg_error(604);
     } else {
-        std::uint32_t p = caselist();
-        while (p != 0 && case_at(p).node != node)
-            p = case_at(p).next;
-        if (p != 0) {
-            genlabel(case_at(p).label, 0);
+        const CaseIndex& index = caseindex[switchdepth];
+        if (const auto p = index.by_node.find(node); p != index.by_node.end()) {
+            genlabel(case_at(p->second).label, 0);
         } else if (const EnodeRec e = enode_load(n.a()); is_const_node(e.op())) {
             // A duplicate has no record of its own (605 was given when it was collected).
-            std::uint32_t q = caselist();
-            while (q != 0 && (case_at(q).node == 0 || case_at(q).value != e.value()))
-                q = case_at(q).next;
-            if (q == 0) cg_check(kModule, "");
+            if (index.by_value.count(e.value()) == 0) cg_check(kModule, "");
         }
     }
     return model().cg_st(n.b(), 0, 1);
