@@ -49,8 +49,8 @@ void expression(std::uint32_t pos) {
 } // namespace
 
 int StaticModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) {
-    const StatementModel m{block, switch_dispatch, expression, sf.retlabel, sf.retused,
-                           sf.asm_flag};
+    const StatementModel m{block,       switch_dispatch, expression,
+                           sf.retlabel, sf.retused,      sf.asm_flag};
     return walk_statements(list, retsym, caseflag, m);
 }
 

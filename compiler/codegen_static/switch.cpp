@@ -125,8 +125,7 @@ void signed_range(bool byte, const SwitchPlan& p, std::uint32_t out) {
     cemit3(kRtcall, kRtCall, routine);
     branch(kBc, out);
     freereg(keep);
-    if (p.min != 0)
-        cemit4(byte ? kSub : kSubw, imm, acc, static_cast<std::uint32_t>(p.min) & mask);
+    if (p.min != 0) cemit4(byte ? kSub : kSubw, imm, acc, static_cast<std::uint32_t>(p.min) & mask);
 }
 
 // value - min into A or AX, every value outside the range sent to `out`; then doubled into
@@ -186,8 +185,8 @@ void jump_table(const std::vector<SwitchCase>& cases, const SwitchPlan& p, std::
     if (p.form == SwitchForm::kTableh) {
         use_reg(kBC, nullptr, kTagWord);
         use_reg(kHL, nullptr, kTagAddr);
-        const std::uint32_t bounds =
-            (static_cast<std::uint32_t>(p.max) & 0xFF) << 8 | (static_cast<std::uint32_t>(p.min) & 0xFF);
+        const std::uint32_t bounds = (static_cast<std::uint32_t>(p.max) & 0xFF) << 8 |
+                                     (static_cast<std::uint32_t>(p.min) & 0xFF);
         cemit4(kMovw, kRpImm, kBC, bounds);
         cemit5(kMovw, kRpString, kHL, 0, t);
         cemit3(kRtcall, kRtCallt, rt::kTableh);
@@ -321,8 +320,7 @@ SwitchPlan plan_switch(const std::vector<SwitchCase>& cases, std::uint32_t kind,
         return SwitchPlan{};
     }
     if (!all.spread()) return SwitchPlan{};
-    return table(kind == kTyChar && byte_arith() ? SwitchForm::kCharRange
-                                                 : SwitchForm::kWordSigned,
+    return table(kind == kTyChar && byte_arith() ? SwitchForm::kCharRange : SwitchForm::kWordSigned,
                  all);
 }
 
