@@ -1,10 +1,11 @@
 /* Static model: switches that become jump tables, each run on its values at both ends of the
    range, inside holes and outside on both sides (to the default, or past the switch without
    one), with fall-through between cases. Unsigned chars by cmp (tableh with -QL2), chars by
-   cscmp, ints and enumerations by iscmp, unsigned ints by cmpw; a largest value far from the
-   rest tested ahead of the table. Each loop runs its switch once per input: a table of ten
-   cases on the loop index stops it. */
-enum E { EM6 = -6, EM5, EM4, EM3, EM2, EM1, E0, E1, E2, E3, E4, E5 };
+   cscmp, ints and enumerations by iscmp (an enumeration of char range by cscmp with -QC),
+   unsigned ints by cmpw; a largest value far from the rest tested ahead of the table. Each
+   loop runs its switch once per input: a table of ten cases on the loop index stops it. */
+enum E { EM6 = -6, EM5, EM4, EM3, EM2, EM1, E0, E1, E2, E3, E4, E5, EWIDE = 300 };
+enum S { SM3 = -3, SM2, SM1, S0, S1, S2, S3, S4, S5, S6 };
 unsigned char k;
 unsigned char in_uc[7] = { 99, 100, 105, 109, 110, 0, 255 };
 int out_uc[7];
@@ -24,6 +25,8 @@ unsigned in_ut2[6] = { 40000u, 0, 9, 10, 39999u, 65535u };
 int out_ut2[6];
 enum E in_e[6] = { EM6, E5, E0, EM1, EM6 - 1, E5 + 1 };
 int out_e[6];
+enum S in_s[5] = { SM3, S6, SM3 - 1, S6 + 1, S0 };
+int out_s[5];
 unsigned char in_h[7] = { 0, 1, 2, 17, 18, 19, 255 };
 int out_h[7];
 unsigned char steps;
@@ -36,8 +39,9 @@ unsigned char steps;
 /* expect out_u: int[6] = { -1, -1, 10, 1, 5, -1 } */
 /* expect out_ut2: int[6] = { 7, 100, 109, -1, -1, -1 } */
 /* expect out_e: int[6] = { -60, 50, 0, -10, 77, 77 } */
+/* expect out_s: int[5] = { -3, 6, 99, 99, 0 } */
 /* expect out_h: int[7] = { 0, -1, 2, -1, 18, -1, -1 } */
-/* expect steps: unsigned char = 7 + 6 + 6 + 8 + 6 + 7 + 6 + 6 + 6 + 7 */
+/* expect steps: unsigned char = 7 + 6 + 6 + 8 + 6 + 7 + 6 + 6 + 6 + 5 + 7 */
 /* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm+ql2, a12+sm+nq, a12+sm+asm, d16+sm, b48+sm */
 
 #define UNTIL(n, done)                                                                      \
@@ -219,6 +223,23 @@ ut2_done:
         }
     }
 e_done:
+    for (k = 0;; k++) {
+        UNTIL(5, s_done);
+        switch (in_s[k]) {
+        case SM3: out_s[k] = -3; break;
+        case SM2: out_s[k] = -2; break;
+        case SM1: out_s[k] = -1; break;
+        case S0: out_s[k] = 0; break;
+        case S1: out_s[k] = 1; break;
+        case S2: out_s[k] = 2; break;
+        case S3: out_s[k] = 3; break;
+        case S4: out_s[k] = 4; break;
+        case S5: out_s[k] = 5; break;
+        case S6: out_s[k] = 6; break;
+        default: out_s[k] = 99; break;
+        }
+    }
+s_done:
     for (k = 0;; k++) {
         UNTIL(7, h_done);
         switch (in_h[k]) {

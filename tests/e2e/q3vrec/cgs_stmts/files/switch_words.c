@@ -1,7 +1,7 @@
 int i;
 unsigned u;
 signed char c;
-enum E { M5 = -5, M4, M3, M2, M1, Z, P1, P2, P3, P4, P5 } e;
+enum E { M5 = -5, M4, M3, M2, M1, Z, P1, P2, P3, P4, P5, WIDE = 1000 } e;
 int r;
 void chars(void)
 {
