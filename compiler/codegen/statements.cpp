@@ -88,8 +88,14 @@ ENode constant_node(std::uint32_t value, const ENode* like) {
 void compare_chain(ENode* v, const std::vector<Case>& cases, std::uint32_t otherwise) {
     const std::uint32_t k = cg_basename(v);
     const bool constant = is_icon(v->w[0]);
-    if ((blk().code_bits & kCharArith) && cases.size() >= 3 && !constant && char_switch(k))
+    // A value behind a pointer is loaded first: a compare reads it through the pointer's
+    // register and leaves the value there, so the next case would read through the value.
+    const bool pointed = !constant && v->w[0] == kIndirect;
+    if (!constant && char_switch(k) &&
+        (pointed || ((blk().code_bits & kCharArith) && cases.size() >= 3)))
         cg_cregload(A, v);
+    else if (pointed && !long_switch(k))
+        load_ax(v);
     // Each case compares a copy of the value: a byte-exchanged AX is put back once here,
     // else every copy would exchange it again and every second case would see it swapped.
     if (!constant && v->w[0] == kRegSwapped) cg_xchg(v);

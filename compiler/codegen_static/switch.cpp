@@ -223,11 +223,18 @@ void jump_table(const std::vector<SwitchCase>& cases, const SwitchPlan& p, std::
 // --- the compare chain -----------------------------------------------------------------
 
 // The value goes back to the descriptor it had before each compare, its register claimed
-// again, so that every case compares the same value (the case compares keep it).
+// again, so that every case compares the same value (the case compares keep it). A value
+// behind a pointer is loaded first: a compare reads it through HL and leaves the value in
+// the pointer's place.
 void compare_chain(ENode* v, const std::vector<SwitchCase>& cases, std::uint32_t otherwise) {
     const std::uint32_t k = cg_basename(v);
     const bool constant = iscon(v);
-    if (!constant && byte_arith() && cases.size() >= 3 && byte_kind(k)) cg_cregload(kA, v);
+    const std::uint32_t d = v->w[0];
+    const bool pointed = d == kDIndirect || d == kDIndexed || d == kDIndexAddr;
+    if (!constant && byte_kind(k) && (pointed || (byte_arith() && cases.size() >= 3)))
+        cg_cregload(kA, v);
+    else if (!constant && pointed)
+        cg_iregload(kAX, v);
     if (!constant && v->w[0] == kDSwapped) cg_xchg(v);
     const ENode saved = *v;
     for (const SwitchCase& c : cases) {
