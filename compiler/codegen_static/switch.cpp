@@ -335,6 +335,8 @@ void switch_dispatch(const SnodeRec& n, std::uint32_t end) {
     expr_nodes_reset();
     ENode* v = expr_node(n.a());
     cg_exp(v);
+    // A bit-field switches on its value, a byte or a word as its width gives.
+    if (const std::uint32_t k = cg_basename(v); k == kTyField || k == kTyUfield) cg_bfload(v);
     if (byte_kind(cg_basename(v)) && !byte_arith()) conv2int(v);
     switchtype = cg_basename(v);
     collectcases(n.b());
