@@ -34,3 +34,12 @@ void top_first(void)
         r = 200;
     }
 }
+void four(void)
+{
+    switch (uc) {
+    case 1: r = 1; break;
+    case 2: r = 2; break;
+    case 3: r = 3; break;
+    case 4: r = 4; break;
+    }
+}
