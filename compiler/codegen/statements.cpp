@@ -40,9 +40,7 @@ void block(const SnodeRec& n, std::uint32_t retsym, int caseflag, int& result) {
 
 // --- switch -------------------------------------------------------------------------------
 
-struct Case {
-    std::uint32_t label, value, line;
-};
+using Case = SwitchCase;
 
 bool unsigned_switch(std::uint32_t k) {
     return k == kTyUint || k == kTyUshort || (k == kTyUchar && (blk().code_bits & kCharArith));
@@ -248,22 +246,7 @@ void jump_table(ENode* v, const std::vector<Case>& cases, const Span& s, std::ui
 
 void switchjump(ENode* v, std::uint32_t end) {
     std::vector<Case> cases;
-    std::uint32_t otherwise = end;
-    for (std::uint32_t p = caselist(); p != 0; p = case_at(p).next) {
-        const CaseRec r = case_at(p);
-        if (r.node == 0) {
-            otherwise = r.label;
-            continue;
-        }
-        const std::uint32_t line = snode_load(r.node).line();
-        cases.push_back(Case{r.label, r.value, line});
-        if (bswitchflag && r.value > 1) {
-            const int saved = cg_lineno;
-            cg_lineno = static_cast<int>(line);
-            cg_error(523);
-            cg_lineno = saved;
-        }
-    }
+    const std::uint32_t otherwise = switch_cases(end, cases);
     const std::uint32_t k = cg_basename(v);
     const bool constant = is_icon(v->w[0]);
     bool table = false;

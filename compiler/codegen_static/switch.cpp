@@ -109,18 +109,18 @@ void signed_range(bool byte, const SwitchPlan& p, std::uint32_t out) {
     const std::uint32_t mask = byte ? 0xFF : 0xFFFF;
     const std::uint8_t mov = byte ? kMov : kMovw, imm = byte ? kRImm : kRpImm;
     const std::uint32_t routine = byte ? rt::kCscmp : rt::kIscmp;
+    const auto move = [byte](std::uint32_t to, std::uint32_t from) {
+        if (byte)
+            byte_move(to, from);
+        else
+            pair_move(to, from);
+    };
     use_reg(keep, nullptr, byte ? kTagByte : kTagWord);
-    if (byte)
-        byte_move(kC, kA);
-    else
-        pair_move(kBC, kAX);
+    move(keep, acc);
     cemit4(mov, imm, acc, static_cast<std::uint32_t>(p.min) & mask);
     cemit3(kRtcall, kRtCall, routine);
     branch(kBc, out);
-    if (byte)
-        byte_move(kA, kC);
-    else
-        pair_move(kAX, kBC);
+    move(acc, keep);
     cemit4(mov, imm, keep, static_cast<std::uint32_t>(p.max) & mask);
     cemit3(kRtcall, kRtCall, routine);
     branch(kBc, out);
@@ -260,21 +260,7 @@ void compare_chain(ENode* v, const std::vector<SwitchCase>& cases, std::uint32_t
 // The cases of the open switch (the last in the source first), its default or the end.
 void cg_swtable(ENode* v, std::uint32_t end) {
     std::vector<SwitchCase> cases;
-    std::uint32_t otherwise = end;
-    for (std::uint32_t p = caselist(); p != 0; p = case_at(p).next) {
-        const CaseRec r = case_at(p);
-        if (r.node == 0) {
-            otherwise = r.label;
-            continue;
-        }
-        cases.push_back(SwitchCase{r.label, r.value});
-        if (bswitchflag && r.value > 1) {
-            const int saved = cg_lineno;
-            cg_lineno = static_cast<int>(snode_load(r.node).line());
-            cg_error(523);
-            cg_lineno = saved;
-        }
-    }
+    const std::uint32_t otherwise = switch_cases(end, cases);
     SwitchPlan plan;
     if (!bswitchflag) plan = plan_switch(cases, switchtype, iscon(v));
     std::uint32_t pair = kNoPair;

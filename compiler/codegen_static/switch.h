@@ -3,6 +3,7 @@
 #pragma once
 
 #include "compiler/codegen/shared/cgstate.h"
+#include "compiler/codegen/shared/statements.h"
 #include "compiler/core/pass_records.h"
 
 #include <cstddef>
@@ -18,9 +19,7 @@ using cg::ENode;
 // (signed bytes), by iscmp (signed words and enumerations) or by cmpw (unsigned words).
 enum class SwitchForm { kChain, kTableh, kByteRange, kCharRange, kWordSigned, kWordUnsigned };
 
-struct SwitchCase {
-    std::uint32_t label = 0, value = 0;
-};
+using cg::SwitchCase;
 
 struct SwitchPlan {
     SwitchForm form = SwitchForm::kChain;

@@ -267,6 +267,25 @@ std::uint32_t default_case() {
     return switchdepth == 0 ? 0 : caseindex[switchdepth].dflt;
 }
 
+std::uint32_t switch_cases(std::uint32_t end, std::vector<SwitchCase>& cases) {
+    std::uint32_t otherwise = end;
+    for (std::uint32_t p = caselist(); p != 0; p = case_at(p).next) {
+        const CaseRec r = case_at(p);
+        if (r.node == 0) {
+            otherwise = r.label;
+            continue;
+        }
+        cases.push_back(SwitchCase{r.label, r.value});
+        if (bswitchflag && r.value > 1) {
+            const int saved = cg_lineno;
+            cg_lineno = static_cast<int>(snode_load(r.node).line());
+            cg_error(523);
+            cg_lineno = saved;
+        }
+    }
+    return otherwise;
+}
+
 void collectcases(std::uint32_t body) {
     const int line = cg_lineno;
     collect(body);

@@ -10,6 +10,7 @@
 #include "compiler/core/pass_records.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace q3v::cg {
 
@@ -46,6 +47,14 @@ std::uint32_t caselist();
 std::uint32_t default_case();
 // Enters the cases and the default of a switch body (nested switches keep theirs).
 void collectcases(std::uint32_t body);
+// A case of the open switch by its label and value (as the switch type keeps it).
+struct SwitchCase {
+    std::uint32_t label = 0, value = 0;
+};
+// The cases of the open switch in list order (the last in the source first); returns the
+// default's label, else `end`. In a bit switch a value other than 0 and 1 gives 523 at its
+// case's line.
+std::uint32_t switch_cases(std::uint32_t end, std::vector<SwitchCase>& cases);
 // A case value as the switch type keeps it.
 std::uint32_t truncate_case(std::uint32_t value, std::uint32_t kind);
 
