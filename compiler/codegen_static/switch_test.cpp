@@ -216,5 +216,47 @@ TEST_F(StaticSwitchPlan, ChainOrTableByTypeCountAndSpread) {
     }
 }
 
+// What a statement list reports: 1 when control cannot leave its end (a break only inside
+// a case list), the 615 at a statement no path reaches, the internal check of a kind the
+// walk does not know.
+TEST_F(StaticSwitchDispatch, StatementListReachability) {
+    struct Row {
+        const char* name;
+        std::vector<std::uint32_t> kinds;
+        int caseflag, result;
+        const char* printed;
+    };
+    const std::vector<Row> rows = {
+        {"expression", {kSnExpr}, 0, 0, ""},
+        {"goto", {kSnGoto}, 0, 1, ""},
+        {"continue", {kSnContinue}, 0, 1, ""},
+        {"break in a loop", {kSnBreak}, 0, 0, ""},
+        {"break in a case", {kSnBreak}, 1, 1, ""},
+        {"a statement after goto: 615", {kSnGoto, kSnExpr}, 0, 1, "0615"},
+        {"a label after goto is reached", {kSnGoto, kSnLabel}, 0, 0, ""},
+        {"an unknown kind", {9999}, 0, 0, "Unknown statement."},
+    };
+    for (const Row& r : rows) {
+        TearDown();
+        SetUp();
+        cg::statements_reset();
+        ASSERT_TRUE(cg::pushbreak(90));
+        ASSERT_TRUE(cg::pushcontinue(91));
+        const std::uint32_t label = sym("L", 0, 0, 0, kClsLabel);
+        std::uint32_t list = 0;
+        for (auto k = r.kinds.rbegin(); k != r.kinds.rend(); ++k) {
+            const std::uint32_t a = *k == kSnGoto || *k == kSnLabel ? label : 0;
+            list = stmt(*k, a, 0, list);
+        }
+        int result = -1;
+        const std::string out = printed([&] { result = static_model_.cg_st(list, 0, r.caseflag); });
+        EXPECT_EQ(result, r.result) << r.name;
+        if (*r.printed == 0)
+            EXPECT_EQ(out, "") << r.name;
+        else
+            EXPECT_NE(out.find(r.printed), std::string::npos) << r.name << ": " << out;
+    }
+}
+
 } // namespace
 } // namespace q3v::cgs
