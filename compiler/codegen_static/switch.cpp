@@ -13,10 +13,6 @@
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
-#include "compiler/core/messages.h"
-#include "compiler/core/record_access.h"
-
-#include <algorithm>
 
 namespace q3v::cgs {
 
