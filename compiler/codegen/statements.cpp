@@ -299,6 +299,8 @@ void dispatch(const SnodeRec& n, std::uint32_t end) {
     expr_nodes_reset();
     ENode* v = expr_node(n.a());
     cg_exp(v);
+    // A bit-field switches on its value, a byte or a word as its width gives.
+    if (const std::uint32_t k = cg_basename(v); k == kTyField || k == kTyUfield) cg_bfload(v);
     if (char_switch(cg_basename(v)) && !(blk().code_bits & kCharArith)) conv2int(v);
     switchtype = cg_basename(v);
     collectcases(n.b());
