@@ -10,6 +10,7 @@
 #include "compiler/codegen/shared/statements.h"
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/compare.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"

@@ -38,7 +38,4 @@ SwitchPlan plan_switch(const std::vector<SwitchCase>& cases, std::uint32_t kind,
 // label, taken when no case matches and there is no default).
 void switch_dispatch(const core::SnodeRec& n, std::uint32_t end);
 
-// A jump to the label when l op r holds (the comparisons' entry).
-void cg_ccjump(std::uint32_t op, std::uint32_t label, ENode* l, ENode* r);
-
 } // namespace q3v::cgs
