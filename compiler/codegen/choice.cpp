@@ -527,7 +527,36 @@ void claim_pairs(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
     use_reg(pair_number(p.second), p.node, type);
 }
 
+// A plan refused half-way while a mark is released leaves no hold behind: a pair that was
+// free is free again, and one whose occupant moved out (its record already naming the
+// claimant) is free too, since the claimant's value is still on the stack.
+void drop_holds(const PairPlan& p, const bool was_free[2]) {
+    const std::uint32_t recs[2] = {p.first, p.second};
+    for (int i = 0; i < 2; ++i) {
+        RegRec& t = regtbl[recs[i]];
+        if (was_free[i]) {
+            t = RegRec{};
+            continue;
+        }
+        if (t.pstat == kBusy && t.lnode == p.node) {
+            t = RegRec{};
+        } else if (t.pstat == kSplit) {
+            if (t.lnode == p.node) t.lstat = 0, t.ltype = 0, t.lnode = nullptr;
+            if (t.hnode == p.node) t.hstat = 0, t.htype = 0, t.hnode = nullptr;
+            if (t.lstat == kFree && t.hstat == kFree) t = RegRec{};
+        }
+    }
+}
+
+void pair_plan_steps(std::uint32_t lng, const PairPlan& p, std::uint32_t type);
+
 void pair_plan(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
+    const bool was_free[2] = {regtbl[p.first].pstat == kFree, regtbl[p.second].pstat == kFree};
+    pair_plan_steps(lng, p, type);
+    if (refused() && p.node != nullptr) drop_holds(p, was_free);
+}
+
+void pair_plan_steps(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
     RegRec &f = regtbl[p.first], &s = regtbl[p.second];
     const bool count = !p.rt;
     if (f.pstat == kFree && s.pstat == kFree) {

@@ -369,6 +369,8 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
 // A byte or word operand moved into _@RTARG0 (the byte or the word).
 void left_to_rtarg0(ENode* left, bool word) {
     const std::uint32_t code = word ? RTW0 : RTARG0;
+    // Another value waiting there (a byte cut from a library result) moves out first.
+    if (!in_area(left, code) && isreg(code) != kFree) use_reg(code, left, word ? kWord : kByte);
     if (iscon(left)) {
         if (word)
             word_imm(RTW0, left->w[6]);
