@@ -213,16 +213,19 @@ std::uint32_t getreg(ENode* node, std::uint32_t type) {
 std::uint32_t getrtarg(ENode* node, std::uint32_t type) {
     choice_failed = false;
     auto word = [](std::uint32_t i) -> RegRec& { return regtbl[4 + i]; };
+    // While a mark is released nothing is spilled: a spill there would push the entry that
+    // the release then tries to bring back, without end.
+    auto refuse = []() {
+        relfail = 1;
+        choice_failed = true;
+        return 0u;
+    };
     if (type == kHalf) {
         if (word(0).pstat == kFree && word(1).pstat == kFree) return claim(RTL0, node, kHalf);
         if (word(2).pstat == kFree && word(3).pstat == kFree) return claim(RTL1, node, kHalf);
+        if (releasing) return refuse();
         if (word(2).lnode && word(3).lnode && spillable(word(2).lnode) &&
             spillable(word(3).lnode)) {
-            if (releasing) {
-                relfail = 1;
-                choice_failed = true;
-                return 0;
-            }
             push_reg(RTL1);
             return claim(RTL1, node, kHalf);
         }
@@ -244,6 +247,7 @@ std::uint32_t getrtarg(ENode* node, std::uint32_t type) {
                 split_clear(word(i));
                 return claim(byte_number(4 + i, false), node, kByte);
             }
+        if (releasing) return refuse();
         for (std::uint32_t i = 0; i < 4; ++i) {
             RegRec& t = word(i);
             if (t.pstat != kBusy && t.pstat != kSplit) continue;
@@ -263,6 +267,7 @@ std::uint32_t getrtarg(ENode* node, std::uint32_t type) {
     }
     for (std::uint32_t i = 0; i < 4; ++i)
         if (word(i).pstat == kFree) return claim(RTW0 + i, node, type);
+    if (releasing) return refuse();
     for (std::uint32_t i = 0; i < 4; ++i)
         if (word(i).lnode && spillable(word(i).lnode)) {
             push_reg(RTW0 + i);

@@ -105,6 +105,26 @@ void restore_record(std::uint32_t r, const RegRec& rec) {
     }
 }
 
+// Another place for a long whose own is taken: the other long of its kind first, then one
+// of the other kind (the node's state says which kind holds it).
+std::uint32_t free_long_place(std::uint32_t r) {
+    static constexpr std::uint32_t kCpu[] = {AXBC, BCDE, RTL1, RTL0};
+    static constexpr std::uint32_t kArea[] = {RTL1, RTL0, AXBC, BCDE};
+    const bool area = r == RTL0 || r == RTL1;
+    for (std::uint32_t to : area ? kArea : kCpu) {
+        // The words of an area are popped through AX, which must not hold a value then.
+        if (to == r || ((to == RTL0 || to == RTL1) && regtbl[AX].pstat != kFree)) continue;
+        std::uint32_t a, b;
+        long_pairs(to, a, b);
+        if (regtbl[a].pstat == kFree && regtbl[b].pstat == kFree) return to;
+    }
+    return 0;
+}
+
+std::uint32_t long_state(std::uint32_t r) {
+    return r == RTL0 || r == RTL1 ? kRtArea : kInReg;
+}
+
 SpillEntry pop_entry() {
     SpillEntry e = regstk.back();
     regstk.pop_back();
@@ -430,7 +450,20 @@ void reg_release() {
             long_to_upper_area();
         if (r == AXBC || r == BCDE || r == RTL0 || r == RTL1) {
             use_pair(r, n, type);
-            if (relfail) break;
+            if (relfail) {
+                // Its own place is taken (often by the other operand, which has just been
+                // computed there): the long comes back into the twin place when that is free,
+                // so the operator never reads a value still on the stack.
+                const std::uint32_t to = free_long_place(r);
+                if (n == nullptr || n->w[0] != long_state(r) || to == 0) break;
+                relfail = 0;
+                pop_reg(to);
+                restore_record(to, top.rec);
+                n->w[0] = long_state(to);
+                n->reg() = to;
+                pop_entry();
+                continue;
+            }
             pop_reg(r);
             restore_record(r, top.rec);
         } else if (word_reg(r)) {

@@ -159,6 +159,64 @@ TEST_F(Spill, ReleaseBringsSpilledValuesBack) {
     EXPECT_EQ(records().back(), "pop/1(DE) 0x0000000F");
 }
 
+// A release that cannot bring a value back spills nothing and leaves nothing claimed.
+TEST_F(Spill, RefusedReleaseLeavesTheTableAsItWas) {
+    // A spilled argument word while the other words are taken: each spill made on the way
+    // back would be one more entry to bring back, without end.
+    ENode w1, w2, w3;
+    reg_mark(nullptr, nullptr, nullptr);
+    assreg(RTW0, &m, kWord);
+    push_reg(RTW0);
+    assreg(RTW0, &k, kWord);
+    assreg(RTW1, &w1, kWord);
+    assreg(RTW2, &w2, kWord);
+    assreg(RTW3, &w3, kWord);
+    reg_release();
+    EXPECT_EQ(rstop, 1u);
+    EXPECT_EQ(regtbl[4].lnode, &k);
+
+    // A long spilled from AX:BC, AX taken meanwhile and no pair free for its occupant: BC,
+    // held for the long on the way, is free again.
+    TearDown();
+    SetUp();
+    m = reg_node(AXBC);
+    k = reg_node(AX);
+    reg_mark(nullptr, nullptr, nullptr);
+    assreg(AXBC, &m, kHalf);
+    push_reg(AXBC);
+    freereg(AXBC);
+    assreg(AX, &k, kWord);
+    assreg(DE, &q, kWord);
+    assreg(HL, &q, kWord);
+    for (std::uint32_t w = RTW0; w <= RTW3; ++w)
+        assreg(w, &n, kWord);
+    reg_release();
+    EXPECT_EQ(rstop, 1u);
+    EXPECT_EQ(isreg(BC), kFree);
+    EXPECT_EQ(regtbl[AX].lnode, &k);
+
+    // With the upper argument area free (and AX, through which its words are popped) the
+    // long comes back there, and its node says so.
+    TearDown();
+    SetUp();
+    m = reg_node(AXBC);
+    k = reg_node(BC);
+    reg_mark(nullptr, nullptr, nullptr);
+    assreg(AXBC, &m, kHalf);
+    push_reg(AXBC);
+    freereg(AXBC);
+    assreg(BC, &k, kWord);
+    assreg(DE, &q, kWord);
+    assreg(HL, &q, kWord);
+    reg_release();
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(m.w[0], 1013u); // in the argument area
+    EXPECT_EQ(m.reg(), RTL1);
+    EXPECT_EQ(regtbl[6].lnode, &m);
+    EXPECT_EQ(regtbl[BC].lnode, &k);
+    EXPECT_EQ(isreg(AX), kFree);
+}
+
 TEST_F(Spill, NodeRegisterAroundAnArgumentPush) {
     n = reg_node(BC);
     assreg(BC, &n, kWord);
