@@ -752,14 +752,17 @@ void cg_cnot(ENode* n, int invert) {
         freereg(A);
         tested = true;
     }
-    ENode operand = *n;
-    if (as_char) {
+    if (as_char)
         use_reg(A, n, kByte);
-        cemit4(kMov, 2, A, 0);
-    } else {
+    else
         use_reg(AX, n, kWord);
+    // Taken after the claim: an operand in X (the low byte of a result in AX) has just been
+    // moved out of the pair, and its node names the new place.
+    ENode operand = *n;
+    if (as_char)
+        cemit4(kMov, 2, A, 0);
+    else
         cemit4(kMovw, 1, AX, 0);
-    }
     if (!tested) {
         // A holds 0: CY is set exactly when the operand is not 0.
         op_a(kCmp, &operand, 0);

@@ -295,8 +295,13 @@ std::uint32_t save_upper_area(ENode* l, ENode* r) {
 }
 
 void binary(ENode* l, ENode* r, std::uint32_t idx) {
-    const std::uint32_t upper = save_upper_area(l, r);
     const bool comm = commutative(idx);
+    // A third value waiting in the low area (a byte cut from an earlier library result)
+    // leaves it for the operand placed there; where it goes, the upper area, is saved next.
+    if (rt67rvarf == 0 && !in_area(l, RTL0) && !in_area(r, RTL0) &&
+        (isreg(RTW0) != kFree || isreg(RTW0 + 1) != kFree))
+        use_pair(RTL0, in_area(l, RTL1) && comm ? r : l, kHalf);
+    const std::uint32_t upper = save_upper_area(l, r);
     if (comm && in_area(r, RTL0) && in_area(l, RTL1)) swap_nodes(l, r);
     const bool saved = l->w[0] != kRtArea && r->w[0] != kRtArea && save_low_area(true);
     for (ENode* n : {l, r})

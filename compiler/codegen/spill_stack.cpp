@@ -105,20 +105,45 @@ void restore_record(std::uint32_t r, const RegRec& rec) {
     }
 }
 
+// A free pair that carries AX's value while the words of an area are popped through AX (AX
+// itself when it is free; kNoCarrier when none is).
+constexpr std::uint32_t kNoCarrier = ~0u;
+std::uint32_t ax_carrier() {
+    if (regtbl[AX].pstat == kFree) return AX;
+    for (std::uint32_t p : {BC, DE})
+        if (regtbl[p].pstat == kFree) return p;
+    return kNoCarrier;
+}
+
 // Another place for a long whose own is taken: the other long of its kind first, then one
-// of the other kind (the node's state says which kind holds it).
+// of the other kind (the node's state says which kind holds it). An area needs AX free, or
+// a free pair to keep AX's value meanwhile.
 std::uint32_t free_long_place(std::uint32_t r) {
     static constexpr std::uint32_t kCpu[] = {AXBC, BCDE, RTL1, RTL0};
     static constexpr std::uint32_t kArea[] = {RTL1, RTL0, AXBC, BCDE};
     const bool area = r == RTL0 || r == RTL1;
     for (std::uint32_t to : area ? kArea : kCpu) {
-        // The words of an area are popped through AX, which must not hold a value then.
-        if (to == r || ((to == RTL0 || to == RTL1) && regtbl[AX].pstat != kFree)) continue;
+        if (to == r || ((to == RTL0 || to == RTL1) && ax_carrier() == kNoCarrier)) continue;
         std::uint32_t a, b;
         long_pairs(to, a, b);
         if (regtbl[a].pstat == kFree && regtbl[b].pstat == kFree) return to;
     }
     return 0;
+}
+
+// Pops a long into `to`; into an area through AX, whose value a free pair keeps meanwhile.
+void pop_long(std::uint32_t to) {
+    const std::uint32_t keep = to == RTL0 || to == RTL1 ? ax_carrier() : AX;
+    if (keep == AX) {
+        pop_reg(to);
+        return;
+    }
+    cemit4(kMovw, 30, keep, AX);
+    for (std::uint32_t w : {to == RTL0 ? RTW1 : RTW3, to == RTL0 ? RTW0 : RTW2}) {
+        cemit3(kPop, 1, AX);
+        cemit5(kMovw, 9, AX, 0, w);
+    }
+    cemit4(kMovw, 29, AX, keep);
 }
 
 std::uint32_t long_state(std::uint32_t r) {
@@ -457,7 +482,7 @@ void reg_release() {
                 const std::uint32_t to = free_long_place(r);
                 if (n == nullptr || n->w[0] != long_state(r) || to == 0) break;
                 relfail = 0;
-                pop_reg(to);
+                pop_long(to);
                 restore_record(to, top.rec);
                 n->w[0] = long_state(to);
                 n->reg() = to;

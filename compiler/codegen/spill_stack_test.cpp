@@ -215,6 +215,29 @@ TEST_F(Spill, RefusedReleaseLeavesTheTableAsItWas) {
     EXPECT_EQ(regtbl[6].lnode, &m);
     EXPECT_EQ(regtbl[BC].lnode, &k);
     EXPECT_EQ(isreg(AX), kFree);
+
+    // AX busy as well: BC keeps AX's value while the words are popped through AX.
+    TearDown();
+    SetUp();
+    m = reg_node(AXBC);
+    k = reg_node(AX);
+    reg_mark(nullptr, nullptr, nullptr);
+    assreg(AXBC, &m, kHalf);
+    push_reg(AXBC);
+    freereg(AXBC);
+    assreg(AX, &k, kWord);
+    assreg(DE, &q, kWord);
+    assreg(HL, &q, kWord);
+    reg_release();
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(m.reg(), RTL1);
+    EXPECT_EQ(regtbl[AX].lnode, &k);
+    EXPECT_EQ(isreg(BC), kFree);
+    const Lines got = records();
+    EXPECT_EQ(Lines(got.end() - 6, got.end()),
+              (Lines{"movw/30(BC, AX) 0x000000F3", "pop/1(AX) 0x000000F3",
+                     "movw/9(AX, 0, _@RTARGW6) 0x000000F3", "pop/1(AX) 0x000000F3",
+                     "movw/9(AX, 0, _@RTARGW4) 0x000000F3", "movw/29(AX, BC) 0x000000F3"}));
 }
 
 TEST_F(Spill, NodeRegisterAroundAnArgumentPush) {

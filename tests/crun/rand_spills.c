@@ -38,10 +38,50 @@ void waiting_area(void) {
     f_wide = ((unsigned char)(gvl - gpl)) - ((signed char)(gpul < gpuc) + (32767L + gpuc));
 }
 
+/* A char in X (the low byte of a comparison in AX) tested by ! or &&: claiming AX moved it
+   elsewhere, and the test read and freed X (freereg: Illegal register). */
+unsigned char f_not, f_and2, f_or2;
+int f_nots;
+unsigned tpu = 3;
+signed char tpsc = -1;
+int ta = 5, tb = 7, ti = 255;
+void moved_char(void) {
+    f_not = !((signed char)(tpu < tpsc));
+    f_nots = !((char)(ta > tb)) + !(unsigned char)(ta ^ ta);
+    f_and2 = ti && ((unsigned char)(ti + 1));
+    f_or2 = (ti - 255) || ((unsigned char)(ti + 2));
+}
+
+/* A byte cut from a library result waits in _@RTARG0 while a long division places its left
+   operand there (freereg: Illegal register when the byte was widened). */
+unsigned char f_sum, f_eq;
+unsigned dpu = 40000u;
+unsigned long dvul = 588UL;
+long dvl = 7;
+int dpi = 3;
+signed char dvsc = -2;
+void waiting_cut(void) {
+    f_sum = ((unsigned char)(dpu % 1450L)) + ((dvul / dvl) - dpi);
+    f_eq = ((unsigned char)(dpu % 1450L)) == ((dvul / dvl) - (dpi & dvsc));
+}
+
+/* A long from the library waits in AX:BC while the right divides through AX and is widened:
+   the long could come back neither to AX:BC nor to BC:DE, and the subtraction read AX:BC
+   all the same (the pairs were then left claimed: E0105 in the next statement). It now
+   comes back to the upper argument area, AX's value kept in BC meanwhile. */
+long f_back, f_rem2;
+void long_comes_back(unsigned pu, int pi, unsigned char vuc, unsigned long vul, unsigned vu) {
+    f_back = ((int)(pu ? vuc : (-38))) + ((vul - pi) - (1 / vu));
+    f_rem2 = ((int)(pu ? vuc : (-38))) % ((vul - pi) - ((unsigned char)1 / vu));
+}
+
 void main(void) {
     waiting_long(-1, 56505u, 0x7FFFFFFFL);
     waiting_byte();
     waiting_area();
+    moved_char();
+    waiting_cut();
+    long_comes_back(0, -5, 200, 100000UL, 1);
 }
 
 /* expect f_and: unsigned = 1 */
@@ -51,3 +91,11 @@ void main(void) {
 /* expect f_rem: unsigned char = 0x88 % (165535 / 21845) */
 /* expect f_loop: unsigned char = (0x78 - (1 + 32767 + 200)) & 0xFF */
 /* expect f_wide: long = 0x78 - (1 + 32767 + 200) */
+/* expect f_not: unsigned char = 0 */
+/* expect f_nots: int = 2 */
+/* expect f_and2: unsigned char = 0 */
+/* expect f_or2: unsigned char = 1 */
+/* expect f_sum: unsigned char = ((40000 % 1450 & 0xFF) + 588 / 7 - 3) & 0xFF */
+/* expect f_eq: unsigned char = 1 */
+/* expect f_back: long = -38 + (100000 + 5 - 1) */
+/* expect f_rem2: long = 4294967258 % 100004 */
