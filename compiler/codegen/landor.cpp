@@ -79,7 +79,14 @@ void clandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
             emit_load(kCmp, A, &operand, 0);
             if (holds_reg(operand.w[0])) freereg(n_reg(&operand));
         }
+        // AX, the decided result, is the node's: a value the release brings back into AX
+        // moves it elsewhere and the node says where; it returns to AX for the end label.
+        n->w[0] = kInReg;
+        n_reg(n) = AX;
+        n_ofs(n) = 0;
+        assreg(AX, n, kWord);
         reg_release();
+        cg_iregload(AX, n);
         reg_mark_check(mark);
         cemit3(op == kOpOrOr ? kBnz : kBz, 5, label);
         freereg(AX);

@@ -75,6 +75,19 @@ void long_comes_back(unsigned pu, int pi, unsigned char vuc, unsigned long vul, 
     f_rem2 = ((int)(pu ? vuc : (-38))) % ((vul - pi) - ((unsigned char)1 / vu));
 }
 
+/* The char side of || and && tested with a long waiting in AX:BC: the release put the long
+   back into AX:BC and moved the decided result, owned by nobody, to DE, which stayed taken
+   for the rest of the function; the end label's dec x then changed the long. */
+int f_orz, f_orn, f_andc;
+unsigned long lgul = 100000UL;
+int lgi = 0;
+unsigned char lguc = 3, lgz = 0;
+void char_test_waiting_long(void) {
+    f_orz = (lgul & 23000u) + (lgi || lgz);
+    f_orn = (lgul & 23000u) + (lgi || lguc);
+    f_andc = (lgul & 23000u) - (lguc && lguc);
+}
+
 void main(void) {
     waiting_long(-1, 56505u, 0x7FFFFFFFL);
     waiting_byte();
@@ -82,6 +95,7 @@ void main(void) {
     moved_char();
     waiting_cut();
     long_comes_back(0, -5, 200, 100000UL, 1);
+    char_test_waiting_long();
 }
 
 /* expect f_and: unsigned = 1 */
@@ -99,3 +113,6 @@ void main(void) {
 /* expect f_eq: unsigned char = 1 */
 /* expect f_back: long = -38 + (100000 + 5 - 1) */
 /* expect f_rem2: long = 4294967258 % 100004 */
+/* expect f_orz: int = 100000 & 23000 */
+/* expect f_orn: int = (100000 & 23000) + 1 */
+/* expect f_andc: int = (100000 & 23000) - 1 */
