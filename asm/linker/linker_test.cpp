@@ -221,20 +221,22 @@ TEST_F(LinkFixture, FixedSectionAndUnplaceable) {
     EXPECT_EQ(output(), "RAQ3V0 error E3206: Segment 'BIG' can't allocate to memory - ignored\n");
 }
 
-// Code that covers the whole callf area leaves an empty @@CALF nowhere inside its range: it
-// begins after that code rather than failing the link.
-TEST_F(LinkFixture, EmptyCallfSegmentAfterCodeFillingItsArea) {
-    fm::Section calf = code("@@CALF", 0);
-    calf.placement = {fm::kPlaceRange, fm::kAttrFixed, 0, 0x0800, 0x0FFF, 0};
-    add_module("a.rel", {code("@@CODE", 0x1000), calf}, {});
+// An empty callf segment may start past its range: ordinary code may already cover the whole
+// callf area (a large program), and a segment without bytes needs none of it.
+TEST_F(LinkFixture, EmptyCallfSegmentPlacedPastCodeCoveringItsRange) {
+    fm::Section calf = code("@@CALF", 0, 0x2020);
+    calf.placement.kind = fm::kPlaceRange;
+    calf.placement.attribute = 4;
+    calf.placement.range_low = 0x800;
+    calf.placement.range_high = 0xFFF;
+    add_module("a.rel", {code("@@CODE", 0x1000, 0x2020), calf}, {});
     allocate();
-    Segment* big = l.find_segment("@@CODE");
-    Segment* c = l.find_segment("@@CALF");
-    ASSERT_TRUE(big && c);
-    EXPECT_TRUE(c->placed);
-    EXPECT_GT(big->address + big->size, 0x1000u);
-    EXPECT_EQ(c->address, big->address + big->size);
     EXPECT_EQ(output(), "");
+    Segment* c = l.find_segment("@@CODE");
+    Segment* f = l.find_segment("@@CALF");
+    ASSERT_TRUE(c && f);
+    EXPECT_TRUE(f->placed);
+    EXPECT_EQ(f->address, c->address + 0x1000);
 }
 
 TEST_F(LinkFixture, UserSegmentSuppressesOptionBytes) {

@@ -28,9 +28,23 @@ Arm arm_class(std::uint32_t type) {
     return Arm::None;
 }
 
+bool integer_kind(std::uint32_t k) {
+    return (k >= kTyChar && k <= kTyUlong) || k == kTyEnum;
+}
+
+// An integer arm takes the arms' common type before the result's, which a conversion of the
+// whole ?: may have widened: an int arm of an unsigned ?: extends as unsigned.
+void to_arms_type(ENode* arm, std::uint32_t atype, std::uint32_t type) {
+    if (atype == 0 || atype == type) return;
+    const std::uint32_t ak = type_kind(atype), tk = type_kind(type), k = type_kind(n_type(arm));
+    if (!integer_kind(ak) || !integer_kind(tk) || !integer_kind(k) || ak == tk || k == ak) return;
+    cg_cast(arm, atype, 1);
+}
+
 // One arm: evaluated, cast to the result type and loaded into a register of its own.
-std::uint32_t arm_value(ENode* arm, std::uint32_t type) {
+std::uint32_t arm_value(ENode* arm, std::uint32_t atype, std::uint32_t type) {
     cg_exp(arm);
+    to_arms_type(arm, atype, type);
     const bool array_pointer = type_kind(type) == kTyPointer && type_kind(n_type(arm)) == kTyArray;
     if (!array_pointer && !same_representation(cg_basename(arm), type_kind(type)))
         cg_cast(arm, type, 1);
@@ -143,6 +157,7 @@ void cg_quest(ENode* n) {
     if (is_icon(cond->w[0])) {
         ENode* pick = n_sym(cond) != 0 ? yes : no;
         cg_exp(pick);
+        to_arms_type(pick, arms.type(), type);
         if (!same_representation(cg_basename(pick), type_kind(type))) cg_cast(pick, type, 1);
         movnode(n, pick);
         return;
@@ -152,12 +167,12 @@ void cg_quest(ENode* n) {
     const std::uint32_t saved_rt = keep ? rtargsave(~0u) : 0;
     const std::uint32_t f = getlabel(), e = getlabel();
     cg_cexp(cond, 0, f);
-    const std::uint32_t reg = arm_value(yes, type);
+    const std::uint32_t reg = arm_value(yes, arms.type(), type);
     cg_jmp(e);
     genlabel(f, 0);
     // The arms never both run: the false one starts with the true one's register free.
     if (reg != ~0u) freereg(reg);
-    arm_value(no, type);
+    arm_value(no, arms.type(), type);
     move_into(reg, no, type);
     genlabel(e, 0);
     if (keep) clear_of_saved(saved, saved_rt, no, type);

@@ -95,11 +95,13 @@ void or_bytes(std::uint32_t count, bool first_to_x, const auto& byte) {
 void long_bytes_in_a(ENode* n, bool banked, bool first_to_x) {
     const std::uint32_t count = banked ? 3 : 4;
     const std::uint32_t s = n->w[0];
+    // The bytes meet in A (the first in X too): a value waiting there moves out first.
+    const std::uint32_t acc = first_to_x ? AX : A, acc_kind = first_to_x ? kWord : kByte;
     if (s == kFrame || short_direct(n)) {
-        use_reg(s == kFrame ? AX : A, nullptr, s == kFrame ? kWord : kByte);
+        use_reg(s == kFrame ? AX : acc, nullptr, s == kFrame ? kWord : acc_kind);
         or_bytes(count, first_to_x,
                  [&](std::uint8_t op, std::uint32_t k) { emit_load(op, A, n, k); });
-        freereg(s == kFrame ? AX : A);
+        freereg(s == kFrame ? AX : acc);
     } else if (s == kIndirect) {
         isindex(n);
         if (n_reg(n) == DE) {
@@ -119,16 +121,18 @@ void long_bytes_in_a(ENode* n, bool banked, bool first_to_x) {
             freereg(AX);
             freereg(DE);
         } else {
-            use_reg(A, nullptr, kByte);
+            use_reg(acc, nullptr, acc_kind);
             or_bytes(count, first_to_x,
                      [&](std::uint8_t op, std::uint32_t k) { emit_load(op, A, n, k); });
-            freereg(A);
+            freereg(acc);
             freereg(n_reg(n));
         }
     } else if (s == kRtArea) {
         const std::uint32_t first = n_reg(n) == RTL0 ? RTARG0 : RTARG0 + 4;
+        use_reg(acc, nullptr, acc_kind);
         or_bytes(count, first_to_x,
                  [&](std::uint8_t op, std::uint32_t k) { cemit5(op, 5, A, 0, first + k); });
+        freereg(acc);
         freereg(n_reg(n));
     } else if (s == kStatic || s == kAbsolute) {
         if (isreg(HL) == kFree) {
@@ -138,11 +142,11 @@ void long_bytes_in_a(ENode* n, bool banked, bool first_to_x) {
             else
                 cemit4(kMovw, 1, HL, n_ofs(n));
             hluseflag = 1;
-            use_reg(A, nullptr, kByte);
+            use_reg(acc, nullptr, acc_kind);
             or_bytes(count, first_to_x, [&](std::uint8_t op, std::uint32_t k) {
                 cemit4(op, 8, k == 0 ? kMemHL : kMemHLn, k);
             });
-            freereg(A);
+            freereg(acc);
             freereg(HL);
         } else {
             use_reg(AX, nullptr, kWord);

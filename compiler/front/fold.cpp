@@ -199,7 +199,12 @@ int expCalc(EnodeRec& node, const EnodeRec& left_built, const EnodeRec* right_bu
         if (!is_const(left.op()) || right_built->op() != kOpArms) return 0;
         std::uint32_t arm = is_zero(left) ? right_built->right() : right_built->left();
         if (arm == 0) return 0;
-        node = enode_load(arm);
+        EnodeRec picked = enode_load(arm);
+        // A variable arm of another integer type than the arms' common one stays under the
+        // ?: (a later widening of the whole would extend the arm by its own signedness).
+        const std::uint32_t pk = kindOf(picked.type()), ck = kindOf(right_built->type());
+        if (!is_const(picked.op()) && kindInteger(pk) && kindInteger(ck) && pk != ck) return 0;
+        node = picked;
         return 1;
     }
 
