@@ -180,8 +180,19 @@ std::uint8_t signed_relation(std::uint32_t op, ENode* left, ENode* right, bool b
         ENode* second = first == left ? right : left;
         load(first);
         cemit4(kXor, 2, A, 0x80);
-        load(second);
-        cemit4(kXor, 2, A, 0x80);
+        const bool in_pair =
+            !byte && second->w[0] == kInReg && n_reg(second) >= BC && n_reg(second) <= HL;
+        if (in_pair) {
+            // The other word stays in its pair, its sign bit flipped through A: loading it
+            // into AX could spill the first, which the compare would then read from AX.
+            const std::uint32_t h = high_byte(n_reg(second));
+            cemit4(kXch, 0, A, h);
+            cemit4(kXor, 2, A, 0x80);
+            cemit4(kXch, 0, A, h);
+        } else {
+            load(second);
+            cemit4(kXor, 2, A, 0x80);
+        }
         if (byte) {
             // The left operand into A (xch a,r), the right in r: cmp a,r.
             const std::uint32_t r = n_reg(first);

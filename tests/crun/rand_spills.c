@@ -88,6 +88,16 @@ void char_test_waiting_long(void) {
     f_andc = (lgul & 23000u) - (lguc && lguc);
 }
 
+/* A signed word compare with the right in AX and the left in a pair (without optimisation):
+   loading the left into AX spilled the right, and the compare read it from AX (cmp a,a). */
+unsigned char f_lt, f_gt;
+int f_cmps;
+void signed_words(unsigned long pul, signed char vsc, int vi, unsigned char vuc) {
+    f_lt = ((!vsc) & ((vi <= pul) < (!vuc)));
+    f_gt = ((!vsc) & ((vi <= pul) > (!vuc)));
+    f_cmps = (vi - 3 < vi + (int)vuc) + 2 * (vi + 300 > (int)vsc - 200);
+}
+
 void main(void) {
     waiting_long(-1, 56505u, 0x7FFFFFFFL);
     waiting_byte();
@@ -96,6 +106,7 @@ void main(void) {
     waiting_cut();
     long_comes_back(0, -5, 200, 100000UL, 1);
     char_test_waiting_long();
+    signed_words(1, 0, 3, 0);
 }
 
 /* expect f_and: unsigned = 1 */
@@ -116,3 +127,6 @@ void main(void) {
 /* expect f_orz: int = 100000 & 23000 */
 /* expect f_orn: int = (100000 & 23000) + 1 */
 /* expect f_andc: int = (100000 & 23000) - 1 */
+/* expect f_lt: unsigned char = 1 */
+/* expect f_gt: unsigned char = 0 */
+/* expect f_cmps: int = 3 */
