@@ -1,6 +1,8 @@
 // The spill stack, the saves around calls and the mark stack of the expression walk.
 #include "compiler/codegen/tracker.h"
 
+#include "compiler/codegen/expr_walk.h"
+
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/tracker_internal.h"
@@ -331,9 +333,31 @@ void reg_mark_check(int flag) {
 
 namespace {
 
+// The kinds of a value held in registers, which the arms of a test must leave in place.
+bool kept_kind(std::uint32_t kind) {
+    return kind == 1000 || kind == 1001 || kind == 1002 || kind == 1011 || kind == 1013;
+}
+
 bool one_operand(std::uint32_t op) {
     return op == 305 || op == 306 || op == 311 || op == 312 || (op >= 400 && op <= 405) ||
            op == 407 || op == 414 || op == 415;
+}
+
+} // namespace
+
+namespace {
+
+// The operands of a level: those its mark names, else (the expression walk names none, so
+// as not to protect them) a binary operator's two operands. A conditional test inside one
+// operand keeps the other where it was on every path to the end label.
+void level_operands(const MarkEntry& m, ENode*& l, ENode*& r) {
+    l = m.left;
+    r = m.right;
+    if (l != nullptr || r != nullptr || m.expr == nullptr) return;
+    const std::uint32_t k = m.expr->kind();
+    if (k < 307 || k > 326 || k == 311 || k == 312) return;
+    l = expr_node(m.expr->w[3]);
+    r = expr_node(m.expr->w[4]);
 }
 
 } // namespace
@@ -343,15 +367,20 @@ void reg_mark_save() {
     MarkEntry& slot = markstk[marksp - 1];
     for (std::uint32_t d = marksp; d > 1; --d) {
         const MarkEntry &cur = markstk[d], &up = markstk[d - 1];
+        if (up.expr != nullptr && one_operand(up.expr->kind())) continue;
+        ENode *ul, *ur;
+        level_operands(up, ul, ur);
         ENode* cand = nullptr;
-        if (cur.expr == up.left)
-            cand = up.right;
-        else if (cur.expr == up.right)
-            cand = up.left;
+        if (cur.expr == ul)
+            cand = ur;
+        else if (cur.expr == ur)
+            cand = ul;
         else
             break;
-        if (up.expr != nullptr && one_operand(up.expr->kind())) continue;
         if (cand == nullptr) break;
+        // A sibling not in a register (a constant, memory, or not computed yet) has no place
+        // to keep: the value that has one is the sibling of an operator further up.
+        if (!kept_kind(cand->kind())) continue;
         slot.savcopy = *cand;
         slot.savnode = cand;
         return;
@@ -423,13 +452,12 @@ void bring_back(ENode* n, std::uint32_t want) {
 void reg_mark_restore() {
     if (marksp < 2) return;
     const MarkEntry& slot = markstk[marksp - 1];
-    std::uint32_t kind = slot.savcopy.w[0];
-    if (!(kind == 1000 || kind == 1001 || kind == 1002 || kind == 1011 || kind == 1013)) return;
+    if (!kept_kind(slot.savcopy.w[0])) return;
     ENode* n = slot.savnode;
     for (std::uint32_t d = marksp - 1; d >= 1 && n != nullptr; --d) {
-        const MarkEntry& m = markstk[d];
-        bool here = (m.left == n && m.left->kind() != 0xFFFFFFFF) ||
-                    (m.right == n && m.right->kind() != 0xFFFFFFFF);
+        ENode *ml, *mr;
+        level_operands(markstk[d], ml, mr);
+        bool here = (ml == n && ml->kind() != 0xFFFFFFFF) || (mr == n && mr->kind() != 0xFFFFFFFF);
         if (here && n->reg() != slot.savcopy.w[8]) {
             bring_back(n, slot.savcopy.w[8]);
             return;

@@ -98,6 +98,16 @@ void signed_words(unsigned long pul, signed char vsc, int vi, unsigned char vuc)
     f_cmps = (vi - 3 < vi + (int)vuc) + 2 * (vi + 300 > (int)vsc - 200);
 }
 
+/* A test of && or || deep inside an operand: the saved sibling was the nearest operator's
+   other operand (the shift count, a constant), so the value waiting two levels up moved on
+   one path to the end label and not on the other. */
+long jgl = 0x1234564CL;
+int jgi = 0, jone = 1, f_join0, f_join1;
+void join_keeps_places(void) {
+    f_join0 = (-((unsigned char)jgl)) + ((jgi && 65535L) << 15);
+    f_join1 = (-((unsigned char)jgl)) + ((jone && 65535L) << 14);
+}
+
 void main(void) {
     waiting_long(-1, 56505u, 0x7FFFFFFFL);
     waiting_byte();
@@ -107,6 +117,7 @@ void main(void) {
     long_comes_back(0, -5, 200, 100000UL, 1);
     char_test_waiting_long();
     signed_words(1, 0, 3, 0);
+    join_keeps_places();
 }
 
 /* expect f_and: unsigned = 1 */
@@ -130,3 +141,5 @@ void main(void) {
 /* expect f_lt: unsigned char = 1 */
 /* expect f_gt: unsigned char = 0 */
 /* expect f_cmps: int = 3 */
+/* expect f_join0: int = -0x4C */
+/* expect f_join1: int = 0x4000 - 0x4C */
