@@ -451,7 +451,7 @@ void binary_relation(ENode* n, ENode* l, ENode* r) {
     const std::uint32_t op = n->w[0];
     cg_typadj(op, l, r, 0);
     if (iscon(l) && iscon(r))
-        exp_opt(n, op, 0, l, r);
+        exp_opt(l, op, 0, l, r); // the result is the left operand's, as for every operator
     else
         cg_compare(op, l, r);
 }

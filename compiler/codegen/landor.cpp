@@ -206,7 +206,10 @@ void cg_landor(std::uint32_t op, ENode* node) {
             int_constant(node, orr);
             return;
         }
-        landor(op, right, label, 2);
+        // A constant right that does not decide (true for &&, false for ||) needs no test:
+        // the left's alone gives the value (and loading it could move a waiting value on one
+        // path only).
+        if (!constant(right)) landor(op, right, label, 2);
     }
     if (orr)
         cemit3(kDec, 4, X);

@@ -1,7 +1,8 @@
 /* && and || values taken while a long library result waits in registers for a comparison:
    the int operand's test may bring the waiting value back into AX before the branch, and the
    decided 0 or 1 must still be the value; the same for char operands, and a long operand's
-   bytes or-ed in A must not overwrite the waiting value. */
+   bytes or-ed in A must not overwrite the waiting value; a constant right operand that does
+   not decide is not tested. */
 signed char gsc = -21, gsc0 = 60;
 unsigned char guc0 = 255, guc1 = 110;
 int gim = -1, gi = 300, gz = 0;
@@ -12,6 +13,7 @@ unsigned long gul = 0xFFFFFFFFUL;
 int r_eq, r_ne, r_lt, r_or, r_and2, r_or2;
 unsigned long r_c1;
 long r_c2, r_l1;
+int r_k1, r_k2, r_k3;
 
 void main(void)
 {
@@ -24,6 +26,9 @@ void main(void)
     r_c1 = (((long)guc1) ^ (guc0 ? gmax : (signed char)43)) - ((gsc0 && gim) >> 7);
     r_c2 = (((long)guc1) ^ (guc0 ? gmax : 43)) + ((gsc0 || gz) << 3);
     r_l1 = ((gsc * gl) % (!gz)) + (((unsigned long)guc1) || (~gsc));
+    r_k1 = (-(int)(unsigned char)gl) + ((gz && 65535L) << 15);
+    r_k2 = (-(int)(unsigned char)gl) + (gi && 65535L);
+    r_k3 = (-(int)(unsigned char)gl) + (gz || 0L);
 }
 
 /* expect r_eq: int = 0 */
@@ -35,3 +40,6 @@ void main(void)
 /* expect r_c1: unsigned long = 65425 */
 /* expect r_c2: long = 65433 */
 /* expect r_l1: long = 1 */
+/* expect r_k1: int = -127 */
+/* expect r_k2: int = -126 */
+/* expect r_k3: int = -127 */
