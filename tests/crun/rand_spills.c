@@ -108,6 +108,17 @@ void join_keeps_places(void) {
     f_join1 = (-((unsigned char)jgl)) + ((jone && 65535L) << 14);
 }
 
+/* An unsigned char divisor (a shifted word cut to a byte, in E) while C is taken goes to the
+   library, which takes a word: it was loaded by movw ax,e. */
+unsigned qgu1 = 0x8000u, qgu0 = 0xC000u, f_qrem, f_qdiv;
+long qgl1 = -100000L;
+unsigned char qguc1 = 7;
+int qgi0 = 5;
+void byte_divisor(void) {
+    f_qrem = ((qgu1 << 1) % (qgu0 >> 14)) - ((qgl1 % qguc1) / (qgi0 && 171L));
+    f_qdiv = ((qgu1 >> 1) / (qgu0 >> 14)) - ((qgl1 % qguc1) / (qgi0 && 171L));
+}
+
 void main(void) {
     waiting_long(-1, 56505u, 0x7FFFFFFFL);
     waiting_byte();
@@ -118,6 +129,7 @@ void main(void) {
     char_test_waiting_long();
     signed_words(1, 0, 3, 0);
     join_keeps_places();
+    byte_divisor();
 }
 
 /* expect f_and: unsigned = 1 */
@@ -143,3 +155,5 @@ void main(void) {
 /* expect f_cmps: int = 3 */
 /* expect f_join0: int = -0x4C */
 /* expect f_join1: int = 0x4000 - 0x4C */
+/* expect f_qrem: unsigned = 0 % 3 - (-100000 % 7) */
+/* expect f_qdiv: unsigned = 0x4000 / 3 - (-100000 % 7) */
