@@ -175,6 +175,10 @@ std::uint8_t signed_relation(std::uint32_t op, ENode* left, ENode* right, bool b
     if (code(kInlineSigned)) {
         // Bytes: the left first when it is in A already, else the right; words: the right
         // first when it is in AX already, else the left.
+        // A word held with its bytes exchanged is put right first, so that one in AX is
+        // seen there and the other is not loaded over it.
+        for (ENode* n : {left, right})
+            if (!byte && n->w[0] == kRegSwapped) cg_xchg(n);
         auto in_acc = [acc](ENode* n) { return n->w[0] == kInReg && n_reg(n) == acc; };
         ENode* first = byte ? (in_acc(left) ? left : right) : (in_acc(right) ? right : left);
         ENode* second = first == left ? right : left;

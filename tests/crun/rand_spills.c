@@ -119,6 +119,14 @@ void byte_divisor(void) {
     f_qdiv = ((qgu1 >> 1) / (qgu0 >> 14)) - ((qgl1 % qguc1) / (qgi0 && 171L));
 }
 
+/* The same compare with the right in AX with its bytes exchanged (an or of a sign-extended
+   char): it was not seen in AX, and the left was loaded over it. */
+int f_swge, f_swlt;
+void swapped_word(unsigned long vul, signed char vsc, unsigned char puc, unsigned pu, int vi) {
+    f_swge = ((vul > puc) + ((pu > vi) >= (vsc | vi)));
+    f_swlt = ((vul > puc) + ((pu > vi) < (vsc | vi)));
+}
+
 void main(void) {
     waiting_long(-1, 56505u, 0x7FFFFFFFL);
     waiting_byte();
@@ -130,6 +138,7 @@ void main(void) {
     signed_words(1, 0, 3, 0);
     join_keeps_places();
     byte_divisor();
+    swapped_word(5, -2, 3, 7, 4);
 }
 
 /* expect f_and: unsigned = 1 */
@@ -157,3 +166,5 @@ void main(void) {
 /* expect f_join1: int = 0x4000 - 0x4C */
 /* expect f_qrem: unsigned = 0 % 3 - (-100000 % 7) */
 /* expect f_qdiv: unsigned = 0x4000 / 3 - (-100000 % 7) */
+/* expect f_swge: int = 2 */
+/* expect f_swlt: int = 1 */
