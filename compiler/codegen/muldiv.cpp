@@ -267,10 +267,11 @@ bool small_divisor(ENode* right) {
            kind_of(right) == kTyUchar;
 }
 
-// The library divides words: an unsigned char divisor left out of C (held in a byte
-// register, which a word load cannot take) is widened first.
+// The library divides words: an unsigned char divisor left out of C (in a byte register,
+// which a word load cannot take, or in memory, whose next byte a word load would read) is
+// widened first.
 void word_divisor(ENode* right) {
-    if (right->w[0] == kInReg && kind_of(right) == kTyUchar) conv2int(right);
+    if (!is_const(right) && kind_of(right) == kTyUchar) conv2int(right);
 }
 
 void divide_by_c(ENode* left, ENode* right) {

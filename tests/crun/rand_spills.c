@@ -127,6 +127,19 @@ void swapped_word(unsigned long vul, signed char vsc, unsigned char puc, unsigne
     f_swlt = ((vul > puc) + ((pu > vi) < (vsc | vi)));
 }
 
+/* An unsigned char divisor in the frame (its neighbour -1) while C holds the long waiting
+   for the remainder: it went to the library's word division read as a word, and once
+   widened into AX the dividend's load spilled it and the call divided the dividend by
+   itself. */
+unsigned long f_fdiv;
+signed char fgsc = -1;
+unsigned char fguc = 168;
+void frame_divisor(unsigned pu, long pl) {
+    signed char vsc = fgsc;
+    unsigned char vuc = fguc;
+    f_fdiv = (-((pl - pu) % (pu / vuc))) + vsc + 1;
+}
+
 void main(void) {
     waiting_long(-1, 56505u, 0x7FFFFFFFL);
     waiting_byte();
@@ -139,6 +152,7 @@ void main(void) {
     join_keeps_places();
     byte_divisor();
     swapped_word(5, -2, 3, 7, 4);
+    frame_divisor(2943u, -1495776260L);
 }
 
 /* expect f_and: unsigned = 1 */
@@ -168,3 +182,4 @@ void main(void) {
 /* expect f_qdiv: unsigned = 0x4000 / 3 - (-100000 % 7) */
 /* expect f_swge: int = 2 */
 /* expect f_swlt: int = 1 */
+/* expect f_fdiv: unsigned long = -((-1495776260 - 2943) % (2943 / 168)) */
