@@ -331,6 +331,11 @@ bool ControlLayer::statement(Statement& st, Lexer& lexer) {
     }
 }
 
+bool ControlLayer::repeat(uint32_t origin, Lexer& lexer) {
+    set_lexer_hooks(lexer);
+    return next_.repeat(origin, lexer);
+}
+
 bool ControlLayer::condition(const Statement& st) {
     if (st.token == tok::kExprIf || st.token == tok::kExprElseIf) {
         EvalOptions o;

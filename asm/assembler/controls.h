@@ -41,6 +41,7 @@ class ControlLayer final : public StatementSink {
     void label(Symbol& s) override;
     bool statement(Statement& st, Lexer& lexer) override;
     void end_of_statement() override;
+    bool repeat(uint32_t origin, Lexer& lexer) override;
 
     // Around the passes; each hands on to the statement layer.
     void begin_pass(Assembler&, int pass);

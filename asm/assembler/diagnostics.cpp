@@ -94,12 +94,6 @@ void Diagnostics::io_failure(Msg msg, std::string_view file_name) {
     throw AbortRun{2};
 }
 
-void Diagnostics::begin_statement(uint32_t statement_number) {
-    stmt_.clear();
-    stmt_overflow_ = false;
-    stmt_number_ = statement_number;
-}
-
 void Diagnostics::pass_line(std::string_view line) {
     out_.print(line);
 }

@@ -59,7 +59,11 @@ class Diagnostics {
     [[noreturn]] void io_failure(Msg msg, std::string_view file_name);
 
     // Start of every statement: clears the per-statement buffer.
-    void begin_statement(uint32_t statement_number);
+    void begin_statement(uint32_t statement_number) { // every line: inline
+        stmt_.clear();
+        stmt_overflow_ = false;
+        stmt_number_ = statement_number;
+    }
     const std::vector<StatementMessage>& statement_messages() const { return stmt_; }
     // How many messages were raised so far, those the warning level holds back included.
     uint64_t reports() const { return reports_; }

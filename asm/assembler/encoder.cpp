@@ -148,6 +148,20 @@ uint8_t sfr_bit_number(const Sfr& sfr) {
     return 0;
 }
 
+// Fill classes that take a value from the location counter (relative displacements, the
+// call tables' areas): their bytes do not follow from the text alone.
+bool location_free(uint16_t cls) {
+    switch (cls) {
+    case 8:
+    case 20:
+    case 28:
+    case 29:
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool Encoder::in_code_segment() {
     Segment& s = segs_.current_or_default();
     if (s.type != kSegCode) {
@@ -157,7 +171,37 @@ bool Encoder::in_code_segment() {
     return true;
 }
 
+bool Encoder::repeat(uint32_t origin) {
+    const Repeat& r = repeat_slot(origin);
+    const Segment* s = segs_.current();
+    const bool pass2 = a_.pass() == 2;
+    if (r.origin != origin || !(pass2 ? r.count : r.size) || !s || s->type != kSegCode)
+        return false;
+    if (pass2)
+        segs_.emit(r.bytes, r.count);
+    else
+        segs_.advance(r.size);
+    return true;
+}
+
+// What a plain line gave without a message, for the next lines of its text.
+void Encoder::note_repeat(const Statement& st, uint64_t reports, uint8_t size, const uint8_t* bytes,
+                          size_t count) {
+    if (st.origin == Statement::kNoOrigin || a_.diag().reports() != reports ||
+        count > sizeof(Repeat::bytes))
+        return;
+    Repeat& r = repeat_slot(st.origin);
+    if (r.origin != st.origin) r = Repeat{st.origin};
+    if (bytes) {
+        r.count = static_cast<uint8_t>(count);
+        std::memcpy(r.bytes, bytes, count);
+    } else {
+        r.size = size;
+    }
+}
+
 void Encoder::instruction(const Statement& st) {
+    const uint64_t reports = a_.diag().reports();
     if (!st.keyword || !in_code_segment()) return;
     const Keyword& k = *st.keyword;
     const fm::InstructionSet& isa = a_.device().isa;
@@ -190,6 +234,7 @@ void Encoder::instruction(const Statement& st) {
     const fm::InstructionForm& f = *choice.form;
     if (!pass2) {
         segs_.advance(f.size);
+        note_repeat(st, reports, f.size, nullptr, 0);
         return;
     }
     const size_t L = f.length;
@@ -371,6 +416,8 @@ void Encoder::instruction(const Statement& st) {
     }
     b.resize(f.size); // keep the size of pass 1 whatever a failed rule left out
     segs_.emit(b.data(), b.size());
+    if (b.size() && (n < 1 || location_free(f.class1)) && (n < 2 || location_free(f.class2)))
+        note_repeat(st, reports, 0, b.data(), b.size());
 }
 
 void Encoder::auto_branch(const Statement& st) {

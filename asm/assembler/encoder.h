@@ -7,6 +7,7 @@
 #include "asm/formats/instruction_set.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace q3v::asm_ {
@@ -36,13 +37,30 @@ class Encoder {
     void instruction(const Statement& st);
     void auto_branch(const Statement& st);
 
+    // Plain instruction lines of one text (Statement::origin): what the first of them gave
+    // in this pass, its size in pass 1 and its bytes in pass 2, serves the others where it
+    // followed from the text alone (no message, no field taken from the location). False,
+    // with nothing done, when that is not known or the line is not in a code segment.
+    bool repeat(uint32_t origin);
+
   private:
     bool in_code_segment();
+    struct Repeat {
+        uint32_t origin = 0xFFFFFFFF;
+        uint8_t size = 0;  // pass 1
+        uint8_t count = 0; // pass 2: bytes known
+        uint8_t bytes[8] = {};
+    };
+    static constexpr size_t kRepeats = size_t{1} << 14;
+    Repeat& repeat_slot(uint32_t origin) const { return repeats_[(origin * 0x9E3779B1u) >> 18]; }
+    void note_repeat(const Statement& st, uint64_t reports, uint8_t size, const uint8_t* bytes,
+                     size_t count);
 
     Assembler& a_;
     SegmentTable& segs_;
     ValueRules& rules_;
     formats::FormCache forms_;
+    std::unique_ptr<Repeat[]> repeats_ = std::make_unique<Repeat[]>(kRepeats);
 };
 
 } // namespace q3v::asm_

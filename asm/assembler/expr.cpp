@@ -60,7 +60,7 @@ ExprNode* ExprBuilder::alloc() {
     return &nodes_[used_++];
 }
 
-void ExprBuilder::end_statement() {
+void ExprBuilder::clear_statement() {
     // Evaluation nodes live behind the construction nodes; only those taken need clearing.
     for (size_t i = kMaxNodes; i < eval_end_; ++i)
         nodes_[i] = ExprNode{};

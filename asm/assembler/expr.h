@@ -155,7 +155,13 @@ class ExprBuilder {
     ExprNode* replay(const ExprCall& c, ExprNode* const* results);
 
     // End of statement: every node, the mask accumulator and the bank memory are released.
-    void end_statement();
+    // Every line: nothing to do when the statement left every field clear_statement() resets
+    // as it was (inline: most lines taken from their records build nothing).
+    void end_statement() {
+        if (used_ || eval_end_ != kMaxNodes || calls_used_ || seg_refs_ || overflow_ || mask_ ||
+            mask_open_ || remembered_bank_ != -1 || !calls_ok_)
+            clear_statement();
+    }
     size_t nodes_used() const { return used_; }
     bool overflowed() const { return overflow_; }
 
@@ -178,6 +184,7 @@ class ExprBuilder {
     uint16_t segment_of(const EvalResult& r) const;
     bool in_absolute_segment(const EvalResult& r) const;
     uint16_t offset_of(const EvalResult& r) const;
+    void clear_statement();
 
     Diagnostics& diag_;
     SymbolTable& symbols_;

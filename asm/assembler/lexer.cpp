@@ -238,12 +238,7 @@ inline bool Lexer::raw_fast(Token& t) {
 }
 
 void Lexer::read_raw(Token& t) {
-    t.code = tok::kEnd;
-    t.value = 0;
-    t.text.clear();
-    t.symbol = nullptr;
-    t.keyword = nullptr;
-    t.sfr = nullptr;
+    t.reset(tok::kEnd);
     name_ = {};
     if (!raw_fast(t)) raw_slow(t);
 }

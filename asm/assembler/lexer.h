@@ -35,6 +35,16 @@ struct Token {
     Symbol* symbol = nullptr; // symbol tokens
     const Keyword* keyword = nullptr;
     const Sfr* sfr = nullptr;
+
+    // A fresh token of this code; the text keeps its storage.
+    void reset(uint16_t c) {
+        code = c;
+        value = 0;
+        text.clear();
+        symbol = nullptr;
+        keyword = nullptr;
+        sfr = nullptr;
+    }
 };
 
 // Converts the digit text of a number in a radix: E2306 / E2308 give 0.

@@ -2,6 +2,7 @@
 
 #include "asm/assembler/keywords.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace q3v::asm_ {
@@ -13,12 +14,14 @@ namespace {
 // packing: a few more bytes a line, far fewer instructions).
 struct RecordHead {
     uint32_t start;
+    uint32_t origin; // block << 16 | position of the first record of the same text
     uint16_t size, length;
-    uint16_t token, keyword;
-    uint8_t head; // operand count, automatic branch, label
-    uint8_t symbol_count, call_count;
+    uint8_t head; // operand count, automatic branch, label, copy
+    uint8_t symbol_count;
+    // The record of a copy ends here (kCopySize): the rest is its origin's.
+    uint8_t call_count;
     uint8_t expr; // the target of an automatic branch
-    uint16_t unused;
+    uint16_t token, keyword;
 };
 struct RecordCall {
     uint8_t kind, a, b, symbol; // symbol: its index among the line's symbols
@@ -29,12 +32,15 @@ struct RecordOperand {
     uint8_t expr, expr2;
     uint16_t unused;
 };
-constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8;
+// kHeadCopy: a head alone, whose line has the text of its origin: the rest is the origin's.
+constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16;
 constexpr uint16_t kNoIndex = 0xFFFF;
+constexpr size_t kCopySize = offsetof(RecordHead, call_count);
+static_assert(64 * 1024 <= 0x10000, "a position in a block fits 16 bits");
 constexpr size_t kMaxRecord = sizeof(RecordHead) + sizeof(Symbol*) * (1 + KeptLine::kMaxSymbols) +
                               sizeof(RecordCall) * ExprBuilder::kMaxCalls +
                               sizeof(RecordOperand) * 2;
-static_assert(kMaxRecord <= 1024, "a record is small beside its block");
+static_assert(kMaxRecord <= LineReplay::kRoom, "room() leaves room for any record");
 
 template <class T> uint8_t* put(uint8_t* p, const T& v) {
     std::memcpy(p, &v, sizeof v);
@@ -46,15 +52,33 @@ template <class T> const uint8_t* get(const uint8_t* p, T& v) {
     return p + sizeof v;
 }
 
+// The part of a record's head every record has (the other fields are left zero).
+RecordHead own_head(const uint8_t* record) {
+    RecordHead h{};
+    std::memcpy(&h, record, kCopySize);
+    return h;
+}
+
+// A record's head: a copy's own part only.
+RecordHead head_of(const uint8_t* record) {
+    RecordHead h = own_head(record);
+    if (!(h.head & kHeadCopy))
+        std::memcpy(reinterpret_cast<uint8_t*>(&h) + kCopySize, record + kCopySize,
+                    sizeof h - kCopySize);
+    return h;
+}
+
 } // namespace
 
-bool LineReplay::keep(const KeptLine& line) {
+uint8_t* LineReplay::new_block() {
+    blocks_.push_back(Block{std::make_unique_for_overwrite<uint8_t[]>(kBlockSize), 0});
+    return blocks_.back().data.get();
+}
+
+const uint8_t* LineReplay::keep(const KeptLine& line) {
     if (line.start > UINT32_MAX || keywords_.size() >= kNoIndex || sfrs_.size() >= kNoIndex)
-        return false;
-    if (blocks_.empty() || blocks_.back().used + kMaxRecord > kBlockSize)
-        blocks_.push_back(Block{std::make_unique_for_overwrite<uint8_t[]>(kBlockSize), 0});
-    Block& b = blocks_.back();
-    uint8_t* const begin = b.data.get() + b.used;
+        return nullptr;
+    uint8_t* const begin = room();
     uint8_t* p = begin + sizeof(RecordHead);
     if (line.label) p = put(p, line.label);
     // A few symbols: one by one, not through a library copy of a variable size.
@@ -67,7 +91,7 @@ bool LineReplay::keep(const KeptLine& line) {
             size_t k = 0;
             while (k < line.symbol_count && line.symbols[k] != c.symbol)
                 ++k;
-            if (k == line.symbol_count) return false;
+            if (k == line.symbol_count) return nullptr;
             rc.symbol = static_cast<uint8_t>(k);
         }
         p = put(p, rc);
@@ -80,88 +104,132 @@ bool LineReplay::keep(const KeptLine& line) {
                        static_cast<uint16_t>(o.sfr ? sfrs_.index_of(*o.sfr) : kNoIndex), o.expr,
                        o.expr2, 0});
     }
+    const size_t block = blocks_.size() - 1;
     const RecordHead h{
-        static_cast<uint32_t>(line.start),
-        static_cast<uint16_t>(p - begin),
-        line.length,
-        line.token,
-        static_cast<uint16_t>(line.keyword ? keywords_.index_of(*line.keyword) : kNoIndex),
-        static_cast<uint8_t>(line.operand_count | (line.auto_branch ? kHeadAutoBranch : 0) |
-                             (line.label ? kHeadLabel : 0)),
-        line.symbol_count,
-        line.call_count,
-        line.auto_branch ? line.expr : ExprCall::kNone,
-        0};
+        .start = static_cast<uint32_t>(line.start),
+        .origin = block <= 0xFFFF ? static_cast<uint32_t>(block << 16 | blocks_.back().used)
+                                  : Statement::kNoOrigin,
+        .size = static_cast<uint16_t>(p - begin),
+        .length = line.length,
+        .head = static_cast<uint8_t>(line.operand_count | (line.auto_branch ? kHeadAutoBranch : 0) |
+                                     (line.label ? kHeadLabel : 0)),
+        .symbol_count = line.symbol_count,
+        .call_count = line.call_count,
+        .expr = line.auto_branch ? line.expr : ExprCall::kNone,
+        .token = line.token,
+        .keyword =
+            static_cast<uint16_t>(line.keyword ? keywords_.index_of(*line.keyword) : kNoIndex)};
     put(begin, h);
-    b.used += h.size;
+    blocks_.back().used += h.size;
+    return begin;
+}
+
+bool LineReplay::keep_again(const uint8_t* record, size_t start) {
+    if (start > UINT32_MAX) return false;
+    RecordHead h = own_head(record);
+    uint8_t* const begin = room();
+    if (h.origin == Statement::kNoOrigin) {
+        h = head_of(record);
+        std::memcpy(begin, record, h.size);
+    } else {
+        h.size = kCopySize;
+        h.head |= kHeadCopy;
+    }
+    h.start = static_cast<uint32_t>(start);
+    std::memcpy(begin, &h, h.origin == Statement::kNoOrigin ? sizeof h : kCopySize);
+    blocks_.back().used += h.size;
     return true;
 }
 
 bool LineReplay::take(size_t start, KeptLine& line) {
+    const uint8_t* record = take(start);
+    if (record) read(record, line);
+    return record != nullptr;
+}
+
+const uint8_t* LineReplay::take(size_t start) {
     while (read_block_ < blocks_.size()) {
         const Block& b = blocks_[read_block_];
         if (read_pos_ >= b.used) {
             ++read_block_, read_pos_ = 0;
             continue;
         }
-        RecordHead h;
-        const uint8_t* p = get(b.data.get() + read_pos_, h);
-        if (h.start > start) return false;
+        const uint8_t* const record = b.data.get() + read_pos_;
+        const RecordHead h = own_head(record);
+        if (h.start > start) return nullptr;
         read_pos_ += h.size;
         if (h.start < start) continue;
-        line.start = h.start;
-        line.length = h.length;
-        line.operand_count = h.head & kHeadOperands;
-        line.auto_branch = h.head & kHeadAutoBranch;
-        line.symbol_count = h.symbol_count;
-        line.call_count = h.call_count;
-        line.token = h.token;
-        line.keyword = h.keyword == kNoIndex ? nullptr : &keywords_.at(h.keyword);
-        line.label = nullptr;
-        if (h.head & kHeadLabel) p = get(p, line.label);
-        for (size_t i = 0; i < line.symbol_count; ++i)
-            p = get(p, line.symbols[i]);
-        for (size_t i = 0; i < line.call_count; ++i) {
-            RecordCall rc;
-            p = get(p, rc);
-            ExprCall& c = line.calls[i];
-            c = ExprCall{};
-            c.kind = static_cast<ExprCall::Kind>(rc.kind);
-            switch (c.kind) {
-            case ExprCall::Constant:
-                c.value = rc.value;
-                break;
-            case ExprCall::SymbolRef:
-                c.symbol = line.symbols[rc.symbol];
-                break;
-            case ExprCall::Unary:
-                c.op = rc.op;
-                c.a = rc.a;
-                break;
-            case ExprCall::Binary:
-                c.op = rc.op;
-                c.a = rc.a;
-                c.b = rc.b;
-                break;
-            }
-        }
-        line.expr = h.expr;
-        for (size_t i = 0; i < line.operand_count; ++i) {
-            RecordOperand ro;
-            p = get(p, ro);
-            KeptOperand& o = line.operands[i];
-            o.kind = ro.kind;
-            o.code = ro.code;
-            o.code2 = ro.code2;
-            o.indirect = ro.indirect;
-            o.expr = ro.expr;
-            o.expr2 = ro.expr2;
-            o.keyword = ro.keyword == kNoIndex ? nullptr : &keywords_.at(ro.keyword);
-            o.sfr = ro.sfr == kNoIndex ? nullptr : &sfrs_.at(ro.sfr);
-        }
-        return true;
+        return record;
     }
-    return false;
+    return nullptr;
+}
+
+KeptHead LineReplay::head(const uint8_t* record) const {
+    const RecordHead h = own_head(record);
+    return {h.origin, h.length, h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadLabel))};
+}
+
+void LineReplay::read(const uint8_t* record, KeptLine& line) const {
+    RecordHead h = head_of(record);
+    const uint8_t* p = record + sizeof h;
+    if (h.head & kHeadCopy) {
+        // The origin's head and body, with the copy's offset.
+        const uint8_t* origin = blocks_[h.origin >> 16].data.get() + (h.origin & 0xFFFF);
+        const uint32_t start = h.start;
+        h = head_of(origin);
+        h.start = start;
+        p = origin + sizeof h;
+    }
+    line.start = h.start;
+    line.length = h.length;
+    line.operand_count = h.head & kHeadOperands;
+    line.auto_branch = h.head & kHeadAutoBranch;
+    line.symbol_count = h.symbol_count;
+    line.call_count = h.call_count;
+    line.token = h.token;
+    line.keyword = h.keyword == kNoIndex ? nullptr : &keywords_.at(h.keyword);
+    line.label = nullptr;
+    if (h.head & kHeadLabel) p = get(p, line.label);
+    for (size_t i = 0; i < line.symbol_count; ++i)
+        p = get(p, line.symbols[i]);
+    for (size_t i = 0; i < line.call_count; ++i) {
+        RecordCall rc;
+        p = get(p, rc);
+        ExprCall& c = line.calls[i];
+        c = ExprCall{};
+        c.kind = static_cast<ExprCall::Kind>(rc.kind);
+        switch (c.kind) {
+        case ExprCall::Constant:
+            c.value = rc.value;
+            break;
+        case ExprCall::SymbolRef:
+            c.symbol = line.symbols[rc.symbol];
+            break;
+        case ExprCall::Unary:
+            c.op = rc.op;
+            c.a = rc.a;
+            break;
+        case ExprCall::Binary:
+            c.op = rc.op;
+            c.a = rc.a;
+            c.b = rc.b;
+            break;
+        }
+    }
+    line.expr = h.expr;
+    for (size_t i = 0; i < line.operand_count; ++i) {
+        RecordOperand ro;
+        p = get(p, ro);
+        KeptOperand& o = line.operands[i];
+        o.kind = ro.kind;
+        o.code = ro.code;
+        o.code2 = ro.code2;
+        o.indirect = ro.indirect;
+        o.expr = ro.expr;
+        o.expr2 = ro.expr2;
+        o.keyword = ro.keyword == kNoIndex ? nullptr : &keywords_.at(ro.keyword);
+        o.sfr = ro.sfr == kNoIndex ? nullptr : &sfrs_.at(ro.sfr);
+    }
 }
 
 void LineReplay::clear() {

@@ -43,6 +43,15 @@ struct KeptLine {
     ExprCall calls[ExprBuilder::kMaxCalls];
 };
 
+// What a record says without reading it whole: `origin` numbers the record of the first line
+// of the same text (its own when it is that line; none past the numbers), `plain` a line
+// with no symbol, no label and no automatic branch, whose bytes follow from its text alone.
+struct KeptHead {
+    uint32_t origin = Statement::kNoOrigin;
+    uint16_t length = 0;
+    bool plain = false;
+};
+
 // The kept lines, packed in the order of their offsets (a few dozen bytes a line) in blocks
 // that are filled one after the other, so that growing never copies them.
 class LineReplay {
@@ -50,19 +59,38 @@ class LineReplay {
     LineReplay(const KeywordTable& keywords, const SfrTable& sfrs)
         : keywords_(keywords), sfrs_(sfrs) {}
 
-    // Pass 1: lines come in increasing offsets. False when the line cannot be packed (a
-    // call's symbol that is not among the line's symbols, an offset past 32 bits).
-    bool keep(const KeptLine& line);
+    // Pass 1: lines come in increasing offsets. The record kept, or null when the line
+    // cannot be packed (a call's symbol that is not among the line's symbols, an offset past
+    // 32 bits).
+    const uint8_t* keep(const KeptLine& line);
+    // Pass 1: a line of the same text as the one `record` was kept for, at `start` (its
+    // record refers to the first one's).
+    bool keep_again(const uint8_t* record, size_t start);
+    // The line a record holds.
+    void read(const uint8_t* record, KeptLine& line) const;
     // Pass 2: back to the first line; take() is then asked for increasing offsets and
     // passes over the lines that were not asked for.
     void rewind() { read_block_ = 0, read_pos_ = 0; }
     bool take(size_t start, KeptLine& line);
+    // As take, the record itself (null when none is kept for `start`).
+    const uint8_t* take(size_t start);
+    KeptHead head(const uint8_t* record) const;
     // Frees the memory.
     void clear();
     size_t bytes() const;
 
+    // Room left at the end of a block for the next record: more than any record needs.
+    static constexpr size_t kRoom = 1024;
+
   private:
     static constexpr size_t kBlockSize = 64 * 1024;
+    // Where the next record goes (inline: every kept line).
+    uint8_t* room() {
+        if (!blocks_.empty() && blocks_.back().used + kRoom <= kBlockSize)
+            return blocks_.back().data.get() + blocks_.back().used;
+        return new_block();
+    }
+    uint8_t* new_block();
     struct Block {
         std::unique_ptr<uint8_t[]> data;
         size_t used = 0;

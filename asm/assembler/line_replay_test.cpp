@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace q3v::asm_ {
@@ -89,13 +90,18 @@ std::string text(const KeptLine& k) {
     return o.str();
 }
 
+// The tables and symbols the sample lines point into, and the records.
+class LineReplay : public ::testing::Test {
+  protected:
+    KeywordTable kw{{{"MOV", 265, 1}, {"BR", 267, 2}}, {{"A", 268, 10}, {"DE", 269, 11}}};
+    SfrTable sfrs{{Sfr{"P0", 0, 283, 0xFF00, {}}, Sfr{"P1", 0, 283, 0xFF01, {}}}};
+    Symbol symbols[8];
+    asm_::LineReplay r{kw, sfrs};
+};
+
 // Enough lines of every shape to fill several blocks; pass 2 asks for two lines in three
 // (the others were skipped as conditional parts would be) and for offsets never kept.
-TEST(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
-    KeywordTable kw({{"MOV", 265, 1}, {"BR", 267, 2}}, {{"A", 268, 10}, {"DE", 269, 11}});
-    SfrTable sfrs({Sfr{"P0", 0, 283, 0xFF00, {}}, Sfr{"P1", 0, 283, 0xFF01, {}}});
-    Symbol symbols[8];
-    LineReplay r(kw, sfrs);
+TEST_F(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
     const unsigned lines = 20000;
     for (unsigned n = 0; n < lines; ++n)
         ASSERT_TRUE(r.keep(sample(size_t{n} * 10, n, symbols, kw, sfrs))) << n;
@@ -118,6 +124,39 @@ TEST(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
     EXPECT_EQ(r.bytes(), 0u);
     KeptLine got;
     EXPECT_FALSE(r.take(0, got));
+}
+
+// Lines of a text kept before refer to its first record: they come back as that one with
+// their own offset, across blocks, and share its origin.
+TEST_F(LineReplay, LinesKeptAgainComeBackAsTheirFirstLine) {
+    const unsigned firsts = 3000;
+    std::vector<const uint8_t*> records;
+    std::vector<unsigned> of; // per offset step: the first line it repeats
+    for (unsigned n = 0; n < firsts; ++n) {
+        records.push_back(r.keep(sample(size_t{of.size()} * 10, n, symbols, kw, sfrs)));
+        ASSERT_NE(records.back(), nullptr) << n;
+        of.push_back(n);
+        for (unsigned again = 0; again < n % 4; ++again) {
+            const unsigned first = (n * 7 + again) % (n + 1);
+            ASSERT_TRUE(r.keep_again(records[first], size_t{of.size()} * 10)) << n;
+            of.push_back(first);
+        }
+    }
+    r.rewind();
+    for (size_t i = 0; i < of.size(); ++i) {
+        const uint8_t* record = r.take(i * 10);
+        ASSERT_NE(record, nullptr) << i;
+        KeptLine got, want = sample(i * 10, of[i], symbols, kw, sfrs);
+        r.read(record, got);
+        EXPECT_EQ(text(got), text(want)) << i;
+        const KeptHead h = r.head(record), first = r.head(records[of[i]]);
+        EXPECT_EQ(h.origin, first.origin) << i;
+        EXPECT_EQ(h.plain, want.symbol_count == 0 && !want.label && !want.auto_branch) << i;
+    }
+    std::set<uint32_t> origins;
+    for (const uint8_t* record : records)
+        origins.insert(r.head(record).origin);
+    EXPECT_EQ(origins.size(), records.size());
 }
 
 class Replay : public test::AssemblerRun {
@@ -196,6 +235,82 @@ FLAG	EQU	0FE20H.3
 	BT	FLAG, $L1
 	MOV	A, #N)";
 
+// Lines of the same text again and again while their names change state in between (pass 1
+// takes such a line from the record of the first one): a forward EQU number, a name that
+// becomes a bit symbol or an SFR alias, SET values, a data segment in between, a module name
+// set aside by NAME, range errors on every copy, the same line inside a macro, one with a
+// label, one with a comment, one past the looked-up length, and lines whose bytes depend on
+// their address (relative branches and calls to constant targets).
+constexpr const char* kRepeats = R"(; repeated lines
+$PROCESSOR(q3v0a12)
+	EXTRN	EXTF
+TWICE	MACRO
+	MOV	A, #N
+	MOV	0FE20H, A
+	ENDM
+	CSEG
+	MOV	A, #N
+	MOV	A, #N
+	MOV	0FE20H, A
+	MOV	0FE20H, A
+	BT	FLAG, $L1
+	MOV	A, ALIAS
+N	EQU	5
+	MOV	A, #N
+	TWICE
+	MOV	A, #N
+FLAG	EQU	0FE20H.3
+ALIAS	EQU	0FE22H
+	BT	FLAG, $L1
+	MOV	A, ALIAS
+	BT	FLAG, $L1
+L1:	NOP
+	DSEG	SADDR
+	MOV	0FE20H, A
+	MOV	A, #N
+	CSEG
+	MOV	0FE20H, A
+	MOV	A, #V
+V	SET	1
+	MOV	A, #V
+V	SET	2
+	MOV	A, #V
+	MOV	A, #LOW T
+	NAME	OTHER
+	MOV	A, #LOW T
+	MOV	A, #LOW T
+	MOV	A, #300
+	MOV	A, #300
+	MOV	A, #1/Z
+Z	EQU	0
+	MOV	A, #1/Z
+	MOV	A, #1/Z
+	CALL	!EXTF
+	CALL	!EXTF
+L2:	MOV	A, #N
+	MOV	A, #N ; a comment
+	MOV	A, #N ; a comment
+	MOV	A, #1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1
+	MOV	A, #1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1
+	MOV	0FE20H, A
+	MOV	0FE20H, A
+	BC	$0120H
+	NOP
+	BC	$0120H
+	CALLT	[40H]
+	CALLT	[40H]
+	CALLF	!0820H
+	NOP
+	CALLF	!0820H
+	DBNZ	B, $0100H
+	DBNZ	B, $0100H
+	BR	$0100H
+	BR	$0100H
+	BR	!0100H
+	BR	!0100H
+	END
+)";
+
 TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
     const std::string src = dir_ + "/t.asm";
     const std::vector<std::vector<std::string>> option_sets = {
@@ -208,8 +323,8 @@ TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
             l.find("FLAG") == std::string::npos && l.find("1000H") == std::string::npos &&
             l.rfind("L1:\tNOP", 0) == std::string::npos)
             clean += l + "\n";
-    for (const std::string& text :
-         {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n", std::string(kSource)}) {
+    for (const std::string& text : {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n",
+                                    std::string(kSource), std::string(kRepeats)}) {
         {
             std::ofstream f(src, std::ios::binary);
             f << text;

@@ -139,8 +139,7 @@ void ListFile::relocation_recorded() {
     if (pass_ == 2) cur_.reloc = true;
 }
 
-void ListFile::end_statement(uint32_t stno) {
-    if (pass_ != 2 || !enabled_) return;
+void ListFile::end_listed_statement(uint32_t stno) {
     const auto& msgs = diag_.statement_messages();
     bool listed = !msgs.empty() ||
                   (list_on_ && (!cur_.from_macro || cur_.gen) && (!cur_.conditional || cond_on_));

@@ -85,7 +85,9 @@ class ListFile {
     // At least one relocation entry recorded for this statement: "R".
     void relocation_recorded();
     // The statement numbered `stno` is complete: its lines and its messages are listed.
-    void end_statement(uint32_t stno);
+    void end_statement(uint32_t stno) { // every line: the test inline
+        if (pass_ == 2 && enabled_) end_listed_statement(stno);
+    }
 
     // Listing controls.
     void set_list(bool on) { list_on_ = on; }
@@ -136,6 +138,8 @@ class ListFile {
     void first_page_lines();
     void text_line(std::string_view s); // counts one line
     void source_field(std::string_view src, std::string& out) const;
+
+    void end_listed_statement(uint32_t stno);
 
     Diagnostics& diag_;
     SourceReader& reader_;

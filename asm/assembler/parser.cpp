@@ -76,21 +76,90 @@ void Parser::keep_line(const Statement& st) {
     const std::span<const ExprCall> calls = ex_.calls();
     k.call_count = static_cast<uint8_t>(calls.size());
     std::copy(calls.begin(), calls.end(), k.calls);
-    keep_->keep(k);
+    const uint8_t* record = keep_->keep(k);
+    if (record && !k.label && line_text_.size() == k.length)
+        cache_->add(line_text_, line_hash_, record);
 }
 
 // A kept line at the read position whose symbols still read as plain names: the statement
 // is built from it as the parse would build it, and the text is passed over.
 bool Parser::replayed(Statement& st) {
     SourceReader& r = lex_.reader();
+    if (r.depth() != 1 || !r.at_line_start()) return false;
+    const uint8_t* record = replay_->take(r.offset());
+    return record && from_record(*replay_, record, st);
+}
+
+// Pass 1: a line of the same text as one kept before is taken from that line's record.
+bool Parser::repeated(Statement& st) {
+    SourceReader& r = lex_.reader();
+    line_text_ = {};
+    if (r.depth() != 1 || !r.at_line_start()) return false;
+    // A line that starts with a name has a label, or is no instruction as a rule: never
+    // looked up (nor kept in the cache below).
+    const std::string_view w = r.window();
+    if (w.empty() || (w[0] != '\t' && w[0] != ' ')) return false;
+    // Where lines hardly ever repeat, a stretch of lines goes without lookups now and then
+    // (a miss costs a few dozen instructions a line).
+    if (skip_lookups_) {
+        --skip_lookups_;
+        return false;
+    }
+    const std::string_view text = LineCache::line_text(w);
+    if (text.empty()) return false;
+    const uint32_t h = LineCache::hash(text);
+    const uint8_t* record = cache_->find(text, h);
+    if (!record) {
+        line_text_ = text, line_hash_ = h;
+        if (--lookup_credit_ == 0) skip_lookups_ = kSkippedLookups, lookup_credit_ = kMissCredit;
+        return false;
+    }
+    lookup_credit_ = std::min(lookup_credit_ + kHitCredit, kMaxCredit);
+    return from_record(*keep_, record, st);
+}
+
+// The line at the read position from its record, when its symbols still read as plain names
+// (false, nothing done, otherwise): its text is passed over and its statement built as the
+// parse would build it. A plain line goes to the sink without a statement where the sink can
+// do it so. In pass 1 the record is kept again for this line, unless building the statement
+// gave a message (parsing would give it too, and such a line is not kept).
+bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Statement& st) {
+    SourceReader& r = lex_.reader();
+    const size_t start = r.offset();
+    const KeptHead h = lines.head(record);
     KeptLine& k = kept_;
-    if (r.depth() != 1 || !r.at_line_start() || !replay_->take(r.offset(), k)) return false;
-    for (size_t i = 0; i < k.symbol_count; ++i)
-        if (lex_.symbol_token(*k.symbols[i]) != tok::kSymbol) return false;
-    if (!r.skip_line(k.length)) return false;
+    if (!h.plain) {
+        lines.read(record, k);
+        for (size_t i = 0; i < k.symbol_count; ++i)
+            if (lex_.symbol_token(*k.symbols[i]) != tok::kSymbol) return false;
+    }
+    if (!r.skip_line(h.length)) return false;
     lex_.track_level();
+    t_.reset(tok::kNewline);
+    const bool pass1 = cache_ != nullptr;
+    if (h.plain) {
+        if (sink_.repeat(h.origin, lex_)) {
+            if (pass1) keep_->keep_again(record, start);
+            return true;
+        }
+        lines.read(record, k);
+    }
+    const uint64_t reports = diag_.reports();
+    build(st);
+    if (pass1 && diag_.reports() == reports) keep_->keep_again(record, start);
+    if (h.plain) st.origin = h.origin;
+    sink_.statement(st, lex_);
+    return true;
+}
+
+// The statement of kept_, its label defined and its symbols noted as a lookup notes them.
+void Parser::build(Statement& st) {
+    KeptLine& k = kept_;
+    for (size_t i = 0; i < k.symbol_count; ++i)
+        symbols_.note_use(*k.symbols[i]);
     st.reset();
     if (k.label) {
+        symbols_.note_use(*k.label);
         st.label = k.label;
         sink_.label(*k.label);
     }
@@ -117,10 +186,6 @@ bool Parser::replayed(Statement& st) {
         op.keyword = o.keyword;
         op.sfr = o.sfr;
     }
-    t_ = Token{};
-    t_.code = tok::kNewline;
-    sink_.statement(st, lex_);
-    return true;
 }
 
 void Parser::syntax_error() {
@@ -160,7 +225,7 @@ int Parser::parse() {
     have_token_ = false;
     Statement st;
     for (;;) {
-        if (!replay_ || !replayed(st)) {
+        if (replay_ ? !replayed(st) : !cache_ || !repeated(st)) {
             begin_line();
             if (!have_token_) advance();
             if (at(tok::kEnd)) return 0;
@@ -183,8 +248,7 @@ int Parser::parse() {
 bool Parser::rest_of_line(Statement& st) {
     if (sink_.statement(st, lex_)) return true;
     lex_.reader().skip_to_line_end();
-    t_ = Token{};
-    t_.code = tok::kNewline;
+    t_.reset(tok::kNewline);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "asm/assembler/lexer.h"
+#include "asm/assembler/line_cache.h"
 #include "asm/assembler/line_replay.h"
 #include "asm/assembler/statement.h"
 
@@ -25,8 +26,12 @@ class Parser {
     ExprNode* expression();
 
     // Pass 1 keeps the instruction lines of the main source that pass 2 can build again
-    // without their text (the builder must keep its calls); pass 2 takes them.
-    void keep_lines(LineReplay* to) { keep_ = to; }
+    // without their text (the builder must keep its calls); pass 2 takes them. Pass 1 also
+    // takes a line whose text it kept before from that line's record.
+    void keep_lines(LineReplay* to) {
+        keep_ = to;
+        cache_ = to ? std::make_unique<LineCache>() : nullptr;
+    }
     void replay_lines(LineReplay* from) { replay_ = from; }
 
   private:
@@ -36,6 +41,9 @@ class Parser {
     void note_symbol();
     void keep_line(const Statement& st);
     bool replayed(Statement& st);
+    bool repeated(Statement& st);
+    bool from_record(const LineReplay& lines, const uint8_t* record, Statement& st);
+    void build(Statement& st);
     bool at(uint16_t code) const { return t_.code == code; }
     void expect(uint16_t code);
     [[noreturn]] void syntax_error();
@@ -81,6 +89,15 @@ class Parser {
     size_t line_start_ = 0;
     uint64_t reports_at_start_ = 0;
     KeptLine kept_;
+    std::unique_ptr<LineCache> cache_;
+    // The text of the line being parsed when it may go into the cache, and its hash.
+    std::string_view line_text_;
+    uint32_t line_hash_ = 0;
+    // Misses allowed before lookups pause (at the start, after a pause); a hit earns more.
+    static constexpr int kFirstCredit = 1024, kMissCredit = 64, kHitCredit = 16, kMaxCredit = 4096;
+    static constexpr unsigned kSkippedLookups = 256;
+    int lookup_credit_ = kFirstCredit;
+    unsigned skip_lookups_ = 0;
 };
 
 } // namespace q3v::asm_

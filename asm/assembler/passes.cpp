@@ -79,15 +79,26 @@ void StatementLayer::label(Symbol& s) {
     xref_.add(s, XrefKind::Definition, statement_number());
 }
 
-bool StatementLayer::statement(Statement& st, Lexer& lexer) {
-    if (ended_) return false;
+// What every statement does first: the segments learn of a return to the main source, and
+// while references are recorded the lexer reports the uses as it meets the names.
+void StatementLayer::statement_begins(Lexer& lexer) {
     segs_.note_main_returns(lexer.main_returns());
     if (xref_.recording()) {
-        // Uses are reported by the lexer as it meets the names.
         lexer.on_symbol = &symbol_met;
         lexer.symbol_ctx = this;
-        record_references(st);
     }
+}
+
+bool StatementLayer::repeat(uint32_t origin, Lexer& lexer) {
+    if (ended_) return false;
+    statement_begins(lexer); // as statement() would: it may come next
+    return encoder_.repeat(origin);
+}
+
+bool StatementLayer::statement(Statement& st, Lexer& lexer) {
+    if (ended_) return false;
+    statement_begins(lexer);
+    if (xref_.recording()) record_references(st);
     switch (st.kind) {
     case StmtKind::Empty:
     case StmtKind::Ignored:

@@ -38,6 +38,7 @@ class StatementLayer final : public StatementSink {
     void label(Symbol& s) override;
     bool statement(Statement& st, Lexer& lexer) override;
     void end_of_statement() override;
+    bool repeat(uint32_t origin, Lexer& lexer) override;
 
     // Around the passes.
     void begin_pass(Assembler&, int pass);
@@ -47,6 +48,7 @@ class StatementLayer final : public StatementSink {
     void write_outputs(Assembler&);
 
   private:
+    void statement_begins(Lexer& lexer);
     // Directives (directives.cpp).
     void data(const Statement& st, int width);
     void reserve(const Statement& st);

@@ -135,6 +135,10 @@ struct Statement {
     std::vector<std::string> switches; // IF/ELSEIF/SET/RESET lists
     std::string text;                  // INCLUDE name, SUBTITLE text
     uint16_t numbers[2] = {0, 0};      // DGL n, n
+    // A plain instruction line taken from a kept record: the number of the record of the first
+    // line of its text, under which the encoder notes what such a line gives.
+    uint32_t origin = kNoOrigin;
+    static constexpr uint32_t kNoOrigin = 0xFFFFFFFF;
 
     // Back to a fresh statement, keeping the lists' storage for the next line. Every field
     // above is set here (a new field must be added too).
@@ -158,6 +162,7 @@ struct Statement {
         switches.clear();
         text.clear();
         numbers[0] = numbers[1] = 0;
+        origin = kNoOrigin;
     }
 };
 
@@ -171,6 +176,13 @@ class StatementSink {
     virtual void label(Symbol& symbol) = 0;
     virtual bool statement(Statement& st, Lexer& lexer) = 0;
     virtual void end_of_statement() = 0;
+    // A plain instruction line (no symbol, no label) of the same text as the kept line
+    // `origin`, its text passed over: true when done without its statement, from what the
+    // earlier lines of that text gave; false, with nothing done, when it needs its statement.
+    virtual bool repeat(uint32_t origin, Lexer& lexer) {
+        (void)origin, (void)lexer;
+        return false;
+    }
 };
 
 } // namespace q3v::asm_

@@ -97,7 +97,7 @@ std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unind
     Symbol* tail = nullptr;
     for (Symbol* s = buckets_[b]; s; s = s->next_in_bucket) {
         if (same_name(*s, key, h)) {
-            if (s->flags == (kFlagNotWritten | kFlagSetAside)) s->flags = 0;
+            note_use(*s);
             return {s, true};
         }
         tail = s;

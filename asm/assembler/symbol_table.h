@@ -118,6 +118,11 @@ class SymbolTable {
     void set_value(Symbol& s, uint16_t value);
     void set_kind(Symbol& s, uint8_t kind);
     void mark_defined(Symbol& s);
+    // What a lookup of the name does to the symbol besides finding it (a line read again
+    // without its text goes through here): a module name set aside is written after all.
+    void note_use(Symbol& s) const {
+        if (s.flags == (kFlagNotWritten | kFlagSetAside)) s.flags = 0;
+    }
     uint32_t object_value(const Symbol& s, uint32_t segment_start = 0) const;
 
     Symbol* first() const { return first_; }

@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/cgstate.h"
+#include "compiler/codegen/shared/record_rewrites.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/core/common_block.h"
 #include "compiler/core/messages.h"
@@ -52,19 +53,6 @@ std::uint32_t append(const OpRec& r) {
     return append_op(oprfile, r);
 }
 
-// Appends with a shift of the window, as a kept record.
-std::uint32_t keep(const OpRec& r) {
-    shiftbuf();
-    winop[0] = r;
-    winpos[0] = append(r);
-    return winpos[0];
-}
-
-std::uint32_t barrier(const OpRec& r) {
-    winpos[0] = 0;
-    return append(r);
-}
-
 bool cond_branch(std::uint8_t op) {
     return (op >= 71 && op <= 74) || op == 83 || op == 84;
 }
@@ -95,12 +83,6 @@ bool is_param(std::uint32_t sym) {
     return s != nullptr && (s->storage & kStorageClassMask) == kStorageParam;
 }
 
-bool volatile_sym(std::uint32_t sym, bool reg_or_short) {
-    const SymbolDecl* s = symbol_at(sym);
-    if (s == nullptr || !(s->quals & kQualVolatile)) return false;
-    return !reg_or_short || (s->storage & (kStorageRegister | kStorageShort)) != 0;
-}
-
 void note_frame_access(const OpRec& c) {
     if (((c.op == kMovw || c.op == kAddw) && c.mode == 22) ||
         ((c.op == kMov || (c.op >= kAdd && c.op <= kCmp)) && (c.mode == 10 || c.mode == 11))) {
@@ -126,39 +108,10 @@ void note_frame_access(const OpRec& c) {
 }
 
 bool kept_as_written(const OpRec& c) {
-    if (c.op == kMov && (c.mode == 16 || c.mode == 10)) return volatile_sym(c.op2, false);
-    if (c.op == kMov && c.mode == 5) return volatile_sym(c.op2, true);
-    if (c.op == kMovw && c.mode == 11) return volatile_sym(c.op2, false);
-    if (c.op == kMovw && c.mode == 4) return volatile_sym(c.op2, true);
-    return false;
-}
-
-// The normalisations; true when the record is dropped.
-bool normalise(OpRec& c) {
-    if ((c.op == kMovw || c.op == kXchw) && (c.mode == 29 || c.mode == 30) && c.op1 == c.op2)
-        return true;
-    if ((c.op == kAddw || c.op == kSubw) && c.mode == 1 && shortok) {
-        bool one = c.op2 == 1, minus = (c.op2 & 0xFFFF) == 0xFFFF;
-        if (one || minus) {
-            c.op = (one == (c.op == kAddw)) ? kIncw : kDecw;
-            c.op2 = 0;
-        }
-        return false;
-    }
-    if ((c.op == kAdd || c.op == kSub) && (c.mode == 2 || c.mode == 3) && shortok) {
-        std::uint32_t& n = c.mode == 2 ? c.op2 : c.op3;
-        bool one = (n & 0xFF) == 1, minus = (n & 0xFF) == 0xFF;
-        if (one || minus) {
-            c.op = (one == (c.op == kAdd)) ? kInc : kDec;
-            n = 0;
-            if (c.mode == 2) c.mode = 4;
-        }
-        return false;
-    }
-    if ((c.op == kAnd || c.op == kOr || c.op == kXor) && (c.mode == 2 || c.mode == 3)) {
-        std::uint32_t n = (c.mode == 2 ? c.op2 : c.op3) & 0xFF;
-        return c.op == kAnd ? n == 0xFF : n == 0;
-    }
+    if (c.op == kMov && (c.mode == 16 || c.mode == 10)) return volatile_object(c.op2, false);
+    if (c.op == kMov && c.mode == 5) return volatile_object(c.op2, true);
+    if (c.op == kMovw && c.mode == 11) return volatile_object(c.op2, false);
+    if (c.op == kMovw && c.mode == 4) return volatile_object(c.op2, true);
     return false;
 }
 
@@ -235,8 +188,8 @@ bool rule_a(const OpRec& c, std::uint32_t& result) {
     OpRec step = c;
     step.op = (two == (c.op == kAddw)) ? kIncw : kDecw;
     step.op2 = 0;
-    keep(step);
-    result = keep(step);
+    window_write(step);
+    result = window_write(step);
     return true;
 }
 
@@ -265,8 +218,8 @@ bool rule_p(const OpRec& c, std::uint32_t& result) {
     putbuf0();
     OpRec br = branch2;
     br.flags |= kLiveA;
-    keep(br);
-    result = keep({kCmp, 2, A, b3, 0, c.flags});
+    window_write(br);
+    result = window_write({kCmp, 2, A, b3, 0, c.flags});
     return true;
 }
 
@@ -329,9 +282,9 @@ bool rule_v(const OpRec& c, std::uint32_t& result) {
             put_op(oprfile, p + kRecWords, get_op(oprfile, p));
         put_op(oprfile, winpos[1] + kRecWords, w1);
         reload_slots(4);
-        keep(w0);
+        window_write(w0);
         OpRec st{kMov, 9, code, 0, 0, c.flags};
-        result = keep(st);
+        result = window_write(st);
         return true;
     }
     // V2: load, one operation on A, store.
@@ -340,8 +293,8 @@ bool rule_v(const OpRec& c, std::uint32_t& result) {
         rewrite(winpos[1], address_load(c, rp), w1.flags);
         rewrite(winpos[0], {kMov, 8, code, 0, 0, 0}, w0.flags);
         reload_slots(2);
-        keep(w0);
-        result = keep({kMov, 9, code, 0, 0, c.flags});
+        window_write(w0);
+        result = window_write({kMov, 9, code, 0, 0, c.flags});
         return true;
     }
     // V3: load, operation, through C and back, store.
@@ -359,42 +312,26 @@ bool rule_v(const OpRec& c, std::uint32_t& result) {
     return false;
 }
 
-std::uint32_t line_record(const OpRec& c) {
-    std::uint32_t end = core::vgetpos(oprfile);
-    if (end > kRecWords) {
-        std::uint32_t last = end - kRecWords;
-        OpRec prev = get_op(oprfile, last);
-        if (prev.op == kVar) {
-            const SymbolDecl* s = symbol_at(prev.op1);
-            if (s != nullptr && (s->storage & kStorageFixed) && s->number != 0) return 0;
-        } else if (prev.op == kLine) {
-            put_op(oprfile, last, c);
-            return last;
-        }
-    }
-    return append(c);
-}
-
 } // namespace
 
 std::uint32_t putrec() {
     OpRec& c = curop;
     if (c.op == kVar) return append(c);
-    if (c.op == kLine) return line_record(c);
-    if (normalise(c)) return 0;
+    if (c.op == kLine) return put_line_record(c);
+    if (shorten_or_drop(c, shortok != 0)) return 0;
     note_frame_access(c);
     if (kept_as_written(c)) {
         c.flags |= 0x0800;
-        return barrier(c);
+        return window_write_plain(c);
     }
-    if (shortok == 0 || peepholeopt == 0) return barrier(c);
+    if (shortok == 0 || peepholeopt == 0) return window_write_plain(c);
     if (c.op == 0 || c.op == 204) return append(c);
-    if (!keep_opcode(c.op)) return barrier(c);
+    if (!keep_opcode(c.op)) return window_write_plain(c);
 
     std::uint32_t result = 0;
     if (rule_m(c)) return 0;
     if (rule_a(c, result) || rule_p(c, result) || rule_v(c, result)) return result;
-    return keep(c);
+    return window_write(c);
 }
 
 } // namespace q3v::cg

@@ -3,6 +3,7 @@
 // for operands reached through DE, int with unsigned char, and the run-time call sequences
 // of the byte and word routines.
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
@@ -113,6 +114,8 @@ void op_aluc(std::uint8_t op, ENode* l, ENode* r) {
         isindex(r);
     }
     const std::uint32_t lk = l->w[0];
+    // r was just stored from A: loaded back first, so the reload can go.
+    if (comm && lk != kDInReg && lk != kDIndirect && isprestore(r, 1)) cg_cload(r);
     if (comm && r->w[0] == kDSfr && lk != kDSfr && lk != kDInReg && lk != kDIndirect) {
         cg_cload(r);
         op_aluc(op, r, l);
@@ -395,6 +398,15 @@ void reg_reg(std::uint8_t op, ENode* l, ENode* r) {
 void op_alui(std::uint8_t op, ENode* l, ENode* r) {
     if (r->w[0] == kDIndirect) isindex(r);
     if (r->w[0] == kDSwapped && d_reg(r) != kAX) cg_xchg(r);
+    // An operand just stored from AX is loaded back first, so the reload can go.
+    if (isprestore(l, 2) && r->w[0] != kDInReg && !needs_reg(op, r)) {
+        cg_iload(l);
+    } else if (isprestore(r, 2)) {
+        const std::uint32_t lk = l->w[0];
+        if (lk != kDInReg && lk != kDIndirect && lk != kDSfr && lk != kDAbsSfr && lk != kDStr &&
+            lk != kDAddrConst)
+            cg_iload(r);
+    }
     const bool sub = op == kSub;
     switch (lookup(op, lclass(l), rclass(r))) {
     case Act::AxL:

@@ -293,7 +293,7 @@ TEST_F(StaticArith, OpAluiChoosesTheOperandInAx) {
         {"SFR word - constant: AX<-l",
          "",
          alui(kSub, "PW", "#1"),
-         {"movw/5(AX, PW, 00H)", "subw/1(AX, 1)"},
+         {"movw/5(AX, PW, 00H)", "decw/1(AX)"},
          "kind=1000 reg=AX ofs=0 type=int"},
     });
 }

@@ -1,6 +1,7 @@
 // Plain assignment in the static model and the direct byte and word stores that =, +=, -=,
 // &=, ^= and |= share: the shortest sequence the destination's kind allows, the destination
 // descriptor left describing the assignment's value.
+#include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/stores.h"
 
 #include "compiler/codegen_static/operand.h"
@@ -87,6 +88,10 @@ void exop_byte(std::uint32_t op, ENode* dst, ENode* src) {
         isindex(src);
     }
     std::uint32_t k = dst->w[0];
+    // The source was just stored from A: it is loaded back into A first, so the reload can go.
+    if (!assign && !minus && !(k == kDIndirect && d_reg(dst) == kDE) && k != kDSfr &&
+        k != kDAbsSfr && isprestore(src, 1))
+        cg_cregload(kA, src);
     if ((k == kDStatic || k == kDAbsLow) && !assign && (!in_a(src) || minus) &&
         static_to_pointer(dst))
         k = kDIndirect;

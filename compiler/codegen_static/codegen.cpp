@@ -1,6 +1,7 @@
 // The top-level walk of the static-model generator: the record files, data declarations and
 // function definitions, the procedure end, and the unit's string pool.
 #include "compiler/codegen_static/areas.h"
+#include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/stores.h"
 #include "compiler/codegen_static/tracker.h"
@@ -281,6 +282,7 @@ std::uint32_t datadecl(std::uint32_t node) {
 
 void StaticModel::codegen(std::uint32_t first) {
     strpool_reset();
+    window_reset();
     unit_walk(first, datadecl, funcgen, "codegen");
 }
 

@@ -1,25 +1,74 @@
-// The static model's emitter: records checked against the instruction table, stamped with
-// the no-short-form flag, queued or written through the record window.
-#include "compiler/codegen_static/static_model.h"
+// The static model's emitter: records checked against the instruction table, word accesses
+// that may be odd split into bytes, each record stamped with the tracker's flag word, then
+// queued or written through the local peephole.
+#include "compiler/codegen_static/emitter.h"
 
 #include "compiler/codegen/record/optable.h"
+#include "compiler/codegen/record/symbols.h"
+#include "compiler/codegen/shared/opcodes.h"
+#include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/tracker.h"
 
 namespace q3v::cgs {
 
 using namespace q3v::cg;
+using namespace q3v::cg::op;
 
 namespace {
 
-// Writes curop at the end of $30 and makes it the window's newest record.
-std::uint32_t put_current() {
-    const std::uint32_t pos = append_op(oprfile, curop);
-    shiftbuf();
-    winop[0] = curop;
-    winpos[0] = pos;
-    return pos;
+// Set while cemitp writes a call argument's load.
+bool g_argument = false;
+
+// A word between AX and memory as two byte moves through A and X: the load (mode 4 or 11)
+// takes the low byte first, the store (9 or 12) the high byte first and swaps back.
+struct WordSplit {
+    std::uint8_t word_mode, byte_mode;
+    bool store;
+};
+constexpr WordSplit kWordSplits[] = {
+    {4, 5, false},
+    {11, 16, false},
+    {9, 12, true},
+    {12, 17, true},
+};
+
+std::uint32_t split_word(const WordSplit& s, std::uint32_t sym, std::uint32_t ofs) {
+    if (!s.store) {
+        emit(kMov, s.byte_mode, kA, sym, ofs);
+        emit(kXch, 0, kA, kX, 0);
+        return emit(kMov, s.byte_mode, kA, sym, ofs + 1);
+    }
+    emit(kMov, s.byte_mode, kA, sym, ofs + 1);
+    emit(kXch, 0, kA, kX, 0);
+    emit(kMov, s.byte_mode, kA, sym, ofs);
+    return emit(kXch, 0, kA, kX, 0);
 }
 
 } // namespace
+
+int isbyteobj(std::uint32_t sym, std::uint32_t offset) {
+    if (sym == 0) return 0;
+    const SymbolDecl* s = symbol_at(sym);
+    if (s == nullptr) return 0;
+    if (s->storage & kStorageFixed) return static_cast<int>((s->address + offset) & 1);
+    const std::uint16_t cls = s->storage & kStorageClassMask;
+    if ((s->storage & kStorageShort) && (cls == kStorageAuto || cls == kStorageParam)) return 0;
+    if (s->size == 1) return 1;
+    if (s->type_kind == 20 && (s->elem_kind == 1 || s->elem_kind == 2)) return 1;
+    return static_cast<int>(offset & 1);
+}
+
+std::uint32_t regstateword() {
+    std::uint32_t f = 0;
+    for (std::uint32_t n = 0; n < 8; ++n)
+        if (isreg(kX + n) != kStFree) f |= 1u << n;
+    if (isreg(kDE) == kStRegVar || isreg(kE) == kStRegVar || isreg(kD) == kStRegVar)
+        f |= kFlagRegVarDE;
+    if (aryoptflag == 0) f |= kFlagNoArrayOpt;
+    if (t_questflag == 0) f |= kFlagNoQuest;
+    if (g_argument) f |= kFlagArgument;
+    return f;
+}
 
 std::uint32_t emit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
                    std::uint32_t op3) {
@@ -28,8 +77,30 @@ std::uint32_t emit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::u
                  op_info(op) == nullptr ? "cemit: unknown opcode" : "cemit: unknown mode");
         return 0;
     }
-    const OpRec rec{op, mode, op1, op2, op3, shortok == 0 ? 0x0800u : 0u};
-    return emit_or_queue(rec, shortok, put_current);
+    if (op == kMovw) {
+        for (const WordSplit& s : kWordSplits)
+            if (mode == s.word_mode && op2 != 0 && isbyteobj(op2, op3) == 1)
+                return split_word(s, op2, op3);
+        if (mode == 2 && op1 != 0 && isbyteobj(op1, op2) == 1) {
+            emit(kMov, 3, op1, op2, op3 & 0xFF);
+            return emit(kMov, 3, op1, op2 + 1, (op3 >> 8) & 0xFF);
+        }
+    }
+    const OpRec rec{op, mode, op1, op2, op3, regstateword() | (shortok == 0 ? kFlagNoShort : 0u)};
+    return emit_or_queue(rec, shortok, putrec);
+}
+
+ArgumentLoads::ArgumentLoads() : outer_(g_argument) {
+    g_argument = true;
+}
+ArgumentLoads::~ArgumentLoads() {
+    g_argument = outer_;
+}
+
+std::uint32_t cemitp(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
+                     std::uint32_t op3) {
+    const ArgumentLoads mark;
+    return cemit5(op, mode, op1, op2, op3);
 }
 
 } // namespace q3v::cgs

@@ -2,6 +2,7 @@
 // pair, a bit field shifted down and masked, a bit into the carry flag; the address of an
 // operand, indirection through a pointer, and the register arguments of a call.
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
@@ -573,6 +574,8 @@ void load_via(std::uint32_t reg, ENode* n) {
 } // namespace
 
 void loadarg(std::uint32_t reg, ENode* n) {
+    // Every record of the load is marked as a call argument's.
+    const ArgumentLoads mark;
     if (reg == kAX || reg == kA) {
         load_via(reg, n);
         return;

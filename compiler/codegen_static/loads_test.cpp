@@ -13,6 +13,7 @@ using testing::Lines;
 constexpr const char* kSymbols = "sym g type=char size=1\n"
                                  "sym w type=int size=2\n"
                                  "sym sd type=char size=1 storage=0x20\n"
+                                 "sym sf type=struct size=2 storage=0x20\n"
                                  "sym P0 type=uchar size=1 storage=0x40\n"
                                  "sym arr type=array elem=int size=8\n"
                                  "sym parr type=array elem=char size=2 storage=0x4\n";
@@ -87,7 +88,7 @@ TEST_F(StaticLoads, PointerRegistersPreparedForIndirectAccess) {
         {"AX to DE with an offset folds",
          "HL=busy",
          index_at(kAX, kTyChar, 1),
-         {"addw/1(AX, 1)", "movw/30(DE, AX)"},
+         {"incw/1(AX)", "movw/30(DE, AX)"},
          "kind=1001 reg=DE ofs=0 type=char"},
         {"BC to HL",
          "",
@@ -661,12 +662,12 @@ TEST_F(StaticLoads, TypedLoadsByKind) {
     });
 }
 
-// A field of the position and width in a short-direct byte (or through HL).
+// A field of the position and width in a short-direct structure of two bytes (or through HL).
 auto field_load(std::uint32_t pos, std::uint32_t width, const char* regs_hint = nullptr) {
     (void)regs_hint;
     return [=](StaticLoads& t) {
         const std::uint32_t type = t.field_type(pos, width);
-        ENode* n = t.node(kDSaddr, kTyChar, t.named("sd"));
+        ENode* n = t.node(kDSaddr, kTyChar, t.named("sf"));
         n->w[5] = type;
         cgs::cg_bfload(n);
         return n;
@@ -687,53 +688,53 @@ TEST_F(StaticLoads, BitFields) {
         {"one bit at 0",
          "",
          field_load(0, 1),
-         {"mov/5(A, sd, 0)", "and/2(A, 1)"},
+         {"mov/5(A, sf, 0)", "and/2(A, 1)"},
          "kind=1000 reg=A ofs=0 type=uchar"},
         {"three bits at 5 by rol",
          "",
          field_load(5, 3),
-         {"mov/5(A, sd, 0)", "rol/4(A, 1)", "rol/4(A, 1)", "rol/4(A, 1)", "and/2(A, 7)"},
+         {"mov/5(A, sf, 0)", "rol/4(A, 1)", "rol/4(A, 1)", "rol/4(A, 1)", "and/2(A, 7)"},
          "kind=1000 reg=A ofs=0 type=uchar"},
         {"two bits at 9 from the second byte",
          "",
          field_load(9, 2),
-         {"mov/5(A, sd, 1)", "ror/4(A, 1)", "and/2(A, 3)"},
+         {"mov/5(A, sf, 1)", "ror/4(A, 1)", "and/2(A, 3)"},
          "kind=1000 reg=A ofs=0 type=uchar"},
         {"width 0", "", field_load(3, 0), {"mov/2(A, 0)"}, "kind=1000 reg=A ofs=0 type=uchar"},
         {"sixteen bits at 0: high mask only",
          "",
          field_load(0, 16),
-         {"movw/4(AX, sd, 0)", "and/2(A, 255)"},
+         {"movw/4(AX, sf, 0)"},
          "kind=1000 reg=AX ofs=0 type=uint"},
         {"ten bits at 1: one step", "", field_load(1, 10),
-         cat({{"movw/4(AX, sd, 0)"}, step, {"and/2(A, 3)"}}), "kind=1000 reg=AX ofs=0 type=uint"},
+         cat({{"movw/4(AX, sf, 0)"}, step, {"and/2(A, 3)"}}), "kind=1000 reg=AX ofs=0 type=uint"},
         {"ten bits at 2: two steps", "", field_load(2, 10),
-         cat({{"movw/4(AX, sd, 0)"}, step, step, {"and/2(A, 3)"}}),
+         cat({{"movw/4(AX, sf, 0)"}, step, step, {"and/2(A, 3)"}}),
          "kind=1000 reg=AX ofs=0 type=uint"},
         {"ten bits at 3 counted in C", "", field_load(3, 10),
-         cat({{"movw/4(AX, sd, 0)", "mov/2(C, 3)"},
+         cat({{"movw/4(AX, sf, 0)", "mov/2(C, 3)"},
               loop_step,
               {"dbnz/4(C, 1, -5)", "and/2(A, 3)"}}),
          "kind=1000 reg=AX ofs=0 type=uint"},
         {"counter B when C is busy", "C=busy", field_load(3, 10),
-         cat({{"movw/4(AX, sd, 0)", "mov/2(B, 3)"},
+         cat({{"movw/4(AX, sf, 0)", "mov/2(B, 3)"},
               loop_step,
               {"dbnz/4(B, 1, -5)", "and/2(A, 3)"}}),
          "kind=1000 reg=AX ofs=0 type=uint"},
         {"counter L when BC is busy: a labelled loop", "BC=busy", field_load(7, 9),
-         cat({{"movw/4(AX, sd, 0)", "mov/2(L, 7)", "label/5(L0001, 0, 1)"},
+         cat({{"movw/4(AX, sf, 0)", "mov/2(L, 7)", "label/5(L0001, 0, 1)"},
               loop_step,
               {"dec/4(L)", "bnz/5(L0001)", "and/2(A, 1)"}}),
          "kind=1000 reg=AX ofs=0 type=uint"},
         {"no counter free: BC pushed", "BC=busy HL=busy DE=busy", field_load(4, 9),
-         cat({{"movw/4(AX, sd, 0)", "push/1(BC)", "mov/2(C, 4)"},
+         cat({{"movw/4(AX, sf, 0)", "push/1(BC)", "mov/2(C, 4)"},
               loop_step,
               {"dbnz/4(C, 1, -5)", "pop/1(BC)", "and/2(A, 1)"}}),
          "kind=1000 reg=AX ofs=0 type=uint"},
         {"a wide field above bit 7",
          "",
          field_load(9, 9),
-         {"movw/4(AX, sd, 0)", "and/2(A, 1)"},
+         {"movw/4(AX, sf, 0)", "and/2(A, 1)"},
          "kind=1000 reg=AX ofs=0 type=uint",
          "cg_bfload: illegal bitpos"},
         {"a field in a register",
@@ -969,6 +970,7 @@ TEST_F(StaticLoads, Conversions) {
     });
 }
 
+// Every record of an argument load carries the argument-load flag.
 TEST_F(StaticLoads, RegisterArguments) {
     run_rows({
         {"constant into BC",
@@ -978,7 +980,7 @@ TEST_F(StaticLoads, RegisterArguments) {
              cgs::loadarg(kBC, n);
              return n;
          },
-         {"movw/1(BC, 7)"},
+         {"movw/1(BC, 7) 0x00200000"},
          "kind=1000 reg=BC ofs=0 type=int"},
         {"variable into HL through AX",
          "",
@@ -987,7 +989,7 @@ TEST_F(StaticLoads, RegisterArguments) {
              cgs::loadarg(kHL, n);
              return n;
          },
-         {"movw/11(AX, w, 0)", "movw/30(HL, AX)"},
+         {"movw/11(AX, w, 0) 0x00200000", "movw/30(HL, AX) 0x00200000"},
          "kind=1000 reg=HL ofs=0 type=int"},
         {"byte into C through A",
          "",
@@ -996,7 +998,7 @@ TEST_F(StaticLoads, RegisterArguments) {
              cgs::loadarg(kC, n);
              return n;
          },
-         {"mov/16(A, g, 0)", "mov/18(C, A)"},
+         {"mov/16(A, g, 0) 0x00200000", "mov/18(C, A) 0x00200000"},
          "kind=1000 reg=C ofs=0 type=char"},
         {"register variable D into B by push and pop",
          "D=regvar",
@@ -1005,7 +1007,7 @@ TEST_F(StaticLoads, RegisterArguments) {
              cgs::loadarg(kB, n);
              return n;
          },
-         {"push/1(DE)", "pop/1(BC)"},
+         {"push/1(DE) 0x00200000", "pop/1(BC) 0x00200000"},
          "kind=1000 reg=B ofs=0 type=char"},
         {"no such argument register",
          "",

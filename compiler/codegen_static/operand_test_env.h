@@ -7,6 +7,7 @@
 #include "compiler/codegen/operand_test_env.h"
 #include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen_static/areas.h"
+#include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
@@ -36,6 +37,7 @@ class StaticOperandTest : public cg::testing::GenTest {
         block_.code_bits = 0;
         cgs::expr_nodes_reset();
         cg::initlabel();
+        window_reset();
     }
     void declare(const std::string& lines) {
         cg::TextUnit unit;
@@ -50,13 +52,44 @@ class StaticOperandTest : public cg::testing::GenTest {
         if (it != types_.end()) return it->second;
         return types_[key] = cg::testing::LiveBinder::type(kind, size, 0, 0);
     }
-    // "AX=busy DE=regvar E=regvar HL=reserved C=busy"; busy registers get holders.
+    // "AX=busy DE=regvar E=regvar HL=reserved C=busy"; busy registers get holders (a byte
+    // splits its pair). "mark=AX,C" opens a mark level that protects the holders named (the
+    // registers as they are at that point; "mark=" protects none). "work=0,1" and
+    // "common=15" mark area bytes used, "flash=5" a flash-area byte.
     void tracker(const std::string& text) {
         std::istringstream in(text);
         std::string item;
         while (in >> item) {
             const std::size_t eq = item.find('=');
             ASSERT_NE(eq, std::string::npos) << item;
+            const std::string key = item.substr(0, eq), list = item.substr(eq + 1);
+            if (key == "mark") {
+                ENode* guarded[2] = {nullptr, nullptr};
+                int n = 0;
+                std::istringstream names(list);
+                for (std::string reg; std::getline(names, reg, ',');) {
+                    const auto r = cg::reg_number(reg);
+                    ASSERT_TRUE(r.has_value() && n < 2) << item;
+                    const RegEntry& e = regtbl[is_pair(*r) ? *r : pair_of(*r)];
+                    guarded[n++] = is_byte(*r) && ((*r - 16) & 1) ? e.hnode : e.lnode;
+                }
+                holders_.push_back(std::make_unique<ENode>());
+                cgs::reg_mark(holders_.back().get(), guarded[0], guarded[1]);
+                continue;
+            }
+            if (key == "work" || key == "common" || key == "flash") {
+                std::uint8_t* bytes = key == "work"     ? areas.work
+                                      : key == "common" ? areas.common
+                                                        : areas.flash;
+                const int size = key == "work" ? 8 : key == "common" ? 16 : 6;
+                std::istringstream names(list);
+                for (std::string b; std::getline(names, b, ',');) {
+                    const int i = std::stoi(b);
+                    ASSERT_TRUE(i >= 0 && i < size) << item;
+                    bytes[i] = 1;
+                }
+                continue;
+            }
             const auto r = cg::reg_number(item.substr(0, eq));
             ASSERT_TRUE(r.has_value()) << item;
             const std::string st = item.substr(eq + 1);
@@ -135,7 +168,8 @@ class StaticOperandTest : public cg::testing::GenTest {
         o << " type=" << name;
         return o.str();
     }
-    // The records the body wrote, flags shown when set, and what it printed.
+    // The records the body wrote, the no-short-form and argument flags shown when set, and
+    // what it printed.
     struct Outcome {
         Lines records;
         std::string printed;
@@ -146,7 +180,10 @@ class StaticOperandTest : public cg::testing::GenTest {
         o.printed = printed(body);
         cg::testing::FileNames names;
         for (std::uint32_t p = first; p < core::vgetpos(cg::oprfile); p += cg::kRecWords) {
-            std::string s = cg::format_op(p, cg::get_op(cg::oprfile, p), names).substr(6);
+            // The generator's own flags; the tracker's bits are the emitter tables' concern.
+            cg::OpRec rec = cg::get_op(cg::oprfile, p);
+            rec.flags &= kFlagNoShort | kFlagArgument;
+            std::string s = cg::format_op(p, rec, names).substr(6);
             o.records.push_back(s.substr(0, s.find(" ;")));
         }
         return o;

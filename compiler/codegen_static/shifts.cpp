@@ -2,6 +2,7 @@
 // 1-15 as data, shifts of 8 and more as byte moves (a word in memory read by its one byte
 // that matters), counted loops for the other counts and for a variable count.
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
@@ -237,8 +238,10 @@ void cg_ishift(std::uint32_t op, ENode* l, ENode* r) {
             cg_cshift(kOpShr, l, &rest);
             return;
         }
+        // A word just stored from AX is shifted there instead (its reload can go).
         if (memory_word(k) &&
-            ((left && (n == 8 || !ql4())) || (!left && (n == 8 || (d == kShr && !ql4())))) &&
+            ((left && (n == 8 || !ql4()) && !isprestore(l, 2)) ||
+             (!left && (n == 8 || (d == kShr && !ql4())))) &&
             n >= 8) {
             if (left) {
                 byte_of(l, 0);

@@ -146,7 +146,7 @@ TEST_F(StaticStores, ConstantRulesAndDirectForms) {
         {"short-direct += 100H adds to the high byte only",
          "",
          compound(kOpAddAssign, at(kDSaddr, kTyInt, "sw"), icon(0x100)),
-         {"add/3(sw, 1, 1)"},
+         {"inc/3(sw, 1)"},
          "kind=1005 ofs=0 type=int"},
         {"short-direct += 2: the fixed form and the carry",
          "",

@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen_static/areas.h"
+#include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 
@@ -189,6 +190,17 @@ void move_half_owner(std::uint32_t byte, bool whole_pair) {
     *h.node = nullptr;
     assreg(to, owner, tag);
     set_reg(owner, to);
+}
+
+// The owners of an entry that moved from one pair to another follow it: the whole pair,
+// or each half into the same half of the new pair.
+void repoint(const RegEntry& e, std::uint32_t from, std::uint32_t to) {
+    if (e.pstat == kStSplit) {
+        if (e.lnode != nullptr && e.lnode->w[8] == low_of(from)) e.lnode->w[8] = low_of(to);
+        if (e.hnode != nullptr && e.hnode->w[8] == high_of(from)) e.hnode->w[8] = high_of(to);
+        return;
+    }
+    if (e.lnode != nullptr && e.lnode->w[8] == from) e.lnode->w[8] = to;
 }
 
 } // namespace
@@ -424,13 +436,25 @@ void reg_release() {
             break;
         }
         const Saved s = g_saves.back();
+        const bool lone = g_saves.size() == depth + 1;
         g_saves.pop_back();
-        if (regtbl[s.pair].pstat != kStFree) {
-            // The pair's new holder gives way to the value that comes back.
-            if (regtbl[s.pair].pstat == kStBusy && live(regtbl[s.pair].ltag))
-                move_pair_owner(s.pair);
+        // A lone AX whose place is taken now comes back in a free BC instead.
+        if (lone && s.pair == kAX && regtbl[kAX].pstat != kStFree && regtbl[kBC].pstat == kStFree) {
+            cemit3(kPop, 1, kBC);
+            regtbl[kBC] = s.entry;
+            repoint(regtbl[kBC], kAX, kBC);
+            continue;
         }
-        cemit3(kPop, 1, s.pair);
+        // The pair's new holders (the whole pair, or live halves) give way to the value that
+        // comes back.
+        if (regtbl[s.pair].pstat != kStFree)
+            use_reg(s.pair, s.entry.lnode, s.entry.ltag == kTagByte ? kTagWord : s.entry.ltag);
+        const std::uint32_t pop = cemit3(kPop, 1, s.pair);
+        // Nothing between wrote the pair: the push and the pop go (AX's are kept).
+        if (s.pair != kAX && s.pos != 0 && pop != 0 && checkwritereg(s.pair, s.pos, pop) == 0) {
+            delete_record(s.pos);
+            delete_record(pop);
+        }
         regtbl[s.pair] = s.entry;
     }
 }

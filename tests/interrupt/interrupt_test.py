@@ -73,7 +73,9 @@ def asm_source(lines):
     n = 0
     seg = 0
     while len(out) < lines:
-        if n % 2048 == 0:
+        # A segment every 8,000 groups (at most 64,000 bytes): a fast run grows the input to
+        # millions of lines, which must stay within the assembler's 256 segments.
+        if n % 8000 == 0:
             out.append(f"C{seg}\tCSEG")
             seg += 1
         # A label (and a branch to it) every 64 groups keeps a large source below the

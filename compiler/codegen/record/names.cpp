@@ -11,6 +11,8 @@ struct Named {
     std::string_view name;
 };
 
+// Location codes; 112-117 (a word in the work area from byte n) appear in the static
+// model's function information.
 constexpr Named kRegs[] = {
     {0, "AX"},          {1, "BC"},          {2, "DE"},          {3, "HL"},
     {4, "SP"},          {10, "BCDE"},       {11, "AXBC"},       {15, "CY"},
@@ -26,12 +28,13 @@ constexpr Named kRegs[] = {
     {68, "_@NRARG2"},   {69, "_@NRARG2+1"}, {70, "_@NRARG3"},   {71, "_@NRARG3+1"},
     {80, "_@NRAT00"},   {81, "_@NRAT01"},   {82, "_@NRAT02"},   {83, "_@NRAT03"},
     {84, "_@NRAT04"},   {85, "_@NRAT05"},   {86, "_@NRAT06"},   {87, "_@NRAT07"},
-    {130, "_@RTARG0"},  {131, "_@RTARG1"},  {132, "_@RTARG2"},  {133, "_@RTARG3"},
-    {134, "_@RTARG4"},  {135, "_@RTARG5"},  {136, "_@RTARG6"},  {137, "_@RTARG7"},
-    {138, "_@RTARGW0"}, {139, "_@RTARGW2"}, {140, "_@RTARGW4"}, {141, "_@RTARGW6"},
-    {142, "_@RTARGL0"}, {143, "_@RTARGL4"}, {144, "_@KREGL00"}, {145, "_@KREGL02"},
-    {146, "_@KREGL04"}, {147, "_@KREGL06"}, {148, "_@KREGL08"}, {149, "_@KREGL10"},
-    {150, "_@KREGL12"},
+    {112, "_@NRAT00W"}, {113, "_@NRAT01W"}, {114, "_@NRAT02W"}, {115, "_@NRAT03W"},
+    {116, "_@NRAT04W"}, {117, "_@NRAT05W"}, {130, "_@RTARG0"},  {131, "_@RTARG1"},
+    {132, "_@RTARG2"},  {133, "_@RTARG3"},  {134, "_@RTARG4"},  {135, "_@RTARG5"},
+    {136, "_@RTARG6"},  {137, "_@RTARG7"},  {138, "_@RTARGW0"}, {139, "_@RTARGW2"},
+    {140, "_@RTARGW4"}, {141, "_@RTARGW6"}, {142, "_@RTARGL0"}, {143, "_@RTARGL4"},
+    {144, "_@KREGL00"}, {145, "_@KREGL02"}, {146, "_@KREGL04"}, {147, "_@KREGL06"},
+    {148, "_@KREGL08"}, {149, "_@KREGL10"}, {150, "_@KREGL12"},
 };
 
 constexpr Named kMems[] = {

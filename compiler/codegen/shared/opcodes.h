@@ -21,7 +21,7 @@ inline constexpr std::uint8_t kMov1 = 100, kAnd1 = 101, kOr1 = 102, kXor1 = 103,
                               kClr1 = 105, kNot1 = 106, kBt = 107, kBf = 108;
 inline constexpr std::uint8_t kRet = 140, kCallf = 160, kCallt = 161;
 inline constexpr std::uint8_t kAdjba = 163, kAdjbs = 164;
-inline constexpr std::uint8_t kRtcall = 200, kLabel = 207, kStack = 238;
+inline constexpr std::uint8_t kRtcall = 200, kVar = 206, kLabel = 207, kLine = 208, kStack = 238;
 // An empty record every reader skips.
 inline constexpr std::uint8_t kEmpty = 0;
 

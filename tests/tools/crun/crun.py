@@ -62,6 +62,7 @@ WORDS = {
     "pn": {"env": {"POQ3OPTF": "N"}},  # every peephole rule off (-nq only clears the -q bits)
     "pv": {"env": {"POQ3OPTF": "V"}},  # no prologue or register-variable step
     "pc": {"env": {"POQ3OPTF": "C"}},  # no carry-flag step
+    "cn": {"env": {"CGQ3OPTF": "N"}},  # the code generator's local peephole off
 }
 # One rule family of the peephole pass off each (POQ3OPTF letters A, P, B, R): the array
 # rules, the pointer rules, the branch rules, the register value tracking.
@@ -547,8 +548,10 @@ class Runner:
 
     def step(self, label, work, argv, env=None):
         exe = os.path.join(self.bin, argv[0])
-        # The peephole pass's switches come from the setting alone, never from the caller.
-        env = {**{k: v for k, v in self.env.items() if k != "POQ3OPTF"}, **(env or {})}
+        # The peephole switches (the pass's, the generator's) come from the setting alone,
+        # never from the caller.
+        kept = {k: v for k, v in self.env.items() if k not in ("POQ3OPTF", "CGQ3OPTF")}
+        env = {**kept, **(env or {})}
         try:
             p = subprocess.run([exe] + argv[1:], cwd=work, env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, text=True, errors="replace",
