@@ -486,6 +486,8 @@ void intbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx
         assreg(RTW0, left, kWord);
     } else {
         if (in_reg(right, AX) && !iscon(left)) park_right(right);
+        // A left spilled from AX while the right was loaded there comes back once AX is free.
+        if (left->w[0] == kInReg) reclaim_top(left);
         left_to_rtarg0(left, true);
         load_ax(right);
     }

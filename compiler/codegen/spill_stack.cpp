@@ -168,6 +168,17 @@ void spill_reset() {
 }
 } // namespace reg
 
+bool reclaim_top(ENode* n) {
+    if (n == nullptr || regstk.empty()) return false;
+    const SpillEntry top = regstk.back();
+    if (top.rec.lnode != n || top.reg > HL || regtbl[top.reg].pstat != kFree) return false;
+    pop_reg(top.reg);
+    regtbl[top.reg] = top.rec;
+    n->reg() = top.reg;
+    pop_entry();
+    return true;
+}
+
 const SpillEntry& spill_entry(std::uint32_t index) {
     return regstk.at(index);
 }

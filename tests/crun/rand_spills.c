@@ -140,6 +140,18 @@ void frame_divisor(unsigned pu, long pl) {
     f_fdiv = (-((pl - pu) % (pu / vuc))) + vsc + 1;
 }
 
+/* The left of a word division spilled from AX when the right was loaded there (every pair
+   taken): parking the right freed AX, but the left was then stored from AX as it stood. */
+int f_back2;
+unsigned char bguc = 3;
+unsigned bgu = 1;
+long bgl = 42L;
+int bgi = 5;
+signed char bgsc1 = -100, bgsc0 = 7;
+void left_comes_back(void) {
+    f_back2 = ((-bguc) == ((bgu ? bgl : bgi) / (bgsc1 / bgsc0)));
+}
+
 void main(void) {
     waiting_long(-1, 56505u, 0x7FFFFFFFL);
     waiting_byte();
@@ -153,6 +165,7 @@ void main(void) {
     byte_divisor();
     swapped_word(5, -2, 3, 7, 4);
     frame_divisor(2943u, -1495776260L);
+    left_comes_back();
 }
 
 /* expect f_and: unsigned = 1 */
@@ -183,3 +196,4 @@ void main(void) {
 /* expect f_swge: int = 2 */
 /* expect f_swlt: int = 1 */
 /* expect f_fdiv: unsigned long = -((-1495776260 - 2943) % (2943 / 168)) */
+/* expect f_back2: int = 1 */
