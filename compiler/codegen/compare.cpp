@@ -11,6 +11,7 @@
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
+#include "compiler/codegen/shared/relation_table.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/core/messages.h"
 #include "compiler/core/record_file.h"
@@ -27,24 +28,8 @@ using namespace rel;
 
 namespace {
 
-struct RelationRow {
-    std::uint32_t op;
-    std::uint8_t branch, swapped;
-    std::uint32_t reverse, inverse;
-};
-// One row per relation: the branch after left - right, the branch after right - left (the
-// operands of > and <= exchanged), the relation with its operands exchanged, and the
-// relation that holds when it does not.
-constexpr RelationRow kRelations[] = {
-    {kOpLt, kBc, kBc, kOpGt, kOpGe},   {kOpGt, kBh, kBc, kOpLt, kOpLe},
-    {kOpLe, kBnh, kBnc, kOpGe, kOpGt}, {kOpGe, kBnc, kBnc, kOpLe, kOpLt},
-    {kOpEq, kBz, kBz, kOpEq, kOpNe},   {kOpNe, kBnz, kBnz, kOpNe, kOpEq},
-};
-
 const RelationRow& row(std::uint32_t op) {
-    for (const RelationRow& r : kRelations)
-        if (r.op == op) return r;
-    return kRelations[4];
+    return relation_row(op);
 }
 
 bool ordered(std::uint32_t op) {
@@ -476,16 +461,16 @@ ValueClass value_class(ENode* n) {
 }
 
 bool is_relation(std::uint32_t op) {
-    return op >= kOpLt && op <= kOpNe;
+    return is_relation_op(op);
 }
 std::uint8_t cc_branch(std::uint32_t op) {
     return row(op).branch;
 }
 std::uint8_t cc_swapped_branch(std::uint32_t op) {
-    return row(op).swapped;
+    return row(op).ordered;
 }
 std::uint32_t cc_reverse(std::uint32_t op) {
-    return row(op).reverse;
+    return row(op).mirror;
 }
 std::uint32_t cc_invert(std::uint32_t op) {
     return row(op).inverse;

@@ -381,9 +381,10 @@ void reg_reg(std::uint8_t op, ENode* l, ENode* r) {
         emit_alui(op, r, l);
         take_right(l, r);
     } else if (l->w[0] != kDRegVar) {
-        // The difference is formed in l's pair: its low then high register minus A.
+        // The difference is formed in l's pair: its low then high register minus A (r's
+        // low byte is in A already when its bytes are exchanged).
         const std::uint32_t p = d_reg(l);
-        cemit4(kXch, kAR, kA, kX);
+        if (r->w[0] != kDSwapped) cemit4(kXch, kAR, kA, kX);
         cemit4(kSub, kRA, low_of(p), kA);
         cemit4(kXch, kAR, kA, kX);
         cemit4(kSubc, kRA, high_of(p), kA);

@@ -53,27 +53,6 @@ class StaticArith : public testing::StaticOperandTest {
             }
         }
     }
-    // A word descriptor by a short name: "AX" "BC" (1000), "AX'" (1002), "DE" (register
-    // variable), "[HL]" "[DE]" (1001), "sw" (1005), "w" (2001), "9000" (2003), "FE40" (2004),
-    // "FF10" (2005), "PW" (1006), "str" (262), "&v" (2000), "#n" (constant).
-    ENode* word(const std::string& s, std::uint32_t tkind = kTyInt) {
-        if (s == "AX" || s == "BC" || s == "HL") return node(kDInReg, tkind, *cg::reg_number(s));
-        if (s == "AX'") return node(kDSwapped, tkind, kAX);
-        if (s == "DE") return node(kDRegVar, tkind, kDE);
-        if (s == "[HL]") return node(kDIndirect, tkind, kHL);
-        if (s == "[DE]") return node(kDIndirect, tkind, kDE);
-        if (s == "sw") return node(kDSaddr, tkind, named("sw"));
-        if (s == "w" || s == "v") return node(kDStatic, tkind, named(s.c_str()));
-        if (s == "9000") return node(kDAbsLow, tkind, 0, 0x9000);
-        if (s == "FE40") return node(kDAbsSaddr, tkind, 0, 0xFE40);
-        if (s == "FF10") return node(kDAbsSfr, tkind, 0, 0xFF10);
-        if (s == "PW") return node(kDSfr, tkind, named("PW"));
-        if (s == "&v") return node(kDAddrConst, kTyPointer, named("v"));
-        if (s[0] == '#')
-            return node(kDIcon, tkind, static_cast<std::uint32_t>(std::stoi(s.substr(1))));
-        ADD_FAILURE() << "unknown word " << s;
-        return node(kDIcon, tkind, 0);
-    }
 };
 
 // One word operation on two named descriptors.

@@ -1,6 +1,7 @@
 // Bitwise &, ^, | and ~ of the static model: byte and word forms through the ALU, identities
 // on constant operands, and bits combined in the carry flag.
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/compare.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
@@ -105,35 +106,6 @@ void cg_candor(std::uint32_t opr, ENode* l, ENode* r) {
     op_aluc(b.byte_op, l, r);
 }
 
-// The bit of a descriptor combined with CY.
-void combine(std::uint8_t op, ENode* o) {
-    if (o->w[0] == kDBitOf) {
-        ENode* inner = expr_node(d_aux(o));
-        if (inner == nullptr) {
-            cg_check("bitwise", "cg_bandor: unknown bit node");
-            return;
-        }
-        inner->w[0] = kDIdent;
-        d_bit(inner) = d_val(o);
-        cg_exp(inner);
-        movnode(o, inner);
-    }
-    const std::uint32_t k = o->w[0];
-    const std::uint32_t tk = cg_tname(o);
-    const std::uint32_t bit = field_kind(tk) ? typ_load(cg_type(o)).bitpos() : d_bit(o);
-    if (k == kDSfr) {
-        cemit4(op, 1, d_val(o), d_ofs(o) * 256 + d_bit(o));
-    } else if (k == kDInReg) {
-        cg_cregload(kA, o);
-        cemit4(op, 2, kA, d_bit(o));
-        freereg(kA);
-    } else if (k == kDArea || k == kDSaddr || k == kDBitVar) {
-        cemit4(op, 0, d_val(o), d_ofs(o) * 256 + bit);
-    } else {
-        cg_check("bitwise", "cg_bandor: unknown bit node");
-    }
-}
-
 // The carry flag as a bit value in A, written when the next record is.
 void carry_to_a(ENode* l) {
     oprmode(1);
@@ -180,7 +152,7 @@ void cg_bandor(std::uint32_t opr, ENode* l, ENode* r) {
     ENode* cy = left_cy ? l : r;
     ENode* other = left_cy ? r : l;
     cg_bload(cy);
-    combine(b.bit_op, other);
+    bitop(b.bit_op, other);
     carry_to_a(l);
 }
 

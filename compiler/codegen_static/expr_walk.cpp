@@ -2,6 +2,7 @@
 // through the same frame (line record, mark level with its operands protected, handler,
 // result copied into the node, level released).
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/compare.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/stores.h"
@@ -9,6 +10,7 @@
 
 #include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
+#include "compiler/codegen/shared/relation_table.h"
 #include "compiler/codegen/shared/walk.h"
 
 #include <deque>
@@ -339,7 +341,12 @@ void exp_binary(ENode* n) {
         movnode(n, l);
         return;
     }
-    pending(n, n->w[0] >= kOpLt && n->w[0] <= kOpNe ? "cg_compare" : "cg_operator");
+    if (is_relation_op(n->w[0])) {
+        cg_compare(n->w[0], l, r);
+        movnode(n, l);
+        return;
+    }
+    pending(n, "cg_operator");
 }
 
 void exp_add(ENode* n) {
@@ -415,7 +422,11 @@ void exp_shift(ENode* n) {
 }
 
 void exp_landor(ENode* n) {
-    pending(n, "cg_landor");
+    ENode* l = left_of(n);
+    ENode* r = right_of(n);
+    if (l == nullptr || r == nullptr) return;
+    cg_landor(n->w[0], l, r);
+    movnode(n, l);
 }
 
 void exp_unary(ENode* n) {
@@ -434,8 +445,8 @@ void exp_unary(ENode* n) {
         cg_compl(e);
         break;
     case kOpNot:
-        pending(n, "cg_not");
-        return;
+        cg_not(e);
+        break;
     default:
         index_if_address(e);
         cg_incdec(n->w[0], e);

@@ -1,12 +1,14 @@
 // What the operators of the static walk share: symbol references as descriptors, the
 // classes of subtrees and the order of operands, the registers freed before a binary
 // operator, the conditional-jump walk, and the predicates on descriptors and types.
+#include "compiler/codegen_static/compare.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
 
 #include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
+#include "compiler/codegen/shared/relation_table.h"
 #include "compiler/codegen/shared/walk.h"
 
 namespace q3v::cgs {
@@ -399,8 +401,10 @@ void cg_cexp_node(ENode* n, int sense, std::uint32_t label) {
         }
         for (ENode* e : {l, r})
             if (e != nullptr && (e->w[0] == kDIndirect || e->w[0] == kDIndexed)) isindex(e);
-        if (l != nullptr && r != nullptr) cg_typadj(k, l, r, d_type(n));
-        not_implemented("expr_walk", "cg_ccjump");
+        if (l != nullptr && r != nullptr) {
+            cg_typadj(k, l, r, d_type(n));
+            cg_ccjump(sense == 1 ? k : relation_row(k).inverse, label, l, r);
+        }
     } else if (k == kOpAndAnd || k == kOpOrOr) {
         const bool is_and = k == kOpAndAnd;
         const std::uint32_t decide = is_and ? 0 : 1;
@@ -431,12 +435,12 @@ void cg_cexp_node(ENode* n, int sense, std::uint32_t label) {
         cg_exp(l);
         freenode(l);
         cg_cexp_node(r, sense, label);
-    } else if (k == kDIdent || k == kOpSizeof || k == kDStr || (k >= kOpPreInc && k <= kOpNot) ||
-               (k >= kOpDiv && k <= kOpOr) || (k >= kOpCond && k <= kOpOrAssign) ||
-               (k >= kOpDeref && k <= kOpCast) || k == kOpCall || k == kOpDot || k == kOpArrow ||
-               (k >= kDInReg && k <= kDIndexed)) {
+    } else if (k == kDIdent || k == kOpSizeof || k == kDStr || k == kDBitOf ||
+               (k >= kOpPreInc && k <= kOpNot) || (k >= kOpDiv && k <= kOpOr) ||
+               (k >= kOpCond && k <= kOpOrAssign) || (k >= kOpDeref && k <= kOpCast) ||
+               k == kOpCall || k == kOpDot || k == kOpArrow || (k >= kDInReg && k <= kDIndexed)) {
         cg_exp(n);
-        not_implemented("expr_walk", "cg_tstjmp");
+        cg_tstjmp(n, sense, label);
     } else {
         cg_check("expr_walk", "cg_cexp: Unknown expresion token ");
     }

@@ -151,9 +151,9 @@ TEST_F(StaticWalk, ImpossibleKindsGiveInternalChecks) {
         {"an operator still to come",
          [](StaticWalk& t) {
              const std::uint32_t i = t.sym("i", t.int_);
-             cgs::cg_exp_tree(t.enode(kOpLt, t.ident(i), t.ident(i)));
+             cgs::cg_exp_tree(t.enode(kOpCall, t.ident(i), 0));
          },
-         "cg_compare: not implemented]"},
+         "cg_call: not implemented]"},
         {"a register no pair has", [](StaticWalk&) { cgs::assreg(7, nullptr, kTagWord); },
          "assreg: illegal register"},
         {"a state of no register", [](StaticWalk&) { cgs::isreg(40); }, "isreg: illegal register"},
@@ -511,18 +511,19 @@ TEST_F(StaticWalk, ConditionalArmsMeetInOneRegister) {
         const std::uint32_t arms = enode(kOpArms, ident(c), ident(w), 0, type);
         return enode(kOpCond, ident(i), arms, 0, type);
     };
-    // A busy AX is pushed around the arms; the char arm widened into AX and the int arm
-    // loaded there; the result leaves AX for BC before AX's value comes back. The
-    // condition's test comes with the comparisons.
+    // A busy AX is pushed around the arms; the condition tested by or a,x; the char arm
+    // widened into AX and the int arm loaded there; the result leaves AX for BC before AX's
+    // value comes back.
     tracker("AX=busy");
     ENode* n = cgs::expr_node(cond(int_));
     Outcome o = run([&] { cgs::cg_exp(n); });
     EXPECT_EQ(text(n), "kind=1000 reg=BC ofs=0 type=int");
-    EXPECT_EQ(o.records, (Lines{"push/1(AX)", "mov/16(A, c, 0)", "mov/18(X, A) 0x00000800",
-                                "rolc/4(A, 1) 0x00000800", "subc/0(A, A) 0x00000800", "br/5(L0002)",
-                                "label/5(L0001, 0, 0)", "movw/11(AX, w, 0)", "label/5(L0002, 0, 0)",
-                                "movw/30(BC, AX)", "pop/1(AX)"}));
-    EXPECT_NE(o.printed.find("cg_tstjmp: not implemented"), std::string::npos) << o.printed;
+    EXPECT_EQ(o.records,
+              (Lines{"push/1(AX)", "movw/11(AX, i, 0)", "or/0(A, X)", "bz/5(L0001)",
+                     "mov/16(A, c, 0)", "mov/18(X, A) 0x00000800", "rolc/4(A, 1) 0x00000800",
+                     "subc/0(A, A) 0x00000800", "br/5(L0002)", "label/5(L0001, 0, 0)",
+                     "movw/11(AX, w, 0)", "label/5(L0002, 0, 0)", "movw/30(BC, AX)", "pop/1(AX)"}));
+    EXPECT_EQ(o.printed, "");
 }
 
 } // namespace

@@ -200,10 +200,19 @@ int expCalc(EnodeRec& node, const EnodeRec& left_built, const EnodeRec* right_bu
         std::uint32_t arm = is_zero(left) ? right_built->right() : right_built->left();
         if (arm == 0) return 0;
         EnodeRec picked = enode_load(arm);
-        // A variable arm of another integer type than the arms' common one stays under the
-        // ?: (a later widening of the whole would extend the arm by its own signedness).
+        // An arm of another integer type than the arms' common one: a variable stays under
+        // the ?: (a later widening of the whole would extend the arm by its own signedness),
+        // a constant is converted here (1 ? -1 : u is 0FFFFH, compared as unsigned).
         const std::uint32_t pk = kindOf(picked.type()), ck = kindOf(right_built->type());
-        if (!is_const(picked.op()) && kindInteger(pk) && kindInteger(ck) && pk != ck) return 0;
+        if (kindInteger(pk) && kindInteger(ck) && pk != ck) {
+            if (!is_const(picked.op())) return 0;
+            EnodeRec cast = node;
+            cast.set_op(kOpCast);
+            cast.set_type(right_built->type());
+            if (castCalc(cast, right_built->type(), picked) == 0) return 0;
+            node = cast;
+            return 1;
+        }
         node = picked;
         return 1;
     }

@@ -231,6 +231,20 @@ TEST_F(FoldTest, ShortCutsAndConstantConditions) {
     EXPECT_EQ(fold(kOpCond, kTyInt, iconst(kTyInt, 0), &arms).node.value(), 22u);
     EXPECT_EQ(fold(kOpCond, kTyInt, fconst("0.0"), &arms).node.value(), 22u);
     EXPECT_EQ(fold(kOpCond, kTyInt, ident(kTyInt), &arms).folded, 0);
+
+    // An arm of another type than the arms' common one: a constant converted to it, a variable
+    // left for the generators (0 ? u : i is unsigned; it compares with -128 as unsigned).
+    std::uint32_t minus = gen_enode(), var = gen_enode();
+    enode_store(minus, iconst(kTyInt, 0xFFFFFFFF));
+    enode_store(var, ident(kTyInt));
+    EnodeRec mixed = op_node(kOpArms, kTyUint);
+    mixed.set_left(var);
+    mixed.set_right(minus);
+    f = fold(kOpCond, kTyUint, iconst(kTyInt, 0), &mixed);
+    EXPECT_EQ(f.folded, 1);
+    EXPECT_EQ(f.node.value(), 0xFFFFu);
+    EXPECT_EQ(kindOf(f.node.type()), kTyUint);
+    EXPECT_EQ(fold(kOpCond, kTyUint, iconst(kTyInt, 1), &mixed).folded, 0);
 }
 
 TEST_F(FoldTest, PointerArithmeticScalesByTheElement) {

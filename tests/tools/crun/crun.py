@@ -55,6 +55,7 @@ WORDS = {
     "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
     "nc": {"options": ["-qjlvw"]},  # the default letters without c: char operands promoted
     "ncnj": {"options": ["-qlvw"]},  # the same without the jump optimiser
+    "ncnl": {"options": ["-qjvw"]},  # without c and l: chars promoted, signed compares inline
     "ql2": {"options": ["-qcjl2vw"]},  # the default letters with l2 (bit 0x20)
     "qe": {"options": ["-qcjlvwe"]},  # the default letters and e: [HL+B] operands
     "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
