@@ -13,9 +13,10 @@ foreach(line ${lines})
   if(line MATCHES "^[0-9a-fA-F]* *u ")
     continue()
   endif()
-  # "W": weak instances of the C++ library's own templates (std::from_chars and the like)
+  # "W": weak instances of the C++ library's own templates and their const members
+  # (std::from_chars, std::unordered_map::find and the like)
   # that a build without hidden inlines leaves visible.
-  if(line MATCHES "^[0-9a-fA-F]* *W _ZN?St")
+  if(line MATCHES "^[0-9a-fA-F]* *W _ZN?K?St")
     continue()
   endif()
   string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")

@@ -1,6 +1,8 @@
 // C text through the front end and, when it compiled without an error, the normal-model code
-// generator, both in process on the records the front end leaves resident: no crash, hang or
-// sanitizer report whatever the source (internal checks end the pass through its abort point).
+// generator (or with Q3V_FUZZ_STATIC the static model's, -SM4 -ZM: register, work-area and
+// common-area places), both in process on the records the front end leaves resident: no
+// crash, hang or sanitizer report whatever the source (internal checks end the pass through
+// its abort point).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +13,11 @@
 #include "compiler/front/front.h"
 #include "fuzz/source_block.h"
 
+#ifdef Q3V_FUZZ_STATIC
+extern "C" int cgs(q3v::core::CommData* block);
+#else
 extern "C" int cg(q3v::core::CommData* block);
+#endif
 
 namespace {
 
@@ -30,13 +36,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (!q3v::fuzz::write_source(g_source, data, size)) return 0;
-    // The driver's defaults of the normal model: code bits 0x201, char results as words.
     q3v::core::CommData b = q3v::fuzz::unit_block(g_scratch, g_source, Q3V_STAGE_DEV);
-    b.mem_model = 1;
     b.code_bits = 0x201;
+#ifdef Q3V_FUZZ_STATIC
+    b.mem_model = 2;
+    b.static_size = 4;
+    b.mem_mode = 1;
+    if (q3v::front::sa(&b) == 0 && b.error_count == 0) (void)cgs(&b);
+#else
+    // The driver's defaults of the normal model: code bits 0x201, char results as words.
+    b.mem_model = 1;
     b.reg_flags = 15;
     b.flag_26875 = 1;
     if (q3v::front::sa(&b) == 0 && b.error_count == 0) (void)cg(&b);
+#endif
     q3v::core::tmpfile_cleanup(b);
     return 0;
 }

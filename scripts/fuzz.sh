@@ -21,7 +21,8 @@ case "${1:-}" in
 esac
 all="object_module library device_file device_description instruction_set_file
      instruction_table param_file link_directive preprocessor assembler assembler_run
-     librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen"
+     librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen
+     c_codegen_static"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -62,6 +63,7 @@ seed front_tokens $(in_e2e '*.c') $(in_e2e '*.h') "tests/differential/pp_cases/*
 seed front_unit $(in_e2e '*.c') "tests/corpus/c89/*.c"
 seed cg_text "compiler/codegen/record/testdata/*.txt"
 seed c_codegen "tests/crun/*.c" $(in_e2e '*.c')
+seed c_codegen_static "tests/crun/*.c" $(in_e2e '*.c')
 seed cg_tree "tests/e2e/q3vrec/cg_*/files/*.txt" "tests/e2e/q3vrec/cg_*/files/*.inc"
 seed preprocess_list $(in_e2e '*.c') $(in_e2e '*.h') "tests/differential/pp_cases/*.c"
 

@@ -527,10 +527,14 @@ void cg_call(ENode* node, ENode* func, ENode* args) {
     if (!(in_pair(func) || func->w[0] == kRtArea || is_icon(func->w[0]) ||
           symbol_state(func->w[0]) || func->w[0] == kAbsolute || func->w[0] == kIndirect))
         cg_fatal("Illegal function node id");
-    const std::uint32_t saved = savereg(in_pair(func) ? n_reg(func) : ~0u);
+    // The pair that holds the function's address, or the address of its pointer, stays.
+    const bool holds = in_pair(func) || func->w[0] == kIndirect;
+    const std::uint32_t saved = savereg(holds ? n_reg(func) : ~0u);
     const std::uint32_t rtsaved = rtargsave(func->w[0] == kRtArea ? n_reg(func) : ~0u);
     const bool norec_like = (c.attr & (kFnNorec | kFnMxcall | kFnFlashf)) != 0;
-    if ((c.attr & (kFnNorec | kFnFlashf)) && c.through_ptr) {
+    // Register arguments: the target is pushed with the return label before them (AX takes
+    // the first one), and the call is a ret.
+    if ((c.attr & (kFnNorec | kFnMxcall | kFnFlashf)) && c.through_ptr) {
         if (unit_has_banks()) {
             if (c.reg_iface) cg_error(723);
             bankptrcall(func, 1);

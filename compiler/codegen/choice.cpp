@@ -213,16 +213,19 @@ std::uint32_t getreg(ENode* node, std::uint32_t type) {
 std::uint32_t getrtarg(ENode* node, std::uint32_t type) {
     choice_failed = false;
     auto word = [](std::uint32_t i) -> RegRec& { return regtbl[4 + i]; };
+    // While a mark is released nothing is spilled: a spill there would push the entry that
+    // the release then tries to bring back, without end.
+    auto refuse = []() {
+        relfail = 1;
+        choice_failed = true;
+        return 0u;
+    };
     if (type == kHalf) {
         if (word(0).pstat == kFree && word(1).pstat == kFree) return claim(RTL0, node, kHalf);
         if (word(2).pstat == kFree && word(3).pstat == kFree) return claim(RTL1, node, kHalf);
+        if (releasing) return refuse();
         if (word(2).lnode && word(3).lnode && spillable(word(2).lnode) &&
             spillable(word(3).lnode)) {
-            if (releasing) {
-                relfail = 1;
-                choice_failed = true;
-                return 0;
-            }
             push_reg(RTL1);
             return claim(RTL1, node, kHalf);
         }
@@ -244,6 +247,7 @@ std::uint32_t getrtarg(ENode* node, std::uint32_t type) {
                 split_clear(word(i));
                 return claim(byte_number(4 + i, false), node, kByte);
             }
+        if (releasing) return refuse();
         for (std::uint32_t i = 0; i < 4; ++i) {
             RegRec& t = word(i);
             if (t.pstat != kBusy && t.pstat != kSplit) continue;
@@ -263,6 +267,7 @@ std::uint32_t getrtarg(ENode* node, std::uint32_t type) {
     }
     for (std::uint32_t i = 0; i < 4; ++i)
         if (word(i).pstat == kFree) return claim(RTW0 + i, node, type);
+    if (releasing) return refuse();
     for (std::uint32_t i = 0; i < 4; ++i)
         if (word(i).lnode && spillable(word(i).lnode)) {
             push_reg(RTW0 + i);
@@ -527,7 +532,36 @@ void claim_pairs(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
     use_reg(pair_number(p.second), p.node, type);
 }
 
+// A plan refused half-way while a mark is released leaves no hold behind: a pair that was
+// free is free again, and one whose occupant moved out (its record already naming the
+// claimant) is free too, since the claimant's value is still on the stack.
+void drop_holds(const PairPlan& p, const bool was_free[2]) {
+    const std::uint32_t recs[2] = {p.first, p.second};
+    for (int i = 0; i < 2; ++i) {
+        RegRec& t = regtbl[recs[i]];
+        if (was_free[i]) {
+            t = RegRec{};
+            continue;
+        }
+        if (t.pstat == kBusy && t.lnode == p.node) {
+            t = RegRec{};
+        } else if (t.pstat == kSplit) {
+            if (t.lnode == p.node) t.lstat = 0, t.ltype = 0, t.lnode = nullptr;
+            if (t.hnode == p.node) t.hstat = 0, t.htype = 0, t.hnode = nullptr;
+            if (t.lstat == kFree && t.hstat == kFree) t = RegRec{};
+        }
+    }
+}
+
+void pair_plan_steps(std::uint32_t lng, const PairPlan& p, std::uint32_t type);
+
 void pair_plan(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
+    const bool was_free[2] = {regtbl[p.first].pstat == kFree, regtbl[p.second].pstat == kFree};
+    pair_plan_steps(lng, p, type);
+    if (refused() && p.node != nullptr) drop_holds(p, was_free);
+}
+
+void pair_plan_steps(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
     RegRec &f = regtbl[p.first], &s = regtbl[p.second];
     const bool count = !p.rt;
     if (f.pstat == kFree && s.pstat == kFree) {

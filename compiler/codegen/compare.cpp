@@ -160,13 +160,28 @@ std::uint8_t signed_relation(std::uint32_t op, ENode* left, ENode* right, bool b
     if (code(kInlineSigned)) {
         // Bytes: the left first when it is in A already, else the right; words: the right
         // first when it is in AX already, else the left.
+        // A word held with its bytes exchanged is put right first, so that one in AX is
+        // seen there and the other is not loaded over it.
+        for (ENode* n : {left, right})
+            if (!byte && n->w[0] == kRegSwapped) cg_xchg(n);
         auto in_acc = [acc](ENode* n) { return n->w[0] == kInReg && n_reg(n) == acc; };
         ENode* first = byte ? (in_acc(left) ? left : right) : (in_acc(right) ? right : left);
         ENode* second = first == left ? right : left;
         load(first);
         cemit4(kXor, 2, A, 0x80);
-        load(second);
-        cemit4(kXor, 2, A, 0x80);
+        const bool in_pair =
+            !byte && second->w[0] == kInReg && n_reg(second) >= BC && n_reg(second) <= HL;
+        if (in_pair) {
+            // The other word stays in its pair, its sign bit flipped through A: loading it
+            // into AX could spill the first, which the compare would then read from AX.
+            const std::uint32_t h = high_byte(n_reg(second));
+            cemit4(kXch, 0, A, h);
+            cemit4(kXor, 2, A, 0x80);
+            cemit4(kXch, 0, A, h);
+        } else {
+            load(second);
+            cemit4(kXor, 2, A, 0x80);
+        }
         if (byte) {
             // The left operand into A (xch a,r), the right in r: cmp a,r.
             const std::uint32_t r = n_reg(first);
@@ -737,14 +752,17 @@ void cg_cnot(ENode* n, int invert) {
         freereg(A);
         tested = true;
     }
-    ENode operand = *n;
-    if (as_char) {
+    if (as_char)
         use_reg(A, n, kByte);
-        cemit4(kMov, 2, A, 0);
-    } else {
+    else
         use_reg(AX, n, kWord);
+    // Taken after the claim: an operand in X (the low byte of a result in AX) has just been
+    // moved out of the pair, and its node names the new place.
+    ENode operand = *n;
+    if (as_char)
+        cemit4(kMov, 2, A, 0);
+    else
         cemit4(kMovw, 1, AX, 0);
-    }
     if (!tested) {
         // A holds 0: CY is set exactly when the operand is not 0.
         op_a(kCmp, &operand, 0);

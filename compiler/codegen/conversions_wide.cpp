@@ -169,7 +169,11 @@ void widen_byte(ENode* node, std::uint32_t mode, bool sign) {
     const bool in_rt = s == kRtArea && n_reg(node) >= RTARG0 && n_reg(node) < RTW0;
     if (!named && !in_rt) {
         cg_cregload(A, node);
-        const std::uint32_t old = claim_keeping(area, node, kHalf);
+        std::uint32_t old = claim_keeping(area, node, kHalf);
+        if (node->w[0] == kInReg && n_reg(node) != A) {
+            cg_cregload(A, node); // moved out by a spill of the area's words through AX
+            old = A;
+        }
         store_byte(area_byte(area, 0));
         if (sign) {
             cemitf(kRolc, 4, A, 1, 0);
@@ -245,6 +249,10 @@ void widen_word(ENode* node, std::uint32_t mode, bool sign) {
     if (!named && !in_rt) {
         cg_iregload(AX, node);
         old = claim_keeping(dest, node, kHalf);
+        if (node->w[0] == kInReg && n_reg(node) != AX) {
+            cg_iregload(AX, node); // moved out by a spill of the area's words through AX
+            old = AX;
+        }
         in_ax = true;
     } else {
         take(dest, node, kHalf);

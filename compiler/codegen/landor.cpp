@@ -69,8 +69,9 @@ void clandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
         cg_cload(n);
     if (!(n->w[0] == kInReg && n_reg(n) == A)) {
         reg_mark_again();
-        ENode operand = *n;
         use_reg(AX, nullptr, kWord);
+        // Taken after the claim, which moves an operand held in X out of the pair.
+        ENode operand = *n;
         // A is 0 either way: CY is set exactly when the operand is not 0.
         cemit4(kMovw, 1, AX, op == kOpOrOr ? 1 : 0);
         if (is_icon(operand.w[0])) {

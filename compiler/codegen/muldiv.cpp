@@ -267,9 +267,11 @@ bool small_divisor(ENode* right) {
            kind_of(right) == kTyUchar;
 }
 
-// An unsigned char divisor that divuw does not take goes to the library routine as a word.
-void widen_divisor(ENode* right) {
-    if (!is_const(right) && kind_of(right) == kTyUchar) uchar2int(right);
+// The library divides words: an unsigned char divisor left out of C (in a byte register,
+// which a word load cannot take, or in memory, whose next byte a word load would read) is
+// widened first.
+void word_divisor(ENode* right) {
+    if (!is_const(right) && kind_of(right) == kTyUchar) conv2int(right);
 }
 
 void divide_by_c(ENode* left, ENode* right) {
@@ -300,7 +302,7 @@ void cg_uidiv(ENode* left, ENode* right) {
         result_in(left, AX, kWord);
         return;
     }
-    widen_divisor(right);
+    word_divisor(right);
     intbinary(left, right, rt::kIudiv, rt::kIudiv);
 }
 
@@ -324,7 +326,7 @@ void cg_uimod(ENode* left, ENode* right) {
         result_in(left, AX, kWord);
         return;
     }
-    widen_divisor(right);
+    word_divisor(right);
     intbinary(left, right, rt::kIurem, rt::kIurem);
 }
 

@@ -297,8 +297,13 @@ std::uint32_t save_upper_area(ENode* l, ENode* r) {
 void binary(ENode* l, ENode* r, std::uint32_t idx) {
     // An operand spilled while the other was computed comes back first.
     reclaim_operands(l, r);
-    const std::uint32_t upper = save_upper_area(l, r);
     const bool comm = commutative(idx);
+    // A third value waiting in the low area (a byte cut from an earlier library result)
+    // leaves it for the operand placed there; where it goes, the upper area, is saved next.
+    if (rt67rvarf == 0 && !in_area(l, RTL0) && !in_area(r, RTL0) &&
+        (isreg(RTW0) != kFree || isreg(RTW0 + 1) != kFree))
+        use_pair(RTL0, in_area(l, RTL1) && comm ? r : l, kHalf);
+    const std::uint32_t upper = save_upper_area(l, r);
     if (comm && in_area(r, RTL0) && in_area(l, RTL1)) swap_nodes(l, r);
     const bool saved = l->w[0] != kRtArea && r->w[0] != kRtArea && save_low_area(true);
     for (ENode* n : {l, r})
@@ -373,6 +378,8 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
 // A byte or word operand moved into _@RTARG0 (the byte or the word).
 void left_to_rtarg0(ENode* left, bool word) {
     const std::uint32_t code = word ? RTW0 : RTARG0;
+    // Another value waiting there (a byte cut from a library result) moves out first.
+    if (!in_area(left, code) && isreg(code) != kFree) use_reg(code, left, word ? kWord : kByte);
     if (iscon(left)) {
         if (word)
             word_imm(RTW0, left->w[6]);
@@ -433,6 +440,27 @@ void charbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uid
     result_in(left, A, kByte);
 }
 
+namespace {
+
+// The right waiting in AX while the left goes to _@RTARG0 through AX: with no pair free to
+// take it, the left's load would spill it and the call read the left twice; it waits in a
+// free word of the upper area instead.
+void park_right(ENode* right) {
+    for (std::uint32_t p : {BC, DE, HL})
+        if (isreg(p) == kFree) return; // the left's load moves the right there
+    for (std::uint32_t w : {std::uint32_t{RTW2} + 1, std::uint32_t{RTW2}}) {
+        if (isreg(w) != kFree) continue;
+        store_word(w);
+        freereg(AX);
+        assreg(w, right, kWord);
+        right->w[0] = kRtArea;
+        n_reg(right) = w;
+        return;
+    }
+}
+
+} // namespace
+
 void intbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx) {
     const std::uint32_t idx = choose(left, sidx, uidx);
     if (register_addressed(left) && register_addressed(right) &&
@@ -459,6 +487,9 @@ void intbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx
         }
         assreg(RTW0, left, kWord);
     } else {
+        if (in_reg(right, AX) && !iscon(left)) park_right(right);
+        // A left spilled from AX while the right was loaded there comes back once AX is free.
+        if (left->w[0] == kInReg) reclaim_top(left);
         left_to_rtarg0(left, true);
         load_ax(right);
     }

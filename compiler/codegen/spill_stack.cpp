@@ -1,6 +1,8 @@
 // The spill stack, the saves around calls and the mark stack of the expression walk.
 #include "compiler/codegen/tracker.h"
 
+#include "compiler/codegen/expr_walk.h"
+
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/tracker_internal.h"
@@ -105,6 +107,51 @@ void restore_record(std::uint32_t r, const RegRec& rec) {
     }
 }
 
+// A free pair that carries AX's value while the words of an area are popped through AX (AX
+// itself when it is free; kNoCarrier when none is).
+constexpr std::uint32_t kNoCarrier = ~0u;
+std::uint32_t ax_carrier() {
+    if (regtbl[AX].pstat == kFree) return AX;
+    for (std::uint32_t p : {BC, DE})
+        if (regtbl[p].pstat == kFree) return p;
+    return kNoCarrier;
+}
+
+// Another place for a long whose own is taken: the other long of its kind first, then one
+// of the other kind (the node's state says which kind holds it). An area needs AX free, or
+// a free pair to keep AX's value meanwhile.
+std::uint32_t free_long_place(std::uint32_t r) {
+    static constexpr std::uint32_t kCpu[] = {AXBC, BCDE, RTL1, RTL0};
+    static constexpr std::uint32_t kArea[] = {RTL1, RTL0, AXBC, BCDE};
+    const bool area = r == RTL0 || r == RTL1;
+    for (std::uint32_t to : area ? kArea : kCpu) {
+        if (to == r || ((to == RTL0 || to == RTL1) && ax_carrier() == kNoCarrier)) continue;
+        std::uint32_t a, b;
+        long_pairs(to, a, b);
+        if (regtbl[a].pstat == kFree && regtbl[b].pstat == kFree) return to;
+    }
+    return 0;
+}
+
+// Pops a long into `to`; into an area through AX, whose value a free pair keeps meanwhile.
+void pop_long(std::uint32_t to) {
+    const std::uint32_t keep = to == RTL0 || to == RTL1 ? ax_carrier() : AX;
+    if (keep == AX) {
+        pop_reg(to);
+        return;
+    }
+    cemit4(kMovw, 30, keep, AX);
+    for (std::uint32_t w : {to == RTL0 ? RTW1 : RTW3, to == RTL0 ? RTW0 : RTW2}) {
+        cemit3(kPop, 1, AX);
+        cemit5(kMovw, 9, AX, 0, w);
+    }
+    cemit4(kMovw, 29, AX, keep);
+}
+
+std::uint32_t long_state(std::uint32_t r) {
+    return r == RTL0 || r == RTL1 ? kRtArea : kInReg;
+}
+
 SpillEntry pop_entry() {
     SpillEntry e = regstk.back();
     regstk.pop_back();
@@ -120,6 +167,17 @@ void spill_reset() {
     rstop = 0;
 }
 } // namespace reg
+
+bool reclaim_top(ENode* n) {
+    if (n == nullptr || regstk.empty()) return false;
+    const SpillEntry top = regstk.back();
+    if (top.rec.lnode != n || top.reg > HL || regtbl[top.reg].pstat != kFree) return false;
+    pop_reg(top.reg);
+    regtbl[top.reg] = top.rec;
+    n->reg() = top.reg;
+    pop_entry();
+    return true;
+}
 
 const SpillEntry& spill_entry(std::uint32_t index) {
     return regstk.at(index);
@@ -286,9 +344,31 @@ void reg_mark_check(int flag) {
 
 namespace {
 
+// The kinds of a value held in registers, which the arms of a test must leave in place.
+bool kept_kind(std::uint32_t kind) {
+    return kind == 1000 || kind == 1001 || kind == 1002 || kind == 1011 || kind == 1013;
+}
+
 bool one_operand(std::uint32_t op) {
     return op == 305 || op == 306 || op == 311 || op == 312 || (op >= 400 && op <= 405) ||
            op == 407 || op == 414 || op == 415;
+}
+
+} // namespace
+
+namespace {
+
+// The operands of a level: those its mark names, else (the expression walk names none, so
+// as not to protect them) a binary operator's two operands. A conditional test inside one
+// operand keeps the other where it was on every path to the end label.
+void level_operands(const MarkEntry& m, ENode*& l, ENode*& r) {
+    l = m.left;
+    r = m.right;
+    if (l != nullptr || r != nullptr || m.expr == nullptr) return;
+    const std::uint32_t k = m.expr->kind();
+    if (k < 307 || k > 326 || k == 311 || k == 312) return;
+    l = expr_node(m.expr->w[3]);
+    r = expr_node(m.expr->w[4]);
 }
 
 } // namespace
@@ -298,15 +378,20 @@ void reg_mark_save() {
     MarkEntry& slot = markstk[marksp - 1];
     for (std::uint32_t d = marksp; d > 1; --d) {
         const MarkEntry &cur = markstk[d], &up = markstk[d - 1];
+        if (up.expr != nullptr && one_operand(up.expr->kind())) continue;
+        ENode *ul, *ur;
+        level_operands(up, ul, ur);
         ENode* cand = nullptr;
-        if (cur.expr == up.left)
-            cand = up.right;
-        else if (cur.expr == up.right)
-            cand = up.left;
+        if (cur.expr == ul)
+            cand = ur;
+        else if (cur.expr == ur)
+            cand = ul;
         else
             break;
-        if (up.expr != nullptr && one_operand(up.expr->kind())) continue;
         if (cand == nullptr) break;
+        // A sibling not in a register (a constant, memory, or not computed yet) has no place
+        // to keep: the value that has one is the sibling of an operator further up.
+        if (!kept_kind(cand->kind())) continue;
         slot.savcopy = *cand;
         slot.savnode = cand;
         return;
@@ -378,13 +463,12 @@ void bring_back(ENode* n, std::uint32_t want) {
 void reg_mark_restore() {
     if (marksp < 2) return;
     const MarkEntry& slot = markstk[marksp - 1];
-    std::uint32_t kind = slot.savcopy.w[0];
-    if (!(kind == 1000 || kind == 1001 || kind == 1002 || kind == 1011 || kind == 1013)) return;
+    if (!kept_kind(slot.savcopy.w[0])) return;
     ENode* n = slot.savnode;
     for (std::uint32_t d = marksp - 1; d >= 1 && n != nullptr; --d) {
-        const MarkEntry& m = markstk[d];
-        bool here = (m.left == n && m.left->kind() != 0xFFFFFFFF) ||
-                    (m.right == n && m.right->kind() != 0xFFFFFFFF);
+        ENode *ml, *mr;
+        level_operands(markstk[d], ml, mr);
+        bool here = (ml == n && ml->kind() != 0xFFFFFFFF) || (mr == n && mr->kind() != 0xFFFFFFFF);
         if (here && n->reg() != slot.savcopy.w[8]) {
             bring_back(n, slot.savcopy.w[8]);
             return;
@@ -430,7 +514,20 @@ void reg_release() {
             long_to_upper_area();
         if (r == AXBC || r == BCDE || r == RTL0 || r == RTL1) {
             use_pair(r, n, type);
-            if (relfail) break;
+            if (relfail) {
+                // Its own place is taken (often by the other operand, which has just been
+                // computed there): the long comes back into the twin place when that is free,
+                // so the operator never reads a value still on the stack.
+                const std::uint32_t to = free_long_place(r);
+                if (n == nullptr || n->w[0] != long_state(r) || to == 0) break;
+                relfail = 0;
+                pop_long(to);
+                restore_record(to, top.rec);
+                n->w[0] = long_state(to);
+                n->reg() = to;
+                pop_entry();
+                continue;
+            }
             pop_reg(r);
             restore_record(r, top.rec);
         } else if (word_reg(r)) {

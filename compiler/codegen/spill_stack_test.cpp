@@ -9,6 +9,20 @@ using Lines = std::vector<std::string>;
 class Spill : public testing::CgTest {
   public:
     ENode m, n, k, q;
+    // Afresh (HL reserved as at a function's start when asked): m spilled from r at a new
+    // mark level, then k taking the pair `at`.
+    void spilled_for(std::uint32_t r, std::uint32_t type, std::uint32_t at, bool reset = false) {
+        TearDown();
+        SetUp();
+        if (reset) regreset();
+        m = reg_node(r);
+        k = reg_node(at);
+        reg_mark(nullptr, nullptr, nullptr);
+        assreg(r, &m, type);
+        push_reg(r);
+        freereg(r);
+        assreg(at, &k, kWord);
+    }
 };
 
 TEST_F(Spill, MarksStopAtTheirDepth) {
@@ -100,14 +114,7 @@ TEST_F(Spill, ReleaseBringsSpilledValuesBack) {
     EXPECT_TRUE(records().empty());
 
     // AX was spilled for k: k moves away and m comes back into AX.
-    TearDown();
-    SetUp();
-    m = reg_node(AX);
-    k = reg_node(AX);
-    reg_mark(nullptr, nullptr, nullptr);
-    assreg(AX, &m, kWord);
-    push_reg(AX);
-    assreg(AX, &k, kWord);
+    spilled_for(AX, kWord, AX);
     reg_release();
     EXPECT_EQ(k.reg(), BC);
     EXPECT_EQ(regtbl[AX].lnode, &m);
@@ -116,14 +123,7 @@ TEST_F(Spill, ReleaseBringsSpilledValuesBack) {
                                 "pop/1(AX) 0x0000000F"}));
 
     // No pair can be had while releasing: the entry stays for the next outer level.
-    TearDown();
-    SetUp();
-    regreset();
-    k = reg_node(AX);
-    reg_mark(nullptr, nullptr, nullptr);
-    assreg(AX, &m, kWord);
-    push_reg(AX);
-    assreg(AX, &k, kWord);
+    spilled_for(AX, kWord, AX, true);
     assreg(BC, &n, kWord);
     assreg(DE, &q, kWord);
     reg_release();
@@ -157,6 +157,61 @@ TEST_F(Spill, ReleaseBringsSpilledValuesBack) {
     EXPECT_EQ(m.reg(), DE);
     EXPECT_EQ(regtbl[DE].lnode, &m);
     EXPECT_EQ(records().back(), "pop/1(DE) 0x0000000F");
+}
+
+// A release that cannot bring a value back spills nothing and leaves nothing claimed.
+TEST_F(Spill, RefusedReleaseLeavesTheTableAsItWas) {
+    // A spilled argument word while the other words are taken: each spill made on the way
+    // back would be one more entry to bring back, without end.
+    ENode w1, w2, w3;
+    spilled_for(RTW0, kWord, RTW0);
+    assreg(RTW1, &w1, kWord);
+    assreg(RTW2, &w2, kWord);
+    assreg(RTW3, &w3, kWord);
+    reg_release();
+    EXPECT_EQ(rstop, 1u);
+    EXPECT_EQ(regtbl[4].lnode, &k);
+
+    // A long m spilled from AX:BC; then k takes `at` and DE and HL are taken too.
+    auto long_spilled_then = [this](std::uint32_t at) {
+        spilled_for(AXBC, kHalf, at);
+        assreg(DE, &q, kWord);
+        assreg(HL, &q, kWord);
+    };
+
+    // AX taken and no pair free for its occupant, the areas taken as well: BC, held for the
+    // long on the way, is free again.
+    long_spilled_then(AX);
+    for (std::uint32_t w = RTW0; w <= RTW3; ++w)
+        assreg(w, &n, kWord);
+    reg_release();
+    EXPECT_EQ(rstop, 1u);
+    EXPECT_EQ(isreg(BC), kFree);
+    EXPECT_EQ(regtbl[AX].lnode, &k);
+
+    // With the upper argument area free (and AX, through which its words are popped) the
+    // long comes back there, and its node says so.
+    long_spilled_then(BC);
+    reg_release();
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(m.w[0], 1013u); // in the argument area
+    EXPECT_EQ(m.reg(), RTL1);
+    EXPECT_EQ(regtbl[6].lnode, &m);
+    EXPECT_EQ(regtbl[BC].lnode, &k);
+    EXPECT_EQ(isreg(AX), kFree);
+
+    // AX busy as well: BC keeps AX's value while the words are popped through AX.
+    long_spilled_then(AX);
+    reg_release();
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(m.reg(), RTL1);
+    EXPECT_EQ(regtbl[AX].lnode, &k);
+    EXPECT_EQ(isreg(BC), kFree);
+    const Lines got = records();
+    EXPECT_EQ(Lines(got.end() - 6, got.end()),
+              (Lines{"movw/30(BC, AX) 0x000000F3", "pop/1(AX) 0x000000F3",
+                     "movw/9(AX, 0, _@RTARGW6) 0x000000F3", "pop/1(AX) 0x000000F3",
+                     "movw/9(AX, 0, _@RTARGW4) 0x000000F3", "movw/29(AX, BC) 0x000000F3"}));
 }
 
 TEST_F(Spill, NodeRegisterAroundAnArgumentPush) {

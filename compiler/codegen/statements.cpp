@@ -40,9 +40,7 @@ void block(const SnodeRec& n, std::uint32_t retsym, int caseflag, int& result) {
 
 // --- switch -------------------------------------------------------------------------------
 
-struct Case {
-    std::uint32_t label, value, line;
-};
+using Case = SwitchCase;
 
 bool unsigned_switch(std::uint32_t k) {
     return k == kTyUint || k == kTyUshort || (k == kTyUchar && (blk().code_bits & kCharArith));
@@ -88,8 +86,14 @@ ENode constant_node(std::uint32_t value, const ENode* like) {
 void compare_chain(ENode* v, const std::vector<Case>& cases, std::uint32_t otherwise) {
     const std::uint32_t k = cg_basename(v);
     const bool constant = is_icon(v->w[0]);
-    if ((blk().code_bits & kCharArith) && cases.size() >= 3 && !constant && char_switch(k))
+    // A value behind a pointer is loaded first: a compare reads it through the pointer's
+    // register and leaves the value there, so the next case would read through the value.
+    const bool pointed = !constant && v->w[0] == kIndirect;
+    if (!constant && char_switch(k) &&
+        (pointed || ((blk().code_bits & kCharArith) && cases.size() >= 3)))
         cg_cregload(A, v);
+    else if (pointed && !long_switch(k))
+        load_ax(v);
     // Each case compares a copy of the value: a byte-exchanged AX is put back once here,
     // else every copy would exchange it again and every second case would see it swapped.
     if (!constant && v->w[0] == kRegSwapped) cg_xchg(v);
@@ -242,22 +246,7 @@ void jump_table(ENode* v, const std::vector<Case>& cases, const Span& s, std::ui
 
 void switchjump(ENode* v, std::uint32_t end) {
     std::vector<Case> cases;
-    std::uint32_t otherwise = end;
-    for (std::uint32_t p = caselist(); p != 0; p = case_at(p).next) {
-        const CaseRec r = case_at(p);
-        if (r.node == 0) {
-            otherwise = r.label;
-            continue;
-        }
-        const std::uint32_t line = snode_load(r.node).line();
-        cases.push_back(Case{r.label, r.value, line});
-        if (bswitchflag && r.value > 1) {
-            const int saved = cg_lineno;
-            cg_lineno = static_cast<int>(line);
-            cg_error(523);
-            cg_lineno = saved;
-        }
-    }
+    const std::uint32_t otherwise = switch_cases(end, cases);
     const std::uint32_t k = cg_basename(v);
     const bool constant = is_icon(v->w[0]);
     bool table = false;
@@ -304,23 +293,14 @@ void switchjump(ENode* v, std::uint32_t end) {
     jump_table(v, cases, s, otherwise, pair);
 }
 
-void cg_switch(const SnodeRec& n) {
-    endlineno = 0;
-    bswitchflag = 0;
-    const std::uint32_t end = getlabel();
-    if (!open_switch()) return;
-    if (!pushbreak(end)) {
-        close_switch();
-        return;
-    }
-    cemit5(0, 0, 0, 0, 0);
-    const std::uint32_t from = vgetpos(oprfile);
-    const int line = cg_lineno;
-    const std::uint32_t saved_type = switchtype;
-
+// The switch value walked (a char widened without byte arithmetic), the cases collected and
+// the dispatch written.
+void dispatch(const SnodeRec& n, std::uint32_t end) {
     expr_nodes_reset();
     ENode* v = expr_node(n.a());
     cg_exp(v);
+    // A bit-field switches on its value, a byte or a word as its width gives.
+    if (const std::uint32_t k = cg_basename(v); k == kTyField || k == kTyUfield) cg_bfload(v);
     if (char_switch(cg_basename(v)) && !(blk().code_bits & kCharArith)) conv2int(v);
     switchtype = cg_basename(v);
     collectcases(n.b());
@@ -328,19 +308,6 @@ void cg_switch(const SnodeRec& n) {
     switchjump(v, end);
     freenode(v);
     expr_nodes_reset();
-
-    // The dispatch belongs to the switch line: the operands' line records go.
-    for (std::uint32_t p = from; p < vgetpos(oprfile); p += kRecWords)
-        if (get_op(oprfile, p).op == 208) cmodify(p, 0, 0, 0, 0, 0);
-    cg_lineno = line;
-
-    model().cg_st(n.b(), 0, 0);
-    putlineno(n.file(), endlineno);
-    cg_jmp(end);
-    genlabel(end, 0);
-    switchtype = saved_type;
-    close_switch();
-    popbreak();
 }
 
 void expression(std::uint32_t pos) {
@@ -350,68 +317,8 @@ void expression(std::uint32_t pos) {
 } // namespace
 
 int NormalModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) {
-    int state = 0;
-    for (std::uint32_t node = list; node != 0;) {
-        const SnodeRec n = snode_load(node);
-        putlineno(n.file(), n.line());
-        if (state != 0 && !is_label_kind(n.kind())) cg_error(615);
-        int result = 0;
-        switch (n.kind()) {
-        case kSnExpr:
-            if (n.a() != 0) cg_exp_tree(n.a());
-            break;
-        case kSnCompound:
-            block(n, retsym, caseflag, result);
-            break;
-        case kSnIf:
-            cg_if(n, caseflag);
-            break;
-        case kSnWhile:
-            result = cg_while(n, caseflag);
-            break;
-        case kSnDo:
-            result = cg_do(n, caseflag);
-            break;
-        case kSnFor:
-            result = cg_for(n, caseflag, expression);
-            break;
-        case kSnSwitch:
-            cg_switch(n);
-            break;
-        case kSnCase:
-            result = cg_case(n, node);
-            break;
-        case kSnDefault:
-            result = cg_default(n);
-            break;
-        case kSnBreak:
-            genbreak();
-            break;
-        case kSnContinue:
-            gencontinue();
-            break;
-        case kSnReturn:
-            cg_return(n, fs.retlabel, fs.retused);
-            break;
-        case kSnGoto:
-            cg_goto(n);
-            break;
-        case kSnLabel:
-            result = cg_label(n, caseflag);
-            break;
-        case kSnAsmBlock:
-        case kSnAsmStmt:
-            cg_asm(n, fs.asm_flag);
-            break;
-        default:
-            cg_check("cg_st", "Unknown statement.");
-            break;
-        }
-        state = reach_after(state, n.kind(), result);
-        retsym = 0;
-        node = n.next();
-    }
-    return reach_result(state, caseflag);
+    const StatementModel m{block, dispatch, expression, fs.retlabel, fs.retused, fs.asm_flag};
+    return walk_statements(list, retsym, caseflag, m);
 }
 
 } // namespace q3v::cg

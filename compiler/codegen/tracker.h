@@ -65,6 +65,9 @@ inline constexpr std::uint32_t kMarkMax = 200;
 extern std::uint32_t rstop, marksp, releasing, relfail;
 extern std::int32_t noderegsave;
 const SpillEntry& spill_entry(std::uint32_t index);
+// A word value of n spilled last comes back into its pair when that pair is free now (the
+// release that should have brought it back found the pair taken); false otherwise.
+bool reclaim_top(ENode* n);
 const MarkEntry& mark_entry(std::uint32_t level);
 
 void reg_push(std::uint32_t reg);

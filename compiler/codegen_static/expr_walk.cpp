@@ -2,6 +2,7 @@
 // through the same frame (line record, mark level with its operands protected, handler,
 // result copied into the node, level released).
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/calls.h"
 #include "compiler/codegen_static/compare.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
@@ -456,7 +457,7 @@ void exp_unary(ENode* n) {
 }
 
 void exp_call(ENode* n) {
-    pending(n, "cg_call");
+    cg_callnode(n);
 }
 
 bool narrow_target(ENode* l) {

@@ -228,7 +228,7 @@ void cg_ishift(std::uint32_t op, ENode* l, ENode* r) {
             (k == kDRegVar || k == kDArea || k == kDSaddr || k == kDStatic)) {
             if (k == kDRegVar) {
                 use_reg(kA, l, kTagByte);
-                cemit4(kMov, kRA, kA, high_of(d_reg(l)));
+                cemit4(kMov, kAR, kA, high_of(d_reg(l)));
                 loaded(l, kDInReg, kA);
             } else {
                 d_ofs(l) += 1;

@@ -1,10 +1,13 @@
-// Statements of the static model: blocks with their declarations and empty statements; the
-// other kinds come with the statement code.
+// Statements of the static model: blocks with their declarations and the register variables
+// of DE around them; the statement walk and the loops are the shared ones, the switch
+// dispatch is this model's (switch.cpp).
 #include "compiler/codegen_static/areas.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
+#include "compiler/codegen_static/switch.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/statements.h"
 #include "compiler/core/pass_entry.h"
 
 namespace q3v::cgs {
@@ -20,7 +23,7 @@ struct SavedDe {
     bool split;
 };
 
-void block(const SnodeRec& n, std::uint32_t retsym, int caseflag, StaticModel& m) {
+void block(const SnodeRec& n, std::uint32_t retsym, int caseflag, int& result) {
     cemit5(204, 0, n.line(), 0, 0);
     if (retsym != 0) cemit5(206, 0, retsym, 0, typesize(sym_load(retsym).type()));
     if (!sf.initcodeflag) {
@@ -29,7 +32,7 @@ void block(const SnodeRec& n, std::uint32_t retsym, int caseflag, StaticModel& m
     }
     const SavedDe saved{areas.de, areas.d, areas.e, areas.de_split};
     const std::int32_t change = sf.cur_qual & kFnFlashf ? flashlocal(n.a()) : deflocal(n.a());
-    m.cg_st(n.b(), 0, caseflag);
+    result = model().cg_st(n.b(), 0, caseflag);
     remlocal(change);
     areas.de = saved.de;
     areas.d = saved.d;
@@ -39,26 +42,16 @@ void block(const SnodeRec& n, std::uint32_t retsym, int caseflag, StaticModel& m
     endlineno = n.c();
 }
 
+void expression(std::uint32_t pos) {
+    cg_exp_tree(pos);
+}
+
 } // namespace
 
 int StaticModel::cg_st(std::uint32_t list, std::uint32_t retsym, int caseflag) {
-    for (std::uint32_t node = list; node != 0;) {
-        const SnodeRec n = snode_load(node);
-        putlineno(n.file(), n.line());
-        switch (n.kind()) {
-        case kSnCompound:
-            block(n, retsym, caseflag, *this);
-            break;
-        case kSnExpr:
-            if (n.a() != 0) cg_exp_tree(n.a());
-            break;
-        default:
-            not_implemented("statements", "cg_st");
-        }
-        retsym = 0;
-        node = n.next();
-    }
-    return 0;
+    const StatementModel m{block,       switch_dispatch, expression,
+                           sf.retlabel, sf.retused,      sf.asm_flag};
+    return walk_statements(list, retsym, caseflag, m);
 }
 
 std::uint32_t StaticModel::cemit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1,
@@ -71,8 +64,8 @@ void StaticModel::cg_cexp(std::uint32_t node, int sense, std::uint32_t label) {
     cg_cexp_node(expr_node(node), sense, label);
     expr_nodes_reset();
 }
-void StaticModel::cg_ret(std::uint32_t) {
-    not_implemented("statements", "cg_ret");
+void StaticModel::cg_ret(std::uint32_t node) {
+    cg_ret_tree(node);
 }
 void StaticModel::cg_cregload(std::uint32_t reg, ENode* node) {
     cgs::cg_cregload(reg, node);

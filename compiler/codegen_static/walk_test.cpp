@@ -148,12 +148,12 @@ TEST_F(StaticWalk, ImpossibleKindsGiveInternalChecks) {
              cgs::cg_type(n);
          },
          "cg_type: type is not set"},
-        {"an operator still to come",
+        {"a call of what is no function",
          [](StaticWalk& t) {
              const std::uint32_t i = t.sym("i", t.int_);
              cgs::cg_exp_tree(t.enode(kOpCall, t.ident(i), 0));
          },
-         "cg_call: not implemented]"},
+         "cg_call: not function.]"},
         {"a register no pair has", [](StaticWalk&) { cgs::assreg(7, nullptr, kTagWord); },
          "assreg: illegal register"},
         {"a state of no register", [](StaticWalk&) { cgs::isreg(40); }, "isreg: illegal register"},

@@ -2,6 +2,8 @@
 #include "compiler/codegen/record/oprec.h"
 #include "compiler/codegen/shared/cgstate.h"
 
+#include <iterator>
+
 namespace q3v::cg {
 
 std::uint32_t cemit5(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t op2,
@@ -47,6 +49,9 @@ std::uint32_t cmodify(std::uint32_t pos, std::uint8_t op, std::uint8_t mode, std
     r.op2 = op2;
     r.op3 = op3;
     put_op(oprfile, pos, r);
+    // A record still in the window is seen there by the local peephole as it is now.
+    for (std::size_t i = 0; i < std::size(winpos); ++i)
+        if (winpos[i] == pos) winop[i] = r;
     return pos;
 }
 

@@ -74,6 +74,28 @@ TEST_F(Shared, ModifyKeepsTheFlags) {
     EXPECT_EQ(get_op(oprfile, p), (OpRec{0, 0, 0, 0, 0, 0x0133}));
 }
 
+// A record the window still holds is rewritten there as well: a later write-back of the
+// window must not bring a deleted push back.
+TEST_F(Shared, ModifyReachesTheWindow) {
+    for (int i = 0; i < 8; ++i) {
+        winop[i] = {};
+        winpos[i] = 0;
+    }
+    const std::uint32_t push = append_op(oprfile, {60, 1, 1, 0, 0, 0});
+    shiftbuf();
+    winop[0] = get_op(oprfile, push);
+    winpos[0] = push;
+    const std::uint32_t other = append_op(oprfile, {10, 2, 17, 1, 0, 0});
+    shiftbuf();
+    winop[0] = get_op(oprfile, other);
+    winpos[0] = other;
+    cmodify(push, 0, 0, 0, 0, 0);
+    EXPECT_EQ(winop[1], (OpRec{0, 0, 0, 0, 0, 0}));
+    putbuf1();
+    EXPECT_EQ(get_op(oprfile, push).op, 0u);
+    EXPECT_EQ(winop[0], (OpRec{10, 2, 17, 1, 0, 0}));
+}
+
 TEST_F(Shared, WindowShiftsAndWritesBack) {
     for (int i = 0; i < 8; ++i) {
         winop[i] = {};

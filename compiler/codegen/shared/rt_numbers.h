@@ -39,6 +39,8 @@ constexpr std::uint32_t ls(LongOp op) {
 }
 inline constexpr std::uint32_t kDell03 = 130, kDella4 = 131, kHlll03 = 133, kHllla4 = 134;
 inline constexpr std::uint32_t kMulu = 157, kDivuw = 158;
+// The static model's switch-table entry.
+inline constexpr std::uint32_t kTableh = 159;
 // Static-model helpers: byte and word increment through HL, the postfix forms, nibble shifts.
 inline constexpr std::uint32_t kInchl = 141, kDechl = 142, kApinch = 160, kApdech = 161;
 inline constexpr std::uint32_t kIncwhl = 162, kDecwhl = 163, kShr4 = 164, kShl4 = 165;

@@ -1,11 +1,14 @@
 #include "compiler/codegen/shared/statements.h"
 
+#include "compiler/codegen/record/oprec.h"
 #include "compiler/codegen/shared/cgstate.h"
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/core/helpers.h"
 #include "compiler/core/messages.h"
 #include "compiler/core/record_access.h"
 #include "compiler/core/record_file.h"
+
+#include <unordered_map>
 
 namespace q3v::cg {
 
@@ -17,6 +20,7 @@ namespace {
 
 constexpr const char* kModule = "cg_st";
 constexpr std::uint32_t kCaseBytes = 16;
+constexpr std::uint8_t kOpLine = 208;
 
 struct JumpStack {
     std::uint32_t label[kJumpDepth] = {};
@@ -27,6 +31,13 @@ JumpStack breakstack, contstack;
 // caselist[d] is the first case record of the switch at nesting level d (1 the outermost).
 std::uint32_t caselist_[kCaseLevels + 1] = {};
 std::uint32_t switchdepth = 0;
+// The records of the open levels by case node and by value, and each level's default, so
+// that a switch of many cases is collected and placed in linear time.
+struct CaseIndex {
+    std::unordered_map<std::uint32_t, std::uint32_t> by_node, by_value;
+    std::uint32_t dflt = 0;
+};
+CaseIndex caseindex[kCaseLevels + 1];
 
 bool push(JumpStack& s, std::uint32_t label) {
     if (s.depth >= kJumpDepth) {
@@ -68,6 +79,13 @@ std::uint32_t new_case(std::uint32_t node, std::uint32_t value) {
     }
     put_case(pos, CaseRec{node, getlabel(), value, caselist_[switchdepth]});
     caselist_[switchdepth] = pos;
+    CaseIndex& index = caseindex[switchdepth];
+    if (node == 0) {
+        index.dflt = pos;
+    } else {
+        index.by_node.emplace(node, pos);
+        index.by_value.emplace(value, pos);
+    }
     return pos;
 }
 
@@ -104,13 +122,10 @@ void addcase(std::uint32_t node, const SnodeRec& n) {
     e.set_op(kOpInt);
     e.set_value(kept);
     enode_store(n.a(), e);
-    for (std::uint32_t p = caselist_[switchdepth]; p != 0; p = case_at(p).next) {
-        const CaseRec r = case_at(p);
-        if (r.node != 0 && r.value == kept) {
-            char text[16];
-            cg_error(605, ltoas(static_cast<std::int32_t>(kept), text));
-            return;
-        }
+    if (caseindex[switchdepth].by_value.count(kept) != 0) {
+        char text[16];
+        cg_error(605, ltoas(static_cast<std::int32_t>(kept), text));
+        return;
     }
     new_case(node, kept);
 }
@@ -200,6 +215,8 @@ std::uint32_t user_label(std::uint32_t sym) {
 void statements_reset() {
     breakstack.depth = contstack.depth = 0;
     switchdepth = 0;
+    for (CaseIndex& index : caseindex)
+        index = CaseIndex{};
     gencasef = bswitchflag = 0;
 }
 
@@ -234,11 +251,12 @@ bool open_switch() {
         return false;
     }
     caselist_[++switchdepth] = 0;
+    caseindex[switchdepth] = CaseIndex{};
     return true;
 }
 
 void close_switch() {
-    if (switchdepth > 0) --switchdepth;
+    if (switchdepth > 0) caseindex[switchdepth--] = CaseIndex{};
 }
 
 std::uint32_t caselist() {
@@ -246,9 +264,26 @@ std::uint32_t caselist() {
 }
 
 std::uint32_t default_case() {
-    for (std::uint32_t p = caselist(); p != 0; p = case_at(p).next)
-        if (case_at(p).node == 0) return p;
-    return 0;
+    return switchdepth == 0 ? 0 : caseindex[switchdepth].dflt;
+}
+
+std::uint32_t switch_cases(std::uint32_t end, std::vector<SwitchCase>& cases) {
+    std::uint32_t otherwise = end;
+    for (std::uint32_t p = caselist(); p != 0; p = case_at(p).next) {
+        const CaseRec r = case_at(p);
+        if (r.node == 0) {
+            otherwise = r.label;
+            continue;
+        }
+        cases.push_back(SwitchCase{r.label, r.value});
+        if (bswitchflag && r.value > 1) {
+            const int saved = cg_lineno;
+            cg_lineno = static_cast<int>(snode_load(r.node).line());
+            cg_error(523);
+            cg_lineno = saved;
+        }
+    }
+    return otherwise;
 }
 
 void collectcases(std::uint32_t body) {
@@ -349,17 +384,12 @@ int cg_case(const SnodeRec& n, std::uint32_t node) {
     if (switchdepth == 0) {
         cg_error(604);
     } else {
-        std::uint32_t p = caselist();
-        while (p != 0 && case_at(p).node != node)
-            p = case_at(p).next;
-        if (p != 0) {
-            genlabel(case_at(p).label, 0);
+        const CaseIndex& index = caseindex[switchdepth];
+        if (const auto p = index.by_node.find(node); p != index.by_node.end()) {
+            genlabel(case_at(p->second).label, 0);
         } else if (const EnodeRec e = enode_load(n.a()); is_const_node(e.op())) {
             // A duplicate has no record of its own (605 was given when it was collected).
-            std::uint32_t q = caselist();
-            while (q != 0 && (case_at(q).node == 0 || case_at(q).value != e.value()))
-                q = case_at(q).next;
-            if (q == 0) cg_check(kModule, "");
+            if (index.by_value.count(e.value()) == 0) cg_check(kModule, "");
         }
     }
     return model().cg_st(n.b(), 0, 1);
@@ -398,6 +428,98 @@ int cg_return(const SnodeRec& n, std::uint32_t retlabel, std::uint32_t& retused)
 void cg_asm(const SnodeRec& n, std::uint32_t& asm_flag) {
     cemit5(n.kind() == kSnAsmBlock ? 209 : 217, 0, n.a(), 0, 0);
     asm_flag = 1;
+}
+
+void cg_switch(const SnodeRec& n, const StatementModel& m) {
+    endlineno = 0;
+    bswitchflag = 0;
+    const std::uint32_t end = getlabel();
+    if (!open_switch()) return;
+    if (!pushbreak(end)) {
+        close_switch();
+        return;
+    }
+    cemit5(0, 0, 0, 0, 0);
+    const std::uint32_t from = vgetpos(oprfile);
+    const int line = cg_lineno;
+    const std::uint32_t saved_type = switchtype;
+    m.dispatch(n, end);
+    for (std::uint32_t p = from; p < vgetpos(oprfile); p += kRecWords)
+        if (get_op(oprfile, p).op == kOpLine) cmodify(p, 0, 0, 0, 0, 0);
+    cg_lineno = line;
+    model().cg_st(n.b(), 0, 0);
+    putlineno(n.file(), endlineno);
+    cg_jmp(end);
+    genlabel(end, 0);
+    switchtype = saved_type;
+    close_switch();
+    popbreak();
+}
+
+int walk_statements(std::uint32_t list, std::uint32_t retsym, int caseflag,
+                    const StatementModel& m) {
+    int state = 0;
+    for (std::uint32_t node = list; node != 0;) {
+        const SnodeRec n = snode_load(node);
+        putlineno(n.file(), n.line());
+        if (state != 0 && !is_label_kind(n.kind())) cg_error(615);
+        int result = 0;
+        switch (n.kind()) {
+        case kSnExpr:
+            if (n.a() != 0) m.expr(n.a());
+            break;
+        case kSnCompound:
+            m.block(n, retsym, caseflag, result);
+            break;
+        case kSnIf:
+            cg_if(n, caseflag);
+            break;
+        case kSnWhile:
+            result = cg_while(n, caseflag);
+            break;
+        case kSnDo:
+            result = cg_do(n, caseflag);
+            break;
+        case kSnFor:
+            result = cg_for(n, caseflag, m.expr);
+            break;
+        case kSnSwitch:
+            cg_switch(n, m);
+            break;
+        case kSnCase:
+            result = cg_case(n, node);
+            break;
+        case kSnDefault:
+            result = cg_default(n);
+            break;
+        case kSnBreak:
+            genbreak();
+            break;
+        case kSnContinue:
+            gencontinue();
+            break;
+        case kSnReturn:
+            cg_return(n, m.retlabel, m.retused);
+            break;
+        case kSnGoto:
+            cg_goto(n);
+            break;
+        case kSnLabel:
+            result = cg_label(n, caseflag);
+            break;
+        case kSnAsmBlock:
+        case kSnAsmStmt:
+            cg_asm(n, m.asm_flag);
+            break;
+        default:
+            cg_check(kModule, "Unknown statement.");
+            break;
+        }
+        state = reach_after(state, n.kind(), result);
+        retsym = 0;
+        node = n.next();
+    }
+    return reach_result(state, caseflag);
 }
 
 bool is_label_kind(std::uint32_t kind) {

@@ -10,6 +10,7 @@
 #include "compiler/core/pass_records.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace q3v::cg {
 
@@ -46,6 +47,14 @@ std::uint32_t caselist();
 std::uint32_t default_case();
 // Enters the cases and the default of a switch body (nested switches keep theirs).
 void collectcases(std::uint32_t body);
+// A case of the open switch by its label and value (as the switch type keeps it).
+struct SwitchCase {
+    std::uint32_t label = 0, value = 0;
+};
+// The cases of the open switch in list order (the last in the source first); returns the
+// default's label, else `end`. In a bit switch a value other than 0 and 1 gives 523 at its
+// case's line.
+std::uint32_t switch_cases(std::uint32_t end, std::vector<SwitchCase>& cases);
 // A case value as the switch type keeps it.
 std::uint32_t truncate_case(std::uint32_t value, std::uint32_t kind);
 
@@ -64,6 +73,26 @@ int cg_goto(const core::SnodeRec& n);
 int cg_return(const core::SnodeRec& n, std::uint32_t retlabel, std::uint32_t& retused);
 // The assembler text of a block (349) or a statement (351).
 void cg_asm(const core::SnodeRec& n, std::uint32_t& asm_flag);
+
+// What a model gives the statement walk: its block (the inner list's result into `result`),
+// the dispatch of a switch (walks the value, sets switchtype and bswitchflag, collects the
+// cases and jumps to them or to `end`, the break label), its expression statement, and the
+// function's return label, return count and assembler flag.
+struct StatementModel {
+    void (*block)(const core::SnodeRec& n, std::uint32_t retsym, int caseflag, int& result);
+    void (*dispatch)(const core::SnodeRec& n, std::uint32_t end);
+    ExprHook expr;
+    std::uint32_t& retlabel;
+    std::uint32_t& retused;
+    std::uint32_t& asm_flag;
+};
+// A statement list: each statement by kind, 615 at a statement no path reaches; returns 1
+// when control cannot leave the list's end (see reach_result).
+int walk_statements(std::uint32_t list, std::uint32_t retsym, int caseflag,
+                    const StatementModel& m);
+// The switch frame around the model's dispatch: the case level and break label, the
+// dispatch's line records blanked (it belongs to the switch line), the body, the end label.
+void cg_switch(const core::SnodeRec& n, const StatementModel& m);
 
 // The running reachability state after one statement of the given kind and result.
 int reach_after(int state, std::uint32_t kind, int result);

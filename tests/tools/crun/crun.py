@@ -45,6 +45,7 @@ WORDS = {
     "sm0": {"options": ["-sm0"], "static": True},  # static model, no common area
     "sm4": {"options": ["-sm4"], "static": True},  # static model, 4 common-area bytes
     "sm16": {"options": ["-sm16"], "static": True},  # static model, the whole common area
+    "nofix": {"startup": "s0sm.rel"},  # static model: the start-up without the fixed area
     "zm": {"options": ["-zm"]},  # static model: arguments also in the work area
     "zm2": {"options": ["-zm2"]},  # the same, level 2
     "asm": {"route": "asm"},  # assembler source (-a) assembled by raq3v0
@@ -400,6 +401,7 @@ class Program:
         self.options = []
         self.steps = None
         self.irqs = []
+        self.stubs = []
         with open(path, encoding="utf-8", errors="replace") as f:
             for no, line in enumerate(f, 1):
                 m = DIRECTIVE.match(line)
@@ -420,9 +422,9 @@ class Program:
             parse_type(m.group(2), where)
             self.results.append(Result(m.group(1), m.group(2), m.group(3), where, same))
             return
-        m = re.match(r"^(settings|options|steps|irq)\s*:\s*(.*)$", rest)
+        m = re.match(r"^(settings|options|steps|irq|asm)\s*:\s*(.*)$", rest)
         if not m:
-            raise Bad(f"{where}: 'crun' wants settings:, options:, steps: or irq:")
+            raise Bad(f"{where}: 'crun' wants settings:, options:, steps:, irq: or asm:")
         key, val = m.group(1), m.group(2)
         if key == "settings":
             self.settings = []
@@ -434,6 +436,15 @@ class Program:
                         self.settings.append(x)
         elif key == "options":
             self.options += val.split()
+        elif key == "asm":
+            # Assembler sources beside the program, assembled and linked after it.
+            for name in val.split():
+                stub = os.path.join(os.path.dirname(self.path), name)
+                if not name.endswith(".asm") or os.sep in name or not os.path.isfile(stub):
+                    raise Bad(f"{where}: asm wants files NAME.asm beside the program")
+                if os.path.splitext(name)[0] == os.path.splitext(self.base)[0]:
+                    raise Bad(f"{where}: asm file {name} would write the program's object")
+                self.stubs.append(stub)
         elif key == "irq":
             # Interrupt requests the simulator raises: SOURCE@STEP, as q3vsim's --irq takes them.
             for r in (r for r in re.split(r"[\s,]+", val) if r):
@@ -448,7 +459,8 @@ class Program:
 
 def setting(name, where):
     """The chip, options, model and route of a setting such as 'd16+nq'."""
-    s = {"chip": None, "options": [], "static": False, "route": "obj", "env": {}}
+    s = {"chip": None, "options": [], "static": False, "route": "obj", "env": {},
+         "startup": None}
     for w in name.split("+"):
         if w in CHIPS:
             if s["chip"]:
@@ -585,8 +597,16 @@ class Runner:
         else:
             self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [prog.base],
                       s["env"])
+        objects = [stem + ".rel"]
+        for stub in prog.stubs:
+            base = os.path.basename(stub)
+            shutil.copyfile(stub, os.path.join(work, base))
+            obj = os.path.splitext(base)[0] + ".rel"
+            self.must(label, work, ["raq3v0", chip, "-c____a", base, "-o" + obj])
+            objects.append(obj)
         startup, libs = MODELS[s["static"]]
-        self.must(label, work, ["lkq3v0", os.path.join(self.lib, startup), stem + ".rel"]
+        startup = s["startup"] or startup
+        self.must(label, work, ["lkq3v0", os.path.join(self.lib, startup)] + objects
                   + ["-b" + x for x in libs] + ["-i" + self.lib, "-s", "-o" + stem + ".lmf",
                                                "-p" + stem + ".map", "-kp", "-kl", "-ll0"])
         self.must(label, work, ["ocq3v0", stem + ".lmf", "-nu"])

@@ -281,7 +281,15 @@ def seeds_of(text):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    return run_main("randprog", __doc__, lambda a: program, lambda a: "rand",
+                    lambda a: SETTINGS)
+
+
+def run_main(tool, doc, make, stem, settings, extra=None):
+    """The command line both generators share: `make(args)` gives the seed-to-program
+    function, `stem(args)` the file names' stem, `settings(args)` the default settings;
+    `extra(parser)` adds a generator's own options."""
+    ap = argparse.ArgumentParser(description=doc.split("\n\n")[0])
     ap.add_argument("--bin", required=True)
     ap.add_argument("--lib")
     ap.add_argument("--seeds", default="1-8")
@@ -289,27 +297,36 @@ def main():
     ap.add_argument("--work")
     ap.add_argument("--keep", action="store_true", help="keep the programs that held too")
     ap.add_argument("--print", action="store_true", help="print the program of each seed")
+    if extra:
+        extra(ap)
     a = ap.parse_args()
     try:
         seeds = seeds_of(a.seeds)
     except ValueError:
-        print(f"randprog: bad seed list '{a.seeds}'", file=sys.stderr)
+        print(f"{tool}: bad seed list '{a.seeds}'", file=sys.stderr)
         return 2
+    maker = make(a)
     if a.print:
         for s in seeds:
-            sys.stdout.write(program(s))
+            sys.stdout.write(maker(s))
         return 0
-    work = a.work or tempfile.mkdtemp(prefix="randprog.")
+    return run_programs(a, seeds, maker, stem(a), a.settings or settings(a), tool)
+
+
+def run_programs(a, seeds, make, stem, settings, tool):
+    """Writes the program of each seed (make(seed)) as STEM<seed>.c in the work folder and
+    runs it through crun.py under the settings; keeps and names the programs that fail."""
+    work = a.work or tempfile.mkdtemp(prefix=tool + ".")
     os.makedirs(work, exist_ok=True)
     failed = []
     for s in seeds:
-        path = os.path.join(work, f"rand{s}.c")
+        path = os.path.join(work, f"{stem}{s}.c")
         with open(path, "w") as f:
-            f.write(program(s))
+            f.write(make(s))
         argv = [sys.executable, os.path.join(HERE, "crun.py"), "--bin", a.bin]
         if a.lib:
             argv += ["--lib", a.lib]
-        argv += ["--settings", a.settings or SETTINGS]
+        argv += ["--settings", settings]
         r = subprocess.run(argv + [path], capture_output=True, text=True)
         sys.stdout.write(r.stdout)
         sys.stderr.write(r.stderr)
@@ -318,7 +335,7 @@ def main():
         elif not a.keep:
             os.remove(path)
     for p in failed:
-        print(f"randprog: kept {p}")
+        print(f"{tool}: kept {p}")
     return 1 if failed else 0
 
 

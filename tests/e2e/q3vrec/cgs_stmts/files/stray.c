@@ -1,0 +1,9 @@
+int r;
+void f(void)
+{
+    break;
+}
+void g(void)
+{
+    continue;
+}
