@@ -1,5 +1,5 @@
-// Predicates of the emitter: liveness flags, odd word accesses, calls in a tree, removable
-// push/pop pairs and the type class of the function-information records.
+// Predicates of the emitter: liveness flags, odd word accesses, calls in a tree and the type
+// class of the function-information records.
 #include "compiler/codegen/emitter.h"
 
 #include "compiler/codegen/record/names.h"
@@ -74,77 +74,6 @@ int hascall(std::uint32_t node_pos) {
             left = right = true;
         if (left) todo.push_back(w[3]);
         if (right) todo.push_back(w[4]);
-    }
-    return 0;
-}
-
-namespace {
-
-bool byte_of(std::uint32_t r, std::uint32_t pair) {
-    return r == 16 + 2 * pair || r == 17 + 2 * pair;
-}
-
-// Whether a record between the push and the pop may change the pair or leaves the
-// sequence (calls, returns, data, labels reached from outside).
-bool touches(const OpRec& r, std::uint32_t pair) {
-    switch (r.op) {
-    case 1:
-        return r.op1 == pair && (r.mode == 1 || r.mode == 11 || r.mode == 16 || r.mode == 22 ||
-                                 r.mode == 23 || r.mode == 30 || r.mode == 39);
-    case 2:
-        return r.mode == 29 && r.op2 == pair;
-    case 11:
-        return r.mode == 0 && byte_of(r.op2, pair);
-    case 20:
-    case 21:
-    case 90:
-        return r.mode == 4 && byte_of(r.op1, pair);
-    case 22:
-    case 23:
-        return r.mode == 1 && r.op1 == pair;
-    case 41:
-        return pair == BC;
-    case 61:
-        return r.mode == 1 && r.op1 == pair;
-    case 70:
-        return r.mode == 1;
-    case 207:
-        return r.op3 != 1;
-    // A run-time routine call is a call as well: it may use any pair.
-    case 50:
-    case 160:
-    case 161:
-    case 140:
-    case 167:
-    case 200:
-    case 209:
-    case 217:
-        return true;
-    default:
-        if (r.op == 10 || (r.op >= 12 && r.op <= 19))
-            return (r.mode == 2 || r.mode == 18 || r.mode == 28 || r.mode == 29) &&
-                   byte_of(r.op1, pair);
-        return false;
-    }
-}
-
-} // namespace
-
-int chkpushpop(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos) {
-    if (pushpos == 0 || poppos == 0 || poppos <= pushpos) return 1;
-    OpRec push = get_op(oprfile, pushpos), pop = get_op(oprfile, poppos);
-    if (push.op != 60 || push.mode != 1 || push.op1 != pair || pop.op != 61 || pop.mode != 1 ||
-        pop.op1 != pair)
-        return 1;
-    for (std::uint32_t p = pushpos + kRecWords; p < poppos; p += kRecWords) {
-        OpRec r = get_op(oprfile, p);
-        if (r.op != 0 && touches(r, pair)) return 1;
-    }
-    const std::uint32_t bit = pair == BC ? 0x4000 : pair == DE ? 0x0100 : 0x0200;
-    for (std::uint32_t p = pushpos + kRecWords; p < poppos; p += kRecWords) {
-        OpRec r = get_op(oprfile, p);
-        r.flags |= bit;
-        put_op(oprfile, p, r);
     }
     return 0;
 }

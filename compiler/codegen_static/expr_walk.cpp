@@ -2,6 +2,7 @@
 // through the same frame (line record, mark level with its operands protected, handler,
 // result copied into the node, level released).
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/intrinsics.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/stores.h"
@@ -445,7 +446,7 @@ void exp_unary(ENode* n) {
 }
 
 void exp_call(ENode* n) {
-    pending(n, "cg_call");
+    if (!builtin_call(n, left_of(n), right_of(n))) pending(n, "cg_call");
 }
 
 bool narrow_target(ENode* l) {

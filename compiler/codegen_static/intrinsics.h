@@ -14,4 +14,8 @@ namespace q3v::cgs {
 // an ordinary one. `func` is the function expression, `args` the first argument element.
 bool cg_intrinsic(std::string_view name, std::uint32_t attr, ENode* node, ENode* func, ENode* args);
 
+// The walk's call entry until the call generator takes it over: the callee `func` evaluated
+// and, when it names a built-in, the call `node` expanded (true); false leaves the call.
+bool builtin_call(ENode* node, ENode* func, ENode* args);
+
 } // namespace q3v::cgs
