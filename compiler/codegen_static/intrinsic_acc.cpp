@@ -24,13 +24,7 @@ constexpr std::uint8_t kPswForm = 13, kSpAx = 13, kSpImm = 15, kCallNumber = 9, 
 constexpr std::uint32_t kRb3A = 0xFEE1, kRb3B = 0xFEE3, kBank3 = 3;
 
 void set_value(bool word, ENode* v) {
-    if (word) {
-        eval_word(v);
-        cg_iregload(kAX, v);
-    } else {
-        eval_byte(v);
-        cg_cregload(kA, v);
-    }
+    eval_into_acc(word, v);
     freenode(v);
 }
 

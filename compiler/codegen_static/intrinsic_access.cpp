@@ -77,17 +77,6 @@ void peek(bool word, ENode* call, ENode* p) {
     freenode(p);
 }
 
-// The value into A or AX.
-void load_value(bool word, ENode* v) {
-    if (word) {
-        eval_word(v);
-        cg_iregload(kAX, v);
-    } else {
-        eval_byte(v);
-        cg_cregload(kA, v);
-    }
-}
-
 void poke(bool word, ENode* p, ENode* v) {
     eval_word(p);
     const std::uint32_t kind = word ? kTyUint : kTyUchar;
@@ -97,7 +86,7 @@ void poke(bool word, ENode* p, ENode* v) {
             cemit4(kMov, kImmToSaddr, addr, byte_value(v));
             return;
         }
-        load_value(word, v);
+        eval_into_acc(word, v);
         ENode at = absolute(addr, kind);
         emit_store(word ? kMovw : kMov, v, &at, 0);
         freenode(v);
@@ -106,12 +95,12 @@ void poke(bool word, ENode* p, ENode* v) {
     std::uint32_t pair = 0;
     if (iscon(v)) {
         pair = index_pair(p, kind);
-        load_value(word, v);
+        eval_into_acc(word, v);
     } else {
         cg_iload(p);
         cemit3(kPush, op::kPair, d_reg(p));
         freereg(d_reg(p));
-        load_value(word, v);
+        eval_into_acc(word, v);
         use_reg(kHL, p, kTagAddr);
         cemit3(kPop, op::kPair, kHL);
         p->w[0] = kDInReg;

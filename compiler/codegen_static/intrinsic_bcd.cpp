@@ -148,13 +148,7 @@ void conversion(const Builtin& b, ENode* call, ENode* args) {
     for (const BcdConversion& c : kBcdConversions) {
         if (c.code != b.code) continue;
         ENode* v = builtin_args(b, args, 1).a[0];
-        if (c.word) {
-            eval_word(v);
-            cg_iregload(kAX, v);
-        } else {
-            eval_byte(v);
-            cg_cregload(kA, v);
-        }
+        eval_into_acc(c.word, v);
         if (c.result == kTyUint && !c.word) {
             use_reg(kX, nullptr, kTagByte);
             freereg(kX);

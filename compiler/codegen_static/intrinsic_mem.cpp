@@ -68,16 +68,22 @@ void zero_test(const Block& b, std::uint32_t end) {
     cemit3(op::kBz, op::kBranch, end);
 }
 
-void fill_loop(const Block& b) {
+// The loops of memset and memcpy: a word count tested before each byte, a byte count by dbnz.
+struct Loop {
+    std::span<const Step> word_test, word_body, byte_body;
+};
+constexpr Step kFillByte[] = {kStoreHl, kIncHl};
+constexpr Step kCopyByte[] = {kLoadDe, kStoreHl, kIncDe, kIncHl};
+constexpr Loop kFill{kFillTest, kFillBody, kFillByte}, kCopy{kCopyTest, kCopyBody, kCopyByte};
+
+void block_loop(const Block& b, const Loop& l) {
     if (!b.byte_count) {
-        use_reg(kX, nullptr, kTagByte);
-        freereg(kX);
         const std::uint32_t top = getlabel(), end = getlabel();
         save_dst(b);
         genlabel(top, 0);
-        emit_steps(kFillTest);
+        emit_steps(l.word_test);
         cemit3(op::kBz, op::kBranch, end);
-        emit_steps(kFillBody);
+        emit_steps(l.word_body);
         cemit3(kBr, op::kBranch, top);
         genlabel(end, 0);
         restore_dst(b);
@@ -86,33 +92,17 @@ void fill_loop(const Block& b) {
     const std::uint32_t end = getlabel();
     zero_test(b, end);
     save_dst(b);
-    const Step body[] = {kStoreHl, kIncHl};
-    counter_loop_steps(Counter{kC, false}, 2, body);
+    counter_loop_steps(Counter{kC, false}, static_cast<std::uint32_t>(l.byte_body.size()),
+                       l.byte_body);
     restore_dst(b);
     genlabel(end, 0);
 }
 
-void copy_loop(const Block& b) {
-    use_reg(kAX, nullptr, kTagWord);
-    if (!b.byte_count) {
-        const std::uint32_t top = getlabel(), end = getlabel();
-        save_dst(b);
-        genlabel(top, 0);
-        emit_steps(kCopyTest);
-        cemit3(op::kBz, op::kBranch, end);
-        emit_steps(kCopyBody);
-        cemit3(kBr, op::kBranch, top);
-        genlabel(end, 0);
-        restore_dst(b);
-        return;
-    }
-    const std::uint32_t end = getlabel();
-    zero_test(b, end);
-    save_dst(b);
-    const Step body[] = {kLoadDe, kStoreHl, kIncDe, kIncHl};
-    counter_loop_steps(Counter{kC, false}, 4, body);
-    restore_dst(b);
-    genlabel(end, 0);
+// A constant, also under casts (its evaluation writes nothing).
+bool constant_arg(const ENode* n) {
+    while (n != nullptr && n->w[0] == kOpCast)
+        n = expr_node(n->w[4]);
+    return iscon(n);
 }
 
 // The destination pointer in HL is the value; a fixed one is loaded again after the loop.
@@ -137,6 +127,7 @@ void cg_memfunc(const Builtin& bi, ENode* call, ENode* args) {
     ENode* cnt = a.a[2];
     Block b;
     b.cpy = bi.code == 1;
+    if (constant_arg(cnt)) cg_exp(cnt);
     b.count_const = iscon(cnt);
     if (b.count_const && word_value(cnt) == 0) {
         cg_exp(src);
@@ -147,7 +138,7 @@ void cg_memfunc(const Builtin& bi, ENode* call, ENode* args) {
         return;
     }
     const bool src_fixed =
-        iscon(src) || (b.cpy && src->w[0] == kDStr && src->w[3] == 0 && src->w[4] == 0);
+        constant_arg(src) || (b.cpy && src->w[0] == kDStr && src->w[3] == 0 && src->w[4] == 0);
     const bool de_pushed = b.cpy && isreg(kDE) != kStFree;
     if (de_pushed) cemit3(kPush, op::kPair, kDE);
 
@@ -203,10 +194,14 @@ void cg_memfunc(const Builtin& bi, ENode* call, ENode* args) {
     const std::uint32_t count_reg = b.byte_count ? kC : kBC;
     undo_push(push_bc, kBC, count_reg, cnt, b.byte_count ? kTagByte : kTagWord);
     undo_push(push_hl, kHL, kHL, dst, kTagAddr);
-    if (b.cpy)
-        copy_loop(b);
-    else
-        fill_loop(b);
+    if (b.cpy) {
+        use_reg(kAX, nullptr, kTagWord);
+    } else if (!b.byte_count) {
+        // X keeps the fill value while A tests BC.
+        use_reg(kX, nullptr, kTagByte);
+        freereg(kX);
+    }
+    block_loop(b, b.cpy ? kCopy : kFill);
 
     if (b.cpy) {
         if (de_pushed)

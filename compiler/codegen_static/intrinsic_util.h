@@ -56,9 +56,10 @@ void result_const(ENode* call, std::uint32_t v, std::uint32_t kind);
 void result_from(ENode* call, ENode* from, std::uint32_t kind);
 void result_none(ENode* call);
 
-// Evaluated and converted to a byte or a word.
+// Evaluated and converted to a byte or a word; into A or AX.
 void eval_byte(ENode* n);
 void eval_word(ENode* n);
+void eval_into_acc(bool word, ENode* n);
 // A constant's value as a byte or a word.
 std::uint32_t byte_value(const ENode* n);
 std::uint32_t word_value(const ENode* n);

@@ -152,6 +152,16 @@ void eval_word(ENode* n) {
     conv2int(n);
 }
 
+void eval_into_acc(bool word, ENode* n) {
+    if (word) {
+        eval_word(n);
+        cg_iregload(kAX, n);
+    } else {
+        eval_byte(n);
+        cg_cregload(kA, n);
+    }
+}
+
 std::uint32_t byte_value(const ENode* n) {
     return n->w[6] & 0xFF;
 }

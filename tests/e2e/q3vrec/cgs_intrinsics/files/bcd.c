@@ -10,6 +10,8 @@ void f(void)
     r = sbbcdb(x, 1);
     rw = adbcdbe(x, y);
     rw = sbbcdbe(x, 0x38);
+    rw = adbcdbe(0x99, 0x01);
+    rw = sbbcdbe(0x00, 0x01);
     rw = adbcdw(v, w);
     rw = adbcdw(v, 0x1200);
     rw = sbbcdw(v, w);

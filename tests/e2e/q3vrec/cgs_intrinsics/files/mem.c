@@ -17,9 +17,14 @@ void f(void)
     memcpy(p, q, nb);
     memcpy(buf, q, nw);
     p = memcpy(buf, src, 3);
+    memcpy(p, (unsigned char *)0xF200, 10);
 }
 void g(unsigned char *d)
 {
     memcpy(d, src, 10);
     memset(d, v, 300);
+}
+void h(unsigned char *s)
+{
+    memcpy(buf, s, 5);
 }
