@@ -82,11 +82,15 @@ void rom_call(const Builtin& b, ENode* call, ENode* args) {
         cemit3(kPop, op::kPair, kHL);
     } else {
         cg_iregload(kAX, arg);
+        // A __flashf function keeps HL reserved: it comes back after the routine, as
+        // around any call there.
+        if (flashf) cemitf(kPush, op::kPair, kHL, 0, 0);
         cemit4(kMovw, op::kRpAx, kHL, kAX);
     }
     freenode(arg);
     cemit4(kMov, op::kRImm, kC, selector);
     cemit5(op::kCall, kCallNumber, to, 0, flashf ? 255 : 0);
+    if (flashf) cemitf(kPop, op::kPair, kHL, 0, 0);
     if (!flashf) {
         cemit2(kPop, kPswForm);
         cemit4(kMov, kASaddrNumber, kA, b.code == 256 ? kRb3B : kRb3A);
