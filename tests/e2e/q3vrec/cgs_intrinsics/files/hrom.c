@@ -15,3 +15,7 @@ __flashf void g(void)
     r = __hromcall(0x8C0, 3, tab);
     r = __hromcalla(0x8C4, 4, tab);
 }
+void h(unsigned char *q)
+{
+    r = __hromcall(0x8C0, 2, q);
+}
