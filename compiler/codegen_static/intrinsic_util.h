@@ -23,6 +23,7 @@ enum class Expander : std::uint8_t {
     Acc,
     Hrom,
     Access,
+    Proc,
 };
 
 struct Builtin {

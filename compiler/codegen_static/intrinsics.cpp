@@ -21,37 +21,77 @@ namespace {
 
 using E = Expander;
 
-// The built-ins (flag 0x100) in the order the call tests them; "ext_tsk" keeps its place
-// though the call generator expands it. The memory-access names come after the instruction
-// names, which the call tests in between.
+// The built-ins (flag 0x100) and the instruction names (flag 0x200, each one instruction by
+// its opcode) in the order the call tests them; "ext_tsk" keeps its place though the call
+// generator expands it; the memory-access built-ins are tested after the instruction names.
 constexpr Builtin kBuiltins[] = {
-    {"memcpy", kFnCompiler, E::Mem, 1},         {"memset", kFnCompiler, E::Mem, 2},
-    {"mulu", kFnCompiler, E::Mulu, 0},          {"divuw", kFnCompiler, E::Divuw, 1},
-    {"moduw", kFnCompiler, E::Divuw, 2},        {"rorb", kFnCompiler, E::Rot, 1},
-    {"rolb", kFnCompiler, E::Rot, 2},           {"rorw", kFnCompiler, E::Rot, 3},
-    {"rolw", kFnCompiler, E::Rot, 4},           {"swap4", kFnCompiler, E::Rot, 5},
-    {"swap4m", kFnCompiler, E::Rot, 6},         {"__OPC", kFnCompiler, E::Opc, 0},
-    {"ext_tsk", kFnCompiler, E::CallSide, 0},   {"adbcdb", kFnCompiler, E::Bcd, 1},
-    {"sbbcdb", kFnCompiler, E::Bcd, 2},         {"adbcdbe", kFnCompiler, E::Bcd, 3},
-    {"sbbcdbe", kFnCompiler, E::Bcd, 4},        {"adbcdw", kFnCompiler, E::Bcd, 5},
-    {"sbbcdw", kFnCompiler, E::Bcd, 6},         {"bcdtob", kFnCompiler, E::Bcd, 9},
-    {"btobcde", kFnCompiler, E::Bcd, 10},       {"bcdtow", kFnCompiler, E::Bcd, 11},
-    {"wtobcd", kFnCompiler, E::Bcd, 12},        {"btobcd", kFnCompiler, E::Bcd, 13},
-    {"__geta", kFnCompiler, E::Acc, 1},         {"__seta", kFnCompiler, E::Acc, 2},
-    {"__getax", kFnCompiler, E::Acc, 3},        {"__setax", kFnCompiler, E::Acc, 4},
-    {"__getcy", kFnCompiler, E::Acc, 6},        {"__setcy", kFnCompiler, E::Acc, 7},
-    {"__set1cy", kFnCompiler, E::Acc, 8},       {"__clr1cy", kFnCompiler, E::Acc, 9},
-    {"__not1cy", kFnCompiler, E::Acc, 10},      {"__inca", kFnCompiler, E::Acc, 11},
-    {"__deca", kFnCompiler, E::Acc, 12},        {"__rora", kFnCompiler, E::Acc, 13},
-    {"__rorca", kFnCompiler, E::Acc, 14},       {"__rola", kFnCompiler, E::Acc, 15},
-    {"__rolca", kFnCompiler, E::Acc, 16},       {"__shla", kFnCompiler, E::Acc, 17},
-    {"__shra", kFnCompiler, E::Acc, 18},        {"__ashra", kFnCompiler, E::Acc, 19},
-    {"__coma", kFnCompiler, E::Acc, 21},        {"__nega", kFnCompiler, E::Acc, 20},
-    {"__absa", kFnCompiler, E::Acc, 22},        {"__hromcall", kFnCompiler, E::Hrom, 256},
-    {"__hromcalla", kFnCompiler, E::Hrom, 257}, {"__setsp", kFnCompiler, E::Hrom, 258},
-    {"peekb", kFnCompiler, E::Access, 10},      {"peekw", kFnCompiler, E::Access, 11},
-    {"pokeb", kFnCompiler, E::Access, 12},      {"pokew", kFnCompiler, E::Access, 13},
+    {"memcpy", kFnCompiler, E::Mem, 1},
+    {"memset", kFnCompiler, E::Mem, 2},
+    {"mulu", kFnCompiler, E::Mulu, 0},
+    {"divuw", kFnCompiler, E::Divuw, 1},
+    {"moduw", kFnCompiler, E::Divuw, 2},
+    {"rorb", kFnCompiler, E::Rot, 1},
+    {"rolb", kFnCompiler, E::Rot, 2},
+    {"rorw", kFnCompiler, E::Rot, 3},
+    {"rolw", kFnCompiler, E::Rot, 4},
+    {"swap4", kFnCompiler, E::Rot, 5},
+    {"swap4m", kFnCompiler, E::Rot, 6},
+    {"__OPC", kFnCompiler, E::Opc, 0},
+    {"ext_tsk", kFnCompiler, E::CallSide, 0},
+    {"adbcdb", kFnCompiler, E::Bcd, 1},
+    {"sbbcdb", kFnCompiler, E::Bcd, 2},
+    {"adbcdbe", kFnCompiler, E::Bcd, 3},
+    {"sbbcdbe", kFnCompiler, E::Bcd, 4},
+    {"adbcdw", kFnCompiler, E::Bcd, 5},
+    {"sbbcdw", kFnCompiler, E::Bcd, 6},
+    {"bcdtob", kFnCompiler, E::Bcd, 9},
+    {"btobcde", kFnCompiler, E::Bcd, 10},
+    {"bcdtow", kFnCompiler, E::Bcd, 11},
+    {"wtobcd", kFnCompiler, E::Bcd, 12},
+    {"btobcd", kFnCompiler, E::Bcd, 13},
+    {"__geta", kFnCompiler, E::Acc, 1},
+    {"__seta", kFnCompiler, E::Acc, 2},
+    {"__getax", kFnCompiler, E::Acc, 3},
+    {"__setax", kFnCompiler, E::Acc, 4},
+    {"__getcy", kFnCompiler, E::Acc, 6},
+    {"__setcy", kFnCompiler, E::Acc, 7},
+    {"__set1cy", kFnCompiler, E::Acc, 8},
+    {"__clr1cy", kFnCompiler, E::Acc, 9},
+    {"__not1cy", kFnCompiler, E::Acc, 10},
+    {"__inca", kFnCompiler, E::Acc, 11},
+    {"__deca", kFnCompiler, E::Acc, 12},
+    {"__rora", kFnCompiler, E::Acc, 13},
+    {"__rorca", kFnCompiler, E::Acc, 14},
+    {"__rola", kFnCompiler, E::Acc, 15},
+    {"__rolca", kFnCompiler, E::Acc, 16},
+    {"__shla", kFnCompiler, E::Acc, 17},
+    {"__shra", kFnCompiler, E::Acc, 18},
+    {"__ashra", kFnCompiler, E::Acc, 19},
+    {"__coma", kFnCompiler, E::Acc, 21},
+    {"__nega", kFnCompiler, E::Acc, 20},
+    {"__absa", kFnCompiler, E::Acc, 22},
+    {"__hromcall", kFnCompiler, E::Hrom, 256},
+    {"__hromcalla", kFnCompiler, E::Hrom, 257},
+    {"__setsp", kFnCompiler, E::Hrom, 258},
+    {"DI", kFnDiEi, E::Proc, 153},
+    {"__DI", kFnDiEi, E::Proc, 153},
+    {"EI", kFnDiEi, E::Proc, 152},
+    {"__EI", kFnDiEi, E::Proc, 152},
+    {"HALT", kFnDiEi, E::Proc, 165},
+    {"STOP", kFnDiEi, E::Proc, 166},
+    {"NOP", kFnDiEi, E::Proc, 142},
+    {"BRK", kFnDiEi, E::Proc, 144},
+    {"peekb", kFnCompiler, E::Access, 10},
+    {"peekw", kFnCompiler, E::Access, 11},
+    {"pokeb", kFnCompiler, E::Access, 12},
+    {"pokew", kFnCompiler, E::Access, 13},
 };
+
+// An instruction name: the one instruction, no value.
+void proc_inline(const Builtin& b, ENode* call, ENode*) {
+    cemit2(static_cast<std::uint8_t>(b.code), 0);
+    result_none(call);
+}
 
 using Expand = void (*)(const Builtin&, ENode*, ENode*);
 struct Route {
@@ -59,9 +99,9 @@ struct Route {
     Expand expand;
 };
 constexpr Route kRoutes[] = {
-    {E::Mem, cg_memfunc}, {E::Mulu, cg_mulu},     {E::Divuw, cg_divuw},
-    {E::Rot, cg_rotfunc}, {E::Opc, cg_opc},       {E::Bcd, cg_bcdfunc},
-    {E::Acc, cg_accfunc}, {E::Hrom, cg_hromcall}, {E::Access, accinline},
+    {E::Mem, cg_memfunc},   {E::Mulu, cg_mulu},     {E::Divuw, cg_divuw}, {E::Rot, cg_rotfunc},
+    {E::Opc, cg_opc},       {E::Bcd, cg_bcdfunc},   {E::Acc, cg_accfunc}, {E::Hrom, cg_hromcall},
+    {E::Access, accinline}, {E::Proc, proc_inline},
 };
 
 } // namespace

@@ -66,10 +66,13 @@ TEST_F(StaticBuiltins, RecognitionTableByNameAndFlag) {
         {"__coma", kFnCompiler, true, Expander::Acc, 21},
         {"__setsp", kFnCompiler, true, Expander::Hrom, 258},
         {"pokew", kFnCompiler | kFnDiEi, true, Expander::Access, 13},
-        // Only a flagged callee is a built-in; the instruction names are the call's own.
+        {"__DI", kFnDiEi, true, Expander::Proc, 153},
+        {"HALT", kFnCompiler | kFnDiEi, true, Expander::Proc, 165},
+        // Only a callee with the name's own flag is expanded.
         {"memcpy", kFnDiEi, false},
         {"memcpy", 0, false},
-        {"DI", kFnCompiler | kFnDiEi, false},
+        {"DI", kFnCompiler, false},
+        {"di", kFnDiEi, false},
         // The normal model's names that the static model does not have.
         {"adbcdwe", kFnCompiler, false},
         {"vtbljp", kFnCompiler, false},
