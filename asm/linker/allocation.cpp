@@ -569,7 +569,12 @@ bool Linker::place(Segment* seg) {
             if (ce > uint64_t(hi) + 1) ce = uint64_t(hi) + 1;
             if (cs > hi && size != 0) continue;
             if (fixed && cs != p.address) continue;
-            if (cs > ce) continue;
+            if (cs > ce) {
+                // An empty segment may start past its range (nothing of it lies there), in a
+                // free entry that lies wholly after the range.
+                if (size != 0 || cs <= hi) continue;
+                ce = cs;
+            }
         }
         std::optional<uint64_t> start;
         if (reserved.empty())

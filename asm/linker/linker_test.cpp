@@ -221,6 +221,24 @@ TEST_F(LinkFixture, FixedSectionAndUnplaceable) {
     EXPECT_EQ(output(), "RAQ3V0 error E3206: Segment 'BIG' can't allocate to memory - ignored\n");
 }
 
+// An empty callf segment may start past its range: ordinary code may already cover the whole
+// callf area (a large program), and a segment without bytes needs none of it.
+TEST_F(LinkFixture, EmptyCallfSegmentPlacedPastCodeCoveringItsRange) {
+    fm::Section calf = code("@@CALF", 0, 0x2020);
+    calf.placement.kind = fm::kPlaceRange;
+    calf.placement.attribute = 4;
+    calf.placement.range_low = 0x800;
+    calf.placement.range_high = 0xFFF;
+    add_module("a.rel", {code("@@CODE", 0x1000, 0x2020), calf}, {});
+    allocate();
+    EXPECT_EQ(output(), "");
+    Segment* c = l.find_segment("@@CODE");
+    Segment* f = l.find_segment("@@CALF");
+    ASSERT_TRUE(c && f);
+    EXPECT_TRUE(f->placed);
+    EXPECT_EQ(f->address, c->address + 0x1000);
+}
+
 TEST_F(LinkFixture, UserSegmentSuppressesOptionBytes) {
     l.dev.option_defined = {true, true, false, false, true};
     fm::Section at = code("OPT", 2, 0x1020);

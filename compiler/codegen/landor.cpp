@@ -55,7 +55,11 @@ void ilandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
     cemitf(kOr, 0, A, X, 0);
     freereg(AX);
     reg_release();
+    // A value brought back into AX by the release overwrote the zero that && leaves with:
+    // it is set again (a word move keeps the flags).
+    const bool refilled = isreg(AX) != kFree;
     use_reg(AX, nullptr, kWord);
+    if (refilled && op == kOpAndAnd) cemit4(kMovw, 1, AX, 0);
     decide(op, label, mark);
     freereg(AX);
 }
@@ -78,7 +82,13 @@ void clandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
             emit_load(kCmp, A, &operand, 0);
             if (holds_reg(operand.w[0])) freereg(n_reg(&operand));
         }
+        // The release may bring a waiting value back into AX: it is claimed again for the
+        // branch and the decided value set again (word moves keep the flags).
+        freereg(AX);
         reg_release();
+        const bool refilled = isreg(AX) != kFree;
+        use_reg(AX, nullptr, kWord);
+        if (refilled) cemit4(kMovw, 1, AX, op == kOpOrOr ? 1 : 0);
         reg_mark_check(mark);
         cemit3(op == kOpOrOr ? kBnz : kBz, 5, label);
         freereg(AX);

@@ -307,6 +307,8 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
         place(l, Dest::D4, false);
     } else if (in_area(l, RTL1) && comm) {
         place(r, Dest::D0, false);
+        // The left's high word goes to AX: a value waiting there leaves it first.
+        clear_ax(l);
         load_word(RTW2 + 1);
         freereg(RTL1);
     } else if (in_area(l, RTL1) && in_area(r, RTL0)) {

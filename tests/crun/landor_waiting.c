@@ -1,0 +1,34 @@
+/* && and || values taken while a long library result waits in registers for a comparison:
+   the int operand's test may bring the waiting value back into AX before the branch, and the
+   decided 0 or 1 must still be the value; the same for char operands. */
+signed char gsc = -21, gsc0 = 60;
+unsigned char guc0 = 255, guc1 = 110;
+int gim = -1, gi = 300, gz = 0;
+unsigned gu = 36154u, gmax = 65535u;
+long gl = 127L, gn = -5L;
+unsigned long gul = 0xFFFFFFFFUL;
+
+int r_eq, r_ne, r_lt, r_or, r_and2, r_or2;
+unsigned long r_c1;
+long r_c2;
+
+void main(void)
+{
+    r_eq = ((gl % (gu + gim)) == (gmax && (gsc > 26216)));
+    r_ne = ((gl % (gu + gim)) != (gmax && (gsc > 2)));
+    r_lt = ((gn * (gu + gim)) < (gi && gz));
+    r_or = ((gl / (gu + gim)) == (gz || (gsc < 0)));
+    r_and2 = ((gul >> (gi & 7)) == (gi && gz));
+    r_or2 = ((gl + (gu + gim)) > (gz || gz));
+    r_c1 = (((long)guc1) ^ (guc0 ? gmax : (signed char)43)) - ((gsc0 && gim) >> 7);
+    r_c2 = (((long)guc1) ^ (guc0 ? gmax : 43)) + ((gsc0 || gz) << 3);
+}
+
+/* expect r_eq: int = 0 */
+/* expect r_ne: int = 1 */
+/* expect r_lt: int = 1 */
+/* expect r_or: int = 0 */
+/* expect r_and2: int = 0 */
+/* expect r_or2: int = 1 */
+/* expect r_c1: unsigned long = 65425 */
+/* expect r_c2: long = 65433 */
