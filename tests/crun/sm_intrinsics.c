@@ -3,7 +3,7 @@
    first and last byte and the guard byte after it; mulu, divuw and moduw (folds,
    identities, powers of two, the instructions or the library); swap4 and swap4m; the BCD
    set; __hromcall and __hromcalla to a routine at a fixed address run in register bank 3.
-   The values are as the operations define them. */
+   The values are as the operations define them; the normal model gives them too. */
 #pragma inline
 #pragma ACCESS
 #pragma MUL
@@ -12,7 +12,7 @@
 #pragma BCD
 #pragma OPC
 #pragma hromcall
-/* crun settings: sm4, sm0, sm16, sm4+nq, sm4+d16, sm4+b48, sm4+asm, sm4+ql3, sm4+nc */
+/* crun settings: sm4, sm0, sm16, sm4+nq, sm4+d16, sm4+b48, sm4+asm, sm4+ql3, sm4+nc, a12, d16, b48 */
 
 /* A routine run in register bank 3 at 2800H: B = C + L, A = B ^ H, then the function's own
    ret. The section starts at it; the rest of the code follows. */
