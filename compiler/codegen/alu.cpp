@@ -224,7 +224,9 @@ void op_aluc(std::uint8_t o, ENode* node, std::uint32_t byte_ofs) {
 void op_char(std::uint8_t o, ENode* node) {
     const std::uint32_t s = node->w[0];
     if (is_icon(s)) {
-        cemit4(o, op::kRImm, A, n_sym(node) & 0xFF);
+        // An addition of 0 stays: the carry (a high byte's, a decimal adjustment's) is read.
+        const std::uint32_t v = n_sym(node) & 0xFF;
+        cemit4(o, v == 0 && is_add_sub(o) ? op::kRImmKeep : op::kRImm, A, v);
     } else if (s == kIndirect) {
         op_regi(o, node);
         freereg(n_reg(node));
