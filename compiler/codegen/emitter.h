@@ -12,7 +12,7 @@ std::uint32_t cemit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::
 std::uint32_t putrec();
 std::uint32_t regflags();
 int isoddword(std::uint32_t sym, std::uint32_t offset);
-int hascall(std::uint32_t node_pos);
+int chkpushpop(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos);
 std::uint32_t typeclass(std::uint32_t type_pos);
 std::uint32_t cemitloc(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t sym,
                        std::uint32_t offset, std::uint32_t disp);

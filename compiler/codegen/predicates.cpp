@@ -1,13 +1,12 @@
-// Predicates of the emitter: liveness flags, odd word accesses, calls in a tree and the type
-// class of the function-information records.
+// Predicates of the emitter: liveness flags, odd word accesses, removable push/pop pairs and
+// the type class of the function-information records.
 #include "compiler/codegen/emitter.h"
 
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/cgstate.h"
+#include "compiler/codegen/shared/pushpop.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/core/record_access.h"
-
-#include <vector>
 
 namespace q3v::cg {
 
@@ -54,28 +53,8 @@ int isoddword(std::uint32_t sym, std::uint32_t offset) {
     return static_cast<int>(offset & 1);
 }
 
-int hascall(std::uint32_t node_pos) {
-    std::vector<std::uint32_t> todo{node_pos};
-    while (!todo.empty()) {
-        std::uint32_t pos = todo.back();
-        todo.pop_back();
-        if (pos == 0) continue;
-        std::uint32_t w[kNodeWords];
-        core::enoderef(pos, w);
-        std::uint32_t k = w[0];
-        if (k == 412) return 1;
-        bool left = false, right = false;
-        if ((k >= 400 && k <= 405) || k == 311 || k == 312 || k == 305 || k == 306)
-            left = true;
-        else if (k == 407 || k == 286)
-            right = true;
-        else if (k == 414 || k == 415 || (k >= 307 && k <= 310) || (k >= 313 && k <= 327) ||
-                 (k >= 329 && k <= 340))
-            left = right = true;
-        if (left) todo.push_back(w[3]);
-        if (right) todo.push_back(w[4]);
-    }
-    return 0;
+int chkpushpop(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos) {
+    return pair_untouched(pair, pushpos, poppos, kNormalPushPop);
 }
 
 std::uint32_t typeclass(std::uint32_t type_pos) {

@@ -47,7 +47,7 @@ void undo_push(std::uint32_t pushed, std::uint32_t pair, std::uint32_t reg, ENod
     if (pushed == 0) return;
     use_reg(reg, owner, tag);
     const std::uint32_t pop = cemit3(kPop, op::kPair, pair);
-    if (chkpushpop(pair, pushed, pop, PushPopRules::Static) == 0) {
+    if (pair_untouched(pair, pushed, pop, kStaticPushPop) == 0) {
         cmodify(pushed, op::kEmpty, 0, 0, 0, 0);
         cmodify(pop, op::kEmpty, 0, 0, 0, 0);
     }

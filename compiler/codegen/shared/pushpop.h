@@ -1,19 +1,30 @@
-// Whether a push and its pop around generated code can both go: nothing between them may
-// change the pair or leave the sequence.
+// Services of both generators' call code: whether an expression tree holds a call, and
+// whether a pair pushed to protect it was left alone up to its pop (so both can go).
 #pragma once
 
 #include <cstdint>
 
 namespace q3v::cg {
 
-// Where the models differ: a run-time routine call changes every pair in the normal model;
-// in the static model only routine 159 in its callt form changes BC and HL. The static model
-// marks nothing for AX.
-enum class PushPopRules : std::uint8_t { Normal, Static };
+// 1 when the tree at the node position of $12 holds a call node (412), else 0.
+int hascall(std::uint32_t node_pos);
 
-// 0 when the records at `pushpos` and `poppos` are push and pop of `pair` and nothing between
-// them touches it (the records between are then marked as keeping the pair), else 1.
-int chkpushpop(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos,
-               PushPopRules rules = PushPopRules::Normal);
+// What differs between the models in the push/pop scan: the normal model treats every
+// run-time routine call as a write of any pair; the static model only the callt form of
+// routine 159 (and only for BC and HL), and it counts the stack-release record 168 as
+// leaving the sequence. The static model marks no record for AX.
+struct PushPopRules {
+    bool any_rtcall = true;
+    bool stack_release = false;
+    bool mark_ax = true;
+};
+inline constexpr PushPopRules kNormalPushPop{true, false, true};
+inline constexpr PushPopRules kStaticPushPop{false, true, false};
+
+// 0 when the pair is provably untouched between the push at `pushpos` and the pop at
+// `poppos` (each record in between then gets the pair's mark: 0x4000 BC, 0x100 DE, 0x200 HL
+// and, by the rules, AX), else 1.
+int pair_untouched(std::uint32_t pair, std::uint32_t pushpos, std::uint32_t poppos,
+                   const PushPopRules& rules);
 
 } // namespace q3v::cg
