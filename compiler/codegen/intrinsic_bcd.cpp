@@ -7,6 +7,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/builtin_tables.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen/tracker.h"
@@ -21,21 +22,7 @@ using core::kTyUlong;
 
 namespace {
 
-// Library routines of the conversions.
-constexpr std::uint32_t kRtBcdtob = 124, kRtBtobcd = 125, kRtBcdtow = 126, kRtWtobcd = 127,
-                        kRtBbcd = 170;
 constexpr std::uint32_t kSfrOutside = 0x20;
-
-struct Conversion {
-    int number;
-    bool word;
-    std::uint32_t routine, result;
-};
-constexpr Conversion kConversions[] = {
-    {9, false, kRtBcdtob, kTyUchar}, {10, false, kRtBtobcd, kTyUint},
-    {11, true, kRtBcdtow, kTyUint},  {12, true, kRtWtobcd, kTyUint},
-    {13, false, kRtBbcd, kTyUchar},
-};
 
 void a_result(ENode* node, std::uint32_t kind) {
     freereg(A);
@@ -120,8 +107,8 @@ void carry_high(std::uint8_t reg_form, bool add, bool word) {
 
 void bcdinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     const UnsignedConversions unsigned_args;
-    for (const Conversion& c : kConversions) {
-        if (c.number != in.number) continue;
+    for (const BcdConversion& c : kBcdConversions) {
+        if (c.code != in.number) continue;
         ENode* v = intrinsic_args(in, func, args, 1).a[0];
         if (c.word) {
             conv2int(v);

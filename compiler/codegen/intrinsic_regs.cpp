@@ -7,6 +7,7 @@
 #include "compiler/codegen/intrinsics.h"
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/builtin_tables.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen/tracker.h"
@@ -22,44 +23,18 @@ using core::kTyUint;
 
 namespace {
 
-constexpr std::uint8_t kCyForm = 4, kABit = 2;
+constexpr std::uint8_t kABit = 2;
 // The byte of an opcode-byte record.
 constexpr std::uint8_t kOpcodeByte = 167;
-
-constexpr Step set1_cy{kSet1, kCyForm};
-constexpr Step clr1_cy{kClr1, kCyForm};
-constexpr Step not1_cy{kNot1, kCyForm};
-constexpr Step inc_a{kInc, kByteReg, A};
-constexpr Step dec_a{kDec, kByteReg, A};
-constexpr Step ror_a{kRor, kByteReg, A, 1};
-constexpr Step rorc_a{kRorc, kByteReg, A, 1};
-constexpr Step rol_a{kRol, kByteReg, A, 1};
-constexpr Step rolc_a{kRolc, kByteReg, A, 1};
-constexpr Step add_aa{kAdd, kAR, A, A};
-constexpr Step com_a{kXor, kRImm, A, 0xFF};
-
-struct Fixed {
-    int number;
-    std::array<Step, 3> steps;
-    std::uint32_t count;
-};
-// The operations without an operand and without a value.
-constexpr Fixed kFixed[] = {
-    {8, {set1_cy}, 1},       {9, {clr1_cy}, 1},          {10, {not1_cy}, 1},
-    {11, {inc_a}, 1},        {12, {dec_a}, 1},           {13, {ror_a}, 1},
-    {14, {rorc_a}, 1},       {15, {rol_a}, 1},           {16, {rolc_a}, 1},
-    {17, {add_aa}, 1},       {18, {clr1_cy, rorc_a}, 2}, {19, {rol_a, rorc_a, rorc_a}, 3},
-    {20, {com_a, inc_a}, 2}, {21, {com_a}, 1},
-};
 
 } // namespace
 
 bool regaccinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     const UnsignedConversions unsigned_args;
-    for (const Fixed& f : kFixed) {
-        if (f.number != in.number) continue;
+    for (const AccSequence& f : kAccSequences) {
+        if (f.code != in.number) continue;
         freenode(func);
-        emit(std::span<const Step>(f.steps.data(), f.count));
+        emit(f.span());
         node->w[0] = 0;
         return true;
     }
@@ -90,7 +65,7 @@ bool regaccinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
         freenode(func);
         const std::uint32_t end = getlabel();
         cemit5(kBf, kABit, 0, 7, end);
-        emit({com_a, inc_a});
+        emit({acc::com_a, acc::inc_a});
         cemit3(kLabel, kBranch, end);
         node->w[0] = 0;
         return true;
@@ -108,7 +83,7 @@ bool regaccinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
         ENode* b = intrinsic_args(in, func, args, 1).a[0];
         conv2bit(b);
         if (is_const(b))
-            emit({(value(b) & 1) ? set1_cy : clr1_cy});
+            emit({(value(b) & 1) ? acc::set1_cy : acc::clr1_cy});
         else
             cg_bload_node(b);
         freenode(b);

@@ -121,6 +121,7 @@ TEST_F(Predicates, PushPopPairs) {
         std::uint32_t pair;
         OpRec between;
         int want;
+        PushPopRules rules = kNormalPushPop;
     } cases[] = {
         {"word load of DE", DE, {1, 1, DE, 5, 0, 0}, 1},
         {"word load of BC", DE, {1, 1, BC, 5, 0, 0}, 0},
@@ -148,6 +149,17 @@ TEST_F(Predicates, PushPopPairs) {
         {"outer label", DE, {207, 5, 3, 0, 0, 0}, 1},
         {"inner label", DE, {207, 5, 3, 0, 1, 0}, 0},
         {"deleted record", DE, {0, 0, 0, 0, 0, 0}, 0},
+        {"release record", DE, {168, 0, 0, 0, 0, 0}, 0},
+        // The static model: of the run-time calls only routine 159 (callt) changes pairs,
+        // BC and HL; the frame-release record ends the sequence; AX gets no mark.
+        {"static run-time call", DE, {200, 0, 41, 0, 0, 0}, 0, kStaticPushPop},
+        {"static 159 and BC", BC, {200, 1, 159, 0, 0, 0}, 1, kStaticPushPop},
+        {"static 159 and HL", HL, {200, 1, 159, 0, 0, 0}, 1, kStaticPushPop},
+        {"static 159 and DE", DE, {200, 1, 159, 0, 0, 0}, 0, kStaticPushPop},
+        {"static 159 called", BC, {200, 0, 159, 0, 0, 0}, 0, kStaticPushPop},
+        {"static release record", DE, {168, 0, 0, 0, 0, 0}, 1, kStaticPushPop},
+        {"static call", HL, {50, 0, 1, 0, 0, 0}, 1, kStaticPushPop},
+        {"static AX untouched", AX, {10, 2, C, 1, 0, 0}, 0, kStaticPushPop},
     };
     for (const auto& c : cases) {
         TearDown();
@@ -155,8 +167,9 @@ TEST_F(Predicates, PushPopPairs) {
         std::uint32_t push = append_op(oprfile, {60, 1, c.pair, 0, 0, 0});
         std::uint32_t mid = append_op(oprfile, c.between);
         std::uint32_t pop = append_op(oprfile, {61, 1, c.pair, 0, 0, 0});
-        EXPECT_EQ(chkpushpop(c.pair, push, pop), c.want) << c.name;
+        EXPECT_EQ(pair_untouched(c.pair, push, pop, c.rules), c.want) << c.name;
         std::uint32_t bit = c.pair == BC ? 0x4000 : c.pair == DE ? 0x0100 : 0x0200;
+        if (c.pair == AX && !c.rules.mark_ax) bit = 0;
         EXPECT_EQ(get_op(oprfile, mid).flags, c.want ? 0 : bit) << c.name;
     }
     // Not a push and pop of the pair.

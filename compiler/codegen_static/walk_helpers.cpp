@@ -266,8 +266,9 @@ bool narrowadj(ENode* n, ENode* left) {
     for (ENode* e : {n, a, b}) {
         if (!symbol_or_const(e)) continue;
         if (e->w[0] == kDIdent) {
-            const std::uint32_t st = sym_load(d_val(e)).storage();
-            if (st & kStSfrMask) continue;
+            const SymRec s = sym_load(d_val(e));
+            // A callee is no operand to narrow (a built-in's name read as a value is 711).
+            if ((s.storage() & kStSfrMask) || type_kind(s.type()) == kTyFunc) continue;
             symnode(e);
             if (e->w[0] == kDAddrConst) continue;
         }

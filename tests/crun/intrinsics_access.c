@@ -1,5 +1,6 @@
 /* peek and poke: constant addresses inside the short direct area (even and odd words) and
    computed addresses of a global buffer outside it, each read back both ways. */
+/* crun settings: default, sm4, sm0+asm, sm16+nq, sm4+d16 */
 #pragma ACCESS
 unsigned char buf[6];
 unsigned char b1, b2, b3;

@@ -1,5 +1,6 @@
 /* The carry built-ins: set from constants and from a variable (converted to bit as an
    assignment to a bit converts it: its low bit), taken as a bit value. */
+/* crun settings: default, sm4, sm0+asm, sm16+nq, sm4+d16 */
 #pragma REALREGISTER
 unsigned char one = 7, zero = 0;
 unsigned char c1, c2, c3, c4, c5;

@@ -1,4 +1,5 @@
 /* Accumulator built-ins: values set into A or AX, worked on in place and taken back. */
+/* crun settings: default, sm4, sm0+asm, sm16+nq, sm4+d16 */
 #pragma REALREGISTER
 unsigned char v = 0x85, p = 0x21;
 unsigned char neg, abs1, abs2, com, shl, shr, ashr, inc, rot;

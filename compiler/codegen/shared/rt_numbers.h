@@ -41,6 +41,9 @@ inline constexpr std::uint32_t kDell03 = 130, kDella4 = 131, kHlll03 = 133, kHll
 inline constexpr std::uint32_t kMulu = 157, kDivuw = 158;
 // The static model's switch-table entry.
 inline constexpr std::uint32_t kTableh = 159;
+// Decimal conversions and the nibble swap of the built-in functions.
+inline constexpr std::uint32_t kBcdtob = 124, kBtobcd = 125, kBcdtow = 126, kWtobcd = 127,
+                               kBbcd = 170, kSwap4 = 166;
 // Static-model helpers: byte and word increment through HL, the postfix forms, nibble shifts.
 inline constexpr std::uint32_t kInchl = 141, kDechl = 142, kApinch = 160, kApdech = 161;
 inline constexpr std::uint32_t kIncwhl = 162, kDecwhl = 163, kShr4 = 164, kShl4 = 165;
