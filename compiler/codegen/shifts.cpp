@@ -310,9 +310,13 @@ void cg_ishift(std::uint32_t opcode, ENode* value, ENode* count) {
         } else {
             n_ofs(value) += 1;
         }
+        const std::uint32_t type = n_type(value);
         settype(value, kTyUchar);
         ENode rest = count_node(n - 8);
         cg_cshift(opcode, value, &rest);
+        // The value is still an unsigned int for the operators around it (C's conversions
+        // would otherwise take the byte as a signed int).
+        cg_cast(value, type, 1);
         return;
     }
     if (opcode == kOpShr && !is_signed_kind(k)) {
