@@ -497,6 +497,12 @@ void exp_binary(ENode* n) {
         binary_relation(n, l, r);
     else
         binary_other(n, l, r);
+    // A mask kept in a byte by the type rules is still the unsigned int C makes of it for the
+    // operators around it (as an unsigned char it would be promoted to a signed int).
+    const std::uint32_t ck = type_kind(n_type(n));
+    if ((op == kOpAnd || op == kOpOr || op == kOpXor) && (ck == kTyUint || ck == kTyUshort) &&
+        type_kind(n_type(result)) == kTyUchar)
+        cg_cast(result, n_type(n), 1);
     movnode(n, result);
 }
 
