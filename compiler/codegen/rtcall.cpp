@@ -319,6 +319,8 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
         load_word(RTW2 + 1);
         freereg(RTL1);
     } else if (in_area(l, RTL1) && in_area(r, RTL0)) {
+        // The exchange goes through AX: a value waiting there leaves it first.
+        clear_ax(l);
         exchange_areas(is_bank_ptr(n_type(l)));
         freereg(RTL1);
     } else if (in_area(r, RTL0) && in_reg(l, AXBC)) {
