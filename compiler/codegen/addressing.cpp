@@ -1,5 +1,6 @@
 // Bringing an indirect operand into an indexable form, byte and word access through DE and
 // HL, and the one-instruction load and store of an operand in any state.
+#include "compiler/codegen/arith.h"
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/operand.h"
@@ -373,7 +374,7 @@ void emit_load(std::uint8_t op, std::uint32_t reg, ENode* node, std::uint32_t ex
             // The upper word of a long is read after the lower: the area stays claimed.
             if (!(code >= RTL0 && extra != 0)) freereg(code);
         } else {
-            cemit5(op, 5, A, 0, code + extra);
+            cemit5(op, 5, A, 0, area_byte(code, extra));
             freereg(code);
         }
         return;
@@ -412,7 +413,7 @@ void emit_store(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra) {
         if (word)
             cemit5(kMovw, 9, AX, 0, rt_word(n_reg(dst), extra));
         else
-            cemit5(kMov, 12, A, 0, n_reg(dst) + extra);
+            cemit5(kMov, 12, A, 0, area_byte(n_reg(dst), extra));
         return;
     default:
         break;
