@@ -144,6 +144,16 @@ void blandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
     freereg(AX);
 }
 
+// The decided value, in AX at the end label, becomes the node.
+void finish_value(ENode* node) {
+    use_reg(AX, node, kWord);
+    node->w[0] = kInReg;
+    n_reg(node) = AX;
+    n_ofs(node) = 0;
+    node->w[9] = 0;
+    settype(node, kTyInt);
+}
+
 } // namespace
 
 void landor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
@@ -208,20 +218,23 @@ void cg_landor(std::uint32_t op, ENode* node) {
         }
         // A constant right that does not decide (true for &&, false for ||) needs no test:
         // the left's alone gives the value (and loading it could move a waiting value on one
-        // path only).
-        if (!constant(right)) landor(op, right, label, 2);
+        // path only). Code the right left behind (x * 0 folds after x is computed) may have
+        // used AX, so || sets its 0 itself.
+        if (!constant(right)) {
+            landor(op, right, label, 2);
+        } else if (orr) {
+            cemit4(kMovw, 1, AX, 0);
+            genlabel(label, 0);
+            finish_value(node);
+            return;
+        }
     }
     if (orr)
         cemit3(kDec, 4, X);
     else
         cemit4(kMovw, 1, AX, 1);
     genlabel(label, 0);
-    use_reg(AX, node, kWord);
-    node->w[0] = kInReg;
-    n_reg(node) = AX;
-    n_ofs(node) = 0;
-    node->w[9] = 0;
-    settype(node, kTyInt);
+    finish_value(node);
 }
 
 } // namespace q3v::cg

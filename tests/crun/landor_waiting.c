@@ -13,7 +13,7 @@ unsigned long gul = 0xFFFFFFFFUL;
 int r_eq, r_ne, r_lt, r_or, r_and2, r_or2;
 unsigned long r_c1;
 long r_c2, r_l1;
-int r_k1, r_k2, r_k3;
+int r_k1, r_k2, r_k3, r_k4, r_k5, r_k6;
 
 void main(void)
 {
@@ -29,6 +29,9 @@ void main(void)
     r_k1 = (-(int)(unsigned char)gl) + ((gz && 65535L) << 15);
     r_k2 = (-(int)(unsigned char)gl) + (gi && 65535L);
     r_k3 = (-(int)(unsigned char)gl) + (gz || 0L);
+    r_k4 = (gz || ((gul < 5UL) * 0));
+    r_k5 = (gi || ((gul > 5UL) * 0));
+    r_k6 = (gi && ((gul < 5UL) + 1));
 }
 
 /* expect r_eq: int = 0 */
@@ -43,3 +46,6 @@ void main(void)
 /* expect r_k1: int = -127 */
 /* expect r_k2: int = -126 */
 /* expect r_k3: int = -127 */
+/* expect r_k4: int = 0 */
+/* expect r_k5: int = 1 */
+/* expect r_k6: int = 1 */
