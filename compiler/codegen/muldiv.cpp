@@ -221,8 +221,11 @@ void cg_cmul(ENode* left, ENode* right) {
 
 void cg_imul(ENode* left, ENode* right) {
     if (is_const_of(left, 1) && !is_const(right)) {
-        const std::uint32_t type = n_type(left);
-        if (!is_signed_kind(kind_of(left)) && !char_arith()) cg_cast(right, type, 0);
+        // 1 * x is x converted to the product's type: a byte taking the int's type unconverted
+        // would be read as a word.
+        const std::uint32_t type = n_type(left), rk = kind_of(right);
+        if (!char_arith() && (!is_signed_kind(kind_of(left)) || rk == kTyChar || rk == kTyUchar))
+            cg_cast(right, type, 0);
         take_right(left, right);
         return;
     }
@@ -243,6 +246,7 @@ void cg_imul(ENode* left, ENode* right) {
 void cg_lmul(ENode* left, ENode* right) {
     if (mul_identities(left, right, width_of(kind_of(left)))) return;
     if (is_const_of(left, 1)) {
+        if (kind_of(right) != kind_of(left)) cg_cast(right, n_type(left), 0);
         take_right(left, right);
         return;
     }
