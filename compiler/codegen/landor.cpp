@@ -38,6 +38,17 @@ void int_constant(ENode* n, bool v) {
     settype(n, kTyInt);
 }
 
+// After an operand's test, its spills are released; that may bring a waiting value back into
+// AX, which is then claimed again (pushed) for the branch. True when it did: the decided value
+// in AX must be set again (a word move keeps the flags).
+bool release_for_branch() {
+    freereg(AX);
+    reg_release();
+    const bool refilled = isreg(AX) != kFree;
+    use_reg(AX, nullptr, kWord);
+    return refilled;
+}
+
 // The branch with the decided result in AX: && leaves on zero, || on non-zero.
 void decide(std::uint32_t op, std::uint32_t label, int mark) {
     reg_mark_check(mark);
@@ -53,13 +64,8 @@ void ilandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
     reg_mark_again();
     load_ax(n);
     cemitf(kOr, 0, A, X, 0);
-    freereg(AX);
-    reg_release();
-    // A value brought back into AX by the release overwrote the zero that && leaves with:
-    // it is set again (a word move keeps the flags).
-    const bool refilled = isreg(AX) != kFree;
-    use_reg(AX, nullptr, kWord);
-    if (refilled && op == kOpAndAnd) cemit4(kMovw, 1, AX, 0);
+    // The zero && leaves with is set again when the release overwrote it (|| sets its 1).
+    if (release_for_branch() && op == kOpAndAnd) cemit4(kMovw, 1, AX, 0);
     decide(op, label, mark);
     freereg(AX);
 }
@@ -83,13 +89,7 @@ void clandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
             emit_load(kCmp, A, &operand, 0);
             if (holds_reg(operand.w[0])) freereg(n_reg(&operand));
         }
-        // The release may bring a waiting value back into AX: it is claimed again for the
-        // branch and the decided value set again (word moves keep the flags).
-        freereg(AX);
-        reg_release();
-        const bool refilled = isreg(AX) != kFree;
-        use_reg(AX, nullptr, kWord);
-        if (refilled) cemit4(kMovw, 1, AX, op == kOpOrOr ? 1 : 0);
+        if (release_for_branch()) cemit4(kMovw, 1, AX, op == kOpOrOr ? 1 : 0);
         reg_mark_check(mark);
         cemit3(op == kOpOrOr ? kBnz : kBz, 5, label);
         freereg(AX);

@@ -262,9 +262,9 @@ void cg_fmul(ENode* left, ENode* right) {
     floatbinary(left, right, rt::kFmul);
 }
 
-// The divisor a constant below 256, or an unsigned char: AX divided by C inline.
-// divuw divides by C: taken only when claiming C moves no other value, whose occupant the
-// register layer could otherwise move into AX over the dividend.
+// The divisor a constant below 256, or an unsigned char: AX divided by C inline, taken only
+// when claiming C moves no other value (the register layer could move its occupant into AX
+// over the dividend).
 bool small_divisor(ENode* right) {
     if (isreg(C) != kFree && !in_reg(right, C)) return false;
     return (is_const(right) && value(right) < 256 && value(right) != 0) ||
