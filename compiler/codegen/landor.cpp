@@ -111,8 +111,11 @@ void clandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
 
 void llandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark, bool banked) {
     // For && the first byte also goes to X, so that AX is 0 when the branch is taken.
+    reg_mark_again();
     long_bytes_in_a(n, banked, op == kOpAndAnd);
-    use_reg(AX, nullptr, kWord);
+    // Released before the branch, as for a word: a value the test's claim of AX pushed comes
+    // back on both paths (released after it, it came back only on the path that falls through).
+    if (release_for_branch() && op == kOpAndAnd) cemit4(kMovw, 1, AX, 0);
     decide(op, label, mark);
     freereg(AX);
 }
