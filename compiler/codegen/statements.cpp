@@ -305,6 +305,10 @@ void dispatch(const SnodeRec& n, std::uint32_t end) {
     switchtype = cg_basename(v);
     collectcases(n.b());
     if (switchtype == kTyBit) bswitchflag = 1;
+    // A long in registers or behind a pointer waits in the first argument area, where each
+    // compare of the chain reads it: the compares' constants pass through AX, which may hold
+    // the pointer, and the compare routine leaves the area as it was.
+    if (long_switch(switchtype)) set2larg(RTL0, v);
     switchjump(v, end);
     freenode(v);
     expr_nodes_reset();
