@@ -104,10 +104,9 @@ std::uint32_t gen_const(Channel& data, RelList16& rel, const cg::OpRec& rec, Lab
         return bytes(op1, 1);
     case 2:
         return bytes(op1, 2);
-    case 3: // a long or float as the generator writes it: low word in op1, high word in op2
-        return bytes((op1 & 0xFFFF) | (op2 << 16), 4);
+    case 3:
     case 4:
-        return bytes(op1, 4);
+        return bytes(four_byte_value(rec), 4);
     case 5:
         return data.put(nullptr, 8);
     case 6: {

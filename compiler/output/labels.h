@@ -100,6 +100,12 @@ class ConstEnv {
     virtual void internal_error(const char* file, int line, const char* text) = 0;
 };
 
+// The value of a four-byte data record (210/212): mode 3, a long or float as the generator
+// writes it, carries its low word in op1 and its high word in op2; mode 4 the whole value.
+inline std::uint32_t four_byte_value(const cg::OpRec& rec) {
+    return rec.mode == 3 ? (rec.op1 & 0xFFFF) | (rec.op2 << 16) : rec.op1;
+}
+
 // gen_const: one 210/212 data record into a data section; the section offset of its first
 // byte, or 0.
 std::uint32_t gen_const(Channel& data, RelList16& rel, const cg::OpRec& rec, LabelTable& labels,

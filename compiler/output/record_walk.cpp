@@ -525,7 +525,8 @@ void RecordWalk::gen_code(const cg::OpRec& r) {
             return;
         case 3:
         case 4:
-            put(r.op1, 4);
+            // A long or float of an automatic aggregate's image, both of its words.
+            put(four_byte_value(r), 4);
             return;
         case 5:
             zeros(8);
