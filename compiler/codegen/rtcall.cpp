@@ -336,11 +336,16 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
         cemit3(op::kPop, op::kPair, AX);
         freereg(AXBC);
     } else {
-        if (in_reg(r, AXBC)) {
-            // The low word first; the high word stays in BC for the placement below.
+        // The right's low word goes to _@RTARG4 first, its high word staying in BC for the
+        // placement below; after the left when the left is copied from there.
+        auto right_low_out = [r]() {
             store_word(RTW2);
             freereg(AX);
             n_reg(r) = AXBC;
+        };
+        const bool right_pair = in_reg(r, AXBC), left_upper = in_area(l, RTL1);
+        if (right_pair && !left_upper) {
+            right_low_out();
         } else if (in_area(r, RTL0)) {
             // The right's high word goes to AX: a value waiting there leaves it first.
             clear_ax(r);
@@ -349,6 +354,7 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
             n_reg(r) = AX;
         }
         place(l, Dest::D0, false);
+        if (right_pair && left_upper) right_low_out();
         // The left is in the area now: its registers must not be saved for the right.
         if (l->w[0] == kInReg) {
             freereg(n_reg(l));

@@ -9,7 +9,10 @@
      argument area keeps the value waiting in AX.
    - A signed char in an ordered relation with an unsigned constant compares unsigned (the
      char converted to unsigned int), not as a signed byte against the constant.
-   - An unsigned char minus an int or unsigned int is a word subtraction, not a byte one. */
+   - An unsigned char minus an int or unsigned int is a word subtraction, not a byte one.
+   - A long library operator whose left came back into the upper argument area while its
+     right waits in AX:BC: the left is copied to the low area before the right's low word
+     takes _@RTARG4. */
 /* crun settings: a12+nc, a12+nq, a12+ncnj, d16+nc, b48+nc, a12+asm+nc */
 int gi0 = 0, gim5 = -5;
 unsigned char guc0 = 0, guc10 = 10;
@@ -34,6 +37,10 @@ unsigned w1;
 int w2;
 unsigned long w3;
 long w4;
+unsigned long gulx = 2913840722UL;
+unsigned gux = 11936u;
+int k1, k2, k3;
+unsigned long k4;
 
 void main(void)
 {
@@ -63,6 +70,10 @@ void main(void)
     n1 = (63723UL + guc255) ^ (!glbig);
     n2 = (63723UL + guc255) ^ (!gfz);
     n3 = gi300 > ((63723UL + guc255) ^ (!glbig));
+    k1 = (gulx | gux) > (gulx + (signed char)25);
+    k2 = (gulx | gux) <= (gulx + 25);
+    k3 = (gulx ^ gux) < (gulx + gux);
+    k4 = (gulx | gux) - (gulx + 25);
 }
 
 /* expect c1: int = 1 */
@@ -89,3 +100,7 @@ void main(void)
 /* expect n1: unsigned long = 63978 */
 /* expect n2: unsigned long = 63979 */
 /* expect n3: int = 0 */
+/* expect k1: int = 1 */
+/* expect k2: int = 0 */
+/* expect k3: int = 1 */
+/* expect k4: unsigned long = 0xADADAEF2 - 0xADADAE6B */
