@@ -304,6 +304,7 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
         (isreg(RTW0) != kFree || isreg(RTW0 + 1) != kFree))
         use_pair(RTL0, in_area(l, RTL1) && comm ? r : l, kHalf);
     const std::uint32_t upper = save_upper_area(l, r);
+    const std::uint32_t depth = rstop;
     if (comm && in_area(r, RTL0) && in_area(l, RTL1)) swap_nodes(l, r);
     const bool saved = l->w[0] != kRtArea && r->w[0] != kRtArea && save_low_area(true);
     for (ENode* n : {l, r})
@@ -380,6 +381,8 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
         result_to_axbc(l);
     else if (idx != rt::kFcmp)
         bind_low_area(l);
+    // A value the placements spilled lies above the saved upper area on the stack.
+    if (upper != 0) reclaim_above(depth);
     restrtarg(upper);
 }
 

@@ -575,16 +575,29 @@ bool entry_fits(std::uint32_t r) {
 // An operand spilled while the other one was evaluated, whose release found its registers
 // taken, comes back before the operator reads it, once they are free again (the other
 // operand has moved to an argument area).
-void reclaim_operands(const ENode* left, const ENode* right) {
-    const std::uint32_t rsp = markstk[marksp].rsp;
-    while (rstop > rsp && !regstk.empty()) {
+namespace {
+
+// Pops the entries above depth back into their own registers while those are free; `want`
+// says which entries may come back.
+template <typename Want> void reclaim_to(std::uint32_t depth, Want want) {
+    while (rstop > depth && !regstk.empty()) {
         const SpillEntry top = regstk.back();
-        const ENode* n = top.rec.lnode;
-        if (n == nullptr || (n != left && n != right) || !entry_fits(top.reg)) return;
+        if (!want(top.rec.lnode) || !entry_fits(top.reg)) return;
         pop_reg(top.reg);
         restore_record(top.reg, top.rec);
         pop_entry();
     }
+}
+
+} // namespace
+
+void reclaim_operands(const ENode* left, const ENode* right) {
+    reclaim_to(markstk[marksp].rsp,
+               [=](const ENode* n) { return n != nullptr && (n == left || n == right); });
+}
+
+void reclaim_above(std::uint32_t depth) {
+    reclaim_to(depth, [](const ENode*) { return true; });
 }
 
 // The end of an expression statement: its values are dead. A temporary still claimed and a

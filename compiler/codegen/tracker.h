@@ -87,6 +87,9 @@ void reg_mark_restore();
 void reg_release();
 void statement_end();
 void reclaim_operands(const ENode* left, const ENode* right);
+// Values spilled above stack depth `depth` (rstop) come back into their own registers while
+// those are free: a save made below them can then be popped.
+void reclaim_above(std::uint32_t depth);
 
 // Register variables and pseudo-registers (symbol positions; results: a register number,
 // 0 when no place is free, -1 when the variable cannot live in a register).

@@ -12,7 +12,10 @@
    - An unsigned char minus an int or unsigned int is a word subtraction, not a byte one.
    - A long library operator whose left came back into the upper argument area while its
      right waits in AX:BC: the left is copied to the low area before the right's low word
-     takes _@RTARG4. */
+     takes _@RTARG4.
+   - A long library call that saves a word waiting in the upper argument area while its
+     placement spills a long from AX:BC: the long comes back before the saved word is popped
+     (the word was popped from the long's place on the stack). */
 /* crun settings: a12+nc, a12+nq, a12+ncnj, d16+nc, b48+nc, a12+asm+nc */
 int gi0 = 0, gim5 = -5;
 unsigned char guc0 = 0, guc10 = 10;
@@ -41,6 +44,11 @@ unsigned long gulx = 2913840722UL;
 unsigned gux = 11936u;
 int k1, k2, k3;
 unsigned long k4;
+unsigned gux2 = 65535u;
+long glx = 1222186310L, glx2 = 1298811161L;
+unsigned long gulx1 = 1UL;
+long k5;
+unsigned long k6;
 
 void main(void)
 {
@@ -74,6 +82,8 @@ void main(void)
     k2 = (gulx | gux) <= (gulx + 25);
     k3 = (gulx ^ gux) < (gulx + gux);
     k4 = (gulx | gux) - (gulx + 25);
+    k5 = (((int)(gux2 & glx)) ^ ((gulx1 + (unsigned char)248) - (gux2 - glx2)));
+    k6 = (((int)(gux2 & glx)) + ((gulx1 + 248) - (gux2 - glx2)));
 }
 
 /* expect c1: int = 1 */
@@ -104,3 +114,5 @@ void main(void)
 /* expect k2: int = 0 */
 /* expect k3: int = 1 */
 /* expect k4: unsigned long = 0xADADAEF2 - 0xADADAE6B */
+/* expect k5: long = 5446 ^ (249 - (65535 - 1298811161)) */
+/* expect k6: unsigned long = 5446 + 249 - (65535 - 1298811161) */
