@@ -23,6 +23,15 @@ bool refused() {
     return releasing != 0 && relfail != 0;
 }
 
+// While a mark is released nothing is spilled: a spill there would push the entry that the
+// release then tries to bring back, or lie above it, so that the entry is popped from the
+// spill's words.
+bool refuse_spill() {
+    relfail = 1;
+    choice_failed = true;
+    return false;
+}
+
 // A node that must stay in its register: an operand of the current mark level (at depth 0
 // none), and the null node, which names nothing that could be saved.
 bool is_protected(const ENode* n) {
@@ -213,11 +222,8 @@ std::uint32_t getreg(ENode* node, std::uint32_t type) {
 std::uint32_t getrtarg(ENode* node, std::uint32_t type) {
     choice_failed = false;
     auto word = [](std::uint32_t i) -> RegRec& { return regtbl[4 + i]; };
-    // While a mark is released nothing is spilled: a spill there would push the entry that
-    // the release then tries to bring back, without end.
     auto refuse = []() {
-        relfail = 1;
-        choice_failed = true;
+        refuse_spill();
         return 0u;
     };
     if (type == kHalf) {
@@ -488,6 +494,7 @@ bool single_byte(const PairPlan& p, std::uint32_t b, int& spare, bool count) {
         --spare;
         return ok;
     }
+    if (releasing) return refuse_spill();
     if (occ && spillable(occ)) {
         push_reg(pair_number(w.rec));
         return true;

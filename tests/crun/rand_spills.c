@@ -152,6 +152,20 @@ void left_comes_back(void) {
     f_back2 = ((-bguc) == ((bgu ? bgl : bgi) / (bgsc1 / bgsc0)));
 }
 
+/* A long spilled while a byte waits in A and a word in DE: its release needs AX:BC, and
+   moving the byte must not spill it (the new entry lay above the long's, which was then
+   popped from the wrong words, one word too many; the frame was overwritten). */
+long f_bmul, f_bkeep;
+signed char bgsc2 = 36;
+unsigned long bgul = 256UL;
+void byte_under_release(signed char psc, int pi) {
+    signed char vsc = bgsc2;
+    unsigned char vuc = 22;
+    unsigned long vul = bgul;
+    f_bmul = (((vsc << (unsigned char)8) - 128L) * ((255UL >= psc) * (vuc & pi)));
+    f_bkeep = vul;
+}
+
 void main(void) {
     waiting_long(-1, 56505u, 0x7FFFFFFFL);
     waiting_byte();
@@ -166,6 +180,7 @@ void main(void) {
     swapped_word(5, -2, 3, 7, 4);
     frame_divisor(2943u, -1495776260L);
     left_comes_back();
+    byte_under_release(100, 6);
 }
 
 /* expect f_and: unsigned = 1 */
@@ -197,3 +212,5 @@ void main(void) {
 /* expect f_swlt: int = 1 */
 /* expect f_fdiv: unsigned long = -((-1495776260 - 2943) % (2943 / 168)) */
 /* expect f_back2: int = 1 */
+/* expect f_bmul: long = ((36 << 8) - 128) * 6 */
+/* expect f_bkeep: long = 256 */
