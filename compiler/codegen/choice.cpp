@@ -87,6 +87,7 @@ std::uint32_t take_long(std::uint32_t lng, ENode* node) {
         use_reg(axbc ? BC : DE, node, kHalf);
         freereg(lng);
     }
+    if (releasing) return refuse_spill();
     push_reg(lng);
     return claim(lng, node, kHalf);
 }
@@ -453,6 +454,20 @@ bool move_long_away(const PairPlan& p, std::uint32_t rec) {
     RegRec& t = regtbl[rec];
     ENode* occ = t.lnode;
     std::uint32_t old = long_holding(rec);
+    // A long in AX:BC or BC:DE gives way to a claim of pairs, which is always one of those
+    // two longs and so takes BC: no register long is left for it, and it is spilled from
+    // where it is. Chosen among the register longs, it was spilled as the claimed long (a word
+    // in AX taken for half of it) and named after it, or slid into the claimed pairs. The
+    // claimed pairs it leaves stay held for the claim.
+    if (!p.rt && occ != nullptr && (old == AXBC || old == BCDE) && spillable(occ) && !releasing) {
+        push_reg(old);
+        freereg(old);
+        std::uint32_t a, b;
+        long_pairs(old, a, b);
+        for (std::uint32_t x : {a, b})
+            if (x == p.first || x == p.second) assreg(pair_number(x), p.node, kWord);
+        return true;
+    }
     const std::uint32_t was = occ ? occ->reg() : old;
     std::uint32_t nl = new_register(occ, kHalf, p.rt);
     if (choice_failed || refused()) return false;

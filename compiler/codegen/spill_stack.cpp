@@ -159,6 +159,22 @@ SpillEntry pop_entry() {
     return e;
 }
 
+// The long spilled in `top` (the newest entry) comes back into another free long place, its
+// node updated; false when it is no long of a node or no place is free.
+bool pop_long_elsewhere(const SpillEntry& top) {
+    const std::uint32_t r = top.reg;
+    ENode* n = top.rec.lnode;
+    if (r != AXBC && r != BCDE && r != RTL0 && r != RTL1) return false;
+    const std::uint32_t to = free_long_place(r);
+    if (n == nullptr || n->w[0] != long_state(r) || to == 0) return false;
+    pop_long(to);
+    restore_record(to, top.rec);
+    n->w[0] = long_state(to);
+    n->reg() = to;
+    pop_entry();
+    return true;
+}
+
 } // namespace
 
 namespace reg {
@@ -518,14 +534,8 @@ void reg_release() {
                 // Its own place is taken (often by the other operand, which has just been
                 // computed there): the long comes back into the twin place when that is free,
                 // so the operator never reads a value still on the stack.
-                const std::uint32_t to = free_long_place(r);
-                if (n == nullptr || n->w[0] != long_state(r) || to == 0) break;
+                if (!pop_long_elsewhere(top)) break;
                 relfail = 0;
-                pop_long(to);
-                restore_record(to, top.rec);
-                n->w[0] = long_state(to);
-                n->reg() = to;
-                pop_entry();
                 continue;
             }
             pop_reg(r);
@@ -577,12 +587,17 @@ bool entry_fits(std::uint32_t r) {
 // operand has moved to an argument area).
 namespace {
 
-// Pops the entries above depth back into their own registers while those are free; `want`
-// says which entries may come back.
+// Pops the entries above depth back into their own registers while those are free (a long
+// whose own place is taken into another free long place); `want` says which entries may
+// come back.
 template <typename Want> void reclaim_to(std::uint32_t depth, Want want) {
     while (rstop > depth && !regstk.empty()) {
         const SpillEntry top = regstk.back();
-        if (!want(top.rec.lnode) || !entry_fits(top.reg)) return;
+        if (!want(top.rec.lnode)) return;
+        if (!entry_fits(top.reg)) {
+            if (!pop_long_elsewhere(top)) return;
+            continue;
+        }
         pop_reg(top.reg);
         restore_record(top.reg, top.rec);
         pop_entry();

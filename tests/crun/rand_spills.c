@@ -166,6 +166,20 @@ void byte_under_release(signed char psc, int pi) {
     f_bkeep = vul;
 }
 
+/* A long in BC:DE that makes way for a claim of AX:BC while a word waits in AX: it is spilled
+   from its own place (spilled as AX:BC with the word's record, its release refused with 105;
+   moved, it slid into the claimed pairs), nothing is spilled while a release runs, and an
+   operand whose own place is taken comes back into another free long place before the
+   operator reads it. */
+unsigned char f_twoeq;
+unsigned long f_twosum;
+long tgl = -2147483647L - 1;
+void long_makes_way(unsigned pu, unsigned long pul) {
+    long vl = tgl;
+    f_twoeq = ((pu - 66) == ((vl ? (signed char)-1 : (signed char)-108) % (26745L + pul)));
+    f_twosum = (pu - 66) + ((vl ? -1 : -108) + (26745L + pul));
+}
+
 void main(void) {
     waiting_long(-1, 56505u, 0x7FFFFFFFL);
     waiting_byte();
@@ -181,6 +195,7 @@ void main(void) {
     frame_divisor(2943u, -1495776260L);
     left_comes_back();
     byte_under_release(100, 6);
+    long_makes_way(1u, 3111065457UL);
 }
 
 /* expect f_and: unsigned = 1 */
@@ -214,3 +229,5 @@ void main(void) {
 /* expect f_back2: int = 1 */
 /* expect f_bmul: long = ((36 << 8) - 128) * 6 */
 /* expect f_bkeep: long = 256 */
+/* expect f_twoeq: unsigned char = 0 */
+/* expect f_twosum: unsigned long = 65471 + 3111092201 */
