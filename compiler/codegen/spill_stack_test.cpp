@@ -214,6 +214,40 @@ TEST_F(Spill, RefusedReleaseLeavesTheTableAsItWas) {
                      "movw/9(AX, 0, _@RTARGW4) 0x000000F3", "movw/29(AX, BC) 0x000000F3"}));
 }
 
+// What lies above a save on the stack comes back before the save is popped; a long operand
+// whose own place is taken comes back into another free long place, its node updated.
+TEST_F(Spill, ReclaimsWhatLiesAboveASave) {
+    reg_mark(nullptr, nullptr, nullptr);
+    assreg(RTW2, &n, kWord);
+    const std::uint32_t saved = rtargsave(RTL0);
+    const std::uint32_t depth = rstop;
+    m = reg_node(AXBC);
+    assreg(AXBC, &m, kHalf);
+    push_reg(AXBC);
+    freereg(AXBC);
+    reclaim_above(depth);
+    EXPECT_EQ(rstop, depth);
+    EXPECT_EQ(regtbl[AX].lnode, &m);
+    EXPECT_EQ(regtbl[BC].lnode, &m);
+    restrtarg(saved);
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(regtbl[6].lnode, &n);
+
+    TearDown();
+    SetUp();
+    m = reg_node(BCDE);
+    reg_mark(nullptr, nullptr, nullptr);
+    assreg(BCDE, &m, kHalf);
+    push_reg(BCDE);
+    freereg(BCDE);
+    assreg(DE, &k, kWord);
+    reclaim_operands(&m, nullptr);
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(m.reg(), AXBC);
+    EXPECT_EQ(regtbl[AX].lnode, &m);
+    EXPECT_EQ(regtbl[DE].lnode, &k);
+}
+
 TEST_F(Spill, NodeRegisterAroundAnArgumentPush) {
     n = reg_node(BC);
     assreg(BC, &n, kWord);

@@ -316,6 +316,27 @@ TEST_F(Tracker, PairsForLongValues) {
     EXPECT_EQ(spill_entry(0).reg, BCDE);
     EXPECT_EQ(regtbl[DE].lnode, &n);
     EXPECT_EQ(regtbl[DE].ltype, kWord);
+
+    // AX:BC claimed while a word waits in AX and a 32-bit value in BC:DE: no long is left
+    // for the value, which is spilled from its own place (its node still names it), and the
+    // word moves to a pair outside the claim.
+    TearDown();
+    SetUp();
+    m = reg_node(BCDE);
+    k = reg_node(AX);
+    assreg(BCDE, &m, kHalf);
+    assreg(AX, &k, kWord);
+    use_pair(AXBC, &n, kHalf);
+    EXPECT_EQ(rstop, 1u);
+    EXPECT_EQ(spill_entry(0).reg, BCDE);
+    EXPECT_EQ(spill_entry(0).rec.lnode, &m);
+    EXPECT_EQ(m.reg(), BCDE);
+    EXPECT_EQ(k.reg(), DE);
+    EXPECT_EQ(regtbl[DE].lnode, &k);
+    EXPECT_EQ(regtbl[AX].lnode, &n);
+    EXPECT_EQ(regtbl[BC].lnode, &n);
+    EXPECT_EQ(records(), (Lines{"push/1(BC) 0x0000003F", "push/1(DE) 0x0000003F",
+                                "movw/30(DE, AX) 0x0000003F"}));
 }
 
 TEST_F(Tracker, ArgumentAreaLongs) {
