@@ -83,10 +83,19 @@ bool sreg(std::uint32_t sym) {
     return (sym_load(sym).storage() & kStSreg) != 0;
 }
 
+// The parameters of a list; the one void parameter of "(void)" is no parameter (placed as
+// one, it took a home and an entry store of AX: in an interrupt function a common word).
 std::vector<std::uint32_t> list_of(std::uint32_t plist) {
     std::vector<std::uint32_t> syms;
-    for (std::uint32_t p = plist; p != 0; p = snode_load(p).next())
-        if (snode_load(p).a() != 0) syms.push_back(snode_load(p).a());
+    for (std::uint32_t p = plist; p != 0; p = snode_load(p).next()) {
+        const std::uint32_t sym = snode_load(p).a();
+        if (sym == 0) continue;
+        if (type_kind(sym_load(sym).type()) == kTyVoid) {
+            mark_placed(sym);
+            continue;
+        }
+        syms.push_back(sym);
+    }
     return syms;
 }
 
@@ -311,10 +320,6 @@ void flashparamalloc(std::uint32_t plist) {
     for (const std::uint32_t sym : syms) {
         const Shape v = shape_of(sym);
         mark_placed(sym);
-        if (v.kind == kTyVoid) {
-            out_param(0, kNone, 0, 0);
-            continue;
-        }
         if (v.kind == kTyEtc) {
             cg_error(795, sym_name(sym).c_str());
             continue;
