@@ -2,19 +2,21 @@
    work area and the common area: the handlers call a leaf (its variables in the work area)
    and a function whose fourth and fifth arguments come in the work area. With no word, on a
    register bank, with SAVE_RN and with LEAFWORK 2 the work area is saved (SAVE_RN leaves the
-   common area, which nothing these handlers reach uses under -ZM). */
+   common area, which nothing these handlers reach uses under -ZM); a handler that calls
+   nothing but keeps __temp variables in the work area saves it too. */
 /* crun settings: a12+sm16+zm, a12+sm16+zm+nq, a12+sm16+zm2, a12+sm16+zm2+nq, a12+sm4+zm, a12+sm4+zm+asm, d16+sm16+zm, b48+sm16+zm2 */
-/* crun irq: INTTM0@300, INTP0@900, INTAD@1500, INTSR@2100 */
-/* crun irq: INTTM0@3300, INTP0@3900, INTAD@5100, INTSR@5700 */
+/* crun irq: INTTM0@300, INTP0@900, INTAD@1500, INTSR@2100, INTP1@2700 */
+/* crun irq: INTTM0@3300, INTP0@3900, INTAD@5100, INTSR@5700, INTP1@6300 */
 /* crun steps: 3000000 */
 #pragma interrupt INTTM0 isr_none
 #pragma interrupt INTP0 isr_bank rb1
 #pragma interrupt INTAD isr_savern SAVE_RN
 #pragma interrupt INTSR isr_leaf LEAFWORK 2
+#pragma interrupt INTP1 isr_temp
 #pragma EI
 
-int n_none, n_bank, n_savern, n_leaf, bumps;
-int leaf_out, five_out, four_out;
+int n_none, n_bank, n_savern, n_leaf, n_temp, bumps;
+int leaf_out, five_out, four_out, temp_out;
 int m_a, m_b, m_c, m_i2, m_e;
 unsigned char m_d;
 
@@ -56,6 +58,16 @@ __interrupt void isr_leaf(void)
     four_out = leaf4(n_leaf) + five(n_leaf, 1, 2, 300, 4);
 }
 
+__interrupt void isr_temp(void)
+{
+    __temp int t;
+    __temp unsigned char u;
+    t = n_temp + 1;
+    u = (unsigned char)(t * 5);
+    n_temp = t;
+    temp_out = t + u;
+}
+
 void main(void)
 {
     int a = 0, b = 1, c = 2, i;
@@ -81,6 +93,8 @@ void main(void)
 /* expect n_bank: int = 2 */
 /* expect n_savern: int = 2 */
 /* expect n_leaf: int = 2 */
+/* expect n_temp: int = 2 */
+/* expect temp_out: int = 2 + 2 * 5 */
 /* expect bumps: int = 8 */
 /* expect leaf_out: int = 2 * 3 ^ (2 * 3 + 7) */
 /* expect five_out: int = 2 - 1 + 2 - 300 + 4 */
