@@ -24,8 +24,10 @@ void store_word(std::uint32_t word) {
 void from_registers(std::uint32_t area, ENode* node) {
     const std::uint32_t from = n_reg(node), w = first_word(area);
     if (from == AXBC) {
-        freereg(AXBC);
+        // The area is claimed while AX:BC is still held: an occupant it moves out goes
+        // through AX, which holds the low word.
         use_pair(area, node, kHalf);
+        freereg(AXBC);
         store_word(w);
         cemit4(op::kMovw, op::kAxRp, AX, BC);
         store_word(w + 1);
