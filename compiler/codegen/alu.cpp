@@ -45,10 +45,18 @@ void clear_ax(ENode* owner) {
 void out_of_ax(ENode* n) {
     if (n->w[0] == kRegSwapped && n_reg(n) == AX) cg_xchg(n);
     if (!in_reg(n, AX)) return;
-    freereg(AX);
     std::uint32_t p = BC;
-    while (p < HL && isreg(p) != kFree)
+    while (p <= HL && isreg(p) != kFree)
         ++p;
+    if (p > HL) {
+        // No pair free (HL may be the frame's pointer): the register choice moves the value
+        // away, spilling another if it must.
+        use_reg(AX, nullptr, kWord);
+        freereg(AX);
+        return;
+    }
+    if (p == HL) hluseflag = 1;
+    freereg(AX);
     assreg(p, n, kWord);
     cemit4(op::kMovw, op::kRpAx, p, AX);
     n_reg(n) = p;

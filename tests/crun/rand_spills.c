@@ -180,6 +180,20 @@ void long_makes_way(unsigned pu, unsigned long pul) {
     f_twosum = (pu - 66) + ((vl ? -1 : -108) + (26745L + pul));
 }
 
+/* A word moved out of AX for a subtraction while BC and DE are taken: it goes where the
+   register choice puts it (it was put into HL, the frame's pointer, and the next local was
+   read through it). */
+unsigned char f_hlcmp;
+unsigned f_hlkeep;
+unsigned char hguc = 102;
+unsigned hgu = 59320u;
+void frame_pointer_kept(signed char psc, int pi, unsigned pu) {
+    unsigned char vuc = hguc;
+    unsigned vu = hgu;
+    f_hlcmp = (((pi <= pu) & vuc) ^ ((pu + psc) >= (pi - psc)));
+    f_hlkeep = vu;
+}
+
 void main(void) {
     waiting_long(-1, 56505u, 0x7FFFFFFFL);
     waiting_byte();
@@ -196,6 +210,7 @@ void main(void) {
     left_comes_back();
     byte_under_release(100, 6);
     long_makes_way(1u, 3111065457UL);
+    frame_pointer_kept(-29, 22871, 28197u);
 }
 
 /* expect f_and: unsigned = 1 */
@@ -231,3 +246,5 @@ void main(void) {
 /* expect f_bkeep: long = 256 */
 /* expect f_twoeq: unsigned char = 0 */
 /* expect f_twosum: unsigned long = 65471 + 3111092201 */
+/* expect f_hlcmp: unsigned char = 1 */
+/* expect f_hlkeep: unsigned = 59320 */
