@@ -33,7 +33,9 @@ struct RecordOperand {
     uint16_t unused;
 };
 // kHeadCopy: a head alone, whose line has the text of its origin: the rest is the origin's.
-constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16;
+// kHeadBranch: an automatic branch to one symbol alone (its only call and symbol).
+constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16,
+                  kHeadBranch = 32;
 constexpr uint16_t kNoIndex = 0xFFFF;
 constexpr size_t kCopySize = offsetof(RecordHead, call_count);
 static_assert(64 * 1024 <= 0x10000, "a position in a block fits 16 bits");
@@ -105,6 +107,9 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
                        o.expr2, 0});
     }
     const size_t block = blocks_.size() - 1;
+    const bool branch = line.auto_branch && line.keyword && !line.label &&
+                        line.operand_count == 0 && line.symbol_count == 1 && line.call_count == 1 &&
+                        line.expr == 0 && line.calls[0].kind == ExprCall::SymbolRef;
     const RecordHead h{
         .start = static_cast<uint32_t>(line.start),
         .origin = block <= 0xFFFF ? static_cast<uint32_t>(block << 16 | blocks_.back().used)
@@ -112,7 +117,7 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
         .size = static_cast<uint16_t>(p - begin),
         .length = line.length,
         .head = static_cast<uint8_t>(line.operand_count | (line.auto_branch ? kHeadAutoBranch : 0) |
-                                     (line.label ? kHeadLabel : 0)),
+                                     (line.label ? kHeadLabel : 0) | (branch ? kHeadBranch : 0)),
         .symbol_count = line.symbol_count,
         .call_count = line.call_count,
         .expr = line.auto_branch ? line.expr : ExprCall::kNone,
@@ -166,7 +171,15 @@ const uint8_t* LineReplay::take(size_t start) {
 
 KeptHead LineReplay::head(const uint8_t* record) const {
     const RecordHead h = own_head(record);
-    return {h.origin, h.length, h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadLabel))};
+    KeptHead k{h.origin, h.length,
+               h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadLabel))};
+    if (h.head & kHeadBranch) {
+        // The target is the first symbol of the body (no label), a copy's in its origin.
+        const uint8_t* body = h.head & kHeadCopy ? origin_of(h.origin) : record;
+        get(body + sizeof(RecordHead), k.target);
+        k.keyword = &keywords_.at(head_of(body).keyword);
+    }
+    return k;
 }
 
 void LineReplay::read(const uint8_t* record, KeptLine& line) const {
@@ -174,7 +187,7 @@ void LineReplay::read(const uint8_t* record, KeptLine& line) const {
     const uint8_t* p = record + sizeof h;
     if (h.head & kHeadCopy) {
         // The origin's head and body, with the copy's offset.
-        const uint8_t* origin = blocks_[h.origin >> 16].data.get() + (h.origin & 0xFFFF);
+        const uint8_t* origin = origin_of(h.origin);
         const uint32_t start = h.start;
         h = head_of(origin);
         h.start = start;

@@ -45,11 +45,15 @@ struct KeptLine {
 
 // What a record says without reading it whole: `origin` numbers the record of the first line
 // of the same text (its own when it is that line; none past the numbers), `plain` a line
-// with no symbol, no label and no automatic branch, whose bytes follow from its text alone.
+// with no symbol, no label and no automatic branch, whose bytes follow from its text alone;
+// `target` and `keyword` an automatic branch without label whose target is one symbol name
+// alone (null otherwise).
 struct KeptHead {
     uint32_t origin = Statement::kNoOrigin;
     uint16_t length = 0;
     bool plain = false;
+    Symbol* target = nullptr;
+    const Keyword* keyword = nullptr;
 };
 
 // The kept lines, packed in the order of their offsets (a few dozen bytes a line) in blocks
@@ -91,6 +95,10 @@ class LineReplay {
         return new_block();
     }
     uint8_t* new_block();
+    // The record a copy's origin number names.
+    const uint8_t* origin_of(uint32_t origin) const {
+        return blocks_[origin >> 16].data.get() + (origin & 0xFFFF);
+    }
     struct Block {
         std::unique_ptr<uint8_t[]> data;
         size_t used = 0;

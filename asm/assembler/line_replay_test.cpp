@@ -64,7 +64,28 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
         o.keyword = n % 3 ? &kw.at((n + i) % kw.size()) : nullptr;
         o.sfr = n % 5 ? &sfrs.at((n + i) % sfrs.size()) : nullptr;
     }
+    // Every seventh an automatic branch to one symbol alone (no keyword in every fourth).
+    if (n % 7 == 0) {
+        k.auto_branch = true;
+        k.label = nullptr;
+        k.operand_count = 0;
+        k.symbol_count = 1;
+        k.symbols[0] = &symbols[n % 8];
+        k.call_count = 1;
+        k.calls[0] = ExprCall{};
+        k.calls[0].kind = ExprCall::SymbolRef;
+        k.calls[0].symbol = k.symbols[0];
+        k.expr = 0;
+    }
     return k;
+}
+
+// The target a record's head gives: a branch to one symbol alone with its mnemonic.
+Symbol* branch_target(const KeptLine& k) {
+    const bool alone = k.auto_branch && k.keyword && !k.label && k.operand_count == 0 &&
+                       k.symbol_count == 1 && k.call_count == 1 &&
+                       k.calls[0].kind == ExprCall::SymbolRef && k.expr == 0;
+    return alone ? k.symbols[0] : nullptr;
 }
 
 // Every field of a line as text, so that two lines compare in one go and a difference shows.
@@ -152,6 +173,8 @@ TEST_F(LineReplay, LinesKeptAgainComeBackAsTheirFirstLine) {
         const KeptHead h = r.head(record), first = r.head(records[of[i]]);
         EXPECT_EQ(h.origin, first.origin) << i;
         EXPECT_EQ(h.plain, want.symbol_count == 0 && !want.label && !want.auto_branch) << i;
+        EXPECT_EQ(h.target, branch_target(want)) << i;
+        EXPECT_EQ(h.keyword, h.target ? want.keyword : nullptr) << i;
     }
     std::set<uint32_t> origins;
     for (const uint8_t* record : records)
@@ -311,6 +334,101 @@ L2:	MOV	A, #N
 	END
 )";
 
+// Automatic branches to one name alone, repeated while the name changes state: a label
+// before and after, externals, EQU numbers and addresses, SET symbols, bit symbols, a macro,
+// segment and module names, an undefined name, long branches, absolute segments and no code
+// segment; on a banked device, branches across banks.
+constexpr const char* kBranches = R"(; automatic branches
+$PROCESSOR(q3v0a12)
+	EXTRN	EXTF
+	EXTBIT	EXB
+TWICE	MACRO
+	BR	BACK
+	BR	BACK
+	ENDM
+	CSEG
+BACK:	NOP
+	BR	BACK
+	BR	BACK
+	BR	FWD
+	BR	FWD
+	BR	EXTF
+	BR	EXTF
+	BR	NUM
+	BR	NUM
+NUM	EQU	20H
+	BR	NUM
+	BR	ADR
+	BR	ADR
+ADR	EQU	BACK
+	BR	ADR
+	BR	SV
+SV	SET	1
+	BR	SV
+SV	SET	2
+	BR	SV
+	BR	FLAG
+FLAG	EQU	0FE20H.3
+	BR	FLAG
+	BR	EXB
+	BR	EXB
+	BR	TWICE
+	TWICE
+	BR	TWICE
+	BR	NEVER
+	BR	NEVER
+	BR	OTHER
+	BR	OTHER
+FWD:	NOP
+	DS	130
+	BR	BACK
+	BR	BACK
+	BR	FWD2
+	DS	100
+	BR	FWD2
+	DS	30
+FWD2:	NOP
+	BR	ABS
+	BR	ABS
+	DSEG	SADDR
+	BR	BACK
+	BR	BACK
+OTHER	CSEG	AT	1000H
+ABS:	BR	ABS
+	BR	ABS
+	BR	BACK
+	BR	BACK
+	BR	OTHER
+	BR	OTHER
+	CSEG
+	BR	BACK
+	BR	?CSEG
+	BR	?CSEG
+	BR	BACK2
+	NAME	BACK2
+	BR	BACK2
+	END
+)";
+
+constexpr const char* kBankedBranches = R"($PROCESSOR(q3v0b48)
+B1	CSEG	BANK1
+L1:	NOP
+	BR	L2
+	BR	L2
+B2	CSEG	BANK0
+L2:	BR	L1
+	BR	L1
+	CSEG
+	BR	L1
+	BR	L1
+	BR	L3
+	BR	L3
+L3:	NOP
+	BR	L3
+	BR	L3
+	END
+)";
+
 TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
     const std::string src = dir_ + "/t.asm";
     const std::vector<std::vector<std::string>> option_sets = {
@@ -323,8 +441,9 @@ TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
             l.find("FLAG") == std::string::npos && l.find("1000H") == std::string::npos &&
             l.rfind("L1:\tNOP", 0) == std::string::npos)
             clean += l + "\n";
-    for (const std::string& text : {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n",
-                                    std::string(kSource), std::string(kRepeats)}) {
+    for (const std::string& text :
+         {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n", std::string(kSource),
+          std::string(kRepeats), std::string(kBranches), std::string(kBankedBranches)}) {
         {
             std::ofstream f(src, std::ios::binary);
             f << text;

@@ -120,35 +120,48 @@ bool Parser::repeated(Statement& st) {
 
 // The line at the read position from its record, when its symbols still read as plain names
 // (false, nothing done, otherwise): its text is passed over and its statement built as the
-// parse would build it. A plain line goes to the sink without a statement where the sink can
-// do it so. In pass 1 the record is kept again for this line, unless building the statement
-// gave a message (parsing would give it too, and such a line is not kept).
+// parse would build it. A plain line, and an automatic branch to a symbol alone, go to the
+// sink without a statement where the sink can do it so. In pass 1 the record is kept again
+// for this line, unless building the statement gave a message (parsing would give it too,
+// and such a line is not kept).
 bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Statement& st) {
     SourceReader& r = lex_.reader();
     const size_t start = r.offset();
     const KeptHead h = lines.head(record);
     KeptLine& k = kept_;
-    if (!h.plain) {
+    const bool whole = !h.plain && !h.target; // read before the text is passed over
+    if (whole) {
         lines.read(record, k);
         for (size_t i = 0; i < k.symbol_count; ++i)
             if (lex_.symbol_token(*k.symbols[i]) != tok::kSymbol) return false;
+    } else if (h.target && lex_.symbol_token(*h.target) != tok::kSymbol) {
+        return false;
     }
     if (!r.skip_line(h.length)) return false;
     lex_.track_level();
     t_.reset(tok::kNewline);
     const bool pass1 = cache_ != nullptr;
-    if (h.plain) {
-        if (sink_.repeat(h.origin, lex_)) {
-            if (pass1) keep_->keep_again(record, start);
-            return true;
-        }
-        lines.read(record, k);
+    if (h.plain ? sink_.repeat(h.origin, lex_) : h.target && branched(*h.keyword, *h.target)) {
+        if (pass1) keep_->keep_again(record, start);
+        return true;
     }
+    if (!whole) lines.read(record, k);
     const uint64_t reports = diag_.reports();
     build(st);
     if (pass1 && diag_.reports() == reports) keep_->keep_again(record, start);
     if (h.plain) st.origin = h.origin;
     sink_.statement(st, lex_);
+    return true;
+}
+
+// An automatic branch to a symbol alone, done by the sink without its statement: the symbol
+// is noted as build() notes it (with the symbol hook as it was before the statement).
+bool Parser::branched(const Keyword& keyword, Symbol& target) {
+    const auto hook = lex_.on_symbol;
+    void* const ctx = lex_.symbol_ctx;
+    if (!sink_.branch(keyword, target, lex_)) return false;
+    symbols_.note_use(target);
+    if (hook) hook(ctx, target);
     return true;
 }
 

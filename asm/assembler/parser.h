@@ -43,6 +43,7 @@ class Parser {
     bool replayed(Statement& st);
     bool repeated(Statement& st);
     bool from_record(const LineReplay& lines, const uint8_t* record, Statement& st);
+    bool branched(const Keyword& keyword, Symbol& target);
     void build(Statement& st);
     bool at(uint16_t code) const { return t_.code == code; }
     void expect(uint16_t code);
