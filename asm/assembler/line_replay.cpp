@@ -34,8 +34,9 @@ struct RecordOperand {
 };
 // kHeadCopy: a head alone, whose line has the text of its origin: the rest is the origin's.
 // kHeadBranch: an automatic branch to one symbol alone (its only call and symbol).
+// kHeadDirective: a data or name-list line.
 constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16,
-                  kHeadBranch = 32;
+                  kHeadBranch = 32, kHeadDirective = 64;
 constexpr uint16_t kNoIndex = 0xFFFF;
 constexpr size_t kCopySize = offsetof(RecordHead, call_count);
 static_assert(64 * 1024 <= 0x10000, "a position in a block fits 16 bits");
@@ -117,7 +118,8 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
         .size = static_cast<uint16_t>(p - begin),
         .length = line.length,
         .head = static_cast<uint8_t>(line.operand_count | (line.auto_branch ? kHeadAutoBranch : 0) |
-                                     (line.label ? kHeadLabel : 0) | (branch ? kHeadBranch : 0)),
+                                     (line.label ? kHeadLabel : 0) | (branch ? kHeadBranch : 0) |
+                                     (line.directive ? kHeadDirective : 0)),
         .symbol_count = line.symbol_count,
         .call_count = line.call_count,
         .expr = line.auto_branch ? line.expr : ExprCall::kNone,
@@ -172,7 +174,7 @@ const uint8_t* LineReplay::take(size_t start) {
 KeptHead LineReplay::head(const uint8_t* record) const {
     const RecordHead h = own_head(record);
     KeptHead k{h.origin, h.length,
-               h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadLabel))};
+               h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadLabel | kHeadDirective))};
     if (h.head & kHeadBranch) {
         // The target is the first symbol of the body (no label), a copy's in its origin.
         const uint8_t* body = h.head & kHeadCopy ? origin_of(h.origin) : record;
@@ -197,6 +199,7 @@ void LineReplay::read(const uint8_t* record, KeptLine& line) const {
     line.length = h.length;
     line.operand_count = h.head & kHeadOperands;
     line.auto_branch = h.head & kHeadAutoBranch;
+    line.directive = h.head & kHeadDirective;
     line.symbol_count = h.symbol_count;
     line.call_count = h.call_count;
     line.token = h.token;

@@ -31,6 +31,9 @@ struct KeptLine {
     size_t start = 0;    // offset of the line in the main source
     uint16_t length = 0; // its bytes, the line end included
     bool auto_branch = false;
+    // A DB or DW line (operands: the items' values) or a PUBLIC, EXTRN or EXTBIT line (the
+    // symbols: the names); its kind follows from the token.
+    bool directive = false;
     uint16_t token = 0;
     const Keyword* keyword = nullptr;
     Symbol* label = nullptr;
@@ -45,7 +48,8 @@ struct KeptLine {
 
 // What a record says without reading it whole: `origin` numbers the record of the first line
 // of the same text (its own when it is that line; none past the numbers), `plain` a line
-// with no symbol, no label and no automatic branch, whose bytes follow from its text alone;
+// of an instruction with no symbol, no label and no automatic branch, whose bytes follow
+// from its text alone;
 // `target` and `keyword` an automatic branch without label whose target is one symbol name
 // alone (null otherwise).
 struct KeptHead {

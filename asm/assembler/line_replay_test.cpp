@@ -21,6 +21,7 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
     k.start = start;
     k.length = static_cast<uint16_t>(n % 2000 + 1);
     k.auto_branch = n % 3 == 0;
+    k.directive = n % 5 == 1 && !k.auto_branch;
     k.token = static_cast<uint16_t>(263 + n % 5);
     k.keyword = n % 4 ? &kw.at(n % kw.size()) : nullptr;
     k.label = n % 2 ? &symbols[n % 4] : nullptr;
@@ -67,6 +68,7 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
     // Every seventh an automatic branch to one symbol alone (no keyword in every fourth).
     if (n % 7 == 0) {
         k.auto_branch = true;
+        k.directive = false;
         k.label = nullptr;
         k.operand_count = 0;
         k.symbol_count = 1;
@@ -92,8 +94,8 @@ Symbol* branch_target(const KeptLine& k) {
 std::string text(const KeptLine& k) {
     std::ostringstream o;
     auto p = [](const void* v) { return reinterpret_cast<uintptr_t>(v); };
-    o << k.start << ' ' << k.length << ' ' << k.auto_branch << ' ' << k.token << ' ' << p(k.keyword)
-      << ' ' << p(k.label) << ' ' << +k.expr << " symbols";
+    o << k.start << ' ' << k.length << ' ' << k.auto_branch << ' ' << k.directive << ' ' << k.token
+      << ' ' << p(k.keyword) << ' ' << p(k.label) << ' ' << +k.expr << " symbols";
     for (size_t i = 0; i < k.symbol_count; ++i)
         o << ' ' << p(k.symbols[i]);
     o << " calls";
@@ -172,7 +174,9 @@ TEST_F(LineReplay, LinesKeptAgainComeBackAsTheirFirstLine) {
         EXPECT_EQ(text(got), text(want)) << i;
         const KeptHead h = r.head(record), first = r.head(records[of[i]]);
         EXPECT_EQ(h.origin, first.origin) << i;
-        EXPECT_EQ(h.plain, want.symbol_count == 0 && !want.label && !want.auto_branch) << i;
+        EXPECT_EQ(h.plain,
+                  want.symbol_count == 0 && !want.label && !want.auto_branch && !want.directive)
+            << i;
         EXPECT_EQ(h.target, branch_target(want)) << i;
         EXPECT_EQ(h.keyword, h.target ? want.keyword : nullptr) << i;
     }
@@ -429,6 +433,70 @@ L3:	NOP
 	END
 )";
 
+// Data and name-list lines, repeated while their names change state: EQU and SET symbols,
+// labels before and after, externals, a bit symbol, an undefined name, strings, the count
+// form, the location counter, three items, a data segment, a name made public and external.
+constexpr const char* kData = R"(; data and name lines
+$PROCESSOR(q3v0a12)
+	PUBLIC	LATER
+	PUBLIC	LATER
+	EXTRN	EXTA, EXTB
+	EXTRN	EXTA, EXTB
+	EXTBIT	EXB
+	EXTBIT	EXB
+	CSEG
+TOP:	DB	1, 2
+	DB	1, 2
+	DB	N
+	DB	N
+N	EQU	7
+	DB	N
+	DW	LATER
+	DW	LATER
+	DW	EXTA+1
+	DW	EXTA+1
+	DB	'A'
+	DB	'A'
+	DB	'AB'+1
+	DB	'AB'+1
+	DB	(2)
+	DB	(2)
+	DW	$
+	DW	$
+	DB	300
+	DB	300
+	DB	V
+V	SET	1
+	DB	V
+V	SET	2
+	DB	V
+	DB	FLAG
+FLAG	EQU	0FE20H.1
+	DB	FLAG
+	PUBLIC	FLAG
+	PUBLIC	FLAG
+	DB	UNDEF
+	DB	UNDEF
+	DB	HIGH LATER, LOW LATER
+	DB	HIGH LATER, LOW LATER
+	DB	1, 2, 3
+	DB	1, 2, 3
+LBL:	DW	TOP
+	DW	TOP
+	PUBLIC	N
+	PUBLIC	N
+	EXTRN	N
+	EXTRN	N
+	DSEG	SADDR
+	DB	1, 2
+	DB	1, 2
+	CSEG
+LATER:	DB	1, 2
+	PUBLIC	TOP, LBL
+	PUBLIC	TOP, LBL
+	END
+)";
+
 TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
     const std::string src = dir_ + "/t.asm";
     const std::vector<std::vector<std::string>> option_sets = {
@@ -443,7 +511,8 @@ TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
             clean += l + "\n";
     for (const std::string& text :
          {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n", std::string(kSource),
-          std::string(kRepeats), std::string(kBranches), std::string(kBankedBranches)}) {
+          std::string(kRepeats), std::string(kBranches), std::string(kBankedBranches),
+          std::string(kData)}) {
         {
             std::ofstream f(src, std::ios::binary);
             f << text;

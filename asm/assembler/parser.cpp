@@ -14,6 +14,25 @@ bool is_unary_op(uint16_t c) {
     return c == tok::kPlus || c == tok::kMinus || c == tok::kNot || c == tok::kHigh ||
            c == tok::kLow || c == tok::kBanknum;
 }
+
+// The directives whose lines are kept as instruction lines are, by their token (Empty for
+// any other token).
+StmtKind directive_kind(uint16_t token) {
+    switch (token) {
+    case tok::kDb:
+        return StmtKind::Db;
+    case tok::kDw:
+        return StmtKind::Dw;
+    case tok::kPublic:
+        return StmtKind::Public;
+    case tok::kExtrn:
+        return StmtKind::Extrn;
+    case tok::kExtbit:
+        return StmtKind::Extbit;
+    default:
+        return StmtKind::Empty;
+    }
+}
 } // namespace
 
 void Parser::advance() {
@@ -61,6 +80,7 @@ void Parser::keep_line(const Statement& st) {
     k.symbol_count = static_cast<uint8_t>(k.symbol_count - first);
     k.start = line_start_;
     k.auto_branch = st.kind == StmtKind::AutoBranch;
+    k.directive = directive_kind(st.token) != StmtKind::Empty;
     k.token = st.token;
     k.keyword = st.keyword;
     k.label = st.label;
@@ -72,6 +92,22 @@ void Parser::keep_line(const Statement& st) {
         k.operands[i] = {
             o.kind,    o.code, o.code2, o.indirect, ex_.call_of(o.expr), ex_.call_of(o.expr2),
             o.keyword, o.sfr};
+    }
+    if (st.kind == StmtKind::Db || st.kind == StmtKind::Dw) {
+        // Values only, at most two: each as the value of an operand.
+        if (st.count_form || st.items.size() > 2) return;
+        k.operand_count = static_cast<uint8_t>(st.items.size());
+        for (size_t i = 0; i < st.items.size(); ++i) {
+            const DataItem& d = st.items[i];
+            if (d.is_string || !d.expr) return;
+            k.operands[i] = KeptOperand{};
+            k.operands[i].expr = ex_.call_of(d.expr);
+        }
+    } else if (k.directive) {
+        // The names are the line's symbols.
+        if (st.names.size() != k.symbol_count) return;
+        for (size_t i = 0; i < st.names.size(); ++i)
+            if (st.names[i] != k.symbols[i]) return;
     }
     const std::span<const ExprCall> calls = ex_.calls();
     k.call_count = static_cast<uint8_t>(calls.size());
@@ -183,10 +219,20 @@ void Parser::build(Statement& st) {
     for (size_t i = 0; i < k.call_count; ++i)
         nodes[i] = ex_.replay(k.calls[i], nodes);
     auto node = [&](uint8_t i) { return i == ExprCall::kNone ? nullptr : nodes[i]; };
-    st.kind = k.auto_branch ? StmtKind::AutoBranch : StmtKind::Instruction;
+    st.kind = k.directive     ? directive_kind(k.token)
+              : k.auto_branch ? StmtKind::AutoBranch
+                              : StmtKind::Instruction;
     st.token = k.token;
     st.keyword = k.keyword;
     st.expr = node(k.expr);
+    if (k.directive) {
+        if (st.kind == StmtKind::Db || st.kind == StmtKind::Dw)
+            for (size_t i = 0; i < k.operand_count; ++i)
+                st.items.push_back({false, {}, node(k.operands[i].expr)});
+        else
+            st.names.assign(k.symbols, k.symbols + k.symbol_count);
+        return;
+    }
     for (size_t i = 0; i < k.operand_count; ++i) {
         const KeptOperand& o = k.operands[i];
         Operand& op = st.operands.emplace_back();
@@ -580,6 +626,7 @@ void Parser::labelable(Statement& st) {
         st.expr = expression();
     }
     end_line();
+    if (keepable_ && st.kind != StmtKind::Ds) keep_line(st);
     sink_.statement(st, lex_);
 }
 
