@@ -74,6 +74,9 @@ class LineReplay {
     // Pass 1: a line of the same text as the one `record` was kept for, at `start` (its
     // record refers to the first one's).
     bool keep_again(const uint8_t* record, size_t start);
+    // Pass 1: a line "label:" whose text after the colon is that of the line `record` was
+    // kept for (with a label of its own, which the copy's replaces), `length` bytes in all.
+    bool keep_labelled(const uint8_t* record, size_t start, Symbol& label, size_t length);
     // The line a record holds.
     void read(const uint8_t* record, KeptLine& line) const;
     // Pass 2: back to the first line; take() is then asked for increasing offsets and
@@ -83,6 +86,8 @@ class LineReplay {
     // As take, the record itself (null when none is kept for `start`).
     const uint8_t* take(size_t start);
     KeptHead head(const uint8_t* record) const;
+    // Whether the line would be plain without its label.
+    bool plain_after_label(const uint8_t* record) const;
     // Frees the memory.
     void clear();
     size_t bytes() const;

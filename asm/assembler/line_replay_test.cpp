@@ -150,32 +150,53 @@ TEST_F(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
 }
 
 // Lines of a text kept before refer to its first record: they come back as that one with
-// their own offset, across blocks, and share its origin.
+// their own offset, across blocks, and share its origin; lines with a label of their own
+// before the text after a first line's label (every fifth copy) come back with that label
+// and their own length.
 TEST_F(LineReplay, LinesKeptAgainComeBackAsTheirFirstLine) {
     const unsigned firsts = 3000;
     std::vector<const uint8_t*> records;
-    std::vector<unsigned> of; // per offset step: the first line it repeats
+    struct Copy {
+        unsigned first;
+        Symbol* label = nullptr; // a label of its own
+    };
+    std::vector<Copy> of; // per offset step: the first line it repeats
     for (unsigned n = 0; n < firsts; ++n) {
         records.push_back(r.keep(sample(size_t{of.size()} * 10, n, symbols, kw, sfrs)));
         ASSERT_NE(records.back(), nullptr) << n;
-        of.push_back(n);
+        of.push_back({n});
         for (unsigned again = 0; again < n % 4; ++again) {
             const unsigned first = (n * 7 + again) % (n + 1);
-            ASSERT_TRUE(r.keep_again(records[first], size_t{of.size()} * 10)) << n;
-            of.push_back(first);
+            const size_t at = of.size() * 10;
+            if (of.size() % 5 == 0) {
+                Symbol& label = symbols[of.size() % 8];
+                ASSERT_TRUE(r.keep_labelled(records[first], at, label, of.size() % 3000 + 1)) << n;
+                of.push_back({first, &label});
+            } else {
+                ASSERT_TRUE(r.keep_again(records[first], at)) << n;
+                of.push_back({first});
+            }
         }
     }
     r.rewind();
     for (size_t i = 0; i < of.size(); ++i) {
         const uint8_t* record = r.take(i * 10);
         ASSERT_NE(record, nullptr) << i;
-        KeptLine got, want = sample(i * 10, of[i], symbols, kw, sfrs);
+        KeptLine got, want = sample(i * 10, of[i].first, symbols, kw, sfrs);
+        if (of[i].label) {
+            want.label = of[i].label;
+            want.length = static_cast<uint16_t>(i % 3000 + 1);
+        }
         r.read(record, got);
         EXPECT_EQ(text(got), text(want)) << i;
-        const KeptHead h = r.head(record), first = r.head(records[of[i]]);
+        const KeptHead h = r.head(record), first = r.head(records[of[i].first]);
         EXPECT_EQ(h.origin, first.origin) << i;
+        EXPECT_EQ(h.length, want.length) << i;
         EXPECT_EQ(h.plain,
                   want.symbol_count == 0 && !want.label && !want.auto_branch && !want.directive)
+            << i;
+        EXPECT_EQ(r.plain_after_label(record),
+                  want.symbol_count == 0 && !want.auto_branch && !want.directive)
             << i;
         EXPECT_EQ(h.target, branch_target(want)) << i;
         EXPECT_EQ(h.keyword, h.target ? want.keyword : nullptr) << i;
@@ -497,6 +518,60 @@ LATER:	DB	1, 2
 	END
 )";
 
+// Labelled lines whose text after the colon repeats: plain instructions, names before and
+// after their definition, branches, data, blanks before the colon and none after it, a
+// label defined twice, labels outside a code segment and in a bit segment.
+constexpr const char* kLabels = R"(; labels before repeated texts
+$PROCESSOR(q3v0a12)
+	EXTRN	EXTF
+	CSEG
+LAB1:	NOP
+LAB2:	NOP
+LAB3:	MOV	A, #N
+LAB4:	MOV	A, #N
+N	EQU	5
+LAB5:	MOV	A, #N
+LAB6:	BR	LAB1
+LAB7:	BR	LAB1
+LAB8:	BR	LATER
+LAB9:	BR	LATER
+LAB10:	DW	LATER
+LAB11:	DW	LATER
+LAB1:	NOP
+LAB12:	CALL	!EXTF
+LAB13:	CALL	!EXTF
+LAB14:	MOV	A, #V
+V	SET	1
+LAB15:	MOV	A, #V
+LAB16:	MOV	A, #FLAG
+FLAG	EQU	0FE20H.1
+LAB17:	MOV	A, #FLAG
+LAB18 :	NOP
+LAB19 :	NOP
+LAB20:NOP
+LAB21:NOP
+LAB22:	NOP	; note
+LAB23:	NOP	; note
+LATER:	MOV	A, #1
+LAB24:	MOV	A, #1
+	DSEG	SADDR
+LAB25:	NOP
+LAB26:	NOP
+LAB27:	DB	1
+LAB28:	DB	1
+	BSEG
+LAB29:	NOP
+LAB30:	NOP
+	CSEG
+LAB31:	PUBLIC	LAB1
+LAB32:	PUBLIC	LAB1
+LAB33:	MOV	A, #1
+LAB33:	MOV	A, #1
+LAB34:	MOV	A, #HIGH LAB35
+LAB35:	MOV	A, #HIGH LAB35
+	END
+)";
+
 TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
     const std::string src = dir_ + "/t.asm";
     const std::vector<std::vector<std::string>> option_sets = {
@@ -512,7 +587,7 @@ TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
     for (const std::string& text :
          {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n", std::string(kSource),
           std::string(kRepeats), std::string(kBranches), std::string(kBankedBranches),
-          std::string(kData)}) {
+          std::string(kData), std::string(kLabels)}) {
         {
             std::ofstream f(src, std::ios::binary);
             f << text;

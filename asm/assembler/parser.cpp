@@ -115,6 +115,9 @@ void Parser::keep_line(const Statement& st) {
     const uint8_t* record = keep_->keep(k);
     if (record && !k.label && line_text_.size() == k.length)
         cache_->add(line_text_, line_hash_, record);
+    if (record && k.label && !rest_text_.empty() &&
+        rest_text_.data() + rest_text_.size() == lex_.reader().window().data())
+        label_cache_->add(rest_text_, rest_hash_, record);
 }
 
 // A kept line at the read position whose symbols still read as plain names: the statement
@@ -154,18 +157,43 @@ bool Parser::repeated(Statement& st) {
     return from_record(*keep_, record, st);
 }
 
+// Pass 1: a line "name:" whose text after the colon is that of a line "label:" kept before:
+// the label is defined as the parse defines it and the rest is taken from that line's record
+// (whose label stays unused). The name has been read, the lexer's look-ahead stopped at the
+// colon, without a message.
+bool Parser::labelled(Statement& st) {
+    rest_text_ = {};
+    if (!keepable_ || !at(tok::kSymbol) || diag_.reports() != reports_at_start_) return false;
+    const std::string_view w = lex_.reader().window();
+    if (w.size() < 2 || w[0] != ':' || (w[1] != '\t' && w[1] != ' ')) return false;
+    const std::string_view text = LineCache::line_text(w.substr(1));
+    if (text.empty()) return false;
+    const uint32_t h = LineCache::hash(text);
+    const uint8_t* record = label_cache_->find(text, h);
+    if (!record) {
+        rest_text_ = text, rest_hash_ = h;
+        return false;
+    }
+    return taken<true>(*keep_, record, st, t_.symbol, text.size());
+}
+
 // The line at the read position from its record, when its symbols still read as plain names
 // (false, nothing done, otherwise): its text is passed over and its statement built as the
 // parse would build it. A plain line, and an automatic branch to a symbol alone, go to the
-// sink without a statement where the sink can do it so. In pass 1 the record is kept again
-// for this line, unless building the statement gave a message (parsing would give it too,
-// and such a line is not kept).
-bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Statement& st) {
+// sink without a statement where the sink can do it so. With `label` (pass 1) the line began
+// with that label, read up to its colon, the record is that of a line "label:" of the same
+// `rest` of `rest` bytes after the colon, and its label stays unused. In pass 1 the record is
+// kept again for this line, unless the label or building the statement gave a message
+// (parsing would give it too, and such a line is not kept).
+template <bool Labelled>
+bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
+                   size_t rest) {
     SourceReader& r = lex_.reader();
-    const size_t start = r.offset();
+    const size_t start = Labelled ? line_start_ : r.offset();
     const KeptHead h = lines.head(record);
     KeptLine& k = kept_;
-    const bool whole = !h.plain && !h.target; // read before the text is passed over
+    const bool plain = Labelled ? lines.plain_after_label(record) : h.plain;
+    const bool whole = !plain && !h.target; // read before the text is passed over
     if (whole) {
         lines.read(record, k);
         for (size_t i = 0; i < k.symbol_count; ++i)
@@ -173,21 +201,40 @@ bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Stateme
     } else if (h.target && lex_.symbol_token(*h.target) != tok::kSymbol) {
         return false;
     }
-    if (!r.skip_line(h.length)) return false;
+    if (!r.skip_line(Labelled ? rest + 1 : h.length)) return false;
     lex_.track_level();
     t_.reset(tok::kNewline);
     const bool pass1 = cache_ != nullptr;
-    if (h.plain ? sink_.repeat(h.origin, lex_) : h.target && branched(*h.keyword, *h.target)) {
-        if (pass1) keep_->keep_again(record, start);
+    bool clean = true; // no message the parse would give: only then is the line kept
+    if constexpr (Labelled) {
+        sink_.label(*label);
+        clean = diag_.reports() == reports_at_start_;
+    }
+    auto keep_again = [&] {
+        if (!pass1 || !clean) return;
+        if constexpr (Labelled)
+            keep_->keep_labelled(record, start, *label, r.offset() - start);
+        else
+            keep_->keep_again(record, start);
+    };
+    if (plain ? sink_.repeat(h.origin, lex_) : h.target && branched(*h.keyword, *h.target)) {
+        keep_again();
         return true;
     }
     if (!whole) lines.read(record, k);
+    if constexpr (Labelled) k.label = nullptr; // defined above
     const uint64_t reports = diag_.reports();
     build(st);
-    if (pass1 && diag_.reports() == reports) keep_->keep_again(record, start);
-    if (h.plain) st.origin = h.origin;
+    if constexpr (Labelled) st.label = label;
+    clean = clean && diag_.reports() == reports;
+    keep_again();
+    if (plain) st.origin = h.origin;
     sink_.statement(st, lex_);
     return true;
+}
+
+bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Statement& st) {
+    return taken<false>(lines, record, st, nullptr, 0);
 }
 
 // An automatic branch to a symbol alone, done by the sink without its statement: the symbol
@@ -288,11 +335,13 @@ int Parser::parse() {
             begin_line();
             if (!have_token_) advance();
             if (at(tok::kEnd)) return 0;
-            st.reset();
-            try {
-                if (!line(st)) end_line();
-            } catch (SyntaxError&) {
-                recover();
+            if (!cache_ || !labelled(st)) {
+                st.reset();
+                try {
+                    if (!line(st)) end_line();
+                } catch (SyntaxError&) {
+                    recover();
+                }
             }
         }
         have_token_ = false; // the next line's first token is read after the statement's end
