@@ -2,6 +2,7 @@
 // register, the short direct area), else read, stepped and written back; the postfix value is
 // formed by the opposite step on a copy, queued so that an unused value costs nothing.
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/handlers.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/stores.h"
@@ -49,14 +50,6 @@ struct Deferred {
     }
 };
 
-void release_pointer(ENode* c) {
-    if (c->w[0] == kDIndirect) freereg(d_reg(c));
-    if (c->w[0] == kDIndexed) {
-        freereg(d_reg(c));
-        if (ENode* idx = aux_node(c)) freereg(idx->w[8]);
-    }
-}
-
 void in_reg(ENode* n, std::uint32_t reg) {
     n->w[0] = kDInReg;
     d_reg(n) = reg;
@@ -76,6 +69,8 @@ void address_into(ENode* x, std::uint32_t pair) {
     d_ofs(x) = 0;
     assreg(pair, x, kTagAddr);
 }
+
+} // namespace
 
 void cg_cincdec(std::uint32_t opr, ENode* x) {
     const IncStep s = step_of(opr);
@@ -308,26 +303,6 @@ void cg_bfincdec(std::uint32_t opr, ENode* x) {
         }
     }
     incdec_field_flag = 0;
-}
-
-} // namespace
-
-void cg_incdec(std::uint32_t opr, ENode* x) {
-    aryoptflag |= 0x01;
-    const std::uint32_t k = cg_tname(x);
-    if (k == kTyChar || k == kTyUchar)
-        cg_cincdec(opr, x);
-    else if ((k >= kTyShort && k <= kTyUint) || k == kTyEnum)
-        cg_iincdec(opr, x);
-    else if (k == kTyPointer)
-        cg_pincdec(opr, x);
-    else if (k == kTyBit)
-        cg_bincdec(opr, x);
-    else if (k == kTyField || k == kTyUfield)
-        cg_bfincdec(opr, x);
-    else
-        type_error("cg_incdec opr=%d ptype=%d", opr, k);
-    aryoptflag &= ~0x01u;
 }
 
 } // namespace q3v::cgs
