@@ -100,6 +100,9 @@ void cg_cincdec(std::uint32_t opr, ENode* x) {
     }
     if (k == kDArea || k == kDSaddr) {
         cemit4(op, 3, d_val(x), d_ofs(x));
+    } else if (k == kDSfr && (d_ofs(x) & 0xFF) < 0x20) {
+        // An SFR in the short direct area (FF00H-FF1FH) steps in place.
+        cemit4(op, 6, d_val(x), d_ofs(x));
     } else if (k == kDRegVar) {
         cemit4(op, kByteReg, d_reg(x), 0);
     } else if (hl0 && !s.post && ql3()) {
@@ -208,23 +211,18 @@ void cg_pincdec(std::uint32_t opr, ENode* x) {
     if (c.w[0] == kDIndirect) freereg(d_reg(&c));
 }
 
-// A bit inverted in place; the postfix value is the new bit inverted again.
+// A bit inverted in place (the assignment of the constant 2 inverts); the postfix value is
+// the new bit inverted again.
 void cg_bincdec(std::uint32_t opr, ENode* x) {
     const IncStep s = step_of(opr);
-    ENode c = *x;
     const std::uint32_t k = x->w[0];
     if (k != kDSfr && k != kDArea && k != kDSaddr && k != kDBitVar) {
         cg_error(306);
         return;
     }
-    const std::uint32_t tk = cg_tname(x);
-    const std::uint32_t bit =
-        tk == kTyField || tk == kTyUfield ? typ_load(cg_type(x)).bitpos() : d_bit(x);
-    const std::uint8_t mode = k == kDSfr ? 1 : 0;
-    ENode copy = c;
-    cg_bload(&copy);
-    cemit3(kNot1, kByteReg, kCY);
-    cemit4(kMov1, mode == 1 ? 10 : 9, d_val(&c), d_ofs(&c) * 256 + bit);
+    const ENode c = *x;
+    ENode two = count_node(2);
+    cg_assign(x, &two);
     Deferred d(true);
     if (s.post) {
         ENode again = c;
