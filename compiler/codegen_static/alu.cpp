@@ -719,8 +719,7 @@ void byte_left_into_c(ENode* l) {
         cemit4(kMovw, kRpAx, kBC, kAX);
         freereg(kX);
         d_reg(l) = kC;
-    } else if (l->w[0] == kDRegVar && (d_reg(l) == kE || d_reg(l) == kL) &&
-               isreg(kBC) == kStFree) {
+    } else if (l->w[0] == kDRegVar && (d_reg(l) == kE || d_reg(l) == kL) && isreg(kBC) == kStFree) {
         use_reg(kC, l, kTagByte);
         cemit3(kPush, kPair, d_reg(l) == kE ? kDE : kHL);
         cemit3(kPop, kPair, kBC);
