@@ -211,10 +211,6 @@ void cg_csub(ENode* l, ENode* r) {
 
 namespace {
 
-bool byte_constant(ENode* n) {
-    return iscon(n) && fit(d_val(n), cg_tname(n)) < 256;
-}
-
 void cg_isub(ENode* l, ENode* r) {
     const std::uint32_t lt = cg_tname(l);
     if (iscon(l) && iscon(r)) {
@@ -230,7 +226,7 @@ void cg_isub(ENode* l, ENode* r) {
         return;
     }
     // A constant below 256 as its own type reads it: a byte subtraction.
-    if (cg_tname(r) == kTyUchar && byte_constant(l)) {
+    if (cg_tname(r) == kTyUchar && iscon(l) && fit(d_val(l), lt) < 256) {
         cg_csub(l, r);
         return;
     }
@@ -726,10 +722,7 @@ void cg_add(ENode* l, ENode* r) {
 void cg_sub(ENode* l, ENode* r) {
     load_fields(l, r);
     const std::uint32_t lt = cg_tname(l), rt = cg_tname(r);
-    // A constant below 256 minus an unsigned char is a byte subtraction (cg_isub); a larger
-    // one takes the mixed form like any word (as a word operation it read the byte's
-    // neighbour as its high byte).
-    if (int_kind(lt) && rt == kTyUchar && !byte_constant(l)) {
+    if (int_kind(lt) && rt == kTyUchar && !iscon(l)) {
         cg_iucalu(kOpSub, l, r);
     } else if (int_kind(lt) && rt == kTyBit) {
         int_with_bit(l, r, kDecw);
