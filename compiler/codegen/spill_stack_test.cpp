@@ -233,14 +233,7 @@ TEST_F(Spill, ReclaimsWhatLiesAboveASave) {
     EXPECT_EQ(rstop, 0u);
     EXPECT_EQ(regtbl[6].lnode, &n);
 
-    TearDown();
-    SetUp();
-    m = reg_node(BCDE);
-    reg_mark(nullptr, nullptr, nullptr);
-    assreg(BCDE, &m, kHalf);
-    push_reg(BCDE);
-    freereg(BCDE);
-    assreg(DE, &k, kWord);
+    spilled_for(BCDE, kHalf, DE);
     reclaim_operands(&m, nullptr);
     EXPECT_EQ(rstop, 0u);
     EXPECT_EQ(m.reg(), AXBC);
