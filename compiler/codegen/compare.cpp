@@ -480,7 +480,8 @@ void load_field(ENode* n) {
     const std::uint32_t k = kind_of(n);
     if (k != kTyField && k != kTyUfield) return;
     const bool short_direct = n->w[0] == kShortDirect || n->w[0] == kSregVar;
-    if (short_direct && typ_load(n_type(n)).width() == 1) return;
+    const TypRec t = typ_load(n_type(n));
+    if (short_direct && t.width() == 1 && !core::field_is_signed(t)) return;
     cg_bfload(n);
 }
 

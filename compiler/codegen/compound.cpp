@@ -340,7 +340,10 @@ void widen_signed_source(std::uint32_t op, ENode* dst, ENode* src) {
     if ((blk().code_bits & kCharArith) != 0 || type_kind(n_type(src)) != kTyChar) return;
     const std::uint32_t k = type_kind(n_type(dst));
     const bool unsigned_dst =
-        op == kOpModAssign ? k == kTyUchar : k == kTyChar || k == kTyUchar || is_field_kind(k);
+        op == kOpModAssign
+            ? k == kTyUchar
+            : k == kTyChar || k == kTyUchar ||
+                  (is_field_kind(k) && !core::field_is_signed(typ_load(n_type(dst))));
     if (unsigned_dst) conv2int(src);
 }
 

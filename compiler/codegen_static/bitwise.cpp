@@ -46,7 +46,8 @@ bool field_kind(std::uint32_t k) {
     return k == kTyField || k == kTyUfield;
 }
 bool one_bit_field(ENode* n) {
-    return n->w[0] == kDSaddr && field_kind(cg_tname(n)) && typ_load(cg_type(n)).width() == 1;
+    return n->w[0] == kDSaddr && field_kind(cg_tname(n)) && typ_load(cg_type(n)).width() == 1 &&
+           !field_is_signed(typ_load(cg_type(n)));
 }
 
 // The result is `keep`; the other operand's registers are released.

@@ -24,15 +24,14 @@ struct Adj {
     bool qc;            // byte arithmetic
 };
 
-// A bit field counts as a bit, an unsigned char or an unsigned int.
+// A bit field counts as a bit, or as the char or int kind its value is read as.
 std::uint32_t classed(ENode* n) {
     const std::uint32_t k = cg_tname(n);
     if (k != kTyField && k != kTyUfield) return k;
     const TypRec t = typ_load(cg_type(n));
-    const std::uint32_t p = t.bitpos(), w = t.width();
-    if ((n->w[0] == kDArea || n->w[0] == kDSaddr) && w == 1) return kBitK;
-    if (w <= 8 && (p >= 8 || p + w <= 8)) return kUcharK;
-    return kTyUint;
+    if ((n->w[0] == kDArea || n->w[0] == kDSaddr) && t.width() == 1 && !field_is_signed(t))
+        return kBitK;
+    return field_value_kind(t);
 }
 
 // A constant's value as its type reads it.
