@@ -1,8 +1,9 @@
 /* Signed bit-fields read back with their sign: every width 1 to 16 at its minimum, -1 and its
    maximum (fields inside one byte, straddling two, in the high byte of their unit); in sums,
-   products, quotients and remainders, compares, conversions to unsigned, arguments,
-   compound assignments and increments, copies into wider fields; char fields, a typedef of
-   signed int. A plain int or char field reads unsigned, as do unsigned ones. */
+   products, quotients and remainders, compares, conversions to unsigned, arguments, returns,
+   a switch and ?:, compound assignments and increments, copies into wider fields; char
+   fields, a typedef of signed int. A plain int or char field reads unsigned, as do unsigned
+   ones. */
 /* crun settings: default, a12+nc, a12+ncnl, d16+nc, a12+sm, a12+sm+nc, a12+sm4+nq, d16+sm16, a12+sm+asm */
 typedef signed int sint;
 
@@ -47,6 +48,8 @@ int arg;
 int v = 3;
 
 int pass(int x) { return x; }
+int back(void) { return s.w7; }
+int flow[3];
 
 void read_all(int *r)
 {
@@ -93,6 +96,16 @@ void main(void)
     ops[11] = (s.w4 < 0) + (s.w12 < s.w4);
     u4v = s.w4;
     arg = pass(s.w7);
+    flow[0] = back();
+    switch (s.w4) {
+    case 13:
+        flow[1] = 13;
+        break;
+    case -3:
+        flow[1] = -3;
+        break;
+    }
+    flow[2] = s.w4 < 0 ? s.w12 : 0;
 
     cmps[0] = s.w4 < 0;
     cmps[1] = s.w4 == -3;
@@ -127,6 +140,7 @@ void main(void)
 /* expect ops: int[12] = {-2, -9, -16, -2, -142, -53, -4, 3, 0xFD, -997, 6, 2} */
 /* expect u4v: unsigned = 0xFFFD */
 /* expect arg: int = -50 */
+/* expect flow: int[3] = {-50, -3, -1000} */
 /* expect cmps: int[8] = {1, 1, 1, 1, 1, 1, 1, 1} */
 /* expect comp: int[10] = {-2, -1, -6, -33, -9, -1, -6, -200, -4, -11} */
 /* expect copies: int[3] = {-3, -7, -3} */
