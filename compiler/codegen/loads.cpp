@@ -9,7 +9,7 @@
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
-#include "compiler/codegen/shared/steps.h"
+#include "compiler/codegen/shared/field_sign.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/codegen/update.h"
 

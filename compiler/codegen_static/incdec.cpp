@@ -7,6 +7,7 @@
 #include "compiler/codegen_static/stores.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/field_sign.h"
 #include "compiler/codegen/shared/opcodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/rt_numbers.h"
@@ -260,6 +261,12 @@ void cg_bfincdec(std::uint32_t opr, ENode* x) {
             cemit4(kRolc, kByteReg, kA, 1);
             in_reg(x, kA);
             settype(x, kTyUchar);
+            if (field_is_signed(t)) {
+                // A signed one-bit field's value is 0 or -1.
+                cemit4(kAnd, kRImm, kA, 1);
+                emit_field_sign(1, true);
+                settype(x, kTyChar);
+            }
         }
         return;
     }
@@ -293,6 +300,7 @@ void cg_bfincdec(std::uint32_t opr, ENode* x) {
                 cemit4(s.inc ? kDec : kInc, kByteReg, d_reg(x), 0);
                 cg_cregload(kA, x);
                 cemit4(kAnd, kRImm, kA, m & 0xFF);
+                if (field_is_signed(t)) emit_field_sign(w, true);
                 in_reg(x, kA);
             } else {
                 cemit3(s.inc ? kDecw : kIncw, kPair, d_reg(x));
@@ -303,6 +311,7 @@ void cg_bfincdec(std::uint32_t opr, ENode* x) {
                     cemit4(kXch, kAR, kA, kX);
                 }
                 cemit4(kAnd, kRImm, kA, (m >> 8) & 0xFF);
+                if (field_is_signed(t)) emit_field_sign(w, false);
                 in_reg(x, kAX);
             }
         }

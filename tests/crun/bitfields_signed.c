@@ -1,9 +1,9 @@
 /* Signed bit-fields read back with their sign: every width 1 to 16 at its minimum, -1 and its
    maximum (fields inside one byte, straddling two, in the high byte of their unit); in sums,
    products, quotients and remainders, compares, conversions to unsigned, arguments, returns,
-   a switch and ?:, compound assignments and increments, copies into wider fields; char
-   fields, a typedef of signed int. A plain int or char field reads unsigned, as do unsigned
-   ones. */
+   a switch and ?:, compound assignments, prefix and postfix steps with their values, ~ and !,
+   copies into wider fields; char fields, a typedef of signed int. A plain int or char field
+   reads unsigned, as do unsigned ones. */
 /* crun settings: default, a12+nc, a12+ncnl, d16+nc, a12+sm, a12+sm+nc, a12+sm4+nq, d16+sm16, a12+sm+asm */
 typedef signed int sint;
 
@@ -50,6 +50,8 @@ int v = 3;
 int pass(int x) { return x; }
 int back(void) { return s.w7; }
 int flow[3];
+int steps[8];
+unsigned char ucv;
 
 void read_all(int *r)
 {
@@ -128,6 +130,19 @@ void main(void)
     m.c5 = -9; m.c5 /= 2; comp[8] = m.c5;
     s.w13 = -12; s.w13 >>= 0; s.w13 |= 1; comp[9] = s.w13;
 
+    s.w4 = -3;
+    steps[0] = s.w4++;
+    steps[1] = --s.w4;
+    steps[2] = ~s.w4;
+    steps[3] = !s.w4;
+    s.w4 = 7;
+    steps[4] = s.w4--;
+    s.w9 = -200;
+    steps[5] = s.w9--;
+    steps[6] = s.w9;
+    steps[7] = s.w9 ^ m.c3;
+    ucv = s.w9;
+
     s.w4 = -3; s.w5 = -7;
     s.w8 = s.w4; s.w12 = s.w5; s.w16 = s.w4;
     copies[0] = s.w8; copies[1] = s.w12; copies[2] = s.w16;
@@ -144,3 +159,5 @@ void main(void)
 /* expect cmps: int[8] = {1, 1, 1, 1, 1, 1, 1, 1} */
 /* expect comp: int[10] = {-2, -1, -6, -33, -9, -1, -6, -200, -4, -11} */
 /* expect copies: int[3] = {-3, -7, -3} */
+/* expect steps: int[8] = {-3, -3, 2, 0, 7, -200, -201, -201 ^ -2} */
+/* expect ucv: unsigned char = 0x37 */

@@ -1,6 +1,7 @@
 /* Signed bit-fields widened past int: to long and unsigned long through the conversions, to
    float, in a long sum; one-bit signed fields of a short-direct structure (0 and -1, not bits)
-   in arithmetic, compares and tests, beside an unsigned one-bit field that stays 0 or 1. */
+   in arithmetic, compares, tests and postfix steps, beside an unsigned one-bit field that
+   stays 0 or 1. */
 struct W {
     signed w4 : 4;
     signed w12 : 12;
@@ -16,6 +17,7 @@ long l4, l12, lsum;
 unsigned long ul9;
 float f9;
 int bits[6];
+int post[4];
 int v = 5;
 
 void main(void)
@@ -39,6 +41,11 @@ void main(void)
     bits[4] = g.u1 + g.b1 + g.b3;
     if (g.b1 == -1)
         bits[5] = 1;
+    post[0] = g.b1++;
+    post[1] = g.b1;
+    g.b3 = -4;
+    post[2] = g.b3++;
+    post[3] = g.b3--;
 }
 /* expect l4: long = -3 */
 /* expect l12: long = -1000 */
@@ -46,3 +53,4 @@ void main(void)
 /* expect f9: float = -200.0 */
 /* expect lsum: long = 99000 */
 /* expect bits: int[6] = {-1, 4, 1, 5, -2, 1} */
+/* expect post: int[4] = {-1, 0, -4, -3} */

@@ -50,8 +50,4 @@ inline constexpr Step a_zero_kept{op::kMov, op::kRImm, kRegA, 0, 0, true};
 inline constexpr Step x_from_a_kept{op::kMov, op::kRA, kRegX, kRegA, 0, true};
 } // namespace seq
 
-// A signed bit-field of `width` bits, loaded and masked into A (`byte`) or AX, extended to the
-// whole register as (v ^ sign) - sign; nothing when it fills the register.
-void emit_field_sign(std::uint32_t width, bool byte);
-
 } // namespace q3v::cg
