@@ -2,7 +2,7 @@
 """Writes the static model's relation programs tests/crun/sm_cmp_{words,wconst,bytes,mixed,bits}_N.c:
 every relation of variables at their types' boundaries with each other and with constants on
 either side, the expected 0/1 values computed here by C's rules. A table too long for one
-program's code is split into parts of 110 results.
+program's code is split into parts of 110 results. Each program also runs in the normal model.
 
     python3 tests/tools/crun/relgen.py tests/crun
 """
@@ -54,13 +54,15 @@ class Prog:
             f.write('unsigned char res[%d];\n' % self.n)
             vals = ', '.join(str(v) for v in self.expects)
             f.write('/* expect res: unsigned char[%d] = {%s} */\n' % (self.n, vals))
-            f.write('/* crun settings: %s */\n' % settings)
+            # The normal model, with C's promotions, must give the same values.
+            f.write('/* crun settings: %s, %s */\n' % (settings, NORMAL))
             f.write('void main(void)\n{\n')
             for b in self.setup: f.write(b + '\n')
             for b in self.body: f.write(b + '\n')
             f.write('}\n')
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'tests/crun'
+NORMAL = 'a12+nc, d16+ncnl'
 
 def var_pairs(p, names, vals, ops=OPS):
     for i, a in enumerate(names):
