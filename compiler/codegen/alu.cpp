@@ -37,7 +37,9 @@ std::uint32_t area_byte(std::uint32_t code, std::uint32_t ofs) {
 }
 
 void clear_ax(ENode* owner) {
-    if (isreg(AX) == kFree || regtbl[AX].lnode == owner) return;
+    // A split AX names no owner of the pair: a byte waiting in A (X free, so no node named)
+    // is moved out like any other occupant.
+    if (isreg(AX) == kFree || (isreg(AX) == kBusy && regtbl[AX].lnode == owner)) return;
     use_reg(AX, nullptr, kWord);
     freereg(AX);
 }
