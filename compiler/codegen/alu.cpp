@@ -435,9 +435,12 @@ void char_out_of_a(ENode* uc) {
     if (!in_reg(uc, A) && !(uc->w[0] == kRegSwapped)) return;
     if (uc->w[0] == kRegSwapped) cg_xchg(uc);
     if (!in_reg(uc, A)) return;
-    freereg(A);
+    // The other register is chosen while A is still taken: freed first, A itself could come
+    // back, and mov a,a is no instruction.
     const std::uint32_t r = allocreg(uc, kByte);
+    if (r == A) return;
     cemit4(op::kMov, op::kRA, r, A);
+    freereg(A);
     n_reg(uc) = r;
 }
 
