@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/calls.h"
 #include "compiler/codegen/conversions.h"
+#include "compiler/codegen/emitter.h"
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
@@ -514,23 +515,40 @@ struct Route {
 
 // First match wins; a code outside every row is a node the front end never writes.
 constexpr Route kRoutes[] = {
-    {kOpIdent, kOpIdent, exp_ident},     {kOpFloat, kOpString, nothing},
-    {kOpBit, kOpBit, nothing},           {kOpIndex, kOpIndex, nothing},
-    {kOpValue, kOpValue, nothing},       {kInReg, kInReg, nothing},
-    {kIndirect, kIndirect, make_usable}, {kRegSwapped, kRegSwapped, cg_xchg},
-    {kSregVar, kSfr, nothing},           {kBitVar, kBitVar, nothing},
-    {kFrame, kFrame, nothing},           {kLongSwapBoth, kLongSwapBoth, cg_xchg},
-    {kRtArea, kRtArea, nothing},         {kLongSwapLow, kLongSwapLow, cg_xchg},
-    {kAddrConst, kAbsolute, nothing},    {kOpSizeof, kOpSizeof, exp_sizeof},
-    {kOpPreInc, kOpPreDec, exp_unary},   {kOpAnd, kOpSub, exp_binary},
-    {kOpCompl, kOpCompl, exp_unary},     {kOpNot, kOpNot, cg_notexp},
-    {kOpDiv, kOpOr, exp_binary},         {kOpAndAnd, kOpOrOr, cg_landorexp},
-    {kOpCond, kOpCond, cg_quest},        {kOpAssign, kOpAssign, exp_assign},
-    {kOpMulAssign, kOpOrAssign, exp_compound}, {kOpComma, kOpComma, exp_comma},
-    {kOpDeref, kOpDeref, exp_deref},     {kOpPlus, kOpNeg, exp_unary},
-    {kOpAddr, kOpAddr, exp_addr},        {kOpPostInc, kOpPostDec, exp_unary},
-    {kOpCast, kOpCast, exp_cast},        {kOpCall, kOpCall, exp_call},
-    {kOpDot, kOpDot, exp_dot},           {kOpArrow, kOpArrow, exp_arrow},
+    {kOpIdent, kOpIdent, exp_ident},
+    {kOpFloat, kOpString, nothing},
+    {kOpBit, kOpBit, nothing},
+    {kOpIndex, kOpIndex, nothing},
+    {kOpValue, kOpValue, nothing},
+    {kInReg, kInReg, nothing},
+    {kIndirect, kIndirect, make_usable},
+    {kRegSwapped, kRegSwapped, cg_xchg},
+    {kSregVar, kSfr, nothing},
+    {kBitVar, kBitVar, nothing},
+    {kFrame, kFrame, nothing},
+    {kLongSwapBoth, kLongSwapBoth, cg_xchg},
+    {kRtArea, kRtArea, nothing},
+    {kLongSwapLow, kLongSwapLow, cg_xchg},
+    {kAddrConst, kAbsolute, nothing},
+    {kOpSizeof, kOpSizeof, exp_sizeof},
+    {kOpPreInc, kOpPreDec, exp_unary},
+    {kOpAnd, kOpSub, exp_binary},
+    {kOpCompl, kOpCompl, exp_unary},
+    {kOpNot, kOpNot, cg_notexp},
+    {kOpDiv, kOpOr, exp_binary},
+    {kOpAndAnd, kOpOrOr, cg_landorexp},
+    {kOpCond, kOpCond, cg_quest},
+    {kOpAssign, kOpAssign, exp_assign},
+    {kOpMulAssign, kOpOrAssign, exp_compound},
+    {kOpComma, kOpComma, exp_comma},
+    {kOpDeref, kOpDeref, exp_deref},
+    {kOpPlus, kOpNeg, exp_unary},
+    {kOpAddr, kOpAddr, exp_addr},
+    {kOpPostInc, kOpPostDec, exp_unary},
+    {kOpCast, kOpCast, exp_cast},
+    {kOpCall, kOpCall, exp_call},
+    {kOpDot, kOpDot, exp_dot},
+    {kOpArrow, kOpArrow, exp_arrow},
 };
 
 Handler route(std::uint32_t code) {
@@ -561,6 +579,10 @@ void expr_nodes_forget_since(std::size_t mark) {
 
 void cg_exp(ENode* node) {
     if (node == nullptr) return;
+    // Records queued for a value already computed (the restoring exchange and inverse step
+    // of a postfix operator) are that value's: written before another operand's code, whose
+    // releases would otherwise drop them while the value is still waited for.
+    oprflush(putrec);
     if (node->w[0] < 1000) putlineno(node->w[1], node->w[2]);
     const Handler h = route(node->w[0]);
     // A binary operator's operands are protected while it is generated: a register that one
