@@ -47,12 +47,12 @@ void clear_ax(ENode* owner) {
 void out_of_ax(ENode* n) {
     if (n->w[0] == kRegSwapped && n_reg(n) == AX) cg_xchg(n);
     if (!in_reg(n, AX)) return;
-    freereg(AX);
-    std::uint32_t p = BC;
-    while (p < HL && isreg(p) != kFree)
-        ++p;
-    assreg(p, n, kWord);
+    // A pair chosen while AX is still taken, as any claim chooses (spilling when none is
+    // free): the first pair not free ended at HL, the frame pointer, taken over it.
+    const std::uint32_t p = allocreg(n, kWord);
+    if (p == AX) return;
     cemit4(op::kMovw, op::kRpAx, p, AX);
+    freereg(AX);
     n_reg(n) = p;
 }
 
