@@ -51,8 +51,8 @@ void out_of_ax(ENode* n) {
     // free): the first pair not free ended at HL, the frame pointer, taken over it.
     const std::uint32_t p = allocreg(n, kWord);
     if (p == AX) return;
-    cemit4(op::kMovw, op::kRpAx, p, AX);
     freereg(AX);
+    cemit4(op::kMovw, op::kRpAx, p, AX);
     n_reg(n) = p;
 }
 
