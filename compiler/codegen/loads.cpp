@@ -8,8 +8,8 @@
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
-#include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/field_sign.h"
+#include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/codegen/update.h"
 

@@ -7,8 +7,8 @@
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
 
-#include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/field_sign.h"
+#include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 
 namespace q3v::cgs {
