@@ -262,8 +262,16 @@ bool narrowadj(ENode* n, ENode* left) {
     }
     if (lk < kTyChar || lk > kTyUint) return false;
     const std::uint32_t lsize = lk <= kTyUchar ? 1 : 2;
+    // Only an operator whose low part depends on its operands' low parts alone may take them
+    // narrowed: a right shift, a division, a remainder or a relation of the narrowed words
+    // gives another value (uw >> 8 would be 0).
+    const std::uint32_t op = n->w[0];
+    const bool low_parts = op == kOpAdd || op == kOpSub || op == kOpMul || op == kOpAnd ||
+                           op == kOpOr || op == kOpXor || op == kOpShl || op == kOpCompl ||
+                           op == kOpNeg || op == kOpPlus;
     bool applied = false;
     for (ENode* e : {n, a, b}) {
+        if (e != n && !low_parts) continue;
         if (!symbol_or_const(e)) continue;
         if (e->w[0] == kDIdent) {
             const SymRec s = sym_load(d_val(e));
