@@ -86,6 +86,8 @@ for _letter in "APBR":
 # that changes its code and on each chip; the members marked `route` also build through the
 # assembler source and must give the object route's hex.
 SETS = {
+    # The default set in the static model, for the programs both models take.
+    "smdefault": ["a12+sm", "a12+sm+nq", "a12+sm+nj", "d16+sm", "b48+sm", "a12+sm+route"],
     "smoptions": ["a12+sm+route", "a12+sm0", "a12+sm4", "a12+sm16", "a12+sm+zm", "a12+sm4+zm2",
                   "a12+sm+zd1+route", "a12+sm4+zd2+route", "a12+sm4+zm+zd1", "a12+sm16+zm2+zd2",
                   "a12+sm+ql1", "a12+sm+ql2", "a12+sm+ql3", "a12+sm+ql4", "a12+sm+qe",
