@@ -206,7 +206,8 @@ bool direct(std::uint32_t op, ENode* dst, ENode* src) {
     if (byte_dest(k)) {
         const std::uint32_t type = d_type(dst);
         cg_exop(op, dst, src);
-        if (dst->w[0] != kDInReg) d_type(dst) = type;
+        // The value left in A is the destination's, of its type (not the narrowed source's).
+        d_type(dst) = type;
         return true;
     }
     if (field_kind(k) && (dk == kDArea || dk == kDSaddr) &&
@@ -218,7 +219,7 @@ bool direct(std::uint32_t op, ENode* dst, ENode* src) {
         const std::uint32_t type = d_type(dst);
         cg_typadj(op, dst, src, type);
         cg_exop(op, dst, src);
-        if (dst->w[0] != kDInReg) d_type(dst) = type;
+        d_type(dst) = type;
         return true;
     }
     return false;

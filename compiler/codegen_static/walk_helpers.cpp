@@ -229,6 +229,32 @@ bool sameaddr(ENode* a, ENode* b, int regflag) {
     return false;
 }
 
+namespace {
+
+// Whether the low byte of the tree's value follows from its operands' low bytes alone, so
+// that it may be computed in bytes: a relation, a division or a right shift needs the
+// operands' whole values.
+bool low_bytes_suffice(ENode* e) {
+    if (e == nullptr || symbol_or_const(e)) return true;
+    switch (e->w[0]) {
+    case kOpAdd:
+    case kOpSub:
+    case kOpMul:
+    case kOpAnd:
+    case kOpOr:
+    case kOpXor:
+        return low_bytes_suffice(left_of(e)) && low_bytes_suffice(right_of(e));
+    case kOpNeg:
+    case kOpCompl:
+    case kOpPlus:
+        return low_bytes_suffice(left_of(e));
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool narrowadj(ENode* n, ENode* left) {
     if (n == nullptr || left == nullptr) return false;
     const std::uint32_t lk = type_kind(sym_load(d_val(left)).type());
@@ -261,17 +287,10 @@ bool narrowadj(ENode* n, ENode* left) {
         }
     }
     if (lk < kTyChar || lk > kTyUint) return false;
+    if (!low_bytes_suffice(n)) return false;
     const std::uint32_t lsize = lk <= kTyUchar ? 1 : 2;
-    // Only an operator whose low part depends on its operands' low parts alone may take them
-    // narrowed: a right shift, a division, a remainder or a relation of the narrowed words
-    // gives another value (uw >> 8 would be 0).
-    const std::uint32_t op = n->w[0];
-    const bool low_parts = op == kOpAdd || op == kOpSub || op == kOpMul || op == kOpAnd ||
-                           op == kOpOr || op == kOpXor || op == kOpShl || op == kOpCompl ||
-                           op == kOpNeg || op == kOpPlus;
     bool applied = false;
     for (ENode* e : {n, a, b}) {
-        if (e != n && !low_parts) continue;
         if (!symbol_or_const(e)) continue;
         if (e->w[0] == kDIdent) {
             const SymRec s = sym_load(d_val(e));

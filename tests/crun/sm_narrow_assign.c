@@ -1,52 +1,72 @@
-/* A byte assigned a word expression: an operator whose low byte depends only on its
-   operands' low bytes (+ - * & | ^ ~ unary minus, the left of <<) may work on the low bytes
-   alone, but a right shift, a division, a remainder, a relation and a logical not need the
-   whole words. Both models must give C's values. */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm+nq, d16+sm, a12, a12+nc, smoptions */
-unsigned uw = 0xABCD, uv = 0x0302;
-int iw = -0x1234;
-unsigned char r_shr, r_shr9, r_div, r_mod, r_gt, r_eq, r_not, r_sar;
-unsigned char r_add, r_mul, r_and, r_compl, r_neg, r_shl, r_mix;
-char r_c;
-unsigned char r_cadd = 1, r_cdiv = 0x40;
+/* Assignments to a char or unsigned char whose right side needs more than the low bytes of
+   its word operands: relations, division, remainder, right shifts, and compound
+   assignments, increments and decrements of a word whose new value is also stored. Only +,
+   -, *, &, | and ^ may be worked in bytes; the rest must see the whole words. */
+/* crun settings: a12+sm+nc, a12+sm0+nc, a12+sm+nc+asm, d16+sm+nc, a12+nc, smoptions+nc */
 
-void main(void)
-{
-    r_shr = uw >> 8;
-    r_shr9 = uw >> 9;
-    r_div = uw / 0x100;
-    r_mod = uw % 300;
-    r_gt = uw > 0x1FF;
-    r_eq = uv == 0x0102;
-    r_not = !uv;
-    r_sar = iw >> 4;
-    r_c = iw / 0x10;
-    r_add = uw + uv;
-    r_mul = uw * uv;
-    r_and = uw & 0x0FF0;
-    r_compl = ~uw;
-    r_neg = -uw;
-    r_shl = uv << 3;
-    r_mix = (uw >> 8) + uv;
-    r_cadd += uw >> 8;
-    r_cdiv += uw / uv;
+int gi = 276;
+char gc = -106;
+unsigned gu = 0x626B;
+unsigned u1 = 0x626B, u2 = 0x626B, u3 = 0x01FF, u5 = 0x4321;
+unsigned u6 = 0x0100;
+int i4 = 1000;
+char c4 = 1;
+
+unsigned char r_rel, r_div, r_shr, r_shl_assign, r_inc, r_sum, r_sum_rel;
+char r_mod, r_shr_assign, r_xor_assign, r_dec;
+unsigned char f_rel, f_shl;
+char f_dec;
+unsigned f_p1;
+int f_p0;
+
+/* expect r_rel: unsigned char = 0 */
+/* expect r_div: unsigned char = 92 */
+/* expect r_mod: char = -61 */
+/* expect r_shr: unsigned char = 0x26 */
+/* expect r_shl_assign: unsigned char = 0xB0 */
+/* expect u1: unsigned = 0x26B0 */
+/* expect r_shr_assign: char = 0x13 */
+/* expect u2: unsigned = 0x313 */
+/* expect r_inc: unsigned char = 0 */
+/* expect u3: unsigned = 0x200 */
+/* expect c4: char = 101 */
+/* expect r_xor_assign: char = 0x15 */
+/* expect u5: unsigned = 0x5115 */
+/* expect r_dec: char = -1 */
+/* expect u6: unsigned = 0xFF */
+/* expect r_sum: unsigned char = 0x55 */
+/* expect r_sum_rel: unsigned char = 21 */
+/* expect f_rel: unsigned char = 1 */
+/* expect f_shl: unsigned char = 0xB0 */
+/* expect f_p1: unsigned = 0x26B0 */
+/* expect f_dec: char = -1 */
+/* expect f_p0: int = 255 */
+
+/* Parameters in registers and locals in the static areas as targets. */
+void params(int p0, unsigned p1, unsigned char p2) {
+    unsigned char v;
+    char w;
+    v = (p2 < p0);
+    f_rel = v;
+    f_shl = (p1 <<= 4);
+    f_p1 = p1;
+    w = --p0;
+    f_dec = w;
+    f_p0 = p0;
 }
 
-/* expect r_shr: unsigned char = 0xAB */
-/* expect r_shr9: unsigned char = 0x55 */
-/* expect r_div: unsigned char = 0xAB */
-/* expect r_mod: unsigned char = 0xABCD % 300 */
-/* expect r_gt: unsigned char = 1 */
-/* expect r_eq: unsigned char = 0 */
-/* expect r_not: unsigned char = 0 */
-/* expect r_sar: unsigned char = (-0x1234 >> 4) & 0xFF */
-/* expect r_c: char = (-0x1234 / 0x10) & 0xFF */
-/* expect r_add: unsigned char = 0xCF */
-/* expect r_mul: unsigned char = (0xCD * 2) & 0xFF */
-/* expect r_and: unsigned char = 0xC0 */
-/* expect r_compl: unsigned char = 0x32 */
-/* expect r_neg: unsigned char = 0x33 */
-/* expect r_shl: unsigned char = 0x10 */
-/* expect r_mix: unsigned char = 0xAD */
-/* expect r_cadd: unsigned char = 0xAC */
-/* expect r_cdiv: unsigned char = (0x40 + 0xABCD / 0x0302) & 0xFF */
+void main(void) {
+    r_rel = (gc >= gi);
+    r_div = gi / 3;
+    r_mod = gu % 1000;
+    r_shr = gu >> 4;
+    r_shl_assign = (u1 <<= 4);
+    r_shr_assign = (u2 >>= 5);
+    r_inc = ++u3;
+    c4 |= (i4 % 300);
+    r_xor_assign = (u5 ^= 0x1234);
+    r_dec = --u6;
+    r_sum = gi + gu * 3;
+    r_sum_rel = gi + (gc < gi);
+    params(256, 0x626B, 255);
+}

@@ -20,6 +20,7 @@ Exit codes as crun.py's: 0 all held, 1 a result differed or a step failed (the p
 kept and named), 2 a bad command line.
 """
 import argparse
+import contextlib
 import os
 import random
 import subprocess
@@ -40,7 +41,10 @@ TYPES = {
     "u": ("unsigned", 16, False),
     "l": ("long", 32, True),
     "ul": ("unsigned long", 32, False),
+    "c": ("char", 8, True),  # plain char, signed on this target
 }
+# The kinds randprog draws from, in a fixed order (a seed's program depends on it).
+KINDS = ["sc", "uc", "i", "u", "l", "ul"]
 EDGES = [0, 1, -1, 2, 0x7F, 0x80, 0xFF, 0x100, 0x7FFF, 0x8000, 0xFFFF, 0x10000, 0x7FFFFFFF,
          0x80000000, 0xFFFFFFFF]
 
@@ -60,7 +64,8 @@ def fits(v, t):
 
 
 def convert(v, t):
-    """C's conversion of an integer value to type t (modulo for unsigned)."""
+    """C's conversion of an integer value to type t (modulo for unsigned); a value out of a
+    signed type's range is refused (C leaves that conversion to the implementation)."""
     _, w, s = TYPES[t]
     if not s:
         return v % (1 << w)
@@ -77,7 +82,7 @@ def wrap(v, t):
 
 
 def promote(t):
-    return "i" if t in ("sc", "uc") else t
+    return "i" if t in ("sc", "uc", "c") else t
 
 
 def common(a, b):
@@ -106,9 +111,51 @@ def c_div(a, b):
     return q if (a >= 0) == (b >= 0) else -q
 
 
+def shift(op, va, ta, n):
+    """(type, value) of va << n or va >> n, n in range; raises Undefined for a negative
+    signed left operand or a signed result out of range."""
+    pt = promote(ta)
+    w = TYPES[pt][1]
+    if TYPES[pt][2] and va < 0:
+        raise Undefined()
+    v = va << n if op == "<<" else va >> n
+    if op == "<<" and not TYPES[pt][2]:
+        v %= 1 << w
+    return pt, arith(v, pt)
+
+
+def binary(op, va, ta, vb, tb):
+    """(type, value) of a binary operator other than shifts, && and || after C's usual
+    arithmetic conversions; raises Undefined for signed overflow or a zero divisor."""
+    t = common(ta, tb)
+    x, y = convert(va, t), convert(vb, t)
+    if op in ("<", "<=", ">", ">=", "==", "!="):
+        v = {"<": x < y, "<=": x <= y, ">": x > y, ">=": x >= y, "==": x == y,
+             "!=": x != y}[op]
+        return "i", int(v)
+    if op == "+":
+        v = x + y
+    elif op == "-":
+        v = x - y
+    elif op == "*":
+        v = x * y
+    elif op in ("/", "%"):
+        if y == 0:
+            raise Undefined()
+        q = c_div(x, y)
+        v = q if op == "/" else x - q * y
+    elif op == "&":
+        v = x & y
+    elif op == "|":
+        v = x | y
+    else:
+        v = x ^ y
+    return t, arith(v, t)
+
+
 def const_text(v, t):
     """A C constant of type t with value v."""
-    if t in ("sc", "uc"):
+    if t in ("sc", "uc", "c"):
         return f"({TYPES[t][0]}){v}"
     if t == "i":
         # 32768 is a long constant: the most negative int is written as a difference.
@@ -120,18 +167,38 @@ def const_text(v, t):
 
 
 class Gen:
-    def __init__(self, rnd, leaves):
+    """Random expressions with their C values. A derived generator adds operators with side
+    effects: it records them in `effects`, and `arm` drops those of an operand that is not
+    evaluated (the unchosen arm of ?:, the right of a decided && or ||)."""
+
+    def __init__(self, rnd, leaves, kinds=KINDS):
         self.rnd = rnd
         self.leaves = leaves  # [(text, type, value)]
+        self.kinds = kinds
+        self.effects = []  # [(variable, value it is given)]
+
+    @contextlib.contextmanager
+    def arm(self, evaluated):
+        mark = len(self.effects)
+        yield
+        if not evaluated:
+            del self.effects[mark:]
+
+    def convert(self, v, t):
+        """The conversion of casts and ?: results."""
+        return convert(v, t)
+
+    def constant(self):
+        r = self.rnd
+        t = r.choice(self.kinds)
+        pick = [r.choice(EDGES), r.randrange(-300, 300), r.randrange(0, 1 << 16)]
+        v = wrap(r.choice(pick), t)
+        return const_text(v, t), t, v
 
     def leaf(self):
-        r = self.rnd
-        if r.random() < 0.25:
-            t = r.choice(list(TYPES))
-            pick = [r.choice(EDGES), r.randrange(-300, 300), r.randrange(0, 1 << 16)]
-            v = wrap(r.choice(pick), t)
-            return const_text(v, t), t, v
-        return r.choice(self.leaves)
+        if self.rnd.random() < 0.25:
+            return self.constant()
+        return self.rnd.choice(self.leaves)
 
     def expr(self, depth):
         """(text, type, value); raises Undefined."""
@@ -150,59 +217,35 @@ class Gen:
                 return f"(~{a})", pt, v % (1 << TYPES[pt][1]) if not TYPES[pt][2] else v
             return f"(!{a})", "i", int(va == 0)
         if k < 0.17:
-            t = r.choice(list(TYPES))
+            t = r.choice(self.kinds)
             a, ta, va = self.expr(depth - 1)
-            return f"(({TYPES[t][0]}){a})", t, convert(va, t)
+            return f"(({TYPES[t][0]}){a})", t, self.convert(va, t)
         if k < 0.24:
             c, tc, vc = self.expr(depth - 1)
-            a, ta, va = self.expr(depth - 1)
-            b, tb, vb = self.expr(depth - 1)
+            with self.arm(vc):
+                a, ta, va = self.expr(depth - 1)
+            with self.arm(not vc):
+                b, tb, vb = self.expr(depth - 1)
             t = common(ta, tb)
-            return f"({c} ? {a} : {b})", t, convert(va if vc else vb, t)
+            return f"({c} ? {a} : {b})", t, self.convert(va if vc else vb, t)
         op = r.choice(BINARY)
         a, ta, va = self.expr(depth - 1)
         if op in ("<<", ">>"):
-            pt = promote(ta)
-            w = TYPES[pt][1]
-            n = r.randrange(0, w)
+            n = r.randrange(0, TYPES[promote(ta)][1])
             if r.random() < 0.5:
                 b = str(n)
             else:
                 b = const_text(n, r.choice(["uc", "i", "u"]))
-            if TYPES[pt][2] and va < 0:
-                raise Undefined()
-            v = va << n if op == "<<" else va >> n
-            if op == "<<" and not TYPES[pt][2]:
-                v %= 1 << w
-            return f"({a} {op} {b})", pt, arith(v, pt)
-        b, tb, vb = self.expr(depth - 1)
+            t, v = shift(op, va, ta, n)
+            return f"({a} {op} {b})", t, v
         if op in ("&&", "||"):
+            with self.arm(bool(va) == (op == "&&")):
+                b, tb, vb = self.expr(depth - 1)
             v = int(bool(va) and bool(vb)) if op == "&&" else int(bool(va) or bool(vb))
             return f"({a} {op} {b})", "i", v
-        t = common(ta, tb)
-        x, y = convert(va, t), convert(vb, t)
-        if op in ("<", "<=", ">", ">=", "==", "!="):
-            v = {"<": x < y, "<=": x <= y, ">": x > y, ">=": x >= y, "==": x == y,
-                 "!=": x != y}[op]
-            return f"({a} {op} {b})", "i", int(v)
-        if op == "+":
-            v = x + y
-        elif op == "-":
-            v = x - y
-        elif op == "*":
-            v = x * y
-        elif op in ("/", "%"):
-            if y == 0:
-                raise Undefined()
-            q = c_div(x, y)
-            v = q if op == "/" else x - q * y
-        elif op == "&":
-            v = x & y
-        elif op == "|":
-            v = x | y
-        else:
-            v = x ^ y
-        return f"({a} {op} {b})", t, arith(v, t)
+        b, tb, vb = self.expr(depth - 1)
+        t, v = binary(op, va, ta, vb, tb)
+        return f"({a} {op} {b})", t, v
 
 
 def value_of(rnd, t):
@@ -211,7 +254,7 @@ def value_of(rnd, t):
 
 def program(seed, count=24, depth=3):
     rnd = random.Random(seed)
-    names = list(TYPES)
+    names = KINDS
     globals_ = []  # (name, type, value)
     for t in names:
         for k in range(2):
@@ -315,7 +358,8 @@ def run_main(tool, doc, make, stem, settings, extra=None):
 
 def run_programs(a, seeds, make, stem, settings, tool):
     """Writes the program of each seed (make(seed)) as STEM<seed>.c in the work folder and
-    runs it through crun.py under the settings; keeps and names the programs that fail."""
+    runs it through crun.py under the settings (a text, or a function of the seed giving
+    it); keeps and names the programs that fail."""
     work = a.work or tempfile.mkdtemp(prefix=tool + ".")
     os.makedirs(work, exist_ok=True)
     failed = []
@@ -326,7 +370,7 @@ def run_programs(a, seeds, make, stem, settings, tool):
         argv = [sys.executable, os.path.join(HERE, "crun.py"), "--bin", a.bin]
         if a.lib:
             argv += ["--lib", a.lib]
-        argv += ["--settings", settings]
+        argv += ["--settings", settings(s) if callable(settings) else settings]
         r = subprocess.run(argv + [path], capture_output=True, text=True)
         sys.stdout.write(r.stdout)
         sys.stderr.write(r.stderr)
