@@ -5,8 +5,8 @@ int found;
 /* expect state: int = 2 */
 int main(void)
 {
-    int i;
-    for (i = 0; input[i]; i++)
-        found += step(input[i]);
+    const char *p;
+    for (p = input; *p; p++)
+        found += step(*p);
     return 0;
 }
