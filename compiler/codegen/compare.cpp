@@ -598,7 +598,7 @@ void cg_ccmp(ENode* left, ENode* right) {
 
 void cg_genicmp(ENode* left, ENode* right) {
     if (right->w[0] == kRegSwapped) cg_xchg(right);
-    // A string literal has no compare form of its own: its address is taken into a pair.
+    // A string's address is compared from a pair, as any word in a register.
     if (right->w[0] == kOpStr) cg_iload(right);
     if (is_const(right) || right->w[0] == kAddrConst) {
         load_ax(left);

@@ -339,6 +339,12 @@ void exp_binary(ENode* n) {
     if (l == nullptr || r == nullptr) return;
     cg_typadj(n->w[0], l, r, d_type(n));
     if (cg_binary(n->w[0], l, r)) {
+        // A mask kept in a byte by the type rules is still the unsigned int C makes of it for
+        // the operators around it (as an unsigned char it would be promoted to a signed int).
+        const std::uint32_t op = n->w[0], ck = type_kind(d_type(n));
+        if ((op == kOpAnd || op == kOpOr || op == kOpXor) && (ck == kTyUint || ck == kTyUshort) &&
+            cg_tname(l) == kTyUchar)
+            cg_cast(l, d_type(n));
         movnode(n, l);
         return;
     }
@@ -578,7 +584,10 @@ void exp_cond(ENode* n) {
     ENode* arms = right_of(n);
     ENode* a = arms != nullptr ? left_of(arms) : nullptr;
     ENode* b = arms != nullptr ? right_of(arms) : nullptr;
-    const std::uint32_t type = d_type(n);
+    // A callee ?: is typed as the function: its value is the function's address, and an
+    // arm that is a pointer is read, not taken as the place of a function.
+    std::uint32_t type = d_type(n);
+    if (type_kind(type) == kTyFunc) type = pointer_to(type);
     if (c != nullptr && iscon(c)) {
         ENode* chosen = d_val(c) != 0 ? a : b;
         cg_exp(chosen);
