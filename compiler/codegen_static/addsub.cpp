@@ -230,6 +230,9 @@ void cg_isub(ENode* l, ENode* r) {
         cg_csub(l, r);
         return;
     }
+    // A larger constant minus an unsigned char: the byte is widened first (read as a word it
+    // would take its neighbour as the high byte).
+    if (cg_tname(r) == kTyUchar && iscon(l)) conv2int(r);
     if (same_object(l, r)) {
         freenode(l);
         make_const(l, 0);
