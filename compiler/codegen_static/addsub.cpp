@@ -112,7 +112,11 @@ void widen_carry(ENode* l, bool add) {
 // in any case.
 void zero_minus(ENode* l, ENode* r, bool word) {
     const bool cast = !byte_arith() && unsigned_word(cg_tname(l));
-    if (cast) cast_to(r, cg_type(l));
+    const std::uint32_t rk = cg_tname(r);
+    if (cast)
+        cast_to(r, cg_type(l));
+    else if (word && (rk == kTyChar || rk == kTyUchar))
+        conv2int(r); // negated as a word, a byte would take its neighbour as the high byte
     take_right(l, r);
     if (word || cast)
         cg_imin(l);
