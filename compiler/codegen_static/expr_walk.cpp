@@ -578,6 +578,9 @@ void load_branch(ENode* b) {
 }
 
 void exp_cond(ENode* n) {
+    // Restored at the end, not cleared: a ?: nested in another (its condition or an arm) leaves
+    // the outer one's code still conditional.
+    const std::uint32_t outer = t_questflag;
     t_questflag = 1;
     prepregs(n);
     ENode* c = left_of(n);
@@ -592,7 +595,7 @@ void exp_cond(ENode* n) {
             cg_cast(chosen, type);
             movnode(n, chosen);
         }
-        t_questflag = 0;
+        t_questflag = outer;
         return;
     }
     const std::uint32_t mask = savereg(-1);
@@ -638,7 +641,7 @@ void exp_cond(ENode* n) {
         if ((mask & bit) && isreg(p) != kStFree) use_reg(p, nullptr, kTagByte);
     }
     restreg(mask);
-    t_questflag = 0;
+    t_questflag = outer;
 }
 
 using Handler = void (*)(ENode*);
