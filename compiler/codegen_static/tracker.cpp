@@ -282,12 +282,18 @@ void freereg(std::uint32_t reg) {
 void freenode(ENode* node) {
     if (node == nullptr) return;
     const std::uint32_t k = node->w[0];
-    if (k >= 1000 && k <= 1002) freereg(node->w[8]);
+    // Queued code (a postfix value's copy) is dropped with the register value it makes; a
+    // node that holds no register (a constant, a variable folded away while another operand's
+    // copy waits) leaves it queued.
+    if (k >= 1000 && k <= 1002) {
+        freereg(node->w[8]);
+        oprinit();
+    }
     if (k == 3000 || k == 3001) {
         freereg(node->w[8]);
         if (ENode* idx = aux_node(node)) freereg(idx->w[8]);
+        oprinit();
     }
-    oprinit();
 }
 
 void movnode(ENode* to, ENode* from) {
