@@ -340,11 +340,15 @@ void exp_binary(ENode* n) {
     cg_typadj(n->w[0], l, r, d_type(n));
     if (cg_binary(n->w[0], l, r)) {
         // A mask kept in a byte by the type rules is still the unsigned int C makes of it for
-        // the operators around it (as an unsigned char it would be promoted to a signed int).
-        const std::uint32_t op = n->w[0], ck = type_kind(d_type(n));
-        if ((op == kOpAnd || op == kOpOr || op == kOpXor) && (ck == kTyUint || ck == kTyUshort) &&
-            cg_tname(l) == kTyUchar)
-            cast_to(l, d_type(n));
+        // the operators around it (as an unsigned char it would be promoted to a signed int;
+        // with -QC the byte comes back widened as an int).
+        const std::uint32_t op = n->w[0], ck = type_kind(d_type(n)), lk = cg_tname(l);
+        if ((op == kOpAnd || op == kOpOr || op == kOpXor) && (ck == kTyUint || ck == kTyUshort)) {
+            if (lk == kTyUchar)
+                cast_to(l, d_type(n));
+            else if (lk == kTyInt || lk == kTyShort)
+                settype(l, ck);
+        }
         movnode(n, l);
         return;
     }

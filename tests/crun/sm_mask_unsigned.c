@@ -1,7 +1,8 @@
 /* Static model: an unsigned int masked by a byte is computed in a byte but stays an unsigned
    int for the operators around it: compared with a negative int, the int converts to
-   unsigned. The settings take -q letters without c, which keeps char arithmetic in bytes. */
-/* crun settings: a12+sm+nc, a12+sm0+nc, a12+sm+nc+nq, d16+sm+nc, a12+sm+nc+asm, a12+nc */
+   unsigned; with the default letters (c) the byte comes back widened as an int, and is
+   still the unsigned int. */
+/* crun settings: a12+sm+nc, a12+sm0+nc, a12+sm+nc+nq, d16+sm+nc, a12+sm+nc+asm, a12+nc, a12+sm, a12+sm16, a12 */
 signed char gsc = -110;
 unsigned char guc = 128, g14 = 14;
 unsigned gu = 41263u, g3457 = 3457;
