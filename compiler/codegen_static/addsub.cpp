@@ -229,8 +229,9 @@ void cg_isub(ENode* l, ENode* r) {
         load_if_address(l, true);
         return;
     }
-    // A constant below 256 as its own type reads it: a byte subtraction.
-    if (cg_tname(r) == kTyUchar && iscon(l) && fit(d_val(l), lt) < 256) {
+    // A constant below 256 as its own type reads it: a byte subtraction, widened to the word
+    // (under byte arithmetic it would stay a byte, which this word operator cannot hold).
+    if (!byte_arith() && cg_tname(r) == kTyUchar && iscon(l) && fit(d_val(l), lt) < 256) {
         cg_csub(l, r);
         return;
     }
