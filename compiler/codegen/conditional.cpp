@@ -7,6 +7,7 @@
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/relations.h"
+#include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 
@@ -170,7 +171,9 @@ void cg_quest(ENode* n) {
     const EnodeRec arms = enode_load(n->w[4]);
     ENode* yes = expr_node(arms.left());
     ENode* no = expr_node(arms.right());
-    const std::uint32_t type = n_type(n);
+    // A callee ?: is typed as the function: its value is the function's address.
+    std::uint32_t type = n_type(n);
+    if (type_kind(type) == kTyFunc) type = pointer_type(type);
     if (is_icon(cond->w[0])) {
         ENode* pick = n_sym(cond) != 0 ? yes : no;
         cg_exp(pick);

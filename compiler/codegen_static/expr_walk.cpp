@@ -591,7 +591,10 @@ void exp_cond(ENode* n) {
     ENode* arms = right_of(n);
     ENode* a = arms != nullptr ? left_of(arms) : nullptr;
     ENode* b = arms != nullptr ? right_of(arms) : nullptr;
-    const std::uint32_t type = d_type(n);
+    // A callee ?: is typed as the function: its value is the function's address, and an
+    // arm that is a pointer is read, not taken as the place of a function.
+    std::uint32_t type = d_type(n);
+    if (type_kind(type) == kTyFunc) type = pointer_to(type);
     if (c != nullptr && iscon(c)) {
         ENode* chosen = d_val(c) != 0 ? a : b;
         cg_exp(chosen);

@@ -83,10 +83,19 @@ bool sreg(std::uint32_t sym) {
     return (sym_load(sym).storage() & kStSreg) != 0;
 }
 
+// The parameters of a list; the one void parameter of "(void)" is no parameter (placed as
+// one, it took a home and an entry store of AX: in an interrupt function a common word).
 std::vector<std::uint32_t> list_of(std::uint32_t plist) {
     std::vector<std::uint32_t> syms;
-    for (std::uint32_t p = plist; p != 0; p = snode_load(p).next())
-        if (snode_load(p).a() != 0) syms.push_back(snode_load(p).a());
+    for (std::uint32_t p = plist; p != 0; p = snode_load(p).next()) {
+        const std::uint32_t sym = snode_load(p).a();
+        if (sym == 0) continue;
+        if (type_kind(sym_load(sym).type()) == kTyVoid) {
+            mark_placed(sym);
+            continue;
+        }
+        syms.push_back(sym);
+    }
     return syms;
 }
 
@@ -311,10 +320,6 @@ void flashparamalloc(std::uint32_t plist) {
     for (const std::uint32_t sym : syms) {
         const Shape v = shape_of(sym);
         mark_placed(sym);
-        if (v.kind == kTyVoid) {
-            out_param(0, kNone, 0, 0);
-            continue;
-        }
         if (v.kind == kTyEtc) {
             cg_error(795, sym_name(sym).c_str());
             continue;
@@ -339,9 +344,6 @@ void flashparamalloc(std::uint32_t plist) {
 
 namespace {
 
-bool automatic(const SymRec& s) {
-    return (s.storage() & core::kStorageClassMask) == kStAuto;
-}
 // A block variable declared register carries no storage class of its own (nor does one the
 // front end took the register bit from again): it is an automatic one.
 bool block_variable(const SymRec& s) {
@@ -350,6 +352,18 @@ bool block_variable(const SymRec& s) {
     if (sc != kStNone || s.level() == 0 || (st & (kStSfrMask | kStDirectMap))) return false;
     // Placed in an area (0x30), or never a short-direct variable.
     return !(st & kStSreg) || (st & kStRegister);
+}
+
+// A static block variable: its label, and its initial value as data.
+void static_local(std::uint32_t sym, std::uint32_t def, std::uint32_t size) {
+    SymRec s = sym_load(sym);
+    s.set_done2(getlabel());
+    sym_write(sym, s);
+    if (s.init() != 0) {
+        inum = 0;
+        if (datainit(sym, s.init()) != 0) cg_error(751);
+        cmodify(def, 206, 0, sym, inum, size);
+    }
 }
 
 // The second pass of a block: automatic variables left outside the areas become static;
@@ -396,13 +410,7 @@ std::int32_t deflocal(std::uint32_t list) {
                 }
             }
             if (sc == kStStatic) {
-                s.set_done2(getlabel());
-                sym_write(sym, s);
-                if (s.init() != 0) {
-                    inum = 0;
-                    if (datainit(sym, s.init()) != 0) cg_error(751);
-                    cmodify(def, 206, 0, sym, inum, v.size);
-                }
+                static_local(sym, def, v.size);
             } else if (sc == kStAuto) {
                 std::int32_t loc = workalloc(v, 20, 0);
                 if (loc == 0) {
@@ -436,9 +444,13 @@ std::int32_t flashlocal(std::uint32_t list) {
         const std::uint32_t sym = snode_load(d).a();
         if (sym == 0) continue;
         const Shape v = shape_of(sym);
-        define(sym, v.size);
+        const std::uint32_t def = define(sym, v.size);
         const SymRec s = sym_load(sym);
-        if (s.cls() == kClsObject && automatic(s)) {
+        const bool object = s.cls() == kClsObject;
+        if (object && (s.storage() & core::kStorageClassMask) == kStStatic) {
+            static_local(sym, def, v.size);
+        } else if (object && block_variable(s)) {
+            // A register variable too: its register word would name a pair (0: AX).
             const std::int32_t code = fregalloc(v);
             if (code < 0)
                 cg_error(797, sym_name(sym).c_str());

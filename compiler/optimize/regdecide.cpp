@@ -269,6 +269,7 @@ void markreg(std::uint32_t r) {
 }
 
 void marksaddr(std::uint32_t sym, std::uint32_t v) {
+    if (v >= 80 && v <= 87) reguse.workused = true;
     if (sym != 0) return;
     if (v >= 130 && v <= 137) reguse.saddrused[(v - 130) / 2] = true;
     if (v >= 138 && v <= 141) reguse.saddrused[v - 138] = true;
@@ -301,6 +302,9 @@ std::uint32_t intsavemask(const core::CommData& b, std::uint32_t p) {
     record_at(p, r1);
     if ((b.code_bits & 0x20) != 0 && r1.op2 != 0) c |= 5;
     if (count > 12 && (b.code_bits & 0x01) == 0) c = 0x1FF;
+    // A static-model handler's own variables in the work area (__temp under -ZM) are the
+    // interrupted code's bytes too.
+    if (b.mem_model == 2 && reguse.workused) c |= 0x200;
     return c;
 }
 

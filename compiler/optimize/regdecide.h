@@ -13,6 +13,7 @@ struct RegUse {
     bool regused[8] = {};  // X, A, C, B, E, D, L, H
     bool pairused[4] = {}; // AX, BC, DE, HL
     bool saddrused[4] = {};
+    bool workused = false; // a byte of the work area _@NRAT00-07 (codes 80-87) met
     std::uint32_t dewordusef = 0, hlwordusef = 0;
     std::uint32_t deindexusef = 0, hlindexusef = 0;
     std::uint32_t denotchangef = 0, hlnotchangef = 0;

@@ -91,6 +91,15 @@ TEST_F(PoRegs, InterruptSaveMask) {
         {"a run-time routine marks its registers", "rtcall/0(139)\nreti/0()\n", 0, 0, 1, 0, 0x005},
         {"an assembler block is looked through", "asm/0(0)\ninc/4(A)\nreti/0()\n", 0, 0, 1, 0,
          0x001},
+        {"static model, a work-area variable of its own (word store)",
+         "movw/9(AX, 0, 80)\nreti/0()\n", 0, 0, 2, 1, 0x201},
+        {"static model, a work-area byte read", "mov/5(A, 0, 87)\nreti/0()\n", 0, 0, 2, 1, 0x201},
+        {"static model, a work-area byte above the count limit",
+         "movw/4(AX, 0, 138)\nmovw/4(AX, 0, 139)\nmovw/4(AX, 0, 140)\nmov/5(A, 0, 86)\n"
+         "reti/0()\n",
+         0x0F, 0, 2, 1, 0x3FF},
+        {"normal model, the same code is no work area", "mov/5(A, 0, 87)\nreti/0()\n", 0, 0, 1, 0,
+         0x001},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

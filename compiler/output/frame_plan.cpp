@@ -613,26 +613,35 @@ std::vector<PlanIns> plan_prologue_static(const FuncHeader& h, const FrameOption
             // Nothing is saved.
         } else if (opts.common_mode == 0) {
             const std::uint32_t bank = bank_byte & 7;
+            // A handler that calls may reach leaf functions, whose variables live in the
+            // common area while the interrupted code's may too: without a count of its own
+            // (or a SAVE_R/SAVE_RN word) it saves the -SM size, as with -ZM.
+            std::uint32_t common = vcommon;
+            if (common == 0 && kind == 0 && (mask & 0x100)) common = opts.common_default;
             if (bank != 0) {
                 o.sel(bank - 1);
                 mask = 0;
             }
-            if (vcommon != 0) mask |= bank != 0 ? 0x100 : 0x10F;
+            if (common != 0) mask |= bank != 0 ? 0x100 : 0x10F;
             pushes();
             if (mask & 0x100) {
                 st.sintsave |= 0x100;
-                st.svcommon = vcommon;
+                st.svcommon = common;
                 save_common(o, st.svcommon);
             }
         } else {
             const std::uint32_t bank = bank_byte & 7;
             if (kind != 1 && (mask & 0x300)) mask |= 1;
             if (kind != 1 && (mask & 0x200) && helper) mask = (mask & ~8u) | 3;
-            const bool common = kind == 0 && ((mask & 0x100) || st.scommon != 0);
+            // The handler's own variables in the common area (-ZM2) are saved whatever the
+            // vector's word: SAVE_R and SAVE_RN speak for the functions it calls.
+            const bool common = (kind == 0 && (mask & 0x100)) || st.scommon != 0;
             if (common) {
-                st.svcommon = vcommon != 0            ? vcommon
-                              : opts.common_mode == 2 ? st.scommon
-                                                      : opts.common_default;
+                if (kind == 0)
+                    st.svcommon = vcommon != 0            ? vcommon
+                                  : opts.common_mode == 2 ? st.scommon
+                                                          : opts.common_default;
+                st.svcommon = std::max(st.svcommon, st.scommon);
                 if (helper && st.svcommon > 2) mask |= 2;
                 mask |= 1;
             }

@@ -278,6 +278,19 @@ FrameOptions common_mode2(std::uint8_t helper) {
     return o;
 }
 
+// A static-model interrupt on a vector: the -ZM mode, the -SM size, the vector's bank byte
+// (0xF0 SAVE_R, 0xE0 SAVE_RN) and its own common-area count (LEAFWORK).
+FrameOptions vector_options(std::uint16_t mode, std::uint16_t sm, std::uint8_t bank,
+                            std::uint8_t count = 0) {
+    FrameOptions o;
+    o.has_vector = true;
+    o.vector_bank = bank;
+    o.common_mode = mode;
+    o.common_default = sm;
+    o.vector_common = count;
+    return o;
+}
+
 const Case kStaticCases[] = {
     {"nothing to do", header(0, 0), {}, "", "140/0"},
     {"DE preserved", header(0, 0, 0, 0, 4), {}, "60/1/2", "61/1/2 140/0"},
@@ -304,6 +317,32 @@ const Case kStaticCases[] = {
      "156/0/1",
      "154/0"},
     {"interrupt saving AX and HL", header(0x04, 0, 0x09), {}, "60/1 60/1/3", "61/1/3 61/1 154/0"},
+    {"interrupt that calls, without -ZM: the -SM size of the common area", header(0x04, 0, 0x1FF),
+     vector_options(0, 4, 0), "60/1 60/1/1 60/1/3 1/4/0/0/44 60/1 1/4/0/0/46 60/1",
+     "61/1 1/9/0/0/46 61/1 1/9/0/0/44 61/1/3 61/1/1 61/1 154/0"},
+    {"interrupt that calls, without -ZM, on bank 2: the common area still saved",
+     header(0x04, 0, 0x1FF), vector_options(0, 2, 3), "156/0/2 1/4/0/0/46 60/1",
+     "61/1 1/9/0/0/46 154/0"},
+    {"interrupt that calls, without -ZM, SAVE_R: registers only", header(0x04, 0, 0x1FF),
+     vector_options(0, 4, 0xF0), "60/1 60/1/1 60/1/3", "61/1/3 61/1/1 61/1 154/0"},
+    {"interrupt that calls, without -ZM, LEAFWORK 1: its count, not the -SM size",
+     header(0x04, 0, 0x1FF), vector_options(0, 4, 0, 1), "60/1 60/1/1 60/1/3 10/5/17/0/47 60/1",
+     "61/1 10/12/17/0/47 61/1/3 61/1/1 61/1 154/0"},
+    {"interrupt with -ZM2, SAVE_R, its own common word: that word saved",
+     header(0x04, 0, 0x3FF, 1u << 14), vector_options(2, 16, 0xF0),
+     "60/1 60/1/1 60/1/3 1/4/0/0/46 60/1", "61/1 1/9/0/0/46 61/1/3 61/1/1 61/1 154/0"},
+    {"interrupt with -ZM2, SAVE_RN, its own common word: the work area and that word",
+     header(0x04, 0, 0x3FF, 1u << 14), vector_options(2, 16, 0xE0),
+     "60/1 60/1/1 60/1/3 1/4/0/0/80 60/1 1/4/0/0/82 60/1 1/4/0/0/84 60/1 1/4/0/0/86 60/1 "
+     "1/4/0/0/46 60/1",
+     "61/1 1/9/0/0/46 61/1 1/9/0/0/86 61/1 1/9/0/0/84 61/1 1/9/0/0/82 61/1 1/9/0/0/80 61/1/3 "
+     "61/1/1 61/1 154/0"},
+    {"interrupt with -ZM2, LEAFWORK 2 below its own four common bytes: the four",
+     header(0x04, 0, 0x3FF, 1u << 12), vector_options(2, 16, 0, 2),
+     "60/1 60/1/1 60/1/3 1/4/0/0/80 60/1 1/4/0/0/82 60/1 1/4/0/0/84 60/1 1/4/0/0/86 60/1 "
+     "1/4/0/0/44 60/1 1/4/0/0/46 60/1",
+     "61/1 1/9/0/0/46 61/1 1/9/0/0/44 61/1 1/9/0/0/86 61/1 1/9/0/0/84 61/1 1/9/0/0/82 61/1 "
+     "1/9/0/0/80 61/1/3 61/1/1 61/1 154/0"},
     {"word parameter from BC to an absolute home",
      with_first(header(0, 0), 11, 1, 77),
      {},

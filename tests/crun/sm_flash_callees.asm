@@ -2,7 +2,7 @@
 ; others on the stack above the return address (2, 4, ...), the result in BC (C for a
 ; char, CY for a bit); DE is left alone.
 	NAME	FLSTUB
-	PUBLIC	_fl3, _fl6, _fl7, _flc, _flb
+	PUBLIC	_fl3, _fl6, _fl7, _flc, _flb, _fl0
 @@CODE	CSEG
 ; int fl3(int a, int b, int c): a - b + c
 _fl3:	MOVW	BC,AX
@@ -53,5 +53,10 @@ _flb:	MOVW	AX,SP
 	MOVW	HL,AX
 	MOV	A,[HL+12]
 	ROR	A,1
+	RET
+; int fl0(void): 1234H, with AX and HL used
+_fl0:	MOVW	BC,#1234H
+	MOVW	AX,#0FFFFH
+	MOVW	HL,AX
 	RET
 	END

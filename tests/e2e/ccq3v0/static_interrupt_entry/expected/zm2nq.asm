@@ -1,0 +1,305 @@
+; Q3V/0 Series C Compiler V1.00 Assembler Source
+;                                                Date: 1 Jan 2026 Time:00:00:00
+
+; Command   : -cq3v0a12 -sm16 -zm2 -nq -a -no -ng zm2nq.c
+; In-file   : zm2nq.c
+; Asm-file  : zm2nq.asm
+; Para-file : 
+
+$PROCESSOR(Q3V0A12)
+$NODEBUG
+$NODEBUGA
+$KANJICODE SJIS
+$TOL_INF	03FH, 0100H, 02H, 020A0H, 00H
+
+	EXTRN	_@NRAT00
+	EXTRN	@@iumul
+	EXTRN	_@NRAT02
+	EXTRN	_@NRAT04
+	EXTRN	_@NRAT06
+	EXTRN	_@KREG14
+	EXTRN	_@KREG15
+	EXTRN	_@KREG13
+	PUBLIC	_isr_temp
+	PUBLIC	_isr_leaf
+	PUBLIC	_isr_savern
+	PUBLIC	_isr_saver
+	PUBLIC	_isr_bank
+	PUBLIC	_isr_none
+	PUBLIC	_n
+	PUBLIC	_out
+	PUBLIC	_leaf
+	PUBLIC	_isr_none
+	PUBLIC	_isr_bank
+	PUBLIC	_isr_saver
+	PUBLIC	_isr_savern
+	PUBLIC	_isr_leaf
+	PUBLIC	_isr_temp
+	PUBLIC	_@vect04
+	PUBLIC	_@vect06
+	PUBLIC	_@vect08
+	PUBLIC	_@vect0c
+	PUBLIC	_@vect0e
+	PUBLIC	_@vect10
+
+@@DATA	DSEG	UNITP
+_n:	DS	(2)
+_out:	DS	(2)
+
+; line    10
+; line    10
+; line    13
+
+@@CODE	CSEG
+_leaf:
+	movw	_@NRAT00,ax	; v 				;[INF] 2, 6
+; line    14
+	movw	ax,_@NRAT00	; v 				;[INF] 2, 6
+	movw	bc,#03H	; 3 					;[INF] 3, 6
+	call	!@@iumul					;[INF] 3, 7
+	movw	_@NRAT02,ax	; x 				;[INF] 2, 6
+; line    15
+	addw	ax,#07H	; 7 					;[INF] 3, 6
+L0002:
+; line    16
+	ret							;[INF] 1, 6
+; line    18
+_isr_none:
+	push	ax						;[INF] 1, 4
+	push	bc						;[INF] 1, 4
+	push	hl						;[INF] 1, 4
+	movw	ax,_@NRAT00					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT02					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT04					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT06					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,!_n						;[INF] 3,10
+	call	!_leaf						;[INF] 3, 7
+	movw	!_out,ax					;[INF] 3,10
+; line    18
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT06,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT04,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT02,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT00,ax					;[INF] 2, 6
+	pop	hl						;[INF] 1, 4
+	pop	bc						;[INF] 1, 4
+	pop	ax						;[INF] 1, 4
+	reti							;[INF] 1, 6
+; line    19
+_isr_bank:
+	sel	rb2						;[INF] 2, 4
+	movw	ax,_@NRAT00					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT02					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT04					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT06					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,!_n						;[INF] 3,10
+	call	!_leaf						;[INF] 3, 7
+	movw	!_out,ax					;[INF] 3,10
+; line    19
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT06,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT04,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT02,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT00,ax					;[INF] 2, 6
+	reti							;[INF] 1, 6
+; line    21
+_isr_saver:
+	push	ax						;[INF] 1, 4
+	push	bc						;[INF] 1, 4
+	push	hl						;[INF] 1, 4
+	movw	ax,_@KREG14					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+; line    22
+	movw	ax,!_n						;[INF] 3,10
+	incw	ax						;[INF] 1, 4
+	movw	_@KREG14,ax	; t 				;[INF] 2, 6
+; line    23
+	call	!_leaf						;[INF] 3, 7
+	xch	a,x						;[INF] 1, 2
+	add	a,_@KREG14	; t 				;[INF] 2, 4
+	xch	a,x						;[INF] 1, 2
+	addc	a,_@KREG15	; t 				;[INF] 2, 4
+	movw	!_out,ax					;[INF] 3,10
+; line    24
+	pop	ax						;[INF] 1, 4
+	movw	_@KREG14,ax					;[INF] 2, 6
+	pop	hl						;[INF] 1, 4
+	pop	bc						;[INF] 1, 4
+	pop	ax						;[INF] 1, 4
+	reti							;[INF] 1, 6
+; line    25
+_isr_savern:
+	push	ax						;[INF] 1, 4
+	push	bc						;[INF] 1, 4
+	push	hl						;[INF] 1, 4
+	movw	ax,_@NRAT00					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT02					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT04					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT06					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,!_n						;[INF] 3,10
+	call	!_leaf						;[INF] 3, 7
+	movw	!_out,ax					;[INF] 3,10
+; line    25
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT06,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT04,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT02,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT00,ax					;[INF] 2, 6
+	pop	hl						;[INF] 1, 4
+	pop	bc						;[INF] 1, 4
+	pop	ax						;[INF] 1, 4
+	reti							;[INF] 1, 6
+; line    26
+_isr_leaf:
+	push	ax						;[INF] 1, 4
+	push	bc						;[INF] 1, 4
+	push	hl						;[INF] 1, 4
+	movw	ax,_@NRAT00					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT02					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT04					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT06					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	mov	a,_@KREG13					;[INF] 2, 4
+	push	ax						;[INF] 1, 4
+	movw	ax,_@KREG14					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,!_n						;[INF] 3,10
+	call	!_leaf						;[INF] 3, 7
+	movw	!_out,ax					;[INF] 3,10
+; line    26
+	pop	ax						;[INF] 1, 4
+	movw	_@KREG14,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	mov	_@KREG13,a					;[INF] 2, 4
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT06,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT04,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT02,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT00,ax					;[INF] 2, 6
+	pop	hl						;[INF] 1, 4
+	pop	bc						;[INF] 1, 4
+	pop	ax						;[INF] 1, 4
+	reti							;[INF] 1, 6
+; line    28
+_isr_temp:
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT00					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT02					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT04					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT06					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+; line    30
+	movw	ax,!_n						;[INF] 3,10
+	incw	ax						;[INF] 1, 4
+	movw	_@NRAT00,ax	; t 				;[INF] 2, 6
+; line    31
+	movw	!_out,ax					;[INF] 3,10
+; line    32
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT06,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT04,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT02,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT00,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	reti							;[INF] 1, 6
+
+@@VECT04	CSEG	AT    0004H
+_@vect04:
+	DW	_isr_none
+_@vect06:
+	DW	_isr_bank
+_@vect08:
+	DW	_isr_saver
+
+@@VECT0C	CSEG	AT    000CH
+_@vect0c:
+	DW	_isr_leaf
+_@vect0e:
+	DW	_isr_temp
+_@vect10:
+	DW	_isr_savern
+	END
+
+
+; *** Code Information ***
+;
+; $FILE @W@/zm2nq.c
+;
+; $FUNC leaf(13)
+;	ax=(int v:ax)
+;	CODE SIZE= 16 bytes, CLOCK_SIZE= 43 clocks, STACK_SIZE= 2 bytes
+;
+; $FUNC isr_none(18)
+;	void=(void)
+;	CODE SIZE= 40 bytes, CLOCK_SIZE= 137 clocks, STACK_SIZE= 16 bytes
+;
+; $CALL leaf(18)
+;	ax=(int:ax)
+;
+; $FUNC isr_bank(19)
+;	void=(void)
+;	CODE SIZE= 36 bytes, CLOCK_SIZE= 117 clocks, STACK_SIZE= 10 bytes
+;
+; $CALL leaf(19)
+;	ax=(int:ax)
+;
+; $FUNC isr_saver(21)
+;	void=(void)
+;	CODE SIZE= 31 bytes, CLOCK_SIZE= 99 clocks, STACK_SIZE= 10 bytes
+;
+; $CALL leaf(23)
+;	ax=(int:ax)
+;
+; $FUNC isr_savern(25)
+;	void=(void)
+;	CODE SIZE= 40 bytes, CLOCK_SIZE= 137 clocks, STACK_SIZE= 16 bytes
+;
+; $CALL leaf(25)
+;	ax=(int:ax)
+;
+; $FUNC isr_leaf(26)
+;	void=(void)
+;	CODE SIZE= 52 bytes, CLOCK_SIZE= 173 clocks, STACK_SIZE= 20 bytes
+;
+; $CALL leaf(26)
+;	ax=(int:ax)
+;
+; $FUNC isr_temp(28)
+;	void=(void)
+;	CODE SIZE= 36 bytes, CLOCK_SIZE= 124 clocks, STACK_SIZE= 10 bytes
+
+; Target chip : Q3V0A12
+; Device file : V1.00 
