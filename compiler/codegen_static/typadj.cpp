@@ -53,6 +53,11 @@ bool byte_con(ENode* n) {
     return con_in(n, 0, 255);
 }
 
+// The unsigned kinds of int size and more (an unsigned char is promoted to a signed int).
+bool unsigned_int_kind(std::uint32_t k) {
+    return k == kTyUint || k == kTyUshort || k == kTyUlong;
+}
+
 bool cmp(std::uint32_t op) {
     return op >= kOpLt && op <= kOpNe;
 }
@@ -216,6 +221,11 @@ constexpr Rule kRules[] = {
              to(v, conv2char, 0);
              settype(c, kCharK);
          } else if (vk == kUcharK && con_in(c, 0, 255)) {
+             settype(c, kUcharK);
+         } else if (vk == kCharK && con_in(c, 0, 127) && unsigned_int_kind(c == a.L ? a.l : a.r)) {
+             // C compares a char with an unsigned constant as unsigned: a negative char is
+             // above it, as its byte is above the constant's.
+             to(v, conv2char, kUcharK);
              settype(c, kUcharK);
          } else if (vk == kCharK && con_in(c, -128, 127)) {
              settype(c, kCharK);
