@@ -37,7 +37,9 @@ std::uint32_t area_byte(std::uint32_t code, std::uint32_t ofs) {
 }
 
 void clear_ax(ENode* owner) {
-    if (isreg(AX) == kFree || regtbl[AX].lnode == owner) return;
+    // A split AX names no owner of the pair: a byte waiting in A (X free, so no node named)
+    // is moved out like any other occupant.
+    if (isreg(AX) == kFree || (isreg(AX) == kBusy && regtbl[AX].lnode == owner)) return;
     use_reg(AX, nullptr, kWord);
     freereg(AX);
 }
@@ -45,19 +47,11 @@ void clear_ax(ENode* owner) {
 void out_of_ax(ENode* n) {
     if (n->w[0] == kRegSwapped && n_reg(n) == AX) cg_xchg(n);
     if (!in_reg(n, AX)) return;
-    std::uint32_t p = BC;
-    while (p <= HL && isreg(p) != kFree)
-        ++p;
-    if (p > HL) {
-        // No pair free (HL may be the frame's pointer): the register choice moves the value
-        // away, spilling another if it must.
-        use_reg(AX, nullptr, kWord);
-        freereg(AX);
-        return;
-    }
-    if (p == HL) hluseflag = 1;
+    // A pair chosen while AX is still taken, as any claim chooses (spilling when none is
+    // free): the first pair not free ended at HL, the frame pointer, taken over it.
+    const std::uint32_t p = allocreg(n, kWord);
+    if (p == AX) return;
     freereg(AX);
-    assreg(p, n, kWord);
     cemit4(op::kMovw, op::kRpAx, p, AX);
     n_reg(n) = p;
 }
@@ -441,9 +435,12 @@ void char_out_of_a(ENode* uc) {
     if (!in_reg(uc, A) && !(uc->w[0] == kRegSwapped)) return;
     if (uc->w[0] == kRegSwapped) cg_xchg(uc);
     if (!in_reg(uc, A)) return;
-    freereg(A);
+    // The other register is chosen while A is still taken: freed first, A itself could come
+    // back, and mov a,a is no instruction.
     const std::uint32_t r = allocreg(uc, kByte);
+    if (r == A) return;
     cemit4(op::kMov, op::kRA, r, A);
+    freereg(A);
     n_reg(uc) = r;
 }
 

@@ -61,6 +61,13 @@ bool field_store_state(std::uint32_t s) {
     return s == kShortDirect || s == kStatic || s == kAbsolute || s == kFrame || s == kIndirect;
 }
 
+// A signed field source narrower than the destination field: its raw bits would lose the sign
+// of the wider field, so it is loaded (and extended) as a value instead.
+bool widens_signed(ENode* src, const Field& f) {
+    const core::TypRec t = core::typ_load(n_type(src));
+    return core::field_is_signed(t) && t.width() < f.width;
+}
+
 // The distance between the source's field and the destination's as rotations of A.
 bool rotate_byte(std::uint32_t from, std::uint32_t to) {
     const bool left = to > from;
@@ -195,7 +202,7 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
     // A variable source: its own field or its low byte, rotated onto the field.
     const std::uint32_t sk = type_kind(n_type(src));
     Field sf{0, 8, 0xFF, 0};
-    if (is_field_kind(sk)) {
+    if (is_field_kind(sk) && !widens_signed(src, f)) {
         sf = field_of(n_type(src));
         n_ofs(src) += sf.byte;
         settype(src, kTyUchar);
@@ -356,7 +363,7 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
         return;
     }
     Field sf{0, 16, 0xFFFF, 0};
-    if (is_field_kind(type_kind(n_type(src)))) {
+    if (is_field_kind(type_kind(n_type(src))) && !widens_signed(src, f)) {
         sf = field_raw(n_type(src));
         settype(src, kTyUint);
     } else {

@@ -491,9 +491,11 @@ void cg_bandor(std::uint32_t opcode, ENode* left, ENode* right) {
     settype(left, kTyBit);
 }
 
-// A one-bit field of a short-direct variable stays a bit operand.
+// A one-bit field of a short-direct variable stays a bit operand (a signed one, 0 or -1, does
+// not).
 bool one_bit_short_field(ENode* n) {
-    return n->w[0] == kShortDirect && core::typ_load(n_type(n)).width() == 1;
+    const core::TypRec t = core::typ_load(n_type(n));
+    return n->w[0] == kShortDirect && t.width() == 1 && !core::field_is_signed(t);
 }
 
 } // namespace

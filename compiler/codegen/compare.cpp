@@ -480,7 +480,8 @@ void load_field(ENode* n) {
     const std::uint32_t k = kind_of(n);
     if (k != kTyField && k != kTyUfield) return;
     const bool short_direct = n->w[0] == kShortDirect || n->w[0] == kSregVar;
-    if (short_direct && typ_load(n_type(n)).width() == 1) return;
+    const TypRec t = typ_load(n_type(n));
+    if (short_direct && t.width() == 1 && !core::field_is_signed(t)) return;
     cg_bfload(n);
 }
 
@@ -597,7 +598,7 @@ void cg_ccmp(ENode* left, ENode* right) {
 
 void cg_genicmp(ENode* left, ENode* right) {
     if (right->w[0] == kRegSwapped) cg_xchg(right);
-    // A string literal's address has no compare form of its own: it is compared from a pair.
+    // A string's address is compared from a pair, as any word in a register.
     if (right->w[0] == kOpStr) cg_iload(right);
     if (is_const(right) || right->w[0] == kAddrConst) {
         load_ax(left);

@@ -46,6 +46,9 @@ struct Ctx {
     std::uint32_t kind = 0;
     bool con = false, bitlike = false, regvar = false;
     std::uint32_t c = 0, ones = 0;
+    // The constant in its own type's width: a quotient or remainder by it is one by the whole
+    // value (uc %= -255 divides by -255, not by its low byte 1).
+    std::uint32_t own = 0;
     Field f;
     const ENode* dnode = nullptr;
 };
@@ -137,11 +140,13 @@ constexpr Reduction kReductions[] = {
     {[](const Ctx& x) { return x.dst == Dst::Other && x.con && x.op == kOpMulAssign && x.c == 0; },
      Act::AssignZero, 0},
     {[](const Ctx& x) {
-         return x.dst == Dst::Other && x.con && x.c == 1 &&
-                (x.op == kOpMulAssign || x.op == kOpDivAssign);
+         return x.dst == Dst::Other && x.con &&
+                ((x.op == kOpMulAssign && x.c == 1) || (x.op == kOpDivAssign && x.own == 1));
      },
      Act::Nothing, 0},
-    {[](const Ctx& x) { return x.dst == Dst::Other && x.con && x.op == kOpModAssign && x.c == 1; },
+    {[](const Ctx& x) {
+         return x.dst == Dst::Other && x.con && x.op == kOpModAssign && x.own == 1;
+     },
      Act::AssignZero, 0},
     {[](const Ctx& x) { return x.dst == Dst::Other && x.con && addsub(x.op) && x.c == 0; },
      Act::Nothing, 0},
@@ -194,6 +199,7 @@ Ctx context(std::uint32_t op, ENode* dst, ENode* src) {
     x.con = is_icon(src->w[0]);
     x.ones = x.dst == Dst::Field ? x.f.mask : all_ones(x.kind);
     x.c = x.con ? n_sym(src) & (x.dst == Dst::Other ? x.ones : 0xFFFFFFFF) : 0;
+    x.own = x.con ? n_sym(src) & all_ones(type_kind(n_type(src))) : 0;
     x.bitlike = bit_source(src);
     x.regvar = dst->w[0] == kRegVarOp;
     x.dnode = dst;
@@ -340,7 +346,10 @@ void widen_signed_source(std::uint32_t op, ENode* dst, ENode* src) {
     if ((blk().code_bits & kCharArith) != 0 || type_kind(n_type(src)) != kTyChar) return;
     const std::uint32_t k = type_kind(n_type(dst));
     const bool unsigned_dst =
-        op == kOpModAssign ? k == kTyUchar : k == kTyChar || k == kTyUchar || is_field_kind(k);
+        op == kOpModAssign
+            ? k == kTyUchar
+            : k == kTyChar || k == kTyUchar ||
+                  (is_field_kind(k) && !core::field_is_signed(typ_load(n_type(dst))));
     if (unsigned_dst) conv2int(src);
 }
 

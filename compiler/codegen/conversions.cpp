@@ -304,9 +304,7 @@ void uchar2int(ENode* node) {
 std::uint32_t cast_kind(std::uint32_t target) {
     const TypRec t = typ_load(target);
     const std::uint32_t k = t.kind_code();
-    if (k != kTyField && k != kTyUfield) return k;
-    const std::uint32_t p = t.bitpos(), w = t.width();
-    return (p < 8 && p + w > 8) || w > 8 ? kTyUint : kTyUchar;
+    return k == kTyField || k == kTyUfield ? core::field_value_kind(t) : k;
 }
 
 void fold_offset(ENode* node, const char* text) {

@@ -4,6 +4,7 @@
 
 #include "compiler/codegen/calls.h"
 #include "compiler/codegen/conversions.h"
+#include "compiler/codegen/emitter.h"
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
@@ -111,7 +112,8 @@ void exp_deref(ENode* n) {
         n_sym(n) = 0;
         n_ofs(n) = value;
     } else {
-        cg_iload(e);
+        // A pointer in a register variable is reached through its own pair.
+        if (state != kRegVarOp) cg_iload(e);
         movnode(n, e);
         n->w[0] = kIndirect;
     }
@@ -561,6 +563,10 @@ void expr_nodes_forget_since(std::size_t mark) {
 
 void cg_exp(ENode* node) {
     if (node == nullptr) return;
+    // Records queued for a value already computed (the restoring exchange and inverse step
+    // of a postfix operator) are that value's: written before another operand's code, whose
+    // releases would otherwise drop them while the value is still waited for.
+    oprflush(putrec);
     if (node->w[0] < 1000) putlineno(node->w[1], node->w[2]);
     const Handler h = route(node->w[0]);
     // A binary operator's operands are protected while it is generated: a register that one

@@ -8,6 +8,7 @@
 #include "compiler/codegen/gen.h"
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/field_sign.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/codegen/update.h"
@@ -592,9 +593,10 @@ void cg_bfload(ENode* node) {
                     cemit4(pos <= 4 ? kRor : kRol, 4, A, 1);
                 cemit4(kAnd, 2, A, mask);
             }
+            if (core::field_is_signed(t)) emit_field_sign(width, true);
         }
         loaded(node, r);
-        settype(node, core::kTyUchar);
+        settype(node, core::field_value_kind(t));
         return;
     }
     if (pos >= 8) {
@@ -615,7 +617,8 @@ void cg_bfload(ENode* node) {
         cemit4(kXch, 0, A, X);
     }
     cemit4(kAnd, 2, A, mask >> 8);
-    settype(node, core::kTyUint);
+    if (core::field_is_signed(t)) emit_field_sign(width, false);
+    settype(node, core::field_value_kind(t));
 }
 
 } // namespace q3v::cg

@@ -107,11 +107,14 @@ void assreg(std::uint32_t r, ENode* node, std::uint32_t type) {
 
 namespace {
 
+// A freed pair keeps no byte occupants either: a split pair freed whole left its high byte
+// naming a node of an earlier statement, whose storage is gone once the statement ends.
 void free_whole(RegRec& t) {
     if (t.pstat == kBusy || t.pstat == kSplit) {
         t.pstat = 0;
-        t.ltype = 0;
-        t.lnode = nullptr;
+        t.lstat = t.hstat = 0;
+        t.ltype = t.htype = 0;
+        t.lnode = t.hnode = nullptr;
     }
 }
 

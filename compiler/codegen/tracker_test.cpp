@@ -40,6 +40,13 @@ TEST_F(Tracker, ClaimsAndFrees) {
     EXPECT_EQ(regtbl[BC].hnode, nullptr);
     EXPECT_EQ(chkfreereg(), 7);
 
+    // A split pair freed whole names neither byte's node any more: the nodes of a statement
+    // are gone once it ends.
+    assreg(D, &m, kByte);
+    assreg(E, &n, kByte);
+    freereg(DE);
+    EXPECT_EQ(regtbl[DE], RegRec{});
+
     struct Case {
         const char* name;
         std::function<void()> setup;

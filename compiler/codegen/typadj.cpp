@@ -287,9 +287,10 @@ std::uint32_t adj_kind(ENode* n) {
     if (k == kTyDouble || k == kTyLdouble) return kTyFloat;
     if (k == kTyField || k == kTyUfield) {
         const TypRec t = typ_load(n_type(n));
-        const std::uint32_t off = t.bitpos(), width = t.width();
-        if (width == 1 && (n->w[0] == kShortDirect || n->w[0] == kSregVar)) return kTyBit;
-        return (off < 8 && off + width > 8) || width >= 9 ? kTyUint : kTyUchar;
+        if (t.width() == 1 && !core::field_is_signed(t) &&
+            (n->w[0] == kShortDirect || n->w[0] == kSregVar))
+            return kTyBit;
+        return core::field_value_kind(t);
     }
     return k;
 }

@@ -9,6 +9,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/field_sign.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/codegen/update.h"
@@ -434,6 +435,7 @@ void cg_bincdec(const Step& st, ENode* n);
 
 void cg_bfincdec(const Step& st, ENode* n) {
     const Field f = field_of(n_type(n));
+    const bool sign = core::field_is_signed(core::typ_load(n_type(n)));
     if (f.width == 1 && (n->w[0] == kShortDirect || n->w[0] == kSregVar)) {
         ENode one;
         make_icon(&one, 1, kTyInt);
@@ -443,6 +445,12 @@ void cg_bfincdec(const Step& st, ENode* n) {
         cg_bload_node(n);
         cemit2(kNot1, 4);
         carry_into_a(n);
+        if (sign) {
+            // A signed one-bit field's value is 0 or -1, not a bit.
+            cemit4(kAnd, kRImm, A, 1);
+            emit_field_sign(1, true);
+            settype(n, core::kTyChar);
+        }
         return;
     }
     const std::uint32_t ptr = pointer_of(n);
@@ -474,9 +482,12 @@ void cg_bfincdec(const Step& st, ENode* n) {
     Pending p;
     cg_bfload(n);
     const std::uint32_t mask = kBitMask[f.width > 16 ? 16 : f.width];
+    // The step undone wraps within the field's width, and a signed field's sign is extended
+    // again.
     if (byte) {
         cemit3(st.inc ? kDec : kInc, 4, A);
         cemit4(kAnd, kRImm, A, mask);
+        if (sign) emit_field_sign(f.width, true);
         return;
     }
     cemit3(st.inc ? kDecw : kIncw, 1, AX);
@@ -486,6 +497,7 @@ void cg_bfincdec(const Step& st, ENode* n) {
         cemit4(kXch, 0, A, X);
     }
     cemit4(kAnd, kRImm, A, mask >> 8);
+    if (sign) emit_field_sign(f.width, false);
 }
 
 void cg_bincdec(const Step& st, ENode* n) {

@@ -112,7 +112,11 @@ void widen_carry(ENode* l, bool add) {
 // in any case.
 void zero_minus(ENode* l, ENode* r, bool word) {
     const bool cast = !byte_arith() && unsigned_word(cg_tname(l));
-    if (cast) cast_to(r, cg_type(l));
+    const std::uint32_t rk = cg_tname(r);
+    if (cast)
+        cast_to(r, cg_type(l));
+    else if (word && (rk == kTyChar || rk == kTyUchar))
+        conv2int(r); // negated as a word, a byte would take its neighbour as the high byte
     take_right(l, r);
     if (word || cast)
         cg_imin(l);
@@ -225,11 +229,15 @@ void cg_isub(ENode* l, ENode* r) {
         load_if_address(l, true);
         return;
     }
-    // A constant below 256 as its own type reads it: a byte subtraction.
-    if (cg_tname(r) == kTyUchar && iscon(l) && fit(d_val(l), lt) < 256) {
+    // A constant below 256 as its own type reads it: a byte subtraction, widened to the word
+    // (under byte arithmetic it would stay a byte, which this word operator cannot hold).
+    if (!byte_arith() && cg_tname(r) == kTyUchar && iscon(l) && fit(d_val(l), lt) < 256) {
         cg_csub(l, r);
         return;
     }
+    // A larger constant minus an unsigned char: the byte is widened first (read as a word it
+    // would take its neighbour as the high byte).
+    if (cg_tname(r) == kTyUchar && iscon(l)) conv2int(r);
     if (same_object(l, r)) {
         freenode(l);
         make_const(l, 0);

@@ -609,8 +609,9 @@ void cg_iucalu(std::uint32_t opr, ENode* w, ENode* c) {
     if (op == kAnd) {
         if ((wk == kDInReg || wk == kDRegVar) && !c_in_a) {
             if (wk == kDRegVar) {
+                // The low byte read as the register variable it is (as a value in a register
+                // its load would free the variable's register).
                 ENode low = *w;
-                low.w[0] = kDInReg;
                 d_reg(&low) = low_of(d_reg(w));
                 cg_cregload(kA, &low);
             } else {

@@ -89,9 +89,19 @@ bool addressable(ENode* n) {
 
 // A field source read as the raw byte (or word) that holds it: its position, width and mask;
 // any other source counts as a whole byte (word) at position 0.
-Field source_field(ENode* src, bool word) {
+Field source_field(ENode* src, bool word, std::uint32_t dst_width) {
     const std::uint32_t k = cg_tname(src);
-    if ((k == kTyField || k == kTyUfield) && addressable(src)) {
+    const bool field = k == kTyField || k == kTyUfield;
+    // A signed field narrower than the destination loses its sign as raw bits: it is read as
+    // its value, extended to the byte (word).
+    if (field && field_is_signed(typ_load(cg_type(src))) && field_of(src).width < dst_width) {
+        if (word)
+            conv2int(src);
+        else
+            conv2char(src);
+        return word ? Field{0, 16, 0xFFFF} : Field{0, 8, 0xFF};
+    }
+    if (field && addressable(src)) {
         Field f = field_of(src);
         if (!word && f.pos >= 8) {
             f.pos -= 8;
@@ -283,7 +293,7 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
         constant_result(dst, c & f.mask);
         return;
     }
-    const Field s = source_field(src, false);
+    const Field s = source_field(src, false, f.width);
     cg_cregload(kA, src);
     rotate_a(s.pos, f.pos);
     cemit4(kAnd, 2, kA, ((s.width < f.width ? s.mask : f.mask) << f.pos) & 0xFF);
@@ -351,7 +361,7 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
             return;
         }
     } else {
-        const Field s = source_field(src, true);
+        const Field s = source_field(src, true, f.width);
         const bool src_indirect = src->w[0] == kDIndirect && s.pos == f.pos;
         const std::uint32_t smask = ((s.width < f.width ? s.mask : f.mask) << f.pos) & 0xFFFF;
         if (!src_indirect) {

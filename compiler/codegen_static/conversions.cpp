@@ -61,9 +61,7 @@ void to_low_byte(ENode* n, bool swapped) {
 }
 
 std::uint32_t field_kind(std::uint32_t type) {
-    const TypRec t = typ_load(type);
-    const std::uint32_t p = t.bitpos(), w = t.width();
-    return (p < 8 && p + w > 8) || w > 8 ? kTyUint : kTyUchar;
+    return field_value_kind(typ_load(type));
 }
 
 // A field is loaded first; the kind of what it then is.

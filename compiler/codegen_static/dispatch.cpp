@@ -140,7 +140,8 @@ void load_fields(ENode* l, ENode* r) {
     if (field_kind(cg_tname(l))) cg_bfload(l);
 }
 bool one_bit_field(ENode* n) {
-    return n->w[0] == kDSaddr && field_kind(cg_tname(n)) && typ_load(cg_type(n)).width() == 1;
+    return n->w[0] == kDSaddr && field_kind(cg_tname(n)) && typ_load(cg_type(n)).width() == 1 &&
+           !field_is_signed(typ_load(cg_type(n)));
 }
 bool int_not_enum(std::uint32_t k) {
     return k >= kTyShort && k <= kTyUint;

@@ -389,15 +389,26 @@ TEST_F(StaticEmitter, QueueAndFreenode) {
          {"q1", "movw/1(AX, 7)", "movw/30(BC, AX)", "q0", "nop/0()"},
          {"movw/1(BC, 7)", "nop/0()"}},
     });
-    // freenode leaves queue mode and forgets what was queued.
+    // freenode of a value in a register leaves queue mode and forgets what was queued; a node
+    // that holds no register (a constant) leaves the queue as it is.
     TearDown();
     SetUp();
     cg::oprmode(1);
     cg::cemit4(10, 2, kA, 1);
-    ENode n{};
-    cgs::freenode(&n);
+    ENode constant{};
+    constant.w[0] = kDIcon;
+    cgs::freenode(&constant);
+    cg::oprmode(0);
     cg::cemit4(10, 2, kC, 2);
-    EXPECT_EQ(file(), (Lines{"mov/2(C, 2)"}));
+    cg::oprmode(1);
+    cg::cemit4(10, 2, kB, 3);
+    ENode n{};
+    n.w[0] = kDInReg;
+    d_reg(&n) = kB;
+    cgs::assreg(kB, &n, kTagByte);
+    cgs::freenode(&n);
+    cg::cemit4(10, 2, kC, 4);
+    EXPECT_EQ(file(), (Lines{"mov/2(A, 1)", "mov/2(C, 2)", "mov/2(C, 4)"}));
 }
 
 // A spilled pair comes back by reg_release: the push and the pop are deleted when no record

@@ -340,11 +340,15 @@ void exp_binary(ENode* n) {
     cg_typadj(n->w[0], l, r, d_type(n));
     if (cg_binary(n->w[0], l, r)) {
         // A mask kept in a byte by the type rules is still the unsigned int C makes of it for
-        // the operators around it (as an unsigned char it would be promoted to a signed int).
-        const std::uint32_t op = n->w[0], ck = type_kind(d_type(n));
-        if ((op == kOpAnd || op == kOpOr || op == kOpXor) && (ck == kTyUint || ck == kTyUshort) &&
-            cg_tname(l) == kTyUchar)
-            cg_cast(l, d_type(n));
+        // the operators around it (as an unsigned char it would be promoted to a signed int;
+        // with -QC the byte comes back widened as an int).
+        const std::uint32_t op = n->w[0], ck = type_kind(d_type(n)), lk = cg_tname(l);
+        if ((op == kOpAnd || op == kOpOr || op == kOpXor) && (ck == kTyUint || ck == kTyUshort)) {
+            if (lk == kTyUchar)
+                cast_to(l, d_type(n));
+            else if (lk == kTyInt || lk == kTyShort)
+                settype(l, ck);
+        }
         movnode(n, l);
         return;
     }
@@ -578,6 +582,9 @@ void load_branch(ENode* b) {
 }
 
 void exp_cond(ENode* n) {
+    // Restored at the end, not cleared: a ?: nested in another (its condition or an arm) leaves
+    // the outer one's code still conditional.
+    const std::uint32_t outer = t_questflag;
     t_questflag = 1;
     prepregs(n);
     ENode* c = left_of(n);
@@ -595,7 +602,7 @@ void exp_cond(ENode* n) {
             cg_cast(chosen, type);
             movnode(n, chosen);
         }
-        t_questflag = 0;
+        t_questflag = outer;
         return;
     }
     const std::uint32_t mask = savereg(-1);
@@ -641,7 +648,7 @@ void exp_cond(ENode* n) {
         if ((mask & bit) && isreg(p) != kStFree) use_reg(p, nullptr, kTagByte);
     }
     restreg(mask);
-    t_questflag = 0;
+    t_questflag = outer;
 }
 
 using Handler = void (*)(ENode*);

@@ -8,6 +8,7 @@
 #include "compiler/codegen_static/stores.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/field_sign.h"
 #include "compiler/codegen/shared/opcodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/rt_numbers.h"
@@ -70,6 +71,14 @@ void address_into(ENode* x, std::uint32_t pair) {
     assreg(pair, x, kTagAddr);
 }
 
+// The postfix copy's register is emptied before the copy is queued: a value moved out of it
+// must stay moved when an unused copy is dropped with the queue.
+void empty_for_copy(std::uint32_t reg, std::uint32_t tag) {
+    if (isreg(reg) == kStFree) return;
+    use_reg(reg, nullptr, tag);
+    freereg(reg);
+}
+
 } // namespace
 
 void cg_cincdec(std::uint32_t opr, ENode* x) {
@@ -100,9 +109,11 @@ void cg_cincdec(std::uint32_t opr, ENode* x) {
     }
     if (k == kDArea || k == kDSaddr) {
         cemit4(op, 3, d_val(x), d_ofs(x));
+        if (s.post) empty_for_copy(kA, kTagByte);
     } else if (k == kDSfr && (d_ofs(x) & 0xFF) < 0x20) {
         // An SFR in the short direct area (FF00H-FF1FH) steps in place.
         cemit4(op, 6, d_val(x), d_ofs(x));
+        if (s.post) empty_for_copy(kA, kTagByte);
     } else if (k == kDRegVar) {
         cemit4(op, kByteReg, d_reg(x), 0);
     } else if (hl0 && !s.post && ql3()) {
@@ -136,6 +147,7 @@ void cg_iincdec(std::uint32_t opr, ENode* x) {
     ENode c = *x;
     if (k == kDRegVar) {
         cemit3(op, kPair, d_reg(x));
+        if (s.post) empty_for_copy(kAX, kTagWord);
     } else {
         if ((k == kDStatic || k == kDAbsLow) && isreg(kHL) == kStFree && ql2()) {
             address_into(x, kHL);
@@ -189,6 +201,7 @@ void cg_pincdec(std::uint32_t opr, ENode* x) {
     if (x->w[0] == kDRegVar && size <= 4) {
         for (std::uint32_t i = 0; i < size; ++i)
             cemit3(s.inc ? kIncw : kDecw, kPair, d_reg(x));
+        if (s.post) empty_for_copy(kAX, kTagWord);
     } else {
         if (!(issymbol(c.w[0]) || c.w[0] == kDIndirect)) {
             cg_error(306);
@@ -253,6 +266,12 @@ void cg_bfincdec(std::uint32_t opr, ENode* x) {
             cemit4(kRolc, kByteReg, kA, 1);
             in_reg(x, kA);
             settype(x, kTyUchar);
+            if (field_is_signed(t)) {
+                // A signed one-bit field's value is 0 or -1.
+                cemit4(kAnd, kRImm, kA, 1);
+                emit_field_sign(1, true);
+                settype(x, kTyChar);
+            }
         }
         return;
     }
@@ -286,6 +305,7 @@ void cg_bfincdec(std::uint32_t opr, ENode* x) {
                 cemit4(s.inc ? kDec : kInc, kByteReg, d_reg(x), 0);
                 cg_cregload(kA, x);
                 cemit4(kAnd, kRImm, kA, m & 0xFF);
+                if (field_is_signed(t)) emit_field_sign(w, true);
                 in_reg(x, kA);
             } else {
                 cemit3(s.inc ? kDecw : kIncw, kPair, d_reg(x));
@@ -296,6 +316,7 @@ void cg_bfincdec(std::uint32_t opr, ENode* x) {
                     cemit4(kXch, kAR, kA, kX);
                 }
                 cemit4(kAnd, kRImm, kA, (m >> 8) & 0xFF);
+                if (field_is_signed(t)) emit_field_sign(w, false);
                 in_reg(x, kAX);
             }
         }

@@ -190,6 +190,12 @@ void cg_landor(std::uint32_t op, ENode* l, ENode* r) {
     } else if (decides(op, r)) {
         genlabelo(label, 0);
         return const_result(l, is_or(op) ? 1 : 0);
+    } else if (is_or(op)) {
+        // A right operand that folded to 0 only after its code was written (x || (y * 0)) may
+        // have used AX: the 0 is set, not made from the left's 1.
+        cemit4(kMovw, kRpImm, kAX, 0);
+        genlabelo(label, 0);
+        return value_in(l, kAX, kTyInt);
     }
     finish(op, l, label);
 }

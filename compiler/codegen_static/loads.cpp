@@ -7,6 +7,7 @@
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/field_sign.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 
@@ -406,8 +407,9 @@ void cg_bfload(ENode* n) {
             check("cg_bfload: illegal bitpos");
         }
         cemit4(kAnd, 2, kA, m);
+        if (field_is_signed(t)) emit_field_sign(w, true);
         loaded(n, kA);
-        settype(n, kTyUchar);
+        settype(n, field_value_kind(t));
         return;
     }
     const std::uint32_t pointer = k == kDIndirect ? d_reg(n) : ~0u;
@@ -438,8 +440,9 @@ void cg_bfload(ENode* n) {
         cemit4(kXch, 0, kA, kX);
     }
     cemit4(kAnd, 2, kA, m >> 8);
+    if (field_is_signed(t)) emit_field_sign(w, false);
     loaded(n, kAX);
-    settype(n, kTyUint);
+    settype(n, field_value_kind(t));
 }
 
 void cg_bload(ENode* n) {

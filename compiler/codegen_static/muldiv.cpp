@@ -91,7 +91,10 @@ void cg_imul(ENode* l, ENode* r) {
     }
     if (const_of(l, 1)) {
         load_if_address(r, false);
-        if (!byte_arith() && unsigned_word(lt)) cast_to(r, cg_type(l));
+        if (!byte_arith() && unsigned_word(lt))
+            cast_to(r, cg_type(l));
+        else if (char_kind(cg_tname(r)))
+            conv2int(r); // the product is a word: a byte kept as it is would be read as one
         take_right(l, r);
         return;
     }
@@ -123,9 +126,14 @@ void cg_cmul(ENode* l, ENode* r) {
         drop(r);
         return;
     }
+    // Without -QC the product is the word C makes of the operands, as the multiplication below
+    // gives it.
     if (const_of(r, 1)) {
         load_if_address(l, true);
-        if (!qc && r_unsigned) cast_to(l, cg_type(r));
+        if (!qc && r_unsigned)
+            cast_to(l, cg_type(r));
+        else if (!qc)
+            conv2int(l);
         return;
     }
     if (const_of(r, 0)) {
@@ -134,6 +142,10 @@ void cg_cmul(ENode* l, ENode* r) {
     }
     if (const_of(l, 1)) {
         load_if_address(r, true);
+        if (!qc && unsigned_word(cg_tname(l)))
+            cast_to(r, cg_type(l));
+        else if (!qc)
+            conv2int(r);
         take_right(l, r);
         return;
     }

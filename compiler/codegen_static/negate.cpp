@@ -89,7 +89,8 @@ RelClass rel_class(std::uint32_t k) {
 void field_operand(ENode* x) {
     if (!field_kind(cg_tname(x))) return;
     const std::uint32_t k = x->w[0];
-    if ((k == kDSaddr || k == kDArea) && typ_load(cg_type(x)).width() == 1) return;
+    const TypRec t = typ_load(cg_type(x));
+    if ((k == kDSaddr || k == kDArea) && t.width() == 1 && !field_is_signed(t)) return;
     if (k == kDIndirect || k == kDArea || k == kDSaddr || k == kDStatic || is_abs(k) ||
         k == kDIndexed)
         cg_bfload(x);

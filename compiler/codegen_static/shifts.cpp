@@ -234,9 +234,13 @@ void cg_ishift(std::uint32_t op, ENode* l, ENode* r) {
             } else {
                 d_ofs(l) += 1;
             }
+            const std::uint32_t type = d_type(l);
             settype(l, kTyUchar);
             ENode rest = count_node(n - 8);
             cg_cshift(kOpShr, l, &rest);
+            // The high byte's shift is still the unsigned int C makes of it: as an unsigned
+            // char it would be promoted to a signed int by the operator around it.
+            cast_to(l, type);
             return;
         }
         // A word just stored from AX is shifted there instead (its reload can go).

@@ -37,6 +37,7 @@ struct Mark {
 std::vector<Saved> g_saves;
 std::vector<Mark> g_marks;
 constexpr std::size_t kMarkMax = 200;
+constexpr std::uint32_t kNoPair = 0xFF; // a pair search that found none
 // Pairs kept out of a choice while their own holder is being moved.
 std::uint32_t g_excluded = 0;
 
@@ -133,6 +134,9 @@ std::uint32_t get_byte(ENode* node) {
     return 0;
 }
 
+// Set while a pair's owner looks for another pair: finding none is not a refusal there.
+bool g_pair_search = false;
+
 std::uint32_t spill_first(const std::uint32_t* order, int n, ENode* node, std::uint32_t tag) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t p = order[i];
@@ -147,6 +151,7 @@ std::uint32_t spill_first(const std::uint32_t* order, int n, ENode* node, std::u
         assreg(p, node, tag);
         return p;
     }
+    if (g_pair_search) return kNoPair;
     cg_error(105);
     return 0;
 }
@@ -157,9 +162,15 @@ void move_pair_owner(std::uint32_t r) {
     ENode* owner = old.lnode;
     if (owner != nullptr && owner->w[0] == 1002) cg_xchg(owner);
     g_excluded |= 1u << r;
+    g_pair_search = true;
     const std::uint32_t p = getreg(owner, old.ltag == kTagAddr ? kTagAddr : kTagWord);
+    g_pair_search = false;
     g_excluded &= ~(1u << r);
-    if (p == 0 && regtbl[kAX].lnode != owner) return;
+    if (p == kNoPair) {
+        // No pair is free and none can be spilled: the owner waits on the stack instead.
+        push_reg(r);
+        return;
+    }
     pair_move(p, r);
     set_reg(owner, p);
     regtbl[r] = RegEntry{};
@@ -282,12 +293,18 @@ void freereg(std::uint32_t reg) {
 void freenode(ENode* node) {
     if (node == nullptr) return;
     const std::uint32_t k = node->w[0];
-    if (k >= 1000 && k <= 1002) freereg(node->w[8]);
+    // Queued code (a postfix value's copy) is dropped with the register value it makes; a
+    // node that holds no register (a constant, a variable folded away while another operand's
+    // copy waits) leaves it queued.
+    if (k >= 1000 && k <= 1002) {
+        freereg(node->w[8]);
+        oprinit();
+    }
     if (k == 3000 || k == 3001) {
         freereg(node->w[8]);
         if (ENode* idx = aux_node(node)) freereg(idx->w[8]);
+        oprinit();
     }
-    oprinit();
 }
 
 void movnode(ENode* to, ENode* from) {

@@ -83,6 +83,37 @@ TEST_F(StaticTracker, RequestsAndSpillsByMarkLevel) {
     });
 }
 
+// A claim of a given pair; the new owner is shown with the register it got.
+auto claim(std::uint32_t pair) {
+    return [=](StaticTracker& t) {
+        ENode* n = t.node(kDIcon, kTyInt, 0);
+        n->w[0] = kDInReg;
+        n->w[8] = pair;
+        cgs::use_reg(pair, n, kTagWord);
+        return n;
+    };
+}
+
+TEST_F(StaticTracker, ClaimedPairOwnerMovesOrWaitsOnTheStack) {
+    run_rows({
+        {"the owner moves into a free pair",
+         "BC=busy",
+         claim(kBC),
+         {"movw/29(AX, BC)"},
+         "kind=1000 reg=BC ofs=0 type=int"},
+        {"no pair free, another one spillable: it is spilled and the owner moves there",
+         "AX=busy BC=busy DE=regvar HL=busy mark=AX",
+         claim(kBC),
+         {"push/1(HL)", "push/1(BC)", "pop/1(HL)"},
+         "kind=1000 reg=BC ofs=0 type=int"},
+        {"no pair free or spillable: the owner itself waits on the stack (no 105)",
+         "AX=busy BC=busy DE=regvar HL=reserved mark=AX,BC",
+         claim(kBC),
+         {"push/1(BC)"},
+         "kind=1000 reg=BC ofs=0 type=int"},
+    });
+}
+
 // The pairs around a call: AX, BC and HL pushed in that order but the kept and the free
 // ones (and a reserved HL), popped back in reverse with their owners.
 TEST_F(StaticTracker, SavedAroundACall) {

@@ -24,15 +24,14 @@ struct Adj {
     bool qc;            // byte arithmetic
 };
 
-// A bit field counts as a bit, an unsigned char or an unsigned int.
+// A bit field counts as a bit, or as the char or int kind its value is read as.
 std::uint32_t classed(ENode* n) {
     const std::uint32_t k = cg_tname(n);
     if (k != kTyField && k != kTyUfield) return k;
     const TypRec t = typ_load(cg_type(n));
-    const std::uint32_t p = t.bitpos(), w = t.width();
-    if ((n->w[0] == kDArea || n->w[0] == kDSaddr) && w == 1) return kBitK;
-    if (w <= 8 && (p >= 8 || p + w <= 8)) return kUcharK;
-    return kTyUint;
+    if ((n->w[0] == kDArea || n->w[0] == kDSaddr) && t.width() == 1 && !field_is_signed(t))
+        return kBitK;
+    return field_value_kind(t);
 }
 
 // A constant's value as its type reads it.
@@ -52,6 +51,11 @@ bool con_in(ENode* n, std::int32_t lo, std::int32_t hi) {
 }
 bool byte_con(ENode* n) {
     return con_in(n, 0, 255);
+}
+
+// The unsigned kinds of int size and more (an unsigned char is promoted to a signed int).
+bool unsigned_int_kind(std::uint32_t k) {
+    return k == kTyUint || k == kTyUshort || k == kTyUlong;
 }
 
 bool cmp(std::uint32_t op) {
@@ -217,6 +221,11 @@ constexpr Rule kRules[] = {
              to(v, conv2char, 0);
              settype(c, kCharK);
          } else if (vk == kUcharK && con_in(c, 0, 255)) {
+             settype(c, kUcharK);
+         } else if (vk == kCharK && con_in(c, 0, 127) && unsigned_int_kind(c == a.L ? a.l : a.r)) {
+             // C compares a char with an unsigned constant as unsigned: a negative char is
+             // above it, as its byte is above the constant's.
+             to(v, conv2char, kUcharK);
              settype(c, kUcharK);
          } else if (vk == kCharK && con_in(c, -128, 127)) {
              settype(c, kCharK);

@@ -209,6 +209,20 @@ inline constexpr std::uint32_t kArrayNoSize = 0xFFFFFFFF;
 // `repr` of an enumeration: its values fit a signed char (1) or an unsigned char (2).
 inline constexpr std::uint32_t kEnumReprChar = 1;
 inline constexpr std::uint32_t kEnumReprUchar = 2;
+// `repr` of a char or int type written with `signed`, and of a bit-field declared with such a
+// type: the field's value is read sign-extended (a plain char or int field reads unsigned).
+inline constexpr std::uint32_t kReprSigned = 0x10;
+inline bool field_is_signed(const TypRec& t) {
+    return (t.kind_code() == kTyField || t.kind_code() == kTyUfield) && (t.repr() & kReprSigned);
+}
+// The kind a bit-field's value is read as: a byte when the field lies within one byte, else a
+// word; signed when the field was declared signed.
+inline std::uint32_t field_value_kind(const TypRec& t) {
+    const std::uint32_t p = t.bitpos(), w = t.width();
+    const bool byte = p < 8 ? p + w <= 8 : w <= 8;
+    if (field_is_signed(t)) return byte ? kTyChar : kTyInt;
+    return byte ? kTyUchar : kTyUint;
+}
 
 // Cross-reference names of the kind codes ("" where the list prints none).
 Q3V_CORE_API std::string_view type_kind_name(std::uint32_t kind_code);

@@ -157,6 +157,16 @@ void add_qualifier(ClassType& r, int quals) {
     set_kind_field(r, kind);
 }
 
+// `signed`, `signed int` and `signed char` mark their type record: a bit-field declared with
+// it (or with a typedef of it) reads back signed, where a plain char or int field reads
+// unsigned.
+void mark_signed(const ClassType& r) {
+    const bool written = r.specifier == 285 || r.specifier == 444 || r.specifier == 451;
+    TypRec t = typ_load(r.type);
+    t.set_repr(written ? t.repr() | kReprSigned : t.repr() & ~kReprSigned);
+    typ_store(r.type, t);
+}
+
 void add_specifier(ClassType& r, int code) {
     std::uint32_t kind = kind_field(r);
     if (r.specifier == -1) {
@@ -168,6 +178,7 @@ void add_specifier(ClassType& r, int code) {
         if (kind == kNoKind) {
             set_kind_field(r, static_cast<std::uint32_t>(spec_kind(code)));
             r.specifier = code;
+            mark_signed(r);
             return;
         }
         int combined = spec_combine(r.specifier, code);
@@ -181,6 +192,7 @@ void add_specifier(ClassType& r, int code) {
             set_kind_field(r, static_cast<std::uint32_t>(k) | quals);
         }
         r.specifier = combined;
+        mark_signed(r);
         return;
     }
     if (kind == kNoKind) {
@@ -328,9 +340,10 @@ std::uint32_t MakeClassType(int storage, int specifier, int qualifiers) {
     if (storage != -1) add_storage(r, storage);
     if (specifier != -1) {
         r.specifier = specifier;
-        if (is_basic(specifier))
+        if (is_basic(specifier)) {
             set_kind_field(r, static_cast<std::uint32_t>(spec_kind(specifier)));
-        else
+            mark_signed(r);
+        } else
             take_tag_type(r, specifier);
     }
     if (qualifiers != -1) set_kind_field(r, kind_field(r) | static_cast<std::uint32_t>(qualifiers));

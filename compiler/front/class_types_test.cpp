@@ -51,6 +51,37 @@ TEST_F(SpecifierTest, CombinationsGiveTheirCodeAndKindInAnyOrder) {
     EXPECT_EQ(spec_combine(-1, kLong), kLong);
 }
 
+// `signed` written marks the type, and a bit-field declared with it (directly or through a
+// typedef's copy of the record) reads signed; plain and unsigned ones do not.
+TEST_F(SpecifierTest, SignedWordsMarkTheTypeAndItsBitFields) {
+    struct Case {
+        std::initializer_list<Word> words;
+        bool marked;
+    };
+    const Case cases[] = {
+        {{ty(kSigned)}, true},
+        {{ty(kInt), ty(kSigned)}, true},
+        {{ty(kSigned), ty(kChar)}, true},
+        {{ty(kInt)}, false},
+        {{ty(kChar)}, false},
+        {{ty(kUnsigned), ty(kInt)}, false},
+        {{ty(kUnsigned), ty(kChar)}, false},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t base = class_type_type(specifiers(c.words));
+        SCOPED_TRACE(typ(base).kind());
+        EXPECT_EQ((typ(base).repr() & kReprSigned) != 0, c.marked);
+        for (std::uint32_t b : {base, copy_type_record(base)}) {
+            std::uint32_t member = dw_symbol(declarator("f"));
+            SymRec m = sym_load(member);
+            m.set_type(make_type(kTyUfield, 3 << 8));
+            sym_store(member, m);
+            set_mem(member, 0, b);
+            EXPECT_EQ(field_is_signed(typ(sym_load(member).type())), c.marked);
+        }
+    }
+}
+
 TEST_F(SpecifierTest, RepeatedQualifierRaises719OnceAndKeepsTheType) {
     std::uint32_t rec = 0;
     EXPECT_EQ(captured([&] { rec = specifiers({qu(0x200), qu(0x200), ty(kInt)}); }), "719");

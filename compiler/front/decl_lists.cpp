@@ -208,6 +208,7 @@ std::uint32_t set_mem(std::uint32_t decls, std::uint32_t level, std::uint32_t ba
             } else if (base_kind != kTyInt && base_kind != kTyUint) {
                 decl_error(731);
             }
+            if (base != 0 && (typ_load(base).repr() & kReprSigned)) f.set_repr(kReprSigned);
             typ_store(s.type(), f);
         } else {
             if (kindOf(s.type()) == kTyFunc) decl_error(726);

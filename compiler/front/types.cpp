@@ -35,7 +35,7 @@ unsigned arithRank(const TypRec& t) {
         return 0;
     case kTyField:
     case kTyUfield:
-        return t.width() < 16 ? 0 : 1;
+        return t.width() < 16 || field_is_signed(t) ? 0 : 1;
     case kTyUshort:
     case kTyUint:
         return 1;
@@ -132,6 +132,9 @@ bool kindUnsigned(std::uint32_t k) {
     return k == kTyUchar || k == kTyUshort || k == kTyUint || k == kTyUlong || k == kTyField ||
            k == kTyUfield;
 }
+bool typeUnsigned(std::uint32_t type) {
+    return type && kindUnsigned(kindOf(type)) && !field_is_signed(typ_load(type));
+}
 int isInteger(std::uint32_t type) {
     return type && kindInteger(kindOf(type));
 }
@@ -160,8 +163,7 @@ std::uint32_t storageKind(std::uint32_t type) {
     TypRec t = load_type(type);
     std::uint32_t k = t.kind_code();
     if (type == 0 || (k != kTyField && k != kTyUfield)) return k;
-    bool fits = t.bitpos() < 8 ? t.bitpos() + t.width() <= 8 : t.width() <= 8;
-    return fits ? kTyUchar : kTyUint;
+    return field_value_kind(t);
 }
 
 int isMatch(std::uint32_t a, std::uint32_t b) {

@@ -17,6 +17,7 @@ bool kindInteger(std::uint32_t kind);
 bool kindArithmetic(std::uint32_t kind);
 bool kindFloating(std::uint32_t kind);
 bool kindUnsigned(std::uint32_t kind);
+bool typeUnsigned(std::uint32_t type); // kindUnsigned, but a signed bit-field is not
 int isInteger(std::uint32_t type);
 int isArithmetic(std::uint32_t type);
 int isScalar(std::uint32_t type);

@@ -237,7 +237,7 @@ void ambiguousOp(std::uint32_t op, std::uint32_t left, std::uint32_t right) {
 void outRangeComp(std::uint32_t left, std::uint32_t right) {
     if (left == 0 || right == 0) return;
     EnodeRec l = enode_load(left), r = enode_load(right);
-    bool lu = kindUnsigned(kindOf(l.type())), ru = kindUnsigned(kindOf(r.type()));
+    bool lu = typeUnsigned(l.type()), ru = typeUnsigned(r.type());
     if (lu == ru) return;
     const EnodeRec& other = lu ? r : l;
     bool negative = false;

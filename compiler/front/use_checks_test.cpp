@@ -177,6 +177,13 @@ TEST_F(UseChecksTest, ParenthesesNegativeConstantsAndConditions) {
     EXPECT_EQ(run([&] { outRangeComp(node(kOpInt, in, 0xFFFFFFFF), uc); }), "540");
     EXPECT_EQ(run([&] { outRangeComp(uc, node(kOpInt, in, 255)); }), "");
     EXPECT_EQ(run([&] { outRangeComp(node(kOpIdent, in), node(kOpInt, in, 0xFFFFFFFF)); }), "");
+    // A bit-field counts as unsigned unless it was declared signed.
+    std::uint32_t field = make_type(kTyUfield, 4 << 8), sfield = make_type(kTyUfield, 4 << 8);
+    TypRec st = typ_load(sfield);
+    st.set_repr(kReprSigned);
+    typ_store(sfield, st);
+    EXPECT_EQ(run([&] { outRangeComp(node(kOpDot, field), node(kOpInt, in, 0xFFFFFFFF)); }), "540");
+    EXPECT_EQ(run([&] { outRangeComp(node(kOpDot, sfield), node(kOpInt, in, 0xFFFFFFFF)); }), "");
 
     EXPECT_EQ(run([&] { isAssign(node(kOpAssign, in), file_, 3); }), "504");
     EXPECT_EQ(run([&] { isAssign(node(kOpOrAssign, in), file_, 3); }), "504");

@@ -107,6 +107,8 @@ std::uint32_t cmodify(std::uint32_t pos, std::uint8_t op, std::uint8_t mode, std
 // shortok is left as it was on entry.
 std::uint32_t emit_or_queue(const OpRec& rec, std::uint32_t entry_shortok, std::uint32_t (*put)());
 void oprinit();
+// The queued records written (outside a queuing stretch): the value they make is being used.
+void oprflush(std::uint32_t (*put)());
 void oprmode(std::uint32_t mode);
 // The window moves one place: slot 0 becomes free for the newest record.
 void shiftbuf();

@@ -57,12 +57,7 @@ std::uint32_t cmodify(std::uint32_t pos, std::uint8_t op, std::uint8_t mode, std
 
 std::uint32_t emit_or_queue(const OpRec& rec, std::uint32_t entry_shortok, std::uint32_t (*put)()) {
     if (oprbufmode == 0) {
-        for (const OpRec& p : pendop) {
-            shortok = (p.flags & 0x0800) ? 0 : 1;
-            curop = p;
-            put();
-        }
-        pendop.clear();
+        oprflush(put);
         shortok = entry_shortok;
         curop = rec;
         return put();
@@ -75,6 +70,20 @@ std::uint32_t emit_or_queue(const OpRec& rec, std::uint32_t entry_shortok, std::
 void oprinit() {
     oprbufmode = 0;
     pendop.clear();
+}
+
+void oprflush(std::uint32_t (*put)()) {
+    if (oprbufmode != 0 || pendop.empty()) return;
+    const std::uint32_t entry_shortok = shortok;
+    const OpRec entry = curop;
+    for (const OpRec& p : pendop) {
+        shortok = (p.flags & 0x0800) ? 0 : 1;
+        curop = p;
+        put();
+    }
+    pendop.clear();
+    shortok = entry_shortok;
+    curop = entry;
 }
 
 void oprmode(std::uint32_t mode) {
