@@ -1,9 +1,9 @@
 // C text through the front end and, when it compiled without an error, the normal-model code
 // generator (or with Q3V_FUZZ_STATIC the static model's, by default -SM4 -ZM: register,
 // work-area and common-area places; Q3V_FUZZ_SM=N and Q3V_FUZZ_ZM=N in the environment pick
-// another common-area size and work-area level), both in process on the records the front end leaves resident: no
-// crash, hang or sanitizer report whatever the source (internal checks end the pass through
-// its abort point).
+// another common-area size and work-area level), both in process on the records the front
+// end leaves resident: no crash, hang or sanitizer report whatever the source (internal
+// checks end the pass through its abort point).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
