@@ -3,7 +3,7 @@
 reports every compile that crashed, hung, drew a sanitizer report or ended with an exit
 code other than 0 (compiled), 1 (messages) or 2 (internal check).
 
-    scripts/cc_stress.py --bin build-asan/stage/bin [--mutants N] [--seed S] [-j N]
+    scripts/cc_stress.py --bin build-asan/stage/bin [--mutants N] [--seed S] [--chip C] [-j N]
                          [--opts "-sm;-sm -zm;..."] [--out DIR] FILE...
 
 Each finding is copied into --out (default cc-stress-out/) as NAME.c with NAME.txt beside
@@ -22,7 +22,6 @@ import sys
 import tempfile
 
 DEFAULT_OPTS = ["-sm", "-sm -zm", "-sm -zm2", "-sm0", "-sm16 -nq", ""]
-CHIP = "-cq3v0a12"
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer|"
                        r"AddressSanitizer:DEADLYSIGNAL")
 
@@ -36,6 +35,12 @@ DECL_START = re.compile(r"^(\s*)((?:static\s+|extern\s+)?)(unsigned|signed|char|
 FUNC_DEF = re.compile(r"^(?:static\s+)?(?:unsigned\s+|signed\s+)?\w+\s+\**\w+\s*\([^;]*$")
 MEMBER = re.compile(r"^(\s+)(unsigned|int|char|unsigned char|signed)\s+(\w+)\s*;")
 OPERAND = re.compile(r"(?<![\w.])([A-Za-z_]\w*|\d+)(?=\s*[-+*/%&|^<>=);,\]])")
+BINOPS = ["+", "-", "*", "/", "%", "<<", ">>", "&", "|", "^", "&&", "||", "<", ">", "<=",
+          ">=", "==", "!=", ","]
+BINOP = re.compile(r"(?<=[\w)\]] )(\+|-|\*|/|%|<<|>>|&&|\|\||&|\||\^|<=|>=|==|!=|<|>)(?= [\w(])")
+NUMBER = re.compile(r"(?<![\w.])\d+[uUlL]*(?![\w.])")
+BOUNDARY = ["0", "1", "2", "7", "8", "15", "16", "17", "127", "128", "255", "256", "32767",
+            "0x8000", "65535u", "-1", "-128", "-32767"]
 CASTS = ["(char)", "(unsigned char)", "(int)", "(unsigned)", "(long)", "(signed char)",
          "(unsigned long)", "(char *)", "(int *)"]
 
@@ -45,7 +50,7 @@ def mutate(lines, rng):
     out = list(lines)
     if not out:
         return out
-    kind = rng.randrange(10)
+    kind = rng.randrange(12)
     i = rng.randrange(len(out))
     line = out[i]
     if kind == 0:
@@ -76,18 +81,28 @@ def mutate(lines, rng):
         if spots and not line.lstrip().startswith(("#", "/*", "//")):
             m = rng.choice(spots)
             out[i] = line[:m.start()] + rng.choice(CASTS) + line[m.start():]
+    elif kind == 9 and not line.lstrip().startswith("#"):
+        ops = list(BINOP.finditer(line))
+        if ops:
+            m = rng.choice(ops)
+            out[i] = line[:m.start()] + rng.choice(BINOPS) + line[m.end():]
+    elif kind == 10 and not line.lstrip().startswith(("#", "/*")):
+        nums = list(NUMBER.finditer(line))
+        if nums:
+            m = rng.choice(nums)
+            out[i] = line[:m.start()] + rng.choice(BOUNDARY) + line[m.end():]
     else:
         j = rng.randrange(len(out))
         out[i], out[j] = out[j], out[i]
     return out
 
 
-def compile_one(ccq3v0, work, name, text, opts, timeout):
+def compile_one(ccq3v0, chip, work, name, text, opts, timeout):
     """None when the compile ended normally, else a description of what went wrong."""
     src = os.path.join(work, name)
     with open(src, "w", encoding="latin-1") as f:
         f.write(text)
-    argv = [ccq3v0, CHIP] + opts.split() + [name]
+    argv = [ccq3v0, "-c" + chip] + opts.split() + [name]
     env = dict(os.environ)
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0:detect_odr_violation=0")
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1")
@@ -117,8 +132,8 @@ def job(args, path, index, opts):
         for h in os.listdir(here):
             if h.endswith(".h"):
                 shutil.copy(os.path.join(here, h), work)
-        bad = compile_one(os.path.join(args.bin, "ccq3v0"), work, "t.c", text, opts,
-                          args.timeout)
+        bad = compile_one(os.path.join(args.bin, "ccq3v0"), args.chip, work, "t.c", text,
+                          opts, args.timeout)
     if not bad:
         return None
     return path, index, opts, text, bad
@@ -129,6 +144,7 @@ def main():
     ap.add_argument("--bin", required=True, help="stage/bin of the build to test")
     ap.add_argument("--mutants", type=int, default=0, help="mutants per file (default 0)")
     ap.add_argument("--seed", default="1")
+    ap.add_argument("--chip", default="q3v0a12")
     ap.add_argument("--opts", help="option sets separated by ';'")
     ap.add_argument("--timeout", type=float, default=20.0)
     ap.add_argument("--out", default="cc-stress-out")
