@@ -336,6 +336,11 @@ bool ControlLayer::repeat(uint32_t origin, Lexer& lexer) {
     return next_.repeat(origin, lexer);
 }
 
+bool ControlLayer::branch(const Keyword& keyword, Symbol& target, Lexer& lexer) {
+    set_lexer_hooks(lexer);
+    return next_.branch(keyword, target, lexer);
+}
+
 bool ControlLayer::condition(const Statement& st) {
     if (st.token == tok::kExprIf || st.token == tok::kExprElseIf) {
         EvalOptions o;

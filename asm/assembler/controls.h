@@ -42,6 +42,7 @@ class ControlLayer final : public StatementSink {
     bool statement(Statement& st, Lexer& lexer) override;
     void end_of_statement() override;
     bool repeat(uint32_t origin, Lexer& lexer) override;
+    bool branch(const Keyword& keyword, Symbol& target, Lexer& lexer) override;
 
     // Around the passes; each hands on to the statement layer.
     void begin_pass(Assembler&, int pass);

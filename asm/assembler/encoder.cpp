@@ -426,12 +426,47 @@ void Encoder::auto_branch(const Statement& st) {
         a_.diag().error(Msg::E2201);
         return;
     }
+    const EvalOptions how = a_.pass() == 1 ? EvalOptions{EvalContext::BranchTarget, false}
+                                           : EvalOptions{EvalContext::Plain, false, true};
     Segment& seg = segs_.current_or_default();
+    place_branch(seg, a_.exprs().evaluate(st.expr, how), st.expr, nullptr);
+}
+
+// What evaluating the target symbol alone gives, known from its kind without building its
+// expression where that gives no message and needs no bank check; false when not known so.
+bool Encoder::branch(const Keyword& keyword, Symbol& target) {
+    Segment* seg = segs_.current();
+    if (!seg || seg->type != kSegCode || std::string_view(keyword.name) != "BR") return false;
+    const uint8_t kind = target.kind();
+    EvalResult r{true, ResultClass::Relocatable, kTypeRelocatable, 0};
+    r.symbol = &target;
+    if (target.is_external()) {
+        if (kind != kUndefined) return false;
+        r.type = kTypeExternal;
+    } else if (kind == kLabel) {
+        // A label in an absolute segment is its address outside a pass-1 branch target; a
+        // bank check in pass 2 may give messages.
+        if (a_.pass() == 2 && a_.device().bank_count >= 2) return false;
+        const Segment* ts = segs_.get(target.segment);
+        if (ts && ts->is_absolute()) {
+            r.type = kTypeKnownAddress;
+            if (a_.pass() == 2)
+                r = EvalResult{true, ResultClass::Absolute, kTypeKnownAddress,
+                               static_cast<uint32_t>(ts->start() + target.value)};
+        }
+    } else if (kind != kUndefined || a_.pass() == 2) {
+        return false; // pass 1: an undefined name is a forward reference; pass 2: E2407
+    }
+    place_branch(*seg, r, nullptr, &target);
+    return true;
+}
+
+// The branch of a target evaluated to `r`, from the expression `expr` or the symbol `alone`
+// (its expression built only for the long form of pass 2).
+void Encoder::place_branch(Segment& seg, const EvalResult& r, const ExprNode* expr, Symbol* alone) {
     const uint32_t number = segs_.next_branch_number();
     const uint16_t loc = segs_.statement_location();
-    ExprBuilder& ex = a_.exprs();
     if (a_.pass() == 1) {
-        EvalResult r = ex.evaluate(st.expr, {EvalContext::BranchTarget, false});
         BranchCandidate c;
         c.offset = loc;
         c.number = number;
@@ -470,7 +505,6 @@ void Encoder::auto_branch(const Statement& st) {
         }
         return;
     }
-    EvalResult r = ex.evaluate(st.expr, {EvalContext::Plain, false, true});
     if (!r.ok) {
         a_.diag().error(Msg::E2303);
         const uint8_t failed[] = {0x2C, 0x00, 0x00};
@@ -495,7 +529,8 @@ void Encoder::auto_branch(const Statement& st) {
             return;
         }
     }
-    uint16_t v = rules_.code16(st.expr, static_cast<uint16_t>(loc + 1), false);
+    if (!expr) expr = a_.exprs().symbol_ref(alone);
+    uint16_t v = rules_.code16(expr, static_cast<uint16_t>(loc + 1), false);
     const uint8_t far[] = {0x9B, static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
     segs_.emit(far, sizeof far);
 }

@@ -14,6 +14,11 @@ namespace q3v::asm_ {
 
 class Assembler;
 class SegmentTable;
+struct EvalResult;
+struct ExprNode;
+struct Keyword;
+struct Segment;
+struct Symbol;
 class ValueRules;
 struct Sfr;
 struct Statement;
@@ -36,6 +41,9 @@ class Encoder {
 
     void instruction(const Statement& st);
     void auto_branch(const Statement& st);
+    // An automatic branch whose target is the symbol name `target` alone, without its
+    // statement: false, with nothing done, where the statement is needed.
+    bool branch(const Keyword& keyword, Symbol& target);
 
     // Plain instruction lines of one text (Statement::origin): what the first of them gave
     // in this pass, its size in pass 1 and its bytes in pass 2, serves the others where it
@@ -45,6 +53,7 @@ class Encoder {
 
   private:
     bool in_code_segment();
+    void place_branch(Segment& seg, const EvalResult& r, const ExprNode* expr, Symbol* alone);
     struct Repeat {
         uint32_t origin = 0xFFFFFFFF;
         uint8_t size = 0;  // pass 1

@@ -32,8 +32,13 @@ struct RecordOperand {
     uint8_t expr, expr2;
     uint16_t unused;
 };
-// kHeadCopy: a head alone, whose line has the text of its origin: the rest is the origin's.
-constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16;
+// kHeadCopy: a head alone, whose line has the text of its origin: the rest is the origin's;
+// with kHeadOwnLabel the line has a label of its own before the origin's text after its label,
+// and the symbol follows the head.
+// kHeadBranch: an automatic branch to one symbol alone (its only call and symbol).
+// kHeadDirective: a data or name-list line.
+constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16,
+                  kHeadBranch = 32, kHeadDirective = 64, kHeadOwnLabel = 128;
 constexpr uint16_t kNoIndex = 0xFFFF;
 constexpr size_t kCopySize = offsetof(RecordHead, call_count);
 static_assert(64 * 1024 <= 0x10000, "a position in a block fits 16 bits");
@@ -105,6 +110,9 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
                        o.expr2, 0});
     }
     const size_t block = blocks_.size() - 1;
+    const bool branch = line.auto_branch && line.keyword && !line.label &&
+                        line.operand_count == 0 && line.symbol_count == 1 && line.call_count == 1 &&
+                        line.expr == 0 && line.calls[0].kind == ExprCall::SymbolRef;
     const RecordHead h{
         .start = static_cast<uint32_t>(line.start),
         .origin = block <= 0xFFFF ? static_cast<uint32_t>(block << 16 | blocks_.back().used)
@@ -112,7 +120,8 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
         .size = static_cast<uint16_t>(p - begin),
         .length = line.length,
         .head = static_cast<uint8_t>(line.operand_count | (line.auto_branch ? kHeadAutoBranch : 0) |
-                                     (line.label ? kHeadLabel : 0)),
+                                     (line.label ? kHeadLabel : 0) | (branch ? kHeadBranch : 0) |
+                                     (line.directive ? kHeadDirective : 0)),
         .symbol_count = line.symbol_count,
         .call_count = line.call_count,
         .expr = line.auto_branch ? line.expr : ExprCall::kNone,
@@ -137,6 +146,23 @@ bool LineReplay::keep_again(const uint8_t* record, size_t start) {
     }
     h.start = static_cast<uint32_t>(start);
     std::memcpy(begin, &h, h.origin == Statement::kNoOrigin ? sizeof h : kCopySize);
+    blocks_.back().used += h.size;
+    return true;
+}
+
+bool LineReplay::keep_labelled(const uint8_t* record, size_t start, Symbol& label, size_t length) {
+    RecordHead h = own_head(record);
+    if (start > UINT32_MAX || length > UINT16_MAX || h.origin == Statement::kNoOrigin ||
+        (h.head & kHeadCopy))
+        return false;
+    uint8_t* const begin = room();
+    h.start = static_cast<uint32_t>(start);
+    h.length = static_cast<uint16_t>(length);
+    h.size = kCopySize + sizeof(Symbol*);
+    h.head = static_cast<uint8_t>((h.head & ~kHeadBranch) | kHeadCopy | kHeadLabel | kHeadOwnLabel);
+    std::memcpy(begin, &h, kCopySize);
+    Symbol* const s = &label;
+    put(begin + kCopySize, s);
     blocks_.back().used += h.size;
     return true;
 }
@@ -166,30 +192,52 @@ const uint8_t* LineReplay::take(size_t start) {
 
 KeptHead LineReplay::head(const uint8_t* record) const {
     const RecordHead h = own_head(record);
-    return {h.origin, h.length, h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadLabel))};
+    KeptHead k{h.origin, h.length,
+               h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadLabel | kHeadDirective))};
+    if (h.head & kHeadBranch) {
+        // The target is the first symbol of the body (no label), a copy's in its origin.
+        const uint8_t* body = h.head & kHeadCopy ? origin_of(h.origin) : record;
+        get(body + sizeof(RecordHead), k.target);
+        k.keyword = &keywords_.at(head_of(body).keyword);
+    }
+    return k;
+}
+
+bool LineReplay::plain_after_label(const uint8_t* record) const {
+    const RecordHead h = own_head(record);
+    return h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadDirective));
 }
 
 void LineReplay::read(const uint8_t* record, KeptLine& line) const {
     RecordHead h = head_of(record);
     const uint8_t* p = record + sizeof h;
+    Symbol* own_label = nullptr;
     if (h.head & kHeadCopy) {
-        // The origin's head and body, with the copy's offset.
-        const uint8_t* origin = blocks_[h.origin >> 16].data.get() + (h.origin & 0xFFFF);
+        // The origin's head and body, with the copy's offset, length and label.
+        if (h.head & kHeadOwnLabel) get(record + kCopySize, own_label);
+        const uint8_t* origin = origin_of(h.origin);
         const uint32_t start = h.start;
+        const uint16_t length = h.length;
         h = head_of(origin);
         h.start = start;
+        h.length = length;
         p = origin + sizeof h;
     }
     line.start = h.start;
     line.length = h.length;
     line.operand_count = h.head & kHeadOperands;
     line.auto_branch = h.head & kHeadAutoBranch;
+    line.directive = h.head & kHeadDirective;
     line.symbol_count = h.symbol_count;
     line.call_count = h.call_count;
     line.token = h.token;
     line.keyword = h.keyword == kNoIndex ? nullptr : &keywords_.at(h.keyword);
-    line.label = nullptr;
-    if (h.head & kHeadLabel) p = get(p, line.label);
+    line.label = own_label;
+    if (h.head & kHeadLabel) {
+        Symbol* origin_label;
+        p = get(p, origin_label);
+        if (!own_label) line.label = origin_label;
+    }
     for (size_t i = 0; i < line.symbol_count; ++i)
         p = get(p, line.symbols[i]);
     for (size_t i = 0; i < line.call_count; ++i) {

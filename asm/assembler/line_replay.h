@@ -31,6 +31,9 @@ struct KeptLine {
     size_t start = 0;    // offset of the line in the main source
     uint16_t length = 0; // its bytes, the line end included
     bool auto_branch = false;
+    // A DB or DW line (operands: the items' values) or a PUBLIC, EXTRN or EXTBIT line (the
+    // symbols: the names); its kind follows from the token.
+    bool directive = false;
     uint16_t token = 0;
     const Keyword* keyword = nullptr;
     Symbol* label = nullptr;
@@ -45,11 +48,16 @@ struct KeptLine {
 
 // What a record says without reading it whole: `origin` numbers the record of the first line
 // of the same text (its own when it is that line; none past the numbers), `plain` a line
-// with no symbol, no label and no automatic branch, whose bytes follow from its text alone.
+// of an instruction with no symbol, no label and no automatic branch, whose bytes follow
+// from its text alone;
+// `target` and `keyword` an automatic branch without label whose target is one symbol name
+// alone (null otherwise).
 struct KeptHead {
     uint32_t origin = Statement::kNoOrigin;
     uint16_t length = 0;
     bool plain = false;
+    Symbol* target = nullptr;
+    const Keyword* keyword = nullptr;
 };
 
 // The kept lines, packed in the order of their offsets (a few dozen bytes a line) in blocks
@@ -66,6 +74,9 @@ class LineReplay {
     // Pass 1: a line of the same text as the one `record` was kept for, at `start` (its
     // record refers to the first one's).
     bool keep_again(const uint8_t* record, size_t start);
+    // Pass 1: a line "label:" whose text after the colon is that of the line `record` was
+    // kept for (with a label of its own, which the copy's replaces), `length` bytes in all.
+    bool keep_labelled(const uint8_t* record, size_t start, Symbol& label, size_t length);
     // The line a record holds.
     void read(const uint8_t* record, KeptLine& line) const;
     // Pass 2: back to the first line; take() is then asked for increasing offsets and
@@ -75,6 +86,8 @@ class LineReplay {
     // As take, the record itself (null when none is kept for `start`).
     const uint8_t* take(size_t start);
     KeptHead head(const uint8_t* record) const;
+    // Whether the line would be plain without its label.
+    bool plain_after_label(const uint8_t* record) const;
     // Frees the memory.
     void clear();
     size_t bytes() const;
@@ -91,6 +104,10 @@ class LineReplay {
         return new_block();
     }
     uint8_t* new_block();
+    // The record a copy's origin number names.
+    const uint8_t* origin_of(uint32_t origin) const {
+        return blocks_[origin >> 16].data.get() + (origin & 0xFFFF);
+    }
     struct Block {
         std::unique_ptr<uint8_t[]> data;
         size_t used = 0;

@@ -21,6 +21,7 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
     k.start = start;
     k.length = static_cast<uint16_t>(n % 2000 + 1);
     k.auto_branch = n % 3 == 0;
+    k.directive = n % 5 == 1 && !k.auto_branch;
     k.token = static_cast<uint16_t>(263 + n % 5);
     k.keyword = n % 4 ? &kw.at(n % kw.size()) : nullptr;
     k.label = n % 2 ? &symbols[n % 4] : nullptr;
@@ -64,15 +65,37 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
         o.keyword = n % 3 ? &kw.at((n + i) % kw.size()) : nullptr;
         o.sfr = n % 5 ? &sfrs.at((n + i) % sfrs.size()) : nullptr;
     }
+    // Every seventh an automatic branch to one symbol alone (no keyword in every fourth).
+    if (n % 7 == 0) {
+        k.auto_branch = true;
+        k.directive = false;
+        k.label = nullptr;
+        k.operand_count = 0;
+        k.symbol_count = 1;
+        k.symbols[0] = &symbols[n % 8];
+        k.call_count = 1;
+        k.calls[0] = ExprCall{};
+        k.calls[0].kind = ExprCall::SymbolRef;
+        k.calls[0].symbol = k.symbols[0];
+        k.expr = 0;
+    }
     return k;
+}
+
+// The target a record's head gives: a branch to one symbol alone with its mnemonic.
+Symbol* branch_target(const KeptLine& k) {
+    const bool alone = k.auto_branch && k.keyword && !k.label && k.operand_count == 0 &&
+                       k.symbol_count == 1 && k.call_count == 1 &&
+                       k.calls[0].kind == ExprCall::SymbolRef && k.expr == 0;
+    return alone ? k.symbols[0] : nullptr;
 }
 
 // Every field of a line as text, so that two lines compare in one go and a difference shows.
 std::string text(const KeptLine& k) {
     std::ostringstream o;
     auto p = [](const void* v) { return reinterpret_cast<uintptr_t>(v); };
-    o << k.start << ' ' << k.length << ' ' << k.auto_branch << ' ' << k.token << ' ' << p(k.keyword)
-      << ' ' << p(k.label) << ' ' << +k.expr << " symbols";
+    o << k.start << ' ' << k.length << ' ' << k.auto_branch << ' ' << k.directive << ' ' << k.token
+      << ' ' << p(k.keyword) << ' ' << p(k.label) << ' ' << +k.expr << " symbols";
     for (size_t i = 0; i < k.symbol_count; ++i)
         o << ' ' << p(k.symbols[i]);
     o << " calls";
@@ -127,31 +150,56 @@ TEST_F(LineReplay, LinesComeBackAsKeptAndUnaskedOnesArePassedOver) {
 }
 
 // Lines of a text kept before refer to its first record: they come back as that one with
-// their own offset, across blocks, and share its origin.
+// their own offset, across blocks, and share its origin; lines with a label of their own
+// before the text after a first line's label (every fifth copy) come back with that label
+// and their own length.
 TEST_F(LineReplay, LinesKeptAgainComeBackAsTheirFirstLine) {
     const unsigned firsts = 3000;
     std::vector<const uint8_t*> records;
-    std::vector<unsigned> of; // per offset step: the first line it repeats
+    struct Copy {
+        unsigned first;
+        Symbol* label = nullptr; // a label of its own
+    };
+    std::vector<Copy> of; // per offset step: the first line it repeats
     for (unsigned n = 0; n < firsts; ++n) {
         records.push_back(r.keep(sample(size_t{of.size()} * 10, n, symbols, kw, sfrs)));
         ASSERT_NE(records.back(), nullptr) << n;
-        of.push_back(n);
+        of.push_back({n});
         for (unsigned again = 0; again < n % 4; ++again) {
             const unsigned first = (n * 7 + again) % (n + 1);
-            ASSERT_TRUE(r.keep_again(records[first], size_t{of.size()} * 10)) << n;
-            of.push_back(first);
+            const size_t at = of.size() * 10;
+            if (of.size() % 5 == 0) {
+                Symbol& label = symbols[of.size() % 8];
+                ASSERT_TRUE(r.keep_labelled(records[first], at, label, of.size() % 3000 + 1)) << n;
+                of.push_back({first, &label});
+            } else {
+                ASSERT_TRUE(r.keep_again(records[first], at)) << n;
+                of.push_back({first});
+            }
         }
     }
     r.rewind();
     for (size_t i = 0; i < of.size(); ++i) {
         const uint8_t* record = r.take(i * 10);
         ASSERT_NE(record, nullptr) << i;
-        KeptLine got, want = sample(i * 10, of[i], symbols, kw, sfrs);
+        KeptLine got, want = sample(i * 10, of[i].first, symbols, kw, sfrs);
+        if (of[i].label) {
+            want.label = of[i].label;
+            want.length = static_cast<uint16_t>(i % 3000 + 1);
+        }
         r.read(record, got);
         EXPECT_EQ(text(got), text(want)) << i;
-        const KeptHead h = r.head(record), first = r.head(records[of[i]]);
+        const KeptHead h = r.head(record), first = r.head(records[of[i].first]);
         EXPECT_EQ(h.origin, first.origin) << i;
-        EXPECT_EQ(h.plain, want.symbol_count == 0 && !want.label && !want.auto_branch) << i;
+        EXPECT_EQ(h.length, want.length) << i;
+        EXPECT_EQ(h.plain,
+                  want.symbol_count == 0 && !want.label && !want.auto_branch && !want.directive)
+            << i;
+        EXPECT_EQ(r.plain_after_label(record),
+                  want.symbol_count == 0 && !want.auto_branch && !want.directive)
+            << i;
+        EXPECT_EQ(h.target, branch_target(want)) << i;
+        EXPECT_EQ(h.keyword, h.target ? want.keyword : nullptr) << i;
     }
     std::set<uint32_t> origins;
     for (const uint8_t* record : records)
@@ -311,6 +359,219 @@ L2:	MOV	A, #N
 	END
 )";
 
+// Automatic branches to one name alone, repeated while the name changes state: a label
+// before and after, externals, EQU numbers and addresses, SET symbols, bit symbols, a macro,
+// segment and module names, an undefined name, long branches, absolute segments and no code
+// segment; on a banked device, branches across banks.
+constexpr const char* kBranches = R"(; automatic branches
+$PROCESSOR(q3v0a12)
+	EXTRN	EXTF
+	EXTBIT	EXB
+TWICE	MACRO
+	BR	BACK
+	BR	BACK
+	ENDM
+	CSEG
+BACK:	NOP
+	BR	BACK
+	BR	BACK
+	BR	FWD
+	BR	FWD
+	BR	EXTF
+	BR	EXTF
+	BR	NUM
+	BR	NUM
+NUM	EQU	20H
+	BR	NUM
+	BR	ADR
+	BR	ADR
+ADR	EQU	BACK
+	BR	ADR
+	BR	SV
+SV	SET	1
+	BR	SV
+SV	SET	2
+	BR	SV
+	BR	FLAG
+FLAG	EQU	0FE20H.3
+	BR	FLAG
+	BR	EXB
+	BR	EXB
+	BR	TWICE
+	TWICE
+	BR	TWICE
+	BR	NEVER
+	BR	NEVER
+	BR	OTHER
+	BR	OTHER
+FWD:	NOP
+	DS	130
+	BR	BACK
+	BR	BACK
+	BR	FWD2
+	DS	100
+	BR	FWD2
+	DS	30
+FWD2:	NOP
+	BR	ABS
+	BR	ABS
+	DSEG	SADDR
+	BR	BACK
+	BR	BACK
+OTHER	CSEG	AT	1000H
+ABS:	BR	ABS
+	BR	ABS
+	BR	BACK
+	BR	BACK
+	BR	OTHER
+	BR	OTHER
+	CSEG
+	BR	BACK
+	BR	?CSEG
+	BR	?CSEG
+	BR	BACK2
+	NAME	BACK2
+	BR	BACK2
+	END
+)";
+
+constexpr const char* kBankedBranches = R"($PROCESSOR(q3v0b48)
+B1	CSEG	BANK1
+L1:	NOP
+	BR	L2
+	BR	L2
+B2	CSEG	BANK0
+L2:	BR	L1
+	BR	L1
+	CSEG
+	BR	L1
+	BR	L1
+	BR	L3
+	BR	L3
+L3:	NOP
+	BR	L3
+	BR	L3
+	END
+)";
+
+// Data and name-list lines, repeated while their names change state: EQU and SET symbols,
+// labels before and after, externals, a bit symbol, an undefined name, strings, the count
+// form, the location counter, three items, a data segment, a name made public and external.
+constexpr const char* kData = R"(; data and name lines
+$PROCESSOR(q3v0a12)
+	PUBLIC	LATER
+	PUBLIC	LATER
+	EXTRN	EXTA, EXTB
+	EXTRN	EXTA, EXTB
+	EXTBIT	EXB
+	EXTBIT	EXB
+	CSEG
+TOP:	DB	1, 2
+	DB	1, 2
+	DB	N
+	DB	N
+N	EQU	7
+	DB	N
+	DW	LATER
+	DW	LATER
+	DW	EXTA+1
+	DW	EXTA+1
+	DB	'A'
+	DB	'A'
+	DB	'AB'+1
+	DB	'AB'+1
+	DB	(2)
+	DB	(2)
+	DW	$
+	DW	$
+	DB	300
+	DB	300
+	DB	V
+V	SET	1
+	DB	V
+V	SET	2
+	DB	V
+	DB	FLAG
+FLAG	EQU	0FE20H.1
+	DB	FLAG
+	PUBLIC	FLAG
+	PUBLIC	FLAG
+	DB	UNDEF
+	DB	UNDEF
+	DB	HIGH LATER, LOW LATER
+	DB	HIGH LATER, LOW LATER
+	DB	1, 2, 3
+	DB	1, 2, 3
+LBL:	DW	TOP
+	DW	TOP
+	PUBLIC	N
+	PUBLIC	N
+	EXTRN	N
+	EXTRN	N
+	DSEG	SADDR
+	DB	1, 2
+	DB	1, 2
+	CSEG
+LATER:	DB	1, 2
+	PUBLIC	TOP, LBL
+	PUBLIC	TOP, LBL
+	END
+)";
+
+// Labelled lines whose text after the colon repeats: plain instructions, names before and
+// after their definition, branches, data, blanks before the colon and none after it, a
+// label defined twice, labels outside a code segment and in a bit segment.
+constexpr const char* kLabels = R"(; labels before repeated texts
+$PROCESSOR(q3v0a12)
+	EXTRN	EXTF
+	CSEG
+LAB1:	NOP
+LAB2:	NOP
+LAB3:	MOV	A, #N
+LAB4:	MOV	A, #N
+N	EQU	5
+LAB5:	MOV	A, #N
+LAB6:	BR	LAB1
+LAB7:	BR	LAB1
+LAB8:	BR	LATER
+LAB9:	BR	LATER
+LAB10:	DW	LATER
+LAB11:	DW	LATER
+LAB1:	NOP
+LAB12:	CALL	!EXTF
+LAB13:	CALL	!EXTF
+LAB14:	MOV	A, #V
+V	SET	1
+LAB15:	MOV	A, #V
+LAB16:	MOV	A, #FLAG
+FLAG	EQU	0FE20H.1
+LAB17:	MOV	A, #FLAG
+LAB18 :	NOP
+LAB19 :	NOP
+LAB20:NOP
+LAB21:NOP
+LAB22:	NOP	; note
+LAB23:	NOP	; note
+LATER:	MOV	A, #1
+LAB24:	MOV	A, #1
+	DSEG	SADDR
+LAB25:	NOP
+LAB26:	NOP
+LAB27:	DB	1
+LAB28:	DB	1
+	BSEG
+LAB29:	NOP
+LAB30:	NOP
+	CSEG
+LAB31:	PUBLIC	LAB1
+LAB32:	PUBLIC	LAB1
+LAB33:	MOV	A, #1
+LAB33:	MOV	A, #1
+LAB34:	MOV	A, #HIGH LAB35
+LAB35:	MOV	A, #HIGH LAB35
+	END
+)";
+
 TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
     const std::string src = dir_ + "/t.asm";
     const std::vector<std::vector<std::string>> option_sets = {
@@ -323,8 +584,10 @@ TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
             l.find("FLAG") == std::string::npos && l.find("1000H") == std::string::npos &&
             l.rfind("L1:\tNOP", 0) == std::string::npos)
             clean += l + "\n";
-    for (const std::string& text : {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n",
-                                    std::string(kSource), std::string(kRepeats)}) {
+    for (const std::string& text :
+         {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n", std::string(kSource),
+          std::string(kRepeats), std::string(kBranches), std::string(kBankedBranches),
+          std::string(kData), std::string(kLabels)}) {
         {
             std::ofstream f(src, std::ios::binary);
             f << text;

@@ -14,6 +14,25 @@ bool is_unary_op(uint16_t c) {
     return c == tok::kPlus || c == tok::kMinus || c == tok::kNot || c == tok::kHigh ||
            c == tok::kLow || c == tok::kBanknum;
 }
+
+// The directives whose lines are kept as instruction lines are, by their token (Empty for
+// any other token).
+StmtKind directive_kind(uint16_t token) {
+    switch (token) {
+    case tok::kDb:
+        return StmtKind::Db;
+    case tok::kDw:
+        return StmtKind::Dw;
+    case tok::kPublic:
+        return StmtKind::Public;
+    case tok::kExtrn:
+        return StmtKind::Extrn;
+    case tok::kExtbit:
+        return StmtKind::Extbit;
+    default:
+        return StmtKind::Empty;
+    }
+}
 } // namespace
 
 void Parser::advance() {
@@ -61,6 +80,7 @@ void Parser::keep_line(const Statement& st) {
     k.symbol_count = static_cast<uint8_t>(k.symbol_count - first);
     k.start = line_start_;
     k.auto_branch = st.kind == StmtKind::AutoBranch;
+    k.directive = directive_kind(st.token) != StmtKind::Empty;
     k.token = st.token;
     k.keyword = st.keyword;
     k.label = st.label;
@@ -73,12 +93,31 @@ void Parser::keep_line(const Statement& st) {
             o.kind,    o.code, o.code2, o.indirect, ex_.call_of(o.expr), ex_.call_of(o.expr2),
             o.keyword, o.sfr};
     }
+    if (st.kind == StmtKind::Db || st.kind == StmtKind::Dw) {
+        // Values only, at most two: each as the value of an operand.
+        if (st.count_form || st.items.size() > 2) return;
+        k.operand_count = static_cast<uint8_t>(st.items.size());
+        for (size_t i = 0; i < st.items.size(); ++i) {
+            const DataItem& d = st.items[i];
+            if (d.is_string || !d.expr) return;
+            k.operands[i] = KeptOperand{};
+            k.operands[i].expr = ex_.call_of(d.expr);
+        }
+    } else if (k.directive) {
+        // The names are the line's symbols.
+        if (st.names.size() != k.symbol_count) return;
+        for (size_t i = 0; i < st.names.size(); ++i)
+            if (st.names[i] != k.symbols[i]) return;
+    }
     const std::span<const ExprCall> calls = ex_.calls();
     k.call_count = static_cast<uint8_t>(calls.size());
     std::copy(calls.begin(), calls.end(), k.calls);
     const uint8_t* record = keep_->keep(k);
     if (record && !k.label && line_text_.size() == k.length)
         cache_->add(line_text_, line_hash_, record);
+    if (record && k.label && !rest_text_.empty() &&
+        rest_text_.data() + rest_text_.size() == lex_.reader().window().data())
+        label_cache_->add(rest_text_, rest_hash_, record);
 }
 
 // A kept line at the read position whose symbols still read as plain names: the statement
@@ -118,37 +157,94 @@ bool Parser::repeated(Statement& st) {
     return from_record(*keep_, record, st);
 }
 
+// Pass 1: a line "name:" whose text after the colon is that of a line "label:" kept before:
+// the label is defined as the parse defines it and the rest is taken from that line's record
+// (whose label stays unused). The name has been read, the lexer's look-ahead stopped at the
+// colon, without a message.
+bool Parser::labelled(Statement& st) {
+    rest_text_ = {};
+    if (!keepable_ || !at(tok::kSymbol) || diag_.reports() != reports_at_start_) return false;
+    const std::string_view w = lex_.reader().window();
+    if (w.size() < 2 || w[0] != ':' || (w[1] != '\t' && w[1] != ' ')) return false;
+    const std::string_view text = LineCache::line_text(w.substr(1));
+    if (text.empty()) return false;
+    const uint32_t h = LineCache::hash(text);
+    const uint8_t* record = label_cache_->find(text, h);
+    if (!record) {
+        rest_text_ = text, rest_hash_ = h;
+        return false;
+    }
+    return taken<true>(*keep_, record, st, t_.symbol, text.size());
+}
+
 // The line at the read position from its record, when its symbols still read as plain names
 // (false, nothing done, otherwise): its text is passed over and its statement built as the
-// parse would build it. A plain line goes to the sink without a statement where the sink can
-// do it so. In pass 1 the record is kept again for this line, unless building the statement
-// gave a message (parsing would give it too, and such a line is not kept).
-bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Statement& st) {
+// parse would build it. A plain line, and an automatic branch to a symbol alone, go to the
+// sink without a statement where the sink can do it so. With `label` (pass 1) the line began
+// with that label, read up to its colon, the record is that of a line "label:" of the same
+// `rest` of `rest` bytes after the colon, and its label stays unused. In pass 1 the record is
+// kept again for this line, unless the label or building the statement gave a message
+// (parsing would give it too, and such a line is not kept).
+template <bool Labelled>
+bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
+                   size_t rest) {
     SourceReader& r = lex_.reader();
-    const size_t start = r.offset();
+    const size_t start = Labelled ? line_start_ : r.offset();
     const KeptHead h = lines.head(record);
     KeptLine& k = kept_;
-    if (!h.plain) {
+    const bool plain = Labelled ? lines.plain_after_label(record) : h.plain;
+    const bool whole = !plain && !h.target; // read before the text is passed over
+    if (whole) {
         lines.read(record, k);
         for (size_t i = 0; i < k.symbol_count; ++i)
             if (lex_.symbol_token(*k.symbols[i]) != tok::kSymbol) return false;
+    } else if (h.target && lex_.symbol_token(*h.target) != tok::kSymbol) {
+        return false;
     }
-    if (!r.skip_line(h.length)) return false;
+    if (!r.skip_line(Labelled ? rest + 1 : h.length)) return false;
     lex_.track_level();
     t_.reset(tok::kNewline);
     const bool pass1 = cache_ != nullptr;
-    if (h.plain) {
-        if (sink_.repeat(h.origin, lex_)) {
-            if (pass1) keep_->keep_again(record, start);
-            return true;
-        }
-        lines.read(record, k);
+    bool clean = true; // no message the parse would give: only then is the line kept
+    if constexpr (Labelled) {
+        sink_.label(*label);
+        clean = diag_.reports() == reports_at_start_;
     }
+    auto keep_again = [&] {
+        if (!pass1 || !clean) return;
+        if constexpr (Labelled)
+            keep_->keep_labelled(record, start, *label, r.offset() - start);
+        else
+            keep_->keep_again(record, start);
+    };
+    if (plain ? sink_.repeat(h.origin, lex_) : h.target && branched(*h.keyword, *h.target)) {
+        keep_again();
+        return true;
+    }
+    if (!whole) lines.read(record, k);
+    if constexpr (Labelled) k.label = nullptr; // defined above
     const uint64_t reports = diag_.reports();
     build(st);
-    if (pass1 && diag_.reports() == reports) keep_->keep_again(record, start);
-    if (h.plain) st.origin = h.origin;
+    if constexpr (Labelled) st.label = label;
+    clean = clean && diag_.reports() == reports;
+    keep_again();
+    if (plain) st.origin = h.origin;
     sink_.statement(st, lex_);
+    return true;
+}
+
+bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Statement& st) {
+    return taken<false>(lines, record, st, nullptr, 0);
+}
+
+// An automatic branch to a symbol alone, done by the sink without its statement: the symbol
+// is noted as build() notes it (with the symbol hook as it was before the statement).
+bool Parser::branched(const Keyword& keyword, Symbol& target) {
+    const auto hook = lex_.on_symbol;
+    void* const ctx = lex_.symbol_ctx;
+    if (!sink_.branch(keyword, target, lex_)) return false;
+    symbols_.note_use(target);
+    if (hook) hook(ctx, target);
     return true;
 }
 
@@ -170,10 +266,20 @@ void Parser::build(Statement& st) {
     for (size_t i = 0; i < k.call_count; ++i)
         nodes[i] = ex_.replay(k.calls[i], nodes);
     auto node = [&](uint8_t i) { return i == ExprCall::kNone ? nullptr : nodes[i]; };
-    st.kind = k.auto_branch ? StmtKind::AutoBranch : StmtKind::Instruction;
+    st.kind = k.directive     ? directive_kind(k.token)
+              : k.auto_branch ? StmtKind::AutoBranch
+                              : StmtKind::Instruction;
     st.token = k.token;
     st.keyword = k.keyword;
     st.expr = node(k.expr);
+    if (k.directive) {
+        if (st.kind == StmtKind::Db || st.kind == StmtKind::Dw)
+            for (size_t i = 0; i < k.operand_count; ++i)
+                st.items.push_back({false, {}, node(k.operands[i].expr)});
+        else
+            st.names.assign(k.symbols, k.symbols + k.symbol_count);
+        return;
+    }
     for (size_t i = 0; i < k.operand_count; ++i) {
         const KeptOperand& o = k.operands[i];
         Operand& op = st.operands.emplace_back();
@@ -229,11 +335,13 @@ int Parser::parse() {
             begin_line();
             if (!have_token_) advance();
             if (at(tok::kEnd)) return 0;
-            st.reset();
-            try {
-                if (!line(st)) end_line();
-            } catch (SyntaxError&) {
-                recover();
+            if (!cache_ || !labelled(st)) {
+                st.reset();
+                try {
+                    if (!line(st)) end_line();
+                } catch (SyntaxError&) {
+                    recover();
+                }
             }
         }
         have_token_ = false; // the next line's first token is read after the statement's end
@@ -567,6 +675,7 @@ void Parser::labelable(Statement& st) {
         st.expr = expression();
     }
     end_line();
+    if (keepable_ && st.kind != StmtKind::Ds) keep_line(st);
     sink_.statement(st, lex_);
 }
 

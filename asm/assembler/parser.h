@@ -31,6 +31,7 @@ class Parser {
     void keep_lines(LineReplay* to) {
         keep_ = to;
         cache_ = to ? std::make_unique<LineCache>() : nullptr;
+        label_cache_ = to ? std::make_unique<LineCache>() : nullptr;
     }
     void replay_lines(LineReplay* from) { replay_ = from; }
 
@@ -42,7 +43,12 @@ class Parser {
     void keep_line(const Statement& st);
     bool replayed(Statement& st);
     bool repeated(Statement& st);
+    bool labelled(Statement& st);
     bool from_record(const LineReplay& lines, const uint8_t* record, Statement& st);
+    template <bool Labelled>
+    bool taken(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
+               size_t rest);
+    bool branched(const Keyword& keyword, Symbol& target);
     void build(Statement& st);
     bool at(uint16_t code) const { return t_.code == code; }
     void expect(uint16_t code);
@@ -90,6 +96,11 @@ class Parser {
     uint64_t reports_at_start_ = 0;
     KeptLine kept_;
     std::unique_ptr<LineCache> cache_;
+    // Kept lines "label:" by the text after the colon, and that text of the line being parsed
+    // when it may go in.
+    std::unique_ptr<LineCache> label_cache_;
+    std::string_view rest_text_;
+    uint32_t rest_hash_ = 0;
     // The text of the line being parsed when it may go into the cache, and its hash.
     std::string_view line_text_;
     uint32_t line_hash_ = 0;

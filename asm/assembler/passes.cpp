@@ -95,6 +95,12 @@ bool StatementLayer::repeat(uint32_t origin, Lexer& lexer) {
     return encoder_.repeat(origin);
 }
 
+bool StatementLayer::branch(const Keyword& keyword, Symbol& target, Lexer& lexer) {
+    if (ended_) return false;
+    statement_begins(lexer);
+    return encoder_.branch(keyword, target);
+}
+
 bool StatementLayer::statement(Statement& st, Lexer& lexer) {
     if (ended_) return false;
     statement_begins(lexer);

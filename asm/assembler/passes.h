@@ -39,6 +39,7 @@ class StatementLayer final : public StatementSink {
     bool statement(Statement& st, Lexer& lexer) override;
     void end_of_statement() override;
     bool repeat(uint32_t origin, Lexer& lexer) override;
+    bool branch(const Keyword& keyword, Symbol& target, Lexer& lexer) override;
 
     // Around the passes.
     void begin_pass(Assembler&, int pass);

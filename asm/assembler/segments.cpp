@@ -56,21 +56,45 @@ uint8_t type_of(uint16_t directive) {
     return directive == tok::kCseg ? kSegCode : directive == tok::kDseg ? kSegData : kSegBit;
 }
 
-// Fenwick sums over a segment's candidates, for the relaxation.
-struct Counts {
-    std::vector<int> t;
-    explicit Counts(size_t n) : t(n + 1, 0) {}
-    void add(size_t i, int v) {
-        for (++i; i < t.size(); i += i & (0 - i))
-            t[i] += v;
+// Counts of long and undecided candidates before each position, for one sweep of the
+// relaxation over a segment's candidates in order. A candidate changes state only when the
+// sweep is at it, so the counts before a position the sweep has passed are the ones it
+// noted there, and those of the stretch ahead are the ones at the start of the sweep.
+class SweepCounts {
+  public:
+    explicit SweepCounts(size_t n) : start_(n + 1), seen_(n + 1) {}
+    void begin(const std::vector<BranchCandidate>& cs) {
+        Count c;
+        for (size_t i = 0; i < cs.size(); ++i) {
+            start_[i] = c;
+            c.add(cs[i].state);
+        }
+        start_[cs.size()] = c;
+        now_ = {};
     }
-    int prefix(size_t n) const { // items 0..n-1
-        int s = 0;
-        for (size_t i = std::min(n, t.size() - 1); i > 0; i -= i & (0 - i))
-            s += t[i];
-        return s;
+    // The sweep reaches position i (before its state changes) / leaves it.
+    void reach(size_t i) { seen_[i] = now_; }
+    void leave(BranchCandidate::State s) { now_.add(s); }
+    // Candidates before position m while the sweep is at i.
+    uint32_t longs(size_t m, size_t i) const { return before(m, i).longs; }
+    uint32_t undecided(size_t m, size_t i) const { return before(m, i).undecided; }
+
+  private:
+    struct Count {
+        uint32_t longs = 0, undecided = 0;
+        void add(BranchCandidate::State s) {
+            longs += s == BranchCandidate::Long;
+            undecided += s == BranchCandidate::Undecided;
+        }
+    };
+    Count before(size_t m, size_t i) const {
+        m = std::min(m, start_.size() - 1);
+        if (m <= i) return seen_[m];
+        return {seen_[i].longs + start_[m].longs - start_[i].longs,
+                seen_[i].undecided + start_[m].undecided - start_[i].undecided};
     }
-    int range(size_t lo, size_t hi) const { return hi > lo ? prefix(hi) - prefix(lo) : 0; }
+    std::vector<Count> start_, seen_;
+    Count now_;
 };
 
 } // namespace
@@ -491,66 +515,72 @@ bool SegmentTable::candidate_still_short(const Segment& s, const BranchCandidate
 void SegmentTable::relax_segment(Segment& s, bool& deferred, BranchCandidate*& remembered) {
     auto& cs = s.candidates;
     const size_t n = cs.size();
-    Counts longs(n), undecided(n);
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i)
         if (cs[i].state == BranchCandidate::Undecided && !candidate_still_short(s, cs[i]))
             cs[i].state = BranchCandidate::Long;
-        if (cs[i].state == BranchCandidate::Long) longs.add(i, 1);
-        if (cs[i].state == BranchCandidate::Undecided) undecided.add(i, 1);
-    }
-    auto label_now = [&](const Symbol* t, const Segment& ts, int& tie_index) -> int64_t {
+    SweepCounts counts(n);
+    auto label_now = [&](const Symbol* t, const Segment& ts, size_t i, int& tie_index) -> int64_t {
         auto it = ts.labels.find(const_cast<Symbol*>(t));
         if (it == ts.labels.end()) {
             tie_index = -1;
             return ts.start() + t->value;
         }
         tie_index = static_cast<int>(it->second.candidates_before);
-        int grown = &ts == &s ? longs.prefix(it->second.candidates_before) : 0;
+        int64_t grown = &ts == &s ? counts.longs(it->second.candidates_before, i) : 0;
         return int64_t{ts.start()} + it->second.pass1_offset + grown;
     };
     auto in8 = [](int64_t d) { return d >= -128 && d <= 127; };
+    // One candidate of a sweep: true when it became long.
+    auto visit = [&](size_t i) {
+        BranchCandidate& c = cs[i];
+        if (c.state != BranchCandidate::Undecided) return false;
+        int64_t here = int64_t{s.start()} + c.offset + counts.longs(i, i);
+        int64_t target;
+        int64_t spread = 0;
+        if (c.self_relative) {
+            target = here + (int64_t{c.addend} - c.offset);
+        } else if (!c.target) {
+            target = c.addend;
+        } else {
+            const Segment* ts = get(c.target->segment);
+            if (!ts) return false;
+            int tie = -1;
+            target = label_now(c.target, *ts, i, tie) + static_cast<int32_t>(c.addend);
+            if (ts == &s && tie >= 0) {
+                size_t k = static_cast<size_t>(tie);
+                if (k > i + 1)
+                    spread = int64_t{counts.undecided(k, i)} - counts.undecided(i + 1, i);
+                else if (k < i)
+                    spread = -(int64_t{counts.undecided(i, i)} - counts.undecided(k, i));
+            }
+        }
+        int64_t d1 = target - (here + 2), d2 = d1 + spread;
+        bool same_sign = (d1 < 0) == (d2 < 0);
+        int64_t nearer = std::abs(d1) < std::abs(d2) ? d1 : d2;
+        if ((same_sign && !in8(nearer)) || (!same_sign && (!in8(d1) || !in8(d2)))) {
+            c.state = BranchCandidate::Long;
+            return true;
+        }
+        if ((d1 >= 1 && d1 <= 127 && d2 >= 1 && d2 <= 127) ||
+            (d1 >= -128 && d1 <= -2 && d2 >= -128 && d2 <= -2) || !same_sign || d1 == 0 ||
+            d1 == -1) {
+            c.state = BranchCandidate::Short;
+        } else if (!remembered && !in8(d1)) {
+            remembered = &c;
+        }
+        return false;
+    };
     for (;;) {
         bool changed = true;
         remembered = nullptr;
         while (changed) {
             changed = false;
             remembered = nullptr;
+            counts.begin(cs);
             for (size_t i = 0; i < n; ++i) {
-                BranchCandidate& c = cs[i];
-                if (c.state != BranchCandidate::Undecided) continue;
-                int64_t here = int64_t{s.start()} + c.offset + longs.prefix(i);
-                int64_t target;
-                int64_t spread = 0;
-                if (c.self_relative) {
-                    target = here + (int64_t{c.addend} - c.offset);
-                } else if (!c.target) {
-                    target = c.addend;
-                } else {
-                    const Segment* ts = get(c.target->segment);
-                    if (!ts) continue;
-                    int tie = -1;
-                    target = label_now(c.target, *ts, tie) + static_cast<int32_t>(c.addend);
-                    if (ts == &s && tie >= 0) {
-                        size_t k = static_cast<size_t>(tie);
-                        spread = k > i ? undecided.range(i + 1, k) : -undecided.range(k, i);
-                    }
-                }
-                int64_t d1 = target - (here + 2), d2 = d1 + spread;
-                bool same_sign = (d1 < 0) == (d2 < 0);
-                int64_t nearer = std::abs(d1) < std::abs(d2) ? d1 : d2;
-                if ((same_sign && !in8(nearer)) || (!same_sign && (!in8(d1) || !in8(d2)))) {
-                    c.state = BranchCandidate::Long;
-                    longs.add(i, 1);
-                    undecided.add(i, -1);
-                    changed = true;
-                } else if ((d1 >= 1 && d1 <= 127 && d2 >= 1 && d2 <= 127) ||
-                           (d1 >= -128 && d1 <= -2 && d2 >= -128 && d2 <= -2) || !same_sign ||
-                           d1 == 0 || d1 == -1) {
-                    c.state = BranchCandidate::Short;
-                    undecided.add(i, -1);
-                } else if (!remembered && !in8(d1)) {
-                    remembered = &c;
-                }
+                counts.reach(i);
+                changed |= visit(i);
+                counts.leave(cs[i].state);
             }
         }
         if (!remembered) break;
@@ -558,10 +588,7 @@ void SegmentTable::relax_segment(Segment& s, bool& deferred, BranchCandidate*& r
             deferred = true;
             return;
         }
-        size_t i = static_cast<size_t>(remembered - cs.data());
         remembered->state = BranchCandidate::Long;
-        longs.add(i, 1);
-        undecided.add(i, -1);
     }
 }
 

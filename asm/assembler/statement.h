@@ -183,6 +183,13 @@ class StatementSink {
         (void)origin, (void)lexer;
         return false;
     }
+    // An automatic branch line whose target is the symbol name `target` alone, its text
+    // passed over: true when done without its statement; false, with nothing done, when it
+    // needs its statement.
+    virtual bool branch(const Keyword& keyword, Symbol& target, Lexer& lexer) {
+        (void)keyword, (void)target, (void)lexer;
+        return false;
+    }
 };
 
 } // namespace q3v::asm_

@@ -427,7 +427,7 @@ void hl_index(ENode* l, ENode* r) {
     idx->w[0] = kDInReg;
     idx->w[8] = d_reg(r);
     idx->w[5] = d_type(r);
-    assreg(d_reg(r), idx, kTagByte);
+    use_reg_subreg(d_reg(r), idx);
     l->w[0] = kDIndexAddr;
     d_aux(l) = pos;
     d_val(l) = 0;

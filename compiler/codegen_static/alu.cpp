@@ -711,12 +711,19 @@ const BytePlacement kBytePlacement[] = {
     {[](ENode*, ENode*, bool) { return true; }, false, false, true, false, true},
 };
 
-// l into C when it is a register: from X with BC free it moves over with the pair.
+// l into C when it is a register: from X with BC free it moves over with the pair, and so
+// does a register variable in E or L (push DE or HL; pop BC: B is free).
 void byte_left_into_c(ENode* l) {
     if (l->w[0] == kDInReg && d_reg(l) == kX && isreg(kBC) == kStFree) {
         use_reg(kC, l, kTagByte);
         cemit4(kMovw, kRpAx, kBC, kAX);
         freereg(kX);
+        d_reg(l) = kC;
+    } else if (l->w[0] == kDRegVar && (d_reg(l) == kE || d_reg(l) == kL) && isreg(kBC) == kStFree) {
+        use_reg(kC, l, kTagByte);
+        cemit3(kPush, kPair, d_reg(l) == kE ? kDE : kHL);
+        cemit3(kPop, kPair, kBC);
+        l->w[0] = kDInReg;
         d_reg(l) = kC;
     } else {
         cg_cregload(kC, l);

@@ -424,6 +424,21 @@ TEST_F(StaticArith, RunTimeCallPlacement) {
          binary(false, cg::rt::kCudiv, byte(kDInReg, kX), byte(kDInReg, kE)),
          {"mov/0(A, E)", "movw/30(BC, AX)", "rtcall/0(cudiv)"},
          "kind=1000 reg=A ofs=0 type=uchar"},
+        {"r in a register, l a register variable in E with BC free: with its pair",
+         "E=regvar",
+         binary(false, cg::rt::kCudiv, byte(kDRegVar, kE), byte(kDInReg, kX)),
+         {"mov/0(A, X)", "push/1(DE)", "pop/1(BC)", "rtcall/0(cudiv)"},
+         "kind=1000 reg=A ofs=0 type=uchar"},
+        {"r in a register, l a register variable in D: through A",
+         "D=regvar",
+         binary(false, cg::rt::kCudiv, byte(kDRegVar, kD), byte(kDInReg, kX)),
+         {"mov/0(A, X)", "xch/0(A, D)", "mov/18(C, A)", "xch/0(A, D)", "rtcall/0(cudiv)"},
+         "kind=1000 reg=A ofs=0 type=uchar"},
+        {"r in a register, l a register variable in E with B busy: through A",
+         "E=regvar B=busy",
+         binary(false, cg::rt::kCudiv, byte(kDRegVar, kE), byte(kDInReg, kX)),
+         {"mov/0(A, X)", "xch/0(A, E)", "mov/18(C, A)", "xch/0(A, E)", "rtcall/0(cudiv)"},
+         "kind=1000 reg=A ofs=0 type=uchar"},
         {"words from memory: l into BC, r into AX",
          "",
          binary(true, cg::rt::kIudiv, wd("w"), wd("v")),
@@ -503,6 +518,120 @@ TEST_F(StaticArith, TypeErrorsAndIllegalOperators) {
          "",
          "cg_incdec opr=305 ptype=16"},
     });
+}
+
+// The entries' table by the left operand's type kind: the cells without a handler give the
+// entry's check with the kind; enumerations take the signed int column.
+TEST_F(StaticArith, DispatchByTypeKind) {
+    const auto binary = [](void (*f)(ENode*, ENode*), std::uint32_t lk, std::uint32_t rk) {
+        return [=](StaticArith& t) {
+            ENode* a = t.node(kDStatic, lk, t.named("w"));
+            ENode* b = t.node(kDStatic, rk, t.named("v"));
+            f(a, b);
+            return a;
+        };
+    };
+    const auto unary = [](void (*f)(ENode*), std::uint32_t k) {
+        return [=](StaticArith& t) {
+            ENode* a = t.node(kDStatic, k, t.named("w"));
+            f(a);
+            return a;
+        };
+    };
+    const auto div = [](ENode* a, ENode* b) { cg_div(kOpDiv, a, b); };
+    const auto mod = [](ENode* a, ENode* b) { cg_div(kOpMod, a, b); };
+    const auto band = [](ENode* a, ENode* b) { cg_andor(kOpAnd, a, b); };
+    const auto shr = [](ENode* a, ENode* b) { cg_shift(kOpShr, a, b); };
+    const auto inc = [](ENode* a) { cg_incdec(kOpPreInc, a); };
+    run_rows({
+        {"* of a pointer",
+         "",
+         binary(cg_mul, kTyPointer, kTyInt),
+         {},
+         "",
+         "cg_mul ltype=21 rtype=5"},
+        {"* of a bit", "", binary(cg_mul, kTyBit, kTyInt), {}, "", "cg_mul ltype=14 rtype=5"},
+        {"/ of a bit", "", binary(div, kTyBit, kTyInt), {}, "", "cg_div ltype=14 rtype=5"},
+        {"% of a pointer", "", binary(mod, kTyPointer, kTyInt), {}, "", "cg_mod ltype=21 rtype=5"},
+        {"& of a pointer",
+         "",
+         binary(band, kTyPointer, kTyInt),
+         {},
+         "",
+         "cg_andor opr=307 ltype=21 rtype=5"},
+        {">> of a pointer",
+         "",
+         [=](StaticArith& t) {
+             ENode* a = t.node(kDStatic, kTyPointer, t.named("w"));
+             shr(a, t.word("#3"));
+             return a;
+         },
+         {},
+         "",
+         "cg_shift opr=316 ltype=21 rtype=5"},
+        {"~ of a pointer", "", unary(cg_compl, kTyPointer), {}, "", "cg_compl ptype=21"},
+        {"enum / int through isdiv",
+         "",
+         binary(div, kTyEnum, kTyInt),
+         {"movw/11(AX, w, 0)", "movw/30(BC, AX)", "movw/11(AX, v, 0)", "rtcall/0(isdiv)"},
+         "kind=1000 reg=AX ofs=0 type=enum"},
+        {"enum % int through isrem",
+         "",
+         binary(mod, kTyEnum, kTyInt),
+         {"movw/11(AX, w, 0)", "movw/30(BC, AX)", "movw/11(AX, v, 0)", "rtcall/0(isrem)"},
+         "kind=1000 reg=AX ofs=0 type=enum"},
+        {"unsigned / unsigned through iudiv",
+         "",
+         binary(div, kTyUint, kTyUint),
+         {"movw/11(AX, w, 0)", "movw/30(BC, AX)", "movw/11(AX, v, 0)", "rtcall/0(iudiv)"},
+         "kind=1000 reg=AX ofs=0 type=uint"},
+        {"++ of a pointer by its element size",
+         "",
+         [](StaticArith& t) {
+             ENode* a = t.node(kDStatic, kTyPointer, t.named("w"));
+             a->w[5] = cg::pointer_type(t.typ(kTyInt));
+             cg_incdec(kOpPreInc, a);
+             return a;
+         },
+         // addw AX,#2 written as two incw by the record writer.
+         {"movw/11(AX, w, 0)", "incw/1(AX)", "incw/1(AX)", "movw/12(AX, w, 0)"},
+         "kind=1000 reg=AX ofs=0 type=pointer"},
+        {"++ of an int in memory",
+         "",
+         unary(inc, kTyInt),
+         {"movw/11(AX, w, 0)", "incw/1(AX)", "movw/12(AX, w, 0)"},
+         "kind=1000 reg=AX ofs=0 type=int"},
+    });
+}
+
+// An operator code the increment or bitwise handlers do not know ends the compilation.
+TEST_F(StaticArith, UnknownOperatorsEndTheCompilation) {
+    struct Case {
+        const char* name;
+        std::function<void(StaticArith&)> call;
+    };
+    const Case cases[] = {
+        {"++ with +", [](StaticArith& t) { cg_incdec(kOpAdd, t.word("w")); }},
+        {"& of ints with +", [](StaticArith& t) { cg_andor(kOpAdd, t.word("w"), t.word("v")); }},
+        {"& of chars with +",
+         [](StaticArith& t) {
+             cg_andor(kOpAdd, t.node(kDStatic, kTyChar, t.named("g")),
+                      t.node(kDStatic, kTyChar, t.named("g")));
+         }},
+        {"& of bits with +",
+         [](StaticArith& t) {
+             cg_andor(kOpAdd, t.node(kDBitVar, kTyBit, t.named("sd")),
+                      t.node(kDBitVar, kTyBit, t.named("sd")));
+         }},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        declare(kSymbols);
+        const std::string out =
+            printed([&] { EXPECT_THROW(c.call(*this), core::PassAbort) << c.name; });
+        EXPECT_NE(out.find("Illegal operand."), std::string::npos) << c.name << ": " << out;
+    }
 }
 
 TEST_F(StaticArith, OperandsThatCannotBeSteppedOrScaled) {

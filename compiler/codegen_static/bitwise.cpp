@@ -2,6 +2,7 @@
 // on constant operands, and bits combined in the carry flag.
 #include "compiler/codegen_static/arith.h"
 #include "compiler/codegen_static/compare.h"
+#include "compiler/codegen_static/handlers.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
@@ -39,22 +40,14 @@ std::uint32_t fold(std::uint32_t opr, std::uint32_t a, std::uint32_t b) {
     return opr == kOpAnd ? a & b : opr == kOpOr ? a | b : a ^ b;
 }
 
-bool word_int(std::uint32_t k) {
-    return (k >= kTyShort && k <= kTyUint) || k == kTyEnum;
-}
-bool field_kind(std::uint32_t k) {
-    return k == kTyField || k == kTyUfield;
-}
-bool one_bit_field(ENode* n) {
-    return n->w[0] == kDSaddr && field_kind(cg_tname(n)) && typ_load(cg_type(n)).width() == 1;
-}
-
 // The result is `keep`; the other operand's registers are released.
 void result(ENode* l, ENode* keep, ENode* other, bool indexed_too) {
     freenode(other);
     load_if_address(keep, indexed_too);
     if (keep != l) take_right(l, keep);
 }
+
+} // namespace
 
 void cg_iandor(std::uint32_t opr, ENode* l, ENode* r) {
     const BitOp& b = bit_op(opr);
@@ -106,6 +99,8 @@ void cg_candor(std::uint32_t opr, ENode* l, ENode* r) {
     op_aluc(b.byte_op, l, r);
 }
 
+namespace {
+
 // The carry flag as a bit value in A, written when the next record is.
 void carry_to_a(ENode* l) {
     oprmode(1);
@@ -118,6 +113,8 @@ void carry_to_a(ENode* l) {
     d_bit(l) = 0;
     settype(l, kTyBit);
 }
+
+} // namespace
 
 void cg_bandor(std::uint32_t opr, ENode* l, ENode* r) {
     const BitOp& b = bit_op(opr);
@@ -156,31 +153,6 @@ void cg_bandor(std::uint32_t opr, ENode* l, ENode* r) {
     carry_to_a(l);
 }
 
-} // namespace
-
-void cg_andor(std::uint32_t opr, ENode* l, ENode* r) {
-    if (field_kind(cg_tname(r)) && !one_bit_field(r)) cg_bfload(r);
-    if (field_kind(cg_tname(l)) && !one_bit_field(l)) cg_bfload(l);
-    const std::uint32_t lt = cg_tname(l), rt = cg_tname(r);
-    if (word_int(lt) && lt != kTyEnum && rt == kTyUchar) {
-        cg_iucalu(opr, l, r);
-        return;
-    }
-    if (word_int(rt) && rt != kTyEnum && lt == kTyUchar) {
-        cg_iucalu(opr, r, l);
-        movnode(l, r);
-        return;
-    }
-    if (lt == kTyChar || lt == kTyUchar)
-        cg_candor(opr, l, r);
-    else if (word_int(lt))
-        cg_iandor(opr, l, r);
-    else if (lt == kTyBit || field_kind(lt))
-        cg_bandor(opr, l, r);
-    else
-        type_error("cg_andor opr=%d ltype=%d rtype=%d", opr, lt, rt);
-}
-
 void cg_icompl(ENode* x) {
     if (iscon(x)) {
         d_val(x) = wrap_to(~d_val(x), 16, is_signed_kind(cg_tname(x)));
@@ -195,8 +167,6 @@ void cg_icompl(ENode* x) {
     d_ofs(x) = 0;
     assreg(kAX, x, kTagWord);
 }
-
-namespace {
 
 void cg_ccompl(ENode* x) {
     if (byte_arith()) {
@@ -240,21 +210,6 @@ void cg_bcompl(ENode* x) {
     cg_bload(x);
     cemit3(kNot1, 4, kCY);
     carry_to_a(x);
-}
-
-} // namespace
-
-void cg_compl(ENode* x) {
-    if (field_kind(cg_tname(x))) cg_bfload(x);
-    const std::uint32_t k = cg_tname(x);
-    if (k == kTyChar || k == kTyUchar)
-        cg_ccompl(x);
-    else if (word_int(k))
-        cg_icompl(x);
-    else if (k == kTyBit)
-        cg_bcompl(x);
-    else
-        type_error("cg_compl ptype=%d", k, 0);
 }
 
 } // namespace q3v::cgs

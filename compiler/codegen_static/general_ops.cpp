@@ -69,11 +69,17 @@ void general_compound(std::uint32_t op, ENode* dst, ENode* src) {
     if (!adjusted && !shift) cg_typadj(bin, dst, src, d_type(dst));
     const std::uint32_t saved_mode = evalmode;
     if (bin == kOpAdd || bin == kOpSub) evalmode = 0;
+    // The operands are protected while the operation claims registers, the store target
+    // while the result is converted and stored; what either spilled comes back after it.
+    reg_mark(dst, dst, src);
     cg_binary(bin, dst, src);
     evalmode = saved_mode;
+    reg_release();
+    reg_mark(&copy, &copy, dst);
     cast_to(dst, d_type(&copy));
     if (copy.w[0] == kDIndirect && d_reg(&copy) == kDE) t_flag = 1;
     cg_assign(&copy, dst);
+    reg_release();
     movnode(dst, &copy);
 }
 

@@ -2,6 +2,7 @@
 // register, the short direct area), else read, stepped and written back; the postfix value is
 // formed by the opposite step on a copy, queued so that an unused value costs nothing.
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/handlers.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/stores.h"
@@ -49,14 +50,6 @@ struct Deferred {
     }
 };
 
-void release_pointer(ENode* c) {
-    if (c->w[0] == kDIndirect) freereg(d_reg(c));
-    if (c->w[0] == kDIndexed) {
-        freereg(d_reg(c));
-        if (ENode* idx = aux_node(c)) freereg(idx->w[8]);
-    }
-}
-
 void in_reg(ENode* n, std::uint32_t reg) {
     n->w[0] = kDInReg;
     d_reg(n) = reg;
@@ -76,6 +69,8 @@ void address_into(ENode* x, std::uint32_t pair) {
     d_ofs(x) = 0;
     assreg(pair, x, kTagAddr);
 }
+
+} // namespace
 
 void cg_cincdec(std::uint32_t opr, ENode* x) {
     const IncStep s = step_of(opr);
@@ -105,6 +100,9 @@ void cg_cincdec(std::uint32_t opr, ENode* x) {
     }
     if (k == kDArea || k == kDSaddr) {
         cemit4(op, 3, d_val(x), d_ofs(x));
+    } else if (k == kDSfr && (d_ofs(x) & 0xFF) < 0x20) {
+        // An SFR in the short direct area (FF00H-FF1FH) steps in place.
+        cemit4(op, 6, d_val(x), d_ofs(x));
     } else if (k == kDRegVar) {
         cemit4(op, kByteReg, d_reg(x), 0);
     } else if (hl0 && !s.post && ql3()) {
@@ -213,23 +211,18 @@ void cg_pincdec(std::uint32_t opr, ENode* x) {
     if (c.w[0] == kDIndirect) freereg(d_reg(&c));
 }
 
-// A bit inverted in place; the postfix value is the new bit inverted again.
+// A bit inverted in place (the assignment of the constant 2 inverts); the postfix value is
+// the new bit inverted again.
 void cg_bincdec(std::uint32_t opr, ENode* x) {
     const IncStep s = step_of(opr);
-    ENode c = *x;
     const std::uint32_t k = x->w[0];
     if (k != kDSfr && k != kDArea && k != kDSaddr && k != kDBitVar) {
         cg_error(306);
         return;
     }
-    const std::uint32_t tk = cg_tname(x);
-    const std::uint32_t bit =
-        tk == kTyField || tk == kTyUfield ? typ_load(cg_type(x)).bitpos() : d_bit(x);
-    const std::uint8_t mode = k == kDSfr ? 1 : 0;
-    ENode copy = c;
-    cg_bload(&copy);
-    cemit3(kNot1, kByteReg, kCY);
-    cemit4(kMov1, mode == 1 ? 10 : 9, d_val(&c), d_ofs(&c) * 256 + bit);
+    const ENode c = *x;
+    ENode two = count_node(2);
+    cg_assign(x, &two);
     Deferred d(true);
     if (s.post) {
         ENode again = c;
@@ -308,26 +301,6 @@ void cg_bfincdec(std::uint32_t opr, ENode* x) {
         }
     }
     incdec_field_flag = 0;
-}
-
-} // namespace
-
-void cg_incdec(std::uint32_t opr, ENode* x) {
-    aryoptflag |= 0x01;
-    const std::uint32_t k = cg_tname(x);
-    if (k == kTyChar || k == kTyUchar)
-        cg_cincdec(opr, x);
-    else if ((k >= kTyShort && k <= kTyUint) || k == kTyEnum)
-        cg_iincdec(opr, x);
-    else if (k == kTyPointer)
-        cg_pincdec(opr, x);
-    else if (k == kTyBit)
-        cg_bincdec(opr, x);
-    else if (k == kTyField || k == kTyUfield)
-        cg_bfincdec(opr, x);
-    else
-        type_error("cg_incdec opr=%d ptype=%d", opr, k);
-    aryoptflag &= ~0x01u;
 }
 
 } // namespace q3v::cgs

@@ -2,6 +2,7 @@
 // dropped, powers of two as shifts and masks, mulu X and divuw C where the operand widths
 // allow, the run-time routines otherwise.
 #include "compiler/codegen_static/arith.h"
+#include "compiler/codegen_static/handlers.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
@@ -25,9 +26,6 @@ bool unsigned_word(std::uint32_t k) {
 }
 bool char_kind(std::uint32_t k) {
     return k == kTyChar || k == kTyUchar;
-}
-bool word_int(std::uint32_t k) {
-    return (k >= kTyShort && k <= kTyUint) || k == kTyEnum;
 }
 void drop(ENode* n) {
     freenode(n);
@@ -193,18 +191,6 @@ void cg_cmul(ENode* l, ENode* r) {
     settype(l, wide);
 }
 
-void cg_mul(ENode* l, ENode* r) {
-    if (cg_tname(r) == kTyField || cg_tname(r) == kTyUfield) cg_bfload(r);
-    if (cg_tname(l) == kTyField || cg_tname(l) == kTyUfield) cg_bfload(l);
-    const std::uint32_t k = cg_tname(l);
-    if (char_kind(k))
-        cg_cmul(l, r);
-    else if (word_int(k))
-        cg_imul(l, r);
-    else
-        type_error("cg_mul ltype=%d rtype=%d", k, cg_tname(r));
-}
-
 namespace {
 
 // The common shortcuts: 0 divided, x / 1, x % 1; a fold of two constants (never by 0, which
@@ -253,6 +239,8 @@ void in_reg(ENode* n, std::uint32_t reg, std::uint32_t tag) {
     d_ofs(n) = 0;
     assreg(reg, n, tag);
 }
+
+} // namespace
 
 void cg_uidiv(ENode* l, ENode* r) {
     if (div_shortcuts(false, l, r, 16, false, false)) return;
@@ -304,6 +292,8 @@ void cg_uimod(ENode* l, ENode* r) {
     intbinary(l, r, rt::kIurem, rt::kIurem);
 }
 
+namespace {
+
 void cg_ucdivmod(bool rem, ENode* l, ENode* r) {
     if (div_shortcuts(rem, l, r, 8, false, true)) return;
     if (iscon(r)) {
@@ -338,28 +328,23 @@ void cg_ucdivmod(bool rem, ENode* l, ENode* r) {
 
 } // namespace
 
-// Enumerations divide as signed int, as the front end folds them.
-void cg_div(std::uint32_t op, ENode* l, ENode* r) {
-    if (cg_tname(r) == kTyField || cg_tname(r) == kTyUfield) cg_bfload(r);
-    if (cg_tname(l) == kTyField || cg_tname(l) == kTyUfield) cg_bfload(l);
-    const bool rem = op == kOpMod;
-    const std::uint32_t k = cg_tname(l);
-    if (k == kTyUchar) {
-        cg_ucdivmod(rem, l, r);
-    } else if (k == kTyChar) {
-        if (!div_shortcuts(rem, l, r, 8, true, true))
-            charbinary(l, r, rem ? rt::kCsrem : rt::kCsdiv, rem ? rt::kCsrem : rt::kCsdiv);
-    } else if (k == kTyShort || k == kTyInt || k == kTyEnum) {
-        if (!div_shortcuts(rem, l, r, 16, true, false))
-            intbinary(l, r, rem ? rt::kIsrem : rt::kIsdiv, rem ? rt::kIsrem : rt::kIsdiv);
-    } else if (unsigned_word(k)) {
-        if (rem)
-            cg_uimod(l, r);
-        else
-            cg_uidiv(l, r);
-    } else {
-        type_error(rem ? "cg_mod ltype=%d rtype=%d" : "cg_div ltype=%d rtype=%d", k, cg_tname(r));
-    }
+void cg_ucdiv(ENode* l, ENode* r) {
+    cg_ucdivmod(false, l, r);
+}
+void cg_ucmod(ENode* l, ENode* r) {
+    cg_ucdivmod(true, l, r);
+}
+void cg_cdiv(ENode* l, ENode* r) {
+    if (!div_shortcuts(false, l, r, 8, true, true)) charbinary(l, r, rt::kCsdiv, rt::kCsdiv);
+}
+void cg_cmod(ENode* l, ENode* r) {
+    if (!div_shortcuts(true, l, r, 8, true, true)) charbinary(l, r, rt::kCsrem, rt::kCsrem);
+}
+void cg_idiv(ENode* l, ENode* r) {
+    if (!div_shortcuts(false, l, r, 16, true, false)) intbinary(l, r, rt::kIsdiv, rt::kIsdiv);
+}
+void cg_imod(ENode* l, ENode* r) {
+    if (!div_shortcuts(true, l, r, 16, true, false)) intbinary(l, r, rt::kIsrem, rt::kIsrem);
 }
 
 } // namespace q3v::cgs

@@ -3,6 +3,7 @@
 // that matters), counted loops for the other counts and for a variable count.
 #include "compiler/codegen_static/arith.h"
 #include "compiler/codegen_static/emitter.h"
+#include "compiler/codegen_static/handlers.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
@@ -171,6 +172,8 @@ void variable_loop(std::uint32_t counter, std::uint32_t bytes, const Seq& body, 
     freereg(counter);
 }
 
+} // namespace
+
 // A variable count as a byte in a register other than A and X, which the value needs.
 void place_count(ENode* l, ENode* r) {
     conv2char(r);
@@ -195,8 +198,6 @@ void place_count(ENode* l, ENode* r) {
         cg_cregload(to, r);
     }
 }
-
-} // namespace
 
 void cg_ishift(std::uint32_t op, ENode* l, ENode* r) {
     const std::uint32_t lt = cg_tname(l);
@@ -334,8 +335,6 @@ void cg_cshift(std::uint32_t op, ENode* l, ENode* r) {
     loaded(l, kDInReg, kA);
 }
 
-namespace {
-
 void cg_bshift(std::uint32_t op, ENode* l, ENode* r) {
     if (const_of(r, 0)) return;
     if (byte_arith()) {
@@ -357,28 +356,6 @@ void cg_bshift(std::uint32_t op, ENode* l, ENode* r) {
     settype(l, kTyUchar);
     cg_cshift(op, l, r);
     byte_arith_forced = saved;
-}
-
-} // namespace
-
-void cg_shift(std::uint32_t op, ENode* l, ENode* r) {
-    if (cg_tname(r) == kTyField || cg_tname(r) == kTyUfield) cg_bfload(r);
-    if (cg_tname(l) == kTyField || cg_tname(l) == kTyUfield) cg_bfload(l);
-    // A variable count leaves A and X before the value is converted or loaded there.
-    if (!iscon(r)) place_count(l, r);
-    const std::uint32_t k = cg_tname(l);
-    if (op != kOpShl && op != kOpShr) {
-        type_error("cg_shift opr=%d ltype=%d rtype=%d", op, k, cg_tname(r));
-        return;
-    }
-    if (k == kTyChar || k == kTyUchar)
-        cg_cshift(op, l, r);
-    else if ((k >= kTyShort && k <= kTyUint) || k == kTyEnum)
-        cg_ishift(op, l, r);
-    else if (k == kTyBit)
-        cg_bshift(op, l, r);
-    else
-        type_error("cg_shift opr=%d ltype=%d rtype=%d", op, k, cg_tname(r));
 }
 
 } // namespace q3v::cgs

@@ -372,6 +372,11 @@ void use_reg(std::uint32_t reg, ENode* node, std::uint32_t tag) {
     assreg(reg, node, tag);
 }
 
+void use_reg_subreg(std::uint32_t reg, ENode* index) {
+    // The register already holds the index value: only its owner changes.
+    assreg(reg, index, kTagByte);
+}
+
 int chkfreereg() {
     sync();
     int n = 0;

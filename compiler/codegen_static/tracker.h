@@ -36,6 +36,9 @@ void freenode(ENode* node);
 void movnode(ENode* to, ENode* from);
 std::uint32_t getreg(ENode* node, std::uint32_t kind);
 void use_reg(std::uint32_t reg, ENode* node, std::uint32_t tag);
+// The index byte of an [HL+B] operand claimed for its index node. It is not locked: a claim
+// of BC meanwhile moves it like any byte, and isindex brings it back before the access.
+void use_reg_subreg(std::uint32_t reg, ENode* index);
 // Free byte registers X to H; free pairs among DE and HL.
 int chkfreereg();
 int chkfreeidx();

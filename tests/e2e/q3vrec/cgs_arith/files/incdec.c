@@ -1,3 +1,4 @@
+#pragma sfr
 char c;
 unsigned char uc;
 int i;
@@ -24,4 +25,8 @@ void steps(register int *r)
     --b;
     (*cp)++;
     ++*cp;
+    P0++;
+    --P1;
+    uc = P0--;
+    PM0++;
 }

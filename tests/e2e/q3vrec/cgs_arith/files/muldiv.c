@@ -39,3 +39,10 @@ void products(void)
     e % 2;
     e >> 1;
 }
+void regvars(void)
+{
+    register unsigned char r = uc;
+    register char t = c;
+    uc = r / (unsigned char)(uc + 1);
+    c = t % (char)(d + 1);
+}
