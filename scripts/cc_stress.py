@@ -4,7 +4,7 @@ reports every compile that crashed, hung, drew a sanitizer report or ended with 
 code other than 0 (compiled), 1 (messages) or 2 (internal check).
 
     scripts/cc_stress.py --bin build-asan/stage/bin [--mutants N] [--seed S] [--chip C] [-j N]
-                         [--opts "-sm;-sm -zm;..."] [--out DIR] FILE...
+                         [--opts "-sm;-sm -zm;..."] [--out DIR] [--checks] FILE...
 
 Each finding is copied into --out (default cc-stress-out/) as NAME.c with NAME.txt beside
 it (command line, exit status, the first lines of the compiler's output). Meant for an
@@ -97,7 +97,10 @@ def mutate(lines, rng):
     return out
 
 
-def compile_one(ccq3v0, chip, work, name, text, opts, timeout):
+INTERNAL = re.compile(r"error C0\d+")
+
+
+def compile_one(ccq3v0, chip, work, name, text, opts, timeout, checks=False):
     """None when the compile ended normally, else a description of what went wrong."""
     src = os.path.join(work, name)
     with open(src, "w", encoding="latin-1") as f:
@@ -115,6 +118,8 @@ def compile_one(ccq3v0, chip, work, name, text, opts, timeout):
         return argv, "sanitizer report", out
     if r.returncode not in (0, 1, 2):
         return argv, f"exit status {r.returncode}", out
+    if checks and INTERNAL.search(out):
+        return argv, f"internal check, exit status {r.returncode}", out
     return None
 
 
@@ -133,7 +138,7 @@ def job(args, path, index, opts):
             if h.endswith(".h"):
                 shutil.copy(os.path.join(here, h), work)
         bad = compile_one(os.path.join(args.bin, "ccq3v0"), args.chip, work, "t.c", text,
-                          opts, args.timeout)
+                          opts, args.timeout, args.checks)
     if not bad:
         return None
     return path, index, opts, text, bad
@@ -148,6 +153,8 @@ def main():
     ap.add_argument("--opts", help="option sets separated by ';'")
     ap.add_argument("--timeout", type=float, default=20.0)
     ap.add_argument("--out", default="cc-stress-out")
+    ap.add_argument("--checks", action="store_true",
+                    help="report internal checks (C messages) too: valid C that the passes fail")
     ap.add_argument("-j", type=int, default=4)
     ap.add_argument("files", nargs="+")
     args = ap.parse_args()
