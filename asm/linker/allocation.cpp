@@ -488,18 +488,22 @@ std::vector<ReservedBytes> reserved_bytes(const Device& d) {
             r.push_back(
                 {kOptionByteStart + i, kOptionByteStart + i, "?CSEGOB" + std::to_string(i)});
     if (d.security_id) r.push_back({kSecurityIdStart, kSecurityIdEnd, "?CSEGSI", true});
+    for (const auto& [low, high] : d.resram_ranges)
+        r.push_back({low, high, "", false, true});
+    std::stable_sort(r.begin(), r.end(),
+                     [](const ReservedBytes& a, const ReservedBytes& b) { return a.low < b.low; });
     return r;
 }
 
 // The parts of [cs, ce) that a segment may take: all of it, or for a segment without a
-// fixed address the runs between the device's option bytes and security ID (the security-ID
-// segment may take the security ID's bytes).
+// fixed address the runs between the device's option bytes, security ID and reserved RAM
+// (the security-ID segment may take the security ID's bytes).
 static std::vector<std::pair<uint64_t, uint64_t>>
 free_runs(uint64_t cs, uint64_t ce, const std::vector<ReservedBytes>& reserved,
           const Segment& seg) {
     std::vector<std::pair<uint64_t, uint64_t>> runs;
     uint64_t at = cs;
-    for (const ReservedBytes& r : reserved) { // ascending, apart
+    for (const ReservedBytes& r : reserved) { // ascending by start
         if (r.security_id && seg.attribute == fm::kAttrSecurId) continue;
         if (r.high < at || r.low >= ce) continue;
         if (r.low > at) runs.push_back({at, r.low});
@@ -625,7 +629,7 @@ void Linker::allocate() {
         uint32_t block_end = dev.security_id ? kSecurityIdEnd : kOptionByteStart + 4;
         if (s->address >= kOptionByteStart && end <= uint64_t(block_end) + 1) continue;
         for (const ReservedBytes& r : device_reserved)
-            if (r.low < end && r.high >= s->address) {
+            if (!r.reserved_ram && r.low < end && r.high >= s->address) {
                 report(2, 211, {s->name, r.name});
                 break;
             }

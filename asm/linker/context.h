@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "asm/common/reporter.h"
@@ -68,6 +69,8 @@ struct Device {
     uint32_t rom_limit = 0, upper_limit = 0xFFFF;
     bool has_sfr = false;
     uint32_t sfr_start = 0, sfr_end = 0, sfr_size = 0, reserved_ram = 0, resram15 = 0;
+    // The reserved RAM records (register banks, a debug monitor's work area), inclusive.
+    std::vector<std::pair<uint32_t, uint32_t>> resram_ranges;
     uint32_t bank_start = 0, bank_end = 0, last_bank_end = 0;
     int bank_mark = 0;
     std::array<uint8_t, 5> option_value{};
@@ -79,13 +82,16 @@ struct Device {
 };
 
 // The option bytes and the security ID of the device: bytes that only their own segments
-// take (generated "?CSEGOB"n and "?CSEGSI", or the program's own at those addresses).
+// take (generated "?CSEGOB"n and "?CSEGSI", or the program's own at those addresses). The
+// reserved RAM is never given to a segment either; a segment at a fixed address may lie
+// there (a program naming the register banks' bytes).
 inline constexpr uint32_t kOptionByteStart = 0x80;
 inline constexpr uint32_t kSecurityIdStart = 0x85, kSecurityIdEnd = 0x8E;
 struct ReservedBytes {
     uint32_t low = 0, high = 0; // inclusive
-    std::string name;           // the segment that owns them
+    std::string name;           // the segment that owns them (none for reserved RAM)
     bool security_id = false;   // the security ID's: a security-ID segment may take them
+    bool reserved_ram = false;  // the device's reserved RAM
 };
 
 struct Module;

@@ -96,6 +96,7 @@ int Linker::load_device(const std::string& name) {
         case 15:
             dev.reserved_ram += mi.high - mi.low + 1;
             dev.resram15 += mi.high - mi.low + 1;
+            dev.resram_ranges.push_back({mi.low, mi.high});
             break;
         case 16:
             dev.has_sfr = true;

@@ -318,6 +318,64 @@ INSTANTIATE_TEST_SUITE_P(
                      "segment '?CSEGSI'\n"}),
     [](const ::testing::TestParamInfo<ReservedCase>& i) { return std::string(i.param.name); });
 
+// The reserved RAM (here two records, FEC0H-FEDFH and FEE0H-FEFFH, as a device with a
+// monitor work area below the register banks has) is never given to a segment: short
+// direct data, bits and free data in the RAM stop below it. A segment at a fixed address there is
+// the program's own name for those bytes and stays.
+struct ResramCase {
+    const char* name;
+    uint32_t flags;   // of the section
+    uint16_t kind;    // placement kind
+    uint32_t address; // fixed address, or the alignment
+    uint32_t size;
+    bool placed;
+    uint32_t at; // where it goes when placed
+};
+void PrintTo(const ResramCase& c, std::ostream* os) {
+    *os << c.name;
+}
+struct ReservedRam : LinkFixture, ::testing::WithParamInterface<ResramCase> {};
+
+TEST_P(ReservedRam, IsNeverGivenToASegment) {
+    const ResramCase& c = GetParam();
+    l.dev.resram_ranges = {{0xFEE0, 0xFEFF}, {0xFEC0, 0xFEDF}};
+    fm::Section low = code("LOW", 0x130, 0x2040); // FD00H-FE2FH: FE30H-FEBFH stays free
+    low.placement.kind = fm::kPlaceFixed;
+    low.placement.attribute = 1;
+    low.placement.address = 0xFD00;
+    fm::Section s = code("SEG", c.size, c.flags);
+    s.placement.kind = c.kind;
+    s.placement.attribute = c.kind & fm::kPlaceFixed ? 1 : c.kind & fm::kPlaceRange ? 12 : 0;
+    s.placement.address = c.address;
+    s.placement.range_low = 0xFE20;
+    s.placement.range_high = 0xFEFF;
+    add_module("a.rel", {low, s}, {});
+    allocate();
+    Segment* seg = l.find_segment("SEG");
+    EXPECT_EQ(seg->placed, c.placed);
+    if (c.placed) {
+        EXPECT_EQ(seg->address, c.at);
+    }
+    EXPECT_EQ(output(), c.placed ? ""
+                                 : "RAQ3V0 error E3206: Segment 'SEG' can't allocate to "
+                                   "memory - ignored\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkFixture, ReservedRam,
+    ::testing::Values(
+        ResramCase{"ShortDirectFillsUpToThem", 0x2040, fm::kPlaceRange, 0, 0x90, true, 0xFE30},
+        ResramCase{"ShortDirectOneByteMore", 0x2040, fm::kPlaceRange, 0, 0x91, false, 0},
+        ResramCase{"EvenShortDirectOneByteMore", 0x2040, fm::kPlaceRange | fm::kPlaceAlign, 2, 0x91,
+                   false, 0},
+        ResramCase{"BitsOneByteMore", 0x2060, fm::kPlaceRange, 0, 0x91, false, 0},
+        ResramCase{"EmptyShortDirect", 0x2040, fm::kPlaceRange, 0, 0, true, 0xFE30},
+        ResramCase{"FreeDataUpToThem", 0x2040, 0, 0, 0x90, true, 0xFE30},
+        ResramCase{"FreeDataOneByteMore", 0x2040, 0, 0, 0x91, false, 0},
+        ResramCase{"FixedOnTheBanks", 0x1040, fm::kPlaceFixed, 0xFEE0, 8, true, 0xFEE0},
+        ResramCase{"FixedAcrossTheBoundary", 0x1040, fm::kPlaceFixed, 0xFEB8, 0x10, true, 0xFEB8}),
+    [](const ::testing::TestParamInfo<ResramCase>& i) { return std::string(i.param.name); });
+
 // Symbol values of an object module are offsets in their section, also in a section at a
 // fixed address; a linked input's values are addresses already.
 TEST_F(LinkFixture, SymbolsMoveFromTheirSectionToItsAddress) {

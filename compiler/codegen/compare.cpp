@@ -597,6 +597,8 @@ void cg_ccmp(ENode* left, ENode* right) {
 
 void cg_genicmp(ENode* left, ENode* right) {
     if (right->w[0] == kRegSwapped) cg_xchg(right);
+    // A string's address is compared from a pair, as any word in a register.
+    if (right->w[0] == kOpStr) cg_iload(right);
     if (is_const(right) || right->w[0] == kAddrConst) {
         load_ax(left);
         if (right->w[0] == kAddrConst)

@@ -111,7 +111,8 @@ void exp_deref(ENode* n) {
         n_sym(n) = 0;
         n_ofs(n) = value;
     } else {
-        cg_iload(e);
+        // A pointer in a register variable is reached through its own pair.
+        if (state != kRegVarOp) cg_iload(e);
         movnode(n, e);
         n->w[0] = kIndirect;
     }

@@ -217,16 +217,21 @@ bool mw9_cond() {
 
 // ---- 10: a byte operation on the low byte of a word through a pointer pair ---------------
 
+// The pair must be free at the operation too: its operand may be read through it
+// (xor a,[hl+n]), and the address loaded there would replace the operand's.
+bool mw10_free(std::uint32_t rp) {
+    return pair_use(rp) == 0 && isreg(rp, p(2).flags) == 0;
+}
 bool mw10_cond() {
     const bool logic = p(2).op == kOpAnd || p(2).op == kOpOr || p(2).op == kOpXor;
     return (p(4).mode == 11 || p(4).mode == 34) && p(4).op1 == kAX &&
            (c0().mode == 12 || c0().mode == 35) && logic && isaopt(p(2)) &&
            cmpopt(p(4), c0()) == 3 && isendst() && (p(4).flags & kFlagPrologueSub) == 0 &&
-           (pair_use(kDE) == 0 || pair_use(kHL) == 0) && dead_after({kAX});
+           (mw10_free(kDE) || mw10_free(kHL)) && dead_after({kAX});
 }
 void mw10() {
     std::uint32_t pair = scan_block().mem_model == kModelStatic ? kHL : kDE;
-    if (pair_use(pair) != 0) pair = pair == kDE ? kHL : kDE;
+    if (!mw10_free(pair)) pair = pair == kDE ? kHL : kDE;
     (pair == kDE ? deuseflag : hluseflag) = 1;
     const std::uint32_t form = pair == kDE ? kFormDE : kFormHL;
     p(4).mode = p(4).mode == 11 ? 16 : 1;

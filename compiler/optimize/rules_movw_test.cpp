@@ -593,31 +593,36 @@ TEST_F(PoRules, RowsThatKeepTheLoadInTheWindow) {
 }
 
 // 10: DE in the normal model, HL in the static model, the other one when the first holds a
-// value; neither when both do, nor when AX is read after the statement, nor for a prologue
-// record's stand-in.
+// value there or at the operation (whose operand may be read through it); neither when both
+// do, nor when AX is read after the statement, nor for a prologue record's stand-in.
 TEST_F(PoRules, WordThroughAPointerPair) {
-    const std::string body = "movw/34(AX, 0FE80H)\nxch/0(A, X)\nor/2(A, 1)\nxch/0(A, X)\n";
+    const std::string load = "movw/34(AX, 0FE80H)\nxch/0(A, X)\n";
     const struct {
         std::uint8_t model;
         const char* store;
         const char* rule;
         std::uint32_t pair;
         std::uint32_t de, hl; // deuseflag, hluseflag afterwards
+        const char* op = "or/2(A, 1)\n";
     } cases[] = {
         {1, "movw/35(AX, 0FE80H)\n", "MW10", kDE, 1, 0},
         {2, "movw/35(AX, 0FE80H)\n", "MW10", kHL, 0, 1},
         {1, "movw/35(AX, 0FE80H) 0x10\n", "MW10", kHL, 0, 1},
         {2, "movw/35(AX, 0FE80H) 0x40\n", "MW10", kDE, 1, 0},
+        {2, "movw/35(AX, 0FE80H)\n", "MW10", kDE, 1, 0, "or/2(A, 1) 0xC0\n"},
+        {1, "movw/35(AX, 0FE80H)\n", "MW10", kHL, 0, 1, "or/2(A, 1) 0x30\n"},
+        {2, "movw/35(AX, 0FE80H) 0x30\n", "", 0, 0, 0, "or/2(A, 1) 0xC0\n"},
         {1, "movw/35(AX, 0FE80H) 0x300\n", "", 0, 0, 0},
         {1, "movw/35(AX, 0FE80H) 0x1\nline/0(1, 3) 0x2001\n", "", 0, 0, 0},
         {1, "movw/35(AX, 0FE82H)\n", "", 0, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.store) + " model " + std::to_string(c.model));
+        SCOPED_TRACE(std::string(c.op) + c.store + " model " + std::to_string(c.model));
         TearDown();
         SetUp();
         block_.mem_model = c.model;
         const std::string store = c.store;
+        const std::string body = load + c.op + "xch/0(A, X)\n";
         scan(body + store + (store.find("line") == std::string::npos ? kEnd : ""), 1);
         EXPECT_EQ(last_rule != nullptr ? std::string(last_rule) : "", c.rule);
         const std::vector<OpRec> got = body_records();
@@ -637,7 +642,7 @@ TEST_F(PoRules, WordThroughAPointerPair) {
     // the load stands for a prologue record
     TearDown();
     SetUp();
-    scan(body + "movw/35(AX, 0FE80H)\n" + kEnd, 1, [] {
+    scan(load + "or/2(A, 1)\nxch/0(A, X)\nmovw/35(AX, 0FE80H)\n" + kEnd, 1, [] {
         OpRec r = cg::get_op(vmasm, position_of_index(0));
         r.flags |= kFlagPrologueSub;
         cg::put_op(vmasm, position_of_index(0), r);

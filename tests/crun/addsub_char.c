@@ -1,6 +1,7 @@
 /* Char arithmetic as C promotes it (without -QC): unsigned char sums widened through the
    carry, differences through the borrow, char with unsigned char, constants on either side;
    bit sums and products kept to their low bit. */
+/* crun settings: default, smdefault */
 /* crun options: -qjlvw */
 unsigned char uc0 = 0, uc1 = 1, ucff = 0xFF, uc80 = 0x80, uc7f = 0x7F, uc200 = 200;
 char c0 = 0, c1 = 1, cm1 = -1, c7f = 0x7F, cm80 = -128;

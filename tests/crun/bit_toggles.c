@@ -1,6 +1,7 @@
 /* One bit of a short-direct byte toggled in one instruction (v.n ^= 1), one-bit fields of a
    short-direct structure set, cleared and toggled (s.f = !s.f, s.f = ~s.f, s.f++), and a
    wider field beside them. */
+/* crun settings: default, smdefault */
 sreg unsigned char flags = 0x10;
 sreg struct T { unsigned on : 1; unsigned mode : 3; unsigned off : 1; } t;
 

@@ -1,6 +1,7 @@
 /* Bit-fields of widths 1, 3, 8, 9 and 16 in a static structure, 8 of them straddling two
    bytes, written from constants and variables and incremented; fields of a short-direct
    structure set, toggled and or-ed and xor-ed in place. */
+/* crun settings: default, smdefault */
 struct F {
     unsigned a : 1;
     unsigned b : 3;

@@ -1,5 +1,6 @@
 /* Bit variables stored from constants and variables, complemented by = ~b, = !b and ++, and
    their values used. */
+/* crun settings: default, smdefault */
 bit b1, b2, b3, b4, b5;
 unsigned char r1, r2;
 

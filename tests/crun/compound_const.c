@@ -1,5 +1,6 @@
 /* Compound assignments with constants: the cheaper forms (+= 1, += all ones, *= 1, &= 0 ...),
    the immediate forms on short-direct bytes and words, and - and ~ of chars and ints. */
+/* crun settings: default, smdefault */
 char c = 10;
 unsigned char uc = 0x0F;
 int i = 1000;

@@ -1,5 +1,6 @@
 /* Compound assignments and increments on register variables (int and char locals of
    main): steps of the register, of its high byte, and the general forms. */
+/* crun settings: default, smdefault */
 int ir0, ir1, ir2, ir3, ir4;
 char cr0, cr1, cr2;
 int iv = 1000, is = 300;

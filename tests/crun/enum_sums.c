@@ -1,5 +1,6 @@
 /* Enumerations below zero: enumerators in initialisers and expressions keep their values,
    and enumeration variables add and subtract as ints. */
+/* crun settings: default, smdefault */
 enum e { m = -200, n = -1, p = 0x7000 };
 enum e ev = m, ew = n;
 int r1, r2, r3, r4, r5;

@@ -1,5 +1,6 @@
 /* Bit-fields reached through a pointer and compounded: every operator on a 3-bit field in one
    byte and on a 9-bit field across two, from variables, and increments through the pointer. */
+/* crun settings: default, smdefault */
 struct F {
     unsigned low : 3;
     unsigned nine : 9;

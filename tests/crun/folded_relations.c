@@ -1,5 +1,6 @@
 /* Relations between operands the code generator folds to constants (x & 0, x * 0, x - x):
    the relation is decided at compile time and its value is the relation's, not an operand's. */
+/* crun settings: default, smdefault */
 signed char gsc = -1;
 int gi = 5;
 unsigned gu = 65535u;

@@ -1,6 +1,7 @@
 /* Arrays reached through a pointer and indexed by a variable: a row of a 2-D or 3-D array
    and an array member behind ->, read and written, at offset 0 and past it. The inner array
    stands for its address; its contents must not be loaded in its place. */
+/* crun settings: default, smdefault */
 struct s { int head; char c[3]; int w[4]; };
 struct s gs;
 int g2[3][4];

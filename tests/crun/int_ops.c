@@ -2,6 +2,7 @@
    and shifts on computed values, signed and unsigned division of negative-looking values,
    unsigned char values widened by casts (char arithmetic stays in bytes by default), a
    checksum loop, a value computed in registers next to a complemented one. */
+/* crun settings: default, smdefault */
 int ga = 1234, gb = -567;
 unsigned gu = 0xF00Du;
 unsigned char gc = 200;

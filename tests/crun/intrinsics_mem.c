@@ -4,6 +4,9 @@
    swap4m. Each check counts the bytes written and looks at the first byte past them. The
    source is the program's own code in ROM; 300 bytes need the larger RAM of
    intrinsics_mem_big.c. */
+/* The static model without optimisation keeps 16 bytes more data than the chip's RAM
+   below the short area holds beside the 260-byte buffer: no a12+sm+nq. */
+/* crun settings: default, a12+sm, a12+sm+nj, d16+sm, b48+sm, a12+sm+route */
 #pragma inline
 #pragma rot
 #define src ((unsigned char *)0x0100)

@@ -1,5 +1,6 @@
 /* Processor-control built-ins expanded in line: the program links (no DI, EI or NOP routine
    exists) and runs through them. */
+/* crun settings: default, smdefault */
 #pragma DI
 #pragma EI
 #pragma NOP

@@ -1,6 +1,7 @@
 /* Rotations and the nibble swap expanded in line: every constant count 0-17 and the same
    counts from a variable (a variable count of 0 runs 256 steps, which leaves the value
    as it was). */
+/* crun settings: default, smdefault */
 #pragma ROT
 unsigned char crb[18];
 unsigned char clb[18];

@@ -1,5 +1,6 @@
 /* Automatic aggregates initialised from an image in the code: a string's characters and a
    zero run longer than one assembler line takes, through both routes. */
+/* crun settings: default, smdefault */
 char r0, r4, r5, r199;
 int rs;
 struct T { char name[3]; int v; };

@@ -1,5 +1,6 @@
 /* Loops with counters: nested for loops with break and continue, while and do counting down,
    a sparse switch inside a loop with a default, goto out of two loops, ?: of every type. */
+/* crun settings: default, smdefault */
 int total, pairs, evens, odds, sparse_sum, out_i, out_j, down, dw;
 unsigned u_max;
 char c_sel;

@@ -1,5 +1,6 @@
 /* norec, noauto callees: arguments in AX, DE, A and E as the callees' prologues expect them,
    under the default code bits (bit 0x200 set: no norec argument words). */
+/* crun settings: default, smdefault */
 int r1, r2, r3, r4, r5, r6;
 /* expect r1: int = 0x1111 */
 /* expect r2: int = 0x2222 */

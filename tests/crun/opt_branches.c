@@ -156,4 +156,4 @@ void main(void)
 /* i=0: j0 -> 0; i=1: j0 10, j1 skip; i=2: 20, 22; i=3: 30, 32, 33 */
 /* expect r_nest: int = 0 + 10 + 20 + 22 + 30 + 32 + 33 */
 /* expect r_ret: int[4] = -1, 2, 2, 4 */
-/* crun settings: default, a12+pn, a12+pv, a12+pc, a12+qr, a12+ql1, a12+ql4, a12+qc */
+/* crun settings: default, a12+pn, a12+pv, a12+pc, a12+qr, a12+ql1, a12+ql4, a12+qc, smdefault */

@@ -44,4 +44,4 @@ void main(void)
 /* expect r_r3: int = 22 + 10 */
 /* expect r_r4: int = 10 + 7 + 4 + 1 */
 /* expect r_b2: unsigned char = 0xFF */
-/* crun settings: default, a12+pn, a12+pv, a12+pc, a12+qr, a12+ql1, a12+ql4, a12+qc */
+/* crun settings: default, a12+pn, a12+pv, a12+pc, a12+qr, a12+ql1, a12+ql4, a12+qc, smdefault */

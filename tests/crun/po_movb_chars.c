@@ -3,7 +3,7 @@
    pointers, constants one apart stored in a row, a char compared several times and
    reloaded, signed char compares, bytes stored and read back through a pointer to them,
    bytes and words reloaded after their compares. */
-/* crun settings: default, a12+pn, a12+qh, a12+qh+ql4, a12+qh+pn, d16+ql4 */
+/* crun settings: default, a12+pn, a12+qh, a12+qh+ql4, a12+qh+pn, d16+ql4, smdefault */
 sreg unsigned char sflags = 0x10;
 sreg char sc = 7;
 unsigned char gbytes[4] = {1, 2, 3, 4};

@@ -1,4 +1,4 @@
-/* crun settings: default, a12+pa, a12+pp, a12+pb, a12+pr, a12+pn */
+/* crun settings: default, a12+pa, a12+pp, a12+pb, a12+pr, a12+pn, smdefault */
 /* Pointers kept in locals and used twice in a row (a store, then a load or a second store
    through the same pointer), pointer walks, and a pointer plus constants one apart. */
 struct rec { unsigned char a, b, c, d; int w; };

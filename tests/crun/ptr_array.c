@@ -1,6 +1,7 @@
 /* Arrays and pointers as embedded code uses them: int, char and structure arrays indexed by
    variables, pointer walks up and down, a 2-D array, string copy and length loops, pointer
    differences and comparisons. */
+/* crun settings: default, smdefault */
 struct pt { int x; char tag; };
 
 int tab[8] = { 5, -3, 12, 7, -20, 100, 0, 9 };

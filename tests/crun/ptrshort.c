@@ -1,6 +1,7 @@
 /* Element addresses of static int arrays in the short direct area under -QW2, indexed by an
    unsigned char: the short form must carry the doubling of an index of 128 or more and the
    low-byte sum into the high byte. */
+/* crun settings: default, smdefault */
 /* crun options: -qw2 */
 sreg int sa[6] = {11, 22, 33, 44, 55, 66};
 sreg int sb[2];

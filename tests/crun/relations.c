@@ -2,6 +2,7 @@
    constants and variables (7FFFH/8000H), chars -128/127/255 against each other and against
    constants, a signed char against an unsigned char, enumerations with negative values, near
    pointers; && and || with side effects in their operands, as conditions and as values. */
+/* crun settings: default, smdefault */
 enum colour { red = -2, green, blue = 5 };
 
 int i1, i2;

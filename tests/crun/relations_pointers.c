@@ -1,6 +1,7 @@
 /* Byte comparisons whose two sides are both reached through computed pointers (the right one
    through DE, which no compare instruction reads directly): equality runs, ordered compares
    of signed and unsigned bytes. */
+/* crun settings: default, smdefault */
 unsigned char ua[6] = {1, 2, 3, 9, 200, 7};
 unsigned char ub[6] = {1, 2, 3, 4, 100, 8};
 signed char sa[3] = {-5, 10, -128};

@@ -2,7 +2,7 @@
    for the operators around it: C's conversions must not see a byte promoted to a signed int.
    The default letters' c keeps char arithmetic in bytes (and shifts the word), so the settings
    take letters without it. */
-/* crun settings: a12+nc, a12+nq, d16+nc, b48+nc, a12+asm+nc */
+/* crun settings: a12+nc, a12+nq, d16+nc, b48+nc, a12+asm+nc, smdefault+nc */
 unsigned gu = 65535u, gv = 0x1234u;
 unsigned char guc = 253;
 

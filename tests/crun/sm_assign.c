@@ -100,4 +100,4 @@ void main(void)
 /* expect iarr: int[3] = { 0, 0, 0xBEEF } */
 /* expect to_c: int = -17 */
 /* expect to_u: int = 0x2E */
-/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm4+zm, a12+sm4+zm2, a12+sm+cn, a12+sm+nq, a12+sm+asm, d16+sm */
+/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm4+zm, a12+sm4+zm2, a12+sm+cn, a12+sm+nq, a12+sm+asm, d16+sm, smoptions, a12, d16 */

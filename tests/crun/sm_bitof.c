@@ -9,4 +9,4 @@ void main(void)
     r = fl;
 }
 /* expect r: unsigned char = (0x0F ^ 0x08 | 0x40) & ~1 */
-/* crun settings: a12+sm, a12+sm+cn, a12+sm+nq, a12+sm+asm */
+/* crun settings: a12+sm, a12+sm+cn, a12+sm+nq, a12+sm+asm, smoptions, a12, d16 */

@@ -44,4 +44,4 @@ void main(void)
 /* expect cu: unsigned char = 0xFE */
 /* expect ci: int = 0x80 */
 /* expect cw: unsigned = 0xFFFE */
-/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm+cn, a12+sm+nq, a12+sm+asm */
+/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm+cn, a12+sm+nq, a12+sm+asm, smoptions, a12, d16 */

@@ -2,7 +2,7 @@
    unsigned, pointers, bit), results in A, AX and CY, calls nested in arguments and on both
    sides of an operator, leaf functions with locals in the common and work areas, a static
    local counting its calls, callt and callf functions. */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm0, a12+sm16, a12+sm+nofix, d16+sm, b48+sm, a12+sm+nq, a12+sm+asm, a12 */
+/* crun settings: a12+sm, a12+sm+nc, a12+sm0, a12+sm16, a12+sm+nofix, d16+sm, b48+sm, a12+sm+nq, a12+sm+asm, a12, smoptions */
 int g = 0x1234;
 char r_c0;
 int r_get;

@@ -2,7 +2,7 @@
    parameters, strings, arrays and addresses, a function's address, a member through a
    pointer to a structure holding a function pointer, parameters of the caller passed on in
    other positions, and calls whose result meets a value already evaluated. */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm0, a12+sm16, a12+sm4+zm, d16+sm, b48+sm, a12+sm+nq, a12+sm+asm, a12 */
+/* crun settings: a12+sm, a12+sm+nc, a12+sm0, a12+sm16, a12+sm4+zm, d16+sm, b48+sm, a12+sm+nq, a12+sm+asm, a12, smoptions */
 struct Ops {
     int (*op)(int, int);
     int bias;

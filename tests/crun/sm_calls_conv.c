@@ -2,7 +2,7 @@
    BC, DE kept for the caller; a bit result is refused by the front end, 704), called
    directly, through a pointer and with calls in its arguments, and __flashf functions (one
    argument in A or AX). */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm16, d16+sm, b48+sm, a12+sm+nq, a12+sm+asm, a12 */
+/* crun settings: a12+sm, a12+sm+nc, a12+sm16, d16+sm, b48+sm, a12+sm+nq, a12+sm+asm, a12, smoptions */
 int r_mx, r_mx1, r_mxp, r_mxn;
 char r_mxc;
 unsigned char r_mxu;

@@ -1,6 +1,6 @@
 /* Static model: deep expressions with calls on both sides of operators, calls nested four
    deep and calls in the arguments of calls: values live across a call are saved around it. */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm4+zm, a12+sm+nq, d16+sm, a12 */
+/* crun settings: a12+sm, a12+sm+nc, a12+sm4+zm, a12+sm+nq, d16+sm, a12, smoptions */
 int a = 3, b = 4, c = 5, d = 6;
 unsigned char u = 200;
 char s = -3;

@@ -2,7 +2,7 @@
    first argument in AX, the others pushed last first, results in BC, C and CY; the stack
    taken back by pops (4 bytes; 10 without bit 0x1 of the optimisation word; 12 for a bit
    result) or through SP (10 bytes with bit 0x1, 12 bytes), and a call through a pointer. */
-/* crun settings: a12+sm, a12+sm+qc, a12+sm+nc, a12+sm+nq, a12+sm+asm, d16+sm, b48+sm */
+/* crun settings: a12+sm, a12+sm+qc, a12+sm+nc, a12+sm+nq, a12+sm+asm, d16+sm, b48+sm, smoptions, a12, d16 */
 /* crun asm: sm_flash_callees.asm */
 __flash int fl3(int a, int b, int c);
 __flash int fl6(int a, int b, int c, int d, int e, int f);

@@ -3,7 +3,7 @@
    through a table element loaded after the save, through a pointer to a pointer, and through
    a ?: whose value is already in a pair when the registers are saved (that pair is the
    callee, not a value to keep). */
-/* crun settings: a12+sm, a12+sm+nq, a12+sm+asm, a12+sm+nc, d16+sm4, b48+sm */
+/* crun settings: a12+sm, a12+sm+nq, a12+sm+asm, a12+sm+nc, d16+sm4, b48+sm, smoptions, a12, d16 */
 /* crun asm: sm_flash_callees.asm */
 __flash int fl0(void);
 __flash int (*tab[2])(void) = {fl0, fl0};

@@ -2,7 +2,7 @@
    two-byte structures passed by value, and work-area arguments stored before an argument
    that calls (the callee's own work area would overwrite them): put off until after that
    call. */
-/* crun settings: a12+sm4+zm, a12+sm4+zm2, a12+sm16+zm, a12+sm4+zm+nc, d16+sm4+zm, a12+sm4+zm+nq, a12+sm4+zm+asm, a12 */
+/* crun settings: a12+sm4+zm, a12+sm4+zm2, a12+sm16+zm, a12+sm4+zm+nc, d16+sm4+zm, a12+sm4+zm+nq, a12+sm4+zm+asm, a12, smoptions+zm+sm4 */
 struct B1 { char x; };
 struct W2 { int v; };
 struct B1 gb = { -7 };

@@ -9,7 +9,7 @@ sreg unsigned char sb;
 unsigned char one = 1;
 unsigned char res[110];
 /* expect res: unsigned char[110] = {0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1} */
-/* crun settings: a12+sm, a12+sm+qc, a12+sm+nc, a12+sm4+nq, d16+sm16, a12+sm+asm */
+/* crun settings: a12+sm, a12+sm+qc, a12+sm+nc, a12+sm4+nq, d16+sm16, a12+sm+asm, smoptions, a12, d16 */
 void main(void)
 {
     b0 = 0;

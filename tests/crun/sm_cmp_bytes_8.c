@@ -7,7 +7,7 @@ sreg signed char sc_m1 = -1, sc_1 = 1;
 sreg unsigned char suc_80 = 0x80, suc_0 = 0;
 unsigned char res[32];
 /* expect res: unsigned char[32] = {1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0} */
-/* crun settings: a12+sm, a12+sm+qc, a12+sm+nc, a12+sm+ncnl, a12+sm4+nq, d16+sm16, a12+sm+asm */
+/* crun settings: a12+sm, a12+sm+qc, a12+sm+nc, a12+sm+ncnl, a12+sm4+nq, d16+sm16, a12+sm+asm, smoptions, a12, d16 */
 void main(void)
 {
     res[0] = suc_80 <= 0xff;

@@ -7,7 +7,7 @@ sreg unsigned char suc_80 = 0x80, suc_0 = 0;
 int i_m1 = -1, i_255 = 255, i_256 = 256;
 unsigned char res[110];
 /* expect res: unsigned char[110] = {1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 1, 0, 1, 0} */
-/* crun settings: a12+sm+nc, a12+sm+ncnl, a12+sm4+nc+nq, d16+sm16+nc */
+/* crun settings: a12+sm+nc, a12+sm+ncnl, a12+sm4+nc+nq, d16+sm16+nc, smoptions+nc, a12+nc, d16+nc */
 void main(void)
 {
     res[0] = c_1 <= uc_80;

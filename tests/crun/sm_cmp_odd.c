@@ -21,7 +21,7 @@ int res[41];
 /* expect res: int[41] = {1, 1, 0, 1, 0, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 6, 1, 2, 2, 1} */
 /* expect t1: int = 1 */
 /* expect t2: int = 0 */
-/* crun settings: a12+sm+nc, a12+sm+ncnl, a12+sm4+nc+nq, d16+sm16+nc */
+/* crun settings: a12+sm+nc, a12+sm+ncnl, a12+sm4+nc+nq, d16+sm16+nc, smoptions+nc, a12+nc, d16+nc */
 void main(void)
 {
     b = 1;

@@ -12,7 +12,7 @@ int i1 = 1, i2 = 2, im = -1;
 unsigned char k3 = 3;
 int r[40];
 /* expect r: int[40] = {1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1, 1, 3, 2, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 2, 1, 1, 1, 0, 1, 5, 1, 1, 1} */
-/* crun settings: a12+sm, a12+sm+qc, a12+sm+ncnl, a12+sm4+nq, a12+sm16, d16+sm16+nc, a12+sm+asm */
+/* crun settings: a12+sm, a12+sm+qc, a12+sm+ncnl, a12+sm4+nq, a12+sm16, d16+sm16+nc, a12+sm+asm, smoptions, a12, d16 */
 void main(void)
 {
     int a = -5, b = 7;

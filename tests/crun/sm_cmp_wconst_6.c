@@ -5,7 +5,7 @@ int i_max = 32767, i_min = (-32767 - 1), i_m1 = (-1), i_0 = 0, i_1 = 1;
 unsigned u_0 = 0x0, u_1 = 0x1, u_7f = 0x7fff, u_80 = 0x8000, u_ff = 0xffff;
 unsigned char res[50];
 /* expect res: unsigned char[50] = {1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0} */
-/* crun settings: a12+sm, a12+sm+ncnl, a12+sm4+nq, d16+sm16 */
+/* crun settings: a12+sm, a12+sm+ncnl, a12+sm4+nq, d16+sm16, smoptions, a12, d16 */
 void main(void)
 {
     res[0] = u_ff != 0x0u;

@@ -9,7 +9,7 @@ char arr[4];
 char *p0 = arr, *p3 = &arr[3], *pn;
 unsigned char res[110];
 /* expect res: unsigned char[110] = {0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1} */
-/* crun settings: a12+sm, a12+sm+qc, a12+sm+ncnl, a12+sm4+nq, d16+sm16, a12+sm+asm */
+/* crun settings: a12+sm, a12+sm+qc, a12+sm+ncnl, a12+sm4+nq, d16+sm16, a12+sm+asm, smoptions, a12, d16 */
 void main(void)
 {
     res[0] = e_big <= e_1;

@@ -71,4 +71,4 @@ void main(void)
 /* expect r_one: int = 5 */
 /* expect r_and: int = 0x5AA5 */
 /* expect r_or: int = -1 */
-/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm4+zm, a12+sm4+zm2, a12+sm+cn, a12+sm+nq, a12+sm+asm */
+/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm4+zm, a12+sm4+zm2, a12+sm+cn, a12+sm+nq, a12+sm+asm, smoptions, a12, d16 */

@@ -1,7 +1,7 @@
 /* The value of a compound assignment has the left side's type, also when the operation
    left it in a register after working a wider source in bytes: an unsigned char is
    widened with zeros, an unsigned int shifts and divides as unsigned. */
-/* crun settings: a12+sm+nc, a12+sm16+nc, a12+sm+nc+nq, a12+nc */
+/* crun settings: a12+sm+nc, a12+sm16+nc, a12+sm+nc+nq, a12+nc, smoptions+nc */
 
 unsigned char guc = 0xF0, guc2 = 0x80;
 char gc = 0x70;

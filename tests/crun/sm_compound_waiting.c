@@ -25,7 +25,7 @@ unsigned char c0, c1;
 /* expect iv: int[4] = {1000 / 3, 14, 300 << 2, 0x1234 >> 4} */
 /* expect uv: unsigned[3] = {60000u / 9u, 0, (0x8001 * 3) & 0xFFFF} */
 /* expect cv: unsigned char[3] = {200 / 9, 9 % 4, (0x81 << 1) & 0xFF} */
-/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+nc, a12+sm+nq, a12+sm+cn, a12+sm+asm, a12+sm+qe */
+/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+nc, a12+sm+nq, a12+sm+cn, a12+sm+asm, a12+sm+qe, smoptions, a12, d16 */
 void main(void)
 {
     int a = 5, b = 6;

@@ -24,7 +24,7 @@ unsigned char pos;
 /* expect n_ptr: unsigned char = 5 */
 /* expect n_bit: unsigned char = 3 */
 /* expect seen: unsigned char[12] = { 1, 10, 2, 10, 3, 10, 4, 10, 20, 0, 0, 0 } */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm0, a12+sm16, a12+sm+ql2, a12+sm+nq, a12+sm+asm, d16+sm, b48+sm */
+/* crun settings: a12+sm, a12+sm+nc, a12+sm0, a12+sm16, a12+sm+ql2, a12+sm+nq, a12+sm+asm, d16+sm, b48+sm, smoptions, a12, d16 */
 void main(void)
 {
     for (uc = 0; uc < 10; uc++)

@@ -12,7 +12,7 @@ int base = 4;
 /* expect r5: int = 15 */
 /* expect r6: int = 4 */
 /* expect r7: int = 6 */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm+ql2, a12+sm+nq, a12+sm+asm, d16+sm, a12, a12+nc, d16+nq */
+/* crun settings: a12+sm, a12+sm+nc, a12+sm+ql2, a12+sm+nq, a12+sm+asm, d16+sm, a12, a12+nc, d16+nq, smoptions */
 #define TEN(v) case v: case v + 1: case v + 2: case v + 3: case v + 4: case v + 5: \
     case v + 6: case v + 7: case v + 8: case v + 9
 void main(void)

@@ -22,7 +22,7 @@ int sum;
 /* expect f2: unsigned char = 6 */
 /* expect order: unsigned char[8] = { 1, 2, 3, 4, 5, 6, 0, 0 } */
 /* expect sum: int = 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 */
-/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm+ql2, a12+sm+nq, a12+sm+asm, d16+sm */
+/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm+ql2, a12+sm+nq, a12+sm+asm, d16+sm, smoptions, a12, d16 */
 
 #define TEN(v) case v: case v + 1: case v + 2: case v + 3: case v + 4: case v + 5: \
     case v + 6: case v + 7: case v + 8: case v + 9

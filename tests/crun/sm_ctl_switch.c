@@ -33,7 +33,7 @@ unsigned char steps;
 /* expect out_b0: int = 20 */
 /* expect out_b1: int = 10 */
 /* expect steps: unsigned char = 7 + 7 + 6 + 6 + 5 + 7 + 6 */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm+ql2, a12+sm+nc+ql2, a12+sm0, a12+sm16, a12+sm+nq, a12+sm+asm, d16+sm, b48+sm+nc */
+/* crun settings: a12+sm, a12+sm+nc, a12+sm+ql2, a12+sm+nc+ql2, a12+sm0, a12+sm16, a12+sm+nq, a12+sm+asm, d16+sm, b48+sm+nc, smoptions, a12, d16 */
 
 #define UNTIL(n, done)                                                                      \
     if (k == n)                                                                            \

@@ -42,7 +42,7 @@ unsigned char steps;
 /* expect out_s: int[5] = { -3, 6, 99, 99, 0 } */
 /* expect out_h: int[7] = { 0, -1, 2, -1, 18, -1, -1 } */
 /* expect steps: unsigned char = 7 + 6 + 6 + 8 + 6 + 7 + 6 + 6 + 6 + 5 + 7 */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm0, a12+sm16, a12+sm+ql2, a12+sm+nc+ql2, a12+sm+nq, a12+sm+asm, d16+sm, b48+sm */
+/* crun settings: a12+sm, a12+sm+nc, a12+sm0, a12+sm16, a12+sm+ql2, a12+sm+nc+ql2, a12+sm+nq, a12+sm+asm, d16+sm, b48+sm, smoptions, a12, d16 */
 
 #define UNTIL(n, done)                                                                      \
     switch (k) {                                                                           \

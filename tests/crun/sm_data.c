@@ -34,4 +34,4 @@ void main(void) { }
 /* expect un: int = 0x1234 */
 /* expect nb: {int, char, char} = { 1, 'x', 0 } */
 /* expect unk: int[3] = { 1, 2, 3 } */
-/* crun settings: a12+sm, a12+sm0, a12+sm4, a12+sm16, a12+sm4+zm, a12+sm4+zm2, a12+sm+cn */
+/* crun settings: a12+sm, a12+sm0, a12+sm4, a12+sm16, a12+sm4+zm, a12+sm4+zm2, a12+sm+cn, smoptions, a12, d16 */

@@ -50,4 +50,4 @@ void main(void)
 /* expect w: unsigned[2] = { 3 | 0x2F << 5 | 31 << 11, 0x1234 } */
 /* expect sf: char[2] = { 7 | 5 << 3 | 1 << 7, 0 } */
 /* expect sw: unsigned[2] = { 9 | 0x15 << 5, 0 } */
-/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm4+zm, a12+sm+cn, a12+sm+nq, a12+sm+asm */
+/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm4+zm, a12+sm+cn, a12+sm+nq, a12+sm+asm, smoptions, a12, d16 */

@@ -2,7 +2,7 @@
    other automatic ones (taken for register variables, their register word named AX: the
    stores became movw ax,ax and the reads used whatever AX held), and their static locals
    get a label and their initial value (they had neither: the read gave 0). */
-/* crun settings: a12+sm, a12+sm+nq, a12+sm+asm, a12+sm+nq+asm, a12+sm16+nc, d16+sm4, b48+sm */
+/* crun settings: a12+sm, a12+sm+nq, a12+sm+asm, a12+sm+nq+asm, a12+sm16+nc, d16+sm4, b48+sm, smoptions */
 int r_word, r_mixed, r_loop;
 
 __flashf int twice_plus(int a)

@@ -8,7 +8,7 @@ char r0, r1;
 /* expect tab: char[20] = {0, 0, 0, 11, 0, 2} */
 /* expect r0: char = 11 */
 /* expect r1: char = 13 */
-/* crun settings: a12+sm+qe, d16+sm+qe, b48+sm+qe, a12+sm+qe+asm, a12+sm+qe+nq, a12+sm+qe+cn */
+/* crun settings: a12+sm+qe, d16+sm+qe, b48+sm+qe, a12+sm+qe+asm, a12+sm+qe+nq, a12+sm+qe+cn, smoptions+qe, a12, d16 */
 void main(void)
 {
     tab[i3] = (char)(u100 / u9);

@@ -12,7 +12,7 @@
 #pragma BCD
 #pragma OPC
 #pragma hromcall
-/* crun settings: sm4, sm0, sm16, sm4+nq, sm4+d16, sm4+b48, sm4+asm, sm4+ql3, sm4+nc, a12, d16, b48 */
+/* crun settings: sm4, sm0, sm16, sm4+nq, sm4+d16, sm4+b48, sm4+asm, sm4+ql3, sm4+nc, a12, d16, b48, smoptions */
 
 /* A routine run in register bank 3 at 2800H: B = C + L, A = B ^ H, then the function's own
    ret. The section starts at it; the rest of the code follows. */

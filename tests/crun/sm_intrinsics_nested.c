@@ -6,7 +6,7 @@
 #pragma MUL
 #pragma DIV
 #pragma ROT
-/* crun settings: default, sm4, sm0, sm16, sm4+nq, sm4+d16, sm4+asm, sm4+nc */
+/* crun settings: default, sm4, sm0, sm16, sm4+nq, sm4+d16, sm4+asm, sm4+nc, smoptions */
 struct S { unsigned char a, b, c; } s, t;
 unsigned char x = 3, y = 5, r4, r5, r6, buf[10], *p;
 unsigned int w = 1000, r1, r2, r3, r7;

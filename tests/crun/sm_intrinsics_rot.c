@@ -2,7 +2,7 @@
    constants and from a variable (a variable count of 0 runs 256 steps, which leaves the
    value as it was); the values as the rotations define them. */
 #pragma ROT
-/* crun settings: sm4, sm0, sm16, sm4+nq, sm4+asm, sm4+nc, a12, d16 */
+/* crun settings: sm4, sm0, sm16, sm4+nq, sm4+asm, sm4+nc, a12, d16, smoptions */
 
 unsigned char vb = 0x96, k;
 unsigned int vw = 0x9421;

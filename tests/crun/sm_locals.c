@@ -44,4 +44,4 @@ void main(void)
 /* expect r_via: int = 300 */
 /* expect r_reg: int = 300 */
 /* expect g: int = 300 */
-/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm4+zm, a12+sm4+zm2, a12+sm+cn, a12+sm+nq, a12+sm+asm, a12+sm16+asm */
+/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm4+zm, a12+sm4+zm2, a12+sm+cn, a12+sm+nq, a12+sm+asm, a12+sm16+asm, smoptions, a12, d16 */

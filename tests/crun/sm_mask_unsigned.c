@@ -3,7 +3,7 @@
    converts to unsigned (as an unsigned char the mask was promoted to a signed int). The
    default letters' c keeps char arithmetic in bytes (the word is masked), so most settings
    take letters without it. */
-/* crun settings: a12+sm+nc, a12+sm, a12+sm+nq, a12+sm16+nc+asm, d16+sm+nc, b48+sm4+nc */
+/* crun settings: a12+sm+nc, a12+sm, a12+sm+nq, a12+sm16+nc+asm, d16+sm+nc, b48+sm4+nc, smoptions, a12, d16 */
 signed char gsc = -110;
 unsigned char guc = 128, gone = 1;
 unsigned gu = 41263u;

@@ -2,7 +2,7 @@
    its word operands: relations, division, remainder, right shifts, and compound
    assignments, increments and decrements of a word whose new value is also stored. Only +,
    -, *, &, | and ^ may be worked in bytes; the rest must see the whole words. */
-/* crun settings: a12+sm+nc, a12+sm0+nc, a12+sm+nc+asm, d16+sm+nc, a12+nc */
+/* crun settings: a12+sm+nc, a12+sm0+nc, a12+sm+nc+asm, d16+sm+nc, a12+nc, smoptions+nc */
 
 int gi = 276;
 char gc = -106;

@@ -17,4 +17,4 @@ void main(void)
 /* expect r_c: int = 0x55AA */
 /* expect r_lo: int = 0x2468 */
 /* expect r_sd: int = 0x1357 + 0x0101 */
-/* crun settings: a12+sm, a12+sm+cn, a12+sm+nq, a12+sm+asm */
+/* crun settings: a12+sm, a12+sm+cn, a12+sm+nq, a12+sm+asm, smoptions, a12, d16 */

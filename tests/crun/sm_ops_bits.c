@@ -36,7 +36,7 @@ int i10 = 10;
 /* expect fa8: int = 511 & 0x55 */
 /* expect fa9: int = 7 | 8 */
 /* expect fa10: int = 511 ^ 7 */
-/* crun settings: a12+sm, a12+sm+nc, d16+sm, b48+sm, a12+sm+cn, a12+sm+nq */
+/* crun settings: a12+sm, a12+sm+nc, d16+sm, b48+sm, a12+sm+cn, a12+sm+nq, smoptions, a12, d16 */
 void main(void)
 {
     en1 = e7 / 2;

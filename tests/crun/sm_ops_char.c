@@ -34,7 +34,7 @@ unsigned char q1, q2, q3, q4, q5, q6, q7, q8, q9, q10, q11, q12, q13, q14;
 /* expect q12: unsigned char = 0x80 / 7 */
 /* expect q13: unsigned char = 0x7F */
 /* expect q14: unsigned char = 0xFF & 0x7F */
-/* crun settings: a12+sm, a12+sm+nc, d16+sm, d16+sm+nc, b48+sm, b48+sm+nc, a12+sm+cn, a12+sm+nq */
+/* crun settings: a12+sm, a12+sm+nc, d16+sm, d16+sm+nc, b48+sm, b48+sm+nc, a12+sm+cn, a12+sm+nq, smoptions, a12, d16 */
 void main(void)
 {
     r1 = c7f + c1;

@@ -177,7 +177,7 @@ int ri[10];
 /* expect ti: int[10] = {-3702, -411, -1, -1231, -1237, -9872, -155, 2, -1235, -1233} */
 /* expect ri: int[10] = {-3702, -411, -1, -1231, -1237, -9872, -155, 2, -1235, -1233} */
 /* expect sc: char[10] = {-44, -33, -1, -97, -103, -32, -13, 0, -97, -97} */
-/* crun settings: a12+sm, a12+sm+nc, d16+sm, b48+sm, a12+sm+cn, a12+sm+nq */
+/* crun settings: a12+sm, a12+sm+nc, d16+sm, b48+sm, a12+sm+cn, a12+sm+nq, smoptions, a12, d16 */
 void main(void)
 {
     register int rv;

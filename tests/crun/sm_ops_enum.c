@@ -25,7 +25,7 @@ int r0, r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12, r13, r14, r15;
 /* expect e4: int = -6 + 5 */
 /* expect e5: int = -7 / 2 */
 /* expect e6: int = -32767 - 1 */
-/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+nc, a12+sm+nq, a12+sm+asm, a12+sm+cn */
+/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+nc, a12+sm+nq, a12+sm+asm, a12+sm+cn, smoptions, a12, d16 */
 void main(void)
 {
     r0 = e1 * n3;

@@ -72,7 +72,7 @@ int rv1, rv2;
 /* expect g3: int = 0 */
 /* expect rv1: int = 0x8000 */
 /* expect rv2: int = 0x7FFF */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm+ql2, a12+sm+ql3, a12+sm+ql4, d16+sm, a12+sm+cn, a12+sm+nq */
+/* crun settings: a12+sm, a12+sm+nc, a12+sm+ql2, a12+sm+ql3, a12+sm+ql4, d16+sm, a12+sm+cn, a12+sm+nq, smoptions, a12, d16 */
 void main(void)
 {
     register int rv = 0x7FFF;

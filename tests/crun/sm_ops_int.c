@@ -69,7 +69,7 @@ int ic1, ic2, ic3, ic4, ic5;
 /* expect ic3: int = 32568 */
 /* expect ic4: unsigned = 199 */
 /* expect ic5: int = 0x7F00 | 3 */
-/* crun settings: a12+sm, a12+sm+nc, d16+sm, b48+sm, a12+sm+ql1, a12+sm+ql4, a12+sm+cn, a12+sm+nq */
+/* crun settings: a12+sm, a12+sm+nc, d16+sm, b48+sm, a12+sm+ql1, a12+sm+ql4, a12+sm+cn, a12+sm+nq, smoptions, a12, d16 */
 void main(void)
 {
     a1 = mx + one;

@@ -110,7 +110,7 @@ int d256, e256;
 /* expect j256: unsigned = 32000 */
 /* expect d256: int = 2 */
 /* expect e256: int = -3 */
-/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+qe, a12+sm+nc, a12+sm+cn, a12+sm+nq */
+/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+qe, a12+sm+nc, a12+sm+cn, a12+sm+nq, smoptions, a12, d16 */
 void main(void)
 {
     a1_0 = (unsigned)(p1 + 5);

@@ -74,7 +74,7 @@ int d1024, e1024;
 /* expect j1024: unsigned = 29696 */
 /* expect d1024: int = 2 */
 /* expect e1024: int = -3 */
-/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+qe, a12+sm+nc, a12+sm+cn, a12+sm+nq */
+/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+qe, a12+sm+nc, a12+sm+cn, a12+sm+nq, smoptions, a12, d16 */
 void main(void)
 {
     a257_0 = (unsigned)(p257 + 5);

@@ -12,7 +12,7 @@ int w1, w2, w3, w4, w5, w6, w7, w8;
 /* expect w6: int = ~255 */
 /* expect w7: int = 255 << 4 */
 /* expect w8: int = -7 + 255 */
-/* crun settings: a12+sm+nc, d16+sm+nc, b48+sm+nc, a12+sm+nc+cn, a12+sm+nq */
+/* crun settings: a12+sm+nc, d16+sm+nc, b48+sm+nc, a12+sm+nc+cn, a12+sm+nq, smoptions+nc, a12+nc, d16+nc */
 void main(void)
 {
     w1 = uff + uff;

@@ -19,7 +19,7 @@ unsigned char uclv[8], ucrv[8];
 /* expect crv: char[8] = {-75, -38, -19, -10, -5, -3, -2, -1} */
 /* expect uclv: unsigned char[8] = {181, 106, 212, 168, 80, 160, 64, 128} */
 /* expect ucrv: unsigned char[8] = {181, 90, 45, 22, 11, 5, 2, 1} */
-/* crun settings: a12+sm, a12+sm+nc, d16+sm, b48+sm, a12+sm+ql3, a12+sm+ql4, a12+sm+cn, a12+sm+nq */
+/* crun settings: a12+sm, a12+sm+nc, d16+sm, b48+sm, a12+sm+ql3, a12+sm+ql4, a12+sm+cn, a12+sm+nq, smoptions, a12, d16 */
 void main(void)
 {
     n = 0;

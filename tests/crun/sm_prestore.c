@@ -1,6 +1,6 @@
 /* Values just stored and read again by the next statement: the generator loads them back
    first (so the store/reload pair can be dropped), under the peephole and without it. */
-/* crun settings: a12+sm, a12+sm+cn, a12+sm+nq, a12+sm+asm, d16+sm, a12+sm16+zm */
+/* crun settings: a12+sm, a12+sm+cn, a12+sm+nq, a12+sm+asm, d16+sm, a12+sm16+zm, smoptions, a12, d16 */
 char g, h, k;
 unsigned char u, v;
 int w, x, y;

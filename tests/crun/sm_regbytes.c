@@ -16,4 +16,4 @@ void main(void)
 }
 /* expect r_a: char = (3 + 0x10) | 0x40 */
 /* expect r_b: char = (9 - 2) ^ 0x0F */
-/* crun settings: a12+sm, a12+sm+cn, a12+sm+nq, a12+sm+asm */
+/* crun settings: a12+sm, a12+sm+cn, a12+sm+nq, a12+sm+asm, smoptions, a12, d16 */

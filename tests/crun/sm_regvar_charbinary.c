@@ -14,7 +14,7 @@ signed char r0, r1, r2, r3;
 /* expect r1: signed char = -12 */
 /* expect r2: signed char = 7 */
 /* expect r3: signed char = -16 */
-/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+asm, d16+sm+nq, a12+sm+cn, a12+sm+nc */
+/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+asm, d16+sm+nq, a12+sm+cn, a12+sm+nc, smoptions, a12, d16 */
 void f(void)
 {
     register unsigned char a = u1, b = u3;

@@ -13,7 +13,9 @@ int w0, w1, w2;
 /* expect w0: int = -32768 */
 /* expect w1: int = 0x7FFF */
 /* expect w2: int = -2 */
-/* crun settings: a12+sm+qw2, d16+sm+qw2, b48+sm+qw2, a12+sm+qw2+asm, a12+sm+qw2+nq, a12+sm+qw2+cn */
+/* The normal model keeps its own run-time words in the short direct area, so these arrays do
+   not fit beside them there (the linker refuses the data segment): static model only. */
+/* crun settings: a12+sm+qw2, d16+sm+qw2, b48+sm+qw2, a12+sm+qw2+asm, a12+sm+qw2+nq, a12+sm+qw2+cn, smoptions+qw2 */
 void main(void)
 {
     big[x128] = -128;

@@ -6,7 +6,7 @@ unsigned v3 = 128, v7 = 0x8000;
 signed char v1 = -128;
 int res[6];
 /* expect res: int[6] = {379, 379, -8, 254, 635, -125} */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm4+nq, d16+sm16+nc */
+/* crun settings: a12+sm, a12+sm+nc, a12+sm4+nq, d16+sm16+nc, smoptions, a12, d16 */
 void main(void)
 {
     res[0] = w - ((v9 + 1) | (v1 + 2));

@@ -1,5 +1,6 @@
 /* Structure copies of sizes other than 1, 2 and 4 by the byte loop, between globals and from
    ROM, in one chunk; the struct sizes the word and long stores take. */
+/* crun settings: default, smdefault */
 struct S3 { char a, b, c; };
 struct S6 { int a, b, c; };
 struct S40 { char head; char fill[38]; char last; };

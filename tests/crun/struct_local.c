@@ -1,5 +1,6 @@
 /* A structure copy into a local: 260 bytes in a loop of 256 and one of 4;
    an int copied from one local to another byte by byte, and 0 stored into a local. */
+/* crun settings: default, smdefault */
 struct S260 { char head; char fill[258]; char last; };
 const struct S260 rom260 = { 43, { 1, 2, 3 }, 98 };
 char head260, last260;

@@ -21,6 +21,7 @@ Exit codes: 0 every setting ran and every result held; 1 a step failed or a resu
 """
 import argparse
 import ast
+import itertools
 import os
 import re
 import resource
@@ -37,30 +38,38 @@ PROG = "crun"
 # selector): 0 with MULU/DIVUW, 1 without them (library calls), 2 the banked chip.
 CHIPS = {"a12": "q3v0a12", "d16": "q3v0d16", "b48": "q3v0b48"}
 
-# Setting words other than chips: compiler options, the model and the route.
+# Setting words other than chips: compiler options, the model and the route. The letters of
+# -q and -z are gathered into one option each, since the compiler keeps only the last -q and
+# the last -z: "q" edits the default -q letters (drop: letters taken away; put: a letter with
+# its level, replacing the same letter's), "qset" replaces them, "z" puts -z letters.
+DEFAULT_Q = "cjlvw"
 WORDS = {
     "nq": {"options": ["-nq"]},  # no optimisation: peephole rules off, no jump optimiser
-    "nj": {"options": ["-qclvw"]},  # the default letters without the jump optimiser
+    "nj": {"q": {"drop": "j"}},  # the default letters without the jump optimiser
+    "qj": {"qset": "j"},  # -qj: the jump optimiser alone (chars promoted, code bit 0x01 kept)
     "sm": {"options": ["-sm"], "static": True},  # static model
     "sm0": {"options": ["-sm0"], "static": True},  # static model, no common area
     "sm4": {"options": ["-sm4"], "static": True},  # static model, 4 common-area bytes
     "sm16": {"options": ["-sm16"], "static": True},  # static model, the whole common area
     "nofix": {"startup": "s0sm.rel"},  # static model: the start-up without the fixed area
-    "zm": {"options": ["-zm"]},  # static model: arguments also in the work area
-    "zm2": {"options": ["-zm2"]},  # the same, level 2
+    "zm": {"z": {"put": ["m"]}},  # static model: arguments also in the work area
+    "zm2": {"z": {"put": ["m2"]}},  # the same, level 2
+    "zd1": {"z": {"put": ["d1"]}},  # -zd1: debug information (the static model's save codes)
+    "zd2": {"z": {"put": ["d2"]}},  # -zd2: the same, level 2
     "asm": {"route": "asm"},  # assembler source (-a) assembled by raq3v0
+    "route": {"route": "both"},  # both routes, whose hex files must be equal
     "qr": {"options": ["-qr"]},  # parameters in the short-direct register area (bit 0x10)
-    "ql1": {"options": ["-ql1"]},  # the -QL levels: callt limit and stack release forms
-    "ql3": {"options": ["-qcjl3vw"]},  # the default letters with library calls (bit 0x80000)
-    "ql4": {"options": ["-ql4"]},
-    "qc": {"options": ["-qc"]},  # -q without l: code bit 0x01 kept (stack moved back at once)
-    "nc": {"options": ["-qjlvw"]},  # the default letters without c: char operands promoted
-    "ncnj": {"options": ["-qlvw"]},  # the same without the jump optimiser
-    "ncnl": {"options": ["-qjvw"]},  # without c and l: chars promoted, signed compares inline
-    "ql2": {"options": ["-qcjl2vw"]},  # the default letters with l2 (bit 0x20)
-    "qe": {"options": ["-qcjlvwe"]},  # the default letters and e: [HL+B] operands
-    "qh": {"options": ["-qcjlvwh"]},  # the default letters and h: set1/clr1 through [hl] (0x400)
-    "qw2": {"options": ["-qcjlvw2"]},  # settings of H checked at level 2 (bit 0x800000)
+    "ql1": {"qset": "l1"},  # the -QL levels: callt limit and stack release forms
+    "ql3": {"q": {"put": ["l3"]}},  # the default letters with library calls (bit 0x80000)
+    "ql4": {"qset": "l4"},
+    "qc": {"qset": "c"},  # -q without l: code bit 0x01 kept (stack moved back at once)
+    "nc": {"q": {"drop": "c"}},  # the default letters without c: char operands promoted
+    "ncnj": {"q": {"drop": "cj"}},  # the same without the jump optimiser
+    "ncnl": {"q": {"drop": "cl"}},  # without c and l: chars promoted, signed compares inline
+    "ql2": {"q": {"put": ["l2"]}},  # the default letters with l2 (bit 0x20)
+    "qe": {"q": {"put": ["e"]}},  # the default letters and e: [HL+B] operands
+    "qh": {"q": {"put": ["h"]}},  # the default letters and h: set1/clr1 through [hl] (0x400)
+    "qw2": {"q": {"put": ["w2"]}},  # settings of H checked at level 2 (bit 0x800000)
     "pn": {"env": {"POQ3OPTF": "N"}},  # every peephole rule off (-nq only clears the -q bits)
     "pv": {"env": {"POQ3OPTF": "V"}},  # no prologue or register-variable step
     "pc": {"env": {"POQ3OPTF": "C"}},  # no carry-flag step
@@ -70,6 +79,39 @@ WORDS = {
 # rules, the pointer rules, the branch rules, the register value tracking.
 for _letter in "APBR":
     WORDS["p" + _letter.lower()] = {"env": {"POQ3OPTF": _letter}}
+
+# Named sets of settings a program's settings line may use. A set's name joined with words
+# (`smoptions+zm`) adds those words to each member, before the member's own, so a member's
+# level of the same letter (zm2) still holds. `smoptions`: the static model under each option
+# that changes its code and on each chip; the members marked `route` also build through the
+# assembler source and must give the object route's hex.
+SETS = {
+    # The default set in the static model, for the programs both models take.
+    "smdefault": ["a12+sm", "a12+sm+nq", "a12+sm+nj", "d16+sm", "b48+sm", "a12+sm+route"],
+    "smoptions": ["a12+sm+route", "a12+sm0", "a12+sm4", "a12+sm16", "a12+sm+zm", "a12+sm4+zm2",
+                  "a12+sm+zd1+route", "a12+sm4+zd2+route", "a12+sm4+zm+zd1", "a12+sm16+zm2+zd2",
+                  "a12+sm+ql1", "a12+sm+ql2", "a12+sm+ql3", "a12+sm+ql4", "a12+sm+qe",
+                  "a12+sm+qw2", "a12+sm+qj+route", "a12+sm+cn+route", "d16+sm", "d16+sm4+nq",
+                  "b48+sm+route", "b48+sm16+cn"],
+}
+SIZES = ("sm", "sm0", "sm4", "sm16")
+
+
+def letters(text):
+    """-q or -z letters as (letter, level) pairs in their order."""
+    return [(m.group(1), m.group(2)) for m in re.finditer(r"([a-z])(\d?)", text)]
+
+
+def edit_letters(current, edit):
+    drop = set(edit.get("drop", ""))
+    out = [(l, d) for l, d in current if l not in drop]
+    for item in edit.get("put", []):
+        l, d = item[0], item[1:]
+        out = [(l, d) if x == l else (x, y) for x, y in out]
+        if all(x != l for x, _ in out):
+            out.append((l, d))
+    return out
+
 
 # Start-up module and libraries of each model.
 MODELS = {
@@ -429,9 +471,9 @@ class Program:
         if key == "settings":
             self.settings = []
             for s in (s for s in re.split(r"[\s,]+", val) if s):
-                # "default" stands for the default set, so a program can add to it.
-                for x in DEFAULT_SETTINGS if s == "default" else [s]:
-                    setting(x, where)
+                # "default" and the named sets stand for their settings, so a program can add
+                # to them.
+                for x in expand(s, where):
                     if x not in self.settings:
                         self.settings.append(x)
         elif key == "options":
@@ -461,6 +503,7 @@ def setting(name, where):
     """The chip, options, model and route of a setting such as 'd16+nq'."""
     s = {"chip": None, "options": [], "static": False, "route": "obj", "env": {},
          "startup": None}
+    qset, qedits, zedits = None, [], []
     for w in name.split("+"):
         if w in CHIPS:
             if s["chip"]:
@@ -468,12 +511,55 @@ def setting(name, where):
             s["chip"] = CHIPS[w]
         elif w in WORDS:
             for k, v in WORDS[w].items():
-                s[k] = s[k] + v if k == "options" else {**s[k], **v} if k == "env" else v
+                if k == "qset":
+                    qset = v
+                elif k == "q":
+                    qedits.append(v)
+                elif k == "z":
+                    zedits.append(v)
+                else:
+                    s[k] = s[k] + v if k == "options" else {**s[k], **v} if k == "env" else v
         else:
             raise Bad(f"{where}: unknown setting word '{w}' in '{name}' (chips: "
-                      f"{', '.join(CHIPS)}; words: {', '.join(WORDS)})")
+                      f"{', '.join(CHIPS)}; words: {', '.join(WORDS)}; sets: {', '.join(SETS)})")
+    # -nq and -q are one option to the compiler (the last one holds): no optimisation wins.
+    if (qset is not None or qedits) and "-nq" not in s["options"]:
+        q = letters(DEFAULT_Q if qset is None else qset)
+        for e in qedits:
+            q = edit_letters(q, e)
+        s["options"].append("-q" + "".join(l + d for l, d in q))
+    if zedits:
+        z = []
+        for e in zedits:
+            z = edit_letters(z, e)
+        s["options"].append("-z" + "".join(l + d for l, d in z))
     s["chip"] = s["chip"] or CHIPS["a12"]
     return s
+
+
+def expand(name, where):
+    """The settings a name of a settings line stands for: itself, the default set, or a named
+    set with the words joined to it added to each member."""
+    if name == "default":
+        return list(DEFAULT_SETTINGS)
+    head, _, extra = name.partition("+")
+    if head not in SETS:
+        setting(name, where)
+        return [name]
+    extra = extra.split("+") if extra else []
+    out = []
+    for member in SETS[head]:
+        words = member.split("+")
+        # A joined chip or static-model size replaces the member's own.
+        for group in (CHIPS, SIZES):
+            if any(w in group for w in extra):
+                words = [w for w in words if w not in group]
+        chip = [w for w in words if w in CHIPS]
+        full = "+".join(chip + extra + [w for w in words if w not in CHIPS and w not in extra])
+        setting(full, where)
+        if full not in out:
+            out.append(full)
+    return out
 
 
 # ---- the chain ------------------------------------------------------------------------------
@@ -552,9 +638,10 @@ def limit_memory():
 
 
 class Runner:
-    def __init__(self, bin_dir, lib_dir, verbose, keep, sizes=False):
+    def __init__(self, bin_dir, lib_dir, verbose, keep, sizes=False, count=False):
         self.bin, self.lib, self.verbose, self.keep = bin_dir, lib_dir, verbose, keep
         self.sizes, self.code_bytes = sizes, 0
+        self.count, self.instructions = count, None
         # The tools' own search variables would let the caller's set-up pick other libraries,
         # devices or include files.
         self.env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0")}
@@ -588,9 +675,25 @@ class Runner:
         label = f"{prog.base} [{name}]"
         s = setting(name, label)
         stem = os.path.splitext(prog.base)[0]
+        if s["route"] == "both":
+            # The assembler-source route must give the very hex of the object route.
+            other = os.path.join(work, "asmroute")
+            os.makedirs(other)
+            self.build(label, other, s, prog, "asm")
+            self.build(label, work, s, prog, "obj")
+            hex_agree(label, work, other, stem)
+        else:
+            self.build(label, work, s, prog, s["route"])
+        symbols = read_map(os.path.join(work, stem + ".map"))
+        self.code_bytes = module_code_bytes(os.path.join(work, stem + ".map"), stem)
+        return self.simulate(label, work, s, prog, stem, symbols)
+
+    def build(self, label, work, s, prog, route):
+        """Compiles (by the route), assembles the stubs, links and converts in work."""
+        stem = os.path.splitext(prog.base)[0]
         shutil.copyfile(prog.path, os.path.join(work, prog.base))
         chip = "-c" + s["chip"]
-        if s["route"] == "asm":
+        if route == "asm":
             self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + s["options"] + prog.options
                       + [prog.base], s["env"])
             self.must(label, work, ["raq3v0", chip, "-c____a", stem + ".asm", "-o" + stem + ".rel"])
@@ -610,9 +713,8 @@ class Runner:
                   + ["-b" + x for x in libs] + ["-i" + self.lib, "-s", "-o" + stem + ".lmf",
                                                "-p" + stem + ".map", "-kp", "-kl", "-ll0"])
         self.must(label, work, ["ocq3v0", stem + ".lmf", "-nu"])
-        symbols = read_map(os.path.join(work, stem + ".map"))
-        self.code_bytes = module_code_bytes(os.path.join(work, stem + ".map"), stem)
 
+    def simulate(self, label, work, s, prog, stem, symbols):
         checks = []  # (result, address, bit, expected bytes or None, size)
         wrong = []
         for r in prog.results:
@@ -651,6 +753,8 @@ class Runner:
                 argv += ["--expect", f"{addr:04X}H={want.hex().upper()}"]
         p = self.step(label, work, argv)
         memory = {}
+        m = re.search(r"^(?:HALT|STOP) at [0-9A-F]{4}H after (\d+) instruction", p.stdout, re.M)
+        self.instructions = int(m.group(1)) if m else None
         for line in p.stdout.splitlines():
             m = re.match(r"^([0-9A-F]{4}):((?: [0-9A-F]{2})+)$", line)
             if m:
@@ -681,6 +785,33 @@ class Runner:
         return seen
 
 
+def hex_agree(label, work, other, stem):
+    """The hex files of the two routes are equal (a banked program has one per bank)."""
+    names = sorted(n for n in os.listdir(work) if n.lower().startswith(stem.lower() + ".h"))
+    others = sorted(n for n in os.listdir(other) if n.lower().startswith(stem.lower() + ".h"))
+    if names != others:
+        raise Failed(f"{label}: the routes wrote other hex files: {names} and {others}")
+    for n in names:
+        with open(os.path.join(work, n), encoding="latin-1") as f:
+            a = f.read().splitlines()
+        with open(os.path.join(other, n), encoding="latin-1") as f:
+            b = f.read().splitlines()
+        for i, (x, y) in enumerate(itertools.zip_longest(a, b, fillvalue="")):
+            if x != y:
+                raise Failed(f"{label}: {n} differs between the routes at line {i + 1}: "
+                             f"object {x or '(end)'}, assembler source {y or '(end)'}")
+
+
+def list_settings(prog, names):
+    for name in names:
+        s = setting(name, prog.base)
+        env = "".join(f"{k}={v} " for k, v in sorted(s["env"].items()))
+        route = {"obj": "", "asm": " (assembler source)", "both": " (both routes)"}[s["route"]]
+        startup = s["startup"] or MODELS[s["static"]][0]
+        print(f"{PROG}: {prog.base} [{name}]: {env}ccq3v0 -c{s['chip']} "
+              f"{' '.join(s['options'] + prog.options)}{route}, after {startup}")
+
+
 def spaced(b):
     return " ".join(f"{x:02X}" for x in b)
 
@@ -694,6 +825,8 @@ def run_program(runner, prog, names):
             results[name] = runner.run(prog, name, work)
             n = sum(1 for r in prog.results if not r.same_only)
             size = f" (code {runner.code_bytes} bytes)" if runner.sizes else ""
+            if runner.count:
+                size += f" ({runner.instructions} instructions)"
             print(f"{PROG}: {prog.base} [{name}]: {n} result(s) as expected{size}")
         except Failed as e:
             for line in str(e).splitlines():
@@ -732,6 +865,10 @@ def main():
     ap.add_argument("-v", "--verbose", action="store_true", help="show every step's output")
     ap.add_argument("--sizes", action="store_true",
                     help="print the program's code bytes (its own code segments) per setting")
+    ap.add_argument("--list", action="store_true",
+                    help="print each setting's compiler options, model and route; run nothing")
+    ap.add_argument("--instructions", action="store_true",
+                    help="print the instructions the simulator ran to the halt per setting")
     ap.add_argument("programs", nargs="+")
     a = ap.parse_args()
     bin_dir = os.path.abspath(a.bin)
@@ -739,15 +876,18 @@ def main():
     if a.keep:
         os.makedirs(a.keep, exist_ok=True)
         a.keep = os.path.abspath(a.keep)
-    runner = Runner(bin_dir, lib_dir, a.verbose, a.keep, a.sizes)
+    runner = Runner(bin_dir, lib_dir, a.verbose, a.keep, a.sizes, a.instructions)
     failures = 0
     try:
-        cli = [s for s in a.settings.split(",") if s] if a.settings else None
-        for s in cli or []:
-            setting(s, "--settings")
+        cli = [x for s in a.settings.split(",") if s for x in expand(s, "--settings")] \
+            if a.settings else None
         for path in a.programs:
             prog = Program(path)
-            failures += run_program(runner, prog, cli or prog.settings or DEFAULT_SETTINGS)
+            names = cli or prog.settings or DEFAULT_SETTINGS
+            if a.list:
+                list_settings(prog, names)
+            else:
+                failures += run_program(runner, prog, names)
     except Bad as e:
         print(f"{PROG}: {e}")
         return 2

@@ -104,14 +104,14 @@ for a, b, av, bv in (('p0', 'p3', 0, 3), ('p3', 'p0', 3, 0), ('p0', 'p0', 0, 0))
         p.res('%s %s %s' % (a, op, b), rel(op, av, bv))
 p.res('p0 == 0', 0); p.res('pn == 0', 1); p.res('pn != 0', 0); p.res('!pn', 1); p.res('!p0', 0)
 p.res('!i_0', 1); p.res('!i_min', 0); p.res('!u_80', 0); p.res('!e_0', 1); p.res('!e_m1', 0)
-p.write(OUT + '/sm_cmp_words.c', 'a12+sm, a12+sm+qc, a12+sm+ncnl, a12+sm4+nq, d16+sm16, a12+sm+asm')
+p.write(OUT + '/sm_cmp_words.c', 'a12+sm, a12+sm+qc, a12+sm+ncnl, a12+sm4+nq, d16+sm16, a12+sm+asm, smoptions, a12, d16')
 
 p = Prog('Static model: int, unsigned int and enumeration variables against constants on either\n   side: 0, 1, -1, the limits 7FFFH and -8000H, 80H and -81H (signed compares with a\n   non-negative constant or its sign bit, with a negative one by inverting both sign bits).')
 p.decls.append('int ' + ', '.join('%s = %s' % (n, lit(v)) for n, v in zip(inames, iv)) + ';')
 p.decls.append('unsigned ' + ', '.join('%s = %#x' % (n, v) for n, v in zip(unames, uv)) + ';')
 var_consts(p, inames, iv, [0, 1, -1, 32767, -32768, 128, -129], lambda c: c)
 var_consts(p, ['u_1', 'u_80', 'u_ff'], [1, 0x8000, 0xFFFF], [0, 1, 0x7FFF, 0x8000, 0xFFFF], lambda c: c, lambda c: '%#xu' % c)
-p.write(OUT + '/sm_cmp_wconst.c', 'a12+sm, a12+sm+ncnl, a12+sm4+nq, d16+sm16')
+p.write(OUT + '/sm_cmp_wconst.c', 'a12+sm, a12+sm+ncnl, a12+sm4+nq, d16+sm16, smoptions, a12, d16')
 
 # ---- bytes
 cv = [-128, -1, 0, 1, 127]
@@ -138,7 +138,7 @@ for n, v in (('suc_80', 128), ('suc_0', 0)):
             p.res('%s %s %#x' % (n, op, c), rel(op, v, c))
 for n, v in zip(cnames + ucnames, cv + ucv):
     p.res('!' + n, v == 0)
-p.write(OUT + '/sm_cmp_bytes.c', 'a12+sm, a12+sm+qc, a12+sm+nc, a12+sm+ncnl, a12+sm4+nq, d16+sm16, a12+sm+asm')
+p.write(OUT + '/sm_cmp_bytes.c', 'a12+sm, a12+sm+qc, a12+sm+nc, a12+sm+ncnl, a12+sm4+nq, d16+sm16, a12+sm+asm, smoptions, a12, d16')
 
 p = Prog('Static model: signed chars against unsigned chars and ints with C\'s promotions (a\n   negative char below every unsigned char), inline and through cscmp.')
 p.decls += [cdecl, ucdecl, sdecl, 'int i_m1 = -1, i_255 = 255, i_256 = 256;']
@@ -154,7 +154,7 @@ for a, av in (('c_min', -128), ('uc_ff', 255), ('sc_m1', -1), ('suc_80', 128)):
     for b, bv in (('i_m1', -1), ('i_255', 255), ('i_256', 256)):
         for op in OPS:
             p.res('%s %s %s' % (a, op, b), rel(op, av, bv))
-p.write(OUT + '/sm_cmp_mixed.c', 'a12+sm+nc, a12+sm+ncnl, a12+sm4+nc+nq, d16+sm16+nc')
+p.write(OUT + '/sm_cmp_mixed.c', 'a12+sm+nc, a12+sm+ncnl, a12+sm4+nc+nq, d16+sm16+nc, smoptions+nc, a12+nc, d16+nc')
 
 # ---- bits and one-bit fields
 p = Prog('Static model: relations of bits, one-bit fields in the short direct area and in\n   static memory, bits of a short-direct byte, with each other and with the constants 0\n   and 1 (decided at compile time where the constant fixes the result); ! of each.')
@@ -176,4 +176,4 @@ for a, av in bits:
 p.res('sf.f3 == 5', 1)
 p.res('sf.f3 < 5', 0)
 p.res('sf.f3 > 4', 1)
-p.write(OUT + '/sm_cmp_bits.c', 'a12+sm, a12+sm+qc, a12+sm+nc, a12+sm4+nq, d16+sm16, a12+sm+asm')
+p.write(OUT + '/sm_cmp_bits.c', 'a12+sm, a12+sm+qc, a12+sm+nc, a12+sm4+nq, d16+sm16, a12+sm+asm, smoptions, a12, d16')
