@@ -1,8 +1,9 @@
 // C text through the front end and, when it compiled without an error, the normal-model code
-// generator (or with Q3V_FUZZ_STATIC the static model's, -SM4 -ZM: register, work-area and
-// common-area places), both in process on the records the front end leaves resident: no
-// crash, hang or sanitizer report whatever the source (internal checks end the pass through
-// its abort point).
+// generator (or with Q3V_FUZZ_STATIC the static model's, by default -SM4 -ZM: register,
+// work-area and common-area places; Q3V_FUZZ_SM=N and Q3V_FUZZ_ZM=N in the environment pick
+// another common-area size and work-area level), both in process on the records the front
+// end leaves resident: no crash, hang or sanitizer report whatever the source (internal
+// checks end the pass through its abort point).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,18 @@ namespace {
 
 char g_scratch[] = "/tmp/q3vfuzzcgXXXXXX";
 std::string g_source;
+#ifdef Q3V_FUZZ_STATIC
+std::uint16_t g_static_size = 4;
+std::uint16_t g_mem_mode = 1;
+
+// A setting of the environment, within 0-max, or def.
+std::uint16_t env_setting(const char* name, std::uint16_t def, unsigned max) {
+    const char* v = std::getenv(name);
+    if (v == nullptr || *v == 0) return def;
+    unsigned long n = std::strtoul(v, nullptr, 10);
+    return static_cast<std::uint16_t>(n > max ? max : n);
+}
+#endif
 
 } // namespace
 
@@ -31,6 +44,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::setenv("HOMEQ3V0", Q3V_STAGE_BIN "/", 1);
     ::setenv("CCQ3V_ERRNUM", "1000", 1);
     q3v::front::set_listing(q3v::front::Listing::None);
+#ifdef Q3V_FUZZ_STATIC
+    g_static_size = env_setting("Q3V_FUZZ_SM", 4, 16);
+    g_mem_mode = env_setting("Q3V_FUZZ_ZM", 1, 2);
+#endif
     return 0;
 }
 
@@ -40,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     b.code_bits = 0x201;
 #ifdef Q3V_FUZZ_STATIC
     b.mem_model = 2;
-    b.static_size = 4;
-    b.mem_mode = 1;
+    b.static_size = g_static_size;
+    b.mem_mode = g_mem_mode;
     if (q3v::front::sa(&b) == 0 && b.error_count == 0) (void)cgs(&b);
 #else
     // The driver's defaults of the normal model: code bits 0x201, char results as words.

@@ -7,6 +7,7 @@
 #include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
+#include "compiler/core/messages.h"
 
 #include <vector>
 
@@ -453,9 +454,10 @@ void reg_release() {
     std::size_t budget = (g_saves.size() - depth) * 4 + 4;
     while (g_saves.size() > depth) {
         if (budget-- == 0) {
+            // The spilled values cannot all come back: the register table now names nodes
+            // of this expression, which are freed after it, so nothing more is generated.
             check("reg_release: no register to restore into");
-            g_saves.resize(depth);
-            break;
+            core::ccabort();
         }
         const Saved s = g_saves.back();
         const bool lone = g_saves.size() == depth + 1;

@@ -207,8 +207,12 @@ void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int v
     if (b.obj_kind == core::kOutNone) return;
 
     std::vector<std::uint8_t> bytes;
-    if (formats::write_object(m, bytes, {false}))
-        core::internal_check(__FILE__, __LINE__, "object not encodable");
+    if (formats::write_object(m, bytes, {false})) {
+        // Code past the size limits (110, 115) overflows the format's fields: the unit has
+        // failed already and gets no object. Otherwise the writer and this pass disagree.
+        if (b.error_count == 0) core::internal_check(__FILE__, __LINE__, "object not encodable");
+        return;
+    }
     char tmp_name[261];
     const std::string tmp = core::chgext(nullptr, "$02", tmp_name, sizeof tmp_name);
     b.obj_kind |= core::kOutTempExists;

@@ -24,7 +24,9 @@ int it0, it1, it2, it3;
 /* expect s1: char = 99 */
 /* expect sw0: int = 0x7FFF */
 /* expect sw1: int = -2 */
-/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+qe, a12+sm+qw2, a12+sm+nc, a12+sm+cn, a12+sm+nq, smoptions, a12, d16 */
+/* Static model only: beside the normal model's run-time words the short-direct arrays do not fit
+   (the linker refuses the data segment). */
+/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+qe, a12+sm+qw2, a12+sm+nc, a12+sm+cn, a12+sm+nq, smoptions */
 void main(void)
 {
     tab[3] = 3;
