@@ -250,6 +250,12 @@ bool bit_leaf(ENode* e) {
 bool byte_leaf(ENode* e) {
     return is_constant_leaf(e) || value_ident(e, is_char_kind);
 }
+// A shift count the byte shift may take as it stands: a constant or a variable. A computed
+// count would be narrowed with the shift, and its own low byte can depend on its operands'
+// high bytes (61 % (char)-1 is 0 in int, 61 in bytes).
+bool count_leaf(ENode* e) {
+    return is_constant_leaf(e) || (e != nullptr && e->w[0] == kOpIdent);
+}
 
 // Bit operations as their one-bit equivalents: * / && as &, + - as ^, (logical or) as |.
 std::uint32_t bit_operator(std::uint32_t op) {
@@ -306,7 +312,7 @@ bool narrowassign(ENode* right, ENode* left) {
             ok = byte_leaf(child(right, 0));
         else if (byte_operator(op))
             ok = byte_leaf(child(right, 0)) &&
-                 (op == kOpShl ? child(right, 1) != nullptr : byte_leaf(child(right, 1)));
+                 (op == kOpShl ? count_leaf(child(right, 1)) : byte_leaf(child(right, 1)));
     }
     if (ok) n_type(right) = dest;
     return ok;
