@@ -977,6 +977,14 @@ void cg_psub(ENode* p, ENode* i) {
     std::uint32_t size = 0;
     if (ispora(n_type(i))) {
         if (!element_size(p, "-", size)) return;
+        // An automatic array or element address is the frame pointer plus an offset, which
+        // the subtraction neither reads from memory nor may leave pending (it would be added
+        // after the division): both are computed into pairs first.
+        for (ENode* n : {p, i}) {
+            if ((type_kind(n_type(n)) == kTyArray && n->w[0] == kFrame) || is_frame_address(n))
+                cg_iload(n);
+            fold_offset(n, "cg_psub: Illegal offset");
+        }
         cg_isub(p, i);
         if (size <= 1) return;
         if (is_const(p)) {

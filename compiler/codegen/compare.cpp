@@ -126,6 +126,9 @@ bool byte_operand(const ENode* n) {
 // --- words --------------------------------------------------------------------------------
 
 void prepare_word(ENode* n) {
+    // An element's address may still carry its offset aside (`&a[3]` of an automatic array):
+    // the compare reads the pair, so the offset is added first.
+    fold_offset(n, "cg_compare: Illegal offset");
     if (n->w[0] == kIndirect) {
         cg_iload(n);
         return;
@@ -741,7 +744,9 @@ void exp_opt(ENode* node, std::uint32_t op, std::uint32_t label, ENode* left, EN
 }
 
 void cg_cnot(ENode* n, int invert) {
-    if ((n->w[0] == kIndirect && n_reg(n) == DE) || far_sfr(n)) cg_cload(n);
+    // The compare below reads memory only through HL: a byte behind another pair (DE, or the
+    // AX or BC a pointer was loaded into) comes into A first.
+    if ((n->w[0] == kIndirect && n_reg(n) != HL) || far_sfr(n)) cg_cload(n);
     if (is_const(n)) {
         const bool zero = (value_of(n) & 0xFF) == 0;
         n_sym(n) = invert ? (zero ? 1 : 0) : (zero ? 0 : 1);

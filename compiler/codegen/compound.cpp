@@ -377,7 +377,14 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     if (push) cemitf(kPop, 1, ptr, 0, 0);
     reg_mark(nullptr, &copy, dst);
     cg_cast(dst, n_type(&copy), 0);
-    if (copy.w[0] == kIndirect && n_reg(&copy) == DE) t_flag = 1;
+    if (copy.w[0] == kIndirect && n_reg(&copy) == DE) {
+        t_flag = 1;
+    } else if (copy.w[0] == kIndirect && ptr == DE) {
+        // Read through DE, the pointer stands on the last byte; moved to another pair since
+        // (the operation needed DE), it is brought back to the first for the store.
+        for (std::uint32_t i = 1; i < cg_tsize(&copy); ++i)
+            cemit3(kDecw, 1, n_reg(&copy));
+    }
     cg_assign(&copy, dst);
     reg_release();
     movnode(dst, &copy);

@@ -489,7 +489,13 @@ void exp_binary(ENode* n) {
     const std::uint32_t op = n->w[0];
     ENode* l = left_of(n);
     ENode* r = right_of(n);
+    // Only + and - take part in an address computation (`a[(p + 2) == q]`): the operands of
+    // the other operators are values, so a pointer plus a constant inside them is added, not
+    // kept as a pending offset the operator would not read.
+    const std::uint32_t saved = evalmode;
+    if (op != kOpAdd && op != kOpSub) evalmode = 0;
     eval_operands(op, n, l, r);
+    evalmode = saved;
     ENode* result = l;
     if (op == kOpAdd)
         result = binary_add(n, l, r);

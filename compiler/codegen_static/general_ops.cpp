@@ -50,6 +50,10 @@ void general_compound(std::uint32_t op, ENode* dst, ENode* src) {
     ENode copy = *dst;
     const std::uint32_t dk = dst->w[0];
     bool adjusted = false;
+    // The load and the store go through the same pair: the peephole's array rules, which
+    // rewrite one access into [HL+C] and leave the pair holding the base, stay off (as for
+    // the direct forms; cg_exmove clears the bit).
+    if (dk == kDIndirect || dk == kDIndexed || dk == kDAddrConst) aryoptflag |= 0x02;
     if (dk == kDIndirect || dk == kDIndexed) {
         isindex(dst);
         copy = *dst;
