@@ -553,6 +553,12 @@ void cg_isub(ENode* l, ENode* r) {
             if (n_reg(r) == DE) {
                 load_reg(l);
                 if (l->w[0] == kRegSwapped) cg_xchg(l);
+                // The bytes from [de] come through A: the left must be in another pair.
+                if (in_reg(l, AX)) out_of_ax(l);
+                if (in_reg(l, AX)) {
+                    cg_iload(r);
+                    continue;
+                }
                 const std::uint32_t rp = n_reg(l), keep = aryoptflag;
                 aryoptflag |= kAryByteWise;
                 cemit4(op::kMov, op::kAMem, op::kMemDe, 0);
