@@ -357,7 +357,11 @@ void park_shifted(ENode* value) {
 void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
     prepregs(op, l, r);
     const bool shift = is_shift_op(op);
-    if (rightfirst(op, n, l, r)) {
+    // A long shifted by a computed long count: the count first, narrowed to its byte. Taken
+    // second it left its value in the argument area, which the call wants for the shifted
+    // value, and loading it claimed A out of the value in AX:BC (E0105).
+    const bool count_first = shift && wide(l) && wide(r) && exprclass(r) != 0;
+    if (count_first || rightfirst(op, n, l, r)) {
         cg_exp(r);
         if (shift)
             count_to_byte(r, true);
