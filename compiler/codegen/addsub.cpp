@@ -629,6 +629,12 @@ void cg_isub(ENode* l, ENode* r) {
     cg_check("cg_exp", "cg_isub: illegal node id");
 }
 
+void address_value(ENode* n, const char* text) {
+    if ((type_kind(n_type(n)) == kTyArray && n->w[0] == kFrame) || is_frame_address(n))
+        cg_iload(n);
+    fold_offset(n, text);
+}
+
 namespace {
 
 // ---- long ---------------------------------------------------------------------------------
@@ -983,14 +989,9 @@ void cg_psub(ENode* p, ENode* i) {
     std::uint32_t size = 0;
     if (ispora(n_type(i))) {
         if (!element_size(p, "-", size)) return;
-        // An automatic array or element address is the frame pointer plus an offset, which
-        // the subtraction neither reads from memory nor may leave pending (it would be added
-        // after the division): both are computed into pairs first.
-        for (ENode* n : {p, i}) {
-            if ((type_kind(n_type(n)) == kTyArray && n->w[0] == kFrame) || is_frame_address(n))
-                cg_iload(n);
-            fold_offset(n, "cg_psub: Illegal offset");
-        }
+        // A pending offset would be added after the division.
+        address_value(p, "cg_psub: Illegal offset");
+        address_value(i, "cg_psub: Illegal offset");
         cg_isub(p, i);
         if (size <= 1) return;
         if (is_const(p)) {

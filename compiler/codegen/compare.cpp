@@ -126,9 +126,8 @@ bool byte_operand(const ENode* n) {
 // --- words --------------------------------------------------------------------------------
 
 void prepare_word(ENode* n) {
-    // An element's address may still carry its offset aside (`&a[3]` of an automatic array):
-    // the compare reads the pair, so the offset is added first.
-    fold_offset(n, "cg_compare: Illegal offset");
+    // An automatic array read as memory gave its first element; `&a[3]` lost its 3.
+    address_value(n, "cg_compare: Illegal offset");
     if (n->w[0] == kIndirect) {
         cg_iload(n);
         return;

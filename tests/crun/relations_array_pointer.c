@@ -8,7 +8,7 @@ unsigned char auc[4];
 char *pc = ac;
 int *pi = ai + 2;
 unsigned char *puc = auc + 4;
-int r_c[6], r_i[6], r_u[6], r_m[4], r_f[4];
+int r_c[6], r_i[6], r_u[6], r_m[4], r_f[7];
 
 /* An automatic array's element addresses (which the normal model keeps as the frame address
    with the element's offset aside) compared with the array plus a constant and a pointer. */
@@ -20,6 +20,9 @@ void frame(void)
     r_f[1] = q == &la[3];
     r_f[2] = &la[1] < q;
     r_f[3] = &la[2] >= (la + 3);
+    r_f[4] = la <= &la[0];
+    r_f[5] = &la[0] > la;
+    r_f[6] = (la + 1) >= la;
 }
 
 void main(void)
@@ -52,4 +55,4 @@ void main(void)
 /* expect r_i: int[6] = {0, 1, 1, 1, 0, 0} */
 /* expect r_u: int[6] = {0, 1, 1, 1, 0, 0} */
 /* expect r_m: int[4] = {1, 1, 1, 1} */
-/* expect r_f: int[4] = {0, 1, 1, 0} */
+/* expect r_f: int[7] = {0, 1, 1, 0, 1, 0, 1} */
