@@ -630,8 +630,7 @@ void cg_isub(ENode* l, ENode* r) {
 }
 
 void address_value(ENode* n, const char* text) {
-    if ((type_kind(n_type(n)) == kTyArray && n->w[0] == kFrame) || is_frame_address(n))
-        cg_iload(n);
+    if ((type_kind(n_type(n)) == kTyArray && n->w[0] == kFrame) || is_frame_address(n)) cg_iload(n);
     fold_offset(n, text);
 }
 
