@@ -360,15 +360,22 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
         current_block()->code_bits |= kCharArith;
     if (dst->w[0] == kIndirect) isindex(dst);
     if (!have_copy) copy = *dst;
+    const std::uint32_t ptr = pointer_of(dst);
+    const bool keep = ptr != ~0u && regtbl[ptr < 4 ? ptr : 0].pstat != kRegVar;
     if (op == kOpDivAssign || op == kOpModAssign) {
+        // A byte destination is widened by the type rules: loaded (and its pointer kept)
+        // first, or the widened value could take the pointer's pair before the store.
+        if (keep) {
+            load_value(dst);
+            keep_pointer(&copy, ptr);
+        }
         widen_signed_source(op, dst, src);
         cg_typadj(op == kOpDivAssign ? kOpDiv : kOpMod, dst, src, 0);
     } else {
         cg_typadj(op, dst, src, 0);
     }
-    const std::uint32_t ptr = pointer_of(dst);
     load_value(dst);
-    if (ptr != ~0u && regtbl[ptr < 4 ? ptr : 0].pstat != kRegVar) keep_pointer(&copy, ptr);
+    if (keep) keep_pointer(&copy, ptr);
     const bool push = push_asked && ptr != ~0u;
     if (push) cemitf(kPush, 1, ptr, 0, 0);
     reg_mark(nullptr, dst, src);
