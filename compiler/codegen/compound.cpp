@@ -360,6 +360,12 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
         current_block()->code_bits |= kCharArith;
     if (dst->w[0] == kIndirect) isindex(dst);
     if (!have_copy) copy = *dst;
+    // A long right side in AX:BC: loading the destination through AX pushed it, and the
+    // library call then read the registers. It waits in the upper argument area, where the
+    // call takes its right operand.
+    if (is_wide_kind(k) && is_wide_kind(type_kind(n_type(src))) && src->w[0] == kInReg &&
+        dst->w[0] != kInReg && dst->w[0] != kRtArea)
+        set2larg(RTL1, src);
     const std::uint32_t ptr = pointer_of(dst);
     const bool keep = ptr != ~0u && regtbl[ptr < 4 ? ptr : 0].pstat != kRegVar;
     if (op == kOpDivAssign || op == kOpModAssign) {
