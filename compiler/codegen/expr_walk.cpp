@@ -9,6 +9,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
@@ -359,6 +360,7 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
     const bool shift = is_shift_op(op);
     if (rightfirst(op, n, l, r)) {
         cg_exp(r);
+        out_of_carry(r);
         if (shift)
             count_to_byte(r, true);
         else if (wide(r) && rt67rvarf == 0) {
@@ -369,10 +371,12 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
         }
         if (r->w[0] == kIndirect) indexprep(op, r, l, true);
         cg_exp(l);
+        out_of_carry(l);
         if (l->w[0] == kIndirect) isindex(l);
         return;
     }
     cg_exp(l);
+    out_of_carry(l);
     if (wide(l) && exprclass(r) != 0 && !hascallnode(r)) {
         // The right side computes in the argument areas too: a left in the low area waits in
         // AX:BC, where the register layer saves it around whatever the right needs; one in
@@ -392,6 +396,7 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
     }
     if (shift) park_shifted(l);
     cg_exp(r);
+    out_of_carry(r);
     if (shift) count_to_byte(r, false);
     if ((wide(r) || banked(r)) && rt67rvarf == 0)
         set2larg(RTL1, r);
