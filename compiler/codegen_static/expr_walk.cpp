@@ -496,6 +496,7 @@ void compound(ENode* n, ENode* l, ENode* r) {
                               op == kOpAndAssign || op == kOpXorAssign || op == kOpOrAssign;
     const bool narrowed = narrowing_op && narrow_target(l) && narrowadj(r, l);
     walk_narrowed(r, narrowed);
+    out_of_carry(r); // the destination's load into CY would overwrite it
     if ((op == kOpShlAssign || op == kOpShrAssign) && !iscon(r)) conv2char(r);
     if (is_address(r)) {
         if (hasderef(l) && hasderef(r))
