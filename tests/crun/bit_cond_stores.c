@@ -1,7 +1,8 @@
 /* Bits from ?: stored and combined into bit, char and int destinations: compound
    assignments to bits (+= -= become ^=, *= &=) and to ints; a sum of two bits stored into a
    bit keeps bit 0; a ?: of bits as a switch value and as the condition of another ?:;
-   parameters and register variables beside the ?: in both models. */
+   parameters and register variables beside the ?: in both models; bit relations returned,
+   passed and used as ?: arms and conditions beside ?: of bits. */
 bit b0, b1, t, f;
 bit cb0, cb1, cb2, cb3, cb4, cb5, cb6, cb7;
 unsigned char one = 1;
@@ -9,6 +10,8 @@ signed char cc;
 unsigned char ucc;
 int ii, jj, sw, sw2, nn, pp, qq, rr;
 int r[4];
+int rel[12];
+bit rb0, rb1;
 /* expect cb0: bit = 0 */
 /* expect cb1: bit = 1 */
 /* expect cb2: bit = 0 */
@@ -28,6 +31,9 @@ int r[4];
 /* expect qq: int = 42 */
 /* expect rr: int = 2 */
 /* expect r: int[4] = {1, 2, 0, 3} */
+/* expect rel: int[12] = {0, 2, 1, 1, 2, 0, 1, 2, 1, 1, 1, 0} */
+/* expect rb0: bit = 1 */
+/* expect rb1: bit = 0 */
 /* crun settings: default, a12+nc, d16+nc, a12+nc+nq, a12+asm+nc, smdefault, smoptions, a12+sm+nc, a12+sm+nq+nc */
 
 int add3(int a, signed char c, int b)
@@ -39,6 +45,44 @@ int held(int a)
 {
     register int k = a;
     return k + (f ? f : t) + (t ? t : f);
+}
+
+int twice(int x)
+{
+    return x + x;
+}
+
+int reli(void)
+{
+    return b1 == b0;
+}
+
+bit relb(void)
+{
+    return b1 != b0;
+}
+
+int condi(void)
+{
+    return b1 ? t : b0;
+}
+
+void relations(void)
+{
+    rel[0] = reli();
+    rel[1] = twice((int)(b1 != b0));
+    rel[2] = relb();
+    rel[3] = condi();
+    rel[4] = relb() + condi();
+    rel[5] = (b1 == b0) && (f ? f : t);
+    rel[6] = (b1 != b0) || (f ? f : t);
+    rel[7] = (b1 != b0) + (f ? f : t);
+    rel[8] = !(b1 == b0);
+    rel[9] = (b1 ? (b1 != b0) : t);
+    rel[10] = ((b1 != b0) ? t : b0);
+    rel[11] = (f ? f : t) != (t ? t : f);
+    rb0 = (b1 != b0) ^ (b0 ? b0 : b0);
+    rb1 = (t ? t : f) & (b1 == b0);
 }
 
 void main(void)
@@ -98,4 +142,5 @@ void main(void)
     r[1] = (b1 ? b1 : b0) + (b1 ? b1 : b0);
     r[2] = (b1 ? b1 : b0) - (b1 ? b1 : b0);
     r[3] = (b1 ? b1 : b0) + (b1 ? b1 : b0) + (b1 ? b1 : b0);
+    relations();
 }
