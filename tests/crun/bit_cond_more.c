@@ -4,33 +4,20 @@
    and boolean variables as arms. Every value is what C gives. */
 int r[31];
 bit b0, b1, t, f;
-signed char c5 = 5, c4 = 4, c1 = 1, cm3 = -3;
+signed char c5 = 5, c4 = 4;
 unsigned char uc200 = 200;
-int i300 = 300, im7 = -7, i1 = 1;
+int i300 = 300, i1 = 1;
 int acc = 10;
 int tab[4] = {100, 101, 102, 103};
 sreg unsigned char sbb = 0x04;
 boolean bo;
-struct F { unsigned char f0 : 1; unsigned char f1 : 1; } mf;
-sreg struct F sf;
 unsigned char one = 1;
-bit pickb(void)
-{
-    return b1 ? t : b0;
-}
+
 int twice(int x)
 {
     return x + x;
 }
-int plusc(signed char c)
-{
-    return c + 10;
-}
-int sumi(void)
-{
-    return t + (f ? f : t);
-}
-int n;
+
 /* expect r: int[31] = {1, 5, 300, 300, 1, 8, 2, 150, -1, -1, 1, 2, -1, 201, 11, 10, 11, 202, 102, 1, 0, 2, 3, 3, 4, 2, 4, 2, 1, 2, 0} */
 /* crun settings: default, a12+nc, d16+nc, a12+nc+nq, a12+asm+nc, smdefault, smoptions, a12+sm+nc, a12+sm+nq+nc */
 void main(void)
@@ -38,8 +25,6 @@ void main(void)
     b1 = one;
     t = one;
     f = one;
-    sf.f1 = one;
-    mf.f0 = one;
     bo = one;
     r[0] = (f ? f : t) * t;
     r[1] = c5 * (b1 ? b1 : b0);
