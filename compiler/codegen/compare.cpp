@@ -672,8 +672,10 @@ bool bit_place(ENode* n, BitPlace& p) {
         freereg(n_reg(n));
         return true;
     case kOpBitOf: {
-        // v.n: the variable's own bit, by the SFR form when the variable is an SFR.
+        // v.n: the variable's own bit, by the SFR form when the variable is an SFR (known
+        // once the variable is evaluated).
         ENode* v = expr_node(n->w[3]);
+        if (v != nullptr) cg_exp(v);
         const bool sfr = v != nullptr && v->w[0] == kSfr;
         p = {std::uint8_t(sfr ? 1 : 0), v ? n_sym(v) : 0, ((v ? n_ofs(v) : 0) << 8) | n_sym(n)};
         return true;

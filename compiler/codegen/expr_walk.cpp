@@ -103,7 +103,7 @@ void exp_deref(ENode* n) {
     if (state == kAddrConst) {
         movnode(n, e);
         cg_symclass(n);
-        n_ofs(n) = ofs;
+        n_ofs(n) = n->w[0] == kSfr ? n_ofs(n) + ofs : ofs;
         // An element of a static array is the object at that address, not the array's address.
         const std::uint32_t tk = type_kind(target);
         if (n->w[0] == kAddrConst && tk != kTyArray && tk != kTyFunc) n->w[0] = kStatic;
@@ -646,6 +646,9 @@ void cg_symclass(ENode* node) {
             n_ofs(node) = s.value() == kRtArgW6 ? kRtArg6 : s.value();
         node->w[0] = k == kTyBit ? kBitVar : kShortDirect;
     } else if (st & kStSfrMask) {
+        // The offset holds the register's address plus the part accessed: the instructions
+        // name an SFR by its address, and those from 0FF20H up are reached absolutely.
+        if (node->w[0] == kOpIdent) n_ofs(node) = s.value();
         node->w[0] = kSfr;
     } else if (cls == kStAuto || cls == kStParam) {
         // The operand's offset holds the variable's frame offset plus the part accessed.
