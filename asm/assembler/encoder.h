@@ -4,6 +4,7 @@
 // current code segment. Automatic branches ("BR expr") take their short or long form.
 #pragma once
 
+#include "asm/assembler/zeroed_array.h"
 #include "asm/formats/instruction_set.h"
 
 #include <cstdint>
@@ -54,14 +55,19 @@ class Encoder {
   private:
     bool in_code_segment();
     void place_branch(Segment& seg, const EvalResult& r, const ExprNode* expr, Symbol* alone);
+    // All zero is an empty slot: the key is the complement of the origin, and no line has
+    // origin kNoOrigin.
     struct Repeat {
-        uint32_t origin = 0xFFFFFFFF;
-        uint8_t size = 0;  // pass 1
-        uint8_t count = 0; // pass 2: bytes known
-        uint8_t bytes[8] = {};
+        uint32_t key;
+        uint8_t size;  // pass 1
+        uint8_t count; // pass 2: bytes known
+        uint8_t bytes[8];
+        bool holds(uint32_t origin) const { return key == ~origin; }
     };
     static constexpr size_t kRepeats = size_t{1} << 14;
-    Repeat& repeat_slot(uint32_t origin) const { return repeats_[(origin * 0x9E3779B1u) >> 18]; }
+    Repeat& repeat_slot(uint32_t origin) const {
+        return repeats_.get()[(origin * 0x9E3779B1u) >> 18];
+    }
     void note_repeat(const Statement& st, uint64_t reports, uint8_t size, const uint8_t* bytes,
                      size_t count);
 
@@ -69,7 +75,7 @@ class Encoder {
     SegmentTable& segs_;
     ValueRules& rules_;
     formats::FormCache forms_;
-    std::unique_ptr<Repeat[]> repeats_ = std::make_unique<Repeat[]>(kRepeats);
+    ZeroedArray<Repeat> repeats_{kRepeats};
 };
 
 } // namespace q3v::asm_

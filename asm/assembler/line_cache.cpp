@@ -6,7 +6,7 @@
 
 namespace q3v::asm_ {
 
-LineCache::LineCache() : slots_(std::make_unique<Slot[]>(kSlots)) {}
+LineCache::LineCache() = default;
 
 std::string_view LineCache::line_text(std::string_view window) {
     const size_t n = window.size() < kMaxText ? window.size() : kMaxText;

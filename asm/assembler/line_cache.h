@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string_view>
+
+#include "asm/assembler/zeroed_array.h"
 
 namespace q3v::asm_ {
 
@@ -38,14 +39,16 @@ class LineCache {
     void add(std::string_view text, uint32_t hash, const uint8_t* record);
 
   private:
+    // Direct-mapped: fewer slots lose hits where texts collide. The table starts as zero
+    // pages, so a short source touches only the few slots it uses.
     static constexpr size_t kSlots = size_t{1} << 14, kMask = kSlots - 1;
     struct Slot {
-        const char* text = nullptr;
-        uint32_t hash = 0;
-        uint32_t length = 0;
-        const uint8_t* record = nullptr;
+        const char* text; // null: empty (length 0 never matches a line, which ends in "\n")
+        uint32_t hash;
+        uint32_t length;
+        const uint8_t* record;
     };
-    std::unique_ptr<Slot[]> slots_;
+    ZeroedArray<Slot> slots_{kSlots};
 };
 
 } // namespace q3v::asm_
