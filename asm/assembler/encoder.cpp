@@ -171,6 +171,12 @@ bool Encoder::in_code_segment() {
     return true;
 }
 
+void Encoder::size_repeats(size_t source_bytes) {
+    const size_t slots = slots_for_source(source_bytes, size_t{1} << kMaxRepeatBits);
+    repeat_shift_ = 32 - std::countr_zero(slots);
+    repeats_ = std::make_unique<Repeat[]>(slots);
+}
+
 bool Encoder::repeat(uint32_t origin) {
     const Repeat& r = repeat_slot(origin);
     const Segment* s = segs_.current();
