@@ -738,7 +738,7 @@ ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
         return fail(ObjectFault::CountOverflow, "module of " + std::to_string(total) + " bytes");
 
     ByteWriter w;
-    w.data().reserve(size_t(total));
+    w.reserve(size_t(total));
     FileHeader fh;
     fh.magic = kObjectMagic;
     fh.section_count = uint16_t(n);
