@@ -242,14 +242,24 @@ LineRecord decode_line(ByteReader& r) {
     return l;
 }
 
+namespace {
+
+// The fields after the name, in file order.
+void encode_symbol_fields(ByteWriter& w, uint32_t value, int16_t section, uint16_t type,
+                          uint8_t storage_class, uint8_t aux_count, uint16_t attribute) {
+    w.u32(value);
+    w.u16(uint16_t(section));
+    w.u16(type);
+    w.u8(storage_class);
+    w.u8(aux_count);
+    w.u16(attribute);
+}
+
+} // namespace
+
 void encode_symbol(ByteWriter& w, const RawSymbol& s) {
     w.bytes(s.name);
-    w.u32(s.value);
-    w.u16(uint16_t(s.section));
-    w.u16(s.type);
-    w.u8(s.storage_class);
-    w.u8(s.aux_count);
-    w.u16(s.attribute);
+    encode_symbol_fields(w, s.value, s.section, s.type, s.storage_class, s.aux_count, s.attribute);
 }
 
 RawSymbol decode_symbol(ByteReader& r) {
@@ -808,20 +818,14 @@ ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
             w.bytes(b);
             continue;
         }
-        RawSymbol raw;
         if (s.name.size() > kSymbolInlineName) {
-            for (size_t k = 0; k < 4; ++k)
-                raw.name[4 + k] = uint8_t(name_offsets[i] >> (8 * k));
+            w.u32(0);
+            w.u32(name_offsets[i]);
         } else {
-            std::copy(s.name.begin(), s.name.end(), raw.name.begin());
+            w.fixed_text(s.name, kSymbolInlineName);
         }
-        raw.value = s.value;
-        raw.section = s.section;
-        raw.type = s.type;
-        raw.storage_class = s.storage_class;
-        raw.aux_count = s.aux_count;
-        raw.attribute = s.attribute;
-        encode_symbol(w, raw);
+        encode_symbol_fields(w, s.value, s.section, s.type, s.storage_class, s.aux_count,
+                             s.attribute);
     }
     if (!m.symbols.empty()) w.bytes(strings.finish());
     out = std::move(w.data());
