@@ -16,6 +16,7 @@ import argparse
 import concurrent.futures
 import hashlib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -49,7 +50,13 @@ def sources(quick, gen_dir):
         for root, dirs, names in os.walk(os.path.join(TOP, folder)):
             dirs.sort()
             found += [os.path.join(root, n) for n in sorted(names) if n.lower().endswith(".asm")]
-    shapes = [("dense20k", gen.dense(5000, "ours")), ("symbols1x", gen.ours(1000, 0, None, "C"))]
+    symbols = gen.ours(1000, 0, None, "C")
+    # Names past the object's 8 inline characters go to its string table; past 16 they
+    # hash in more than one step.
+    long_names = re.sub(r"\bX(\d+)", r"EXTERNAL_TARGET_\1",
+                        symbols.replace("P0_", "A_LONGER_LABEL_NAME_"))
+    shapes = [("dense20k", gen.dense(5000, "ours")), ("symbols1x", symbols),
+              ("longnames1x", long_names)]
     if not quick:
         shapes += [("dense200k", gen.dense(50000, "ours")),
                    ("symbols10x", gen.ours(10000, 0, None, "C"))]
