@@ -98,6 +98,16 @@ class ByteReader {
     bool failed_ = false;
 };
 
+// Little-endian stores into a record being filled in place (ByteWriter::append).
+inline void store_u16(uint8_t* p, uint16_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+inline void store_u32(uint8_t* p, uint32_t v) {
+    store_u16(p, uint16_t(v));
+    store_u16(p + 2, uint16_t(v >> 16));
+}
+
 // Fields go straight into storage that grows ahead of them: one room check and a few stores
 // each, no zero-fill or size bookkeeping of the vector per field.
 class ByteWriter {
@@ -117,6 +127,10 @@ class ByteWriter {
     void reserve(size_t n) {
         if (n > buf_.size()) buf_.resize(n);
     }
+
+    // n bytes at the end, counted as written, to fill in at once (store_u16 / store_u32):
+    // a fixed record costs one room check. The pointer holds until the next write.
+    uint8_t* append(size_t n) { return room(n); }
 
     void u8(uint8_t v) { *room(1) = v; }
     void u16(uint16_t v) { put<2>(v); }

@@ -52,7 +52,7 @@ TEST(BinaryIo, WriterKeepsExactlyTheBytesWrittenAcrossGrowthAndReads) {
         w.reserve(reserve);
         std::vector<uint8_t> expect;
         for (uint32_t i = 0; i < 5000; ++i) {
-            switch (i % 6) {
+            switch (i % 7) {
             case 0:
                 w.u8(uint8_t(i));
                 expect.push_back(uint8_t(i));
@@ -77,6 +77,16 @@ TEST(BinaryIo, WriterKeepsExactlyTheBytesWrittenAcrossGrowthAndReads) {
                 w.zeros(i % 7);
                 expect.insert(expect.end(), i % 7, 0);
                 break;
+            case 5: { // a record filled in place
+                uint8_t* p = w.append(6);
+                q3v::platform::store_u16(p, uint16_t(i));
+                q3v::platform::store_u32(p + 2, i * 0x01020304u);
+                for (int k = 0; k < 2; ++k)
+                    expect.push_back(uint8_t(i >> (8 * k)));
+                for (int k = 0; k < 4; ++k)
+                    expect.push_back(uint8_t((i * 0x01020304u) >> (8 * k)));
+                break;
+            }
             default: {
                 const std::vector<uint8_t> block(i % 300, uint8_t(0xA5));
                 w.bytes(block);
