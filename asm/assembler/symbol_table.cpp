@@ -140,15 +140,6 @@ std::pair<Symbol*, bool> SymbolTable::find_or_enter_exact(std::string_view name)
     return enter_key(name, false);
 }
 
-bool SymbolTable::defined(const Symbol& s) const {
-    if (pass_ == 2) return (s.attribute & kAttrDefinedPass2) != 0;
-    return s.kind() != kUndefined || s.is_external();
-}
-
-void SymbolTable::mark_defined(Symbol& s) {
-    if (pass_ == 2) s.attribute |= kAttrDefinedPass2;
-}
-
 void SymbolTable::set_value(Symbol& s, uint16_t value) {
     if (pass_ == 2 && s.kind() != kSetSymbol && s.value != value) diag_.error(Msg::E2410);
     s.value = value;
