@@ -65,7 +65,12 @@ std::string_view SymbolTable::name(const Symbol& s) const {
 }
 
 bool SymbolTable::same_name(const Symbol& s, std::string_view key, uint32_t h) const {
-    return s.hash == h && name(s) == key;
+    if (s.hash != h) return false;
+    // A short name is inline: compared in place, without measuring it first.
+    if (key.size() <= kShortName && s.inline_name[0])
+        return std::memcmp(s.inline_name, key.data(), key.size()) == 0 &&
+               s.inline_name[key.size()] == '\0';
+    return name(s) == key;
 }
 
 Symbol* SymbolTable::find(std::string_view name) const {
