@@ -21,7 +21,7 @@ PREFIXES = [("A_LONGER_LABEL_NAME_", "EXTERNAL_TARGET_"), ("L_", "EXTERNAL_NAME_
 
 
 def long_names(blocks, label, external):
-    text = compare.gen.ours(blocks, 0, None, "C").replace("P0_", label)
+    text = compare.gen.ours(blocks, 0, None, "C", "$PROCESSOR(q3v0a12)").replace("P0_", label)
     return re.sub(r"\bX(\d+)", external + r"\1", text)
 
 
@@ -36,16 +36,12 @@ def main():
             path = os.path.join(work, f"names{blocks}_{i}.asm")
             with open(path, "w") as f:
                 f.write(long_names(blocks, label, external))
-            for set_name, options in compare.OPTION_SETS.items():
-                opts = list(options)
-                if not any(o.startswith("-c") for o in opts):
-                    opts = ["-c" + compare.CHIP] + opts
-                jobs.append((old, new, path, set_name, compare.OUT + opts, work))
-    differing, exits = compare.run_jobs(jobs, args.j)
+            jobs += [(old, new, path, name, compare.OUT + options, work)
+                     for name, options in compare.OPTION_SETS.items()]
+    differing, _ = compare.run_jobs(jobs, args.j)
     if not args.keep:
         shutil.rmtree(work, ignore_errors=True)
-    codes = ", ".join(f"{n} with exit code {c}" for c, n in sorted(exits.items(), key=str))
-    print(f"compare_names: {len(jobs)} runs ({codes}), {differing} differing")
+    print(f"compare_names: {len(jobs)} runs, {differing} differing")
     return 1 if differing else 0
 
 
