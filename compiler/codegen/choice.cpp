@@ -385,9 +385,14 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
                 }
                 ENode* occ = high ? t.hnode : t.lnode;
                 if (occ && spillable(occ)) {
+                    // A push here would lie above the entry being brought back.
+                    if (releasing) {
+                        refuse_spill();
+                        return;
+                    }
+                    // The push saves the whole pair, the twin byte with it.
                     push_reg(r);
-                    if (high) break;
-                    continue;
+                    break;
                 }
                 // No byte register left: a whole pair is emptied for the occupant.
                 std::uint32_t p = getreg(nullptr, kWord);
@@ -499,6 +504,8 @@ bool move_long_away(const PairPlan& p, std::uint32_t rec) {
 bool single_byte(const PairPlan& p, std::uint32_t b, int& spare, bool count) {
     Where w = where(b);
     RegRec& t = regtbl[w.rec];
+    // Its pair was saved whole with the twin byte.
+    if (t.pstat == kBusy && t.lnode == nullptr) return true;
     ENode* occ = w.high ? t.hnode : t.lnode;
     if (!count) return relocate_byte(b, p.node);
     std::uint32_t& twin = w.high ? t.lstat : t.hstat;
@@ -515,7 +522,13 @@ bool single_byte(const PairPlan& p, std::uint32_t b, int& spare, bool count) {
     }
     if (releasing) return refuse_spill();
     if (occ && spillable(occ)) {
-        push_reg(pair_number(w.rec));
+        // The push saves the whole pair, the twin byte with it. The pair stays held for the
+        // claim, by no node, so that a register sought for the other pair's occupant is not
+        // this one, taken and pushed again over the saved byte.
+        const std::uint32_t pr = pair_number(w.rec);
+        push_reg(pr);
+        freereg(pr);
+        assreg(pr, nullptr, kWord);
         return true;
     }
     for (std::uint32_t i = 0; i <= HL; ++i) {
