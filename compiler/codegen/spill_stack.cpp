@@ -520,6 +520,7 @@ void reg_release() {
     const std::uint32_t rsp = markstk[marksp].rsp;
     while (rsp != rstop && !regstk.empty()) {
         const SpillEntry top = regstk.back();
+        const std::size_t depth = regstk.size();
         const std::uint32_t r = top.reg;
         ENode* n = top.rec.lnode;
         std::uint32_t type = top.rec.ltype;
@@ -564,6 +565,12 @@ void reg_release() {
             if (relfail) break;
             pop_reg(r);
             restore_record(r, top.rec);
+        }
+        if (regstk.size() != depth) {
+            // Bringing the entry back spilled another above it: popping now would take that
+            // one and meet this entry again for ever.
+            check("reg_release: spill while releasing");
+            break;
         }
         pop_entry();
     }
