@@ -491,10 +491,14 @@ void compound(ENode* n, ENode* l, ENode* r) {
     const bool narrowing_op = op == kOpMulAssign || op == kOpAddAssign || op == kOpSubAssign ||
                               op == kOpAndAssign || op == kOpXorAssign || op == kOpOrAssign;
     const bool narrowed = narrowing_op && narrow_target(l) && narrowadj(r, l);
+    // Whether the right side dereferences is a question about its tree: once walked it is a
+    // descriptor. Left as an address, it would hold its pointer registers (HL and B for an
+    // [HL+B] operand) while the left side builds its own address in them.
+    const bool both_deref = hasderef(l) && hasderef(r);
     walk_narrowed(r, narrowed);
     if ((op == kOpShlAssign || op == kOpShrAssign) && !iscon(r)) conv2char(r);
     if (is_address(r)) {
-        if (hasderef(l) && hasderef(r))
+        if (both_deref)
             cg_load(r);
         else
             isindex(r);

@@ -319,7 +319,9 @@ bool narrowadj(ENode* n, ENode* left) {
 
 void loadleft(ENode* left, ENode* n) {
     ENode* r = right_of(n);
-    if (left_of(n) == left && hasderef(r) && left->w[0] == kDIndirect) {
+    // An [HL+B] left holds HL and B, which the right side's own access needs: read it first.
+    const bool indexed = left->w[0] == kDIndexed && chkfreeidx() < 2;
+    if (left_of(n) == left && hasderef(r) && (left->w[0] == kDIndirect || indexed)) {
         if (chkfreeidx() < 2) {
             cg_load(left);
             return;
@@ -425,6 +427,7 @@ void cg_cexp_node(ENode* n, int sense, std::uint32_t label) {
             cg_exp(l);
         } else {
             cg_exp(l);
+            if (l != nullptr && l->w[0] == kDIndexed) loadleft(l, n);
             cg_exp(r);
         }
         for (ENode* e : {l, r})
