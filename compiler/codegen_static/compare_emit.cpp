@@ -267,10 +267,9 @@ bool ordered_relation(std::uint32_t op) {
 } // namespace
 
 void usable_byte(ENode* n) {
-    if (through(n, kDE))
-        cg_cload(n);
-    else if (n->w[0] == kDIndirect || n->w[0] == kDIndexed)
-        isindex(n);
+    if (!through(n, kDE) && (n->w[0] == kDIndirect || n->w[0] == kDIndexed)) isindex(n);
+    // Indexing itself may choose DE (HL busy): the byte operations have no [DE] form.
+    if (through(n, kDE)) cg_cload(n);
 }
 
 int cg_genccmp(std::uint32_t op, ENode* a, ENode* b) {
