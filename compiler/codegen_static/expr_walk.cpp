@@ -131,7 +131,9 @@ void exp_deref(ENode* n) {
             const std::uint32_t st = sym_load(d_val(n)).storage();
             n->w[0] = st & kStSreg ? kDSaddr : st & kStSfrMask ? kDSfr : kDStatic;
         }
-        d_ofs(n) += ofs;
+        // The address constant's offset already holds the symbol's own (an area variable's
+        // location code), which symnode has just set again.
+        d_ofs(n) = ofs;
         d_type(n) = target;
     }
 }
@@ -291,7 +293,7 @@ void exp_arrow(ENode* n) {
         const std::uint32_t base = d_ofs(p);
         p->w[0] = kDIdent;
         symnode(p);
-        d_ofs(p) += base + ofs;
+        d_ofs(p) = base + ofs;
     } else if (p->w[0] == kDAddrConst) {
         d_ofs(p) += ofs;
     } else {
