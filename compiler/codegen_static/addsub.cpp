@@ -409,7 +409,7 @@ void scale_byte(ENode* r, std::uint32_t s) {
 // operand then fits only in a free DE, and a value spilled from HL would find HL taken when
 // it comes back.
 bool room_for_index(const ENode* l, const ENode* r) {
-    if (waiting(kHL)) return false;
+    if (no_hl_index || waiting(kHL)) return false;
     int words = 0;
     for (std::uint32_t p : {kAX, kBC, kHL}) {
         const RegEntry& e = regtbl[p];

@@ -22,6 +22,7 @@ using namespace q3v::core;
 using namespace q3v::cg;
 
 std::uint32_t p_funcsw = 0, evalmode = 0, addr_context = 0, p_mulflag = 0, data_adr_flag = 0;
+bool no_hl_index = false;
 
 namespace {
 
@@ -505,7 +506,11 @@ void compound(ENode* n, ENode* l, ENode* r) {
         else
             isindex(r);
     }
+    const bool saved = no_hl_index;
+    no_hl_index = op == kOpMulAssign || op == kOpDivAssign || op == kOpModAssign ||
+                  op == kOpShlAssign || op == kOpShrAssign;
     cg_exp(l);
+    no_hl_index = saved;
     index_if_address(l);
     cg_exmove(op, l, r);
     movnode(n, l);

@@ -4,7 +4,7 @@
    beside an indexed destination, and && over indexed bytes with HL taken (the byte compare
    has no [DE] form), and the compound operators that load, operate and store back through
    one pointer (without -qe too: the peephole pass must not re-base the load's pair under
-   the store). With promotion (nc) the sums are words; the values fit a byte either way. */
+   the store; with an [HL+B] destination the index must outlive a load widened into BC). With promotion (nc) the sums are words; the values fit a byte either way. */
 /* crun settings: a12+sm+qe, d16+sm+qe, b48+sm+qe, a12+sm+qe+asm, a12+sm+qe+nq, a12+sm+qe+cn, a12+sm+nq, smoptions+qe, smoptions+qe+nc, a12, d16 */
 unsigned char a[8] = { 3, 1, 4, 1, 5, 9, 2, 6 };
 unsigned char b[8] = { 7, 2, 8, 1, 8, 2, 8, 4 };
@@ -49,6 +49,7 @@ void main(void)
     pb[k] %= pa[j + 1];
     pa[k + 3] <<= pb[j - 2];
     pa[k + 4] >>= pb[j - 2];
+    pa[pb[1] & 7] %= (pb[j] || j) | 1;
 }
 /* expect r0: unsigned char = 9 */
 /* expect r1: unsigned char = 8 */
@@ -64,5 +65,5 @@ void main(void)
 /* expect r9: unsigned char = 17 */
 /* expect r10: unsigned char = 2 */
 /* expect r11: unsigned char = 2 */
-/* expect a: unsigned char[8] = { 3, 1, 1, 1, 5, 36, 2, 210 } */
+/* expect a: unsigned char[8] = { 3, 1, 0, 1, 5, 36, 2, 210 } */
 /* expect b: unsigned char[8] = { 7, 2, 3, 35, 244, 2, 1, 4 } */
