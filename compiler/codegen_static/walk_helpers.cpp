@@ -427,7 +427,9 @@ void cg_cexp_node(ENode* n, int sense, std::uint32_t label) {
             cg_exp(l);
         } else {
             cg_exp(l);
-            if (l != nullptr && l->w[0] == kDIndexed) loadleft(l, n);
+            // As for the binary operators: an address on the left holds pointer registers
+            // the right side's access may need.
+            if (l != nullptr && (l->w[0] == kDIndirect || l->w[0] == kDIndexed)) loadleft(l, n);
             cg_exp(r);
         }
         for (ENode* e : {l, r})

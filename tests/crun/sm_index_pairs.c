@@ -1,6 +1,6 @@
 /* Static model with -qe: statements with two or more unsigned-char-indexed bytes through
    pointers, each of which could be an [HL+B] operand. A first one read while the next
-   builds its address in HL and B, a compound assignment's indexed source, a word sum
+   builds its address in HL and B (also a pointer on the left of a relation), a compound assignment's indexed source, a word sum
    beside an indexed destination, and && over indexed bytes with HL taken (the byte compare
    has no [DE] form), and the compound operators that load, operate and store back through
    one pointer (without -qe too: the peephole pass must not re-base the load's pair under
@@ -9,7 +9,7 @@
 unsigned char a[8] = { 3, 1, 4, 1, 5, 9, 2, 6 };
 unsigned char b[8] = { 7, 2, 8, 1, 8, 2, 8, 4 };
 unsigned char *pa, *pb;
-unsigned char r0, r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11;
+unsigned char r0, r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12;
 int i0, i1;
 
 void main(void)
@@ -34,6 +34,7 @@ void main(void)
     i1 = pa[j] * 3 + pb[k] * 5;
     r10 = pa[j] + (pb[k] && pa[k]);
     r11 = pa[j] + (pb[7] || pa[k]);
+    r12 = pa[j + 4] == pb[k] ? pa[j] : pa[k] + pb[k];
     pb[j + 1] += pa[j];
     pa[k] = pa[j] + pb[j];
     pa[k + 4] += pa[j + 1] + pb[j];
@@ -65,5 +66,6 @@ void main(void)
 /* expect r9: unsigned char = 17 */
 /* expect r10: unsigned char = 2 */
 /* expect r11: unsigned char = 2 */
+/* expect r12: unsigned char = 12 */
 /* expect a: unsigned char[8] = { 3, 1, 0, 1, 5, 36, 2, 210 } */
 /* expect b: unsigned char[8] = { 7, 2, 3, 35, 244, 2, 1, 4 } */
