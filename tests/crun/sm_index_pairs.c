@@ -1,10 +1,12 @@
 /* Static model with -qe: statements with two or more unsigned-char-indexed bytes through
-   pointers, each of which could be an [HL+B] operand. A first one read while the next
-   builds its address in HL and B (also a pointer on the left of a relation), a compound assignment's indexed source, a word sum
-   beside an indexed destination, and && over indexed bytes with HL taken (the byte compare
-   has no [DE] form), and the compound operators that load, operate and store back through
-   one pointer (without -qe too: the peephole pass must not re-base the load's pair under
-   the store; with an [HL+B] destination the index must outlive a load widened into BC). With promotion (nc) the sums are words; the values fit a byte either way. */
+   pointers, each of which could be an [HL+B] operand: a first one read while the next
+   builds its address in HL and B (also a pointer on the left of a relation), a compound
+   assignment's indexed source, a word sum beside an indexed destination, && over indexed
+   bytes with HL taken (the byte compare has no [DE] form), and the compound operators that
+   load, operate and store back through one pointer (without -qe too: the peephole pass
+   must not re-base the load's pair under the store; an [HL+B] destination's index would
+   not outlive a load widened into BC). With promotion (nc) the sums are words; the values
+   fit a byte either way. */
 /* crun settings: a12+sm+qe, d16+sm+qe, b48+sm+qe, a12+sm+qe+asm, a12+sm+qe+nq, a12+sm+qe+cn, a12+sm+nq, smoptions+qe, smoptions+qe+nc, a12, d16 */
 unsigned char a[8] = { 3, 1, 4, 1, 5, 9, 2, 6 };
 unsigned char b[8] = { 7, 2, 8, 1, 8, 2, 8, 4 };
