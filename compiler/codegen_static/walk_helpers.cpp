@@ -6,6 +6,7 @@
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/relation_table.h"
@@ -422,15 +423,15 @@ void cg_cexp_node(ENode* n, int sense, std::uint32_t label) {
     ENode* l = left_of(n);
     ENode* r = right_of(n);
     if (k >= kOpLt && k <= kOpNe) {
-        if (rightfirst(n)) {
-            cg_exp(r);
-            cg_exp(l);
-        } else {
-            cg_exp(l);
+        ENode* first = rightfirst(n) ? r : l;
+        for (ENode* e : {first, first == l ? r : l}) {
+            cg_exp(e);
+            out_of_carry(e);
             // As for the binary operators: an address on the left holds pointer registers
             // the right side's access may need.
-            if (l != nullptr && (l->w[0] == kDIndirect || l->w[0] == kDIndexed)) loadleft(l, n);
-            cg_exp(r);
+            if (e == l && first == l && l != nullptr &&
+                (l->w[0] == kDIndirect || l->w[0] == kDIndexed))
+                loadleft(l, n);
         }
         for (ENode* e : {l, r})
             if (e != nullptr && (e->w[0] == kDIndirect || e->w[0] == kDIndexed)) isindex(e);
