@@ -71,10 +71,10 @@ void ilandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
 }
 
 void clandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
-    // A pointer in AX moves out of the claim below, into DE when HL is taken: the byte
-    // compare has no [DE] form, so such an operand is read first too.
-    const bool via_de = n_reg(n) == DE || (n_reg(n) == AX && isreg(HL) != kFree);
-    if ((n->w[0] == kIndirect && via_de) || (n->w[0] == kSfr && n_ofs(n) >= kFarSfr)) cg_cload(n);
+    // The compare reads memory only through HL ([de] and the other pairs have no cmp form):
+    // a byte behind another pair is loaded into A first.
+    if ((n->w[0] == kIndirect && n_reg(n) != HL) || (n->w[0] == kSfr && n_ofs(n) >= kFarSfr))
+        cg_cload(n);
     if (!(n->w[0] == kInReg && n_reg(n) == A)) {
         reg_mark_again();
         use_reg(AX, nullptr, kWord);

@@ -267,8 +267,9 @@ bool ordered_relation(std::uint32_t op) {
 } // namespace
 
 void usable_byte(ENode* n) {
-    if (!through(n, kDE) && (n->w[0] == kDIndirect || n->w[0] == kDIndexed)) isindex(n);
-    // Indexing itself may choose DE (HL busy): the byte operations have no [DE] form.
+    if (n->w[0] == kDIndirect || n->w[0] == kDIndexed) isindex(n);
+    // Only mov reads [de]: a byte behind DE, also one isindex has just moved there from AX or
+    // BC (HL taken), comes into A.
     if (through(n, kDE)) cg_cload(n);
 }
 
