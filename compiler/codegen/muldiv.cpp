@@ -175,7 +175,12 @@ void cg_cmul(ENode* left, ENode* right) {
         return;
     }
     if (is_const_of(left, 1) || is_const_of(right, 1)) {
-        if (is_const(left)) take_right(left, right);
+        // Without byte arithmetic the other factor keeps its own type (an unsigned char 200
+        // typed as the char 1 read back as -56).
+        if (is_const(left) && char_arith())
+            take_right(left, right);
+        else if (is_const(left))
+            movnode(left, right);
         cg_cast(left, wide, 0);
         return;
     }

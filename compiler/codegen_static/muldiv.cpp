@@ -152,7 +152,12 @@ void cg_cmul(ENode* l, ENode* r) {
             cast_to(r, cg_type(l));
         else if (!qc)
             conv2int(r);
-        take_right(l, r);
+        // Without -QC the product takes the word's type with its value: kept as the char
+        // the 1 was, the word in a pair was later read as a byte of it ("mov a,bc").
+        if (qc)
+            take_right(l, r);
+        else
+            movnode(l, r);
         return;
     }
     if (!qc && cg_tname(l) != kTyUchar && cg_tname(r) != kTyUchar) {
