@@ -18,9 +18,10 @@ struct RecordHead {
     uint16_t size, length;
     uint8_t head; // operand count, automatic branch, label, copy
     uint8_t symbol_count;
-    // The record of a copy ends here (kCopySize): the rest is its origin's.
     uint8_t call_count;
     uint8_t expr; // the target of an automatic branch
+    // The record of a copy ends here (kCopySize, two words: copied in two moves): the rest is
+    // its origin's, and so are the two fields above.
     uint16_t token, keyword;
 };
 struct RecordCall {
@@ -40,7 +41,8 @@ struct RecordOperand {
 constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16,
                   kHeadBranch = 32, kHeadDirective = 64, kHeadOwnLabel = 128;
 constexpr uint16_t kNoIndex = 0xFFFF;
-constexpr size_t kCopySize = offsetof(RecordHead, call_count);
+constexpr size_t kCopySize = offsetof(RecordHead, token);
+static_assert(kCopySize == 16);
 static_assert(64 * 1024 <= 0x10000, "a position in a block fits 16 bits");
 constexpr size_t kMaxRecord = sizeof(RecordHead) + sizeof(Symbol*) * (1 + KeptLine::kMaxSymbols) +
                               sizeof(RecordCall) * ExprBuilder::kMaxCalls +
@@ -59,8 +61,9 @@ template <class T> const uint8_t* get(const uint8_t* p, T& v) {
 
 // The part of a record's head every record has (the other fields are left zero).
 RecordHead own_head(const uint8_t* record) {
-    RecordHead h{};
+    RecordHead h;
     std::memcpy(&h, record, kCopySize);
+    h.token = h.keyword = 0;
     return h;
 }
 
@@ -137,15 +140,19 @@ bool LineReplay::keep_again(const uint8_t* record, size_t start) {
     if (start > UINT32_MAX) return false;
     RecordHead h = own_head(record);
     uint8_t* const begin = room();
+    h.start = static_cast<uint32_t>(start);
     if (h.origin == Statement::kNoOrigin) {
+        // No origin number to refer to: a whole copy.
+        const uint32_t start32 = h.start;
         h = head_of(record);
+        h.start = start32;
         std::memcpy(begin, record, h.size);
+        std::memcpy(begin, &h, sizeof h);
     } else {
         h.size = kCopySize;
         h.head |= kHeadCopy;
+        std::memcpy(begin, &h, kCopySize); // fixed size: two moves
     }
-    h.start = static_cast<uint32_t>(start);
-    std::memcpy(begin, &h, h.origin == Statement::kNoOrigin ? sizeof h : kCopySize);
     blocks_.back().used += h.size;
     return true;
 }
