@@ -159,6 +159,8 @@ void SegmentTable::begin_pass(int pass) {
         if (pass == 2) {
             s->blocks.clear();
             s->data.clear();
+            // Pass 1 found how far the segment reaches: its bytes never move while appended.
+            if (!s->is_bit()) s->data.reserve(std::min<uint32_t>(s->size, 0x10000));
             s->relocations.clear();
             s->reloc_symbols.clear();
         }
@@ -419,9 +421,11 @@ void SegmentTable::emit(const uint8_t* bytes, size_t n) {
     Segment& s = current_or_default();
     if (a_.pass() == 2 && n) {
         a_.list().object_bytes(list_address(s), bytes, n);
-        code_line(s);
-        if (lines_ && s.type == kSegCode && a_.settings().source_debug)
+        // The line's record first, then its bytes (code_line's test, pass 2 holding).
+        if (lines_ && s.type == kSegCode && a_.settings().source_debug) {
+            lines_->statement_line(s.number, s.location, a_.reader().line());
             lines_->code_emitted(static_cast<uint32_t>(n));
+        }
         // A segment past its limit keeps no more data (the counter has wrapped).
         if (!s.overflow_reported) {
             if (s.blocks.empty() || s.blocks.back().offset + s.blocks.back().length != s.location)
