@@ -105,7 +105,7 @@ void Segment::set_branch_long(uint32_t n) {
     long_bits[n / 8] = static_cast<uint8_t>(long_bits[n / 8] | (1u << (n % 8)));
 }
 
-SegmentTable::SegmentTable(Assembler& a) : a_(a) {}
+SegmentTable::SegmentTable(Assembler& a) : a_(a), source_debug_(&a.settings().source_debug) {}
 SegmentTable::~SegmentTable() = default;
 
 uint16_t SegmentTable::location() const {
@@ -149,6 +149,8 @@ bool SegmentTable::undecided_before(uint16_t seg, uint16_t offset) const {
 }
 
 void SegmentTable::begin_pass(int pass) {
+    pass_ = pass;
+    bare_bytes_ = pass == 2 && !a_.list().enabled();
     cur_ = nullptr;
     nested_code_selected_ = false;
     main_returns_ = selected_in_ = 0;
@@ -380,7 +382,7 @@ Segment& SegmentTable::current_or_default() {
     return *s;
 }
 
-void SegmentTable::advance(uint32_t n) {
+void SegmentTable::advance_any(uint32_t n) {
     advance_in(current_or_default(), n);
 }
 
@@ -417,7 +419,7 @@ void SegmentTable::code_line(const Segment& s) {
         lines_->statement_line(s.number, s.location, a_.reader().line());
 }
 
-void SegmentTable::emit(const uint8_t* bytes, size_t n) {
+void SegmentTable::emit_any(const uint8_t* bytes, size_t n) {
     Segment& s = current_or_default();
     if (a_.pass() == 2 && n) {
         a_.list().object_bytes(list_address(s), bytes, n);
