@@ -127,21 +127,48 @@ def compare(job):
     return source, set_name, diffs, a["exit"]
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def arguments(description):
+    """The options every comparison takes: the two builds, -j, --keep."""
+    ap = argparse.ArgumentParser(description=description)
     ap.add_argument("--old", default="/work/wt/asm_old/bin")
     ap.add_argument("--new", default=os.path.join(TOP, "build", "stage", "bin"))
-    ap.add_argument("--work", default=None)
     ap.add_argument("-j", type=int, default=4)
-    ap.add_argument("--quick", action="store_true")
-    ap.add_argument("--only", default="")
     ap.add_argument("--keep", action="store_true", help="keep the work folder")
-    args = ap.parse_args()
+    return ap
+
+
+def programs(args):
+    """The old and the new raq3v0 of the parsed arguments."""
     old = os.path.join(os.path.abspath(args.old), "raq3v0")
     new = os.path.join(os.path.abspath(args.new), "raq3v0")
     for p in (old, new):
         if not os.access(p, os.X_OK):
             sys.exit(f"compare: no program {p}")
+    return old, new
+
+
+def run_jobs(jobs, workers):
+    """Runs the comparisons, printing each difference; returns the differing count and the
+    count of each exit code."""
+    differing = 0
+    exits = {}
+    with concurrent.futures.ProcessPoolExecutor(max_workers=workers) as pool:
+        for source, set_name, diffs, code in pool.map(compare, jobs, chunksize=4):
+            exits[code] = exits.get(code, 0) + 1
+            if diffs:
+                differing += 1
+                print(f"DIFFERS {os.path.relpath(source, TOP)} [{set_name}]")
+                print("\n".join(diffs), flush=True)
+    return differing, exits
+
+
+def main():
+    ap = arguments(__doc__.splitlines()[0])
+    ap.add_argument("--work", default=None)
+    ap.add_argument("--quick", action="store_true")
+    ap.add_argument("--only", default="")
+    args = ap.parse_args()
+    old, new = programs(args)
     work = args.work or tempfile.mkdtemp(prefix="raq3v0-compare-")
     os.makedirs(work, exist_ok=True)
     gen_dir = os.path.join(work, "generated")
@@ -156,15 +183,7 @@ def main():
             if not any(o.startswith("-c") for o in opts):
                 opts = chip + opts
             jobs.append((old, new, source, set_name, OUT + opts, work))
-    differing = 0
-    exits = {}
-    with concurrent.futures.ProcessPoolExecutor(max_workers=args.j) as pool:
-        for source, set_name, diffs, code in pool.map(compare, jobs, chunksize=4):
-            exits[code] = exits.get(code, 0) + 1
-            if diffs:
-                differing += 1
-                print(f"DIFFERS {os.path.relpath(source, TOP)} [{set_name}]")
-                print("\n".join(diffs), flush=True)
+    differing, exits = run_jobs(jobs, args.j)
     if not args.keep:
         shutil.rmtree(work, ignore_errors=True)
     codes = ", ".join(f"{n} with exit code {c}" for c, n in sorted(exits.items(), key=str))

@@ -12,8 +12,6 @@ and calls a macro. Runs compare.py's option sets, and one that keeps the object 
 
 Prints each difference and a summary; exits 1 when anything differs.
 """
-import argparse
-import concurrent.futures
 import os
 import random
 import shutil
@@ -88,19 +86,11 @@ def repeated_source(rng):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--old", default="/work/wt/asm_old/bin")
-    ap.add_argument("--new", default=os.path.join(compare.TOP, "build", "stage", "bin"))
+    ap = compare.arguments(__doc__.splitlines()[0])
     ap.add_argument("-n", type=int, default=400, help="random sources")
     ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("-j", type=int, default=4)
-    ap.add_argument("--keep", action="store_true", help="keep the work folder")
     args = ap.parse_args()
-    old = os.path.join(os.path.abspath(args.old), "raq3v0")
-    new = os.path.join(os.path.abspath(args.new), "raq3v0")
-    for p in (old, new):
-        if not os.access(p, os.X_OK):
-            sys.exit(f"compare_repeated: no program {p}")
+    old, new = compare.programs(args)
     work = tempfile.mkdtemp(prefix="raq3v0-repeated-")
     rng = random.Random(args.seed)
     sets = dict(compare.OPTION_SETS, keep=["-j"])  # the object also when there are errors
@@ -111,13 +101,7 @@ def main():
             f.write(repeated_source(rng))
         for set_name, options in sets.items():
             jobs.append((old, new, path, set_name, compare.OUT + options, work))
-    differing = 0
-    with concurrent.futures.ProcessPoolExecutor(max_workers=args.j) as pool:
-        for source, set_name, diffs, _ in pool.map(compare.compare, jobs, chunksize=4):
-            if diffs:
-                differing += 1
-                print(f"DIFFERS {source} [{set_name}]")
-                print("\n".join(diffs), flush=True)
+    differing, _ = compare.run_jobs(jobs, args.j)
     if not args.keep:
         shutil.rmtree(work, ignore_errors=True)
     print(f"compare_repeated: {len(jobs)} runs of {args.n} sources, {differing} differing")
