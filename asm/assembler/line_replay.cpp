@@ -136,23 +136,31 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
     return begin;
 }
 
+// Every repeated line of pass 1: the origin's first part copied as it stands, then the copy's
+// own fields set in place (no head assembled on the stack).
 bool LineReplay::keep_again(const uint8_t* record, size_t start) {
     if (start > UINT32_MAX) return false;
-    RecordHead h = own_head(record);
+    uint32_t origin;
+    std::memcpy(&origin, record + offsetof(RecordHead, origin), sizeof origin);
+    if (origin == Statement::kNoOrigin) return keep_whole(record, start);
     uint8_t* const begin = room();
+    std::memcpy(begin, record, kCopySize); // fixed size: two moves
+    const auto start32 = static_cast<uint32_t>(start);
+    const auto size = static_cast<uint16_t>(kCopySize);
+    std::memcpy(begin + offsetof(RecordHead, start), &start32, sizeof start32);
+    std::memcpy(begin + offsetof(RecordHead, size), &size, sizeof size);
+    begin[offsetof(RecordHead, head)] |= kHeadCopy;
+    blocks_.back().used += kCopySize;
+    return true;
+}
+
+// No origin number to refer to: a whole copy.
+bool LineReplay::keep_whole(const uint8_t* record, size_t start) {
+    uint8_t* const begin = room();
+    RecordHead h = head_of(record);
     h.start = static_cast<uint32_t>(start);
-    if (h.origin == Statement::kNoOrigin) {
-        // No origin number to refer to: a whole copy.
-        const uint32_t start32 = h.start;
-        h = head_of(record);
-        h.start = start32;
-        std::memcpy(begin, record, h.size);
-        std::memcpy(begin, &h, sizeof h);
-    } else {
-        h.size = kCopySize;
-        h.head |= kHeadCopy;
-        std::memcpy(begin, &h, kCopySize); // fixed size: two moves
-    }
+    std::memcpy(begin, record, h.size);
+    std::memcpy(begin, &h, sizeof h);
     blocks_.back().used += h.size;
     return true;
 }
