@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/normal_model.h"
@@ -60,8 +61,13 @@ double run(std::uint32_t records, std::uint32_t peephole) {
 } // namespace
 
 int main() {
-    std::string dir = std::filesystem::temp_directory_path() / "q3vcgbench";
-    std::filesystem::create_directories(dir);
+    // A folder of its own: two runs side by side must not share the record files.
+    std::string made = (std::filesystem::temp_directory_path() / "q3vcgbenchXXXXXX").string();
+    if (::mkdtemp(made.data()) == nullptr) {
+        std::perror("cgemit_bench: temporary folder");
+        return 1;
+    }
+    const std::string dir = made;
     block.stamp = core::kCommStamp;
     std::snprintf(block.tmp_dir, sizeof block.tmp_dir, "%s/", dir.c_str());
     std::snprintf(block.tmp_base, sizeof block.tmp_base, "CGBENCH");

@@ -50,6 +50,11 @@ void set_place(SymRec& s, std::uint32_t storage, std::uint32_t code) {
 // Places one automatic variable of a block; false when it goes to the frame.
 bool place_special(std::uint32_t sym, SymRec& s, std::uint32_t attr) {
     const std::uint32_t keep = s.storage() & ~(kStorageClassMask | kStRegister | kStSreg);
+    // A short-direct place without the register bit keeps the automatic class: the operand
+    // names the pseudo-register by its code only for an automatic variable or a parameter
+    // (a bare 0x20 is a short-direct global of the variable's own name, which nothing
+    // defines in that area).
+    const std::uint32_t area = keep | kStAuto | kStSreg;
     if (attr & kFnFlashf) {
         std::int32_t c = fregalloc(sym);
         if (c == 0) cg_error(796), c = 132;
@@ -58,7 +63,7 @@ bool place_special(std::uint32_t sym, SymRec& s, std::uint32_t attr) {
             return true;
         }
         if (c == 139 || c == 140 || c == 141) c = 132 + 2 * (c - 139);
-        set_place(s, keep | kStSreg, static_cast<std::uint32_t>(c));
+        set_place(s, area, static_cast<std::uint32_t>(c));
         return true;
     }
     if ((attr & kFnNoauto) && !(blk().code_bits & 0x400000)) {
@@ -84,7 +89,7 @@ bool place_special(std::uint32_t sym, SymRec& s, std::uint32_t attr) {
         std::int32_t c = nregalloc(sym);
         if (c == 0) {
             cg_error(717);
-            set_place(s, keep | kStSreg, 80);
+            set_place(s, area, 80);
             return true;
         }
         if (c == -1) {
@@ -96,7 +101,7 @@ bool place_special(std::uint32_t sym, SymRec& s, std::uint32_t attr) {
             set_place(s, keep | kStRegister, static_cast<std::uint32_t>(c));
         } else {
             if (c >= 80 && c <= 87) fs.nvar |= 1u << ((c - 80) / 2);
-            set_place(s, keep | kStSreg, static_cast<std::uint32_t>(c));
+            set_place(s, area, static_cast<std::uint32_t>(c));
         }
         return true;
     }

@@ -36,6 +36,7 @@ class StaticOperandTest : public cg::testing::GenTest {
         byte_arith_forced = false;
         block_.code_bits = 0;
         cgs::expr_nodes_reset();
+        cgs::strpool_reset(); // a string an earlier test pooled is not emitted again
         cg::initlabel();
         window_reset();
     }

@@ -4,6 +4,7 @@
 #include "compiler/core/record_file.h"
 #include "compiler/optimize/hooks.h"
 #include "compiler/optimize/opcodes.h"
+#include "compiler/optimize/predicates.h"
 #include "compiler/optimize/rules.h"
 #include "compiler/optimize/scan.h"
 
@@ -269,7 +270,6 @@ void markreg(std::uint32_t r) {
 }
 
 void marksaddr(std::uint32_t sym, std::uint32_t v) {
-    if (v >= 80 && v <= 87) reguse.workused = true;
     if (sym != 0) return;
     if (v >= 130 && v <= 137) reguse.saddrused[(v - 130) / 2] = true;
     if (v >= 138 && v <= 141) reguse.saddrused[v - 138] = true;
@@ -283,10 +283,96 @@ int chkreguse(std::uint32_t start, int keep) {
     return 1; // a function without its end record: nothing is known
 }
 
+namespace {
+
+// Where a record names a short-direct byte or word: the symbol (0 for a code, else a
+// variable, or one placed in an area and named with its code) and the offset or code.
+// Only the forms that can carry a code are listed.
+enum class Slot : std::uint8_t {
+    SymCode12, // op1 symbol, op2 code
+    SymCode23, // op2 symbol, op3 code
+    Dest17,    // op1 destination symbol, code in op3 bits 8-15
+    Dest21,    // op1 destination symbol, code in op3 bits 0-7
+    Code1,     // op1 is the work-area code
+    Code40,    // code in op3 bits 16-23
+    Bit,       // op1 symbol, the byte in the bit address's bits 8-15
+};
+
+struct SlotRow {
+    std::uint8_t lo, hi;
+    std::uint64_t modes;
+    Slot slot;
+};
+
+const SlotRow kSlots[] = {
+    {1, 5, modes({2, 24, 25}), Slot::SymCode12},
+    {1, 5, modes({4, 9}), Slot::SymCode23},
+    {1, 5, modes({17}), Slot::Dest17},
+    {1, 5, modes({21}), Slot::Dest21},
+    {1, 5, modes({28}), Slot::Code1},
+    {1, 5, modes({40}), Slot::Code40},
+    {10, 19, modes({3, 15}), Slot::SymCode12},
+    {10, 19, modes({5, 12}), Slot::SymCode23},
+    {20, 21, modes({3, 6}), Slot::SymCode12},
+    {90, 90, modes({3}), Slot::SymCode12},
+    {100, 108, modes({0, 9}), Slot::Bit},
+};
+
+// The work-area byte (0-7) a record names, or -1.
+int work_byte(const cg::OpRec& r) {
+    for (const SlotRow& row : kSlots) {
+        if (r.op < row.lo || r.op > row.hi || r.mode >= 64 ||
+            (row.modes & (std::uint64_t{1} << r.mode)) == 0)
+            continue;
+        std::uint32_t sym = 0, v = 0;
+        switch (row.slot) {
+        case Slot::SymCode12:
+            sym = r.op1, v = r.op2;
+            break;
+        case Slot::SymCode23:
+            sym = r.op2, v = r.op3;
+            break;
+        case Slot::Dest17:
+            sym = r.op1, v = (r.op3 >> 8) & 0xFF;
+            break;
+        case Slot::Dest21:
+            sym = r.op1, v = r.op3 & 0xFF;
+            break;
+        case Slot::Code1:
+            v = r.op1;
+            break;
+        case Slot::Code40:
+            v = (r.op3 >> 16) & 0xFF;
+            break;
+        case Slot::Bit:
+            sym = r.op1, v = (r.op2 >> 8) & 0xFF;
+            break;
+        }
+        // A work-area code alone, or a variable placed there (named with its code).
+        const bool work = v >= 80 && v <= 87 && (sym == 0 || iscsad(sym, v));
+        return work ? static_cast<int>(v - 80) : -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool names_work_area(std::uint32_t start) {
+    cg::OpRec r;
+    for (std::uint32_t p = start; record_at(p, r) && r.op != 203; p += cg::kRecWords)
+        if (work_byte(r) >= 0) return true;
+    return false;
+}
+
 std::uint32_t intsavemask(const core::CommData& b, std::uint32_t p) {
+    // A static-model handler's own use of the work area (its __temp variables under -ZM, the
+    // arguments it passes there) overwrites the interrupted code's bytes whatever its calls
+    // do: 0x400 tells the prologue so, which saves the area even under SAVE_R.
+    const std::uint32_t own_work =
+        b.mem_model == kModelStatic && names_work_area(p + cg::kRecWords) ? 0x600 : 0;
     cg::OpRec r2;
     record_at(p + cg::kRecWords, r2);
-    if (chkreguse(p + cg::kRecWords, 1) != 0) return full_save_mask(b);
+    if (chkreguse(p + cg::kRecWords, 1) != 0) return full_save_mask(b) | own_work;
     std::uint32_t c = 0;
     int count = 0;
     for (int i = 0; i < 4; ++i) {
@@ -302,10 +388,7 @@ std::uint32_t intsavemask(const core::CommData& b, std::uint32_t p) {
     record_at(p, r1);
     if ((b.code_bits & 0x20) != 0 && r1.op2 != 0) c |= 5;
     if (count > 12 && (b.code_bits & 0x01) == 0) c = 0x1FF;
-    // A static-model handler's own variables in the work area (__temp under -ZM) are the
-    // interrupted code's bytes too.
-    if (b.mem_model == 2 && reguse.workused) c |= 0x200;
-    return c;
+    return c | own_work;
 }
 
 // ---- the single-use counter -----------------------------------------------------------

@@ -73,6 +73,7 @@ TEST_F(PoRegs, InterruptSaveMask) {
         std::uint8_t model;
         std::uint16_t mem_mode;
         std::uint32_t want;
+        const char* syms = "";
     } cases[] = {
         {"only AX", "inc/4(A)\nmov/0(A, X)\nreti/0()\n", 0, 0, 1, 0, 0x001},
         {"BC and HL through [hl+c]", "mov/27(A)\nreti/0()\n", 0, 0, 1, 0, 0x00B},
@@ -91,13 +92,39 @@ TEST_F(PoRegs, InterruptSaveMask) {
         {"a run-time routine marks its registers", "rtcall/0(139)\nreti/0()\n", 0, 0, 1, 0, 0x005},
         {"an assembler block is looked through", "asm/0(0)\ninc/4(A)\nreti/0()\n", 0, 0, 1, 0,
          0x001},
+        // The static model's work area named by the handler itself: 0x200 and 0x400 (its own
+        // use, saved under SAVE_R too), in every form that can carry a work-area code.
         {"static model, a work-area variable of its own (word store)",
-         "movw/9(AX, 0, 80)\nreti/0()\n", 0, 0, 2, 1, 0x201},
-        {"static model, a work-area byte read", "mov/5(A, 0, 87)\nreti/0()\n", 0, 0, 2, 1, 0x201},
+         "movw/9(AX, 0, 80)\nreti/0()\n", 0, 0, 2, 1, 0x601},
+        {"static model, a work-area byte read", "mov/5(A, 0, 87)\nreti/0()\n", 0, 0, 2, 1, 0x601},
         {"static model, a work-area byte above the count limit",
          "movw/4(AX, 0, 138)\nmovw/4(AX, 0, 139)\nmovw/4(AX, 0, 140)\nmov/5(A, 0, 86)\n"
          "reti/0()\n",
-         0x0F, 0, 2, 1, 0x3FF},
+         0x0F, 0, 2, 1, 0x7FF},
+        {"static model, a call after an argument stored in the work area",
+         "movw/9(AX, 0, 82)\ncall/0(f)\nreti/0()\n", 0, 0, 2, 1, 0x7FF},
+        {"static model, a work-area byte stored after a call",
+         "call/0(f)\nmov/12(A, 0, 84)\nreti/0()\n", 0, 0, 2, 1, 0x7FF},
+        {"static model, a call and no work area of its own",
+         "call/0(f)\nmovw/9(AX, f, 82)\nreti/0()\n", 0, 0, 2, 1, 0x3FF},
+        {"static model, a work-area word set to a constant", "movw/2(0, 84, 5)\nreti/0()\n", 0, 0,
+         2, 1, 0x600},
+        {"static model, an address stored in a work-area word", "movw/17(0, f, 0x5200)\nreti/0()\n",
+         0, 0, 2, 1, 0x600},
+        {"static model, a symbol's address stored by work-area code",
+         "movw/28(86, f, 0)\nreti/0()\n", 0, 0, 2, 1, 0x600},
+        {"static model, a constant beside a symbol stored in the work area",
+         "movw/40(0, 0, 0x500007)\nreti/0()\n", 0, 0, 2, 1, 0x600},
+        {"static model, a work-area byte incremented", "inc/3(0, 81)\nreti/0()\n", 0, 0, 2, 1,
+         0x601},
+        {"static model, a bit of a work-area byte set", "set1/0(0, 0x5530)\nreti/0()\n", 0, 0, 2, 1,
+         0x600},
+        {"static model, a __temp variable named with its work-area code",
+         "movw/9(AX, t, 80)\nmov/5(A, u, 82)\nreti/0()\n", 0, 0, 2, 1, 0x601,
+         "sym t class=65 storage=0x30 type=int size=2 offset=80\n"
+         "sym u class=65 storage=0x30 type=uchar size=1 offset=82\n"},
+        {"static model, a symbol at offset 80 is no work area", "movw/4(AX, f, 80)\nreti/0()\n", 0,
+         0, 2, 1, 0x001},
         {"normal model, the same code is no work area", "mov/5(A, 0, 87)\nreti/0()\n", 0, 0, 1, 0,
          0x001},
     };
@@ -105,7 +132,7 @@ TEST_F(PoRegs, InterruptSaveMask) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        func(c.body, 0, c.entry_c);
+        func(c.body, 0, c.entry_c, c.syms);
         OpRec r1 = at(0);
         r1.mode = 4;
         put(0, r1);

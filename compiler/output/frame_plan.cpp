@@ -631,8 +631,12 @@ std::vector<PlanIns> plan_prologue_static(const FuncHeader& h, const FrameOption
             }
         } else {
             const std::uint32_t bank = bank_byte & 7;
-            if (kind != 1 && (mask & 0x300)) mask |= 1;
-            if (kind != 1 && (mask & 0x200) && helper) mask = (mask & ~8u) | 3;
+            // SAVE_R leaves the work area to the functions the handler calls; the handler's
+            // own use of it (0x400: __temp variables, arguments passed there) is saved all
+            // the same.
+            const bool work = (mask & 0x200) && (kind != 1 || (mask & 0x400));
+            if ((kind != 1 && (mask & 0x100)) || work) mask |= 1;
+            if (work && helper) mask = (mask & ~8u) | 3;
             // The handler's own variables in the common area (-ZM2) are saved whatever the
             // vector's word: SAVE_R and SAVE_RN speak for the functions it calls.
             const bool common = (kind == 0 && (mask & 0x100)) || st.scommon != 0;
@@ -651,7 +655,7 @@ std::vector<PlanIns> plan_prologue_static(const FuncHeader& h, const FrameOption
                 st.sregs &= ~4u;
             }
             pushes();
-            if (kind != 1 && (mask & 0x200)) {
+            if (work) {
                 if (helper) {
                     o.callt(kNrsave, 1, 12, -2);
                 } else {

@@ -331,6 +331,13 @@ const Case kStaticCases[] = {
     {"interrupt with -ZM2, SAVE_R, its own common word: that word saved",
      header(0x04, 0, 0x3FF, 1u << 14), vector_options(2, 16, 0xF0),
      "60/1 60/1/1 60/1/3 1/4/0/0/46 60/1", "61/1 1/9/0/0/46 61/1/3 61/1/1 61/1 154/0"},
+    {"interrupt with -ZM, SAVE_R, a call and no work area of its own: registers only",
+     header(0x04, 0, 0x3FF), vector_options(1, 16, 0xF0), "60/1 60/1/1 60/1/3",
+     "61/1/3 61/1/1 61/1 154/0"},
+    {"interrupt with -ZM, SAVE_R, __temp variables of its own: the work area through AX",
+     header(0x04, 0, 0x608), vector_options(1, 16, 0xF0),
+     "60/1 60/1/3 1/4/0/0/80 60/1 1/4/0/0/82 60/1 1/4/0/0/84 60/1 1/4/0/0/86 60/1",
+     "61/1 1/9/0/0/86 61/1 1/9/0/0/84 61/1 1/9/0/0/82 61/1 1/9/0/0/80 61/1/3 61/1 154/0"},
     {"interrupt with -ZM2, SAVE_RN, its own common word: the work area and that word",
      header(0x04, 0, 0x3FF, 1u << 14), vector_options(2, 16, 0xE0),
      "60/1 60/1/1 60/1/3 1/4/0/0/80 60/1 1/4/0/0/82 60/1 1/4/0/0/84 60/1 1/4/0/0/86 60/1 "

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <map>
 #include <spawn.h>
+#include <stdexcept>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -97,10 +99,11 @@ object_entries(const std::vector<Req>& reqs) {
     return out;
 }
 
-// Runs a staged tool; its standard output and error in log. The exit status, or -1.
+// Runs a staged tool in the folder cwd (a test's own); its standard output and error in log.
+// The exit status, or -1.
 inline int run_tool(const std::string& tool, std::vector<std::string> args, std::string& log,
-                    const std::string& cwd = {}) {
-    const std::string lst = (cwd.empty() ? std::string("/tmp") : cwd) + "/" + tool + ".log";
+                    const std::string& cwd) {
+    const std::string lst = cwd + "/" + tool + ".log";
     args.insert(args.begin(), std::string(Q3V_STAGE_BIN) + "/" + tool);
     std::vector<char*> argv;
     for (auto& a : args)
@@ -108,7 +111,7 @@ inline int run_tool(const std::string& tool, std::vector<std::string> args, std:
     argv.push_back(nullptr);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
     posix_spawn_file_actions_addopen(&fa, 1, lst.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&fa, 1, 2);
     pid_t pid;
@@ -122,13 +125,15 @@ inline int run_tool(const std::string& tool, std::vector<std::string> args, std:
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A fresh folder, removed with its files when the value goes.
+// A fresh folder, removed with its files when the value goes. Without one the test stops:
+// falling back on /tmp itself would share fixed file names with other tests running.
 struct TempDir {
     std::string path;
     TempDir() {
         char tmpl[] = "/tmp/lo_test_XXXXXX";
         const char* d = ::mkdtemp(tmpl);
-        path = d ? d : "/tmp";
+        if (d == nullptr) throw std::runtime_error("lo_test: no temporary folder");
+        path = d;
     }
     ~TempDir() {
         std::error_code ec;

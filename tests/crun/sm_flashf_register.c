@@ -1,8 +1,9 @@
-/* Static model: register variables of __flashf functions live in the flash area like the
-   other automatic ones (taken for register variables, their register word named AX: the
-   stores became movw ax,ax and the reads used whatever AX held), and their static locals
-   get a label and their initial value (they had neither: the read gave 0). */
-/* crun settings: a12+sm, a12+sm+nq, a12+sm+asm, a12+sm+nq+asm, a12+sm16+nc, d16+sm4, b48+sm, smoptions */
+/* Register variables of __flashf functions live in the flash area like the other automatic
+   ones (static model: taken for register variables, their register word named AX, the
+   stores became movw ax,ax and the reads used whatever AX held; normal model: named as
+   short-direct variables of their own name, the link stopped with E3304), and their static
+   locals get a label and their initial value (they had neither: the read gave 0). */
+/* crun settings: default, a12+nq+asm, a12+sm, a12+sm+nq, a12+sm+asm, a12+sm+nq+asm, a12+sm16+nc, d16+sm4, b48+sm, smoptions */
 int r_word, r_mixed, r_loop;
 
 __flashf int twice_plus(int a)

@@ -4,8 +4,9 @@
    word the -SM size of the common area (with -ZM also the work area); on a register bank
    the same; LEAFWORK 4 the top four common bytes; SAVE_R and SAVE_RN leave the common area
    to the functions they call, so theirs reach no leaf with variables there, but a handler's
-   own variables (the common area under -ZM2) are saved whatever the word. */
-/* crun settings: a12+sm16, a12+sm16+nq, a12+sm4, a12+sm16+asm, a12+sm16+zm, a12+sm16+zm+nq, a12+sm16+zm2, a12+sm16+zm2+nq, a12+sm4+zm2+asm, d16+sm16, b48+sm16, smoptions+sm16 */
+   own variables (the common area under -ZM2) are saved whatever the word. The -ZD settings
+   run too (with -ZM the areas are saved and restored through the helper routines). */
+/* crun settings: a12+sm16, a12+sm16+nq, a12+sm4, a12+sm16+asm, a12+sm16+zm, a12+sm16+zm+nq, a12+sm16+zm2, a12+sm16+zm2+nq, a12+sm4+zm2+asm, d16+sm16, b48+sm16, a12+sm16+zd1, a12+sm16+zd2+nq, a12+sm4+zd1+asm, a12+sm16+zm+zd2+nq, a12+sm16+zm2+zd1, a12+sm4+zm2+zd2+asm, d16+sm16+zd2, b48+sm16+zm+zd1, smoptions+sm16 */
 /* crun irq: INTTM0@300, INTP0@900, INTP1@1500, INTAD@2100, INTSR@2700 */
 /* crun irq: INTTM0@3300, INTP0@3900, INTP1@4500, INTAD@5100, INTSR@5700 */
 /* crun steps: 3000000 */

@@ -3,8 +3,9 @@
    and a function whose fourth and fifth arguments come in the work area. With no word, on a
    register bank, with SAVE_RN and with LEAFWORK 2 the work area is saved (SAVE_RN leaves the
    common area, which nothing these handlers reach uses under -ZM); a handler that calls
-   nothing but keeps __temp variables in the work area saves it too. */
-/* crun settings: a12+sm16+zm, a12+sm16+zm+nq, a12+sm16+zm2, a12+sm16+zm2+nq, a12+sm4+zm, a12+sm4+zm+asm, d16+sm16+zm, b48+sm16+zm2, smoptions+sm16+zm */
+   nothing but keeps __temp variables in the work area saves it too. With -ZD the areas
+   are saved and restored through the helper routines. */
+/* crun settings: a12+sm16+zm, a12+sm16+zm+nq, a12+sm16+zm2, a12+sm16+zm2+nq, a12+sm4+zm, a12+sm4+zm+asm, d16+sm16+zm, b48+sm16+zm2, a12+sm16+zm+zd2+nq, a12+sm16+zm2+zd1, a12+sm16+zm2+zd2+nq, a12+sm4+zm+zd1+asm, a12+sm4+zm2+zd2, b48+sm16+zm2+zd1, d16+sm16+zm+zd2, smoptions+sm16+zm */
 /* crun irq: INTTM0@300, INTP0@900, INTAD@1500, INTSR@2100, INTP1@2700 */
 /* crun irq: INTTM0@3300, INTP0@3900, INTAD@5100, INTSR@5700, INTP1@6300 */
 /* crun steps: 3000000 */

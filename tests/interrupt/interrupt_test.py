@@ -7,7 +7,7 @@ For the tool, a large input is made in a fresh folder and one uninterrupted run 
 (the input grows until that run takes at least half a second). Then the outputs of that run
 are replaced by "old" files of the same names, the tool is started again with TMP pointing
 at an empty folder, and SIGINT goes to its process group (as a terminal's Ctrl-C does) at
-several points of the run. After each interrupt the tool must have ended with its interrupt
+several points of the timed run's work before its outputs were put in place. After each interrupt the tool must have ended with its interrupt
 exit code, left the TMP folder empty, written no new file in the work folder (no output, no
 ".q3v*.tmp" partial) and left the old outputs byte for byte as they were. A run that ends
 before the signal makes the input grow and the test start over; when it cannot be made long
@@ -330,6 +330,27 @@ def check_after_interrupt(name, point, rc, work, tmp, before, olds, complete=Non
                       f"\n--- tool output (tail) ---\n{stdout_of(work)[-1500:]}")
 
 
+def signature(path):
+    try:
+        st = os.stat(path)
+    except FileNotFoundError:
+        return None
+    return (st.st_ino, st.st_size, st.st_mtime_ns)
+
+
+def watch_commit(p, work, outputs, t0):
+    """Waits for the run to end; returns the time from t0 at which the first of its outputs
+    changed (was put in place), or None when none was seen changing while it ran."""
+    paths = [os.path.join(work, o) for o in outputs]
+    before = [signature(x) for x in paths]
+    deadline = t0 + 300
+    while p.poll() is None and time.monotonic() < deadline:
+        if any(signature(x) != b for x, b in zip(paths, before)):
+            return time.monotonic() - t0
+        time.sleep(0.002)
+    return None
+
+
 def run_timed_case(name):
     maker = MAKERS[name]
     scale = 1
@@ -365,6 +386,7 @@ def try_scale(name, maker, root, scale):
                 olds[o] = f.read()
     t0 = time.monotonic()
     p = start(argv, work, tmp, stdin)
+    committed = watch_commit(p, work, outputs, t0)
     rc = finish(p, timeout=300)
     took = time.monotonic() - t0
     if rc != 0:
@@ -375,9 +397,16 @@ def try_scale(name, maker, root, scale):
         raise Failure(f"{name}: the uninterrupted run left TMP {listing(tmp)} / "
                       f"missed outputs {missing}")
     complete = {o: digest(os.path.join(work, o)) for o in outputs}
-    print(f"{name}: scale {scale}: uninterrupted run {took:.2f} s", flush=True)
-    if took < MIN_RUN:
-        return scale * max(2, int(MIN_RUN * 1.5 / max(took, 0.01)) + 1)
+    # The signals go at points of the work before the outputs were put in place: a tool
+    # that spends a part of its run after that (the librarian frees its tables) would
+    # otherwise see the late points come after the commit whenever the machine's load
+    # makes a run a little faster than the timed one.
+    work_time = min(took, committed) if committed is not None else took
+    print(f"{name}: scale {scale}: uninterrupted run {took:.2f} s, outputs in place at "
+          f"{work_time:.2f} s", flush=True)
+    if work_time < MIN_RUN:
+        return scale * max(2, int(MIN_RUN * 1.5 / max(work_time, 0.01)) + 1)
+    took = work_time
 
     # Old outputs: the ones that stood before the run, or marker files of the same names.
     for o in outputs:

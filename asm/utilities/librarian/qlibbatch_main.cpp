@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,7 +28,8 @@ constexpr const char* kHelp =
     "\n"
     "The librarian beside this program is started directly, without a command shell.\n"
     "Prints \"complete.\" and ends with 0 when the librarian ends with 0; otherwise ends\n"
-    "with the librarian's exit code. Ends with 1 when the command file cannot be read.\n";
+    "with the librarian's exit code, or by the same Ctrl-C or termination signal that\n"
+    "ended it. Ends with 1 when the command file cannot be read.\n";
 
 bool is_help(const char* arg) {
     return std::strcmp(arg, "--") == 0 || std::strcmp(arg, "--help") == 0 ||
@@ -97,6 +99,13 @@ int main(int argc, char** argv) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return 1;
+    if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGTERM)) {
+        // The librarian was stopped before its own handling was in place (it made nothing
+        // yet): end the same way, so the caller sees the interrupt, not a failure code.
+        const int sig = WTERMSIG(status);
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    }
     int result = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (result == 0) std::fputs("complete.\n", stdout);
     return result;

@@ -19,6 +19,7 @@ $TOL_INF	03FH, 0100H, 02H, 020A0H, 00H
 	EXTRN	_@NRAT06
 	EXTRN	_@KREG13
 	EXTRN	_@KREG14
+	PUBLIC	_isr_saver_temp
 	PUBLIC	_isr_temp
 	PUBLIC	_isr_leaf
 	PUBLIC	_isr_savern
@@ -34,9 +35,11 @@ $TOL_INF	03FH, 0100H, 02H, 020A0H, 00H
 	PUBLIC	_isr_savern
 	PUBLIC	_isr_leaf
 	PUBLIC	_isr_temp
+	PUBLIC	_isr_saver_temp
 	PUBLIC	_@vect04
 	PUBLIC	_@vect06
 	PUBLIC	_@vect08
+	PUBLIC	_@vect0a
 	PUBLIC	_@vect0c
 	PUBLIC	_@vect0e
 	PUBLIC	_@vect10
@@ -45,23 +48,23 @@ $TOL_INF	03FH, 0100H, 02H, 020A0H, 00H
 _n:	DS	(2)
 _out:	DS	(2)
 
-; line    10
-; line    10
-; line    13
+; line    11
+; line    11
+; line    14
 
 @@CODE	CSEG
 _leaf:
 	movw	_@NRAT00,ax	; v 				;[INF] 2, 6
-; line    14
+; line    15
 	movw	ax,_@NRAT00	; v 				;[INF] 2, 6
 	movw	bc,#03H	; 3 					;[INF] 3, 6
 	call	!@@iumul					;[INF] 3, 7
 	movw	hl,ax						;[INF] 1, 4
-; line    15
-	addw	ax,#07H	; 7 					;[INF] 3, 6
 ; line    16
+	addw	ax,#07H	; 7 					;[INF] 3, 6
+; line    17
 	ret							;[INF] 1, 6
-; line    18
+; line    19
 _isr_none:
 	push	ax						;[INF] 1, 4
 	push	bc						;[INF] 1, 4
@@ -77,7 +80,7 @@ _isr_none:
 	movw	ax,!_n						;[INF] 3,10
 	call	!_leaf						;[INF] 3, 7
 	movw	!_out,ax					;[INF] 3,10
-; line    18
+; line    19
 	pop	ax						;[INF] 1, 4
 	movw	_@NRAT06,ax					;[INF] 2, 6
 	pop	ax						;[INF] 1, 4
@@ -90,7 +93,7 @@ _isr_none:
 	pop	bc						;[INF] 1, 4
 	pop	ax						;[INF] 1, 4
 	reti							;[INF] 1, 6
-; line    19
+; line    20
 _isr_bank:
 	sel	rb2						;[INF] 2, 4
 	movw	ax,_@NRAT00					;[INF] 2, 6
@@ -104,7 +107,7 @@ _isr_bank:
 	movw	ax,!_n						;[INF] 3,10
 	call	!_leaf						;[INF] 3, 7
 	movw	!_out,ax					;[INF] 3,10
-; line    19
+; line    20
 	pop	ax						;[INF] 1, 4
 	movw	_@NRAT06,ax					;[INF] 2, 6
 	pop	ax						;[INF] 1, 4
@@ -114,30 +117,30 @@ _isr_bank:
 	pop	ax						;[INF] 1, 4
 	movw	_@NRAT00,ax					;[INF] 2, 6
 	reti							;[INF] 1, 6
-; line    21
+; line    22
 _isr_saver:
 	push	ax						;[INF] 1, 4
 	push	bc						;[INF] 1, 4
 	push	de						;[INF] 1, 4
 	push	hl						;[INF] 1, 4
-; line    22
+; line    23
 	movw	ax,!_n						;[INF] 3,10
 	incw	ax						;[INF] 1, 4
 	movw	de,ax						;[INF] 1, 4
-; line    23
+; line    24
 	call	!_leaf						;[INF] 3, 7
 	xch	a,x						;[INF] 1, 2
 	add	a,e						;[INF] 2, 4
 	xch	a,x						;[INF] 1, 2
 	addc	a,d						;[INF] 2, 4
 	movw	!_out,ax					;[INF] 3,10
-; line    24
+; line    25
 	pop	hl						;[INF] 1, 4
 	pop	de						;[INF] 1, 4
 	pop	bc						;[INF] 1, 4
 	pop	ax						;[INF] 1, 4
 	reti							;[INF] 1, 6
-; line    25
+; line    26
 _isr_savern:
 	push	ax						;[INF] 1, 4
 	push	bc						;[INF] 1, 4
@@ -153,7 +156,7 @@ _isr_savern:
 	movw	ax,!_n						;[INF] 3,10
 	call	!_leaf						;[INF] 3, 7
 	movw	!_out,ax					;[INF] 3,10
-; line    25
+; line    26
 	pop	ax						;[INF] 1, 4
 	movw	_@NRAT06,ax					;[INF] 2, 6
 	pop	ax						;[INF] 1, 4
@@ -166,7 +169,7 @@ _isr_savern:
 	pop	bc						;[INF] 1, 4
 	pop	ax						;[INF] 1, 4
 	reti							;[INF] 1, 6
-; line    26
+; line    27
 _isr_leaf:
 	push	ax						;[INF] 1, 4
 	push	bc						;[INF] 1, 4
@@ -186,7 +189,7 @@ _isr_leaf:
 	movw	ax,!_n						;[INF] 3,10
 	call	!_leaf						;[INF] 3, 7
 	movw	!_out,ax					;[INF] 3,10
-; line    26
+; line    27
 	pop	ax						;[INF] 1, 4
 	movw	_@KREG14,ax					;[INF] 2, 6
 	pop	ax						;[INF] 1, 4
@@ -203,7 +206,7 @@ _isr_leaf:
 	pop	bc						;[INF] 1, 4
 	pop	ax						;[INF] 1, 4
 	reti							;[INF] 1, 6
-; line    28
+; line    29
 _isr_temp:
 	push	ax						;[INF] 1, 4
 	movw	ax,_@NRAT00					;[INF] 2, 6
@@ -214,13 +217,13 @@ _isr_temp:
 	push	ax						;[INF] 1, 4
 	movw	ax,_@NRAT06					;[INF] 2, 6
 	push	ax						;[INF] 1, 4
-; line    30
+; line    31
 	movw	ax,!_n						;[INF] 3,10
 	incw	ax						;[INF] 1, 4
 	movw	_@NRAT00,ax	; t 				;[INF] 2, 6
-; line    31
-	movw	!_out,ax					;[INF] 3,10
 ; line    32
+	movw	!_out,ax					;[INF] 3,10
+; line    33
 	pop	ax						;[INF] 1, 4
 	movw	_@NRAT06,ax					;[INF] 2, 6
 	pop	ax						;[INF] 1, 4
@@ -231,6 +234,39 @@ _isr_temp:
 	movw	_@NRAT00,ax					;[INF] 2, 6
 	pop	ax						;[INF] 1, 4
 	reti							;[INF] 1, 6
+; line    35
+_isr_saver_temp:
+	push	ax						;[INF] 1, 4
+	push	bc						;[INF] 1, 4
+	push	hl						;[INF] 1, 4
+	movw	ax,_@NRAT00					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT02					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT04					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+	movw	ax,_@NRAT06					;[INF] 2, 6
+	push	ax						;[INF] 1, 4
+; line    37
+	movw	ax,!_n						;[INF] 3,10
+	call	!_leaf						;[INF] 3, 7
+	movw	_@NRAT00,ax	; t 				;[INF] 2, 6
+; line    38
+	incw	ax						;[INF] 1, 4
+	movw	!_out,ax					;[INF] 3,10
+; line    39
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT06,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT04,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT02,ax					;[INF] 2, 6
+	pop	ax						;[INF] 1, 4
+	movw	_@NRAT00,ax					;[INF] 2, 6
+	pop	hl						;[INF] 1, 4
+	pop	bc						;[INF] 1, 4
+	pop	ax						;[INF] 1, 4
+	reti							;[INF] 1, 6
 
 @@VECT04	CSEG	AT    0004H
 _@vect04:
@@ -239,8 +275,8 @@ _@vect06:
 	DW	_isr_bank
 _@vect08:
 	DW	_isr_saver
-
-@@VECT0C	CSEG	AT    000CH
+_@vect0a:
+	DW	_isr_saver_temp
 _@vect0c:
 	DW	_isr_leaf
 _@vect0e:
@@ -254,48 +290,55 @@ _@vect10:
 ;
 ; $FILE @W@/zm2.c
 ;
-; $FUNC leaf(13)
+; $FUNC leaf(14)
 ;	ax=(int v:ax)
 ;	CODE SIZE= 15 bytes, CLOCK_SIZE= 41 clocks, STACK_SIZE= 2 bytes
 ;
-; $FUNC isr_none(18)
+; $FUNC isr_none(19)
 ;	void=(void)
 ;	CODE SIZE= 40 bytes, CLOCK_SIZE= 137 clocks, STACK_SIZE= 16 bytes
-;
-; $CALL leaf(18)
-;	ax=(int:ax)
-;
-; $FUNC isr_bank(19)
-;	void=(void)
-;	CODE SIZE= 36 bytes, CLOCK_SIZE= 117 clocks, STACK_SIZE= 10 bytes
 ;
 ; $CALL leaf(19)
 ;	ax=(int:ax)
 ;
-; $FUNC isr_saver(21)
+; $FUNC isr_bank(20)
+;	void=(void)
+;	CODE SIZE= 36 bytes, CLOCK_SIZE= 117 clocks, STACK_SIZE= 10 bytes
+;
+; $CALL leaf(20)
+;	ax=(int:ax)
+;
+; $FUNC isr_saver(22)
 ;	void=(void)
 ;	CODE SIZE= 26 bytes, CLOCK_SIZE= 85 clocks, STACK_SIZE= 10 bytes
 ;
-; $CALL leaf(23)
+; $CALL leaf(24)
 ;	ax=(int:ax)
 ;
-; $FUNC isr_savern(25)
+; $FUNC isr_savern(26)
 ;	void=(void)
 ;	CODE SIZE= 40 bytes, CLOCK_SIZE= 137 clocks, STACK_SIZE= 16 bytes
-;
-; $CALL leaf(25)
-;	ax=(int:ax)
-;
-; $FUNC isr_leaf(26)
-;	void=(void)
-;	CODE SIZE= 52 bytes, CLOCK_SIZE= 173 clocks, STACK_SIZE= 20 bytes
 ;
 ; $CALL leaf(26)
 ;	ax=(int:ax)
 ;
-; $FUNC isr_temp(28)
+; $FUNC isr_leaf(27)
+;	void=(void)
+;	CODE SIZE= 52 bytes, CLOCK_SIZE= 173 clocks, STACK_SIZE= 20 bytes
+;
+; $CALL leaf(27)
+;	ax=(int:ax)
+;
+; $FUNC isr_temp(29)
 ;	void=(void)
 ;	CODE SIZE= 36 bytes, CLOCK_SIZE= 124 clocks, STACK_SIZE= 10 bytes
+;
+; $FUNC isr_saver_temp(35)
+;	void=(void)
+;	CODE SIZE= 43 bytes, CLOCK_SIZE= 147 clocks, STACK_SIZE= 16 bytes
+;
+; $CALL leaf(37)
+;	ax=(int:ax)
 
 ; Target chip : Q3V0A12
 ; Device file : V1.00 

@@ -1,11 +1,12 @@
-/* Static-model interrupt functions: one per save word, each calling a leaf, and one that
-   calls nothing but keeps __temp variables. */
+/* Static-model interrupt functions: one per save word, each calling a leaf, one that calls
+   nothing but keeps __temp variables, a SAVE_R one with __temp variables and a call. */
 #pragma interrupt INTTM0 isr_none
 #pragma interrupt INTP0 isr_bank rb2
 #pragma interrupt INTP1 isr_saver SAVE_R
 #pragma interrupt INTAD isr_savern SAVE_RN
 #pragma interrupt INTSR isr_leaf LEAFWORK 3
 #pragma interrupt INTST isr_temp
+#pragma interrupt INTP2 isr_saver_temp SAVE_R
 
 int n, out;
 
@@ -29,4 +30,10 @@ __interrupt void isr_temp(void)
     __temp int t;
     t = n + 1;
     out = t;
+}
+__interrupt void isr_saver_temp(void)
+{
+    __temp int t;
+    t = leaf(n);
+    out = t + 1;
 }
