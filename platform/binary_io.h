@@ -64,13 +64,15 @@ class ByteReader {
     std::string fixed_text(size_t n) {
         auto b = bytes(n);
         size_t len = 0;
-        while (len < b.size() && b[len] != 0) ++len;
+        while (len < b.size() && b[len] != 0)
+            ++len;
         return std::string(reinterpret_cast<const char*>(b.data()), len);
     }
     // A NUL-terminated text; fails when no NUL is found before the end.
     std::string cstring() {
         size_t start = pos_;
-        while (pos_ < data_.size() && data_[pos_] != 0) ++pos_;
+        while (pos_ < data_.size() && data_[pos_] != 0)
+            ++pos_;
         if (pos_ >= data_.size()) {
             failed_ = true;
             pos_ = data_.size();
@@ -96,29 +98,60 @@ class ByteReader {
     bool failed_ = false;
 };
 
+// Little-endian stores into a record being filled in place (ByteWriter::append).
+inline void store_u16(uint8_t* p, uint16_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+inline void store_u32(uint8_t* p, uint32_t v) {
+    store_u16(p, uint16_t(v));
+    store_u16(p + 2, uint16_t(v >> 16));
+}
+
+// Fields go straight into storage that grows ahead of them: one room check and a few stores
+// each, no zero-fill or size bookkeeping of the vector per field.
 class ByteWriter {
   public:
-    std::vector<uint8_t>& data() { return buf_; }
-    const std::vector<uint8_t>& data() const { return buf_; }
-    size_t size() const { return buf_.size(); }
+    // The bytes written so far (the storage ahead of them is dropped first; writing more
+    // afterwards is fine).
+    std::vector<uint8_t>& data() {
+        buf_.resize(len_);
+        return buf_;
+    }
+    const std::vector<uint8_t>& data() const {
+        buf_.resize(len_);
+        return buf_;
+    }
+    size_t size() const { return len_; }
+    // Storage for n bytes in all, taken at once.
+    void reserve(size_t n) {
+        if (n > buf_.size()) buf_.resize(n);
+    }
 
-    // Each field is one append (one capacity check), not one per byte.
-    void u8(uint8_t v) { buf_.push_back(v); }
+    // n bytes at the end, counted as written, to fill in at once (store_u16 / store_u32):
+    // a fixed record costs one room check. The pointer holds until the next write.
+    uint8_t* append(size_t n) { return room(n); }
+
+    void u8(uint8_t v) { *room(1) = v; }
     void u16(uint16_t v) { put<2>(v); }
     void u24(uint32_t v) { put<3>(v); }
     void u32(uint32_t v) { put<4>(v); }
-    void bytes(std::span<const uint8_t> b) { buf_.insert(buf_.end(), b.begin(), b.end()); }
+    void bytes(std::span<const uint8_t> b) {
+        if (!b.empty()) std::memcpy(room(b.size()), b.data(), b.size());
+    }
     // Text padded with NULs (or cut) to exactly n bytes.
     void fixed_text(std::string_view s, size_t n) {
         size_t k = s.size() < n ? s.size() : n;
-        buf_.insert(buf_.end(), s.begin(), s.begin() + k);
-        buf_.insert(buf_.end(), n - k, 0);
+        uint8_t* p = room(n);
+        if (k) std::memcpy(p, s.data(), k);
+        std::memset(p + k, 0, n - k);
     }
     void cstring(std::string_view s) {
-        buf_.insert(buf_.end(), s.begin(), s.end());
-        buf_.push_back(0);
+        uint8_t* p = room(s.size() + 1);
+        if (!s.empty()) std::memcpy(p, s.data(), s.size());
+        p[s.size()] = 0;
     }
-    void zeros(size_t n) { buf_.insert(buf_.end(), n, 0); }
+    void zeros(size_t n) { std::memset(room(n), 0, n); }
     // Patches a field written earlier.
     void put_u16_at(size_t off, uint16_t v) {
         buf_[off] = uint8_t(v);
@@ -130,15 +163,28 @@ class ByteWriter {
     }
 
   private:
+    // n bytes to write at the end, counted as written.
+    uint8_t* room(size_t n) {
+        if (buf_.size() - len_ < n) grow(n);
+        uint8_t* p = buf_.data() + len_;
+        len_ += n;
+        return p;
+    }
+    [[gnu::noinline]] void grow(size_t n) {
+        size_t want = buf_.size() * 2;
+        if (want < buf_.capacity()) want = buf_.capacity();
+        if (want < len_ + n) want = len_ + n;
+        buf_.resize(want < 64 ? 64 : want);
+    }
     // The low N bytes of v, least significant first.
     template <size_t N> void put(uint32_t v) {
-        const size_t at = buf_.size();
-        buf_.resize(at + N);
-        uint8_t* p = buf_.data() + at;
+        uint8_t* p = room(N);
         for (size_t i = 0; i < N; ++i)
             p[i] = uint8_t(v >> (8 * i));
     }
-    std::vector<uint8_t> buf_;
+    // Storage: bytes [0, len_) are written, the rest is room ahead.
+    mutable std::vector<uint8_t> buf_;
+    size_t len_ = 0;
 };
 
 } // namespace q3v::platform

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -17,6 +18,26 @@
 #include <utility>
 
 namespace q3v::platform {
+
+namespace {
+
+// Puts `temp` in the place of `path` at once. Over an existing regular file the two names
+// are exchanged and the old file (now at `temp`) removed: a plain rename onto an existing
+// file makes some file systems (ext4) write the new file's data out first, which costs
+// milliseconds a run. Otherwise, or where exchanging fails, a plain rename.
+bool replace_file(const std::string& temp, const std::string& path) {
+#ifdef RENAME_EXCHANGE
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(temp.c_str());
+        return true;
+    }
+#endif
+    return std::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+} // namespace
 
 OutputFile::OutputFile(OutputFile&& other) noexcept {
     *this = std::move(other);
@@ -134,7 +155,7 @@ bool OutputFile::commit() {
         ok = false;
         e = EEXIST;
     }
-    if (ok && std::rename(temp_.c_str(), path_.c_str()) != 0) {
+    if (ok && !replace_file(temp_, path_)) {
         ok = false;
         e = errno;
     }

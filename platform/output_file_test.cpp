@@ -38,6 +38,28 @@ TEST(OutputFile, CommitReplacesAtOnce) {
     EXPECT_EQ(d.listing(), "a.rel\n");
 }
 
+// Replacing behaves as a rename: another name of the old file keeps the old contents, the
+// new file has its own mode, and nothing is left beside it; a new name is simply created.
+TEST(OutputFile, CommitOverAFileWithAnotherNameLeavesThatNameTheOldFile) {
+    ScratchDir d;
+    const std::string out = d.write("a.rel", "old");
+    ASSERT_EQ(::link(out.c_str(), (d / "b.rel").c_str()), 0);
+    for (const std::string& name : {out, d / "c.rel"}) {
+        OutputFile f;
+        ASSERT_TRUE(f.open(name));
+        fputs("new", f.stream());
+        ASSERT_TRUE(f.commit());
+        EXPECT_EQ(contents(name), "new");
+    }
+    EXPECT_EQ(contents(d / "b.rel"), "old");
+    struct stat a, b;
+    ASSERT_EQ(stat(out.c_str(), &a), 0);
+    ASSERT_EQ(stat((d / "b.rel").c_str(), &b), 0);
+    EXPECT_NE(a.st_ino, b.st_ino);
+    EXPECT_EQ(a.st_nlink, 1u);
+    EXPECT_EQ(d.listing(), "a.rel\nb.rel\nc.rel\n");
+}
+
 TEST(OutputFile, AbandonAndDestroyLeaveNoPartialFile) {
     ScratchDir d;
     const std::string kept = d.write("kept.lst", "previous");

@@ -153,7 +153,7 @@ void Assembler::run_pass(int pass) {
     exprs_.set_keep_calls(replay && pass == 1);
     if (replay && pass == 1) {
         kept_lines_.clear();
-        parser.keep_lines(&kept_lines_);
+        parser.keep_lines(&kept_lines_, source_text_.size());
     } else if (replay) {
         kept_lines_.rewind();
         parser.replay_lines(&kept_lines_);

@@ -44,6 +44,7 @@ class Assembler {
     int run();
 
     Settings& settings() { return settings_; }
+    size_t source_size() const { return source_text_.size(); }
     Diagnostics& diag() { return diag_; }
     MemoryPool& pool() { return pool_; }
     SymbolTable& symbols() { return symbols_; }

@@ -171,12 +171,17 @@ bool Encoder::in_code_segment() {
     return true;
 }
 
+void Encoder::size_repeats(size_t source_bytes) {
+    const size_t slots = slots_for_source(source_bytes, size_t{1} << kMaxRepeatBits);
+    repeat_shift_ = 32 - std::countr_zero(slots);
+    repeats_ = std::make_unique<Repeat[]>(slots);
+}
+
 bool Encoder::repeat(uint32_t origin) {
     const Repeat& r = repeat_slot(origin);
     const Segment* s = segs_.current();
     const bool pass2 = a_.pass() == 2;
-    if (r.origin != origin || !(pass2 ? r.count : r.size) || !s || s->type != kSegCode)
-        return false;
+    if (!r.holds(origin) || !(pass2 ? r.count : r.size) || !s || s->type != kSegCode) return false;
     if (pass2)
         segs_.emit(r.bytes, r.count);
     else
@@ -191,7 +196,7 @@ void Encoder::note_repeat(const Statement& st, uint64_t reports, uint8_t size, c
         count > sizeof(Repeat::bytes))
         return;
     Repeat& r = repeat_slot(st.origin);
-    if (r.origin != st.origin) r = Repeat{st.origin};
+    if (!r.holds(st.origin)) r = Repeat{~st.origin, 0, 0, {}};
     if (bytes) {
         r.count = static_cast<uint8_t>(count);
         std::memcpy(r.bytes, bytes, count);

@@ -4,8 +4,10 @@
 // current code segment. Automatic branches ("BR expr") take their short or long form.
 #pragma once
 
+#include "asm/assembler/table_size.h"
 #include "asm/formats/instruction_set.h"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -50,18 +52,25 @@ class Encoder {
     // followed from the text alone (no message, no field taken from the location). False,
     // with nothing done, when that is not known or the line is not in a code segment.
     bool repeat(uint32_t origin);
+    // Before pass 1: the table of plain lines for a source of this many bytes.
+    void size_repeats(size_t source_bytes);
 
   private:
     bool in_code_segment();
     void place_branch(Segment& seg, const EvalResult& r, const ExprNode* expr, Symbol* alone);
+    // All zero is an empty slot (zero-filled at once): the key is the complement of the
+    // origin, and no line has origin kNoOrigin.
     struct Repeat {
-        uint32_t origin = 0xFFFFFFFF;
-        uint8_t size = 0;  // pass 1
-        uint8_t count = 0; // pass 2: bytes known
-        uint8_t bytes[8] = {};
+        uint32_t key;
+        uint8_t size;  // pass 1
+        uint8_t count; // pass 2: bytes known
+        uint8_t bytes[8];
+        bool holds(uint32_t origin) const { return key == ~origin; }
     };
-    static constexpr size_t kRepeats = size_t{1} << 14;
-    Repeat& repeat_slot(uint32_t origin) const { return repeats_[(origin * 0x9E3779B1u) >> 18]; }
+    static constexpr int kMaxRepeatBits = 14;
+    Repeat& repeat_slot(uint32_t origin) const {
+        return repeats_[(origin * 0x9E3779B1u) >> repeat_shift_];
+    }
     void note_repeat(const Statement& st, uint64_t reports, uint8_t size, const uint8_t* bytes,
                      size_t count);
 
@@ -69,7 +78,8 @@ class Encoder {
     SegmentTable& segs_;
     ValueRules& rules_;
     formats::FormCache forms_;
-    std::unique_ptr<Repeat[]> repeats_ = std::make_unique<Repeat[]>(kRepeats);
+    int repeat_shift_ = 32 - std::countr_zero(kFewestSlots);
+    std::unique_ptr<Repeat[]> repeats_ = std::make_unique<Repeat[]>(kFewestSlots);
 };
 
 } // namespace q3v::asm_

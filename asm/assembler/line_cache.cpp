@@ -1,12 +1,15 @@
 #include "asm/assembler/line_cache.h"
 
 #include "asm/assembler/name_hash.h"
+#include "asm/assembler/table_size.h"
 
 #include <cstring>
 
 namespace q3v::asm_ {
 
-LineCache::LineCache() : slots_(std::make_unique<Slot[]>(kSlots)) {}
+LineCache::LineCache(size_t source_bytes)
+    : mask_(slots_for_source(source_bytes, kMaxSlots) - 1),
+      slots_(std::make_unique<Slot[]>(mask_ + 1)) {}
 
 std::string_view LineCache::line_text(std::string_view window) {
     const size_t n = window.size() < kMaxText ? window.size() : kMaxText;
@@ -15,32 +18,14 @@ std::string_view LineCache::line_text(std::string_view window) {
     return window.substr(0, static_cast<size_t>(static_cast<const char*>(end) - window.data()) + 1);
 }
 
-// Eight bytes at a time, the last up to sixteen through overlapping loads.
 uint32_t LineCache::hash(std::string_view text) {
-    constexpr uint64_t kMul = 0x9E3779B97F4A7C15u;
-    const char* p = text.data();
-    size_t n = text.size();
-    uint64_t h = n * kMul;
-    auto mix = [&h](uint64_t w) {
-        h = (h ^ w) * kMul;
-        h ^= h >> 32;
-    };
-    for (; n > 16; p += 8, n -= 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        mix(w);
-    }
-    uint64_t lo, hi;
-    load_short(p, n, lo, hi);
-    mix(lo);
-    mix(hi);
-    return static_cast<uint32_t>(h);
+    return name_hash(text.data(), text.size());
 }
 
 void LineCache::add(std::string_view text, uint32_t hash, const uint8_t* record) {
     // An end mark inside the text ends the input when it is read: never the same line.
     if (text.size() > kMaxText || std::memchr(text.data(), 0x1A, text.size())) return;
-    slots_[hash & kMask] = {text.data(), hash, static_cast<uint32_t>(text.size()), record};
+    slots_[hash & mask_] = {text.data(), hash, static_cast<uint32_t>(text.size()), record};
 }
 
 } // namespace q3v::asm_

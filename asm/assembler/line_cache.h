@@ -18,7 +18,8 @@ class LineCache {
     // Longer lines are not looked up: their parse costs far more than a miss.
     static constexpr size_t kMaxText = 160;
 
-    LineCache();
+    // Slots for a source of this many bytes (the largest table by default).
+    explicit LineCache(size_t source_bytes = SIZE_MAX);
 
     // The line at the start of `window` up to and including its line end; empty when the
     // line end is not within kMaxText bytes.
@@ -27,7 +28,7 @@ class LineCache {
 
     // The record kept for a line of this text, or null.
     const uint8_t* find(std::string_view text, uint32_t hash) const {
-        const Slot& s = slots_[hash & kMask];
+        const Slot& s = slots_[hash & mask_];
         if (s.hash != hash || s.length != text.size() ||
             std::memcmp(s.text, text.data(), text.size()) != 0)
             return nullptr;
@@ -37,14 +38,18 @@ class LineCache {
     // A later line of another text that falls on the same slot takes its place.
     void add(std::string_view text, uint32_t hash, const uint8_t* record);
 
+    size_t slot_count() const { return mask_ + 1; }
+
   private:
-    static constexpr size_t kSlots = size_t{1} << 14, kMask = kSlots - 1;
+    // Direct-mapped: where texts fall on one slot the later one stays.
+    static constexpr size_t kMaxSlots = size_t{1} << 14;
     struct Slot {
         const char* text = nullptr;
         uint32_t hash = 0;
         uint32_t length = 0;
         const uint8_t* record = nullptr;
     };
+    size_t mask_;
     std::unique_ptr<Slot[]> slots_;
 };
 

@@ -1,4 +1,5 @@
 #include "asm/assembler/line_cache.h"
+#include "asm/assembler/table_size.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,35 @@ TEST(LineCache, FindsOnlyTheSameText) {
     // A text whose hash falls on a taken slot takes it over.
     cache.add(two, LineCache::hash(one), &records[2]);
     EXPECT_EQ(cache.find(one, LineCache::hash(one)), nullptr);
+}
+
+TEST(LineCache, TableGrowsWithTheSourceUpToItsLargestSize) {
+    struct Case {
+        size_t source_bytes, slots;
+    } cases[] = {
+        {0, kFewestSlots},
+        {1024, kFewestSlots},
+        {1028, 512},
+        {4 * 1000, 1024},
+        {4 * 1024, 1024},
+        {90'000, size_t{1} << 14},
+        {size_t{1} << 30, size_t{1} << 14},
+        {SIZE_MAX, size_t{1} << 14},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LineCache(c.source_bytes).slot_count(), c.slots) << c.source_bytes;
+    // The smallest table still tells texts apart and keeps what it was given.
+    LineCache small(0);
+    std::string texts[2 * kFewestSlots];
+    for (size_t i = 0; i < std::size(texts); ++i)
+        texts[i] = "\tMOV\tA, #" + std::to_string(i) + "\n";
+    const uint8_t record = 0;
+    small.add(texts[7], LineCache::hash(texts[7]), &record);
+    size_t found = 0;
+    for (const std::string& t : texts)
+        found += small.find(t, LineCache::hash(t)) != nullptr;
+    EXPECT_EQ(found, 1u);
+    EXPECT_EQ(small.find(texts[7], LineCache::hash(texts[7])), &record);
 }
 
 TEST(LineCache, HashSeesEveryByte) {

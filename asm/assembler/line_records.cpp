@@ -267,19 +267,28 @@ void LineRecords::place_records(fm::ObjectModule& m, bool regroup,
     m.lines.clear();
     if (!regroup) {
         // Each code segment's records stay in the order made, but a segment entered again
-        // after another one keeps all its records in one window.
-        std::vector<std::vector<size_t>> by_section(m.sections.size());
-        for (size_t k = 0; k < sections_.size(); ++k)
-            if (sections_[k] >= 1 && sections_[k] <= m.sections.size())
-                by_section[sections_[k] - 1].push_back(k);
-        for (size_t i = 0; i < m.sections.size(); ++i) {
+        // after another one keeps all its records in one window: counted per segment
+        // first, then each record goes straight to its place.
+        const size_t n = m.sections.size();
+        std::vector<uint32_t> next(n + 1, 0); // by section number: count, then next place
+        for (uint16_t sec : sections_)
+            if (sec >= 1 && sec <= n) ++next[sec];
+        uint32_t total = 0;
+        for (size_t i = 0; i < n; ++i) {
             fm::Section& s = m.sections[i];
+            const uint32_t count = next[i + 1];
             s.line_first = s.line_count = 0;
-            if (s.type() != fm::kSectionCode || by_section[i].empty()) continue;
-            s.line_first = static_cast<uint32_t>(m.lines.size());
-            s.line_count = static_cast<uint32_t>(by_section[i].size());
-            for (size_t k : by_section[i])
-                m.lines.push_back(lines_[k]);
+            next[i + 1] = total;
+            if (s.type() != fm::kSectionCode || !count) continue;
+            s.line_first = total;
+            s.line_count = count;
+            total += count;
+        }
+        m.lines.resize(total);
+        for (size_t k = 0; k < sections_.size(); ++k) {
+            const uint16_t sec = sections_[k];
+            if (sec >= 1 && sec <= n && m.sections[sec - 1].line_count)
+                m.lines[next[sec]++] = lines_[k];
         }
         return;
     }

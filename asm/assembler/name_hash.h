@@ -10,14 +10,6 @@
 
 namespace q3v::asm_ {
 
-// FNV-1a; never 0, which marks an empty slot.
-inline uint32_t name_hash(const char* p, size_t n) {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < n; ++i)
-        h = (h ^ static_cast<uint8_t>(p[i])) * 16777619u;
-    return h ? h : 1;
-}
-
 // A name of at most 15 bytes, zero-padded to 16: keyword and register slots hold their
 // names this way, so a lookup compares two words instead of calling a string compare.
 struct ShortKey {
@@ -52,6 +44,28 @@ inline void load_short(const char* p, size_t n, uint64_t& lo, uint64_t& hi) {
     } else {
         lo = 0;
     }
+}
+
+// Eight bytes at a time, the last up to sixteen through overlapping loads, so a short name
+// costs a few multiplies whatever its length; never 0, which marks an empty slot.
+inline uint32_t name_hash(const char* p, size_t n) {
+    constexpr uint64_t kMul = 0x9E3779B97F4A7C15u;
+    uint64_t h = n * kMul;
+    auto mix = [&h](uint64_t w) {
+        h = (h ^ w) * kMul;
+        h ^= h >> 32;
+    };
+    for (; n > 16; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        mix(w);
+    }
+    uint64_t lo, hi;
+    load_short(p, n, lo, hi);
+    mix(lo);
+    mix(hi);
+    const auto r = static_cast<uint32_t>(h);
+    return r ? r : 1;
 }
 
 // A word with its bytes 'a'..'z' in upper case (bytes from 0x80 on are left alone).

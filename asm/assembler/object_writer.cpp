@@ -244,9 +244,13 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
                               ? fm::kSectionAbsolute
                               : static_cast<int16_t>(s->segment);
         if (s->kind() == kUndefined && !s->is_external()) section = fm::kSectionAbsolute;
-        uint32_t value = s->kind() == kSegmentName ? 0 : sy.object_value(*s);
-        m.symbols.push_back(
-            fm::SymbolEntry::symbol(std::string(sy.name(*s)), value, section, type, cls));
+        // Built in place: one entry a symbol, without a temporary to move.
+        fm::SymbolEntry& e = m.symbols.emplace_back();
+        e.name = sy.name(*s);
+        e.value = s->kind() == kSegmentName ? 0 : sy.object_value(*s);
+        e.section = section;
+        e.type = type;
+        e.storage_class = cls;
     }
     // A C source's asm statements must name their local labels "?L..." (only sources with
     // the compiler's symbolic records: the preprocessor's labels are the user's own).

@@ -28,10 +28,10 @@ class Parser {
     // Pass 1 keeps the instruction lines of the main source that pass 2 can build again
     // without their text (the builder must keep its calls); pass 2 takes them. Pass 1 also
     // takes a line whose text it kept before from that line's record.
-    void keep_lines(LineReplay* to) {
+    void keep_lines(LineReplay* to, size_t source_bytes) {
         keep_ = to;
-        cache_ = to ? std::make_unique<LineCache>() : nullptr;
-        label_cache_ = to ? std::make_unique<LineCache>() : nullptr;
+        cache_ = to ? std::make_unique<LineCache>(source_bytes) : nullptr;
+        label_cache_ = to ? std::make_unique<LineCache>(source_bytes) : nullptr;
     }
     void replay_lines(LineReplay* from) { replay_ = from; }
 

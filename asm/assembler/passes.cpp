@@ -180,6 +180,7 @@ void StatementLayer::end_of_statement() {
 void StatementLayer::begin_pass(Assembler&, int pass) {
     statement_no_ = 0;
     ended_ = false;
+    if (pass == 1) encoder_.size_repeats(a_.source_size());
     lines_.begin_pass(pass);
     xref_.clear();
     xref_.set_recording(pass == 2 && a_.settings().list && a_.settings().xref_list);

@@ -65,7 +65,12 @@ std::string_view SymbolTable::name(const Symbol& s) const {
 }
 
 bool SymbolTable::same_name(const Symbol& s, std::string_view key, uint32_t h) const {
-    return s.hash == h && name(s) == key;
+    if (s.hash != h) return false;
+    // A short name is inline: compared in place, without measuring it first.
+    if (key.size() <= kShortName && s.inline_name[0])
+        return std::memcmp(s.inline_name, key.data(), key.size()) == 0 &&
+               s.inline_name[key.size()] == '\0';
+    return name(s) == key;
 }
 
 Symbol* SymbolTable::find(std::string_view name) const {
@@ -138,15 +143,6 @@ std::pair<Symbol*, bool> SymbolTable::find_or_enter_unindexed(std::string_view n
 
 std::pair<Symbol*, bool> SymbolTable::find_or_enter_exact(std::string_view name) {
     return enter_key(name, false);
-}
-
-bool SymbolTable::defined(const Symbol& s) const {
-    if (pass_ == 2) return (s.attribute & kAttrDefinedPass2) != 0;
-    return s.kind() != kUndefined || s.is_external();
-}
-
-void SymbolTable::mark_defined(Symbol& s) {
-    if (pass_ == 2) s.attribute |= kAttrDefinedPass2;
 }
 
 void SymbolTable::set_value(Symbol& s, uint16_t value) {

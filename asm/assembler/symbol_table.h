@@ -113,11 +113,17 @@ class SymbolTable {
     Symbol* find_macro(std::string_view name) const;
 
     std::string_view name(const Symbol& s) const;
-    bool defined(const Symbol& s) const;
+    // Asked for nearly every name read: inline.
+    bool defined(const Symbol& s) const {
+        if (pass_ == 2) return (s.attribute & kAttrDefinedPass2) != 0;
+        return s.kind() != kUndefined || s.is_external();
+    }
     // Pass 2: a non-SET symbol must get its pass-1 value, else E2410 (stored all the same).
     void set_value(Symbol& s, uint16_t value);
     void set_kind(Symbol& s, uint8_t kind);
-    void mark_defined(Symbol& s);
+    void mark_defined(Symbol& s) {
+        if (pass_ == 2) s.attribute |= kAttrDefinedPass2;
+    }
     // What a lookup of the name does to the symbol besides finding it (a line read again
     // without its text goes through here): a module name set aside is written after all.
     void note_use(Symbol& s) const {

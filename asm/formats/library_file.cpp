@@ -334,7 +334,7 @@ LibraryError write_library(const Library& lib, std::vector<uint8_t>& out) {
     if (pos > 0xFFFFFFFFull) return fail(LibraryFault::TooLarge, std::to_string(pos) + " bytes");
 
     ByteWriter w;
-    w.data().reserve(size_t(pos));
+    w.reserve(size_t(pos));
     w.bytes(std::span(reinterpret_cast<const uint8_t*>(kLibraryMagic.data()), kLibraryMagicSize));
     put_header(w, short_name_field(""), lib.index_date, uint32_t(index_size));
     w.u32(uint32_t(n));

@@ -9,6 +9,8 @@ namespace q3v::formats {
 
 using platform::ByteReader;
 using platform::ByteWriter;
+using platform::store_u16;
+using platform::store_u32;
 
 // ---------------------------------------------------------------------------------------
 // Tables
@@ -196,9 +198,10 @@ SectionHeader decode_section_header(ByteReader& r) {
 }
 
 void encode_block(ByteWriter& w, const BlockRecord& b) {
-    w.u32(b.address);
-    w.u32(b.offset);
-    w.u32(b.length);
+    uint8_t* p = w.append(kBlockRecordSize);
+    store_u32(p, b.address);
+    store_u32(p + 4, b.offset);
+    store_u32(p + 8, b.length);
 }
 
 BlockRecord decode_block(ByteReader& r) {
@@ -210,12 +213,12 @@ BlockRecord decode_block(ByteReader& r) {
 }
 
 void encode_relocation(ByteWriter& w, const Relocation& x) {
-    w.u16(x.type);
-    w.u8(0);
-    w.u8(0);
-    w.u32(x.offset);
-    w.u32(x.symbol);
-    w.u32(x.addend);
+    uint8_t* p = w.append(kRelocationSize);
+    store_u16(p, x.type);
+    store_u16(p + 2, 0);
+    store_u32(p + 4, x.offset);
+    store_u32(p + 8, x.symbol);
+    store_u32(p + 12, x.addend);
 }
 
 Relocation decode_relocation(ByteReader& r) {
@@ -229,9 +232,10 @@ Relocation decode_relocation(ByteReader& r) {
 }
 
 void encode_line(ByteWriter& w, const LineRecord& l) {
-    w.u32(l.address);
-    w.u16(l.line);
-    w.u16(l.source_kind);
+    uint8_t* p = w.append(kLineRecordSize);
+    store_u32(p, l.address);
+    store_u16(p + 4, l.line);
+    store_u16(p + 6, l.source_kind);
 }
 
 LineRecord decode_line(ByteReader& r) {
@@ -242,14 +246,25 @@ LineRecord decode_line(ByteReader& r) {
     return l;
 }
 
+namespace {
+
+// The fields after the name, in file order.
+void encode_symbol_fields(ByteWriter& w, uint32_t value, int16_t section, uint16_t type,
+                          uint8_t storage_class, uint8_t aux_count, uint16_t attribute) {
+    uint8_t* p = w.append(kSymbolEntrySize - 8);
+    store_u32(p, value);
+    store_u16(p + 4, uint16_t(section));
+    store_u16(p + 6, type);
+    p[8] = storage_class;
+    p[9] = aux_count;
+    store_u16(p + 10, attribute);
+}
+
+} // namespace
+
 void encode_symbol(ByteWriter& w, const RawSymbol& s) {
     w.bytes(s.name);
-    w.u32(s.value);
-    w.u16(uint16_t(s.section));
-    w.u16(s.type);
-    w.u8(s.storage_class);
-    w.u8(s.aux_count);
-    w.u16(s.attribute);
+    encode_symbol_fields(w, s.value, s.section, s.type, s.storage_class, s.aux_count, s.attribute);
 }
 
 RawSymbol decode_symbol(ByteReader& r) {
@@ -738,7 +753,7 @@ ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
         return fail(ObjectFault::CountOverflow, "module of " + std::to_string(total) + " bytes");
 
     ByteWriter w;
-    w.data().reserve(size_t(total));
+    w.reserve(size_t(total));
     FileHeader fh;
     fh.magic = kObjectMagic;
     fh.section_count = uint16_t(n);
@@ -808,20 +823,14 @@ ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
             w.bytes(b);
             continue;
         }
-        RawSymbol raw;
         if (s.name.size() > kSymbolInlineName) {
-            for (size_t k = 0; k < 4; ++k)
-                raw.name[4 + k] = uint8_t(name_offsets[i] >> (8 * k));
+            w.u32(0);
+            w.u32(name_offsets[i]);
         } else {
-            std::copy(s.name.begin(), s.name.end(), raw.name.begin());
+            w.fixed_text(s.name, kSymbolInlineName);
         }
-        raw.value = s.value;
-        raw.section = s.section;
-        raw.type = s.type;
-        raw.storage_class = s.storage_class;
-        raw.aux_count = s.aux_count;
-        raw.attribute = s.attribute;
-        encode_symbol(w, raw);
+        encode_symbol_fields(w, s.value, s.section, s.type, s.storage_class, s.aux_count,
+                             s.attribute);
     }
     if (!m.symbols.empty()) w.bytes(strings.finish());
     out = std::move(w.data());
