@@ -1071,9 +1071,9 @@ bool mixed_operands(ENode* l, ENode* r, bool add) {
         movnode(l, r);
         return true;
     }
-    // An unsigned char minus a word does not commute: the byte is widened to the word's
-    // type and the word subtraction follows.
-    if (!add && lk == kTyUchar && int_kind(rk)) cg_cast(l, n_type(r), 1);
+    // An unsigned char or a bit minus a word does not commute: the narrow operand is widened
+    // to the word's type and the word subtraction follows.
+    if (!add && (lk == kTyUchar || lk == kTyBit) && int_kind(rk)) cg_cast(l, n_type(r), 1);
     const bool bit_right = int_kind(lk) && rk == kTyBit;
     if (bit_right || (add && lk == kTyBit && int_kind(rk))) {
         ENode* word = bit_right ? l : r;

@@ -418,10 +418,7 @@ void apply_bit(std::uint8_t op, ENode* n) {
         ENode* var = expr_node(n_left(n));
         cg_exp(var);
         const std::uint32_t bit = n_sym(n);
-        if (var->w[0] == kSfr)
-            cemit4(op, kBitSfr, n_sym(var), bit);
-        else
-            cemit4(op, kBitSaddr, n_sym(var), (n_ofs(var) << 8) | bit);
+        cemit4(op, var->w[0] == kSfr ? kBitSfr : kBitSaddr, n_sym(var), (n_ofs(var) << 8) | bit);
         return;
     }
     if (s == kInReg) {
@@ -431,7 +428,7 @@ void apply_bit(std::uint8_t op, ENode* n) {
         return;
     }
     if (s == kSfr) {
-        cemit4(op, kBitSfr, n_sym(n), n_bit(n));
+        cemit4(op, kBitSfr, n_sym(n), (n_ofs(n) << 8) | n_bit(n));
         return;
     }
     if (s == kRtArea) {

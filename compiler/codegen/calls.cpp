@@ -10,6 +10,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 
@@ -572,7 +573,8 @@ void cg_call(ENode* node, ENode* func, ENode* args) {
         const bool bit200 = (code_bits & 0x200) != 0;
         if (c.noauto_fail || c.noauto_bytes >= 7 || (bit200 && c.noauto_bytes >= 3)) cg_error(705);
     }
-    if (res.reg != ~0u) claim(res.reg, node);
+    const bool bit = type_kind(ret_type) == kTyBit;
+    if (res.reg != ~0u && !bit) claim(res.reg, node);
     if (c.reg_iface) kreg_after_call(ks, st);
     release_stack(c, type_kind(ret_type));
     restrtarg(rtsaved);
@@ -585,9 +587,15 @@ void cg_call(ENode* node, ENode* func, ENode* args) {
         node->w[0] = 0;
         return;
     }
+    if (bit) {
+        // The bit waits in CY while the stack is released and the saved pairs come back
+        // (pops leave the flags); then it goes into A, whose owner may just have come back.
+        node->w[0] = kInCarry;
+        bit_to_a(node);
+        return;
+    }
     node->w[0] = (rk == kTyStruct || rk == kTyUnion) ? kIndirect : kInReg;
     n_reg(node) = res.reg;
-    if (rk == kTyBit) cemit4(kRolc, 4, A, 1);
 }
 
 } // namespace q3v::cg

@@ -672,8 +672,10 @@ bool bit_place(ENode* n, BitPlace& p) {
         freereg(n_reg(n));
         return true;
     case kOpBitOf: {
-        // v.n: the variable's own bit, by the SFR form when the variable is an SFR.
+        // v.n: the variable's own bit, by the SFR form when the variable is an SFR (known
+        // once the variable is evaluated).
         ENode* v = expr_node(n->w[3]);
+        if (v != nullptr) cg_exp(v);
         const bool sfr = v != nullptr && v->w[0] == kSfr;
         p = {std::uint8_t(sfr ? 1 : 0), v ? n_sym(v) : 0, ((v ? n_ofs(v) : 0) << 8) | n_sym(n)};
         return true;
@@ -818,8 +820,16 @@ std::uint32_t bit_pair_in_a(std::uint32_t op, ENode* left, ENode* right) {
     if (in_register(right) || in_register(left)) {
         ENode* into_a = in_register(left) ? left : right;
         ENode* other = into_a == left ? right : left;
-        cg_cregload(A, into_a);
-        bitop(kMov1, other);
+        if (in_register(other)) {
+            // Both in registers: the other reaches CY through A first (the one already in
+            // A goes there), then the first comes into A, which a move leaves CY alone.
+            if (n_reg(into_a) == A) std::swap(into_a, other);
+            bitop(kMov1, other);
+            cg_cregload(A, into_a);
+        } else {
+            cg_cregload(A, into_a);
+            bitop(kMov1, other);
+        }
         cemit4(kRolc, 4, A, 1);
         cemit4(16, 2, A, 3); // and a,#3
         if (into_a == right) op = cc_reverse(op);

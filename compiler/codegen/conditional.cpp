@@ -7,6 +7,7 @@
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/relations.h"
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
@@ -19,9 +20,11 @@ namespace {
 
 enum class Arm { Byte, Word, Long, None };
 
+// A bit arm ends in A like a char: left in CY, the operand loaded beside the ?: would
+// overwrite it.
 Arm arm_class(std::uint32_t type) {
     const std::uint32_t k = type_kind(type);
-    if (k == kTyChar || k == kTyUchar) return Arm::Byte;
+    if (k == kTyChar || k == kTyUchar || k == kTyBit) return Arm::Byte;
     if ((k == kTyPointer || k == kTyFunc) && is_bank_ptr(type)) return Arm::Long;
     if ((k >= kTyShort && k <= kTyUint) || k == kTyEnum || k == kTyPointer || k == kTyArray)
         return Arm::Word;
@@ -51,7 +54,10 @@ std::uint32_t arm_value(ENode* arm, std::uint32_t atype, std::uint32_t type) {
         cg_cast(arm, type, 1);
     switch (arm_class(type)) {
     case Arm::Byte:
-        cg_cload(arm);
+        if (type_kind(type) == kTyBit)
+            bit_to_a(arm);
+        else
+            cg_cload(arm);
         break;
     case Arm::Word:
         if (arm->w[0] == kRegVarOp) {

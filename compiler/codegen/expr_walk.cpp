@@ -9,6 +9,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
@@ -102,7 +103,7 @@ void exp_deref(ENode* n) {
     if (state == kAddrConst) {
         movnode(n, e);
         cg_symclass(n);
-        n_ofs(n) = ofs;
+        n_ofs(n) = n->w[0] == kSfr ? n_ofs(n) + ofs : ofs;
         // An element of a static array is the object at that address, not the array's address.
         const std::uint32_t tk = type_kind(target);
         if (n->w[0] == kAddrConst && tk != kTyArray && tk != kTyFunc) n->w[0] = kStatic;
@@ -359,6 +360,7 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
     const bool shift = is_shift_op(op);
     if (rightfirst(op, n, l, r)) {
         cg_exp(r);
+        out_of_carry(r);
         if (shift)
             count_to_byte(r, true);
         else if (wide(r) && rt67rvarf == 0) {
@@ -369,10 +371,12 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
         }
         if (r->w[0] == kIndirect) indexprep(op, r, l, true);
         cg_exp(l);
+        out_of_carry(l);
         if (l->w[0] == kIndirect) isindex(l);
         return;
     }
     cg_exp(l);
+    out_of_carry(l);
     if (wide(l) && exprclass(r) != 0 && !hascallnode(r)) {
         // The right side computes in the argument areas too: a left in the low area waits in
         // AX:BC, where the register layer saves it around whatever the right needs; one in
@@ -392,6 +396,7 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
     }
     if (shift) park_shifted(l);
     cg_exp(r);
+    out_of_carry(r);
     if (shift) count_to_byte(r, false);
     if ((wide(r) || banked(r)) && rt67rvarf == 0)
         set2larg(RTL1, r);
@@ -641,6 +646,9 @@ void cg_symclass(ENode* node) {
             n_ofs(node) = s.value() == kRtArgW6 ? kRtArg6 : s.value();
         node->w[0] = k == kTyBit ? kBitVar : kShortDirect;
     } else if (st & kStSfrMask) {
+        // The offset holds the register's address plus the part accessed: the instructions
+        // name an SFR by its address, and those from 0FF20H up are reached absolutely.
+        if (node->w[0] == kOpIdent) n_ofs(node) = s.value();
         node->w[0] = kSfr;
     } else if (cls == kStAuto || cls == kStParam) {
         // The operand's offset holds the variable's frame offset plus the part accessed.

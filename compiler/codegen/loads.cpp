@@ -531,7 +531,7 @@ void cg_bload_node(ENode* node) {
         cemit4(kRorc, 4, A, 1);
         freereg(A);
     } else if (s == kSfr) {
-        cemit4(kMov1, 1, n_sym(node), bit);
+        cemit4(kMov1, 1, n_sym(node), (n_ofs(node) << 8) | bit);
     } else if (s == kSregVar || s == kShortDirect || s == kBitVar) {
         cemit4(kMov1, 0, n_sym(node), (n_ofs(node) << 8) | bit);
     } else if (s == kRtArea) {

@@ -7,6 +7,7 @@
 #include "compiler/codegen/normal_model.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/statements.h"
 #include "compiler/codegen/tracker.h"
@@ -344,7 +345,9 @@ void cg_cexp(ENode* n, int sense, std::uint32_t label) {
         cg_cexp(l != nullptr ? l : r, sense ? 0 : 1, label);
     } else if (is_relation(op)) {
         cg_exp(l);
+        out_of_carry(l);
         cg_exp(r);
+        out_of_carry(r);
         cg_typadj(op, l, r, 0);
         const std::uint32_t rel = sense ? op : cc_invert(op);
         if ((is_icon(l->w[0]) || l->w[0] == kOpFloat) && (is_icon(r->w[0]) || r->w[0] == kOpFloat))

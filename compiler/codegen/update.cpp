@@ -67,7 +67,6 @@ std::uint32_t bit_address(const ENode* node) {
         const Field f = field_of(node->w[5]);
         return (ofs + f.byte) << 8 | f.pos;
     }
-    if (node->w[0] == kSfr) return node->w[9];
     return ofs << 8 | node->w[9];
 }
 

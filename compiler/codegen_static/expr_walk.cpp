@@ -9,6 +9,7 @@
 #include "compiler/codegen_static/stores.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/relation_table.h"
@@ -320,13 +321,16 @@ void walk_operands(ENode* n, ENode* l, ENode* r, void (*right_done)(ENode*, bool
     const bool first = rightfirst(n);
     if (!first) {
         cg_exp(l);
+        out_of_carry(l);
         if (is_address(l)) loadleft(l, n);
     }
     cg_exp(r);
+    out_of_carry(r);
     index_if_address(r);
     if (right_done != nullptr && r != nullptr) right_done(r, first);
     if (first) {
         cg_exp(l);
+        out_of_carry(l);
         index_if_address(l);
     }
 }
@@ -492,6 +496,7 @@ void compound(ENode* n, ENode* l, ENode* r) {
                               op == kOpAndAssign || op == kOpXorAssign || op == kOpOrAssign;
     const bool narrowed = narrowing_op && narrow_target(l) && narrowadj(r, l);
     walk_narrowed(r, narrowed);
+    out_of_carry(r); // the destination's load into CY would overwrite it
     if ((op == kOpShlAssign || op == kOpShrAssign) && !iscon(r)) conv2char(r);
     if (is_address(r)) {
         if (hasderef(l) && hasderef(r))

@@ -6,6 +6,7 @@
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/bit_values.h"
 #include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/relation_table.h"
@@ -420,12 +421,10 @@ void cg_cexp_node(ENode* n, int sense, std::uint32_t label) {
     ENode* l = left_of(n);
     ENode* r = right_of(n);
     if (k >= kOpLt && k <= kOpNe) {
-        if (rightfirst(n)) {
-            cg_exp(r);
-            cg_exp(l);
-        } else {
-            cg_exp(l);
-            cg_exp(r);
+        ENode* first = rightfirst(n) ? r : l;
+        for (ENode* e : {first, first == l ? r : l}) {
+            cg_exp(e);
+            out_of_carry(e);
         }
         for (ENode* e : {l, r})
             if (e != nullptr && (e->w[0] == kDIndirect || e->w[0] == kDIndexed)) isindex(e);

@@ -166,7 +166,7 @@ void Encoder::gen7(const Template& tp) {
                 r = 4;
                 break;
             case 2:
-                if (inv_bt && at < 0x20) {
+                if (inv_bt && short_sfr(at)) {
                     opcode_[0] = std::uint8_t(0x8C | bitfield);
                     opcode_[1] = std::uint8_t(at);
                     opcode_[2] = 3;
@@ -177,7 +177,7 @@ void Encoder::gen7(const Template& tp) {
                     opcode_[2] = std::uint8_t(at);
                     opcode_[3] = 3;
                     r = 4;
-                    if (!inv_bt && at < 0x20) opcode_[1] -= 4;
+                    if (!inv_bt && short_sfr(at)) opcode_[1] -= 4;
                 }
                 break;
             default:
@@ -219,7 +219,7 @@ void Encoder::gen7(const Template& tp) {
         opcode_[3] = disp(oplen_);
         break;
     case 2:
-        if (is_bt && at < 0x20) {
+        if (is_bt && short_sfr(at)) {
             oplen_ -= 1;
             opcode_[0] = std::uint8_t(0x8C | bitfield);
             opcode_[1] = std::uint8_t(at);
@@ -229,7 +229,7 @@ void Encoder::gen7(const Template& tp) {
             opcode_[1] |= bitfield;
             opcode_[2] = std::uint8_t(at);
             opcode_[3] = disp(oplen_);
-            if (!is_bt && at < 0x20) opcode_[1] -= 4;
+            if (!is_bt && short_sfr(at)) opcode_[1] -= 4;
         }
         break;
     case 3:

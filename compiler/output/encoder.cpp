@@ -550,7 +550,7 @@ void Encoder::gen3(const Template& t) {
         const std::uint8_t second = opcode_[1];
         opcode_[1] |= std::uint8_t(bit_number(op2_) << 4);
         opcode_[2] = lo8(at);
-        if (at < 0x20) {
+        if (short_sfr(at)) {
             if (second == 0x0A || second == 0x0B) {
                 opcode_[0] = opcode_[1];
                 opcode_[1] = lo8(at);

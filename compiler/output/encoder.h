@@ -13,6 +13,12 @@
 
 namespace q3v::lo {
 
+// An SFR bit's byte is named by the register's address, or by its low byte alone: either
+// way a low byte below 20H (0FF00H-0FF1FH) lies in the short direct area.
+inline bool short_sfr(std::uint32_t byte) {
+    return (byte & 0xFF) < 0x20;
+}
+
 // Relocation types the encoders request.
 enum RelType : std::uint16_t {
     kRelByte = 0x11,

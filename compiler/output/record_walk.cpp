@@ -392,7 +392,7 @@ void RecordWalk::gen_func() {
         else if (r.op == kOpVar)
             gen_var(r.op1);
         else if (r.op == kOpAsm || r.op == kOpAsm2)
-            w_.internal_error(__FILE__, __LINE__, "inline assembler text in an object");
+            asm_text();
         else if (r.op == kOpConst) {
             SymbolFileConsts env(w_, f_);
             gen_const(w_.parts.staging.cdata, w_.vcnst, r, w_.labels, w_.chain, env, sn_cnst);
@@ -474,7 +474,7 @@ void RecordWalk::gen_block() {
         } else if (r.op == kOpVar) {
             gen_var(r.op1);
         } else if (r.op == kOpAsm || r.op == kOpAsm2) {
-            w_.internal_error(__FILE__, __LINE__, "inline assembler text in an object");
+            asm_text();
         } else if (r.op == kOpConst) {
             SymbolFileConsts env(w_, f_);
             gen_const(w_.parts.staging.cdata, w_.vcnst, r, w_.labels, w_.chain, env, sn_cnst);

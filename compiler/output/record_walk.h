@@ -122,6 +122,11 @@ class RecordWalk {
 
     // Debug entries of functions and blocks.
     bool debug() const { return w_.config().debug_level != 0; }
+    // Inline assembler text goes to the assembler source (the front end gave up the object
+    // for it); the debug information of that source counts it as 128 bytes of code.
+    void asm_text() {
+        if (o_.asm_debug && !o_.object) w_.walk.ladrs += 128;
+    }
     std::uint32_t gen_debug(const char* name, std::uint8_t cls, std::uint32_t value);
     std::uint32_t gen_aux5(std::uint32_t at, std::uint32_t line, std::uint32_t size,
                            std::uint32_t next);

@@ -39,7 +39,7 @@ unsigned char one = 1;
 /* expect cb: bit = 0 */
 /* expect cb2: bit = 1 */
 /* expect cp: char * = &c0 */
-/* crun settings: a12+sm, a12+sm+qc, a12+sm+nc, a12+sm+ncnl, a12+sm4+nq, d16+sm16, a12+sm+asm, smoptions, a12+nc, d16+nc */
+/* crun settings: a12+sm, a12+sm+qc, a12+sm+nc, a12+sm+ncnl, a12+sm4+nq, d16+sm16, a12+sm+asm, smoptions, default, a12+nc, d16+nc */
 void main(void)
 {
     b1 = one;

@@ -11,7 +11,7 @@ unsigned char r0, r1, r2, r3, r4, r5, r6, r7;
 /* expect r5: unsigned char = 0x80 */
 /* expect r6: unsigned char = 0xFE */
 /* expect r7: unsigned char = 4 */
-/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+asm, a12+sm+nq, a12+sm+cn, a12+sm+ql3, smoptions, a12, d16 */
+/* crun settings: a12+sm, d16+sm, b48+sm, a12+sm+asm, a12+sm+nq, a12+sm+cn, a12+sm+ql3, smoptions, a12, d16, a12+route, a12+nq+route */
 void main(void)
 {
     P0 = 0xFE;

@@ -7,7 +7,8 @@ namespace q3v::cg {
 namespace {
 
 constexpr std::uint8_t kMovw = 1, kMov = 10, kAnd = 16, kRolc = 33;
-constexpr std::uint32_t kIcon = 259, kIcon3 = 261, kInReg = 1000, kRegSwapped = 1002;
+constexpr std::uint32_t kIcon = 259, kIcon3 = 261, kInReg = 1000, kRegSwapped = 1002,
+                        kInCarry = 1007;
 
 bool constant(ENode* node, std::uint32_t kind) {
     if (node->w[0] < kIcon || node->w[0] > kIcon3) return false;
@@ -54,6 +55,21 @@ void bit2int(ENode* node) {
         cemit4(kRolc, 4, A, 1);
     }
     result(node, kRegSwapped, AX, core::kTyInt);
+}
+
+void bit_to_a(ENode* node) {
+    if (node->w[0] == kInReg) {
+        model().cg_cregload(A, node);
+    } else {
+        model().claim_reg(A, node, true);
+        model().cg_bload(node);
+        cemit4(kRolc, 4, A, 1);
+    }
+    result(node, kInReg, A, core::kTyBit);
+}
+
+void out_of_carry(ENode* node) {
+    if (node != nullptr && node->w[0] == kInCarry) bit_to_a(node);
 }
 
 } // namespace q3v::cg

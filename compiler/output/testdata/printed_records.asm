@@ -303,6 +303,10 @@
 	mov1	CY,S_FF1E.3
 ; and1 CY,sfr 20H.1
 	and1	CY,PM0.1
+; mov1 CY,sfr 0FF1EH.3
+	mov1	CY,S_FF1E.3
+; set1 sfr 0FF20H.3
+	set1	PM0.3
 ; set1 A.5
 	set1	a.5
 ; set1 CY
@@ -322,70 +326,74 @@
 ; mov1 A.4,CY
 	mov1	a.4,CY
 ; bz 127
-	bz	$L0148
+	bz	$L0150
 ; bz 128
 	bnz	$$+5
-	br	!L0149
+	br	!L0151
 ; bnh short
-	bc	$L0150
-	bz	$L0150
+	bc	$L0152
+	bz	$L0152
 ; bh short
 	bc	$$+4
-	bnz	$L0151
+	bnz	$L0153
 ; bnh long
 	bc	$$+4
 	bnz	$$+5
-	br	!L0152
+	br	!L0154
 ; bh long
 	bc	$$+7
 	bz	$$+5
-	br	!L0153
+	br	!L0155
 ; br long
-	br	!L0154
+	br	!L0156
 ; bc short
-	bc	$L0155
+	bc	$L0157
 ; bnc long
 	bc	$$+5
-	br	!L0156
+	br	!L0158
 ; bt sfr 1EH.3 short
-	bt	S_FF1E.3,$L0157
+	bt	S_FF1E.3,$L0159
 ; bf sfr 1EH.3 short
-	bf	S_FF1E.3,$L0158
+	bf	S_FF1E.3,$L0160
 ; bt sfr 20H.3 short
-	bt	PM0.3,$L0159
+	bt	PM0.3,$L0161
+; bt sfr 0FF1EH.3 short
+	bt	S_FF1E.3,$L0162
+; bf sfr 0FF1EH.3 short
+	bf	S_FF1E.3,$L0163
 ; bf sfr 20H.3 long
 	bt	PM0.3,$$+7
-	br	!L0160
+	br	!L0164
 ; bt sfr 1EH.3 long
 	bf	S_FF1E.3,$$+7
-	br	!L0161
+	br	!L0165
 ; bf sfr 1EH.3 long
 	bt	S_FF1E.3,$$+6
-	br	!L0162
+	br	!L0166
 ; bt A.5 short
-	bt	a.5,$L0163
+	bt	a.5,$L0167
 ; bt saddr.3 short
-	bt	_x.3,$L0164
+	bt	_x.3,$L0168
 ; bf saddr.3 short
-	bf	_x.3,$L0165
+	bf	_x.3,$L0169
 ; bt saddr.3 long
 	bf	_x.3,$$+7
-	br	!L0166
+	br	!L0170
 ; bt [HL].2 short
-	bt	[hl].2,$L0167
+	bt	[hl].2,$L0171
 ; dbnz B short
-	dbnz	b,$L0168
+	dbnz	b,$L0172
 ; dbnz B long
 	dbnz	b,$$+4
 	br	$$+5
-	br	!L0169
+	br	!L0173
 ; dbnz C displacement
 	dbnz	c,$$+5
 ; dbnz saddr short
-	dbnz	_x,$L0171
+	dbnz	_x,$L0175
 ; dbnz saddr long
 	dbnz	_x,$$+5
 	br	$$+5
-	br	!L0172
+	br	!L0176
 ; sel RB3 by its other name
 	sel	rb3
