@@ -55,7 +55,11 @@ void de_to(ENode* node, std::uint32_t n) {
 // the pointer first (BC is read through a borrowed HL and keeps its offset).
 std::uint32_t reach(ENode* node, std::uint32_t extra) {
     std::uint32_t& ofs = node->w[7];
-    if (node->w[8] != BC && ofs > 255) {
+    // A pointer in BC is read as [hl+n] once HL holds it: an offset [hl+n] cannot take (one
+    // below the pointer, `*(p - 2)`, is a large unsigned one) goes into BC first.
+    const bool bc = node->w[8] == BC;
+    if (bc && regtbl[BC].pstat == kRegVar) return ofs + extra;
+    if (ofs > (bc ? 252u : 255u)) {
         fold(node->w[8], ofs);
         ofs = 0;
     }

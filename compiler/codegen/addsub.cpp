@@ -553,6 +553,12 @@ void cg_isub(ENode* l, ENode* r) {
             if (n_reg(r) == DE) {
                 load_reg(l);
                 if (l->w[0] == kRegSwapped) cg_xchg(l);
+                // The bytes from [de] come through A: the left must be in another pair.
+                if (in_reg(l, AX)) out_of_ax(l);
+                if (in_reg(l, AX)) {
+                    cg_iload(r);
+                    continue;
+                }
                 const std::uint32_t rp = n_reg(l), keep = aryoptflag;
                 aryoptflag |= kAryByteWise;
                 cemit4(op::kMov, op::kAMem, op::kMemDe, 0);
@@ -621,6 +627,11 @@ void cg_isub(ENode* l, ENode* r) {
         break;
     }
     cg_check("cg_exp", "cg_isub: illegal node id");
+}
+
+void address_value(ENode* n, const char* text) {
+    if ((type_kind(n_type(n)) == kTyArray && n->w[0] == kFrame) || is_frame_address(n)) cg_iload(n);
+    fold_offset(n, text);
 }
 
 namespace {
@@ -977,6 +988,9 @@ void cg_psub(ENode* p, ENode* i) {
     std::uint32_t size = 0;
     if (ispora(n_type(i))) {
         if (!element_size(p, "-", size)) return;
+        // A pending offset would be added after the division.
+        address_value(p, "cg_psub: Illegal offset");
+        address_value(i, "cg_psub: Illegal offset");
         cg_isub(p, i);
         if (size <= 1) return;
         if (is_const(p)) {

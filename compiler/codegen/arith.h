@@ -33,6 +33,9 @@ bool in_reg(const ENode* node, std::uint32_t reg);
 inline bool is_indirect(const ENode* node) {
     return node->w[0] == kIndirect;
 }
+// An address operand as a value in a pair: an automatic array or element address (the frame
+// pointer plus an offset, which no memory operand reads) computed, a pending offset added.
+void address_value(ENode* node, const char* text);
 // The operand's type kind, bit-fields and enumerations as they are.
 std::uint32_t kind_of(const ENode* node);
 // The byte of a register operand (a pair's low or high byte, or the byte register plus

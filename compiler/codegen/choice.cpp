@@ -2,6 +2,7 @@
 // so that a given register can be had.
 #include "compiler/codegen/tracker.h"
 
+#include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/tracker_internal.h"
 #include "compiler/core/messages.h"
@@ -301,6 +302,9 @@ void move_value(std::uint32_t dst, std::uint32_t src, bool byte, bool rt) {
         emit_word_move(dst, src);
     else
         emit_pair_move(dst, src);
+    // A pointer moved into DE stands where its old pair had it, not on the last byte of
+    // whatever DE read before (a store through it went downwards from the first byte).
+    if (!byte && !rt && dst == DE && src != DE) t_flag = 0;
 }
 
 // Moves the occupant of byte register b elsewhere; its old fields stay, naming `keep_for`.

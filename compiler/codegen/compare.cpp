@@ -126,6 +126,8 @@ bool byte_operand(const ENode* n) {
 // --- words --------------------------------------------------------------------------------
 
 void prepare_word(ENode* n) {
+    // An automatic array read as memory gave its first element; `&a[3]` lost its 3.
+    address_value(n, "cg_compare: Illegal offset");
     if (n->w[0] == kIndirect) {
         cg_iload(n);
         return;
@@ -743,7 +745,9 @@ void exp_opt(ENode* node, std::uint32_t op, std::uint32_t label, ENode* left, EN
 }
 
 void cg_cnot(ENode* n, int invert) {
-    if ((n->w[0] == kIndirect && n_reg(n) == DE) || far_sfr(n)) cg_cload(n);
+    // The compare below reads memory only through HL: a byte behind another pair (DE, or the
+    // AX or BC a pointer was loaded into) comes into A first.
+    if ((n->w[0] == kIndirect && n_reg(n) != HL) || far_sfr(n)) cg_cload(n);
     if (is_const(n)) {
         const bool zero = (value_of(n) & 0xFF) == 0;
         n_sym(n) = invert ? (zero ? 1 : 0) : (zero ? 0 : 1);

@@ -360,15 +360,28 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
         current_block()->code_bits |= kCharArith;
     if (dst->w[0] == kIndirect) isindex(dst);
     if (!have_copy) copy = *dst;
+    // A long right side in AX:BC: loading the destination through AX pushed it, and the
+    // library call then read the registers. It waits in the upper argument area, where the
+    // call takes its right operand.
+    if (is_wide_kind(k) && is_wide_kind(type_kind(n_type(src))) && src->w[0] == kInReg &&
+        dst->w[0] != kInReg && dst->w[0] != kRtArea)
+        set2larg(RTL1, src);
+    const std::uint32_t ptr = pointer_of(dst);
+    const bool keep = ptr != ~0u && regtbl[ptr < 4 ? ptr : 0].pstat != kRegVar;
     if (op == kOpDivAssign || op == kOpModAssign) {
+        // A byte destination is widened by the type rules: loaded (and its pointer kept)
+        // first, or the widened value could take the pointer's pair before the store.
+        if (keep) {
+            load_value(dst);
+            keep_pointer(&copy, ptr);
+        }
         widen_signed_source(op, dst, src);
         cg_typadj(op == kOpDivAssign ? kOpDiv : kOpMod, dst, src, 0);
     } else {
         cg_typadj(op, dst, src, 0);
     }
-    const std::uint32_t ptr = pointer_of(dst);
     load_value(dst);
-    if (ptr != ~0u && regtbl[ptr < 4 ? ptr : 0].pstat != kRegVar) keep_pointer(&copy, ptr);
+    if (keep) keep_pointer(&copy, ptr);
     const bool push = push_asked && ptr != ~0u;
     if (push) cemitf(kPush, 1, ptr, 0, 0);
     reg_mark(nullptr, dst, src);
@@ -377,7 +390,14 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     if (push) cemitf(kPop, 1, ptr, 0, 0);
     reg_mark(nullptr, &copy, dst);
     cg_cast(dst, n_type(&copy), 0);
-    if (copy.w[0] == kIndirect && n_reg(&copy) == DE) t_flag = 1;
+    if (copy.w[0] == kIndirect && n_reg(&copy) == DE) {
+        t_flag = 1;
+    } else if (copy.w[0] == kIndirect && ptr == DE) {
+        // Read through DE, the pointer stands on the last byte; moved to another pair since
+        // (the operation needed DE), it is brought back to the first for the store.
+        for (std::uint32_t i = 1; i < cg_tsize(&copy); ++i)
+            cemit3(kDecw, 1, n_reg(&copy));
+    }
     cg_assign(&copy, dst);
     reg_release();
     movnode(dst, &copy);

@@ -358,7 +358,11 @@ void park_shifted(ENode* value) {
 void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
     prepregs(op, l, r);
     const bool shift = is_shift_op(op);
-    if (rightfirst(op, n, l, r)) {
+    // A long shifted by a computed long count: the count first, narrowed to its byte. Taken
+    // second it left its value in the argument area, which the call wants for the shifted
+    // value, and loading it claimed A out of the value in AX:BC (E0105).
+    const bool count_first = shift && wide(l) && wide(r) && exprclass(r) != 0;
+    if (count_first || rightfirst(op, n, l, r)) {
         cg_exp(r);
         out_of_carry(r);
         if (shift)
@@ -494,7 +498,13 @@ void exp_binary(ENode* n) {
     const std::uint32_t op = n->w[0];
     ENode* l = left_of(n);
     ENode* r = right_of(n);
+    // Only + and - take part in an address computation (`a[(p + 2) == q]`): the operands of
+    // the other operators are values, so a pointer plus a constant inside them is added, not
+    // kept as a pending offset the operator would not read.
+    const std::uint32_t saved = evalmode;
+    if (op != kOpAdd && op != kOpSub) evalmode = 0;
     eval_operands(op, n, l, r);
+    evalmode = saved;
     ENode* result = l;
     if (op == kOpAdd)
         result = binary_add(n, l, r);

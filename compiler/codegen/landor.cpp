@@ -71,7 +71,9 @@ void ilandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
 }
 
 void clandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
-    if ((n->w[0] == kIndirect && n_reg(n) == DE) || (n->w[0] == kSfr && n_ofs(n) >= kFarSfr))
+    // The compare reads memory only through HL ([de] and the other pairs have no cmp form):
+    // a byte behind another pair is loaded into A first.
+    if ((n->w[0] == kIndirect && n_reg(n) != HL) || (n->w[0] == kSfr && n_ofs(n) >= kFarSfr))
         cg_cload(n);
     if (!(n->w[0] == kInReg && n_reg(n) == A)) {
         reg_mark_again();

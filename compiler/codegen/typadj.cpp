@@ -249,6 +249,9 @@ bool r_general(Adj& a) {
         a.op == kOpAdd || a.op == kOpSub || a.op == kOpAddAssign || a.op == kOpSubAssign;
     if (lp || rp) {
         if (lp && rp && a.lk == a.rk) return true;
+        // An array compared with a pointer: both are addresses already. Cast to the array's
+        // type, a pointer variable would be read as its own address.
+        if (lp && rp && !additive && a.op != kOpAssign) return true;
         if (additive) {
             to_int(lp ? a.r : a.l);
         } else if (a.op == kOpAssign) {

@@ -267,10 +267,10 @@ bool ordered_relation(std::uint32_t op) {
 } // namespace
 
 void usable_byte(ENode* n) {
-    if (through(n, kDE))
-        cg_cload(n);
-    else if (n->w[0] == kDIndirect || n->w[0] == kDIndexed)
-        isindex(n);
+    if (n->w[0] == kDIndirect || n->w[0] == kDIndexed) isindex(n);
+    // Only mov reads [de]: a byte behind DE, also one isindex has just moved there from AX or
+    // BC (HL taken), comes into A.
+    if (through(n, kDE)) cg_cload(n);
 }
 
 int cg_genccmp(std::uint32_t op, ENode* a, ENode* b) {

@@ -16,6 +16,7 @@
 #include "compiler/codegen/shared/walk.h"
 
 #include <deque>
+#include <utility>
 
 namespace q3v::cgs {
 
@@ -273,6 +274,12 @@ void exp_dot(ENode* n) {
     movnode(n, s);
 }
 
+// An object of the common or work area (an automatic array under -ZM): reached through its
+// address in a pair.
+bool in_area(ENode* p) {
+    return (sym_load(d_val(p)).storage() & kStRegister) != 0;
+}
+
 void exp_arrow(ENode* n) {
     ENode* p = nullptr;
     ENode* m = nullptr;
@@ -288,10 +295,12 @@ void exp_arrow(ENode* n) {
             d_ofs(p) = a;
             d_val(p) = 0;
         }
-    } else if (p->w[0] == kDAddrConst && !m_addr) {
+    } else if (p->w[0] == kDAddrConst && !m_addr && !in_area(p)) {
         const std::uint32_t base = d_ofs(p);
         p->w[0] = kDIdent;
         symnode(p);
+        // An array's name stands for its address: the member is read from its storage.
+        if (p->w[0] == kDAddrConst) object_place(p, cg_tname(m));
         d_ofs(p) += base + ofs;
     } else if (p->w[0] == kDAddrConst) {
         d_ofs(p) += ofs;
@@ -335,11 +344,21 @@ void walk_operands(ENode* n, ENode* l, ENode* r, void (*right_done)(ENode*, bool
     }
 }
 
+// Operands of an operator that takes values: walked as values even inside an address
+// computation (`a[(p + 2) == q]`), where a pointer plus a constant would otherwise keep the
+// constant as a pending offset that the operator never reads.
+void walk_values(ENode* n, ENode* l, ENode* r, void (*right_done)(ENode*, bool) = nullptr) {
+    const std::uint32_t saved = evalmode;
+    evalmode = 0;
+    walk_operands(n, l, r, right_done);
+    evalmode = saved;
+}
+
 void exp_binary(ENode* n) {
     ENode* l = left_of(n);
     ENode* r = right_of(n);
     prepregs(n);
-    walk_operands(n, l, r);
+    walk_values(n, l, r);
     if (l == nullptr || r == nullptr) return;
     cg_typadj(n->w[0], l, r, d_type(n));
     if (cg_binary(n->w[0], l, r)) {
@@ -378,6 +397,9 @@ void exp_add(ENode* n) {
         ENode* other = ispora(d_type(l)) ? r : l;
         const std::uint32_t ok = cg_tname(other);
         if (byte_arith() && !iscon(other) && (ok < 1 || ok > 6)) conv2int(other);
+        // cg_add works by its left operand's type: an index written first (`2 + p`) goes
+        // right, so that it is scaled and the sum stays a pointer.
+        if (other == l) std::swap(l, r);
     }
     p_mulflag = saved;
     cg_add(l, r);
@@ -430,7 +452,7 @@ void exp_shift(ENode* n) {
     prepregs(n);
     ENode* l = left_of(n);
     ENode* r = right_of(n);
-    walk_operands(n, l, r, shift_count);
+    walk_values(n, l, r, shift_count);
     if (l == nullptr || r == nullptr) return;
     cg_shift(n->w[0], l, r);
     movnode(n, l);

@@ -50,12 +50,20 @@ void general_compound(std::uint32_t op, ENode* dst, ENode* src) {
     ENode copy = *dst;
     const std::uint32_t dk = dst->w[0];
     bool adjusted = false;
+    bool byte_read = false; // only the destination's low byte was read (DE not moved on)
+    // The load and the store go through the same pair: the peephole's array rules, which
+    // rewrite one access into [HL+C] and leave the pair holding the base, stay off (as for
+    // the direct forms; cg_exmove clears the bit).
+    if (dk == kDIndirect || dk == kDIndexed || dk == kDAddrConst) aryoptflag |= 0x02;
     if (dk == kDIndirect || dk == kDIndexed) {
         isindex(dst);
         copy = *dst;
         if (!shift) cg_typadj(bin, dst, src, d_type(dst));
         adjusted = true;
         if (dst->w[0] == kDIndirect || dst->w[0] == kDIndexed) {
+            // The type rules may have narrowed a word destination to its low byte (w &= uc).
+            const std::uint32_t lk = cg_tname(dst);
+            byte_read = (lk == kTyChar || lk == kTyUchar) && k != kTyChar && k != kTyUchar;
             cg_load(dst);
             if (copy.w[0] == kDIndirect && isreg(d_reg(&copy)) != kStRegVar) {
                 assreg(d_reg(&copy), &copy, kTagAddr);
@@ -77,7 +85,7 @@ void general_compound(std::uint32_t op, ENode* dst, ENode* src) {
     reg_release();
     reg_mark(&copy, &copy, dst);
     cast_to(dst, d_type(&copy));
-    if (copy.w[0] == kDIndirect && d_reg(&copy) == kDE) t_flag = 1;
+    if (copy.w[0] == kDIndirect && d_reg(&copy) == kDE && !byte_read) t_flag = 1;
     cg_assign(&copy, dst);
     reg_release();
     movnode(dst, &copy);

@@ -57,10 +57,12 @@ void value_in(ENode* x, std::uint32_t reg, std::uint32_t type) {
 }
 
 void word_or_in_a(ENode* x) {
+    // or a,[de] has no encoding: a pointer in DE, also one isindex moves there from AX or BC
+    // (HL taken), has its word loaded whole.
+    if (x->w[0] == kDIndirect) isindex(x);
     if (x->w[0] == kDIndirect && d_reg(x) == kDE) cg_iload(x);
     if (x->w[0] == kDIndirect) {
         // The word read byte by byte through its pointer.
-        isindex(x);
         use_reg(kAX, nullptr, kTagByte);
         aryoptflag |= 0x08;
         emit_aluc(kMov, x, 0, 1);

@@ -140,6 +140,8 @@ void cg_exp(ENode* n);
 void cg_exp_tree(std::uint32_t pos);
 void cg_cexp_node(ENode* n, int sense, std::uint32_t label);
 void symnode(ENode* n);
+// The place of the object of the symbol in d_val(n) by its storage, read as kind k.
+void object_place(ENode* n, std::uint32_t k);
 void cg_typadj(std::uint32_t op, ENode* l, ENode* r, std::uint32_t result_type);
 bool hasderef(ENode* n);
 std::uint32_t exclass(ENode* n, int distinguish);

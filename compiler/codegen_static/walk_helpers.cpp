@@ -147,6 +147,12 @@ void symnode(ENode* n) {
         n->w[0] = kDAddrConst;
         return;
     }
+    object_place(n, k);
+}
+
+void object_place(ENode* n, std::uint32_t k) {
+    const SymRec s = sym_load(d_val(n));
+    const std::uint32_t st = s.storage();
     if (st & kStRegister) {
         n->w[0] = st & kStSreg ? kDArea : kDRegVar;
         d_reg(n) = s.value();

@@ -328,10 +328,12 @@ def main():
                     lambda a: SETTINGS)
 
 
-def run_main(tool, doc, make, stem, settings, extra=None):
-    """The command line both generators share: `make(args)` gives the seed-to-program
+def run_main(tool, doc, make, stem, settings, extra=None, parts=None):
+    """The command line the generators share: `make(args)` gives the seed-to-program
     function, `stem(args)` the file names' stem, `settings(args)` the default settings;
-    `extra(parser)` adds a generator's own options."""
+    `extra(parser)` adds a generator's own options. A generator whose settings need
+    different programs gives `parts(args)` instead: a list of (seed-to-program function,
+    stem, settings), each run in turn."""
     ap = argparse.ArgumentParser(description=doc.split("\n\n")[0])
     ap.add_argument("--bin", required=True)
     ap.add_argument("--lib")
@@ -348,12 +350,14 @@ def run_main(tool, doc, make, stem, settings, extra=None):
     except ValueError:
         print(f"{tool}: bad seed list '{a.seeds}'", file=sys.stderr)
         return 2
-    maker = make(a)
+    groups = parts(a) if parts else [(make(a), stem(a), a.settings or settings(a))]
     if a.print:
         for s in seeds:
-            sys.stdout.write(maker(s))
+            for maker, _, _ in groups:
+                sys.stdout.write(maker(s))
         return 0
-    return run_programs(a, seeds, maker, stem(a), a.settings or settings(a), tool)
+    failed = [run_programs(a, seeds, maker, st, se, tool) for maker, st, se in groups]
+    return 1 if any(failed) else 0
 
 
 def run_programs(a, seeds, make, stem, settings, tool):
