@@ -277,12 +277,6 @@ void exp_dot(ENode* n) {
     movnode(n, s);
 }
 
-// An object of the common or work area (an automatic array under -ZM): reached through its
-// address in a pair.
-bool in_area(ENode* p) {
-    return (sym_load(d_val(p)).storage() & kStRegister) != 0;
-}
-
 void exp_arrow(ENode* n) {
     ENode* p = nullptr;
     ENode* m = nullptr;
@@ -298,7 +292,7 @@ void exp_arrow(ENode* n) {
             d_ofs(p) = a;
             d_val(p) = 0;
         }
-    } else if (p->w[0] == kDAddrConst && !m_addr && !in_area(p)) {
+    } else if (p->w[0] == kDAddrConst && !m_addr) {
         const std::uint32_t base = d_ofs(p);
         p->w[0] = kDIdent;
         symnode(p);

@@ -5,7 +5,7 @@
 /* crun settings: a12+sm+zm, a12+sm4+zm2, a12+sm16+zm, a12+sm+zm+asm, a12+sm+zm+nq, smoptions+zm, a12, d16 */
 struct T { char name[3]; int v; };
 char r_n0, r_n1, r_n2, r_a1, r_p1;
-int r_v;
+int r_v, r_pv;
 
 void main(void)
 {
@@ -24,6 +24,7 @@ void main(void)
     r_a1 = a[1] + a[0];
     (&t)->name[1] += 1;
     r_p1 = (&t)->name[1];
+    r_pv = (&t)->v + 1;
 }
 /* expect r_n0: char = 'x' */
 /* expect r_n1: char = 'y' */
@@ -31,3 +32,4 @@ void main(void)
 /* expect r_v: int = 0x1234 */
 /* expect r_a1: char = 7 */
 /* expect r_p1: char = 'z' */
+/* expect r_pv: int = 0x1235 */
