@@ -18,6 +18,10 @@ std::string format_line(const Location& loc, Msg msg, std::string_view arg) {
 }
 } // namespace
 
+void Diagnostics::clear_statement_messages() {
+    stmt_.clear();
+}
+
 void Diagnostics::report(Severity sev, Msg msg, std::string_view arg) {
     ++reports_;
     switch (sev) {

@@ -59,8 +59,8 @@ class Diagnostics {
     [[noreturn]] void io_failure(Msg msg, std::string_view file_name);
 
     // Start of every statement: clears the per-statement buffer.
-    void begin_statement(uint32_t statement_number) { // every line: inline
-        stmt_.clear();
+    void begin_statement(uint32_t statement_number) {   // every line: inline
+        if (!stmt_.empty()) clear_statement_messages(); // rare: apart, out of the way
         stmt_overflow_ = false;
         stmt_number_ = statement_number;
     }
@@ -77,6 +77,7 @@ class Diagnostics {
     void pass_line(std::string_view line);
 
   private:
+    [[gnu::noinline]] void clear_statement_messages();
     void print(Severity sev, Msg msg, std::string_view arg, bool fatal);
     void count(Severity sev, Msg msg, std::string_view arg, const Location& loc);
 

@@ -151,12 +151,6 @@ Lexer::Lexer(SourceReader& reader, Diagnostics& diag, const KeywordTable& keywor
              const SfrTable& sfrs, SymbolTable& symbols)
     : reader_(reader), diag_(diag), keywords_(keywords), sfrs_(sfrs), symbols_(symbols) {}
 
-void Lexer::reset_line() {
-    keyword_seen_ = false;
-    first_name_seen_ = false;
-    instruction_found_ = false;
-}
-
 void Lexer::too_long_check() {
     if (reader_.take_too_long()) diag_.warning(Msg::W2701);
 }

@@ -72,7 +72,11 @@ class Lexer {
     void set_kanji(KanjiCode k) { kanji_ = k; }
     KanjiCode kanji() const { return kanji_; }
     // Called at NEWLINE and by the parser after recovery: resets the line flags.
-    void reset_line();
+    void reset_line() { // every line: inline
+        keyword_seen_ = false;
+        first_name_seen_ = false;
+        instruction_found_ = false;
+    }
     bool keyword_seen() const { return keyword_seen_; }
     void set_end_seen(bool v) { end_seen_ = v; }
     bool end_seen() const { return end_seen_; }

@@ -211,10 +211,6 @@ void LineRecords::code_emitted(uint32_t n) {
     if (code_scope_ >= 0) scopes_[static_cast<size_t>(code_scope_)].code_size += n;
 }
 
-void LineRecords::end_statement() {
-    statement_has_record_ = false;
-}
-
 void LineRecords::function_start(uint16_t section, uint32_t debug_record) {
     if (pass_ == 2) add_record({debug_record, 0, 0}, section);
 }

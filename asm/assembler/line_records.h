@@ -76,7 +76,7 @@ class LineRecords {
     void statement_line(uint16_t section, uint32_t location, unsigned line);
     // Bytes emitted into a code segment (sizes of the open scopes).
     void code_emitted(uint32_t n);
-    void end_statement();
+    void end_statement() { statement_has_record_ = false; } // every line: inline
 
     // Compiler debug mode ($DGL).
     void function_start(uint16_t section, uint32_t debug_record);

@@ -18,9 +18,10 @@ struct RecordHead {
     uint16_t size, length;
     uint8_t head; // operand count, automatic branch, label, copy
     uint8_t symbol_count;
-    // The record of a copy ends here (kCopySize): the rest is its origin's.
     uint8_t call_count;
     uint8_t expr; // the target of an automatic branch
+    // The record of a copy ends here (kCopySize, two words: copied in two moves): the rest is
+    // its origin's, and so are the two fields above.
     uint16_t token, keyword;
 };
 struct RecordCall {
@@ -40,7 +41,8 @@ struct RecordOperand {
 constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16,
                   kHeadBranch = 32, kHeadDirective = 64, kHeadOwnLabel = 128;
 constexpr uint16_t kNoIndex = 0xFFFF;
-constexpr size_t kCopySize = offsetof(RecordHead, call_count);
+constexpr size_t kCopySize = offsetof(RecordHead, token);
+static_assert(kCopySize == 16);
 static_assert(64 * 1024 <= 0x10000, "a position in a block fits 16 bits");
 constexpr size_t kMaxRecord = sizeof(RecordHead) + sizeof(Symbol*) * (1 + KeptLine::kMaxSymbols) +
                               sizeof(RecordCall) * ExprBuilder::kMaxCalls +
@@ -59,8 +61,9 @@ template <class T> const uint8_t* get(const uint8_t* p, T& v) {
 
 // The part of a record's head every record has (the other fields are left zero).
 RecordHead own_head(const uint8_t* record) {
-    RecordHead h{};
+    RecordHead h;
     std::memcpy(&h, record, kCopySize);
+    h.token = h.keyword = 0;
     return h;
 }
 
@@ -133,19 +136,31 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
     return begin;
 }
 
+// Every repeated line of pass 1: the origin's first part copied as it stands, then the copy's
+// own fields set in place (no head assembled on the stack).
 bool LineReplay::keep_again(const uint8_t* record, size_t start) {
     if (start > UINT32_MAX) return false;
-    RecordHead h = own_head(record);
+    uint32_t origin;
+    std::memcpy(&origin, record + offsetof(RecordHead, origin), sizeof origin);
+    if (origin == Statement::kNoOrigin) return keep_whole(record, start);
     uint8_t* const begin = room();
-    if (h.origin == Statement::kNoOrigin) {
-        h = head_of(record);
-        std::memcpy(begin, record, h.size);
-    } else {
-        h.size = kCopySize;
-        h.head |= kHeadCopy;
-    }
+    std::memcpy(begin, record, kCopySize); // fixed size: two moves
+    const auto start32 = static_cast<uint32_t>(start);
+    const auto size = static_cast<uint16_t>(kCopySize);
+    std::memcpy(begin + offsetof(RecordHead, start), &start32, sizeof start32);
+    std::memcpy(begin + offsetof(RecordHead, size), &size, sizeof size);
+    begin[offsetof(RecordHead, head)] |= kHeadCopy;
+    blocks_.back().used += kCopySize;
+    return true;
+}
+
+// No origin number to refer to: a whole copy.
+bool LineReplay::keep_whole(const uint8_t* record, size_t start) {
+    uint8_t* const begin = room();
+    RecordHead h = head_of(record);
     h.start = static_cast<uint32_t>(start);
-    std::memcpy(begin, &h, h.origin == Statement::kNoOrigin ? sizeof h : kCopySize);
+    std::memcpy(begin, record, h.size);
+    std::memcpy(begin, &h, sizeof h);
     blocks_.back().used += h.size;
     return true;
 }

@@ -104,6 +104,7 @@ class LineReplay {
         return new_block();
     }
     uint8_t* new_block();
+    [[gnu::noinline]] bool keep_whole(const uint8_t* record, size_t start);
     // The record a copy's origin number names.
     const uint8_t* origin_of(uint32_t origin) const {
         return blocks_[origin >> 16].data.get() + (origin & 0xFFFF);

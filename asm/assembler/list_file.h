@@ -64,6 +64,7 @@ class ListFile {
     void configure(ListSettings s);
     const ListSettings& settings() const { return s_; }
     void set_enabled(bool on) { enabled_ = on; } // -p given and -ka in force
+    bool enabled() const { return enabled_; }
 
     // Start of a pass: pass 2 resets the page state, the switches and the line fields and
     // takes the first statement's line from the reader.

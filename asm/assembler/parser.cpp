@@ -191,10 +191,10 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
     SourceReader& r = lex_.reader();
     const size_t start = Labelled ? line_start_ : r.offset();
     const KeptHead h = lines.head(record);
-    KeptLine& k = kept_;
     const bool plain = Labelled ? lines.plain_after_label(record) : h.plain;
     const bool whole = !plain && !h.target; // read before the text is passed over
     if (whole) {
+        KeptLine& k = kept_;
         lines.read(record, k);
         for (size_t i = 0; i < k.symbol_count; ++i)
             if (lex_.symbol_token(*k.symbols[i]) != tok::kSymbol) return false;
@@ -204,33 +204,43 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
     if (!r.skip_line(Labelled ? rest + 1 : h.length)) return false;
     lex_.track_level();
     t_.reset(tok::kNewline);
-    const bool pass1 = cache_ != nullptr;
     bool clean = true; // no message the parse would give: only then is the line kept
     if constexpr (Labelled) {
         sink_.label(*label);
         clean = diag_.reports() == reports_at_start_;
     }
-    auto keep_again = [&] {
-        if (!pass1 || !clean) return;
-        if constexpr (Labelled)
-            keep_->keep_labelled(record, start, *label, r.offset() - start);
-        else
-            keep_->keep_again(record, start);
-    };
     if (plain ? sink_.repeat(h.origin, lex_) : h.target && branched(*h.keyword, *h.target)) {
-        keep_again();
+        if (cache_ && clean) keep_copy<Labelled>(record, start, label);
         return true;
     }
+    return built<Labelled>(lines, record, st, label, start, whole, clean,
+                           plain ? h.origin : Statement::kNoOrigin);
+}
+
+// The rest of taken() for a line that needs its statement (apart: the lines done without one
+// pass through fewer instructions).
+template <bool Labelled>
+bool Parser::built(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
+                   size_t start, bool whole, bool clean, uint32_t origin) {
+    KeptLine& k = kept_;
     if (!whole) lines.read(record, k);
     if constexpr (Labelled) k.label = nullptr; // defined above
     const uint64_t reports = diag_.reports();
     build(st);
     if constexpr (Labelled) st.label = label;
-    clean = clean && diag_.reports() == reports;
-    keep_again();
-    if (plain) st.origin = h.origin;
+    if (cache_ && clean && diag_.reports() == reports) keep_copy<Labelled>(record, start, label);
+    st.origin = origin;
     sink_.statement(st, lex_);
     return true;
+}
+
+// Pass 1: the line taken from `record` is kept as a copy of it.
+template <bool Labelled>
+void Parser::keep_copy(const uint8_t* record, size_t start, Symbol* label) {
+    if constexpr (Labelled)
+        keep_->keep_labelled(record, start, *label, lex_.reader().offset() - start);
+    else
+        keep_->keep_again(record, start);
 }
 
 bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Statement& st) {

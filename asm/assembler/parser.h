@@ -48,6 +48,11 @@ class Parser {
     template <bool Labelled>
     bool taken(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
                size_t rest);
+    template <bool Labelled>
+    [[gnu::noinline]] bool built(const LineReplay& lines, const uint8_t* record, Statement& st,
+                                 Symbol* label, size_t start, bool whole, bool clean,
+                                 uint32_t origin);
+    template <bool Labelled> void keep_copy(const uint8_t* record, size_t start, Symbol* label);
     bool branched(const Keyword& keyword, Symbol& target);
     void build(Statement& st);
     bool at(uint16_t code) const { return t_.code == code; }

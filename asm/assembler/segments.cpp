@@ -105,7 +105,7 @@ void Segment::set_branch_long(uint32_t n) {
     long_bits[n / 8] = static_cast<uint8_t>(long_bits[n / 8] | (1u << (n % 8)));
 }
 
-SegmentTable::SegmentTable(Assembler& a) : a_(a) {}
+SegmentTable::SegmentTable(Assembler& a) : a_(a), source_debug_(&a.settings().source_debug) {}
 SegmentTable::~SegmentTable() = default;
 
 uint16_t SegmentTable::location() const {
@@ -149,6 +149,8 @@ bool SegmentTable::undecided_before(uint16_t seg, uint16_t offset) const {
 }
 
 void SegmentTable::begin_pass(int pass) {
+    pass_ = pass;
+    bare_bytes_ = pass == 2 && !a_.list().enabled();
     cur_ = nullptr;
     nested_code_selected_ = false;
     main_returns_ = selected_in_ = 0;
@@ -159,6 +161,8 @@ void SegmentTable::begin_pass(int pass) {
         if (pass == 2) {
             s->blocks.clear();
             s->data.clear();
+            // Pass 1 found how far the segment reaches: its bytes never move while appended.
+            if (!s->is_bit()) s->data.reserve(std::min<uint32_t>(s->size, 0x10000));
             s->relocations.clear();
             s->reloc_symbols.clear();
         }
@@ -378,7 +382,7 @@ Segment& SegmentTable::current_or_default() {
     return *s;
 }
 
-void SegmentTable::advance(uint32_t n) {
+void SegmentTable::advance_any(uint32_t n) {
     advance_in(current_or_default(), n);
 }
 
@@ -415,13 +419,15 @@ void SegmentTable::code_line(const Segment& s) {
         lines_->statement_line(s.number, s.location, a_.reader().line());
 }
 
-void SegmentTable::emit(const uint8_t* bytes, size_t n) {
+void SegmentTable::emit_any(const uint8_t* bytes, size_t n) {
     Segment& s = current_or_default();
     if (a_.pass() == 2 && n) {
         a_.list().object_bytes(list_address(s), bytes, n);
-        code_line(s);
-        if (lines_ && s.type == kSegCode && a_.settings().source_debug)
+        // The line's record first, then its bytes (code_line's test, pass 2 holding).
+        if (lines_ && s.type == kSegCode && a_.settings().source_debug) {
+            lines_->statement_line(s.number, s.location, a_.reader().line());
             lines_->code_emitted(static_cast<uint32_t>(n));
+        }
         // A segment past its limit keeps no more data (the counter has wrapped).
         if (!s.overflow_reported) {
             if (s.blocks.empty() || s.blocks.back().offset + s.blocks.back().length != s.location)

@@ -113,9 +113,38 @@ class SegmentTable final : public ExprEnv {
     // Location where the statement being assembled starts its bytes.
     uint16_t statement_location() const { return location(); }
 
-    void advance(uint32_t n);
-    // Pass 1: advance; pass 2: append to the raw data, then advance.
-    void emit(const uint8_t* bytes, size_t n);
+    // Inline for the common case (every instruction): a relocatable byte segment that stays
+    // within its limit.
+    void advance(uint32_t n) {
+        Segment* s = cur_;
+        if (s && within(*s, n)) {
+            s->location = (s->location + n) & 0xFFFFu;
+            return;
+        }
+        advance_any(n);
+    }
+    // Pass 1: advance; pass 2: append to the raw data, then advance. Inline as advance() is
+    // for pass 1, and for pass 2 without assemble list or line records when the bytes go on
+    // from the segment's last block.
+    void emit(const uint8_t* bytes, size_t n) {
+        Segment* s = cur_;
+        if (s && within(*s, n)) {
+            if (pass_ == 1) {
+                s->location = (s->location + n) & 0xFFFFu;
+                return;
+            }
+            if (bare_bytes_ && n && !s->overflow_reported && !(lines_ && *source_debug_) &&
+                !s->blocks.empty() &&
+                s->blocks.back().offset + s->blocks.back().length == s->location) {
+                s->blocks.back().length += static_cast<uint32_t>(n);
+                for (size_t i = 0; i < n; ++i)
+                    s->data.push_back(bytes[i]);
+                s->location = (s->location + static_cast<uint32_t>(n)) & 0xFFFFu;
+                return;
+            }
+        }
+        emit_any(bytes, n);
+    }
     // DS: the location jumps, a new data block starts.
     void reserve(uint32_t n);
 
@@ -147,6 +176,15 @@ class SegmentTable final : public ExprEnv {
     void code_line(const Segment& s);
     // advance for the segment already at hand.
     void advance_in(Segment& s, uint32_t n);
+    // The inline paths' case: no start address, no bits, no message.
+    static bool within(const Segment& s, size_t n) {
+        return s.place_kind != 1 && !s.is_bit() && uint64_t{s.location} + n <= s.limit;
+    }
+    void advance_any(uint32_t n);
+    void emit_any(const uint8_t* bytes, size_t n);
+    int pass_ = 1;
+    bool bare_bytes_ = false; // pass 2 without assemble list
+    const bool* source_debug_ = nullptr;
 
     Segment* cur_ = nullptr;
     // A code segment was selected inside the current include file or macro expansion.

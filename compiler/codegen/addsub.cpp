@@ -696,6 +696,7 @@ void long_addsub(ENode* l, ENode* r, bool add) {
             assreg(AXBC, l, kHalf);
             l->w[0] = kInReg;
             n_reg(l) = AXBC;
+            n_ofs(l) = 0; // the variable's offset, no longer part of the value
             return;
         }
     }

@@ -40,9 +40,10 @@ void int_constant(ENode* n, bool v) {
 
 // After an operand's test, its spills are released; that may bring a waiting value back into
 // AX, which is then claimed again (pushed) for the branch. True when it did: the decided value
-// in AX must be set again (a word move keeps the flags).
-bool release_for_branch() {
-    freereg(AX);
+// in AX must be set again (a word move keeps the flags). `own_ax`: the test still holds AX (a
+// test that has let its accumulator go may have left another value in X).
+bool release_for_branch(bool own_ax = true) {
+    if (own_ax) freereg(AX);
     reg_release();
     const bool refilled = isreg(AX) != kFree;
     use_reg(AX, nullptr, kWord);
@@ -117,7 +118,9 @@ void llandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark, bool ban
     long_bytes_in_a(n, banked, op == kOpAndAnd);
     // Released before the branch, as for a word: a value the test's claim of AX pushed comes
     // back on both paths (released after it, it came back only on the path that falls through).
-    if (release_for_branch() && op == kOpAndAnd) cemit4(kMovw, 1, AX, 0);
+    // The test let its accumulator go: for || only A, and a value in X moves out when the
+    // branch's claim takes AX.
+    if (release_for_branch(false) && op == kOpAndAnd) cemit4(kMovw, 1, AX, 0);
     decide(op, label, mark);
     freereg(AX);
 }

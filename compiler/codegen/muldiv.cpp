@@ -163,12 +163,24 @@ void cg_cmul(ENode* left, ENode* right) {
     const std::uint32_t lk = kind_of(left), rk = kind_of(right);
     const std::uint32_t wide = !char_arith() && is_unsigned_int(rk) ? n_type(right) : 0;
     if (is_const(left) && is_const(right)) {
-        mul_identities(left, right, width_of(lk));
-        cg_cast(left, wide, 0);
+        if (char_arith()) {
+            mul_identities(left, right, width_of(lk));
+            return;
+        }
+        // The product is the word C makes of the operands, as the multiplication below gives
+        // it: kept as a byte, 40 * 119 would be read back as its low byte.
+        const std::uint32_t type = is_unsigned_int(lk) || is_unsigned_int(rk) ? kTyUint : kTyInt;
+        mul_identities(left, right, width_of(type));
+        settype(left, type);
         return;
     }
     if (is_const_of(left, 1) || is_const_of(right, 1)) {
-        if (is_const(left)) take_right(left, right);
+        // Without byte arithmetic the other factor keeps its own type (an unsigned char 200
+        // typed as the char 1 read back as -56).
+        if (is_const(left) && char_arith())
+            take_right(left, right);
+        else if (is_const(left))
+            movnode(left, right);
         cg_cast(left, wide, 0);
         return;
     }

@@ -240,13 +240,28 @@ void pop_reg(std::uint32_t r) {
     }
 }
 
+namespace {
+
+// What a spill keeps of a record: its values. A byte held for no node is a claim's hold
+// (kept busy while the claim moves other bytes out); brought back with the spill, it would
+// stay busy for nobody and make a later claim of its pair move garbage over a live value.
+RegRec spilled_part(RegRec rec) {
+    if (rec.pstat != kSplit) return rec;
+    if (rec.lstat == kBusy && rec.lnode == nullptr) rec.lstat = kFree, rec.ltype = 0;
+    if (rec.hstat == kBusy && rec.hnode == nullptr) rec.hstat = kFree, rec.htype = 0;
+    if (rec.lstat == kFree && rec.hstat == kFree) return RegRec{};
+    return rec;
+}
+
+} // namespace
+
 void push_reg(std::uint32_t r) {
     reg_push(r);
     if (!(r <= HL || r == AXBC || r == BCDE || word_reg(r) || r == RTL0 || r == RTL1)) {
         check("push_reg: Unknown register");
         return;
     }
-    regstk.push_back({r, regtbl[entry_record(r)]});
+    regstk.push_back({r, spilled_part(regtbl[entry_record(r)])});
     rstop = static_cast<std::uint32_t>(regstk.size());
 }
 

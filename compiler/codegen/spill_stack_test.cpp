@@ -97,6 +97,31 @@ TEST_F(Spill, ArgumentWordsGoThroughAX) {
                                 "pop/1(AX) 0x00000003", "movw/9(AX, 0, _@RTARGW4) 0x00000003"}));
 }
 
+// A claim holds the free byte beside one it moves out; a spill made on the way keeps the
+// moved byte's value, not the hold, which would come back busy for no node.
+TEST_F(Spill, HoldsAreNotSpilled) {
+    reg_mark(nullptr, nullptr, nullptr);
+    assreg(RTARG0 + 2, &m, kByte);
+    regtbl[5].hstat = kBusy;
+    push_reg(RTW1);
+    freereg(RTW1);
+    EXPECT_EQ(spill_entry(0).rec.lnode, &m);
+    EXPECT_EQ(spill_entry(0).rec.hstat, kFree);
+    reg_release();
+    EXPECT_EQ(regtbl[5].lnode, &m);
+    EXPECT_EQ(isreg(RTARG0 + 3), kFree);
+
+    // A hold alone leaves nothing to bring back busy.
+    TearDown();
+    SetUp();
+    assreg(RTARG0 + 4, &m, kByte);
+    freereg(RTARG0 + 4);
+    regtbl[6].pstat = kSplit;
+    regtbl[6].lstat = kBusy;
+    push_reg(RTW2);
+    EXPECT_EQ(spill_entry(0).rec, RegRec{});
+}
+
 TEST_F(Spill, TheStackGrowsPastFortyEntries) {
     for (int i = 0; i < 45; ++i)
         push_reg(BC);

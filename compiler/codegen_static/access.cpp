@@ -279,7 +279,7 @@ void emit_regi(std::uint8_t op, ENode* n, std::uint32_t extra) {
         return;
     }
     if (n->w[0] == kDIndexed) {
-        cemit2(kMov, index_reg(n) == kB ? 24 : 25);
+        cemit2(op, index_reg(n) == kB ? 24 : 25);
         return;
     }
     const std::uint32_t p = d_reg(n);

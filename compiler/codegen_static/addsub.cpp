@@ -405,6 +405,19 @@ void scale_byte(ENode* r, std::uint32_t s) {
     settype(r, kTyInt);
 }
 
+// The [HL+B] form takes HL and B and loads its base through AX: a word value of another
+// operand then fits only in a free DE, and a value spilled from HL would find HL taken when
+// it comes back.
+bool room_for_index(const ENode* l, const ENode* r) {
+    if (no_hl_index || waiting(kHL)) return false;
+    int words = 0;
+    for (std::uint32_t p : {kAX, kBC, kHL}) {
+        const RegEntry& e = regtbl[p];
+        if (e.pstat == kStBusy && e.lnode != l && e.lnode != r) ++words;
+    }
+    return words == 0 || (words == 1 && isreg(kDE) == kStFree);
+}
+
 // The address HL + B for an indirection: l into HL, r into B, a kind-3001 descriptor.
 void hl_index(ENode* l, ENode* r) {
     if (l->w[0] != kDInReg) {
@@ -484,8 +497,9 @@ void cg_padd(ENode* l, ENode* r) {
         }
     } else {
         const std::uint32_t b = cg_basename(r);
-        const bool hl_ok = isreg(kHL) == kStFree || (r->w[0] == kDIndirect && d_reg(r) == kHL) ||
-                           ((lk == kDInReg || lk == kDIndirect) && d_reg(l) == kHL);
+        const bool hl_ok = (isreg(kHL) == kStFree || (r->w[0] == kDIndirect && d_reg(r) == kHL) ||
+                            ((lk == kDInReg || lk == kDIndirect) && d_reg(l) == kHL)) &&
+                           room_for_index(l, r);
         if (saved == 1 && b == kTyUchar && s == 1 && e.kind != kTyArray &&
             (blk().code_bits & kQe) != 0 && hl_ok) {
             hl_index(l, r);

@@ -633,7 +633,12 @@ void cg_iucalu(std::uint32_t opr, ENode* w, ENode* c) {
         movnode(w, c);
         return;
     }
-    if (wk == kDInReg && d_reg(w) != kAX && is_pair(d_reg(w))) {
+    // A word in another pair with its bytes exchanged is put right where it is (through A,
+    // which the exchange keeps) and worked there: loaded into AX, its claim of AX spilled a
+    // byte operand waiting in A or X when no byte register was free, and the byte was then
+    // read from A all the same.
+    if (wk == kDSwapped && is_pair(d_reg(w)) && d_reg(w) != kAX) cg_xchg(w);
+    if (w->w[0] == kDInReg && d_reg(w) != kAX && is_pair(d_reg(w))) {
         const std::uint32_t p = d_reg(w);
         cg_cregload(kA, c);
         cemit4(op, kRA, low_of(p), kA);

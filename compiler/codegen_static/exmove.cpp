@@ -262,6 +262,9 @@ void compound(std::uint32_t op, ENode* dst, ENode* src) {
         }
     }
     if (direct(op, dst, src)) return;
+    // The load, the operation and the store back through the same pointer are one sequence:
+    // the array rules of the peephole pass would re-base the load's pair under the store.
+    if (dst->w[0] == kDIndirect || dst->w[0] == kDAddrConst) aryoptflag |= 0x02;
     general_compound(op, dst, src);
 }
 

@@ -24,6 +24,7 @@ using namespace q3v::core;
 using namespace q3v::cg;
 
 std::uint32_t p_funcsw = 0, evalmode = 0, addr_context = 0, p_mulflag = 0, data_adr_flag = 0;
+bool no_hl_index = false;
 
 namespace {
 
@@ -133,7 +134,9 @@ void exp_deref(ENode* n) {
             const std::uint32_t st = sym_load(d_val(n)).storage();
             n->w[0] = st & kStSreg ? kDSaddr : st & kStSfrMask ? kDSfr : kDStatic;
         }
-        d_ofs(n) += ofs;
+        // The address constant's offset already holds the symbol's own (an area variable's
+        // location code), which symnode has just set again.
+        d_ofs(n) = ofs;
         d_type(n) = target;
     }
 }
@@ -274,12 +277,6 @@ void exp_dot(ENode* n) {
     movnode(n, s);
 }
 
-// An object of the common or work area (an automatic array under -ZM): reached through its
-// address in a pair.
-bool in_area(ENode* p) {
-    return (sym_load(d_val(p)).storage() & kStRegister) != 0;
-}
-
 void exp_arrow(ENode* n) {
     ENode* p = nullptr;
     ENode* m = nullptr;
@@ -295,13 +292,14 @@ void exp_arrow(ENode* n) {
             d_ofs(p) = a;
             d_val(p) = 0;
         }
-    } else if (p->w[0] == kDAddrConst && !m_addr && !in_area(p)) {
+    } else if (p->w[0] == kDAddrConst && !m_addr) {
         const std::uint32_t base = d_ofs(p);
         p->w[0] = kDIdent;
         symnode(p);
         // An array's name stands for its address: the member is read from its storage.
         if (p->w[0] == kDAddrConst) object_place(p, cg_tname(m));
-        d_ofs(p) += base + ofs;
+        // The address constant's offset already holds the symbol's own.
+        d_ofs(p) = base + ofs;
     } else if (p->w[0] == kDAddrConst) {
         d_ofs(p) += ofs;
     } else {
@@ -517,16 +515,24 @@ void compound(ENode* n, ENode* l, ENode* r) {
     const bool narrowing_op = op == kOpMulAssign || op == kOpAddAssign || op == kOpSubAssign ||
                               op == kOpAndAssign || op == kOpXorAssign || op == kOpOrAssign;
     const bool narrowed = narrowing_op && narrow_target(l) && narrowadj(r, l);
+    // Whether the right side dereferences is a question about its tree: once walked it is a
+    // descriptor. Left as an address, it would hold its pointer registers (HL and B for an
+    // [HL+B] operand) while the left side builds its own address in them.
+    const bool both_deref = hasderef(l) && hasderef(r);
     walk_narrowed(r, narrowed);
     out_of_carry(r); // the destination's load into CY would overwrite it
     if ((op == kOpShlAssign || op == kOpShrAssign) && !iscon(r)) conv2char(r);
     if (is_address(r)) {
-        if (hasderef(l) && hasderef(r))
+        if (both_deref)
             cg_load(r);
         else
             isindex(r);
     }
+    const bool saved = no_hl_index;
+    no_hl_index = op == kOpMulAssign || op == kOpDivAssign || op == kOpModAssign ||
+                  op == kOpShlAssign || op == kOpShrAssign;
     cg_exp(l);
+    no_hl_index = saved;
     index_if_address(l);
     cg_exmove(op, l, r);
     movnode(n, l);

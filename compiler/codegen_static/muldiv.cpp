@@ -117,9 +117,15 @@ void cg_imul(ENode* l, ENode* r) {
 void cg_cmul(ENode* l, ENode* r) {
     const bool qc = byte_arith();
     const bool r_unsigned = unsigned_word(cg_tname(r));
+    const std::uint32_t wide = unsigned_word(cg_tname(l)) || r_unsigned ? kTyUint : kTyInt;
     if (iscon(l) && iscon(r)) {
         d_val(l) *= d_val(r);
-        if (!qc && r_unsigned) cast_to(l, cg_type(r));
+        // Without -QC the product is the word C makes of the operands, as the multiplication
+        // below gives it: kept as a byte, 40 * 119 would be read back as its low byte.
+        if (!qc) {
+            d_val(l) = wrap_to(d_val(l), 16, wide == kTyInt);
+            settype(l, wide);
+        }
         return;
     }
     if (const_of(l, 0)) {
@@ -146,7 +152,12 @@ void cg_cmul(ENode* l, ENode* r) {
             cast_to(r, cg_type(l));
         else if (!qc)
             conv2int(r);
-        take_right(l, r);
+        // Without -QC the product takes the word's type with its value: kept as the char
+        // the 1 was, the word in a pair was later read as a byte of it ("mov a,bc").
+        if (qc)
+            take_right(l, r);
+        else
+            movnode(l, r);
         return;
     }
     if (!qc && cg_tname(l) != kTyUchar && cg_tname(r) != kTyUchar) {
@@ -172,7 +183,6 @@ void cg_cmul(ENode* l, ENode* r) {
         charbinary(l, r, rt::kCumul, rt::kCumul);
         return;
     }
-    const std::uint32_t wide = unsigned_word(cg_tname(l)) || r_unsigned ? kTyUint : kTyInt;
     const auto is_reg = [](ENode* n) { return n->w[0] == kDInReg || n->w[0] == kDRegVar; };
     if (!is_reg(r)) cg_cload(r);
     if (!is_reg(l)) cg_cload(l);

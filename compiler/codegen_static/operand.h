@@ -157,5 +157,8 @@ bool byte_arith();
 
 // Walk state.
 extern std::uint32_t p_funcsw, evalmode, addr_context, p_mulflag, data_adr_flag;
+// Set while the destination of *=, /=, %=, <<= or >>= is walked: it takes no [HL+B] form,
+// whose index byte would not outlive a load widened into BC or a library call.
+extern bool no_hl_index;
 
 } // namespace q3v::cgs

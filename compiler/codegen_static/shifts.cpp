@@ -179,15 +179,25 @@ void place_count(ENode* l, ENode* r) {
     conv2char(r);
     cg_cload(r);
     const std::uint32_t cr = d_reg(r);
-    if ((cr == kA || cr == kX) && l->w[0] == kDInReg && is_pair(d_reg(l)) && d_reg(l) != kAX) {
+    // AX's other byte: free, or a value in a register (the exchange below moves it).
+    const std::uint32_t other = cr == kA ? kX : kA;
+    ENode* owner = nullptr;
+    if ((cr == kA || cr == kX) && isreg(other) == kStBusy)
+        owner = other == kX ? regtbl[kAX].lnode : regtbl[kAX].hnode;
+    const bool movable = owner == nullptr || (owner->w[0] == kDInReg && d_reg(owner) == other);
+    if ((cr == kA || cr == kX) && movable && l->w[0] == kDInReg && is_pair(d_reg(l)) &&
+        d_reg(l) != kAX) {
         // The value that loading the count pushed out of AX comes back by one exchange,
-        // which leaves the count in the value's old pair.
+        // which leaves the count in the value's old pair, and a value in AX's other byte
+        // in the pair's other byte.
         const std::uint32_t p = d_reg(l);
         cemit4(kXchw, kAxRp, kAX, p);
         freereg(p);
         freereg(cr);
+        if (owner != nullptr) freereg(other);
         loaded(l, kDInReg, kAX);
         loaded(r, kDInReg, cr == kA ? high_of(p) : low_of(p));
+        if (owner != nullptr) loaded(owner, kDInReg, cr == kA ? low_of(p) : high_of(p));
     } else if (cr == kA || cr == kX) {
         std::uint32_t to = kC;
         for (std::uint32_t c : kWordCounters)

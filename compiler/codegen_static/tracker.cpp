@@ -394,6 +394,12 @@ void use_reg_subreg(std::uint32_t reg, ENode* index) {
     assreg(reg, index, kTagByte);
 }
 
+bool waiting(std::uint32_t pair) {
+    for (const Saved& s : g_saves)
+        if (s.pair == pair) return true;
+    return false;
+}
+
 int chkfreereg() {
     sync();
     int n = 0;
@@ -536,10 +542,23 @@ std::uint32_t save_depth() {
     return static_cast<std::uint32_t>(g_saves.size());
 }
 
+namespace {
+
+// The index byte of a protected [HL+B] operand is part of it: spilled, the access would read
+// whatever took its register.
+bool index_of(ENode* operand, const ENode* node) {
+    if (operand == nullptr || (operand->w[0] != kDIndexed && operand->w[0] != kDIndexAddr))
+        return false;
+    return aux_node(operand) == node;
+}
+
+} // namespace
+
 bool protected_now(const ENode* node) {
     if (node == nullptr || g_marks.empty()) return false;
     const Mark& m = g_marks.back();
-    return node == m.a || node == m.b || node == m.node;
+    return node == m.a || node == m.b || node == m.node || index_of(m.a, node) ||
+           index_of(m.b, node) || index_of(m.node, node);
 }
 
 void byte_move(std::uint32_t to, std::uint32_t from) {

@@ -39,6 +39,8 @@ void use_reg(std::uint32_t reg, ENode* node, std::uint32_t tag);
 // The index byte of an [HL+B] operand claimed for its index node. It is not locked: a claim
 // of BC meanwhile moves it like any byte, and isindex brings it back before the access.
 void use_reg_subreg(std::uint32_t reg, ENode* index);
+// Whether a value spilled from the pair waits on the save stack to come back into it.
+bool waiting(std::uint32_t pair);
 // Free byte registers X to H; free pairs among DE and HL.
 int chkfreereg();
 int chkfreeidx();

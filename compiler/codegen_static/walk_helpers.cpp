@@ -326,7 +326,9 @@ bool narrowadj(ENode* n, ENode* left) {
 
 void loadleft(ENode* left, ENode* n) {
     ENode* r = right_of(n);
-    if (left_of(n) == left && hasderef(r) && left->w[0] == kDIndirect) {
+    // An [HL+B] left holds HL and B, which the right side's own access needs: read it first.
+    const bool indexed = left->w[0] == kDIndexed && chkfreeidx() < 2;
+    if (left_of(n) == left && hasderef(r) && (left->w[0] == kDIndirect || indexed)) {
         if (chkfreeidx() < 2) {
             cg_load(left);
             return;
@@ -431,6 +433,11 @@ void cg_cexp_node(ENode* n, int sense, std::uint32_t label) {
         for (ENode* e : {first, first == l ? r : l}) {
             cg_exp(e);
             out_of_carry(e);
+            // As for the binary operators: an address on the left holds pointer registers
+            // the right side's access may need.
+            if (e == l && first == l && l != nullptr &&
+                (l->w[0] == kDIndirect || l->w[0] == kDIndexed))
+                loadleft(l, n);
         }
         for (ENode* e : {l, r})
             if (e != nullptr && (e->w[0] == kDIndirect || e->w[0] == kDIndexed)) isindex(e);

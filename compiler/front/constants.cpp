@@ -10,6 +10,7 @@
 #include "compiler/front/records.h"
 
 #include <string>
+#include <unordered_set>
 
 namespace q3v::front {
 
@@ -87,6 +88,17 @@ fp::FpDouble load_double(std::uint32_t pos) {
     return {core::load_le(bytes, 4), core::load_le(bytes + 4, 4)};
 }
 
+namespace {
+std::unordered_set<std::uint32_t> g_unsigned_min;
+} // namespace
+
+bool unsigned_min_constant(std::uint32_t node) {
+    return g_unsigned_min.count(node) != 0;
+}
+void constants_reset() {
+    g_unsigned_min.clear();
+}
+
 void icon_val(std::uint32_t node, const char* text) {
     EnodeRec n;
     if (!load(node, n)) return;
@@ -114,6 +126,7 @@ void icon_val(std::uint32_t node, const char* text) {
         if (*p == 'u' || *p == 'U') is_unsigned = true;
     }
     std::uint32_t kind = integer_kind(value, is_long, is_unsigned, base == 10);
+    if (is_unsigned && value == 0x80000000u) g_unsigned_min.insert(node);
     if (static_model() && kind == core::kTyLong) {
         raise(335);
         kind = core::kTyInt;

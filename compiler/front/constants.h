@@ -10,6 +10,11 @@
 namespace q3v::front {
 
 void icon_val(std::uint32_t node, const char* text);
+// Whether the node is an integer constant 0x80000000 written with an unsigned suffix: negated,
+// it stays unsigned long (only the unsuffixed text is taken as the negative long). Forgotten
+// at the start of each pass.
+bool unsigned_min_constant(std::uint32_t node);
+void constants_reset();
 void fcon_val(std::uint32_t node, const char* text);
 // `bytes` is the string after the lexer's escape processing, `length` its byte count.
 void scon_val(std::uint32_t node, const char* bytes, std::uint32_t length);

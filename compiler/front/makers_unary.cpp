@@ -133,7 +133,9 @@ std::uint32_t u_make(std::uint32_t code, std::uint32_t operand, Pos pos) {
                 if (kind != kindOf(ot) && kindOf(ot) != kTyField && kindOf(ot) != kTyUfield)
                     intExpand(ot);
             }
-            if (code == kOpNeg && isIntConstNode(o) && o.value() == 0x80000000u) kind = kTyLong;
+            if (code == kOpNeg && isIntConstNode(o) && o.value() == 0x80000000u &&
+                !unsigned_min_constant(operand))
+                kind = kTyLong;
             n.set_type(newType(qualifiers(ot) | kind));
         } else {
             good = false;

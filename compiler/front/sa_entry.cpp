@@ -1,6 +1,7 @@
 // The exported entry of the front end and its services for the driver.
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
+#include "compiler/front/constants.h"
 #include "compiler/front/declarations.h"
 #include "compiler/front/front.h"
 #include "compiler/front/front_state.h"
@@ -39,6 +40,7 @@ void reset_pass_state() {
     functions_reset();
     initialisers_reset();
     decls_reset();
+    constants_reset();
     fileScopeSnapshot.clear();
 }
 

@@ -1,8 +1,9 @@
 /* -> applied to an array of structures and to the array plus a constant: the member is read
    from (and stored into) the element, not taken as the array's address; a global array, a
-   short-direct one and an automatic one (static model: without -ZM), byte and word members.
+   short-direct one and an automatic one (in the static model also in the work or common
+   area under -ZM and -ZM2), byte and word members.
    Runs in both models. */
-/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm+nq, d16+sm, b48+sm, a12+sm+asm, a12, d16, a12+nq */
+/* crun settings: a12+sm, a12+sm0, a12+sm16, a12+sm+nq, d16+sm, b48+sm, a12+sm+asm, a12+sm+zm, a12+sm4+zm2, a12+sm16+zm+asm, a12+sm+zm+nq, a12, d16, a12+nq */
 struct pair { int lo; char tag; };
 struct pair ap[3] = {{1, 'a'}, {300, 'b'}, {-5, 'c'}};
 sreg struct pair sp[2] = {{7, 'x'}, {-700, 'y'}};
