@@ -158,6 +158,10 @@ std::uint32_t alloc_address(ENode* node, std::uint32_t type) {
     if (regtbl[DE].pstat == kFree) return claim(DE, node, type);
     for (std::uint32_t i = 0; i <= lim; ++i)
         if (regtbl[i].pstat == kFree) return claim(i, node, type);
+    if (releasing) {
+        refuse_spill();
+        return 0;
+    }
     for (std::uint32_t i = lim + 1; i-- > 0;)
         if (regtbl[i].lnode && spillable(regtbl[i].lnode)) {
             push_reg(i);
