@@ -454,6 +454,17 @@ void finish_high(std::uint8_t o) {
         cemit4(op::kMov, op::kRImm, A, 0);
 }
 
+// The low byte of a word's add or subtract: the high byte takes in its carry, so a constant
+// step of 1 stays an add or sub (inc and dec leave the carry alone).
+void op_low_byte(std::uint8_t o, ENode* node) {
+    const std::uint32_t v = n_sym(node) & 0xFF;
+    if (is_icon(node->w[0]) && is_add_sub(o) && (v == 1 || v == 0xFF)) {
+        cemitf(o, op::kRImm, A, v, 0);
+        return;
+    }
+    op_char(o, node);
+}
+
 bool low_byte_and(std::uint32_t s) {
     return is_icon(s) || s == kStatic || s == kShortDirect || s == kSregVar || s == kFrame ||
            s == kAbsolute || s == kRegVarOp || s == kRtArea;
@@ -516,7 +527,7 @@ void cg_iucalu(std::uint32_t opcode, ENode* inode, ENode* ucnode) {
                 mem_left(inode, b);
         };
         int_byte(0);
-        op_char(o, ucnode);
+        op_low_byte(o, ucnode);
         cemit4(op::kXch, op::kAR, A, X);
         if (o != op::kAnd) int_byte(1);
         finish_high(o);
@@ -543,7 +554,7 @@ void cg_iucalu(std::uint32_t opcode, ENode* inode, ENode* ucnode) {
     load_ax(inode);
     char_out_of_a(ucnode);
     cemit4(op::kXch, op::kAR, A, X);
-    op_char(o, ucnode);
+    op_low_byte(o, ucnode);
     consumed(ucnode);
     if (o == op::kAnd) {
         cemit4(op::kMov, op::kRImm, X, 0);
