@@ -147,9 +147,9 @@ def programs(args):
     return old, new
 
 
-def run_jobs(jobs, workers):
-    """Runs the comparisons, printing each difference; returns the differing count and the
-    count of each exit code."""
+def run_jobs(jobs, workers, remove=None):
+    """Runs the comparisons, printing each difference, then removes the folder `remove` if
+    given; returns the differing count and the count of each exit code."""
     differing = 0
     exits = {}
     with concurrent.futures.ProcessPoolExecutor(max_workers=workers) as pool:
@@ -159,6 +159,8 @@ def run_jobs(jobs, workers):
                 differing += 1
                 print(f"DIFFERS {os.path.relpath(source, TOP)} [{set_name}]")
                 print("\n".join(diffs), flush=True)
+    if remove:
+        shutil.rmtree(remove, ignore_errors=True)
     return differing, exits
 
 
@@ -183,9 +185,7 @@ def main():
             if not any(o.startswith("-c") for o in opts):
                 opts = chip + opts
             jobs.append((old, new, source, set_name, OUT + opts, work))
-    differing, exits = run_jobs(jobs, args.j)
-    if not args.keep:
-        shutil.rmtree(work, ignore_errors=True)
+    differing, exits = run_jobs(jobs, args.j, None if args.keep else work)
     codes = ", ".join(f"{n} with exit code {c}" for c, n in sorted(exits.items(), key=str))
     print(f"compare: {len(jobs)} runs ({codes}), {differing} differing")
     return 1 if differing else 0

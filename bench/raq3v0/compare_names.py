@@ -9,7 +9,6 @@ Prints each difference and a summary; exits 1 when anything differs.
 """
 import os
 import re
-import shutil
 import sys
 import tempfile
 
@@ -38,9 +37,7 @@ def main():
                 f.write(long_names(blocks, label, external))
             jobs += [(old, new, path, name, compare.OUT + options, work)
                      for name, options in compare.OPTION_SETS.items()]
-    differing, _ = compare.run_jobs(jobs, args.j)
-    if not args.keep:
-        shutil.rmtree(work, ignore_errors=True)
+    differing, _ = compare.run_jobs(jobs, args.j, None if args.keep else work)
     print(f"compare_names: {len(jobs)} runs, {differing} differing")
     return 1 if differing else 0
 

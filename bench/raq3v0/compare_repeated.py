@@ -14,7 +14,6 @@ Prints each difference and a summary; exits 1 when anything differs.
 """
 import os
 import random
-import shutil
 import sys
 import tempfile
 
@@ -101,9 +100,7 @@ def main():
             f.write(repeated_source(rng))
         for set_name, options in sets.items():
             jobs.append((old, new, path, set_name, compare.OUT + options, work))
-    differing, _ = compare.run_jobs(jobs, args.j)
-    if not args.keep:
-        shutil.rmtree(work, ignore_errors=True)
+    differing, _ = compare.run_jobs(jobs, args.j, None if args.keep else work)
     print(f"compare_repeated: {len(jobs)} runs of {args.n} sources, {differing} differing")
     return 1 if differing else 0
 

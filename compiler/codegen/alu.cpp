@@ -457,12 +457,10 @@ void finish_high(std::uint8_t o) {
 // The low byte of a word's add or subtract: the high byte takes in its carry, so a constant
 // step of 1 stays an add or sub (inc and dec leave the carry alone).
 void op_low_byte(std::uint8_t o, ENode* node) {
-    const std::uint32_t v = n_sym(node) & 0xFF;
-    if (is_icon(node->w[0]) && is_add_sub(o) && (v == 1 || v == 0xFF)) {
-        cemitf(o, op::kRImm, A, v, 0);
-        return;
-    }
-    op_char(o, node);
+    if (is_icon(node->w[0]))
+        op_aluc(o, node, 0);
+    else
+        op_char(o, node);
 }
 
 bool low_byte_and(std::uint32_t s) {
