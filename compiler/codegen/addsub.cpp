@@ -10,6 +10,7 @@
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
+#include "compiler/codegen/update.h"
 
 #include <cstdio>
 
@@ -1015,9 +1016,11 @@ void cg_psub(ENode* p, ENode* i) {
             cemit4(op::kRorc, op::kByteReg, A, 1);
             cemit4(op::kXch, op::kAR, A, X);
         } else {
-            cemit5(op::kMovw, op::kSaddrpAx, AX, 0, RTW0);
-            cemit4(op::kMovw, op::kRpImm, AX, size);
-            rt_call(rt::kIsdiv);
+            // Through the library's word division, which moves a value still waiting in
+            // _@RTARG0 (a long shift's result beside the difference) out of its way.
+            ENode divisor{};
+            make_icon(&divisor, size, kTyInt);
+            intbinary(p, &divisor, rt::kIsdiv, rt::kIsdiv);
         }
         return;
     }
