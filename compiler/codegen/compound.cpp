@@ -368,8 +368,7 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     const std::uint32_t ss = src->w[0];
     const bool src_in_regs =
         ss == kInReg || ss == kRegSwapped || ss == kLongSwapBoth || ss == kLongSwapLow;
-    const bool long_operation =
-        is_wide_kind(k) || (op != kOpShlAssign && op != kOpShrAssign);
+    const bool long_operation = is_wide_kind(k) || (op != kOpShlAssign && op != kOpShrAssign);
     if (long_operation && is_wide_kind(type_kind(n_type(src))) && src_in_regs &&
         dst->w[0] != kInReg && dst->w[0] != kRtArea)
         set2larg(RTL1, src);
