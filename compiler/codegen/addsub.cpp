@@ -10,6 +10,7 @@
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
+#include "compiler/codegen/update.h"
 
 #include <cstdio>
 
@@ -913,6 +914,12 @@ void add_pointer(ENode* p, ENode* i) {
     bind_ax(p, kInReg);
 }
 
+// A pointer in a register reaches its element by a 16-bit add: (p + 2)[-2] is p itself,
+// not p plus 10000H (which no index register form would take).
+void wrap_register_offset(ENode* p) {
+    if (p->w[0] == kInReg) n_ofs(p) &= 0xFFFF;
+}
+
 // A constant index folded into the pointer's place when an address is being formed.
 bool fold_address(ENode* p, std::uint32_t k, bool sub) {
     const std::uint32_t s = p->w[0];
@@ -924,6 +931,7 @@ bool fold_address(ENode* p, std::uint32_t k, bool sub) {
         const bool auto_array = s == kFrame && type_kind(n_type(p)) == kTyArray;
         if ((ptr_typed && s != kAddrConst && s != kInReg) || auto_array) load_ax(p);
         n_ofs(p) -= k;
+        wrap_register_offset(p);
         return true;
     }
     if (!(s == kAddrConst || s == kFrame || s == kStatic || s == kInReg || s == kAbsolute ||
@@ -932,6 +940,7 @@ bool fold_address(ENode* p, std::uint32_t k, bool sub) {
         return false;
     if (s != kAddrConst && s != kInReg) load_ax(p);
     n_ofs(p) += k;
+    wrap_register_offset(p);
     return true;
 }
 
@@ -1007,9 +1016,11 @@ void cg_psub(ENode* p, ENode* i) {
             cemit4(op::kRorc, op::kByteReg, A, 1);
             cemit4(op::kXch, op::kAR, A, X);
         } else {
-            cemit5(op::kMovw, op::kSaddrpAx, AX, 0, RTW0);
-            cemit4(op::kMovw, op::kRpImm, AX, size);
-            rt_call(rt::kIsdiv);
+            // Through the library's word division, which moves a value still waiting in
+            // _@RTARG0 (a long shift's result beside the difference) out of its way.
+            ENode divisor{};
+            make_icon(&divisor, size, kTyInt);
+            intbinary(p, &divisor, rt::kIsdiv, rt::kIsdiv);
         }
         return;
     }

@@ -362,8 +362,14 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     if (!have_copy) copy = *dst;
     // A long right side in AX:BC: loading the destination through AX pushed it, and the
     // library call then read the registers. It waits in the upper argument area, where the
-    // call takes its right operand.
-    if (is_wide_kind(k) && is_wide_kind(type_kind(n_type(src))) && src->w[0] == kInReg &&
+    // call takes its right operand. A narrower destination is widened to the long too
+    // (int %= unsigned long), except by a shift, whose count keeps its own type.
+    // Its words may stand swapped (the value of ++gl1 after its store).
+    const std::uint32_t ss = src->w[0];
+    const bool src_in_regs =
+        ss == kInReg || ss == kRegSwapped || ss == kLongSwapBoth || ss == kLongSwapLow;
+    const bool long_operation = is_wide_kind(k) || (op != kOpShlAssign && op != kOpShrAssign);
+    if (long_operation && is_wide_kind(type_kind(n_type(src))) && src_in_regs &&
         dst->w[0] != kInReg && dst->w[0] != kRtArea)
         set2larg(RTL1, src);
     const std::uint32_t ptr = pointer_of(dst);
