@@ -391,12 +391,14 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     }
     const std::uint32_t ptr = pointer_of(dst);
     const bool keep = ptr != ~0u && regtbl[ptr < 4 ? ptr : 0].pstat != kRegVar;
+    bool kept = false;
     if (op == kOpDivAssign || op == kOpModAssign) {
         // A byte destination is widened by the type rules: loaded (and its pointer kept)
         // first, or the widened value could take the pointer's pair before the store.
         if (keep) {
             load_value(dst);
             keep_pointer(&copy, ptr);
+            kept = true;
         }
         widen_signed_source(op, dst, src);
         cg_typadj(op == kOpDivAssign ? kOpDiv : kOpMod, dst, src, 0);
@@ -408,7 +410,9 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     if (wide_op && src->w[0] == kRtArea && (n_reg(src) == RTL0 || n_reg(src) == RTL1))
         second.save(n_reg(src));
     load_value(dst);
-    if (keep) keep_pointer(&copy, ptr);
+    // Kept once: claimed again after the right side spilled it, the pair would name the
+    // pointer while the stack holds it.
+    if (keep && !kept) keep_pointer(&copy, ptr);
     const bool push = push_asked && ptr != ~0u;
     if (push) cemitf(kPush, 1, ptr, 0, 0);
     reg_mark(nullptr, dst, src);
