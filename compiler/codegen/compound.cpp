@@ -381,12 +381,15 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     if (!have_copy) copy = *dst;
     // A long right side in AX:BC (its words exchanged or not): loading the destination through
     // AX pushed it, and the library call then read the registers. It waits in the upper
-    // argument area, where the call takes its right operand.
-    const bool wide_op =
-        is_wide_kind(k) && dst->w[0] != kInReg && dst->w[0] != kRtArea && rt67rvarf == 0;
+    // argument area, where the call takes its right operand. A narrower destination is
+    // widened to the long too (int %= unsigned long), except by a shift, whose count keeps
+    // its own type.
+    const bool long_operation = is_wide_kind(k) || (op != kOpShlAssign && op != kOpShrAssign);
+    const bool wide_op = long_operation && dst->w[0] != kInReg && dst->w[0] != kRtArea;
+    const bool save = wide_op && rt67rvarf == 0;
     Waiting first, second;
     if (wide_op && is_wide_kind(type_kind(n_type(src))) && is_long_reg_state(src->w[0])) {
-        first.save(~0u);
+        if (save) first.save(~0u);
         set2larg(RTL1, src);
     }
     const std::uint32_t ptr = pointer_of(dst);
@@ -407,7 +410,7 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     }
     // A right side widened into an area (or computed there) leaves the other area's
     // waiting value to be saved the same way.
-    if (wide_op && src->w[0] == kRtArea && (n_reg(src) == RTL0 || n_reg(src) == RTL1))
+    if (save && src->w[0] == kRtArea && (n_reg(src) == RTL0 || n_reg(src) == RTL1))
         second.save(n_reg(src));
     load_value(dst);
     // Kept once: claimed again after the right side spilled it, the pair would name the
