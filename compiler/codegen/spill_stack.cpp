@@ -152,6 +152,21 @@ std::uint32_t long_state(std::uint32_t r) {
     return r == RTL0 || r == RTL1 ? kRtArea : kInReg;
 }
 
+// The nodes of a pair's record that came back into another pair learn their new place: a
+// node held in one byte of the pair is in the same byte of the new one.
+void follow_pair(const RegRec& rec, std::uint32_t from, std::uint32_t to) {
+    const bool split = rec.pstat == kSplit;
+    for (ENode* n : {split && rec.lstat == kFree ? nullptr : rec.lnode,
+                     split && rec.hstat != kFree ? rec.hnode : nullptr}) {
+        if (n == nullptr) continue;
+        const Where w = where(n->reg());
+        if (w.kind == Where::Byte && w.rec == from)
+            n->reg() = byte_number(to, w.high);
+        else
+            n->reg() = to;
+    }
+}
+
 SpillEntry pop_entry() {
     SpillEntry e = regstk.back();
     regstk.pop_back();
@@ -333,7 +348,7 @@ void nodereg_pop() {
     pop_reg(target);
     SpillEntry e = pop_entry();
     regtbl[target] = e.rec;
-    if (e.rec.lnode != nullptr) e.rec.lnode->reg() = target;
+    follow_pair(e.rec, e.reg, target);
     noderegsave = -1;
 }
 
@@ -573,7 +588,7 @@ void reg_release() {
             if (to == 0) break;
             pop_reg(to);
             regtbl[to] = top.rec;
-            if (n != nullptr) n->reg() = to;
+            follow_pair(top.rec, r, to);
         } else {
             // A single pair saved with a half of a 32-bit value comes back as that pair.
             use_reg(r, n, type == kByte ? kWord : type);
