@@ -610,6 +610,8 @@ void cg_isub(ENode* l, ENode* r) {
             load_reg(l);
             continue;
         case aSubAuto: {
+            // Read byte by byte below: a swapped word is straightened first.
+            if (r->w[0] == kRegSwapped) cg_xchg(r);
             out_of_ax(r);
             clear_ax(nullptr);
             const std::uint32_t sym = n_sym(l), ofs = n_ofs(l);
