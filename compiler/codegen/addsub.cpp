@@ -913,6 +913,14 @@ void add_pointer(ENode* p, ENode* i) {
     bind_ax(p, kInReg);
 }
 
+// Address arithmetic wraps at 16 bits: (a + 4)[-1] is a+3, not a+65539, which the
+// assembler source could not carry. An offset from a symbol or a register is kept signed,
+// as a minus offset is printed and added; a fixed address stays the address itself.
+void move_offset(ENode* p, std::uint32_t k, bool sub) {
+    const std::uint32_t v = (sub ? n_ofs(p) - k : n_ofs(p) + k) & 0xFFFF;
+    n_ofs(p) = p->w[0] == kAbsolute ? v : static_cast<std::uint32_t>(static_cast<std::int16_t>(v));
+}
+
 // A constant index folded into the pointer's place when an address is being formed.
 bool fold_address(ENode* p, std::uint32_t k, bool sub) {
     const std::uint32_t s = p->w[0];
@@ -923,7 +931,7 @@ bool fold_address(ENode* p, std::uint32_t k, bool sub) {
             return false;
         const bool auto_array = s == kFrame && type_kind(n_type(p)) == kTyArray;
         if ((ptr_typed && s != kAddrConst && s != kInReg) || auto_array) load_ax(p);
-        n_ofs(p) -= k;
+        move_offset(p, k, true);
         return true;
     }
     if (!(s == kAddrConst || s == kFrame || s == kStatic || s == kInReg || s == kAbsolute ||
@@ -931,7 +939,7 @@ bool fold_address(ENode* p, std::uint32_t k, bool sub) {
           s == kLongSwapBoth))
         return false;
     if (s != kAddrConst && s != kInReg) load_ax(p);
-    n_ofs(p) += k;
+    move_offset(p, k, false);
     return true;
 }
 
@@ -966,7 +974,7 @@ void cg_padd(ENode* p, ENode* i) {
             return;
         }
         if (p->w[0] == kAddrConst) {
-            n_ofs(p) += k;
+            move_offset(p, k, false);
             return;
         }
         load_ax(p);
@@ -1029,7 +1037,7 @@ void cg_psub(ENode* p, ENode* i) {
             return;
         }
         if (p->w[0] == kAddrConst && !auto_storage(n_sym(p))) {
-            n_ofs(p) -= k;
+            move_offset(p, k, true);
             return;
         }
         load_ax(p);
