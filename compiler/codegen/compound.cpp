@@ -388,6 +388,10 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     const bool wide_op = long_operation && dst->w[0] != kInReg && dst->w[0] != kRtArea;
     const bool save = wide_op && rt67rvarf == 0;
     Waiting first, second;
+    // Spilled while the destination's address was formed, it comes back first (into the
+    // upper area when its pairs are taken).
+    if (wide_op && is_wide_kind(type_kind(n_type(src))) && is_long_reg_state(src->w[0]))
+        reclaim_operands(src, nullptr);
     if (wide_op && is_wide_kind(type_kind(n_type(src))) && is_long_reg_state(src->w[0])) {
         if (save) first.save(~0u);
         set2larg(RTL1, src);

@@ -120,11 +120,12 @@ std::uint32_t ax_carrier() {
 // Another place for a long whose own is taken: the other long of its kind first, then one
 // of the other kind (the node's state says which kind holds it). An area needs AX free, or
 // a free pair to keep AX's value meanwhile.
-std::uint32_t free_long_place(std::uint32_t r) {
+std::uint32_t free_long_place(std::uint32_t r, bool areas_only) {
     static constexpr std::uint32_t kCpu[] = {AXBC, BCDE, RTL1, RTL0};
     static constexpr std::uint32_t kArea[] = {RTL1, RTL0, AXBC, BCDE};
     const bool area = r == RTL0 || r == RTL1;
     for (std::uint32_t to : area ? kArea : kCpu) {
+        if (areas_only && to != RTL0 && to != RTL1) continue;
         if (to == r || ((to == RTL0 || to == RTL1) && ax_carrier() == kNoCarrier)) continue;
         std::uint32_t a, b;
         long_pairs(to, a, b);
@@ -134,18 +135,20 @@ std::uint32_t free_long_place(std::uint32_t r) {
 }
 
 // Pops a long into `to`; into an area through AX, whose value a free pair keeps meanwhile.
-void pop_long(std::uint32_t to) {
+// A long pushed from AX:BC with its words exchanged has its low word on top.
+void pop_long(std::uint32_t to, bool swapped) {
     const std::uint32_t keep = to == RTL0 || to == RTL1 ? ax_carrier() : AX;
-    if (keep == AX) {
+    if (keep == AX && !swapped) {
         pop_reg(to);
         return;
     }
-    cemit4(kMovw, 30, keep, AX);
-    for (std::uint32_t w : {to == RTL0 ? RTW1 : RTW3, to == RTL0 ? RTW0 : RTW2}) {
+    if (keep != AX) cemit4(kMovw, 30, keep, AX);
+    const std::uint32_t low = to == RTL0 ? RTW0 : RTW2, high = to == RTL0 ? RTW1 : RTW3;
+    for (std::uint32_t w : {swapped ? low : high, swapped ? high : low}) {
         cemit3(kPop, 1, AX);
         cemit5(kMovw, 9, AX, 0, w);
     }
-    cemit4(kMovw, 29, AX, keep);
+    if (keep != AX) cemit4(kMovw, 29, AX, keep);
 }
 
 std::uint32_t long_state(std::uint32_t r) {
@@ -180,9 +183,11 @@ bool pop_long_elsewhere(const SpillEntry& top) {
     const std::uint32_t r = top.reg;
     ENode* n = top.rec.lnode;
     if (r != AXBC && r != BCDE && r != RTL0 && r != RTL1) return false;
-    const std::uint32_t to = free_long_place(r);
-    if (n == nullptr || n->w[0] != long_state(r) || to == 0) return false;
-    pop_long(to);
+    // Words exchanged in AX:BC come back straight, into an area.
+    const bool swapped = r == AXBC && n != nullptr && n->w[0] == kRegSwapped;
+    const std::uint32_t to = free_long_place(r, swapped);
+    if (n == nullptr || (n->w[0] != long_state(r) && !swapped) || to == 0) return false;
+    pop_long(to, swapped);
     restore_record(to, top.rec);
     n->w[0] = long_state(to);
     n->reg() = to;
