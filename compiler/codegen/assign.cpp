@@ -687,6 +687,9 @@ void cg_lstore(ENode* dst, ENode* src) {
     }
     cg_lload(src);
     if (src->w[0] != kInReg) return;
+    // The destination's pointer spilled for the load comes back before the store.
+    if (s == kIndirect && n_reg(dst) <= HL && regtbl[n_reg(dst)].lnode != dst)
+        reclaim_top(dst, true);
     const std::uint32_t code = n_reg(src);
     if (code == AXBC && (s == kStatic || s == kAbsolute) &&
         (blk().code_bits & kLongViaLibrary) != 0 && (isreg(DE) == kFree || isreg(HL) == kFree)) {

@@ -355,7 +355,39 @@ std::uint32_t long_holding(std::uint32_t rec) {
     return rec <= 5 ? RTL0 : RTL1;
 }
 
+// A long in AX:BC or BC:DE that must stay in registers (an operand of the operation being
+// generated, or met while a mark is released) gives up its outer pair AX or DE by sliding
+// into the other long when that one's outer pair is free; false when it cannot.
+bool slide_long(std::uint32_t rec) {
+    if (rec != AX && rec != DE) return false;
+    const std::uint32_t from = rec == AX ? AXBC : BCDE, to = rec == AX ? BCDE : AXBC;
+    const std::uint32_t outer = rec == AX ? DE : AX;
+    ENode* occ = regtbl[rec].lnode;
+    if (occ == nullptr || (!is_protected(occ) && !releasing)) return false;
+    if (regtbl[outer].pstat != kFree || regtbl[BC].lnode != occ || !half_of_long(regtbl[BC]))
+        return false;
+    move_pair(to, from);
+    regtbl[outer] = regtbl[rec];
+    freereg(rec);
+    occ->reg() = to;
+    return true;
+}
+
 } // namespace
+
+bool swap_into_long_outer(ENode* n) {
+    const RegRec &ax = regtbl[AX], &de = regtbl[DE];
+    if (ax.pstat != kBusy || ax.lnode != n || ax.ltype == kHalf || !half_of_long(de)) return false;
+    ENode* occ = de.lnode;
+    if (occ == nullptr || regtbl[BC].lnode != occ || !half_of_long(regtbl[BC]) ||
+        occ->reg() != BCDE || (occ->kind() != kInReg && occ->kind() != kRegSwapped) ||
+        (!is_protected(occ) && !releasing))
+        return false;
+    xch_reg(AX, DE);
+    occ->reg() = AXBC;
+    occ->w[0] = occ->kind() == kInReg ? kRegSwapped : kInReg;
+    return true;
+}
 
 void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
     Where w = where(r);
@@ -411,9 +443,11 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
             }
         } else if (t.pstat == kBusy) {
             if (t.ltype == kHalf) {
-                std::uint32_t lng = long_holding(w.rec);
-                use_pair(lng, node, kHalf);
-                freereg(lng);
+                if (!slide_long(w.rec)) {
+                    std::uint32_t lng = long_holding(w.rec);
+                    use_pair(lng, node, kHalf);
+                    freereg(lng);
+                }
             } else {
                 relocate_whole(r, node);
             }
@@ -429,10 +463,12 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
             split_clear(t);
         } else if (t.pstat == kBusy && t.ltype == kHalf) {
             // Half of a 32-bit value: the value moves away whole.
-            const std::uint32_t lng = long_holding(w.rec);
-            use_pair(lng, node, kHalf);
-            if (refused()) return;
-            freereg(lng);
+            if (!slide_long(w.rec)) {
+                const std::uint32_t lng = long_holding(w.rec);
+                use_pair(lng, node, kHalf);
+                if (refused()) return;
+                freereg(lng);
+            }
             split_clear(t);
         } else if (t.pstat == kBusy) {
             use_reg(pr, t.lnode, t.ltype);
@@ -462,6 +498,32 @@ struct PairPlan {
     ENode* node;
 };
 
+// A register long that cannot be spilled (it is an operand of the operation being
+// generated) has no other register long to go to either, since both take BC: it waits in a
+// free argument area, where the library routines take longs anyway. The claimed pairs it
+// leaves stay held for the claim. False when no area is free.
+bool long_into_area(const PairPlan& p, ENode* occ, std::uint32_t old) {
+    if (func_type == 5 || releasing) return false;
+    std::uint32_t to = 0;
+    if (rt67rvarf == 0 && regtbl[4].pstat == kFree && regtbl[5].pstat == kFree)
+        to = RTL0;
+    else if (regtbl[6].pstat == kFree && regtbl[7].pstat == kFree)
+        to = RTL1;
+    if (to == 0 || occ->reg() != old) return false;
+    if (occ->kind() != kInReg) cg_xchg(occ); // the words in order first
+    if (occ->kind() != kInReg) return false;
+    store_long_in_area(to, old);
+    freereg(old);
+    assreg(to, occ, kHalf);
+    occ->w[0] = kRtArea;
+    occ->reg() = to;
+    std::uint32_t a, b;
+    long_pairs(old, a, b);
+    for (std::uint32_t x : {a, b})
+        if (x == p.first || x == p.second) assreg(pair_number(x), p.node, kWord);
+    return true;
+}
+
 // Moves the 32-bit value held in record rec away whole.
 bool move_long_away(const PairPlan& p, std::uint32_t rec) {
     RegRec& t = regtbl[rec];
@@ -481,6 +543,8 @@ bool move_long_away(const PairPlan& p, std::uint32_t rec) {
             if (x == p.first || x == p.second) assreg(pair_number(x), p.node, kWord);
         return true;
     }
+    if (!p.rt && occ != nullptr && (old == AXBC || old == BCDE) && long_into_area(p, occ, old))
+        return true;
     const std::uint32_t was = occ ? occ->reg() : old;
     std::uint32_t nl = new_register(occ, kHalf, p.rt);
     if (choice_failed || refused()) return false;

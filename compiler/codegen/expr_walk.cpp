@@ -505,6 +505,9 @@ void exp_binary(ENode* n) {
     if (op != kOpAdd && op != kOpSub) evalmode = 0;
     eval_operands(op, n, l, r);
     evalmode = saved;
+    // An operand spilled while the other was computed, whose registers the other has left
+    // since (for an argument area), comes back before the type rules convert it.
+    reclaim_operands(l, r);
     ENode* result = l;
     if (op == kOpAdd)
         result = binary_add(n, l, r);

@@ -184,13 +184,25 @@ void spill_reset() {
 }
 } // namespace reg
 
-bool reclaim_top(ENode* n) {
+bool reclaim_top(ENode* n, bool elsewhere) {
     if (n == nullptr || regstk.empty()) return false;
     const SpillEntry top = regstk.back();
-    if (top.rec.lnode != n || top.reg > HL || regtbl[top.reg].pstat != kFree) return false;
-    pop_reg(top.reg);
-    regtbl[top.reg] = top.rec;
-    n->reg() = top.reg;
+    if (top.rec.lnode != n || top.reg > HL) return false;
+    std::uint32_t to = top.reg;
+    if (regtbl[to].pstat != kFree) {
+        if (!elsewhere || top.rec.pstat != kBusy) return false;
+        // A pointer is wanted in DE or HL, so those are tried first.
+        to = ~0u;
+        for (std::uint32_t q : {DE, HL, BC, AX})
+            if (to == ~0u && regtbl[q].pstat == kFree) to = q;
+        if (to == ~0u) return false;
+        if (to == HL) hluseflag = 1;
+    }
+    pop_reg(to);
+    regtbl[to] = top.rec;
+    n->reg() = to;
+    // A pointer popped into DE points at its first byte, not where a load left DE.
+    if (to == DE) t_flag = 0;
     pop_entry();
     return true;
 }
@@ -609,16 +621,51 @@ bool entry_fits(std::uint32_t r) {
 // operand has moved to an argument area).
 namespace {
 
+// The CPU pairs a spill entry of r comes back into emptied for it: each word held there
+// whole moves to a free pair outside them (no spill: a push would lie above the entry).
+// False, with nothing moved, when a byte or a long holds one of them or too few pairs are
+// free.
+bool make_room(std::uint32_t r) {
+    std::uint32_t own[2] = {r, r};
+    if (r == AXBC || r == BCDE)
+        long_pairs(r, own[0], own[1]);
+    else if (r > HL)
+        return false;
+    auto is_own = [&](std::uint32_t q) { return q == own[0] || q == own[1]; };
+    std::uint32_t from[2], to[2];
+    int n = 0;
+    for (std::uint32_t p : {own[0], own[1]}) {
+        if (regtbl[p].pstat == kFree || (n == 1 && from[0] == p)) continue;
+        if (regtbl[p].pstat != kBusy || regtbl[p].ltype == kHalf || regtbl[p].lnode == nullptr)
+            return false;
+        from[n++] = p;
+    }
+    int m = 0;
+    for (std::uint32_t q : {DE, BC, AX, HL})
+        if (m < n && !is_own(q) && regtbl[q].pstat == kFree) to[m++] = q;
+    if (m < n) return false;
+    for (int i = 0; i < n; ++i) {
+        emit_pair_move(to[i], from[i]);
+        regtbl[to[i]] = regtbl[from[i]];
+        regtbl[to[i]].lnode->reg() = to[i];
+        if (to[i] == HL) hluseflag = 1;
+        if (to[i] == DE) t_flag = 0;
+        regtbl[from[i]] = RegRec{};
+    }
+    return true;
+}
+
 // Pops the entries above depth back into their own registers while those are free (a long
 // whose own place is taken into another free long place); `want` says which entries may
-// come back.
+// come back; one whose registers other values took meanwhile gets them emptied.
 template <typename Want> void reclaim_to(std::uint32_t depth, Want want) {
     while (rstop > depth && !regstk.empty()) {
         const SpillEntry top = regstk.back();
         if (!want(top.rec.lnode)) return;
         if (!entry_fits(top.reg)) {
-            if (!pop_long_elsewhere(top)) return;
-            continue;
+            if (pop_long_elsewhere(top)) continue;
+            // The values that took its registers meanwhile make room for it.
+            if (!make_room(top.reg)) return;
         }
         pop_reg(top.reg);
         restore_record(top.reg, top.rec);

@@ -46,7 +46,13 @@ void use_reg(std::uint32_t reg, ENode* node, std::uint32_t type);
 void use_pair(std::uint32_t reg, ENode* node, std::uint32_t type);
 void use_rtpair(std::uint32_t reg, ENode* node, std::uint32_t type);
 void move_pair(std::uint32_t dst, std::uint32_t src);
+// A long in AX:BC or BC:DE, its words in order, stored into the argument area RTL0 or RTL1.
+void store_long_in_area(std::uint32_t area, std::uint32_t from);
 void xch_reg(std::uint32_t a, std::uint32_t b);
+// The word of node n in AX takes DE from a long in BC:DE that must stay in registers: one
+// exchange, the long then in AX:BC with its words the other way round. False when the
+// registers are not so, or the long can be spilled as usual.
+bool swap_into_long_outer(ENode* n);
 
 // Spill stack and marks.
 struct SpillEntry {
@@ -66,8 +72,9 @@ extern std::uint32_t rstop, marksp, releasing, relfail;
 extern std::int32_t noderegsave;
 const SpillEntry& spill_entry(std::uint32_t index);
 // A word value of n spilled last comes back into its pair when that pair is free now (the
-// release that should have brought it back found the pair taken); false otherwise.
-bool reclaim_top(ENode* n);
+// release that should have brought it back found the pair taken), or with `elsewhere` into
+// another free pair; false otherwise.
+bool reclaim_top(ENode* n, bool elsewhere = false);
 const MarkEntry& mark_entry(std::uint32_t level);
 
 void reg_push(std::uint32_t reg);
