@@ -324,7 +324,6 @@ void cg_lload(ENode* node) {
     if (s == kIndirect &&
         ((fs.norecpreg != 0 && isreg(DE) != kFree) || n_reg(node) == AX || n_reg(node) == BC))
         isindex(node);
-    const std::uint32_t ptr = pointer_of(node);
     claim(AXBC, node, kHalf);
     const bool via_library = (blk().code_bits & kLongViaLibrary) != 0 &&
                              (s == kStatic || s == kAbsolute) &&
@@ -348,7 +347,8 @@ void cg_lload(ENode* node) {
         cemit4(kMovw, 30, BC, AX);
         emit_load(kMovw, AX, node, 0);
     }
-    release_pointer(ptr, AX);
+    // The load may have moved the pointer into an index pair: that pair is the one to free.
+    release_pointer(pointer_of(node), AX);
     assreg(AXBC, node, kHalf);
     loaded(node, AXBC);
 }

@@ -285,7 +285,7 @@ TEST_F(Spill, ReclaimMakesRoomInItsOwnRegisters) {
             EXPECT_EQ(regtbl[DE].lnode, &k);
             EXPECT_EQ(regtbl[AX].lnode, &m);
             EXPECT_EQ(regtbl[BC].lnode, &m);
-            EXPECT_EQ(added, (Lines{"push/1(BC) 0x000002CC", "pop/1(DE) 0x000002CC",
+            EXPECT_EQ(added, (Lines{"push/1(BC) 0x000002FF", "pop/1(DE) 0x000002FF",
                                     "pop/1(BC) 0x000002F0", "pop/1(AX) 0x000002F0"}));
         } else {
             EXPECT_EQ(rstop, 1u);
