@@ -419,15 +419,17 @@ void SegmentTable::code_line(const Segment& s) {
         lines_->statement_line(s.number, s.location, a_.reader().line());
 }
 
+void SegmentTable::line_bytes(const Segment& s, uint32_t n) {
+    lines_->statement_bytes(s.number, s.location, n);
+}
+
 void SegmentTable::emit_any(const uint8_t* bytes, size_t n) {
     Segment& s = current_or_default();
     if (a_.pass() == 2 && n) {
         a_.list().object_bytes(list_address(s), bytes, n);
         // The line's record first, then its bytes (code_line's test, pass 2 holding).
-        if (lines_ && s.type == kSegCode && a_.settings().source_debug) {
-            lines_->statement_line(s.number, s.location, a_.reader().line());
-            lines_->code_emitted(static_cast<uint32_t>(n));
-        }
+        if (lines_ && s.type == kSegCode && a_.settings().source_debug)
+            line_bytes(s, static_cast<uint32_t>(n));
         // A segment past its limit keeps no more data (the counter has wrapped).
         if (!s.overflow_reported) {
             if (s.blocks.empty() || s.blocks.back().offset + s.blocks.back().length != s.location)
@@ -465,7 +467,7 @@ void SegmentTable::define_label(Symbol& s) {
         sy.set_kind(s, kLabel);
         s.segment = seg.number;
         s.value = loc;
-        seg.labels[&s] = {loc, static_cast<uint32_t>(seg.candidates.size())};
+        tie_label(s, seg.number, loc, static_cast<uint32_t>(seg.candidates.size()));
         return;
     }
     if (s.kind() != kLabel || s.segment != seg.number || s.value != loc) {
@@ -474,6 +476,23 @@ void SegmentTable::define_label(Symbol& s) {
         s.value = loc;
     }
     sy.mark_defined(s);
+}
+
+const LabelTie* SegmentTable::tie_of(const Symbol& s, uint16_t seg) const {
+    for (uint32_t i = s.tie; i; i = ties_[i - 1].older)
+        if (ties_[i - 1].segment == seg) return &ties_[i - 1];
+    return nullptr;
+}
+
+void SegmentTable::tie_label(Symbol& s, uint16_t seg, uint16_t pass1_offset,
+                             uint32_t candidates_before) {
+    if (auto* t = const_cast<LabelTie*>(tie_of(s, seg))) {
+        t->pass1_offset = pass1_offset;
+        t->candidates_before = candidates_before;
+        return;
+    }
+    ties_.push_back({&s, seg, pass1_offset, candidates_before, s.tie});
+    s.tie = static_cast<uint32_t>(ties_.size());
 }
 
 void SegmentTable::add_candidate(const BranchCandidate& c) {
@@ -526,14 +545,14 @@ void SegmentTable::relax_segment(Segment& s, bool& deferred, BranchCandidate*& r
             cs[i].state = BranchCandidate::Long;
     SweepCounts counts(n);
     auto label_now = [&](const Symbol* t, const Segment& ts, size_t i, int& tie_index) -> int64_t {
-        auto it = ts.labels.find(const_cast<Symbol*>(t));
-        if (it == ts.labels.end()) {
+        const LabelTie* tie = tie_of(*t, ts.number);
+        if (!tie) {
             tie_index = -1;
             return ts.start() + t->value;
         }
-        tie_index = static_cast<int>(it->second.candidates_before);
-        int64_t grown = &ts == &s ? counts.longs(it->second.candidates_before, i) : 0;
-        return int64_t{ts.start()} + it->second.pass1_offset + grown;
+        tie_index = static_cast<int>(tie->candidates_before);
+        int64_t grown = &ts == &s ? counts.longs(tie->candidates_before, i) : 0;
+        return int64_t{ts.start()} + tie->pass1_offset + grown;
     };
     auto in8 = [](int64_t d) { return d >= -128 && d <= 127; };
     // One candidate of a sweep: true when it became long.
@@ -612,21 +631,37 @@ void SegmentTable::relax() {
         if (left.empty()) break;
         left.front()->state = BranchCandidate::Long;
     }
-    // Apply: sizes, labels, the long bits for pass 2.
+    // Apply: sizes, the long bits for pass 2, labels.
+    std::vector<std::vector<uint32_t>> longs_before(segs_.size());
     for (auto& sp : segs_) {
         Segment& s = *sp;
         if (s.candidates.empty()) continue;
-        std::vector<uint32_t> longs_before(s.candidates.size() + 1, 0);
+        std::vector<uint32_t>& lb = longs_before[s.number - 1];
+        lb.assign(s.candidates.size() + 1, 0);
         for (size_t i = 0; i < s.candidates.size(); ++i) {
             bool l = s.candidates[i].state == BranchCandidate::Long;
-            longs_before[i + 1] = longs_before[i] + (l ? 1 : 0);
+            lb[i + 1] = lb[i] + (l ? 1 : 0);
             if (l) s.set_branch_long(s.candidates[i].number);
         }
-        s.size += longs_before.back();
-        for (auto& [sym, tie] : s.labels)
-            sym->value = static_cast<uint16_t>(
-                tie.pass1_offset +
-                longs_before[std::min<size_t>(tie.candidates_before, s.candidates.size())]);
+        s.size += lb.back();
+    }
+    // A symbol tied in several segments takes the value of its tie in the last of them
+    // that has automatic branches.
+    auto last_tie = [&](const Symbol& sym) {
+        uint16_t last = 0;
+        for (uint32_t i = sym.tie; i; i = ties_[i - 1].older)
+            if (!longs_before[ties_[i - 1].segment - 1].empty())
+                last = std::max(last, ties_[i - 1].segment);
+        return last;
+    };
+    for (size_t i = 0; i < ties_.size(); ++i) {
+        const LabelTie& tie = ties_[i];
+        const std::vector<uint32_t>& lb = longs_before[tie.segment - 1];
+        if (lb.empty()) continue;
+        bool only = !tie.older && tie.symbol->tie == i + 1;
+        if (!only && last_tie(*tie.symbol) != tie.segment) continue;
+        tie.symbol->value = static_cast<uint16_t>(
+            tie.pass1_offset + lb[std::min<size_t>(tie.candidates_before, lb.size() - 1)]);
     }
 }
 
