@@ -419,17 +419,13 @@ void SegmentTable::code_line(const Segment& s) {
         lines_->statement_line(s.number, s.location, a_.reader().line());
 }
 
-void SegmentTable::line_bytes(const Segment& s, uint32_t n) {
-    lines_->statement_bytes(s.number, s.location, n);
-}
-
 void SegmentTable::emit_any(const uint8_t* bytes, size_t n) {
     Segment& s = current_or_default();
     if (a_.pass() == 2 && n) {
         a_.list().object_bytes(list_address(s), bytes, n);
         // The line's record first, then its bytes (code_line's test, pass 2 holding).
         if (lines_ && s.type == kSegCode && a_.settings().source_debug)
-            line_bytes(s, static_cast<uint32_t>(n));
+            lines_->statement_bytes(s.number, s.location, static_cast<uint32_t>(n));
         // A segment past its limit keeps no more data (the counter has wrapped).
         if (!s.overflow_reported) {
             if (s.blocks.empty() || s.blocks.back().offset + s.blocks.back().length != s.location)

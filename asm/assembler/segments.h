@@ -5,6 +5,7 @@
 #pragma once
 
 #include "asm/assembler/expr.h"
+#include "asm/assembler/line_records.h"
 #include "asm/formats/object_module.h"
 
 #include <cstdint>
@@ -15,7 +16,6 @@
 namespace q3v::asm_ {
 
 class Assembler;
-class LineRecords;
 struct Statement;
 struct Symbol;
 
@@ -140,7 +140,7 @@ class SegmentTable final : public ExprEnv {
                 s->blocks.back().offset + s->blocks.back().length == s->location) {
                 // The line's record first, then its bytes, as emit_any does.
                 if (lines_ && *source_debug_ && s->type == kSegCode)
-                    line_bytes(*s, static_cast<uint32_t>(n));
+                    lines_->statement_bytes(s->number, s->location, static_cast<uint32_t>(n));
                 s->blocks.back().length += static_cast<uint32_t>(n);
                 for (size_t i = 0; i < n; ++i)
                     s->data.push_back(bytes[i]);
@@ -192,8 +192,6 @@ class SegmentTable final : public ExprEnv {
     }
     void advance_any(uint32_t n);
     void emit_any(const uint8_t* bytes, size_t n);
-    // The line record and scope sizes of n bytes in code segment s (source debug on).
-    void line_bytes(const Segment& s, uint32_t n);
     int pass_ = 1;
     bool bare_bytes_ = false; // pass 2 without assemble list
     const bool* source_debug_ = nullptr;
