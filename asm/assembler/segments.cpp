@@ -474,17 +474,22 @@ void SegmentTable::define_label(Symbol& s) {
     sy.mark_defined(s);
 }
 
-const LabelTie* SegmentTable::tie_of(const Symbol& s, uint16_t seg) const {
+uint32_t SegmentTable::tie_number(const Symbol& s, uint16_t seg) const {
     for (uint32_t i = s.tie; i; i = ties_[i - 1].older)
-        if (ties_[i - 1].segment == seg) return &ties_[i - 1];
-    return nullptr;
+        if (ties_[i - 1].segment == seg) return i;
+    return 0;
+}
+
+const LabelTie* SegmentTable::tie_of(const Symbol& s, uint16_t seg) const {
+    uint32_t i = tie_number(s, seg);
+    return i ? &ties_[i - 1] : nullptr;
 }
 
 void SegmentTable::tie_label(Symbol& s, uint16_t seg, uint16_t pass1_offset,
                              uint32_t candidates_before) {
-    if (auto* t = const_cast<LabelTie*>(tie_of(s, seg))) {
-        t->pass1_offset = pass1_offset;
-        t->candidates_before = candidates_before;
+    if (uint32_t i = tie_number(s, seg)) {
+        ties_[i - 1].pass1_offset = pass1_offset;
+        ties_[i - 1].candidates_before = candidates_before;
         return;
     }
     ties_.push_back({&s, seg, pass1_offset, candidates_before, s.tie});

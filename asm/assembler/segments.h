@@ -190,6 +190,8 @@ class SegmentTable final : public ExprEnv {
     static bool within(const Segment& s, size_t n) {
         return s.place_kind != 1 && !s.is_bit() && uint64_t{s.location} + n <= s.limit;
     }
+    // The symbol's tie in segment seg, counted from 1; 0: none.
+    uint32_t tie_number(const Symbol& s, uint16_t seg) const;
     void advance_any(uint32_t n);
     void emit_any(const uint8_t* bytes, size_t n);
     int pass_ = 1;
