@@ -632,37 +632,36 @@ void SegmentTable::relax() {
         if (left.empty()) break;
         left.front()->state = BranchCandidate::Long;
     }
-    // Apply: sizes, the long bits for pass 2, labels.
-    std::vector<std::vector<uint32_t>> longs_before(segs_.size());
+    // Apply, segment by segment: sizes, the long bits for pass 2, labels. A symbol tied in
+    // several segments keeps the value of its tie in the last of them with automatic branches.
+    // The ties are grouped by segment first (counting, then placing their numbers).
+    std::vector<uint32_t> from(segs_.size() + 2, 0), order(ties_.size());
+    for (const LabelTie& t : ties_)
+        ++from[t.segment + 1];
+    for (size_t n = 1; n < from.size(); ++n)
+        from[n] += from[n - 1];
+    {
+        std::vector<uint32_t> at(from.begin(), from.end() - 1);
+        for (size_t i = 0; i < ties_.size(); ++i)
+            order[at[ties_[i].segment]++] = static_cast<uint32_t>(i);
+    }
+    std::vector<uint32_t> longs_before;
     for (auto& sp : segs_) {
         Segment& s = *sp;
         if (s.candidates.empty()) continue;
-        std::vector<uint32_t>& lb = longs_before[s.number - 1];
-        lb.assign(s.candidates.size() + 1, 0);
+        longs_before.assign(s.candidates.size() + 1, 0);
         for (size_t i = 0; i < s.candidates.size(); ++i) {
             bool l = s.candidates[i].state == BranchCandidate::Long;
-            lb[i + 1] = lb[i] + (l ? 1 : 0);
+            longs_before[i + 1] = longs_before[i] + (l ? 1 : 0);
             if (l) s.set_branch_long(s.candidates[i].number);
         }
-        s.size += lb.back();
-    }
-    // A symbol tied in several segments takes the value of its tie in the last of them
-    // that has automatic branches.
-    auto last_tie = [&](const Symbol& sym) {
-        uint16_t last = 0;
-        for (uint32_t i = sym.tie; i; i = ties_[i - 1].older)
-            if (!longs_before[ties_[i - 1].segment - 1].empty())
-                last = std::max(last, ties_[i - 1].segment);
-        return last;
-    };
-    for (size_t i = 0; i < ties_.size(); ++i) {
-        const LabelTie& tie = ties_[i];
-        const std::vector<uint32_t>& lb = longs_before[tie.segment - 1];
-        if (lb.empty()) continue;
-        bool only = !tie.older && tie.symbol->tie == i + 1;
-        if (!only && last_tie(*tie.symbol) != tie.segment) continue;
-        tie.symbol->value = static_cast<uint16_t>(
-            tie.pass1_offset + lb[std::min<size_t>(tie.candidates_before, lb.size() - 1)]);
+        s.size += longs_before.back();
+        for (uint32_t k = from[s.number]; k < from[s.number + 1]; ++k) {
+            const LabelTie& tie = ties_[order[k]];
+            tie.symbol->value = static_cast<uint16_t>(
+                tie.pass1_offset +
+                longs_before[std::min<size_t>(tie.candidates_before, s.candidates.size())]);
+        }
     }
 }
 
