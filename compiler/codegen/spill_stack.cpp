@@ -576,7 +576,15 @@ void reg_release() {
             if (n != nullptr) n->reg() = to;
         } else {
             // A single pair saved with a half of a 32-bit value comes back as that pair.
-            use_reg(r, n, type == kByte ? kWord : type);
+            const std::uint32_t as = type == kByte ? kWord : type;
+            use_reg(r, n, as);
+            // No pair was free for the value now in its place: a 32-bit value waiting in
+            // AX:BC steps aside into the upper argument area, and the entry comes back.
+            // Left on the stack, it would be read from the register that holds the other.
+            if (relfail && long_to_upper_area()) {
+                relfail = 0;
+                use_reg(r, n, as);
+            }
             if (relfail) break;
             pop_reg(r);
             restore_record(r, top.rec);
