@@ -15,6 +15,23 @@ bool reg::choice_failed = false;
 
 namespace {
 
+constexpr int kKeptMax = 8;
+const ENode* kept_nodes[kKeptMax];
+int nkept = 0;
+
+} // namespace
+
+KeepOperand::KeepOperand(const ENode* n) {
+    if (nkept < kKeptMax) kept_nodes[nkept] = n;
+    ++nkept;
+}
+
+KeepOperand::~KeepOperand() {
+    --nkept;
+}
+
+namespace {
+
 void no_register() {
     choice_failed = true;
     core::error(105, cg_fileidx, cg_lineno);
@@ -33,10 +50,17 @@ bool refuse_spill() {
     return false;
 }
 
+bool kept(const ENode* n) {
+    for (int i = 0; i < nkept && i < kKeptMax; ++i)
+        if (kept_nodes[i] == n) return true;
+    return false;
+}
+
 // A node that must stay in its register: an operand of the current mark level (at depth 0
-// none), and the null node, which names nothing that could be saved.
+// none), one kept by a KeepOperand, and the null node, which names nothing that could be
+// saved.
 bool is_protected(const ENode* n) {
-    if (n == nullptr) return true;
+    if (n == nullptr || kept(n)) return true;
     if (marksp == 0) return false;
     const MarkEntry& m = mark_entry(marksp);
     return n == m.left || n == m.right;
@@ -49,6 +73,14 @@ const ENode* claimant = nullptr;
 
 bool spillable(const ENode* n) {
     return !is_protected(n) && n != claimant;
+}
+
+// A pair pushed whole takes both its bytes with it: a split pair is spilled only when each
+// byte it holds may wait on the stack (a byte's twin could be the count or operand the
+// current operator is about to read).
+bool pair_spillable(const RegRec& t) {
+    if (t.lnode == nullptr || !spillable(t.lnode)) return false;
+    return t.pstat != kSplit || t.hstat != kBusy || spillable(t.hnode);
 }
 
 // The last pair that temporaries may take: HL only when it is not the frame register or
@@ -103,10 +135,8 @@ std::uint32_t alloc_long(ENode* node) {
     if (bc.pstat == kFree && de.pstat == kFree) return claim(BCDE, node, kHalf);
     if (ax.pstat == kFree && bc.pstat == kFree) return claim(AXBC, node, kHalf);
     if (bc.pstat != kFree) {
-        if (ax.lnode && bc.lnode && spillable(ax.lnode) && spillable(bc.lnode))
-            return take_long(AXBC, node);
-        if (bc.lnode && de.lnode && spillable(bc.lnode) && spillable(de.lnode))
-            return take_long(BCDE, node);
+        if (pair_spillable(ax) && pair_spillable(bc)) return take_long(AXBC, node);
+        if (pair_spillable(bc) && pair_spillable(de)) return take_long(BCDE, node);
         no_register();
         return 0;
     }
@@ -168,7 +198,7 @@ std::uint32_t alloc_address(ENode* node, std::uint32_t type) {
         return 0;
     }
     for (std::uint32_t i = lim + 1; i-- > 0;)
-        if (regtbl[i].lnode && spillable(regtbl[i].lnode)) {
+        if (pair_spillable(regtbl[i])) {
             push_reg(i);
             return claim(i, node, type);
         }
@@ -190,14 +220,14 @@ std::uint32_t alloc_word(ENode* node, std::uint32_t type) {
         const MarkEntry& m = mark_entry(level);
         for (std::uint32_t i = 0; i <= lim; ++i) {
             ENode* n = regtbl[i].lnode;
-            if (n && spillable(n) && (n == m.left || n == m.right)) {
+            if (pair_spillable(regtbl[i]) && (n == m.left || n == m.right)) {
                 push_reg(i);
                 return claim(i, node, type);
             }
         }
     }
     for (std::uint32_t i = 0; i <= lim; ++i)
-        if (regtbl[i].lnode && spillable(regtbl[i].lnode)) {
+        if (pair_spillable(regtbl[i])) {
             push_reg(i);
             return claim(i, node, type);
         }
@@ -286,7 +316,7 @@ std::uint32_t getrtarg(ENode* node, std::uint32_t type) {
         if (word(i).pstat == kFree) return claim(RTW0 + i, node, type);
     if (releasing) return refuse();
     for (std::uint32_t i = 0; i < 4; ++i)
-        if (word(i).lnode && spillable(word(i).lnode)) {
+        if (pair_spillable(word(i))) {
             push_reg(RTW0 + i);
             return claim(RTW0 + i, node, type);
         }
