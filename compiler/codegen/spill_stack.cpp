@@ -48,6 +48,15 @@ bool ax_holds_half() {
     return regtbl[AX].pstat == kBusy && regtbl[AX].ltype == kHalf;
 }
 
+} // namespace
+
+bool area_words_movable() {
+    return regtbl[AX].pstat == kFree ||
+           (ax_holds_half() && (regtbl[DE].pstat == kFree || regtbl[HL].pstat == kFree));
+}
+
+namespace {
+
 void push_word(std::uint32_t w) {
     if (!ax_holds_half()) {
         use_reg(AX, nullptr, kWord);

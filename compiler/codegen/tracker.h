@@ -75,6 +75,9 @@ void pop_reg(std::uint32_t reg);
 void push_reg(std::uint32_t reg);
 std::uint32_t savereg(std::uint32_t keep);
 void restreg(std::uint32_t mask);
+// An argument-area word can be pushed or popped through AX without claiming a register:
+// AX is free, or holds half of a long and DE or HL can keep it meanwhile.
+bool area_words_movable();
 std::uint32_t rtargsave(std::uint32_t keep);
 void restrtarg(std::uint32_t mask);
 void nodereg_push();
