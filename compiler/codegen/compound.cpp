@@ -361,12 +361,12 @@ void widen_signed_source(std::uint32_t op, ENode* dst, ENode* src) {
 struct Waiting {
     std::uint32_t mask = 0, top = 0;
     void save(std::uint32_t keep) {
-        if (!area_words_movable()) return;
+        if (!area_words_movable(false)) return;
         mask = rtargsave(keep);
         top = rstop;
     }
     void restore() const {
-        if (mask == 0 || rstop != top || !area_words_movable()) return;
+        if (mask == 0 || rstop != top || !area_words_movable(true)) return;
         for (std::uint32_t i = 0; i < 4; ++i)
             if ((mask & (1u << i)) != 0 && isreg(RTW0 + i) != kFree) return;
         restrtarg(mask);

@@ -50,9 +50,10 @@ bool ax_holds_half() {
 
 } // namespace
 
-bool area_words_movable() {
-    return regtbl[AX].pstat == kFree ||
-           (ax_holds_half() && (regtbl[DE].pstat == kFree || regtbl[HL].pstat == kFree));
+bool area_words_movable(bool popping) {
+    if (regtbl[AX].pstat == kFree) return true;
+    if (ax_holds_half()) return regtbl[DE].pstat == kFree || regtbl[HL].pstat == kFree;
+    return !popping;
 }
 
 namespace {
