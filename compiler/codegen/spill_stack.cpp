@@ -48,6 +48,16 @@ bool ax_holds_half() {
     return regtbl[AX].pstat == kBusy && regtbl[AX].ltype == kHalf;
 }
 
+} // namespace
+
+bool area_words_movable(bool popping) {
+    if (regtbl[AX].pstat == kFree) return true;
+    if (ax_holds_half()) return regtbl[DE].pstat == kFree || regtbl[HL].pstat == kFree;
+    return !popping;
+}
+
+namespace {
+
 void push_word(std::uint32_t w) {
     if (!ax_holds_half()) {
         use_reg(AX, nullptr, kWord);

@@ -91,6 +91,10 @@ void pop_reg(std::uint32_t reg);
 void push_reg(std::uint32_t reg);
 std::uint32_t savereg(std::uint32_t keep);
 void restreg(std::uint32_t mask);
+// An argument-area word can be pushed or popped through AX: AX is free, or holds half of a
+// long and DE or HL can keep it meanwhile, or (pushing) holds another value, which moves
+// out first. Popping, that move could push above the word.
+bool area_words_movable(bool popping);
 std::uint32_t rtargsave(std::uint32_t keep);
 void restrtarg(std::uint32_t mask);
 void nodereg_push();
