@@ -5,6 +5,7 @@
 
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/opcodes.h"
 #include "compiler/codegen/tracker_internal.h"
 #include "compiler/core/messages.h"
 
@@ -528,6 +529,32 @@ bool long_to_upper_area() {
     return true;
 }
 
+// A byte just computed into a pair that a spill entry still has to come back into (a shift
+// count moved out of A while the shift's left waits on the stack) waits in a free argument
+// byte instead, so the entry can return to where the operator will read it.
+bool bytes_to_area(std::uint32_t pair) {
+    if (pair > HL || regtbl[pair].pstat != kSplit) return false;
+    for (bool high : {false, true}) {
+        RegRec& t = regtbl[pair];
+        if ((high ? t.hstat : t.lstat) != kBusy) continue;
+        ENode* occ = high ? t.hnode : t.lnode;
+        if (occ == nullptr || occ->w[0] != kInReg) return false;
+        std::uint32_t word = ~0u;
+        for (std::uint32_t i = 4; i-- > 0;)
+            if (word == ~0u && isreg(RTW0 + i) == kFree) word = i;
+        if (word == ~0u) return false;
+        const std::uint32_t b = byte_number(pair, high), to = RTARG0 + 2 * word;
+        cemit4(op::kXch, op::kAR, A, b);
+        cemit5(op::kMov, op::kSaddrA, A, 0, to);
+        cemit4(op::kXch, op::kAR, A, b);
+        freereg(b);
+        assreg(to, occ, kByte);
+        occ->w[0] = kRtArea;
+        occ->reg() = to;
+    }
+    return true;
+}
+
 } // namespace
 
 void reg_release() {
@@ -577,6 +604,10 @@ void reg_release() {
         } else {
             // A single pair saved with a half of a 32-bit value comes back as that pair.
             use_reg(r, n, type == kByte ? kWord : type);
+            if (relfail && bytes_to_area(r)) {
+                relfail = 0;
+                use_reg(r, n, type == kByte ? kWord : type);
+            }
             if (relfail) break;
             pop_reg(r);
             restore_record(r, top.rec);
