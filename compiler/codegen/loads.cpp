@@ -263,9 +263,9 @@ void cg_iload(ENode* node) {
 }
 
 void cg_iregload(std::uint32_t pair, ENode* node) {
+    if (node->w[0] == kRegSwapped) cg_xchg(node); // straightened in place: now in a pair
     const std::uint32_t s = node->w[0];
-    if (s == kRegSwapped) cg_xchg(node);
-    if (node->w[0] == kInReg && n_reg(node) == pair) return;
+    if (s == kInReg && n_reg(node) == pair) return;
     const std::uint32_t kind = type_kind(n_type(node));
     const bool address = kind == core::kTyArray || kind == core::kTyFunc;
     if (is_icon(s)) {
