@@ -5,7 +5,6 @@
 
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
-#include "compiler/codegen/shared/opcodes.h"
 #include "compiler/codegen/tracker_internal.h"
 #include "compiler/core/messages.h"
 
@@ -550,32 +549,6 @@ bool long_to_upper_area(bool straighten = false) {
     return true;
 }
 
-// A byte just computed into a pair that a spill entry still has to come back into (a shift
-// count moved out of A while the shift's left waits on the stack) waits in a free argument
-// byte instead, so the entry can return to where the operator will read it.
-bool bytes_to_area(std::uint32_t pair) {
-    if (pair > HL || regtbl[pair].pstat != kSplit) return false;
-    for (bool high : {false, true}) {
-        RegRec& t = regtbl[pair];
-        if ((high ? t.hstat : t.lstat) != kBusy) continue;
-        ENode* occ = high ? t.hnode : t.lnode;
-        if (occ == nullptr || occ->w[0] != kInReg) return false;
-        std::uint32_t word = ~0u;
-        for (std::uint32_t i = 4; i-- > 0;)
-            if (word == ~0u && isreg(RTW0 + i) == kFree) word = i;
-        if (word == ~0u) return false;
-        const std::uint32_t b = byte_number(pair, high), to = RTARG0 + 2 * word;
-        cemit4(op::kXch, op::kAR, A, b);
-        cemit5(op::kMov, op::kSaddrA, A, 0, to);
-        cemit4(op::kXch, op::kAR, A, b);
-        freereg(b);
-        assreg(to, occ, kByte);
-        occ->w[0] = kRtArea;
-        occ->reg() = to;
-    }
-    return true;
-}
-
 // A free pair for a saved word whose own pair is taken: BC or DE, else AX; when a 32-bit
 // value in AX:BC leaves no pair free, it goes to the upper argument area. 0 when none is.
 std::uint32_t other_pair() {
@@ -638,22 +611,13 @@ void reg_release() {
             if (relfail) {
                 // Its own pair holds a value that cannot move now (often the other operand,
                 // just computed there): the saved value comes back into another pair, so
-                // the operator never reads it from a register it no longer has. With no pair
-                // free, a byte just computed there waits in an argument byte instead.
+                // the operator never reads it from a register it no longer has.
                 const std::uint32_t to = type == kHalf ? 0 : other_pair();
-                if (to != 0) {
-                    relfail = 0;
-                    pop_reg(to);
-                    regtbl[to] = top.rec;
-                    follow_pair(top.rec, r, to);
-                } else {
-                    if (!bytes_to_area(r)) break;
-                    relfail = 0;
-                    use_reg(r, n, type == kByte ? kWord : type);
-                    if (relfail) break;
-                    pop_reg(r);
-                    restore_record(r, top.rec);
-                }
+                if (to == 0) break;
+                relfail = 0;
+                pop_reg(to);
+                regtbl[to] = top.rec;
+                follow_pair(top.rec, r, to);
             } else {
                 pop_reg(r);
                 restore_record(r, top.rec);

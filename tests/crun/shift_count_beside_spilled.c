@@ -1,6 +1,7 @@
 /* A shift whose left (a ?: value, or the pointer of pul[3]) waits on the stack while its
    count is read through another pointer, with a long value pending beside it and HL the
-   frame pointer: the count waits in an argument byte so the left comes back into its pair. */
+   frame pointer: the left comes back into a pair before the shift reads it, not left on
+   the stack while the count holds its own pair. */
 char gac[4] = {67, 0, 2, -92};
 char *pc = gac + 2;
 int gi0 = 18203;
