@@ -586,7 +586,9 @@ void cg_exp(ENode* node) {
     const Handler h = route(node->w[0]);
     // A binary operator's operands are protected while it is generated: a register that one
     // of them needs is found by spilling some other, older value, never the other operand.
-    if (h == exp_binary)
+    // A compound assignment's too: its right side, computed first, is not pushed by the
+    // destination's pointer and then read from the pair the pointer took.
+    if (h == exp_binary || h == exp_compound)
         reg_mark(node, left_of(node), right_of(node));
     else
         reg_mark(node, nullptr, nullptr);
