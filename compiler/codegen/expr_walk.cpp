@@ -594,8 +594,10 @@ void cg_exp(ENode* node) {
     // A binary operator's operands are protected while it is generated: a register that one
     // of them needs is found by spilling some other, older value, never the other operand.
     // So are an assignment's: the stored value waits in its register while the destination's
-    // pointer is made usable, and a spill of it would come back only after the store.
-    if (h == exp_binary || h == exp_assign)
+    // pointer is made usable, and a spill of it would come back only after the store. A
+    // compound assignment's too: its right side, computed first, is not pushed by the
+    // destination's pointer and then read from the pair the pointer took.
+    if (h == exp_binary || h == exp_assign || h == exp_compound)
         reg_mark(node, left_of(node), right_of(node));
     else
         reg_mark(node, nullptr, nullptr);
