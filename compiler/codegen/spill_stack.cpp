@@ -651,17 +651,31 @@ bool entry_fits(std::uint32_t r) {
 // operand has moved to an argument area).
 namespace {
 
+// A long entry's own place is held by values that free registers can take (the pointer
+// that loaded the other operand has gone): they move there, nothing being spilled, so that
+// the long comes back where its node says it is.
+bool make_room(const SpillEntry& top) {
+    const std::uint32_t r = top.reg;
+    if (r != AXBC && r != BCDE) return false;
+    releasing = 1;
+    relfail = 0;
+    use_pair(r, top.rec.lnode, top.rec.ltype);
+    const bool ok = relfail == 0 && regstk.size() == rstop;
+    releasing = 0;
+    relfail = 0;
+    if (ok) freereg(r);
+    return ok && entry_fits(r);
+}
+
 // Pops the entries above depth back into their own registers while those are free (a long
 // whose own place is taken into another free long place); `want` says which entries may
-// come back.
-template <typename Want> void reclaim_to(std::uint32_t depth, Want want) {
+// come back; `move` lets values that took a long's place move to free registers.
+template <typename Want> void reclaim_to(std::uint32_t depth, Want want, bool move) {
     while (rstop > depth && !regstk.empty()) {
         const SpillEntry top = regstk.back();
         if (!want(top.rec.lnode)) return;
-        if (!entry_fits(top.reg)) {
-            if (!pop_long_elsewhere(top)) return;
-            continue;
-        }
+        if (!entry_fits(top.reg) && pop_long_elsewhere(top)) continue;
+        if (!entry_fits(top.reg) && !(move && make_room(top))) return;
         pop_reg(top.reg);
         restore_record(top.reg, top.rec);
         pop_entry();
@@ -671,12 +685,14 @@ template <typename Want> void reclaim_to(std::uint32_t depth, Want want) {
 } // namespace
 
 void reclaim_operands(const ENode* left, const ENode* right) {
-    reclaim_to(markstk[marksp].rsp,
-               [=](const ENode* n) { return n != nullptr && (n == left || n == right); });
+    reclaim_to(
+        markstk[marksp].rsp,
+        [=](const ENode* n) { return n != nullptr && (n == left || n == right); }, true);
 }
 
 void reclaim_above(std::uint32_t depth) {
-    reclaim_to(depth, [](const ENode*) { return true; });
+    reclaim_to(
+        depth, [](const ENode*) { return true; }, false);
 }
 
 // The end of an expression statement: its values are dead. A temporary still claimed and a
