@@ -382,6 +382,42 @@ bool relocate_whole(std::uint32_t r, ENode* keep_for) {
     return true;
 }
 
+// An operand of an operator still pending at an outer mark level.
+bool pending_operand(const ENode* n) {
+    for (std::uint32_t level = 1; level < marksp; ++level) {
+        const MarkEntry& m = mark_entry(level);
+        if (n == m.left || n == m.right) return true;
+    }
+    return false;
+}
+
+// Another pair (neither `a` nor `b2`) holding a whole word is spilled and the occupant of
+// byte b moves into the same half of it, its place taken by `claimant`; with `outer_only`
+// only the word of an operand an outer operator waits for.
+bool byte_to_other_pair(std::uint32_t b, std::uint32_t a, std::uint32_t b2, ENode* claimant,
+                        bool outer_only) {
+    const Where w = where(b);
+    RegRec& t = regtbl[w.rec];
+    ENode* occ = w.high ? t.hnode : t.lnode;
+    for (std::uint32_t i = 0; i <= HL; ++i) {
+        if (i == a || i == b2) continue;
+        RegRec& o = regtbl[i];
+        if (o.lnode && spillable(o.lnode) && o.ltype != kHalf && o.pstat == kBusy &&
+            (!outer_only || pending_operand(o.lnode))) {
+            push_reg(i);
+            freereg(i);
+            split_clear(o);
+            std::uint32_t nb = byte_number(i, w.high);
+            assreg(nb, occ, kByte);
+            if (occ) occ->reg() = nb;
+            emit_byte_move(nb, b);
+            (w.high ? t.hnode : t.lnode) = claimant;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::uint32_t long_holding(std::uint32_t rec) {
     if (rec == AX) return AXBC;
     if (rec == DE) return BCDE;
@@ -461,6 +497,10 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
                         refuse_spill();
                         return;
                     }
+                    // A byte needed sooner than a word an outer operator waits for keeps a
+                    // register: the word is spilled, and comes back when that operator does.
+                    if (!pending_operand(occ) && byte_to_other_pair(b, w.rec, w.rec, node, true))
+                        continue;
                     // The push saves the whole pair, the twin byte with it.
                     push_reg(r);
                     break;
@@ -634,21 +674,7 @@ bool single_byte(const PairPlan& p, std::uint32_t b, int& spare, bool count) {
         assreg(pr, nullptr, kWord);
         return true;
     }
-    for (std::uint32_t i = 0; i <= HL; ++i) {
-        if (i == p.first || i == p.second) continue;
-        RegRec& o = regtbl[i];
-        if (o.lnode && spillable(o.lnode) && o.ltype != kHalf && o.pstat == kBusy) {
-            push_reg(i);
-            freereg(i);
-            split_clear(o);
-            std::uint32_t nb = byte_number(i, w.high);
-            assreg(nb, occ, kByte);
-            if (occ) occ->reg() = nb;
-            emit_byte_move(nb, b);
-            (w.high ? t.hnode : t.lnode) = p.node;
-            return true;
-        }
-    }
+    if (byte_to_other_pair(b, p.first, p.second, p.node, false)) return true;
     no_register();
     return false;
 }
