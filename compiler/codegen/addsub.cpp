@@ -10,6 +10,7 @@
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
+#include "compiler/codegen/update.h"
 
 #include <cstdio>
 
@@ -609,6 +610,8 @@ void cg_isub(ENode* l, ENode* r) {
             load_reg(l);
             continue;
         case aSubAuto: {
+            // Read byte by byte below: a swapped word is straightened first.
+            if (r->w[0] == kRegSwapped) cg_xchg(r);
             out_of_ax(r);
             clear_ax(nullptr);
             const std::uint32_t sym = n_sym(l), ofs = n_ofs(l);
@@ -913,6 +916,14 @@ void add_pointer(ENode* p, ENode* i) {
     bind_ax(p, kInReg);
 }
 
+// Address arithmetic wraps at 16 bits: (a + 4)[-1] is a+3, not a+65539, which the
+// assembler source could not carry. An offset from a symbol or a register is kept signed,
+// as a minus offset is printed and added; a fixed address stays the address itself.
+void move_offset(ENode* p, std::uint32_t k, bool sub) {
+    const std::uint32_t v = (sub ? n_ofs(p) - k : n_ofs(p) + k) & 0xFFFF;
+    n_ofs(p) = p->w[0] == kAbsolute ? v : static_cast<std::uint32_t>(static_cast<std::int16_t>(v));
+}
+
 // A constant index folded into the pointer's place when an address is being formed.
 bool fold_address(ENode* p, std::uint32_t k, bool sub) {
     const std::uint32_t s = p->w[0];
@@ -923,7 +934,7 @@ bool fold_address(ENode* p, std::uint32_t k, bool sub) {
             return false;
         const bool auto_array = s == kFrame && type_kind(n_type(p)) == kTyArray;
         if ((ptr_typed && s != kAddrConst && s != kInReg) || auto_array) load_ax(p);
-        n_ofs(p) -= k;
+        move_offset(p, k, true);
         return true;
     }
     if (!(s == kAddrConst || s == kFrame || s == kStatic || s == kInReg || s == kAbsolute ||
@@ -931,7 +942,7 @@ bool fold_address(ENode* p, std::uint32_t k, bool sub) {
           s == kLongSwapBoth))
         return false;
     if (s != kAddrConst && s != kInReg) load_ax(p);
-    n_ofs(p) += k;
+    move_offset(p, k, false);
     return true;
 }
 
@@ -966,7 +977,7 @@ void cg_padd(ENode* p, ENode* i) {
             return;
         }
         if (p->w[0] == kAddrConst) {
-            n_ofs(p) += k;
+            move_offset(p, k, false);
             return;
         }
         load_ax(p);
@@ -1007,9 +1018,11 @@ void cg_psub(ENode* p, ENode* i) {
             cemit4(op::kRorc, op::kByteReg, A, 1);
             cemit4(op::kXch, op::kAR, A, X);
         } else {
-            cemit5(op::kMovw, op::kSaddrpAx, AX, 0, RTW0);
-            cemit4(op::kMovw, op::kRpImm, AX, size);
-            rt_call(rt::kIsdiv);
+            // Through the library's word division, which moves a value still waiting in
+            // _@RTARG0 (a long shift's result beside the difference) out of its way.
+            ENode divisor{};
+            make_icon(&divisor, size, kTyInt);
+            intbinary(p, &divisor, rt::kIsdiv, rt::kIsdiv);
         }
         return;
     }
@@ -1029,7 +1042,7 @@ void cg_psub(ENode* p, ENode* i) {
             return;
         }
         if (p->w[0] == kAddrConst && !auto_storage(n_sym(p))) {
-            n_ofs(p) -= k;
+            move_offset(p, k, true);
             return;
         }
         load_ax(p);

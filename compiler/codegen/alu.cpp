@@ -515,7 +515,16 @@ void cg_iucalu(std::uint32_t opcode, ENode* inode, ENode* ucnode) {
     if (is == kFrame || is == kIndirect) {
         char_out_of_a(ucnode);
         clear_ax(nullptr);
-        if (is == kIndirect) isindex(inode);
+        // A pointer that reaches its byte only through AX (BC with an offset) gets its index
+        // pair now: once A holds the int's low byte nothing may pass through AX.
+        if (ucnode->w[0] == kIndirect) isindex(ucnode);
+        if (is == kIndirect) {
+            isindex(inode);
+            // Settling the pointer in its pair may have moved the byte back into A, which the
+            // int's bytes pass through.
+            char_out_of_a(ucnode);
+            clear_ax(nullptr);
+        }
         const std::uint32_t keep = aryoptflag;
         if (is == kIndirect) aryoptflag |= kAryByteWise;
         auto int_byte = [&](std::uint32_t b) {

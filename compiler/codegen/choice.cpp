@@ -42,8 +42,13 @@ bool is_protected(const ENode* n) {
     return n == m.left || n == m.right;
 }
 
+// The node a pair claim is for: its own registers (the pointer it is loaded through) are not
+// spilled to make room for an occupant of the claimed pairs, or the load would read through
+// whatever took their place.
+const ENode* claimant = nullptr;
+
 bool spillable(const ENode* n) {
-    return !is_protected(n);
+    return !is_protected(n) && n != claimant;
 }
 
 // The last pair that temporaries may take: HL only when it is not the frame register or
@@ -600,7 +605,10 @@ void pair_plan_steps(std::uint32_t lng, const PairPlan& p, std::uint32_t type);
 
 void pair_plan(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
     const bool was_free[2] = {regtbl[p.first].pstat == kFree, regtbl[p.second].pstat == kFree};
+    const ENode* outer = claimant;
+    claimant = p.node;
     pair_plan_steps(lng, p, type);
+    claimant = outer;
     if (refused() && p.node != nullptr) drop_holds(p, was_free);
 }
 

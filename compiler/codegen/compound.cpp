@@ -353,6 +353,25 @@ void widen_signed_source(std::uint32_t op, ENode* dst, ENode* src) {
     if (unsigned_dst) conv2int(src);
 }
 
+// Longs waiting in the argument areas for an outer operator (its operands, computed first)
+// while a long compound assignment takes the areas: saved on the stack, not moved from one
+// area to the other, where the destination's load moved them back over the right side and
+// the library call read the wrong operand. They come back once the areas are free again,
+// when nothing was spilled above them; otherwise their release brings them back.
+struct Waiting {
+    std::uint32_t mask = 0, top = 0;
+    void save(std::uint32_t keep) {
+        mask = rtargsave(keep);
+        top = rstop;
+    }
+    void restore() const {
+        if (mask == 0 || rstop != top) return;
+        for (std::uint32_t i = 0; i < 4; ++i)
+            if ((mask & (1u << i)) != 0 && isreg(RTW0 + i) != kFree) return;
+        restrtarg(mask);
+    }
+};
+
 void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_copy,
              bool push_asked) {
     const std::uint32_t k = type_kind(n_type(dst));
@@ -360,34 +379,52 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
         current_block()->code_bits |= kCharArith;
     if (dst->w[0] == kIndirect) isindex(dst);
     if (!have_copy) copy = *dst;
-    // A long right side in AX:BC: loading the destination through AX pushed it, and the
-    // library call then read the registers. It waits in the upper argument area, where the
-    // call takes its right operand.
-    if (is_wide_kind(k) && is_wide_kind(type_kind(n_type(src))) && src->w[0] == kInReg &&
-        dst->w[0] != kInReg && dst->w[0] != kRtArea)
+    // A long right side in AX:BC (its words exchanged or not): loading the destination through
+    // AX pushed it, and the library call then read the registers. It waits in the upper
+    // argument area, where the call takes its right operand. A narrower destination is
+    // widened to the long too (int %= unsigned long), except by a shift, whose count keeps
+    // its own type.
+    const bool long_operation = is_wide_kind(k) || (op != kOpShlAssign && op != kOpShrAssign);
+    const bool wide_op = long_operation && dst->w[0] != kInReg && dst->w[0] != kRtArea;
+    const bool save = wide_op && rt67rvarf == 0;
+    Waiting first, second;
+    if (wide_op && is_wide_kind(type_kind(n_type(src))) && is_long_reg_state(src->w[0])) {
+        if (save) first.save(~0u);
         set2larg(RTL1, src);
+    }
     const std::uint32_t ptr = pointer_of(dst);
     const bool keep = ptr != ~0u && regtbl[ptr < 4 ? ptr : 0].pstat != kRegVar;
+    bool kept = false;
     if (op == kOpDivAssign || op == kOpModAssign) {
         // A byte destination is widened by the type rules: loaded (and its pointer kept)
         // first, or the widened value could take the pointer's pair before the store.
         if (keep) {
             load_value(dst);
             keep_pointer(&copy, ptr);
+            kept = true;
         }
         widen_signed_source(op, dst, src);
         cg_typadj(op == kOpDivAssign ? kOpDiv : kOpMod, dst, src, 0);
     } else {
         cg_typadj(op, dst, src, 0);
     }
+    // A right side widened into an area (or computed there) leaves the other area's
+    // waiting value to be saved the same way.
+    if (save && src->w[0] == kRtArea && (n_reg(src) == RTL0 || n_reg(src) == RTL1))
+        second.save(n_reg(src));
     load_value(dst);
-    if (keep) keep_pointer(&copy, ptr);
+    // Kept once: claimed again after the right side spilled it, the pair would name the
+    // pointer while the stack holds it.
+    if (keep && !kept) keep_pointer(&copy, ptr);
     const bool push = push_asked && ptr != ~0u;
     if (push) cemitf(kPush, 1, ptr, 0, 0);
     reg_mark(nullptr, dst, src);
     operate(op, dst, src);
     reg_release();
     if (push) cemitf(kPop, 1, ptr, 0, 0);
+    // The destination's pointer, spilled while the right side was loaded (below the
+    // operation's mark), comes back for the store.
+    if (copy.w[0] == kIndirect) reclaim_operands(&copy, nullptr);
     reg_mark(nullptr, &copy, dst);
     cg_cast(dst, n_type(&copy), 0);
     if (copy.w[0] == kIndirect && n_reg(&copy) == DE) {
@@ -401,6 +438,8 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     cg_assign(&copy, dst);
     reg_release();
     movnode(dst, &copy);
+    second.restore();
+    first.restore();
 }
 
 } // namespace

@@ -123,10 +123,6 @@ constexpr Rename kLongToChar[] = {
     {kLongSwapLow, BCDE, D, kInReg},  {kLongSwapLow, AXBC, B, kInReg},
 };
 
-bool is_long_reg_state(std::uint32_t s) {
-    return s == kInReg || s == kRegSwapped || s == kLongSwapBoth || s == kLongSwapLow;
-}
-
 // The long's registers handed to its part.
 void rename_long(ENode* node, const Rename* table, std::size_t n, const char* reg_check,
                  const char* area_check, std::uint32_t area_low, std::uint32_t area_high) {
@@ -176,6 +172,10 @@ bool narrow_constant(ENode* node, std::uint32_t kind) {
 }
 
 } // namespace
+
+bool is_long_reg_state(std::uint32_t s) {
+    return s == kInReg || s == kRegSwapped || s == kLongSwapBoth || s == kLongSwapLow;
+}
 
 namespace conv {
 

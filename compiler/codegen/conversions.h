@@ -20,6 +20,8 @@ extern std::uint32_t cast_unsigned;
 // A register value with a pending offset: moved into AX and the offset added (internal check
 // `text` for a register that cannot take it).
 void fold_offset(ENode* node, const char* text);
+// A long held in registers, its words or bytes exchanged or not.
+bool is_long_reg_state(std::uint32_t s);
 // Converts the operand to the target type (0: nothing); a bit-field target converts to the
 // unsigned type that holds it and leaves the operand's type alone.
 void cg_cast(ENode* node, std::uint32_t target, std::uint32_t mode);

@@ -73,11 +73,16 @@ void ilandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
 
 void clandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
     // The compare reads memory only through HL ([de] and the other pairs have no cmp form):
-    // a byte behind another pair is loaded into A first.
-    if ((n->w[0] == kIndirect && n_reg(n) != HL) || (n->w[0] == kSfr && n_ofs(n) >= kFarSfr))
-        cg_cload(n);
-    if (!(n->w[0] == kInReg && n_reg(n) == A)) {
+    // a byte behind another pair is loaded into A first. What the load spills (its pointer
+    // taking a pair) comes back before the branch, on both paths.
+    const bool load_first =
+        (n->w[0] == kIndirect && n_reg(n) != HL) || (n->w[0] == kSfr && n_ofs(n) >= kFarSfr);
+    if (load_first) {
         reg_mark_again();
+        cg_cload(n);
+    }
+    if (!(n->w[0] == kInReg && n_reg(n) == A)) {
+        if (!load_first) reg_mark_again();
         use_reg(AX, nullptr, kWord);
         // Taken after the claim, which moves an operand held in X out of the pair.
         ENode operand = *n;
@@ -100,13 +105,21 @@ void clandor(std::uint32_t op, ENode* n, std::uint32_t label, int mark) {
     }
     cemit4(kCmp, 2, A, 0);
     freereg(A);
-    use_reg(AX, nullptr, kWord);
+    bool refilled = false;
+    if (load_first)
+        refilled = release_for_branch(false);
+    else
+        use_reg(AX, nullptr, kWord);
     reg_mark_check(mark);
     if (op == kOpOrOr) {
         cemit4(kMovw, 1, AX, 1);
         cemit3(kBnz, 5, label);
     } else {
-        cemit4(kMov, 2, X, 0);
+        // A is the zero byte unless the release brought a value back into AX.
+        if (refilled)
+            cemit4(kMovw, 1, AX, 0);
+        else
+            cemit4(kMov, 2, X, 0);
         cemit3(kBz, 5, label);
     }
     freereg(AX);

@@ -263,9 +263,9 @@ void cg_iload(ENode* node) {
 }
 
 void cg_iregload(std::uint32_t pair, ENode* node) {
+    if (node->w[0] == kRegSwapped) cg_xchg(node); // straightened in place: now in a pair
     const std::uint32_t s = node->w[0];
-    if (s == kRegSwapped) cg_xchg(node);
-    if (node->w[0] == kInReg && n_reg(node) == pair) return;
+    if (s == kInReg && n_reg(node) == pair) return;
     const std::uint32_t kind = type_kind(n_type(node));
     const bool address = kind == core::kTyArray || kind == core::kTyFunc;
     if (is_icon(s)) {
@@ -320,7 +320,6 @@ void cg_lload(ENode* node) {
         return;
     }
     if (s == kIndirect && fs.norecpreg != 0 && isreg(DE) != kFree) isindex(node);
-    const std::uint32_t ptr = pointer_of(node);
     claim(AXBC, node, kHalf);
     const bool via_library = (blk().code_bits & kLongViaLibrary) != 0 &&
                              (s == kStatic || s == kAbsolute) &&
@@ -344,7 +343,8 @@ void cg_lload(ENode* node) {
         cemit4(kMovw, 30, BC, AX);
         emit_load(kMovw, AX, node, 0);
     }
-    release_pointer(ptr, AX);
+    // The load may have moved the pointer into an index pair: that pair is the one to free.
+    release_pointer(pointer_of(node), AX);
     assreg(AXBC, node, kHalf);
     loaded(node, AXBC);
 }

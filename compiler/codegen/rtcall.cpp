@@ -226,7 +226,7 @@ void ftolu_call() {
 // converted for it through the library) moves to the upper area, where the binary call's
 // placement finds it, before this operand takes the low one.
 void clear_low_area(ENode* n) {
-    if (n->w[0] == kRtArea) return;
+    if (in_area(n, RTL0)) return;
     if (isreg(RTW0) == kFree && isreg(RTW0 + 1) == kFree) return;
     use_pair(RTL0, n, kHalf);
 }

@@ -152,6 +152,21 @@ std::uint32_t long_state(std::uint32_t r) {
     return r == RTL0 || r == RTL1 ? kRtArea : kInReg;
 }
 
+// The nodes of a pair's record that came back into another pair learn their new place: a
+// node held in one byte of the pair is in the same byte of the new one.
+void follow_pair(const RegRec& rec, std::uint32_t from, std::uint32_t to) {
+    const bool split = rec.pstat == kSplit;
+    for (ENode* n : {split && rec.lstat == kFree ? nullptr : rec.lnode,
+                     split && rec.hstat != kFree ? rec.hnode : nullptr}) {
+        if (n == nullptr) continue;
+        const Where w = where(n->reg());
+        if (w.kind == Where::Byte && w.rec == from)
+            n->reg() = byte_number(to, w.high);
+        else
+            n->reg() = to;
+    }
+}
+
 SpillEntry pop_entry() {
     SpillEntry e = regstk.back();
     regstk.pop_back();
@@ -333,7 +348,7 @@ void nodereg_pop() {
     pop_reg(target);
     SpillEntry e = pop_entry();
     regtbl[target] = e.rec;
-    if (e.rec.lnode != nullptr) e.rec.lnode->reg() = target;
+    follow_pair(e.rec, e.reg, target);
     noderegsave = -1;
 }
 
@@ -512,11 +527,17 @@ namespace {
 // A 32-bit value in AX:BC goes to the upper argument area (_@RTARG4-7), where the library
 // calls take a long operand, so that a saved 32-bit value can come back to AX:BC: no
 // other register pair holds a whole long. False when the area is taken.
-bool long_to_upper_area() {
+// With `straighten`, a value held with exchanged words or bytes is put in order first.
+bool long_to_upper_area(bool straighten = false) {
     ENode* held = regtbl[AX].lnode;
-    if (held == nullptr || regtbl[BC].lnode != held || held->w[0] != kInReg ||
-        regtbl[where(RTW2).rec].pstat != kFree || regtbl[where(RTW3).rec].pstat != kFree)
+    if (held == nullptr || regtbl[BC].lnode != held || regtbl[where(RTW2).rec].pstat != kFree ||
+        regtbl[where(RTW3).rec].pstat != kFree)
         return false;
+    const std::uint32_t state = held->w[0];
+    if (straighten && n_reg(held) == AXBC &&
+        (state == kRegSwapped || state == kLongSwapBoth || state == kLongSwapLow))
+        xchg_long(held);
+    if (held->w[0] != kInReg) return false;
     cemit5(kMovw, 9, AX, 0, RTW2);
     cemit4(kMovw, 29, AX, BC);
     cemit5(kMovw, 9, AX, 0, RTW3);
@@ -526,6 +547,16 @@ bool long_to_upper_area() {
     held->reg() = RTL1;
     held->w[7] = 0;
     return true;
+}
+
+// A free pair for a saved word whose own pair is taken: BC or DE, else AX; when a 32-bit
+// value in AX:BC leaves no pair free, it goes to the upper argument area. 0 when none is.
+std::uint32_t other_pair() {
+    for (std::uint32_t p : {BC, DE, AX})
+        if (regtbl[p].pstat == kFree) return p;
+    if (regtbl[AX].pstat == kBusy && regtbl[AX].ltype == kHalf && long_to_upper_area(true))
+        return BC;
+    return 0;
 }
 
 } // namespace
@@ -573,13 +604,24 @@ void reg_release() {
             if (to == 0) break;
             pop_reg(to);
             regtbl[to] = top.rec;
-            if (n != nullptr) n->reg() = to;
+            follow_pair(top.rec, r, to);
         } else {
             // A single pair saved with a half of a 32-bit value comes back as that pair.
             use_reg(r, n, type == kByte ? kWord : type);
-            if (relfail) break;
-            pop_reg(r);
-            restore_record(r, top.rec);
+            if (relfail) {
+                // Its own pair holds a value that cannot move now (often the other operand,
+                // just computed there): the saved value comes back into another pair, so
+                // the operator never reads it from a register it no longer has.
+                const std::uint32_t to = type == kHalf ? 0 : other_pair();
+                if (to == 0) break;
+                relfail = 0;
+                pop_reg(to);
+                regtbl[to] = top.rec;
+                follow_pair(top.rec, r, to);
+            } else {
+                pop_reg(r);
+                restore_record(r, top.rec);
+            }
         }
         if (regstk.size() != depth) {
             // Bringing the entry back spilled another above it: popping now would take that
@@ -609,17 +651,31 @@ bool entry_fits(std::uint32_t r) {
 // operand has moved to an argument area).
 namespace {
 
+// A long entry's own place is held by values that free registers can take (the pointer
+// that loaded the other operand has gone): they move there, nothing being spilled, so that
+// the long comes back where its node says it is.
+bool make_room(const SpillEntry& top) {
+    const std::uint32_t r = top.reg;
+    if (r != AXBC && r != BCDE) return false;
+    releasing = 1;
+    relfail = 0;
+    use_pair(r, top.rec.lnode, top.rec.ltype);
+    const bool ok = relfail == 0 && regstk.size() == rstop;
+    releasing = 0;
+    relfail = 0;
+    if (ok) freereg(r);
+    return ok && entry_fits(r);
+}
+
 // Pops the entries above depth back into their own registers while those are free (a long
 // whose own place is taken into another free long place); `want` says which entries may
-// come back.
-template <typename Want> void reclaim_to(std::uint32_t depth, Want want) {
+// come back; `move` lets values that took a long's place move to free registers.
+template <typename Want> void reclaim_to(std::uint32_t depth, Want want, bool move) {
     while (rstop > depth && !regstk.empty()) {
         const SpillEntry top = regstk.back();
         if (!want(top.rec.lnode)) return;
-        if (!entry_fits(top.reg)) {
-            if (!pop_long_elsewhere(top)) return;
-            continue;
-        }
+        if (!entry_fits(top.reg) && pop_long_elsewhere(top)) continue;
+        if (!entry_fits(top.reg) && !(move && make_room(top))) return;
         pop_reg(top.reg);
         restore_record(top.reg, top.rec);
         pop_entry();
@@ -629,12 +685,14 @@ template <typename Want> void reclaim_to(std::uint32_t depth, Want want) {
 } // namespace
 
 void reclaim_operands(const ENode* left, const ENode* right) {
-    reclaim_to(markstk[marksp].rsp,
-               [=](const ENode* n) { return n != nullptr && (n == left || n == right); });
+    reclaim_to(
+        markstk[marksp].rsp,
+        [=](const ENode* n) { return n != nullptr && (n == left || n == right); }, true);
 }
 
 void reclaim_above(std::uint32_t depth) {
-    reclaim_to(depth, [](const ENode*) { return true; });
+    reclaim_to(
+        depth, [](const ENode*) { return true; }, false);
 }
 
 // The end of an expression statement: its values are dead. A temporary still claimed and a

@@ -106,13 +106,14 @@ void long_bytes_in_a(ENode* n, bool banked, bool first_to_x) {
     } else if (s == kIndirect) {
         isindex(n);
         if (n_reg(n) == DE) {
-            // No byte operation reads [de] but mov: the pointer goes to HL.
+            // No byte operation reads [de] but mov: the pointer goes to HL. AX is claimed
+            // first: a value it spills is pushed below HL's save, not inside it.
+            use_reg(AX, nullptr, kWord);
             const bool keep = isreg(HL) != kFree;
             if (keep)
                 cemit3(kPush, 1, HL);
             else
                 hluseflag = 1;
-            use_reg(AX, nullptr, kWord);
             cemit4(kMovw, 29, AX, DE);
             cemit4(kMovw, 30, HL, AX);
             or_bytes(count, first_to_x, [&](std::uint8_t op, std::uint32_t k) {

@@ -187,15 +187,28 @@ void Encoder::gen_op(const cg::OpRec& rec, int emit) {
     fail(__LINE__, "");
 }
 
+// The low three bits of an instruction's byte-register field. A pair or any other code
+// here means the generator chose a form its operands do not fit: stop rather than encode
+// another instruction.
+std::uint8_t Encoder::byte_reg(std::uint32_t code) {
+    if (code >= 16 && code <= 23) return std::uint8_t(code - 16);
+    char line[64];
+    std::snprintf(line, sizeof line, "illegal byte register %u opc = %d\n", unsigned(code), op_);
+    env_.print(line);
+    fail(__LINE__, "");
+    oplen_ = 0;
+    return 0;
+}
+
 void Encoder::gen1(const Template& t) {
     start(t);
     switch (t.kind) {
     case 0:
         if (op2_ == kRegA) opcode_[1] &= std::uint8_t(~0x08);
-        opcode_[1] |= std::uint8_t(op2_ - 16);
+        opcode_[1] |= byte_reg(op2_);
         break;
     case 2:
-        opcode_[0] |= std::uint8_t(op1_ - 16);
+        opcode_[0] |= byte_reg(op1_);
         opcode_[1] = lo8(op2_);
         break;
     case 3:
@@ -229,7 +242,7 @@ void Encoder::gen1(const Template& t) {
         break;
     case 13:
     case 18:
-        opcode_[0] |= std::uint8_t(op1_ - 16);
+        opcode_[0] |= byte_reg(op1_);
         break;
     case 14:
         if (add_or_sub(op_) && op2_ == 0) {
@@ -242,10 +255,10 @@ void Encoder::gen1(const Template& t) {
         opcode_[1] |= std::uint8_t((op2_ & 7) << 4);
         break;
     case 17:
-        opcode_[0] |= std::uint8_t(op2_ - 16);
+        opcode_[0] |= byte_reg(op2_);
         break;
     case 19:
-        opcode_[1] |= std::uint8_t(op1_ - 16);
+        opcode_[1] |= byte_reg(op1_);
         break;
     case 20:
         pop_list();
@@ -449,7 +462,7 @@ void Encoder::gen3(const Template& t) {
         }
         break;
     case 4:
-        opcode_[0] |= std::uint8_t(op1_ - 16);
+        opcode_[0] |= byte_reg(op1_);
         sym_ref(1, op2_, 0, kRelBanknum);
         break;
     case 5:
@@ -644,7 +657,7 @@ void Encoder::gen3(const Template& t) {
     case 72:
     case 73:
     case 74:
-        if (t.kind <= 72) opcode_[0] |= std::uint8_t(op1_ - 16);
+        if (t.kind <= 72) opcode_[0] |= byte_reg(op1_);
         sym_ref(1, op2_, op3_, (t.kind == 71 || t.kind == 73) ? kRelLow : kRelHigh);
         if (e) env_.gen_reloc(8, 1, 0, 0, kRelByte);
         break;

@@ -107,6 +107,7 @@ class Encoder {
     void encode(const Template& t);
     void start(const Template& t);
     void gen1(const Template& t);
+    std::uint8_t byte_reg(std::uint32_t code);
     void gen2(const Template& t);
     void gen3(const Template& t);
     void gen4(const Template& t);

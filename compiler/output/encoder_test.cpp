@@ -589,6 +589,10 @@ TEST(Encoder, BadSlotsOpcodesAndFormsRaiseInternalErrors) {
         {"movw !sym,DE", {1, 12, 2, 5, 0}, "illegal operation opc = 1 opt = 12\n"},
         {"movw HL,!addr", {1, 34, 3, 0x1234}, "illegal operation opc = 1 opt = 34\n"},
         {"movw !addr,BC", {1, 35, 1, 0x1234}, "illegal operation opc = 1 opt = 35\n"},
+        // A pair where a byte register belongs: no other instruction in its place.
+        {"mov A,AX", {10, 0, 17, 0}, "illegal byte register 0 opc = 10\n"},
+        {"mov HL,A", {10, 18, 3, 17}, "illegal byte register 3 opc = 10\n"},
+        {"mov DE,#12H", {10, 2, 2, 0x12}, "illegal byte register 2 opc = 10\n"},
     };
     for (const Case& c : cases) {
         FakeEnv env;
