@@ -2,7 +2,7 @@
    that C promotes to int: the byte is widened in registers while its address waits for the
    store (the widening gave the address pair away and the quotient was stored through the
    widened byte; the program then ran off). Runs in both models. */
-/* crun settings: smoptions+nc, a12+sm+nc+cn, b48+sm+nc+nq */
+/* crun settings: smoptions+nc, a12+sm+nc+cn, b48+sm+nc+nq, a12+nc, d16+nc */
 unsigned char gauc[4] = {200, 100, 50, 250};
 char gac[4] = {100, 50, 7, 9};
 int gk1 = 1;
