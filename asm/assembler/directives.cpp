@@ -235,11 +235,10 @@ void StatementLayer::equ(const Statement& st) {
         if (pass1(a_)) {
             // Moves with the automatic branches before it, as a label does.
             uint32_t before = static_cast<uint32_t>(seg->candidates.size());
-            if (!r.location && r.symbol) {
-                auto it = seg->labels.find(r.symbol);
-                if (it != seg->labels.end()) before = it->second.candidates_before;
-            }
-            seg->labels[&s] = {v, before};
+            if (!r.location && r.symbol)
+                if (const LabelTie* t = segs_.tie_of(*r.symbol, seg_no))
+                    before = t->candidates_before;
+            segs_.tie_label(s, seg_no, v, before);
         }
         define_number(s, v, seg_no, kAttrAddress);
         return;

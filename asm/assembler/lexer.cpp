@@ -435,7 +435,7 @@ void Lexer::classify_name(Token& t) {
     take_name(t);
     // The upper-cased text is the symbol key too, as a rule.
     const bool hashed = short_name && symbols_.upper_is_key(n);
-    const uint32_t h = hashed ? SymbolTable::hash({up, n}) : 0;
+    const uint32_t h = hashed ? name_hash(key, n) : 0;
     auto enter = [&] {
         return hashed ? symbols_.find_or_enter_upper({up, n}, h) : symbols_.find_or_enter(t.text);
     };

@@ -16,6 +16,8 @@ uint32_t entries_of(ScopeKind k) {
 
 } // namespace
 
+LineRecords::LineRecords(Assembler& a) : a_(a), reader_(a.reader()) {}
+
 bool LineRecords::source_debug() const {
     return a_.settings().source_debug;
 }
@@ -217,11 +219,6 @@ void LineRecords::function_start(uint16_t section, uint32_t debug_record) {
 
 void LineRecords::compiler_line(uint16_t section, uint32_t location, unsigned line) {
     if (pass_ == 2) add_record({location, static_cast<uint16_t>(line), 0}, section);
-}
-
-void LineRecords::add_record(const fm::LineRecord& r, uint16_t section) {
-    lines_.push_back(r);
-    sections_.push_back(section);
 }
 
 void LineRecords::append_scope_entries(std::vector<fm::SymbolEntry>& out) const {

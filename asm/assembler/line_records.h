@@ -13,6 +13,7 @@
 //   - $DGL lines of the compiler's debug mode: function_start() / compiler_line().
 #pragma once
 
+#include "asm/assembler/source_reader.h"
 #include "asm/formats/object_module.h"
 
 #include <cstdint>
@@ -53,7 +54,7 @@ class LineRecords {
   public:
     static constexpr uint32_t kFirstEntryIndex = 3; // after .file, its aux entry, module name
 
-    explicit LineRecords(Assembler& a) : a_(a) {}
+    explicit LineRecords(Assembler& a);
 
     // -ga in force (changes as the module header and line-only mode decide).
     bool source_debug() const;
@@ -76,6 +77,24 @@ class LineRecords {
     void statement_line(uint16_t section, uint32_t location, unsigned line);
     // Bytes emitted into a code segment (sizes of the open scopes).
     void code_emitted(uint32_t n);
+    // Both for `n` bytes of a statement in code segment `section`, pass 2 with source debug
+    // information on. Inline for every emission of the main source outside REPT/IRP blocks
+    // and nested scopes, where the record's kind is the main source's and only the code
+    // segment's scope grows.
+    void statement_bytes(uint16_t section, uint32_t location, uint32_t n) {
+        if (pass_ != 2 || repeat_depth_ || line_only_ || !open_.empty() || levels_.size() != 1 ||
+            reader_.kind() != InputKind::Source) {
+            statement_line(section, location, reader_.line());
+            code_emitted(n);
+            return;
+        }
+        if (!statement_has_record_) {
+            statement_has_record_ = true;
+            add_record({location, static_cast<uint16_t>(reader_.line()), formats::kLineMainSource},
+                       section);
+        }
+        if (code_scope_ >= 0) scopes_[static_cast<size_t>(code_scope_)].code_size += n;
+    }
     void end_statement() { statement_has_record_ = false; } // every line: inline
 
     // Compiler debug mode ($DGL).
@@ -106,10 +125,14 @@ class LineRecords {
   private:
     uint32_t add_scope(ScopeKind kind, std::string name);
     void close_scope(ScopeKind end_kind);
-    void add_record(const formats::LineRecord& r, uint16_t section);
+    void add_record(const formats::LineRecord& r, uint16_t section) {
+        lines_.push_back(r);
+        sections_.push_back(section);
+    }
     bool active() const;
 
     Assembler& a_;
+    const SourceReader& reader_;
     int pass_ = 0;
     std::vector<ScopeRecord> scopes_;
     uint32_t next_entry_ = kFirstEntryIndex;

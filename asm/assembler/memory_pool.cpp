@@ -53,11 +53,11 @@ char* MemoryPool::heap_strdup(const char* text) {
     return p;
 }
 
-void* MemoryPool::permanent_allocate(size_t size) {
+void* MemoryPool::permanent_allocate(size_t size, bool zeroed) {
     // A permanent chunk is carved from one region.
     if (size > kRegionPages * kPage) exhausted();
     charge(size);
-    void* p = std::calloc(1, size ? size : 1);
+    void* p = zeroed ? std::calloc(1, size ? size : 1) : std::malloc(size ? size : 1);
     if (!p) {
         release(size);
         exhausted();

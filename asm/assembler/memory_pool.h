@@ -36,8 +36,9 @@ class MemoryPool {
     // Returns the freed payload size, or 0 when the block was not in use.
     size_t heap_free(void* payload);
     char* heap_strdup(const char* text);
-    // Never freed; F2922 when impossible.
-    void* permanent_allocate(size_t size);
+    // Never freed; F2922 when impossible. Zero-filled unless the caller fills every byte
+    // it reads (`zeroed` false).
+    void* permanent_allocate(size_t size, bool zeroed = true);
     void* permanent_items(size_t count8) { return permanent_allocate(count8 * 8); }
 
     // Charges bytes held elsewhere (tables kept in containers) against the same limit.

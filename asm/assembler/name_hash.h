@@ -46,26 +46,41 @@ inline void load_short(const char* p, size_t n, uint64_t& lo, uint64_t& hi) {
     }
 }
 
+namespace detail {
+constexpr uint64_t kNameMul = 0x9E3779B97F4A7C15u;
+inline void name_mix(uint64_t& h, uint64_t w) {
+    h = (h ^ w) * kNameMul;
+    h ^= h >> 32;
+}
+// The hash's last step: the words of the last up to sixteen bytes.
+inline uint32_t name_hash_end(uint64_t h, uint64_t lo, uint64_t hi) {
+    name_mix(h, lo);
+    name_mix(h, hi);
+    const auto r = static_cast<uint32_t>(h);
+    return r ? r : 1;
+}
+} // namespace detail
+
 // Eight bytes at a time, the last up to sixteen through overlapping loads, so a short name
 // costs a few multiplies whatever its length; never 0, which marks an empty slot.
 inline uint32_t name_hash(const char* p, size_t n) {
-    constexpr uint64_t kMul = 0x9E3779B97F4A7C15u;
-    uint64_t h = n * kMul;
-    auto mix = [&h](uint64_t w) {
-        h = (h ^ w) * kMul;
-        h ^= h >> 32;
-    };
+    uint64_t h = n * detail::kNameMul;
     for (; n > 16; p += 8, n -= 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);
-        mix(w);
+        detail::name_mix(h, w);
     }
     uint64_t lo, hi;
     load_short(p, n, lo, hi);
-    mix(lo);
-    mix(hi);
-    const auto r = static_cast<uint32_t>(h);
-    return r ? r : 1;
+    return detail::name_hash_end(h, lo, hi);
+}
+
+// name_hash of the n bytes a key holds, from its words (they are zero past the name).
+inline uint32_t name_hash(const ShortKey& key, size_t n) {
+    uint64_t lo, hi;
+    std::memcpy(&lo, key.c, 8);
+    std::memcpy(&hi, key.c + 8, 8);
+    return detail::name_hash_end(n * detail::kNameMul, lo, hi);
 }
 
 // A word with its bytes 'a'..'z' in upper case (bytes from 0x80 on are left alone).

@@ -424,10 +424,8 @@ void SegmentTable::emit_any(const uint8_t* bytes, size_t n) {
     if (a_.pass() == 2 && n) {
         a_.list().object_bytes(list_address(s), bytes, n);
         // The line's record first, then its bytes (code_line's test, pass 2 holding).
-        if (lines_ && s.type == kSegCode && a_.settings().source_debug) {
-            lines_->statement_line(s.number, s.location, a_.reader().line());
-            lines_->code_emitted(static_cast<uint32_t>(n));
-        }
+        if (lines_ && s.type == kSegCode && a_.settings().source_debug)
+            lines_->statement_bytes(s.number, s.location, static_cast<uint32_t>(n));
         // A segment past its limit keeps no more data (the counter has wrapped).
         if (!s.overflow_reported) {
             if (s.blocks.empty() || s.blocks.back().offset + s.blocks.back().length != s.location)
@@ -465,7 +463,7 @@ void SegmentTable::define_label(Symbol& s) {
         sy.set_kind(s, kLabel);
         s.segment = seg.number;
         s.value = loc;
-        seg.labels[&s] = {loc, static_cast<uint32_t>(seg.candidates.size())};
+        tie_label(s, seg.number, loc, static_cast<uint32_t>(seg.candidates.size()));
         return;
     }
     if (s.kind() != kLabel || s.segment != seg.number || s.value != loc) {
@@ -474,6 +472,28 @@ void SegmentTable::define_label(Symbol& s) {
         s.value = loc;
     }
     sy.mark_defined(s);
+}
+
+uint32_t SegmentTable::tie_number(const Symbol& s, uint16_t seg) const {
+    for (uint32_t i = s.tie; i; i = ties_[i - 1].older)
+        if (ties_[i - 1].segment == seg) return i;
+    return 0;
+}
+
+const LabelTie* SegmentTable::tie_of(const Symbol& s, uint16_t seg) const {
+    uint32_t i = tie_number(s, seg);
+    return i ? &ties_[i - 1] : nullptr;
+}
+
+void SegmentTable::tie_label(Symbol& s, uint16_t seg, uint16_t pass1_offset,
+                             uint32_t candidates_before) {
+    if (uint32_t i = tie_number(s, seg)) {
+        ties_[i - 1].pass1_offset = pass1_offset;
+        ties_[i - 1].candidates_before = candidates_before;
+        return;
+    }
+    ties_.push_back({&s, seg, pass1_offset, candidates_before, s.tie});
+    s.tie = static_cast<uint32_t>(ties_.size());
 }
 
 void SegmentTable::add_candidate(const BranchCandidate& c) {
@@ -526,14 +546,14 @@ void SegmentTable::relax_segment(Segment& s, bool& deferred, BranchCandidate*& r
             cs[i].state = BranchCandidate::Long;
     SweepCounts counts(n);
     auto label_now = [&](const Symbol* t, const Segment& ts, size_t i, int& tie_index) -> int64_t {
-        auto it = ts.labels.find(const_cast<Symbol*>(t));
-        if (it == ts.labels.end()) {
+        const LabelTie* tie = tie_of(*t, ts.number);
+        if (!tie) {
             tie_index = -1;
             return ts.start() + t->value;
         }
-        tie_index = static_cast<int>(it->second.candidates_before);
-        int64_t grown = &ts == &s ? counts.longs(it->second.candidates_before, i) : 0;
-        return int64_t{ts.start()} + it->second.pass1_offset + grown;
+        tie_index = static_cast<int>(tie->candidates_before);
+        int64_t grown = &ts == &s ? counts.longs(tie->candidates_before, i) : 0;
+        return int64_t{ts.start()} + tie->pass1_offset + grown;
     };
     auto in8 = [](int64_t d) { return d >= -128 && d <= 127; };
     // One candidate of a sweep: true when it became long.
@@ -612,21 +632,36 @@ void SegmentTable::relax() {
         if (left.empty()) break;
         left.front()->state = BranchCandidate::Long;
     }
-    // Apply: sizes, labels, the long bits for pass 2.
+    // Apply, segment by segment: sizes, the long bits for pass 2, labels. A symbol tied in
+    // several segments keeps the value of its tie in the last of them with automatic branches.
+    // The ties are grouped by segment first (counting, then placing their numbers).
+    std::vector<uint32_t> from(segs_.size() + 2, 0), order(ties_.size());
+    for (const LabelTie& t : ties_)
+        ++from[t.segment + 1];
+    for (size_t n = 1; n < from.size(); ++n)
+        from[n] += from[n - 1];
+    {
+        std::vector<uint32_t> at(from.begin(), from.end() - 1);
+        for (size_t i = 0; i < ties_.size(); ++i)
+            order[at[ties_[i].segment]++] = static_cast<uint32_t>(i);
+    }
+    std::vector<uint32_t> longs_before;
     for (auto& sp : segs_) {
         Segment& s = *sp;
         if (s.candidates.empty()) continue;
-        std::vector<uint32_t> longs_before(s.candidates.size() + 1, 0);
+        longs_before.assign(s.candidates.size() + 1, 0);
         for (size_t i = 0; i < s.candidates.size(); ++i) {
             bool l = s.candidates[i].state == BranchCandidate::Long;
             longs_before[i + 1] = longs_before[i] + (l ? 1 : 0);
             if (l) s.set_branch_long(s.candidates[i].number);
         }
         s.size += longs_before.back();
-        for (auto& [sym, tie] : s.labels)
-            sym->value = static_cast<uint16_t>(
+        for (uint32_t k = from[s.number]; k < from[s.number + 1]; ++k) {
+            const LabelTie& tie = ties_[order[k]];
+            tie.symbol->value = static_cast<uint16_t>(
                 tie.pass1_offset +
                 longs_before[std::min<size_t>(tie.candidates_before, s.candidates.size())]);
+        }
     }
 }
 

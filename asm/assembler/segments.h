@@ -5,18 +5,17 @@
 #pragma once
 
 #include "asm/assembler/expr.h"
+#include "asm/assembler/line_records.h"
 #include "asm/formats/object_module.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace q3v::asm_ {
 
 class Assembler;
-class LineRecords;
 struct Statement;
 struct Symbol;
 
@@ -36,11 +35,16 @@ struct BranchCandidate {
     State state = Undecided;
 };
 
-// A label tied to the automatic branches before it: its final offset is its pass-1 offset
-// plus one byte for every one of them that becomes long.
+// A label tied to the automatic branches before it in its segment: its final offset is its
+// pass-1 offset plus one byte for every one of them that becomes long. A symbol has at most
+// one tie a segment; a symbol tied in more than one segment (only after a redefinition)
+// reaches its older ties through `older`.
 struct LabelTie {
+    Symbol* symbol = nullptr;
+    uint16_t segment = 0;
     uint16_t pass1_offset = 0;
     uint32_t candidates_before = 0;
+    uint32_t older = 0; // the symbol's tie before this one, counted from 1; 0: none
 };
 
 struct Segment {
@@ -69,7 +73,6 @@ struct Segment {
     uint32_t branch_count = 0; // running number of the pass
     std::vector<uint8_t> long_bits;
     std::vector<BranchCandidate> candidates;
-    std::unordered_map<Symbol*, LabelTie> labels;
 
     bool is_absolute() const { return place_kind == 1; }
     bool is_bit() const { return type == kSegBit; }
@@ -124,8 +127,8 @@ class SegmentTable final : public ExprEnv {
         advance_any(n);
     }
     // Pass 1: advance; pass 2: append to the raw data, then advance. Inline as advance() is
-    // for pass 1, and for pass 2 without assemble list or line records when the bytes go on
-    // from the segment's last block.
+    // for pass 1, and for pass 2 without assemble list when the bytes go on from the
+    // segment's last block.
     void emit(const uint8_t* bytes, size_t n) {
         Segment* s = cur_;
         if (s && within(*s, n)) {
@@ -133,9 +136,11 @@ class SegmentTable final : public ExprEnv {
                 s->location = (s->location + n) & 0xFFFFu;
                 return;
             }
-            if (bare_bytes_ && n && !s->overflow_reported && !(lines_ && *source_debug_) &&
-                !s->blocks.empty() &&
+            if (bare_bytes_ && n && !s->overflow_reported && !s->blocks.empty() &&
                 s->blocks.back().offset + s->blocks.back().length == s->location) {
+                // The line's record first, then its bytes, as emit_any does.
+                if (lines_ && *source_debug_ && s->type == kSegCode)
+                    lines_->statement_bytes(s->number, s->location, static_cast<uint32_t>(n));
                 s->blocks.back().length += static_cast<uint32_t>(n);
                 for (size_t i = 0; i < n; ++i)
                     s->data.push_back(bytes[i]);
@@ -150,6 +155,11 @@ class SegmentTable final : public ExprEnv {
 
     // A label of the current segment ("name:"); E2506/E2408/E2410 as the pass requires.
     void define_label(Symbol& s);
+
+    // Ties of labels and of names EQU'd to a label or "$" (pass 1): the symbol's tie in
+    // segment `seg` (nullptr: none), and setting it.
+    const LabelTie* tie_of(const Symbol& s, uint16_t seg) const;
+    void tie_label(Symbol& s, uint16_t seg, uint16_t pass1_offset, uint32_t candidates_before);
 
     // Automatic branches of the current segment.
     uint32_t next_branch_number() { return cur_ ? cur_->branch_count++ : 0; }
@@ -180,6 +190,8 @@ class SegmentTable final : public ExprEnv {
     static bool within(const Segment& s, size_t n) {
         return s.place_kind != 1 && !s.is_bit() && uint64_t{s.location} + n <= s.limit;
     }
+    // The symbol's tie in segment seg, counted from 1; 0: none.
+    uint32_t tie_number(const Symbol& s, uint16_t seg) const;
     void advance_any(uint32_t n);
     void emit_any(const uint8_t* bytes, size_t n);
     int pass_ = 1;
@@ -192,6 +204,7 @@ class SegmentTable final : public ExprEnv {
     uint32_t main_returns_ = 0, selected_in_ = 0;
     size_t reloc_total_ = 0;
     LineRecords* lines_ = nullptr;
+    std::vector<LabelTie> ties_;
 };
 
 } // namespace q3v::asm_

@@ -66,10 +66,13 @@ std::string_view SymbolTable::name(const Symbol& s) const {
 
 bool SymbolTable::same_name(const Symbol& s, std::string_view key, uint32_t h) const {
     if (s.hash != h) return false;
-    // A short name is inline: compared in place, without measuring it first.
-    if (key.size() <= kShortName && s.inline_name[0])
-        return std::memcmp(s.inline_name, key.data(), key.size()) == 0 &&
-               s.inline_name[key.size()] == '\0';
+    // A short name is inline, zero-padded: compared as one word with the key's bytes.
+    if (key.size() <= kShortName && s.inline_name[0]) {
+        uint64_t mine, lo, hi;
+        std::memcpy(&mine, s.inline_name, 8);
+        load_short(key.data(), key.size(), lo, hi);
+        return mine == lo && s.inline_name[8] == '\0';
+    }
     return name(s) == key;
 }
 
@@ -108,7 +111,9 @@ std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unind
         tail = s;
     }
     if (chunk_left_ == 0) {
-        chunk_ = static_cast<Symbol*>(pool_.permanent_allocate(sizeof(Symbol) * kSymbolsPerChunk));
+        // Each symbol is value-initialized as it is taken: no zero-fill of the chunk.
+        chunk_ = static_cast<Symbol*>(
+            pool_.permanent_allocate(sizeof(Symbol) * kSymbolsPerChunk, false));
         chunk_left_ = kSymbolsPerChunk;
     }
     Symbol* s = new (chunk_++) Symbol{};

@@ -52,13 +52,14 @@ inline constexpr uint16_t kSegModule = 0xFFFE;
 
 struct Symbol {
     char inline_name[9]; // names of up to 8 characters; empty when the name is in the pool
+    uint8_t flags;       // bit 0: never written to the object module; 3: compiler debug
+    uint16_t line;
     uint32_t pool_offset;
-    uint8_t flags; // bit 0: never written to the object module; 3: compiler debug
     uint16_t segment;
     uint16_t attribute;
     uint16_t value;
     uint16_t value2; // bit number of a bit symbol
-    uint16_t line;
+    uint32_t tie;    // the segment table's latest label tie of the symbol, counted from 1
     uint32_t object_index;
     uint32_t sequence;
     uint32_t hash; // name_hash of the key
@@ -71,6 +72,7 @@ struct Symbol {
     bool is_public() const { return attribute & kAttrPublic; }
     bool is_bit_kind() const { return kind() >= 16; }
 };
+static_assert(sizeof(Symbol) == 64, "a symbol fills one cache line");
 
 class SymbolTable {
   public:

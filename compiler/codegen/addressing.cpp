@@ -152,6 +152,10 @@ void isindex(ENode* node) {
             ofs = 0;
         }
         const std::uint32_t old = r;
+        if (old == AX && target == DE && swap_into_long_outer(node)) {
+            t_flag = 0;
+            return;
+        }
         use_reg(target, node, kAddress);
         // A pointer newly in DE points at its first byte.
         if (target == DE) t_flag = 0;

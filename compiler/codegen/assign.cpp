@@ -685,8 +685,18 @@ void cg_lstore(ENode* dst, ENode* src) {
             return;
         }
     }
+    // With HL taken (the frame pointer), a value read through a pointer fills AX, BC and the
+    // pointer's DE: the destination's pointer waits on the stack meanwhile.
+    if (s == kIndirect && src->w[0] == kIndirect && n_reg(dst) <= DE &&
+        regtbl[n_reg(dst)].lnode == dst && regtbl[HL].pstat != kFree && regtbl[HL].lnode != src) {
+        push_reg(n_reg(dst));
+        freereg(n_reg(dst));
+    }
     cg_lload(src);
     if (src->w[0] != kInReg) return;
+    // The destination's pointer spilled for the load comes back before the store.
+    if (s == kIndirect && n_reg(dst) <= HL && regtbl[n_reg(dst)].lnode != dst)
+        reclaim_top(dst, true);
     const std::uint32_t code = n_reg(src);
     if (code == AXBC && (s == kStatic || s == kAbsolute) &&
         (blk().code_bits & kLongViaLibrary) != 0 && (isreg(DE) == kFree || isreg(HL) == kFree)) {

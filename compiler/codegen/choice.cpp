@@ -15,6 +15,23 @@ bool reg::choice_failed = false;
 
 namespace {
 
+constexpr int kKeptMax = 8;
+const ENode* kept_nodes[kKeptMax];
+int nkept = 0;
+
+} // namespace
+
+KeepOperand::KeepOperand(const ENode* n) {
+    if (nkept < kKeptMax) kept_nodes[nkept] = n;
+    ++nkept;
+}
+
+KeepOperand::~KeepOperand() {
+    --nkept;
+}
+
+namespace {
+
 void no_register() {
     choice_failed = true;
     core::error(105, cg_fileidx, cg_lineno);
@@ -33,10 +50,17 @@ bool refuse_spill() {
     return false;
 }
 
+bool kept(const ENode* n) {
+    for (int i = 0; i < nkept && i < kKeptMax; ++i)
+        if (kept_nodes[i] == n) return true;
+    return false;
+}
+
 // A node that must stay in its register: an operand of the current mark level (at depth 0
-// none), and the null node, which names nothing that could be saved.
+// none), one kept by a KeepOperand, and the null node, which names nothing that could be
+// saved.
 bool is_protected(const ENode* n) {
-    if (n == nullptr) return true;
+    if (n == nullptr || kept(n)) return true;
     if (marksp == 0) return false;
     const MarkEntry& m = mark_entry(marksp);
     return n == m.left || n == m.right;
@@ -49,6 +73,14 @@ const ENode* claimant = nullptr;
 
 bool spillable(const ENode* n) {
     return !is_protected(n) && n != claimant;
+}
+
+// A pair pushed whole takes both its bytes with it: a split pair is spilled only when each
+// byte it holds may wait on the stack (a byte's twin could be the count or operand the
+// current operator is about to read).
+bool pair_spillable(const RegRec& t) {
+    if (t.lnode == nullptr || !spillable(t.lnode)) return false;
+    return t.pstat != kSplit || t.hstat != kBusy || spillable(t.hnode);
 }
 
 // The last pair that temporaries may take: HL only when it is not the frame register or
@@ -103,10 +135,8 @@ std::uint32_t alloc_long(ENode* node) {
     if (bc.pstat == kFree && de.pstat == kFree) return claim(BCDE, node, kHalf);
     if (ax.pstat == kFree && bc.pstat == kFree) return claim(AXBC, node, kHalf);
     if (bc.pstat != kFree) {
-        if (ax.lnode && bc.lnode && spillable(ax.lnode) && spillable(bc.lnode))
-            return take_long(AXBC, node);
-        if (bc.lnode && de.lnode && spillable(bc.lnode) && spillable(de.lnode))
-            return take_long(BCDE, node);
+        if (pair_spillable(ax) && pair_spillable(bc)) return take_long(AXBC, node);
+        if (pair_spillable(bc) && pair_spillable(de)) return take_long(BCDE, node);
         no_register();
         return 0;
     }
@@ -168,7 +198,7 @@ std::uint32_t alloc_address(ENode* node, std::uint32_t type) {
         return 0;
     }
     for (std::uint32_t i = lim + 1; i-- > 0;)
-        if (regtbl[i].lnode && spillable(regtbl[i].lnode)) {
+        if (pair_spillable(regtbl[i])) {
             push_reg(i);
             return claim(i, node, type);
         }
@@ -190,14 +220,14 @@ std::uint32_t alloc_word(ENode* node, std::uint32_t type) {
         const MarkEntry& m = mark_entry(level);
         for (std::uint32_t i = 0; i <= lim; ++i) {
             ENode* n = regtbl[i].lnode;
-            if (n && spillable(n) && (n == m.left || n == m.right)) {
+            if (pair_spillable(regtbl[i]) && (n == m.left || n == m.right)) {
                 push_reg(i);
                 return claim(i, node, type);
             }
         }
     }
     for (std::uint32_t i = 0; i <= lim; ++i)
-        if (regtbl[i].lnode && spillable(regtbl[i].lnode)) {
+        if (pair_spillable(regtbl[i])) {
             push_reg(i);
             return claim(i, node, type);
         }
@@ -286,7 +316,7 @@ std::uint32_t getrtarg(ENode* node, std::uint32_t type) {
         if (word(i).pstat == kFree) return claim(RTW0 + i, node, type);
     if (releasing) return refuse();
     for (std::uint32_t i = 0; i < 4; ++i)
-        if (word(i).lnode && spillable(word(i).lnode)) {
+        if (pair_spillable(word(i))) {
             push_reg(RTW0 + i);
             return claim(RTW0 + i, node, type);
         }
@@ -352,6 +382,42 @@ bool relocate_whole(std::uint32_t r, ENode* keep_for) {
     return true;
 }
 
+// An operand of an operator still pending at an outer mark level.
+bool pending_operand(const ENode* n) {
+    for (std::uint32_t level = 1; level < marksp; ++level) {
+        const MarkEntry& m = mark_entry(level);
+        if (n == m.left || n == m.right) return true;
+    }
+    return false;
+}
+
+// Another pair (neither `a` nor `b2`) holding a whole word is spilled and the occupant of
+// byte b moves into the same half of it, its place taken by `claimant`; with `outer_only`
+// only the word of an operand an outer operator waits for.
+bool byte_to_other_pair(std::uint32_t b, std::uint32_t a, std::uint32_t b2, ENode* claimant,
+                        bool outer_only) {
+    const Where w = where(b);
+    RegRec& t = regtbl[w.rec];
+    ENode* occ = w.high ? t.hnode : t.lnode;
+    for (std::uint32_t i = 0; i <= HL; ++i) {
+        if (i == a || i == b2) continue;
+        RegRec& o = regtbl[i];
+        if (o.lnode && spillable(o.lnode) && o.ltype != kHalf && o.pstat == kBusy &&
+            (!outer_only || pending_operand(o.lnode))) {
+            push_reg(i);
+            freereg(i);
+            split_clear(o);
+            std::uint32_t nb = byte_number(i, w.high);
+            assreg(nb, occ, kByte);
+            if (occ) occ->reg() = nb;
+            emit_byte_move(nb, b);
+            (w.high ? t.hnode : t.lnode) = claimant;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::uint32_t long_holding(std::uint32_t rec) {
     if (rec == AX) return AXBC;
     if (rec == DE) return BCDE;
@@ -360,7 +426,39 @@ std::uint32_t long_holding(std::uint32_t rec) {
     return rec <= 5 ? RTL0 : RTL1;
 }
 
+// A long in AX:BC or BC:DE that must stay in registers (an operand of the operation being
+// generated, or met while a mark is released) gives up its outer pair AX or DE by sliding
+// into the other long when that one's outer pair is free; false when it cannot.
+bool slide_long(std::uint32_t rec) {
+    if (rec != AX && rec != DE) return false;
+    const std::uint32_t from = rec == AX ? AXBC : BCDE, to = rec == AX ? BCDE : AXBC;
+    const std::uint32_t outer = rec == AX ? DE : AX;
+    ENode* occ = regtbl[rec].lnode;
+    if (occ == nullptr || (!is_protected(occ) && !releasing)) return false;
+    if (regtbl[outer].pstat != kFree || regtbl[BC].lnode != occ || !half_of_long(regtbl[BC]))
+        return false;
+    move_pair(to, from);
+    regtbl[outer] = regtbl[rec];
+    freereg(rec);
+    occ->reg() = to;
+    return true;
+}
+
 } // namespace
+
+bool swap_into_long_outer(ENode* n) {
+    const RegRec &ax = regtbl[AX], &de = regtbl[DE];
+    if (ax.pstat != kBusy || ax.lnode != n || ax.ltype == kHalf || !half_of_long(de)) return false;
+    ENode* occ = de.lnode;
+    if (occ == nullptr || regtbl[BC].lnode != occ || !half_of_long(regtbl[BC]) ||
+        occ->reg() != BCDE || (occ->kind() != kInReg && occ->kind() != kRegSwapped) ||
+        (!is_protected(occ) && !releasing))
+        return false;
+    xch_reg(AX, DE);
+    occ->reg() = AXBC;
+    occ->w[0] = occ->kind() == kInReg ? kRegSwapped : kInReg;
+    return true;
+}
 
 void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
     Where w = where(r);
@@ -399,6 +497,10 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
                         refuse_spill();
                         return;
                     }
+                    // A byte needed sooner than a word an outer operator waits for keeps a
+                    // register: the word is spilled, and comes back when that operator does.
+                    if (!pending_operand(occ) && byte_to_other_pair(b, w.rec, w.rec, node, true))
+                        continue;
                     // The push saves the whole pair, the twin byte with it.
                     push_reg(r);
                     break;
@@ -416,9 +518,11 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
             }
         } else if (t.pstat == kBusy) {
             if (t.ltype == kHalf) {
-                std::uint32_t lng = long_holding(w.rec);
-                use_pair(lng, node, kHalf);
-                freereg(lng);
+                if (!slide_long(w.rec)) {
+                    std::uint32_t lng = long_holding(w.rec);
+                    use_pair(lng, node, kHalf);
+                    freereg(lng);
+                }
             } else {
                 relocate_whole(r, node);
             }
@@ -434,10 +538,12 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
             split_clear(t);
         } else if (t.pstat == kBusy && t.ltype == kHalf) {
             // Half of a 32-bit value: the value moves away whole.
-            const std::uint32_t lng = long_holding(w.rec);
-            use_pair(lng, node, kHalf);
-            if (refused()) return;
-            freereg(lng);
+            if (!slide_long(w.rec)) {
+                const std::uint32_t lng = long_holding(w.rec);
+                use_pair(lng, node, kHalf);
+                if (refused()) return;
+                freereg(lng);
+            }
             split_clear(t);
         } else if (t.pstat == kBusy) {
             use_reg(pr, t.lnode, t.ltype);
@@ -467,6 +573,32 @@ struct PairPlan {
     ENode* node;
 };
 
+// A register long that cannot be spilled (it is an operand of the operation being
+// generated) has no other register long to go to either, since both take BC: it waits in a
+// free argument area, where the library routines take longs anyway. The claimed pairs it
+// leaves stay held for the claim. False when no area is free.
+bool long_into_area(const PairPlan& p, ENode* occ, std::uint32_t old) {
+    if (func_type == 5 || releasing) return false;
+    std::uint32_t to = 0;
+    if (rt67rvarf == 0 && regtbl[4].pstat == kFree && regtbl[5].pstat == kFree)
+        to = RTL0;
+    else if (regtbl[6].pstat == kFree && regtbl[7].pstat == kFree)
+        to = RTL1;
+    if (to == 0 || occ->reg() != old) return false;
+    if (occ->kind() != kInReg) cg_xchg(occ); // the words in order first
+    if (occ->kind() != kInReg) return false;
+    store_long_in_area(to, old);
+    freereg(old);
+    assreg(to, occ, kHalf);
+    occ->w[0] = kRtArea;
+    occ->reg() = to;
+    std::uint32_t a, b;
+    long_pairs(old, a, b);
+    for (std::uint32_t x : {a, b})
+        if (x == p.first || x == p.second) assreg(pair_number(x), p.node, kWord);
+    return true;
+}
+
 // Moves the 32-bit value held in record rec away whole.
 bool move_long_away(const PairPlan& p, std::uint32_t rec) {
     RegRec& t = regtbl[rec];
@@ -486,6 +618,8 @@ bool move_long_away(const PairPlan& p, std::uint32_t rec) {
             if (x == p.first || x == p.second) assreg(pair_number(x), p.node, kWord);
         return true;
     }
+    if (!p.rt && occ != nullptr && (old == AXBC || old == BCDE) && long_into_area(p, occ, old))
+        return true;
     const std::uint32_t was = occ ? occ->reg() : old;
     std::uint32_t nl = new_register(occ, kHalf, p.rt);
     if (choice_failed || refused()) return false;
@@ -540,21 +674,7 @@ bool single_byte(const PairPlan& p, std::uint32_t b, int& spare, bool count) {
         assreg(pr, nullptr, kWord);
         return true;
     }
-    for (std::uint32_t i = 0; i <= HL; ++i) {
-        if (i == p.first || i == p.second) continue;
-        RegRec& o = regtbl[i];
-        if (o.lnode && spillable(o.lnode) && o.ltype != kHalf && o.pstat == kBusy) {
-            push_reg(i);
-            freereg(i);
-            split_clear(o);
-            std::uint32_t nb = byte_number(i, w.high);
-            assreg(nb, occ, kByte);
-            if (occ) occ->reg() = nb;
-            emit_byte_move(nb, b);
-            (w.high ? t.hnode : t.lnode) = p.node;
-            return true;
-        }
-    }
+    if (byte_to_other_pair(b, p.first, p.second, p.node, false)) return true;
     no_register();
     return false;
 }

@@ -361,11 +361,12 @@ void widen_signed_source(std::uint32_t op, ENode* dst, ENode* src) {
 struct Waiting {
     std::uint32_t mask = 0, top = 0;
     void save(std::uint32_t keep) {
+        if (!area_words_movable(false)) return;
         mask = rtargsave(keep);
         top = rstop;
     }
     void restore() const {
-        if (mask == 0 || rstop != top) return;
+        if (mask == 0 || rstop != top || !area_words_movable(true)) return;
         for (std::uint32_t i = 0; i < 4; ++i)
             if ((mask & (1u << i)) != 0 && isreg(RTW0 + i) != kFree) return;
         restrtarg(mask);
@@ -386,7 +387,7 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     // its own type.
     const bool long_operation = is_wide_kind(k) || (op != kOpShlAssign && op != kOpShrAssign);
     const bool wide_op = long_operation && dst->w[0] != kInReg && dst->w[0] != kRtArea;
-    const bool save = wide_op && rt67rvarf == 0;
+    const bool save = wide_op && is_wide_kind(k) && rt67rvarf == 0;
     Waiting first, second;
     // Spilled while the destination's address was formed, it comes back first (into the
     // upper area when its pairs are taken).

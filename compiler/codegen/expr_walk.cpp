@@ -223,7 +223,11 @@ void exp_compound(ENode* n) {
     if ((n->w[0] == kOpShlAssign || n->w[0] == kOpShrAssign) && !is_icon(r->w[0])) conv2char(r);
     ENode* l = left_of(n);
     cg_exp(l);
-    if (l->w[0] == kIndirect) isindex(l);
+    if (l->w[0] == kIndirect) {
+        // The right side waits in its register while the pointer is made usable.
+        const KeepOperand keep(r);
+        isindex(l);
+    }
     cg_exmove(n->w[0], l, r);
     movnode(n, l);
 }
@@ -505,6 +509,9 @@ void exp_binary(ENode* n) {
     if (op != kOpAdd && op != kOpSub) evalmode = 0;
     eval_operands(op, n, l, r);
     evalmode = saved;
+    // An operand spilled while the other was computed, whose registers the other has left
+    // since (for an argument area), comes back before the type rules convert it.
+    reclaim_operands(l, r);
     ENode* result = l;
     if (op == kOpAdd)
         result = binary_add(n, l, r);
@@ -586,7 +593,11 @@ void cg_exp(ENode* node) {
     const Handler h = route(node->w[0]);
     // A binary operator's operands are protected while it is generated: a register that one
     // of them needs is found by spilling some other, older value, never the other operand.
-    if (h == exp_binary)
+    // So are an assignment's: the stored value waits in its register while the destination's
+    // pointer is made usable, and a spill of it would come back only after the store. A
+    // compound assignment's too: its right side, computed first, is not pushed by the
+    // destination's pointer and then read from the pair the pointer took.
+    if (h == exp_binary || h == exp_assign || h == exp_compound)
         reg_mark(node, left_of(node), right_of(node));
     else
         reg_mark(node, nullptr, nullptr);

@@ -319,7 +319,11 @@ void cg_lload(ENode* node) {
         check("cg_lload, unknown node id", node);
         return;
     }
-    if (s == kIndirect && fs.norecpreg != 0 && isreg(DE) != kFree) isindex(node);
+    // A pointer in AX or BC moves to DE or HL before AX:BC is claimed for the value: the claim
+    // would otherwise move the pointer as an occupant and take its register for the value.
+    if (s == kIndirect &&
+        ((fs.norecpreg != 0 && isreg(DE) != kFree) || n_reg(node) == AX || n_reg(node) == BC))
+        isindex(node);
     claim(AXBC, node, kHalf);
     const bool via_library = (blk().code_bits & kLongViaLibrary) != 0 &&
                              (s == kStatic || s == kAbsolute) &&

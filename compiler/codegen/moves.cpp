@@ -58,6 +58,23 @@ void emit_word_move(std::uint32_t dst, std::uint32_t src) {
     if (save) cemit3(kPop, 1, AX);
 }
 
+void store_long_in_area(std::uint32_t area, std::uint32_t from) {
+    const std::uint32_t low = area == RTL0 ? RTW0 : RTW2;
+    if (from == AXBC) {
+        cemit5(kMovw, 9, AX, 0, low);
+        cemit4(kMovw, 29, AX, BC);
+        cemit5(kMovw, 9, AX, 0, low + 1);
+        return;
+    }
+    // BC:DE: each word passes through AX by an exchange, which leaves AX as it was.
+    for (std::uint32_t i = 0; i < 2; ++i) {
+        const std::uint32_t pair = i == 0 ? BC : DE;
+        cemit4(kXchw, 29, AX, pair);
+        cemit5(kMovw, 9, AX, 0, low + i);
+        cemit4(kXchw, 29, AX, pair);
+    }
+}
+
 void move_pair(std::uint32_t dst, std::uint32_t src) {
     if (dst == src) return;
     if (dst == BCDE) {

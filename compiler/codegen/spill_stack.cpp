@@ -48,6 +48,16 @@ bool ax_holds_half() {
     return regtbl[AX].pstat == kBusy && regtbl[AX].ltype == kHalf;
 }
 
+} // namespace
+
+bool area_words_movable(bool popping) {
+    if (regtbl[AX].pstat == kFree) return true;
+    if (ax_holds_half()) return regtbl[DE].pstat == kFree || regtbl[HL].pstat == kFree;
+    return !popping;
+}
+
+namespace {
+
 void push_word(std::uint32_t w) {
     if (!ax_holds_half()) {
         use_reg(AX, nullptr, kWord);
@@ -204,13 +214,25 @@ void spill_reset() {
 }
 } // namespace reg
 
-bool reclaim_top(ENode* n) {
+bool reclaim_top(ENode* n, bool elsewhere) {
     if (n == nullptr || regstk.empty()) return false;
     const SpillEntry top = regstk.back();
-    if (top.rec.lnode != n || top.reg > HL || regtbl[top.reg].pstat != kFree) return false;
-    pop_reg(top.reg);
-    regtbl[top.reg] = top.rec;
-    n->reg() = top.reg;
+    if (top.rec.lnode != n || top.reg > HL) return false;
+    std::uint32_t to = top.reg;
+    if (regtbl[to].pstat != kFree) {
+        if (!elsewhere || top.rec.pstat != kBusy) return false;
+        // A pointer is wanted in DE or HL, so those are tried first.
+        to = ~0u;
+        for (std::uint32_t q : {DE, HL, BC, AX})
+            if (to == ~0u && regtbl[q].pstat == kFree) to = q;
+        if (to == ~0u) return false;
+        if (to == HL) hluseflag = 1;
+    }
+    pop_reg(to);
+    regtbl[to] = top.rec;
+    n->reg() = to;
+    // A pointer popped into DE points at its first byte, not where a load left DE.
+    if (to == DE) t_flag = 0;
     pop_entry();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "compiler/codegen/cg_test_env.h"
+#include "compiler/codegen/operand.h"
 #include "compiler/core/messages.h"
 
 namespace q3v::cg {
@@ -264,6 +265,49 @@ TEST_F(Spill, ReclaimsWhatLiesAboveASave) {
     EXPECT_EQ(m.reg(), AXBC);
     EXPECT_EQ(regtbl[AX].lnode, &m);
     EXPECT_EQ(regtbl[DE].lnode, &k);
+}
+
+// A long operand whose registers another value took while it was spilled, with no other
+// long place free, comes back once that value has moved to a free pair (no spill); with no
+// pair free nothing moves and the entry stays.
+TEST_F(Spill, ReclaimMakesRoomInItsOwnRegisters) {
+    for (bool de_free : {true, false}) {
+        spilled_for(AXBC, kHalf, BC, true);
+        assreg(RTL0, &q, kHalf);
+        assreg(RTL1, &q, kHalf);
+        if (!de_free) assreg(DE, &n, kWord);
+        const std::size_t before = records().size();
+        reclaim_operands(&m, nullptr);
+        const Lines all = records(), added(all.begin() + before, all.end());
+        if (de_free) {
+            EXPECT_EQ(rstop, 0u);
+            EXPECT_EQ(k.reg(), DE);
+            EXPECT_EQ(regtbl[DE].lnode, &k);
+            EXPECT_EQ(regtbl[AX].lnode, &m);
+            EXPECT_EQ(regtbl[BC].lnode, &m);
+            EXPECT_EQ(added, (Lines{"push/1(BC) 0x000002FF", "pop/1(DE) 0x000002FF",
+                                    "pop/1(BC) 0x000002F0", "pop/1(AX) 0x000002F0"}));
+        } else {
+            EXPECT_EQ(rstop, 1u);
+            EXPECT_EQ(k.reg(), BC);
+            EXPECT_TRUE(added.empty());
+        }
+    }
+}
+
+// A word spilled from its pair comes back into it when it is free; asked to, into another
+// free pair (DE first, a pointer's pair), DE then standing on the pointer's first byte.
+TEST_F(Spill, ReclaimTopElsewhere) {
+    spilled_for(AX, kWord, AX);
+    t_flag = 1;
+    EXPECT_FALSE(reclaim_top(&m));
+    EXPECT_EQ(rstop, 1u);
+    EXPECT_TRUE(reclaim_top(&m, true));
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(m.reg(), DE);
+    EXPECT_EQ(regtbl[DE].lnode, &m);
+    EXPECT_EQ(regtbl[AX].lnode, &k);
+    EXPECT_EQ(t_flag, 0u);
 }
 
 TEST_F(Spill, NodeRegisterAroundAnArgumentPush) {

@@ -43,10 +43,25 @@ std::uint32_t getreg(ENode* node, std::uint32_t type);
 std::uint32_t allocreg(ENode* node, std::uint32_t type);
 std::uint32_t getrtarg(ENode* node, std::uint32_t type);
 void use_reg(std::uint32_t reg, ENode* node, std::uint32_t type);
+// While it lives, the node's register is never spilled: an operand that the operator being
+// generated reads after the claims it makes meanwhile (at a level whose mark names none).
+class KeepOperand {
+  public:
+    explicit KeepOperand(const ENode* n);
+    ~KeepOperand();
+    KeepOperand(const KeepOperand&) = delete;
+    KeepOperand& operator=(const KeepOperand&) = delete;
+};
 void use_pair(std::uint32_t reg, ENode* node, std::uint32_t type);
 void use_rtpair(std::uint32_t reg, ENode* node, std::uint32_t type);
 void move_pair(std::uint32_t dst, std::uint32_t src);
+// A long in AX:BC or BC:DE, its words in order, stored into the argument area RTL0 or RTL1.
+void store_long_in_area(std::uint32_t area, std::uint32_t from);
 void xch_reg(std::uint32_t a, std::uint32_t b);
+// The word of node n in AX takes DE from a long in BC:DE that must stay in registers: one
+// exchange, the long then in AX:BC with its words the other way round. False when the
+// registers are not so, or the long can be spilled as usual.
+bool swap_into_long_outer(ENode* n);
 
 // Spill stack and marks.
 struct SpillEntry {
@@ -66,8 +81,9 @@ extern std::uint32_t rstop, marksp, releasing, relfail;
 extern std::int32_t noderegsave;
 const SpillEntry& spill_entry(std::uint32_t index);
 // A word value of n spilled last comes back into its pair when that pair is free now (the
-// release that should have brought it back found the pair taken); false otherwise.
-bool reclaim_top(ENode* n);
+// release that should have brought it back found the pair taken), or with `elsewhere` into
+// another free pair; false otherwise.
+bool reclaim_top(ENode* n, bool elsewhere = false);
 const MarkEntry& mark_entry(std::uint32_t level);
 
 void reg_push(std::uint32_t reg);
@@ -75,6 +91,10 @@ void pop_reg(std::uint32_t reg);
 void push_reg(std::uint32_t reg);
 std::uint32_t savereg(std::uint32_t keep);
 void restreg(std::uint32_t mask);
+// An argument-area word can be pushed or popped through AX: AX is free, or holds half of a
+// long and DE or HL can keep it meanwhile, or (pushing) holds another value, which moves
+// out first. Popping, that move could push above the word.
+bool area_words_movable(bool popping);
 std::uint32_t rtargsave(std::uint32_t keep);
 void restrtarg(std::uint32_t mask);
 void nodereg_push();

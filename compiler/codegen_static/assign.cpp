@@ -4,6 +4,7 @@
 #include "compiler/codegen_static/emitter.h"
 #include "compiler/codegen_static/stores.h"
 
+#include "compiler/codegen_static/arith.h"
 #include "compiler/codegen_static/operand.h"
 #include "compiler/codegen_static/static_model.h"
 #include "compiler/codegen_static/store_util.h"
@@ -164,9 +165,14 @@ void exop_byte(std::uint32_t op, ENode* dst, ENode* src) {
     }
 }
 
-// Byte b of a word source as the second operand of a byte operation on A.
+// Byte b of a word source as the second operand of a byte operation on A. The high byte takes
+// in the low byte's carry: a constant low byte keeps its add or sub (emit_aluc's carry-keeping
+// form; inc and dec leave the carry alone).
 void word_byte_op(std::uint8_t op, ENode* src, std::uint32_t b) {
-    alu_a(op, src, b);
+    if (b == 0 && iscon(src))
+        emit_aluc(op, src, 0, 1);
+    else
+        alu_a(op, src, b);
 }
 
 // The bytes of a word constant that an operation leaves alone: FFH for &=, 0 for ^= and |=.

@@ -86,7 +86,12 @@ std::uint32_t emit(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::u
             return emit(kMov, 3, op1, op2 + 1, (op3 >> 8) & 0xFF);
         }
     }
-    const OpRec rec{op, mode, op1, op2, op3, regstateword() | (shortok == 0 ? kFlagNoShort : 0u)};
+    std::uint32_t flags = regstateword() | (shortok == 0 ? kFlagNoShort : 0u);
+    // The result is freed once it is in its register, before the jump to the return label:
+    // the jump and the label still carry it, or the peephole pass takes it for free there.
+    if (sf.retlabel != 0 && op1 == sf.retlabel && ((op == kBr && mode == 5) || op == kLabel))
+        flags |= result_flags();
+    const OpRec rec{op, mode, op1, op2, op3, flags};
     return emit_or_queue(rec, shortok, putrec);
 }
 

@@ -522,6 +522,12 @@ void compound(ENode* n, ENode* l, ENode* r) {
     walk_narrowed(r, narrowed);
     out_of_carry(r); // the destination's load into CY would overwrite it
     if ((op == kOpShlAssign || op == kOpShrAssign) && !iscon(r)) conv2char(r);
+    // A byte destination takes only the low byte of a word in a pair from + - & ^ |: narrowed
+    // now, the other byte's register is free for the destination's address (its index byte).
+    const std::uint32_t lk = cg_tname(l);
+    if (narrowing_op && op != kOpMulAssign && (lk == kTyChar || lk == kTyUchar) &&
+        r->w[0] == kDInReg && is_pair(d_reg(r)))
+        conv2char(r);
     if (is_address(r)) {
         if (both_deref)
             cg_load(r);

@@ -38,6 +38,22 @@ void incdec_store(std::uint32_t op, ENode* dst) {
     cg_incdec(op, dst);
 }
 
+namespace {
+
+// Loads the destination and holds the registers of its address (kept in `copy`) for the store.
+void load_held(ENode* dst, ENode& copy) {
+    cg_load(dst);
+    if (copy.w[0] == kDIndirect && isreg(d_reg(&copy)) != kStRegVar) {
+        assreg(d_reg(&copy), &copy, kTagAddr);
+        d_ofs(&copy) = regi_offset;
+    } else if (copy.w[0] == kDIndexed) {
+        assreg(d_reg(&copy), &copy, kTagAddr);
+        if (ENode* idx = aux_node(&copy)) assreg(idx->w[8], idx, kTagByte);
+    }
+}
+
+} // namespace
+
 void general_compound(std::uint32_t op, ENode* dst, ENode* src) {
     const std::uint32_t bin = binary_of(op);
     if (bin == 0) {
@@ -58,20 +74,21 @@ void general_compound(std::uint32_t op, ENode* dst, ENode* src) {
     if (dk == kDIndirect || dk == kDIndexed) {
         isindex(dst);
         copy = *dst;
-        if (!shift) cg_typadj(bin, dst, src, d_type(dst));
+        // A byte destination is only ever widened by the type rules, whose own load would
+        // release its address: loaded here first, the address held for the store.
+        const bool byte_dst = k == kTyChar || k == kTyUchar;
+        if (byte_dst) load_held(dst, copy);
+        if (!shift) {
+            if (byte_dst) reg_mark(dst, dst, src);
+            cg_typadj(bin, dst, src, d_type(dst));
+            if (byte_dst) reg_release();
+        }
         adjusted = true;
         if (dst->w[0] == kDIndirect || dst->w[0] == kDIndexed) {
             // The type rules may have narrowed a word destination to its low byte (w &= uc).
             const std::uint32_t lk = cg_tname(dst);
             byte_read = (lk == kTyChar || lk == kTyUchar) && k != kTyChar && k != kTyUchar;
-            cg_load(dst);
-            if (copy.w[0] == kDIndirect && isreg(d_reg(&copy)) != kStRegVar) {
-                assreg(d_reg(&copy), &copy, kTagAddr);
-                d_ofs(&copy) = regi_offset;
-            } else if (copy.w[0] == kDIndexed) {
-                assreg(d_reg(&copy), &copy, kTagAddr);
-                if (ENode* idx = aux_node(&copy)) assreg(idx->w[8], idx, kTagByte);
-            }
+            load_held(dst, copy);
         }
     }
     if (!adjusted && !shift) cg_typadj(bin, dst, src, d_type(dst));

@@ -17,9 +17,32 @@ using namespace q3v::core;
 using namespace q3v::cg;
 using namespace q3v::cg::op;
 
-void cg_ret(ENode* n) {
+namespace {
+
+struct ReturnRegs {
+    std::uint32_t byte, word;
+};
+ReturnRegs return_regs() {
     const bool mx = (sf.cur_qual & kFnMxcall) != 0;
-    const std::uint32_t byte_reg = mx ? kC : kA, word_reg = mx ? kBC : kAX;
+    return {mx ? std::uint32_t{kC} : std::uint32_t{kA},
+            mx ? std::uint32_t{kBC} : std::uint32_t{kAX}};
+}
+
+} // namespace
+
+std::uint32_t result_flags() {
+    const ReturnRegs r = return_regs();
+    const std::uint32_t declared = typ_load(sf.curfunc.type()).ref();
+    const std::uint32_t k = type_kind(declared);
+    const std::uint32_t byte_bit = 1u << (r.byte - kX), word_bits = 3u << (2 * r.word);
+    if (k == kTyChar || k == kTyUchar) return byte_bit;
+    if (word_kind(k)) return word_bits;
+    if (k == kTyStruct || k == kTyUnion) return typesize(declared) == 1 ? 1u << (kA - kX) : 3u;
+    return 0;
+}
+
+void cg_ret(ENode* n) {
+    const auto [byte_reg, word_reg] = return_regs();
     const std::uint32_t declared = typ_load(sf.curfunc.type()).ref();
     std::uint32_t k = type_kind(declared);
     if (k == kTyVoid) {

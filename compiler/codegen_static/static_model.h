@@ -76,6 +76,8 @@ std::uint32_t typesize(std::uint32_t type);
 std::uint32_t funcgen(std::uint32_t node);
 // The value of a return statement (the expression at a $12 position).
 void cg_ret_tree(std::uint32_t pos);
+// The flag bits of the registers that carry the function's result (none for a bit or void).
+std::uint32_t result_flags();
 std::uint32_t datadecl(std::uint32_t node);
 void procend(std::uint32_t sym, const cg::ProcPos& pos, std::uint32_t kvar);
 std::uint32_t get_strlabel(std::uint32_t length, std::uint32_t text);

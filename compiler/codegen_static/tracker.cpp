@@ -106,6 +106,22 @@ std::uint32_t byte_of_free_half() {
     return 0;
 }
 
+// Spills the first pair whose holders are no operands of the current level and gives its low
+// byte; 0 when there is none.
+std::uint32_t spill_for_byte() {
+    for (std::uint32_t p = 0; p < 4; ++p) {
+        if (excluded(p)) continue;
+        const RegEntry& e = regtbl[p];
+        const bool whole = e.pstat == kStBusy && !protected_now(e.lnode);
+        const bool halves = e.pstat == kStSplit && e.lstat == kStBusy && !protected_now(e.lnode) &&
+                            e.hstat != kStRegVar && !(e.hstat == kStBusy && protected_now(e.hnode));
+        if (!whole && !halves) continue;
+        push_reg(p);
+        return low_of(p);
+    }
+    return 0;
+}
+
 std::uint32_t get_byte(ENode* node) {
     const RegEntry& ax = regtbl[kAX];
     if (!excluded(kAX) && (ax.pstat == kStFree || (ax.pstat == kStSplit && ax.hstat == kStFree))) {
@@ -116,20 +132,9 @@ std::uint32_t get_byte(ENode* node) {
         assreg(r, node, kTagByte);
         return r;
     }
-    for (std::uint32_t p = 0; p < 4; ++p) {
-        if (excluded(p)) continue;
-        RegEntry& e = regtbl[p];
-        if (e.pstat == kStBusy && !protected_now(e.lnode)) {
-            push_reg(p);
-            assreg(low_of(p), node, kTagByte);
-            return low_of(p);
-        }
-        if (e.pstat == kStSplit && e.lstat == kStBusy && !protected_now(e.lnode) &&
-            e.hstat != kStRegVar) {
-            push_reg(p);
-            assreg(low_of(p), node, kTagByte);
-            return low_of(p);
-        }
+    if (std::uint32_t r = spill_for_byte()) {
+        assreg(r, node, kTagByte);
+        return r;
     }
     cg_error(105);
     return 0;
@@ -137,6 +142,9 @@ std::uint32_t get_byte(ENode* node) {
 
 // Set while a pair's owner looks for another pair: finding none is not a refusal there.
 bool g_pair_search = false;
+// Set while reg_release brings spilled values back: a push then would lie above the entry
+// being popped.
+bool g_releasing = false;
 
 std::uint32_t spill_first(const std::uint32_t* order, int n, ENode* node, std::uint32_t tag) {
     for (int i = 0; i < n; ++i) {
@@ -189,7 +197,14 @@ void move_half_owner(std::uint32_t byte, bool whole_pair) {
     const std::uint32_t other_stat = *other.stat;
     *h.stat = kStReserved;
     if (whole_pair && other_stat == kStFree) *other.stat = kStReserved;
-    const std::uint32_t to = byte_of_free_half();
+    std::uint32_t to = byte_of_free_half();
+    // An operand of the current level is used right after: another value waits instead
+    // (not while a release pops values back, whose order a new push would break).
+    if (to == 0 && protected_now(owner) && !g_releasing) {
+        g_excluded |= 1u << pair;
+        to = spill_for_byte();
+        g_excluded &= ~(1u << pair);
+    }
     *h.stat = kStBusy;
     *other.stat = other_stat;
     if (to == 0) {
@@ -223,6 +238,7 @@ void regreset() {
     g_saves.clear();
     g_marks.clear();
     g_excluded = 0;
+    g_releasing = false;
     sync();
 }
 
@@ -477,8 +493,11 @@ void reg_release() {
         }
         // The pair's new holders (the whole pair, or live halves) give way to the value that
         // comes back.
-        if (regtbl[s.pair].pstat != kStFree)
+        if (regtbl[s.pair].pstat != kStFree) {
+            g_releasing = true;
             use_reg(s.pair, s.entry.lnode, s.entry.ltag == kTagByte ? kTagWord : s.entry.ltag);
+            g_releasing = false;
+        }
         const std::uint32_t pop = cemit3(kPop, 1, s.pair);
         // Nothing between wrote the pair: the push and the pop go (AX's are kept).
         if (s.pair != kAX && s.pos != 0 && pop != 0 && checkwritereg(s.pair, s.pos, pop) == 0) {

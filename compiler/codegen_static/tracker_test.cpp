@@ -111,6 +111,21 @@ TEST_F(StaticTracker, ClaimedPairOwnerMovesOrWaitsOnTheStack) {
          claim(kBC),
          {"push/1(BC)"},
          "kind=1000 reg=BC ofs=0 type=int"},
+        {"a half claimed whole, no byte free: its owner waits on the stack",
+         "AX=busy BC=busy DE=regvar L=busy mark=AX",
+         claim(kHL),
+         {"push/1(HL)"},
+         "kind=1000 reg=HL ofs=0 type=int"},
+        {"the same half protected at this level: another pair waits, the byte moves there",
+         "AX=busy BC=busy DE=regvar L=busy mark=L",
+         claim(kHL),
+         {"push/1(AX)", "xch/0(A, L)", "mov/18(X, A)", "xch/0(A, L)"},
+         "kind=1000 reg=HL ofs=0 type=int"},
+        {"a pair whose other half is protected is not the one that waits",
+         "A=busy X=busy BC=busy DE=regvar L=busy mark=L,A",
+         claim(kHL),
+         {"push/1(BC)", "xch/0(A, L)", "mov/18(C, A)", "xch/0(A, L)"},
+         "kind=1000 reg=HL ofs=0 type=int"},
     });
 }
 

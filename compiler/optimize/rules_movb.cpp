@@ -358,7 +358,9 @@ bool mb20_cond() {
     return optcount == 1 && cmpopt(p(1), c0()) == 3;
 }
 void mb20() {
-    if (isendst()) delete_slot(1);
+    // The load goes too only when A is dead after the statement (not a result on its way to
+    // the return label).
+    if (end_with_free({kA})) delete_slot(1);
     delete_cur();
 }
 // 21: a store of A and the load back from the same place.

@@ -3,7 +3,8 @@
    must reach the library call in place of the waiting value, and that value must come back
    for the outer operator. The right side's words may also be exchanged in their pair (a
    decremented member), which the placement must straighten. A right side widened into the
-   upper area from a smaller type leaves a value waiting in the low area to be saved too. */
+   upper area from a smaller type leaves a value waiting in the low area to be saved too,
+   also while AX holds a relation's value. */
 /* crun settings: default, a12+nc, d16+nq, b48+nc */
 struct rec { char fc; unsigned long ful; long fl; };
 struct rec gs = {1, 6UL, 9L}, *ps = &gs;
@@ -20,6 +21,13 @@ unsigned long gaul[2] = {127UL, 70000UL}, *pul = gaul + 1;
 long gql = -3L, *ql = &gql, *pl = gal + 1;
 unsigned char guc = 115;
 long r_w[3];
+unsigned gu1 = 127u;
+unsigned long gul3 = 435256492UL;
+unsigned char gauc[4] = {2, 255, 131, 94}, *puc = gauc + 1;
+int gai[4] = {256, 28832, -15664, 0}, *pi = gai + 2;
+long gbl[4] = {-1372449065L, 0L, 127L, 0L};
+char gm = -1;
+char r_m;
 
 int calc(int p0)
 {
@@ -39,6 +47,7 @@ void main(void)
     r_l[1] = gl0;
     r_l[2] = (gal[0] - (gl2 *= (--ps->fl)));
     r_l[3] = ((gal[gk1] += (ps->fl--)) | gal[2]);
+    r_m = ((((puc++) > gauc) < (gul3 ^= gu1)) ^ gbl[(((*pi) << (gm & 15))) & 3]);
     calc(1);
 }
 /* expect r_u: unsigned long[3] = {8, 70250, 0} */
@@ -52,3 +61,6 @@ void main(void)
 /* expect gul2: unsigned long = 250 */
 /* expect r_w: long[3] = {127 + -1, -201 & 39997, (70000 - 115) ^ (70000 - 5)} */
 /* expect gql: long = 39997 */
+/* expect r_m: char = -42 */
+/* expect gul3: unsigned long = 435256492 ^ 127 */
+/* expect puc: unsigned char * = &gauc + 2 */
