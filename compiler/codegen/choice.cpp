@@ -15,23 +15,6 @@ bool reg::choice_failed = false;
 
 namespace {
 
-constexpr int kKeptMax = 8;
-const ENode* kept_nodes[kKeptMax];
-int nkept = 0;
-
-} // namespace
-
-KeepOperand::KeepOperand(const ENode* n) {
-    if (nkept < kKeptMax) kept_nodes[nkept] = n;
-    ++nkept;
-}
-
-KeepOperand::~KeepOperand() {
-    --nkept;
-}
-
-namespace {
-
 void no_register() {
     choice_failed = true;
     core::error(105, cg_fileidx, cg_lineno);
@@ -50,17 +33,10 @@ bool refuse_spill() {
     return false;
 }
 
-bool kept(const ENode* n) {
-    for (int i = 0; i < nkept && i < kKeptMax; ++i)
-        if (kept_nodes[i] == n) return true;
-    return false;
-}
-
 // A node that must stay in its register: an operand of the current mark level (at depth 0
-// none), one kept by a KeepOperand, and the null node, which names nothing that could be
-// saved.
+// none), and the null node, which names nothing that could be saved.
 bool is_protected(const ENode* n) {
-    if (n == nullptr || kept(n)) return true;
+    if (n == nullptr) return true;
     if (marksp == 0) return false;
     const MarkEntry& m = mark_entry(marksp);
     return n == m.left || n == m.right;

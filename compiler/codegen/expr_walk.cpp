@@ -223,11 +223,7 @@ void exp_compound(ENode* n) {
     if ((n->w[0] == kOpShlAssign || n->w[0] == kOpShrAssign) && !is_icon(r->w[0])) conv2char(r);
     ENode* l = left_of(n);
     cg_exp(l);
-    if (l->w[0] == kIndirect) {
-        // The right side waits in its register while the pointer is made usable.
-        const KeepOperand keep(r);
-        isindex(l);
-    }
+    if (l->w[0] == kIndirect) isindex(l);
     cg_exmove(n->w[0], l, r);
     movnode(n, l);
 }

@@ -43,15 +43,6 @@ std::uint32_t getreg(ENode* node, std::uint32_t type);
 std::uint32_t allocreg(ENode* node, std::uint32_t type);
 std::uint32_t getrtarg(ENode* node, std::uint32_t type);
 void use_reg(std::uint32_t reg, ENode* node, std::uint32_t type);
-// While it lives, the node's register is never spilled: an operand that the operator being
-// generated reads after the claims it makes meanwhile (at a level whose mark names none).
-class KeepOperand {
-  public:
-    explicit KeepOperand(const ENode* n);
-    ~KeepOperand();
-    KeepOperand(const KeepOperand&) = delete;
-    KeepOperand& operator=(const KeepOperand&) = delete;
-};
 void use_pair(std::uint32_t reg, ENode* node, std::uint32_t type);
 void use_rtpair(std::uint32_t reg, ENode* node, std::uint32_t type);
 void move_pair(std::uint32_t dst, std::uint32_t src);
