@@ -560,6 +560,8 @@ void cg_isub(ENode* l, ENode* r) {
                     cg_iload(r);
                     continue;
                 }
+                // Another value waiting in AX (half of a long in AX:BC) leaves it too.
+                clear_ax(nullptr);
                 const std::uint32_t rp = n_reg(l), keep = aryoptflag;
                 aryoptflag |= kAryByteWise;
                 cemit4(op::kMov, op::kAMem, op::kMemDe, 0);

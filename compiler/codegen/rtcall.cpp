@@ -176,6 +176,15 @@ void place_at(ENode* n, Dest d, bool flags) {
         quick_load(n, d);
         return;
     }
+    // A pointer in AX goes to its index pair before AX is borrowed: the borrow would save the
+    // pointer itself, and its pop would take whatever the move spilled above it.
+    if (s == kIndirect && n_reg(n) == AX) {
+        isindex(n);
+        if (!g_ax_held && isreg(AX) == kFree) {
+            assreg(AX, n, kWord);
+            g_ax_held = true;
+        }
+    }
     AxBorrow keep(to0);
     cg_lhalfload(AX, n, 0);
     store_word(lo);
