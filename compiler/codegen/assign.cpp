@@ -689,15 +689,15 @@ void cg_lstore(ENode* dst, ENode* src) {
     // pointer's DE: the destination's pointer waits on the stack meanwhile.
     if (s == kIndirect && src->w[0] == kIndirect && n_reg(dst) <= DE &&
         regtbl[n_reg(dst)].lnode == dst && regtbl[HL].pstat != kFree && regtbl[HL].lnode != src) {
-        // The load claims AX:BC: a word waiting there is spilled first, so that the pointer
-        // lies on top of it and comes back for the store.
-        for (std::uint32_t p : {AX, BC}) {
-            const RegRec& t = regtbl[p];
-            if (p == n_reg(dst) || (t.pstat != kBusy && t.pstat != kSplit) || t.ltype == kHalf ||
-                t.lnode == src || t.hnode == src)
-                continue;
-            push_reg(p);
-            freereg(p);
+        // The load's claim of AX:BC would spill their other occupant above the pointer, which
+        // then could not come back: that occupant waits below it.
+        for (std::uint32_t r : {AX, BC}) {
+            const RegRec& t = regtbl[r];
+            if (r != n_reg(dst) && r != n_reg(src) && (t.pstat == kBusy || t.pstat == kSplit) &&
+                t.ltype != kHalf) {
+                push_reg(r);
+                freereg(r);
+            }
         }
         push_reg(n_reg(dst));
         freereg(n_reg(dst));
