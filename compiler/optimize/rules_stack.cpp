@@ -77,9 +77,10 @@ const Row kPU[] = {
          write_slot(1);
          delete_cur();
      }},
+    // AX no longer receives rp's copy: only when nothing reads AX after the push.
     {"PU3",
      {push(kAX), R(kOpMovw, 29, kAX)},
-     nullptr,
+     [] { return free_after({kAX}); },
      [] {
          set_rec(p(1), kPush, 1, p(1).op2, 0);
          write_slot(1);
