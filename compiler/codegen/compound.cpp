@@ -414,8 +414,11 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
         cg_typadj(op, dst, src, 0);
     }
     // A right side widened into an area (or computed there) leaves the other area's
-    // waiting value to be saved the same way.
-    if (save && src->w[0] == kRtArea && (n_reg(src) == RTL0 || n_reg(src) == RTL1))
+    // waiting value to be saved the same way, unless that value is the destination itself
+    // (loaded there by the type rules): brought back after the store, it would stand for a
+    // finished node and take the area from the next operand.
+    if (save && src->w[0] == kRtArea && (n_reg(src) == RTL0 || n_reg(src) == RTL1) &&
+        !(dst->w[0] == kRtArea && n_reg(dst) == (n_reg(src) == RTL0 ? RTL1 : RTL0)))
         second.save(n_reg(src));
     load_value(dst);
     // Kept once: claimed again after the right side spilled it, the pair would name the

@@ -6,9 +6,14 @@
 #include "compiler/optimize/rules.h"
 #include "compiler/optimize/scan.h"
 
+#include <initializer_list>
 #include <span>
 
 namespace q3v::po {
+
+// Whether the pairs hold nothing the code after cur reads (the word-move rows' test: free in
+// cur's flags word, or free or only loaded in the next record's when that one tells).
+bool pairs_dead_after(std::initializer_list<std::uint32_t> pairs);
 
 // shadow cur: cur is deleted in the file but pushed with its old contents, so the window
 // still shows the load to the rules that look back at it.

@@ -797,6 +797,10 @@ const Row kRows[] = {
 
 } // namespace
 
+bool pairs_dead_after(std::initializer_list<std::uint32_t> pairs) {
+    return dead_after(pairs);
+}
+
 std::span<const Row> family_movw() {
     return kRows;
 }

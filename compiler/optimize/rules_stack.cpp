@@ -1,6 +1,7 @@
 // The stack families: push (PU) and pop (PO), and the call (CA), run-time call (RT) and
 // branch-through-AX (BR) rows that undo stack traffic around them.
 #include "compiler/optimize/opcodes.h"
+#include "compiler/optimize/rules_moves.h"
 #include "compiler/optimize/rules_pat.h"
 #include "compiler/optimize/state.h"
 
@@ -77,9 +78,10 @@ const Row kPU[] = {
          write_slot(1);
          delete_cur();
      }},
+    // AX no longer receives rp's copy: only when nothing reads AX after the push.
     {"PU3",
      {push(kAX), R(kOpMovw, 29, kAX)},
-     nullptr,
+     [] { return pairs_dead_after({kAX}); },
      [] {
          set_rec(p(1), kPush, 1, p(1).op2, 0);
          write_slot(1);

@@ -316,6 +316,9 @@ const RuleCase kStack[] = {
      {2, 1, 0}},
     {"PU2", 1, "movw/30(DE, AX)\npush/1(DE)\n", "push/1(AX)\ndeleted\n", {0}},
     {"PU3", 1, "movw/29(AX, BC)\npush/1(AX)\n", "push/1(BC)\ndeleted\n", {0}},
+    // AX still carries the copy after the push (X or A in use): both records stay
+    {"", 1, "movw/29(AX, BC)\npush/1(AX) 0x3\n", "movw/29(AX, BC)\npush/1(AX) 0x3\n", {1, 0}},
+    {"", 1, "movw/29(AX, DE)\npush/1(AX) 0x1\n", "movw/29(AX, DE)\npush/1(AX) 0x1\n", {1, 0}},
     {"PU4",
      1,
      "pop/1(AX)\nmovw/9(AX, 0, 139)\npop/1(AX)\nmovw/9(AX, 0, 138)\npush/1(AX)\nmovw/4(AX, 0, "
