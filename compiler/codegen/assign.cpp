@@ -689,6 +689,16 @@ void cg_lstore(ENode* dst, ENode* src) {
     // pointer's DE: the destination's pointer waits on the stack meanwhile.
     if (s == kIndirect && src->w[0] == kIndirect && n_reg(dst) <= DE &&
         regtbl[n_reg(dst)].lnode == dst && regtbl[HL].pstat != kFree && regtbl[HL].lnode != src) {
+        // The load's claim of AX:BC would spill their other occupant above the pointer, which
+        // then could not come back: that occupant waits below it.
+        for (std::uint32_t r : {AX, BC}) {
+            const RegRec& t = regtbl[r];
+            if (r != n_reg(dst) && r != n_reg(src) && (t.pstat == kBusy || t.pstat == kSplit) &&
+                t.ltype != kHalf) {
+                push_reg(r);
+                freereg(r);
+            }
+        }
         push_reg(n_reg(dst));
         freereg(n_reg(dst));
     }
