@@ -358,20 +358,27 @@ bool relocate_whole(std::uint32_t r, ENode* keep_for) {
     return true;
 }
 
-// An operand of an operator still pending at an outer mark level.
-bool pending_operand(const ENode* n) {
-    for (std::uint32_t level = 1; level < marksp; ++level) {
+// The innermost outer mark level whose operator still waits for operand n; 0 when none does.
+std::uint32_t pending_level(const ENode* n) {
+    for (std::uint32_t level = marksp; level-- > 1;) {
         const MarkEntry& m = mark_entry(level);
-        if (n == m.left || n == m.right) return true;
+        if (n == m.left || n == m.right) return level;
     }
-    return false;
+    return 0;
+}
+
+// Whether an outer operator waits for n, outside level `before` when that is not 0.
+bool waited_before(const ENode* n, std::uint32_t before) {
+    const std::uint32_t level = pending_level(n);
+    return level != 0 && (before == 0 || level < before);
 }
 
 // Another pair (neither `a` nor `b2`) holding a whole word is spilled and the occupant of
 // byte b moves into the same half of it, its place taken by `claimant`; with `outer_only`
-// only the word of an operand an outer operator waits for.
+// only the word of an operand an outer operator waits for, and below level `before` (when not
+// 0) only one waited for by an operator outside that level's.
 bool byte_to_other_pair(std::uint32_t b, std::uint32_t a, std::uint32_t b2, ENode* claimant,
-                        bool outer_only) {
+                        bool outer_only, std::uint32_t before = 0) {
     const Where w = where(b);
     RegRec& t = regtbl[w.rec];
     ENode* occ = w.high ? t.hnode : t.lnode;
@@ -379,7 +386,7 @@ bool byte_to_other_pair(std::uint32_t b, std::uint32_t a, std::uint32_t b2, ENod
         if (i == a || i == b2) continue;
         RegRec& o = regtbl[i];
         if (o.lnode && spillable(o.lnode) && o.ltype != kHalf && o.pstat == kBusy &&
-            (!outer_only || pending_operand(o.lnode))) {
+            (!outer_only || waited_before(o.lnode, before))) {
             push_reg(i);
             freereg(i);
             split_clear(o);
@@ -475,7 +482,10 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
                     }
                     // A byte needed sooner than a word an outer operator waits for keeps a
                     // register: the word is spilled, and comes back when that operator does.
-                    if (!pending_operand(occ) && byte_to_other_pair(b, w.rec, w.rec, node, true))
+                    // A byte that is itself a waiting operand (a shift count evaluated before
+                    // the value) does so only for a word waited for further out: pushed first,
+                    // it would lie under that word's spill and could not come back in time.
+                    if (byte_to_other_pair(b, w.rec, w.rec, node, true, pending_level(occ)))
                         continue;
                     // The push saves the whole pair, the twin byte with it.
                     push_reg(r);
