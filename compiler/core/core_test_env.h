@@ -40,6 +40,8 @@ inline const std::map<int, std::string>& test_messages() {
 class CoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A test that sets up again for each of its cases leaves no folder behind.
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
         char tmpl[] = "/tmp/q3vcoreXXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
@@ -65,6 +67,7 @@ class CoreTest : public ::testing::Test {
         setcomdata(nullptr);
         setvmsym(-1);
         std::filesystem::remove_all(dir_);
+        dir_.clear();
     }
     static void write_message_file(const std::string& path) {
         std::string image(1000 * 128, '\0');

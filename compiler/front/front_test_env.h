@@ -32,6 +32,8 @@ namespace q3v::front::testing {
 class FrontTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A test that sets up again for each of its cases leaves no folder behind.
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
         char tmpl[] = "/tmp/q3vfrontXXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
@@ -66,6 +68,7 @@ class FrontTest : public ::testing::Test {
         core::setvmnode(-1);
         vmsym = vmnode = vmmac = vmfunc = -1;
         std::filesystem::remove_all(dir_);
+        dir_.clear();
     }
 
     // The record files and the message file, as after the pass's set-up.
