@@ -690,7 +690,10 @@ void cg_lstore(ENode* dst, ENode* src) {
     if (s == kIndirect && src->w[0] == kIndirect && n_reg(dst) <= DE &&
         regtbl[n_reg(dst)].lnode == dst && regtbl[HL].pstat != kFree && regtbl[HL].lnode != src) {
         // The load's claim of AX:BC would spill their other occupant above the pointer, which
-        // then could not come back: that occupant waits below it.
+        // then could not come back: that occupant waits below it. The source's pointer moves
+        // to its index pair first, for the same reason: a byte it displaces from D or E would
+        // otherwise land in A or X and be pushed above the destination's pointer.
+        if ((n_reg(src) == AX || n_reg(src) == BC) && n_reg(dst) != DE) isindex(src);
         for (std::uint32_t r : {AX, BC}) {
             const RegRec& t = regtbl[r];
             if (r != n_reg(dst) && r != n_reg(src) && (t.pstat == kBusy || t.pstat == kSplit) &&
