@@ -454,9 +454,7 @@ void cg_lregload(std::uint32_t code, ENode* node) {
         }
         if (s == kIndirect) isindex(node);
         const std::uint32_t ptr = pointer_of(node);
-        // Through DE into BC:DE the pointer's own pair ends the load; AX:BC is claimed all the
-        // same, or a value waiting in BC (an outer operand) is overwritten unsaved.
-        if (ptr != DE || code == AXBC) claim(code, node, kHalf);
+        if (ptr != DE) claim(code, node, kHalf);
         if (s == kIndirect && code == BCDE)
             indirect_into_bcde(node);
         else if (s == kIndirect)
