@@ -533,10 +533,8 @@ bool area_to_named(ENode* dst, ENode* src) {
                          (s == kStatic || s == kAbsolute) &&
                          (isreg(DE) == kFree || isreg(HL) == kFree);
     if (library) {
+        // The routine reads the area and leaves it as it was: the value goes on from there.
         library_store(dst, kRtDels03, kRtHlls03);
-        freereg(code);
-        use_pair(AXBC, src, kHalf);
-        set_in_reg(src, AXBC);
         return true;
     }
     freereg(code);
