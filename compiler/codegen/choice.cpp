@@ -81,6 +81,14 @@ bool pair_spillable(const RegRec& t) {
     return t.pstat != kSplit || t.hstat != kBusy || spillable(t.hnode);
 }
 
+// A pair whose only value is its high byte (a shift count beside a free low byte) is named
+// by no low-byte node, so pair_spillable never offers it; when no other pair can be had it
+// is pushed whole for a word, the byte waiting on the stack.
+bool high_byte_only(const RegRec& t) {
+    return t.pstat == kSplit && t.lstat == kFree && t.hstat == kBusy && t.hnode != nullptr &&
+           spillable(t.hnode);
+}
+
 // The last pair that temporaries may take: HL only when it is not the frame register or
 // holds no register variable.
 std::uint32_t limit() {
@@ -185,6 +193,18 @@ std::uint32_t alloc_byte(ENode* node) {
     return 0;
 }
 
+// The last resort of a word claim: a pair holding only a high byte, spilled.
+std::uint32_t spill_high_byte_pair(ENode* node, std::uint32_t type, std::uint32_t lim) {
+    for (std::uint32_t i = 0; i <= lim; ++i)
+        if (high_byte_only(regtbl[i])) {
+            push_reg(i);
+            split_clear(regtbl[i]);
+            return claim(i, node, type);
+        }
+    no_register();
+    return 0;
+}
+
 std::uint32_t alloc_address(ENode* node, std::uint32_t type) {
     const std::uint32_t lim = limit();
     if (regtbl[HL].pstat == kFree) return claim(HL, node, type);
@@ -200,8 +220,7 @@ std::uint32_t alloc_address(ENode* node, std::uint32_t type) {
             push_reg(i);
             return claim(i, node, type);
         }
-    no_register();
-    return 0;
+    return spill_high_byte_pair(node, type, lim);
 }
 
 std::uint32_t alloc_word(ENode* node, std::uint32_t type) {
@@ -229,8 +248,7 @@ std::uint32_t alloc_word(ENode* node, std::uint32_t type) {
             push_reg(i);
             return claim(i, node, type);
         }
-    no_register();
-    return 0;
+    return spill_high_byte_pair(node, type, lim);
 }
 
 } // namespace
