@@ -20,6 +20,7 @@ std::int32_t noderegsave = -1;
 namespace {
 
 constexpr std::uint8_t kMovw = 1, kXch = 11, kPush = 60, kPop = 61;
+constexpr std::uint8_t kAR = 0, kASaddr = 5; // xch a,r; xch a,saddr
 
 // The spill stack mirrors the processor stack and grows with it.
 std::vector<SpillEntry> regstk;
@@ -33,15 +34,25 @@ bool word_reg(std::uint32_t r) {
     return r >= RTW0 && r <= RTW3;
 }
 
-// A pair to carry an argument word while AX holds half of a 32-bit value: DE, else HL.
+// A pair to carry an argument word while AX holds half of a 32-bit value: DE, else HL; 0
+// when neither is free.
 std::uint32_t carrier() {
     if (regtbl[DE].pstat == kFree) return DE;
     if (regtbl[HL].pstat == kFree) {
         hluseflag = 1;
         return HL;
     }
-    no_register();
     return 0;
+}
+
+// AX and the argument word w exchanged byte by byte through A, needing no other register:
+// the way a word passes AX when no pair is free to keep AX's half of a long meanwhile.
+void swap_ax_with_word(std::uint32_t w) {
+    const std::uint32_t rec = 4 + (w - RTW0);
+    cemit5(kXch, kASaddr, A, 0, byte_number(rec, true));
+    cemit4(kXch, kAR, A, X);
+    cemit5(kXch, kASaddr, A, 0, byte_number(rec, false));
+    cemit4(kXch, kAR, A, X);
 }
 
 bool ax_holds_half() {
@@ -67,7 +78,12 @@ void push_word(std::uint32_t w) {
         return;
     }
     std::uint32_t rp = carrier();
-    if (rp == 0) return;
+    if (rp == 0) {
+        swap_ax_with_word(w);
+        cemit3(kPush, 1, AX);
+        swap_ax_with_word(w);
+        return;
+    }
     cemit4(kMovw, 30, rp, AX);
     cemit5(kMovw, 4, AX, 0, w);
     cemit3(kPush, 1, AX);
@@ -83,7 +99,12 @@ void pop_word(std::uint32_t w) {
         return;
     }
     std::uint32_t rp = carrier();
-    if (rp == 0) return;
+    if (rp == 0) {
+        cemit5(kMovw, 9, AX, 0, w);
+        cemit3(kPop, 1, AX);
+        swap_ax_with_word(w);
+        return;
+    }
     cemit4(kMovw, 30, rp, AX);
     cemit3(kPop, 1, AX);
     cemit5(kMovw, 9, AX, 0, w);
