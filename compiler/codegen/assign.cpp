@@ -637,6 +637,28 @@ void axbc_store(ENode* dst, ENode* src) {
     src->w[0] = first_swapped ? kLongSwapBoth : second_swapped ? kLongSwapLow : kRegSwapped;
 }
 
+// The destination's pointer on top of the stack with no pair free to come back into (the
+// value in AX:BC, an outer operand in DE, HL the frame's): the value waits in a free argument
+// area while the pointer comes back, and is stored from there. False when it cannot.
+bool pointer_after_area(ENode* dst, ENode* src) {
+    if (n_reg(src) != AXBC || rstop == 0 || spill_entry(rstop - 1).rec.lnode != dst) return false;
+    std::uint32_t area = 0;
+    for (std::uint32_t a : {RTL1, RTL0}) {
+        const std::uint32_t w = a == RTL1 ? RTW2 : RTW0;
+        if (area == 0 && isreg(w) == kFree && isreg(w + 1) == kFree) area = a;
+    }
+    if (area == 0) return false;
+    set2larg(area, src);
+    if (!reclaim_top(dst, true)) {
+        check("cg_lstore: pointer not restored");
+        return true;
+    }
+    area_through_pointer(dst, src);
+    freereg(n_reg(dst));
+    hand_on(dst, src);
+    return true;
+}
+
 } // namespace
 
 void cg_lstore(ENode* dst, ENode* src) {
@@ -703,8 +725,9 @@ void cg_lstore(ENode* dst, ENode* src) {
     cg_lload(src);
     if (src->w[0] != kInReg) return;
     // The destination's pointer spilled for the load comes back before the store.
-    if (s == kIndirect && n_reg(dst) <= HL && regtbl[n_reg(dst)].lnode != dst)
-        reclaim_top(dst, true);
+    if (s == kIndirect && n_reg(dst) <= HL && regtbl[n_reg(dst)].lnode != dst &&
+        !reclaim_top(dst, true) && pointer_after_area(dst, src))
+        return;
     const std::uint32_t code = n_reg(src);
     if (code == AXBC && (s == kStatic || s == kAbsolute) &&
         (blk().code_bits & kLongViaLibrary) != 0 && (isreg(DE) == kFree || isreg(HL) == kFree)) {

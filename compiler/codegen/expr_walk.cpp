@@ -216,11 +216,24 @@ void exp_unary(ENode* n) {
     movnode(n, e);
 }
 
+// A byte destination's + - & ^ | reads only the low byte of a long right side: narrowed
+// while it is still in its registers, the rest is free for the destination's pointer, which
+// would otherwise push the long and leave the byte operation reading a pair it has taken.
+bool byte_of_long_source(ENode* n, ENode* r) {
+    const std::uint32_t dk = type_kind(n_type(left_of(n))), sk = type_kind(n_type(r));
+    const std::uint32_t op = n->w[0];
+    return (dk == kTyChar || dk == kTyUchar) && (sk == kTyLong || sk == kTyUlong) &&
+           is_long_reg_state(r->w[0]) &&
+           (op == kOpAddAssign || op == kOpSubAssign || op == kOpAndAssign || op == kOpXorAssign ||
+            op == kOpOrAssign);
+}
+
 // The compound assignments: the right side first (a shift count as a char), then the left.
 void exp_compound(ENode* n) {
     ENode* r = right_of(n);
     cg_exp(r);
     if ((n->w[0] == kOpShlAssign || n->w[0] == kOpShrAssign) && !is_icon(r->w[0])) conv2char(r);
+    if (byte_of_long_source(n, r)) conv2char(r);
     ENode* l = left_of(n);
     cg_exp(l);
     if (l->w[0] == kIndirect) isindex(l);
