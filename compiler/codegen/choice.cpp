@@ -2,6 +2,7 @@
 // so that a given register can be had.
 #include "compiler/codegen/tracker.h"
 
+#include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operand.h"
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/tracker_internal.h"
@@ -42,13 +43,34 @@ bool is_protected(const ENode* n) {
     return n == m.left || n == m.right;
 }
 
-// The node a pair claim is for: its own registers (the pointer it is loaded through) are not
-// spilled to make room for an occupant of the claimed pairs, or the load would read through
+// The nodes claims are under way for, innermost last: their own registers (the pointer a
+// value is loaded through, the byte being widened into the claimed pair) are not spilled to
+// make room for an occupant of the claimed registers, or the claimant would then read
 // whatever took their place.
-const ENode* claimant = nullptr;
+constexpr std::uint32_t kClaimDepth = 4;
+const ENode* claimants[kClaimDepth] = {};
+std::uint32_t claim_depth = 0;
+
+struct Claiming {
+    bool held;
+    explicit Claiming(const ENode* n) : held(n != nullptr && claim_depth < kClaimDepth) {
+        if (held) claimants[claim_depth++] = n;
+    }
+    ~Claiming() {
+        if (held) --claim_depth;
+    }
+    Claiming(const Claiming&) = delete;
+    Claiming& operator=(const Claiming&) = delete;
+};
+
+bool claiming(const ENode* n) {
+    for (std::uint32_t i = 0; i < claim_depth; ++i)
+        if (claimants[i] == n) return true;
+    return false;
+}
 
 bool spillable(const ENode* n) {
-    return !is_protected(n) && n != claimant;
+    return !is_protected(n) && !claiming(n);
 }
 
 // A pair pushed whole takes both its bytes with it: a split pair is spilled only when each
@@ -57,6 +79,14 @@ bool spillable(const ENode* n) {
 bool pair_spillable(const RegRec& t) {
     if (t.lnode == nullptr || !spillable(t.lnode)) return false;
     return t.pstat != kSplit || t.hstat != kBusy || spillable(t.hnode);
+}
+
+// A pair whose only value is its high byte (a shift count beside a free low byte) is named
+// by no low-byte node, so pair_spillable never offers it; when no other pair can be had it
+// is pushed whole for a word, the byte waiting on the stack.
+bool high_byte_only(const RegRec& t) {
+    return t.pstat == kSplit && t.lstat == kFree && t.hstat == kBusy && t.hnode != nullptr &&
+           spillable(t.hnode);
 }
 
 // The last pair that temporaries may take: HL only when it is not the frame register or
@@ -163,6 +193,18 @@ std::uint32_t alloc_byte(ENode* node) {
     return 0;
 }
 
+// The last resort of a word claim: a pair holding only a high byte, spilled.
+std::uint32_t spill_high_byte_pair(ENode* node, std::uint32_t type, std::uint32_t lim) {
+    for (std::uint32_t i = 0; i <= lim; ++i)
+        if (high_byte_only(regtbl[i])) {
+            push_reg(i);
+            split_clear(regtbl[i]);
+            return claim(i, node, type);
+        }
+    no_register();
+    return 0;
+}
+
 std::uint32_t alloc_address(ENode* node, std::uint32_t type) {
     const std::uint32_t lim = limit();
     if (regtbl[HL].pstat == kFree) return claim(HL, node, type);
@@ -178,8 +220,7 @@ std::uint32_t alloc_address(ENode* node, std::uint32_t type) {
             push_reg(i);
             return claim(i, node, type);
         }
-    no_register();
-    return 0;
+    return spill_high_byte_pair(node, type, lim);
 }
 
 std::uint32_t alloc_word(ENode* node, std::uint32_t type) {
@@ -207,8 +248,7 @@ std::uint32_t alloc_word(ENode* node, std::uint32_t type) {
             push_reg(i);
             return claim(i, node, type);
         }
-    no_register();
-    return 0;
+    return spill_high_byte_pair(node, type, lim);
 }
 
 } // namespace
@@ -342,12 +382,22 @@ bool relocate_byte(std::uint32_t b, ENode* keep_for) {
     return true;
 }
 
+// The operands that may wait in the upper argument area (see AreaWait).
+const ENode* area_waiters[2] = {};
+
+bool waits_in_area(ENode* n, const RegRec& t) {
+    return n != nullptr && (n == area_waiters[0] || n == area_waiters[1]) && t.pstat == kBusy &&
+           t.ltype != kHalf && n->kind() == kInReg && n->reg() == AX && !releasing &&
+           func_type != 5;
+}
+
 // Moves the value held whole in pair or word r elsewhere.
 bool relocate_whole(std::uint32_t r, ENode* keep_for) {
     Where w = where(r);
     RegRec& t = regtbl[w.rec];
     ENode* occ = t.lnode;
     if (occ && occ->kind() == 1002 && !is_rt(w.rec)) cg_xchg(occ);
+    if (r == AX && waits_in_area(occ, t) && park_ax_word(occ)) return true;
     std::uint32_t type = t.ltype == kAddress ? kAddress : kWord;
     std::uint32_t nr = new_register(occ, type, is_rt(w.rec));
     if (choice_failed || refused()) return false;
@@ -443,6 +493,31 @@ bool swap_into_long_outer(ENode* n) {
     return true;
 }
 
+bool park_ax_word(ENode* n) {
+    for (std::uint32_t p : {BC, DE, HL})
+        if (isreg(p) == kFree) return false;
+    for (std::uint32_t w : {std::uint32_t{RTW2} + 1, std::uint32_t{RTW2}}) {
+        if (isreg(w) != kFree) continue;
+        cemit5(op::kMovw, op::kSaddrpAx, AX, 0, w);
+        freereg(AX);
+        assreg(w, n, kWord);
+        n->w[0] = kRtArea;
+        n->reg() = w;
+        return true;
+    }
+    return false;
+}
+
+AreaWait::AreaWait(const ENode* l, const ENode* r) : saved_{area_waiters[0], area_waiters[1]} {
+    area_waiters[0] = l;
+    area_waiters[1] = r;
+}
+
+AreaWait::~AreaWait() {
+    area_waiters[0] = saved_[0];
+    area_waiters[1] = saved_[1];
+}
+
 void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
     Where w = where(r);
     if (w.kind == Where::Pair) {
@@ -510,6 +585,8 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
                     freereg(lng);
                 }
             } else {
+                // The occupant itself (moving out of its own pair) may still be spilled.
+                const Claiming own(node != t.lnode ? node : nullptr);
                 relocate_whole(r, node);
             }
             if (refused()) return;
@@ -720,10 +797,10 @@ void pair_plan_steps(std::uint32_t lng, const PairPlan& p, std::uint32_t type);
 
 void pair_plan(std::uint32_t lng, const PairPlan& p, std::uint32_t type) {
     const bool was_free[2] = {regtbl[p.first].pstat == kFree, regtbl[p.second].pstat == kFree};
-    const ENode* outer = claimant;
-    claimant = p.node;
-    pair_plan_steps(lng, p, type);
-    claimant = outer;
+    {
+        const Claiming own(p.node);
+        pair_plan_steps(lng, p, type);
+    }
     if (refused() && p.node != nullptr) drop_holds(p, was_free);
 }
 

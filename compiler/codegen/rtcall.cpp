@@ -460,27 +460,6 @@ void charbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uid
     result_in(left, A, kByte);
 }
 
-namespace {
-
-// The right waiting in AX while the left goes to _@RTARG0 through AX: with no pair free to
-// take it, the left's load would spill it and the call read the left twice; it waits in a
-// free word of the upper area instead.
-void park_right(ENode* right) {
-    for (std::uint32_t p : {BC, DE, HL})
-        if (isreg(p) == kFree) return; // the left's load moves the right there
-    for (std::uint32_t w : {std::uint32_t{RTW2} + 1, std::uint32_t{RTW2}}) {
-        if (isreg(w) != kFree) continue;
-        store_word(w);
-        freereg(AX);
-        assreg(w, right, kWord);
-        right->w[0] = kRtArea;
-        n_reg(right) = w;
-        return;
-    }
-}
-
-} // namespace
-
 void intbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx) {
     const std::uint32_t idx = choose(left, sidx, uidx);
     if (register_addressed(left) && register_addressed(right) &&
@@ -507,12 +486,18 @@ void intbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx
         }
         assreg(RTW0, left, kWord);
     } else {
-        if (in_reg(right, AX) && !iscon(left)) park_right(right);
+        // The right waiting in AX while the left goes to _@RTARG0 through AX: with no pair
+        // free to take it, the left's load would spill it and the call read the left twice.
+        if (in_reg(right, AX) && !iscon(left)) park_ax_word(right);
         // A left spilled from AX while the right was loaded there comes back once AX is free.
         if (left->w[0] == kInReg) reclaim_top(left);
         left_to_rtarg0(left, true);
         load_ax(right);
     }
+    // An operand that waited in the upper area has been read from there.
+    for (std::uint32_t rec : {6u, 7u})
+        if (regtbl[rec].pstat == kBusy && (regtbl[rec].lnode == left || regtbl[rec].lnode == right))
+            freereg(RTW0 + rec - 4);
     rt_call(idx);
     freereg(RTW0);
     freereg(AX);

@@ -53,6 +53,23 @@ void xch_reg(std::uint32_t a, std::uint32_t b);
 // exchange, the long then in AX:BC with its words the other way round. False when the
 // registers are not so, or the long can be spilled as usual.
 bool swap_into_long_outer(ENode* n);
+// The word of node n in AX moves into a free word of the upper argument area when no pair
+// is free to take it (n then names that word); false when it stays.
+bool park_ax_word(ENode* n);
+// While one lives, the operands l and r of a word multiplication or division (whose library
+// call reads one operand from the argument area) give AX up to a claim by waiting in the
+// upper argument area when no pair is free: spilled, such a word could come back only into
+// AX, where the claim has put the other operand the call reads.
+class AreaWait {
+  public:
+    AreaWait(const ENode* l, const ENode* r);
+    ~AreaWait();
+    AreaWait(const AreaWait&) = delete;
+    AreaWait& operator=(const AreaWait&) = delete;
+
+  private:
+    const ENode* saved_[2];
+};
 
 // Spill stack and marks.
 struct SpillEntry {

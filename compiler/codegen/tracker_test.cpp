@@ -1,4 +1,5 @@
 #include "compiler/codegen/cg_test_env.h"
+#include "compiler/codegen/operand.h"
 #include "compiler/core/messages.h"
 
 #include <functional>
@@ -386,6 +387,85 @@ TEST_F(Tracker, Exchanges) {
     EXPECT_EQ(records(), (Lines{"xchw/29(AX, DE) 0x00000033", "xchw/29(AX, DE) 0x0000000F",
                                 "xchw/29(AX, BC) 0x0000000F", "xchw/29(AX, DE) 0x0000000F",
                                 "xchw/29(AX, BC) 0x0000000F", "xchw/29(AX, DE) 0x0000000F"}));
+}
+
+// Claims with no pair free: HL is the frame pointer, BC holds a byte an outer operator waits
+// for beside another, DE a pointer.
+TEST_F(Tracker, WordClaimWithNoPairFree) {
+    ENode c, d;
+    // The byte in B is widened into AX, which holds the other operand: the int in AX gives
+    // way, never B's own pair (B would be read after the push).
+    regreset();
+    assreg(AX, &m, kWord);
+    assreg(C, &k, kByte);
+    assreg(B, &n, kByte);
+    assreg(DE, &d, kAddress);
+    reg_mark(nullptr, &k, nullptr); // level 1: C's byte waits for an outer operator
+    reg_mark(nullptr, &n, &m);      // level 2: the operator of n and m
+    reg_mark(nullptr, nullptr, nullptr);
+    use_reg(AX, &n, kWord);
+    EXPECT_EQ(records(), (Lines{"push/1(AX) 0x000002FF"}));
+    EXPECT_EQ(spill_entry(0).rec.lnode, &m);
+    EXPECT_EQ(regtbl[AX].lnode, &n);
+    EXPECT_EQ(isreg(B), kBusy);
+
+    // While the operands of a word library operation are adjusted, the int waits in the
+    // upper argument area instead (popped back it could only go to AX).
+    TearDown();
+    SetUp();
+    regreset();
+    m = reg_node(AX);
+    assreg(AX, &m, kWord);
+    assreg(C, &k, kByte);
+    assreg(B, &n, kByte);
+    assreg(DE, &d, kAddress);
+    reg_mark(nullptr, &k, nullptr);
+    {
+        const AreaWait wait(&n, &m);
+        use_reg(AX, &n, kWord);
+    }
+    EXPECT_EQ(records(), (Lines{"movw/9(AX, 0, _@RTARGW6) 0x000002FF"}));
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(m.kind(), std::uint32_t{kRtArea});
+    EXPECT_EQ(m.reg(), std::uint32_t{RTW2} + 1);
+    EXPECT_EQ(regtbl[7].lnode, &m);
+    EXPECT_EQ(regtbl[AX].lnode, &n);
+
+    // A pair holding only a high byte (a shift count in B) is the last one a word claim
+    // spills, when every other pair holds an operand of the current operator.
+    TearDown();
+    SetUp();
+    regreset();
+    assreg(AX, &m, kAddress);
+    assreg(B, &k, kByte);
+    assreg(DE, &c, kWord);
+    reg_mark(nullptr, &k, nullptr); // level 1: the shift waits for its count
+    reg_mark(nullptr, &c, &m);      // level 2, current: * of the value in DE and *pointer
+    EXPECT_EQ(getreg(&q, kWord), BC);
+    EXPECT_EQ(records(), (Lines{"push/1(BC) 0x000002FB"}));
+    EXPECT_EQ(spill_entry(0).rec.hnode, &k);
+    EXPECT_EQ(regtbl[BC].pstat, kBusy);
+    EXPECT_EQ(regtbl[BC].lnode, &q);
+}
+
+// An argument word saved and brought back through AX while AX holds half of a long and
+// neither DE nor HL can keep it: AX and the word are exchanged byte by byte.
+TEST_F(Tracker, AreaWordThroughAxWithoutCarrier) {
+    ENode w;
+    regreset();
+    assreg(AXBC, &m, kHalf);
+    assreg(DE, &n, kWord);
+    assreg(RTW0 + 1, &w, kWord);
+    push_reg(RTW0 + 1);
+    pop_reg(RTW0 + 1);
+    EXPECT_EQ(records(), (Lines{"xch/5(A, 0, _@RTARG3) 0x000002FF", "xch/0(A, X) 0x000002FF",
+                                "xch/5(A, 0, _@RTARG2) 0x000002FF", "xch/0(A, X) 0x000002FF",
+                                "push/1(AX) 0x000002FF", "xch/5(A, 0, _@RTARG3) 0x000002FF",
+                                "xch/0(A, X) 0x000002FF", "xch/5(A, 0, _@RTARG2) 0x000002FF",
+                                "xch/0(A, X) 0x000002FF", "movw/9(AX, 0, _@RTARGW2) 0x000002FF",
+                                "pop/1(AX) 0x000002FF", "xch/5(A, 0, _@RTARG3) 0x000002FF",
+                                "xch/0(A, X) 0x000002FF", "xch/5(A, 0, _@RTARG2) 0x000002FF",
+                                "xch/0(A, X) 0x000002FF"}));
 }
 
 } // namespace

@@ -310,6 +310,12 @@ void cg_typadj(std::uint32_t op, ENode* left, ENode* right, std::uint32_t) {
     // one operand is widened through AX:BC) comes back before the operator reads it. The
     // mark names no operands: naming them would keep the waiting one from being spilled.
     reg_mark(nullptr, nullptr, nullptr);
+    // Word multiplications and divisions end in a library call that reads one operand from
+    // the argument area: a word waiting in AX while the other operand is widened there may
+    // wait in that area (a spill would have nowhere to come back to but AX).
+    const bool library = (op == kOpMul || op == kOpDiv || op == kOpMod) && !floating &&
+                         cg_tsize(left) <= 2 && cg_tsize(right) <= 2;
+    const AreaWait wait(library ? left : nullptr, library ? right : nullptr);
     for (std::size_t i = 0; i < std::size(kRules); ++i) {
         // Rules 1 to 10 keep integer operations narrow; a store takes the general rule.
         if ((floating || op == kOpAssign) && i + 1 < std::size(kRules)) continue;
