@@ -161,6 +161,58 @@ TEST(ObjectModule, SharedLongNamesAreStoredOnce) {
     EXPECT_EQ(a, b);
 }
 
+// Entries without auxiliary entries given as plain entries after the module's own write the
+// same file as the whole table in the module: long names (one equal to a name of the module's
+// own entries, shared or not), relocations that refer to a plain entry.
+TEST(ObjectModule, PlainEntriesWriteAsTheirSymbolEntries) {
+    for (bool share : {true, false}) {
+        ObjectModule whole = sample_object("same_name_as_symbol", "same_name_as_symbol");
+        whole.symbols.push_back(SymbolEntry::symbol("a_name_longer_than_8", 3, 1, 0x20C, 2));
+        whole.sections[0].relocations[1].symbol = 10;
+        std::vector<uint8_t> expected;
+        ASSERT_FALSE(write_object(whole, expected, ObjectWriteOptions{share}));
+        for (size_t split : {size_t{5}, size_t{8}, whole.symbols.size()}) {
+            ObjectModule head = whole;
+            head.symbols.resize(split);
+            std::vector<PlainSymbol> tail;
+            for (size_t i = split; i < whole.symbols.size(); ++i) {
+                const SymbolEntry& e = whole.symbols[i];
+                tail.push_back({e.name, e.value, e.section, e.type, e.storage_class});
+            }
+            std::vector<uint8_t> out;
+            ASSERT_FALSE(write_object(head, tail, out, ObjectWriteOptions{share}));
+            EXPECT_EQ(out, expected) << "share " << share << ", split at " << split;
+        }
+    }
+}
+
+TEST(ObjectModule, WriterChecksPlainEntries) {
+    struct Case {
+        const char* what;
+        PlainSymbol entry;
+        uint32_t relocation_symbol;
+        ObjectFault fault;
+    };
+    const Case cases[] = {
+        {"section number", {"LATE", 0, 4, 0, kClassLocalLabel}, 6, ObjectFault::BadSectionNumber},
+        {"NUL in name", {std::string_view("a\0b", 3), 0, 1, 0, 2}, 6, ObjectFault::BadName},
+        {"relocation past the plain entries",
+         {"LATE", 0, 1, 0, 2},
+         11,
+         ObjectFault::BadSymbolIndex},
+        {"relocation to a plain entry", {"LATE", 0, 1, 0, 2}, 10, ObjectFault::None},
+    };
+    for (const auto& c : cases) {
+        ObjectModule m = sample_object();
+        m.sections[0].relocations[0].symbol = c.relocation_symbol;
+        std::vector<uint8_t> out{1, 2, 3};
+        EXPECT_EQ(write_object(m, std::span(&c.entry, 1), out).fault, c.fault) << c.what;
+        if (c.fault != ObjectFault::None) {
+            EXPECT_EQ(out, (std::vector<uint8_t>{1, 2, 3})) << c.what;
+        }
+    }
+}
+
 // The old form: magic 0x1178, no 60-byte block, placement entries at 28.
 TEST(ObjectModule, ReadsOldForm) {
     platform::ByteWriter w;
