@@ -178,10 +178,11 @@ void StatementLayer::end_of_statement() {
 }
 
 void StatementLayer::begin_pass(Assembler&, int pass) {
+    const uint32_t statements = statement_no_; // of pass 1 when pass 2 begins
     statement_no_ = 0;
     ended_ = false;
     if (pass == 1) encoder_.size_repeats(a_.source_size());
-    lines_.begin_pass(pass);
+    lines_.begin_pass(pass, pass == 2 ? statements : 0);
     xref_.clear();
     xref_.set_recording(pass == 2 && a_.settings().list && a_.settings().xref_list);
     debug_.begin_pass(pass);
