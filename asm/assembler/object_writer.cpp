@@ -274,13 +274,24 @@ void write_object_module(Assembler& a, const SegmentTable& segs, const DebugOutp
     std::vector<fm::PlainSymbol> indexed;
     fm::ObjectModule m = build_object_module(a, segs, dbg, indexed);
     if (a.diag().errors() && !a.settings().keep_object) return;
-    std::vector<uint8_t> bytes;
-    if (fm::ObjectError e = fm::write_object(m, indexed, bytes)) a.diag().fatal(Msg::C2921);
+    // The file goes out piece by piece as it is made (no image of it in memory); it is opened
+    // with the first piece, after the writer has checked the module.
+    struct Target {
+        Assembler& a;
+        const std::string& path;
+        bool failed = false;
+    } target{a, path};
+    auto sink = [](void* ctx, std::span<const uint8_t> piece) {
+        auto& t = *static_cast<Target*>(ctx);
+        platform::OutputFile& out = t.a.object_output();
+        if (!out.is_open() && !out.open(t.path)) t.a.diag().fatal(Msg::F2907, t.path);
+        if (std::fwrite(piece.data(), 1, piece.size(), out.stream()) != piece.size())
+            t.failed = true;
+    };
+    if (fm::ObjectError e = fm::write_object(m, indexed, sink, &target)) a.diag().fatal(Msg::C2921);
     platform::OutputFile& out = a.object_output();
-    if (!out.open(path)) a.diag().fatal(Msg::F2907, path);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) != bytes.size() ||
-        std::fflush(out.stream()) != 0)
-        a.diag().io_failure(Msg::F2917, path);
+    if (!out.is_open() && !out.open(path)) a.diag().fatal(Msg::F2907, path);
+    if (target.failed || std::fflush(out.stream()) != 0) a.diag().io_failure(Msg::F2917, path);
 }
 
 } // namespace q3v::asm_

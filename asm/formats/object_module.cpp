@@ -733,8 +733,52 @@ ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
     return write_object(m, {}, out, options);
 }
 
+namespace {
+
+// The bytes waiting in the writer go to the sink once there are this many (or at the end);
+// without a sink the file stays whole in the writer.
+constexpr size_t kSinkPiece = 64 * 1024;
+
+class Spill {
+  public:
+    Spill(ByteWriter& w, ObjectSink sink, void* ctx) : w_(w), sink_(sink), ctx_(ctx) {}
+    // Between records: inline, one compare.
+    void operator()() {
+        if (sink_ && w_.size() >= kSinkPiece) all();
+    }
+    void all() {
+        if (!sink_ || w_.size() == 0) return;
+        sink_(ctx_, w_.written());
+        w_.clear();
+    }
+
+  private:
+    ByteWriter& w_;
+    ObjectSink sink_;
+    void* ctx_;
+};
+
+ObjectError write_object_to(const ObjectModule& m, std::span<const PlainSymbol> more,
+                            std::vector<uint8_t>* out, ObjectSink sink, void* ctx,
+                            const ObjectWriteOptions& options);
+
+} // namespace
+
 ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> more,
                          std::vector<uint8_t>& out, const ObjectWriteOptions& options) {
+    return write_object_to(m, more, &out, nullptr, nullptr, options);
+}
+
+ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> more, ObjectSink sink,
+                         void* ctx, const ObjectWriteOptions& options) {
+    return write_object_to(m, more, nullptr, sink, ctx, options);
+}
+
+namespace {
+
+ObjectError write_object_to(const ObjectModule& m, std::span<const PlainSymbol> more,
+                            std::vector<uint8_t>* out, ObjectSink sink, void* ctx,
+                            const ObjectWriteOptions& options) {
     if (auto e = check_model(m, more)) return e;
     const size_t symbol_count = m.symbols.size() + more.size();
     const size_t n = m.sections.size();
@@ -776,7 +820,8 @@ ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> mor
         return fail(ObjectFault::CountOverflow, "module of " + std::to_string(total) + " bytes");
 
     ByteWriter w;
-    w.reserve(size_t(total));
+    w.reserve(sink ? std::min<size_t>(size_t(total), kSinkPiece + 4096) : size_t(total));
+    Spill spill(w, sink, ctx);
     FileHeader fh;
     fh.magic = kObjectMagic;
     fh.section_count = uint16_t(n);
@@ -817,17 +862,24 @@ ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> mor
         reloc_pos += kRelocationSize * s.relocations.size();
     }
     for (const auto& s : m.sections)
-        for (const auto& b : s.blocks)
+        for (const auto& b : s.blocks) {
             encode_block(w, b);
+            spill();
+        }
     for (const auto& s : m.sections) {
         w.bytes(s.data);
         w.zeros(size_t(round4(s.data.size()) - s.data.size()));
+        spill();
     }
     for (const auto& s : m.sections)
-        for (const auto& x : s.relocations)
+        for (const auto& x : s.relocations) {
             encode_relocation(w, x);
-    for (const auto& l : m.lines)
+            spill();
+        }
+    for (const auto& l : m.lines) {
         encode_line(w, l);
+        spill();
+    }
 
     for (size_t i = 0; i < m.symbols.size(); ++i) {
         const SymbolEntry& s = m.symbols[i];
@@ -844,6 +896,7 @@ ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> mor
                 }
             }
             w.bytes(b);
+            spill();
             continue;
         }
         if (s.name.size() > kSymbolInlineName) {
@@ -854,6 +907,7 @@ ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> mor
         }
         encode_symbol_fields(w, s.value, s.section, s.type, s.storage_class, s.aux_count,
                              s.attribute);
+        spill();
     }
     for (size_t i = 0; i < more.size(); ++i) {
         const PlainSymbol& s = more[i];
@@ -864,11 +918,15 @@ ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> mor
             w.fixed_text(s.name, kSymbolInlineName);
         }
         encode_symbol_fields(w, s.value, s.section, s.type, s.storage_class, 0, 0);
+        spill();
     }
     if (symbol_count) w.bytes(strings.finish());
-    out = std::move(w.data());
+    if (out) *out = std::move(w.data());
+    spill.all();
     return {};
 }
+
+} // namespace
 
 uint64_t line_records_offset(const ObjectModule& m) {
     uint64_t n = m.sections.size();

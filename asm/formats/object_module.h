@@ -420,6 +420,13 @@ struct PlainSymbol {
 ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> more,
                          std::vector<uint8_t>& out, const ObjectWriteOptions& options = {});
 
+// As above, the file handed to `sink` in consecutive pieces of some dozen kilobytes as it is
+// made, instead of whole in memory. The model is checked before the first piece: on a fault
+// the sink is never called.
+using ObjectSink = void (*)(void* ctx, std::span<const uint8_t> piece);
+ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> more, ObjectSink sink,
+                         void* ctx, const ObjectWriteOptions& options = {});
+
 // File-entry and string helpers.
 
 // Names of the public symbols (classes 32 and 38) in symbol-table order, auxiliary entries

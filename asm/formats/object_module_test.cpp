@@ -213,6 +213,51 @@ TEST(ObjectModule, WriterChecksPlainEntries) {
     }
 }
 
+// A file handed out in pieces is the file written whole: a module of several pieces (large raw
+// data, many relocations, line records and entries, plain ones among them), and one that fits
+// a piece. A module the writer refuses gives the sink nothing.
+TEST(ObjectModule, SinkGetsTheFileInPieces) {
+    struct Pieces {
+        std::vector<uint8_t> bytes;
+        size_t calls = 0;
+    };
+    auto sink = [](void* ctx, std::span<const uint8_t> piece) {
+        auto& p = *static_cast<Pieces*>(ctx);
+        p.bytes.insert(p.bytes.end(), piece.begin(), piece.end());
+        ++p.calls;
+    };
+    ObjectModule big = sample_object();
+    Section& code = big.sections[0];
+    code.data.resize(100000, 0x5A);
+    code.blocks = {{0, 0, 100000}};
+    code.memory_size = 100000;
+    for (uint32_t i = 0; i < 20000; ++i)
+        code.relocations.push_back({reloc_type(kRelocWord, 1), i * 4, 6, 0});
+    for (uint16_t i = 0; i < 10000; ++i)
+        big.lines.push_back({i, uint16_t(i + 1), kLineMainSource});
+    code.line_count = uint32_t(big.lines.size());
+    std::vector<PlainSymbol> plain;
+    std::vector<std::string> names;
+    for (int i = 0; i < 5000; ++i)
+        names.push_back((i % 2 ? "long_plain_name_" : "P") + std::to_string(i));
+    for (const std::string& n : names)
+        plain.push_back({n, 1, 1, 0, kClassLocalLabel});
+    const ObjectModule small = sample_object();
+    for (const ObjectModule* m : {static_cast<const ObjectModule*>(&big), &small}) {
+        std::vector<uint8_t> whole;
+        ASSERT_FALSE(write_object(*m, plain, whole));
+        Pieces got;
+        ASSERT_FALSE(write_object(*m, plain, sink, &got));
+        EXPECT_EQ(got.bytes, whole);
+        EXPECT_EQ(got.calls > 1, whole.size() > 2 * 64 * 1024) << got.calls;
+    }
+    ObjectModule bad = sample_object();
+    bad.symbols[6].section = 4;
+    Pieces none;
+    EXPECT_EQ(write_object(bad, plain, sink, &none).fault, ObjectFault::BadSectionNumber);
+    EXPECT_EQ(none.calls, 0u);
+}
+
 // The old form: magic 0x1178, no 60-byte block, placement entries at 28.
 TEST(ObjectModule, ReadsOldForm) {
     platform::ByteWriter w;
