@@ -64,6 +64,8 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
         o.expr2 = k.call_count > 1 && n % 2 ? uint8_t{1} : ExprCall::kNone;
         o.keyword = n % 3 ? &kw.at((n + i) % kw.size()) : nullptr;
         o.sfr = n % 5 ? &sfrs.at((n + i) % sfrs.size()) : nullptr;
+        // A data line's operands are its items' values alone.
+        if (k.directive) o = KeptOperand{.expr = o.expr};
     }
     // Every seventh an automatic branch to one symbol alone (no keyword in every fourth).
     if (n % 7 == 0) {
