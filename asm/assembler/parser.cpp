@@ -138,8 +138,9 @@ bool Parser::repeated(Statement& st) {
     // looked up (nor kept in the cache below).
     const std::string_view w = r.window();
     if (w.empty() || (w[0] != '\t' && w[0] != ' ')) return false;
-    // Where lines hardly ever repeat, a stretch of lines goes without lookups now and then
-    // (a miss costs a few dozen instructions a line).
+    // Where lines hardly ever repeat, a stretch of lines goes without lookups now and then (a
+    // miss costs a few hundred instructions and as a rule a cache miss); each pause that
+    // follows one without a hit is twice as long, up to kMaxSkipped lines.
     if (skip_lookups_) {
         --skip_lookups_;
         return false;
@@ -150,10 +151,15 @@ bool Parser::repeated(Statement& st) {
     const uint8_t* record = cache_->find(text, h);
     if (!record) {
         line_text_ = text, line_hash_ = h;
-        if (--lookup_credit_ == 0) skip_lookups_ = kSkippedLookups, lookup_credit_ = kMissCredit;
+        if (--lookup_credit_ == 0) {
+            skip_lookups_ = next_skip_;
+            next_skip_ = std::min(next_skip_ * 2, kMaxSkipped);
+            lookup_credit_ = kMissCredit;
+        }
         return false;
     }
     lookup_credit_ = std::min(lookup_credit_ + kHitCredit, kMaxCredit);
+    next_skip_ = kSkippedLookups;
     return from_record(*keep_, record, st);
 }
 

@@ -111,9 +111,11 @@ class Parser {
     uint32_t line_hash_ = 0;
     // Misses allowed before lookups pause (at the start, after a pause); a hit earns more.
     static constexpr int kFirstCredit = 1024, kMissCredit = 64, kHitCredit = 16, kMaxCredit = 4096;
-    static constexpr unsigned kSkippedLookups = 256;
+    // Lines of the first pause, and of the longest: a pause after one without a hit doubles.
+    static constexpr unsigned kSkippedLookups = 256, kMaxSkipped = 4096;
     int lookup_credit_ = kFirstCredit;
     unsigned skip_lookups_ = 0;
+    unsigned next_skip_ = kSkippedLookups;
 };
 
 } // namespace q3v::asm_
