@@ -215,7 +215,9 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
         sink_.label(*label);
         clean = diag_.reports() == reports_at_start_;
     }
-    if (plain ? sink_.repeat(h.origin, lex_) : h.target && branched(*h.keyword, *h.target)) {
+    if (plain      ? sink_.repeat(h.origin, lex_)
+        : h.target ? branched(*h.keyword, *h.target)
+                   : constant_data(Labelled)) {
         if (cache_ && clean) keep_copy<Labelled>(record, start, label);
         return true;
     }
@@ -247,6 +249,23 @@ void Parser::keep_copy(const uint8_t* record, size_t start, Symbol* label) {
         keep_->keep_labelled(record, start, *label, lex_.reader().offset() - start);
     else
         keep_->keep_again(record, start);
+}
+
+// A DB or DW line of kept_ (read whole) whose items are constants, done by the sink without
+// its statement where it can; a label of the record's own is defined by the statement, so
+// such a line goes that way (`labelled`: the line's label is defined already).
+bool Parser::constant_data(bool labelled) {
+    const KeptLine& k = kept_;
+    if (!k.directive || k.symbol_count || (k.label && !labelled) || !k.operand_count ||
+        k.operand_count > 2 || (k.token != tok::kDb && k.token != tok::kDw))
+        return false;
+    uint16_t values[2];
+    for (size_t i = 0; i < k.operand_count; ++i) {
+        const uint8_t c = k.operands[i].expr;
+        if (c >= k.call_count || k.calls[c].kind != ExprCall::Constant) return false;
+        values[i] = k.calls[c].value;
+    }
+    return sink_.constant_data(k.token == tok::kDb ? 1 : 2, values, k.operand_count, lex_);
 }
 
 bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Statement& st) {

@@ -54,6 +54,7 @@ class Parser {
                                  uint32_t origin);
     template <bool Labelled> void keep_copy(const uint8_t* record, size_t start, Symbol* label);
     bool branched(const Keyword& keyword, Symbol& target);
+    bool constant_data(bool labelled);
     void build(Statement& st);
     bool at(uint16_t code) const { return t_.code == code; }
     void expect(uint16_t code);

@@ -101,6 +101,24 @@ bool StatementLayer::branch(const Keyword& keyword, Symbol& target, Lexer& lexer
     return encoder_.branch(keyword, target);
 }
 
+// What data() does with items of constant value where it gives no message: in a byte or code
+// segment, byte values within a byte. Emitted item by item as there.
+bool StatementLayer::constant_data(int width, const uint16_t* values, size_t count, Lexer& lexer) {
+    const Segment* seg = segs_.current();
+    if (ended_ || !seg || seg->is_bit()) return false;
+    if (width == 1)
+        for (size_t i = 0; i < count; ++i)
+            if (values[i] > 0xFF) return false; // E2312 in pass 2
+    statement_begins(lexer);                    // as statement() would
+    const bool pass2 = a_.pass() == 2;
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t bytes[2] = {pass2 ? static_cast<uint8_t>(values[i]) : uint8_t{0},
+                                  pass2 ? static_cast<uint8_t>(values[i] >> 8) : uint8_t{0}};
+        segs_.emit(bytes, static_cast<size_t>(width));
+    }
+    return true;
+}
+
 bool StatementLayer::statement(Statement& st, Lexer& lexer) {
     if (ended_) return false;
     statement_begins(lexer);

@@ -40,6 +40,7 @@ class StatementLayer final : public StatementSink {
     void end_of_statement() override;
     bool repeat(uint32_t origin, Lexer& lexer) override;
     bool branch(const Keyword& keyword, Symbol& target, Lexer& lexer) override;
+    bool constant_data(int width, const uint16_t* values, size_t count, Lexer& lexer) override;
 
     // Around the passes.
     void begin_pass(Assembler&, int pass);

@@ -190,6 +190,13 @@ class StatementSink {
         (void)keyword, (void)target, (void)lexer;
         return false;
     }
+    // A DB (width 1) or DW (width 2) line whose items are the constants `values`, its text
+    // passed over: true when done without its statement; false, with nothing done, when it
+    // needs its statement (a message to give, as a rule).
+    virtual bool constant_data(int width, const uint16_t* values, size_t count, Lexer& lexer) {
+        (void)width, (void)values, (void)count, (void)lexer;
+        return false;
+    }
 };
 
 } // namespace q3v::asm_
