@@ -215,9 +215,7 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
         sink_.label(*label);
         clean = diag_.reports() == reports_at_start_;
     }
-    if (plain      ? sink_.repeat(h.origin, lex_)
-        : h.target ? branched(*h.keyword, *h.target)
-                   : constant_data(Labelled)) {
+    if (plain ? sink_.repeat(h.origin, lex_) : h.target && branched(*h.keyword, *h.target)) {
         if (cache_ && clean) keep_copy<Labelled>(record, start, label);
         return true;
     }
@@ -225,11 +223,19 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
                            plain ? h.origin : Statement::kNoOrigin);
 }
 
-// The rest of taken() for a line that needs its statement (apart: the lines done without one
-// pass through fewer instructions).
+// The rest of taken() (apart: the plain lines and the branches pass through fewer
+// instructions): a data line of constants and a name list without their statement, any other
+// line with it.
 template <bool Labelled>
 bool Parser::built(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
                    size_t start, bool whole, bool clean, uint32_t origin) {
+    if (whole && kept_.directive) {
+        if (constant_data(Labelled)) {
+            if (cache_ && clean) keep_copy<Labelled>(record, start, label);
+            return true;
+        }
+        if (name_line<Labelled>(record, start, label, clean)) return true;
+    }
     KeptLine& k = kept_;
     if (!whole) lines.read(record, k);
     if constexpr (Labelled) k.label = nullptr; // defined above
@@ -266,6 +272,27 @@ bool Parser::constant_data(bool labelled) {
         values[i] = k.calls[c].value;
     }
     return sink_.constant_data(k.token == tok::kDb ? 1 : 2, values, k.operand_count, lex_);
+}
+
+// A PUBLIC, EXTRN or EXTBIT line of kept_ (read whole) done without its statement: its names
+// noted and met as build() does, the line kept again as built() keeps it, then the names'
+// operation. A label of the record's own is defined by the statement: such a line goes that
+// way (with `Labelled` the line's label is defined already).
+template <bool Labelled>
+bool Parser::name_line(const uint8_t* record, size_t start, Symbol* label, bool clean) {
+    const KeptLine& k = kept_;
+    if (!k.directive || !k.symbol_count || k.call_count || (k.label && !Labelled) ||
+        (k.token != tok::kPublic && k.token != tok::kExtrn && k.token != tok::kExtbit))
+        return false;
+    const uint64_t reports = diag_.reports();
+    for (size_t i = 0; i < k.symbol_count; ++i)
+        symbols_.note_use(*k.symbols[i]);
+    if (lex_.on_symbol)
+        for (size_t i = 0; i < k.symbol_count; ++i)
+            lex_.on_symbol(lex_.symbol_ctx, *k.symbols[i]);
+    if (cache_ && clean && diag_.reports() == reports) keep_copy<Labelled>(record, start, label);
+    sink_.name_list(k.token, {k.symbols, k.symbol_count}, lex_);
+    return true;
 }
 
 bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Statement& st) {

@@ -55,6 +55,8 @@ class Parser {
     template <bool Labelled> void keep_copy(const uint8_t* record, size_t start, Symbol* label);
     bool branched(const Keyword& keyword, Symbol& target);
     bool constant_data(bool labelled);
+    template <bool Labelled>
+    bool name_line(const uint8_t* record, size_t start, Symbol* label, bool clean);
     void build(Statement& st);
     bool at(uint16_t code) const { return t_.code == code; }
     void expect(uint16_t code);

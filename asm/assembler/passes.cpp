@@ -22,14 +22,19 @@ void symbol_met(void* ctx, Symbol& s) {
 
 } // namespace
 
+void StatementLayer::declarations(std::span<Symbol* const> names) {
+    const uint32_t stno = statement_number();
+    for (const Symbol* s : names)
+        if (s) xref_.add(*s, XrefKind::Declaration, stno);
+}
+
 void StatementLayer::record_references(const Statement& st) {
     const uint32_t stno = statement_number();
     switch (st.kind) {
     case StmtKind::Public:
     case StmtKind::Extrn:
     case StmtKind::Extbit:
-        for (const Symbol* s : st.names)
-            if (s) xref_.add(*s, XrefKind::Declaration, stno);
+        declarations(st.names);
         break;
     case StmtKind::Equ:
     case StmtKind::Set:
@@ -101,6 +106,17 @@ bool StatementLayer::branch(const Keyword& keyword, Symbol& target, Lexer& lexer
     return encoder_.branch(keyword, target);
 }
 
+// What statement() does with a name list.
+void StatementLayer::name_list(uint16_t token, std::span<Symbol* const> names, Lexer& lexer) {
+    if (ended_) return;
+    statement_begins(lexer);
+    if (xref_.recording()) declarations(names);
+    if (token == tok::kPublic)
+        publics(names);
+    else
+        externs(names, token == tok::kExtbit);
+}
+
 // What data() does with items of constant value where it gives no message: in a byte or code
 // segment, byte values within a byte. Emitted item by item as there.
 bool StatementLayer::constant_data(int width, const uint16_t* values, size_t count, Lexer& lexer) {
@@ -164,11 +180,11 @@ bool StatementLayer::statement(Statement& st, Lexer& lexer) {
         sfr(st, st.kind == StmtKind::SfrpDef);
         return false;
     case StmtKind::Public:
-        publics(st);
+        publics(st.names);
         return false;
     case StmtKind::Extrn:
     case StmtKind::Extbit:
-        externs(st, st.kind == StmtKind::Extbit);
+        externs(st.names, st.kind == StmtKind::Extbit);
         return false;
     case StmtKind::Name:
         module_name(lexer);
