@@ -533,10 +533,8 @@ bool area_to_named(ENode* dst, ENode* src) {
                          (s == kStatic || s == kAbsolute) &&
                          (isreg(DE) == kFree || isreg(HL) == kFree);
     if (library) {
+        // The routine reads the area and leaves it as it was: the value goes on from there.
         library_store(dst, kRtDels03, kRtHlls03);
-        freereg(code);
-        use_pair(AXBC, src, kHalf);
-        set_in_reg(src, AXBC);
         return true;
     }
     freereg(code);
@@ -639,6 +637,28 @@ void axbc_store(ENode* dst, ENode* src) {
     src->w[0] = first_swapped ? kLongSwapBoth : second_swapped ? kLongSwapLow : kRegSwapped;
 }
 
+// The destination's pointer on top of the stack with no pair free to come back into (the
+// value in AX:BC, an outer operand in DE, HL the frame's): the value waits in a free argument
+// area while the pointer comes back, and is stored from there. False when it cannot.
+bool pointer_after_area(ENode* dst, ENode* src) {
+    if (n_reg(src) != AXBC || rstop == 0 || spill_entry(rstop - 1).rec.lnode != dst) return false;
+    std::uint32_t area = 0;
+    for (std::uint32_t a : {RTL1, RTL0}) {
+        const std::uint32_t w = a == RTL1 ? RTW2 : RTW0;
+        if (area == 0 && isreg(w) == kFree && isreg(w + 1) == kFree) area = a;
+    }
+    if (area == 0) return false;
+    set2larg(area, src);
+    if (!reclaim_top(dst, true)) {
+        check("cg_lstore: pointer not restored");
+        return true;
+    }
+    area_through_pointer(dst, src);
+    freereg(n_reg(dst));
+    hand_on(dst, src);
+    return true;
+}
+
 } // namespace
 
 void cg_lstore(ENode* dst, ENode* src) {
@@ -690,8 +710,9 @@ void cg_lstore(ENode* dst, ENode* src) {
     if (s == kIndirect && src->w[0] == kIndirect && n_reg(dst) <= DE &&
         regtbl[n_reg(dst)].lnode == dst && regtbl[HL].pstat != kFree && regtbl[HL].lnode != src) {
         // The load's claim of AX:BC would spill their other occupant above the pointer, which
-        // then could not come back: that occupant waits below it.
-        for (std::uint32_t r : {AX, BC}) {
+        // then could not come back: that occupant waits below it. So does DE's, which the
+        // value's own pointer moves into (a byte moved out of DE would be spilled by the claim).
+        for (std::uint32_t r : {AX, BC, DE}) {
             const RegRec& t = regtbl[r];
             if (r != n_reg(dst) && r != n_reg(src) && (t.pstat == kBusy || t.pstat == kSplit) &&
                 t.ltype != kHalf) {
@@ -705,8 +726,9 @@ void cg_lstore(ENode* dst, ENode* src) {
     cg_lload(src);
     if (src->w[0] != kInReg) return;
     // The destination's pointer spilled for the load comes back before the store.
-    if (s == kIndirect && n_reg(dst) <= HL && regtbl[n_reg(dst)].lnode != dst)
-        reclaim_top(dst, true);
+    if (s == kIndirect && n_reg(dst) <= HL && regtbl[n_reg(dst)].lnode != dst &&
+        !reclaim_top(dst, true) && pointer_after_area(dst, src))
+        return;
     const std::uint32_t code = n_reg(src);
     if (code == AXBC && (s == kStatic || s == kAbsolute) &&
         (blk().code_bits & kLongViaLibrary) != 0 && (isreg(DE) == kFree || isreg(HL) == kFree)) {

@@ -536,7 +536,16 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
             if (refused()) return;
             split_clear(t);
         } else if (t.pstat == kSplit && (w.high ? t.hstat : t.lstat) == kBusy) {
-            if (!relocate_byte(r, node)) return;
+            // With no byte register free, relocating a byte an outer operator waits for (a
+            // shift count computed before its value) would push its own pair and hand its
+            // register to the claimant: it moves into the pair of an operand waited for
+            // further out instead, and that word is pushed, coming back at its own level.
+            ENode* occ = w.high ? t.hnode : t.lnode;
+            const std::uint32_t level = occ ? pending_level(occ) : 0;
+            const bool moved = level != 0 && !is_rt(w.rec) && !releasing && chkfreereg() == 0 &&
+                               spillable(occ) &&
+                               byte_to_other_pair(r, w.rec, w.rec, node, true, level);
+            if (!moved && !relocate_byte(r, node)) return;
         }
         assreg(r, node, type);
         return;

@@ -402,8 +402,10 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     bool kept = false;
     if (op == kOpDivAssign || op == kOpModAssign) {
         // A byte destination is widened by the type rules: loaded (and its pointer kept)
-        // first, or the widened value could take the pointer's pair before the store.
-        if (keep) {
+        // first, or the widened value could take the pointer's pair before the store. A word
+        // destination is loaded after them: a byte right side widened beside it, the pointer
+        // and an outer operand could find no pair (the byte's own spilled for the word).
+        if (keep && !is_word(k)) {
             load_value(dst);
             keep_pointer(&copy, ptr);
             kept = true;

@@ -454,7 +454,12 @@ void cg_lregload(std::uint32_t code, ENode* node) {
         }
         if (s == kIndirect) isindex(node);
         const std::uint32_t ptr = pointer_of(node);
-        if (ptr != DE) claim(code, node, kHalf);
+        // Through DE into BC:DE the pointer's pair is the value's high word: only BC is
+        // claimed then. AX:BC leaves DE alone, so a long waiting there is moved out first.
+        if (ptr != DE || code == AXBC)
+            claim(code, node, kHalf);
+        else
+            claim(BC, node, kWord);
         if (s == kIndirect && code == BCDE)
             indirect_into_bcde(node);
         else if (s == kIndirect)

@@ -184,7 +184,13 @@ void cg_cmul(ENode* left, ENode* right) {
         cg_cast(left, wide, 0);
         return;
     }
-    if (mul_identities(left, right, width_of(lk))) return;
+    if (mul_identities(left, right, width_of(lk))) {
+        // A product of 0 is still C's word: typed as the char it folded from, a compare with
+        // it took the other side's signedness.
+        if (!char_arith())
+            settype(left, is_unsigned_int(lk) || is_unsigned_int(rk) ? kTyUint : kTyInt);
+        return;
+    }
     if (!char_arith() && lk != kTyUchar && rk != kTyUchar) {
         conv2int(left);
         conv2int(right);

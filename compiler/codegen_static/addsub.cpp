@@ -407,9 +407,10 @@ void scale_byte(ENode* r, std::uint32_t s) {
 
 // The [HL+B] form takes HL and B and loads its base through AX: a word value of another
 // operand then fits only in a free DE, and a value spilled from HL would find HL taken when
-// it comes back.
+// it comes back. One spilled from BC would move the index out of B when it comes back, and
+// the access would then push it again while its operator still reads it from BC.
 bool room_for_index(const ENode* l, const ENode* r) {
-    if (no_hl_index || waiting(kHL)) return false;
+    if (no_hl_index || waiting(kHL) || waiting(kBC)) return false;
     int words = 0;
     for (std::uint32_t p : {kAX, kBC, kHL}) {
         const RegEntry& e = regtbl[p];

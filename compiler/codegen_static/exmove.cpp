@@ -238,7 +238,9 @@ void compound(std::uint32_t op, ENode* dst, ENode* src) {
     }
     if ((k == kTyBit || field_kind(k)) && narrow_rules(op, dst, src)) return;
     if (iscon(src)) {
-        const std::uint32_t c = d_val(src);
+        // Read as its type: an unsigned char constant may still hold the -1 it was converted
+        // from, which a word destination would take for FFFFH (fu -= 255 became fu += 1).
+        const auto c = static_cast<std::uint32_t>(con_value(src));
         switch (const_rule(op, dst, c)) {
         case Act::Nothing:
             return;

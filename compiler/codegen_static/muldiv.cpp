@@ -128,8 +128,11 @@ void cg_cmul(ENode* l, ENode* r) {
         }
         return;
     }
+    // Without -QC a product of 0 is still C's word: typed as the char it folded from, a
+    // compare with it took the other side's signedness.
     if (const_of(l, 0)) {
         drop(r);
+        if (!qc) settype(l, wide);
         return;
     }
     // Without -QC the product is the word C makes of the operands, as the multiplication below
@@ -144,6 +147,7 @@ void cg_cmul(ENode* l, ENode* r) {
     }
     if (const_of(r, 0)) {
         make_const(l, 0);
+        if (!qc) settype(l, wide);
         return;
     }
     if (const_of(l, 1)) {

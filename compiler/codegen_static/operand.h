@@ -143,6 +143,8 @@ void symnode(ENode* n);
 // The place of the object of the symbol in d_val(n) by its storage, read as kind k.
 void object_place(ENode* n, std::uint32_t k);
 void cg_typadj(std::uint32_t op, ENode* l, ENode* r, std::uint32_t result_type);
+// A constant's value as its type reads it (d_val may hold more bits than the type has).
+std::int32_t con_value(ENode* n);
 bool hasderef(ENode* n);
 std::uint32_t exclass(ENode* n, int distinguish);
 bool rightfirst(ENode* n);

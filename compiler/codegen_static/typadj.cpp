@@ -11,6 +11,17 @@ namespace q3v::cgs {
 using namespace q3v::core;
 using namespace q3v::cg;
 
+// A constant's value as its type reads it.
+std::int32_t con_value(ENode* n) {
+    const std::uint32_t v = d_val(n);
+    const std::uint32_t k = cg_tname(n);
+    const bool s = is_signed_kind(k);
+    if (k == kTyChar || k == kTyUchar)
+        return s ? static_cast<std::int8_t>(v & 0xFF) : static_cast<std::int32_t>(v & 0xFF);
+    if (k == kTyLong || k == kTyUlong) return static_cast<std::int32_t>(v);
+    return s ? static_cast<std::int16_t>(v & 0xFFFF) : static_cast<std::int32_t>(v & 0xFFFF);
+}
+
 namespace {
 
 constexpr std::uint32_t kBitK = kTyBit, kCharK = kTyChar, kUcharK = kTyUchar;
@@ -34,16 +45,6 @@ std::uint32_t classed(ENode* n) {
     return field_value_kind(t);
 }
 
-// A constant's value as its type reads it.
-std::int32_t con_value(ENode* n) {
-    const std::uint32_t v = d_val(n);
-    const std::uint32_t k = cg_tname(n);
-    const bool s = is_signed_kind(k);
-    if (k == kTyChar || k == kTyUchar)
-        return s ? static_cast<std::int8_t>(v & 0xFF) : static_cast<std::int32_t>(v & 0xFF);
-    if (k == kTyLong || k == kTyUlong) return static_cast<std::int32_t>(v);
-    return s ? static_cast<std::int16_t>(v & 0xFFFF) : static_cast<std::int32_t>(v & 0xFFFF);
-}
 bool con_in(ENode* n, std::int32_t lo, std::int32_t hi) {
     if (!iscon(n)) return false;
     const std::int32_t v = con_value(n);
