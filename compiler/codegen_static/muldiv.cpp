@@ -69,12 +69,18 @@ std::uint32_t word_shift_count(ENode* n) {
     }
 }
 
+// Two constants' product, each factor as its type reads it: a char constant may still hold
+// the -1 it was converted from (2 * (vuc = -1) gave -2).
+std::uint32_t const_product(ENode* l, ENode* r) {
+    return static_cast<std::uint32_t>(con_value(l)) * static_cast<std::uint32_t>(con_value(r));
+}
+
 } // namespace
 
 void cg_imul(ENode* l, ENode* r) {
     const std::uint32_t lt = cg_tname(l);
     if (iscon(l) && iscon(r)) {
-        d_val(l) = wrap_to(d_val(l) * d_val(r), 16, is_signed_kind(lt));
+        d_val(l) = wrap_to(const_product(l, r), 16, is_signed_kind(lt));
         return;
     }
     if (const_of(l, 0)) {
@@ -119,7 +125,7 @@ void cg_cmul(ENode* l, ENode* r) {
     const bool r_unsigned = unsigned_word(cg_tname(r));
     const std::uint32_t wide = unsigned_word(cg_tname(l)) || r_unsigned ? kTyUint : kTyInt;
     if (iscon(l) && iscon(r)) {
-        d_val(l) *= d_val(r);
+        d_val(l) = const_product(l, r);
         // Without -QC the product is the word C makes of the operands, as the multiplication
         // below gives it: kept as a byte, 40 * 119 would be read back as its low byte.
         if (!qc) {
