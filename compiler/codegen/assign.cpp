@@ -710,8 +710,9 @@ void cg_lstore(ENode* dst, ENode* src) {
     if (s == kIndirect && src->w[0] == kIndirect && n_reg(dst) <= DE &&
         regtbl[n_reg(dst)].lnode == dst && regtbl[HL].pstat != kFree && regtbl[HL].lnode != src) {
         // The load's claim of AX:BC would spill their other occupant above the pointer, which
-        // then could not come back: that occupant waits below it.
-        for (std::uint32_t r : {AX, BC}) {
+        // then could not come back: that occupant waits below it. So does DE's, which the
+        // value's own pointer moves into (a byte moved out of DE would be spilled by the claim).
+        for (std::uint32_t r : {AX, BC, DE}) {
             const RegRec& t = regtbl[r];
             if (r != n_reg(dst) && r != n_reg(src) && (t.pstat == kBusy || t.pstat == kSplit) &&
                 t.ltype != kHalf) {

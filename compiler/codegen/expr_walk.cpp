@@ -178,6 +178,24 @@ bool toggle(ENode* n) {
     return true;
 }
 
+// A long right side in registers whose low byte or word alone reaches a char or int
+// destination (an assignment; + - * & ^ | keep the low bits of their result from the low
+// bits of the operands): narrowed before the destination is evaluated, its other registers
+// are free for the destination's pointer, which would otherwise push the whole long and
+// leave the store or the operation reading a pair the pointer's move has taken.
+void narrow_long_source(ENode* n, ENode* r) {
+    const std::uint32_t dk = type_kind(n_type(left_of(n))), sk = type_kind(n_type(r));
+    const std::uint32_t op = n->w[0];
+    if ((sk != kTyLong && sk != kTyUlong) || !is_long_reg_state(r->w[0])) return;
+    if (op != kOpAssign && op != kOpAddAssign && op != kOpSubAssign && op != kOpMulAssign &&
+        op != kOpAndAssign && op != kOpXorAssign && op != kOpOrAssign)
+        return;
+    if (dk == kTyChar || dk == kTyUchar)
+        conv2char(r);
+    else if (dk >= kTyShort && dk <= kTyUint)
+        conv2int(r);
+}
+
 constexpr std::uint32_t kCharArithBit = 0x08;
 
 void exp_assign(ENode* n) {
@@ -191,6 +209,7 @@ void exp_assign(ENode* n) {
     if (narrow) block.code_bits |= kCharArithBit;
     cg_exp(r);
     if (narrow && !was_narrow) block.code_bits &= ~kCharArithBit;
+    narrow_long_source(n, r);
     cg_exp(l);
     cg_typadj(kOpAssign, l, r, n_type(l));
     cg_assign(l, r);
@@ -216,24 +235,12 @@ void exp_unary(ENode* n) {
     movnode(n, e);
 }
 
-// A byte destination's + - & ^ | reads only the low byte of a long right side: narrowed
-// while it is still in its registers, the rest is free for the destination's pointer, which
-// would otherwise push the long and leave the byte operation reading a pair it has taken.
-bool byte_of_long_source(ENode* n, ENode* r) {
-    const std::uint32_t dk = type_kind(n_type(left_of(n))), sk = type_kind(n_type(r));
-    const std::uint32_t op = n->w[0];
-    return (dk == kTyChar || dk == kTyUchar) && (sk == kTyLong || sk == kTyUlong) &&
-           is_long_reg_state(r->w[0]) &&
-           (op == kOpAddAssign || op == kOpSubAssign || op == kOpAndAssign || op == kOpXorAssign ||
-            op == kOpOrAssign);
-}
-
 // The compound assignments: the right side first (a shift count as a char), then the left.
 void exp_compound(ENode* n) {
     ENode* r = right_of(n);
     cg_exp(r);
     if ((n->w[0] == kOpShlAssign || n->w[0] == kOpShrAssign) && !is_icon(r->w[0])) conv2char(r);
-    if (byte_of_long_source(n, r)) conv2char(r);
+    narrow_long_source(n, r);
     ENode* l = left_of(n);
     cg_exp(l);
     if (l->w[0] == kIndirect) isindex(l);

@@ -232,6 +232,14 @@ void cg_landor(std::uint32_t op, ENode* node) {
         label = getlabel();
         landor(op, left, label, 1);
         cg_exp(right);
+        // A constant right is not tested, but what its code spilled or moved (a comma's left
+        // operand) comes back as a tested right's would: the branch's path never saw it go.
+        if (constant(right)) {
+            reg_mark_again();
+            release_for_branch(false);
+            reg_mark_check(2);
+            freereg(AX);
+        }
         if (constant(right) && truth(right) == orr) {
             genlabel(label, 0);
             int_constant(node, orr);

@@ -165,19 +165,39 @@ std::uint32_t free_long_place(std::uint32_t r, bool areas_only) {
     return 0;
 }
 
-// Pops a long into `to`; into an area through AX, whose value a free pair keeps meanwhile.
-// A long pushed from AX:BC with its words exchanged has its low word on top.
-void pop_long(std::uint32_t to, bool swapped) {
+// How a long pushed from AX:BC lies on the stack: a state with its words exchanged has its
+// low word on top, and one with exchanged bytes in a word comes back through xch a,x.
+struct Pushed {
+    std::uint32_t state;
+    bool low_on_top, low_bytes, high_bytes;
+};
+constexpr Pushed kPushed[] = {
+    {kInReg, false, false, false},
+    {kRegSwapped, true, false, false},
+    {kLongSwapBoth, true, true, true},
+    {kLongSwapLow, true, false, true},
+};
+const Pushed* pushed_as(std::uint32_t state) {
+    for (const Pushed& p : kPushed)
+        if (p.state == state) return &p;
+    return nullptr;
+}
+
+// Pops a long into `to`; into an area through AX, whose value a free pair keeps meanwhile,
+// each word put in order (`how`: how it lies on the stack).
+void pop_long(std::uint32_t to, const Pushed& how) {
     const std::uint32_t keep = to == RTL0 || to == RTL1 ? ax_carrier() : AX;
-    if (keep == AX && !swapped) {
+    if (keep == AX && how.state == kInReg) {
         pop_reg(to);
         return;
     }
     if (keep != AX) cemit4(kMovw, 30, keep, AX);
     const std::uint32_t low = to == RTL0 ? RTW0 : RTW2, high = to == RTL0 ? RTW1 : RTW3;
-    for (std::uint32_t w : {swapped ? low : high, swapped ? high : low}) {
+    for (bool first : {true, false}) {
+        const bool is_low = first == how.low_on_top;
         cemit3(kPop, 1, AX);
-        cemit5(kMovw, 9, AX, 0, w);
+        if (is_low ? how.low_bytes : how.high_bytes) cemit4(kXch, 0, A, X);
+        cemit5(kMovw, 9, AX, 0, is_low ? low : high);
     }
     if (keep != AX) cemit4(kMovw, 29, AX, keep);
 }
@@ -214,11 +234,12 @@ bool pop_long_elsewhere(const SpillEntry& top) {
     const std::uint32_t r = top.reg;
     ENode* n = top.rec.lnode;
     if (r != AXBC && r != BCDE && r != RTL0 && r != RTL1) return false;
-    // Words exchanged in AX:BC come back straight, into an area.
-    const bool swapped = r == AXBC && n != nullptr && n->w[0] == kRegSwapped;
+    // Words or bytes exchanged in AX:BC come back straight, into an area.
+    const Pushed* how = n != nullptr && r == AXBC ? pushed_as(n->w[0]) : nullptr;
+    const bool swapped = how != nullptr && how->state != kInReg;
     const std::uint32_t to = free_long_place(r, swapped);
     if (n == nullptr || (n->w[0] != long_state(r) && !swapped) || to == 0) return false;
-    pop_long(to, swapped);
+    pop_long(to, how != nullptr ? *how : kPushed[0]);
     restore_record(to, top.rec);
     n->w[0] = long_state(to);
     n->reg() = to;

@@ -187,10 +187,17 @@ void cg_landor(std::uint32_t op, ENode* l, ENode* r) {
         g_hold_back = &held;
         landor(op, r, label, 2);
         g_hold_back = outer;
-    } else if (decides(op, r)) {
+        return finish(op, l, label);
+    }
+    // A constant right is not tested, but what its code moved (a comma's left operand) goes
+    // back as a tested right's would: the left's jump reached the label with it in place.
+    reg_mark_check(0);
+    hold_back(held);
+    if (decides(op, r)) {
         genlabelo(label, 0);
         return const_result(l, is_or(op) ? 1 : 0);
-    } else if (is_or(op)) {
+    }
+    if (is_or(op)) {
         // A right operand that folded to 0 only after its code was written (x || (y * 0)) may
         // have used AX: the 0 is set, not made from the left's 1.
         cemit4(kMovw, kRpImm, kAX, 0);
