@@ -681,14 +681,7 @@ bool move_long_away(const PairPlan& p, std::uint32_t rec) {
     // where it is. Chosen among the register longs, it was spilled as the claimed long (a word
     // in AX taken for half of it) and named after it, or slid into the claimed pairs. The
     // claimed pairs it leaves stay held for the claim.
-    // A long in one argument area gives way the same way when the other area is taken:
-    // moved there, it would push that area's value instead (the operand the claim is made
-    // beside, read next), while it waits for an outer operator anyway.
-    const bool other_area_taken =
-        p.rt && (old == RTL0 || old == RTL1) &&
-        (regtbl[old == RTL0 ? 6 : 4].pstat != kFree || regtbl[old == RTL0 ? 7 : 5].pstat != kFree);
-    if (occ != nullptr && (other_area_taken || (!p.rt && (old == AXBC || old == BCDE))) &&
-        spillable(occ) && !releasing) {
+    if (!p.rt && occ != nullptr && (old == AXBC || old == BCDE) && spillable(occ) && !releasing) {
         push_reg(old);
         freereg(old);
         std::uint32_t a, b;
