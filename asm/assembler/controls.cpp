@@ -346,6 +346,11 @@ bool ControlLayer::constant_data(int width, const uint16_t* values, size_t count
     return next_.constant_data(width, values, count, lexer);
 }
 
+bool ControlLayer::label_word(Symbol& target, Lexer& lexer) {
+    set_lexer_hooks(lexer);
+    return next_.label_word(target, lexer);
+}
+
 void ControlLayer::name_list(uint16_t token, std::span<Symbol* const> names, Lexer& lexer) {
     set_lexer_hooks(lexer);
     next_.name_list(token, names, lexer);

@@ -460,7 +460,8 @@ L3:	NOP
 // labels before and after, externals, a bit symbol, an undefined name, strings, the count
 // form, the location counter, three items, a data segment, a name made public and external;
 // constant items before any segment, at the largest values, in a bit segment and past the
-// end of the address space.
+// end of the address space; words of a label alone: of a code, data or absolute segment, a
+// local label, a label defined twice, from an absolute segment and in a bit segment.
 constexpr const char* kData = R"(; data and name lines
 $PROCESSOR(q3v0a12)
 	DB	3, 4
@@ -517,8 +518,27 @@ LBL:	DW	TOP
 	DSEG	SADDR
 	DB	1, 2
 	DB	1, 2
+DLAB:	DB	3
 	CSEG
 LATER:	DB	1, 2
+ABSEG	CSEG	AT	2000H
+ALAB:	DW	ALAB
+	DW	ALAB
+	DW	DLAB
+	DW	DLAB
+	CSEG
+	DW	ALAB
+	DW	ALAB
+	DW	?LLOC
+	DW	?LLOC
+?LLOC:	DW	TWICE
+TWICE:	DW	TWICE
+TWICE:	DW	TWICE
+	DW	TWICE
+	DW	N
+	DW	N
+	DB	TOP
+	DB	TOP
 	PUBLIC	TOP, LBL
 	PUBLIC	TOP, LBL
 	DB	0FFH, 0
@@ -528,6 +548,8 @@ LATER:	DB	1, 2
 	BSEG
 	DB	1, 2
 	DB	1, 2
+	DW	TOP
+	DW	TOP
 	CSEG	AT	0FFFEH
 	DB	5, 6
 	DB	5, 6

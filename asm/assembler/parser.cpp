@@ -183,6 +183,17 @@ bool Parser::labelled(Statement& st) {
     return taken<true>(*keep_, record, st, t_.symbol, text.size());
 }
 
+// The sink's work on a line without its statement (`done`: true when it did it), then the
+// symbol alone of the line noted as build() notes it, with the symbol hook as it was before.
+template <class Done> bool Parser::noted_after(Symbol& s, Done done) {
+    const auto hook = lex_.on_symbol;
+    void* const ctx = lex_.symbol_ctx;
+    if (!done()) return false;
+    symbols_.note_use(s);
+    if (hook) hook(ctx, s);
+    return true;
+}
+
 // The line at the read position from its record, when its symbols still read as plain names
 // (false, nothing done, otherwise): its text is passed over and its statement built as the
 // parse would build it. A plain line, and an automatic branch to a symbol alone, go to the
@@ -230,7 +241,7 @@ template <bool Labelled>
 bool Parser::built(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
                    size_t start, bool whole, bool clean, uint32_t origin) {
     if (whole && kept_.directive) {
-        if (constant_data(Labelled)) {
+        if (constant_data(Labelled) || label_word(Labelled)) {
             if (cache_ && clean) keep_copy<Labelled>(record, start, label);
             return true;
         }
@@ -274,6 +285,18 @@ bool Parser::constant_data(bool labelled) {
     return sink_.constant_data(k.token == tok::kDb ? 1 : 2, values, k.operand_count, lex_);
 }
 
+// A DW line of kept_ (read whole) whose one item is a symbol name alone, done by the sink
+// without its statement where it can.
+bool Parser::label_word(bool labelled) {
+    const KeptLine& k = kept_;
+    if (!k.directive || k.token != tok::kDw || (k.label && !labelled) || k.operand_count != 1 ||
+        k.symbol_count != 1 || k.call_count != 1 || k.operands[0].expr != 0 ||
+        k.calls[0].kind != ExprCall::SymbolRef || k.calls[0].symbol != k.symbols[0])
+        return false;
+    Symbol& target = *k.symbols[0];
+    return noted_after(target, [&] { return sink_.label_word(target, lex_); });
+}
+
 // A PUBLIC, EXTRN or EXTBIT line of kept_ (read whole) done without its statement: its names
 // noted and met as build() does, the line kept again as built() keeps it, then the names'
 // operation. A label of the record's own is defined by the statement: such a line goes that
@@ -299,15 +322,9 @@ bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Stateme
     return taken<false>(lines, record, st, nullptr, 0);
 }
 
-// An automatic branch to a symbol alone, done by the sink without its statement: the symbol
-// is noted as build() notes it (with the symbol hook as it was before the statement).
+// An automatic branch to a symbol alone, done by the sink without its statement.
 bool Parser::branched(const Keyword& keyword, Symbol& target) {
-    const auto hook = lex_.on_symbol;
-    void* const ctx = lex_.symbol_ctx;
-    if (!sink_.branch(keyword, target, lex_)) return false;
-    symbols_.note_use(target);
-    if (hook) hook(ctx, target);
-    return true;
+    return noted_after(target, [&] { return sink_.branch(keyword, target, lex_); });
 }
 
 // The statement of kept_, its label defined and its symbols noted as a lookup notes them.

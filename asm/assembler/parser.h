@@ -54,7 +54,9 @@ class Parser {
                                  uint32_t origin);
     template <bool Labelled> void keep_copy(const uint8_t* record, size_t start, Symbol* label);
     bool branched(const Keyword& keyword, Symbol& target);
+    template <class Done> bool noted_after(Symbol& s, Done done);
     bool constant_data(bool labelled);
+    bool label_word(bool labelled);
     template <bool Labelled>
     bool name_line(const uint8_t* record, size_t start, Symbol* label, bool clean);
     void build(Statement& st);

@@ -135,6 +135,25 @@ bool StatementLayer::constant_data(int width, const uint16_t* values, size_t cou
     return true;
 }
 
+// What data() does in pass 2 with the one item of a DW line that is a label of a relocatable
+// segment (its expression evaluates to the label itself and gives no message): the word's
+// relocation. Anything else takes the statement.
+bool StatementLayer::label_word(Symbol& target, Lexer& lexer) {
+    const Segment* seg = segs_.current();
+    if (ended_ || a_.pass() != 2 || !seg || seg->is_bit()) return false;
+    // A label met further on is known from pass 1, as the evaluation takes it.
+    if (target.is_external() || target.is_bit_kind() || target.kind() != kLabel) return false;
+    const Segment* home = segs_.get(target.segment);
+    if (!home || home->is_absolute()) return false;
+    statement_begins(lexer); // as statement() would
+    EvalResult r{true, ResultClass::Relocatable, kTypeRelocatable, 0};
+    r.symbol = &target;
+    const uint16_t v = rules_.data_item(r, segs_.statement_location(), 2);
+    const uint8_t bytes[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+    segs_.emit(bytes, 2);
+    return true;
+}
+
 bool StatementLayer::statement(Statement& st, Lexer& lexer) {
     if (ended_) return false;
     statement_begins(lexer);

@@ -198,6 +198,13 @@ class StatementSink {
         (void)width, (void)values, (void)count, (void)lexer;
         return false;
     }
+    // A DW line whose one item is the label `target` alone, its text passed over: true when
+    // done without its statement (the label not yet noted); false, with nothing done, when it
+    // needs its statement.
+    virtual bool label_word(Symbol& target, Lexer& lexer) {
+        (void)target, (void)lexer;
+        return false;
+    }
     // A PUBLIC, EXTRN or EXTBIT line (its token) of these names, its text passed over and
     // its names noted as a parse notes them: the statement's operation on them.
     virtual void name_list(uint16_t token, std::span<Symbol* const> names, Lexer& lexer) {
