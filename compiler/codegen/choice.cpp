@@ -223,6 +223,22 @@ std::uint32_t alloc_address(ENode* node, std::uint32_t type) {
     return spill_high_byte_pair(node, type, lim);
 }
 
+std::uint32_t long_holding(std::uint32_t rec);
+
+// A pair spilled for a word. Half of a long goes with its other half: pushed alone, the half
+// left behind still named the long, whose later spill pushed the pair's new value as the
+// long's low word.
+void spill_for_word(std::uint32_t i) {
+    const RegRec& t = regtbl[i];
+    if (t.pstat != kBusy || t.ltype != kHalf) {
+        push_reg(i);
+        return;
+    }
+    const std::uint32_t lng = long_holding(i);
+    push_reg(lng);
+    freereg(lng);
+}
+
 std::uint32_t alloc_word(ENode* node, std::uint32_t type) {
     const std::uint32_t lim = limit();
     for (std::uint32_t i = 0; i <= lim; ++i)
@@ -238,14 +254,14 @@ std::uint32_t alloc_word(ENode* node, std::uint32_t type) {
         for (std::uint32_t i = 0; i <= lim; ++i) {
             ENode* n = regtbl[i].lnode;
             if (pair_spillable(regtbl[i]) && (n == m.left || n == m.right)) {
-                push_reg(i);
+                spill_for_word(i);
                 return claim(i, node, type);
             }
         }
     }
     for (std::uint32_t i = 0; i <= lim; ++i)
         if (pair_spillable(regtbl[i])) {
-            push_reg(i);
+            spill_for_word(i);
             return claim(i, node, type);
         }
     return spill_high_byte_pair(node, type, lim);

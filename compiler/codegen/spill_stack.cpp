@@ -664,16 +664,24 @@ void reg_release() {
         } else if ((r == AX || r == BC) && regtbl[AX].pstat == kBusy && regtbl[AX].ltype == kHalf &&
                    regtbl[BC].pstat == kBusy && regtbl[BC].ltype == kHalf) {
             // The pair is taken by a 32-bit value: the saved value comes back elsewhere,
-            // and its node learns where.
+            // and its node learns where. With DE and HL taken too, the 32-bit value moves to
+            // the upper argument area (where a library call takes it) and the saved value
+            // comes back into its own pair.
             std::uint32_t to = 0;
             if (regtbl[DE].pstat == kFree)
                 to = DE;
             else if (regtbl[HL].pstat == kFree)
                 to = HL;
-            if (to == 0) break;
-            pop_reg(to);
-            regtbl[to] = top.rec;
-            follow_pair(top.rec, r, to);
+            if (to != 0) {
+                pop_reg(to);
+                regtbl[to] = top.rec;
+                follow_pair(top.rec, r, to);
+            } else if (long_to_upper_area(true)) {
+                pop_reg(r);
+                restore_record(r, top.rec);
+            } else {
+                break;
+            }
         } else {
             // A single pair saved with a half of a 32-bit value comes back as that pair.
             use_reg(r, n, type == kByte ? kWord : type);
