@@ -518,10 +518,10 @@ void cg_iucalu(std::uint32_t opcode, ENode* inode, ENode* ucnode) {
         // A pointer that reaches its byte only through AX (BC with an offset) gets its index
         // pair now: once A holds the int's low byte nothing may pass through AX.
         if (ucnode->w[0] == kIndirect) isindex(ucnode);
-        if (is == kIndirect) {
-            isindex(inode);
-            // Settling the pointer in its pair may have moved the byte back into A, which the
-            // int's bytes pass through.
+        if (is == kIndirect) isindex(inode);
+        if (ucnode->w[0] == kIndirect || is == kIndirect) {
+            // Settling a pointer in its pair may have moved a byte into A (the operand, or a
+            // shift count waiting in E for an outer operator), which the int's bytes pass through.
             char_out_of_a(ucnode);
             clear_ax(nullptr);
         }
