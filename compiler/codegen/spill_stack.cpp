@@ -747,7 +747,9 @@ bool make_room(const SpillEntry& top) {
 template <typename Want> void reclaim_to(std::uint32_t depth, Want want, bool move) {
     while (rstop > depth && !regstk.empty()) {
         const SpillEntry top = regstk.back();
-        if (!want(top.rec.lnode)) return;
+        // A pair spilled for its high byte alone (a char in A) names the byte's node there.
+        const bool high_only = top.rec.pstat == kSplit && top.rec.lstat == kFree;
+        if (!want(high_only ? top.rec.hnode : top.rec.lnode)) return;
         if (!entry_fits(top.reg) && pop_long_elsewhere(top)) continue;
         if (!entry_fits(top.reg) && !(move && make_room(top))) return;
         pop_reg(top.reg);

@@ -267,6 +267,23 @@ TEST_F(Spill, ReclaimsWhatLiesAboveASave) {
     EXPECT_EQ(regtbl[DE].lnode, &k);
 }
 
+// A char in A pushed with AX (X free) is named by the high byte of the entry: it comes back
+// for its operator as a value named by the low byte does.
+TEST_F(Spill, ReclaimsABytePushedAsAHighByte) {
+    reg_mark(nullptr, nullptr, nullptr);
+    m = reg_node(A, 1000);
+    assreg(A, &m, kByte);
+    push_reg(AX);
+    freereg(AX);
+    EXPECT_EQ(spill_entry(0).rec.lnode, nullptr);
+    reclaim_operands(&n, &m);
+    EXPECT_EQ(rstop, 0u);
+    EXPECT_EQ(isreg(A), kBusy);
+    EXPECT_EQ(isreg(X), kFree);
+    EXPECT_EQ(regtbl[AX].hnode, &m);
+    EXPECT_EQ(records(), (Lines{"push/1(AX) 0x00000002", "pop/1(AX)"}));
+}
+
 // A long operand whose registers another value took while it was spilled, with no other
 // long place free, comes back once that value has moved to a free pair (no spill); with no
 // pair free nothing moves and the entry stays.

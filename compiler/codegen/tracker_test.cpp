@@ -370,6 +370,28 @@ TEST_F(Tracker, ArgumentAreaLongs) {
     EXPECT_EQ(getrtarg(&k, kByte), 130u);
     EXPECT_EQ(rstop, 1u);
     EXPECT_EQ(records(), (Lines{"movw/4(AX, 0, _@RTARGW0) 0x00000003", "push/1(AX) 0x00000003"}));
+
+    // A long in the low area waited for further out than the upper area's gives way to a
+    // claim of the low area: it is pushed from where it is, the upper area's value (read
+    // sooner) left in place.
+    TearDown();
+    SetUp();
+    m = reg_node(RTL0);
+    m.w[0] = kRtArea;
+    k = reg_node(RTL1);
+    k.w[0] = kRtArea;
+    assreg(RTL0, &m, kHalf);
+    assreg(RTL1, &k, kHalf);
+    reg_mark(nullptr, &m, nullptr);      // level 1: an outer operator waits for m
+    reg_mark(nullptr, &n, &k);           // level 2: the operator of n and k
+    reg_mark(nullptr, nullptr, nullptr); // the type rules' own level
+    use_rtpair(RTL0, &n, kHalf);
+    EXPECT_EQ(rstop, 1u);
+    EXPECT_EQ(spill_entry(0).reg, std::uint32_t{RTL0});
+    EXPECT_EQ(spill_entry(0).rec.lnode, &m);
+    EXPECT_EQ(regtbl[4].lnode, &n);
+    EXPECT_EQ(regtbl[6].lnode, &k);
+    EXPECT_EQ(k.reg(), std::uint32_t{RTL1});
 }
 
 TEST_F(Tracker, Exchanges) {
