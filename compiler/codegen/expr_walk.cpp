@@ -422,8 +422,11 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
     cg_exp(r);
     out_of_carry(r);
     if (shift) count_to_byte(r, false);
+    // A left moved to the upper area while the right was computed (its low area given back
+    // to a value that waited there) keeps it: the right takes the low area, whose occupant
+    // the claim moves out.
     if ((wide(r) || banked(r)) && rt67rvarf == 0)
-        set2larg(RTL1, r);
+        set2larg(l->w[0] == kRtArea && n_reg(l) == RTL1 ? RTL0 : RTL1, r);
     else if (r->w[0] == kIndirect)
         isindex(r);
 }

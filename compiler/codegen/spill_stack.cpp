@@ -7,6 +7,7 @@
 #include "compiler/codegen/record/names.h"
 #include "compiler/codegen/tracker_internal.h"
 #include "compiler/core/messages.h"
+#include "compiler/core/pass_records.h"
 
 #include <vector>
 
@@ -494,6 +495,10 @@ void reg_mark_save() {
     for (std::uint32_t d = marksp; d > 1; --d) {
         const MarkEntry &cur = markstk[d], &up = markstk[d - 1];
         if (up.expr != nullptr && one_operand(up.expr->kind())) continue;
+        // A comma's value is its right operand's: the sibling to keep is further up.
+        if (up.expr != nullptr && up.expr->kind() == core::kOpComma &&
+            cur.expr == expr_node(up.expr->w[4]))
+            continue;
         ENode *ul, *ur;
         level_operands(up, ul, ur);
         ENode* cand = nullptr;
