@@ -692,6 +692,22 @@ bool move_long_away(const PairPlan& p, std::uint32_t rec) {
     }
     if (!p.rt && occ != nullptr && (old == AXBC || old == BCDE) && long_into_area(p, occ, old))
         return true;
+    // An argument area's long waited for further out than the other area's (an outer
+    // operator's left while the current one's right sits in the other area) waits on the
+    // stack: moved there it would push the other area's value, which is read sooner.
+    if (p.rt && occ != nullptr && spillable(occ) && !releasing && (old == RTL0 || old == RTL1)) {
+        const RegRec& o = regtbl[old == RTL0 ? 6 : 4];
+        const std::uint32_t mine = pending_level(occ);
+        if (mine != 0 && o.lnode != nullptr && o.lnode != occ && pending_level(o.lnode) > mine) {
+            push_reg(old);
+            freereg(old);
+            std::uint32_t a, b;
+            long_pairs(old, a, b);
+            for (std::uint32_t x : {a, b})
+                if (x == p.first || x == p.second) assreg(pair_number(x), p.node, kWord);
+            return true;
+        }
+    }
     const std::uint32_t was = occ ? occ->reg() : old;
     std::uint32_t nl = new_register(occ, kHalf, p.rt);
     if (choice_failed || refused()) return false;
