@@ -123,6 +123,10 @@ class ByteWriter {
         return buf_;
     }
     size_t size() const { return len_; }
+    // The bytes written so far, in place (no trimming).
+    std::span<const uint8_t> written() const { return {buf_.data(), len_}; }
+    // Back to no bytes written, the storage kept for the next ones.
+    void clear() { len_ = 0; }
     // Storage for n bytes in all, taken at once.
     void reserve(size_t n) {
         if (n > buf_.size()) buf_.resize(n);

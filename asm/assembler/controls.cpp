@@ -341,6 +341,16 @@ bool ControlLayer::branch(const Keyword& keyword, Symbol& target, Lexer& lexer) 
     return next_.branch(keyword, target, lexer);
 }
 
+bool ControlLayer::constant_data(int width, const uint16_t* values, size_t count, Lexer& lexer) {
+    set_lexer_hooks(lexer);
+    return next_.constant_data(width, values, count, lexer);
+}
+
+void ControlLayer::name_list(uint16_t token, std::span<Symbol* const> names, Lexer& lexer) {
+    set_lexer_hooks(lexer);
+    next_.name_list(token, names, lexer);
+}
+
 bool ControlLayer::condition(const Statement& st) {
     if (st.token == tok::kExprIf || st.token == tok::kExprElseIf) {
         EvalOptions o;

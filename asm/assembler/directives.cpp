@@ -360,9 +360,9 @@ void StatementLayer::dbit(const Statement& st) {
     segs_.advance(1);
 }
 
-void StatementLayer::publics(const Statement& st) {
+void StatementLayer::publics(std::span<Symbol* const> names) {
     SymbolTable& sy = a_.symbols();
-    for (Symbol* s : st.names) {
+    for (Symbol* s : names) {
         uint8_t k = s->kind();
         bool bad = s->is_external() || k == kSetSymbol || k == kSegmentName || k == kMacroName ||
                    k == kModuleName || k == kSfrAlias || k == kSfrpAlias || k == 10 ||
@@ -379,15 +379,15 @@ void StatementLayer::publics(const Statement& st) {
     }
 }
 
-void StatementLayer::externs(const Statement& st, bool bits) {
+void StatementLayer::externs(std::span<Symbol* const> names, bool bits) {
     SymbolTable& sy = a_.symbols();
     if (!pass1(a_)) {
         // Pass 2 sees the names as declared from here on (the lexer's bit-symbol test).
-        for (Symbol* s : st.names)
+        for (Symbol* s : names)
             if (s->is_external()) sy.mark_defined(*s);
         return;
     }
-    for (Symbol* s : st.names) {
+    for (Symbol* s : names) {
         if (s->is_external()) {
             bool was_bit = s->is_bit_kind();
             if (was_bit != bits) {

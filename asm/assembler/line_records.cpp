@@ -2,6 +2,8 @@
 
 #include "asm/assembler/assembler.h"
 
+#include <algorithm>
+
 namespace q3v::asm_ {
 
 namespace fm = q3v::formats;
@@ -26,7 +28,7 @@ bool LineRecords::active() const {
     return pass_ == 2 && source_debug();
 }
 
-void LineRecords::begin_pass(int pass) {
+void LineRecords::begin_pass(int pass, size_t statements) {
     pass_ = pass;
     scopes_.clear();
     next_entry_ = kFirstEntryIndex;
@@ -37,6 +39,13 @@ void LineRecords::begin_pass(int pass) {
     repeat_bytes_ = 0;
     lines_.clear();
     sections_.clear();
+    if (active()) {
+        // Room that is reserved but never filled costs no memory; past the records a module
+        // can hold, the store grows as needed.
+        const size_t room = std::min<size_t>(statements, 65536);
+        lines_.reserve(room);
+        sections_.reserve(room);
+    }
     statement_has_record_ = false;
     current_code_ = 0;
 }

@@ -59,7 +59,9 @@ class LineRecords {
     // -ga in force (changes as the module header and line-only mode decide).
     bool source_debug() const;
 
-    void begin_pass(int pass);
+    // `statements`: how many statements pass 1 had, a bound of the records of pass 2 as a
+    // rule, for which room is made at once (no copies of a growing store).
+    void begin_pass(int pass, size_t statements = 0);
     // Between the passes and after pass 2: open scopes are closed.
     void close_open_scopes();
 

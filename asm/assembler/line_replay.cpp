@@ -37,7 +37,8 @@ struct RecordOperand {
 // with kHeadOwnLabel the line has a label of its own before the origin's text after its label,
 // and the symbol follows the head.
 // kHeadBranch: an automatic branch to one symbol alone (its only call and symbol).
-// kHeadDirective: a data or name-list line.
+// kHeadDirective: a data or name-list line; a data line's operands are the values of its
+// items, one byte each (the call that built it).
 constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16,
                   kHeadBranch = 32, kHeadDirective = 64, kHeadOwnLabel = 128;
 constexpr uint16_t kNoIndex = 0xFFFF;
@@ -104,14 +105,19 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
         }
         p = put(p, rc);
     }
-    for (size_t i = 0; i < line.operand_count; ++i) {
-        const KeptOperand& o = line.operands[i];
-        p = put(p, RecordOperand{
-                       o.kind, o.code, o.code2, o.indirect,
-                       static_cast<uint16_t>(o.keyword ? keywords_.index_of(*o.keyword) : kNoIndex),
-                       static_cast<uint16_t>(o.sfr ? sfrs_.index_of(*o.sfr) : kNoIndex), o.expr,
-                       o.expr2, 0});
-    }
+    if (line.directive)
+        for (size_t i = 0; i < line.operand_count; ++i)
+            *p++ = line.operands[i].expr;
+    else
+        for (size_t i = 0; i < line.operand_count; ++i) {
+            const KeptOperand& o = line.operands[i];
+            p = put(p,
+                    RecordOperand{o.kind, o.code, o.code2, o.indirect,
+                                  static_cast<uint16_t>(o.keyword ? keywords_.index_of(*o.keyword)
+                                                                  : kNoIndex),
+                                  static_cast<uint16_t>(o.sfr ? sfrs_.index_of(*o.sfr) : kNoIndex),
+                                  o.expr, o.expr2, 0});
+        }
     const size_t block = blocks_.size() - 1;
     const bool branch = line.auto_branch && line.keyword && !line.label &&
                         line.operand_count == 0 && line.symbol_count == 1 && line.call_count == 1 &&
@@ -280,6 +286,13 @@ void LineReplay::read(const uint8_t* record, KeptLine& line) const {
         }
     }
     line.expr = h.expr;
+    if (line.directive) {
+        for (size_t i = 0; i < line.operand_count; ++i) {
+            line.operands[i] = KeptOperand{};
+            line.operands[i].expr = *p++;
+        }
+        return;
+    }
     for (size_t i = 0; i < line.operand_count; ++i) {
         RecordOperand ro;
         p = get(p, ro);

@@ -31,8 +31,8 @@ struct KeptLine {
     size_t start = 0;    // offset of the line in the main source
     uint16_t length = 0; // its bytes, the line end included
     bool auto_branch = false;
-    // A DB or DW line (operands: the items' values) or a PUBLIC, EXTRN or EXTBIT line (the
-    // symbols: the names); its kind follows from the token.
+    // A DB or DW line (operands: the items' values, their `expr` alone kept) or a PUBLIC,
+    // EXTRN or EXTBIT line (the symbols: the names); its kind follows from the token.
     bool directive = false;
     uint16_t token = 0;
     const Keyword* keyword = nullptr;

@@ -64,6 +64,8 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
         o.expr2 = k.call_count > 1 && n % 2 ? uint8_t{1} : ExprCall::kNone;
         o.keyword = n % 3 ? &kw.at((n + i) % kw.size()) : nullptr;
         o.sfr = n % 5 ? &sfrs.at((n + i) % sfrs.size()) : nullptr;
+        // A data line's operands are its items' values alone.
+        if (k.directive) o = KeptOperand{.expr = o.expr};
     }
     // Every seventh an automatic branch to one symbol alone (no keyword in every fourth).
     if (n % 7 == 0) {
@@ -456,9 +458,13 @@ L3:	NOP
 
 // Data and name-list lines, repeated while their names change state: EQU and SET symbols,
 // labels before and after, externals, a bit symbol, an undefined name, strings, the count
-// form, the location counter, three items, a data segment, a name made public and external.
+// form, the location counter, three items, a data segment, a name made public and external;
+// constant items before any segment, at the largest values, in a bit segment and past the
+// end of the address space.
 constexpr const char* kData = R"(; data and name lines
 $PROCESSOR(q3v0a12)
+	DB	3, 4
+	DB	3, 4
 	PUBLIC	LATER
 	PUBLIC	LATER
 	EXTRN	EXTA, EXTB
@@ -515,6 +521,18 @@ LBL:	DW	TOP
 LATER:	DB	1, 2
 	PUBLIC	TOP, LBL
 	PUBLIC	TOP, LBL
+	DB	0FFH, 0
+	DB	0FFH, 0
+	DW	0FFFFH, 1
+	DW	0FFFFH, 1
+	BSEG
+	DB	1, 2
+	DB	1, 2
+	CSEG	AT	0FFFEH
+	DB	5, 6
+	DB	5, 6
+	DW	7
+	DW	7
 	END
 )";
 

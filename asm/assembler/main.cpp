@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <malloc.h>
 
 namespace {
 bool on_fault(int) {
@@ -15,6 +16,11 @@ bool on_fault(int) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A run lives a fraction of a second and frees its large buffers between the passes:
+    // they stay in the heap for the later ones, instead of being given back and faulted in
+    // again page by page.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     std::printf("\n%s%s\n   %s\n\n", "Q3V/0 Series Assembler W3.80  ", "[13 May 2006]",
                 "Relocatable assembler for the Q3V/0 microcontroller family");
     std::fflush(stdout);

@@ -79,7 +79,8 @@ uint16_t function_section_of(void* ctx, uint32_t index) {
 } // namespace
 
 fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
-                                     const DebugOutputs& dbg) {
+                                     const DebugOutputs& dbg,
+                                     std::vector<fm::PlainSymbol>& indexed) {
     SymbolTable& sy = a.symbols();
     const Settings& set = a.settings();
     const bool local = set.local_symbols;
@@ -218,7 +219,7 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
 
     // .file, its auxiliary entry, the module name (or the compiler's debug entries in their
     // place), the scope entries, then the indexed symbols.
-    m.symbols.reserve(order.size() + 3 + (source_debug ? dbg.lines->scope_entry_count() : 0));
+    m.symbols.reserve(3 + (source_debug ? dbg.lines->scope_entry_count() : 0));
     if (compiler) {
         dbg.debug->append_entries(m.symbols, first_global, m,
                                   std::uint32_t(fm::line_records_offset(m)));
@@ -235,6 +236,8 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
         if (source_debug) dbg.lines->append_scope_entries(m.symbols);
     }
     bool seen_public = false, bad_local = false;
+    indexed.clear();
+    indexed.reserve(order.size());
     for (Symbol* s : order) {
         uint16_t type;
         uint8_t cls;
@@ -244,8 +247,8 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
                               ? fm::kSectionAbsolute
                               : static_cast<int16_t>(s->segment);
         if (s->kind() == kUndefined && !s->is_external()) section = fm::kSectionAbsolute;
-        // Built in place: one entry a symbol, without a temporary to move.
-        fm::SymbolEntry& e = m.symbols.emplace_back();
+        // Built in place: one entry a symbol, its name left in the symbol table.
+        fm::PlainSymbol& e = indexed.emplace_back();
         e.name = sy.name(*s);
         e.value = s->kind() == kSegmentName ? 0 : sy.object_value(*s);
         e.section = section;
@@ -268,15 +271,27 @@ fm::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
 
 void write_object_module(Assembler& a, const SegmentTable& segs, const DebugOutputs& dbg) {
     const std::string& path = a.settings().object_name;
-    fm::ObjectModule m = build_object_module(a, segs, dbg);
+    std::vector<fm::PlainSymbol> indexed;
+    fm::ObjectModule m = build_object_module(a, segs, dbg, indexed);
     if (a.diag().errors() && !a.settings().keep_object) return;
-    std::vector<uint8_t> bytes;
-    if (fm::ObjectError e = fm::write_object(m, bytes)) a.diag().fatal(Msg::C2921);
+    // The file goes out piece by piece as it is made (no image of it in memory); it is opened
+    // with the first piece, after the writer has checked the module.
+    struct Target {
+        Assembler& a;
+        const std::string& path;
+        bool failed = false;
+    } target{a, path};
+    auto sink = [](void* ctx, std::span<const uint8_t> piece) {
+        auto& t = *static_cast<Target*>(ctx);
+        platform::OutputFile& out = t.a.object_output();
+        if (!out.is_open() && !out.open(t.path)) t.a.diag().fatal(Msg::F2907, t.path);
+        if (std::fwrite(piece.data(), 1, piece.size(), out.stream()) != piece.size())
+            t.failed = true;
+    };
+    if (fm::ObjectError e = fm::write_object(m, indexed, sink, &target)) a.diag().fatal(Msg::C2921);
     platform::OutputFile& out = a.object_output();
-    if (!out.open(path)) a.diag().fatal(Msg::F2907, path);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) != bytes.size() ||
-        std::fflush(out.stream()) != 0)
-        a.diag().io_failure(Msg::F2917, path);
+    if (!out.is_open() && !out.open(path)) a.diag().fatal(Msg::F2907, path);
+    if (target.failed || std::fflush(out.stream()) != 0) a.diag().io_failure(Msg::F2917, path);
 }
 
 } // namespace q3v::asm_

@@ -18,10 +18,13 @@ struct DebugOutputs {
     const CompilerDebug* debug = nullptr;
 };
 
-// The module as the run produced it (symbol indexes assigned on the way). A compiler-style
-// source whose local labels do not begin with "?L" ends the run with F2114.
+// The module as the run produced it (symbol indexes assigned on the way), the entries of the
+// run's symbols in `indexed` (they follow the module's own entries, whose names the symbol
+// table holds). A compiler-style source whose local labels do not begin with "?L" ends the
+// run with F2114.
 formats::ObjectModule build_object_module(Assembler& a, const SegmentTable& segs,
-                                          const DebugOutputs& dbg = {});
+                                          const DebugOutputs& dbg,
+                                          std::vector<formats::PlainSymbol>& indexed);
 
 // Builds and writes the object file (renamed into place when complete); F2907/F2917 on
 // failure, E2513 when there are 65536 line records or more.

@@ -138,8 +138,9 @@ bool Parser::repeated(Statement& st) {
     // looked up (nor kept in the cache below).
     const std::string_view w = r.window();
     if (w.empty() || (w[0] != '\t' && w[0] != ' ')) return false;
-    // Where lines hardly ever repeat, a stretch of lines goes without lookups now and then
-    // (a miss costs a few dozen instructions a line).
+    // Where lines hardly ever repeat, a stretch of lines goes without lookups now and then (a
+    // miss costs a few hundred instructions and as a rule a cache miss); each pause that
+    // follows one without a hit is twice as long, up to kMaxSkipped lines.
     if (skip_lookups_) {
         --skip_lookups_;
         return false;
@@ -150,10 +151,15 @@ bool Parser::repeated(Statement& st) {
     const uint8_t* record = cache_->find(text, h);
     if (!record) {
         line_text_ = text, line_hash_ = h;
-        if (--lookup_credit_ == 0) skip_lookups_ = kSkippedLookups, lookup_credit_ = kMissCredit;
+        if (--lookup_credit_ == 0) {
+            skip_lookups_ = next_skip_;
+            next_skip_ = std::min(next_skip_ * 2, kMaxSkipped);
+            lookup_credit_ = kMissCredit;
+        }
         return false;
     }
     lookup_credit_ = std::min(lookup_credit_ + kHitCredit, kMaxCredit);
+    next_skip_ = kSkippedLookups;
     return from_record(*keep_, record, st);
 }
 
@@ -217,11 +223,19 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
                            plain ? h.origin : Statement::kNoOrigin);
 }
 
-// The rest of taken() for a line that needs its statement (apart: the lines done without one
-// pass through fewer instructions).
+// The rest of taken() (apart: the plain lines and the branches pass through fewer
+// instructions): a data line of constants and a name list without their statement, any other
+// line with it.
 template <bool Labelled>
 bool Parser::built(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
                    size_t start, bool whole, bool clean, uint32_t origin) {
+    if (whole && kept_.directive) {
+        if (constant_data(Labelled)) {
+            if (cache_ && clean) keep_copy<Labelled>(record, start, label);
+            return true;
+        }
+        if (name_line<Labelled>(record, start, label, clean)) return true;
+    }
     KeptLine& k = kept_;
     if (!whole) lines.read(record, k);
     if constexpr (Labelled) k.label = nullptr; // defined above
@@ -241,6 +255,44 @@ void Parser::keep_copy(const uint8_t* record, size_t start, Symbol* label) {
         keep_->keep_labelled(record, start, *label, lex_.reader().offset() - start);
     else
         keep_->keep_again(record, start);
+}
+
+// A DB or DW line of kept_ (read whole) whose items are constants, done by the sink without
+// its statement where it can; a label of the record's own is defined by the statement, so
+// such a line goes that way (`labelled`: the line's label is defined already).
+bool Parser::constant_data(bool labelled) {
+    const KeptLine& k = kept_;
+    if (!k.directive || k.symbol_count || (k.label && !labelled) || !k.operand_count ||
+        k.operand_count > 2 || (k.token != tok::kDb && k.token != tok::kDw))
+        return false;
+    uint16_t values[2];
+    for (size_t i = 0; i < k.operand_count; ++i) {
+        const uint8_t c = k.operands[i].expr;
+        if (c >= k.call_count || k.calls[c].kind != ExprCall::Constant) return false;
+        values[i] = k.calls[c].value;
+    }
+    return sink_.constant_data(k.token == tok::kDb ? 1 : 2, values, k.operand_count, lex_);
+}
+
+// A PUBLIC, EXTRN or EXTBIT line of kept_ (read whole) done without its statement: its names
+// noted and met as build() does, the line kept again as built() keeps it, then the names'
+// operation. A label of the record's own is defined by the statement: such a line goes that
+// way (with `Labelled` the line's label is defined already).
+template <bool Labelled>
+bool Parser::name_line(const uint8_t* record, size_t start, Symbol* label, bool clean) {
+    const KeptLine& k = kept_;
+    if (!k.directive || !k.symbol_count || k.call_count || (k.label && !Labelled) ||
+        (k.token != tok::kPublic && k.token != tok::kExtrn && k.token != tok::kExtbit))
+        return false;
+    const uint64_t reports = diag_.reports();
+    for (size_t i = 0; i < k.symbol_count; ++i)
+        symbols_.note_use(*k.symbols[i]);
+    if (lex_.on_symbol)
+        for (size_t i = 0; i < k.symbol_count; ++i)
+            lex_.on_symbol(lex_.symbol_ctx, *k.symbols[i]);
+    if (cache_ && clean && diag_.reports() == reports) keep_copy<Labelled>(record, start, label);
+    sink_.name_list(k.token, {k.symbols, k.symbol_count}, lex_);
+    return true;
 }
 
 bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Statement& st) {

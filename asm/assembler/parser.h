@@ -54,6 +54,9 @@ class Parser {
                                  uint32_t origin);
     template <bool Labelled> void keep_copy(const uint8_t* record, size_t start, Symbol* label);
     bool branched(const Keyword& keyword, Symbol& target);
+    bool constant_data(bool labelled);
+    template <bool Labelled>
+    bool name_line(const uint8_t* record, size_t start, Symbol* label, bool clean);
     void build(Statement& st);
     bool at(uint16_t code) const { return t_.code == code; }
     void expect(uint16_t code);
@@ -111,9 +114,11 @@ class Parser {
     uint32_t line_hash_ = 0;
     // Misses allowed before lookups pause (at the start, after a pause); a hit earns more.
     static constexpr int kFirstCredit = 1024, kMissCredit = 64, kHitCredit = 16, kMaxCredit = 4096;
-    static constexpr unsigned kSkippedLookups = 256;
+    // Lines of the first pause, and of the longest: a pause after one without a hit doubles.
+    static constexpr unsigned kSkippedLookups = 256, kMaxSkipped = 4096;
     int lookup_credit_ = kFirstCredit;
     unsigned skip_lookups_ = 0;
+    unsigned next_skip_ = kSkippedLookups;
 };
 
 } // namespace q3v::asm_

@@ -22,14 +22,19 @@ void symbol_met(void* ctx, Symbol& s) {
 
 } // namespace
 
+void StatementLayer::declarations(std::span<Symbol* const> names) {
+    const uint32_t stno = statement_number();
+    for (const Symbol* s : names)
+        if (s) xref_.add(*s, XrefKind::Declaration, stno);
+}
+
 void StatementLayer::record_references(const Statement& st) {
     const uint32_t stno = statement_number();
     switch (st.kind) {
     case StmtKind::Public:
     case StmtKind::Extrn:
     case StmtKind::Extbit:
-        for (const Symbol* s : st.names)
-            if (s) xref_.add(*s, XrefKind::Declaration, stno);
+        declarations(st.names);
         break;
     case StmtKind::Equ:
     case StmtKind::Set:
@@ -101,6 +106,35 @@ bool StatementLayer::branch(const Keyword& keyword, Symbol& target, Lexer& lexer
     return encoder_.branch(keyword, target);
 }
 
+// What statement() does with a name list.
+void StatementLayer::name_list(uint16_t token, std::span<Symbol* const> names, Lexer& lexer) {
+    if (ended_) return;
+    statement_begins(lexer);
+    if (xref_.recording()) declarations(names);
+    if (token == tok::kPublic)
+        publics(names);
+    else
+        externs(names, token == tok::kExtbit);
+}
+
+// What data() does with items of constant value where it gives no message: in a byte or code
+// segment, byte values within a byte. Emitted item by item as there.
+bool StatementLayer::constant_data(int width, const uint16_t* values, size_t count, Lexer& lexer) {
+    const Segment* seg = segs_.current();
+    if (ended_ || !seg || seg->is_bit()) return false;
+    if (width == 1)
+        for (size_t i = 0; i < count; ++i)
+            if (values[i] > 0xFF) return false; // E2312 in pass 2
+    statement_begins(lexer);                    // as statement() would
+    const bool pass2 = a_.pass() == 2;
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t bytes[2] = {pass2 ? static_cast<uint8_t>(values[i]) : uint8_t{0},
+                                  pass2 ? static_cast<uint8_t>(values[i] >> 8) : uint8_t{0}};
+        segs_.emit(bytes, static_cast<size_t>(width));
+    }
+    return true;
+}
+
 bool StatementLayer::statement(Statement& st, Lexer& lexer) {
     if (ended_) return false;
     statement_begins(lexer);
@@ -146,11 +180,11 @@ bool StatementLayer::statement(Statement& st, Lexer& lexer) {
         sfr(st, st.kind == StmtKind::SfrpDef);
         return false;
     case StmtKind::Public:
-        publics(st);
+        publics(st.names);
         return false;
     case StmtKind::Extrn:
     case StmtKind::Extbit:
-        externs(st, st.kind == StmtKind::Extbit);
+        externs(st.names, st.kind == StmtKind::Extbit);
         return false;
     case StmtKind::Name:
         module_name(lexer);
@@ -178,10 +212,11 @@ void StatementLayer::end_of_statement() {
 }
 
 void StatementLayer::begin_pass(Assembler&, int pass) {
+    const uint32_t statements = statement_no_; // of pass 1 when pass 2 begins
     statement_no_ = 0;
     ended_ = false;
     if (pass == 1) encoder_.size_repeats(a_.source_size());
-    lines_.begin_pass(pass);
+    lines_.begin_pass(pass, pass == 2 ? statements : 0);
     xref_.clear();
     xref_.set_recording(pass == 2 && a_.settings().list && a_.settings().xref_list);
     debug_.begin_pass(pass);

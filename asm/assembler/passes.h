@@ -40,6 +40,8 @@ class StatementLayer final : public StatementSink {
     void end_of_statement() override;
     bool repeat(uint32_t origin, Lexer& lexer) override;
     bool branch(const Keyword& keyword, Symbol& target, Lexer& lexer) override;
+    bool constant_data(int width, const uint16_t* values, size_t count, Lexer& lexer) override;
+    void name_list(uint16_t token, std::span<Symbol* const> names, Lexer& lexer) override;
 
     // Around the passes.
     void begin_pass(Assembler&, int pass);
@@ -57,8 +59,9 @@ class StatementLayer final : public StatementSink {
     void set(const Statement& st);
     void sfr(const Statement& st, bool pair);
     void dbit(const Statement& st);
-    void publics(const Statement& st);
-    void externs(const Statement& st, bool bits);
+    void publics(std::span<Symbol* const> names);
+    void externs(std::span<Symbol* const> names, bool bits);
+    void declarations(std::span<Symbol* const> names);
     void module_name(Lexer& lexer);
     void define_number(Symbol& s, uint16_t value, uint16_t segment, uint16_t attributes);
     // $DGS, $DGL, $TOL_INF; true when the line was consumed.

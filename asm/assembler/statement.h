@@ -5,6 +5,7 @@
 #include "asm/assembler/tokens.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,24 @@ class StatementSink {
     virtual bool branch(const Keyword& keyword, Symbol& target, Lexer& lexer) {
         (void)keyword, (void)target, (void)lexer;
         return false;
+    }
+    // A DB (width 1) or DW (width 2) line whose items are the constants `values`, its text
+    // passed over: true when done without its statement; false, with nothing done, when it
+    // needs its statement (a message to give, as a rule).
+    virtual bool constant_data(int width, const uint16_t* values, size_t count, Lexer& lexer) {
+        (void)width, (void)values, (void)count, (void)lexer;
+        return false;
+    }
+    // A PUBLIC, EXTRN or EXTBIT line (its token) of these names, its text passed over and
+    // its names noted as a parse notes them: the statement's operation on them.
+    virtual void name_list(uint16_t token, std::span<Symbol* const> names, Lexer& lexer) {
+        Statement st;
+        st.kind = token == tok::kPublic  ? StmtKind::Public
+                  : token == tok::kExtrn ? StmtKind::Extrn
+                                         : StmtKind::Extbit;
+        st.token = token;
+        st.names.assign(names.begin(), names.end());
+        statement(st, lexer);
     }
 };
 

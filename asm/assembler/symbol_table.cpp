@@ -9,14 +9,8 @@
 
 namespace q3v::asm_ {
 
-namespace {
-
-constexpr size_t kSymbolsPerChunk = 512;
-
-} // namespace
-
 SymbolTable::SymbolTable(MemoryPool& pool, StringPool& strings, Diagnostics& diag)
-    : pool_(pool), strings_(strings), diag_(diag), buckets_(kInitialBuckets, nullptr) {}
+    : pool_(pool), strings_(strings), diag_(diag), slots_(kInitialSlots) {}
 
 SymbolTable::~SymbolTable() = default;
 
@@ -26,18 +20,16 @@ void SymbolTable::set_rules(bool fold_case, bool long_names) {
 }
 
 void SymbolTable::grow() {
-    std::vector<Symbol*> bigger(buckets_.size() * 2, nullptr);
+    std::vector<Slot> bigger(slots_.size() * 2);
     const size_t mask = bigger.size() - 1;
-    // Walking the creation list keeps each chain in insertion order.
-    for (Symbol* s = first_; s; s = s->next_created) {
-        s->next_in_bucket = nullptr;
-        Symbol*& head = bigger[s->hash & mask];
-        Symbol** link = &head;
-        while (*link)
-            link = &(*link)->next_in_bucket;
-        *link = s;
+    for (const Slot& old : slots_) {
+        if (!old.sequence) continue;
+        size_t i = old.hash & mask;
+        while (bigger[i].sequence)
+            i = (i + 1) & mask;
+        bigger[i] = old;
     }
-    buckets_.swap(bigger);
+    slots_.swap(bigger);
 }
 
 std::string_view SymbolTable::key_of(std::string_view name, char (&buf)[kLongName]) const {
@@ -83,8 +75,12 @@ Symbol* SymbolTable::find(std::string_view name) const {
 }
 
 Symbol* SymbolTable::find_key(std::string_view key, uint32_t h) const {
-    for (Symbol* s = buckets_[h & (buckets_.size() - 1)]; s; s = s->next_in_bucket)
-        if (same_name(*s, key, h)) return s;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask; slots_[i].sequence; i = (i + 1) & mask)
+        if (slots_[i].hash == h) {
+            Symbol* s = by_sequence(slots_[i].sequence);
+            if (same_name(*s, key, h)) return s;
+        }
     return nullptr;
 }
 
@@ -100,21 +96,23 @@ Symbol* SymbolTable::find_macro(std::string_view name) const {
 }
 
 std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unindexed, uint32_t h) {
-    if (count_ >= buckets_.size()) grow();
-    size_t b = h & (buckets_.size() - 1);
-    Symbol* tail = nullptr;
-    for (Symbol* s = buckets_[b]; s; s = s->next_in_bucket) {
-        if (same_name(*s, key, h)) {
-            note_use(*s);
-            return {s, true};
+    if (4 * (size_t{count_} + 1) > 3 * slots_.size()) grow();
+    const size_t mask = slots_.size() - 1;
+    size_t i = h & mask;
+    for (; slots_[i].sequence; i = (i + 1) & mask)
+        if (slots_[i].hash == h) {
+            Symbol* s = by_sequence(slots_[i].sequence);
+            if (same_name(*s, key, h)) {
+                note_use(*s);
+                return {s, true};
+            }
         }
-        tail = s;
-    }
     if (chunk_left_ == 0) {
         // Each symbol is value-initialized as it is taken: no zero-fill of the chunk.
         chunk_ = static_cast<Symbol*>(
             pool_.permanent_allocate(sizeof(Symbol) * kSymbolsPerChunk, false));
         chunk_left_ = kSymbolsPerChunk;
+        chunks_.push_back(chunk_);
     }
     Symbol* s = new (chunk_++) Symbol{};
     --chunk_left_;
@@ -130,7 +128,7 @@ std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unind
     if (compiler_debug_ && key.size() >= 4 &&
         (key.substr(0, 4) == "??ee" || key.substr(0, 4) == "??EE"))
         s->flags = 3;
-    (tail ? tail->next_in_bucket : buckets_[b]) = s;
+    slots_[i] = {h, s->sequence};
     (last_ ? last_->next_created : first_) = s;
     last_ = s;
     return {s, false};

@@ -64,8 +64,8 @@ struct Symbol {
     uint32_t sequence;
     uint32_t hash; // name_hash of the key
     Symbol* next_created;
-    Symbol* next_in_bucket;
     void* extra; // kind-specific record (macro record, segment record) of the users
+    uint64_t spare;
 
     uint8_t kind() const { return attribute & kKindMask; }
     bool is_external() const { return attribute & kAttrExternal; }
@@ -76,7 +76,7 @@ static_assert(sizeof(Symbol) == 64, "a symbol fills one cache line");
 
 class SymbolTable {
   public:
-    static constexpr size_t kInitialBuckets = 4096; // a power of two; doubles when full
+    static constexpr size_t kInitialSlots = 4096; // a power of two; doubles at 3/4 full
     static constexpr size_t kLongName = 256;
     static constexpr size_t kShortName = 8;
 
@@ -159,6 +159,19 @@ class SymbolTable {
     std::pair<Symbol*, bool> enter_key(std::string_view key, bool unindexed, uint32_t h);
     void grow();
     bool same_name(const Symbol& s, std::string_view key, uint32_t h) const;
+    // The symbol of a creation number (counted from 1).
+    Symbol* by_sequence(uint32_t n) const {
+        return chunks_[(n - 1) / kSymbolsPerChunk] + (n - 1) % kSymbolsPerChunk;
+    }
+
+    // Open addressing, linear probing: a slot holds a symbol's hash and creation number (0:
+    // empty), so that a probe compares hashes without reading the symbols (in a large table
+    // a cache miss each); only a hash that matches reads its symbol.
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t sequence = 0;
+    };
+    static constexpr size_t kSymbolsPerChunk = 512;
 
     MemoryPool& pool_;
     StringPool& strings_;
@@ -167,7 +180,8 @@ class SymbolTable {
     bool long_ = true;
     bool compiler_debug_ = false;
     int pass_ = 0;
-    std::vector<Symbol*> buckets_;
+    std::vector<Slot> slots_;
+    std::vector<Symbol*> chunks_;
     Symbol* first_ = nullptr;
     Symbol* last_ = nullptr;
     uint32_t count_ = 0;

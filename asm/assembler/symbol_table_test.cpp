@@ -10,10 +10,12 @@ TEST(SymbolTable, ManySimilarNamesStayDistinctAcrossGrowth) {
     std::vector<Symbol*> made;
     for (int i = 0; i < 20000; ++i)
         made.push_back(c.symbols.find_or_enter("LABEL" + std::to_string(i)).first);
-    for (int i = 0; i < 20000; i += 997) {
+    for (int i = 0; i < 20000; ++i) {
         auto [s, existed] = c.symbols.find_or_enter("label" + std::to_string(i));
-        EXPECT_TRUE(existed);
-        EXPECT_EQ(s, made[size_t(i)]);
+        ASSERT_TRUE(existed) << i;
+        ASSERT_EQ(s, made[size_t(i)]) << i;
+        // Names never entered are not found, whatever their probe sequence meets.
+        ASSERT_EQ(c.symbols.find("LABEL" + std::to_string(i) + "X"), nullptr) << i;
     }
     // Creation order is kept whatever the table did meanwhile.
     EXPECT_EQ(c.symbols.first(), made.front());

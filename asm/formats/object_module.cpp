@@ -665,7 +665,8 @@ bool has_nul(std::string_view s) {
     return s.find('\0') != std::string_view::npos;
 }
 
-ObjectError check_model(const ObjectModule& m) {
+ObjectError check_model(const ObjectModule& m, std::span<const PlainSymbol> more) {
+    const size_t symbol_count = m.symbols.size() + more.size();
     if (m.sections.size() > 0xFFFF)
         return fail(ObjectFault::CountOverflow, std::to_string(m.sections.size()) + " sections");
     for (size_t i = 0; i < m.sections.size(); ++i) {
@@ -685,12 +686,13 @@ ObjectError check_model(const ObjectModule& m) {
             return fail(ObjectFault::BadLineWindow, what);
         for (const auto& x : s.relocations)
             if (x.symbol != kNoSymbol &&
-                (x.symbol >= m.symbols.size() || m.symbols[x.symbol].is_aux))
+                (x.symbol >= symbol_count ||
+                 (x.symbol < m.symbols.size() && m.symbols[x.symbol].is_aux)))
                 return fail(ObjectFault::BadSymbolIndex,
                             what + ": symbol " + std::to_string(x.symbol));
     }
-    if (m.symbols.size() > 0xFFFFFFFFull / kSymbolEntrySize)
-        return fail(ObjectFault::CountOverflow, std::to_string(m.symbols.size()) + " symbols");
+    if (symbol_count > 0xFFFFFFFFull / kSymbolEntrySize)
+        return fail(ObjectFault::CountOverflow, std::to_string(symbol_count) + " symbols");
     for (size_t i = 0; i < m.symbols.size();) {
         const SymbolEntry& s = m.symbols[i];
         auto what = [&] { return "symbol " + std::to_string(i); };
@@ -709,6 +711,14 @@ ObjectError check_model(const ObjectModule& m) {
                 return fail(ObjectFault::BadName, "symbol " + std::to_string(i) + " file name");
         }
     }
+    for (size_t i = 0; i < more.size(); ++i) {
+        const PlainSymbol& s = more[i];
+        auto what = [&] { return "symbol " + std::to_string(m.symbols.size() + i); };
+        if (has_nul(s.name)) return fail(ObjectFault::BadName, what());
+        if (s.section > int16_t(std::min<size_t>(m.sections.size(), 0x7FFF)) ||
+            s.section < kSectionDebug)
+            return fail(ObjectFault::BadSectionNumber, what() + " \"" + std::string(s.name) + "\"");
+    }
     return {};
 }
 
@@ -720,7 +730,57 @@ uint64_t round4(uint64_t v) {
 
 ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
                          const ObjectWriteOptions& options) {
-    if (auto e = check_model(m)) return e;
+    return write_object(m, {}, out, options);
+}
+
+namespace {
+
+// The bytes waiting in the writer go to the sink once there are this many (or at the end);
+// without a sink the file stays whole in the writer.
+constexpr size_t kSinkPiece = 64 * 1024;
+
+class Spill {
+  public:
+    Spill(ByteWriter& w, ObjectSink sink, void* ctx) : w_(w), sink_(sink), ctx_(ctx) {}
+    // Between records: inline, one compare.
+    void operator()() {
+        if (sink_ && w_.size() >= kSinkPiece) all();
+    }
+    void all() {
+        if (!sink_ || w_.size() == 0) return;
+        sink_(ctx_, w_.written());
+        w_.clear();
+    }
+
+  private:
+    ByteWriter& w_;
+    ObjectSink sink_;
+    void* ctx_;
+};
+
+ObjectError write_object_to(const ObjectModule& m, std::span<const PlainSymbol> more,
+                            std::vector<uint8_t>* out, ObjectSink sink, void* ctx,
+                            const ObjectWriteOptions& options);
+
+} // namespace
+
+ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> more,
+                         std::vector<uint8_t>& out, const ObjectWriteOptions& options) {
+    return write_object_to(m, more, &out, nullptr, nullptr, options);
+}
+
+ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> more, ObjectSink sink,
+                         void* ctx, const ObjectWriteOptions& options) {
+    return write_object_to(m, more, nullptr, sink, ctx, options);
+}
+
+namespace {
+
+ObjectError write_object_to(const ObjectModule& m, std::span<const PlainSymbol> more,
+                            std::vector<uint8_t>* out, ObjectSink sink, void* ctx,
+                            const ObjectWriteOptions& options) {
+    if (auto e = check_model(m, more)) return e;
+    const size_t symbol_count = m.symbols.size() + more.size();
     const size_t n = m.sections.size();
     const bool linked = m.linked();
 
@@ -737,7 +797,7 @@ ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
     uint64_t reloc_start = raw_start + raw_total;
     uint64_t line_start = reloc_start + kRelocationSize * total_relocs;
     uint64_t sym_start = line_start + kLineRecordSize * m.lines.size();
-    uint64_t sym_end = sym_start + kSymbolEntrySize * m.symbols.size();
+    uint64_t sym_end = sym_start + kSymbolEntrySize * symbol_count;
 
     // Long names, in the order of the entries.
     StringTableBuilder strings(options.share_equal_names);
@@ -748,18 +808,26 @@ ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
         if (s.is_aux && s.has_file_name && s.file_name.size() > kAuxInlineFileName)
             name_offsets[i] = strings.add(s.file_name);
     }
-    uint64_t total = sym_end + (m.symbols.empty() ? 0 : strings.size());
+    // The plain entries' long names, in their order (a short name needs no offset).
+    std::vector<uint32_t> more_offsets;
+    for (size_t i = 0; i < more.size(); ++i)
+        if (more[i].name.size() > kSymbolInlineName) {
+            if (more_offsets.empty()) more_offsets.resize(more.size(), 0);
+            more_offsets[i] = strings.add(more[i].name);
+        }
+    uint64_t total = sym_end + (symbol_count == 0 ? 0 : strings.size());
     if (total > 0xFFFFFFFFull)
         return fail(ObjectFault::CountOverflow, "module of " + std::to_string(total) + " bytes");
 
     ByteWriter w;
-    w.reserve(size_t(total));
+    w.reserve(sink ? std::min<size_t>(size_t(total), kSinkPiece + 4096) : size_t(total));
+    Spill spill(w, sink, ctx);
     FileHeader fh;
     fh.magic = kObjectMagic;
     fh.section_count = uint16_t(n);
     fh.time_stamp = m.time_stamp;
-    fh.symbol_table_offset = m.symbols.empty() ? 0 : uint32_t(sym_start);
-    fh.symbol_count = uint32_t(m.symbols.size());
+    fh.symbol_table_offset = symbol_count == 0 ? 0 : uint32_t(sym_start);
+    fh.symbol_count = uint32_t(symbol_count);
     fh.optional_header_size = uint16_t(opt);
     fh.flags = m.flags;
     encode_file_header(w, fh);
@@ -794,17 +862,24 @@ ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
         reloc_pos += kRelocationSize * s.relocations.size();
     }
     for (const auto& s : m.sections)
-        for (const auto& b : s.blocks)
+        for (const auto& b : s.blocks) {
             encode_block(w, b);
+            spill();
+        }
     for (const auto& s : m.sections) {
         w.bytes(s.data);
         w.zeros(size_t(round4(s.data.size()) - s.data.size()));
+        spill();
     }
     for (const auto& s : m.sections)
-        for (const auto& x : s.relocations)
+        for (const auto& x : s.relocations) {
             encode_relocation(w, x);
-    for (const auto& l : m.lines)
+            spill();
+        }
+    for (const auto& l : m.lines) {
         encode_line(w, l);
+        spill();
+    }
 
     for (size_t i = 0; i < m.symbols.size(); ++i) {
         const SymbolEntry& s = m.symbols[i];
@@ -821,6 +896,7 @@ ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
                 }
             }
             w.bytes(b);
+            spill();
             continue;
         }
         if (s.name.size() > kSymbolInlineName) {
@@ -831,11 +907,26 @@ ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
         }
         encode_symbol_fields(w, s.value, s.section, s.type, s.storage_class, s.aux_count,
                              s.attribute);
+        spill();
     }
-    if (!m.symbols.empty()) w.bytes(strings.finish());
-    out = std::move(w.data());
+    for (size_t i = 0; i < more.size(); ++i) {
+        const PlainSymbol& s = more[i];
+        if (s.name.size() > kSymbolInlineName) {
+            w.u32(0);
+            w.u32(more_offsets[i]);
+        } else {
+            w.fixed_text(s.name, kSymbolInlineName);
+        }
+        encode_symbol_fields(w, s.value, s.section, s.type, s.storage_class, 0, 0);
+        spill();
+    }
+    if (symbol_count) w.bytes(strings.finish());
+    if (out) *out = std::move(w.data());
+    spill.all();
     return {};
 }
+
+} // namespace
 
 uint64_t line_records_offset(const ObjectModule& m) {
     uint64_t n = m.sections.size();

@@ -405,6 +405,28 @@ struct ObjectWriteOptions {
 ObjectError write_object(const ObjectModule& m, std::vector<uint8_t>& out,
                          const ObjectWriteOptions& options = {});
 
+// A symbol entry without auxiliary entries whose name its caller holds (an assembler's
+// symbol table): a fraction of a SymbolEntry's size, and no copy of the name.
+struct PlainSymbol {
+    std::string_view name;
+    uint32_t value = 0;
+    int16_t section = 0;
+    uint16_t type = 0;
+    uint8_t storage_class = 0;
+};
+
+// As above, the symbol table being m.symbols followed by `more` (indexes go on from
+// m.symbols.size()).
+ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> more,
+                         std::vector<uint8_t>& out, const ObjectWriteOptions& options = {});
+
+// As above, the file handed to `sink` in consecutive pieces of some dozen kilobytes as it is
+// made, instead of whole in memory. The model is checked before the first piece: on a fault
+// the sink is never called.
+using ObjectSink = void (*)(void* ctx, std::span<const uint8_t> piece);
+ObjectError write_object(const ObjectModule& m, std::span<const PlainSymbol> more, ObjectSink sink,
+                         void* ctx, const ObjectWriteOptions& options = {});
+
 // File-entry and string helpers.
 
 // Names of the public symbols (classes 32 and 38) in symbol-table order, auxiliary entries

@@ -161,6 +161,103 @@ TEST(ObjectModule, SharedLongNamesAreStoredOnce) {
     EXPECT_EQ(a, b);
 }
 
+// Entries without auxiliary entries given as plain entries after the module's own write the
+// same file as the whole table in the module: long names (one equal to a name of the module's
+// own entries, shared or not), relocations that refer to a plain entry.
+TEST(ObjectModule, PlainEntriesWriteAsTheirSymbolEntries) {
+    for (bool share : {true, false}) {
+        ObjectModule whole = sample_object("same_name_as_symbol", "same_name_as_symbol");
+        whole.symbols.push_back(SymbolEntry::symbol("a_name_longer_than_8", 3, 1, 0x20C, 2));
+        whole.sections[0].relocations[1].symbol = 10;
+        std::vector<uint8_t> expected;
+        ASSERT_FALSE(write_object(whole, expected, ObjectWriteOptions{share}));
+        for (size_t split : {size_t{5}, size_t{8}, whole.symbols.size()}) {
+            ObjectModule head = whole;
+            head.symbols.resize(split);
+            std::vector<PlainSymbol> tail;
+            for (size_t i = split; i < whole.symbols.size(); ++i) {
+                const SymbolEntry& e = whole.symbols[i];
+                tail.push_back({e.name, e.value, e.section, e.type, e.storage_class});
+            }
+            std::vector<uint8_t> out;
+            ASSERT_FALSE(write_object(head, tail, out, ObjectWriteOptions{share}));
+            EXPECT_EQ(out, expected) << "share " << share << ", split at " << split;
+        }
+    }
+}
+
+TEST(ObjectModule, WriterChecksPlainEntries) {
+    struct Case {
+        const char* what;
+        PlainSymbol entry;
+        uint32_t relocation_symbol;
+        ObjectFault fault;
+    };
+    const Case cases[] = {
+        {"section number", {"LATE", 0, 4, 0, kClassLocalLabel}, 6, ObjectFault::BadSectionNumber},
+        {"NUL in name", {std::string_view("a\0b", 3), 0, 1, 0, 2}, 6, ObjectFault::BadName},
+        {"relocation past the plain entries",
+         {"LATE", 0, 1, 0, 2},
+         11,
+         ObjectFault::BadSymbolIndex},
+        {"relocation to a plain entry", {"LATE", 0, 1, 0, 2}, 10, ObjectFault::None},
+    };
+    for (const auto& c : cases) {
+        ObjectModule m = sample_object();
+        m.sections[0].relocations[0].symbol = c.relocation_symbol;
+        std::vector<uint8_t> out{1, 2, 3};
+        EXPECT_EQ(write_object(m, std::span(&c.entry, 1), out).fault, c.fault) << c.what;
+        if (c.fault != ObjectFault::None) {
+            EXPECT_EQ(out, (std::vector<uint8_t>{1, 2, 3})) << c.what;
+        }
+    }
+}
+
+// A file handed out in pieces is the file written whole: a module of several pieces (large raw
+// data, many relocations, line records and entries, plain ones among them), and one that fits
+// a piece. A module the writer refuses gives the sink nothing.
+TEST(ObjectModule, SinkGetsTheFileInPieces) {
+    struct Pieces {
+        std::vector<uint8_t> bytes;
+        size_t calls = 0;
+    };
+    auto sink = [](void* ctx, std::span<const uint8_t> piece) {
+        auto& p = *static_cast<Pieces*>(ctx);
+        p.bytes.insert(p.bytes.end(), piece.begin(), piece.end());
+        ++p.calls;
+    };
+    ObjectModule big = sample_object();
+    Section& code = big.sections[0];
+    code.data.resize(100000, 0x5A);
+    code.blocks = {{0, 0, 100000}};
+    code.memory_size = 100000;
+    for (uint32_t i = 0; i < 20000; ++i)
+        code.relocations.push_back({reloc_type(kRelocWord, 1), i * 4, 6, 0});
+    for (uint16_t i = 0; i < 10000; ++i)
+        big.lines.push_back({i, uint16_t(i + 1), kLineMainSource});
+    code.line_count = uint32_t(big.lines.size());
+    std::vector<PlainSymbol> plain;
+    std::vector<std::string> names;
+    for (int i = 0; i < 5000; ++i)
+        names.push_back((i % 2 ? "long_plain_name_" : "P") + std::to_string(i));
+    for (const std::string& n : names)
+        plain.push_back({n, 1, 1, 0, kClassLocalLabel});
+    const ObjectModule small = sample_object();
+    for (const ObjectModule* m : {static_cast<const ObjectModule*>(&big), &small}) {
+        std::vector<uint8_t> whole;
+        ASSERT_FALSE(write_object(*m, plain, whole));
+        Pieces got;
+        ASSERT_FALSE(write_object(*m, plain, sink, &got));
+        EXPECT_EQ(got.bytes, whole);
+        EXPECT_EQ(got.calls > 1, whole.size() > 2 * 64 * 1024) << got.calls;
+    }
+    ObjectModule bad = sample_object();
+    bad.symbols[6].section = 4;
+    Pieces none;
+    EXPECT_EQ(write_object(bad, plain, sink, &none).fault, ObjectFault::BadSectionNumber);
+    EXPECT_EQ(none.calls, 0u);
+}
+
 // The old form: magic 0x1178, no 60-byte block, placement entries at 28.
 TEST(ObjectModule, ReadsOldForm) {
     platform::ByteWriter w;
