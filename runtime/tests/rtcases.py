@@ -335,9 +335,9 @@ def routines():
             (132, "hlllab", "HL", load_long("ab"), "[HL]", "AX (low), BC (high)", "AX, BC"),
             (133, "hlll03", "HL", load_long("03"), "[HL]", "_@RTARG0-3", ""),
             (134, "hllla4", "HL", load_long("a4"), "[HL]", "_@RTARG4-5 (low), AX (high)", "AX"),
-            (135, "delsab", "DE", store_long("ab"), "AX (low), BC (high)", "[DE], DE + 3", "AX, BC"),
+            (135, "delsab", "DE", store_long("ab"), "AX (low), BC (high)", "[DE], DE + 3", ""),
             (136, "dels03", "DE", store_long("03"), "_@RTARG0-3", "[DE], DE + 3", ""),
-            (137, "hllsab", "HL", store_long("ab"), "AX (low), BC (high)", "[HL]", "AX, BC"),
+            (137, "hllsab", "HL", store_long("ab"), "AX (low), BC (high)", "[HL]", ""),
             (138, "hlls03", "HL", store_long("03"), "_@RTARG0-3", "[HL]", "")):
         out_names = [w for w in ("AX", "BC") if w in writes]
         R.append(Routine(num, nm, "callt", reads, writes,
