@@ -687,6 +687,16 @@ bool long_into_area(const PairPlan& p, ENode* occ, std::uint32_t old) {
     return true;
 }
 
+// Pushes the long in `old` and frees it; the claimed pairs it leaves stay held for the claim.
+void spill_long_for_claim(const PairPlan& p, std::uint32_t old) {
+    push_reg(old);
+    freereg(old);
+    std::uint32_t a, b;
+    long_pairs(old, a, b);
+    for (std::uint32_t x : {a, b})
+        if (x == p.first || x == p.second) assreg(pair_number(x), p.node, kWord);
+}
+
 // Moves the 32-bit value held in record rec away whole.
 bool move_long_away(const PairPlan& p, std::uint32_t rec) {
     RegRec& t = regtbl[rec];
@@ -698,12 +708,7 @@ bool move_long_away(const PairPlan& p, std::uint32_t rec) {
     // in AX taken for half of it) and named after it, or slid into the claimed pairs. The
     // claimed pairs it leaves stay held for the claim.
     if (!p.rt && occ != nullptr && (old == AXBC || old == BCDE) && spillable(occ) && !releasing) {
-        push_reg(old);
-        freereg(old);
-        std::uint32_t a, b;
-        long_pairs(old, a, b);
-        for (std::uint32_t x : {a, b})
-            if (x == p.first || x == p.second) assreg(pair_number(x), p.node, kWord);
+        spill_long_for_claim(p, old);
         return true;
     }
     if (!p.rt && occ != nullptr && (old == AXBC || old == BCDE) && long_into_area(p, occ, old))
@@ -715,12 +720,7 @@ bool move_long_away(const PairPlan& p, std::uint32_t rec) {
         const RegRec& o = regtbl[old == RTL0 ? 6 : 4];
         const std::uint32_t mine = pending_level(occ);
         if (mine != 0 && o.lnode != nullptr && o.lnode != occ && pending_level(o.lnode) > mine) {
-            push_reg(old);
-            freereg(old);
-            std::uint32_t a, b;
-            long_pairs(old, a, b);
-            for (std::uint32_t x : {a, b})
-                if (x == p.first || x == p.second) assreg(pair_number(x), p.node, kWord);
+            spill_long_for_claim(p, old);
             return true;
         }
     }
