@@ -260,6 +260,16 @@ void encode_symbol_fields(ByteWriter& w, uint32_t value, int16_t section, uint16
     store_u16(p + 10, attribute);
 }
 
+// The name field: a name of up to eight bytes inline, a longer one as its string-table offset.
+void encode_symbol_name(ByteWriter& w, std::string_view name, uint32_t offset) {
+    if (name.size() > kSymbolInlineName) {
+        w.u32(0);
+        w.u32(offset);
+    } else {
+        w.fixed_text(name, kSymbolInlineName);
+    }
+}
+
 } // namespace
 
 void encode_symbol(ByteWriter& w, const RawSymbol& s) {
@@ -665,6 +675,16 @@ bool has_nul(std::string_view s) {
     return s.find('\0') != std::string_view::npos;
 }
 
+// A symbol entry's name and section number, as every entry kind is checked.
+template <typename What>
+ObjectError check_symbol_head(const ObjectModule& m, std::string_view name, int16_t section,
+                              What what) {
+    if (has_nul(name)) return fail(ObjectFault::BadName, what());
+    if (section > int16_t(std::min<size_t>(m.sections.size(), 0x7FFF)) || section < kSectionDebug)
+        return fail(ObjectFault::BadSectionNumber, what() + " \"" + std::string(name) + "\"");
+    return {};
+}
+
 ObjectError check_model(const ObjectModule& m, std::span<const PlainSymbol> more) {
     const size_t symbol_count = m.symbols.size() + more.size();
     if (m.sections.size() > 0xFFFF)
@@ -697,10 +717,7 @@ ObjectError check_model(const ObjectModule& m, std::span<const PlainSymbol> more
         const SymbolEntry& s = m.symbols[i];
         auto what = [&] { return "symbol " + std::to_string(i); };
         if (s.is_aux) return fail(ObjectFault::BadAuxCount, what() + " has no owner");
-        if (has_nul(s.name)) return fail(ObjectFault::BadName, what());
-        if (s.section > int16_t(std::min<size_t>(m.sections.size(), 0x7FFF)) ||
-            s.section < kSectionDebug)
-            return fail(ObjectFault::BadSectionNumber, what() + " \"" + s.name + "\"");
+        if (auto e = check_symbol_head(m, s.name, s.section, what)) return e;
         ++i;
         for (size_t k = 0; k < s.aux_count; ++k, ++i) {
             if (i >= m.symbols.size() || !m.symbols[i].is_aux)
@@ -714,10 +731,7 @@ ObjectError check_model(const ObjectModule& m, std::span<const PlainSymbol> more
     for (size_t i = 0; i < more.size(); ++i) {
         const PlainSymbol& s = more[i];
         auto what = [&] { return "symbol " + std::to_string(m.symbols.size() + i); };
-        if (has_nul(s.name)) return fail(ObjectFault::BadName, what());
-        if (s.section > int16_t(std::min<size_t>(m.sections.size(), 0x7FFF)) ||
-            s.section < kSectionDebug)
-            return fail(ObjectFault::BadSectionNumber, what() + " \"" + std::string(s.name) + "\"");
+        if (auto e = check_symbol_head(m, s.name, s.section, what)) return e;
     }
     return {};
 }
@@ -899,24 +913,14 @@ ObjectError write_object_to(const ObjectModule& m, std::span<const PlainSymbol> 
             spill();
             continue;
         }
-        if (s.name.size() > kSymbolInlineName) {
-            w.u32(0);
-            w.u32(name_offsets[i]);
-        } else {
-            w.fixed_text(s.name, kSymbolInlineName);
-        }
+        encode_symbol_name(w, s.name, name_offsets[i]);
         encode_symbol_fields(w, s.value, s.section, s.type, s.storage_class, s.aux_count,
                              s.attribute);
         spill();
     }
     for (size_t i = 0; i < more.size(); ++i) {
         const PlainSymbol& s = more[i];
-        if (s.name.size() > kSymbolInlineName) {
-            w.u32(0);
-            w.u32(more_offsets[i]);
-        } else {
-            w.fixed_text(s.name, kSymbolInlineName);
-        }
+        encode_symbol_name(w, s.name, more_offsets.empty() ? 0 : more_offsets[i]);
         encode_symbol_fields(w, s.value, s.section, s.type, s.storage_class, 0, 0);
         spill();
     }
