@@ -1,11 +1,11 @@
 // raq3v0: the relocatable assembler.
 #include "asm/assembler/assembler.h"
 #include "asm/assembler/options.h"
+#include "platform/heap.h"
 #include "platform/signals.h"
 
 #include <cstdio>
 #include <iostream>
-#include <malloc.h>
 
 namespace {
 bool on_fault(int) {
@@ -17,10 +17,9 @@ bool on_fault(int) {
 
 int main(int argc, char** argv) {
     // A run lives a fraction of a second and frees its large buffers between the passes:
-    // they stay in the heap for the later ones, instead of being given back and faulted in
-    // again page by page.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // they stay in the heap for the later ones, and the first 30 MB (a source of a few
+    // hundred thousand lines) sit in large pages instead of being faulted in page by page.
+    q3v::platform::tune_heap_for_short_run(std::size_t(30) << 20);
     std::printf("\n%s%s\n   %s\n\n", "Q3V/0 Series Assembler W3.80  ", "[13 May 2006]",
                 "Relocatable assembler for the Q3V/0 microcontroller family");
     std::fflush(stdout);
