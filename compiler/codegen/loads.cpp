@@ -429,6 +429,9 @@ void cg_lregload(std::uint32_t code, ENode* node) {
         }
         move_pair(code, from);
         freereg(from);
+        // The exchanges leave the word of the long's new outer pair in the outer pair it
+        // left: a value held there (an operand waiting beside the long) is found there now.
+        swap_records(code == AXBC ? AX : DE, code == AXBC ? DE : AX);
     } else if (is_icon(s) || s == kOpFloat) {
         std::uint32_t lo = 0, hi = 0;
         constant_words(node, lo, hi);

@@ -88,11 +88,7 @@ void move_pair(std::uint32_t dst, std::uint32_t src) {
     }
 }
 
-void xch_reg(std::uint32_t a, std::uint32_t b) {
-    if (a > HL || b > HL) {
-        reg::check("xch_reg: Unknown register");
-        return;
-    }
+void swap_records(std::uint32_t a, std::uint32_t b) {
     std::swap(regtbl[a], regtbl[b]);
     for (std::uint32_t r : {a, b}) {
         RegRec& t = regtbl[r];
@@ -103,6 +99,14 @@ void xch_reg(std::uint32_t a, std::uint32_t b) {
             t.lnode->reg() = r;
         }
     }
+}
+
+void xch_reg(std::uint32_t a, std::uint32_t b) {
+    if (a > HL || b > HL) {
+        reg::check("xch_reg: Unknown register");
+        return;
+    }
+    swap_records(a, b);
     if (a == AX) {
         cemit4(kXchw, 29, AX, b);
     } else if (b == AX) {

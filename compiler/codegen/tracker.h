@@ -49,6 +49,9 @@ void move_pair(std::uint32_t dst, std::uint32_t src);
 // A long in AX:BC or BC:DE, its words in order, stored into the argument area RTL0 or RTL1.
 void store_long_in_area(std::uint32_t area, std::uint32_t from);
 void xch_reg(std::uint32_t a, std::uint32_t b);
+// The records of pairs a and b (up to HL) change places, their nodes naming the new pairs;
+// no code: for values that code already moved.
+void swap_records(std::uint32_t a, std::uint32_t b);
 // The word of node n in AX takes DE from a long in BC:DE that must stay in registers: one
 // exchange, the long then in AX:BC with its words the other way round. False when the
 // registers are not so, or the long can be spilled as usual.

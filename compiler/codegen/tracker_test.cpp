@@ -411,6 +411,42 @@ TEST_F(Tracker, Exchanges) {
                                 "xchw/29(AX, BC) 0x0000000F", "xchw/29(AX, DE) 0x0000000F"}));
 }
 
+// A register long moved into the other long register by the two exchanges carries the word
+// of the pair it takes into the pair it leaves: a word or bytes waiting there are found in
+// that pair afterwards, and the long holds its new pairs.
+TEST_F(Tracker, LongMoveCarriesTheOuterWord) {
+    regreset();
+    hl_regreset();
+    m = reg_node(BCDE);
+    n = reg_node(AX);
+    assreg(BCDE, &m, kHalf);
+    assreg(AX, &n, kWord);
+    cg_lregload(AXBC, &m);
+    EXPECT_EQ(m.reg(), AXBC);
+    EXPECT_EQ(n.reg(), DE);
+    EXPECT_EQ(regtbl[DE].lnode, &n);
+    EXPECT_EQ(regtbl[DE].ltype, kWord);
+    EXPECT_EQ(regtbl[AX].lnode, &m);
+    EXPECT_EQ(regtbl[BC].lnode, &m);
+
+    // The other way, two bytes split in DE land in A and X.
+    regreset();
+    hl_regreset();
+    m = reg_node(AXBC);
+    n = reg_node(E);
+    k = reg_node(D);
+    assreg(AXBC, &m, kHalf);
+    assreg(E, &n, kByte);
+    assreg(D, &k, kByte);
+    cg_lregload(BCDE, &m);
+    EXPECT_EQ(m.reg(), BCDE);
+    EXPECT_EQ(n.reg(), X);
+    EXPECT_EQ(k.reg(), A);
+    EXPECT_EQ(isreg(X), kBusy);
+    EXPECT_EQ(isreg(A), kBusy);
+    EXPECT_EQ(regtbl[DE].lnode, &m);
+}
+
 // Claims with no pair free: HL is the frame pointer, BC holds a byte an outer operator waits
 // for beside another, DE a pointer.
 TEST_F(Tracker, WordClaimWithNoPairFree) {
