@@ -153,6 +153,8 @@ std::uint32_t alloc_long(ENode* node) {
     return BCDE;
 }
 
+void spill_for_word(std::uint32_t i);
+
 std::uint32_t alloc_byte(ENode* node) {
     const std::uint32_t lim = limit();
     for (bool high : {false, true})
@@ -174,7 +176,7 @@ std::uint32_t alloc_byte(ENode* node) {
     for (std::uint32_t i = 0; i <= lim; ++i) {
         RegRec& t = regtbl[i];
         if (t.pstat == kBusy && t.lnode && spillable(t.lnode)) {
-            push_reg(i);
+            spill_for_word(i);
             split_clear(t);
             return claim(byte_number(i, false), node, kByte);
         }
@@ -217,7 +219,7 @@ std::uint32_t alloc_address(ENode* node, std::uint32_t type) {
     }
     for (std::uint32_t i = lim + 1; i-- > 0;)
         if (pair_spillable(regtbl[i])) {
-            push_reg(i);
+            spill_for_word(i);
             return claim(i, node, type);
         }
     return spill_high_byte_pair(node, type, lim);
@@ -225,9 +227,9 @@ std::uint32_t alloc_address(ENode* node, std::uint32_t type) {
 
 std::uint32_t long_holding(std::uint32_t rec);
 
-// A pair spilled for a word. Half of a long goes with its other half: pushed alone, the half
-// left behind still named the long, whose later spill pushed the pair's new value as the
-// long's low word.
+// A pair spilled for a word, an address or a byte. Half of a long goes with its other half: pushed
+// alone, the half left behind still named the long, whose later spill pushed the pair's new
+// value as the long's low word.
 void spill_for_word(std::uint32_t i) {
     const RegRec& t = regtbl[i];
     if (t.pstat != kBusy || t.ltype != kHalf) {

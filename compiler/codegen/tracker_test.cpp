@@ -447,6 +447,21 @@ TEST_F(Tracker, LongMoveCarriesTheOuterWord) {
     EXPECT_EQ(regtbl[DE].lnode, &m);
 }
 
+// A byte claimed with no pair free takes a pair holding half of a long by spilling the whole
+// long: the other half pushed with it, the long no longer names registers.
+TEST_F(Tracker, ByteClaimSpillsAWholeLong) {
+    regreset();
+    m = reg_node(AXBC);
+    assreg(AXBC, &m, kHalf);
+    assreg(DE, &n, kWord);
+    EXPECT_EQ(getreg(&k, kByte), X);
+    EXPECT_EQ(rstop, 1u);
+    EXPECT_EQ(spill_entry(0).reg, std::uint32_t{AXBC});
+    EXPECT_EQ(isreg(BC), kFree);
+    EXPECT_EQ(regtbl[AX].lnode, &k);
+    EXPECT_EQ(regtbl[DE].lnode, &n);
+}
+
 // Claims with no pair free: HL is the frame pointer, BC holds a byte an outer operator waits
 // for beside another, DE a pointer.
 TEST_F(Tracker, WordClaimWithNoPairFree) {
