@@ -8,6 +8,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/const_fold.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/codegen/update.h"
@@ -46,8 +47,8 @@ struct Ctx {
     std::uint32_t kind = 0;
     bool con = false, bitlike = false, regvar = false;
     std::uint32_t c = 0, ones = 0;
-    // The constant as its own type holds it (held_value): a quotient or remainder by it is
-    // one by the whole value (uc %= -255 divides by -255, not by its low byte 1).
+    // The constant as its own type holds it: a quotient or remainder by it is one by the
+    // whole value (uc %= -255 divides by -255, not by its low byte 1).
     std::uint32_t own = 0;
     Field f;
     const ENode* dnode = nullptr;
@@ -61,15 +62,6 @@ std::uint32_t all_ones(std::uint32_t kind) {
     if (kind == kTyLong || kind == kTyUlong) return 0xFFFFFFFF;
     if (kind == kTyBit) return 1;
     return 0xFFFF;
-}
-
-// A constant source as its type holds it, then widened as C converts it: a byte or word
-// constant's upper bits are not part of its value (a narrowing cast leaves the unsigned char
-// 255 as FFFFFFFFH), so an unsigned one is zero-extended, a signed one sign-extended.
-std::uint32_t held_value(ENode* src) {
-    const std::uint32_t k = type_kind(n_type(src)), ones = all_ones(k), v = n_sym(src) & ones;
-    const bool negative = is_signed_kind(k) && ones != 0xFFFFFFFF && (v & ~(ones >> 1)) != 0;
-    return negative ? v | ~ones : v;
 }
 
 bool shift(std::uint32_t op) {
@@ -207,7 +199,9 @@ Ctx context(std::uint32_t op, ENode* dst, ENode* src) {
     if (x.dst == Dst::Field) x.f = field_raw(n_type(dst));
     x.con = is_icon(src->w[0]);
     x.ones = x.dst == Dst::Field ? x.f.mask : all_ones(x.kind);
-    x.own = x.con ? held_value(src) : 0;
+    // A byte or word constant's upper bits are not part of its value (a narrowing cast leaves
+    // the unsigned char 255 as FFFFFFFFH): read as its type holds it, then widened as C does.
+    x.own = x.con ? fit_to_kind(n_sym(src), type_kind(n_type(src))) : 0;
     x.c = x.own & (x.dst == Dst::Other ? x.ones : 0xFFFFFFFF);
     x.bitlike = bit_source(src);
     x.regvar = dst->w[0] == kRegVarOp;
