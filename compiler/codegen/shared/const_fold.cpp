@@ -1,5 +1,7 @@
 #include "compiler/codegen/shared/const_fold.h"
 
+#include "compiler/codegen/shared/operand_types.h"
+
 namespace q3v::cg {
 
 std::uint32_t sext(std::uint32_t v, int bits) {
@@ -15,6 +17,13 @@ std::uint32_t sar32(std::uint32_t v, std::uint32_t n) {
 std::uint32_t wrap_to(std::uint32_t v, int bits, bool sign) {
     if (bits >= 32) return v;
     return sign ? sext(v, bits) : v & ((1u << bits) - 1);
+}
+
+std::uint32_t fit_to_kind(std::uint32_t v, std::uint32_t kind) {
+    const int bits = kind == core::kTyChar || kind == core::kTyUchar   ? 8
+                     : kind == core::kTyLong || kind == core::kTyUlong ? 32
+                                                                       : 16;
+    return wrap_to(v, bits, is_signed_kind(kind));
 }
 
 bool fold_divide(bool rem, std::uint32_t a, std::uint32_t b, int bits, bool sign,

@@ -12,6 +12,10 @@ std::uint32_t sext(std::uint32_t v, int bits);
 std::uint32_t sar32(std::uint32_t v, std::uint32_t n);
 // The value cut to `bits` (below 32), sign-extended when `sign`.
 std::uint32_t wrap_to(std::uint32_t v, int bits, bool sign);
+// The value as a constant of the type kind holds it: cut to a byte or word kind's width,
+// sign-extended when the kind is signed; a long's as it is. Consumers read constants this
+// way, so a fold that makes one leaves it so (an unsigned word's all-ones is 0000FFFFH).
+std::uint32_t fit_to_kind(std::uint32_t v, std::uint32_t kind);
 // a / b (or a % b with `rem`) of the values read as `bits` wide (up to 32), signed or not:
 // truncating, the remainder with the dividend's sign. False for a divisor of 0, which is left
 // to the run time.
