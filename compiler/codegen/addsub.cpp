@@ -8,6 +8,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/const_fold.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/codegen/update.h"
@@ -39,22 +40,9 @@ bool is_const(const ENode* n) {
     return is_icon(n->w[0]);
 }
 
-// A constant of the kind: unsigned kinds wrap to their width, signed ones sign-extend from
-// it (all on 32-bit unsigned values).
-std::uint32_t fit(std::uint32_t v, std::uint32_t kind) {
-    const std::uint32_t size = kind == kTyChar || kind == kTyUchar   ? 1
-                               : kind == kTyLong || kind == kTyUlong ? 4
-                                                                     : 2;
-    if (size == 4) return v;
-    const std::uint32_t bits = 8 * size, mask = (1u << bits) - 1;
-    v &= mask;
-    if (is_signed_kind(kind) && (v >> (bits - 1))) v |= ~mask;
-    return v;
-}
-
 void fold(ENode* left, ENode* right, bool add) {
     const std::uint32_t v = add ? left->w[6] + right->w[6] : left->w[6] - right->w[6];
-    left->w[6] = fit(v, kind_of(left));
+    left->w[6] = fit_to_kind(v, kind_of(left));
     freenode(right);
 }
 
@@ -1008,8 +996,9 @@ void cg_psub(ENode* p, ENode* i) {
         cg_isub(p, i);
         if (size <= 1) return;
         if (is_const(p)) {
-            const auto d = static_cast<std::int32_t>(fit(p->w[6], kTyInt));
-            p->w[6] = fit(static_cast<std::uint32_t>(d / static_cast<std::int32_t>(size)), kTyInt);
+            const auto d = static_cast<std::int32_t>(fit_to_kind(p->w[6], kTyInt));
+            p->w[6] = fit_to_kind(static_cast<std::uint32_t>(d / static_cast<std::int32_t>(size)),
+                                  kTyInt);
             return;
         }
         load_ax(p);

@@ -545,8 +545,9 @@ void cg_iucalu(std::uint32_t opcode, ENode* inode, ENode* ucnode) {
         return;
     }
     if (other_pair && o != op::kAnd) {
-        const std::uint32_t rp = n_reg(inode);
+        // The byte is loaded first: reaching it through DE may move the int to another pair.
         load_a(ucnode);
+        const std::uint32_t rp = n_reg(inode);
         cemit4(o, op::kRA, reg_byte(rp, 0), A);
         freereg(A);
         if (o == op::kAdd || o == op::kSub) {

@@ -8,6 +8,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/const_fold.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 #include "compiler/codegen/tracker.h"
@@ -68,11 +69,12 @@ void drop(ENode* n) {
 }
 
 // Identities on a constant operand of `width` bits: `all` is the mask of those bits. The
-// result is in the left node; true when nothing is left to generate.
+// result is in the left node, a constant one held as its type holds it (u | -1 is 0FFFFH,
+// read as such when it is widened or added to a long); true when nothing is left to generate.
 bool identity(std::uint32_t opcode, ENode* left, ENode* right, std::uint32_t all) {
     const bool lc = is_const(left), rc = is_const(right);
     if (lc && rc) {
-        make_const(left, fold(opcode, value(left), value(right)));
+        make_const(left, fit_to_kind(fold(opcode, value(left), value(right)), kind_of(left)));
         return true;
     }
     if (!lc && !rc) return false;
@@ -83,7 +85,7 @@ bool identity(std::uint32_t opcode, ENode* left, ENode* right, std::uint32_t all
     const bool neutral = (opcode == kOpAnd && v == all) || (opcode != kOpAnd && v == 0);
     if (absorbs) {
         drop(other);
-        make_const(left, opcode == kOpAnd ? 0 : value(c));
+        make_const(left, opcode == kOpAnd ? 0 : fit_to_kind(value(c), kind_of(left)));
         return true;
     }
     if (neutral) {

@@ -9,6 +9,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/const_fold.h"
 #include "compiler/codegen/shared/field_sign.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
@@ -78,8 +79,9 @@ Cls class_of(std::uint32_t kind) {
 
 // ---- negation ----
 
+// A constant's negation and complement are held as its type holds them: -1u is 0FFFFH.
 void neg_const(ENode* n) {
-    n_sym(n) = static_cast<std::uint32_t>(-static_cast<std::int32_t>(n_sym(n)));
+    n_sym(n) = fit_to_kind(0u - n_sym(n), kind_of(n));
 }
 
 void cg_imin(ENode* n) {
@@ -153,7 +155,7 @@ void cg_bmin(ENode* n) {
 // ---- complement ----
 
 void compl_const(ENode* n) {
-    n_sym(n) = ~n_sym(n);
+    n_sym(n) = fit_to_kind(~n_sym(n), kind_of(n));
 }
 
 void cg_icompl(ENode* n) {
