@@ -729,7 +729,16 @@ void cg_lstore(ENode* dst, ENode* src) {
     if (s == kIndirect && n_reg(dst) <= HL && regtbl[n_reg(dst)].lnode != dst &&
         !reclaim_top(dst, true) && pointer_after_area(dst, src))
         return;
-    const std::uint32_t code = n_reg(src);
+    std::uint32_t code = n_reg(src);
+    // The destination's pointer in AX beside the value in BC:DE with HL taken (the frame's):
+    // the BC:DE store needs AX for the words and has no pair left for the pointer. The
+    // pointer and the value's high word exchange instead, the pointer into DE, the value
+    // into AX:BC.
+    if (code == BCDE && s == kIndirect && n_reg(dst) == AX && isreg(HL) != kFree &&
+        swap_into_long_outer(dst, src)) {
+        t_flag = 0;
+        code = AXBC;
+    }
     if (code == AXBC && (s == kStatic || s == kAbsolute) &&
         (blk().code_bits & kLongViaLibrary) != 0 && (isreg(DE) == kFree || isreg(HL) == kFree)) {
         library_store(dst, kRtDelsab, kRtHllsab);

@@ -497,13 +497,13 @@ bool slide_long(std::uint32_t rec) {
 
 } // namespace
 
-bool swap_into_long_outer(ENode* n) {
+bool swap_into_long_outer(ENode* n, const ENode* held) {
     const RegRec &ax = regtbl[AX], &de = regtbl[DE];
     if (ax.pstat != kBusy || ax.lnode != n || ax.ltype == kHalf || !half_of_long(de)) return false;
     ENode* occ = de.lnode;
     if (occ == nullptr || regtbl[BC].lnode != occ || !half_of_long(regtbl[BC]) ||
         occ->reg() != BCDE || (occ->kind() != kInReg && occ->kind() != kRegSwapped) ||
-        (!is_protected(occ) && !releasing))
+        (!is_protected(occ) && !releasing && occ != held))
         return false;
     xch_reg(AX, DE);
     occ->reg() = AXBC;

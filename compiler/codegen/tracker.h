@@ -54,8 +54,9 @@ void xch_reg(std::uint32_t a, std::uint32_t b);
 void swap_records(std::uint32_t a, std::uint32_t b);
 // The word of node n in AX takes DE from a long in BC:DE that must stay in registers: one
 // exchange, the long then in AX:BC with its words the other way round. False when the
-// registers are not so, or the long can be spilled as usual.
-bool swap_into_long_outer(ENode* n);
+// registers are not so, or the long can be spilled as usual (`held`: a long the caller is
+// about to use, which must stay in registers too).
+bool swap_into_long_outer(ENode* n, const ENode* held = nullptr);
 // The word of node n in AX moves into a free word of the upper argument area when no pair
 // is free to take it (n then names that word); false when it stays.
 bool park_ax_word(ENode* n);
