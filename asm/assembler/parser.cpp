@@ -196,8 +196,9 @@ template <class Done> bool Parser::noted_after(Symbol& s, Done done) {
 
 // The line at the read position from its record, when its symbols still read as plain names
 // (false, nothing done, otherwise): its text is passed over and its statement built as the
-// parse would build it. A plain line, and an automatic branch to a symbol alone, go to the
-// sink without a statement where the sink can do it so. With `label` (pass 1) the line began
+// parse would build it. A plain line (after its label, which is defined first, in pass 2),
+// and a line whose one expression is a symbol alone, go to the sink without a statement where
+// the sink can do it so. With `label` (pass 1) the line began
 // with that label, read up to its colon, the record is that of a line "label:" of the same
 // `rest` of `rest` bytes after the colon, and its label stays unused. In pass 1 the record is
 // kept again for this line, unless the label or building the statement gave a message
@@ -208,7 +209,9 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
     SourceReader& r = lex_.reader();
     const size_t start = Labelled ? line_start_ : r.offset();
     const KeptHead h = lines.head(record);
-    const bool plain = Labelled ? lines.plain_after_label(record) : h.plain;
+    // A record's own label (pass 2: pass 1 reads a label and takes such lines in labelled()).
+    Symbol* const own = Labelled ? nullptr : h.label;
+    const bool plain = h.plain || h.label;
     const bool whole = !plain && !h.target; // read before the text is passed over
     if (whole) {
         KeptLine& k = kept_;
@@ -225,18 +228,26 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
     if constexpr (Labelled) {
         sink_.label(*label);
         clean = diag_.reports() == reports_at_start_;
+    } else if (own) {
+        // As build() defines it.
+        const uint64_t reports = diag_.reports();
+        symbols_.note_use(*own);
+        sink_.label(*own);
+        clean = diag_.reports() == reports;
     }
-    if (plain ? sink_.repeat(h.origin, lex_) : h.target && branched(*h.keyword, *h.target)) {
+    if (plain       ? sink_.repeat(h.origin, lex_)
+        : h.operand ? symbol_operand(lines, record, h)
+                    : h.target && branched(*h.keyword, *h.target)) {
         if (cache_ && clean) keep_copy<Labelled>(record, start, label);
         return true;
     }
-    return built<Labelled>(lines, record, st, label, start, whole, clean,
+    return built<Labelled>(lines, record, st, Labelled ? label : own, start, whole, clean,
                            plain ? h.origin : Statement::kNoOrigin);
 }
 
 // The rest of taken() (apart: the plain lines and the branches pass through fewer
 // instructions): a data line of constants and a name list without their statement, any other
-// line with it.
+// line with it; `label`, when not null, is the line's label, defined already.
 template <bool Labelled>
 bool Parser::built(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
                    size_t start, bool whole, bool clean, uint32_t origin) {
@@ -249,10 +260,10 @@ bool Parser::built(const LineReplay& lines, const uint8_t* record, Statement& st
     }
     KeptLine& k = kept_;
     if (!whole) lines.read(record, k);
-    if constexpr (Labelled) k.label = nullptr; // defined above
+    if (label) k.label = nullptr; // defined above
     const uint64_t reports = diag_.reports();
     build(st);
-    if constexpr (Labelled) st.label = label;
+    if (label) st.label = label;
     if (cache_ && clean && diag_.reports() == reports) keep_copy<Labelled>(record, start, label);
     st.origin = origin;
     sink_.statement(st, lex_);
@@ -325,6 +336,14 @@ bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Stateme
 // An automatic branch to a symbol alone, done by the sink without its statement.
 bool Parser::branched(const Keyword& keyword, Symbol& target) {
     return noted_after(target, [&] { return sink_.branch(keyword, target, lex_); });
+}
+
+// An instruction whose one operand's expression is a symbol alone, done by the sink without
+// its statement.
+bool Parser::symbol_operand(const LineReplay& lines, const uint8_t* record, const KeptHead& h) {
+    Symbol& target = *h.target;
+    const Operand o = lines.target_operand(record);
+    return noted_after(target, [&] { return sink_.symbol_operand(*h.keyword, o, target, lex_); });
 }
 
 // The statement of kept_, its label defined and its symbols noted as a lookup notes them.

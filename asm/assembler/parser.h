@@ -54,6 +54,8 @@ class Parser {
                                  uint32_t origin);
     template <bool Labelled> void keep_copy(const uint8_t* record, size_t start, Symbol* label);
     bool branched(const Keyword& keyword, Symbol& target);
+    [[gnu::noinline]] bool symbol_operand(const LineReplay& lines, const uint8_t* record,
+                                          const KeptHead& h);
     template <class Done> bool noted_after(Symbol& s, Done done);
     bool constant_data(bool labelled);
     bool label_word(bool labelled);

@@ -106,6 +106,13 @@ bool StatementLayer::branch(const Keyword& keyword, Symbol& target, Lexer& lexer
     return encoder_.branch(keyword, target);
 }
 
+bool StatementLayer::symbol_operand(const Keyword& keyword, const Operand& operand, Symbol& target,
+                                    Lexer& lexer) {
+    if (ended_) return false;
+    statement_begins(lexer);
+    return encoder_.symbol_operand(keyword, operand, target);
+}
+
 // What statement() does with a name list.
 void StatementLayer::name_list(uint16_t token, std::span<Symbol* const> names, Lexer& lexer) {
     if (ended_) return;
