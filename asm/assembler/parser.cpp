@@ -76,8 +76,12 @@ void Parser::keep_line(const Statement& st) {
     }
     if (r.offset() - line_start_ > UINT16_MAX) return;
     k.length = static_cast<uint16_t>(r.offset() - line_start_);
-    std::copy(k.symbols + first, k.symbols + k.symbol_count, k.symbols);
-    k.symbol_count = static_cast<uint8_t>(k.symbol_count - first);
+    if (first) {
+        // The label out (a few symbols: one by one, not through a library move).
+        for (size_t i = 1; i < k.symbol_count; ++i)
+            k.symbols[i - 1] = k.symbols[i];
+        --k.symbol_count;
+    }
     k.start = line_start_;
     k.auto_branch = st.kind == StmtKind::AutoBranch;
     k.directive = directive_kind(st.token) != StmtKind::Empty;
@@ -111,7 +115,8 @@ void Parser::keep_line(const Statement& st) {
     }
     const std::span<const ExprCall> calls = ex_.calls();
     k.call_count = static_cast<uint8_t>(calls.size());
-    std::copy(calls.begin(), calls.end(), k.calls);
+    for (size_t i = 0; i < calls.size(); ++i) // a few as a rule: no library copy
+        k.calls[i] = calls[i];
     const uint8_t* record = keep_->keep(k);
     if (record && !k.label && line_text_.size() == k.length)
         cache_->add(line_text_, line_hash_, record);
