@@ -443,11 +443,24 @@ bool Encoder::symbol_operand(const Keyword& k, const Operand& o, Symbol& target)
         const Segment* home = segs_.get(target.segment);
         if (!home || home->is_absolute()) return false;
     }
-    Op op;
-    fm::OperandDesc desc;
-    op.d = &desc;
-    describe(o, a_.symbols(), op);
-    const fm::FormChoice choice = choose(k, std::span<fm::OperandDesc>(&desc, 1));
+    // The choice depends on the mnemonic, the operand's kind and codes and the SFR limit.
+    LastOperandForm& last = last_operand_form_;
+    const bool sad2sfr = a_.settings().sad2sfr;
+    if (last.keyword != &k || last.kind != o.kind || last.code != o.code || last.code2 != o.code2 ||
+        last.indirect != o.indirect || last.sad2sfr != sad2sfr) {
+        Op op;
+        fm::OperandDesc desc;
+        op.d = &desc;
+        describe(o, a_.symbols(), op);
+        last = {&k,
+                o.kind,
+                o.code,
+                o.code2,
+                o.indirect,
+                sad2sfr,
+                choose(k, std::span<fm::OperandDesc>(&desc, 1))};
+    }
+    const fm::FormChoice& choice = last.choice;
     if (!choice.form || choice.swapped) return false;
     const fm::InstructionForm& f = *choice.form;
     if (f.class1 != 9 && f.class1 != 10) return false;

@@ -84,6 +84,13 @@ class Encoder {
     SegmentTable& segs_;
     ValueRules& rules_;
     formats::FormCache forms_;
+    // symbol_operand()'s last form choice: its lines come one after another as a rule.
+    struct LastOperandForm {
+        const Keyword* keyword = nullptr;
+        uint16_t kind = 0, code = 0, code2 = 0, indirect = 0;
+        bool sad2sfr = false;
+        formats::FormChoice choice;
+    } last_operand_form_;
     int repeat_shift_ = 32 - std::countr_zero(kFewestSlots);
     std::unique_ptr<Repeat[]> repeats_ = std::make_unique<Repeat[]>(kFewestSlots);
 };
