@@ -150,6 +150,11 @@ bool Parser::repeated(Statement& st) {
         --skip_lookups_;
         return false;
     }
+    return looked_up(w, st);
+}
+
+// The rest of repeated() (apart: the lines without a lookup pass through fewer instructions).
+bool Parser::looked_up(std::string_view w, Statement& st) {
     const std::string_view text = LineCache::line_text(w);
     if (text.empty()) return false;
     const uint32_t h = LineCache::hash(text);
@@ -177,6 +182,11 @@ bool Parser::labelled(Statement& st) {
     if (!keepable_ || !at(tok::kSymbol) || diag_.reports() != reports_at_start_) return false;
     const std::string_view w = lex_.reader().window();
     if (w.size() < 2 || w[0] != ':' || (w[1] != '\t' && w[1] != ' ')) return false;
+    return label_looked_up(w, st);
+}
+
+// The rest of labelled() (apart, as looked_up()).
+bool Parser::label_looked_up(std::string_view w, Statement& st) {
     const std::string_view text = LineCache::line_text(w.substr(1));
     if (text.empty()) return false;
     const uint32_t h = LineCache::hash(text);

@@ -44,6 +44,8 @@ class Parser {
     bool replayed(Statement& st);
     bool repeated(Statement& st);
     bool labelled(Statement& st);
+    [[gnu::noinline]] bool looked_up(std::string_view w, Statement& st);
+    [[gnu::noinline]] bool label_looked_up(std::string_view w, Statement& st);
     bool from_record(const LineReplay& lines, const uint8_t* record, Statement& st);
     template <bool Labelled>
     bool taken(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
