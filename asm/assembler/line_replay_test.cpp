@@ -67,11 +67,22 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
         // A data line's operands are its items' values alone.
         if (k.directive) o = KeptOperand{.expr = o.expr};
     }
-    // Every eleventh else an instruction whose one operand is one symbol alone (no keyword in
-    // every fourth, a keyword or SFR in the operand in every third).
-    if (n % 11 == 0) {
-        k.auto_branch = k.directive = false;
+    // The line's one expression a symbol alone, without a label.
+    auto symbol_alone = [&](Symbol& s) {
+        k.directive = false;
         k.label = nullptr;
+        k.symbol_count = 1;
+        k.symbols[0] = &s;
+        k.call_count = 1;
+        k.calls[0] = ExprCall{};
+        k.calls[0].kind = ExprCall::SymbolRef;
+        k.calls[0].symbol = &s;
+    };
+    // Every eleventh else an instruction whose one operand is one symbol alone (no keyword in
+    // every fourth, a keyword or an SFR in the operand in two of nine).
+    if (n % 11 == 0) {
+        symbol_alone(symbols[n % 8]);
+        k.auto_branch = false;
         k.operand_count = 1;
         k.operands[0] = KeptOperand{static_cast<uint16_t>(kOpAbsolute + n % 3),
                                     static_cast<uint16_t>(n % 5),
@@ -81,26 +92,13 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
                                     ExprCall::kNone,
                                     n % 9 == 0 ? &kw.at(0) : nullptr,
                                     n % 9 == 3 ? &sfrs.at(0) : nullptr};
-        k.symbol_count = 1;
-        k.symbols[0] = &symbols[n % 8];
-        k.call_count = 1;
-        k.calls[0] = ExprCall{};
-        k.calls[0].kind = ExprCall::SymbolRef;
-        k.calls[0].symbol = k.symbols[0];
         k.expr = ExprCall::kNone;
     }
     // Every seventh an automatic branch to one symbol alone (no keyword in every fourth).
     if (n % 7 == 0) {
+        symbol_alone(symbols[n % 8]);
         k.auto_branch = true;
-        k.directive = false;
-        k.label = nullptr;
         k.operand_count = 0;
-        k.symbol_count = 1;
-        k.symbols[0] = &symbols[n % 8];
-        k.call_count = 1;
-        k.calls[0] = ExprCall{};
-        k.calls[0].kind = ExprCall::SymbolRef;
-        k.calls[0].symbol = k.symbols[0];
         k.expr = 0;
     }
     return k;
