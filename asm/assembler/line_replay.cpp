@@ -87,8 +87,9 @@ uint8_t* LineReplay::new_block() {
 }
 
 const uint8_t* LineReplay::keep(const KeptLine& line) {
-    if (line.start > UINT32_MAX || keywords_.size() >= kNoIndex || sfrs_.size() >= kNoIndex)
-        return nullptr;
+    // An index that does not fit its field (a table of kNoIndex entries or more) is refused.
+    const uint32_t keyword = line.keyword ? keywords_.index_of(*line.keyword) : kNoIndex;
+    if (line.start > UINT32_MAX || (line.keyword && keyword >= kNoIndex)) return nullptr;
     uint8_t* const begin = room();
     uint8_t* p = begin + sizeof(RecordHead);
     if (line.label) p = put(p, line.label);
@@ -113,12 +114,11 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
     else
         for (size_t i = 0; i < line.operand_count; ++i) {
             const KeptOperand& o = line.operands[i];
-            p = put(p,
-                    RecordOperand{o.kind, o.code, o.code2, o.indirect,
-                                  static_cast<uint16_t>(o.keyword ? keywords_.index_of(*o.keyword)
-                                                                  : kNoIndex),
-                                  static_cast<uint16_t>(o.sfr ? sfrs_.index_of(*o.sfr) : kNoIndex),
-                                  o.expr, o.expr2, 0});
+            const uint32_t k = o.keyword ? keywords_.index_of(*o.keyword) : kNoIndex;
+            const uint32_t r = o.sfr ? sfrs_.index_of(*o.sfr) : kNoIndex;
+            if ((o.keyword && k >= kNoIndex) || (o.sfr && r >= kNoIndex)) return nullptr;
+            p = put(p, RecordOperand{o.kind, o.code, o.code2, o.indirect, static_cast<uint16_t>(k),
+                                     static_cast<uint16_t>(r), o.expr, o.expr2, 0});
         }
     const size_t block = blocks_.size() - 1;
     const KeptOperand& o = line.operands[0];
@@ -141,8 +141,7 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
         .call_count = line.call_count,
         .expr = line.auto_branch ? line.expr : ExprCall::kNone,
         .token = line.token,
-        .keyword =
-            static_cast<uint16_t>(line.keyword ? keywords_.index_of(*line.keyword) : kNoIndex)};
+        .keyword = static_cast<uint16_t>(keyword)};
     put(begin, h);
     blocks_.back().used += h.size;
     return begin;
