@@ -341,6 +341,12 @@ bool ControlLayer::branch(const Keyword& keyword, Symbol& target, Lexer& lexer) 
     return next_.branch(keyword, target, lexer);
 }
 
+bool ControlLayer::symbol_operand(const Keyword& keyword, const Operand& operand, Symbol& target,
+                                  Lexer& lexer) {
+    set_lexer_hooks(lexer);
+    return next_.symbol_operand(keyword, operand, target, lexer);
+}
+
 bool ControlLayer::constant_data(int width, const uint16_t* values, size_t count, Lexer& lexer) {
     set_lexer_hooks(lexer);
     return next_.constant_data(width, values, count, lexer);

@@ -43,6 +43,8 @@ class ControlLayer final : public StatementSink {
     void end_of_statement() override;
     bool repeat(uint32_t origin, Lexer& lexer) override;
     bool branch(const Keyword& keyword, Symbol& target, Lexer& lexer) override;
+    bool symbol_operand(const Keyword& keyword, const Operand& operand, Symbol& target,
+                        Lexer& lexer) override;
     bool constant_data(int width, const uint16_t* values, size_t count, Lexer& lexer) override;
     bool label_word(Symbol& target, Lexer& lexer) override;
     void name_list(uint16_t token, std::span<Symbol* const> names, Lexer& lexer) override;

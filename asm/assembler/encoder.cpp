@@ -209,11 +209,6 @@ void Encoder::instruction(const Statement& st) {
     const uint64_t reports = a_.diag().reports();
     if (!st.keyword || !in_code_segment()) return;
     const Keyword& k = *st.keyword;
-    const fm::InstructionSet& isa = a_.device().isa;
-    fm::Mnemonic m;
-    // The forms are found by their index and count; the name stays unused.
-    m.first_form = k.first_form;
-    m.form_count = k.form_count;
     const bool pass2 = a_.pass() == 2;
     const uint16_t loc = segs_.statement_location();
     if (st.operands.size() > 2) {
@@ -228,8 +223,7 @@ void Encoder::instruction(const Statement& st) {
         ops[i].d = &descs[i];
         describe(st.operands[i], a_.symbols(), ops[i]);
     }
-    const uint16_t limit = a_.settings().sad2sfr ? 0xFEFF : 0xFF1F;
-    fm::FormChoice choice = forms_.choose(isa, m, std::span<fm::OperandDesc>(descs, n), limit);
+    fm::FormChoice choice = choose(k, std::span<fm::OperandDesc>(descs, n));
     if (!choice.form) {
         a_.diag().error(Msg::E2202);
         const uint8_t zeros[kFailedSize] = {};
@@ -423,6 +417,62 @@ void Encoder::instruction(const Statement& st) {
     segs_.emit(b.data(), b.size());
     if (b.size() && (n < 1 || location_free(f.class1)) && (n < 2 || location_free(f.class2)))
         note_repeat(st, reports, 0, b.data(), b.size());
+}
+
+fm::FormChoice Encoder::choose(const Keyword& k, std::span<fm::OperandDesc> descs) {
+    fm::Mnemonic m;
+    // The forms are found by their index and count; the name stays unused.
+    m.first_form = k.first_form;
+    m.form_count = k.form_count;
+    return forms_.choose(a_.device().isa, m, descs, a_.settings().sad2sfr ? 0xFEFF : 0xFF1F);
+}
+
+// What instruction() gives in pass 2 where the symbol's value and the form are known without
+// the expression and give no message: an external name or a label of a relocatable segment
+// (no bank check on a device without banks), in a code segment, for a 16-bit address field.
+bool Encoder::symbol_operand(const Keyword& k, const Operand& o, Symbol& target) {
+    const Segment* seg = segs_.current();
+    if (a_.pass() != 2 || !seg || seg->type != kSegCode) return false;
+    EvalResult r{true, ResultClass::Relocatable, kTypeRelocatable, 0};
+    r.symbol = &target;
+    if (target.is_external()) {
+        if (target.kind() != kUndefined) return false;
+        r.type = kTypeExternal;
+    } else {
+        if (target.kind() != kLabel || a_.device().bank_count >= 2) return false;
+        const Segment* home = segs_.get(target.segment);
+        if (!home || home->is_absolute()) return false;
+    }
+    // The choice depends on the mnemonic, the operand's kind and codes and the SFR limit.
+    LastOperandForm& last = last_operand_form_;
+    const bool sad2sfr = a_.settings().sad2sfr;
+    if (last.keyword != &k || last.kind != o.kind || last.code != o.code || last.code2 != o.code2 ||
+        last.indirect != o.indirect || last.sad2sfr != sad2sfr) {
+        Op op;
+        fm::OperandDesc desc;
+        op.d = &desc;
+        describe(o, a_.symbols(), op);
+        last = {&k,
+                o.kind,
+                o.code,
+                o.code2,
+                o.indirect,
+                sad2sfr,
+                choose(k, std::span<fm::OperandDesc>(&desc, 1))};
+    }
+    const fm::FormChoice& choice = last.choice;
+    if (!choice.form || choice.swapped) return false;
+    const fm::InstructionForm& f = *choice.form;
+    if (f.class1 != 9 && f.class1 != 10) return false;
+    InstructionBytes b(f.tmpl.data(), f.length);
+    const uint16_t v =
+        rules_.relocated(r, f.class1 == 9 ? rel::kAddr16 : rel::kData16,
+                         static_cast<uint16_t>(segs_.statement_location() + b.size()));
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+    b.resize(f.size);
+    segs_.emit(b.data(), b.size());
+    return true;
 }
 
 void Encoder::auto_branch(const Statement& st) {

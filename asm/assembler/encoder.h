@@ -19,6 +19,7 @@ class SegmentTable;
 struct EvalResult;
 struct ExprNode;
 struct Keyword;
+struct Operand;
 struct Segment;
 struct Symbol;
 class ValueRules;
@@ -46,6 +47,10 @@ class Encoder {
     // An automatic branch whose target is the symbol name `target` alone, without its
     // statement: false, with nothing done, where the statement is needed.
     bool branch(const Keyword& keyword, Symbol& target);
+    // An instruction of one operand whose expression is the symbol name `target` alone, without
+    // its statement (`operand` holds the rest): false, with nothing done, where the statement
+    // is needed.
+    bool symbol_operand(const Keyword& keyword, const Operand& operand, Symbol& target);
 
     // Plain instruction lines of one text (Statement::origin): what the first of them gave
     // in this pass, its size in pass 1 and its bytes in pass 2, serves the others where it
@@ -57,6 +62,7 @@ class Encoder {
 
   private:
     bool in_code_segment();
+    formats::FormChoice choose(const Keyword& keyword, std::span<formats::OperandDesc> descs);
     void place_branch(Segment& seg, const EvalResult& r, const ExprNode* expr, Symbol* alone);
     // All zero is an empty slot (zero-filled at once): the key is the complement of the
     // origin, and no line has origin kNoOrigin.
@@ -78,6 +84,13 @@ class Encoder {
     SegmentTable& segs_;
     ValueRules& rules_;
     formats::FormCache forms_;
+    // symbol_operand()'s last form choice: its lines come one after another as a rule.
+    struct LastOperandForm {
+        const Keyword* keyword = nullptr;
+        uint16_t kind = 0, code = 0, code2 = 0, indirect = 0;
+        bool sad2sfr = false;
+        formats::FormChoice choice;
+    } last_operand_form_;
     int repeat_shift_ = 32 - std::countr_zero(kFewestSlots);
     std::unique_ptr<Repeat[]> repeats_ = std::make_unique<Repeat[]>(kFewestSlots);
 };

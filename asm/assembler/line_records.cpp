@@ -277,8 +277,13 @@ void LineRecords::place_records(fm::ObjectModule& m, bool regroup,
         // first, then each record goes straight to its place.
         const size_t n = m.sections.size();
         std::vector<uint32_t> next(n + 1, 0); // by section number: count, then next place
-        for (uint16_t sec : sections_)
+        bool in_order = true;                 // no segment entered again after another one
+        uint16_t last = 0;
+        for (uint16_t sec : sections_) {
             if (sec >= 1 && sec <= n) ++next[sec];
+            in_order = in_order && sec >= last;
+            last = sec;
+        }
         uint32_t total = 0;
         for (size_t i = 0; i < n; ++i) {
             fm::Section& s = m.sections[i];
@@ -289,6 +294,11 @@ void LineRecords::place_records(fm::ObjectModule& m, bool regroup,
             s.line_first = total;
             s.line_count = count;
             total += count;
+        }
+        if (in_order && total == lines_.size()) {
+            // Every record kept, each segment's already in one window: the order made.
+            m.lines = lines_;
+            return;
         }
         m.lines.resize(total);
         for (size_t k = 0; k < sections_.size(); ++k) {

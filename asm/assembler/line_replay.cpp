@@ -36,7 +36,9 @@ struct RecordOperand {
 // kHeadCopy: a head alone, whose line has the text of its origin: the rest is the origin's;
 // with kHeadOwnLabel the line has a label of its own before the origin's text after its label,
 // and the symbol follows the head.
-// kHeadBranch: an automatic branch to one symbol alone (its only call and symbol).
+// kHeadBranch: no label, and one symbol alone (its only call and symbol) for an automatic
+// branch's target or the one operand's expression of an instruction (with no keyword or
+// SFR in the operand).
 // kHeadDirective: a data or name-list line; a data line's operands are the values of its
 // items, one byte each (the call that built it).
 constexpr uint8_t kHeadOperands = 3, kHeadAutoBranch = 4, kHeadLabel = 8, kHeadCopy = 16,
@@ -85,8 +87,9 @@ uint8_t* LineReplay::new_block() {
 }
 
 const uint8_t* LineReplay::keep(const KeptLine& line) {
-    if (line.start > UINT32_MAX || keywords_.size() >= kNoIndex || sfrs_.size() >= kNoIndex)
-        return nullptr;
+    // An index that does not fit its field (a table of kNoIndex entries or more) is refused.
+    const uint32_t keyword = line.keyword ? keywords_.index_of(*line.keyword) : kNoIndex;
+    if (line.start > UINT32_MAX || (line.keyword && keyword >= kNoIndex)) return nullptr;
     uint8_t* const begin = room();
     uint8_t* p = begin + sizeof(RecordHead);
     if (line.label) p = put(p, line.label);
@@ -111,17 +114,20 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
     else
         for (size_t i = 0; i < line.operand_count; ++i) {
             const KeptOperand& o = line.operands[i];
-            p = put(p,
-                    RecordOperand{o.kind, o.code, o.code2, o.indirect,
-                                  static_cast<uint16_t>(o.keyword ? keywords_.index_of(*o.keyword)
-                                                                  : kNoIndex),
-                                  static_cast<uint16_t>(o.sfr ? sfrs_.index_of(*o.sfr) : kNoIndex),
-                                  o.expr, o.expr2, 0});
+            const uint32_t k = o.keyword ? keywords_.index_of(*o.keyword) : kNoIndex;
+            const uint32_t r = o.sfr ? sfrs_.index_of(*o.sfr) : kNoIndex;
+            if ((o.keyword && k >= kNoIndex) || (o.sfr && r >= kNoIndex)) return nullptr;
+            p = put(p, RecordOperand{o.kind, o.code, o.code2, o.indirect, static_cast<uint16_t>(k),
+                                     static_cast<uint16_t>(r), o.expr, o.expr2, 0});
         }
     const size_t block = blocks_.size() - 1;
-    const bool branch = line.auto_branch && line.keyword && !line.label &&
-                        line.operand_count == 0 && line.symbol_count == 1 && line.call_count == 1 &&
-                        line.expr == 0 && line.calls[0].kind == ExprCall::SymbolRef;
+    const KeptOperand& o = line.operands[0];
+    const bool alone = line.keyword && !line.label && !line.directive && line.symbol_count == 1 &&
+                       line.call_count == 1 && line.calls[0].kind == ExprCall::SymbolRef;
+    const bool branch =
+        alone && (line.auto_branch ? line.operand_count == 0 && line.expr == 0
+                                   : line.operand_count == 1 && o.expr == 0 &&
+                                         o.expr2 == ExprCall::kNone && !o.keyword && !o.sfr);
     const RecordHead h{
         .start = static_cast<uint32_t>(line.start),
         .origin = block <= 0xFFFF ? static_cast<uint32_t>(block << 16 | blocks_.back().used)
@@ -135,8 +141,7 @@ const uint8_t* LineReplay::keep(const KeptLine& line) {
         .call_count = line.call_count,
         .expr = line.auto_branch ? line.expr : ExprCall::kNone,
         .token = line.token,
-        .keyword =
-            static_cast<uint16_t>(line.keyword ? keywords_.index_of(*line.keyword) : kNoIndex)};
+        .keyword = static_cast<uint16_t>(keyword)};
     put(begin, h);
     blocks_.back().used += h.size;
     return begin;
@@ -213,20 +218,40 @@ const uint8_t* LineReplay::take(size_t start) {
 
 KeptHead LineReplay::head(const uint8_t* record) const {
     const RecordHead h = own_head(record);
-    KeptHead k{h.origin, h.length,
-               h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadLabel | kHeadDirective))};
-    if (h.head & kHeadBranch) {
-        // The target is the first symbol of the body (no label), a copy's in its origin.
-        const uint8_t* body = h.head & kHeadCopy ? origin_of(h.origin) : record;
+    KeptHead k;
+    k.origin = h.origin;
+    k.length = h.length;
+    const bool plain_after_label =
+        h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadDirective));
+    if (plain_after_label && !(h.head & kHeadLabel)) {
+        k.plain = true; // the rule in dense code
+        return k;
+    }
+    // A copy's body is its origin's.
+    const uint8_t* body = h.head & kHeadCopy ? origin_of(h.origin) : record;
+    if (plain_after_label) {
+        get(h.head & kHeadOwnLabel ? record + kCopySize : body + sizeof(RecordHead), k.label);
+    } else if (h.head & kHeadBranch) {
+        // The target is the first symbol of the body (no label).
         get(body + sizeof(RecordHead), k.target);
         k.keyword = &keywords_.at(head_of(body).keyword);
+        k.operand = !(h.head & kHeadAutoBranch);
     }
     return k;
 }
 
-bool LineReplay::plain_after_label(const uint8_t* record) const {
+Operand LineReplay::target_operand(const uint8_t* record) const {
     const RecordHead h = own_head(record);
-    return h.symbol_count == 0 && !(h.head & (kHeadAutoBranch | kHeadDirective));
+    const uint8_t* body = h.head & kHeadCopy ? origin_of(h.origin) : record;
+    // After the head, the symbol and the call.
+    RecordOperand ro;
+    get(body + sizeof(RecordHead) + sizeof(Symbol*) + sizeof(RecordCall), ro);
+    Operand o;
+    o.kind = ro.kind;
+    o.code = ro.code;
+    o.code2 = ro.code2;
+    o.indirect = ro.indirect;
+    return o;
 }
 
 void LineReplay::read(const uint8_t* record, KeptLine& line) const {

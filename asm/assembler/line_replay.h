@@ -49,13 +49,17 @@ struct KeptLine {
 // What a record says without reading it whole: `origin` numbers the record of the first line
 // of the same text (its own when it is that line; none past the numbers), `plain` a line
 // of an instruction with no symbol, no label and no automatic branch, whose bytes follow
-// from its text alone;
-// `target` and `keyword` an automatic branch without label whose target is one symbol name
-// alone (null otherwise).
+// from its text alone; `label` the label of a line that would be plain without it (null
+// otherwise);
+// `target` and `keyword` a line without label whose one expression is one symbol name alone
+// (null otherwise): an automatic branch to it, or with `operand` an instruction of one
+// operand (which target_operand() gives).
 struct KeptHead {
     uint32_t origin = Statement::kNoOrigin;
     uint16_t length = 0;
     bool plain = false;
+    bool operand = false;
+    Symbol* label = nullptr;
     Symbol* target = nullptr;
     const Keyword* keyword = nullptr;
 };
@@ -86,8 +90,8 @@ class LineReplay {
     // As take, the record itself (null when none is kept for `start`).
     const uint8_t* take(size_t start);
     KeptHead head(const uint8_t* record) const;
-    // Whether the line would be plain without its label.
-    bool plain_after_label(const uint8_t* record) const;
+    // The operand of a line whose head has `operand`: its kind and codes (no expression).
+    Operand target_operand(const uint8_t* record) const;
     // Frees the memory.
     void clear();
     size_t bytes() const;

@@ -67,28 +67,52 @@ KeptLine sample(size_t start, unsigned n, Symbol* symbols, const KeywordTable& k
         // A data line's operands are its items' values alone.
         if (k.directive) o = KeptOperand{.expr = o.expr};
     }
-    // Every seventh an automatic branch to one symbol alone (no keyword in every fourth).
-    if (n % 7 == 0) {
-        k.auto_branch = true;
+    // The line's one expression a symbol alone, without a label.
+    auto symbol_alone = [&](Symbol& s) {
         k.directive = false;
         k.label = nullptr;
-        k.operand_count = 0;
         k.symbol_count = 1;
-        k.symbols[0] = &symbols[n % 8];
+        k.symbols[0] = &s;
         k.call_count = 1;
         k.calls[0] = ExprCall{};
         k.calls[0].kind = ExprCall::SymbolRef;
-        k.calls[0].symbol = k.symbols[0];
+        k.calls[0].symbol = &s;
+    };
+    // Every eleventh else an instruction whose one operand is one symbol alone (no keyword in
+    // every fourth, a keyword or an SFR in the operand in two of nine).
+    if (n % 11 == 0) {
+        symbol_alone(symbols[n % 8]);
+        k.auto_branch = false;
+        k.operand_count = 1;
+        k.operands[0] = KeptOperand{static_cast<uint16_t>(kOpAbsolute + n % 3),
+                                    static_cast<uint16_t>(n % 5),
+                                    static_cast<uint16_t>(n % 13),
+                                    static_cast<uint16_t>(n % 17),
+                                    0,
+                                    ExprCall::kNone,
+                                    n % 9 == 0 ? &kw.at(0) : nullptr,
+                                    n % 9 == 3 ? &sfrs.at(0) : nullptr};
+        k.expr = ExprCall::kNone;
+    }
+    // Every seventh an automatic branch to one symbol alone (no keyword in every fourth).
+    if (n % 7 == 0) {
+        symbol_alone(symbols[n % 8]);
+        k.auto_branch = true;
+        k.operand_count = 0;
         k.expr = 0;
     }
     return k;
 }
 
-// The target a record's head gives: a branch to one symbol alone with its mnemonic.
+// The target a record's head gives: a branch to one symbol alone, or an instruction whose one
+// operand (no keyword or SFR in it) is one symbol alone, with its mnemonic.
 Symbol* branch_target(const KeptLine& k) {
-    const bool alone = k.auto_branch && k.keyword && !k.label && k.operand_count == 0 &&
-                       k.symbol_count == 1 && k.call_count == 1 &&
-                       k.calls[0].kind == ExprCall::SymbolRef && k.expr == 0;
+    const KeptOperand& o = k.operands[0];
+    const bool alone = k.keyword && !k.label && !k.directive && k.symbol_count == 1 &&
+                       k.call_count == 1 && k.calls[0].kind == ExprCall::SymbolRef &&
+                       (k.auto_branch ? k.operand_count == 0 && k.expr == 0
+                                      : k.operand_count == 1 && o.expr == 0 &&
+                                            o.expr2 == ExprCall::kNone && !o.keyword && !o.sfr);
     return alone ? k.symbols[0] : nullptr;
 }
 
@@ -197,11 +221,20 @@ TEST_F(LineReplay, LinesKeptAgainComeBackAsTheirFirstLine) {
         EXPECT_EQ(h.plain,
                   want.symbol_count == 0 && !want.label && !want.auto_branch && !want.directive)
             << i;
-        EXPECT_EQ(r.plain_after_label(record),
-                  want.symbol_count == 0 && !want.auto_branch && !want.directive)
-            << i;
+        const bool plain_after_label =
+            want.symbol_count == 0 && !want.auto_branch && !want.directive;
+        EXPECT_EQ(h.label, plain_after_label ? want.label : nullptr) << i;
         EXPECT_EQ(h.target, branch_target(want)) << i;
         EXPECT_EQ(h.keyword, h.target ? want.keyword : nullptr) << i;
+        const bool operand = h.target && !want.auto_branch;
+        EXPECT_EQ(h.operand, operand) << i;
+        if (operand) {
+            const KeptOperand& o = want.operands[0];
+            const Operand got_o = r.target_operand(record);
+            EXPECT_EQ(std::vector<int>({got_o.kind, got_o.code, got_o.code2, got_o.indirect}),
+                      std::vector<int>({o.kind, o.code, o.code2, o.indirect}))
+                << i;
+        }
     }
     std::set<uint32_t> origins;
     for (const uint8_t* record : records)
@@ -437,14 +470,19 @@ ABS:	BR	ABS
 	END
 )";
 
+// Also calls to a label alone across banks.
 constexpr const char* kBankedBranches = R"($PROCESSOR(q3v0b48)
 B1	CSEG	BANK1
 L1:	NOP
 	BR	L2
 	BR	L2
+	CALL	!L2
+	CALL	!L2
 B2	CSEG	BANK0
 L2:	BR	L1
 	BR	L1
+	CALL	!L1
+	CALL	!L1
 	CSEG
 	BR	L1
 	BR	L1
@@ -453,6 +491,96 @@ L2:	BR	L1
 L3:	NOP
 	BR	L3
 	BR	L3
+	CALL	!L3
+	CALL	!L3
+	END
+)";
+
+// Instructions of one operand whose expression is one name alone, repeated while the name
+// changes state: externals before any segment and in code, labels before and after, in a
+// code, data, bit and absolute segment, a local label, a label defined twice, EQU numbers
+// and addresses, SET symbols, bit symbols, an external bit, an undefined name, segment names;
+// forms with other fields (CALLF, CALLT, relative branches), forms that need a message,
+// lines with a label of their own and lines outside a code segment.
+constexpr const char* kOperands = R"(; one operand of a name alone
+$PROCESSOR(q3v0a12)
+	EXTRN	EXTF, EXTG
+	EXTBIT	EXB
+	CALL	!EXTF
+	CALL	!EXTF
+	CSEG
+BACK:	NOP
+	CALL	!EXTF
+	CALL	!EXTF
+	CALL	!EXTG
+	CALL	!BACK
+	CALL	!BACK
+	CALL	!FWD
+	CALL	!FWD
+	CALL	!EXB
+	CALL	!EXB
+	CALL	!NUM
+NUM	EQU	20H
+	CALL	!NUM
+	CALL	!ADR
+ADR	EQU	BACK
+	CALL	!ADR
+	CALL	!SV
+SV	SET	1
+	CALL	!SV
+	CALL	!FLAG
+FLAG	EQU	0FE20H.3
+	CALL	!FLAG
+	CALL	!NEVER
+	CALL	!NEVER
+	CALL	!TWICE
+	CALL	!?CSEG
+	CALL	!ABSEG
+	CALL	!ALAB
+	CALL	!ALAB
+	CALL	!DLAB
+	CALL	!DLAB
+	CALL	!BLAB
+	CALL	!BLAB
+	CALL	!?LLOC
+	CALL	!?LLOC
+	CALL	EXTF
+	CALLF	!EXTF
+	CALLF	!EXTF
+	CALLT	[EXTF]
+	CALLT	[EXTF]
+	BR	!EXTF
+	BR	!EXTF
+	BR	!BACK
+	BR	!BACK
+	BR	$FWD
+	BR	$FWD
+	BC	$FWD
+	BC	$FWD
+	PUSH	EXTF
+	PUSH	EXTF
+	INCW	EXTF
+TWICE:	NOP
+TWICE:	NOP
+L5:	CALL	!EXTF
+L6:	CALL	!EXTF
+FWD:	NOP
+?LLOC:	NOP
+	DSEG	SADDR
+	CALL	!EXTF
+	CALL	!EXTF
+DLAB:	DB	1
+	BSEG
+BLAB	DBIT
+	CALL	!EXTF
+	CALL	!EXTF
+ABSEG	CSEG	AT	2000H
+ALAB:	CALL	!EXTF
+	CALL	!EXTF
+	CALL	!ALAB
+	CALL	!ALAB
+	CALL	!BACK
+	PUBLIC	BACK
 	END
 )";
 
@@ -550,7 +678,7 @@ TWICE:	DW	TWICE
 	DB	1, 2
 	DW	TOP
 	DW	TOP
-	CSEG	AT	0FFFEH
+ENDSEG	CSEG	AT	0FEFEH
 	DB	5, 6
 	DB	5, 6
 	DW	7
@@ -560,10 +688,13 @@ TWICE:	DW	TWICE
 
 // Labelled lines whose text after the colon repeats: plain instructions, names before and
 // after their definition, branches, data, blanks before the colon and none after it, a
-// label defined twice, labels outside a code segment and in a bit segment.
+// label defined twice, labels before any segment, outside a code segment, in a bit segment
+// and in an absolute one, texts whose bytes depend on their address or give a message.
 constexpr const char* kLabels = R"(; labels before repeated texts
 $PROCESSOR(q3v0a12)
 	EXTRN	EXTF
+LAB0:	NOP
+LAB00:	NOP
 	CSEG
 LAB1:	NOP
 LAB2:	NOP
@@ -609,6 +740,15 @@ LAB33:	MOV	A, #1
 LAB33:	MOV	A, #1
 LAB34:	MOV	A, #HIGH LAB35
 LAB35:	MOV	A, #HIGH LAB35
+LAB36:	BC	$0120H
+LAB37:	BC	$0120H
+LAB38:	MOV	A, #300
+LAB39:	MOV	A, #300
+LAB40:	NOP
+ABSEG	CSEG	AT	2000H
+LAB41:	NOP
+LAB42:	NOP
+LAB43:	MOV	A, #1
 	END
 )";
 
@@ -627,7 +767,7 @@ TEST_F(Replay, RunsGiveTheSameOutputsAsParsingEveryLineTwice) {
     for (const std::string& text :
          {std::string(kSource) + "\n\tEND\n", clean + "\tEND\n", std::string(kSource),
           std::string(kRepeats), std::string(kBranches), std::string(kBankedBranches),
-          std::string(kData), std::string(kLabels)}) {
+          std::string(kOperands), std::string(kData), std::string(kLabels)}) {
         {
             std::ofstream f(src, std::ios::binary);
             f << text;

@@ -76,8 +76,12 @@ void Parser::keep_line(const Statement& st) {
     }
     if (r.offset() - line_start_ > UINT16_MAX) return;
     k.length = static_cast<uint16_t>(r.offset() - line_start_);
-    std::copy(k.symbols + first, k.symbols + k.symbol_count, k.symbols);
-    k.symbol_count = static_cast<uint8_t>(k.symbol_count - first);
+    if (first) {
+        // The label out (a few symbols: one by one, not through a library move).
+        for (size_t i = 1; i < k.symbol_count; ++i)
+            k.symbols[i - 1] = k.symbols[i];
+        --k.symbol_count;
+    }
     k.start = line_start_;
     k.auto_branch = st.kind == StmtKind::AutoBranch;
     k.directive = directive_kind(st.token) != StmtKind::Empty;
@@ -111,7 +115,8 @@ void Parser::keep_line(const Statement& st) {
     }
     const std::span<const ExprCall> calls = ex_.calls();
     k.call_count = static_cast<uint8_t>(calls.size());
-    std::copy(calls.begin(), calls.end(), k.calls);
+    for (size_t i = 0; i < calls.size(); ++i) // a few as a rule: no library copy
+        k.calls[i] = calls[i];
     const uint8_t* record = keep_->keep(k);
     if (record && !k.label && line_text_.size() == k.length)
         cache_->add(line_text_, line_hash_, record);
@@ -145,6 +150,11 @@ bool Parser::repeated(Statement& st) {
         --skip_lookups_;
         return false;
     }
+    return looked_up(w, st);
+}
+
+// The rest of repeated() (apart: the lines without a lookup pass through fewer instructions).
+bool Parser::looked_up(std::string_view w, Statement& st) {
     const std::string_view text = LineCache::line_text(w);
     if (text.empty()) return false;
     const uint32_t h = LineCache::hash(text);
@@ -172,6 +182,11 @@ bool Parser::labelled(Statement& st) {
     if (!keepable_ || !at(tok::kSymbol) || diag_.reports() != reports_at_start_) return false;
     const std::string_view w = lex_.reader().window();
     if (w.size() < 2 || w[0] != ':' || (w[1] != '\t' && w[1] != ' ')) return false;
+    return label_looked_up(w, st);
+}
+
+// The rest of labelled() (apart, as looked_up()).
+bool Parser::label_looked_up(std::string_view w, Statement& st) {
     const std::string_view text = LineCache::line_text(w.substr(1));
     if (text.empty()) return false;
     const uint32_t h = LineCache::hash(text);
@@ -196,8 +211,9 @@ template <class Done> bool Parser::noted_after(Symbol& s, Done done) {
 
 // The line at the read position from its record, when its symbols still read as plain names
 // (false, nothing done, otherwise): its text is passed over and its statement built as the
-// parse would build it. A plain line, and an automatic branch to a symbol alone, go to the
-// sink without a statement where the sink can do it so. With `label` (pass 1) the line began
+// parse would build it. A plain line (after its label, which is defined first, in pass 2),
+// and a line whose one expression is a symbol alone, go to the sink without a statement where
+// the sink can do it so. With `label` (pass 1) the line began
 // with that label, read up to its colon, the record is that of a line "label:" of the same
 // `rest` of `rest` bytes after the colon, and its label stays unused. In pass 1 the record is
 // kept again for this line, unless the label or building the statement gave a message
@@ -208,7 +224,9 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
     SourceReader& r = lex_.reader();
     const size_t start = Labelled ? line_start_ : r.offset();
     const KeptHead h = lines.head(record);
-    const bool plain = Labelled ? lines.plain_after_label(record) : h.plain;
+    // A record's own label (pass 2: pass 1 reads a label and takes such lines in labelled()).
+    Symbol* const own = Labelled ? nullptr : h.label;
+    const bool plain = h.plain || h.label;
     const bool whole = !plain && !h.target; // read before the text is passed over
     if (whole) {
         KeptLine& k = kept_;
@@ -225,18 +243,26 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
     if constexpr (Labelled) {
         sink_.label(*label);
         clean = diag_.reports() == reports_at_start_;
+    } else if (own) {
+        // As build() defines it.
+        const uint64_t reports = diag_.reports();
+        symbols_.note_use(*own);
+        sink_.label(*own);
+        clean = diag_.reports() == reports;
     }
-    if (plain ? sink_.repeat(h.origin, lex_) : h.target && branched(*h.keyword, *h.target)) {
+    if (plain       ? sink_.repeat(h.origin, lex_)
+        : h.operand ? symbol_operand(lines, record, h)
+                    : h.target && branched(*h.keyword, *h.target)) {
         if (cache_ && clean) keep_copy<Labelled>(record, start, label);
         return true;
     }
-    return built<Labelled>(lines, record, st, label, start, whole, clean,
+    return built<Labelled>(lines, record, st, Labelled ? label : own, start, whole, clean,
                            plain ? h.origin : Statement::kNoOrigin);
 }
 
 // The rest of taken() (apart: the plain lines and the branches pass through fewer
 // instructions): a data line of constants and a name list without their statement, any other
-// line with it.
+// line with it; `label`, when not null, is the line's label, defined already.
 template <bool Labelled>
 bool Parser::built(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
                    size_t start, bool whole, bool clean, uint32_t origin) {
@@ -249,10 +275,10 @@ bool Parser::built(const LineReplay& lines, const uint8_t* record, Statement& st
     }
     KeptLine& k = kept_;
     if (!whole) lines.read(record, k);
-    if constexpr (Labelled) k.label = nullptr; // defined above
+    if (label) k.label = nullptr; // defined above
     const uint64_t reports = diag_.reports();
     build(st);
-    if constexpr (Labelled) st.label = label;
+    if (label) st.label = label;
     if (cache_ && clean && diag_.reports() == reports) keep_copy<Labelled>(record, start, label);
     st.origin = origin;
     sink_.statement(st, lex_);
@@ -325,6 +351,14 @@ bool Parser::from_record(const LineReplay& lines, const uint8_t* record, Stateme
 // An automatic branch to a symbol alone, done by the sink without its statement.
 bool Parser::branched(const Keyword& keyword, Symbol& target) {
     return noted_after(target, [&] { return sink_.branch(keyword, target, lex_); });
+}
+
+// An instruction whose one operand's expression is a symbol alone, done by the sink without
+// its statement.
+bool Parser::symbol_operand(const LineReplay& lines, const uint8_t* record, const KeptHead& h) {
+    Symbol& target = *h.target;
+    const Operand o = lines.target_operand(record);
+    return noted_after(target, [&] { return sink_.symbol_operand(*h.keyword, o, target, lex_); });
 }
 
 // The statement of kept_, its label defined and its symbols noted as a lookup notes them.

@@ -44,6 +44,8 @@ class Parser {
     bool replayed(Statement& st);
     bool repeated(Statement& st);
     bool labelled(Statement& st);
+    [[gnu::noinline]] bool looked_up(std::string_view w, Statement& st);
+    [[gnu::noinline]] bool label_looked_up(std::string_view w, Statement& st);
     bool from_record(const LineReplay& lines, const uint8_t* record, Statement& st);
     template <bool Labelled>
     bool taken(const LineReplay& lines, const uint8_t* record, Statement& st, Symbol* label,
@@ -54,6 +56,8 @@ class Parser {
                                  uint32_t origin);
     template <bool Labelled> void keep_copy(const uint8_t* record, size_t start, Symbol* label);
     bool branched(const Keyword& keyword, Symbol& target);
+    [[gnu::noinline]] bool symbol_operand(const LineReplay& lines, const uint8_t* record,
+                                          const KeptHead& h);
     template <class Done> bool noted_after(Symbol& s, Done done);
     bool constant_data(bool labelled);
     bool label_word(bool labelled);

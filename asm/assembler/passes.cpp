@@ -106,6 +106,13 @@ bool StatementLayer::branch(const Keyword& keyword, Symbol& target, Lexer& lexer
     return encoder_.branch(keyword, target);
 }
 
+bool StatementLayer::symbol_operand(const Keyword& keyword, const Operand& operand, Symbol& target,
+                                    Lexer& lexer) {
+    if (ended_) return false;
+    statement_begins(lexer);
+    return encoder_.symbol_operand(keyword, operand, target);
+}
+
 // What statement() does with a name list.
 void StatementLayer::name_list(uint16_t token, std::span<Symbol* const> names, Lexer& lexer) {
     if (ended_) return;
@@ -120,18 +127,21 @@ void StatementLayer::name_list(uint16_t token, std::span<Symbol* const> names, L
 // What data() does with items of constant value where it gives no message: in a byte or code
 // segment, byte values within a byte. Emitted item by item as there.
 bool StatementLayer::constant_data(int width, const uint16_t* values, size_t count, Lexer& lexer) {
+    constexpr size_t kMaxItems = 2; // the parser's lines of constants
     const Segment* seg = segs_.current();
-    if (ended_ || !seg || seg->is_bit()) return false;
+    if (ended_ || !seg || seg->is_bit() || count > kMaxItems) return false;
     if (width == 1)
         for (size_t i = 0; i < count; ++i)
             if (values[i] > 0xFF) return false; // E2312 in pass 2
     statement_begins(lexer);                    // as statement() would
     const bool pass2 = a_.pass() == 2;
+    uint8_t bytes[2 * kMaxItems];
     for (size_t i = 0; i < count; ++i) {
-        const uint8_t bytes[2] = {pass2 ? static_cast<uint8_t>(values[i]) : uint8_t{0},
-                                  pass2 ? static_cast<uint8_t>(values[i] >> 8) : uint8_t{0}};
-        segs_.emit(bytes, static_cast<size_t>(width));
+        uint8_t* item = bytes + i * static_cast<size_t>(width);
+        item[0] = pass2 ? static_cast<uint8_t>(values[i]) : uint8_t{0};
+        if (width == 2) item[1] = pass2 ? static_cast<uint8_t>(values[i] >> 8) : uint8_t{0};
     }
+    segs_.emit_items(bytes, static_cast<size_t>(width), count);
     return true;
 }
 

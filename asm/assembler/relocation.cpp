@@ -40,7 +40,8 @@ void ValueRules::choose_symbol(Symbol*& s, uint32_t& addend, uint16_t type) cons
     s = seg->name;
 }
 
-ValueRules::Value ValueRules::relocated(const EvalResult& r, uint16_t type, uint16_t address) {
+ValueRules::Value ValueRules::relocated_value(const EvalResult& r, uint16_t type,
+                                              uint16_t address) {
     Value out;
     out.ok = true;
     if (r.cls == ResultClass::Relocatable) {
@@ -104,7 +105,7 @@ ValueRules::Value ValueRules::value(const ExprNode* e, uint16_t type, uint16_t a
         return {};
     }
     if (r.cls == ResultClass::Absolute) return {true, true, r.value & 0xFFFF};
-    return relocated(r, type, address);
+    return relocated_value(r, type, address);
 }
 
 uint8_t ValueRules::saddr(const ExprNode* e, uint16_t address, bool pair) {
@@ -152,7 +153,7 @@ uint8_t ValueRules::disp8(const ExprNode* e, uint16_t address) {
         target = int64_t{symbol_now(r.symbol)} + r.value;
         here = address;
     } else if (r.cls == ResultClass::Relocatable) {
-        Value v = relocated(r, rel::kDisp8, address);
+        Value v = relocated_value(r, rel::kDisp8, address);
         return static_cast<uint8_t>(v.v);
     } else {
         a_.diag().error(Msg::E2303);
@@ -235,7 +236,7 @@ ValueRules::Value ValueRules::call_target(const ExprNode* e, uint16_t address,
         }
         return {true, true, val};
     }
-    Value v = relocated(r, area.type, address);
+    Value v = relocated_value(r, area.type, address);
     segs_.add_relocation(area.entry, address, nullptr, area.template_value);
     return v;
 }
@@ -307,7 +308,7 @@ void ValueRules::count_one(const ExprNode* e) {
 
 uint16_t ValueRules::data_item(const EvalResult& r, uint16_t address, int width) {
     if (r.cls == ResultClass::Absolute) return static_cast<uint16_t>(r.value);
-    Value v = relocated(r, width == 1 ? rel::kByte : rel::kWord, address);
+    Value v = relocated_value(r, width == 1 ? rel::kByte : rel::kWord, address);
     return static_cast<uint16_t>(v.v);
 }
 

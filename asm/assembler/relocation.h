@@ -76,6 +76,10 @@ class ValueRules {
 
     // DB/DW: the field for an evaluated data item (width 1 or 2).
     uint16_t data_item(const EvalResult& r, uint16_t address, int width);
+    // The field of `type` for a relocatable value evaluated to `r`, its entries recorded.
+    uint16_t relocated(const EvalResult& r, uint16_t type, uint16_t address) {
+        return static_cast<uint16_t>(relocated_value(r, type, address).v);
+    }
 
     // The symbol a relocation names: a symbol of a module segment may be replaced by its
     // segment, its value going into the addend.
@@ -89,7 +93,7 @@ class ValueRules {
     };
     // Evaluates and, for a relocatable or operator result, records the entries of `type`.
     Value value(const ExprNode* e, uint16_t type, uint16_t address);
-    Value relocated(const EvalResult& r, uint16_t type, uint16_t address);
+    Value relocated_value(const EvalResult& r, uint16_t type, uint16_t address);
     // The target area of CALLF/CALLT and how a relocatable target is entered: a field of
     // `type` and an `entry` relocation over the instruction's template.
     struct CallArea {

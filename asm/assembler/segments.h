@@ -150,6 +150,13 @@ class SegmentTable final : public ExprEnv {
         }
         emit_any(bytes, n);
     }
+    // `count` data items of `width` bytes each, as emit() of one after the other gives them:
+    // in one go where all stay within the limit (the same bytes, line record and list).
+    void emit_items(const uint8_t* bytes, size_t width, size_t count) {
+        if (cur_ && within(*cur_, width * count)) return emit(bytes, width * count);
+        for (size_t i = 0; i < count; ++i)
+            emit(bytes + i * width, width);
+    }
     // DS: the location jumps, a new data block starts.
     void reserve(uint32_t n);
 

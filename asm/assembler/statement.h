@@ -191,6 +191,14 @@ class StatementSink {
         (void)keyword, (void)target, (void)lexer;
         return false;
     }
+    // An instruction line whose one operand is `operand` with the symbol name `target` alone
+    // for its expression (not built), its text passed over: true when done without its
+    // statement; false, with nothing done, when it needs its statement.
+    virtual bool symbol_operand(const Keyword& keyword, const Operand& operand, Symbol& target,
+                                Lexer& lexer) {
+        (void)keyword, (void)operand, (void)target, (void)lexer;
+        return false;
+    }
     // A DB (width 1) or DW (width 2) line whose items are the constants `values`, its text
     // passed over: true when done without its statement; false, with nothing done, when it
     // needs its statement (a message to give, as a rule).
