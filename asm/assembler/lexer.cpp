@@ -149,7 +149,7 @@ uint16_t convert_number(std::string_view digits, unsigned radix, Diagnostics& di
 
 Lexer::Lexer(SourceReader& reader, Diagnostics& diag, const KeywordTable& keywords,
              const SfrTable& sfrs, SymbolTable& symbols)
-    : reader_(reader), diag_(diag), keywords_(keywords), sfrs_(sfrs), symbols_(symbols) {}
+    : reader_(reader), diag_(diag), reserved_(keywords, sfrs), symbols_(symbols) {}
 
 void Lexer::too_long_check() {
     if (reader_.take_too_long()) diag_.warning(Msg::W2701);
@@ -404,19 +404,21 @@ void Lexer::classify_name(Token& t) {
         t.code = tok::kStmtName;
         return;
     }
-    // One upper-cased key serves both tables and, as a rule, the symbol table (the register
-    // names are the longer).
+    // One upper-cased key and its hash serve the keywords, the registers and, as a rule, the
+    // symbol table.
     static_assert(SfrTable::kMaxLength >= KeywordTable::kMaxLength);
     static_assert(ShortKey::kMax >= SfrTable::kMaxLength);
-    ShortKey key;
-    const char* up = key.c;
     const std::string_view name = name_.empty() ? std::string_view(t.text) : name_;
     const size_t n = name.size();
-    const bool short_name = n <= SfrTable::kMaxLength;
-    if (short_name) {
-        upper_short_key(name, key);
-        const uint32_t kh = key_hash(key);
-        if (const Keyword* k = keywords_.lookup_key(key, n, kh, instruction_found_)) {
+    if (n > ShortKey::kMax) {
+        symbol_name(t, nullptr, 0);
+        return;
+    }
+    ShortKey key;
+    upper_short_key(name, key);
+    const uint32_t h = name_hash(key, n);
+    if (const ReservedNames::Entry* e = reserved_.find(key, h)) {
+        if (const Keyword* k = ReservedNames::keyword(*e, instruction_found_)) {
             // Any statement word found: later names look among the reserved words first.
             keyword_seen_ = true;
             instruction_found_ = true;
@@ -425,22 +427,30 @@ void Lexer::classify_name(Token& t) {
             t.keyword = k;
             return;
         }
-        if (const Sfr* s = sfrs_.lookup_key(key, kh, &diag_)) {
+        if (const Sfr* s = e->sfr) {
+            if (s->flags & SfrTable::kReservedFlag) diag_.error(Msg::E2411, s->name);
             t.code = s->token;
             t.value = s->address;
             t.sfr = s;
             return;
         }
     }
+    symbol_name(t, &key, h);
+}
+
+// A name that is no keyword nor register: a symbol or macro name, or a statement name. `key`
+// is its upper-cased key with its hash h when it is short enough for one.
+void Lexer::symbol_name(Token& t, const ShortKey* key, uint32_t h) {
     take_name(t);
+    const size_t n = t.text.size();
     // The upper-cased text is the symbol key too, as a rule.
-    const bool hashed = short_name && symbols_.upper_is_key(n);
-    const uint32_t h = hashed ? name_hash(key, n) : 0;
+    const bool hashed = key && symbols_.upper_is_key(n);
     auto enter = [&] {
-        return hashed ? symbols_.find_or_enter_upper({up, n}, h) : symbols_.find_or_enter(t.text);
+        return hashed ? symbols_.find_or_enter_upper(*key, n, h)
+                      : symbols_.find_or_enter(t.text);
     };
     auto macro = [&] {
-        return hashed ? symbols_.find_macro_upper({up, n}, h) : symbols_.find_macro(t.text);
+        return hashed ? symbols_.find_macro_upper(*key, n, h) : symbols_.find_macro(t.text);
     };
     if (first_name_seen_ || keyword_seen_) {
         if (!keyword_seen_) {
@@ -482,7 +492,6 @@ void Lexer::classify_name(Token& t) {
         return;
     }
     t.code = tok::kStmtName;
-    return;
 }
 
 Token Lexer::next() {

@@ -113,6 +113,7 @@ class Lexer {
     [[gnu::always_inline]] inline bool raw_fast(Token& t);
     [[gnu::noinline]] void raw_slow(Token& t);
     void classify_name(Token& t);
+    [[gnu::noinline]] void symbol_name(Token& t, const ShortKey* key, uint32_t h);
     // The text of a name read straight from the window, into t.text.
     void take_name(Token& t) {
         if (!name_.empty()) t.text.assign(name_);
@@ -123,8 +124,7 @@ class Lexer {
 
     SourceReader& reader_;
     Diagnostics& diag_;
-    const KeywordTable& keywords_;
-    const SfrTable& sfrs_;
+    const ReservedNames reserved_;
     SymbolTable& symbols_;
     KanjiCode kanji_ = KanjiCode::Sjis;
     bool raw_paren_ = false;

@@ -6,6 +6,7 @@
 #include "asm/assembler/name_hash.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -106,11 +107,10 @@ class SymbolTable {
     bool upper_is_key(size_t size) const {
         return fold_ && size <= (long_ ? kLongName : kShortName);
     }
-    // find_or_enter and find_macro for such a name.
-    std::pair<Symbol*, bool> find_or_enter_upper(std::string_view upper, uint32_t h) {
-        return enter_key(upper, false, h);
-    }
-    Symbol* find_macro_upper(std::string_view upper, uint32_t h) const;
+    // find_or_enter and find_macro for such a name of at most ShortKey::kMax bytes, upper-cased
+    // into `key` (`size` bytes, zero past them), with its name_hash(key, size).
+    std::pair<Symbol*, bool> find_or_enter_upper(const ShortKey& key, size_t size, uint32_t h);
+    Symbol* find_macro_upper(const ShortKey& key, size_t size, uint32_t h) const;
     Symbol* find(std::string_view name) const;
     Symbol* find_macro(std::string_view name) const;
 
@@ -159,6 +159,35 @@ class SymbolTable {
     std::pair<Symbol*, bool> enter_key(std::string_view key, bool unindexed, uint32_t h);
     void grow();
     bool same_name(const Symbol& s, std::string_view key, uint32_t h) const;
+    // same_name for a key of the symbol's hash.
+    bool same_key(const Symbol& s, const ShortKey& key, size_t size) const {
+        if (size <= kShortName && s.inline_name[0]) {
+            uint64_t mine, lo;
+            std::memcpy(&mine, s.inline_name, 8);
+            std::memcpy(&lo, key.c, 8);
+            return mine == lo;
+        }
+        return name(s) == std::string_view(key.c, size);
+    }
+    // The symbol of hash h that `same` accepts (a lookup's use noted) or null with the empty
+    // slot where it goes; the table grows first when one more symbol would fill it too much.
+    template <class Same> std::pair<Symbol*, size_t> probe(uint32_t h, Same same) {
+        if (4 * (size_t{count_} + 1) > 3 * slots_.size()) grow();
+        const size_t mask = slots_.size() - 1;
+        size_t i = h & mask;
+        for (; slots_[i].sequence; i = (i + 1) & mask)
+            if (slots_[i].hash == h) {
+                Symbol* s = by_sequence(slots_[i].sequence);
+                if (same(*s)) {
+                    note_use(*s);
+                    return {s, i};
+                }
+            }
+        return {nullptr, i};
+    }
+    // A new symbol in the empty slot i: its record, without its name.
+    Symbol* add(size_t i, uint32_t h, bool unindexed);
+    void note_debug_name(Symbol& s, std::string_view key) const;
     // The symbol of a creation number (counted from 1).
     Symbol* by_sequence(uint32_t n) const {
         return chunks_[(n - 1) / kSymbolsPerChunk] + (n - 1) % kSymbolsPerChunk;
