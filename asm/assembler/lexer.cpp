@@ -205,7 +205,7 @@ inline bool Lexer::raw_fast(Token& t) {
             reader_.skip(j);
             const std::string_view word = w.substr(i, j - i);
             if (char_class(static_cast<uint8_t>(word[0])) != kClassDigit) {
-                name_ = word; // copied into t.text once it is known to be no keyword
+                t.in_source = word; // copied into t.text where a statement name needs it
                 t.code = tok::kSymbol;
                 return true;
             }
@@ -233,7 +233,6 @@ inline bool Lexer::raw_fast(Token& t) {
 
 void Lexer::read_raw(Token& t) {
     t.reset(tok::kEnd);
-    name_ = {};
     if (!raw_fast(t)) raw_slow(t);
 }
 
@@ -408,7 +407,7 @@ void Lexer::classify_name(Token& t) {
     // symbol table.
     static_assert(SfrTable::kMaxLength >= KeywordTable::kMaxLength);
     static_assert(ShortKey::kMax >= SfrTable::kMaxLength);
-    const std::string_view name = name_.empty() ? std::string_view(t.text) : name_;
+    const std::string_view name = t.name();
     const size_t n = name.size();
     if (n > ShortKey::kMax) {
         symbol_name(t, nullptr, 0);
@@ -441,16 +440,16 @@ void Lexer::classify_name(Token& t) {
 // A name that is no keyword nor register: a symbol or macro name, or a statement name. `key`
 // is its upper-cased key with its hash h when it is short enough for one.
 void Lexer::symbol_name(Token& t, const ShortKey* key, uint32_t h) {
-    take_name(t);
-    const size_t n = t.text.size();
+    const std::string_view name = t.name();
+    const size_t n = name.size();
     // The upper-cased text is the symbol key too, as a rule.
     const bool hashed = key && symbols_.upper_is_key(n);
     auto enter = [&] {
         return hashed ? symbols_.find_or_enter_upper(*key, n, h)
-                      : symbols_.find_or_enter(t.text);
+                      : symbols_.find_or_enter(name);
     };
     auto macro = [&] {
-        return hashed ? symbols_.find_macro_upper(*key, n, h) : symbols_.find_macro(t.text);
+        return hashed ? symbols_.find_macro_upper(*key, n, h) : symbols_.find_macro(name);
     };
     if (first_name_seen_ || keyword_seen_) {
         if (!keyword_seen_) {
@@ -491,6 +490,7 @@ void Lexer::symbol_name(Token& t, const ShortKey* key, uint32_t h) {
         t.symbol = m;
         return;
     }
+    take_name(t);
     t.code = tok::kStmtName;
 }
 

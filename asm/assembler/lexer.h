@@ -29,18 +29,25 @@ inline constexpr uint16_t kClassIllegal = 0, kClassIllegal1 = 1, kClassName = 2,
 struct Token {
     uint16_t code = tok::kEnd;
     uint16_t value = 0; // NUMBER value; keyword value
-    // A symbol, statement or macro name; string contents. Keywords, registers and numbers
-    // need only their code and value: their text may be left empty.
+    // A statement name; string contents; a raw name. Keywords, registers, numbers and the
+    // names of symbol and macro tokens need no copy here: their text may be left empty.
     std::string text;
+    // A name token's text where it was read from the source without a copy (valid while
+    // that input level lasts); empty when the name is in text.
+    std::string_view in_source;
     Symbol* symbol = nullptr; // symbol tokens
     const Keyword* keyword = nullptr;
     const Sfr* sfr = nullptr;
+
+    // The text of a name token.
+    std::string_view name() const { return in_source.empty() ? std::string_view(text) : in_source; }
 
     // A fresh token of this code; the text keeps its storage.
     void reset(uint16_t c) {
         code = c;
         value = 0;
         text.clear();
+        in_source = {};
         symbol = nullptr;
         keyword = nullptr;
         sfr = nullptr;
@@ -116,8 +123,8 @@ class Lexer {
     [[gnu::noinline]] void symbol_name(Token& t, const ShortKey* key, uint32_t h);
     // The text of a name read straight from the window, into t.text.
     void take_name(Token& t) {
-        if (!name_.empty()) t.text.assign(name_);
-        name_ = {};
+        if (!t.in_source.empty()) t.text.assign(t.in_source);
+        t.in_source = {};
     }
     void number(Token& t, std::string_view text);
     void too_long_check();
@@ -130,9 +137,6 @@ class Lexer {
     bool raw_paren_ = false;
     bool switch_list_ = false;
     bool skipping_ = false;
-    // A name token's text while it is still in the reader's window (keywords and registers
-    // need no copy); empty once copied.
-    std::string_view name_;
     bool pending_eof_ = false;
     bool keyword_seen_ = false; // an instruction or directive word seen on the line
     bool first_name_seen_ = false;

@@ -16,6 +16,7 @@ namespace {
 
 struct Lexed {
     std::vector<Token> tokens;
+    std::vector<std::string> names; // each token's name as it was read
     std::string messages;
 };
 
@@ -29,6 +30,7 @@ Lexed lex_all(std::string text, const SfrTable* sfrs = nullptr) {
     for (;;) {
         Token t = lexer.next();
         if (t.code == tok::kEnd) break;
+        r.names.emplace_back(t.name());
         r.tokens.push_back(t);
     }
     r.messages = c.messages();
@@ -182,7 +184,7 @@ TEST(LexerText, TokensAtTheCutAndAtTheEnd) {
                 got.push_back(t.code);
             EXPECT_EQ(got, want);
             if (kept && word[0] == 'Q') {
-                EXPECT_EQ(l.tokens[1].text, std::string(word, kept));
+                EXPECT_EQ(l.names[1], std::string(word, kept));
             }
             EXPECT_NE(l.messages.find("W2701"), std::string::npos) << l.messages;
         }
@@ -200,7 +202,7 @@ TEST(LexerText, TokensAtTheCutAndAtTheEnd) {
         Lexed l = lex_all(e.text);
         ASSERT_EQ(l.tokens.size(), 3u) << e.text;
         EXPECT_EQ(l.tokens[1].code, e.last_code) << e.text;
-        EXPECT_EQ(l.tokens[1].text, e.last_text) << e.text;
+        EXPECT_EQ(l.names[1], e.last_text) << e.text;
         EXPECT_EQ(l.tokens[1].value, e.last_value) << e.text;
         EXPECT_EQ(l.tokens[2].code, tok::kNewline) << e.text;
     }
