@@ -207,6 +207,7 @@ inline bool Lexer::raw_fast(Token& t) {
             if (char_class(static_cast<uint8_t>(word[0])) != kClassDigit) {
                 t.in_source = word; // copied into t.text where a statement name needs it
                 t.code = tok::kSymbol;
+                name_room_ = w.size() - i >= 16;
                 return true;
             }
             number(t, word);
@@ -414,7 +415,10 @@ void Lexer::classify_name(Token& t) {
         return;
     }
     ShortKey key;
-    upper_short_key(name, key);
+    if (name_room_ && !t.in_source.empty())
+        upper_name_key(name.data(), n, key);
+    else
+        upper_short_key(name, key);
     const uint32_t h = name_hash(key, n);
     if (const ReservedNames::Entry* e = reserved_.find(key, h)) {
         if (const Keyword* k = ReservedNames::keyword(*e, instruction_found_)) {

@@ -137,6 +137,8 @@ class Lexer {
     bool raw_paren_ = false;
     bool switch_list_ = false;
     bool skipping_ = false;
+    // Sixteen bytes of the source can be read from the start of the name in Token::in_source.
+    bool name_room_ = false;
     bool pending_eof_ = false;
     bool keyword_seen_ = false; // an instruction or directive word seen on the line
     bool first_name_seen_ = false;
