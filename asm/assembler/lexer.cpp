@@ -398,7 +398,7 @@ uint16_t Lexer::symbol_token(const Symbol& s) const {
 }
 
 // Classifies the raw name token t in place.
-void Lexer::classify_name(Token& t) {
+inline void Lexer::classify_name(Token& t) {
     if (switch_list_) {
         take_name(t);
         t.code = tok::kStmtName;

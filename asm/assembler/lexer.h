@@ -119,7 +119,8 @@ class Lexer {
     [[gnu::always_inline]] inline void read_raw(Token& t);
     [[gnu::always_inline]] inline bool raw_fast(Token& t);
     [[gnu::noinline]] void raw_slow(Token& t);
-    void classify_name(Token& t);
+    // Inline in next(), its one caller: a keyword costs no call.
+    [[gnu::always_inline]] inline void classify_name(Token& t);
     [[gnu::noinline]] void symbol_name(Token& t, const ShortKey* key, uint32_t h);
     // The text of a name read straight from the window, into t.text.
     void take_name(Token& t) {

@@ -115,7 +115,7 @@ class SourceReader {
         const Level& l = cur();
         const size_t room = l.count + 1 < kMaxLine ? kMaxLine - 1 - l.count : 0;
         const size_t left = l.text.size() - l.pos;
-        return l.text.substr(l.pos, left < room ? left : room);
+        return {l.text.data() + l.pos, left < room ? left : room};
     }
     // Consumes the first n bytes of window(), none of them a line end or an end mark.
     void skip(size_t n) {
