@@ -214,8 +214,7 @@ inline bool Lexer::raw_fast(Token& t) {
             return true;
         }
     } else if (i < w.size() && w[i] == '\n') {
-        reader_.skip(i);
-        reader_.next(); // the line end, counted by the reader
+        reader_.skip_past_line_end(i);
         too_long_check();
         t.code = tok::kNewline;
         return true;

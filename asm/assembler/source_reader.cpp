@@ -107,9 +107,8 @@ void SourceReader::skip_to_line_end() {
     }
 }
 
-bool SourceReader::take_too_long() {
+bool SourceReader::take_too_long_slow() {
     Level& l = cur();
-    if (!l.too_long) return false;
     l.too_long = false;
     for (;;) {
         int c = next_raw();

@@ -123,6 +123,15 @@ class SourceReader {
         l.pos += n;
         l.count += static_cast<unsigned>(n);
     }
+    // As skip(n) and next() for the line end that follows them in window().
+    void skip_past_line_end(size_t n) {
+        Level& l = cur();
+        l.pos += n + 1;
+        l.count = 0;
+        ++l.line_no;
+        l.prev_start = l.line_start;
+        l.line_start = l.pos;
+    }
     void skip_to_line_end();
     // The read position in the current level's text, and whether it stands at the start of
     // a line (the previous one ended with its line end, not cut).
@@ -145,7 +154,7 @@ class SourceReader {
         return true;
     }
     // When the too-long mark is set: clears it, steps back, skips the line; true when cut.
-    bool take_too_long();
+    bool take_too_long() { return cur().too_long && take_too_long_slow(); }
     bool too_long() const { return cur().too_long; }
     void mark_line_start() {
         Level& l = cur();
@@ -197,6 +206,7 @@ class SourceReader {
     };
     int next_slow();
     void push_back_slow();
+    bool take_too_long_slow();
     Level& cur() { return levels_.back(); }
     const Level& cur() const { return levels_.back(); }
     std::vector<Level> levels_{1};
