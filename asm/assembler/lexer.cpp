@@ -388,13 +388,6 @@ void Lexer::raw_slow(Token& t) {
     }
 }
 
-uint16_t Lexer::symbol_token(const Symbol& s) const {
-    if (!symbols_.defined(s)) return tok::kSymbol;
-    if (s.is_bit_kind()) return tok::kBitSymbol;
-    if (s.kind() == kSfrAlias) return tok::kSfrAlias;
-    if (s.kind() == kSfrpAlias) return tok::kSfrpAlias;
-    return tok::kSymbol;
-}
 
 // Classifies the raw name token t in place.
 inline void Lexer::classify_name(Token& t) {
@@ -437,6 +430,11 @@ inline void Lexer::classify_name(Token& t) {
             return;
         }
     }
+    // The common name, one after the statement word, inline.
+    if (keyword_seen_ && symbols_.upper_is_key(n)) {
+        met_symbol(t, *symbols_.find_or_enter_upper(key, n, h).first);
+        return;
+    }
     symbol_name(t, &key, h);
 }
 
@@ -462,10 +460,7 @@ void Lexer::symbol_name(Token& t, const ShortKey* key, uint32_t h) {
                 return;
             }
         }
-        auto [s, found] = enter();
-        t.symbol = s;
-        if (on_symbol) on_symbol(symbol_ctx, *s);
-        t.code = symbol_token(*s);
+        met_symbol(t, *enter().first);
         return;
     }
     // First name of the line: a label when a colon follows.

@@ -4,6 +4,7 @@
 
 #include "asm/assembler/keywords.h"
 #include "asm/assembler/source_reader.h"
+#include "asm/assembler/symbol_table.h"
 #include "asm/assembler/tokens.h"
 
 #include <cstdint>
@@ -99,7 +100,13 @@ class Lexer {
 
     SourceReader& reader() { return reader_; }
     // The token a defined or undefined symbol's name is after the first name of a line.
-    uint16_t symbol_token(const Symbol& s) const;
+    uint16_t symbol_token(const Symbol& s) const {
+        if (!symbols_.defined(s)) return tok::kSymbol;
+        if (s.is_bit_kind()) return tok::kBitSymbol;
+        if (s.kind() == kSfrAlias) return tok::kSfrAlias;
+        if (s.kind() == kSfrpAlias) return tok::kSfrpAlias;
+        return tok::kSymbol;
+    }
     // What next() notes of the input levels before it reads: a line the parser takes from
     // elsewhere than the text goes through here instead.
     void track_level() {
@@ -122,6 +129,12 @@ class Lexer {
     // Inline in next(), its one caller: a keyword costs no call.
     [[gnu::always_inline]] inline void classify_name(Token& t);
     [[gnu::noinline]] void symbol_name(Token& t, const ShortKey* key, uint32_t h);
+    // A symbol name met after the first name of a line: the token of symbol s.
+    void met_symbol(Token& t, Symbol& s) {
+        t.symbol = &s;
+        if (on_symbol) on_symbol(symbol_ctx, s);
+        t.code = symbol_token(s);
+    }
     // The text of a name read straight from the window, into t.text.
     void take_name(Token& t) {
         if (!t.in_source.empty()) t.text.assign(t.in_source);

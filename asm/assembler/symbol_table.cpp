@@ -102,10 +102,7 @@ Symbol* SymbolTable::find_macro(std::string_view name) const {
     return s && s->kind() == kMacroName && defined(*s) ? s : nullptr;
 }
 
-std::pair<Symbol*, bool> SymbolTable::find_or_enter_upper(const ShortKey& key, size_t size,
-                                                          uint32_t h) {
-    const auto [found, i] = probe(h, [&](const Symbol& s) { return same_key(s, key, size); });
-    if (found) return {found, true};
+Symbol* SymbolTable::add_upper(size_t i, const ShortKey& key, size_t size, uint32_t h) {
     Symbol* s = add(i, h, false);
     const std::string_view name(key.c, size);
     if (size <= kShortName)
@@ -113,7 +110,7 @@ std::pair<Symbol*, bool> SymbolTable::find_or_enter_upper(const ShortKey& key, s
     else
         s->pool_offset = strings_.add(name);
     note_debug_name(*s, name);
-    return {s, false};
+    return s;
 }
 
 std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unindexed, uint32_t h) {

@@ -109,7 +109,12 @@ class SymbolTable {
     }
     // find_or_enter and find_macro for such a name of at most ShortKey::kMax bytes, upper-cased
     // into `key` (`size` bytes, zero past them), with its name_hash(key, size).
-    std::pair<Symbol*, bool> find_or_enter_upper(const ShortKey& key, size_t size, uint32_t h);
+    // Inline: the lexer asks it for nearly every name; a new symbol goes out of line.
+    std::pair<Symbol*, bool> find_or_enter_upper(const ShortKey& key, size_t size, uint32_t h) {
+        const auto [found, i] = probe(h, [&](const Symbol& s) { return same_key(s, key, size); });
+        if (found) return {found, true};
+        return {add_upper(i, key, size, h), false};
+    }
     Symbol* find_macro_upper(const ShortKey& key, size_t size, uint32_t h) const;
     Symbol* find(std::string_view name) const;
     Symbol* find_macro(std::string_view name) const;
@@ -185,6 +190,8 @@ class SymbolTable {
             }
         return {nullptr, i};
     }
+    // A new symbol of an upper-cased key in the empty slot i.
+    [[gnu::noinline]] Symbol* add_upper(size_t i, const ShortKey& key, size_t size, uint32_t h);
     // A new symbol in the empty slot i: its record, without its name.
     Symbol* add(size_t i, uint32_t h, bool unindexed);
     void note_debug_name(Symbol& s, std::string_view key) const;
