@@ -10,7 +10,8 @@
 namespace q3v::asm_ {
 
 SymbolTable::SymbolTable(MemoryPool& pool, StringPool& strings, Diagnostics& diag)
-    : pool_(pool), strings_(strings), diag_(diag), slots_(kInitialSlots) {}
+    : pool_(pool), strings_(strings), diag_(diag), slots_(kInitialSlots), mask_(kInitialSlots - 1),
+      grow_at_(kInitialSlots / 4 * 3) {}
 
 SymbolTable::~SymbolTable() = default;
 
@@ -30,6 +31,8 @@ void SymbolTable::grow() {
         bigger[i] = old;
     }
     slots_.swap(bigger);
+    mask_ = mask;
+    grow_at_ = static_cast<uint32_t>(slots_.size() / 4 * 3);
 }
 
 std::string_view SymbolTable::key_of(std::string_view name, char (&buf)[kLongName]) const {
@@ -75,24 +78,12 @@ Symbol* SymbolTable::find(std::string_view name) const {
 }
 
 Symbol* SymbolTable::find_key(std::string_view key, uint32_t h) const {
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = h & mask; slots_[i].sequence; i = (i + 1) & mask)
-        if (slots_[i].hash == h) {
-            Symbol* s = by_sequence(slots_[i].sequence);
-            if (same_name(*s, key, h)) return s;
-        }
-    return nullptr;
+    return lookup(h, [&](const Symbol& s) { return same_name(s, key, h); }).first;
 }
 
 Symbol* SymbolTable::find_macro_upper(const ShortKey& key, size_t size, uint32_t h) const {
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = h & mask; slots_[i].sequence; i = (i + 1) & mask)
-        if (slots_[i].hash == h) {
-            Symbol* s = by_sequence(slots_[i].sequence);
-            if (same_key(*s, key, size))
-                return s->kind() == kMacroName && defined(*s) ? s : nullptr;
-        }
-    return nullptr;
+    Symbol* s = lookup(h, [&](const Symbol& s) { return same_key(s, key, size); }).first;
+    return s && s->kind() == kMacroName && defined(*s) ? s : nullptr;
 }
 
 Symbol* SymbolTable::find_macro(std::string_view name) const {

@@ -174,21 +174,23 @@ class SymbolTable {
         }
         return name(s) == std::string_view(key.c, size);
     }
-    // The symbol of hash h that `same` accepts (a lookup's use noted) or null with the empty
-    // slot where it goes; the table grows first when one more symbol would fill it too much.
-    template <class Same> std::pair<Symbol*, size_t> probe(uint32_t h, Same same) {
-        if (4 * (size_t{count_} + 1) > 3 * slots_.size()) grow();
-        const size_t mask = slots_.size() - 1;
-        size_t i = h & mask;
-        for (; slots_[i].sequence; i = (i + 1) & mask)
+    // The symbol of hash h that `same` accepts, or null with the empty slot where it goes.
+    template <class Same> std::pair<Symbol*, size_t> lookup(uint32_t h, Same same) const {
+        size_t i = h & mask_;
+        for (; slots_[i].sequence; i = (i + 1) & mask_)
             if (slots_[i].hash == h) {
                 Symbol* s = by_sequence(slots_[i].sequence);
-                if (same(*s)) {
-                    note_use(*s);
-                    return {s, i};
-                }
+                if (same(*s)) return {s, i};
             }
         return {nullptr, i};
+    }
+    // lookup for entering a name: the table grows first when one more symbol would fill it
+    // too much; a symbol found has its use noted.
+    template <class Same> std::pair<Symbol*, size_t> probe(uint32_t h, Same same) {
+        if (count_ >= grow_at_) grow();
+        const auto found = lookup(h, same);
+        if (found.first) note_use(*found.first);
+        return found;
     }
     // A new symbol of an upper-cased key in the empty slot i.
     [[gnu::noinline]] Symbol* add_upper(size_t i, const ShortKey& key, size_t size, uint32_t h);
@@ -217,6 +219,8 @@ class SymbolTable {
     bool compiler_debug_ = false;
     int pass_ = 0;
     std::vector<Slot> slots_;
+    size_t mask_ = 0;      // slots_.size() - 1
+    uint32_t grow_at_ = 0; // 3/4 of slots_.size()
     std::vector<Symbol*> chunks_;
     Symbol* first_ = nullptr;
     Symbol* last_ = nullptr;
