@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_map>
 
 namespace q3v::asm_ {
 namespace {
@@ -196,6 +197,22 @@ TEST(ReservedNames, ManyNamesAllFound) {
         EXPECT_EQ(reserved(r, "T" + n), nullptr) << i;
         EXPECT_EQ(reserved(r, "I" + n + "X"), nullptr) << i;
     }
+}
+
+// A name of a keyword's hash (found by trying names) is no keyword: the key decides.
+TEST(ReservedNames, ANameOfAKeywordsHashIsNotIt) {
+    std::unordered_map<uint32_t, std::string> seen;
+    std::string a, b;
+    for (uint32_t i = 0; b.empty(); ++i) {
+        const std::string name = "K" + std::to_string(i);
+        auto [it, fresh] = seen.emplace(name_hash(name.data(), name.size()), name);
+        if (!fresh) a = it->second, b = name;
+    }
+    SCOPED_TRACE(a + " " + b);
+    KeywordTable k({{a, 263, 1}}, {});
+    ReservedNames r(k, SfrTable());
+    ASSERT_NE(reserved(r, a), nullptr);
+    EXPECT_EQ(reserved(r, b), nullptr);
 }
 
 } // namespace

@@ -208,6 +208,35 @@ TEST(LexerText, TokensAtTheCutAndAtTheEnd) {
     }
 }
 
+// Registers and keywords of one name: the keyword wins and the register is found only where no
+// keyword is; register names longer than any keyword, in any case; a keyword's prefix or a
+// register's extension is a symbol.
+TEST(LexerSfr, RegistersBesideKeywords) {
+    std::vector<Sfr> records(3);
+    records[0].name = "MOV"; // a mnemonic's name
+    records[0].token = tok::kSfr;
+    records[1].name = "TIMERCONTROL15"; // 14 characters
+    records[1].token = tok::kSfrp;
+    records[1].address = 0xFF12;
+    records[2].name = "HL"; // a register pair's name
+    records[2].token = tok::kSfr;
+    SfrTable sfrs(std::move(records));
+    Lexed l = lex_all("MOV timerControl15, hl\nMOV MO, TIMERCONTROL1\nMOV A, TIMERCONTROL150\n",
+                      &sfrs);
+    ASSERT_EQ(l.tokens.size(), 15u);
+    EXPECT_EQ(l.tokens[0].code, tok::kMnemonic2);
+    EXPECT_EQ(l.tokens[1].code, tok::kSfrp);
+    EXPECT_EQ(l.tokens[1].value, 0xFF12);
+    EXPECT_EQ(l.tokens[3].code, tok::kPair);
+    EXPECT_EQ(l.tokens[6].code, tok::kSymbol);
+    EXPECT_EQ(l.names[6], "MO");
+    EXPECT_EQ(l.tokens[8].code, tok::kSymbol);
+    EXPECT_EQ(l.names[8], "TIMERCONTROL1");
+    EXPECT_EQ(l.tokens[13].code, tok::kSymbol);
+    EXPECT_EQ(l.names[13], "TIMERCONTROL150");
+    EXPECT_EQ(l.messages, "");
+}
+
 // SFR lookup through a device file: records with flags 0x10/0x20 are dropped, 0x40 reports.
 TEST(LexerSfr, LookupThroughDeviceFile) {
     namespace fs = std::filesystem;
