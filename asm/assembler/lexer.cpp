@@ -500,7 +500,6 @@ Token Lexer::next() {
 
 void Lexer::next(Token& t) {
     for (;;) {
-        track_level();
         read_raw(t);
         switch (t.code) {
         case tok::kSymbol:

@@ -107,19 +107,12 @@ class Lexer {
         if (s.kind() == kSfrpAlias) return tok::kSfrpAlias;
         return tok::kSymbol;
     }
-    // What next() notes of the input levels before it reads: a line the parser takes from
-    // elsewhere than the text goes through here instead.
-    void track_level() {
-        if (reader_.depth() > 1) {
-            nested_ = true;
-        } else if (nested_) {
-            nested_ = false;
-            ++main_returns_;
-        }
-    }
+    // What next() notes of the input levels before it reads, for a line the parser takes from
+    // elsewhere than the text: nothing now that the reader counts the returns itself.
+    void track_level() {}
     // How often reading came back to the main source from an include file or a macro
     // expansion: a stretch of nested input is over when this number changes.
-    uint32_t main_returns() const { return main_returns_; }
+    uint32_t main_returns() const { return reader_.main_returns(); }
 
   private:
     // raw(t), kept inline in next(), which reads every token.
@@ -159,8 +152,6 @@ class Lexer {
     bool instruction_found_ = false; // keyword lookup order of the line
     bool end_seen_ = false;
     bool report_missing_end_ = true;
-    bool nested_ = false;
-    uint32_t main_returns_ = 0;
 };
 
 } // namespace q3v::asm_

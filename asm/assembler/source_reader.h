@@ -29,6 +29,8 @@ class SourceReader {
     // Ends the innermost pushed level; false at the main source.
     bool pop();
     size_t depth() const { return levels_.size(); }
+    // How often pop() came back to the main source since it was opened.
+    uint32_t main_returns() const { return main_returns_; }
     InputKind kind() const { return cur().kind; }
 
     // Next byte, or kEof at the end of the data or at a 0x1A byte. Inline for the common
@@ -210,6 +212,7 @@ class SourceReader {
     Level& cur() { return levels_.back(); }
     const Level& cur() const { return levels_.back(); }
     std::vector<Level> levels_{1};
+    uint32_t main_returns_ = 0;
 };
 
 } // namespace q3v::asm_
