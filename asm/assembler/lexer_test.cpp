@@ -208,6 +208,46 @@ TEST(LexerText, TokensAtTheCutAndAtTheEnd) {
     }
 }
 
+// A stretch of nested input ends when reading comes back to the main source: counted once per
+// return however deep the levels went, whether the lexer or a statement (EXITM) pops them, and
+// from 0 again when a pass opens the source anew.
+TEST(LexerText, ReturnsToTheMainSourceAreCounted) {
+    test::Core c;
+    c.reader.open("t.asm", "NOP\nNOP\nNOP\n");
+    Lexer lexer(c.reader, c.diag, c.keywords, c.sfrs, c.symbols);
+    lexer.set_report_missing_end(false);
+    auto codes_until_main = [&] {
+        std::vector<uint16_t> got;
+        do
+            got.push_back(lexer.next().code);
+        while (c.reader.depth() > 1);
+        return got;
+    };
+    EXPECT_EQ(lexer.next().code, tok::kMnemonic0);
+    EXPECT_EQ(lexer.main_returns(), 0u);
+    // An include file of one line with a macro expansion inside it.
+    ASSERT_TRUE(c.reader.push(InputKind::Include, "i.inc", "NOP\n"));
+    ASSERT_TRUE(c.reader.push(InputKind::Macro, "t.asm", "NOP\n"));
+    EXPECT_EQ(lexer.next().code, tok::kMnemonic0);
+    EXPECT_EQ(lexer.next().code, tok::kNewline);
+    EXPECT_EQ(lexer.next().code, tok::kMnemonic0); // the include file's, after the expansion
+    EXPECT_EQ(lexer.main_returns(), 0u);
+    const std::vector<uint16_t> rest = {tok::kNewline, tok::kNewline}; // the main line's end
+    EXPECT_EQ(codes_until_main(), rest);
+    EXPECT_EQ(lexer.main_returns(), 1u);
+    // Levels ended by a statement rather than by their end.
+    ASSERT_TRUE(c.reader.push(InputKind::Macro, "t.asm", "NOP\nNOP\n"));
+    ASSERT_TRUE(c.reader.push(InputKind::Macro, "t.asm", "NOP\n"));
+    EXPECT_TRUE(c.reader.pop());
+    EXPECT_EQ(lexer.main_returns(), 1u);
+    EXPECT_TRUE(c.reader.pop());
+    EXPECT_EQ(lexer.main_returns(), 2u);
+    EXPECT_FALSE(c.reader.pop()); // the main source stays
+    EXPECT_EQ(lexer.main_returns(), 2u);
+    c.reader.open_view("t.asm", "NOP\n");
+    EXPECT_EQ(lexer.main_returns(), 0u);
+}
+
 // Registers and keywords of one name: the keyword wins and the register is found only where no
 // keyword is; register names longer than any keyword, in any case; a keyword's prefix or a
 // register's extension is a symbol.
