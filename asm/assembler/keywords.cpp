@@ -125,4 +125,39 @@ const Sfr* SfrTable::lookup_key(const ShortKey& key, uint32_t h, Diagnostics* di
     }
 }
 
+ReservedNames::ReservedNames(const KeywordTable& keywords, const SfrTable& sfrs) {
+    entries_.assign(slot_count(keywords.size() + sfrs.size()), Entry{});
+    mask_ = entries_.size() - 1;
+    for (const Keyword& k : keywords.instructions())
+        if (k.name.size() <= KeywordTable::kMaxLength) {
+            Entry& e = enter(k.name);
+            if (!e.instruction) e.instruction = &k;
+        }
+    for (const Keyword& k : keywords.reserved())
+        if (k.name.size() <= KeywordTable::kMaxLength) {
+            Entry& e = enter(k.name);
+            if (!e.reserved) e.reserved = &k;
+        }
+    for (uint32_t i = 0; i < sfrs.size(); ++i) {
+        const Sfr& r = sfrs.at(i);
+        if (r.name.size() > ShortKey::kMax) continue; // the device file allows no longer name
+        Entry& e = enter(r.name);
+        if (!e.sfr) e.sfr = &r;
+    }
+}
+
+ReservedNames::Entry& ReservedNames::enter(std::string_view name) {
+    ShortKey key;
+    make_short_key(name, key);
+    const uint32_t h = name_hash(key, name.size());
+    for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+        Entry& e = entries_[i];
+        if (e.hash == 0) {
+            e.key = key;
+            e.hash = h;
+        }
+        if (e.hash == h && e.key == key) return e;
+    }
+}
+
 } // namespace q3v::asm_

@@ -130,6 +130,53 @@ class SfrTable {
     std::vector<Slot> slots_; // open-addressing index by name
 };
 
+// The keywords and the registers of a run in one index, so that a name is looked up once for
+// both, by the name_hash of its upper-cased key (the hash the symbol table takes too). An entry
+// holds the instruction, the reserved word and the register of its name (null for none).
+class ReservedNames {
+  public:
+    struct Entry {
+        ShortKey key;
+        uint32_t hash = 0; // 0: an empty slot
+        const Keyword* instruction = nullptr;
+        const Keyword* reserved = nullptr;
+        const Sfr* sfr = nullptr;
+    };
+
+    ReservedNames() = default;
+    // Keywords of more than KeywordTable::kMaxLength characters are left out (never found
+    // by a lookup); of equal names the first stays, as in the tables.
+    ReservedNames(const KeywordTable& keywords, const SfrTable& sfrs);
+
+    // The entry of a key (upper case, zero past the name) with the name_hash of the name;
+    // null when the name is neither a keyword nor a register.
+    const Entry* find(const ShortKey& key, uint32_t hash) const {
+        for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const Entry& e = entries_[i];
+            if (e.hash == hash && e.key == key) return &e;
+            if (e.hash == 0) return nullptr;
+        }
+    }
+    // The keyword of an entry, in KeywordTable::lookup_key's order.
+    static const Keyword* keyword(const Entry& e, bool& instruction_found) {
+        if (!instruction_found) {
+            if (e.instruction) {
+                instruction_found = true;
+                return e.instruction;
+            }
+            return e.reserved;
+        }
+        return e.reserved ? e.reserved : e.instruction;
+    }
+
+  private:
+    Entry& enter(std::string_view name);
+
+    // Open addressing, linear probing, at most half full; never without an empty slot.
+    std::vector<Entry> entries_ = std::vector<Entry>(16);
+    size_t mask_ = 15;
+};
+
 std::string to_upper(std::string_view s);
 
 } // namespace q3v::asm_

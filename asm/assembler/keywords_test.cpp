@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_map>
 
 namespace q3v::asm_ {
 namespace {
@@ -102,6 +103,116 @@ TEST(SfrTable, LookupUpperCasesAndSkipsHidden) {
     EXPECT_EQ(t.lookup("ABCDEFGHIJKLMNOP", nullptr), nullptr);
     EXPECT_NE(t.lookup("rsv", nullptr), nullptr);
     EXPECT_EQ(SfrTable().lookup("P0", nullptr), nullptr);
+}
+
+// Looked up as the lexer does: the name upper-cased into a key, with its hash.
+const ReservedNames::Entry* reserved(const ReservedNames& r, std::string_view name) {
+    ShortKey key;
+    upper_short_key(name, key);
+    return r.find(key, name_hash(key, name.size()));
+}
+
+// One index for keywords and registers: case folded, every part of an entry found, the
+// longest names of each kind, prefixes and extensions of names found nowhere.
+TEST(ReservedNames, KeywordsAndRegistersOfOneName) {
+    KeywordTable k = table();
+    std::vector<Sfr> records(5);
+    records[0].name = "P0";
+    records[0].address = 0xFF00;
+    records[1].name = "AND"; // a keyword's name too
+    records[1].address = 0xFF01;
+    records[2].name = "SFRNAME15CHARSX";
+    records[2].address = 0xFF02;
+    records[3].name = "ABCDEFGHIJKL"; // a reserved word too long to be one
+    records[3].address = 0xFF03;
+    records[4].name = "P0"; // a duplicate: the first stays
+    records[4].address = 0xFF04;
+    SfrTable sfrs(std::move(records));
+    ReservedNames r(k, sfrs);
+    struct Case {
+        const char* name;
+        int instruction, reserved, sfr; // values, addresses; -1: none
+    } cases[] = {
+        {"and", 2, 11, 0xFF01},
+        {"AnD", 2, 11, 0xFF01},
+        {"mov", 1, -1, -1},
+        {"a", -1, 10, -1},
+        {"p0", -1, -1, 0xFF00},
+        {"abcdefghijk", -1, 15, -1},
+        {"abcdefghijkl", -1, -1, 0xFF03},
+        {"sfrname15charsx", -1, -1, 0xFF02},
+        {"SFRNAME15CHARS", -1, -1, -1},
+        {"MO", -1, -1, -1},
+        {"MOVW1", -1, 14, -1},
+        {"MOVW2", -1, -1, -1},
+        {"P", -1, -1, -1},
+        {"P00", -1, -1, -1},
+        {"", -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        const ReservedNames::Entry* e = reserved(r, c.name);
+        const bool any = c.instruction >= 0 || c.reserved >= 0 || c.sfr >= 0;
+        ASSERT_EQ(e != nullptr, any) << c.name;
+        if (!e) continue;
+        EXPECT_EQ(e->instruction ? e->instruction->value : -1, c.instruction) << c.name;
+        EXPECT_EQ(e->reserved ? e->reserved->value : -1, c.reserved) << c.name;
+        EXPECT_EQ(e->sfr ? e->sfr->address : -1, c.sfr) << c.name;
+        // The order of the keyword lookup is the table's.
+        for (bool before : {false, true}) {
+            bool found = before, found_there = before;
+            const Keyword* want = k.lookup(c.name, found_there);
+            EXPECT_EQ(ReservedNames::keyword(*e, found), want) << c.name;
+            EXPECT_EQ(found, found_there) << c.name;
+        }
+    }
+    EXPECT_EQ(reserved(ReservedNames(), "MOV"), nullptr);
+}
+
+// Thousands of names in long probe runs (the same hash bits under the mask) all found, and
+// none that was never entered.
+TEST(ReservedNames, ManyNamesAllFound) {
+    std::vector<Keyword> ins, rsv;
+    std::vector<Sfr> records;
+    for (int i = 0; i < 1500; ++i) {
+        ins.push_back({"I" + std::to_string(i), 263, static_cast<uint16_t>(i)});
+        rsv.push_back({"R" + std::to_string(i), 268, static_cast<uint16_t>(i)});
+        Sfr s;
+        s.name = "S" + std::to_string(i);
+        s.address = static_cast<uint16_t>(i);
+        records.push_back(s);
+    }
+    KeywordTable k(std::move(ins), std::move(rsv));
+    SfrTable sfrs(std::move(records));
+    ReservedNames r(k, sfrs);
+    for (int i = 0; i < 1500; ++i) {
+        const std::string n = std::to_string(i);
+        const ReservedNames::Entry* e = reserved(r, "i" + n);
+        ASSERT_NE(e, nullptr) << i;
+        ASSERT_NE(e->instruction, nullptr) << i;
+        EXPECT_EQ(e->instruction->value, i);
+        ASSERT_NE(reserved(r, "R" + n), nullptr) << i;
+        EXPECT_EQ(reserved(r, "R" + n)->reserved->value, i);
+        ASSERT_NE(reserved(r, "s" + n), nullptr) << i;
+        EXPECT_EQ(reserved(r, "s" + n)->sfr->address, i);
+        EXPECT_EQ(reserved(r, "T" + n), nullptr) << i;
+        EXPECT_EQ(reserved(r, "I" + n + "X"), nullptr) << i;
+    }
+}
+
+// A name of a keyword's hash (found by trying names) is no keyword: the key decides.
+TEST(ReservedNames, ANameOfAKeywordsHashIsNotIt) {
+    std::unordered_map<uint32_t, std::string> seen;
+    std::string a, b;
+    for (uint32_t i = 0; b.empty(); ++i) {
+        const std::string name = "K" + std::to_string(i);
+        auto [it, fresh] = seen.emplace(name_hash(name.data(), name.size()), name);
+        if (!fresh) a = it->second, b = name;
+    }
+    SCOPED_TRACE(a + " " + b);
+    KeywordTable k({{a, 263, 1}}, {});
+    ReservedNames r(k, SfrTable());
+    ASSERT_NE(reserved(r, a), nullptr);
+    EXPECT_EQ(reserved(r, b), nullptr);
 }
 
 } // namespace

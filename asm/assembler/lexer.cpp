@@ -149,7 +149,7 @@ uint16_t convert_number(std::string_view digits, unsigned radix, Diagnostics& di
 
 Lexer::Lexer(SourceReader& reader, Diagnostics& diag, const KeywordTable& keywords,
              const SfrTable& sfrs, SymbolTable& symbols)
-    : reader_(reader), diag_(diag), keywords_(keywords), sfrs_(sfrs), symbols_(symbols) {}
+    : reader_(reader), diag_(diag), reserved_(keywords, sfrs), symbols_(symbols) {}
 
 void Lexer::too_long_check() {
     if (reader_.take_too_long()) diag_.warning(Msg::W2701);
@@ -205,16 +205,16 @@ inline bool Lexer::raw_fast(Token& t) {
             reader_.skip(j);
             const std::string_view word = w.substr(i, j - i);
             if (char_class(static_cast<uint8_t>(word[0])) != kClassDigit) {
-                name_ = word; // copied into t.text once it is known to be no keyword
+                t.in_source = word; // copied into t.text where a statement name needs it
                 t.code = tok::kSymbol;
+                name_room_ = w.size() - i >= 16;
                 return true;
             }
             number(t, word);
             return true;
         }
     } else if (i < w.size() && w[i] == '\n') {
-        reader_.skip(i);
-        reader_.next(); // the line end, counted by the reader
+        reader_.skip_past_line_end(i);
         too_long_check();
         t.code = tok::kNewline;
         return true;
@@ -233,7 +233,6 @@ inline bool Lexer::raw_fast(Token& t) {
 
 void Lexer::read_raw(Token& t) {
     t.reset(tok::kEnd);
-    name_ = {};
     if (!raw_fast(t)) raw_slow(t);
 }
 
@@ -389,34 +388,32 @@ void Lexer::raw_slow(Token& t) {
     }
 }
 
-uint16_t Lexer::symbol_token(const Symbol& s) const {
-    if (!symbols_.defined(s)) return tok::kSymbol;
-    if (s.is_bit_kind()) return tok::kBitSymbol;
-    if (s.kind() == kSfrAlias) return tok::kSfrAlias;
-    if (s.kind() == kSfrpAlias) return tok::kSfrpAlias;
-    return tok::kSymbol;
-}
 
 // Classifies the raw name token t in place.
-void Lexer::classify_name(Token& t) {
+inline void Lexer::classify_name(Token& t) {
     if (switch_list_) {
         take_name(t);
         t.code = tok::kStmtName;
         return;
     }
-    // One upper-cased key serves both tables and, as a rule, the symbol table (the register
-    // names are the longer).
+    // One upper-cased key and its hash serve the keywords, the registers and, as a rule, the
+    // symbol table.
     static_assert(SfrTable::kMaxLength >= KeywordTable::kMaxLength);
     static_assert(ShortKey::kMax >= SfrTable::kMaxLength);
-    ShortKey key;
-    const char* up = key.c;
-    const std::string_view name = name_.empty() ? std::string_view(t.text) : name_;
+    const std::string_view name = t.name();
     const size_t n = name.size();
-    const bool short_name = n <= SfrTable::kMaxLength;
-    if (short_name) {
+    if (n > ShortKey::kMax) {
+        symbol_name(t, nullptr, 0);
+        return;
+    }
+    ShortKey key;
+    if (name_room_ && !t.in_source.empty())
+        upper_name_key(name.data(), n, key);
+    else
         upper_short_key(name, key);
-        const uint32_t kh = key_hash(key);
-        if (const Keyword* k = keywords_.lookup_key(key, n, kh, instruction_found_)) {
+    const uint32_t h = name_hash(key, n);
+    if (const ReservedNames::Entry* e = reserved_.find(key, h)) {
+        if (const Keyword* k = ReservedNames::keyword(*e, instruction_found_)) {
             // Any statement word found: later names look among the reserved words first.
             keyword_seen_ = true;
             instruction_found_ = true;
@@ -425,22 +422,35 @@ void Lexer::classify_name(Token& t) {
             t.keyword = k;
             return;
         }
-        if (const Sfr* s = sfrs_.lookup_key(key, kh, &diag_)) {
+        if (const Sfr* s = e->sfr) {
+            if (s->flags & SfrTable::kReservedFlag) diag_.error(Msg::E2411, s->name);
             t.code = s->token;
             t.value = s->address;
             t.sfr = s;
             return;
         }
     }
-    take_name(t);
+    // The common name, one after the statement word, inline.
+    if (keyword_seen_ && symbols_.upper_is_key(n)) {
+        met_symbol(t, *symbols_.find_or_enter_upper(key, n, h).first);
+        return;
+    }
+    symbol_name(t, &key, h);
+}
+
+// A name that is no keyword nor register: a symbol or macro name, or a statement name. `key`
+// is its upper-cased key with its hash h when it is short enough for one.
+void Lexer::symbol_name(Token& t, const ShortKey* key, uint32_t h) {
+    const std::string_view name = t.name();
+    const size_t n = name.size();
     // The upper-cased text is the symbol key too, as a rule.
-    const bool hashed = short_name && symbols_.upper_is_key(n);
-    const uint32_t h = hashed ? name_hash(key, n) : 0;
+    const bool hashed = key && symbols_.upper_is_key(n);
     auto enter = [&] {
-        return hashed ? symbols_.find_or_enter_upper({up, n}, h) : symbols_.find_or_enter(t.text);
+        return hashed ? symbols_.find_or_enter_upper(*key, n, h)
+                      : symbols_.find_or_enter(name);
     };
     auto macro = [&] {
-        return hashed ? symbols_.find_macro_upper({up, n}, h) : symbols_.find_macro(t.text);
+        return hashed ? symbols_.find_macro_upper(*key, n, h) : symbols_.find_macro(name);
     };
     if (first_name_seen_ || keyword_seen_) {
         if (!keyword_seen_) {
@@ -450,10 +460,7 @@ void Lexer::classify_name(Token& t) {
                 return;
             }
         }
-        auto [s, found] = enter();
-        t.symbol = s;
-        if (on_symbol) on_symbol(symbol_ctx, *s);
-        t.code = symbol_token(*s);
+        met_symbol(t, *enter().first);
         return;
     }
     // First name of the line: a label when a colon follows.
@@ -481,8 +488,8 @@ void Lexer::classify_name(Token& t) {
         t.symbol = m;
         return;
     }
+    take_name(t);
     t.code = tok::kStmtName;
-    return;
 }
 
 Token Lexer::next() {
@@ -493,7 +500,6 @@ Token Lexer::next() {
 
 void Lexer::next(Token& t) {
     for (;;) {
-        track_level();
         read_raw(t);
         switch (t.code) {
         case tok::kSymbol:

@@ -4,6 +4,7 @@
 
 #include "asm/assembler/keywords.h"
 #include "asm/assembler/source_reader.h"
+#include "asm/assembler/symbol_table.h"
 #include "asm/assembler/tokens.h"
 
 #include <cstdint>
@@ -29,18 +30,25 @@ inline constexpr uint16_t kClassIllegal = 0, kClassIllegal1 = 1, kClassName = 2,
 struct Token {
     uint16_t code = tok::kEnd;
     uint16_t value = 0; // NUMBER value; keyword value
-    // A symbol, statement or macro name; string contents. Keywords, registers and numbers
-    // need only their code and value: their text may be left empty.
+    // A statement name; string contents; a raw name. Keywords, registers, numbers and the
+    // names of symbol and macro tokens need no copy here: their text may be left empty.
     std::string text;
+    // A name token's text where it was read from the source without a copy (valid while
+    // that input level lasts); empty when the name is in text.
+    std::string_view in_source;
     Symbol* symbol = nullptr; // symbol tokens
     const Keyword* keyword = nullptr;
     const Sfr* sfr = nullptr;
+
+    // The text of a name token.
+    std::string_view name() const { return in_source.empty() ? std::string_view(text) : in_source; }
 
     // A fresh token of this code; the text keeps its storage.
     void reset(uint16_t c) {
         code = c;
         value = 0;
         text.clear();
+        in_source = {};
         symbol = nullptr;
         keyword = nullptr;
         sfr = nullptr;
@@ -92,55 +100,58 @@ class Lexer {
 
     SourceReader& reader() { return reader_; }
     // The token a defined or undefined symbol's name is after the first name of a line.
-    uint16_t symbol_token(const Symbol& s) const;
-    // What next() notes of the input levels before it reads: a line the parser takes from
-    // elsewhere than the text goes through here instead.
-    void track_level() {
-        if (reader_.depth() > 1) {
-            nested_ = true;
-        } else if (nested_) {
-            nested_ = false;
-            ++main_returns_;
-        }
+    uint16_t symbol_token(const Symbol& s) const {
+        if (!symbols_.defined(s)) return tok::kSymbol;
+        if (s.is_bit_kind()) return tok::kBitSymbol;
+        if (s.kind() == kSfrAlias) return tok::kSfrAlias;
+        if (s.kind() == kSfrpAlias) return tok::kSfrpAlias;
+        return tok::kSymbol;
     }
+    // What next() notes of the input levels before it reads, for a line the parser takes from
+    // elsewhere than the text: nothing now that the reader counts the returns itself.
+    void track_level() {}
     // How often reading came back to the main source from an include file or a macro
     // expansion: a stretch of nested input is over when this number changes.
-    uint32_t main_returns() const { return main_returns_; }
+    uint32_t main_returns() const { return reader_.main_returns(); }
 
   private:
     // raw(t), kept inline in next(), which reads every token.
     [[gnu::always_inline]] inline void read_raw(Token& t);
     [[gnu::always_inline]] inline bool raw_fast(Token& t);
     [[gnu::noinline]] void raw_slow(Token& t);
-    void classify_name(Token& t);
+    // Inline in next(), its one caller: a keyword costs no call.
+    [[gnu::always_inline]] inline void classify_name(Token& t);
+    [[gnu::noinline]] void symbol_name(Token& t, const ShortKey* key, uint32_t h);
+    // A symbol name met after the first name of a line: the token of symbol s.
+    void met_symbol(Token& t, Symbol& s) {
+        t.symbol = &s;
+        if (on_symbol) on_symbol(symbol_ctx, s);
+        t.code = symbol_token(s);
+    }
     // The text of a name read straight from the window, into t.text.
     void take_name(Token& t) {
-        if (!name_.empty()) t.text.assign(name_);
-        name_ = {};
+        if (!t.in_source.empty()) t.text.assign(t.in_source);
+        t.in_source = {};
     }
     void number(Token& t, std::string_view text);
     void too_long_check();
 
     SourceReader& reader_;
     Diagnostics& diag_;
-    const KeywordTable& keywords_;
-    const SfrTable& sfrs_;
+    const ReservedNames reserved_;
     SymbolTable& symbols_;
     KanjiCode kanji_ = KanjiCode::Sjis;
     bool raw_paren_ = false;
     bool switch_list_ = false;
     bool skipping_ = false;
-    // A name token's text while it is still in the reader's window (keywords and registers
-    // need no copy); empty once copied.
-    std::string_view name_;
+    // Sixteen bytes of the source can be read from the start of the name in Token::in_source.
+    bool name_room_ = false;
     bool pending_eof_ = false;
     bool keyword_seen_ = false; // an instruction or directive word seen on the line
     bool first_name_seen_ = false;
     bool instruction_found_ = false; // keyword lookup order of the line
     bool end_seen_ = false;
     bool report_missing_end_ = true;
-    bool nested_ = false;
-    uint32_t main_returns_ = 0;
 };
 
 } // namespace q3v::asm_

@@ -16,6 +16,7 @@ namespace {
 
 struct Lexed {
     std::vector<Token> tokens;
+    std::vector<std::string> names; // each token's name as it was read
     std::string messages;
 };
 
@@ -29,6 +30,7 @@ Lexed lex_all(std::string text, const SfrTable* sfrs = nullptr) {
     for (;;) {
         Token t = lexer.next();
         if (t.code == tok::kEnd) break;
+        r.names.emplace_back(t.name());
         r.tokens.push_back(t);
     }
     r.messages = c.messages();
@@ -182,7 +184,7 @@ TEST(LexerText, TokensAtTheCutAndAtTheEnd) {
                 got.push_back(t.code);
             EXPECT_EQ(got, want);
             if (kept && word[0] == 'Q') {
-                EXPECT_EQ(l.tokens[1].text, std::string(word, kept));
+                EXPECT_EQ(l.names[1], std::string(word, kept));
             }
             EXPECT_NE(l.messages.find("W2701"), std::string::npos) << l.messages;
         }
@@ -200,10 +202,79 @@ TEST(LexerText, TokensAtTheCutAndAtTheEnd) {
         Lexed l = lex_all(e.text);
         ASSERT_EQ(l.tokens.size(), 3u) << e.text;
         EXPECT_EQ(l.tokens[1].code, e.last_code) << e.text;
-        EXPECT_EQ(l.tokens[1].text, e.last_text) << e.text;
+        EXPECT_EQ(l.names[1], e.last_text) << e.text;
         EXPECT_EQ(l.tokens[1].value, e.last_value) << e.text;
         EXPECT_EQ(l.tokens[2].code, tok::kNewline) << e.text;
     }
+}
+
+// A stretch of nested input ends when reading comes back to the main source: counted once per
+// return however deep the levels went, whether the lexer or a statement (EXITM) pops them, and
+// from 0 again when a pass opens the source anew.
+TEST(LexerText, ReturnsToTheMainSourceAreCounted) {
+    test::Core c;
+    c.reader.open("t.asm", "NOP\nNOP\nNOP\n");
+    Lexer lexer(c.reader, c.diag, c.keywords, c.sfrs, c.symbols);
+    lexer.set_report_missing_end(false);
+    auto codes_until_main = [&] {
+        std::vector<uint16_t> got;
+        do
+            got.push_back(lexer.next().code);
+        while (c.reader.depth() > 1);
+        return got;
+    };
+    EXPECT_EQ(lexer.next().code, tok::kMnemonic0);
+    EXPECT_EQ(lexer.main_returns(), 0u);
+    // An include file of one line with a macro expansion inside it.
+    ASSERT_TRUE(c.reader.push(InputKind::Include, "i.inc", "NOP\n"));
+    ASSERT_TRUE(c.reader.push(InputKind::Macro, "t.asm", "NOP\n"));
+    EXPECT_EQ(lexer.next().code, tok::kMnemonic0);
+    EXPECT_EQ(lexer.next().code, tok::kNewline);
+    EXPECT_EQ(lexer.next().code, tok::kMnemonic0); // the include file's, after the expansion
+    EXPECT_EQ(lexer.main_returns(), 0u);
+    const std::vector<uint16_t> rest = {tok::kNewline, tok::kNewline}; // the main line's end
+    EXPECT_EQ(codes_until_main(), rest);
+    EXPECT_EQ(lexer.main_returns(), 1u);
+    // Levels ended by a statement rather than by their end.
+    ASSERT_TRUE(c.reader.push(InputKind::Macro, "t.asm", "NOP\nNOP\n"));
+    ASSERT_TRUE(c.reader.push(InputKind::Macro, "t.asm", "NOP\n"));
+    EXPECT_TRUE(c.reader.pop());
+    EXPECT_EQ(lexer.main_returns(), 1u);
+    EXPECT_TRUE(c.reader.pop());
+    EXPECT_EQ(lexer.main_returns(), 2u);
+    EXPECT_FALSE(c.reader.pop()); // the main source stays
+    EXPECT_EQ(lexer.main_returns(), 2u);
+    c.reader.open_view("t.asm", "NOP\n");
+    EXPECT_EQ(lexer.main_returns(), 0u);
+}
+
+// Registers and keywords of one name: the keyword wins and the register is found only where no
+// keyword is; register names longer than any keyword, in any case; a keyword's prefix or a
+// register's extension is a symbol.
+TEST(LexerSfr, RegistersBesideKeywords) {
+    std::vector<Sfr> records(3);
+    records[0].name = "MOV"; // a mnemonic's name
+    records[0].token = tok::kSfr;
+    records[1].name = "TIMERCONTROL15"; // 14 characters
+    records[1].token = tok::kSfrp;
+    records[1].address = 0xFF12;
+    records[2].name = "HL"; // a register pair's name
+    records[2].token = tok::kSfr;
+    SfrTable sfrs(std::move(records));
+    Lexed l = lex_all("MOV timerControl15, hl\nMOV MO, TIMERCONTROL1\nMOV A, TIMERCONTROL150\n",
+                      &sfrs);
+    ASSERT_EQ(l.tokens.size(), 15u);
+    EXPECT_EQ(l.tokens[0].code, tok::kMnemonic2);
+    EXPECT_EQ(l.tokens[1].code, tok::kSfrp);
+    EXPECT_EQ(l.tokens[1].value, 0xFF12);
+    EXPECT_EQ(l.tokens[3].code, tok::kPair);
+    EXPECT_EQ(l.tokens[6].code, tok::kSymbol);
+    EXPECT_EQ(l.names[6], "MO");
+    EXPECT_EQ(l.tokens[8].code, tok::kSymbol);
+    EXPECT_EQ(l.names[8], "TIMERCONTROL1");
+    EXPECT_EQ(l.tokens[13].code, tok::kSymbol);
+    EXPECT_EQ(l.names[13], "TIMERCONTROL150");
+    EXPECT_EQ(l.messages, "");
 }
 
 // SFR lookup through a device file: records with flags 0x10/0x20 are dropped, 0x40 reports.

@@ -113,6 +113,38 @@ inline uint32_t key_hash(const ShortKey& key) {
     return h ? h : 1;
 }
 
+namespace detail {
+// The bytes of the first n of sixteen, for n from 0 to 16, as two words of masks.
+struct KeyMask {
+    uint64_t lo, hi;
+};
+constexpr KeyMask key_mask(size_t n) {
+    auto bytes = [](size_t k) { return k >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * k)) - 1; };
+    return {bytes(n), n > 8 ? bytes(n - 8) : 0};
+}
+inline constexpr KeyMask kKeyMasks[17] = {
+    key_mask(0),  key_mask(1),  key_mask(2),  key_mask(3),  key_mask(4),  key_mask(5),
+    key_mask(6),  key_mask(7),  key_mask(8),  key_mask(9),  key_mask(10), key_mask(11),
+    key_mask(12), key_mask(13), key_mask(14), key_mask(15), key_mask(16)};
+} // namespace detail
+
+// upper_short_key for a name of name characters (letters, digits, '?', '@', '_') of at most
+// ShortKey::kMax bytes with sixteen bytes readable from its start (what follows the name is
+// masked off): two loads, no test of the length. Of these characters only the lower-case
+// letters are 0x61 or above, so one add finds them.
+inline void upper_name_key(const char* p, size_t n, ShortKey& key) {
+    constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+    uint64_t lo, hi;
+    std::memcpy(&lo, p, 8);
+    std::memcpy(&hi, p + 8, 8);
+    lo &= detail::kKeyMasks[n].lo;
+    hi &= detail::kKeyMasks[n].hi;
+    lo ^= ((lo + (0x80 - 'a') * kOnes) & kHigh) >> 2; // a byte of at most 'z' cannot carry
+    hi ^= ((hi + (0x80 - 'a') * kOnes) & kHigh) >> 2;
+    std::memcpy(key.c, &lo, 8);
+    std::memcpy(key.c + 8, &hi, 8);
+}
+
 // The key of a name already in upper case; false when it is too long for one.
 inline bool make_short_key(std::string_view name, ShortKey& key) {
     if (name.size() > ShortKey::kMax) return false;

@@ -27,5 +27,31 @@ TEST(NameHash, KeyWordsHashAsTheNameBytes) {
     }
 }
 
+// A name read in place with what follows it in the source: the key is that of the name alone,
+// whatever bytes follow (name characters, a line end, bytes from 0x80 on), for every length and
+// every name character, upper and lower case.
+TEST(NameHash, KeyOfANameInPlaceIgnoresWhatFollows) {
+    std::string chars = "?@_";
+    for (char c = '0'; c <= '9'; ++c)
+        chars += c;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        chars += {c, static_cast<char>(c + 32)};
+    for (const char* after : {"ZZZZZZZZZZZZZZZZ", "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n",
+                              "\xff\x80\xfe\xe0\xff\x80\xfe\xe0\xff\x80\xfe\xe0\xff\x80\xfe\xe0"}) {
+        for (size_t n = 0; n <= ShortKey::kMax; ++n) {
+            for (size_t shift = 0; shift < chars.size(); ++shift) {
+                std::string name;
+                for (size_t i = 0; i < n; ++i)
+                    name += chars[(i * 7 + shift) % chars.size()];
+                const std::string text = name + after;
+                ShortKey in_place, alone;
+                upper_name_key(text.data(), n, in_place);
+                upper_short_key(name, alone);
+                ASSERT_TRUE(in_place == alone) << '"' << name << "\" n=" << n;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace q3v::asm_

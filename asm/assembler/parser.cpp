@@ -1235,7 +1235,9 @@ ExprNode* Parser::multiplicative() {
 // Left-associative operators of `level` and tighter over unary operands, by precedence
 // climbing: one step per operator instead of one call per level per operand.
 ExprNode* Parser::binary_level(int level) {
-    return climb(unary_level(), level);
+    ExprNode* l = unary_level();
+    // As a rule no operator follows: no call.
+    return binary_level_of(t_.code) >= level ? climb(l, level) : l;
 }
 
 ExprNode* Parser::climb(ExprNode* l, int level) {

@@ -5,6 +5,7 @@
 namespace q3v::asm_ {
 
 void SourceReader::open(std::string name, std::string text) {
+    main_returns_ = 0;
     levels_.clear();
     levels_.push_back(Level{});
     cur().name = std::move(name);
@@ -13,6 +14,7 @@ void SourceReader::open(std::string name, std::string text) {
 }
 
 void SourceReader::open_view(std::string name, std::string_view text) {
+    main_returns_ = 0;
     levels_.clear();
     levels_.push_back(Level{});
     cur().name = std::move(name);
@@ -33,6 +35,7 @@ bool SourceReader::push(InputKind kind, std::string name, std::string text) {
 bool SourceReader::pop() {
     if (levels_.size() <= 1) return false;
     levels_.pop_back();
+    if (levels_.size() == 1) ++main_returns_;
     return true;
 }
 
@@ -107,9 +110,8 @@ void SourceReader::skip_to_line_end() {
     }
 }
 
-bool SourceReader::take_too_long() {
+bool SourceReader::take_too_long_slow() {
     Level& l = cur();
-    if (!l.too_long) return false;
     l.too_long = false;
     for (;;) {
         int c = next_raw();

@@ -29,6 +29,8 @@ class SourceReader {
     // Ends the innermost pushed level; false at the main source.
     bool pop();
     size_t depth() const { return levels_.size(); }
+    // How often pop() came back to the main source since it was opened.
+    uint32_t main_returns() const { return main_returns_; }
     InputKind kind() const { return cur().kind; }
 
     // Next byte, or kEof at the end of the data or at a 0x1A byte. Inline for the common
@@ -115,13 +117,22 @@ class SourceReader {
         const Level& l = cur();
         const size_t room = l.count + 1 < kMaxLine ? kMaxLine - 1 - l.count : 0;
         const size_t left = l.text.size() - l.pos;
-        return l.text.substr(l.pos, left < room ? left : room);
+        return {l.text.data() + l.pos, left < room ? left : room};
     }
     // Consumes the first n bytes of window(), none of them a line end or an end mark.
     void skip(size_t n) {
         Level& l = cur();
         l.pos += n;
         l.count += static_cast<unsigned>(n);
+    }
+    // As skip(n) and next() for the line end that follows them in window().
+    void skip_past_line_end(size_t n) {
+        Level& l = cur();
+        l.pos += n + 1;
+        l.count = 0;
+        ++l.line_no;
+        l.prev_start = l.line_start;
+        l.line_start = l.pos;
     }
     void skip_to_line_end();
     // The read position in the current level's text, and whether it stands at the start of
@@ -145,7 +156,7 @@ class SourceReader {
         return true;
     }
     // When the too-long mark is set: clears it, steps back, skips the line; true when cut.
-    bool take_too_long();
+    bool take_too_long() { return cur().too_long && take_too_long_slow(); }
     bool too_long() const { return cur().too_long; }
     void mark_line_start() {
         Level& l = cur();
@@ -197,9 +208,11 @@ class SourceReader {
     };
     int next_slow();
     void push_back_slow();
+    bool take_too_long_slow();
     Level& cur() { return levels_.back(); }
     const Level& cur() const { return levels_.back(); }
     std::vector<Level> levels_{1};
+    uint32_t main_returns_ = 0;
 };
 
 } // namespace q3v::asm_

@@ -10,7 +10,8 @@
 namespace q3v::asm_ {
 
 SymbolTable::SymbolTable(MemoryPool& pool, StringPool& strings, Diagnostics& diag)
-    : pool_(pool), strings_(strings), diag_(diag), slots_(kInitialSlots) {}
+    : pool_(pool), strings_(strings), diag_(diag), slots_(kInitialSlots), mask_(kInitialSlots - 1),
+      grow_at_(kInitialSlots / 4 * 3) {}
 
 SymbolTable::~SymbolTable() = default;
 
@@ -30,6 +31,8 @@ void SymbolTable::grow() {
         bigger[i] = old;
     }
     slots_.swap(bigger);
+    mask_ = mask;
+    grow_at_ = static_cast<uint32_t>(slots_.size() / 4 * 3);
 }
 
 std::string_view SymbolTable::key_of(std::string_view name, char (&buf)[kLongName]) const {
@@ -75,38 +78,47 @@ Symbol* SymbolTable::find(std::string_view name) const {
 }
 
 Symbol* SymbolTable::find_key(std::string_view key, uint32_t h) const {
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = h & mask; slots_[i].sequence; i = (i + 1) & mask)
-        if (slots_[i].hash == h) {
-            Symbol* s = by_sequence(slots_[i].sequence);
-            if (same_name(*s, key, h)) return s;
-        }
-    return nullptr;
+    return lookup(h, [&](const Symbol& s) { return same_name(s, key, h); }).first;
 }
 
-Symbol* SymbolTable::find_macro_upper(std::string_view upper, uint32_t h) const {
-    Symbol* s = find_key(upper, h);
+Symbol* SymbolTable::find_macro_upper(const ShortKey& key, size_t size, uint32_t h) const {
+    Symbol* s = lookup(h, [&](const Symbol& s) { return same_key(s, key, size); }).first;
     return s && s->kind() == kMacroName && defined(*s) ? s : nullptr;
 }
 
 Symbol* SymbolTable::find_macro(std::string_view name) const {
     char buf[kLongName];
     std::string_view key = key_of(name, buf);
-    return find_macro_upper(key, hash(key));
+    Symbol* s = find_key(key, hash(key));
+    return s && s->kind() == kMacroName && defined(*s) ? s : nullptr;
+}
+
+Symbol* SymbolTable::add_upper(size_t i, const ShortKey& key, size_t size, uint32_t h) {
+    Symbol* s = add(i, h, false);
+    const std::string_view name(key.c, size);
+    if (size <= kShortName)
+        std::memcpy(s->inline_name, key.c, 8); // zero past the name
+    else
+        s->pool_offset = strings_.add(name);
+    note_debug_name(*s, name);
+    return s;
 }
 
 std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unindexed, uint32_t h) {
-    if (4 * (size_t{count_} + 1) > 3 * slots_.size()) grow();
-    const size_t mask = slots_.size() - 1;
-    size_t i = h & mask;
-    for (; slots_[i].sequence; i = (i + 1) & mask)
-        if (slots_[i].hash == h) {
-            Symbol* s = by_sequence(slots_[i].sequence);
-            if (same_name(*s, key, h)) {
-                note_use(*s);
-                return {s, true};
-            }
-        }
+    const auto [found, i] = probe(h, [&](const Symbol& s) { return same_name(s, key, h); });
+    if (found) return {found, true};
+    Symbol* s = add(i, h, unindexed);
+    if (key.size() <= kShortName) {
+        std::memcpy(s->inline_name, key.data(), key.size());
+        s->inline_name[key.size()] = '\0';
+    } else {
+        s->pool_offset = strings_.add(key);
+    }
+    note_debug_name(*s, key);
+    return {s, false};
+}
+
+Symbol* SymbolTable::add(size_t i, uint32_t h, bool unindexed) {
     if (chunk_left_ == 0) {
         // Each symbol is value-initialized as it is taken: no zero-fill of the chunk.
         chunk_ = static_cast<Symbol*>(
@@ -116,22 +128,19 @@ std::pair<Symbol*, bool> SymbolTable::enter_key(std::string_view key, bool unind
     }
     Symbol* s = new (chunk_++) Symbol{};
     --chunk_left_;
-    if (key.size() <= 8) {
-        std::memcpy(s->inline_name, key.data(), key.size());
-        s->inline_name[key.size()] = '\0';
-    } else {
-        s->pool_offset = strings_.add(key);
-    }
     s->object_index = unindexed ? 0xFFFFFFFFu : 0;
     s->sequence = ++count_;
     s->hash = h;
-    if (compiler_debug_ && key.size() >= 4 &&
-        (key.substr(0, 4) == "??ee" || key.substr(0, 4) == "??EE"))
-        s->flags = 3;
     slots_[i] = {h, s->sequence};
     (last_ ? last_->next_created : first_) = s;
     last_ = s;
-    return {s, false};
+    return s;
+}
+
+void SymbolTable::note_debug_name(Symbol& s, std::string_view key) const {
+    if (compiler_debug_ && key.size() >= 4 &&
+        (key.substr(0, 4) == "??ee" || key.substr(0, 4) == "??EE"))
+        s.flags = 3;
 }
 
 std::pair<Symbol*, bool> SymbolTable::find_or_enter(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "asm/assembler/name_hash.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -106,11 +107,15 @@ class SymbolTable {
     bool upper_is_key(size_t size) const {
         return fold_ && size <= (long_ ? kLongName : kShortName);
     }
-    // find_or_enter and find_macro for such a name.
-    std::pair<Symbol*, bool> find_or_enter_upper(std::string_view upper, uint32_t h) {
-        return enter_key(upper, false, h);
+    // find_or_enter and find_macro for such a name of at most ShortKey::kMax bytes, upper-cased
+    // into `key` (`size` bytes, zero past them), with its name_hash(key, size).
+    // Inline: the lexer asks it for nearly every name; a new symbol goes out of line.
+    std::pair<Symbol*, bool> find_or_enter_upper(const ShortKey& key, size_t size, uint32_t h) {
+        const auto [found, i] = probe(h, [&](const Symbol& s) { return same_key(s, key, size); });
+        if (found) return {found, true};
+        return {add_upper(i, key, size, h), false};
     }
-    Symbol* find_macro_upper(std::string_view upper, uint32_t h) const;
+    Symbol* find_macro_upper(const ShortKey& key, size_t size, uint32_t h) const;
     Symbol* find(std::string_view name) const;
     Symbol* find_macro(std::string_view name) const;
 
@@ -159,6 +164,39 @@ class SymbolTable {
     std::pair<Symbol*, bool> enter_key(std::string_view key, bool unindexed, uint32_t h);
     void grow();
     bool same_name(const Symbol& s, std::string_view key, uint32_t h) const;
+    // same_name for a key of the symbol's hash.
+    bool same_key(const Symbol& s, const ShortKey& key, size_t size) const {
+        if (size <= kShortName && s.inline_name[0]) {
+            uint64_t mine, lo;
+            std::memcpy(&mine, s.inline_name, 8);
+            std::memcpy(&lo, key.c, 8);
+            return mine == lo;
+        }
+        return name(s) == std::string_view(key.c, size);
+    }
+    // The symbol of hash h that `same` accepts, or null with the empty slot where it goes.
+    template <class Same> std::pair<Symbol*, size_t> lookup(uint32_t h, Same same) const {
+        size_t i = h & mask_;
+        for (; slots_[i].sequence; i = (i + 1) & mask_)
+            if (slots_[i].hash == h) {
+                Symbol* s = by_sequence(slots_[i].sequence);
+                if (same(*s)) return {s, i};
+            }
+        return {nullptr, i};
+    }
+    // lookup for entering a name: the table grows first when one more symbol would fill it
+    // too much; a symbol found has its use noted.
+    template <class Same> std::pair<Symbol*, size_t> probe(uint32_t h, Same same) {
+        if (count_ >= grow_at_) grow();
+        const auto found = lookup(h, same);
+        if (found.first) note_use(*found.first);
+        return found;
+    }
+    // A new symbol of an upper-cased key in the empty slot i.
+    [[gnu::noinline]] Symbol* add_upper(size_t i, const ShortKey& key, size_t size, uint32_t h);
+    // A new symbol in the empty slot i: its record, without its name.
+    Symbol* add(size_t i, uint32_t h, bool unindexed);
+    void note_debug_name(Symbol& s, std::string_view key) const;
     // The symbol of a creation number (counted from 1).
     Symbol* by_sequence(uint32_t n) const {
         return chunks_[(n - 1) / kSymbolsPerChunk] + (n - 1) % kSymbolsPerChunk;
@@ -181,6 +219,8 @@ class SymbolTable {
     bool compiler_debug_ = false;
     int pass_ = 0;
     std::vector<Slot> slots_;
+    size_t mask_ = 0;      // slots_.size() - 1
+    uint32_t grow_at_ = 0; // 3/4 of slots_.size()
     std::vector<Symbol*> chunks_;
     Symbol* first_ = nullptr;
     Symbol* last_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+
 namespace q3v::asm_ {
 namespace {
 
@@ -97,6 +99,96 @@ TEST(SymbolTable, ObjectValues) {
     Symbol* e = c.symbols.find_or_enter("E").first;
     e->attribute |= kAttrExternal;
     EXPECT_EQ(c.symbols.object_value(*e), 0u);
+}
+
+// The lexer enters a name by its upper-cased key: the symbol is the one the name's text finds
+// under the folding rule, for every length a key holds (inline names up to 8, pooled ones
+// beyond), names that differ only in case, prefixes of one another, and the other way round.
+TEST(SymbolTable, UpperCasedKeysFindTheSymbolsOfTheirNames) {
+    test::Core c;
+    auto key_of = [](std::string_view name, ShortKey& key) {
+        upper_short_key(name, key);
+        return name_hash(key, name.size());
+    };
+    const std::string letters = "aB_c?D@e9fGhIjKlM";
+    std::vector<Symbol*> by_text, by_key;
+    for (size_t n = 1; n <= ShortKey::kMax; ++n) {
+        const std::string name = letters.substr(0, n);
+        by_text.push_back(c.symbols.find_or_enter(name).first);
+        // The same letters in the other case make another name of this length.
+        std::string other = name;
+        for (char& ch : other)
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+            else if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+        other += 'Z';
+        if (other.size() > ShortKey::kMax) continue;
+        ShortKey key;
+        const uint32_t h = key_of(other, key);
+        auto [s, existed] = c.symbols.find_or_enter_upper(key, other.size(), h);
+        EXPECT_FALSE(existed) << other;
+        by_key.push_back(s);
+    }
+    for (size_t n = 1; n <= ShortKey::kMax; ++n) {
+        ShortKey key;
+        const std::string name = letters.substr(0, n);
+        const uint32_t h = key_of(name, key);
+        auto [s, existed] = c.symbols.find_or_enter_upper(key, n, h);
+        EXPECT_TRUE(existed) << name;
+        EXPECT_EQ(s, by_text[n - 1]) << name;
+        EXPECT_EQ(c.symbols.name(*s), c.symbols.prepare(name));
+    }
+    for (Symbol* s : by_key) {
+        std::string lower(c.symbols.name(*s));
+        for (char& ch : lower)
+            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+        EXPECT_EQ(c.symbols.find(lower), s) << lower;
+    }
+    EXPECT_EQ(c.symbols.size(), 2 * ShortKey::kMax - 1);
+}
+
+// Two names of one hash (found by trying names of the given form): each is its own symbol,
+// found by its text and by its key, whether inline (up to 8 characters) or pooled.
+TEST(SymbolTable, NamesOfOneHashStayApart) {
+    for (const char* stem : {"N", "POOLNAME"}) {
+        std::unordered_map<uint32_t, std::string> seen;
+        std::string a, b;
+        for (uint32_t i = 0; b.empty(); ++i) {
+            const std::string name = stem + std::to_string(i);
+            auto [it, fresh] = seen.emplace(SymbolTable::hash(name), name);
+            if (!fresh) a = it->second, b = name;
+        }
+        SCOPED_TRACE(a + " " + b);
+        test::Core c;
+        Symbol* sa = c.symbols.find_or_enter(a).first;
+        ShortKey key;
+        upper_short_key(b, key);
+        auto [sb, existed] = c.symbols.find_or_enter_upper(key, b.size(), name_hash(key, b.size()));
+        EXPECT_FALSE(existed);
+        EXPECT_NE(sa, sb);
+        EXPECT_EQ(c.symbols.find(b), sb);
+        upper_short_key(a, key);
+        EXPECT_EQ(c.symbols.find_or_enter_upper(key, a.size(), name_hash(key, a.size())).first, sa);
+        EXPECT_EQ(c.symbols.name(*sb), b);
+    }
+}
+
+// A macro is found by its key once it is defined, and only a macro.
+TEST(SymbolTable, MacrosByKey) {
+    test::Core c;
+    Symbol* m = c.symbols.find_or_enter("MAC1").first;
+    Symbol* l = c.symbols.find_or_enter("LAB1").first;
+    ShortKey key;
+    upper_short_key("mac1", key);
+    const uint32_t hm = name_hash(key, 4);
+    EXPECT_EQ(c.symbols.find_macro_upper(key, 4, hm), nullptr); // not defined yet
+    c.symbols.set_kind(*m, kMacroName);
+    EXPECT_EQ(c.symbols.find_macro_upper(key, 4, hm), m);
+    EXPECT_EQ(c.symbols.find_macro("Mac1"), m);
+    c.symbols.set_kind(*l, kLabel);
+    upper_short_key("lab1", key);
+    EXPECT_EQ(c.symbols.find_macro_upper(key, 4, name_hash(key, 4)), nullptr);
+    upper_short_key("mac", key);
+    EXPECT_EQ(c.symbols.find_macro_upper(key, 3, name_hash(key, 3)), nullptr);
 }
 
 TEST(MemoryPool, LimitsAreObservable) {
