@@ -107,9 +107,6 @@ class Lexer {
         if (s.kind() == kSfrpAlias) return tok::kSfrpAlias;
         return tok::kSymbol;
     }
-    // What next() notes of the input levels before it reads, for a line the parser takes from
-    // elsewhere than the text: nothing now that the reader counts the returns itself.
-    void track_level() {}
     // How often reading came back to the main source from an include file or a macro
     // expansion: a stretch of nested input is over when this number changes.
     uint32_t main_returns() const { return reader_.main_returns(); }

@@ -237,7 +237,6 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
         return false;
     }
     if (!r.skip_line(Labelled ? rest + 1 : h.length)) return false;
-    lex_.track_level();
     t_.reset(tok::kNewline);
     bool clean = true; // no message the parse would give: only then is the line kept
     if constexpr (Labelled) {
