@@ -89,14 +89,14 @@ fp::FpDouble load_double(std::uint32_t pos) {
 }
 
 namespace {
-std::unordered_set<std::uint32_t> g_unsigned_min;
+std::unordered_set<std::uint32_t> g_long_min;
 } // namespace
 
-bool unsigned_min_constant(std::uint32_t node) {
-    return g_unsigned_min.count(node) != 0;
+bool negates_to_long(std::uint32_t node) {
+    return g_long_min.count(node) != 0;
 }
 void constants_reset() {
-    g_unsigned_min.clear();
+    g_long_min.clear();
 }
 
 void icon_val(std::uint32_t node, const char* text) {
@@ -126,7 +126,7 @@ void icon_val(std::uint32_t node, const char* text) {
         if (*p == 'u' || *p == 'U') is_unsigned = true;
     }
     std::uint32_t kind = integer_kind(value, is_long, is_unsigned, base == 10);
-    if (is_unsigned && value == 0x80000000u) g_unsigned_min.insert(node);
+    if (!is_unsigned && value == 0x80000000u) g_long_min.insert(node);
     if (static_model() && kind == core::kTyLong) {
         raise(335);
         kind = core::kTyInt;

@@ -10,10 +10,11 @@
 namespace q3v::front {
 
 void icon_val(std::uint32_t node, const char* text);
-// Whether the node is an integer constant 0x80000000 written with an unsigned suffix: negated,
-// it stays unsigned long (only the unsuffixed text is taken as the negative long). Forgotten
-// at the start of each pass.
-bool unsigned_min_constant(std::uint32_t node);
+// Whether the node is the integer constant 0x80000000 written without an unsigned suffix:
+// negated, it is the long -2147483648. A constant written with the suffix, and one folded from
+// an expression (`-(1UL * 2147483648UL)`), keep their unsigned long type. Forgotten at the
+// start of each pass.
+bool negates_to_long(std::uint32_t node);
 void constants_reset();
 void fcon_val(std::uint32_t node, const char* text);
 // `bytes` is the string after the lexer's escape processing, `length` its byte count.

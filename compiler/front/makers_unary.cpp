@@ -134,7 +134,7 @@ std::uint32_t u_make(std::uint32_t code, std::uint32_t operand, Pos pos) {
                     intExpand(ot);
             }
             if (code == kOpNeg && isIntConstNode(o) && o.value() == 0x80000000u &&
-                !unsigned_min_constant(operand))
+                negates_to_long(operand))
                 kind = kTyLong;
             n.set_type(newType(qualifiers(ot) | kind));
         } else {
