@@ -67,7 +67,8 @@ std::uint32_t bitmem(std::uint32_t members);
 void tag_share(std::uint32_t tag, std::uint32_t type);
 // A copy of a type record; a copy of an incomplete tag's type completes with the tag.
 std::uint32_t copy_type_record(std::uint32_t type);
-// Unnamed tags' names: ".0 fake", ".1 fake", ...
+// Unnamed tags' names: ".0fake", ".1fake", ... (no blank: the assembler-source route writes
+// the name as one field of a debug line)
 void fakeTagName(char (&buf)[kNameMax]);
 std::uint32_t tagCheck(std::uint32_t type);
 // The return-type rule of __flashf and __mxcall functions.

@@ -269,13 +269,13 @@ TEST_F(TagTest, RedefinitionInsideItsOwnBodyAndUnnamedTags) {
     std::uint32_t inner = 0;
     EXPECT_EQ(captured([&] { inner = act18(kClsStructTag, "T", 0); }), "724");
     st_stk.clear();
-    EXPECT_EQ(sym_name(inner), ".0 fake");
-    EXPECT_EQ(sym_name(act18(kClsUnionTag, "", 0)), ".1 fake");
+    EXPECT_EQ(sym_name(inner), ".0fake");
+    EXPECT_EQ(sym_name(act18(kClsUnionTag, "", 0)), ".1fake");
     char buf[kNameMax];
     for (int i = 2; i < 100000; ++i)
         fakeTagName(buf);
     fakeTagName(buf);
-    EXPECT_STREQ(buf, ".100000 fa"); // cut to 10 characters
+    EXPECT_STREQ(buf, ".100000fak"); // cut to 10 characters
 }
 
 TEST_F(TagTest, BitFieldWidths) {

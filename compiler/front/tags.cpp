@@ -76,7 +76,7 @@ std::uint32_t make_tag(std::uint32_t cls, const char* name, std::uint32_t level)
 
 void fakeTagName(char (&buf)[kNameMax]) {
     char text[32];
-    std::snprintf(text, sizeof text, ".%u fake", static_cast<unsigned>(g_fake_count++));
+    std::snprintf(text, sizeof text, ".%ufake", static_cast<unsigned>(g_fake_count++));
     std::size_t n = std::min(std::strlen(text), kFakeNameMax);
     std::memcpy(buf, text, n);
     buf[n] = 0;
