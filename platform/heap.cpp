@@ -20,7 +20,10 @@ void tune_heap_for_short_run(std::size_t bytes) {
     constexpr std::uintptr_t large = std::uintptr_t(2) << 20;
     auto from = (reinterpret_cast<std::uintptr_t>(block) + large - 1) & ~(large - 1);
     auto top = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    if (top > from) madvise(reinterpret_cast<void*>(from), top - from, MADV_HUGEPAGE);
+    // Only a block carved from the program break is advised (an allocator that maps its
+    // blocks elsewhere, as under a sanitizer, is left alone).
+    const bool in_heap = reinterpret_cast<std::uintptr_t>(block) + bytes <= top;
+    if (in_heap && top > from) madvise(reinterpret_cast<void*>(from), top - from, MADV_HUGEPAGE);
     std::free(block);
 }
 
