@@ -42,16 +42,22 @@ class KeywordTable {
         if (size > kMaxLength) return nullptr;
         const Slot* s = probe(key, hash);
         if (!s) return nullptr;
-        const Keyword* ins = s->ins >= 0 ? &ins_[s->ins] : nullptr;
-        const Keyword* rsv = s->rsv >= 0 ? &rsv_[s->rsv] : nullptr;
+        return in_lookup_order(s->ins >= 0 ? &ins_[s->ins] : nullptr,
+                               s->rsv >= 0 ? &rsv_[s->rsv] : nullptr, instruction_found);
+    }
+    // Of the instruction and the reserved word of one name (null for none), the one a lookup
+    // gives: the instruction until one has been found on the statement (which sets
+    // instruction_found), afterwards the reserved word.
+    static const Keyword* in_lookup_order(const Keyword* instruction, const Keyword* reserved,
+                                          bool& instruction_found) {
         if (!instruction_found) {
-            if (ins) {
+            if (instruction) {
                 instruction_found = true;
-                return ins;
+                return instruction;
             }
-            return rsv;
+            return reserved;
         }
-        return rsv ? rsv : ins;
+        return reserved ? reserved : instruction;
     }
     const Keyword* find_reserved(std::string_view upper_name) const;
     const Keyword* find_instruction(std::string_view upper_name) const;
@@ -159,14 +165,7 @@ class ReservedNames {
     }
     // The keyword of an entry, in KeywordTable::lookup_key's order.
     static const Keyword* keyword(const Entry& e, bool& instruction_found) {
-        if (!instruction_found) {
-            if (e.instruction) {
-                instruction_found = true;
-                return e.instruction;
-            }
-            return e.reserved;
-        }
-        return e.reserved ? e.reserved : e.instruction;
+        return KeywordTable::in_lookup_order(e.instruction, e.reserved, instruction_found);
     }
 
   private:

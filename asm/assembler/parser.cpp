@@ -243,10 +243,8 @@ bool Parser::taken(const LineReplay& lines, const uint8_t* record, Statement& st
         sink_.label(*label);
         clean = diag_.reports() == reports_at_start_;
     } else if (own) {
-        // As build() defines it.
         const uint64_t reports = diag_.reports();
-        symbols_.note_use(*own);
-        sink_.label(*own);
+        define_label(*own);
         clean = diag_.reports() == reports;
     }
     if (plain       ? sink_.repeat(h.origin, lex_)
@@ -360,6 +358,12 @@ bool Parser::symbol_operand(const LineReplay& lines, const uint8_t* record, cons
     return noted_after(target, [&] { return sink_.symbol_operand(*h.keyword, o, target, lex_); });
 }
 
+// A kept line's label: its use noted as a lookup notes it, then defined.
+void Parser::define_label(Symbol& label) {
+    symbols_.note_use(label);
+    sink_.label(label);
+}
+
 // The statement of kept_, its label defined and its symbols noted as a lookup notes them.
 void Parser::build(Statement& st) {
     KeptLine& k = kept_;
@@ -367,9 +371,8 @@ void Parser::build(Statement& st) {
         symbols_.note_use(*k.symbols[i]);
     st.reset();
     if (k.label) {
-        symbols_.note_use(*k.label);
         st.label = k.label;
-        sink_.label(*k.label);
+        define_label(*k.label);
     }
     if (lex_.on_symbol)
         for (size_t i = 0; i < k.symbol_count; ++i)

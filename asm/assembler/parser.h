@@ -63,6 +63,7 @@ class Parser {
     bool label_word(bool labelled);
     template <bool Labelled>
     bool name_line(const uint8_t* record, size_t start, Symbol* label, bool clean);
+    void define_label(Symbol& label);
     void build(Statement& st);
     bool at(uint16_t code) const { return t_.code == code; }
     void expect(uint16_t code);

@@ -82,15 +82,13 @@ Symbol* SymbolTable::find_key(std::string_view key, uint32_t h) const {
 }
 
 Symbol* SymbolTable::find_macro_upper(const ShortKey& key, size_t size, uint32_t h) const {
-    Symbol* s = lookup(h, [&](const Symbol& s) { return same_key(s, key, size); }).first;
-    return s && s->kind() == kMacroName && defined(*s) ? s : nullptr;
+    return defined_macro(lookup(h, [&](const Symbol& s) { return same_key(s, key, size); }).first);
 }
 
 Symbol* SymbolTable::find_macro(std::string_view name) const {
     char buf[kLongName];
     std::string_view key = key_of(name, buf);
-    Symbol* s = find_key(key, hash(key));
-    return s && s->kind() == kMacroName && defined(*s) ? s : nullptr;
+    return defined_macro(find_key(key, hash(key)));
 }
 
 Symbol* SymbolTable::add_upper(size_t i, const ShortKey& key, size_t size, uint32_t h) {

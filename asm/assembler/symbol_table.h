@@ -192,6 +192,10 @@ class SymbolTable {
         if (found.first) note_use(*found.first);
         return found;
     }
+    // s when it is a defined macro name, else null.
+    Symbol* defined_macro(Symbol* s) const {
+        return s && s->kind() == kMacroName && defined(*s) ? s : nullptr;
+    }
     // A new symbol of an upper-cased key in the empty slot i.
     [[gnu::noinline]] Symbol* add_upper(size_t i, const ShortKey& key, size_t size, uint32_t h);
     // A new symbol in the empty slot i: its record, without its name.
