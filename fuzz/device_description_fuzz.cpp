@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "asm/formats/device_description.h"
-#include "asm/formats/device_file.h"
+#include "formats/device_description.h"
+#include "formats/device_file.h"
 
 namespace fm = q3v::formats;
 

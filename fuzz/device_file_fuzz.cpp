@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <sstream>
 
-#include "asm/formats/device_file.h"
-#include "asm/formats/dump.h"
+#include "formats/device_file.h"
+#include "formats/dump.h"
 
 namespace fm = q3v::formats;
 

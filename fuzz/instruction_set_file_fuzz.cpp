@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "asm/formats/instruction_set.h"
+#include "formats/instruction_set.h"
 
 namespace fm = q3v::formats;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "asm/formats/instruction_set.h"
+#include "formats/instruction_set.h"
 
 namespace fm = q3v::formats;
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "asm/formats/library_file.h"
-#include "asm/formats/object_module.h"
+#include "formats/library_file.h"
+#include "formats/object_module.h"
 #include "asm/utilities/librarian/command.h"
 #include "asm/utilities/librarian/librarian.h"
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <sstream>
 
-#include "asm/formats/dump.h"
-#include "asm/formats/library_file.h"
-#include "asm/formats/object_module.h"
+#include "formats/dump.h"
+#include "formats/library_file.h"
+#include "formats/object_module.h"
 
 namespace fm = q3v::formats;
 

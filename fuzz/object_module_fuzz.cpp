@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <sstream>
 
-#include "asm/formats/dump.h"
-#include "asm/formats/object_module.h"
+#include "formats/dump.h"
+#include "formats/object_module.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> file(data, size);

@@ -4,7 +4,7 @@
 #include "asm/assembler/memory_pool.h"
 #include "asm/assembler/run_test_support.h"
 #include "asm/assembler/string_pool.h"
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include <gtest/gtest.h>
 

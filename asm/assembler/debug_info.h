@@ -5,7 +5,7 @@
 // become words of the optional header.
 #pragma once
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include <array>
 #include <cstdint>

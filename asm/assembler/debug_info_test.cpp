@@ -7,7 +7,7 @@
 #include "asm/assembler/line_records.h"
 #include "asm/assembler/passes.h"
 #include "asm/assembler/run_test_support.h"
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include <gtest/gtest.h>
 

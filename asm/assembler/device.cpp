@@ -2,8 +2,8 @@
 
 #include "asm/assembler/diagnostics.h"
 #include "asm/assembler/tokens.h"
-#include "asm/formats/device_file.h"
-#include "asm/formats/device_search.h"
+#include "formats/device_file.h"
+#include "formats/device_search.h"
 
 #include <algorithm>
 

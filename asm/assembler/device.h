@@ -2,7 +2,7 @@
 #pragma once
 
 #include "asm/assembler/keywords.h"
-#include "asm/formats/instruction_set.h"
+#include "formats/instruction_set.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "asm/assembler/table_size.h"
-#include "asm/formats/instruction_set.h"
+#include "formats/instruction_set.h"
 
 #include <bit>
 #include <cstdint>

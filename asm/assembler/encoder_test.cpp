@@ -5,7 +5,7 @@
 #include "asm/assembler/assembler.h"
 #include "asm/assembler/keywords.h"
 #include "asm/assembler/run_test_support.h"
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "asm/assembler/parse_test_support.h"
 
 #include "asm/assembler/device.h"
-#include "asm/formats/device_file.h"
-#include "asm/formats/instruction_set.h"
+#include "formats/device_file.h"
+#include "formats/instruction_set.h"
 
 #include <cstdlib>
 #include <cstring>

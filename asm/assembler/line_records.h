@@ -14,7 +14,7 @@
 #pragma once
 
 #include "asm/assembler/source_reader.h"
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // the symbol table with the indexes relocations refer to, written after pass 2.
 #pragma once
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 namespace q3v::asm_ {
 

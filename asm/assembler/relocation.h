@@ -5,7 +5,7 @@
 
 #include "asm/assembler/expr.h"
 #include "asm/assembler/messages.h"
-#include "asm/formats/relocation_kinds.h"
+#include "formats/relocation_kinds.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "asm/assembler/assembler.h"
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "asm/assembler/expr.h"
 #include "asm/assembler/line_records.h"
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 namespace q3v::link {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "asm/common/reporter.h"
-#include "asm/formats/device_file.h"
-#include "asm/formats/object_module.h"
+#include "formats/device_file.h"
+#include "formats/object_module.h"
 #include "platform/output_file.h"
 #include "platform/temp_files.h"
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "asm/formats/device_file.h"
-#include "asm/formats/device_search.h"
+#include "formats/device_file.h"
+#include "formats/device_search.h"
 #include "asm/linker/context.h"
 #include "platform/paths.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "asm/formats/library_file.h"
+#include "formats/library_file.h"
 #include "asm/linker/context.h"
 #include "platform/binary_io.h"
 #include "platform/env.h"

@@ -1,7 +1,7 @@
 #include "compiler/driver/device_bank.h"
 
-#include "asm/formats/device_file.h"
-#include "asm/formats/device_search.h"
+#include "formats/device_file.h"
+#include "formats/device_search.h"
 #include "compiler/driver/options.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "compiler/front/getchip.h"
 
-#include "asm/formats/device_file.h"
-#include "asm/formats/device_search.h"
+#include "formats/device_file.h"
+#include "formats/device_search.h"
 #include "compiler/core/messages.h"
 #include "compiler/front/front_state.h"
 

@@ -4,7 +4,7 @@
 // debug entries.
 #pragma once
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 #include "compiler/codegen/record/oprec.h"
 #include "compiler/output/asm_text.h"
 

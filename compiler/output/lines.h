@@ -2,7 +2,7 @@
 // the function-start patch and the value of the last file entry.
 #pragma once
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // requests, leading bytes and rewrites, and the assembler run that gives reference bytes.
 #pragma once
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 #include "compiler/output/encoder.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // function-information data $20.
 #pragma once
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include "compiler/core/common_block.h"
 #include "compiler/output/frame.h"

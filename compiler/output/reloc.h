@@ -3,7 +3,7 @@
 // assembled.
 #pragma once
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 // that relocations resolve to, each created once.
 #pragma once
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 #include "compiler/output/labels.h"
 #include "compiler/output/xcoff.h"
 

@@ -3,7 +3,7 @@
 // through the object format's own writer.
 #pragma once
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 #include "compiler/core/common_block.h"
 #include "compiler/output/staging.h"
 

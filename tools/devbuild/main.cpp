@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "asm/formats/device_description.h"
-#include "asm/formats/device_file.h"
+#include "formats/device_description.h"
+#include "formats/device_file.h"
 #include "tools/common/tool_io.h"
 
 namespace {

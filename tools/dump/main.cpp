@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "asm/formats/container.h"
-#include "asm/formats/dump.h"
-#include "asm/formats/library_file.h"
-#include "asm/formats/object_module.h"
+#include "formats/container.h"
+#include "formats/dump.h"
+#include "formats/library_file.h"
+#include "formats/object_module.h"
 #include "platform/open_file.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "asm/formats/instruction_set.h"
+#include "formats/instruction_set.h"
 #include "tools/common/tool_io.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "asm/formats/instruction_set.h"
+#include "formats/instruction_set.h"
 
 namespace q3v::sim {
 

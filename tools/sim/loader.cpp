@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 namespace q3v::sim {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "asm/formats/device_file.h"
-#include "asm/formats/interrupt_source.h"
+#include "formats/device_file.h"
+#include "formats/interrupt_source.h"
 #include "tools/sim/decoder.h"
 
 namespace q3v::sim {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
 #include "tools/sim/loader.h"

@@ -1,7 +1,7 @@
 // The decoder against the table, whole runs, the memory map and the program loaders.
 #include <gtest/gtest.h>
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 #include "tools/sim/decoder.h"
 #include "tools/sim/loader.h"
 #include "tools/sim/machine.h"

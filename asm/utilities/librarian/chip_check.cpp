@@ -1,9 +1,9 @@
 #include "asm/utilities/librarian/chip_check.h"
 
-#include "asm/formats/device_file.h"
-#include "asm/formats/device_search.h"
-#include "asm/formats/library_file.h"
-#include "asm/formats/object_module.h"
+#include "formats/device_file.h"
+#include "formats/device_search.h"
+#include "formats/library_file.h"
+#include "formats/object_module.h"
 #include "asm/utilities/librarian/library_io.h"
 #include "platform/binary_io.h"
 #include "platform/open_file.h"

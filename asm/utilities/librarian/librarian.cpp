@@ -4,7 +4,7 @@
 #include <new>
 #include <unordered_set>
 
-#include "asm/formats/library_file.h"
+#include "formats/library_file.h"
 #include "asm/utilities/librarian/library_io.h"
 #include "platform/clock.h"
 #include "platform/open_file.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "asm/formats/library_file.h"
-#include "asm/formats/object_module.h"
+#include "formats/library_file.h"
+#include "formats/object_module.h"
 #include "asm/utilities/librarian/command.h"
 #include "asm/utilities/librarian/librarian.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "asm/formats/library_file.h"
+#include "formats/library_file.h"
 #include "asm/utilities/librarian/messages.h"
 
 namespace q3v::librarian {

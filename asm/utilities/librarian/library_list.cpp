@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "asm/common/text_format.h"
-#include "asm/formats/library_file.h"
+#include "formats/library_file.h"
 #include "asm/utilities/librarian/librarian.h"
 #include "asm/utilities/librarian/library_io.h"
 #include "platform/clock.h"

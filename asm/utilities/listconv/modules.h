@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 #include "asm/utilities/listconv/messages.h"
 
 namespace q3v::listconv {

@@ -4,9 +4,9 @@
 #include <new>
 #include <optional>
 
-#include "asm/formats/device_file.h"
-#include "asm/formats/device_search.h"
-#include "asm/formats/object_module.h"
+#include "formats/device_file.h"
+#include "formats/device_search.h"
+#include "formats/object_module.h"
 #include "asm/utilities/objconv/device_info.h"
 #include "asm/utilities/objconv/hex_output.h"
 #include "asm/utilities/objconv/messages.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "asm/formats/device_file.h"
-#include "asm/formats/object_module.h"
+#include "formats/device_file.h"
+#include "formats/object_module.h"
 
 namespace q3v::objconv {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 #include "asm/utilities/objconv/device_info.h"
 #include "asm/utilities/objconv/hex_records.h"
 

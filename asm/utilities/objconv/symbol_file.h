@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 namespace q3v::objconv {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "asm/formats/device_search.h"
+#include "formats/device_search.h"
 
 namespace q3v::stq3v0 {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "asm/formats/device_file.h"
+#include "formats/device_file.h"
 #include "asm/utilities/preprocessor/messages.h"
 #include "asm/utilities/preprocessor/symbols.h"
 

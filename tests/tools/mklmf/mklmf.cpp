@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 #include "tests/tools/desc/description.h"
 
 namespace f = q3v::formats;

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "asm/formats/library_file.h"
-#include "asm/formats/object_module.h"
+#include "formats/library_file.h"
+#include "formats/object_module.h"
 #include "platform/open_file.h"
 #include "tests/tools/desc/description.h"
 

@@ -1,8 +1,8 @@
-#include "asm/formats/device_description.h"
+#include "formats/device_description.h"
 
 #include <gtest/gtest.h>
 
-#include "asm/formats/interrupt_source.h"
+#include "formats/interrupt_source.h"
 
 namespace q3v::formats {
 namespace {

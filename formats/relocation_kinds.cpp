@@ -1,4 +1,4 @@
-#include "asm/formats/relocation_kinds.h"
+#include "formats/relocation_kinds.h"
 
 #include <iterator>
 

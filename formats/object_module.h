@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "asm/formats/relocation_kinds.h"
+#include "formats/relocation_kinds.h"
 #include "platform/binary_io.h"
 
 namespace q3v::formats {

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <sstream>
 
-#include "asm/formats/device_file.h"
-#include "asm/formats/dump.h"
-#include "asm/formats/interrupt_source.h"
+#include "formats/device_file.h"
+#include "formats/dump.h"
+#include "formats/interrupt_source.h"
 
 namespace q3v::formats {
 

@@ -1,4 +1,4 @@
-#include "asm/formats/container.h"
+#include "formats/container.h"
 
 #include <cstdio>
 #include <cstring>

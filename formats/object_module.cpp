@@ -1,5 +1,5 @@
 // Reader and writer of object modules and load modules.
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include <algorithm>
 #include <cstring>

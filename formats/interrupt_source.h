@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "asm/formats/device_file.h"
+#include "formats/device_file.h"
 
 namespace q3v::formats {
 

@@ -1,18 +1,18 @@
-#include "asm/formats/instruction_set.h"
+#include "formats/instruction_set.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "asm/formats/container.h"
+#include "formats/container.h"
 
 namespace q3v::formats {
 namespace {
 
 std::string table_text() {
     std::string here = __FILE__;
-    std::string path = here.substr(0, here.rfind("/asm/formats/")) + "/data/isa/q3v0.isa";
+    std::string path = here.substr(0, here.rfind("/formats/")) + "/data/isa/q3v0.isa";
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "asm/formats/instruction_set.h"
+#include "formats/instruction_set.h"
 
 namespace q3v::formats {
 

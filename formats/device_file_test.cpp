@@ -1,4 +1,4 @@
-#include "asm/formats/device_file.h"
+#include "formats/device_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 #include <random>
 #include <sstream>
 
-#include "asm/formats/device_description.h"
-#include "asm/formats/dump.h"
+#include "formats/device_description.h"
+#include "formats/dump.h"
 
 namespace q3v::formats {
 namespace {
 
 std::string source_root() {
     std::string f = __FILE__;
-    size_t at = f.rfind("asm/formats/");
+    size_t at = f.rfind("formats/");
     return at == 0 ? "." : f.substr(0, at - 1);
 }
 

@@ -1,4 +1,4 @@
-#include "asm/formats/interrupt_source.h"
+#include "formats/interrupt_source.h"
 
 namespace q3v::formats {
 

@@ -1,11 +1,11 @@
-#include "asm/formats/library_file.h"
+#include "formats/library_file.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "asm/formats/object_test_support.h"
+#include "formats/object_test_support.h"
 
 namespace q3v::formats {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "asm/formats/container.h"
+#include "formats/container.h"
 
 namespace q3v::formats {
 

@@ -1,10 +1,10 @@
-#include "asm/formats/instruction_set.h"
+#include "formats/instruction_set.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "asm/formats/container.h"
+#include "formats/container.h"
 #include "platform/binary_io.h"
 
 namespace q3v::formats {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "asm/formats/device_file.h"
+#include "formats/device_file.h"
 
 namespace q3v::formats {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 namespace q3v::formats {
 

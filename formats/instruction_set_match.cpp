@@ -1,6 +1,6 @@
 // How a form's operand classes take the parser's operand descriptors, and how an accepted
 // operand is merged into the template: the encoder's view of the instruction-set data.
-#include "asm/formats/instruction_set.h"
+#include "formats/instruction_set.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "asm/formats/device_file.h"
+#include "formats/device_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "asm/formats/dump.h"
-#include "asm/formats/library_file.h"
-#include "asm/formats/object_test_support.h"
+#include "formats/dump.h"
+#include "formats/library_file.h"
+#include "formats/object_test_support.h"
 
 namespace q3v::formats {
 namespace {

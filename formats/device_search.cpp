@@ -1,4 +1,4 @@
-#include "asm/formats/device_search.h"
+#include "formats/device_search.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "asm/formats/device_file.h"
+#include "formats/device_file.h"
 #include "platform/env.h"
 #include "platform/paths.h"
 

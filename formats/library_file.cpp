@@ -1,5 +1,5 @@
 // Reader and writer of library files.
-#include "asm/formats/library_file.h"
+#include "formats/library_file.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "asm/formats/device_search.h"
+#include "formats/device_search.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "asm/formats/device_file.h"
+#include "formats/device_file.h"
 
 namespace q3v::formats {
 namespace {

@@ -1,11 +1,11 @@
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "asm/formats/object_test_support.h"
+#include "formats/object_test_support.h"
 
 namespace q3v::formats {
 namespace {

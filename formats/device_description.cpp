@@ -1,6 +1,6 @@
-#include "asm/formats/device_description.h"
+#include "formats/device_description.h"
 
-#include "asm/formats/interrupt_source.h"
+#include "formats/interrupt_source.h"
 
 #include <charconv>
 #include <optional>

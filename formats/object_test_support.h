@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "asm/formats/object_module.h"
+#include "formats/object_module.h"
 
 namespace q3v::formats::testing {
 
