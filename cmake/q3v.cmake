@@ -8,6 +8,9 @@ set(Q3V_STAGE_BIN ${Q3V_STAGE}/bin)
 set(Q3V_STAGE_LIB ${Q3V_STAGE}/lib)
 set(Q3V_STAGE_DEV ${Q3V_STAGE}/dev)
 set(Q3V_STAGE_INC ${Q3V_STAGE}/inc)
+# Build steps that run the project's own tools go through Q3V_QUIET: a tool's banner and
+# closing lines are shown only when the step fails, so a good build's log holds none.
+set(Q3V_QUIET sh ${CMAKE_CURRENT_LIST_DIR}/quiet-step.sh)
 file(MAKE_DIRECTORY ${Q3V_STAGE_BIN} ${Q3V_STAGE_LIB} ${Q3V_STAGE_DEV} ${Q3V_STAGE_INC})
 # The tools find the C run-time library and start-up files in lib and the C headers in inc
 # beside their own bin folder (platform/install_layout.h), so both exist in every tree.

@@ -38,7 +38,15 @@ void byte_op(bool add, ENode* a, ENode* b) {
     } else {
         if (in_reg(b, A) || (!add && (b->w[0] == kIndirect || b->w[0] == kSfr))) byte_into_reg(b);
         load_a(a);
-        op_char(add ? kAdd : kSub, b);
+        if (is_icon(b->w[0]) && (n_sym(b) & 0xFF) != 0) {
+            // Never shortened to inc a or dec a: those leave CY, which the adjustment reads.
+            cemitf(add ? kAdd : kSub, op::kRImm, A, n_sym(b) & 0xFF, 0);
+            b->w[0] = kInReg;
+            n_reg(b) = A;
+            n_ofs(b) = 0;
+        } else {
+            op_char(add ? kAdd : kSub, b);
+        }
     }
     cemit2(add ? kAdjba : kAdjbs, 0);
 }

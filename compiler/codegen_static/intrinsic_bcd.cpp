@@ -38,7 +38,11 @@ void byte_op(const DecimalOp& o, ENode* x, ENode* y) {
     }
     if (small_const(c)) {
         cg_cregload(kA, v);
-        cemit4(o.low, byte_value(c) == 0 ? op::kRImmKeep : op::kRImm, kA, byte_value(c));
+        // Never shortened to inc a or dec a: those leave CY, which the adjustment reads.
+        if (byte_value(c) == 0)
+            cemit4(o.low, op::kRImmKeep, kA, 0);
+        else
+            cemitf(o.low, op::kRImm, kA, byte_value(c), 0);
         if (v != x) movnode(x, v);
     } else {
         op_aluc(o.low, x, y);
