@@ -8,6 +8,10 @@ set(Q3V_STAGE_BIN ${Q3V_STAGE}/bin)
 set(Q3V_STAGE_LIB ${Q3V_STAGE}/lib)
 set(Q3V_STAGE_DEV ${Q3V_STAGE}/dev)
 set(Q3V_STAGE_INC ${Q3V_STAGE}/inc)
+# Folders are globbed at configure time only, and `make` configures before every build: a
+# glob that ninja re-checked on each run would make `ninja -n` report work that is never
+# there. A file added between two `make` runs is found by the next one (or by `cmake -B`).
+#
 # Build steps that run the project's own tools go through Q3V_QUIET: a tool's banner and
 # closing lines are shown only when the step fails, so a good build's log holds none.
 set(Q3V_QUIET sh ${CMAKE_CURRENT_LIST_DIR}/quiet-step.sh)
@@ -90,7 +94,7 @@ endfunction()
 
 # q3v_e2e(dir): one CTest test per case folder below dir (see tests/e2e/README.md).
 function(q3v_e2e dir)
-  file(GLOB cases CONFIGURE_DEPENDS LIST_DIRECTORIES true ${dir}/*)
+  file(GLOB cases LIST_DIRECTORIES true ${dir}/*)
   foreach(c ${cases})
     if(IS_DIRECTORY ${c} AND EXISTS ${c}/cmd)
       file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${c})
@@ -104,13 +108,13 @@ endfunction()
 # q3v_sources(var dir): the library sources of a folder: every .cpp that is not a test
 # (*_test.cpp) and not a program's main (main.cpp or *_main.cpp).
 function(q3v_sources var dir)
-  file(GLOB all CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB all ${dir}/*.cpp)
   list(FILTER all EXCLUDE REGEX "(_test|_main|/main)\\.cpp$")
   set(${var} ${all} PARENT_SCOPE)
 endfunction()
 
 # q3v_tests(var dir): the unit-test sources of a folder.
 function(q3v_tests var dir)
-  file(GLOB all CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  file(GLOB all ${dir}/*_test.cpp)
   set(${var} ${all} PARENT_SCOPE)
 endfunction()
