@@ -38,9 +38,10 @@ void byte_op(bool add, ENode* a, ENode* b) {
     } else {
         if (in_reg(b, A) || (!add && (b->w[0] == kIndirect || b->w[0] == kSfr))) byte_into_reg(b);
         load_a(a);
-        if (is_icon(b->w[0]) && (n_sym(b) & 0xFF) != 0) {
+        const std::uint32_t v = n_sym(b) & 0xFF;
+        if (is_icon(b->w[0]) && (v == 1 || v == 0xFF)) {
             // Never shortened to inc a or dec a: those leave CY, which the adjustment reads.
-            cemitf(add ? kAdd : kSub, op::kRImm, A, n_sym(b) & 0xFF, 0);
+            cemitf(add ? kAdd : kSub, op::kRImm, A, v, 0);
             b->w[0] = kInReg;
             n_reg(b) = A;
             n_ofs(b) = 0;
