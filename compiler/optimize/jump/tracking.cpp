@@ -54,14 +54,20 @@ void mark(Sweep s, int e) {
     if (e >= 0) trk.marked[s].insert(e);
 }
 
+int branch_of(Pos p) {
+    return in_function(p) ? trk.branch_at[slot_of(p)] : -1;
+}
+
 // The live branch or placed label nearest before p.
 int branch_before(Pos p) {
     auto it = trk.branches.lower_bound(p);
-    return it == trk.branches.begin() ? -1 : srchbr(*std::prev(it));
+    return it == trk.branches.begin() ? -1 : branch_of(*std::prev(it));
 }
 int label_before(Pos p) {
     auto it = js.lb_positions.lower_bound(p);
-    return it == js.lb_positions.begin() ? -1 : srchlb(*std::prev(it));
+    if (it == js.lb_positions.begin()) return -1;
+    const Pos at = *std::prev(it);
+    return in_function(at) ? trk.label_at[slot_of(at)] : srchlb(at);
 }
 
 // The entries whose short-range tests (a branch to a label that a br follows) can span the
@@ -75,8 +81,8 @@ void mark_spans() {
     for (Pos x : trk.deleted) {
         const std::int64_t at = address_of(x);
         auto it = trk.branches.lower_bound(x);
-        const int after = it != trk.branches.end() ? srchbr(*it) : -1;
-        const int before = it != trk.branches.begin() ? srchbr(*std::prev(it)) : -1;
+        const int after = it != trk.branches.end() ? branch_of(*it) : -1;
+        const int before = it != trk.branches.begin() ? branch_of(*std::prev(it)) : -1;
         for (int b = before; b > last && at - address_of(js.br[b].pos) <= kShortRange;
              b = js.br[b].prev)
             mark_refs(b);
@@ -84,7 +90,7 @@ void mark_spans() {
         int from = after;
         if (from >= 0 && from <= last) {
             auto next = trk.branches.upper_bound(js.br[last].pos);
-            from = next != trk.branches.end() ? srchbr(*next) : -1;
+            from = next != trk.branches.end() ? branch_of(*next) : -1;
         }
         for (int b = from; b >= 0; b = js.br[b].next) {
             if (address_of(js.br[b].pos) - at > kShortRange) break;
@@ -104,6 +110,9 @@ void track_function(Pos end) {
     trk.size.assign(trk.slots, 0);
     trk.tree.assign(std::size_t(trk.slots) + 1, 0);
     trk.skip.resize(trk.slots);
+    trk.branch_at.assign(trk.slots, -1);
+    trk.label_at.assign(trk.slots, -1);
+    trk.end_slot = trk.slots;
     cg::OpRec r;
     for (std::uint32_t s = 0; s < trk.slots; ++s) {
         record_at(pos_of(s), r);
@@ -114,14 +123,19 @@ void track_function(Pos end) {
         }
         // The end record stops every search for the next record.
         trk.skip[s] = r.op == kOpFuncEnd || record_class(r) != kClassNoCode ? s : s + 1;
+        if (r.op == kOpFuncEnd && trk.end_slot == trk.slots) trk.end_slot = s;
     }
     for (std::uint32_t s = 0; s < trk.slots; ++s) {
         trk.tree[s + 1] += trk.size[s];
         const std::uint32_t up = (s + 1) + ((s + 1) & (~(s + 1) + 1));
         if (up <= trk.slots) trk.tree[up] += trk.tree[s + 1];
     }
-    for (int b = js.br_head; b >= 0; b = js.br[b].next)
+    for (int b = js.br_head; b >= 0; b = js.br[b].next) {
         trk.branches.insert(js.br[b].pos);
+        trk.branch_at[slot_of(js.br[b].pos)] = b;
+    }
+    for (int l = 0; l < int(js.lb.size()); ++l)
+        if (in_function(js.lb[l].pos)) trk.label_at[slot_of(js.lb[l].pos)] = l;
     trk.first_unplaced = int(js.lb.size());
     while (trk.first_unplaced > 0 && js.lb[trk.first_unplaced - 1].pos == kPosUnknown)
         --trk.first_unplaced;
@@ -140,6 +154,8 @@ void untrack() {
     trk.size.clear();
     trk.tree.clear();
     trk.skip.clear();
+    trk.branch_at.clear();
+    trk.label_at.clear();
     trk.deleted.clear();
     trk.unsized.clear();
     trk.branches.clear();
@@ -155,8 +171,7 @@ bool tracked_nextpos(Pos p, Pos& out) {
     if (!in_function(p) && p != js.funcpos) return false;
     const std::uint32_t from = p == js.funcpos ? 0 : slot_of(p) + 1;
     const std::uint32_t s = from < trk.slots ? find_skip(from) : trk.slots;
-    cg::OpRec r;
-    out = s < trk.slots && record_at(pos_of(s), r) && r.op != kOpFuncEnd ? pos_of(s) : kPosEnd;
+    out = s < trk.end_slot ? pos_of(s) : kPosEnd;
     return true;
 }
 

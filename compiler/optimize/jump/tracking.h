@@ -85,6 +85,9 @@ struct Tracking {
     std::vector<std::uint32_t> size;   // code bytes by slot
     std::vector<std::int64_t> tree;    // their prefix sums (a Fenwick tree)
     std::vector<std::uint32_t> skip;   // the next slot that may be significant
+    std::vector<int> branch_at;        // the branch entry of a slot, or -1
+    std::vector<int> label_at;         // the placed label entry of a slot, or -1
+    std::uint32_t end_slot = 0;        // the function's end record (or slots)
     std::vector<Pos> deleted;          // records deleted in this iteration
     std::vector<Pos> unsized;          // records whose size the table does not give
     std::set<Pos> branches;            // positions of the live branches
