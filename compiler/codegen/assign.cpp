@@ -9,6 +9,7 @@
 #include "compiler/codegen/opcodes.h"
 #include "compiler/codegen/operators.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/immediate_store.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/codegen/update.h"
@@ -197,7 +198,7 @@ void exop_char(const OpBytes& ob, ENode* dst, ENode* src) {
             if (s != kAbsolute)
                 cemit5(op, kSaddrImm, n_sym(dst), n_ofs(dst), v);
             else if (assign)
-                cemit5(kMov, kSfrImm, 0, n_ofs(dst), v);
+                immediate_store(false, n_ofs(dst), v);
             else
                 cemit4(op, 23, n_ofs(dst), v);
             freenode(src);
@@ -300,8 +301,7 @@ void exop_word(const OpBytes& ob, ENode* dst, ENode* src) {
         check("cg_exop: unknown node");
         return;
     }
-    if (s == kAbsolute && is_icon(src->w[0]) && n_ofs(dst) >= 0xFE20 && n_ofs(dst) <= 0xFF1E) {
-        cemit4(kMovw, 38, n_ofs(dst), n_sym(src) & 0xFFFF);
+    if (s == kAbsolute && is_icon(src->w[0]) && immediate_store(true, n_ofs(dst), n_sym(src))) {
         freenode(src);
         return;
     }

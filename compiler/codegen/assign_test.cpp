@@ -80,11 +80,12 @@ TEST_F(Assign, CharStoresBetweenStates) {
          {kOpIcon, nullptr, 7},
          {"mov/3(s, 0, 7)"},
          "state=1005 ofs=0 kind=char"},
+        // mov saddr,#byte at the number (an SFR form would reach FF30H).
         {"short-direct absolute from constant",
          kTyChar,
          {kAbsolute, nullptr, 0xFE30},
          {kOpIcon, nullptr, 0x1FF},
-         {"mov/4(0, 0FE30H, 255)"},
+         {"mov/23(0FE30H, 255)"},
          "state=2002 ofs=65072 kind=char"},
         {"absolute from frame",
          kTyChar,
@@ -121,6 +122,20 @@ TEST_F(Assign, WordStoresBetweenStates) {
          {kFrame, "x", 0},
          {"mov/10(A, x, 0)", "xch/0(A, X)", "mov/10(A, x, 1)", "movw/9(AX, w, 0)"},
          "state=1000 reg=AX ofs=0 kind=int"},
+        // A constant at an even short-direct number in one movw, at an odd one byte by byte
+        // (a word access there would not reach the two bytes), the high byte first.
+        {"even short-direct absolute from constant",
+         kTyInt,
+         {kAbsolute, nullptr, 0xFE40},
+         {kOpIcon, nullptr, 0x1234},
+         {"movw/38(0FE40H, 4660)"},
+         "state=2002 ofs=65088 kind=int"},
+        {"odd short-direct absolute from constant",
+         kTyInt,
+         {kAbsolute, nullptr, 0xFE41},
+         {kOpIcon, nullptr, 0x1234},
+         {"mov/23(0FE42H, 18)", "mov/23(0FE41H, 52)"},
+         "state=2002 ofs=65089 kind=int"},
     });
 }
 

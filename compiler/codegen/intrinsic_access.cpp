@@ -7,6 +7,7 @@
 #include "compiler/codegen/expr_walk.h"
 #include "compiler/codegen/intrinsics.h"
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/immediate_store.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
 
@@ -44,6 +45,21 @@ void accinline(const Intrinsic& in, ENode* node, ENode* func, ENode* args) {
     const std::uint32_t kind = word ? kTyUint : kTyUchar;
     const IntrinsicArgs a = intrinsic_args(in, func, args, poke ? 2 : 1);
     ENode* at = a.a[0];
+    if (poke) {
+        // A constant into the short direct area leaves A alone.
+        conv2int(at);
+        ENode* v = a.a[1];
+        if (is_const(at) && is_const(v)) {
+            if (word)
+                conv2int(v);
+            else
+                conv2char(v);
+        }
+        if (is_const(at) && is_const(v) && immediate_store(word, value(at) & 0xFFFF, value(v))) {
+            node->w[0] = 0;
+            return;
+        }
+    }
     as_object(at, kind);
     if (!poke) {
         if (word)

@@ -10,6 +10,7 @@
 #include "compiler/codegen_static/store_util.h"
 #include "compiler/codegen_static/tracker.h"
 
+#include "compiler/codegen/shared/immediate_store.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 
@@ -391,13 +392,7 @@ void word_abs_saddr(std::uint32_t op, const OpCodes& oc, ENode* dst, ENode* src)
     const std::uint32_t a = d_ofs(dst) & 0xFFFF;
     if (iscon(src)) {
         const std::uint32_t v = d_val(src) & 0xFFFF;
-        if (op == kOpAssign) {
-            if (a & 1) {
-                cemit4(kMov, 23, a + 1, v >> 8);
-                cemit4(kMov, 23, a, v & 0xFF);
-            } else {
-                cemit4(kMovw, 38, a, v);
-            }
+        if (op == kOpAssign && immediate_store(true, a, v)) {
             result_is(dst, src);
             return;
         }

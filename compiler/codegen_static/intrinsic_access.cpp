@@ -6,6 +6,7 @@
 #include "compiler/codegen_static/tracker.h"
 
 #include "compiler/codegen/shared/cgstate.h"
+#include "compiler/codegen/shared/immediate_store.h"
 #include "compiler/codegen/shared/opcodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
@@ -17,8 +18,7 @@ using namespace q3v::cg;
 
 namespace {
 
-constexpr std::uint8_t kImmToSaddr = 23;
-constexpr std::uint32_t kShortFirst = 0xFE20, kShortLastByte = 0xFF1F;
+constexpr std::uint32_t kShortFirst = 0xFE20;
 
 // A constant address as an absolute operand, which the shared access forms read by range.
 ENode absolute(std::uint32_t addr, std::uint32_t kind) {
@@ -82,10 +82,7 @@ void poke(bool word, ENode* p, ENode* v) {
     const std::uint32_t kind = word ? kTyUint : kTyUchar;
     if (iscon(p)) {
         const std::uint32_t addr = word_value(p);
-        if (!word && iscon(v) && addr >= kShortFirst && addr <= kShortLastByte) {
-            cemit4(kMov, kImmToSaddr, addr, byte_value(v));
-            return;
-        }
+        if (iscon(v) && immediate_store(word, addr, word ? word_value(v) : byte_value(v))) return;
         eval_into_acc(word, v);
         ENode at = absolute(addr, kind);
         emit_store(word ? kMovw : kMov, v, &at, 0);

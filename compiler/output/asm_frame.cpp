@@ -99,7 +99,12 @@ bool put_funcbeg(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& r
         return false;
     }
     if (h.begin.op != frame.curr_func) {
-        if (frame.code_before == std::string::npos) frame.code_before = text.buf[kBufCode].size();
+        if (frame.code_before == std::string::npos) {
+            frame.code_before = text.buf[kBufCode].size();
+            frame.first_func = h.begin.op;
+        }
+        if (h.begin.op == kOpFuncBeginCallf && (frame.dbg_codeout & kBankSectionBits) != 0)
+            frame.calf_after_bank = true;
         std::uint32_t bit = 0;
         text.out_vf(kBufCode, code_section_line(frame.sections, h.begin.op, bit));
         frame.dbg_codeout |= bit;
@@ -110,11 +115,17 @@ bool put_funcbeg(AsmText& text, AsmFrame& frame, const std::vector<cg::OpRec>& r
         frame.symbols ? function_frame_options(*frame.symbols, sym, frame.options) : frame.options;
     const AsmSymbol s = frame.env ? frame.env->symbol(sym) : AsmSymbol{};
     const std::string name = "_" + s.name;
-    if (s.cls() != core::kStStatic) text.out_public(name);
+    // A declaration before the definition may have made one of the names public already
+    // (the callt-table name of a callt function, the label of any other): each is written once.
+    const bool global = s.cls() != core::kStStatic;
     if (o.callt) {
-        // The callt-table entry has a name of its own beside the function's.
-        text.out_public("?" + s.name);
+        // The callt-table entry has a name of its own beside the function's, public only
+        // when the function is.
+        if (global) text.out_public(name);
+        if (global && text.sets.findpub(sym) == 0) text.out_public("?" + s.name);
         text.out_vf(kBufCalt, "?" + s.name + ":\tDW\t" + name + "\n");
+    } else if (global && text.sets.findpub(sym) == 0) {
+        text.out_public(name);
     }
     text.out_label(name);
     if (frame.after_label) frame.after_label(name, i);

@@ -51,6 +51,11 @@ struct AsmFrame {
     std::uint8_t curr_func = 0;
     std::uint32_t dbg_codeout = 0;
     std::size_t code_before = std::string::npos;
+    // The section of the first function, and whether a bank section was named before the
+    // callf code section: the object numbers code, callf code and banks in that order, so
+    // the source names the sections that order asks for ahead of the functions.
+    std::uint8_t first_func = 0;
+    bool calf_after_bank = false;
 };
 
 // Reads the header records from recs[i] (the function begin) and prints the function's

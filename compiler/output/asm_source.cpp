@@ -190,9 +190,14 @@ std::string source_body(const AsmText& text, const AsmData* data, const AsmFrame
     }
     const CodeSections c = frame ? frame->sections : CodeSections{};
     const bool debug = text.settings().debug;
-    if (code_first || debug)
+    // Without debug information only the sections a later one would overtake: the code
+    // section before a first function of another section, the callf code section before a
+    // bank section named ahead of it.
+    const bool other_first =
+        frame != nullptr && frame->first_func != 0 && frame->first_func != kOpFuncBegin;
+    if (code_first || debug || other_first)
         out += section_directive(c.code, "CSEG", c.code_absolute, c.code_address, "");
-    if (debug && frame != nullptr)
+    if (frame != nullptr && (debug || frame->calf_after_bank))
         out += section_directive(c.calf, "CSEG", c.calf_absolute, c.calf_address,
                                  c.e_mode ? "" : "FIXED");
     if (!code.empty() || debug) out += "\n" + code;

@@ -4,6 +4,7 @@
 #include "compiler/core/record_file.h"
 #include "compiler/optimize/jump/records.h"
 #include "compiler/optimize/jump/sizes.h"
+#include "compiler/optimize/jump/tracking.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ constexpr std::uint8_t kOpCall = 50, kOpBr = 70, kOpData = 212;
 constexpr std::int64_t kSizeMessageBytes = 65534;
 
 void missing(int line, const char* what) {
+    ++js.checks;
     core::internal_check(kSrc, line, what);
 }
 
@@ -105,6 +107,7 @@ void unlink_ref(int b) {
         return;
     }
     js.lb[l].reflist.erase(js.br[b].ref);
+    touch_label(l);
 }
 
 } // namespace
@@ -129,6 +132,7 @@ void free_lists() {
     js.lb_at.clear();
     js.lb_positions.clear();
     js.by_prevbr.clear();
+    untrack();
 }
 
 void make_lst() {
@@ -162,10 +166,12 @@ void make_lst() {
     for (std::uint32_t no : js.rm)
         if (int l = srchlbno(no); l >= 0) js.lb[l].delok = false;
     sortmain();
+    track_function(js.curpos);
 }
 
 Pos nextpos(Pos p) {
     if (p >= kPosUnknown) return kPosEnd;
+    if (Pos q = 0; tracked_nextpos(p, q)) return q;
     cg::OpRec r;
     for (Pos q = p + cg::kRecWords; record_at(q, r); q += cg::kRecWords) {
         if (r.op == kOpFuncEnd) break;
@@ -210,6 +216,7 @@ void cgdelet(Pos p) {
     }
     r = {0, 0, 0, 0, 0, r.flags};
     put_record(p, r);
+    note_deleted(p);
 }
 
 void chcgjplab(const BrEnt& b, std::uint32_t no) {
@@ -223,6 +230,7 @@ void chcgjplab(const BrEnt& b, std::uint32_t no) {
     else
         return bad_record(__LINE__, r);
     put_record(b.pos, r);
+    touch_branch(srchbr(b.pos));
 }
 
 void chcgjplb(const BrEnt& b, const LbEnt& l) {
@@ -244,6 +252,7 @@ void cndcgfile(const BrEnt& b, std::uint32_t no) {
             }
     if (!known) bad_record(__LINE__, r, false);
     put_record(b.pos, r);
+    touch_branch(srchbr(b.pos));
 }
 
 void rmlblst(int b) {
@@ -280,6 +289,7 @@ int rmbrlst(int b) {
         js.br_tail = e.prev;
     e.live = false;
     js.br_at.erase(e.pos);
+    note_branch_gone(b);
     return e.prev;
 }
 
@@ -305,6 +315,8 @@ int l_del_lst(int l) {
         js.lb_head = e.next;
     e.live = false;
     js.lb_no.erase(e.no);
+    touch_label(before);
+    touch_label(e.next);
     return before;
 }
 
@@ -318,6 +330,9 @@ void move_ref(int b, int to) {
     dst.reflist.splice(dst.reflist.end(), js.lb[from].reflist, js.br[b].ref);
     js.br[b].tgtno = dst.no;
     js.br[b].tgtpos = dst.pos;
+    touch_branch(b);
+    touch_label(from);
+    touch_label(to);
 }
 
 void cndlblst(int b, int newlb) {
@@ -329,11 +344,13 @@ void cndbrlst(int b) {
     if (n < 0) return missing(__LINE__, "cndbrlst: no next branch");
     js.br[b].tgtpos = js.br[n].tgtpos;
     js.br[b].tgtno = js.br[n].tgtno;
+    touch_branch(b);
 }
 
 bool bytechk(const BrEnt& b, const LbEnt& l) {
-    if (l.addr == kAddrUnknown) return false;
-    const std::int64_t d = l.addr - b.addr;
+    if (l.pos == kPosUnknown) return false;
+    // The addresses as the iteration began (records deleted in it still count).
+    const std::int64_t d = address_of(l.pos) - address_of(b.pos);
     return d >= -127 && d <= 127;
 }
 

@@ -1,8 +1,10 @@
 // The branch and label lists of one function and the helpers that keep them and the
 // records of $30 consistent while the transformations rewrite the function.
 //
-// The lists are rebuilt from $30 at every iteration. Two fields follow from the records
-// and are computed when asked for: the first significant record after an entry
+// The lists are built from $30 at the first iteration and carried to the next ones
+// (tracking.h): an iteration then costs what it changes, not the whole function. Two fields
+// follow from the records and are computed when asked for: the first significant record
+// after an entry
 // (`nextpos`: every helper that deletes a record keeps it so) and the first label after a
 // branch (`nlbpos`: the label list is sorted by position, so a deleted label's successor
 // is the next live label). Entries are found through maps by position and by label
@@ -84,6 +86,7 @@ struct JoState {
     std::unordered_map<Pos, int> lb_at;           // live defined label by position
     std::set<Pos> lb_positions;                   // positions of the live defined labels
     std::unordered_map<Pos, std::vector<int>> by_prevbr;
+    std::uint32_t checks = 0; // internal checks raised in this run
 };
 
 extern JoState js;
@@ -94,7 +97,8 @@ struct FunctionAbort {};
 void reset_state();
 void free_lists();
 
-// Builds the lists of the function at js.funcpos from $30.
+// Builds the lists of the function at js.funcpos from $30 (the first iteration; later ones
+// carry them, tracking.h).
 void make_lst();
 
 // ---- derived fields ------------------------------------------------------------------------

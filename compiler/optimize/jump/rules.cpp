@@ -4,6 +4,7 @@
 #include "compiler/optimize/jump/lists.h"
 #include "compiler/optimize/jump/records.h"
 #include "compiler/optimize/jump/sizes.h"
+#include "compiler/optimize/jump/tracking.h"
 
 namespace q3v::jo {
 namespace {
@@ -24,19 +25,18 @@ int drop_branch(int b) {
     return rmbrlst(b);
 }
 
-int next_after(int prev) {
-    return prev >= 0 ? js.br[prev].next : js.br_head;
-}
-
 // The references of label n move to label p (unitlb, with unitlbbr rewriting each moved
 // branch).
-void unitlb(LbEnt& p, LbEnt& n) {
+void unitlb(int pi, int ni) {
+    LbEnt &p = js.lb[pi], &n = js.lb[ni];
     for (int b : n.reflist) {
         js.br[b].tgtpos = p.pos;
         js.br[b].tgtno = p.no;
         chcgjplb(js.br[b], p);
     }
     p.reflist.splice(p.reflist.end(), n.reflist);
+    touch_label(pi);
+    touch_label(ni);
 }
 
 // Branches to label p, which a br (entry q) follows, take q's target when it lies within
@@ -58,52 +58,49 @@ void unitbr(int pi, int qi) {
 
 } // namespace
 
+// Each transformation looks at the entries of its list in list order; tracking.h says which
+// of them it looks at.
+
 void unit_lb() {
-    for (int pi = js.lb_head; pi >= 0; pi = js.lb[pi].next) {
+    for_marked(kSweepUnitLb, [](int pi) {
+        if (!js.lb[pi].live) return;
         const int ni = js.lb[pi].next;
-        if (ni < 0) break;
-        LbEnt &p = js.lb[pi], &n = js.lb[ni];
         // Labels never placed sort last: none of them follows another.
-        if (n.pos == kPosUnknown) break;
+        if (ni < 0 || js.lb[pi].pos == kPosUnknown || js.lb[ni].pos == kPosUnknown) return;
+        const LbEnt &p = js.lb[pi], &n = js.lb[ni];
         if (nextpos(p.pos) == n.pos && n.delok && n.refs() > 0) {
-            unitlb(p, n);
+            unitlb(pi, ni);
             js.jump_flg |= kChgLabelsMerged;
         }
-    }
+    });
 }
 
 void del_lb() {
-    for (int li = js.lb_head; li >= 0;) {
+    for_marked(kSweepDelLb, [](int li) {
         LbEnt& l = js.lb[li];
-        if (!l.delok || l.refs() != 0) {
-            li = l.next;
-            continue;
-        }
+        if (!l.live || !l.delok || l.refs() != 0) return;
         chbrdellb(li);
         if (l.pos != kPosUnknown) cgdelet(l.pos);
-        const int before = l_del_lst(li);
+        l_del_lst(li);
         js.jump_flg |= kChgLabelDeleted;
-        li = before >= 0 ? js.lb[before].next : js.lb_head;
-    }
+    });
 }
 
 void no_ef_br() {
-    for (int b = js.br_head; b >= 0;) {
+    for_marked(kSweepNoEfBr, [](int b) {
         // A dbnz to the next record still counts down its register: it stays.
-        if (js.br[b].op == kOpDbnz || js.br[b].tgtpos != nextpos(js.br[b].pos)) {
-            b = js.br[b].next;
-            continue;
-        }
-        b = next_after(delete_branch(b));
+        if (!js.br[b].live || js.br[b].op == kOpDbnz || js.br[b].tgtpos != nextpos(js.br[b].pos))
+            return;
+        delete_branch(b);
         js.jump_flg |= kChgNextBranch;
-    }
+    });
 }
 
 void br_to_lb() {
-    for (int b = js.br_head; b >= 0; b = js.br[b].next) {
-        if (js.br[b].kind != kKindBr) continue;
+    for_marked(kSweepBrToLb, [](int b) {
+        if (!js.br[b].live || js.br[b].kind != kKindBr) return;
         const Pos first = nextpos(js.br[b].pos), label = nlbpos(js.br[b]);
-        if (first == label || first == kPosEnd) continue;
+        if (first == label || first == kPosEnd) return;
         bool changed = false;
         cg::OpRec r;
         for (Pos p = first; p < label && record_at(p, r); p += cg::kRecWords) {
@@ -122,27 +119,30 @@ void br_to_lb() {
             changed = true;
         }
         if (changed) js.jump_flg |= kChgDeadCode;
-    }
+    });
 }
 
 void br2br() {
-    for (int pi = js.lb_head; pi >= 0; pi = js.lb[pi].next) {
+    for_marked(kSweepBr2Br, [](int pi) {
+        if (!js.lb[pi].live) return;
         const int qi = srchbr(nextpos(js.lb[pi].pos));
-        if (qi < 0 || js.br[qi].kind != kKindBr || js.lb[pi].refs() == 0) continue;
+        if (qi < 0 || js.br[qi].kind != kKindBr || js.lb[pi].refs() == 0) return;
         unitbr(pi, qi);
-    }
+    });
 }
 
 void uncnd_br() {
-    for (int p = js.br_head; p >= 0; p = js.br[p].next) {
+    for_marked(kSweepUncndBr, [](int p) {
+        if (!js.br[p].live) return;
         const int n = js.br[p].next;
-        if (js.br[p].kind != kKindCond || n < 0 || js.br[n].kind != kKindBr) continue;
+        if (js.br[p].kind != kKindCond || n < 0 || js.br[n].kind != kKindBr) return;
         if (nextpos(js.br[p].pos) != js.br[n].pos || js.br[p].tgtpos != nextpos(js.br[n].pos))
-            continue;
+            return;
         const int target = srchlbno(js.br[n].tgtno);
         if (target < 0) {
+            ++js.checks;
             core::internal_check(kSrc, __LINE__, "uncnd_br: no target label");
-            continue;
+            return;
         }
         cndcgfile(js.br[p], js.br[n].tgtno);
         cgdelet(js.br[n].pos);
@@ -151,29 +151,31 @@ void uncnd_br() {
         cndbrlst(p);
         rmbrlst(n);
         js.jump_flg |= kChgInverted;
-    }
+    });
 }
 
 void sam_l_br() {
-    if (js.br_head < 0 || js.br[js.br_head].next < 0) return;
-    for (int p = js.br[js.br_head].next; p >= 0; p = js.br[p].next) {
+    for_marked(kSweepSamLBr, [](int p) {
         const int q = js.br[p].prev;
-        if (js.br[p].kind != kKindBr || q < 0) continue;
+        if (!js.br[p].live || js.br[p].kind != kKindBr || q < 0) return;
         const BrEnt& e = js.br[q];
         // A dbnz also counts down its register: it stays.
         if (e.kind == kKindBr || e.op == kOpDbnz || e.tgtno != js.br[p].tgtno ||
             nextpos(e.pos) != js.br[p].pos)
-            continue;
+            return;
         delete_branch(q);
         js.jump_flg |= kChgSameLabel;
-    }
+    });
 }
 
 void optimise_function() {
     js.jump_flg = 1;
-    while (js.jump_flg != 0) {
+    for (bool first = true; js.jump_flg != 0; first = false) {
         js.jump_flg = 0;
-        make_lst();
+        if (first || !g_carry_lists)
+            make_lst();
+        else
+            next_iteration();
         unit_lb();
         del_lb();
         no_ef_br();

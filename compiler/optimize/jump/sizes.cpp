@@ -1,6 +1,7 @@
 #include "compiler/optimize/jump/sizes.h"
 
 #include "compiler/core/messages.h"
+#include "compiler/optimize/jump/lists.h"
 
 #include <array>
 #include <cstdio>
@@ -178,6 +179,7 @@ const Cell& cell(std::uint8_t op, std::uint8_t mode) {
 } // namespace
 
 void bad_record(int line, const cg::OpRec& r, bool with_mode) {
+    ++js.checks;
     char text[48];
     if (with_mode)
         std::snprintf(text, sizeof text, "opc = %d opt = %d", r.op, r.mode);

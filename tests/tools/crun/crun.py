@@ -74,7 +74,14 @@ WORDS = {
     "pv": {"env": {"POQ3OPTF": "V"}},  # no prologue or register-variable step
     "pc": {"env": {"POQ3OPTF": "C"}},  # no carry-flag step
     "cn": {"env": {"CGQ3OPTF": "N"}},  # the code generator's local peephole off
+    "ng": {"options": ["-ng"]},  # no debug information
+    "g1": {"options": ["-g1"]},  # debug information, level 1
+    "g2": {"options": ["-g2"]},  # debug information, level 2 (the compiler's default)
+    "oldbank": {"env": {"CCQ3V0_OLDBANKSPEC": "1"}},  # the old bank specification
 }
+# The debug levels every program builds at by both routes under --routes.
+ROUTE_LEVELS = ("ng", "g1", "g2")
+ROUTE_WORDS = ("asm", "route")
 # One rule family of the peephole pass off each (POQ3OPTF letters A, P, B, R): the array
 # rules, the pointer rules, the branch rules, the register value tracking.
 for _letter in "APBR":
@@ -444,6 +451,7 @@ class Program:
         self.steps = None
         self.irqs = []
         self.stubs = []
+        self.modules = []
         with open(path, encoding="utf-8", errors="replace") as f:
             for no, line in enumerate(f, 1):
                 m = DIRECTIVE.match(line)
@@ -464,9 +472,10 @@ class Program:
             parse_type(m.group(2), where)
             self.results.append(Result(m.group(1), m.group(2), m.group(3), where, same))
             return
-        m = re.match(r"^(settings|options|steps|irq|asm)\s*:\s*(.*)$", rest)
+        m = re.match(r"^(settings|options|steps|irq|asm|modules)\s*:\s*(.*)$", rest)
         if not m:
-            raise Bad(f"{where}: 'crun' wants settings:, options:, steps:, irq: or asm:")
+            raise Bad(f"{where}: 'crun' wants settings:, options:, steps:, irq:, asm: or "
+                      "modules:")
         key, val = m.group(1), m.group(2)
         if key == "settings":
             self.settings = []
@@ -487,6 +496,19 @@ class Program:
                 if os.path.splitext(name)[0] == os.path.splitext(self.base)[0]:
                     raise Bad(f"{where}: asm file {name} would write the program's object")
                 self.stubs.append(stub)
+        elif key == "modules":
+            # Further C modules in a folder below the program's (not programs of the corpus
+            # themselves), compiled like the program by the setting's route and linked after it.
+            for name in val.split():
+                path = os.path.normpath(os.path.join(os.path.dirname(self.path), name))
+                base = os.path.basename(name)
+                if (not name.endswith(".c") or os.path.isabs(name) or ".." in name.split("/")
+                        or os.sep not in name or not os.path.isfile(path)):
+                    raise Bad(f"{where}: modules wants files DIR/NAME.c below the program's folder")
+                if os.path.splitext(base)[0] == os.path.splitext(self.base)[0] or any(
+                        os.path.basename(m) == base for m in self.modules):
+                    raise Bad(f"{where}: module {name} would write another module's object")
+                self.modules.append(path)
         elif key == "irq":
             # Interrupt requests the simulator raises: SOURCE@STEP, as q3vsim's --irq takes them.
             for r in (r for r in re.split(r"[\s,]+", val) if r):
@@ -693,14 +715,21 @@ class Runner:
         stem = os.path.splitext(prog.base)[0]
         shutil.copyfile(prog.path, os.path.join(work, prog.base))
         chip = "-c" + s["chip"]
-        if route == "asm":
-            self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + s["options"] + prog.options
-                      + [prog.base], s["env"])
-            self.must(label, work, ["raq3v0", chip, "-c____a", stem + ".asm", "-o" + stem + ".rel"])
-        else:
-            self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [prog.base],
-                      s["env"])
-        objects = [stem + ".rel"]
+        objects = []
+        for source in [prog.path] + prog.modules:
+            base = os.path.basename(source)
+            unit = os.path.splitext(base)[0]
+            if source != prog.path:
+                shutil.copyfile(source, os.path.join(work, base))
+            if route == "asm":
+                self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + s["options"]
+                          + prog.options + [base], s["env"])
+                self.must(label, work, ["raq3v0", chip, "-c____a", unit + ".asm",
+                                        "-o" + unit + ".rel"])
+            else:
+                self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [base],
+                          s["env"])
+            objects.append(unit + ".rel")
         for stub in prog.stubs:
             base = os.path.basename(stub)
             shutil.copyfile(stub, os.path.join(work, base))
@@ -802,6 +831,16 @@ def hex_agree(label, work, other, stem):
                              f"object {x or '(end)'}, assembler source {y or '(end)'}")
 
 
+def route_settings(name, where):
+    """The setting at each debug level by both routes (its own route and level words off)."""
+    words = [w for w in name.split("+")
+             if w not in ROUTE_WORDS and w not in ROUTE_LEVELS and w not in ("zd1", "zd2")]
+    out = ["+".join(words + ["route", level]) for level in ROUTE_LEVELS]
+    for x in out:
+        setting(x, where)
+    return out
+
+
 def list_settings(prog, names):
     for name in names:
         s = setting(name, prog.base)
@@ -861,6 +900,9 @@ def main():
                     "(default: BIN/../lib)")
     ap.add_argument("--settings", help="comma-separated settings, replacing the program's own "
                     f"(default {','.join(DEFAULT_SETTINGS)})")
+    ap.add_argument("--routes", action="store_true",
+                    help="build each program by both routes at every debug level ("
+                    + ", ".join(ROUTE_LEVELS) + ") in its first setting, in place of its settings")
     ap.add_argument("--keep", help="copy each setting's work folder into this folder")
     ap.add_argument("-v", "--verbose", action="store_true", help="show every step's output")
     ap.add_argument("--sizes", action="store_true",
@@ -884,6 +926,8 @@ def main():
         for path in a.programs:
             prog = Program(path)
             names = cli or prog.settings or DEFAULT_SETTINGS
+            if a.routes:
+                names = route_settings(names[0], prog.base)
             if a.list:
                 list_settings(prog, names)
             else:

@@ -16,9 +16,6 @@ $TOL_INF	03FH, 0100H, 00H, 020H, 00H
 	PUBLIC	_tock
 	PUBLIC	_tick
 	PUBLIC	_hits
-	PUBLIC	_tick
-	PUBLIC	_tock
-	PUBLIC	_tack
 	PUBLIC	_main
 	PUBLIC	_@vect04
 	PUBLIC	_@vect06

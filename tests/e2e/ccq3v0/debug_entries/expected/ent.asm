@@ -111,8 +111,6 @@ $DGS	GLV_SYM, ?by_table,	U,	U,	00H,	020H,	00H,	00H
 	PUBLIC	?by_table
 	PUBLIC	_by_area
 	PUBLIC	_by_area_pascal
-	PUBLIC	_on_stack
-	PUBLIC	_on_bank
 	PUBLIC	_plain
 	PUBLIC	_main
 	PUBLIC	_@vect06

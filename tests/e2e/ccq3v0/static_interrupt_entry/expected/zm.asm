@@ -36,13 +36,6 @@ $TOL_INF	03FH, 0100H, 02H, 020A0H, 00H
 	PUBLIC	_n
 	PUBLIC	_out
 	PUBLIC	_leaf
-	PUBLIC	_isr_none
-	PUBLIC	_isr_bank
-	PUBLIC	_isr_saver
-	PUBLIC	_isr_savern
-	PUBLIC	_isr_leaf
-	PUBLIC	_isr_temp
-	PUBLIC	_isr_saver_temp
 	PUBLIC	_@vect04
 	PUBLIC	_@vect06
 	PUBLIC	_@vect08
