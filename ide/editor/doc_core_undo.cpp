@@ -63,6 +63,8 @@ bool CQuilloDocCore::AddUndoRecord(const UNDOREC& rec) {
         if (m_savedUndoPos >= 0) --m_savedUndoPos;
     }
     list.push_back(rec);
+    if (rec.kind == kUndoRemoveLines && !rec.runLevel && rec.runFirst)
+        list.back().runLevel = rec.runFirst->level;
     m_buffer->SetUndoPosition(p + 1);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "ide/editor/testing/invariants.h"
 #include "ide/editor/testing/tree_fixture.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace q3v::ide {
@@ -212,6 +214,24 @@ TEST_F(Doc, CommentBitsLiveApartFromTheOtherFlags) {
     AddLineFlags(l, LF_COMMENT_OPENS | LF_GENERATED);
     EXPECT_EQ(GetLineFlags(l),
               LF_COMMENT_SPLICED | LF_COMMENT_OPENS | LF_READ_ONLY | LF_GENERATED);
+}
+
+TEST_F(Doc, CommentScanAndFlagWritesDoNotRace) {
+    LINENODE* l = doc.AllocLine();
+    std::thread scan([&] {
+        for (int i = 0; i < 100000; ++i) {
+            AddLineFlags(l, LF_IN_COMMENT);
+            RemoveLineFlags(l, LF_IN_COMMENT);
+        }
+        AddLineFlags(l, LF_COMMENT_CLOSES);
+    });
+    for (int i = 0; i < 100000; ++i) {
+        MarkTitle(l);
+        ClearTitleFlags(l);
+    }
+    AddLineFlags(l, LF_MODIFIED);
+    scan.join();
+    EXPECT_EQ(GetLineFlags(l), LF_COMMENT_CLOSES | LF_MODIFIED);
 }
 
 TEST_F(Doc, PoolLimitsAndRefusedMemory) {

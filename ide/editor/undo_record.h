@@ -42,6 +42,10 @@ struct UNDOREC {
     LINENODE* runFirst = nullptr;
     LINENODE* runLast = nullptr;
     int32_t kind = 0;
+    // Kind 1: the removed run's level when it was removed (filled in when the record is
+    // added). A drag move's drop gives the run another level, and undoing the removal must
+    // still know whether the run was the first lines of its anchor's layer.
+    uint8_t runLevel = 0;
 };
 
 } // namespace q3v::ide

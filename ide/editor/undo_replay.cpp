@@ -57,7 +57,8 @@ bool CQuilloDocCore::RelinkRemovedLines(const UNDOREC& rec) {
     const bool wasTop = m_buffer->caretLine == m_buffer->topLine;
     if (!rec.flagA) {
         LINENODE* anchor = rec.anchorLine;
-        LinkRun(anchor, run, anchor && run->level > anchor->level);
+        const int level = rec.runLevel ? rec.runLevel : run->level;
+        LinkRun(anchor, run, anchor && level > anchor->level);
         m_buffer->SetCaretLine(run, false);
         RemarkCommentLines(run);
         // The first line of a level-1 layer carries the layer's file atom.

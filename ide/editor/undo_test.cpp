@@ -138,6 +138,22 @@ TEST_F(Undo, RecordsDroppedFromEitherSideFreeTheLinesTheyKeep) {
     EXPECT_EQ(testing::ChunksInUse(doc), testing::ChunksInTree(doc));
 }
 
+TEST_F(Undo, AHalfUndoneDragMoveKeepsItsRunForTheRemoval) {
+    Load("|a\n|b\n+|c\n  |c1\n|d\n");
+    const std::string start = DumpTree(doc);
+    ASSERT_TRUE(doc.DragMove(L("b"), L("b"), L("c1"), false));
+    doc.Undo(); // the drop: b is detached, the removal's record keeps it
+    ASSERT_TRUE(doc.TypeChar(L("d"), 0, 'x', false)); // drops the drop's record
+    EXPECT_EQ(Detached(), 1);
+    doc.Undo();
+    doc.Undo(); // the removal links b back
+    EXPECT_EQ(DumpTree(doc), start);
+    EXPECT_EQ(TreeFaults(doc), "");
+    doc.ClearUndo();
+    EXPECT_EQ(Detached(), 0);
+    EXPECT_EQ(testing::LinesInTree(doc), 5);
+}
+
 TEST_F(Undo, ListHoldsAtMost1024AndTheSavedPositionCanBeLost) {
     Load("|a\n");
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(doc.TypeChar(doc.GetBuffer()->firstLine, 0, 'x', false));
