@@ -180,6 +180,39 @@ TEST(Reader, BinaryAndInvalidInputNeverHangs) {
     }
 }
 
+TEST(Reader, FilesThatShrinkGrowOrVanishWhileRead) {
+    testing::ScratchDir dir;
+    std::string s;
+    for (int i = 0; i < 30000; ++i) s += "line " + std::to_string(i) + "\n";
+    testing::WriteFile(dir / "f", s);
+    const int fd = ::open((dir / "f").c_str(), O_RDONLY);
+    TextLineReader r;
+    int enc = kEncSjis, eol = kEolUnknown;
+    char buf[kWorkBufferLineBytes];
+    ASSERT_EQ(r.Open(fd, nullptr), 1);
+    ASSERT_EQ(r.ReadLine(buf, nullptr, enc, eol), 1);
+    // Cut short behind the reader's back, then removed: what was read comes out, then the end.
+    ASSERT_EQ(::truncate((dir / "f").c_str(), 70000), 0);
+    ::unlink((dir / "f").c_str());
+    int res = 1, lines = 1;
+    while (res == 1 && lines < 100000) {
+        res = r.ReadLine(buf, nullptr, enc, eol);
+        ++lines;
+    }
+    EXPECT_EQ(res, 2);
+    EXPECT_LT(lines, 30000);
+    r.Close();
+    ::close(fd);
+    // Growing: the reader goes on to the new end.
+    testing::WriteFile(dir / "g", "a\n");
+    const int g = ::open((dir / "g").c_str(), O_RDONLY);
+    ASSERT_EQ(r.Open(g, nullptr), 1);
+    testing::WriteFile(dir / "g", "a\nb\n");
+    ASSERT_EQ(r.ReadLine(buf, nullptr, enc, eol), 2); // the first piece was read at open
+    r.Close();
+    ::close(g);
+}
+
 TEST(Reader, FailedReadIsAnError) {
     TextLineReader r;
     EXPECT_EQ(r.Open(-1, nullptr), 0);
