@@ -22,7 +22,7 @@ esac
 all="object_module library device_file device_description instruction_set_file
      instruction_table param_file link_directive preprocessor assembler assembler_run
      librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen
-     c_codegen_static"
+     c_codegen_static text_reader"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -66,6 +66,7 @@ seed c_codegen "tests/crun/*.c" $(in_e2e '*.c')
 seed c_codegen_static "tests/crun/*.c" $(in_e2e '*.c')
 seed cg_tree "tests/e2e/q3vrec/cg_*/files/*.txt" "tests/e2e/q3vrec/cg_*/files/*.inc"
 seed preprocess_list $(in_e2e '*.c') $(in_e2e '*.h') "tests/differential/pp_cases/*.c"
+seed text_reader "tests/e2e/q3vtext/*/files/*"
 
 logs=$build/fuzz-logs
 rm -f "$logs"/*.log

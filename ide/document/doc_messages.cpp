@@ -1,0 +1,62 @@
+#include "ide/document/doc_messages.h"
+
+#include "ide/editor/doc_core.h"
+
+namespace q3v::ide {
+
+namespace {
+struct Message {
+    int id;
+    const char* text;
+};
+constexpr Message kMessages[] = {
+    {kMsgNoMemory, "F0001: ﾒﾓﾘが足りません。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
+    {kMsgFileTooLarge, "F0202: 編集ﾌｧｲﾙが大きすぎます。\r\n編集ﾌｧｲﾙを分割してください。"},
+    {kMsgUndoFailed, "F0214: 元に戻す処理でｴﾗｰが発生しました。これ以上元に戻すことができません。"
+                     "\r\nﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
+    {kMsgRedoFailed, "F0215: やり直しの処理でｴﾗｰが発生しました。これ以上やり直しすることができません。"
+                     "\r\nﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
+    {kMsgDiskWriteFailed,
+     "F0101: ﾃﾞｨｽｸに書き込みできません。\r\nこのﾌｧｲﾙは他のﾌﾟﾛｾｽが使用しているか、ﾃﾞｨｽｸがいっぱいか、"
+     "不正なﾌｧｲﾙ名を指定した可能性があります。"},
+    {kMsgTextHasLayers,
+     "E1004: ﾃｷｽﾄ･ﾌｧｲﾙに、階層が見つかりました。\r\nQLWﾌｧｲﾙ形式で保存してください。"},
+    {kMsgLayersDiffer, "E1005: ﾌｧｲﾙを開いたときと階層の状態が異なります。\r\n"
+                       "階層情報を保存する場合、QLWﾌｧｲﾙ形式で保存してください。"},
+    {kMsgSourceWriteFailed,
+     "F0103: QLW生成ｿｰｽ･ﾌｧｲﾙ名の変更(作成)に失敗しました。\r\n変更先のﾊﾟｽ、もしくはﾌｧｲﾙ名が不正か、"
+     "ﾃﾞｨｽｸがいっぱいの可能性があります。"},
+    {kMsgSourceOpenFailed,
+     "F0104: QLW生成ｿｰｽ･ﾌｧｲﾙ名の変更(作成)に失敗しました。\r\n元ﾌｧｲﾙを開くことができません。"},
+    {kMsgUnmappedCharacter,
+     "I3800: %s の %d 行目に、Shift-JIS で表せない文字があります。\r\n"
+     "その文字は ? で表示されます。ﾌｧｲﾙは読み取り専用で開きました。"},
+    {kMsgLinesSplit, "I3801: %s の %d 行目は 5119 ﾊﾞｲﾄを超えているため、複数の行に分けて"
+                     "読み込みました。"},
+    {kMsgEucCannotCarry, "E1038: %d 行目に EUC で保存できない文字があります。\r\n"
+                         "ﾌｧｲﾙは保存されませんでした。他のｴﾝｺｰﾃﾞｨﾝｸﾞで保存してください。"},
+};
+} // namespace
+
+std::string MessageText(int id) {
+    for (const auto& m : kMessages)
+        if (m.id == id) return m.text;
+    return {};
+}
+
+std::string FormatMessage(int id, const std::vector<std::string>& args) {
+    const std::string t = MessageText(id);
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '%' && i + 1 < t.size() && (t[i + 1] == 's' || t[i + 1] == 'd')) {
+            if (next < args.size()) out += args[next++];
+            ++i;
+        } else {
+            out += t[i];
+        }
+    }
+    return out;
+}
+
+} // namespace q3v::ide

@@ -1,0 +1,71 @@
+// The editor document as a model: its line store and undo engine (CQuilloDocCore), its
+// encoding and line end, and reading and saving it as a plain-text file.
+#pragma once
+
+#include "ide/document/document_host.h"
+#include "ide/document/edit_lock.h"
+#include "ide/document/encoding.h"
+#include "ide/document/file_commit.h"
+#include "ide/document/line_reader.h"
+#include "ide/document/progress.h"
+#include "ide/editor/doc_core.h"
+
+#include <string>
+
+namespace q3v::ide {
+
+// Cuts trailing blanks (space, tab, the full-width space 0x81 0x40).
+void TrimTrailingBlanks(std::string& text);
+
+class CQuilloDoc : public CQuilloDocCore {
+  public:
+    CQuilloDoc(MessageSink& messages, SettingsReader& settings, DocumentHost& host);
+    ~CQuilloDoc() override = default;
+
+    int encoding = kEncDetect;
+    int lineEnd = kEolUnknown;
+    // The file began with a UTF-8 byte-order mark, which a save writes back.
+    bool utf8Bom = false;
+    bool autoSaving = false;
+    bool singleSource = false;
+    bool nulFound = false;
+    EditLock editLock;
+
+    DocumentHost& Host() { return m_host; }
+    FileOps& Ops() { return *m_ops; }
+    void SetFileOpsForTest(FileOps* ops) { m_ops = ops ? ops : &RealFileOps(); }
+    // The next save's writes fail (a thrown file error) after this many bytes; -1 never.
+    void SetWriteFaultForTest(long long bytes) { m_writeFault = bytes; }
+
+    // Modes 1 open, 2 next line, 3 close, on a file open at its start.
+    int ReadTextFileConverted(int fd, ProgressBar* progress, char* lineBuffer, int mode,
+                              int* nulFlag);
+    const ReadFindings& LastReadFindings() const { return m_reader.Findings(); }
+    // Reads a plain-text file into the (empty) document; false when it cannot be read or
+    // the line store is full. A character without a CP932 form opens it read-only (2340);
+    // split long lines are told (2341).
+    bool LoadTextFile(const std::string& path, ProgressBar* progress = nullptr);
+
+    int ConvertLineForSave(std::string& line, int* byteCount, bool firstLine);
+    int AppendLineEnd(std::string& text, bool useDocumentStyle);
+    int SaveTextFile(const std::string& path, ProgressBar* progress, bool noBackup);
+    int CheckLayersForText(bool showMessage, bool useAutoLayerRule);
+    // 1 done, 2 a Save As was cancelled, 0 a write failed.
+    int SaveProjectDocuments();
+
+    // Completed by the window-side document.
+    virtual int OnFileSaveAs() { return 2; }
+    virtual int SaveNativeFile(const std::string&, ProgressBar*, bool) { return 0; }
+
+  private:
+    bool TargetLinesEucSafe(int* badLine);
+    bool IsProjectDocument();
+    int SaveInPlace();
+
+    DocumentHost& m_host;
+    FileOps* m_ops;
+    TextLineReader m_reader;
+    long long m_writeFault = -1;
+};
+
+} // namespace q3v::ide

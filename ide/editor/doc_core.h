@@ -1,0 +1,174 @@
+// The editor document's core: the operations on its buffer's line store (pools, text,
+// linking, walking, blocks) and the undo engine. CQuilloDoc (ide/document) derives from it.
+//
+// Editing operations that later parts of the editor build (text insertion, selection
+// deletion, line split and join, layer moves, scrolling, caret placement, comment marks,
+// object items) are virtual members here, so that undo replays call them by their names.
+#pragma once
+
+#include "ide/editor/editor_host.h"
+#include "ide/editor/line_functions.h"
+#include "ide/editor/quillo_buffer.h"
+#include "ide/editor/undo_record.h"
+
+#include <memory>
+#include <string>
+
+namespace q3v::ide {
+
+// Message ids raised here.
+inline constexpr int kMsgNoMemory = 2000;     // F0001
+inline constexpr int kMsgFileTooLarge = 2001; // F0202
+inline constexpr int kMsgUndoFailed = 2081;   // F0214
+inline constexpr int kMsgRedoFailed = 2082;   // F0215
+// Details.
+inline constexpr int kDetailLineBlocksFull = 1013;
+inline constexpr int kDetailChunkBlocksFull = 1014;
+inline constexpr int kDetailLineBlockMemory = 54;
+inline constexpr int kDetailChunkBlockMemory = 55;
+inline constexpr int kDetailUndo = 2200;
+inline constexpr int kDetailRedo = 2220;
+
+class CQuilloDocCore {
+  public:
+    CQuilloDocCore(MessageSink& messages, SettingsReader& settings);
+    virtual ~CQuilloDocCore();
+    CQuilloDocCore(const CQuilloDocCore&) = delete;
+    CQuilloDocCore& operator=(const CQuilloDocCore&) = delete;
+
+    CQuilloBuffer* GetBuffer() { return m_buffer.get(); }
+    const CQuilloBuffer* GetBuffer() const { return m_buffer.get(); }
+    // A fresh buffer in place of the old one (reloading from disk).
+    void ResetBuffer();
+    MessageSink& Messages() { return m_messages; }
+    SettingsReader& Settings() { return m_settings; }
+
+    // Pools.
+    bool HasLines() const;
+    bool AllocInitialBlocks();
+    bool AllocLineBlock();
+    bool AllocChunkBlock();
+    LINENODE* AllocLine();
+    TEXTCHUNK* AllocChunk();
+    void FreeLines(LINENODE* run);
+    void FreeLine(LINENODE* line);
+    void FreeChunks(TEXTCHUNK* chunk);
+
+    // Text.
+    TEXTCHUNK* FindChunk(LINENODE* line, int column, int* offset);
+    int SetLineText(LINENODE* line, int column, const char* text);
+    int SetLineString(LINENODE* line, int column, const std::string& text);
+    // Copies from the column to the end into buf (at least 5120 bytes); length or -1.
+    int GetLineText(LINENODE* line, int column, char* buf);
+    int GetLineString(LINENODE* line, int column, std::string& out);
+    void TruncateLine(LINENODE* line, int column);
+
+    // Linking and walking.
+    LINENODE* InsertChildLines(LINENODE* title, LINENODE* run, bool keepState);
+    LINENODE* InsertLinesAfter(LINENODE* line, LINENODE* run);
+    LINENODE* GetLastLine(bool all);
+    void CountVisibleLines();
+    int GetLineBlockState(LINENODE* line);
+
+    // Blocks.
+    void SelectLineRange(LINENODE* first, LINENODE* last, uint16_t caretEnd);
+    void SelectInLine(void* view, LINENODE* line, int column, int length);
+    // 1-based number of a visible line, 0 when hidden or absent.
+    int VisibleLineNumber(LINENODE* line);
+
+    // Undo and redo.
+    void InitUndoRecord(UNDOREC& rec);
+    bool AddUndoRecord(const UNDOREC& rec);
+    void ClearUndo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void Undo();
+    void Redo();
+    void DropUndoRecord(std::list<UNDOREC>& list, std::list<UNDOREC>::iterator node,
+                        bool redoSide);
+    int32_t GetSavedUndoPosition() const { return m_savedUndoPos; }
+    void SetSavedUndoPosition(int32_t p) { m_savedUndoPos = p; }
+    const UNDOREC& CurrentUndoRecord() const { return m_currentUndo; }
+    bool IsRecordingOff() const { return m_recordingOff > 0; }
+    void SuspendRecording() { ++m_recordingOff; }
+    void ResumeRecording() {
+        if (m_recordingOff > 0) --m_recordingOff;
+    }
+    // The enable rule of "revert the source file at the caret" (32810).
+    bool CanRevertSource();
+
+    // A line join detaches the joined line and hands it here instead of freeing it: the
+    // join's undo record (or the split record whose undo made the join) keeps it, and a
+    // replayed split gets the very same record back from AllocLine, so records that name it
+    // stay valid.
+    void KeepJoinedLine(LINENODE* line) { m_lastJoined = line; }
+
+    // Later editing operations, called by undo replays. The core's own versions do nothing
+    // and report failure where an operation can fail.
+    virtual int InsertText(const std::string& text); // 0, or the id of the message to show
+    virtual bool DeleteSelection();
+    virtual bool SplitLineAtCaret();
+    virtual bool DeleteBeforeCaret();
+    virtual bool InsertLineStartTabs();
+    virtual bool RemoveLineStartTabs();
+    virtual bool InsertLineBlock(LINENODE* run);
+    virtual bool RaiseLineRun(LINENODE* first, LINENODE* last);
+    virtual bool LowerLineRun(LINENODE* first, LINENODE* last);
+    // True when a title was opened.
+    virtual bool OpenParentLayers(LINENODE* line);
+    // True when the view moved.
+    virtual bool ScrollToLine(LINENODE* line);
+    virtual void UpdateCaretPos() {}
+    virtual void RemarkCommentLines(LINENODE*) {}
+    virtual void ShowObjectItem(LINENODE*, bool) {}
+    // View and window notifications.
+    virtual void UpdateChangedLines() {}
+    virtual void NoteLineChanged(LINENODE*) {}
+    virtual void MarkLinesChanged(LINENODE*, LINENODE*) {}
+    virtual void MakeLineVisible(LINENODE*) {}
+    virtual void UpdateAllViews() {}
+    virtual void RepaintViews() {}
+    virtual void HideCaretAll() {}
+    virtual void UpdateTitle() {}
+    virtual void UnlockDocFile() {}
+    // 2 when another program holds the document's file.
+    virtual int CheckDocFileInUse() { return 0; }
+    virtual bool IsKeyRecording() { return false; }
+    virtual void RecordKeyOperation(int) {}
+
+    // Test hooks: lower the block limits and refuse memory after n more blocks (-1 never).
+    void SetPoolLimitsForTest(int lineBlocks, int chunkBlocks);
+    void RefuseMemoryForTest(int blocksLeft) { m_memoryLeft = blocksLeft; }
+
+  protected:
+    // Undo replays (one per kind of work); true when the replay succeeded.
+    bool ReplayRecord(const UNDOREC& rec, bool undo);
+    bool RelinkRemovedLines(const UNDOREC& rec);
+    bool RemoveRecordLines(const UNDOREC& rec);
+    bool RelinkInsertedLines(const UNDOREC& rec);
+    bool RelinkDroppedLines(const UNDOREC& rec);
+    bool ReplayCharacter(const UNDOREC& rec, bool inserting);
+    bool ReplayLineStartTabs(const UNDOREC& rec, bool add);
+    bool ReinsertRecordText(const UNDOREC& rec);
+    bool RemoveRecordText(const UNDOREC& rec);
+    bool RejoinLine(const UNDOREC& rec, bool redo);
+    bool ResplitLine(const UNDOREC& rec);
+    void ShowLine(LINENODE* line);
+    void ReachedSavedPosition();
+    LINENODE* RecordLine(const UNDOREC& rec);
+    void LinkRun(LINENODE* anchor, LINENODE* run, bool underAnchor);
+
+    std::unique_ptr<CQuilloBuffer> m_buffer;
+    MessageSink& m_messages;
+    SettingsReader& m_settings;
+    int32_t m_savedUndoPos = 0;
+    UNDOREC m_currentUndo;
+    int m_recordingOff = 0;
+    int m_lineBlockLimit = kMaxLineBlocks;
+    int m_chunkBlockLimit = kMaxChunkBlocks;
+    int m_memoryLeft = -1;
+    LINENODE* m_lastJoined = nullptr;
+    LINENODE* m_reuseLine = nullptr;
+};
+
+} // namespace q3v::ide

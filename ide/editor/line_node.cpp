@@ -1,0 +1,50 @@
+#include "ide/editor/line_node.h"
+
+namespace q3v::ide {
+
+namespace {
+struct CommentBit {
+    uint32_t flag;
+    uint8_t bit;
+};
+constexpr CommentBit kCommentBits[] = {{LF_IN_COMMENT, 0x01},     {LF_COMMENT_OPENS, 0x02},
+                                       {LF_COMMENT_CLOSES, 0x04}, {LF_COMMENT_IN_LINE, 0x08},
+                                       {LF_COMMENT_SPLICED, 0x10}};
+} // namespace
+
+uint8_t commentByte(uint32_t flags) {
+    uint8_t b = 0;
+    for (const auto& c : kCommentBits)
+        if (flags & c.flag) b |= c.bit;
+    return b;
+}
+
+uint32_t commentFlags(uint8_t byte) {
+    uint32_t f = 0;
+    for (const auto& c : kCommentBits)
+        if (byte & c.bit) f |= c.flag;
+    return f;
+}
+
+uint32_t GetLineFlags(const LINENODE* line) {
+    return line->flagBits | commentFlags(line->commentBits.load(std::memory_order_relaxed));
+}
+
+void SetLineFlags(LINENODE* line, uint32_t flags) {
+    line->flagBits = flags & ~kCommentFlags;
+    line->commentBits.store(commentByte(flags), std::memory_order_relaxed);
+}
+
+void AddLineFlags(LINENODE* line, uint32_t flags) {
+    line->flagBits |= flags & ~kCommentFlags;
+    if (const uint8_t c = commentByte(flags))
+        line->commentBits.fetch_or(c, std::memory_order_relaxed);
+}
+
+void RemoveLineFlags(LINENODE* line, uint32_t flags) {
+    line->flagBits &= ~(flags & ~kCommentFlags);
+    if (const uint8_t c = commentByte(flags))
+        line->commentBits.fetch_and(uint8_t(~c), std::memory_order_relaxed);
+}
+
+} // namespace q3v::ide
