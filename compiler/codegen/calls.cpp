@@ -430,7 +430,12 @@ bool convert_arg(ENode* arg, std::uint32_t ptype, bool flash) {
     if (pk == kTyEtc || pk == kTyVoid) return false;
     const std::uint32_t ak = type_kind(n_type(arg));
     const bool pstruct = pk == kTyStruct || pk == kTyUnion;
-    if (pstruct && !(ak == kTyStruct || ak == kTyUnion)) {
+    // A structure of one or two bytes that an assignment stored as a byte or a word comes
+    // back as that scalar (h(s = t)): it travels as such a structure does.
+    const bool small_struct_value =
+        pstruct && typesize(ptype) <= 2 && typesize(n_type(arg)) == typesize(ptype) &&
+        (ak == kTyChar || ak == kTyUchar || ak == kTyInt || ak == kTyUint);
+    if (pstruct && !(ak == kTyStruct || ak == kTyUnion) && !small_struct_value) {
         cg_error(404);
     } else if (!(pk == kTyArray && ak == kTyPointer) && !pstruct && !same_shape(ptype, arg)) {
         cg_cast(arg, ptype, 0);
