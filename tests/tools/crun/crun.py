@@ -36,7 +36,7 @@ PROG = "crun"
 
 # Chips of the sample devices by multiply/divide mode (the device file's instruction-set
 # selector): 0 with MULU/DIVUW, 1 without them (library calls), 2 the banked chip.
-CHIPS = {"a12": "q3v0a12", "d16": "q3v0d16", "b48": "q3v0b48"}
+CHIPS = {"a12": "q3v0a12", "d16": "q3v0d16", "b48": "q3v0b48", "c32": "q3v0c32"}
 
 # Setting words other than chips: compiler options, the model and the route. The letters of
 # -q and -z are gathered into one option each, since the compiler keeps only the last -q and
