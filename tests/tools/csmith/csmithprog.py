@@ -66,6 +66,10 @@ def rewrite(text, seed, bitfields=False):
     at = next(i for i, line in enumerate(body) if line.startswith('#include "csmith.h"'))
     # csmith's banner names its version and options: keep the seed line only.
     rest = "\n".join(body[at + 1:])
+    # The statistics csmith appends say nothing the program needs.
+    cut = rest.find("/************************ statistics")
+    if cut >= 0:
+        rest = rest[:cut].rstrip() + "\n"
     rest = re.sub(r"^\s*if \(print_hash_value\) printf\(.*\);\s*$\n", "", rest, flags=re.M)
     if bitfields:
         rest = narrow_bitfields(rest)

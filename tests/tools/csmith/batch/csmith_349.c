@@ -1,0 +1,274 @@
+/* csmith seed 349, rewritten by tests/tools/csmith/csmithprog.py */
+/* Prelude of the random programs: csmith's own header is replaced by this one, so that the
+   programs build alike for q3v0 and for the reference compiler (int is 16 bits on both).
+   The checksum lands in csmith_crc. main is renamed: each side's own main (csmain.asm,
+   avr_main.c) prepares the run and calls it. */
+#define main csmith_main
+typedef signed char int8_t;
+typedef unsigned char uint8_t;
+typedef int int16_t;
+typedef unsigned int uint16_t;
+typedef long int32_t;
+typedef unsigned long uint32_t;
+
+#define INT8_MIN (-127 - 1)
+#define INT8_MAX 127
+#define UINT8_MAX 255
+#define INT16_MIN (-32767 - 1)
+#define INT16_MAX 32767
+#define UINT16_MAX 65535U
+#define INT32_MIN (-2147483647L - 1)
+#define INT32_MAX 2147483647L
+#define UINT32_MAX 4294967295UL
+
+uint32_t csmith_crc;
+static uint32_t crc32_context;
+
+/* Table-less: a table of 256 longs would not fit the small targets' RAM. */
+static void crc32_byte(uint8_t b)
+{
+    int k;
+    crc32_context ^= b;
+    for (k = 0; k < 8; k++)
+        crc32_context = (crc32_context & 1) ? (crc32_context >> 1) ^ 0xEDB88320UL
+                                            : crc32_context >> 1;
+}
+
+static void crc_value(uint32_t v)
+{
+    int k;
+    for (k = 0; k < 4; k++) {
+        crc32_byte((uint8_t)(v & 0xFF));
+        v >>= 8;
+    }
+}
+
+#define crc32_gentab() (crc32_context = 0xFFFFFFFFUL)
+#define platform_main_begin()
+#define transparent_crc(value, name, flag) crc_value((uint32_t)(value))
+#define transparent_crc_bytes(ptr, len, name, flag) crc_bytes((uint8_t *)(ptr), (len))
+#define platform_main_end(crc, flag) (csmith_crc = (crc))
+
+static void crc_bytes(uint8_t *p, int n)
+{
+    while (n-- > 0)
+        crc32_byte(*p++);
+}
+
+/* The safe-math wrappers: the operation where C defines it for these sizes, else the first
+   operand. Shift counts are checked against the width W of the promoted left operand; PT is
+   the promoted type of a signed T, UT the unsigned type a T computes in. The generator
+   instantiates the ones a program calls. */
+#define SAFE_UNARY_MINUS_S(T, W, MIN, MAX, PT)                                               \
+    static T safe_unary_minus_func_##T##_s(T a) { return a == (MIN) ? a : (T)-a; }
+#define SAFE_ADD_S_S(T, W, MIN, MAX, PT)                                                     \
+    static T safe_add_func_##T##_s_s(T a, T b)                                               \
+    {                                                                                        \
+        return ((a > 0 && b > 0 && a > (MAX) - b) || (a < 0 && b < 0 && a < (MIN) - b))    \
+                   ? a : (T)(a + b);                                                         \
+    }
+#define SAFE_SUB_S_S(T, W, MIN, MAX, PT)                                                     \
+    static T safe_sub_func_##T##_s_s(T a, T b)                                               \
+    {                                                                                        \
+        return ((b < 0 && a > (MAX) + b) || (b > 0 && a < (MIN) + b)) ? a : (T)(a - b);     \
+    }
+#define SAFE_MUL_S_S(T, W, MIN, MAX, PT)                                                     \
+    static T safe_mul_func_##T##_s_s(T a, T b)                                               \
+    {                                                                                        \
+        return ((a > 0 && b > 0 && a > (MAX) / b) || (a > 0 && b <= 0 && b < (MIN) / a) ||  \
+                (a <= 0 && b > 0 && a < (MIN) / b) ||                                        \
+                (a < 0 && b <= 0 && b < (MAX) / a))                                          \
+                   ? a : (T)((PT)a * b);                                                     \
+    }
+#define SAFE_DIV_S_S(T, W, MIN, MAX, PT)                                                     \
+    static T safe_div_func_##T##_s_s(T a, T b)                                               \
+    {                                                                                        \
+        return (b == 0 || (a == (MIN) && b == -1)) ? a : (T)(a / b);                         \
+    }
+#define SAFE_MOD_S_S(T, W, MIN, MAX, PT)                                                     \
+    static T safe_mod_func_##T##_s_s(T a, T b)                                               \
+    {                                                                                        \
+        return (b == 0 || (a == (MIN) && b == -1)) ? a : (T)(a % b);                         \
+    }
+#define SAFE_LSHIFT_S_S(T, W, MIN, MAX, PT)                                                  \
+    static T safe_lshift_func_##T##_s_s(T a, int b)                                          \
+    {                                                                                        \
+        return (a < 0 || b < 0 || b >= (W) || a > ((MAX) >> b)) ? a : (T)((PT)a << b);      \
+    }
+#define SAFE_LSHIFT_S_U(T, W, MIN, MAX, PT)                                                  \
+    static T safe_lshift_func_##T##_s_u(T a, unsigned int b)                                 \
+    {                                                                                        \
+        return (a < 0 || b >= (W) || a > ((MAX) >> b)) ? a : (T)((PT)a << b);               \
+    }
+#define SAFE_RSHIFT_S_S(T, W, MIN, MAX, PT)                                                  \
+    static T safe_rshift_func_##T##_s_s(T a, int b)                                          \
+    {                                                                                        \
+        return (a < 0 || b < 0 || b >= (W)) ? a : (T)(a >> b);                               \
+    }
+#define SAFE_RSHIFT_S_U(T, W, MIN, MAX, PT)                                                  \
+    static T safe_rshift_func_##T##_s_u(T a, unsigned int b)                                 \
+    {                                                                                        \
+        return (a < 0 || b >= (W)) ? a : (T)(a >> b);                                        \
+    }
+
+#define SAFE_UNARY_MINUS_U(T, W, UT)                                                         \
+    static T safe_unary_minus_func_##T##_u(T a) { return (T)-(UT)a; }
+#define SAFE_ADD_U_U(T, W, UT)                                                               \
+    static T safe_add_func_##T##_u_u(T a, T b) { return (T)((UT)a + b); }
+#define SAFE_SUB_U_U(T, W, UT)                                                               \
+    static T safe_sub_func_##T##_u_u(T a, T b) { return (T)((UT)a - b); }
+#define SAFE_MUL_U_U(T, W, UT)                                                               \
+    static T safe_mul_func_##T##_u_u(T a, T b) { return (T)((UT)a * b); }
+#define SAFE_DIV_U_U(T, W, UT)                                                               \
+    static T safe_div_func_##T##_u_u(T a, T b) { return b == 0 ? a : (T)(a / b); }
+#define SAFE_MOD_U_U(T, W, UT)                                                               \
+    static T safe_mod_func_##T##_u_u(T a, T b) { return b == 0 ? a : (T)(a % b); }
+#define SAFE_LSHIFT_U_S(T, W, UT)                                                            \
+    static T safe_lshift_func_##T##_u_s(T a, int b)                                          \
+    {                                                                                        \
+        return (b < 0 || b >= (W) || a > ((T)~(T)0 >> b)) ? a : (T)((UT)a << b);            \
+    }
+#define SAFE_LSHIFT_U_U(T, W, UT)                                                            \
+    static T safe_lshift_func_##T##_u_u(T a, unsigned int b)                                 \
+    {                                                                                        \
+        return (b >= (W) || a > ((T)~(T)0 >> b)) ? a : (T)((UT)a << b);                     \
+    }
+#define SAFE_RSHIFT_U_S(T, W, UT)                                                            \
+    static T safe_rshift_func_##T##_u_s(T a, int b)                                          \
+    {                                                                                        \
+        return (b < 0 || b >= (W)) ? a : (T)(a >> b);                                        \
+    }
+#define SAFE_RSHIFT_U_U(T, W, UT)                                                            \
+    static T safe_rshift_func_##T##_u_u(T a, unsigned int b)                                 \
+    {                                                                                        \
+        return b >= (W) ? a : (T)(a >> b);                                                   \
+    }
+
+SAFE_LSHIFT_S_S(int16_t, 16, INT16_MIN, INT16_MAX, int)
+SAFE_LSHIFT_S_S(int8_t, 16, INT8_MIN, INT8_MAX, int)
+SAFE_LSHIFT_U_S(uint16_t, 16, unsigned int)
+SAFE_MUL_S_S(int16_t, 16, INT16_MIN, INT16_MAX, int)
+SAFE_SUB_U_U(uint32_t, 32, unsigned long)
+
+
+static long __undefined;
+
+/* --- Struct/Union Declarations --- */
+union U0 {
+   uint8_t  f0;
+   int8_t  f1;
+   const int8_t * const  f2;
+   const int16_t  f3;
+};
+
+union U1 {
+   int32_t  f0;
+   int32_t  f1;
+};
+
+union U3 {
+   uint32_t  f0;
+};
+
+/* --- GLOBAL VARIABLES --- */
+static uint32_t g_2[4] = {4294967295U,4294967295U,4294967295U,4294967295U};
+static int32_t g_4 = (-1);
+static int32_t g_6 = 0x4185A1FA;
+static int8_t g_12 = 1;
+static int8_t *g_11[1][1] = {{&g_12}};
+static int32_t g_34 = (-10);
+static const union U0 g_36 = {0x84};
+
+
+/* --- FORWARD DECLARATIONS --- */
+static const union U0  func_1(void);
+static const uint32_t  func_13(uint16_t  p_14, int16_t  p_15, union U3  p_16, int32_t  p_17);
+static int32_t  func_18(const union U1  p_19);
+
+
+/* --- FUNCTIONS --- */
+/* ------------------------------------------ */
+/* 
+ * reads : g_2 g_4 g_11 g_6 g_12 g_34 g_36
+ * writes: g_4 g_6 g_34
+ */
+static const union U0  func_1(void)
+{ /* block id: 0 */
+    int32_t *l_3 = &g_4;
+    int32_t *l_5 = &g_6;
+    const union U1 l_20 = {0};
+    union U3 l_31 = {5U};
+    uint8_t l_32 = 246U;
+    int32_t *l_33 = &g_34;
+lbl_35:
+    (*l_5) = ((*l_3) ^= g_2[3]);
+    (*l_33) ^= ((safe_lshift_func_int16_t_s_s(((safe_lshift_func_uint16_t_u_s((g_11[0][0] == (func_13((((*l_5) = func_18(l_20)) , g_4), (*l_3), l_31, l_32) , (void*)0)), g_2[3])) == g_4), 5)) && 0x0CA3);
+    if (l_20.f1)
+        goto lbl_35;
+    return g_36;
+}
+
+
+/* ------------------------------------------ */
+/* 
+ * reads : g_2
+ * writes:
+ */
+static const uint32_t  func_13(uint16_t  p_14, int16_t  p_15, union U3  p_16, int32_t  p_17)
+{ /* block id: 7 */
+    return g_2[0];
+}
+
+
+/* ------------------------------------------ */
+/* 
+ * reads : g_6 g_12
+ * writes: g_6
+ */
+static int32_t  func_18(const union U1  p_19)
+{ /* block id: 3 */
+    int16_t l_25[1][1];
+    int8_t *l_28[2];
+    int32_t *l_29 = (void*)0;
+    int32_t *l_30 = &g_6;
+    int i, j;
+    for (i = 0; i < 1; i++)
+    {
+        for (j = 0; j < 1; j++)
+            l_25[i][j] = (-1);
+    }
+    for (i = 0; i < 2; i++)
+        l_28[i] = &g_12;
+    (*l_30) = (safe_sub_func_uint32_t_u_u((0x8064 & (safe_mul_func_int16_t_s_s(g_6, ((l_25[0][0] || (safe_lshift_func_int8_t_s_s((&g_12 != l_28[1]), l_25[0][0]))) > l_25[0][0])))), g_12));
+    return g_6;
+}
+
+
+
+
+/* ---------------------------------------- */
+int main (void)
+{
+    int i, j;
+    int print_hash_value = 0;
+    platform_main_begin();
+    crc32_gentab();
+    func_1();
+    for (i = 0; i < 4; i++)
+    {
+        transparent_crc(g_2[i], "g_2[i]", print_hash_value);
+    }
+    transparent_crc(g_4, "g_4", print_hash_value);
+    transparent_crc(g_6, "g_6", print_hash_value);
+    transparent_crc(g_12, "g_12", print_hash_value);
+    transparent_crc(g_34, "g_34", print_hash_value);
+    transparent_crc(g_36.f0, "g_36.f0", print_hash_value);
+    transparent_crc(g_36.f1, "g_36.f1", print_hash_value);
+    platform_main_end(crc32_context ^ 0xFFFFFFFFUL, print_hash_value);
+    return 0;
+}
+
+/* expect csmith_crc: unsigned long = 0x9A5CA642 */
+/* crun settings: c32, c32+nc, c32+nq */
+/* crun asm: csmain.asm */
+/* crun steps: 20000000 */
