@@ -6,7 +6,8 @@ each letter set and run on q3vsim; the checksums are compared. One line per seed
     SEED OUTCOME time=S steps=N,N,N [what differed]
 
 Outcomes: ok (every letter set gave the reference's checksum); mismatch (a letter set gave
-another); error (our compiler, assembler or linker failed, or the simulator stopped on an
+another); c-bytes (only the default letters gave another: their c keeps char arithmetic in
+bytes, as C does not); error (our compiler, assembler or linker failed, or the simulator stopped on an
 error); skipped, counted by cause: not-c90 (the reference compiler refuses the program as
 C90 with -pedantic-errors: csmith writes C99 here and there), ref-differs (the two reference builds disagree: the
 program's meaning is not fixed), ref-failed (the reference did not build or finish), no-fit
@@ -38,8 +39,11 @@ import csmithprog
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 CHIP = "q3v0c32"
-# Letter sets: name (as in the output line) -> compiler options, crun setting word.
+# Letter sets: name (as in the output line) -> compiler options, crun setting word. -rc lays
+# structures out without alignment bytes, as the reference does: a program that reads a
+# union through another member than it wrote then sees the same bytes on both sides.
 LETTERS = [("default", [], "c32"), ("-qjlvw", ["-qjlvw"], "c32+nc"), ("-nq", ["-nq"], "c32+nq")]
+COMMON = ["-rc"]
 REFERENCE = ["-O0", "-Os"]
 MCU = "atmega1284p"
 STEPS = 20_000_000
@@ -85,7 +89,7 @@ class Ours:
         for f in os.listdir(work):
             if f.startswith("prog.") and not f.endswith(".c"):
                 os.remove(os.path.join(work, f))
-        rc, out = self.tool(["ccq3v0", chip] + opts + ["prog.c"], work)
+        rc, out = self.tool(["ccq3v0", chip] + COMMON + opts + ["prog.c"], work)
         if rc != 0 and "E0502" in out:
             # More than 32 open parentheses: past C90's translation limit, which the
             # front end keeps.
@@ -155,7 +159,8 @@ def crun_form(text, value):
     """The program as a stored batch member: crun checks its checksum under the letter sets."""
     settings = ", ".join(word for _, _, word in LETTERS)
     return (text + f"\n/* expect csmith_crc: unsigned long = 0x{value:08X} */\n"
-            f"/* crun settings: {settings} */\n/* crun asm: csmain.asm */\n"
+            f"/* crun settings: {settings} */\n/* crun options: {' '.join(COMMON)} */\n"
+            f"/* crun asm: csmain.asm */\n"
             f"/* crun steps: {STEPS} */\n")
 
 
@@ -206,7 +211,12 @@ def check(seed, args, work):
         bad.append(f"{name}: {detail}")
         if rank[what] > rank[outcome]:
             outcome = what
-    keep = args.keep if outcome in ("mismatch", "error") else args.store if outcome == "ok" \
+    # The letter c keeps char arithmetic in bytes, which C does not: a checksum that only the
+    # default letters change, while the same letters without c (-qjlvw) keep it, is that.
+    if outcome == "mismatch" and len(bad) == 1 and bad[0].startswith("default:") and \
+            "mismatch" not in " ".join(bad[1:]):
+        outcome = "c-bytes"
+    keep = args.keep if outcome in ("mismatch", "error", "c-bytes") else args.store if outcome == "ok" \
         else None
     if keep:
         os.makedirs(keep, exist_ok=True)

@@ -5,7 +5,10 @@
 #   Q3V_BIN=build/stage/bin Q3V_LETTERS=-nq creduce tests/tools/csmith/interesting.sh prog.c
 here=$(dirname "$0")
 lib=${Q3V_LIB:-$Q3V_BIN/../lib}
-avr-gcc -mmcu=atmega1284p -std=c89 -pedantic-errors -fsyntax-only prog.c >/dev/null 2>&1 || exit 1
+# A reduction must not wander into what C leaves undefined: no missing return value, no
+# value read before it is set.
+avr-gcc -mmcu=atmega1284p -std=c89 -pedantic-errors -O1 -Werror=return-type \
+    -Werror=uninitialized -Werror=maybe-uninitialized -c -o /dev/null prog.c >/dev/null 2>&1 || exit 1
 ref() {
     avr-gcc -mmcu=atmega1284p "$1" -std=gnu89 -w prog.c "$here/avr_main.c" -o "ref$1.elf" \
         >/dev/null 2>&1 || return 1
@@ -15,7 +18,7 @@ ref() {
 a=$(ref -O0) && b=$(ref -Os) || exit 1
 [ -n "$a" ] && [ "$a" = "$b" ] || exit 1
 cp "$here/batch/csmain.asm" . &&
-"$Q3V_BIN/ccq3v0" -cq3v0c32 $Q3V_LETTERS prog.c >/dev/null 2>&1 &&
+"$Q3V_BIN/ccq3v0" -cq3v0c32 -rc $Q3V_LETTERS prog.c >/dev/null 2>&1 &&
 "$Q3V_BIN/raq3v0" -cq3v0c32 -c____a csmain.asm -ocsmain.rel >/dev/null 2>&1 &&
 "$Q3V_BIN/lkq3v0" "$lib/s0l.rel" prog.rel csmain.rel -bcl0.lib -bcl0f.lib "-i$lib" -s \
     -oprog.lmf -pprog.map -kp -kl -ll0 >/dev/null 2>&1 &&

@@ -670,5 +670,6 @@ int main (void)
 
 /* expect csmith_crc: unsigned long = 0xB3277A19 */
 /* crun settings: c32, c32+nc, c32+nq */
+/* crun options: -rc */
 /* crun asm: csmain.asm */
 /* crun steps: 20000000 */

@@ -270,5 +270,6 @@ int main (void)
 
 /* expect csmith_crc: unsigned long = 0x9A5CA642 */
 /* crun settings: c32, c32+nc, c32+nq */
+/* crun options: -rc */
 /* crun asm: csmain.asm */
 /* crun steps: 20000000 */

@@ -189,5 +189,6 @@ int main (void)
 
 /* expect csmith_crc: unsigned long = 0x99F8B879 */
 /* crun settings: c32, c32+nc, c32+nq */
+/* crun options: -rc */
 /* crun asm: csmain.asm */
 /* crun steps: 20000000 */

@@ -1,4 +1,4 @@
-/* csmith seed 48, rewritten by tests/tools/csmith/csmithprog.py */
+/* csmith seed 102, rewritten by tests/tools/csmith/csmithprog.py */
 /* Prelude of the random programs: csmith's own header is replaced by this one, so that the
    programs build alike for q3v0 and for the reference compiler (int is 16 bits on both).
    The checksum lands in csmith_crc. main is renamed: each side's own main (csmain.asm,
@@ -144,29 +144,36 @@ static void crc_bytes(uint8_t *p, int n)
         return b >= (W) ? a : (T)(a >> b);                                                   \
     }
 
-
+SAFE_ADD_S_S(int16_t, 16, INT16_MIN, INT16_MAX, int)
 
 
 static long __undefined;
 
 /* --- Struct/Union Declarations --- */
 /* --- GLOBAL VARIABLES --- */
+static int32_t g_2 = 1;
+static int32_t g_7 = 0x19AC196A;
 
 
 /* --- FORWARD DECLARATIONS --- */
-static uint16_t  func_1(void);
+static int8_t  func_1(void);
 
 
 /* --- FUNCTIONS --- */
 /* ------------------------------------------ */
 /* 
- * reads :
- * writes:
+ * reads : g_2 g_7
+ * writes: g_2 g_7
  */
-static uint16_t  func_1(void)
+static int8_t  func_1(void)
 { /* block id: 0 */
-    uint32_t l_2 = 4294967295U;
-    return l_2;
+    uint32_t l_5 = 0U;
+    for (g_2 = (-21); (g_2 != (-16)); g_2 = safe_add_func_int16_t_s_s(g_2, 1))
+    { /* block id: 3 */
+        int32_t *l_6 = &g_7;
+        (*l_6) |= l_5;
+    }
+    return g_2;
 }
 
 
@@ -179,11 +186,14 @@ int main (void)
     platform_main_begin();
     crc32_gentab();
     func_1();
+    transparent_crc(g_2, "g_2", print_hash_value);
+    transparent_crc(g_7, "g_7", print_hash_value);
     platform_main_end(crc32_context ^ 0xFFFFFFFFUL, print_hash_value);
     return 0;
 }
 
-/* expect csmith_crc: unsigned long = 0x00000000 */
+/* expect csmith_crc: unsigned long = 0x076A39EE */
 /* crun settings: c32, c32+nc, c32+nq */
+/* crun options: -rc */
 /* crun asm: csmain.asm */
 /* crun steps: 20000000 */
