@@ -444,6 +444,7 @@ class Program:
         self.steps = None
         self.irqs = []
         self.stubs = []
+        self.files = []
         with open(path, encoding="utf-8", errors="replace") as f:
             for no, line in enumerate(f, 1):
                 m = DIRECTIVE.match(line)
@@ -464,9 +465,9 @@ class Program:
             parse_type(m.group(2), where)
             self.results.append(Result(m.group(1), m.group(2), m.group(3), where, same))
             return
-        m = re.match(r"^(settings|options|steps|irq|asm)\s*:\s*(.*)$", rest)
+        m = re.match(r"^(settings|options|steps|irq|asm|files)\s*:\s*(.*)$", rest)
         if not m:
-            raise Bad(f"{where}: 'crun' wants settings:, options:, steps:, irq: or asm:")
+            raise Bad(f"{where}: 'crun' wants settings:, options:, steps:, irq:, asm: or files:")
         key, val = m.group(1), m.group(2)
         if key == "settings":
             self.settings = []
@@ -487,6 +488,13 @@ class Program:
                 if os.path.splitext(name)[0] == os.path.splitext(self.base)[0]:
                     raise Bad(f"{where}: asm file {name} would write the program's object")
                 self.stubs.append(stub)
+        elif key == "files":
+            # Files beside the program that it includes, copied beside it for each setting.
+            for name in val.split():
+                extra = os.path.join(os.path.dirname(self.path), name)
+                if os.sep in name or not os.path.isfile(extra) or name == self.base:
+                    raise Bad(f"{where}: files wants files beside the program")
+                self.files.append(extra)
         elif key == "irq":
             # Interrupt requests the simulator raises: SOURCE@STEP, as q3vsim's --irq takes them.
             for r in (r for r in re.split(r"[\s,]+", val) if r):
@@ -692,6 +700,8 @@ class Runner:
         """Compiles (by the route), assembles the stubs, links and converts in work."""
         stem = os.path.splitext(prog.base)[0]
         shutil.copyfile(prog.path, os.path.join(work, prog.base))
+        for extra in prog.files:
+            shutil.copyfile(extra, os.path.join(work, os.path.basename(extra)))
         chip = "-c" + s["chip"]
         if route == "asm":
             self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + s["options"] + prog.options

@@ -160,7 +160,7 @@ def crun_form(text, value):
     settings = ", ".join(word for _, _, word in LETTERS)
     return (text + f"\n/* expect csmith_crc: unsigned long = 0x{value:08X} */\n"
             f"/* crun settings: {settings} */\n/* crun options: {' '.join(COMMON)} */\n"
-            f"/* crun asm: csmain.asm */\n"
+            f"/* crun asm: csmain.asm */\n/* crun files: prelude.h */\n"
             f"/* crun steps: {STEPS} */\n")
 
 
@@ -182,6 +182,7 @@ def check(seed, args, work):
         return "csmith", [], str(e)
     with open(os.path.join(work, "prog.c"), "w", encoding="utf-8") as f:
         f.write(text)
+    shutil.copyfile(csmithprog.PRELUDE, os.path.join(work, "prelude.h"))
     # csmith writes C99 here and there (automatic aggregates initialised with addresses of
     # automatics, pointer arguments that differ in signedness): such a program is no C90
     # program, and ccq3v0 may rightly refuse it.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Random programs from csmith, made to build alike for q3v0 and for the reference compiler:
-csmith's header is replaced by prelude.h with the safe-math wrappers the program calls,
+csmith's header is replaced by batch/prelude.h (included; the program instantiates the
+safe-math wrappers it calls),
 the prints that only show the hash's parts go, and (with bit-fields) every bit-field
 becomes an unsigned int field of at most 16 bits."""
 import os
@@ -73,8 +74,9 @@ def rewrite(text, seed, bitfields=False):
     rest = re.sub(r"^\s*if \(print_hash_value\) printf\(.*\);\s*$\n", "", rest, flags=re.M)
     if bitfields:
         rest = narrow_bitfields(rest)
-    with open(os.path.join(HERE, "prelude.h"), encoding="utf-8") as f:
-        prelude = f.read()
     form = "bit-field " if bitfields else ""
     return (f"/* csmith {form}seed {seed}, rewritten by tests/tools/csmith/csmithprog.py */\n"
-            + prelude + "\n" + "\n".join(wrappers(rest)) + "\n" + rest)
+            '#include "prelude.h"\n\n' + "\n".join(wrappers(rest)) + "\n" + rest)
+
+
+PRELUDE = os.path.join(HERE, "batch", "prelude.h")

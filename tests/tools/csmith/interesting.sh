@@ -5,6 +5,7 @@
 #   Q3V_BIN=build/stage/bin Q3V_LETTERS=-nq creduce tests/tools/csmith/interesting.sh prog.c
 here=$(dirname "$0")
 lib=${Q3V_LIB:-$Q3V_BIN/../lib}
+cp "$here/batch/prelude.h" "$here/batch/csmain.asm" . || exit 1
 # A reduction must not wander into what C leaves undefined: no missing return value, no
 # value read before it is set.
 avr-gcc -mmcu=atmega1284p -std=c89 -pedantic-errors -O1 -Werror=return-type \
@@ -17,7 +18,7 @@ ref() {
 }
 a=$(ref -O0) && b=$(ref -Os) || exit 1
 [ -n "$a" ] && [ "$a" = "$b" ] || exit 1
-cp "$here/batch/csmain.asm" . &&
+
 "$Q3V_BIN/ccq3v0" -cq3v0c32 -rc $Q3V_LETTERS prog.c >/dev/null 2>&1 &&
 "$Q3V_BIN/raq3v0" -cq3v0c32 -c____a csmain.asm -ocsmain.rel >/dev/null 2>&1 &&
 "$Q3V_BIN/lkq3v0" "$lib/s0l.rel" prog.rel csmain.rel -bcl0.lib -bcl0f.lib "-i$lib" -s \
