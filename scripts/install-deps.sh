@@ -2,10 +2,14 @@
 # Installs the Debian packages that building and testing need, when any is missing.
 # "install-deps.sh fuzz" installs those of the fuzz targets instead (clang and its
 # libFuzzer and sanitizer runtimes); the plain build and CI do not need them.
+# "install-deps.sh csmith" installs those of the differential harness tests/tools/csmith
+# (the program generator, the reference compiler, its C library and simulator, the reducer).
 set -e
 PKGS="cmake ninja-build g++ make python3 libgtest-dev libgmock-dev srecord byacc"
 FUZZ_PKGS="clang libclang-rt-14-dev"
+CSMITH_PKGS="csmith gcc-avr avr-libc simavr creduce"
 [ "${1:-}" = fuzz ] && PKGS=$FUZZ_PKGS
+[ "${1:-}" = csmith ] && PKGS=$CSMITH_PKGS
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

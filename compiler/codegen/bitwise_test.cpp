@@ -579,8 +579,9 @@ TEST_F(Bitwise, FarAutomaticIsLoadedFirst) {
                kAnd,
                var(kFrame, kTyInt, "i", 300),
                con(kTyInt, 0x0F0F),
-               {"inc/4(H)", "mov/8([hl+n], 44)", "xch/0(A, X)", "mov/8([hl+n], 45)", "dec/4(H)",
-                "and/2(A, 15)", "xch/0(A, X)", "and/2(A, 15)"},
+               {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 300, i)", "xchw/29(AX, HL)",
+                "mov/8([hl], 0)", "xch/0(A, X)", "mov/8([hl+n], 1)", "pop/1(HL)", "and/2(A, 15)",
+                "xch/0(A, X)", "and/2(A, 15)"},
                "state=1002 reg=AX ofs=0 kind=int"}},
              andor);
 }

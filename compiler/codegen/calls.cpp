@@ -230,6 +230,45 @@ void first_in_registers(Call& c, Arg& a) {
     cg_arg1_load(e, a.reg, byte_arg);
 }
 
+bool struct_cond(const ENode* e) {
+    const std::uint32_t k = type_kind(n_type(const_cast<ENode*>(e)));
+    return e->w[0] == kOpCond && (k == kTyStruct || k == kTyUnion);
+}
+
+// A structure ?: as an argument: each arm passes its own structure, pushed or loaded into the
+// first argument's registers as any structure argument, so that no structure value has to
+// live in registers across the branch. Both arms leave the same bytes on the stack, or the
+// same registers loaded; the node of the second arm stands for the argument afterwards.
+void struct_cond_arg(Call& c, Arg& a, ENode* e, bool in_registers) {
+    const std::uint32_t outer = t_questflag;
+    t_questflag = 1;
+    ENode* cond = expr_node(e->w[3]);
+    const EnodeRec arms = enode_load(e->w[4]);
+    ENode* arm[2] = {expr_node(arms.left()), expr_node(arms.right())};
+    const std::uint32_t f = getlabel(), end = getlabel();
+    cg_cexp(cond, 0, f);
+    for (int i = 0; i < 2; ++i) {
+        ENode* x = arm[i];
+        if (i == 1) genlabel(f, 0);
+        cg_exp(x);
+        fold_offset(x, "cg_call: Illegal offset");
+        a.prototyped = convert_arg(x, a.ptype, c.flash);
+        if (in_registers) {
+            cg_arg1_load(x, a.reg, !char_as_word() && a.prototyped);
+        } else {
+            cg_push(x, a.prototyped ? 1 : 0);
+            freenode(x);
+        }
+        if (i == 0) {
+            cg_jmp(end);
+            if (in_registers) freenode(x);
+        }
+    }
+    genlabel(end, 0);
+    t_questflag = outer;
+    a.expr = arm[1];
+}
+
 void stack_args(Call& c, ENode* args) {
     std::vector<Arg> list;
     for (ENode* el = args; el != nullptr; el = arg_next(el)) {
@@ -243,6 +282,16 @@ void stack_args(Call& c, ENode* args) {
     for (std::size_t i = list.size(); i-- > 0;) {
         Arg& a = list[i];
         ENode* e = a.expr;
+        if (struct_cond(e) && !c.through_ptr && !(c.attr & kFnNoauto)) {
+            const bool in_registers = i == 0 && register_kind(e);
+            a.type = n_type(e);
+            a.kind = cg_basename(e);
+            a.stack = in_registers ? 0 : (typesize(a.type) + 1) & ~1u;
+            c.pushed += a.stack;
+            struct_cond_arg(c, a, e, in_registers);
+            if (in_registers) a.kind = cg_basename(a.expr);
+            continue;
+        }
         cg_exp(e);
         fold_offset(e, "cg_call: Illegal offset");
         a.prototyped = convert_arg(e, a.ptype, c.flash);
@@ -430,7 +479,12 @@ bool convert_arg(ENode* arg, std::uint32_t ptype, bool flash) {
     if (pk == kTyEtc || pk == kTyVoid) return false;
     const std::uint32_t ak = type_kind(n_type(arg));
     const bool pstruct = pk == kTyStruct || pk == kTyUnion;
-    if (pstruct && !(ak == kTyStruct || ak == kTyUnion)) {
+    // A structure of one or two bytes that an assignment stored as a byte or a word comes
+    // back as that scalar (h(s = t)): it travels as such a structure does.
+    const bool small_struct_value =
+        pstruct && typesize(ptype) <= 2 && typesize(n_type(arg)) == typesize(ptype) &&
+        (ak == kTyChar || ak == kTyUchar || ak == kTyInt || ak == kTyUint);
+    if (pstruct && !(ak == kTyStruct || ak == kTyUnion) && !small_struct_value) {
         cg_error(404);
     } else if (!(pk == kTyArray && ak == kTyPointer) && !pstruct && !same_shape(ptype, arg)) {
         cg_cast(arg, ptype, 0);

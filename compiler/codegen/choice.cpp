@@ -453,6 +453,23 @@ bool byte_to_other_pair(std::uint32_t b, std::uint32_t a, std::uint32_t b2, ENod
     for (std::uint32_t i = 0; i <= HL; ++i) {
         if (i == a || i == b2) continue;
         RegRec& o = regtbl[i];
+        // A long in BC:DE that an outer operator waits for goes to the stack whole, and the
+        // byte moves into C or B (a long call result pending while a byte is stored through
+        // a pointer: pushed under the long, the byte could not come back before the store).
+        if (i == DE && outer_only && a != BC && b2 != BC && o.lnode && o.ltype == kHalf &&
+            o.pstat == kBusy && regtbl[BC].lnode == o.lnode && long_holding(DE) == BCDE &&
+            spillable(o.lnode) && waited_before(o.lnode, before)) {
+            push_reg(BCDE);
+            freereg(BCDE);
+            split_clear(regtbl[BC]);
+            split_clear(o);
+            const std::uint32_t nb = byte_number(BC, w.high);
+            assreg(nb, occ, kByte);
+            if (occ) occ->reg() = nb;
+            emit_byte_move(nb, b);
+            (w.high ? t.hnode : t.lnode) = claimant;
+            return true;
+        }
         if (o.lnode && spillable(o.lnode) && o.ltype != kHalf && o.pstat == kBusy &&
             (!outer_only || waited_before(o.lnode, before))) {
             push_reg(i);

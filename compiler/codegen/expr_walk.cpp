@@ -396,7 +396,10 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
         if (r->w[0] == kIndirect) indexprep(op, r, l, true);
         cg_exp(l);
         out_of_carry(l);
-        if (l->w[0] == kIndirect) isindex(l);
+        if (l->w[0] == kIndirect && type_kind(n_type(l)) == kTyArray)
+            cg_iload(l); // a row stands for its address, as below
+        else if (l->w[0] == kIndirect)
+            isindex(l);
         return;
     }
     cg_exp(l);

@@ -10,8 +10,8 @@
 namespace q3v::cg {
 namespace {
 
-constexpr std::uint8_t kMovw = 1, kXchw = 2, kAddw = 3, kMov = 10, kXch = 11, kInc = 20, kDec = 21,
-                       kIncw = 22, kPush = 60, kPop = 61;
+constexpr std::uint8_t kMovw = 1, kXchw = 2, kAddw = 3, kMov = 10, kXch = 11, kIncw = 22, kPush = 60,
+                       kPop = 61;
 constexpr std::uint32_t kHlN = 16, kAtHl = 5, kAtDe = 4;
 
 bool is_param(std::uint32_t sym) {
@@ -27,11 +27,6 @@ std::uint32_t frame_disp(std::uint32_t sym, std::uint32_t offset, std::uint32_t 
         if (core::current_block()->code_bits & 0x10) d += 12;
     }
     return d & 0xFFFF;
-}
-
-void steps(std::uint8_t op, std::uint32_t n) {
-    for (std::uint32_t i = 0; i < n; ++i)
-        cemit3(op, 4, H);
 }
 
 // HL = the variable's address, the old HL on the stack.
@@ -54,22 +49,15 @@ void de_to_address(std::uint32_t sym, std::uint32_t o) {
 std::uint32_t cemitloc(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t sym,
                        std::uint32_t offset, std::uint32_t disp) {
     atvaraccessf = 1;
-    const std::uint32_t o = offset + disp, d = frame_disp(sym, offset, disp), h = d >> 8;
+    const std::uint32_t o = offset + disp, d = frame_disp(sym, offset, disp);
     const std::uint8_t mem_mode = mode == 10 ? 8 : 9;
     if (d <= 255) {
         cemit5(op, mode, op1, sym, o);
         return 0;
     }
-    if (!is_param(sym) && h < 4) {
-        if (op != kMov) cemit3(kPush, 1, HL);
-        steps(kInc, h);
-        cemit4(op, mem_mode, kHlN, d & 0xFF);
-        if (op != kMov)
-            cemit3(kPop, 1, HL);
-        else
-            steps(kDec, h);
-        return 0;
-    }
+    // Past [hl+255] the address is formed from the variable's symbol, which is placed in the
+    // frame the function ends with: a displacement counted here from the front end's frame
+    // size can be off by the register-variable bytes that size holds.
     if (is_param(sym) && isreg(DE) == kFree && op == kMov && mode == 10) {
         de_to_address(sym, o);
         cemit4(kMov, 8, kAtDe, 0);
@@ -84,7 +72,7 @@ std::uint32_t cemitloc(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, st
 std::uint32_t cemitlocw(std::uint8_t, std::uint8_t mode, std::uint32_t, std::uint32_t sym,
                         std::uint32_t offset, std::uint32_t disp) {
     atvaraccessf = 1;
-    const std::uint32_t o = offset + disp, d = frame_disp(sym, offset, disp), h = d >> 8;
+    const std::uint32_t o = offset + disp, d = frame_disp(sym, offset, disp);
     const bool load = mode == 32;
     // The word in A and X: a load takes the low byte first, a store the high byte.
     auto bytes = [&](std::uint32_t form, std::uint32_t n) {
@@ -122,12 +110,6 @@ std::uint32_t cemitlocw(std::uint8_t, std::uint8_t mode, std::uint32_t, std::uin
                 cemit4(kXch, 0, A, X);
             emit(11, o);
         }
-        return 0;
-    }
-    if (!is_param(sym) && h < 4 && (d & 0xFF) != 0xFF) {
-        if (d > 255) steps(kInc, h);
-        bytes(kHlN, d & 0xFF);
-        if (d > 255) steps(kDec, h);
         return 0;
     }
     if (is_param(sym) && load && isreg(DE) == kFree) {

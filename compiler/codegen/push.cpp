@@ -279,6 +279,17 @@ void push_struct(ENode* node) {
         push_char(node, 0);
         return;
     }
+    if (s == kInReg || s == kRegSwapped) {
+        // A structure of up to four bytes held in registers (a structure assignment from a
+        // call's result, say) is pushed as the word or long of its size.
+        const std::uint32_t as = size <= 2 ? kTyInt : kTyLong;
+        settype(node, as);
+        if (as == kTyInt)
+            push_word(node);
+        else
+            push_long(node);
+        return;
+    }
     size = (size + 1) & ~1u;
     const bool small_named = named(s) && size < 8 && (s != kFrame || n_ofs(node) + size <= 254);
     if (small_named) {

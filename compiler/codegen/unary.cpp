@@ -577,7 +577,9 @@ void cg_itruth(ENode* node, int sense) {
         freereg(HL);
         set_in_reg(&v, AX);
         movnode(node, &v);
-    } else if (node->w[0] == kFrame && getautoofs(node) < 254) {
+    } else if (node->w[0] == kFrame && getautoofs(node) < 254 &&
+               type_kind(n_type(node)) != kTyArray) {
+        // (A frame array stands for its address, which the load below forms.)
         ENode v = *node;
         use_reg(AX, &v, kWord);
         cemitloc(kMov, kAFrame, A, n_sym(node), n_ofs(node), 0);
@@ -585,9 +587,13 @@ void cg_itruth(ENode* node, int sense) {
         set_in_reg(&v, AX);
         movnode(node, &v);
     } else {
+        // An address with an offset still to add (&a[1] of a frame array) is tested whole,
+        // and the 0 or 1 takes no offset with it.
         load_ax(node);
+        fold_offset(node, "cg_itruth: Illegal offset");
         cemit4(kOr, kAR, A, X);
     }
+    n_ofs(node) = 0;
     const std::uint32_t label = getlabel();
     cemit4(kMovw, 1, AX, 0);
     cemit3(sense ? kBnz : kBz, 5, label);

@@ -123,6 +123,15 @@ std::uint32_t rows(std::uint32_t leaves, std::uint32_t per_row) {
     return (leaves + per_row - 1) / per_row;
 }
 
+// A braced list deeper than the union's first member (or the array of it) takes is braced
+// for the union itself as well: C initialises the first member, so its braces are
+// the member's list.
+InitShape inside_union_braces(std::uint32_t member_type, const InitShape& s) {
+    InitShape inner = s;
+    if (s.depth > 0 && static_cast<std::uint32_t>(s.depth) > typeDepth(member_type)) --inner.depth;
+    return inner;
+}
+
 // The match of one type; `sym` names the declaration in the messages.
 void match(std::uint32_t sym, std::uint32_t type, const InitShape& s, const char* name) {
     const std::uint32_t k = kindOf(type);
@@ -140,7 +149,8 @@ void match(std::uint32_t sym, std::uint32_t type, const InitShape& s, const char
         if (t.list() == 0)
             raise(750);
         else
-            match(sym, first_member_type(type), s, name);
+            match(sym, first_member_type(type), inside_union_braces(first_member_type(type), s),
+                  name);
         return;
     }
     if (k != kTyArray) {
@@ -158,7 +168,7 @@ void match(std::uint32_t sym, std::uint32_t type, const InitShape& s, const char
         // Matched as an array of the first member's type, then put back.
         t.set_list(member);
         typ_store(type, t);
-        match(sym, type, s, name);
+        match(sym, type, inside_union_braces(type, s), name);
         TypRec back = typ_load(type);
         back.set_list(elem);
         typ_store(type, back);

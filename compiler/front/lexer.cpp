@@ -174,6 +174,12 @@ void track_struct_head(std::int32_t code) {
         return;
     }
     if (!g_struct_head) return;
+    // A tag without its member list (struct S *q, a parameter) opens no body: the braces
+    // that come next are a function's or a block's.
+    if (g_struct_depth == 0 && code != 296 && !(code == kTokIdent && tag_word(g_prev))) {
+        g_struct_head = false;
+        return;
+    }
     if (code == 296) ++g_struct_depth;
     if (code == 297 && g_struct_depth != 0) {
         type_spec_flag() = 0;

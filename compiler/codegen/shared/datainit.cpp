@@ -25,6 +25,9 @@ struct Value {
     std::uint32_t sym = 0;
     std::int32_t offset = 0;
     std::uint32_t node = 0; // the string literal
+    // An address taken from an array: the type it points at, from the array's declaration
+    // (the tree's own types of a decayed row are pointers), 0 when not known.
+    std::uint32_t pointee = 0;
 };
 
 struct InitState {
@@ -132,6 +135,7 @@ Value eval(std::uint32_t node) {
         if (k == kTyArray || k == kTyFunc) {
             v.kind = Value::Addr;
             v.sym = n.value();
+            if (k == kTyArray) v.pointee = typ_load(s.type()).list();
         }
         return v;
     }
@@ -145,11 +149,21 @@ Value eval(std::uint32_t node) {
             !lvalue_address(node, v))
             v.kind = Value::Other;
         return v;
+    case kOpDeref: {
+        // A row of an array of arrays (a[1] of int a[2][2]) stands for its address.
+        Value row = eval(n.left());
+        if (row.kind == Value::Addr && row.pointee != 0 && type_kind(row.pointee) == kTyArray) {
+            row.pointee = typ_load(row.pointee).list();
+            return row;
+        }
+        return v;
+    }
     case kOpAdd:
     case kOpSub: {
         Value l = eval(n.left()), r = eval(n.right());
         if (l.kind == Value::Addr && r.kind == Value::Int) {
-            const std::int64_t step = r.i * pointee_size(n.type());
+            const std::uint32_t size = l.pointee != 0 ? typesize(l.pointee) : 0;
+            const std::int64_t step = r.i * (size != 0 ? size : pointee_size(n.type()));
             l.offset += static_cast<std::int32_t>(n.op() == kOpAdd ? step : -step);
             return l;
         }
@@ -171,6 +185,7 @@ bool lvalue_address(std::uint32_t node, Value& v) {
     if (n.op() == kOpDeref) {
         // &*(a + k): the address the indirection reads.
         v = eval(n.left());
+        v.pointee = 0;
         return v.kind == Value::Addr;
     }
     if (n.op() == kOpDot) {

@@ -215,6 +215,13 @@ std::uint32_t data_walk(std::uint32_t node, const DataHooks& h) {
 }
 
 std::uint32_t hidden_result(std::uint32_t ret_type, std::uint32_t file, std::uint32_t line) {
+    // The function writes the object: a const-qualified return type must not place it in ROM.
+    if (typ_load(ret_type).kind() & kTqConst) {
+        TypRec t = typ_load(ret_type);
+        t.set_kind(t.kind() & ~kTqConst);
+        ret_type = typget();
+        typ_write(ret_type, t);
+    }
     const std::uint32_t pos = symget();
     SymRec s;
     s.set_cls(kClsObject);

@@ -36,7 +36,7 @@ PROG = "crun"
 
 # Chips of the sample devices by multiply/divide mode (the device file's instruction-set
 # selector): 0 with MULU/DIVUW, 1 without them (library calls), 2 the banked chip.
-CHIPS = {"a12": "q3v0a12", "d16": "q3v0d16", "b48": "q3v0b48"}
+CHIPS = {"a12": "q3v0a12", "d16": "q3v0d16", "b48": "q3v0b48", "c32": "q3v0c32"}
 
 # Setting words other than chips: compiler options, the model and the route. The letters of
 # -q and -z are gathered into one option each, since the compiler keeps only the last -q and
@@ -452,6 +452,7 @@ class Program:
         self.irqs = []
         self.stubs = []
         self.modules = []
+        self.files = []
         with open(path, encoding="utf-8", errors="replace") as f:
             for no, line in enumerate(f, 1):
                 m = DIRECTIVE.match(line)
@@ -472,9 +473,9 @@ class Program:
             parse_type(m.group(2), where)
             self.results.append(Result(m.group(1), m.group(2), m.group(3), where, same))
             return
-        m = re.match(r"^(settings|options|steps|irq|asm|modules)\s*:\s*(.*)$", rest)
+        m = re.match(r"^(settings|options|steps|irq|asm|files|modules)\s*:\s*(.*)$", rest)
         if not m:
-            raise Bad(f"{where}: 'crun' wants settings:, options:, steps:, irq:, asm: or "
+            raise Bad(f"{where}: 'crun' wants settings:, options:, steps:, irq:, asm:, files: or "
                       "modules:")
         key, val = m.group(1), m.group(2)
         if key == "settings":
@@ -509,6 +510,13 @@ class Program:
                         os.path.basename(m) == base for m in self.modules):
                     raise Bad(f"{where}: module {name} would write another module's object")
                 self.modules.append(path)
+        elif key == "files":
+            # Files beside the program that it includes, copied beside it for each setting.
+            for name in val.split():
+                extra = os.path.join(os.path.dirname(self.path), name)
+                if os.sep in name or not os.path.isfile(extra) or name == self.base:
+                    raise Bad(f"{where}: files wants files beside the program")
+                self.files.append(extra)
         elif key == "irq":
             # Interrupt requests the simulator raises: SOURCE@STEP, as q3vsim's --irq takes them.
             for r in (r for r in re.split(r"[\s,]+", val) if r):
@@ -714,6 +722,8 @@ class Runner:
         """Compiles (by the route), assembles the stubs, links and converts in work."""
         stem = os.path.splitext(prog.base)[0]
         shutil.copyfile(prog.path, os.path.join(work, prog.base))
+        for extra in prog.files:
+            shutil.copyfile(extra, os.path.join(work, os.path.basename(extra)))
         chip = "-c" + s["chip"]
         objects = []
         for source in [prog.path] + prog.modules:

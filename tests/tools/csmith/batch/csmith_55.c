@@ -1,0 +1,52 @@
+/* csmith seed 55, rewritten by tests/tools/csmith/csmithprog.py */
+#include "prelude.h"
+
+
+
+
+static long __undefined;
+
+/* --- Struct/Union Declarations --- */
+/* --- GLOBAL VARIABLES --- */
+static int32_t g_3 = 1;
+static int32_t *g_2 = &g_3;
+
+
+/* --- FORWARD DECLARATIONS --- */
+static int32_t  func_1(void);
+
+
+/* --- FUNCTIONS --- */
+/* ------------------------------------------ */
+/* 
+ * reads : g_2 g_3
+ * writes: g_2
+ */
+static int32_t  func_1(void)
+{ /* block id: 0 */
+    int32_t **l_4 = &g_2;
+    (*l_4) = g_2;
+    return (**l_4);
+}
+
+
+
+
+/* ---------------------------------------- */
+int main (void)
+{
+    int print_hash_value = 0;
+    platform_main_begin();
+    crc32_gentab();
+    func_1();
+    transparent_crc(g_3, "g_3", print_hash_value);
+    platform_main_end(crc32_context ^ 0xFFFFFFFFUL, print_hash_value);
+    return 0;
+}
+
+/* expect csmith_crc: unsigned long = 0x99F8B879 */
+/* crun settings: c32, c32+nc, c32+nq */
+/* crun options: -rc */
+/* crun asm: csmain.asm */
+/* crun files: prelude.h */
+/* crun steps: 20000000 */
