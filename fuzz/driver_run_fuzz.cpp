@@ -26,12 +26,11 @@ std::string g_source;
 // Settings of the options that steer the passes; outputs without a name go beside the
 // source. -SM picks the static model's generator, -NQ / -QX the optimiser's paths.
 const char* const kOptions[] = {
-    "-a",      "-sa",     "-li",    "-p",     "-kcdfiln", "-x",      "-e",    "-se",
-    "-no",     "-ng",     "-g1",    "-nq",    "-qx3",     "-qcjlvw", "-qw2",  "-ql4",
-    "-sm",     "-sm4",    "-zm",    "-zm2",   "-zr",      "-zf",     "-zd",   "-zi",
-    "-zl",     "-rb",     "-rd4m",  "-rk",    "-rs2",     "-w2",     "-w0",   "-v",
-    "-dX=2",   "-dY",     "-uX",    "-lw72",  "-ll20",    "-lt0",    "-lf",   "-zc",
-    "-za",     "-qe",     "-qh",    "-qu",    "-qv",      "-qm",     "-qr",   "-zs",
+    "-a",  "-sa", "-li",   "-p",      "-kcdfiln", "-x",    "-e",    "-se",  "-no",  "-ng",
+    "-g1", "-nq", "-qx3",  "-qcjlvw", "-qw2",     "-ql4",  "-sm",   "-sm4", "-zm",  "-zm2",
+    "-zr", "-zf", "-zd",   "-zi",     "-zl",      "-rb",   "-rd4m", "-rk",  "-rs2", "-w2",
+    "-w0", "-v",  "-dX=2", "-dY",     "-uX",      "-lw72", "-ll20", "-lt0", "-lf",  "-zc",
+    "-za", "-qe", "-qh",   "-qu",     "-qv",      "-qm",   "-qr",   "-zs",
 };
 constexpr std::size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
 constexpr std::size_t kMaxOptions = 12;
@@ -74,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         argv.push_back(a.data());
     argv.push_back(nullptr);
     (void)q3v::driver::driver_main(static_cast<int>(args.size()), argv.data(),
-                                      q3v::driver::real_pass_table(), false);
+                                   q3v::driver::real_pass_table(), false);
     return 0;
 }

@@ -1,5 +1,5 @@
-// Signal handling: SIGINT, SIGTERM, SIGHUP and SIGQUIT take the tool's interrupt path, SIGSEGV (and SIGBUS)
-// its memory-fault path.
+// Signal handling: SIGINT, SIGTERM, SIGHUP and SIGQUIT take the tool's interrupt path, SIGSEGV (and
+// SIGBUS) its memory-fault path.
 //
 // The tool's callback runs first, inside the handler, so it must be async-signal-tolerant
 // (write(2), flags, _exit). When it returns false (or there is none) the default follows:

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "asm/linker/context.h"
+#include "cmdline/conflict_check.h"
 #include "platform/env.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
-#include "cmdline/conflict_check.h"
 #include "platform/signals.h"
 
 namespace q3v::link {

@@ -113,7 +113,8 @@ bool stage_output(const char* tmp_name, const char* final_name, bool keep_time) 
         HoldSignals hold;
         const int n = g_count;
         if (n >= kMaxStaged) return false;
-        unsigned seed = static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(std::time(nullptr));
+        unsigned seed =
+            static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(std::time(nullptr));
         for (int attempt = 0; attempt < 100 && staged.empty(); ++attempt) {
             char name[32];
             seed = seed * 1103515245u + 12345u + static_cast<unsigned>(n);

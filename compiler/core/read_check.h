@@ -10,8 +10,8 @@
 
 namespace q3v::core {
 
-// The driver's check of an open file (fd -1: by its name): nullptr when no output of the run is that file, else
-// the conflict as the message shows it (valid until the next call).
+// The driver's check of an open file (fd -1: by its name): nullptr when no output of the run is
+// that file, else the conflict as the message shows it (valid until the next call).
 using ReadCheck = const char* (*)(int fd, const char* name);
 
 // Installs the check (nullptr: none, every file passes); returns the one it replaces.

@@ -547,6 +547,10 @@ def run_abort_case(sig, pass_name, file, extra, earlier):
         c_unit(work, 1)
         before = listing(work)
         env = {"CCQ3V_ABORT_PASS": pass_name, "CCQ3V_ABORT_SIGNAL": sig}
+        if sig in ("HUP", "QUIT"):
+            # The temporary folder from TMPDIR, as in a terminal session (an empty TMP
+            # counts as unset).
+            env.update(TMP="", TMPDIR=tmp)
         if file:
             env["CCQ3V_ABORT_FILE"] = file
         p = start(abort_argv(extra), work, tmp, None, env)

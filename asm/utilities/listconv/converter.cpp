@@ -4,12 +4,12 @@
 #include <new>
 #include <optional>
 
-#include "cmdline/conflict_check.h"
 #include "asm/utilities/listconv/list_rewrite.h"
 #include "asm/utilities/listconv/listconv.h"
 #include "asm/utilities/listconv/messages.h"
 #include "asm/utilities/listconv/modules.h"
 #include "asm/utilities/listconv/options.h"
+#include "cmdline/conflict_check.h"
 #include "platform/open_file.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"

@@ -4,7 +4,6 @@
 #include <new>
 #include <optional>
 
-#include "cmdline/conflict_check.h"
 #include "formats/device_file.h"
 #include "formats/device_search.h"
 #include "formats/object_module.h"
@@ -13,6 +12,7 @@
 #include "asm/utilities/objconv/messages.h"
 #include "asm/utilities/objconv/outputs.h"
 #include "asm/utilities/objconv/symbol_file.h"
+#include "cmdline/conflict_check.h"
 #include "platform/open_file.h"
 #include "platform/signals.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "cmdline/conflict_check.h"
 #include "asm/utilities/objconv/messages.h"
+#include "cmdline/conflict_check.h"
 
 namespace q3v::objconv {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "cmdline/conflict_check.h"
 #include "asm/utilities/preprocessor/device.h"
 #include "asm/utilities/preprocessor/options.h"
 #include "asm/utilities/preprocessor/preprocessor.h"
+#include "cmdline/conflict_check.h"
 #include "platform/open_file.h"
 #include "platform/output_file.h"
 #include "platform/signals.h"
