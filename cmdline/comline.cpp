@@ -2,6 +2,7 @@
 // overlap check and error reporting.
 #include "cmdline/comline_impl.h"
 
+#include "cmdline/conflict_check.h"
 #include "cmdline/name_keys.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
@@ -398,8 +399,7 @@ void Analyser::Impl::overlap_check() {
         for (size_t j = i + 1; j < keys.size(); ++j) {
             if (same_name(keys[i], keys[j])) {
                 // Both names: one may be a link the user did not know was the other.
-                const std::string both = std::string(names[i]) + "' and '" + names[j];
-                report(E_CONFLICT, -1, both.c_str());
+                report(E_CONFLICT, -1, conflict_text(names[i], names[j]).c_str());
                 break;
             }
         }

@@ -11,6 +11,15 @@ namespace q3v::platform {
 
 namespace {
 
+// The signals that end a run through the interrupt path: Ctrl-C, a kill, a closed terminal
+// and Ctrl-\ all leave the same clean state.
+constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+void add_interrupt_signals(sigset_t* set) {
+    for (int sig : kInterruptSignals)
+        sigaddset(set, sig);
+}
+
 volatile sig_atomic_t g_interrupt_code = 2;
 volatile sig_atomic_t g_fault_code = 2;
 SignalCallback volatile g_on_interrupt = nullptr;
@@ -53,12 +62,11 @@ void install_signal_handlers(const SignalSetup& setup) {
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sigemptyset(&sa.sa_mask);
-    sigaddset(&sa.sa_mask, SIGINT);
-    sigaddset(&sa.sa_mask, SIGTERM);
+    add_interrupt_signals(&sa.sa_mask);
     sa.sa_handler = on_interrupt;
     sa.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    for (int sig : kInterruptSignals)
+        sigaction(sig, &sa, nullptr);
 
     sa.sa_handler = on_fault;
     sa.sa_flags = SA_ONSTACK | SA_RESETHAND; // a fault inside the handler ends the process
@@ -79,8 +87,7 @@ void signal_safe_print(const char* text) {
 InterruptHold::InterruptHold() {
     sigset_t block;
     sigemptyset(&block);
-    sigaddset(&block, SIGINT);
-    sigaddset(&block, SIGTERM);
+    add_interrupt_signals(&block);
     pthread_sigmask(SIG_BLOCK, &block, &old_);
 }
 

@@ -1,5 +1,5 @@
-// Signal handling: SIGINT and SIGTERM take the tool's interrupt path, SIGSEGV (and SIGBUS)
-// its memory-fault path.
+// Signal handling: SIGINT, SIGTERM, SIGHUP and SIGQUIT take the tool's interrupt path, SIGSEGV (and
+// SIGBUS) its memory-fault path.
 //
 // The tool's callback runs first, inside the handler, so it must be async-signal-tolerant
 // (write(2), flags, _exit). When it returns false (or there is none) the default follows:
@@ -27,7 +27,7 @@ void install_signal_handlers(const SignalSetup& setup);
 // Writes a text to the standard output with write(2) only; for use inside callbacks.
 void signal_safe_print(const char* text);
 
-// Holds SIGINT and SIGTERM back while it lives: a file that is created and then registered
+// Holds the interrupt signals back while it lives: a file that is created and then registered
 // for removal must not be interrupted between the two, or it would stay behind. A signal
 // that arrives meanwhile is delivered when the hold ends.
 class InterruptHold {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +63,41 @@ TEST(Signals, TermTakesTheInterruptPathAndCallbackMayResume) {
     });
     ASSERT_TRUE(WIFEXITED(st));
     EXPECT_EQ(WEXITSTATUS(st), 5);
+}
+
+// A closed terminal and Ctrl-\ end the run as Ctrl-C does: the temporary files go and the
+// tool's own exit code follows, not the default death by signal.
+TEST(Signals, HangUpAndQuitTakeTheInterruptPath) {
+    for (int sig : {SIGHUP, SIGQUIT}) {
+        ScratchDir d;
+        const std::string temp = d / "CCabcdef";
+        const int st = in_child([&] {
+            install_signal_handlers({.on_interrupt = note, .interrupt_exit_code = 2});
+            d.write("CCabcdef", "");
+            cleanup_register(temp);
+            raise(sig);
+        });
+        ASSERT_TRUE(WIFEXITED(st)) << strsignal(sig);
+        EXPECT_EQ(WEXITSTATUS(st), 2) << strsignal(sig);
+        EXPECT_FALSE(exists(temp)) << strsignal(sig);
+    }
+}
+
+// Held back like SIGINT while a file is created and registered.
+TEST(Signals, HoldKeepsBackHangUpAndQuit) {
+    const int st = in_child([] {
+        install_signal_handlers({.on_interrupt = note, .interrupt_exit_code = 2});
+        {
+            InterruptHold hold;
+            raise(SIGHUP);
+            raise(SIGQUIT);
+            if (g_seen) _exit(10);
+            g_resume = 1;
+        }
+        _exit(g_seen == SIGHUP || g_seen == SIGQUIT ? 12 : 11);
+    });
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 12);
 }
 
 // An interrupt while a file is created and registered waits for the hold to end, so the

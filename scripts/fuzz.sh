@@ -22,7 +22,7 @@ esac
 all="object_module library device_file device_description instruction_set_file
      instruction_table param_file link_directive preprocessor assembler assembler_run
      librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen
-     c_codegen_static text_reader"
+     c_codegen_static text_reader driver_run"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -67,6 +67,16 @@ seed c_codegen_static "tests/crun/*.c" $(in_e2e '*.c')
 seed cg_tree "tests/e2e/q3vrec/cg_*/files/*.txt" "tests/e2e/q3vrec/cg_*/files/*.inc"
 seed preprocess_list $(in_e2e '*.c') $(in_e2e '*.h') "tests/differential/pp_cases/*.c"
 seed text_reader "tests/e2e/q3vtext/*/files/*"
+# The driver's inputs: an option count and option picks before the source (none; -a -p -x;
+# the static model with -sa -li -e -se).
+mkdir -p "$build/corpus/driver_run"
+for f in tests/crun/*.c; do
+  [ -f "$f" ] || continue
+  n=$build/corpus/driver_run/$(echo "$f" | tr '/' '_')
+  { printf '\000'; cat "$f"; } >"$n.0"
+  { printf '\003\000\003\005'; cat "$f"; } >"$n.1"
+  { printf '\005\021\001\002\006\007'; cat "$f"; } >"$n.2"
+done
 
 logs=$build/fuzz-logs
 rm -f "$logs"/*.log

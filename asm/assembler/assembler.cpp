@@ -4,6 +4,7 @@
 #include "asm/assembler/lexer.h"
 #include "asm/assembler/parser.h"
 #include "asm/assembler/passes.h"
+#include "cmdline/conflict_check.h"
 #include "platform/env.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
@@ -166,8 +167,7 @@ void Assembler::run_pass(int pass) {
 }
 
 void Assembler::note_input(std::string_view path) {
-    if (auto output = platform::note_input(path))
-        diag_.fatal(Msg::F2008, *output + "' and '" + std::string(path));
+    if (auto c = cmdline::check_input(path)) diag_.fatal(Msg::F2008, c->text());
 }
 
 // The outputs named on the command line against the inputs known so far; the files read
@@ -175,8 +175,7 @@ void Assembler::note_input(std::string_view path) {
 void Assembler::note_outputs() {
     for (const std::string* out :
          {&settings_.object_name, &settings_.list_name, &settings_.error_list_name})
-        if (auto input = platform::note_output(*out))
-            diag_.fatal(Msg::F2008, *out + "' and '" + *input);
+        if (auto c = cmdline::check_output(*out)) diag_.fatal(Msg::F2008, c->text());
 }
 
 void Assembler::close_run(bool aborted) {
@@ -202,11 +201,11 @@ void Assembler::close_run(bool aborted) {
 
 int Assembler::run() {
     try {
-        platform::forget_run_files();
+        cmdline::start_run_files();
         if (!platform::read_file_into(settings_.input, source_text_))
             diag_.fatal(Msg::F2901, settings_.input);
-        platform::note_input(settings_.input);
-        if (!settings_.param_file.empty()) platform::note_input(settings_.param_file);
+        cmdline::check_input(settings_.input);
+        if (!settings_.param_file.empty()) cmdline::check_input(settings_.param_file);
         note_outputs();
         if (settings_.error_list) {
             if (!error_list_out_.open(settings_.error_list_name))

@@ -7,12 +7,12 @@
 
 #include "formats/library_file.h"
 #include "asm/linker/context.h"
+#include "cmdline/conflict_check.h"
 #include "platform/binary_io.h"
 #include "platform/env.h"
 #include "platform/install_layout.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
-#include "platform/run_files.h"
 
 namespace q3v::link {
 
@@ -337,11 +337,11 @@ std::string Linker::output_name(const std::optional<std::string>& value, const c
 }
 
 void Linker::note_input(const std::string& path) {
-    if (auto output = platform::note_input(path)) report(3, 8, {*output, path});
+    if (auto c = cmdline::check_input(path)) report(3, 8, {c->output, c->input});
 }
 
 void Linker::note_output(const std::string& path) {
-    if (auto input = platform::note_output(path)) report(3, 8, {path, *input});
+    if (auto c = cmdline::check_output(path)) report(3, 8, {c->output, c->input});
 }
 
 void Linker::prepare_outputs() {

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "asm/linker/context.h"
+#include "cmdline/conflict_check.h"
 #include "platform/env.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
-#include "platform/run_files.h"
 #include "platform/signals.h"
 
 namespace q3v::link {
@@ -60,9 +60,9 @@ void run(Linker& l, int argc, char** argv) {
         l.rep.exit_code = 0;
         throw FatalEnd{};
     }
-    platform::forget_run_files();
+    cmdline::start_run_files();
     for (const std::string* in : {&l.opt.param_file, &l.opt.directive_file})
-        if (!in->empty()) platform::note_input(*in);
+        if (!in->empty()) cmdline::check_input(*in);
     if (l.opt.error_list) {
         l.note_output(*l.opt.error_list);
         if (!l.rep.out.open_error_list(*l.opt.error_list)) l.report(3, 904, {*l.opt.error_list});

@@ -1,6 +1,7 @@
 #include "compiler/core/helpers.h"
 
 #include "compiler/core/messages.h"
+#include "compiler/core/output_commit.h"
 #include "compiler/core/record_file.h"
 #include "compiler/core/record_file_internal.h"
 
@@ -43,24 +44,7 @@ bool copy_into_place(const char* src, const char* dst) {
         ::close(in);
         return false;
     }
-    char buf[65536];
-    bool ok = true;
-    while (true) {
-        ssize_t n = ::read(in, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            done += w;
-        }
-        if (!ok) break;
-    }
+    bool ok = detail::copy_fd(in, out);
     ::fchmod(
         out, 0644 & ~[] {
             mode_t m = ::umask(0);
@@ -92,6 +76,7 @@ char* chgext(const char* /*out_name*/, const char* nn, char* buf, std::size_t bu
 int filemv(const char* tmp_name, const char* final_name, const char* /*unused*/, int keep_time) {
     if (tmp_name == nullptr || final_name == nullptr) return -1;
     FileOp op;
+    if (output_moves_deferred()) return stage_output(tmp_name, final_name, keep_time != 0) ? 0 : -1;
     struct stat st {};
     bool have_times = false;
     if (keep_time) {

@@ -14,7 +14,8 @@ Q3V_CORE_API char* chgext(const char* out_name, const char* nn, char* buf,
                           std::size_t bufsize = 261);
 // Moves a finished temporary file into place (rename, or copy across file systems),
 // optionally keeping the replaced file's times. 0, or -1 when it could not be moved; the
-// old file stays intact on failure.
+// old file stays intact on failure. While the driver defers the moves (output_commit.h) the
+// file is staged beside the final name instead and put in place with the run's others.
 Q3V_CORE_API int filemv(const char* tmp_name, const char* final_name, const char* unused,
                         int keep_time);
 // Copies the n-th (from 1) element of the ':'-separated list in environment variable var;

@@ -136,7 +136,7 @@ void create_disk(Slot& s, int err_kind) {
             fd = ::open(s.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         }
     }
-    if (fd < 0) vferror(err_kind);
+    if (fd < 0) vferror(err_kind, s.path.c_str());
     s.fd = fd;
     set_entry(s, kTmpHandleOpen, fd);
 }
@@ -150,10 +150,10 @@ void disk_io(Slot& s, std::uint32_t pos, void* data, std::size_t bytes, bool wri
         ssize_t n = write ? ::pwrite(s.fd, p, bytes, off) : ::pread(s.fd, p, bytes, off);
         if (n < 0) {
             if (errno == EINTR) continue;
-            vferror(write ? 5 : 3);
+            vferror(write ? 5 : 3, s.path.c_str());
         }
         if (n == 0) {
-            if (write) vferror(5);
+            if (write) vferror(5, s.path.c_str());
             std::memset(p, 0, bytes); // reserved but never written: reads as zeros
             return;
         }
@@ -305,14 +305,16 @@ int vopen(const char* name) {
         }
     }
     if (s.fd < 0) {
+        const std::string path = s.path;
         release_slot(s);
-        vferror(1);
+        vferror(1, path.c_str());
     }
     set_entry(s, kTmpHandleOpen, s.fd);
     std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
     if (size > (std::uint64_t{1} << 34)) {
+        const std::string path = s.path;
         release_slot(s);
-        vferror(2);
+        vferror(2, path.c_str());
     }
     std::uint64_t kb = (size + 1023) / 1024 + 2;
     s.buf = mem_alloc(kb * 1024);
@@ -324,7 +326,7 @@ int vopen(const char* name) {
         while (done < size) {
             ssize_t n = ::pread(s.fd, s.buf + done, size - done, static_cast<off_t>(done));
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) vferror(2);
+            if (n <= 0) vferror(2, s.path.c_str());
             done += static_cast<std::size_t>(n);
         }
     } else {
@@ -361,7 +363,8 @@ void vclose(int slot, int keep) {
         {
             FileOp op;
             // Words given back with vrelease must not come back when the file is reopened.
-            if (::ftruncate(s.fd, static_cast<off_t>(s.end_pos - 1) * 4) != 0) vferror(5);
+            if (::ftruncate(s.fd, static_cast<off_t>(s.end_pos - 1) * 4) != 0)
+                vferror(5, s.path.c_str());
             ::close(s.fd);
         }
         s.fd = -1;
@@ -440,7 +443,7 @@ void vrewind(int slot) {
     checked(slot, 1, __LINE__).read_pos = 1;
 }
 
-void vferror(int kind) {
+void vferror(int kind, const char* name) {
     int e = errno;
     int number;
     switch (kind) {
@@ -461,7 +464,7 @@ void vferror(int kind) {
     default:
         internal_abort(kSrc, __LINE__, "vferror: unknown error kind");
     }
-    error(number, 0, 0);
+    error(number, 0, 0, name != nullptr ? name : "");
     ccabort();
 }
 

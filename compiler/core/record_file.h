@@ -52,8 +52,8 @@ Q3V_CORE_API void vsetpos(int slot, std::uint32_t pos);
 Q3V_CORE_API void vrelease(int slot, std::uint32_t pos);
 Q3V_CORE_API void vrewind(int slot);
 // Reports a temporary-file error (kind 0 create on close, 1 open/create, 2-4 seek/read,
-// 5 write) from errno as a compiler message and aborts the pass.
-[[noreturn]] Q3V_CORE_API void vferror(int kind);
+// 5 write) from errno as a compiler message naming the file, and aborts the pass.
+[[noreturn]] Q3V_CORE_API void vferror(int kind, const char* name = nullptr);
 Q3V_CORE_API void settmpfmode(int number, std::uint32_t state, std::FILE* stream);
 Q3V_CORE_API int comfclose(std::FILE* stream);
 

@@ -16,4 +16,7 @@ std::string temp_path(const char* name);
 // Remembers the path of a temporary-file table entry so an unexpected end still removes it.
 void remember_tmp_path(int number, const std::string& path);
 
+// Copies what is left of `in` to `out` (file descriptors); false on a read or write error.
+bool copy_fd(int in, int out);
+
 } // namespace q3v::core::detail

@@ -3,6 +3,7 @@
 #include "formats/device_file.h"
 #include "formats/device_search.h"
 #include "compiler/driver/options.h"
+#include "compiler/driver/run_files.h"
 
 #include <cstdio>
 #include <string>
@@ -27,6 +28,7 @@ void read_device_bank(DriverState& d) {
         b.abort_flag = 1;
         throw DriverAbort{2};
     }
+    check_read_file(d, found.path);
     formats::DeviceFile dev;
     formats::DeviceReadResult r = formats::load_device_file(
         found.path, formats::device_read_spec(formats::DeviceTool::Driver), dev, chip);

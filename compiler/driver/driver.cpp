@@ -1,12 +1,14 @@
 #include "compiler/driver/driver.h"
 
 #include "cmdline/file_names.h"
+#include "compiler/core/output_commit.h"
 #include "compiler/core/record_file.h"
 #include "compiler/driver/cross_checks.h"
 #include "compiler/driver/device_bank.h"
 #include "compiler/driver/driver_state.h"
 #include "compiler/driver/options.h"
 #include "compiler/driver/pass_sequence.h"
+#include "compiler/driver/run_files.h"
 #include "compiler/driver/temp_base.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -38,12 +40,14 @@ bool on_interrupt(int) {
                          flag_set(d->passes.lofileflag)))
         return true;
     remove_temp_files_from_signal();
+    core::discard_outputs();
     platform::signal_safe_print("Program aborted.\n");
     return false;
 }
 
 bool on_fault(int) {
     remove_temp_files_from_signal();
+    core::discard_outputs();
     platform::signal_safe_print("[ ccq3v0<3042> illegal memory access] ");
     platform::signal_safe_print("CCQ3V0 error C0101: Internal error\n");
     platform::signal_safe_print("Program aborted.\n");
@@ -101,6 +105,8 @@ int run(DriverState& d, int argc, char** argv) {
     core::CommData& b = d.block;
     if (prepare_block(d, argc, argv) == 0) return 0;
     if (run_pass_sequence(d) != 0 || b.abort_flag != 0) throw DriverAbort{2};
+    // Every output of the run, or none of them.
+    if (const char* failed = core::commit_outputs()) c_abort(d, 901, failed);
     remove_temp_files(d);
     closing_report(b);
     std::fflush(stdout);
@@ -117,25 +123,32 @@ int prepare_block(DriverState& d, int argc, char** argv) {
     if (rc < 0) throw DriverAbort{2};
     fill_block(d);
     cross_check_options(d);
+    start_run_files();
     reserve_temp_base(d);
     read_device_bank(d);
     cross_check_banks(d);
+    // The outputs in force against the files read so far; later inputs check themselves.
+    check_run_files(d);
     b.version = core::kCompilerVersion;
     b.object_flags = object_option_flags(b);
     b.device_word4 = 0;
     return 1;
 }
 
-int driver_main(int argc, char** argv, const PassTable& passes) {
+int driver_main(int argc, char** argv, const PassTable& passes, bool signal_handlers) {
     auto state = std::make_unique<DriverState>();
     DriverState& d = *state;
     d.passes = passes;
     g_state = &d;
     ::setenv("HOMEQ3V0", platform::program_dir().c_str(), 1);
-    platform::SignalSetup signals;
-    signals.on_interrupt = on_interrupt;
-    signals.on_fault = on_fault;
-    platform::install_signal_handlers(signals);
+    if (signal_handlers) {
+        platform::SignalSetup signals;
+        signals.on_interrupt = on_interrupt;
+        signals.on_fault = on_fault;
+        platform::install_signal_handlers(signals);
+    }
+    install_read_check();
+    core::defer_output_moves(true);
 
     apply_name_mode(d);
     print_banner();
@@ -151,10 +164,12 @@ int driver_main(int argc, char** argv, const PassTable& passes) {
         code = 2;
     }
     if (code == 2) {
+        core::discard_outputs();
         remove_temp_files(d);
         std::printf("Program aborted.\n");
     }
     std::fflush(stdout);
+    core::defer_output_moves(false);
     g_state = nullptr;
     return code;
 }

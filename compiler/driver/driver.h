@@ -7,8 +7,9 @@
 namespace q3v::driver {
 
 // The whole run of ccq3v0; returns the exit code (0 success, 1 errors, 2 aborted). Installs
-// the interrupt and memory-fault handlers. Never calls exit itself.
-int driver_main(int argc, char** argv, const PassTable& passes);
+// the interrupt and memory-fault handlers unless told not to (a harness that keeps its own,
+// such as a fuzzer's). Never calls exit itself.
+int driver_main(int argc, char** argv, const PassTable& passes, bool signal_handlers = true);
 
 struct DriverState;
 // The steps of a run for tools that call the passes themselves (the test harness), in order:

@@ -39,6 +39,7 @@ const DriverMessage kMessages[] = {
     {59, "W0059: '-MF' option specified for bank function - ignored '-ZM'"},
     {65, "W0065: '-QW3' option deleted - regarded as '-QW2'"},
     {101, "C0101: Internal error"},
+    {901, "F0901: Cannot read or write '%s'"},
     {906, "F0906: Cannot create temp"},
     {910, "F0910: Compiler passes not installed '%s'"},
     {923, "F0923: Illegal device file format"},

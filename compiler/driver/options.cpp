@@ -51,6 +51,12 @@ bool store_output(DriverState& d, char (&field)[261], const char* name, const ch
 
 } // namespace
 
+void report_command_error(DriverState&, int code, const char* text) {
+    g_analysis->analyser->cl_errbox(code, -1, text);
+    std::fflush(stdout);
+    throw DriverAbort{2};
+}
+
 std::uint32_t output_kind(const char* name) {
     if (name == nullptr || *name == '\0') return core::kOutNone;
     int k = f_getkind(name);

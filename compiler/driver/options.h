@@ -26,6 +26,10 @@ int analyse_command_line(DriverState& d, int argc, char** argv);
 // default optimisation from the environment, letter checks, names, model, code bits, lists).
 void fill_block(DriverState& d);
 
+// Reports an error of the analyser's table (the tool's own form of the message) and ends
+// the run.
+[[noreturn]] void report_command_error(DriverState& d, int code, const char* text);
+
 // The output kind of a name: 5 the console, 9 another device, 1 a file, 0 no name.
 std::uint32_t output_kind(const char* name);
 

@@ -3,6 +3,7 @@
 #include "formats/device_file.h"
 #include "formats/device_search.h"
 #include "compiler/core/messages.h"
+#include "compiler/core/read_check.h"
 #include "compiler/front/front_state.h"
 
 #include <cstdio>
@@ -46,6 +47,10 @@ void load() {
     fm::SearchResult found =
         fm::find_device_file(fm::device_search_order(fm::DeviceTool::FrontEnd), in);
     if (!found.found) unreadable(name);
+    if (const char* clash = core::read_conflict(nullptr, found.path.c_str())) {
+        core::error(8, 0, 0, clash);
+        core::ccabort();
+    }
     std::vector<std::uint8_t> bytes;
     if (fm::read_file_bytes(found.path, bytes) != fm::DeviceFault::None) unreadable(found.path);
     fm::ContainerHeader h;

@@ -3,6 +3,7 @@
 // pool until the pool is full enough or the unit ends.
 #include "compiler/core/helpers.h"
 #include "compiler/core/messages.h"
+#include "compiler/core/read_check.h"
 #include "compiler/core/record_access.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/preprocessor.h"
@@ -205,6 +206,14 @@ void include_file() {
     if (nf == nullptr) {
         --saved_idx;
         return;
+    }
+    // An output of the run that names the file would overwrite what was read.
+    if (const char* clash = core::read_conflict(nf, path)) {
+        const std::string text(clash);
+        std::fclose(nf);
+        --saved_idx;
+        pp_error(8, text.c_str());
+        core::ccabort();
     }
     in_fp = nf;
     set_file_name(path);

@@ -528,13 +528,13 @@ void asm_main(core::CommData& b) {
     const int closed = console ? std::fflush(f) : std::fclose(f);
     file_flag = 0;
     if (!direct) core::settmpfmode(1, core::kTmpStreamClosed, nullptr);
-    if (!written || closed != 0) core::error(901, 0, 0);
+    if (!written || closed != 0) core::error(901, 0, 0, tmp.c_str());
     // After an error the temporary source stays where the driver's clean-up removes it.
     if (direct || b.error_count != 0) return;
     file_flag = 1;
     const int moved = core::filemv(tmp.c_str(), path.c_str(), "w", 0);
     file_flag = 0;
-    if (moved != 0) core::error(901, 0, 0);
+    if (moved != 0) core::error(901, 0, 0, path.c_str());
     core::settmpfmode(1, core::kTmpNone, nullptr);
     b.asm_kind &= ~core::kOutTempExists;
     core::publish_block(b, p.comw);

@@ -105,12 +105,12 @@ std::string per_file_name(const std::string& se_path, const std::string& file,
     return chosen;
 }
 
+// Byte by byte, so a NUL byte in the source stays in its line.
 bool read_line(std::FILE* f, std::string& line) {
     line.clear();
-    char piece[256];
-    while (std::fgets(piece, sizeof piece, f) != nullptr) {
-        line += piece;
-        if (line.back() == '\n') return true;
+    for (int c; (c = std::getc(f)) != EOF;) {
+        line += static_cast<char>(c);
+        if (c == '\n') return true;
     }
     return !line.empty();
 }
@@ -137,6 +137,10 @@ struct Io {
         core::ccabort();
     }
     [[noreturn]] void io_error() const { fail("F0901: File I/O error\n"); }
+    // A list that could not be written or put in place: the user needs to know which.
+    [[noreturn]] void write_error(const std::string& name) const {
+        fail("F0901: File I/O error '%s'\n", name.c_str());
+    }
     void publish() const { core::publish_block(b, comw); }
     template <class F> auto guarded(F f) const {
         flag = 1;
@@ -230,11 +234,11 @@ ListOut open_list(const Io& io, std::size_t kind_at, const std::string& final_na
 void close_list(const Io& io, ListOut& l, std::size_t also_clear = 0) {
     const int closed = io.guarded([&] { return l.console ? std::fflush(l.f) : std::fclose(l.f); });
     if (l.number != 0) core::settmpfmode(l.number, core::kTmpStreamClosed, nullptr);
-    if (closed != 0) io.io_error();
+    if (closed != 0) io.write_error(l.tmp);
     if (l.device) return;
     const int moved =
         io.guarded([&] { return core::filemv(l.tmp.c_str(), l.final_name.c_str(), "w", 0); });
-    if (moved != 0) io.io_error();
+    if (moved != 0) io.write_error(l.final_name);
     core::settmpfmode(l.number, core::kTmpNone, nullptr);
     set_block_word(io.b, l.kind_at, block_word(io.b, l.kind_at) & ~core::kOutTempExists);
     if (also_clear != 0)

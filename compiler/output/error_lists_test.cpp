@@ -101,6 +101,24 @@ TEST(ErrorLists, LinesAreReadWhole) {
     std::fclose(f);
 }
 
+// A NUL byte (a source can hold one) neither ends the line nor joins it to the next.
+TEST(ErrorLists, ANulByteStaysInItsLine) {
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    const std::string text("\0a\n\0\nb\n", 7);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    std::string l;
+    ASSERT_TRUE(read_line(f, l));
+    EXPECT_EQ(l, std::string("\0a\n", 3));
+    ASSERT_TRUE(read_line(f, l));
+    EXPECT_EQ(l, std::string("\0\n", 2));
+    ASSERT_TRUE(read_line(f, l));
+    EXPECT_EQ(l, "b\n");
+    EXPECT_FALSE(read_line(f, l));
+    std::fclose(f);
+}
+
 } // namespace
 } // namespace q3v::lo::errlist
 

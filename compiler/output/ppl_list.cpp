@@ -237,12 +237,12 @@ void write_ppl(core::CommData& b, core::CommData* comw, volatile std::uint32_t& 
     const int closed = console ? std::fflush(f) : std::fclose(f);
     file_flag = 0;
     if (!console) core::settmpfmode(3, core::kTmpStreamClosed, nullptr);
-    if (closed != 0) core::error(901, 0, 0);
+    if (closed != 0) core::error(901, 0, 0, tmp.c_str());
     if (device || b.error_count != 0) return; // the driver's clean-up removes the temporary list
     file_flag = 1;
     const int moved = core::filemv(tmp.c_str(), path.c_str(), "w", 0);
     file_flag = 0;
-    if (moved != 0) core::error(901, 0, 0);
+    if (moved != 0) core::error(901, 0, 0, path.c_str());
     core::settmpfmode(3, core::kTmpNone, nullptr);
     b.pp_kind &= ~core::kOutTempExists;
     core::publish_block(b, comw);

@@ -41,6 +41,10 @@ SOURCES = {
     "sdefs.inc": "#DEFINE ONE 1\n",
     "s.pst": "-gs\n",
     "make.lbc": "CREATE math lib\n",
+    "prog.c": '#include "cdefs.h"\n#include "found.h"\nint v = ONE + TWO;\n',
+    "cdefs.h": "#define ONE 1\n",
+    "inc/found.h": "#define TWO 2\n",
+    "prog.pcc": "-w1\n",
 }
 
 DEVICE = "dev/dq3v0a12.q3v"
@@ -61,6 +65,7 @@ LINK = ["lkq3v0", "prog.rel", "-bmath.lib", "-dlink.dr", "-flink.plk", "-ydev"]
 CONV = ["ocq3v0", "prog.lmf", "-ydev", "-fconv.poc"]
 LIST = ["lcnvq3v0", "prog.prn", "-rprog.rel", "-lprog.lmf", "-flist.plv"]
 PRE = ["stq3v0", "s.src", "-ydev", "-fs.pst"]
+CC = ["ccq3v0", "-cq3v0a12", "prog.c", "-iinc", "-ydev", "-fprog.pcc"]
 
 OPTION_CASES = [
     # tool command, its outputs, inputs (kind, file)
@@ -78,6 +83,10 @@ OPTION_CASES = [
     (PRE, ["-o", "-e"],
      [("main input", "s.src"), ("include file", "sdefs.inc"), ("device file", DEVICE),
       ("parameter file", "s.pst")]),
+    (CC, ["-o", "-a", "-sa", "-e", "-se", "-p", "-x"],
+     [("main input", "prog.c"), ("include file", "cdefs.h"),
+      ("include file found through -i", "inc/found.h"), ("parameter file", "prog.pcc"),
+      ("device file", DEVICE)]),
 ]
 
 # The librarian's outputs are named in its commands, read from standard input (a file).
@@ -134,6 +143,7 @@ def prepare(root):
     os.makedirs(tmp)
     shutil.copy(os.path.join(DEV, os.path.basename(DEVICE)), os.path.join(work, DEVICE))
     for name, text in SOURCES.items():
+        os.makedirs(os.path.dirname(os.path.join(work, name)), exist_ok=True)
         with open(os.path.join(work, name), "w") as f:
             f.write(text)
     for argv, stdin in PREPARE:
@@ -253,6 +263,10 @@ def aborted_run_cases(c, work, tmp):
         (["lkq3v0", "prog.rel", "-bmath.lib", "-ydev", "-p/proc/x.map"], ["prog.lmf"]),
         (["ocq3v0", "prog.lmf", "-ydev", "-s/proc/x.sym"], ["prog.hex"]),
         (["stq3v0", "s.src", "-ydev", "-e/proc/x.est"], ["s.asm"]),
+        # the object is done before the assembler source fails, the lists after it
+        (CC + ["-a/proc/x.asm"], ["prog.rel"]),
+        (CC + ["-acc.asm", "-x/proc/x.xrf"], ["prog.rel", "cc.asm"]),
+        (CC + ["-acc.asm", "-e/proc/x.ecc"], ["prog.rel", "cc.asm"]),
     ]
     for argv, kept in cases:
         c.count += 1
@@ -318,6 +332,12 @@ def message_cases(c, work, tmp):
          "'/proc/LKXXXXXX'"),
         (["lkq3v0", "prog.rel", "-bmath.lib", "-ydev", "-no", "-np", "-t/proc"], None,
          "'/proc/LKXXXXXX'"),
+        # an output folder that cannot be written: the message names the output
+        (CC + ["-o/proc/prog.rel"], None, "'/proc/prog.rel'"),
+        (CC + ["-a/proc/prog.asm"], None, "'/proc/prog.asm'"),
+        (CC + ["-p/proc/prog.ppl"], None, "'/proc/prog.ppl'"),
+        (CC + ["-x/proc/prog.xrf"], None, "'/proc/prog.xrf'"),
+        (CC + ["-e/proc/prog.ecc"], None, "'/proc/prog.ecc'"),
     ]
     for argv, env, wanted in cases:
         c.count += 1

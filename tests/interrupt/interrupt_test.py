@@ -14,7 +14,9 @@ before the signal makes the input grow and the test start over; when it cannot b
 enough, the test fails.
 
 The compiler driver's test build has no large input to speak of: a stand-in pass waits for
-the signal (CCQ3V_TESTPASS_WAIT) and the interrupt comes once it says so.
+the signal (CCQ3V_TESTPASS_WAIT) and the interrupt comes once it says so. The real passes
+are interrupted through ccq3v0_abortpoints, which raises SIGINT, SIGTERM, SIGHUP or SIGQUIT
+inside each pass in turn; its outputs must stay those of the earlier run, or be absent.
 """
 import argparse
 import hashlib
@@ -326,7 +328,7 @@ def check_after_interrupt(name, point, rc, work, tmp, before, olds, complete=Non
         raise CameAfterCommit()
     problems += [f"old output {o} changed" for o in changed]
     if problems:
-        raise Failure(f"{name}: SIGINT at {point}: " + "; ".join(problems) +
+        raise Failure(f"{name}: signal at {point}: " + "; ".join(problems) +
                       f"\n--- tool output (tail) ---\n{stdout_of(work)[-1500:]}")
 
 
@@ -488,16 +490,104 @@ def run_driver_case():
             shutil.rmtree(root, ignore_errors=True)
 
 
+# ---- the compiler's passes --------------------------------------------------------------
+# ccq3v0_abortpoints is ccq3v0 with a signal raised inside a chosen pass (as it starts, or
+# once it has made a given temporary file). Every output option is in force, so each pass
+# has outputs of an earlier run to leave alone; the static model brings its own generator.
+
+ABORT_SIGNALS = ("INT", "TERM", "HUP", "QUIT")
+# (pass, temporary file the signal waits for or None, extra options)
+ABORT_POINTS = (("sa", None, []), ("xo", None, []), ("cg", None, []), ("cgs", None, ["-sm"]),
+                ("po", None, []), ("jo", None, []), ("lo", None, []),
+                # the object is staged, the assembler source being written
+                ("lo", "$01", []))
+C_OUTPUTS = ["unit.rel", "unit.asm", "unit.ppl", "unit.xrf", "unit.ecc", "unit.cer"]
+
+
+def c_unit(work, variant):
+    """A unit with an include file; `variant` changes the code so a new run's outputs differ."""
+    write(os.path.join(work, "unit.h"), "#define SCALE %d\nextern int total;\n" % (3 + variant))
+    lines = ['#include "unit.h"', "int total;", "unsigned char table[16];",
+             f"int variant{variant};"]
+    for i in range(300):
+        lines += [f"int f{i}(int a, int b)", "{",
+                  f"    if (a > {i}) total += a * SCALE; else total -= b;",
+                  f"    table[a & 15] = (unsigned char)(b + {i});",
+                  f"    return a + b + f{i - 1}(a, b);" if i else "    return a + b;", "}"]
+    write(os.path.join(work, "unit.c"), "\n".join(lines) + "\n")
+
+
+def abort_argv(extra):
+    return [tool("ccq3v0_abortpoints"), "-cq3v0a12", "unit.c", "-ounit.rel", "-aunit.asm",
+            "-punit.ppl", "-xunit.xrf", "-eunit.ecc", "-seunit.cer"] + extra
+
+
+def run_abort_case(sig, pass_name, file, extra, earlier):
+    name = "ccq3v0_abortpoints"
+    point = f"SIG{sig} in pass {pass_name}" + (f" once {file} exists" if file else "") + \
+        (" over an earlier run's outputs" if earlier else " with no earlier outputs")
+    root = tempfile.mkdtemp(prefix=f"q3vintr-{name}-")
+    try:
+        work = os.path.join(root, "work")
+        tmp = os.path.join(root, "tmp")
+        os.makedirs(work)
+        os.makedirs(tmp)
+        olds = {}
+        if earlier:
+            c_unit(work, 0)
+            p = start(abort_argv(extra), work, tmp, None)
+            rc = finish(p)
+            made = [o for o in C_OUTPUTS if os.path.exists(os.path.join(work, o))]
+            if rc != 0 or not made or listing(tmp):
+                raise Failure(f"{name}: the earlier run failed ({rc}), made {made}, left "
+                              f"TMP {listing(tmp)}\n{stdout_of(work)[-1500:]}")
+            for o in made:
+                with open(os.path.join(work, o), "rb") as f:
+                    olds[o] = f.read()
+        c_unit(work, 1)
+        before = listing(work)
+        env = {"CCQ3V_ABORT_PASS": pass_name, "CCQ3V_ABORT_SIGNAL": sig}
+        if sig in ("HUP", "QUIT"):
+            # The temporary folder from TMPDIR, as in a terminal session (an empty TMP
+            # counts as unset).
+            env.update(TMP="", TMPDIR=tmp)
+        if file:
+            env["CCQ3V_ABORT_FILE"] = file
+        p = start(abort_argv(extra), work, tmp, None, env)
+        rc = finish(p)
+        check_after_interrupt(name, point, rc, work, tmp, before, olds)
+        out = stdout_of(work)
+        if "Program aborted.\n" not in out:
+            raise Failure(f"{name}: {point}: no \"Program aborted.\" line\n{out[-1500:]}")
+        if not earlier:
+            left = [o for o in C_OUTPUTS if os.path.exists(os.path.join(work, o))]
+            if left:
+                raise Failure(f"{name}: {point}: outputs made: {left}")
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+    return point
+
+
+def run_abortpoints_case():
+    for sig in ABORT_SIGNALS:
+        for pass_name, file, extra in ABORT_POINTS:
+            for earlier in (True, False):
+                point = run_abort_case(sig, pass_name, file, extra, earlier)
+                print(f"ccq3v0_abortpoints: {point}: exit 2, nothing left behind", flush=True)
+
+
 def main():
     global BIN
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
-    ap.add_argument("tool", choices=sorted(MAKERS) + ["ccq3v0_testpasses"])
+    ap.add_argument("tool", choices=sorted(MAKERS) + ["ccq3v0_testpasses", "ccq3v0_abortpoints"])
     a = ap.parse_args()
     BIN = os.path.abspath(a.bin)
     try:
         if a.tool == "ccq3v0_testpasses":
             run_driver_case()
+        elif a.tool == "ccq3v0_abortpoints":
+            run_abortpoints_case()
         else:
             run_timed_case(a.tool)
     except Failure as e:

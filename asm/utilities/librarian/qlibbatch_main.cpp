@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,16 +76,18 @@ int main(int argc, char** argv) {
         args.push_back(p.data());
     args.push_back(nullptr);
 
-    // The librarian handles Ctrl-C itself; this process only waits for its exit code.
+    // The librarian handles Ctrl-C (and a kill, a closed terminal, Ctrl-\) itself; this
+    // process only waits for its exit code.
+    const int interrupts[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
     struct sigaction ignore {
-    }, old_int{}, old_term{};
+    }, old[4]{};
     ignore.sa_handler = SIG_IGN;
-    sigaction(SIGINT, &ignore, &old_int);
-    sigaction(SIGTERM, &ignore, &old_term);
+    for (int i = 0; i < 4; ++i)
+        sigaction(interrupts[i], &ignore, &old[i]);
     pid_t pid = ::fork();
     if (pid == 0) {
-        sigaction(SIGINT, &old_int, nullptr);
-        sigaction(SIGTERM, &old_term, nullptr);
+        for (int i = 0; i < 4; ++i)
+            sigaction(interrupts[i], &old[i], nullptr);
         if (::dup2(in, STDIN_FILENO) < 0) _exit(127);
         ::execv(program.c_str(), args.data());
         std::fprintf(stdout, "qlibbatch: cannot run '%s': %s\n", program.c_str(),
@@ -99,7 +103,8 @@ int main(int argc, char** argv) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return 1;
-    if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGTERM)) {
+    if (WIFSIGNALED(status) && std::find(std::begin(interrupts), std::end(interrupts),
+                                         WTERMSIG(status)) != std::end(interrupts)) {
         // The librarian was stopped before its own handling was in place (it made nothing
         // yet): end the same way, so the caller sees the interrupt, not a failure code.
         const int sig = WTERMSIG(status);

@@ -9,10 +9,10 @@
 #include "asm/utilities/listconv/messages.h"
 #include "asm/utilities/listconv/modules.h"
 #include "asm/utilities/listconv/options.h"
+#include "cmdline/conflict_check.h"
 #include "platform/open_file.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
-#include "platform/run_files.h"
 #include "platform/signals.h"
 
 namespace q3v::listconv {
@@ -67,12 +67,12 @@ struct Run {
     }
 
     void go() {
-        platform::forget_run_files();
+        cmdline::start_run_files();
         for (const std::string* in : {&o.param_file, &o.list, &o.object, &o.load})
-            platform::note_input(*in);
+            cmdline::check_input(*in);
         for (const std::string* out : {&o.output, &o.error_list})
-            if (auto in = platform::note_output(*out))
-                rep.report(Msg::Conflict, out->c_str(), in->c_str());
+            if (auto c = cmdline::check_output(*out))
+                rep.report(Msg::Conflict, c->output.c_str(), c->input.c_str());
         if (!o.error_list.empty()) rep.open_error_list(o.error_list);
         list = std::fopen(o.list.c_str(), "rb");
         if (!list) rep.report(Msg::OpenError, o.list.c_str());

@@ -12,8 +12,8 @@
 #include "asm/utilities/objconv/messages.h"
 #include "asm/utilities/objconv/outputs.h"
 #include "asm/utilities/objconv/symbol_file.h"
+#include "cmdline/conflict_check.h"
 #include "platform/open_file.h"
-#include "platform/run_files.h"
 #include "platform/signals.h"
 
 namespace q3v::objconv {
@@ -105,14 +105,14 @@ struct Run {
     // The files read against the outputs named so far (the error list); the hex and symbol
     // files are checked as they are opened.
     void note_input(const std::string& path) {
-        if (auto output = platform::note_input(path)) rep.conflict(*output, path);
+        if (auto c = cmdline::check_input(path)) rep.conflict(c->output, c->input);
     }
 
     void go() {
-        platform::forget_run_files();
-        platform::note_input(o.param_file);
-        if (auto input = platform::note_output(rep.error_list_name()))
-            rep.conflict(rep.error_list_name(), *input);
+        cmdline::start_run_files();
+        cmdline::check_input(o.param_file);
+        if (auto c = cmdline::check_output(rep.error_list_name()))
+            rep.conflict(c->output, c->input);
         fill_option();
 
         const char* input = o.input.c_str();

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "asm/utilities/objconv/messages.h"
-#include "platform/run_files.h"
+#include "cmdline/conflict_check.h"
 
 namespace q3v::objconv {
 
@@ -16,7 +16,7 @@ OutputSet::~OutputSet() {
 }
 
 std::FILE* OutputSet::open(const std::string& path) {
-    if (auto input = platform::note_output(path)) reporter_.conflict(path, *input);
+    if (auto c = cmdline::check_output(path)) reporter_.conflict(c->output, c->input);
     auto f = std::make_unique<platform::OutputFile>();
     if (!f->open(path)) reporter_.report(Msg::F4900, path.c_str());
     std::FILE* s = f->stream();

@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "asm/utilities/preprocessor/preprocessor.h"
+#include "cmdline/conflict_check.h"
 #include "platform/open_file.h"
 #include "platform/paths.h"
-#include "platform/run_files.h"
 #include "platform/text_reader.h"
 
 namespace q3v::stq3v0 {
@@ -425,7 +425,8 @@ void Preprocessor::include(std::string_view line) {
     if (found.empty() && platform::is_file(name)) found = name;
     if (found.empty()) throw Abort{F1102, name};
     if (platform::same_file(found, s_.source)) throw Abort{F1103, found};
-    if (auto out = platform::note_input(found)) throw Abort{F1008, conflict_names(*out, found)};
+    if (auto c = cmdline::check_input(found))
+        throw Abort{F1008, conflict_names(c->output, c->input)};
     auto data = platform::read_file(found);
     if (!data) throw Abort{F1101, found};
     std::string saved_file = rep_.file;

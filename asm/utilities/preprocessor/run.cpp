@@ -7,9 +7,9 @@
 #include "asm/utilities/preprocessor/device.h"
 #include "asm/utilities/preprocessor/options.h"
 #include "asm/utilities/preprocessor/preprocessor.h"
+#include "cmdline/conflict_check.h"
 #include "platform/open_file.h"
 #include "platform/output_file.h"
-#include "platform/run_files.h"
 #include "platform/signals.h"
 
 namespace q3v::stq3v0 {
@@ -62,12 +62,12 @@ int run(int argc, char** argv) {
     try {
         SymbolTable symbols;
         if (!valid_suffix(s.suffix)) throw Abort{F1104, ""};
-        platform::forget_run_files();
-        platform::note_input(s.source);
-        platform::note_input(s.param_file);
+        cmdline::start_run_files();
+        cmdline::check_input(s.source);
+        cmdline::check_input(s.param_file);
         for (const std::string* out : {&s.output, &s.error_list})
-            if (auto in = platform::note_output(*out))
-                throw Abort{F1008, conflict_names(*out, *in)};
+            if (auto c = cmdline::check_output(*out))
+                throw Abort{F1008, conflict_names(c->output, c->input)};
         if (!files.output.open(s.output)) throw Abort{F1101, s.output};
         if (!files.error_list.open(s.error_list)) throw Abort{F1101, s.error_list};
         rep.set_error_list(files.error_list.stream());
@@ -88,8 +88,8 @@ int run(int argc, char** argv) {
             rep.line = at;
         }
         DeviceInfo dev = load_device(chip, s.chip_given, s.device_dirs, symbols, rep);
-        if (auto out = platform::note_input(dev.path))
-            throw Abort{F1008, conflict_names(*out, dev.path)};
+        if (auto c = cmdline::check_input(dev.path))
+            throw Abort{F1008, conflict_names(c->output, c->input)};
         for (const auto& [name, value] : s.defines) {
             const Symbol* old = symbols.find(name);
             if (name.empty() || !is_name_start(static_cast<unsigned char>(name[0])) ||

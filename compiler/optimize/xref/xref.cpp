@@ -71,9 +71,10 @@ void consume(core::CommData& b, int number, std::uint16_t bit, Reader read) {
     core::settmpfmode(number, core::kOwnerXref | core::kTmpStreamOpen, f);
     read(f);
     const bool bad = std::ferror(f) != 0;
-    if (in_file([&] { return std::fclose(f); }) != 0 || bad) core::error(901, 0, 0);
+    if (in_file([&] { return std::fclose(f); }) != 0 || bad) core::error(901, 0, 0, path.c_str());
     core::settmpfmode(number, core::kTmpStreamClosed, nullptr);
-    if (in_file([&] { return std::remove(path.c_str()); }) != 0) core::error(901, 0, 0);
+    if (in_file([&] { return std::remove(path.c_str()); }) != 0)
+        core::error(901, 0, 0, path.c_str());
     b.tmp_flags &= static_cast<std::uint16_t>(~bit);
     core::settmpfmode(number, core::kTmpNone, nullptr);
     core::publish_block(b, g_run.comw);

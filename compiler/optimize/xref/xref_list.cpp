@@ -230,9 +230,9 @@ void xref_list(core::CommData& b, const Chains& chains, int vmmac) {
     if (b.form_feed != 0) std::fputs("\f", f);
     const int closed = console ? std::fflush(f) : std::fclose(f);
     if (!device) core::settmpfmode(kTmpList, core::kTmpStreamClosed, nullptr);
-    if (closed != 0) core::error(901, 0, 0);
+    if (closed != 0) core::error(901, 0, 0, tmp.c_str());
     if (device) return;
-    if (core::filemv(tmp.c_str(), path.c_str(), "w", 0) != 0) core::error(901, 0, 0);
+    if (core::filemv(tmp.c_str(), path.c_str(), "w", 0) != 0) core::error(901, 0, 0, path.c_str());
     core::settmpfmode(kTmpList, core::kTmpNone, nullptr);
     b.xref_kind &= ~core::kOutTempExists;
     core::publish_block(b, pass_comw());
