@@ -3,7 +3,10 @@
 # "install-deps.sh fuzz" installs those of the fuzz targets instead (clang and its
 # libFuzzer and sanitizer runtimes); the plain build and CI do not need them.
 set -e
-PKGS="cmake ninja-build g++ make python3 libgtest-dev libgmock-dev srecord byacc"
+# The window programs build on Qt 6 Widgets; their tests run offscreen and under Xvfb and
+# need the Japanese UI fonts and Qt's own Japanese dialog texts.
+PKGS="cmake ninja-build g++ make python3 libgtest-dev libgmock-dev srecord byacc
+      qt6-base-dev qt6-base-dev-tools xvfb xauth fonts-ipafont-gothic qt6-translations-l10n"
 FUZZ_PKGS="clang libclang-rt-14-dev"
 [ "${1:-}" = fuzz ] && PKGS=$FUZZ_PKGS
 missing=""
@@ -15,4 +18,4 @@ echo "Installing:$missing"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 $SUDO apt-get update
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends $missing
