@@ -9,9 +9,7 @@
 
 namespace q3v::platform {
 
-namespace {
-
-bool write_all(int fd, const std::string& s) {
+bool write_fully(int fd, std::string_view s) {
     size_t done = 0;
     while (done < s.size()) {
         const ssize_t n = ::write(fd, s.data() + done, s.size() - done);
@@ -23,6 +21,8 @@ bool write_all(int fd, const std::string& s) {
     }
     return true;
 }
+
+namespace {
 
 std::optional<std::string> read_fd(int fd) {
     std::string text;
@@ -86,7 +86,7 @@ bool rewrite_file_locked(const std::string& path, const RewriteChange& change) {
             const int out = ::mkostemp(temp.data(), O_CLOEXEC);
             if (out >= 0) {
                 const mode_t mode = created ? 0644 : st.st_mode & 07777;
-                ok = write_all(out, *text) && ::fsync(out) == 0 && ::fchmod(out, mode) == 0;
+                ok = write_fully(out, *text) && ::fsync(out) == 0 && ::fchmod(out, mode) == 0;
                 ok = ::close(out) == 0 && ok;
                 ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
                 if (!ok) ::unlink(temp.c_str());

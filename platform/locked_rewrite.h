@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace q3v::platform {
 
@@ -16,6 +17,9 @@ namespace q3v::platform {
 using RewriteChange = std::function<std::optional<std::string>(const std::optional<std::string>&,
                                                                bool& refused)>;
 bool rewrite_file_locked(const std::string& path, const RewriteChange& change);
+
+// Writes all of `data` to the descriptor (retrying short writes); false on an error.
+bool write_fully(int fd, std::string_view data);
 
 // Writes `text` as the whole file the same way.
 bool replace_file_locked(const std::string& path, const std::string& text);

@@ -1,10 +1,13 @@
 #include "platform/registry.h"
 
 #include "platform/install_layout.h"
+#include "platform/locked_rewrite.h"
 #include "platform/open_file.h"
+#include "platform/registry_generation.h"
 #include "platform/registry_store.h"
 
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -33,6 +36,11 @@ std::string store_file(RootKey root) {
     return registry_dir(root) + "/" + std::string(root_key_name(root)) + ".ini";
 }
 
+// "<dir>/<ROOT>.ini" -> "<dir>/<ROOT>.lock".
+std::string lock_file_of(const std::string& store) {
+    return store.substr(0, store.size() - 4) + ".lock";
+}
+
 // The read cache: one parsed store per file, kept while the file is the same one (a write
 // replaces the file, so its inode changes) with the same size and time.
 struct Stamp {
@@ -48,7 +56,11 @@ struct Stamp {
 struct CacheEntry {
     Stamp stamp;
     std::shared_ptr<const Store> store;
+    uint64_t generation = 0; // of the lock file when the stamp was taken
+    std::chrono::steady_clock::time_point checked{};
 };
+// A file changed without a writer of ours (edited by hand) is seen within this time.
+constexpr auto kRecheckAfter = std::chrono::milliseconds(100);
 std::mutex g_cache_lock;
 std::unordered_map<std::string, CacheEntry>& cache() {
     static std::unordered_map<std::string, CacheEntry> c;
@@ -63,13 +75,31 @@ const std::shared_ptr<const Store>& empty_store() {
 // The store of a file as it is now; an absent file is an empty store, an unreadable one
 // nullptr.
 std::shared_ptr<const Store> load(const std::string& file) {
+    // No writer of ours has replaced the file since it was read, and it was looked at a
+    // moment ago: the cached store stands, without a system call.
+    const auto now = std::chrono::steady_clock::now();
+    const std::string lock = lock_file_of(file);
+    const volatile uint64_t* counter = regstore::generation_counter(lock, false);
+    const uint64_t generation = counter ? *counter : 0;
+    {
+        std::lock_guard guard(g_cache_lock);
+        auto it = cache().find(file);
+        if (counter && it != cache().end() && it->second.generation == generation &&
+            now - it->second.checked < kRecheckAfter)
+            return it->second.store;
+    }
+    regstore::generation_counter(lock, true);
     struct stat st;
     if (::stat(file.c_str(), &st) != 0) return errno == ENOENT ? empty_store() : nullptr;
     const Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
     {
         std::lock_guard guard(g_cache_lock);
         auto it = cache().find(file);
-        if (it != cache().end() && it->second.stamp == stamp) return it->second.store;
+        if (it != cache().end() && it->second.stamp == stamp) {
+            it->second.generation = generation;
+            it->second.checked = now;
+            return it->second.store;
+        }
     }
     auto data = read_file(file);
     if (!data) return errno == ENOENT ? empty_store() : nullptr;
@@ -80,7 +110,7 @@ std::shared_ptr<const Store> load(const std::string& file) {
     if (::stat(file.c_str(), &after) == 0 &&
         Stamp{after.st_dev, after.st_ino, after.st_size, after.st_mtim} == stamp) {
         std::lock_guard guard(g_cache_lock);
-        cache()[file] = {stamp, store};
+        cache()[file] = {stamp, store, generation, now};
     }
     return store;
 }
@@ -94,18 +124,6 @@ bool make_dirs(const std::string& dir) {
     return is_dir(dir);
 }
 
-bool write_all(int fd, const std::string& s) {
-    size_t done = 0;
-    while (done < s.size()) {
-        const ssize_t n = ::write(fd, s.data() + done, s.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += size_t(n);
-    }
-    return true;
-}
 
 // Runs `change` on a copy of the root's store under the lock and saves the result
 // atomically. `change` answers false when it changed nothing, nullopt when the request is
@@ -135,17 +153,21 @@ template <typename F> bool update(RootKey root, F change) {
             std::string temp = file + ".XXXXXX";
             const int fd = mkostemp(temp.data(), O_CLOEXEC);
             if (fd >= 0) {
-                ok = write_all(fd, regstore::format(store)) && fsync(fd) == 0;
+                ok = write_fully(fd, regstore::format(store)) && fsync(fd) == 0;
                 fchmod(fd, 0644);
                 ok = (::close(fd) == 0) && ok;
                 ok = ok && std::rename(temp.c_str(), file.c_str()) == 0;
                 if (!ok) ::unlink(temp.c_str());
+                if (ok) regstore::raise_generation(lock);
                 struct stat st;
                 if (ok && ::stat(file.c_str(), &st) == 0) {
                     // The next read of this process need not parse what it just wrote.
+                    const volatile uint64_t* counter =
+                        regstore::generation_counter(lock_file_of(file), true);
                     std::lock_guard guard(g_cache_lock);
                     cache()[file] = {Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim},
-                                     std::make_shared<const Store>(std::move(store))};
+                                     std::make_shared<const Store>(std::move(store)),
+                                     counter ? *counter : 0, std::chrono::steady_clock::now()};
                 }
             }
         }
@@ -155,15 +177,25 @@ template <typename F> bool update(RootKey root, F change) {
     return ok;
 }
 
+// A key of the root's current store, with the store that holds it; `key` null when the
+// path is bad, the store unreadable or the key missing.
+struct FoundKey {
+    std::shared_ptr<const Store> store;
+    const Key* key = nullptr;
+};
+FoundKey find_key(RootKey root, std::string_view key) {
+    const auto k = normal_key(key);
+    if (!k) return {};
+    FoundKey f{load(store_file(root)), nullptr};
+    if (f.store) f.key = f.store->find(*k);
+    return f;
+}
+
 std::optional<RegistryValue> get_typed(RootKey root, std::string_view key, std::string_view name,
                                        std::optional<ValueType> type) {
-    const auto k = normal_key(key);
-    if (!k) return std::nullopt;
-    const auto store = load(store_file(root));
-    if (!store) return std::nullopt;
-    const Key* found = store->find(*k);
-    if (!found) return std::nullopt;
-    const RegistryValue* v = found->find(name);
+    const FoundKey found = find_key(root, key);
+    if (!found.key) return std::nullopt;
+    const RegistryValue* v = found.key->find(name);
     if (!v || (type && v->type != *type)) return std::nullopt;
     return *v;
 }
@@ -237,13 +269,9 @@ std::optional<RegistryValue> registry_get_value(RootKey root, std::string_view k
 }
 
 std::optional<std::vector<RegistryValue>> registry_values(RootKey root, std::string_view key) {
-    const auto k = normal_key(key);
-    if (!k) return std::nullopt;
-    const auto store = load(store_file(root));
-    if (!store) return std::nullopt;
-    const Key* found = store->find(*k);
-    if (!found) return std::nullopt;
-    return found->values;
+    const FoundKey found = find_key(root, key);
+    if (!found.key) return std::nullopt;
+    return found.key->values;
 }
 
 std::vector<std::string> registry_subkeys(RootKey root, std::string_view key) {

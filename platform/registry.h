@@ -7,9 +7,11 @@
 // of the installation the program runs from. $Q3V_REGISTRY, when set, holds every root.
 //
 // Writes take an exclusive flock on "<ROOT>.lock", read the file, change it and replace it
-// atomically (temporary + rename). Reads are cached per process and read again when the
-// file is replaced or changes size or time. Enumeration is in file order, which is the order
-// of insertion, and stays stable between calls.
+// atomically (temporary + rename) and raise the write counter kept in the lock file. Reads are
+// cached per process: a write of any process is seen at the next read (the counter changed);
+// a file changed by other means (an editor) is seen once its size, time or inode differs, at
+// most a tenth of a second later. Enumeration is in file order, which is the order of
+// insertion, and stays stable between calls.
 #pragma once
 
 #include <cstdint>

@@ -1,29 +1,30 @@
 #include "ui/core/esc_watch.h"
 
-#include <utility>
+#include "ui/core/service_slot.h"
 
 namespace q3v::ui {
 
 namespace {
-EscWatch* g_watch = nullptr;
+ServiceSlot<EscWatch> g_watch;
 }
 
 EscWatch::~EscWatch() = default;
 
 EscWatch* SetEscWatch(EscWatch* watch) {
-    return std::exchange(g_watch, watch);
+    return g_watch.set(watch);
 }
 
 EscWatch* GetEscWatch() {
-    return g_watch;
+    return g_watch.get();
 }
 
 bool PollEsc() {
-    return g_watch && g_watch->Poll();
+    EscWatch* w = g_watch.get();
+    return w && w->Poll();
 }
 
 void ResetEsc() {
-    if (g_watch) g_watch->Reset();
+    if (EscWatch* w = g_watch.get()) w->Reset();
 }
 
 ScriptedEscWatch::ScriptedEscWatch() : previous_(SetEscWatch(this)) {}

@@ -1,25 +1,26 @@
 #include "ui/core/folder_chooser.h"
 
-#include <utility>
+#include "ui/core/service_slot.h"
 
 namespace q3v::ui {
 
 namespace {
-FolderChooser* g_chooser = nullptr;
+ServiceSlot<FolderChooser> g_chooser;
 }
 
 FolderChooser::~FolderChooser() = default;
 
 FolderChooser* SetFolderChooser(FolderChooser* chooser) {
-    return std::exchange(g_chooser, chooser);
+    return g_chooser.set(chooser);
 }
 
 FolderChooser* GetFolderChooser() {
-    return g_chooser;
+    return g_chooser.get();
 }
 
 std::string ChooseFolder(const FolderRequest& request) {
-    return g_chooser ? g_chooser->Choose(request) : std::string();
+    FolderChooser* c = g_chooser.get();
+    return c ? c->Choose(request) : std::string();
 }
 
 ScriptedFolderChooser::ScriptedFolderChooser() : previous_(SetFolderChooser(this)) {}

@@ -1,25 +1,25 @@
 #include "ui/core/prompt.h"
 
+#include "ui/core/service_slot.h"
 #include "ui/core/string_table.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 namespace q3v::ui {
 
 namespace {
-PromptPresenter* g_presenter = nullptr;
+ServiceSlot<PromptPresenter> g_presenter;
 }
 
 PromptPresenter::~PromptPresenter() = default;
 
 PromptPresenter* SetPromptPresenter(PromptPresenter* presenter) {
-    return std::exchange(g_presenter, presenter);
+    return g_presenter.set(presenter);
 }
 
 PromptPresenter* GetPromptPresenter() {
-    return g_presenter;
+    return g_presenter.get();
 }
 
 std::string FormatMessageText(std::string_view format, const std::vector<std::string>& args) {
@@ -58,7 +58,8 @@ int Prompt(int id, std::vector<std::string> args, unsigned style) {
     const auto format = LoadString(id);
     request.text = FormatMessageText(format ? *format : std::string_view(), args);
     request.args = std::move(args);
-    return g_presenter ? g_presenter->Present(request) : kIdNone;
+    PromptPresenter* p = g_presenter.get();
+    return p ? p->Present(request) : kIdNone;
 }
 
 ScriptedPrompts::ScriptedPrompts(FailureHandler on_failure)

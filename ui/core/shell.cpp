@@ -1,25 +1,26 @@
 #include "ui/core/shell.h"
 
-#include <utility>
+#include "ui/core/service_slot.h"
 
 namespace q3v::ui {
 
 namespace {
-ShellService* g_shell = nullptr;
+ServiceSlot<ShellService> g_shell;
 }
 
 ShellService::~ShellService() = default;
 
 ShellService* SetShellService(ShellService* service) {
-    return std::exchange(g_shell, service);
+    return g_shell.set(service);
 }
 
 ShellService* GetShellService() {
-    return g_shell;
+    return g_shell.get();
 }
 
 bool ShellOpenFile(const std::string& file, const std::string& folder) {
-    return g_shell && g_shell->Open(file, folder);
+    ShellService* s = g_shell.get();
+    return s && s->Open(file, folder);
 }
 
 ScriptedShell::ScriptedShell(bool answer) : answer_(answer), previous_(SetShellService(this)) {}
