@@ -4,7 +4,7 @@ BUILD ?= build
 PREFIX ?= $(CURDIR)/out
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build install run test clean deps-fuzz test-asan fuzz
+.PHONY: all deps configure build install run test test-gui clean deps-fuzz test-asan test-tsan fuzz
 
 all: build
 
@@ -26,6 +26,12 @@ run: install
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The GUI scenarios (CTest label "gui") with real windows under Xvfb, 1280x1024, 24 bits,
+# 96 dpi; their screenshots land in $(BUILD)/gui-shots.
+test-gui: build
+	@cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+	  env QT_QPA_PLATFORM=xcb ctest --output-on-failure -L gui -j $(JOBS)
+
 clean:
 	rm -rf $(BUILD) $(PREFIX)
 
@@ -34,11 +40,22 @@ clean:
 # defined twice only when the definitions differ in size: the command-line library is linked
 # both into the compiler's shared libraries and into programs beside them, where the
 # dynamic linker binds both to one copy.
-SAN_ENV = ASAN_OPTIONS=detect_odr_violation=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Qt and fontconfig keep caches for the process's life; their leaks are suppressed
+# (scripts/lsan.supp), everything else is reported.
+SAN_ENV = ASAN_OPTIONS=detect_odr_violation=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+          LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp
 test-asan: deps
 	@cmake --preset asan >/dev/null
 	@$(SAN_ENV) cmake --build --preset asan -j $(JOBS)
 	@cd build-asan && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The threaded parts (process runner and the services that wait on it) under ThreadSanitizer,
+# in build-tsan (preset "tsan").
+TSAN_TESTS ?= RunProcess|Process|AppUtil
+test-tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
 
 deps-fuzz:
 	@sh scripts/install-deps.sh fuzz

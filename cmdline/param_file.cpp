@@ -1,6 +1,7 @@
 // Parameter files: options and input names in a text file, read in place of "-F".
 #include "cmdline/comline_impl.h"
 
+#include "platform/command_words.h"
 #include "platform/open_file.h"
 
 #include <cerrno>
@@ -29,7 +30,9 @@ int Analyser::cl_readpmf(PmfBuffer& buffer, const char* name, int keep_tokens) {
         std::vector<char>& out = buffer.text;
         out.clear();
         out.reserve(raw.size() + 2);
-        bool quoted = false, in_token = false, pending_blank = false;
+        // Words are split by the rule every command line of the system follows.
+        platform::WordScanner scanner;
+        bool in_token = false, pending_blank = false;
         auto end_token = [&] {
             if (!in_token) return;
             if (keep_tokens)
@@ -47,20 +50,23 @@ int Analyser::cl_readpmf(PmfBuffer& buffer, const char* name, int keep_tokens) {
                 continue;
             }
             if (c == '\n' || c == '\r') {
-                if (quoted && !keep_tokens) out.push_back('"');
-                quoted = false;
+                if (scanner.quoted() && !keep_tokens) out.push_back('"');
+                scanner.reset();
                 end_token();
                 continue;
             }
-            if (c == '"') {
-                quoted = !quoted;
+            switch (scanner.classify(c)) {
+            case platform::WordScanner::Kind::quote:
                 if (keep_tokens) {
                     in_token = true; // "" is an empty token
                     continue;
                 }
-            } else if (!quoted && (c == ' ' || c == '\t' || c == '\0' || c == '\v' || c == '\f')) {
+                break;
+            case platform::WordScanner::Kind::separator:
                 end_token();
                 continue;
+            case platform::WordScanner::Kind::content:
+                break;
             }
             if (c == '\0') c = ' ';
             if (pending_blank && !keep_tokens) out.push_back(' ');
@@ -68,7 +74,7 @@ int Analyser::cl_readpmf(PmfBuffer& buffer, const char* name, int keep_tokens) {
             out.push_back(c);
             in_token = true;
         }
-        if (quoted && !keep_tokens) out.push_back('"');
+        if (scanner.quoted() && !keep_tokens) out.push_back('"');
         if (keep_tokens) {
             if (in_token) out.push_back('\0');
             buffer.length = out.size();

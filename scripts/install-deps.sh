@@ -5,7 +5,10 @@
 # "install-deps.sh csmith" installs those of the differential harness tests/tools/csmith
 # (the program generator, the reference compiler, its C library and simulator, the reducer).
 set -e
-PKGS="cmake ninja-build g++ make python3 libgtest-dev libgmock-dev srecord byacc"
+# The window programs build on Qt 6 Widgets; their tests run offscreen and under Xvfb and
+# need the Japanese UI fonts and Qt's own Japanese dialog texts.
+PKGS="cmake ninja-build g++ make python3 libgtest-dev libgmock-dev srecord byacc
+      qt6-base-dev qt6-base-dev-tools xvfb xauth fonts-ipafont-gothic qt6-translations-l10n"
 FUZZ_PKGS="clang libclang-rt-14-dev"
 CSMITH_PKGS="csmith gcc-avr avr-libc simavr creduce"
 [ "${1:-}" = fuzz ] && PKGS=$FUZZ_PKGS
@@ -19,4 +22,4 @@ echo "Installing:$missing"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 $SUDO apt-get update
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends $missing

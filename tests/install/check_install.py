@@ -9,7 +9,12 @@ uses the installed tools from a project folder elsewhere:
     a registry value, and the linked program runs;
   - before the library is installed the same link fails with F3902, so it was PREFIX/lib
     that held it;
-  - a registered LIB1 folder comes first: its own q3vtest.lib is taken.
+  - a registered LIB1 folder comes first: its own q3vtest.lib is taken;
+  - the registry folders: the install step imported the shipped settings into
+    PREFIX/etc/q3v0/registry; without Q3V_REGISTRY the installed q3vreg writes the user's
+    roots to $XDG_CONFIG_HOME/q3v0/registry (else ~/.config/q3v0/registry) and the machine
+    roots to PREFIX/etc/q3v0/registry; a machine folder that cannot be written refuses the
+    write and leaves the user's roots usable.
 
     check_install.py CMAKE BUILD_DIR Q3VSIM
 """
@@ -75,6 +80,48 @@ def build_library(bin_dir, folder, step, env):
     return lib
 
 
+def read(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+def check_registry_folders(root, prefix):
+    machine = os.path.join(prefix, "etc", "q3v0", "registry", "HKEY_LOCAL_MACHINE.ini")
+    check("[SOFTWARE\\KAV Tools\\KAVDEV]" in (read(machine) or ""),
+          f"the install step imported the shipped settings into {machine}")
+    q3vreg = os.path.join(prefix, "bin", "q3vreg")
+    env = {k: v for k, v in os.environ.items() if k not in ("Q3V_REGISTRY", "XDG_CONFIG_HOME")}
+    env.update(HOME=os.path.join(root, "home"), XDG_CONFIG_HOME=os.path.join(root, "config"))
+    user_key = "HKEY_CURRENT_USER\\Software\\KAV Tools\\Orvex"
+    rc, out = run([q3vreg, "set", user_key, "Tab", "4"], root, env)
+    check(rc == 0 and "Tab=4" in (read(os.path.join(root, "config", "q3v0", "registry",
+                                                     "HKEY_CURRENT_USER.ini")) or ""),
+          f"the user's roots below XDG_CONFIG_HOME:\n{out}")
+    rc, out = run([q3vreg, "set", "HKEY_LOCAL_MACHINE\\SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.CC",
+                   "HELP1", "x"], root, env)
+    check(rc == 0 and "HELP1=x" in (read(machine) or ""), f"the machine roots in PREFIX/etc:\n{out}")
+    del env["XDG_CONFIG_HOME"]
+    rc, out = run([q3vreg, "set", user_key, "Tab", "8"], root, env)
+    check(rc == 0 and "Tab=8" in (read(os.path.join(root, "home", ".config", "q3v0", "registry",
+                                                     "HKEY_CURRENT_USER.ini")) or ""),
+          f"the user's roots below HOME without XDG_CONFIG_HOME:\n{out}")
+    # A tree whose etc cannot hold the machine folder (a file stands in its place).
+    other = os.path.join(root, "readonly")
+    os.makedirs(os.path.join(other, "bin"))
+    shutil.copy(q3vreg, os.path.join(other, "bin", "q3vreg"))
+    with open(os.path.join(other, "etc"), "w") as f:
+        f.write("not a folder")
+    rc, out = run([os.path.join(other, "bin", "q3vreg"), "set",
+                   "HKEY_LOCAL_MACHINE\\SOFTWARE\\A", "v", "1"], root, env)
+    check(rc == 1 and "cannot write " + os.path.join(other, "etc") in out,
+          f"a write to an unwritable machine folder is refused:\n{out}")
+    rc, out = run([os.path.join(other, "bin", "q3vreg"), "get", user_key, "Tab"], root, env)
+    check(rc == 0 and out.strip() == "8", f"the user's roots still read:\n{out}")
+
+
 def main():
     cmake, build, q3vsim = sys.argv[1:4]
     root = tempfile.mkdtemp(prefix="q3v-install-")
@@ -130,6 +177,7 @@ def main():
         rc, out = run([q3vsim, "-d", os.path.join(prefix, "dev", "dq3v0a12.q3v"),
                        "--expect", "FD00H=42", "main.lmf"], project, env)
         check(rc == 0, f"the registered folder's library comes first:\n{out}")
+        check_registry_folders(root, prefix)
     finally:
         shutil.rmtree(root, ignore_errors=True)
     return 1 if failures else 0

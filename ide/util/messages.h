@@ -1,0 +1,14 @@
+// The string ids this library shows (its texts are in res/strings.cpp).
+#pragma once
+
+inline constexpr int kMsgFileInUse = 2070;        // F0210
+inline constexpr int kMsgReadOnlySettings = 2178; // E1022
+inline constexpr int kStrSelectFolder = 5029;     // folder chooser caption
+
+// The folder chooser's text above the folder tree.
+inline constexpr const char* kFolderLabel = "ﾌｫﾙﾀﾞ(&F):";
+
+namespace q3v::ide::util {
+// Adds this library's strings to the environment's string table (once is enough).
+void RegisterStrings();
+} // namespace q3v::ide::util
