@@ -613,6 +613,17 @@ void load_branch(ENode* b) {
     if (k == kTyVoid) return;
     if (k == kTyStruct || k == kTyUnion) {
         if (b->w[0] == kDIndirect && isreg(d_reg(b)) == kStRegVar) return;
+        if (b->w[0] == kDIndirect) {
+            // Already through a pair (an element indexed by a variable, *p): that pair, as an
+            // address pair, plus the offset, holds the result; reloading it would keep the
+            // old pair claimed.
+            isindex(b);
+            if (d_ofs(b) != 0) {
+                fold_into(d_reg(b), d_ofs(b));
+                d_ofs(b) = 0;
+            }
+            return;
+        }
         const std::uint32_t p = getreg(b, kTagAddr);
         cg_imload(p, b);
         return;

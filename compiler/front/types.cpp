@@ -371,6 +371,26 @@ void castPtr(std::uint32_t type) {
     }
 }
 
+// Whether array decay would change the type: an array level under its pointer levels.
+static bool decays(std::uint32_t type) {
+    while (type != 0) {
+        TypRec t = typ_load(type);
+        std::uint32_t k = t.kind_code();
+        if (k == kTyArray) return true;
+        if (k != kTyPointer) return false;
+        type = t.ref();
+    }
+    return false;
+}
+
+int isMatchDecayed(std::uint32_t a, std::uint32_t b) {
+    if (a == 0 || b == 0) return 0;
+    // Copies: a declared type is shared with its symbol and must keep its arrays.
+    if (decays(a)) castPtr(a = typeCopy(a));
+    if (decays(b)) castPtr(b = typeCopy(b));
+    return isMatch(a, b);
+}
+
 std::uint32_t intExpand(std::uint32_t type) {
     if (type == 0) return 0;
     TypRec t = typ_load(type);
