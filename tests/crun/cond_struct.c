@@ -2,7 +2,8 @@
    assigned, its member read, or be an arm of another ?:. Sizes 1, 2, 4 and 6 (copied as a
    byte, a word, a long and a block; the
    five bytes of struct five take a padding byte after its char), arms in globals, automatics, through pointers and
-   array elements indexed by a variable. */
+   array elements indexed by a variable. An automatic structure may be initialised by such
+   an expression too. */
 /* crun settings: default, a12+nc, a12+nc+nq, a12+nc+route, a12+sm, a12+sm+nc, a12+sm+nq, a12+sm+route */
 struct pt { int x, y; };
 struct one { unsigned char c; };
@@ -22,6 +23,7 @@ struct one r_one;
 struct two r_two;
 struct five r_five, r_five2;
 int r_fb;
+struct pt r_init, r_init2;
 
 void main(void)
 {
@@ -43,6 +45,12 @@ void main(void)
     lf = one_ ? f1 : f2;
     r_five2 = lf;
     r_fb = (k ? f1 : lf).b + (one_ ? f2 : lf).c[1];
+    {
+        struct pt li = one_ ? arr[i - 1] : b;
+        struct pt lj = *p;
+        r_init = li;
+        r_init2 = lj;
+    }
 }
 /* expect r_pt: {int, int} = {1, 2} */
 /* expect r_pt2: {int, int} = {-7, 77} */
@@ -56,3 +64,5 @@ void main(void)
 /* expect r_five: {char, char, int, unsigned char[2]} = {'b', 0, -2000, {3, 4}} */
 /* expect r_five2: {char, char, int, unsigned char[2]} = {'a', 0, 1000, {1, 2}} */
 /* expect r_fb: int = 1000 + 4 */
+/* expect r_init: {int, int} = {20, 21} */
+/* expect r_init2: {int, int} = {3, 4} */

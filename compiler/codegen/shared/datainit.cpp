@@ -657,6 +657,16 @@ int datainit(const InitModel& model, std::uint32_t sym, std::uint32_t init) {
     return failed;
 }
 
+std::uint32_t aggregate_expression(std::uint32_t type, std::uint32_t init) {
+    const std::uint32_t k = type_kind(type);
+    if ((k != kTyStruct && k != kTyUnion) || init == 0) return 0;
+    const EnodeRec list = enode_load(init);
+    if (list.op() != kOpValue || list.right() != 0 || list.left() == 0) return 0;
+    const EnodeRec e = enode_load(list.left());
+    const std::uint32_t ek = type_kind(e.type());
+    return e.op() != kOpValue && (ek == kTyStruct || ek == kTyUnion) ? list.left() : 0;
+}
+
 void define_with_init(const InitModel& model, std::uint32_t sym, std::uint32_t init,
                       std::uint32_t size) {
     const std::uint32_t pos = cemit5(206, 0, sym, 0, 0);
