@@ -303,8 +303,10 @@ void exp_arrow(ENode* n) {
     } else if (p->w[0] == kDAddrConst) {
         d_ofs(p) += ofs;
     } else {
+        const bool in_reg = p->w[0] == kDInReg;
         if (!(p->w[0] == kDRegVar && ofs <= 252)) cg_load(p);
-        const bool added = evalmode != 0 && p_mulflag != 0;
+        // A pointer plus a constant formed as an address keeps the constant as its offset.
+        const bool added = (evalmode != 0 && p_mulflag != 0) || (in_reg && p->w[0] == kDInReg);
         p->w[0] = kDIndirect;
         d_ofs(p) = added ? d_ofs(p) + ofs : ofs;
     }

@@ -4,7 +4,7 @@
     randstruct.py --bin BIN [--lib LIB] [--seeds 1-8] [--settings S] [--work DIR] [--keep]
 
 Each seed gives one C program over one structure type with scalar and array members
-(`struct S { char tag; int v[3]; unsigned char b[2]; unsigned u; }`) and a two-dimensional
+(`struct S { int v[3]; unsigned u; char tag; unsigned char b[3]; }`) and a two-dimensional
 int array: structures in globals, in a global array reached also through a pointer that a
 static initialiser sets, in automatic arrays of structures (main's and the function's, the
 latter initialised), through a pointer parameter to main's array and, in the normal model,
@@ -37,13 +37,15 @@ from randprog import TYPES, Gen, Undefined, const_text, run_main, value_of, wrap
 
 KINDS = ["c", "uc", "i", "u"]
 # member: (kind, elements or 0 for a scalar)
-MEMBERS = [("tag", "c", 0), ("v", "i", 3), ("b", "uc", 2), ("u", "u", 0)]
+# The order of the declaration, which needs no padding byte (an int after a char would take
+# one, and an odd size a last one).
+MEMBERS = [("v", "i", 3), ("u", "u", 0), ("tag", "c", 0), ("b", "uc", 3)]
 ROWS, COLS = 3, 4
 NORMAL_EXTRA = ["a12+nc+nq", "d16+nc", "a12+asm+nc", "b48+nc", "a12+ncnj", "a12+nc+cn",
                 "a12+route+nc", "a12+ncnl"]
 STATIC_EXTRA = ["a12+sm+nc+nq", "a12+sm+route+nc", "d16+sm+nc", "a12+sm16+nc", "b48+sm+nc",
                 "a12+sm+ncnj", "a12+sm+nc+cn", "a12+sm+nc+asm"]
-STRUCT_TYPE = "{char, int[3], unsigned char[2], unsigned}"
+STRUCT_TYPE = "{int[3], unsigned, char, unsigned char[3]}"
 
 
 class StructGen(Gen):
@@ -336,7 +338,7 @@ class Program:
         r = self.rnd
         L = [f"/* Random structure-valued expressions and row pointers, seed {seed}"
              f"{' (static model)' if self.static else ''}. */",
-             "struct S { char tag; int v[3]; unsigned char b[2]; unsigned u; };"]
+             "struct S { int v[3]; unsigned u; char tag; unsigned char b[3]; };"]
         for name in ("ga", "gb"):
             L.append(f"struct S {name} = {struct_init(self.init[(name,)])};")
         L.append("struct S gs[3] = {" + ", ".join(struct_init(self.init[("gs", i)])
