@@ -383,10 +383,28 @@ static bool decays(std::uint32_t type) {
     return false;
 }
 
-int isMatchDecayed(std::uint32_t a, std::uint32_t b) {
-    if (a == 0 || b == 0) return 0;
-    // Copies: a declared type is shared with its symbol and must keep its arrays.
-    if (decays(a)) castPtr(a = typeCopy(a));
+int isMatchValue(std::uint32_t target, std::uint32_t source) {
+    if (target == 0 || source == 0) return 0;
+    const EnodeRec n = enode_load(source);
+    if (!decays(target)) return isMatch(target, n.type());
+    // A declared pointer to an array: an identifier is compared by its declaration, an
+    // array of it standing for a pointer to its first element (so int (*)[4] and int ** stay
+    // other types); any other value by both types decayed, as its tree type is.
+    if (n.op() == kOpIdent && n.value() != 0) {
+        std::uint32_t declared = sym_load(n.value()).type();
+        if (declared != 0 && kindOf(declared) == kTyArray) {
+            declared = typeCopy(declared);
+            TypRec t = typ_load(declared);
+            t.set_kind((t.kind() & kQualMask) | kTyPointer);
+            t.set_ref(t.list());
+            t.set_list(0);
+            typ_store(declared, t);
+        }
+        if (declared != 0 && kindOf(declared) == kTyPointer) return isMatch(target, declared);
+    }
+    const std::uint32_t a = typeCopy(target);
+    castPtr(a);
+    std::uint32_t b = n.type();
     if (decays(b)) castPtr(b = typeCopy(b));
     return isMatch(a, b);
 }

@@ -348,7 +348,9 @@ class Program:
             "{" + ", ".join(const_text(v, "i") for v in row) + "}" for row in self.gm0) + "};")
         L.append("int (*gp)[4] = gm + 1;")
         L.append("int (*gp2)[4] = &gm[2];")
-        L.append("struct S xa[2], xb, ya[2], yb, yp;")
+        # The static model's data are few bytes: no copy of a structure parameter there.
+        copies = "struct S xa[2], xb, ya[2], yb" + ("" if self.static else ", yp") + ";"
+        L.append(copies)
         L.append("unsigned usum_p(const struct S *s) { unsigned t = s->u; t += s->tag; "
                  "t += s->v[0]; t -= s->v[1]; t += s->v[2] * 3u; t ^= s->b[0]; "
                  "t += s->b[1] << 4; return t; }")
@@ -440,7 +442,7 @@ class Program:
         L.append("    xb = lb;")
         L.append("}")
         decl = [f"{TYPES[kind][0]} {name};" for name, kind, _ in self.results]
-        head_end = L.index("struct S xa[2], xb, ya[2], yb, yp;") + 1
+        head_end = L.index(copies) + 1
         L[head_end:head_end] = decl
         L.append("")
         for name, kind, v in self.results:
