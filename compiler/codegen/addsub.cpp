@@ -882,7 +882,10 @@ void scale_word_index(ENode* i, std::uint32_t size) {
 // The pointer added to the scaled index held in AX; the pointer node holds the sum.
 void add_pointer(ENode* p, ENode* i) {
     const std::uint32_t s = p->w[0];
-    if (s == kFrame && type_kind(n_type(p)) == kTyArray) {
+    // An automatic array, also one that is a member of an automatic or parameter structure
+    // (an address constant of a frame symbol), is reached from the frame pointer.
+    if ((s == kFrame && type_kind(n_type(p)) == kTyArray) ||
+        (s == kAddrConst && is_frame_address(p))) {
         cemit4(op::kXch, op::kAR, A, X);
         cemit4(op::kAdd, op::kAR, A, L);
         cemit4(op::kXch, op::kAR, A, X);

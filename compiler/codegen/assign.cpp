@@ -800,10 +800,19 @@ void address_into(std::uint32_t r, ENode* n) {
     }
 }
 
-// A pointer operand with an offset: the sum into AX, offset 0.
+// A pointer operand with an offset: the sum in its pair, offset 0. The pair moves on by
+// itself (the other operand's address may be in AX); a register variable's pair is kept and
+// the sum goes into AX.
 void normalise(ENode* n) {
     if (n->w[0] != kIndirect || n_ofs(n) == 0) return;
     const std::uint32_t r = n_reg(n);
+    if (r == AX || regtbl[r].pstat != kRegVar) {
+        if (r != AX) cemit4(kXchw, 29, AX, r);
+        cemit4(kAddw, 1, AX, n_ofs(n));
+        if (r != AX) cemit4(kXchw, 29, AX, r);
+        n_ofs(n) = 0;
+        return;
+    }
     use_reg(AX, n, kAddress);
     emit_pair_move(AX, r);
     cemit4(kAddw, 1, AX, n_ofs(n));

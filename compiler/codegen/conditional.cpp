@@ -18,7 +18,8 @@ using namespace core;
 
 namespace {
 
-enum class Arm { Byte, Word, Long, None };
+// A structure arm is taken by its address, which travels like a word.
+enum class Arm { Byte, Word, Long, Struct, None };
 
 // A bit arm ends in A like a char: left in CY, the operand loaded beside the ?: would
 // overwrite it.
@@ -29,6 +30,7 @@ Arm arm_class(std::uint32_t type) {
     if ((k >= kTyShort && k <= kTyUint) || k == kTyEnum || k == kTyPointer || k == kTyArray)
         return Arm::Word;
     if (k >= kTyLong && k <= kTyLdouble) return Arm::Long;
+    if (k == kTyStruct || k == kTyUnion) return Arm::Struct;
     return Arm::None;
 }
 
@@ -50,7 +52,8 @@ std::uint32_t arm_value(ENode* arm, std::uint32_t atype, std::uint32_t type) {
     cg_exp(arm);
     to_arms_type(arm, atype, type);
     const bool array_pointer = type_kind(type) == kTyPointer && type_kind(n_type(arm)) == kTyArray;
-    if (!array_pointer && !same_representation(cg_basename(arm), type_kind(type)))
+    const bool aggregate = arm_class(type) == Arm::Struct;
+    if (!array_pointer && !aggregate && !same_representation(cg_basename(arm), type_kind(type)))
         cg_cast(arm, type, 1);
     switch (arm_class(type)) {
     case Arm::Byte:
@@ -72,6 +75,9 @@ std::uint32_t arm_value(ENode* arm, std::uint32_t atype, std::uint32_t type) {
         break;
     case Arm::Long:
         cg_lload(arm);
+        break;
+    case Arm::Struct:
+        cg_addrload(arm);
         break;
     case Arm::None:
         cg_check("cg_exp", "cg_exp:(?:)unknown type");
@@ -123,7 +129,7 @@ void long_clear_of_saved(std::uint32_t saved, std::uint32_t saved_rt, ENode* arm
 
 void clear_of_saved(std::uint32_t saved, std::uint32_t saved_rt, ENode* arm, std::uint32_t type) {
     const std::uint32_t r = n_reg(arm);
-    const Arm a = arm_class(type);
+    const Arm a = arm_class(type) == Arm::Struct ? Arm::Word : arm_class(type);
     if (a == Arm::Long && saved != 0) long_clear_of_saved(saved, saved_rt, arm);
     if (saved == 0 || r == ~0u || (a != Arm::Byte && a != Arm::Word)) return;
     const std::uint32_t pair = a == Arm::Byte ? (r - X) / 2 : r;
@@ -184,7 +190,9 @@ void cg_quest(ENode* n) {
         ENode* pick = n_sym(cond) != 0 ? yes : no;
         cg_exp(pick);
         to_arms_type(pick, arms.type(), type);
-        if (!same_representation(cg_basename(pick), type_kind(type))) cg_cast(pick, type, 1);
+        if (arm_class(type) != Arm::Struct &&
+            !same_representation(cg_basename(pick), type_kind(type)))
+            cg_cast(pick, type, 1);
         movnode(n, pick);
         return;
     }
@@ -204,6 +212,11 @@ void cg_quest(ENode* n) {
     if (keep) clear_of_saved(saved, saved_rt, no, type);
     movnode(n, no);
     n_type(n) = type;
+    if (arm_class(type) == Arm::Struct && n->w[0] == kInReg) {
+        // The structure the address in the pair points to.
+        n->w[0] = kIndirect;
+        n_ofs(n) = 0;
+    }
     if (keep) {
         restrtarg(saved_rt);
         restreg(saved);

@@ -301,9 +301,11 @@ void exp_arrow(ENode* n) {
         n_ofs(n) = array ? 0 : at;
     } else {
         cg_iload(l);
+        // A pointer plus a constant formed as an address keeps the constant as its offset.
+        const std::uint32_t pending = l->w[0] == kInReg ? n_ofs(l) : 0;
         movnode(n, l);
         n->w[0] = kIndirect;
-        n_ofs(n) = offset;
+        n_ofs(n) = pending + offset;
     }
     n_type(n) = type;
 }

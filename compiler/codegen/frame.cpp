@@ -4,6 +4,7 @@
 #include "compiler/codegen/gen.h"
 
 #include "compiler/codegen/record/names.h"
+#include "compiler/codegen/shared/datainit.h"
 #include "compiler/codegen/tracker.h"
 #include "compiler/core/messages.h"
 
@@ -252,6 +253,10 @@ void localinit(std::uint32_t sym, std::uint32_t init) {
     const std::uint32_t k = type_kind(sym_load(sym).type());
     if ((k >= kTyChar && k <= kTyBit) || k == kTyEnum || k == kTyPointer) {
         localassign(sym, enode_load(init).left());
+        return;
+    }
+    if (const std::uint32_t e = aggregate_expression(sym_load(sym).type(), init); e != 0) {
+        localassign(sym, e);
         return;
     }
     if (k == kTyStruct || k == kTyUnion || k == kTyArray) {

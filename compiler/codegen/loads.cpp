@@ -170,10 +170,12 @@ void cg_cregload(std::uint32_t r, ENode* node) {
     loaded(node, r);
 }
 
-void cg_iload(ENode* node) {
+namespace {
+
+// A word into a register: the value, or with `address` the place of the object (an array,
+// a function, a structure taken by its address).
+void iload(ENode* node, bool address) {
     const std::uint32_t s = node->w[0];
-    const std::uint32_t kind = type_kind(n_type(node));
-    const bool address = kind == core::kTyArray || kind == core::kTyFunc;
     if (s == kInReg) return;
     if (s == kRegSwapped) {
         cg_xchg(node);
@@ -260,6 +262,17 @@ void cg_iload(ENode* node) {
         return;
     }
     check("cg_iload: unknown node id", node);
+}
+
+} // namespace
+
+void cg_iload(ENode* node) {
+    const std::uint32_t kind = type_kind(n_type(node));
+    iload(node, kind == core::kTyArray || kind == core::kTyFunc);
+}
+
+void cg_addrload(ENode* node) {
+    iload(node, true);
 }
 
 void cg_iregload(std::uint32_t pair, ENode* node) {

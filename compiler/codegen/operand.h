@@ -104,6 +104,8 @@ void xchg_long(ENode* node);
 void cg_cload(ENode* node);
 void cg_cregload(std::uint32_t reg, ENode* node);
 void cg_iload(ENode* node);
+// The address of the object the node names into a register (a value in the register, offset 0).
+void cg_addrload(ENode* node);
 // An int-sized value into the given pair.
 void cg_iregload(std::uint32_t pair, ENode* node);
 void cg_lload(ENode* node);

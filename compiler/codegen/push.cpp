@@ -206,6 +206,21 @@ void push_through_de(std::uint32_t size) {
 // The object copied byte by byte into stack space reserved below SP.
 void push_by_copy(ENode* node, std::uint32_t size) {
     const std::uint32_t s = node->w[0];
+    if (s == kIndirect && (n_reg(node) == AX || n_reg(node) == DE)) {
+        // The copy reads SP through AX and writes through DE: the structure's address
+        // (a ?: of structures leaves it in AX) waits in BC or HL.
+        const std::uint32_t from = n_reg(node);
+        const std::uint32_t to = isreg(BC) == kFree ? BC : isreg(HL) == kFree ? HL : ~0u;
+        if (to == ~0u) {
+            check("cg_push: no pair for the structure's address", node);
+            return;
+        }
+        freereg(from);
+        use_reg(to, node, kAddress);
+        emit_pair_move(to, from);
+        n_reg(node) = to;
+        if (to == HL) hluseflag = 1;
+    }
     cemit2(kMovw, 14);
     cemit4(kSubw, 1, AX, size);
     cemit2(kMovw, 13);

@@ -95,13 +95,6 @@ void numeric(bool store, std::uint8_t op, std::uint32_t kind, std::uint32_t a, E
     put(a >= f.byte_noshort, op, store ? f.byte_store : f.byte_load, kA, a);
 }
 
-// addw AX,#n on a pointer in another pair, through an exchange with AX.
-void fold_into(std::uint32_t pair, std::uint32_t n) {
-    cemit4(kXchw, 29, kAX, pair);
-    cemit4(kAddw, 1, kAX, n);
-    cemit4(kXchw, 29, kAX, pair);
-}
-
 // Advances DE by n: up to `incs` increments, else an addition.
 void advance_de(std::uint32_t n, std::uint32_t incs) {
     if (n <= incs) {
@@ -153,6 +146,13 @@ void regvar_word_move(std::uint32_t to, std::uint32_t from) {
 }
 
 } // namespace
+
+// addw AX,#n on a pointer in another pair, through an exchange with AX.
+void fold_into(std::uint32_t pair, std::uint32_t n) {
+    cemit4(kXchw, 29, kAX, pair);
+    cemit4(kAddw, 1, kAX, n);
+    cemit4(kXchw, 29, kAX, pair);
+}
 
 bool odd_placed(ENode* n, std::uint32_t a) {
     if (n->w[0] != kDStatic && n->w[0] != kDSaddr) return false;

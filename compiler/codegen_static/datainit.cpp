@@ -121,6 +121,8 @@ void localinit(std::uint32_t sym, std::uint32_t init) {
     const std::uint32_t k = type_kind(sym_load(sym).type());
     if (scalar_kind(k)) {
         localassign(sym, init);
+    } else if (const std::uint32_t e = aggregate_expression(sym_load(sym).type(), init); e != 0) {
+        localassign(sym, e);
     } else if (k == kTyStruct || k == kTyUnion || k == kTyArray) {
         copy_image(sym, init);
     } else {

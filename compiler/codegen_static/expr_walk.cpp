@@ -141,19 +141,9 @@ void exp_deref(ENode* n) {
     }
 }
 
-void exp_addr(ENode* n) {
-    ENode* e = left_of(n);
-    ++addr_context;
-    cg_exp(e);
-    --addr_context;
-    data_adr_flag = 1;
-    if (e == nullptr) return;
-    if (function_like(d_type(n))) {
-        movnode(n, e);
-        return;
-    }
-    const std::uint32_t type = d_type(e);
-    movnode(n, e);
+// The node's object becomes its address, a pointer value (&x).
+void take_address(ENode* n) {
+    const std::uint32_t type = d_type(n);
     const std::uint32_t k = n->w[0];
     const std::uint32_t tk = type_kind(type);
     if (is_abs(k)) {
@@ -188,6 +178,21 @@ void exp_addr(ENode* n) {
         d_ofs(n) = 0;
     }
     d_type(n) = pointer_to(type);
+}
+
+void exp_addr(ENode* n) {
+    ENode* e = left_of(n);
+    ++addr_context;
+    cg_exp(e);
+    --addr_context;
+    data_adr_flag = 1;
+    if (e == nullptr) return;
+    if (function_like(d_type(n))) {
+        movnode(n, e);
+        return;
+    }
+    movnode(n, e);
+    take_address(n);
 }
 
 void exp_cast(ENode* n) {
@@ -256,10 +261,16 @@ bool indirect(const ENode* n) {
     return n->w[0] == kDIndirect;
 }
 
+// A structure through a pointer in AX or BC (a ?: of structures, *p) waits there like p->m
+// does: moving it into HL or DE now would hold that pair through the other operand.
+bool pair_address(const ENode* n) {
+    return is_address(n) && !(n->w[0] == kDIndirect && (n->w[8] == kAX || n->w[8] == kBC));
+}
+
 void exp_dot(ENode* n) {
     ENode* s = nullptr;
     ENode* m = nullptr;
-    if (!member_sides(n, is_address, struct_kind, s, m)) return;
+    if (!member_sides(n, pair_address, struct_kind, s, m)) return;
     const std::uint32_t k = s->w[0];
     if (is_abs(k) && m->w[0] == kDAddrConst) {
         s->w[0] = kDIcon;
@@ -303,8 +314,10 @@ void exp_arrow(ENode* n) {
     } else if (p->w[0] == kDAddrConst) {
         d_ofs(p) += ofs;
     } else {
+        const bool in_reg = p->w[0] == kDInReg;
         if (!(p->w[0] == kDRegVar && ofs <= 252)) cg_load(p);
-        const bool added = evalmode != 0 && p_mulflag != 0;
+        // A pointer plus a constant formed as an address keeps the constant as its offset.
+        const bool added = (evalmode != 0 && p_mulflag != 0) || (in_reg && p->w[0] == kDInReg);
         p->w[0] = kDIndirect;
         d_ofs(p) = added ? d_ofs(p) + ofs : ofs;
     }
@@ -612,9 +625,19 @@ void load_branch(ENode* b) {
     const std::uint32_t k = cg_tname(b);
     if (k == kTyVoid) return;
     if (k == kTyStruct || k == kTyUnion) {
-        if (b->w[0] == kDIndirect && isreg(d_reg(b)) == kStRegVar) return;
-        const std::uint32_t p = getreg(b, kTagAddr);
-        cg_imload(p, b);
+        // The arm's address as a value, as a pointer arm is loaded: the ?: then reads
+        // through it (an address pair held across the arms runs the pairs out). A register
+        // variable's pair is copied, as the other arm's value moves into this one's pair.
+        const std::uint32_t type = d_type(b);
+        take_address(b);
+        if (b->w[0] == kDInReg && isreg(d_reg(b)) == kStRegVar) {
+            const std::uint32_t from = d_reg(b);
+            const std::uint32_t r = getreg(b, kTagWord);
+            pair_move(r, from);
+            d_reg(b) = r;
+        }
+        cg_load(b);
+        d_type(b) = type;
         return;
     }
     cg_load(b);
@@ -678,6 +701,11 @@ void exp_cond(ENode* n) {
         movnode(n, a);
     } else if (b != nullptr) {
         movnode(n, b);
+    }
+    if (struct_kind(type) && n->w[0] == kDInReg) {
+        // The structure the address in the pair points to.
+        n->w[0] = kDIndirect;
+        d_ofs(n) = 0;
     }
     reg_mark_check(0);
     genlabel(end_l, 0);

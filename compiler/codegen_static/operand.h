@@ -98,6 +98,8 @@ std::uint32_t target_of(std::uint32_t type);
 
 // Loads and indirect access.
 void isindex(ENode* n);
+// addw AX,#n on a pointer in another pair, through an exchange with AX.
+void fold_into(std::uint32_t pair, std::uint32_t n);
 void emit_regi(std::uint8_t op, ENode* n, std::uint32_t extra);
 void emit_sregi(std::uint8_t op, ENode* src, ENode* dst, std::uint32_t extra);
 void emit_load(std::uint8_t op, std::uint32_t reg, ENode* n, std::uint32_t extra);

@@ -276,6 +276,18 @@ std::uint32_t typeDepth(std::uint32_t type) {
     return 1 + deepest;
 }
 
+// An automatic structure or union initialised by one expression of its own type, not a
+// braced list (`struct s b = a;`): the code generator assigns it.
+static bool aggregate_expression(const SymRec& s, std::uint32_t init, const InitShape& shape) {
+    const std::uint32_t k = kindOf(s.type());
+    const std::uint32_t sc = s.storage() & kStorageClassMask;
+    if ((k != kTyStruct && k != kTyUnion) || s.level() == 0 || sc == kStStatic ||
+        sc == kStExtern || shape.depth != 0 || shape.leaves != 1 || init == 0)
+        return false;
+    const std::uint32_t e = enode_load(init).left();
+    return e != 0 && !is_list(e) && isMatch(s.type(), enode_load(e).type()) != 0;
+}
+
 InitShape initShape(std::uint32_t init) {
     InitShape shape;
     if (init == 0) return shape;
@@ -349,7 +361,8 @@ std::uint32_t act48(std::uint32_t sym, std::uint32_t init) {
         sym_store(sym, s);
         return sym;
     }
-    initCheck(sym, shape);
+    const bool assigned = aggregate_expression(s, init, shape);
+    if (!assigned) initCheck(sym, shape);
     s = sym_load(sym);
     char name[kNameMax];
     read_name(s.name(), name);
@@ -359,7 +372,7 @@ std::uint32_t act48(std::uint32_t sym, std::uint32_t init) {
     else if (k != kTyArray && isIncomplete(0, s.type()))
         raise(751);
     const std::uint32_t sc = s.storage() & kStorageClassMask;
-    if (!shape.constant) {
+    if (!shape.constant && !assigned) {
         if (aggregate(k) || sc == kStNone || sc == kStStatic || sc == kStExtern) raise(751);
     }
     if (s.level() != 0) {

@@ -167,7 +167,7 @@ void assignCheck(std::uint32_t target, std::uint32_t source, const char* text, b
         if (!isMatch(target, st)) error(404, file, ln);
     } else if (isPtr(target) && isPtr(st)) {
         std::uint32_t tr = typ_load(target).ref(), sr = typ_load(st).ref();
-        if (!isMatch(target, st)) {
+        if (!isMatchValue(target, source)) {
             bool both_struct = (kindOf(tr) == kTyStruct || kindOf(tr) == kTyUnion) &&
                                (kindOf(sr) == kTyStruct || kindOf(sr) == kTyUnion);
             error(both_struct ? 413 : 411, file, ln);

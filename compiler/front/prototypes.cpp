@@ -487,7 +487,7 @@ void chkparanum(std::uint32_t params, std::uint32_t args, const char* name,
                         raise(511, shown);
                 }
             } else if (pk == kTyPointer && ak == kTyPointer) {
-                if (!isMatch(pt, at)) raise(510, shown);
+                if (!isMatchValue(pt, arg)) raise(510, shown);
             } else if (pk == kTyPointer) {
                 if (!isNull(arg) && ak != kTyArray) {
                     if (ak == kTyInter)

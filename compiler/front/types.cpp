@@ -371,6 +371,44 @@ void castPtr(std::uint32_t type) {
     }
 }
 
+// Whether array decay would change the type: an array level under its pointer levels.
+static bool decays(std::uint32_t type) {
+    while (type != 0) {
+        TypRec t = typ_load(type);
+        std::uint32_t k = t.kind_code();
+        if (k == kTyArray) return true;
+        if (k != kTyPointer) return false;
+        type = t.ref();
+    }
+    return false;
+}
+
+int isMatchValue(std::uint32_t target, std::uint32_t source) {
+    if (target == 0 || source == 0) return 0;
+    const EnodeRec n = enode_load(source);
+    if (!decays(target)) return isMatch(target, n.type());
+    // A declared pointer to an array: an identifier is compared by its declaration, an
+    // array of it standing for a pointer to its first element (so int (*)[4] and int ** stay
+    // other types); any other value by both types decayed, as its tree type is.
+    if (n.op() == kOpIdent && n.value() != 0) {
+        std::uint32_t declared = sym_load(n.value()).type();
+        if (declared != 0 && kindOf(declared) == kTyArray) {
+            declared = typeCopy(declared);
+            TypRec t = typ_load(declared);
+            t.set_kind((t.kind() & kQualMask) | kTyPointer);
+            t.set_ref(t.list());
+            t.set_list(0);
+            typ_store(declared, t);
+        }
+        if (declared != 0 && kindOf(declared) == kTyPointer) return isMatch(target, declared);
+    }
+    const std::uint32_t a = typeCopy(target);
+    castPtr(a);
+    std::uint32_t b = n.type();
+    if (decays(b)) castPtr(b = typeCopy(b));
+    return isMatch(a, b);
+}
+
 std::uint32_t intExpand(std::uint32_t type) {
     if (type == 0) return 0;
     TypRec t = typ_load(type);

@@ -41,6 +41,10 @@ int isNull(std::uint32_t node);
 std::uint32_t getIdent(std::uint32_t node);
 std::uint32_t typeCopy(std::uint32_t type);
 void castPtr(std::uint32_t type);
+// Whether the value of the node matches the type (isMatch): a declared pointer to an array
+// (a return or parameter type) is compared with the value's own declaration when the value
+// is an identifier, else with both types decayed, as the tree's pointer types are.
+int isMatchValue(std::uint32_t target, std::uint32_t source);
 std::uint32_t intExpand(std::uint32_t type);
 std::uint32_t typeConv(std::uint32_t node, std::uint32_t left, std::uint32_t right);
 void signCheck(std::uint32_t target, std::uint32_t source);

@@ -120,9 +120,10 @@ std::uint32_t gen_const(Channel& data, RelList16& rel, const cg::OpRec& rec, Lab
             reloc(0, at, op3, op2, kRelWordType);
             return at;
         }
+        // op2: an offset into the labelled data ("abc" + 2).
         const LabelEntry* l = labels.at(op1);
         const std::uint32_t at = bytes(l ? l->offset : 0, 2);
-        reloc(3, at, l ? l->node : 0, 0, kRelWordType);
+        reloc(3, at, l ? l->node : 0, op2, kRelWordType);
         return at;
     }
     case 8:

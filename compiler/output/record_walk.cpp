@@ -539,11 +539,12 @@ void RecordWalk::gen_code(const cg::OpRec& r) {
             if (r.op3 != 0) {
                 w_.gen_reloc(0, 0, r.op3, r.op2, kRelWord, false);
             } else if (const LabelEntry* l = w_.labels.at(r.op1)) {
+                // op2: an offset into the labelled data ("abc" + 2).
                 if (l->section != 0)
-                    w_.gen_reloc(3, 0, l->node, 0, kRelWord, false);
+                    w_.gen_reloc(3, 0, l->node, r.op2, kRelWord, false);
                 else
                     w_.gen_reloc(2, 0, w_.walk.sx_code + w_.walk.seg_index(),
-                                 l->offset + w_.walk.ftopadrs, kRelWord, false);
+                                 l->offset + w_.walk.ftopadrs + r.op2, kRelWord, false);
             }
             zeros(2);
             return;

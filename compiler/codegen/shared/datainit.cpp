@@ -8,6 +8,7 @@
 #include "compiler/core/pass_records.h"
 
 #include <cstring>
+#include <utility>
 
 namespace q3v::cg {
 
@@ -17,17 +18,18 @@ namespace {
 
 constexpr std::uint32_t kNoLimit = 0;
 
-// What an initialiser element evaluates to.
+// What an initialiser element evaluates to. An address (of a symbol or of a string literal)
+// carries the declared type of what it points to: the tree's pointer types are decayed (a
+// two-dimensional array is a pointer to pointer there), so the step of `m + 1` and of
+// `&m[1]` must come from the declarations.
 struct Value {
     enum Kind { Int, Float, Addr, String, Other } kind = Other;
     std::int64_t i = 0;
     double f = 0;
     std::uint32_t sym = 0;
     std::int32_t offset = 0;
-    std::uint32_t node = 0; // the string literal
-    // An address taken from an array: the type it points at, from the array's declaration
-    // (the tree's own types of a decayed row are pointers), 0 when not known.
-    std::uint32_t pointee = 0;
+    std::uint32_t node = 0;   // the string literal
+    std::uint32_t target = 0; // the type the address points to; 0 when only the tree knows it
 };
 
 struct InitState {
@@ -78,15 +80,29 @@ double read_double(std::uint32_t pos) {
     return d;
 }
 
-std::uint32_t pointee_size(std::uint32_t ptr_type) {
-    if (type_kind(ptr_type) != kTyPointer) return 1;
-    const std::uint32_t n = typesize(typ_load(ptr_type).ref());
-    return n == 0 ? 1 : n;
+// The pointed-to type of a pointer type, else 0.
+std::uint32_t pointee(std::uint32_t ptr_type) {
+    return type_kind(ptr_type) == kTyPointer ? typ_load(ptr_type).ref() : 0;
 }
 
 // The member offset of a member access, the element offset of a subscript.
 bool lvalue_address(std::uint32_t node, Value& v);
 std::uint32_t first_value(std::uint32_t elem);
+
+// The step of one element at an address: the declared target's size, else the tree's.
+std::uint32_t step_size(const Value& v, std::uint32_t tree_type) {
+    if (v.target != 0 && type_kind(v.target) != kTyFunc) {
+        const std::uint32_t n = typesize(v.target);
+        if (n != 0) return n;
+    }
+    return tree_type == 0 ? 1 : typesize(tree_type) == 0 ? 1 : typesize(tree_type);
+}
+
+// An lvalue used as a value: an array stands for the address of its first element, and
+// the address then points to the element type.
+void decay(Value& v) {
+    if (v.target != 0 && type_kind(v.target) == kTyArray) v.target = typ_load(v.target).list();
+}
 
 Value eval(std::uint32_t node) {
     Value v;
@@ -119,6 +135,11 @@ Value eval(std::uint32_t node) {
         } else if (v.kind == Value::Int && k >= kTyFloat && k <= kTyLdouble) {
             v.kind = Value::Float;
             v.f = static_cast<double>(v.i);
+        } else if (k == kTyPointer) {
+            // The cast's own pointed-to type steps from here on.
+            v.target = typ_load(n.left()).ref();
+        } else {
+            v.target = 0;
         }
         return v;
     }
@@ -135,7 +156,8 @@ Value eval(std::uint32_t node) {
         if (k == kTyArray || k == kTyFunc) {
             v.kind = Value::Addr;
             v.sym = n.value();
-            if (k == kTyArray) v.pointee = typ_load(s.type()).list();
+            v.target = s.type();
+            decay(v);
         }
         return v;
     }
@@ -143,27 +165,23 @@ Value eval(std::uint32_t node) {
         if (!lvalue_address(n.left(), v)) v.kind = Value::Other;
         return v;
     case kOpDot:
-        // An array member stands for its address (s.c + 1).
-        if (n.right() != 0 &&
-            type_kind(sym_load(enode_load(n.right()).value()).type()) == kTyArray &&
-            !lvalue_address(node, v))
-            v.kind = Value::Other;
+    case kOpArrow:
+    case kOpIndex:
+    case kOpDeref:
+        // An lvalue of array type stands for its address (s.c + 1, m[1], *m).
+        if (!lvalue_address(node, v) || v.target == 0 || type_kind(v.target) != kTyArray)
+            return Value{};
+        decay(v);
         return v;
-    case kOpDeref: {
-        // A row of an array of arrays (a[1] of int a[2][2]) stands for its address.
-        Value row = eval(n.left());
-        if (row.kind == Value::Addr && row.pointee != 0 && type_kind(row.pointee) == kTyArray) {
-            row.pointee = typ_load(row.pointee).list();
-            return row;
-        }
-        return v;
-    }
     case kOpAdd:
     case kOpSub: {
         Value l = eval(n.left()), r = eval(n.right());
-        if (l.kind == Value::Addr && r.kind == Value::Int) {
-            const std::uint32_t size = l.pointee != 0 ? typesize(l.pointee) : 0;
-            const std::int64_t step = r.i * (size != 0 ? size : pointee_size(n.type()));
+        // k + address is the address moved on too.
+        if (n.op() == kOpAdd && l.kind == Value::Int &&
+            (r.kind == Value::Addr || r.kind == Value::String))
+            std::swap(l, r);
+        if ((l.kind == Value::Addr || l.kind == Value::String) && r.kind == Value::Int) {
+            const std::int64_t step = r.i * static_cast<std::int64_t>(step_size(l, pointee(n.type())));
             l.offset += static_cast<std::int32_t>(n.op() == kOpAdd ? step : -step);
             return l;
         }
@@ -177,31 +195,53 @@ Value eval(std::uint32_t node) {
 bool lvalue_address(std::uint32_t node, Value& v) {
     if (node == 0) return false;
     const EnodeRec n = enode_load(node);
-    if (n.op() == kOpIdent) {
+    switch (n.op()) {
+    case kOpIdent: {
+        const SymRec s = sym_load(n.value());
         v.kind = Value::Addr;
         v.sym = n.value();
+        v.target = s.type();
         return true;
     }
-    if (n.op() == kOpDeref) {
+    case kOpString:
+        v.kind = Value::String;
+        v.node = node;
+        return true;
+    case kOpDeref:
         // &*(a + k): the address the indirection reads.
         v = eval(n.left());
-        v.pointee = 0;
-        return v.kind == Value::Addr;
-    }
-    if (n.op() == kOpDot) {
-        if (!lvalue_address(n.left(), v)) return false;
+        return v.kind == Value::Addr || v.kind == Value::String;
+    case kOpArrow:
+        // &((struct s *)a)->m: the pointer's value, then the member as for a dot.
+        v = eval(n.left());
+        if (v.kind != Value::Addr && v.kind != Value::String) return false;
+        [[fallthrough]];
+    case kOpDot: {
+        if (n.op() == kOpDot && !lvalue_address(n.left(), v)) return false;
         // The right operand names the member's symbol, whose value word is its offset.
         if (n.right() == 0) return false;
-        v.offset += static_cast<std::int32_t>(sym_load(enode_load(n.right()).value()).value());
+        const SymRec m = sym_load(enode_load(n.right()).value());
+        v.offset += static_cast<std::int32_t>(m.value());
+        v.target = m.type();
         return true;
     }
-    if (n.op() == kOpIndex) {
+    case kOpIndex: {
         const Value idx = eval(n.right());
-        if (idx.kind != Value::Int || !lvalue_address(n.left(), v)) return false;
-        v.offset += static_cast<std::int32_t>(idx.i * typesize(n.type()));
+        if (idx.kind != Value::Int) return false;
+        // The base is an array object (its elements) or an address value (what it points
+        // to); a pointer variable's value is no constant.
+        if (lvalue_address(n.left(), v) && v.target != 0 && type_kind(v.target) == kTyArray) {
+            decay(v);
+        } else {
+            v = eval(n.left());
+            if (v.kind != Value::Addr && v.kind != Value::String) return false;
+        }
+        v.offset += static_cast<std::int32_t>(idx.i * step_size(v, n.type()));
         return true;
     }
-    return false;
+    default:
+        return false;
+    }
 }
 
 // The first value of an element, nested lists unwrapped.
@@ -302,7 +342,7 @@ void initint(std::uint32_t elem, std::uint32_t dest_kind) {
             item(2, static_cast<std::uint32_t>(v.i) & 0xFFFF);
         }
     } else if (v.kind == Value::String && !wide) {
-        item(7, strgen(v.node), 0, 0);
+        item(7, strgen(v.node), static_cast<std::uint32_t>(v.offset), 0);
     } else if (v.kind == Value::Addr) {
         address_item(v, dest_kind, false);
     } else {
@@ -337,7 +377,7 @@ void initptr(std::uint32_t type, std::uint32_t elem) {
         }
         return;
     case Value::String:
-        item(7, strgen(v.node), 0, 0);
+        item(7, strgen(v.node), static_cast<std::uint32_t>(v.offset), 0);
         if (banked) item(2, 0);
         return;
     case Value::Addr:
@@ -615,6 +655,16 @@ int datainit(const InitModel& model, std::uint32_t sym, std::uint32_t init) {
         sym_write(sym, s);
     }
     return failed;
+}
+
+std::uint32_t aggregate_expression(std::uint32_t type, std::uint32_t init) {
+    const std::uint32_t k = type_kind(type);
+    if ((k != kTyStruct && k != kTyUnion) || init == 0) return 0;
+    const EnodeRec list = enode_load(init);
+    if (list.op() != kOpValue || list.right() != 0 || list.left() == 0) return 0;
+    const EnodeRec e = enode_load(list.left());
+    const std::uint32_t ek = type_kind(e.type());
+    return e.op() != kOpValue && (ek == kTyStruct || ek == kTyUnion) ? list.left() : 0;
 }
 
 void define_with_init(const InitModel& model, std::uint32_t sym, std::uint32_t init,

@@ -27,6 +27,9 @@ struct InitModel {
 // Writes the variable's initial value as data items (each counted in inum); non-zero on a
 // failure the caller reports (751 for data, 750 for a local image).
 int datainit(const InitModel& model, std::uint32_t sym, std::uint32_t init);
+// The expression that initialises an automatic structure or union (`struct s b = a;`), to be
+// assigned; 0 for a braced list, which is copied from an image.
+std::uint32_t aggregate_expression(std::uint32_t type, std::uint32_t init);
 // A definition with its initialiser: 206, the items, 206 rewritten with the item count and
 // the size (the variable's typesize, which the caller has taken); 751 on a failure.
 void define_with_init(const InitModel& model, std::uint32_t sym, std::uint32_t init,
