@@ -583,7 +583,6 @@ void cg_bfload(ENode* node) {
     std::uint32_t pos = t.bitpos();
     const std::uint32_t width = t.width();
     const std::uint32_t mask = width >= 16 ? 0xFFFF : (1u << width) - 1;
-    const std::uint32_t ptr = pointer_of(node);
     if ((pos >= 8 || pos + width <= 8) && width <= 8) {
         std::uint32_t extra = 0;
         if (pos >= 8) extra = 1, pos -= 8;
@@ -592,7 +591,10 @@ void cg_bfload(ENode* node) {
             r = getreg(node, kByte);
             cemit4(kMov, 2, r, 0);
         } else {
+            // The pointer is the pair the element's address settles in (an address computed
+            // in AX moves to DE or HL), released once the byte is read.
             if (s == kIndirect) isindex(node);
+            const std::uint32_t ptr = pointer_of(node);
             claim(A, node, kByte);
             emit_load(kMov, A, node, extra);
             release_pointer(ptr, A);
