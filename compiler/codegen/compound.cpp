@@ -408,6 +408,14 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     const std::uint32_t ptr = pointer_of(dst);
     const bool keep = ptr != ~0u && regtbl[ptr < 4 ? ptr : 0].pstat != kRegVar;
     bool kept = false;
+    // A field read as a byte may be widened by the type rules (beside a signed count or
+    // operand) too: read with its pointer kept first, or the widened value could take the
+    // pointer's pair.
+    if (keep && is_field_kind(k) && op != kOpDivAssign && op != kOpModAssign) {
+        load_value(dst);
+        keep_pointer(&copy, ptr);
+        kept = true;
+    }
     if (op == kOpDivAssign || op == kOpModAssign) {
         // A byte destination is widened by the type rules: loaded (and its pointer kept)
         // first, or the widened value could take the pointer's pair before the store. A word

@@ -239,7 +239,11 @@ void exp_unary(ENode* n) {
 // The compound assignments: the right side first (a shift count as a char), then the left.
 void exp_compound(ENode* n) {
     ENode* r = right_of(n);
+    const std::uint32_t rt = n_type(r);
     cg_exp(r);
+    // A field behind a pointer is read now, its pointer given up before the left side's
+    // address is formed (which may reach the same object through the same pair).
+    if (r->w[0] == kIndirect) field_operand(r, rt, 0);
     if ((n->w[0] == kOpShlAssign || n->w[0] == kOpShrAssign) && !is_icon(r->w[0])) conv2char(r);
     narrow_long_source(n, r);
     ENode* l = left_of(n);

@@ -617,7 +617,9 @@ void cg_bfload(ENode* node) {
         check("cg_bfload: illegal bitpos", node);
         return;
     }
-    const bool via_de = s == kIndirect && n_reg(node) == DE;
+    // A pointer held anywhere but HL is read through DE (one in BC or AX moves there), which
+    // a store after this load may still need: the shift's counter keeps off D and E.
+    const bool via_de = s == kIndirect && n_reg(node) != HL;
     cg_iload(node);
     if (pos == 1 || pos == 2) {
         for (std::uint32_t i = 0; i < pos; ++i)
