@@ -199,7 +199,7 @@ class Program:
                 if got is not None:
                     break
             else:
-                return f"{ft} = {fv};"
+                return f"{ft} = {self.number(fv)};"
             values[j] = got[1] & mask
             if rnd.random() < 0.4:
                 return self.result(f"({ft} {op}= {a[0]})", values[j])
