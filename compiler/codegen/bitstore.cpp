@@ -88,6 +88,14 @@ std::uint32_t byte_extra(const Field& f, bool advanced) {
     return advanced ? 0 : f.byte;
 }
 
+// A store through DE into the second byte of the unit left DE on that byte: moved back to the
+// unit, where the node (offset 0) says it is, for a read of the stored value.
+void de_to_unit(ENode* dst, const Field& f) {
+    if (f.byte == 0 || dst->w[0] != kIndirect || n_reg(dst) != DE) return;
+    Pending p;
+    cemit3(kDecw, kPair, DE);
+}
+
 } // namespace
 
 void cg_bstore(ENode* dst, ENode* src) {
@@ -197,6 +205,7 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
         emit_store(kMov, &a, dst, dst->w[0] == kIndirect && n_reg(dst) == DE ? 0 : extra);
         freereg(A);
         freenode(src);
+        de_to_unit(dst, f);
         return;
     }
     // A variable source: its own field or its low byte, rotated onto the field.
@@ -228,6 +237,7 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
     emit_store(kMov, src, dst, dst->w[0] == kIndirect && n_reg(dst) == DE ? 0 : extra);
     freereg(r);
     freereg(A);
+    de_to_unit(dst, f);
 }
 
 namespace {

@@ -400,9 +400,22 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
         if (save) first.save(~0u);
         set2larg(RTL1, src);
     }
+    // An unsigned field meets a signed int-sized right side as unsigned int: f /= -1 is 0.
+    if (is_field_kind(k) && !core::field_is_signed(typ_load(n_type(dst)))) {
+        const std::uint32_t sk = type_kind(n_type(src));
+        if (sk == kTyInt || sk == kTyShort) settype(src, kTyUint);
+    }
     const std::uint32_t ptr = pointer_of(dst);
     const bool keep = ptr != ~0u && regtbl[ptr < 4 ? ptr : 0].pstat != kRegVar;
     bool kept = false;
+    // A field read as a byte may be widened by the type rules (beside a signed count or
+    // operand) too: read with its pointer kept first, or the widened value could take the
+    // pointer's pair.
+    if (keep && is_field_kind(k) && op != kOpDivAssign && op != kOpModAssign) {
+        load_value(dst);
+        keep_pointer(&copy, ptr);
+        kept = true;
+    }
     if (op == kOpDivAssign || op == kOpModAssign) {
         // A byte destination is widened by the type rules: loaded (and its pointer kept)
         // first, or the widened value could take the pointer's pair before the store. A word
@@ -460,7 +473,10 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
 void cg_exmove(std::uint32_t opcode, ENode* dst, ENode* src) {
     CommData& b = *current_block();
     const bool arith_on = (b.code_bits & kCharArith) != 0;
-    exmove_field_flag = is_field_kind(type_kind(n_type(dst))) ? 1 : 0;
+    // Set for the general path only, whose load moves a pointer in DE onto the field's byte:
+    // the reductions and direct forms store without that load.
+    const bool field_dst = is_field_kind(type_kind(n_type(dst)));
+    exmove_field_flag = 0;
     const bool fsrc = is_float(type_kind(n_type(src)));
     ENode copy;
     bool push_asked = false;
@@ -482,6 +498,7 @@ void cg_exmove(std::uint32_t opcode, ENode* dst, ENode* src) {
         exmove_field_flag = 0;
         return;
     }
+    exmove_field_flag = field_dst ? 1 : 0;
     general(op, dst, src, copy, fsrc, push_asked);
     t_flag = 0;
     aryoptflag = keep & ~kAryPointerDst;

@@ -13,6 +13,7 @@
 #include "compiler/codegen/shared/expr_nodes.h"
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/tracker.h"
+#include "compiler/codegen/update.h"
 #include "compiler/core/messages.h"
 
 #include <algorithm>
@@ -238,7 +239,11 @@ void exp_unary(ENode* n) {
 // The compound assignments: the right side first (a shift count as a char), then the left.
 void exp_compound(ENode* n) {
     ENode* r = right_of(n);
+    const std::uint32_t rt = n_type(r);
     cg_exp(r);
+    // A field behind a pointer is read now, its pointer given up before the left side's
+    // address is formed (which may reach the same object through the same pair).
+    if (r->w[0] == kIndirect) field_operand(r, rt, 0);
     if ((n->w[0] == kOpShlAssign || n->w[0] == kOpShrAssign) && !is_icon(r->w[0])) conv2char(r);
     narrow_long_source(n, r);
     ENode* l = left_of(n);
@@ -300,7 +305,8 @@ void exp_arrow(ENode* n) {
         n_sym(n) = array ? at : 0;
         n_ofs(n) = array ? 0 : at;
     } else {
-        cg_iload(l);
+        // A pointer held in a register variable's pair is used where it is.
+        if (l->w[0] != kRegVarOp) cg_iload(l);
         // A pointer plus a constant formed as an address keeps the constant as its offset.
         const std::uint32_t pending = l->w[0] == kInReg ? n_ofs(l) : 0;
         movnode(n, l);
@@ -378,6 +384,9 @@ void park_shifted(ENode* value) {
 // Both operands evaluated in the order that saves registers; 32-bit operands end in the
 // argument areas where the library routines take them.
 void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
+    const std::uint32_t lt = n_type(l), rt = n_type(r);
+    // A shifted field takes the shift's type; the count is made a byte below.
+    const std::uint32_t l_target = is_shift_op(op) ? n_type(n) : 0;
     prepregs(op, l, r);
     const bool shift = is_shift_op(op);
     // A long shifted by a computed long count: the count first, narrowed to its byte. Taken
@@ -387,6 +396,7 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
     if (count_first || rightfirst(op, n, l, r)) {
         cg_exp(r);
         out_of_carry(r);
+        field_operand(r, rt, 0);
         if (shift)
             count_to_byte(r, true);
         else if (wide(r) && rt67rvarf == 0) {
@@ -398,6 +408,7 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
         if (r->w[0] == kIndirect) indexprep(op, r, l, true);
         cg_exp(l);
         out_of_carry(l);
+        field_operand(l, lt, l_target);
         if (l->w[0] == kIndirect && type_kind(n_type(l)) == kTyArray)
             cg_iload(l); // a row stands for its address, as below
         else if (l->w[0] == kIndirect)
@@ -406,6 +417,7 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
     }
     cg_exp(l);
     out_of_carry(l);
+    field_operand(l, lt, l_target);
     if (wide(l) && exprclass(r) != 0 && !hascallnode(r)) {
         // The right side computes in the argument areas too: a left in the low area waits in
         // AX:BC, where the register layer saves it around whatever the right needs; one in
@@ -426,6 +438,7 @@ void eval_operands(std::uint32_t op, ENode* n, ENode* l, ENode* r) {
     if (shift) park_shifted(l);
     cg_exp(r);
     out_of_carry(r);
+    field_operand(r, rt, 0);
     if (shift) count_to_byte(r, false);
     // A left moved to the upper area while the right was computed (its low area given back
     // to a value that waited there) keeps it: the right takes the low area, whose occupant
@@ -590,6 +603,18 @@ Handler route(std::uint32_t code) {
 } // namespace
 
 std::uint32_t evalmode = 0;
+
+void field_operand(ENode* e, std::uint32_t front_type, std::uint32_t target) {
+    if (!is_field_kind(type_kind(n_type(e)))) return;
+    const std::uint32_t s = e->w[0];
+    if (s != kIndirect && s != kFrame && s != kStatic && s != kShortDirect && s != kAbsolute)
+        return;
+    const bool converted = !is_field_kind(type_kind(front_type));
+    if (!converted && target == 0 && s != kIndirect && s != kFrame) return;
+    cg_bfload(e);
+    const std::uint32_t to = target != 0 ? target : converted ? front_type : 0;
+    if (to != 0 && type_kind(to) != type_kind(n_type(e))) cg_cast(e, to, 1);
+}
 
 ENode* expr_node(std::uint32_t pos) {
     return g_nodes.at(pos);

@@ -25,6 +25,11 @@ extern std::uint32_t evalmode;
 
 // Translates the node in place.
 void cg_exp(ENode* node);
+// A bit-field operand (evaluated) read into a register as the value C gives it, widened to
+// the front end's type for it (`front_type`, the node's type before the walk) or to `target`
+// when that is not 0; a field that keeps its field type in a static or short-direct
+// variable is left in memory for the operators' byte and bit forms.
+void field_operand(ENode* e, std::uint32_t front_type, std::uint32_t target);
 // An expression statement or an automatic's initialiser: the tree at a position of $12.
 void cg_exp_tree(std::uint32_t pos);
 // The scalar initialiser of an automatic variable, assigned at the declaration.

@@ -596,7 +596,6 @@ void cg_bfload(ENode* node) {
     std::uint32_t pos = t.bitpos();
     const std::uint32_t width = t.width();
     const std::uint32_t mask = width >= 16 ? 0xFFFF : (1u << width) - 1;
-    const std::uint32_t ptr = pointer_of(node);
     if ((pos >= 8 || pos + width <= 8) && width <= 8) {
         std::uint32_t extra = 0;
         if (pos >= 8) extra = 1, pos -= 8;
@@ -605,7 +604,10 @@ void cg_bfload(ENode* node) {
             r = getreg(node, kByte);
             cemit4(kMov, 2, r, 0);
         } else {
+            // The pointer is the pair the element's address settles in (an address computed
+            // in AX moves to DE or HL), released once the byte is read.
             if (s == kIndirect) isindex(node);
+            const std::uint32_t ptr = pointer_of(node);
             claim(A, node, kByte);
             emit_load(kMov, A, node, extra);
             release_pointer(ptr, A);
@@ -628,7 +630,9 @@ void cg_bfload(ENode* node) {
         check("cg_bfload: illegal bitpos", node);
         return;
     }
-    const bool via_de = s == kIndirect && n_reg(node) == DE;
+    // A pointer held anywhere but HL is read through DE (one in BC or AX moves there), which
+    // a store after this load may still need: the shift's counter keeps off D and E.
+    const bool via_de = s == kIndirect && n_reg(node) != HL;
     cg_iload(node);
     if (pos == 1 || pos == 2) {
         for (std::uint32_t i = 0; i < pos; ++i)

@@ -345,10 +345,13 @@ void cg_cexp(ENode* n, int sense, std::uint32_t label) {
     } else if (op == kOpNot) {
         cg_cexp(l != nullptr ? l : r, sense ? 0 : 1, label);
     } else if (is_relation(op)) {
+        const std::uint32_t lt = n_type(l), rt = n_type(r);
         cg_exp(l);
         out_of_carry(l);
+        field_operand(l, lt, 0);
         cg_exp(r);
         out_of_carry(r);
+        field_operand(r, rt, 0);
         cg_typadj(op, l, r, 0);
         const std::uint32_t rel = sense ? op : cc_invert(op);
         if ((is_icon(l->w[0]) || l->w[0] == kOpFloat) && (is_icon(r->w[0]) || r->w[0] == kOpFloat))

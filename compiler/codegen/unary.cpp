@@ -475,14 +475,20 @@ void cg_bfincdec(const Step& st, ENode* n) {
     if (in_memory && holds_reg(n->w[0])) freereg(n_reg(n));
     movnode(n, &dst);
     n_type(n) = n_type(&keep);
-    if (!st.post) return;
-    // The value: the field read again from where it was stored.
+    // A whole byte or word was stored as it stood: the register holds the new value.
+    if (!st.post && !in_memory && n->w[0] == kInReg) {
+        settype(n, core::field_value_kind(core::typ_load(n_type(&keep))));
+        return;
+    }
+    // The value: the field read again from where it was stored (read later, through a
+    // pointer the store left on the field's byte, it would be a byte too far).
     if (!in_memory) {
         if (holds_reg(n->w[0])) freereg(n_reg(n));
         *n = keep;
     }
     Pending p;
     cg_bfload(n);
+    if (!st.post) return;
     const std::uint32_t mask = kBitMask[f.width > 16 ? 16 : f.width];
     // The step undone wraps within the field's width, and a signed field's sign is extended
     // again.

@@ -277,7 +277,9 @@ TEST_F(Unary, BitsAndFields) {
          incdec(kOpPreInc),
          {"mov/16(A, c, 0)", "ror/4(A, 1)", "ror/4(A, 1)", "and/2(A, 15)", "inc/4(A)",
           "rol/4(A, 1)", "rol/4(A, 1)", "and/2(A, 60)", "movw/16(DE, c, 0)", "mov/18(X, A)",
-          "mov/8([de], 0)", "and/2(A, 195)", "or/0(A, X)", "mov/9([de], 0)"},
+          "mov/8([de], 0)", "and/2(A, 195)", "or/0(A, X)", "mov/9([de], 0)",
+          // The value, read back (dropped when unused).
+          "mov/8([de], 0)", "ror/4(A, 1)", "ror/4(A, 1)", "and/2(A, 15)"},
          ""},
         {"postfix ++ of a 4-bit field: the reloaded value stepped back and masked",
          0,
@@ -305,7 +307,11 @@ TEST_F(Unary, BitsAndFields) {
           "xch/0(A, X)",    "and/2(A, 240)", "or/0(A, B)",       "xch/0(A, X)",
           "and/2(A, 7)",    "or/0(A, C)",    "xch/0(A, X)",      "xch/0(A, X)",
           "mov/9([de], 0)", "xch/0(A, X)",   "incw/1(DE)",       "mov/9([de], 0)",
-          "decw/1(DE)"},
+          "decw/1(DE)",
+          // The value, read back from the unit.
+          "mov/8([de], 0)", "xch/0(A, X)", "incw/1(DE)", "mov/8([de], 0)", "mov/2(C, 3)",
+          "clr1/4()", "rorc/4(A, 1)", "xch/0(A, X)", "rorc/4(A, 1)", "xch/0(A, X)",
+          "dbnz/4(C, 1, -5)", "and/2(A, 1)"},
          ""},
         {"-- of a 12-bit field at bit 0 of a static word: a word step",
          0,
@@ -315,7 +321,8 @@ TEST_F(Unary, BitsAndFields) {
          incdec(kOpPreDec),
          {"movw/11(AX, w, 0)", "and/2(A, 15)", "decw/1(AX)", "and/2(A, 15)", "movw/30(BC, AX)",
           "movw/11(AX, w, 0)", "and/2(A, 240)", "or/0(A, B)", "xch/0(A, X)", "and/2(A, 0)",
-          "or/0(A, C)", "xch/0(A, X)", "movw/12(AX, w, 0)"},
+          "or/0(A, C)", "xch/0(A, X)", "movw/12(AX, w, 0)", "movw/11(AX, w, 0)",
+          "and/2(A, 15)"},
          ""},
     });
 }

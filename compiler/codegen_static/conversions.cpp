@@ -324,7 +324,12 @@ void cg_cast(ENode* n, std::uint32_t type) {
         cg_check("conversions", "cg_cast: Unknown type");
         return;
     }
-    if (!field) d_type(n) = type;
+    // Converted to a field's type, the operand takes the kind the field's value is read as:
+    // the char or int its conversion left would make an unsigned field's operation signed.
+    if (field)
+        settype(n, target);
+    else
+        d_type(n) = type;
 }
 
 } // namespace q3v::cgs

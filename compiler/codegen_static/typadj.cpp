@@ -6,6 +6,8 @@
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/walk.h"
 
+#include <tuple>
+
 namespace q3v::cgs {
 
 using namespace q3v::core;
@@ -344,8 +346,33 @@ constexpr Rule kRules[] = {
 
 } // namespace
 
+namespace {
+
+// An unsigned bit-field read as a byte meets a signed int-sized operand as unsigned int,
+// whatever its width: both are taken as unsigned ints (a byte read and widened), so that
+// f - 5 wraps and f < -1 holds. A constant the front end narrowed beside the field is a byte
+// and stays with the byte rules.
+void unsigned_field(Adj& a) {
+    if (a.op == kOpAssign || a.op >= kOpMulAssign) return;
+    for (auto [f, o, fk, ok] : {std::tuple{a.L, a.R, a.l, a.r}, std::tuple{a.R, a.L, a.r, a.l}}) {
+        const std::uint32_t k = cg_tname(f);
+        if ((k != kTyField && k != kTyUfield) || fk != kUcharK) continue;
+        if (ok != kTyInt && ok != kTyShort) continue;
+        conv2int(f);
+        settype(f, kTyUint);
+        if (!iscon(o)) conv2int(o);
+        settype(o, kTyUint);
+        a.l = cg_tname(a.L);
+        a.r = cg_tname(a.R);
+        return;
+    }
+}
+
+} // namespace
+
 void cg_typadj(std::uint32_t op, ENode* l, ENode* r, std::uint32_t result_type) {
     Adj a{op, l, r, result_type, classed(l), classed(r), byte_arith()};
+    unsigned_field(a);
     for (const Rule& rule : kRules)
         if (rule.when(a) && rule.act(a)) return;
 }

@@ -67,7 +67,7 @@ std::uint32_t promotedKind(std::uint32_t type) {
         return kTyUint;
     case kTyField:
     case kTyUfield:
-        return typ_load(type).width() < 16 || field_is_signed(typ_load(type)) ? kTyInt : kTyUint;
+        return field_is_signed(typ_load(type)) ? kTyInt : kTyUint;
     default:
         return k;
     }

@@ -25,8 +25,8 @@ bool is_const_code(std::uint32_t op) {
     return op == kOpFloat || op == kOpInt || op == 260 || op == kOpChar || op == kOpString;
 }
 
-// Rank of a promoted kind in the usual arithmetic conversions; 4 for no integer rank. A
-// bit-field narrower than int promotes to int, as C's value-preserving rule has it.
+// Rank of a promoted kind in the usual arithmetic conversions; 4 for no integer rank. An
+// unsigned bit-field ranks as unsigned int whatever its width; one declared signed as int.
 unsigned arithRank(const TypRec& t) {
     switch (t.kind_code()) {
     case kTyShort:
@@ -35,7 +35,7 @@ unsigned arithRank(const TypRec& t) {
         return 0;
     case kTyField:
     case kTyUfield:
-        return t.width() < 16 || field_is_signed(t) ? 0 : 1;
+        return field_is_signed(t) ? 0 : 1;
     case kTyUshort:
     case kTyUint:
         return 1;

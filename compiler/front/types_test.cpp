@@ -98,13 +98,15 @@ TEST_F(TypesTest, UsualArithmeticConversions) {
     }
 }
 
-TEST_F(TypesTest, BitFieldsCountAsStorageAndPromoteByWidth) {
+// An unsigned field meets an int as unsigned int whatever its width, so `f - 5` of a small
+// field wraps and never compares below 0.
+TEST_F(TypesTest, BitFieldsCountAsStorageAndRankAsUnsigned) {
     struct Case {
         std::uint32_t pos, width, storage, promoted;
     };
     const Case cases[] = {
-        {8, 8, kTyUchar, kTyInt}, {6, 4, kTyUint, kTyInt},   {0, 8, kTyUchar, kTyInt},
-        {4, 4, kTyUchar, kTyInt}, {0, 16, kTyUint, kTyUint}, {8, 9, kTyUint, kTyInt},
+        {8, 8, kTyUchar, kTyUint}, {6, 4, kTyUint, kTyUint},  {0, 8, kTyUchar, kTyUint},
+        {4, 4, kTyUchar, kTyUint}, {0, 16, kTyUint, kTyUint}, {8, 9, kTyUint, kTyUint},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "field " << c.pos << ":" << c.width);
