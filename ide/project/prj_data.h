@@ -80,6 +80,10 @@ class CPrjData {
     std::string GetBuildModeName(int i) const;
     bool AddBuildModeName(std::string_view name);
 
+    // The dependency file beside the project file (same path, ".sdb").
+    bool WriteSdbInfo() const;
+    void ReadSdbInfo();
+
     // Fills the context record and gives the number of source names handed over.
     int FillToolContext();
     const QvToolContext& ToolContext() const { return *context_; }

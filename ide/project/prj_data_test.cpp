@@ -2,6 +2,7 @@
 #include "ide/project/testing/recording_host.h"
 #include "platform/scratch_dir_for_tests.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace q3v::ide {
@@ -140,6 +141,59 @@ TEST_F(PrjDataTest, DeviceFileIsFoundAsWrittenElseWithoutCase) {
     EXPECT_FALSE(prj.SetDevice("q3v4999"));
     EXPECT_EQ(host.ShownIds(), std::vector<int>{2193});
     EXPECT_EQ(prj.GetDevice(), "q3v4999"); // kept, so the project still loads
+}
+
+} // namespace
+} // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+TEST_F(PrjDataTest, DependencyFileRoundTripsLinksAndScanTimes) {
+    const std::string* main = Add("main.c", kKindSource);
+    const std::string* util = Add("../lib/util.c", kKindSource);
+    const std::string* h = Add("main.h", kKindInclude);
+    const std::string* deep = Add("../lib/deep.h", kKindInclude);
+    prj.AddIncludeTo(main, h, kKindSource);
+    prj.AddReferrerTo(h, main, kKindInclude);
+    prj.AddIncludeTo(h, deep, kKindInclude);
+    prj.AddReferrerTo(deep, h, kKindInclude);
+    prj.FindFileEntry(*main, kKindSource, false)->scanTime = 0x5f00abcd;
+    std::filesystem::create_directories(base);
+    ASSERT_TRUE(prj.WriteSdbInfo());
+
+    CPrjData back{&host};
+    back.SetFilePath(prj.GetFilePath());
+    for (auto n : {"main.c", "../lib/util.c"})
+        back.AddFile(n, kKindSource);
+    for (auto n : {"main.h", "../lib/deep.h"})
+        back.AddFile(n, kKindInclude);
+    back.ReadSdbInfo();
+    PrjFileEntry* m = back.FindFileEntry(*main, kKindSource, false);
+    EXPECT_EQ(m->scanTime, 0x5f00abcdu);
+    ASSERT_EQ(m->includes.size(), 1u);
+    EXPECT_EQ(*m->includes[0], *h);
+    PrjFileEntry* d = back.FindFileEntry(*deep, kKindInclude, false);
+    ASSERT_EQ(d->referrers.size(), 1u);
+    EXPECT_EQ(*d->referrers[0], *h);
+    EXPECT_TRUE(back.FindFileEntry(*util, kKindSource, false)->includes.empty());
+}
+
+TEST_F(PrjDataTest, OldDependencyFilesNameOwnFolderFilesBareAndUnknownIncludesMakeNoLink) {
+    std::filesystem::create_directories(base);
+    const std::string* main = Add("main.c", kKindSource);
+    const std::string* x = Add("../lib/x.c", kKindSource);
+    Add("main.h", kKindInclude);
+    dir.write("w/p/motor.sdb", "[SdbInfo]\r\nVer=4\r\n[main.c]\r\nT=10\r\n1=main.h\r\n"
+                               "2=other.h\r\n[" + dir / "w/lib/x.c" + "]\r\nT=ff\r\n");
+    prj.ReadSdbInfo();
+    EXPECT_EQ(prj.FindFileEntry(*main, kKindSource, false)->scanTime, 0x10u);
+    EXPECT_EQ(prj.FindFileEntry(*main, kKindSource, false)->includes.size(), 1u);
+    EXPECT_EQ(prj.FindFileEntry(*x, kKindSource, false)->scanTime, 0xffu);
+    EXPECT_EQ(prj.GetFileCount(kKindInclude, false), 1);
+    dir.write("w/p/motor.sdb", "[SdbInfo]\r\nVer=2\r\n[main.c]\r\nT=20\r\n");
+    prj.ReadSdbInfo();
+    EXPECT_EQ(prj.FindFileEntry(*main, kKindSource, false)->scanTime, 0x10u);
 }
 
 } // namespace

@@ -248,6 +248,7 @@ int CWorkSpace::LoadProject(std::string_view systemName, const std::string& prjP
         for (auto& m : missing)
             host_.OutputLine(m);
     }
+    entry->data.ReadSdbInfo();
     ReadFileSection(text, *entry, kKindOther, nullptr);
     ReadBuildCmdSection(text, *entry);
     entry->data.FillToolContext();
