@@ -1,0 +1,378 @@
+#include "ide/project/prj_data.h"
+
+#include "ide/project/messages.h"
+#include "ide/project/project_paths.h"
+#include "ide/project/workspace_host.h"
+#include "platform/paths.h"
+
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+namespace q3v::ide {
+
+namespace {
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// Installers write device file names in upper case: a name is opened as written, else by
+// a case-insensitive match in its folder.
+std::optional<std::string> FindDeviceFile(const std::string& path) {
+    if (Exists(path))
+        return path;
+    std::string folder = FolderOf(path);
+    std::string name = path.substr(folder.size());
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d)
+        return std::nullopt;
+    std::optional<std::string> found;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = folder + e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+template <size_t N> void Put(char (&field)[N], std::string_view text) {
+    size_t n = std::min(text.size(), N - 1);
+    std::memcpy(field, text.data(), n);
+    field[n] = '\0';
+}
+
+std::string WithoutTrailingSlash(std::string dir) {
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    return dir;
+}
+
+} // namespace
+
+CPrjData::CPrjData(WorkspaceHost* host) : host_(host), context_(new QvToolContext{}) {}
+
+CPrjData::~CPrjData() = default;
+
+std::string CPrjData::GetProjectDir() const {
+    return FolderOf(filePath_);
+}
+
+std::string CPrjData::GetTitle() const {
+    std::string t = title_;
+    if (t.empty())
+        t = std::string(platform::split_path(filePath_, false).stem);
+    if (t.size() > kMaxTitle)
+        t.resize(kMaxTitle);
+    return t;
+}
+
+void CPrjData::SetTitle(std::string_view text) {
+    title_ = std::string(text.substr(0, kMaxTitle));
+}
+
+void CPrjData::SetSeries(std::string_view key) {
+    series_ = std::string(key);
+    seriesName_.clear();
+    if (!series_.empty() && host_)
+        seriesName_ = host_->GetValue(series_, "Name");
+}
+
+bool CPrjData::IsOtherFamily() const {
+    return seriesName_.find("M4J2") != std::string::npos;
+}
+
+bool CPrjData::SetDevice(std::string_view name) {
+    if (name.empty())
+        return false;
+    device_ = std::string(name);
+    if (!series_.empty() && host_) {
+        std::string devKey = host_->GetValue(series_, "Dev");
+        if (!devKey.empty()) {
+            std::string dir = host_->GetValue(devKey, "Dir");
+            std::string file = host_->GetValue(devKey, device_);
+            if (!file.empty()) {
+                std::string joined = file[0] == '/' ? file
+                                     : dir.empty()  ? std::string()
+                                                    : platform::join_path(dir, file);
+                if (!joined.empty()) {
+                    if (auto found = FindDeviceFile(joined)) {
+                        deviceFilePath_ = *found;
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    if (host_)
+        host_->ShowMessageBox(msg::kE1405, 0, {filePath_, device_}, kMbIconError);
+    return false;
+}
+
+void CPrjData::SetBuildMode(std::string_view name) {
+    buildMode_ = std::string(name);
+    if (pluginBuildModes == 0)
+        debugMode = buildMode_ == "Debug Build" ? 1 : 0;
+}
+
+CPrjData::FileList* CPrjData::ListOf(int kind) {
+    return const_cast<FileList*>(static_cast<const CPrjData*>(this)->ListOf(kind));
+}
+
+const CPrjData::FileList* CPrjData::ListOf(int kind) const {
+    switch (kind) {
+    case kKindSource: return &sourceFiles_;
+    case kKindInclude: return &includeFiles_;
+    case kKindOsSource: return &osSourceFiles_;
+    case kKindOsInclude: return &osIncludeFiles_;
+    default: return nullptr;
+    }
+}
+
+bool CPrjData::Resolve(int& index, int& kind, bool withOs) const {
+    const FileList* list = ListOf(kind);
+    if (!list || index < 0)
+        return false;
+    if (index < static_cast<int>(list->size()))
+        return true;
+    if ((kind == kKindSource || kind == kKindInclude) && withOs) {
+        index -= static_cast<int>(list->size());
+        kind += 3;
+        return index < static_cast<int>(ListOf(kind)->size());
+    }
+    return false;
+}
+
+int CPrjData::GetFileCount(int kind, bool withOs) const {
+    if (kind != kKindSource && kind != kKindInclude)
+        return 0;
+    int n = static_cast<int>(ListOf(kind)->size());
+    if (withOs)
+        n += static_cast<int>(ListOf(kind + 3)->size());
+    return n;
+}
+
+const std::string* CPrjData::GetFileName(int index, int kind, bool withOs) const {
+    if (!Resolve(index, kind, withOs))
+        return nullptr;
+    return &(*ListOf(kind))[static_cast<size_t>(index)]->name;
+}
+
+PrjFileEntry* CPrjData::FindFileEntry(std::string_view name, int kind, bool withOs) {
+    for (int k : {kind, withOs && (kind == kKindSource || kind == kKindInclude) ? kind + 3 : 0}) {
+        FileList* list = ListOf(k);
+        if (!list)
+            continue;
+        for (auto& e : *list)
+            if (SameFileName(e->name, name))
+                return e.get();
+    }
+    return nullptr;
+}
+
+const std::string* CPrjData::FindFileName(std::string_view name, int kind, bool withOs) {
+    PrjFileEntry* e = FindFileEntry(name, kind, withOs);
+    return e ? &e->name : nullptr;
+}
+
+bool CPrjData::HasFile(int kind, std::string_view name, bool withOs) {
+    if (kind == kKindOther) {
+        for (auto& o : otherFiles_)
+            if (SameFileName(o, name))
+                return true;
+        return false;
+    }
+    return FindFileEntry(name, kind, withOs) != nullptr;
+}
+
+std::optional<std::string> CPrjData::Resolved(std::string_view name) const {
+    if (!name.empty() && name[0] == '/')
+        return std::string(name.substr(0, 259));
+    std::string dir = GetProjectDir();
+    if (dir.empty())
+        return std::nullopt;
+    return AbsolutePath(name, dir);
+}
+
+const std::string* CPrjData::AddFile(std::string_view name, int kind, bool* added, bool* exists) {
+    if (added)
+        *added = false;
+    if (exists)
+        *exists = true;
+    if (name.empty())
+        return nullptr;
+    auto path = Resolved(name);
+    if (!path)
+        return nullptr;
+    if (exists && kind != kKindOsSource && kind != kKindOsInclude && !Exists(*path))
+        *exists = false;
+    FileList* list = ListOf(kind);
+    if (!list)
+        return nullptr;
+    for (auto& e : *list)
+        if (SameFileName(e->name, *path))
+            return &e->name;
+    auto entry = std::make_unique<PrjFileEntry>();
+    entry->name = std::move(*path);
+    list->push_back(std::move(entry));
+    if (added)
+        *added = true;
+    return &list->back()->name;
+}
+
+void CPrjData::RemoveFileByName(std::string_view name, int kind, bool withOs) {
+    const FileList* list = ListOf(kind);
+    if (!list)
+        return;
+    int n = GetFileCount(kind, withOs);
+    if (kind == kKindOsSource || kind == kKindOsInclude)
+        n = static_cast<int>(list->size());
+    for (int i = 0; i < n; ++i) {
+        const std::string* at = GetFileName(i, kind, withOs);
+        if (at && SameFileName(*at, name)) {
+            RemoveFileAt(i, kind, withOs);
+            return;
+        }
+    }
+}
+
+void CPrjData::RemoveFileAt(int index, int kind, bool withOs) {
+    if (!Resolve(index, kind, withOs))
+        return;
+    FileList* list = ListOf(kind);
+    std::unique_ptr<PrjFileEntry> entry = std::move((*list)[static_cast<size_t>(index)]);
+    list->erase(list->begin() + index);
+    for (const std::string* inc : entry->includes) {
+        if (!inc)
+            break;
+        PrjFileEntry* target = nullptr;
+        for (int k : {kKindInclude, kKindOsInclude})
+            for (auto& e : *ListOf(k))
+                if (&e->name == inc)
+                    target = e.get();
+        if (!target)
+            continue;
+        auto& refs = target->referrers;
+        auto it = std::find(refs.begin(), refs.end(), &entry->name);
+        if (it != refs.end())
+            refs.erase(it);
+        // An include nothing else includes any more leaves the project with its last user.
+        if (refs.empty() && target->name != entry->name) {
+            std::string name = target->name;
+            RemoveFileByName(name, kKindInclude, false);
+        }
+    }
+    // No link may point at the freed name.
+    for (int k : {kKindSource, kKindInclude, kKindOsSource, kKindOsInclude})
+        for (auto& e : *ListOf(k)) {
+            std::erase(e->includes, &entry->name);
+            std::erase(e->referrers, &entry->name);
+        }
+}
+
+void CPrjData::ClearFiles(int kind) {
+    FileList* list = ListOf(kind);
+    if (!list)
+        return;
+    while (!list->empty())
+        RemoveFileAt(0, kind, false);
+}
+
+void CPrjData::AddIncludeTo(const std::string* name, const std::string* include, int kind) {
+    for (int k : {kind, kind + 3})
+        if (FileList* list = ListOf(k))
+            for (auto& e : *list)
+                if (&e->name == name) {
+                    if (std::find(e->includes.begin(), e->includes.end(), include) ==
+                        e->includes.end())
+                        e->includes.push_back(include);
+                    return;
+                }
+}
+
+void CPrjData::AddReferrerTo(const std::string* name, const std::string* referrer, int kind) {
+    for (int k : {kind, kind + 3})
+        if (FileList* list = ListOf(k))
+            for (auto& e : *list)
+                if (&e->name == name) {
+                    if (std::find(e->referrers.begin(), e->referrers.end(), referrer) ==
+                        e->referrers.end())
+                        e->referrers.push_back(referrer);
+                    return;
+                }
+}
+
+const std::string* CPrjData::GetOtherFile(int i) const {
+    if (i < 0 || i >= GetOtherFileCount())
+        return nullptr;
+    return &otherFiles_[static_cast<size_t>(i)];
+}
+
+const std::string* CPrjData::AddOtherFile(std::string_view name) {
+    if (name.empty())
+        return nullptr;
+    auto path = Resolved(name);
+    if (!path)
+        return nullptr;
+    for (auto& o : otherFiles_)
+        if (SameFileName(o, *path))
+            return nullptr;
+    otherFiles_.push_back(std::move(*path));
+    return &otherFiles_.back();
+}
+
+std::string CPrjData::GetBuildModeName(int i) const {
+    if (i < 0 || i >= GetBuildModeCount())
+        return {};
+    return buildModes_[static_cast<size_t>(i)];
+}
+
+bool CPrjData::AddBuildModeName(std::string_view name) {
+    if (std::find(buildModes_.begin(), buildModes_.end(), name) != buildModes_.end())
+        return false;
+    buildModes_.emplace_back(name);
+    return true;
+}
+
+int CPrjData::FillToolContext() {
+    QvToolContext& c = *context_;
+    c = QvToolContext{};
+    std::string dir = WithoutTrailingSlash(GetProjectDir());
+    Put(c.projectFile, filePath_);
+    Put(c.title, GetTitle());
+    Put(c.projectDir, dir);
+    Put(c.series, series_);
+    Put(c.deviceFile, deviceFilePath_);
+    if (host_) {
+        Put(c.toolDir, WithoutTrailingSlash(host_->ProgramDir()));
+        std::string win = host_->WindowsDir();
+        Put(c.deviceIni, win.empty() ? std::string("kavdev.ini")
+                                     : platform::join_path(win, "kavdev.ini"));
+    }
+    Put(c.workDir, dir);
+    c.languageId = 17;
+    c.debugMode = static_cast<int32_t>(debugMode);
+    sourceTable_.clear();
+    sourceTableCut_ = false;
+    for (const FileList* list : {&sourceFiles_, &osSourceFiles_})
+        for (auto& e : *list) {
+            if (e->name.empty())
+                goto done;
+            if (sourceTable_.size() == QV_MAX_SOURCES) {
+                sourceTableCut_ = true;
+                goto done;
+            }
+            sourceTable_.push_back(e->name.c_str());
+        }
+done:
+    c.sources = sourceTable_.empty() ? nullptr : sourceTable_.data();
+    c.sourceCount = static_cast<int32_t>(sourceTable_.size());
+    return c.sourceCount;
+}
+
+} // namespace q3v::ide

@@ -1,0 +1,259 @@
+// The project file (.prj): the main keys, the file sections and the build commands, moved
+// between a loaded text and a project entry; and loading and saving a project whole.
+#include "ide/project/messages.h"
+#include "ide/project/project_paths.h"
+#include "ide/project/workspace.h"
+#include "ide/project/workspace_host.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace q3v::ide {
+
+namespace {
+
+constexpr const char* kMain = "VorazorOvazeri";
+constexpr const char* kTools = "Tools";
+constexpr size_t kMaxValue = 5119;
+
+struct FileSection {
+    int kind;
+    const char* section;
+    const char* key;
+};
+constexpr FileSection kFileSections[] = {
+    {kKindSource, "SrcFile", "Source"},
+    {kKindInclude, "IncFile", "Include"},
+    {kKindOther, "OtherFile", "Other"},
+};
+
+const FileSection* SectionOf(int kind) {
+    for (const auto& s : kFileSections)
+        if (s.kind == kind)
+            return &s;
+    return nullptr;
+}
+
+uint32_t ParseUnsigned(const std::string& s) {
+    return static_cast<uint32_t>(std::strtoul(s.c_str(), nullptr, 10));
+}
+
+std::string Cut(std::string_view v) {
+    return std::string(v.substr(0, kMaxValue));
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+} // namespace
+
+bool CWorkSpace::ReadProjectFile(const IniText& text, const std::string& prjPath,
+                                 CPrjEntry& entry) {
+    CPrjData& d = entry.data;
+    d.SetFilePath(prjPath);
+    std::string dir = FolderOf(prjPath);
+    std::string title = CutAtLineEnd(text.GetString(kMain, "Title"));
+    if (title.empty())
+        title = prjPath.substr(dir.size());
+    d.SetTitle(title);
+    d.SetSeries(text.GetString(kMain, "Series"));
+    std::string device = text.GetString(kMain, "Device");
+    if (!device.empty())
+        d.SetDevice(device); // a missing device file is shown, the project still loads
+    std::string make = text.GetString(kTools, "MakeFile");
+    auto makeAbs = make.empty() ? std::optional<std::string>(WithExtension(prjPath, ".mak"))
+                                : AbsolutePath(make, dir);
+    if (!makeAbs)
+        return false;
+    d.SetMakeFileName(*makeAbs);
+    d.debugger = text.GetString(kTools, "Debugger");
+    if (!d.debugger.empty() && d.debugger.back() == ' ')
+        d.debugger.pop_back();
+    d.debuggerOptions = text.GetString(kTools, "DebOption");
+    if (auto mode = text.Get(kMain, "DebugMode"))
+        d.debugMode = std::strtol(mode->c_str(), nullptr, 10) != 0 ? 1 : 0;
+    std::string target = text.GetString(kMain, "Target");
+    if (!target.empty())
+        d.targetSetting = target;
+    bool other = d.IsOtherFamily();
+    d.debCpuReset = ParseUnsigned(text.GetString(kTools, "DebCpuReset", other ? "0" : "1"));
+    d.debSymReset = ParseUnsigned(text.GetString(kTools, "DebSymReset", "1"));
+    if (!d.GetDevice().empty() && !other)
+        d.debSymReset = 1;
+    d.multiLoad = ParseUnsigned(text.GetString(kTools, "MuitiLoad", "0"));
+    int count = static_cast<int>(ParseUnsigned(text.GetString(kTools, "LoadPrjNum", "0")));
+    d.loadProjects.clear();
+    for (int i = 0; i < count; ++i) {
+        std::string v = text.GetString(kTools, "LoadPrj" + std::to_string(i));
+        if (v.empty())
+            continue;
+        auto abs = AbsolutePath(v, dir);
+        d.loadProjects.push_back(abs ? *abs : v);
+    }
+    return true;
+}
+
+void CWorkSpace::ReadFileSection(const IniText& text, CPrjEntry& entry, int kind,
+                                 std::vector<std::string>* missing) {
+    const FileSection* s = SectionOf(kind);
+    if (!s || entry.data.GetFilePath().empty())
+        return;
+    bool check = host_.GetInt("Quillo_Env", "CheckIncFileExist", 1) != 0;
+    for (int n = 1; n <= kMaxFileKeys; ++n) {
+        std::string v = text.GetString(s->section, s->key + std::to_string(n));
+        if (v.empty())
+            break;
+        if (kind == kKindOther) {
+            entry.data.AddOtherFile(v);
+            continue;
+        }
+        bool exists = true;
+        const std::string* stored = entry.data.AddFile(v, kind, nullptr, &exists);
+        if (stored && !exists && check && missing)
+            missing->push_back(*stored);
+    }
+}
+
+void CWorkSpace::ReadBuildCmdSection(const IniText& text, CPrjEntry& entry) {
+    for (auto [key, list] : {std::pair{"Before", &entry.data.beforeCommands},
+                             std::pair{"After", &entry.data.afterCommands}}) {
+        list->clear();
+        for (int n = 1; n <= kMaxBuildCommands; ++n) {
+            std::string v = text.GetString("BuildBefore-AfterCmd", key + std::to_string(n));
+            if (v.empty())
+                break;
+            list->push_back(v.substr(0, 5118));
+        }
+    }
+}
+
+bool CWorkSpace::WriteProjectMain(IniText& text, const CPrjEntry& entry) {
+    const CPrjData& d = entry.data;
+    std::string dir = FolderOf(d.GetFilePath());
+    text.Set(kMain, "Path", Cut(dir));
+    text.Set(kMain, "Version", "5.00");
+    text.Set(kMain, "Title", Cut(CutAtLineEnd(d.GetTitle())));
+    text.Set(kMain, "Series", Cut(d.GetSeries()));
+    text.Set(kMain, "Device", Cut(d.GetDevice()));
+    text.Set(kTools, "MakeFile", Cut(RelativePath(d.GetMakeFileName(), dir)));
+    text.Set(kTools, "Debugger", Cut(d.debugger));
+    text.Set(kTools, "DebOption", Cut(d.debuggerOptions));
+    if (d.pluginBuildModes == 0)
+        text.Set(kMain, "DebugMode", std::to_string(d.debugMode));
+    if (!d.targetSetting.empty())
+        text.Set(kMain, "Target", Cut(d.targetSetting));
+    text.Set(kTools, "DebCpuReset", std::to_string(d.debCpuReset));
+    text.Set(kTools, "DebSymReset", std::to_string(d.debSymReset));
+    text.Set(kTools, "MuitiLoad", std::to_string(d.multiLoad));
+    // Every old key goes, also those past the first 20, so no stale entry outlives the list.
+    for (int i = 0; i < 20 || text.Get(kTools, "LoadPrj" + std::to_string(i)); ++i)
+        text.RemoveKey(kTools, "LoadPrj" + std::to_string(i));
+    text.Set(kTools, "LoadPrjNum", std::to_string(d.loadProjects.size()));
+    for (size_t i = 0; i < d.loadProjects.size(); ++i)
+        text.Set(kTools, "LoadPrj" + std::to_string(i), Cut(RelativePath(d.loadProjects[i], dir)));
+    return true;
+}
+
+bool CWorkSpace::WriteFileSection(IniText& text, const CPrjEntry& entry, int kind) {
+    const FileSection* s = SectionOf(kind);
+    if (!s)
+        return false;
+    const CPrjData& d = entry.data;
+    std::string dir = FolderOf(d.GetFilePath());
+    text.RemoveSection(s->section);
+    int count = kind == kKindOther ? d.GetOtherFileCount() : d.GetFileCount(kind, false);
+    for (int i = 0; i < count; ++i) {
+        const std::string* name =
+            kind == kKindOther ? d.GetOtherFile(i) : d.GetFileName(i, kind, false);
+        if (name)
+            text.Set(s->section, s->key + std::to_string(i + 1), RelativePath(*name, dir));
+    }
+    return true;
+}
+
+bool CWorkSpace::WriteBuildCmdSection(IniText& text, const CPrjEntry& entry) {
+    text.RemoveSection("BuildBefore-AfterCmd");
+    for (size_t i = 0; i < entry.data.beforeCommands.size(); ++i)
+        text.Set("BuildBefore-AfterCmd", "Before" + std::to_string(i + 1),
+                 entry.data.beforeCommands[i]);
+    for (size_t i = 0; i < entry.data.afterCommands.size(); ++i)
+        text.Set("BuildBefore-AfterCmd", "After" + std::to_string(i + 1),
+                 entry.data.afterCommands[i]);
+    return true;
+}
+
+bool CWorkSpace::SaveProject(CPrjEntry* entry) {
+    bool ok = false;
+    IniText text;
+    if (entry && text.Load(entry->data.GetFilePath()) != IniText::LoadResult::failed) {
+        ok = WriteProjectMain(text, *entry) && WriteFileSection(text, *entry, kKindSource) &&
+             WriteFileSection(text, *entry, kKindInclude) &&
+             WriteFileSection(text, *entry, kKindOther) && WriteBuildCmdSection(text, *entry) &&
+             text.Save(entry->data.GetFilePath());
+    }
+    if (!ok)
+        host_.ShowMessageBox(msg::kF0113, 0, {entry ? entry->data.GetFilePath() : std::string()},
+                             kMbIconError);
+    return ok;
+}
+
+int CWorkSpace::LoadProject(std::string_view systemName, const std::string& prjPath) {
+    if (prjPath.empty() || !Exists(prjPath)) {
+        host_.ShowMessageBox(msg::kE1024, 0, {prjPath}, kMbIconError);
+        return 0;
+    }
+    auto entry = MakeEntry();
+    IniText text;
+    if (text.Load(prjPath) != IniText::LoadResult::ok) {
+        host_.ShowMessageBox(msg::kF0118, 0, {}, kMbIconError);
+        return 0;
+    }
+    if (!ReadProjectFile(text, prjPath, *entry))
+        return 0;
+    // The group: the name given, else the series display name made unique, else the file's
+    // base name.
+    std::string group = CutAtLineEnd(systemName).substr(0, 260);
+    if (group.empty()) {
+        std::string base = entry->data.GetSeriesName();
+        if (base.empty())
+            base = entry->data.GetTitle();
+        group = base;
+        for (int n = 1; HasSystem(group); ++n)
+            group = base + "(" + std::to_string(n) + ")";
+    }
+    int inGroup = 0;
+    for (auto& p : projects_)
+        if (p->systemName && *p->systemName == group) {
+            if (inGroup == 0 && !EqualNoCase(p->data.GetDevice(), entry->data.GetDevice())) {
+                host_.ShowMessageBox(msg::kE1418, 0, {prjPath}, kMbIconError);
+                return 0;
+            }
+            ++inGroup;
+        }
+    if (inGroup >= kMaxProjectsPerSystem) {
+        host_.ShowMessageBox(msg::kE1419, 0, {prjPath}, kMbIconError);
+        return 0;
+    }
+    const std::string* sys = AddSystem(group);
+    if (!sys)
+        return 0;
+    entry->systemName = sys;
+    std::vector<std::string> missing;
+    ReadFileSection(text, *entry, kKindSource, &missing);
+    ReadFileSection(text, *entry, kKindInclude, &missing);
+    if (!missing.empty()) {
+        host_.ShowMessageBox(msg::kE1023, 0, {}, kMbIconError);
+        for (auto& m : missing)
+            host_.OutputLine(m);
+    }
+    entry->data.ReadSdbInfo();
+    ReadFileSection(text, *entry, kKindOther, nullptr);
+    ReadBuildCmdSection(text, *entry);
+    entry->data.FillToolContext();
+    projects_.push_back(std::move(entry));
+    return 1;
+}
+
+} // namespace q3v::ide

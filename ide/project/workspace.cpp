@@ -1,0 +1,213 @@
+// The workspace object: groups, projects, creation, reset and closing.
+#include "ide/project/workspace.h"
+
+#include "ide/project/messages.h"
+#include "ide/project/project_paths.h"
+#include "ide/project/workspace_host.h"
+
+#include <algorithm>
+
+namespace q3v::ide {
+
+namespace {
+
+// Names a group section would collide with.
+constexpr std::string_view kReservedSystems[] = {"System", "BATCH_BUILD", "VorazorOvazeri"};
+
+} // namespace
+
+std::string CutAtLineEnd(std::string_view text) {
+    return std::string(text.substr(0, text.find_first_of("\r\n")));
+}
+
+std::vector<std::string> SplitFromRight(std::string_view record, int fixed) {
+    std::vector<std::string> right;
+    for (int i = 0; i < fixed; ++i) {
+        size_t comma = record.rfind(',');
+        if (comma == std::string_view::npos)
+            break;
+        right.emplace_back(record.substr(comma + 1));
+        record = record.substr(0, comma);
+    }
+    std::vector<std::string> out{std::string(record)};
+    out.insert(out.end(), right.rbegin(), right.rend());
+    return out;
+}
+
+std::string CWorkSpace::GetWorkSpaceDir() const {
+    return FolderOf(filePath_);
+}
+
+void CWorkSpace::Reset() {
+    filePath_.clear();
+    current_ = active_ = nullptr;
+    modified_ = false;
+    projects_.clear();
+    systems_.clear();
+    memos_.clear();
+    batchBuild_.clear();
+}
+
+const std::string* CWorkSpace::GetSystemName(int n) const {
+    if (n < 0 || n >= GetSystemCount())
+        return nullptr;
+    return systems_[static_cast<size_t>(n)].get();
+}
+
+bool CWorkSpace::HasSystem(std::string_view name) const {
+    return std::any_of(systems_.begin(), systems_.end(),
+                       [&](const auto& s) { return *s == name; });
+}
+
+const std::string* CWorkSpace::AddSystem(std::string_view name) {
+    std::string cut = CutAtLineEnd(name).substr(0, 260);
+    for (auto& s : systems_)
+        if (*s == cut)
+            return s.get();
+    if (std::find(std::begin(kReservedSystems), std::end(kReservedSystems), cut) !=
+        std::end(kReservedSystems)) {
+        host_.ShowMessageBox(msg::kE1410, 0, {}, kMbIconError);
+        return nullptr;
+    }
+    if (GetSystemCount() >= kMaxSystems) {
+        host_.ShowMessageBox(msg::kE1425, 0, {}, kMbIconError);
+        return nullptr;
+    }
+    systems_.push_back(std::make_unique<std::string>(std::move(cut)));
+    return systems_.back().get();
+}
+
+const std::string* CWorkSpace::RenameSystem(std::string_view oldName, std::string_view newName) {
+    std::string cut = CutAtLineEnd(newName).substr(0, 260);
+    if (HasSystem(cut))
+        return nullptr;
+    auto it = std::find_if(systems_.begin(), systems_.end(),
+                           [&](const auto& s) { return *s == oldName; });
+    if (it == systems_.end())
+        return nullptr;
+    auto renamed = std::make_unique<std::string>(std::move(cut));
+    for (auto& p : projects_)
+        if (p->systemName == it->get())
+            p->systemName = renamed.get();
+    systems_.erase(it);
+    systems_.push_back(std::move(renamed));
+    host_.Notice("NREPWSP", "MODIFIED");
+    modified_ = true;
+    return systems_.back().get();
+}
+
+CPrjEntry* CWorkSpace::GetProject(int n) const {
+    if (n < 0 || n >= GetProjectCount())
+        return nullptr;
+    return projects_[static_cast<size_t>(n)].get();
+}
+
+CPrjEntry* CWorkSpace::FindProjectByPath(std::string_view prjPath) const {
+    if (prjPath.empty())
+        return nullptr;
+    for (auto& p : projects_)
+        if (SameFileName(p->data.GetFilePath(), prjPath))
+            return p.get();
+    return nullptr;
+}
+
+std::unique_ptr<CPrjEntry> CWorkSpace::MakeEntry() {
+    return std::make_unique<CPrjEntry>(&host_);
+}
+
+void CWorkSpace::RemoveProject(CPrjEntry* entry) {
+    if (current_ == entry)
+        current_ = nullptr;
+    if (active_ == entry)
+        active_ = nullptr;
+    const std::string* sys = entry->systemName;
+    std::erase_if(projects_, [&](const auto& p) { return p.get() == entry; });
+    bool used = std::any_of(projects_.begin(), projects_.end(),
+                            [&](const auto& p) { return p->systemName == sys; });
+    if (!used)
+        std::erase_if(systems_, [&](const auto& s) { return s.get() == sys; });
+}
+
+bool CWorkSpace::CreateProject(const std::string& wsPath, const std::string& prjFolder,
+                               std::string_view systemName, const std::string& prjPath,
+                               std::string_view title, std::string_view series,
+                               std::string_view device) {
+    bool newWorkspace = !wsPath.empty();
+    if (newWorkspace) {
+        openedBy_ = 0;
+        modified_ = false;
+    }
+    CPrjEntry* added = nullptr;
+    // Any failure below undoes what was done: the entry leaves again and a new workspace is
+    // reset, so a retry starts from the same state.
+    auto undo = [&] {
+        if (added)
+            RemoveProject(added);
+        if (newWorkspace)
+            Reset();
+        return false;
+    };
+    if (!prjPath.empty()) {
+        auto entry = MakeEntry();
+        CPrjData& d = entry->data;
+        d.SetFilePath(prjPath);
+        d.SetTitle(CutAtLineEnd(title));
+        d.SetSeries(series);
+        if (!device.empty() && !d.SetDevice(device))
+            return undo();
+        if (!d.IsOtherFamily())
+            d.debSymReset = 1;
+        d.SetMakeFileName(WithExtension(prjPath, ".mak"));
+        const std::string* sys = AddSystem(systemName);
+        if (!sys)
+            return undo();
+        entry->systemName = sys;
+        projects_.push_back(std::move(entry));
+        added = projects_.back().get();
+    }
+    if (newWorkspace) {
+        filePath_ = wsPath;
+        if (added)
+            current_ = active_ = added;
+        if (!SaveWorkSpace()) {
+            host_.ShowMessageBox(msg::kF0121, 0, {wsPath}, kMbIconError);
+            return undo();
+        }
+    } else if (added) {
+        current_ = active_ = added;
+    }
+    if (added) {
+        IniText text;
+        text.Set("VorazorOvazeri", "Version", "5.00");
+        text.Set("VorazorOvazeri", "Path", prjFolder);
+        if (!text.Save(prjPath) || !SaveProject(added))
+            return undo();
+    }
+    return true;
+}
+
+bool CWorkSpace::Close() {
+    if (host_.BuildRunning())
+        return false;
+    if (modified_) {
+        int answer = host_.ShowMessageBox(msg::kQ2000, 0, {filePath_}, 0);
+        if (answer == kIdCancel)
+            return false;
+        if (answer == kIdYes) {
+            if (IsReadOnlyFile(filePath_)) {
+                host_.ShowMessageBox(msg::kE1022, 0, {filePath_}, kMbIconError);
+                return false;
+            }
+            if (!SaveWorkSpace()) {
+                host_.ShowMessageBox(msg::kF0121, 0, {filePath_}, kMbIconError);
+                return false;
+            }
+        }
+    }
+    Reset();
+    host_.Notice("REPPRJ", "CLOSE");
+    host_.Notice("NREPWSP", "CLOSE");
+    return true;
+}
+
+} // namespace q3v::ide

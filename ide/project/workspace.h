@@ -1,0 +1,110 @@
+// The open workspace: its file, project groups (systems), projects, current and active
+// project, memos, batch-build list and the flags that decide what must be written back.
+#pragma once
+
+#include "ide/project/ini_text.h"
+#include "ide/project/prj_data.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace q3v::ide {
+
+class WorkspaceHost;
+
+inline constexpr int kMaxSystems = 128;
+inline constexpr int kMaxProjectsPerSystem = 20;
+inline constexpr int kMaxProjects = 128;
+inline constexpr int kMaxMemos = 256;
+inline constexpr int kMaxFileKeys = 2048;
+inline constexpr int kMaxBuildCommands = 20;
+
+struct CPrjEntry {
+    explicit CPrjEntry(WorkspaceHost* host) : data(host) {}
+    const std::string* systemName = nullptr; // owned by the workspace's systems
+    CPrjData data;
+};
+
+struct BatchBuildEntry {
+    std::string project; // absolute .prj path
+    std::string mode;
+    int checked = 0;
+};
+
+class CWorkSpace {
+  public:
+    explicit CWorkSpace(WorkspaceHost& host) : host_(host) {}
+
+    bool IsWorkSpaceOpen() const { return !filePath_.empty(); }
+    const std::string& GetWorkSpaceFilePath() const { return filePath_; }
+    std::string GetWorkSpaceDir() const;
+    bool IsModified() const { return modified_; }
+    void SetModified(bool on) { modified_ = on; }
+    void Reset();
+
+    // Groups.
+    int GetSystemCount() const { return static_cast<int>(systems_.size()); }
+    const std::string* GetSystemName(int n) const;
+    bool HasSystem(std::string_view name) const;
+    const std::string* AddSystem(std::string_view name);
+    const std::string* RenameSystem(std::string_view oldName, std::string_view newName);
+
+    // Projects.
+    int GetProjectCount() const { return static_cast<int>(projects_.size()); }
+    CPrjEntry* GetProject(int n) const;
+    CPrjEntry* FindProjectByPath(std::string_view prjPath) const;
+    CPrjEntry* GetCurrentProject() const { return current_; }
+    // Loads a project into a group: 1 loaded, 0 refused, -1 failed, -2 abandon the opening.
+    int LoadProject(std::string_view systemName, const std::string& prjPath);
+    bool SaveProject(CPrjEntry* entry);
+    bool CreateProject(const std::string& wsPath, const std::string& prjFolder,
+                       std::string_view systemName, const std::string& prjPath,
+                       std::string_view title, std::string_view series,
+                       std::string_view device);
+
+    // The workspace file.
+    bool OpenWorkSpace(std::string& path, int openedBy);
+    bool SaveWorkSpace();
+    bool Close();
+
+    // Memos are kept as their stored text ("date  time,text").
+    std::vector<std::string>& Memos() { return memos_; }
+    std::vector<BatchBuildEntry>& BatchBuild() { return batchBuild_; }
+
+    // The project-file sections, on a loaded text.
+    bool ReadProjectFile(const IniText& text, const std::string& prjPath, CPrjEntry& entry);
+    void ReadFileSection(const IniText& text, CPrjEntry& entry, int kind,
+                         std::vector<std::string>* missing);
+    void ReadBuildCmdSection(const IniText& text, CPrjEntry& entry);
+    bool WriteProjectMain(IniText& text, const CPrjEntry& entry);
+    bool WriteFileSection(IniText& text, const CPrjEntry& entry, int kind);
+    bool WriteBuildCmdSection(IniText& text, const CPrjEntry& entry);
+
+  private:
+    void ReadBatchBuildList(const IniText& text);
+    void ReadMemos(const IniText& text);
+    std::unique_ptr<CPrjEntry> MakeEntry();
+    void RemoveProject(CPrjEntry* entry);
+
+    WorkspaceHost& host_;
+    std::string filePath_;
+    bool modified_ = false;
+    int openedBy_ = 0;
+    CPrjEntry* current_ = nullptr;
+    CPrjEntry* active_ = nullptr;
+    std::vector<std::unique_ptr<std::string>> systems_;
+    std::vector<std::unique_ptr<CPrjEntry>> projects_;
+    std::vector<std::string> memos_;
+    std::vector<BatchBuildEntry> batchBuild_;
+};
+
+// A text that holds CR or LF is cut there: one record a line.
+std::string CutAtLineEnd(std::string_view text);
+
+// The fields of a comma record, the last `fixed` taken from the right so a path holding
+// commas stays whole: "a,b.prj,Debug Build,1" with 2 fixed gives {"a,b.prj", "Debug Build", "1"}.
+std::vector<std::string> SplitFromRight(std::string_view record, int fixed);
+
+} // namespace q3v::ide

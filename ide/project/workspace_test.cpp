@@ -1,0 +1,209 @@
+#include "ide/project/ini_text.h"
+#include "ide/project/workspace.h"
+#include "ide/project/testing/recording_host.h"
+#include "platform/scratch_dir_for_tests.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace q3v::ide {
+namespace {
+
+using testing::RecordingHost;
+
+std::string Read(const std::string& path) {
+    IniText t;
+    t.Load(path);
+    return t.Text();
+}
+
+struct WorkspaceTest : ::testing::Test {
+    platform::testing::ScratchDir dir;
+    RecordingHost host;
+    CWorkSpace ws{host};
+    bool Create(const std::string& name, const std::string& group = "G1",
+                std::string_view device = {}) {
+        std::filesystem::create_directories(dir / name);
+        return ws.CreateProject(ws.IsWorkSpaceOpen() ? std::string() : dir / "w.prw",
+                                dir / name + "/", group, dir / (name + "/" + name + ".prj"),
+                                name, "", device);
+    }
+};
+
+TEST(CommaRecords, FixedFieldsAreTakenFromTheRight) {
+    struct Case {
+        const char* record;
+        int fixed;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"a/a.prj,Debug Build,1", 2, {"a/a.prj", "Debug Build", "1"}},
+        {"a,b/x,y.prj,Debug Build,0", 2, {"a,b/x,y.prj", "Debug Build", "0"}},
+        {"only", 2, {"only"}},
+        {"2004/05/06  12:34:56,memo, with comma", 1, {"2004/05/06  12:34:56,memo", " with comma"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitFromRight(c.record, c.fixed), c.want) << c.record;
+}
+
+TEST(LineEnds, TextsAreCutAtCrOrLf) {
+    EXPECT_EQ(CutAtLineEnd("title\r\n[System]"), "title");
+    EXPECT_EQ(CutAtLineEnd("a\nb"), "a");
+    EXPECT_EQ(CutAtLineEnd("plain"), "plain");
+}
+
+TEST_F(WorkspaceTest, GroupNamesThatWouldCollideWithSectionsAreRefused) {
+    for (auto name : {"System", "BATCH_BUILD", "VorazorOvazeri"})
+        EXPECT_EQ(ws.AddSystem(name), nullptr) << name;
+    EXPECT_EQ(host.ShownIds(), (std::vector<int>{2295, 2295, 2295}));
+    EXPECT_NE(ws.AddSystem("system"), nullptr); // group names are case-sensitive
+}
+
+TEST_F(WorkspaceTest, The129thGroupIsRefusedButAnExistingNameIsStillFound) {
+    for (int i = 0; i < 128; ++i)
+        ASSERT_NE(ws.AddSystem("G" + std::to_string(i)), nullptr);
+    EXPECT_EQ(ws.AddSystem("G128"), nullptr);
+    EXPECT_EQ(host.ShownIds(), std::vector<int>{2273});
+    EXPECT_EQ(ws.AddSystem("G5"), ws.GetSystemName(5));
+}
+
+TEST_F(WorkspaceTest, RenameMovesTheGroupToTheEndAndKeepsItsProjects) {
+    ASSERT_TRUE(Create("a", "A"));
+    ASSERT_TRUE(Create("b", "B"));
+    EXPECT_EQ(ws.RenameSystem("A", "B"), nullptr);
+    const std::string* c = ws.RenameSystem("A", "C");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(*ws.GetSystemName(0), "B");
+    EXPECT_EQ(*ws.GetSystemName(1), "C");
+    EXPECT_EQ(ws.GetProject(0)->systemName, c);
+    EXPECT_TRUE(ws.IsModified());
+}
+
+TEST_F(WorkspaceTest, CreateProjectUndoesItselfSoARetryAddsNoSecondEntry) {
+    host.registry["Q3V4.OX\\Dev"] = "Q3V4.DEV";
+    std::filesystem::create_directories(dir / "p");
+    auto create = [&] {
+        return ws.CreateProject(dir / "w.prw", dir / "p/", "G", dir / "p/p.prj", "p", "Q3V4.OX",
+                                "q3v4100");
+    };
+    EXPECT_FALSE(create()); // no device file installed: E1405
+    EXPECT_EQ(ws.GetProjectCount(), 0);
+    EXPECT_EQ(ws.GetSystemCount(), 0);
+    EXPECT_FALSE(ws.IsWorkSpaceOpen());
+    host.registry["Q3V4.DEV\\Dir"] = dir.path();
+    host.registry["Q3V4.DEV\\q3v4100"] = "q3v4100.dev";
+    dir.write("q3v4100.dev", "");
+    EXPECT_TRUE(create());
+    EXPECT_EQ(ws.GetProjectCount(), 1);
+    EXPECT_EQ(ws.GetSystemCount(), 1);
+    EXPECT_EQ(host.ShownIds(), std::vector<int>{2193});
+}
+
+TEST_F(WorkspaceTest, CreateProjectWhoseWorkspaceCannotBeWrittenLeavesNothing) {
+    std::filesystem::create_directories(dir / "p");
+    // The workspace file's place is taken by a folder: the save fails.
+    std::filesystem::create_directories(dir / "w.prw");
+    EXPECT_FALSE(ws.CreateProject(dir / "w.prw", dir / "p/", "G", dir / "p/p.prj", "p", "", ""));
+    EXPECT_EQ(ws.GetProjectCount(), 0);
+    EXPECT_FALSE(ws.IsWorkSpaceOpen());
+    EXPECT_EQ(host.ShownIds(), std::vector<int>{2234});
+}
+
+TEST_F(WorkspaceTest, ReadOnlyWorkspaceFileKeepsModifiedSet) {
+    ASSERT_TRUE(Create("a"));
+    std::string before = Read(dir / "w.prw");
+    ws.SetModified(true);
+    ::chmod((dir / "w.prw").c_str(), 0444);
+    EXPECT_FALSE(ws.SaveWorkSpace());
+    EXPECT_TRUE(ws.IsModified());
+    EXPECT_EQ(host.ShownIds(), std::vector<int>{2178});
+    EXPECT_EQ(Read(dir / "w.prw"), before);
+}
+
+TEST_F(WorkspaceTest, ReadOnlyProjectFileLeavesTheWorkspaceFileAlone) {
+    ASSERT_TRUE(Create("a"));
+    ws.Memos().push_back("2004/05/06  12:34:56,new memo");
+    std::string before = Read(dir / "w.prw");
+    ::chmod((dir / "a/a.prj").c_str(), 0444);
+    EXPECT_FALSE(ws.SaveWorkSpace());
+    EXPECT_EQ(Read(dir / "w.prw"), before);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().id, 2178);
+    EXPECT_EQ(host.shown.back().args, std::vector<std::string>{dir / "a/a.prj"});
+}
+
+TEST_F(WorkspaceTest, CloseAsksOnlyWhenModifiedAndHonoursTheAnswer) {
+    struct Case {
+        int answer;
+        bool closed;
+        bool saved;
+    } cases[] = {{kIdCancel, false, false}, {kIdNo, true, false}, {kIdYes, true, true}};
+    for (const auto& c : cases) {
+        RecordingHost h;
+        CWorkSpace w{h};
+        std::filesystem::create_directories(dir / "c");
+        ASSERT_TRUE(w.CreateProject(dir / "c.prw", dir / "c/", "G", dir / "c/c.prj", "c", "", ""));
+        w.Memos().push_back("2004/05/06  12:34:56,memo");
+        w.SetModified(true);
+        h.answers[2007] = {c.answer};
+        EXPECT_EQ(w.Close(), c.closed);
+        EXPECT_EQ(h.ShownIds(), std::vector<int>{2007});
+        EXPECT_EQ(Read(dir / "c.prw").find("History1") != std::string::npos, c.saved);
+        EXPECT_EQ(w.IsWorkSpaceOpen(), !c.closed);
+    }
+    RecordingHost h;
+    CWorkSpace w{h};
+    ASSERT_TRUE(w.CreateProject(dir / "d.prw", "", "", "", "", "", ""));
+    EXPECT_TRUE(w.Close());
+    EXPECT_TRUE(h.shown.empty());
+}
+
+TEST_F(WorkspaceTest, CloseIsRefusedWhileABuildRuns) {
+    ASSERT_TRUE(Create("a"));
+    host.buildRunning = true;
+    EXPECT_FALSE(ws.Close());
+    EXPECT_TRUE(ws.IsWorkSpaceOpen());
+}
+
+TEST_F(WorkspaceTest, OpeningRejectsOtherExtensions) {
+    std::string path = dir / "w.txt";
+    EXPECT_FALSE(ws.OpenWorkSpace(path, 0));
+    EXPECT_EQ(host.ShownIds(), std::vector<int>{2177});
+}
+
+TEST_F(WorkspaceTest, OpeningStopsAtTheFirstMissingNumber) {
+    std::filesystem::create_directories(dir / "a");
+    dir.write("a/a.prj", "[VorazorOvazeri]\r\nVersion=5.00\r\n");
+    dir.write("w.prw", "[System]\r\nSystem1=G1\r\nSystem3=G3\r\n[G1]\r\nProject1=a/a.prj\r\n"
+                       "[G3]\r\nProject1=a/a.prj\r\n");
+    std::string path = dir / "w.prw";
+    ASSERT_TRUE(ws.OpenWorkSpace(path, 0));
+    EXPECT_EQ(ws.GetSystemCount(), 1);
+    EXPECT_EQ(ws.GetProjectCount(), 1);
+    EXPECT_EQ(ws.GetProject(0)->data.GetTitle(), "a.prj");
+}
+
+TEST_F(WorkspaceTest, TwentyFiveLoadPrjKeysBecomeThree) {
+    std::filesystem::create_directories(dir / "a");
+    std::string prj = "[VorazorOvazeri]\r\nVersion=5.00\r\n[Tools]\r\nLoadPrjNum=25\r\n";
+    for (int i = 0; i < 25; ++i)
+        prj += "LoadPrj" + std::to_string(i) + "=l" + std::to_string(i) + ".prj\r\n";
+    dir.write("a/a.prj", prj);
+    dir.write("w.prw", "[System]\r\nSystem1=G\r\n[G]\r\nProject1=a/a.prj\r\n");
+    std::string path = dir / "w.prw";
+    ASSERT_TRUE(ws.OpenWorkSpace(path, 0));
+    auto& lp = ws.GetProject(0)->data.loadProjects;
+    ASSERT_EQ(lp.size(), 25u);
+    lp.resize(3);
+    ASSERT_TRUE(ws.SaveWorkSpace());
+    IniText t;
+    t.Load(dir / "a/a.prj");
+    EXPECT_EQ(t.GetString("Tools", "LoadPrjNum"), "3");
+    EXPECT_EQ(t.GetString("Tools", "LoadPrj2"), "l2.prj");
+    EXPECT_FALSE(t.Get("Tools", "LoadPrj3"));
+    EXPECT_FALSE(t.Get("Tools", "LoadPrj19"));
+    EXPECT_FALSE(t.Get("Tools", "LoadPrj24"));
+}
+
+} // namespace
+} // namespace q3v::ide

@@ -1,0 +1,253 @@
+// A fake option plug-in for the environment's tests. It answers every Gateway code from
+// NAME.tbl beside its own file and logs each call to NAME.log there; see README.md.
+#include "plugins/gateway/gateway.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct MenuLine {
+    uint32_t type;
+    uint32_t command;
+    std::string text;
+};
+
+struct Table {
+    bool loaded = false;
+    std::string logPath;
+    QvToolDescription desc{};
+    std::vector<MenuLine> menu;
+    std::map<uint32_t, int32_t> results;
+    std::map<uint32_t, std::string> texts;
+    std::map<uint32_t, std::vector<std::string>> lists;
+};
+
+Table g_table;
+
+template <size_t N> void Put(char (&field)[N], const std::string& text) {
+    std::snprintf(field, N, "%s", text.c_str());
+}
+
+std::string Rest(std::istringstream& in) {
+    std::string rest;
+    std::getline(in >> std::ws, rest);
+    return rest;
+}
+
+// The table beside this module: same path with ".tbl" for ".so".
+Table& Load() {
+    if (g_table.loaded)
+        return g_table;
+    g_table.loaded = true;
+    Dl_info info{};
+    if (!::dladdr(reinterpret_cast<void*>(&Gateway), &info) || !info.dli_fname)
+        return g_table;
+    std::string base = info.dli_fname;
+    if (base.size() > 3 && base.compare(base.size() - 3, 3, ".so") == 0)
+        base.resize(base.size() - 3);
+    g_table.logPath = base + ".log";
+    std::ifstream f(base + ".tbl");
+    std::string line;
+    while (std::getline(f, line)) {
+        std::istringstream in(line);
+        std::string word;
+        in >> word;
+        uint32_t code = 0;
+        if (word == "desc") {
+            QvToolDescription& d = g_table.desc;
+            in >> d.buildTool >> d.stage >> d.makeGroup >> d.goalProducer >> std::hex >>
+                d.version >> std::dec;
+            d.one = 1;
+            Put(d.extensions, Rest(in));
+        } else if (word == "exe") {
+            Put(g_table.desc.exePath, Rest(in));
+        } else if (word == "menu") {
+            MenuLine m{};
+            in >> m.type >> m.command;
+            m.text = Rest(in);
+            g_table.menu.push_back(m);
+        } else if (word == "result" && in >> code) {
+            in >> g_table.results[code];
+        } else if (word == "text" && in >> code) {
+            g_table.texts[code] = Rest(in);
+        } else if (word == "list" && in >> code) {
+            g_table.lists[code].push_back(Rest(in));
+        }
+    }
+    return g_table;
+}
+
+std::string StemOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// Placeholders: %S current source, %B its stem, %D its folder, %P project folder,
+// %I input text, %E ESC, %% a percent sign.
+std::string Expand(const std::string& tpl, const QvToolContext* ctx, const std::string& input) {
+    std::string src = ctx ? ctx->currentSource : "";
+    std::string out;
+    for (size_t i = 0; i < tpl.size(); ++i) {
+        if (tpl[i] != '%' || i + 1 == tpl.size()) {
+            out += tpl[i];
+            continue;
+        }
+        switch (tpl[++i]) {
+        case 'S': out += src; break;
+        case 'B': out += StemOf(src); break;
+        case 'D': out += FolderOf(src); break;
+        case 'P': out += ctx ? ctx->projectDir : ""; break;
+        case 'I': out += input; break;
+        case 'E': out += '\x1b'; break;
+        default: out += tpl[i]; break;
+        }
+    }
+    return out;
+}
+
+// Codes whose input starts with a name.
+bool NamedInput(uint32_t code) {
+    switch (code) {
+    case 7: case 11: case 14: case 15: case 17: case 18: case 19: case 22: case 24: case 25:
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <typename Block, size_t N>
+void FillChain(Block* first, char (Block::*field)[N], const std::vector<std::string>& items) {
+    Block* at = first;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            at->next = static_cast<Block*>(std::calloc(1, sizeof(Block)));
+            if (!at->next)
+                return;
+            at = at->next;
+        }
+        Put(at->*field, items[i]);
+    }
+}
+
+bool Listed(const std::vector<std::string>& list, const std::string& name) {
+    for (const auto& l : list)
+        if (l == name)
+            return true;
+    return false;
+}
+
+int32_t Answer(Table& t, uint32_t code, QvToolContext* ctx, const std::string& input, void* out) {
+    const std::vector<std::string>& list = t.lists[code];
+    switch (code) {
+    case 0: case 1: case 8:
+        return 0;
+    case 2:
+        if (!out)
+            return -1;
+        std::memcpy(out, &t.desc, offsetof(QvToolDescription, menu));
+        return 0;
+    case 3: {
+        if (!out || t.menu.empty())
+            return -1;
+        auto* entries = static_cast<QvMenuEntry*>(std::calloc(t.menu.size(), sizeof(QvMenuEntry)));
+        if (!entries)
+            return -1;
+        for (size_t i = 0; i < t.menu.size(); ++i) {
+            entries[i].type = t.menu[i].type;
+            Put(entries[i].text, t.menu[i].text);
+            entries[i].one1 = entries[i].one2 = 1;
+            entries[i].command = t.menu[i].command;
+        }
+        *static_cast<QvMenuEntry**>(out) = entries;
+        return static_cast<int32_t>(t.menu.size());
+    }
+    case 6: case 9: case 10: {
+        auto it = t.texts.find(code);
+        if (!out || it == t.texts.end())
+            return -1;
+        size_t size = code == 9 ? QV_PATH : QV_RULE_TEXT;
+        std::snprintf(static_cast<char*>(out), size, "%s", Expand(it->second, ctx, input).c_str());
+        return 0;
+    }
+    case 7: {
+        if (!out || list.empty())
+            return 0;
+        std::string joined;
+        for (const auto& l : list)
+            joined += (joined.empty() ? "" : " ") + l;
+        char* text = static_cast<char*>(std::calloc(joined.size() + 1, 1));
+        if (!text)
+            return 0;
+        std::memcpy(text, joined.data(), joined.size());
+        *static_cast<char**>(out) = text;
+        return 1;
+    }
+    case 11:
+        return Listed(list, input) ? 1 : 0;
+    case 12: case 13: case 23:
+        if (!out || list.empty())
+            return code == 23 ? 0 : -1;
+        FillChain(static_cast<QvPathBlock*>(out), &QvPathBlock::text, list);
+        return 0;
+    case 16:
+        if (!out || list.empty())
+            return -1;
+        FillChain(static_cast<QvFileReport*>(out), &QvFileReport::path, list);
+        return 0;
+    case 20:
+        if (!out || list.empty())
+            return -1;
+        FillChain(static_cast<QvNameBlock*>(out), &QvNameBlock::name, list);
+        return 0;
+    case 21:
+        if (!out || list.empty())
+            return -1;
+        Put(static_cast<QvNameBlock*>(out)->name, list.front());
+        return 0;
+    case 22:
+        return Listed(list, input) ? 0 : -1;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int32_t GatewayAbiVersion(void) {
+    return QV_GATEWAY_ABI;
+}
+
+extern "C" __attribute__((visibility("default"))) int32_t Gateway(uint32_t code,
+                                                                  QvToolContext* ctx,
+                                                                  const void* in, void* out) {
+    try {
+        Table& t = Load();
+        std::string input = in && NamedInput(code) ? static_cast<const char*>(in) : "";
+        int32_t result = code > QV_LAST_CODE ? -1 : Answer(t, code, ctx, input, out);
+        if (auto it = t.results.find(code); it != t.results.end())
+            result = it->second;
+        if (FILE* log = std::fopen(t.logPath.c_str(), "a")) {
+            std::fprintf(log, "%u %d %s|%s|%d\n", code, ctx ? ctx->scope : 0,
+                         ctx ? ctx->currentSource : "", input.c_str(), result);
+            std::fclose(log);
+        }
+        return result;
+    } catch (...) {
+        return -1;
+    }
+}
