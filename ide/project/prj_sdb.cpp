@@ -1,6 +1,6 @@
 // The dependency file (.sdb) beside the project file: the include links and scan times of
 // the project's sources and includes, so they need not be scanned again.
-#include "ide/project/ini_text.h"
+#include "ide/project/project_ini.h"
 #include "ide/project/prj_data.h"
 #include "ide/project/project_paths.h"
 
@@ -22,25 +22,25 @@ std::string Hex(uint32_t v) {
 } // namespace
 
 bool CPrjData::WriteSdbInfo() const {
-    IniText text;
-    text.Set("SdbInfo", "Ver", "5");
+    CIniText text;
+    IniSet(text, "SdbInfo", "Ver", "5");
     std::string dir = GetProjectDir();
     for (const FileList* list : {&sourceFiles_, &includeFiles_})
         for (const auto& e : *list) {
             std::string section = RelativePath(e->name, dir);
-            text.Set(section, "T", Hex(e->scanTime));
+            IniSet(text, section, "T", Hex(e->scanTime));
             for (size_t i = 0; i < e->includes.size(); ++i)
                 if (e->includes[i])
-                    text.Set(section, std::to_string(i + 1), RelativePath(*e->includes[i], dir));
+                    IniSet(text, section, std::to_string(i + 1), RelativePath(*e->includes[i], dir));
         }
-    return text.Save(WithExtension(filePath_, ".sdb"));
+    return SaveIni(text, WithExtension(filePath_, ".sdb"));
 }
 
 void CPrjData::ReadSdbInfo() {
-    IniText text;
-    if (text.Load(WithExtension(filePath_, ".sdb")) != IniText::LoadResult::ok)
+    CIniText text;
+    if (LoadIni(text, WithExtension(filePath_, ".sdb")) != IniLoad::ok)
         return;
-    auto ver = text.Get("SdbInfo", "Ver");
+    auto ver = IniGet(text, "SdbInfo", "Ver");
     if (!ver || ver->empty())
         return;
     int version = std::atoi(ver->substr(0, 4).c_str());
@@ -64,11 +64,11 @@ void CPrjData::ReadSdbInfo() {
             if (!entry)
                 continue;
             std::string section = sectionOf(*name);
-            std::string t = text.GetString(section, "T");
+            std::string t = IniGetString(text, section, "T");
             if (!t.empty())
                 entry->scanTime = static_cast<uint32_t>(std::strtoul(t.c_str(), nullptr, 16));
             for (int n = 1; n <= kMaxLinks; ++n) {
-                std::string v = text.GetString(section, std::to_string(n));
+                std::string v = IniGetString(text, section, std::to_string(n));
                 if (v.empty())
                     break;
                 auto abs = AbsolutePath(v, dir);

@@ -49,44 +49,44 @@ bool Exists(const std::string& path) {
 
 } // namespace
 
-bool CWorkSpace::ReadProjectFile(const IniText& text, const std::string& prjPath,
+bool CWorkSpace::ReadProjectFile(const CIniText& text, const std::string& prjPath,
                                  CPrjEntry& entry) {
     CPrjData& d = entry.data;
     d.SetFilePath(prjPath);
     std::string dir = FolderOf(prjPath);
-    std::string title = CutAtLineEnd(text.GetString(kMain, "Title"));
+    std::string title = CutAtLineEnd(IniGetString(text, kMain, "Title"));
     if (title.empty())
         title = prjPath.substr(dir.size());
     d.SetTitle(title);
-    d.SetSeries(text.GetString(kMain, "Series"));
-    std::string device = text.GetString(kMain, "Device");
+    d.SetSeries(IniGetString(text, kMain, "Series"));
+    std::string device = IniGetString(text, kMain, "Device");
     if (!device.empty())
         d.SetDevice(device); // a missing device file is shown, the project still loads
-    std::string make = text.GetString(kTools, "MakeFile");
+    std::string make = IniGetString(text, kTools, "MakeFile");
     auto makeAbs = make.empty() ? std::optional<std::string>(WithExtension(prjPath, ".mak"))
                                 : AbsolutePath(make, dir);
     if (!makeAbs)
         return false;
     d.SetMakeFileName(*makeAbs);
-    d.debugger = text.GetString(kTools, "Debugger");
+    d.debugger = IniGetString(text, kTools, "Debugger");
     if (!d.debugger.empty() && d.debugger.back() == ' ')
         d.debugger.pop_back();
-    d.debuggerOptions = text.GetString(kTools, "DebOption");
-    if (auto mode = text.Get(kMain, "DebugMode"))
+    d.debuggerOptions = IniGetString(text, kTools, "DebOption");
+    if (auto mode = IniGet(text, kMain, "DebugMode"))
         d.debugMode = std::strtol(mode->c_str(), nullptr, 10) != 0 ? 1 : 0;
-    std::string target = text.GetString(kMain, "Target");
+    std::string target = IniGetString(text, kMain, "Target");
     if (!target.empty())
         d.targetSetting = target;
     bool other = d.IsOtherFamily();
-    d.debCpuReset = ParseUnsigned(text.GetString(kTools, "DebCpuReset", other ? "0" : "1"));
-    d.debSymReset = ParseUnsigned(text.GetString(kTools, "DebSymReset", "1"));
+    d.debCpuReset = ParseUnsigned(IniGetString(text, kTools, "DebCpuReset", other ? "0" : "1"));
+    d.debSymReset = ParseUnsigned(IniGetString(text, kTools, "DebSymReset", "1"));
     if (!d.GetDevice().empty() && !other)
         d.debSymReset = 1;
-    d.multiLoad = ParseUnsigned(text.GetString(kTools, "MuitiLoad", "0"));
-    int count = static_cast<int>(ParseUnsigned(text.GetString(kTools, "LoadPrjNum", "0")));
+    d.multiLoad = ParseUnsigned(IniGetString(text, kTools, "MuitiLoad", "0"));
+    int count = static_cast<int>(ParseUnsigned(IniGetString(text, kTools, "LoadPrjNum", "0")));
     d.loadProjects.clear();
     for (int i = 0; i < count; ++i) {
-        std::string v = text.GetString(kTools, "LoadPrj" + std::to_string(i));
+        std::string v = IniGetString(text, kTools, "LoadPrj" + std::to_string(i));
         if (v.empty())
             continue;
         auto abs = AbsolutePath(v, dir);
@@ -95,14 +95,14 @@ bool CWorkSpace::ReadProjectFile(const IniText& text, const std::string& prjPath
     return true;
 }
 
-void CWorkSpace::ReadFileSection(const IniText& text, CPrjEntry& entry, int kind,
+void CWorkSpace::ReadFileSection(const CIniText& text, CPrjEntry& entry, int kind,
                                  std::vector<std::string>* missing) {
     const FileSection* s = SectionOf(kind);
     if (!s || entry.data.GetFilePath().empty())
         return;
     bool check = host_.GetInt("Quillo_Env", "CheckIncFileExist", 1) != 0;
     for (int n = 1; n <= kMaxFileKeys; ++n) {
-        std::string v = text.GetString(s->section, s->key + std::to_string(n));
+        std::string v = IniGetString(text, s->section, s->key + std::to_string(n));
         if (v.empty())
             break;
         if (kind == kKindOther) {
@@ -116,12 +116,12 @@ void CWorkSpace::ReadFileSection(const IniText& text, CPrjEntry& entry, int kind
     }
 }
 
-void CWorkSpace::ReadBuildCmdSection(const IniText& text, CPrjEntry& entry) {
+void CWorkSpace::ReadBuildCmdSection(const CIniText& text, CPrjEntry& entry) {
     for (auto [key, list] : {std::pair{"Before", &entry.data.beforeCommands},
                              std::pair{"After", &entry.data.afterCommands}}) {
         list->clear();
         for (int n = 1; n <= kMaxBuildCommands; ++n) {
-            std::string v = text.GetString("BuildBefore-AfterCmd", key + std::to_string(n));
+            std::string v = IniGetString(text, "BuildBefore-AfterCmd", key + std::to_string(n));
             if (v.empty())
                 break;
             list->push_back(v.substr(0, 5118));
@@ -129,69 +129,69 @@ void CWorkSpace::ReadBuildCmdSection(const IniText& text, CPrjEntry& entry) {
     }
 }
 
-bool CWorkSpace::WriteProjectMain(IniText& text, const CPrjEntry& entry) {
+bool CWorkSpace::WriteProjectMain(CIniText& text, const CPrjEntry& entry) {
     const CPrjData& d = entry.data;
     std::string dir = FolderOf(d.GetFilePath());
-    text.Set(kMain, "Path", Cut(dir));
-    text.Set(kMain, "Version", "5.00");
-    text.Set(kMain, "Title", Cut(CutAtLineEnd(d.GetTitle())));
-    text.Set(kMain, "Series", Cut(d.GetSeries()));
-    text.Set(kMain, "Device", Cut(d.GetDevice()));
-    text.Set(kTools, "MakeFile", Cut(RelativePath(d.GetMakeFileName(), dir)));
-    text.Set(kTools, "Debugger", Cut(d.debugger));
-    text.Set(kTools, "DebOption", Cut(d.debuggerOptions));
+    IniSet(text, kMain, "Path", Cut(dir));
+    IniSet(text, kMain, "Version", "5.00");
+    IniSet(text, kMain, "Title", Cut(CutAtLineEnd(d.GetTitle())));
+    IniSet(text, kMain, "Series", Cut(d.GetSeries()));
+    IniSet(text, kMain, "Device", Cut(d.GetDevice()));
+    IniSet(text, kTools, "MakeFile", Cut(RelativePath(d.GetMakeFileName(), dir)));
+    IniSet(text, kTools, "Debugger", Cut(d.debugger));
+    IniSet(text, kTools, "DebOption", Cut(d.debuggerOptions));
     if (d.pluginBuildModes == 0)
-        text.Set(kMain, "DebugMode", std::to_string(d.debugMode));
+        IniSet(text, kMain, "DebugMode", std::to_string(d.debugMode));
     if (!d.targetSetting.empty())
-        text.Set(kMain, "Target", Cut(d.targetSetting));
-    text.Set(kTools, "DebCpuReset", std::to_string(d.debCpuReset));
-    text.Set(kTools, "DebSymReset", std::to_string(d.debSymReset));
-    text.Set(kTools, "MuitiLoad", std::to_string(d.multiLoad));
+        IniSet(text, kMain, "Target", Cut(d.targetSetting));
+    IniSet(text, kTools, "DebCpuReset", std::to_string(d.debCpuReset));
+    IniSet(text, kTools, "DebSymReset", std::to_string(d.debSymReset));
+    IniSet(text, kTools, "MuitiLoad", std::to_string(d.multiLoad));
     // Every old key goes, also those past the first 20, so no stale entry outlives the list.
-    for (int i = 0; i < 20 || text.Get(kTools, "LoadPrj" + std::to_string(i)); ++i)
-        text.RemoveKey(kTools, "LoadPrj" + std::to_string(i));
-    text.Set(kTools, "LoadPrjNum", std::to_string(d.loadProjects.size()));
+    for (int i = 0; i < 20 || IniGet(text, kTools, "LoadPrj" + std::to_string(i)); ++i)
+        IniRemoveKey(text, kTools, "LoadPrj" + std::to_string(i));
+    IniSet(text, kTools, "LoadPrjNum", std::to_string(d.loadProjects.size()));
     for (size_t i = 0; i < d.loadProjects.size(); ++i)
-        text.Set(kTools, "LoadPrj" + std::to_string(i), Cut(RelativePath(d.loadProjects[i], dir)));
+        IniSet(text, kTools, "LoadPrj" + std::to_string(i), Cut(RelativePath(d.loadProjects[i], dir)));
     return true;
 }
 
-bool CWorkSpace::WriteFileSection(IniText& text, const CPrjEntry& entry, int kind) {
+bool CWorkSpace::WriteFileSection(CIniText& text, const CPrjEntry& entry, int kind) {
     const FileSection* s = SectionOf(kind);
     if (!s)
         return false;
     const CPrjData& d = entry.data;
     std::string dir = FolderOf(d.GetFilePath());
-    text.RemoveSection(s->section);
+    IniRemoveSection(text, s->section);
     int count = kind == kKindOther ? d.GetOtherFileCount() : d.GetFileCount(kind, false);
     for (int i = 0; i < count; ++i) {
         const std::string* name =
             kind == kKindOther ? d.GetOtherFile(i) : d.GetFileName(i, kind, false);
         if (name)
-            text.Set(s->section, s->key + std::to_string(i + 1), RelativePath(*name, dir));
+            IniSet(text, s->section, s->key + std::to_string(i + 1), RelativePath(*name, dir));
     }
     return true;
 }
 
-bool CWorkSpace::WriteBuildCmdSection(IniText& text, const CPrjEntry& entry) {
-    text.RemoveSection("BuildBefore-AfterCmd");
+bool CWorkSpace::WriteBuildCmdSection(CIniText& text, const CPrjEntry& entry) {
+    IniRemoveSection(text, "BuildBefore-AfterCmd");
     for (size_t i = 0; i < entry.data.beforeCommands.size(); ++i)
-        text.Set("BuildBefore-AfterCmd", "Before" + std::to_string(i + 1),
+        IniSet(text, "BuildBefore-AfterCmd", "Before" + std::to_string(i + 1),
                  entry.data.beforeCommands[i]);
     for (size_t i = 0; i < entry.data.afterCommands.size(); ++i)
-        text.Set("BuildBefore-AfterCmd", "After" + std::to_string(i + 1),
+        IniSet(text, "BuildBefore-AfterCmd", "After" + std::to_string(i + 1),
                  entry.data.afterCommands[i]);
     return true;
 }
 
 bool CWorkSpace::SaveProject(CPrjEntry* entry) {
     bool ok = false;
-    IniText text;
-    if (entry && text.Load(entry->data.GetFilePath()) != IniText::LoadResult::failed) {
+    CIniText text;
+    if (entry && LoadIni(text, entry->data.GetFilePath()) != IniLoad::failed) {
         ok = WriteProjectMain(text, *entry) && WriteFileSection(text, *entry, kKindSource) &&
              WriteFileSection(text, *entry, kKindInclude) &&
              WriteFileSection(text, *entry, kKindOther) && WriteBuildCmdSection(text, *entry) &&
-             text.Save(entry->data.GetFilePath());
+             SaveIni(text, entry->data.GetFilePath());
     }
     if (!ok)
         host_.ShowMessageBox(msg::kF0113, 0, {entry ? entry->data.GetFilePath() : std::string()},
@@ -205,8 +205,8 @@ int CWorkSpace::LoadProject(std::string_view systemName, const std::string& prjP
         return 0;
     }
     auto entry = MakeEntry();
-    IniText text;
-    if (text.Load(prjPath) != IniText::LoadResult::ok) {
+    CIniText text;
+    if (LoadIni(text, prjPath) != IniLoad::ok) {
         host_.ShowMessageBox(msg::kF0118, 0, {}, kMbIconError);
         return 0;
     }

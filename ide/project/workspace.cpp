@@ -177,10 +177,10 @@ bool CWorkSpace::CreateProject(const std::string& wsPath, const std::string& prj
         current_ = active_ = added;
     }
     if (added) {
-        IniText text;
-        text.Set("VorazorOvazeri", "Version", "5.00");
-        text.Set("VorazorOvazeri", "Path", prjFolder);
-        if (!text.Save(prjPath) || !SaveProject(added))
+        CIniText text;
+        IniSet(text, "VorazorOvazeri", "Version", "5.00");
+        IniSet(text, "VorazorOvazeri", "Path", prjFolder);
+        if (!SaveIni(text, prjPath) || !SaveProject(added))
             return undo();
     }
     return true;

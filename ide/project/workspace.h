@@ -2,7 +2,7 @@
 // project, memos, batch-build list and the flags that decide what must be written back.
 #pragma once
 
-#include "ide/project/ini_text.h"
+#include "ide/project/project_ini.h"
 #include "ide/project/prj_data.h"
 
 #include <memory>
@@ -74,17 +74,17 @@ class CWorkSpace {
     std::vector<BatchBuildEntry>& BatchBuild() { return batchBuild_; }
 
     // The project-file sections, on a loaded text.
-    bool ReadProjectFile(const IniText& text, const std::string& prjPath, CPrjEntry& entry);
-    void ReadFileSection(const IniText& text, CPrjEntry& entry, int kind,
+    bool ReadProjectFile(const CIniText& text, const std::string& prjPath, CPrjEntry& entry);
+    void ReadFileSection(const CIniText& text, CPrjEntry& entry, int kind,
                          std::vector<std::string>* missing);
-    void ReadBuildCmdSection(const IniText& text, CPrjEntry& entry);
-    bool WriteProjectMain(IniText& text, const CPrjEntry& entry);
-    bool WriteFileSection(IniText& text, const CPrjEntry& entry, int kind);
-    bool WriteBuildCmdSection(IniText& text, const CPrjEntry& entry);
+    void ReadBuildCmdSection(const CIniText& text, CPrjEntry& entry);
+    bool WriteProjectMain(CIniText& text, const CPrjEntry& entry);
+    bool WriteFileSection(CIniText& text, const CPrjEntry& entry, int kind);
+    bool WriteBuildCmdSection(CIniText& text, const CPrjEntry& entry);
 
   private:
-    void ReadBatchBuildList(const IniText& text);
-    void ReadMemos(const IniText& text);
+    void ReadBatchBuildList(const CIniText& text);
+    void ReadMemos(const CIniText& text);
     std::unique_ptr<CPrjEntry> MakeEntry();
     void RemoveProject(CPrjEntry* entry);
 

@@ -24,28 +24,28 @@ bool MakeWorkspaceForProject(const std::string& prjPath, WorkspaceHost& host,
     if (prjPath.empty())
         return false;
     wsPath = WithExtension(prjPath, ".prw");
-    if (IniText probe; probe.Load(wsPath) == IniText::LoadResult::ok)
+    if (CIniText probe; LoadIni(probe, wsPath) == IniLoad::ok)
         return true;
-    IniText prj;
-    prj.Load(prjPath);
-    std::string series = prj.GetString(kMain, "Series");
+    CIniText prj;
+    LoadIni(prj, prjPath);
+    std::string series = IniGetString(prj, kMain, "Series");
     std::string group = series.empty() ? std::string() : host.GetValue(series, "Name");
     std::string name = prjPath.substr(FolderOf(prjPath).size());
     if (group.empty())
         group = WithExtension(name, "");
-    IniText text;
-    text.Set(kSystem, "System1", group);
-    text.Set(group, "Project1", name);
-    return text.Save(wsPath);
+    CIniText text;
+    IniSet(text, kSystem, "System1", group);
+    IniSet(text, group, "Project1", name);
+    return SaveIni(text, wsPath);
 }
 
 } // namespace
 
-void CWorkSpace::ReadBatchBuildList(const IniText& text) {
+void CWorkSpace::ReadBatchBuildList(const CIniText& text) {
     batchBuild_.clear();
     std::string dir = GetWorkSpaceDir();
     for (size_t n = 1;; ++n) {
-        std::string v = text.GetString(kBatch, Numbered("Build", n));
+        std::string v = IniGetString(text, kBatch, Numbered("Build", n));
         if (v.empty())
             break;
         auto f = SplitFromRight(v, 2);
@@ -58,10 +58,10 @@ void CWorkSpace::ReadBatchBuildList(const IniText& text) {
     }
 }
 
-void CWorkSpace::ReadMemos(const IniText& text) {
+void CWorkSpace::ReadMemos(const CIniText& text) {
     memos_.clear();
     for (size_t n = 1; n <= kMaxMemos; ++n) {
-        std::string v = text.GetString(kMain, Numbered("History", n));
+        std::string v = IniGetString(text, kMain, Numbered("History", n));
         if (v.empty())
             break;
         memos_.push_back(v);
@@ -84,8 +84,8 @@ bool CWorkSpace::OpenWorkSpace(std::string& path, int openedBy) {
             host_.ShowMessageBox(msg::kE1400, 0, {}, kMbIconError);
             break;
         }
-        IniText text;
-        if (text.Load(path) == IniText::LoadResult::failed) {
+        CIniText text;
+        if (LoadIni(text, path) == IniLoad::failed) {
             host_.ShowMessageBox(msg::kF0117, 0, {path}, kMbIconError);
             break;
         }
@@ -94,13 +94,13 @@ bool CWorkSpace::OpenWorkSpace(std::string& path, int openedBy) {
         std::vector<std::string> failed;
         bool abandon = false;
         for (size_t i = 1; i <= kMaxSystems && !abandon; ++i) {
-            std::string sys = text.GetString(kSystem, Numbered("System", i));
+            std::string sys = IniGetString(text, kSystem, Numbered("System", i));
             if (sys.empty())
                 break;
             if (!AddSystem(sys))
                 continue;
             for (size_t j = 1; j <= kMaxProjects; ++j) {
-                std::string rel = text.GetString(sys, Numbered("Project", j));
+                std::string rel = IniGetString(text, sys, Numbered("Project", j));
                 if (rel.empty())
                     break;
                 auto abs = AbsolutePath(rel, dir);
@@ -146,11 +146,11 @@ bool CWorkSpace::SaveWorkSpace() {
         modified_ = false;
         return true;
     }
-    IniText text;
+    CIniText text;
     std::string dir = GetWorkSpaceDir();
     for (size_t i = 0; i < systems_.size(); ++i) {
         const std::string& sys = *systems_[i];
-        text.Set(kSystem, Numbered("System", i + 1), sys);
+        IniSet(text, kSystem, Numbered("System", i + 1), sys);
         size_t j = 0;
         for (auto& p : projects_) {
             if (p->systemName != systems_[i].get())
@@ -162,18 +162,18 @@ bool CWorkSpace::SaveWorkSpace() {
             }
             if (!SaveProject(p.get()))
                 return false;
-            text.Set(sys, Numbered("Project", ++j), RelativePath(prj, dir));
+            IniSet(text, sys, Numbered("Project", ++j), RelativePath(prj, dir));
         }
     }
     for (size_t i = 0; i < batchBuild_.size(); ++i) {
         const auto& b = batchBuild_[i];
-        text.Set(kBatch, Numbered("Build", i + 1),
+        IniSet(text, kBatch, Numbered("Build", i + 1),
                  RelativePath(b.project, dir) + "," + b.mode + "," + std::to_string(b.checked));
     }
     for (size_t i = 0; i < memos_.size() && i < kMaxMemos; ++i)
-        text.Set(kMain, Numbered("History", i + 1), CutAtLineEnd(memos_[i]));
+        IniSet(text, kMain, Numbered("History", i + 1), CutAtLineEnd(memos_[i]));
     // Modified stays set unless the file really was written.
-    if (!text.Save(filePath_))
+    if (!SaveIni(text, filePath_))
         return false;
     modified_ = false;
     return true;

@@ -1,4 +1,4 @@
-#include "ide/project/ini_text.h"
+#include "ide/project/project_ini.h"
 #include "ide/project/workspace.h"
 #include "ide/project/testing/recording_host.h"
 #include "platform/scratch_dir_for_tests.h"
@@ -13,9 +13,9 @@ namespace {
 using testing::RecordingHost;
 
 std::string Read(const std::string& path) {
-    IniText t;
-    t.Load(path);
-    return t.Text();
+    CIniText t;
+    LoadIni(t, path);
+    return t.text();
 }
 
 struct WorkspaceTest : ::testing::Test {
@@ -196,13 +196,13 @@ TEST_F(WorkspaceTest, TwentyFiveLoadPrjKeysBecomeThree) {
     ASSERT_EQ(lp.size(), 25u);
     lp.resize(3);
     ASSERT_TRUE(ws.SaveWorkSpace());
-    IniText t;
-    t.Load(dir / "a/a.prj");
-    EXPECT_EQ(t.GetString("Tools", "LoadPrjNum"), "3");
-    EXPECT_EQ(t.GetString("Tools", "LoadPrj2"), "l2.prj");
-    EXPECT_FALSE(t.Get("Tools", "LoadPrj3"));
-    EXPECT_FALSE(t.Get("Tools", "LoadPrj19"));
-    EXPECT_FALSE(t.Get("Tools", "LoadPrj24"));
+    CIniText t;
+    LoadIni(t, dir / "a/a.prj");
+    EXPECT_EQ(IniGetString(t, "Tools", "LoadPrjNum"), "3");
+    EXPECT_EQ(IniGetString(t, "Tools", "LoadPrj2"), "l2.prj");
+    EXPECT_FALSE(IniGet(t, "Tools", "LoadPrj3"));
+    EXPECT_FALSE(IniGet(t, "Tools", "LoadPrj19"));
+    EXPECT_FALSE(IniGet(t, "Tools", "LoadPrj24"));
 }
 
 } // namespace

@@ -211,3 +211,15 @@ std::string CIniText::GetKey(const char* section, const char* key,
         return default_value ? default_value : "";
     return text_.substr(at, line_end(text_, at) - at);
 }
+
+void CIniText::EndLinesWithCrLf() {
+    std::string out;
+    out.reserve(text_.size() + text_.size() / 16 + 2);
+    for (size_t p = 0; p < text_.size();) {
+        const size_t end = line_end(text_, p);
+        out.append(text_, p, end - p);
+        out += "\r\n";
+        p = past_break(text_, end);
+    }
+    text_ = std::move(out);
+}

@@ -41,6 +41,8 @@ public:
     void DeleteLine(size_t position);
     void DeleteSection(size_t position);
     void Init();
+    // Ends every line in CR LF, the last one included, for files always written that way.
+    void EndLinesWithCrLf();
 
     const std::string& text() const { return text_; }
 

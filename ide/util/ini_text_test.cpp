@@ -57,6 +57,29 @@ TEST(IniText, InsertionPointAndLineEnds) {
     EXPECT_EQ(cr.GetKey("B", "b"), "2");
 }
 
+TEST(IniText, EndLinesWithCrLfRewritesOnlyTheBreaks) {
+    ScratchDir d;
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", ""},
+        {"[A]\na=1\r\rb= x \r\n\n[B]", "[A]\r\na=1\r\n\r\nb= x \r\n\r\n[B]\r\n"},
+        {"\n\n", "\r\n\r\n"},
+        {"; kept \t\x81\x40\r\n", "; kept \t\x81\x40\r\n"},
+    };
+    for (const auto& c : cases) {
+        CIniText ini = loaded(d, c.in);
+        ini.EndLinesWithCrLf();
+        EXPECT_EQ(ini.text(), c.out) << c.in;
+    }
+    // A header on the last line without a break is found once its line is ended.
+    CIniText ini = loaded(d, "[A]\na=1\n[B]");
+    ini.EndLinesWithCrLf();
+    ASSERT_EQ(ini.SetKey("B", "b", "2"), 1);
+    EXPECT_EQ(ini.text(), "[A]\r\na=1\r\n[B]\r\nb=2\r\n");
+}
+
 TEST(IniText, ReplaceAndDeleteKeepOtherBytes) {
     ScratchDir d;
     const std::string base = "[X]\r\nk=value\r\nz=1\r\n[Y]\r\ny=2\r\n";

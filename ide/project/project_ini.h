@@ -1,0 +1,36 @@
+// The workspace, project and dependency files as CIniText: loaded, changed key by key and
+// written back, so sections and keys that other owners (the plug-ins) keep survive. Names
+// are exact; other lines stay as they are, but every line is written ending in CR LF.
+#pragma once
+
+#include "ide/util/ini_text.h"
+
+#include <optional>
+#include <string>
+
+namespace q3v::ide {
+
+enum class IniLoad { ok, missing, failed };
+// A missing file loads as an empty text (and says so).
+IniLoad LoadIni(CIniText& text, const std::string& path);
+
+std::optional<std::string> IniGet(const CIniText& text, const std::string& section,
+                                  const std::string& key);
+// The value, or `fallback` when the key is missing.
+std::string IniGetString(const CIniText& text, const std::string& section,
+                         const std::string& key, const std::string& fallback = {});
+// A new key goes after the last line of its section, a new section at the end. A value that
+// would break its line is refused and the text left as it was.
+void IniSet(CIniText& text, const std::string& section, const std::string& key,
+            const std::string& value);
+void IniRemoveKey(CIniText& text, const std::string& section, const std::string& key);
+void IniRemoveSection(CIniText& text, const std::string& section);
+
+// Written under a temporary name and renamed into place, so a failed write leaves the old
+// file whole. False on any failure, a read-only file included (the caller reports it).
+bool SaveIni(CIniText& text, const std::string& path);
+
+// True when the file exists and is marked read-only.
+bool IsReadOnlyFile(const std::string& path);
+
+} // namespace q3v::ide

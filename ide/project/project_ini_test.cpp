@@ -1,0 +1,79 @@
+#include "ide/project/project_ini.h"
+#include "platform/scratch_dir_for_tests.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace q3v::ide {
+namespace {
+
+CIniText Loaded(const platform::testing::ScratchDir& dir, const std::string& bytes) {
+    CIniText t;
+    EXPECT_EQ(LoadIni(t, dir.write("t.prj", bytes)), IniLoad::ok);
+    return t;
+}
+
+TEST(ProjectIni, KeysGoAfterTheLastKeyOfTheirSectionAndOtherLinesStay) {
+    platform::testing::ScratchDir dir;
+    CIniText t = Loaded(dir, "; head\n[A]\r\nk=1\r\n\r\n[B]\rx=2\r\n");
+    IniSet(t, "A", "n", "new");
+    IniSet(t, "C", "c", "3");
+    IniSet(t, "B", "x", "changed");
+    EXPECT_EQ(t.text(), "; head\r\n[A]\r\nk=1\r\nn=new\r\n\r\n[B]\r\nx=changed\r\n[C]\r\nc=3\r\n");
+    EXPECT_EQ(IniGetString(t, "A", "k"), "1");
+    EXPECT_FALSE(IniGet(t, "a", "k")); // names are exact
+    EXPECT_EQ(IniGetString(t, "A", "K", "dflt"), "dflt");
+    EXPECT_EQ(IniGet(t, "B", "x"), "changed");
+    IniRemoveSection(t, "A");
+    IniRemoveKey(t, "B", "x");
+    EXPECT_EQ(t.text(), "; head\r\n[B]\r\n[C]\r\nc=3\r\n");
+    IniSet(t, "C", "bad", "two\r\nlines"); // would inject a line: refused
+    EXPECT_EQ(t.text(), "; head\r\n[B]\r\n[C]\r\nc=3\r\n");
+}
+
+TEST(ProjectIni, ValuesKeepEqualsSignsAndBlanks) {
+    platform::testing::ScratchDir dir;
+    CIniText t = Loaded(dir, "[S]\nCmd= a=b \nEmpty=\n");
+    EXPECT_EQ(IniGetString(t, "S", "Cmd"), " a=b ");
+    EXPECT_EQ(IniGet(t, "S", "Empty"), "");
+}
+
+TEST(ProjectIni, BinaryAndTruncatedInputLoadsWithoutHarm) {
+    platform::testing::ScratchDir dir;
+    std::string junk;
+    for (int i = 0; i < 4096; ++i)
+        junk += static_cast<char>(((i * 131) & 0xFF) | 1); // no zero byte: it would end the text
+    Loaded(dir, junk);
+    CIniText t = Loaded(dir, "[Unclosed\nkey");
+    EXPECT_FALSE(IniGet(t, "Unclosed", "key"));
+    t = Loaded(dir, std::string(100000, 'x') + "=1");
+    EXPECT_EQ(t.text().size(), 100004u);
+}
+
+TEST(ProjectIni, MissingFileLoadsEmptyAndAFailedSaveLeavesTheOldFileWhole) {
+    platform::testing::ScratchDir dir;
+    CIniText t;
+    EXPECT_EQ(LoadIni(t, dir / "none.prw"), IniLoad::missing);
+    EXPECT_EQ(t.text(), "");
+    std::filesystem::create_directories(dir / "d.prw");
+    EXPECT_EQ(LoadIni(t, dir / "d.prw"), IniLoad::failed);
+    std::string path = dir.write("w.prw", "[System]\r\nSystem1=G\r\n");
+    IniSet(t, "System", "System1", "H");
+    ::chmod(path.c_str(), 0444);
+    EXPECT_TRUE(IsReadOnlyFile(path));
+    EXPECT_FALSE(SaveIni(t, path));
+    ::chmod(path.c_str(), 0644);
+    // A folder in the file's place: the rename fails and no temporary stays behind.
+    EXPECT_FALSE(SaveIni(t, dir / "d.prw"));
+    EXPECT_EQ(dir.listing(), "d.prw\nw.prw\n");
+    CIniText back;
+    ASSERT_EQ(LoadIni(back, path), IniLoad::ok);
+    EXPECT_EQ(IniGetString(back, "System", "System1"), "G");
+    EXPECT_TRUE(SaveIni(t, path));
+    LoadIni(back, path);
+    EXPECT_EQ(IniGetString(back, "System", "System1"), "H");
+}
+
+} // namespace
+} // namespace q3v::ide
