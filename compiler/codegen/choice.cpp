@@ -617,6 +617,8 @@ void use_reg(std::uint32_t r, ENode* node, std::uint32_t type) {
                 if (!slide_long(w.rec)) {
                     std::uint32_t lng = long_holding(w.rec);
                     use_pair(lng, node, kHalf);
+                    // A refused move leaves the 32-bit value where it is, still held.
+                    if (refused()) return;
                     freereg(lng);
                 }
             } else {
