@@ -1,4 +1,4 @@
-/* The old bank specification: a __banked1 function before the first ordinary function and
+/* The old bank scheme (CCQ3V0_OLDBANKSPEC): a __banked1 function before the first ordinary function and
    a callf function after it. The object numbers its code, callf code and bank sections in
    that order; the assembler source names them in that order at every debug level, so both
    routes place the code alike. */

@@ -77,7 +77,7 @@ WORDS = {
     "ng": {"options": ["-ng"]},  # no debug information
     "g1": {"options": ["-g1"]},  # debug information, level 1
     "g2": {"options": ["-g2"]},  # debug information, level 2 (the compiler's default)
-    "oldbank": {"env": {"CCQ3V0_OLDBANKSPEC": "1"}},  # the old bank specification
+    "oldbank": {"env": {"CCQ3V0_OLDBANKSPEC": "1"}},  # the old bank scheme
 }
 # The debug levels every program builds at by both routes under --routes.
 ROUTE_LEVELS = ("ng", "g1", "g2")
