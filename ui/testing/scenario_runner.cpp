@@ -62,7 +62,8 @@ int first_difference(const QByteArray& a, const QByteArray& b) {
 ScenarioOptions ScenarioOptions::FromEnvironment(const QString& scenario_path) {
     ScenarioOptions o;
     const QFileInfo info(scenario_path);
-    o.case_name = qEnvironmentVariable("Q3V_SCENARIO_CASE", info.absoluteDir().dirName());
+    o.scenario_name = info.absoluteDir().dirName();
+    o.case_name = qEnvironmentVariable("Q3V_SCENARIO_CASE", o.scenario_name);
     o.transcript_path = qEnvironmentVariable("Q3V_SCENARIO_TRANSCRIPT");
     o.expected_dir = qEnvironmentVariable("Q3V_SCENARIO_EXPECTED",
                                           info.absoluteDir().filePath("expected"));
@@ -82,7 +83,7 @@ ScenarioRunner::~ScenarioRunner() {
 void ScenarioRunner::add(const std::string& line) { transcript_ += line + '\n'; }
 
 void ScenarioRunner::Start() {
-    add("scenario " + options_.case_name.toStdString());
+    add("scenario " + options_.scenario_name.toStdString());
     shots_ = std::make_unique<ShotBook>(options_.case_name);
     qApp->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -114,7 +115,7 @@ void ScenarioRunner::Start() {
 }
 
 void ScenarioRunner::StopBadScenario(int line, const std::string& message) {
-    add("scenario " + options_.case_name.toStdString());
+    add("scenario " + options_.scenario_name.toStdString());
     std::fprintf(stderr, "scenario: line %d: %s\n", line, message.c_str());
     QTimer::singleShot(0, this, [this, line, message] {
         finish(kScenarioBad, "bad scenario at line " + std::to_string(line) + ": " + message);

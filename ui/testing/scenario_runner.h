@@ -24,6 +24,7 @@ namespace q3v::ui::testing {
 enum ScenarioStatus : int { kScenarioPassed = 0, kScenarioFailed = 1, kScenarioBad = 2 };
 
 struct ScenarioOptions {
+    QString scenario_name;   // the transcript's heading: the scenario's folder
     QString case_name;       // the shots' folder below gui-shots
     QString transcript_path; // empty: standard output
     QString expected_dir;    // where `expect file` finds its golden copies

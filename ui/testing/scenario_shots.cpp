@@ -69,12 +69,15 @@ QImage ShotBook::Grab() {
         return true;
     }, 2000);
     WaitInStep([] { return false; }, 150);
-    if (QGuiApplication::platformName() != "offscreen") {
-        if (QScreen* s = QGuiApplication::primaryScreen()) return s->grabWindow(0).toImage();
-        return {};
-    }
     QRect area;
     for (QWidget* w : windows) area |= w->frameGeometry();
+    if (QGuiApplication::platformName() != "offscreen") {
+        // The screen as it shows, cut to the program's windows.
+        QScreen* s = QGuiApplication::primaryScreen();
+        if (!s) return {};
+        const QRect cut = area.isEmpty() ? s->geometry() : area.intersected(s->geometry());
+        return s->grabWindow(0, cut.x(), cut.y(), cut.width(), cut.height()).toImage();
+    }
     if (area.isEmpty()) return {};
     QImage image(area.size(), QImage::Format_RGB32);
     image.fill(QColor(0x40, 0x40, 0x48));
