@@ -10,11 +10,15 @@
 
 class QKeyEvent;
 
+#ifndef Q3V_UI_API
+#define Q3V_UI_API __attribute__((visibility("default"))) // what libq3vui.so exports
+#endif
+
 namespace q3v::ui {
 
 // vk 0: the key is not in the table.
-KeyStroke TranslateKey(const QKeyEvent& event);
+Q3V_UI_API KeyStroke TranslateKey(const QKeyEvent& event);
 // The same for a key code and Qt's modifier flags (Qt::KeyboardModifiers as an int).
-KeyStroke TranslateKey(int qt_key, unsigned qt_modifiers);
+Q3V_UI_API KeyStroke TranslateKey(int qt_key, unsigned qt_modifiers);
 
 } // namespace q3v::ui
