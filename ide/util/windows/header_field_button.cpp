@@ -34,16 +34,22 @@ void CHeaderFieldButton::SetListButton(int slot, HeaderFieldListOwner* list_owne
 
 void CHeaderFieldButton::mouseReleaseEvent(QMouseEvent* e) {
     // Also when the pointer left the button: the release ends a press begun on it.
-    if (e->button() == Qt::LeftButton) OnRelease(true);
+    QWidget* box = e->button() == Qt::LeftButton ? OnRelease() : nullptr;
     QPushButton::mouseReleaseEvent(e);
+    // The box takes the focus after the click: a button losing the focus while it is down
+    // would not click.
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->deselect();
+    }
 }
 
 void CHeaderFieldButton::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) OnRelease(false);
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) OnRelease();
     QPushButton::keyReleaseEvent(e);
 }
 
-void CHeaderFieldButton::OnRelease(bool by_mouse) {
+QWidget* CHeaderFieldButton::OnRelease() {
     using namespace q3v::ide::util;
     if (field_owner_) {
         for (int i = 0; i < kFieldSlots; ++i) {
@@ -54,15 +60,10 @@ void CHeaderFieldButton::OnRelease(bool by_mouse) {
             // A full box takes no code; it beeps instead of losing its end.
             if (text.size() + code.size() > kMaxText) DefaultBeep();
             else SetControlText(field_owner_, box, text + code);
-            if (by_mouse) {
-                if (auto* edit = qobject_cast<QLineEdit*>(FindControl(field_owner_, box))) {
-                    edit->setFocus(Qt::OtherFocusReason);
-                    edit->deselect();
-                }
-            }
-            break;
+            return FindControl(field_owner_, box);
         }
     } else if (list_owner_ && list_buttons_[kSortOrderSlot] == this) {
         list_owner_->FillList();
     }
+    return nullptr;
 }

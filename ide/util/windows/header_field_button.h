@@ -43,7 +43,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    void OnRelease(bool by_mouse);
+    // Writes the code (or re-sorts the function list); answers the text box written to.
+    QWidget* OnRelease();
 
     std::array<CHeaderFieldButton*, kFieldSlots> field_buttons_{};
     QPointer<QWidget> field_owner_;
