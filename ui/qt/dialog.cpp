@@ -22,16 +22,6 @@ namespace q3v::ui {
 
 namespace {
 
-DialogHelpHandler& HelpHandler() {
-    static DialogHelpHandler handler;
-    return handler;
-}
-
-DialogOpenHook& OpenHook() {
-    static DialogOpenHook hook;
-    return hook;
-}
-
 // The set-focus and kill-focus codes of a control, by the widget that stands for it.
 std::pair<int, int> FocusCodes(const QWidget* w) {
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
@@ -47,18 +37,6 @@ std::pair<int, int> FocusCodes(const QWidget* w) {
 
 void DataExchange::Fail(int id) {
     if (!failed_id_) failed_id_ = id;
-}
-
-DialogHelpHandler SetDialogHelpHandler(DialogHelpHandler handler) {
-    return std::exchange(HelpHandler(), std::move(handler));
-}
-
-void RequestDialogHelp(unsigned context) {
-    if (HelpHandler()) HelpHandler()(context);
-}
-
-DialogOpenHook SetDialogOpenHook(DialogOpenHook hook) {
-    return std::exchange(OpenHook(), std::move(hook));
 }
 
 Dialog::Dialog(const DialogTemplate& tmpl, QWidget* parent) : QDialog(parent), template_(tmpl) {
@@ -164,9 +142,7 @@ void Dialog::showEvent(QShowEvent* event) {
     if (!opened_ && build_error_.empty()) {
         opened_ = true;
         // After the event loop has put the dialog up, so a script finds it as a user would.
-        QTimer::singleShot(0, this, [this] {
-            if (OpenHook()) OpenHook()(*this);
-        });
+        QTimer::singleShot(0, this, [this] { RunDialogScript(*this); });
     }
 }
 
@@ -203,7 +179,7 @@ void Dialog::OnCancel() {
 void Dialog::DoDataExchange(DataExchange&) {}
 
 void Dialog::ShowHelp() {
-    RequestDialogHelp(help_context_);
+    ui::ShowHelp(help_context_);
 }
 
 void Dialog::OnNotify(int id, int code, Handler handler) {
@@ -230,8 +206,29 @@ QWidget* Dialog::Item(int id) const {
     return it == items_.end() ? nullptr : it->second;
 }
 
-void Dialog::SetItemText(int id, const std::string& utf8) {
-    if (QWidget* w = Item(id)) SetControlText(w, utf8);
+bool Dialog::SetItemText(int id, const std::string& utf8) {
+    QWidget* w = Item(id);
+    return w && SetControlText(w, utf8);
+}
+
+bool Dialog::SetCheck(int id, int state) {
+    QWidget* w = Item(id);
+    return w && SetControlCheck(w, state);
+}
+
+bool Dialog::Select(int id, int index) {
+    QWidget* w = Item(id);
+    return w && index >= 0 && index < ControlItemCount(w) && SetControlSelection(w, index);
+}
+
+bool Dialog::Press(int id) {
+    QWidget* w = Item(id);
+    if (!w) {
+        if (id == kIdOk) OnOK();
+        else if (id == kIdCancel) OnCancel();
+        return id == kIdOk || id == kIdCancel;
+    }
+    return w->isEnabled() && ClickControl(w);
 }
 
 std::string Dialog::ItemText(int id) const {

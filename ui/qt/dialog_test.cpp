@@ -126,25 +126,20 @@ TEST(Dialog, NotificationsByControlId) {
 }
 
 TEST(Dialog, HelpButtonAndF1ReachTheHelpHandler) {
-    std::vector<unsigned> asked;
-    DialogHelpHandler previous =
-        SetDialogHelpHandler([&](unsigned context) { asked.push_back(context); });
+    RecordingHelp help;
     OptionsDlg dlg;
     dlg.set_help_context(0x20712);
     ASSERT_TRUE(dlg.Create());
     QTest::mouseClick(dlg.Item(9), Qt::LeftButton);
     QTest::keyClick(dlg.Item(1001), Qt::Key_F1);
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0], 0x20712u);
-    EXPECT_EQ(asked[1], 0x20712u);
+    const std::vector<RecordingHelp::Request> expected = {{0x20712, ""}, {0x20712, ""}};
+    EXPECT_EQ(help.requests(), expected);
     EXPECT_TRUE(dlg.isVisible());
-    SetDialogHelpHandler(previous);
 }
 
 TEST(Dialog, EscCancelsAndEnterPressesTheDefaultButton) {
     {
         OptionsDlg dlg;
-        testing::DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
         QTimer::singleShot(0, [&] { QTest::keyClick(dlg.Item(1001), Qt::Key_Escape); });
         EXPECT_EQ(dlg.DoModal(), kIdCancel);
     }
@@ -180,17 +175,32 @@ TEST(DialogScripts, AbsentControlFailsWithTheIds) {
             EXPECT_EQ(dlg.name, "main");
         }
     }
-    ASSERT_EQ(failures.size(), 3u);
+    ASSERT_EQ(failures.size(), 6u); // each step's failure, then the script's
     EXPECT_EQ(failures[0], "dialog 710: no control 4711");
-    EXPECT_EQ(failures[1], "dialog 710: cannot select control 1004");
-    EXPECT_EQ(failures[2], "dialog 710: cannot check control 1001");
+    EXPECT_EQ(failures[1], "the script of dialog 710 failed");
+    EXPECT_EQ(failures[2], "dialog 710: cannot select in control 1004");
+    EXPECT_EQ(failures[4], "dialog 710: cannot check control 1001");
     EXPECT_EQ(scripts.runs(710), 3);
+}
+
+TEST(DialogScripts, ADialogWithoutAScriptFails) {
+    std::vector<std::string> failures;
+    {
+        testing::DialogScripts scripts([&](const std::string& m) { failures.push_back(m); });
+        scripts.For(711).Press(1); // never opens
+        OptionsDlg dlg;
+        QTimer::singleShot(20, [&] { dlg.EndDialog(kIdCancel); });
+        dlg.DoModal();
+    }
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0], "dialog 710 opened with no script for it");
+    EXPECT_EQ(failures[1], "dialog 711 never opened (1 script(s) left)");
 }
 
 TEST(DialogScripts, ScriptsRunOnePerOpeningInOrder) {
     testing::DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
     scripts.For(710).SetText(1001, "first").Press(1);
-    scripts.For(710).SelectText(1004, "EUC").Press(2);
+    scripts.For(710).Select(1004, 1).SetText(1001, "second").Press(2);
     scripts.For(710).Press(1);
     std::vector<std::pair<int, std::string>> seen;
     for (int i = 0; i < 3; ++i) {
