@@ -20,6 +20,7 @@
 
 #include "ui/core/font_metrics.h"
 #include "ui/core/services.h"
+#include "ui/qt/control_notify.h"
 #include "ui/qt/dialog_template.h"
 
 #include <QDialog>
@@ -173,7 +174,6 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
     void accept() override;
 
@@ -184,7 +184,8 @@ private:
 
     DialogTemplate template_;
     std::string build_error_;
-    std::map<std::pair<int, int>, Handler> handlers_;
+    NotificationTable handlers_;
+    ControlNotifier* notifier_ = nullptr;
     std::map<int, QWidget*> items_;
     unsigned help_context_ = 0;
     bool initialized_ = false;
