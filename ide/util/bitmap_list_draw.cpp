@@ -2,27 +2,25 @@
 
 namespace q3v::ide::util {
 
-void DrawBitmapListItem(ListItemSurface& surface, const ListDrawItem& item,
-                        const ListColours& colours, unsigned number, std::string_view text) {
-    surface.SaveState();
+using q3v::ui::Color;
+
+void DrawBitmapListItem(q3v::ui::DrawSurface& surface, const ListDrawItem& item,
+                        unsigned number, std::string_view text) {
     if (item.index >= 0 && (item.action & (kOdaDrawEntire | kOdaSelect))) {
         const bool selected = item.state & kOdsSelected;
-        const uint32_t fore = selected ? colours.highlight_text : colours.window_text;
-        const uint32_t back = selected ? colours.highlight : colours.window;
-        const uint32_t old_fore = surface.SetTextColor(fore);
-        const uint32_t old_back = surface.SetBkColor(back);
-        surface.FillSolidRect(item.rect, back);
-        if (number != 0) {
-            // A bitmap that does not load leaves the item without a picture.
-            surface.DrawBitmap(number & 0xffff, 0, item.rect.top, kListBitmapSize,
+        const Color back = Color::System(selected ? q3v::ui::kColorHighlight : q3v::ui::kColorWindow);
+        surface.SetTextColor(
+            Color::System(selected ? q3v::ui::kColorHighlightText : q3v::ui::kColorWindowText));
+        surface.SetBackColor(back);
+        surface.FillRect(item.rect, back);
+        const int x0 = item.rect.left;
+        // A bitmap that does not load leaves the item without a picture.
+        if (number != 0)
+            surface.DrawBitmap(x0, item.rect.top, int(number & 0xffff), kListBitmapSize,
                                kListBitmapSize);
-        }
-        surface.TextOut(kListTextX, item.rect.top + kListTextDown, text);
-        surface.SetTextColor(old_fore);
-        surface.SetBkColor(old_back);
+        surface.DrawText(x0 + kListTextX, item.rect.top + kListTextDown, text);
     }
     if (item.action & kOdaFocus) surface.DrawFocusRect(item.rect);
-    surface.RestoreState();
 }
 
 } // namespace q3v::ide::util

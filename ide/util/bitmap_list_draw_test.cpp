@@ -2,105 +2,69 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <set>
-#include <string>
-#include <vector>
-
 namespace q3v::ide::util {
 namespace {
 
-std::string Hex(uint32_t c) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%06x", unsigned(c));
-    return b;
-}
+using q3v::ui::RecordingSurface;
 
-std::string RectText(const Rect& r) {
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
-           "," + std::to_string(r.bottom);
-}
+const q3v::ui::Rect kRow{0, 36, 150, 54};
 
-// Records every call as text; bitmaps load unless their id is in `missing`.
-class RecordingSurface : public ListItemSurface {
-public:
-    std::vector<std::string> calls;
-    std::set<unsigned> missing;
-    uint32_t text = 0x111111, back = 0x222222;
-
-    void SaveState() override { calls.push_back("save"); }
-    void RestoreState() override { calls.push_back("restore"); }
-    uint32_t SetTextColor(uint32_t c) override {
-        calls.push_back("text-colour " + Hex(c));
-        return std::exchange(text, c);
-    }
-    uint32_t SetBkColor(uint32_t c) override {
-        calls.push_back("back-colour " + Hex(c));
-        return std::exchange(back, c);
-    }
-    void FillSolidRect(const Rect& r, uint32_t c) override {
-        calls.push_back("fill " + RectText(r) + " " + Hex(c));
-    }
-    bool DrawBitmap(unsigned id, int x, int y, int cx, int cy) override {
-        calls.push_back("bitmap " + std::to_string(id) + " at " + std::to_string(x) + "," +
-                        std::to_string(y) + " " + std::to_string(cx) + "x" + std::to_string(cy));
-        return !missing.count(id);
-    }
-    void TextOut(int x, int y, std::string_view s) override {
-        calls.push_back("text '" + std::string(s) + "' at " + std::to_string(x) + "," +
-                        std::to_string(y));
-    }
-    void DrawFocusRect(const Rect& r) override { calls.push_back("focus " + RectText(r)); }
-};
-
-const ListColours kColours{0x000001, 0xfffffe, 0xfffffd, 0x000080};
-const Rect kRow{0, 36, 150, 54};
-
-using Calls = std::vector<std::string>;
-
-TEST(BitmapListDraw, PictureAtTheLeftTextAtTwentyThreeBelowTheTop) {
+std::string Draw(const ListDrawItem& item, unsigned number, std::string_view text,
+                 int missing = 0) {
     RecordingSurface s;
-    DrawBitmapListItem(s, {2, kOdaDrawEntire, 0, kRow}, kColours, 0x10000 + 612, "Open");
-    EXPECT_EQ(s.calls, (Calls{"save", "text-colour 000001", "back-colour fffffe",
-                              "fill 0,36,150,54 fffffe", "bitmap 612 at 0,36 16x16",
-                              "text 'Open' at 20,39", "text-colour 111111",
-                              "back-colour 222222", "restore"}));
+    if (missing) s.MarkMissing(missing);
+    DrawBitmapListItem(s, item, number, text);
+    return s.Dump();
+}
+
+// System colours: 5 window, 8 window text, 13 highlight, 14 highlight text.
+TEST(BitmapListDraw, PictureAtTheLeftTextAtTwentyThreeBelowTheTop) {
+    EXPECT_EQ(Draw({2, kOdaDrawEntire, 0, kRow}, 0x10000 + 612, "Open"),
+              "text-color sys:8\n"
+              "back-color sys:5\n"
+              "fill 0,36-150,54 sys:5\n"
+              "bitmap 0,36 #612 16x16\n"
+              "text 20,39 Open\n");
 }
 
 TEST(BitmapListDraw, SelectedItemsUseTheSelectionColours) {
-    RecordingSurface s;
-    DrawBitmapListItem(s, {0, kOdaSelect, kOdsSelected, kRow}, kColours, 5, "Save");
-    EXPECT_EQ(s.calls, (Calls{"save", "text-colour fffffd", "back-colour 000080",
-                              "fill 0,36,150,54 000080", "bitmap 5 at 0,36 16x16",
-                              "text 'Save' at 20,39", "text-colour 111111",
-                              "back-colour 222222", "restore"}));
+    EXPECT_EQ(Draw({0, kOdaSelect, kOdsSelected, kRow}, 5, "Save"),
+              "text-color sys:14\n"
+              "back-color sys:13\n"
+              "fill 0,36-150,54 sys:13\n"
+              "bitmap 0,36 #5 16x16\n"
+              "text 20,39 Save\n");
 }
 
 TEST(BitmapListDraw, NoNumberOrAMissingBitmapLeavesTheTextAlone) {
-    RecordingSurface none;
-    DrawBitmapListItem(none, {1, kOdaDrawEntire, 0, kRow}, kColours, 0, "Plain");
-    EXPECT_EQ(none.calls, (Calls{"save", "text-colour 000001", "back-colour fffffe",
-                                 "fill 0,36,150,54 fffffe", "text 'Plain' at 20,39",
-                                 "text-colour 111111", "back-colour 222222", "restore"}));
-    RecordingSurface missing;
-    missing.missing = {77};
-    DrawBitmapListItem(missing, {1, kOdaDrawEntire, 0, kRow}, kColours, 77, "Gone");
-    EXPECT_EQ(missing.calls[4], "bitmap 77 at 0,36 16x16");
-    EXPECT_EQ(missing.calls[5], "text 'Gone' at 20,39");
+    const std::string plain = "text-color sys:8\n"
+                              "back-color sys:5\n"
+                              "fill 0,36-150,54 sys:5\n"
+                              "text 20,39 Plain\n";
+    EXPECT_EQ(Draw({1, kOdaDrawEntire, 0, kRow}, 0, "Plain"), plain);
+    EXPECT_EQ(Draw({1, kOdaDrawEntire, 0, kRow}, 77, "Plain", 77), plain);
 }
 
-TEST(BitmapListDraw, FocusAloneAndEmptyLists) {
-    RecordingSurface focus;
-    DrawBitmapListItem(focus, {3, kOdaFocus, kOdsSelected, kRow}, kColours, 5, "x");
-    EXPECT_EQ(focus.calls, (Calls{"save", "focus 0,36,150,54", "restore"}));
-    RecordingSurface both;
-    DrawBitmapListItem(both, {3, kOdaDrawEntire | kOdaFocus, 0, kRow}, kColours, 0, "x");
-    EXPECT_EQ(both.calls.size(), 9u);
-    EXPECT_EQ(both.calls[7], "focus 0,36,150,54");
+TEST(BitmapListDraw, FocusFrameAndEmptyBoxes) {
+    EXPECT_EQ(Draw({3, kOdaFocus, kOdsSelected, kRow}, 5, "x"), "focus 0,36-150,54\n");
+    EXPECT_EQ(Draw({3, kOdaDrawEntire | kOdaFocus, 0, kRow}, 0, "x"),
+              "text-color sys:8\n"
+              "back-color sys:5\n"
+              "fill 0,36-150,54 sys:5\n"
+              "text 20,39 x\n"
+              "focus 0,36-150,54\n");
     // An empty list box asks for the focus frame with index -1: nothing else is drawn.
-    RecordingSurface empty;
-    DrawBitmapListItem(empty, {-1, kOdaDrawEntire | kOdaFocus, 0, kRow}, kColours, 5, "");
-    EXPECT_EQ(empty.calls, (Calls{"save", "focus 0,36,150,54", "restore"}));
+    EXPECT_EQ(Draw({-1, kOdaDrawEntire | kOdaFocus, 0, kRow}, 5, ""), "focus 0,36-150,54\n");
+    EXPECT_EQ(Draw({-1, kOdaDrawEntire, 0, kRow}, 5, ""), "");
+}
+
+TEST(BitmapListDraw, AScrolledBoxMovesPictureAndText) {
+    EXPECT_EQ(Draw({0, kOdaDrawEntire, 0, {-30, 0, 120, 18}}, 9, "Wide"),
+              "text-color sys:8\n"
+              "back-color sys:5\n"
+              "fill -30,0-120,18 sys:5\n"
+              "bitmap -30,0 #9 16x16\n"
+              "text -10,3 Wide\n");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Controls of a dialog by their identifier (objectName "id<N>", as the template builder names
-// them): their text and check state, for the small controls that write into their owner.
+// Controls of an owner window by their identifier (objectName "id<N>", as the template
+// builder names them), for the small controls that write into their dialog.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,7 @@ class QWidget;
 namespace q3v::ide::util {
 
 QWidget* FindControl(const QWidget* owner, int id);
-// The text of a static, edit, button or group box; false when there is no such control.
+// The text of control `id`; false when there is no such control or it has no text.
 bool SetControlText(const QWidget* owner, int id, const QString& text);
 QString ControlText(const QWidget* owner, int id);
 // The first checked button among the identifiers first to last; 0 when none is checked.

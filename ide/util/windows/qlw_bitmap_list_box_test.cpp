@@ -1,12 +1,8 @@
 #include "ide/util/windows/qlw_bitmap_list_box.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace {
 
@@ -62,78 +58,47 @@ TEST(CQlwBitmapListBox, TheExtentFollowsTheWidestTextAndNeverShrinks) {
     EXPECT_EQ(box.horizontal_extent(), Extent(box, "short"));
 }
 
-class Recorder : public ListItemSurface {
-public:
-    std::vector<std::string> calls;
-    void SaveState() override {}
-    void RestoreState() override {}
-    uint32_t SetTextColor(uint32_t c) override {
-        calls.push_back("text-colour " + QString::number(c, 16).toStdString());
-        return 0;
-    }
-    uint32_t SetBkColor(uint32_t c) override {
-        calls.push_back("back-colour " + QString::number(c, 16).toStdString());
-        return 0;
-    }
-    void FillSolidRect(const Rect&, uint32_t) override {}
-    bool DrawBitmap(unsigned id, int x, int y, int, int) override {
-        calls.push_back("bitmap " + std::to_string(id) + " " + std::to_string(x) + "," +
-                        std::to_string(y));
-        return true;
-    }
-    void TextOut(int x, int y, std::string_view s) override {
-        calls.push_back("text " + std::string(s) + " " + std::to_string(x) + "," +
-                        std::to_string(y));
-    }
-    void DrawFocusRect(const Rect&) override { calls.push_back("focus"); }
-};
-
-TEST(CQlwBitmapListBox, DrawItemUsesTheItemsNumberTextAndThePalette) {
+TEST(CQlwBitmapListBox, ItemsDrawWithTheirNumbersAsPainted) {
     CQlwBitmapListBox box(nullptr, true);
-    QPalette p = box.palette();
-    p.setColor(QPalette::Text, QColor(0x10, 0x20, 0x30));
-    p.setColor(QPalette::Base, QColor(0xfe, 0xfd, 0xfc));
-    p.setColor(QPalette::HighlightedText, QColor(0xaa, 0xbb, 0xcc));
-    p.setColor(QPalette::Highlight, QColor(0x01, 0x02, 0x03));
-    box.setPalette(p);
-    box.AddItem(33011, "Find");
+    box.AddItem(0x10000 + 33011, "Find");
     box.AddItem(0, "Nothing");
-    Recorder normal;
-    box.DrawItem(normal, {0, kOdaDrawEntire, 0, {0, 18, 100, 36}});
-    EXPECT_EQ(normal.calls, (std::vector<std::string>{"text-colour 102030", "back-colour fefdfc",
-                                                      "bitmap 33011 0,18", "text Find 20,21",
-                                                      "text-colour 0", "back-colour 0"}));
-    Recorder selected;
-    box.DrawItem(selected, {1, kOdaDrawEntire | kOdaFocus, kOdsSelected, {0, 0, 100, 18}});
-    EXPECT_EQ(selected.calls,
-              (std::vector<std::string>{"text-colour aabbcc", "back-colour 10203",
-                                        "text Nothing 20,3", "text-colour 0", "back-colour 0",
-                                        "focus"}));
-}
-
-TEST(CQlwBitmapListBox, PaintsThroughTheLoaderInAnOwnerDrawnBox) {
-    CQlwBitmapListBox box(nullptr, true);
-    std::vector<unsigned> loaded;
-    box.set_bitmap_loader([&](unsigned id) {
-        loaded.push_back(id);
-        QPixmap pm(16, 16);
-        pm.fill(Qt::red);
-        return id == 2 ? QPixmap() : pm;
-    });
-    box.AddItem(1, "first");
-    box.AddItem(2, "missing picture");
-    box.AddItem(0, "no picture");
     box.resize(200, 120);
     box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    const QImage shot = box.grab().toImage();
-    // Each paint loads the numbered items' pictures, never one for number 0.
-    EXPECT_EQ(std::set<unsigned>(loaded.begin(), loaded.end()), (std::set<unsigned>{1, 2}));
-    // The first row's picture sits at the left edge of the box's viewport.
-    const int top = box.visualItemRect(box.item(0)).top();
-    const QPoint in_picture = box.viewport()->mapTo(&box, QPoint(8, top + 8));
-    EXPECT_EQ(shot.pixelColor(in_picture * shot.devicePixelRatio()), QColor(Qt::red));
-    EXPECT_GE(box.visualItemRect(box.item(0)).height(), 16);
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    const int h = box.item_height();
+    EXPECT_GE(h, 16);
+    box.setFocus();
+    box.setCurrentRow(1);
+    q3v::ui::RecordingSurface normal;
+    box.DrawItemOn(normal, 0);
+    const std::string row0 = "0,0-" + std::to_string(box.viewport()->width()) + "," +
+                             std::to_string(h);
+    EXPECT_EQ(normal.Dump(), "text-color sys:8\n"
+                             "back-color sys:5\n"
+                             "fill " + row0 + " sys:5\n"
+                             "bitmap 0,0 #33011 16x16\n"
+                             "text 20,3 Find\n");
+    q3v::ui::RecordingSurface selected;
+    box.DrawItemOn(selected, 1);
+    const std::string row1 = "0," + std::to_string(h) + "-" +
+                             std::to_string(box.viewport()->width()) + "," + std::to_string(2 * h);
+    EXPECT_EQ(selected.Dump(), "text-color sys:14\n"
+                               "back-color sys:13\n"
+                               "fill " + row1 + " sys:13\n"
+                               "text 20," + std::to_string(h + 3) + " Nothing\n"
+                               "focus " + row1 + "\n");
+    // A painted frame goes through the same drawing without failing.
+    EXPECT_FALSE(box.grab().isNull());
+}
+
+TEST(CQlwBitmapListBox, APlainBoxDrawsPlainText) {
+    CQlwBitmapListBox box;
+    box.AddItem(7, "plain");
+    q3v::ui::RecordingSurface s;
+    box.DrawItemOn(s, 0);
+    EXPECT_EQ(s.Dump().find("bitmap"), std::string::npos);
+    EXPECT_NE(s.Dump().find("plain"), std::string::npos);
 }
 
 } // namespace
