@@ -123,23 +123,21 @@ bool HotKeyCapture::ReleaseModifier(unsigned vk) {
 }
 
 void HotKeyCapture::OnKeyUp(unsigned vk) {
-    std::string name;
-    const unsigned received = vk;
-    const bool named = GetKeyName(vk, name);
-    key_held_ = false;
-    if (!named) return;
-    ReleaseModifier(received);
-    if (!AnyModifierHeld()) prefix_frozen_ = false;
+    KeyUp(vk, false);
 }
 
 void HotKeyCapture::OnSysKeyUp(unsigned vk) {
+    KeyUp(vk, true);
+}
+
+void HotKeyCapture::KeyUp(unsigned vk, bool system) {
     std::string name;
     const unsigned received = vk;
     const bool named = GetKeyName(vk, name);
     key_held_ = false;
     if (!named) return;
     ReleaseModifier(received);
-    if (received == kVkMenu) prefix_frozen_ = false;
+    if (system ? received == kVkMenu : !AnyModifierHeld()) prefix_frozen_ = false;
 }
 
 void HotKeyCapture::OnKillFocus() {

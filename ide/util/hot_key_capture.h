@@ -48,6 +48,7 @@ private:
     std::string GetModifierPrefix() const;
     unsigned char HeldBits(unsigned char ctrl, unsigned char shift, unsigned char alt) const;
     bool AnyModifierHeld() const { return ctrl_held_ || shift_held_ || alt_held_; }
+    void KeyUp(unsigned vk, bool system);
     // Handles a modifier's release; true when `vk` was one.
     bool ReleaseModifier(unsigned vk);
 

@@ -58,8 +58,9 @@ void CQlwHotKeyEdit::keyPressEvent(QKeyEvent* e) {
     ReadText();
     const bool taken = capture_.OnKeyDown(k.vk, e->count(), e->isAutoRepeat());
     ShowText();
-    // Characters never reach the text; what the capture leaves goes on to the dialog.
-    if (taken) e->accept();
+    // Characters never reach the text; what the capture leaves goes on to the dialog, and
+    // so does Esc, which the dialog takes before its controls see it.
+    if (taken && k.vk != kVkEscape) e->accept();
     else e->ignore();
 }
 

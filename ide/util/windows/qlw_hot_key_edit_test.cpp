@@ -174,9 +174,12 @@ TEST(CQlwHotKeyEdit, OtherKeysGoToTheDialogAndNoShortcutFires) {
     QTest::keyClick(edit, Qt::Key_K, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Semicolon);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Space);
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(edit->text(), "Ctrl+K");
-    EXPECT_EQ(dialog.keys, (std::vector<int>{Qt::Key_Return, Qt::Key_Semicolon}));
+    EXPECT_EQ(dialog.keys,
+              (std::vector<int>{Qt::Key_Return, Qt::Key_Semicolon, Qt::Key_Escape}));
 }
 
 TEST(CQlwHotKeyEdit, LosingTheFocusDropsAHeldPrefix) {
