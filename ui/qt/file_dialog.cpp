@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -149,6 +150,7 @@ QWidget* FileDialog::Item(int id) const {
     case kIdFileName: return findChild<QLineEdit*>("fileNameEdit");
     case kIdFileType: return findChild<QComboBox*>("fileTypeCombo");
     case kIdReadOnly: return read_only_;
+    case kIdHelp: return findChild<QPushButton*>(ControlObjectName(kIdHelp));
     case kIdOk:
     case kIdCancel:
         if (auto* box = findChild<QDialogButtonBox*>("buttonBox"))
@@ -213,6 +215,21 @@ bool FileDialog::Press(int id) {
 }
 
 void FileDialog::accept() {
+    // A typed folder name opens the folder (Qt would add the default suffix to it first):
+    // that is no OK press.
+    if (auto* edit = findChild<QLineEdit*>("fileNameEdit")) {
+        const QString typed = edit->text().trimmed();
+        if (!typed.isEmpty() && !typed.startsWith('"')) {
+            const QFileInfo info(QDir(directory()).absoluteFilePath(typed));
+            if (info.isDir()) {
+                const QString folder = QDir::cleanPath(info.absoluteFilePath());
+                setDirectory(folder);
+                edit->clear();
+                emit directoryEntered(folder);
+                return;
+            }
+        }
+    }
     if (OnFileNameOK()) return; // refused: the dialog stays open
     QFileDialog::accept();
 }

@@ -4,7 +4,7 @@
 // file type), OnFolderChange (another folder), OnFileNameOK (OK pressed: true refuses it
 // and the dialog stays open). Scripts reach the dialog by the panel's template id (1536
 // without a panel) and the common ids: 1148 file name, 1136 file type, 1040 read-only box,
-// 1 OK, 2 Cancel.
+// 1 OK, 2 Cancel, 9 Help.
 #pragma once
 
 #include "ui/core/services.h"

@@ -7,10 +7,11 @@ class CQlwColorDialog : public q3v::ui::ColorDialog {
     Q_OBJECT
 
 public:
+    // The Help button is always added to the flags.
     CQlwColorDialog(const q3v::ui::Color& initial = {}, unsigned flags = 0,
-                    QWidget* parent = nullptr)
-        : q3v::ui::ColorDialog(initial, flags | q3v::ui::kCcShowHelp, parent) {}
+                    QWidget* parent = nullptr);
 
 protected:
-    void ShowHelp() override {}
+    // The help command has no topic.
+    void ShowHelp() override;
 };
