@@ -2,6 +2,7 @@
 // process shares and an optional Help button.
 #pragma once
 
+#include "ui/qt/export.h"
 #include "ui/core/draw_surface.h"
 
 #include <QColorDialog>
@@ -18,7 +19,7 @@ enum ColorDialogFlags : unsigned {
     kCcShowHelp = 0x8,
 };
 
-class Q_DECL_EXPORT ColorDialog : public QColorDialog {
+class Q3V_UI_API ColorDialog : public QColorDialog {
     Q_OBJECT
 
 public:

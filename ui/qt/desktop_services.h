@@ -2,6 +2,7 @@
 // start-up with InstallDesktopServices.
 #pragma once
 
+#include "ui/qt/export.h"
 #include "ui/core/esc_watch.h"
 #include "ui/core/shell.h"
 
@@ -13,7 +14,7 @@
 namespace q3v::ui {
 
 // Opens files with the desktop's program for them.
-class Q_DECL_EXPORT DesktopShell : public ShellService {
+class Q3V_UI_API DesktopShell : public ShellService {
 public:
     // A relative `file` is taken in `folder` (else the current folder).
     bool Open(const std::string& file, const std::string& folder) override;
@@ -22,7 +23,7 @@ public:
 // Keeps the windows painted while an operation waits: Poll handles pending events but
 // swallows the user's input (keys, mouse, wheel), except Esc, which sets the flag, and
 // clicks on the operation's own cancel button.
-class Q_DECL_EXPORT QtEscWatch : public QObject, public EscWatch {
+class Q3V_UI_API QtEscWatch : public QObject, public EscWatch {
     Q_OBJECT
 
 public:
@@ -41,6 +42,6 @@ private:
 };
 
 // Installs one DesktopShell and one QtEscWatch for the process (once).
-Q_DECL_EXPORT void InstallDesktopServices();
+Q3V_UI_API void InstallDesktopServices();
 
 } // namespace q3v::ui

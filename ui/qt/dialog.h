@@ -18,6 +18,7 @@
 //   if (dlg.DoModal() == ui::kIdOk) use(dlg.m_text);
 #pragma once
 
+#include "ui/qt/export.h"
 #include "ui/core/font_metrics.h"
 #include "ui/core/services.h"
 #include "ui/qt/control_notify.h"
@@ -68,7 +69,7 @@ enum DialogResult : int { kIdDialogFailed = -1, kIdOk = 1, kIdCancel = 2, kIdHel
 enum ActivationState : int { kWaInactive = 0, kWaActive = 1, kWaClickActive = 2 };
 
 // Moves data between a dialog's controls and its members: `save` true reads the controls.
-class Q_DECL_EXPORT DataExchange {
+class Q3V_UI_API DataExchange {
 public:
     DataExchange(Dialog& dialog, bool save) : dialog_(dialog), save_(save) {}
     Dialog& dialog() const { return dialog_; }
@@ -86,20 +87,20 @@ private:
 };
 
 // Text of an edit, static, button or combo box.
-Q_DECL_EXPORT void DdxText(DataExchange& dx, int id, std::string& value);
+Q3V_UI_API void DdxText(DataExchange& dx, int id, std::string& value);
 // A number in an edit or spin field; saving text that is not a number fails.
-Q_DECL_EXPORT void DdxText(DataExchange& dx, int id, int& value);
+Q3V_UI_API void DdxText(DataExchange& dx, int id, int& value);
 // Check state 0, 1 or 2.
-Q_DECL_EXPORT void DdxCheck(DataExchange& dx, int id, int& value);
+Q3V_UI_API void DdxCheck(DataExchange& dx, int id, int& value);
 // Index of the checked radio button in the group that starts at `id`; -1 when none.
-Q_DECL_EXPORT void DdxRadio(DataExchange& dx, int id, int& value);
+Q3V_UI_API void DdxRadio(DataExchange& dx, int id, int& value);
 // Selected index of a combo or list box; -1 when none.
-Q_DECL_EXPORT void DdxCbIndex(DataExchange& dx, int id, int& value);
-Q_DECL_EXPORT void DdxLbIndex(DataExchange& dx, int id, int& value);
+Q3V_UI_API void DdxCbIndex(DataExchange& dx, int id, int& value);
+Q3V_UI_API void DdxLbIndex(DataExchange& dx, int id, int& value);
 // Text of a combo box (its edit field or its selected item).
-Q_DECL_EXPORT void DdxCbString(DataExchange& dx, int id, std::string& value);
+Q3V_UI_API void DdxCbString(DataExchange& dx, int id, std::string& value);
 
-class Q_DECL_EXPORT Dialog : public QDialog, public DialogAccess {
+class Q3V_UI_API Dialog : public QDialog, public DialogAccess {
     Q_OBJECT
 
 public:

@@ -7,6 +7,7 @@
 // 1 OK, 2 Cancel, 9 Help.
 #pragma once
 
+#include "ui/qt/export.h"
 #include "ui/core/services.h"
 #include "ui/qt/control_notify.h"
 #include "ui/qt/dialog_template.h"
@@ -44,7 +45,7 @@ enum FileDialogIds : int {
     kIdReadOnly = 1040,
 };
 
-class Q_DECL_EXPORT FileDialog : public QFileDialog, public DialogAccess {
+class Q3V_UI_API FileDialog : public QFileDialog, public DialogAccess {
     Q_OBJECT
 
 public:
