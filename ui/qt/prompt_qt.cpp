@@ -1,5 +1,7 @@
 #include "ui/qt/prompt_qt.h"
 
+#include "ui/core/services.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -110,6 +112,11 @@ QAbstractButton* PromptBox::ButtonFor(int code) const {
 void PromptBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (escape_) escape_->click();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        ShowHelp(unsigned(id_));
         event->accept();
         return;
     }

@@ -5,12 +5,9 @@
 #pragma once
 
 #include "ui/core/prompt.h"
+#include "ui/qt/export.h"
 
 #include <QMessageBox>
-
-#ifndef Q3V_UI_API
-#define Q3V_UI_API __attribute__((visibility("default"))) // what libq3vui.so exports
-#endif
 
 namespace q3v::ui {
 
@@ -19,7 +16,7 @@ inline constexpr const char* kMessageIdProperty = "q3vMessageId";
 
 // A message box as a prompt's style asks for it. Esc answers Cancel when the box has a
 // Cancel button, OK when OK is its only button, and does nothing otherwise; the window's
-// close button acts the same way. F1 asks for the help of the message id.
+// close button acts the same way. F1 asks the help service for the message id's context.
 class Q3V_UI_API PromptBox : public QMessageBox {
     Q_OBJECT
 public:

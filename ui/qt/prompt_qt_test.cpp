@@ -1,5 +1,7 @@
 #include "ui/qt/prompt_qt.h"
 
+#include "ui/core/services.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLibraryInfo>
@@ -108,6 +110,18 @@ TEST(QtPromptPresenter, EscapeFollowsTheButtonSet) {
               kIdCancel);
     EXPECT_EQ(PresentAndAct(Request(2203, 0x33), [](PromptBox& box) { box.close(); }),
               kIdCancel);
+}
+
+TEST(QtPromptPresenter, F1AsksForTheMessagesHelp) {
+    RecordingHelp help;
+    EXPECT_EQ(PresentAndAct(Request(2044, 0x33),
+                            [](PromptBox& box) {
+                                QTest::keyClick(&box, Qt::Key_F1);
+                                EXPECT_TRUE(box.isVisible());
+                                box.ButtonFor(kIdYes)->click();
+                            }),
+              kIdYes);
+    EXPECT_EQ(help.requests(), (std::vector<RecordingHelp::Request>{{2044, {}}}));
 }
 
 TEST(PromptBox, ButtonTextsComeFromTheJapaneseTranslation) {
