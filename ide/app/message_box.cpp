@@ -6,6 +6,7 @@
 #include "ui/core/string_table.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -134,6 +135,28 @@ int ShowMessageBoxArgs(int id, std::string_view text1, std::string_view text2,
 
 int ShowMessageBoxNumStr(int id, int number, std::string_view text, int) {
     return ShowFormatted(id, MessageCall::num_str, {std::to_string(number), std::string(text)});
+}
+
+} // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+
+int ShowMessageBoxWith(int id, const std::vector<std::string>& texts) {
+    const auto at = [&](size_t i) { return i < texts.size() ? texts[i] : std::string(); };
+    const MessagePolicy* row = FindMessagePolicy(id);
+    MessageCall call = row ? row->call : MessageCall::any;
+    if (call == MessageCall::any) {
+        static constexpr MessageCall kByCount[] = {MessageCall::plain, MessageCall::formatted,
+                                                   MessageCall::strings, MessageCall::args};
+        call = kByCount[std::min<size_t>(texts.size(), 3)];
+    }
+    switch (call) {
+    case MessageCall::formatted: return ShowMessageBoxFmt(id, at(0));
+    case MessageCall::strings: return ShowMessageBoxStrings(id, at(0), at(1));
+    case MessageCall::args: return ShowMessageBoxArgs(id, at(0), at(1), at(2));
+    case MessageCall::num_str: return ShowMessageBoxNumStr(id, std::atoi(at(0).c_str()), at(1));
+    default: return ShowMessageBox(id);
+    }
 }
 
 } // namespace q3v::ide::app

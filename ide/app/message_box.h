@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace q3v::ide::app {
 
@@ -57,5 +58,14 @@ int ShowMessageBoxNumStr(int id, int number, std::string_view text, int detail =
 void BeepIfEnabled(unsigned type = kBeepDefault);
 // The text a box shows for the formatted message text (the detail is not used).
 void ComposeMessageText(std::string_view text, int detail, std::string& out);
+
+} // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+
+// Shows message `id` with `texts` through the variant whose table names the id (a number
+// then a text for ShowMessageBoxNumStr); an id no table names goes by the number of texts.
+// For callers that hold the id and its texts as data (scenario steps, tools).
+int ShowMessageBoxWith(int id, const std::vector<std::string>& texts);
 
 } // namespace q3v::ide::app
