@@ -27,10 +27,13 @@ struct ScenarioLine {
     std::string text; // trimmed; blank lines and comments are left out
 };
 
-// A hook's failure: the message, and the line it concerns (0: the step's own line).
+// A hook's failure: the message, and the line it concerns (0: the step's own line). With
+// `retry` the step is not ready yet (say, its dialog is not open): the driver calls the hook
+// again until the step's time limit, then fails with the message.
 struct HookError {
     std::string message;
     int line = 0;
+    bool retry = false;
 };
 // nullopt: the step is done.
 using HookResult = std::optional<HookError>;
