@@ -4,21 +4,24 @@
 //
 // A class that handles commands lists them in one static table of CommandEntry<Class>
 // {first id, last id, handler, update handler} and overrides OnCmdMsg to look there before
-// its base class:
+// its base class (define OnCmdMsg after the table, where its size is known):
 //
 //     class CMainFrame : public ui::MdiFrameWnd {
-//         static const ui::CommandEntry<CMainFrame> kCommands[];
-//         bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override {
-//             return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) ||
-//                    MdiFrameWnd::OnCmdMsg(id, phase, cmd_ui);
-//         }
+//         bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
 //         void OnAppExit();
 //         void OnUpdateAppExit(ui::CmdUI& cmd_ui);
+//         void OnTool(unsigned id);
+//         static const ui::CommandEntry<CMainFrame> kCommands[];
 //     };
+//
 //     const ui::CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
 //         ui::Command(57665, &CMainFrame::OnAppExit, &CMainFrame::OnUpdateAppExit),
 //         ui::CommandRange(30002, 30010, &CMainFrame::OnTool),
 //     };
+//     bool CMainFrame::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
+//         return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) ||
+//                MdiFrameWnd::OnCmdMsg(id, phase, cmd_ui);
+//     }
 //
 // Every entry point (menu, tool button, key, macro) runs a command through
 // CommandRouter::Execute, which first runs the update pass: a command that its update

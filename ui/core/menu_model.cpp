@@ -227,8 +227,11 @@ std::string StateText(const CmdUIState& s) {
         t += " checked";
     else if (s.check == 2)
         t += " indeterminate";
-    if (s.text)
-        t += " text " + Quoted(*s.text);
+    if (s.text) {
+        t += " text " + Quoted(MenuLabel(*s.text));
+        if (std::string_view key = MenuKeyText(*s.text); !key.empty())
+            t += " key " + Quoted(key);
+    }
     return t;
 }
 

@@ -124,11 +124,13 @@ public:
     void EndBatch();
 
     // The menu as text, one line per item, indented by two spaces per level:
-    //   popup "&File"
-    //     item 57600 "&New" key "Ctrl+N" [disabled] [checked|radio|indeterminate]
-    //     separator
-    //     window-list
-    //       item 65280 "&1 a.c" checked
+    //   menu 128
+    //     popup "&File"
+    //       item 57600 "&New" key "Ctrl+N" [disabled] [checked|radio|indeterminate]
+    //                                      [text "label" [key "key"]]
+    //       separator
+    //       window-list
+    //         item 65280 "&1 a.c" checked
     // `state` gives the state of each command (an update pass); without it no state is shown.
     std::string Dump(const std::function<CmdUIState(unsigned id)>& state = {}) const;
 

@@ -1,6 +1,7 @@
 #include "ui/qt/dialog.h"
 
 #include "ui/qt/control_access.h"
+#include "ui/qt/control_notify.h"
 #include "ui/qt/dialog_builder.h"
 #include "ui/qt/dialog_units.h"
 #include "ui/qt/qt_font_metrics.h"
@@ -20,45 +21,8 @@
 
 namespace q3v::ui {
 
-namespace {
-
-DialogHelpHandler& HelpHandler() {
-    static DialogHelpHandler handler;
-    return handler;
-}
-
-DialogOpenHook& OpenHook() {
-    static DialogOpenHook hook;
-    return hook;
-}
-
-// The set-focus and kill-focus codes of a control, by the widget that stands for it.
-std::pair<int, int> FocusCodes(const QWidget* w) {
-    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-        qobject_cast<const QSpinBox*>(w))
-        return {kEnSetFocus, kEnKillFocus};
-    if (qobject_cast<const QComboBox*>(w)) return {kCbnSetFocus, kCbnKillFocus};
-    if (qobject_cast<const QListWidget*>(w)) return {kLbnSetFocus, kLbnKillFocus};
-    if (qobject_cast<const QAbstractButton*>(w)) return {kBnSetFocus, kBnKillFocus};
-    return {0, 0};
-}
-
-} // namespace
-
 void DataExchange::Fail(int id) {
     if (!failed_id_) failed_id_ = id;
-}
-
-DialogHelpHandler SetDialogHelpHandler(DialogHelpHandler handler) {
-    return std::exchange(HelpHandler(), std::move(handler));
-}
-
-void RequestDialogHelp(unsigned context) {
-    if (HelpHandler()) HelpHandler()(context);
-}
-
-DialogOpenHook SetDialogOpenHook(DialogOpenHook hook) {
-    return std::exchange(OpenHook(), std::move(hook));
 }
 
 Dialog::Dialog(const DialogTemplate& tmpl, QWidget* parent) : QDialog(parent), template_(tmpl) {
@@ -73,7 +37,10 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* parent, const FontMetrics& m
     Build(metrics);
 }
 
-Dialog::~Dialog() = default;
+Dialog::~Dialog() {
+    // Controls lose the focus while they are destroyed; this dialog must not hear of it.
+    delete notifier_;
+}
 
 void Dialog::Build(const FontMetrics& metrics) {
     setObjectName(QStringLiteral("dialog%1").arg(template_.id));
@@ -86,52 +53,7 @@ void Dialog::Build(const FontMetrics& metrics) {
 }
 
 void Dialog::WireNotifications() {
-    for (const auto& [id, w] : items_) {
-        const int cid = id;
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            connect(b, &QAbstractButton::clicked, this, [this, cid] { OnCommand(cid, kBnClicked); });
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            connect(e, &QLineEdit::textChanged, this, [this, cid] { OnCommand(cid, kEnChange); });
-        } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
-            connect(m, &QPlainTextEdit::textChanged, this, [this, cid] { OnCommand(cid, kEnChange); });
-        } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
-            connect(s, &QSpinBox::valueChanged, this, [this, cid] { OnCommand(cid, kEnChange); });
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            connect(c, &QComboBox::activated, this, [this, cid] { OnCommand(cid, kCbnSelChange); });
-            if (QLineEdit* edit = c->lineEdit())
-                connect(edit, &QLineEdit::textEdited, this,
-                        [this, cid] { OnCommand(cid, kCbnEditChange); });
-        } else if (auto* l = qobject_cast<QListWidget*>(w)) {
-            connect(l, &QListWidget::itemSelectionChanged, this,
-                    [this, cid] { OnCommand(cid, kLbnSelChange); });
-            connect(l, &QListWidget::itemDoubleClicked, this,
-                    [this, cid] { OnCommand(cid, kLbnDblClk); });
-        } else if (auto* t = qobject_cast<QTreeWidget*>(w)) {
-            const bool report = t->property("q3vKind").toInt() ==
-                                static_cast<int>(ControlKind::ReportList);
-            const int changed = report ? kLvnItemChanged : kTvnSelChanged;
-            connect(t, &QTreeWidget::currentItemChanged, this,
-                    [this, cid, changed] { OnCommand(cid, changed); });
-            connect(t, &QTreeWidget::itemClicked, this, [this, cid] { OnCommand(cid, kNmClick); });
-            connect(t, &QTreeWidget::itemDoubleClicked, this,
-                    [this, cid] { OnCommand(cid, kNmDblClk); });
-        } else if (auto* tab = qobject_cast<QTabBar*>(w)) {
-            connect(tab, &QTabBar::currentChanged, this, [this, cid] { OnCommand(cid, kTcnSelChange); });
-        }
-        if (FocusCodes(w).first) w->installEventFilter(this);
-    }
-}
-
-bool Dialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const int id = w ? w->property("q3vId").toInt() : 0;
-        if (w && items_.count(id) && items_[id] == w) {
-            const auto [in, out] = FocusCodes(w);
-            OnCommand(id, event->type() == QEvent::FocusIn ? in : out);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    notifier_ = new ControlNotifier(this, items_, [this](int id, int code) { OnCommand(id, code); });
 }
 
 bool Dialog::RunInit() {
@@ -164,9 +86,7 @@ void Dialog::showEvent(QShowEvent* event) {
     if (!opened_ && build_error_.empty()) {
         opened_ = true;
         // After the event loop has put the dialog up, so a script finds it as a user would.
-        QTimer::singleShot(0, this, [this] {
-            if (OpenHook()) OpenHook()(*this);
-        });
+        QTimer::singleShot(0, this, [this] { RunDialogScript(*this); });
     }
 }
 
@@ -203,19 +123,15 @@ void Dialog::OnCancel() {
 void Dialog::DoDataExchange(DataExchange&) {}
 
 void Dialog::ShowHelp() {
-    RequestDialogHelp(help_context_);
+    ui::ShowHelp(help_context_);
 }
 
 void Dialog::OnNotify(int id, int code, Handler handler) {
-    handlers_[{id, code}] = std::move(handler);
+    handlers_.Set(id, code, std::move(handler));
 }
 
 bool Dialog::OnCommand(int id, int code) {
-    if (auto it = handlers_.find({id, code}); it != handlers_.end()) {
-        const Handler handler = it->second; // the handler may replace itself
-        handler();
-        return true;
-    }
+    if (handlers_.Run(id, code)) return true;
     if (code != kBnClicked) return false;
     switch (id) {
     case kIdOk: OnOK(); return true;
@@ -230,8 +146,29 @@ QWidget* Dialog::Item(int id) const {
     return it == items_.end() ? nullptr : it->second;
 }
 
-void Dialog::SetItemText(int id, const std::string& utf8) {
-    if (QWidget* w = Item(id)) SetControlText(w, utf8);
+bool Dialog::SetItemText(int id, const std::string& utf8) {
+    QWidget* w = Item(id);
+    return w && SetControlText(w, utf8);
+}
+
+bool Dialog::SetCheck(int id, int state) {
+    QWidget* w = Item(id);
+    return w && SetControlCheck(w, state);
+}
+
+bool Dialog::Select(int id, int index) {
+    QWidget* w = Item(id);
+    return w && index >= 0 && index < ControlItemCount(w) && SetControlSelection(w, index);
+}
+
+bool Dialog::Press(int id) {
+    QWidget* w = Item(id);
+    if (!w) {
+        if (id == kIdOk) OnOK();
+        else if (id == kIdCancel) OnCancel();
+        return id == kIdOk || id == kIdCancel;
+    }
+    return w->isEnabled() && ClickControl(w);
 }
 
 std::string Dialog::ItemText(int id) const {

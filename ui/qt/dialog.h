@@ -2,7 +2,8 @@
 // id (`Item(N)`, objectName "id<N>"), data moves between members and controls through
 // DoDataExchange, and control notifications reach handlers registered by id and code.
 // Buttons 1 (OK), 2 (Cancel) and 9 (Help), Esc, Enter and F1 behave as in every dialog of
-// the environment: OnOK, OnCancel, ShowHelp.
+// the environment: OnOK, OnCancel, ShowHelp (the help service). Once open, a dialog offers
+// itself to the dialog-script service (tests and scenarios act on it by control id).
 //
 //   class CFindDlg : public ui::Dialog {
 //   public:
@@ -18,6 +19,8 @@
 #pragma once
 
 #include "ui/core/font_metrics.h"
+#include "ui/core/services.h"
+#include "ui/qt/control_notify.h"
 #include "ui/qt/dialog_template.h"
 
 #include <QDialog>
@@ -93,7 +96,7 @@ Q_DECL_EXPORT void DdxLbIndex(DataExchange& dx, int id, int& value);
 // Text of a combo box (its edit field or its selected item).
 Q_DECL_EXPORT void DdxCbString(DataExchange& dx, int id, std::string& value);
 
-class Q_DECL_EXPORT Dialog : public QDialog {
+class Q_DECL_EXPORT Dialog : public QDialog, public DialogAccess {
     Q_OBJECT
 
 public:
@@ -121,7 +124,7 @@ public:
     QWidget* Item(int id) const;
     template <typename W> W* ItemAs(int id) const { return qobject_cast<W*>(Item(id)); }
 
-    void SetItemText(int id, const std::string& utf8);
+    bool SetItemText(int id, const std::string& utf8) override;
     std::string ItemText(int id) const;
     void CheckButton(int id, int state);
     int IsButtonChecked(int id) const;
@@ -140,6 +143,15 @@ public:
 
     unsigned help_context() const { return help_context_; }
     void set_help_context(unsigned context) { help_context_ = context; }
+
+    // DialogAccess, for scripts. Press(1) and Press(2) end the dialog as Enter and Esc do
+    // when it has no such button.
+    int TemplateId() const override { return template_.id; }
+    bool HasItem(int id) const override { return Item(id) != nullptr; }
+    std::string GetItemText(int id) const override { return ItemText(id); }
+    bool SetCheck(int id, int state) override;
+    bool Select(int id, int index) override;
+    bool Press(int id) override;
 
     // Registers the handler of notification `code` from control `id`.
     void OnNotify(int id, int code, Handler handler);
@@ -162,7 +174,6 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
     void accept() override;
 
@@ -173,21 +184,12 @@ private:
 
     DialogTemplate template_;
     std::string build_error_;
-    std::map<std::pair<int, int>, Handler> handlers_;
+    NotificationTable handlers_;
+    ControlNotifier* notifier_ = nullptr;
     std::map<int, QWidget*> items_;
     unsigned help_context_ = 0;
     bool initialized_ = false;
     bool opened_ = false;
 };
-
-// Help requests of dialogs (ShowHelp's default) go here; the help service takes them.
-using DialogHelpHandler = std::function<void(unsigned context)>;
-Q_DECL_EXPORT DialogHelpHandler SetDialogHelpHandler(DialogHelpHandler handler);
-Q_DECL_EXPORT void RequestDialogHelp(unsigned context);
-
-// Called once per dialog when it has opened (initialised and shown), after the event loop
-// has shown it; dialog scripts act from here. Returns the hook it replaces.
-using DialogOpenHook = std::function<void(Dialog& dialog)>;
-Q_DECL_EXPORT DialogOpenHook SetDialogOpenHook(DialogOpenHook hook);
 
 } // namespace q3v::ui

@@ -1,15 +1,24 @@
 #include "ui/testing/dialog_script.h"
 
-#include "ui/qt/control_access.h"
-#include "ui/qt/dialog.h"
-
-#include <QCoreApplication>
-#include <QPointer>
-
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 
 namespace q3v::ui::testing {
+
+namespace {
+
+constexpr int kCancel = 2;
+
+const char* OpName(DialogScript::Op op) {
+    switch (op) {
+    case DialogScript::Op::SetText: return "set the text of";
+    case DialogScript::Op::Check: return "check";
+    case DialogScript::Op::Select: return "select in";
+    case DialogScript::Op::Press: return "press";
+    }
+    return "?";
+}
+
+} // namespace
 
 DialogScript& DialogScript::SetText(int id, std::string utf8) {
     steps_.push_back({Op::SetText, id, std::move(utf8)});
@@ -26,96 +35,50 @@ DialogScript& DialogScript::Select(int id, int index) {
     return *this;
 }
 
-DialogScript& DialogScript::SelectText(int id, std::string utf8) {
-    steps_.push_back({Op::SelectText, id, std::move(utf8)});
-    return *this;
-}
-
 DialogScript& DialogScript::Press(int id) {
     steps_.push_back({Op::Press, id, {}});
     return *this;
 }
 
-DialogScripts::DialogScripts(FailureHandler on_failure)
-    : on_failure_(std::move(on_failure)),
-      previous_(SetDialogOpenHook([this](Dialog& d) { Act(d); })) {}
-
-DialogScripts::~DialogScripts() {
-    SetDialogOpenHook(previous_);
+bool DialogScript::Run(DialogAccess& dialog,
+                       const std::function<void(const std::string&)>& fail) const {
+    const std::string where = "dialog " + std::to_string(dialog.TemplateId()) + ": ";
+    for (const Step& s : steps_) {
+        if (!dialog.HasItem(s.id)) {
+            fail(where + "no control " + std::to_string(s.id));
+            return false;
+        }
+        bool done = false;
+        switch (s.op) {
+        case Op::SetText: done = dialog.SetItemText(s.id, s.text); break;
+        case Op::Check: done = dialog.SetCheck(s.id, s.value); break;
+        case Op::Select: done = dialog.Select(s.id, s.value); break;
+        case Op::Press: done = dialog.Press(s.id); break;
+        }
+        if (!done) {
+            fail(where + "cannot " + OpName(s.op) + " control " + std::to_string(s.id));
+            return false;
+        }
+    }
+    return true;
 }
 
+DialogScripts::DialogScripts(FailureHandler on_failure) : dialogs_(std::move(on_failure)) {}
+
 DialogScript& DialogScripts::For(int template_id) {
-    return scripts_[template_id].emplace_back();
+    DialogScript* script = &scripts_.emplace_back();
+    dialogs_.Expect(template_id, [this, script](DialogAccess& dialog) {
+        const bool ok =
+            script->Run(dialog, [this](const std::string& m) { dialogs_.Fail(m); });
+        if (!ok) dialog.Press(kCancel); // the dialog must not wait for a person
+        return ok;
+    });
+    return *script;
 }
 
 int DialogScripts::runs(int template_id) const {
-    auto it = next_.find(template_id);
-    return it == next_.end() ? 0 : static_cast<int>(it->second);
-}
-
-void DialogScripts::Fail(Dialog& dialog, const std::string& message) {
-    const std::string text = "dialog " + std::to_string(dialog.template_id()) + ": " + message;
-    if (on_failure_) on_failure_(text);
-    else {
-        std::fprintf(stderr, "dialog script: %s\n", text.c_str());
-        std::abort();
-    }
-    dialog.EndDialog(kIdCancel); // so a modal dialog does not wait for a person
-}
-
-namespace {
-
-bool Apply(QWidget* w, const DialogScript::Step& s) {
-    switch (s.op) {
-    case DialogScript::Op::SetText: return SetControlText(w, s.text);
-    case DialogScript::Op::Check: return SetControlCheck(w, s.value);
-    case DialogScript::Op::Select:
-        return s.value >= 0 && s.value < ControlItemCount(w) && SetControlSelection(w, s.value);
-    case DialogScript::Op::SelectText: {
-        const int i = FindControlItem(w, s.text);
-        return i >= 0 && SetControlSelection(w, i);
-    }
-    case DialogScript::Op::Press: return w->isEnabled() && ClickControl(w);
-    }
-    return false;
-}
-
-const char* OpName(DialogScript::Op op) {
-    switch (op) {
-    case DialogScript::Op::SetText: return "set text";
-    case DialogScript::Op::Check: return "check";
-    case DialogScript::Op::Select: return "select";
-    case DialogScript::Op::SelectText: return "select text";
-    case DialogScript::Op::Press: return "press";
-    }
-    return "?";
-}
-
-} // namespace
-
-void DialogScripts::Act(Dialog& dialog) {
-    const int id = dialog.template_id();
-    auto it = scripts_.find(id);
-    size_t& next = next_[id];
-    if (it == scripts_.end() || next >= it->second.size()) {
-        if (previous_) previous_(dialog);
-        return;
-    }
-    const DialogScript script = it->second[next++];
-    QPointer<Dialog> alive(&dialog);
-    for (const DialogScript::Step& s : script.steps()) {
-        if (!alive || !alive->isVisible()) return; // an earlier press ended the dialog
-        QWidget* w = alive->Item(s.id);
-        if (!w) {
-            Fail(*alive, "no control " + std::to_string(s.id));
-            return;
-        }
-        if (!Apply(w, s)) {
-            Fail(*alive, std::string("cannot ") + OpName(s.op) + " control " +
-                             std::to_string(s.id));
-            return;
-        }
-    }
+    const std::vector<int>& opened = dialogs_.opened();
+    return static_cast<int>(std::count(opened.begin(), opened.end(), template_id));
 }
 
 } // namespace q3v::ui::testing
