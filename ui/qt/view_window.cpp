@@ -262,9 +262,16 @@ void ViewWindow::keyPressEvent(QKeyEvent* event) {
     if (k.vk != 0) handler_->OnKeyDown(k.vk, 1, k.mods);
     // Characters come with the key, as the platform's character messages follow a key-down;
     // Alt combinations are menu keys, Delete has no character.
-    const QString text = event->text();
-    if (!text.isEmpty() && !(event->modifiers() & Qt::AltModifier) && text != QString(QChar(0x7f)))
-        ForwardText(text);
+    if (event->modifiers() & Qt::AltModifier) return;
+    QString text = event->text();
+    if (event->modifiers() & Qt::ControlModifier) {
+        // Ctrl+letter types its control character; other Ctrl keys type only a control
+        // character their event already carries. Synthetic events carry the plain letter.
+        const int key = event->key();
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) text = QChar(key - Qt::Key_A + 1);
+        else if (text.size() != 1 || text[0].unicode() >= 0x20) text.clear();
+    }
+    if (!text.isEmpty() && text != QString(QChar(0x7f))) ForwardText(text);
 }
 
 void ViewWindow::keyReleaseEvent(QKeyEvent* event) {
