@@ -1,0 +1,175 @@
+#include "ui/qt/win_app.h"
+
+#include "ui/qt/command_actions.h"
+#include "ui/qt/key_translate.h"
+#include "ui/qt/qt_dispatcher.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace q3v::ui {
+
+namespace {
+WinApp* g_app = nullptr;
+int g_wait_cursors = 0;
+
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+WinApp::WinApp(QApplication& app)
+    : app_(app), dispatcher_(std::make_unique<QtDispatcher>()),
+      actions_(std::make_unique<CommandActions>(router_)) {
+    g_app = this;
+    router_.SetTarget(RouteLevel::application, this);
+    SetCommandRouter(&router_);
+    idle_timer_ = new QTimer(this);
+    idle_timer_->setSingleShot(true);
+    // The timer only wakes the loop; the pass itself runs when the loop is about to wait.
+    connect(idle_timer_, &QTimer::timeout, this, [] {});
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app_.thread()))
+        connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &WinApp::AboutToBlock);
+    app_.installEventFilter(this);
+}
+
+WinApp::~WinApp() {
+    app_.removeEventFilter(this);
+    if (GetCommandRouter() == &router_)
+        SetCommandRouter(nullptr);
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+WinApp* WinApp::Get() {
+    return g_app;
+}
+
+int WinApp::AddKeyHandler(KeyHandler handler) {
+    key_handlers_.emplace_back(next_token_, std::move(handler));
+    return next_token_++;
+}
+
+void WinApp::RemoveKeyHandler(int token) {
+    std::erase_if(key_handlers_, [token](const auto& h) { return h.first == token; });
+}
+
+bool WinApp::PreTranslateMessage(QObject* receiver, const KeyStroke& key, bool down) {
+    // A handler may remove itself: call a copy.
+    const auto handlers = key_handlers_;
+    for (const auto& [token, handler] : handlers)
+        if (handler(receiver, key, down))
+            return true;
+    return false;
+}
+
+int WinApp::AddIdleHandler(std::function<void()> handler) {
+    idle_handlers_.emplace_back(next_token_, std::move(handler));
+    return next_token_++;
+}
+
+void WinApp::RemoveIdleHandler(int token) {
+    std::erase_if(idle_handlers_, [token](const auto& h) { return h.first == token; });
+}
+
+bool WinApp::OnIdle(long count) {
+    if (count == 0) {
+        actions_->UpdateAll();
+        const auto handlers = idle_handlers_;
+        for (const auto& [token, handler] : handlers)
+            handler();
+    }
+    return false;
+}
+
+void WinApp::RunIdle() {
+    if (in_idle_)
+        return;
+    in_idle_ = true;
+    while (OnIdle(idle_count_++)) {
+    }
+    in_idle_ = false;
+    last_idle_.start();
+}
+
+bool WinApp::IdleAllowed() const {
+    return !in_idle_ && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+}
+
+void WinApp::AboutToBlock() {
+    if (!IdleAllowed())
+        return;
+    if (idle_count_ > 0 && last_idle_.isValid())
+        return; // this pass is done; new input starts the next one
+    if (last_idle_.isValid() && last_idle_.elapsed() < kIdleIntervalMs) {
+        if (!idle_timer_->isActive())
+            idle_timer_->start(static_cast<int>(kIdleIntervalMs - last_idle_.elapsed()));
+        return;
+    }
+    RunIdle();
+}
+
+bool WinApp::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (IsInput(type) || type == QEvent::Timer || type == QEvent::MetaCall)
+        idle_count_ = 0; // something happened: a new idle pass is due
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    // Only widgets take keys (a window hands its keys on to its focus widget), and an event
+    // handed on to a parent widget was offered already.
+    QWidget* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    if (event == last_key_event_ && last_key_receiver_ &&
+        widget->isAncestorOf(qobject_cast<QWidget*>(last_key_receiver_))) {
+        last_key_receiver_ = watched;
+        return false;
+    }
+    last_key_event_ = event;
+    last_key_receiver_ = watched;
+    const KeyStroke key = TranslateKey(*static_cast<QKeyEvent*>(event));
+    if (key.vk == kVkNone)
+        return false;
+    return PreTranslateMessage(watched, key, type == QEvent::KeyPress);
+}
+
+void WinApp::BeginWaitCursor() {
+    ++wait_count_;
+    if (g_wait_cursors++ == 0)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void WinApp::EndWaitCursor() {
+    if (wait_count_ == 0)
+        return;
+    --wait_count_;
+    if (--g_wait_cursors == 0)
+        QApplication::restoreOverrideCursor();
+}
+
+WaitCursor::WaitCursor() {
+    if (g_wait_cursors++ == 0)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+    if (--g_wait_cursors == 0)
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace q3v::ui
