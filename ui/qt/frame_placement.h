@@ -2,7 +2,7 @@
 // maximised; read from and applied to a main frame.
 #pragma once
 
-#include "ui/qt/window_api.h"
+#include "ui/qt/export.h"
 
 #include <QRect>
 

@@ -10,6 +10,27 @@ namespace q3v::ui {
 
 MdiChildWnd::MdiChildWnd(QWidget* parent) : QMdiSubWindow(parent) {}
 
+MdiChildWnd::~MdiChildWnd() {
+    if (frame_) frame_->ChildGoing(this);
+}
+
+const CommandEntry<MdiChildWnd> MdiChildWnd::kCommands[] = {
+    Command(kIdWindowSplit, &MdiChildWnd::OnWindowSplit, &MdiChildWnd::OnUpdateWindowSplit),
+};
+
+bool MdiChildWnd::OnCmdMsg(unsigned id, CommandPhase phase, CmdUI* cmd_ui) {
+    return DispatchCommand(this, kCommands, id, phase, cmd_ui) || CommandTarget::OnCmdMsg(id, phase, cmd_ui);
+}
+
+void MdiChildWnd::OnWindowSplit() {
+    if (SplitterWnd* s = Splitter()) s->SplitRow();
+}
+
+void MdiChildWnd::OnUpdateWindowSplit(CmdUI& cmd_ui) {
+    const SplitterWnd* s = Splitter();
+    cmd_ui.Enable(s && s->GetRowCount() < SplitterWnd::kMaxRows);
+}
+
 SplitterWnd* MdiChildWnd::Splitter() const { return qobject_cast<SplitterWnd*>(widget()); }
 
 void MdiChildWnd::MDIActivate() {
@@ -45,6 +66,7 @@ void MdiChildWnd::closeEvent(QCloseEvent* event) {
         return;
     }
     QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted() && frame_) frame_->ChildGoing(this);
 }
 
 void MdiChildWnd::RememberNormal() {

@@ -1,10 +1,11 @@
 // A window of the MDI frame (QMdiSubWindow): its client is a widget or a splitter, it knows
 // its frame, remembers its normal rectangle while maximised, tells its owner of activation,
-// and may refuse to close.
+// may refuse to close, and is the child-frame level of the command route while active.
 #pragma once
 
+#include "ui/core/command.h"
+#include "ui/qt/export.h"
 #include "ui/qt/frame_placement.h"
-#include "ui/qt/window_api.h"
 
 #include <QMdiSubWindow>
 
@@ -12,11 +13,21 @@ namespace q3v::ui {
 
 class MdiFrameWnd;
 class SplitterWnd;
+class View;
 
-class Q3V_UI_API MdiChildWnd : public QMdiSubWindow {
+// Splits the active child's client in two rows.
+inline constexpr unsigned kIdWindowSplit = 57653;
+
+class Q3V_UI_API MdiChildWnd : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 public:
     explicit MdiChildWnd(QWidget* parent = nullptr);
+    ~MdiChildWnd() override;
+
+    // The view the route starts from while this child is active (none by default).
+    virtual View* GetActiveView() const { return nullptr; }
+    // The child's command: the split of its splitter.
+    bool OnCmdMsg(unsigned id, CommandPhase phase, CmdUI* cmd_ui) override;
 
     // Null until the frame took the child.
     MdiFrameWnd* GetMDIFrame() const { return frame_; }
@@ -47,6 +58,9 @@ protected:
 
 private:
     friend class MdiFrameWnd;
+    static const CommandEntry<MdiChildWnd> kCommands[];
+    void OnWindowSplit();
+    void OnUpdateWindowSplit(CmdUI& cmd_ui);
     void RememberNormal();
 
     MdiFrameWnd* frame_ = nullptr;

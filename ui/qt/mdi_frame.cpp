@@ -1,12 +1,14 @@
 #include "ui/qt/mdi_frame.h"
 
+#include "ui/core/document.h"
+#include "ui/core/menu_model.h"
 #include "ui/qt/mdi_child.h"
 #include "ui/qt/status_bar.h"
+#include "ui/qt/status_service.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMdiArea>
-#include <QMenu>
 #include <QStatusTipEvent>
 
 #include <algorithm>
@@ -23,14 +25,97 @@ MdiFrameWnd::MdiFrameWnd(QWidget* parent) : QMainWindow(parent), client_(new QMd
 MdiFrameWnd::~MdiFrameWnd() {
     // The children go with the client; no activation news during the teardown.
     disconnect(client_, nullptr, this, nullptr);
+    for (QMdiSubWindow* w : client_->subWindowList())
+        if (auto* c = qobject_cast<MdiChildWnd*>(w)) c->frame_ = nullptr;
+    if (router_) {
+        router_->SetActiveView(nullptr);
+        router_->SetTarget(RouteLevel::child_frame, nullptr);
+        router_->Forget(this);
+    }
+}
+
+const CommandEntry<MdiFrameWnd> MdiFrameWnd::kCommands[] = {
+    Command(kIdWindowCascade, &MdiFrameWnd::OnWindowCascade, &MdiFrameWnd::OnUpdateWindowCmd),
+    Command(kIdWindowTileHorz, &MdiFrameWnd::OnWindowTileHorz, &MdiFrameWnd::OnUpdateWindowCmd),
+    Command(kIdWindowTileVert, &MdiFrameWnd::OnWindowTileVert, &MdiFrameWnd::OnUpdateWindowCmd),
+    CommandRange(kFirstMdiChild, kFirstMdiChild + kMaxWindowListItems - 1, &MdiFrameWnd::OnWindowList,
+                 &MdiFrameWnd::OnUpdateWindowList),
+};
+
+bool MdiFrameWnd::OnCmdMsg(unsigned id, CommandPhase phase, CmdUI* cmd_ui) {
+    return DispatchCommand(this, kCommands, id, phase, cmd_ui) || CommandTarget::OnCmdMsg(id, phase, cmd_ui);
+}
+
+void MdiFrameWnd::OnWindowCascade() { MDICascade(); }
+void MdiFrameWnd::OnWindowTileHorz() { MDITile(true); }
+void MdiFrameWnd::OnWindowTileVert() { MDITile(false); }
+void MdiFrameWnd::OnWindowList(unsigned id) { ActivateListEntry(id); }
+
+void MdiFrameWnd::OnUpdateWindowCmd(CmdUI& cmd_ui) { cmd_ui.Enable(MDIGetActive() != nullptr); }
+
+void MdiFrameWnd::OnUpdateWindowList(CmdUI& cmd_ui) {
+    const auto list = WindowList();
+    const unsigned n = cmd_ui.id() - kFirstMdiChild;
+    cmd_ui.Enable(n < list.size());
+    cmd_ui.SetCheck(n < list.size() && list[n] == MDIGetActive() ? 1 : 0);
+}
+
+void MdiFrameWnd::SetRouter(CommandRouter* router) {
+    if (router_ == router) return;
+    if (router_) {
+        router_->SetTarget(RouteLevel::child_frame, nullptr);
+        router_->Forget(this);
+    }
+    router_ = router;
+    if (!router_) return;
+    router_->SetTarget(RouteLevel::main_frame, this);
+    MdiChildWnd* active = MDIGetActive();
+    router_->SetTarget(RouteLevel::child_frame, active);
+    router_->SetActiveView(active ? active->GetActiveView() : nullptr);
+}
+
+void MdiFrameWnd::SetWindowListModel(MenuModel* model) {
+    window_list_model_ = model;
+    RefreshWindowList();
+}
+
+void MdiFrameWnd::RefreshWindowList() { RefreshWindowListWithout(nullptr); }
+
+void MdiFrameWnd::RefreshWindowListWithout(const MdiChildWnd* going) {
+    if (!window_list_model_) return;
+    std::vector<WindowListEntry> entries;
+    MdiChildWnd* active = MDIGetActive();
+    for (MdiChildWnd* c : WindowList()) {
+        if (c == going) continue;
+        // A title's "&" is shown as such, not taken as a mnemonic.
+        entries.push_back({c->windowTitle().replace("&", "&&").toStdString(), c == active});
+    }
+    window_list_model_->SetWindowList(std::move(entries));
+}
+
+void MdiFrameWnd::ChildGoing(MdiChildWnd* child) {
+    if (router_) {
+        // The route must not keep a child that is going, even before QMdiArea names the next.
+        if (active_ == child) router_->SetActiveView(nullptr);
+        router_->Forget(child);
+    }
+    RefreshWindowListWithout(child);
+}
+
+void MdiFrameWnd::InstallStatusService() {
+    status_service_.reset();
+    if (status_)
+        status_service_ = std::make_unique<StatusBarService>(*status_, [this](const QString& t) { OnSetMessageString(t); });
 }
 
 MdiChildWnd* MdiFrameWnd::AddChild(MdiChildWnd* child) {
     child->frame_ = this;
     child->setAttribute(Qt::WA_DeleteOnClose);
     client_->addSubWindow(child);
+    connect(child, &QWidget::windowTitleChanged, this, &MdiFrameWnd::RefreshWindowList);
     child->show();
     client_->setActiveSubWindow(child);
+    RefreshWindowList();
     return child;
 }
 
@@ -99,39 +184,6 @@ std::vector<MdiChildWnd*> MdiFrameWnd::WindowList() const {
     return list;
 }
 
-void MdiFrameWnd::SetWindowMenu(QMenu* menu) {
-    if (window_menu_) disconnect(window_menu_, nullptr, this, nullptr);
-    for (QAction* a : list_actions_) delete a;
-    list_actions_.clear();
-    window_menu_ = menu;
-    if (menu) connect(menu, &QMenu::aboutToShow, this, &MdiFrameWnd::UpdateWindowList);
-}
-
-void MdiFrameWnd::UpdateWindowList() {
-    if (!window_menu_) return;
-    for (QAction* a : list_actions_) delete a;
-    list_actions_.clear();
-    const auto list = WindowList();
-    if (list.empty()) return;
-    list_actions_.push_back(window_menu_->addSeparator());
-    MdiChildWnd* active = MDIGetActive();
-    int n = 0;
-    for (MdiChildWnd* c : list) {
-        if (n == kMaxWindowList) break;
-        const unsigned id = kFirstMdiChild + static_cast<unsigned>(n);
-        ++n;
-        QString title = c->windowTitle();
-        title.replace("&", "&&");
-        QAction* a = window_menu_->addAction(QString("&%1 %2").arg(n).arg(title));
-        a->setObjectName(QString("id%1").arg(id));
-        a->setCheckable(true);
-        a->setChecked(c == active);
-        a->setData(id);
-        connect(a, &QAction::triggered, this, [this, id] { ActivateListEntry(id); });
-        list_actions_.push_back(a);
-    }
-}
-
 bool MdiFrameWnd::ActivateListEntry(unsigned id) {
     const auto list = WindowList();
     if (id < kFirstMdiChild || id - kFirstMdiChild >= list.size()) return false;
@@ -140,6 +192,7 @@ bool MdiFrameWnd::ActivateListEntry(unsigned id) {
 }
 
 void MdiFrameWnd::SetFrameStatusBar(StatusBar* bar) {
+    status_service_.reset();
     status_ = bar;
     setStatusBar(bar);
 }
@@ -175,9 +228,14 @@ void MdiFrameWnd::OnSubWindowActivated(QMdiSubWindow* window) {
     if (!now && !had_child_) return;
     active_ = now;
     had_child_ = now != nullptr;
+    if (router_) {
+        router_->SetTarget(RouteLevel::child_frame, now);
+        router_->SetActiveView(now ? now->GetActiveView() : nullptr);
+    }
     if (before && before != now) before->OnMDIActivate(false, now);
     if (now) now->OnMDIActivate(true, before);
     OnChildActivate(now, before);
+    RefreshWindowList();
     emit childActivated(now);
 }
 

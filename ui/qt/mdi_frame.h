@@ -1,33 +1,38 @@
 // The multiple-document main frame: a QMainWindow whose central widget is the MDI client
 // (QMdiArea). It activates, cycles, restores, maximises, cascades and tiles its children,
-// keeps the Window menu's list of windows (Z order, the active window first), forwards menu
-// prompts to the status bar and gives its placement.
+// keeps the Window menu's list of windows (Z order, the active window first), is the
+// main-frame level of the command route, forwards menu prompts to the status bar and gives
+// its placement.
 #pragma once
 
+#include "ui/core/command.h"
+#include "ui/qt/export.h"
 #include "ui/qt/frame_placement.h"
-#include "ui/qt/window_api.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
 
 namespace q3v::ui {
 
 class MdiChildWnd;
+class MenuModel;
 class StatusBar;
+class StatusBarService;
 
-class Q3V_UI_API MdiFrameWnd : public QMainWindow {
+// The Window menu's commands that the frame serves.
+inline constexpr unsigned kIdWindowCascade = 57650;
+inline constexpr unsigned kIdWindowTileHorz = 57651; // one above the other
+inline constexpr unsigned kIdWindowTileVert = 57652; // side by side
+
+class Q3V_UI_API MdiFrameWnd : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
-    // Ids of the Window menu's list entries: the first window, the next ...
-    static constexpr unsigned kFirstMdiChild = 0xFF00;
-    static constexpr int kMaxWindowList = 9;
-
     explicit MdiFrameWnd(QWidget* parent = nullptr);
     ~MdiFrameWnd() override;
 
@@ -47,17 +52,25 @@ public:
     // The children in Z order, the active (topmost) first.
     std::vector<MdiChildWnd*> WindowList() const;
 
-    // The Window menu: before it opens, its list of windows ("&1 title" ..., the active one
-    // checked) is rebuilt below the menu's own items; choosing one activates that window.
-    void SetWindowMenu(QMenu* menu);
-    QMenu* WindowMenu() const { return window_menu_; }
-    // Rebuilds the list now (also done by aboutToShow).
-    void UpdateWindowList();
+    // The frame takes the main-frame level of `router` and gives its active child the
+    // child-frame level (and that child's active view the view level); null leaves it.
+    void SetRouter(CommandRouter* router);
+    CommandRouter* Router() const { return router_; }
+    // The menu whose window-list slot lists the children (WindowList order, ids
+    // kFirstMdiChild + n); kept up to date as children come, go, activate and change titles.
+    void SetWindowListModel(MenuModel* model);
+    void RefreshWindowList();
     // Activates the window of list entry `id` (kFirstMdiChild + n); false when absent.
     bool ActivateListEntry(unsigned id);
 
+    // The frame's commands: the window list, cascade and the two tilings.
+    bool OnCmdMsg(unsigned id, CommandPhase phase, CmdUI* cmd_ui) override;
+
     void SetFrameStatusBar(StatusBar* bar);
     StatusBar* FrameStatusBar() const { return status_; }
+    // Makes the frame's status bar the process's status and progress services while the
+    // frame lives (menu prompts come to OnSetMessageString).
+    void InstallStatusService();
 
     WindowPlacement GetPlacement() const;
     void SetPlacement(const WindowPlacement& placement);
@@ -75,12 +88,23 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    friend class MdiChildWnd;
+    static const CommandEntry<MdiFrameWnd> kCommands[];
     void OnSubWindowActivated(QMdiSubWindow* window);
+    void OnWindowCascade();
+    void OnWindowTileHorz();
+    void OnWindowTileVert();
+    void OnWindowList(unsigned id);
+    void OnUpdateWindowCmd(CmdUI& cmd_ui);
+    void OnUpdateWindowList(CmdUI& cmd_ui);
+    void ChildGoing(MdiChildWnd* child);
+    void RefreshWindowListWithout(const MdiChildWnd* going);
 
     QMdiArea* client_;
-    QMenu* window_menu_ = nullptr;
-    std::vector<QAction*> list_actions_;
+    CommandRouter* router_ = nullptr;
+    MenuModel* window_list_model_ = nullptr;
     StatusBar* status_ = nullptr;
+    std::unique_ptr<StatusBarService> status_service_;
     QPointer<MdiChildWnd> active_;
     bool had_child_ = false;
 };

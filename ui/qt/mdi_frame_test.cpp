@@ -1,12 +1,13 @@
+#include "ui/core/menu_model.h"
 #include "ui/qt/mdi_child.h"
 #include "ui/qt/mdi_frame.h"
+#include "ui/qt/splitter_wnd.h"
 #include "ui/qt/status_bar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMenu>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -56,46 +57,92 @@ protected:
         for (MdiChildWnd* c : frame.WindowList()) t.push_back(c->windowTitle().toStdString());
         return t;
     }
-    std::vector<std::string> MenuTexts(QMenu& menu) {
-        frame.UpdateWindowList();
+    // The window list as the menu shows it: "text *" for the checked entry.
+    std::vector<std::string> ListTexts() {
         std::vector<std::string> t;
-        for (QAction* a : menu.actions())
-            t.push_back(a->isSeparator() ? "-" : a->text().toStdString() + (a->isChecked() ? " *" : ""));
+        for (const auto& e : model.WindowListItems()) t.push_back(e.text + (e.checked ? " *" : ""));
         return t;
     }
+    MenuModel model;
+    CommandRouter router; // outlives the frame
     std::vector<std::string> log;
     MdiFrameWnd frame;
 };
 
 TEST_F(FrameTest, WindowListFollowsTheZOrderWithTheActiveWindowFirst) {
+    frame.SetWindowListModel(&model);
     RecordingChild* a = Add("a.c");
     Add("b.c");
-    Add("c&d.c");
+    RecordingChild* cd = Add("c&d.c");
     EXPECT_EQ(Titles(), (std::vector<std::string>{"c&d.c", "b.c", "a.c"}));
+    // "&" in a title is shown, not taken as a mnemonic.
+    EXPECT_EQ(ListTexts(), (std::vector<std::string>{"&1 c&&d.c *", "&2 b.c", "&3 a.c"}));
     frame.MDIActivate(a);
     EXPECT_EQ(frame.MDIGetActive(), a);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"a.c", "c&d.c", "b.c"}));
-
-    QMenu menu;
-    menu.addAction("cascade");
-    frame.SetWindowMenu(&menu);
-    // The list sits below the menu's own items; "&" in a title is shown, not a mnemonic.
-    EXPECT_EQ(MenuTexts(menu), (std::vector<std::string>{"cascade", "-", "&1 a.c *", "&2 c&&d.c", "&3 b.c"}));
-    // Rebuilding replaces the list instead of adding a second one.
-    EXPECT_EQ(MenuTexts(menu).size(), 5u);
-    EXPECT_TRUE(frame.ActivateListEntry(MdiFrameWnd::kFirstMdiChild + 2));
+    EXPECT_EQ(ListTexts(), (std::vector<std::string>{"&1 a.c *", "&2 c&&d.c", "&3 b.c"}));
+    EXPECT_TRUE(frame.ActivateListEntry(kFirstMdiChild + 2));
     EXPECT_EQ(frame.MDIGetActive()->windowTitle(), "b.c");
-    EXPECT_FALSE(frame.ActivateListEntry(MdiFrameWnd::kFirstMdiChild + 3));
+    EXPECT_FALSE(frame.ActivateListEntry(kFirstMdiChild + 3));
+    cd->setWindowTitle("e.c");
+    EXPECT_EQ(ListTexts(), (std::vector<std::string>{"&1 b.c *", "&2 a.c", "&3 e.c"}));
+    ASSERT_TRUE(cd->MDIDestroy());
+    QApplication::processEvents();
+    EXPECT_EQ(ListTexts(), (std::vector<std::string>{"&1 b.c *", "&2 a.c"}));
 }
 
-TEST_F(FrameTest, WindowMenuShowsAtMostNineWindows) {
+TEST_F(FrameTest, WindowListShowsAtMostNineWindows) {
+    frame.SetWindowListModel(&model);
     for (int i = 0; i < 11; ++i) Add(qPrintable(QString("w%1").arg(i)));
-    QMenu menu;
-    frame.SetWindowMenu(&menu);
-    const auto texts = MenuTexts(menu);
-    ASSERT_EQ(texts.size(), 10u); // separator + nine
-    EXPECT_EQ(texts[1], "&1 w10 *");
-    EXPECT_EQ(texts[9], "&9 w2");
+    const auto texts = ListTexts();
+    ASSERT_EQ(texts.size(), 9u);
+    EXPECT_EQ(texts[0], "&1 w10 *");
+    EXPECT_EQ(texts[8], "&9 w2");
+}
+
+TEST_F(FrameTest, FrameAndActiveChildAreOnTheRouteAndServeTheWindowCommands) {
+    frame.SetRouter(&router);
+    EXPECT_EQ(router.Target(RouteLevel::main_frame), &frame);
+    EXPECT_EQ(router.Target(RouteLevel::child_frame), nullptr);
+    // Without a window the window commands are disabled and never run.
+    EXPECT_FALSE(router.Update(kIdWindowCascade).enabled);
+    EXPECT_EQ(router.Execute(kIdWindowCascade, CommandSource::menu), CommandResult::disabled);
+    EXPECT_EQ(router.Execute(kFirstMdiChild, CommandSource::menu), CommandResult::disabled);
+    RecordingChild* a = Add("a");
+    RecordingChild* b = Add("b");
+    EXPECT_EQ(router.Target(RouteLevel::child_frame), b);
+    EXPECT_TRUE(router.Update(kIdWindowCascade).enabled);
+    // List entry 2 is the window behind the active one.
+    EXPECT_EQ(router.Update(kFirstMdiChild).check, 1);
+    EXPECT_EQ(router.Update(kFirstMdiChild + 1).check, 0);
+    EXPECT_FALSE(router.Update(kFirstMdiChild + 2).enabled);
+    EXPECT_EQ(router.Execute(kFirstMdiChild + 1, CommandSource::menu), CommandResult::ran);
+    EXPECT_EQ(frame.MDIGetActive(), a);
+    EXPECT_EQ(router.Target(RouteLevel::child_frame), a);
+    EXPECT_EQ(router.Execute(kIdWindowTileVert, CommandSource::button), CommandResult::ran);
+    EXPECT_EQ(a->geometry().top(), b->geometry().top());
+    // The split is the child's command: a child without a splitter cannot split.
+    EXPECT_FALSE(router.Update(kIdWindowSplit).enabled);
+    ASSERT_TRUE(a->MDIDestroy());
+    QApplication::processEvents();
+    EXPECT_EQ(router.Target(RouteLevel::child_frame), b);
+    ASSERT_TRUE(b->MDIDestroy());
+    QApplication::processEvents();
+    EXPECT_EQ(router.Target(RouteLevel::child_frame), nullptr);
+}
+
+TEST_F(FrameTest, TheSplitCommandMakesAtMostTwoRows) {
+    frame.SetRouter(&router);
+    auto* c = new MdiChildWnd;
+    c->SetClient(new SplitterWnd([](int) { return new QLabel("pane"); }));
+    frame.AddChild(c);
+    QApplication::processEvents();
+    EXPECT_TRUE(router.Update(kIdWindowSplit).enabled);
+    EXPECT_EQ(router.Execute(kIdWindowSplit, CommandSource::key), CommandResult::ran);
+    EXPECT_EQ(c->Splitter()->GetRowCount(), 2);
+    EXPECT_FALSE(router.Update(kIdWindowSplit).enabled);
+    EXPECT_EQ(router.Execute(kIdWindowSplit, CommandSource::macro), CommandResult::disabled);
+    EXPECT_EQ(c->Splitter()->GetRowCount(), 2);
 }
 
 TEST_F(FrameTest, ActivationTellsBothChildrenAndTheLastCloseTellsNone) {

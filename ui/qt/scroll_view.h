@@ -3,7 +3,7 @@
 // moved by the scroll position.
 #pragma once
 
-#include "ui/qt/window_api.h"
+#include "ui/qt/export.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>

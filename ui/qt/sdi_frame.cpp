@@ -9,6 +9,14 @@ namespace q3v::ui {
 
 SdiFrameWnd::SdiFrameWnd(QWidget* parent) : QMainWindow(parent) {}
 
+SdiFrameWnd::~SdiFrameWnd() { SetRouter(nullptr); }
+
+void SdiFrameWnd::SetRouter(CommandRouter* router) {
+    if (router_) router_->Forget(this);
+    router_ = router;
+    if (router_) router_->SetTarget(RouteLevel::main_frame, this);
+}
+
 void SdiFrameWnd::SetView(QWidget* view) { setCentralWidget(view); }
 
 void SdiFrameWnd::SetFrameStatusBar(StatusBar* bar) {

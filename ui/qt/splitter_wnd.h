@@ -3,7 +3,7 @@
 // minimum size goes away.
 #pragma once
 
-#include "ui/qt/window_api.h"
+#include "ui/qt/export.h"
 
 #include <QSplitter>
 

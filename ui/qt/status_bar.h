@@ -4,7 +4,7 @@
 // refuse; SetPaneText always writes. A progress bar can be shown inside the message pane.
 #pragma once
 
-#include "ui/qt/window_api.h"
+#include "ui/qt/export.h"
 
 #include <QString>
 #include <QStatusBar>

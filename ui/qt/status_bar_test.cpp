@@ -1,5 +1,8 @@
 #include "ui/qt/status_bar.h"
 
+#include "ui/core/string_table.h"
+#include "ui/qt/status_service.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
@@ -56,6 +59,45 @@ TEST(StatusBar, ProgressSitsInsideTheMessagePaneUntilHidden) {
     EXPECT_LE(p->geometry().right(), pane.width() / 3);
     bar->HideProgress();
     EXPECT_EQ(bar->Progress(), nullptr);
+}
+
+TEST(StatusBarService, MessagesPromptsPanesAndProgressReachTheBar) {
+    static const StringEntry kStrings[] = {
+        {kIdsIdleMessage, "idle text"},
+        {40001, "prompt of the command\ntool tip"},
+    };
+    RegisterStrings(kStrings);
+    StatusBar bar;
+    ASSERT_TRUE(bar.SetIndicators(kPanes));
+    std::vector<QString> messages;
+    {
+        StatusBarService service(bar, [&](const QString& t) {
+            messages.push_back(t);
+            bar.SetText(t);
+        });
+        EXPECT_EQ(GetStatusService(), &service);
+        EXPECT_EQ(GetProgressService(), &service);
+        SetStatusMessage("saved");
+        ShowStatusPrompt(40001);
+        ShowStatusPrompt(40002); // no string: an empty prompt
+        SetStatusMessage("");
+        EXPECT_EQ(messages, (std::vector<QString>{"saved", "prompt of the command", "", "idle text"}));
+        SetStatusPane(110, "LF");
+        EXPECT_EQ(bar.GetPaneText(2), "LF");
+        SetStatusPane(4711, "nowhere"); // no such pane: nothing
+        {
+            ProgressScope progress("", 50);
+            ASSERT_NE(bar.Progress(), nullptr);
+            EXPECT_EQ(bar.Progress()->maximum(), 50);
+            progress.SetPos(20);
+            EXPECT_EQ(bar.Progress()->value(), 20);
+            progress.SetPos(90); // held to the range
+            EXPECT_EQ(bar.Progress()->value(), 50);
+        }
+        EXPECT_EQ(bar.Progress(), nullptr);
+    }
+    EXPECT_EQ(GetStatusService(), nullptr);
+    EXPECT_EQ(GetProgressService(), nullptr);
 }
 
 } // namespace

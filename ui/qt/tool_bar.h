@@ -3,7 +3,7 @@
 // the action, separators, drop-down arrows, and widgets (combo boxes) placed in button slots.
 #pragma once
 
-#include "ui/qt/window_api.h"
+#include "ui/qt/export.h"
 
 #include <QColor>
 #include <QImage>

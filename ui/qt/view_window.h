@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ui/core/view_host.h"
-#include "ui/qt/window_api.h"
+#include "ui/qt/export.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
