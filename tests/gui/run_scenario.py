@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Runs one GUI scenario case: a window program driven by its scenario in a fresh folder.
+
+A case is a folder below tests/gui with
+  scenario   the steps the program's built-in driver runs (ui/testing/scenario_parse.h)
+  program    the CMake target of the program, one line (optional, default orvex)
+  args       the program's arguments, one line, split like a shell would split them but
+             never run through a shell; @W@, @SOURCE@, @BIN@ and @STAGE@ stand for the work
+             folder, the top of the source tree, the staged bin folder and the staged tree
+  files/     fixture files copied into the work folder first (optional)
+  env        NAME=VALUE lines added to the environment (optional)
+  exit       the exit status the run must end with (optional, default 0: passed; 1 is a
+             failed scenario, 2 a bad one)
+  offscreen  an empty marker: the case also runs offscreen in every test run
+  expected/  the reviewed golden files: "transcript.txt" (the steps, the prompts shown with
+             their ids, the final title and status panes, the verdict) and every file the
+             program writes in its work folder, the work folder's path written as @W@
+
+The shots land in <shots>/<name>/ with an index.html; they are looked at, never compared.
+Set Q3V_UPDATE_GOLDEN=1 to rewrite expected/ from the run; review the difference before
+committing it.
+"""
+import argparse
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
+from run_case import EPOCH, show_diff, snapshot  # noqa: E402
+
+
+def read_env(path, subst):
+    env = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                line = line.strip()
+                if line and not line.startswith("#"):
+                    k, _, v = line.partition("=")
+                    env[k] = subst(v)
+    return env
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--program", required=True)
+    ap.add_argument("--name", required=True, help="the shots' folder name")
+    ap.add_argument("--shots", required=True)
+    ap.add_argument("--bin", default="")
+    ap.add_argument("--stage", default="")
+    ap.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.dirname(
+        os.path.abspath(__file__)))))
+    ap.add_argument("case")
+    a = ap.parse_args()
+    case = os.path.abspath(a.case)
+    update = os.environ.get("Q3V_UPDATE_GOLDEN") == "1"
+    exp_dir = os.path.join(case, "expected")
+
+    work = tempfile.mkdtemp(prefix="q3v-gui-")
+    out = tempfile.mkdtemp(prefix="q3v-gui-out-")
+    try:
+        def subst(s):
+            return (s.replace("@W@", work).replace("@SOURCE@", a.source)
+                    .replace("@BIN@", a.bin).replace("@STAGE@", a.stage))
+
+        if os.path.isdir(os.path.join(case, "files")):
+            shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)
+        before = snapshot(work)
+        transcript_path = os.path.join(out, "transcript.txt")
+        env = dict(os.environ)
+        env.update(SOURCE_DATE_EPOCH=EPOCH, TZ="UTC", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                   TMPDIR=out, Q3V_SCENARIO=os.path.join(case, "scenario"),
+                   Q3V_SCENARIO_TRANSCRIPT=transcript_path, Q3V_SCENARIO_CASE=a.name,
+                   Q3V_SCENARIO_EXPECTED=exp_dir, Q3V_GUI_SHOTS=a.shots)
+        env.update(read_env(os.path.join(case, "env"), subst))
+        args = []
+        if os.path.exists(os.path.join(case, "args")):
+            with open(os.path.join(case, "args"), encoding="utf-8") as f:
+                args = [subst(x) for x in shlex.split(f.read())]
+        want_exit = 0
+        if os.path.exists(os.path.join(case, "exit")):
+            with open(os.path.join(case, "exit"), encoding="utf-8") as f:
+                want_exit = int(f.read().strip())
+
+        try:
+            r = subprocess.run([a.program] + args, cwd=work, env=env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=100)
+            rc, output = r.returncode, r.stdout.decode("utf-8", "backslashreplace")
+        except subprocess.TimeoutExpired as e:
+            rc, output = "timeout", (e.stdout or b"").decode("utf-8", "backslashreplace")
+
+        written = {k: v for k, v in snapshot(work).items() if before.get(k) != v}
+        wb = work.encode("utf-8")
+        written = {k: v.replace(wb, b"@W@") for k, v in written.items()}
+        if os.path.exists(transcript_path):
+            with open(transcript_path, "rb") as f:
+                written["transcript.txt"] = f.read().replace(wb, b"@W@")
+
+        ok = True
+        if rc != want_exit:
+            print(f"the program ended with {rc}, expected {want_exit}; its output:\n{output}")
+            ok = False
+        if update:
+            shutil.rmtree(exp_dir, ignore_errors=True)
+            for name, data in written.items():
+                p = os.path.join(exp_dir, name)
+                os.makedirs(os.path.dirname(p), exist_ok=True)
+                with open(p, "wb") as f:
+                    f.write(data)
+            print(f"updated {exp_dir}")
+            return 0 if ok else 1
+
+        expected = snapshot(exp_dir) if os.path.isdir(exp_dir) else {}
+        for name in sorted(set(expected) | set(written)):
+            if name not in written:
+                print(f"expected file {name} was not written")
+                ok = False
+            elif name not in expected:
+                print(f"unexpected file {name} was written")
+                ok = False
+            elif expected[name] != written[name]:
+                show_diff(name, expected[name], written[name])
+                ok = False
+        print(f"shots: {os.path.join(a.shots, a.name)}/index.html")
+        if not ok:
+            print("(Q3V_UPDATE_GOLDEN=1 rewrites the golden files)")
+        return 0 if ok else 1
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(out, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,52 @@
+#include "ui/qt/painter_surface.h"
+
+#include "ui/qt/resources.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+namespace q3v::ui {
+
+PainterSurface::PainterSurface(QPainter& painter)
+    : painter_(painter), text_(ToQColor(Color::System(kColorWindowText))),
+      back_(ToQColor(Color::System(kColorWindow))) {}
+
+void PainterSurface::SetTextColor(const Color& c) {
+    text_ = ToQColor(c);
+}
+
+void PainterSurface::SetBackColor(const Color& c) {
+    back_ = ToQColor(c);
+}
+
+void PainterSurface::DrawText(int x, int y, std::string_view utf8) {
+    painter_.setPen(text_);
+    const QFontMetrics fm(painter_.font());
+    painter_.drawText(x, y + fm.ascent(),
+                      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void PainterSurface::FillRect(const Rect& r, const Color& c) {
+    painter_.fillRect(QRect(r.left, r.top, r.width(), r.height()), ToQColor(c));
+}
+
+bool PainterSurface::DrawBitmap(int x, int y, int id, int width, int height) {
+    const QPixmap p = Resources::Bitmap(id);
+    if (p.isNull()) return false;
+    if (width > 0 && height > 0) painter_.drawPixmap(x, y, width, height, p);
+    else painter_.drawPixmap(x, y, p);
+    return true;
+}
+
+void PainterSurface::DrawFocusRect(const Rect& r) {
+    painter_.save();
+    QPen pen(text_);
+    pen.setStyle(Qt::DotLine);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+    painter_.restore();
+}
+
+} // namespace q3v::ui

@@ -1,0 +1,28 @@
+// DrawSurface on a QPainter (a widget, an image or a printer page).
+#pragma once
+
+#include "ui/core/draw_surface.h"
+
+#include <QColor>
+
+class QPainter;
+
+namespace q3v::ui {
+
+class Q_DECL_EXPORT PainterSurface : public DrawSurface {
+public:
+    explicit PainterSurface(QPainter& painter);
+    void SetTextColor(const Color& c) override;
+    void SetBackColor(const Color& c) override;
+    void DrawText(int x, int y, std::string_view utf8) override;
+    void FillRect(const Rect& r, const Color& c) override;
+    bool DrawBitmap(int x, int y, int id, int width = 0, int height = 0) override;
+    void DrawFocusRect(const Rect& r) override;
+
+private:
+    QPainter& painter_;
+    QColor text_;
+    QColor back_;
+};
+
+} // namespace q3v::ui

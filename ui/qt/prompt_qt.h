@@ -1,0 +1,53 @@
+// The Qt presenter of the prompt service: each prompt is a QMessageBox with the icon and the
+// buttons its style names, captioned with the application's display name. Every box carries
+// the object name "message-box" and the property "q3vMessageId" (the message id), so that a
+// scenario can find it and answer it.
+#pragma once
+
+#include "ui/core/prompt.h"
+#include "ui/qt/export.h"
+
+#include <QMessageBox>
+
+namespace q3v::ui {
+
+inline constexpr const char* kMessageBoxName = "message-box";
+inline constexpr const char* kMessageIdProperty = "q3vMessageId";
+
+// A message box as a prompt's style asks for it. Esc answers Cancel when the box has a
+// Cancel button, OK when OK is its only button, and does nothing otherwise; the window's
+// close button acts the same way. F1 asks the help service for the message id's context.
+class Q3V_UI_API PromptBox : public QMessageBox {
+    Q_OBJECT
+public:
+    PromptBox(const PromptRequest& request, QWidget* parent);
+
+    int message_id() const { return id_; }
+    // The button code (kIdOk ...) of a button of the box; kIdNone for another one.
+    int CodeOf(const QAbstractButton* button) const;
+    // The code of the button that ended the box (kIdNone while it runs).
+    int Answer() const;
+    // The button answering `code`, or nullptr.
+    QAbstractButton* ButtonFor(int code) const;
+    // The button Esc presses, or nullptr when Esc does nothing.
+    QAbstractButton* EscapeTarget() const { return escape_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int id_;
+    QAbstractButton* escape_ = nullptr;
+};
+
+// Shows each prompt modally over the active window and answers its button.
+class Q3V_UI_API QtPromptPresenter : public PromptPresenter {
+public:
+    int Present(const PromptRequest& request) override;
+};
+
+// Installs one QtPromptPresenter for the process (idempotent); returns it.
+Q3V_UI_API QtPromptPresenter& InstallQtPromptPresenter();
+
+} // namespace q3v::ui

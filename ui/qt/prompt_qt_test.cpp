@@ -1,0 +1,142 @@
+#include "ui/qt/prompt_qt.h"
+
+#include "ui/core/services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace q3v::ui {
+namespace {
+
+PromptRequest Request(int id, unsigned style, const char* text = "E1234: text") {
+    PromptRequest r;
+    r.id = id;
+    r.style = style;
+    r.text = text;
+    return r;
+}
+
+std::vector<int> Codes(const PromptBox& box) {
+    std::vector<int> codes;
+    for (QAbstractButton* b : box.buttons()) codes.push_back(box.CodeOf(b));
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+TEST(PromptBox, IconsButtonsDefaultAndEscapePerStyle) {
+    struct Case {
+        unsigned style;
+        QMessageBox::Icon icon;
+        std::vector<int> buttons; // codes, sorted
+        int default_code;
+        int escape_code; // kIdNone: Esc does nothing
+    } cases[] = {
+        {0x30, QMessageBox::Warning, {kIdOk}, kIdOk, kIdOk},
+        {0x31, QMessageBox::Warning, {kIdOk, kIdCancel}, kIdOk, kIdCancel},
+        {0x33, QMessageBox::Warning, {kIdCancel, kIdYes, kIdNo}, kIdYes, kIdCancel},
+        {0x34, QMessageBox::Warning, {kIdYes, kIdNo}, kIdYes, kIdNone},
+        {0x134, QMessageBox::Warning, {kIdYes, kIdNo}, kIdNo, kIdNone},
+        {0x10, QMessageBox::Critical, {kIdOk}, kIdOk, kIdOk},
+        {0x40, QMessageBox::Information, {kIdOk}, kIdOk, kIdOk},
+        {0x41, QMessageBox::Information, {kIdOk, kIdCancel}, kIdOk, kIdCancel},
+        {0x43, QMessageBox::Information, {kIdCancel, kIdYes, kIdNo}, kIdYes, kIdCancel},
+        {0x44, QMessageBox::Information, {kIdYes, kIdNo}, kIdYes, kIdNone},
+        {0x243, QMessageBox::Information, {kIdCancel, kIdYes, kIdNo}, kIdCancel, kIdCancel},
+        {0x22, QMessageBox::Question, {kIdAbort, kIdRetry, kIdIgnore}, kIdAbort, kIdNone},
+        {0x05, QMessageBox::NoIcon, {kIdCancel, kIdRetry}, kIdRetry, kIdCancel},
+    };
+    for (const Case& c : cases) {
+        PromptBox box(Request(2105, c.style), nullptr);
+        const std::string where = "style " + std::to_string(c.style);
+        EXPECT_EQ(box.icon(), c.icon) << where;
+        EXPECT_EQ(Codes(box), c.buttons) << where;
+        ASSERT_NE(box.defaultButton(), nullptr) << where;
+        EXPECT_EQ(box.CodeOf(box.defaultButton()), c.default_code) << where;
+        EXPECT_EQ(box.EscapeTarget() ? box.CodeOf(box.EscapeTarget()) : kIdNone, c.escape_code)
+            << where;
+        EXPECT_EQ(box.objectName(), "message-box");
+        EXPECT_EQ(box.property("q3vMessageId").toInt(), 2105);
+        EXPECT_EQ(box.text(), "E1234: text");
+    }
+}
+
+// Runs `act` on the box once the presenter's box is up; answers what Present returned.
+int PresentAndAct(const PromptRequest& request, std::function<void(PromptBox&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* box = qobject_cast<PromptBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        act(*box);
+    });
+    QtPromptPresenter presenter;
+    return presenter.Present(request);
+}
+
+TEST(QtPromptPresenter, AnswersTheButtonPressed) {
+    QApplication::setApplicationDisplayName("Orvex");
+    for (int code : {kIdYes, kIdNo, kIdCancel}) {
+        EXPECT_EQ(PresentAndAct(Request(2077, 0x33),
+                                [code](PromptBox& box) {
+                                    EXPECT_EQ(box.windowTitle(), "Orvex");
+                                    EXPECT_EQ(box.property("q3vMessageId").toInt(), 2077);
+                                    box.ButtonFor(code)->click();
+                                }),
+                  code);
+    }
+}
+
+TEST(QtPromptPresenter, EscapeFollowsTheButtonSet) {
+    // Yes and No: Esc and the close button leave the box up.
+    EXPECT_EQ(PresentAndAct(Request(2010, 0x34),
+                            [](PromptBox& box) {
+                                QTest::keyClick(&box, Qt::Key_Escape);
+                                box.close();
+                                EXPECT_TRUE(box.isVisible());
+                                box.ButtonFor(kIdNo)->click();
+                            }),
+              kIdNo);
+    EXPECT_EQ(PresentAndAct(Request(2019, 0x40),
+                            [](PromptBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
+              kIdOk);
+    EXPECT_EQ(PresentAndAct(Request(2056, 0x31),
+                            [](PromptBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
+              kIdCancel);
+    EXPECT_EQ(PresentAndAct(Request(2203, 0x33), [](PromptBox& box) { box.close(); }),
+              kIdCancel);
+}
+
+TEST(QtPromptPresenter, F1AsksForTheMessagesHelp) {
+    RecordingHelp help;
+    EXPECT_EQ(PresentAndAct(Request(2044, 0x33),
+                            [](PromptBox& box) {
+                                QTest::keyClick(&box, Qt::Key_F1);
+                                EXPECT_TRUE(box.isVisible());
+                                box.ButtonFor(kIdYes)->click();
+                            }),
+              kIdYes);
+    EXPECT_EQ(help.requests(), (std::vector<RecordingHelp::Request>{{2044, {}}}));
+}
+
+TEST(PromptBox, ButtonTextsComeFromTheJapaneseTranslation) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&translator);
+    PromptBox box(Request(2077, 0x33), nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    const QString yes = box.ButtonFor(kIdYes)->text();
+    const QString no = box.ButtonFor(kIdNo)->text();
+    const QString cancel = box.ButtonFor(kIdCancel)->text();
+    EXPECT_TRUE(yes.contains(QString::fromUtf8("はい"))) << yes.toStdString();
+    EXPECT_TRUE(no.contains(QString::fromUtf8("いいえ"))) << no.toStdString();
+    EXPECT_TRUE(cancel.contains(QString::fromUtf8("キャンセル"))) << cancel.toStdString();
+}
+
+} // namespace
+} // namespace q3v::ui

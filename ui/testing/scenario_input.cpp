@@ -1,0 +1,248 @@
+#include "ui/testing/scenario_input.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
+
+namespace q3v::ui::testing {
+
+namespace {
+
+int g_waiting = 0;
+
+HookResult failed(std::string message) { return HookError{std::move(message)}; }
+
+QWidget* find_in(QWidget* root, const QString& name) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QWidget* w : root->findChildren<QWidget*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+QAction* find_item(const QList<QAction*>& actions, const std::string& text) {
+    for (QAction* a : actions)
+        if (!a->isSeparator() && a->isVisible() && MenuItemText(a->text()) == text) return a;
+    return nullptr;
+}
+
+QMenuBar* menu_bar(QWidget* main) {
+    if (auto* mw = qobject_cast<QMainWindow*>(main))
+        if (auto* bar = qobject_cast<QMenuBar*>(mw->menuWidget())) return bar;
+    return main ? main->findChild<QMenuBar*>() : nullptr;
+}
+
+// Qt's key code of a typed character, and whether a US keyboard needs Shift for it.
+Qt::Key key_of(char32_t c, bool& shift) {
+    shift = false;
+    if (c == '\n') return Qt::Key_Return;
+    if (c == '\t') return Qt::Key_Tab;
+    if (c >= 'a' && c <= 'z') return static_cast<Qt::Key>(Qt::Key_A + (c - 'a'));
+    if (c >= 'A' && c <= 'Z') {
+        shift = true;
+        return static_cast<Qt::Key>(c);
+    }
+    if (c >= 0x20 && c < 0x7f) return static_cast<Qt::Key>(c);
+    return Qt::Key_unknown;
+}
+
+} // namespace
+
+bool WaitInStep(const std::function<bool()>& done, int ms) {
+    ++g_waiting;
+    QDeadlineTimer deadline(ms);
+    bool held = done();
+    while (!held && !deadline.hasExpired()) {
+        QTest::qWait(10);
+        held = done();
+    }
+    --g_waiting;
+    return held;
+}
+
+bool WaitingInStep() { return g_waiting > 0; }
+
+QWidget* ActiveWindow() {
+    if (QWidget* m = QApplication::activeModalWidget()) return m;
+    if (QWidget* a = QApplication::activeWindow()) return a;
+    return ScenarioMainWindow();
+}
+
+QWidget* KeyTarget() {
+    if (QWidget* p = QApplication::activePopupWidget()) return p->focusWidget() ? p->focusWidget() : p;
+    QWidget* focus = QApplication::focusWidget();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (focus && (focus == modal || modal->isAncestorOf(focus))) return focus;
+        return modal;
+    }
+    if (focus) return focus;
+    return ActiveWindow();
+}
+
+HookResult SendKeys(const KeyStep& step) {
+    for (const auto& s : step.strokes) {
+        QWidget* target = KeyTarget();
+        if (!target) return failed("no window takes keys");
+        QTest::keyClick(target, static_cast<Qt::Key>(s.key),
+                        Qt::KeyboardModifiers::fromInt(static_cast<int>(s.mods)));
+    }
+    return std::nullopt;
+}
+
+HookResult TypeText(const std::string& text) {
+    const QString qs = QString::fromStdString(text);
+    for (char32_t c : qs.toUcs4()) {
+        QWidget* target = KeyTarget();
+        if (!target) return failed("no window takes keys");
+        bool shift = false;
+        const Qt::Key key = key_of(c, shift);
+        QString t = key == Qt::Key_Return ? QStringLiteral("\r") : QString::fromUcs4(&c, 1);
+        QTest::sendKeyEvent(QTest::Click, target, key, t,
+                            shift ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    return std::nullopt;
+}
+
+QWidget* FindWidget(const std::string& name) {
+    const QString n = QString::fromStdString(name);
+    for (QWidget* root : {QApplication::activePopupWidget(), QApplication::activeModalWidget(),
+                          QApplication::activeWindow(), ScenarioMainWindow()})
+        if (QWidget* w = find_in(root, n)) return w;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (QWidget* w = find_in(top, n)) return w;
+    return nullptr;
+}
+
+HookResult Click(const ClickStep& step) {
+    QWidget* w = FindWidget(step.target);
+    if (!w) return failed("no visible widget \"" + step.target + "\"");
+    if (!w->isEnabled()) return failed("widget \"" + step.target + "\" is disabled");
+    const QPoint at = step.at ? QPoint(step.x, step.y) : w->rect().center();
+    if (step.at && !w->rect().contains(at)) return failed("position outside \"" + step.target + "\"");
+    switch (step.button) {
+    case ClickStep::Button::Left: QTest::mouseClick(w, Qt::LeftButton, {}, at); break;
+    case ClickStep::Button::Right: QTest::mouseClick(w, Qt::RightButton, {}, at); break;
+    case ClickStep::Button::Double: QTest::mouseDClick(w, Qt::LeftButton, {}, at); break;
+    }
+    return std::nullopt;
+}
+
+HookResult TriggerCommandAction(int id) {
+    QList<QAction*> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QAction* a : top->findChildren<QAction*>())
+            if (a->property("q3vCommandId").toInt() == id && !found.contains(a)) found.push_back(a);
+    if (found.isEmpty()) return failed("no command " + std::to_string(id));
+    for (QAction* a : found) {
+        if (!a->isEnabled()) continue;
+        a->trigger();
+        return std::nullopt;
+    }
+    return failed("command " + std::to_string(id) + " is disabled");
+}
+
+std::string MenuItemText(const QString& text) {
+    QString t = text.section('\t', 0, 0);
+    static const QRegularExpression suffix(QStringLiteral("\\(&.\\)$"));
+    t.remove(suffix);
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove('&');
+    t.replace(QChar(1), QChar('&'));
+    return t.trimmed().toStdString();
+}
+
+HookResult OpenMenuPath(const std::vector<std::string>& path) {
+    QMenuBar* bar = menu_bar(ScenarioMainWindow());
+    if (!bar) return failed("the main window has no menu bar");
+    QAction* item = find_item(bar->actions(), path.front());
+    if (!item || !item->menu()) return failed("no menu \"" + path.front() + "\"");
+    if (!item->isEnabled()) return failed("menu \"" + path.front() + "\" is disabled");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+    QMenu* menu = item->menu();
+    for (size_t i = 1; i < path.size(); ++i) {
+        if (!WaitInStep([menu] { return menu->isVisible(); }, 2000))
+            return failed("menu \"" + path[i - 1] + "\" did not open");
+        item = find_item(menu->actions(), path[i]);
+        if (!item) return failed("no item \"" + path[i] + "\" in menu \"" + path[i - 1] + "\"");
+        if (!item->isEnabled()) return failed("menu item \"" + path[i] + "\" is disabled");
+        const QPoint centre = menu->actionGeometry(item).center();
+        QTest::mouseMove(menu, centre);
+        if (!item->menu()) {
+            // The item's command runs here; a modal dialog it opens returns only when closed.
+            QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
+            return std::nullopt;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
+        QMenu* parent = menu;
+        menu = item->menu();
+        // Styles differ in when a submenu opens; the keyboard opens it in all of them.
+        if (!WaitInStep([menu] { return menu->isVisible(); }, 1000))
+            QTest::keyClick(parent, Qt::Key_Right);
+    }
+    if (!WaitInStep([menu] { return menu->isVisible(); }, 2000))
+        return failed("menu \"" + path.back() + "\" did not open");
+    return std::nullopt;
+}
+
+std::vector<StatusPane> StatusBarPanes(QWidget* main) {
+    std::vector<StatusPane> panes;
+    QStatusBar* bar = nullptr;
+    if (auto* mw = qobject_cast<QMainWindow*>(main)) bar = mw->findChild<QStatusBar*>();
+    if (!bar) return panes;
+    for (QLabel* l : bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        panes.push_back({l->property("q3vPaneId").toInt(), l->text().toStdString()});
+    if (panes.empty()) panes.push_back({0, bar->currentMessage().toStdString()});
+    return panes;
+}
+
+std::string WindowTitleText(const QWidget* window) {
+    if (!window) return {};
+    QString t = window->windowTitle();
+    t.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+    return t.toStdString();
+}
+
+QMessageBox* FindMessageBox(int id) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(top);
+        if (box && box->isVisible()) {
+            const QVariant v = box->property("q3vMessageId");
+            if (v.isValid() && v.toInt() == id) return box;
+        }
+    }
+    return nullptr;
+}
+
+std::string MessageBoxIconName(const QMessageBox& box) {
+    switch (box.icon()) {
+    case QMessageBox::Information: return "information";
+    case QMessageBox::Warning: return "warning";
+    case QMessageBox::Critical: return "critical";
+    case QMessageBox::Question: return "question";
+    default: return "no icon";
+    }
+}
+
+std::string MessageBoxButtons(const QMessageBox& box) {
+    static constexpr std::string_view names[] = {"OK", "Cancel", "Abort", "Retry",
+                                                 "Ignore", "Yes", "No", "Help"};
+    std::string out;
+    for (std::string_view n : names) {
+        const int b = StandardButtonByName(n);
+        if (box.standardButtons() & b) {
+            if (!out.empty()) out += ' ';
+            out += n;
+        }
+    }
+    return out;
+}
+
+} // namespace q3v::ui::testing

@@ -1,0 +1,110 @@
+// The scenario file: one step a line, '#' comments and blank lines ignored.
+//
+//   key <keys…>                   Qt key names: "Ctrl+S", "F1", "Return", "Esc", "Alt+F"
+//   type <text>                   the characters as key presses to the focus widget
+//   command <id>                  a command by id
+//   menu <A>B>C>                  a menu path by item text
+//   click [right|double] <name> [<x> <y>]   the widget with that objectName
+//   answer <message id> <button>  OK Cancel Abort Retry Ignore Yes No Help
+//   dialog <template id> {        the lines up to a line "}" are the dialog's script
+//   wait idle | wait <ms>
+//   expect title <text> | expect status <index> <text> | expect status id <id> <text>
+//   expect file <path> | expect document <text>
+//   shot <name>
+//   message <id> [args…] | message-dialog <kind> [args…]
+//   quit
+//
+// A text is the rest of the line, or one double-quoted string (\" \\ \n \t escapes) when it
+// starts with a quote; arguments of `message` and `message-dialog` are words or quoted strings.
+#pragma once
+
+#include "ui/testing/scenario.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace q3v::ui::testing {
+
+struct KeyStep {
+    struct Stroke {
+        int key = 0;       // Qt::Key
+        unsigned mods = 0; // Qt::KeyboardModifiers
+    };
+    std::vector<Stroke> strokes;
+};
+struct TypeStep {
+    std::string text;
+};
+struct CommandStep {
+    int id = 0;
+};
+struct MenuStep {
+    std::vector<std::string> path;
+};
+struct ClickStep {
+    enum class Button { Left, Right, Double };
+    Button button = Button::Left;
+    std::string target; // objectName
+    bool at = false;    // a position inside the widget was given
+    int x = 0, y = 0;
+};
+struct AnswerStep {
+    int message_id = 0;
+    std::string button; // the button's name as the scenario spells it (canonical case)
+    int standard_button = 0; // QMessageBox::StandardButton
+};
+struct DialogStep {
+    int template_id = 0;
+    std::vector<ScenarioLine> body;
+};
+struct WaitStep {
+    bool idle = false;
+    int ms = 0;
+};
+struct ExpectStep {
+    enum class What { Title, Status, File, Document };
+    What what = What::Title;
+    bool by_id = false; // status: `pane` is an indicator id, not an index
+    int pane = 0;
+    std::string path; // file
+    std::string text;
+};
+struct ShotStep {
+    std::string name;
+};
+struct QuitStep {};
+struct MessageStep {
+    int id = 0;
+    std::vector<std::string> args;
+};
+struct MessageDialogStep {
+    std::string kind;
+    std::vector<std::string> args;
+};
+
+using StepAction = std::variant<KeyStep, TypeStep, CommandStep, MenuStep, ClickStep, AnswerStep,
+                                DialogStep, WaitStep, ExpectStep, ShotStep, QuitStep,
+                                MessageStep, MessageDialogStep>;
+
+struct Step {
+    int line = 0;
+    std::string text; // the line as written, trimmed (a dialog: its first line)
+    StepAction action;
+};
+
+struct ParsedScenario {
+    std::vector<Step> steps;
+    int error_line = 0; // 0: no error
+    std::string error;
+    bool ok() const { return error_line == 0; }
+};
+
+// Parses the whole file; the first bad line stops the parse with its number.
+ParsedScenario ParseScenario(std::string_view text);
+
+// The button names `answer` takes, as QMessageBox::StandardButton (0: unknown name).
+int StandardButtonByName(std::string_view name, std::string* canonical = nullptr);
+
+} // namespace q3v::ui::testing

@@ -1,0 +1,178 @@
+#include "ui/testing/scenario_parse.h"
+
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+namespace q3v::ui::testing {
+namespace {
+
+template <class T> const T& only_step(const ParsedScenario& p) {
+    EXPECT_TRUE(p.ok()) << "line " << p.error_line << ": " << p.error;
+    EXPECT_EQ(p.steps.size(), 1u);
+    static const T none{};
+    if (p.steps.size() != 1 || !std::holds_alternative<T>(p.steps[0].action)) {
+        ADD_FAILURE() << "not the step kind expected";
+        return none;
+    }
+    return std::get<T>(p.steps[0].action);
+}
+
+TEST(ScenarioParse, EveryStepKindWithItsArguments) {
+    const auto keys = only_step<KeyStep>(ParseScenario("key Ctrl+S F1 Esc Shift+Tab Ctrl++"));
+    ASSERT_EQ(keys.strokes.size(), 5u);
+    EXPECT_EQ(keys.strokes[0].key, Qt::Key_S);
+    EXPECT_EQ(keys.strokes[0].mods, unsigned(Qt::ControlModifier));
+    EXPECT_EQ(keys.strokes[1].key, Qt::Key_F1);
+    EXPECT_EQ(keys.strokes[2].key, Qt::Key_Escape);
+    EXPECT_EQ(keys.strokes[3].mods, unsigned(Qt::ShiftModifier));
+    EXPECT_EQ(keys.strokes[4].key, Qt::Key_Plus);
+
+    EXPECT_EQ(only_step<TypeStep>(ParseScenario("type  hello  world ")).text, "hello  world");
+    EXPECT_EQ(only_step<TypeStep>(ParseScenario(R"(type "a \"b\"\n\\")")).text, "a \"b\"\n\\");
+    EXPECT_EQ(only_step<TypeStep>(ParseScenario("type ﾌｧｲﾙ 日本")).text, "ﾌｧｲﾙ 日本");
+    EXPECT_EQ(only_step<CommandStep>(ParseScenario("command 57665")).id, 57665);
+
+    const auto menu = only_step<MenuStep>(ParseScenario("menu File > Recent >First"));
+    EXPECT_EQ(menu.path, (std::vector<std::string>{"File", "Recent", "First"}));
+
+    const auto click = only_step<ClickStep>(ParseScenario("click right id1 3 4"));
+    EXPECT_EQ(click.button, ClickStep::Button::Right);
+    EXPECT_EQ(click.target, "id1");
+    EXPECT_TRUE(click.at);
+    EXPECT_EQ(click.x, 3);
+    EXPECT_EQ(click.y, 4);
+    EXPECT_FALSE(only_step<ClickStep>(ParseScenario("click ask")).at);
+
+    const auto answer = only_step<AnswerStep>(ParseScenario("answer 2105 yes"));
+    EXPECT_EQ(answer.message_id, 2105);
+    EXPECT_EQ(answer.button, "Yes");
+    EXPECT_EQ(answer.standard_button, QMessageBox::Yes);
+
+    EXPECT_TRUE(only_step<WaitStep>(ParseScenario("wait idle")).idle);
+    EXPECT_EQ(only_step<WaitStep>(ParseScenario("wait 250")).ms, 250);
+
+    const auto status = only_step<ExpectStep>(ParseScenario("expect status id 59137 saved 1"));
+    EXPECT_EQ(status.what, ExpectStep::What::Status);
+    EXPECT_TRUE(status.by_id);
+    EXPECT_EQ(status.pane, 59137);
+    EXPECT_EQ(status.text, "saved 1");
+    const auto pane0 = only_step<ExpectStep>(ParseScenario(R"(expect status 0 "")"));
+    EXPECT_FALSE(pane0.by_id);
+    EXPECT_EQ(pane0.text, "");
+    EXPECT_EQ(only_step<ExpectStep>(ParseScenario("expect title Probe - a.c")).text, "Probe - a.c");
+    EXPECT_EQ(only_step<ExpectStep>(ParseScenario("expect file out/probe.txt")).path,
+              "out/probe.txt");
+    EXPECT_EQ(only_step<ExpectStep>(ParseScenario("expect document")).text, "");
+
+    EXPECT_EQ(only_step<ShotStep>(ParseScenario("shot about-box_2")).name, "about-box_2");
+    only_step<QuitStep>(ParseScenario("quit"));
+
+    const auto message = only_step<MessageStep>(ParseScenario(R"(message 2105 "a b.c" x)"));
+    EXPECT_EQ(message.id, 2105);
+    EXPECT_EQ(message.args, (std::vector<std::string>{"a b.c", "x"}));
+    const auto md = only_step<MessageDialogStep>(ParseScenario("message-dialog error one"));
+    EXPECT_EQ(md.kind, "error");
+    EXPECT_EQ(md.args, std::vector<std::string>{"one"});
+}
+
+TEST(ScenarioParse, LineNumbersCommentsAndDialogBlocks) {
+    const ParsedScenario p = ParseScenario("# a comment\n"
+                                           "\n"
+                                           "  command 1  \n"
+                                           "dialog 100 {\n"
+                                           "  set 1001 abc\n"
+                                           "  # inside\n"
+                                           "\n"
+                                           "  press 1\n"
+                                           "}\n"
+                                           "quit\n");
+    ASSERT_TRUE(p.ok()) << p.error;
+    ASSERT_EQ(p.steps.size(), 3u);
+    EXPECT_EQ(p.steps[0].line, 3);
+    EXPECT_EQ(p.steps[0].text, "command 1");
+    EXPECT_EQ(p.steps[1].line, 4);
+    const auto& d = std::get<DialogStep>(p.steps[1].action);
+    EXPECT_EQ(d.template_id, 100);
+    ASSERT_EQ(d.body.size(), 2u);
+    EXPECT_EQ(d.body[0].number, 5);
+    EXPECT_EQ(d.body[0].text, "set 1001 abc");
+    EXPECT_EQ(d.body[1].number, 8);
+    EXPECT_EQ(p.steps[2].line, 10);
+}
+
+// A bad line stops the whole parse with its number; no step of the file is kept.
+TEST(ScenarioParse, BadLinesNameTheirLine) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"command 1\nfrobnicate 3\n", 2, "unknown step \"frobnicate\""},
+        {"}\n", 1, "unknown step \"}\""},
+        {"Key F1\n", 1, "unknown step \"Key\""},
+        {"key\n", 1, "key needs a key"},
+        {"key Ctrl+Nothing\n", 1, "unknown key \"Ctrl+Nothing\""},
+        {"key \"F1\n", 1, "missing closing quote"},
+        {"type\n", 1, "type needs a text"},
+        {"type \"a\" b\n", 1, "text after the closing quote"},
+        {"type \"a\\q\"\n", 1, "unknown escape \\q"},
+        {"command\n", 1, "command needs a command id"},
+        {"command 12x\n", 1, "command needs a command id"},
+        {"command 0\n", 1, "command needs a command id"},
+        {"command 1 2\n", 1, "unexpected text \"2\""},
+        {"menu File>>Exit\n", 1, "menu path with an empty item"},
+        {"menu\n", 1, "menu path with an empty item"},
+        {"click\n", 1, "click needs a widget name"},
+        {"click ask 3\n", 1, "click position needs two numbers"},
+        {"answer 2105 Maybe\n", 1, "unknown button \"Maybe\""},
+        {"answer x Yes\n", 1, "answer needs a message id"},
+        {"answer 2105\n", 1, "answer needs a button"},
+        {"wait\n", 1, "wait needs idle or milliseconds (at most 60000)"},
+        {"wait 60001\n", 1, "wait needs idle or milliseconds (at most 60000)"},
+        {"wait build-end\n", 1, "wait needs idle or milliseconds (at most 60000)"},
+        {"expect colour red\n", 1, "unknown expectation \"colour\""},
+        {"expect\n", 1, "unknown expectation \"\""},
+        {"expect status x Ready\n", 1, "expect status needs a pane index"},
+        {"expect status id Ready\n", 1, "expect status id needs a pane id"},
+        {"expect file\n", 1, "expect file needs a path"},
+        {"expect file /etc/passwd\n", 1, "expect file takes a path inside the work folder"},
+        {"expect file ../x\n", 1, "expect file takes a path inside the work folder"},
+        {"shot a/b\n", 1, "a shot name holds letters, digits, '-' and '_'"},
+        {"shot\n", 1, "shot needs a name"},
+        {"quit now\n", 1, "unexpected text \"now\""},
+        {"message\n", 1, "message needs a message id"},
+        {"message 2105 \"x\n", 1, "missing closing quote"},
+        {"message-dialog\n", 1, "message-dialog needs a kind"},
+        {"ime abc\n", 1, "unknown step \"ime\""},
+        {"drop a.c\n", 1, "unknown step \"drop\""},
+        {"quit\n\ndialog 100 {\n press 1\n", 3, "dialog block without \"}\""},
+        {"dialog 100\n}\n", 1, "dialog needs \"{\" after its id"},
+        {"dialog x {\n}\n", 1, "dialog needs a template id"},
+        {"dialog 100 { press 1\n}\n", 1, "dialog needs \"{\" after its id"},
+    };
+    for (const Case& c : cases) {
+        const ParsedScenario p = ParseScenario(c.text);
+        EXPECT_FALSE(p.ok()) << c.text;
+        EXPECT_EQ(p.error_line, c.line) << c.text;
+        EXPECT_EQ(p.error, c.error) << c.text;
+        EXPECT_TRUE(p.steps.empty()) << c.text;
+    }
+}
+
+TEST(ScenarioParse, NulByteIsABadLine) {
+    const ParsedScenario p = ParseScenario(std::string_view("command 1\ntype a\0b\n", 18));
+    EXPECT_EQ(p.error_line, 2);
+    EXPECT_EQ(p.error, "a NUL byte in the line");
+}
+
+TEST(ScenarioParse, EmptyFileHasNoSteps) {
+    const ParsedScenario p = ParseScenario("");
+    EXPECT_TRUE(p.ok());
+    EXPECT_TRUE(p.steps.empty());
+    EXPECT_TRUE(ParseScenario("# only\n\n   \n").steps.empty());
+}
+
+} // namespace
+} // namespace q3v::ui::testing
