@@ -64,6 +64,34 @@ def show_diff(name, want, got):
         print(f"binary file {name} differs ({len(want)} bytes expected, {len(got)} written)")
 
 
+def write_goldens(exp_dir, written):
+    """Replaces exp_dir by the files of `written` (name -> bytes)."""
+    shutil.rmtree(exp_dir, ignore_errors=True)
+    for name, data in written.items():
+        p = os.path.join(exp_dir, name)
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        with open(p, "wb") as f:
+            f.write(data)
+    print(f"updated {exp_dir}")
+
+
+def compare_goldens(exp_dir, written):
+    """True when `written` holds exactly the files of exp_dir; prints each difference."""
+    expected = snapshot(exp_dir) if os.path.isdir(exp_dir) else {}
+    ok = True
+    for name in sorted(set(expected) | set(written)):
+        if name not in written:
+            print(f"expected file {name} was not written")
+            ok = False
+        elif name not in expected:
+            print(f"unexpected file {name} was written")
+            ok = False
+        elif expected[name] != written[name]:
+            show_diff(name, expected[name], written[name])
+            ok = False
+    return ok
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
@@ -129,27 +157,10 @@ def main():
 
         exp_dir = os.path.join(case, "expected")
         if update:
-            shutil.rmtree(exp_dir, ignore_errors=True)
-            for name, data in written.items():
-                p = os.path.join(exp_dir, name)
-                os.makedirs(os.path.dirname(p), exist_ok=True)
-                with open(p, "wb") as f:
-                    f.write(data)
-            print(f"updated {exp_dir}")
+            write_goldens(exp_dir, written)
             return 0
 
-        expected = snapshot(exp_dir) if os.path.isdir(exp_dir) else {}
-        ok = True
-        for name in sorted(set(expected) | set(written)):
-            if name not in written:
-                print(f"expected file {name} was not written")
-                ok = False
-            elif name not in expected:
-                print(f"unexpected file {name} was written")
-                ok = False
-            elif expected[name] != written[name]:
-                show_diff(name, expected[name], written[name])
-                ok = False
+        ok = compare_goldens(exp_dir, written)
         if left_in_tmp:
             print("temporary files left behind: " + " ".join(left_in_tmp))
             ok = False

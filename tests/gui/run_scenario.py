@@ -29,7 +29,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
-from run_case import EPOCH, show_diff, snapshot  # noqa: E402
+from run_case import EPOCH, compare_goldens, snapshot, write_goldens  # noqa: E402
 
 
 def read_env(path, subst):
@@ -104,26 +104,9 @@ def main():
             print(f"the program ended with {rc}, expected {want_exit}; its output:\n{output}")
             ok = False
         if update:
-            shutil.rmtree(exp_dir, ignore_errors=True)
-            for name, data in written.items():
-                p = os.path.join(exp_dir, name)
-                os.makedirs(os.path.dirname(p), exist_ok=True)
-                with open(p, "wb") as f:
-                    f.write(data)
-            print(f"updated {exp_dir}")
+            write_goldens(exp_dir, written)
             return 0 if ok else 1
-
-        expected = snapshot(exp_dir) if os.path.isdir(exp_dir) else {}
-        for name in sorted(set(expected) | set(written)):
-            if name not in written:
-                print(f"expected file {name} was not written")
-                ok = False
-            elif name not in expected:
-                print(f"unexpected file {name} was written")
-                ok = False
-            elif expected[name] != written[name]:
-                show_diff(name, expected[name], written[name])
-                ok = False
+        ok = compare_goldens(exp_dir, written) and ok
         print(f"shots: {os.path.join(a.shots, a.name)}/index.html")
         if not ok:
             print("(Q3V_UPDATE_GOLDEN=1 rewrites the golden files)")

@@ -54,17 +54,24 @@ Qt::Key key_of(char32_t c, bool& shift) {
     return Qt::Key_unknown;
 }
 
+// Holds the runner's next step back while a step runs the event loop for itself.
+struct Hold {
+    Hold() { ++g_waiting; }
+    ~Hold() { --g_waiting; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
+
 } // namespace
 
 bool WaitInStep(const std::function<bool()>& done, int ms) {
-    ++g_waiting;
+    Hold hold;
     QDeadlineTimer deadline(ms);
     bool held = done();
     while (!held && !deadline.hasExpired()) {
         QTest::qWait(10);
         held = done();
     }
-    --g_waiting;
     return held;
 }
 
@@ -165,30 +172,36 @@ HookResult OpenMenuPath(const std::vector<std::string>& path) {
     QAction* item = find_item(bar->actions(), path.front());
     if (!item || !item->menu()) return failed("no menu \"" + path.front() + "\"");
     if (!item->isEnabled()) return failed("menu \"" + path.front() + "\" is disabled");
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
     QMenu* menu = item->menu();
-    for (size_t i = 1; i < path.size(); ++i) {
-        if (!WaitInStep([menu] { return menu->isVisible(); }, 2000))
-            return failed("menu \"" + path[i - 1] + "\" did not open");
-        item = find_item(menu->actions(), path[i]);
-        if (!item) return failed("no item \"" + path[i] + "\" in menu \"" + path[i - 1] + "\"");
-        if (!item->isEnabled()) return failed("menu item \"" + path[i] + "\" is disabled");
-        const QPoint centre = menu->actionGeometry(item).center();
-        QTest::mouseMove(menu, centre);
-        if (!item->menu()) {
-            // The item's command runs here; a modal dialog it opens returns only when closed.
+    QPoint leaf;
+    {
+        // Opening the popups runs the event loop; no step may start in there.
+        Hold hold;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        for (size_t i = 1; i < path.size(); ++i) {
+            if (!WaitInStep([menu] { return menu->isVisible(); }, 2000))
+                return failed("menu \"" + path[i - 1] + "\" did not open");
+            item = find_item(menu->actions(), path[i]);
+            if (!item) return failed("no item \"" + path[i] + "\" in menu \"" + path[i - 1] + "\"");
+            if (!item->isEnabled()) return failed("menu item \"" + path[i] + "\" is disabled");
+            const QPoint centre = menu->actionGeometry(item).center();
+            if (!item->menu()) {
+                leaf = centre;
+                break;
+            }
             QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
-            return std::nullopt;
+            QMenu* parent = menu;
+            menu = item->menu();
+            // Styles differ in when a submenu opens; the keyboard opens it in all of them.
+            if (!WaitInStep([menu] { return menu->isVisible(); }, 1000))
+                QTest::keyClick(parent, Qt::Key_Right);
         }
-        QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
-        QMenu* parent = menu;
-        menu = item->menu();
-        // Styles differ in when a submenu opens; the keyboard opens it in all of them.
-        if (!WaitInStep([menu] { return menu->isVisible(); }, 1000))
-            QTest::keyClick(parent, Qt::Key_Right);
+        if (leaf.isNull() && !WaitInStep([menu] { return menu->isVisible(); }, 2000))
+            return failed("menu \"" + path.back() + "\" did not open");
     }
-    if (!WaitInStep([menu] { return menu->isVisible(); }, 2000))
-        return failed("menu \"" + path.back() + "\" did not open");
+    // The item's command runs here; a modal dialog it opens returns only when it closes,
+    // and the next steps are what close it.
+    if (!leaf.isNull()) QTest::mouseClick(menu, Qt::LeftButton, {}, leaf);
     return std::nullopt;
 }
 
