@@ -7,9 +7,12 @@
 #include "ui/qt/status_service.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QStatusTipEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -20,6 +23,7 @@ MdiFrameWnd::MdiFrameWnd(QWidget* parent) : QMainWindow(parent), client_(new QMd
     client_->setActivationOrder(QMdiArea::StackingOrder);
     setCentralWidget(client_);
     connect(client_, &QMdiArea::subWindowActivated, this, &MdiFrameWnd::OnSubWindowActivated);
+    qApp->installEventFilter(this);
 }
 
 MdiFrameWnd::~MdiFrameWnd() {
@@ -214,6 +218,21 @@ bool MdiFrameWnd::event(QEvent* event) {
         return true;
     }
     return QMainWindow::event(event);
+}
+
+bool MdiFrameWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched)) {
+        for (QWidget* w = static_cast<QWidget*>(watched)->parentWidget(); w; w = w->parentWidget())
+            if (w == this) {
+                // The closing menu is still the active popup while it hides.
+                QTimer::singleShot(0, this, [this] {
+                    if (!QApplication::activePopupWidget())
+                        OnSetMessageString(StatusBarService::PromptText(kIdsIdleMessage));
+                });
+                break;
+            }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MdiFrameWnd::OnSubWindowActivated(QMdiSubWindow* window) {

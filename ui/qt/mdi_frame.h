@@ -86,6 +86,9 @@ protected:
     virtual void OnChildActivate(MdiChildWnd* activated, MdiChildWnd* deactivated);
 
     bool event(QEvent* event) override;
+    // When the last of the frame's menus closes, the message pane goes back to the idle
+    // message.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class MdiChildWnd;

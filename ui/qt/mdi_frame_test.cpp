@@ -1,13 +1,17 @@
 #include "ui/core/menu_model.h"
+#include "ui/core/string_table.h"
 #include "ui/qt/mdi_child.h"
 #include "ui/qt/mdi_frame.h"
 #include "ui/qt/splitter_wnd.h"
 #include "ui/qt/status_bar.h"
+#include "ui/qt/status_service.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -220,6 +224,31 @@ TEST_F(FrameTest, MenuPromptsGoThroughTheStatusBarTextAndItsLock) {
     QStatusTipEvent second("refused");
     QApplication::sendEvent(&frame, &second);
     EXPECT_EQ(bar->Text(), "prompt of the item");
+}
+
+TEST_F(FrameTest, TheIdleMessageComesBackWhenTheFramesMenuCloses) {
+    static const StringEntry kIdle[] = {{kIdsIdleMessage, "idle text"}};
+    RegisterStrings(kIdle);
+    auto* bar = new StatusBar;
+    frame.SetFrameStatusBar(bar);
+    ASSERT_TRUE(bar->SetIndicators({{0, ""}}));
+    bar->SetText("prompt of an item");
+    QMenu* menu = frame.menuBar()->addMenu("menu");
+    menu->addAction("item");
+    menu->popup(QPoint(10, 10));
+    QApplication::processEvents();
+    menu->hide();
+    QTest::qWait(20);
+    EXPECT_EQ(bar->Text(), "idle text");
+    // A menu of another window leaves the pane alone.
+    bar->SetText("kept");
+    QMenu other;
+    other.addAction("x");
+    other.popup(QPoint(10, 10));
+    QApplication::processEvents();
+    other.hide();
+    QTest::qWait(20);
+    EXPECT_EQ(bar->Text(), "kept");
 }
 
 TEST(FramePlacement, TheMainFrameRemembersItsNormalRectangleWhileMaximised) {

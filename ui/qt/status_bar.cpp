@@ -30,6 +30,7 @@ bool StatusBar::SetIndicators(const std::vector<StatusIndicator>& indicators) {
         label->setObjectName(QString("pane%1").arg(panes_.size()));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setTextFormat(Qt::PlainText);
+        label->setProperty("q3vPaneId", ind.id); // how the scenario driver finds the pane
         if (ind.id == 0) {
             label->setMinimumWidth(1);
             addWidget(label, 1);
