@@ -4,11 +4,11 @@
 // view with a recording host.
 #pragma once
 
+#include "ui/core/draw_surface.h"
+
 #include <string>
 
 namespace q3v::ui {
-
-class DrawSurface; // painting target of OnPaint (ui/core/draw_surface.h)
 
 struct ViewPoint {
     int x = 0;
@@ -17,16 +17,7 @@ struct ViewPoint {
 };
 
 // Client coordinates; right and bottom are exclusive.
-struct ViewRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    friend bool operator==(const ViewRect&, const ViewRect&) = default;
-};
+using ViewRect = Rect;
 
 // Mouse and key flags that come with a mouse message.
 enum MouseFlags : unsigned {
@@ -116,7 +107,7 @@ public:
 class ViewHandler {
 public:
     virtual ~ViewHandler() = default;
-    // `surface` is null where no drawing surface is available (a recording host).
+    // `surface` paints on the window (clipped to `dirty`); null where a host has none.
     virtual void OnPaint(DrawSurface* surface, const ViewRect& dirty) { (void)surface, (void)dirty; }
     virtual void OnSize(int cx, int cy) { (void)cx, (void)cy; }
     virtual void OnKeyDown(unsigned vk, unsigned repeat, unsigned mods) { (void)vk, (void)repeat, (void)mods; }

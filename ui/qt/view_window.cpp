@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "ui/qt/key_translate.h"
+#include "ui/qt/painter_surface.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -243,18 +244,18 @@ bool ViewWindow::viewportEvent(QEvent* event) {
 }
 
 void ViewWindow::paintEvent(QPaintEvent* event) {
-    {
-        QPainter painter(viewport());
-        painter.fillRect(event->rect(), palette().color(QPalette::Base));
+    QPainter painter(viewport());
+    painter.setClipRect(event->rect());
+    painter.fillRect(event->rect(), palette().color(QPalette::Base));
+    if (handler_) {
+        PainterSurface surface(painter);
+        handler_->OnPaint(&surface, ToView(event->rect()));
     }
-    if (handler_) handler_->OnPaint(nullptr, ToView(event->rect()));
     if (CaretVisible() && caret_on_) {
-        QPainter painter(viewport());
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         painter.fillRect(caret_rect_, Qt::white);
     }
 }
-
 
 void ViewWindow::keyPressEvent(QKeyEvent* event) {
     if (!handler_) return QAbstractScrollArea::keyPressEvent(event);

@@ -30,9 +30,10 @@ public:
     ViewHost* host = nullptr;
     bool follow_scroll = false;
 
-    void OnPaint(DrawSurface*, const ViewRect& dirty) override {
+    void OnPaint(DrawSurface* surface, const ViewRect& dirty) override {
         ++paints;
         last_dirty = dirty;
+        if (surface) surface->FillRect({0, 0, 20, 10}, Color::Rgb(255, 0, 0));
     }
     void OnSize(int cx, int cy) override { Add("size " + std::to_string(cx) + "x" + std::to_string(cy)); }
     void OnKeyDown(unsigned vk, unsigned, unsigned mods) override { Add("down " + std::to_string(vk) + " m" + std::to_string(mods)); }
@@ -107,7 +108,19 @@ TEST_F(ViewWindowTest, PaintGetsTheDirtyRectangleAndInvalidateAsksForIt) {
     QApplication::processEvents();
     window.viewport()->repaint();
     EXPECT_EQ(view.last_dirty, window.ClientRect());
-    EXPECT_EQ(window.ClientRect().Width(), window.viewport()->width());
+    EXPECT_EQ(window.ClientRect().width(), window.viewport()->width());
+}
+
+TEST_F(ViewWindowTest, TheViewPaintsOnTheWindowAndTheCaretIsDrawnOverIt) {
+    window.CreateCaret(2, 8);
+    window.SetCaretPos({30, 0});
+    window.ShowCaret();
+    const QImage image = window.viewport()->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(5, 5)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(25, 5)), window.palette().color(QPalette::Base));
+    // The caret inverts what lies below it.
+    const QColor base = window.palette().color(QPalette::Base);
+    EXPECT_EQ(QColor(image.pixel(30, 4)), QColor(255 - base.red(), 255 - base.green(), 255 - base.blue()));
 }
 
 TEST_F(ViewWindowTest, KeysComeAsVirtualKeysAndCharactersAsBytes) {
