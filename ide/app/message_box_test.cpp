@@ -321,6 +321,33 @@ TEST_F(MessageBoxTest, TextsAreFormattedWithTheCallersTextsAsTheyStand) {
     }
 }
 
+TEST_F(MessageBoxTest, ShowWithTextsPicksTheVariantOfTheIdsTable) {
+    ui::RegisterStrings(kQuoted);
+    struct Case {
+        int id;
+        std::vector<std::string> texts;
+        unsigned style;
+        std::string text;
+    } cases[] = {
+        {2001, {}, kMbIconStop | kMbOk, ""},                          // plain table
+        {2213, {"1", "2", "3"}, kExcl | kMbYesNo, "Q2400: 1 / 2 / 3 ?"}, // three-text table
+        {2024, {"5", "x"}, kInfo | kMbOk, "I3202: 5 個の x を置換しました。"},
+        {2226, {"a", "b"}, kExcl | kMbYesNo, "Q2010: a → b ?"},
+        {2007, {"a.c"}, kExcl | kMbYesNoCancel, ""},
+        {2178, {"/p"}, kExcl | kMbOk,
+         "E1022: /p\r\n\r\nこのﾌｧｲﾙは読み取り専用属性のため､設定を保存できません。"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        ShowMessageBoxWith(c.id, c.texts);
+        ASSERT_EQ(rec.boxes.size(), 1u) << c.id;
+        EXPECT_EQ(rec.boxes[0].style, c.style) << c.id;
+        if (!c.text.empty()) {
+            EXPECT_EQ(rec.boxes[0].text, c.text) << c.id;
+        }
+    }
+}
+
 TEST_F(MessageBoxTest, NoPresenterShowsNothing) {
     SetPromptPresenter(nullptr);
     EXPECT_EQ(ShowMessageBox(2019), kIdNone);

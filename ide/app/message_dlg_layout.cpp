@@ -36,8 +36,11 @@ MessageTextSize MeasureMessageText(std::string_view utf8, const ui::FontMetrics&
         if (last) end = utf8.size();
         const std::string_view line = utf8.substr(start, end - start);
         ++size.lines;
-        if (const size_t bytes = Cp932Length(line); bytes >= 2)
-            size.widest = std::max(size.widest, Scaled(metrics.TextWidth(line), bytes));
+        if (const size_t bytes = Cp932Length(line); bytes >= 2) {
+            const int width = metrics.TextWidth(line);
+            size.widest = std::max(size.widest, Scaled(width, bytes));
+            size.widest_measured = std::max(size.widest_measured, width);
+        }
         start = last ? end : end + 2;
     }
     return size;
@@ -47,8 +50,8 @@ MessageDlgLayout LayOutMessageDlg(const MessageDlgLayoutInput& in,
                                   const ui::FontMetrics& metrics) {
     MessageDlgLayout out;
     const MessageTextSize text = MeasureMessageText(in.text, metrics);
-    out.message = At(in.icon.right + 20, text.lines > 1 ? 18 : 28, text.widest + 20,
-                     in.ascent * text.lines);
+    out.message = At(in.icon.right + 20, text.lines > 1 ? 18 : 28,
+                     std::max(text.widest, text.widest_measured) + 20, in.ascent * text.lines);
 
     out.check_shown = in.show_check;
     if (out.check_shown)

@@ -22,6 +22,7 @@ struct DlgRect {
 struct MessageTextSize {
     int widest = 0;
     int lines = 0;
+    int widest_measured = 0; // the widest line as measured, before scaling
 };
 
 // Lines end at CR LF. A line's length counts the bytes of its CP932 form (a kanji two,
@@ -33,7 +34,7 @@ MessageTextSize MeasureMessageText(std::string_view utf8, const ui::FontMetrics&
 struct MessageDlgLayoutInput {
     std::string text;
     DlgRect icon;               // the icon control as the template places it
-    int ascent = 0;             // the message font's ascent: the height of a line
+    int ascent = 0;             // the height of a line of the message
     bool show_check = false;
     std::string check_text;
     bool show_list = false;
@@ -59,6 +60,8 @@ struct MessageDlgLayout {
     int client_height = 0;
 };
 
+// The message is as wide as its widest scaled line + 20, and never narrower than the
+// widest line itself needs, so that a long line narrowed by its factor is not cut off.
 MessageDlgLayout LayOutMessageDlg(const MessageDlgLayoutInput& in,
                                   const ui::FontMetrics& metrics);
 

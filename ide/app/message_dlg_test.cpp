@@ -135,6 +135,7 @@ TEST(MessageDlgLayout, LineWidthsScaleWithTheirLength) {
     for (const Case& c : cases) {
         const MessageTextSize size = MeasureMessageText(c.text, kMetrics);
         EXPECT_EQ(size.widest, c.widest) << c.text;
+        EXPECT_LE(size.widest_measured, kMetrics.TextWidth(c.text)) << c.text;
         EXPECT_EQ(size.lines, c.lines) << c.text;
     }
 }
@@ -157,6 +158,15 @@ TEST(MessageDlgLayout, MessageTopLeftAndHeight) {
     const MessageDlgLayout two =
         LayOutMessageDlg(Input(std::string(30, 'a') + "\r\nb", 1), kMetrics);
     EXPECT_EQ(two.message, (DlgRect{62, 18, 62 + 200, 18 + 24}));
+}
+
+TEST(MessageDlgLayout, ANarrowedLineKeepsItsOwnWidth) {
+    // 60 bytes: 360 px measured, 324 scaled; the message still takes the 360.
+    const MessageDlgLayout l = LayOutMessageDlg(Input(std::string(60, 'a'), 1), kMetrics);
+    EXPECT_EQ(l.message.width(), 360 + 20);
+    // Lines under 50 bytes keep their scaled width: 10 bytes, 60 px → 90.
+    const MessageDlgLayout s = LayOutMessageDlg(Input(std::string(10, 'a'), 1), kMetrics);
+    EXPECT_EQ(s.message.width(), 90 + 20);
 }
 
 TEST(MessageDlgLayout, OneToThreeButtonsCentred) {

@@ -18,7 +18,6 @@ inline constexpr const char* kMessageIdProperty = "q3vMessageId";
 // Cancel button, OK when OK is its only button, and does nothing otherwise; the window's
 // close button acts the same way. F1 asks the help service for the message id's context.
 class Q3V_UI_API PromptBox : public QMessageBox {
-    Q_OBJECT
 public:
     PromptBox(const PromptRequest& request, QWidget* parent);
 

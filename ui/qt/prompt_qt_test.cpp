@@ -1,6 +1,9 @@
 #include "ui/qt/prompt_qt.h"
 
 #include "ui/core/services.h"
+#include "ui/qt/font_setup.h"
+#include "ui/testing/fonts.h"
+#include "ui/testing/shots.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -71,7 +74,7 @@ TEST(PromptBox, IconsButtonsDefaultAndEscapePerStyle) {
 // Runs `act` on the box once the presenter's box is up; answers what Present returned.
 int PresentAndAct(const PromptRequest& request, std::function<void(PromptBox&)> act) {
     QTimer::singleShot(0, [act] {
-        auto* box = qobject_cast<PromptBox*>(QApplication::activeModalWidget());
+        auto* box = dynamic_cast<PromptBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         act(*box);
     });
@@ -136,6 +139,37 @@ TEST(PromptBox, ButtonTextsComeFromTheJapaneseTranslation) {
     EXPECT_TRUE(yes.contains(QString::fromUtf8("はい"))) << yes.toStdString();
     EXPECT_TRUE(no.contains(QString::fromUtf8("いいえ"))) << no.toStdString();
     EXPECT_TRUE(cancel.contains(QString::fromUtf8("キャンセル"))) << cancel.toStdString();
+}
+
+// Every style of the message tables as a user sees it (build/gui-shots/prompt-styles/).
+TEST(PromptBox, ShotsOfEveryStyle) {
+    if (const QString missing = testing::missing_japanese_fonts(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
+    SetUpJapaneseUi(*QCoreApplication::instance());
+    QApplication::setApplicationDisplayName("Orvex");
+    struct Shot {
+        unsigned style;
+        const char* name;
+        const char* text;
+    } shots[] = {
+        {0x10, "stop-ok", "F0202: ﾒﾓﾘが足りません。"},
+        {0x30, "exclamation-ok", "E1012: \"%s\" は複数個含めることはできません。"},
+        {0x31, "exclamation-ok-cancel", "Q2702: 続けますか?"},
+        {0x33, "exclamation-yes-no-cancel", "Q2000: main.c への変更を保存しますか?"},
+        {0x34, "exclamation-yes-no", "Q2006: ｷｰ割り当てを変更しました。\r\nﾚｼﾞｽﾄﾘに書き込みますか?"},
+        {0x134, "exclamation-yes-no-default-no", "Q2204: 削除しますか?"},
+        {0x40, "information-ok", "I3200: 文字列が見つかりません。"},
+        {0x41, "information-ok-cancel", "E1017: 続けますか?"},
+        {0x43, "information-yes-no-cancel", "ﾁｪｯｸｲﾝしますか?"},
+        {0x44, "information-yes-no", "ﾁｪｯｸｱｳﾄしますか?"},
+    };
+    for (const Shot& s : shots) {
+        PromptBox box(Request(2000, s.style, s.text), nullptr);
+        box.show();
+        EXPECT_TRUE(testing::save_shot("prompt-styles", s.name, box.grab().toImage()));
+        box.hide();
+    }
+    QApplication::setApplicationDisplayName("");
 }
 
 } // namespace

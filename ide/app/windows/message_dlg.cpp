@@ -100,8 +100,10 @@ void CMessageDlg::ApplyLayout() {
     MessageDlgLayoutInput in;
     in.text = kind_.supported ? m_strText : std::string();
     if (QWidget* icon = Item(kIdcMessageIcon)) in.icon = FromQt(icon->geometry());
+    // A line's height is the font's line spacing: with only its ascent, the lower lines of
+    // a longer message would be cut off.
     in.ascent = metrics_ ? metrics_->Height()
-                         : QFontMetrics(message ? message->font() : font()).ascent();
+                         : QFontMetrics(message ? message->font() : font()).lineSpacing();
     in.show_check = m_bShowCheckBox;
     in.check_text = std::string(kind_.check_text);
     in.show_list = m_bShowFileList;
