@@ -64,6 +64,9 @@ enum Notification : int {
 // Dialog end codes.
 enum DialogResult : int { kIdDialogFailed = -1, kIdOk = 1, kIdCancel = 2, kIdHelp = 9 };
 
+// Activation states.
+enum ActivationState : int { kWaInactive = 0, kWaActive = 1, kWaClickActive = 2 };
+
 // Moves data between a dialog's controls and its members: `save` true reads the controls.
 class Q_DECL_EXPORT DataExchange {
 public:
@@ -133,6 +136,11 @@ public:
     int GetCheckedRadioButton(int first, int last) const;
     void EnableItem(int id, bool enable);
     void ShowItem(int id, bool show);
+    // Puts `widget` in the place of control `id` (geometry or grid cell, objectName, enabled
+    // and shown states, text, tab order) and deletes the widget the builder made there; the
+    // control's notifications then come from `widget`. The Parts' control classes bind
+    // themselves to a template control this way. False when there is no such control.
+    bool SubclassItem(int id, QWidget* widget);
     // Selects the whole text of edit `id` and gives it the focus.
     void FocusEditSelectAll(int id);
 
@@ -169,8 +177,13 @@ protected:
     virtual void DoDataExchange(DataExchange& dx);
     // Default: the help service with the help context number.
     virtual void ShowHelp();
-    // The Help button (9) and F1.
+    // The Help button (9).
     void OnHelp() { ShowHelp(); }
+    // F1. Default: ShowHelp.
+    virtual bool OnCommandHelp();
+    // The dialog became active (state kWaActive) or inactive (kWaInactive).
+    virtual void OnActivate(int state) { (void)state; }
+    bool event(QEvent* event) override;
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
