@@ -223,6 +223,7 @@ TEST_F(ScenarioRunnerTest, KeysGoToTheModalDialogsFocusWidget) {
     int result = -1;
     GetScenarioHooks().command = [&](int) -> HookResult {
         QDialog d(&window_);
+        d.setWindowTitle("Edit");
         auto* edit = new QLineEdit(&d);
         (new QVBoxLayout(&d))->addWidget(edit);
         d.show();
@@ -235,6 +236,8 @@ TEST_F(ScenarioRunnerTest, KeysGoToTheModalDialogsFocusWidget) {
     const Result r = run("command 1\ntype ab ﾌｧｲﾙ\nkey Backspace\nkey Esc\n");
     EXPECT_EQ(r.status, kScenarioPassed) << r.transcript;
     EXPECT_EQ(typed, "ab ﾌｧｲ");
+    EXPECT_NE(r.transcript.find("line 1: command 1\n  dialog \"Edit\"\nline 2:"), std::string::npos)
+        << r.transcript;
     EXPECT_EQ(result, QDialog::Rejected);
 }
 
@@ -276,6 +279,22 @@ TEST_F(ScenarioRunnerTest, ExpectFileAgainstExpectedAndItsUpdate) {
     EXPECT_EQ(last_line(run("expect file gone.txt\n", o).transcript),
               "result: failed at line 1: file gone.txt was not written");
     QDir::setCurrent(old);
+}
+
+} // namespace
+} // namespace q3v::ui::testing
+
+namespace q3v::ui::testing {
+namespace {
+
+// Without Q3V_SCENARIO the driver leaves the program alone: no runner, no filter, no timer.
+TEST(ScenarioStart, InertWithoutTheVariable) {
+    qunsetenv("Q3V_SCENARIO");
+    auto& app = *static_cast<QApplication*>(QCoreApplication::instance());
+    const auto children = app.children().size();
+    EXPECT_FALSE(ScenarioRequested());
+    EXPECT_FALSE(RunScenarioIfRequested(app));
+    EXPECT_EQ(app.children().size(), children);
 }
 
 } // namespace
