@@ -1,0 +1,51 @@
+#include "ide/app/windows/orvex_app.h"
+
+#include "ide/app/windows/about_dlg.h"
+#include "ide/app/windows/res/main_frame_res.h"
+
+namespace q3v::ide::app {
+
+namespace {
+
+// Until the workspace is built there is never an active project.
+class NoProject : public AboutProject {
+public:
+    std::string GetCurPrjFilePath(bool) const override { return {}; }
+    std::string GetCurPrjSeries() const override { return {}; }
+};
+
+class NoDeviceFile : public AboutDeviceFile {
+public:
+    bool OpenDevice(const std::string&) override { return false; }
+    std::string DeviceName() const override { return {}; }
+    std::string SecondName() const override { return {}; }
+    std::string FilePath() const override { return {}; }
+    std::string GetVersionText() const override { return {}; }
+};
+
+} // namespace
+
+const ui::CommandEntry<COrvexApp> COrvexApp::kCommands[] = {
+    ui::Command(kIdAppAbout, &COrvexApp::OnAppAbout),
+    ui::Command(kIdAppExit, &COrvexApp::OnAppExit),
+};
+
+COrvexApp::COrvexApp(QApplication& app) : ui::WinApp(app) {}
+
+bool COrvexApp::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
+    return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) || ui::WinApp::OnCmdMsg(id, phase, cmd_ui);
+}
+
+void COrvexApp::OnAppAbout() {
+    NoProject project;
+    NoDeviceFile device;
+    CAboutDlg dlg(main_window_, project, device);
+    dlg.set_help_context(kAboutHelpContext);
+    dlg.DoModal();
+}
+
+void COrvexApp::OnAppExit() {
+    if (main_window_) main_window_->close();
+}
+
+} // namespace q3v::ide::app

@@ -1,0 +1,56 @@
+// orvex: the environment's program. For now its main frame with the menu, tool and status
+// bars, Help > About and File > Exit; with Q3V_SCENARIO set the built-in scenario driver
+// runs the named scenario.
+#include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/message_scenario_hooks.h"
+#include "ide/app/windows/message_services.h"
+#include "ide/app/windows/orvex_app.h"
+#include "ide/app/windows/res/main_frame_res.h"
+#include "ui/qt/command_actions.h"
+#include "ui/qt/font_setup.h"
+#include "ui/testing/scenario.h"
+
+#include <QApplication>
+
+namespace {
+
+using q3v::ui::testing::HookError;
+using q3v::ui::testing::HookResult;
+
+// The scenario's `command <id>` goes the way of a menu item: the update pass first.
+void InstallCommandHook(q3v::ui::CommandActions& actions) {
+    q3v::ui::testing::GetScenarioHooks().command = [&actions](int id) -> HookResult {
+        switch (actions.Dispatch(static_cast<unsigned>(id), q3v::ui::CommandSource::program)) {
+        case q3v::ui::CommandResult::ran: return std::nullopt;
+        case q3v::ui::CommandResult::disabled: return HookError{"command " + std::to_string(id) + " is disabled"};
+        case q3v::ui::CommandResult::unhandled: break;
+        }
+        return HookError{"command " + std::to_string(id) + " has no handler"};
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication qt_app(argc, argv);
+    QApplication::setApplicationName("Orvex");
+    q3v::ui::SetUpJapaneseUi(qt_app);
+    q3v::ui::RegisterStrings(q3v::ide::app::FrameStrings());
+    q3v::ide::app::COrvexApp app(qt_app);
+
+    q3v::ide::app::CMainFrame frame(app.actions());
+    frame.SetRouter(&app.router());
+    frame.InstallStatusService();
+    app.SetMainWindow(&frame);
+    q3v::ide::app::InstallShellMessageServices(&frame);
+
+    q3v::ide::app::InstallMessageScenarioHooks();
+    InstallCommandHook(app.actions());
+    q3v::ui::testing::SetScenarioMainWindow(&frame);
+
+    app.actions().UpdateAll(); // the tool bar shows the commands' state from the start
+    frame.resize(1000, 720);
+    frame.show();
+    q3v::ui::testing::RunScenarioIfRequested(qt_app);
+    return QApplication::exec();
+}

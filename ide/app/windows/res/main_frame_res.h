@@ -1,0 +1,49 @@
+// The first main frame's resources: its menu, its tool bar, its status panes and their
+// strings, and the tool bar's images.
+#pragma once
+
+#include "ui/core/string_table.h"
+
+#include <QImage>
+
+#include <span>
+
+namespace q3v::ui {
+class MenuModel;
+struct StatusIndicator;
+struct ToolBarButton;
+} // namespace q3v::ui
+
+namespace q3v::ide::app {
+
+inline constexpr unsigned kIdAppAbout = 57664;
+inline constexpr unsigned kIdAppExit = 57665;
+// Indicator ids of the status panes after the message pane.
+inline constexpr unsigned kIdIndicatorCharCode = 109;
+inline constexpr unsigned kIdIndicatorCrLf = 110;
+inline constexpr unsigned kIdIndicatorOver = 108;
+inline constexpr unsigned kIdIndicatorLayer = 105;
+inline constexpr unsigned kIdIndicatorX = 106;
+inline constexpr unsigned kIdIndicatorY = 107;
+
+// One row of a menu table.
+struct MenuRow {
+    enum Kind { popup, item, separator, window_list, end } kind;
+    unsigned id;      // item
+    const char* text; // popup and item
+};
+
+std::span<const MenuRow> MainMenuRows();
+// Fills `model` from the rows.
+void BuildMenuFromRows(ui::MenuModel& model, std::span<const MenuRow> rows);
+
+std::span<const ui::ToolBarButton> StandardBarButtons();
+// The standard bar's images: 16 x 16 cells, RGB(192,192,192) for the transparent pixels.
+QImage StandardBarImages();
+
+// The message pane and the indicators, in pane order.
+std::span<const unsigned> StatusIndicatorIds();
+
+std::span<const ui::StringEntry> FrameStrings();
+
+} // namespace q3v::ide::app

@@ -1,0 +1,85 @@
+#include "ui/qt/tool_bar.h"
+
+#include <QAction>
+#include <QBitmap>
+#include <QMenu>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace q3v::ui {
+
+ToolBar::ToolBar(const QString& title, const QString& name, QWidget* parent)
+    : QToolBar(title, parent) {
+    setObjectName(name);
+    setIconSize(QSize(kImageSize, kImageSize));
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void ToolBar::SetImageStrip(const QImage& strip, QColor mask) {
+    strip_ = strip.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < strip_.height(); ++y)
+        for (int x = 0; x < strip_.width(); ++x)
+            if (QColor(strip_.pixel(x, y)).rgb() == mask.rgb()) strip_.setPixel(x, y, qRgba(0, 0, 0, 0));
+}
+
+QIcon ToolBar::Image(int index) const {
+    if (index < 0 || (index + 1) * kImageSize > strip_.width()) return {};
+    return QIcon(QPixmap::fromImage(strip_.copy(index * kImageSize, 0, kImageSize, kImageSize)));
+}
+
+void ToolBar::SetButtons(const std::vector<ToolBarButton>& buttons,
+                         const std::function<QAction*(unsigned id)>& action) {
+    clear();
+    slots_.clear();
+    for (const ToolBarButton& b : buttons) {
+        if (b.id == 0) {
+            slots_.push_back({0, addSeparator()});
+            continue;
+        }
+        QAction* a = action ? action(b.id) : nullptr;
+        if (!a) continue;
+        if (a->icon().isNull()) a->setIcon(Image(b.image));
+        addAction(a);
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(a))) {
+            button->setFixedSize(kButtonWidth, kButtonHeight);
+            button->setObjectName(QString("id%1").arg(b.id));
+            button->setAutoRaise(true);
+        }
+        slots_.push_back({b.id, a});
+    }
+}
+
+QToolButton* ToolBar::Button(unsigned id) const {
+    for (const Slot& s : slots_)
+        if (s.id == id && s.id != 0) return qobject_cast<QToolButton*>(widgetForAction(s.action));
+    return nullptr;
+}
+
+int ToolBar::CommandToIndex(unsigned id) const {
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].id == id && id != 0) return static_cast<int>(i);
+    return -1;
+}
+
+bool ToolBar::PlaceWidget(unsigned id, QWidget* widget) {
+    const int index = CommandToIndex(id);
+    if (index < 0 || !widget) return false;
+    Slot& slot = slots_[static_cast<size_t>(index)];
+    QAction* before = slot.action;
+    QAction* placed = insertWidget(before, widget);
+    removeAction(before);
+    slot.action = placed;
+    return true;
+}
+
+bool ToolBar::SetDropDown(unsigned id, QMenu* menu) {
+    QToolButton* button = Button(id);
+    if (!button) return false;
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    // Room for the arrow beside the image.
+    button->setFixedSize(kButtonWidth + 12, kButtonHeight);
+    return true;
+}
+
+} // namespace q3v::ui
