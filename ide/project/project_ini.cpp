@@ -1,9 +1,13 @@
 #include "ide/project/project_ini.h"
 
+#include "ide/project/file_encoding.h"
 #include "ide/util/file_util.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace q3v::ide {
 
@@ -12,8 +16,29 @@ IniLoad LoadIni(CIniText& text, const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0)
         return errno == ENOENT ? IniLoad::missing : IniLoad::failed;
-    if (!CFileUtil::IsFileExist(path) || !text.Load(path.c_str()))
+    Utf8Result utf8 = EnsureUtf8File(path);
+    if (utf8.check == Utf8Check::failed || !CFileUtil::IsFileExist(path))
         return IniLoad::failed;
+    if (utf8.check == Utf8Check::converted) {
+        // A read-only CP932 file is read converted and left as it is.
+        const char* tmpdir = std::getenv("TMPDIR");
+        std::string tmp = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/q3v-ini-XXXXXX";
+        int fd = ::mkstemp(tmp.data());
+        if (fd < 0)
+            return IniLoad::failed;
+        ::close(fd);
+        bool written;
+        {
+            std::ofstream out(tmp, std::ios::binary);
+            written = static_cast<bool>(out << utf8.converted);
+        }
+        bool ok = written && text.Load(tmp.c_str());
+        ::unlink(tmp.c_str());
+        if (!ok)
+            return IniLoad::failed;
+    } else if (!text.Load(path.c_str())) {
+        return IniLoad::failed;
+    }
     // Ended lines from the start: a last header without a break is then found, and what the
     // writers add and keep is all CR LF.
     text.EndLinesWithCrLf();

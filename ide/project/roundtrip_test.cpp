@@ -34,14 +34,42 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
+// Copies fixture/input into the scratch folder; the fixture names that folder "@DIR@".
+void CopyInput(const fs::path& fixture, const fs::path& dir) {
+    for (const auto& e : fs::recursive_directory_iterator(fixture / "input"))
+        if (e.is_regular_file())
+            Spit(dir / fs::relative(e.path(), fixture / "input"),
+                 Replace(Slurp(e.path()), "@DIR@", dir));
+}
+
+// Every file of the scratch folder equals its copy in fixture/expected, or, without one,
+// the input it came from.
+void CompareWithExpected(const fs::path& fixture, const fs::path& dir) {
+    const bool update = std::getenv("Q3V_UPDATE_GOLDEN") != nullptr;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (!e.is_regular_file())
+            continue;
+        fs::path rel = fs::relative(e.path(), dir);
+        std::string got = Replace(Slurp(e.path()), dir, "@DIR@");
+        fs::path want = fixture / "expected" / rel;
+        if (!fs::exists(want) && !update) {
+            EXPECT_TRUE(fs::exists(fixture / "input" / rel)) << rel << " is new";
+            EXPECT_EQ(got, Slurp(fixture / "input" / rel)) << rel << " changed";
+            continue;
+        }
+        if (update) {
+            if (got != Slurp(fixture / "input" / rel) || fs::exists(want))
+                Spit(want, got);
+            continue;
+        }
+        EXPECT_EQ(got, Slurp(want)) << rel;
+    }
+}
+
 TEST(RoundTrip, WorkspaceOpenedAndSavedMatchesExpected) {
     const fs::path fixture = fs::path(Q3V_PROJECT_FIXTURES) / "roundtrip";
     platform::testing::ScratchDir dir;
-    // The fixture names its own folder "@DIR@" (the project files keep their absolute folder).
-    for (const auto& e : fs::recursive_directory_iterator(fixture / "input"))
-        if (e.is_regular_file())
-            Spit(dir.path() / fs::relative(e.path(), fixture / "input"),
-                 Replace(Slurp(e.path()), "@DIR@", dir.path()));
+    CopyInput(fixture, dir.path());
 
     testing::RecordingHost host;
     CWorkSpace ws{host};
@@ -53,25 +81,37 @@ TEST(RoundTrip, WorkspaceOpenedAndSavedMatchesExpected) {
     ws.SetModified(true);
     ASSERT_TRUE(ws.SaveWorkSpace());
     EXPECT_FALSE(ws.IsModified());
+    CompareWithExpected(fixture, dir.path());
+}
 
-    const bool update = std::getenv("Q3V_UPDATE_GOLDEN") != nullptr;
-    for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
-        if (!e.is_regular_file())
-            continue;
-        fs::path rel = fs::relative(e.path(), dir.path());
-        std::string got = Replace(Slurp(e.path()), dir.path(), "@DIR@");
-        fs::path want = fixture / "expected" / rel;
-        if (!fs::exists(want) && !update) {
-            EXPECT_EQ(got, Slurp(fixture / "input" / rel)) << rel << " changed";
-            continue;
-        }
-        if (update) {
-            if (got != Slurp(fixture / "input" / rel) || fs::exists(want))
-                Spit(want, got);
-            continue;
-        }
-        EXPECT_EQ(got, Slurp(want)) << rel;
-    }
+// Files made on Windows: the workspace, project and dependency files in CP932 are read as
+// such, rewritten in UTF-8 and kept as ".bak"; a trail byte 0x5C is not a path separator.
+TEST(RoundTrip, Cp932FilesComeBackUtf8WithBackups) {
+    const fs::path fixture = fs::path(Q3V_PROJECT_FIXTURES) / "cp932";
+    platform::testing::ScratchDir dir;
+    CopyInput(fixture, dir.path());
+
+    testing::RecordingHost host;
+    CWorkSpace ws{host};
+    std::string path = dir / "w.prw";
+    ASSERT_TRUE(ws.OpenWorkSpace(path, 0));
+    EXPECT_TRUE(host.shown.empty()) << host.shown.front().id;
+    ASSERT_EQ(ws.GetProjectCount(), 1);
+    EXPECT_EQ(*ws.GetSystemName(0), "制御系");
+    CPrjData& d = ws.GetProject(0)->data;
+    EXPECT_EQ(d.GetTitle(), "ﾓｰﾀｰ制御");
+    ASSERT_EQ(d.GetFileCount(kKindSource, false), 1);
+    EXPECT_EQ(*d.GetFileName(0, kKindSource, false), dir / "m/表示.c");
+    PrjFileEntry* src = d.FindFileEntry(dir / "m/表示.c", kKindSource, false);
+    ASSERT_NE(src, nullptr);
+    EXPECT_EQ(src->scanTime, 0x1fu);
+    ASSERT_EQ(src->includes.size(), 1u);
+    EXPECT_EQ(*src->includes[0], dir / "m/表示.h");
+    ASSERT_EQ(ws.Memos().size(), 1u);
+    EXPECT_EQ(ws.Memos()[0], "2004/05/06  12:34:56,表示を直す");
+    ws.SetModified(true);
+    ASSERT_TRUE(ws.SaveWorkSpace());
+    CompareWithExpected(fixture, dir.path());
 }
 
 } // namespace
