@@ -87,27 +87,31 @@ bool CPrjData::IsOtherFamily() const {
     return seriesName_.find("M4J2") != std::string::npos;
 }
 
+std::optional<std::string> CPrjData::LookUpDeviceFile() const {
+    if (series_.empty() || device_.empty() || !host_)
+        return std::nullopt;
+    std::string devKey = host_->GetValue(series_, "Dev");
+    if (devKey.empty())
+        return std::nullopt;
+    std::string dir = host_->GetValue(devKey, "Dir");
+    std::string file = host_->GetValue(devKey, device_);
+    if (file.empty())
+        return std::nullopt;
+    if (file[0] != '/') {
+        if (dir.empty())
+            return std::nullopt;
+        file = platform::join_path(dir, file);
+    }
+    return FindDeviceFile(file);
+}
+
 bool CPrjData::SetDevice(std::string_view name) {
     if (name.empty())
         return false;
     device_ = std::string(name);
-    if (!series_.empty() && host_) {
-        std::string devKey = host_->GetValue(series_, "Dev");
-        if (!devKey.empty()) {
-            std::string dir = host_->GetValue(devKey, "Dir");
-            std::string file = host_->GetValue(devKey, device_);
-            if (!file.empty()) {
-                std::string joined = file[0] == '/' ? file
-                                     : dir.empty()  ? std::string()
-                                                    : platform::join_path(dir, file);
-                if (!joined.empty()) {
-                    if (auto found = FindDeviceFile(joined)) {
-                        deviceFilePath_ = *found;
-                        return true;
-                    }
-                }
-            }
-        }
+    if (auto found = LookUpDeviceFile()) {
+        deviceFilePath_ = *found;
+        return true;
     }
     if (host_)
         host_->ShowMessageBox(msg::kE1405, 0, {filePath_, device_}, kMbIconError);
@@ -199,12 +203,21 @@ std::optional<std::string> CPrjData::Resolved(std::string_view name) const {
     return AbsolutePath(name, dir);
 }
 
+// A file name holding a line break would break its line in the project file.
+bool CPrjData::RefusedName(std::string_view name) const {
+    if (name.find_first_of("\r\n") == std::string_view::npos)
+        return false;
+    if (host_)
+        host_->ShowMessageBox(msg::kE1712, 0, {CutAtLineEnd(name)}, kMbIconError);
+    return true;
+}
+
 const std::string* CPrjData::AddFile(std::string_view name, int kind, bool* added, bool* exists) {
     if (added)
         *added = false;
     if (exists)
         *exists = true;
-    if (name.empty())
+    if (name.empty() || RefusedName(name))
         return nullptr;
     auto path = Resolved(name);
     if (!path)
@@ -314,7 +327,7 @@ const std::string* CPrjData::GetOtherFile(int i) const {
 }
 
 const std::string* CPrjData::AddOtherFile(std::string_view name) {
-    if (name.empty())
+    if (name.empty() || RefusedName(name))
         return nullptr;
     auto path = Resolved(name);
     if (!path)
@@ -324,6 +337,17 @@ const std::string* CPrjData::AddOtherFile(std::string_view name) {
             return nullptr;
     otherFiles_.push_back(std::move(*path));
     return &otherFiles_.back();
+}
+
+bool CPrjData::RemoveRelatedFileAt(int i) {
+    if (i < 0 || i >= GetRelatedFileCount())
+        return false;
+    relatedFiles_.erase(relatedFiles_.begin() + i);
+    return true;
+}
+
+const RelatedFileRecord* CPrjData::GetRelatedFile(int i) const {
+    return i >= 0 && i < GetRelatedFileCount() ? &relatedFiles_[static_cast<size_t>(i)] : nullptr;
 }
 
 std::string CPrjData::GetBuildModeName(int i) const {
@@ -370,6 +394,11 @@ int CPrjData::FillToolContext() {
             sourceTable_.push_back(e->name.c_str());
         }
 done:
+    // The plug-ins see at most 2,048 sources; the user hears of it once per project.
+    if (sourceTableCut_ && !sourceTableCutShown_ && host_) {
+        host_->ShowMessageBox(msg::kE1421, 0, {}, kMbIconError);
+        sourceTableCutShown_ = true;
+    }
     c.sources = sourceTable_.empty() ? nullptr : sourceTable_.data();
     c.sourceCount = static_cast<int32_t>(sourceTable_.size());
     return c.sourceCount;

@@ -194,7 +194,7 @@ bool CWorkSpace::SaveProject(CPrjEntry* entry) {
              SaveIni(text, entry->data.GetFilePath());
     }
     if (!ok)
-        host_.ShowMessageBox(msg::kF0113, 0, {entry ? entry->data.GetFilePath() : std::string()},
+        host_.ShowMessageBox(msg::kF0113Save, 0, {entry ? entry->data.GetFilePath() : std::string()},
                              kMbIconError);
     return ok;
 }
@@ -252,6 +252,7 @@ int CWorkSpace::LoadProject(std::string_view systemName, const std::string& prjP
     ReadFileSection(text, *entry, kKindOther, nullptr);
     ReadBuildCmdSection(text, *entry);
     entry->data.FillToolContext();
+    SetupPrjTools(entry.get());
     projects_.push_back(std::move(entry));
     return 1;
 }

@@ -31,6 +31,8 @@ std::string WithExtension(std::string_view path, std::string_view ext);
 } // namespace q3v::ide
 
 namespace q3v::ide {
+// A text that holds CR or LF is cut there: one record a line.
+std::string CutAtLineEnd(std::string_view text);
 // Device names and extensions compare without case.
 bool EqualNoCase(std::string_view a, std::string_view b);
 } // namespace q3v::ide

@@ -158,6 +158,7 @@ bool CWorkSpace::CreateProject(const std::string& wsPath, const std::string& prj
         if (!d.IsOtherFamily())
             d.debSymReset = 1;
         d.SetMakeFileName(WithExtension(prjPath, ".mak"));
+        SetupPrjTools(entry.get());
         const std::string* sys = AddSystem(systemName);
         if (!sys)
             return undo();
@@ -168,13 +169,13 @@ bool CWorkSpace::CreateProject(const std::string& wsPath, const std::string& prj
     if (newWorkspace) {
         filePath_ = wsPath;
         if (added)
-            current_ = active_ = added;
+            SetActiveProjectByPath(prjPath, kSwitchCreated);
         if (!SaveWorkSpace()) {
             host_.ShowMessageBox(msg::kF0121, 0, {wsPath}, kMbIconError);
             return undo();
         }
     } else if (added) {
-        current_ = active_ = added;
+        SetActiveProjectByPath(prjPath, kSwitchCreated);
     }
     if (added) {
         CIniText text;

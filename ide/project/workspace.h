@@ -2,8 +2,11 @@
 // project, memos, batch-build list and the flags that decide what must be written back.
 #pragma once
 
+#include "ide/project/keyword_file.h"
 #include "ide/project/project_ini.h"
 #include "ide/project/prj_data.h"
+#include "ide/project/project_tree_events.h"
+#include "ide/project/tool_set.h"
 
 #include <memory>
 #include <string>
@@ -25,6 +28,28 @@ struct CPrjEntry {
     explicit CPrjEntry(WorkspaceHost* host) : data(host) {}
     const std::string* systemName = nullptr; // owned by the workspace's systems
     CPrjData data;
+    CToolDLL tools;
+    // The plug-ins' menu entries by menu (File, Build, Project, Tool, Help), each with the
+    // index of its plug-in.
+    struct ToolMenuItem {
+        QvMenuEntry entry;
+        int tool;
+    };
+    std::vector<ToolMenuItem> toolMenus[5];
+    int existing = 0; // loaded from its file or written once
+};
+
+// Switch modes of SetCurrentProject: what happens to the project left, the one entered and
+// the active project.
+enum SwitchMode {
+    kSwitchUser = 0,        // the user, the tool-link manager or the workspace chooses
+    kSwitchBatchNext = 1,   // a batch build moves on
+    kSwitchBatchEnd = 2,    // a batch build ends
+    kSwitchBeforeWizard = 3,
+    kSwitchCreated = 4,     // a new project was created
+    kSwitchAfterWizard = 5,
+    kSwitchTreeCurrent = 6, // the tree is rebuilt (current project restored)
+    kSwitchTreeActive = 7,  // the tree is rebuilt (active project restored)
 };
 
 struct BatchBuildEntry {
@@ -36,6 +61,8 @@ struct BatchBuildEntry {
 class CWorkSpace {
   public:
     explicit CWorkSpace(WorkspaceHost& host) : host_(host) {}
+    // The project window's tree; none: nothing is shown.
+    void SetProjectTree(ProjectTreeEvents* tree) { tree_ = tree ? tree : &nullTree_; }
 
     bool IsWorkSpaceOpen() const { return !filePath_.empty(); }
     const std::string& GetWorkSpaceFilePath() const { return filePath_; }
@@ -56,6 +83,31 @@ class CWorkSpace {
     CPrjEntry* GetProject(int n) const;
     CPrjEntry* FindProjectByPath(std::string_view prjPath) const;
     CPrjEntry* GetCurrentProject() const { return current_; }
+    CPrjEntry* GetActiveProject() const { return active_; }
+    int FindProjectIndex(std::string_view prjPath) const;
+    bool IsProjectRegistered(std::string_view prjPath) const;
+    void SetCurrentProject(CPrjEntry* entry, int mode);
+    // The project of exactly that path, else the first project.
+    void SetActiveProjectByPath(std::string_view prjPath, int mode);
+    int GetFileDisplayOrder() const { return fileDisplayOrder_; }
+    void SetFileDisplayOrder(int order) { fileDisplayOrder_ = order; }
+    bool IsMakefileOutOfDate() const { return makefileOutOfDate_; }
+    void SetMakefileOutOfDate(bool on) { makefileOutOfDate_ = on; }
+    void SetDependenciesChanged(bool on) { dependenciesChanged_ = on; }
+    void SaveSdbInfoIfChanged(CPrjEntry* entry);
+
+    // The project's plug-ins (the tool set of its entry).
+    bool SetupPrjTools(CPrjEntry* entry);
+    bool LoadPrjTools(CPrjEntry* entry, int mode);
+    void ReleasePrjTools(CPrjEntry* entry, int mode);
+    void CloseCurProject();
+    bool SaveToolOptions(int toolIndex, QvToolContext* context);
+    bool SaveAllToolOptions();
+    bool GetSourceOutputFile(QvToolContext* context, std::string_view source, std::string& name);
+    int FindCurPrjTool(const char* command, int* value);
+    bool SetupPrjDeviceInfo(const CPrjEntry* entry) const;
+    // Written by the building issue; the flag stays as it is here.
+    bool GenerateMakeFile(bool force);
     // Loads a project into a group: 1 loaded, 0 refused, -1 failed, -2 abandon the opening.
     int LoadProject(std::string_view systemName, const std::string& prjPath);
     bool SaveProject(CPrjEntry* entry);
@@ -68,6 +120,13 @@ class CWorkSpace {
     bool OpenWorkSpace(std::string& path, int openedBy);
     bool SaveWorkSpace();
     bool Close();
+
+    // The keyword list of the current project's related files.
+    void LoadKeywordFile();
+    void ReadKeywordFile(const std::string& path);
+    void ClearKeywords() { keywords_.clear(); }
+    const std::vector<KeywordRecord>& Keywords() const { return keywords_; }
+    static bool IsKeywordInputType(int typeIndex) { return typeIndex == 3 || typeIndex == 30; }
 
     // Memos are kept as their stored text ("date  time,text").
     std::vector<std::string>& Memos() { return memos_; }
@@ -89,19 +148,22 @@ class CWorkSpace {
     void RemoveProject(CPrjEntry* entry);
 
     WorkspaceHost& host_;
+    NullProjectTree nullTree_;
+    ProjectTreeEvents* tree_ = &nullTree_;
     std::string filePath_;
     bool modified_ = false;
     int openedBy_ = 0;
     CPrjEntry* current_ = nullptr;
     CPrjEntry* active_ = nullptr;
+    bool makefileOutOfDate_ = false;
+    bool dependenciesChanged_ = false;
+    int fileDisplayOrder_ = 0;
     std::vector<std::unique_ptr<std::string>> systems_;
     std::vector<std::unique_ptr<CPrjEntry>> projects_;
     std::vector<std::string> memos_;
     std::vector<BatchBuildEntry> batchBuild_;
+    std::vector<KeywordRecord> keywords_;
 };
-
-// A text that holds CR or LF is cut there: one record a line.
-std::string CutAtLineEnd(std::string_view text);
 
 // The fields of a comma record, the last `fixed` taken from the right so a path holding
 // commas stays whole: "a,b.prj,Debug Build,1" with 2 fixed gives {"a,b.prj", "Debug Build", "1"}.

@@ -1,6 +1,8 @@
 #include "ide/project/project_ini.h"
+#include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
 #include "ide/project/testing/recording_host.h"
+#include "ide/project/testing/recording_tree.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <filesystem>
@@ -55,7 +57,7 @@ TEST(LineEnds, TextsAreCutAtCrOrLf) {
 TEST_F(WorkspaceTest, GroupNamesThatWouldCollideWithSectionsAreRefused) {
     for (auto name : {"System", "BATCH_BUILD", "VorazorOvazeri"})
         EXPECT_EQ(ws.AddSystem(name), nullptr) << name;
-    EXPECT_EQ(host.ShownIds(), (std::vector<int>{2295, 2295, 2295}));
+    EXPECT_EQ(host.ShownIds(), (std::vector<int>{2209, 2209, 2209}));
     EXPECT_NE(ws.AddSystem("system"), nullptr); // group names are case-sensitive
 }
 
@@ -203,6 +205,77 @@ TEST_F(WorkspaceTest, TwentyFiveLoadPrjKeysBecomeThree) {
     EXPECT_FALSE(IniGet(t, "Tools", "LoadPrj3"));
     EXPECT_FALSE(IniGet(t, "Tools", "LoadPrj19"));
     EXPECT_FALSE(IniGet(t, "Tools", "LoadPrj24"));
+}
+
+} // namespace
+} // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+struct ActiveProjectTest : WorkspaceTest {
+    testing::RecordingTree tree;
+    void SetUp() override {
+        for (auto n : {"a", "b", "c"}) {
+            std::filesystem::create_directories(dir / n);
+            dir.write(std::string(n) + "/" + n + ".prj", "[VorazorOvazeri]\r\nVersion=5.00\r\n");
+        }
+        dir.write("w.prw", "[System]\r\nSystem1=G\r\n[G]\r\nProject1=a/a.prj\r\n"
+                           "Project2=b/b.prj\r\nProject3=c/c.prj\r\n");
+        ws.SetProjectTree(&tree);
+    }
+    bool Open() {
+        std::string path = dir / "w.prw";
+        return ws.OpenWorkSpace(path, 0);
+    }
+};
+
+TEST_F(ActiveProjectTest, TheWindowStateNamesTheActiveProjectElseTheFirstIsTaken) {
+    struct Case {
+        const char* prk;
+        const char* want;
+    } cases[] = {
+        {"[VorazorOvazeri]\r\nActivePRJ=b/b.prj\r\n", "b/b.prj"},
+        {"[VorazorOvazeri]\r\nActivePRJ=B/B.PRJ\r\n", "a/a.prj"}, // names no file here
+        {"[VorazorOvazeri]\r\nActivePRJ=x/x.prj\r\n", "a/a.prj"},
+        {"", "a/a.prj"},
+    };
+    for (const auto& c : cases) {
+        dir.write("w.prk", c.prk);
+        ASSERT_TRUE(Open()) << c.prk;
+        ASSERT_NE(ws.GetCurrentProject(), nullptr);
+        EXPECT_EQ(ws.GetCurrentProject()->data.GetFilePath(), dir / c.want) << c.prk;
+        EXPECT_EQ(ws.GetActiveProject(), ws.GetCurrentProject());
+        ws.Reset();
+    }
+}
+
+TEST_F(ActiveProjectTest, SwitchingAnnouncesTheProjectAndMovesTheTreeMark) {
+    dir.write("w.prk", "[ProjectWindow]\r\nProjectWindowDispType=1\r\n");
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(ws.GetFileDisplayOrder(), 1);
+    host.notices.clear();
+    tree.calls.clear();
+    host.frame.clear();
+    ws.SetActiveProjectByPath(dir / "c/c.prj", kSwitchUser);
+    EXPECT_EQ(ws.GetCurrentProject(), ws.GetProject(2));
+    EXPECT_EQ(host.notices, std::vector<std::string>{"NREPAPJ " + dir / "c/c.prj"});
+    EXPECT_EQ(tree.calls, (std::vector<std::string>{"MarkCurProject 0", "MarkCurProject 1",
+                                                    "UpdateSelInActiveProject",
+                                                    "SelectCurProjectNode"}));
+    EXPECT_EQ(host.frame,
+              (std::vector<std::string>{"ClearProjectLists", "RefillProjectLists",
+                                        "PutPrjNameInfo " + dir / "c/c.prj",
+                                        "NotifyDebuggerProject"}));
+    // A batch step leaves the active project and tells nobody.
+    host.notices.clear();
+    ws.SetActiveProjectByPath(dir / "b/b.prj", kSwitchBatchNext);
+    EXPECT_EQ(ws.GetCurrentProject(), ws.GetProject(1));
+    EXPECT_EQ(ws.GetActiveProject(), ws.GetProject(2));
+    EXPECT_TRUE(host.notices.empty());
+    // A path that matches nothing, or differs in case only, takes the first project.
+    ws.SetActiveProjectByPath(dir / "C/C.PRJ", kSwitchUser);
+    EXPECT_EQ(ws.GetCurrentProject(), ws.GetProject(0));
 }
 
 } // namespace
