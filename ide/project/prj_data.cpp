@@ -1,11 +1,13 @@
 #include "ide/project/prj_data.h"
 
+#include "ide/project/function_info.h"
 #include "ide/project/messages.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace_host.h"
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cstring>
 #include <dirent.h>
 #include <strings.h>
@@ -55,9 +57,18 @@ std::string WithoutTrailingSlash(std::string dir) {
 
 } // namespace
 
-CPrjData::CPrjData(WorkspaceHost* host) : host_(host), context_(new QvToolContext{}) {}
+CPrjData::CPrjData(WorkspaceHost* host, CFunctionInfo* functionInfo)
+    : host_(host), functionInfo_(functionInfo), context_(new QvToolContext{}) {}
 
-CPrjData::~CPrjData() = default;
+CPrjData::~CPrjData() {
+    if (!functionInfo_)
+        return;
+    std::unordered_set<const std::string*> names;
+    for (const FileList* list : {&sourceFiles_, &osSourceFiles_})
+        for (const auto& e : *list)
+            names.insert(&e->name);
+    functionInfo_->ForgetNames(names);
+}
 
 std::string CPrjData::GetProjectDir() const {
     return FolderOf(filePath_);
@@ -279,6 +290,10 @@ void CPrjData::RemoveFileAt(int index, int kind, bool withOs) {
             std::string name = target->name;
             RemoveFileByName(name, kKindInclude, false);
         }
+    }
+    if (functionInfo_ && (kind == kKindSource || kind == kKindOsSource)) {
+        functionInfo_->RemoveSource(entry->name);
+        functionInfo_->ForgetName(&entry->name);
     }
     // No link may point at the freed name.
     for (int k : {kKindSource, kKindInclude, kKindOsSource, kKindOsInclude})

@@ -15,6 +15,7 @@
 namespace q3v::ide {
 
 class WorkspaceHost;
+class CFunctionInfo;
 
 // File kinds.
 inline constexpr int kKindSource = 1;
@@ -44,7 +45,7 @@ struct RelatedFileRecord {
 
 class CPrjData {
   public:
-    explicit CPrjData(WorkspaceHost* host = nullptr);
+    explicit CPrjData(WorkspaceHost* host = nullptr, CFunctionInfo* functionInfo = nullptr);
     ~CPrjData();
     CPrjData(const CPrjData&) = delete;
     CPrjData& operator=(const CPrjData&) = delete;
@@ -134,6 +135,7 @@ class CPrjData {
     bool RefusedName(std::string_view name) const;
 
     WorkspaceHost* host_;
+    CFunctionInfo* functionInfo_; // the frame's records name sources through pointers
     std::string filePath_, title_, seriesName_, series_, device_, deviceFilePath_;
     std::string makeFile_, buildMode_;
     FileList sourceFiles_, includeFiles_, osSourceFiles_, osIncludeFiles_;

@@ -253,7 +253,15 @@ int CWorkSpace::LoadProject(std::string_view systemName, const std::string& prjP
     ReadBuildCmdSection(text, *entry);
     entry->data.FillToolContext();
     SetupPrjTools(entry.get());
-    projects_.push_back(std::move(entry));
+    CPrjEntry* added = projects_.emplace_back(std::move(entry)).get();
+    ChangeSrcFilePointerInFncInfomation(added);
+    // Sources whose time stamps changed (all of them while the information is invalid)
+    // are scanned again.
+    if (host_.HasMainWindow())
+        for (int i = 0, n = added->data.GetFileCount(kKindSource, true); i < n; ++i)
+            if (const std::string* src = added->data.GetFileName(i, kKindSource, true))
+                if (functionInfoInvalid_ || CheckTimeStampSrcFile(*src))
+                    host_.RescanFunctions(*src, prjPath);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // reviewed copy in expected/, and every other file must come back untouched.
 // Q3V_UPDATE_GOLDEN=1 rewrites expected/.
 #include "ide/project/workspace.h"
+#include "ide/project/workspace_host.h"
 #include "ide/project/testing/recording_host.h"
 #include "platform/scratch_dir_for_tests.h"
 
@@ -81,6 +82,35 @@ TEST(RoundTrip, WorkspaceOpenedAndSavedMatchesExpected) {
     ws.SetModified(true);
     ASSERT_TRUE(ws.SaveWorkSpace());
     EXPECT_FALSE(ws.IsModified());
+    // The window-state file chose the active project and the tree's order.
+    EXPECT_EQ(ws.GetCurrentProject()->data.GetFilePath(), dir / "b/b.prj");
+    EXPECT_EQ(ws.GetFileDisplayOrder(), 1);
+    // The function records of loaded sources point at the projects' names; those of a
+    // file no project lists are gone.
+    ASSERT_EQ(ws.FunctionInfo().Functions().size(), 3u);
+    EXPECT_EQ(ws.FunctionInfo().Functions().front().sourceFile,
+              ws.GetProject(0)->data.GetFileName(0, kKindSource, false));
+    EXPECT_EQ(ws.SourceNameListSize(), 0u);
+
+    // Closing an unmodified workspace asks nothing and writes the window state (the
+    // windows bottom to top, a document path with a comma) and the function information.
+    host.projectWindowOpen = true;
+    OpenWindow doc;
+    doc.kind = OpenWindow::Kind::document;
+    doc.path = dir / "b/b,with comma.c";
+    doc.left = 1, doc.top = 2, doc.right = 300, doc.bottom = 400;
+    doc.buffer[0] = 12, doc.buffer[3] = 4;
+    OpenWindow unsaved = doc;
+    unsaved.path.clear();
+    OpenWindow output;
+    output.kind = OpenWindow::Kind::outputWindow;
+    OpenWindow project;
+    project.kind = OpenWindow::Kind::projectWindow;
+    host.windows = {project, unsaved, output, doc};
+    host.layerIncludes = {dir / "a/main.c"};
+    host.shown.clear();
+    ASSERT_TRUE(ws.Close());
+    EXPECT_TRUE(host.shown.empty());
     CompareWithExpected(fixture, dir.path());
 }
 

@@ -6,6 +6,7 @@
 #include "ide/project/workspace_host.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace q3v::ide {
 
@@ -42,10 +43,18 @@ void CWorkSpace::Reset() {
     filePath_.clear();
     current_ = active_ = nullptr;
     modified_ = false;
+    dependenciesChanged_ = false;
     projects_.clear();
     systems_.clear();
     memos_.clear();
     batchBuild_.clear();
+    keywords_.clear();
+    // The frame's function records keep their names when the names' owners go.
+    std::unordered_set<const std::string*> names;
+    for (auto& n : sourceNameList_)
+        names.insert(n.get());
+    functionInfo_.ForgetNames(names);
+    sourceNameList_.clear();
 }
 
 const std::string* CWorkSpace::GetSystemName(int n) const {
@@ -112,7 +121,7 @@ CPrjEntry* CWorkSpace::FindProjectByPath(std::string_view prjPath) const {
 }
 
 std::unique_ptr<CPrjEntry> CWorkSpace::MakeEntry() {
-    return std::make_unique<CPrjEntry>(&host_);
+    return std::make_unique<CPrjEntry>(&host_, &functionInfo_);
 }
 
 void CWorkSpace::RemoveProject(CPrjEntry* entry) {
@@ -205,7 +214,18 @@ bool CWorkSpace::Close() {
             }
         }
     }
+    if (makefileOutOfDate_)
+        GenerateMakeFile(true);
+    if (!SaveWindowState())
+        return false;
+    WriteFncInformationData();
+    if (current_) {
+        SaveSdbInfoIfChanged(current_);
+        ReleasePrjTools(current_, 0);
+    }
     Reset();
+    host_.ClearProjectLists();
+    host_.PutPrjNameInfo("");
     host_.Notice("REPPRJ", "CLOSE");
     host_.Notice("NREPWSP", "CLOSE");
     return true;

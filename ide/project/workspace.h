@@ -2,12 +2,14 @@
 // project, memos, batch-build list and the flags that decide what must be written back.
 #pragma once
 
+#include "ide/project/function_info.h"
 #include "ide/project/keyword_file.h"
 #include "ide/project/project_ini.h"
 #include "ide/project/prj_data.h"
 #include "ide/project/project_tree_events.h"
 #include "ide/project/tool_set.h"
 
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ inline constexpr int kMaxFileKeys = 2048;
 inline constexpr int kMaxBuildCommands = 20;
 
 struct CPrjEntry {
-    explicit CPrjEntry(WorkspaceHost* host) : data(host) {}
+    CPrjEntry(WorkspaceHost* host, CFunctionInfo* functionInfo) : data(host, functionInfo) {}
     const std::string* systemName = nullptr; // owned by the workspace's systems
     CPrjData data;
     CToolDLL tools;
@@ -56,6 +58,13 @@ struct BatchBuildEntry {
     std::string project; // absolute .prj path
     std::string mode;
     int checked = 0;
+};
+
+// The main window's placement as the window-state file keeps it.
+struct FramePlacement {
+    uint32_t length = 0;
+    uint32_t showCmd = 0; // 3 maximised, 9 restored
+    uint32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
 class CWorkSpace {
@@ -121,6 +130,25 @@ class CWorkSpace {
     bool SaveWorkSpace();
     bool Close();
 
+    // The window-state file.
+    bool SaveWindowState();
+    bool ReadFrameState(std::vector<std::string>& openFiles, FramePlacement& placement);
+
+    // The function information and its file.
+    CFunctionInfo& FunctionInfo() { return functionInfo_; }
+    void WriteFncInformationData();
+    void ReadFncInformationData(const std::string& wsPath);
+    void WorkSpaceMovingConfirmed(const std::string& wsPath);
+    void ChangeSrcFilePointerInFncInfomation(CPrjEntry* entry);
+    void DeleteSrcFileNameList();
+    int CheckTimeStampSrcFile(const std::string& path);
+    void UpdateTimeStampSrcFile(const std::string& path);
+    void AddSrcFileInFileInfoList(const std::string& path);
+    void DelSrcFileInFileInfoList(const std::string& path);
+    void DelSrcFileInfoArray();
+    bool IsFunctionInfoInvalid() const { return functionInfoInvalid_; }
+    size_t SourceNameListSize() const { return sourceNameList_.size(); }
+
     // The keyword list of the current project's related files.
     void LoadKeywordFile();
     void ReadKeywordFile(const std::string& path);
@@ -163,6 +191,9 @@ class CWorkSpace {
     std::vector<std::string> memos_;
     std::vector<BatchBuildEntry> batchBuild_;
     std::vector<KeywordRecord> keywords_;
+    CFunctionInfo functionInfo_;
+    std::list<std::unique_ptr<std::string>> sourceNameList_;
+    bool functionInfoInvalid_ = false;
 };
 
 // The fields of a comma record, the last `fixed` taken from the right so a path holding

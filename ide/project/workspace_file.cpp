@@ -90,6 +90,9 @@ bool CWorkSpace::OpenWorkSpace(std::string& path, int openedBy) {
             break;
         }
         filePath_ = path;
+        functionInfoInvalid_ = false;
+        WorkSpaceMovingConfirmed(path);
+        ReadFncInformationData(path);
         std::string dir = GetWorkSpaceDir();
         std::vector<std::string> failed;
         bool abandon = false;
@@ -138,6 +141,8 @@ bool CWorkSpace::OpenWorkSpace(std::string& path, int openedBy) {
                     : 0;
         }
         ReadMemos(text);
+        DeleteSrcFileNameList();
+        functionInfoInvalid_ = false;
         host_.Notice("NREPWSP", "OPEN");
         ok = true;
     } while (false);

@@ -280,3 +280,107 @@ TEST_F(ActiveProjectTest, SwitchingAnnouncesTheProjectAndMovesTheTreeMark) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+struct FunctionFileTest : WorkspaceTest {
+    void SetUp() override {
+        std::filesystem::create_directories(dir / "a");
+        dir.write("a/a.prj", "[VorazorOvazeri]\r\nVersion=5.00\r\nPath=" + dir / "a/" +
+                                 "\r\n[SrcFile]\r\nSource1=m.c\r\n");
+        dir.write("a/m.c", "");
+        dir.write("w.prw", "[System]\r\nSystem1=G\r\n[G]\r\nProject1=a/a.prj\r\n");
+    }
+    bool Open() {
+        std::string path = dir / "w.prw";
+        return ws.OpenWorkSpace(path, 0);
+    }
+};
+
+TEST_F(FunctionFileTest, MalformedPartsDropTheSourceRecordsOnly) {
+    struct Case {
+        std::string fni;
+        size_t sources, functions;
+    } cases[] = {
+        {"[srcfilename]\r\nM.C,1\r\n\r\n[Function]\r\nf," + dir / "a/m.c" + ",1\r\n\r\n", 1, 1},
+        {"[SrcFileName]\r\nx,1\r\n\r\n[Functions]\r\nf,x,1\r\n\r\n", 0, 0},
+        {"[SrcFileName]\r\nx,1\r\n", 0, 0},
+        {"[SrcFileName]\r\nx,1\r\n\r\n[Function]\r\nf," + dir / "a/m.c" + ",1\r\n", 0, 1},
+        {"garbage\r\n", 0, 0},
+    };
+    for (const auto& c : cases) {
+        dir.write("w.fni", c.fni);
+        ASSERT_TRUE(Open());
+        EXPECT_EQ(ws.FunctionInfo().Sources().size(), c.sources) << c.fni;
+        EXPECT_EQ(ws.FunctionInfo().Functions().size(), c.functions) << c.fni;
+        ws.Reset();
+        ws.FunctionInfo().Clear();
+    }
+}
+
+TEST_F(FunctionFileTest, ConsecutiveRecordsOfOneFileShareTheirName) {
+    dir.write("w.fni", "[SrcFileName]\r\n\r\n[Function]\r\nf,/x/y.c,1\r\ng,/X/Y.C,2\r\nh,/z.c,3\r\n\r\n");
+    ws.FunctionInfo().Clear();
+    std::string path = dir / "w.prw";
+    ws.ReadFncInformationData(path);
+    auto& f = ws.FunctionInfo().Functions();
+    ASSERT_EQ(f.size(), 3u);
+    auto it = f.begin();
+    const std::string* first = it->sourceFile;
+    EXPECT_EQ((++it)->sourceFile, first);
+    EXPECT_NE((++it)->sourceFile, first);
+    EXPECT_EQ(ws.SourceNameListSize(), 2u);
+}
+
+TEST_F(FunctionFileTest, AMovedWorkspaceLosesItsFileOrMarksItInvalid) {
+    dir.write("a/a.prj", "[VorazorOvazeri]\r\nVersion=5.00\r\nPath=/elsewhere/a/\r\n");
+    dir.write("w.fni", "[SrcFileName]\r\n\r\n[Function]\r\n\r\n");
+    ::chmod((dir / "w.fni").c_str(), 0444);
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(std::filesystem::exists(dir / "w.fni"));
+    ws.Reset();
+    ::chmod((dir / "w.fni").c_str(), 0644);
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(std::filesystem::exists(dir / "w.fni"));
+}
+
+TEST_F(FunctionFileTest, TheWindowStateGivesThePlacementAndAFailedWriteIsShown) {
+    dir.write("w.prk", "[VorazorOvazeri]\r\nFrameMax=1\r\nFrameX=5\r\nFrameY=6\r\nFrameCX=100\r\n"
+                       "FrameCY=70\r\nOpenFile1=ProjectWindow\r\nOpenFile3=x\r\n");
+    ASSERT_TRUE(Open());
+    std::vector<std::string> files;
+    FramePlacement p;
+    ASSERT_TRUE(ws.ReadFrameState(files, p));
+    EXPECT_EQ(files, std::vector<std::string>{"ProjectWindow"});
+    EXPECT_EQ(p.showCmd, 3u);
+    EXPECT_EQ(p.right, 105u);
+    EXPECT_EQ(p.bottom, 76u);
+    // A folder where the window-state file goes: F0101, and closing goes on.
+    std::filesystem::remove(dir / "w.prk");
+    std::filesystem::create_directories(dir / "w.prk");
+    ASSERT_TRUE(ws.Close());
+    EXPECT_EQ(host.ShownIds(), std::vector<int>{2005});
+    // Without a main window the workspace does not close.
+    ASSERT_TRUE(Open());
+    host.mainWindow = false;
+    EXPECT_FALSE(ws.Close());
+    EXPECT_TRUE(ws.IsWorkSpaceOpen());
+}
+
+TEST_F(FunctionFileTest, RemovedSourcesLeaveTheirRecordsReadable) {
+    ASSERT_TRUE(Open());
+    CPrjData& d = ws.GetProject(0)->data;
+    KeywordRecord r;
+    r.name = "f";
+    r.sourceFile = d.GetFileName(0, kKindSource, false);
+    ws.FunctionInfo().Functions().push_back(r);
+    d.RemoveFileAt(0, kKindSource, false);
+    ASSERT_NE(ws.FunctionInfo().Functions().front().sourceFile, nullptr);
+    EXPECT_EQ(*ws.FunctionInfo().Functions().front().sourceFile, dir / "a/m.c");
+    ws.Reset();
+    ws.WriteFncInformationData(); // no workspace: nothing written, nothing read freed
+}
+
+} // namespace
+} // namespace q3v::ide
