@@ -204,7 +204,11 @@ int CWorkSpace::LoadProject(std::string_view systemName, const std::string& prjP
         host_.ShowMessageBox(msg::kE1024, 0, {prjPath}, kMbIconError);
         return 0;
     }
+    int prepared = PrepareProjectFile(systemName, prjPath);
+    if (prepared == -1)
+        return -2;
     auto entry = MakeEntry();
+    entry->existing = 1;
     CIniText text;
     if (LoadIni(text, prjPath) != IniLoad::ok) {
         host_.ShowMessageBox(msg::kF0118, 0, {}, kMbIconError);

@@ -130,6 +130,19 @@ class CWorkSpace {
     bool SaveWorkSpace();
     bool Close();
 
+    // The preparation of a project file before it loads: -1 cancelled, 0 not prepared
+    // (loading goes on), 1 converted from an older version, 2 current; moved when needed.
+    int PrepareProjectFile(std::string_view group, const std::string& path);
+    bool HasProjectVersion(const std::string& path);
+    static bool HasOptionSections(const std::string& path);
+    int RebuildProjectInformation(std::string_view group, const std::string& path);
+    int ConvertOldProject(const std::string& path);
+    bool MoveProject(const std::string& path, const std::string& oldToolDir);
+    std::string FindDebuggerOfProject(const std::string& path);
+    std::string FindChipOfDebugger(const std::string& path, const std::string& debugger);
+    std::string FindSeriesOfChip(const std::string& chip);
+    std::string FindSeriesKeyByName(const std::string& seriesName);
+
     // The window-state file.
     bool SaveWindowState();
     bool ReadFrameState(std::vector<std::string>& openFiles, FramePlacement& placement);

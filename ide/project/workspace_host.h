@@ -36,6 +36,16 @@ struct OpenWindow {
     uint32_t buffer[4] = {};   // the four numbers of the document's text buffer
 };
 
+// What the project settings wizard gives for a project file without project information:
+// prefilled with the series display name and device found, answered by the dialog.
+struct ProjectSettings {
+    std::string seriesName;
+    std::string device;
+    std::string title;
+    std::vector<std::string> targets;
+    std::vector<std::string> sources;
+};
+
 class WorkspaceHost : public MessageSink, public SettingsReader, public DeviceRegistry {
   public:
     // "Q2000"-style prompts and error boxes go through ShowMessageBox (MessageSink).
@@ -73,6 +83,10 @@ class WorkspaceHost : public MessageSink, public SettingsReader, public DeviceRe
     // The files the open documents include as layers (written with time stamp 0 in the
     // function-information file).
     virtual std::vector<std::string> LayerIncludeFiles() = 0;
+    // Runs the project settings wizard for a file without project information; false when
+    // it did not finish.
+    virtual bool RunSettingsWizard(std::string_view group, std::string_view prjPath,
+                                   ProjectSettings& settings) = 0;
 };
 
 } // namespace q3v::ide

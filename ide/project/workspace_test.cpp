@@ -341,6 +341,7 @@ TEST_F(FunctionFileTest, AMovedWorkspaceLosesItsFileOrMarksItInvalid) {
     EXPECT_TRUE(std::filesystem::exists(dir / "w.fni"));
     ws.Reset();
     ::chmod((dir / "w.fni").c_str(), 0644);
+    dir.write("a/a.prj", "[VorazorOvazeri]\r\nVersion=5.00\r\nPath=/elsewhere/a/\r\n");
     ASSERT_TRUE(Open());
     EXPECT_FALSE(std::filesystem::exists(dir / "w.fni"));
 }

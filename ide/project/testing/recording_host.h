@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,15 @@ class RecordingHost : public WorkspaceHost {
     bool ProjectWindowOpen() override { return projectWindowOpen; }
     std::vector<OpenWindow> OpenWindows() override { return windows; }
     std::vector<std::string> LayerIncludeFiles() override { return layerIncludes; }
+    bool RunSettingsWizard(std::string_view, std::string_view path,
+                           ProjectSettings& settings) override {
+        wizardRuns.emplace_back(path);
+        wizardSaw = settings;
+        if (!wizardAnswer)
+            return false;
+        settings = *wizardAnswer;
+        return true;
+    }
 
     std::vector<int> ShownIds() const {
         std::vector<int> ids;
@@ -99,6 +109,9 @@ class RecordingHost : public WorkspaceHost {
     std::vector<std::string> layerIncludes;
     std::vector<int> status;
     std::vector<std::string> frame; // main-frame and debugger-link calls, in order
+    std::optional<ProjectSettings> wizardAnswer; // none: the wizard is cancelled
+    ProjectSettings wizardSaw;
+    std::vector<std::string> wizardRuns;
     std::string programDir = "/opt/q3v0/bin";
     std::string windowsDir = "/opt/q3v0/etc/q3v0";
 };
