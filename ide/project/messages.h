@@ -39,3 +39,13 @@ inline constexpr int kStatusMoved = 5066;
 inline constexpr int kStatusMoveFailed = 5067;
 
 } // namespace q3v::ide::msg
+
+namespace q3v::ide::msg {
+
+// Registers the texts above with the environment's string table (once, at start-up).
+void RegisterStrings();
+// The prompt style of a message: Q2000 asks Yes, No or Cancel, Q2401 OK or Cancel, I3005
+// informs; every E and F message shows OK with the warning icon.
+unsigned PromptStyleOf(int id);
+
+} // namespace q3v::ide::msg
