@@ -178,15 +178,45 @@ const std::string* CPrjData::GetFileName(int index, int kind, bool withOs) const
     return &(*ListOf(kind))[static_cast<size_t>(index)]->name;
 }
 
-PrjFileEntry* CPrjData::FindFileEntry(std::string_view name, int kind, bool withOs) {
-    for (int k : {kind, withOs && (kind == kKindSource || kind == kKindInclude) ? kind + 3 : 0}) {
-        FileList* list = ListOf(k);
-        if (!list)
-            continue;
-        for (auto& e : *list)
-            if (SameFileName(e->name, name))
-                return e.get();
+namespace {
+
+std::string LowerName(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+} // namespace
+
+CPrjData::NameIndex* CPrjData::IndexOf(int kind) {
+    switch (kind) {
+    case kKindSource: return &nameIndex_[0];
+    case kKindInclude: return &nameIndex_[1];
+    case kKindOsSource: return &nameIndex_[2];
+    case kKindOsInclude: return &nameIndex_[3];
+    default: return nullptr;
     }
+}
+
+// Names that differ in case alone are the candidates of one file; the index finds them
+// without a walk over the list.
+PrjFileEntry* CPrjData::FindIn(int kind, std::string_view name) {
+    NameIndex* index = IndexOf(kind);
+    if (!index)
+        return nullptr;
+    auto [from, to] = index->equal_range(LowerName(name));
+    for (auto it = from; it != to; ++it)
+        if (SameFileName(it->second->name, name))
+            return it->second;
+    return nullptr;
+}
+
+PrjFileEntry* CPrjData::FindFileEntry(std::string_view name, int kind, bool withOs) {
+    for (int k : {kind, withOs && (kind == kKindSource || kind == kKindInclude) ? kind + 3 : 0})
+        if (PrjFileEntry* e = FindIn(k, name))
+            return e;
     return nullptr;
 }
 
@@ -238,11 +268,11 @@ const std::string* CPrjData::AddFile(std::string_view name, int kind, bool* adde
     FileList* list = ListOf(kind);
     if (!list)
         return nullptr;
-    for (auto& e : *list)
-        if (SameFileName(e->name, *path))
-            return &e->name;
+    if (PrjFileEntry* e = FindIn(kind, *path))
+        return &e->name;
     auto entry = std::make_unique<PrjFileEntry>();
     entry->name = std::move(*path);
+    IndexOf(kind)->emplace(LowerName(entry->name), entry.get());
     list->push_back(std::move(entry));
     if (added)
         *added = true;
@@ -271,6 +301,13 @@ void CPrjData::RemoveFileAt(int index, int kind, bool withOs) {
     FileList* list = ListOf(kind);
     std::unique_ptr<PrjFileEntry> entry = std::move((*list)[static_cast<size_t>(index)]);
     list->erase(list->begin() + index);
+    NameIndex* names = IndexOf(kind);
+    auto [from, to] = names->equal_range(LowerName(entry->name));
+    for (auto it = from; it != to; ++it)
+        if (it->second == entry.get()) {
+            names->erase(it);
+            break;
+        }
     for (const std::string* inc : entry->includes) {
         if (!inc)
             break;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace q3v::ide {
@@ -127,6 +128,9 @@ class CPrjData {
 
   private:
     using FileList = std::vector<std::unique_ptr<PrjFileEntry>>;
+    using NameIndex = std::unordered_multimap<std::string, PrjFileEntry*>; // by lower-case name
+    NameIndex* IndexOf(int kind);
+    PrjFileEntry* FindIn(int kind, std::string_view name);
     FileList* ListOf(int kind);
     const FileList* ListOf(int kind) const;
     // Resolves (index, kind, withOs) to a list and an index into it.
@@ -139,6 +143,7 @@ class CPrjData {
     std::string filePath_, title_, seriesName_, series_, device_, deviceFilePath_;
     std::string makeFile_, buildMode_;
     FileList sourceFiles_, includeFiles_, osSourceFiles_, osIncludeFiles_;
+    NameIndex nameIndex_[4];
     std::vector<std::string> otherFiles_;
     std::vector<std::string> buildModes_;
     std::vector<RelatedFileRecord> relatedFiles_;

@@ -2,6 +2,8 @@
 
 #include "ide/project/file_encoding.h"
 #include "ide/util/file_util.h"
+#include "platform/locked_rewrite.h"
+#include "platform/profile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -77,6 +79,78 @@ bool SaveIni(CIniText& text, const std::string& path) {
         return false;
     text.EndLinesWithCrLf();
     return text.Save(path.c_str()) == 1;
+}
+
+bool SaveIniWithTail(CIniText& text, const std::string& path, std::string_view tail) {
+    if (tail.empty())
+        return SaveIni(text, path);
+    if (IsReadOnlyFile(path))
+        return false;
+    text.EndLinesWithCrLf();
+    std::string whole = text.text();
+    whole.append(tail);
+    return platform::replace_file_locked(CFileUtil::ResolvePath(path), whole);
+}
+
+std::string SectionText(std::string_view section,
+                        const std::vector<std::pair<std::string, std::string>>& keys) {
+    std::string out;
+    if (!platform::profile_section_name_ok(section))
+        return out;
+    for (const auto& [key, value] : keys) {
+        if (!platform::profile_key_name_ok(key) || !platform::profile_value_ok(value))
+            continue;
+        if (out.empty())
+            out.append("[").append(section).append("]\r\n");
+        out.append(key).append("=").append(value).append("\r\n");
+    }
+    return out;
+}
+
+IniIndex::IniIndex(const CIniText& text) {
+    std::string_view t = text.text();
+    std::unordered_map<std::string_view, std::string_view>* current = nullptr;
+    size_t p = 0;
+    while (p < t.size()) {
+        size_t end = t.find_first_of("\r\n", p);
+        bool broken = end != std::string_view::npos;
+        if (!broken)
+            end = t.size();
+        std::string_view line = t.substr(p, end - p);
+        if (!line.empty() && line[0] == '[') {
+            current = nullptr;
+            // A header counts only when a line break follows it.
+            if (broken && line.size() >= 2 && line.back() == ']') {
+                auto [it, fresh] = sections_.try_emplace(line.substr(1, line.size() - 2));
+                if (fresh)
+                    current = &it->second;
+            }
+        } else if (current) {
+            size_t eq = line.find('=');
+            if (eq != std::string_view::npos && eq < 5120)
+                current->try_emplace(line.substr(0, eq), line.substr(eq + 1));
+        }
+        // CR LF, CR or LF ends a line.
+        p = end;
+        if (p < t.size() && t[p++] == '\r' && p < t.size() && t[p] == '\n')
+            ++p;
+    }
+}
+
+std::optional<std::string_view> IniIndex::Get(std::string_view section, std::string_view key) const {
+    auto s = sections_.find(section);
+    if (s == sections_.end())
+        return std::nullopt;
+    auto k = s->second.find(key);
+    if (k == s->second.end())
+        return std::nullopt;
+    return k->second;
+}
+
+std::string IniIndex::GetString(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
+    auto v = Get(section, key);
+    return std::string(v ? *v : fallback);
 }
 
 // The file's own read-only mark (no owner write bit), as the user sets it; access(2) would
