@@ -2,6 +2,7 @@
 
 #include "ide/document/encoding.h"
 #include "ide/project/project_ini.h"
+#include "ide/project/project_paths.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -85,7 +86,12 @@ Utf8Result EnsureUtf8File(const std::string& path) {
     if (IsUtf8Text(bytes))
         return r;
     std::string text = Cp932ToUtf8(bytes);
-    if (IsReadOnlyFile(path)) {
+    // Only the environment's own files are rewritten: a workspace naming some other file
+    // as a project must not change it.
+    bool own = false;
+    for (const char* ext : {".prw", ".prj", ".sdb", ".prk"})
+        own = own || HasExtension(path, ext);
+    if (!own || IsReadOnlyFile(path)) {
         r.check = Utf8Check::converted;
         r.converted = std::move(text);
         return r;

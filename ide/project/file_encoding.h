@@ -10,7 +10,8 @@ namespace q3v::ide {
 enum class Utf8Check {
     utf8,      // the file already is UTF-8 (or plain ASCII), or it does not exist
     rewritten, // converted; the original kept at `backup`
-    converted, // converted into `converted` only: the file is read-only and stays as it is
+    converted, // converted into `converted` only: the file is read-only, or not one of
+               // the environment's own kinds, and stays as it is
     failed,    // unreadable, or the rewrite failed (the file is left as it was)
 };
 

@@ -55,5 +55,16 @@ TEST(FileEncoding, AReadOnlyFileIsReadConvertedAndLeftAlone) {
     EXPECT_FALSE(std::filesystem::exists(p + ".bak"));
 }
 
+TEST(FileEncoding, OnlyTheEnvironmentsOwnFilesAreRewritten) {
+    platform::testing::ScratchDir dir;
+    std::string p = dir / "notes.txt";
+    std::ofstream(p, std::ios::binary) << kCp932;
+    Utf8Result r = EnsureUtf8File(p);
+    EXPECT_EQ(r.check, Utf8Check::converted);
+    EXPECT_EQ(r.converted, "[S]\r\nK=表示\r\n");
+    EXPECT_EQ(Slurp(p), kCp932);
+    EXPECT_FALSE(std::filesystem::exists(p + ".bak"));
+}
+
 } // namespace
 } // namespace q3v::ide

@@ -94,6 +94,16 @@ TEST_F(PrepareTest, AMovedProjectKeepsItsFilesWhereTheyAre) {
     EXPECT_TRUE(fs::exists(prj + ".bak"));
     EXPECT_FALSE(fs::exists(dir / "moved/deep/p.mak")); // made again by the next build
     EXPECT_EQ(host.status, (std::vector<int>{5065, 5066}));
+    // A makefile key naming another kind of file, or a file outside the project's folder,
+    // removes nothing.
+    for (std::string make : {std::string("../../keep.txt"), dir / "keep.mak"}) {
+        dir.write("keep.txt", "");
+        dir.write("keep.mak", "");
+        dir.write("moved/deep/p.prj", "[VorazorOvazeri]\r\nVersion=5.00\r\nPath=" + old +
+                                          "\r\n[Tools]\r\nMakeFile=" + make + "\r\n");
+        EXPECT_EQ(ws.PrepareProjectFile("", prj), 2);
+        EXPECT_TRUE(fs::exists(dir / "keep.txt") && fs::exists(dir / "keep.mak")) << make;
+    }
 }
 
 TEST_F(PrepareTest, MovedToolsAreReplacedInTheProjectAndItsSiblings) {

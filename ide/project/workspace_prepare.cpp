@@ -54,6 +54,15 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
+// The makefile a project names is made again by the next build; only a makefile of the
+// project's own folder tree is removed, so a project file cannot name any other file.
+void RemoveGeneratedMakefile(const std::string& make, const std::string& prjDir) {
+    auto m = make.empty() ? std::nullopt : AbsolutePath(make, prjDir);
+    if (m && HasExtension(*m, ".mak") && m->compare(0, prjDir.size(), prjDir) == 0 &&
+        Exists(*m))
+        std::remove(m->c_str());
+}
+
 bool CopyFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
@@ -225,9 +234,7 @@ int CWorkSpace::ConvertOldProject(const std::string& path) {
             break;
         relative("SrcFile", key);
     }
-    std::string make = IniGetString(text, "Tools", "MakeFile");
-    if (auto m = make.empty() ? std::nullopt : AbsolutePath(make, dir); m && Exists(*m))
-        std::remove(m->c_str());
+    RemoveGeneratedMakefile(IniGetString(text, "Tools", "MakeFile"), dir);
     // The old dependency file's include names become the include list.
     std::string sdb = WithExtension(path, ".sdb");
     if (Exists(sdb)) {
@@ -369,9 +376,7 @@ bool CWorkSpace::MoveProject(const std::string& path, const std::string& oldTool
         host_.StatusText(msg::kStatusMoved);
         CIniText again;
         if (LoadIni(again, path) == IniLoad::ok) {
-            std::string make = IniGetString(again, "Tools", "MakeFile");
-            if (auto m = make.empty() ? std::nullopt : AbsolutePath(make, dir); m && Exists(*m))
-                std::remove(m->c_str());
+            RemoveGeneratedMakefile(IniGetString(again, "Tools", "MakeFile"), dir);
         }
     }
     return true;
