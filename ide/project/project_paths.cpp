@@ -74,8 +74,7 @@ bool SameFileName(std::string_view a, std::string_view b) {
 
 bool HasExtension(std::string_view path, std::string_view ext) {
     std::string_view e = platform::split_path(path, false).ext;
-    return e.size() == ext.size() &&
-           ::strncasecmp(e.data(), ext.data(), e.size()) == 0;
+    return EqualNoCase(e, ext);
 }
 
 std::string WithExtension(std::string_view path, std::string_view ext) {
@@ -87,6 +86,6 @@ std::string WithExtension(std::string_view path, std::string_view ext) {
 
 namespace q3v::ide {
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+    return a.size() == b.size() && (a.empty() || ::strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
 } // namespace q3v::ide
