@@ -16,16 +16,6 @@ namespace q3v::ide {
 
 namespace {
 
-bool ReadAll(const std::string& path, std::string& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return false;
-    std::ostringstream s;
-    s << f.rdbuf();
-    out = s.str();
-    return !f.bad();
-}
-
 bool Exists(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
@@ -79,7 +69,7 @@ Utf8Result EnsureUtf8File(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return r;
     std::string bytes;
-    if (!ReadAll(path, bytes)) {
+    if (!ReadWholeFile(path, bytes)) {
         r.check = Utf8Check::failed;
         return r;
     }

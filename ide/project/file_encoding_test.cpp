@@ -1,4 +1,5 @@
 #include "ide/project/file_encoding.h"
+#include "ide/project/testing/files.h"
 #include "ide/project/project_ini.h"
 #include "platform/scratch_dir_for_tests.h"
 
@@ -11,12 +12,7 @@
 namespace q3v::ide {
 namespace {
 
-std::string Slurp(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testing::Slurp;
 
 // "表示" in CP932: its second byte is '\'.
 const std::string kCp932 = "[S]\r\nK=\x95\x5c\x8e\xa6\r\n";

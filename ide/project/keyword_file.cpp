@@ -2,6 +2,7 @@
 
 #include "ide/document/encoding.h"
 #include "ide/project/file_encoding.h"
+#include "ide/project/project_paths.h"
 #include "platform/codepage.h"
 
 #include <fstream>
@@ -111,12 +112,9 @@ void ParseKeywordText(const std::string& bytes, std::vector<KeywordRecord>& out)
 void ReadKeywordFile(const std::string& path, std::vector<KeywordRecord>& out) {
     if (path.empty())
         return;
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return;
-    std::ostringstream s;
-    s << f.rdbuf();
-    ParseKeywordText(s.str(), out);
+    std::string bytes;
+    if (ReadWholeFile(path, bytes))
+        ParseKeywordText(bytes, out);
 }
 
 } // namespace q3v::ide

@@ -178,18 +178,6 @@ const std::string* CPrjData::GetFileName(int index, int kind, bool withOs) const
     return &(*ListOf(kind))[static_cast<size_t>(index)]->name;
 }
 
-namespace {
-
-std::string LowerName(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-} // namespace
-
 CPrjData::NameIndex* CPrjData::IndexOf(int kind) {
     switch (kind) {
     case kKindSource: return &nameIndex_[0];
@@ -206,7 +194,7 @@ PrjFileEntry* CPrjData::FindIn(int kind, std::string_view name) {
     NameIndex* index = IndexOf(kind);
     if (!index)
         return nullptr;
-    auto [from, to] = index->equal_range(LowerName(name));
+    auto [from, to] = index->equal_range(LowerAscii(name));
     for (auto it = from; it != to; ++it)
         if (SameFileName(it->second->name, name))
             return it->second;
@@ -272,7 +260,7 @@ const std::string* CPrjData::AddFile(std::string_view name, int kind, bool* adde
         return &e->name;
     auto entry = std::make_unique<PrjFileEntry>();
     entry->name = std::move(*path);
-    IndexOf(kind)->emplace(LowerName(entry->name), entry.get());
+    IndexOf(kind)->emplace(LowerAscii(entry->name), entry.get());
     list->push_back(std::move(entry));
     if (added)
         *added = true;
@@ -302,7 +290,7 @@ void CPrjData::RemoveFileAt(int index, int kind, bool withOs) {
     std::unique_ptr<PrjFileEntry> entry = std::move((*list)[static_cast<size_t>(index)]);
     list->erase(list->begin() + index);
     NameIndex* names = IndexOf(kind);
-    auto [from, to] = names->equal_range(LowerName(entry->name));
+    auto [from, to] = names->equal_range(LowerAscii(entry->name));
     for (auto it = from; it != to; ++it)
         if (it->second == entry.get()) {
             names->erase(it);

@@ -25,16 +25,6 @@ bool NameChar(char c) {
     return std::isalnum(u) || c == '.' || c == '_' || c == '-' || c == '~' || c == '+' || u >= 0x80;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return false;
-    std::ostringstream s;
-    s << f.rdbuf();
-    out = s.str();
-    return true;
-}
-
 // The lines of a text with their line ends.
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -98,7 +88,7 @@ bool ReplaceInFile(const std::string& file, std::string_view oldText, std::strin
         return false;
     }
     std::string text;
-    if (!ReadFile(file, text)) {
+    if (!ReadWholeFile(file, text)) {
         error = kMoveCannotOpen;
         return false;
     }
@@ -163,7 +153,7 @@ bool MoveRewriteOtherPaths(const std::string& file, std::string_view oldDir,
         return false;
     }
     std::string text;
-    if (!ReadFile(file, text)) {
+    if (!ReadWholeFile(file, text)) {
         error = kMoveCannotRead;
         return false;
     }
@@ -241,7 +231,7 @@ std::string MakefileToolDir(const std::string& prjPath) {
     if (!HasExtension(prjPath, ".prj"))
         return {};
     std::string text;
-    if (!ReadFile(prjPath.substr(0, prjPath.size() - 3) + "mak", text))
+    if (!ReadWholeFile(prjPath.substr(0, prjPath.size() - 3) + "mak", text))
         return {};
     for (const auto& line : SplitLines(text)) {
         auto [body, end] = Body(line);

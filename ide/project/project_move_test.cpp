@@ -1,6 +1,7 @@
 // The preparation step on copied trees: a moved project, moved tools, an old version, a
 // file without project information, and failures that must leave the file as it was.
 #include "ide/project/project_ini.h"
+#include "ide/project/testing/files.h"
 #include "ide/project/project_move.h"
 #include "ide/project/workspace.h"
 #include "ide/project/testing/recording_host.h"
@@ -17,12 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testing::Slurp;
 
 std::string Key(const std::string& file, const char* section, const char* key) {
     CIniText t;

@@ -2,6 +2,7 @@
 // reviewed copy in expected/, and every other file must come back untouched.
 // Q3V_UPDATE_GOLDEN=1 rewrites expected/.
 #include "ide/project/workspace.h"
+#include "ide/project/testing/files.h"
 #include "ide/project/workspace_host.h"
 #include "ide/project/testing/recording_host.h"
 #include "platform/scratch_dir_for_tests.h"
@@ -17,12 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testing::Slurp;
 
 void Spit(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());

@@ -226,9 +226,33 @@ bool CWorkSpace::Close() {
     Reset();
     host_.ClearProjectLists();
     host_.PutPrjNameInfo("");
-    host_.Notice("REPPRJ", "CLOSE");
-    host_.Notice("NREPWSP", "CLOSE");
+    if (!closingOnRequest_) {
+        host_.Notice("REPPRJ", "CLOSE");
+        host_.Notice("NREPWSP", "CLOSE");
+    }
+    closingOnRequest_ = false;
     return true;
+}
+
+bool CWorkSpace::CloseForDivoVuze() {
+    closingOnRequest_ = true;
+    bool closed = Close();
+    closingOnRequest_ = false;
+    if (closed)
+        host_.Notice("NREPWSP", "CLOSE");
+    return closed;
+}
+
+void CWorkSpace::SaveAndAnnounce(const std::string& prjPath) {
+    if (SaveWorkSpace()) {
+        modified_ = false;
+        host_.Notice("NREPWSP", "OPEN");
+    }
+    if (prjPath.empty())
+        return;
+    host_.RefillProjectLists();
+    SetActiveProjectByPath(prjPath, kSwitchAfterWizard);
+    host_.Notice("NREPAPJ", prjPath);
 }
 
 } // namespace q3v::ide

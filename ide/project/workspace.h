@@ -129,6 +129,11 @@ class CWorkSpace {
     bool OpenWorkSpace(std::string& path, int openedBy);
     bool SaveWorkSpace();
     bool Close();
+    // The tool-link manager's close request: its own notice goes after the close.
+    bool CloseForDivoVuze();
+    // After the new-workspace wizard: the workspace saved and announced, the project made
+    // current.
+    void SaveAndAnnounce(const std::string& prjPath);
 
     // The preparation of a project file before it loads: -1 cancelled, 0 not prepared
     // (loading goes on), 1 converted from an older version, 2 current; moved when needed.
@@ -199,6 +204,7 @@ class CWorkSpace {
     bool makefileOutOfDate_ = false;
     bool dependenciesChanged_ = false;
     int fileDisplayOrder_ = 0;
+    bool closingOnRequest_ = false;
     std::vector<std::unique_ptr<std::string>> systems_;
     std::vector<std::unique_ptr<CPrjEntry>> projects_;
     std::vector<std::string> memos_;

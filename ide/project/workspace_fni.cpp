@@ -22,14 +22,6 @@ namespace {
 constexpr const char* kSrcHeader = "[SrcFileName]";
 constexpr const char* kFncHeader = "[Function]";
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 bool ModificationTime(const std::string& path, int32_t& time) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0)
@@ -83,12 +75,9 @@ void CWorkSpace::WriteFncInformationData() {
 void CWorkSpace::ReadFncInformationData(const std::string& wsPath) {
     if (wsPath.empty() || !host_.HasMainWindow() || functionInfoInvalid_)
         return;
-    std::ifstream f(WithExtension(wsPath, ".fni"), std::ios::binary);
-    if (!f)
+    std::string text;
+    if (!ReadWholeFile(WithExtension(wsPath, ".fni"), text))
         return;
-    std::ostringstream s;
-    s << f.rdbuf();
-    std::string text = s.str();
     if (!IsUtf8Text(text))
         text = Cp932ToUtf8(text);
     auto lines = Lines(text);
@@ -140,11 +129,11 @@ void CWorkSpace::ChangeSrcFilePointerInFncInfomation(CPrjEntry* entry) {
     const CPrjData& d = entry->data;
     for (int i = 0, n = d.GetFileCount(kKindSource, true); i < n; ++i)
         if (const std::string* name = d.GetFileName(i, kKindSource, true))
-            own.emplace(Lower(*name), name);
+            own.emplace(LowerAscii(*name), name);
     std::unordered_map<const std::string*, const std::string*> moved;
     std::vector<std::unique_ptr<std::string>> claimed; // freed once nothing points at them
     for (auto it = sourceNameList_.begin(); it != sourceNameList_.end();) {
-        auto found = own.find(Lower(**it));
+        auto found = own.find(LowerAscii(**it));
         if (found == own.end()) {
             ++it;
             continue;

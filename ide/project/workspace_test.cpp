@@ -278,6 +278,24 @@ TEST_F(ActiveProjectTest, SwitchingAnnouncesTheProjectAndMovesTheTreeMark) {
     EXPECT_EQ(ws.GetCurrentProject(), ws.GetProject(0));
 }
 
+TEST_F(ActiveProjectTest, TheWizardsEndAndTheToolLinksCloseSendTheirNotices) {
+    ASSERT_TRUE(Open());
+    host.notices.clear();
+    ws.SetModified(true);
+    ws.SaveAndAnnounce(dir / "b/b.prj");
+    EXPECT_FALSE(ws.IsModified());
+    EXPECT_EQ(ws.GetCurrentProject(), ws.GetProject(1));
+    EXPECT_EQ(host.notices,
+              (std::vector<std::string>{"NREPWSP OPEN", "NREPAPJ " + dir / "b/b.prj"}));
+    host.notices.clear();
+    ASSERT_TRUE(ws.CloseForDivoVuze());
+    EXPECT_EQ(host.notices, std::vector<std::string>{"NREPWSP CLOSE"});
+    ASSERT_TRUE(Open());
+    host.notices.clear();
+    ASSERT_TRUE(ws.Close());
+    EXPECT_EQ(host.notices, (std::vector<std::string>{"REPPRJ CLOSE", "NREPWSP CLOSE"}));
+}
+
 } // namespace
 } // namespace q3v::ide
 

@@ -1,6 +1,7 @@
 // The project's plug-ins against copies of the fake plug-in, found through the device
 // registration of the project's series.
 #include "ide/project/workspace.h"
+#include "ide/project/testing/files.h"
 #include "ide/project/testing/recording_host.h"
 #include "platform/scratch_dir_for_tests.h"
 
@@ -13,12 +14,7 @@
 namespace q3v::ide {
 namespace {
 
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testing::Slurp;
 
 struct ToolsTest : ::testing::Test {
     platform::testing::ScratchDir dir;
