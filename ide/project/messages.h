@@ -1,25 +1,51 @@
-// The string ids of the messages the workspace shows; their texts are the string table's.
+// The string ids of the messages and status texts the workspace shows; their texts are
+// the string table's (res/strings.cpp).
 #pragma once
 
 namespace q3v::ide::msg {
 
 inline constexpr int kF0001 = 2000;  // out of memory
+inline constexpr int kF0101 = 2005;  // cannot write to the disk
 inline constexpr int kQ2000 = 2007;  // save changes to %s?
+inline constexpr int kE1407 = 2171;  // not a project file of this environment
 inline constexpr int kF0118 = 2172;  // project file cannot be read
+inline constexpr int kF0115 = 2173;  // temporary work file cannot be made
+inline constexpr int kE1020 = 2174;  // a path could not be restored
+inline constexpr int kMoveKeyFailed = 2175; // a moved path cannot be stored (no text of its own)
+inline constexpr int kF0116 = 2176;  // temporary work file cannot be opened
 inline constexpr int kE1400 = 2177;  // extension is not PRW/PRJ
 inline constexpr int kE1022 = 2178;  // %s is read-only
 inline constexpr int kF0113 = 2179;  // project file write failed
 inline constexpr int kE1023 = 2181;  // some files are missing
+inline constexpr int kQ2401 = 2184;  // old project file: convert it?
 inline constexpr int kE1024 = 2185;  // project file not found
+inline constexpr int kF0113Save = 2186; // project file write failed (the project save's copy)
 inline constexpr int kE1405 = 2193;  // device file not found
 inline constexpr int kF0117 = 2204;  // workspace file cannot be read
 inline constexpr int kF0119 = 2206;  // some projects cannot be read
+inline constexpr int kE1410 = 2209;  // group name in use
+inline constexpr int kF0129 = 2220;  // a tool failed to start
 inline constexpr int kF0121 = 2234;  // workspace file write failed
+inline constexpr int kE1712 = 2235;  // illegal file name
 inline constexpr int kE1418 = 2245;  // group holds another device
 inline constexpr int kE1419 = 2246;  // group full
+inline constexpr int kE1421 = 2259;  // no more files can be registered
 inline constexpr int kI3005 = 2264;  // workspace opened instead of project
 inline constexpr int kE1425 = 2273;  // no more groups
-// The group-name refusal; its id is the dialogs' string table's (not yet assigned there).
-inline constexpr int kE1410 = 2295;
+
+// Status texts of the project move.
+inline constexpr int kStatusMoving = 5065;
+inline constexpr int kStatusMoved = 5066;
+inline constexpr int kStatusMoveFailed = 5067;
+
+} // namespace q3v::ide::msg
+
+namespace q3v::ide::msg {
+
+// Registers the texts above with the environment's string table (once, at start-up).
+void RegisterStrings();
+// The prompt style of a message: Q2000 asks Yes, No or Cancel, Q2401 OK or Cancel, I3005
+// informs; every E and F message shows OK with the warning icon.
+unsigned PromptStyleOf(int id);
 
 } // namespace q3v::ide::msg

@@ -1,11 +1,13 @@
 #include "ide/project/prj_data.h"
 
+#include "ide/project/function_info.h"
 #include "ide/project/messages.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace_host.h"
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cstring>
 #include <dirent.h>
 #include <strings.h>
@@ -55,9 +57,18 @@ std::string WithoutTrailingSlash(std::string dir) {
 
 } // namespace
 
-CPrjData::CPrjData(WorkspaceHost* host) : host_(host), context_(new QvToolContext{}) {}
+CPrjData::CPrjData(WorkspaceHost* host, CFunctionInfo* functionInfo)
+    : host_(host), functionInfo_(functionInfo), context_(new QvToolContext{}) {}
 
-CPrjData::~CPrjData() = default;
+CPrjData::~CPrjData() {
+    if (!functionInfo_)
+        return;
+    std::unordered_set<const std::string*> names;
+    for (const FileList* list : {&sourceFiles_, &osSourceFiles_})
+        for (const auto& e : *list)
+            names.insert(&e->name);
+    functionInfo_->ForgetNames(names);
+}
 
 std::string CPrjData::GetProjectDir() const {
     return FolderOf(filePath_);
@@ -87,27 +98,31 @@ bool CPrjData::IsOtherFamily() const {
     return seriesName_.find("M4J2") != std::string::npos;
 }
 
+std::optional<std::string> CPrjData::LookUpDeviceFile() const {
+    if (series_.empty() || device_.empty() || !host_)
+        return std::nullopt;
+    std::string devKey = host_->GetValue(series_, "Dev");
+    if (devKey.empty())
+        return std::nullopt;
+    std::string dir = host_->GetValue(devKey, "Dir");
+    std::string file = host_->GetValue(devKey, device_);
+    if (file.empty())
+        return std::nullopt;
+    if (file[0] != '/') {
+        if (dir.empty())
+            return std::nullopt;
+        file = platform::join_path(dir, file);
+    }
+    return FindDeviceFile(file);
+}
+
 bool CPrjData::SetDevice(std::string_view name) {
     if (name.empty())
         return false;
     device_ = std::string(name);
-    if (!series_.empty() && host_) {
-        std::string devKey = host_->GetValue(series_, "Dev");
-        if (!devKey.empty()) {
-            std::string dir = host_->GetValue(devKey, "Dir");
-            std::string file = host_->GetValue(devKey, device_);
-            if (!file.empty()) {
-                std::string joined = file[0] == '/' ? file
-                                     : dir.empty()  ? std::string()
-                                                    : platform::join_path(dir, file);
-                if (!joined.empty()) {
-                    if (auto found = FindDeviceFile(joined)) {
-                        deviceFilePath_ = *found;
-                        return true;
-                    }
-                }
-            }
-        }
+    if (auto found = LookUpDeviceFile()) {
+        deviceFilePath_ = *found;
+        return true;
     }
     if (host_)
         host_->ShowMessageBox(msg::kE1405, 0, {filePath_, device_}, kMbIconError);
@@ -163,15 +178,33 @@ const std::string* CPrjData::GetFileName(int index, int kind, bool withOs) const
     return &(*ListOf(kind))[static_cast<size_t>(index)]->name;
 }
 
-PrjFileEntry* CPrjData::FindFileEntry(std::string_view name, int kind, bool withOs) {
-    for (int k : {kind, withOs && (kind == kKindSource || kind == kKindInclude) ? kind + 3 : 0}) {
-        FileList* list = ListOf(k);
-        if (!list)
-            continue;
-        for (auto& e : *list)
-            if (SameFileName(e->name, name))
-                return e.get();
+CPrjData::NameIndex* CPrjData::IndexOf(int kind) {
+    switch (kind) {
+    case kKindSource: return &nameIndex_[0];
+    case kKindInclude: return &nameIndex_[1];
+    case kKindOsSource: return &nameIndex_[2];
+    case kKindOsInclude: return &nameIndex_[3];
+    default: return nullptr;
     }
+}
+
+// Names that differ in case alone are the candidates of one file; the index finds them
+// without a walk over the list.
+PrjFileEntry* CPrjData::FindIn(int kind, std::string_view name) {
+    NameIndex* index = IndexOf(kind);
+    if (!index)
+        return nullptr;
+    auto [from, to] = index->equal_range(LowerAscii(name));
+    for (auto it = from; it != to; ++it)
+        if (SameFileName(it->second->name, name))
+            return it->second;
+    return nullptr;
+}
+
+PrjFileEntry* CPrjData::FindFileEntry(std::string_view name, int kind, bool withOs) {
+    for (int k : {kind, withOs && (kind == kKindSource || kind == kKindInclude) ? kind + 3 : 0})
+        if (PrjFileEntry* e = FindIn(k, name))
+            return e;
     return nullptr;
 }
 
@@ -199,12 +232,21 @@ std::optional<std::string> CPrjData::Resolved(std::string_view name) const {
     return AbsolutePath(name, dir);
 }
 
+// A file name holding a line break would break its line in the project file.
+bool CPrjData::RefusedName(std::string_view name) const {
+    if (name.find_first_of("\r\n") == std::string_view::npos)
+        return false;
+    if (host_)
+        host_->ShowMessageBox(msg::kE1712, 0, {CutAtLineEnd(name)}, kMbIconError);
+    return true;
+}
+
 const std::string* CPrjData::AddFile(std::string_view name, int kind, bool* added, bool* exists) {
     if (added)
         *added = false;
     if (exists)
         *exists = true;
-    if (name.empty())
+    if (name.empty() || RefusedName(name))
         return nullptr;
     auto path = Resolved(name);
     if (!path)
@@ -214,11 +256,11 @@ const std::string* CPrjData::AddFile(std::string_view name, int kind, bool* adde
     FileList* list = ListOf(kind);
     if (!list)
         return nullptr;
-    for (auto& e : *list)
-        if (SameFileName(e->name, *path))
-            return &e->name;
+    if (PrjFileEntry* e = FindIn(kind, *path))
+        return &e->name;
     auto entry = std::make_unique<PrjFileEntry>();
     entry->name = std::move(*path);
+    IndexOf(kind)->emplace(LowerAscii(entry->name), entry.get());
     list->push_back(std::move(entry));
     if (added)
         *added = true;
@@ -247,6 +289,13 @@ void CPrjData::RemoveFileAt(int index, int kind, bool withOs) {
     FileList* list = ListOf(kind);
     std::unique_ptr<PrjFileEntry> entry = std::move((*list)[static_cast<size_t>(index)]);
     list->erase(list->begin() + index);
+    NameIndex* names = IndexOf(kind);
+    auto [from, to] = names->equal_range(LowerAscii(entry->name));
+    for (auto it = from; it != to; ++it)
+        if (it->second == entry.get()) {
+            names->erase(it);
+            break;
+        }
     for (const std::string* inc : entry->includes) {
         if (!inc)
             break;
@@ -266,6 +315,10 @@ void CPrjData::RemoveFileAt(int index, int kind, bool withOs) {
             std::string name = target->name;
             RemoveFileByName(name, kKindInclude, false);
         }
+    }
+    if (functionInfo_ && (kind == kKindSource || kind == kKindOsSource)) {
+        functionInfo_->RemoveSource(entry->name);
+        functionInfo_->ForgetName(&entry->name);
     }
     // No link may point at the freed name.
     for (int k : {kKindSource, kKindInclude, kKindOsSource, kKindOsInclude})
@@ -314,7 +367,7 @@ const std::string* CPrjData::GetOtherFile(int i) const {
 }
 
 const std::string* CPrjData::AddOtherFile(std::string_view name) {
-    if (name.empty())
+    if (name.empty() || RefusedName(name))
         return nullptr;
     auto path = Resolved(name);
     if (!path)
@@ -324,6 +377,17 @@ const std::string* CPrjData::AddOtherFile(std::string_view name) {
             return nullptr;
     otherFiles_.push_back(std::move(*path));
     return &otherFiles_.back();
+}
+
+bool CPrjData::RemoveRelatedFileAt(int i) {
+    if (i < 0 || i >= GetRelatedFileCount())
+        return false;
+    relatedFiles_.erase(relatedFiles_.begin() + i);
+    return true;
+}
+
+const RelatedFileRecord* CPrjData::GetRelatedFile(int i) const {
+    return i >= 0 && i < GetRelatedFileCount() ? &relatedFiles_[static_cast<size_t>(i)] : nullptr;
 }
 
 std::string CPrjData::GetBuildModeName(int i) const {
@@ -370,6 +434,11 @@ int CPrjData::FillToolContext() {
             sourceTable_.push_back(e->name.c_str());
         }
 done:
+    // The plug-ins see at most 2,048 sources; the user hears of it once per project.
+    if (sourceTableCut_ && !sourceTableCutShown_ && host_) {
+        host_->ShowMessageBox(msg::kE1421, 0, {}, kMbIconError);
+        sourceTableCutShown_ = true;
+    }
     c.sources = sourceTable_.empty() ? nullptr : sourceTable_.data();
     c.sourceCount = static_cast<int32_t>(sourceTable_.size());
     return c.sourceCount;

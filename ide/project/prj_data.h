@@ -10,11 +10,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace q3v::ide {
 
 class WorkspaceHost;
+class CFunctionInfo;
 
 // File kinds.
 inline constexpr int kKindSource = 1;
@@ -33,9 +35,18 @@ struct PrjFileEntry {
     uint32_t scanTime = 0;
 };
 
+// A project-related file: its path, the two values the input-type logic sets and the
+// index of its input type.
+struct RelatedFileRecord {
+    std::string path;
+    uint32_t value1 = 0;
+    uint32_t value2 = 0;
+    uint32_t typeIndex = 0;
+};
+
 class CPrjData {
   public:
-    explicit CPrjData(WorkspaceHost* host = nullptr);
+    explicit CPrjData(WorkspaceHost* host = nullptr, CFunctionInfo* functionInfo = nullptr);
     ~CPrjData();
     CPrjData(const CPrjData&) = delete;
     CPrjData& operator=(const CPrjData&) = delete;
@@ -52,6 +63,9 @@ class CPrjData {
     const std::string& GetDevice() const { return device_; }
     bool SetDevice(std::string_view name);
     const std::string& GetDeviceFilePath() const { return deviceFilePath_; }
+    // The installed device file of the series and device, without storing or showing
+    // anything; nullopt when it is not installed.
+    std::optional<std::string> LookUpDeviceFile() const;
     bool IsOtherFamily() const;
     const std::string& GetMakeFileName() const { return makeFile_; }
     void SetMakeFileName(std::string path) { makeFile_ = std::move(path); }
@@ -76,6 +90,12 @@ class CPrjData {
     const std::string* GetOtherFile(int i) const;
     const std::string* AddOtherFile(std::string_view name);
 
+    void AddRelatedFile(const RelatedFileRecord& r) { relatedFiles_.push_back(r); }
+    bool RemoveRelatedFileAt(int i);
+    void ClearRelatedFiles() { relatedFiles_.clear(); }
+    int GetRelatedFileCount() const { return static_cast<int>(relatedFiles_.size()); }
+    const RelatedFileRecord* GetRelatedFile(int i) const;
+
     int GetBuildModeCount() const { return static_cast<int>(buildModes_.size()); }
     std::string GetBuildModeName(int i) const;
     bool AddBuildModeName(std::string_view name);
@@ -87,6 +107,8 @@ class CPrjData {
     // Fills the context record and gives the number of source names handed over.
     int FillToolContext();
     const QvToolContext& ToolContext() const { return *context_; }
+    // The record the plug-ins are called with (they may write its goal base name).
+    QvToolContext& MutableToolContext() { return *context_; }
     // True once after a fill that had to stop at the table's limit.
     bool SourceTableCut() const { return sourceTableCut_; }
 
@@ -106,21 +128,29 @@ class CPrjData {
 
   private:
     using FileList = std::vector<std::unique_ptr<PrjFileEntry>>;
+    using NameIndex = std::unordered_multimap<std::string, PrjFileEntry*>; // by lower-case name
+    NameIndex* IndexOf(int kind);
+    PrjFileEntry* FindIn(int kind, std::string_view name);
     FileList* ListOf(int kind);
     const FileList* ListOf(int kind) const;
     // Resolves (index, kind, withOs) to a list and an index into it.
     bool Resolve(int& index, int& kind, bool withOs) const;
     std::optional<std::string> Resolved(std::string_view name) const;
+    bool RefusedName(std::string_view name) const;
 
     WorkspaceHost* host_;
+    CFunctionInfo* functionInfo_; // the frame's records name sources through pointers
     std::string filePath_, title_, seriesName_, series_, device_, deviceFilePath_;
     std::string makeFile_, buildMode_;
     FileList sourceFiles_, includeFiles_, osSourceFiles_, osIncludeFiles_;
+    NameIndex nameIndex_[4];
     std::vector<std::string> otherFiles_;
     std::vector<std::string> buildModes_;
+    std::vector<RelatedFileRecord> relatedFiles_;
     std::unique_ptr<QvToolContext> context_;
     std::vector<const char*> sourceTable_;
     bool sourceTableCut_ = false;
+    bool sourceTableCutShown_ = false;
 };
 
 } // namespace q3v::ide

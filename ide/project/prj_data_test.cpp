@@ -122,6 +122,17 @@ TEST_F(PrjDataTest, ContextSourceTableStopsAt2048Names) {
     EXPECT_EQ(prj.FillToolContext(), 2048);
     EXPECT_TRUE(prj.SourceTableCut());
     EXPECT_STREQ(prj.ToolContext().sources[2047], (base + "s2047.c").c_str());
+    prj.FillToolContext();
+    EXPECT_EQ(host.ShownIds(), std::vector<int>{2259}); // E1421, once per project
+}
+
+TEST_F(PrjDataTest, NamesHoldingALineBreakAreRefused) {
+    EXPECT_EQ(Add("a\r\n[SrcFile].c", kKindSource), nullptr);
+    EXPECT_EQ(prj.AddOtherFile("notes\n.txt"), nullptr);
+    EXPECT_EQ(prj.GetFileCount(kKindSource, true), 0);
+    EXPECT_EQ(prj.GetOtherFileCount(), 0);
+    ASSERT_EQ(host.ShownIds(), (std::vector<int>{2235, 2235})); // E1712 with the name cut
+    EXPECT_EQ(host.shown[0].args, std::vector<std::string>{"a"});
 }
 
 TEST_F(PrjDataTest, EmptyProjectHasNoSourceTable) {

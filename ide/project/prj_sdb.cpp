@@ -23,17 +23,18 @@ std::string Hex(uint32_t v) {
 
 bool CPrjData::WriteSdbInfo() const {
     CIniText text;
-    IniSet(text, "SdbInfo", "Ver", "5");
+    std::string whole = SectionText("SdbInfo", {{"Ver", "5"}});
     std::string dir = GetProjectDir();
     for (const FileList* list : {&sourceFiles_, &includeFiles_})
         for (const auto& e : *list) {
             std::string section = RelativePath(e->name, dir);
-            IniSet(text, section, "T", Hex(e->scanTime));
+            std::vector<std::pair<std::string, std::string>> keys{{"T", Hex(e->scanTime)}};
             for (size_t i = 0; i < e->includes.size(); ++i)
                 if (e->includes[i])
-                    IniSet(text, section, std::to_string(i + 1), RelativePath(*e->includes[i], dir));
+                    keys.emplace_back(std::to_string(i + 1), RelativePath(*e->includes[i], dir));
+            whole += SectionText(section, keys);
         }
-    return SaveIni(text, WithExtension(filePath_, ".sdb"));
+    return SaveIniWithTail(text, WithExtension(filePath_, ".sdb"), whole);
 }
 
 void CPrjData::ReadSdbInfo() {
@@ -47,6 +48,7 @@ void CPrjData::ReadSdbInfo() {
     if (version < 3)
         return;
     std::string dir = GetProjectDir();
+    IniIndex index(text);
     // Files before version 5 name a file of the project's own folder by its bare name and
     // every other file by its absolute path.
     auto sectionOf = [&](const std::string& name) {
@@ -64,11 +66,11 @@ void CPrjData::ReadSdbInfo() {
             if (!entry)
                 continue;
             std::string section = sectionOf(*name);
-            std::string t = IniGetString(text, section, "T");
+            std::string t = index.GetString(section, "T");
             if (!t.empty())
                 entry->scanTime = static_cast<uint32_t>(std::strtoul(t.c_str(), nullptr, 16));
             for (int n = 1; n <= kMaxLinks; ++n) {
-                std::string v = IniGetString(text, section, std::to_string(n));
+                std::string v = index.GetString(section, std::to_string(n));
                 if (v.empty())
                     break;
                 auto abs = AbsolutePath(v, dir);

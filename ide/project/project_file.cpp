@@ -101,8 +101,9 @@ void CWorkSpace::ReadFileSection(const CIniText& text, CPrjEntry& entry, int kin
     if (!s || entry.data.GetFilePath().empty())
         return;
     bool check = host_.GetInt("Quillo_Env", "CheckIncFileExist", 1) != 0;
+    IniIndex index(text);
     for (int n = 1; n <= kMaxFileKeys; ++n) {
-        std::string v = IniGetString(text, s->section, s->key + std::to_string(n));
+        std::string v = index.GetString(s->section, s->key + std::to_string(n));
         if (v.empty())
             break;
         if (kind == kKindOther) {
@@ -156,45 +157,65 @@ bool CWorkSpace::WriteProjectMain(CIniText& text, const CPrjEntry& entry) {
     return true;
 }
 
+// The keys of a file section, numbered by the file's position in its list.
+static std::vector<std::pair<std::string, std::string>> FileSectionKeys(const CPrjData& d,
+                                                                       const FileSection& s) {
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::string dir = FolderOf(d.GetFilePath());
+    int count = s.kind == kKindOther ? d.GetOtherFileCount() : d.GetFileCount(s.kind, false);
+    for (int i = 0; i < count; ++i) {
+        const std::string* name =
+            s.kind == kKindOther ? d.GetOtherFile(i) : d.GetFileName(i, s.kind, false);
+        if (name)
+            keys.emplace_back(s.key + std::to_string(i + 1), RelativePath(*name, dir));
+    }
+    return keys;
+}
+
+static std::vector<std::pair<std::string, std::string>> BuildCmdKeys(const CPrjData& d) {
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (size_t i = 0; i < d.beforeCommands.size(); ++i)
+        keys.emplace_back("Before" + std::to_string(i + 1), d.beforeCommands[i]);
+    for (size_t i = 0; i < d.afterCommands.size(); ++i)
+        keys.emplace_back("After" + std::to_string(i + 1), d.afterCommands[i]);
+    return keys;
+}
+
 bool CWorkSpace::WriteFileSection(CIniText& text, const CPrjEntry& entry, int kind) {
     const FileSection* s = SectionOf(kind);
     if (!s)
         return false;
-    const CPrjData& d = entry.data;
-    std::string dir = FolderOf(d.GetFilePath());
     IniRemoveSection(text, s->section);
-    int count = kind == kKindOther ? d.GetOtherFileCount() : d.GetFileCount(kind, false);
-    for (int i = 0; i < count; ++i) {
-        const std::string* name =
-            kind == kKindOther ? d.GetOtherFile(i) : d.GetFileName(i, kind, false);
-        if (name)
-            IniSet(text, s->section, s->key + std::to_string(i + 1), RelativePath(*name, dir));
-    }
+    for (const auto& [key, value] : FileSectionKeys(entry.data, *s))
+        IniSet(text, s->section, key, value);
     return true;
 }
 
 bool CWorkSpace::WriteBuildCmdSection(CIniText& text, const CPrjEntry& entry) {
     IniRemoveSection(text, "BuildBefore-AfterCmd");
-    for (size_t i = 0; i < entry.data.beforeCommands.size(); ++i)
-        IniSet(text, "BuildBefore-AfterCmd", "Before" + std::to_string(i + 1),
-                 entry.data.beforeCommands[i]);
-    for (size_t i = 0; i < entry.data.afterCommands.size(); ++i)
-        IniSet(text, "BuildBefore-AfterCmd", "After" + std::to_string(i + 1),
-                 entry.data.afterCommands[i]);
+    for (const auto& [key, value] : BuildCmdKeys(entry.data))
+        IniSet(text, "BuildBefore-AfterCmd", key, value);
     return true;
 }
 
 bool CWorkSpace::SaveProject(CPrjEntry* entry) {
     bool ok = false;
     CIniText text;
-    if (entry && LoadIni(text, entry->data.GetFilePath()) != IniLoad::failed) {
-        ok = WriteProjectMain(text, *entry) && WriteFileSection(text, *entry, kKindSource) &&
-             WriteFileSection(text, *entry, kKindInclude) &&
-             WriteFileSection(text, *entry, kKindOther) && WriteBuildCmdSection(text, *entry) &&
-             SaveIni(text, entry->data.GetFilePath());
+    if (entry && LoadIni(text, entry->data.GetFilePath()) != IniLoad::failed &&
+        WriteProjectMain(text, *entry)) {
+        // The file sections go to the end, as written key by key they would; built as text
+        // they cost one pass however many files a project holds.
+        std::string tail;
+        for (const auto& s : kFileSections) {
+            IniRemoveSection(text, s.section);
+            tail += SectionText(s.section, FileSectionKeys(entry->data, s));
+        }
+        IniRemoveSection(text, "BuildBefore-AfterCmd");
+        tail += SectionText("BuildBefore-AfterCmd", BuildCmdKeys(entry->data));
+        ok = SaveIniWithTail(text, entry->data.GetFilePath(), tail);
     }
     if (!ok)
-        host_.ShowMessageBox(msg::kF0113, 0, {entry ? entry->data.GetFilePath() : std::string()},
+        host_.ShowMessageBox(msg::kF0113Save, 0, {entry ? entry->data.GetFilePath() : std::string()},
                              kMbIconError);
     return ok;
 }
@@ -204,7 +225,11 @@ int CWorkSpace::LoadProject(std::string_view systemName, const std::string& prjP
         host_.ShowMessageBox(msg::kE1024, 0, {prjPath}, kMbIconError);
         return 0;
     }
+    int prepared = PrepareProjectFile(systemName, prjPath);
+    if (prepared == -1)
+        return -2;
     auto entry = MakeEntry();
+    entry->existing = 1;
     CIniText text;
     if (LoadIni(text, prjPath) != IniLoad::ok) {
         host_.ShowMessageBox(msg::kF0118, 0, {}, kMbIconError);
@@ -252,7 +277,16 @@ int CWorkSpace::LoadProject(std::string_view systemName, const std::string& prjP
     ReadFileSection(text, *entry, kKindOther, nullptr);
     ReadBuildCmdSection(text, *entry);
     entry->data.FillToolContext();
-    projects_.push_back(std::move(entry));
+    SetupPrjTools(entry.get());
+    CPrjEntry* added = projects_.emplace_back(std::move(entry)).get();
+    ChangeSrcFilePointerInFncInfomation(added);
+    // Sources whose time stamps changed (all of them while the information is invalid)
+    // are scanned again.
+    if (host_.HasMainWindow())
+        for (int i = 0, n = added->data.GetFileCount(kKindSource, true); i < n; ++i)
+            if (const std::string* src = added->data.GetFileName(i, kKindSource, true))
+                if (functionInfoInvalid_ || CheckTimeStampSrcFile(*src))
+                    host_.RescanFunctions(*src, prjPath);
     return 1;
 }
 

@@ -77,3 +77,44 @@ TEST(ProjectIni, MissingFileLoadsEmptyAndAFailedSaveLeavesTheOldFileWhole) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+// The one-pass index answers exactly as the key-by-key reader does.
+TEST(IniIndexTest, AnswersAsIniGet) {
+    platform::testing::ScratchDir dir;
+    const char* texts[] = {
+        "[A]\r\nk=1\r\nk=2\r\n[B]\nx=\n[A]\r\nk=3\r\nz=4\r\n",
+        "[A]x\r\nk=1\r\n[A]\rk=2\r[ not a header\r\nk=3\r\n",
+        "k=0\r\n[]\r\n=e\r\nk=a=b\r\n\r\n\r\n[C]",
+        "[S]\n\n\nkey with blanks = v \n[T]\r\n\r\nk\r\n",
+    };
+    const char* sections[] = {"A", "B", "", "S", "T", "C", "Z"};
+    const char* keys[] = {"k", "x", "z", "", "key with blanks ", "key"};
+    for (const char* t : texts) {
+        dir.write("f.ini", t);
+        CIniText text;
+        ASSERT_EQ(LoadIni(text, dir / "f.ini"), IniLoad::ok);
+        IniIndex index(text);
+        for (const char* s : sections)
+            for (const char* k : keys) {
+                auto want = IniGet(text, s, k);
+                auto got = index.Get(s, k);
+                ASSERT_EQ(want.has_value(), got.has_value()) << t << " [" << s << "] " << k;
+                if (want) {
+                    EXPECT_EQ(*want, std::string(*got)) << t << " [" << s << "] " << k;
+                }
+            }
+    }
+}
+
+TEST(IniIndexTest, SectionTextLeavesOutWhatWouldBreakALine) {
+    EXPECT_EQ(SectionText("S", {{"a", "1"}, {"b", "x\ny"}, {"c=d", "2"}, {"[e", "3"}}),
+              "[S]\r\na=1\r\n");
+    EXPECT_EQ(SectionText("S]", {{"a", "1"}}), "");
+    EXPECT_EQ(SectionText("S", {}), "");
+}
+
+} // namespace
+} // namespace q3v::ide

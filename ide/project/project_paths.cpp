@@ -2,6 +2,8 @@
 
 #include "platform/paths.h"
 
+#include <fstream>
+#include <sstream>
 #include <strings.h>
 #include <sys/stat.h>
 #include <vector>
@@ -74,8 +76,7 @@ bool SameFileName(std::string_view a, std::string_view b) {
 
 bool HasExtension(std::string_view path, std::string_view ext) {
     std::string_view e = platform::split_path(path, false).ext;
-    return e.size() == ext.size() &&
-           ::strncasecmp(e.data(), ext.data(), e.size()) == 0;
+    return EqualNoCase(e, ext);
 }
 
 std::string WithExtension(std::string_view path, std::string_view ext) {
@@ -86,7 +87,25 @@ std::string WithExtension(std::string_view path, std::string_view ext) {
 } // namespace q3v::ide
 
 namespace q3v::ide {
+std::string LowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return false;
+    std::ostringstream s;
+    s << f.rdbuf();
+    out = s.str();
+    return !f.bad();
+}
+
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+    return a.size() == b.size() && (a.empty() || ::strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
 } // namespace q3v::ide

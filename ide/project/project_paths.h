@@ -31,6 +31,12 @@ std::string WithExtension(std::string_view path, std::string_view ext);
 } // namespace q3v::ide
 
 namespace q3v::ide {
+// A text that holds CR or LF is cut there: one record a line.
+std::string CutAtLineEnd(std::string_view text);
 // Device names and extensions compare without case.
 bool EqualNoCase(std::string_view a, std::string_view b);
+// ASCII letters in lower case: the key under which names that differ in case alone meet.
+std::string LowerAscii(std::string_view s);
+// The whole content of a file; false when it cannot be opened.
+bool ReadWholeFile(const std::string& path, std::string& out);
 } // namespace q3v::ide

@@ -6,6 +6,7 @@
 #include "ide/project/workspace_host.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace q3v::ide {
 
@@ -42,10 +43,18 @@ void CWorkSpace::Reset() {
     filePath_.clear();
     current_ = active_ = nullptr;
     modified_ = false;
+    dependenciesChanged_ = false;
     projects_.clear();
     systems_.clear();
     memos_.clear();
     batchBuild_.clear();
+    keywords_.clear();
+    // The frame's function records keep their names when the names' owners go.
+    std::unordered_set<const std::string*> names;
+    for (auto& n : sourceNameList_)
+        names.insert(n.get());
+    functionInfo_.ForgetNames(names);
+    sourceNameList_.clear();
 }
 
 const std::string* CWorkSpace::GetSystemName(int n) const {
@@ -112,7 +121,7 @@ CPrjEntry* CWorkSpace::FindProjectByPath(std::string_view prjPath) const {
 }
 
 std::unique_ptr<CPrjEntry> CWorkSpace::MakeEntry() {
-    return std::make_unique<CPrjEntry>(&host_);
+    return std::make_unique<CPrjEntry>(&host_, &functionInfo_);
 }
 
 void CWorkSpace::RemoveProject(CPrjEntry* entry) {
@@ -158,6 +167,7 @@ bool CWorkSpace::CreateProject(const std::string& wsPath, const std::string& prj
         if (!d.IsOtherFamily())
             d.debSymReset = 1;
         d.SetMakeFileName(WithExtension(prjPath, ".mak"));
+        SetupPrjTools(entry.get());
         const std::string* sys = AddSystem(systemName);
         if (!sys)
             return undo();
@@ -168,13 +178,13 @@ bool CWorkSpace::CreateProject(const std::string& wsPath, const std::string& prj
     if (newWorkspace) {
         filePath_ = wsPath;
         if (added)
-            current_ = active_ = added;
+            SetActiveProjectByPath(prjPath, kSwitchCreated);
         if (!SaveWorkSpace()) {
             host_.ShowMessageBox(msg::kF0121, 0, {wsPath}, kMbIconError);
             return undo();
         }
     } else if (added) {
-        current_ = active_ = added;
+        SetActiveProjectByPath(prjPath, kSwitchCreated);
     }
     if (added) {
         CIniText text;
@@ -204,10 +214,45 @@ bool CWorkSpace::Close() {
             }
         }
     }
+    if (makefileOutOfDate_)
+        GenerateMakeFile(true);
+    if (!SaveWindowState())
+        return false;
+    WriteFncInformationData();
+    if (current_) {
+        SaveSdbInfoIfChanged(current_);
+        ReleasePrjTools(current_, 0);
+    }
     Reset();
-    host_.Notice("REPPRJ", "CLOSE");
-    host_.Notice("NREPWSP", "CLOSE");
+    host_.ClearProjectLists();
+    host_.PutPrjNameInfo("");
+    if (!closingOnRequest_) {
+        host_.Notice("REPPRJ", "CLOSE");
+        host_.Notice("NREPWSP", "CLOSE");
+    }
+    closingOnRequest_ = false;
     return true;
+}
+
+bool CWorkSpace::CloseForDivoVuze() {
+    closingOnRequest_ = true;
+    bool closed = Close();
+    closingOnRequest_ = false;
+    if (closed)
+        host_.Notice("NREPWSP", "CLOSE");
+    return closed;
+}
+
+void CWorkSpace::SaveAndAnnounce(const std::string& prjPath) {
+    if (SaveWorkSpace()) {
+        modified_ = false;
+        host_.Notice("NREPWSP", "OPEN");
+    }
+    if (prjPath.empty())
+        return;
+    host_.RefillProjectLists();
+    SetActiveProjectByPath(prjPath, kSwitchAfterWizard);
+    host_.Notice("NREPAPJ", prjPath);
 }
 
 } // namespace q3v::ide

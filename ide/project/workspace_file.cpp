@@ -90,6 +90,9 @@ bool CWorkSpace::OpenWorkSpace(std::string& path, int openedBy) {
             break;
         }
         filePath_ = path;
+        functionInfoInvalid_ = false;
+        WorkSpaceMovingConfirmed(path);
+        ReadFncInformationData(path);
         std::string dir = GetWorkSpaceDir();
         std::vector<std::string> failed;
         bool abandon = false;
@@ -122,9 +125,24 @@ bool CWorkSpace::OpenWorkSpace(std::string& path, int openedBy) {
         if (!failed.empty() && !projects_.empty())
             host_.ShowMessageBox(msg::kF0119, 0, failed, kMbIconError);
         ReadBatchBuildList(text);
-        if (!projects_.empty())
-            current_ = active_ = projects_.front().get();
+        if (!projects_.empty()) {
+            // The active project of the window-state file, else the first.
+            CIniText state;
+            LoadIni(state, WithExtension(path, ".prk"));
+            std::string rel = IniGetString(state, kMain, "ActivePRJ");
+            auto abs = rel.empty() ? std::nullopt : AbsolutePath(rel, dir);
+            int index = abs ? FindProjectIndex(*abs) : -1;
+            host_.RefillProjectLists();
+            SetActiveProjectByPath(GetProject(index < 0 ? 0 : index)->data.GetFilePath(),
+                                   kSwitchUser);
+            fileDisplayOrder_ =
+                IniGetString(state, "ProjectWindow", "ProjectWindowDispType").substr(0, 4) == "1"
+                    ? 1
+                    : 0;
+        }
         ReadMemos(text);
+        DeleteSrcFileNameList();
+        functionInfoInvalid_ = false;
         host_.Notice("NREPWSP", "OPEN");
         ok = true;
     } while (false);

@@ -1,6 +1,8 @@
 #include "ide/project/project_ini.h"
+#include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
 #include "ide/project/testing/recording_host.h"
+#include "ide/project/testing/recording_tree.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <filesystem>
@@ -55,7 +57,7 @@ TEST(LineEnds, TextsAreCutAtCrOrLf) {
 TEST_F(WorkspaceTest, GroupNamesThatWouldCollideWithSectionsAreRefused) {
     for (auto name : {"System", "BATCH_BUILD", "VorazorOvazeri"})
         EXPECT_EQ(ws.AddSystem(name), nullptr) << name;
-    EXPECT_EQ(host.ShownIds(), (std::vector<int>{2295, 2295, 2295}));
+    EXPECT_EQ(host.ShownIds(), (std::vector<int>{2209, 2209, 2209}));
     EXPECT_NE(ws.AddSystem("system"), nullptr); // group names are case-sensitive
 }
 
@@ -203,6 +205,200 @@ TEST_F(WorkspaceTest, TwentyFiveLoadPrjKeysBecomeThree) {
     EXPECT_FALSE(IniGet(t, "Tools", "LoadPrj3"));
     EXPECT_FALSE(IniGet(t, "Tools", "LoadPrj19"));
     EXPECT_FALSE(IniGet(t, "Tools", "LoadPrj24"));
+}
+
+} // namespace
+} // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+struct ActiveProjectTest : WorkspaceTest {
+    testing::RecordingTree tree;
+    void SetUp() override {
+        for (auto n : {"a", "b", "c"}) {
+            std::filesystem::create_directories(dir / n);
+            dir.write(std::string(n) + "/" + n + ".prj", "[VorazorOvazeri]\r\nVersion=5.00\r\n");
+        }
+        dir.write("w.prw", "[System]\r\nSystem1=G\r\n[G]\r\nProject1=a/a.prj\r\n"
+                           "Project2=b/b.prj\r\nProject3=c/c.prj\r\n");
+        ws.SetProjectTree(&tree);
+    }
+    bool Open() {
+        std::string path = dir / "w.prw";
+        return ws.OpenWorkSpace(path, 0);
+    }
+};
+
+TEST_F(ActiveProjectTest, TheWindowStateNamesTheActiveProjectElseTheFirstIsTaken) {
+    struct Case {
+        const char* prk;
+        const char* want;
+    } cases[] = {
+        {"[VorazorOvazeri]\r\nActivePRJ=b/b.prj\r\n", "b/b.prj"},
+        {"[VorazorOvazeri]\r\nActivePRJ=B/B.PRJ\r\n", "a/a.prj"}, // names no file here
+        {"[VorazorOvazeri]\r\nActivePRJ=x/x.prj\r\n", "a/a.prj"},
+        {"", "a/a.prj"},
+    };
+    for (const auto& c : cases) {
+        dir.write("w.prk", c.prk);
+        ASSERT_TRUE(Open()) << c.prk;
+        ASSERT_NE(ws.GetCurrentProject(), nullptr);
+        EXPECT_EQ(ws.GetCurrentProject()->data.GetFilePath(), dir / c.want) << c.prk;
+        EXPECT_EQ(ws.GetActiveProject(), ws.GetCurrentProject());
+        ws.Reset();
+    }
+}
+
+TEST_F(ActiveProjectTest, SwitchingAnnouncesTheProjectAndMovesTheTreeMark) {
+    dir.write("w.prk", "[ProjectWindow]\r\nProjectWindowDispType=1\r\n");
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(ws.GetFileDisplayOrder(), 1);
+    host.notices.clear();
+    tree.calls.clear();
+    host.frame.clear();
+    ws.SetActiveProjectByPath(dir / "c/c.prj", kSwitchUser);
+    EXPECT_EQ(ws.GetCurrentProject(), ws.GetProject(2));
+    EXPECT_EQ(host.notices, std::vector<std::string>{"NREPAPJ " + dir / "c/c.prj"});
+    EXPECT_EQ(tree.calls, (std::vector<std::string>{"MarkCurProject 0", "MarkCurProject 1",
+                                                    "UpdateSelInActiveProject",
+                                                    "SelectCurProjectNode"}));
+    EXPECT_EQ(host.frame,
+              (std::vector<std::string>{"ClearProjectLists", "RefillProjectLists",
+                                        "PutPrjNameInfo " + dir / "c/c.prj",
+                                        "NotifyDebuggerProject"}));
+    // A batch step leaves the active project and tells nobody.
+    host.notices.clear();
+    ws.SetActiveProjectByPath(dir / "b/b.prj", kSwitchBatchNext);
+    EXPECT_EQ(ws.GetCurrentProject(), ws.GetProject(1));
+    EXPECT_EQ(ws.GetActiveProject(), ws.GetProject(2));
+    EXPECT_TRUE(host.notices.empty());
+    // A path that matches nothing, or differs in case only, takes the first project.
+    ws.SetActiveProjectByPath(dir / "C/C.PRJ", kSwitchUser);
+    EXPECT_EQ(ws.GetCurrentProject(), ws.GetProject(0));
+}
+
+TEST_F(ActiveProjectTest, TheWizardsEndAndTheToolLinksCloseSendTheirNotices) {
+    ASSERT_TRUE(Open());
+    host.notices.clear();
+    ws.SetModified(true);
+    ws.SaveAndAnnounce(dir / "b/b.prj");
+    EXPECT_FALSE(ws.IsModified());
+    EXPECT_EQ(ws.GetCurrentProject(), ws.GetProject(1));
+    EXPECT_EQ(host.notices,
+              (std::vector<std::string>{"NREPWSP OPEN", "NREPAPJ " + dir / "b/b.prj"}));
+    host.notices.clear();
+    ASSERT_TRUE(ws.CloseForDivoVuze());
+    EXPECT_EQ(host.notices, std::vector<std::string>{"NREPWSP CLOSE"});
+    ASSERT_TRUE(Open());
+    host.notices.clear();
+    ASSERT_TRUE(ws.Close());
+    EXPECT_EQ(host.notices, (std::vector<std::string>{"REPPRJ CLOSE", "NREPWSP CLOSE"}));
+}
+
+} // namespace
+} // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+struct FunctionFileTest : WorkspaceTest {
+    void SetUp() override {
+        std::filesystem::create_directories(dir / "a");
+        dir.write("a/a.prj", "[VorazorOvazeri]\r\nVersion=5.00\r\nPath=" + dir / "a/" +
+                                 "\r\n[SrcFile]\r\nSource1=m.c\r\n");
+        dir.write("a/m.c", "");
+        dir.write("w.prw", "[System]\r\nSystem1=G\r\n[G]\r\nProject1=a/a.prj\r\n");
+    }
+    bool Open() {
+        std::string path = dir / "w.prw";
+        return ws.OpenWorkSpace(path, 0);
+    }
+};
+
+TEST_F(FunctionFileTest, MalformedPartsDropTheSourceRecordsOnly) {
+    struct Case {
+        std::string fni;
+        size_t sources, functions;
+    } cases[] = {
+        {"[srcfilename]\r\nM.C,1\r\n\r\n[Function]\r\nf," + dir / "a/m.c" + ",1\r\n\r\n", 1, 1},
+        {"[SrcFileName]\r\nx,1\r\n\r\n[Functions]\r\nf,x,1\r\n\r\n", 0, 0},
+        {"[SrcFileName]\r\nx,1\r\n", 0, 0},
+        {"[SrcFileName]\r\nx,1\r\n\r\n[Function]\r\nf," + dir / "a/m.c" + ",1\r\n", 0, 1},
+        {"garbage\r\n", 0, 0},
+    };
+    for (const auto& c : cases) {
+        dir.write("w.fni", c.fni);
+        ASSERT_TRUE(Open());
+        EXPECT_EQ(ws.FunctionInfo().Sources().size(), c.sources) << c.fni;
+        EXPECT_EQ(ws.FunctionInfo().Functions().size(), c.functions) << c.fni;
+        ws.Reset();
+        ws.FunctionInfo().Clear();
+    }
+}
+
+TEST_F(FunctionFileTest, ConsecutiveRecordsOfOneFileShareTheirName) {
+    dir.write("w.fni", "[SrcFileName]\r\n\r\n[Function]\r\nf,/x/y.c,1\r\ng,/X/Y.C,2\r\nh,/z.c,3\r\n\r\n");
+    ws.FunctionInfo().Clear();
+    std::string path = dir / "w.prw";
+    ws.ReadFncInformationData(path);
+    auto& f = ws.FunctionInfo().Functions();
+    ASSERT_EQ(f.size(), 3u);
+    auto it = f.begin();
+    const std::string* first = it->sourceFile;
+    EXPECT_EQ((++it)->sourceFile, first);
+    EXPECT_NE((++it)->sourceFile, first);
+    EXPECT_EQ(ws.SourceNameListSize(), 2u);
+}
+
+TEST_F(FunctionFileTest, AMovedWorkspaceLosesItsFileOrMarksItInvalid) {
+    dir.write("a/a.prj", "[VorazorOvazeri]\r\nVersion=5.00\r\nPath=/elsewhere/a/\r\n");
+    dir.write("w.fni", "[SrcFileName]\r\n\r\n[Function]\r\n\r\n");
+    ::chmod((dir / "w.fni").c_str(), 0444);
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(std::filesystem::exists(dir / "w.fni"));
+    ws.Reset();
+    ::chmod((dir / "w.fni").c_str(), 0644);
+    dir.write("a/a.prj", "[VorazorOvazeri]\r\nVersion=5.00\r\nPath=/elsewhere/a/\r\n");
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(std::filesystem::exists(dir / "w.fni"));
+}
+
+TEST_F(FunctionFileTest, TheWindowStateGivesThePlacementAndAFailedWriteIsShown) {
+    dir.write("w.prk", "[VorazorOvazeri]\r\nFrameMax=1\r\nFrameX=5\r\nFrameY=6\r\nFrameCX=100\r\n"
+                       "FrameCY=70\r\nOpenFile1=ProjectWindow\r\nOpenFile3=x\r\n");
+    ASSERT_TRUE(Open());
+    std::vector<std::string> files;
+    FramePlacement p;
+    ASSERT_TRUE(ws.ReadFrameState(files, p));
+    EXPECT_EQ(files, std::vector<std::string>{"ProjectWindow"});
+    EXPECT_EQ(p.showCmd, 3u);
+    EXPECT_EQ(p.right, 105u);
+    EXPECT_EQ(p.bottom, 76u);
+    // A folder where the window-state file goes: F0101, and closing goes on.
+    std::filesystem::remove(dir / "w.prk");
+    std::filesystem::create_directories(dir / "w.prk");
+    ASSERT_TRUE(ws.Close());
+    EXPECT_EQ(host.ShownIds(), std::vector<int>{2005});
+    // Without a main window the workspace does not close.
+    ASSERT_TRUE(Open());
+    host.mainWindow = false;
+    EXPECT_FALSE(ws.Close());
+    EXPECT_TRUE(ws.IsWorkSpaceOpen());
+}
+
+TEST_F(FunctionFileTest, RemovedSourcesLeaveTheirRecordsReadable) {
+    ASSERT_TRUE(Open());
+    CPrjData& d = ws.GetProject(0)->data;
+    KeywordRecord r;
+    r.name = "f";
+    r.sourceFile = d.GetFileName(0, kKindSource, false);
+    ws.FunctionInfo().Functions().push_back(r);
+    d.RemoveFileAt(0, kKindSource, false);
+    ASSERT_NE(ws.FunctionInfo().Functions().front().sourceFile, nullptr);
+    EXPECT_EQ(*ws.FunctionInfo().Functions().front().sourceFile, dir / "a/m.c");
+    ws.Reset();
+    ws.WriteFncInformationData(); // no workspace: nothing written, nothing read freed
 }
 
 } // namespace

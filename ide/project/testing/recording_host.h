@@ -1,12 +1,14 @@
-// A workspace host for tests: records every message and notice, answers prompts from a
-// script by message id (OK when nothing is scripted), and serves the device registration
-// from a table.
+// A workspace host for tests: records every message, notice and frame call, answers
+// prompts from a script by message id (OK when nothing is scripted), serves the device
+// registration from a table and the open windows from a list.
 #pragma once
 
 #include "ide/project/workspace_host.h"
+#include "ide/util/ini_text.h"
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,45 @@ class RecordingHost : public WorkspaceHost {
     std::string ProgramDir() override { return programDir; }
     std::string WindowsDir() override { return windowsDir; }
     void OutputLine(std::string_view line) override { output.emplace_back(line); }
+    bool HasMainWindow() override { return mainWindow; }
+    void StatusText(int id) override { status.push_back(id); }
+    void ClearProjectLists() override { frame.emplace_back("ClearProjectLists"); }
+    void RefillProjectLists() override { frame.emplace_back("RefillProjectLists"); }
+    void DropFunctionInfo(std::string_view s) override {
+        frame.push_back("DropFunctionInfo " + std::string(s));
+    }
+    void RescanFunctions(std::string_view s, std::string_view p) override {
+        frame.push_back("RescanFunctions " + std::string(s) + " " + std::string(p));
+    }
+    void PutPrjNameInfo(std::string_view p) override {
+        frame.push_back("PutPrjNameInfo " + std::string(p));
+    }
+    void NotifyDebuggerProject() override { frame.emplace_back("NotifyDebuggerProject"); }
+    void WriteFrameKeys(CIniText& text) override {
+        text.SetKey("VorazorOvazeri", "FrameMax", "0");
+        text.SetKey("VorazorOvazeri", "FrameX", "10");
+        text.SetKey("VorazorOvazeri", "FrameY", "20");
+        text.SetKey("VorazorOvazeri", "FrameCX", "800");
+        text.SetKey("VorazorOvazeri", "FrameCY", "600");
+    }
+    void WriteWindowPos(CIniText& text, OpenWindow::Kind kind) override {
+        if (kind == OpenWindow::Kind::projectWindow)
+            text.SetKey("VorazorOvazeri", "PrjPos", "1,0,0,200,400");
+        else
+            text.SetKey("VorazorOvazeri", "OutputPos", "1,0,400,800,600");
+    }
+    bool ProjectWindowOpen() override { return projectWindowOpen; }
+    std::vector<OpenWindow> OpenWindows() override { return windows; }
+    std::vector<std::string> LayerIncludeFiles() override { return layerIncludes; }
+    bool RunSettingsWizard(std::string_view, std::string_view path,
+                           ProjectSettings& settings) override {
+        wizardRuns.emplace_back(path);
+        wizardSaw = settings;
+        if (!wizardAnswer)
+            return false;
+        settings = *wizardAnswer;
+        return true;
+    }
 
     std::vector<int> ShownIds() const {
         std::vector<int> ids;
@@ -62,6 +103,15 @@ class RecordingHost : public WorkspaceHost {
     std::vector<std::string> notices;
     std::vector<std::string> output;
     bool buildRunning = false;
+    bool mainWindow = true;
+    bool projectWindowOpen = false;
+    std::vector<OpenWindow> windows;
+    std::vector<std::string> layerIncludes;
+    std::vector<int> status;
+    std::vector<std::string> frame; // main-frame and debugger-link calls, in order
+    std::optional<ProjectSettings> wizardAnswer; // none: the wizard is cancelled
+    ProjectSettings wizardSaw;
+    std::vector<std::string> wizardRuns;
     std::string programDir = "/opt/q3v0/bin";
     std::string windowsDir = "/opt/q3v0/etc/q3v0";
 };

@@ -1,0 +1,110 @@
+#include "ide/project/file_encoding.h"
+
+#include "ide/document/encoding.h"
+#include "ide/project/project_ini.h"
+#include "ide/project/project_paths.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace q3v::ide {
+
+namespace {
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Writes the text under a temporary name beside `path`; the name, or empty on failure.
+std::string WriteTemporary(const std::string& path, const std::string& text, mode_t mode) {
+    std::string tmp = path + ".utf8-XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return {};
+    bool ok = true;
+    for (size_t at = 0; ok && at < text.size();) {
+        ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+        ok = n > 0;
+        at += ok ? static_cast<size_t>(n) : 0;
+    }
+    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ok) {
+        ::unlink(tmp.c_str());
+        return {};
+    }
+    return tmp;
+}
+
+} // namespace
+
+bool IsUtf8Text(const std::string& bytes) {
+    if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; }))
+        return true;
+    return LooksLikeUtf8(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
+}
+
+std::string Cp932ToUtf8(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    SjisToUtf8(bytes, out);
+    return out;
+}
+
+std::string FirstFreeName(const std::string& path, const std::string& ext) {
+    std::string name = path + ext;
+    for (int n = 1; Exists(name); ++n)
+        name = path + ext + "." + std::to_string(n);
+    return name;
+}
+
+Utf8Result EnsureUtf8File(const std::string& path) {
+    Utf8Result r;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return r;
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        r.check = Utf8Check::failed;
+        return r;
+    }
+    if (IsUtf8Text(bytes))
+        return r;
+    std::string text = Cp932ToUtf8(bytes);
+    // Only the environment's own files are rewritten: a workspace naming some other file
+    // as a project must not change it.
+    bool own = false;
+    for (const char* ext : {".prw", ".prj", ".sdb", ".prk"})
+        own = own || HasExtension(path, ext);
+    if (!own || IsReadOnlyFile(path)) {
+        r.check = Utf8Check::converted;
+        r.converted = std::move(text);
+        return r;
+    }
+    // The converted file is complete before the original moves: a hard link keeps the
+    // original under its backup name and the rename puts the new text in its place.
+    std::string tmp = WriteTemporary(path, text, st.st_mode & 07777);
+    std::string backup = FirstFreeName(path, ".bak");
+    if (tmp.empty() || ::link(path.c_str(), backup.c_str()) != 0) {
+        if (!tmp.empty())
+            ::unlink(tmp.c_str());
+        r.check = Utf8Check::failed;
+        return r;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        ::unlink(backup.c_str());
+        r.check = Utf8Check::failed;
+        return r;
+    }
+    r.check = Utf8Check::rewritten;
+    r.backup = std::move(backup);
+    return r;
+}
+
+} // namespace q3v::ide

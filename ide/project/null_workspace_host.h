@@ -1,0 +1,42 @@
+// A workspace host without a main frame's extras: messages go to the environment's prompt
+// service by string id, settings and the device registration answer their defaults, and
+// every frame call does nothing. The application derives its host from it.
+#pragma once
+
+#include "ide/project/workspace_host.h"
+
+namespace q3v::ide {
+
+class NullWorkspaceHost : public WorkspaceHost {
+  public:
+    int ShowMessageBox(int id, int detail, const std::vector<std::string>& args,
+                       int style) override;
+    int GetInt(std::string_view, std::string_view, int fallback) override { return fallback; }
+    std::string GetString(std::string_view, std::string_view, std::string_view f) override {
+        return std::string(f);
+    }
+    std::string GetValue(std::string_view, std::string_view) override { return {}; }
+    void Notice(std::string_view, std::string_view) override {}
+    bool BuildRunning() override { return false; }
+    std::string ProgramDir() override;
+    std::string WindowsDir() override { return {}; }
+    void OutputLine(std::string_view) override {}
+    bool HasMainWindow() override { return true; }
+    void StatusText(int) override {}
+    void ClearProjectLists() override {}
+    void RefillProjectLists() override {}
+    void DropFunctionInfo(std::string_view) override {}
+    void RescanFunctions(std::string_view, std::string_view) override {}
+    void PutPrjNameInfo(std::string_view) override {}
+    void NotifyDebuggerProject() override {}
+    void WriteFrameKeys(CIniText&) override {}
+    void WriteWindowPos(CIniText&, OpenWindow::Kind) override {}
+    bool ProjectWindowOpen() override { return false; }
+    std::vector<OpenWindow> OpenWindows() override { return {}; }
+    std::vector<std::string> LayerIncludeFiles() override { return {}; }
+    bool RunSettingsWizard(std::string_view, std::string_view, ProjectSettings&) override {
+        return false;
+    }
+};
+
+} // namespace q3v::ide

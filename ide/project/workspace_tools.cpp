@@ -1,0 +1,246 @@
+// The project's plug-ins: set up for the project data, loaded while the project is current,
+// released again; the option saves and queries that go through them.
+#include "ide/project/messages.h"
+#include "ide/project/project_paths.h"
+#include "ide/project/workspace.h"
+#include "ide/project/workspace_host.h"
+
+#include "platform/paths.h"
+
+#include <cctype>
+#include <cstring>
+#include <strings.h>
+#include <sys/stat.h>
+
+namespace q3v::ide {
+
+namespace {
+
+constexpr int kToolMenuKinds = 5;
+
+std::vector<std::string> ToolNamesOf(WorkspaceHost& host, const std::string& series) {
+    std::vector<std::string> names;
+    for (int n = 1;; ++n) {
+        std::string v = host.GetValue(series, "Tool" + std::to_string(n));
+        if (v.empty())
+            break;
+        names.push_back(v);
+    }
+    return names;
+}
+
+// The extension of a path in lower case, without its dot.
+std::string LowerExtension(std::string_view path) {
+    std::string_view e = platform::split_path(path, false).ext;
+    if (!e.empty() && e.front() == '.')
+        e.remove_prefix(1);
+    std::string out(e);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A word of a blank-separated list, compared in lower case.
+bool HasWord(const char* list, const std::string& word) {
+    std::string l = " " + std::string(list) + " ";
+    for (char& c : l)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return !word.empty() && l.find(" " + word + " ") != std::string::npos;
+}
+
+void ClearMenus(CPrjEntry& e) {
+    for (auto& list : e.toolMenus)
+        list.clear();
+}
+
+} // namespace
+
+bool CWorkSpace::SetupPrjDeviceInfo(const CPrjEntry* entry) const {
+    return entry && entry->data.LookUpDeviceFile().has_value();
+}
+
+bool CWorkSpace::GenerateMakeFile(bool) {
+    return true;
+}
+
+bool CWorkSpace::SetupPrjTools(CPrjEntry* entry) {
+    if (!entry)
+        return false;
+    CPrjData& d = entry->data;
+    bool installed = SetupPrjDeviceInfo(entry);
+    if (installed)
+        entry->tools.SetToolNames(ToolNamesOf(host_, d.GetSeries()));
+    else
+        entry->tools.RemoveAllToolNames();
+    d.FillToolContext();
+    QvToolContext* ctx = &d.MutableToolContext();
+    entry->tools.FreeRecords();
+    bool all = true;
+    for (int i = 0; installed && i < entry->tools.GetToolNameCount(); ++i) {
+        if (!entry->tools.Load(PluginFile(entry->tools.GetToolName(i), host_.ProgramDir()), ctx)) {
+            for (int j = entry->tools.GetToolCount() - 1; j >= 0; --j) {
+                entry->tools.GatewayCallAt(j, QV_GATEWAY_TERMINATE, ctx, nullptr, nullptr);
+                entry->tools.Unload(j);
+            }
+            entry->tools.FreeRecords();
+            all = false;
+            break;
+        }
+        // The Tool-menu entries serve only the OS-settings test of the real-time OS issue.
+        for (const QvMenuEntry& m : entry->tools.GetMenuEntries(i, ctx))
+            if (m.type == 3)
+                entry->toolMenus[3].push_back({m, i});
+    }
+    entry->toolMenus[3].clear();
+    if (installed && all) {
+        for (int j = entry->tools.GetToolCount() - 1; j >= 0; --j) {
+            entry->tools.GatewayCallAt(j, QV_GATEWAY_TERMINATE, ctx, nullptr, nullptr);
+            entry->tools.Unload(j);
+        }
+        entry->tools.FreeRecords();
+    }
+    if (d.GetBuildModeCount() == 0) {
+        d.AddBuildModeName("Debug Build");
+        d.AddBuildModeName("Release Build");
+    }
+    return all;
+}
+
+bool CWorkSpace::LoadPrjTools(CPrjEntry* entry, int mode) {
+    if (!entry)
+        return false;
+    auto fail = [&] {
+        int leave = mode == 1 ? 1 : mode == 3 ? 4 : mode == 6 ? 6 : 0;
+        ReleasePrjTools(entry, leave);
+        entry->tools.FreeRecords();
+        return false;
+    };
+    if (!host_.HasMainWindow())
+        return fail();
+    CPrjData& d = entry->data;
+    d.FillToolContext();
+    QvToolContext* ctx = &d.MutableToolContext();
+    entry->tools.FreeRecords();
+    if (SetupPrjDeviceInfo(entry)) {
+        for (int i = 0; i < entry->tools.GetToolNameCount(); ++i) {
+            std::string name = entry->tools.GetToolName(i);
+            if (!entry->tools.Load(PluginFile(name, host_.ProgramDir()), ctx)) {
+                host_.ShowMessageBox(msg::kF0129, 0, {name}, kMbIconError);
+                return fail();
+            }
+            if (mode == 1 || mode == 6)
+                continue;
+            for (const QvMenuEntry& m : entry->tools.GetMenuEntries(i, ctx))
+                if (m.type < kToolMenuKinds)
+                    entry->toolMenus[m.type].push_back({m, i});
+        }
+    }
+    if (mode != 1 && mode != 3 && mode != 6)
+        host_.RefillProjectLists();
+    return true;
+}
+
+void CWorkSpace::ReleasePrjTools(CPrjEntry* entry, int mode) {
+    if (!entry)
+        return;
+    CPrjData& d = entry->data;
+    if (SetupPrjDeviceInfo(entry)) {
+        d.FillToolContext();
+        QvToolContext* ctx = &d.MutableToolContext();
+        for (int i = 0; i < entry->tools.GetToolCount(); ++i) {
+            entry->tools.GatewayCallAt(i, QV_GATEWAY_TERMINATE, ctx, nullptr, nullptr);
+            entry->tools.Unload(i);
+        }
+    }
+    if (mode == 0 || mode == 2 || mode == 4)
+        ClearMenus(*entry);
+    if ((mode == 0 || mode == 2) && host_.HasMainWindow())
+        host_.ClearProjectLists();
+}
+
+void CWorkSpace::CloseCurProject() {
+    if (!current_)
+        return;
+    SaveSdbInfoIfChanged(current_);
+    ReleasePrjTools(current_, 0);
+    current_->tools.FreeRecords();
+    current_->tools.RemoveAllToolNames();
+    SetupPrjTools(current_);
+    LoadPrjTools(current_, 0);
+    LoadKeywordFile();
+}
+
+bool CWorkSpace::SaveToolOptions(int toolIndex, QvToolContext* context) {
+    if (!current_ || projects_.empty())
+        return false;
+    const std::string& prj = current_->data.GetFilePath();
+    struct stat st;
+    if (::stat(prj.c_str(), &st) != 0 || IsReadOnlyFile(prj)) {
+        host_.ShowMessageBox(msg::kE1022, 0, {prj}, kMbIconError);
+        return false;
+    }
+    if (current_->tools.GatewayCallAt(toolIndex, QV_SAVE_OPTIONS, context, nullptr, nullptr) != 0) {
+        host_.ShowMessageBox(msg::kF0113, 0, {prj}, kMbIconError);
+        return false;
+    }
+    host_.Notice("REPPRJ", "MODIFIED");
+    return true;
+}
+
+bool CWorkSpace::SaveAllToolOptions() {
+    if (!current_ || !SetupPrjDeviceInfo(current_))
+        return false;
+    current_->data.FillToolContext();
+    QvToolContext* ctx = &current_->data.MutableToolContext();
+    bool ok = false;
+    for (int i = 0; i < current_->tools.GetToolCount(); ++i)
+        if (!(ok = SaveToolOptions(i, ctx)))
+            break;
+    return ok;
+}
+
+bool CWorkSpace::GetSourceOutputFile(QvToolContext* context, std::string_view source,
+                                     std::string& name) {
+    if (!current_ || source.empty() || !SetupPrjDeviceInfo(current_))
+        return false;
+    if (!context) {
+        current_->data.FillToolContext();
+        context = &current_->data.MutableToolContext();
+    }
+    size_t n = std::min(source.size(), sizeof context->currentSource - 1);
+    std::memcpy(context->currentSource, source.data(), n);
+    context->currentSource[n] = '\0';
+    context->scope = 1;
+    // The source's tool: the first per-source build tool whose input extensions hold the
+    // source's extension.
+    std::string ext = LowerExtension(source);
+    for (int i = 0; i < current_->tools.GetToolCount(); ++i) {
+        const QvToolDescription& t = current_->tools.GetTool(i)->description;
+        if (!t.buildTool || t.stage != 0 || !HasWord(t.extensions, ext))
+            continue;
+        char out[QV_PATH] = {};
+        if (current_->tools.GatewayCallAt(i, QV_GET_OUTPUT_NAME, context, nullptr, out) < 0)
+            return false;
+        name = out;
+        return true;
+    }
+    return false;
+}
+
+int CWorkSpace::FindCurPrjTool(const char* command, int* value) {
+    if (!current_ || !command)
+        return 0;
+    for (int i = 0; i < current_->tools.GetToolCount(); ++i) {
+        const QvToolDescription& t = current_->tools.GetTool(i)->description;
+        std::string exe = t.exePath;
+        std::string stem = WithExtension(exe.substr(FolderOf(exe).size()), "");
+        if (!stem.empty() && ::strcasecmp(stem.c_str(), command) == 0) {
+            if (value)
+                *value = i;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace q3v::ide
