@@ -10,9 +10,8 @@
 namespace q3v::cg {
 namespace {
 
-constexpr std::uint8_t kMovw = 1, kXchw = 2, kAddw = 3, kMov = 10, kXch = 11, kIncw = 22, kPush = 60,
-                       kPop = 61;
-constexpr std::uint32_t kHlN = 16, kAtHl = 5, kAtDe = 4;
+constexpr std::uint8_t kXchw = 2, kAddw = 3, kMov = 10, kXch = 11, kPush = 60, kPop = 61;
+constexpr std::uint32_t kHlN = 16, kAtHl = 5;
 
 bool is_param(std::uint32_t sym) {
     const SymbolDecl* s = symbol_at(sym);
@@ -37,13 +36,6 @@ void hl_to_address(std::uint32_t sym, std::uint32_t o) {
     cemit4(kXchw, 29, AX, HL);
 }
 
-// DE = the variable's address (AX is lost).
-void de_to_address(std::uint32_t sym, std::uint32_t o) {
-    cemit4(kMovw, 29, AX, HL);
-    cemit5(kAddw, 22, AX, o, sym);
-    cemit4(kMovw, 30, DE, AX);
-}
-
 } // namespace
 
 std::uint32_t cemitloc(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, std::uint32_t sym,
@@ -57,12 +49,9 @@ std::uint32_t cemitloc(std::uint8_t op, std::uint8_t mode, std::uint32_t op1, st
     }
     // Past [hl+255] the address is formed from the variable's symbol, which is placed in the
     // frame the function ends with: a displacement counted here from the front end's frame
-    // size can be off by the register-variable bytes that size holds.
-    if (is_param(sym) && isreg(DE) == kFree && op == kMov && mode == 10) {
-        de_to_address(sym, o);
-        cemit4(kMov, 8, kAtDe, 0);
-        return 0;
-    }
+    // size can be off by the register-variable bytes that size holds. It is formed in HL,
+    // saved around the access: DE may hold a value the tracker does not yet know of (the
+    // high word of a long loaded into BC:DE before its low word).
     hl_to_address(sym, o);
     cemit4(op, mem_mode, kAtHl, 0);
     cemit3(kPop, 1, HL);
@@ -110,14 +99,6 @@ std::uint32_t cemitlocw(std::uint8_t, std::uint8_t mode, std::uint32_t, std::uin
                 cemit4(kXch, 0, A, X);
             emit(11, o);
         }
-        return 0;
-    }
-    if (is_param(sym) && load && isreg(DE) == kFree) {
-        de_to_address(sym, o);
-        cemit4(kMov, 8, kAtDe, 0);
-        cemit4(kXch, 0, A, X);
-        cemit3(kIncw, 1, DE);
-        cemit4(kMov, 8, kAtDe, 0);
         return 0;
     }
     hl_to_address(sym, o);

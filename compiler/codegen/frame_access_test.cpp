@@ -66,8 +66,11 @@ TEST_F(FrameAccess, ByteAccessByDisplacement) {
          {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 0, a)", "xchw/29(AX, HL)",
           "mov/8([hl], 0)", "pop/1(HL)"}},
         {"param 255", true, 200, 50, 5, 0, kMov, 10, false, {"mov/10(A, p, 5)"}},
+        // DE is left alone even when the tracker has it free: it may hold a half loaded
+        // just before.
         {"param 300 DE free", true, 200, 56, 44, 0, kMov, 10, false,
-         {"movw/29(AX, HL)", "addw/22(AX, 44, p)", "movw/30(DE, AX)", "mov/8([de], 0)"}},
+         {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 44, p)", "xchw/29(AX, HL)",
+          "mov/8([hl], 0)", "pop/1(HL)"}},
         {"param 300 DE busy", true, 200, 56, 44, 0, kMov, 10, true,
          {"push/1(HL) 0x00000030", "xchw/29(AX, HL) 0x00000030", "addw/22(AX, 44, p) 0x00000030",
           "xchw/29(AX, HL) 0x00000030", "mov/8([hl], 0) 0x00000030", "pop/1(HL) 0x00000030"}},
@@ -115,8 +118,8 @@ TEST_F(FrameAccess, WordAccessByDisplacement) {
          {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 0, a)", "xchw/29(AX, HL)",
           "mov/9([hl+n], 1)", "xch/0(A, X)", "mov/9([hl], 0)", "pop/1(HL)"}},
         {"param 300 load DE free", true, 200, 100, 0, 0, 1, 32, false,
-         {"movw/29(AX, HL)", "addw/22(AX, 0, p)", "movw/30(DE, AX)", "mov/8([de], 0)",
-          "xch/0(A, X)", "incw/1(DE)", "mov/8([de], 0)"}},
+         {"push/1(HL)", "xchw/29(AX, HL)", "addw/22(AX, 0, p)", "xchw/29(AX, HL)",
+          "mov/8([hl], 0)", "xch/0(A, X)", "mov/8([hl+n], 1)", "pop/1(HL)"}},
         {"param 300 load DE busy", true, 200, 100, 0, 0, 1, 32, true,
          {"push/1(HL) 0x00000030", "xchw/29(AX, HL) 0x00000030", "addw/22(AX, 0, p) 0x00000030",
           "xchw/29(AX, HL) 0x00000030", "mov/8([hl], 0) 0x00000030", "xch/0(A, X) 0x00000030",

@@ -229,16 +229,26 @@ SpillEntry pop_entry() {
     return e;
 }
 
-// The long spilled in `top` (the newest entry) comes back into another free long place, its
-// node updated; false when it is no long of a node or no place is free.
-bool pop_long_elsewhere(const SpillEntry& top) {
+// The long spilled in `top` (the newest entry) comes back into the free long place `to`
+// (0: any other free one), its node updated; false when it is no long of a node or the place
+// is not free.
+bool pop_long_to(const SpillEntry& top, std::uint32_t to) {
     const std::uint32_t r = top.reg;
     ENode* n = top.rec.lnode;
     if (r != AXBC && r != BCDE && r != RTL0 && r != RTL1) return false;
     // Words or bytes exchanged in AX:BC come back straight, into an area.
     const Pushed* how = n != nullptr && r == AXBC ? pushed_as(n->w[0]) : nullptr;
     const bool swapped = how != nullptr && how->state != kInReg;
-    const std::uint32_t to = free_long_place(r, swapped);
+    if (to == 0) {
+        to = free_long_place(r, swapped);
+    } else {
+        std::uint32_t a, b;
+        long_pairs(to, a, b);
+        const bool area = to == RTL0 || to == RTL1;
+        if (regtbl[a].pstat != kFree || regtbl[b].pstat != kFree || (swapped && !area) ||
+            (area && ax_carrier() == kNoCarrier))
+            return false;
+    }
     if (n == nullptr || (n->w[0] != long_state(r) && !swapped) || to == 0) return false;
     pop_long(to, how != nullptr ? *how : kPushed[0]);
     restore_record(to, top.rec);
@@ -246,6 +256,10 @@ bool pop_long_elsewhere(const SpillEntry& top) {
     n->reg() = to;
     pop_entry();
     return true;
+}
+
+bool pop_long_elsewhere(const SpillEntry& top) {
+    return pop_long_to(top, 0);
 }
 
 } // namespace
@@ -564,13 +578,29 @@ void bring_back(ENode* n, std::uint32_t want) {
         emit_byte_move(want, now);
         freereg(now);
     } else if (want == RTL0 || want == RTL1) {
+        // A long the branch's claim of AX has just spilled again (it came back from the
+        // stack into AX:BC after a call) goes from the stack into its area, so that both
+        // paths reach the join with it there and the stack as deep.
+        if (!regstk.empty() && regstk.back().rec.lnode == n && n->reg() == regstk.back().reg &&
+            (n->reg() == AXBC || n->reg() == BCDE) && pop_long_to(regstk.back(), want))
+            return;
+        // From the other area word by word; from a register long stored whole, its words
+        // in order first. It is an area operand again either way.
+        const bool from_area = now == RTL0 || now == RTL1;
+        if (!from_area && n->kind() != kInReg) cg_xchg(n);
         use_pair(want, n, kHalf);
-        std::uint32_t a, b, c, d;
-        long_pairs(want, a, b);
-        long_pairs(now == RTL0 || now == RTL1 ? now : want, c, d);
-        emit_word_move(pair_number(a), pair_number(c));
-        emit_word_move(pair_number(b), pair_number(d));
+        if (from_area) {
+            std::uint32_t a, b, c, d;
+            long_pairs(want, a, b);
+            long_pairs(now, c, d);
+            emit_word_move(pair_number(a), pair_number(c));
+            emit_word_move(pair_number(b), pair_number(d));
+        } else {
+            store_long_in_area(want, now);
+        }
         freereg(now);
+        n->w[0] = kRtArea;
+        n_ofs(n) = 0;
     } else {
         check("reg_mark_restore: Unknown register");
         return;

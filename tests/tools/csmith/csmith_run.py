@@ -123,17 +123,20 @@ class Ours:
         steps = int(m.group(1)) if m else None
         if rc is None or (not m and "step limit" in out.lower()):
             return "steps", None, None, "step limit"
-        if rc != 0 or not m:
-            said = [line for line in out.splitlines() if line.startswith("q3vsim")]
-            return "error", None, steps, (said[-1] if said else f"q3vsim: exit {rc}").strip()
         memory = {}
         for line in out.splitlines():
             d = re.match(r"^([0-9A-F]{4}):((?: [0-9A-F]{2})+)$", line)
             if d:
                 for i, b in enumerate(d.group(2).split()):
                     memory[int(d.group(1), 16) + i] = int(b, 16)
-        if memory.get(stend) != FILL or memory.get(stend + 1) != FILL:
+        # The simulator prints the dumps also when it stops on an error. A stack that grew
+        # into the data first has overwritten variables (pointers among them): what the run
+        # did after that says nothing about the code.
+        if stend in memory and (memory[stend] != FILL or memory.get(stend + 1) != FILL):
             return "no-fit", None, steps, "stack reached the data"
+        if rc != 0 or not m:
+            said = [line for line in out.splitlines() if line.startswith("q3vsim")]
+            return "error", None, steps, (said[-1] if said else f"q3vsim: exit {rc}").strip()
         value = sum(memory.get(crc + i, 0) << (8 * i) for i in range(4))
         return "ran", value, steps, None
 
@@ -176,7 +179,7 @@ def one(job):
 
 def check(seed, args, work):
     try:
-        text = csmithprog.rewrite(csmithprog.generate(seed, args.bitfields), seed,
+        text = csmithprog.rewrite(csmithprog.generate(seed, args.bitfields, cwd=work), seed,
                                   args.bitfields)
     except (RuntimeError, ValueError, StopIteration, subprocess.TimeoutExpired) as e:
         return "csmith", [], str(e)

@@ -36,10 +36,11 @@ def options(bitfields):
     return opts
 
 
-def generate(seed, bitfields=False, csmith="csmith", timeout=60):
-    """csmith's text for a seed."""
+def generate(seed, bitfields=False, csmith="csmith", timeout=60, cwd=None):
+    """csmith's text for a seed. csmith writes platform.info into the folder it runs in:
+    `cwd` keeps parallel runs apart (and out of the source tree)."""
     p = subprocess.run([csmith, "--seed", str(seed)] + options(bitfields), capture_output=True,
-                       text=True, timeout=timeout)
+                       text=True, timeout=timeout, cwd=cwd)
     if p.returncode != 0:
         raise RuntimeError(f"csmith failed for seed {seed}: {p.stderr.strip()}")
     return p.stdout

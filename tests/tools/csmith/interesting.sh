@@ -18,6 +18,12 @@ ref() {
 }
 a=$(ref -O0) && b=$(ref -Os) || exit 1
 [ -n "$a" ] && [ "$a" = "$b" ] || exit 1
+# Nor into accesses out of bounds or through null pointers, which the two reference builds
+# can agree on by chance: the host's sanitisers stop on them (int and long are wider there,
+# which moves no access; csmith_main is main there).
+gcc -std=gnu89 -w -O0 -fsanitize=address,undefined -fno-sanitize-recover=all \
+    -Dcsmith_main=main -o host prog.c >/dev/null 2>&1 || exit 1
+timeout 10 ./host >/dev/null 2>&1 || exit 1
 
 "$Q3V_BIN/ccq3v0" -cq3v0c32 -rc $Q3V_LETTERS prog.c >/dev/null 2>&1 &&
 "$Q3V_BIN/raq3v0" -cq3v0c32 -c____a csmain.asm -ocsmain.rel >/dev/null 2>&1 &&
