@@ -2,12 +2,14 @@
 // back to the normal one when not loaded).
 #pragma once
 
+#include "ui/qt/export.h"
+
 #include <QAbstractButton>
 #include <QPixmap>
 
 namespace q3v::ui {
 
-class Q_DECL_EXPORT BitmapButton : public QAbstractButton {
+class Q3V_UI_API BitmapButton : public QAbstractButton {
     Q_OBJECT
 
 public:

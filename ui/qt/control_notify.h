@@ -3,6 +3,8 @@
 // (dialog.h), which a handler table serves.
 #pragma once
 
+#include "ui/qt/export.h"
+
 #include <QObject>
 #include <QWidget>
 
@@ -12,7 +14,7 @@
 
 namespace q3v::ui {
 
-class Q_DECL_EXPORT NotificationTable {
+class Q3V_UI_API NotificationTable {
 public:
     using Handler = std::function<void()>;
     void Set(int id, int code, Handler handler) { handlers_[{id, code}] = std::move(handler); }
@@ -25,7 +27,7 @@ private:
 
 // Connects every control of `items` so that its notifications reach `sink`; lives as a
 // child of `owner`.
-class Q_DECL_EXPORT ControlNotifier : public QObject {
+class Q3V_UI_API ControlNotifier : public QObject {
     Q_OBJECT
 
 public:

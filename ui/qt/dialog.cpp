@@ -9,7 +9,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -92,11 +95,52 @@ void Dialog::showEvent(QShowEvent* event) {
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        OnHelp();
+        OnCommandHelp();
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool Dialog::OnCommandHelp() {
+    ShowHelp();
+    return true;
+}
+
+bool Dialog::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) OnActivate(kWaActive);
+    else if (event->type() == QEvent::WindowDeactivate) OnActivate(kWaInactive);
+    return QDialog::event(event);
+}
+
+bool Dialog::SubclassItem(int id, QWidget* widget) {
+    QWidget* old = Item(id);
+    if (!old || !widget || old == widget) return false;
+    delete notifier_;
+    notifier_ = nullptr;
+    widget->setParent(old->parentWidget());
+    if (QLayout* layout = old->parentWidget()->layout(); layout && layout->indexOf(old) >= 0)
+        layout->replaceWidget(old, widget);
+    else
+        widget->setGeometry(old->geometry());
+    widget->setObjectName(old->objectName());
+    widget->setProperty("q3vKind", old->property("q3vKind"));
+    widget->setProperty("q3vId", id);
+    widget->setEnabled(old->isEnabled());
+    widget->setFont(old->font());
+    const std::string text = ControlText(old);
+    if (!text.empty()) SetControlText(widget, text);
+    if (auto* b = qobject_cast<QAbstractButton*>(old); b && b->group())
+        if (auto* nb = qobject_cast<QAbstractButton*>(widget)) b->group()->addButton(nb);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() == old) label->setBuddy(widget);
+    QWidget::setTabOrder(old, widget);
+    widget->stackUnder(old);
+    widget->setVisible(!old->isHidden());
+    items_[id] = widget;
+    delete old;
+    WireNotifications();
+    return true;
 }
 
 void Dialog::reject() {

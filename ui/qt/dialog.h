@@ -18,6 +18,7 @@
 //   if (dlg.DoModal() == ui::kIdOk) use(dlg.m_text);
 #pragma once
 
+#include "ui/qt/export.h"
 #include "ui/core/font_metrics.h"
 #include "ui/core/services.h"
 #include "ui/qt/control_notify.h"
@@ -64,8 +65,11 @@ enum Notification : int {
 // Dialog end codes.
 enum DialogResult : int { kIdDialogFailed = -1, kIdOk = 1, kIdCancel = 2, kIdHelp = 9 };
 
+// Activation states.
+enum ActivationState : int { kWaInactive = 0, kWaActive = 1, kWaClickActive = 2 };
+
 // Moves data between a dialog's controls and its members: `save` true reads the controls.
-class Q_DECL_EXPORT DataExchange {
+class Q3V_UI_API DataExchange {
 public:
     DataExchange(Dialog& dialog, bool save) : dialog_(dialog), save_(save) {}
     Dialog& dialog() const { return dialog_; }
@@ -83,20 +87,20 @@ private:
 };
 
 // Text of an edit, static, button or combo box.
-Q_DECL_EXPORT void DdxText(DataExchange& dx, int id, std::string& value);
+Q3V_UI_API void DdxText(DataExchange& dx, int id, std::string& value);
 // A number in an edit or spin field; saving text that is not a number fails.
-Q_DECL_EXPORT void DdxText(DataExchange& dx, int id, int& value);
+Q3V_UI_API void DdxText(DataExchange& dx, int id, int& value);
 // Check state 0, 1 or 2.
-Q_DECL_EXPORT void DdxCheck(DataExchange& dx, int id, int& value);
+Q3V_UI_API void DdxCheck(DataExchange& dx, int id, int& value);
 // Index of the checked radio button in the group that starts at `id`; -1 when none.
-Q_DECL_EXPORT void DdxRadio(DataExchange& dx, int id, int& value);
+Q3V_UI_API void DdxRadio(DataExchange& dx, int id, int& value);
 // Selected index of a combo or list box; -1 when none.
-Q_DECL_EXPORT void DdxCbIndex(DataExchange& dx, int id, int& value);
-Q_DECL_EXPORT void DdxLbIndex(DataExchange& dx, int id, int& value);
+Q3V_UI_API void DdxCbIndex(DataExchange& dx, int id, int& value);
+Q3V_UI_API void DdxLbIndex(DataExchange& dx, int id, int& value);
 // Text of a combo box (its edit field or its selected item).
-Q_DECL_EXPORT void DdxCbString(DataExchange& dx, int id, std::string& value);
+Q3V_UI_API void DdxCbString(DataExchange& dx, int id, std::string& value);
 
-class Q_DECL_EXPORT Dialog : public QDialog, public DialogAccess {
+class Q3V_UI_API Dialog : public QDialog, public DialogAccess {
     Q_OBJECT
 
 public:
@@ -133,6 +137,11 @@ public:
     int GetCheckedRadioButton(int first, int last) const;
     void EnableItem(int id, bool enable);
     void ShowItem(int id, bool show);
+    // Puts `widget` in the place of control `id` (geometry or grid cell, objectName, enabled
+    // and shown states, text, tab order) and deletes the widget the builder made there; the
+    // control's notifications then come from `widget`. The Parts' control classes bind
+    // themselves to a template control this way. False when there is no such control.
+    bool SubclassItem(int id, QWidget* widget);
     // Selects the whole text of edit `id` and gives it the focus.
     void FocusEditSelectAll(int id);
 
@@ -169,8 +178,13 @@ protected:
     virtual void DoDataExchange(DataExchange& dx);
     // Default: the help service with the help context number.
     virtual void ShowHelp();
-    // The Help button (9) and F1.
+    // The Help button (9).
     void OnHelp() { ShowHelp(); }
+    // F1. Default: ShowHelp.
+    virtual bool OnCommandHelp();
+    // The dialog became active (state kWaActive) or inactive (kWaInactive).
+    virtual void OnActivate(int state) { (void)state; }
+    bool event(QEvent* event) override;
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,7 @@
 // controls without geometry, on a grid. The dialog gets its caption and size.
 #pragma once
 
+#include "ui/qt/export.h"
 #include "ui/core/font_metrics.h"
 #include "ui/qt/dialog_template.h"
 
@@ -21,13 +22,13 @@ struct BuildResult {
 
 // Nothing is made when the template is bad (a duplicate id, an unknown kind): the error
 // names the control. `metrics` are those of the dialog's font.
-Q_DECL_EXPORT BuildResult BuildDialogControls(const DialogTemplate& tmpl, QWidget* dialog,
+Q3V_UI_API BuildResult BuildDialogControls(const DialogTemplate& tmpl, QWidget* dialog,
                                               const FontMetrics& metrics);
 
 // The objectName of control `id`: "id<N>".
-Q_DECL_EXPORT QString ControlObjectName(int id);
+Q3V_UI_API QString ControlObjectName(int id);
 
 // The template name of a kind ("static", "edit", ...); "?" for a value outside the list.
-Q_DECL_EXPORT const char* ControlKindName(ControlKind kind);
+Q3V_UI_API const char* ControlKindName(ControlKind kind);
 
 } // namespace q3v::ui

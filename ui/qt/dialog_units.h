@@ -2,6 +2,7 @@
 // base y = the font's height; x px = units × base x / 4, y px = units × base y / 8.
 #pragma once
 
+#include "ui/qt/export.h"
 #include "ui/core/font_metrics.h"
 #include "ui/qt/dialog_template.h"
 
@@ -10,7 +11,7 @@
 
 namespace q3v::ui {
 
-struct Q_DECL_EXPORT DialogUnits {
+struct Q3V_UI_API DialogUnits {
     int base_x = 0;
     int base_y = 0;
     int X(int units) const { return units * base_x / 4; }
@@ -18,8 +19,8 @@ struct Q_DECL_EXPORT DialogUnits {
     QRect Map(const DialogRect& r) const;
 };
 
-Q_DECL_EXPORT DialogUnits DialogBaseUnits(const FontMetrics& metrics);
+Q3V_UI_API DialogUnits DialogBaseUnits(const FontMetrics& metrics);
 // The template's font (face names substituted by the font table at start-up).
-Q_DECL_EXPORT QFont DialogFont(const DialogTemplate& tmpl);
+Q3V_UI_API QFont DialogFont(const DialogTemplate& tmpl);
 
 } // namespace q3v::ui

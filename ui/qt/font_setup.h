@@ -2,6 +2,8 @@
 // settings use are mapped to the IPA fonts, and Qt's own dialog texts come in Japanese.
 #pragma once
 
+#include "ui/qt/export.h"
+
 #include <QString>
 
 class QCoreApplication;
@@ -10,11 +12,11 @@ namespace q3v::ui {
 
 // "ＭＳ ゴシック" → "IPAGothic", "ＭＳ Ｐゴシック" → "IPAPGothic" (and their ASCII spellings);
 // any other family is answered as it stands.
-Q_DECL_EXPORT QString SubstituteFontFamily(const QString& family);
+Q3V_UI_API QString SubstituteFontFamily(const QString& family);
 
 // Registers the font substitutions and loads Qt's "qtbase_ja" translation; a program calls
 // it once after creating its application object. False when the translation was not found
 // (the program then runs with Qt's English texts).
-Q_DECL_EXPORT bool SetUpJapaneseUi(QCoreApplication& app);
+Q3V_UI_API bool SetUpJapaneseUi(QCoreApplication& app);
 
 } // namespace q3v::ui

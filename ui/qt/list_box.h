@@ -3,6 +3,7 @@
 // each item through DrawItem on a DrawSurface, so its drawing can be recorded in tests.
 #pragma once
 
+#include "ui/qt/export.h"
 #include "ui/core/draw_surface.h"
 
 #include <QListWidget>
@@ -12,7 +13,7 @@
 
 namespace q3v::ui {
 
-class Q_DECL_EXPORT ListBox : public QListWidget {
+class Q3V_UI_API ListBox : public QListWidget {
     Q_OBJECT
 
 public:
@@ -36,7 +37,7 @@ struct DrawItemInfo {
     std::string text;
 };
 
-class Q_DECL_EXPORT OwnerDrawListBox : public ListBox {
+class Q3V_UI_API OwnerDrawListBox : public ListBox {
     Q_OBJECT
 
 public:

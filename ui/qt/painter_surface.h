@@ -1,6 +1,7 @@
 // DrawSurface on a QPainter (a widget, an image or a printer page).
 #pragma once
 
+#include "ui/qt/export.h"
 #include "ui/core/draw_surface.h"
 
 #include <QColor>
@@ -9,7 +10,7 @@ class QPainter;
 
 namespace q3v::ui {
 
-class Q_DECL_EXPORT PainterSurface : public DrawSurface {
+class Q3V_UI_API PainterSurface : public DrawSurface {
 public:
     explicit PainterSurface(QPainter& painter);
     void SetTextColor(const Color& c) override;

@@ -1,6 +1,7 @@
 // FontMetrics of a Qt font.
 #pragma once
 
+#include "ui/qt/export.h"
 #include "ui/core/font_metrics.h"
 
 #include <QFont>
@@ -8,7 +9,7 @@
 
 namespace q3v::ui {
 
-class Q_DECL_EXPORT QtFontMetrics : public FontMetrics {
+class Q3V_UI_API QtFontMetrics : public FontMetrics {
 public:
     explicit QtFontMetrics(const QFont& font) : metrics_(font) {}
     int AverageCharWidth() const override;

@@ -4,6 +4,7 @@
 // pictures use: RGB(192,192,192), magenta or white.
 #pragma once
 
+#include "ui/qt/export.h"
 #include "ui/core/draw_surface.h"
 
 #include <QColor>
@@ -18,7 +19,7 @@ inline const QColor kMaskGray{192, 192, 192};
 inline const QColor kMaskMagenta{255, 0, 255};
 inline const QColor kMaskWhite{255, 255, 255};
 
-class Q_DECL_EXPORT Resources {
+class Q3V_UI_API Resources {
 public:
     // Null pixmaps when the id has no picture.
     static QPixmap Bitmap(int id);
@@ -32,7 +33,7 @@ public:
 };
 
 // Images of one size, cut from bitmap strips (left to right) or added one by one.
-class Q_DECL_EXPORT ImageList {
+class Q3V_UI_API ImageList {
 public:
     ImageList(int width, int height) : width_(width), height_(height) {}
     // Appends the strip's images; the number added (0 when the bitmap is missing).
@@ -52,6 +53,6 @@ private:
 };
 
 // QColor of a DrawSurface colour; system colours come from the application's palette.
-Q_DECL_EXPORT QColor ToQColor(const Color& c);
+Q3V_UI_API QColor ToQColor(const Color& c);
 
 } // namespace q3v::ui
