@@ -9,7 +9,11 @@ namespace {
 ServiceSlot<CommandRouter> g_router;
 }
 
-CommandTarget::~CommandTarget() = default;
+CommandTarget::~CommandTarget() {
+    // A target that goes leaves the process's route, so no command reaches it afterwards.
+    if (CommandRouter* router = g_router.get())
+        router->Forget(this);
+}
 
 bool CommandTarget::OnCmdMsg(unsigned, CommandPhase, CmdUI*) {
     return false;

@@ -162,7 +162,7 @@ public:
     CommandTarget() = default;
     CommandTarget(const CommandTarget&) = delete;
     CommandTarget& operator=(const CommandTarget&) = delete;
-    virtual ~CommandTarget();
+    virtual ~CommandTarget(); // leaves the installed router (GetCommandRouter)
     // Serves command `id` from this target's own tables (not routed further); true when
     // handled. The base class handles nothing.
     virtual bool OnCmdMsg(unsigned id, CommandPhase phase, CmdUI* cmd_ui);
@@ -180,7 +180,8 @@ enum class CommandResult {
 
 // The route of one frame set: the active view (and its document), the active child frame,
 // the main frame and the application. Frames set their level as they activate and clear it
-// (Forget) before they go.
+// (Forget) before they go; a target that is destroyed leaves the installed router's route
+// by itself.
 class Q3V_UICORE_API CommandRouter {
 public:
     CommandRouter();

@@ -261,6 +261,18 @@ TEST_F(Route, DerivedTableFirstThenBaseTable) {
     router.Forget(&frame);
 }
 
+TEST_F(Route, ATargetThatGoesLeavesTheInstalledRoute) {
+    CommandRouter* before = SetCommandRouter(&router);
+    {
+        Target brief("brief", kMainTable);
+        router.SetTarget(RouteLevel::main_frame, &brief);
+        router.SetTarget(RouteLevel::application, &brief);
+    }
+    EXPECT_EQ(router.Target(RouteLevel::main_frame), nullptr);
+    EXPECT_EQ(router.Target(RouteLevel::application), nullptr);
+    SetCommandRouter(before);
+}
+
 TEST_F(Route, ATargetOnTwoLevelsIsAskedOnce) {
     int asked = 0;
     struct Counting : CommandTarget {

@@ -106,7 +106,7 @@ public:
     void SetWindowList(std::vector<WindowListEntry> windows);
     const std::vector<WindowListEntry>& window_list() const { return windows_; }
     // The items the window-list slot stands for: "&1 title" ... with ids kFirstMdiChild + n,
-    // the active one checked (check = 1 in `checked`).
+    // the active one checked. The frame handles these ids like any command.
     struct ExpandedItem {
         unsigned id;
         std::string text;

@@ -12,45 +12,51 @@ CommandActions::CommandActions(CommandRouter& router, QObject* parent)
 CommandActions::~CommandActions() = default;
 
 QAction* CommandActions::Action(unsigned id, const std::string& text) {
-    QAction*& action = actions_[id];
-    if (!action) {
-        action = new QAction(this);
-        action->setData(id);
+    Entry& e = actions_[id];
+    if (!e.action) {
+        e.action = new QAction(this);
+        e.action->setData(id);
         // No shortcut is ever bound: keys reach commands through the key handlers.
-        action->setShortcutContext(Qt::WidgetShortcut);
-        connect(action, &QAction::triggered, this, [this, id] { Triggered(id); });
+        e.action->setShortcutContext(Qt::WidgetShortcut);
+        connect(e.action, &QAction::triggered, this, [this, id] { Triggered(id); });
     }
-    if (!text.empty() && base_text_[id].empty()) {
-        base_text_[id] = text;
-        action->setText(QString::fromStdString(text));
+    if (!text.empty() && e.base_text.empty()) {
+        e.base_text = text;
+        e.shown_text = text;
+        e.action->setText(QString::fromStdString(text));
     }
-    return action;
+    return e.action;
 }
 
 QAction* CommandActions::Find(unsigned id) const {
     auto it = actions_.find(id);
-    return it == actions_.end() ? nullptr : it->second;
+    return it == actions_.end() ? nullptr : it->second.action;
 }
 
-void CommandActions::Apply(QAction* action, unsigned id, const CmdUIState& state) {
+void CommandActions::Apply(Entry& e, const CmdUIState& state) {
+    QAction* action = e.action;
     action->setEnabled(state.enabled);
     const bool checkable = state.check != 0 || state.radio || action->isCheckable();
     action->setCheckable(checkable);
     if (checkable)
         action->setChecked(state.check != 0);
-    const std::string& text = state.text ? *state.text : base_text_[id];
-    if (!text.empty() && action->text().toStdString() != text)
+    // Compared with the text last given, not the action's: the idle pass stays cheap.
+    const std::string& text = state.text ? *state.text : e.base_text;
+    if (!text.empty() && text != e.shown_text) {
+        e.shown_text = text;
         action->setText(QString::fromStdString(text));
+    }
 }
 
 void CommandActions::Update(unsigned id) {
-    if (QAction* action = Find(id))
-        Apply(action, id, router_.Update(id));
+    auto it = actions_.find(id);
+    if (it != actions_.end())
+        Apply(it->second, router_.Update(id));
 }
 
 void CommandActions::UpdateAll() {
-    for (const auto& [id, action] : actions_)
-        Apply(action, id, router_.Update(id));
+    for (auto& [id, e] : actions_)
+        Apply(e, router_.Update(id));
 }
 
 void CommandActions::UpdateMenu(QMenu* menu) {
@@ -59,8 +65,9 @@ void CommandActions::UpdateMenu(QMenu* menu) {
             continue;
         bool ok = false;
         const unsigned id = action->data().toUInt(&ok);
-        if (ok && Find(id) == action)
-            Apply(action, id, router_.Update(id));
+        auto it = ok ? actions_.find(id) : actions_.end();
+        if (it != actions_.end() && it->second.action == action)
+            Apply(it->second, router_.Update(id));
     }
 }
 

@@ -54,12 +54,16 @@ public:
     size_t size() const { return actions_.size(); }
 
 private:
-    void Apply(QAction* action, unsigned id, const CmdUIState& state);
+    struct Entry {
+        QAction* action = nullptr;
+        std::string base_text;  // the menu's text
+        std::string shown_text; // the text last given to the action
+    };
+    void Apply(Entry& entry, const CmdUIState& state);
     void Triggered(unsigned id);
 
     CommandRouter& router_;
-    std::map<unsigned, QAction*> actions_;
-    std::map<unsigned, std::string> base_text_;
+    std::map<unsigned, Entry> actions_;
     bool menu_closing_ = false;
 };
 

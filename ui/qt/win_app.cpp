@@ -101,10 +101,9 @@ void WinApp::RunIdle() {
     if (in_idle_)
         return;
     in_idle_ = true;
-    while (OnIdle(idle_count_++)) {
+    for (long count = 0; count < kMaxIdleCalls && OnIdle(count); ++count) {
     }
     in_idle_ = false;
-    last_idle_.start();
 }
 
 bool WinApp::IdleAllowed() const {
@@ -112,22 +111,32 @@ bool WinApp::IdleAllowed() const {
 }
 
 void WinApp::AboutToBlock() {
-    if (!IdleAllowed())
+    if (idle_done_ || !IdleAllowed())
         return;
-    if (idle_count_ > 0 && last_idle_.isValid())
-        return; // this pass is done; new input starts the next one
-    if (last_idle_.isValid() && last_idle_.elapsed() < kIdleIntervalMs) {
+    if (idle_count_ == 0 && last_idle_.isValid() && last_idle_.elapsed() < kIdleIntervalMs) {
         if (!idle_timer_->isActive())
             idle_timer_->start(static_cast<int>(kIdleIntervalMs - last_idle_.elapsed()));
         return;
     }
-    RunIdle();
+    if (idle_count_ == 0)
+        last_idle_.start();
+    // One call per wait, so events that came meanwhile go first; more work wakes the loop.
+    in_idle_ = true;
+    const bool more = OnIdle(idle_count_++);
+    in_idle_ = false;
+    if (more)
+        idle_timer_->start(0);
+    else
+        idle_done_ = true;
 }
 
 bool WinApp::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (IsInput(type) || type == QEvent::Timer || type == QEvent::MetaCall)
+    if ((IsInput(type) || type == QEvent::Timer || type == QEvent::MetaCall) &&
+        watched != idle_timer_) {
         idle_count_ = 0; // something happened: a new idle pass is due
+        idle_done_ = false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     // Only widgets take keys (a window hands its keys on to its focus widget), and an event
@@ -135,13 +144,16 @@ bool WinApp::eventFilter(QObject* watched, QEvent* event) {
     QWidget* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return false;
-    if (event == last_key_event_ && last_key_receiver_ &&
-        widget->isAncestorOf(qobject_cast<QWidget*>(last_key_receiver_))) {
-        last_key_receiver_ = watched;
+    const auto* key_event = static_cast<const QKeyEvent*>(event);
+    const LastKey now{key_event, widget, type, key_event->key(), key_event->modifiers(),
+                      key_event->timestamp()};
+    const bool handed_on = last_key_.event == now.event && last_key_.type == now.type &&
+                           last_key_.key == now.key && last_key_.mods == now.mods &&
+                           last_key_.timestamp == now.timestamp && last_key_.widget &&
+                           widget != last_key_.widget && widget->isAncestorOf(last_key_.widget);
+    last_key_ = now;
+    if (handed_on)
         return false;
-    }
-    last_key_event_ = event;
-    last_key_receiver_ = watched;
     const KeyStroke key = TranslateKey(*static_cast<QKeyEvent*>(event));
     if (key.vk == kVkNone)
         return false;

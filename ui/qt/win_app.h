@@ -8,9 +8,10 @@
 // that answers true eats the key.
 //
 // The idle pass runs when the event loop is about to wait (the event dispatcher's
-// aboutToBlock), at most every 100 ms, outside modal dialogs and open menus: OnIdle(0),
-// OnIdle(1), ... while it answers true; the base refreshes the command actions (tool bars)
-// and runs the idle handlers.
+// aboutToBlock) after input, a timer or a queued call, at most every 100 ms, outside modal
+// dialogs and open menus: OnIdle(0), OnIdle(1), ... while it answers true, one call per
+// wait of the loop; the base refreshes the command actions (tool bars) and runs the idle
+// handlers.
 #pragma once
 
 #include "ui/core/command.h"
@@ -19,6 +20,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -56,8 +58,10 @@ public:
     void RemoveIdleHandler(int token);
     // `count` counts the calls of one idle pass from 0; true asks for another call.
     virtual bool OnIdle(long count);
-    // Runs one idle pass now (tests, and before a scenario's "wait idle" answers).
+    // Runs one idle pass now, OnIdle(0), OnIdle(1), ... while it answers true, at most
+    // kMaxIdleCalls calls (tests, and before a scenario's "wait idle" answers).
     void RunIdle();
+    static constexpr long kMaxIdleCalls = 100;
 
     // Counted: the wait cursor shows from the first Begin until the matching End.
     void BeginWaitCursor();
@@ -83,12 +87,20 @@ private:
     QElapsedTimer last_idle_;
     QTimer* idle_timer_ = nullptr;
     long idle_count_ = 0;
+    bool idle_done_ = false; // the pass ended; input, a timer or a queued call starts the next
     bool in_idle_ = false;
     int wait_count_ = 0;
     // The key event last offered, and the widget it went to: the same event handed on to a
-    // parent widget is not offered again.
-    const QEvent* last_key_event_ = nullptr;
-    QObject* last_key_receiver_ = nullptr;
+    // parent widget (not accepted by the child) is not offered again.
+    struct LastKey {
+        const QEvent* event = nullptr;
+        QPointer<QWidget> widget;
+        int type = 0;
+        int key = 0;
+        unsigned mods = 0;
+        unsigned long long timestamp = 0;
+    };
+    LastKey last_key_;
 };
 
 // Shows the wait cursor while it lives.
