@@ -7,12 +7,9 @@
 #pragma once
 
 #include "ui/core/keys.h"
+#include "ui/qt/export.h"
 
 class QKeyEvent;
-
-#ifndef Q3V_UI_API
-#define Q3V_UI_API __attribute__((visibility("default"))) // what libq3vui.so exports
-#endif
 
 namespace q3v::ui {
 
