@@ -7,6 +7,14 @@ inline constexpr int kMsgOutOfMemory = 2000;        // F0001
 inline constexpr int kMsgNoDeviceInfo = 2158;       // E1412: no device file in the project
 inline constexpr int kMsgMovedPathNotStored = 2175; // a moved project's path not stored
 inline constexpr int kMsgNoVersionKey = 2255;       // E1717: no version key registered
+inline constexpr int kMsgSaveChanges = 2007;        // Q2000: save the changes to a file?
+inline constexpr int kMsgOpenReadOnly = 2012;       // Q2002: being edited, opens read-only
+inline constexpr int kMsgTextNotFound = 2019;       // I3200: text not found
+inline constexpr int kMsgOriginalGone = 2059;       // Q2004: the file is gone; close the window?
+inline constexpr int kMsgBadQlwDrive = 2066;        // E1017: bad drive for the generated source
+inline constexpr int kMsgUndoCheckOut = 2106;       // undo the check-out of a changed file?
+inline constexpr int kMsgReplaceAllFiles = 2111;    // Q2204: replace in all files?
+inline constexpr int kMsgCheckInAll = 2134;         // check in the files not checked in?
 
 // Adds the shell's strings to the environment's string table (once is enough).
 void RegisterStrings();

@@ -20,6 +20,7 @@
 
 #include "ui/qt/export.h"
 #include "ui/core/font_metrics.h"
+#include "ui/core/prompt.h"
 #include "ui/core/services.h"
 #include "ui/qt/control_notify.h"
 #include "ui/qt/dialog_template.h"
@@ -62,8 +63,9 @@ enum Notification : int {
     kTcnSelChange = -551,
 };
 
-// Dialog end codes.
-enum DialogResult : int { kIdDialogFailed = -1, kIdOk = 1, kIdCancel = 2, kIdHelp = 9 };
+// Dialog end codes: OK (1) and Cancel (2) are the prompt service's kIdOk and kIdCancel, so
+// message boxes and dialogs answer with one set of codes.
+enum DialogResult : int { kIdDialogFailed = -1, kIdHelp = 9 };
 
 // Activation states.
 enum ActivationState : int { kWaInactive = 0, kWaActive = 1, kWaClickActive = 2 };

@@ -23,6 +23,24 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgNoVersionKey + 10000, "E1717: No version information is registered.\r\n"
                                "Check that a KAV Electronics tool product supporting this "
                                "function is installed properly."},
+    {kMsgSaveChanges, "Q2000: %s への変更を保存しますか？"},
+    {kMsgSaveChanges + 10000, "Q2000: Save the changes to %s?"},
+    {kMsgOpenReadOnly, "Q2002: %s は編集中です。\r\n読み取り専用で開きます。"},
+    {kMsgOpenReadOnly + 10000, "Q2002: %s is being edited.\r\nIt opens read-only."},
+    {kMsgTextNotFound, "I3200: 文字列が見つかりません。"},
+    {kMsgTextNotFound + 10000, "I3200: The text was not found."},
+    {kMsgOriginalGone, "Q2004: %s は、元のﾌｧｲﾙが存在しません。編集ｳｨﾝﾄﾞｳを閉じますか？"},
+    {kMsgOriginalGone + 10000, "Q2004: The file of %s no longer exists. Close the edit window?"},
+    {kMsgBadQlwDrive, "E1017: QLW生成ｿｰｽ･ﾌｧｲﾙの作成先に、不正なﾄﾞﾗｲﾌﾞ名が指定されています。\r\n"
+                      "QLWﾌｧｲﾙと同じ場所に保存しますか？"},
+    {kMsgBadQlwDrive + 10000, "E1017: The folder given for the generated source is not valid.\r\n"
+                              "Save it beside the QLW file?"},
+    {kMsgUndoCheckOut, "%s ﾌｧｲﾙは変更されています。\r\nﾁｪｯｸｱｳﾄを取り消して変更を無効にしますか?"},
+    {kMsgUndoCheckOut + 10000, "%s has been changed.\r\nUndo the check-out and drop the changes?"},
+    {kMsgReplaceAllFiles, "Q2204: 全ﾌｧｲﾙ置換を行いますか？"},
+    {kMsgReplaceAllFiles + 10000, "Q2204: Replace in all files?"},
+    {kMsgCheckInAll, "いくつかのﾌｧｲﾙがﾁｪｯｸｲﾝされていません。ﾁｪｯｸｲﾝしますか?"},
+    {kMsgCheckInAll + 10000, "Some files are not checked in. Check them in?"},
 };
 
 } // namespace

@@ -76,6 +76,9 @@ bool CMessageDlg::OnInitDialog() {
     if (auto* message = ItemAs<QLabel>(kIdcMessageText)) message->setTextFormat(Qt::PlainText);
     SetItemText(kIdcMessageText, kind_.supported ? LabelText(m_strText) : std::string());
     SetItemText(kIdcListLabel, std::string(kind_.list_label));
+    // The label's text comes after the template is built, so it gets its list as buddy here:
+    // a QLabel without one shows the "&" of its mnemonic as it stands.
+    if (auto* label = ItemAs<QLabel>(kIdcListLabel)) label->setBuddy(Item(kIdcFileList));
     setWindowTitle("Orvex");
     if (auto* icon = ItemAs<QLabel>(kIdcMessageIcon)) {
         const auto which = kind_.icon == MessageDlgIcon::exclamation

@@ -1,4 +1,6 @@
-// The About dialog. The version line (the second control) gets the program's own version
+// The About dialog. The OK button sits at the bottom right: at the top right it would cover
+// the end of the product line, which the Japanese UI font draws wider than the line's room.
+// The version line (the second control) gets the program's own version
 // record when the dialog is made.
 #include "ide/app/windows/res/shell_templates.h"
 
@@ -14,7 +16,7 @@ const ui::DialogTemplate kAboutDlgTemplate = {
     .controls = {
         {-1, ControlKind::Icon, "128", {11, 9, 21, 20}},
         {-1, ControlKind::Static, "Orvex", {37, 27, 115, 8}},
-        {1, ControlKind::DefButton, "OK", {179, 7, 32, 14}},
+        {1, ControlKind::DefButton, "OK", {179, 203, 32, 14}},
         {-1, ControlKind::Static, "ﾂｰﾙ情報：", {10, 64, 80, 8}},
         {-1, ControlKind::Static, "ﾃﾞﾊﾞｲｽ･ﾌｧｲﾙ：", {9, 169, 80, 8}},
         {kIdcDeviceTree, ControlKind::Tree, "", {15, 177, 182, 23}},
