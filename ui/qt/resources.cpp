@@ -54,6 +54,18 @@ int ImageList::Add(const QPixmap& image) {
     return count() - 1;
 }
 
+int ImageList::AddMasked(const QPixmap& image, const QColor& mask) {
+    if (image.isNull()) return -1;
+    return Add(Resources::Masked(image, mask));
+}
+
+bool ImageList::Replace(int index, const QPixmap& image) {
+    if (index < 0 || index >= count() || image.isNull()) return false;
+    images_[static_cast<size_t>(index)] =
+        image.size() == QSize(width_, height_) ? image : image.scaled(width_, height_);
+    return true;
+}
+
 QPixmap ImageList::Image(int index) const {
     if (index < 0 || index >= count()) return {};
     return images_[static_cast<size_t>(index)];

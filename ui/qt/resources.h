@@ -40,6 +40,10 @@ public:
     int AddStrip(int bitmap_id, const QColor& mask);
     // Appends one image (scaled to the list's size when it differs); its index.
     int Add(const QPixmap& image);
+    // Appends `image` with the pixels of `mask` made transparent; -1 for a null image.
+    int AddMasked(const QPixmap& image, const QColor& mask);
+    // Puts `image` in place of image `index`; false outside the list or for a null image.
+    bool Replace(int index, const QPixmap& image);
     int count() const { return static_cast<int>(images_.size()); }
     int width() const { return width_; }
     int height() const { return height_; }
