@@ -3,6 +3,7 @@
 #include "ui/core/prompt.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -51,6 +52,12 @@ QStringList FixedColumnFamilies() {
 
 FixedFontComboBox::FixedFontComboBox(QWidget* parent) : QFontComboBox(parent) {
     setFontFilters(QFontComboBox::MonospacedFonts);
+    Refill();
+    // Qt refills the list from its filter when fonts come or go (its handler runs first).
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { Refill(); });
+}
+
+void FixedFontComboBox::Refill() {
     // The filter keeps only faces that report fixed pitch: widen it to the faces whose
     // columns line up as well.
     const QString current = currentText();

@@ -28,6 +28,9 @@ class Q3V_UI_API FixedFontComboBox : public QFontComboBox {
 public:
     explicit FixedFontComboBox(QWidget* parent = nullptr);
     QStringList Families() const;
+
+private:
+    void Refill();
 };
 
 class Q3V_UI_API FontDialog : public QDialog {

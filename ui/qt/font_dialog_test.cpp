@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -29,6 +30,10 @@ TEST_F(FontDialogTest, OffersTheEditorFaceButNoProportionalOne) {
     const QStringList families = box.Families();
     EXPECT_TRUE(families.contains("IPAGothic")) << families.join(", ").toStdString();
     EXPECT_FALSE(families.contains("IPAPGothic")) << families.join(", ").toStdString();
+    // Qt refills its list when the fonts change: the editor's face stays.
+    emit qGuiApp->fontDatabaseChanged();
+    EXPECT_TRUE(box.Families().contains("IPAGothic"));
+    EXPECT_FALSE(box.Families().contains("IPAPGothic"));
     // Every face that reports fixed pitch is there too.
     for (const QString& f : QFontDatabase::families()) {
         if (QFontDatabase::isFixedPitch(f) && !QFontDatabase::isPrivateFamily(f)) {

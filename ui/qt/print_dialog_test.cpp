@@ -6,6 +6,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -47,6 +48,27 @@ TEST_F(PrintDialogTest, OkAndCancel) {
     EXPECT_EQ(dialog.DoModal(), kIdOk);
     WhenOpen<PrintDialog>([](PrintDialog& d) { d.reject(); });
     EXPECT_EQ(dialog.DoModal(), kIdCancel);
+}
+
+TEST_F(PrintDialogTest, OkWritesTheRangeAndCopiesIntoThePrinter) {
+    PrintDialog dialog(printer);
+    WhenOpen<PrintDialog>([](PrintDialog& d) {
+        auto* range = d.findChild<QRadioButton*>("printRange");
+        auto* from = d.findChild<QSpinBox*>("from");
+        auto* to = d.findChild<QSpinBox*>("to");
+        auto* copies = d.findChild<QSpinBox*>("copies");
+        ASSERT_TRUE(range && from && to && copies);
+        range->click();
+        to->setValue(2);
+        from->setValue(2);
+        copies->setValue(3);
+        d.accept();
+    });
+    ASSERT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
+    EXPECT_EQ(printer.fromPage(), 2);
+    EXPECT_EQ(printer.toPage(), 2);
+    EXPECT_EQ(printer.copyCount(), 3);
 }
 
 TEST_F(PrintDialogTest, PageSetupOkWritesThePrinterCancelKeepsIt) {
