@@ -1,0 +1,52 @@
+#include "ui/qt/folder_dialog.h"
+
+#include "ui/core/prompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace q3v::ui {
+
+FolderDialog::FolderDialog(const FolderRequest& request, QWidget* parent)
+    : QFileDialog(parent) {
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setOption(QFileDialog::ShowDirsOnly, true);
+    setObjectName("folder-dialog");
+    setFileMode(QFileDialog::Directory);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    if (!request.title.empty()) setWindowTitle(QString::fromStdString(request.title));
+    if (!request.label.empty()) setLabelText(QFileDialog::LookIn, QString::fromStdString(request.label));
+    // A start folder that is gone opens its nearest existing parent.
+    QString start = QString::fromStdString(request.start);
+    while (!start.isEmpty() && !QFileInfo(start).isDir()) {
+        const QString up = QFileInfo(start).absolutePath();
+        if (up == QFileInfo(start).absoluteFilePath()) break;
+        start = up;
+    }
+    if (!start.isEmpty() && QFileInfo(start).isDir()) setDirectory(QDir(start).absolutePath());
+}
+
+int FolderDialog::DoModal() {
+    return exec() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+std::string FolderDialog::Folder() const {
+    if (result() != QDialog::Accepted) return {};
+    const QStringList files = selectedFiles();
+    const QString folder = files.isEmpty() ? directory().absolutePath() : files.first();
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()).toStdString();
+}
+
+std::string QtFolderChooser::Choose(const FolderRequest& request) {
+    FolderDialog dialog(request, QApplication::activeWindow());
+    return dialog.DoModal() == kIdOk ? dialog.Folder() : std::string();
+}
+
+QtFolderChooser& InstallQtFolderChooser() {
+    static QtFolderChooser chooser;
+    SetFolderChooser(&chooser);
+    return chooser;
+}
+
+} // namespace q3v::ui
