@@ -39,7 +39,8 @@ constexpr FocusPane kFocusPanes[] = {
 struct KeyHash {
     size_t operator()(const std::pair<std::string, std::string>& key) const {
         const size_t h = std::hash<std::string>()(key.first);
-        return h ^ (std::hash<std::string>()(key.second) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+        return h ^
+               (std::hash<std::string>()(key.second) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
     }
 };
 
@@ -47,7 +48,9 @@ struct KeyHash {
 
 CQlwTreeCtrl::CQlwTreeCtrl(QWidget* parent) : TreeCtrl(parent) {}
 
-CQlwTreeCtrl::~CQlwTreeCtrl() { FreeRecords(); }
+CQlwTreeCtrl::~CQlwTreeCtrl() {
+    FreeRecords();
+}
 
 CQlwTreeCtrl::Record* CQlwTreeCtrl::NewRecord(Record* parent) {
     records_.push_back(std::make_unique<Record>());
@@ -76,8 +79,7 @@ void CQlwTreeCtrl::Save(TreeCtrl& tree) {
         item = tree.GetPrevSiblingItem(item);
     // A later restore must not bring back the state of an earlier tree.
     FreeRecords();
-    if (!item)
-        return;
+    if (!item) return;
     root_ = NewRecord(nullptr);
 
     std::vector<std::pair<Record*, TreeItem>> pending;
@@ -92,11 +94,9 @@ void CQlwTreeCtrl::Save(TreeCtrl& tree) {
         if (!record->first_child && expanded && tree.ItemHasChildren(item))
             record->first_child = NewRecord(record);
         const TreeItem next = tree.GetNextSiblingItem(item);
-        if (!record->next && next)
-            record->next = NewRecord(record->parent);
+        if (!record->next && next) record->next = NewRecord(record->parent);
         if (expanded && record->first_child) {
-            if (next)
-                pending.emplace_back(record->next, next);
+            if (next) pending.emplace_back(record->next, next);
             record = record->first_child;
             item = tree.GetChildItem(item);
         } else if (next) {
@@ -112,8 +112,7 @@ void CQlwTreeCtrl::Save(TreeCtrl& tree) {
 }
 
 void CQlwTreeCtrl::Restore(TreeCtrl& tree) {
-    if (!root_)
-        return;
+    if (!root_) return;
     const int limit = tree.GetCount();
     if (limit == 0) {
         FreeRecords();
@@ -138,8 +137,7 @@ void CQlwTreeCtrl::Restore(TreeCtrl& tree) {
             else
                 nested.try_emplace({r->text, r->parent->text}, r);
             if (r->first_child) {
-                if (r->next)
-                    pending.push_back(r->next);
+                if (r->next) pending.push_back(r->next);
                 r = r->first_child;
             } else {
                 r = r->next;
@@ -149,8 +147,7 @@ void CQlwTreeCtrl::Restore(TreeCtrl& tree) {
     auto find = [&](TreeItem item) -> Record* {
         const std::string text = tree.GetItemText(item);
         Record* found = nullptr;
-        if (auto it = top.find(text); it != top.end())
-            found = it->second;
+        if (auto it = top.find(text); it != top.end()) found = it->second;
         if (const TreeItem parent = tree.GetParentItem(item)) {
             auto it = nested.find({text, tree.GetItemText(parent)});
             if (it != nested.end() && (!found || it->second->order < found->order))
@@ -166,18 +163,15 @@ void CQlwTreeCtrl::Restore(TreeCtrl& tree) {
     for (int step = 0; item && step < limit; ++step) {
         if (tree.ItemHasChildren(item)) {
             if (Record* r = find(item)) {
-                if (r->expanded)
-                    tree.Expand(item, q3v::ui::TreeExpand::expand);
-                if (r->selected)
-                    tree.SelectItem(item);
+                if (r->expanded) tree.Expand(item, q3v::ui::TreeExpand::expand);
+                if (r->selected) tree.SelectItem(item);
                 current = r;
                 leaf = current->first_child;
             }
         } else {
             for (Record* r = leaf; r; r = r->next) {
                 if (r->text == tree.GetItemText(item)) {
-                    if (r->selected)
-                        tree.SelectItem(item);
+                    if (r->selected) tree.SelectItem(item);
                     leaf = r->next;
                     break;
                 }
@@ -185,8 +179,7 @@ void CQlwTreeCtrl::Restore(TreeCtrl& tree) {
         }
         const TreeItem next = tree.GetNextSiblingItem(item);
         if (const TreeItem child = tree.GetChildItem(item)) {
-            if (next)
-                pending.push_back(next);
+            if (next) pending.push_back(next);
             item = child;
         } else if (next) {
             item = next;
@@ -200,44 +193,47 @@ void CQlwTreeCtrl::Restore(TreeCtrl& tree) {
     FreeRecords();
 }
 
-void CQlwTreeCtrl::SortChildrenEx(TreeItem item) {
-    if (!ItemHasChildren(item))
-        return;
-    // Post-order over the items with children: each level is sorted after the levels below.
-    std::vector<std::pair<TreeItem, bool>> pending{{item, false}};
+namespace {
+
+// Calls `visit` for every item with children below `item` (and for `item` itself when
+// `self`), each after the items with children below it.
+template <typename Visit>
+void ForEachFolderBottomUp(const TreeCtrl& tree, TreeItem item, bool self, Visit visit) {
+    std::vector<std::pair<TreeItem, bool>> pending; // the item, its children pushed
+    auto push_children = [&](TreeItem parent) {
+        for (TreeItem child = tree.GetChildItem(parent); child;
+             child = tree.GetNextSiblingItem(child))
+            if (tree.ItemHasChildren(child)) pending.emplace_back(child, false);
+    };
+    if (self)
+        pending.emplace_back(item, false);
+    else
+        push_children(item);
     while (!pending.empty()) {
         auto [top, expanded] = pending.back();
         if (expanded) {
             pending.pop_back();
-            SortChildren(top);
+            visit(top);
             continue;
         }
         pending.back().second = true;
-        for (TreeItem child = GetChildItem(top); child; child = GetNextSiblingItem(child))
-            if (ItemHasChildren(child))
-                pending.emplace_back(child, false);
+        push_children(top);
     }
+}
+
+} // namespace
+
+void CQlwTreeCtrl::SortChildrenEx(TreeItem item) {
+    if (!ItemHasChildren(item)) return;
+    ForEachFolderBottomUp(*this, item, true, [this](TreeItem folder) { SortChildren(folder); });
 }
 
 void CQlwTreeCtrl::CollapseExpanded(TreeCtrl& tree, TreeItem item) {
     if (!tree.ItemHasChildren(item) || !tree.GetItemState(item, q3v::ui::kTreeStateExpanded))
         return;
-    std::vector<std::pair<TreeItem, bool>> pending;
-    for (TreeItem child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child))
-        if (tree.ItemHasChildren(child))
-            pending.emplace_back(child, false);
-    while (!pending.empty()) {
-        auto [top, visited] = pending.back();
-        if (visited) {
-            pending.pop_back();
-            tree.Expand(top, q3v::ui::TreeExpand::collapse);
-            continue;
-        }
-        pending.back().second = true;
-        for (TreeItem child = tree.GetChildItem(top); child; child = tree.GetNextSiblingItem(child))
-            if (tree.ItemHasChildren(child))
-                pending.emplace_back(child, false);
-    }
+    ForEachFolderBottomUp(tree, item, false, [&tree](TreeItem folder) {
+        tree.Expand(folder, q3v::ui::TreeExpand::collapse);
+    });
 }
 
 bool CQlwTreeCtrl::OnHelpInfo(Qt::KeyboardModifiers keys) {
@@ -247,7 +243,9 @@ bool CQlwTreeCtrl::OnHelpInfo(Qt::KeyboardModifiers keys) {
         q3v::ui::ShowHelp(kProjectWindowHelpContext);
         return true;
     }
-    const unsigned id = ctrl && shift ? kIdExternalHelp3 : ctrl ? kIdExternalHelp1 : kIdExternalHelp2;
+    const unsigned id = ctrl && shift ? kIdExternalHelp3
+                        : ctrl        ? kIdExternalHelp1
+                                      : kIdExternalHelp2;
     // Posted, so the help opens after the key has been handled.
     QMetaObject::invokeMethod(
         this,

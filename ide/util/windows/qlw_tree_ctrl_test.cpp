@@ -110,6 +110,16 @@ TEST(CQlwTreeCtrl, RefillKeepsExpandedAndSelectedItems) {
          "+Root\n  +P\n    +src\n      a.c\n  +P\n    src\n      b.c\n",
          "Root\n  P\n    src\n      a.c\n  P\n    src\n      b.c\n",
          "+Root\n  +P\n    +src\n      a.c\n  +P\n    +src\n      b.c\n"},
+        // A top-level record matches its text anywhere; the first match in depth-first order
+        // wins, whether top-level or by parent text.
+        {"nested record saved before a top-level one",
+         "+Root\n  +src\n    a.c\nsrc\n  b.c\n",
+         "Root\n  src\n    a.c\nsrc\n  b.c\n",
+         "+Root\n  +src\n    a.c\nsrc\n  b.c\n"},
+        {"top-level record saved before a nested one",
+         "+src\n  a.c\n+Root\n  src\n    b.c\n",
+         "src\n  a.c\nRoot\n  src\n    b.c\n",
+         "+src\n  a.c\n+Root\n  +src\n    b.c\n"},
         // Texts compare exactly: another case is another text.
         {"case matters",
          "+Root\n  +Src\n    a.c\n",
@@ -150,8 +160,8 @@ TEST(CQlwTreeCtrl, StateAppliesToAnotherTreeAndOnlyOnce) {
 
 TEST(CQlwTreeCtrl, SortChildrenExSortsEveryLevelBelowTheItem) {
     CQlwTreeCtrl tree;
-    Fill(tree, "+Root\n  +zeta\n    b\n    A\n    a\n  +Beta\n    +y\n      2\n      10\n    x\n  alpha\n"
-               "Other\n  z\n  a\n");
+    Fill(tree, "+Root\n  +zeta\n    b\n    A\n    a\n  +Beta\n    +y\n      2\n      10\n"
+               "    x\n  alpha\nOther\n  z\n  a\n");
     tree.SortChildrenEx(tree.GetRootItem());
     // Case-insensitive, ties ("A", "a") by exact code point; expanded states move along.
     EXPECT_EQ(Dump(tree), "+Root\n  alpha\n  +Beta\n    x\n    +y\n      10\n      2\n  +zeta\n"
@@ -174,7 +184,8 @@ TEST(CQlwTreeCtrl, CollapseExpandedKeepsTheItemOpen) {
     tree.Expand(a, TreeExpand::expand);
     EXPECT_EQ(Dump(tree), tree_text);
     CQlwTreeCtrl::CollapseExpanded(tree, root);
-    EXPECT_EQ(Dump(tree), "+Root\n  A\n    A1\n      x\n    a\n  B\n    b\n  c\n+Next\n  +N\n    n\n");
+    EXPECT_EQ(Dump(tree),
+              "+Root\n  A\n    A1\n      x\n    a\n  B\n    b\n  c\n+Next\n  +N\n    n\n");
     CQlwTreeCtrl::CollapseExpanded(tree, nullptr);
 }
 
