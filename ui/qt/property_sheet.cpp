@@ -1,6 +1,7 @@
 #include "ui/qt/property_sheet.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -53,6 +54,19 @@ bool PropertyPage::OnApply() {
 
 void PropertyPage::showEvent(QShowEvent* event) {
     QDialog::showEvent(event); // not Dialog's: the sheet is the one a script acts on
+}
+
+void PropertyPage::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+        if (std::none_of(buttons.begin(), buttons.end(),
+                         [](QPushButton* b) { return b->isDefault() && b->isVisible(); })) {
+            event->ignore(); // the sheet's default button takes it
+            return;
+        }
+    }
+    Dialog::keyPressEvent(event);
 }
 
 void PropertyPage::accept() {

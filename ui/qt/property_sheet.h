@@ -85,6 +85,7 @@ protected:
     // A page is no window of its own: Enter and Esc go to the sheet, and it runs no
     // dialog script of its own.
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void accept() override;
     void reject() override;
 

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,24 @@ TEST(PropertySheet, ApplyFollowsTheModifiedMarks) {
     EXPECT_FALSE(a.modified());
     EXPECT_FALSE(sheet.Button(kIdApplyNow)->isEnabled());
     EXPECT_EQ(sheet.tab_bar()->tabText(1), "頁2");
+}
+
+// A page is a QDialog inside the sheet: Esc and Enter in its controls must end the sheet,
+// never hide the page alone.
+TEST(PropertySheet, EscAndEnterInAPageReachTheSheet) {
+    for (const auto& [key, result] : {std::pair{Qt::Key_Escape, int(kIdCancel)},
+                                      std::pair{Qt::Key_Return, int(kIdOk)}}) {
+        std::vector<std::string> log;
+        LogPage a(1, log), b(2, log);
+        PropertySheet sheet(300, "設定");
+        sheet.AddPage(&a);
+        sheet.AddPage(&b);
+        sheet.Create();
+        QTest::keyClick(a.Item(1000), key);
+        EXPECT_EQ(sheet.result(), result) << key;
+        EXPECT_FALSE(sheet.isVisible());
+        EXPECT_EQ(log.back(), result == kIdOk ? "ok 1" : "cancel 1");
+    }
 }
 
 } // namespace
