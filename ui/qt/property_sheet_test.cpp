@@ -206,13 +206,21 @@ TEST(PropertySheet, WizardButtonsSetInAHookTakeEffectAfterIt) {
     EXPECT_TRUE(sheet.isVisible());
 }
 
-TEST(PropertySheet, ApplyFollowsTheModifiedMarks) {
+// An open two-page sheet of logging pages.
+struct TwoPages {
     std::vector<std::string> log;
-    LogPage a(1, log), b(2, log);
-    PropertySheet sheet(300, "設定");
-    sheet.AddPage(&a);
-    sheet.AddPage(&b);
-    sheet.Create();
+    LogPage a{1, log}, b{2, log};
+    PropertySheet sheet{300, "設定"};
+    TwoPages() {
+        sheet.AddPage(&a);
+        sheet.AddPage(&b);
+        sheet.Create();
+    }
+};
+
+TEST(PropertySheet, ApplyFollowsTheModifiedMarks) {
+    TwoPages t;
+    auto& [log, a, b, sheet] = t;
     EXPECT_FALSE(sheet.Button(kIdApplyNow)->isEnabled());
     EXPECT_FALSE(sheet.PressButton(kIdApplyNow));
     a.SetModified();
@@ -228,12 +236,8 @@ TEST(PropertySheet, ApplyFollowsTheModifiedMarks) {
 TEST(PropertySheet, EscAndEnterInAPageReachTheSheet) {
     for (const auto& [key, result] : {std::pair{Qt::Key_Escape, int(kIdCancel)},
                                       std::pair{Qt::Key_Return, int(kIdOk)}}) {
-        std::vector<std::string> log;
-        LogPage a(1, log), b(2, log);
-        PropertySheet sheet(300, "設定");
-        sheet.AddPage(&a);
-        sheet.AddPage(&b);
-        sheet.Create();
+        TwoPages t;
+        auto& [log, a, b, sheet] = t;
         QTest::keyClick(a.Item(1000), key);
         EXPECT_EQ(sheet.result(), result) << key;
         EXPECT_FALSE(sheet.isVisible());
