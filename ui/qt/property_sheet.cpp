@@ -133,6 +133,21 @@ void PropertySheet::AddPage(PropertyPage* page) {
     page->sheet_ = this;
     pages_.push_back(page);
     tabs_->addTab(QString::fromStdString(page->dialog_template().caption));
+    // Pages that are members of a derived sheet die before this sheet's destructor runs.
+    connect(page, &QObject::destroyed, this, [this](QObject* gone) { ForgetPage(gone); });
+}
+
+void PropertySheet::ForgetPage(QObject* gone) {
+    auto it = std::find_if(pages_.begin(), pages_.end(),
+                           [gone](PropertyPage* p) { return static_cast<QObject*>(p) == gone; });
+    if (it == pages_.end()) return;
+    const int index = static_cast<int>(it - pages_.begin());
+    pages_.erase(it);
+    switching_ = true;
+    tabs_->removeTab(index);
+    switching_ = false;
+    if (active_ == index) active_ = -1;
+    else if (active_ > index) --active_;
 }
 
 PropertyPage* PropertySheet::GetPage(int index) const {

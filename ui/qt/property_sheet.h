@@ -15,8 +15,8 @@
 // sheet's buttons, the tab control (kIdTabControl) and the controls of the created pages
 // (the active page first).
 //
-// Pages belong to the caller and must outlive the sheet's use of them; the sheet lets
-// go of them when it is destroyed.
+// Pages belong to the caller (often as members of a derived sheet): the sheet forgets a
+// page that is destroyed and lets go of the others when it is destroyed itself.
 #pragma once
 
 #include "ui/qt/export.h"
@@ -150,6 +150,7 @@ private:
     void Build();
     void Start();
     void CreatePage(PropertyPage* page);
+    void ForgetPage(QObject* gone);
     // Commits the created pages in page order; false (that page shown) when one refused.
     bool ApplyAll();
     void OnOKButton();

@@ -231,6 +231,35 @@ TEST(PropertySheet, ApplyFollowsTheModifiedMarks) {
     EXPECT_EQ(sheet.tab_bar()->tabText(1), "頁2");
 }
 
+// The usual shape: pages as members of a derived sheet die before the sheet; pages made
+// before a sheet outlive it. Neither is deleted twice.
+TEST(PropertySheet, PagesOwnedByTheCallerAreNeverDeletedByTheSheet) {
+    struct OwnSheet : PropertySheet {
+        std::vector<std::string> log;
+        LogPage a{1, log}, b{2, log};
+        OwnSheet() : PropertySheet(300, "設定") {
+            AddPage(&a);
+            AddPage(&b);
+        }
+    };
+    {
+        OwnSheet sheet;
+        sheet.Create();
+        ASSERT_TRUE(sheet.SetActivePage(1));
+    }
+    std::vector<std::string> log;
+    LogPage outer(1, log);
+    {
+        PropertySheet sheet(300, "設定");
+        sheet.AddPage(&outer);
+        sheet.Create();
+        EXPECT_NE(outer.parentWidget(), nullptr);
+    }
+    EXPECT_EQ(outer.parent(), nullptr);
+    EXPECT_EQ(outer.sheet(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"create 1", "set 1"}));
+}
+
 // A page is a QDialog inside the sheet: Esc and Enter in its controls must end the sheet,
 // never hide the page alone.
 TEST(PropertySheet, EscAndEnterInAPageReachTheSheet) {
