@@ -1,6 +1,5 @@
 #include "ui/qt/view_window.h"
 
-#include "platform/codepage.h"
 #include "ui/qt/key_translate.h"
 #include "ui/qt/painter_surface.h"
 
@@ -283,32 +282,15 @@ void ViewWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void ViewWindow::inputMethodEvent(QInputMethodEvent* event) {
     if (!handler_) return;
-    if (!event->preeditString().isEmpty() && !composing_) {
-        composing_ = true;
-        handler_->OnImeStartComposition();
-    }
-    if (!event->commitString().isEmpty()) ForwardText(event->commitString());
-    if (event->preeditString().isEmpty() && composing_) {
-        composing_ = false;
-        handler_->OnImeEndComposition();
-    }
+    const QString pre = event->preeditString();
+    const QString commit = event->commitString();
+    ime_.Input(*handler_, std::u16string_view(reinterpret_cast<const char16_t*>(pre.utf16()), pre.size()),
+               std::u16string_view(reinterpret_cast<const char16_t*>(commit.utf16()), commit.size()));
     event->accept();
 }
 
 void ViewWindow::ForwardText(const QString& text) {
-    for (const uint cp : text.toUcs4()) {
-        if (cp < 0x80) {
-            handler_->OnChar(cp, 1);
-            continue;
-        }
-        const QByteArray utf8 = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1).toUtf8();
-        const auto bytes = platform::utf8_to_cp932(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
-        if (!bytes || bytes->empty()) {
-            handler_->OnCharUnmappable();
-            continue;
-        }
-        for (const char b : *bytes) handler_->OnChar(static_cast<unsigned char>(b), 1);
-    }
+    Ime::Text(*handler_, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
 }
 
 void ViewWindow::mousePressEvent(QMouseEvent* event) {

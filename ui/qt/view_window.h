@@ -4,6 +4,7 @@
 // input-method spot) are carried out here.
 #pragma once
 
+#include "ui/core/ime.h"
 #include "ui/core/view_host.h"
 #include "ui/qt/export.h"
 
@@ -55,6 +56,7 @@ public:
     bool CaretBlinkOn() const { return caret_on_; }
     ViewCursor Cursor() const { return cursor_; }
     QRect ImeSpot() const { return ime_spot_; }
+    bool Composing() const { return ime_.Composing(); }
     // Shows or hides one of the scroll bars (the child frame's "HScroll"/"VScroll" settings).
     void ShowScrollBar(int bar, bool show);
 
@@ -94,7 +96,7 @@ private:
     bool captured_ = false;
     QRect ime_spot_;
     QFont ime_font_;
-    bool composing_ = false;
+    Ime ime_;
     std::map<int, int> timers_; // view's timer id -> Qt timer id
 };
 

@@ -149,6 +149,30 @@ TEST_F(ViewWindowTest, TypedTextBecomesCp932BytesLeadThenTrail) {
     EXPECT_EQ(Take(), (Log{"ime start", "char 8A", "char BF", "char B6", "char 61", "char none", "ime end"}));
 }
 
+TEST_F(ViewWindowTest, ImeCompositionReachesTheViewAndCommitGivesSixBytes) {
+    QInputMethodEvent start(QString::fromUtf8("にほんご"), {});
+    QApplication::sendEvent(&window, &start);
+    EXPECT_TRUE(window.Composing());
+    QInputMethodEvent convert(QString::fromUtf8("日本語"), {});
+    QApplication::sendEvent(&window, &convert);
+    EXPECT_EQ(Take(), (Log{"ime start"}));
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("日本語"));
+    QApplication::sendEvent(&window, &commit);
+    EXPECT_EQ(Take(), (Log{"char 93", "char FA", "char 96", "char 7B", "char 8C", "char EA", "ime end"}));
+    EXPECT_FALSE(window.Composing());
+
+    // A composition given up with an empty pre-edit ends too; an unpaired surrogate beeps.
+    QInputMethodEvent again(QString::fromUtf8("x"), {});
+    QApplication::sendEvent(&window, &again);
+    QInputMethodEvent cancel(QString(), {});
+    QApplication::sendEvent(&window, &cancel);
+    QInputMethodEvent lone;
+    lone.setCommitString(QString(QChar(0xD800)) + "a");
+    QApplication::sendEvent(&window, &lone);
+    EXPECT_EQ(Take(), (Log{"ime start", "ime end", "char none", "char 61"}));
+}
+
 TEST_F(ViewWindowTest, MouseAndWheelCarryClientPointsAndFlags) {
     QWidget* vp = window.viewport();
     QTest::mousePress(vp, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));

@@ -30,6 +30,11 @@ QWidget* ActiveWindow();
 HookResult SendKeys(const KeyStep& step);
 HookResult TypeText(const std::string& text);
 HookResult Click(const ClickStep& step);
+// An input-method event (pre-edit or commit) to the key target.
+HookResult SendInputMethod(const ImeStep& step);
+// Drag enter, then drop of the files (text/uri-list) onto the named widget (a scroll area's
+// viewport for a scroll area).
+HookResult DropFiles(const DropStep& step);
 
 // The visible widget named `name`: searched in the popup, the modal widget, the active
 // window, then every visible top-level window.

@@ -273,6 +273,28 @@ Parsed parse_message_dialog(Cursor& c) {
     return {m, {}};
 }
 
+Parsed parse_ime(Cursor& c) {
+    auto w = c.word();
+    if (w != "preedit" && w != "commit") return fail("ime needs preedit or commit");
+    ImeStep s{*w == "commit", {}};
+    auto t = c.text();
+    if (!t) return fail(c.error());
+    if (s.commit && t->empty()) return fail("ime commit needs a text");
+    s.text = *t;
+    return {s, {}};
+}
+
+Parsed parse_drop(Cursor& c) {
+    auto w = c.word();
+    if (!w || w->empty()) return fail("drop needs a widget name");
+    DropStep d{*w, {}};
+    if (!words(c, d.files)) return fail(c.error());
+    if (d.files.empty()) return fail("drop needs a file");
+    for (const auto& f : d.files)
+        if (f.empty()) return fail("drop with an empty file name");
+    return {d, {}};
+}
+
 struct StepParser {
     std::string_view name;
     Parsed (*parse)(Cursor&);
@@ -282,6 +304,7 @@ constexpr StepParser kParsers[] = {
     {"menu", parse_menu},       {"click", parse_click},     {"answer", parse_answer},
     {"wait", parse_wait},       {"expect", parse_expect},   {"shot", parse_shot},
     {"quit", parse_quit},       {"message", parse_message}, {"message-dialog", parse_message_dialog},
+    {"ime", parse_ime},         {"drop", parse_drop},
 };
 
 struct ButtonName {

@@ -11,6 +11,8 @@
 //   expect title <text> | expect status <index> <text> | expect status id <id> <text>
 //   expect file <path> | expect document <text>
 //   shot <name>
+//   ime preedit [<text>] | ime commit <text>   an input-method event to the focus widget
+//   drop <name> <path…>           files dropped onto the widget with that objectName
 //   message <id> [args…] | message-dialog <kind> [args…]
 //   quit
 //
@@ -75,6 +77,14 @@ struct ShotStep {
     std::string name;
 };
 struct QuitStep {};
+struct ImeStep {
+    bool commit = false; // else a pre-edit (empty: the composition ends)
+    std::string text;
+};
+struct DropStep {
+    std::string target; // objectName
+    std::vector<std::string> files; // as written; relative ones are in the work folder
+};
 struct MessageStep {
     int id = 0;
     std::vector<std::string> args;
@@ -86,7 +96,7 @@ struct MessageDialogStep {
 
 using StepAction = std::variant<KeyStep, TypeStep, CommandStep, MenuStep, ClickStep, AnswerStep,
                                 DialogStep, WaitStep, ExpectStep, ShotStep, QuitStep,
-                                MessageStep, MessageDialogStep>;
+                                MessageStep, MessageDialogStep, ImeStep, DropStep>;
 
 struct Step {
     int line = 0;

@@ -74,6 +74,17 @@ TEST(ScenarioParse, EveryStepKindWithItsArguments) {
     const auto md = only_step<MessageDialogStep>(ParseScenario("message-dialog error one"));
     EXPECT_EQ(md.kind, "error");
     EXPECT_EQ(md.args, std::vector<std::string>{"one"});
+
+    const auto pre = only_step<ImeStep>(ParseScenario("ime preedit にほん"));
+    EXPECT_FALSE(pre.commit);
+    EXPECT_EQ(pre.text, "にほん");
+    EXPECT_EQ(only_step<ImeStep>(ParseScenario("ime preedit")).text, "");
+    const auto commit = only_step<ImeStep>(ParseScenario(R"(ime commit "日本 語")"));
+    EXPECT_TRUE(commit.commit);
+    EXPECT_EQ(commit.text, "日本 語");
+    const auto drop = only_step<DropStep>(ParseScenario(R"(drop view b.c "a b.h" /tmp/z)"));
+    EXPECT_EQ(drop.target, "view");
+    EXPECT_EQ(drop.files, (std::vector<std::string>{"b.c", "a b.h", "/tmp/z"}));
 }
 
 TEST(ScenarioParse, LineNumbersCommentsAndDialogBlocks) {
@@ -116,6 +127,12 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"key Ctrl+Nothing\n", 1, "unknown key \"Ctrl+Nothing\""},
         {"key \"F1\n", 1, "missing closing quote"},
         {"type\n", 1, "type needs a text"},
+        {"ime\n", 1, "ime needs preedit or commit"},
+        {"ime start x\n", 1, "ime needs preedit or commit"},
+        {"ime commit\n", 1, "ime commit needs a text"},
+        {"drop\n", 1, "drop needs a widget name"},
+        {"drop view\n", 1, "drop needs a file"},
+        {"drop view \"\"\n", 1, "drop with an empty file name"},
         {"type \"a\" b\n", 1, "text after the closing quote"},
         {"type \"a\\q\"\n", 1, "unknown escape \\q"},
         {"command\n", 1, "command needs a command id"},
@@ -145,8 +162,8 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"message\n", 1, "message needs a message id"},
         {"message 2105 \"x\n", 1, "missing closing quote"},
         {"message-dialog\n", 1, "message-dialog needs a kind"},
-        {"ime abc\n", 1, "unknown step \"ime\""},
-        {"drop a.c\n", 1, "unknown step \"drop\""},
+        {"ime abc\n", 1, "ime needs preedit or commit"},
+        {"drop a.c\n", 1, "drop needs a file"},
         {"quit\n\ndialog 100 {\n press 1\n", 3, "dialog block without \"}\""},
         {"dialog 100\n}\n", 1, "dialog needs \"{\" after its id"},
         {"dialog x {\n}\n", 1, "dialog needs a template id"},

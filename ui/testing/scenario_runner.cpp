@@ -196,6 +196,8 @@ HookResult ScenarioRunner::act(const Step& step) {
             return hooks.menu ? hooks.menu(m.path) : OpenMenuPath(m.path);
         }
         HookResult operator()(const ClickStep& c) { return Click(c); }
+        HookResult operator()(const ImeStep& i) { return SendInputMethod(i); }
+        HookResult operator()(const DropStep& d) { return DropFiles(d); }
         HookResult operator()(const AnswerStep& a) { return runner.answer(a); }
         HookResult operator()(const DialogStep& d) {
             return hooks.dialog ? hooks.dialog(d.template_id, d.body) : no_hook("dialog");

@@ -3,6 +3,11 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +19,8 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace q3v::ui::testing {
 namespace {
@@ -32,6 +39,7 @@ protected:
         GetScenarioHooks() = {};
         window_.setWindowTitle("Runner");
         pane_ = new QLabel("Ready");
+        pane_->setObjectName("runner-status");
         window_.statusBar()->addWidget(pane_);
         window_.setCentralWidget(new QLineEdit);
         SetScenarioMainWindow(&window_);
@@ -218,6 +226,48 @@ TEST_F(ScenarioRunnerTest, PromptsAreAnsweredFrontFirst) {
 }
 
 // Keys and typed text reach the focus widget of a modal dialog, which has its own loop.
+// Writes down the input-method events and file drops it gets.
+class Pad : public QWidget {
+public:
+    std::vector<std::string> log;
+    Pad() {
+        setObjectName("pad");
+        setAttribute(Qt::WA_InputMethodEnabled);
+        setFocusPolicy(Qt::StrongFocus);
+        setAcceptDrops(true);
+    }
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        log.push_back("pre[" + e->preeditString().toStdString() + "] commit[" +
+                      e->commitString().toStdString() + "]");
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override { e->acceptProposedAction(); }
+    void dropEvent(QDropEvent* e) override {
+        std::string files = "drop";
+        for (const QUrl& u : e->mimeData()->urls()) files += " " + u.toLocalFile().toStdString();
+        log.push_back(files);
+        e->acceptProposedAction();
+    }
+};
+
+TEST_F(ScenarioRunnerTest, ImeAndDropStepsReachTheWidget) {
+    auto* pad = new Pad;
+    window_.setCentralWidget(pad);
+    window_.activateWindow();
+    pad->setFocus();
+    QApplication::processEvents();
+    const Result r = run("ime preedit にほん\nime preedit\nime commit 日本語\n"
+                         "drop pad b.c /tmp/a.h \"c d.txt\"\n");
+    EXPECT_EQ(r.status, kScenarioPassed) << r.transcript;
+    const std::string here = QDir::currentPath().toStdString();
+    EXPECT_EQ(pad->log, (std::vector<std::string>{
+                            "pre[にほん] commit[]", "pre[] commit[]", "pre[] commit[日本語]",
+                            "drop " + here + "/b.c /tmp/a.h " + here + "/c d.txt"}));
+    const Result refused = run("drop runner-status x.c\n");
+    EXPECT_NE(refused.status, kScenarioPassed);
+}
+
 TEST_F(ScenarioRunnerTest, KeysGoToTheModalDialogsFocusWidget) {
     std::string typed;
     int result = -1;
