@@ -77,7 +77,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnDestroy();
     void OnSize(int cx, int cy) override;
     void OnSetFocus() override { OnSetFocusFrom(nullptr); }
-    // `previous` is the window that had the focus (null: another program).
+    // `previous` is the window that had the focus (null: another program); the view's own
+    // window (m_pWnd) stands for focus coming back from the view itself.
     void OnSetFocusFrom(const void* previous);
     // `window` is what gets the focus (null: another program).
     void OnKillFocusTo(const void* window);
