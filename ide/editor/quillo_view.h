@@ -102,7 +102,7 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnPaint(ui::DrawSurface* surface, const ui::ViewRect& dirty) override;
     // Reads the colours into the application and fills `clip` with the background.
     bool OnEraseBkgnd(ui::DrawSurface& dc, const ui::Rect& clip);
-    // The view's rows (the drawing routine, view_draw.cpp).
+    // Draws the rows shown (DrawViewRows) on a screen surface.
     void OnDraw(ui::DrawSurface& dc);
     void OnEndPrintPreview(bool preview);
     void StopCommentScan();
