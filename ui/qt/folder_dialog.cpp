@@ -9,7 +9,9 @@
 namespace q3v::ui {
 
 FolderDialog::FolderDialog(const FolderRequest& request, QWidget* parent)
-    : QFileDialog(parent) {
+    : QFileDialog(parent),
+      NamedDialogAccess(this, kFolderDialogTemplate,
+              {{kIdFolderName, "fileNameEdit"}, {kIdFolderLookIn, "lookInCombo"}}) {
     setOption(QFileDialog::DontUseNativeDialog, true);
     setOption(QFileDialog::ShowDirsOnly, true);
     setObjectName("folder-dialog");
@@ -29,6 +31,11 @@ FolderDialog::FolderDialog(const FolderRequest& request, QWidget* parent)
 
 int FolderDialog::DoModal() {
     return exec() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+void FolderDialog::showEvent(QShowEvent* event) {
+    QFileDialog::showEvent(event);
+    RunScriptOnShow();
 }
 
 std::string FolderDialog::Folder() const {
