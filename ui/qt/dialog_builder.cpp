@@ -280,7 +280,12 @@ BuildResult BuildDialogControls(const DialogTemplate& tmpl, QWidget* dialog,
             if (c.kind == ControlKind::GroupBox) inner = GridState{NewGrid(w, u)};
             else if (!c.cell.inside) inner = GridState{nullptr};
         } else {
-            w->setGeometry(u.Map(c.rect));
+            QRect r = u.Map(c.rect);
+            // A combo box's rectangle reaches down over its dropped list; closed, the box
+            // is as tall as its font makes it.
+            if (c.kind == ControlKind::ComboList || c.kind == ControlKind::ComboEdit)
+                r.setHeight(w->sizeHint().height());
+            w->setGeometry(r);
             if (c.kind == ControlKind::GroupBox) w->lower();
         }
         if (c.style & kHidden) w->setVisible(false);

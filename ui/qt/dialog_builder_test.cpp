@@ -161,6 +161,26 @@ TEST(DialogBuilder, MakesEveryKind) {
     EXPECT_EQ(static_cast<QTabBar*>(r.items.at(2018))->count(), 2);
 }
 
+// A combo box's template height includes its dropped list; closed it keeps its own height.
+TEST(DialogBuilder, ComboBoxesAreAsTallAsTheirFont) {
+    const DialogTemplate t{
+        .id = 704, .cx = 200, .cy = 100,
+        .controls = {
+            {3101, ControlKind::ComboList, "a|b", {7, 7, 80, 60}},
+            {3102, ControlKind::ComboEdit, "", {7, 30, 80, 70}},
+        }};
+    QWidget host;
+    const BuildResult r = BuildDialogControls(t, &host, FixedFontMetrics(7, 15));
+    ASSERT_TRUE(r.ok()) << r.error;
+    for (int id : {3101, 3102}) {
+        QWidget* w = r.items.at(id);
+        EXPECT_EQ(w->height(), w->sizeHint().height()) << id;
+        EXPECT_LT(w->height(), 60) << id;
+        EXPECT_EQ(w->width(), 140) << id;
+    }
+    EXPECT_EQ(r.items.at(3102)->y(), 56);
+}
+
 // The list kinds are the control classes, so the Parts' controls can take their place and a
 // dialog's code can use them as they come.
 TEST(DialogBuilder, ListKindsAreTheControlClasses) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QListView>
 
 namespace q3v::ui {
 
@@ -16,6 +17,11 @@ FolderDialog::FolderDialog(const FolderRequest& request, QWidget* parent)
     setOption(QFileDialog::ShowDirsOnly, true);
     setObjectName("folder-dialog");
     setFileMode(QFileDialog::Directory);
+    // Folders only: their names say it all, and none is cut short by the detail columns.
+    setViewMode(QFileDialog::List);
+    // The places at the left are shown whole.
+    if (auto* places = findChild<QListView*>("sidebar"))
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8);
     setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.title.empty()) setWindowTitle(QString::fromStdString(request.title));
     if (!request.label.empty()) setLabelText(QFileDialog::LookIn, QString::fromStdString(request.label));
