@@ -1,5 +1,6 @@
 #include "ui/qt/docking_bar.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QResizeEvent>
 #include <QTimer>
@@ -7,6 +8,8 @@
 namespace q3v::ui {
 
 namespace {
+
+constexpr int kMouseRetryMs = 20;
 
 bool Across(Qt::DockWidgetArea side) {
     return side == Qt::TopDockWidgetArea || side == Qt::BottomDockWidgetArea;
@@ -77,6 +80,16 @@ void DockingBar::SideChanged() {
     });
 }
 
+void DockingBar::ApplyKeptSizeLater() {
+    QTimer::singleShot(0, this, [this] {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            QTimer::singleShot(kMouseRetryMs, this, [this] { ApplyKeptSizeLater(); });
+            return;
+        }
+        ApplyKeptSize();
+    });
+}
+
 void DockingBar::resizeEvent(QResizeEvent* event) {
     QDockWidget::resizeEvent(event);
     if (!isVisible()) return;
@@ -86,7 +99,7 @@ void DockingBar::resizeEvent(QResizeEvent* event) {
         if (!isFloating()) return;
         const QSize kept = OnFloatingResize(event->size());
         float_ = kept;
-        if (kept != event->size()) QTimer::singleShot(0, this, [this] { ApplyKeptSize(); });
+        if (kept != event->size()) ApplyKeptSizeLater();
         return;
     }
     const bool across = Across(side);
@@ -95,7 +108,7 @@ void DockingBar::resizeEvent(QResizeEvent* event) {
     if (extent == kept) return;
     const int decided = OnDockedResize(side, kept, extent);
     kept = decided;
-    if (decided != extent) QTimer::singleShot(0, this, [this] { ApplyKeptSize(); });
+    if (decided != extent) ApplyKeptSizeLater();
 }
 
 } // namespace q3v::ui

@@ -47,6 +47,9 @@ protected:
 
 private:
     void SideChanged();
+    // Lays the frame out at the kept size once the user lets go of the mouse (a separator
+    // still being dragged would take the size back).
+    void ApplyKeptSizeLater();
 
     QSize horz_{200, 200}, vert_{200, 200}, float_{200, 200};
     Qt::DockWidgetArea side_ = Qt::NoDockWidgetArea;

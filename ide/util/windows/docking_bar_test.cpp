@@ -4,6 +4,7 @@
 #include "ui/qt/small_controls.h"
 
 #include <QLabel>
+#include <QWindow>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSignalSpy>
@@ -76,6 +77,32 @@ TEST(CDockingBar, DockedAtTopTakesItsHeightAndKeepsDrags) {
     f.DragTo(40);
     EXPECT_EQ(f.bar->sizes().horz.cy, f.bar->height());
     EXPECT_GE(f.bar->height(), 32);
+}
+
+// The user drags the separator between the bar and the central area with the mouse.
+TEST(CDockingBar, SeparatorDragsAreKeptWithinTheLimits) {
+    Framed<CDockingBar> f(Qt::TopDockWidgetArea);
+    f.bar->setWidget(new QWidget); // content that lets Qt go below the bar's minimum
+    f.Settle();
+    const int x = f.frame.width() / 2;
+    const auto drag = [&](int dy) {
+        // The frame's separators take the mouse at its window, as the user's mouse comes.
+        const QPoint at(x, f.bar->geometry().bottom() + 2);
+        QWindow* window = f.frame.windowHandle();
+        const QPoint offset = f.frame.mapTo(f.frame.window(), QPoint());
+        QTest::mousePress(window, Qt::LeftButton, {}, at + offset);
+        QTest::mouseMove(window, at + offset + QPoint(0, dy / 2));
+        QTest::mouseMove(window, at + offset + QPoint(0, dy));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at + offset + QPoint(0, dy));
+        f.Settle();
+    };
+    drag(50);
+    EXPECT_EQ(f.bar->height(), 170);
+    EXPECT_EQ(f.bar->sizes().horz.cy, 170);
+    ASSERT_LT(f.bar->minimumSizeHint().height(), 32);
+    drag(-500);
+    EXPECT_EQ(f.bar->sizes().horz.cy, 32) << "the bar's own minimum";
+    EXPECT_EQ(f.bar->height(), 32) << "laid out again at the kept size";
 }
 
 TEST(CDockingBar, EachSideKeepsItsOwnSize) {
