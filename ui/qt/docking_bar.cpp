@@ -1,5 +1,7 @@
 #include "ui/qt/docking_bar.h"
 
+#include "ui/qt/win_app.h"
+
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QResizeEvent>
@@ -21,6 +23,11 @@ DockingBar::DockingBar(QWidget* parent) : QDockWidget(parent) {
     setObjectName("docking-bar");
     connect(this, &QDockWidget::dockLocationChanged, this, [this] { SideChanged(); });
     connect(this, &QDockWidget::topLevelChanged, this, [this] { SideChanged(); });
+    if (WinApp* app = WinApp::Get()) idle_token_ = app->AddIdleHandler([this] { OnIdleUpdate(); });
+}
+
+DockingBar::~DockingBar() {
+    if (WinApp* app = WinApp::Get(); app && idle_token_) app->RemoveIdleHandler(idle_token_);
 }
 
 QMainWindow* DockingBar::Frame() const {

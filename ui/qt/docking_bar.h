@@ -18,6 +18,7 @@ class Q3V_UI_API DockingBar : public QDockWidget {
 
 public:
     explicit DockingBar(QWidget* parent = nullptr);
+    ~DockingBar() override;
 
     // The side the bar is docked to; Qt::NoDockWidgetArea while floating or not in a frame.
     Qt::DockWidgetArea Side() const;
@@ -42,6 +43,8 @@ protected:
     virtual QSize OnFloatingResize(QSize size);
     // After the bar docked to another side or started floating (NoDockWidgetArea).
     virtual void OnSideChanged(Qt::DockWidgetArea side);
+    // Each idle pass of the application (its controls follow their commands' states).
+    virtual void OnIdleUpdate() {}
 
     void resizeEvent(QResizeEvent* event) override;
 
@@ -56,6 +59,7 @@ private:
     // Between a change of side and the frame's layout at the kept size: the sizes Qt gives
     // the bar meanwhile are no user's.
     bool placing_ = false;
+    int idle_token_ = 0;
 };
 
 } // namespace q3v::ui

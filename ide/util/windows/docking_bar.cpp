@@ -1,5 +1,9 @@
 #include "ide/util/windows/docking_bar.h"
 
+#include "ui/core/command.h"
+#include "ui/qt/win_app.h"
+
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <QResizeEvent>
 
@@ -54,6 +58,25 @@ QSize CDockingBar::CalcDynamicLayout(int length, unsigned mode) {
         ToQSize(q3v::ide::util::CalcDynamicLayout(sizes_, length, mode, top_width, left_height));
     KeepSizes();
     return out;
+}
+
+void CDockingBar::OnUpdateCmdUI(const q3v::ui::CommandRouter& router, bool disable_if_no_handler) {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (!name.startsWith("id")) continue;
+        bool ok = false;
+        const unsigned id = name.mid(2).toUInt(&ok);
+        if (!ok || id == 0) continue;
+        if (!disable_if_no_handler && !router.HasHandler(id)) continue;
+        const q3v::ui::CmdUIState state = router.Update(id);
+        w->setEnabled(state.enabled);
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+            b->setChecked(state.check == 1);
+    }
+}
+
+void CDockingBar::OnIdleUpdate() {
+    if (q3v::ui::WinApp* app = q3v::ui::WinApp::Get()) OnUpdateCmdUI(app->router(), true);
 }
 
 BarSize CDockingBar::SiteClient() const {

@@ -6,6 +6,10 @@
 #include "ide/util/docking_layout.h"
 #include "ui/qt/docking_bar.h"
 
+namespace q3v::ui {
+class CommandRouter;
+}
+
 class CDockingBar : public q3v::ui::DockingBar {
     Q_OBJECT
 
@@ -18,6 +22,10 @@ public:
 
     QSize CalcFixedLayout(bool stretch, bool horz) const;
     QSize CalcDynamicLayout(int length, unsigned mode);
+    // The bar's controls (object names "id<N>") take the states of their commands on the
+    // route of `router`: enabled, and for buttons checked; a control whose command has no
+    // handler is disabled when `disable_if_no_handler` is set and left alone otherwise.
+    virtual void OnUpdateCmdUI(const q3v::ui::CommandRouter& router, bool disable_if_no_handler);
 
     const q3v::ide::util::DockingSizes& sizes() const { return sizes_; }
     unsigned bar_style() const { return bar_style_; }
@@ -28,6 +36,8 @@ public:
     const q3v::ui::Rect& edge() const { return edge_; }
 
 protected:
+    // The idle pass updates the controls through the application's router.
+    void OnIdleUpdate() override;
     int OnDockedResize(Qt::DockWidgetArea side, int kept, int extent) override;
     QSize OnFloatingResize(QSize size) override;
     void OnSideChanged(Qt::DockWidgetArea side) override;

@@ -1,17 +1,22 @@
 #include "ide/util/windows/docking_bar.h"
 #include "ide/util/windows/tab_docking_bar.h"
 
+#include "ui/core/command.h"
 #include "ui/qt/small_controls.h"
+#include "ui/qt/win_app.h"
 
 #include <QLabel>
 #include <QWindow>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -151,6 +156,62 @@ TEST(CDockingBar, DynamicLayoutChangesTheFloatingSize) {
     EXPECT_EQ(f.bar->CalcDynamicLayout(222, kLmCommit), QSize(222, 32));
     EXPECT_EQ(f.bar->FloatSize(), QSize(222, 32));
     EXPECT_EQ(f.bar->CalcDynamicLayout(0, kLmHorzDock | kLmHorz), QSize(804, 120));
+}
+
+// Commands 40001 (disabled by its update handler) and 40002 (checked), no handler for 40003.
+class BarCommands : public q3v::ui::CommandTarget {
+public:
+    bool OnCmdMsg(unsigned id, q3v::ui::CommandPhase phase, q3v::ui::CmdUI* cmd_ui) override;
+    void OnRun() {}
+    void OnUpdateOff(q3v::ui::CmdUI& ui) { ui.Enable(false); }
+    void OnUpdateChecked(q3v::ui::CmdUI& ui) { ui.SetCheck(1); }
+    static const q3v::ui::CommandEntry<BarCommands> kCommands[];
+};
+const q3v::ui::CommandEntry<BarCommands> BarCommands::kCommands[] = {
+    q3v::ui::Command(40001, &BarCommands::OnRun, &BarCommands::OnUpdateOff),
+    q3v::ui::Command(40002, &BarCommands::OnRun, &BarCommands::OnUpdateChecked),
+};
+bool BarCommands::OnCmdMsg(unsigned id, q3v::ui::CommandPhase phase, q3v::ui::CmdUI* cmd_ui) {
+    return q3v::ui::DispatchCommand(this, kCommands, id, phase, cmd_ui);
+}
+
+TEST(CDockingBar, ControlsFollowTheirCommands) {
+    q3v::ui::CommandRouter router;
+    BarCommands commands;
+    router.SetTarget(q3v::ui::RouteLevel::main_frame, &commands);
+    for (bool disable : {false, true}) {
+        SCOPED_TRACE(disable);
+        CDockingBar bar;
+        auto* body = new QWidget;
+        std::map<int, QPushButton*> buttons;
+        for (int id : {40001, 40002, 40003}) {
+            buttons[id] = new QPushButton(body);
+            buttons[id]->setObjectName(QStringLiteral("id%1").arg(id));
+            buttons[id]->setCheckable(true);
+        }
+        bar.setWidget(body);
+        bar.OnUpdateCmdUI(router, disable);
+        EXPECT_FALSE(buttons[40001]->isEnabled());
+        EXPECT_TRUE(buttons[40002]->isEnabled());
+        EXPECT_TRUE(buttons[40002]->isChecked());
+        EXPECT_FALSE(buttons[40001]->isChecked());
+        EXPECT_EQ(buttons[40003]->isEnabled(), !disable);
+    }
+    router.Forget(&commands);
+}
+
+TEST(CDockingBar, TheIdlePassUpdatesTheControls) {
+    q3v::ui::WinApp app(*qApp);
+    BarCommands commands;
+    app.router().SetTarget(q3v::ui::RouteLevel::main_frame, &commands);
+    CDockingBar bar;
+    auto* off = new QPushButton;
+    off->setObjectName("id40001");
+    bar.setWidget(off);
+    ASSERT_TRUE(off->isEnabled());
+    app.RunIdle();
+    EXPECT_FALSE(off->isEnabled());
+    app.router().Forget(&commands);
 }
 
 class NamedEdit : public QLineEdit {};
