@@ -1,12 +1,15 @@
 #include "ui/core/clipboard.h"
 
 #include "platform/codepage.h"
+#include "ui/core/service_slot.h"
 
 #include <cstdint>
 
 namespace q3v::ui {
 
 namespace {
+
+ServiceSlot<Clipboard> g_clipboard;
 
 constexpr std::string_view kMagic = "Q3VL";
 
@@ -83,6 +86,14 @@ ClipboardStatus MemoryClipboard::SetText(std::string_view cp932, std::string_vie
 ClipboardStatus MemoryClipboard::GetText(ClipboardText& out) {
     if (fail_open_) return ClipboardStatus::kCannotOpen;
     return ReadClipboardData(data_, out);
+}
+
+Clipboard* SetClipboard(Clipboard* clipboard) {
+    return g_clipboard.set(clipboard);
+}
+
+Clipboard* GetClipboard() {
+    return g_clipboard.get();
 }
 
 } // namespace q3v::ui

@@ -42,6 +42,10 @@ public:
     virtual ClipboardStatus GetText(ClipboardText& out) = 0;
 };
 
+// The process's clipboard (the window layer installs the system's); nullptr when none.
+Q3V_UICORE_API Clipboard* SetClipboard(Clipboard* clipboard);
+Q3V_UICORE_API Clipboard* GetClipboard();
+
 // The private block: "Q3VL", then the text and the side table, each a 32-bit little-endian
 // length followed by its bytes. nullopt when the block is not one of ours.
 Q3V_UICORE_API std::string EncodeLayered(std::string_view cp932, std::string_view side);

@@ -1,8 +1,10 @@
 #include "ui/qt/dialog_builder.h"
 
 #include "ui/qt/bitmap_button.h"
+#include "ui/qt/check_list.h"
 #include "ui/qt/dialog_units.h"
 #include "ui/qt/list_box.h"
+#include "ui/qt/report_list.h"
 #include "ui/qt/resources.h"
 
 #include <QButtonGroup>
@@ -139,8 +141,7 @@ QWidget* Make(const ControlTemplate& c, QWidget* parent) {
     }
     case ControlKind::ListBox:
     case ControlKind::CheckList: {
-        auto* l = new ListBox(parent);
-        l->setProperty("q3vCheckList", c.kind == ControlKind::CheckList);
+        ListBox* l = c.kind == ControlKind::CheckList ? new CheckList(parent) : new ListBox(parent);
         l->setSelectionMode((c.style & kMultiSel) ? QAbstractItemView::ExtendedSelection
                                                   : QAbstractItemView::SingleSelection);
         l->setSortingEnabled(c.style & kSort);
@@ -152,12 +153,10 @@ QWidget* Make(const ControlTemplate& c, QWidget* parent) {
         return l;
     }
     case ControlKind::ReportList: {
-        auto* t = new QTreeWidget(parent);
-        t->setRootIsDecorated(false);
-        t->setItemsExpandable(false);
+        auto* t = new ReportList(parent);
         const QStringList columns = Split(c.text);
-        t->setColumnCount(std::max<int>(1, static_cast<int>(columns.size())));
-        t->setHeaderLabels(columns);
+        for (const QString& title : columns)
+            t->InsertColumn(t->ColumnCount(), title.toStdString(), t->header()->defaultSectionSize());
         t->setHeaderHidden(columns.isEmpty());
         return t;
     }
@@ -281,7 +280,12 @@ BuildResult BuildDialogControls(const DialogTemplate& tmpl, QWidget* dialog,
             if (c.kind == ControlKind::GroupBox) inner = GridState{NewGrid(w, u)};
             else if (!c.cell.inside) inner = GridState{nullptr};
         } else {
-            w->setGeometry(u.Map(c.rect));
+            QRect r = u.Map(c.rect);
+            // A combo box's rectangle reaches down over its dropped list; closed, the box
+            // is as tall as its font makes it.
+            if (c.kind == ControlKind::ComboList || c.kind == ControlKind::ComboEdit)
+                r.setHeight(w->sizeHint().height());
+            w->setGeometry(r);
             if (c.kind == ControlKind::GroupBox) w->lower();
         }
         if (c.style & kHidden) w->setVisible(false);

@@ -1,9 +1,12 @@
 #include "ui/qt/dialog_builder.h"
 
 #include "ui/qt/bitmap_button.h"
+#include "ui/qt/check_list.h"
+#include "ui/qt/control_access.h"
 #include "ui/qt/dialog.h"
 #include "ui/qt/dialog_units.h"
 #include "ui/qt/list_box.h"
+#include "ui/qt/report_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,8 +131,8 @@ TEST(DialogBuilder, MakesEveryKind) {
         {ControlKind::ComboEdit, "", "QComboBox"},
         {ControlKind::ListBox, "", "q3v::ui::ListBox"},
         {ControlKind::OwnerListBox, "", "q3v::ui::OwnerDrawListBox"},
-        {ControlKind::CheckList, "", "q3v::ui::ListBox"},
-        {ControlKind::ReportList, "名前|サイズ", "QTreeWidget"},
+        {ControlKind::CheckList, "", "q3v::ui::CheckList"},
+        {ControlKind::ReportList, "名前|サイズ", "q3v::ui::ReportList"},
         {ControlKind::Tree, "", "QTreeWidget"},
         {ControlKind::Tab, "一般|詳細", "QTabBar"},
         {ControlKind::Progress, "", "QProgressBar"},
@@ -156,6 +159,63 @@ TEST(DialogBuilder, MakesEveryKind) {
     EXPECT_TRUE(static_cast<QComboBox*>(r.items.at(2012))->isEditable());
     EXPECT_EQ(static_cast<QTreeWidget*>(r.items.at(2016))->columnCount(), 2);
     EXPECT_EQ(static_cast<QTabBar*>(r.items.at(2018))->count(), 2);
+}
+
+// A combo box's template height includes its dropped list; closed it keeps its own height.
+TEST(DialogBuilder, ComboBoxesAreAsTallAsTheirFont) {
+    const DialogTemplate t{
+        .id = 704, .cx = 200, .cy = 100,
+        .controls = {
+            {3101, ControlKind::ComboList, "a|b", {7, 7, 80, 60}},
+            {3102, ControlKind::ComboEdit, "", {7, 30, 80, 70}},
+        }};
+    QWidget host;
+    const BuildResult r = BuildDialogControls(t, &host, FixedFontMetrics(7, 15));
+    ASSERT_TRUE(r.ok()) << r.error;
+    for (int id : {3101, 3102}) {
+        QWidget* w = r.items.at(id);
+        EXPECT_EQ(w->height(), w->sizeHint().height()) << id;
+        EXPECT_LT(w->height(), 60) << id;
+        EXPECT_EQ(w->width(), 140) << id;
+    }
+    EXPECT_EQ(r.items.at(3102)->y(), 56);
+}
+
+// The list kinds are the control classes, so the Parts' controls can take their place and a
+// dialog's code can use them as they come.
+TEST(DialogBuilder, ListKindsAreTheControlClasses) {
+    const DialogTemplate t{
+        .id = 703, .cx = 200, .cy = 100,
+        .controls = {
+            {3001, ControlKind::CheckList, "", {1, 1, 60, 40}},
+            {3002, ControlKind::ReportList, "名前|サイズ", {70, 1, 100, 40}},
+            {3003, ControlKind::ReportList, "", {70, 50, 100, 40}},
+        }};
+    QWidget host;
+    const BuildResult r = BuildDialogControls(t, &host, FixedFontMetrics(6, 12));
+    ASSERT_TRUE(r.ok()) << r.error;
+    auto* checks = dynamic_cast<CheckList*>(r.items.at(3001));
+    ASSERT_NE(checks, nullptr);
+    EXPECT_EQ(checks->AddString("main.c"), 0);
+    EXPECT_TRUE(checks->SetCheck(0, 1));
+    EXPECT_EQ(checks->GetCheck(0), 1);
+    EXPECT_EQ(AddControlItem(checks, "sub.c"), 1);
+    EXPECT_EQ(checks->GetCheck(1), 0) << "items added by id are check items too";
+
+    auto* report = dynamic_cast<ReportList*>(r.items.at(3002));
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->ColumnCount(), 2);
+    EXPECT_EQ(report->ColumnTitle(0), "名前");
+    EXPECT_EQ(report->ColumnTitle(1), "サイズ");
+    EXPECT_FALSE(report->isHeaderHidden());
+    EXPECT_EQ(report->InsertItem(0, "a.c"), 0);
+    EXPECT_TRUE(report->SetItemText(0, 1, "12"));
+    EXPECT_EQ(report->ItemText(0, 1), "12");
+
+    auto* bare = dynamic_cast<ReportList*>(r.items.at(3003));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->ColumnCount(), 0);
+    EXPECT_TRUE(bare->isHeaderHidden());
 }
 
 TEST(DialogBuilder, RadioRunsFormGroups) {

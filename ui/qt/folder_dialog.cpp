@@ -5,15 +5,23 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QListView>
 
 namespace q3v::ui {
 
 FolderDialog::FolderDialog(const FolderRequest& request, QWidget* parent)
-    : QFileDialog(parent) {
+    : QFileDialog(parent),
+      NamedDialogAccess(this, kFolderDialogTemplate,
+              {{kIdFolderName, "fileNameEdit"}, {kIdFolderLookIn, "lookInCombo"}}) {
     setOption(QFileDialog::DontUseNativeDialog, true);
     setOption(QFileDialog::ShowDirsOnly, true);
     setObjectName("folder-dialog");
     setFileMode(QFileDialog::Directory);
+    // Folders only: their names say it all, and none is cut short by the detail columns.
+    setViewMode(QFileDialog::List);
+    // The places at the left are shown whole.
+    if (auto* places = findChild<QListView*>("sidebar"))
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8);
     setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.title.empty()) setWindowTitle(QString::fromStdString(request.title));
     if (!request.label.empty()) setLabelText(QFileDialog::LookIn, QString::fromStdString(request.label));
@@ -29,6 +37,11 @@ FolderDialog::FolderDialog(const FolderRequest& request, QWidget* parent)
 
 int FolderDialog::DoModal() {
     return exec() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+void FolderDialog::showEvent(QShowEvent* event) {
+    QFileDialog::showEvent(event);
+    RunScriptOnShow();
 }
 
 std::string FolderDialog::Folder() const {

@@ -5,6 +5,7 @@
 
 #include "ui/core/folder_chooser.h"
 #include "ui/qt/export.h"
+#include "ui/qt/named_dialog_access.h"
 
 #include <QFileDialog>
 
@@ -12,7 +13,14 @@
 
 namespace q3v::ui {
 
-class Q3V_UI_API FolderDialog : public QFileDialog {
+// Scripts address the folder dialog by these ids (OK 1, Cancel 2 as everywhere).
+enum FolderDialogIds : int {
+    kFolderDialogTemplate = 1537,
+    kIdFolderName = 1148, // the folder typed, relative to the one shown or absolute
+    kIdFolderLookIn = 1137,
+};
+
+class Q3V_UI_API FolderDialog : public QFileDialog, public NamedDialogAccess {
     Q_OBJECT
 
 public:
@@ -22,6 +30,9 @@ public:
     int DoModal();
     // The chosen folder as an absolute path; empty after a cancel.
     std::string Folder() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // Shows a FolderDialog over the active window for each request.

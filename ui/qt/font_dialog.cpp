@@ -1,8 +1,10 @@
 #include "ui/qt/font_dialog.h"
 
 #include "ui/core/prompt.h"
+#include "ui/qt/dialog_builder.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -74,7 +76,9 @@ QStringList FixedFontComboBox::Families() const {
 }
 
 FontDialog::FontDialog(const QFont& initial, QWidget* parent)
-    : QDialog(parent), faces_(new FixedFontComboBox(this)), size_(new QSpinBox(this)) {
+    : QDialog(parent),
+      NamedDialogAccess(this, kFontDialogTemplate, {{kIdFontFace, "font-face"}, {kIdFontSize, "font-size"}}),
+      faces_(new FixedFontComboBox(this)), size_(new QSpinBox(this)) {
     setObjectName("font-dialog");
     setWindowTitle(tr("フォント"));
     faces_->setObjectName("font-face");
@@ -89,11 +93,18 @@ FontDialog::FontDialog(const QFont& initial, QWidget* parent)
     form->addRow(tr("フォント名(&F):"), faces_);
     form->addRow(tr("サイズ(&S):"), size_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlObjectName(kIdOk));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(ControlObjectName(kIdCancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+}
+
+void FontDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    RunScriptOnShow();
 }
 
 int FontDialog::DoModal() {

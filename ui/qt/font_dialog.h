@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/qt/export.h"
+#include "ui/qt/named_dialog_access.h"
 
 #include <QDialog>
 #include <QFont>
@@ -33,7 +34,14 @@ private:
     void Refill();
 };
 
-class Q3V_UI_API FontDialog : public QDialog {
+// Scripts address the font dialog by these ids (OK 1, Cancel 2).
+enum FontDialogIds : int {
+    kFontDialogTemplate = 1543,
+    kIdFontFace = 1136,
+    kIdFontSize = 1138,
+};
+
+class Q3V_UI_API FontDialog : public QDialog, public NamedDialogAccess {
     Q_OBJECT
 
 public:
@@ -45,6 +53,9 @@ public:
     QFont SelectedFont() const;
     FixedFontComboBox* faces() const { return faces_; }
     QSpinBox* size() const { return size_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     FixedFontComboBox* faces_;

@@ -2,6 +2,7 @@
 
 #include "ui/core/document.h"
 #include "ui/core/menu_model.h"
+#include "ui/qt/drop_target.h"
 #include "ui/qt/mdi_child.h"
 #include "ui/qt/status_bar.h"
 #include "ui/qt/status_service.h"
@@ -24,6 +25,10 @@ MdiFrameWnd::MdiFrameWnd(QWidget* parent) : QMainWindow(parent), client_(new QMd
     setCentralWidget(client_);
     connect(client_, &QMdiArea::subWindowActivated, this, &MdiFrameWnd::OnSubWindowActivated);
     qApp->installEventFilter(this);
+    // Files dropped on the frame or its client area (the area behind the children).
+    const auto dropped = [this](const std::vector<std::string>& paths) { OnDropFiles(paths); };
+    new DropTarget(this, dropped);
+    new DropTarget(client_, dropped);
 }
 
 MdiFrameWnd::~MdiFrameWnd() {
@@ -210,6 +215,10 @@ void MdiFrameWnd::OnSetMessageString(const QString& text) {
 }
 
 void MdiFrameWnd::OnChildActivate(MdiChildWnd*, MdiChildWnd*) {}
+
+void MdiFrameWnd::OnDropFiles(const std::vector<std::string>& paths) {
+    if (drop_handler_) drop_handler_(paths);
+}
 
 bool MdiFrameWnd::event(QEvent* event) {
     // Menu prompts go through the status bar's text (and its lock), not a passing message.

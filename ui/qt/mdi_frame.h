@@ -12,7 +12,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QMdiArea;
@@ -72,6 +74,12 @@ public:
     // frame lives (menu prompts come to OnSetMessageString).
     void InstallStatusService();
 
+    // Files dropped onto the frame: the handler gets their absolute paths in drop order
+    // (a drop without a local file is refused). Without a handler the drop is taken and
+    // dropped.
+    using DropHandler = std::function<void(const std::vector<std::string>& paths)>;
+    void SetDropHandler(DropHandler handler) { drop_handler_ = std::move(handler); }
+
     WindowPlacement GetPlacement() const;
     void SetPlacement(const WindowPlacement& placement);
 
@@ -82,6 +90,8 @@ signals:
 protected:
     // A menu item's prompt (status tip) or the idle prompt (empty) for the status bar.
     virtual void OnSetMessageString(const QString& text);
+    // The dropped files; calls the drop handler.
+    virtual void OnDropFiles(const std::vector<std::string>& paths);
     // After the active child changed; `activated` is null when no child is left.
     virtual void OnChildActivate(MdiChildWnd* activated, MdiChildWnd* deactivated);
 
@@ -109,6 +119,7 @@ private:
     StatusBar* status_ = nullptr;
     std::unique_ptr<StatusBarService> status_service_;
     QPointer<MdiChildWnd> active_;
+    DropHandler drop_handler_;
     bool had_child_ = false;
 };
 

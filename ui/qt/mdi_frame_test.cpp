@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
@@ -72,6 +75,40 @@ protected:
     std::vector<std::string> log;
     MdiFrameWnd frame;
 };
+
+// Drags `urls` onto `target` and drops them there; whether the drop was taken.
+bool DropOn(QWidget* target, const QList<QUrl>& urls) {
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPointF at(target->width() / 2, target->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+TEST_F(FrameTest, DroppedFilesReachTheFrameHookInDropOrder) {
+    QTemporaryDir dir;
+    std::vector<std::vector<std::string>> drops;
+    frame.SetDropHandler([&](const std::vector<std::string>& paths) { drops.push_back(paths); });
+    const QString d = dir.path();
+    const QList<QUrl> urls = {QUrl::fromLocalFile(d + "/b.c"), QUrl("https://example.invalid/x.c"),
+                              QUrl::fromLocalFile(d + "/ソース.h"), QUrl::fromLocalFile(d + "/a.c")};
+    for (QWidget* target : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(frame.MdiClient())}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        drops.clear();
+        EXPECT_TRUE(DropOn(target, urls));
+        const std::string s = d.toStdString();
+        ASSERT_EQ(drops.size(), 1u);
+        EXPECT_EQ(drops[0], (std::vector<std::string>{s + "/b.c", s + "/ソース.h", s + "/a.c"}));
+        // No local file: refused, the hook hears nothing.
+        drops.clear();
+        EXPECT_FALSE(DropOn(target, {QUrl("https://example.invalid/x.c")}));
+        EXPECT_TRUE(drops.empty());
+    }
+}
 
 TEST_F(FrameTest, WindowListFollowsTheZOrderWithTheActiveWindowFirst) {
     frame.SetWindowListModel(&model);

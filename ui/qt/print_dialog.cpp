@@ -8,10 +8,21 @@
 
 namespace q3v::ui {
 
-PrintDialog::PrintDialog(QPrinter& printer, QWidget* parent) : QPrintDialog(&printer, parent) {
+PrintDialog::PrintDialog(QPrinter& printer, QWidget* parent)
+    : QPrintDialog(&printer, parent),
+      NamedDialogAccess(this, kPrintDialogTemplate,
+              {{kIdPrintAll, "printAll"}, {kIdPrintSelection, "printSelection"},
+               {kIdPrintRange, "printRange"}, {kIdPrintCollate, "collate"},
+               {kIdPrinterName, "printers"}, {kIdPrintFrom, "from"}, {kIdPrintTo, "to"},
+               {kIdPrintCopies, "copies"}}) {
     setObjectName("print-dialog");
     setOption(QAbstractPrintDialog::PrintToFile, true);
     setOption(QAbstractPrintDialog::PrintPageRange, true);
+}
+
+void PrintDialog::showEvent(QShowEvent* event) {
+    QPrintDialog::showEvent(event);
+    RunScriptOnShow();
 }
 
 int PrintDialog::DoModal() {
@@ -19,8 +30,18 @@ int PrintDialog::DoModal() {
 }
 
 PageSetupDialog::PageSetupDialog(QPrinter& printer, QWidget* parent)
-    : QPageSetupDialog(&printer, parent) {
+    : QPageSetupDialog(&printer, parent),
+      NamedDialogAccess(this, kPageSetupDialogTemplate,
+              {{kIdPortrait, "portrait"}, {kIdLandscape, "landscape"},
+               {kIdPaperSize, "pageSizeCombo"}, {kIdPaperSource, "paperSource"},
+               {kIdMarginLeft, "leftMargin"}, {kIdMarginTop, "topMargin"},
+               {kIdMarginRight, "rightMargin"}, {kIdMarginBottom, "bottomMargin"}}) {
     setObjectName("page-setup-dialog");
+}
+
+void PageSetupDialog::showEvent(QShowEvent* event) {
+    QPageSetupDialog::showEvent(event);
+    RunScriptOnShow();
 }
 
 int PageSetupDialog::DoModal() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/qt/export.h"
+#include "ui/qt/named_dialog_access.h"
 #include "ui/qt/print_surface.h"
 
 #include <QDialog>
@@ -14,22 +15,52 @@ class QPrintPreviewWidget;
 
 namespace q3v::ui {
 
-class Q3V_UI_API PrintDialog : public QPrintDialog {
+// Scripts address the print and page setup dialogs by these ids (OK 1, Cancel 2).
+enum PrintDialogIds : int {
+    kPrintDialogTemplate = 1538,
+    kPageSetupDialogTemplate = 1546,
+    // print
+    kIdPrintAll = 1056,
+    kIdPrintSelection = 1057,
+    kIdPrintRange = 1058,
+    kIdPrintCollate = 1041,
+    kIdPrinterName = 1139,
+    kIdPrintFrom = 1152,
+    kIdPrintTo = 1153,
+    kIdPrintCopies = 1154,
+    // page setup
+    kIdPortrait = 1056,
+    kIdLandscape = 1057,
+    kIdPaperSize = 1137,
+    kIdPaperSource = 1138,
+    kIdMarginLeft = 1155,
+    kIdMarginTop = 1156,
+    kIdMarginRight = 1157,
+    kIdMarginBottom = 1158,
+};
+
+class Q3V_UI_API PrintDialog : public QPrintDialog, public NamedDialogAccess {
     Q_OBJECT
 
 public:
     explicit PrintDialog(QPrinter& printer, QWidget* parent = nullptr);
     // kIdOk or kIdCancel.
     int DoModal();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
-class Q3V_UI_API PageSetupDialog : public QPageSetupDialog {
+class Q3V_UI_API PageSetupDialog : public QPageSetupDialog, public NamedDialogAccess {
     Q_OBJECT
 
 public:
     explicit PageSetupDialog(QPrinter& printer, QWidget* parent = nullptr);
     // kIdOk or kIdCancel; OK writes the paper and margins into the printer.
     int DoModal();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // The preview window of a job: one QPrintPreviewWidget that draws the job's pages on the

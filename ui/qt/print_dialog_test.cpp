@@ -1,6 +1,7 @@
 #include "ui/qt/print_dialog.h"
 
 #include "ui/core/prompt.h"
+#include "ui/testing/dialog_script.h"
 
 #include <QApplication>
 #include <QPrintPreviewWidget>
@@ -91,6 +92,57 @@ TEST_F(PrintDialogTest, PageSetupOkWritesThePrinterCancelKeepsIt) {
     });
     EXPECT_EQ(dialog.DoModal(), kIdOk);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(PrintDialogTest, ScriptPrintDialogRangeAndCopies) {
+    testing::ScriptFailures f;
+    testing::DialogScripts scripts(f.handler());
+    scripts.For(kPrintDialogTemplate)
+        .Check(kIdPrintRange)
+        .SetText(kIdPrintTo, "3")
+        .SetText(kIdPrintFrom, "2")
+        .SetText(kIdPrintCopies, "2")
+        .Press(kIdOk);
+    PrintDialog dialog(printer);
+    ASSERT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
+    EXPECT_EQ(printer.fromPage(), 2);
+    EXPECT_EQ(printer.toPage(), 3);
+    EXPECT_EQ(printer.copyCount(), 2);
+    EXPECT_TRUE(f.messages.empty()) << f.messages.front();
+}
+
+TEST_F(PrintDialogTest, ScriptPageSetupOrientationAndMargins) {
+    printer.setPageOrientation(QPageLayout::Portrait);
+    testing::ScriptFailures f;
+    testing::DialogScripts scripts(f.handler());
+    scripts.For(kPageSetupDialogTemplate).Check(kIdLandscape).Press(kIdCancel);
+    scripts.For(kPageSetupDialogTemplate)
+        .Check(kIdLandscape)
+        .SetText(kIdMarginLeft, "25")
+        .SetText(kIdMarginTop, "12")
+        .Press(kIdOk);
+    PageSetupDialog dialog(printer);
+    EXPECT_EQ(dialog.DoModal(), kIdCancel);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    const std::string unit = dialog.GetItemText(kIdMarginLeft);
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    const QMarginsF m = printer.pageLayout().margins(QPageLayout::Millimeter);
+    EXPECT_NEAR(m.left(), 25, 0.5) << unit;
+    EXPECT_NEAR(m.top(), 12, 0.5);
+    EXPECT_TRUE(f.messages.empty()) << f.messages.front();
+}
+
+TEST_F(PrintDialogTest, ScriptAMissingControlFailsAndCancels) {
+    testing::ScriptFailures f;
+    testing::DialogScripts scripts(f.handler());
+    scripts.For(kPrintDialogTemplate).SetText(4242, "x").Press(kIdOk);
+    PrintDialog dialog(printer);
+    EXPECT_EQ(dialog.DoModal(), kIdCancel);
+    ASSERT_FALSE(f.messages.empty());
+    EXPECT_NE(f.messages[0].find("4242"), std::string::npos) << f.messages[0];
+    EXPECT_NE(f.messages[0].find("1538"), std::string::npos) << f.messages[0];
 }
 
 TEST_F(PrintDialogTest, PreviewShowsEveryPageOfTheJob) {

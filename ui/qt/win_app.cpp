@@ -1,5 +1,6 @@
 #include "ui/qt/win_app.h"
 
+#include "ui/qt/clipboard_qt.h"
 #include "ui/qt/command_actions.h"
 #include "ui/qt/key_translate.h"
 #include "ui/qt/qt_dispatcher.h"
@@ -35,7 +36,8 @@ bool IsInput(QEvent::Type type) {
 
 WinApp::WinApp(QApplication& app)
     : app_(app), dispatcher_(std::make_unique<QtDispatcher>()),
-      actions_(std::make_unique<CommandActions>(router_)) {
+      actions_(std::make_unique<CommandActions>(router_)),
+      clipboard_(std::make_unique<QtClipboard>()), previous_clipboard_(SetClipboard(clipboard_.get())) {
     g_app = this;
     router_.SetTarget(RouteLevel::application, this);
     SetCommandRouter(&router_);
@@ -52,6 +54,8 @@ WinApp::~WinApp() {
     app_.removeEventFilter(this);
     if (GetCommandRouter() == &router_)
         SetCommandRouter(nullptr);
+    if (GetClipboard() == clipboard_.get())
+        SetClipboard(previous_clipboard_);
     if (g_app == this)
         g_app = nullptr;
 }

@@ -33,12 +33,15 @@ namespace q3v::ui {
 
 class CommandActions;
 class QtDispatcher;
+class QtClipboard;
+class Clipboard;
 
 class Q3V_UI_API WinApp : public QObject, public CommandTarget {
     Q_OBJECT
 public:
     // One per process; makes the router (with this object at the application level), the
-    // command actions and the Qt dispatcher, and installs the event filter.
+    // command actions and the Qt dispatcher, installs the event filter and the system
+    // clipboard as the clipboard service (while it lives).
     explicit WinApp(QApplication& app);
     ~WinApp() override;
     static WinApp* Get();
@@ -81,6 +84,8 @@ private:
     CommandRouter router_;
     std::unique_ptr<QtDispatcher> dispatcher_;
     std::unique_ptr<CommandActions> actions_;
+    std::unique_ptr<QtClipboard> clipboard_;
+    Clipboard* previous_clipboard_ = nullptr;
     std::vector<std::pair<int, KeyHandler>> key_handlers_;
     std::vector<std::pair<int, std::function<void()>>> idle_handlers_;
     int next_token_ = 1;

@@ -1,5 +1,6 @@
 #include "ui/qt/win_app.h"
 
+#include "ui/qt/clipboard_qt.h"
 #include "ui/qt/command_actions.h"
 #include "ui/qt/qt_dispatcher.h"
 
@@ -118,6 +119,25 @@ TEST(WinApp, WaitCursorIsCounted) {
     app.EndWaitCursor(); // one too many does nothing
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(app.wait_cursor_count(), 0);
+}
+
+TEST(WinApp, InstallsTheSystemClipboardWhileItLives) {
+    MemoryClipboard before;
+    SetClipboard(&before);
+    {
+        WinApp app(*qApp);
+        auto* clip = dynamic_cast<QtClipboard*>(GetClipboard());
+        ASSERT_NE(clip, nullptr);
+        // It is the system's: a copy through it is what Qt's clipboard holds.
+        ASSERT_EQ(clip->SetText("abc", ""), ClipboardStatus::kOk);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "abc");
+        ClipboardText back;
+        ASSERT_EQ(clip->GetText(back), ClipboardStatus::kOk);
+        EXPECT_EQ(back.cp932, "abc");
+        EXPECT_TRUE(back.ours);
+    }
+    EXPECT_EQ(GetClipboard(), &before);
+    SetClipboard(nullptr);
 }
 
 TEST(QtDispatcher, PostsSendsAndTimersOnTheEventLoop) {

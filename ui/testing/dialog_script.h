@@ -66,4 +66,12 @@ private:
     ScriptedDialogs dialogs_;
 };
 
+// Collects the failures the scripts report, for tests that expect some (or none).
+struct ScriptFailures {
+    std::vector<std::string> messages;
+    DialogScripts::FailureHandler handler() {
+        return [this](const std::string& m) { messages.push_back(m); };
+    }
+};
+
 } // namespace q3v::ui::testing
