@@ -98,8 +98,8 @@ int32_t OptionPlugin::Init(QvToolContext* ctx, const void*, void*) {
 
     // Sets of the older naming move to the new names, on disk at once.
     bool took_over = false;
-    const auto take_over = [&](const std::string& old_name, std::string new_name) {
-        COptionSet set(&module_, old_name, 1);
+    const auto take_over = [&](const std::string& old_name, int mode, std::string new_name) {
+        COptionSet set(&module_, old_name, mode != 1);
         if (!set.Load(file))
             return;
         set.DeleteSection(file);
@@ -108,10 +108,10 @@ int32_t OptionPlugin::Init(QvToolContext* ctx, const void*, void*) {
         took_over = true;
     };
     for (const OldName& old : kOldNames)
-        take_over(base_ + old.suffix, MakeSetName(base_, old.mode));
+        take_over(base_ + old.suffix, old.mode, MakeSetName(base_, old.mode));
     for (const std::string& s : sources)
         for (const OldName& old : kOldNames)
-            take_over(base_ + old.suffix + " " + s, MakeSetName(base_, old.mode, s));
+            take_over(base_ + old.suffix + " " + s, old.mode, MakeSetName(base_, old.mode, s));
     if (took_over) {
         sets_.SaveAll(file);
         file.Save(project); // a file that cannot be written keeps the old names for next time
