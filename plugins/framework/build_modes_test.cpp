@@ -50,8 +50,8 @@ TEST(BuildModes, WritesUserModesFromIndexTwo) {
     m.Remove(2);
     m.SetCurrent(2);
     ASSERT_TRUE(m.Write(file, "Options.Q3V0"));
-    EXPECT_EQ(file.Text(), "[Other]\r\nk=v\r\n[Options.Q3V0]\r\nBuildMode=2\r\nBuildMode2=B\r\n"
-                           "DefaultMode2=0\r\n");
+    EXPECT_EQ(file.Text(), "[Options.Q3V0]\r\nBuildMode=2\r\nBuildMode2=B\r\nDefaultMode2=0\r\n"
+                           "[Other]\r\nk=v\r\n");
     std::string text = "key";
     m.FindBuildMode("B", text, "/p/a.asm");
     EXPECT_EQ(text, "key 2 /p/a.asm");

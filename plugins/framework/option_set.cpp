@@ -3,6 +3,8 @@
 #include "plugins/framework/project_text.h"
 #include "plugins/framework/stored_value.h"
 
+#include <algorithm>
+
 namespace q3v::plugin {
 
 namespace {
@@ -215,10 +217,11 @@ bool COptionSet::Save(ProjectText& file) const {
             break;
         }
         case KeyForm::list: {
-            // One entry is written only when it is not empty; of a longer list the first
-            // always, and the later non-empty ones under the next free index.
+            // The first entry always (even empty), the later non-empty ones under the next
+            // free index; a list of empty entries only writes nothing, so what is read back
+            // writes the same again.
             const StringList* h = History(key.item);
-            if (!h || h->empty() || (h->size() == 1 && h->front().empty()))
+            if (!h || std::all_of(h->begin(), h->end(), [](const auto& e) { return e.empty(); }))
                 break;
             int index = 0;
             for (size_t i = 0; i < h->size(); ++i)
@@ -236,7 +239,7 @@ bool COptionSet::Save(ProjectText& file) const {
 }
 
 void COptionSet::DeleteSection(ProjectText& file) const {
-    file.DeleteSection(name_);
+    file.DeleteSections(name_); // a duplicate would come back at the next start
 }
 
 } // namespace q3v::plugin

@@ -3,6 +3,7 @@
 #include "ide/util/ini_text.h"
 #include "platform/profile.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,19 +147,51 @@ void ProjectText::DeleteSections(std::string_view name) {
         DeleteSection(name);
 }
 
-bool ProjectText::AppendSection(std::string_view name, const KeyValues& keys) {
+std::optional<std::string> ProjectText::SectionText(std::string_view name, const KeyValues& keys) {
     using namespace q3v::platform;
     const std::string section(name);
     if (!profile_section_name_ok(section))
-        return false;
+        return std::nullopt;
     std::string text = "[" + section + "]\r\n";
     for (const auto& [k, v] : keys) {
         if (k.empty() || !profile_key_name_ok(k) || !profile_value_ok(v))
-            return false;
+            return std::nullopt;
         text += k + "=" + v + "\r\n";
     }
-    chunks_.push_back({std::move(text), true});
+    return text;
+}
+
+bool ProjectText::AppendSection(std::string_view name, const KeyValues& keys) {
+    auto text = SectionText(name, keys);
+    if (!text)
+        return false;
+    chunks_.push_back({std::move(*text), true});
     Index(chunks_.size() - 1);
+    changed_ = true;
+    return true;
+}
+
+bool ProjectText::ReplaceSection(std::string_view name, const KeyValues& keys) {
+    auto text = SectionText(name, keys);
+    if (!text)
+        return false;
+    Chunk* first = const_cast<Chunk*>(Find(name));
+    if (!first)
+        return AppendSection(name, keys);
+    first->live = false; // so the duplicates are found
+    DeleteSections(name);
+    first->live = true;
+    // The empty lines that stood between the section and the next one stay.
+    const std::string& old = first->text;
+    size_t after_content = 0;
+    for (size_t p = 0; p < old.size();) {
+        const size_t end = LineEnd(old, p);
+        const size_t next = PastBreak(old, end);
+        if (end > p)
+            after_content = next;
+        p = next;
+    }
+    first->text = std::move(*text) + old.substr(after_content);
     changed_ = true;
     return true;
 }

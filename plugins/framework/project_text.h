@@ -41,12 +41,9 @@ public:
     bool AppendSection(std::string_view name, const KeyValues& keys);
     // Removes every section of that name.
     void DeleteSections(std::string_view name);
-    // Deletes the section (and any duplicate of it) and appends it anew with these keys, so
-    // the file then holds it once.
-    bool ReplaceSection(std::string_view name, const KeyValues& keys) {
-        DeleteSections(name);
-        return AppendSection(name, keys);
-    }
+    // Gives the section these keys: in place of its first occurrence (duplicates removed), so
+    // a save moves nothing, else at the end. False, nothing changed, as for AppendSection.
+    bool ReplaceSection(std::string_view name, const KeyValues& keys);
     bool changed() const { return changed_; }
 
 private:
@@ -55,6 +52,7 @@ private:
         bool live = true;
     };
     const Chunk* Find(std::string_view name) const;
+    static std::optional<std::string> SectionText(std::string_view name, const KeyValues& keys);
     void Index(size_t chunk);
 
     std::string preamble_;

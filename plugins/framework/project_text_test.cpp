@@ -5,7 +5,6 @@
 #include "platform/scratch_dir_for_tests.h"
 
 #include <gtest/gtest.h>
-#include <map>
 #include <sys/stat.h>
 
 using q3v::plugin::ProjectText;
@@ -46,31 +45,33 @@ TEST(ProjectText, LooksUpAsCIniTextDoes) {
     }
 }
 
-TEST(ProjectText, RewritesASectionAsCIniTextDoes) {
-    // Where CIniText's key-by-key edits would leave a section twice (a duplicate, or a header
-    // that only the added line break completes), the rewrite leaves it once.
-    const std::map<std::string, std::string> once = {
-        {"[A]\r\nk=1\r\n[A]\r\nk=2\r\n", "[A]\r\nx=1\r\ny=two\r\n"},
-        {"[A]", "[A]\r\n[A]\r\nx=1\r\ny=two\r\n"},
+TEST(ProjectText, RewritesASectionInPlace) {
+    struct {
+        const char* text;
+        const char* after;
+    } cases[] = {
+        {"[A]\r\nk=1\r\n[B]\r\nk=2\r\n", "[A]\r\nx=1\r\n[B]\r\nk=2\r\n"},
+        {"[B]\r\nk=2\r\n", "[B]\r\nk=2\r\n[A]\r\nx=1\r\n"},
+        {"[B]\r\nk=2", "[B]\r\nk=2\r\n[A]\r\nx=1\r\n"}, // a break before the new section
+        {"[A]\r\nk=1\r\n\r\n[B]\r\n", "[A]\r\nx=1\r\n\r\n[B]\r\n"},
+        {"[A]\nk=1", "[A]\r\nx=1\r\n"},
+        {"[A]\r\nk=1\r\n[C]\r\n[A]\r\nk=2\r\n", "[A]\r\nx=1\r\n[C]\r\n"}, // once
+        {"[A] \r\nk=1\r\n", "[A] \r\nk=1\r\n[A]\r\nx=1\r\n"},
+        {"", "[A]\r\nx=1\r\n"},
     };
-    for (const Case& c : kCases) {
-        if (const auto it = once.find(c.text); it != once.end()) {
-            ProjectText p;
-            p.SetText(c.text);
-            ASSERT_TRUE(p.ReplaceSection(c.section, {{"x", "1"}, {"y", "two"}}));
-            EXPECT_EQ(p.Text(), it->second);
-            continue;
-        }
-        CIniText ini;
-        ini.SetText(c.text);
-        ini.SetKey(c.section, nullptr, nullptr);
-        ini.SetKey(c.section, "x", "1");
-        ini.SetKey(c.section, "y", "two");
+    for (const auto& c : cases) {
         ProjectText p;
         p.SetText(c.text);
-        ASSERT_TRUE(p.ReplaceSection(c.section, {{"x", "1"}, {"y", "two"}}));
-        EXPECT_EQ(p.Text(), ini.text()) << c.text;
+        ASSERT_TRUE(p.ReplaceSection("A", {{"x", "1"}}));
+        EXPECT_EQ(p.Text(), c.after) << c.text;
+        EXPECT_EQ(p.Get("A", "x").value_or("?"), "1");
     }
+    // A deleted section is gone with its empty lines; a later one of the name is then found.
+    ProjectText p;
+    p.SetText("[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n[A]\r\nk=3\r\n");
+    p.DeleteSection("A");
+    EXPECT_EQ(p.Get("A", "k").value_or("?"), "3");
+    EXPECT_EQ(p.Text(), "[B]\r\nk=2\r\n[A]\r\nk=3\r\n");
 }
 
 TEST(ProjectText, RefusesTextsThatBreakLines) {
