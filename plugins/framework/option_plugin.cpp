@@ -54,7 +54,9 @@ void OptionPlugin::Discard() {
 }
 
 std::string OptionPlugin::Source(const QvToolContext& ctx, std::string_view name) const {
-    return MakeAbsolutePath(Field(ctx.projectDir), name);
+    // A name that cannot be made full keeps its text, so it names no set but its own.
+    std::string full = MakeAbsolutePath(Field(ctx.projectDir), name);
+    return full.empty() ? std::string(name) : full;
 }
 
 std::string OptionPlugin::CurrentSetName(const QvToolContext& ctx, std::string_view source) const {
@@ -79,7 +81,8 @@ int32_t OptionPlugin::Init(QvToolContext* ctx, const void*, void*) {
         text_.Prompt(spec_.missing_tool_id, {tool_}, ui::kMbOk | ui::kMbIconStop);
         return -1;
     }
-    tool_dir_ = MakeAbsolutePath(Field(ctx->projectDir), tool_dir_);
+    if (std::string full = MakeAbsolutePath(Field(ctx->projectDir), tool_dir_); !full.empty())
+        tool_dir_ = std::move(full);
     // Without a help file the plug-in still starts; its Help then says there is none.
     help_ = HelpFileOf(ReadDevRegValue(*word + spec_.help_key_suffix, "HELP1").value_or(""));
 
@@ -194,6 +197,9 @@ int32_t OptionPlugin::HasFileOptions(QvToolContext* ctx, const void* in, void*) 
 }
 
 int32_t OptionPlugin::DeleteFileOptions(QvToolContext* ctx, const void* in, void*) {
+    // Without a source name there is no source's set; the mode's project set stays.
+    if (!*static_cast<const char*>(in))
+        return 0;
     const std::string name = CurrentSetName(*ctx, static_cast<const char*>(in));
     const COptionSet* set = sets_.Find(name);
     if (!set)
