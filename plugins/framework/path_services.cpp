@@ -109,6 +109,18 @@ bool SameFile(std::string_view a, std::string_view b, std::string_view base) {
     return fa == fb;
 }
 
+void AppendChipName(std::string_view device_path, std::string& text) {
+    const size_t sep = platform::lastsep(device_path, false);
+    if (sep == std::string_view::npos) {
+        text += device_path;
+        return;
+    }
+    std::string_view name = device_path.substr(sep + 1);
+    if (!name.empty() && (name.front() == 'D' || name.front() == 'd'))
+        name.remove_prefix(1);
+    text += name.substr(0, name.find('.'));
+}
+
 int AddFolderUnique(StringList& list, std::string_view folder, std::string_view base) {
     for (const auto& entry : list)
         if (SameFolder(entry, folder, base))

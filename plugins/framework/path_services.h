@@ -40,6 +40,11 @@ bool SameFolder(std::string_view a, std::string_view b, std::string_view base);
 // text once made absolute and normalised.
 bool SameFile(std::string_view a, std::string_view b, std::string_view base);
 
+// Appends the chip name of a device file's path to the text: the name after the last
+// separator, without a leading 'D' or 'd', cut at its first '.'; a path without a separator
+// is appended as it stands.
+void AppendChipName(std::string_view device_path, std::string& text);
+
 // Appends the folder unless the list holds the same folder; 1 added, 0 present.
 int AddFolderUnique(StringList& list, std::string_view folder, std::string_view base);
 // Removes every entry naming the same folder; true when any was removed.

@@ -32,6 +32,10 @@ public:
     // Presents a text the caller composed, under the id at id + offset.
     int PromptText(int id, std::string text, unsigned style) const;
 
+    // The label of an output name: string 500 ("output file name") for a single source's
+    // scope, else 501 ("output path name").
+    std::string OutputLabel(int32_t scope) const { return LoadResString(scope == 1 ? 500 : 501); }
+
 private:
     const char* module_;
     std::span<const ui::StringEntry> table_;

@@ -107,6 +107,24 @@ TEST(Paths, AbsoluteRelativeAndFolders) {
     EXPECT_EQ(AddFolderUnique(l, "./inc/", d.path()), 0);
 }
 
+TEST(Paths, ChipNameOfTheDeviceFile) {
+    struct {
+        const char* path;
+        const char* text;
+    } cases[] = {{"/dev/dq3v0a12.q3v", "x q3v0a12"}, {"/dev/Q3V0.a.b", "x Q3V0"},
+                 {"q3v0a12.q3v", "x q3v0a12.q3v"}, {"/dev/", "x "}};
+    for (const auto& c : cases) {
+        std::string text = "x ";
+        AppendChipName(c.path, text);
+        EXPECT_EQ(text, c.text) << c.path;
+    }
+    const q3v::ui::StringEntry strings[] = {{500, "file"}, {10501, "Output Path Name : "}};
+    PluginText t("testp", strings);
+    EXPECT_EQ(t.OutputLabel(1), "file");
+    t.SetLanguage(9);
+    EXPECT_EQ(t.OutputLabel(0), "Output Path Name : ");
+}
+
 TEST(Paths, FindsTheToolInTheToolFolderFirst) {
     q3v::platform::testing::ScratchDir d;
     std::filesystem::create_directories(d / "tools");
