@@ -5,6 +5,7 @@
 #include "plugins/framework/string_list.h"
 #include "plugins/framework/tool_services.h"
 
+#include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/esc_watch.h"
 #include "ui/core/module_prompt.h"
@@ -146,6 +147,19 @@ TEST(Paths, FindsTheToolInTheToolFolderFirst) {
     EXPECT_EQ(SeriesIndexOf("q3v4.ox"), 0);
     EXPECT_EQ(HelpFileOf("raq3v0p.chm::/topic.html"), "raq3v0p.chm");
     EXPECT_EQ(HelpFileOf("raq3v0p.hlp"), "raq3v0p.hlp");
+}
+
+TEST(Registry, DeviceRegistrationValuesAreReadWhole) {
+    using namespace q3v::platform;
+    const std::string key = "SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.RA";
+    const std::string help(400, 'h');
+    ASSERT_TRUE(registry_set(RootKey::local_machine, key, "HELP1", help + ".chm::/a.html"));
+    ASSERT_TRUE(registry_set_dword(RootKey::local_machine, key, "HELP2", 7));
+    EXPECT_EQ(HelpFileOf(ReadDevRegValue("Q3V0.RA", "HELP1").value_or("")), help + ".chm");
+    EXPECT_FALSE(ReadDevRegValue("Q3V0.RA", "help1")); // the value name matches exactly
+    EXPECT_FALSE(ReadDevRegValue("Q3V0.RA", "HELP2")); // not a text
+    EXPECT_FALSE(ReadDevRegValue("Q3V4.RA", "HELP1"));
+    EXPECT_TRUE(ReadDevRegValue("q3v0.ra", "HELP1")); // key names ignore case
 }
 
 TEST(Folders, WalksATreeOnceWithoutFollowingLinks) {
