@@ -168,3 +168,29 @@ function(q3v_tests var dir)
   file(GLOB all ${dir}/*_test.cpp)
   set(${var} ${all} PARENT_SCOPE)
 endfunction()
+
+# q3v_plugin(name sources... LIBS libs...): an option plug-in, a module the environment loads
+# with dlopen. It exports only Gateway and GatewayAbiVersion (a version script); the static
+# libraries linked into it keep their symbols to themselves (--exclude-libs), so every
+# plug-in has its own copy of the framework. Staged in lib and installed in PREFIX/lib, with
+# a check of its exports.
+set(Q3V_PLUGIN_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/plugin_exports.map)
+function(q3v_plugin name)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  add_library(${name} MODULE ${P_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+                                           VISIBILITY_INLINES_HIDDEN ON
+                                           LIBRARY_OUTPUT_DIRECTORY ${Q3V_STAGE_LIB}
+                                           INSTALL_RPATH "$ORIGIN"
+                                           BUILD_WITH_INSTALL_RPATH ON)
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL
+                      -Wl,--version-script=${Q3V_PLUGIN_EXPORTS})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${Q3V_PLUGIN_EXPORTS})
+  install(TARGETS ${name} LIBRARY DESTINATION lib)
+  q3v_version_record(${name})
+  add_test(NAME ${name}_exports
+           COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${name}>
+                   "-DEXPECT=Gateway;GatewayAbiVersion"
+                   -P ${CMAKE_SOURCE_DIR}/cmake/check_exports.cmake)
+endfunction()

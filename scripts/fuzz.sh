@@ -23,7 +23,8 @@ all="object_module library device_file device_description instruction_set_file
      instruction_table param_file link_directive preprocessor assembler assembler_run
      librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen
      c_codegen_static text_reader driver_run
-     workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd"
+     workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
+     plugin_project"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -72,6 +73,8 @@ for kind in prw prj sdb prk fni kwd; do
   seed workspace_$kind "fuzz/seeds/workspace_$kind/*" "ide/project/testdata/*/*/*.$kind" \
     "ide/project/testdata/*/*/*/*.$kind"
 done
+seed plugin_project "fuzz/seeds/plugin_project/*" "tests/e2e/plugins/*/files/*.prj" \
+  "tests/e2e/plugins/*/expected/*.prj"
 # The driver's inputs: an option count and option picks before the source (none; -a -p -x;
 # the static model with -sa -li -e -se).
 mkdir -p "$build/corpus/driver_run"

@@ -65,6 +65,7 @@ int CIniText::Load(const char* path) {
 int CIniText::Save(const char* path) {
     if (!path) return 0;
     if (CFileUtil::IsReadOnly(path)) {
+        if (!report_read_only_) return 0;
         q3v::ui::Prompt(kMsgReadOnlySettings, {path}, q3v::ui::kMbOk | q3v::ui::kMbIconExclamation);
         return 0;
     }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 class CIniText {
 public:
@@ -20,6 +21,9 @@ public:
     // 1 on success. A read-only file shows message 2178 (E1022) and answers 0; the file is
     // replaced atomically, so a failure leaves the old one.
     int Save(const char* path);
+    // Whether Save tells the user about a read-only file (on by default). Callers that report
+    // the failure their own way (the option plug-ins answer -1) switch it off.
+    void SetReportReadOnly(bool report) { report_read_only_ = report; }
     // Sets a value; a null value deletes the key, a null key the section, all three null
     // empty the text. Texts that would break lines (a section with CR, LF or ']', a key with
     // CR, LF, '=' or a leading '[', a value with CR or LF) are refused: 0, nothing changed.
@@ -41,6 +45,8 @@ public:
     void DeleteLine(size_t position);
     void DeleteSection(size_t position);
     void Init();
+    // Takes a whole text at once (a caller that edited it in its own form).
+    void SetText(std::string text) { text_ = std::move(text); }
     // Ends every line in CR LF, the last one included, for files always written that way.
     void EndLinesWithCrLf();
 
@@ -48,4 +54,5 @@ public:
 
 private:
     std::string text_;
+    bool report_read_only_ = true;
 };

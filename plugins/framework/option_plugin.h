@@ -1,0 +1,108 @@
+// The state and the commands every option plug-in of the framework answers: start-up and
+// end, the tool description and menu entry, the option sets in the project file and the
+// build modes. A plug-in gives its values (PluginSpec) and its table of handled codes.
+#pragma once
+
+#include "plugins/framework/build_modes.h"
+#include "plugins/framework/option_module.h"
+#include "plugins/framework/option_set.h"
+#include "plugins/framework/option_set_list.h"
+#include "plugins/framework/plugin_text.h"
+#include "plugins/gateway/gateway.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace q3v::plugin {
+
+struct PluginSpec {
+    const char* module;                       // the plug-in's name ("raq3v0p")
+    std::span<const ui::StringEntry> strings; // its string table
+    int tool_prefix_id;                       // the program's prefix ("ra")
+    int section_id;                           // the option sections' base ("Options.RA")
+    const char* help_key_suffix;              // the registration key's suffix (".RA")
+    int menu_text_id;
+    int menu_status_id;
+    uint32_t menu_type;
+    uint32_t menu_command;
+    uint32_t build_tool;
+    int32_t stage;
+    uint32_t make_group;
+    uint32_t goal_producer;
+    const char* extensions;
+    uint32_t interface_version;
+    int missing_tool_id; // "the tool is not on the PATH"
+    const OptionSchema* schema;
+};
+
+class OptionPlugin {
+public:
+    explicit OptionPlugin(const PluginSpec& spec);
+
+    int32_t Init(QvToolContext* ctx, const void* in, void* out);
+    int32_t Terminate(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetToolInfo(QvToolContext* ctx, const void* in, void* out);
+    int32_t MakeMenuEntries(QvToolContext* ctx, const void* in, void* out);
+    int32_t SaveOptions(QvToolContext* ctx, const void* in, void* out);
+    int32_t HasFileOptions(QvToolContext* ctx, const void* in, void* out);
+    int32_t DeleteFileOptions(QvToolContext* ctx, const void* in, void* out);
+    int32_t AddBuildMode(QvToolContext* ctx, const void* in, void* out);
+    int32_t DeleteBuildMode(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetBuildModeList(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetCurrentBuildMode(QvToolContext* ctx, const void* in, void* out);
+    int32_t SetCurrentBuildMode(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetFileIncludePaths(QvToolContext* ctx, const void* in, void* out);
+
+    bool initialised() const { return initialised_; }
+    const PluginText& text() const { return text_; }
+    OptionModule& module() { return module_; }
+    const COptionSetList& sets() const { return sets_; }
+    const BuildModes& modes() const { return modes_; }
+    const std::string& help_file() const { return help_; }
+    const QvToolContext* context() const { return context_; }
+    const COptionSet* working() const { return working_.get(); }
+    // "<base> <current mode>" and, with a source, " <source made full>".
+    std::string CurrentSetName(const QvToolContext& ctx, std::string_view source) const;
+
+private:
+    void Discard();
+    std::string Source(const QvToolContext& ctx, std::string_view name) const;
+
+    const PluginSpec& spec_;
+    PluginText text_;
+    OptionModule module_;
+    bool initialised_ = false;
+    const QvToolContext* context_ = nullptr;
+    std::string tool_;
+    std::string tool_dir_;
+    std::string help_;
+    std::string base_;
+    std::string modes_section_;
+    BuildModes modes_;
+    COptionSetList sets_;
+    std::unique_ptr<COptionSet> working_;
+};
+
+// The text of a fixed-size context field (it need not hold a terminator).
+template <size_t N> std::string Field(const char (&field)[N]) {
+    size_t n = 0;
+    while (n < N && field[n])
+        ++n;
+    return std::string(field, n);
+}
+// Copies a text into a field; false, the field untouched, when it does not fit.
+template <size_t N> bool Put(char (&field)[N], std::string_view text) {
+    if (text.size() >= N)
+        return false;
+    text.copy(field, text.size());
+    field[text.size()] = '\0';
+    return true;
+}
+// The project file of a context, made full against the project folder.
+std::string ProjectFileOf(const QvToolContext& ctx);
+// The context's source names made full against the project folder (at most QV_MAX_SOURCES).
+std::vector<std::string> SourcesOf(const QvToolContext& ctx);
+
+} // namespace q3v::plugin

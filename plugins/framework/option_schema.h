@@ -1,0 +1,58 @@
+// A plug-in's option set described as data: its items, the project-file keys that hold
+// them, their defaults, the series they belong to, the order of reading and writing, and the
+// hooks for an older stored format and for a derived text. One engine (COptionSet) reads,
+// writes, resets, compares and merges every plug-in's sets from this description.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+namespace q3v::plugin {
+
+class COptionSet;
+class ProjectText;
+struct OptionModule;
+
+// Item numbers: flags 1..flag_count, the text item, histories from kFirstHistory.
+inline constexpr int kTextItem = 101;
+inline constexpr int kFirstHistory = 201;
+inline constexpr int kHistoryDepth = 5;
+// Pseudo items of the key table.
+inline constexpr int kVersionItem = 0;
+inline constexpr int kSwitchItem = -1; // the plug-in-wide switch (module state, not the set's)
+
+enum class KeyForm { integer, list, text };
+
+struct OptionKey {
+    int item;
+    KeyForm form;
+    int key_id;              // string id of the key name (read at its base id)
+    int only_series = -1;    // the series index the key belongs to; -1 every series
+    bool zero_when_missing = false; // a missing integer reads as 0 (else the item is left)
+};
+
+// A comma list (include folders, symbols) as change sets and merges treat it.
+struct CommaListRule {
+    int item;
+    bool folders;  // entries compare as folders (same folder), else as exact text
+    int limit;     // most entries a merge leaves
+    int limit_code; // the bit a merge reports when the limit stopped it
+};
+
+struct OptionSchema {
+    int flag_count;
+    int history_count;
+    int version;
+    std::span<const int> defaults;    // flag_count values
+    std::span<const int> debug_items; // flags that follow the build mode's debug value
+    std::span<const OptionKey> read_order;
+    std::span<const OptionKey> write_order;
+    std::span<const CommaListRule> comma_lists;
+    // Reads a set stored in an older format (its version below `version`).
+    std::function<void(COptionSet&, const ProjectText&, const OptionModule&)> load_old;
+    // The stored form of the text item (e.g. with a parameter file's lines taken in).
+    std::function<std::string(const std::string& text, const OptionModule&)> stored_text;
+};
+
+} // namespace q3v::plugin

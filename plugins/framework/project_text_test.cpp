@@ -1,0 +1,107 @@
+// ProjectText keeps CIniText's rules: the same look-ups and the same section rewrites.
+#include "plugins/framework/project_text.h"
+
+#include "ide/util/ini_text.h"
+#include "platform/scratch_dir_for_tests.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using q3v::plugin::ProjectText;
+
+namespace {
+
+struct Case {
+    const char* text;
+    const char* section;
+    const char* key;
+};
+
+const Case kCases[] = {
+    {"[A]\r\nk=1\r\n[B]\r\nk=2\r\n", "B", "k"},
+    {"[A] \r\nk=1\r\n", "A", "k"},          // a blank after ']' hides the section
+    {"[a]\r\nk=1\r\n", "A", "k"},           // case counts
+    {"[A]\r\nk =1\r\nk=2\r\n", "A", "k"},   // "k =" is not the key k
+    {"pre\r\n[A]\r\nk=1", "A", "k"},        // no break at the end
+    {"[A]\r\nk=1\r\n\r\n[B]\r\nj=2\r\n", "A", "j"},
+    {"[A]\r\nk=1\r\n[A]\r\nk=2\r\n", "A", "k"}, // the first of two wins
+    {"[A]\nk=1\nm=\n", "A", "m"},
+    {"[A]\rk=1\r", "A", "k"},
+    {"[A]", "A", "k"},                      // a header without a break is no header
+    {"", "A", "k"},
+    {"[A]\r\nK=1\r\n", "A", "k"},
+};
+
+TEST(ProjectText, LooksUpAsCIniTextDoes) {
+    for (const Case& c : kCases) {
+        CIniText ini;
+        ini.SetText(c.text);
+        ProjectText p;
+        p.SetText(c.text);
+        const std::string want = ini.GetKey(c.section, c.key, "@NoEntry");
+        const auto got = p.Get(c.section, c.key);
+        EXPECT_EQ(got.value_or("@NoEntry"), want) << c.text;
+        EXPECT_EQ(p.Text(), c.text);
+    }
+}
+
+TEST(ProjectText, RewritesASectionInPlace) {
+    struct {
+        const char* text;
+        const char* after;
+    } cases[] = {
+        {"[A]\r\nk=1\r\n[B]\r\nk=2\r\n", "[A]\r\nx=1\r\n[B]\r\nk=2\r\n"},
+        {"[B]\r\nk=2\r\n", "[B]\r\nk=2\r\n[A]\r\nx=1\r\n"},
+        {"[B]\r\nk=2", "[B]\r\nk=2\r\n[A]\r\nx=1\r\n"}, // a break before the new section
+        {"[A]\r\nk=1\r\n\r\n[B]\r\n", "[A]\r\nx=1\r\n\r\n[B]\r\n"},
+        {"[A]\nk=1", "[A]\r\nx=1\r\n"},
+        {"[A]\r\nk=1\r\n[C]\r\n[A]\r\nk=2\r\n", "[A]\r\nx=1\r\n[C]\r\n"}, // once
+        {"[A] \r\nk=1\r\n", "[A] \r\nk=1\r\n[A]\r\nx=1\r\n"},
+        {"", "[A]\r\nx=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        ProjectText p;
+        p.SetText(c.text);
+        ASSERT_TRUE(p.ReplaceSection("A", {{"x", "1"}}));
+        EXPECT_EQ(p.Text(), c.after) << c.text;
+        EXPECT_EQ(p.Get("A", "x").value_or("?"), "1");
+    }
+    // A deleted section is gone with its empty lines; a later one of the name is then found.
+    ProjectText p;
+    p.SetText("[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n[A]\r\nk=3\r\n");
+    p.DeleteSection("A");
+    EXPECT_EQ(p.Get("A", "k").value_or("?"), "3");
+    EXPECT_EQ(p.Text(), "[B]\r\nk=2\r\n[A]\r\nk=3\r\n");
+}
+
+TEST(ProjectText, RefusesTextsThatBreakLines) {
+    ProjectText p;
+    p.SetText("[A]\r\nk=1\r\n");
+    EXPECT_FALSE(p.AppendSection("B", {{"k", "a\r\nb"}}));
+    EXPECT_FALSE(p.AppendSection("B]", {{"k", "1"}}));
+    EXPECT_FALSE(p.AppendSection("B", {{"k=", "1"}}));
+    EXPECT_EQ(p.Text(), "[A]\r\nk=1\r\n");
+    EXPECT_FALSE(p.changed());
+}
+
+TEST(ProjectText, SavesOnceAndLeavesAReadOnlyFileAlone) {
+    q3v::platform::testing::ScratchDir d;
+    ProjectText p;
+    const std::string missing = d / "new.prj";
+    ASSERT_TRUE(p.Load(missing)); // a missing file reads as empty
+    EXPECT_EQ(p.Text(), "");
+    p.AppendSection("S", {{"k", "v"}});
+    ASSERT_TRUE(p.Save(missing)); // and the first write creates it
+    ProjectText back;
+    ASSERT_TRUE(back.Load(missing));
+    EXPECT_EQ(back.Text(), "[S]\r\nk=v\r\n");
+    ::chmod(missing.c_str(), 0444);
+    back.AppendSection("T", {{"k", "v"}});
+    EXPECT_FALSE(back.Save(missing)); // even for root: no write bit is read-only
+    ProjectText again;
+    ASSERT_TRUE(again.Load(missing));
+    EXPECT_EQ(again.Text(), "[S]\r\nk=v\r\n");
+    EXPECT_FALSE(p.Save(d / "no/such/folder.prj"));
+}
+
+} // namespace

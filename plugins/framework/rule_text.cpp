@@ -1,0 +1,69 @@
+#include "plugins/framework/rule_text.h"
+
+#include "platform/paths.h"
+#include "plugins/framework/option_text.h"
+#include "plugins/framework/path_services.h"
+
+namespace q3v::plugin {
+
+namespace {
+
+std::string WithoutSeparator(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+} // namespace
+
+std::string ToolMacroLine(std::string_view macro, std::string_view tool_folder,
+                          std::string_view found_folder, std::string_view tool_name) {
+    const std::string tools = WithoutSeparator(std::string(tool_folder));
+    const std::string found = WithoutSeparator(std::string(found_folder));
+    const std::string head = std::string(macro) + " = ";
+    if (!tools.empty() && found.compare(0, tools.size(), tools) == 0 &&
+        (found.size() == tools.size() || found[tools.size()] == '/'))
+        return head + "$(TOOLDIR)" + found.substr(tools.size()) + "/" + std::string(tool_name);
+    return head + platform::join_path(found, tool_name);
+}
+
+std::string OutputPath(std::string_view spec, std::string_view project_dir,
+                       std::string_view base_name, std::string_view extension, bool own_set) {
+    const std::string file = std::string(base_name) + std::string(extension);
+    if (spec.empty())
+        return platform::join_path(project_dir, file);
+    const std::string full = MakeAbsolutePath(project_dir, spec);
+    if (full.empty())
+        return std::string();
+    if (GetPathKind(full) == 2 || !own_set || EndsWithBackslash(spec))
+        return AppendBackslash(WithoutSeparator(full)) + file;
+    return GetFileExt(full).empty() ? full + std::string(extension) : full;
+}
+
+std::string ParameterFileName(std::string_view project_dir, std::string_view base_name,
+                              std::string_view extension) {
+    return platform::join_path(project_dir, std::string(base_name) + std::string(extension));
+}
+
+std::string RuleName(std::string_view path, std::string_view project_dir) {
+    const auto rel = MakeRelativePath(project_dir, path);
+    return rel ? QuoteIfBlank(*rel) : std::string();
+}
+
+std::string ChipOption(std::string_view device_path) {
+    std::string text = "-c";
+    AppendChipName(device_path, text);
+    return text;
+}
+
+std::string DeviceFolder(std::string_view device_path) {
+    return QuoteIfBlank(GetDriveDir(device_path));
+}
+
+std::string RuleText(std::string_view target, std::string_view source, std::string_view deps,
+                     std::string_view command) {
+    return std::string(target) + " : " + std::string(source) + " " + std::string(deps) +
+           "\r\n\t" + std::string(command);
+}
+
+} // namespace q3v::plugin

@@ -1,0 +1,40 @@
+// The makefile pieces every build tool's plug-in writes, the tool's own words as parameters:
+// the tool macro line, the output file of a source, the parameter file's name and the rule.
+// Paths are written with '/'.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace q3v::plugin {
+
+// "MACRO = $(TOOLDIR)/sub/name" when the tool was found in the tool folder or below it,
+// else "MACRO = folder/name". An empty tool folder matches nothing.
+std::string ToolMacroLine(std::string_view macro, std::string_view tool_folder,
+                          std::string_view found_folder, std::string_view tool_name);
+
+// The output file of a source (absolute) from the output spec (the "O" option): empty, the
+// project folder; a spec naming an existing folder, or ending with '/', or any spec of the
+// project's set, a folder holding base + extension; else, in a source's own set, the file
+// itself, with the extension added when it has none.
+std::string OutputPath(std::string_view spec, std::string_view project_dir,
+                       std::string_view base_name, std::string_view extension, bool own_set);
+
+// The parameter file of a source: project folder / base + extension (".pra").
+std::string ParameterFileName(std::string_view project_dir, std::string_view base_name,
+                              std::string_view extension);
+
+// A path as a rule names it: relative to the project folder, in double quotes when it holds
+// a blank; empty when it cannot be made relative.
+std::string RuleName(std::string_view path, std::string_view project_dir);
+
+// "-c" + the chip name of the device file; the device file's folder, quoted when it holds a
+// blank (for "-y").
+std::string ChipOption(std::string_view device_path);
+std::string DeviceFolder(std::string_view device_path);
+
+// "target : source deps\r\n\tcommand": the rule's two lines.
+std::string RuleText(std::string_view target, std::string_view source, std::string_view deps,
+                     std::string_view command);
+
+} // namespace q3v::plugin

@@ -1,0 +1,65 @@
+// The makefile pieces: macro line, output path, names in the rule.
+#include "plugins/framework/rule_text.h"
+
+#include "platform/scratch_dir_for_tests.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace q3v::plugin;
+
+namespace {
+
+TEST(RuleText, ToolMacroLine) {
+    struct {
+        const char* tools;
+        const char* found;
+        const char* line;
+    } cases[] = {
+        {"/opt/q3v0/bin", "/opt/q3v0/bin", "RA = $(TOOLDIR)/raq3v0"},
+        {"/opt/q3v0/bin/", "/opt/q3v0/bin/sub", "RA = $(TOOLDIR)/sub/raq3v0"},
+        {"/opt/q3v0/bin", "/opt/q3v0/bin2", "RA = /opt/q3v0/bin2/raq3v0"},
+        {"", "/usr/bin", "RA = /usr/bin/raq3v0"},
+        {"/OPT/q3v0/bin", "/opt/q3v0/bin", "RA = /opt/q3v0/bin/raq3v0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToolMacroLine("RA", c.tools, c.found, "raq3v0"), c.line) << c.found;
+}
+
+TEST(RuleText, OutputPath) {
+    q3v::platform::testing::ScratchDir d;
+    std::filesystem::create_directory(d / "obj");
+    const std::string f = d.path();
+    struct {
+        const char* spec;
+        bool own;
+        std::string path;
+    } cases[] = {
+        {"", false, f + "/main.rel"},
+        {"", true, f + "/main.rel"},
+        {"obj", false, f + "/obj/main.rel"},
+        {"obj", true, f + "/obj/main.rel"},          // an existing folder
+        {"out", false, f + "/out/main.rel"},         // the project's set: always a folder
+        {"out", true, f + "/out.rel"},               // a source's set: the file
+        {"out/", true, f + "/out/main.rel"},
+        {"out/m.obj", true, f + "/out/m.obj"},
+        {"out.", true, f + "/out."},
+        {"/abs/x", true, "/abs/x.rel"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OutputPath(c.spec, f, "main", ".rel", c.own), c.path) << c.spec << c.own;
+    EXPECT_EQ(ParameterFileName(f, "main", ".pra"), f + "/main.pra");
+}
+
+TEST(RuleText, NamesInTheRule) {
+    EXPECT_EQ(RuleName("/p/obj/main.rel", "/p"), "obj/main.rel");
+    EXPECT_EQ(RuleName("/p/my obj/main.rel", "/p"), "\"my obj/main.rel\"");
+    EXPECT_EQ(RuleName("/q/main.rel", "/p"), "../q/main.rel");
+    EXPECT_EQ(RuleName("/q/main.rel", "rel"), "");
+    EXPECT_EQ(ChipOption("/dev/dq3v0a12.q3v"), "-cq3v0a12");
+    EXPECT_EQ(DeviceFolder("/my dev/dq3v0a12.q3v"), "\"/my dev/\"");
+    EXPECT_EQ(RuleText("main.rel", "main.asm", "$(DEP_main)", "$(RA) -fmain.pra"),
+              "main.rel : main.asm $(DEP_main)\r\n\t$(RA) -fmain.pra");
+}
+
+} // namespace
