@@ -8,7 +8,7 @@
 namespace q3v::flash {
 
 inline constexpr uint8_t kSoh = 0x01, kStx = 0x02, kEtx = 0x03, kEtb = 0x17;
-inline constexpr uint8_t kAck = 0x06, kNak7 = 0x07, kNak = 0x15, kProtect = 0x10;
+inline constexpr uint8_t kAck = 0x06, kNak7 = 0x07, kNak = 0x15, kProtectStatus = 0x10;
 
 // Two's complement of the byte sum, so that the covered bytes and SUM add to 0.
 uint8_t frame_sum(std::span<const uint8_t> bytes);
