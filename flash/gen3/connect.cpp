@@ -55,7 +55,8 @@ int step_frequency(FlshContext& c) {
     return kOk;
 }
 
-// The b rule: which identification format and device kind a signature's codes ask for.
+} // namespace
+
 uint32_t identification_flags(const PrmRecord& r, uint8_t x, uint8_t f, uint8_t d) {
     uint32_t b = 0;
     if (x == 0x7F && (f == 2 || f == 4)) b = 2;
@@ -64,6 +65,8 @@ uint32_t identification_flags(const PrmRecord& r, uint8_t x, uint8_t f, uint8_t 
     if (x == 0x4F && f == 0x40) b |= 4;
     return b;
 }
+
+namespace {
 
 int step_identify(FlshContext& c) {
     Link& l = c.link;

@@ -27,6 +27,10 @@ int signature_step(FlshContext& c);
 // Keeps the last signature's security flag and boot block for the host's accessor.
 void keep_security_bytes(FlshContext& c);
 
+// The b rule: the record flags (address-range format, 0x40 kind) that a signature's
+// extension, function and device extension codes ask for.
+uint32_t identification_flags(const PrmRecord& record, uint8_t x, uint8_t f, uint8_t d);
+
 // The display name of a signature's ten name characters.
 void display_name(const uint8_t* chars, bool hide, char out[20]);
 

@@ -2,6 +2,7 @@
 
 #include "flash/common/frame.h"
 #include "flash/common/pmt.h"
+#include "flash/common/prm_parser.h"
 
 #include <cstdio>
 #include <cstring>
