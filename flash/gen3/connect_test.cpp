@@ -90,6 +90,7 @@ TEST_F(Gen3Test, TimeOutOfTheLastEntryStands) {
     EXPECT_EQ(records[0].error, 23u);
     EXPECT_STREQ(records[0].text, "ERROR: Time-Out Error of read from device!");
     EXPECT_EQ(records[0].percent, 100u);
+    wait_trace("close", 1);
     auto trace = line_.snapshot();
     EXPECT_EQ(trace.back(), "close");
     EXPECT_EQ(trace[trace.size() - 2], "rts off");

@@ -16,7 +16,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+#include <algorithm>
 
 namespace q3v::flash::testing {
 
@@ -127,6 +129,15 @@ class Gen3Test : public ::testing::Test {
             s += line;
         }
         return s;
+    }
+    // Waits (real time) until the fake line has traced `line` n times.
+    void wait_trace(const std::string& line, int n) {
+        for (int i = 0; i < 1000; ++i) {
+            auto t = line_.snapshot();
+            if (std::count(t.begin(), t.end(), line) >= n) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ADD_FAILURE() << "no " << line;
     }
     int device_log_count(const std::string& prefix) {
         int n = 0;
