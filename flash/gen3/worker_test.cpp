@@ -83,6 +83,7 @@ TEST_F(Gen3Test, AbortWhileBusy) {
     gate_.release();
     auto records = until_end();
     EXPECT_EQ(texts(records), "Sequence Aborted.|seq 10|err 0|100/100\n");
+    wait_trace("close", 1);
     auto trace = line_.snapshot();
     EXPECT_EQ(trace.back(), "close");
     EXPECT_EQ(device_log_count("command C0"), 0);
