@@ -76,14 +76,6 @@ bool SerialPort::set_speed(uint32_t baud) {
     return false;
 }
 
-bool SerialPort::set_parity(bool even) {
-    termios t{};
-    if (tcgetattr(fd_, &t) != 0) return false;
-    if (even) t.c_cflag = (t.c_cflag | PARENB) & ~tcflag_t(PARODD);
-    else t.c_cflag &= ~tcflag_t(PARENB);
-    return tcsetattr(fd_, TCSANOW, &t) == 0;
-}
-
 bool SerialPort::write(std::span<const uint8_t> bytes) {
     size_t done = 0;
     const uint64_t deadline = now_ms() + 2000 + bytes.size();
