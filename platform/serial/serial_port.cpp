@@ -62,7 +62,11 @@ std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, OpenError&
 }
 
 SerialPort::~SerialPort() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    // Another holder of the device (a simulator keeping a pseudo-terminal) must not leave it
+    // locked for the next open.
+    ioctl(fd_, TIOCNXCL);
+    ::close(fd_);
 }
 
 bool SerialPort::set_speed(uint32_t baud) {
