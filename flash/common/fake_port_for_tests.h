@@ -26,7 +26,7 @@ struct FakeLine {
     std::vector<std::string> trace;
     Responder responder;
     int opens = 0;
-    bool fail_open = false, fail_write = false;
+    bool fail_open = false, fail_write = false, fail_speed = false, fail_read = false;
     void note(std::string s) {
         std::lock_guard lock(m);
         trace.push_back(std::move(s));
@@ -42,6 +42,7 @@ class FakePort : public Port {
     FakePort(FakeLine& line, Clock& clock, const StopFlags& stop) : line_(line), clock_(clock), stop_(stop) {}
     ~FakePort() override { line_.note("close"); }
     bool set_speed(uint32_t baud) override {
+        if (line_.fail_speed) return false;
         if (baud != baud_) line_.note("speed " + std::to_string(baud));
         baud_ = baud;
         return true;
@@ -68,6 +69,7 @@ class FakePort : public Port {
         return true;
     }
     ReadResult read(uint8_t* out, size_t n, size_t& got) override {
+        if (line_.fail_read) return got = 0, ReadResult::error;
         got = std::min(n, rx_.size());
         std::copy_n(rx_.begin(), got, out);
         rx_.erase(rx_.begin(), rx_.begin() + long(got));

@@ -107,6 +107,14 @@ TEST_F(Gen3Test, PortFailures) {
     line_.fail_write = true;
     records = connect();
     EXPECT_EQ(texts(records), "ERROR: COM port write error!|seq 0|err 8|100/100\n");
+    line_.fail_write = false;
+    line_.fail_speed = true;
+    records = connect();
+    EXPECT_EQ(texts(records), "ERROR: COM port setting error!|seq 10|err 10|100/100\n");
+    line_.fail_speed = false;
+    line_.fail_read = true;
+    records = connect();
+    EXPECT_EQ(texts(records), "ERROR: COM port read error!|seq 0|err 24|100/100\n");
 }
 
 TEST_F(Gen3Test, SignatureReadTextsInTheBlockFormat) {
