@@ -17,8 +17,11 @@ uint8_t security_byte(uint8_t setting) {
     return flags;
 }
 
+// A command's record replaces the context's copy; the link reads its values from it.
 void take_record(FlshContext& c, const Command& cmd) {
-    if (cmd.prm) c.prm = cmd.prm;
+    if (!cmd.prm) return;
+    c.prm = cmd.prm;
+    c.link.entry = &current_entry(c);
 }
 
 int start_connect(FlshContext& c, const Command& cmd) {
