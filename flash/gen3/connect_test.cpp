@@ -194,6 +194,8 @@ TEST_F(Gen3Test, FrameChecks) {
         start_device();
         auto records = connect();
         EXPECT_EQ(int(records.back().error), c.error);
+        EXPECT_STREQ(records.back().text, c.error == 13 ? "ERROR: Illegal status from device!"
+                                                        : "ERROR: Flash data sequence error!");
         PRRFlshClose(ctx_);
         ctx_ = nullptr;
         taken_ = 0;
