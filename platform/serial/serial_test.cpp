@@ -162,3 +162,23 @@ TEST_F(FakeSysfs, ComNumberMap) {
 
 } // namespace
 } // namespace q3v::platform
+
+namespace q3v::platform {
+namespace {
+
+// A real device only on request: Q3V_FLASH_REAL=1 and Q3V_FLASH_COM=<n>.
+TEST(SerialPortReal, OpensTheMappedDevice) {
+    const char* real = std::getenv("Q3V_FLASH_REAL");
+    const char* com = std::getenv("Q3V_FLASH_COM");
+    if (!real || std::string(real) != "1" || !com) GTEST_SKIP() << "no real device asked for";
+    auto path = com_device_path(std::atoi(com));
+    ASSERT_TRUE(path);
+    SerialPort::OpenError err{};
+    auto port = SerialPort::open(*path, err);
+    ASSERT_TRUE(port) << *path;
+    EXPECT_TRUE(port->set_speed(115200));
+    EXPECT_TRUE(port->set_rts(true));
+}
+
+} // namespace
+} // namespace q3v::platform
