@@ -58,40 +58,40 @@ int Link::read_status(int n, uint32_t timeout_ms, uint8_t& st1, uint8_t& st2) {
     return kOk;
 }
 
-int Link::read_frame(uint32_t timeout_ms, std::vector<uint8_t>& out) {
-    if (!port->set_read_constant(timeout_ms)) return kSetting;
+// One data frame: STX, LEN, the data, SUM and the end byte, all checked.
+int Link::read_one_frame(std::vector<uint8_t>& data, uint8_t& end) {
     uint8_t head[2];
-    int e = read_exact(head, 2);
-    if (e) return touch(), e;
+    if (int e = read_exact(head, 2)) return e;
     size_t len = head[1] == 0 ? 256 : head[1];
     std::vector<uint8_t> rest(len + 2);
-    e = read_exact(rest.data(), rest.size());
-    touch();
-    if (e) return e;
-    if (head[0] != kStx || rest[len + 1] != kEtx ||
+    if (int e = read_exact(rest.data(), rest.size())) return e;
+    end = rest[len + 1];
+    if (head[0] != kStx || (end != kEtx && end != kEtb) ||
         !data_frame_sum_valid(head[1], std::span(rest).first(len), rest[len]))
         return kDataSequence;
-    out.assign(rest.begin(), rest.begin() + long(len));
+    data.assign(rest.begin(), rest.begin() + long(len));
     return kOk;
+}
+
+int Link::read_frame(uint32_t timeout_ms, std::vector<uint8_t>& out) {
+    if (!port->set_read_constant(timeout_ms)) return kSetting;
+    uint8_t end = 0;
+    int e = read_one_frame(out, end);
+    touch();
+    if (e) return e;
+    return end == kEtx ? kOk : kDataSequence;
 }
 
 int Link::read_data(size_t len, uint32_t timeout_ms, std::vector<uint8_t>& out) {
     if (!port->set_read_constant(timeout_ms)) return kSetting;
     out.clear();
     while (out.size() < len) {
-        uint8_t head[2];
-        int e = read_exact(head, 2);
-        if (e) return touch(), e;
-        size_t n = head[1] == 0 ? 256 : head[1];
-        std::vector<uint8_t> rest(n + 2);
-        e = read_exact(rest.data(), rest.size());
-        if (e) return touch(), e;
-        if (head[0] != kStx || (rest[n + 1] != kEtx && rest[n + 1] != kEtb) ||
-            !data_frame_sum_valid(head[1], std::span(rest).first(n), rest[n]))
-            return touch(), kDataSequence;
-        size_t take = std::min(n, len - out.size());
-        out.insert(out.end(), rest.begin(), rest.begin() + long(take));
-        if (rest[n + 1] == kEtx && out.size() < len) return touch(), kDataSequence;
+        std::vector<uint8_t> frame;
+        uint8_t end = 0;
+        if (int e = read_one_frame(frame, end)) return touch(), e;
+        size_t take = std::min(frame.size(), len - out.size());
+        out.insert(out.end(), frame.begin(), frame.begin() + long(take));
+        if (end == kEtx && out.size() < len) return touch(), kDataSequence;
     }
     touch();
     return kOk;

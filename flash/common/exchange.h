@@ -53,6 +53,7 @@ class Link {
 
   private:
     int read_exact(uint8_t* out, size_t n);
+    int read_one_frame(std::vector<uint8_t>& data, uint8_t& end);
     Post post_;
 };
 

@@ -1,18 +1,13 @@
 #include "flash/common/hex_reader.h"
 
+#include "flash/common/prm_values.h"
+
 #include <cstring>
 #include <vector>
 
 namespace q3v::flash {
 
 namespace {
-
-int nibble(uint8_t c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 class Cursor {
   public:
@@ -23,7 +18,7 @@ class Cursor {
     // One byte written as two hex digits.
     bool byte(uint8_t& out) {
         if (pos_ + 2 > f_.size()) return false;
-        int hi = nibble(f_[pos_]), lo = nibble(f_[pos_ + 1]);
+        int hi = hex_digit(char(f_[pos_])), lo = hex_digit(char(f_[pos_ + 1]));
         if (hi < 0 || lo < 0) return false;
         out = uint8_t(hi * 16 + lo);
         pos_ += 2;

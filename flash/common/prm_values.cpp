@@ -4,14 +4,14 @@
 
 namespace q3v::flash {
 
-namespace {
-
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
+
+namespace {
 
 uint32_t dec_digits(std::string_view t) {
     uint32_t v = 0;

@@ -41,6 +41,8 @@ void store_values(std::span<const ValueSpec> specs, std::span<const std::string_
 // One token by its kind; false when its length does not fit the kind.
 bool store_value(const ValueSpec& spec, std::string_view token, uint8_t* base);
 
+// The value of a hex digit, -1 for another character.
+int hex_digit(char c);
 uint32_t hex_digits(std::string_view token);      // a non-hex character counts as 0
 uint64_t decimal_prefix(std::string_view token);  // leading digits, saturating
 uint64_t hex_prefix(std::string_view token);      // leading hex digits, saturating

@@ -131,11 +131,7 @@ TEST_F(Gen3Test, RetryRuleOfTheSingleExchanges) {
         EXPECT_EQ(texts(records), c.texts);
         EXPECT_EQ(int(records.back().error), c.error);
         EXPECT_EQ(device_log_count("command 90"), c.frames);
-        PRRFlshClose(ctx_);
-        ctx_ = nullptr;
-        taken_ = 0;
-        std::lock_guard lock(notes().m);
-        notes().count = 0;
+        finish_case();
     }
 }
 
@@ -159,11 +155,7 @@ TEST_F(Gen3Test, TableFrameRetries) {
                                   "retry count <3>|seq 0|err 0|70/100\n"
                                   "ERROR: Retry status over!|seq 0|err 12|100/100\n");
         EXPECT_EQ(device_log_count("data 120 bytes ETX"), 3);
-        PRRFlshClose(ctx_);
-        ctx_ = nullptr;
-        taken_ = 0;
-        std::lock_guard lock(notes().m);
-        notes().count = 0;
+        finish_case();
     }
     {
         SCOPED_TRACE("no limit: the status is ignored, nothing is resent");
@@ -196,11 +188,7 @@ TEST_F(Gen3Test, FrameChecks) {
         EXPECT_EQ(int(records.back().error), c.error);
         EXPECT_STREQ(records.back().text, c.error == 13 ? "ERROR: Illegal status from device!"
                                                         : "ERROR: Flash data sequence error!");
-        PRRFlshClose(ctx_);
-        ctx_ = nullptr;
-        taken_ = 0;
-        std::lock_guard lock(notes().m);
-        notes().count = 0;
+        finish_case();
     }
 }
 
@@ -246,11 +234,7 @@ TEST_F(Gen3Test, SignatureMismatches) {
         load(prm_text({{0, c.host_ident}}));  // what the host expects
         auto records = connect();
         EXPECT_EQ(texts(records), c.warning + "ERROR: Invalid Signature error!|seq 0|err 21|100/100\n");
-        PRRFlshClose(ctx_);
-        ctx_ = nullptr;
-        taken_ = 0;
-        std::lock_guard lock(notes().m);
-        notes().count = 0;
+        finish_case();
     }
 }
 
@@ -264,13 +248,7 @@ TEST_F(Gen3Test, LayoutIsCheckedInTheBlockFormatOnly) {
     load(prm_text({{0, kBlockDevice}}));
     auto records = connect();
     EXPECT_EQ(records.back().error, 21u);
-    PRRFlshClose(ctx_);
-    ctx_ = nullptr;
-    taken_ = 0;
-    {
-        std::lock_guard lock(notes().m);
-        notes().count = 0;
-    }
+    finish_case();
     // In the identification format of four bytes no layout travels and none is compared.
     std::string fast3 = prm_text({{0, kFastDevice}});
     fast3.replace(fast3.find("BLKNUM 4"), 8, "BLKNUM 3");

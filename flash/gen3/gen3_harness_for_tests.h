@@ -78,6 +78,14 @@ class Gen3Test : public ::testing::Test {
         ASSERT_TRUE(prm_);
         config_ = flashsim::device_from_prm(*prm_, device_entry);
     }
+    // Ends the context, so that the next case of a table starts afresh.
+    void finish_case() {
+        PRRFlshClose(ctx_);
+        ctx_ = nullptr;
+        taken_ = 0;
+        std::lock_guard lock(notes().m);
+        notes().count = 0;
+    }
     void start_device() {
         device_ = std::make_unique<flashsim::Device>(config_);
         line_.responder = [this](std::span<const uint8_t> b, uint32_t baud) {
