@@ -80,6 +80,8 @@ FILES = {
     "connect_fallover/files/dev.prm": prm([(0, BLOCK), (1, FAST)],
                                           "a block-format entry first, the fast entry second"),
     "sigread_block/files/dev.prm": prm([(0, BLOCK)], "one block-format entry"),
+    "nak_frequency/files/dev.prm": prm([(0, BLOCK)], "one block-format entry"),
+    "bad_status_sum/files/dev.prm": prm([(0, BLOCK)], "one block-format entry"),
     "busy_close/files/dev.prm": prm([(0, BLOCK, "1004")], "one entry with a start delay of 1 s"),
 }
 
