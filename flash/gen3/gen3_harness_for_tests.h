@@ -147,6 +147,13 @@ class Gen3Test : public ::testing::Test {
         }
         ADD_FAILURE() << "no " << line;
     }
+    // Reset frames the device has seen, counted from the line's trace (safe while the
+    // worker runs).
+    int device_resets() {
+        int n = 0;
+        for (const auto& l : line_.snapshot()) n += l.find(" write 01 01 00 FF 03") != std::string::npos;
+        return n;
+    }
     int device_log_count(const std::string& prefix) {
         int n = 0;
         for (const auto& l : device_->log()) n += l.rfind(prefix, 0) == 0;

@@ -179,3 +179,28 @@ TEST_F(Gen3Test, SilentSignatureReadWritesNoErrorRecordEither) {
 
 } // namespace
 } // namespace q3v::flash::testing
+
+namespace q3v::flash::testing {
+namespace {
+
+TEST_F(Gen3Test, UnlimitedResendsYieldToAbortAndClose) {
+    load(prm_text({{0, kBlockDevice}}, "", "FFFF"));
+    config_.faults.nak[0x00] = 1 << 30; // never acknowledged
+    start_device();
+    ConnectSetting s = setting();
+    ASSERT_EQ(PRRFlshReset(ctx_, &s, prm_.get()), 0);
+    // Let the resends run, then abort them.
+    for (int i = 0; i < 200 && device_resets() < 50; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(device_resets(), 50);
+    ASSERT_EQ(PRRFlshAbort(ctx_, prm_.get()), 0);
+    EXPECT_EQ(texts(until_end()), "Sequence Aborted.|seq 10|err 0|100/100\n");
+    // Again, and this time the host closes the context in the middle.
+    ASSERT_EQ(PRRFlshReset(ctx_, &s, prm_.get()), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    PRRFlshClose(ctx_);
+    ctx_ = nullptr;
+}
+
+} // namespace
+} // namespace q3v::flash::testing
