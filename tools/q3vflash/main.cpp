@@ -14,7 +14,7 @@
 //   reset C P F K COM [OPTION SECURITY]
 //   sigread|getsecurity|abort|blank|erase C P, prog|verify|epv C P [H]
 //   wait C N [SECONDS] | waitend C [SECONDS] | getprog C
-//   securityflag C | sleep MS | log FILE TEXT...
+//   securityflag C | sleep MS | log FILE TEXT... | mtime FILE SECONDS
 //
 // Every record taken is printed with all its fields. Exit code 0 when the script ran, 1 when
 // a call failed to load or a wait ran out, 2 for wrong usage.

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <sys/time.h>
 #include <vector>
 
 namespace q3v::flashtool {
@@ -211,6 +212,12 @@ class Runner {
             uint8_t flag = 0, boot = 0;
             int r = b_.PRRGetSecurityFlag(ctx(w[1]), &flag, &boot);
             return std::printf("securityflag %s: %d flag=%02X boot=%02X\n", w[1].c_str(), r, flag, boot), true;
+        }
+        if (op == "mtime" && w.size() == 3) {
+            // Fixtures get a known last-write time, so that the hex records are reproducible.
+            struct timeval tv[2] = {{std::atol(w[2].c_str()), 0}, {std::atol(w[2].c_str()), 0}};
+            if (utimes(w[1].c_str(), tv) != 0) return bad("cannot set the time of " + w[1]);
+            return std::printf("mtime %s\n", w[1].c_str()), true;
         }
         if (op == "sleep" && w.size() == 2) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(w[1].c_str())));
