@@ -298,3 +298,29 @@ TEST(Gen3Rules, IdentificationFlags) {
 
 } // namespace
 } // namespace q3v::flash::testing
+
+namespace q3v::flash::testing {
+namespace {
+
+TEST_F(Gen3Test, DeviceExtensionCodeSelectsTheEntryInTheAddressFormat) {
+    // Two entries of one name that differ in the device extension code (and in the end
+    // address, which would refuse the first): the signature's 0xFE picks the second.
+    const std::string first = "10 7F 04 7C 7F 3F 00 51 33 56 30 46 41 53 54 20 20";
+    load(prm_text({{0, first}, {1, kFastDevice}}), 1);
+    start_device();
+    auto records = connect();
+    ASSERT_EQ(records.size(), 1u) << texts(records);
+    EXPECT_EQ(records[0].signature[3], 0xFE);
+    EXPECT_STREQ(records[0].device_name, "Q3V0FAST");
+}
+
+TEST_F(Gen3Test, EndAddressIsCheckedInTheAddressFormatToo) {
+    load(prm_text({{0, kFastDevice}}));
+    start_device();
+    load(prm_text({{0, "10 7F 04 FE 7F 3F 00 51 33 56 30 46 41 53 54 20 20"}}));
+    auto records = connect();
+    EXPECT_EQ(texts(records), "ERROR: Invalid Signature error!|seq 0|err 21|100/100\n");
+}
+
+} // namespace
+} // namespace q3v::flash::testing
