@@ -24,7 +24,8 @@ all="object_module library device_file device_description instruction_set_file
      librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen
      c_codegen_static text_reader driver_run
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
-     plugin_project"
+     plugin_project
+     prm_parser hex_reader flashsim_frames"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -69,6 +70,9 @@ seed c_codegen_static "tests/crun/*.c" $(in_e2e '*.c')
 seed cg_tree "tests/e2e/q3vrec/cg_*/files/*.txt" "tests/e2e/q3vrec/cg_*/files/*.inc"
 seed preprocess_list $(in_e2e '*.c') $(in_e2e '*.h') "tests/differential/pp_cases/*.c"
 seed text_reader "tests/e2e/q3vtext/*/files/*"
+seed prm_parser $(in_e2e '*.prm')
+seed hex_reader "tests/flash/hex/*" $(in_e2e '*.hex') $(in_e2e '*.s2') $(in_e2e '*.s3')
+seed flashsim_frames "fuzz/seeds/flashsim_frames/*"
 for kind in prw prj sdb prk fni kwd; do
   seed workspace_$kind "fuzz/seeds/workspace_$kind/*" "ide/project/testdata/*/*/*.$kind" \
     "ide/project/testdata/*/*/*/*.$kind"

@@ -1,0 +1,210 @@
+// The exported interface of libflashbridge3.
+#include "flash/common/hex_context.h"
+#include "flash/common/log_write.h"
+#include "flash/common/notify.h"
+#include "flash/common/prm_file.h"
+#include "flash/common/prm_parser.h"
+#include "flash/common/serial_link.h"
+#include "flash/gen3/context.h"
+#include "flash/gen3/worker.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <mutex>
+
+namespace q3v::flash::gen3 {
+
+namespace {
+std::mutex g_env_lock;
+Environment g_env;
+} // namespace
+
+void set_environment_for_tests(const Environment& env) {
+    std::lock_guard lock(g_env_lock);
+    g_env = env;
+}
+
+
+
+Environment current_environment() {
+    std::lock_guard lock(g_env_lock);
+    Environment e = g_env;
+    if (!e.clock) e.clock = &system_clock();
+    if (!e.opener) e.opener = &serial_port_opener();
+    return e;
+}
+
+namespace {
+int queue(FlshContext* c, Command cmd) {
+    if (!c) return 1;
+    if (cmd.message == kAbort) ++c->stop.abort_pending;
+    c->queue.push(std::move(cmd));
+    return 0;
+}
+
+Command with_record(unsigned message, const PrmRecord* record) {
+    Command cmd;
+    cmd.message = message;
+    cmd.prm = copy_prm(record);
+    return cmd;
+}
+
+Command ranged(unsigned message, const PrmRecord* record, const RangeBlock* range, HexContext* hex,
+               int whole) {
+    Command cmd = with_record(message, record);
+    if (range) cmd.range = *range;
+    cmd.hex = hex;
+    cmd.whole_device = whole;
+    return cmd;
+}
+} // namespace
+
+} // namespace q3v::flash::gen3
+
+using namespace q3v::flash;
+using namespace q3v::flash::gen3;
+
+extern "C" {
+
+int PRRGetVersion(void) {
+    return 273;
+}
+
+void PRRSetNotifyProc(PrrNotifyProc proc) {
+    set_notify_proc(proc);
+}
+
+PrmRecord* PRRReadPRM(const char* path, void*) {
+    return read_prm_file(path);
+}
+
+void PRRFreePRM(PrmRecord* record) {
+    free_prm_record(record);
+}
+
+int PRRChecksumPRM(const char* path, const PrmRecord* reference) {
+    return checksum_prm_file(path, reference);
+}
+
+int PRRSupportCheckPRM(const PrmRecord* record) {
+    return support_check_prm(record);
+}
+
+HexContext* PRRHexOpen(const char* path, void* window, unsigned message, const char* second_path) {
+    return hex_open(path, window, message, second_path);
+}
+
+void PRRHexClose(HexContext* hex) {
+    hex_close(hex);
+}
+
+HexProgress* PRRHexGetProg(HexContext* hex) {
+    return hex_get_prog(hex);
+}
+
+FlshContext* PRRFlshOpen(void* window, unsigned message, const char* name) {
+    Environment env = current_environment();
+    FlshContext* c = new (std::nothrow) FlshContext(*env.clock);
+    if (!c) return nullptr;
+    c->window = window;
+    c->message = message;
+    c->opener = env.opener;
+    if (name) c->name.assign(name, strnlen(name, 255));
+    try {
+        c->worker = std::thread([c] { worker_main(*c); });
+    } catch (...) {
+        delete c;
+        return nullptr;
+    }
+    return c;
+}
+
+void PRRFlshClose(FlshContext* c) {
+    if (!c) return;
+    c->stop.quit = true;
+    c->queue.wake();
+    if (c->worker.joinable()) c->worker.join();
+    delete c;
+}
+
+int PRRFlshReset(FlshContext* c, const ConnectSetting* setting, const PrmRecord* record) {
+    Command cmd = with_record(kConnect, record);
+    if (setting) {
+        cmd.setting = *setting;
+        cmd.has_setting = true;
+    }
+    return queue(c, std::move(cmd));
+}
+
+int PRRFlshCmdOpt(FlshContext* c, unsigned option) {
+    if (!c) return 1;
+    c->option = uint8_t(option);
+    return 0;
+}
+
+int PRRFlshEPV(FlshContext* c, const PrmRecord* r, const RangeBlock* range, HexContext* hex, int whole) {
+    return queue(c, ranged(kEpv, r, range, hex, whole));
+}
+
+int PRRFlshBlnk(FlshContext* c, const PrmRecord* r, const RangeBlock* range, int whole) {
+    return queue(c, ranged(kBlank, r, range, nullptr, whole));
+}
+
+int PRRFlshErase(FlshContext* c, const PrmRecord* r, const RangeBlock* range, int whole) {
+    return queue(c, ranged(kErase, r, range, nullptr, whole));
+}
+
+int PRRFlshProg(FlshContext* c, const PrmRecord* r, const RangeBlock* range, HexContext* hex, int whole) {
+    return queue(c, ranged(kProgram, r, range, hex, whole));
+}
+
+int PRRFlshVerify(FlshContext* c, const PrmRecord* r, const RangeBlock* range, HexContext* hex, int whole) {
+    return queue(c, ranged(kVerifyCmd, r, range, hex, whole));
+}
+
+int PRRFlshSecurity(FlshContext* c, const PrmRecord* r, unsigned value1, unsigned value2) {
+    Command cmd = with_record(kSecurity, r);
+    cmd.value1 = value1;
+    cmd.value2 = value2;
+    return queue(c, std::move(cmd));
+}
+
+int PRRFlshChecksum(FlshContext* c, const PrmRecord* r, const RangeBlock* range, HexContext* hex) {
+    return queue(c, ranged(kChecksum, r, range, hex, 0));
+}
+
+int PRRFlshSigread(FlshContext* c, const PrmRecord* r) {
+    return queue(c, with_record(kSigread, r));
+}
+
+int PRRGetSecurity(FlshContext* c, const PrmRecord* r) {
+    return queue(c, with_record(kGetSecurity, r));
+}
+
+int PRRFlshAbort(FlshContext* c, const PrmRecord*) {
+    Command cmd;
+    cmd.message = kAbort;
+    return queue(c, std::move(cmd));
+}
+
+FlshProgress* PRRFlshGetProg(FlshContext* c) {
+    return c ? c->ring.take() : nullptr;
+}
+
+int PRRGetSecurityFlag(FlshContext* c, uint8_t* flag, uint8_t* boot_block) {
+    if (!c) return 0;
+    std::lock_guard lock(c->signature_lock);
+    if (!c->signature_valid) return 0;
+    if (flag) *flag = c->security_flag;
+    if (boot_block) *boot_block = c->boot_block;
+    return 1;
+}
+
+void PRRLogWrite(const char* path, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    log_write(path, format, ap);
+    va_end(ap);
+}
+
+} // extern "C"

@@ -1,0 +1,37 @@
+// The worker's sequences: posting, the port, the connect steps and the signature read.
+#pragma once
+
+#include "flash/gen3/context.h"
+
+#include <cstdint>
+
+namespace q3v::flash::gen3 {
+
+// One progress record (unless suppressed) and the host's notification.
+void post(FlshContext& c, int error, uint32_t percent, uint32_t total, const char* text);
+void postf(FlshContext& c, uint32_t percent, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+void post_error(FlshContext& c, int error);
+
+// Opens the port for the current PRC entry: 2,000 ms constant, the entry's speed, RTS.
+int open_port(FlshContext& c);
+void close_port(FlshContext& c);
+const PrcEntry& current_entry(const FlshContext& c);
+
+// Connect: starts with step 1; one step per call.
+int connect_step(FlshContext& c);
+// Signature read: the start (sequence 7, step 1) and its one step.
+int signature_start(FlshContext& c);
+int signature_step(FlshContext& c);
+
+// Keeps the last signature's security flag and boot block for the host's accessor.
+void keep_security_bytes(FlshContext& c);
+
+// The b rule: the record flags (address-range format, 0x40 kind) that a signature's
+// extension, function and device extension codes ask for.
+uint32_t identification_flags(const PrmRecord& record, uint8_t x, uint8_t f, uint8_t d);
+
+// The display name of a signature's ten name characters.
+void display_name(const uint8_t* chars, bool hide, char out[20]);
+
+} // namespace q3v::flash::gen3

@@ -1,0 +1,39 @@
+// q3vflash: the host of the flash libraries on the command line.
+//
+//   q3vflash [--lib LIBRARY] script FILE
+//
+// Loads the library (libflashbridge3.so from ../lib beside the program unless --lib names
+// one) with dlopen and runs the script's calls, one a line ('#' starts a comment):
+//
+//   version                          the interface version
+//   prm P FILE | free P              PRRReadPRM into the name P, PRRFreePRM
+//   checksum FILE [P] | support P    PRRChecksumPRM (against P, else the last parse),
+//                                    PRRSupportCheckPRM
+//   hex H FILE [nowindow] | hexwait H N | hexclose H
+//   open C [NAME] | close C [within MS]
+//   reset C P F K COM [OPTION SECURITY]
+//   sigread|getsecurity|abort|blank|erase C P, prog|verify|epv C P [H]
+//   wait C N [SECONDS] | waitend C [SECONDS] | getprog C
+//   securityflag C | sleep MS | log FILE TEXT... | mtime FILE SECONDS
+//
+// Every record taken is printed with all its fields. Exit code 0 when the script ran, 1 when
+// a call failed to load or a wait ran out, 2 for wrong usage.
+#include "platform/paths.h"
+#include "tools/q3vflash/script.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    std::string lib = q3v::platform::program_dir() + "/../lib/libflashbridge3.so";
+    int i = 1;
+    if (i + 1 < argc && std::string(argv[i]) == "--lib") {
+        lib = argv[i + 1];
+        i += 2;
+    }
+    if (i + 2 != argc || std::string(argv[i]) != "script") {
+        std::fputs("usage: q3vflash [--lib LIBRARY] script FILE\n", stderr);
+        return 2;
+    }
+    return q3v::flashtool::run_script(lib, argv[i + 1]);
+}

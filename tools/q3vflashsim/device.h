@@ -1,0 +1,69 @@
+// The simulated programmer of the third generation: it reads the host's frames, answers
+// them as the device described by one PRC entry of a parameter file, injects the faults it
+// was asked for and logs every exchange.
+#pragma once
+
+#include "flash/include/flashbridge.h"
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace q3v::flashsim {
+
+struct Faults {
+    std::map<uint8_t, int> nak;        // command code -> NAK this many times first
+    std::map<uint8_t, bool> silent;    // command code -> never answer
+    bool ignore_slow = false;          // frames at 9,600 baud are not seen (a fast device)
+    bool bad_status_sum = false;       // every status frame carries a wrong SUM
+    bool signature_etb = false;        // the signature frame ends with ETB
+    bool bad_data_sum = false;         // data frames carry a wrong SUM
+    int nak_tables = 0;                // NAK the table frames this many times
+};
+
+struct DeviceConfig {
+    std::vector<uint8_t> signature;    // the 0xC0 reply
+    std::vector<uint8_t> version;      // the 0xC5 reply, six digits
+    Faults faults;
+};
+
+// The device of entry `entry` of `record`: identification and layout from its PMT values
+// and the record's block and area tables, firmware version from PMT 0x12 +8.
+DeviceConfig device_from_prm(const PrmRecord& record, int entry, uint16_t first_version = 0x100);
+
+class Device {
+  public:
+    explicit Device(DeviceConfig config) : config_(std::move(config)) {}
+
+    // Bytes the host wrote, at the line speed they arrived with; returns the reply.
+    std::vector<uint8_t> feed(std::span<const uint8_t> bytes, uint32_t baud);
+
+    const std::vector<std::string>& log() const { return log_; }
+    const std::vector<uint8_t>& sequence_table() const { return stable_; }
+    const std::vector<uint8_t>& data_table() const { return dtable_; }
+
+  private:
+    enum class Expect { none, stable, dtable_first, dtable_second };
+    void frame(const std::vector<uint8_t>& f, uint32_t baud);
+    void command(uint8_t code, std::span<const uint8_t> data, uint32_t baud);
+    void data(std::span<const uint8_t> data, bool last, uint32_t baud);
+    void status(uint8_t st);
+    void data_frame(std::span<const uint8_t> data, bool last);
+    bool nak_first(uint8_t code);
+    void note(const std::string& line) { log_.push_back(line); }
+
+    DeviceConfig config_;
+    std::vector<uint8_t> in_;
+    std::vector<uint8_t> out_;
+    std::vector<std::string> log_;
+    Expect expect_ = Expect::none;
+    int table_naks_ = 0;
+    std::vector<uint8_t> stable_, dtable_;
+};
+
+// "01 02 32" for a log line.
+std::string hex_bytes(std::span<const uint8_t> bytes, size_t max = 16);
+
+} // namespace q3v::flashsim
