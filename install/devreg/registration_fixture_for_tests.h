@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -97,9 +98,12 @@ class RegistrationTest : public ::testing::Test {
     }
     // Scratch paths shown as "$TMP".
     std::string relative(std::string text) const {
-        const std::string& base = dir.path();
-        for (size_t at = text.find(base); at != std::string::npos; at = text.find(base, at))
-            text.replace(at, base.size(), "$TMP");
+        std::string upper = dir.path();
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (const std::string& base : {dir.path(), upper})
+            for (size_t at = text.find(base); at != std::string::npos; at = text.find(base, at))
+                text.replace(at, base.size(), "$TMP");
         return text;
     }
     // The step's questions and the store as it stands.
