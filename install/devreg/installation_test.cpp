@@ -2,7 +2,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "install/devreg/package_copy.h"
 #include "install/devreg/product_entries.h"
@@ -200,6 +202,33 @@ TEST_F(Installation, CancelDuringTheLastFileStillSucceeds) {
     ui.cancel_at = 2; // before the fourth file is copied
     asks = 0;
     EXPECT_EQ(install(&always), "*");
+}
+
+// The window's thread reads the progress text and cancels while the worker copies (the
+// ThreadSanitizer preset runs this).
+TEST_F(Installation, CancelFromAnotherThread) {
+    ASSERT_TRUE(info.ReadSetupIni(medium + "/KAVSETUP.INI"));
+    info.device_root = root;
+    fs::rename(medium + "/disk2.later", medium + "/disk2");
+    ASSERT_GE(info.ReadSetupInf(medium + "/SETUP.INF", dir / "Devices"), 0);
+    LoggedOverwrite always(log);
+    always.reply = {true, 1, 1};
+    PackageCopy copy{info, medium, &always, &ui, &ui, {0}, {}};
+    info.package_list_path = PackageListPath(info);
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        CopyAllFiles(copy);
+        done.store(true);
+    });
+    std::string seen;
+    while (!done.load()) {
+        seen = info.progress_text();
+        if (!seen.empty())
+            copy.cancel.store(1);
+        std::this_thread::yield();
+    }
+    worker.join();
+    EXPECT_TRUE(copy.result.empty() || copy.result == "*") << copy.result;
 }
 
 TEST_F(Installation, EntriesKeepToTheProductsSeries) {
