@@ -45,7 +45,7 @@ void RowBuilder::Span(RowDisplayList& out, int index, int end, ColorRef value) {
         out.firstCell + out.count);
 }
 
-void RowBuilder::Colorize(const RowLine& line, const RowContext& ctx, RowDisplayList& out) {
+void RowBuilder::ColorizeLine(const RowLine& line, const RowContext& ctx, RowDisplayList& out) {
     if (line.flags & LF_READ_ONLY) return;
     if (ctx.outputView) {
         bool done = false;

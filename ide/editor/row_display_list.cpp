@@ -253,7 +253,7 @@ void RowBuilder::Build(const RowLine& line, const RowContext& ctx, RowSelection 
         return;
     }
     Put(out, v, f, count, own, end);
-    if (colouring) Colorize(line, ctx, out);
+    if (colouring) ColorizeLine(line, ctx, out);
     if (selection != RowSelection::InLine) {
         PutMarks(out, v, end, marks);
         arrow();

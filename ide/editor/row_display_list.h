@@ -168,7 +168,7 @@ class RowBuilder {
     void Put(RowDisplayList& out, int cell, int index, int length, const CellColors& colors,
              int lastCell) const;
     void PutMarks(RowDisplayList& out, int fromCell, int toCell, const CellColors& colors) const;
-    void Colorize(const RowLine& line, const RowContext& ctx, RowDisplayList& out);
+    void ColorizeLine(const RowLine& line, const RowContext& ctx, RowDisplayList& out);
     void ColorizeOutput(RowDisplayList& out, bool* done);
     void ColorizeKeywords(const RowContext& ctx, RowDisplayList& out);
     void ColorizeComments(const RowLine& line, const RowContext& ctx, RowDisplayList& out);

@@ -1,0 +1,105 @@
+// Figures of a full repaint of a 1280 × 1024 editor view (IPAGothic 16 px, 8 × 16 cells: 160
+// columns, 64 rows and the partly visible one) on documents of 100,000 and 1,000,000 lines
+// of C-like text with tabs, double-byte text, keywords and comments, with the top line at
+// the start, the middle and the end. "lists" is the time to build the rows' display lists,
+// "paint" the lists painted into an image as well. Bound: under 16 ms, whatever the length.
+#include "ide/editor/doc_core.h"
+#include "ide/editor/row_paint.h"
+#include "ide/editor/testing/draw_fixture.h"
+#include "ide/editor/testing/fake_host.h"
+#include "ide/editor/testing/tree_fixture.h"
+#include "ui/qt/painter_surface.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace ide = q3v::ide;
+namespace ui = q3v::ui;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double ms_since(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// Lines as a tree fixture: CP932 bytes written \xHH, tabs \x09.
+std::string Fixture(int lines) {
+    static const char* const kLines[] = {
+        "|int value\\x09= 1;\\x09/* \\x82\\xa0\\x8a\\xbf comment */ return value + count;",
+        "|\\x09if (count > 0) { count--; } // done \\x81\\x40 here",
+        "|\\x09\\x09for (int i = 0; i < 10; i++) total += table[i] * weight[i];",
+        "|static const char* text = \"/* not a comment */\"; unsigned long x;",
+    };
+    std::string f;
+    f.reserve(size_t(lines) * 70);
+    for (int i = 0; i < lines; ++i) f += std::string(kLines[i % 4]) + "\n";
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    constexpr int kWidth = 1280, kHeight = 1024, kCell = 8, kLine = 16;
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QFont font("IPAGothic");
+    font.setPixelSize(kLine);
+    for (int n : {100000, 1000000}) {
+        ide::testing::RecordingHost host;
+        ide::CQuilloDocCore doc(host, host);
+        if (!ide::testing::LoadTree(doc, Fixture(n))) {
+            std::fprintf(stderr, "cannot build %d lines\n", n);
+            return 1;
+        }
+        ide::DrawSettings settings;
+        settings.dispTabSpac = true;
+        settings.keywords.user = true;
+        ide::RowBuilder builder(settings);
+        ide::RowPainter painter(kCell, kLine);
+        ide::testing::FakeColoring coloring;
+        for (const char* w : {"int", "if", "for", "return", "static", "const", "char",
+                              "unsigned", "long", "while", "do", "switch", "case", "break",
+                              "continue", "void", "struct", "union", "typedef", "sizeof"})
+            coloring.words.emplace_back(w, ide::kKeywordC);
+        ide::testing::FakeRowView view;
+        std::vector<ide::RowDisplayList> rows;
+        ide::CommentDelimiters delimiters;
+        for (int top : {0, n / 2, n - 65}) {
+            ide::RowFrame frame;
+            frame.top = ide::testing::LineAt(doc, top);
+            frame.rows = kHeight / kLine;
+            frame.first = 0;
+            frame.last = frame.rows;
+            frame.ctx.columns = kWidth / kCell;
+            frame.ctx.tabSize = 4;
+            frame.ctx.coloring = &coloring;
+            constexpr int kRuns = 50;
+            double lists = 1e9, paint = 1e9;
+            for (int run = 0; run < kRuns; ++run) {
+                auto t0 = Clock::now();
+                ide::BuildVisibleRows(frame, view, builder, delimiters, rows);
+                lists = std::min(lists, ms_since(t0));
+                t0 = Clock::now();
+                QPainter p(&image);
+                p.setFont(font);
+                ui::PainterSurface surface(p);
+                ide::BuildVisibleRows(frame, view, builder, delimiters, rows);
+                for (const ide::RowDisplayList& r : rows) painter.Paint(surface, r);
+                p.end();
+                paint = std::min(paint, ms_since(t0));
+            }
+            std::printf("%8d lines, top %8d: %3zu rows, lists %6.2f ms, paint %6.2f ms%s\n", n,
+                        top, rows.size(), lists, paint, paint < 16.0 ? "" : "  OVER 16 ms");
+        }
+    }
+    return 0;
+}
