@@ -4,6 +4,7 @@
 #include "ide/editor/line_node.h"
 #include "platform/cp932_text.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace q3v::ide {
@@ -79,16 +80,35 @@ void RowBuilder::ColorizeOutput(RowDisplayList& out, bool* done) {
 }
 
 void RowBuilder::ColorizeKeywords(const RowContext& ctx, RowDisplayList& out) {
+    // Every call searches the rest of the text with every keyword, so on a long line the pass
+    // looks only at the drawn cells and kKeywordReach bytes either side (more than any
+    // keyword), cut at blanks: a word's neighbours are the same as in the whole row.
+    constexpr int kKeywordReach = 256;
+    const int visibleEnd = out.firstBuffer + out.count;
+    int from = 2;
+    if (out.firstBuffer - kKeywordReach > from) {
+        from = out.firstBuffer - kKeywordReach;
+        while (from > 2 && text_[size_t(from) - 1] != ' ') --from;
+    }
+    int end = length_;
+    for (int k = visibleEnd + kKeywordReach; k < length_; ++k) {
+        if (text_[size_t(k)] != ' ') continue;
+        end = k;
+        break;
+    }
+    const uint8_t cut = text_[size_t(end)];
+    text_[size_t(end)] = 0;
     const char* buffer = reinterpret_cast<const char*>(text_.data());
-    for (int i = 2; i < length_;) {
+    for (int i = from; i < std::min(end, visibleEnd);) {
         int offset = 0, length = 0;
         const int kind = ctx.coloring->FindKeyword(buffer + i, &offset, &length);
         if (kind == kKeywordNone) break;
         // A finder answer outside the rest of the row, or an empty word, would never end.
-        if (offset < 0 || length <= 0 || offset + length > length_ - i) break;
+        if (offset < 0 || length <= 0 || offset + length > end - i) break;
         Span(out, i + offset, i + offset + length, settings_.keywords.ColorOf(kind));
         i += offset + length;
     }
+    text_[size_t(end)] = cut;
 }
 
 void RowBuilder::ColorizeComments(const RowLine& line, const RowContext& ctx,

@@ -393,6 +393,36 @@ TEST(RowBuilder, BadFinderAnswerEndsThePass) {
     EXPECT_EQ(row.count, 9);
 }
 
+// On a long line scrolled far right, the keyword pass looks near the drawn cells only, and
+// colours them as a pass over the whole row would: "int" at every 7th byte from index 2.
+TEST(RowBuilder, KeywordsOfALongLineScrolledRight) {
+    DrawSettings settings;
+    RowBuilder builder(settings);
+    testing::FakeColoring finder;
+    finder.words = {{"int", kKeywordC}};
+    std::string text;
+    while (text.size() < 4900) text += "int x; ";
+    for (const int left : {0, 3001, 3003, 4700}) {
+        RowContext ctx;
+        ctx.coloring = &finder;
+        ctx.columns = 80;
+        RowLine line;
+        line.text = text;
+        line.indentX = 2 - left;
+        RowDisplayList row;
+        finder.calls = 0;
+        builder.Build(line, ctx, RowSelection::None, 0, row);
+        ASSERT_GT(row.count, 0) << left;
+        for (int c = 0; c < row.count; ++c) {
+            const int k = row.firstBuffer + c;
+            const bool keyword = k >= 2 && k < 2 + int(text.size()) && (k - 2) % 7 < 3;
+            EXPECT_EQ(row.cells[size_t(c)].colors.text, keyword ? 0xFF0000u : 0u)
+                << "left " << left << " cell " << c;
+        }
+        EXPECT_LT(finder.calls, 120) << left;
+    }
+}
+
 TEST(RowBuilder, WideTabsAreCutAtTheBufferEnd) {
     DrawSettings settings;
     settings.dispTabSpac = true;

@@ -11,15 +11,17 @@ ui::Color ToColor(ColorRef c) {
     return ui::Color::Rgb(uint8_t(c & 0xFF), uint8_t((c >> 8) & 0xFF), uint8_t((c >> 16) & 0xFF));
 }
 
-const std::string& Cp932Glyphs::Get(uint8_t lead, uint8_t trail) {
+const Cp932Glyphs::Glyph& Cp932Glyphs::Get(uint8_t lead, uint8_t trail,
+                                            const ui::FontMetrics* metrics, int cellWidth) {
     const uint16_t key = uint16_t(lead << 8 | trail);
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
     std::string bytes(1, char(lead));
     if (trail) bytes += char(trail);
-    std::string glyph = bytes;
-    if (lead >= 0x80) glyph = platform::cp932_to_utf8(bytes).value_or("?");
-    return cache_.emplace(key, std::move(glyph)).first->second;
+    Glyph g;
+    g.utf8 = lead >= 0x80 ? platform::cp932_to_utf8(bytes).value_or("?") : bytes;
+    g.fits = metrics && metrics->TextWidth(g.utf8) == int(bytes.size()) * cellWidth;
+    return cache_.emplace(key, std::move(g)).first->second;
 }
 
 namespace {
@@ -79,17 +81,32 @@ void RowPainter::Paint(ui::DrawSurface& surface, const RowDisplayList& row) {
         surface.FillRect({left, y, (row.firstCell + int(j)) * w_, y + h_}, back);
         surface.SetTextColor(ToColor(colors.text));
         surface.SetBackColor(back);
+        // Characters that fit their cells are gathered and drawn as one text.
+        int batchX = 0;
+        batch_.clear();
+        const auto flush = [&] {
+            while (!batch_.empty() && batch_.back() == ' ') batch_.pop_back();
+            if (!batch_.empty()) surface.DrawText(batchX, y, batch_);
+            batch_.clear();
+        };
         for (size_t k = i; k < j;) {
             const uint8_t b = cells[k].byte;
+            const bool wide = platform::is_cp932_lead(b);
             const int x = (row.firstCell + int(k)) * w_;
-            if (platform::is_cp932_lead(b)) {
-                if (k + 1 < cells.size()) surface.DrawText(x, y, glyphs_.Get(b, cells[k + 1].byte));
-                k += 2;
+            k += wide ? 2 : 1;
+            if (wide && k > cells.size()) break; // a lead byte in the last cell
+            const Cp932Glyphs::Glyph& g =
+                glyphs_.Get(b, wide ? cells[k - 1].byte : 0, metrics_, w_);
+            if (g.fits) {
+                if (batch_.empty() && b == ' ') continue;
+                if (batch_.empty()) batchX = x;
+                batch_ += g.utf8;
                 continue;
             }
-            if (b != ' ') surface.DrawText(x, y, glyphs_.Get(b, 0));
-            ++k;
+            flush();
+            if (b != ' ') surface.DrawText(x, y, g.utf8);
         }
+        flush();
         i = j;
     }
     if (row.arrowCell >= 0) PaintArrow(surface, row.arrowCell, row.row, row.arrowColor);

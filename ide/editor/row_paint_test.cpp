@@ -64,13 +64,47 @@ TEST(RowPaint, LineEndArrow) {
                         "fill 33,29-34,31 0,0,255\n");
 }
 
+TEST(RowPaint, CharactersThatFitTheirCellsGoOutTogether) {
+    DrawSettings settings;
+    settings.crEof = false;
+    RowBuilder builder(settings);
+    RowContext ctx;
+    RowLine line;
+    line.text = "ab  c\x82\xa0" "d";
+    RowDisplayList row;
+    builder.Build(line, ctx, RowSelection::None, 0, row);
+    struct Case {
+        int wideWidth; // advance of a character outside ASCII
+        const char* want;
+    } cases[] = {
+        // "あ" fits two cells of 7: the whole row is one text.
+        {14, "fill 0,0-70,15 255,255,255\n"
+             "text-color 0,0,0\n"
+             "back-color 255,255,255\n"
+             "text 0,0 - ab  cあd\n"},
+        // A glyph wider than its cells stands on its own cell, the run around it split.
+        {13, "fill 0,0-70,15 255,255,255\n"
+             "text-color 0,0,0\n"
+             "back-color 255,255,255\n"
+             "text 0,0 - ab  c\n"
+             "text 49,0 あ\n"
+             "text 63,0 d\n"},
+    };
+    for (const Case& k : cases) {
+        const ui::FixedFontMetrics metrics(7, 15, k.wideWidth);
+        ui::RecordingSurface s;
+        RowPainter(7, 15, &metrics).Paint(s, row);
+        EXPECT_EQ(s.Dump(), k.want) << k.wideWidth;
+    }
+}
+
 TEST(RowPaint, UnconvertibleBytes) {
     Cp932Glyphs g;
-    EXPECT_EQ(g.Get('A', 0), "A");
-    EXPECT_EQ(g.Get(0xB1, 0), "ｱ");
-    EXPECT_EQ(g.Get(0x82, 0xA0), "あ");
-    EXPECT_EQ(g.Get(0x85, 0x40), "?"); // an unassigned pair
-    EXPECT_EQ(g.Get(0x82, 0xA0), "あ");
+    EXPECT_EQ(g.Get('A', 0).utf8, "A");
+    EXPECT_EQ(g.Get(0xB1, 0).utf8, "ｱ");
+    EXPECT_EQ(g.Get(0x82, 0xA0).utf8, "あ");
+    EXPECT_EQ(g.Get(0x85, 0x40).utf8, "?"); // an unassigned pair
+    EXPECT_EQ(g.Get(0x82, 0xA0).utf8, "あ");
 }
 
 } // namespace
