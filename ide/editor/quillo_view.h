@@ -13,6 +13,7 @@
 #include "ide/editor/line_node.h"
 #include "ide/editor/quillo_thread.h"
 #include "ide/editor/quillo_view_env.h"
+#include "ide/editor/row_display_list.h"
 #include "ide/editor/view_font.h"
 #include "ui/core/command.h"
 #include "ui/core/document.h"
@@ -22,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -179,6 +181,26 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
 
     // --- drawing and colouring (view_draw.cpp) ---
     void DrawViewRows(ui::DrawSurface& dc);
+    // Paints the rows of the view that meet m_rcPaint; nothing for a null document.
+    void DrawTextRows(ui::DrawSurface& dc, CQuilloDoc* doc);
+    // Background code (0 inverted, else normal), text value and literal flag → the colours.
+    void SetDrawColors(ui::DrawSurface& dc, int background, uint32_t value, bool literal);
+    // The line-end arrow in cell x + count − 1 of the row, when "CrEof" is on.
+    void DrawLineEndMark(ui::DrawSurface& dc, int x, int count, int row);
+    // The drawing settings of "Quillo_Env" and "Keyword" with the application's colours.
+    DrawSettings ReadDrawSettings();
+    // What colouring and the row loop take from later parts of the editor: the keyword
+    // finder and literal blanking (null: no keyword or comment colours), the output-window
+    // test, a line's comment delimiters (unset: the C ones) and whether every member file
+    // has its own.
+    struct DrawServices {
+        RowColoringServices* coloring = nullptr;
+        std::function<bool(const CQuilloView&)> isOutputView;
+        std::function<void(LINENODE*, CommentDelimiters&)> commentDelimiters;
+        std::function<bool(const CQuilloDoc&)> delimitersPerMember;
+    };
+    DrawServices m_drawServices;
+    std::vector<RowDisplayList> m_rowLists; // the last paint's rows, kept for their buffers
 
     // The view's fields.
     CQuilloCntrItem* m_pSelection = nullptr;
