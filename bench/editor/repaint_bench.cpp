@@ -5,6 +5,7 @@
 // at the start, the middle and the end. "lists" is the time to build the rows' display lists,
 // "paint" the lists painted into an image as well. Bound: under 16 ms, whatever the length.
 #include "ide/editor/doc_core.h"
+#include "ide/editor/line_functions.h"
 #include "ide/editor/row_paint.h"
 #include "ide/editor/testing/draw_fixture.h"
 #include "ide/editor/testing/fake_host.h"
@@ -55,6 +56,8 @@ std::string Fixture(int lines, int repeat) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // --shot FILE keeps the first repaint as a PNG, to look at.
+    const QString shot = argc == 3 && std::string(argv[1]) == "--shot" ? argv[2] : QString();
     constexpr int kWidth = 1280, kHeight = 1024, kCell = 8, kLine = 16;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QFont font("IPAGothic");
@@ -72,6 +75,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot build %d lines\n", n);
             return 1;
         }
+        // Every line holds a comment or a comment-like string, as the comment scan marks it.
+        for (ide::LINENODE* l = doc.GetBuffer()->firstLine; l; l = ide::GetNextLine(l, true))
+            ide::AddLineFlags(l, ide::LF_COMMENT_IN_LINE);
         ide::DrawSettings settings;
         settings.dispTabSpac = true;
         settings.keywords.user = true;
@@ -116,6 +122,10 @@ int main(int argc, char** argv) {
                 lists = std::min(lists, ms_since(t0));
                 paint = std::min(paint, paintAll(batched));
                 each = std::min(each, paintAll(single));
+            }
+            if (!shot.isEmpty() && n == 100000 && top == 0) {
+                paintAll(batched);
+                image.save(shot);
             }
             std::printf("%8d lines of %4zu bytes, left %4d, top %7d: %zu rows, lists %6.2f ms, "
                         "paint %6.2f ms (%6.2f ms a character at a time)%s\n",
