@@ -9,6 +9,7 @@
 #include "ide/document/line_reader.h"
 #include "ide/document/progress.h"
 #include "ide/editor/doc_core.h"
+#include "ide/editor/quillo_thread.h"
 #include "ui/core/document.h"
 
 #include <string>
@@ -34,6 +35,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool singleSource = false;
     bool nulFound = false;
     EditLock editLock;
+    // Held by whoever walks or changes the lines while the comment scan may run.
+    LineStoreLock lineStoreLock;
 
     DocumentHost& Host() { return m_host; }
     FileOps& Ops() { return *m_ops; }

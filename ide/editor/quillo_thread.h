@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace q3v::ide {
@@ -15,6 +16,29 @@ class WaitCursorSink {
     virtual ~WaitCursorSink() = default;
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
+};
+
+// The document's line-store lock, shared by the UI thread and the comment-scan worker. The
+// worker takes it for each line and tests its run flag while holding it, so that a worker
+// told to stop ends without touching another line. It knows its holder, so that a stop on
+// the UI thread can let it go for the wait.
+class LineStoreLock {
+  public:
+    void lock() {
+        m_mutex.lock();
+        m_owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    }
+    void unlock() {
+        m_owner.store(std::thread::id(), std::memory_order_relaxed);
+        m_mutex.unlock();
+    }
+    bool HeldByThisThread() const {
+        return m_owner.load(std::memory_order_relaxed) == std::this_thread::get_id();
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::atomic<std::thread::id> m_owner{};
 };
 
 class CQuilloThread {

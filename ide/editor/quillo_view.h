@@ -52,6 +52,9 @@ struct ViewPrintState {
     std::array<std::vector<LINENODE*>, 4> pageStarts;
 };
 
+// A 0x00BBGGRR colour value as a drawing colour.
+ui::Color ColorOf(uint32_t colorref);
+
 class CQuilloView : public ui::View, public ui::ViewHandler {
   public:
     explicit CQuilloView(QuilloViewEnv& env);
@@ -73,7 +76,9 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     // The window goes: the worker stops and the caret goes to the remaining view.
     void OnDestroy();
     void OnSize(int cx, int cy) override;
-    void OnSetFocus() override;
+    void OnSetFocus() override { OnSetFocusFrom(nullptr); }
+    // `previous` is the window that had the focus (null: another program).
+    void OnSetFocusFrom(const void* previous);
     // `window` is what gets the focus (null: another program).
     void OnKillFocusTo(const void* window);
     void OnKillFocus() override { OnKillFocusTo(nullptr); }
@@ -81,6 +86,16 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnImeEndComposition() override;
     // The posted file-change check (handled by the file-check part).
     void OnCheckFileOnDisk() {}
+    // Linked source files read again when changed, and the read-only state shown (built
+    // with the linked-source part).
+    void RereadLinkedFiles() {}
+    void UpdateReadOnlyState() {}
+    void CreateCaretForTypingMode();
+    void ChooseCreationFont();
+    // Rows a line takes in this view.
+    int RowsOfLine(const LINENODE* line) const;
+    // The next view initialised reads the screen's resolution again.
+    static void ForgetScreenDpiForTest();
 
     // --- painting and display services (quillo_view_paint.cpp, quillo_view_services.cpp) ---
     void OnPaint(ui::DrawSurface* surface, const ui::ViewRect& dirty) override;
@@ -100,6 +115,9 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void UpdateInPlaceRects();
     bool AdjustTopAfterDelete(LINENODE* first, LINENODE* last, LINENODE* a, LINENODE* b);
     void SetTopLine(LINENODE* a, LINENODE* b);
+    // Position of a line from the first, counted from 1 over the lines shown (closed layers
+    // left out), at most kMaxWalk.
+    int NumberOfLine(const LINENODE* line) const;
     void FinishMousePress();
     void SetFrameIcon(int id);
     // The top line and visible rows that belong to this view (the buffer's for the main view).
@@ -134,12 +152,16 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     CQuilloDoc* GetDocPtr() const;
     CQuilloBuffer* GetBuffer() const;
     bool IsSelected(const CQuilloCntrItem* item) const { return item && item == m_pSelection; }
+    bool UnderlineOn() const;
+    // The caret-line underline of a row: one pixel high, the client area's width.
+    ui::Rect UnderlineStrip(int row) const;
     // The metrics of the font in use (the fixed fallback when the view has none).
     const ui::FontMetrics* CurrentFontMetrics() const;
 
     // --- commands (quillo_view_commands.cpp) ---
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
     static const ui::CommandEntry<CQuilloView> kCommands[];
+    static const size_t kCommandCount;
 
     // The two blocks below belong to the caret/scrolling and the drawing code. Until their
     // files come, view_caret_pending.cpp and view_draw_pending.cpp give the members the view's
@@ -221,6 +243,9 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     // Pixels per inch of the screen, read by the first view initialised in the process.
     static int s_nDpiX;
     static int s_nDpiY;
+    static bool s_bDpiRead;
+    // The document the comment-scan worker is handed (null: a worker ends at once).
+    static std::atomic<CQuilloDoc*> s_pCommentScanDoc;
 };
 
 } // namespace q3v::ide

@@ -82,8 +82,12 @@ class QuilloViewEnv : public WaitCursorSink {
     }
     // The function-list dialog forgets a view that goes.
     virtual void ForgetView(CQuilloView& view) { (void)view; }
-    // The print preview ended: the bars come back; the preview flag clears.
-    virtual void EndPrintPreview() {}
+    // The print preview ended: the bars come back when it was a preview; the application's
+    // preview flag clears.
+    virtual void EndPrintPreview(bool preview) { (void)preview; }
+    // The view's child frame shows icon resource `id` (big and small); a missing frame or
+    // icon does nothing.
+    virtual void SetFrameIcon(CQuilloView& view, int id) { (void)view, (void)id; }
 };
 
 } // namespace q3v::ide

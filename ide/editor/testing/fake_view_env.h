@@ -82,7 +82,8 @@ class FakeViewEnv : public QuilloViewEnv {
         return window && ownWindows.count(window);
     }
     void ForgetView(CQuilloView&) override { ++forgotten; }
-    void EndPrintPreview() override { ++previewEnds; }
+    void EndPrintPreview(bool preview) override { previewEnds.push_back(preview); }
+    void SetFrameIcon(CQuilloView&, int id) override { icons.push_back(id); }
     void BeginWaitCursor() override { ++waitBegins; waitShown = true; }
     void EndWaitCursor() override { ++waitEnds; waitShown = false; }
 
@@ -99,7 +100,9 @@ class FakeViewEnv : public QuilloViewEnv {
     bool closing = false;
     std::set<const void*> ownWindows;
     int dpiReads = 0, paneScrollUpdates = 0, fileChecks = 0, popupCloses = 0, forgotten = 0,
-        previewEnds = 0, waitBegins = 0, waitEnds = 0;
+        waitBegins = 0, waitEnds = 0;
+    std::vector<bool> previewEnds;
+    std::vector<int> icons;
     bool waitShown = false;
 };
 
