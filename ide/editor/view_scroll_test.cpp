@@ -362,3 +362,32 @@ TEST_F(Scroll, ClosedLayersAreSkipped) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+TEST_F(Scroll, ADocumentWithoutLinesNeverMoves) {
+    for (int code = 0; code <= 8; ++code) {
+        view.DoVScroll(code, 5);
+        view.DoHScroll(code, 5);
+    }
+    view.OnMouseWheel(0, -120, {});
+    view.OnNextPage();
+    EXPECT_EQ(view.m_pTopLine, nullptr);
+    EXPECT_EQ(view.ScrollLines(&doc, CQuilloView::kScrollDown, 3, 0), 0);
+    EXPECT_EQ(view.GetBottomLine(nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(doc.ScrollToLine(nullptr, 1, false, 0, true), 0);
+}
+
+TEST_F(Scroll, BottomLineOfTheWindow) {
+    Lines(100);
+    int lines = 0, cut = -1;
+    EXPECT_EQ(Text(view.GetBottomLine(Nth(10), &lines, &cut)), "L39");
+    EXPECT_EQ(lines, 30);
+    EXPECT_EQ(cut, 0);
+    EXPECT_EQ(Text(view.GetBottomLine(Nth(90), &lines, &cut)), "L100");
+    EXPECT_EQ(lines, 11);
+}
+
+} // namespace
+} // namespace q3v::ide
