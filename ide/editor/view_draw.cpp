@@ -60,10 +60,11 @@ DrawSettings CQuilloView::ReadDrawSettings() {
     d.colors.warningColor = color(kEnv, "WarningColor", d.colors.warningColor);
     d.crEof = s.GetInt(kEnv, "CrEof", 1) != 0;
     d.dispTabSpac = s.GetInt(kEnv, "DispTabSpac", 0) != 0;
-    // The marks are settings texts (UTF-8); the row holds CP932.
+    // The marks are settings texts (UTF-8); the row holds CP932. A mark without a CP932
+    // form, or none, is the default one.
     const auto mark = [&](const char* key, const char* fallback) {
-        const std::string text = s.GetString(kEnv, key, fallback);
-        std::string cp = platform::utf8_to_cp932(text).value_or(text);
+        const std::string cp =
+            platform::utf8_to_cp932(s.GetString(kEnv, key, fallback)).value_or(fallback);
         return cp.empty() ? std::string(fallback) : cp;
     };
     d.titleMark = mark("TopChainAri", "+");
