@@ -13,6 +13,7 @@
 #include "ide/editor/line_node.h"
 #include "ide/editor/quillo_thread.h"
 #include "ide/editor/quillo_view_env.h"
+#include "ide/editor/row_display_list.h"
 #include "ide/editor/view_font.h"
 #include "ui/core/command.h"
 #include "ui/core/document.h"
@@ -22,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -169,17 +171,81 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     // own code calls empty bodies; each of those files goes when its real file comes.
 
     // --- caret, columns and scrolling (view_caret.cpp, view_scroll.cpp) ---
+    // Caret and column geometry; x values are character cells from the window's left edge.
     void CreateInsertCaret(CQuilloDoc* doc);
     void CreateOverwriteCaret(CQuilloDoc* doc);
     void ShowEditCaret(CQuilloDoc* doc = nullptr);
     void HideCaretAll(CQuilloDoc* doc = nullptr, bool redraw = false);
+    // Row of the caret line in the view, or -1.
     int GetCaretRow(CQuilloDoc* doc);
+    // Cell x of a column of the caret line.
+    int GetColumnX(CQuilloDoc* doc, int column);
+    int GetLineIndentX(CQuilloDoc* doc, const LINENODE* line);
+    int ColumnFromX(CQuilloDoc* doc, const LINENODE* line, int x);
+    // Number of a line counted from the view's top line, or 0.
+    int GetLineNumber(CQuilloDoc* doc, LINENODE* line);
     void PlaceCompositionWindow(CQuilloDoc* doc);
+    void SetImeWindowPos(CQuilloDoc* doc, int x, int row);
     void ResetImeWindowPos();
+    // True when the view scrolled.
+    bool EnsureCaretVisible(CQuilloDoc* doc);
+    void SetHScrollPos(CQuilloDoc* doc, int column);
+    // The document's tab and layer indent widths.
+    int GetTabSize(CQuilloDoc* doc) const;
+    int GetIndentSize(CQuilloDoc* doc) const;
+
+    // Scrolling.
+    void OnVScroll(int code, int pos) override;
+    void OnHScroll(int code, int pos) override;
+    bool OnMouseWheel(unsigned flags, int delta, ui::ViewPoint pt) override;
+    // Page Up and Page Down (commands 30126 and 30127).
+    void OnPrevPage();
+    void OnNextPage();
+    void DoVScroll(int code, int pos);
+    void DoHScroll(int code, int pos);
+    // Direction kScrollUp (the view shows earlier text) or kScrollDown; rows scrolled.
+    static constexpr int kScrollUp = 4;
+    static constexpr int kScrollDown = 8;
+    int ScrollLines(CQuilloDoc* doc, int direction, int rows, int extra);
+    void ScrollRowsDown(int rows);
+    // `rows` is minus the rows to go up; 0 does nothing.
+    void ScrollRowsUp(int rows);
+    // Lines the top moved (signed).
+    int ScrollTopBy(CQuilloDoc* doc, int lines);
+    // Columns moved, positive when the view moved left.
+    int ScrollColumns(CQuilloDoc* doc, bool toLeft, int columns);
     void UpdateVScrollBar();
+    void PlaceCaretAfterScroll(CQuilloDoc* doc);
+    LINENODE* GetBottomLine(LINENODE* top, int* lines, int* cut);
+    void ScrollFromRow(int rows, int row);
+    // Invalidates and repaints the band a redraw code names (20 caret row down, 40 top row,
+    // 50 last row down, 60 the top `count` rows, 70 the last `count` + 1 rows, else all).
+    void RedrawLines(int code, int count);
+    // Sets the view's top line and number (the main view's also in the buffer).
+    void SetScrollTop(LINENODE* top, int topLineNo);
 
     // --- drawing and colouring (view_draw.cpp) ---
     void DrawViewRows(ui::DrawSurface& dc);
+    // Paints the rows of the view that meet m_rcPaint; nothing for a null document.
+    void DrawTextRows(ui::DrawSurface& dc, CQuilloDoc* doc);
+    // Background code (0 inverted, else normal), text value and literal flag → the colours.
+    void SetDrawColors(ui::DrawSurface& dc, int background, uint32_t value, bool literal);
+    // The line-end arrow in cell x + count − 1 of the row, when "CrEof" is on.
+    void DrawLineEndMark(ui::DrawSurface& dc, int x, int count, int row);
+    // The drawing settings of "Quillo_Env" and "Keyword" with the application's colours.
+    DrawSettings ReadDrawSettings();
+    // What colouring and the row loop take from later parts of the editor: the keyword
+    // finder and literal blanking (null: no keyword or comment colours), the output-window
+    // test, a line's comment delimiters (unset: the C ones) and whether every member file
+    // has its own.
+    struct DrawServices {
+        RowColoringServices* coloring = nullptr;
+        std::function<bool(const CQuilloView&)> isOutputView;
+        std::function<void(LINENODE*, CommentDelimiters&)> commentDelimiters;
+        std::function<bool(const CQuilloDoc&)> delimitersPerMember;
+    };
+    DrawServices m_drawServices;
+    std::vector<RowDisplayList> m_rowLists; // the last paint's rows, kept for their buffers
 
     // The view's fields.
     CQuilloCntrItem* m_pSelection = nullptr;

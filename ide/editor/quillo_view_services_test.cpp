@@ -157,7 +157,9 @@ TEST(QuilloViewServices, PaintErasesWithTheColoursOfTheSettings) {
     const ui::ViewRect empty{0, 0, 640, 0};
     EXPECT_EQ(w.Paint(*v, &empty), "") << "an empty paint rectangle draws nothing";
     const ui::ViewRect band{0, 16, 640, 48};
-    EXPECT_EQ(w.Paint(*v, &band), "fill 0,16-640,48 48,32,16\n");
+    const std::string painted = w.Paint(*v, &band);
+    EXPECT_EQ(painted.substr(0, painted.find('\n') + 1), "fill 0,16-640,48 48,32,16\n")
+        << "the erase comes before the rows";
     EXPECT_EQ(f.env.colors.bkColor, 0x102030u);
     EXPECT_EQ(f.env.colors.crlfColor, 0x00FF00u);
     EXPECT_EQ(f.env.colors.readOnlyColor, 0xBEBEBEu);
