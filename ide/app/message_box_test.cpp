@@ -200,7 +200,9 @@ TEST_F(MessageBoxTest, EveryIdOfEveryVariantAgainstTheTables) {
 TEST_F(MessageBoxTest, TheTableHasOneSortedRowPerIdWithItsCode) {
     std::set<int> seen;
     for (const MessagePolicy& p : MessagePolicies()) EXPECT_TRUE(seen.insert(p.id).second) << p.id;
-    EXPECT_EQ(seen.size(), 269u); // the 268 ids of the message list and 2175
+    // The 268 ids of the message list, 2175 and the read notices 2340 and 2341.
+    EXPECT_EQ(seen.size(), 271u);
+    EXPECT_EQ(FindMessagePolicy(2340)->code, "I3800");
     EXPECT_EQ(FindMessagePolicy(2179)->code, "F0113");
     EXPECT_EQ(FindMessagePolicy(2186)->code, "F0113");
     EXPECT_EQ(FindMessagePolicy(2004)->code, "");

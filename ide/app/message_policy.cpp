@@ -306,6 +306,8 @@ constexpr MessagePolicy kPolicies[] = {
     {2293, "E1037", P, kExclOk, kQuiet, kStop, kShown},
     {2294, "E1512", P, kExclOk, kQuiet, kStop, kShown},
     {2295, "E1513", P, kExclOk, kQuiet, kStop, kShown},
+    {2340, "I3800", S, kInfoOk, kQuiet, kGo, kShown},
+    {2341, "I3801", S, kInfoOk, kQuiet, kGo, kShown},
 };
 
 static_assert(std::ranges::is_sorted(kPolicies, {}, &MessagePolicy::id));

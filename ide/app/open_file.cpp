@@ -45,11 +45,6 @@ private:
 
 } // namespace
 
-PaneRect OpenProgressRect(const PaneRect& pane) {
-    const int u = pane.bottom / 10;
-    return {3 * u, 4 * u, pane.right / 3, 17 * u};
-}
-
 bool CQuilloApp::OpenEditorFileByName(CQuilloDoc& doc, OpenView& view, const char* path,
                                       int mode, bool autoLayer, bool readOnly, bool addToRecent,
                                       int caretLine) {
@@ -62,7 +57,7 @@ bool CQuilloApp::OpenEditorFile(CQuilloDoc& doc, OpenView& view, const std::stri
                                 int caretLine) {
     OpenScope scope(*this);
     if (!doc.AllocInitialBlocks()) return false;
-    scope.bar = m_services.CreateProgress(OpenProgressRect(m_services.FirstStatusPane()));
+    scope.bar = m_services.CreateProgress();
     CQuilloBuffer& b = *doc.GetBuffer();
     if (readOnly && mode != 2) b.SetReadOnly(false);
 

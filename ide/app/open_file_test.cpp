@@ -85,14 +85,6 @@ TEST_F(Open, TheReadersOfTheSecondMode) {
     EXPECT_STREQ(CQuilloApp::ReaderFor(FileForm::plainText, 0).name, "CQuilloApp::ReadTextFile");
 }
 
-TEST_F(Open, AProgressBarInsideTheFirstPane) {
-    const PaneRect r = OpenProgressRect({0, 0, 600, 25});
-    EXPECT_EQ(r.left, 6);
-    EXPECT_EQ(r.top, 8);
-    EXPECT_EQ(r.right, 200);
-    EXPECT_EQ(r.bottom, 34);
-}
-
 TEST_F(Open, APlainTextFileInMode1) {
     const std::string path = File("a.c", "int a;\r\nint b;\r\n");
     CQuilloDoc& doc = NewDoc();

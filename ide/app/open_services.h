@@ -47,11 +47,6 @@ public:
     virtual void ClearSourceRenameLists() = 0;
 };
 
-// The status bar's first pane, in client pixels.
-struct PaneRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-
 // The answer to the layering question: the dialog's end code and its do-not-show-again box.
 struct LayerAnswer {
     int code = 10;
@@ -64,10 +59,9 @@ public:
     // Cursor and status bar.
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
-    virtual PaneRect FirstStatusPane() = 0;
-    // A progress bar in the status bar at `rect` with range 0..100, step 1; the first
-    // pane's text cleared. nullptr when there is no status bar.
-    virtual ProgressBar* CreateProgress(const PaneRect& rect) = 0;
+    // A progress bar inside the status bar's first pane (its text cleared), range 0..100,
+    // step 1; the status bar places it. nullptr when there is no status bar.
+    virtual ProgressBar* CreateProgress() = 0;
     virtual void DestroyProgress(ProgressBar* bar) = 0;
     // Main frame.
     virtual bool HasMainWindow() = 0;

@@ -30,9 +30,6 @@ struct FormReader {
     FormReaderFn read;
 };
 
-// The rectangle of the open's progress bar inside the status bar's first pane.
-PaneRect OpenProgressRect(const PaneRect& pane);
-
 class CQuilloApp {
 public:
     CQuilloApp(MessageSink& messages, SettingsReader& settings, OpenServices& services);

@@ -69,9 +69,7 @@ public:
     explicit RecordingServices(CallLog& log) : log_(log) {}
     void BeginWaitCursor() override { log_.Add("BeginWaitCursor"); }
     void EndWaitCursor() override { log_.Add("EndWaitCursor"); }
-    PaneRect FirstStatusPane() override { return pane; }
-    ProgressBar* CreateProgress(const PaneRect& r) override {
-        progressRect = r;
+    ProgressBar* CreateProgress() override {
         log_.Add("CreateProgress");
         return &progress;
     }
@@ -124,8 +122,6 @@ public:
         log_.Add("QueryVssStatus");
     }
 
-    PaneRect pane{0, 0, 300, 20};
-    PaneRect progressRect;
     RecordingProgress progress;
     bool overwrite = false;
     int activeViewKind = 1;
