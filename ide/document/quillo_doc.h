@@ -9,15 +9,20 @@
 #include "ide/document/line_reader.h"
 #include "ide/document/progress.h"
 #include "ide/editor/doc_core.h"
+#include "ide/editor/quillo_thread.h"
+#include "ui/core/document.h"
 
 #include <string>
 
 namespace q3v::ide {
 
+class CQuilloView;
+
 // Cuts trailing blanks (space, tab, the full-width space 0x81 0x40).
 void TrimTrailingBlanks(std::string& text);
 
-class CQuilloDoc : public CQuilloDocCore {
+// The views that show the document are its ui::Document views; the first is the main view.
+class CQuilloDoc : public CQuilloDocCore, public ui::Document {
   public:
     CQuilloDoc(MessageSink& messages, SettingsReader& settings, DocumentHost& host);
     ~CQuilloDoc() override = default;
@@ -30,6 +35,8 @@ class CQuilloDoc : public CQuilloDocCore {
     bool singleSource = false;
     bool nulFound = false;
     EditLock editLock;
+    // Held by whoever walks or changes the lines while the comment scan may run.
+    LineStoreLock lineStoreLock;
 
     DocumentHost& Host() { return m_host; }
     FileOps& Ops() { return *m_ops; }
@@ -52,6 +59,18 @@ class CQuilloDoc : public CQuilloDocCore {
     int CheckLayersForText(bool showMessage, bool useAutoLayerRule);
     // 1 done, 2 a Save As was cancelled, 0 a write failed.
     int SaveProjectDocuments();
+
+    // Repaints every view.
+    void UpdateAllViews() override { ui::Document::UpdateAllViews(nullptr, 0, nullptr); }
+    using ui::Document::UpdateAllViews;
+
+    // The views' side of the document, defined with the view (ide/editor).
+    // Brings the active view's caret to the buffer's caret (reason code 10, 20 or 30).
+    void UpdateCaretPos(int code);
+    using CQuilloDocCore::UpdateCaretPos;
+    // The view of this document that is the active view of the active frame, else its last
+    // view, else null.
+    CQuilloView* GetActiveDocView();
 
     // Completed by the window-side document.
     virtual int OnFileSaveAs() { return 2; }

@@ -101,6 +101,8 @@ public:
     virtual bool HasFocus() const = 0;
     // Where the input method shows its composition, and with which font.
     virtual void SetImeSpot(ViewPoint pos, const ImeFont& font) = 0;
+    // Paints what is marked for painting now, not at the next pass.
+    virtual void UpdateNow() {}
 };
 
 // The view's handlers; each does nothing unless the view overrides it.

@@ -101,6 +101,8 @@ void ViewWindow::Invalidate(const ViewRect* rect) {
     else viewport()->update();
 }
 
+void ViewWindow::UpdateNow() { viewport()->repaint(); }
+
 void ViewWindow::ScrollBand(int dx, int dy, const ViewRect& band) { viewport()->scroll(dx, dy, ToQt(band)); }
 
 void ViewWindow::SetScrollInfo(int bar, const ScrollInfo& info) {

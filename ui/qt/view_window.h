@@ -47,6 +47,7 @@ public:
     void SetFocus() override;
     bool HasFocus() const override;
     void SetImeSpot(ViewPoint pos, const ImeFont& font) override;
+    void UpdateNow() override;
 
     // State for tests and the owner.
     bool CaretExists() const { return caret_exists_; }

@@ -1,0 +1,273 @@
+// The editor view: the window in which an editor document is shown and edited. A plain C++
+// class that keeps the view's state and algorithms; its window (a ui::ViewWindow in
+// ide/editor/windows, a recording window in tests) forwards events to the On... handlers
+// and carries out the requests made through m_pWnd.
+//
+// The first view of a document is its main view: it shares its top line and visible size
+// with the buffer. Every other pane is a sub-view with a top line of its own.
+//
+// Members are public: the caret, scrolling and drawing code of the view lives in files of
+// its own and works on them directly.
+#pragma once
+
+#include "ide/editor/line_node.h"
+#include "ide/editor/quillo_thread.h"
+#include "ide/editor/quillo_view_env.h"
+#include "ide/editor/row_display_list.h"
+#include "ide/editor/view_font.h"
+#include "ui/core/command.h"
+#include "ui/core/document.h"
+#include "ui/core/draw_surface.h"
+#include "ui/core/view_host.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace q3v::ide {
+
+class CQuilloBuffer;
+class CQuilloCntrItem; // embedded picture items (not built yet; never selected)
+class CQuilloDoc;
+
+// The most character columns a view shows.
+inline constexpr int kMaxVisibleColumns = 5119;
+
+// Update hints (the hint object is a line).
+inline constexpr std::intptr_t kHintWholeView = 0;
+inline constexpr std::intptr_t kHintFromLineDown = -1;
+inline constexpr std::intptr_t kHintFromRowAboveDown = -2;
+
+// State of the print routine, kept between its phases.
+struct ViewPrintState {
+    int phase = 0;
+    LINENODE* lastLine = nullptr;
+    int lineNumber = 0;
+    int pageCount = 0;
+    std::unique_ptr<EditorFont> savedFont;
+    int firstLevel = 0;
+    std::array<std::vector<LINENODE*>, 4> pageStarts;
+};
+
+// A 0x00BBGGRR colour value as a drawing colour.
+ui::Color ColorOf(uint32_t colorref);
+
+class CQuilloView : public ui::View, public ui::ViewHandler {
+  public:
+    explicit CQuilloView(QuilloViewEnv& env);
+    ~CQuilloView() override;
+    CQuilloView(const CQuilloView&) = delete;
+    CQuilloView& operator=(const CQuilloView&) = delete;
+
+    // The window; set before OnCreate, cleared when the window goes.
+    void SetWindow(ui::ViewHost* wnd) { m_pWnd = wnd; }
+    ui::ViewHost* GetWindow() const { return m_pWnd; }
+    QuilloViewEnv& Env() const { return m_env; }
+
+    // --- lifecycle (quillo_view_life.cpp) ---
+    // Window creation; 0, or -1 when the view cannot open.
+    int OnCreate();
+    void OnInitialUpdate() override;
+    void OnActivateView(bool activate, ui::View* activated, ui::View* deactivated) override;
+    void OnUpdate(ui::View* sender, std::intptr_t hint, void* object) override;
+    // The window goes: the worker stops and the caret goes to the remaining view.
+    void OnDestroy();
+    void OnSize(int cx, int cy) override;
+    void OnSetFocus() override { OnSetFocusFrom(nullptr); }
+    // `previous` is the window that had the focus (null: another program).
+    void OnSetFocusFrom(const void* previous);
+    // `window` is what gets the focus (null: another program).
+    void OnKillFocusTo(const void* window);
+    void OnKillFocus() override { OnKillFocusTo(nullptr); }
+    void OnImeStartComposition() override;
+    void OnImeEndComposition() override;
+    // The posted file-change check (handled by the file-check part).
+    void OnCheckFileOnDisk() {}
+    // Linked source files read again when changed, and the read-only state shown (built
+    // with the linked-source part).
+    void RereadLinkedFiles() {}
+    void UpdateReadOnlyState() {}
+    void CreateCaretForTypingMode();
+    void ChooseCreationFont();
+    // Rows a line takes in this view.
+    int RowsOfLine(const LINENODE* line) const;
+    // The next view initialised reads the screen's resolution again.
+    static void ForgetScreenDpiForTest();
+
+    // --- painting and display services (quillo_view_paint.cpp, quillo_view_services.cpp) ---
+    void OnPaint(ui::DrawSurface* surface, const ui::ViewRect& dirty) override;
+    // Reads the colours into the application and fills `clip` with the background.
+    bool OnEraseBkgnd(ui::DrawSurface& dc, const ui::Rect& clip);
+    // The view's rows (the drawing routine, view_draw.cpp).
+    void OnDraw(ui::DrawSurface& dc);
+    void OnEndPrintPreview(bool preview);
+    void StopCommentScan();
+    bool IsSubView() const;
+    int CountVisibleRows() const;
+    int CountVisibleColumns() const;
+    void RecalcVisibleSize();
+    void UpdateVisibleSize(int width, int height);
+    void DrawCaretUnderline(ui::DrawSurface* dc);
+    void RedrawCaretLine(bool updateNow);
+    void UpdateInPlaceRects();
+    bool AdjustTopAfterDelete(LINENODE* first, LINENODE* last, LINENODE* a, LINENODE* b);
+    void SetTopLine(LINENODE* a, LINENODE* b);
+    // Position of a line from the first, counted from 1 over the lines shown (closed layers
+    // left out), at most kMaxWalk.
+    int NumberOfLine(const LINENODE* line) const;
+    void FinishMousePress();
+    void SetFrameIcon(int id);
+    // The top line and visible rows that belong to this view (the buffer's for the main view).
+    LINENODE* ViewTopLine() const;
+    int ViewVisibleRows() const;
+    int ViewVisibleColumns() const;
+
+    // --- screen font (view_font.cpp) ---
+    void CreateEditorFonts(std::string face, int size);
+
+    // --- accessors ---
+    void SetFontName(std::string name) { m_strFontName = std::move(name); }
+    std::string GetFontName() const { return m_strFontName; }
+    void SetFontSize(int size) { m_nFontSize = size; }
+    int GetFontSize() const { return m_nFontSize; }
+    void SetPrintFontName(std::string name) { m_strPrintFontName = std::move(name); }
+    std::string GetPrintFontName() const { return m_strPrintFontName; }
+    void SetPrintFontSize(int size) { m_nPrintFontSize = size; }
+    int GetPrintFontSize() const { return m_nPrintFontSize; }
+    void SetHeaderFontName(std::string name) { m_strHeaderFontName = std::move(name); }
+    std::string GetHeaderFontName() const { return m_strHeaderFontName; }
+    void SetHeaderFontSize(int size) { m_nHeaderFontSize = size; }
+    int GetHeaderFontSize() const { return m_nHeaderFontSize; }
+    void SetFooterFontName(std::string name) { m_strFooterFontName = std::move(name); }
+    std::string GetFooterFontName() const { return m_strFooterFontName; }
+    void SetFooterFontSize(int size) { m_nFooterFontSize = size; }
+    int GetFooterFontSize() const { return m_nFooterFontSize; }
+    void SetCharWidth(int w) { m_nCharWidth = w; }
+    int GetCharWidth() const { return m_nCharWidth; }
+    void SetLineHeight(int h) { m_nLineHeight = h; }
+    int GetLineHeight() const { return m_nLineHeight; }
+    CQuilloDoc* GetDocPtr() const;
+    CQuilloBuffer* GetBuffer() const;
+    bool IsSelected(const CQuilloCntrItem* item) const { return item && item == m_pSelection; }
+    bool UnderlineOn() const;
+    // The caret-line underline of a row: one pixel high, the client area's width.
+    ui::Rect UnderlineStrip(int row) const;
+    // The metrics of the font in use (the fixed fallback when the view has none).
+    const ui::FontMetrics* CurrentFontMetrics() const;
+
+    // --- commands (quillo_view_commands.cpp) ---
+    bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
+    static const ui::CommandEntry<CQuilloView> kCommands[];
+    static const size_t kCommandCount;
+
+    // The two blocks below belong to the caret/scrolling and the drawing code. Until their
+    // files come, view_caret_pending.cpp and view_draw_pending.cpp give the members the view's
+    // own code calls empty bodies; each of those files goes when its real file comes.
+
+    // --- caret, columns and scrolling (view_caret.cpp, view_scroll.cpp) ---
+    void CreateInsertCaret(CQuilloDoc* doc);
+    void CreateOverwriteCaret(CQuilloDoc* doc);
+    void ShowEditCaret(CQuilloDoc* doc = nullptr);
+    void HideCaretAll(CQuilloDoc* doc = nullptr, bool redraw = false);
+    int GetCaretRow(CQuilloDoc* doc);
+    void PlaceCompositionWindow(CQuilloDoc* doc);
+    void ResetImeWindowPos();
+    void UpdateVScrollBar();
+
+    // --- drawing and colouring (view_draw.cpp) ---
+    void DrawViewRows(ui::DrawSurface& dc);
+    // Paints the rows of the view that meet m_rcPaint; nothing for a null document.
+    void DrawTextRows(ui::DrawSurface& dc, CQuilloDoc* doc);
+    // Background code (0 inverted, else normal), text value and literal flag → the colours.
+    void SetDrawColors(ui::DrawSurface& dc, int background, uint32_t value, bool literal);
+    // The line-end arrow in cell x + count − 1 of the row, when "CrEof" is on.
+    void DrawLineEndMark(ui::DrawSurface& dc, int x, int count, int row);
+    // The drawing settings of "Quillo_Env" and "Keyword" with the application's colours.
+    DrawSettings ReadDrawSettings();
+    // What colouring and the row loop take from later parts of the editor: the keyword
+    // finder and literal blanking (null: no keyword or comment colours), the output-window
+    // test, a line's comment delimiters (unset: the C ones) and whether every member file
+    // has its own.
+    struct DrawServices {
+        RowColoringServices* coloring = nullptr;
+        std::function<bool(const CQuilloView&)> isOutputView;
+        std::function<void(LINENODE*, CommentDelimiters&)> commentDelimiters;
+        std::function<bool(const CQuilloDoc&)> delimitersPerMember;
+    };
+    DrawServices m_drawServices;
+    std::vector<RowDisplayList> m_rowLists; // the last paint's rows, kept for their buffers
+
+    // The view's fields.
+    CQuilloCntrItem* m_pSelection = nullptr;
+    std::unique_ptr<EditorFont> m_pPrintFont;
+    std::unique_ptr<EditorFont> m_pHeaderFont;
+    std::unique_ptr<EditorFont> m_pFooterFont;
+    std::unique_ptr<EditorFont> m_pFont;
+    ui::Rect m_rcPaint{};
+    LogFont m_logFont;
+    LINENODE* m_pTopLine = nullptr;
+    int32_t m_nVisibleRows = 0;
+    int32_t m_nVisibleColumns = 0;
+    int32_t m_nLeftColumn = 0;
+    int32_t m_nTopLineNo = 0;
+    uint32_t m_nDownFlags = 0;
+    ui::ViewPoint m_ptDown{};
+    bool m_bLButtonDown = false;
+    std::string m_strPrinterName;
+    std::string m_strPortName;
+    bool m_bOutputFirstLine = true;
+    std::unique_ptr<CQuilloThread> m_pCommentThread;
+    std::atomic<bool> m_bCommentScanRun{false};
+    std::string m_strPrintFontName;
+    int32_t m_nPrintFontSize = 0;
+    std::string m_strHeaderFontName;
+    int32_t m_nHeaderFontSize = 0;
+    std::string m_strFooterFontName;
+    int32_t m_nFooterFontSize = 0;
+    bool m_bPrintRangeFromSelection = true;
+    int32_t m_nTopObjectRow = 0;
+    std::string m_strFontName;
+    int32_t m_nFontSize = 0;
+    int32_t m_nCharWidth = 0;
+    int32_t m_nLineHeight = 0;
+    std::string m_strKeyWork1;
+    std::string m_strKeyWork2;
+    ViewPrintState m_print;
+    bool m_bLayerToggle = false;
+    char m_szLineComment[16] = {};
+    char m_szBlockOpen[16] = {};
+    char m_szBlockClose[16] = {};
+    int32_t m_nVScrollPos = 0;
+    int32_t m_bListView = 0;
+    LINENODE* m_pJumpBackLine = nullptr;
+    int32_t m_nJumpBackColumn = 0;
+    std::vector<std::string> m_listCreatedSources;
+    std::vector<std::string> m_listRenamedLayers;
+    std::vector<std::pair<std::string, std::string>> m_listRenamePairs;
+    bool m_bDeleteOldSources = false;
+    int32_t m_bRenameSingleSource = 0;
+    bool m_bRenameOnSave = false;
+    std::string m_strTagQuote;
+    bool m_bMouseTracking = false;
+    std::string m_strTagText;
+    std::array<char, 10240> m_szFuncName{};
+    bool m_bFileCheckState = false;
+
+    // The window and the surroundings.
+    ui::ViewHost* m_pWnd = nullptr;
+    QuilloViewEnv& m_env;
+
+    // Pixels per inch of the screen, read by the first view initialised in the process.
+    static int s_nDpiX;
+    static int s_nDpiY;
+    static bool s_bDpiRead;
+    // The document the comment-scan worker is handed (null: a worker ends at once).
+    static std::atomic<CQuilloDoc*> s_pCommentScanDoc;
+};
+
+} // namespace q3v::ide

@@ -1,0 +1,93 @@
+// What an editor view needs from the application, its child frame and the screen. The
+// application wires it to its own state; tests use a fake (ide/editor/testing). Members
+// with a body are for services that later parts of the environment provide.
+#pragma once
+
+#include "ide/editor/editor_host.h"
+#include "ide/editor/quillo_thread.h"
+#include "ide/editor/view_font.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace q3v::ui {
+class View;
+}
+
+namespace q3v::ide {
+
+class CQuilloDoc;
+class CQuilloView;
+
+// A recent-file record's font.
+struct RecentFontRecord {
+    std::string path;
+    std::string face;
+    int size = 0; // tenths of a point
+};
+
+// The colours the drawing routine uses, as 0x00BBGGRR values; re-read at every background
+// erase.
+struct ViewColors {
+    uint32_t charColor = 0x000000;
+    uint32_t bkColor = 0xFFFFFF;
+    uint32_t underlineColor = 0xFF0000;
+    uint32_t crlfColor = 0xFF0000;
+    uint32_t readOnlyColor = 0xBEBEBE;
+};
+
+class QuilloViewEnv : public WaitCursorSink {
+  public:
+    // The settings ("DefFont", "Quillo_Env").
+    virtual SettingsReader& Settings() = 0;
+    // The font database.
+    virtual ScreenFonts& Fonts() = 0;
+    // The screen's pixels per inch; a view reads them once per process.
+    virtual int ScreenDpiX() = 0;
+    virtual int ScreenDpiY() = 0;
+
+    // The application's colours, kept for the drawing routine.
+    virtual ViewColors& Colors() = 0;
+    // The main frame's typing mode.
+    virtual bool IsOverwriteMode() = 0;
+    // The application's current "Untitled" number.
+    virtual int UntitledNumber() = 0;
+    // The path of the file being opened (empty when none).
+    virtual std::string OpeningPath() = 0;
+    // The recent-file records, newest first (at most 10).
+    virtual std::vector<RecentFontRecord> RecentFiles() = 0;
+
+    // The first pane (row 0, column 0) of the view's child frame; null when it has none.
+    virtual CQuilloView* FirstPane(const CQuilloView& view) = 0;
+    // The active view of the active child frame (null when none).
+    virtual ui::View* ActiveFrameView() = 0;
+    // The child frame updates the vertical scroll bars of all its panes.
+    virtual void UpdatePaneScrollBars(CQuilloView& view) { (void)view; }
+
+    // The input-method composition flag of the application.
+    virtual void SetImeComposing(bool on) = 0;
+    virtual bool IsImeComposing() = 0;
+
+    // The document's window is being closed (its views take no file-change check).
+    virtual bool IsClosingWindow(const CQuilloDoc& doc) { (void)doc; return false; }
+    // Posts the file-change check of the view (handled by OnCheckFileOnDisk).
+    virtual void PostFileCheck(CQuilloView& view) { (void)view; }
+    // The completion list and argument hint of the document close.
+    virtual void CloseCompletionPopups(CQuilloDoc& doc) { (void)doc; }
+    // The focus went to the view's own popups or its frame (they stay open then).
+    virtual bool IsOwnPopupOrFrame(const CQuilloView& view, const void* window) {
+        (void)view, (void)window;
+        return false;
+    }
+    // The function-list dialog forgets a view that goes.
+    virtual void ForgetView(CQuilloView& view) { (void)view; }
+    // The print preview ended: the bars come back when it was a preview; the application's
+    // preview flag clears.
+    virtual void EndPrintPreview(bool preview) { (void)preview; }
+    // The view's child frame shows icon resource `id` (big and small); a missing frame or
+    // icon does nothing.
+    virtual void SetFrameIcon(CQuilloView& view, int id) { (void)view, (void)id; }
+};
+
+} // namespace q3v::ide

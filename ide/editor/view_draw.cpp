@@ -1,0 +1,174 @@
+// The view's text drawing: the rows of the paint band built as display lists from the view's
+// state and painted on the surface.
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/column_geometry.h"
+#include "ide/editor/line_functions.h"
+#include "ide/editor/quillo_view.h"
+#include "ide/editor/row_paint.h"
+#include "ide/editor/visible_rows.h"
+#include "ide/util/app_util.h"
+#include "platform/codepage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace q3v::ide {
+
+namespace {
+
+constexpr std::string_view kEnv = "Quillo_Env";
+constexpr std::string_view kKeyword = "Keyword";
+
+// Tab and indent widths of the document (its own when its switch is on).
+util::WidthSettings Widths(SettingsReader& s) {
+    util::WidthSettings w;
+    w.tab = s.GetInt(kEnv, "Tab", w.tab);
+    w.indent = s.GetInt(kEnv, "Indent", w.indent);
+    w.tab_per_document = s.GetInt(kEnv, "TabSpcQLW", 0) != 0;
+    w.indent_per_document = s.GetInt(kEnv, "IndentSpcQLW", 0) != 0;
+    return w;
+}
+
+// The row loop's view of a CQuilloView.
+class ViewRowSource : public RowViewSource {
+  public:
+    ViewRowSource(CQuilloView& view, const CQuilloDoc& doc, int indent)
+        : view_(view), doc_(doc), indent_(indent) {}
+    int GetLineIndentX(LINENODE* line) override {
+        return LineIndentX(line->level, indent_, view_.m_nLeftColumn);
+    }
+    void GetCommentDelimiters(LINENODE* line, CommentDelimiters& out) override {
+        if (view_.m_drawServices.commentDelimiters) view_.m_drawServices.commentDelimiters(line, out);
+        else out = CommentDelimiters{};
+    }
+    bool DelimitersPerMember() override {
+        const auto& f = view_.m_drawServices.delimitersPerMember;
+        return f && f(doc_);
+    }
+
+  private:
+    CQuilloView& view_;
+    const CQuilloDoc& doc_;
+    int indent_;
+};
+
+void KeepDelimiter(char (&field)[16], const std::string& text) {
+    const size_t n = std::min(text.size(), sizeof field - 1);
+    std::memcpy(field, text.data(), n);
+    field[n] = 0;
+}
+
+} // namespace
+
+DrawSettings CQuilloView::ReadDrawSettings() {
+    SettingsReader& s = m_env.Settings();
+    const ViewColors& c = m_env.Colors();
+    DrawSettings d;
+    d.colors.bkColor = c.bkColor;
+    d.colors.charColor = c.charColor;
+    d.colors.underlineColor = c.underlineColor;
+    d.colors.crlfColor = c.crlfColor;
+    d.colors.readOnlyColor = c.readOnlyColor;
+    const auto color = [&](std::string_view section, const char* key, ColorRef fallback) {
+        return ColorRef(uint32_t(s.GetInt(section, key, int(fallback))));
+    };
+    d.colors.errColor = color(kEnv, "ErrColor", d.colors.errColor);
+    d.colors.warningColor = color(kEnv, "WarningColor", d.colors.warningColor);
+    d.crEof = s.GetInt(kEnv, "CrEof", 1) != 0;
+    d.dispTabSpac = s.GetInt(kEnv, "DispTabSpac", 0) != 0;
+    d.underLine = s.GetInt(kEnv, "UnderLine", 0) != 0;
+    // The marks are settings texts (UTF-8); the row holds CP932.
+    const auto mark = [&](const char* key, const char* fallback) {
+        const std::string text = s.GetString(kEnv, key, fallback);
+        std::string cp = platform::utf8_to_cp932(text).value_or(text);
+        return cp.empty() ? std::string(fallback) : cp;
+    };
+    d.titleMark = mark("TopChainAri", "+");
+    d.otherMark = mark("TopChainNai", "-");
+    KeywordColoring& k = d.keywords;
+    k.c = s.GetInt(kKeyword, "Keyword_C", 1) != 0;
+    k.user = s.GetInt(kKeyword, "Keyword_User", 0) != 0;
+    k.sfr = s.GetInt(kKeyword, "Keyword_Sfr", 1) != 0;
+    k.rtos = s.GetInt(kKeyword, "Keyword_Rtos", 0) != 0;
+    k.com = s.GetInt(kKeyword, "Keyword_Com", 1) != 0;
+    k.cColor = color(kKeyword, "CKeywordColor", k.cColor);
+    k.strColor = color(kKeyword, "StrKeywordColor", k.strColor);
+    k.regColor = color(kKeyword, "RegKeywordColor", k.regColor);
+    k.rtosColor = color(kKeyword, "RtosKeywordColor", k.rtosColor);
+    k.comColor = color(kKeyword, "ComKeywordColor", k.comColor);
+    return d;
+}
+
+void CQuilloView::SetDrawColors(ui::DrawSurface& dc, int background, uint32_t value,
+                                bool literal) {
+    const CellColors c = ResolveDrawColors(ReadDrawSettings().colors, background, value, literal);
+    dc.SetBackColor(ToColor(c.back));
+    dc.SetTextColor(ToColor(c.text));
+}
+
+void CQuilloView::DrawLineEndMark(ui::DrawSurface& dc, int x, int count, int row) {
+    if (!m_env.Settings().GetInt(kEnv, "CrEof", 1)) return;
+    RowPainter(GetCharWidth(), GetLineHeight())
+        .PaintArrow(dc, x + count - 1, row, m_env.Colors().crlfColor);
+}
+
+void CQuilloView::DrawViewRows(ui::DrawSurface& dc) { DrawTextRows(dc, GetDocPtr()); }
+
+void CQuilloView::DrawTextRows(ui::DrawSurface& dc, CQuilloDoc* doc) {
+    if (!doc || !doc->GetBuffer()) return;
+    CQuilloBuffer& buf = *doc->GetBuffer();
+    const int h = GetLineHeight();
+    RowFrame frame;
+    frame.top = ViewTopLine();
+    frame.first = h < 1 ? 1 : m_rcPaint.top / h;
+    frame.last = h < 1 ? 1 : m_rcPaint.bottom / h;
+    frame.rows = ViewVisibleRows();
+    RowContext& ctx = frame.ctx;
+    ctx.columns = ViewVisibleColumns();
+    const util::WidthSettings widths = Widths(m_env.Settings());
+    ctx.tabSize = util::GetTabSize(widths, &buf.tabWidth);
+    const int indent = util::GetIndentSize(widths, &buf.indentWidth);
+    ctx.outputView = m_drawServices.isOutputView && m_drawServices.isOutputView(*this);
+    ctx.coloring = m_drawServices.coloring;
+
+    // The selection shows in the document's active view only.
+    if (doc->GetActiveDocView() == this && buf.selectionMode != kSelNone && buf.blockStartLine) {
+        frame.blockStart = buf.blockStartLine;
+        frame.blockEnd = buf.blockEndLine;
+        if (buf.selectionMode == kSelChars) {
+            frame.selection = RowSelection::InLinePending;
+            const int x = LineIndentX(buf.blockStartLine->level, indent, m_nLeftColumn);
+            ctx.selectA = ColumnToX(buf.blockStartLine, buf.caretColumn, ctx.tabSize, x);
+            ctx.selectB = ColumnToX(buf.blockStartLine, buf.anchorColumn, ctx.tabSize, x);
+        } else if (frame.top) {
+            const int where = doc->GetLineBlockState(frame.top);
+            frame.selection = where == 1   ? RowSelection::InBlock
+                              : where == 2 ? RowSelection::AfterBlockEnd
+                                           : RowSelection::BeforeBlock;
+        }
+    }
+    // The state is for the first line of the band: step it over the rows above.
+    if (frame.selection != RowSelection::None && frame.selection != RowSelection::InLinePending) {
+        const int startLevel = frame.blockStart->level;
+        LINENODE* l = frame.top;
+        for (int r = 0; r < frame.first && l; ++r) {
+            frame.selection = AdvanceSelection(frame.selection, l == frame.blockStart,
+                                               l == frame.blockEnd, l->level, startLevel);
+            l = GetNextLine(l, false);
+        }
+    }
+
+    const DrawSettings settings = ReadDrawSettings();
+    RowBuilder builder(settings); // its row buffers live for this paint
+    ViewRowSource source(*this, *doc, indent);
+    CommentDelimiters delimiters;
+    BuildVisibleRows(frame, source, builder, delimiters, m_rowLists);
+    KeepDelimiter(m_szLineComment, delimiters.lineComment);
+    KeepDelimiter(m_szBlockOpen, delimiters.blockStart);
+    KeepDelimiter(m_szBlockClose, delimiters.blockEnd);
+
+    RowPainter painter(GetCharWidth(), h, CurrentFontMetrics());
+    for (const RowDisplayList& row : m_rowLists) painter.Paint(dc, row);
+}
+
+} // namespace q3v::ide
