@@ -1,14 +1,14 @@
 #include "ide/app/windows/editor_windows.h"
 
 #include "ide/app/messages.h"
+#include "ide/app/windows/editor_child.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/message_dlg.h"
+#include "ide/app/windows/view_open_adapter.h"
+#include "ide/editor/windows/quillo_view_window.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/util/file_util.h"
-#include "ui/qt/mdi_child.h"
 #include "ui/core/string_table.h"
-#include "ui/qt/splitter_wnd.h"
-#include "ui/qt/view_window.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -29,43 +29,30 @@ private:
     QPointer<QProgressBar> bar_;
 };
 
-// The view as the open sees it, until the editor view takes its place.
-class PlainOpenView : public OpenView {
-public:
-    void MarkCommentLines() override {}
-    void CreateEditorFonts() override {}
-    void UpdateVisibleSize() override {}
-    void ScrollToLine(LINENODE*) override {}
-    void UpdateCaretPos(int) override {}
-    void UpdateVScrollBar() override {}
-    void CreateInsertCaret() override {}
-    void CreateOverwriteCaret() override {}
-    void SetTopLine(LINENODE*, int) override {}
-    void RepaintNow() override {}
-    ViewFonts GetFonts() override { return fonts_; }
-    void SetFonts(const ViewFonts& fonts) override { fonts_ = fonts; }
-    void ClearSourceRenameLists() override {}
-
-private:
-    ViewFonts fonts_;
-};
-
 } // namespace
 
 struct CEditorWindows::Window {
     std::unique_ptr<CQuilloDoc> doc;
-    QPointer<ui::MdiChildWnd> child;
+    QPointer<CEditorChildWnd> child;
     std::unique_ptr<OpenView> view;
 };
 
 CEditorWindows::CEditorWindows(CMainFrame& frame)
-    : frame_(frame), app_(messages_, settings_, *this) {
+    : frame_(frame), app_(messages_, settings_, *this),
+      viewEnv_(settings_, app_, [this](const CQuilloView& v) -> CEditorChildWnd* {
+          const CQuilloDoc* doc = v.GetDocPtr();
+          return doc ? WindowOf(*doc) : nullptr;
+      }) {
     RegisterDocumentStrings();
 }
 
+// The windows (and the views in them) go before their documents.
 CEditorWindows::~CEditorWindows() {
-    for (auto& w : windows_)
-        if (w->child) QObject::disconnect(w->child, nullptr, nullptr, nullptr);
+    for (auto& w : windows_) {
+        if (!w->child) continue;
+        QObject::disconnect(w->child, &QObject::destroyed, nullptr, nullptr);
+        delete w->child.data();
+    }
 }
 
 CEditorWindows::Window* CEditorWindows::Find(const CQuilloDoc& doc) const {
@@ -74,7 +61,7 @@ CEditorWindows::Window* CEditorWindows::Find(const CQuilloDoc& doc) const {
     return nullptr;
 }
 
-ui::MdiChildWnd* CEditorWindows::WindowOf(const CQuilloDoc& doc) const {
+CEditorChildWnd* CEditorWindows::WindowOf(const CQuilloDoc& doc) const {
     Window* w = Find(doc);
     return w ? w->child.data() : nullptr;
 }
@@ -82,17 +69,25 @@ ui::MdiChildWnd* CEditorWindows::WindowOf(const CQuilloDoc& doc) const {
 bool CEditorWindows::OpenFileInNewWindow(const std::string& path) {
     auto w = std::make_unique<Window>();
     w->doc = std::make_unique<CQuilloDoc>(messages_, settings_, docHost_);
-    w->view = std::make_unique<PlainOpenView>();
-    auto* child = new ui::MdiChildWnd;
-    child->SetClient(new ui::SplitterWnd([](int) { return new ui::ViewWindow; }));
-    w->child = child;
+    CQuilloDoc& doc = *w->doc;
+    Window& entry = *w;
+    windows_.push_back(std::move(w));
+    viewEnv_.openingPath = path;
+    auto* child = new CEditorChildWnd(doc, viewEnv_, viewEnv_.QtFonts());
+    entry.child = child;
     frame_.AddChild(child);
     child->show();
-    CQuilloDoc& doc = *w->doc;
-    OpenView& view = *w->view;
-    windows_.push_back(std::move(w));
     QObject::connect(child, &QObject::destroyed, [this, &doc] { Forget(doc); });
-    if (app_.OpenEditorFile(doc, view, path, 1, false, false, true, 0)) return true;
+    QuilloViewWindow* pane = child->Pane(0);
+    if (!pane) {
+        CloseDocumentWindow(doc, false, false);
+        DiscardDocument(doc);
+        return false;
+    }
+    entry.view = std::make_unique<ViewOpenAdapter>(*pane);
+    const bool ok = app_.OpenEditorFile(doc, *entry.view, path, 1, false, false, true, 0);
+    viewEnv_.openingPath.clear();
+    if (ok) return true;
     CloseDocumentWindow(doc, false, false);
     DiscardDocument(doc);
     return false;

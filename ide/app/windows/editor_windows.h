@@ -6,6 +6,7 @@
 
 #include "ide/app/env_host.h"
 #include "ide/app/quillo_app.h"
+#include "ide/app/windows/editor_view_env.h"
 #include "ide/document/document_host.h"
 
 #include <QPointer>
@@ -14,12 +15,9 @@
 #include <memory>
 #include <vector>
 
-namespace q3v::ui {
-class MdiChildWnd;
-}
-
 namespace q3v::ide::app {
 
+class CEditorChildWnd;
 class CMainFrame;
 
 class CEditorWindows : public OpenServices {
@@ -33,7 +31,7 @@ public:
     bool OpenFileInNewWindow(const std::string& path);
     // Every file named on the command line, each in a new window, in order.
     void OpenCommandLineFiles(const QStringList& paths);
-    ui::MdiChildWnd* WindowOf(const CQuilloDoc& doc) const;
+    CEditorChildWnd* WindowOf(const CQuilloDoc& doc) const;
 
     // OpenServices
     void BeginWaitCursor() override;
@@ -73,6 +71,7 @@ private:
     EnvSettings settings_;
     DocumentHost docHost_;
     CQuilloApp app_;
+    CEditorViewEnv viewEnv_;
     std::vector<std::unique_ptr<Window>> windows_;
     std::unique_ptr<ProgressBar> progress_;
 };
