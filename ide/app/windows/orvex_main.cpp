@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -60,7 +61,16 @@ int main(int argc, char** argv) {
     QStringList files = QApplication::arguments();
     files.removeFirst();
     // Inside the event loop, so that a scenario answers the messages an open shows.
-    QTimer::singleShot(0, &frame, [&editors, files] { editors.OpenCommandLineFiles(files); });
+    // Once the frame shows on the screen, so that the open's messages come above it.
+    QTimer whenShown;
+    whenShown.setInterval(10);
+    QObject::connect(&whenShown, &QTimer::timeout, &frame, [&] {
+        if (!frame.windowHandle() || !frame.windowHandle()->isExposed()) return;
+        whenShown.stop();
+        frame.activateWindow();
+        editors.OpenCommandLineFiles(files);
+    });
+    whenShown.start();
     q3v::ui::testing::RunScenarioIfRequested(qt_app);
     return QApplication::exec();
 }
