@@ -17,6 +17,7 @@
 namespace q3v::ide {
 
 class CQuilloView;
+struct LogFont;
 
 // Cuts trailing blanks (space, tab, the full-width space 0x81 0x40).
 void TrimTrailingBlanks(std::string& text);
@@ -71,6 +72,17 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // The view of this document that is the active view of the active frame, else its last
     // view, else null.
     CQuilloView* GetActiveDocView();
+
+    // The caret and scrolling side of the views (ide/editor/view_caret.cpp, view_scroll.cpp).
+    // Brings a line into the active view: mode 1 also makes it the caret line (the top bit
+    // of mode is ignored); 1 when a new top line was set. The caller repaints.
+    int ScrollToLine(LINENODE* line, uint32_t mode, bool recentre, int unused, bool showFile);
+    using CQuilloDocCore::ScrollToLine;
+    // Makes a line the caret line and brings it into view, repainting when the view moved.
+    void ShowLine(LINENODE* line);
+    // Every view but `skip` takes the editor font `face` at `size` tenths of a point.
+    void ApplyFontToOtherViews(CQuilloView* skip, const std::string& face, int size,
+                               const LogFont& logFont);
 
     // Completed by the window-side document.
     virtual int OnFileSaveAs() { return 2; }

@@ -20,7 +20,9 @@ inline constexpr int kLeftMarginCells = 2;
 // The last column a horizontal scroll position can take (a line holds columns 0 to 5118).
 inline constexpr int kLastScrollColumn = kMaxLineBytes - 1;
 
-inline bool IsCp932LeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+inline bool IsCp932LeadByte(uint8_t b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 
 // Cell x where the text of a line at `level` (1 to 127) starts.
 inline int LineIndentX(int level, int indentWidth, int leftColumn) {

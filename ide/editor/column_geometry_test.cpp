@@ -75,7 +75,8 @@ TEST_F(Geometry, ColumnToCellXAcrossChunks) {
 
 TEST_F(Geometry, CellXToColumn) {
     // Cells from 2: the tab 2-5, 'a' 6, 'b' 7, the double-byte character 8-9, 'c' 10.
-    const std::string text = "\tab\x82\xa0" "c";
+    const std::string text = "\tab\x82\xa0"
+                             "c";
     struct Case {
         const char* name;
         int x, want;
@@ -126,7 +127,8 @@ TEST_F(Geometry, LongestLineLimitsBothWays) {
     EXPECT_EQ(ColumnToX(l, 1 << 20, 4, 2), 2 + kMaxLineBytes);
     // Every result stays on a character boundary of a line of double-byte characters.
     std::string wide;
-    for (int i = 0; i < 2559; ++i) wide += "\x82\xa0";
+    for (int i = 0; i < 2559; ++i)
+        wide += "\x82\xa0";
     wide += 'z';
     l = Line(wide);
     for (int x : {0, 1, 2, 3, 1001, 5117, 5118}) {
@@ -164,14 +166,9 @@ TEST_F(Geometry, CaretRowWalksItemRows) {
         const char* caret;
         int caretNo, rows, want;
     } cases[] = {
-        {"l1", 1, 30, 0},
-        {"l2", 2, 30, 1},
-        {"l3", 3, 30, 6}, // the item takes rows 1 to 5
-        {"l3a", 4, 30, 7},
-        {"l4", 6, 30, 9},
-        {"l4", 6, 9, -1},     // the rows run out first
-        {"l3a", 4, 7, -1},
-        {"hidden", 6, 30, -1}, // inside a closed layer: the chain ends first
+        {"l1", 1, 30, 0},  {"l2", 2, 30, 1},      {"l3", 3, 30, 6}, // the item takes rows 1 to 5
+        {"l3a", 4, 30, 7}, {"l4", 6, 30, 9},      {"l4", 6, 9, -1}, // the rows run out first
+        {"l3a", 4, 7, -1}, {"hidden", 6, 30, -1}, // inside a closed layer: the chain ends first
         {"l1", 0, 30, -1},
     };
     for (const auto& c : cases)
@@ -185,8 +182,8 @@ TEST_F(Geometry, LineNumbersFromTheTop) {
         const char* line;
         int want;
     } cases[] = {
-        {"l3", 9}, {"l2", 8}, {"l1", 7}, {"l3a", 10}, {"l3b", 11}, {"l4", 12}, {"l6", 14},
-        {"hidden", 0},
+        {"l3", 9},   {"l2", 8},  {"l1", 7},  {"l3a", 10},
+        {"l3b", 11}, {"l4", 12}, {"l6", 14}, {"hidden", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LineNumberFromTop(L("l3"), 9, L(c.line), {}), c.want) << c.line;
@@ -229,8 +226,8 @@ TEST(ScrollGeometry, VerticalBarPlacement) {
     } cases[] = {
         {"40,000 lines at 20,000", 40000, 0, 30, 20000, 0, false, 32767, 16319, true, 16319, false},
         {"100,000 lines at the top", 100000, 0, 30, 1, 0, true, 32767, 0, true, 0, false},
-        {"100,000 lines, last line at the top", 100000, 0, 30, 100000, 0, false, 32767, 32703,
-         true, 32703, false},
+        {"100,000 lines, last line at the top", 100000, 0, 30, 100000, 0, false, 32767, 32703, true,
+         32703, false},
         {"one line", 1, 0, 30, 1, 0, true, 0, 0, false, 0, true},
         {"two lines", 2, 0, 30, 2, 0, false, 1, 0, false, 0, false},
         {"three lines", 3, 0, 30, 2, 0, false, 2, 1, false, 0, false},
@@ -244,8 +241,8 @@ TEST(ScrollGeometry, VerticalBarPlacement) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const VScrollPlacement v = PlaceVScroll(c.lines, c.extra, c.rows, c.topNo, c.hidden,
-                                                c.topIsFirst);
+        const VScrollPlacement v =
+            PlaceVScroll(c.lines, c.extra, c.rows, c.topNo, c.hidden, c.topIsFirst);
         EXPECT_EQ(v.info, (ui::ScrollInfo{0, c.max, c.rows, c.pos}));
         EXPECT_EQ(v.scaled, c.scaled);
         if (c.scaled) {

@@ -170,14 +170,58 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     // own code calls empty bodies; each of those files goes when its real file comes.
 
     // --- caret, columns and scrolling (view_caret.cpp, view_scroll.cpp) ---
+    // Caret and column geometry; x values are character cells from the window's left edge.
     void CreateInsertCaret(CQuilloDoc* doc);
     void CreateOverwriteCaret(CQuilloDoc* doc);
     void ShowEditCaret(CQuilloDoc* doc = nullptr);
     void HideCaretAll(CQuilloDoc* doc = nullptr, bool redraw = false);
+    // Row of the caret line in the view, or -1.
     int GetCaretRow(CQuilloDoc* doc);
+    // Cell x of a column of the caret line.
+    int GetColumnX(CQuilloDoc* doc, int column);
+    int GetLineIndentX(CQuilloDoc* doc, const LINENODE* line);
+    int ColumnFromX(CQuilloDoc* doc, const LINENODE* line, int x);
+    // Number of a line counted from the view's top line, or 0.
+    int GetLineNumber(CQuilloDoc* doc, LINENODE* line);
     void PlaceCompositionWindow(CQuilloDoc* doc);
+    void SetImeWindowPos(CQuilloDoc* doc, int x, int row);
     void ResetImeWindowPos();
+    // True when the view scrolled.
+    bool EnsureCaretVisible(CQuilloDoc* doc);
+    void SetHScrollPos(CQuilloDoc* doc, int column);
+    // The document's tab and layer indent widths.
+    int GetTabSize(CQuilloDoc* doc) const;
+    int GetIndentSize(CQuilloDoc* doc) const;
+
+    // Scrolling.
+    void OnVScroll(int code, int pos) override;
+    void OnHScroll(int code, int pos) override;
+    bool OnMouseWheel(unsigned flags, int delta, ui::ViewPoint pt) override;
+    // Page Up and Page Down (commands 30126 and 30127).
+    void OnPrevPage();
+    void OnNextPage();
+    void DoVScroll(int code, int pos);
+    void DoHScroll(int code, int pos);
+    // Direction kScrollUp (the view shows earlier text) or kScrollDown; rows scrolled.
+    static constexpr int kScrollUp = 4;
+    static constexpr int kScrollDown = 8;
+    int ScrollLines(CQuilloDoc* doc, int direction, int rows, int extra);
+    void ScrollRowsDown(int rows);
+    // `rows` is minus the rows to go up; 0 does nothing.
+    void ScrollRowsUp(int rows);
+    // Lines the top moved (signed).
+    int ScrollTopBy(CQuilloDoc* doc, int lines);
+    // Columns moved, positive when the view moved left.
+    int ScrollColumns(CQuilloDoc* doc, bool toLeft, int columns);
     void UpdateVScrollBar();
+    void PlaceCaretAfterScroll(CQuilloDoc* doc);
+    LINENODE* GetBottomLine(LINENODE* top, int* lines, int* cut);
+    void ScrollFromRow(int rows, int row);
+    // Invalidates and repaints the band a redraw code names (20 caret row down, 40 top row,
+    // 50 last row down, 60 the top `count` rows, 70 the last `count` + 1 rows, else all).
+    void RedrawLines(int code, int count);
+    // Sets the view's top line and number (the main view's also in the buffer).
+    void SetScrollTop(LINENODE* top, int topLineNo);
 
     // --- drawing and colouring (view_draw.cpp) ---
     void DrawViewRows(ui::DrawSurface& dc);

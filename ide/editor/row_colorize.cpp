@@ -42,8 +42,7 @@ size_t FindDelimiter(std::string_view text, std::string_view delimiter, size_t f
 
 void RowBuilder::Span(RowDisplayList& out, int index, int end, ColorRef value) {
     const CellColors colors = ResolveDrawColors(settings_.colors, kBackNormal, value, true);
-    Put(out, out.firstCell + index - out.firstBuffer, index, end - index, colors,
-        out.firstCell + out.count);
+    Put(out, out.firstCell + index - out.firstBuffer, index, end - index, colors);
 }
 
 void RowBuilder::ColorizeLine(const RowLine& line, const RowContext& ctx, RowDisplayList& out) {

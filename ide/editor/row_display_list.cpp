@@ -178,9 +178,9 @@ void RowBuilder::Layout(const RowLine& line, const RowContext& ctx, RowDisplayLi
 
 // Cells [cell, cell + length) from buffer index `index` on, kept inside the row's own cells.
 void RowBuilder::Put(RowDisplayList& out, int cell, int index, int length,
-                     const CellColors& colors, int lastCell) const {
+                     const CellColors& colors) const {
     const int from = std::max(cell, out.firstCell);
-    const int to = std::min(cell + length, lastCell);
+    const int to = std::min(cell + length, out.firstCell + out.count);
     for (int c = from; c < to; ++c) {
         const int k = index + (c - cell);
         if (k < 0 || k >= length_) continue;
@@ -248,11 +248,11 @@ void RowBuilder::Build(const RowLine& line, const RowContext& ctx, RowSelection 
     };
 
     if (IsBlockSelected(selection)) {
-        Put(out, v, f, count, selected, end);
+        Put(out, v, f, count, selected);
         PutMarks(out, v, end, marksSelected);
         return;
     }
-    Put(out, v, f, count, own, end);
+    Put(out, v, f, count, own);
     if (colouring) ColorizeLine(line, ctx, out);
     if (selection != RowSelection::InLine) {
         PutMarks(out, v, end, marks);
@@ -263,14 +263,14 @@ void RowBuilder::Build(const RowLine& line, const RowContext& ctx, RowSelection 
     const int e = std::max(ctx.selectA, ctx.selectB) - v;
     if (e < 0) {
         // Wholly left of the view: the plain row, as if nothing were selected or coloured.
-        Put(out, v, f, count, ordinary, end);
+        Put(out, v, f, count, ordinary);
         PutMarks(out, v, end, marks);
         return;
     }
     if (s > 0) PutMarks(out, v, v + s, marks);
     const int start = s < 0 ? v : v + s;
     const int length = std::min(s < 0 ? e : e - s, ctx.columns + 2);
-    Put(out, start, f + (start - v), length, selected, end);
+    Put(out, start, f + (start - v), length, selected);
     PutMarks(out, start, start + length, marksSelected);
     PutMarks(out, v + e, end, marks);
     arrow();

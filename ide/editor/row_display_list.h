@@ -54,7 +54,6 @@ struct DrawSettings {
     KeywordColoring keywords;
     bool crEof = true;       // CrEof
     bool dispTabSpac = false; // DispTabSpac
-    bool underLine = false;  // UnderLine
     std::string titleMark = "+"; // TopChainAri in CP932; its first character is drawn
     std::string otherMark = "-"; // TopChainNai
 };
@@ -165,8 +164,8 @@ class RowBuilder {
 
   private:
     void Layout(const RowLine& line, const RowContext& ctx, RowDisplayList& out);
-    void Put(RowDisplayList& out, int cell, int index, int length, const CellColors& colors,
-             int lastCell) const;
+    void Put(RowDisplayList& out, int cell, int index, int length,
+             const CellColors& colors) const;
     void PutMarks(RowDisplayList& out, int fromCell, int toCell, const CellColors& colors) const;
     void ColorizeLine(const RowLine& line, const RowContext& ctx, RowDisplayList& out);
     void ColorizeOutput(RowDisplayList& out, bool* done);

@@ -76,7 +76,6 @@ DrawSettings CQuilloView::ReadDrawSettings() {
     d.colors.warningColor = color(kEnv, "WarningColor", d.colors.warningColor);
     d.crEof = s.GetInt(kEnv, "CrEof", 1) != 0;
     d.dispTabSpac = s.GetInt(kEnv, "DispTabSpac", 0) != 0;
-    d.underLine = s.GetInt(kEnv, "UnderLine", 0) != 0;
     // The marks are settings texts (UTF-8); the row holds CP932.
     const auto mark = [&](const char* key, const char* fallback) {
         const std::string text = s.GetString(kEnv, key, fallback);

@@ -62,9 +62,8 @@ RowStep StepRows(LINENODE* top, int hiddenRows, bool up, int count, const ItemRo
     return r;
 }
 
-LinePlacement PlaceLineInView(LINENODE* line, LINENODE* top, int topLineNo, int rows,
-                              bool recentre, int objectRows, LINENODE* firstLine,
-                              const ItemRowsFn& items) {
+LinePlacement PlaceLineInView(LINENODE* line, LINENODE* top, int topLineNo, int rows, bool recentre,
+                              int objectRows, LINENODE* firstLine, const ItemRowsFn& items) {
     LinePlacement p{false, top, topLineNo, 0};
     if (!line || !top) return p;
     // Is the line at or below the top? Its distance, or (when above) its own number.

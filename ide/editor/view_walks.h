@@ -26,10 +26,10 @@ RowStep StepRows(LINENODE* top, int hiddenRows, bool up, int count, const ItemRo
 
 // Where a view shows a line it is asked to bring into view.
 struct LinePlacement {
-    bool moved = false;     // a new top line was chosen
+    bool moved = false; // a new top line was chosen
     LINENODE* top = nullptr;
     int topLineNo = 0;
-    int k = 0;              // the line's distance from the (new) top, in lines
+    int k = 0; // the line's distance from the (new) top, in lines
 };
 
 // Chooses the top line for showing `line` in a view of `rows` rows whose top is `top`
@@ -37,8 +37,7 @@ struct LinePlacement {
 // re-centring is asked for, else the line goes rows / 2 below the new top, or the first
 // line goes to the top when the line is nearer the start. `objectRows`: the rows that the
 // items in the window take beyond one each.
-LinePlacement PlaceLineInView(LINENODE* line, LINENODE* top, int topLineNo, int rows,
-                              bool recentre, int objectRows, LINENODE* firstLine,
-                              const ItemRowsFn& items);
+LinePlacement PlaceLineInView(LINENODE* line, LINENODE* top, int topLineNo, int rows, bool recentre,
+                              int objectRows, LINENODE* firstLine, const ItemRowsFn& items);
 
 } // namespace q3v::ide
