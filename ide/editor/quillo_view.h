@@ -77,7 +77,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnDestroy();
     void OnSize(int cx, int cy) override;
     void OnSetFocus() override { OnSetFocusFrom(nullptr); }
-    // `previous` is the window that had the focus (null: another program).
+    // `previous` is the window that had the focus (null: another program); the view's own
+    // window (m_pWnd) stands for focus coming back from the view itself.
     void OnSetFocusFrom(const void* previous);
     // `window` is what gets the focus (null: another program).
     void OnKillFocusTo(const void* window);
@@ -101,7 +102,7 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnPaint(ui::DrawSurface* surface, const ui::ViewRect& dirty) override;
     // Reads the colours into the application and fills `clip` with the background.
     bool OnEraseBkgnd(ui::DrawSurface& dc, const ui::Rect& clip);
-    // The view's rows (the drawing routine, view_draw.cpp).
+    // Draws the rows shown (DrawViewRows) on a screen surface.
     void OnDraw(ui::DrawSurface& dc);
     void OnEndPrintPreview(bool preview);
     void StopCommentScan();

@@ -277,3 +277,30 @@ TEST(QuilloViewLife, CompositionFlag) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+TEST(QuilloViewLife, DeactivatingAnotherKindOfViewHidesTheCaretOnce) {
+    testing::ViewFixture f;
+    f.Load(testing::NumberedLines(3));
+    CQuilloView* v = f.Open();
+    auto& w = f.Window(*v);
+    w.TakeLog();
+    ui::View other;
+    v->OnActivateView(false, nullptr, &other);
+    EXPECT_EQ(w.TakeLog(), "caret-hide\n");
+}
+
+TEST(QuilloViewLife, DestructionForgetsTheView) {
+    testing::FakeViewEnv env;
+    {
+        CQuilloView view(env);
+        view.CreateEditorFonts("IPAGothic", 100);
+        ASSERT_NE(view.m_pFont, nullptr);
+    }
+    EXPECT_EQ(env.forgotten, 1);
+}
+
+} // namespace
+} // namespace q3v::ide

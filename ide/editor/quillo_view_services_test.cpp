@@ -31,6 +31,13 @@ struct FakeWorker {
         }
         ended = true;
     }
+    // Starts the worker for the view as the comment scan does.
+    bool StartFor(CQuilloView& view, CQuilloDoc& doc, bool finishAtOnce) {
+        view.m_bCommentScanRun = true;
+        view.m_pCommentThread = std::make_unique<CQuilloThread>();
+        return view.m_pCommentThread->Start(
+            [this, &view, &doc, finishAtOnce] { Run(view, doc, finishAtOnce); });
+    }
 };
 
 TEST(QuilloViewServices, StopWaitsForTheWorker) {
@@ -50,10 +57,7 @@ TEST(QuilloViewServices, StopWaitsForTheWorker) {
         f.Load(NumberedLines(3));
         CQuilloView* v = f.Open();
         FakeWorker worker;
-        v->m_bCommentScanRun = true;
-        v->m_pCommentThread = std::make_unique<CQuilloThread>();
-        ASSERT_TRUE(v->m_pCommentThread->Start(
-            [&, v] { worker.Run(*v, f.doc, c.finished); }));
+        ASSERT_TRUE(worker.StartFor(*v, f.doc, c.finished));
         if (c.finished)
             while (!v->m_pCommentThread->HasEnded()) std::this_thread::yield();
         else
@@ -78,9 +82,7 @@ TEST(QuilloViewServices, ClosingTheWindowStopsTheWorker) {
     f.Load(NumberedLines(3));
     CQuilloView* v = f.Open();
     FakeWorker worker;
-    v->m_bCommentScanRun = true;
-    v->m_pCommentThread = std::make_unique<CQuilloThread>();
-    ASSERT_TRUE(v->m_pCommentThread->Start([&, v] { worker.Run(*v, f.doc, false); }));
+    ASSERT_TRUE(worker.StartFor(*v, f.doc, false));
     v->OnDestroy();
     EXPECT_TRUE(worker.ended.load());
     EXPECT_EQ(v->m_pCommentThread, nullptr);

@@ -2,13 +2,51 @@
 
 #include "ide/document/quillo_doc.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPointer>
+
 namespace q3v::ide {
+namespace {
+
+// The widget that had the focus before the change being delivered: the focus-change signal
+// of a change comes after its focus events, so at a focus-in this still names the widget
+// the focus came from (null when it came from another program).
+QPointer<QWidget>& LastFocus() {
+    static QPointer<QWidget> last;
+    static const bool hooked = [] {
+        QObject::connect(qApp, &QApplication::focusChanged,
+                         [](QWidget*, QWidget* now) { last = now; });
+        return true;
+    }();
+    (void)hooked;
+    return last;
+}
+
+} // namespace
 
 QuilloViewWindow::QuilloViewWindow(std::unique_ptr<CQuilloView> view, QtScreenFonts& fonts,
                                    QWidget* parent)
     : ui::ViewWindow(parent), m_view(std::move(view)), m_fonts(fonts) {
     m_view->SetWindow(this);
     SetHandler(m_view.get());
+    LastFocus();
+}
+
+const void* QuilloViewWindow::FocusPartner(QWidget* widget) const {
+    if (widget && (widget == this || isAncestorOf(widget)))
+        return static_cast<const ui::ViewHost*>(this);
+    return widget;
+}
+
+void QuilloViewWindow::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    m_view->OnSetFocusFrom(FocusPartner(LastFocus().data()));
+}
+
+void QuilloViewWindow::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    m_view->OnKillFocusTo(FocusPartner(QApplication::focusWidget()));
 }
 
 QuilloViewWindow* QuilloViewWindow::Create(std::unique_ptr<CQuilloView> view, CQuilloDoc& doc,

@@ -23,8 +23,14 @@ class QuilloViewWindow : public ui::ViewWindow {
 
     CQuilloView& View() const { return *m_view; }
 
+    // What the view is told of a focus change: the window itself stands for any of its
+    // parts, so that focus coming back from them counts as the view's own.
+    const void* FocusPartner(QWidget* widget) const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QuilloViewWindow(std::unique_ptr<CQuilloView> view, QtScreenFonts& fonts, QWidget* parent);

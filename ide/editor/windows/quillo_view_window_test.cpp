@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,49 @@ TEST(QuilloViewWindow, ForwardsSizeAndPaintAndEndsTheViewWithTheWindow) {
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 255, 0));
     delete wnd;
     EXPECT_TRUE(doc.views().empty());
+}
+
+} // namespace
+} // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+TEST(QuilloViewWindow, FocusFromAnotherWidgetPostsTheFileCheck) {
+    QtFontsEnv env(96);
+    DocumentHost docHost;
+    CQuilloDoc doc(env.host, env.host, docHost);
+    testing::LoadTree(doc, testing::NumberedLines(5));
+    QWidget top;
+    auto* layout = new QVBoxLayout(&top);
+    auto* edit = new QLineEdit(&top);
+    auto* wnd = QuilloViewWindow::Create(std::make_unique<CQuilloView>(env), doc, env.qtFonts, &top);
+    ASSERT_NE(wnd, nullptr);
+    layout->addWidget(edit);
+    layout->addWidget(wnd);
+    top.show();
+    top.activateWindow();
+    QApplication::setActiveWindow(&top);
+    edit->setFocus();
+    QApplication::processEvents();
+    wnd->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(env.fileChecks, 1);
+    edit->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(env.popupCloses, 1) << "the focus went to an unrelated widget";
+    // Focus back from a part of the view's own window posts no check.
+    wnd->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(env.fileChecks, 2);
+    auto* part = new QLineEdit(wnd->viewport());
+    part->setFocus();
+    QApplication::processEvents();
+    wnd->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(env.fileChecks, 2);
+    EXPECT_EQ(wnd->FocusPartner(wnd->viewport()), static_cast<const ui::ViewHost*>(wnd));
+    EXPECT_EQ(wnd->FocusPartner(edit), edit);
 }
 
 } // namespace
