@@ -103,7 +103,7 @@ const std::vector<Group> kPlainGroups = {
      kInfo | kMbOk,
      kNone,
      kAlways,
-     {2019, 2020, 2063, 2073, 2086, 2113, 2141, 2150, 2215}},
+     {2019, 2020, 2063, 2073, 2086, 2113, 2141, 2215}},
     {"suppressible information", kInfo | kMbOk, kNone, kZero, {2166, 2167, 2169}},
     {"information ok/cancel", kInfo | kMbOkCancel, kNone, kAlways, {2066, 2079}},
     {"information yes/no/cancel", kInfo | kMbYesNoCancel, kNone, kAlways, {2134}},
@@ -119,7 +119,7 @@ const std::vector<Group> kFormattedGroups = {
      kNone,
      kAlways,
      {2030, 2058, 2059, 2065, 2101, 2115, 2222, 2250}},
-    {"information", kInfo | kMbOk, kNone, kAlways, {2021, 2026, 2135, 2154}},
+    {"information", kInfo | kMbOk, kNone, kAlways, {2021, 2026, 2135, 2150, 2154}},
     {"information yes/no", kInfo | kMbYesNo, kNone, kAlways, {2106, 2128}},
     {"suppressible", kExcl | kMbOk, kNone, kZero, {2195, 2196}},
 };
@@ -200,7 +200,9 @@ TEST_F(MessageBoxTest, EveryIdOfEveryVariantAgainstTheTables) {
 TEST_F(MessageBoxTest, TheTableHasOneSortedRowPerIdWithItsCode) {
     std::set<int> seen;
     for (const MessagePolicy& p : MessagePolicies()) EXPECT_TRUE(seen.insert(p.id).second) << p.id;
-    EXPECT_EQ(seen.size(), 269u); // the 268 ids of the message list and 2175
+    // The 268 ids of the message list, 2175 and the read notices 2340 and 2341.
+    EXPECT_EQ(seen.size(), 271u);
+    EXPECT_EQ(FindMessagePolicy(2340)->code, "I3800");
     EXPECT_EQ(FindMessagePolicy(2179)->code, "F0113");
     EXPECT_EQ(FindMessagePolicy(2186)->code, "F0113");
     EXPECT_EQ(FindMessagePolicy(2004)->code, "");

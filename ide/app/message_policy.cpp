@@ -173,7 +173,7 @@ constexpr MessagePolicy kPolicies[] = {
     {2147, "I3002", X, kExclOk, kQuiet, kGo, kShown},
     {2148, "F0002", P, kStopOk, kSound, kStop, kShown},
     {2149, "F0211", P, kExclOk, kQuiet, kStop, kShown},
-    {2150, "I3003", P, kInfoOk, kQuiet, kGo, kShown},
+    {2150, "I3003", F, kInfoOk, kQuiet, kGo, kShown},
     {2151, "E1008", X, kExclOk, kQuiet, kGo, kShown},
     {2152, "E1707", X, kExclOk, kQuiet, kGo, kShown},
     {2153, "F0219", X, kExclOk, kQuiet, kGo, kShown},
@@ -306,6 +306,8 @@ constexpr MessagePolicy kPolicies[] = {
     {2293, "E1037", P, kExclOk, kQuiet, kStop, kShown},
     {2294, "E1512", P, kExclOk, kQuiet, kStop, kShown},
     {2295, "E1513", P, kExclOk, kQuiet, kStop, kShown},
+    {2340, "I3800", S, kInfoOk, kQuiet, kGo, kShown},
+    {2341, "I3801", S, kInfoOk, kQuiet, kGo, kShown},
 };
 
 static_assert(std::ranges::is_sorted(kPolicies, {}, &MessagePolicy::id));

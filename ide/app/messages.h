@@ -15,6 +15,14 @@ inline constexpr int kMsgBadQlwDrive = 2066;        // E1017: bad drive for the 
 inline constexpr int kMsgUndoCheckOut = 2106;       // undo the check-out of a changed file?
 inline constexpr int kMsgReplaceAllFiles = 2111;    // Q2204: replace in all files?
 inline constexpr int kMsgCheckInAll = 2134;         // check in the files not checked in?
+// Opening files into documents.
+inline constexpr int kMsgFileBroken = 2006;         // F0100: the file cannot be read
+inline constexpr int kMsgAskOpenReadOnly = 2013;    // Q2003: being edited; a read-only copy?
+inline constexpr int kMsgOpenBackup = 2063;         // I3001: a backup file opens
+inline constexpr int kMsgFileNotFound = 2085;       // E1001: the file name was not found
+inline constexpr int kMsgAutoLayer = 2143;          // Q2300: layering by the rules
+inline constexpr int kMsgFileInUse = 2147;          // I3002: another process uses the file
+inline constexpr int kMsgBinaryFile = 2150;         // I3003: a binary file opens read-only
 
 // Adds the shell's strings to the environment's string table (once is enough).
 void RegisterStrings();

@@ -8,23 +8,14 @@ namespace q3v::ide {
 
 bool EditLock::Acquire(const std::string& path) {
     Release();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
-    }
-    fd_ = fd;
+    lock_ = platform::FileLock::try_lock(path);
+    if (!lock_) return false;
     path_ = path;
     return true;
 }
 
 void EditLock::Release() {
-    if (fd_ >= 0) {
-        flock(fd_, LOCK_UN);
-        ::close(fd_);
-    }
-    fd_ = -1;
+    lock_.reset();
 }
 
 bool EditLock::HeldElsewhere(const std::string& path) {

@@ -3,6 +3,9 @@
 // are never changed.
 #pragma once
 
+#include "platform/file_lock.h"
+
+#include <optional>
 #include <string>
 
 namespace q3v::ide {
@@ -15,16 +18,17 @@ class EditLock {
     EditLock& operator=(const EditLock&) = delete;
 
     // Takes an exclusive lock on the file; false when another holder has it or it cannot be
-    // opened.
+    // opened. The lock is known to the process's lock table, so this process's own reads of
+    // the file never take it for another program's.
     bool Acquire(const std::string& path);
     void Release();
-    bool Held() const { return fd_ >= 0; }
+    bool Held() const { return lock_.has_value(); }
     const std::string& Path() const { return path_; }
-    // True when another process holds the file's lock.
+    // True when any holder, this process included, has the file's lock.
     static bool HeldElsewhere(const std::string& path);
 
   private:
-    int fd_ = -1;
+    std::optional<platform::FileLock> lock_;
     std::string path_;
 };
 

@@ -65,16 +65,21 @@ void CQuilloView::OnNextPage() {
 
 namespace {
 
-// The caret follows a one-row scroll: one line up or down, at the remembered x.
+// The caret moves with the view: to `line` (number `number`), under the remembered x.
+void MoveCaretWithView(CQuilloView& view, CQuilloDoc* doc, LINENODE* line, int number, int reason) {
+    CQuilloBuffer* b = doc->GetBuffer();
+    b->SetSelectionMode(kSelNone);
+    b->SetCaretLineNumber(number);
+    b->SetCaretLine(line, true);
+    b->SetCaretColumn(view.ColumnFromX(doc, line, b->caretX));
+    doc->UpdateCaretPos(reason);
+}
+
+// The caret follows a one-row scroll: one line up or down, its x remembered.
 void FollowLineStep(CQuilloView& view, CQuilloDoc* doc, bool up) {
     CQuilloBuffer* b = doc->GetBuffer();
     LINENODE* to = up ? GetPrevLine(b->caretLine, false) : GetNextLine(b->caretLine, false);
-    if (!to) return;
-    b->SetSelectionMode(kSelNone);
-    b->SetCaretLine(to, true);
-    b->SetCaretLineNumber(b->caretLineNumber + (up ? -1 : 1));
-    b->SetCaretColumn(view.ColumnFromX(doc, to, b->caretX));
-    doc->UpdateCaretPos(30);
+    if (to) MoveCaretWithView(view, doc, to, b->caretLineNumber + (up ? -1 : 1), 30);
 }
 
 } // namespace
@@ -226,17 +231,11 @@ namespace {
 // After a scroll by rows the caret keeps its distance from the top line (in rows, at most
 // the last row of the window).
 void FollowRowScroll(CQuilloView& view, CQuilloDoc* doc, int distance) {
-    CQuilloBuffer* b = doc->GetBuffer();
     const int rows = view.ViewVisibleRows();
     int walked = 0;
     LINENODE* to = StepVisibleLines(view.ViewTopLine(),
                                     std::clamp(distance, 0, std::max(0, rows - 1)), &walked);
-    if (!to) return;
-    b->SetSelectionMode(kSelNone);
-    b->SetCaretLineNumber(view.m_nTopLineNo + walked);
-    b->SetCaretLine(to, true);
-    b->SetCaretColumn(view.ColumnFromX(doc, to, b->caretX));
-    doc->UpdateCaretPos(20);
+    if (to) MoveCaretWithView(view, doc, to, view.m_nTopLineNo + walked, 20);
 }
 
 // Scrolls by rows; the caret follows when the view is the active one and nothing is
@@ -283,16 +282,12 @@ int CQuilloView::ScrollTopBy(CQuilloDoc* doc, int lines) {
     if (follow && top) {
         int walked = 0;
         LINENODE* to = StepVisibleLines(top, offset, &walked);
-        b->SetSelectionMode(kSelNone);
         if (to == b->caretLine && top == b->firstLine && lines < 0) {
             // A page up that found the view at the start takes the caret to the first line.
             to = top;
             walked = 0;
         }
-        b->SetCaretLineNumber(m_nTopLineNo + walked);
-        b->SetCaretLine(to, true);
-        b->SetCaretColumn(ColumnFromX(doc, to, b->caretX));
-        doc->UpdateCaretPos(20);
+        MoveCaretWithView(*this, doc, to, m_nTopLineNo + walked, 20);
     }
     return m_nTopLineNo - oldNo;
 }

@@ -8,6 +8,8 @@ A case is a folder below tests/gui with
              never run through a shell; @W@, @SOURCE@, @BIN@ and @STAGE@ stand for the work
              folder, the top of the source tree, the staged bin folder and the staged tree
   files/     fixture files copied into the work folder first (optional)
+  files.py   a script run with the work folder as its argument after the copy, for fixtures
+             too large to keep (optional)
   env        NAME=VALUE lines added to the environment (optional)
   exit       the exit status the run must end with (optional, default 0: passed; 1 is a
              failed scenario, 2 a bad one)
@@ -68,6 +70,8 @@ def main():
 
         if os.path.isdir(os.path.join(case, "files")):
             shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)
+        if os.path.exists(os.path.join(case, "files.py")):
+            subprocess.run([sys.executable, os.path.join(case, "files.py"), work], check=True)
         before = snapshot(work)
         transcript_path = os.path.join(out, "transcript.txt")
         env = dict(os.environ)

@@ -41,6 +41,26 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgReplaceAllFiles + 10000, "Q2204: Replace in all files?"},
     {kMsgCheckInAll, "いくつかのﾌｧｲﾙがﾁｪｯｸｲﾝされていません。ﾁｪｯｸｲﾝしますか?"},
     {kMsgCheckInAll + 10000, "Some files are not checked in. Check them in?"},
+    {kMsgFileBroken, "F0100: ﾌｧｲﾙが読み込めません。ﾌｧｲﾙが壊れている可能性があります。"},
+    {kMsgFileBroken + 10000, "F0100: The file cannot be read. It may be damaged."},
+    {kMsgAskOpenReadOnly, "Q2003: %s は編集中です。読み取り専用で開きますか？\r\n"
+                          "[いいえ]を選択すると、編集内容を破棄して元のﾌｧｲﾙに戻します。"},
+    {kMsgAskOpenReadOnly + 10000, "Q2003: %s is being edited. Open it read-only?\r\n"
+                                  "[No] drops the changes and goes back to the file."},
+    {kMsgOpenBackup, "I3001: ﾊﾞｯｸｱｯﾌﾟ･ﾌｧｲﾙを開きます。"},
+    {kMsgOpenBackup + 10000, "I3001: A backup file is opened."},
+    {kMsgFileNotFound, "E1001: %s\r\n\r\n指定したﾌｧｲﾙ名が見つかりません。\r\n"
+                       "正しいﾌｧｲﾙ名を指定しているか調べてください。"},
+    {kMsgFileNotFound + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
+                               "Check that the file name is right."},
+    {kMsgAutoLayer, "Q2300: 階層化ﾙｰﾙにもとづき、階層化します。\r\n"},
+    {kMsgAutoLayer + 10000, "Q2300: The text is layered by the layering rules.\r\n"},
+    {kMsgFileInUse, "I3002: %s\r\n\r\nこのﾌｧｲﾙは、他のﾌﾟﾛｾｽが使用しています。"
+                    "読み取り専用で開きます。"},
+    {kMsgFileInUse + 10000, "I3002: %s\r\n\r\nAnother process uses this file. "
+                            "It opens read-only."},
+    {kMsgBinaryFile, "I3003: %s\r\n\r\nこのﾌｧｲﾙは、ﾊﾞｲﾅﾘﾌｧｲﾙです。読み取り専用で開きます。"},
+    {kMsgBinaryFile + 10000, "I3003: %s\r\n\r\nThis is a binary file. It opens read-only."},
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 // orvex: the environment's program. For now its main frame with the menu, tool and status
-// bars, Help > About and File > Exit; with Q3V_SCENARIO set the built-in scenario driver
-// runs the named scenario.
+// bars, Help > About and File > Exit, and every file named on the command line in an editor
+// window of its own; with Q3V_SCENARIO set the built-in scenario driver runs the named
+// scenario.
+#include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/message_scenario_hooks.h"
 #include "ide/app/windows/message_services.h"
@@ -11,6 +13,8 @@
 #include "ui/testing/scenario.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -51,6 +55,22 @@ int main(int argc, char** argv) {
     app.actions().UpdateAll(); // the tool bar shows the commands' state from the start
     frame.resize(1000, 720);
     frame.show();
+
+    // A stand-in for the start-up's command-line step: each named file in a new window.
+    q3v::ide::app::CEditorWindows editors(frame);
+    QStringList files = QApplication::arguments();
+    files.removeFirst();
+    // Inside the event loop, so that a scenario answers the messages an open shows.
+    // Once the frame shows on the screen, so that the open's messages come above it.
+    QTimer whenShown;
+    whenShown.setInterval(10);
+    QObject::connect(&whenShown, &QTimer::timeout, &frame, [&] {
+        if (!frame.windowHandle() || !frame.windowHandle()->isExposed()) return;
+        whenShown.stop();
+        frame.activateWindow();
+        editors.OpenCommandLineFiles(files);
+    });
+    whenShown.start();
     q3v::ui::testing::RunScenarioIfRequested(qt_app);
     return QApplication::exec();
 }

@@ -1,0 +1,100 @@
+// The environment's application object as the editor's documents need it: the list of open
+// editor documents, the Untitled numbering, the search for a file already open, and the
+// open of a file into a document in the form it is stored in. The start-up completes it.
+#pragma once
+
+#include "ide/app/open_services.h"
+#include "ide/editor/editor_host.h"
+
+#include <string>
+#include <vector>
+
+namespace q3v::ide {
+
+class CQuilloDoc;
+class ProgressBar;
+
+namespace app {
+
+// How a file is stored, as the open decides it.
+enum class FileForm { refused, iniLayered, nativeLayered, plainText };
+
+class CQuilloApp;
+// A reader of one form and mode: 1 read, 0 failed (it has shown its own message).
+using FormReaderFn = int (*)(CQuilloApp& app, CQuilloDoc& doc, ProgressBar* bar,
+                             const std::string& path, int caretLine);
+struct FormReader {
+    FileForm form;
+    int mode;         // 1 open, 2 into a new Untitled layered document
+    const char* name; // the reader's name, for the record
+    FormReaderFn read;
+};
+
+class CQuilloApp {
+public:
+    CQuilloApp(MessageSink& messages, SettingsReader& settings, OpenServices& services);
+    virtual ~CQuilloApp() = default;
+    CQuilloApp(const CQuilloApp&) = delete;
+    CQuilloApp& operator=(const CQuilloApp&) = delete;
+
+    // State.
+    std::vector<CQuilloDoc*> m_docList; // open editor documents, in registration order
+    int m_untitledNumber = 1;           // the next Untitled document's number, 1..99
+    unsigned char m_changeCheck = 1;    // the check for files changed on disk may run
+    unsigned char m_askBeforeLayering = 1;
+    unsigned char m_readOnlyCopy = 0;
+    unsigned char m_functionListStale = 0;
+
+    // Opening.
+    bool OpenEditorFile(CQuilloDoc& doc, OpenView& view, const std::string& path, int mode,
+                        bool autoLayer, bool readOnly, bool addToRecent, int caretLine);
+    bool OpenEditorFileByName(CQuilloDoc& doc, OpenView& view, const char* path, int mode,
+                              bool autoLayer, bool readOnly, bool addToRecent, int caretLine);
+    bool InitEmptyDocument(CQuilloDoc& doc);
+    // The form of a file opened in mode 1 or 2; refused after the message was shown.
+    FileForm DecideFileForm(const std::string& path);
+    // The reader of a form and mode (mode 0 counts as 1).
+    static const FormReader& ReaderFor(FileForm form, int mode);
+
+    // The open documents.
+    void RegisterDocument(CQuilloDoc& doc);
+    // Called by the close of a document.
+    void UnregisterDocument(CQuilloDoc& doc);
+    void NextUntitledNumber();
+    void GetFreeUntitledNumber();
+    void CloseUnusedUntitled();
+    // 0 not open; 1 the open copy was closed; 2 its window was activated; 3 open a further
+    // read-only copy of *found.
+    int ActivateOpenFile(const std::string& path, CQuilloDoc** found, unsigned char noQuestion);
+    int ActivateOpenFileEx(const char* path, CQuilloDoc** found);
+    bool ActivateOpenFileByName(const char* path, CQuilloDoc** found);
+
+    // Files.
+    // The file descriptor open for reading, or -1 after message E1001. Another process's
+    // lock on the file still lets it be read; with notify the document turns read-only.
+    int OpenFileForReading(CQuilloDoc& doc, const std::string& path, bool notify);
+    // A plain text file as level-1 lines: 1 read, 0 failed.
+    int ReadTextFile(CQuilloDoc& doc, ProgressBar* bar, const std::string& path, int lineNumber);
+
+    MessageSink& Messages() { return m_messages; }
+    SettingsReader& Settings() { return m_settings; }
+    OpenServices& Services() { return m_services; }
+    int EnvInt(const char* key, int fallback);
+    std::string EnvString(const char* key, const char* fallback);
+
+private:
+    // The first open document of the file that is not itself a further copy.
+    CQuilloDoc* FindOpenFile(const std::string& path);
+    void RunAutoLayering(CQuilloDoc& doc, int mode, bool autoLayer, bool readOnly,
+                         ProgressBar* bar);
+    void FillPrintFonts(OpenView& view);
+    void PlaceTextCaret(CQuilloDoc& doc, const std::string& path, int lineNumber,
+                        int lineCount);
+
+    MessageSink& m_messages;
+    SettingsReader& m_settings;
+    OpenServices& m_services;
+};
+
+} // namespace app
+} // namespace q3v::ide

@@ -1,0 +1,63 @@
+#include "ide/app/windows/editor_view_env.h"
+
+#include "ide/app/quillo_app.h"
+#include "ide/app/windows/editor_child.h"
+#include "ide/editor/windows/quillo_view_window.h"
+#include "ui/core/command.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace q3v::ide::app {
+
+namespace {
+
+int ScreenDpi(bool horizontal) {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return 96;
+    return qRound(horizontal ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY());
+}
+
+} // namespace
+
+CEditorViewEnv::CEditorViewEnv(SettingsReader& settings, CQuilloApp& app,
+                               std::function<CEditorChildWnd*(const CQuilloView&)> childOf)
+    : settings_(settings), app_(app), childOf_(std::move(childOf)), fonts_(ScreenDpi(false)) {}
+
+int CEditorViewEnv::ScreenDpiX() {
+    return ScreenDpi(true);
+}
+
+int CEditorViewEnv::ScreenDpiY() {
+    return ScreenDpi(false);
+}
+
+int CEditorViewEnv::UntitledNumber() {
+    return app_.m_untitledNumber;
+}
+
+CQuilloView* CEditorViewEnv::FirstPane(const CQuilloView& view) {
+    CEditorChildWnd* child = childOf_(view);
+    return child ? child->FirstPaneView() : nullptr;
+}
+
+ui::View* CEditorViewEnv::ActiveFrameView() {
+    ui::CommandRouter* router = ui::GetCommandRouter();
+    return router ? router->GetActiveView() : nullptr;
+}
+
+void CEditorViewEnv::UpdatePaneScrollBars(CQuilloView& view) {
+    CEditorChildWnd* child = childOf_(view);
+    for (int r = 0; child && r < 2; ++r)
+        if (QuilloViewWindow* p = child->Pane(r)) p->View().UpdateVScrollBar();
+}
+
+void CEditorViewEnv::BeginWaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CEditorViewEnv::EndWaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace q3v::ide::app

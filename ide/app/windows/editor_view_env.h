@@ -1,0 +1,53 @@
+// The surroundings of the environment's editor views: the user's settings, the screen's
+// font database and resolution, the application's colours and Untitled number, and the
+// panes of the views' child windows.
+#pragma once
+
+#include "ide/editor/quillo_view_env.h"
+#include "ide/editor/windows/qt_screen_fonts.h"
+
+#include <functional>
+#include <string>
+
+namespace q3v::ide::app {
+
+class CEditorChildWnd;
+class CQuilloApp;
+
+class CEditorViewEnv : public QuilloViewEnv {
+public:
+    // `childOf` finds the child window that holds a view (null when none).
+    CEditorViewEnv(SettingsReader& settings, CQuilloApp& app,
+                   std::function<CEditorChildWnd*(const CQuilloView&)> childOf);
+
+    SettingsReader& Settings() override { return settings_; }
+    ScreenFonts& Fonts() override { return fonts_; }
+    QtScreenFonts& QtFonts() { return fonts_; }
+    int ScreenDpiX() override;
+    int ScreenDpiY() override;
+    ViewColors& Colors() override { return colors_; }
+    bool IsOverwriteMode() override { return false; }
+    int UntitledNumber() override;
+    std::string OpeningPath() override { return openingPath; }
+    std::vector<RecentFontRecord> RecentFiles() override { return {}; }
+    CQuilloView* FirstPane(const CQuilloView& view) override;
+    ui::View* ActiveFrameView() override;
+    void UpdatePaneScrollBars(CQuilloView& view) override;
+    void SetImeComposing(bool on) override { composing_ = on; }
+    bool IsImeComposing() override { return composing_; }
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+    // The path of the file being opened, for the views made meanwhile.
+    std::string openingPath;
+
+private:
+    SettingsReader& settings_;
+    CQuilloApp& app_;
+    std::function<CEditorChildWnd*(const CQuilloView&)> childOf_;
+    QtScreenFonts fonts_;
+    ViewColors colors_;
+    bool composing_ = false;
+};
+
+} // namespace q3v::ide::app

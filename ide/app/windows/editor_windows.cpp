@@ -1,0 +1,186 @@
+#include "ide/app/windows/editor_windows.h"
+
+#include "ide/app/messages.h"
+#include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/message_dlg.h"
+#include "ide/app/windows/view_open_adapter.h"
+#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/util/file_util.h"
+#include "ui/core/string_table.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+namespace q3v::ide::app {
+
+namespace {
+
+// The status bar's progress bar as the readers step it.
+class StatusProgress : public ProgressBar {
+public:
+    explicit StatusProgress(QProgressBar* bar) : bar_(bar) {}
+    void StepIt() override {
+        if (bar_ && bar_->value() < bar_->maximum()) bar_->setValue(bar_->value() + 1);
+    }
+
+private:
+    QPointer<QProgressBar> bar_;
+};
+
+} // namespace
+
+struct CEditorWindows::Window {
+    std::unique_ptr<CQuilloDoc> doc;
+    QPointer<CEditorChildWnd> child;
+    std::unique_ptr<OpenView> view;
+};
+
+CEditorWindows::CEditorWindows(CMainFrame& frame)
+    : frame_(frame), app_(messages_, settings_, *this),
+      viewEnv_(settings_, app_, [this](const CQuilloView& v) -> CEditorChildWnd* {
+          const CQuilloDoc* doc = v.GetDocPtr();
+          return doc ? WindowOf(*doc) : nullptr;
+      }) {
+    RegisterDocumentStrings();
+}
+
+// The windows (and the views in them) go before their documents.
+CEditorWindows::~CEditorWindows() {
+    for (auto& w : windows_) {
+        if (!w->child) continue;
+        QObject::disconnect(w->child, &QObject::destroyed, nullptr, nullptr);
+        delete w->child.data();
+    }
+}
+
+CEditorWindows::Window* CEditorWindows::Find(const CQuilloDoc& doc) const {
+    for (const auto& w : windows_)
+        if (w->doc.get() == &doc) return w.get();
+    return nullptr;
+}
+
+CEditorChildWnd* CEditorWindows::WindowOf(const CQuilloDoc& doc) const {
+    Window* w = Find(doc);
+    return w ? w->child.data() : nullptr;
+}
+
+bool CEditorWindows::OpenFileInNewWindow(const std::string& path) {
+    auto w = std::make_unique<Window>();
+    w->doc = std::make_unique<CQuilloDoc>(messages_, settings_, docHost_);
+    CQuilloDoc& doc = *w->doc;
+    Window& entry = *w;
+    windows_.push_back(std::move(w));
+    viewEnv_.openingPath = path;
+    auto* child = new CEditorChildWnd(doc, viewEnv_, viewEnv_.QtFonts());
+    entry.child = child;
+    frame_.AddChild(child);
+    child->show();
+    QObject::connect(child, &QObject::destroyed, [this, &doc] { Forget(doc); });
+    QuilloViewWindow* pane = child->Pane(0);
+    if (!pane) {
+        CloseDocumentWindow(doc, false, false);
+        DiscardDocument(doc);
+        return false;
+    }
+    entry.view = std::make_unique<ViewOpenAdapter>(*pane);
+    const bool ok = app_.OpenEditorFile(doc, *entry.view, path, 1, false, false, true, 0);
+    viewEnv_.openingPath.clear();
+    if (ok) return true;
+    CloseDocumentWindow(doc, false, false);
+    DiscardDocument(doc);
+    return false;
+}
+
+void CEditorWindows::OpenCommandLineFiles(const QStringList& paths) {
+    for (const QString& p : paths) OpenFileInNewWindow(CFileUtil::ResolvePath(p.toStdString()));
+}
+
+// The child window went (closed by the user or by a discard): the document leaves the list
+// at once; the document itself goes once the window's destruction is over.
+void CEditorWindows::Forget(const CQuilloDoc& doc) {
+    app_.UnregisterDocument(const_cast<CQuilloDoc&>(doc));
+    QMetaObject::invokeMethod(
+        qApp,
+        [this, d = &doc] {
+            std::erase_if(windows_, [d](const auto& w) { return w->doc.get() == d; });
+        },
+        Qt::QueuedConnection);
+}
+
+void CEditorWindows::BeginWaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CEditorWindows::EndWaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+ProgressBar* CEditorWindows::CreateProgress() {
+    QProgressBar* bar = frame_.m_wndStatusBar().ShowProgress();
+    if (!bar) return nullptr;
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    progress_ = std::make_unique<StatusProgress>(bar);
+    return progress_.get();
+}
+
+void CEditorWindows::DestroyProgress(ProgressBar* bar) {
+    if (bar != progress_.get()) return;
+    frame_.m_wndStatusBar().HideProgress();
+    progress_.reset();
+}
+
+OpenView* CEditorWindows::GetActiveDocView(CQuilloDoc& doc) {
+    Window* w = Find(doc);
+    return w ? w->view.get() : nullptr;
+}
+
+void CEditorWindows::ActivateDocWindow(CQuilloDoc& doc) {
+    if (ui::MdiChildWnd* c = WindowOf(doc)) c->MDIActivate();
+}
+
+// No questions yet: the documents opened here are not edited.
+int CEditorWindows::CloseDocumentWindow(CQuilloDoc& doc, bool, bool) {
+    app_.UnregisterDocument(doc);
+    doc.editLock.Release();
+    return 6;
+}
+
+void CEditorWindows::DiscardDocument(CQuilloDoc& doc) {
+    if (ui::MdiChildWnd* c = WindowOf(doc)) c->MDIDestroy();
+}
+
+void CEditorWindows::UpdateTitleText(CQuilloDoc& doc, const std::string& path) {
+    ui::MdiChildWnd* c = WindowOf(doc);
+    if (!c) return;
+    const CQuilloBuffer& b = *doc.GetBuffer();
+    std::string title;
+    if (b.IsUntitled()) {
+        title = "Untitled" + std::to_string(b.untitledNumber);
+    } else {
+        CFileUtil::SplitPath(path, nullptr, &title);
+    }
+    if (b.IsModified())
+        title += " (変更)";
+    else if (b.IsReadOnly())
+        title += " (Read Only)";
+    c->setWindowTitle(QString::fromStdString(title));
+}
+
+void CEditorWindows::LockDocFile(CQuilloDoc& doc) {
+    const std::string& path = doc.GetBuffer()->pathName;
+    if (!path.empty() && doc.editLock.Acquire(path)) doc.GetBuffer()->SetFileLocked();
+}
+
+LayerAnswer CEditorWindows::AskLayering() {
+    CMessageDlg dlg(&frame_);
+    dlg.m_nKind = kMsgAutoLayer;
+    dlg.m_strText = std::string(ui::LoadString(kMsgAutoLayer).value_or(""));
+    dlg.m_bShowCheckBox = true;
+    const int code = dlg.DoModal();
+    return {code, dlg.m_nCheckState != 0};
+}
+
+} // namespace q3v::ide::app

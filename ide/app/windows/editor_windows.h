@@ -1,0 +1,79 @@
+// The environment's editor windows: each editor document lives in a child window of the
+// main frame, filled through the application object's open. This object owns the
+// documents, carries out the open's requests on the frame (cursor, progress bar, window
+// activation, titles) and stands in for the subsystems the open calls that are not built.
+#pragma once
+
+#include "ide/app/env_host.h"
+#include "ide/app/quillo_app.h"
+#include "ide/app/windows/editor_view_env.h"
+#include "ide/document/document_host.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace q3v::ide::app {
+
+class CEditorChildWnd;
+class CMainFrame;
+
+class CEditorWindows : public OpenServices {
+public:
+    explicit CEditorWindows(CMainFrame& frame);
+    ~CEditorWindows() override;
+
+    CQuilloApp& App() { return app_; }
+    // Opens the file into a new child window; false when it could not be read (the window
+    // is gone again).
+    bool OpenFileInNewWindow(const std::string& path);
+    // Every file named on the command line, each in a new window, in order.
+    void OpenCommandLineFiles(const QStringList& paths);
+    CEditorChildWnd* WindowOf(const CQuilloDoc& doc) const;
+
+    // OpenServices
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    ProgressBar* CreateProgress() override;
+    void DestroyProgress(ProgressBar* bar) override;
+    bool HasMainWindow() override { return true; }
+    bool IsOverwriteMode() override { return false; }
+    int GetActiveViewKind() override { return 1; }
+    OpenView* GetActiveDocView(CQuilloDoc& doc) override;
+    void ActivateDocWindow(CQuilloDoc& doc) override;
+    int CloseDocumentWindow(CQuilloDoc& doc, bool askSave, bool noMissingFileQuestion) override;
+    void DiscardDocument(CQuilloDoc& doc) override;
+    void UpdateTitleText(CQuilloDoc& doc, const std::string& path) override;
+    void LockDocFile(CQuilloDoc& doc) override;
+    void AddRecentName(int, const std::string&) override {}
+    void UpdateRecentFileTable() override {}
+    bool FindRecentRecord(const std::string&, int&, int&) override { return false; }
+    void CopyHistoryToDocument(CQuilloDoc&) override {}
+    std::string KeywordFilePath() override { return {}; }
+    void LoadKeywordLists() override {}
+    LayerAnswer AskLayering() override;
+    bool AutoLayerLines(CQuilloDoc&, ProgressBar*, bool) override { return false; }
+    bool IsWorkspaceDocument(CQuilloDoc&) override { return false; }
+    int CandidateCount() override { return 0; }
+    void BuildCandidates() override {}
+    bool SourceControlOn() override { return false; }
+    void QueryVssStatus(CQuilloDoc&, const std::string&) override {}
+
+private:
+    struct Window;
+    Window* Find(const CQuilloDoc& doc) const;
+    void Forget(const CQuilloDoc& doc);
+
+    CMainFrame& frame_;
+    EnvMessageSink messages_;
+    EnvSettings settings_;
+    DocumentHost docHost_;
+    CQuilloApp app_;
+    CEditorViewEnv viewEnv_;
+    std::vector<std::unique_ptr<Window>> windows_;
+    std::unique_ptr<ProgressBar> progress_;
+};
+
+} // namespace q3v::ide::app

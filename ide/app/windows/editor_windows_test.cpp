@@ -1,0 +1,105 @@
+#include "ide/app/windows/editor_windows.h"
+
+#include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/recorded_prompts_for_tests.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/document/test_files.h"
+#include "ide/editor/windows/quillo_view_window.h"
+#include "ui/qt/command_actions.h"
+#include "ui/qt/splitter_wnd.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace q3v::ide::app {
+namespace {
+
+struct EditorWindows : ::testing::Test {
+    ui::CommandRouter router;
+    ui::CommandActions actions{router};
+    CMainFrame frame{actions};
+    ide::testing::ScratchDir dir;
+
+    std::string File(const std::string& name, const std::string& bytes) {
+        const std::string p = dir / name;
+        ide::testing::WriteFile(p, bytes);
+        return p;
+    }
+    std::vector<std::string> Titles() {
+        std::vector<std::string> t;
+        for (ui::MdiChildWnd* c : frame.WindowList()) t.push_back(c->windowTitle().toStdString());
+        std::sort(t.begin(), t.end());
+        return t;
+    }
+    std::string Ids(const testing::PromptRecording& rec) {
+        std::string s;
+        for (const auto& p : rec.shown()) s += (s.empty() ? "" : " ") + std::to_string(p.id);
+        return s;
+    }
+};
+
+TEST_F(EditorWindows, EachFileInAWindowOfItsOwnAndTheRefusedOnesGone) {
+    frame.show();
+    testing::PromptRecording prompts;
+    CEditorWindows editors(frame);
+    editors.OpenCommandLineFiles({QString::fromStdString(File("a.c", "int a;\r\n")),
+                                  QString::fromStdString(File("empty.qlw", "")),
+                                  QString::fromStdString(File("b.txt", "b\r\n")),
+                                  QString::fromStdString(dir / "missing.c"),
+                                  QString::fromStdString(File("u8.txt", "\xf0\x9f\x98\x80\n"))});
+    QApplication::processEvents();
+    EXPECT_EQ(Ids(prompts), "2006 2085 2340");
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"a.c", "b.txt", "u8.txt (Read Only)"}));
+    CQuilloApp& app = editors.App();
+    ASSERT_EQ(app.m_docList.size(), 3u);
+    for (CQuilloDoc* doc : app.m_docList) {
+        CEditorChildWnd* child = editors.WindowOf(*doc);
+        ASSERT_NE(child, nullptr);
+        ASSERT_NE(child->Pane(0), nullptr);
+        EXPECT_EQ(child->Pane(0)->View().GetDocPtr(), doc);
+        EXPECT_EQ(doc->views().size(), 1u);
+        EXPECT_EQ(child->GetActiveView(), &child->Pane(0)->View());
+    }
+    EXPECT_EQ(app.m_changeCheck, 1);
+}
+
+TEST_F(EditorWindows, ClosingAWindowTakesItsDocumentOutOfTheList) {
+    frame.show();
+    testing::PromptRecording prompts;
+    CEditorWindows editors(frame);
+    ASSERT_TRUE(editors.OpenFileInNewWindow(File("a.c", "int a;\r\n")));
+    ASSERT_TRUE(editors.OpenFileInNewWindow(File("b.c", "int b;\r\n")));
+    CQuilloApp& app = editors.App();
+    ASSERT_EQ(app.m_docList.size(), 2u);
+    CQuilloDoc* second = app.m_docList[1];
+    ASSERT_TRUE(editors.WindowOf(*app.m_docList[0])->MDIDestroy());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(app.m_docList, std::vector<CQuilloDoc*>{second});
+    EXPECT_EQ(Titles(), std::vector<std::string>{"b.c"});
+    // The same file again: the open document is found by its path.
+    CQuilloDoc* found = nullptr;
+    EXPECT_EQ(app.ActivateOpenFile(dir / "b.c", &found, 0), 3);
+    EXPECT_EQ(found, second);
+    EXPECT_EQ(Ids(prompts), "2012");
+}
+
+TEST_F(EditorWindows, ASplitPaneShowsTheSameDocument) {
+    frame.show();
+    testing::PromptRecording prompts;
+    CEditorWindows editors(frame);
+    ASSERT_TRUE(editors.OpenFileInNewWindow(File("s.c", "one\r\ntwo\r\n")));
+    CQuilloDoc& doc = *editors.App().m_docList[0];
+    CEditorChildWnd* child = editors.WindowOf(doc);
+    child->resize(400, 300);
+    ASSERT_TRUE(child->Splitter()->SplitRow());
+    ASSERT_NE(child->Pane(1), nullptr);
+    EXPECT_EQ(child->Pane(1)->View().GetDocPtr(), &doc);
+    EXPECT_EQ(doc.views().size(), 2u);
+    EXPECT_TRUE(child->HoldsView(child->Pane(1)->View()));
+}
+
+} // namespace
+} // namespace q3v::ide::app
