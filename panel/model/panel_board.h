@@ -117,6 +117,13 @@ public:
     std::map<unsigned, int>& UseLimits() { return use_limits_; }
     const std::vector<CellRecord>& Clipboard() const { return clipboard_; }
 
+    // INPUT column, OUTPUT column, then grid columns 1 to 16.
+    template <class F> void ForEachColumn(F f) const {
+        f(kInputColumn);
+        f(kOutputColumn);
+        for (int x = 1; x <= kColumns; ++x) f(x);
+    }
+
 private:
     CPanelCell** slot(int x, int y);
     CPanelCell* const* slot(int x, int y) const;
@@ -125,12 +132,6 @@ private:
     void AppendReport(int id, std::vector<std::string> args);
     bool RefuseVerticalMove(int edge_row, bool top);
     bool PortKnown(const std::string& port) const;
-    // INPUT column, OUTPUT column, then grid columns 1 to 16.
-    template <class F> void ForEachColumn(F f) const {
-        f(kInputColumn);
-        f(kOutputColumn);
-        for (int x = 1; x <= kColumns; ++x) f(x);
-    }
 
     int memory_total_ = 0;
     std::string report_;

@@ -82,7 +82,15 @@ std::string type_tag(const std::string& text) {
     return buf.substr(b, e == std::string::npos ? std::string::npos : e - b);
 }
 
+const char* g_extra_tag = nullptr;
+PartMaker g_extra_maker = nullptr;
+
 } // namespace
+
+void SetExtraPartMaker(const char* tag, PartMaker maker) {
+    g_extra_tag = tag;
+    g_extra_maker = maker;
+}
 
 const std::vector<TagRow>& PanelTagTable() {
     static const std::vector<TagRow> rows = [] {
@@ -103,6 +111,7 @@ std::unique_ptr<CPanelPart> CreatePartFromLine(const std::string& text) {
         if (r.row.reparse) part->SetPropertyText(text);
         return part;
     }
+    if (g_extra_maker && tag == g_extra_tag) return g_extra_maker(text);
     return nullptr;
 }
 

@@ -23,6 +23,11 @@ struct TagRow {
 };
 const std::vector<TagRow>& PanelTagTable();
 
+// A family outside the tag table for one tag (test tooling only); consulted after the
+// table found no row for the tag.
+using PartMaker = std::unique_ptr<CPanelPart> (*)(const std::string& text);
+void SetExtraPartMaker(const char* tag, PartMaker maker);
+
 class CPanelCell {
 public:
     explicit CPanelCell(const std::string& location_text);
