@@ -23,7 +23,8 @@ all="object_module library device_file device_description instruction_set_file
      instruction_table param_file link_directive preprocessor assembler assembler_run
      librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen
      c_codegen_static text_reader driver_run
-     workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd"
+     workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
+     panel_location"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -68,6 +69,7 @@ seed c_codegen_static "tests/crun/*.c" $(in_e2e '*.c')
 seed cg_tree "tests/e2e/q3vrec/cg_*/files/*.txt" "tests/e2e/q3vrec/cg_*/files/*.inc"
 seed preprocess_list $(in_e2e '*.c') $(in_e2e '*.h') "tests/differential/pp_cases/*.c"
 seed text_reader "tests/e2e/q3vtext/*/files/*"
+seed panel_location $(in_e2e '*.loc')
 for kind in prw prj sdb prk fni kwd; do
   seed workspace_$kind "fuzz/seeds/workspace_$kind/*" "ide/project/testdata/*/*/*.$kind" \
     "ide/project/testdata/*/*/*/*.$kind"

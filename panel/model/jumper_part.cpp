@@ -35,6 +35,10 @@ void CJumperPart::required_from_state() {
 
 int CJumperPart::SetPropertyText(const std::string& text) {
     CPanelPart::SetPropertyText(text);
+    // A jumper without number is written "JPI\t,L": the split drops the empty number, so
+    // it is put back before the direction, or a reload would take the direction for it.
+    if (tokens.size() == 2 && (tokens[1] == "L" || tokens[1] == "U" || tokens[1] == "R" || tokens[1] == "D"))
+        tokens.insert(tokens.begin() + 1, std::string());
     bool in = !tokens.empty() && tokens[0] == "JPI";
     bool out = !tokens.empty() && tokens[0] == "JPO";
     if (in || out) {

@@ -313,23 +313,83 @@ TEST_F(BoardFixture, UartLineTakesOnlyChoiceValues) {
 TEST_F(BoardFixture, FailedSaveKeepsTheOldFile) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("panel_save_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    fs::path file = dir / "a.loc";
-    { std::ofstream(file) << "old"; }
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_directories(dir / "a.loc");
+    { std::ofstream(dir / "a.loc" / "inside") << "old"; }
+    board.PlacePanel(1, 1, new CPanelCell("AND\tR"));
     ui::ScriptedPrompts prompts;
-    bool root = ::geteuid() == 0;
-    if (!root) prompts.Expect(59439, ui::kIdOk);
-    int ok = board.SaveLocationFile(file.string());
-    fs::permissions(dir, fs::perms::owner_all);
-    if (!root) {
-        EXPECT_EQ(ok, 0);
-        std::ifstream in(file);
-        std::string old;
-        in >> old;
-        EXPECT_EQ(old, "old");
-    }
+    prompts.Expect(59439, ui::kIdOk);
+    EXPECT_EQ(board.SaveLocationFile((dir / "a.loc").string()), 0);
+    EXPECT_TRUE(prompts.done());
+    std::ifstream in(dir / "a.loc" / "inside");
+    std::string old;
+    in >> old;
+    EXPECT_EQ(old, "old");
+    size_t entries = 0;
+    for (auto& e : fs::directory_iterator(dir)) (void)e, ++entries;
+    EXPECT_EQ(entries, 1u); // no temporary left behind
+    EXPECT_EQ(board.SaveLocationFile(""), 0);
     fs::remove_all(dir);
+}
+
+TEST_F(BoardFixture, UndoCountsOnlyTopCells) {
+    auto* three = new CPanelCell("PRB\tP,L3,0,P1");
+    three->SetPaletteId(9);
+    ASSERT_EQ(board.PlacePanel(3, 1, three), 1);
+    EXPECT_EQ(board.UseCounts().at(9), 1);
+    EXPECT_EQ(services.TargetPorts().UseCount("P1"), 1);
+    board.Undo();
+    EXPECT_EQ(board.GetCell(3, 2), nullptr);
+    EXPECT_EQ(board.UseCounts().at(9), 0);
+    EXPECT_EQ(board.UseCounts().count(0), 0u); // continuation cells count nothing
+    EXPECT_EQ(services.TargetPorts().UseCount("P1"), 0);
+    board.PlacePanel(3, 1, new CPanelCell("PRB\tP,L3,0,P1"));
+    ASSERT_EQ(board.MovePanelsDown(), 1);
+    board.Undo(); // the empty record of the move counts nothing either
+    EXPECT_EQ(board.UseCounts().at(0), 1);
+    EXPECT_EQ(services.TargetPorts().UseCount("P1"), 1);
+    board.RemoveAll();
+    EXPECT_EQ(services.TargetPorts().UseCount("P1"), 0);
+}
+
+TEST_F(BoardFixture, SimulationOrderJumpersAndRows) {
+    // A jumper-in with both inputs 1 gives its partner 1, not 2.
+    board.PlacePanel(1, 1, new CPanelCell("ON\tD"));
+    board.PlacePanel(1, 2, new CPanelCell("JPI\t4,U"));
+    board.PlacePanel(5, 2, new CPanelCell("JPO\t4,R"));
+    board.GetCell(1, 2)->SetConnector('L', 0, 1);
+    board.SimulateStep(1);
+    EXPECT_EQ(board.GetCell(5, 2)->GetConnector('L', 0), 1);
+    EXPECT_EQ(board.GetCell(5, 2)->GetConnector('R', 0), 1);
+    // A two-row part runs once per row, each time after that row's left input was set.
+    board.PlacePanel(-1, 10, new CPanelCell("PRB\tI,R2,0"));
+    board.PlacePanel(1, 10, new CPanelCell("PRB\tP,L2R2,0"));
+    board.GetCell(-1, 10)->SetConnector('R', 1, 1);
+    board.SimulateStep(2);
+    EXPECT_EQ(board.GetCell(1, 10)->GetConnector('R', 1), 1);
+    std::vector<Position> ins, outs;
+    board.FindJumperPartners(5, 2, ins, outs);
+    EXPECT_EQ(ins, (std::vector<Position>{{1, 2}}));
+    EXPECT_EQ(outs, (std::vector<Position>{{5, 2}}));
+}
+
+TEST(Jumpers, ParseRotateAndRoundTrip) {
+    CPanelCell bare("JPI");
+    CPanelPart* p = bare.GetPart();
+    EXPECT_EQ(p->tokens, (std::vector<std::string>{"JPI", "", "L"}));
+    EXPECT_EQ(p->bitmap_id, 10034);
+    EXPECT_EQ(p->jumper_number, 0);
+    EXPECT_EQ(bare.IsIncomplete(), 1);
+    // The written form of a jumper without number reads back as the same jumper.
+    CPanelCell again(bare.GetLocationText());
+    EXPECT_EQ(again.GetLocationText(), bare.GetLocationText());
+    CPanelCell out("JPO\t7,R");
+    out.Rotate();
+    EXPECT_EQ(out.GetLocationText(), "JPO \t7,D");
+    EXPECT_EQ(out.HasDownConnector(0), 1);
+    out.Rotate();
+    EXPECT_EQ(out.GetLocationText(), "JPO \t7,R");
+    EXPECT_EQ(out.IsIncomplete(), 0);
+    EXPECT_EQ(out.GetPart()->GetRightLabel(0), "7");
 }
 
 } // namespace
