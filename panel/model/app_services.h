@@ -12,6 +12,7 @@
 
 namespace q3v::panel {
 
+class CPanelBoard;
 class CPanelCell;
 
 struct UartField {
@@ -42,6 +43,9 @@ public:
     virtual int PwmHigh() const = 0;
     virtual const std::vector<std::unique_ptr<CPanelCell>>& Entries(Catalogue which) const = 0;
     virtual void SaveBoardXml() = 0;
+    // The board of the open design (the property dialogs reach it through the palette);
+    // null when no design is open.
+    virtual CPanelBoard* OpenBoard() = 0;
 
     // The catalogue entry that matches a location text best, or null.
     const CPanelCell* FindCatalogueEntry(Catalogue which, const std::string& text) const;

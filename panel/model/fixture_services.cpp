@@ -118,6 +118,29 @@ bool FixtureServices::Load(const std::string& text, std::string& error) {
                 cell->GetPart()->SetMemorySize(mem);
                 (which == "inout" ? inout_ : process_).push_back(std::move(cell));
             }
+        } else if (kind == "attr") {
+            unsigned id = 0;
+            std::string key, value;
+            ok = static_cast<bool>(words >> id >> key);
+            std::getline(words, value);
+            value = Trim(value);
+            CPanelPart* part = nullptr;
+            for (auto* list : {&inout_, &process_})
+                for (auto& e : *list)
+                    if (e->GetPaletteId() == id) part = e->GetPart();
+            ok = ok && part;
+            if (ok) {
+                size_t colon = value.find(':');
+                int row = std::atoi(value.c_str()) - 1;
+                if (key == "name") part->palette_name = value;
+                else if (key == "alias") part->aliases.push_back(value);
+                else if (key == "title") part->image_title = value;
+                else if (key == "help") part->help_file = value;
+                else if ((key == "in" || key == "out") && colon != std::string::npos && row >= 0)
+                    (part->*(key == "in" ? &CPanelPart::SetLeftLabel : &CPanelPart::SetRightLabel))(
+                        row, value.substr(colon + 1));
+                else ok = false;
+            }
         } else {
             ok = false;
         }

@@ -3,6 +3,8 @@
 //   uart CH FIELD VALUE CHOICE...          UART record field (SPEED PARITY DATABIT STARTBIT STOPBIT)
 //   exclude ID | clock ID | device NAME | pwm LOW HIGH
 //   entry inout|process ID LIMIT MEMSIZE LOCATION-TEXT...   a catalogue entry
+//   attr ID name|alias|title|help|in|out VALUE   an attribute of entry ID ("in" and "out"
+//                                       take ROW:NAME, the connector label of row ROW - 1)
 // '#' starts a comment line. SaveBoardXml only counts its calls.
 #pragma once
 
@@ -29,6 +31,8 @@ public:
         return which == Catalogue::inout ? inout_ : process_;
     }
     void SaveBoardXml() override { ++saves_; }
+    CPanelBoard* OpenBoard() override { return board_; }
+    void SetOpenBoard(CPanelBoard* board) { board_ = board; }
     int saves() const { return saves_; }
 
 private:
@@ -39,6 +43,7 @@ private:
     int pwm_low_ = 10, pwm_high_ = 81920;
     std::vector<std::unique_ptr<CPanelCell>> inout_, process_;
     int saves_ = 0;
+    CPanelBoard* board_ = nullptr;
 };
 
 // Test part "PRB" (tools and tests only, registered with RegisterProbePart):

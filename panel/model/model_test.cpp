@@ -372,6 +372,25 @@ TEST_F(BoardFixture, SimulationOrderJumpersAndRows) {
     EXPECT_EQ(outs, (std::vector<Position>{{5, 2}}));
 }
 
+TEST(Catalogue, FindEntryByTagAliasAndLeadingTokens) {
+    FixtureServices s;
+    std::string error;
+    ASSERT_TRUE(s.Load("entry process 1 -1 0 ON\\tR\nentry process 2 -1 0 ON\\tD\n"
+                       "entry process 3 -1 0 NOT\\tR\nattr 3 alias OFF\nattr 3 name Inverter\n"
+                       "attr 3 out 2:Q\n",
+                       error))
+        << error;
+    EXPECT_EQ(s.FindCatalogueEntry(Catalogue::process, "ON\tD")->GetPaletteId(), 2u);
+    EXPECT_EQ(s.FindCatalogueEntry(Catalogue::process, "ON\tX")->GetPaletteId(), 1u);
+    EXPECT_EQ(s.FindCatalogueEntry(Catalogue::process, "OFF\tR")->GetPaletteId(), 3u);
+    EXPECT_EQ(s.FindCatalogueEntry(Catalogue::process, "AND\tR"), nullptr);
+    EXPECT_EQ(s.FindCatalogueEntry(Catalogue::inout, "ON\tR"), nullptr);
+    const CPanelPart* p = s.FindCatalogueEntry(Catalogue::process, "NOT\tR")->GetPart();
+    EXPECT_EQ(p->palette_name, "Inverter");
+    EXPECT_EQ(p->GetRightLabel(1), "Q");
+    EXPECT_FALSE(s.Load("attr 9 name X\n", error));
+}
+
 TEST(Jumpers, ParseRotateAndRoundTrip) {
     CPanelCell bare("JPI");
     CPanelPart* p = bare.GetPart();
