@@ -25,7 +25,8 @@ all="object_module library device_file device_description instruction_set_file
      c_codegen_static text_reader driver_run
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
      plugin_project
-     prm_parser hex_reader flashsim_frames kavsetup_ini setup_inf"
+     prm_parser hex_reader flashsim_frames kavsetup_ini setup_inf
+     panel_location"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -75,6 +76,7 @@ seed hex_reader "tests/flash/hex/*" $(in_e2e '*.hex') $(in_e2e '*.s2') $(in_e2e 
 seed flashsim_frames "fuzz/seeds/flashsim_frames/*"
 seed kavsetup_ini "fuzz/seeds/kavsetup_ini/*" "install/devreg/testdata/medium/KAVSETUP.INI"
 seed setup_inf "fuzz/seeds/setup_inf/*" "install/devreg/testdata/medium/SETUP.INF"
+seed panel_location $(in_e2e '*.loc')
 for kind in prw prj sdb prk fni kwd; do
   seed workspace_$kind "fuzz/seeds/workspace_$kind/*" "ide/project/testdata/*/*/*.$kind" \
     "ide/project/testdata/*/*/*/*.$kind"

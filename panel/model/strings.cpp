@@ -1,0 +1,51 @@
+// The panel model's texts. Ids above 10000 carry one text; the designer keeps English and
+// Japanese under the same number, so the Japanese text stands where one is known.
+#include "panel/model/strings.h"
+
+#include "ui/core/string_table.h"
+
+namespace q3v::panel {
+
+namespace {
+
+const ui::StringEntry kStrings[] = {
+    {kStrPropertyTitle, "Property Settings."},
+    {kStrReplacePanel, "Property already sets. Replace panel?"},
+    {kStrCannotResize, "Unable to change size."},
+    {kStrDeletePanel, "Property already sets. Delete panel?"},
+    {kStrPortTwice, "The port assigned two or more panels. port=%s"},
+    {kStrErrorFound, "Error found."},
+    {kStrNoProperties, "The properties of panel [%s%s] is none. "},
+    {kStrConnectionIncomplete, "The connection of panel [%s%s] is incomplete. "},
+    {kStrConnectionIncompleteAt, "The connection of panel [%s(%d,%d)] is incomplete. "},
+    {kStrNoPropertiesAt, "The properties of panel [%s(%d,%d)] is none. "},
+    {kStrFontFace, "MS Gothic"},
+    {kStrJumperAlone, "The jumper panel[%d] is not connected to the other."},
+    {kStrNoLocFile, "It is no LOC file."},
+    {kStrCannotShift, "It could not to shift the panels, because there is multi-row panel at the "
+                      "circumference the edit area."},
+    {kStrNotSaved, "Error occured. It was not saved."},
+    {kStrProtruded, "The multi-row panel protruded from selected area.\nThis panel is not copied, OK?"},
+    {kStrPasteOver, "There are panels at the paste area. \nif \"YES\", the all panels are "
+                    "exchanged.\nif \"NO\", existed panels are not exchanged."},
+    {kStrNotPasted, "Some panels was not pasted."},
+    {kStrPasteNoFit, "The panels do not fit at the paste position."},
+    {kStrPanelLimit, "The number of panels is larger than limit."},
+    {kStrWebOutNeeded, "It is necessary to use the WEB-out panel for the WEB-in panel."},
+    {kStrConnectionId, "Connection ID:"},
+    {kStrAvailableRange, "(Available 1 to 99)"},
+    {kStrConnectionId + ui::kEnglishStringOffset, "Connection ID:"},
+    {kStrAvailableRange + ui::kEnglishStringOffset, "(Available 1 to 99)"},
+};
+
+} // namespace
+
+void RegisterPanelStrings() {
+    static const bool done = [] {
+        ui::RegisterStrings(kStrings);
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace q3v::panel
