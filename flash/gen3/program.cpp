@@ -38,7 +38,7 @@ int send(FlshContext& c, uint8_t code, std::vector<uint8_t> data) {
 }
 int resend(FlshContext& c) { return send(c, c.program.command, c.program.command_data); }
 
-// The records of a sequence carry its code from its first one on.
+// A start's records carry the code of what ran before, as the signature read's do.
 void begin(FlshContext& c, uint32_t sequence, uint8_t pmt, int retry_offset) {
     c.sequence = sequence;
     c.step = 1;
@@ -108,8 +108,8 @@ int start_blank(FlshContext& c) {
     if (!blank_supported(c)) return kNotSupported;
     bool cut = false;
     if (int e = set_range(c.program, c.prm->record, RangeKind::blank, cut)) return e;
-    begin(c, kSeqBlank, 0x02, 18);
     post(c, 0, 10, 100, "Flash Blank Checking...");
+    begin(c, kSeqBlank, 0x02, 18);
     return range_command(c, 0x32, 0x32);
 }
 
@@ -155,8 +155,8 @@ int start_erase(FlshContext& c) {
 int start_erase_now(FlshContext& c) {
     bool cut = false;
     if (int e = set_range(c.program, c.prm->record, RangeKind::erase, cut)) return e;
-    begin(c, kSeqErase, 0x03, 18);
     post(c, 0, 10, 100, "Flash Erasing...");
+    begin(c, kSeqErase, 0x03, 18);
     return range_command(c, 0x20, 0x22);
 }
 
@@ -196,11 +196,11 @@ void report(FlshContext& c, const char* format) {
 }
 
 int start_program(FlshContext& c) {
-    begin(c, kSeqProgram, 0x04, 18);
     if (int e = set_filled_range(c)) return e;
     const ProgramState& s = c.program;
     if (int e = send(c, 0x40, addr(s.start, s.end))) return e;
     post(c, 0, 0, 100, "Flash Programming Start...");
+    begin(c, kSeqProgram, 0x04, 18);
     return kOk;
 }
 
@@ -246,9 +246,9 @@ int programming_step(FlshContext& c, int step) {
 }
 
 int start_verify(FlshContext& c) {
-    begin(c, kSeqVerify, 0x05, 18);
     if (int e = set_filled_range(c)) return e;
     post(c, 0, 0, 100, "Flash Verifying Start...");
+    begin(c, kSeqVerify, 0x05, 18);
     const ProgramState& s = c.program;
     return send(c, 0x13, addr(s.start, s.end));
 }
@@ -290,8 +290,8 @@ int verify_step(FlshContext& c, int step) {
 int start_checksum(FlshContext& c) {
     bool cut = false;
     if (int e = set_range(c.program, c.prm->record, RangeKind::checksum, cut)) return e;
-    begin(c, kSeqChecksum, 0x07, 18);
     post(c, 0, 0, 100, "CheckSum Read Start...");
+    begin(c, kSeqChecksum, 0x07, 18);
     const ProgramState& s = c.program;
     return send(c, 0xB0, addr(s.start, s.end));
 }
@@ -312,8 +312,8 @@ int checksum_step(FlshContext& c, int step) {
 }
 
 int start_security(FlshContext& c) {
-    begin(c, kSeqSecurity, 0x06, 22);
     post(c, 0, 0, 100, "Security Flag Set Start...");
+    begin(c, kSeqSecurity, 0x06, 22);
     return send(c, 0xA0, {0x00, 0x00});
 }
 
