@@ -321,3 +321,25 @@ TEST_F(ProgramTest, ChainFollowUpsByOptionBits) {
 
 } // namespace
 } // namespace q3v::flash::testing
+
+namespace q3v::flash::testing {
+namespace {
+
+TEST_F(ProgramTest, AbortDuringProgrammingThenACommandWithoutConnect) {
+    load(prm_text({{0, kFastDevice}}, kBlankBit));
+    start_device();
+    connect();
+    auto hex = image_at(0x1000, pattern(0x800));
+    RangeBlock r{2, 1, 1, 0, 0};
+    gate_.close();
+    ASSERT_EQ(PRRFlshProg(ctx_, prm_.get(), &r, hex.get(), 0), 0);
+    ASSERT_EQ(PRRFlshAbort(ctx_, prm_.get()), 0);
+    gate_.release();
+    std::string t = texts(until([](const FlshProgress& p) { return std::strcmp(p.text, "Sequence Aborted.") == 0; }));
+    EXPECT_EQ(t.substr(t.rfind('\n', t.size() - 2) + 1), "Sequence Aborted.|seq 10|err 0|100/100\n") << t;
+    ASSERT_EQ(PRRFlshBlnk(ctx_, prm_.get(), &r, 0), 0);
+    EXPECT_EQ(texts(until_end()), "ERROR: Not connect to device, please retry reset!|seq 10|err 14|100/100\n");
+}
+
+} // namespace
+} // namespace q3v::flash::testing

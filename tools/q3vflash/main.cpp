@@ -18,7 +18,7 @@
 //   hex H FILE [nowindow] | hexwait H N | hexclose H
 //   open C [NAME] | close C [within MS]
 //   reset C P F K COM [OPTION SECURITY]
-//   sigread|getsecurity|abort|blank|erase C P, prog|verify|epv C P [H]
+//   sigread|getsecurity|abort|blank|erase|security|checksum C P, prog|verify|epv C P [H]
 //   wait C N [SECONDS] | waitend C [SECONDS] | getprog C
 //   securityflag C | sleep MS | log FILE TEXT... | mtime FILE SECONDS
 //
