@@ -341,5 +341,19 @@ TEST_F(ProgramTest, AbortDuringProgrammingThenACommandWithoutConnect) {
     EXPECT_EQ(texts(until_end()), "ERROR: Not connect to device, please retry reset!|seq 10|err 14|100/100\n");
 }
 
+// The verify command's status is read in the long form for names beginning "ZB4AX".
+TEST_F(ProgramTest, LongStatusFamilyVerifies) {
+    const std::string zb4ax = "10 7F 04 FE 7F 7F 00 5A 42 34 41 58 31 20 20 20 20";
+    load(prm_text({{0, zb4ax}}, kBlankBit));
+    start_device();
+    auto data = pattern(0x400);
+    std::copy(data.begin(), data.end(), device_->array().begin() + 0x1000);
+    auto hex = image_at(0x1000, data);
+    RangeBlock r{2, 1, 1, 0, 0};
+    std::string t = run(0, [&] { return PRRFlshVerify(ctx_, prm_.get(), &r, hex.get(), 0); }, "Flash Verifying finish!");
+    EXPECT_NE(t.find("Flash Verifying finish!|seq 4|err 0|100/100\n"), std::string::npos) << t;
+    EXPECT_NE(device_log_count("  status 06 06"), 0);
+}
+
 } // namespace
 } // namespace q3v::flash::testing

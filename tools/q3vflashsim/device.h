@@ -66,6 +66,7 @@ class Device {
     void status2(uint8_t st1, uint8_t st2);
     bool range_of(uint8_t code, std::span<const uint8_t> d, uint32_t& start, uint32_t& end) const;
     bool blank(uint32_t start, uint32_t end) const;
+    bool long_status() const;
     void flash_command(uint8_t code, std::span<const uint8_t> d);
     void flash_data(std::span<const uint8_t> d, bool last);
     void data_frame(std::span<const uint8_t> data, bool last);

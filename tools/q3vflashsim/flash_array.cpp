@@ -50,6 +50,13 @@ bool Device::range_of(uint8_t code, std::span<const uint8_t> d, uint32_t& start,
     return start <= end && end < array_.size();
 }
 
+bool Device::long_status() const {
+    const auto& s = config_.signature;
+    const size_t name = config_.address_range ? 7 : 6;
+    return s.size() >= name + 5 && std::equal(s.begin() + long(name), s.begin() + long(name) + 5,
+                                              std::begin("ZB4AX"));
+}
+
 bool Device::blank(uint32_t start, uint32_t end) const {
     for (uint32_t a = start; a <= end; ++a)
         if (array_[a] != 0xFF) return false;
@@ -70,7 +77,14 @@ void Device::flash_command(uint8_t code, std::span<const uint8_t> d) {
         if (secured_) return status(kProtectStatus);
         expect_ = Expect::program;
         break;
-    case 0x13: expect_ = Expect::verify; break;
+    case 0x13:
+        expect_ = Expect::verify;
+        cursor_ = start;
+        until_ = end;
+        write_ok_ = verify_ok_ = true;
+        // Devices of the long-status family answer the verify command with two bytes.
+        if (long_status()) return status2(kAck, kAck);
+        break;
     case 0xB0: {
         status(kAck);
         const uint16_t sum = array_sum(std::span(array_).subspan(start, end - start + 1));
