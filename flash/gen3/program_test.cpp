@@ -355,5 +355,42 @@ TEST_F(ProgramTest, LongStatusFamilyVerifies) {
     EXPECT_NE(device_log_count("  status 06 06"), 0);
 }
 
+TEST_F(ProgramTest, StatusesOutsideTheTableAndSilences) {
+    struct Case {
+        const char* name;
+        void (*fault)(flashsim::Faults&);
+        unsigned message;
+        int error;
+    };
+    const Case cases[] = {
+        {"erase answers 0x04", [](flashsim::Faults& f) { f.answer[0x22] = 0x04; }, 1129, 13},
+        {"checksum answers a retry", [](flashsim::Faults& f) { f.nak[0xB0] = 1; }, 1133, 12},
+        {"checksum answers 0x04", [](flashsim::Faults& f) { f.answer[0xB0] = 0x04; }, 1133, 13},
+        {"security answers 0x04", [](flashsim::Faults& f) { f.answer[0xA0] = 0x04; }, 1132, 13},
+        {"erase never answers", [](flashsim::Faults& f) { f.silent[0x22] = true; }, 1129, 23},
+        {"verify never answers", [](flashsim::Faults& f) { f.silent[0x13] = true; }, 1131, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(prm_text({{0, kFastDevice}}, kBlankBit));
+        c.fault(config_.faults);
+        start_device();
+        auto hex = image_at(0x1000, pattern(0x100));
+        RangeBlock r{2, 1, 1, 0, 0};
+        std::string t = run(0, [&] {
+            switch (c.message) {
+            case 1129: return PRRFlshErase(ctx_, prm_.get(), &r, 0);
+            case 1131: return PRRFlshVerify(ctx_, prm_.get(), &r, hex.get(), 0);
+            case 1132: return PRRFlshSecurity(ctx_, prm_.get(), 0, 0);
+            default: return PRRFlshChecksum(ctx_, prm_.get(), &r, nullptr);
+            }
+        }, "");
+        const std::string want = std::string(error_text(c.error)) + "|seq ";
+        EXPECT_NE(t.find(want), std::string::npos) << t;
+        EXPECT_NE(t.find("|err " + std::to_string(c.error) + "|100/100\n"), std::string::npos) << t;
+        finish_case();
+    }
+}
+
 } // namespace
 } // namespace q3v::flash::testing

@@ -111,6 +111,8 @@ void Device::command(uint8_t code, std::span<const uint8_t> d, uint32_t baud) {
     note(line);
     if (config_.faults.silent.count(code)) return note("  silent");
     if (nak_first(code)) return status(kNak);
+    if (auto it = config_.faults.answer.find(code); it != config_.faults.answer.end())
+        return status(it->second);
     switch (code) {
     case 0x00: case 0x90: status(kAck); break;
     case 0xC0:

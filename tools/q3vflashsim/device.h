@@ -16,6 +16,7 @@ namespace q3v::flashsim {
 struct Faults {
     std::map<uint8_t, int> nak;        // command code -> NAK this many times first
     std::map<uint8_t, bool> silent;    // command code -> never answer
+    std::map<uint8_t, uint8_t> answer; // command code -> answer with this status only
     bool ignore_slow = false;          // frames at 9,600 baud are not seen (a fast device)
     bool bad_status_sum = false;       // every status frame carries a wrong SUM
     bool signature_etb = false;        // the signature frame ends with ETB
