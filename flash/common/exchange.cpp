@@ -59,6 +59,20 @@ int Link::read_status(int n, uint32_t timeout_ms, uint8_t& st1, uint8_t& st2) {
 }
 
 // One data frame: STX, LEN, the data, SUM and the end byte, all checked.
+int Link::read_long_status(uint32_t timeout_ms, uint8_t& st1, uint8_t& st2) {
+    if (!port->set_read_constant(timeout_ms)) return kSetting;
+    uint8_t head[2] = {};
+    int e = read_exact(head, 2);
+    std::vector<uint8_t> rest(size_t(head[1]) + 2);
+    if (!e) e = read_exact(rest.data(), rest.size());
+    touch();
+    if (e) return e;
+    if (head[0] != kStx || head[1] == 0) return kIllegalStatus;
+    st1 = rest[0];
+    st2 = head[1] >= 2 ? rest[1] : rest[0];
+    return kOk;
+}
+
 int Link::read_one_frame(std::vector<uint8_t>& data, uint8_t& end) {
     uint8_t head[2];
     if (int e = read_exact(head, 2)) return e;

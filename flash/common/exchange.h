@@ -46,6 +46,9 @@ class Link {
     int send_data(std::span<const uint8_t> data, bool last);
     // A status frame of n status bytes (checked: STX, LEN, SUM, ETX).
     int read_status(int n, uint32_t timeout_ms, uint8_t& st1, uint8_t& st2);
+    // A status frame of any length: STX, LEN, then LEN status bytes, SUM and the end byte;
+    // ST2 repeats ST1 when LEN is 1.
+    int read_long_status(uint32_t timeout_ms, uint8_t& st1, uint8_t& st2);
     // `len` data bytes from data frames (SUM and end byte checked).
     int read_data(size_t len, uint32_t timeout_ms, std::vector<uint8_t>& out);
     // One data frame whatever its length; its end byte must be ETX.

@@ -9,6 +9,7 @@
 #include "flash/common/port.h"
 #include "flash/common/prm_copy.h"
 #include "flash/common/progress_ring.h"
+#include "flash/gen3/program_state.h"
 #include "flash/include/flashbridge.h"
 
 #include <atomic>
@@ -85,6 +86,7 @@ struct FlshContext {
     std::vector<uint8_t> signature;
     char device_name[20] = {};
     uint16_t version = 0, firmware = 0;
+    q3v::flash::gen3::ProgramState program;
 
     // The last signature's security bytes, read by the host through the accessor.
     std::mutex signature_lock;

@@ -24,6 +24,11 @@ int connect_step(FlshContext& c);
 int signature_start(FlshContext& c);
 int signature_step(FlshContext& c);
 
+// The programming sequences: a command's start (messages 1127 to 1133) and one step of a
+// running sequence.
+int program_start(FlshContext& c, unsigned message);
+int program_step(FlshContext& c);
+
 // Keeps the last signature's security flag and boot block for the host's accessor.
 void keep_security_bytes(FlshContext& c);
 

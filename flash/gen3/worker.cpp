@@ -56,8 +56,10 @@ int start(FlshContext& c, const Command& cmd) {
     case kChecksum:
         take_record(c, cmd);
         if (!c.port) return kNotConnected;
-        // The programming sequences are not part of this library yet.
-        return kNotSupported;
+        c.program.range = cmd.range;
+        c.program.hex = cmd.hex;
+        c.program.whole_flag = cmd.whole_device != 0;
+        return program_start(c, cmd.message);
     default: return kOk;
     }
 }
@@ -97,7 +99,7 @@ void run_step(FlshContext& c) {
     int e = kOk;
     if (c.sequence == kSeqConnect) e = connect_step(c);
     else if (c.sequence == kSeqSignature) e = signature_step(c);
-    else c.step = 0;
+    else e = program_step(c);
     if (e == kInterrupted) return; // the next pass sees the abort or the loop the quit
     if (e == kReadTimeOut && c.sequence == kSeqConnect && c.prm &&
         c.prc_index + 1 < c.prm->record.prc_count) {

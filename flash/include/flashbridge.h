@@ -196,6 +196,10 @@ PRR_EXPORT int PRRFlshReset(FlshContext* ctx, const ConnectSetting* setting,
 PRR_EXPORT int PRRFlshCmdOpt(FlshContext* ctx, unsigned option);
 PRR_EXPORT int PRRFlshEPV(FlshContext* ctx, const PrmRecord* record, const RangeBlock* range,
                           HexContext* hex, int whole_device);
+/* A blank check of a device that is not blank ends with error code 0 and the text
+ * "not blank."; hosts read the text. Block numbers at or above BLKNUM, a hex start outside
+ * every block and a range that the hex data do not overlap end with error 3 before anything
+ * is sent. */
 PRR_EXPORT int PRRFlshBlnk(FlshContext* ctx, const PrmRecord* record, const RangeBlock* range,
                            int whole_device);
 PRR_EXPORT int PRRFlshErase(FlshContext* ctx, const PrmRecord* record, const RangeBlock* range,

@@ -65,10 +65,11 @@ BLOCK = "10 00 00 00 7F 7F 00 51 33 56 30 45 36 30 20 20 20"
 FAST = "10 7F 04 FE 7F 7F 00 51 33 56 30 46 41 53 54 20 20"
 
 
-def prm(entries, comment):
+def prm(entries, comment, block_size=0x1000):
+    ends = [f"{block_size * (i + 1) - 1:04X}" for i in range(4)]
     lines = [f"; {comment}", "[BrennixParameterFile]", "FFVER V1.00", "FNAME Q3V0E60.PRM 0412 E1.00",
-             "BLKNUM 4", "BLK 0 0FFF", "BLK 1 1FFF", "BLK 2 2FFF", "BLK 3 3FFF", "ARANUM 1",
-             "ARA 0 3FFF"] + tables()
+             "BLKNUM 4"] + [f"BLK {i} {e}" for i, e in enumerate(ends)] + ["ARANUM 1",
+             f"ARA 0 {ends[3]}"] + tables()
     for e in entries:
         lines += entry(*e)
     lines.append("[CHECKSUM]")
@@ -83,11 +84,14 @@ FILES = {
     "nak_frequency/files/dev.prm": prm([(0, BLOCK)], "one block-format entry"),
     "bad_status_sum/files/dev.prm": prm([(0, BLOCK)], "one block-format entry"),
     "busy_close/files/dev.prm": prm([(0, BLOCK, "1004")], "one entry with a start delay of 1 s"),
+    "program_image/files/dev.prm": prm([(0, BLOCK)], "one block-format entry"),
+    "writer/files/dev.prm": prm([(0, BLOCK)], "one block-format entry"),
 }
 
-for name, text in FILES.items():
-    path = os.path.join(CASES, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", newline="") as f:
-        f.write(text)
-    print("wrote", os.path.relpath(path))
+if __name__ == "__main__":
+    for name, text in FILES.items():
+        path = os.path.join(CASES, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", newline="") as f:
+            f.write(text)
+        print("wrote", os.path.relpath(path))

@@ -1,6 +1,12 @@
 // q3vflash: the host of the flash libraries on the command line.
 //
 //   q3vflash [--lib LIBRARY] script FILE
+//   q3vflash [--lib LIBRARY] /C<n> [/W<n>] /P FILE.prm HEXFILE
+//
+// The second form is the flash writer: it checks the parameter file, reads the hex file,
+// connects through COM n (/W: connect attempts, 1 to 5, default 2) and runs erase,
+// programming, verify and the checksum; exit 0 on success, else 1 with the failing record's
+// text on standard error.
 //
 // Loads the library (libflashbridge3.so from ../lib beside the program unless --lib names
 // one) with dlopen and runs the script's calls, one a line ('#' starts a comment):
@@ -12,7 +18,7 @@
 //   hex H FILE [nowindow] | hexwait H N | hexclose H
 //   open C [NAME] | close C [within MS]
 //   reset C P F K COM [OPTION SECURITY]
-//   sigread|getsecurity|abort|blank|erase C P, prog|verify|epv C P [H]
+//   sigread|getsecurity|abort|blank|erase|security|checksum C P, prog|verify|epv C P [H]
 //   wait C N [SECONDS] | waitend C [SECONDS] | getprog C
 //   securityflag C | sleep MS | log FILE TEXT... | mtime FILE SECONDS
 //
@@ -20,9 +26,11 @@
 // a call failed to load or a wait ran out, 2 for wrong usage.
 #include "platform/paths.h"
 #include "tools/q3vflash/script.h"
+#include "tools/q3vflash/writer.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     std::string lib = q3v::platform::program_dir() + "/../lib/libflashbridge3.so";
@@ -31,6 +39,8 @@ int main(int argc, char** argv) {
         lib = argv[i + 1];
         i += 2;
     }
+    if (i < argc && argv[i][0] == '/')
+        return q3v::flashtool::run_writer(lib, std::vector<std::string>(argv + i, argv + argc));
     if (i + 2 != argc || std::string(argv[i]) != "script") {
         std::fputs("usage: q3vflash [--lib LIBRARY] script FILE\n", stderr);
         return 2;

@@ -178,6 +178,12 @@ class Runner {
                                           : b_.PRRFlshErase(c, p, &range, 1);
             return said(op, w[1], r);
         }
+        if ((op == "security" || op == "checksum") && w.size() == 3) {
+            RangeBlock range{1, 0, 0, 0, 0};
+            int r = op == "security" ? b_.PRRFlshSecurity(ctx(w[1]), prm(w[2]), 0, 0)
+                                     : b_.PRRFlshChecksum(ctx(w[1]), prm(w[2]), &range, nullptr);
+            return said(op, w[1], r);
+        }
         if ((op == "prog" || op == "verify" || op == "epv") && (w.size() == 3 || w.size() == 4)) {
             FlshContext* c = ctx(w[1]);
             RangeBlock range{1, 0, 0, 0, 0};

@@ -48,6 +48,8 @@ DeviceConfig device_from_prm(const PrmRecord& rec, int entry, uint16_t first_ver
         s.push_back(uint8_t(rec.area_count));
         for (uint32_t i = 0; i < rec.area_count; ++i) addr3(rec.areas[i].end);
     }
+    c.address_range = four;
+    for (uint32_t i = 0; i < rec.block_count; ++i) c.blocks.push_back({rec.blocks[i].start, rec.blocks[i].end});
     uint16_t fw = pmt_u16(e, 0x12, 8);
     c.version = {uint8_t(first_version >> 8 & 0xF), uint8_t(first_version >> 4 & 0xF),
                  uint8_t(first_version & 0xF), uint8_t(fw >> 8 & 0xF), uint8_t(fw >> 4 & 0xF),
@@ -109,6 +111,8 @@ void Device::command(uint8_t code, std::span<const uint8_t> d, uint32_t baud) {
     note(line);
     if (config_.faults.silent.count(code)) return note("  silent");
     if (nak_first(code)) return status(kNak);
+    if (auto it = config_.faults.answer.find(code); it != config_.faults.answer.end())
+        return status(it->second);
     switch (code) {
     case 0x00: case 0x90: status(kAck); break;
     case 0xC0:
@@ -121,6 +125,9 @@ void Device::command(uint8_t code, std::span<const uint8_t> d, uint32_t baud) {
         break;
     case 0x9E: status(kAck); expect_ = Expect::stable; stable_.clear(); break;
     case 0x9F: status(kAck); expect_ = Expect::dtable_first; dtable_.clear(); break;
+    case 0x20: case 0x22: case 0x32: case 0x40: case 0x13: case 0xB0: case 0xA0:
+        flash_command(code, d);
+        break;
     default: status(0x04); break; // not a command of this device
     }
 }
@@ -129,6 +136,8 @@ void Device::data(std::span<const uint8_t> d, bool last, uint32_t baud) {
     char line[64];
     std::snprintf(line, sizeof line, "data %zu bytes %s at %u", d.size(), last ? "ETX" : "ETB", baud);
     note(line);
+    if (expect_ == Expect::program || expect_ == Expect::verify || expect_ == Expect::security)
+        return flash_data(d, last);
     bool fits = (expect_ == Expect::stable && d.size() == 120 && last) ||
                 (expect_ == Expect::dtable_first && d.size() == 256 && !last) ||
                 (expect_ == Expect::dtable_second && d.size() == 104 && last);

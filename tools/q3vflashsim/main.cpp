@@ -11,12 +11,17 @@
 //
 // Faults: --nak CODE:N (NAK the command N times), --silent CODE (never answer it),
 // --ignore-slow (frames at 9,600 baud are not heard), --bad-status-sum, --signature-etb,
-// --bad-data-sum, --nak-tables N. CODE is hex.
+// --bad-data-sum, --nak-tables N, --write-st2 HEX (ST2 of the programming frames),
+// --internal-verify-fails, --flip ADDR (one array byte flipped after programming). CODE is hex.
+//
+// The device's flash array starts erased (0xFF) or as --image FILE names it; --save-image
+// FILE writes it as Intel HEX at the end.
 #include "flash/common/prm_file.h"
 #include "flash/common/prm_parser.h"
 #include "platform/registry.h"
 #include "platform/serial/serial_devices.h"
 #include "tools/q3vflashsim/device.h"
+#include "tools/q3vflashsim/image_file.h"
 
 #include <atomic>
 #include <cerrno>
@@ -45,7 +50,8 @@ int usage() {
     std::fputs("usage: q3vflashsim --com N --prm FILE [--entry E] [--log FILE] [--nak CODE:N]\n"
                "                   [--silent CODE] [--ignore-slow] [--bad-status-sum]\n"
                "                   [--signature-etb] [--bad-data-sum] [--nak-tables N]\n"
-               "                   [-- COMMAND ARGS...]\n",
+               "                   [--write-st2 HEX] [--internal-verify-fails] [--flip ADDR]\n"
+               "                   [--image FILE] [--save-image FILE] [-- COMMAND ARGS...]\n",
                stderr);
     return 2;
 }
@@ -65,7 +71,7 @@ uint32_t line_speed(int fd) {
 
 struct Options {
     int com = 0;
-    std::string prm, log;
+    std::string prm, log, image, save_image;
     int entry = 0;
     flashsim::Faults faults;
     std::vector<char*> command;
@@ -95,6 +101,11 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--bad-status-sum") o.faults.bad_status_sum = true;
         else if (a == "--signature-etb") o.faults.signature_etb = true;
         else if (a == "--bad-data-sum") o.faults.bad_data_sum = true;
+        else if (a == "--write-st2" && (v = value())) o.faults.write_st2 = uint8_t(std::strtoul(v, nullptr, 16));
+        else if (a == "--internal-verify-fails") o.faults.internal_verify_fails = true;
+        else if (a == "--flip" && (v = value())) o.faults.flip_after_program = int(std::strtoul(v, nullptr, 16));
+        else if (a == "--image" && (v = value())) o.image = v;
+        else if (a == "--save-image" && (v = value())) o.save_image = v;
         else return false;
     }
     return o.com > 0 && !o.prm.empty() && o.entry >= 0 && o.entry < PRR_PRC_ENTRIES;
@@ -114,6 +125,13 @@ int main(int argc, char** argv) {
     flash::free_prm_record(rec);
     config.faults = o.faults;
     flashsim::Device device(config);
+    if (!o.image.empty()) {
+        std::string error;
+        if (!flashsim::load_image(o.image, device.array(), error)) {
+            std::fprintf(stderr, "q3vflashsim: %s\n", error.c_str());
+            return 1;
+        }
+    }
 
     int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || !ptsname(master)) {
@@ -185,6 +203,10 @@ int main(int argc, char** argv) {
     }
     close(keep);
     close(master);
+    if (!o.save_image.empty() && !flashsim::save_image(o.save_image, device.array())) {
+        std::fprintf(stderr, "q3vflashsim: cannot write %s\n", o.save_image.c_str());
+        return 1;
+    }
     if (child > 0) return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
     return 0;
 }
