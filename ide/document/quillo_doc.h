@@ -84,6 +84,13 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     void ApplyFontToOtherViews(CQuilloView* skip, const std::string& face, int size,
                                const LogFont& logFont);
 
+    // The editing operations undo and redo run again, carried out by the active view
+    // (ide/editor/view_edit_undo.cpp).
+    int InsertText(const std::string& text) override;
+    bool DeleteSelection() override;
+    bool SplitLineAtCaret() override;
+    bool DeleteBeforeCaret() override;
+
     // Completed by the window-side document.
     virtual int OnFileSaveAs() { return 2; }
     virtual int SaveNativeFile(const std::string&, ProgressBar*, bool) { return 0; }
