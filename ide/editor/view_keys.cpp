@@ -260,8 +260,13 @@ int CQuilloView::SplitLineAtCaret(CQuilloDoc* doc, int kind, bool redraw, LINENO
     doc->TruncateLine(line, int(col));
     if (redraw) {
         doc->RemarkCommentLines(line);
-        if (m_pWnd) m_pWnd->Invalidate();
+        // The rows from the caret row down move; the ones above stay as they are.
         const int row = GetCaretRow(doc);
+        if (m_pWnd) {
+            ui::ViewRect band = m_pWnd->ClientRect();
+            if (row >= 0) band.top = row * m_nLineHeight;
+            m_pWnd->Invalidate(&band);
+        }
         if (row >= ViewVisibleRows() - 1) ScrollTopBy(doc, 1);
     }
     b->AddCaretLineNumber(1);
