@@ -103,7 +103,7 @@ const std::vector<Group> kPlainGroups = {
      kInfo | kMbOk,
      kNone,
      kAlways,
-     {2019, 2020, 2063, 2073, 2086, 2113, 2141, 2150, 2215}},
+     {2019, 2020, 2063, 2073, 2086, 2113, 2141, 2215}},
     {"suppressible information", kInfo | kMbOk, kNone, kZero, {2166, 2167, 2169}},
     {"information ok/cancel", kInfo | kMbOkCancel, kNone, kAlways, {2066, 2079}},
     {"information yes/no/cancel", kInfo | kMbYesNoCancel, kNone, kAlways, {2134}},
@@ -119,7 +119,7 @@ const std::vector<Group> kFormattedGroups = {
      kNone,
      kAlways,
      {2030, 2058, 2059, 2065, 2101, 2115, 2222, 2250}},
-    {"information", kInfo | kMbOk, kNone, kAlways, {2021, 2026, 2135, 2154}},
+    {"information", kInfo | kMbOk, kNone, kAlways, {2021, 2026, 2135, 2150, 2154}},
     {"information yes/no", kInfo | kMbYesNo, kNone, kAlways, {2106, 2128}},
     {"suppressible", kExcl | kMbOk, kNone, kZero, {2195, 2196}},
 };

@@ -173,7 +173,7 @@ constexpr MessagePolicy kPolicies[] = {
     {2147, "I3002", X, kExclOk, kQuiet, kGo, kShown},
     {2148, "F0002", P, kStopOk, kSound, kStop, kShown},
     {2149, "F0211", P, kExclOk, kQuiet, kStop, kShown},
-    {2150, "I3003", P, kInfoOk, kQuiet, kGo, kShown},
+    {2150, "I3003", F, kInfoOk, kQuiet, kGo, kShown},
     {2151, "E1008", X, kExclOk, kQuiet, kGo, kShown},
     {2152, "E1707", X, kExclOk, kQuiet, kGo, kShown},
     {2153, "F0219", X, kExclOk, kQuiet, kGo, kShown},

@@ -170,3 +170,27 @@ TEST_F(ReadText, UnmappableCharactersAndSplitLines) {
 
 } // namespace
 } // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+namespace {
+
+// Bytes no encoding quite fits still open, line for line, without a message of their own.
+TEST_F(ReadText, BadEncodingsStillOpen) {
+    const std::string cases[] = {
+        "\x82",                              // a lead byte at the end
+        "ab\xe3\x81",                        // a UTF-8 sequence cut short
+        std::string("\xff\xfe" "a", 3),      // a UTF-16 mark and an odd byte
+        "\x80\xa0\xfd\xfe\xff\r\nx",         // bytes outside Shift-JIS
+        "\x1b$B\x30\x21",                    // a JIS escape never closed
+    };
+    for (const auto& bytes : cases) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        host.shown.clear();
+        CQuilloDoc& doc = Read(File("bad.txt", bytes), 0);
+        EXPECT_NE(doc.GetBuffer()->firstLine, nullptr);
+        EXPECT_EQ(doc.GetBuffer()->caretLineNumber, 1);
+    }
+}
+
+} // namespace
+} // namespace q3v::ide::app

@@ -75,9 +75,10 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
 
     // The caret and scrolling side of the views (ide/editor/view_caret.cpp, view_scroll.cpp).
     // Brings a line into the active view: mode 1 also makes it the caret line (the top bit
-    // of mode is ignored); 1 when a new top line was set. The caller repaints.
-    int ScrollToLine(LINENODE* line, uint32_t mode, bool recentre, int unused, bool showFile);
-    using CQuilloDocCore::ScrollToLine;
+    // of mode is ignored); 1 when a new top line was set. The caller repaints. The one-line
+    // form is the common call: the line shown, made the caret line, its number set.
+    int ScrollToLine(LINENODE* line, uint32_t mode = 1, bool recentre = false, int unused = 0,
+                     bool showFile = true);
     // Makes a line the caret line and brings it into view, repainting when the view moved.
     void ShowLine(LINENODE* line);
     // Every view but `skip` takes the editor font `face` at `size` tenths of a point.

@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace q3v::ide {
 namespace {
@@ -19,14 +16,7 @@ using testing::Scene;
 
 void ExpectGolden(const std::string& text, const std::string& name) {
     const std::string path = std::string(Q3V_EDITOR_TESTDATA) + "/draw/" + name;
-    if (std::getenv("Q3V_UPDATE_GOLDEN")) {
-        std::ofstream(path, std::ios::binary) << text;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream want;
-    want << in.rdbuf();
-    EXPECT_EQ(text, want.str()) << "Q3V_UPDATE_GOLDEN=1 rewrites " << path;
+    EXPECT_EQ(text, testing::Golden(text, path)) << "Q3V_UPDATE_GOLDEN=1 rewrites " << path;
 }
 
 // A scene of 40 columns, tab width 4, every row of a 6-row view in the band.

@@ -150,13 +150,15 @@ void CQuilloView::ResetImeWindowPos() {
 bool CQuilloView::EnsureCaretVisible(CQuilloDoc* doc) {
     CQuilloBuffer* b = doc->GetBuffer();
     bool scrolled = false;
-    const int x = GetColumnX(doc, b->caretColumn);
-    const int left = CentredLeftColumn(x, m_nLeftColumn, ViewVisibleColumns());
-    if (left != m_nLeftColumn) {
+    // A window not sized yet shows nothing to bring the caret into: its scroll stays.
+    const int columns = ViewVisibleColumns();
+    const int left = CentredLeftColumn(GetColumnX(doc, b->caretColumn), m_nLeftColumn, columns);
+    if (columns > 0 && left != m_nLeftColumn) {
         SetHScrollPos(doc, left);
         scrolled = true;
     }
-    if (GetCaretRow(doc) == -1 && doc->ScrollToLine(b->caretLine, 1, false, 0, true))
+    if (ViewVisibleRows() > 0 && GetCaretRow(doc) == -1 &&
+        doc->ScrollToLine(b->caretLine, 1, false, 0, true))
         scrolled = true;
     return scrolled;
 }

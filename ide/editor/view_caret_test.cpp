@@ -154,6 +154,20 @@ TEST_F(CaretView, CentringStopsAtZero) {
     }
 }
 
+TEST_F(CaretView, AWindowNotSizedYetKeepsItsScroll) {
+    Lines(100);
+    SetSize(0, 0);
+    Caret(50, 2);
+    EXPECT_FALSE(view.EnsureCaretVisible(&doc));
+    doc.UpdateCaretPos(10);
+    EXPECT_EQ(view.m_nLeftColumn, 0);
+    EXPECT_EQ(TopState(), "top 1 L1");
+    // Sized, the caret comes into view.
+    SetSize(30, 80);
+    EXPECT_TRUE(view.EnsureCaretVisible(&doc));
+    EXPECT_EQ(TopState(), "top 35 L35");
+}
+
 TEST_F(CaretView, HorizontalScrollPosition) {
     Lines(3);
     B().caretX = 30;

@@ -1,12 +1,10 @@
 // The view's text drawing: the rows of the paint band built as display lists from the view's
 // state and painted on the surface.
 #include "ide/document/quillo_doc.h"
-#include "ide/editor/column_geometry.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/row_paint.h"
 #include "ide/editor/visible_rows.h"
-#include "ide/util/app_util.h"
 #include "platform/codepage.h"
 
 #include <algorithm>
@@ -19,24 +17,11 @@ namespace {
 constexpr std::string_view kEnv = "Quillo_Env";
 constexpr std::string_view kKeyword = "Keyword";
 
-// Tab and indent widths of the document (its own when its switch is on).
-util::WidthSettings Widths(SettingsReader& s) {
-    util::WidthSettings w;
-    w.tab = s.GetInt(kEnv, "Tab", w.tab);
-    w.indent = s.GetInt(kEnv, "Indent", w.indent);
-    w.tab_per_document = s.GetInt(kEnv, "TabSpcQLW", 0) != 0;
-    w.indent_per_document = s.GetInt(kEnv, "IndentSpcQLW", 0) != 0;
-    return w;
-}
-
 // The row loop's view of a CQuilloView.
 class ViewRowSource : public RowViewSource {
   public:
-    ViewRowSource(CQuilloView& view, const CQuilloDoc& doc, int indent)
-        : view_(view), doc_(doc), indent_(indent) {}
-    int GetLineIndentX(LINENODE* line) override {
-        return LineIndentX(line->level, indent_, view_.m_nLeftColumn);
-    }
+    ViewRowSource(CQuilloView& view, CQuilloDoc& doc) : view_(view), doc_(doc) {}
+    int GetLineIndentX(LINENODE* line) override { return view_.GetLineIndentX(&doc_, line); }
     void GetCommentDelimiters(LINENODE* line, CommentDelimiters& out) override {
         if (view_.m_drawServices.commentDelimiters) view_.m_drawServices.commentDelimiters(line, out);
         else out = CommentDelimiters{};
@@ -48,8 +33,7 @@ class ViewRowSource : public RowViewSource {
 
   private:
     CQuilloView& view_;
-    const CQuilloDoc& doc_;
-    int indent_;
+    CQuilloDoc& doc_;
 };
 
 void KeepDelimiter(char (&field)[16], const std::string& text) {
@@ -76,10 +60,11 @@ DrawSettings CQuilloView::ReadDrawSettings() {
     d.colors.warningColor = color(kEnv, "WarningColor", d.colors.warningColor);
     d.crEof = s.GetInt(kEnv, "CrEof", 1) != 0;
     d.dispTabSpac = s.GetInt(kEnv, "DispTabSpac", 0) != 0;
-    // The marks are settings texts (UTF-8); the row holds CP932.
+    // The marks are settings texts (UTF-8); the row holds CP932. A mark without a CP932
+    // form, or none, is the default one.
     const auto mark = [&](const char* key, const char* fallback) {
-        const std::string text = s.GetString(kEnv, key, fallback);
-        std::string cp = platform::utf8_to_cp932(text).value_or(text);
+        const std::string cp =
+            platform::utf8_to_cp932(s.GetString(kEnv, key, fallback)).value_or(fallback);
         return cp.empty() ? std::string(fallback) : cp;
     };
     d.titleMark = mark("TopChainAri", "+");
@@ -124,9 +109,7 @@ void CQuilloView::DrawTextRows(ui::DrawSurface& dc, CQuilloDoc* doc) {
     frame.rows = ViewVisibleRows();
     RowContext& ctx = frame.ctx;
     ctx.columns = ViewVisibleColumns();
-    const util::WidthSettings widths = Widths(m_env.Settings());
-    ctx.tabSize = util::GetTabSize(widths, &buf.tabWidth);
-    const int indent = util::GetIndentSize(widths, &buf.indentWidth);
+    ctx.tabSize = GetTabSize(doc);
     ctx.outputView = m_drawServices.isOutputView && m_drawServices.isOutputView(*this);
     ctx.coloring = m_drawServices.coloring;
 
@@ -135,10 +118,10 @@ void CQuilloView::DrawTextRows(ui::DrawSurface& dc, CQuilloDoc* doc) {
         frame.blockStart = buf.blockStartLine;
         frame.blockEnd = buf.blockEndLine;
         if (buf.selectionMode == kSelChars) {
+            // The in-line selection lies in the caret line.
             frame.selection = RowSelection::InLinePending;
-            const int x = LineIndentX(buf.blockStartLine->level, indent, m_nLeftColumn);
-            ctx.selectA = ColumnToX(buf.blockStartLine, buf.caretColumn, ctx.tabSize, x);
-            ctx.selectB = ColumnToX(buf.blockStartLine, buf.anchorColumn, ctx.tabSize, x);
+            ctx.selectA = GetColumnX(doc, buf.caretColumn);
+            ctx.selectB = GetColumnX(doc, buf.anchorColumn);
         } else if (frame.top) {
             const int where = doc->GetLineBlockState(frame.top);
             frame.selection = where == 1   ? RowSelection::InBlock
@@ -159,7 +142,7 @@ void CQuilloView::DrawTextRows(ui::DrawSurface& dc, CQuilloDoc* doc) {
 
     const DrawSettings settings = ReadDrawSettings();
     RowBuilder builder(settings); // its row buffers live for this paint
-    ViewRowSource source(*this, *doc, indent);
+    ViewRowSource source(*this, *doc);
     CommentDelimiters delimiters;
     BuildVisibleRows(frame, source, builder, delimiters, m_rowLists);
     KeepDelimiter(m_szLineComment, delimiters.lineComment);

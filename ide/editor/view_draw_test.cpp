@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace q3v::ide {
 namespace {
@@ -18,14 +15,7 @@ using testing::ViewFixture;
 
 void ExpectGolden(const std::string& text, const std::string& name) {
     const std::string path = std::string(Q3V_EDITOR_TESTDATA) + "/draw/" + name;
-    if (std::getenv("Q3V_UPDATE_GOLDEN")) {
-        std::ofstream(path, std::ios::binary) << text;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream want;
-    want << in.rdbuf();
-    EXPECT_EQ(text, want.str()) << "Q3V_UPDATE_GOLDEN=1 rewrites " << path;
+    EXPECT_EQ(text, testing::Golden(text, path)) << "Q3V_UPDATE_GOLDEN=1 rewrites " << path;
 }
 
 constexpr std::string_view kDoc = "|int a;\\x09// x\n+|title\n  |child \\x81\\x40\n|end\n";

@@ -334,6 +334,13 @@ TEST_F(Scroll, ScrollToLine) {
     }
 }
 
+TEST_F(Scroll, ScrollToLineWithOneArgumentMakesTheCaretLine) {
+    Lines(200);
+    EXPECT_EQ(doc.ScrollToLine(Nth(150)), 1);
+    EXPECT_EQ(TopState(), "top 135 L135");
+    EXPECT_EQ(CaretState(), "caret 150 L150 col 0");
+}
+
 TEST_F(Scroll, ShowLineRepaintsWhenTheViewMoved) {
     Lines(200);
     wnd.TakeLog();

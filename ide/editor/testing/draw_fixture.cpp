@@ -3,6 +3,9 @@
 #include "ide/editor/testing/tree_fixture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace q3v::ide::testing {
 
@@ -85,6 +88,14 @@ std::string DrawScene(const std::string& name, const Scene& scene) {
     BuildVisibleRows(frame, view, builder, delimiters, rows);
     for (const RowDisplayList& r : rows) out += r.Dump();
     return out;
+}
+
+std::string Golden(const std::string& text, const std::string& path) {
+    if (std::getenv("Q3V_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << text;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream want;
+    want << in.rdbuf();
+    return want.str();
 }
 
 } // namespace q3v::ide::testing

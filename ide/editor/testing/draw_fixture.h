@@ -48,4 +48,8 @@ struct Scene {
 // "== name" and the dump of every row list of the scene.
 std::string DrawScene(const std::string& name, const Scene& scene);
 
+// The golden file's text to compare `text` with; with Q3V_UPDATE_GOLDEN set, the file is
+// rewritten with `text` first.
+std::string Golden(const std::string& text, const std::string& path);
+
 } // namespace q3v::ide::testing
