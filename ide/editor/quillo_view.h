@@ -343,6 +343,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     unsigned m_nKeyMods = 0;
     // Sounds the default beep while "Beep" is on.
     void BeepIfEnabled();
+    // Undo and redo of every document replay through the views' editing operations.
+    static void InstallDocEditing();
 
     // Typed characters and the editing keys (view_keys.cpp).
     void ProcessChar(CQuilloDoc* doc, unsigned ch);

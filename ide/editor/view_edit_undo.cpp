@@ -1,6 +1,6 @@
 // The document's editing operations that undo and redo run again: the active view's own
 // insertion, deletion, split and join, so that a replay changes the lines exactly as the
-// keys did.
+// keys did. Every view installs them when it is made.
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
@@ -8,33 +8,42 @@
 
 namespace q3v::ide {
 
-int CQuilloDoc::InsertText(const std::string& text) {
-    CQuilloView* view = GetActiveDocView();
-    CQuilloBuffer* b = GetBuffer();
-    if (!view || !b->caretLine) return kMsgNoMemory;
-    CQuilloView::EditError err;
-    const int col = b->caretColumn;
-    if (!view->InsertText(this, b->caretLine, col, text.data(), int(text.size()), true, &err,
-                          nullptr))
-        return err.id ? err.id : kMsgNoMemory;
-    b->SetCaretColumn(col + int(text.size()));
-    view->NoteLineChanged(this, b->caretLine);
-    return 0;
-}
+namespace {
 
-bool CQuilloDoc::DeleteSelection() {
-    CQuilloView* view = GetActiveDocView();
-    return view && view->DeleteSelection(this, false, false) == 1;
-}
+class ViewEditing : public CQuilloDoc::Editing {
+  public:
+    int InsertText(CQuilloDoc& doc, const std::string& text) override {
+        CQuilloView* view = doc.GetActiveDocView();
+        CQuilloBuffer* b = doc.GetBuffer();
+        if (!view || !b->caretLine) return kMsgNoMemory;
+        CQuilloView::EditError err;
+        const int col = b->caretColumn;
+        if (!view->InsertText(&doc, b->caretLine, col, text.data(), int(text.size()), true, &err,
+                              nullptr))
+            return err.id ? err.id : kMsgNoMemory;
+        b->SetCaretColumn(col + int(text.size()));
+        view->NoteLineChanged(&doc, b->caretLine);
+        return 0;
+    }
+    bool DeleteSelection(CQuilloDoc& doc) override {
+        CQuilloView* view = doc.GetActiveDocView();
+        return view && view->DeleteSelection(&doc, false, false) == 1;
+    }
+    bool SplitLineAtCaret(CQuilloDoc& doc) override {
+        CQuilloView* view = doc.GetActiveDocView();
+        return view && view->SplitLineAtCaret(&doc, kKindNone, false, nullptr) == kEditDone;
+    }
+    bool DeleteBeforeCaret(CQuilloDoc& doc) override {
+        CQuilloView* view = doc.GetActiveDocView();
+        return view && view->DeleteBeforeCaret(&doc, false, false) == kEditDone;
+    }
+};
 
-bool CQuilloDoc::SplitLineAtCaret() {
-    CQuilloView* view = GetActiveDocView();
-    return view && view->SplitLineAtCaret(this, kKindNone, false, nullptr) == kEditDone;
-}
+} // namespace
 
-bool CQuilloDoc::DeleteBeforeCaret() {
-    CQuilloView* view = GetActiveDocView();
-    return view && view->DeleteBeforeCaret(this, false, false) == kEditDone;
+void CQuilloView::InstallDocEditing() {
+    static ViewEditing editing;
+    CQuilloDoc::s_pEditing = &editing;
 }
 
 } // namespace q3v::ide
