@@ -85,6 +85,31 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     void ApplyFontToOtherViews(CQuilloView* skip, const std::string& face, int size,
                                const LogFont& logFont);
 
+    // The editing operations undo and redo run again, carried out by the active view; the
+    // editor view installs them (ide/editor/view_edit_undo.cpp).
+    class Editing {
+      public:
+        virtual ~Editing() = default;
+        virtual int InsertText(CQuilloDoc& doc, const std::string& text) = 0;
+        virtual bool DeleteSelection(CQuilloDoc& doc) = 0;
+        virtual bool SplitLineAtCaret(CQuilloDoc& doc) = 0;
+        virtual bool DeleteBeforeCaret(CQuilloDoc& doc) = 0;
+    };
+    static inline Editing* s_pEditing = nullptr;
+    int InsertText(const std::string& text) override {
+        return s_pEditing ? s_pEditing->InsertText(*this, text) : CQuilloDocCore::InsertText(text);
+    }
+    bool DeleteSelection() override {
+        return s_pEditing ? s_pEditing->DeleteSelection(*this) : CQuilloDocCore::DeleteSelection();
+    }
+    bool SplitLineAtCaret() override {
+        return s_pEditing ? s_pEditing->SplitLineAtCaret(*this) : CQuilloDocCore::SplitLineAtCaret();
+    }
+    bool DeleteBeforeCaret() override {
+        return s_pEditing ? s_pEditing->DeleteBeforeCaret(*this)
+                          : CQuilloDocCore::DeleteBeforeCaret();
+    }
+
     // Completed by the window-side document.
     virtual int OnFileSaveAs() { return 2; }
     virtual int SaveNativeFile(const std::string&, ProgressBar*, bool) { return 0; }

@@ -313,6 +313,104 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     static bool s_bDpiRead;
     // The document the comment-scan worker is handed (null: a worker ends at once).
     static std::atomic<CQuilloDoc*> s_pCommentScanDoc;
+
+    // --- input, editing and caret moves ---
+    // Window events (view_input.cpp).
+    void OnKeyDown(unsigned vk, unsigned repeat, unsigned mods) override;
+    void OnKeyUp(unsigned vk, unsigned repeat, unsigned mods) override;
+    void OnChar(unsigned byte, unsigned repeat) override;
+    void OnCharUnmappable() override;
+    void OnLButtonDblClk(unsigned flags, ui::ViewPoint pt) override;
+    void OnRButtonDown(unsigned flags, ui::ViewPoint pt) override;
+    // Area code of a client point (0 on text, 1 left margin, 2 right edge, 4 top margin,
+    // 8 bottom edge, 32 below the text, 16 / 512 in the indentation).
+    int HitTestArea(ui::ViewPoint pt);
+    // The line shown at a client y, or null.
+    LINENODE* LineFromY(int y);
+    // What the input handlers hand to parts of the editor that other issues build; an
+    // empty function does nothing.
+    struct InputServices {
+        std::function<bool(const CQuilloView&)> isOutputView;
+        std::function<void(CQuilloView&, const std::string&)> tagJump;
+        std::function<void(CQuilloView&)> foldOneLevel;
+        std::function<void(CQuilloView&)> openOneLevel;
+        std::function<void(CQuilloView&, ui::ViewPoint)> contextMenu;
+        // The mouse pointer in client coordinates.
+        std::function<ui::ViewPoint()> cursorPos;
+    };
+    InputServices m_inputServices;
+    // Modifier keys (ui::kModCtrl, kModShift, kModAlt) of the last key event.
+    unsigned m_nKeyMods = 0;
+    // Sounds the default beep while "Beep" is on.
+    void BeepIfEnabled();
+    // Undo and redo of every document replay through the views' editing operations.
+    static void InstallDocEditing();
+
+    // Typed characters and the editing keys (view_keys.cpp).
+    void ProcessChar(CQuilloDoc* doc, unsigned ch);
+    // 0 accept, 1 refuse with a beep, 2 ignore silently.
+    int FilterChar(unsigned ch);
+    int DeleteSelectionForInput(CQuilloDoc* doc, int kind, LINENODE** newLine);
+    int InsertCharAtCaret(CQuilloDoc* doc, unsigned ch, LINENODE* undoLink);
+    int SplitLineAtCaret(CQuilloDoc* doc, int kind, bool redraw, LINENODE* undoLink);
+    int DeleteBeforeCaret(CQuilloDoc* doc, bool fromDelete, bool redraw);
+    int DeleteAtCaret(CQuilloDoc* doc, bool redraw);
+    int GetLineLength(LINENODE* line);
+    int GetSelectionWidth(CQuilloDoc* doc);
+    // 0 none, 1 within a line, 24 one line that is no title, 8 other line blocks.
+    int GetSelectionKind(CQuilloDoc* doc);
+    bool SelectionHasReadOnlyLine(CQuilloDoc* doc);
+    int GetCharKindAt(CQuilloDoc* doc, LINENODE* line, int col);
+    bool IsSecondByteAt(LINENODE* line, int col);
+    int GetCharSizeBefore(LINENODE* line, int col);
+    int GetCharSizeAt(CQuilloDoc* doc, LINENODE* line, int col);
+    bool IsEndOfLineAt(CQuilloDoc* doc, LINENODE* line, int col);
+    int MeasureColumnX(CQuilloDoc* doc, int col);
+    void MoveCaretColumn(CQuilloDoc* doc, int delta, bool scroll);
+    void RedrawEditedLine(CQuilloDoc* doc, const std::string& text, int dx, int x,
+                          bool overwrote, int col);
+    void NoteLineChanged(CQuilloDoc* doc, LINENODE* line);
+    // The pending byte of a double-byte character (0 none, 1 swallow the next byte), shared
+    // by every view, and the line that replaced a selection before its first byte.
+    static uint8_t s_nPendingByte;
+    static LINENODE* s_pPendingLink;
+    std::string m_strTypedText;
+    std::string m_strDeletedText;
+
+    // Text insertion and deletion on the document (view_edit.cpp). The message record of
+    // InsertText: id and detail of the message to show on failure.
+    struct EditError {
+        int id = 0;
+        int detail = 0;
+    };
+    int InsertText(CQuilloDoc* doc, LINENODE* line, int col, const char* text, int length,
+                   bool rescan, EditError* error, LINENODE* replaced);
+    int DeleteInLine(CQuilloDoc* doc);
+    int DeleteLineRange(CQuilloDoc* doc, bool noUndo, bool* wholeRemoved);
+    int CanDeleteSelection(CQuilloDoc* doc, bool query, bool ask);
+    int DeleteSelection(CQuilloDoc* doc, bool query, bool ask);
+    int DeleteCaretLine(CQuilloDoc* doc, bool test);
+    void DeleteToLineStart(CQuilloDoc* doc);
+    void DeleteToLineEnd(CQuilloDoc* doc);
+    // The last line run DeleteLineRange removed: its head, level and back link.
+    LINENODE* m_pDeletedHead = nullptr;
+    int m_nDeletedLevel = 0;
+    LINENODE* m_pDeletedBack = nullptr;
+    // The last CanDeleteSelection asked about read-only lines and was told No.
+    bool m_bDeleteDeclined = false;
+
+    // Caret moves and keyboard selection (view_move.cpp).
+    int ProcessKeyDown(unsigned vk);
+    int CaretUp(CQuilloDoc* doc, bool placeCaret, bool redraw, bool noFast);
+    int CaretDown(CQuilloDoc* doc, bool placeCaret, bool beepAtEnd, bool redraw);
+    int CaretLeft(CQuilloDoc* doc, bool placeCaret, bool redraw);
+    int CaretRight(CQuilloDoc* doc, bool placeCaret, bool beepAtEnd, bool redraw);
+    void ExtendSelection(CQuilloDoc* doc, unsigned vk);
+    void UpdateChangedLines(CQuilloDoc* doc, bool repaint);
+    int SaveCaretState(CQuilloDoc* doc, int mode);
+    void MakeLineVisible(CQuilloDoc* doc, LINENODE* line, bool scroll);
+    void RedrawLineSpan(CQuilloDoc* doc, LINENODE* line, int col1, int col2);
+    bool ScrollToColumn(CQuilloDoc* doc, int col);
 };
 
 } // namespace q3v::ide

@@ -85,6 +85,8 @@ class QuilloViewEnv : public WaitCursorSink {
     // The print preview ended: the bars come back when it was a preview; the application's
     // preview flag clears.
     virtual void EndPrintPreview(bool preview) { (void)preview; }
+    // The default beep of a refused edit (the view checks "Beep" first).
+    virtual void Beep() {}
     // The view's child frame shows icon resource `id` (big and small); a missing frame or
     // icon does nothing.
     virtual void SetFrameIcon(CQuilloView& view, int id) { (void)view, (void)id; }

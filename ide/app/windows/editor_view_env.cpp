@@ -3,6 +3,7 @@
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/editor_child.h"
 #include "ide/editor/windows/quillo_view_window.h"
+#include "ide/util/windows/default_beep.h"
 #include "ui/core/command.h"
 
 #include <QApplication>
@@ -59,5 +60,7 @@ void CEditorViewEnv::BeginWaitCursor() {
 void CEditorViewEnv::EndWaitCursor() {
     QApplication::restoreOverrideCursor();
 }
+
+void CEditorViewEnv::Beep() { util::DefaultBeep(); }
 
 } // namespace q3v::ide::app

@@ -37,6 +37,7 @@ public:
     bool IsImeComposing() override { return composing_; }
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
+    void Beep() override;
 
     // The path of the file being opened, for the views made meanwhile.
     std::string openingPath;

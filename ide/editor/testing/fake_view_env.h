@@ -78,6 +78,7 @@ class FakeViewEnv : public QuilloViewEnv {
     bool IsClosingWindow(const CQuilloDoc&) override { return closing; }
     void PostFileCheck(CQuilloView&) override { ++fileChecks; }
     void CloseCompletionPopups(CQuilloDoc&) override { ++popupCloses; }
+    void Beep() override { ++beeps; }
     bool IsOwnPopupOrFrame(const CQuilloView&, const void* window) override {
         return window && ownWindows.count(window);
     }
@@ -99,7 +100,7 @@ class FakeViewEnv : public QuilloViewEnv {
     bool composing = false;
     bool closing = false;
     std::set<const void*> ownWindows;
-    int dpiReads = 0, paneScrollUpdates = 0, fileChecks = 0, popupCloses = 0, forgotten = 0,
+    int dpiReads = 0, paneScrollUpdates = 0, fileChecks = 0, popupCloses = 0, beeps = 0, forgotten = 0,
         waitBegins = 0, waitEnds = 0;
     std::vector<bool> previewEnds;
     std::vector<int> icons;

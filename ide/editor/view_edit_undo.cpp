@@ -1,0 +1,49 @@
+// The document's editing operations that undo and redo run again: the active view's own
+// insertion, deletion, split and join, so that a replay changes the lines exactly as the
+// keys did. Every view installs them when it is made.
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/quillo_buffer.h"
+#include "ide/editor/quillo_view.h"
+#include "ide/editor/view_edit_codes.h"
+
+namespace q3v::ide {
+
+namespace {
+
+class ViewEditing : public CQuilloDoc::Editing {
+  public:
+    int InsertText(CQuilloDoc& doc, const std::string& text) override {
+        CQuilloView* view = doc.GetActiveDocView();
+        CQuilloBuffer* b = doc.GetBuffer();
+        if (!view || !b->caretLine) return kMsgNoMemory;
+        CQuilloView::EditError err;
+        const int col = b->caretColumn;
+        if (!view->InsertText(&doc, b->caretLine, col, text.data(), int(text.size()), true, &err,
+                              nullptr))
+            return err.id ? err.id : kMsgNoMemory;
+        b->SetCaretColumn(col + int(text.size()));
+        view->NoteLineChanged(&doc, b->caretLine);
+        return 0;
+    }
+    bool DeleteSelection(CQuilloDoc& doc) override {
+        CQuilloView* view = doc.GetActiveDocView();
+        return view && view->DeleteSelection(&doc, false, false) == 1;
+    }
+    bool SplitLineAtCaret(CQuilloDoc& doc) override {
+        CQuilloView* view = doc.GetActiveDocView();
+        return view && view->SplitLineAtCaret(&doc, kKindNone, false, nullptr) == kEditDone;
+    }
+    bool DeleteBeforeCaret(CQuilloDoc& doc) override {
+        CQuilloView* view = doc.GetActiveDocView();
+        return view && view->DeleteBeforeCaret(&doc, false, false) == kEditDone;
+    }
+};
+
+} // namespace
+
+void CQuilloView::InstallDocEditing() {
+    static ViewEditing editing;
+    CQuilloDoc::s_pEditing = &editing;
+}
+
+} // namespace q3v::ide
