@@ -115,7 +115,6 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool freeTitle = false;
     bool writeAllSources = false;
     int noSourceGeneration = 0;
-    int copyNumber = 0;        // numbered read-only copy of another document; 0 none
     bool keyRecording = false; // shown in the title
 
     // 2 cancelled; 0 nothing saved (read-only document or a failed write); 1 saved.

@@ -264,7 +264,7 @@ void CQuilloDoc::UpdateTitle(const std::string& text, int mode) {
         name += " (変更)";
     } else if (b.IsReadOnly() && !outputWindow && !freeTitle) {
         name += " (Read Only)";
-        if (copyNumber > 0) name += " (" + std::to_string(copyNumber) + ")";
+        if (b.copyNumber > 0) name += " (" + std::to_string(b.copyNumber) + ")";
     }
     if (keyRecording) name += " (記録中)";
     SetTitle(name);

@@ -264,7 +264,7 @@ TEST_F(DocFile, TitleSuffixes) {
         if (c.readOnly) b.SetReadOnly(false);
         if (c.untitled) b.SetUntitled();
         d.freeTitle = c.freeTitle;
-        d.copyNumber = c.copy;
+        b.copyNumber = c.copy;
         docHost.fullPath = c.fullPath;
         d.UpdateTitle(dir / "a.c", 11);
         std::string want = c.expected;
