@@ -51,6 +51,8 @@ class DocumentHost {
     virtual bool DisplayFullPath() { return false; }
     virtual bool IsOutputWindow(const CQuilloDoc*) { return false; }
     virtual void ForgetOutputWindow(const CQuilloDoc*) {}
+    // The document's title changed; its window shows it.
+    virtual void TitleChanged(CQuilloDoc&) {}
 };
 
 } // namespace q3v::ide

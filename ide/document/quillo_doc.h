@@ -127,7 +127,10 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool AutoSave();
     // Mode 11 takes the name from the text; 12 keeps the current name and renews the suffixes.
     void UpdateTitle(const std::string& text, int mode);
-    void UpdateTitle() override { UpdateTitle(m_buffer->pathName, 11); }
+    // Renews the suffixes of the title it has, else titles it after its path.
+    void UpdateTitle() override {
+        UpdateTitle(m_buffer->pathName, GetTitle().empty() ? 11 : 12);
+    }
     // The embedded items' archive: the tag "QLW_OBJECT" and the count of items (none yet).
     void Serialize(std::string& archive) const;
     bool LoadSerialized(const std::string& archive) const;

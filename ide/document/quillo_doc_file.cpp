@@ -268,6 +268,7 @@ void CQuilloDoc::UpdateTitle(const std::string& text, int mode) {
     }
     if (keyRecording) name += " (記録中)";
     SetTitle(name);
+    m_host.TitleChanged(*this);
 }
 
 void CQuilloDoc::Serialize(std::string& archive) const {
