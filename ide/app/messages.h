@@ -23,6 +23,10 @@ inline constexpr int kMsgFileNotFound = 2085;       // E1001: the file name was 
 inline constexpr int kMsgAutoLayer = 2143;          // Q2300: layering by the rules
 inline constexpr int kMsgFileInUse = 2147;          // I3002: another process uses the file
 inline constexpr int kMsgBinaryFile = 2150;         // I3003: a binary file opens read-only
+// File commands.
+inline constexpr int kMsgTooManyWindows = 2002;     // F0201: no more windows
+inline constexpr int kMsgFileReadOnly = 2026;       // I3004: a read-only file opens read-only
+inline constexpr int kMsgNoEditWindow = 2155;       // F0200: the edit window cannot be made
 
 // Adds the shell's strings to the environment's string table (once is enough).
 void RegisterStrings();

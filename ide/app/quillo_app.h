@@ -3,6 +3,7 @@
 // open of a file into a document in the form it is stored in. The start-up completes it.
 #pragma once
 
+#include "ide/app/file_commands.h"
 #include "ide/app/open_services.h"
 #include "ide/editor/editor_host.h"
 
@@ -76,6 +77,19 @@ public:
     // A plain text file as level-1 lines: 1 read, 0 failed.
     int ReadTextFile(CQuilloDoc& doc, ProgressBar* bar, const std::string& path, int lineNumber);
 
+    // File commands: New, Open, the open of one file, the filter, the auto-save restore.
+    void SetFileCommandHost(FileCommandHost* host) { m_files = host; }
+    int m_fileOpenFilterIndex = 1;
+    void OnFileNew();
+    void OnFileOpen();
+    bool OpenFile(CQuilloDoc* doc, const std::string& path, int encoding, int mode,
+                  bool readOnly, bool layered, bool warn);
+    // Null when 64 documents are open (F0201 shown) or none could be made.
+    CQuilloDoc* NewEmptyEditorDocument();
+    int BuildFileFilter(std::string& filter);
+    bool RestoreAutoSavedFiles();
+    CQuilloDoc* OpenAutoSaveCopy(const std::string& path);
+
     MessageSink& Messages() { return m_messages; }
     SettingsReader& Settings() { return m_settings; }
     OpenServices& Services() { return m_services; }
@@ -91,9 +105,14 @@ private:
     void PlaceTextCaret(CQuilloDoc& doc, const std::string& path, int lineNumber,
                         int lineCount);
 
+    bool LoadInto(CQuilloDoc& doc, const std::string& path, int mode, bool layered,
+                  bool readOnly);
+    void TitleUntitled(CQuilloDoc& doc);
+
     MessageSink& m_messages;
     SettingsReader& m_settings;
     OpenServices& m_services;
+    FileCommandHost* m_files = nullptr;
 };
 
 } // namespace app

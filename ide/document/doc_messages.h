@@ -15,6 +15,11 @@ inline constexpr int kMsgUnmappedCharacter = 2340; // I3800
 inline constexpr int kMsgLinesSplit = 2341;        // I3801
 inline constexpr int kMsgEucCannotCarry = 2342;    // E1038
 
+inline constexpr int kMsgNameInUse = 2009;       // E1002
+inline constexpr int kMsgNameReadOnly = 2156;    // E1003
+inline constexpr int kMsgNameTooLong = 2089;     // E1006
+inline constexpr int kMsgBadExtension = 2092;    // E1021
+
 inline constexpr size_t kCopyChunk = 65534;
 
 // The text of a message of the editor or its documents; empty for an unknown id.

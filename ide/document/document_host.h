@@ -10,6 +10,16 @@ namespace q3v::ide {
 
 class CQuilloDoc;
 
+// What the Save As dialog starts with and what it hands back.
+struct SaveAsChoice {
+    std::string path;   // proposed name in, chosen path out
+    std::string filter; // descriptions and patterns separated by '|'
+    int filterIndex = 1;
+    int encoding = 0;
+    int lineEnd = 0;
+    bool layered = false; // the layered format chosen rather than text
+};
+
 class DocumentHost {
   public:
     virtual ~DocumentHost() = default;
@@ -28,6 +38,21 @@ class DocumentHost {
     virtual bool ProjectWindowOpen() { return false; }
     virtual bool SuppressProjectRefresh() { return false; }
     virtual void RefreshProjectView() {}
+
+    // Auto-save records: the value written after the copy is in place; a new temporary
+    // file for a copy ("" when none can be made).
+    virtual void SetAutoSaveRecord(const std::string&, const std::string&) {}
+    virtual std::string MakeTempFile() { return {}; }
+    // The check of open documents against their files on disk, off during a save.
+    virtual bool SetDiskCheck(bool on) { return on; }
+    // The Save As dialog: fills the choice and answers 1 (OK) or 2 (cancelled).
+    virtual int AskSaveAs(SaveAsChoice&) { return 2; }
+    // The setting "DispFull" of the main frame.
+    virtual bool DisplayFullPath() { return false; }
+    virtual bool IsOutputWindow(const CQuilloDoc*) { return false; }
+    virtual void ForgetOutputWindow(const CQuilloDoc*) {}
+    // The document's title changed; its window shows it.
+    virtual void TitleChanged(CQuilloDoc&) {}
 };
 
 } // namespace q3v::ide

@@ -110,14 +110,38 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
                           : CQuilloDocCore::DeleteBeforeCaret();
     }
 
-    // Completed by the window-side document.
-    virtual int OnFileSaveAs() { return 2; }
+    // --- file commands, title, auto-save and serialisation ---
+    bool outputWindow = false;
+    bool freeTitle = false;
+    bool writeAllSources = false;
+    int noSourceGeneration = 0;
+    bool keyRecording = false; // shown in the title
+
+    // 2 cancelled; 0 nothing saved (read-only document or a failed write); 1 saved.
+    virtual int OnFileSave();
+    // 1 saved, 0 the write failed, 2 cancelled.
+    virtual int OnFileSaveAs();
     virtual int SaveNativeFile(const std::string&, ProgressBar*, bool) { return 0; }
+    // The copy is written first and recorded after it is in place; a document with no free
+    // record is skipped. False when nothing was recorded.
+    bool AutoSave();
+    // Mode 11 takes the name from the text; 12 keeps the current name and renews the suffixes.
+    void UpdateTitle(const std::string& text, int mode);
+    // Renews the suffixes of the title it has, else titles it after its path.
+    void UpdateTitle() override {
+        UpdateTitle(m_buffer->pathName, GetTitle().empty() ? 11 : 12);
+    }
+    // The embedded items' archive: the tag "QLW_OBJECT" and the count of items (none yet).
+    void Serialize(std::string& archive) const;
+    bool LoadSerialized(const std::string& archive) const;
+    static int GetFilterIndexForFile(const std::string& name, const std::string& filter);
 
   private:
     bool TargetLinesEucSafe(int* badLine);
     bool IsProjectDocument();
     int SaveInPlace();
+    int AcceptSaveAsName(SaveAsChoice& choice);
+    std::string FreeAutoSaveKey();
 
     DocumentHost& m_host;
     FileOps* m_ops;

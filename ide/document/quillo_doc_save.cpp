@@ -249,11 +249,8 @@ int CQuilloDoc::SaveTextFile(const std::string& path, ProgressBar* progress, boo
     if (!autoSaving && !b.autoSaveName.empty()) {
         const std::string rec = m_host.GetAutoSaveRecord(b.autoSaveName);
         const std::string copy = rec.substr(0, rec.find(';'));
-        struct stat st;
-        if (!copy.empty() && ::stat(copy.c_str(), &st) == 0) {
-            ::chmod(copy.c_str(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
-            ::unlink(copy.c_str());
-        }
+        // Removing the copy needs no change of its permissions.
+        if (!copy.empty()) ::unlink(copy.c_str());
         m_host.DeleteAutoSaveRecord(b.autoSaveName);
         b.SetAutoSaveName("");
     }

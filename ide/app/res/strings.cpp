@@ -53,6 +53,16 @@ const q3v::ui::StringEntry kStrings[] = {
                        "正しいﾌｧｲﾙ名を指定しているか調べてください。"},
     {kMsgFileNotFound + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
                                "Check that the file name is right."},
+    {kMsgTooManyWindows, "F0201: これ以上ｳｨﾝﾄﾞｳを開くことはできません。\r\n"
+                         "他のｳｨﾝﾄﾞｳを閉じてください。"},
+    {kMsgTooManyWindows + 10000, "F0201: No more windows can be opened.\r\n"
+                                 "Close other windows."},
+    {kMsgFileReadOnly, "I3004: %s は、読み取り専用属性のﾌｧｲﾙです。\r\n読み取り専用で開きます。"},
+    {kMsgFileReadOnly + 10000, "I3004: %s is a read-only file.\r\nIt opens read-only."},
+    {kMsgNoEditWindow, "F0200: 編集ｳｲﾝﾄﾞｳが作成できません。\r\n"
+                       "ﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
+    {kMsgNoEditWindow + 10000, "F0200: The edit window cannot be created.\r\n"
+                               "Memory may be short. Close other applications."},
     {kMsgAutoLayer, "Q2300: 階層化ﾙｰﾙにもとづき、階層化します。\r\n"},
     {kMsgAutoLayer + 10000, "Q2300: The text is layered by the layering rules.\r\n"},
     {kMsgFileInUse, "I3002: %s\r\n\r\nこのﾌｧｲﾙは、他のﾌﾟﾛｾｽが使用しています。"

@@ -44,6 +44,7 @@ CEditorWindows::CEditorWindows(CMainFrame& frame)
           return doc ? WindowOf(*doc) : nullptr;
       }) {
     RegisterDocumentStrings();
+    app_.SetFileCommandHost(this);
 }
 
 // The windows (and the views in them) go before their documents.
@@ -66,13 +67,12 @@ CEditorChildWnd* CEditorWindows::WindowOf(const CQuilloDoc& doc) const {
     return w ? w->child.data() : nullptr;
 }
 
-bool CEditorWindows::OpenFileInNewWindow(const std::string& path) {
+CQuilloDoc* CEditorWindows::CreateEditorDocument() {
     auto w = std::make_unique<Window>();
-    w->doc = std::make_unique<CQuilloDoc>(messages_, settings_, docHost_);
+    w->doc = std::make_unique<CQuilloDoc>(messages_, settings_, *this);
     CQuilloDoc& doc = *w->doc;
     Window& entry = *w;
     windows_.push_back(std::move(w));
-    viewEnv_.openingPath = path;
     auto* child = new CEditorChildWnd(doc, viewEnv_, viewEnv_.QtFonts());
     entry.child = child;
     frame_.AddChild(child);
@@ -82,15 +82,59 @@ bool CEditorWindows::OpenFileInNewWindow(const std::string& path) {
     if (!pane) {
         CloseDocumentWindow(doc, false, false);
         DiscardDocument(doc);
-        return false;
+        return nullptr;
     }
     entry.view = std::make_unique<ViewOpenAdapter>(*pane);
-    const bool ok = app_.OpenEditorFile(doc, *entry.view, path, 1, false, false, true, 0);
+    return &doc;
+}
+
+bool CEditorWindows::OpenFileInNewWindow(const std::string& path) {
+    viewEnv_.openingPath = path;
+    CQuilloDoc* doc = CreateEditorDocument();
+    if (!doc) {
+        viewEnv_.openingPath.clear();
+        return false;
+    }
+    const bool ok =
+        app_.OpenEditorFile(*doc, *Find(*doc)->view, path, 1, false, false, true, 0);
     viewEnv_.openingPath.clear();
     if (ok) return true;
-    CloseDocumentWindow(doc, false, false);
-    DiscardDocument(doc);
+    CloseDocumentWindow(*doc, false, false);
+    DiscardDocument(*doc);
     return false;
+}
+
+CQuilloDoc* CEditorWindows::ActiveDocument() const {
+    ui::MdiChildWnd* active = frame_.MDIGetActive();
+    for (const auto& w : windows_)
+        if (w->child && w->child.data() == active) return w->doc.get();
+    return nullptr;
+}
+
+void CEditorWindows::BringMainWindowToFront() {
+    frame_.raise();
+    frame_.activateWindow();
+}
+
+void CEditorWindows::FileSave() {
+    if (CQuilloDoc* doc = ActiveDocument()) doc->OnFileSave();
+}
+
+void CEditorWindows::FileSaveAs() {
+    if (CQuilloDoc* doc = ActiveDocument()) doc->OnFileSaveAs();
+}
+
+// A modified document is offered for saving first, so that a close never drops edits.
+void CEditorWindows::FileClose() {
+    CQuilloDoc* doc = ActiveDocument();
+    if (!doc) return;
+    if (doc->GetBuffer()->IsModified() && !doc->GetBuffer()->IsReadOnly()) {
+        const int answer = messages_.ShowMessageBox(kMsgSaveChanges, 0, {doc->GetTitle()}, 0x3);
+        if (answer == kIdCancel) return;
+        if (answer == kIdYes && doc->OnFileSave() != 1) return;
+    }
+    CloseDocumentWindow(*doc, true, false);
+    DiscardDocument(*doc);
 }
 
 void CEditorWindows::OpenCommandLineFiles(const QStringList& paths) {
@@ -153,20 +197,18 @@ void CEditorWindows::DiscardDocument(CQuilloDoc& doc) {
 }
 
 void CEditorWindows::UpdateTitleText(CQuilloDoc& doc, const std::string& path) {
-    ui::MdiChildWnd* c = WindowOf(doc);
-    if (!c) return;
     const CQuilloBuffer& b = *doc.GetBuffer();
-    std::string title;
-    if (b.IsUntitled()) {
-        title = "Untitled" + std::to_string(b.untitledNumber);
-    } else {
-        CFileUtil::SplitPath(path, nullptr, &title);
-    }
-    if (b.IsModified())
-        title += " (変更)";
-    else if (b.IsReadOnly())
-        title += " (Read Only)";
-    c->setWindowTitle(QString::fromStdString(title));
+    doc.UpdateTitle(b.IsUntitled() && path.empty() ? "Untitled" + std::to_string(b.untitledNumber)
+                                                   : path,
+                    11);
+}
+
+void CEditorWindows::TitleChanged(CQuilloDoc& doc) {
+    if (ui::MdiChildWnd* c = WindowOf(doc)) c->setWindowTitle(QString::fromStdString(doc.GetTitle()));
+}
+
+bool CEditorWindows::DisplayFullPath() {
+    return settings_.GetInt("Quillo_Env", "DispFull", 0) != 0;
 }
 
 void CEditorWindows::LockDocFile(CQuilloDoc& doc) {

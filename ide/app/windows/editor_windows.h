@@ -7,6 +7,7 @@
 #include "ide/app/env_host.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/editor_view_env.h"
+#include "ide/app/windows/orvex_app.h"
 #include "ide/document/document_host.h"
 
 #include <QPointer>
@@ -20,7 +21,8 @@ namespace q3v::ide::app {
 class CEditorChildWnd;
 class CMainFrame;
 
-class CEditorWindows : public OpenServices {
+class CEditorWindows : public OpenServices, public FileCommandHost, public FileCommandSink,
+                       public DocumentHost {
 public:
     explicit CEditorWindows(CMainFrame& frame);
     ~CEditorWindows() override;
@@ -32,6 +34,28 @@ public:
     // Every file named on the command line, each in a new window, in order.
     void OpenCommandLineFiles(const QStringList& paths);
     CEditorChildWnd* WindowOf(const CQuilloDoc& doc) const;
+    // The document of the active editor window, or null.
+    CQuilloDoc* ActiveDocument() const;
+
+    // FileCommandSink
+    void FileNew() override { app_.OnFileNew(); }
+    void FileOpen() override { app_.OnFileOpen(); }
+    void FileClose() override;
+    void FileSave() override;
+    void FileSaveAs() override;
+    bool HasActiveDocument() override { return ActiveDocument() != nullptr; }
+
+    // FileCommandHost: the Open dialog is the editor's file dialog's, put in by the window
+    // layer's dialogs; without it nothing is chosen.
+    int AskOpenFiles(OpenChoice&) override { return kIdCancel; }
+    CQuilloDoc* CreateEditorDocument() override;
+    void BringMainWindowToFront() override;
+
+    // DocumentHost: the Save As dialog likewise.
+    int AskSaveAs(SaveAsChoice&) override { return kIdCancel; }
+    std::vector<CQuilloDoc*> OpenDocuments() override { return app_.m_docList; }
+    bool DisplayFullPath() override;
+    void TitleChanged(CQuilloDoc& doc) override;
 
     // OpenServices
     void BeginWaitCursor() override;
@@ -69,7 +93,6 @@ private:
     CMainFrame& frame_;
     EnvMessageSink messages_;
     EnvSettings settings_;
-    DocumentHost docHost_;
     CQuilloApp app_;
     CEditorViewEnv viewEnv_;
     std::vector<std::unique_ptr<Window>> windows_;

@@ -28,6 +28,11 @@ public:
 const ui::CommandEntry<COrvexApp> COrvexApp::kCommands[] = {
     ui::Command(kIdAppAbout, &COrvexApp::OnAppAbout),
     ui::Command(kIdAppExit, &COrvexApp::OnAppExit),
+    ui::Command(kIdFileNew, &COrvexApp::OnFileNew),
+    ui::Command(kIdFileOpen, &COrvexApp::OnFileOpen),
+    ui::Command(kIdFileClose, &COrvexApp::OnFileClose, &COrvexApp::OnUpdateDocumentCommand),
+    ui::Command(kIdFileSave, &COrvexApp::OnFileSave, &COrvexApp::OnUpdateDocumentCommand),
+    ui::Command(kIdFileSaveAs, &COrvexApp::OnFileSaveAs, &COrvexApp::OnUpdateDocumentCommand),
 };
 
 COrvexApp::COrvexApp(QApplication& app) : ui::WinApp(app) {}
@@ -42,6 +47,30 @@ void COrvexApp::OnAppAbout() {
     CAboutDlg dlg(main_window_, project, device);
     dlg.set_help_context(kAboutHelpContext);
     dlg.DoModal();
+}
+
+void COrvexApp::OnFileNew() {
+    if (files_) files_->FileNew();
+}
+
+void COrvexApp::OnFileOpen() {
+    if (files_) files_->FileOpen();
+}
+
+void COrvexApp::OnFileClose() {
+    if (files_) files_->FileClose();
+}
+
+void COrvexApp::OnFileSave() {
+    if (files_) files_->FileSave();
+}
+
+void COrvexApp::OnFileSaveAs() {
+    if (files_) files_->FileSaveAs();
+}
+
+void COrvexApp::OnUpdateDocumentCommand(ui::CmdUI& cmd) {
+    cmd.Enable(files_ && files_->HasActiveDocument());
 }
 
 void COrvexApp::OnAppExit() {

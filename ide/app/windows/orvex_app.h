@@ -10,6 +10,19 @@
 
 namespace q3v::ide::app {
 
+// The File menu's commands as the editor windows carry them out.
+class FileCommandSink {
+public:
+    virtual ~FileCommandSink() = default;
+    virtual void FileNew() = 0;
+    virtual void FileOpen() = 0;
+    virtual void FileClose() = 0;
+    virtual void FileSave() = 0;
+    virtual void FileSaveAs() = 0;
+    // An editor window is active: Close, Save and Save As have a document to act on.
+    virtual bool HasActiveDocument() = 0;
+};
+
 class COrvexApp : public ui::WinApp {
     Q_OBJECT
 public:
@@ -24,11 +37,20 @@ public:
     // 57665: closes the main window, which ends the program.
     void OnAppExit();
 
+    void SetFileCommands(FileCommandSink* sink) { files_ = sink; }
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnUpdateDocumentCommand(ui::CmdUI& cmd);
+
     static constexpr unsigned kAboutHelpContext = 5610;
 
 private:
     static const ui::CommandEntry<COrvexApp> kCommands[];
     QPointer<QWidget> main_window_;
+    FileCommandSink* files_ = nullptr;
 };
 
 } // namespace q3v::ide::app

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
 
     // A stand-in for the start-up's command-line step: each named file in a new window.
     q3v::ide::app::CEditorWindows editors(frame);
+    app.SetFileCommands(&editors);
     QStringList files = QApplication::arguments();
     files.removeFirst();
     // Inside the event loop, so that a scenario answers the messages an open shows.

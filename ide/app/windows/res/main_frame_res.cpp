@@ -17,6 +17,13 @@ using R = MenuRow;
 
 constexpr MenuRow kMainMenu[] = {
     {R::popup, 0, "ﾌｧｲﾙ(&F)"},
+    {R::item, kIdFileNew, "新規作成(&N)\tCtrl+N"},
+    {R::item, kIdFileOpen, "開く(&O)...\tCtrl+O"},
+    {R::item, kIdFileClose, "閉じる(&C)"},
+    {R::separator, 0, nullptr},
+    {R::item, kIdFileSave, "上書き保存(&S)\tCtrl+S"},
+    {R::item, kIdFileSaveAs, "名前を付けて保存(&A)..."},
+    {R::separator, 0, nullptr},
     {R::item, kIdAppExit, "Orvex の終了(&X)"},
     {R::end, 0, nullptr},
     {R::popup, 0, "ｳｨﾝﾄﾞｳ(&W)"},

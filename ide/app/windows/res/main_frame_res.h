@@ -16,6 +16,11 @@ struct ToolBarButton;
 
 namespace q3v::ide::app {
 
+inline constexpr unsigned kIdFileNew = 57600;
+inline constexpr unsigned kIdFileOpen = 57601;
+inline constexpr unsigned kIdFileClose = 57602;
+inline constexpr unsigned kIdFileSave = 57603;
+inline constexpr unsigned kIdFileSaveAs = 57604;
 inline constexpr unsigned kIdAppAbout = 57664;
 inline constexpr unsigned kIdAppExit = 57665;
 // Indicator ids of the status panes after the message pane.

@@ -1,0 +1,235 @@
+// File > New and File > Open, the open of one file into a window, the editor's file filter
+// and the reopening of auto-saved copies.
+#include "ide/app/messages.h"
+#include "ide/app/quillo_app.h"
+#include "ide/document/quillo_doc.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace q3v::ide::app {
+
+namespace {
+
+constexpr size_t kMaxDocuments = 64;
+constexpr int kAutoSaveSlots = 64;
+constexpr size_t kMaxOpenFiles = 5119;
+
+bool isFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string nameOf(const std::string& path) {
+    const size_t s = path.rfind('/');
+    return s == std::string::npos ? path : path.substr(s + 1);
+}
+
+// Resets a flag to its value on entry, whatever way the scope is left.
+struct FlagKeeper {
+    unsigned char& flag;
+    unsigned char was;
+    explicit FlagKeeper(unsigned char& f) : flag(f), was(f) { f = 0; }
+    ~FlagKeeper() { flag = was; }
+};
+
+} // namespace
+
+int EncodingOfCodePosition(int position) {
+    static constexpr int kCodes[] = {kEncDetect, kEncSjis, kEncEuc, kEncJis, kEncUnicode,
+                                     kEncUtf8};
+    return position >= 0 && position < int(std::size(kCodes)) ? kCodes[position] : kEncDetect;
+}
+
+CQuilloDoc* CQuilloApp::NewEmptyEditorDocument() {
+    if (m_docList.size() >= kMaxDocuments) {
+        m_messages.ShowMessageBox(kMsgTooManyWindows, 0, {}, 0);
+        return nullptr;
+    }
+    return m_files ? m_files->CreateEditorDocument() : nullptr;
+}
+
+// Loads into a fresh document; a failed load closes its window without questions.
+bool CQuilloApp::LoadInto(CQuilloDoc& doc, const std::string& path, int mode, bool layered,
+                          bool readOnly) {
+    OpenView* view = m_services.GetActiveDocView(doc);
+    bool ok = false;
+    {
+        FlagKeeper keep(m_changeCheck);
+        ok = view && OpenEditorFile(doc, *view, path, mode, layered, readOnly, true, 0);
+    }
+    if (!ok) {
+        UnregisterDocument(doc);
+        m_services.CloseDocumentWindow(doc, false, true);
+        m_services.DiscardDocument(doc);
+        return false;
+    }
+    if (m_files) m_files->UpdatePanes(doc);
+    return true;
+}
+
+void CQuilloApp::TitleUntitled(CQuilloDoc& doc) {
+    doc.GetBuffer()->untitledNumber = m_untitledNumber;
+    GetFreeUntitledNumber();
+    const std::string title = "Untitled" + std::to_string(doc.GetBuffer()->untitledNumber);
+    doc.UpdateTitle(title, 11);
+    m_services.UpdateTitleText(doc, title);
+}
+
+void CQuilloApp::OnFileNew() {
+    if (m_files) m_files->BringMainWindowToFront();
+    if (m_docList.size() >= kMaxDocuments) {
+        m_messages.ShowMessageBox(kMsgTooManyWindows, 0, {}, 0);
+        return;
+    }
+    CQuilloDoc* doc = m_files ? m_files->CreateEditorDocument() : nullptr;
+    if (!doc) {
+        m_messages.ShowMessageBox(kMsgNoEditWindow, 0, {}, 0);
+        return;
+    }
+    if (LoadInto(*doc, "", 0, false, false)) TitleUntitled(*doc);
+}
+
+bool CQuilloApp::OpenFile(CQuilloDoc* doc, const std::string& path, int encoding, int mode,
+                          bool readOnly, bool layered, bool warn) {
+    if (!isFile(path)) {
+        m_messages.ShowMessageBox(kMsgFileNotFound, 0, {path}, 0);
+        return false;
+    }
+    if (m_files) m_files->BringMainWindowToFront();
+    CQuilloDoc* original = nullptr;
+    int open = 0;
+    if (mode != 2) {
+        open = ActivateOpenFile(path, &original, 0);
+        if (open == 2) return false;
+        if (open == 3) readOnly = true;
+    }
+    if (!doc) doc = NewEmptyEditorDocument();
+    if (!doc) return false;
+    CQuilloBuffer& b = *doc->GetBuffer();
+    if (open == 3 && original) {
+        b.SetReadOnly(true);
+        b.copyNumber = original->GetBuffer()->copyCount;
+    }
+    const bool writable = ::access(path.c_str(), W_OK) == 0;
+    if (open != 3 && !writable) {
+        b.SetReadOnly(false);
+        if (warn) m_messages.ShowMessageBox(kMsgFileReadOnly, 0, {nameOf(path)}, 0);
+    }
+    doc->encoding = encoding;
+    if (!LoadInto(*doc, path, mode, layered, readOnly || !writable)) return false;
+    if (readOnly) b.SetReadOnly(true);
+    return true;
+}
+
+int CQuilloApp::BuildFileFilter(std::string& filter) {
+    filter.clear();
+    int parts = 0;
+    auto add = [&](const std::string& part) {
+        if (part.empty()) return;
+        filter += part;
+        ++parts;
+    };
+    add("ｿｰｽ ﾌｧｲﾙ(*.c;*.cpp;*.asm;*.s)|*.c;*.cpp;*.asm;*.s|");
+    add("ｲﾝｸﾙｰﾄﾞ ﾌｧｲﾙ(*.h;*.inc)|*.h;*.inc|");
+    add("qlwﾌｧｲﾙ(*.qlw)|*.qlw|");
+    for (int n = 1; n <= 4; ++n) {
+        const std::string pattern = EnvString(("UserExt" + std::to_string(n)).c_str(), "");
+        if (!pattern.empty())
+            add("ﾕｰｻﾞ指定" + std::to_string(n) + "(" + pattern + ")|" + pattern + "|");
+    }
+    add("ﾃｷｽﾄ ﾌｧｲﾙ(*.txt)|*.txt|すべて表示(*.*)|*.*||");
+    return parts;
+}
+
+void CQuilloApp::OnFileOpen() {
+    if (m_docList.size() >= kMaxDocuments) {
+        m_messages.ShowMessageBox(kMsgTooManyWindows, 0, {}, 0);
+        return;
+    }
+    if (!m_files) return;
+    OpenChoice choice;
+    BuildFileFilter(choice.filter);
+    choice.filterIndex = m_fileOpenFilterIndex;
+    if (m_files->AskOpenFiles(choice) != kIdOk) return;
+    m_fileOpenFilterIndex = choice.filterIndex;
+    CloseUnusedUntitled();
+    const int encoding = EncodingOfCodePosition(choice.codePosition);
+    CQuilloDoc* into = nullptr;
+    int mode = 1;
+    bool readOnly = choice.readOnly;
+    if (choice.oneWindow && !choice.paths.empty()) {
+        mode = 2;
+        readOnly = false;
+        into = NewEmptyEditorDocument();
+        if (!into) return;
+    }
+    bool last = false;
+    size_t n = 0;
+    for (const std::string& path : choice.paths) {
+        if (++n > kMaxOpenFiles) break;
+        last = OpenFile(into, path, encoding, mode, readOnly, choice.layered, true);
+        if (!last && mode == 2) break;
+    }
+    if (mode == 2 && last) TitleUntitled(*into);
+}
+
+CQuilloDoc* CQuilloApp::OpenAutoSaveCopy(const std::string& path) {
+    CQuilloDoc* doc = NewEmptyEditorDocument();
+    if (!doc) return nullptr;
+    const bool readOnly = !m_readOnlyCopy && ::access(path.c_str(), W_OK) != 0;
+    if (readOnly) {
+        m_messages.ShowMessageBox(kMsgFileReadOnly, 0, {nameOf(path)}, 0);
+        doc->GetBuffer()->SetReadOnly(false);
+    }
+    m_readOnlyCopy = 0;
+    CloseUnusedUntitled();
+    if (!LoadInto(*doc, path, 1, false, readOnly)) return nullptr;
+    doc->GetBuffer()->untitledNumber = 0;
+    return doc;
+}
+
+bool CQuilloApp::RestoreAutoSavedFiles() {
+    if (!m_files) return false;
+    bool any = false;
+    const bool fullPath = EnvInt("DispFull", 0) != 0;
+    for (int n = 1; n <= kAutoSaveSlots; ++n) {
+        const std::string key = "TempFileName" + std::to_string(n);
+        const std::string rec = m_files->GetAutoSaveRecord(key);
+        if (rec.empty()) continue;
+        const size_t semi = rec.find(';');
+        const std::string copy = rec.substr(0, semi);
+        const std::string file = semi == std::string::npos ? std::string() : rec.substr(semi + 1);
+        // A record without a copy has nothing to give back.
+        if (copy.empty()) {
+            m_files->DeleteAutoSaveRecord(key);
+            continue;
+        }
+        // A copy that is gone or does not reopen keeps its record for a later start.
+        if (!isFile(copy)) continue;
+        CQuilloDoc* doc = OpenAutoSaveCopy(copy);
+        if (!doc) continue;
+        any = true;
+        CQuilloBuffer& b = *doc->GetBuffer();
+        b.SetFileTime(0);
+        b.SetPathName(file);
+        std::string title;
+        if (file.empty()) {
+            b.untitledNumber = m_untitledNumber;
+            GetFreeUntitledNumber();
+            b.SetUntitled();
+            title = "Untitled" + std::to_string(b.untitledNumber) + " ";
+        }
+        b.SetModified();
+        // The copy and its record stay until the document is saved, auto-saved or closed.
+        b.SetAutoSaveName(key);
+        title += (fullPath ? file : nameOf(file)) + " (復元したﾌｧｲﾙ)";
+        doc->freeTitle = true;
+        doc->UpdateTitle(title, 11);
+        m_services.UpdateTitleText(*doc, title);
+        b.restoredCopy = true;
+    }
+    return any;
+}
+
+} // namespace q3v::ide::app

@@ -1,0 +1,45 @@
+// What the application's file commands need from the windows: the Open dialog, new editor
+// windows, the main frame and the auto-save records. The window layer implements it; tests
+// script it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace q3v::ide {
+
+class CQuilloDoc;
+
+namespace app {
+
+// The Open dialog's answer.
+struct OpenChoice {
+    std::string filter;               // in: descriptions and patterns separated by '|'
+    int filterIndex = 1;              // in and out
+    std::vector<std::string> paths;   // out: full paths, in the order chosen
+    int codePosition = 0;             // "Auto Select", "Shift-JIS", "EUC", "JIS", "UNICODE"
+    bool readOnly = false;
+    bool layered = false;
+    bool oneWindow = false;           // several files into one window
+};
+
+class FileCommandHost {
+  public:
+    virtual ~FileCommandHost() = default;
+    // 1 OK, 2 cancelled.
+    virtual int AskOpenFiles(OpenChoice& choice) = 0;
+    // A new editor document in a visible frame with its view; null when none can be made.
+    virtual CQuilloDoc* CreateEditorDocument() = 0;
+    virtual void BringMainWindowToFront() {}
+    // The encoding and line-end panes of the main frame.
+    virtual void UpdatePanes(CQuilloDoc&) {}
+    // Registry section "Quillo_AutoSave".
+    virtual std::string GetAutoSaveRecord(const std::string&) { return {}; }
+    virtual void DeleteAutoSaveRecord(const std::string&) {}
+};
+
+// The Open dialog's code list positions as encoding codes.
+int EncodingOfCodePosition(int position);
+
+} // namespace app
+} // namespace q3v::ide

@@ -1,0 +1,177 @@
+#include "ide/app/file_commands.h"
+#include "ide/app/testing/open_fixture.h"
+#include "ide/editor/testing/tree_fixture.h"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace q3v::ide::app {
+namespace {
+
+// The windows side scripted: Open dialog answers, new documents, auto-save records.
+struct ScriptedFiles : FileCommandHost {
+    std::function<CQuilloDoc&()> make;
+    std::deque<OpenChoice> answers;
+    std::vector<OpenChoice> offered;
+    std::map<std::string, std::string> records;
+    bool refuseNew = false;
+    int AskOpenFiles(OpenChoice& c) override {
+        offered.push_back(c);
+        if (answers.empty()) return kIdCancel;
+        const OpenChoice a = answers.front();
+        answers.pop_front();
+        c.paths = a.paths;
+        c.codePosition = a.codePosition;
+        c.readOnly = a.readOnly;
+        c.layered = a.layered;
+        c.oneWindow = a.oneWindow;
+        c.filterIndex = a.filterIndex;
+        return kIdOk;
+    }
+    CQuilloDoc* CreateEditorDocument() override { return refuseNew ? nullptr : &make(); }
+    std::string GetAutoSaveRecord(const std::string& k) override {
+        auto it = records.find(k);
+        return it == records.end() ? std::string() : it->second;
+    }
+    void DeleteAutoSaveRecord(const std::string& k) override { records.erase(k); }
+};
+
+struct FileCommands : testing::OpenFixture {
+    ScriptedFiles files;
+    void SetUp() override {
+        services.activeView = &view;
+        files.make = [this]() -> CQuilloDoc& { return NewDoc(); };
+        app.SetFileCommandHost(&files);
+    }
+    std::vector<std::string> Titles() {
+        std::vector<std::string> t;
+        for (CQuilloDoc* d : app.m_docList) t.push_back(d->GetTitle());
+        return t;
+    }
+};
+
+TEST_F(FileCommands, OpenOfThreeFilesWithOneMissing) {
+    const std::string a = File("a.c", "int a;\r\n"), c = File("c.txt", "c\r\n");
+    const std::string gone = dir / "b.c";
+    OpenChoice pick;
+    pick.paths = {a, gone, c};
+    pick.codePosition = 2; // EUC
+    pick.filterIndex = 3;
+    files.answers = {pick};
+    app.OnFileOpen();
+    ASSERT_EQ(host.Shown(), "2085/0");
+    EXPECT_EQ(host.shown[0].args, std::vector<std::string>{gone});
+    ASSERT_EQ(app.m_docList.size(), 2u);
+    EXPECT_EQ(app.m_docList[0]->GetBuffer()->pathName, a);
+    EXPECT_EQ(app.m_docList[1]->GetBuffer()->pathName, c);
+    EXPECT_EQ(app.m_docList[0]->encoding, kEncEuc);
+    EXPECT_EQ(app.m_fileOpenFilterIndex, 3);
+    // The next Open starts at the remembered filter.
+    app.OnFileOpen();
+    EXPECT_EQ(files.offered.back().filterIndex, 3);
+}
+
+TEST_F(FileCommands, CodeListPositionsGiveEncodings) {
+    const int expected[] = {kEncDetect, kEncSjis, kEncEuc, kEncJis, kEncUnicode, kEncUtf8};
+    for (int p = 0; p < 6; ++p) EXPECT_EQ(EncodingOfCodePosition(p), expected[p]) << p;
+}
+
+TEST_F(FileCommands, TheFilterGainsTheUsersTypes) {
+    std::string filter;
+    host.strings["UserExt2"] = "*.abc";
+    EXPECT_EQ(app.BuildFileFilter(filter), 5);
+    EXPECT_EQ(filter, "ｿｰｽ ﾌｧｲﾙ(*.c;*.cpp;*.asm;*.s)|*.c;*.cpp;*.asm;*.s|"
+                      "ｲﾝｸﾙｰﾄﾞ ﾌｧｲﾙ(*.h;*.inc)|*.h;*.inc|qlwﾌｧｲﾙ(*.qlw)|*.qlw|"
+                      "ﾕｰｻﾞ指定2(*.abc)|*.abc|"
+                      "ﾃｷｽﾄ ﾌｧｲﾙ(*.txt)|*.txt|すべて表示(*.*)|*.*||");
+}
+
+TEST_F(FileCommands, TheDocumentLimit) {
+    for (int n = 0; n < 64; ++n) OpenDoc(dir / ("d" + std::to_string(n)));
+    const std::string a = File("a.c", "x\r\n");
+    EXPECT_FALSE(app.OpenFile(nullptr, a, kEncDetect, 1, false, false, true));
+    app.OnFileNew();
+    OpenChoice pick;
+    pick.paths = {a};
+    files.answers = {pick};
+    app.OnFileOpen();
+    EXPECT_EQ(host.Shown(), "2002/0 2002/0 2002/0");
+    EXPECT_TRUE(files.offered.empty());
+    EXPECT_EQ(app.m_docList.size(), 64u);
+}
+
+TEST_F(FileCommands, NewTakesAFreeUntitledNumber) {
+    CQuilloDoc& taken = OpenDoc("");
+    taken.GetBuffer()->SetUntitled();
+    taken.GetBuffer()->untitledNumber = 1;
+    taken.GetBuffer()->SetModified(); // not an unused Untitled window
+    app.m_untitledNumber = 2;         // the counter after Untitled1 was made
+    app.OnFileNew();
+    ASSERT_EQ(app.m_docList.size(), 2u);
+    EXPECT_EQ(app.m_docList[1]->GetTitle(), "Untitled2");
+    EXPECT_EQ(app.m_untitledNumber, 3);
+    files.refuseNew = true;
+    app.OnFileNew();
+    EXPECT_EQ(host.Shown(), "2155/0");
+}
+
+TEST_F(FileCommands, AReadOnlyFileOpensReadOnlyWithI3004) {
+    const std::string p = File("ro.c", "x\r\n");
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+    if (::access(p.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights over every file";
+    ASSERT_TRUE(app.OpenFile(nullptr, p, kEncDetect, 1, false, false, true));
+    EXPECT_EQ(host.Shown(), "2026/0");
+    EXPECT_EQ(host.shown[0].args, std::vector<std::string>{"ro.c"});
+    EXPECT_TRUE(app.m_docList[0]->GetBuffer()->IsReadOnly());
+}
+
+TEST_F(FileCommands, AutoSaveRestore) {
+    const std::string own = File("own.c", "on disk\r\n");
+    const std::string copyA = File("copyA.tmp", "restored a\r\n");
+    const std::string copyU = File("copyU.tmp", "restored u\r\n");
+    files.records = {
+        {"TempFileName1", ";" + own},                   // no copy: nothing to give back
+        {"TempFileName2", copyA + ";" + own},           // a titled document
+        {"TempFileName3", dir / "gone.tmp;" + own},     // its copy is gone
+        {"TempFileName5", copyU + ";"},                 // an untitled document
+    };
+    ASSERT_TRUE(app.RestoreAutoSavedFiles());
+    ASSERT_EQ(app.m_docList.size(), 2u);
+    CQuilloDoc& a = *app.m_docList[0];
+    CQuilloDoc& u = *app.m_docList[1];
+    EXPECT_EQ(ide::testing::DumpTree(a), "|restored a\n|\n");
+    EXPECT_EQ(a.GetBuffer()->pathName, own);
+    EXPECT_EQ(a.GetTitle(), "own.c (復元したﾌｧｲﾙ) (変更)");
+    EXPECT_FALSE(a.GetBuffer()->IsUntitled());
+    EXPECT_EQ(u.GetTitle(), "Untitled1  (復元したﾌｧｲﾙ) (変更)");
+    EXPECT_TRUE(u.GetBuffer()->IsUntitled());
+    EXPECT_TRUE(u.GetBuffer()->IsModified());
+    EXPECT_EQ(u.GetBuffer()->untitledNumber, 1);
+    // The reopened copies keep their records and files until their documents are saved;
+    // the record whose copy is gone stays for a later start.
+    EXPECT_EQ(a.GetBuffer()->autoSaveName, "TempFileName2");
+    EXPECT_EQ(u.GetBuffer()->autoSaveName, "TempFileName5");
+    EXPECT_EQ(files.records.count("TempFileName1"), 0u);
+    EXPECT_EQ(files.records.count("TempFileName2"), 1u);
+    EXPECT_EQ(files.records.count("TempFileName3"), 1u);
+    EXPECT_TRUE(std::filesystem::exists(copyA));
+    EXPECT_EQ(ide::testing::ReadFile(own), "on disk\r\n");
+}
+
+TEST_F(FileCommands, AFailedReopenKeepsTheRecord) {
+    const std::string copy = dir / "dir.tmp";
+    std::filesystem::create_directory(copy); // not a file: cannot reopen
+    files.records = {{"TempFileName4", copy + ";" + (dir / "x.c")}};
+    EXPECT_FALSE(app.RestoreAutoSavedFiles());
+    EXPECT_EQ(files.records.size(), 1u);
+    files.records = {{"TempFileName4", File("bad.tmp", "x\r\n") + ";"}};
+    files.refuseNew = true;
+    EXPECT_FALSE(app.RestoreAutoSavedFiles());
+    EXPECT_EQ(files.records.size(), 1u);
+}
+
+} // namespace
+} // namespace q3v::ide::app
