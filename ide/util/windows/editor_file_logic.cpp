@@ -29,7 +29,8 @@ bool EndsWithNoCase(const std::string& s, std::string_view tail) {
                       });
 }
 
-// The name with its extension (after the last dot of the last component) replaced.
+} // namespace
+
 std::string ChangeExt(const std::string& name, const std::string& ext) {
     std::size_t slash = name.find_last_of('/');
     std::size_t dot = name.find_last_of('.');
@@ -38,12 +39,12 @@ std::string ChangeExt(const std::string& name, const std::string& ext) {
     return name.substr(0, dot) + ext;
 }
 
-} // namespace
+bool IsQlwName(const std::string& name) { return EndsWithNoCase(name, ".qlw"); }
 
 std::string NameForFileType(const std::string& name, bool layered, const std::string& text_ext) {
     if (name.empty()) return name;
     if (layered) return ChangeExt(name, ".qlw");
-    if (!EndsWithNoCase(name, ".qlw")) return name;
+    if (!IsQlwName(name)) return name;
     std::string ext = text_ext.empty() ? std::string(".txt") : text_ext;
     if (ext[0] != '.') ext.insert(ext.begin(), '.');
     return ChangeExt(name, ext);

@@ -21,6 +21,9 @@ std::string StartFolder(const FileDialogSettings& settings);
 
 // The name in the Save As file-name field after a type change: the layered type gives it
 // ".qlw"; another type turns a ".qlw" name back into the text extension (".txt" when none).
+// The name with the extension of its last component replaced (or added).
+std::string ChangeExt(const std::string& name, const std::string& ext);
+bool IsQlwName(const std::string& name);
 std::string NameForFileType(const std::string& name, bool layered, const std::string& text_ext);
 
 // The encoding a line-end radio preselects: LF EUC, CR LF and CR Shift-JIS.

@@ -2,7 +2,7 @@
 
 #include "ide/util/windows/editor_file_dialog_items.h"
 #include "ide/util/windows/editor_file_logic.h"
-#include "ide/util/windows/res/editor_file_templates.h"
+#include "ide/util/windows/editor_file_templates.h"
 
 #include "ui/qt/dialog.h"
 

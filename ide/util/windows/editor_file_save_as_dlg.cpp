@@ -2,7 +2,7 @@
 
 #include "ide/util/windows/editor_file_dialog_items.h"
 #include "ide/util/windows/editor_file_logic.h"
-#include "ide/util/windows/res/editor_file_templates.h"
+#include "ide/util/windows/editor_file_templates.h"
 #include "ide/util/windows/source_save_options_dlg.h"
 
 #include "ui/qt/dialog.h"
@@ -74,6 +74,7 @@ void CFileSaveAsDlg::EnableCodeItems(bool on) {
 
 void CFileSaveAsDlg::OnInitDialog() {
     CQlwFileOpenDlg::OnInitDialog();
+    last_name_ = GetItemText(ui::kIdFileName);
     CheckFileItem(*this, kIdcCreateSource, no_source_file ? 0 : 1);
     EnableFileItem(*this, kIdcRenameSource, !no_source_file);
     EnableFileItem(*this, kIdcSaveOptions, !no_source_file);
@@ -120,9 +121,13 @@ void CFileSaveAsDlg::OnTypeChange() {
     EnableSourceItems(layered);
     if (layered && view_source_word) EnableSourceItems(false);
     EnableCodeItems(!layered);
+    // The file dialog may already have given the name the new type's extension: a name
+    // that was a layered one is judged by what it was.
     std::string name = GetItemText(ui::kIdFileName);
-    std::string renamed = NameForFileType(name, layered, text_ext);
+    std::string base = !layered && IsQlwName(last_name_) ? ChangeExt(name, ".qlw") : name;
+    std::string renamed = NameForFileType(base, layered, text_ext);
     if (renamed != name) SetItemText(ui::kIdFileName, renamed);
+    last_name_ = renamed;
     CQlwFileOpenDlg::OnTypeChange();
 }
 

@@ -42,4 +42,6 @@ private:
     void PreselectEncoding(int line_end_code);
     void EnableSourceItems(bool on);
     void EnableCodeItems(bool on);
+
+    std::string last_name_; // the name field after the last type change
 };

@@ -1,7 +1,7 @@
 #include "ide/util/windows/file_properties_dlg.h"
 
 #include "ide/util/windows/editor_file_logic.h"
-#include "ide/util/windows/res/editor_file_templates.h"
+#include "ide/util/windows/editor_file_templates.h"
 
 using namespace q3v::ide::util;
 

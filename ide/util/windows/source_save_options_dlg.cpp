@@ -1,6 +1,6 @@
 #include "ide/util/windows/source_save_options_dlg.h"
 
-#include "ide/util/windows/res/editor_file_templates.h"
+#include "ide/util/windows/editor_file_templates.h"
 
 #include <QSpinBox>
 

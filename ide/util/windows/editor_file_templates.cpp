@@ -1,4 +1,4 @@
-#include "ide/util/windows/res/editor_file_templates.h"
+#include "ide/util/windows/editor_file_templates.h"
 
 namespace q3v::ide::util {
 
