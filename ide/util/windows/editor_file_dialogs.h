@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CRegistry;
 class QWidget;
 
 namespace q3v::ide::util {
@@ -45,6 +46,9 @@ struct FileDialogSettings {
     bool read_layer_on = false; // "ReadLayerOn"
     bool layer_all_on = false;  // "LayerAllOn"
     LayerRules layer_rules{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    // The application's registry accessor: when set, the Open dialog reads the layering
+    // rules from it on opening and writes them after the rule dialog's OK.
+    CRegistry* registry = nullptr;
     int chg_tab_to_space = 0;  // "ChgTabToSpace"
     int layer_indent = 0;      // "LayerIndent": 0 tabs, 1 half-width spaces, 2 none
     int no_replace_layer = 1;  // "NoReplaceLayer"

@@ -1,4 +1,5 @@
 #include "ide/util/windows/editor_file_dialogs.h"
+#include "ide/util/registry_keys.h"
 #include "ide/util/windows/editor_file_open_dlg.h"
 #include "ide/util/windows/editor_file_save_as_dlg.h"
 #include "ide/util/windows/file_properties_dlg.h"
@@ -117,6 +118,31 @@ TEST_F(EditorFileDialogs, TheLayeredTypeDisablesTheEncodingList) {
     EXPECT_FALSE(Enabled(dlg, kIdcEncodingList));
     EXPECT_FALSE(Enabled(dlg, kIdcEncodingLabel));
     EXPECT_TRUE(dlg.Item(kIdcMultiFile)->isHidden()); // File > Insert
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(EditorFileDialogs, TheRuleButtonReadsAndWritesTheRegistry) {
+    CRegistry app("Orvex");
+    app.WriteDword("LayerRule", "Case", 0);
+    FileDialogSettings s;
+    s.use_open_close_path = true;
+    s.open_close_dir = Dir();
+    s.read_layer_on = true;
+    s.registry = &app;
+    CFileOpenDlg dlg(true, "", "", kOfnExplorer, kFilter, nullptr, 5010, s);
+    LayerRules seen{};
+    dlg.rule_dialog = [&](LayerRules& r) {
+        seen = r;
+        r[3] = 0; // Do off
+        return true;
+    };
+    scripts.For(kFileOpenPanelId).Press(kIdcLayerRule).Press(kIdCancel);
+    dlg.DoModal();
+    EXPECT_EQ(seen, (LayerRules{1, 1, 0, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(app.GetDword("LayerRule", "Case", 9), 0u);
+    EXPECT_EQ(app.GetDword("LayerRule", "Do", 9), 0u);
+    EXPECT_EQ(app.GetDword("LayerRule", "Switch", 9), 1u);
+    EXPECT_TRUE(dlg.layer_rules_changed);
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 

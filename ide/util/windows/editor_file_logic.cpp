@@ -1,5 +1,7 @@
 #include "ide/util/windows/editor_file_logic.h"
 
+#include "ide/util/registry_keys.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -12,6 +14,19 @@ namespace fs = std::filesystem;
 
 const std::array<const char*, kLayerRuleCount> kLayerRuleNames = {
     "If", "Switch", "Case", "Do", "While", "For", "Func", "Const", "Struct", "Ifdef"};
+
+LayerRules ReadLayerRules(const CRegistry& registry) {
+    LayerRules rules{};
+    for (int i = 0; i < kLayerRuleCount; ++i)
+        rules[i] = static_cast<int>(registry.GetDword(kLayerRuleSection, kLayerRuleNames[i], 1));
+    return rules;
+}
+
+void WriteLayerRules(CRegistry& registry, const LayerRules& rules) {
+    for (int i = 0; i < kLayerRuleCount; ++i)
+        registry.WriteDword(kLayerRuleSection, kLayerRuleNames[i],
+                            static_cast<uint32_t>(rules[i]));
+}
 
 std::string StartFolder(const FileDialogSettings& s) {
     if (s.use_open_close_path) return s.open_close_dir;

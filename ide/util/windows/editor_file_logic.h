@@ -5,6 +5,8 @@
 
 #include "ide/util/windows/editor_file_dialogs.h"
 
+class CRegistry;
+
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -15,6 +17,9 @@ namespace q3v::ide::util {
 // reading and writing both go through this one table.
 inline constexpr const char* kLayerRuleSection = "LayerRule";
 extern const std::array<const char*, kLayerRuleCount> kLayerRuleNames;
+// Each rule a number, 1 when missing.
+LayerRules ReadLayerRules(const CRegistry& registry);
+void WriteLayerRules(CRegistry& registry, const LayerRules& rules);
 
 // The folder a file dialog starts in; empty leaves the choice to the dialog.
 std::string StartFolder(const FileDialogSettings& settings);

@@ -1,5 +1,7 @@
 #include "ide/util/windows/editor_file_logic.h"
 
+#include "ide/util/registry_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,11 +60,16 @@ TEST(EditorFileLogic, LineEndPreselectsEncoding) {
     EXPECT_EQ(EncodingForLineEnd(kLineEndCr), kSaveShiftJis);
 }
 
-TEST(EditorFileLogic, LayerRuleNamesReadAndWriteInOneOrder) {
-    // Case before Do: each rule keeps its own name both ways.
-    EXPECT_STREQ(kLayerRuleNames[2], "Case");
-    EXPECT_STREQ(kLayerRuleNames[3], "Do");
-    EXPECT_STREQ(kLayerRuleNames[9], "Ifdef");
+TEST(EditorFileLogic, LayerRulesKeepTheirNamesBothWays) {
+    CRegistry app("Orvex");
+    EXPECT_EQ(ReadLayerRules(app), (LayerRules{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    // Case (third) and Do (fourth) differ: swapped names would swap them.
+    LayerRules rules{1, 0, 7, 3, 0, 1, 0, 1, 0, 2};
+    WriteLayerRules(app, rules);
+    EXPECT_EQ(ReadLayerRules(app), rules);
+    EXPECT_EQ(app.GetDword("LayerRule", "Case", 99), 7u);
+    EXPECT_EQ(app.GetDword("LayerRule", "Do", 99), 3u);
+    EXPECT_EQ(app.GetDword("LayerRule", "Ifdef", 99), 2u);
 }
 
 TEST(EditorFileLogic, QlwNameOnTheFirstLine) {

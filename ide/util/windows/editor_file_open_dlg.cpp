@@ -43,6 +43,7 @@ CFileOpenDlg::CFileOpenDlg(bool open, const std::string& default_ext,
 
 void CFileOpenDlg::OnInitDialog() {
     CQlwFileOpenDlg::OnInitDialog();
+    if (settings_.registry) layer_rules = ReadLayerRules(*settings_.registry);
     if (auto* list = qobject_cast<QComboBox*>(Item(kIdcEncodingList)))
         list->setCurrentIndex(encoding);
     EnableEncoding();
@@ -71,6 +72,7 @@ void CFileOpenDlg::OnLayerRule() {
     if (!rule_dialog || !rule_dialog(rules)) return;
     layer_rules = rules;
     layer_rules_changed = true;
+    if (settings_.registry) WriteLayerRules(*settings_.registry, rules);
 }
 
 void CFileOpenDlg::OnReadLayer() {
