@@ -9,6 +9,7 @@
 #include "ui/qt/control_access.h"
 #include "ui/qt/dialog.h"
 #include "ui/testing/dialog_script.h"
+#include "ui/testing/shots.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -270,6 +271,33 @@ TEST_F(EditorFileDialogs, PropertiesOfGeneratedPlainAndMissingFiles) {
         EXPECT_EQ(!dlg.Item(kIdcPropAttrLabel)->isHidden(), c.read_only) << c.path;
     }
     ::chmod(Path("main.c").c_str(), 0644);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(EditorFileDialogs, Shots) {
+    FileDialogSettings s;
+    s.use_open_close_path = true;
+    s.open_close_dir = Dir();
+    CFileOpenDlg open(true, "", "", kOfnExplorer, kFilter, nullptr, 5010, s);
+    scripts.For(kFileOpenPanelId).Select(kIdcEncodingList, 1).Press(kIdCancel);
+    open.DoModal();
+    q3v::ui::testing::save_shot("editor-file-dialogs", "01-open", open.grab().toImage());
+    CFileSaveAsDlg save(false, "", Path("main.c"), kOfnExplorer, kFilter, nullptr, 5030, s);
+    scripts.For(kFileSaveAsPanelId).Press(kIdcLf).Press(kIdCancel);
+    save.DoModal();
+    q3v::ui::testing::save_shot("editor-file-dialogs", "02-save-as", save.grab().toImage());
+    CSourceSaveOptionsDlg options;
+    options.replacement = 0;
+    scripts.For(kSourceSaveOptionsId).Press(kIdCancel);
+    options.DoModal();
+    q3v::ui::testing::save_shot("editor-file-dialogs", "03-options", options.grab().toImage());
+    CFilePropertiesDlg props;
+    ::chmod(Path("main.c").c_str(), 0444);
+    props.path = Path("main.c");
+    scripts.For(kFilePropertiesId).Press(1);
+    props.DoModal();
+    ::chmod(Path("main.c").c_str(), 0644);
+    q3v::ui::testing::save_shot("editor-file-dialogs", "04-properties", props.grab().toImage());
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 

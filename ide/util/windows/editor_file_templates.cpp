@@ -7,7 +7,7 @@ using ui::ControlKind;
 const ui::DialogTemplate kFileOpenPanel = {
     .id = kFileOpenPanelId,
     .cx = 280,
-    .cy = 48,
+    .cy = 52,
     .style = ui::kDialogChild,
     .controls = {
         {kIdcReadLayer, ControlKind::Check, "階層をつけて読み込む(&L)", {5, 4, 150, 10}},
@@ -16,7 +16,7 @@ const ui::DialogTemplate kFileOpenPanel = {
          {5, 18, 240, 10}},
         {kIdcEncodingLabel, ControlKind::Static, "漢字ｺｰﾄﾞ(&K) :", {5, 34, 60, 8}},
         {kIdcEncodingList, ControlKind::ComboList, "Auto Select|Shift-JIS|EUC|JIS|UNICODE|UTF-8",
-         {70, 32, 90, 80}},
+         {70, 32, 90, 14}},
     }};
 
 const ui::DialogTemplate kFileSaveAsPanel = {
