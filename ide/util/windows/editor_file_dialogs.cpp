@@ -28,6 +28,8 @@ int AskOpenFiles(QWidget* parent, const FileDialogSettings& settings, const Open
     out.encoding = dlg.encoding;
     out.read_only = (dlg.flags() & ui::kOfnReadOnly) != 0;
     out.mode = dlg.multi_file ? kOpenSeveralInOne : dlg.read_layer ? kOpenLayered : kOpenPlain;
+    out.layered = dlg.read_layer != 0;
+    out.one_window = dlg.multi_file != 0;
     out.filter_index = dlg.filter_index();
     out.layer_rules = dlg.layer_rules;
     out.layer_rules_changed = dlg.layer_rules_changed;

@@ -67,7 +67,9 @@ struct OpenChoice {
     std::vector<std::string> paths; // full paths in selection order
     int encoding = kOpenAutoSelect;
     bool read_only = false;
-    int mode = kOpenPlain;
+    int mode = kOpenPlain; // several files into one window wins over layers
+    bool layered = false;    // the read-with-layers box
+    bool one_window = false; // the several-files box
     int filter_index = 1;
     // The layering rules after the rule dialog (written back by the caller's registry).
     LayerRules layer_rules{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};

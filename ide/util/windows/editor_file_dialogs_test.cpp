@@ -102,6 +102,8 @@ TEST_F(EditorFileDialogs, OpenChoicesComeBackFromTheCall) {
         OpenChoice out;
         ASSERT_EQ(AskOpenFiles(nullptr, s, req, out), kIdOk) << c.what;
         EXPECT_EQ(out.mode, c.want_mode) << c.what;
+        EXPECT_EQ(out.one_window, c.multi_box) << c.what;
+        EXPECT_FALSE(out.layered) << c.what;
         EXPECT_EQ(out.read_only, c.want_read_only) << c.what;
         EXPECT_EQ(out.encoding, c.encoding_pos) << c.what;
         EXPECT_EQ(out.paths, (std::vector<std::string>{Path("a.txt"), Path("b.txt")})) << c.what;
