@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace q3v::ui::testing {
 
@@ -104,13 +107,26 @@ void ScenarioRunner::Start() {
                                 std::to_string(options_.total_limit_ms) + " ms");
     });
     total_limit_.start(options_.total_limit_ms);
+    // The main window is activated and given up to a second to become active before the
+    // first step. The wait polls from a timer rather than running a nested loop: the program
+    // may open a modal message box meanwhile, and the steps that answer it must not be held
+    // back behind a wait that cannot return until the box closes.
     QTimer::singleShot(0, this, [this] {
-        if (QWidget* main = ScenarioMainWindow()) {
+        QPointer<QWidget> main = ScenarioMainWindow();
+        if (main) {
             main->activateWindow();
             main->raise();
-            WaitInStep([main] { return main->isActiveWindow(); }, 1000);
         }
-        arm_idle(kStepGapMs);
+        auto* poll = new QTimer(this);
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        connect(poll, &QTimer::timeout, this, [this, poll, clock, main] {
+            if (main && !main->isActiveWindow() && clock->elapsed() < 1000) return;
+            poll->stop();
+            poll->deleteLater();
+            arm_idle(kStepGapMs);
+        });
+        poll->start(10);
     });
 }
 
