@@ -54,9 +54,6 @@ struct ViewPrintState {
     std::array<std::vector<LINENODE*>, 4> pageStarts;
 };
 
-// A 0x00BBGGRR colour value as a drawing colour.
-ui::Color ColorOf(uint32_t colorref);
-
 class CQuilloView : public ui::View, public ui::ViewHandler {
   public:
     explicit CQuilloView(QuilloViewEnv& env);

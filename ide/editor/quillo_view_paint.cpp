@@ -1,5 +1,6 @@
 // Painting and erasing the view.
 #include "ide/editor/quillo_view.h"
+#include "ide/editor/row_paint.h"
 
 namespace q3v::ide {
 
@@ -24,7 +25,7 @@ bool CQuilloView::OnEraseBkgnd(ui::DrawSurface& dc, const ui::Rect& clip) {
     c.underlineColor = read("UnderlineColor", defaults.underlineColor);
     c.crlfColor = read("CrlfColor", defaults.crlfColor);
     c.readOnlyColor = read("ReadOnlyColor", defaults.readOnlyColor);
-    dc.FillRect(clip, ColorOf(c.bkColor));
+    dc.FillRect(clip, ToColor(c.bkColor));
     return true;
 }
 

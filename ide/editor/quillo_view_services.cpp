@@ -4,6 +4,7 @@
 
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
+#include "ide/editor/row_paint.h"
 
 #include <algorithm>
 
@@ -102,7 +103,7 @@ void CQuilloView::DrawCaretUnderline(ui::DrawSurface* dc) {
         if (m_pWnd) m_pWnd->Invalidate(&strip);
         return;
     }
-    dc->FillRect(strip, ColorOf(m_env.Colors().underlineColor));
+    dc->FillRect(strip, ToColor(m_env.Colors().underlineColor));
 }
 
 void CQuilloView::RedrawCaretLine(bool updateNow) {
@@ -165,10 +166,6 @@ void CQuilloView::OnEndPrintPreview(bool preview) {
     m_print.pageCount = 0;
     for (auto& starts : m_print.pageStarts) starts.clear();
     m_env.EndPrintPreview(preview);
-}
-
-ui::Color ColorOf(uint32_t colorref) {
-    return ui::Color::Rgb(colorref & 0xFF, (colorref >> 8) & 0xFF, (colorref >> 16) & 0xFF);
 }
 
 } // namespace q3v::ide

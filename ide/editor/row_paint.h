@@ -15,6 +15,7 @@
 
 namespace q3v::ide {
 
+// A 0x00BBGGRR colour value as a drawing colour.
 ui::Color ToColor(ColorRef c);
 
 // The character of one or two CP932 bytes as UTF-8; a byte pair without a Unicode form
