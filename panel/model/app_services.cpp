@@ -15,6 +15,16 @@ PropertyDialogRunner* g_runner = nullptr;
 PanelAppServices::~PanelAppServices() = default;
 PropertyDialogRunner::~PropertyDialogRunner() = default;
 
+int PropertyDialogRunner::RunDialog(DialogRequest& request) {
+    return Run(std::to_string(request.id), request.title, request.tokens);
+}
+
+const std::string& DialogRequest::Member(const std::string& key) const {
+    static const std::string none;
+    auto it = members.find(key);
+    return it != members.end() ? it->second : none;
+}
+
 PanelAppServices* GetPanelAppServices() { return g_services; }
 PanelAppServices* SetPanelAppServices(PanelAppServices* s) { return std::exchange(g_services, s); }
 PropertyDialogRunner* GetPropertyDialogRunner() { return g_runner; }

@@ -6,6 +6,7 @@
 
 #include "panel/model/port_table.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,22 @@ public:
 PanelAppServices* GetPanelAppServices();
 PanelAppServices* SetPanelAppServices(PanelAppServices* services);
 
+// What a part hands its property dialog, and what it takes back on OK: the dialog edits a
+// copy, never the part.
+struct DialogRequest {
+    int id = 0;                           // the dialog's resource id (186 switch, 199 time, ...)
+    std::string title;                    // window title
+    std::vector<std::string> tokens;      // copy of the property list; the result on OK
+    const CPortTable* ports = nullptr;    // the part's own port table (not owned)
+    std::vector<std::string> current_ports; // the part's port text split into ids
+    std::string name;                     // the panel's display name (the comment); result on OK
+    // The per-dialog members, in and out, by name ("time", "min_hundredths", "bitmap",
+    // "power_on", "preselect", "chattering", "modes" ...; each family names its own).
+    std::map<std::string, std::string> members;
+
+    const std::string& Member(const std::string& key) const;
+};
+
 // Runs the property dialog of a part on a copy of its property list: 1 OK (tokens hold
 // the result), 2 Cancel. The dialogs issue implements the real one; tests use a fake.
 class PropertyDialogRunner {
@@ -64,6 +81,8 @@ public:
     // list it edits.
     virtual int Run(const std::string& dialog, const std::string& title,
                     std::vector<std::string>& tokens) = 0;
+    // The full request; by default the dialog id, title and list go to the form above.
+    virtual int RunDialog(DialogRequest& request);
 };
 
 PropertyDialogRunner* GetPropertyDialogRunner();
