@@ -1,7 +1,7 @@
 #include "panel/model/jumper_part.h"
 
 #include "panel/model/app_services.h"
-#include "ui/core/string_table.h"
+#include "panel/model/strings.h"
 
 #include <cstdlib>
 
@@ -96,7 +96,7 @@ int CJumperPart::DrawSignals(int, CPanelBitmap& bitmap) {
 int CJumperPart::EditProperties() {
     PropertyDialogRunner* runner = GetPropertyDialogRunner();
     if (!runner) return 0;
-    std::string title = std::string(ui::LoadString(59394).value_or("")) + "(" + palette_name + ")";
+    std::string title = PropertyTitle(palette_name);
     std::vector<std::string> value = {jumper_number > 0 ? std::to_string(jumper_number) : std::string()};
     if (runner->Run("value 1 99", title, value) != 1) return 0;
     if (tokens.size() < 2) tokens.resize(2);

@@ -36,6 +36,17 @@ const ui::StringEntry kStrings[] = {
     {kStrAvailableRange, "(Available 1 to 99)"},
     {kStrConnectionId + ui::kEnglishStringOffset, "Connection ID:"},
     {kStrAvailableRange + ui::kEnglishStringOffset, "(Available 1 to 99)"},
+    // inputs, outputs, timing, counting, flip-flops
+    {kStrTypeRsff, "RS-FF"},
+    {kStrTypeDff, "D-FF"},
+    {kStrTypeTff, "T-FF"},
+    {kStrCaptionPort, "PORT=%s"},
+    {kStrCaptionActive, "ACTIVE=%s"},
+    {kStrCaptionType, "TYPE=%s"},
+    {kStrCaptionFreq, "FREQ=%s"},
+    {kStrCaptionTime, "TIME=%s"},
+    {kStrTypeJkff, "JK-FF"},
+    {kStrBinaryModes, "BCD mode,HEX mode"},
 };
 
 } // namespace
@@ -46,6 +57,22 @@ void RegisterPanelStrings() {
         return true;
     }();
     (void)done;
+}
+
+std::string PanelText(int id) {
+    RegisterPanelStrings();
+    return std::string(ui::LoadString(id).value_or(""));
+}
+
+std::string CaptionItem(int id, const std::string& value) {
+    std::string text = PanelText(id);
+    size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text + "  ";
+}
+
+std::string PropertyTitle(const std::string& palette_name) {
+    return PanelText(kStrPropertyTitle) + "(" + palette_name + ")";
 }
 
 } // namespace q3v::panel

@@ -1,6 +1,8 @@
 // String ids of the panel model's messages.
 #pragma once
 
+#include <string>
+
 namespace q3v::panel {
 
 enum PanelString : int {
@@ -27,9 +29,27 @@ enum PanelString : int {
     kStrWebOutNeeded = 59456,
     kStrConnectionId = 211,
     kStrAvailableRange = 212,
+    // inputs, outputs, timing, counting, flip-flops
+    kStrTypeRsff = 189,
+    kStrTypeDff = 190,
+    kStrTypeTff = 191,
+    kStrCaptionPort = 193,
+    kStrCaptionActive = 194,
+    kStrCaptionType = 195,
+    kStrCaptionFreq = 196,
+    kStrCaptionTime = 197,
+    kStrTypeJkff = 200,
+    kStrBinaryModes = 59459,
 };
 
 // Registers the table once (idempotent).
 void RegisterPanelStrings();
+
+// The text of `id` (the table registered), empty for an unknown id.
+std::string PanelText(int id);
+// A caption item: the "KEY=%s" text of `id` filled with `value`, then two blanks.
+std::string CaptionItem(int id, const std::string& value);
+// The title of a property dialog: "Property Settings." and the palette name in brackets.
+std::string PropertyTitle(const std::string& palette_name);
 
 } // namespace q3v::panel
