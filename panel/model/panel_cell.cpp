@@ -142,7 +142,7 @@ std::string CPanelCell::GetHelpFile() const {
 
 int CPanelCell::IsIncomplete() const {
     if (!part_) return 0;
-    if (part_->SpanTooLarge()) return 1;
+    if (part_->SpanTooLarge() || part_->bad_setting) return 1;
     if (!part_->has_properties) return 0;
     int n = static_cast<int>(part_->tokens.size());
     if (n > 0 && !part_->tokens.back().empty() && part_->tokens.back()[0] == ';') --n;

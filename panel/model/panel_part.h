@@ -101,6 +101,10 @@ public:
     int fixed_tokens = -1;
     int main_port_token = -1;
 
+    // Set by a family's parse when a setting does not fit its field (a value above its
+    // range, a bit count above 8): the part is incomplete until its settings are mended.
+    int bad_setting = 0;
+
     int RowSpan() const { return row_span_; }
 
 protected:
