@@ -173,7 +173,7 @@ TEST(PanelCell, FactoryOrderAndConnectors) {
     } cases[] = {
         {"", false},     {" ", false},     {"RSFF2\tx", false /* family not in the model yet */},
         {"FF2", false},  {"NC\tL", true},  {"AND\tR", true},
-        {"LINE\tUD", true}, {"JPI", true}, {"IC74HC00", false}, {"XYZ", false},
+        {"LINE\tUD", true}, {"JPI", true}, {"IC74HC00", true}, {"XYZ", false},
     };
     for (const Case& c : cases) EXPECT_EQ(CreatePartFromLine(c.text) != nullptr, c.part) << c.text;
     const auto& table = PanelTagTable();

@@ -2,9 +2,18 @@
 
 #include "panel/model/gate_part.h"
 #include "panel/model/jumper_part.h"
+#include "panel/model/lcd_part.h"
 #include "panel/model/line_part.h"
+#include "panel/model/logic_ic_part.h"
+#include "panel/model/pulse_part.h"
+#include "panel/model/seven_seg_digit_part.h"
+#include "panel/model/step_motor_part.h"
+#include "panel/model/timer_part.h"
+#include "panel/model/uart_part.h"
+#include "panel/model/web_part.h"
 
 #include <sstream>
+#include <string_view>
 
 namespace q3v::panel {
 
@@ -59,6 +68,38 @@ const FactoryRow kFactory[] = {
     {{33, "CLK", 0, "CClockPart", true}, nullptr, nullptr},
 };
 
+// The families by class name, for the rows of the table above without a maker of their own.
+struct FamilyMaker {
+    std::string_view family;
+    Maker maker;
+};
+
+const FamilyMaker kFamilies[] = {
+    // inputs, outputs, timing, counting, flip-flops
+    // digits, displays, ICs, motors, pulses, timer, UART/WEB
+    {"CUartInputPart", &make<CUartInputPart>},
+    {"CPwmOutputPart", &make<CPwmOutputPart>},
+    {"CUartOutputPart", &make<CUartOutputPart>},
+    {"CUartBitPart", &make<CUartBitPart>},
+    {"CSevenSegDigitPart", &make<CSevenSegDigitPart>},
+    {"CTimerPart", &make<CTimerPart>},
+    {"CStepMotorPart", &make<CStepMotorPart>},
+    {"CStepMotorOutputPart", &make<CStepMotorOutputPart>},
+    {"CPulseOutputPart", &make<CPulseOutputPart>},
+    {"CLcdPart", &make<CLcdPart>},
+    {"CLcd2Part", &make<CLcd2Part>},
+    {"CWebInputPart", &make<CWebInputPart>},
+    {"CWebOutputPart", &make<CWebOutputPart>},
+    {"CLogicIcPart", &make<CLogicIcPart>},
+};
+
+Maker maker_of(const FactoryRow& r) {
+    if (r.maker) return r.maker;
+    for (const FamilyMaker& f : kFamilies)
+        if (f.family == r.row.family) return f.maker;
+    return nullptr;
+}
+
 bool row_matches(const TagRow& row, const std::string& tag) {
     std::istringstream in(row.tags);
     std::string t;
@@ -106,8 +147,9 @@ std::unique_ptr<CPanelPart> CreatePartFromLine(const std::string& text) {
     if (tag.empty()) return nullptr;
     for (const FactoryRow& r : kFactory) {
         if (!row_matches(r.row, tag)) continue;
-        if (!r.maker) return nullptr;
-        std::unique_ptr<CPanelPart> part = r.maker(r.construct_as ? r.construct_as : text);
+        Maker maker = maker_of(r);
+        if (!maker) return nullptr;
+        std::unique_ptr<CPanelPart> part = maker(r.construct_as ? r.construct_as : text);
         if (r.row.reparse) part->SetPropertyText(text);
         return part;
     }

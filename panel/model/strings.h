@@ -27,6 +27,17 @@ enum PanelString : int {
     kStrPasteNoFit = 59446,
     kStrPanelLimit = 59451,
     kStrWebOutNeeded = 59456,
+    // digits, displays, ICs, motors, pulses, timer, UART/WEB
+    kStrDutyForm = 199,
+    kStrUartBitLabel = 205,
+    kStrUartBitRange = 206,
+    kStrDigitBitLabel = 207,
+    kStrDigitBitRange = 208,
+    kStrDigitBitRange4 = 210,
+    kStrSegmentTypeFirst = 59397,
+    kStrOnePhase = 59453,
+    kStrTwoPhase = 59454,
+    kStrOneTwoPhase = 59455,
     kStrConnectionId = 211,
     kStrAvailableRange = 212,
     // inputs, outputs, timing, counting, flip-flops

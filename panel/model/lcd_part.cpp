@@ -1,0 +1,137 @@
+#include "panel/model/lcd_part.h"
+
+#include "panel/model/app_services.h"
+#include "panel/model/part_texts.h"
+
+namespace q3v::panel {
+
+namespace {
+
+constexpr int kLcdDialog = 266, kLcd2Dialog = 288;
+
+void common_defaults(CPanelPart& p, const char* tag) {
+    p.bitmap_id = 10090;
+    p.layout = "L";
+    p.required_tokens = 3;
+    p.tokens = {tag};
+    p.labels_from_tokens = 0;
+    p.comment_label = 0;
+    p.row_span_ = 1;
+    p.area = kAreaOutput;
+}
+
+} // namespace
+
+void RejoinQuotedText(std::vector<std::string>& tokens, const std::string& text, int first, int commas) {
+    size_t at = 0;
+    for (int i = 0; i < commas; ++i) {
+        at = text.find(',', at);
+        if (at == std::string::npos) return; // nothing to rejoin: the list stays as read
+        ++at;
+    }
+    std::string comment;
+    if (!tokens.empty() && IsCommentToken(tokens.back())) comment = tokens.back();
+    size_t end = text.find("\t\t;", at);
+    std::string raw = Trim(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    tokens.resize(static_cast<size_t>(first));
+    tokens.push_back(raw);
+    if (!comment.empty()) tokens.push_back(comment);
+}
+
+CLcdPart::CLcdPart(const std::string& text) {
+    common_defaults(*this, "LCD");
+    SetPropertyText(text);
+}
+
+int CLcdPart::SetPropertyText(const std::string& text) {
+    int result = CPanelPart::SetPropertyText(text);
+    if (tokens.size() > 3) RejoinQuotedText(tokens, text, 2, 1);
+    UseEveryOwnPort(*this);
+    UpdateCaption();
+    return result;
+}
+
+std::string CLcdPart::GetLeftLabel(int) const {
+    if (tokens.size() < 3) return {};
+    std::string t = tokens[2];
+    if (!t.empty() && t.back() == '"') t.pop_back();
+    if (!t.empty() && t.front() == '"') t.erase(0, 1);
+    return t;
+}
+
+std::string CLcdPart::GetPortName() const { return JoinOwnPorts(*this); }
+
+int CLcdPart::EditProperties() {
+    DialogRequest r = OpenDialogRequest(kLcdDialog, *this, GetPortName());
+    if (!RunDialogRequest(r)) return 0;
+    tokens = r.tokens;
+    UpdateCaption();
+    return 1;
+}
+
+void CLcdPart::UpdateCaption() {
+    caption = palette_name + ": ";
+    if (tokens.size() > 1) {
+        if (tokens[1] == "0") caption += "Clear";
+        else if (tokens[1] == "1" || tokens[1] == "2") caption += "Line=" + tokens[1] + ", " + TokenAt(*this, 2);
+    }
+    UseEveryOwnPort(*this);
+}
+
+CLcd2Part::CLcd2Part(const std::string& text) {
+    common_defaults(*this, "LCD2");
+    SetPropertyText(text);
+}
+
+void CLcd2Part::span_from_layout() {
+    row_span_ = 1;
+    required_tokens = 3;
+    if (tokens.size() <= 1) return;
+    layout = tokens[1];
+    size_t l = layout.find('L');
+    if (l == std::string::npos) return;
+    int rows = 0;
+    if (ParseDecimal(layout.substr(l + 1), rows) && rows >= 1) row_span_ = rows;
+    else required_tokens = kUnmetRequirement;
+}
+
+int CLcd2Part::SetPropertyText(const std::string& text) {
+    CPanelPart::SetPropertyText(text);
+    span_from_layout();
+    if (tokens.size() > 7) RejoinQuotedText(tokens, text, 6, 5);
+    UseEveryOwnPort(*this);
+    UpdateCaption();
+    return 1;
+}
+
+std::string CLcd2Part::GetLeftLabel(int row) const {
+    if (row == 0) return "Enable";
+    if (row < 0 || row >= row_span_) return {};
+    return "Bit" + std::to_string(row_span_ - row - 1);
+}
+
+std::string CLcd2Part::GetPortName() const { return JoinOwnPorts(*this); }
+
+int CLcd2Part::EditProperties() {
+    DialogRequest r = OpenDialogRequest(kLcd2Dialog, *this, GetPortName());
+    if (!RunDialogRequest(r)) return 0;
+    tokens = r.tokens;
+    UseEveryOwnPort(*this);
+    span_from_layout();
+    UpdateCaption();
+    return 1;
+}
+
+void CLcd2Part::UpdateCaption() {
+    caption = palette_name + ": ";
+    if (tokens.size() < 6) return;
+    caption += "Line=" + tokens[2] + ",Col=" + tokens[3];
+    const std::string& mode = tokens[4];
+    if (mode == "0") caption += ",Clear";
+    else if (mode == "1") caption += ",Text," + TokenAt(*this, 6);
+    else if (mode == "2") caption += ",Binary";
+    else if (mode == "3") caption += ",Decimal";
+    else if (mode == "4") caption += ",HexDecimal";
+}
+
+} // namespace q3v::panel
