@@ -58,6 +58,20 @@ UartField* field(UartRecord& r, const std::string& name) {
     return nullptr;
 }
 
+// "IDS [alias=A] [name=N] [pu=P]" into a port table; false without ids.
+bool add_ports(CPortTable& table, const std::string& text) {
+    std::istringstream words(text);
+    std::string ids, w, alias, name, pu = "0";
+    if (!(words >> ids)) return false;
+    while (words >> w) {
+        if (w.rfind("alias=", 0) == 0) alias = w.substr(6);
+        else if (w.rfind("name=", 0) == 0) name = w.substr(5);
+        else if (w.rfind("pu=", 0) == 0) pu = w.substr(3);
+    }
+    table.AddPorts(ids, alias, name, pu);
+    return true;
+}
+
 } // namespace
 
 void RegisterProbePart() { SetExtraPartMaker("PRB", &make_probe); }
@@ -74,14 +88,9 @@ bool FixtureServices::Load(const std::string& text, std::string& error) {
         if (!(words >> kind) || kind[0] == '#') continue;
         bool ok = true;
         if (kind == "port") {
-            std::string ids, w, alias, name, pu = "0";
-            ok = static_cast<bool>(words >> ids);
-            while (words >> w) {
-                if (w.rfind("alias=", 0) == 0) alias = w.substr(6);
-                else if (w.rfind("name=", 0) == 0) name = w.substr(5);
-                else if (w.rfind("pu=", 0) == 0) pu = w.substr(3);
-            }
-            if (ok) ports_.AddPorts(ids, alias, name, pu);
+            std::string rest;
+            std::getline(words, rest);
+            ok = add_ports(ports_, rest);
         } else if (kind == "uart") {
             int ch = 0;
             std::string name, value, choice;
@@ -136,6 +145,8 @@ bool FixtureServices::Load(const std::string& text, std::string& error) {
                 else if (key == "alias") part->aliases.push_back(value);
                 else if (key == "title") part->image_title = value;
                 else if (key == "help") part->help_file = value;
+                else if (key == "chattering") part->chattering = value;
+                else if (key == "port") add_ports(part->own_ports, value);
                 else if ((key == "in" || key == "out") && colon != std::string::npos && row >= 0)
                     (part->*(key == "in" ? &CPanelPart::SetLeftLabel : &CPanelPart::SetRightLabel))(
                         row, value.substr(colon + 1));

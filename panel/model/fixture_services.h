@@ -3,8 +3,10 @@
 //   uart CH FIELD VALUE CHOICE...          UART record field (SPEED PARITY DATABIT STARTBIT STOPBIT)
 //   exclude ID | clock ID | device NAME | pwm LOW HIGH
 //   entry inout|process ID LIMIT MEMSIZE LOCATION-TEXT...   a catalogue entry
-//   attr ID name|alias|title|help|in|out VALUE   an attribute of entry ID ("in" and "out"
-//                                       take ROW:NAME, the connector label of row ROW - 1)
+//   attr ID name|alias|title|help|in|out|chattering VALUE   an attribute of entry ID ("in"
+//                                       and "out" take ROW:NAME, the connector label of row
+//                                       ROW - 1)
+//   attr ID port IDS [alias=A] [name=N] [pu=P]   own port(s) of entry ID
 // '#' starts a comment line. SaveBoardXml only counts its calls.
 #pragma once
 

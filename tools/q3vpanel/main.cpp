@@ -5,6 +5,7 @@
 //   check FILE                   the report text; exit 1 when a check failed
 //   edit FILE SCRIPT [OUT]       the dump after every step
 //   sim FILE --inputs S --ticks N [--grid]   OUTPUT L bytes after every step
+//   parts FILE                   each panel text of FILE read, described and written back
 #include "panel/model/app_services.h"
 #include "panel/model/fixture_services.h"
 #include "tools/q3vpanel/script.h"
@@ -29,7 +30,7 @@ bool read_file(const std::string& path, std::string& out) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: q3vpanel [--fixture FILE] load|save|dump|check|edit|sim ...\n");
+    std::fprintf(stderr, "usage: q3vpanel [--fixture FILE] load|save|dump|check|edit|sim|parts ...\n");
     return 2;
 }
 
@@ -57,6 +58,14 @@ int main(int argc, char** argv) {
     std::string verb = args[i], file = args[i + 1];
     std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 2, args.end());
     tool::ScriptAnswers answers(verb == "edit");
+    if (verb == "parts") {
+        std::string rows;
+        if (!read_file(file, rows)) return usage();
+        int rc = tool::RunParts(rows);
+        std::fflush(stdout);
+        SetPanelAppServices(nullptr);
+        return rc;
+    }
     CPanelBoard board;
     board.InitGrid();
     for (int k = 0; k < 2; ++k)

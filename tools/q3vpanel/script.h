@@ -34,5 +34,8 @@ std::string Address(int x, int y);
 int RunEdit(CPanelBoard& board, const std::string& script, ScriptAnswers& answers);
 // Runs a simulation; the exit code.
 int RunSim(CPanelBoard& board, const std::string& inputs, int ticks, bool grid);
+// Describes each panel text of `rows` (one a line, "\\t" for a TAB, '#' comments) as read
+// from a location file and written back; the exit code.
+int RunParts(const std::string& rows);
 
 } // namespace q3v::panel::tool
