@@ -55,10 +55,10 @@ int CComparePart::EditProperties() {
 int CComparePart::Simulate(int t) {
     uint8_t before[3] = {R(0), R(1), R(2)};
     if (t == 0) {
+        // A start or stop leaves every output at 0; the first call of the run compares.
         U() = 0;
         for (int r = 0; r < kSideRows; ++r) L(r) = R(r) = 0;
-    }
-    if (row_span_ == 8 || row_span_ == 16) {
+    } else if (row_span_ == 8 || row_span_ == 16) {
         int bits = row_span_ / 2;
         unsigned a = 0, b = 0;
         for (int i = 0; i < bits; ++i) {
