@@ -100,10 +100,13 @@ int CPanelBoard::PlacePanel(int x, int y, CPanelCell* cell) {
     if (!CanAddPanel(cell->GetPaletteId())) return 0;
     ClearUndo();
     bool occupied = false;
+    // A display panel placed or replaced sets the type of every digit panel.
+    bool display = cell->GetBitmapId() == 10088;
     for (int r = y; r < y + span; ++r) {
         if (!GetCell(x, r)) continue;
         occupied = true;
         CPanelCell* top = TopCell(x, r);
+        if (top && top->GetBitmapId() == 10088) display = true;
         if (top && top->HasProperties() && !top->IsIncomplete()) {
             if (ui::Prompt(kStrReplacePanel, {}, ui::kMbOkCancel | ui::kMbIconQuestion) != ui::kIdOk)
                 return 0;
@@ -114,6 +117,7 @@ int CPanelBoard::PlacePanel(int x, int y, CPanelCell* cell) {
         for (int r = y; r < y + span; ++r)
             if (GetCell(x, r)) RemovePanelAt(x, r);
     PutCell(x, y, cell);
+    if (display) UpdateSegmentType();
     return 1;
 }
 
