@@ -27,7 +27,7 @@ constexpr int kMaxAnalogBits = 8;
 
 // ---- switch ----
 
-CSwitchPart::CSwitchPart(const std::string& text) {
+CSwitchPart::CSwitchPart(const std::string& text) : CPinLevelPart(186) {
     area = kAreaInput;
     bitmap_id = 10076;
     layout = "R";
@@ -42,12 +42,6 @@ CSwitchPart::CSwitchPart(const std::string& text) {
     }
 }
 
-void CSwitchPart::use_main_port() {
-    ReleasePorts();
-    if (tokens.size() > 2) UsePort(tokens[2]);
-    bad_setting = CountWithoutComment(*this) >= 2 && !IsActiveLevel(tokens[1]);
-}
-
 int CSwitchPart::SetPropertyText(const std::string& text) {
     int result = CPanelPart::SetPropertyText(text);
     if (tokens.size() > 3)
@@ -57,29 +51,14 @@ int CSwitchPart::SetPropertyText(const std::string& text) {
                 tokens.insert(tokens.begin() + 3, old.chattering);
                 break;
             }
-    use_main_port();
+    UseMainPort();
     return result;
 }
 
 std::string CSwitchPart::GetLeftLabel(int row) const { return row == 0 ? comment : std::string(); }
 
-std::string CSwitchPart::GetPortName() const { return TokenAt(*this, 2); }
-
-void CSwitchPart::UpdateCaption() {
-    caption = palette_name + " : " + PortCaption(*this, GetPortName());
-    if (tokens.size() >= 2) caption += CaptionItem(kStrCaptionActive, tokens[1]);
-}
-
-int CSwitchPart::EditProperties() {
-    DialogRequest request = OpenDialogRequest(186, *this, GetPortName());
-    request.members["chattering"] = chattering != "off" ? "1" : "0";
-    if (!RunDialogRequest(request)) return 0;
-    tokens = request.tokens;
-    ResolveMainPort();
-    use_main_port();
-    comment = request.name;
-    UpdateCaption();
-    return 1;
+void CSwitchPart::AddDialogMembers(std::map<std::string, std::string>& members) const {
+    members["chattering"] = chattering != "off" ? "1" : "0";
 }
 
 // ---- analog compare ----

@@ -2,21 +2,18 @@
 // compare panel (ANI: thresholds, ranges or bits of an analog pin, one row each).
 #pragma once
 
-#include "panel/model/panel_part.h"
+#include "panel/model/pin_level_part.h"
 
 namespace q3v::panel {
 
-class CSwitchPart : public CPanelPart {
+class CSwitchPart : public CPinLevelPart {
 public:
     explicit CSwitchPart(const std::string& text);
     int SetPropertyText(const std::string& text) override;
     std::string GetLeftLabel(int row) const override;
-    std::string GetPortName() const override;
-    void UpdateCaption() override;
-    int EditProperties() override;
 
 private:
-    void use_main_port();
+    void AddDialogMembers(std::map<std::string, std::string>& members) const override;
 };
 
 class CAnalogInputPart : public CPanelPart {

@@ -35,7 +35,7 @@ const DisplayType* display_type(const std::vector<std::string>& tokens) {
 
 // ---- digital output ----
 
-COutputPart::COutputPart(const std::string& text) {
+COutputPart::COutputPart(const std::string& text) : CPinLevelPart(315) {
     area = kAreaOutput;
     bitmap_id = 10084;
     layout = "L";
@@ -46,38 +46,15 @@ COutputPart::COutputPart(const std::string& text) {
     if (!text.empty()) SetPropertyText(text);
 }
 
-void COutputPart::use_main_port() {
-    ReleasePorts();
-    if (tokens.size() > 2) UsePort(tokens[2]);
-    bad_setting = CountWithoutComment(*this) >= 2 && !IsActiveLevel(tokens[1]);
-}
-
 int COutputPart::SetPropertyText(const std::string& text) {
     int result = CPanelPart::SetPropertyText(text);
     if (tokens.size() > 1 && tokens[0] == "LAMP") tokens[0] = "DGO";
-    use_main_port();
+    UseMainPort();
     return result;
 }
 
 std::string COutputPart::GetRightLabel(int row) const { return row == 0 ? comment : std::string(); }
 std::string COutputPart::GetLeftLabel(int) const { return {}; }
-std::string COutputPart::GetPortName() const { return TokenAt(*this, 2); }
-
-void COutputPart::UpdateCaption() {
-    caption = palette_name + " : " + PortCaption(*this, GetPortName());
-    if (tokens.size() >= 2) caption += CaptionItem(kStrCaptionActive, tokens[1]);
-}
-
-int COutputPart::EditProperties() {
-    DialogRequest request = OpenDialogRequest(315, *this, GetPortName());
-    if (!RunDialogRequest(request)) return 0;
-    tokens = request.tokens;
-    comment = request.name;
-    ResolveMainPort();
-    use_main_port();
-    UpdateCaption();
-    return 1;
-}
 
 // ---- buzzer ----
 

@@ -3,22 +3,16 @@
 // digit panels of the grid drive it).
 #pragma once
 
-#include "panel/model/panel_part.h"
+#include "panel/model/pin_level_part.h"
 
 namespace q3v::panel {
 
-class COutputPart : public CPanelPart {
+class COutputPart : public CPinLevelPart {
 public:
     explicit COutputPart(const std::string& text);
     int SetPropertyText(const std::string& text) override;
     std::string GetRightLabel(int row) const override;
     std::string GetLeftLabel(int row) const override;
-    std::string GetPortName() const override;
-    void UpdateCaption() override;
-    int EditProperties() override;
-
-private:
-    void use_main_port();
 };
 
 class CBuzzerPart : public CPanelPart {
