@@ -72,7 +72,7 @@ TEST(SevenSegDigit, EditingByKind) {
     EXPECT_EQ(r.tokens, (Tokens{"3"})); // the value dialog edits the number alone
     EXPECT_EQ(r.Member("max"), "15");
     EXPECT_EQ(r.Member("range"), "210");
-    EXPECT_EQ(bit.tokens, (Tokens{"7S4_B", "14", "L"}));
+    EXPECT_EQ(bit.tokens, (Tokens{"7S4_B", "14", "L", ";old"}));
     EXPECT_EQ(bit.caption, "Bit panel : TYPE=Bit, COLUMN=1, VAL=4");
 
     CSevenSegDigitPart digit("7S_D\tL1,L");
