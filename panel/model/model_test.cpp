@@ -171,7 +171,7 @@ TEST(PanelCell, FactoryOrderAndConnectors) {
         const char* text;
         bool part;
     } cases[] = {
-        {"", false},     {" ", false},     {"RSFF2\tx", false /* family not in the model yet */},
+        {"", false},     {" ", false},     {"RSFF2\tx", true},
         {"FF2", false},  {"NC\tL", true},  {"AND\tR", true},
         {"LINE\tUD", true}, {"JPI", true}, {"IC74HC00", true}, {"XYZ", false},
     };

@@ -1,10 +1,16 @@
 #include "panel/model/panel_cell.h"
 
+#include "panel/model/clock_delay_parts.h"
+#include "panel/model/compare_part.h"
+#include "panel/model/counter_parts.h"
+#include "panel/model/flipflop_part.h"
 #include "panel/model/gate_part.h"
+#include "panel/model/input_parts.h"
 #include "panel/model/jumper_part.h"
 #include "panel/model/lcd_part.h"
 #include "panel/model/line_part.h"
 #include "panel/model/logic_ic_part.h"
+#include "panel/model/output_parts.h"
 #include "panel/model/pulse_part.h"
 #include "panel/model/seven_seg_digit_part.h"
 #include "panel/model/step_motor_part.h"
@@ -76,6 +82,17 @@ struct FamilyMaker {
 
 const FamilyMaker kFamilies[] = {
     // inputs, outputs, timing, counting, flip-flops
+    {"CSwitchPart", &make<CSwitchPart>},
+    {"CAnalogInputPart", &make<CAnalogInputPart>},
+    {"COutputPart", &make<COutputPart>},
+    {"CBuzzerPart", &make<CBuzzerPart>},
+    {"CSevenSegDisplayPart", &make<CSevenSegDisplayPart>},
+    {"CCounterPart", &make<CCounterPart>},
+    {"CDelayPart", &make<CDelayPart>},
+    {"CFlipFlopPart", &make<CFlipFlopPart>},
+    {"CComparePart", &make<CComparePart>},
+    {"CBinaryCounterPart", &make<CBinaryCounterPart>},
+    {"CClockPart", &make<CClockPart>},
     // digits, displays, ICs, motors, pulses, timer, UART/WEB
     {"CUartInputPart", &make<CUartInputPart>},
     {"CPwmOutputPart", &make<CPwmOutputPart>},
