@@ -76,7 +76,7 @@ seed hex_reader "tests/flash/hex/*" $(in_e2e '*.hex') $(in_e2e '*.s2') $(in_e2e 
 seed flashsim_frames "fuzz/seeds/flashsim_frames/*"
 seed kavsetup_ini "fuzz/seeds/kavsetup_ini/*" "install/devreg/testdata/medium/KAVSETUP.INI"
 seed setup_inf "fuzz/seeds/setup_inf/*" "install/devreg/testdata/medium/SETUP.INF"
-seed panel_location $(in_e2e '*.loc')
+seed panel_location "fuzz/seeds/panel_location/*" $(in_e2e '*.loc')
 for kind in prw prj sdb prk fni kwd; do
   seed workspace_$kind "fuzz/seeds/workspace_$kind/*" "ide/project/testdata/*/*/*.$kind" \
     "ide/project/testdata/*/*/*/*.$kind"

@@ -148,11 +148,14 @@ int CSevenSegDigitPart::EditProperties() {
                      {"min", "0"},
                      {"max", four ? "15" : "7"}};
         // The value dialog edits a list of one: the number.
-        r.tokens = {TokenAt(*this, 1)};
+        r.tokens = {IsCommentToken(TokenAt(*this, 1)) ? std::string() : TokenAt(*this, 1)};
     }
     if (!RunDialogRequest(r)) return 0;
     if (bits) {
+        // A comment the list had stays its last token.
+        std::string comment = !tokens.empty() && IsCommentToken(tokens.back()) ? tokens.back() : std::string();
         tokens = {std::string(kind_of(segment_type).tag), r.tokens.empty() ? std::string() : r.tokens[0], "L"};
+        if (!comment.empty()) tokens.push_back(comment);
     } else {
         tokens = r.tokens;
     }

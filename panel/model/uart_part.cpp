@@ -211,7 +211,7 @@ int CUartBitPart::EditProperties() {
                  {"min", "0"},
                  {"max", "7"}};
     // The value dialog edits a list of one: the number.
-    r.tokens = {TokenAt(*this, 1)};
+    r.tokens = {IsCommentToken(TokenAt(*this, 1)) ? std::string() : TokenAt(*this, 1)};
     if (!RunDialogRequest(r)) return 0;
     std::string comment = take_comment(tokens);
     if (tokens.size() < 3) tokens.resize(3);

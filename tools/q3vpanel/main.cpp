@@ -4,7 +4,8 @@
 //   dump FILE                    slots, row spans, palette ids, use counts, memory, ports
 //   check FILE                   the report text; exit 1 when a check failed
 //   edit FILE SCRIPT [OUT]       the dump after every step
-//   sim FILE --inputs S --ticks N [--grid]   OUTPUT L bytes after every step
+//   sim FILE --inputs S --ticks N [--grid]   OUTPUT L bytes after every step ("restart T"
+//                                in the inputs: stop and start again after tick T)
 //   parts FILE                   each panel text of FILE read, described and written back
 #include "panel/model/app_services.h"
 #include "panel/model/fixture_services.h"

@@ -49,7 +49,8 @@ void describe_images(std::ostringstream& out, const CPanelCell& c) {
         line << "  image " << img.bitmap_id << " " << img.width << "x" << img.height;
         for (const PanelText& t : img.texts) line << " " << quoted(t.text);
         for (const PanelOverlay& o : img.overlays) line << " +" << o.bitmap_id << "@" << o.x << "," << o.y;
-        if (!img.strokes.empty()) line << " strokes " << img.strokes.size();
+        for (const PanelStroke& k : img.strokes)
+            line << " /" << k.x1 << "," << k.y1 << "-" << k.x2 << "," << k.y2;
         if (line.str() == last) {
             ++repeats;
             continue;

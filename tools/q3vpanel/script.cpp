@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace q3v::panel::tool {
@@ -188,14 +189,22 @@ int RunEdit(CPanelBoard& board, const std::string& script, ScriptAnswers& answer
 }
 
 int RunSim(CPanelBoard& board, const std::string& inputs, int ticks, bool grid) {
-    // tick -> (INPUT row, value) settings; a setting lasts until the next one.
+    // tick -> (INPUT row, value) settings; a setting lasts until the next one or until a
+    // restart, which clears the inputs as the start of a run does. "restart TICK": the run
+    // stops after that tick and a new one starts, its clock counting from 1 again.
     std::multimap<int, std::pair<int, int>> plan;
+    std::set<int> restarts;
     std::istringstream in(inputs);
     for (std::string line; std::getline(in, line);) {
         std::istringstream w(line);
         int tick, row, value;
         if (line.empty() || line[0] == '#') continue;
-        if (w >> tick >> row >> value) plan.insert({tick, {row, value}});
+        if (line.rfind("restart", 0) == 0) {
+            std::istringstream r(line.substr(7));
+            if (r >> tick) restarts.insert(tick);
+        } else if (w >> tick >> row >> value) {
+            plan.insert({tick, {row, value}});
+        }
     }
     auto trace = [&](const std::string& label) {
         std::printf("%s:", label.c_str());
@@ -217,6 +226,7 @@ int RunSim(CPanelBoard& board, const std::string& inputs, int ticks, bool grid) 
     board.BeginSimulation();
     board.SimulateStep(0);
     trace("start");
+    int clock_base = 0;
     for (int tick = 1; tick <= ticks; ++tick) {
         auto [b, e] = plan.equal_range(tick);
         for (auto it = b; it != e; ++it) {
@@ -225,8 +235,17 @@ int RunSim(CPanelBoard& board, const std::string& inputs, int ticks, bool grid) 
             Position t = board.GetPanelTop(kInputColumn, row);
             board.GetCell(t.x, t.y)->SetConnector('R', row - t.y, it->second.second);
         }
-        board.SimulateStep(tick);
+        board.SimulateStep(tick - clock_base);
         trace("tick " + std::to_string(tick));
+        if (restarts.count(tick)) {
+            board.SimulateStep(0);
+            board.EndSimulation();
+            trace("stop");
+            board.BeginSimulation();
+            board.SimulateStep(0);
+            trace("start");
+            clock_base = tick;
+        }
     }
     board.SimulateStep(0);
     board.EndSimulation();
