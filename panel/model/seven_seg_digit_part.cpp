@@ -82,17 +82,28 @@ CSevenSegDigitPart::CSevenSegDigitPart(const std::string& text) {
     SetPropertyText(text);
 }
 
+namespace {
+
+// The type the tag of the list names.
+int tag_type(const std::vector<std::string>& tokens) {
+    for (int t = 1; t <= 6; ++t)
+        if (!tokens.empty() && tokens[0] == kKinds[t].tag) return t;
+    return 0;
+}
+
+} // namespace
+
 int CSevenSegDigitPart::SetPropertyText(const std::string& text) {
     CPanelPart::SetPropertyText(text);
-    segment_type = 0;
-    for (int t = 1; t <= 6; ++t)
-        if (!tokens.empty() && tokens[0] == kKinds[t].tag) segment_type = t;
+    segment_type = tag_type(tokens);
     UpdateCaption();
     return 1;
 }
 
 void CSevenSegDigitPart::SetKind(int kind) {
-    if (kind == segment_type) return;
+    // The settings belong to the kind the tag names: the board may have given a new panel
+    // its type without a new tag, and such a list is converted, not kept.
+    if (kind == segment_type && kind == tag_type(tokens) && !tokens.empty()) return;
     segment_type = kind_of(kind).tag == kKinds[0].tag ? 0 : kind;
     const Kind& k = kind_of(segment_type);
     tokens = {std::string(k.tag)};
