@@ -80,7 +80,9 @@ void CPanelPart::AddImage(ImageList& images, int bitmap, const std::string& titl
 
 int CPanelPart::BuildImages(ImageList& images) {
     images.clear();
-    int n = row_span_;
+    // A span above the side rows is refused by the board and may come from any number of a
+    // file: its images stop one row past the side rows.
+    int n = row_span_ > kSideRows + 1 ? kSideRows + 1 : row_span_;
     if (area == kAreaProcess) {
         image_width = image_height = 32;
         if (n <= 1) {

@@ -1,10 +1,9 @@
 #include "panel/model/timer_part.h"
 
-#include "panel/model/part_texts.h"
+#include "panel/model/part_support.h"
 #include "panel/model/strings.h"
 #include "panel/model/time_token.h"
 
-#include <climits>
 #include <string_view>
 
 namespace q3v::panel {
@@ -82,8 +81,7 @@ int CTimerPart::Simulate(int time) {
         for (int r = 0; r < kSideRows; ++r) L(r) = R(r) = 0;
         latch = end_time = start_time = 0;
     }
-    long long deadline = static_cast<long long>(time) + ReadTimeToken(tokens[2]);
-    const int d = static_cast<int>(deadline > INT_MAX ? INT_MAX : deadline < INT_MIN ? INT_MIN : deadline);
+    const int d = TimeAfter(time, ReadTimeToken(tokens[2]));
     const bool in = L(0) == 1;
     switch (kind()) {
     case 'H':

@@ -1,6 +1,6 @@
 #include "panel/model/web_part.h"
 
-#include "panel/model/part_texts.h"
+#include "panel/model/part_support.h"
 
 namespace q3v::panel {
 
@@ -50,7 +50,7 @@ int CWebInputPart::EditProperties() {
     DialogRequest r = OpenDialogRequest(kWebInDialog, *this, GetPortName());
     if (!RunDialogRequest(r)) return 0;
     tokens = r.tokens;
-    if (!tokens.empty() && IsCommentToken(tokens.back())) comment = tokens.back().substr(1);
+    TakeCommentFromTokens(*this);
     derive();
     return 1;
 }
