@@ -19,7 +19,7 @@ void CComparePart::apply_layout() {
     caption += row_span_ == 8 ? " : 4bit" : " : 8bit";
     int half = row_span_ / 2;
     SetLeftLabel(-1, {});
-    for (int i = 0; i < 2 * half; ++i)
+    for (int i = 0; i < 2 * half && i < 2 * kSideRows; ++i)
         SetLeftLabel(i, (i < half ? "A" : "B") + std::to_string(half - 1 - i % half));
     SetRightLabel(-1, {});
     SetRightLabel(0, ">B");

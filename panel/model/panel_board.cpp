@@ -134,10 +134,12 @@ void CPanelBoard::PutCell(int x, int y, CPanelCell* cell) {
     placed_.push_back({x, y, cell});
     CountPorts(cell, true);
     AddUse(cell);
-    if (CPanelPart* part = cell->GetPart()) {
-        if (is_digit_panel(part->bitmap_id, false) && part->segment_type == 0)
-            part->segment_type = segment_type_;
-    }
+    // A digit panel without a type takes the board's through SetKind, so that its tag and
+    // bitmap follow the type (the bare field would leave a "7S_" panel claiming type 2,
+    // and the later SetKind of the same type would change nothing).
+    if (CPanelPart* part = cell->GetPart())
+        if (is_digit_panel(part->bitmap_id, false) && part->segment_type == 0 && segment_type_ != 0)
+            cell->SetKind(segment_type_);
     for (int k = 1; k < cell->GetRowSpan(); ++k) {
         auto* cont = new CPanelCell(std::string());
         SetCellAt(x, y + k, cont);

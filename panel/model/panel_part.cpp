@@ -80,9 +80,10 @@ void CPanelPart::AddImage(ImageList& images, int bitmap, const std::string& titl
 
 int CPanelPart::BuildImages(ImageList& images) {
     images.clear();
-    // A span above the side rows is refused by the board and may come from any number of a
-    // file: its images stop one row past the side rows.
-    int n = row_span_ > kSideRows + 1 ? kSideRows + 1 : row_span_;
+    // No panel covers more rows than the board's 40: the images of a longer span (which the
+    // board refuses) stop there, so a layout count of millions builds no million images.
+    constexpr int kBoardRows = 40;
+    int n = row_span_ > kBoardRows ? kBoardRows : row_span_;
     if (area == kAreaProcess) {
         image_width = image_height = 32;
         if (n <= 1) {
