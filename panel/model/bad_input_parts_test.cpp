@@ -1,5 +1,6 @@
 // Malformed and out-of-range settings of every tag: no crash, no out-of-range access,
 // bounded images, a stable written text, and incompleteness where a setting cannot fit.
+#include "panel/model/panel_board.h"
 #include "panel/model/panel_cell.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST(BadInput, EveryTagWithMalformedSettings) {
             CPanelCell cell(text);
             if (!cell.GetPart()) continue;
             CPanelPart& p = *cell.GetPart();
-            EXPECT_LE(cell.images().size(), static_cast<size_t>(kSideRows + 1)) << text;
+            EXPECT_LE(cell.images().size(), static_cast<size_t>(kRows)) << text;
             for (int row = -1; row <= 20; ++row) {
                 (void)p.GetLeftLabel(row);
                 (void)p.GetRightLabel(row);
