@@ -190,11 +190,9 @@ std::vector<std::string> CLogicIcPart::KnownChips() {
 }
 
 int CLogicIcPart::Simulate(int time) {
-    std::array<uint8_t, kSideRows> before;
-    for (int r = 0; r < kSideRows; ++r) before[static_cast<size_t>(r)] = R(r);
+    const RowOutputs before(*this);
     if (time == 0) {
-        U() = 0;
-        for (int r = 0; r < kSideRows; ++r) L(r) = R(r) = 0;
+        ClearRowSignals(*this);
         clock_state = -1;
         stored_bit = 0;
     }
@@ -204,9 +202,7 @@ int CLogicIcPart::Simulate(int time) {
             row.eval(*this);
             break;
         }
-    for (int r = 0; r < kSideRows; ++r)
-        if (before[static_cast<size_t>(r)] != R(r)) return 1;
-    return 0;
+    return before.Changed(*this);
 }
 
 } // namespace q3v::panel

@@ -84,4 +84,22 @@ bool ParseDecimal(const std::string& text, int& value) {
     return true;
 }
 
+RowOutputs::RowOutputs(const CPanelPart& part) {
+    for (int r = 0; r < kSideRows; ++r) rows_[r] = part.Signal('R', r);
+}
+
+int RowOutputs::Changed(const CPanelPart& part) const {
+    for (int r = 0; r < kSideRows; ++r)
+        if (rows_[r] != part.Signal('R', r)) return 1;
+    return 0;
+}
+
+void ClearRowSignals(CPanelPart& part) {
+    part.SetSignal('U', 0, 0);
+    for (int r = 0; r < kSideRows; ++r) {
+        part.SetSignal('L', r, 0);
+        part.SetSignal('R', r, 0);
+    }
+}
+
 } // namespace q3v::panel

@@ -6,6 +6,7 @@
 #include "panel/model/panel_part.h"
 
 #include <climits>
+#include <cstdint>
 #include <string>
 
 namespace q3v::panel {
@@ -37,5 +38,19 @@ int CountWithoutComment(const CPanelPart& part);
 bool IsCommentToken(const std::string& token);
 // A whole decimal number of up to 9 digits; false for anything else (also empty text).
 bool ParseDecimal(const std::string& text, int& value);
+
+// The row outputs R0 to R15 of a part before a call, to tell whether the call changed any.
+class RowOutputs {
+public:
+    explicit RowOutputs(const CPanelPart& part);
+    // 1 when any row output of `part` differs from the remembered ones, else 0.
+    int Changed(const CPanelPart& part) const;
+
+private:
+    uint8_t rows_[kSideRows];
+};
+
+// The start or stop of a run: U, L0 to L15 and R0 to R15 become 0.
+void ClearRowSignals(CPanelPart& part);
 
 } // namespace q3v::panel

@@ -60,16 +60,12 @@ void CStepMotorPart::UpdateCaption() {
 }
 
 int CStepMotorPart::Simulate(int time) {
-    std::array<uint8_t, kSideRows> before;
-    for (int r = 0; r < kSideRows; ++r) before[static_cast<size_t>(r)] = R(r);
+    const RowOutputs before(*this);
     if (time == 0) {
-        U() = 0;
-        for (int r = 0; r < kSideRows; ++r) L(r) = R(r) = 0;
+        ClearRowSignals(*this);
     }
     for (int r = 0; r < 4; ++r) R(r) = U();
-    for (int r = 0; r < kSideRows; ++r)
-        if (before[static_cast<size_t>(r)] != R(r)) return 1;
-    return 0;
+    return before.Changed(*this);
 }
 
 CStepMotorOutputPart::CStepMotorOutputPart(const std::string& text) {

@@ -74,11 +74,9 @@ void CTimerPart::UpdateCaption() {
 
 int CTimerPart::Simulate(int time) {
     if (tokens.size() < 3) return 0;
-    std::array<uint8_t, kSideRows> before;
-    for (int r = 0; r < kSideRows; ++r) before[static_cast<size_t>(r)] = R(r);
+    const RowOutputs before(*this);
     if (time == 0) {
-        U() = 0;
-        for (int r = 0; r < kSideRows; ++r) L(r) = R(r) = 0;
+        ClearRowSignals(*this);
         latch = end_time = start_time = 0;
     }
     const int d = TimeAfter(time, ReadTimeToken(tokens[2]));
@@ -125,9 +123,7 @@ int CTimerPart::Simulate(int time) {
         break;
     default: break;
     }
-    for (int r = 0; r < kSideRows; ++r)
-        if (before[static_cast<size_t>(r)] != R(r)) return 1;
-    return 0;
+    return before.Changed(*this);
 }
 
 } // namespace q3v::panel
