@@ -219,9 +219,17 @@ std::optional<RuleParts> DeriveRuleParts(const RuleInput& in, std::string& faile
             t += " " + after;
         t += " ";
     }
-    t += NameInRule(source, dir);
     if (plugin::GetFileExt(parts.object).empty() && parts.object.back() != '.')
         parts.object += '.';
+    // The compiler writes its object where the rule's target says: an entry of a mode's set
+    // is a folder even before it exists, and a file entry gets its extension.
+    std::string ignored;
+    if (const int o = plugin::FindOptionInLine(t, "-o", ignored); o >= 0 && !parts.assembler) {
+        const size_t end = WordEnd(t, static_cast<size_t>(o));
+        t.replace(static_cast<size_t>(o), end - static_cast<size_t>(o),
+                  "-o" + NameInRule(parts.object, dir));
+    }
+    t += NameInRule(source, dir);
     return parts;
 }
 

@@ -201,6 +201,28 @@ TEST_F(Rule, AnOptionFileTakesItsLinesIn) {
     EXPECT_EQ(Make(set), "-1 @W@/none.pcc");
 }
 
+TEST_F(Rule, TheCompilersObjectIsTheTarget) {
+    struct {
+        const char* words;
+        const char* entry;
+        bool own;
+        const char* operands;
+    } cases[] = {
+        {"-oobj.o -g ", "obj.o", false, " -oobj.o/main.rel -g main.c"},
+        {"-oout/name ", "out/name", true, " -oout/name.rel main.c"},
+        {"-o\"my o/\" ", "my o/", true, " -o\"my o/main.rel\" main.c"},
+        // The compiler takes the last "-o" (from the free text here): that one is replaced.
+        {"-oobjs -o\"x y\" -g ", "objs", true, " -oobjs -oobjs/main.rel -g main.c"},
+    };
+    for (const auto& c : cases) {
+        in.option_text = c.words;
+        const COptionSet set = Set([&](COptionSet& s) { s.SetItem(kOutobjectcmb, 0, c.entry); });
+        const std::string rule = Make(set, c.own);
+        EXPECT_EQ(rule.substr(rule.find(kChip) + std::string(kChip).size()), c.operands)
+            << c.words;
+    }
+}
+
 TEST_F(Rule, SourcesOutsideTheProjectAndWithBlanks) {
     in.source = "../other dir/m a.c";
     in.option_text = "-d\"X=a b\" ";

@@ -14,8 +14,10 @@
 #include "plugins/framework/tool_services.h"
 #include "ui/core/prompt.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 #include <fstream>
 #include <iterator>
 
@@ -142,11 +144,40 @@ std::optional<RuleInput> CompilerPlugin::RuleInputFor(const QvToolContext& ctx,
     MakeCommandLine(*in.set, in.option_text, " ", device_.HasBanks(), ModeSet());
     in.finfile = FinFile();
     in.parameter_files = module().switch_value == 1;
-    const plugin::StringList sources = plugin::SourcesOf(ctx);
-    for (auto [path, ext] : {std::pair{&in.pcc, ".pcc"}, std::pair{&in.pra, ".pra"}})
-        *path = plugin::UniqueParameterFileName(
-            in.project_dir, plugin::ParameterFileWriters(sources, ext), source, ext);
+    const ParameterFiles& files = ParameterFilesOf(ctx);
+    const std::string full = plugin::MakeAbsolutePath(in.project_dir, source);
+    for (auto [path, ext, known] : {std::tuple{&in.pcc, ".pcc", &files.pcc},
+                                    std::tuple{&in.pra, ".pra", &files.pra}}) {
+        const auto it = known->find(full);
+        *path = it != known->end() ? it->second
+                                   : plugin::UniqueParameterFileName(
+                                         in.project_dir,
+                                         plugin::ParameterFileWriters(plugin::SourcesOf(ctx), ext),
+                                         source, ext);
+    }
     return in;
+}
+
+const CompilerPlugin::ParameterFiles& CompilerPlugin::ParameterFilesOf(const QvToolContext& ctx) {
+    const int n = ctx.sources ? std::min(ctx.sourceCount, QV_MAX_SOURCES) : 0;
+    ParameterFiles& f = parameter_files_;
+    bool same = f.project_dir == Field(ctx.projectDir) && f.names.size() == static_cast<size_t>(n);
+    for (int i = 0; same && i < n; ++i)
+        same = f.names[static_cast<size_t>(i)] == (ctx.sources[i] ? ctx.sources[i] : "");
+    if (same)
+        return f;
+    f = ParameterFiles();
+    f.project_dir = Field(ctx.projectDir);
+    for (int i = 0; i < n; ++i)
+        f.names.emplace_back(ctx.sources[i] ? ctx.sources[i] : "");
+    const plugin::StringList sources = plugin::SourcesOf(ctx);
+    for (auto [ext, map] : {std::pair{".pcc", &f.pcc}, std::pair{".pra", &f.pra}}) {
+        const plugin::StringList writers = plugin::ParameterFileWriters(sources, ext);
+        const plugin::StringList names = plugin::ParameterFileNames(f.project_dir, writers, ext);
+        for (size_t i = 0; i < writers.size(); ++i)
+            map->emplace(writers[i], names[i]);
+    }
+    return f;
 }
 
 int32_t CompilerPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void* out) {

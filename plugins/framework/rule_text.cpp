@@ -47,6 +47,34 @@ std::string ParameterFileName(std::string_view project_dir, std::string_view bas
     return platform::join_path(project_dir, std::string(base_name) + std::string(extension));
 }
 
+namespace {
+
+// The names handed out so far: a base while free, else base_n with the first free n.
+class NameTaker {
+public:
+    std::string operator()(const std::string& base) {
+        std::string name = base;
+        for (int n = 1; taken_.count(name); ++n)
+            name = base + "_" + std::to_string(n);
+        taken_.insert(name);
+        return name;
+    }
+
+private:
+    std::unordered_set<std::string> taken_;
+};
+
+} // namespace
+
+StringList ParameterFileNames(std::string_view project_dir, const StringList& writers,
+                              std::string_view extension) {
+    NameTaker take;
+    StringList out;
+    for (const std::string& w : writers)
+        out.push_back(ParameterFileName(project_dir, take(GetFileBaseName(w)), extension));
+    return out;
+}
+
 StringList ParameterFileWriters(const StringList& sources, std::string_view extension) {
     struct Writers {
         const char* parameter_file;
@@ -78,14 +106,7 @@ std::string UniqueParameterFileName(std::string_view project_dir, const StringLi
     for (size_t us; (us = stem.rfind('_')) != std::string::npos && us + 1 < stem.size() &&
                     stem.find_first_not_of("0123456789", us + 1) == std::string::npos;)
         stem.erase(us);
-    std::unordered_set<std::string> taken;
-    const auto take = [&](const std::string& base) {
-        std::string name = base;
-        for (int n = 1; taken.count(name); ++n)
-            name = base + "_" + std::to_string(n);
-        taken.insert(name);
-        return name;
-    };
+    NameTaker take;
     const std::string full = MakeAbsolutePath(project_dir, source);
     for (const std::string& w : writers) {
         const std::string base = GetFileBaseName(w);

@@ -35,6 +35,10 @@ StringList ParameterFileWriters(const StringList& sources, std::string_view exte
 // the first n no earlier writer took. A source not in the list counts as the last writer.
 std::string UniqueParameterFileName(std::string_view project_dir, const StringList& writers,
                                     std::string_view source, std::string_view extension);
+// The parameter files of all the writers at once, in their order (the names
+// UniqueParameterFileName gives each).
+StringList ParameterFileNames(std::string_view project_dir, const StringList& writers,
+                              std::string_view extension);
 
 // A path as a rule names it: relative to the project folder, in double quotes when it holds
 // a blank; empty when it cannot be made relative.

@@ -74,6 +74,11 @@ TEST(RuleText, ParameterFilesOfSourcesWithOneBaseName) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(UniqueParameterFileName("/p", pra, c.source, ".pra"), c.pra) << c.source;
+    // All at once: the same names.
+    const StringList all = ParameterFileNames("/p", pra, ".pra");
+    ASSERT_EQ(all.size(), pra.size());
+    for (size_t i = 0; i < pra.size(); ++i)
+        EXPECT_EQ(all[i], UniqueParameterFileName("/p", pra, pra[i], ".pra")) << pra[i];
     const StringList pcc = ParameterFileWriters(sources, ".pcc");
     EXPECT_EQ(UniqueParameterFileName("/p", pcc, "/p/x.c", ".pcc"), "/p/x.pcc");
     EXPECT_EQ(UniqueParameterFileName("/p", pcc, "/p/c/x.C", ".pcc"), "/p/x_1.pcc");
