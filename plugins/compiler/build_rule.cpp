@@ -260,8 +260,9 @@ bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view d
             failed = in.pra;
             return false;
         }
-        cc = "$(CC) -f" + pcc;
-        ra = "$(RA) -f" + pra;
+        // A source's name may hold a blank, and so may its parameter files'.
+        cc = "$(CC) -f" + plugin::QuoteIfBlank(pcc);
+        ra = "$(RA) -f" + plugin::QuoteIfBlank(pra);
     } else {
         RemoveFile(in.pcc);
         RemoveFile(in.pra);

@@ -227,9 +227,10 @@ TEST_F(Rule, SourcesOutsideTheProjectAndWithBlanks) {
     in.source = "../other dir/m a.c";
     in.option_text = "-d\"X=a b\" ";
     in.parameter_files = true;
+    in.pcc = dir / "m a.pcc";
     const COptionSet set = Set();
     const std::string up = "\"../other dir/m a.c\"";
-    EXPECT_EQ(Make(set), "\"m a.rel\" : " + up + " $(DEP_main)|\t$(CC) -fmain.pcc");
+    EXPECT_EQ(Make(set), "\"m a.rel\" : " + up + " $(DEP_main)|\t$(CC) -f\"m a.pcc\"");
     EXPECT_EQ(Slurp(in.pcc), "-cq3v0a12\r\n-y\"" + dir.path() + "/dev dir/\"\r\n-d\"X=a b\"\r\n" +
                                  up + "\r\n");
 }

@@ -166,7 +166,7 @@ bool Driver::SetContext(const std::string& field, const std::string& value, std:
     else if (field == "series")
         ok = Put(c.series, value);
     else if (field == "device")
-        ok = Put(c.deviceFile, value);
+        ok = folder(c.deviceFile); // the environment passes a full path
     else if (field == "tooldir")
         ok = Put(c.toolDir, value);
     else if (field == "workdir")
