@@ -43,7 +43,7 @@ bool EndsWithBackslash(std::string_view line) {
 
 bool IsFile(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 size_t SkipBlanks(std::string_view s, size_t p) {

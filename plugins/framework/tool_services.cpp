@@ -6,6 +6,7 @@
 #include "plugins/framework/string_list.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <dlfcn.h>
 
 namespace q3v::plugin {
@@ -47,7 +48,11 @@ std::string OwnModuleFolder() {
     Dl_info info{};
     if (!::dladdr(reinterpret_cast<void*>(&OwnModuleFolder), &info) || !info.dli_fname)
         return std::string();
-    return GetDriveDir(MakeAbsolutePath("/", info.dli_fname));
+    // The loader names a program as it was started, possibly relative to where it started.
+    char* real = ::realpath(info.dli_fname, nullptr);
+    const std::string path = real ? real : info.dli_fname;
+    std::free(real);
+    return GetDriveDir(path);
 }
 
 std::optional<std::string> ReadDevRegValue(std::string_view key, std::string_view value_name) {
