@@ -83,6 +83,8 @@ for kind in prw prj sdb prk fni kwd; do
 done
 seed plugin_project "fuzz/seeds/plugin_project/*" "tests/e2e/plugins/*/files/*.prj" \
   "tests/e2e/plugins/*/expected/*.prj"
+seed cc_option_section "fuzz/seeds/cc_option_section/*" "plugins/compiler/options/testdata/*.prj" \
+  "plugins/compiler/options/testdata/*.occ"
 # The driver's inputs: an option count and option picks before the source (none; -a -p -x;
 # the static model with -sa -li -e -se).
 mkdir -p "$build/corpus/driver_run"

@@ -124,7 +124,7 @@ enum DifferenceLimit : int { kIncludeLimit = 1, kDefineLimit = 2, kUndefineLimit
 // What the option model knows about the project beyond the sets (set at the plug-in's
 // start, before the first set is built).
 struct CCFacts {
-    std::string library_folder; // start-up objects and libraries; "" gives bare names
+    std::string library_folder{}; // start-up objects and libraries; "" gives bare names
     bool has_sdr0 = false;      // the device has the multiplier/divider register
     bool banked = false;        // the device describes memory banks
 };
@@ -144,6 +144,10 @@ void ClearCCWarnings();
 // an option without a row 0.
 int ControlToCode(int option, int control);
 int CodeToControl(int option, int code);
+// True when the option has a row in the choice table and the code is one of its pairs.
+bool IsChoiceCode(int option, int code);
+// True when the option's values are the codes of a choice-table row.
+bool HasChoices(int option);
 
 class CCOptionSet : public plugin::COptionSet {
 public:

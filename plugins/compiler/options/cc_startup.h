@@ -10,6 +10,8 @@
 
 namespace q3v::ccq3v0p {
 
+// Objectsel as a set is written: 1307 (flash) with Flashobj, never 1307 without.
+int AlignedObjectsel(const plugin::COptionSet& set);
 // The start-up object's path: the folder (a separator added unless it ends with one; ""
 // gives the bare name) and "s0[sm][l][b|e].rel".
 std::string StartupObjectName(const plugin::COptionSet& set, std::string_view library_folder);

@@ -12,9 +12,7 @@ namespace q3v::ccq3v0p {
 // The path in double quotes when it holds a blank, else as it stands (quotes already there
 // are kept).
 std::string QuotePathIfBlank(std::string_view path);
-// Pieces between separators, except separators inside double quotes and second bytes of
-// double-byte characters; empty pieces kept, a final separator gives no empty last piece.
-plugin::StringList SplitQuoted(std::string_view text, char separator);
+using plugin::SplitQuoted;
 // The entries joined, each passed through QuotePathIfBlank.
 std::string JoinQuoted(const plugin::StringList& list, std::string_view separator);
 
