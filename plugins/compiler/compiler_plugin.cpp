@@ -2,6 +2,7 @@
 // scan of the compiler's plug-in.
 #include "plugins/compiler/compiler_plugin.h"
 
+#include "plugins/compiler/helpers.h"
 #include "plugins/compiler/include_scan.h"
 #include "plugins/compiler/options/cc_command_line.h"
 #include "plugins/compiler/options/cc_option_set.h"
@@ -26,11 +27,6 @@ namespace q3v::ccq3v0p {
 using plugin::Field;
 
 namespace {
-
-bool IsCSource(std::string_view name) {
-    return name.size() > 2 && name[name.size() - 2] == '.' &&
-           (name.back() == 'c' || name.back() == 'C');
-}
 
 std::optional<std::string> ReadWhole(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -110,7 +106,7 @@ int32_t CompilerPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) 
         return -1;
     std::string name = chosen->name();
     const std::string source = Field(ctx->currentSource);
-    const bool for_source = ctx->scope != 0 && IsCSource(source);
+    const bool for_source = ctx->scope != 0 && IsCSourceFile(source);
     if (for_source) {
         // A source without options of its own starts from the mode's, under its own name.
         name = CurrentSetName(*ctx, source);
@@ -235,14 +231,9 @@ int32_t CompilerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void*, voi
         return -1;
     auto* block = static_cast<QvPathBlock*>(out);
     bool first = true;
-    for (int n = 1;; ++n) {
-        const auto source = file.Get("SrcFile", "Source" + std::to_string(n));
-        if (!source)
-            break;
-        if (!IsCSource(*source))
-            continue;
+    for (const std::string& source : ReadProjectCSources(file)) {
         // A source whose object cannot be named is left out.
-        const auto input = RuleInputFor(*ctx, *source);
+        const auto input = RuleInputFor(*ctx, source);
         std::string failed;
         const auto parts = input ? DeriveRuleParts(*input, failed) : std::nullopt;
         if (!parts || parts->object.size() >= QV_PATH)

@@ -12,9 +12,13 @@ enum CommandStringId : int {
     kStrToolPrefix = 747,     // "CC": the compiler's program name before the series word
     kStrIncludeVariable = 749, // "INC": the include variable's name before the series word
     kMsgToolMissing = 1038,
+    kMsgCreateFolder = 1039,
+    kMsgFolderFailed = 1044,
     kMsgFileMissing = 1047,
     kStrMenuText = 1060,
     kStrMenuStatus = 1061,
+    kStrOutputPath = 1063,
+    kStrOutputFile = 1064,
     kStrRelatedFiles = 1109,
     kMsgCannotWrite = 1120, // a parameter file could not be written
     kMsgRuleTooLong = 1121, // a source's rule does not fit the environment's buffer
