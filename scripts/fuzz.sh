@@ -85,6 +85,8 @@ seed plugin_project "fuzz/seeds/plugin_project/*" "tests/e2e/plugins/*/files/*.p
   "tests/e2e/plugins/*/expected/*.prj"
 seed cc_option_section "fuzz/seeds/cc_option_section/*" "plugins/compiler/options/testdata/*.prj" \
   "plugins/compiler/options/testdata/*.occ"
+seed include_scan "fuzz/seeds/include_scan/*" "tests/e2e/plugins/cc_*/files/*.c" \
+  "tests/e2e/plugins/cc_*/files/*/*.c" "tests/e2e/plugins/cc_*/files/*/*/*.c"
 # The driver's inputs: an option count and option picks before the source (none; -a -p -x;
 # the static model with -sa -li -e -se).
 mkdir -p "$build/corpus/driver_run"
