@@ -24,7 +24,7 @@ all="object_module library device_file device_description instruction_set_file
      librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen
      c_codegen_static text_reader driver_run
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
-     plugin_project
+     plugin_project cc_option_section
      prm_parser hex_reader flashsim_frames kavsetup_ini setup_inf
      panel_location"
 all=$(echo $all)
@@ -83,6 +83,10 @@ for kind in prw prj sdb prk fni kwd; do
 done
 seed plugin_project "fuzz/seeds/plugin_project/*" "tests/e2e/plugins/*/files/*.prj" \
   "tests/e2e/plugins/*/expected/*.prj"
+seed cc_option_section "fuzz/seeds/cc_option_section/*" "plugins/compiler/options/testdata/*.prj" \
+  "plugins/compiler/options/testdata/*.occ"
+seed include_scan "fuzz/seeds/include_scan/*" "tests/e2e/plugins/cc_*/files/*.c" \
+  "tests/e2e/plugins/cc_*/files/*/*.c" "tests/e2e/plugins/cc_*/files/*/*/*.c"
 # The driver's inputs: an option count and option picks before the source (none; -a -p -x;
 # the static model with -sa -li -e -se).
 mkdir -p "$build/corpus/driver_run"

@@ -209,8 +209,11 @@ void Linker::read_inputs() {
             search_path.push_back(d);
         }
     search_path.push_back("");
-    // The registered compiler-library folder, else the installed tree's lib folder.
-    search_path.push_back(platform::compiler_library_folder());
+    // The registered compiler-library folder (registered with or without a final separator),
+    // else the installed tree's lib folder.
+    std::string registered = platform::compiler_library_folder();
+    if (!registered.empty() && !platform::ends_with_separator(registered)) registered += '/';
+    search_path.push_back(registered);
 
     for (std::string name : opt.inputs) {
         if (platform::ends_with_separator(name)) report(3, 113);

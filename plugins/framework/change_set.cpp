@@ -2,6 +2,9 @@
 #include "plugins/framework/option_set.h"
 #include "plugins/framework/path_services.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace q3v::plugin {
 
 namespace {
@@ -19,10 +22,28 @@ const CommaListRule* RuleOf(const OptionModule* m, int item) {
     return nullptr;
 }
 
+bool Given(const std::string& entry, const char* none) {
+    return !entry.empty() && entry != none;
+}
+
+bool SameNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 bool Same(const CommaListRule& rule, const std::string& a, const std::string& b,
           const std::string& base) {
-    return rule.folders ? SameFolder(a, b, base) : a == b;
+    if (rule.folders)
+        return SameFolder(a, b, base);
+    return rule.ignore_case ? SameNoCase(a, b) : a == b;
 }
+
+StringList Split(const CommaListRule& rule, const std::string& text) {
+    return rule.quoted ? SplitQuoted(text, ',') : SplitString(text, ',');
+}
+
 
 bool Holds(const CommaListRule& rule, const StringList& list, const std::string& entry,
            const std::string& base) {
@@ -42,8 +63,25 @@ std::string Missing(const CommaListRule& rule, const StringList& from, const Str
     return JoinStringList(out, ",");
 }
 
-bool Given(const std::string& entry, const char* none) {
-    return !entry.empty() && entry != none;
+// The merge of a list that is left as it was when the result would pass the limit: added
+// entries it does not hold, then the first equal entry of each removed one.
+// Nothing is removed from a list that was empty.
+bool MergeWhole(const CommaListRule& rule, StringList& list, const StringList& change,
+                const std::string& base) {
+    const bool remove = !list.empty();
+    if (!change.empty() && Given(change[0], kNoAdd))
+        for (const auto& entry : Split(rule, change[0]))
+            if (!Holds(rule, list, entry, base))
+                list.push_back(entry);
+    if (remove && change.size() > 1 && Given(change[1], kNoDel))
+        for (const auto& entry : Split(rule, change[1])) {
+            const auto it = std::find_if(list.begin(), list.end(), [&](const std::string& e) {
+                return Same(rule, e, entry, base);
+            });
+            if (it != list.end())
+                list.erase(it);
+        }
+    return static_cast<int>(list.size()) <= rule.limit;
 }
 
 } // namespace
@@ -59,7 +97,7 @@ std::unique_ptr<COptionSet> COptionSet::MakeChangeSet(const COptionSet& stored) 
         StringList& out = *change->History(item);
         if (const CommaListRule* rule = RuleOf(module_, item)) {
             if (!w.empty() && !s.empty()) {
-                const StringList wl = SplitString(w, ','), sl = SplitString(s, ',');
+                const StringList wl = Split(*rule, w), sl = Split(*rule, s);
                 const std::string added = Missing(*rule, wl, sl, base);
                 const std::string removed = Missing(*rule, sl, wl, base);
                 out = {added.empty() ? kNoAdd : added, removed.empty() ? kNoDel : removed};
@@ -107,6 +145,19 @@ int COptionSet::ApplyChangeSet(const COptionSet& change, const COptionSet& worki
         if (!rule) {
             if (!c.empty() && !c[0].empty())
                 PushItem(item, c[0] == kDel ? std::string() : c[0]);
+            continue;
+        }
+        if (rule->whole_or_none) {
+            const bool changes = (!c.empty() && Given(c[0], kNoAdd)) ||
+                                 (c.size() > 1 && Given(c[1], kNoDel) && !Current(item).empty());
+            if (!changes)
+                continue;
+            StringList list = Split(*rule, Current(item));
+            if (!MergeWhole(*rule, list, c, base)) {
+                result |= rule->limit_code;
+                continue;
+            }
+            PushItem(item, JoinStringList(list, ","));
             continue;
         }
         // Added entries: duplicates are skipped before counting, and the limit counts what

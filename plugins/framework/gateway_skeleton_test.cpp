@@ -14,7 +14,7 @@ namespace {
 
 const q3v::ui::StringEntry kStrings[] = {{200, "t"}, {210, "Options.T"}};
 const PluginSpec kSpec{"testp", kStrings, 200, 210, ".T", 300, 301, 3, 1000, 1, 0, 1, 0, "t",
-                       0x500, 602, nullptr};
+                       0x500, 602, nullptr, false};
 
 struct Probe : OptionPlugin {
     Probe() : OptionPlugin(kSpec) {}

@@ -76,7 +76,7 @@ int32_t OptionPlugin::Init(QvToolContext* ctx, const void*, void*) {
     if (prefix.empty())
         return -1;
     tool_ = ToolFileName(prefix, *word);
-    tool_dir_ = FindToolOnPath(*ctx, tool_);
+    tool_dir_ = FindToolOnPath(*ctx, tool_, spec_.tool_beside_plugin ? OwnModuleFolder() : "");
     if (tool_dir_.empty()) {
         text_.Prompt(spec_.missing_tool_id, {tool_}, ui::kMbOk | ui::kMbIconStop);
         return -1;

@@ -35,6 +35,7 @@ struct PluginSpec {
     uint32_t interface_version;
     int missing_tool_id; // "the tool is not on the PATH"
     const OptionSchema* schema;
+    bool tool_beside_plugin; // the tool is looked for in the plug-in's own folder first
 };
 
 class OptionPlugin {
@@ -63,6 +64,12 @@ public:
     const std::string& help_file() const { return help_; }
     const QvToolContext* context() const { return context_; }
     const COptionSet* working() const { return working_.get(); }
+    void SetWorking(std::unique_ptr<COptionSet> set) { working_ = std::move(set); }
+    COptionSetList& mutable_sets() { return sets_; }
+    // The sets' base name ("Options.RA" + series word), the tool's name and its folder.
+    const std::string& base() const { return base_; }
+    const std::string& tool() const { return tool_; }
+    const std::string& tool_dir() const { return tool_dir_; }
     // "<base> <current mode>" and, with a source, " <source made full>".
     std::string CurrentSetName(const QvToolContext& ctx, std::string_view source) const;
 

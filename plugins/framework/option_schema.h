@@ -22,7 +22,8 @@ inline constexpr int kHistoryDepth = 5;
 inline constexpr int kVersionItem = 0;
 inline constexpr int kSwitchItem = -1; // the plug-in-wide switch (module state, not the set's)
 
-enum class KeyForm { integer, list, text };
+// `derived`: a value worked out from the set when it is written (never read back).
+enum class KeyForm { integer, list, text, derived };
 
 struct OptionKey {
     int item;
@@ -30,6 +31,7 @@ struct OptionKey {
     int key_id;              // string id of the key name (read at its base id)
     int only_series = -1;    // the series index the key belongs to; -1 every series
     bool zero_when_missing = false; // a missing integer reads as 0 (else the item is left)
+    bool project_sets_only = false; // not read or written in a source's own set
 };
 
 // A comma list (include folders, symbols) as change sets and merges treat it.
@@ -38,6 +40,9 @@ struct CommaListRule {
     bool folders;  // entries compare as folders (same folder), else as exact text
     int limit;     // most entries a merge leaves
     int limit_code; // the bit a merge reports when the limit stopped it
+    bool quoted = false;       // commas inside double quotes do not split
+    bool ignore_case = false;  // entries compare without regard to case (not as folders)
+    bool whole_or_none = false; // a merge that would pass the limit leaves the list as it was
 };
 
 struct OptionSchema {
@@ -53,6 +58,15 @@ struct OptionSchema {
     std::function<void(COptionSet&, const ProjectText&, const OptionModule&)> load_old;
     // The stored form of the text item (e.g. with a parameter file's lines taken in).
     std::function<std::string(const std::string& text, const OptionModule&)> stored_text;
+    // Without load_old, an older set is read with the keys this names for its version (the
+    // string id of the key's name then; a negative id: the key is not read at that version).
+    std::function<int(const OptionKey&, int stored_version)> stored_key = nullptr;
+    // Runs after every read: values spread over several keys, older codes, checks.
+    std::function<void(COptionSet&, const ProjectText&, OptionModule&, int stored_version)>
+        after_load = nullptr;
+    // The text a derived key is written with.
+    std::function<std::string(const COptionSet&, const OptionKey&, const OptionModule&)>
+        derived_value = nullptr;
 };
 
 } // namespace q3v::plugin

@@ -151,6 +151,11 @@ void COptionSet::Reset(int debug) {
     text_.clear();
 }
 
+bool COptionSet::InSourceSet() const {
+    const size_t first = name_.find(' ');
+    return first != std::string::npos && name_.find(' ', first + 1) != std::string::npos;
+}
+
 bool COptionSet::Load(const ProjectText& file) {
     if (!module_ || !module_->schema)
         return false;
@@ -158,17 +163,29 @@ bool COptionSet::Load(const ProjectText& file) {
     const auto version = StoredInteger(file.Get(name_, module_->KeyName(VersionKeyId(schema))));
     if (!version)
         return false;
-    if (*version < schema.version) {
-        if (schema.load_old)
-            schema.load_old(*this, file, *module_);
+    if (*version < schema.version && schema.load_old) {
+        schema.load_old(*this, file, *module_);
         version_ = schema.version;
-        return true;
+    } else {
+        version_ = *version;
+        LoadKeys(file, *version);
     }
-    version_ = *version;
+    if (schema.after_load)
+        schema.after_load(*this, file, *module_, *version);
+    return true;
+}
+
+void COptionSet::LoadKeys(const ProjectText& file, int stored_version) {
+    const OptionSchema& schema = *module_->schema;
+    const bool source_set = InSourceSet();
     for (const OptionKey& key : schema.read_order) {
-        if (!module_->Uses(key) || key.item == kVersionItem)
+        if (!module_->Uses(key) || key.item == kVersionItem || key.form == KeyForm::derived ||
+            (key.project_sets_only && source_set))
             continue;
-        const std::string name = module_->KeyName(key.key_id);
+        const int key_id = schema.stored_key ? schema.stored_key(key, stored_version) : key.key_id;
+        if (key_id < 0)
+            continue;
+        const std::string name = module_->KeyName(key_id);
         switch (key.form) {
         case KeyForm::integer: {
             auto v = StoredInteger(file.Get(name_, name));
@@ -194,9 +211,10 @@ bool COptionSet::Load(const ProjectText& file) {
             if (const auto v = StoredText(file.Get(name_, name)))
                 text_ = *v;
             break;
+        case KeyForm::derived:
+            break;
         }
     }
-    return true;
 }
 
 bool COptionSet::Save(ProjectText& file) const {
@@ -204,8 +222,9 @@ bool COptionSet::Save(ProjectText& file) const {
         return false;
     const OptionSchema& schema = *module_->schema;
     KeyValues keys;
+    const bool source_set = InSourceSet();
     for (const OptionKey& key : schema.write_order) {
-        if (!module_->Uses(key))
+        if (!module_->Uses(key) || (key.project_sets_only && source_set))
             continue;
         const std::string name = module_->KeyName(key.key_id);
         switch (key.form) {
@@ -232,6 +251,11 @@ bool COptionSet::Save(ProjectText& file) const {
         case KeyForm::text:
             keys.emplace_back(name, schema.stored_text ? schema.stored_text(text_, *module_)
                                                        : text_);
+            break;
+        case KeyForm::derived:
+            keys.emplace_back(name, schema.derived_value
+                                        ? schema.derived_value(*this, key, *module_)
+                                        : std::string());
             break;
         }
     }

@@ -57,6 +57,9 @@ public:
     int ApplyChangeSet(const COptionSet& change, const COptionSet& working);
 
 private:
+    void LoadKeys(const ProjectText& file, int stored_version);
+    // The name holds a source after base and mode.
+    bool InSourceSet() const;
     bool IsFlag(int item) const;
     bool IsHistory(int item) const;
     StringList* History(int item);

@@ -4,6 +4,8 @@
 #include "plugins/framework/option_text.h"
 #include "plugins/framework/path_services.h"
 
+#include <unordered_set>
+
 namespace q3v::plugin {
 
 namespace {
@@ -43,6 +45,78 @@ std::string OutputPath(std::string_view spec, std::string_view project_dir,
 std::string ParameterFileName(std::string_view project_dir, std::string_view base_name,
                               std::string_view extension) {
     return platform::join_path(project_dir, std::string(base_name) + std::string(extension));
+}
+
+namespace {
+
+// The names handed out so far: a base while free, else base_n with the first free n.
+class NameTaker {
+public:
+    std::string operator()(const std::string& base) {
+        std::string name = base;
+        for (int n = 1; taken_.count(name); ++n)
+            name = base + "_" + std::to_string(n);
+        taken_.insert(name);
+        return name;
+    }
+
+private:
+    std::unordered_set<std::string> taken_;
+};
+
+} // namespace
+
+StringList ParameterFileNames(std::string_view project_dir, const StringList& writers,
+                              std::string_view extension) {
+    NameTaker take;
+    StringList out;
+    for (const std::string& w : writers)
+        out.push_back(ParameterFileName(project_dir, take(GetFileBaseName(w)), extension));
+    return out;
+}
+
+StringList ParameterFileWriters(const StringList& sources, std::string_view extension) {
+    struct Writers {
+        const char* parameter_file;
+        const char* source_exts; // lower case, blank-separated
+    };
+    static constexpr Writers kWriters[] = {{".pcc", " .c "}, {".pra", " .asm .s .c "}};
+    StringList out;
+    for (const Writers& w : kWriters) {
+        if (extension != w.parameter_file)
+            continue;
+        for (const std::string& s : sources) {
+            std::string ext = GetFileExt(s);
+            for (char& c : ext)
+                c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            if (!ext.empty() && std::string_view(w.source_exts).find(" " + ext + " ") !=
+                                    std::string_view::npos)
+                out.push_back(s);
+        }
+    }
+    return out;
+}
+
+std::string UniqueParameterFileName(std::string_view project_dir, const StringList& writers,
+                                    std::string_view source, std::string_view extension) {
+    // Only writers whose base begins with the source's base without its "_n" ends can take a
+    // name the source could get, so the others are not looked at.
+    const std::string own = GetFileBaseName(source);
+    std::string stem = own;
+    for (size_t us; (us = stem.rfind('_')) != std::string::npos && us + 1 < stem.size() &&
+                    stem.find_first_not_of("0123456789", us + 1) == std::string::npos;)
+        stem.erase(us);
+    NameTaker take;
+    const std::string full = MakeAbsolutePath(project_dir, source);
+    for (const std::string& w : writers) {
+        const std::string base = GetFileBaseName(w);
+        if (base.compare(0, stem.size(), stem) != 0)
+            continue;
+        const std::string name = take(base);
+        if (MakeAbsolutePath(project_dir, w) == full)
+            return ParameterFileName(project_dir, name, extension);
+    }
+    return ParameterFileName(project_dir, take(own), extension);
 }
 
 std::string RuleName(std::string_view path, std::string_view project_dir) {

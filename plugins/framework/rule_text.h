@@ -3,6 +3,8 @@
 // Paths are written with '/'.
 #pragma once
 
+#include "plugins/framework/string_list.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,20 @@ std::string OutputPath(std::string_view spec, std::string_view project_dir,
 
 // The parameter file of a source: project folder / base + extension (".pra").
 std::string ParameterFileName(std::string_view project_dir, std::string_view base_name,
+                              std::string_view extension);
+
+// The sources of the list (full paths, in list order) that may write a parameter file of that
+// extension: ".pcc" C sources; ".pra" assembler, structured-assembler and C sources (the C
+// compiler's assembler output). Every plug-in names its parameter files from this one list.
+StringList ParameterFileWriters(const StringList& sources, std::string_view extension);
+// The parameter file of a source among the writers of that extension: project folder / base +
+// extension while no earlier writer has the same name, else base + "_" + n + extension with
+// the first n no earlier writer took. A source not in the list counts as the last writer.
+std::string UniqueParameterFileName(std::string_view project_dir, const StringList& writers,
+                                    std::string_view source, std::string_view extension);
+// The parameter files of all the writers at once, in their order (the names
+// UniqueParameterFileName gives each).
+StringList ParameterFileNames(std::string_view project_dir, const StringList& writers,
                               std::string_view extension);
 
 // A path as a rule names it: relative to the project folder, in double quotes when it holds

@@ -51,6 +51,39 @@ TEST(RuleText, OutputPath) {
     EXPECT_EQ(ParameterFileName(f, "main", ".pra"), f + "/main.pra");
 }
 
+TEST(RuleText, ParameterFilesOfSourcesWithOneBaseName) {
+    const StringList sources = {"/p/a/x.asm", "/p/b/x.asm", "/p/x.c", "/p/x.h", "/p/x_1.S",
+                                "/p/c/x.C",   "/p/y.c",     "/p/main.s"};
+    EXPECT_EQ(ParameterFileWriters(sources, ".pcc"), (StringList{"/p/x.c", "/p/c/x.C", "/p/y.c"}));
+    const StringList pra = ParameterFileWriters(sources, ".pra");
+    EXPECT_EQ(pra, (StringList{"/p/a/x.asm", "/p/b/x.asm", "/p/x.c", "/p/x_1.S", "/p/c/x.C",
+                               "/p/y.c", "/p/main.s"}));
+    EXPECT_EQ(ParameterFileWriters(sources, ".plk"), StringList{});
+    struct {
+        const char* source;
+        const char* pra;
+    } cases[] = {
+        {"/p/a/x.asm", "/p/x.pra"},   // the first keeps the name
+        {"/p/b/x.asm", "/p/x_1.pra"}, // later ones in list order get the first free n
+        {"/p/x.c", "/p/x_2.pra"},
+        {"/p/x_1.S", "/p/x_1_1.pra"}, // x_1 was taken by the second
+        {"/p/c/x.C", "/p/x_3.pra"},
+        {"/p/y.c", "/p/y.pra"},
+        {"/p/q/x.c", "/p/x_4.pra"}, // not in the list: after every writer
+        {"c/x.C", "/p/x_3.pra"},    // named relative to the project folder
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UniqueParameterFileName("/p", pra, c.source, ".pra"), c.pra) << c.source;
+    // All at once: the same names.
+    const StringList all = ParameterFileNames("/p", pra, ".pra");
+    ASSERT_EQ(all.size(), pra.size());
+    for (size_t i = 0; i < pra.size(); ++i)
+        EXPECT_EQ(all[i], UniqueParameterFileName("/p", pra, pra[i], ".pra")) << pra[i];
+    const StringList pcc = ParameterFileWriters(sources, ".pcc");
+    EXPECT_EQ(UniqueParameterFileName("/p", pcc, "/p/x.c", ".pcc"), "/p/x.pcc");
+    EXPECT_EQ(UniqueParameterFileName("/p", pcc, "/p/c/x.C", ".pcc"), "/p/x_1.pcc");
+}
+
 TEST(RuleText, NamesInTheRule) {
     EXPECT_EQ(RuleName("/p/obj/main.rel", "/p"), "obj/main.rel");
     EXPECT_EQ(RuleName("/p/my obj/main.rel", "/p"), "\"my obj/main.rel\"");

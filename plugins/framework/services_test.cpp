@@ -139,6 +139,15 @@ TEST(Paths, FindsTheToolInTheToolFolderFirst) {
     std::snprintf(ctx->toolDir, sizeof ctx->toolDir, "tools");
     EXPECT_EQ(FindToolOnPath(*ctx, "raq3v0"), "tools");
     EXPECT_EQ(FindToolOnPath(*ctx, "lkq3v0"), "");
+    // A first folder (the plug-in's own) comes before the tool folder and the PATH.
+    std::filesystem::create_directories(d / "own");
+    d.write("own/raq3v0", "");
+    EXPECT_EQ(FindToolOnPath(*ctx, "raq3v0", d / "own"), d / "own");
+    EXPECT_EQ(FindToolOnPath(*ctx, "raq3v0", d / "none"), "tools");
+    // The module this copy of the framework is linked into: here the test program.
+    const std::string own = OwnModuleFolder();
+    ASSERT_FALSE(own.empty());
+    EXPECT_TRUE(std::filesystem::exists(own + "plugin_framework_test")) << own;
     EXPECT_EQ(ToolFileName("ra", "Q3V0"), "raq3v0");
     EXPECT_EQ(SeriesWordOf("Q3V0.OX").value_or("?"), "Q3V0");
     EXPECT_FALSE(SeriesWordOf("Q3V0"));

@@ -27,6 +27,27 @@ StringList SplitString(std::string_view text, char separator) {
     return out;
 }
 
+// Texts are UTF-8, where no byte of a multi-byte character is an ASCII separator or quote, so
+// only the quotes decide.
+StringList SplitQuoted(std::string_view text, char separator) {
+    StringList out;
+    std::string piece;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == separator && !quoted) {
+            out.push_back(std::move(piece));
+            piece.clear();
+            continue;
+        }
+        piece += c;
+    }
+    if (!piece.empty()) // a final separator gives no empty last piece
+        out.push_back(std::move(piece));
+    return out;
+}
+
 std::string JoinStringList(const StringList& list, std::string_view separator) {
     std::string out;
     for (size_t i = 0; i < list.size(); ++i) {

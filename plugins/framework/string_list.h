@@ -13,6 +13,9 @@ using StringList = std::vector<std::string>;
 // The pieces between separators; empty pieces between two separators are kept, a separator
 // at the very end gives no empty last piece, an empty text gives none.
 StringList SplitString(std::string_view text, char separator);
+// As SplitString, but a separator inside double quotes does not split (the quotes stay in
+// the piece).
+StringList SplitQuoted(std::string_view text, char separator);
 std::string JoinStringList(const StringList& list, std::string_view separator);
 void CopyStringList(StringList& list, const StringList& other);
 void AppendStringList(StringList& list, const StringList& other);

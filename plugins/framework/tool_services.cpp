@@ -6,6 +6,8 @@
 #include "plugins/framework/string_list.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <dlfcn.h>
 
 namespace q3v::plugin {
 
@@ -31,12 +33,26 @@ std::string ToolFileName(std::string_view prefix, std::string_view series_word) 
     return name;
 }
 
-std::string FindToolOnPath(const QvToolContext& context, std::string_view file_name) {
+std::string FindToolOnPath(const QvToolContext& context, std::string_view file_name,
+                           std::string_view first) {
     StringList folders;
+    if (!first.empty())
+        folders.emplace_back(first);
     if (context.toolDir[0])
         folders.emplace_back(context.toolDir);
     AppendStringList(folders, platform::split_env_list(platform::get_env("PATH").value_or("")));
     return FindFileInFolders(folders, file_name, 0, context.projectDir);
+}
+
+std::string OwnModuleFolder() {
+    Dl_info info{};
+    if (!::dladdr(reinterpret_cast<void*>(&OwnModuleFolder), &info) || !info.dli_fname)
+        return std::string();
+    // The loader names a program as it was started, possibly relative to where it started.
+    char* real = ::realpath(info.dli_fname, nullptr);
+    const std::string path = real ? real : info.dli_fname;
+    std::free(real);
+    return GetDriveDir(path);
 }
 
 std::optional<std::string> ReadDevRegValue(std::string_view key, std::string_view value_name) {

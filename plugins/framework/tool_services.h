@@ -16,10 +16,13 @@ std::optional<std::string> SeriesWordOf(std::string_view series_key);
 // A tool's program name: prefix and series word in lower case ("ra" + "Q3V0" -> "raq3v0").
 std::string ToolFileName(std::string_view prefix, std::string_view series_word);
 
-// The folder (as listed) that holds the program: the context's tool folder when set, then
-// the folders of PATH (split at ':'); empty when none does. Relative folders count against
-// the project folder.
-std::string FindToolOnPath(const QvToolContext& context, std::string_view file_name);
+// The folder (as listed) that holds the program: `first` when given, the context's tool
+// folder when set, then the folders of PATH (split at ':'); empty when none does. Relative
+// folders count against the project folder.
+std::string FindToolOnPath(const QvToolContext& context, std::string_view file_name,
+                           std::string_view first = {});
+// The folder of the module (plug-in or program) this copy of the framework is linked into.
+std::string OwnModuleFolder();
 
 // A value of the device registration "HKEY_LOCAL_MACHINE\SOFTWARE\KAV Tools\KAVDEV\<key>",
 // read whole; the value name matches exactly. nullopt when the key or the value is missing.

@@ -2,6 +2,7 @@
 // result, and the output printed (chains unfolded and their further blocks freed).
 #include "tools/gwdrive/driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -11,7 +12,7 @@ namespace q3v::gwdrive {
 
 namespace {
 
-enum class In { none, text, mode_add, related, nonzero };
+enum class In { none, text, mode_add, related, nonzero, reports };
 enum class Out { none, description, menu, rule, path, text_ptr, path_chain, report_chain,
                  name_chain, name };
 
@@ -31,7 +32,7 @@ constexpr CodeForm kForms[] = {
     {10, In::none, Out::rule},      {11, In::text, Out::none},
     {12, In::none, Out::path_chain}, {13, In::none, Out::path_chain},
     {14, In::related, Out::none},   {15, In::related, Out::none},
-    {16, In::none, Out::report_chain}, {17, In::text, Out::none},
+    {16, In::reports, Out::report_chain}, {17, In::text, Out::none},
     {18, In::mode_add, Out::none},  {19, In::text, Out::none},
     {20, In::none, Out::name_chain}, {21, In::none, Out::name},
     {22, In::text, Out::none},      {23, In::none, Out::path_chain},
@@ -90,10 +91,17 @@ bool Driver::Call(const std::vector<std::string>& words, const std::string& inpu
     case In::none: break;
     case In::text: in = input == "null" ? nullptr : text.c_str(); break;
     case In::nonzero: in = &nonzero; break;
-    case In::related:
-        std::snprintf(related.name, sizeof related.name, "%s", input.c_str());
+    case In::related: {
+        // NAME or NAME|TYPE: the file and its input type.
+        const size_t bar = input.rfind('|');
+        std::snprintf(related.name, sizeof related.name, "%s", input.substr(0, bar).c_str());
+        if (bar != std::string::npos)
+            related.inputType = static_cast<uint32_t>(std::strtoul(input.c_str() + bar + 1,
+                                                                   nullptr, 10));
         in = &related;
         break;
+    }
+    case In::reports: break; // the records the chain already holds are filled below
     case In::mode_add: {
         const size_t bar = input.find('|');
         std::snprintf(add.name, sizeof add.name, "%s", input.substr(0, bar).c_str());
@@ -106,6 +114,20 @@ bool Driver::Call(const std::vector<std::string>& words, const std::string& inpu
     const size_t size = OutSize(form.out);
     std::vector<unsigned char> buffer(size, 0);
     void* out = size ? buffer.data() : nullptr;
+    if (form.in == In::reports && !input.empty() && input != "null") {
+        // A chain that already holds records: one per '|'-separated name, type 0.
+        auto* last = reinterpret_cast<QvFileReport*>(buffer.data());
+        size_t p = 0;
+        for (bool first = true; p <= input.size(); first = false) {
+            const size_t bar = std::min(input.find('|', p), input.size());
+            if (!first) {
+                last->next = static_cast<QvFileReport*>(std::calloc(1, sizeof(QvFileReport)));
+                last = last->next;
+            }
+            std::snprintf(last->path, sizeof last->path, "%s", input.substr(p, bar - p).c_str());
+            p = bar + 1;
+        }
+    }
     const int32_t result = plugin->gateway(form.code, ctx_.get(), in, out);
     out_ << "  result " << result << "\n";
     if (!size)

@@ -166,7 +166,7 @@ bool Driver::SetContext(const std::string& field, const std::string& value, std:
     else if (field == "series")
         ok = Put(c.series, value);
     else if (field == "device")
-        ok = Put(c.deviceFile, value);
+        ok = folder(c.deviceFile); // the environment passes a full path
     else if (field == "tooldir")
         ok = Put(c.toolDir, value);
     else if (field == "workdir")
@@ -268,6 +268,24 @@ bool Driver::Run(const std::string& text, int, std::string& error) {
         RunCommands();
         return true;
     }
+    if (cmd == "exec" && !words.empty()) {
+        RunLine(rest);
+        return true;
+    }
+    if (cmd == "inimacro" && words.size() >= 4) {
+        // inimacro NAME FILE KEY SECTION: the key's value in the file's section (blanks in
+        // the section name allowed); empty when missing.
+        std::string data;
+        if (!platform::read_file_into(words[1], data)) {
+            error = "cannot read " + words[1];
+            return false;
+        }
+        size_t skip = 0;
+        for (int w = 0; w < 3; ++w)
+            skip = rest.find(' ', skip) + 1;
+        macros_[words[0]] = IniValue(data, rest.substr(skip), words[2]);
+        return true;
+    }
     if (cmd == "fill" && words.size() == 1) {
         // Fixtures name the folder they are copied to as @W@.
         std::string data;
@@ -287,6 +305,20 @@ bool Driver::Run(const std::string& text, int, std::string& error) {
     }
     error = "unknown command or wrong arguments: " + cmd;
     return false;
+}
+
+std::string IniValue(const std::string& data, const std::string& section, const std::string& key) {
+    std::istringstream in(data);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '[')
+            inside = line == "[" + section + "]";
+        else if (inside && line.compare(0, key.size() + 1, key + "=") == 0)
+            return line.substr(key.size() + 1);
+    }
+    return std::string();
 }
 
 void Driver::Dump(const std::string& file) {
@@ -310,35 +342,37 @@ void Driver::RunCommands() {
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.empty() || line[0] != '\t')
-            continue;
-        // $(NAME) from the macros, expanded until none is left (at most a few rounds).
-        std::string cmd = line.substr(1);
-        for (int round = 0; round < 8; ++round) {
-            const size_t at = cmd.find("$(");
-            const size_t end = at == std::string::npos ? at : cmd.find(')', at);
-            if (end == std::string::npos)
-                break;
-            const auto it = macros_.find(cmd.substr(at + 2, end - at - 2));
-            cmd.replace(at, end - at + 1, it == macros_.end() ? "" : it->second);
-        }
-        platform::ProcessOptions o;
-        o.argv = platform::split_command_words(cmd);
-        o.working_folder = Text(ctx_->projectDir, sizeof ctx_->projectDir);
-        o.capture_output = true;
-        out_ << "  run " << cmd << "\n";
-        if (o.argv.empty())
-            continue;
-        const platform::RunResult r = platform::run_process(o);
-        if (r.outcome == platform::RunOutcome::not_started) {
-            out_ << "  cannot start " << o.argv[0] << "\n";
-            continue;
-        }
-        std::istringstream lines(r.output);
-        for (std::string l; std::getline(lines, l);)
-            out_ << "  : " << l << "\n";
-        out_ << "  exit " << r.exit_code << "\n";
+        if (!line.empty() && line[0] == '\t')
+            RunLine(line.substr(1));
     }
+}
+
+void Driver::RunLine(std::string cmd) {
+    // $(NAME) from the macros, expanded until none is left (at most a few rounds).
+    for (int round = 0; round < 8; ++round) {
+        const size_t at = cmd.find("$(");
+        const size_t end = at == std::string::npos ? at : cmd.find(')', at);
+        if (end == std::string::npos)
+            break;
+        const auto it = macros_.find(cmd.substr(at + 2, end - at - 2));
+        cmd.replace(at, end - at + 1, it == macros_.end() ? "" : it->second);
+    }
+    platform::ProcessOptions o;
+    o.argv = platform::split_command_words(cmd);
+    o.working_folder = Text(ctx_->projectDir, sizeof ctx_->projectDir);
+    o.capture_output = true;
+    out_ << "  run " << cmd << "\n";
+    if (o.argv.empty())
+        return;
+    const platform::RunResult r = platform::run_process(o);
+    if (r.outcome == platform::RunOutcome::not_started) {
+        out_ << "  cannot start " << o.argv[0] << "\n";
+        return;
+    }
+    std::istringstream lines(r.output);
+    for (std::string l; std::getline(lines, l);)
+        out_ << "  : " << l << "\n";
+    out_ << "  exit " << r.exit_code << "\n";
 }
 
 } // namespace q3v::gwdrive

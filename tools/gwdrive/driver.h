@@ -41,6 +41,7 @@ private:
     bool SetContext(const std::string& field, const std::string& value, std::string& error);
     bool Call(const std::vector<std::string>& words, const std::string& input, std::string& error);
     void RunCommands();
+    void RunLine(std::string command);
     void Dump(const std::string& file);
     void UpdateSources();
 
@@ -54,6 +55,9 @@ private:
     std::string last_rule_;
     bool unexpected_ = false;
 };
+
+// The value of a key in a section of an INI text; empty when missing.
+std::string IniValue(const std::string& data, const std::string& section, const std::string& key);
 
 // Text with ESC, CR and LF made visible.
 std::string Visible(const std::string& text);

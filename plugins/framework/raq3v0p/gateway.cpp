@@ -26,6 +26,7 @@ const q3v::plugin::PluginSpec kSpec{
     0x520,
     ra::kMsgToolMissing,
     &ra::AssemblerSchema(),
+    false, // the tool is looked for in the tool folder and on the PATH
 };
 
 // Codes 4, 6, 7, 9 and 10 (option sheet, rules, include scan, output name, macro) are not

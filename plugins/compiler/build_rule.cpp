@@ -1,0 +1,281 @@
+#include "plugins/compiler/build_rule.h"
+
+#include "plugins/compiler/options/cc_option_set.h"
+#include "plugins/compiler/options/cc_storage.h"
+#include "plugins/framework/option_text.h"
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/rule_text.h"
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace q3v::ccq3v0p {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr int kAsmSourceForm = 1157; // Outasmsrc: "-a" (any other value: "-sa")
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return std::nullopt;
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(f, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    if (f.bad())
+        return std::nullopt;
+    return lines;
+}
+
+std::string Trimmed(std::string_view s) {
+    const size_t b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos)
+        return std::string();
+    return std::string(s.substr(b, s.find_last_not_of(" \t") - b + 1));
+}
+
+// The end of the word that starts at `pos` (double quotes group blanks).
+size_t WordEnd(std::string_view text, size_t pos) {
+    bool quoted = false;
+    for (; pos < text.size(); ++pos) {
+        if (text[pos] == '"')
+            quoted = !quoted;
+        else if (!quoted && (text[pos] == ' ' || text[pos] == '\t'))
+            break;
+    }
+    return pos;
+}
+
+// The file name without folder and extension; a final '.' is no extension of its own.
+std::string BaseOf(std::string_view path) {
+    std::string name(path.substr(path.find_last_of('/') + 1));
+    while (!name.empty() && name.back() == '.')
+        name.pop_back();
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+// What a user's parameter file says about assembler source and the object.
+struct FileForms {
+    bool a = false, sa = false;
+    std::string a_name, sa_name, object;
+};
+
+// In one line the later of an option and its "-n" form counts.
+void TakeForm(const std::string& line, const char* on, const char* off, bool& flag,
+              std::string& name) {
+    std::string arg, ignored;
+    const int p_on = plugin::FindOptionInLine(line, on, arg);
+    const int p_off = plugin::FindOptionInLine(line, off, ignored);
+    if (p_on < 0 && p_off < 0)
+        return;
+    flag = p_on > p_off;
+    name = flag ? arg : std::string();
+}
+
+bool WriteText(const std::string& path, std::string_view text) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(text.data(), static_cast<std::streamsize>(text.size()));
+    f.close();
+    return static_cast<bool>(f);
+}
+
+void RemoveFile(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        ::unlink(path.c_str());
+}
+
+std::string NameInRule(const std::string& path, std::string_view project_dir) {
+    const std::string name = plugin::RuleName(path, project_dir);
+    return name.empty() ? plugin::QuoteIfBlank(path) : name;
+}
+
+} // namespace
+
+std::string OutputFile(std::string_view entry, std::string_view project_dir,
+                       std::string_view base, std::string_view extension, bool own) {
+    if (own && !entry.empty() && entry.back() == '.' &&
+        plugin::GetPathKind(plugin::MakeAbsolutePath(project_dir, entry)) != 2) {
+        while (!entry.empty() && entry.back() == '.')
+            entry.remove_suffix(1);
+        const std::string full = plugin::MakeAbsolutePath(project_dir, entry);
+        if (!full.empty())
+            return full + ".";
+    }
+    return plugin::OutputPath(entry, project_dir, base, extension, own);
+}
+
+std::string ParameterFileText(std::string_view words) {
+    std::string out;
+    bool quoted = false;
+    size_t start = 0;
+    for (size_t i = 0; i <= words.size(); ++i) {
+        if (i < words.size() && words[i] == '"')
+            quoted = !quoted;
+        if (i == words.size() ? i > start : (!quoted && words[i] == ' ')) {
+            out.append(words.substr(start, i - start)).append(kCrLf);
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+std::optional<RuleParts> DeriveRuleParts(const RuleInput& in, std::string& failed) {
+    const plugin::COptionSet& set = *in.set;
+    const std::string& dir = in.project_dir;
+    const std::string source = plugin::MakeAbsolutePath(dir, in.source);
+    const std::string base = BaseOf(source);
+    RuleParts parts;
+
+    FileForms forms;
+    if (set.GetValue(kOutasmsrcchk) == 1) {
+        forms.a = set.GetValue(kOutasmsrc) == kAsmSourceForm;
+        forms.sa = !forms.a;
+    }
+    if (const std::string user = set.Current(kParameterfile); !user.empty()) {
+        const std::string path = plugin::MakeAbsolutePath(dir, user);
+        const auto lines = ReadLines(path);
+        if (!lines) {
+            failed = path.empty() ? user : path;
+            return std::nullopt;
+        }
+        for (const std::string& line : *lines) {
+            TakeForm(line, "-a", "-na", forms.a, forms.a_name);
+            TakeForm(line, "-sa", "-nsa", forms.sa, forms.sa_name);
+            plugin::FindOptionInLine(line, "-o", forms.object);
+        }
+    }
+    parts.assembler = forms.a || forms.sa;
+    const std::string object_entry =
+        forms.object.empty() ? set.Current(kOutobjectcmb) : forms.object;
+    parts.object = OutputFile(object_entry, dir, base, ".rel", in.own);
+
+    const std::string chip = plugin::ChipOption(in.device_path) + " -y" +
+                             plugin::DeviceFolder(in.device_path);
+    if (parts.assembler) {
+        // The assembler's own options of the project, then the compiler set's further ones.
+        // The object the assembler writes follows a "-o" in either.
+        std::string own_options;
+        parts.assembler_operands = chip;
+        if (set.GetValue(kOutasmoptall) == 1) {
+            own_options = ReadAssemblerOptionText(in.project_file, in.series_word, in.mode);
+            if (!own_options.empty())
+                parts.assembler_operands += " " + own_options;
+        }
+        const std::string further = set.Current(kOutasmopt);
+        if (!further.empty())
+            parts.assembler_operands += " " + further;
+        own_options += " " + further;
+        std::string entry = forms.a ? forms.a_name : forms.sa_name;
+        if (entry.empty())
+            entry = set.Current(kOutasmsrccmb);
+        parts.asm_source = OutputFile(entry, dir, base, ".asm", in.own);
+        std::string object;
+        if (plugin::FindOptionInLine(own_options, "-o", object) < 0)
+            parts.object = plugin::MakeAbsolutePath(dir, BaseOf(parts.asm_source) + ".rel");
+        else
+            parts.object = OutputFile(object, dir, BaseOf(parts.asm_source), ".rel", in.own);
+    }
+
+    std::string& t = parts.compiler;
+    t = chip;
+    const std::string& words = in.option_text;
+    std::string file;
+    const int at = plugin::FindOptionInLine(words, "-f", file);
+    if (at < 0) {
+        t += " " + words;
+    } else {
+        // The compiler reads one parameter file: the user's file's lines go in its place,
+        // and every word after it stays.
+        if (const std::string before = Trimmed(words.substr(0, static_cast<size_t>(at)));
+            !before.empty())
+            t += " " + before;
+        const std::string path = plugin::MakeAbsolutePath(dir, file);
+        const auto lines = ReadLines(path);
+        if (!lines) {
+            failed = path.empty() ? file : path;
+            return std::nullopt;
+        }
+        for (std::string line : *lines) {
+            line = line.substr(0, line.find('#'));
+            line = Trimmed(line.substr(0, line.find(';')));
+            if (!line.empty())
+                t += " " + line;
+        }
+        const std::string after =
+            Trimmed(std::string_view(words).substr(WordEnd(words, static_cast<size_t>(at))));
+        if (!after.empty())
+            t += " " + after;
+        t += " ";
+    }
+    if (plugin::GetFileExt(parts.object).empty() && parts.object.back() != '.')
+        parts.object += '.';
+    // The compiler writes its object where the rule's target says: an entry of a mode's set
+    // is a folder even before it exists, and a file entry gets its extension.
+    std::string ignored;
+    if (const int o = plugin::FindOptionInLine(t, "-o", ignored); o >= 0 && !parts.assembler) {
+        const size_t end = WordEnd(t, static_cast<size_t>(o));
+        t.replace(static_cast<size_t>(o), end - static_cast<size_t>(o),
+                  "-o" + NameInRule(parts.object, dir));
+    }
+    t += NameInRule(source, dir);
+    return parts;
+}
+
+bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view deps,
+                 std::string& rule, std::string& failed) {
+    const std::string& dir = in.project_dir;
+    const std::string source = NameInRule(plugin::MakeAbsolutePath(dir, in.source), dir);
+    const std::string object = NameInRule(parts.object, dir);
+    std::string asm_source;
+    if (parts.assembler) {
+        std::string a = parts.asm_source;
+        if (plugin::GetFileExt(a).empty() && a.back() != '.')
+            a += '.';
+        asm_source = NameInRule(a, dir);
+    }
+    const std::string pcc = in.pcc.substr(in.pcc.find_last_of('/') + 1);
+    const std::string pra = in.pra.substr(in.pra.find_last_of('/') + 1);
+    std::string cc = "$(CC) " + parts.compiler;
+    std::string ra = "$(RA) " + parts.assembler_operands + " " + asm_source;
+    if (in.parameter_files) {
+        if (!WriteText(in.pcc, ParameterFileText(parts.compiler))) {
+            failed = in.pcc;
+            return false;
+        }
+        if (parts.assembler &&
+            !WriteText(in.pra, ParameterFileText(parts.assembler_operands) + asm_source +
+                                   std::string(kCrLf))) {
+            failed = in.pra;
+            return false;
+        }
+        // A source's name may hold a blank, and so may its parameter files'.
+        cc = "$(CC) -f" + plugin::QuoteIfBlank(pcc);
+        ra = "$(RA) -f" + plugin::QuoteIfBlank(pra);
+    } else {
+        RemoveFile(in.pcc);
+        RemoveFile(in.pra);
+    }
+    std::string commands = "\t" + cc;
+    if (parts.assembler)
+        commands += std::string(kCrLf) + "\t" + ra;
+    const std::string fin = in.finfile.empty() ? "" : " $(FINFILE)";
+    const std::string tail = " " + std::string(deps) + fin + std::string(kCrLf) + commands;
+    rule = object + " : " + (parts.assembler ? asm_source : source) + tail;
+    if (parts.assembler)
+        rule += std::string(kCrLf) + std::string(kCrLf) + asm_source + " : " + source + tail;
+    return true;
+}
+
+} // namespace q3v::ccq3v0p

@@ -1,0 +1,283 @@
+// Start-up, the sheet's preparation, rules, object names, the macro line and the include
+// scan of the compiler's plug-in.
+#include "plugins/compiler/compiler_plugin.h"
+
+#include "plugins/compiler/helpers.h"
+#include "plugins/compiler/include_scan.h"
+#include "plugins/compiler/options/cc_command_line.h"
+#include "plugins/compiler/options/cc_option_set.h"
+#include "plugins/compiler/options/cc_startup.h"
+#include "plugins/compiler/res/command_strings.h"
+#include "plugins/compiler/res/strings.h"
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/project_text.h"
+#include "plugins/framework/rule_text.h"
+#include "plugins/framework/tool_services.h"
+#include "ui/core/prompt.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <tuple>
+#include <fstream>
+#include <iterator>
+
+namespace q3v::ccq3v0p {
+
+using plugin::Field;
+
+namespace {
+
+std::optional<std::string> ReadWhole(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (path.empty() || !f || plugin::GetPathKind(path) != 1)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Copies a text into a calloc'ed block the environment frees.
+char* Shared(std::string_view text) {
+    auto* p = static_cast<char*>(std::calloc(text.size() + 1, 1));
+    if (p)
+        std::memcpy(p, text.data(), text.size());
+    return p;
+}
+
+} // namespace
+
+int32_t CompilerPlugin::Init(QvToolContext* ctx, const void* in, void* out) {
+    // The device's facts and the library folder come before the first set is built: the
+    // sets' defaults and start-up names depend on them.
+    device_.Load(Field(ctx->deviceFile));
+    caption_.clear();
+    CCFacts facts;
+    facts.has_sdr0 = device_.HasRegister("SDR0");
+    facts.banked = device_.HasBanks();
+    if (const auto word = plugin::SeriesWordOf(Field(ctx->series))) {
+        const std::string tool = plugin::ToolFileName(text().Fixed(kStrToolPrefix), *word);
+        std::string folder = plugin::FindToolOnPath(*ctx, tool, plugin::OwnModuleFolder());
+        if (std::string full = plugin::MakeAbsolutePath(Field(ctx->projectDir), folder);
+            !full.empty())
+            folder = std::move(full);
+        facts.library_folder = CompilerLibraryFolder(*word, folder);
+    }
+    SetCCFacts(facts, 1);
+    return OptionPlugin::Init(ctx, in, out);
+}
+
+const plugin::COptionSet* CompilerPlugin::ModeSet() const {
+    return sets().Find(plugin::MakeSetName(base(), modes().current()));
+}
+
+plugin::COptionSet* CompilerPlugin::MutableModeSet() {
+    return mutable_sets().Find(plugin::MakeSetName(base(), modes().current()));
+}
+
+const plugin::COptionSet* CompilerPlugin::SetFor(const QvToolContext& ctx,
+                                                 std::string_view source, bool& own) const {
+    const plugin::COptionSet* set = source.empty() ? nullptr
+                                                   : sets().Find(CurrentSetName(ctx, source));
+    own = set != nullptr;
+    return set ? set : ModeSet();
+}
+
+std::string CompilerPlugin::FinFile() const {
+    const plugin::COptionSet* set = ModeSet();
+    return set && device_.HasFunctionInfoSupport() ? set->Current(kFunccall) : std::string();
+}
+
+void CompilerPlugin::ReportFile(int message_id, const std::string& file) const {
+    text().Prompt(message_id, {file}, ui::kMbOk | ui::kMbIconExclamation);
+}
+
+std::string CompilerPlugin::HelpTopic(int page) const {
+    static constexpr const char* kAnchors[] = {"Preprocessor", "MemoryModel", "DataAssign",
+                                               "Optimize",     "Debug",       "Output",
+                                               "Extend",       "Others",      "StartupRoutine"};
+    const std::string& help = help_file();
+    const std::string file = help.substr(0, help.find_first_of(">|"));
+    const bool known = page >= 0 && page < static_cast<int>(std::size(kAnchors));
+    return file + "::/cc_ope_procedure_1.html#" + kAnchors[known ? page : 0];
+}
+
+int32_t CompilerPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
+    const plugin::COptionSet* chosen = ModeSet();
+    if (!chosen)
+        return -1;
+    std::string name = chosen->name();
+    const std::string source = Field(ctx->currentSource);
+    const bool for_source = ctx->scope != 0 && IsCSourceFile(source);
+    if (for_source) {
+        // A source without options of its own starts from the mode's, under its own name.
+        name = CurrentSetName(*ctx, source);
+        if (const plugin::COptionSet* own = sets().Find(name))
+            chosen = own;
+    }
+    auto copy = std::make_unique<plugin::COptionSet>(*chosen);
+    copy->SetName(name);
+    SetWorking(std::move(copy));
+    caption_ = text().LoadResString(kStrCaption);
+    if (caption_.empty())
+        return -1;
+    if (for_source)
+        caption_ += "(" + source + ")";
+    // The option sheet is not there yet.
+    return -1;
+}
+
+std::optional<RuleInput> CompilerPlugin::RuleInputFor(const QvToolContext& ctx,
+                                                      std::string_view source) {
+    RuleInput in;
+    in.set = SetFor(ctx, source, in.own);
+    if (!in.set)
+        return std::nullopt;
+    in.source = source;
+    in.project_dir = Field(ctx.projectDir);
+    in.device_path = Field(ctx.deviceFile);
+    in.project_file = plugin::ProjectFileOf(ctx);
+    in.series_word = plugin::SeriesWordOf(Field(ctx.series)).value_or("");
+    in.mode = modes().current();
+    MakeCommandLine(*in.set, in.option_text, " ", device_.HasBanks(), ModeSet());
+    in.finfile = FinFile();
+    in.parameter_files = module().switch_value == 1;
+    const ParameterFiles& files = ParameterFilesOf(ctx);
+    const std::string full = plugin::MakeAbsolutePath(in.project_dir, source);
+    for (auto [path, ext, known] : {std::tuple{&in.pcc, ".pcc", &files.pcc},
+                                    std::tuple{&in.pra, ".pra", &files.pra}}) {
+        const auto it = known->find(full);
+        *path = it != known->end() ? it->second
+                                   : plugin::UniqueParameterFileName(
+                                         in.project_dir,
+                                         plugin::ParameterFileWriters(plugin::SourcesOf(ctx), ext),
+                                         source, ext);
+    }
+    return in;
+}
+
+const CompilerPlugin::ParameterFiles& CompilerPlugin::ParameterFilesOf(const QvToolContext& ctx) {
+    const int n = ctx.sources ? std::min(ctx.sourceCount, QV_MAX_SOURCES) : 0;
+    ParameterFiles& f = parameter_files_;
+    bool same = f.project_dir == Field(ctx.projectDir) && f.names.size() == static_cast<size_t>(n);
+    for (int i = 0; same && i < n; ++i)
+        same = f.names[static_cast<size_t>(i)] == (ctx.sources[i] ? ctx.sources[i] : "");
+    if (same)
+        return f;
+    f = ParameterFiles();
+    f.project_dir = Field(ctx.projectDir);
+    for (int i = 0; i < n; ++i)
+        f.names.emplace_back(ctx.sources[i] ? ctx.sources[i] : "");
+    const plugin::StringList sources = plugin::SourcesOf(ctx);
+    for (auto [ext, map] : {std::pair{".pcc", &f.pcc}, std::pair{".pra", &f.pra}}) {
+        const plugin::StringList writers = plugin::ParameterFileWriters(sources, ext);
+        const plugin::StringList names = plugin::ParameterFileNames(f.project_dir, writers, ext);
+        for (size_t i = 0; i < writers.size(); ++i)
+            map->emplace(writers[i], names[i]);
+    }
+    return f;
+}
+
+int32_t CompilerPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void* out) {
+    const std::string source = Field(ctx->currentSource);
+    if (source.empty())
+        return 0;
+    const auto input = RuleInputFor(*ctx, source);
+    if (!input)
+        return -1;
+    std::string failed, rule;
+    const auto parts = DeriveRuleParts(*input, failed);
+    if (!parts)
+        return -1;
+    if (!ComposeRule(*input, *parts, static_cast<const char*>(in), rule, failed)) {
+        ReportFile(kMsgCannotWrite, failed);
+        return -1;
+    }
+    if (rule.size() >= QV_RULE_TEXT) {
+        ReportFile(kMsgRuleTooLong, source);
+        return -1;
+    }
+    std::memcpy(out, rule.c_str(), rule.size() + 1);
+    return 0;
+}
+
+int32_t CompilerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) {
+    const std::string source = Field(ctx->currentSource);
+    if (source.empty())
+        return 0;
+    const auto input = RuleInputFor(*ctx, source);
+    std::string failed;
+    const auto parts = input ? DeriveRuleParts(*input, failed) : std::nullopt;
+    if (!parts || parts->object.size() >= QV_PATH)
+        return -1;
+    std::memcpy(out, parts->object.c_str(), parts->object.size() + 1);
+    return 0;
+}
+
+int32_t CompilerPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
+    std::string line = plugin::ToolMacroLine("CC", Field(ctx->toolDir), tool_dir(), tool());
+    if (const std::string fin = FinFile(); !fin.empty())
+        line += "\r\nFINFILE = " + fin;
+    if (line.size() >= QV_RULE_TEXT)
+        return -1;
+    std::memcpy(out, line.c_str(), line.size() + 1);
+    return 0;
+}
+
+int32_t CompilerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void*, void* out) {
+    const plugin::COptionSet* mode_set = ModeSet();
+    if (!mode_set || !mode_set->Current(kFunccall).empty())
+        return -1;
+    plugin::ProjectText file;
+    if (!file.Load(plugin::ProjectFileOf(*ctx)))
+        return -1;
+    auto* block = static_cast<QvPathBlock*>(out);
+    bool first = true;
+    for (const std::string& source : ReadProjectCSources(file)) {
+        // A source whose object cannot be named is left out.
+        const auto input = RuleInputFor(*ctx, source);
+        std::string failed;
+        const auto parts = input ? DeriveRuleParts(*input, failed) : std::nullopt;
+        if (!parts || parts->object.size() >= QV_PATH)
+            continue;
+        if (!first) {
+            auto* next = static_cast<QvPathBlock*>(std::calloc(1, sizeof(QvPathBlock)));
+            if (!next)
+                return -1;
+            block->next = next;
+            block = next;
+        }
+        plugin::Put(block->text, parts->object);
+        first = false;
+    }
+    return first ? -1 : 0;
+}
+
+int32_t CompilerPlugin::ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out) {
+    const std::string name = static_cast<const char*>(in);
+    const std::string dir = Field(ctx->projectDir);
+    const auto text_of = ReadWhole(plugin::MakeAbsolutePath(dir, name));
+    bool own = false;
+    const plugin::COptionSet* set = name.empty() ? nullptr : SetFor(*ctx, name, own);
+    if (!text_of || !set)
+        return 0;
+    const std::string word = plugin::SeriesWordOf(Field(ctx->series)).value_or("");
+    const plugin::StringList folders = IncludeSearchFolders(
+        name, set->Current(kInclude), dir, text().Fixed(kStrIncludeVariable) + word,
+        plugin::ReadDevRegValue(word + ".CC", "INC1").value_or(""));
+    const plugin::StringList found =
+        ScanIncludeText(*text_of, folders, dir, set->GetValue(kCommentnest) == 1);
+    char* list = Shared(IncludeListText(found));
+    if (!list)
+        return 0;
+    *static_cast<char**>(out) = list;
+    return 1;
+}
+
+int32_t CompilerPlugin::GetFileIncludePaths(QvToolContext* ctx, const void*, void* out) {
+    bool own = false;
+    const plugin::COptionSet* set = SetFor(*ctx, Field(ctx->currentSource), own);
+    if (!set)
+        return 0;
+    return CCOptionSet(*set, 1).GetIncludeFolderChain(static_cast<QvPathBlock*>(out));
+}
+
+} // namespace q3v::ccq3v0p

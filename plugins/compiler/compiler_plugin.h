@@ -1,0 +1,68 @@
+// ccq3v0p's commands beyond the framework's: start-up with the device's facts, the option
+// sheet's preparation, makefile rules, the include scan, the object names, the compiler
+// macro and the function-information file as a project-related file.
+#pragma once
+
+#include "plugins/compiler/build_rule.h"
+#include "plugins/framework/device_features.h"
+#include "plugins/framework/option_plugin.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace q3v::ccq3v0p {
+
+// The input type of a function-information file (".fin") among the project's files.
+inline constexpr uint32_t kFinInputType = 9;
+
+class CompilerPlugin : public plugin::OptionPlugin {
+public:
+    explicit CompilerPlugin(const plugin::PluginSpec& spec) : OptionPlugin(spec) {}
+
+    int32_t Init(QvToolContext* ctx, const void* in, void* out);
+    int32_t RunOptionDialog(QvToolContext* ctx, const void* in, void* out);
+    int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out);
+    int32_t ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetOutputName(QvToolContext* ctx, const void* in, void* out);
+    int32_t MakeToolMacro(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetExtraOutputFiles(QvToolContext* ctx, const void* in, void* out);
+    int32_t AcceptProjectFile(QvToolContext* ctx, const void* in, void* out);
+    int32_t ReleaseProjectFile(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetAddedProjectFiles(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetFileIncludePaths(QvToolContext* ctx, const void* in, void* out);
+
+    const plugin::DeviceFeatures& device() const { return device_; }
+    // The caption and help topic code 4 prepared for the sheet.
+    const std::string& caption() const { return caption_; }
+    // The help topic of a sheet page: the help file, the procedure page and the page's anchor.
+    std::string HelpTopic(int page) const;
+
+private:
+    // The set of the source (its own in the current mode), else the mode's set.
+    const plugin::COptionSet* SetFor(const QvToolContext& ctx, std::string_view source,
+                                     bool& own) const;
+    const plugin::COptionSet* ModeSet() const;
+    plugin::COptionSet* MutableModeSet();
+    std::optional<RuleInput> RuleInputFor(const QvToolContext& ctx, std::string_view source);
+    // The function-information file of the mode's set, when the device supports one.
+    std::string FinFile() const;
+    // The message naming a file that a command could not read or write.
+    void ReportFile(int message_id, const std::string& file) const;
+
+    // The parameter files of the context's sources, worked out once for the list: a makefile
+    // asks for every source's rule with the same list.
+    struct ParameterFiles {
+        std::vector<std::string> names; // the list as the context gave it
+        std::string project_dir;
+        std::unordered_map<std::string, std::string> pcc, pra; // by full source path
+    };
+    const ParameterFiles& ParameterFilesOf(const QvToolContext& ctx);
+
+    plugin::DeviceFeatures device_;
+    std::string caption_;
+    ParameterFiles parameter_files_;
+};
+
+} // namespace q3v::ccq3v0p

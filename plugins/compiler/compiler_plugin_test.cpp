@@ -1,0 +1,78 @@
+// The compiler plug-in's own commands on a loaded project: the sheet's preparation and its
+// help topics.
+#include "plugins/compiler/compiler_plugin.h"
+
+#include "plugins/compiler/plugin_spec.h"
+
+#include "platform/registry.h"
+#include "platform/scratch_dir_for_tests.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace q3v::ccq3v0p;
+using q3v::platform::testing::ScopedEnv;
+using q3v::platform::testing::ScratchDir;
+
+namespace {
+
+class Plugin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("ccq3v0", "");
+        ASSERT_TRUE(q3v::platform::registry_set(q3v::platform::RootKey::local_machine,
+                                                "SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.CC", "HELP1",
+                                                "dir/help.chm>win"));
+        std::snprintf(ctx->projectDir, sizeof ctx->projectDir, "%s", dir.path().c_str());
+        std::snprintf(ctx->projectFile, sizeof ctx->projectFile, "p.prj");
+        std::snprintf(ctx->series, sizeof ctx->series, "Q3V0.OX");
+        std::snprintf(ctx->toolDir, sizeof ctx->toolDir, "%s", dir.path().c_str());
+        ctx->languageId = 9;
+        ctx->debugMode = 1;
+        ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
+    }
+    ScratchDir dir;
+    std::unique_ptr<QvToolContext> ctx = std::make_unique<QvToolContext>();
+    CompilerPlugin plugin{CompilerSpec()};
+};
+
+TEST_F(Plugin, TheSheetEditsTheModesSetUnderTheSourcesName) {
+    struct {
+        int scope;
+        const char* source;
+        std::string caption;
+        std::string working;
+    } cases[] = {
+        {1, "a.c", "Compiler Options(a.c)", "Options.CCQ3V0 0 " + dir.path() + "/a.c"},
+        {1, "sub/B.C", "Compiler Options(sub/B.C)", "Options.CCQ3V0 0 " + dir.path() + "/sub/B.C"},
+        {0, "a.c", "Compiler Options", "Options.CCQ3V0 0"},
+        {1, "a.asm", "Compiler Options", "Options.CCQ3V0 0"},
+        {1, "", "Compiler Options", "Options.CCQ3V0 0"},
+    };
+    for (const auto& c : cases) {
+        ctx->scope = c.scope;
+        std::snprintf(ctx->currentSource, sizeof ctx->currentSource, "%s", c.source);
+        // The sheet itself is not there yet: the command answers -1 once it is prepared.
+        EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), -1) << c.source;
+        EXPECT_EQ(plugin.caption(), c.caption) << c.source;
+        ASSERT_TRUE(plugin.working()) << c.source;
+        EXPECT_EQ(plugin.working()->name(), c.working) << c.source;
+    }
+    ctx->languageId = 17;
+    ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
+    ctx->scope = 0;
+    plugin.RunOptionDialog(ctx.get(), nullptr, nullptr);
+    EXPECT_EQ(plugin.caption(), "コンパイラオプションの設定");
+}
+
+TEST_F(Plugin, HelpTopicsByPage) {
+    const char* anchors[] = {"Preprocessor", "MemoryModel", "DataAssign",     "Optimize",
+                             "Debug",        "Output",      "Extend",         "Others",
+                             "StartupRoutine", "Preprocessor", "Preprocessor"};
+    for (int page = 0; page < 11; ++page)
+        EXPECT_EQ(plugin.HelpTopic(page == 10 ? -1 : page),
+                  std::string("dir/help.chm::/cc_ope_procedure_1.html#") + anchors[page])
+            << page;
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// ccq3v0p: the C compiler's option plug-in. The codes it answers and their arguments.
+#include "plugins/compiler/compiler_plugin.h"
+#include "plugins/compiler/plugin_spec.h"
+#include "plugins/framework/gateway_skeleton.h"
+
+namespace {
+
+using q3v::ccq3v0p::CompilerPlugin;
+using q3v::plugin::GatewayEntry;
+using q3v::plugin::GatewayHandler;
+using q3v::plugin::OptionPlugin;
+
+template <int32_t (CompilerPlugin::*F)(QvToolContext*, const void*, void*)>
+constexpr GatewayHandler Own() {
+    return static_cast<GatewayHandler>(F);
+}
+
+// Code 4 prepares the sheet and answers -1 until the sheet is there.
+const GatewayEntry kCodes[] = {
+    {QV_GATEWAY_INIT, false, false, Own<&CompilerPlugin::Init>()},
+    {QV_GATEWAY_TERMINATE, false, false, &OptionPlugin::Terminate},
+    {QV_GET_TOOL_INFO, false, true, &OptionPlugin::GetToolInfo},
+    {QV_MAKE_MENU_ENTRIES, false, true, &OptionPlugin::MakeMenuEntries},
+    {QV_RUN_OPTION_DIALOG, false, false, Own<&CompilerPlugin::RunOptionDialog>()},
+    {QV_MAKE_BUILD_RULE, true, true, Own<&CompilerPlugin::MakeBuildRule>()},
+    {QV_SCAN_INCLUDE_FILES, true, true, Own<&CompilerPlugin::ScanIncludeFiles>()},
+    {QV_SAVE_OPTIONS, false, false, &OptionPlugin::SaveOptions},
+    {QV_GET_OUTPUT_NAME, false, true, Own<&CompilerPlugin::GetOutputName>()},
+    {QV_MAKE_TOOL_MACRO, false, true, Own<&CompilerPlugin::MakeToolMacro>()},
+    {QV_HAS_FILE_OPTIONS, true, false, &OptionPlugin::HasFileOptions},
+    {QV_GET_EXTRA_OUTPUTS, false, true, Own<&CompilerPlugin::GetExtraOutputFiles>()},
+    {QV_ADD_RELATED_FILE, true, false, Own<&CompilerPlugin::AcceptProjectFile>()},
+    {QV_REMOVE_RELATED_FILE, true, false, Own<&CompilerPlugin::ReleaseProjectFile>()},
+    {QV_GET_FILE_REPORTS, false, true, Own<&CompilerPlugin::GetAddedProjectFiles>()},
+    {QV_DELETE_FILE_OPTIONS, true, false, &OptionPlugin::DeleteFileOptions},
+    {QV_ADD_BUILD_MODE, true, false, &OptionPlugin::AddBuildMode},
+    {QV_DELETE_BUILD_MODE, true, false, &OptionPlugin::DeleteBuildMode},
+    {QV_GET_BUILD_MODE_LIST, false, true, &OptionPlugin::GetBuildModeList},
+    {QV_GET_CURRENT_BUILD_MODE, false, true, &OptionPlugin::GetCurrentBuildMode},
+    {QV_SET_CURRENT_BUILD_MODE, true, false, &OptionPlugin::SetCurrentBuildMode},
+    {QV_GET_FILE_INCLUDE_PATHS, false, true, Own<&CompilerPlugin::GetFileIncludePaths>()},
+};
+
+CompilerPlugin& Plugin() {
+    static CompilerPlugin plugin(q3v::ccq3v0p::CompilerSpec());
+    return plugin;
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int32_t Gateway(uint32_t code,
+                                                                   QvToolContext* ctx,
+                                                                   const void* in, void* out) {
+    return q3v::plugin::RunGateway(Plugin(), kCodes, code, ctx, in, out);
+}
+
+extern "C" __attribute__((visibility("default"))) int32_t GatewayAbiVersion(void) {
+    return QV_GATEWAY_ABI;
+}

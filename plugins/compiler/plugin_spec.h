@@ -1,0 +1,10 @@
+// What ccq3v0p tells the framework about itself: names, texts, tool description, schema.
+#pragma once
+
+#include "plugins/framework/option_plugin.h"
+
+namespace q3v::ccq3v0p {
+
+const plugin::PluginSpec& CompilerSpec();
+
+} // namespace q3v::ccq3v0p

@@ -1,0 +1,5 @@
+int v_gen;
+int f_gen(int x)
+{
+    return x * 3 + 1;
+}

@@ -1,0 +1,5 @@
+int v_util;
+int f_util(int x)
+{
+    return x * 3 + 1;
+}

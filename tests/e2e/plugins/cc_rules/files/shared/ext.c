@@ -1,0 +1,5 @@
+int v_ext;
+int f_ext(int x)
+{
+    return x * 3 + 1;
+}
