@@ -4,6 +4,7 @@
 #include "plugins/compiler/res/strings.h"
 #include "plugins/framework/option_module.h"
 #include "plugins/framework/project_text.h"
+#include "plugins/framework/stored_value.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -102,7 +103,8 @@ void CCOptionSet::ResetToDefaults() {
 }
 
 int CCOptionSet::Read(const plugin::ProjectText& file) {
-    if (!module() || !file.Get(name(), module()->KeyName(kKeyVersion)))
+    // A damaged "Version" is no set either; the set stays as it was.
+    if (!module() || !plugin::StoredInteger(file.Get(name(), module()->KeyName(kKeyVersion))))
         return 0;
     Reset(debug_);
     for (int list = kDefine; list <= kFunccall; ++list)

@@ -53,6 +53,8 @@ TEST(CCStorage, AVersionOnlySectionReadsAsTheDefaults) {
     absent.SetValue(kColumns, 80);
     EXPECT_EQ(absent.Read(Section(kProjectKey, "Columns=100\r\n")), 0);
     EXPECT_EQ(absent.GetValue(kColumns), 80);
+    EXPECT_EQ(absent.Read(Section(kProjectKey, "Version=3x0\r\nColumns=100\r\n")), 0);
+    EXPECT_EQ(absent.GetValue(kColumns), 80);
 }
 
 TEST(CCStorage, OlderFormats) {
