@@ -213,7 +213,11 @@ int32_t CompilerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out
 }
 
 int32_t CompilerPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
-    std::string line = plugin::ToolMacroLine("CC", Field(ctx->toolDir), tool_dir(), tool());
+    // The tool folder counts from the project folder, as the search that found the compiler.
+    const std::string tools = Field(ctx->toolDir);
+    const std::string full =
+        tools.empty() ? tools : plugin::MakeAbsolutePath(Field(ctx->projectDir), tools);
+    std::string line = plugin::ToolMacroLine("CC", full, tool_dir(), tool());
     if (const std::string fin = FinFile(); !fin.empty())
         line += "\r\nFINFILE = " + fin;
     if (line.size() >= QV_RULE_TEXT)
