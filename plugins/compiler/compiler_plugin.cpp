@@ -158,8 +158,10 @@ const CompilerPlugin::ParameterFiles& CompilerPlugin::ParameterFilesOf(const QvT
     const int n = ctx.sources ? std::min(ctx.sourceCount, QV_MAX_SOURCES) : 0;
     ParameterFiles& f = parameter_files_;
     bool same = f.project_dir == Field(ctx.projectDir) && f.names.size() == static_cast<size_t>(n);
+    // One pass over each name: a makefile's worth of calls checks the list every time.
     for (int i = 0; same && i < n; ++i)
-        same = f.names[static_cast<size_t>(i)] == (ctx.sources[i] ? ctx.sources[i] : "");
+        same = std::strcmp(f.names[static_cast<size_t>(i)].c_str(),
+                           ctx.sources[i] ? ctx.sources[i] : "") == 0;
     if (same)
         return f;
     f = ParameterFiles();
@@ -213,7 +215,11 @@ int32_t CompilerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out
 }
 
 int32_t CompilerPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
-    std::string line = plugin::ToolMacroLine("CC", Field(ctx->toolDir), tool_dir(), tool());
+    // The tool folder counts from the project folder, as the search that found the compiler.
+    const std::string tools = Field(ctx->toolDir);
+    const std::string full =
+        tools.empty() ? tools : plugin::MakeAbsolutePath(Field(ctx->projectDir), tools);
+    std::string line = plugin::ToolMacroLine("CC", full, tool_dir(), tool());
     if (const std::string fin = FinFile(); !fin.empty())
         line += "\r\nFINFILE = " + fin;
     if (line.size() >= QV_RULE_TEXT)

@@ -2,7 +2,7 @@
 // help topics.
 #include "plugins/compiler/compiler_plugin.h"
 
-#include "plugins/compiler/plugin_spec.h"
+#include "plugins/compiler/plugin_values.h"
 
 #include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
@@ -33,7 +33,7 @@ protected:
     }
     ScratchDir dir;
     std::unique_ptr<QvToolContext> ctx = std::make_unique<QvToolContext>();
-    CompilerPlugin plugin{CompilerSpec()};
+    CompilerPlugin plugin{CompilerValues()};
 };
 
 TEST_F(Plugin, TheSheetEditsTheModesSetUnderTheSourcesName) {

@@ -1,6 +1,6 @@
 // ccq3v0p: the C compiler's option plug-in. The codes it answers and their arguments.
 #include "plugins/compiler/compiler_plugin.h"
-#include "plugins/compiler/plugin_spec.h"
+#include "plugins/compiler/plugin_values.h"
 #include "plugins/framework/gateway_skeleton.h"
 
 namespace {
@@ -42,7 +42,7 @@ const GatewayEntry kCodes[] = {
 };
 
 CompilerPlugin& Plugin() {
-    static CompilerPlugin plugin(q3v::ccq3v0p::CompilerSpec());
+    static CompilerPlugin plugin(q3v::ccq3v0p::CompilerValues());
     return plugin;
 }
 

@@ -2,7 +2,7 @@
 // and the output folders.
 #include "plugins/compiler/helpers.h"
 
-#include "plugins/compiler/plugin_spec.h"
+#include "plugins/compiler/plugin_values.h"
 
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/prompt.h"
@@ -71,7 +71,7 @@ TEST(Helpers, OutputFoldersAndTheirLabel) {
     ScratchDir d;
     auto ctx = std::make_unique<QvToolContext>();
     std::snprintf(ctx->projectDir, sizeof ctx->projectDir, "%s", d.path().c_str());
-    q3v::plugin::PluginText text("ccq3v0p", CompilerSpec().strings);
+    q3v::plugin::PluginText text("ccq3v0p", CompilerValues().strings);
     text.SetLanguage(9);
     EXPECT_EQ(OutputLabelText(text, *ctx), "Output Path : ");
     ctx->scope = 1;

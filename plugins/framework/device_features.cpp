@@ -11,10 +11,10 @@ namespace {
 // the end of a truncated file) leaves the others readable. The plug-ins check nothing in
 // the header: they only look the features up.
 bool ReadTag(const std::vector<uint8_t>& bytes, uint32_t tag, formats::DeviceFile& out) {
-    formats::DeviceReadSpec spec;
-    spec.read_tags = tag;
-    spec.lookup = formats::TagLookup::All;
-    return formats::parse_device_file(bytes, spec, out).ok();
+    formats::DeviceReadSpec reading;
+    reading.read_tags = tag;
+    reading.lookup = formats::TagLookup::All;
+    return formats::parse_device_file(bytes, reading, out).ok();
 }
 
 bool Contains(const std::vector<std::string>& names, std::string_view name) {

@@ -2,7 +2,7 @@
 // scan of every C source (code 7) on projects of 200 and 2,000 sources, a tenth of them with
 // sets of their own, each source including three headers. Bound: linear in the project's
 // size; the 2,000 rules and the 2,000 scans each under 1 s.
-#include "plugins/gateway/gateway.h"
+#include "bench/plugins/plugin_bench.h"
 
 #include <chrono>
 #include <cstdio>
@@ -14,14 +14,11 @@
 #include <string>
 #include <vector>
 
-using Clock = std::chrono::steady_clock;
+using q3v::bench::Clock;
+using q3v::bench::ms_since;
 namespace fs = std::filesystem;
 
 namespace {
-
-double ms_since(Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
 
 std::string Set(const std::string& name, const std::string& object) {
     return "[" + name + "]\r\nVersion=370\r\nInclude0=inc,common\r\nOutobjectcmb0=" + object +
@@ -90,16 +87,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: cc_bench PLUGIN.so DEVICE.q3v\n");
         return 2;
     }
-    void* module = ::dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-    auto gateway = module ? reinterpret_cast<QvGatewayFn>(::dlsym(module, "Gateway")) : nullptr;
-    if (!gateway) {
-        std::fprintf(stderr, "cc_bench: cannot load %s\n", argv[1]);
-        return 1;
-    }
-    char name[] = "/tmp/q3v-bench-cc-XXXXXX";
-    const fs::path dir = ::mkdtemp(name);
-    fs::create_directories(dir / "bin");
-    std::ofstream(dir / "bin/ccq3v0");
+    const QvGatewayFn gateway = q3v::bench::LoadGateway("cc_bench", argv[1]);
+    const fs::path dir = q3v::bench::ScratchProject("cc", "ccq3v0");
     for (const char* h : {"src/a.h", "inc/b.h", "common/c0.h", "common/c3.h", "inc/c5.h"}) {
         fs::create_directories((dir / h).parent_path());
         std::ofstream(dir / h);

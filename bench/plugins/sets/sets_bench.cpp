@@ -2,7 +2,7 @@
 // source's set (code 17) on projects of 200 and 2,000 sources, a tenth of them with sets of
 // their own in each of four build modes. Bound: linear in the project's size; codes 0 and 8
 // on 2,000 sources under 0.5 s.
-#include "plugins/gateway/gateway.h"
+#include "bench/plugins/plugin_bench.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,14 +15,11 @@
 #include <unistd.h>
 #include <vector>
 
-using Clock = std::chrono::steady_clock;
+using q3v::bench::Clock;
+using q3v::bench::ms_since;
 namespace fs = std::filesystem;
 
 namespace {
-
-double ms_since(Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
 
 std::string Set(const std::string& name, int lw) {
     return "[" + name + "]\r\nVersion=200\r\nO0=obj\r\nG=1\r\nGA=1\r\nE=0\r\nCOMMON=0\r\nP=1\r\n"
@@ -84,16 +81,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: sets_bench PLUGIN.so\n");
         return 2;
     }
-    void* module = ::dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-    auto gateway = module ? reinterpret_cast<QvGatewayFn>(::dlsym(module, "Gateway")) : nullptr;
-    if (!gateway) {
-        std::fprintf(stderr, "sets_bench: cannot load %s\n", argv[1]);
-        return 1;
-    }
-    char name[] = "/tmp/q3v-bench-sets-XXXXXX";
-    const fs::path dir = ::mkdtemp(name);
-    fs::create_directories(dir / "bin");
-    std::ofstream(dir / "bin/raq3v0");
+    const QvGatewayFn gateway = q3v::bench::LoadGateway("sets_bench", argv[1]);
+    const fs::path dir = q3v::bench::ScratchProject("sets", "raq3v0");
     std::printf("%8s %10s %10s %10s\n", "sources", "code 0 ms", "code 8 ms", "code 17 ms");
     Figures small{}, large{};
     for (int n : {200, 2000}) {

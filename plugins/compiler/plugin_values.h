@@ -5,6 +5,6 @@
 
 namespace q3v::ccq3v0p {
 
-const plugin::PluginSpec& CompilerSpec();
+const plugin::PluginSpec& CompilerValues();
 
 } // namespace q3v::ccq3v0p

@@ -1,4 +1,4 @@
-#include "plugins/compiler/plugin_spec.h"
+#include "plugins/compiler/plugin_values.h"
 
 #include "plugins/compiler/options/cc_option_set.h"
 #include "plugins/compiler/res/command_strings.h"
@@ -6,8 +6,8 @@
 
 namespace q3v::ccq3v0p {
 
-const plugin::PluginSpec& CompilerSpec() {
-    static const plugin::PluginSpec spec{
+const plugin::PluginSpec& CompilerValues() {
+    static const plugin::PluginSpec values{
         "ccq3v0p",
         PluginStrings(),
         kStrToolPrefix,
@@ -27,7 +27,7 @@ const plugin::PluginSpec& CompilerSpec() {
         &CCSchema(),
         true, // the compiler beside the plug-in comes first
     };
-    return spec;
+    return values;
 }
 
 } // namespace q3v::ccq3v0p
