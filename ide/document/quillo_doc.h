@@ -131,6 +131,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     void UpdateTitle() override {
         UpdateTitle(m_buffer->pathName, GetTitle().empty() ? 11 : 12);
     }
+    // Empties the output window's text and leaves it read-only.
+    void ClearAllText();
     // The embedded items' archive: the tag "QLW_OBJECT" and the count of items (none yet).
     void Serialize(std::string& archive) const;
     bool LoadSerialized(const std::string& archive) const;
