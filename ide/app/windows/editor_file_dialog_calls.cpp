@@ -2,6 +2,10 @@
 
 #include "ide/util/registry_keys.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
 #include <string_view>
 
 namespace q3v::ide::app {
@@ -26,6 +30,17 @@ bool IsNativeExtension(const std::string& ext) {
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return low == ".qlw";
 }
+
+// When the dialog ends, the focus goes back to the widget that had it (the editor view), also
+// where no window manager gives the activation back.
+struct FocusReturn {
+    QPointer<QWidget> was = QApplication::focusWidget();
+    ~FocusReturn() {
+        if (!was) return;
+        was->window()->activateWindow();
+        was->setFocus(Qt::OtherFocusReason);
+    }
+};
 
 } // namespace
 
@@ -81,6 +96,7 @@ void TakeSaveAsAnswer(const util::SaveAsResult& answer, SaveAsChoice& choice) {
 
 int RunOpenDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry,
                   OpenChoice& choice) {
+    FocusReturn focus;
     util::OpenChoice answer;
     const int r = util::AskOpenFiles(parent, FileDialogSettingsFrom(settings, &registry),
                                      OpenRequestFrom(choice), answer);
@@ -91,6 +107,7 @@ int RunOpenDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry
 
 int RunSaveAsDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry,
                     SaveAsChoice& choice) {
+    FocusReturn focus;
     util::SaveAsResult answer;
     const int r = util::AskSaveAs(parent, FileDialogSettingsFrom(settings, &registry),
                                   SaveAsRequestFrom(choice), answer);

@@ -16,6 +16,16 @@
 #include <QApplication>
 #include <QProgressBar>
 
+// The frame icons live in this static library: their resources are registered by hand, once,
+// outside any namespace as the registration function is declared there.
+static void InitAppWindowsResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(app_windows);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace q3v::ide::app {
 
 namespace {
@@ -48,6 +58,7 @@ CEditorWindows::CEditorWindows(CMainFrame& frame)
       }) {
     RegisterDocumentStrings();
     app_.SetFileCommandHost(this);
+    InitAppWindowsResources();
 }
 
 // The windows (and the views in them) go before their documents.
@@ -88,6 +99,7 @@ CQuilloDoc* CEditorWindows::CreateEditorDocument() {
         return nullptr;
     }
     entry.view = std::make_unique<ViewOpenAdapter>(*pane);
+    SetFrameIcon(doc, kEditorWindowIcon);
     return &doc;
 }
 

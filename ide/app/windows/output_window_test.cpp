@@ -12,9 +12,11 @@
 #include "ide/util/windows/editor_file_templates.h"
 #include "ui/qt/command_actions.h"
 #include "ui/qt/file_dialog.h"
+#include "ui/qt/resources.h"
 #include "ui/testing/dialog_script.h"
 
 #include <QApplication>
+#include <QImage>
 
 #include <unistd.h>
 
@@ -35,6 +37,13 @@ struct OutputWindow : ::testing::Test {
             out.push_back(t);
         }
         return out;
+    }
+    // The child window shows the icon of that id (and the id has a picture).
+    bool ShowsIcon(CEditorWindows& editors, CQuilloDoc& doc, int id) {
+        QApplication::processEvents();
+        const QImage want = ui::Resources::IconSet(id).pixmap(32).toImage();
+        return !want.isNull() &&
+               editors.WindowOf(doc)->windowIcon().pixmap(32).toImage() == want;
     }
     // Output lines as the tools' text arrives: the store is opened for the writing only.
     void Append(CQuilloDoc& doc, const std::vector<std::string>& lines) {
@@ -75,12 +84,14 @@ TEST_F(OutputWindow, MadeOnceReadOnlyAndTitledOutPut) {
     // Read-only, yet no " (Read Only)": the output window is never edited by hand.
     EXPECT_EQ(doc->GetTitle(), "OutPut");
     EXPECT_EQ(editors.WindowOf(*doc)->windowTitle().toStdString(), "OutPut");
+    EXPECT_TRUE(ShowsIcon(editors, *doc, kOutputWindowIcon));
     EXPECT_EQ(app.m_editMaxSizeOverride, -1);
     EXPECT_EQ(app.m_changeCheck, 1);
     // Asked again, the same window comes up.
     editors.FileNew();
     QApplication::processEvents();
     ASSERT_EQ(app.m_docList.size(), 2u);
+    EXPECT_TRUE(ShowsIcon(editors, *app.m_docList[1], kEditorWindowIcon));
     EXPECT_EQ(ShowOutputWindow(editors), doc);
     EXPECT_EQ(app.m_docList.size(), 2u);
     EXPECT_EQ(editors.ActiveDocument(), doc);
@@ -121,6 +132,7 @@ TEST_F(OutputWindow, SavedUnderANameItIsAnOrdinaryWindow) {
     EXPECT_FALSE(doc->outputWindow);
     EXPECT_FALSE(doc->GetBuffer()->IsReadOnly());
     EXPECT_EQ(doc->GetTitle(), "log.txt");
+    EXPECT_TRUE(ShowsIcon(editors, *doc, kEditorWindowIcon));
     // A new output window can be made beside it.
     CQuilloDoc* next = ShowOutputWindow(editors);
     ASSERT_NE(next, nullptr);
