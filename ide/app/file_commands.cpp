@@ -49,7 +49,8 @@ CQuilloDoc* CQuilloApp::NewEmptyEditorDocument() {
     return m_files ? m_files->CreateEditorDocument() : nullptr;
 }
 
-// Loads into a fresh document; a failed load closes its window without questions.
+// Loads into a document; a failed load into a fresh one closes its window without
+// questions. A failed insertion into the several-files window leaves what went in before.
 bool CQuilloApp::LoadInto(CQuilloDoc& doc, const std::string& path, int mode, bool layered,
                           bool readOnly) {
     OpenView* view = m_services.GetActiveDocView(doc);
@@ -58,6 +59,7 @@ bool CQuilloApp::LoadInto(CQuilloDoc& doc, const std::string& path, int mode, bo
         FlagKeeper keep(m_changeCheck);
         ok = view && OpenEditorFile(doc, *view, path, mode, layered, readOnly, true, 0);
     }
+    if (!ok && mode == 2) return false;
     if (!ok) {
         UnregisterDocument(doc);
         m_services.CloseDocumentWindow(doc, false, true);
@@ -109,6 +111,7 @@ bool CQuilloApp::OpenFile(CQuilloDoc* doc, const std::string& path, int encoding
     CQuilloBuffer& b = *doc->GetBuffer();
     if (open == 3 && original) {
         b.SetReadOnly(true);
+        b.primaryDoc = original;
         b.copyNumber = original->GetBuffer()->copyCount;
     }
     const bool writable = ::access(path.c_str(), W_OK) == 0;
@@ -130,7 +133,11 @@ int CQuilloApp::BuildFileFilter(std::string& filter) {
         filter += part;
         ++parts;
     };
-    add("ｿｰｽ ﾌｧｲﾙ(*.c;*.cpp;*.asm;*.s)|*.c;*.cpp;*.asm;*.s|");
+    // The project's filter ends the list with a second bar; the entries after it need it gone.
+    std::string project = m_files ? m_files->ProjectSourceFilter() : std::string();
+    if (!project.empty()) project.pop_back();
+    add(project.empty() ? std::string("ｿｰｽ ﾌｧｲﾙ(*.c;*.cpp;*.asm;*.s)|*.c;*.cpp;*.asm;*.s|")
+                        : project);
     add("ｲﾝｸﾙｰﾄﾞ ﾌｧｲﾙ(*.h;*.inc)|*.h;*.inc|");
     add("qlwﾌｧｲﾙ(*.qlw)|*.qlw|");
     for (int n = 1; n <= 4; ++n) {
@@ -164,14 +171,22 @@ void CQuilloApp::OnFileOpen() {
         into = NewEmptyEditorDocument();
         if (!into) return;
     }
-    bool last = false;
-    size_t n = 0;
+    size_t n = 0, loaded = 0;
     for (const std::string& path : choice.paths) {
         if (++n > kMaxOpenFiles) break;
-        last = OpenFile(into, path, encoding, mode, readOnly, choice.layered, true);
-        if (!last && mode == 2) break;
+        const bool ok = OpenFile(into, path, encoding, mode, readOnly, choice.layered, true);
+        if (ok) ++loaded;
+        if (!ok && mode == 2) break;
     }
-    if (mode == 2 && last) TitleUntitled(*into);
+    if (mode != 2) return;
+    // The window keeps the files that went in before a failure; with none it goes again.
+    if (loaded == 0) {
+        UnregisterDocument(*into);
+        m_services.CloseDocumentWindow(*into, false, true);
+        m_services.DiscardDocument(*into);
+        return;
+    }
+    TitleUntitled(*into);
 }
 
 CQuilloDoc* CQuilloApp::OpenAutoSaveCopy(const std::string& path) {

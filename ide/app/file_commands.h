@@ -33,6 +33,9 @@ class FileCommandHost {
     virtual void BringMainWindowToFront() {}
     // The encoding and line-end panes of the main frame.
     virtual void UpdatePanes(CQuilloDoc&) {}
+    // The current project's source-file filter ("description|patterns||"), "" when no
+    // project is current or it names none.
+    virtual std::string ProjectSourceFilter() { return {}; }
     // Registry section "Quillo_AutoSave".
     virtual std::string GetAutoSaveRecord(const std::string&) { return {}; }
     virtual void DeleteAutoSaveRecord(const std::string&) {}

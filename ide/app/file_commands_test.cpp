@@ -18,6 +18,8 @@ struct ScriptedFiles : FileCommandHost {
     std::vector<OpenChoice> offered;
     std::map<std::string, std::string> records;
     bool refuseNew = false;
+    std::string projectFilter;
+    std::string ProjectSourceFilter() override { return projectFilter; }
     int AskOpenFiles(OpenChoice& c) override {
         offered.push_back(c);
         if (answers.empty()) return kIdCancel;
@@ -87,6 +89,125 @@ TEST_F(FileCommands, TheFilterGainsTheUsersTypes) {
                       "ｲﾝｸﾙｰﾄﾞ ﾌｧｲﾙ(*.h;*.inc)|*.h;*.inc|qlwﾌｧｲﾙ(*.qlw)|*.qlw|"
                       "ﾕｰｻﾞ指定2(*.abc)|*.abc|"
                       "ﾃｷｽﾄ ﾌｧｲﾙ(*.txt)|*.txt|すべて表示(*.*)|*.*||");
+}
+
+TEST_F(FileCommands, TheCurrentProjectsSourceTypesComeFirst) {
+    struct Case {
+        const char* project;
+        const char* first;
+        int a30Index; // the type a Save As of x.a30 preselects
+    } cases[] = {
+        {"", "ｿｰｽ ﾌｧｲﾙ(*.c;*.cpp;*.asm;*.s)|*.c;*.cpp;*.asm;*.s|", 4},
+        // The project's closing bar goes, so the include entry follows as its own.
+        {"ｿｰｽ(*.c;*.a30)|*.c;*.a30||", "ｿｰｽ(*.c;*.a30)|*.c;*.a30|", 1},
+        // A filter of one character is nothing once its bar is gone: the default stands.
+        {"|", "ｿｰｽ ﾌｧｲﾙ(*.c;*.cpp;*.asm;*.s)|*.c;*.cpp;*.asm;*.s|", 4},
+    };
+    for (const Case& c : cases) {
+        files.projectFilter = c.project;
+        std::string filter;
+        EXPECT_EQ(app.BuildFileFilter(filter), 4) << c.project;
+        EXPECT_EQ(filter, std::string(c.first) + "ｲﾝｸﾙｰﾄﾞ ﾌｧｲﾙ(*.h;*.inc)|*.h;*.inc|"
+                                                 "qlwﾌｧｲﾙ(*.qlw)|*.qlw|"
+                                                 "ﾃｷｽﾄ ﾌｧｲﾙ(*.txt)|*.txt|すべて表示(*.*)|*.*||")
+            << c.project;
+        EXPECT_EQ(CQuilloDoc::GetFilterIndexForFile("x.a30", filter), c.a30Index)
+            << c.project;
+    }
+}
+
+// Several files into one window, through a reader of the layer form put in the table: the
+// reader inserts each file's name as a line, and refuses a file named "bad.c".
+struct InsertedFile {
+    CQuilloDoc* doc;
+    std::string name;
+};
+std::vector<InsertedFile> g_inserted;
+
+int InsertNameAsLine(CQuilloApp& app, CQuilloDoc& doc, ProgressBar*, const std::string& path,
+                     int) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    g_inserted.push_back({&doc, name});
+    if (name == "bad.c") {
+        app.Messages().ShowMessageBox(2006, 0, {}, 0);
+        return 0;
+    }
+    if (!doc.HasLines() && !app.InitEmptyDocument(doc)) return 0;
+    LINENODE* line = doc.AllocLine();
+    doc.SetLineString(line, 0, name);
+    doc.InsertLinesAfter(doc.GetLastLine(true), line);
+    return 1;
+}
+
+struct SeveralIntoOne : FileCommands {
+    FormReaderFn was = nullptr;
+    void SetUp() override {
+        FileCommands::SetUp();
+        g_inserted.clear();
+        was = CQuilloApp::ReplaceReaderForTest(FileForm::plainText, 2, InsertNameAsLine);
+        ASSERT_NE(was, nullptr);
+    }
+    void TearDown() override { CQuilloApp::ReplaceReaderForTest(FileForm::plainText, 2, was); }
+    std::vector<std::string> Lines(CQuilloDoc& doc) {
+        std::vector<std::string> out;
+        for (LINENODE* l = doc.GetBuffer()->firstLine; l; l = GetNextLine(l, true)) {
+            std::string t;
+            doc.GetLineString(l, 0, t);
+            out.push_back(t);
+        }
+        return out;
+    }
+};
+
+TEST_F(SeveralIntoOne, TheFilesGoInOrderIntoOneUntitledWindow) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        std::vector<std::string> inserted; // the reader's calls
+        std::vector<std::string> lines;    // empty: no window is left
+        std::string prompts;
+    } cases[] = {
+        {"three files", {"a.c", "b.c", "c.c"}, {"a.c", "b.c", "c.c"}, {"", "a.c", "b.c", "c.c"}, ""},
+        {"a refused file ends the loop; what went in stays", {"a.c", "bad.c", "c.c"},
+         {"a.c", "bad.c"}, {"", "a.c"}, "2006/0"},
+        {"a missing file too", {"a.c", "gone.c", "c.c"}, {"a.c"}, {"", "a.c"}, "2085/0"},
+        {"nothing went in: no window", {"bad.c", "c.c"}, {"bad.c"}, {}, "2006/0"},
+    };
+    for (const Case& c : cases) {
+        app.m_docList.clear();
+        g_inserted.clear();
+        host.shown.clear();
+        log.calls.clear();
+        app.m_untitledNumber = 4;
+        OpenChoice pick;
+        for (const std::string& n : c.names)
+            pick.paths.push_back(n == "gone.c" ? dir / n : File(n, "x\r\n"));
+        pick.oneWindow = true;
+        pick.readOnly = true; // dropped for several files in one window
+        files.answers = {pick};
+        app.OnFileOpen();
+        EXPECT_EQ(host.Shown(), c.prompts) << c.what;
+        std::vector<std::string> inserted;
+        for (const InsertedFile& f : g_inserted) {
+            inserted.push_back(f.name);
+            EXPECT_EQ(f.doc, g_inserted.front().doc) << c.what;
+        }
+        EXPECT_EQ(inserted, c.inserted) << c.what;
+        if (c.lines.empty()) {
+            EXPECT_TRUE(app.m_docList.empty()) << c.what;
+            EXPECT_TRUE(log.Has("DiscardDocument")) << c.what;
+            continue;
+        }
+        ASSERT_EQ(app.m_docList.size(), 1u) << c.what;
+        CQuilloDoc& doc = *app.m_docList[0];
+        EXPECT_EQ(Lines(doc), c.lines) << c.what;
+        EXPECT_EQ(doc.GetTitle(), "Untitled4 (変更)") << c.what;
+        EXPECT_TRUE(doc.GetBuffer()->IsUntitled()) << c.what;
+        EXPECT_TRUE(doc.GetBuffer()->IsModified()) << c.what;
+        EXPECT_FALSE(doc.GetBuffer()->IsReadOnly()) << c.what;
+        EXPECT_EQ(doc.GetBuffer()->pathName, "") << c.what;
+        EXPECT_FALSE(log.Has("DiscardDocument")) << c.what;
+    }
 }
 
 TEST_F(FileCommands, TheDocumentLimit) {

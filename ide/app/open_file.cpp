@@ -70,9 +70,14 @@ bool CQuilloApp::OpenEditorFile(CQuilloDoc& doc, OpenView& view, const std::stri
     } else {
         const FileForm form = DecideFileForm(path);
         if (form == FileForm::refused) return false;
+        // The window of several files keeps its own (empty) name when an insertion fails.
+        const std::string keptPath = b.pathName;
         b.SetPathName(path);
         const FormReader& reader = ReaderFor(form, mode);
-        if (!reader.read(*this, doc, scope.bar, path, caretLine)) return false;
+        if (!reader.read(*this, doc, scope.bar, path, caretLine)) {
+            if (mode == 2) b.pathName = keptPath;
+            return false;
+        }
         if (mode == 2) {
             b.SetPathName("");
             b.SetUntitled();

@@ -28,7 +28,8 @@ int ReadPlainText(CQuilloApp& app, CQuilloDoc& doc, ProgressBar* bar, const std:
     return app.ReadTextFile(doc, bar, path, caretLine);
 }
 
-const FormReader kReaders[] = {
+// Not const: tests put a reader in place of one that is not built yet.
+FormReader kReaders[] = {
     {FileForm::iniLayered, 1, "CQuilloDoc::ReadIniDocument", NotYetReadable},
     {FileForm::iniLayered, 2, "CQuilloDoc::ReadIniDocumentMode2", NotYetReadable},
     {FileForm::nativeLayered, 1, "CQuilloDoc::ReadNativeFile", NotYetReadable},
@@ -42,6 +43,16 @@ constexpr size_t kIniIdBytes = 20;
 constexpr size_t kPeekBytes = 10;
 
 } // namespace
+
+FormReaderFn CQuilloApp::ReplaceReaderForTest(FileForm form, int mode, FormReaderFn read) {
+    for (FormReader& r : kReaders) {
+        if (r.form != form || r.mode != mode) continue;
+        FormReaderFn was = r.read;
+        r.read = read;
+        return was;
+    }
+    return nullptr;
+}
 
 const FormReader& CQuilloApp::ReaderFor(FileForm form, int mode) {
     const int m = mode == 2 ? 2 : 1;

@@ -46,6 +46,7 @@ void CQuilloApp::RegisterDocument(CQuilloDoc& doc) {
 
 void CQuilloApp::UnregisterDocument(CQuilloDoc& doc) {
     std::erase(m_docList, &doc);
+    ForgetOutputWindow(&doc);
 }
 
 void CQuilloApp::NextUntitledNumber() {

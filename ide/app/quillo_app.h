@@ -56,6 +56,9 @@ public:
     FileForm DecideFileForm(const std::string& path);
     // The reader of a form and mode (mode 0 counts as 1).
     static const FormReader& ReaderFor(FileForm form, int mode);
+    // Puts `read` in the table for a form and mode (tests of the readers still to come);
+    // the reader it replaced, null when the table has no such row.
+    static FormReaderFn ReplaceReaderForTest(FileForm form, int mode, FormReaderFn read);
 
     // The open documents.
     void RegisterDocument(CQuilloDoc& doc);
@@ -89,6 +92,16 @@ public:
     int BuildFileFilter(std::string& filter);
     bool RestoreAutoSavedFiles();
     CQuilloDoc* OpenAutoSaveCopy(const std::string& path);
+
+    // The output window: one read-only document named "OutPut" that build and search
+    // output go to. Null while there is none.
+    CQuilloDoc* m_outputDocument = nullptr;
+    // "EditMaxSize" as a new child frame takes it while a special window is made (4 the
+    // output window); -1 when the setting applies.
+    int m_editMaxSizeOverride = -1;
+    bool OpenOutputWindow();
+    // The document stops being the output window (it was saved under a name, or closed).
+    void ForgetOutputWindow(const CQuilloDoc* doc);
 
     MessageSink& Messages() { return m_messages; }
     SettingsReader& Settings() { return m_settings; }

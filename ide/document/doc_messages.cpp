@@ -21,6 +21,9 @@ constexpr Message kMessages[] = {
      "不正なﾌｧｲﾙ名を指定した可能性があります。"},
     {kMsgTextHasLayers,
      "E1004: ﾃｷｽﾄ･ﾌｧｲﾙに、階層が見つかりました。\r\nQLWﾌｧｲﾙ形式で保存してください。"},
+    {kMsgSourceFolderMissing,
+     "E1018: QLW生成ｿｰｽ･ﾌｧｲﾙ名のﾊﾟｽが見つかりません。ﾊﾟｽを変更しますか？\r\n"
+     "[いいえ]を選択すると、QLWﾌｧｲﾙと同じ場所に保存します。"},
     {kMsgLayersDiffer, "E1005: ﾌｧｲﾙを開いたときと階層の状態が異なります。\r\n"
                        "階層情報を保存する場合、QLWﾌｧｲﾙ形式で保存してください。"},
     {kMsgSourceWriteFailed,

@@ -8,6 +8,7 @@ namespace q3v::ide {
 
 inline constexpr int kMsgDiskWriteFailed = 2005;   // F0101
 inline constexpr int kMsgTextHasLayers = 2014;     // E1004
+inline constexpr int kMsgSourceFolderMissing = 2100; // E1018
 inline constexpr int kMsgLayersDiffer = 2146;      // E1005
 inline constexpr int kMsgSourceWriteFailed = 2048; // F0103
 inline constexpr int kMsgSourceOpenFailed = 2062;  // F0104

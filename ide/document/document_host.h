@@ -3,12 +3,22 @@
 // documents and the refreshes after a save. The application implements it; tests use fakes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace q3v::ide {
 
 class CQuilloDoc;
+struct LINENODE;
+
+// One pending rename of a generated source file, as the view's rename step leaves it.
+struct SourceRename {
+    LINENODE* title = nullptr; // the layer's title line; null for the single source file
+    uint32_t flags = 0;        // the title's line flags after the rename
+    std::string comment;       // the comment format of the layer (at most 16 bytes)
+    std::string oldPath, newPath;
+};
 
 // What the Save As dialog starts with and what it hands back.
 struct SaveAsChoice {
@@ -53,6 +63,11 @@ class DocumentHost {
     virtual void ForgetOutputWindow(const CQuilloDoc*) {}
     // The document's title changed; its window shows it.
     virtual void TitleChanged(CQuilloDoc&) {}
+    // The active view's pending renames of generated sources, its rename step run as part of
+    // a save (2 when the user cancelled) and the drop of the pending renames.
+    virtual std::vector<SourceRename> PendingSourceRenames() { return {}; }
+    virtual int RenameSourceOnSave() { return 2; }
+    virtual void ClearSourceRenameLists() {}
 };
 
 } // namespace q3v::ide

@@ -116,6 +116,9 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool writeAllSources = false;
     int noSourceGeneration = 0;
     bool keyRecording = false; // shown in the title
+    // The one generated source of the whole document when `singleSource` is set.
+    std::string singleSourcePath;
+    std::string singleSourceComment;
 
     // 2 cancelled; 0 nothing saved (read-only document or a failed write); 1 saved.
     virtual int OnFileSave();
@@ -131,6 +134,13 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     void UpdateTitle() override {
         UpdateTitle(m_buffer->pathName, GetTitle().empty() ? 11 : 12);
     }
+    // The generated source files of a titled layered document that generates them: the
+    // path of every level-1 title, or the single source; the number appended.
+    int GetSourceFileList(std::vector<std::string>& out);
+    // Takes the rename step's choices into the titles (or the single source); always 0.
+    int ApplySourceRenames(const std::vector<SourceRename>& renames);
+    // Empties the output window's text and leaves it read-only.
+    void ClearAllText();
     // The embedded items' archive: the tag "QLW_OBJECT" and the count of items (none yet).
     void Serialize(std::string& archive) const;
     bool LoadSerialized(const std::string& archive) const;
@@ -141,6 +151,9 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool IsProjectDocument();
     int SaveInPlace();
     int AcceptSaveAsName(SaveAsChoice& choice);
+    // Before a save of generated sources: a missing folder is asked about (E1018). 1 go on,
+    // 2 cancelled; "No" moves those sources into `fallbackFolder`.
+    int CheckSourceFolders(const std::string& fallbackFolder);
     std::string FreeAutoSaveKey();
 
     DocumentHost& m_host;

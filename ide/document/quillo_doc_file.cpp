@@ -35,6 +35,11 @@ bool endsWithNoCase(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && lower(s.substr(s.size() - tail.size())) == lower(tail);
 }
 
+std::string folderOf(const std::string& path) {
+    const size_t s = path.rfind('/');
+    return s == std::string::npos ? std::string() : path.substr(0, s);
+}
+
 std::string fileNameOf(const std::string& path) {
     const size_t s = path.rfind('/');
     return s == std::string::npos ? path : path.substr(s + 1);
@@ -87,9 +92,11 @@ int CQuilloDoc::OnFileSave() {
     DiskCheckPause pause(m_host);
     if (b.IsUntitled() || b.IsBackupCopyDocument() || CheckLayersForText(true, true))
         return OnFileSaveAs();
+    if (CheckSourceFolders(folderOf(b.pathName)) == 2) return 2;
     // A failed write saved nothing, so it answers 0 like a read-only document.
     const int r = SaveInPlace();
     if (r != 1) return 0;
+    m_host.ClearSourceRenameLists();
     if (!m_host.SuppressProjectRefresh()) m_host.RefreshProjectView();
     m_host.RebuildCompletionCandidates();
     return 1;
@@ -160,9 +167,17 @@ int CQuilloDoc::OnFileSaveAs() {
         ~ClearFlag() { flag = false; }
     } clear{writeAllSources};
 
+    // The pending source renames are dropped whatever the outcome.
+    struct DropRenames {
+        DocumentHost& host;
+        ~DropRenames() { host.ClearSourceRenameLists(); }
+    } drop{m_host};
+
     const int answer = AcceptSaveAsName(choice);
     if (answer != kIdOk) return answer == kIdCancel ? 2 : answer;
     const std::string& path = choice.path;
+    ApplySourceRenames(m_host.PendingSourceRenames());
+    if (CheckSourceFolders(folderOf(path)) == 2) return 2;
     const int oldEncoding = encoding, oldLineEnd = lineEnd;
     const bool native = endsWithNoCase(path, ".qlw");
     if (!native) {

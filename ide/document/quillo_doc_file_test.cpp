@@ -2,6 +2,7 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/document/test_files.h"
 #include "ide/editor/testing/fake_host.h"
+#include "ide/editor/atom_table.h"
 #include "ide/editor/testing/tree_fixture.h"
 
 #include <deque>
@@ -72,6 +73,20 @@ struct ScriptedHost : DocumentHost {
     }
     bool DisplayFullPath() override { return fullPath; }
     void ForgetOutputWindow(const CQuilloDoc*) override { log.push_back("forget output"); }
+
+    // The view's rename step: its pending renames and its answer when a save runs it.
+    std::vector<SourceRename> renames;
+    int renameAnswer = kIdOk;
+    int renameRuns = 0, renameClears = 0;
+    std::vector<SourceRename> PendingSourceRenames() override { return renames; }
+    int RenameSourceOnSave() override {
+        ++renameRuns;
+        return renameAnswer;
+    }
+    void ClearSourceRenameLists() override {
+        ++renameClears;
+        renames.clear();
+    }
 };
 
 // Records the native writer's calls instead of writing the layered format.
@@ -346,6 +361,124 @@ TEST_F(DocFile, TheArchiveStartsWithItsTagAndAnItemCount) {
     EXPECT_TRUE(d.LoadSerialized(archive));
     EXPECT_FALSE(d.LoadSerialized("QLW_OBJEC"));
     EXPECT_FALSE(d.LoadSerialized(std::string("QLW_OBJECX\0\0\0\0", 14)));
+}
+
+// A layered document that generates one source per level-1 title: a missing folder is asked
+// about before the save, and the answer decides what is written where.
+struct SourceFolders : DocFile {
+    std::string Source(const char* title) {
+        return LocalAtoms().GetAtomName(testing::FindLine(*layered, title)->fileAtom);
+    }
+    Doc* layered = nullptr;
+    void Make(const std::string& missingFolder) {
+        const std::string tree = "+@" + missingFolder + "/a.c|main\n  @/*|body\n+@" + dir.path() +
+                                 "/b.c|sub\n  |x\n";
+        layered = &Open("doc.qlw", tree.c_str());
+        layered->GetBuffer()->SetNativeDocument();
+        layered->GetBuffer()->SetModified();
+    }
+};
+
+TEST_F(SourceFolders, AMissingFolderIsAskedAboutBeforeTheSave) {
+    const std::string gone = dir / "gone";
+    struct Case {
+        const char* what;
+        int answer;       // to E1018
+        int renameAnswer; // of the view's rename step
+        int result;
+        bool written;
+        std::string mainSource;
+        int renameRuns;
+    } cases[] = {
+        {"cancel", kIdCancel, kIdOk, 2, false, gone + "/a.c", 0},
+        {"rename, cancelled there", kIdYes, kIdCancel, 2, false, gone + "/a.c", 1},
+        {"rename", kIdYes, kIdOk, 1, true, gone + "/a.c", 1},
+        {"no: into the document's folder", kIdNo, kIdOk, 1, true, dir / "a.c", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(gone);
+        host.shown.clear();
+        host.answers = {c.answer};
+        docHost.renameAnswer = c.renameAnswer;
+        docHost.renameRuns = 0;
+        layered->native.clear();
+        EXPECT_EQ(layered->OnFileSave(), c.result);
+        EXPECT_EQ(host.Shown(), "2100/0");
+        EXPECT_EQ(layered->native.size(), c.written ? 1u : 0u);
+        EXPECT_EQ(Source("main"), c.mainSource);
+        EXPECT_EQ(Source("sub"), dir / "b.c"); // its folder is there
+        EXPECT_EQ(docHost.renameRuns, c.renameRuns);
+    }
+}
+
+TEST_F(SourceFolders, NoQuestionWithoutAMissingFolderOrWithoutSources) {
+    struct Case {
+        const char* what;
+        bool existingFolder;
+        int noSourceGeneration;
+        bool text;
+    } cases[] = {
+        {"every folder there", true, 0, false},
+        {"no sources generated", false, 1, false},
+        {"a text document", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(c.existingFolder ? dir.path() : dir / "gone");
+        layered->noSourceGeneration = c.noSourceGeneration;
+        if (c.text) layered->GetBuffer()->SetTextDocument();
+        host.shown.clear();
+        layered->OnFileSave();
+        EXPECT_EQ(host.Shown().find("2100"), std::string::npos) << host.Shown();
+    }
+}
+
+TEST_F(SourceFolders, TheSingleSourceMovesIntoTheFolderOfTheNewName) {
+    Make(dir.path());
+    layered->singleSource = true;
+    layered->singleSourcePath = dir / "gone/all.c";
+    host.answers = {kIdNo};
+    ::mkdir((dir / "new").c_str(), 0755);
+    docHost.dialog = {{kIdOk, dir / "new/doc2.qlw", true}};
+    EXPECT_EQ(layered->OnFileSaveAs(), 1);
+    EXPECT_EQ(host.Shown(), "2100/0");
+    EXPECT_EQ(layered->singleSourcePath, dir / "new/all.c");
+    EXPECT_EQ(layered->native, std::vector<std::string>{dir / "new/doc2.qlw as"});
+    EXPECT_EQ(docHost.renameClears, 1);
+}
+
+TEST_F(SourceFolders, SaveAsTakesTheRenameStepsChoices) {
+    Make(dir.path());
+    layered->GetBuffer()->ClearModified();
+    LINENODE* main = testing::FindLine(*layered, "main");
+    LINENODE* sub = testing::FindLine(*layered, "sub");
+    const uint32_t subFlags = GetLineFlags(sub);
+    docHost.renames = {
+        // A new comment format and a new name.
+        {main, GetLineFlags(main), "//", dir / "a.c", dir / "main.c"},
+        // The same name in other case, the same format: nothing changes.
+        {sub, subFlags, "", dir / "b.c", dir / "B.C"},
+        // The single source's entry.
+        {nullptr, 0, ";", "", dir / "one.asm"},
+    };
+    docHost.dialog = {{kIdOk, dir / "renamed.qlw", true}};
+    EXPECT_EQ(layered->OnFileSaveAs(), 1);
+    EXPECT_EQ(Source("main"), dir / "main.c");
+    EXPECT_EQ(LocalAtoms().GetAtomName(main->firstChild->fileAtom), "//");
+    EXPECT_TRUE(HasLineFlag(main, LF_MODIFIED));
+    EXPECT_EQ(Source("sub"), dir / "b.c");
+    EXPECT_FALSE(HasLineFlag(sub, LF_MODIFIED));
+    EXPECT_EQ(layered->singleSourceComment, ";");
+    EXPECT_EQ(layered->singleSourcePath, dir / "one.asm");
+    EXPECT_TRUE(docHost.renames.empty()); // dropped after the save
+    EXPECT_EQ(docHost.renameClears, 1);
+
+    // A cancelled Save As drops them too, and applies nothing.
+    docHost.renames = {{main, GetLineFlags(main), "//", dir / "main.c", dir / "other.c"}};
+    EXPECT_EQ(layered->OnFileSaveAs(), 2);
+    EXPECT_EQ(Source("main"), dir / "main.c");
+    EXPECT_EQ(docHost.renameClears, 2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 inline constexpr int kMsgFileInUse = 2070;        // F0210
 inline constexpr int kMsgReadOnlySettings = 2178; // E1022
 inline constexpr int kStrSelectFolder = 5029;     // folder chooser caption
+inline constexpr int kMsgNumberRange = 5990;      // a number field's value outside its range
 
 // The folder chooser's text above the folder tree.
 inline constexpr const char* kFolderLabel = "ﾌｫﾙﾀﾞ(&F):";

@@ -2,16 +2,29 @@
 
 #include "ide/app/messages.h"
 #include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/editor_file_dialog_calls.h"
 #include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/output_window.h"
 #include "ide/app/windows/message_dlg.h"
 #include "ide/app/windows/view_open_adapter.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/util/file_util.h"
 #include "ui/core/string_table.h"
+#include "ui/qt/resources.h"
 
 #include <QApplication>
 #include <QProgressBar>
+
+// The frame icons live in this static library: their resources are registered by hand, once,
+// outside any namespace as the registration function is declared there.
+static void InitAppWindowsResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(app_windows);
+        return true;
+    }();
+    (void)done;
+}
 
 namespace q3v::ide::app {
 
@@ -45,6 +58,7 @@ CEditorWindows::CEditorWindows(CMainFrame& frame)
       }) {
     RegisterDocumentStrings();
     app_.SetFileCommandHost(this);
+    InitAppWindowsResources();
 }
 
 // The windows (and the views in them) go before their documents.
@@ -85,6 +99,7 @@ CQuilloDoc* CEditorWindows::CreateEditorDocument() {
         return nullptr;
     }
     entry.view = std::make_unique<ViewOpenAdapter>(*pane);
+    SetFrameIcon(doc, kEditorWindowIcon);
     return &doc;
 }
 
@@ -116,6 +131,14 @@ void CEditorWindows::BringMainWindowToFront() {
     frame_.activateWindow();
 }
 
+int CEditorWindows::AskOpenFiles(OpenChoice& choice) {
+    return RunOpenDialog(&frame_, settings_, registry_, choice);
+}
+
+int CEditorWindows::AskSaveAs(SaveAsChoice& choice) {
+    return RunSaveAsDialog(&frame_, settings_, registry_, choice);
+}
+
 void CEditorWindows::FileSave() {
     if (CQuilloDoc* doc = ActiveDocument()) doc->OnFileSave();
 }
@@ -128,6 +151,7 @@ void CEditorWindows::FileSaveAs() {
 void CEditorWindows::FileClose() {
     CQuilloDoc* doc = ActiveDocument();
     if (!doc) return;
+    CloseReadOnlyCopies(*doc);
     if (doc->GetBuffer()->IsModified() && !doc->GetBuffer()->IsReadOnly()) {
         const int answer = messages_.ShowMessageBox(kMsgSaveChanges, 0, {doc->GetTitle()}, 0x3);
         if (answer == kIdCancel) return;
@@ -135,6 +159,20 @@ void CEditorWindows::FileClose() {
     }
     CloseDocumentWindow(*doc, true, false);
     DiscardDocument(*doc);
+}
+
+// The read-only copies of a document close with it (they show nothing of their own).
+void CEditorWindows::CloseReadOnlyCopies(CQuilloDoc& doc) {
+    const CQuilloBuffer& b = *doc.GetBuffer();
+    if (b.primaryDoc || b.copyCount == 0) return;
+    constexpr size_t kLooked = 64;
+    std::vector<CQuilloDoc*> copies;
+    for (size_t i = 0; i < app_.m_docList.size() && i < kLooked; ++i)
+        if (app_.m_docList[i]->GetBuffer()->primaryDoc == &doc) copies.push_back(app_.m_docList[i]);
+    for (CQuilloDoc* copy : copies) {
+        CloseDocumentWindow(*copy, false, false);
+        DiscardDocument(*copy);
+    }
 }
 
 void CEditorWindows::OpenCommandLineFiles(const QStringList& paths) {
@@ -145,6 +183,9 @@ void CEditorWindows::OpenCommandLineFiles(const QStringList& paths) {
 // at once; the document itself goes once the window's destruction is over.
 void CEditorWindows::Forget(const CQuilloDoc& doc) {
     app_.UnregisterDocument(const_cast<CQuilloDoc&>(doc));
+    // A copy whose document went by another way than File > Close keeps no link to it.
+    for (CQuilloDoc* d : app_.m_docList)
+        if (d->GetBuffer()->primaryDoc == &doc) d->GetBuffer()->primaryDoc = nullptr;
     QMetaObject::invokeMethod(
         qApp,
         [this, d = &doc] {
@@ -205,6 +246,23 @@ void CEditorWindows::UpdateTitleText(CQuilloDoc& doc, const std::string& path) {
 
 void CEditorWindows::TitleChanged(CQuilloDoc& doc) {
     if (ui::MdiChildWnd* c = WindowOf(doc)) c->setWindowTitle(QString::fromStdString(doc.GetTitle()));
+}
+
+void CEditorWindows::ForgetOutputWindow(const CQuilloDoc* doc) {
+    if (!doc || doc != app_.m_outputDocument) return;
+    app_.ForgetOutputWindow(doc);
+    SetFrameIcon(*doc, kEditorWindowIcon);
+}
+
+void CEditorWindows::SetFrameIcon(const CQuilloDoc& doc, int iconId) {
+    QPointer<CEditorChildWnd> child = WindowOf(doc);
+    if (!child) return;
+    QMetaObject::invokeMethod(
+        child.data(),
+        [child, iconId] {
+            if (child) child->setWindowIcon(ui::Resources::IconSet(iconId));
+        },
+        Qt::QueuedConnection);
 }
 
 bool CEditorWindows::DisplayFullPath() {

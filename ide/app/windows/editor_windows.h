@@ -9,6 +9,7 @@
 #include "ide/app/windows/editor_view_env.h"
 #include "ide/app/windows/orvex_app.h"
 #include "ide/document/document_host.h"
+#include "ide/util/registry_keys.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -45,17 +46,23 @@ public:
     void FileSaveAs() override;
     bool HasActiveDocument() override { return ActiveDocument() != nullptr; }
 
-    // FileCommandHost: the Open dialog is the editor's file dialog's, put in by the window
-    // layer's dialogs; without it nothing is chosen.
-    int AskOpenFiles(OpenChoice&) override { return kIdCancel; }
+    // FileCommandHost: the editor's own Open dialog.
+    int AskOpenFiles(OpenChoice& choice) override;
     CQuilloDoc* CreateEditorDocument() override;
     void BringMainWindowToFront() override;
 
-    // DocumentHost: the Save As dialog likewise.
-    int AskSaveAs(SaveAsChoice&) override { return kIdCancel; }
+    // DocumentHost: the editor's own Save As dialog.
+    int AskSaveAs(SaveAsChoice& choice) override;
     std::vector<CQuilloDoc*> OpenDocuments() override { return app_.m_docList; }
     bool DisplayFullPath() override;
     void TitleChanged(CQuilloDoc& doc) override;
+    bool IsOutputWindow(const CQuilloDoc* doc) override {
+        return doc && doc == app_.m_outputDocument;
+    }
+    // A saved output window is an ordinary editor window again, with the editor's icon.
+    void ForgetOutputWindow(const CQuilloDoc* doc) override;
+    // The icon of the document's child window (posted: the window may be in the making).
+    void SetFrameIcon(const CQuilloDoc& doc, int iconId);
 
     // OpenServices
     void BeginWaitCursor() override;
@@ -89,10 +96,12 @@ private:
     struct Window;
     Window* Find(const CQuilloDoc& doc) const;
     void Forget(const CQuilloDoc& doc);
+    void CloseReadOnlyCopies(CQuilloDoc& doc);
 
     CMainFrame& frame_;
     EnvMessageSink messages_;
     EnvSettings settings_;
+    CRegistry registry_{"Orvex"};
     CQuilloApp app_;
     CEditorViewEnv viewEnv_;
     std::vector<std::unique_ptr<Window>> windows_;

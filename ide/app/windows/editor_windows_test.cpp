@@ -4,6 +4,7 @@
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/document/encoding.h"
 #include "ide/document/test_files.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ui/qt/command_actions.h"
@@ -84,6 +85,40 @@ TEST_F(EditorWindows, ClosingAWindowTakesItsDocumentOutOfTheList) {
     EXPECT_EQ(app.ActivateOpenFile(dir / "b.c", &found, 0), 3);
     EXPECT_EQ(found, second);
     EXPECT_EQ(Ids(prompts), "2012");
+}
+
+// A file opened again while open gives a read-only copy; closing the document closes its
+// copies, closing a copy leaves the document.
+TEST_F(EditorWindows, CloseTakesTheReadOnlyCopiesAlong) {
+    frame.show();
+    testing::PromptRecording prompts;
+    CEditorWindows editors(frame);
+    CQuilloApp& app = editors.App();
+    const std::string a = File("a.c", "int a;\r\n");
+    ASSERT_TRUE(editors.OpenFileInNewWindow(File("b.c", "int b;\r\n")));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(app.OpenFile(nullptr, a, kEncDetect, 1, false, false, true));
+    QApplication::processEvents();
+    ASSERT_EQ(app.m_docList.size(), 4u);
+    CQuilloDoc* original = app.m_docList[1];
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"a.c", "a.c (Read Only) (1)",
+                                                  "a.c (Read Only) (2)", "b.c"}));
+    for (size_t i = 2; i < 4; ++i) EXPECT_EQ(app.m_docList[i]->GetBuffer()->primaryDoc, original);
+    // The second copy by itself.
+    editors.ActivateDocWindow(*app.m_docList[3]);
+    QApplication::processEvents();
+    editors.FileClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"a.c", "a.c (Read Only) (1)", "b.c"}));
+    // The document with the copy that is left.
+    editors.ActivateDocWindow(*original);
+    QApplication::processEvents();
+    editors.FileClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"b.c"});
+    ASSERT_EQ(app.m_docList.size(), 1u);
+    EXPECT_EQ(Ids(prompts), "2012 2012");
 }
 
 TEST_F(EditorWindows, ASplitPaneShowsTheSameDocument) {

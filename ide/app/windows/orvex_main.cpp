@@ -11,6 +11,7 @@
 #include "ui/qt/command_actions.h"
 #include "ui/qt/font_setup.h"
 #include "ui/testing/scenario.h"
+#include "ui/testing/scenario_dialog.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     q3v::ide::app::InstallShellMessageServices(&frame);
 
     q3v::ide::app::InstallMessageScenarioHooks();
+    q3v::ui::testing::ServeDialogStepsOnOpenDialogs();
     InstallCommandHook(app.actions());
     q3v::ui::testing::SetScenarioMainWindow(&frame);
 

@@ -13,6 +13,8 @@ const q3v::ui::StringEntry kStrings[] = {
                            "読み取り専用属性を解除してください。"},
     {kMsgReadOnlySettings + 10000, "E1022: %s\r\n\r\nThe settings cannot be saved: the file is "
                                    "read-only.\r\nMake it writable."},
+    {kMsgNumberRange, "%s から %s までの整数を入力してください。"},
+    {kMsgNumberRange + 10000, "Enter a whole number from %s to %s."},
     {kStrSelectFolder, "ﾌｫﾙﾀﾞの選択"},
     {kStrSelectFolder + 10000, "Select Folder"},
 };

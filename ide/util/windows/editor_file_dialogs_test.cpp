@@ -1,4 +1,5 @@
 #include "ide/util/windows/editor_file_dialogs.h"
+#include "ide/util/messages.h"
 #include "ide/util/registry_keys.h"
 #include "ide/util/windows/editor_file_open_dlg.h"
 #include "ide/util/windows/editor_file_save_as_dlg.h"
@@ -6,6 +7,7 @@
 #include "ide/util/windows/editor_file_templates.h"
 #include "ide/util/windows/source_save_options_dlg.h"
 
+#include "ui/core/prompt.h"
 #include "ui/qt/control_access.h"
 #include "ui/qt/dialog.h"
 #include "ui/testing/dialog_script.h"
@@ -223,6 +225,8 @@ TEST_F(EditorFileDialogs, SaveAsCodes) {
 }
 
 TEST_F(EditorFileDialogs, SaveOptionsRefuseLevelsOutOfRange) {
+    q3v::ui::ScriptedPrompts prompts([this](const std::string& m) { failures.push_back(m); });
+    prompts.Expect(kMsgNumberRange, kIdOk).Expect(kMsgNumberRange, kIdOk);
     CSourceSaveOptionsDlg dlg;
     dlg.replacement = 1;
     dlg.levels = 3;
@@ -240,6 +244,9 @@ TEST_F(EditorFileDialogs, SaveOptionsRefuseLevelsOutOfRange) {
     EXPECT_EQ(dlg.convert, 1);
     EXPECT_EQ(dlg.replacement, 2);
     EXPECT_FALSE(dlg.Item(kIdcLevels)->isEnabled());
+    EXPECT_TRUE(prompts.done());
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(prompts.shown()[0].text, "1 から 127 までの整数を入力してください。");
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 

@@ -1,6 +1,8 @@
 #include "ide/util/windows/source_save_options_dlg.h"
 
+#include "ide/util/messages.h"
 #include "ide/util/windows/editor_file_templates.h"
+#include "ui/core/prompt.h"
 
 #include <QSpinBox>
 
@@ -9,6 +11,7 @@ namespace ui = q3v::ui;
 
 CSourceSaveOptionsDlg::CSourceSaveOptionsDlg(QWidget* parent)
     : CQlwDialog(kSourceSaveOptionsTemplate, parent) {
+    RegisterStrings();
     set_help_context(kHelpTopic);
     OnNotify(kIdcReplaceTabs, ui::kBnClicked, [this] { EnableLevelItems(true); });
     OnNotify(kIdcReplaceSpaces, ui::kBnClicked, [this] { EnableLevelItems(true); });
@@ -34,6 +37,10 @@ void CSourceSaveOptionsDlg::DoDataExchange(ui::DataExchange& dx) {
     ui::DdxCheck(dx, kIdcConvert, convert);
     ui::DdxRadio(dx, kIdcReplaceTabs, replacement);
     ui::DdxText(dx, kIdcLevels, levels);
-    if (dx.save() && !dx.failed() && (levels < kMinLevels || levels > kMaxLevels))
+    if (dx.save() && !dx.failed() && (levels < kMinLevels || levels > kMaxLevels)) {
+        // Said before the focus goes back to the field, so the refusal is never silent.
+        ui::Prompt(kMsgNumberRange, {std::to_string(kMinLevels), std::to_string(kMaxLevels)},
+                   ui::kMbOk | ui::kMbIconExclamation);
         dx.Fail(kIdcLevels);
+    }
 }
