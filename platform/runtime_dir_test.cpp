@@ -51,7 +51,7 @@ TEST_F(RuntimeFolder, IsMadePrivateBelowTheUsersRuntimeFolder) {
 }
 
 TEST_F(RuntimeFolder, WithoutAUsersRuntimeFolderItIsPerUserInTmp) {
-    for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+    for (const char* value : {static_cast<const char*>(nullptr), "", "relative/run"}) {
         if (value) ::setenv("XDG_RUNTIME_DIR", value, 1);
         else ::unsetenv("XDG_RUNTIME_DIR");
         EXPECT_EQ(runtime_dir_path(), "/tmp/q3v0-" + std::to_string(::getuid()));
