@@ -1,5 +1,6 @@
 #include "platform/shared_record.h"
 
+#include "platform/binary_io.h"
 #include "platform/bus.h"
 
 #include <cerrno>
@@ -133,19 +134,16 @@ std::optional<std::string> encode_window_record(const WindowRecord& record) {
         return std::nullopt;
     std::string out(kWindowRecordSize, '\0');
     std::memcpy(out.data(), record.path.data(), record.path.size());
-    for (int i = 0; i < 4; ++i)
-        out[kWindowRecordPathSize + i] = static_cast<char>((record.pid >> (8 * i)) & 0xFF);
+    store_u32(reinterpret_cast<std::uint8_t*>(out.data()) + kWindowRecordPathSize, record.pid);
     return out;
 }
 
 std::optional<WindowRecord> decode_window_record(std::string_view bytes) {
     if (bytes.size() < kWindowRecordSize) return std::nullopt;
+    ByteReader in({reinterpret_cast<const std::uint8_t*>(bytes.data()), kWindowRecordSize});
     WindowRecord r;
-    std::string_view path = bytes.substr(0, kWindowRecordPathSize);
-    r.path = std::string(path.substr(0, path.find('\0')));
-    for (int i = 0; i < 4; ++i)
-        r.pid |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[kWindowRecordPathSize + i]))
-                 << (8 * i);
+    r.path = in.fixed_text(kWindowRecordPathSize);
+    r.pid = in.u32();
     return r;
 }
 
