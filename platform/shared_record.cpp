@@ -33,8 +33,7 @@ std::optional<SharedRecord> SharedRecord::create(const std::string& runtime_dir,
     std::string path = record_path(runtime_dir, name);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return std::nullopt;
-    // Rewritten at every start: a record left by a crash must not show its old contents.
-    if (::ftruncate(fd, 0) != 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
         ::close(fd);
         return std::nullopt;
     }
@@ -43,6 +42,9 @@ std::optional<SharedRecord> SharedRecord::create(const std::string& runtime_dir,
         ::close(fd);
         return std::nullopt;
     }
+    // Rewritten at every start: a record left by a crash must not show its old contents. It
+    // is cleared in place, never cut to nothing first, as a reader may have it mapped.
+    if (map) std::memset(map, 0, size);
     return SharedRecord(fd, map, size, path, true);
 }
 
@@ -108,9 +110,12 @@ bool SharedRecord::remap(std::size_t size) {
 }
 
 bool SharedRecord::write_text(std::string_view text) {
-    if (!remap(text.size() + 1)) return false;
+    if (!writable_) return false;
+    // Grown when the text needs it, never shrunk: a reader that mapped the longer record
+    // would fault on the pages cut away. The zero ends the text; the rest is cleared.
+    if (text.size() + 1 > size_ && !remap(text.size() + 1)) return false;
     std::memcpy(map_, text.data(), text.size());
-    data()[text.size()] = 0;
+    std::memset(data() + text.size(), 0, size_ - text.size());
     return true;
 }
 
