@@ -163,9 +163,20 @@ std::optional<SharedRecord> publish_window_record(const std::string& runtime_dir
 }
 
 std::optional<WindowRecord> read_window_record(const std::string& runtime_dir, std::string_view name) {
-    auto record = SharedRecord::open(runtime_dir, name);
-    if (!record) return std::nullopt;
-    return decode_window_record(record->bytes());
+    // Read, not mapped: a record its owner is rewriting at that moment cannot fault us.
+    int fd = ::open(record_path(runtime_dir, name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return std::nullopt;
+    std::string bytes(kWindowRecordSize, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return decode_window_record(bytes);
 }
 
 bool window_record_alive(const std::string& runtime_dir, const WindowRecord& record) {
