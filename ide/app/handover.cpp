@@ -3,22 +3,6 @@
 
 namespace q3v::ide::app {
 
-std::string EncodeHandOver(const HandOverFile& file) {
-    std::string out(4, '\0');
-    for (int i = 0; i < 4; ++i) out[size_t(i)] = char((file.line >> (8 * i)) & 0xFF);
-    return out + file.path;
-}
-
-std::optional<HandOverFile> DecodeHandOver(std::string_view payload) {
-    if (payload.size() < 5) return std::nullopt;
-    HandOverFile f;
-    for (int i = 0; i < 4; ++i)
-        f.line |= uint32_t(static_cast<unsigned char>(payload[size_t(i)])) << (8 * i);
-    f.path = std::string(payload.substr(4));
-    if (f.path.find('\0') != std::string::npos) return std::nullopt;
-    return f;
-}
-
 std::vector<HandOverFile> FilesToHandOver(const CQuilloCommandLineInfo& cmd,
                                           const std::string& currentFolder) {
     std::vector<HandOverFile> out;
@@ -37,8 +21,8 @@ std::vector<HandOverFile> FilesToHandOver(const CQuilloCommandLineInfo& cmd,
 void HandOverCommandLineFiles(InstanceLink& link, const CQuilloCommandLineInfo& cmd,
                               const std::string& currentFolder) {
     for (const HandOverFile& f : FilesToHandOver(cmd, currentFolder))
-        link.Send(kMsgFileInfo, 0, 0, EncodeHandOver(f));
-    link.Send(kMsgFileInfo, 0, 0, {});
+        link.Send(platform::kFileInfoMessage, 0, 0, platform::encode_hand_over(f));
+    link.Send(platform::kFileInfoMessage, 0, 0, {});
 }
 
 // A lock held by another start whose endpoint does not answer yet (it is still starting)

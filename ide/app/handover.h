@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ide/app/command_line.h"
+#include "platform/environment_bus.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,25 +14,10 @@
 
 namespace q3v::ide::app {
 
-// The single-instance lock and endpoint name.
-inline constexpr const char* kInstanceName = "OrvexV5.0";
-// A handed-over file (payload {u32 line, path}); without payload: raise only.
-inline constexpr uint32_t kMsgFileInfo = 0x4CC;
-// A DDE execute text as payload.
-inline constexpr uint32_t kMsgDdeExecute = 0x3E8;
+using platform::HandOverFile;
 // How long a second start looks for the first one's endpoint before it runs alone.
 inline constexpr int kConnectRetryMs = 10000;
 inline constexpr int kConnectPauseMs = 100;
-
-struct HandOverFile {
-    uint32_t line = 0;
-    std::string path;
-};
-
-// {u32 line little-endian, path bytes}; no length limit.
-std::string EncodeHandOver(const HandOverFile& file);
-// Nullopt for a payload shorter than 5 bytes or a path holding a NUL.
-std::optional<HandOverFile> DecodeHandOver(std::string_view payload);
 
 // The files to send, in order, expanded against `currentFolder`: the first ".prw"/".prj"
 // only.
