@@ -11,7 +11,6 @@ namespace q3v::ide::app {
 
 namespace {
 
-constexpr size_t kMaxDocuments = 64;
 constexpr int kAutoSaveSlots = 64;
 constexpr size_t kMaxOpenFiles = 5119;
 

@@ -5,6 +5,7 @@
 #include "ide/app/messages.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/util/file_util.h"
+#include "ide/util/registry_keys.h"
 
 #include <algorithm>
 #include <strings.h>
@@ -30,6 +31,8 @@ std::string FileNameOf(const std::string& path) {
 
 CQuilloApp::CQuilloApp(MessageSink& messages, SettingsReader& settings, OpenServices& services)
     : m_messages(messages), m_settings(settings), m_services(services) {}
+
+CQuilloApp::~CQuilloApp() = default;
 
 int CQuilloApp::EnvInt(const char* key, int fallback) {
     return m_settings.GetInt("Quillo_Env", key, fallback);

@@ -3,12 +3,23 @@
 // open of a file into a document in the form it is stored in. The start-up completes it.
 #pragma once
 
+#include "ide/app/app_settings.h"
+#include "ide/app/command_line.h"
+#include "ide/app/dde_command.h"
 #include "ide/app/file_commands.h"
+#include "ide/app/handover.h"
 #include "ide/app/open_services.h"
+#include "ide/app/recent_lists.h"
+#include "ide/app/startup_services.h"
+#include "ide/app/work_buffers.h"
 #include "ide/editor/editor_host.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+class CRegistry;
 
 namespace q3v::ide {
 
@@ -34,9 +45,12 @@ struct FormReader {
 class CQuilloApp {
 public:
     CQuilloApp(MessageSink& messages, SettingsReader& settings, OpenServices& services);
-    virtual ~CQuilloApp() = default;
+    virtual ~CQuilloApp();
     CQuilloApp(const CQuilloApp&) = delete;
     CQuilloApp& operator=(const CQuilloApp&) = delete;
+
+    // Every open path refuses a 65th document (F0201).
+    static constexpr size_t kMaxDocuments = 64;
 
     // State.
     std::vector<CQuilloDoc*> m_docList; // open editor documents, in registration order
@@ -102,6 +116,81 @@ public:
     bool OpenOutputWindow();
     // The document stops being the output window (it was saved under a name, or closed).
     void ForgetOutputWindow(const CQuilloDoc* doc);
+    // Start-up and exit. `args` are the parameters after the program name, `programFolder`
+    // the running program's folder, `currentFolder` the environment's current folder.
+    struct StartupContext {
+        std::vector<std::string> args;
+        std::string programFolder;
+        std::string currentFolder;
+        int systemWheelLines = 3;
+        uint32_t systemWindowColour = 0xFFFFFF;
+    };
+    // False ends the program (handed over, or a step failed).
+    bool InitInstance(StartupServices& services, InstanceLink& link,
+                      const StartupContext& context);
+    int ExitInstance(StartupServices& services, InstanceLink& link);
+
+    // The settings block and its load and save (the frame saves it when destroyed).
+    AppSettings m_set;
+    LayerRules m_layerRules;
+    KeywordSettings m_keywords;
+    void LoadAllSettings();
+    void LoadLayerRules();
+    void LoadKeywordSettings();
+    bool SaveSettings();
+    // Null before the start-up made it and after the exit deleted it.
+    CRegistry* Registry() { return m_registry.get(); }
+
+    // Recent lists.
+    RecentFileList m_recentFiles{"Recent File List", "File%d", kRecentCount, 30};
+    RecentFileList m_recentWorkspaces{"Recent WorkSpace List", "File%d", kRecentCount, 30};
+    RecentFileStates m_recentFileStates;
+    std::string m_openingPath;
+    void LoadRecentLists();
+    bool SaveRecentFileList();
+    bool SaveRecentWorkspaceList();
+    // Puts a path into the file list with the fixed entries the settings ask for.
+    void AddRecentFile(const std::string& path);
+    void AddRecentWorkspace(const std::string& path);
+    void UpdateRecentFileTable(const NewWindowState& fresh);
+    // File > 1..10 (57616..57625): the recent file at the index in a new window.
+    static constexpr unsigned kIdFileMru1 = 57616;
+    void OpenRecentFile(int index);
+
+    // Help menu web addresses: maker's page, the other family's and this family's
+    // question-and-answer pages.
+    std::array<std::string, 3> m_webJapanese, m_webEnglish;
+    void ReadWebInfo(const std::string& programFolder);
+
+    // Cursors and work buffers.
+    AppCursors m_cursors;
+    WorkBuffers m_workBuffers;
+    const void* GetCursor(AppCursor which) const { return m_cursors.Get(which); }
+    void SetCursor(AppCursor which, const void* handle) { m_cursors.Set(which, handle); }
+    unsigned char* LockWorkBuffer(int& handle) { return m_workBuffers.Lock(handle); }
+    void UnlockWorkBuffer(int handle) { m_workBuffers.Unlock(handle); }
+    void FreeWorkBuffers() { m_workBuffers.Free(); }
+    std::vector<unsigned char> m_lineDrawBuffer;
+
+    // Command line.
+    CQuilloCommandLineInfo m_cmdInfo;
+    bool m_startedFromVersionControl = false;
+    std::array<std::string, 4> m_versionControlTexts;
+    unsigned char m_frontOnMessage = 1;
+    unsigned char m_macroStopRequest = 0;
+    int m_fileSaveFilterIndex = 1;
+    // Files into which copied embedded objects were saved; deleted at exit.
+    std::vector<std::string> m_tempObjectFiles;
+    void DeleteTempObjectFiles();
+    // True while this process holds the single-instance lock.
+    bool m_ownsInstanceLock = false;
+
+    // Execute commands (bus message 0x3E8); 0 in every case.
+    void SetDdeServices(DdeServices* services) { m_dde = services; }
+    int OnDDECommand(std::string_view text);
+
+    // Help > About with help topic 5610, through the window layer.
+    static constexpr unsigned kAboutHelpTopic = 5610;
 
     MessageSink& Messages() { return m_messages; }
     SettingsReader& Settings() { return m_settings; }
@@ -122,6 +211,12 @@ private:
                   bool readOnly);
     void TitleUntitled(CQuilloDoc& doc);
 
+    void WriteLayer(CQuilloDoc& doc, LINENODE* line, const std::string& path);
+    CQuilloDoc* OpenInNewWindow(const std::string& path, int open, CQuilloDoc* original);
+    CQuilloDoc* OpenForDde(const DdeCommand& cmd);
+
+    std::unique_ptr<CRegistry> m_registry;
+    DdeServices* m_dde = nullptr;
     MessageSink& m_messages;
     SettingsReader& m_settings;
     OpenServices& m_services;
