@@ -114,8 +114,13 @@ BusStatus deliver(const std::string& endpoint, const BusMessage& message,
     do {
         n = ::send(fd, packet.data(), packet.size(), MSG_NOSIGNAL);
     } while (n < 0 && errno == EINTR);
-    if (n < 0) return errno == EMSGSIZE ? BusStatus::too_large
-                      : (errno == EAGAIN ? BusStatus::timeout : BusStatus::failed);
+    if (n < 0) {
+        if (errno == EMSGSIZE) return BusStatus::too_large;
+        if (errno == EAGAIN) return BusStatus::timeout;
+        // The receiver refused us and closed before our packet went.
+        if (errno == EPIPE || errno == ECONNRESET) return BusStatus::closed;
+        return BusStatus::failed;
+    }
     if (static_cast<std::size_t>(n) != packet.size()) return BusStatus::failed;
     return BusStatus::ok;
 }
@@ -183,7 +188,8 @@ BusReply bus_send(const std::string& endpoint, const BusMessage& message,
     if (n == 8) {
         reply.value = static_cast<std::int64_t>(get_le(std::string_view(buf, 8), 0, 8));
     } else {
-        reply.status = n == 0 ? BusStatus::closed : BusStatus::failed;
+        // Closing with our packet unread resets the connection.
+        reply.status = n == 0 || (n < 0 && errno == ECONNRESET) ? BusStatus::closed : BusStatus::failed;
     }
     return reply;
 }

@@ -17,7 +17,8 @@ std::string RuntimeDir::file(std::string_view name) const {
 
 std::string runtime_dir_path() {
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
-    if (xdg && *xdg) return std::string(xdg) + "/q3v0";
+    // A relative value is no runtime folder: it would change with the current folder.
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/q3v0";
     return "/tmp/q3v0-" + std::to_string(::getuid());
 }
 

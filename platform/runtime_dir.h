@@ -1,7 +1,7 @@
 // The per-user runtime folder that holds the named mutexes, bus endpoints and shared records:
-// $XDG_RUNTIME_DIR/q3v0, else /tmp/q3v0-<uid>. It is made with mode 0700 and refused when it
-// belongs to someone else or others may enter it, since a peer that can place files there
-// could pose as one of our programs.
+// $XDG_RUNTIME_DIR/q3v0 (when that is a full path), else /tmp/q3v0-<uid>. It is made with
+// mode 0700 and refused when it belongs to someone else or others may enter it, since a peer
+// that can place files there could pose as one of our programs.
 #pragma once
 
 #include <string>

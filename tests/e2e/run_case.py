@@ -8,7 +8,7 @@ A case is a folder with
              @BIN@, @STAGE@ and @SOURCE@ stand for the staged bin folder, the staged
              install tree and the top of the source tree
   files/     fixture files copied into the work folder first (optional)
-  env        NAME=VALUE lines added to the environment (optional)
+  env        NAME=VALUE lines added to the environment (optional; @W@ is the work folder)
   expected/  the reviewed golden files: "transcript" (each step's command line, its
              standard output and its exit code) and every file the steps write, the
              work folder's path in them written as @W@
@@ -109,10 +109,12 @@ def main():
             shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)
         before = snapshot(work)
         tmp = tempfile.mkdtemp(prefix="q3v-e2e-tmp-")
+        # A private runtime folder (mode 0700) for the case's sockets, locks and records.
+        run = tempfile.mkdtemp(prefix="q3v-e2e-run-")
         env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0") and k != "LANGQ3V"}
         env.update(SOURCE_DATE_EPOCH=EPOCH, TZ="UTC", LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    TMP=tmp, TMPDIR=tmp, PATH=a.bin + os.pathsep + env.get("PATH", ""),
-                   Q3V_REGISTRY=os.path.join(tmp, "registry"))
+                   Q3V_REGISTRY=os.path.join(tmp, "registry"), XDG_RUNTIME_DIR=run)
         env.pop("Q3V_UPDATE_GOLDEN", None)
         envfile = os.path.join(case, "env")
         if os.path.exists(envfile):
@@ -121,7 +123,8 @@ def main():
                     line = line.strip()
                     if line and not line.startswith("#"):
                         k, _, v = line.partition("=")
-                        env[k] = v.replace("@BIN@", a.bin).replace("@STAGE@", a.stage)
+                        env[k] = (v.replace("@BIN@", a.bin).replace("@STAGE@", a.stage)
+                                  .replace("@W@", work))
 
         transcript = []
         for line, argv, stdin in read_steps(case):
@@ -147,6 +150,7 @@ def main():
             transcript.append(f"[exit {r.returncode}]\n")
         left_in_tmp = sorted(os.listdir(tmp))
         shutil.rmtree(tmp, ignore_errors=True)
+        shutil.rmtree(run, ignore_errors=True)
 
         after = snapshot(work)
         written = {k: v for k, v in after.items() if before.get(k) != v}
