@@ -26,7 +26,7 @@ all="object_module library device_file device_description instruction_set_file
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
      plugin_project
      prm_parser hex_reader flashsim_frames kavsetup_ini setup_inf
-     panel_location bus_message"
+     panel_location bus_message dde_command"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -78,6 +78,7 @@ seed kavsetup_ini "fuzz/seeds/kavsetup_ini/*" "install/devreg/testdata/medium/KA
 seed setup_inf "fuzz/seeds/setup_inf/*" "install/devreg/testdata/medium/SETUP.INF"
 seed panel_location $(in_e2e '*.loc')
 seed bus_message "fuzz/seeds/bus_message/*"
+seed dde_command "fuzz/seeds/dde_command/*"
 for kind in prw prj sdb prk fni kwd; do
   seed workspace_$kind "fuzz/seeds/workspace_$kind/*" "ide/project/testdata/*/*/*.$kind" \
     "ide/project/testdata/*/*/*/*.$kind"

@@ -1,6 +1,7 @@
 // The environment's start-up in its fixed order, and its exit.
 #include "ide/app/quillo_app.h"
 
+#include "ide/app/messages.h"
 #include "ide/util/registry_keys.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
@@ -12,9 +13,6 @@ namespace q3v::ide::app {
 
 namespace {
 
-constexpr int kMsgOfferKeyTakeOver = 2263; // Q2705
-constexpr int kMsgVssOptions = 2122;
-constexpr int kMsgVssNetwork = 2124;
 constexpr int kVssNetworkFailed = 100;
 
 // Stand-ins for the maker's pages until the Help menu's issue settles them.

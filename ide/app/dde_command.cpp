@@ -14,7 +14,6 @@ namespace q3v::ide::app {
 
 namespace {
 
-constexpr int kMsgAskOverwrite = 2101; // Q2600: the file exists; overwrite?
 constexpr size_t kSeparator = 3;       // quote, comma, quote
 
 struct Prefix {

@@ -27,6 +27,11 @@ inline constexpr int kMsgBinaryFile = 2150;         // I3003: a binary file open
 inline constexpr int kMsgTooManyWindows = 2002;     // F0201: no more windows
 inline constexpr int kMsgFileReadOnly = 2026;       // I3004: a read-only file opens read-only
 inline constexpr int kMsgNoEditWindow = 2155;       // F0200: the edit window cannot be made
+// Start-up and execute commands.
+inline constexpr int kMsgAskOverwrite = 2101;       // Q2600: the file exists; overwrite?
+inline constexpr int kMsgVssOptions = 2122;         // source-control options to switch on
+inline constexpr int kMsgVssNetwork = 2124;         // network information could not be read
+inline constexpr int kMsgOfferKeyTakeOver = 2263;   // Q2705: take the editor's key settings?
 
 // Adds the shell's strings to the environment's string table (once is enough).
 void RegisterStrings();

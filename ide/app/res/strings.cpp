@@ -63,6 +63,19 @@ const q3v::ui::StringEntry kStrings[] = {
                        "ﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
     {kMsgNoEditWindow + 10000, "F0200: The edit window cannot be created.\r\n"
                                "Memory may be short. Close other applications."},
+    {kMsgAskOverwrite, "Q2600: %s\r\n\r\nこのﾌｧｲﾙはすでに存在します。\r\n上書きしますか?"},
+    {kMsgAskOverwrite + 10000, "Q2600: %s\r\n\r\nThis file already exists.\r\nOverwrite it?"},
+    {kMsgVssOptions, "ｿｰｽ管理の設定を確認してください。\r\n"
+                     "ｿｰｽ管理ｵﾌﾟｼｮﾝの必要な項目を有効にしてください。"},
+    {kMsgVssOptions + 10000, "Check the source-control settings.\r\n"
+                             "Switch on the source-control options that are needed."},
+    {kMsgVssNetwork, "ﾈｯﾄﾜｰｸ情報の取得に失敗しました。ﾈｯﾄﾜｰｸの設定を確認してください。"},
+    {kMsgVssNetwork + 10000, "The network information could not be read. Check the network "
+                             "settings."},
+    {kMsgOfferKeyTakeOver, "Q2705: VorazorOvazeri標準ｴﾃﾞｨﾀ(Quillo)のｷｰ設定が見つかりました。\r\n"
+                           "この設定をOrvexでも使用しますか？"},
+    {kMsgOfferKeyTakeOver + 10000, "Q2705: The key settings of the standard editor (Quillo) "
+                                   "were found.\r\nUse them in Orvex as well?"},
     {kMsgAutoLayer, "Q2300: 階層化ﾙｰﾙにもとづき、階層化します。\r\n"},
     {kMsgAutoLayer + 10000, "Q2300: The text is layered by the layering rules.\r\n"},
     {kMsgFileInUse, "I3002: %s\r\n\r\nこのﾌｧｲﾙは、他のﾌﾟﾛｾｽが使用しています。"
