@@ -60,7 +60,7 @@ def store_dump(mask_file):
     folder = os.environ.get("Q3V_REGISTRY", "")
     dump = []
     for root, _, files in os.walk(folder):
-        for n in sorted(files):
+        for n in sorted(f for f in files if not f.endswith(".lock")):
             path = os.path.join(root, n)
             dump.append(f"== {os.path.relpath(path, folder)} ==")
             with open(path, encoding="utf-8", errors="backslashreplace") as f:

@@ -177,7 +177,10 @@ void CEditorWindows::AddRecentName(int count, const std::string& path) {
     q3v::ide::app::AddRecentName(count, path, &app_.m_recentFiles);
 }
 
-void CEditorWindows::UpdateRecentFileTable() { app_.UpdateRecentFileTable(NewWindowState{}); }
+void CEditorWindows::UpdateRecentFileTable() {
+    app_.UpdateRecentFileTable(NewWindowState{});
+    if (onRecentChanged) onRecentChanged();
+}
 
 bool CEditorWindows::FindRecentRecord(const std::string& path, int& line, int& column) {
     const RecentFileState* state = app_.m_recentFileStates.Find(path);
@@ -207,6 +210,7 @@ ProgressBar* CEditorWindows::CreateProgress() {
 void CEditorWindows::DestroyProgress(ProgressBar* bar) {
     if (bar != progress_.get()) return;
     frame_.m_wndStatusBar().HideProgress();
+    frame_.ShowHelpPrompt(); // the bar emptied the message pane
     progress_.reset();
 }
 

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     ~CEditorWindows() override;
 
     CQuilloApp& App() { return app_; }
+    // Called whenever an open changed the recent-file list.
+    std::function<void()> onRecentChanged;
     // Opens the file into a new child window (read-only as told, a further copy of `linked`
     // when given); null when it could not be read (the window is gone again).
     CQuilloDoc* OpenFileInNewWindow(const std::string& path, bool readOnly = false,

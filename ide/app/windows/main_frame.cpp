@@ -25,6 +25,9 @@ namespace {
 // Where each indicator pane's number is kept, in the order the panes follow the message pane.
 enum PaneSlot { kCodePane, kLineEndPane, kOverPane, kLayerPane, kColumnPane, kLinePane };
 
+constexpr int kDefaultWidth = 1000;
+constexpr int kDefaultHeight = 720;
+
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Document and line texts are CP932 bytes.
@@ -54,6 +57,7 @@ CMainFrame::CMainFrame(ui::CommandActions& actions, FrameProfile& profile)
           [this] { return settings_.saveTime; }),
       actions_(actions) {
     setObjectName("main-frame");
+    resize(kDefaultWidth, kDefaultHeight); // the place a fresh store or an unusable one leaves
     BuildMenuFromRows(menu_, MainMenuRows());
     menu_bar_ = std::make_unique<ui::MenuBarBinding>(menuBar(), menu_, actions);
     SetWindowListModel(&menu_);
@@ -288,7 +292,7 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     const auto& top = menu_.root().items();
     ui::Menu* file = top.empty() ? nullptr : top.front().popup.get();
     if (!file) return;
-    recent_count_ = 0;
+    recent_texts_.clear();
     menu_.BeginBatch();
     for (unsigned id = kIdFirstRecentFile; id < kIdFirstRecentFile + 10; ++id) file->RemoveItem(id);
     size_t at = static_cast<size_t>(std::max(file->IndexOf(kIdAppExit) - 1, 0));
@@ -298,14 +302,25 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
         std::string text = "&" + std::to_string((n + 1) % 10) + " ";
         for (char c : path) text += c == '&' ? std::string("&&") : std::string(1, c);
         file->InsertItem(at++, kIdFirstRecentFile + static_cast<unsigned>(n), text);
+        recent_texts_.push_back(text);
         ++n;
     }
     if (n == 0) file->InsertItem(at, kIdFirstRecentFile, kNoRecentFileText);
-    recent_count_ = static_cast<int>(n);
     menu_.EndBatch();
 }
 
-void CMainFrame::OnUpdateRecentFile(ui::CmdUI& cmd) { cmd.Enable(recent_count_ > 0); }
+// The entries' texts change with the list, the commands stay: the update pass gives each its
+// text before the menu shows.
+void CMainFrame::OnUpdateRecentFile(ui::CmdUI& cmd) {
+    const size_t index = cmd.id() - kIdFirstRecentFile;
+    if (index < recent_texts_.size()) {
+        cmd.SetText(recent_texts_[index]);
+        cmd.Enable(true);
+    } else {
+        cmd.SetText(kNoRecentFileText);
+        cmd.Enable(false);
+    }
+}
 
 void CMainFrame::OnRecentFile(unsigned id) {
     if (services_) services_->OpenRecentFile(static_cast<int>(id - kIdFirstRecentFile));

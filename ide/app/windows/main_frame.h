@@ -166,7 +166,7 @@ private:
     QMetaObject::Connection title_watch_;
     bool closing_ = false;
     bool created_ = false;
-    int recent_count_ = 0;
+    std::vector<std::string> recent_texts_;
 };
 
 } // namespace q3v::ide::app

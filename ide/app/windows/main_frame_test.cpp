@@ -228,12 +228,23 @@ TEST_F(MainFrame, AFrameNeverCreatedStoresNothingWhenItCloses) {
 TEST_F(MainFrame, RecentFilesInTheFileMenu) {
     CMainFrame frame(actions, profile);
     ui::Menu& file = *frame.menu_model().root().items().front().popup;
+    const auto shown = [&](unsigned id) {
+        ui::CmdUI cmd(id);
+        frame.OnCmdMsg(id, ui::CommandPhase::update, &cmd);
+        return std::make_pair(cmd.state().text.value_or(""), cmd.state().enabled);
+    };
     EXPECT_EQ(file.FindItem(kIdFirstRecentFile)->text, kNoRecentFileText);
+    EXPECT_EQ(shown(kIdFirstRecentFile), std::make_pair(std::string(kNoRecentFileText), false));
     frame.SetRecentFiles({"/w/a.c", "", "/w/R&D.h"});
     EXPECT_EQ(file.FindItem(kIdFirstRecentFile)->text, "&1 /w/a.c");
     EXPECT_EQ(file.FindItem(kIdFirstRecentFile + 1)->text, "&2 /w/R&&D.h");
     EXPECT_EQ(file.FindItem(kIdFirstRecentFile + 2), nullptr);
     EXPECT_LT(file.IndexOf(kIdFirstRecentFile + 1), file.IndexOf(kIdAppExit));
+    // The texts follow the list when it changes, though the commands stay.
+    EXPECT_EQ(shown(kIdFirstRecentFile + 1), std::make_pair(std::string("&2 /w/R&&D.h"), true));
+    frame.SetRecentFiles({"/w/b.c"});
+    EXPECT_EQ(shown(kIdFirstRecentFile), std::make_pair(std::string("&1 /w/b.c"), true));
+    EXPECT_FALSE(shown(kIdFirstRecentFile + 1).second);
 }
 
 } // namespace

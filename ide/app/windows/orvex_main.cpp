@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     COrvexStartup startup(frame, editors, frameServices, link.EndpointPath());
     CQuilloApp& quillo = editors.App();
     quillo.SetDdeServices(&startup);
+    editors.onRecentChanged = [&startup] { startup.RebuildMenus(); };
 
     CQuilloApp::StartupContext context;
     QStringList args = QApplication::arguments();

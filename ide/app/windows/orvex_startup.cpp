@@ -83,12 +83,10 @@ int64_t COrvexStartup::OnBusMessage(uint32_t msg, const std::string& payload) {
         std::optional<HandOverFile> file =
             payload.empty() ? std::nullopt : platform::decode_hand_over(payload);
         frame_.OnFileInfo(file ? &*file : nullptr);
-        RebuildMenus();
         return 1;
     }
     case platform::kDdeExecuteMessage:
         App().OnDDECommand(payload);
-        RebuildMenus();
         return 0;
     default: return 0;
     }
