@@ -1,5 +1,7 @@
 #include "platform/bus.h"
 
+#include "platform/binary_io.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,15 +23,21 @@ using Clock = std::chrono::steady_clock;
 // receiver's thread never hangs on it.
 constexpr int kPacketWaitMs = 200;
 
-void put_le(std::string& out, std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+// The i64 of a reply or a header, as two little-endian u32 halves.
+void store_i64(std::uint8_t* p, std::int64_t v) {
+    auto u = static_cast<std::uint64_t>(v);
+    store_u32(p, static_cast<std::uint32_t>(u));
+    store_u32(p + 4, static_cast<std::uint32_t>(u >> 32));
 }
 
-std::uint64_t get_le(std::string_view in, std::size_t at, int bytes) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
-    return v;
+std::int64_t read_i64(ByteReader& in) {
+    std::uint64_t lo = in.u32();
+    std::uint64_t hi = in.u32();
+    return static_cast<std::int64_t>(lo | hi << 32);
+}
+
+ByteReader reader_of(std::string_view bytes) {
+    return ByteReader({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 
 bool make_address(const std::string& path, sockaddr_un& addr) {
@@ -128,11 +136,11 @@ BusStatus deliver(const std::string& endpoint, const BusMessage& message,
 } // namespace
 
 std::string encode_bus_message(const BusMessage& message) {
-    std::string out;
-    out.reserve(kBusHeaderSize + message.payload.size());
-    put_le(out, message.msg, 4);
-    put_le(out, message.wparam, 4);
-    put_le(out, static_cast<std::uint64_t>(message.lparam), 8);
+    std::string out(kBusHeaderSize, '\0');
+    auto* p = reinterpret_cast<std::uint8_t*>(out.data());
+    store_u32(p, message.msg);
+    store_u32(p + 4, message.wparam);
+    store_i64(p + 8, message.lparam);
     out += message.payload;
     return out;
 }
@@ -141,9 +149,10 @@ std::optional<BusMessage> decode_bus_message(std::string_view packet) {
     if (packet.size() < kBusHeaderSize || packet.size() - kBusHeaderSize > kBusMaxPayload)
         return std::nullopt;
     BusMessage m;
-    m.msg = static_cast<std::uint32_t>(get_le(packet, 0, 4));
-    m.wparam = static_cast<std::uint32_t>(get_le(packet, 4, 4));
-    m.lparam = static_cast<std::int64_t>(get_le(packet, 8, 8));
+    ByteReader in = reader_of(packet);
+    m.msg = in.u32();
+    m.wparam = in.u32();
+    m.lparam = read_i64(in);
     m.payload = std::string(packet.substr(kBusHeaderSize));
     return m;
 }
@@ -186,7 +195,8 @@ BusReply bus_send(const std::string& endpoint, const BusMessage& message,
         n = ::recv(sock->fd(), buf, sizeof buf, MSG_DONTWAIT);
     } while (n < 0 && errno == EINTR);
     if (n == 8) {
-        reply.value = static_cast<std::int64_t>(get_le(std::string_view(buf, 8), 0, 8));
+        ByteReader in = reader_of(std::string_view(buf, 8));
+        reply.value = read_i64(in);
     } else {
         // Closing with our packet unread resets the connection.
         reply.status = n == 0 || (n < 0 && errno == ECONNRESET) ? BusStatus::closed : BusStatus::failed;
@@ -298,10 +308,10 @@ int BusEndpoint::serve_pending(const Handler& handler) {
         BusPeer peer{cred->pid, cred->uid};
         std::int64_t result = handler(*message, peer);
         ++handled;
-        std::string reply;
-        put_le(reply, static_cast<std::uint64_t>(result), 8);
+        std::uint8_t reply[8];
+        store_i64(reply, result);
         // A post's sender has gone already; its reply is dropped.
-        ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::send(c, reply, sizeof reply, MSG_NOSIGNAL | MSG_DONTWAIT);
     }
     return handled;
 }

@@ -1,10 +1,12 @@
 #include "platform/environment_bus.h"
 
+#include "platform/binary_io.h"
+
 namespace q3v::platform {
 
 std::string encode_hand_over(const HandOverFile& file) {
     std::string out(4, '\0');
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((file.line >> (8 * i)) & 0xFF);
+    store_u32(reinterpret_cast<std::uint8_t*>(out.data()), file.line);
     out += file.path;
     return out;
 }
@@ -12,8 +14,7 @@ std::string encode_hand_over(const HandOverFile& file) {
 std::optional<HandOverFile> decode_hand_over(std::string_view payload) {
     if (payload.size() < 4) return std::nullopt;
     HandOverFile file;
-    for (int i = 0; i < 4; ++i)
-        file.line |= static_cast<std::uint32_t>(static_cast<unsigned char>(payload[i])) << (8 * i);
+    file.line = ByteReader({reinterpret_cast<const std::uint8_t*>(payload.data()), 4}).u32();
     std::string_view path = payload.substr(4);
     // A path cannot hold a zero byte; one ends it.
     path = path.substr(0, path.find('\0'));

@@ -1,5 +1,6 @@
 #include "platform/shared_record.h"
 
+#include "platform/binary_io.h"
 #include "platform/bus.h"
 
 #include <cerrno>
@@ -32,8 +33,7 @@ std::optional<SharedRecord> SharedRecord::create(const std::string& runtime_dir,
     std::string path = record_path(runtime_dir, name);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return std::nullopt;
-    // Rewritten at every start: a record left by a crash must not show its old contents.
-    if (::ftruncate(fd, 0) != 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
         ::close(fd);
         return std::nullopt;
     }
@@ -42,6 +42,9 @@ std::optional<SharedRecord> SharedRecord::create(const std::string& runtime_dir,
         ::close(fd);
         return std::nullopt;
     }
+    // Rewritten at every start: a record left by a crash must not show its old contents. It
+    // is cleared in place, never cut to nothing first, as a reader may have it mapped.
+    if (map) std::memset(map, 0, size);
     return SharedRecord(fd, map, size, path, true);
 }
 
@@ -107,9 +110,12 @@ bool SharedRecord::remap(std::size_t size) {
 }
 
 bool SharedRecord::write_text(std::string_view text) {
-    if (!remap(text.size() + 1)) return false;
+    if (!writable_) return false;
+    // Grown when the text needs it, never shrunk: a reader that mapped the longer record
+    // would fault on the pages cut away. The zero ends the text; the rest is cleared.
+    if (text.size() + 1 > size_ && !remap(text.size() + 1)) return false;
     std::memcpy(map_, text.data(), text.size());
-    data()[text.size()] = 0;
+    std::memset(data() + text.size(), 0, size_ - text.size());
     return true;
 }
 
@@ -133,19 +139,16 @@ std::optional<std::string> encode_window_record(const WindowRecord& record) {
         return std::nullopt;
     std::string out(kWindowRecordSize, '\0');
     std::memcpy(out.data(), record.path.data(), record.path.size());
-    for (int i = 0; i < 4; ++i)
-        out[kWindowRecordPathSize + i] = static_cast<char>((record.pid >> (8 * i)) & 0xFF);
+    store_u32(reinterpret_cast<std::uint8_t*>(out.data()) + kWindowRecordPathSize, record.pid);
     return out;
 }
 
 std::optional<WindowRecord> decode_window_record(std::string_view bytes) {
     if (bytes.size() < kWindowRecordSize) return std::nullopt;
+    ByteReader in({reinterpret_cast<const std::uint8_t*>(bytes.data()), kWindowRecordSize});
     WindowRecord r;
-    std::string_view path = bytes.substr(0, kWindowRecordPathSize);
-    r.path = std::string(path.substr(0, path.find('\0')));
-    for (int i = 0; i < 4; ++i)
-        r.pid |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[kWindowRecordPathSize + i]))
-                 << (8 * i);
+    r.path = in.fixed_text(kWindowRecordPathSize);
+    r.pid = in.u32();
     return r;
 }
 

@@ -39,7 +39,8 @@ public:
     std::string bytes() const;
     const std::string& path() const { return path_; }
 
-    // A text record: the text and its terminating zero; the file grows (or shrinks) to fit.
+    // A text record: the text and its terminating zero; the file grows when the text needs
+    // more room (it is not shrunk for a shorter one, whose zero ends it).
     bool write_text(std::string_view text);
     // The text up to the first zero (or the whole record).
     std::string read_text() const;

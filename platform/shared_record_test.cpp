@@ -114,11 +114,17 @@ TEST_F(Records, TextRecordsTakeTheTextsSizeAndGrow) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->size(), longer.size() + 1);
     EXPECT_EQ(again->read_text(), longer);
+    // A shorter text leaves the size, so a reader that mapped the longer one reads on safely.
+    ASSERT_TRUE(writer->write_text("/w/c.c"));
+    EXPECT_EQ(again->read_text(), "/w/c.c");
+    EXPECT_EQ(again->bytes().substr(6), std::string(longer.size() + 1 - 6, '\0'));
 
-    // A record made again at the next start shows nothing of the last one.
+    // A record made again at the next start shows nothing of the last one; a reader that
+    // still maps it sees the zeros.
     auto fresh = SharedRecord::create(dir_.path, "PIP_SrcPath.mem", 16);
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->bytes(), std::string(16, '\0'));
+    EXPECT_EQ(reader->bytes().substr(0, 7), std::string(7, '\0'));
     // A reader cannot write.
     auto ro = SharedRecord::open(dir_.path, "PIP_SrcPath.mem");
     ASSERT_TRUE(ro);

@@ -1,6 +1,7 @@
 // Bus messages delivered on the UI thread: a socket notifier on the endpoint's listening
 // socket serves each waiting peer from the event loop, so a handler may touch windows. A
-// handler that runs a modal loop may be entered again by the next peer.
+// handler that runs a modal loop may be entered again by the next peer. The receiver must
+// outlive a handler's call (delete it later, not from inside a handler).
 #pragma once
 
 #include "platform/bus.h"
