@@ -126,27 +126,7 @@ CQuilloDoc* CQuilloApp::OpenForDde(const DdeCommand& cmd) {
     CQuilloDoc* original = nullptr;
     const int open = ActivateOpenFileEx(cmd.a.c_str(), &original);
     if (open == 2) return nullptr;
-    CQuilloDoc* doc = NewEmptyEditorDocument();
-    if (!doc) return nullptr;
-    CQuilloBuffer& b = *doc->GetBuffer();
-    bool readOnly = open == 3;
-    if (!m_readOnlyCopy && CFileUtil::IsReadOnly(cmd.a)) {
-        readOnly = true;
-        std::string name;
-        CFileUtil::SplitPath(cmd.a, nullptr, &name);
-        m_messages.ShowMessageBox(kMsgFileReadOnly, 0, {name}, 0);
-        b.SetReadOnly(false);
-    }
-    m_readOnlyCopy = 0;
-    if (m_dde) m_dde->BringMainWindowToFront();
-    CloseUnusedUntitled();
-    if (open == 3 && original) {
-        b.SetReadOnly(true);
-        b.copyNumber = original->GetBuffer()->copyCount;
-    }
-    // A failed load closes the new window and stops: a restore of the auto-saved copies
-    // here would reopen those of the documents open in this session.
-    return LoadInto(*doc, cmd.a, 1, false, readOnly) ? doc : nullptr;
+    return OpenInNewWindow(cmd.a, open, original);
 }
 
 int CQuilloApp::OnDDECommand(std::string_view text) {

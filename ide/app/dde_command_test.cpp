@@ -248,5 +248,27 @@ TEST_F(Dde, SixtyFourDocumentsRefuseEveryCommand) {
     EXPECT_EQ(log.Text(), "Front Restore");
 }
 
+// File > 1..10 share the open into a new window.
+TEST_F(Dde, TheRecentFileCommands) {
+    const std::string f = File("r.c", "int r;\r\n");
+    const std::string gone = dir / "gone.c";
+    app.m_recentFiles.Set(0, f);
+    app.m_recentFiles.Set(1, gone);
+    app.OpenRecentFile(1);
+    EXPECT_EQ(Shown(), std::to_string(kMsgFileNotFound) + "/0");
+    EXPECT_EQ(host.shown[0].args, std::vector<std::string>{gone});
+    EXPECT_EQ(app.m_recentFiles[1], gone); // the list keeps it
+    EXPECT_TRUE(app.m_docList.empty());
+    app.OpenRecentFile(0);
+    ASSERT_EQ(app.m_docList.size(), 1u);
+    EXPECT_EQ(app.m_openingPath, f);
+    EXPECT_EQ(app.m_docList[0]->GetBuffer()->pathName, f);
+    app.OpenRecentFile(5); // an empty position
+    host.answers = {kIdCancel};
+    app.OpenRecentFile(0); // open already: Q2002, Cancel activates it
+    EXPECT_EQ(app.m_docList.size(), 1u);
+    EXPECT_EQ(host.shown.back().id, kMsgOpenReadOnly);
+}
+
 } // namespace
 } // namespace q3v::ide::app

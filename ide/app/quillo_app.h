@@ -141,6 +141,9 @@ public:
     void AddRecentFile(const std::string& path);
     void AddRecentWorkspace(const std::string& path);
     void UpdateRecentFileTable(const NewWindowState& fresh);
+    // File > 1..10 (57616..57625): the recent file at the index in a new window.
+    static constexpr unsigned kIdFileMru1 = 57616;
+    void OpenRecentFile(int index);
 
     // Help menu web addresses: maker's page, the other family's and this family's
     // question-and-answer pages.
@@ -197,6 +200,7 @@ private:
     void TitleUntitled(CQuilloDoc& doc);
 
     void WriteLayer(CQuilloDoc& doc, LINENODE* line, const std::string& path);
+    CQuilloDoc* OpenInNewWindow(const std::string& path, int open, CQuilloDoc* original);
     CQuilloDoc* OpenForDde(const DdeCommand& cmd);
 
     std::unique_ptr<CRegistry> m_registry;
