@@ -14,6 +14,12 @@ A case is a folder below tests/gui with
   exit       the exit status the run must end with (optional, default 0: passed; 1 is a
              failed scenario, 2 a bad one)
   offscreen  an empty marker: the case also runs offscreen in every test run
+  restart/   a second run of the program after the first ended, in the same work folder,
+             registry store and runtime folder: its own "scenario" and "args" (optional);
+             its transcript is "restart-transcript.txt", its shots <name>-restart
+  store      the user's registry store after the runs is "store.txt"; each line of this
+             file is a regular expression of value names whose values are masked (layout
+             blobs that depend on the toolkit)
   expected/  the reviewed golden files: "transcript.txt" (the steps, the prompts shown with
              their ids, the final title and status panes, the verdict) and every file the
              program writes in its work folder, the work folder's path written as @W@
@@ -24,6 +30,7 @@ committing it.
 """
 import argparse
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -44,6 +51,25 @@ def read_env(path, subst):
                     k, _, v = line.partition("=")
                     env[k] = subst(v)
     return env
+
+
+def store_dump(mask_file):
+    """The files of the registry store folder, each under a heading, masked values replaced."""
+    with open(mask_file, encoding="utf-8") as f:
+        masks = [re.compile(l.strip()) for l in f if l.strip() and not l.startswith("#")]
+    folder = os.environ.get("Q3V_REGISTRY", "")
+    dump = []
+    for root, _, files in os.walk(folder):
+        for n in sorted(f for f in files if not f.endswith(".lock")):
+            path = os.path.join(root, n)
+            dump.append(f"== {os.path.relpath(path, folder)} ==")
+            with open(path, encoding="utf-8", errors="backslashreplace") as f:
+                for line in f.read().splitlines():
+                    name = line.split("=", 1)[0].strip().strip('"')
+                    if "=" in line and any(m.fullmatch(name) for m in masks):
+                        line = line.split("=", 1)[0] + "=<masked>"
+                    dump.append(line)
+    return ("\n".join(dump) + "\n").encode("utf-8")
 
 
 def main():
@@ -73,40 +99,55 @@ def main():
         if os.path.exists(os.path.join(case, "files.py")):
             subprocess.run([sys.executable, os.path.join(case, "files.py"), work], check=True)
         before = snapshot(work)
-        transcript_path = os.path.join(out, "transcript.txt")
         env = dict(os.environ)
         env.update(SOURCE_DATE_EPOCH=EPOCH, TZ="UTC", LANG="C.UTF-8", LC_ALL="C.UTF-8",
-                   TMPDIR=out, Q3V_SCENARIO=os.path.join(case, "scenario"),
-                   Q3V_SCENARIO_TRANSCRIPT=transcript_path, Q3V_SCENARIO_CASE=a.name,
-                   Q3V_SCENARIO_EXPECTED=exp_dir, Q3V_GUI_SHOTS=a.shots)
+                   TMPDIR=out, Q3V_SCENARIO_EXPECTED=exp_dir, Q3V_GUI_SHOTS=a.shots,
+                   Q3V_SCENARIO_BIN=a.bin)
         env.update(read_env(os.path.join(case, "env"), subst))
-        args = []
-        if os.path.exists(os.path.join(case, "args")):
-            with open(os.path.join(case, "args"), encoding="utf-8") as f:
-                args = [subst(x) for x in shlex.split(f.read())]
         want_exit = 0
         if os.path.exists(os.path.join(case, "exit")):
             with open(os.path.join(case, "exit"), encoding="utf-8") as f:
                 want_exit = int(f.read().strip())
 
-        try:
-            r = subprocess.run([a.program] + args, cwd=work, env=env, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=100)
-            rc, output = r.returncode, r.stdout.decode("utf-8", "backslashreplace")
-        except subprocess.TimeoutExpired as e:
-            rc, output = "timeout", (e.stdout or b"").decode("utf-8", "backslashreplace")
+        def run_once(folder, name, transcript_path):
+            run_env = dict(env, Q3V_SCENARIO=os.path.join(folder, "scenario"),
+                           Q3V_SCENARIO_TRANSCRIPT=transcript_path, Q3V_SCENARIO_CASE=name)
+            args = []
+            if os.path.exists(os.path.join(folder, "args")):
+                with open(os.path.join(folder, "args"), encoding="utf-8") as f:
+                    args = [subst(x) for x in shlex.split(f.read())]
+            try:
+                r = subprocess.run([a.program] + args, cwd=work, env=run_env,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, timeout=100)
+                return r.returncode, r.stdout.decode("utf-8", "backslashreplace")
+            except subprocess.TimeoutExpired as e:
+                return "timeout", (e.stdout or b"").decode("utf-8", "backslashreplace")
+
+        runs = [(case, a.name, "transcript.txt")]
+        if os.path.exists(os.path.join(case, "restart", "scenario")):
+            runs.append((os.path.join(case, "restart"), a.name + "-restart",
+                         "restart-transcript.txt"))
+        results = []
+        for folder, name, transcript in runs:
+            results.append((transcript,) + run_once(folder, name, os.path.join(out, transcript)))
 
         written = {k: v for k, v in snapshot(work).items() if before.get(k) != v}
         wb = work.encode("utf-8")
         written = {k: v.replace(wb, b"@W@") for k, v in written.items()}
-        if os.path.exists(transcript_path):
-            with open(transcript_path, "rb") as f:
-                written["transcript.txt"] = f.read().replace(wb, b"@W@")
+        for transcript, _, _ in results:
+            if os.path.exists(os.path.join(out, transcript)):
+                with open(os.path.join(out, transcript), "rb") as f:
+                    written[transcript] = f.read().replace(wb, b"@W@")
+        if os.path.exists(os.path.join(case, "store")):
+            written["store.txt"] = store_dump(os.path.join(case, "store")).replace(wb, b"@W@")
 
         ok = True
-        if rc != want_exit:
-            print(f"the program ended with {rc}, expected {want_exit}; its output:\n{output}")
-            ok = False
+        for transcript, rc, output in results:
+            if rc != want_exit:
+                print(f"the program ({transcript}) ended with {rc}, expected {want_exit}; "
+                      f"its output:\n{output}")
+                ok = False
         if update:
             write_goldens(exp_dir, written)
             return 0 if ok else 1

@@ -61,6 +61,34 @@ int ToolBar::CommandToIndex(unsigned id) const {
     return -1;
 }
 
+std::vector<unsigned> ToolBar::CommandIds() const {
+    std::vector<unsigned> ids;
+    for (const Slot& s : slots_) ids.push_back(s.id);
+    return ids;
+}
+
+int ToolBar::SlotAt(const QPoint& point) const {
+    QAction* hit = actionAt(point);
+    if (!hit) return -1;
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].action == hit) return static_cast<int>(i);
+    return -1;
+}
+
+bool ToolBar::InsertButton(int index, unsigned id, QAction* action, bool dropDown) {
+    if (!action || index < 0 || index > ButtonCount()) return false;
+    QAction* before = index < ButtonCount() ? slots_[static_cast<size_t>(index)].action : nullptr;
+    insertAction(before, action);
+    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
+        button->setFixedSize(kButtonWidth, kButtonHeight);
+        button->setObjectName(QString("id%1").arg(id));
+        button->setAutoRaise(true);
+    }
+    slots_.insert(slots_.begin() + index, Slot{id, action});
+    if (dropDown) SetDropDown(id, nullptr);
+    return true;
+}
+
 bool ToolBar::PlaceWidget(unsigned id, QWidget* widget) {
     const int index = CommandToIndex(id);
     if (index < 0 || !widget) return false;

@@ -48,6 +48,13 @@ public:
     // Gives the button a drop-down arrow showing `menu`.
     bool SetDropDown(unsigned id, QMenu* menu);
     int ButtonCount() const { return static_cast<int>(slots_.size()); }
+    // The command ids of the slots in order (0 for a separator).
+    std::vector<unsigned> CommandIds() const;
+    // The slot under a point of the bar, -1 when none.
+    int SlotAt(const QPoint& point) const;
+    // Puts `action` (command `id`) in a new button before slot `index` (at the end past the
+    // last); `dropDown` gives it an arrow. False when the index is out of range.
+    bool InsertButton(int index, unsigned id, QAction* action, bool dropDown = false);
 
 private:
     QIcon Image(int index) const;

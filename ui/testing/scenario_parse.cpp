@@ -295,6 +295,19 @@ Parsed parse_drop(Cursor& c) {
     return {d, {}};
 }
 
+Parsed parse_run(Cursor& c) {
+    RunStep r;
+    if (!words(c, r.argv)) return fail(c.error());
+    if (r.argv.size() >= 2 && r.argv[0] == "exit") {
+        auto n = number(r.argv[1], 0, 255);
+        if (!n) return fail("run exit needs a status 0 to 255");
+        r.exit = *n;
+        r.argv.erase(r.argv.begin(), r.argv.begin() + 2);
+    }
+    if (r.argv.empty() || r.argv[0].empty()) return fail("run needs a program");
+    return {r, {}};
+}
+
 struct StepParser {
     std::string_view name;
     Parsed (*parse)(Cursor&);
@@ -304,7 +317,7 @@ constexpr StepParser kParsers[] = {
     {"menu", parse_menu},       {"click", parse_click},     {"answer", parse_answer},
     {"wait", parse_wait},       {"expect", parse_expect},   {"shot", parse_shot},
     {"quit", parse_quit},       {"message", parse_message}, {"message-dialog", parse_message_dialog},
-    {"ime", parse_ime},         {"drop", parse_drop},
+    {"ime", parse_ime},         {"drop", parse_drop},       {"run", parse_run},
 };
 
 struct ButtonName {

@@ -13,6 +13,7 @@
 //   shot <name>
 //   ime preedit [<text>] | ime commit <text>   an input-method event to the focus widget
 //   drop <name> <path…>           files dropped onto the widget with that objectName
+//   run [exit <n>] <program> [<arg>…]   another program, waited for (the loop runs meanwhile)
 //   message <id> [args…] | message-dialog <kind> [args…]
 //   quit
 //
@@ -85,6 +86,10 @@ struct DropStep {
     std::string target; // objectName
     std::vector<std::string> files; // as written; relative ones are in the work folder
 };
+struct RunStep {
+    int exit = 0;                  // the exit status it must end with
+    std::vector<std::string> argv; // the program ("self": this one) and its arguments
+};
 struct MessageStep {
     int id = 0;
     std::vector<std::string> args;
@@ -96,7 +101,7 @@ struct MessageDialogStep {
 
 using StepAction = std::variant<KeyStep, TypeStep, CommandStep, MenuStep, ClickStep, AnswerStep,
                                 DialogStep, WaitStep, ExpectStep, ShotStep, QuitStep,
-                                MessageStep, MessageDialogStep, ImeStep, DropStep>;
+                                MessageStep, MessageDialogStep, ImeStep, DropStep, RunStep>;
 
 struct Step {
     int line = 0;

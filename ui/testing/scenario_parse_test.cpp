@@ -85,6 +85,12 @@ TEST(ScenarioParse, EveryStepKindWithItsArguments) {
     const auto drop = only_step<DropStep>(ParseScenario(R"(drop view b.c "a b.h" /tmp/z)"));
     EXPECT_EQ(drop.target, "view");
     EXPECT_EQ(drop.files, (std::vector<std::string>{"b.c", "a b.h", "/tmp/z"}));
+    const auto run = only_step<RunStep>(ParseScenario(R"(run self a.c -L120 "b c.h")"));
+    EXPECT_EQ(run.exit, 0);
+    EXPECT_EQ(run.argv, (std::vector<std::string>{"self", "a.c", "-L120", "b c.h"}));
+    const auto failing = only_step<RunStep>(ParseScenario("run exit 3 q3vbus post x"));
+    EXPECT_EQ(failing.exit, 3);
+    EXPECT_EQ(failing.argv, (std::vector<std::string>{"q3vbus", "post", "x"}));
 }
 
 TEST(ScenarioParse, LineNumbersCommentsAndDialogBlocks) {
@@ -164,6 +170,9 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"message-dialog\n", 1, "message-dialog needs a kind"},
         {"ime abc\n", 1, "ime needs preedit or commit"},
         {"drop a.c\n", 1, "drop needs a file"},
+        {"run\n", 1, "run needs a program"},
+        {"run exit 256 self\n", 1, "run exit needs a status 0 to 255"},
+        {"run exit 1\n", 1, "run needs a program"},
         {"quit\n\ndialog 100 {\n press 1\n", 3, "dialog block without \"}\""},
         {"dialog 100\n}\n", 1, "dialog needs \"{\" after its id"},
         {"dialog x {\n}\n", 1, "dialog needs a template id"},

@@ -214,6 +214,7 @@ HookResult ScenarioRunner::act(const Step& step) {
         HookResult operator()(const ClickStep& c) { return Click(c); }
         HookResult operator()(const ImeStep& i) { return SendInputMethod(i); }
         HookResult operator()(const DropStep& d) { return DropFiles(d); }
+        HookResult operator()(const RunStep& r) { return runner.run(r); }
         HookResult operator()(const AnswerStep& a) { return runner.answer(a); }
         HookResult operator()(const DialogStep& d) {
             return hooks.dialog ? hooks.dialog(d.template_id, d.body) : no_hook("dialog");

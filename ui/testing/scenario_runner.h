@@ -68,6 +68,7 @@ private:
     HookResult act(const Step& step);
     HookResult expect(const ExpectStep& e);
     HookResult answer(const AnswerStep& a);
+    HookResult run(const RunStep& r);
     void watch_prompts();
     void fail(int line, const std::string& message);
     void finish(int status, const std::string& result);

@@ -103,20 +103,40 @@ CQuilloDoc* CEditorWindows::CreateEditorDocument() {
     return &doc;
 }
 
-bool CEditorWindows::OpenFileInNewWindow(const std::string& path) {
+CQuilloDoc* CEditorWindows::OpenFileInNewWindow(const std::string& path, bool readOnly,
+                                                CQuilloDoc* linked) {
     viewEnv_.openingPath = path;
     CQuilloDoc* doc = CreateEditorDocument();
     if (!doc) {
         viewEnv_.openingPath.clear();
-        return false;
+        return nullptr;
+    }
+    if (linked) {
+        CQuilloBuffer& b = *doc->GetBuffer();
+        b.primaryDoc = linked;
+        b.copyNumber = linked->GetBuffer()->copyCount;
     }
     const bool ok =
-        app_.OpenEditorFile(*doc, *Find(*doc)->view, path, 1, false, false, true, 0);
+        app_.OpenEditorFile(*doc, *Find(*doc)->view, path, 1, false, readOnly, true, 0);
     viewEnv_.openingPath.clear();
-    if (ok) return true;
+    if (ok) {
+        if (readOnly) doc->GetBuffer()->SetReadOnly(false);
+        return doc;
+    }
     CloseDocumentWindow(*doc, false, false);
     DiscardDocument(*doc);
-    return false;
+    return nullptr;
+}
+
+void CEditorWindows::ShowFileLine(const std::string& path, int line) {
+    for (CQuilloDoc* doc : app_.m_docList) {
+        if (!CFileUtil::IsSamePath(doc->GetBuffer()->pathName, path)) continue;
+        LINENODE* l = doc->GetBuffer()->firstLine;
+        for (int n = 1; n < line && l; ++n) l = l->next;
+        Window* w = Find(*doc);
+        if (l && w && w->view) w->view->ScrollToLine(l);
+        return;
+    }
 }
 
 CQuilloDoc* CEditorWindows::ActiveDocument() const {
@@ -194,6 +214,23 @@ void CEditorWindows::Forget(const CQuilloDoc& doc) {
         Qt::QueuedConnection);
 }
 
+void CEditorWindows::AddRecentName(int count, const std::string& path) {
+    q3v::ide::app::AddRecentName(count, path, &app_.m_recentFiles);
+}
+
+void CEditorWindows::UpdateRecentFileTable() {
+    app_.UpdateRecentFileTable(NewWindowState{});
+    if (onRecentChanged) onRecentChanged();
+}
+
+bool CEditorWindows::FindRecentRecord(const std::string& path, int& line, int& column) {
+    const RecentFileState* state = app_.m_recentFileStates.Find(path);
+    if (!state) return false;
+    line = static_cast<int>(state->caretLine);
+    column = static_cast<int>(state->caretColumn);
+    return true;
+}
+
 void CEditorWindows::BeginWaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
@@ -214,6 +251,7 @@ ProgressBar* CEditorWindows::CreateProgress() {
 void CEditorWindows::DestroyProgress(ProgressBar* bar) {
     if (bar != progress_.get()) return;
     frame_.m_wndStatusBar().HideProgress();
+    frame_.ShowHelpPrompt(); // the bar emptied the message pane
     progress_.reset();
 }
 

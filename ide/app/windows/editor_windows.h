@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,9 +30,15 @@ public:
     ~CEditorWindows() override;
 
     CQuilloApp& App() { return app_; }
-    // Opens the file into a new child window; false when it could not be read (the window
-    // is gone again).
-    bool OpenFileInNewWindow(const std::string& path);
+    // Called whenever an open changed the recent-file list.
+    std::function<void()> onRecentChanged;
+    // Opens the file into a new child window (read-only as told, a further copy of `linked`
+    // when given); null when it could not be read (the window is gone again).
+    CQuilloDoc* OpenFileInNewWindow(const std::string& path, bool readOnly = false,
+                                    CQuilloDoc* linked = nullptr);
+    // Puts the caret of the file's window on line `line` (1 the first); nothing when the file
+    // is not open or has fewer lines.
+    void ShowFileLine(const std::string& path, int line);
     // Every file named on the command line, each in a new window, in order.
     void OpenCommandLineFiles(const QStringList& paths);
     CEditorChildWnd* WindowOf(const CQuilloDoc& doc) const;
@@ -78,9 +85,9 @@ public:
     void DiscardDocument(CQuilloDoc& doc) override;
     void UpdateTitleText(CQuilloDoc& doc, const std::string& path) override;
     void LockDocFile(CQuilloDoc& doc) override;
-    void AddRecentName(int, const std::string&) override {}
-    void UpdateRecentFileTable() override {}
-    bool FindRecentRecord(const std::string&, int&, int&) override { return false; }
+    void AddRecentName(int count, const std::string& path) override;
+    void UpdateRecentFileTable() override;
+    bool FindRecentRecord(const std::string& path, int& line, int& column) override;
     void CopyHistoryToDocument(CQuilloDoc&) override {}
     std::string KeywordFilePath() override { return {}; }
     void LoadKeywordLists() override {}

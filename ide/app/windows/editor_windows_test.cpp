@@ -1,6 +1,7 @@
 #include "ide/app/windows/editor_windows.h"
 
 #include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/document/quillo_doc.h"
@@ -20,7 +21,8 @@ namespace {
 struct EditorWindows : ::testing::Test {
     ui::CommandRouter router;
     ui::CommandActions actions{router};
-    CMainFrame frame{actions};
+    MemoryFrameProfile profile;
+    CMainFrame frame{actions, profile};
     ide::testing::ScratchDir dir;
 
     std::string File(const std::string& name, const std::string& bytes) {

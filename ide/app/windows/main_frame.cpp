@@ -1,42 +1,246 @@
 #include "ide/app/windows/main_frame.h"
 
+#include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/res/main_frame_res.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/line_node.h"
+#include "platform/codepage.h"
 #include "ui/qt/command_actions.h"
+#include "ui/qt/mdi_child.h"
 #include "ui/qt/menu_bar.h"
 #include "ui/qt/status_service.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace q3v::ide::app {
 
-CMainFrame::CMainFrame(ui::CommandActions& actions)
-    : tool_bar_(new ui::ToolBar(QString::fromUtf8("ｽﾀﾝﾀﾞｰﾄﾞ"), "General", this)),
-      status_bar_(new util::CQlwStatusBar(this)) {
+namespace {
+
+// Where each indicator pane's number is kept, in the order the panes follow the message pane.
+enum PaneSlot { kCodePane, kLineEndPane, kOverPane, kLayerPane, kColumnPane, kLinePane };
+
+constexpr int kDefaultWidth = 1000;
+constexpr int kDefaultHeight = 720;
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Document and line texts are CP932 bytes.
+QString FromDocumentBytes(const std::string& bytes) {
+    const auto utf8 = platform::cp932_to_utf8(bytes);
+    return FromUtf8(utf8 ? *utf8 : bytes);
+}
+
+QString StringText(int id) {
+    const auto text = ui::LoadString(id);
+    return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
+}
+
+} // namespace
+
+const ui::CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
+    ui::Command(kIdToggleInsert, &CMainFrame::OnToggleInsert),
+    ui::CommandRange(kIdFirstRecentFile, kIdFirstRecentFile + 9, &CMainFrame::OnRecentFile,
+                     &CMainFrame::OnUpdateRecentFile),
+};
+
+CMainFrame::CMainFrame(ui::CommandActions& actions, FrameProfile& profile)
+    : profile_(profile), status_bar_(new util::CQlwStatusBar(this)),
+      auto_save_(
+          this,
+          [this] { return services_ ? services_->EditorDocuments() : std::vector<CQuilloDoc*>{}; },
+          [this] { return settings_.saveTime; }),
+      actions_(actions) {
     setObjectName("main-frame");
-    setWindowTitle("Orvex");
+    resize(kDefaultWidth, kDefaultHeight); // the place a fresh store or an unusable one leaves
     BuildMenuFromRows(menu_, MainMenuRows());
     menu_bar_ = std::make_unique<ui::MenuBarBinding>(menuBar(), menu_, actions);
     SetWindowListModel(&menu_);
 
-    tool_bar_->SetImageStrip(StandardBarImages());
-    tool_bar_->SetButtons({StandardBarButtons().begin(), StandardBarButtons().end()}, [&actions, this](unsigned id) {
+    const auto specs = FrameBars();
+    for (size_t i = 0; i < specs.size(); ++i) {
+        const FrameBarSpec& spec = specs[i];
+        auto* bar = new ui::ToolBar(QString::fromUtf8(spec.title), QString::fromUtf8(spec.name), this);
+        bars_[i] = bar;
+        addToolBar((spec.style & kBarStyleAlignLeft) ? Qt::LeftToolBarArea : Qt::TopToolBarArea, bar);
+    }
+    // The other bars' lists come with their commands; the standard bar has the frame's own.
+    ui::ToolBar& standard = *bars_[0];
+    standard.SetImageStrip(StandardBarImages());
+    standard.SetButtons({StandardBarButtons().begin(), StandardBarButtons().end()}, [&actions, this](unsigned id) {
         const ui::MenuItem* item = menu_.root().FindItem(id);
         return actions.Action(id, item ? item->text : std::string());
     });
-    addToolBar(Qt::TopToolBarArea, tool_bar_);
-
-    std::vector<ui::StatusIndicator> panes;
-    for (unsigned id : StatusIndicatorIds()) {
-        const auto text = id ? ui::LoadString(static_cast<int>(id)) : std::nullopt;
-        panes.push_back({id, text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString()});
-    }
-    status_bar_->SetIndicators(panes);
+    SetupStatusPanes();
     SetFrameStatusBar(status_bar_);
     OnSetMessageString(ui::StatusBarService::PromptText(ui::kIdsIdleMessage));
+    SetRecentFiles({});
+    UpdateFrameTitle();
 }
 
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::Create(const FrameSettings& settings) {
+    settings_ = settings;
+    display_ = ReadDisplayFlags(profile_);
+    ApplyStoredPosition();
+    // An empty bar stays hidden; its "Display" flag is kept for when it has buttons.
+    const auto specs = FrameBars();
+    for (size_t i = 0; i < specs.size(); ++i)
+        bars_[i]->setVisible((specs[i].style & kBarStyleVisible) && display_.bars[i] && bars_[i]->ButtonCount() > 0);
+    status_bar_->setVisible(display_.statusBar == 1);
+    SetInsertMode();
+    if (settings_.autoSave) auto_save_.Start();
+    RestoreBarLayout();
+    created_ = true;
+}
+
+bool CMainFrame::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
+    return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) || MdiFrameWnd::OnCmdMsg(id, phase, cmd_ui);
+}
+
+// ---- placement ----
+
+FrameRect CMainFrame::Desktop() const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect r = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void CMainFrame::ApplyStoredPosition() {
+    const int x = profile_.GetInt(kPositionSection, "FrameX", 0);
+    const int y = profile_.GetInt(kPositionSection, "FrameY", 0);
+    const int cx = profile_.GetInt(kPositionSection, "FrameCX", 0);
+    const int cy = profile_.GetInt(kPositionSection, "FrameCY", 0);
+    if (StoredFramePositionUsable(x, y, cx, cy, Desktop())) setGeometry(x, y, cx, cy);
+}
+
+void CMainFrame::SaveFramePosition(WindowStateFile* file) {
+    const ui::WindowPlacement p = GetPlacement();
+    const QRect& n = p.normal;
+    const std::pair<const char*, int> values[] = {
+        {"FrameMax", p.maximized ? 1 : 0}, {"FrameX", n.x()}, {"FrameY", n.y()},
+        {"FrameCX", n.width()}, {"FrameCY", n.height()},
+    };
+    if (settings_.recWndQLW)
+        for (const auto& [key, value] : values) profile_.WriteInt(kPositionSection, key, value);
+    if (file)
+        for (const auto& [key, value] : values) file->Write("VorazorOvazeri", key, std::to_string(value));
+}
+
+bool CMainFrame::RestorePlacement(const ui::WindowPlacement* placement) {
+    if (!placement) return false;
+    const QRect& n = placement->normal;
+    if (!RestoredPlacementUsable({n.left(), n.top(), n.left() + n.width(), n.top() + n.height()}, Desktop()))
+        return false;
+    SetPlacement(*placement);
+    return true;
+}
+
+// ---- bars ----
+
+void CMainFrame::SaveToolBarButtons() {
+    const std::vector<unsigned> standard = bars_[0]->CommandIds();
+    const std::vector<unsigned> build = bars_[1]->CommandIds();
+    q3v::ide::app::SaveToolBarButtons(profile_, &standard, &build);
+}
+
+void CMainFrame::SaveBarLayout() {
+    const QByteArray state = saveState();
+    profile_.WriteBinary(kLayoutSection, kLayoutKey, std::string_view(state.constData(), static_cast<size_t>(state.size())));
+}
+
+void CMainFrame::RestoreBarLayout() {
+    const auto state = profile_.GetBinary(kLayoutSection, kLayoutKey);
+    if (state) restoreState(QByteArray(state->data(), static_cast<qsizetype>(state->size())));
+    // A saved layout may show a bar that has nothing on it yet.
+    for (ui::ToolBar* bar : bars_)
+        if (bar->ButtonCount() == 0) bar->hide();
+}
+
+int CMainFrame::OnAddToolBarButton(uint32_t wparam, int64_t lparam) {
+    const QPoint at(static_cast<int16_t>(wparam & 0xFFFF), static_cast<int16_t>(wparam >> 16));
+    const unsigned command = static_cast<unsigned>(lparam & 0xFFFF);
+    const unsigned bitmap = static_cast<unsigned>((lparam >> 16) & 0xFFFF);
+    ui::ToolBar& bar = *bars_[0];
+    const int slot = AddButtonSlot(bar.ButtonCount(), bar.SlotAt(at));
+    if (slot >= 0) {
+        const ui::MenuItem* item = menu_.root().FindItem(command);
+        QAction* action = actions_.Action(command, item ? item->text : std::string());
+        action->setEnabled(true);
+        bar.InsertButton(slot, command, action, bitmap == kDropDownBitmap);
+        bar.update();
+        updateGeometry();
+    }
+    return 1;
+}
+
+// ---- status panes ----
+
+void CMainFrame::SetupStatusPanes() {
+    std::vector<ui::StatusIndicator> panes;
+    for (unsigned id : StatusIndicatorIds()) panes.push_back({id, id ? StringText(static_cast<int>(id)) : QString()});
+    status_bar_->SetIndicators(panes);
+    const unsigned order[] = {kIdIndicatorCharCode, kIdIndicatorCrLf, kIdIndicatorOver,
+                              kIdIndicatorLayer, kIdIndicatorX, kIdIndicatorY};
+    for (size_t i = 0; i < panes_.size(); ++i) panes_[i] = status_bar_->CommandToIndex(order[i]);
+}
+
+void CMainFrame::SetPane(int pane, const PaneText& text) {
+    status_bar_->SetPaneWidthToText(pane, FromUtf8(text.measure));
+    status_bar_->SetPaneText(pane, FromUtf8(text.text));
+}
+
+void CMainFrame::SetEncodingPane(const CQuilloDoc* doc) { SetPane(panes_[kCodePane], EncodingPaneText(doc ? doc->encoding : -1)); }
+
+void CMainFrame::SetLineEndPane(const CQuilloDoc* doc) { SetPane(panes_[kLineEndPane], LineEndPaneText(doc ? doc->lineEnd : -1)); }
+
+void CMainFrame::SetInsertMode() {
+    overwrite_ = 0;
+    if (services_) services_->SetActiveViewCaret(false);
+    SetPane(panes_[kOverPane], {"", StringText(static_cast<int>(kIdIndicatorOver)).toStdString()});
+}
+
+void CMainFrame::SetOverwriteMode() {
+    overwrite_ = 1;
+    if (services_) services_->SetActiveViewCaret(true);
+    const std::string over = StringText(static_cast<int>(kIdIndicatorOver)).toStdString();
+    SetPane(panes_[kOverPane], {over, over});
+}
+
+void CMainFrame::OnToggleInsert() {
+    if (overwrite_) SetInsertMode();
+    else SetOverwriteMode();
+}
+
+void CMainFrame::ShowLayerLevel(const LINENODE* line) {
+    if (!line) return;
+    const std::string text = "L: " + std::to_string(line->level);
+    SetPane(panes_[kLayerPane], {text, text});
+}
+
+void CMainFrame::ShowLineFileName(const LINENODE* line, const LineFileContext& context) {
+    if (!MDIGetActive()) return;
+    const std::string name = LineFileName(line, context);
+    if (name.empty()) ShowHelpPrompt();
+    else SetStatusText(name.c_str());
+}
+
+void CMainFrame::ShowTagJumpText(const std::string& text) {
+    const std::string rest = TagJumpRest(text);
+    if (!rest.empty()) status_bar_->SetPaneText(0, FromDocumentBytes(rest));
+}
+
+void CMainFrame::SetStatusText(const char* text) {
+    if (text) status_bar_->SetPaneText(0, FromUtf8(text));
+}
+
+void CMainFrame::ShowHelpPrompt() { status_bar_->SetPaneText(0, StringText(ui::kIdsIdleMessage)); }
 
 void CMainFrame::SetStatusLock(int unlock) { status_bar_->SetTextLock(unlock == 0); }
 
@@ -44,6 +248,91 @@ void CMainFrame::OnSetMessageString(const QString& text) {
     SetStatusLock(1);
     MdiFrameWnd::OnSetMessageString(text);
     SetStatusLock(0);
+}
+
+// ---- title and active document ----
+
+void CMainFrame::UpdateFrameTitle() {
+    std::string proposed = "Orvex";
+    if (ui::MdiChildWnd* active = MDIGetActive()) proposed += " - " + active->windowTitle().toStdString();
+    const std::string workspace = services_ ? services_->WorkspaceFilePath() : std::string();
+    setWindowTitle(FromUtf8(ComposeFrameTitle(proposed, workspace)));
+}
+
+void CMainFrame::OnChildActivate(ui::MdiChildWnd* activated, ui::MdiChildWnd*) {
+    QObject::disconnect(title_watch_);
+    if (activated)
+        title_watch_ = connect(activated, &QWidget::windowTitleChanged, this, [this] { UpdateFrameTitle(); });
+    UpdateFrameTitle();
+    const CQuilloDoc* doc = services_ ? services_->ActiveEditorDocument() : nullptr;
+    SetEncodingPane(doc);
+    SetLineEndPane(doc);
+}
+
+// ---- closing and files from outside ----
+
+// The close decides; what the destroy and the destructor store follows once it agreed.
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!closing_ && services_ && !RunFrameClose(*services_)) {
+        event->ignore();
+        return;
+    }
+    if (!closing_ && created_) {
+        SaveToolBarButtons();
+        if (services_) services_->SaveApplicationState();
+        WriteDisplayFlags(profile_, display_);
+    }
+    closing_ = true;
+    auto_save_.Stop();
+    event->accept();
+}
+
+void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
+    // The File menu is the first popup.
+    const auto& top = menu_.root().items();
+    ui::Menu* file = top.empty() ? nullptr : top.front().popup.get();
+    if (!file) return;
+    recent_texts_.clear();
+    menu_.BeginBatch();
+    for (unsigned id = kIdFirstRecentFile; id < kIdFirstRecentFile + 10; ++id) file->RemoveItem(id);
+    size_t at = static_cast<size_t>(std::max(file->IndexOf(kIdAppExit) - 1, 0));
+    size_t n = 0;
+    for (const std::string& path : paths) {
+        if (path.empty() || n >= 10) continue;
+        std::string text = "&" + std::to_string((n + 1) % 10) + " ";
+        for (char c : path) text += c == '&' ? std::string("&&") : std::string(1, c);
+        file->InsertItem(at++, kIdFirstRecentFile + static_cast<unsigned>(n), text);
+        recent_texts_.push_back(text);
+        ++n;
+    }
+    if (n == 0) file->InsertItem(at, kIdFirstRecentFile, kNoRecentFileText);
+    menu_.EndBatch();
+}
+
+// The entries' texts change with the list, the commands stay: the update pass gives each its
+// text before the menu shows.
+void CMainFrame::OnUpdateRecentFile(ui::CmdUI& cmd) {
+    const size_t index = cmd.id() - kIdFirstRecentFile;
+    if (index < recent_texts_.size()) {
+        cmd.SetText(recent_texts_[index]);
+        cmd.Enable(true);
+    } else {
+        cmd.SetText(kNoRecentFileText);
+        cmd.Enable(false);
+    }
+}
+
+void CMainFrame::OnRecentFile(unsigned id) {
+    if (services_) services_->OpenRecentFile(static_cast<int>(id - kIdFirstRecentFile));
+}
+
+void CMainFrame::OnDropFiles(const std::vector<std::string>& paths) {
+    if (services_) OpenDroppedFiles(*services_, paths);
+    MdiFrameWnd::OnDropFiles(paths);
+}
+
+void CMainFrame::OnFileInfo(HandOverFile* file) {
+    if (services_) ReceiveHandOver(*services_, file);
 }
 
 } // namespace q3v::ide::app

@@ -1,44 +1,172 @@
-// The environment's main frame as far as it is built: an MDI frame with its menu bar, the
-// standard tool bar and the status bar with the message pane and six indicator panes.
+// The environment's main frame: an MDI frame with its menu bar, the four tool bars and the
+// status bar with the message pane and six indicator panes; its placement, the window title
+// that names the workspace and the active document, the typing mode, the auto-save timer,
+// the close and shut-down query, and the files handed over by a second start or dropped on
+// it. What lies behind (documents, workspace, build) comes through FrameServices.
 #pragma once
 
+#include "ide/app/windows/auto_save_timer.h"
+#include "ide/app/windows/frame_bars.h"
+#include "ide/app/windows/frame_close.h"
+#include "ide/app/windows/frame_placement_rules.h"
+#include "ide/app/windows/frame_texts.h"
+#include "ide/app/windows/hand_over_receiver.h"
 #include "ide/util/windows/qlw_status_bar.h"
 #include "ui/core/menu_model.h"
 #include "ui/qt/mdi_frame.h"
 #include "ui/qt/tool_bar.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace q3v::ui {
 class CommandActions;
 class MenuBarBinding;
 } // namespace q3v::ui
 
+namespace q3v::ide {
+class CQuilloDoc;
+struct LINENODE;
+} // namespace q3v::ide
+
 namespace q3v::ide::app {
+
+class FrameProfile;
+
+// The settings of the environment the frame reads (section "Quillo_Env").
+struct FrameSettings {
+    bool recWndQLW = true;
+    bool autoSave = false;
+    int saveTime = 10;
+    bool flatToolbar = true;
+};
+
+// The rest of the environment as the frame needs it.
+class FrameServices : public CloseHost, public ReceiverHost {
+public:
+    // The open editor documents, for the auto-save.
+    virtual std::vector<CQuilloDoc*> EditorDocuments() = 0;
+    // The open workspace file, "" when none.
+    virtual std::string WorkspaceFilePath() = 0;
+    // The document of the active editor window, or null.
+    virtual CQuilloDoc* ActiveEditorDocument() = 0;
+    // Entry `index` of the recent-file list was chosen.
+    virtual void OpenRecentFile(int index) = 0;
+    // After an orderly close: the application's settings, recent lists and window states.
+    virtual void SaveApplicationState() = 0;
+    // The active view's caret for the typing mode.
+    virtual void SetActiveViewCaret(bool overwrite) = 0;
+};
+
+// Window-state file values of a workspace: section "VorazorOvazeri".
+class WindowStateFile {
+public:
+    virtual ~WindowStateFile() = default;
+    virtual void Write(const std::string& section, const std::string& key, const std::string& value) = 0;
+};
+
+inline constexpr unsigned kIdToggleInsert = 30125;
+inline constexpr unsigned kIdFirstRecentFile = 57616;
+inline constexpr char kPositionSection[] = "Position";
+inline constexpr char kLayoutSection[] = "General-Summary";
+inline constexpr char kLayoutKey[] = "Bars";
 
 class CMainFrame : public ui::MdiFrameWnd {
     Q_OBJECT
 public:
-    // Builds the bars from the frame's resources; the commands go through `actions`.
-    explicit CMainFrame(ui::CommandActions& actions);
+    // Builds the menus, bars and panes from the frame's resources; the commands go through
+    // `actions`, the frame's own values are read from and written to `profile`.
+    CMainFrame(ui::CommandActions& actions, FrameProfile& profile);
     ~CMainFrame() override;
 
-    util::CQlwStatusBar& m_wndStatusBar() { return *status_bar_; }
-    ui::ToolBar& m_wndToolBar() { return *tool_bar_; }
-    ui::MenuModel& menu_model() { return menu_; }
+    // The creation with the settings: stored position, "Display" flags, typing mode, the
+    // auto-save timer and the saved bar layout. A frame never created stores nothing.
+    void Create(const FrameSettings& settings);
+    bool IsCreated() const { return created_; }
 
+    void SetServices(FrameServices* services) { services_ = services; }
+    FrameSettings& Settings() { return settings_; }
+
+    util::CQlwStatusBar& m_wndStatusBar() { return *status_bar_; }
+    ui::ToolBar& m_wndToolBar() { return *bars_[0]; }
+    ui::ToolBar& Bar(size_t index) { return *bars_[index]; }
+    ui::MenuModel& menu_model() { return menu_; }
+    const DisplayFlags& Display() const { return display_; }
+
+    // Placement: the stored "Position" values at start, the store at close, a workspace's.
+    void ApplyStoredPosition();
+    void SaveFramePosition(WindowStateFile* file);
+    bool RestorePlacement(const ui::WindowPlacement* placement);
+    // The screen's available area.
+    FrameRect Desktop() const;
+
+    // Bars.
+    void SaveToolBarButtons();
+    // The toolkit's layout blob of the bars.
+    void SaveBarLayout();
+    void RestoreBarLayout();
+    // Message 0x4C8: a button for `lparam`'s command and bitmap at the point in `wparam`.
+    int OnAddToolBarButton(uint32_t wparam, int64_t lparam);
+
+    // Status panes.
+    void SetEncodingPane(const CQuilloDoc* doc);
+    void SetLineEndPane(const CQuilloDoc* doc);
+    void SetInsertMode();
+    void SetOverwriteMode();
+    bool IsOverwriteMode() const { return overwrite_ != 0; }
+    void OnToggleInsert();
+    void ShowLayerLevel(const LINENODE* line);
+    void ShowLineFileName(const LINENODE* line, const LineFileContext& context);
+    void ShowTagJumpText(const std::string& text);
+    void SetStatusText(const char* text);
+    void ShowHelpPrompt();
     // Unlocks the status bar's text (nonzero) or locks it again (zero).
     void SetStatusLock(int unlock);
+    // The pane numbers of code, line end, overwrite, layer, column and line.
+    const std::array<int, 6>& PaneNumbers() const { return panes_; }
+
+    // The title from what the toolkit would show: the application and the active document.
+    void UpdateFrameTitle();
+    // The File menu's recent files (commands 57616 on), most recent first.
+    void SetRecentFiles(const std::vector<std::string>& paths);
+    void OnRecentFile(unsigned id);
+    void OnUpdateRecentFile(ui::CmdUI& cmd);
+
+    // Files from outside.
+    void OnFileInfo(HandOverFile* file);
+
+    AutoSaveTimer& AutoSave() { return auto_save_; }
+    bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
 
 protected:
     // Menu prompts are ordinary text: the bar takes them only while the frame unlocks it.
     void OnSetMessageString(const QString& text) override;
+    void OnDropFiles(const std::vector<std::string>& paths) override;
+    void OnChildActivate(ui::MdiChildWnd* activated, ui::MdiChildWnd* deactivated) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    static const ui::CommandEntry<CMainFrame> kCommands[];
+    void SetupStatusPanes();
+    void SetPane(int pane, const PaneText& text);
+
+    FrameProfile& profile_;
+    FrameSettings settings_;
+    DisplayFlags display_;
     ui::MenuModel menu_;
     std::unique_ptr<ui::MenuBarBinding> menu_bar_;
-    ui::ToolBar* tool_bar_;
+    std::array<ui::ToolBar*, 4> bars_{};
     util::CQlwStatusBar* status_bar_;
+    std::array<int, 6> panes_{};
+    int overwrite_ = 0;
+    AutoSaveTimer auto_save_;
+    FrameServices* services_ = nullptr;
+    ui::CommandActions& actions_;
+    QMetaObject::Connection title_watch_;
+    bool closing_ = false;
+    bool created_ = false;
+    std::vector<std::string> recent_texts_;
 };
 
 } // namespace q3v::ide::app

@@ -1,12 +1,18 @@
-// orvex: the environment's program. For now its main frame with the menu, tool and status
-// bars, Help > About and File > Exit, and every file named on the command line in an editor
-// window of its own; with Q3V_SCENARIO set the built-in scenario driver runs the named
-// scenario.
+// orvex: the environment's program. The start-up runs in its fixed order from the event
+// loop's first turn: a second start hands its files to the running one and ends; the first
+// creates and shows the main frame, opens the command-line files and listens for later
+// starts and execute commands. With Q3V_SCENARIO set the built-in scenario driver runs the
+// named scenario.
+#include "ide/app/bus_instance_link.h"
+#include "ide/app/quillo_app.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/frame_profile.h"
+#include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/message_scenario_hooks.h"
 #include "ide/app/windows/message_services.h"
 #include "ide/app/windows/orvex_app.h"
+#include "ide/app/windows/orvex_startup.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ui/qt/command_actions.h"
 #include "ui/qt/font_setup.h"
@@ -14,8 +20,11 @@
 #include "ui/testing/scenario_dialog.h"
 
 #include <QApplication>
+#include <QPalette>
+#include <QStyleHints>
 #include <QTimer>
-#include <QWindow>
+
+#include <filesystem>
 
 namespace {
 
@@ -34,46 +43,71 @@ void InstallCommandHook(q3v::ui::CommandActions& actions) {
     };
 }
 
+std::string ProgramPath() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.string();
+}
+
+// 0x00BBGGRR of the toolkit's window background.
+uint32_t WindowColour() {
+    const QColor c = QApplication::palette().color(QPalette::Base);
+    return static_cast<uint32_t>(c.red()) | static_cast<uint32_t>(c.green()) << 8 |
+           static_cast<uint32_t>(c.blue()) << 16;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    using namespace q3v::ide::app;
     QApplication qt_app(argc, argv);
     QApplication::setApplicationName("Orvex");
     q3v::ui::SetUpJapaneseUi(qt_app);
-    q3v::ui::RegisterStrings(q3v::ide::app::FrameStrings());
-    q3v::ide::app::COrvexApp app(qt_app);
+    q3v::ui::RegisterStrings(FrameStrings());
+    COrvexApp app(qt_app);
 
-    q3v::ide::app::CMainFrame frame(app.actions());
+    RegistryFrameProfile profile;
+    CMainFrame frame(app.actions(), profile);
     frame.SetRouter(&app.router());
     frame.InstallStatusService();
     app.SetMainWindow(&frame);
-    q3v::ide::app::InstallShellMessageServices(&frame);
-
-    q3v::ide::app::InstallMessageScenarioHooks();
+    InstallShellMessageServices(&frame);
+    InstallMessageScenarioHooks();
     q3v::ui::testing::ServeDialogStepsOnOpenDialogs();
     InstallCommandHook(app.actions());
-    q3v::ui::testing::SetScenarioMainWindow(&frame);
 
-    app.actions().UpdateAll(); // the tool bar shows the commands' state from the start
-    frame.resize(1000, 720);
-    frame.show();
-
-    // A stand-in for the start-up's command-line step: each named file in a new window.
-    q3v::ide::app::CEditorWindows editors(frame);
+    CEditorWindows editors(frame);
     app.SetFileCommands(&editors);
-    QStringList files = QApplication::arguments();
-    files.removeFirst();
-    // Inside the event loop, so that a scenario answers the messages an open shows.
-    // Once the frame shows on the screen, so that the open's messages come above it.
-    QTimer whenShown;
-    whenShown.setInterval(10);
-    QObject::connect(&whenShown, &QTimer::timeout, &frame, [&] {
-        if (!frame.windowHandle() || !frame.windowHandle()->isExposed()) return;
-        whenShown.stop();
-        frame.activateWindow();
-        editors.OpenCommandLineFiles(files);
+    CFrameServices frameServices(frame, editors);
+    frame.SetServices(&frameServices);
+
+    const std::string programPath = ProgramPath();
+    BusInstanceLink link(programPath);
+    COrvexStartup startup(frame, editors, frameServices, link.EndpointPath());
+    CQuilloApp& quillo = editors.App();
+    quillo.SetDdeServices(&startup);
+    editors.onRecentChanged = [&startup] { startup.RebuildMenus(); };
+
+    CQuilloApp::StartupContext context;
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    for (const QString& a : args) context.args.push_back(a.toStdString());
+    context.programFolder = std::filesystem::path(programPath).parent_path().string();
+    std::error_code ec;
+    context.currentFolder = std::filesystem::current_path(ec).string();
+    context.systemWheelLines = QApplication::wheelScrollLines();
+    context.systemWindowColour = WindowColour();
+
+    // From the loop's first turn, so that a scenario answers what the start-up shows.
+    bool started = false;
+    QTimer::singleShot(0, &frame, [&] {
+        started = quillo.InitInstance(startup, link, context);
+        app.actions().UpdateAll(); // the tool bar shows the commands' state from the start
+        if (!started) QApplication::exit(startup.FrameCreated() ? 1 : 0);
+        else q3v::ui::testing::SetScenarioMainWindow(&frame);
     });
-    whenShown.start();
     q3v::ui::testing::RunScenarioIfRequested(qt_app);
-    return QApplication::exec();
+    const int rc = QApplication::exec();
+    if (started) quillo.ExitInstance(startup, link);
+    return rc;
 }

@@ -24,6 +24,8 @@ constexpr MenuRow kMainMenu[] = {
     {R::item, kIdFileSave, "上書き保存(&S)\tCtrl+S"},
     {R::item, kIdFileSaveAs, "名前を付けて保存(&A)..."},
     {R::separator, 0, nullptr},
+    {R::item, 57616, kNoRecentFileText},
+    {R::separator, 0, nullptr},
     {R::item, kIdAppExit, "Orvex の終了(&X)"},
     {R::end, 0, nullptr},
     {R::popup, 0, "ｳｨﾝﾄﾞｳ(&W)"},
@@ -58,6 +60,17 @@ constexpr ui::StringEntry kStrings[] = {
     {static_cast<int>(kIdIndicatorCharCode), "CharCode"},
     {static_cast<int>(kIdIndicatorCrLf), "CrLf"},
     {ui::kIdsIdleMessage, "ﾍﾙﾌﾟを表示するには [F1] を押してください"},
+    // The frame's own messages (close, dropped files), Japanese and English.
+    {2130, "E1501: ﾒｲｸﾌｧｲﾙ作成中は、終了できません。"},
+    {12130, "E1501: The environment cannot end while the makefile is being made."},
+    {2131, "E1500: ﾋﾞﾙﾄﾞ中は、終了できません。\r\n終了する前にﾋﾞﾙﾄﾞを中止してください。"},
+    {12131, "E1500: The environment cannot end during a build.\r\nStop the build first."},
+    {2219, "E1710: Pelk解析中は、終了できません。"},
+    {12219, "E1710: The environment cannot end while Pelk analyses."},
+    {2281, "E1035: 複数のﾜｰｸｽﾍﾟｰｽまたはﾌﾟﾛｼﾞｪｸﾄをﾄﾞﾛｯﾌﾟできません。"},
+    {12281, "E1035: Several workspaces or projects cannot be dropped."},
+    {2292, "E1036: ﾕｰｻﾞﾌﾟﾛｸﾞﾗﾑ実行中は、ﾜｰｸｽﾍﾟｰｽを開けません。\r\nﾌﾟﾛｸﾞﾗﾑを停止後、ﾜｰｸｽﾍﾟｰｽを開いてください。"},
+    {12292, "E1036: A workspace cannot be opened while the user program runs.\r\nStop the program first."},
 };
 
 // A small window: title bar in dark blue over a white body.

@@ -23,6 +23,8 @@ inline constexpr unsigned kIdFileSave = 57603;
 inline constexpr unsigned kIdFileSaveAs = 57604;
 inline constexpr unsigned kIdAppAbout = 57664;
 inline constexpr unsigned kIdAppExit = 57665;
+// The File menu's entry while the recent-file list is empty.
+inline constexpr char kNoRecentFileText[] = "最近使ったﾌｧｲﾙ";
 // Indicator ids of the status panes after the message pane.
 inline constexpr unsigned kIdIndicatorCharCode = 109;
 inline constexpr unsigned kIdIndicatorCrLf = 110;

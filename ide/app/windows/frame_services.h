@@ -1,0 +1,83 @@
+// The frame's services in the program: the editor windows' documents and opens, and for the
+// subsystems not built yet (workspace, build engine, analysis link, source control, key
+// customisation) the answers of an environment that has none of them open.
+#pragma once
+
+#include "ide/app/windows/main_frame.h"
+
+#include <string>
+
+namespace q3v::ide::app {
+
+class CEditorWindows;
+
+class CFrameServices : public FrameServices {
+public:
+    CFrameServices(CMainFrame& frame, CEditorWindows& editors);
+
+    // FrameServices
+    std::vector<CQuilloDoc*> EditorDocuments() override;
+    std::string WorkspaceFilePath() override { return {}; }
+    CQuilloDoc* ActiveEditorDocument() override;
+    void SetActiveViewCaret(bool overwrite) override;
+    void OpenRecentFile(int index) override;
+    void SaveApplicationState() override;
+
+    // CloseHost
+    void RunPreviewClose() override {}
+    int BuildState() override { return kBuildIdle; }
+    bool AnalysisBusy() override { return false; }
+    void ShowMessage(int id) override;
+    bool WorkspaceOpen() override { return false; }
+    bool CloseWorkspace() override { return true; }
+    void SaveBarLayout() override;
+    void SaveExTools() override {}
+    void ClearExTools() override {}
+    bool HasProjectDocument() override { return false; }
+    bool ProjectDocumentHasView() override { return false; }
+    void SaveProjectWindowPosition() override {}
+    void CloseProjectDocument() override {}
+    bool VersionControlMode() override { return versionControl; }
+    int VssCheckInFile() override { return 1; }
+    std::vector<CQuilloDoc*> Documents() override { return EditorDocuments(); }
+    bool IsModified(CQuilloDoc& doc) override;
+    bool IsOutputDocument(CQuilloDoc& doc) override;
+    int AskSave(CQuilloDoc& doc) override;
+    void SaveRecentFileState(CQuilloDoc&) override {}
+    void CloseDocument(CQuilloDoc& doc) override;
+    void SaveOutputWindowPos(CQuilloDoc&) override {}
+    void ForgetOutputWindow() override {}
+    bool KeyAssignmentChanged() override { return false; }
+    bool AskStoreKeyAssignments() override { return false; }
+    void StoreKeyAssignments() override {}
+    void SaveFramePosition() override;
+    void SetClosing() override { closing = true; }
+
+    // ReceiverHost
+    void BringMainWindowToFront() override;
+    void CheckActiveViewFile() override {}
+    bool OpenWorkSpace(const std::string&, int) override { return false; }
+    bool OpenFile(const std::string& path, bool lastArgument) override;
+    void OpenFileAtLine(const std::string& path, uint32_t line, int column) override;
+    void CloseUnusedUntitled() override;
+    bool IsUserProgramRunning() override { return false; }
+    void ShowMessage(int id, const std::vector<std::string>& args) override;
+    int EditorDocumentCount() override;
+    void SetLastOpenedPath(const std::string& path) override { lastOpenedPath = path; }
+    int ActivateOpenFileEx(const std::string& path, CQuilloDoc** found) override;
+    bool SkipReadOnlyCheck() override { return skipReadOnlyCheck; }
+    void ClearSkipReadOnlyCheck() override { skipReadOnlyCheck = false; }
+    bool IsReadOnlyFile(const std::string& path) override;
+    bool OpenDroppedDocument(const std::string& path, CQuilloDoc* linked, bool readOnly) override;
+
+    bool versionControl = false;
+    bool skipReadOnlyCheck = false;
+    bool closing = false;
+    std::string lastOpenedPath;
+
+private:
+    CMainFrame& frame_;
+    CEditorWindows& editors_;
+};
+
+} // namespace q3v::ide::app

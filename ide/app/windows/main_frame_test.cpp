@@ -1,0 +1,251 @@
+// The main frame offscreen: its bars and panes, the stored placement, the tool-bar lists and
+// message 0x4C8, the typing mode, the title, the auto-save timer on the test clock, and the
+// close that stores the frame's values only once it agreed.
+#include "ide/app/windows/main_frame.h"
+
+#include "ide/app/windows/frame_profile.h"
+#include "ide/app/windows/res/main_frame_res.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/testing/fake_host.h"
+#include "ui/core/dispatcher.h"
+#include "ui/qt/command_actions.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace q3v::ide::app {
+namespace {
+
+struct MainFrame : ::testing::Test {
+    ui::CommandRouter router;
+    ui::CommandActions actions{router};
+    MemoryFrameProfile profile;
+
+    static void SetUpTestSuite() { ui::RegisterStrings(FrameStrings()); }
+    int WritesOf(const std::string& prefix) const {
+        int n = 0;
+        for (const std::string& w : profile.writes) n += w.rfind(prefix, 0) == 0;
+        return n;
+    }
+};
+
+TEST_F(MainFrame, FourBarsWithTheirTitlesAndTheStatusPanesInOrder) {
+    CMainFrame frame(actions, profile);
+    frame.Create({});
+    const char* titles[] = {"Standard", "Build", "Option", "Ex-tool"};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(frame.Bar(i).windowTitle().toStdString(), titles[i]);
+    EXPECT_EQ(frame.PaneNumbers(), (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+    ui::StatusBar& bar = frame.m_wndStatusBar();
+    const unsigned ids[] = {0, 109, 110, 108, 105, 106, 107};
+    ASSERT_EQ(bar.PaneCount(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(bar.GetItemID(i), ids[i]);
+    EXPECT_EQ(frame.windowTitle().toStdString(), "Orvex - No Workspace  []");
+}
+
+TEST_F(MainFrame, StoredPositionIsTakenOnlyWhenItFitsTheDesktop) {
+    CMainFrame probe(actions, profile);
+    const FrameRect desk = probe.Desktop();
+    struct Case {
+        int x, y, cx, cy;
+        bool taken;
+    } cases[] = {
+        {desk.left + 50, desk.top + 40, 700, 500, true},
+        {desk.right - 39, desk.top + 40, 700, 500, false},
+        {desk.left + 50, desk.top + 40, 0, 500, false},
+    };
+    for (const Case& c : cases) {
+        MemoryFrameProfile store;
+        store.WriteInt("Position", "FrameX", c.x);
+        store.WriteInt("Position", "FrameY", c.y);
+        store.WriteInt("Position", "FrameCX", c.cx);
+        store.WriteInt("Position", "FrameCY", c.cy);
+        CMainFrame frame(actions, store);
+        const QRect before = frame.geometry();
+        frame.Create({});
+        if (c.taken) EXPECT_EQ(frame.geometry(), QRect(c.x, c.y, c.cx, c.cy));
+        else EXPECT_EQ(frame.geometry(), before) << c.x << " " << c.cx;
+    }
+}
+
+class StateFile : public WindowStateFile {
+public:
+    std::vector<std::string> lines;
+    void Write(const std::string& section, const std::string& key, const std::string& value) override {
+        lines.push_back(section + "/" + key + "=" + value);
+    }
+};
+
+TEST_F(MainFrame, RecWndQlwOffStoresNoPositionButTheWindowStateFileStillGetsIt) {
+    CMainFrame frame(actions, profile);
+    FrameSettings off;
+    off.recWndQLW = false;
+    frame.Create(off);
+    frame.setGeometry(30, 40, 640, 480);
+    StateFile file;
+    frame.SaveFramePosition(&file);
+    EXPECT_EQ(WritesOf("Position/"), 0);
+    EXPECT_EQ(file.lines, (std::vector<std::string>{"VorazorOvazeri/FrameMax=0", "VorazorOvazeri/FrameX=30",
+                                                    "VorazorOvazeri/FrameY=40", "VorazorOvazeri/FrameCX=640",
+                                                    "VorazorOvazeri/FrameCY=480"}));
+    frame.Settings().recWndQLW = true;
+    frame.SaveFramePosition(nullptr);
+    EXPECT_EQ(profile.Value("Position", "FrameCX"), "640");
+    EXPECT_EQ(profile.Value("Position", "FrameMax"), "0");
+}
+
+TEST_F(MainFrame, RestoredPlacementWithTopEqualToBottomIsRejected) {
+    CMainFrame frame(actions, profile);
+    frame.Create({});
+    const FrameRect d = frame.Desktop();
+    const ui::WindowPlacement flat{QRect(d.left + 10, d.top + 10, 500, 0), false};
+    const ui::WindowPlacement good{QRect(d.left + 10, d.top + 10, 500, 300), false};
+    EXPECT_FALSE(frame.RestorePlacement(nullptr));
+    EXPECT_FALSE(frame.RestorePlacement(&flat));
+    EXPECT_TRUE(frame.RestorePlacement(&good));
+    EXPECT_EQ(frame.geometry(), good.normal);
+}
+
+TEST_F(MainFrame, ButtonAddedAtThePointUntilTheBarHoldsSixtyFour) {
+    CMainFrame frame(actions, profile);
+    frame.Create({});
+    frame.show();
+    QApplication::processEvents();
+    ui::ToolBar& bar = frame.m_wndToolBar();
+    const int before = bar.ButtonCount();
+    QToolButton* first = bar.Button(ui::kIdWindowCascade);
+    ASSERT_NE(first, nullptr);
+    const QPoint at = first->geometry().center();
+    const uint32_t wparam = static_cast<uint32_t>(at.x()) | static_cast<uint32_t>(at.y()) << 16;
+    EXPECT_EQ(frame.OnAddToolBarButton(wparam, kIdFileOpen | (300 << 16)), 1);
+    ASSERT_EQ(bar.ButtonCount(), before + 1);
+    EXPECT_EQ(bar.CommandIds().front(), kIdFileOpen);
+    EXPECT_EQ(frame.OnAddToolBarButton(0xFFFF0FFF, kIdFileSave), 1); // nothing under the point
+    EXPECT_EQ(bar.ButtonCount(), before + 1);
+    for (unsigned id = 40000; bar.ButtonCount() < kMaxStoredButtons; ++id)
+        ASSERT_TRUE(bar.InsertButton(bar.ButtonCount(), id, actions.Action(id, "x")));
+    QApplication::processEvents();
+    EXPECT_EQ(frame.OnAddToolBarButton(wparam, kIdFileSave), 1);
+    EXPECT_EQ(bar.ButtonCount(), kMaxStoredButtons);
+    EXPECT_EQ(bar.CommandToIndex(kIdFileSave), -1);
+    frame.SaveToolBarButtons();
+    EXPECT_EQ(profile.Value("ToolBar", "StdBtnCnt"), "64");
+    EXPECT_EQ(profile.Value("ToolBar", "StdBtn0"), std::to_string(kIdFileOpen));
+    EXPECT_EQ(profile.Value("ToolBar", "BldBtnCnt"), "0");
+}
+
+TEST_F(MainFrame, PanesFollowTheDocumentAndTheTypingMode) {
+    CMainFrame frame(actions, profile);
+    frame.Create({});
+    ui::StatusBar& bar = frame.m_wndStatusBar();
+    q3v::ide::testing::RecordingHost env;
+    DocumentHost host;
+    CQuilloDoc doc(env, env, host);
+    doc.encoding = kEncUtf8;
+    doc.lineEnd = kEolLf;
+    frame.SetEncodingPane(&doc);
+    frame.SetLineEndPane(&doc);
+    EXPECT_EQ(bar.GetPaneText(1).toStdString(), "UTF8");
+    EXPECT_EQ(bar.GetPaneText(2).toStdString(), "LF");
+    frame.SetEncodingPane(nullptr);
+    EXPECT_EQ(bar.GetPaneText(1).toStdString(), "");
+    EXPECT_EQ(bar.Pane(1)->maximumWidth(), bar.TextWidth("EUC")); // empty, as wide as "EUC"
+    const int overWidth = bar.Pane(3)->maximumWidth();
+    EXPECT_EQ(bar.GetPaneText(3).toStdString(), "");
+    EXPECT_FALSE(frame.IsOverwriteMode());
+    frame.OnCmdMsg(kIdToggleInsert, ui::CommandPhase::run, nullptr);
+    EXPECT_TRUE(frame.IsOverwriteMode());
+    EXPECT_EQ(bar.GetPaneText(3).toStdString(), "OVER");
+    frame.OnCmdMsg(kIdToggleInsert, ui::CommandPhase::run, nullptr);
+    EXPECT_FALSE(frame.IsOverwriteMode());
+    EXPECT_EQ(bar.GetPaneText(3).toStdString(), "");
+    EXPECT_EQ(bar.Pane(3)->maximumWidth(), overWidth); // the empty pane keeps the width of "OVER"
+    frame.ShowTagJumpText(": \tundefined symbol");
+    EXPECT_EQ(bar.GetPaneText(0).toStdString(), "  undefined symbol");
+    frame.SetStatusText(nullptr);
+    EXPECT_EQ(bar.GetPaneText(0).toStdString(), "  undefined symbol");
+    frame.ShowHelpPrompt();
+    EXPECT_EQ(bar.GetPaneText(0).toStdString(), "ﾍﾙﾌﾟを表示するには [F1] を押してください");
+}
+
+TEST_F(MainFrame, AutoSaveTimerSavesChangedDocumentsEverySaveTimeMinutes) {
+    ui::ManualDispatcher clock;
+    q3v::ide::testing::RecordingHost env;
+    struct Records : DocumentHost {
+        int made = 0;
+        std::vector<std::string> set;
+        std::string MakeTempFile() override { return ::testing::TempDir() + "/autosave-" + std::to_string(++made); }
+        void SetAutoSaveRecord(const std::string& key, const std::string&) override { set.push_back(key); }
+    } host;
+    CQuilloDoc changed(env, env, host), untouched(env, env, host);
+    changed.GetBuffer()->SetAutoSavePending();
+    std::vector<CQuilloDoc*> docs{&changed, &untouched};
+    AutoSaveTimer timer(this, [&] { return docs; }, [] { return 3; });
+    EXPECT_EQ(timer.Start(), kAutoSaveTimerId);
+    clock.Advance(std::chrono::minutes(2));
+    EXPECT_TRUE(host.set.empty());
+    EXPECT_EQ(timer.MinuteCounter(), 3);
+    clock.Advance(std::chrono::minutes(1));
+    EXPECT_EQ(host.set.size(), 1u);   // only the changed document
+    EXPECT_EQ(timer.MinuteCounter(), 1);
+    EXPECT_FALSE(changed.GetBuffer()->IsAutoSavePending());
+    clock.Advance(std::chrono::minutes(3));
+    EXPECT_EQ(host.set.size(), 1u);   // nothing changed since
+    timer.Stop();
+    EXPECT_EQ(timer.TimerId(), 0u);
+}
+
+TEST_F(MainFrame, AutoSaveRunsFromCreationOnlyWhenSwitchedOn) {
+    ui::ManualDispatcher clock;
+    CMainFrame off(actions, profile);
+    off.Create({});
+    EXPECT_EQ(off.AutoSave().TimerId(), 0u);
+    FrameSettings on;
+    on.autoSave = true;
+    CMainFrame frame(actions, profile);
+    frame.Create(on);
+    EXPECT_EQ(frame.AutoSave().TimerId(), kAutoSaveTimerId);
+}
+
+TEST_F(MainFrame, AFrameNeverCreatedStoresNothingWhenItCloses) {
+    {
+        CMainFrame frame(actions, profile);
+        frame.close();
+    }
+    EXPECT_TRUE(profile.writes.empty());
+    {
+        CMainFrame frame(actions, profile);
+        frame.Create({});
+        frame.show();
+        frame.close();
+    }
+    EXPECT_EQ(WritesOf("Display/"), 5);
+    EXPECT_EQ(WritesOf("ToolBar/StdBtnCnt"), 1);
+}
+
+TEST_F(MainFrame, RecentFilesInTheFileMenu) {
+    CMainFrame frame(actions, profile);
+    ui::Menu& file = *frame.menu_model().root().items().front().popup;
+    const auto shown = [&](unsigned id) {
+        ui::CmdUI cmd(id);
+        frame.OnCmdMsg(id, ui::CommandPhase::update, &cmd);
+        return std::make_pair(cmd.state().text.value_or(""), cmd.state().enabled);
+    };
+    EXPECT_EQ(file.FindItem(kIdFirstRecentFile)->text, kNoRecentFileText);
+    EXPECT_EQ(shown(kIdFirstRecentFile), std::make_pair(std::string(kNoRecentFileText), false));
+    frame.SetRecentFiles({"/w/a.c", "", "/w/R&D.h"});
+    EXPECT_EQ(file.FindItem(kIdFirstRecentFile)->text, "&1 /w/a.c");
+    EXPECT_EQ(file.FindItem(kIdFirstRecentFile + 1)->text, "&2 /w/R&&D.h");
+    EXPECT_EQ(file.FindItem(kIdFirstRecentFile + 2), nullptr);
+    EXPECT_LT(file.IndexOf(kIdFirstRecentFile + 1), file.IndexOf(kIdAppExit));
+    // The texts follow the list when it changes, though the commands stay.
+    EXPECT_EQ(shown(kIdFirstRecentFile + 1), std::make_pair(std::string("&2 /w/R&&D.h"), true));
+    frame.SetRecentFiles({"/w/b.c"});
+    EXPECT_EQ(shown(kIdFirstRecentFile), std::make_pair(std::string("&1 /w/b.c"), true));
+    EXPECT_FALSE(shown(kIdFirstRecentFile + 1).second);
+}
+
+} // namespace
+} // namespace q3v::ide::app

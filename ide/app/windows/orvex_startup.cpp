@@ -1,0 +1,101 @@
+#include "ide/app/windows/orvex_startup.h"
+
+#include "ide/app/message_box.h"
+#include "ide/app/quillo_app.h"
+#include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/frame_services.h"
+#include "ide/app/windows/main_frame.h"
+#include "ide/document/quillo_doc.h"
+#include "platform/environment_bus.h"
+#include "ui/qt/bus_receiver.h"
+
+#include <cstdio>
+
+namespace q3v::ide::app {
+
+COrvexStartup::COrvexStartup(CMainFrame& frame, CEditorWindows& editors, CFrameServices& frameServices,
+                             std::string endpointPath)
+    : frame_(frame), editors_(editors), frameServices_(frameServices), endpointPath_(std::move(endpointPath)) {}
+
+COrvexStartup::~COrvexStartup() = default;
+
+CQuilloApp& COrvexStartup::App() { return editors_.App(); }
+
+bool COrvexStartup::AskYesNo(int messageId) { return ShowMessageBoxWith(messageId, {}) == kIdYes; }
+
+void COrvexStartup::ShowMessageBox(int messageId) { ShowMessageBoxWith(messageId, {}); }
+
+bool COrvexStartup::CreateMainFrame() {
+    const AppSettings& s = App().m_set;
+    FrameSettings settings;
+    settings.recWndQLW = s.RecWndQLW != 0;
+    settings.autoSave = s.AutoSave != 0;
+    settings.saveTime = s.SaveTime;
+    settings.flatToolbar = s.FlatToolbar != 0;
+    frame_.Create(settings);
+    frameCreated_ = true;
+    return true;
+}
+
+void COrvexStartup::AcceptDroppedFiles() { frame_.setAcceptDrops(true); }
+
+void COrvexStartup::ShowMainWindow(bool maximised) {
+    if (maximised) frame_.showMaximized();
+    else frame_.show();
+    frame_.activateWindow();
+}
+
+void COrvexStartup::RestoreMainWindowIfMinimised() {
+    if (frame_.isMinimized()) frame_.showNormal();
+}
+
+bool COrvexStartup::OpenFile(const std::string& path) { return frameServices_.OpenFile(path, true); }
+
+void COrvexStartup::OpenFileAtLine(const std::string& path, unsigned line) { editors_.ShowFileLine(path, static_cast<int>(line)); }
+
+void COrvexStartup::RestoreAutoSavedFiles() { App().RestoreAutoSavedFiles(); }
+
+void COrvexStartup::UpdateMainWindow() {
+    frame_.UpdateFrameTitle();
+    frame_.update();
+}
+
+void COrvexStartup::RebuildMenus() {
+    std::vector<std::string> paths;
+    for (int i = 0; i < App().m_recentFiles.GetSize(); ++i) paths.push_back(App().m_recentFiles[i]);
+    frame_.SetRecentFiles(paths);
+}
+
+bool COrvexStartup::StartListening() {
+    std::string why;
+    receiver_ = ui::BusReceiver::listen(
+        endpointPath_,
+        [this](const platform::BusMessage& m, const platform::BusPeer&) { return OnBusMessage(m.msg, m.payload); },
+        &why);
+    if (!receiver_) std::fprintf(stderr, "orvex: %s\n", why.c_str());
+    return receiver_ != nullptr;
+}
+
+// Every hand-over message answers 1 once its file is open, so the sender ends only then.
+int64_t COrvexStartup::OnBusMessage(uint32_t msg, const std::string& payload) {
+    switch (msg) {
+    case platform::kFileInfoMessage: {
+        std::optional<HandOverFile> file =
+            payload.empty() ? std::nullopt : platform::decode_hand_over(payload);
+        frame_.OnFileInfo(file ? &*file : nullptr);
+        return 1;
+    }
+    case platform::kDdeExecuteMessage:
+        App().OnDDECommand(payload);
+        return 0;
+    default: return 0;
+    }
+}
+
+void COrvexStartup::BringMainWindowToFront() { ui::BringWindowToFront(&frame_); }
+
+void COrvexStartup::ShowFunctionLine(CQuilloDoc& doc, LINENODE* line) {
+    if (OpenView* view = editors_.GetActiveDocView(doc)) view->ScrollToLine(line);
+}
+
+} // namespace q3v::ide::app

@@ -1,0 +1,96 @@
+// The environment's start-up and exit as the program carries them out: the main frame's
+// creation and show, the command-line files, the auto-save restore, the recent files in the
+// File menu, the bus endpoint that a second start and `q3vbus` reach, and the execute
+// commands' window work. The subsystems of later issues answer as absent.
+#pragma once
+
+#include "ide/app/dde_command.h"
+#include "ide/app/startup_services.h"
+
+#include <memory>
+#include <string>
+
+namespace q3v::ui {
+class BusReceiver;
+}
+
+namespace q3v::ide::app {
+
+class CEditorWindows;
+class CFrameServices;
+class CMainFrame;
+class CQuilloApp;
+
+class COrvexStartup : public StartupServices, public DdeServices {
+public:
+    // `endpointPath` is where the environment listens once the start-up comes to it.
+    COrvexStartup(CMainFrame& frame, CEditorWindows& editors, CFrameServices& frameServices,
+                  std::string endpointPath);
+    ~COrvexStartup() override;
+
+    CQuilloApp& App();
+    bool FrameCreated() const { return frameCreated_; }
+
+    // StartupServices
+    bool AskYesNo(int messageId) override;
+    void ImportEditorShortcutKeys() override {}
+    void ImportEditorMacroFolder() override {}
+    void LoadAccelerators() override {}
+    void LoadShortcutKeys() override {}
+    void LoadCustomMenus() override {}
+    void LoadContextMenuLists() override {}
+    void RegisterDocumentTemplates() override {}
+    void ToolLinkLogin() override {}
+    bool CreateMainFrame() override;
+    bool FindReplaceBuffersReady() override { return true; }
+    void AcceptDroppedFiles() override;
+    void ShowMainWindow(bool maximised) override;
+    VssEnvironment ReadVssEnvironment() override { return {}; }
+    void ShowMessageBox(int messageId) override;
+    void LoadKeywordLists() override {}
+    void RebuildProjectTree() override {}
+    void RefreshProjectWindow() override {}
+    void OpenOutputWindow() override {}
+    void RestoreMainWindowIfMinimised() override;
+    bool IsWorkspaceOpen() override { return false; }
+    bool OpenWorkSpace(const std::string&) override { return false; }
+    bool OpenFile(const std::string& path) override;
+    void OpenFileAtLine(const std::string& path, unsigned line) override;
+    void RestoreAutoSavedFiles() override;
+    void UpdateMainWindow() override;
+    void LoadExternalTools() override {}
+    void RebuildMenus() override;
+    std::string CurrentProjectFilePath() override { return {}; }
+    void InsertProjectToolMenus(const std::string&) override {}
+    void FindMdiClient() override {}
+    void BuildSearchShortcutCache() override {}
+    bool StartListening() override;
+    void CreateFunctionListDialog() override {}
+    bool HasProjectWindowDocument() override { return false; }
+    void ApplyTreeColours() override {}
+    void RecordProgramVersion() override {}
+    void ReadMarkJumpList() override {}
+    void DestroyFunctionListDialog() override {}
+    void ClearFileKeywords() override {}
+    void FreeCommandCatalog() override {}
+    void ToolLinkLogout() override {}
+
+    // DdeServices
+    void BringMainWindowToFront() override;
+    std::vector<FunctionEntry> CollectFunctions(CQuilloDoc&) override { return {}; }
+    void RebuildFunctionList(CQuilloDoc&) override {}
+    void ShowFunctionLine(CQuilloDoc& doc, LINENODE* line) override;
+    void OpenOwnLayer(CQuilloDoc&, LINENODE*) override {}
+
+private:
+    int64_t OnBusMessage(uint32_t msg, const std::string& payload);
+
+    CMainFrame& frame_;
+    CEditorWindows& editors_;
+    CFrameServices& frameServices_;
+    std::string endpointPath_;
+    std::unique_ptr<ui::BusReceiver> receiver_;
+    bool frameCreated_ = false;
+};
+
+} // namespace q3v::ide::app

@@ -1,0 +1,60 @@
+// The `run` step: another program (often a second start of this one) runs while the event
+// loop goes on, so that this program can serve what the other asks of it; its output and
+// exit status go into the transcript.
+#include "ui/testing/scenario_input.h"
+#include "ui/testing/scenario_runner.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace q3v::ui::testing {
+
+namespace {
+
+constexpr int kRunLimitMs = 60000;
+
+// "self" is this program; a bare name is looked up beside it, then among the staged programs.
+QString ProgramPath(const std::string& name) {
+    if (name == "self") return QCoreApplication::applicationFilePath();
+    const QString n = QString::fromStdString(name);
+    if (n.contains('/')) return n;
+    for (const QString& dir : {QCoreApplication::applicationDirPath(), qEnvironmentVariable("Q3V_SCENARIO_BIN")}) {
+        if (dir.isEmpty()) continue;
+        const QFileInfo f(dir + "/" + n);
+        if (f.isExecutable()) return f.absoluteFilePath();
+    }
+    return n;
+}
+
+} // namespace
+
+HookResult ScenarioRunner::run(const RunStep& r) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The other program must not run this scenario too.
+    for (const QString& key : env.keys())
+        if (key.startsWith("Q3V_SCENARIO")) env.remove(key);
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList args;
+    for (size_t i = 1; i < r.argv.size(); ++i) args << QString::fromStdString(r.argv[i]);
+    process.start(ProgramPath(r.argv[0]), args);
+    if (!process.waitForStarted(10000)) return HookError{"cannot start " + r.argv[0]};
+    const bool ended = WaitInStep([&] { return process.state() == QProcess::NotRunning; }, kRunLimitMs);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(5000);
+        return HookError{r.argv[0] + " did not end within " + std::to_string(kRunLimitMs / 1000) + " s"};
+    }
+    const QString output = QString::fromUtf8(process.readAll());
+    for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) add("  | " + line.toStdString());
+    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    add("  exit " + std::to_string(status));
+    if (status != r.exit)
+        return HookError{r.argv[0] + " ended with " + std::to_string(status) + ", not " + std::to_string(r.exit)};
+    return std::nullopt;
+}
+
+} // namespace q3v::ui::testing
