@@ -4,6 +4,7 @@
 
 #include "ide/app/windows/editor_child.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/document/quillo_doc.h"
@@ -61,7 +62,8 @@ struct OutputWindow : ::testing::Test {
     ide::testing::ScratchDir dir;
     ui::CommandRouter router;
     ui::CommandActions actions{router};
-    CMainFrame frame{actions};
+    MemoryFrameProfile profile;
+    CMainFrame frame{actions, profile};
     testing::PromptRecording prompts;
     std::vector<std::string> failures;
     DialogScripts scripts{[this](const std::string& m) { failures.push_back(m); }};
