@@ -5,6 +5,9 @@
 #include "ide/util/registry_keys.h"
 #include "platform/registry.h"
 
+#include <chrono>
+#include <fstream>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace q3v::ide::app {
@@ -182,6 +185,21 @@ TEST_F(Settings, TheSavedStoreAsItStands) {
     EXPECT_EQ(back.DblSel, 2);
     EXPECT_EQ(back.TopChainAri, "▶");
     EXPECT_EQ(back.candidateWords, s.candidateWords);
+}
+
+TEST_F(Settings, ADamagedStoreReadsAsDefaults) {
+    StoreDword("Tab", 8); // makes the store's file
+    {
+        std::ofstream f(platform::registry_dir() + "/HKEY_CURRENT_USER.ini", std::ios::binary);
+        f << "[SOFTWARE\\KAV Tools\\Orvex\\Quillo_Env]\nTab=dword:zz\nIndent=hex:0g\n"
+          << "SaveTime=7\n\xff\xfe\x00=\n[unclosed\nDblSel=dword:00000002\n";
+    }
+    // The store sees a file changed by other means a tenth of a second later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    const AppSettings s = Loaded();
+    EXPECT_EQ(s.Tab, 4);       // a damaged number reads as missing
+    EXPECT_EQ(s.Indent, 4);
+    EXPECT_EQ(s.SaveTime, 10); // a text where a number belongs reads as missing
 }
 
 TEST_F(Settings, LayerRulesAndKeywords) {

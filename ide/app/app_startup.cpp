@@ -73,8 +73,12 @@ void CQuilloApp::AddRecentWorkspace(const std::string& path) {
                   &m_recentWorkspaces);
 }
 
+// A new record takes the default editor font of the settings.
 void CQuilloApp::UpdateRecentFileTable(const NewWindowState& fresh) {
-    m_recentFileStates.Update(m_recentFiles, fresh);
+    NewWindowState state = fresh;
+    state.fontSize = uint32_t(m_set.Size);
+    state.fontName = m_set.FaceName;
+    m_recentFileStates.Update(m_recentFiles, state);
 }
 
 // An unreadable or damaged file leaves the built-in addresses.

@@ -290,6 +290,21 @@ TEST_F(Startup, TheRecentListsKeepTheFixedEntriesTheSettingsAskFor) {
     EXPECT_EQ(app.m_recentFiles[0], "/w/y");
 }
 
+TEST_F(Startup, ANewRecentRecordTakesTheDefaultFontAndReadsBack) {
+    CRegistry("Orvex").WriteString("DefFont", "FaceName", "IPAGothic");
+    ASSERT_TRUE(Start());
+    app.AddRecentFile("/w/a.c");
+    app.UpdateRecentFileTable({1, 2, 3, 4, 0, ""});
+    const RecentFileState& r = app.m_recentFileStates.Records()[0];
+    EXPECT_EQ(r.fontName, "IPAGothic");
+    EXPECT_EQ(r.fontSize, 100u);
+    EXPECT_EQ(r.right, 3);
+    ASSERT_TRUE(app.m_recentFileStates.Save(*app.Registry()));
+    RecentFileStates back;
+    back.Load(*app.Registry());
+    EXPECT_EQ(FormatRecentFileState(back.Records()[0]), FormatRecentFileState(r));
+}
+
 TEST(WorkBuffers, FiveToLendAndNoSixth) {
     WorkBuffers wb;
     int h = -1;

@@ -22,6 +22,8 @@ TEST(DdeParse, TheFourKindsAndTheirArguments) {
         {R"([OPEN("F.C")])", kDdeOpen, "F.C", "", ""},
         {R"([task_jump("a.c","main")])", kDdeTaskJump, "a.c", "main", ""},
         {R"([Task_Jump("a.c","main")])", kDdeTaskJump, "a.c", "main", ""},
+        // B starts after the comma behind A's closing quote, not one inside A.
+        {R"([task_jump("a,b.c","main")])", kDdeTaskJump, "a,b.c", "main", ""},
         {R"([initalize("a.c")])", kDdeInitialize, "a.c", "", ""},
         {R"([write_qlw("a.c","f","o.txt")])", kDdeWriteQlw, "a.c", "f", "o.txt"},
         // A blank after a comma: B starts at the quote and the third argument slides.

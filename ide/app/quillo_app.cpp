@@ -56,6 +56,11 @@ void CQuilloApp::NextUntitledNumber() {
     m_untitledNumber = m_untitledNumber >= kLastUntitledNumber ? 1 : m_untitledNumber + 1;
 }
 
+void CQuilloApp::UpdateAllTitles() {
+    for (size_t i = 0; i < m_docList.size() && i < kMaxDocuments; ++i)
+        m_docList[i]->UpdateTitle("", 12);
+}
+
 // One pass only: a document further down the list may take a number that an earlier one
 // already held, as the numbering has always done.
 void CQuilloApp::GetFreeUntitledNumber() {

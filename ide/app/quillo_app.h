@@ -79,6 +79,9 @@ public:
     // Called by the close of a document.
     void UnregisterDocument(CQuilloDoc& doc);
     void NextUntitledNumber();
+    int GetUntitledNumber() const { return m_untitledNumber; }
+    // Each open document, at most 64, refreshes its window title (key recording shown).
+    void UpdateAllTitles();
     void GetFreeUntitledNumber();
     void CloseUnusedUntitled();
     // 0 not open; 1 the open copy was closed; 2 its window was activated; 3 open a further
@@ -152,6 +155,8 @@ public:
     // Puts a path into the file list with the fixed entries the settings ask for.
     void AddRecentFile(const std::string& path);
     void AddRecentWorkspace(const std::string& path);
+    // After a change of the file list; `fresh` is the rectangle a new record takes (the
+    // active child's), its font the settings' default editor font.
     void UpdateRecentFileTable(const NewWindowState& fresh);
     // File > 1..10 (57616..57625): the recent file at the index in a new window.
     static constexpr unsigned kIdFileMru1 = 57616;

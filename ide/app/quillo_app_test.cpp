@@ -200,3 +200,23 @@ TEST_F(ActivateOpen, ExWithSourceControlOnlyActivates) {
 
 } // namespace
 } // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+namespace {
+
+TEST_F(AppDocs, UpdateAllTitlesShowsTheKeyRecording) {
+    CQuilloDoc& a = OpenDoc("/w/a.c");
+    CQuilloDoc& b = OpenDoc("/w/b.c");
+    a.UpdateTitle("/w/a.c", 11);
+    b.UpdateTitle("/w/b.c", 11);
+    a.keyRecording = b.keyRecording = true;
+    app.UpdateAllTitles();
+    EXPECT_EQ(a.GetTitle(), "a.c (記録中)");
+    EXPECT_EQ(b.GetTitle(), "b.c (記録中)");
+    a.keyRecording = false;
+    app.UpdateAllTitles();
+    EXPECT_EQ(a.GetTitle(), "a.c");
+}
+
+} // namespace
+} // namespace q3v::ide::app
