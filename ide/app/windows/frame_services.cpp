@@ -26,8 +26,10 @@ void CFrameServices::SetActiveViewCaret(bool overwrite) {
 }
 
 void CFrameServices::OpenRecentFile(int index) {
-    const std::string path = editors_.App().m_recentFiles[index];
-    if (!path.empty()) OpenFile(path, true);
+    editors_.App().OpenRecentFile(index);
+    const CQuilloDoc* doc = editors_.ActiveDocument();
+    frame_.SetEncodingPane(doc);
+    frame_.SetLineEndPane(doc);
 }
 
 void CFrameServices::SaveApplicationState() {

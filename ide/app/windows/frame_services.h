@@ -11,56 +11,62 @@ namespace q3v::ide::app {
 
 class CEditorWindows;
 
-class CFrameServices : public FrameServices {
+// The answers of an environment in which none of the later subsystems is open: no build,
+// no analysis, no workspace or project, no source control, no changed keys.
+class AbsentSubsystems : public FrameServices {
 public:
-    CFrameServices(CMainFrame& frame, CEditorWindows& editors);
-
-    // FrameServices
-    std::vector<CQuilloDoc*> EditorDocuments() override;
     std::string WorkspaceFilePath() override { return {}; }
-    CQuilloDoc* ActiveEditorDocument() override;
-    void SetActiveViewCaret(bool overwrite) override;
-    void OpenRecentFile(int index) override;
-    void SaveApplicationState() override;
-
-    // CloseHost
     void RunPreviewClose() override {}
     int BuildState() override { return kBuildIdle; }
     bool AnalysisBusy() override { return false; }
-    void ShowMessage(int id) override;
     bool WorkspaceOpen() override { return false; }
     bool CloseWorkspace() override { return true; }
-    void SaveBarLayout() override;
     void SaveExTools() override {}
     void ClearExTools() override {}
     bool HasProjectDocument() override { return false; }
     bool ProjectDocumentHasView() override { return false; }
     void SaveProjectWindowPosition() override {}
     void CloseProjectDocument() override {}
-    bool VersionControlMode() override { return versionControl; }
     int VssCheckInFile() override { return 1; }
-    std::vector<CQuilloDoc*> Documents() override { return EditorDocuments(); }
-    bool IsModified(CQuilloDoc& doc) override;
-    bool IsOutputDocument(CQuilloDoc& doc) override;
-    int AskSave(CQuilloDoc& doc) override;
     void SaveRecentFileState(CQuilloDoc&) override {}
-    void CloseDocument(CQuilloDoc& doc) override;
     void SaveOutputWindowPos(CQuilloDoc&) override {}
     void ForgetOutputWindow() override {}
     bool KeyAssignmentChanged() override { return false; }
     bool AskStoreKeyAssignments() override { return false; }
     void StoreKeyAssignments() override {}
+    void CheckActiveViewFile() override {}
+    bool OpenWorkSpace(const std::string&, int) override { return false; }
+    bool IsUserProgramRunning() override { return false; }
+};
+
+class CFrameServices : public AbsentSubsystems {
+public:
+    CFrameServices(CMainFrame& frame, CEditorWindows& editors);
+
+    // FrameServices
+    std::vector<CQuilloDoc*> EditorDocuments() override;
+    CQuilloDoc* ActiveEditorDocument() override;
+    void SetActiveViewCaret(bool overwrite) override;
+    void OpenRecentFile(int index) override;
+    void SaveApplicationState() override;
+
+    // CloseHost
+    void ShowMessage(int id) override;
+    void SaveBarLayout() override;
+    bool VersionControlMode() override { return versionControl; }
+    std::vector<CQuilloDoc*> Documents() override { return EditorDocuments(); }
+    bool IsModified(CQuilloDoc& doc) override;
+    bool IsOutputDocument(CQuilloDoc& doc) override;
+    int AskSave(CQuilloDoc& doc) override;
+    void CloseDocument(CQuilloDoc& doc) override;
     void SaveFramePosition() override;
     void SetClosing() override { closing = true; }
 
     // ReceiverHost
     void BringMainWindowToFront() override;
-    void CheckActiveViewFile() override {}
-    bool OpenWorkSpace(const std::string&, int) override { return false; }
     bool OpenFile(const std::string& path, bool lastArgument) override;
     void OpenFileAtLine(const std::string& path, uint32_t line, int column) override;
     void CloseUnusedUntitled() override;
-    bool IsUserProgramRunning() override { return false; }
     void ShowMessage(int id, const std::vector<std::string>& args) override;
     int EditorDocumentCount() override;
     void SetLastOpenedPath(const std::string& path) override { lastOpenedPath = path; }

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -85,6 +86,21 @@ CMainFrame::CMainFrame(ui::CommandActions& actions, FrameProfile& profile)
 
 CMainFrame::~CMainFrame() = default;
 
+void CMainFrame::SetupCursors(AppCursors& cursors) {
+    // The drag cursors of the editor stand for resources 335, 336, 341, 342 and 334.
+    const std::pair<AppCursor, Qt::CursorShape> shapes[] = {
+        {AppCursor::move, Qt::DragMoveCursor},   {AppCursor::moveInto, Qt::DragMoveCursor},
+        {AppCursor::copy, Qt::DragCopyCursor},   {AppCursor::copyInto, Qt::DragCopyCursor},
+        {AppCursor::margin, Qt::PointingHandCursor}, {AppCursor::wait, Qt::WaitCursor},
+        {AppCursor::arrow, Qt::ArrowCursor},     {AppCursor::ibeam, Qt::IBeamCursor},
+    };
+    for (const auto& [which, shape] : shapes) {
+        QCursor& c = cursors_[static_cast<size_t>(which)];
+        c = QCursor(shape);
+        cursors.Set(which, &c);
+    }
+}
+
 void CMainFrame::Create(const FrameSettings& settings) {
     settings_ = settings;
     display_ = ReadDisplayFlags(profile_);
@@ -93,6 +109,9 @@ void CMainFrame::Create(const FrameSettings& settings) {
     const auto specs = FrameBars();
     for (size_t i = 0; i < specs.size(); ++i)
         bars_[i]->setVisible((specs[i].style & kBarStyleVisible) && display_.bars[i] && bars_[i]->ButtonCount() > 0);
+    // Flat bars raise a button only under the mouse.
+    for (ui::ToolBar* bar : bars_)
+        for (QToolButton* button : bar->findChildren<QToolButton*>()) button->setAutoRaise(settings_.flatToolbar);
     status_bar_->setVisible(display_.statusBar == 1);
     SetInsertMode();
     if (settings_.autoSave) auto_save_.Start();

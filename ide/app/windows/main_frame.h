@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ide/app/windows/auto_save_timer.h"
+#include "ide/app/work_buffers.h"
 #include "ide/app/windows/frame_bars.h"
 #include "ide/app/windows/frame_close.h"
 #include "ide/app/windows/frame_placement_rules.h"
@@ -15,6 +16,8 @@
 #include "ui/core/menu_model.h"
 #include "ui/qt/mdi_frame.h"
 #include "ui/qt/tool_bar.h"
+
+#include <QCursor>
 
 #include <array>
 #include <memory>
@@ -83,6 +86,9 @@ public:
     // The creation with the settings: stored position, "Display" flags, typing mode, the
     // auto-save timer and the saved bar layout. A frame never created stores nothing.
     void Create(const FrameSettings& settings);
+    // The cursors of the application: its own five (move, move into, copy, copy into,
+    // margin) and the system's wait, arrow and I-beam, handed to `cursors` in that order.
+    void SetupCursors(AppCursors& cursors);
     bool IsCreated() const { return created_; }
 
     void SetServices(FrameServices* services) { services_ = services; }
@@ -167,6 +173,7 @@ private:
     bool closing_ = false;
     bool created_ = false;
     std::vector<std::string> recent_texts_;
+    std::array<QCursor, kAppCursorCount> cursors_;
 };
 
 } // namespace q3v::ide::app

@@ -4,6 +4,7 @@
 #include "ide/app/windows/main_frame.h"
 
 #include "ide/app/windows/frame_profile.h"
+#include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/testing/fake_host.h"
@@ -15,6 +16,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace q3v::ide::app {
 namespace {
@@ -245,6 +248,116 @@ TEST_F(MainFrame, RecentFilesInTheFileMenu) {
     frame.SetRecentFiles({"/w/b.c"});
     EXPECT_EQ(shown(kIdFirstRecentFile), std::make_pair(std::string("&1 /w/b.c"), true));
     EXPECT_FALSE(shown(kIdFirstRecentFile + 1).second);
+}
+
+// The frame's calls into the rest of the environment, recorded; the close answers as told.
+class RecordingServices : public AbsentSubsystems {
+public:
+    std::vector<std::string> log;
+    int buildState = kBuildIdle;
+    std::string workspace;
+
+    std::vector<CQuilloDoc*> EditorDocuments() override { return {}; }
+    std::string WorkspaceFilePath() override { return workspace; }
+    CQuilloDoc* ActiveEditorDocument() override { return nullptr; }
+    void SetActiveViewCaret(bool overwrite) override { log.push_back(overwrite ? "overwrite caret" : "insert caret"); }
+    void OpenRecentFile(int index) override { log.push_back("recent " + std::to_string(index)); }
+    void SaveApplicationState() override { log.push_back("save application state"); }
+    int BuildState() override { return buildState; }
+    void ShowMessage(int id) override { log.push_back("message " + std::to_string(id)); }
+    void ShowMessage(int id, const std::vector<std::string>&) override { ShowMessage(id); }
+    void SaveBarLayout() override { log.push_back("save layout"); }
+    bool VersionControlMode() override { return false; }
+    std::vector<CQuilloDoc*> Documents() override { return {}; }
+    bool IsModified(CQuilloDoc&) override { return false; }
+    bool IsOutputDocument(CQuilloDoc&) override { return false; }
+    int AskSave(CQuilloDoc&) override { return kIdOk; }
+    void CloseDocument(CQuilloDoc&) override {}
+    void SaveFramePosition() override { log.push_back("frame position"); }
+    void SetClosing() override { log.push_back("closing"); }
+    void BringMainWindowToFront() override { log.push_back("front"); }
+    bool OpenFile(const std::string& path, bool) override {
+        log.push_back("open " + path);
+        return true;
+    }
+    void OpenFileAtLine(const std::string& path, uint32_t line, int) override {
+        log.push_back("line " + path + " " + std::to_string(line));
+    }
+    void CloseUnusedUntitled() override {}
+    int EditorDocumentCount() override { return 0; }
+    void SetLastOpenedPath(const std::string&) override {}
+    int ActivateOpenFileEx(const std::string&, CQuilloDoc**) override { return 0; }
+    bool SkipReadOnlyCheck() override { return false; }
+    void ClearSkipReadOnlyCheck() override {}
+    bool IsReadOnlyFile(const std::string&) override { return false; }
+    bool OpenDroppedDocument(const std::string& path, CQuilloDoc*, bool) override {
+        log.push_back("document " + path);
+        return true;
+    }
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(MainFrame, ARefusedCloseLeavesTheFrameOpenAndStoresNothing) {
+    RecordingServices services;
+    services.buildState = 2;
+    CMainFrame frame(actions, profile);
+    frame.SetServices(&services);
+    frame.Create({});
+    frame.show();
+    services.log.clear(); // the creation's insert caret
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(services.log, Log{"message 2131"});
+    EXPECT_TRUE(profile.writes.empty());
+    services.buildState = kBuildIdle;
+    services.log.clear();
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(services.log, (Log{"save layout", "frame position", "closing", "save application state"}));
+    EXPECT_EQ(profile.Value("ToolBar", "StdBtnCnt"), "5");
+}
+
+TEST_F(MainFrame, TypingModeSwitchesTheActiveViewsCaret) {
+    RecordingServices services;
+    CMainFrame frame(actions, profile);
+    frame.SetServices(&services);
+    frame.Create({});
+    frame.OnCmdMsg(kIdToggleInsert, ui::CommandPhase::run, nullptr);
+    frame.OnCmdMsg(kIdToggleInsert, ui::CommandPhase::run, nullptr);
+    EXPECT_EQ(services.log, (Log{"insert caret", "overwrite caret", "insert caret"}));
+}
+
+TEST_F(MainFrame, HandOverDropsAndRecentEntriesReachTheServices) {
+    RecordingServices services;
+    services.workspace = "/w/sample.prw";
+    CMainFrame frame(actions, profile);
+    frame.SetServices(&services);
+    frame.Create({});
+    services.log.clear(); // the creation's insert caret
+    frame.UpdateFrameTitle();
+    EXPECT_EQ(frame.windowTitle().toStdString(), "Orvex - sample.prw []");
+    HandOverFile file{120, "/w/a.c"};
+    frame.OnFileInfo(&file);
+    frame.OnFileInfo(nullptr);
+    frame.SetRecentFiles({"/w/a.c", "/w/b.c"});
+    frame.OnCmdMsg(kIdFirstRecentFile + 1, ui::CommandPhase::run, nullptr);
+    EXPECT_EQ(services.log, (Log{"front", "open /w/a.c", "line /w/a.c 120", "front", "recent 1"}));
+    EXPECT_TRUE(file.path.empty());
+}
+
+TEST_F(MainFrame, CursorsGoToTheApplicationInOrder) {
+    CMainFrame frame(actions, profile);
+    AppCursors cursors;
+    frame.SetupCursors(cursors);
+    std::set<const void*> seen;
+    for (int i = 0; i < kAppCursorCount; ++i) {
+        const auto* c = static_cast<const QCursor*>(cursors.Get(static_cast<AppCursor>(i)));
+        ASSERT_NE(c, nullptr);
+        seen.insert(c);
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(kAppCursorCount));
+    EXPECT_EQ(static_cast<const QCursor*>(cursors.Get(AppCursor::wait))->shape(), Qt::WaitCursor);
+    EXPECT_EQ(static_cast<const QCursor*>(cursors.Get(AppCursor::ibeam))->shape(), Qt::IBeamCursor);
 }
 
 } // namespace

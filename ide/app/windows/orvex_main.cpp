@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     });
     q3v::ui::testing::RunScenarioIfRequested(qt_app);
     const int rc = QApplication::exec();
+    startup.StopListening();
     if (started) quillo.ExitInstance(startup, link);
     return rc;
 }

@@ -13,6 +13,13 @@
 
 namespace q3v::ide::app {
 
+namespace {
+
+// A button for the standard bar: the point in wparam, command and bitmap in lparam.
+constexpr uint32_t kAddToolBarButtonMessage = 0x4C8;
+
+} // namespace
+
 COrvexStartup::COrvexStartup(CMainFrame& frame, CEditorWindows& editors, CFrameServices& frameServices,
                              std::string endpointPath)
     : frame_(frame), editors_(editors), frameServices_(frameServices), endpointPath_(std::move(endpointPath)) {}
@@ -32,6 +39,7 @@ bool COrvexStartup::CreateMainFrame() {
     settings.autoSave = s.AutoSave != 0;
     settings.saveTime = s.SaveTime;
     settings.flatToolbar = s.FlatToolbar != 0;
+    frame_.SetupCursors(App().m_cursors);
     frame_.Create(settings);
     frameCreated_ = true;
     return true;
@@ -70,14 +78,16 @@ bool COrvexStartup::StartListening() {
     std::string why;
     receiver_ = ui::BusReceiver::listen(
         endpointPath_,
-        [this](const platform::BusMessage& m, const platform::BusPeer&) { return OnBusMessage(m.msg, m.payload); },
+        [this](const platform::BusMessage& m, const platform::BusPeer&) { return OnBusMessage(m.msg, m.wparam, m.lparam, m.payload); },
         &why);
     if (!receiver_) std::fprintf(stderr, "orvex: %s\n", why.c_str());
     return receiver_ != nullptr;
 }
 
 // Every hand-over message answers 1 once its file is open, so the sender ends only then.
-int64_t COrvexStartup::OnBusMessage(uint32_t msg, const std::string& payload) {
+void COrvexStartup::StopListening() { receiver_.reset(); }
+
+int64_t COrvexStartup::OnBusMessage(uint32_t msg, uint32_t wparam, int64_t lparam, const std::string& payload) {
     switch (msg) {
     case platform::kFileInfoMessage: {
         std::optional<HandOverFile> file =
@@ -85,6 +95,8 @@ int64_t COrvexStartup::OnBusMessage(uint32_t msg, const std::string& payload) {
         frame_.OnFileInfo(file ? &*file : nullptr);
         return 1;
     }
+    case kAddToolBarButtonMessage:
+        return frame_.OnAddToolBarButton(static_cast<uint32_t>(wparam), lparam);
     case platform::kDdeExecuteMessage:
         App().OnDDECommand(payload);
         return 0;

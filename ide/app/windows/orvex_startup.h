@@ -30,6 +30,8 @@ public:
 
     CQuilloApp& App();
     bool FrameCreated() const { return frameCreated_; }
+    // The endpoint goes with the main window, before the exit unlocks the instance.
+    void StopListening();
 
     // StartupServices
     bool AskYesNo(int messageId) override;
@@ -83,7 +85,7 @@ public:
     void OpenOwnLayer(CQuilloDoc&, LINENODE*) override {}
 
 private:
-    int64_t OnBusMessage(uint32_t msg, const std::string& payload);
+    int64_t OnBusMessage(uint32_t msg, uint32_t wparam, int64_t lparam, const std::string& payload);
 
     CMainFrame& frame_;
     CEditorWindows& editors_;
