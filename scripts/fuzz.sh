@@ -24,7 +24,7 @@ all="object_module library device_file device_description instruction_set_file
      librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen
      c_codegen_static text_reader driver_run
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
-     plugin_project cc_option_section
+     plugin_project cc_option_section include_scan
      prm_parser hex_reader flashsim_frames kavsetup_ini setup_inf
      panel_location bus_message dde_command include_scan"
 all=$(echo $all)
