@@ -97,8 +97,8 @@ void CAnalogInputPart::apply_settings() {
     layout = "R" + std::to_string(row_span_);
     // A compare value outside 0-255 or a bit count outside 1-8 has no meaning on the
     // converter's eight bits: the part stays incomplete rather than labelling nonsense.
-    bad_setting = 0;
     int kind = GetKind(), value = 0, n = CountWithoutComment(*this);
+    bad_setting = n >= 2 && kind == kNone;
     if (kind == kBit && n > 3 && !(ReadBounded(tokens[3], kMaxAnalogBits, value) && value >= 1)) bad_setting = 1;
     if (kind == kCompare || kind == kRangeCompare)
         for (int i = 3; i < n; ++i)

@@ -127,16 +127,22 @@ TEST_F(LinkParts, EditingHandsOverAndTakesBack) {
     EXPECT_EQ(puls.caption, "PULS : PORT=TO0  Type=5");
     EXPECT_EQ(puls.GetRightLabel(0), "");  // the comment label follows the next parse
     CPwmOutputPart pwm("PWMO\tP7.0,500,80");
-    pwm.own_ports.AddPorts("P7.0", "", "TO0", "0");
-    dialogs.Answer(1, {"PWMO", "P7.0", "500", "90", "60", "30"});
+    pwm.own_ports.AddPorts("P7.0,P7.1", "", "TO0", "0");
+    pwm.SetPropertyText(pwm.GetPropertyText());
+    ASSERT_EQ(pwm.main_port_index, 0);
+    dialogs.Answer(1, {"PWMO", "P7.1", "500", "90", "60", "30"});
     ASSERT_EQ(pwm.EditProperties(), 1);
     EXPECT_EQ(dialogs.requests.back().id, 189);
+    EXPECT_EQ(dialogs.requests.back().Member("port_index"), "0");
+    EXPECT_EQ(pwm.main_port_index, 1); // the pin of the new list
+    EXPECT_EQ(pwm.own_ports.UseCount("P7.0"), 0);
+    EXPECT_EQ(pwm.own_ports.UseCount("P7.1"), 1);
     EXPECT_EQ(pwm.RowSpan(), 3);
     EXPECT_EQ(pwm.GetLeftLabel(2), "30%");
     EXPECT_EQ(pwm.caption, "PWMO : PORT=TO0  FREQ=500  DUTY=90%  ");
     dialogs.Answer(2);
     EXPECT_EQ(pwm.EditProperties(), 0);
-    EXPECT_EQ(pwm.GetPropertyText(), "PWMO\tP7.0,500,90,60,30");
+    EXPECT_EQ(pwm.GetPropertyText(), "PWMO\tP7.1,500,90,60,30");
     // Without a runner nothing opens and nothing changes.
     SetPropertyDialogRunner(nullptr);
     EXPECT_EQ(pwm.EditProperties(), 0);

@@ -3,7 +3,6 @@
 #include "panel/model/part_texts.h"
 #include "panel/model/strings.h"
 
-#include <cstdlib>
 
 namespace q3v::panel {
 
@@ -122,8 +121,7 @@ int CPwmOutputPart::EditProperties() {
     r.members["port_index"] = std::to_string(main_port_index);
     if (!RunDialogRequest(r)) return 0;
     tokens = r.tokens;
-    derive();
-    if (!r.Member("port_index").empty()) main_port_index = std::atoi(r.Member("port_index").c_str());
+    derive(); // the pin of the new list gives the port index
     UpdateCaption();
     return 1;
 }
