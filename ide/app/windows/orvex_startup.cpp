@@ -5,6 +5,7 @@
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/output_window.h"
 #include "ide/document/quillo_doc.h"
 #include "platform/environment_bus.h"
 #include "ui/qt/bus_receiver.h"
@@ -58,6 +59,8 @@ void COrvexStartup::RestoreMainWindowIfMinimised() {
 }
 
 bool COrvexStartup::OpenFile(const std::string& path) { return frameServices_.OpenFile(path, true); }
+
+void COrvexStartup::OpenOutputWindow() { ShowOutputWindow(editors_); }
 
 void COrvexStartup::OpenFileAtLine(const std::string& path, unsigned line) { editors_.ShowFileLine(path, static_cast<int>(line)); }
 

@@ -52,7 +52,7 @@ public:
     void LoadKeywordLists() override {}
     void RebuildProjectTree() override {}
     void RefreshProjectWindow() override {}
-    void OpenOutputWindow() override {}
+    void OpenOutputWindow() override;
     void RestoreMainWindowIfMinimised() override;
     bool IsWorkspaceOpen() override { return false; }
     bool OpenWorkSpace(const std::string&) override { return false; }
