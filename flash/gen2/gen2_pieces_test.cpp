@@ -1,3 +1,4 @@
+#include "flash/gen2/block_percent.h"
 #include "flash/gen2/file_checksum.h"
 #include "flash/gen2/security_flag.h"
 
@@ -53,6 +54,28 @@ TEST(SecurityFlag, BitsAreReversedAndOthersCleared) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(security_flag_byte(c[0]), c[1]) << int(c[0]);
+    }
+}
+
+TEST(BlockPercent, BlankAndEraseReports) {
+    struct Case {
+        uint32_t block, blocks, blank, erase;
+    };
+    const Case cases[] = {
+        {0, 4, 0, 32},    // 10 + trunc(22.5)
+        {1, 4, 25, 55},
+        {3, 4, 75, 100},
+        {1, 3, 33, 70},   // trunc(33.3), 10 + trunc(60)
+        {2, 3, 66, 100},
+        {2, 5, 40, 64},   // an erase of blocks 2 to 4 of five: 64, 82, 100
+        {3, 5, 60, 82},
+        {4, 5, 80, 100},
+        {5, 4, 100, 100}, // past the last block: capped
+        {0, 0, 100, 100}, // no blocks at all: no division
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(blank_block_percent(c.block, c.blocks), c.blank) << c.block << "/" << c.blocks;
+        EXPECT_EQ(erase_block_percent(c.block, c.blocks), c.erase) << c.block << "/" << c.blocks;
     }
 }
 
