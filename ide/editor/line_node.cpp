@@ -35,14 +35,16 @@ void SetLineFlags(LINENODE* line, uint32_t flags) {
     line->commentBits.store(commentByte(flags), std::memory_order_relaxed);
 }
 
+// The comment scan runs on its own thread and sets only comment bits: it must not write
+// flagBits at all, or a read-modify-write of it (even with no bits) can undo a UI-thread write.
 void AddLineFlags(LINENODE* line, uint32_t flags) {
-    line->flagBits |= flags & ~kCommentFlags;
+    if (const uint32_t other = flags & ~kCommentFlags) line->flagBits |= other;
     if (const uint8_t c = commentByte(flags))
         line->commentBits.fetch_or(c, std::memory_order_relaxed);
 }
 
 void RemoveLineFlags(LINENODE* line, uint32_t flags) {
-    line->flagBits &= ~(flags & ~kCommentFlags);
+    if (const uint32_t other = flags & ~kCommentFlags) line->flagBits &= ~other;
     if (const uint8_t c = commentByte(flags))
         line->commentBits.fetch_and(uint8_t(~c), std::memory_order_relaxed);
 }
