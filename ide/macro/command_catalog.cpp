@@ -42,8 +42,18 @@ const COMMANDENTRY* FindEntry(uint32_t command) {
     return nullptr;
 }
 
+// The string table answers in English only for ids below its offset; command ids lie above
+// it, so their English strings (at id + 10000 as well) are asked for here.
+std::optional<std::string_view> LoadCommandString(uint32_t command) {
+    const int id = static_cast<int>(command);
+    if (ui::GetStringLanguage() == ui::StringLanguage::english)
+        if (std::optional<std::string_view> s = ui::LoadString(id + ui::kEnglishStringOffset))
+            return s;
+    return ui::LoadString(id);
+}
+
 std::string LoadMenuText(uint32_t command, bool keep_marker) {
-    std::optional<std::string_view> s = ui::LoadString(static_cast<int>(command));
+    std::optional<std::string_view> s = LoadCommandString(command);
     std::string text = MenuTextOf(s.value_or(std::string_view{}));
     return keep_marker ? text : WithoutMarker(std::move(text));
 }

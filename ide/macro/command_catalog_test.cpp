@@ -67,6 +67,20 @@ TEST(CommandCatalog, NamesComeFromTheLastLineOfTheString) {
     EXPECT_EQ(MenuTextOf("no line feed"), "no line feed");
 }
 
+TEST(CommandCatalog, TextsFollowTheStringLanguage) {
+    CCommandCatalog catalogue;
+    ui::SetStringLanguage(ui::StringLanguage::english);
+    EXPECT_EQ(catalogue.GetCommandText(0, 0, false), "New");
+    EXPECT_EQ(catalogue.GetCommandText(6, 0, true), "Build -> Debug (&A)");
+    // Every command has an English text of its own.
+    for (int m = 0; m < catalogue.GetMenuCount(); ++m)
+        for (int i = 0; i < catalogue.GetCommandCountOfMenu(m); ++i)
+            EXPECT_TRUE(ui::LoadString(static_cast<int>(catalogue.GetCommandId(m, i)) + ui::kEnglishStringOffset))
+                << catalogue.GetCommandId(m, i);
+    ui::SetStringLanguage(ui::StringLanguage::japanese);
+    EXPECT_EQ(catalogue.GetCommandText(0, 0, false), "新規作成(N)");
+}
+
 TEST(CommandCatalog, IndexesOutOfRangeFindNothing) {
     CCommandCatalog catalogue;
     std::string name = "unchanged";

@@ -18,7 +18,8 @@ struct CommandRow {
     int menu;              // 0 (File) to 9 (Help)
     uint32_t command;      // the menu command id; its string has the same id
     uint32_t bitmap;       // 0 no picture, 1 a tool-bar box without a picture of its own
-    std::string_view text; // the Japanese menu text as the string table holds it
+    std::string_view text;    // the Japanese menu text as the string table holds it
+    std::string_view english; // the English one, at id + 10000
 };
 
 extern const MenuTitle kCatalogueMenus[kCatalogueMenuCount];

@@ -9,8 +9,10 @@ void q3v::ide::macro::RegisterCommandStrings() {
     // The string table keeps views into the entries, so they live as long as the process.
     static const std::vector<ui::StringEntry> entries = [] {
         std::vector<ui::StringEntry> out;
-        for (const CommandRow& row : kCatalogueCommands)
+        for (const CommandRow& row : kCatalogueCommands) {
             out.push_back({static_cast<int>(row.command), row.text});
+            out.push_back({static_cast<int>(row.command) + ui::kEnglishStringOffset, row.english});
+        }
         return out;
     }();
     ui::RegisterStrings(entries);
