@@ -159,3 +159,14 @@ ShortcutTable ImportKeyFiles(const std::string& folder, CRegistry& reg, bool has
 }
 
 } // namespace q3v::ide::macro
+
+namespace q3v::ide::macro {
+
+ShortcutTable StartupShortcuts(CRegistry& reg, const std::string& folder, bool has_main_window,
+                               const ShowKeyFileMessage& show) {
+    if (std::optional<ShortcutTable> stored = LoadShortcuts(reg, has_main_window))
+        return *stored;
+    return ImportKeyFiles(folder, reg, has_main_window, show);
+}
+
+} // namespace q3v::ide::macro

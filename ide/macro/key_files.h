@@ -31,3 +31,9 @@ ShortcutTable ImportKeyFiles(const std::string& folder, CRegistry& reg, bool has
                              const ShowKeyFileMessage& show);
 
 } // namespace q3v::ide::macro
+
+namespace q3v::ide::macro {
+// The table at start-up: the store, else the key files, else the defaults.
+ShortcutTable StartupShortcuts(CRegistry& reg, const std::string& folder, bool has_main_window,
+                               const ShowKeyFileMessage& show);
+} // namespace q3v::ide::macro

@@ -148,5 +148,17 @@ TEST_F(KeyFiles, InvalidNewerFileGivesTheDefaults) {
     EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(KeyFiles, StartUpPrefersTheStoreAndKeepsAConfirmedEmptyTable) {
+    Write("Quillo.kdf", Image(3, {{'L', 2, 2022}}));
+    const ShortcutTable mine = {{57600, 'K', 'B', C | (C << 4)}};
+    ASSERT_TRUE(SaveShortcuts(reg, &mine, true));
+    EXPECT_EQ(StartupShortcuts(reg, folder, true, {}), mine);
+    const ShortcutTable none;
+    ASSERT_TRUE(SaveShortcuts(reg, &none, true));
+    EXPECT_EQ(StartupShortcuts(reg, folder, true, {}), none); // not the key file's keys
+    platform::registry_delete_key(platform::RootKey::current_user, "SOFTWARE");
+    EXPECT_EQ(StartupShortcuts(reg, folder, true, {}).front(), (SHORTCUTREC{30313, 'L', 0, C}));
+}
+
 } // namespace
 } // namespace q3v::ide::macro
