@@ -106,11 +106,10 @@ int FindConflict(const ShortcutTable& table, const SHORTCUTREC& captured) {
 }
 
 bool AssignShortcut(ShortcutTable& table, const SHORTCUTREC& key, int conflict) {
-    if (std::find(table.begin(), table.end(), key) != table.end())
+    if (std::find(table.begin(), table.end(), key) != table.end() ||
+        static_cast<int>(table.size()) >= ShortcutCapacity())
         return false;
     if (conflict == kNoConflict) {
-        if (static_cast<int>(table.size()) >= ShortcutCapacity())
-            return false;
         table.push_back(key);
         return true;
     }

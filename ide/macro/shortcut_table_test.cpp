@@ -116,7 +116,7 @@ TEST(ShortcutAssign, AppendsReplacesAndDropsUnreachableKeys) {
     EXPECT_EQ(KeysOfCommand(table, 300), (std::vector<unsigned>{1}));
 }
 
-TEST(ShortcutAssign, FullTableTakesNoNewKey) {
+TEST(ShortcutAssign, FullTableTakesNoKey) {
     ShortcutTable table;
     for (int i = 0; i < ShortcutCapacity(); ++i)
         table.push_back({static_cast<uint32_t>(1 + i), static_cast<uint32_t>(1000 + i), 0, 0});
@@ -124,8 +124,11 @@ TEST(ShortcutAssign, FullTableTakesNoNewKey) {
     const SHORTCUTREC key = {7, 'Z', 0, C};
     EXPECT_FALSE(AssignShortcut(table, key, FindConflict(table, key)));
     EXPECT_EQ(table.size(), 352u);
-    // Replacing a key in a full table still works.
+    // A full table takes no replacement either.
     const SHORTCUTREC over = {7, 1000, 0, 0};
+    EXPECT_FALSE(AssignShortcut(table, over, FindConflict(table, over)));
+    EXPECT_EQ(table[0].command, 1u);
+    table.pop_back();
     EXPECT_TRUE(AssignShortcut(table, over, FindConflict(table, over)));
     EXPECT_EQ(table[0].command, 7u);
 }
