@@ -102,6 +102,7 @@ public:
     int m_fileOpenFilterIndex = 1;
     void OnFileNew();
     void OnFileOpen();
+    void RecordOpenFile(const std::string& path, const OpenChoice& choice);
     bool OpenFile(CQuilloDoc* doc, const std::string& path, int encoding, int mode,
                   bool readOnly, bool layered, bool warn);
     // Null when 64 documents are open (F0201 shown) or none could be made.

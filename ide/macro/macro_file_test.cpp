@@ -53,6 +53,7 @@ TEST_F(MacroFile, EveryBadLineGivesItsMessageLineAndTextAndLeavesNoRecording) {
         {"up 12345678901\r\n", 2039, 0, 1, "12345678901"},
         {"jump x\r\n", 2039, 0, 1, "x"},
         {"insert\r\n", 2040, 0, 1, "insert"},
+        {"jump // no line\r\n", 2040, 0, 1, "jump"},
         {"\r\n\r\ninsert \"" + std::string(247, 'a') + "\"\r\n", 2041, 0, 3, ""},
         {Repeat("save\r\n", 64) + "save // one more\r\n", 2043, 0, 65, "save // one more"},
         {"while (1)\r\n// comment\r\n\r\nup\r\n", 2076, 2080, 4, "up"},

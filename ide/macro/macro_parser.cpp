@@ -140,7 +140,9 @@ bool CMacroRecorder::ParseLine(const std::string& line, int lineNumber, MacroErr
             expected = d & 0x7F;
         }
         unsigned flags = 0;
-        if (!m_tokens.Next(0, token, flags)) {
+        bool more = m_tokens.Next(0, token, flags);
+        // A comment where a parameter is required leaves it missing as the line end does.
+        if (!more || token.rfind("//", 0) == 0) {
             if (required) {
                 error.Set(kMsgMissingParameter, 0);
                 detailText = TrimRight(line);
@@ -150,7 +152,6 @@ bool CMacroRecorder::ParseLine(const std::string& line, int lineNumber, MacroErr
             }
             break;
         }
-        if (token.rfind("//", 0) == 0) break;
         StripLineComment(token);
         if (index == 0) {
             if (m_operations.size() >= kMaxOperations) {
