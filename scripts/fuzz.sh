@@ -26,7 +26,7 @@ all="object_module library device_file device_description instruction_set_file
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
      plugin_project cc_option_section include_scan
      prm_parser hex_reader flashsim_frames kavsetup_ini setup_inf
-     panel_location bus_message dde_command include_scan"
+     panel_location bus_message dde_command include_scan macro_file"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz

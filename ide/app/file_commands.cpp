@@ -3,7 +3,9 @@
 #include "ide/app/messages.h"
 #include "ide/app/quillo_app.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/key_record.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +91,10 @@ void CQuilloApp::OnFileNew() {
         return;
     }
     if (LoadInto(*doc, "", 0, false, false)) TitleUntitled(*doc);
+    KeyRecord record;
+    record.keyword = kKeywordNewFile;
+    record.codes = {kKeywordQlw};
+    RecordOperation(record);
 }
 
 bool CQuilloApp::OpenFile(CQuilloDoc* doc, const std::string& path, int encoding, int mode,
@@ -148,6 +154,24 @@ int CQuilloApp::BuildFileFilter(std::string& filter) {
     return parts;
 }
 
+// An open of one file: its path, read-only and layered, and the kanji code except for the
+// native and backup forms.
+void CQuilloApp::RecordOpenFile(const std::string& path, const OpenChoice& choice) {
+    std::vector<uint16_t> options;
+    if (choice.readOnly) options.push_back(kKeywordReadOnly);
+    if (choice.layered) options.push_back(kKeywordLayer);
+    const std::string ext = [&] {
+        const size_t dot = path.rfind('.');
+        return dot == std::string::npos || path.find('/', dot) != std::string::npos ? std::string()
+                                                                                    : path.substr(dot);
+    }();
+    const std::string backup = m_settings.GetString("Quillo_Env", "BkFileExt_QLW", ".bkl");
+    if (strcasecmp(ext.c_str(), ".qlw") != 0 && strcasecmp(ext.c_str(), backup.c_str()) != 0 &&
+        choice.codePosition >= 0 && choice.codePosition < 5)
+        options.push_back(uint16_t(kKeywordAutoSelect + choice.codePosition));
+    RecordPathCommand(kKeywordOpenFile, path, options);
+}
+
 void CQuilloApp::OnFileOpen() {
     if (m_docList.size() >= kMaxDocuments) {
         m_messages.ShowMessageBox(kMsgTooManyWindows, 0, {}, 0);
@@ -157,8 +181,19 @@ void CQuilloApp::OnFileOpen() {
     OpenChoice choice;
     BuildFileFilter(choice.filter);
     choice.filterIndex = m_fileOpenFilterIndex;
-    if (m_files->AskOpenFiles(choice) != kIdOk) return;
-    m_fileOpenFilterIndex = choice.filterIndex;
+    if (IsMacroPlaying() && PlayingKeyword() == kKeywordOpenFile) {
+        // A played open takes the recorded path and options, without the dialog.
+        std::string path;
+        if (!PlayedPath(path)) return;
+        choice.paths = {path};
+        choice.readOnly = PlayedOption(kKeywordReadOnly);
+        choice.layered = PlayedOption(kKeywordLayer);
+        for (int i = 0; i < 5; ++i)
+            if (PlayedOption(uint16_t(kKeywordAutoSelect + i))) choice.codePosition = i;
+    } else {
+        if (m_files->AskOpenFiles(choice) != kIdOk) return;
+        m_fileOpenFilterIndex = choice.filterIndex;
+    }
     CloseUnusedUntitled();
     const int encoding = EncodingOfCodePosition(choice.codePosition);
     CQuilloDoc* into = nullptr;
@@ -175,6 +210,7 @@ void CQuilloApp::OnFileOpen() {
         if (++n > kMaxOpenFiles) break;
         const bool ok = OpenFile(into, path, encoding, mode, readOnly, choice.layered, true);
         if (ok) ++loaded;
+        if (ok && choice.paths.size() == 1) RecordOpenFile(path, choice);
         if (!ok && mode == 2) break;
     }
     if (mode != 2) return;

@@ -2,8 +2,10 @@
 // title and the archive of embedded items.
 #include "ide/document/doc_messages.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/key_record.h"
 #include "ide/util/file_util.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sys/stat.h>
 #include <system_error>
@@ -96,6 +98,7 @@ int CQuilloDoc::OnFileSave() {
     // A failed write saved nothing, so it answers 0 like a read-only document.
     const int r = SaveInPlace();
     if (r != 1) return 0;
+    RecordCommandKeyword(kKeywordSave);
     m_host.ClearSourceRenameLists();
     if (!m_host.SuppressProjectRefresh()) m_host.RefreshProjectView();
     m_host.RebuildCompletionCandidates();
@@ -105,6 +108,18 @@ int CQuilloDoc::OnFileSave() {
 // Shows the dialog until a name is accepted: 1 with choice.path set, else the dialog's answer.
 int CQuilloDoc::AcceptSaveAsName(SaveAsChoice& choice) {
     const std::string backupExt = m_settings.GetString(kEnv, "BkFileExt_QLW", ".bkl");
+    // A played Save As takes the recorded name and forms, without the dialog.
+    if (IsMacroPlaying() && PlayingKeyword() == kKeywordSaveAs) {
+        std::string played;
+        if (!PlayedPath(played)) return kIdCancel;
+        choice.path = played;
+        choice.layered = endsWithNoCase(played, ".qlw");
+        for (int i = 0; i < 3; ++i)
+            if (PlayedOption(uint16_t(kKeywordCrLf + i))) choice.lineEnd = i;
+        for (int i = 0; i < 4; ++i)
+            if (PlayedOption(uint16_t(kKeywordSaveSjis + i))) choice.encoding = i;
+        return kIdOk;
+    }
     for (;;) {
         const int answer = m_host.AskSaveAs(choice);
         if (answer != kIdOk) return answer;
@@ -215,6 +230,13 @@ int CQuilloDoc::OnFileSaveAs() {
     freeTitle = false;
     UpdateTitle(path, 11);
     m_host.RebuildCompletionCandidates();
+    if (native) {
+        RecordPathCommand(kKeywordSaveAs, path, {});
+    } else {
+        RecordPathCommand(kKeywordSaveAs, path,
+                          {uint16_t(kKeywordCrLf + std::clamp(lineEnd, 0, 2)),
+                           uint16_t(kKeywordSaveSjis + std::clamp(encoding, 0, 3))});
+    }
     return 1;
 }
 

@@ -133,8 +133,9 @@ class CQuilloDocCore {
     virtual void UnlockDocFile() {}
     // 2 when another program holds the document's file.
     virtual int CheckDocFileInUse() { return 0; }
-    virtual bool IsKeyRecording() { return false; }
-    virtual void RecordKeyOperation(int) {}
+    // Key-operation recording through the installed recorder (key_record.h).
+    virtual bool IsKeyRecording();
+    virtual void RecordKeyOperation(int keyword);
 
     // Test hooks: lower the block limits and refuse memory after n more blocks (-1 never).
     void SetPoolLimitsForTest(int lineBlocks, int chunkBlocks);

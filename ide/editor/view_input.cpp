@@ -1,6 +1,7 @@
 // Mouse and keyboard events of the editor view: what the view decides itself (double-click
 // actions, the right-button caret, the menu key) and where it hands the rest.
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/key_record.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/view_edit_codes.h"
@@ -99,7 +100,15 @@ void CQuilloView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
 
 void CQuilloView::OnKeyUp(unsigned, unsigned, unsigned mods) { m_nKeyMods = mods; }
 
-void CQuilloView::OnChar(unsigned byte, unsigned) { ProcessChar(GetDocPtr(), byte); }
+void CQuilloView::OnChar(unsigned byte, unsigned) {
+    ProcessChar(GetDocPtr(), byte);
+    if (!IsKeyRecording()) return;
+    if (byte == kChEnter) RecordKey(kMacroKeyDown, byte, kKeywordInsertReturn, kMacroCountArg);
+    else if (byte == kChBackspace) RecordKey(kMacroKeyDown, byte, kKeywordBackspace, kMacroCountArg);
+    else if (byte >= 0x20 || byte == '\t')
+        RecordKey(kMacroChar, byte, m_env.IsOverwriteMode() ? kKeywordOverwrite : kKeywordInsert,
+                  kMacroCharArg);
+}
 
 void CQuilloView::OnCharUnmappable() { BeepIfEnabled(); }
 

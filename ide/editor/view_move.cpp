@@ -3,6 +3,7 @@
 // of a selection, and the Delete key's checks before it edits.
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
+#include "ide/editor/key_record.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/view_edit_codes.h"
 #include "ui/core/keys.h"
@@ -36,25 +37,44 @@ CaretSnapshot g_snapshot{};
 
 } // namespace
 
+static bool FastMove(CQuilloView& v, CQuilloDoc* doc);
+
+// The keyword a recorded arrow key carries.
+static uint16_t ArrowKeyword(unsigned vk, bool fast) {
+    switch (vk) {
+    case ui::kVkLeft: return kKeywordLeft;
+    case ui::kVkRight: return kKeywordRight;
+    case ui::kVkUp: return fast ? kKeywordUpFast : kKeywordUp;
+    default: return fast ? kKeywordDownFast : kKeywordDown;
+    }
+}
+
 int CQuilloView::ProcessKeyDown(unsigned vk) {
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return 0;
     CQuilloBuffer* b = doc->GetBuffer();
-    if (m_nKeyMods & ui::kModShift) {
+    const bool shift = IsMacroPlaying() ? IsMacroSelecting() : (m_nKeyMods & ui::kModShift) != 0;
+    if (shift) {
         if (!IsArrow(vk)) return 0;
         SaveCaretState(doc, 0);
         ExtendSelection(doc, vk);
-        SaveCaretState(doc, 1);
+        if (SaveCaretState(doc, 1) && IsKeyRecording())
+            RecordKey(kMacroKeyDown, vk, ArrowKeyword(vk, false), kMacroCountArg);
         return 0;
     }
-    switch (vk) {
-    case ui::kVkLeft: return CaretLeft(doc, true, true);
-    case ui::kVkUp: return CaretUp(doc, true, true, false);
-    case ui::kVkRight: return CaretRight(doc, true, true, true);
-    case ui::kVkDown: return CaretDown(doc, true, true, true);
-    case ui::kVkDelete: break;
-    default: return 0;
+    if (IsArrow(vk)) {
+        const bool fast = (vk == ui::kVkUp || vk == ui::kVkDown) && FastMove(*this, doc);
+        int moved = 0;
+        switch (vk) {
+        case ui::kVkLeft: moved = CaretLeft(doc, true, true); break;
+        case ui::kVkUp: moved = CaretUp(doc, true, true, false); break;
+        case ui::kVkRight: moved = CaretRight(doc, true, true, true); break;
+        default: moved = CaretDown(doc, true, true, true); break;
+        }
+        if (IsKeyRecording()) RecordKey(kMacroKeyDown, vk, ArrowKeyword(vk, fast), kMacroCountArg);
+        return moved;
     }
+    if (vk != ui::kVkDelete) return 0;
     if (b->IsReadOnly() || b->IsEditLocked()) {
         BeepIfEnabled();
         return 0;
@@ -71,6 +91,7 @@ int CQuilloView::ProcessKeyDown(unsigned vk) {
         return 0;
     }
     if (DeleteAtCaret(doc, true) == kEditRefused) BeepIfEnabled();
+    if (IsKeyRecording()) RecordKey(kMacroKeyDown, 0, kKeywordDelete, kMacroCountArg);
     return 0;
 }
 
@@ -94,6 +115,10 @@ static void EndSelectionAt(CQuilloView& v, CQuilloDoc* doc, bool atEnd, bool red
 }
 
 static bool FastMove(CQuilloView& v, CQuilloDoc* doc) {
+    if (IsMacroPlaying()) {
+        const uint16_t played = PlayingKeyword();
+        return played == kKeywordUpFast || played == kKeywordDownFast;
+    }
     return doc->Settings().GetInt("Quillo_Env", "VFastScroll", 0) != 0 &&
            (v.m_nKeyMods & ui::kModCtrl);
 }
@@ -209,6 +234,7 @@ void CQuilloView::ExtendSelection(CQuilloDoc* doc, unsigned vk) {
     };
     switch (b->selectionMode) {
     case kSelNone: {
+        if (IsKeyRecording()) RecordCommandKeyword(kKeywordBeginSel);
         doc->UpdateCaretPos(kCaretScroll);
         b->anchorColumn = b->caretColumn;
         b->anchorLineNumber = b->caretLineNumber;
@@ -287,6 +313,7 @@ void CQuilloView::ExtendSelection(CQuilloDoc* doc, unsigned vk) {
 void CQuilloView::UpdateChangedLines(CQuilloDoc* doc, bool repaint) {
     CQuilloBuffer* b = doc->GetBuffer();
     if (b->selectionMode != kSelNone && repaint && m_pWnd) m_pWnd->Invalidate();
+    if (b->selectionMode != kSelNone && IsKeyRecording()) RecordCommandKeyword(kKeywordEndSel);
     b->SetSelectionMode(kSelNone);
     ShowEditCaret(doc);
 }

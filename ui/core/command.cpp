@@ -86,6 +86,8 @@ bool CommandRouter::HasHandler(unsigned id) const {
 CommandResult CommandRouter::Execute(unsigned id, CommandSource source) {
     if (!Update(id).enabled)
         return HasHandler(id) ? CommandResult::disabled : CommandResult::unhandled;
+    if (dispatch_hook_)
+        dispatch_hook_(id);
     if (!Route(id, CommandPhase::run, nullptr))
         return CommandResult::unhandled;
     if (observer_)

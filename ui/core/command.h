@@ -212,6 +212,9 @@ public:
     // Called after each command that ran (the macro recorder, tests); one observer.
     using Observer = std::function<void(unsigned id, CommandSource source)>;
     void SetObserver(Observer observer) { observer_ = std::move(observer); }
+    // Called with every command about to run, before its handler (the macro recorder's
+    // current command); one hook.
+    void SetDispatchHook(std::function<void(unsigned id)> hook) { dispatch_hook_ = std::move(hook); }
 
 private:
     bool Route(unsigned id, CommandPhase phase, CmdUI* cmd_ui) const;
@@ -219,6 +222,7 @@ private:
     CommandTarget* levels_[kRouteLevels] = {};
     View* active_view_ = nullptr;
     Observer observer_;
+    std::function<void(unsigned id)> dispatch_hook_;
 };
 
 // The process's router (the application's frame set); nullptr before one is installed.

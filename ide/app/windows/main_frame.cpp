@@ -1,8 +1,10 @@
 #include "ide/app/windows/main_frame.h"
 
+#include "ide/app/windows/frame_macro_commands.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/key_record.h"
 #include "ide/editor/line_node.h"
 #include "platform/codepage.h"
 #include "ui/qt/command_actions.h"
@@ -120,7 +122,9 @@ void CMainFrame::Create(const FrameSettings& settings) {
 }
 
 bool CMainFrame::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
-    return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) || MdiFrameWnd::OnCmdMsg(id, phase, cmd_ui);
+    return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) ||
+           (macro_commands_ && macro_commands_->OnCmdMsg(id, phase, cmd_ui)) ||
+           MdiFrameWnd::OnCmdMsg(id, phase, cmd_ui);
 }
 
 // ---- placement ----
@@ -235,6 +239,8 @@ void CMainFrame::SetOverwriteMode() {
 void CMainFrame::OnToggleInsert() {
     if (overwrite_) SetInsertMode();
     else SetOverwriteMode();
+    // Recorded as the mode after switching.
+    RecordCommandKeyword(overwrite_ ? kKeywordOverwriteMode : kKeywordInsertMode);
 }
 
 void CMainFrame::ShowLayerLevel(const LINENODE* line) {

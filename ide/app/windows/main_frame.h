@@ -35,6 +35,7 @@ struct LINENODE;
 
 namespace q3v::ide::app {
 
+class FrameMacroCommands;
 class FrameProfile;
 
 // The settings of the environment the frame reads (section "Quillo_Env").
@@ -143,6 +144,9 @@ public:
     void OnFileInfo(HandOverFile* file);
 
     AutoSaveTimer& AutoSave() { return auto_save_; }
+    // The key-operation macros (commands 30500-30504 and the recorder) join the route.
+    void SetMacroCommands(FrameMacroCommands* commands) { macro_commands_ = commands; }
+    FrameMacroCommands* MacroCommands() const { return macro_commands_; }
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
 
 protected:
@@ -168,6 +172,7 @@ private:
     int overwrite_ = 0;
     AutoSaveTimer auto_save_;
     FrameServices* services_ = nullptr;
+    FrameMacroCommands* macro_commands_ = nullptr;
     ui::CommandActions& actions_;
     QMetaObject::Connection title_watch_;
     bool closing_ = false;

@@ -6,6 +6,7 @@
 #include "ide/app/bus_instance_link.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/frame_macro_commands.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     app.SetFileCommands(&editors);
     CFrameServices frameServices(frame, editors);
     frame.SetServices(&frameServices);
+    FrameMacroCommands macros(frame, editors, app.actions());
+    frame.SetMacroCommands(&macros);
 
     const std::string programPath = ProgramPath();
     BusInstanceLink link(programPath);

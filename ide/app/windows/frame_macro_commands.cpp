@@ -1,0 +1,331 @@
+// The frame's macro commands and what recording and playback reach through it.
+#include "ide/app/windows/frame_macro_commands.h"
+
+#include "ide/app/message_box.h"
+#include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/message_dlg.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/line_functions.h"
+#include "ide/editor/quillo_buffer.h"
+#include "ide/editor/quillo_view.h"
+#include "ide/macro/macro_keywords.h"
+#include "ide/macro/macro_messages.h"
+#include "ide/util/file_util.h"
+#include "platform/cp932_text.h"
+#include "platform/process.h"
+#include "ui/core/prompt.h"
+#include "ui/core/string_table.h"
+#include "ui/qt/command_actions.h"
+#include "ui/qt/file_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <ctime>
+
+namespace q3v::ide::app {
+
+namespace {
+constexpr char kMacroFilter[] = "ﾏｸﾛ ﾌｧｲﾙ (*.qmc)|*.qmc||";
+constexpr int kMsgInfoText = 2421; // a macro's own text in an information box
+} // namespace
+
+// Between playback steps: typed keys are dropped, Esc is noted.
+class EscapeWatch : public QObject {
+public:
+    bool escape = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            escape = true;
+        return true;
+    }
+};
+
+const ui::CommandEntry<FrameMacroCommands> FrameMacroCommands::kCommands[] = {
+    ui::Command(macro::kIdMacroRecord, &FrameMacroCommands::OnToggleRecording,
+                &FrameMacroCommands::OnUpdateRecording),
+    ui::Command(macro::kIdMacroPlay, &FrameMacroCommands::OnPlay, &FrameMacroCommands::OnUpdatePlayOrSave),
+    ui::Command(macro::kIdMacroSave, &FrameMacroCommands::OnSave, &FrameMacroCommands::OnUpdatePlayOrSave),
+    ui::Command(macro::kIdMacroLoad, &FrameMacroCommands::OnLoad),
+    ui::Command(macro::kIdMacroRun, &FrameMacroCommands::OnRun),
+};
+
+FrameMacroCommands::FrameMacroCommands(CMainFrame& frame, CEditorWindows& editors,
+                                       ui::CommandActions& actions)
+    : frame_(frame), editors_(editors), actions_(actions), recorder_(*this),
+      escape_(std::make_unique<EscapeWatch>()) {
+    previous_sink_ = SetKeyRecordSink(this);
+    actions_.router().SetDispatchHook([this](unsigned id) {
+        recorder_.SetCurrentCommand(static_cast<uint16_t>(id));
+    });
+    static const ui::StringEntry kTexts[] = {{kMsgInfoText, "%s"}};
+    ui::RegisterStrings(kTexts);
+}
+
+FrameMacroCommands::~FrameMacroCommands() {
+    if (frame_.MacroCommands() == this) frame_.SetMacroCommands(nullptr);
+    actions_.router().SetDispatchHook({});
+    SetKeyRecordSink(previous_sink_);
+}
+
+bool FrameMacroCommands::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
+    return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui);
+}
+
+void FrameMacroCommands::OnToggleRecording() { recorder_.ToggleRecording(); }
+
+void FrameMacroCommands::OnUpdateRecording(ui::CmdUI& cmd) {
+    cmd.Enable(true);
+    cmd.SetCheck(recorder_.IsRecording() ? 1 : 0);
+}
+
+void FrameMacroCommands::OnUpdatePlayOrSave(ui::CmdUI& cmd) { cmd.Enable(recorder_.HasRecording()); }
+
+void FrameMacroCommands::OnPlay() { recorder_.Play(); }
+
+bool FrameMacroCommands::AskMacroFile(bool open) {
+    // The dialog starts in the folder of the macro file last used.
+    const std::string current = recorder_.GetMacroFilePath();
+    const size_t slash = current.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : current.substr(0, slash + 1);
+    ui::FileDialog dlg(open, "qmc", folder, open ? ui::kOfnFileMustExist | ui::kOfnHideReadOnly
+                                                  : ui::kOfnOverwritePrompt | ui::kOfnHideReadOnly,
+                       kMacroFilter, &frame_);
+    if (dlg.DoModal() != ui::kIdOk) return false;
+    const std::vector<std::string> paths = dlg.Paths();
+    if (paths.empty()) return false;
+    std::string path = paths.front();
+    if (!open && path.find('.', path.rfind('/') + 1) == std::string::npos) path += ".qmc";
+    recorder_.SetMacroFilePath(path);
+    return true;
+}
+
+void FrameMacroCommands::OnSave() {
+    if (recorder_.HasRecording() && AskMacroFile(false)) recorder_.SaveMacroFile();
+}
+
+void FrameMacroCommands::OnLoad() {
+    if (AskMacroFile(true)) recorder_.LoadMacroFile();
+}
+
+void FrameMacroCommands::OnRun() {
+    if (AskMacroFile(true) && recorder_.LoadMacroFile()) recorder_.Play();
+}
+
+// ---- the application's flags ----
+
+bool FrameMacroCommands::IsKeyRecording() { return editors_.App().IsKeyRecording(); }
+
+void FrameMacroCommands::SetKeyRecordingFlag(bool on) { editors_.App().m_keyRecording = on; }
+
+bool FrameMacroCommands::IsPlaying() { return editors_.App().m_macroPlaying != 0; }
+
+void FrameMacroCommands::SetPlaying(bool on) {
+    editors_.App().m_macroPlaying = on;
+    if (on) qApp->installEventFilter(escape_.get());
+    else qApp->removeEventFilter(escape_.get());
+    escape_->escape = false;
+}
+
+void FrameMacroCommands::SetSelecting(bool on) { editors_.App().m_macroSelecting = on; }
+
+bool FrameMacroCommands::IsMacroSelecting() { return editors_.App().m_macroSelecting != 0; }
+
+bool FrameMacroCommands::StopRequested() { return MacroStopRequest != 0; }
+
+void FrameMacroCommands::SetStopRequest(bool on) { MacroStopRequest = on ? 1 : 0; }
+
+void FrameMacroCommands::UpdateAllTitles() {
+    CQuilloApp& app = editors_.App();
+    for (CQuilloDoc* doc : app.m_docList) doc->keyRecording = app.m_keyRecording != 0;
+    app.UpdateAllTitles();
+    frame_.UpdateFrameTitle();
+}
+
+void FrameMacroCommands::RefreshCaretPanes() {
+    if (CQuilloView* view = ActiveEditorView()) {
+        CQuilloDoc* doc = view->GetDocPtr();
+        if (doc && doc->GetBuffer()->caretLine)
+            doc->GetBuffer()->SetCaretLine(doc->GetBuffer()->caretLine, true);
+    }
+}
+
+// ---- messages ----
+
+int FrameMacroCommands::ShowMessage(int id, const std::vector<std::string>& texts) {
+    macro::FormatMacroMessage(id, {}); // the macro texts are registered
+    return ShowMessageBoxWith(id, texts);
+}
+
+int FrameMacroCommands::ShowErrorDialog(const std::string& text) {
+    CMessageDlg dlg(&frame_);
+    dlg.m_nKind = 0;
+    dlg.m_strText = text;
+    return dlg.DoModal();
+}
+
+void FrameMacroCommands::OpenMacroFileAtLine(const std::string& path, int line) {
+    CQuilloApp& app = editors_.App();
+    if (frame_.isMinimized()) frame_.showNormal();
+    CQuilloDoc* found = nullptr;
+    for (CQuilloDoc* doc : app.m_docList)
+        if (CFileUtil::IsSamePath(doc->GetBuffer()->pathName, path)) found = doc;
+    if (!found) {
+        if (app.m_docList.size() >= CQuilloApp::kMaxDocuments) {
+            ShowMessageBox(macro::kMsgTooManyWindows, 1043);
+            SetStopRequest(true);
+            return;
+        }
+        found = editors_.OpenFileInNewWindow(path);
+    }
+    if (found) {
+        editors_.ActivateDocWindow(*found);
+        editors_.ShowFileLine(path, line);
+        CQuilloBuffer& b = *found->GetBuffer();
+        LINENODE* l = b.firstLine;
+        for (int n = 1; n < line && l; ++n) l = l->next;
+        if (l) {
+            b.SetCaretLine(l, true);
+            b.SetCaretLineNumber(line);
+            b.SetCaretColumn(0);
+            found->UpdateCaretPos(0);
+        }
+    }
+    SetStopRequest(true);
+}
+
+// ---- steps ----
+
+void FrameMacroCommands::SendCommand(uint32_t id) {
+    actions_.Dispatch(static_cast<unsigned>(id), ui::CommandSource::macro);
+}
+
+void FrameMacroCommands::PostCommand(uint32_t id) {
+    QMetaObject::invokeMethod(&frame_, [this, id] { SendCommand(id); }, Qt::QueuedConnection);
+}
+
+void FrameMacroCommands::FileNew() { editors_.App().OnFileNew(); }
+
+void FrameMacroCommands::FileOpen() { editors_.App().OnFileOpen(); }
+
+CQuilloView* FrameMacroCommands::ActiveEditorView() {
+    ui::MdiChildWnd* child = frame_.MDIGetActive();
+    return child ? dynamic_cast<CQuilloView*>(child->GetActiveView()) : nullptr;
+}
+
+bool FrameMacroCommands::HasActiveView() {
+    ui::MdiChildWnd* child = frame_.MDIGetActive();
+    return child && child->GetActiveView();
+}
+
+bool FrameMacroCommands::HasEditorView() { return ActiveEditorView() != nullptr; }
+
+void FrameMacroCommands::SendChar(uint32_t ch, uint32_t) {
+    if (CQuilloView* view = ActiveEditorView()) view->OnChar(ch, 1);
+}
+
+void FrameMacroCommands::SendKeyDown(uint32_t vk, uint32_t) {
+    if (CQuilloView* view = ActiveEditorView()) view->OnKeyDown(vk, 1, 0);
+}
+
+void FrameMacroCommands::SendKeyUp(uint32_t vk, uint32_t) {
+    if (CQuilloView* view = ActiveEditorView()) view->OnKeyUp(vk, 1, 0);
+}
+
+bool FrameMacroCommands::IsOverwriteMode() { return frame_.IsOverwriteMode(); }
+
+void FrameMacroCommands::SetInsertMode() { frame_.SetInsertMode(); }
+
+void FrameMacroCommands::SetOverwriteMode() { frame_.SetOverwriteMode(); }
+
+void FrameMacroCommands::LineStartTabs(bool add) {
+    if (CQuilloView* view = ActiveEditorView()) {
+        if (CQuilloDoc* doc = view->GetDocPtr()) {
+            if (add) doc->InsertLineStartTabs();
+            else doc->RemoveLineStartTabs();
+        }
+    }
+}
+
+bool FrameMacroCommands::PollEscape() {
+    QCoreApplication::processEvents();
+    const bool escape = escape_->escape;
+    escape_->escape = false;
+    return escape;
+}
+
+void FrameMacroCommands::Exec(const std::vector<std::string>& argv) {
+    platform::ProcessOptions options;
+    options.argv = argv;
+    if (auto child = platform::ChildProcess::start(options)) child->detach();
+}
+
+void FrameMacroCommands::InfoBox(const std::string& text) {
+    ui::Prompt(kMsgInfoText, {text}, ui::kMbOk | ui::kMbIconInformation);
+}
+
+std::tm FrameMacroCommands::Now() {
+    std::time_t t = std::time(nullptr);
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) t = std::time_t(std::atoll(epoch));
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+
+bool FrameMacroCommands::GetCaret(macro::MacroCaret& caret) {
+    CQuilloView* view = ActiveEditorView();
+    CQuilloDoc* doc = view ? view->GetDocPtr() : nullptr;
+    if (!doc || !doc->GetBuffer()->caretLine) return false;
+    CQuilloBuffer& b = *doc->GetBuffer();
+    LINENODE* line = b.caretLine;
+    doc->GetLineString(line, 0, caret.line);
+    caret.column = b.caretColumn;
+    caret.hasPrevious = GetPrevLine(line, false) != nullptr;
+    caret.hasNext = GetNextLine(line, false) != nullptr;
+    caret.isTitle = IsTitleLine(line);
+    caret.isOpenTitle = IsOpenTitle(line);
+    caret.tabSize = view->GetTabSize(doc);
+    caret.displayLine = b.caretLineNumber;
+    int absolute = 1;
+    for (LINENODE* l = b.firstLine; l && l != line; l = GetNextLine(l, true)) ++absolute;
+    caret.absoluteLine = absolute;
+    return true;
+}
+
+bool FrameMacroCommands::ActivateWindow(const std::string& name, bool readOnly, uint32_t number) {
+    for (CQuilloDoc* doc : editors_.App().m_docList) {
+        CQuilloBuffer& b = *doc->GetBuffer();
+        const std::string docName =
+            b.IsUntitled() ? "Untitled" + std::to_string(b.untitledNumber) : b.pathName;
+        if (b.IsReadOnly() != readOnly) continue;
+        if (readOnly && uint32_t(b.copyNumber) != number) continue;
+        if (!platform::cp932::equal_nocase(docName, name)) continue;
+        editors_.ActivateDocWindow(*doc);
+        return true;
+    }
+    return false;
+}
+
+bool FrameMacroCommands::RunObjectStep(uint16_t, macro::CMacroRecorder&) {
+    // The search, grouping and mark objects are not part of the environment yet.
+    return false;
+}
+
+// ---- recording ----
+
+void FrameMacroCommands::Record(const KeyRecord& record) {
+    macro::KEYOPREC rec;
+    rec.message = record.message;
+    rec.value = record.value;
+    rec.codes[0] = record.keyword;
+    for (size_t i = 0; i < record.codes.size() && i < 16; ++i) rec.codes[i + 1] = record.codes[i];
+    for (size_t i = 0; i < record.values.size() && i < 16; ++i) rec.values[i + 1] = record.values[i];
+    for (size_t i = 0; i < record.texts.size() && i < 16; ++i) rec.texts[i + 1] = record.texts[i];
+    const bool undoOrRedo = record.keyword == macro::kw::undo || record.keyword == macro::kw::redo;
+    recorder_.RecordOperation(rec, undoOrRedo ? 1 : 0);
+}
+
+} // namespace q3v::ide::app

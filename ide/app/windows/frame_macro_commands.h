@@ -1,0 +1,105 @@
+// The main frame's key-operation macros: the recorder of the frame, the commands 30500
+// (record), 30501 (play), 30502 (save), 30503 (load) and 30504 (load and run), and the
+// frame, views and services a recording or a playback reaches.
+#pragma once
+
+#include "ide/editor/key_record.h"
+#include "ide/macro/macro_recorder.h"
+#include "ui/core/command.h"
+
+#include <memory>
+
+class QObject;
+
+namespace q3v::ui {
+class CommandActions;
+}
+
+namespace q3v::ide {
+class CQuilloView;
+}
+
+namespace q3v::ide::app {
+
+class CEditorWindows;
+class CMainFrame;
+class EscapeWatch;
+
+class FrameMacroCommands : public ui::CommandTarget,
+                           public macro::MacroHost,
+                           public KeyRecordSink {
+public:
+    FrameMacroCommands(CMainFrame& frame, CEditorWindows& editors, ui::CommandActions& actions);
+    ~FrameMacroCommands() override;
+
+    macro::CMacroRecorder& Recorder() { return recorder_; }
+    bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
+
+    void OnToggleRecording();
+    void OnPlay();
+    void OnSave();
+    void OnLoad();
+    void OnRun();
+    void OnUpdatePlayOrSave(ui::CmdUI& cmd);
+    void OnUpdateRecording(ui::CmdUI& cmd);
+
+    // macro::MacroHost
+    bool IsKeyRecording() override;
+    void SetKeyRecordingFlag(bool on) override;
+    bool IsPlaying() override;
+    void SetPlaying(bool on) override;
+    void SetSelecting(bool on) override;
+    bool StopRequested() override;
+    void SetStopRequest(bool on) override;
+    void UpdateAllTitles() override;
+    void RefreshCaretPanes() override;
+    int ShowMessage(int id, const std::vector<std::string>& texts) override;
+    int ShowErrorDialog(const std::string& text) override;
+    void OpenMacroFileAtLine(const std::string& path, int line) override;
+    bool HasMainWindow() override { return true; }
+    void SendCommand(uint32_t id) override;
+    void PostCommand(uint32_t id) override;
+    void FileNew() override;
+    void FileOpen() override;
+    void OpenWorkspace() override {}
+    void CloseWorkspace() override {}
+    bool HasActiveView() override;
+    bool HasEditorView() override;
+    void SendChar(uint32_t ch, uint32_t lparam) override;
+    void SendKeyDown(uint32_t vk, uint32_t lparam) override;
+    void SendKeyUp(uint32_t vk, uint32_t lparam) override;
+    bool IsOverwriteMode() override;
+    void SetInsertMode() override;
+    void SetOverwriteMode() override;
+    void LineStartTabs(bool add) override;
+    bool PollEscape() override;
+    void Exec(const std::vector<std::string>& argv) override;
+    void InfoBox(const std::string& text) override;
+    std::tm Now() override;
+    bool GetCaret(macro::MacroCaret& caret) override;
+    bool ActivateWindow(const std::string& name, bool readOnly, uint32_t number) override;
+    bool RunObjectStep(uint16_t keyword, macro::CMacroRecorder& recorder) override;
+
+    // KeyRecordSink
+    void Record(const KeyRecord& record) override;
+    bool IsMacroPlaying() override { return IsPlaying(); }
+    bool IsMacroSelecting() override;
+    uint16_t PlayingKeyword() override { return recorder_.GetPlayingCommand(); }
+    bool NextPlayedText(std::string& text) override { return recorder_.GetNextStringArg(text); }
+    bool PlayedOption(uint16_t keyword) override { return recorder_.HasOption(keyword); }
+
+private:
+    static const ui::CommandEntry<FrameMacroCommands> kCommands[];
+    CQuilloView* ActiveEditorView();
+    // The macro file for 30502-30504; false when the dialog was cancelled.
+    bool AskMacroFile(bool open);
+
+    CMainFrame& frame_;
+    CEditorWindows& editors_;
+    ui::CommandActions& actions_;
+    macro::CMacroRecorder recorder_;
+    std::unique_ptr<EscapeWatch> escape_;
+    KeyRecordSink* previous_sink_ = nullptr;
+};
+
+} // namespace q3v::ide::app
