@@ -1,7 +1,7 @@
 #include "ide/app/windows/editor_windows.h"
 
 #include "ide/app/messages.h"
-#include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_file_dialog_calls.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/output_window.h"
@@ -46,13 +46,13 @@ private:
 
 struct CEditorWindows::Window {
     std::unique_ptr<CQuilloDoc> doc;
-    QPointer<CEditorChildWnd> child;
+    QPointer<CChildFrame> child;
     std::unique_ptr<OpenView> view;
 };
 
 CEditorWindows::CEditorWindows(CMainFrame& frame)
     : frame_(frame), app_(messages_, settings_, *this),
-      viewEnv_(settings_, app_, [this](const CQuilloView& v) -> CEditorChildWnd* {
+      viewEnv_(settings_, app_, [this](const CQuilloView& v) -> CChildFrame* {
           const CQuilloDoc* doc = v.GetDocPtr();
           return doc ? WindowOf(*doc) : nullptr;
       }) {
@@ -76,7 +76,7 @@ CEditorWindows::Window* CEditorWindows::Find(const CQuilloDoc& doc) const {
     return nullptr;
 }
 
-CEditorChildWnd* CEditorWindows::WindowOf(const CQuilloDoc& doc) const {
+CChildFrame* CEditorWindows::WindowOf(const CQuilloDoc& doc) const {
     Window* w = Find(doc);
     return w ? w->child.data() : nullptr;
 }
@@ -87,7 +87,7 @@ CQuilloDoc* CEditorWindows::CreateEditorDocument() {
     CQuilloDoc& doc = *w->doc;
     Window& entry = *w;
     windows_.push_back(std::move(w));
-    auto* child = new CEditorChildWnd(doc, viewEnv_, viewEnv_.QtFonts());
+    auto* child = new CChildFrame(doc, viewEnv_, viewEnv_.QtFonts());
     entry.child = child;
     frame_.AddChild(child);
     child->show();
@@ -293,7 +293,7 @@ void CEditorWindows::ForgetOutputWindow(const CQuilloDoc* doc) {
 }
 
 void CEditorWindows::SetFrameIcon(const CQuilloDoc& doc, int iconId) {
-    QPointer<CEditorChildWnd> child = WindowOf(doc);
+    QPointer<CChildFrame> child = WindowOf(doc);
     if (!child) return;
     QMetaObject::invokeMethod(
         child.data(),

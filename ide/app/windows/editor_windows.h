@@ -20,7 +20,7 @@
 
 namespace q3v::ide::app {
 
-class CEditorChildWnd;
+class CChildFrame;
 class CMainFrame;
 
 class CEditorWindows : public OpenServices, public FileCommandHost, public FileCommandSink,
@@ -41,7 +41,7 @@ public:
     void ShowFileLine(const std::string& path, int line);
     // Every file named on the command line, each in a new window, in order.
     void OpenCommandLineFiles(const QStringList& paths);
-    CEditorChildWnd* WindowOf(const CQuilloDoc& doc) const;
+    CChildFrame* WindowOf(const CQuilloDoc& doc) const;
     // The document of the active editor window, or null.
     CQuilloDoc* ActiveDocument() const;
 
