@@ -39,7 +39,7 @@ constexpr Rule kRules[] = {
     {kIdFileCloseAll, DocsUnlocked},
     {kIdFileDiscardCloseAll, Docs},
     {kIdFileSaveAllSources, SaveSources},
-    {kIdAppExit, Unlocked},
+    {kIdExitApp, Unlocked},
     {kIdReserved33044, Unlocked},
     {kIdHelpMainWindow, Always},
     {kIdBatchBuild, BatchBuild},

@@ -5,6 +5,7 @@
 // named scenario.
 #include "ide/app/bus_instance_link.h"
 #include "ide/app/quillo_app.h"
+#include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/frame_services.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
 
     CEditorWindows editors(frame);
     app.SetFileCommands(&editors);
+    app.AddCommandTarget(&editors.Services());
     CFrameServices frameServices(frame, editors);
     frame.SetServices(&frameServices);
 
