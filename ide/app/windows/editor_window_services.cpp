@@ -9,6 +9,8 @@
 
 #include <QMdiArea>
 
+#include <algorithm>
+
 namespace q3v::ide::app {
 
 namespace {
@@ -146,9 +148,13 @@ void CEditorWindowServices::ResetPositionPanes() {
     SetPositionPanes("Y: ", "X: ", "L: ");
 }
 
+// A window that stays active while another closes keeps showing its own codes.
 void CEditorWindowServices::ClearCodePanes() {
-    frame_.SetEncodingPane(nullptr);
-    frame_.SetLineEndPane(nullptr);
+    CQuilloDoc* active = windows_.ActiveDocument();
+    const auto& open = windows_.App().m_docList;
+    if (active && std::find(open.begin(), open.end(), active) == open.end()) active = nullptr;
+    frame_.SetEncodingPane(active);
+    frame_.SetLineEndPane(active);
 }
 
 int CEditorWindowServices::SaveDocument(CQuilloDoc& doc) {
@@ -188,14 +194,15 @@ void CEditorWindowServices::OnUpdate(ui::CmdUI& cmd) {
     cmd.Enable(WindowCommandEnabled(cmd.id(), CommandState()).value_or(false));
 }
 
-// Both step through the client's own order of the windows, so that repeated steps visit
-// every window.
-void CEditorWindowServices::OnNextWindow() {
-    frame_.MdiClient()->activateNextSubWindow();
-}
-
-void CEditorWindowServices::OnPrevWindow() {
-    frame_.MdiClient()->activatePreviousSubWindow();
+// Both step through the windows in the order they were opened, so that repeated steps
+// visit every window.
+void CEditorWindowServices::StepWindow(int step) {
+    const QList<QMdiSubWindow*> list = frame_.MdiClient()->subWindowList(QMdiArea::CreationOrder);
+    if (list.size() < 2) return;
+    const qsizetype n = list.size();
+    const qsizetype at = list.indexOf(frame_.MdiClient()->activeSubWindow());
+    const qsizetype next = ((at < 0 ? 0 : at) + step + n) % n;
+    if (auto* child = qobject_cast<ui::MdiChildWnd*>(list[next])) frame_.MDIActivate(child);
 }
 
 } // namespace q3v::ide::app

@@ -71,8 +71,9 @@ private:
     void OnSaveCloseAll() { OnFileSaveCloseAll(*this); }
     void OnCloseAll() { OnFileCloseAll(*this); }
     void OnDiscardCloseAll() { OnFileDiscardCloseAll(*this); }
-    void OnNextWindow();
-    void OnPrevWindow();
+    void OnNextWindow() { StepWindow(1); }
+    void OnPrevWindow() { StepWindow(-1); }
+    void StepWindow(int step);
     void OnWindowList() {}
     void OnUpdate(ui::CmdUI& cmd);
     void SetPositionPanes(const std::string& line, const std::string& column,
