@@ -38,6 +38,8 @@ public:
     void OnAppExit();
 
     void SetFileCommands(FileCommandSink* sink) { files_ = sink; }
+    // The application's View, Build and Help commands (served after this class's own).
+    void SetAppCommands(ui::CommandTarget* commands) { app_commands_ = commands; }
     void OnFileNew();
     void OnFileOpen();
     void OnFileClose();
@@ -51,6 +53,7 @@ private:
     static const ui::CommandEntry<COrvexApp> kCommands[];
     QPointer<QWidget> main_window_;
     FileCommandSink* files_ = nullptr;
+    ui::CommandTarget* app_commands_ = nullptr;
 };
 
 } // namespace q3v::ide::app
