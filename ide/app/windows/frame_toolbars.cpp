@@ -5,6 +5,7 @@
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/util/windows/qlw_toolbar_combo.h"
+#include "ide/util/windows/toolbar_button_art.h"
 #include "ui/core/services.h"
 #include "ui/core/shell.h"
 #include "ui/qt/command_actions.h"
@@ -164,6 +165,7 @@ void FrameBarSupport::ShowHelpContents() { app::ShowHelpContents(); }
 void CMainFrame::CreateToolBars() {
     bar_support_ = std::make_unique<FrameBarSupport>(*this);
     frame_commands_ = std::make_unique<FrameCommands>(*bar_support_);
+    bar_support_->recentFile0 = [this] { return RecentFilePath(0); };
     const auto specs = FrameBars();
     for (size_t i = 0; i < specs.size(); ++i) {
         const FrameBarSpec& spec = specs[i];
@@ -175,6 +177,8 @@ void CMainFrame::CreateToolBars() {
             // Floating bars start below the client origin; the saved layout may move them.
             addToolBar(Qt::TopToolBarArea, bar);
         } else {
+            // The build bar starts on a row of its own, so that none of its buttons is cut off.
+            if (i > 0) addToolBarBreak(Qt::TopToolBarArea);
             addToolBar((spec.style & kBarStyleAlignLeft) ? Qt::LeftToolBarArea : Qt::TopToolBarArea, bar);
         }
     }
@@ -188,6 +192,26 @@ void CMainFrame::CreateToolBars() {
     }
     LoadToolBarButtons();
 }
+
+// The File menu's entries read "&N path" with "&" doubled.
+std::string CMainFrame::RecentFilePath(size_t index) const {
+    if (index >= recent_texts_.size()) return {};
+    const std::string& text = recent_texts_[index];
+    const size_t blank = text.find(' ');
+    std::string path;
+    for (size_t i = blank == std::string::npos ? 0 : blank + 1; i < text.size(); ++i) {
+        path += text[i];
+        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&') ++i;
+    }
+    return path;
+}
+
+QRect CMainFrame::GetStandardBarRect() const {
+    const util::CQlwToolbar& bar = *bars_[0];
+    return QRect(bar.mapToGlobal(QPoint(0, 0)), bar.size());
+}
+
+QRect CMainFrame::GetStatusBarRect() const { return QRect(status_bar_->mapToGlobal(QPoint(0, 0)), status_bar_->size()); }
 
 void CMainFrame::LoadToolBarButtons() {
     const auto value = [this](const std::string& name, uint32_t fallback) {
@@ -299,8 +323,9 @@ void CMainFrame::SetExToolButtons(const std::vector<std::string>& programs) {
         const QPixmap bitmap = ui::FileIconBitmap(programs[i]);
         ex_tool_icons_[i] = !bitmap.isNull();
         if (!bitmap.isNull()) bar.AddImageRecord(programs[i], 0, bitmap);
+        // A tool without an icon shows the generic picture.
         bar.InsertPictureButton(-1, commands[i],
-                                bitmap.isNull() ? QPixmap() : ui::Resources::Masked(bitmap, ui::kMaskGray));
+                                bitmap.isNull() ? util::ButtonArt(commands[i]) : ui::Resources::Masked(bitmap, ui::kMaskGray));
     }
     bar.ShowBar(bar.ButtonCount() > 0 && wasVisible);
 }

@@ -104,6 +104,10 @@ TEST_F(FrameToolBars, PluginAndExternalToolBarsAndTheirToggles) {
     EXPECT_EQ(frame.GetStandardBarDockSide(), 1);
     frame.ClearExToolBar();
     EXPECT_EQ(frame.Bar(3).ButtonCount(), 0);
+    // The file history's tip is the most recent file.
+    frame.SetRecentFiles({"/w/R&D/a.c", "/w/b.c"});
+    EXPECT_EQ(frame.RecentFilePath(0), "/w/R&D/a.c");
+    EXPECT_EQ(frame.Bar(0).TipFor(57616).toStdString(), "/w/R&D/a.c");
 }
 
 TEST_F(FrameToolBars, BothBarsTakeTheListsAndTheSearchHistory) {

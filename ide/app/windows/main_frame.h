@@ -126,6 +126,11 @@ public:
     ui::CommandActions& Actions() { return actions_; }
     FrameServices* Services() const { return services_; }
     const std::vector<std::string>& RecentTexts() const { return recent_texts_; }
+    // The path of recent-file entry `index`, "" when there is none.
+    std::string RecentFilePath(size_t index) const;
+    // The screen rectangles of the standard bar and of the status bar.
+    QRect GetStandardBarRect() const;
+    QRect GetStatusBarRect() const;
     void SetBuildModeList(const std::vector<std::string>& modes);
     // (title, system name) of each project.
     void SetProjectList(const std::vector<std::pair<std::string, std::string>>& projects);

@@ -95,6 +95,12 @@ int main(int argc, char** argv) {
     COrvexAppCommandHost appCommandHost(frame, editors);
     AppCommands appCommands(appCommandHost);
     app.SetAppCommands(&appCommands);
+    // F1 outside a modal dialog (a dialog shows its own topic): the help command.
+    app.AddKeyHandler([&app](QObject*, const q3v::ui::KeyStroke& key, bool down) {
+        if (!down || key.vk != q3v::ui::kVkF1 || key.mods != 0 || QApplication::activeModalWidget()) return false;
+        app.actions().Dispatch(kIdHelp, q3v::ui::CommandSource::key);
+        return true;
+    });
     q3v::ui::Help help("Orvex ﾍﾙﾌﾟ");
     help.SetHelpFile(GetHelpFilePath(CRegistry(q3v::platform::RootKey::local_machine, "Software\\KAV Tools\\"),
                                      std::filesystem::path(programPath).parent_path().string(),
