@@ -4,6 +4,8 @@
 // texts. The window (ide/util/windows/qlw_toolbar.h) keeps its buttons in step with it.
 #pragma once
 
+#include "ui/core/draw_surface.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -47,6 +49,8 @@ public:
 };
 // The commands of the two default sets and the frame's own buttons.
 const ButtonCatalogue& DefaultButtonCatalogue();
+// The tool tip of a default-set button, null for a command shown with its own text.
+const char* DefaultButtonTip(unsigned command);
 
 // One slot of the bar as the window builds it.
 struct ToolbarSlot {
@@ -91,11 +95,13 @@ public:
     void RemoveAllButtons();
     // RemoveAllButtons, then the default list.
     void ApplyDefaultButtons(const ButtonCatalogue& catalogue);
-    // The bar from "<prefix>Cnt" and "<prefix>0".. of `sub_key` ("StdBtn", "BldBtn"): a
-    // missing or zero count gives the defaults, at most 64 are read, a missing value is a
-    // separator. True when the stored list was used.
-    bool LoadButtons(const CRegistry& registry, const char* sub_key, std::string_view prefix,
-                     const ButtonCatalogue& catalogue);
+    // The bar from "<prefix>Cnt" and "<prefix>0".. ("StdBtn", "BldBtn"): a missing or zero
+    // count gives the defaults, at most 64 are read, a missing value is a separator. True
+    // when the stored list was used. `value` reads a number of section "ToolBar".
+    using ValueReader = std::function<uint32_t(const std::string& name, uint32_t fallback)>;
+    bool LoadButtons(const ValueReader& value, std::string_view prefix, const ButtonCatalogue& catalogue);
+    // The reader of "ToolBar" below the registry accessor.
+    static ValueReader RegistryReader(const CRegistry& registry);
 
     const std::vector<ToolbarSlot>& Slots() const { return slots_; }
     // The command of every slot in bar order, 0 for a separator.
@@ -121,17 +127,11 @@ private:
 };
 
 // The insertion hit test on the buttons' rectangles (bar client coordinates, in bar order).
-struct BarRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-struct BarPoint {
-    int x = 0, y = 0;
-};
 // A button containing the point: its index, or with `insertion` the next one when the point
 // is right of its middle (the last button keeps its own). Else with `insertion` the count when
 // the point is right of the last examined button, within its height and within `barWidth`;
 // otherwise -1.
-int HitTestButton(std::span<const BarRect> buttons, BarPoint point, bool insertion, int barWidth);
+int HitTestButton(std::span<const ui::Rect> buttons, int x, int y, bool insertion, int barWidth);
 
 // What the tool tips read.
 struct ToolTipSources {

@@ -69,6 +69,15 @@ const q3v::ui::StringEntry kStrings[] = {
                          "他のｳｨﾝﾄﾞｳを閉じてください。"},
     {kMsgTooManyWindows + 10000, "F0201: No more windows can be opened.\r\n"
                                  "Close other windows."},
+    // A file that could not be deleted; the link directive generator that would not start.
+    {2238, "F0602: %s\r\n\r\nﾌｧｲﾙの削除に失敗しました。\r\n"
+           "ﾌｧｲﾙが読み取り専用か、他のﾌﾟﾛｾｽが使用していないかを確認してください。"},
+    {12238, "F0602: %s\r\n\r\nThe file could not be deleted.\r\n"
+            "Check that it is not read-only and that no other process uses it."},
+    {2244, "E1715: ﾘﾝｸﾃﾞｨﾚｸﾃｨﾌﾞｼﾞｪﾈﾚｰﾀを起動できません。\r\n"
+           "ﾘﾝｸﾃﾞｨﾚｸﾃｨﾌﾞｼﾞｪﾈﾚｰﾀが正しくｲﾝｽﾄｰﾙされているか確認してください。"},
+    {12244, "E1715: The link directive generator cannot be started.\r\n"
+            "Check that it is installed correctly."},
     {kMsgFileReadOnly, "I3004: %s は、読み取り専用属性のﾌｧｲﾙです。\r\n読み取り専用で開きます。"},
     {kMsgFileReadOnly + 10000, "I3004: %s is a read-only file.\r\nIt opens read-only."},
     {kMsgNoEditWindow, "F0200: 編集ｳｲﾝﾄﾞｳが作成できません。\r\n"

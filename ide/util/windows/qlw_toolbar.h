@@ -10,6 +10,7 @@
 #include "ui/qt/tool_bar.h"
 
 #include <QPixmap>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <vector>
 
 class CQlwToolbarCombo;
+class QMenu;
 class CRegistry;
 
 namespace q3v::ide::util {
@@ -31,8 +33,10 @@ public:
     // The combo box recorded as the application's current dialog, or null.
     virtual QWidget* CurrentDialog() = 0;
     virtual void SetCurrentDialog(QWidget* widget) = 0;
-    // Opens menu resource `menu` (387 the bar menu, 444 the file history) at the screen point.
+    // Opens menu resource `menu` (387, the bar menu) at the screen point as a right-button menu.
     virtual void OpenBarMenu(int menu, const QPoint& global) = 0;
+    // The drop-down menu of a button (444 for the file history), null when none.
+    virtual QMenu* DropDownMenu(int menu) = 0;
     // The bar's buttons changed: the frame lays itself out again.
     virtual void RecalcToolbarLayout() = 0;
     virtual ToolTipSources TipSources() = 0;
@@ -63,8 +67,13 @@ public:
     // From "ToolBar": "StdBtnCnt"/"StdBtn<n>" and "BldBtnCnt"/"BldBtn<n>".
     void LoadStandardButtons(const CRegistry& registry);
     void LoadBuildButtons(const CRegistry& registry);
+    // The same from another store of section "ToolBar" ("StdBtn" or "BldBtn").
+    void LoadButtons(const CQlwToolbarModel::ValueReader& value, const char* prefix);
 
     bool InsertButton(int position, unsigned command);
+    // A button of a command with the image number given (441: with a drop-down arrow),
+    // whether the catalogue knows it or not.
+    bool InsertCommandButton(int position, unsigned command, unsigned image);
     // A button with its own picture (plug-in, external tool, Debug, Edit) at `position`
     // (-1: the end).
     bool InsertPictureButton(int position, unsigned command, const QPixmap& picture);
@@ -118,17 +127,20 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    void Rebuild();
+    // The window of model slot `index`, inserted at that slot.
+    void AddSlotWindow(int index, const ToolbarSlot& slot);
+    void PurgeCombos();
     bool ForCombos(unsigned command, const std::function<void(CQlwToolbarCombo&)>& work);
     bool FocusCombo(unsigned command);
-    QIcon ImageFor(unsigned image) const;
+    QIcon ImageFor(unsigned image, unsigned command) const;
 
     CQlwToolbarModel model_;
     ToolbarHost* host_ = nullptr;
     const ButtonCatalogue* catalogue_ = nullptr;
     unsigned id_ = 0;
     uint32_t style_ = 0;
-    std::vector<CQlwToolbarCombo*> combos_;
+    std::vector<QPointer<CQlwToolbarCombo>> combos_;
+    QObject* tips_ = nullptr;
     std::vector<QPixmap> record_images_;
     // Pictures of buttons that carry their own (by command).
     std::vector<std::pair<unsigned, QPixmap>> pictures_;
