@@ -3,6 +3,8 @@
 // documents and the refreshes after a save. The application implements it; tests use fakes.
 #pragma once
 
+#include "ide/document/document_close_host.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +70,8 @@ class DocumentHost {
     virtual std::vector<SourceRename> PendingSourceRenames() { return {}; }
     virtual int RenameSourceOnSave() { return 2; }
     virtual void ClearSourceRenameLists() {}
+    // What the close of a document's window calls (a do-nothing stand-in by default).
+    virtual DocumentCloseHost& CloseServices();
 };
 
 } // namespace q3v::ide

@@ -146,6 +146,20 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool LoadSerialized(const std::string& archive) const;
     static int GetFilterIndexForFile(const std::string& name, const std::string& filter);
 
+    // --- the close of the document's window ---
+    // Set while CloseDocumentWindow runs, so that a second close returns at once.
+    bool closing = false;
+    // The one close of an editor document: asks Q2005 for a file gone from disk (unless
+    // `skipMissing`), then Q2000 for changes (when `ask`), then lets the document go from the
+    // application. 2 when cancelled or a save failed (the window stays), 7 while it is
+    // already being closed, else the last answer (6 nothing asked or Yes, 7 No).
+    int CloseDocumentWindow(bool ask, bool skipMissing);
+    // The files whose function information depends on this document: the path of a plain
+    // document; a layered one's generated source, or every modified layer with a file name.
+    void CollectIncludeFiles(const std::string& path, std::vector<std::string>* list);
+    // Lets the undo records go (the lines go with the document, after its views).
+    void FreeText();
+
   private:
     bool TargetLinesEucSafe(int* badLine);
     bool IsProjectDocument();

@@ -89,15 +89,47 @@ bool ToolBar::InsertButton(int index, unsigned id, QAction* action, bool dropDow
     return true;
 }
 
-bool ToolBar::PlaceWidget(unsigned id, QWidget* widget) {
-    const int index = CommandToIndex(id);
-    if (index < 0 || !widget) return false;
+bool ToolBar::PlaceWidget(unsigned id, QWidget* widget) { return PlaceWidgetAt(CommandToIndex(id), widget); }
+
+bool ToolBar::PlaceWidgetAt(int index, QWidget* widget) {
+    if (index < 0 || index >= ButtonCount() || !widget) return false;
     Slot& slot = slots_[static_cast<size_t>(index)];
     QAction* before = slot.action;
     QAction* placed = insertWidget(before, widget);
-    removeAction(before);
+    DropSlotAction(before);
     slot.action = placed;
     return true;
+}
+
+bool ToolBar::InsertSeparator(int index, unsigned id) {
+    if (index < 0 || index > ButtonCount()) return false;
+    QAction* before = index < ButtonCount() ? slots_[static_cast<size_t>(index)].action : nullptr;
+    QAction* separator = insertSeparator(before);
+    slots_.insert(slots_.begin() + index, Slot{id, separator});
+    return true;
+}
+
+// Command actions are shared with the menus and stay; the bar's own separators and widget
+// slots go.
+void ToolBar::DropSlotAction(QAction* action) {
+    removeAction(action);
+    if (action->parent() == this) delete action;
+}
+
+bool ToolBar::RemoveSlot(int index) {
+    if (index < 0 || index >= ButtonCount()) return false;
+    DropSlotAction(slots_[static_cast<size_t>(index)].action);
+    slots_.erase(slots_.begin() + index);
+    return true;
+}
+
+void ToolBar::RemoveAllSlots() {
+    while (!slots_.empty()) RemoveSlot(0);
+}
+
+QRect ToolBar::SlotRect(int index) const {
+    if (index < 0 || index >= ButtonCount()) return {};
+    return actionGeometry(slots_[static_cast<size_t>(index)].action);
 }
 
 bool ToolBar::SetDropDown(unsigned id, QMenu* menu) {

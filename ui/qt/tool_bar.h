@@ -55,9 +55,18 @@ public:
     // Puts `action` (command `id`) in a new button before slot `index` (at the end past the
     // last); `dropDown` gives it an arrow. False when the index is out of range.
     bool InsertButton(int index, unsigned id, QAction* action, bool dropDown = false);
+    // A separator before slot `index`; `id` names the command a widget will take its place for.
+    bool InsertSeparator(int index, unsigned id = 0);
+    // Puts `widget` in slot `index` in place of what is there.
+    bool PlaceWidgetAt(int index, QWidget* widget);
+    bool RemoveSlot(int index);
+    void RemoveAllSlots();
+    // The slot's rectangle in bar coordinates (empty when out of range).
+    QRect SlotRect(int index) const;
 
 private:
     QIcon Image(int index) const;
+    void DropSlotAction(QAction* action);
 
     struct Slot {
         unsigned id;

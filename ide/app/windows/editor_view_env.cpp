@@ -1,7 +1,7 @@
 #include "ide/app/windows/editor_view_env.h"
 
 #include "ide/app/quillo_app.h"
-#include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/child_frame.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/util/windows/default_beep.h"
 #include "ui/core/command.h"
@@ -22,7 +22,7 @@ int ScreenDpi(bool horizontal) {
 } // namespace
 
 CEditorViewEnv::CEditorViewEnv(SettingsReader& settings, CQuilloApp& app,
-                               std::function<CEditorChildWnd*(const CQuilloView&)> childOf)
+                               std::function<CChildFrame*(const CQuilloView&)> childOf)
     : settings_(settings), app_(app), childOf_(std::move(childOf)), fonts_(ScreenDpi(false)) {}
 
 int CEditorViewEnv::ScreenDpiX() {
@@ -38,7 +38,7 @@ int CEditorViewEnv::UntitledNumber() {
 }
 
 CQuilloView* CEditorViewEnv::FirstPane(const CQuilloView& view) {
-    CEditorChildWnd* child = childOf_(view);
+    CChildFrame* child = childOf_(view);
     return child ? child->FirstPaneView() : nullptr;
 }
 
@@ -48,7 +48,7 @@ ui::View* CEditorViewEnv::ActiveFrameView() {
 }
 
 void CEditorViewEnv::UpdatePaneScrollBars(CQuilloView& view) {
-    CEditorChildWnd* child = childOf_(view);
+    CChildFrame* child = childOf_(view);
     for (int r = 0; child && r < 2; ++r)
         if (QuilloViewWindow* p = child->Pane(r)) p->View().UpdateVScrollBar();
 }

@@ -11,14 +11,14 @@
 
 namespace q3v::ide::app {
 
-class CEditorChildWnd;
+class CChildFrame;
 class CQuilloApp;
 
 class CEditorViewEnv : public QuilloViewEnv {
 public:
     // `childOf` finds the child window that holds a view (null when none).
     CEditorViewEnv(SettingsReader& settings, CQuilloApp& app,
-                   std::function<CEditorChildWnd*(const CQuilloView&)> childOf);
+                   std::function<CChildFrame*(const CQuilloView&)> childOf);
 
     SettingsReader& Settings() override { return settings_; }
     ScreenFonts& Fonts() override { return fonts_; }
@@ -45,7 +45,7 @@ public:
 private:
     SettingsReader& settings_;
     CQuilloApp& app_;
-    std::function<CEditorChildWnd*(const CQuilloView&)> childOf_;
+    std::function<CChildFrame*(const CQuilloView&)> childOf_;
     QtScreenFonts fonts_;
     ViewColors colors_;
     bool composing_ = false;

@@ -1,6 +1,6 @@
 #include "ide/app/windows/editor_windows.h"
 
-#include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
@@ -58,7 +58,7 @@ TEST_F(EditorWindows, EachFileInAWindowOfItsOwnAndTheRefusedOnesGone) {
     CQuilloApp& app = editors.App();
     ASSERT_EQ(app.m_docList.size(), 3u);
     for (CQuilloDoc* doc : app.m_docList) {
-        CEditorChildWnd* child = editors.WindowOf(*doc);
+        CChildFrame* child = editors.WindowOf(*doc);
         ASSERT_NE(child, nullptr);
         ASSERT_NE(child->Pane(0), nullptr);
         EXPECT_EQ(child->Pane(0)->View().GetDocPtr(), doc);
@@ -129,7 +129,7 @@ TEST_F(EditorWindows, ASplitPaneShowsTheSameDocument) {
     CEditorWindows editors(frame);
     ASSERT_TRUE(editors.OpenFileInNewWindow(File("s.c", "one\r\ntwo\r\n")));
     CQuilloDoc& doc = *editors.App().m_docList[0];
-    CEditorChildWnd* child = editors.WindowOf(doc);
+    CChildFrame* child = editors.WindowOf(doc);
     child->resize(400, 300);
     ASSERT_TRUE(child->Splitter()->SplitRow());
     ASSERT_NE(child->Pane(1), nullptr);

@@ -65,20 +65,7 @@ CMainFrame::CMainFrame(ui::CommandActions& actions, FrameProfile& profile)
     menu_bar_ = std::make_unique<ui::MenuBarBinding>(menuBar(), menu_, actions);
     SetWindowListModel(&menu_);
 
-    const auto specs = FrameBars();
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const FrameBarSpec& spec = specs[i];
-        auto* bar = new ui::ToolBar(QString::fromUtf8(spec.title), QString::fromUtf8(spec.name), this);
-        bars_[i] = bar;
-        addToolBar((spec.style & kBarStyleAlignLeft) ? Qt::LeftToolBarArea : Qt::TopToolBarArea, bar);
-    }
-    // The other bars' lists come with their commands; the standard bar has the frame's own.
-    ui::ToolBar& standard = *bars_[0];
-    standard.SetImageStrip(StandardBarImages());
-    standard.SetButtons({StandardBarButtons().begin(), StandardBarButtons().end()}, [&actions, this](unsigned id) {
-        const ui::MenuItem* item = menu_.root().FindItem(id);
-        return actions.Action(id, item ? item->text : std::string());
-    });
+    CreateToolBars();
     SetupStatusPanes();
     SetFrameStatusBar(status_bar_);
     OnSetMessageString(ui::StatusBarService::PromptText(ui::kIdsIdleMessage));
@@ -112,7 +99,7 @@ void CMainFrame::Create(const FrameSettings& settings) {
     for (size_t i = 0; i < specs.size(); ++i)
         bars_[i]->setVisible((specs[i].style & kBarStyleVisible) && display_.bars[i] && bars_[i]->ButtonCount() > 0);
     // Flat bars raise a button only under the mouse.
-    for (ui::ToolBar* bar : bars_)
+    for (util::CQlwToolbar* bar : bars_)
         for (QToolButton* button : bar->findChildren<QToolButton*>()) button->setAutoRaise(settings_.flatToolbar);
     status_bar_->setVisible(display_.statusBar == 1);
     SetInsertMode();
@@ -124,7 +111,7 @@ void CMainFrame::Create(const FrameSettings& settings) {
 bool CMainFrame::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
     return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) ||
            (macro_commands_ && macro_commands_->OnCmdMsg(id, phase, cmd_ui)) ||
-           MdiFrameWnd::OnCmdMsg(id, phase, cmd_ui);
+           frame_commands_->OnCmdMsg(id, phase, cmd_ui) || MdiFrameWnd::OnCmdMsg(id, phase, cmd_ui);
 }
 
 // ---- placement ----
@@ -182,7 +169,7 @@ void CMainFrame::RestoreBarLayout() {
     const auto state = profile_.GetBinary(kLayoutSection, kLayoutKey);
     if (state) restoreState(QByteArray(state->data(), static_cast<qsizetype>(state->size())));
     // A saved layout may show a bar that has nothing on it yet.
-    for (ui::ToolBar* bar : bars_)
+    for (util::CQlwToolbar* bar : bars_)
         if (bar->ButtonCount() == 0) bar->hide();
 }
 
@@ -190,13 +177,11 @@ int CMainFrame::OnAddToolBarButton(uint32_t wparam, int64_t lparam) {
     const QPoint at(static_cast<int16_t>(wparam & 0xFFFF), static_cast<int16_t>(wparam >> 16));
     const unsigned command = static_cast<unsigned>(lparam & 0xFFFF);
     const unsigned bitmap = static_cast<unsigned>((lparam >> 16) & 0xFFFF);
-    ui::ToolBar& bar = *bars_[0];
+    util::CQlwToolbar& bar = *bars_[0];
     const int slot = AddButtonSlot(bar.ButtonCount(), bar.SlotAt(at));
     if (slot >= 0) {
-        const ui::MenuItem* item = menu_.root().FindItem(command);
-        QAction* action = actions_.Action(command, item ? item->text : std::string());
-        action->setEnabled(true);
-        bar.InsertButton(slot, command, action, bitmap == kDropDownBitmap);
+        bar.InsertCommandButton(slot, command, bitmap);
+        if (QAction* action = actions_.Find(command)) action->setEnabled(true);
         bar.update();
         updateGeometry();
     }

@@ -11,8 +11,10 @@
 #include "ide/app/windows/frame_close.h"
 #include "ide/app/windows/frame_placement_rules.h"
 #include "ide/app/windows/frame_texts.h"
+#include "ide/app/windows/frame_toolbars.h"
 #include "ide/app/windows/hand_over_receiver.h"
 #include "ide/util/windows/qlw_status_bar.h"
+#include "ide/util/windows/qlw_toolbar.h"
 #include "ui/core/menu_model.h"
 #include "ui/qt/mdi_frame.h"
 #include "ui/qt/tool_bar.h"
@@ -96,8 +98,8 @@ public:
     FrameSettings& Settings() { return settings_; }
 
     util::CQlwStatusBar& m_wndStatusBar() { return *status_bar_; }
-    ui::ToolBar& m_wndToolBar() { return *bars_[0]; }
-    ui::ToolBar& Bar(size_t index) { return *bars_[index]; }
+    util::CQlwToolbar& m_wndToolBar() { return *bars_[0]; }
+    util::CQlwToolbar& Bar(size_t index) { return *bars_[index]; }
     ui::MenuModel& menu_model() { return menu_; }
     const DisplayFlags& Display() const { return display_; }
 
@@ -115,6 +117,55 @@ public:
     void RestoreBarLayout();
     // Message 0x4C8: a button for `lparam`'s command and bitmap at the point in `wparam`.
     int OnAddToolBarButton(uint32_t wparam, int64_t lparam);
+
+    // ---- the customisable bars and the frame's command group (frame_toolbars.cpp) ----
+    void CreateToolBars();
+    void LoadToolBarButtons();
+    void ToggleBar(size_t index, bool visible);
+    FrameBarSupport& BarSupport() { return *bar_support_; }
+    FrameCommands& FrameCommandGroup() { return *frame_commands_; }
+    ui::CommandActions& Actions() { return actions_; }
+    FrameServices* Services() const { return services_; }
+    const std::vector<std::string>& RecentTexts() const { return recent_texts_; }
+    // The path of recent-file entry `index`, "" when there is none.
+    std::string RecentFilePath(size_t index) const;
+    // The screen rectangles of the standard bar and of the status bar.
+    QRect GetStandardBarRect() const;
+    QRect GetStatusBarRect() const;
+    void SetBuildModeList(const std::vector<std::string>& modes);
+    // (title, system name) of each project.
+    void SetProjectList(const std::vector<std::pair<std::string, std::string>>& projects);
+    void SelectBuildMode(const std::string& name);
+    void SelectActiveProject(const std::string& title, const std::string& system);
+    void ClearBuildModeList();
+    void ClearProjectList();
+    void EnableBuildModeCombo(bool enable);
+    void EnableProjectCombo(bool enable);
+    void SetSearchHistory(const std::vector<std::string>& history);
+    std::string GetSearchComboText();
+    struct PluginButton {
+        std::string module; // the plug-in's file
+        unsigned command;
+        int icon; // 0: none
+    };
+    void SetToolDllButtons(const std::vector<PluginButton>& commands);
+    void ClearToolDllBar();
+    void HideToolDllBar();
+    // The programs of the registered external tools, tool 0 first.
+    void SetExToolButtons(const std::vector<std::string>& programs);
+    void ClearExToolBar();
+    bool ExToolHasIcon(size_t tool) const { return tool < ex_tool_icons_.size() && ex_tool_icons_[tool]; }
+    void UpdateDebugButton(const std::string& program);
+    void UpdateEditButton(const std::string& program);
+    void RemoveDebugButton();
+    void RemoveEditButton();
+    int FindDebugButton() const;
+    int FindEditButton() const;
+    // A 16 x 16 picture of the icon's top-left part on the mask grey.
+    static QPixmap IconToBitmap(const QPixmap& icon);
+    void RecalcToolbarLayout();
+    // 0 top, 1 bottom, 2 left, 3 right, 4 floating or hidden; the layout is stored first.
+    int GetStandardBarDockSide();
 
     // Status panes.
     void SetEncodingPane(const CQuilloDoc* doc);
@@ -166,7 +217,12 @@ private:
     DisplayFlags display_;
     ui::MenuModel menu_;
     std::unique_ptr<ui::MenuBarBinding> menu_bar_;
-    std::array<ui::ToolBar*, 4> bars_{};
+    std::array<util::CQlwToolbar*, 4> bars_{};
+    std::unique_ptr<FrameBarSupport> bar_support_;
+    std::unique_ptr<FrameCommands> frame_commands_;
+    std::array<bool, 10> ex_tool_icons_{};
+    void AddProgramButton(unsigned command, const std::string& program);
+    void RemoveProgramButton(unsigned command);
     util::CQlwStatusBar* status_bar_;
     std::array<int, 6> panes_{};
     int overwrite_ = 0;

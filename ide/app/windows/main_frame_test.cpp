@@ -116,27 +116,27 @@ TEST_F(MainFrame, ButtonAddedAtThePointUntilTheBarHoldsSixtyFour) {
     frame.Create({});
     frame.show();
     QApplication::processEvents();
-    ui::ToolBar& bar = frame.m_wndToolBar();
+    util::CQlwToolbar& bar = frame.m_wndToolBar();
     const int before = bar.ButtonCount();
-    QToolButton* first = bar.Button(ui::kIdWindowCascade);
+    QToolButton* first = bar.Button(kIdFirstRecentFile);
     ASSERT_NE(first, nullptr);
     const QPoint at = first->geometry().center();
     const uint32_t wparam = static_cast<uint32_t>(at.x()) | static_cast<uint32_t>(at.y()) << 16;
     EXPECT_EQ(frame.OnAddToolBarButton(wparam, kIdFileOpen | (300 << 16)), 1);
     ASSERT_EQ(bar.ButtonCount(), before + 1);
     EXPECT_EQ(bar.CommandIds().front(), kIdFileOpen);
-    EXPECT_EQ(frame.OnAddToolBarButton(0xFFFF0FFF, kIdFileSave), 1); // nothing under the point
+    EXPECT_EQ(frame.OnAddToolBarButton(0xFFFF0FFF, kIdFileClose), 1); // nothing under the point
     EXPECT_EQ(bar.ButtonCount(), before + 1);
     for (unsigned id = 40000; bar.ButtonCount() < kMaxStoredButtons; ++id)
-        ASSERT_TRUE(bar.InsertButton(bar.ButtonCount(), id, actions.Action(id, "x")));
+        ASSERT_TRUE(bar.InsertCommandButton(bar.ButtonCount(), id, id));
     QApplication::processEvents();
-    EXPECT_EQ(frame.OnAddToolBarButton(wparam, kIdFileSave), 1);
+    EXPECT_EQ(frame.OnAddToolBarButton(wparam, kIdFileClose), 1);
     EXPECT_EQ(bar.ButtonCount(), kMaxStoredButtons);
-    EXPECT_EQ(bar.CommandToIndex(kIdFileSave), -1);
+    EXPECT_EQ(bar.CommandToIndex(kIdFileClose), -1);
     frame.SaveToolBarButtons();
     EXPECT_EQ(profile.Value("ToolBar", "StdBtnCnt"), "64");
     EXPECT_EQ(profile.Value("ToolBar", "StdBtn0"), std::to_string(kIdFileOpen));
-    EXPECT_EQ(profile.Value("ToolBar", "BldBtnCnt"), "0");
+    EXPECT_EQ(profile.Value("ToolBar", "BldBtnCnt"), "10"); // the build bar's defaults
 }
 
 TEST_F(MainFrame, PanesFollowTheDocumentAndTheTypingMode) {
@@ -314,7 +314,7 @@ TEST_F(MainFrame, ARefusedCloseLeavesTheFrameOpenAndStoresNothing) {
     services.log.clear();
     EXPECT_TRUE(frame.close());
     EXPECT_EQ(services.log, (Log{"save layout", "frame position", "closing", "save application state"}));
-    EXPECT_EQ(profile.Value("ToolBar", "StdBtnCnt"), "5");
+    EXPECT_EQ(profile.Value("ToolBar", "StdBtnCnt"), "24");
 }
 
 TEST_F(MainFrame, TypingModeSwitchesTheActiveViewsCaret) {

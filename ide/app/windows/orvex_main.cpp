@@ -3,8 +3,11 @@
 // creates and shows the main frame, opens the command-line files and listens for later
 // starts and execute commands. With Q3V_SCENARIO set the built-in scenario driver runs the
 // named scenario.
+#include "ide/app/app_help.h"
 #include "ide/app/bus_instance_link.h"
+#include "ide/app/windows/app_command_host.h"
 #include "ide/app/quillo_app.h"
+#include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_macro_commands.h"
 #include "ide/app/windows/frame_profile.h"
@@ -16,7 +19,9 @@
 #include "ide/app/windows/orvex_startup.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ui/qt/command_actions.h"
+#include "ide/util/registry_keys.h"
 #include "ui/qt/font_setup.h"
+#include "ui/qt/help_window.h"
 #include "ui/testing/scenario.h"
 #include "ui/testing/scenario_dialog.h"
 
@@ -79,6 +84,7 @@ int main(int argc, char** argv) {
 
     CEditorWindows editors(frame);
     app.SetFileCommands(&editors);
+    app.AddCommandTarget(&editors.Services());
     CFrameServices frameServices(frame, editors);
     frame.SetServices(&frameServices);
     FrameMacroCommands macros(frame, editors, app.actions());
@@ -90,6 +96,20 @@ int main(int argc, char** argv) {
     CQuilloApp& quillo = editors.App();
     quillo.SetDdeServices(&startup);
     editors.onRecentChanged = [&startup] { startup.RebuildMenus(); };
+
+    COrvexAppCommandHost appCommandHost(frame, editors);
+    AppCommands appCommands(appCommandHost);
+    app.AddCommandTarget(&appCommands);
+    // F1 outside a modal dialog (a dialog shows its own topic): the help command.
+    app.AddKeyHandler([&app](QObject*, const q3v::ui::KeyStroke& key, bool down) {
+        if (!down || key.vk != q3v::ui::kVkF1 || key.mods != 0 || QApplication::activeModalWidget()) return false;
+        app.actions().Dispatch(kIdHelp, q3v::ui::CommandSource::key);
+        return true;
+    });
+    q3v::ui::Help help("Orvex ﾍﾙﾌﾟ");
+    help.SetHelpFile(GetHelpFilePath(CRegistry(q3v::platform::RootKey::local_machine, "Software\\KAV Tools\\"),
+                                     std::filesystem::path(programPath).parent_path().string(),
+                                     [](const std::string& path) { return q3v::ui::Help::HelpFileExists(path); }));
 
     CQuilloApp::StartupContext context;
     QStringList args = QApplication::arguments();

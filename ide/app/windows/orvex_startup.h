@@ -70,7 +70,7 @@ public:
     void CreateFunctionListDialog() override {}
     bool HasProjectWindowDocument() override { return false; }
     void ApplyTreeColours() override {}
-    void RecordProgramVersion() override {}
+    void RecordProgramVersion() override;
     void ReadMarkJumpList() override {}
     void DestroyFunctionListDialog() override {}
     void ClearFileKeywords() override {}

@@ -1,6 +1,6 @@
 #include "ide/app/windows/output_window.h"
 
-#include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/document/quillo_doc.h"
 #include "ui/qt/resources.h"

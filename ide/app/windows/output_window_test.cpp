@@ -2,7 +2,7 @@
 // between runs, and an ordinary editor window once saved under a name.
 #include "ide/app/windows/output_window.h"
 
-#include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/main_frame.h"

@@ -1,0 +1,114 @@
+// The application's commands of the View, Build and Help menus and of the project window's
+// context menus: function list, project and output windows, file order of the project
+// window, the link directive generator, memos, help by topic and the dependency update. The
+// objects they hand work to (function list, project window, workspace, build engine) come
+// through AppCommandHost, whose bodies are the stand-ins: nothing there, not busy.
+#pragma once
+
+#include "ui/core/command.h"
+
+#include <string>
+#include <vector>
+
+namespace q3v::ide::app {
+
+struct AppCommandState {
+    int activeViewKind = 0; // GetActiveViewKind
+    bool outputWindowOpen = false;
+    bool projectWindowOpen = false;
+    int projectWindowKind = 0; // 1 paged view, 2 tree view
+    bool functionListOpen = false;
+    bool workspaceOpen = false;
+    bool buildBusy = false;
+    bool debuggerLock = false;
+    bool projectHasPlugins = false;
+    bool projectOtherFamily = false;
+    int projectBuildInterface = 0; // the plug-in's build interface version (5 and later)
+    bool deviceInfoReady = false;  // SetupCurPrjDeviceInfo succeeded
+    bool projectContextAllowed = false;
+    int memoCount = 0;
+    bool memoSelection = false;
+    bool contextHelpMode = false;
+    bool printPreview = false;
+};
+
+inline constexpr unsigned kIdViewFunctionList = 30400;
+inline constexpr unsigned kIdViewProjectWindow = 32883;
+inline constexpr unsigned kIdViewOutputWindow = 32933;
+inline constexpr unsigned kIdSortByRegistration = 33072;
+inline constexpr unsigned kIdSortAscending = 33073;
+inline constexpr unsigned kIdOpenLinkGenerator = 33081;
+inline constexpr unsigned kIdAddMemo = 33083;
+inline constexpr unsigned kIdDeleteMemo = 33084;
+inline constexpr unsigned kIdHelpMainWindow = 33013;
+inline constexpr unsigned kIdHelpCurrentWindow = 33014;
+inline constexpr unsigned kIdUpdateDependencies = 33088;
+inline constexpr unsigned kIdUpdateDependenciesContext = 33089;
+inline constexpr unsigned kIdHelp = 57670;
+inline constexpr int kMaxMemos = 256;
+
+class AppCommandHost {
+public:
+    virtual ~AppCommandHost() = default;
+    virtual AppCommandState State() { return {}; }
+    virtual void OpenFunctionList() {}
+    virtual void ActivateFunctionList() {}
+    virtual void OpenProjectWindow() {}
+    virtual void CloseProjectWindow() {}
+    virtual void OpenOutputWindow() {}
+    virtual void CloseOutputWindow() {}
+    virtual void SortFilesByRegistration() {}
+    virtual void SortFilesAscending() {}
+    // The workspace starts the generator; its result (2244: it could not).
+    virtual int StartLinkDirectiveGenerator() { return 0; }
+    virtual void ShowMessage(int /*id*/) {}
+    // The new-memo dialog: the text after OK, "" after Cancel.
+    virtual std::string AskMemoText() { return {}; }
+    // AddMemoNow; false when the workspace refused.
+    virtual bool AddMemoNow(const std::string& /*text*/) { return false; }
+    virtual void ShowNewMemo() {}
+    virtual std::vector<int> SelectedMemos() { return {}; }
+    virtual std::string MemoTitle(int /*index*/) { return {}; }
+    virtual void DeleteMemo(int /*index*/) {}
+    virtual void RemoveMemoEntries(const std::vector<int>& /*indexes*/) {}
+    virtual void MarkWorkspaceChanged() {}
+    virtual void UpdateDependencies() {}
+    virtual void ShowHelpTopic(unsigned /*topic*/) {}
+    // The active dialog's or window's own topic (F1), 0 when it has none.
+    virtual unsigned ActiveHelpTopic() { return 0; }
+    virtual void ShowHelpContents() {}
+};
+
+class AppCommands : public ui::CommandTarget {
+public:
+    explicit AppCommands(AppCommandHost& host) : host_(host) {}
+    bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
+
+    void OnViewFunctionList();
+    void OnViewProjectWindow();
+    void OnViewOutputWindow();
+    void OnSortFilesByRegistration();
+    void OnSortFilesAscending();
+    void OnOpenLinkDirectiveGenerator();
+    void OnAddMemo();
+    void OnDeleteMemo();
+    void OnHelpMainWindow();
+    void OnHelpCurrentWindow();
+    void OnUpdateDependencies() { host_.UpdateDependencies(); }
+    void OnHelp();
+
+    void OnUpdateViewFunctionList(ui::CmdUI& cmd);
+    void OnUpdateViewProjectWindow(ui::CmdUI& cmd);
+    void OnUpdateViewOutputWindow(ui::CmdUI& cmd);
+    void OnUpdateOpenLinkDirectiveGenerator(ui::CmdUI& cmd);
+    void OnUpdateAddMemo(ui::CmdUI& cmd);
+    void OnUpdateDeleteMemo(ui::CmdUI& cmd);
+    void OnUpdateAlways(ui::CmdUI& cmd) { cmd.Enable(true); }
+    void OnUpdateUpdateDependencies(ui::CmdUI& cmd);
+
+private:
+    static const ui::CommandEntry<AppCommands> kCommands[];
+    AppCommandHost& host_;
+};
+
+} // namespace q3v::ide::app

@@ -1,0 +1,59 @@
+// The commands that act on every open editor document at once: save all, save the modified
+// ones, save and close all, close all, discard and close all; the save of a layered
+// document's generated sources; and the application's close of all documents (Q2009).
+// The documents' own save and close and the refreshes stand behind DocumentGroupHost.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace q3v::ide {
+class CQuilloDoc;
+}
+
+namespace q3v::ide::app {
+
+inline constexpr unsigned kIdFileSaveAll = 32935;
+inline constexpr unsigned kIdFileSaveModified = 32936;
+inline constexpr unsigned kIdFileSaveCloseAll = 32937;
+inline constexpr unsigned kIdFileCloseAll = 32938;
+inline constexpr unsigned kIdFileDiscardCloseAll = 32939;
+inline constexpr unsigned kIdFileSaveAllSources = 32934;
+inline constexpr int kMsgCloseAllFiles = 2105; // Q2009: close every open file?
+
+class DocumentGroupHost {
+public:
+    virtual ~DocumentGroupHost() = default;
+    // The open editor documents in opening order, the output document among them.
+    virtual std::vector<CQuilloDoc*> Documents() = 0;
+    virtual bool IsOutputDocument(CQuilloDoc&) = 0;
+    // The active view was opened by the debugger link or the global replace.
+    virtual bool HasSpecialView(CQuilloDoc&) { return false; }
+    virtual bool OpenedByDebugger(CQuilloDoc&) { return false; }
+    // 1 saved; anything else: not saved.
+    virtual int SaveDocument(CQuilloDoc&) = 0;
+    // The close routine and, unless it returned 2 (the document stays), the window's end.
+    virtual int CloseDocument(CQuilloDoc&, bool askSave) = 0;
+    virtual void SetGroupOperation(bool) {}
+    virtual void RefreshProjectView() {}
+    virtual bool IsWorkspaceDocument(CQuilloDoc&) { return false; }
+    virtual void BuildCandidates(CQuilloDoc&) {}
+    virtual bool ProjectWindowOpen() { return false; }
+    virtual bool HasMainWindow() { return true; }
+    virtual void RescanFunctionInfo(std::vector<std::string>& files) { files.clear(); }
+    virtual void SetProjectRebuild() {}
+    virtual int Ask(int id, const std::vector<std::string>& args) = 0;
+};
+
+void OnFileSaveAll(DocumentGroupHost& host);
+void OnFileSaveModified(DocumentGroupHost& host);
+void OnFileSaveCloseAll(DocumentGroupHost& host);
+void OnFileCloseAll(DocumentGroupHost& host);
+void OnFileDiscardCloseAll(DocumentGroupHost& host);
+// Every generated source of the layered document is written with it.
+void OnFileSaveAllSources(DocumentGroupHost& host, CQuilloDoc& doc);
+// With `quiet` off, Q2009 is asked first when a document other than the output window and
+// the debugger's is open; declining closes nothing.
+void CloseAllDocuments(DocumentGroupHost& host, bool quiet);
+
+} // namespace q3v::ide::app

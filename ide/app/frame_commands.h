@@ -1,0 +1,170 @@
+// The main frame's commands that belong to no single document window: find and replace,
+// repeated and word searches, global search and replace, file compare, the project search,
+// mark jump, macro registration and registered macros, the four bars' visibility, the
+// direct-selection boxes of the bars, the external help files and the help contents. Most
+// hand the work to an object of another subsystem; FrameCommandHost's bodies are the
+// stand-ins of those objects (nothing there, not busy), and the frame overrides what it has.
+#pragma once
+
+#include "ui/core/command.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace q3v::ide::app {
+
+// What the update rules read, taken once per update.
+struct FrameCommandState {
+    int searchableDocuments = 0; // CanSearch: editor documents + the second document list
+    int editorDocuments = 0;
+    bool childActive = false;
+    bool editorViewActive = false; // the active child's active view is an editor view
+    bool outputActive = false;     // ... and its document is the output document
+    int selectionKind = 0;         // of the active editor view
+    bool analysisBusy = false;
+    bool buildBusy = false;
+    bool workspaceOpen = false;
+    bool currentProject = false;
+    int currentProjectSources = 0;
+    bool macroPlaying = false;
+    // The bars in frame order (standard, build, plug-in, external tools).
+    std::array<bool, 4> barVisible{};
+    std::array<int, 4> barButtons{};
+    bool searchCombo = false;    // the standard or the build bar holds the box
+    bool buildModeCombo = false;
+    bool projectCombo = false;
+    std::array<std::string, 3> externalHelp; // "Help1".."Help3"
+    // The run at the caret (FindWordAt mode 0): found, its class and its CP932 bytes; the
+    // selected text of a one-line selection.
+    bool caretRunFound = false;
+    int caretRunClass = 0;
+    std::string caretRun;
+    std::string selectedText;
+};
+
+// Command ids of this group.
+inline constexpr unsigned kIdFind = 30108;
+inline constexpr unsigned kIdFindUp = 30109;
+inline constexpr unsigned kIdFindDown = 30110;
+inline constexpr unsigned kIdReplace = 30111;
+inline constexpr unsigned kIdGlobalSearch = 30112;
+inline constexpr unsigned kIdWordUp = 30119;
+inline constexpr unsigned kIdWordDown = 30120;
+inline constexpr unsigned kIdGlobalReplace = 30128;
+inline constexpr unsigned kIdMarkJump = 30303;
+inline constexpr unsigned kIdSymbolBrowse = 30401;
+inline constexpr unsigned kIdMacroRegister = 30505;
+inline constexpr unsigned kIdFirstRegisteredMacro = 30506;
+inline constexpr unsigned kIdLastRegisteredMacro = 30537;
+inline constexpr unsigned kIdExternalHelp1 = 31000;
+inline constexpr unsigned kIdExternalHelp3 = 31002;
+inline constexpr unsigned kIdResetGrouping = 32852;
+inline constexpr unsigned kIdFileCompare = 32903;
+inline constexpr unsigned kIdProjectSearch = 32932;
+inline constexpr unsigned kIdStandardBarToggle = 59392;
+inline constexpr unsigned kIdBuildBarToggle = 32971;
+inline constexpr unsigned kIdPluginBarToggle = 32973;
+inline constexpr unsigned kIdExToolBarToggle = 32975;
+inline constexpr unsigned kIdDirectSearch = 33011;
+inline constexpr unsigned kIdDirectBuildMode = 33012;
+inline constexpr unsigned kIdDirectProject = 33091;
+inline constexpr unsigned kIdHelpContents = 57667;
+inline constexpr int kProjectWordSize = 200;
+
+class FrameCommandHost {
+public:
+    virtual ~FrameCommandHost() = default;
+    virtual FrameCommandState State() { return {}; }
+    // Find dialogs and the search engine.
+    virtual bool FindDialogsExist() { return false; }
+    virtual void ShowFindDialog() {}
+    virtual void ShowReplaceDialog() {}
+    virtual void SetSearchDirection(int /*down*/) {}
+    // PrepareSearchString(0); whether the engine has a search string.
+    virtual bool PrepareSearchString() { return false; }
+    virtual void DoFind() {}
+    // The application's search-key flag (set by the key that repeated the search).
+    virtual bool SearchKeyFlag() { return false; }
+    virtual void ClearSearchKeyFlag() {}
+    // Moves the focus to the OK button of the small find or replace dialog the engine
+    // recorded, when it exists and is enabled.
+    virtual void FocusSmallDialogOk() {}
+    virtual void FindWordAtCaret(int /*down*/) {}
+    virtual void ResetGroupingColors() {}
+    virtual void RunGlobalSearch() {}
+    virtual void RunGlobalReplace() {}
+    virtual void StartFileCompare() {}
+    virtual void SearchProject(const std::string& /*word*/) {}
+    virtual void MarkJump() {}
+    virtual void RunMacroRegistration() {}
+    virtual void RunRegisteredMacro(unsigned /*id*/) {}
+    // Messages (F0201).
+    virtual void ShowMessage(int /*id*/) {}
+    // Bars (frame order) and their boxes.
+    virtual void ShowBar(int /*bar*/, bool /*visible*/) {}
+    virtual void HideEditorCaret() {}
+    virtual void FocusCombo(unsigned /*command*/) {}
+    // External help: a ".chm" file goes to the desktop's handler; for other files the help
+    // window tells that a keyword search (`key`, or the finder when `finder`) is not available.
+    virtual void HandHelpFileToDesktop(const std::string& /*file*/) {}
+    virtual void ShowKeywordHelpUnavailable(const std::string& /*file*/, const std::string& /*key*/, bool /*finder*/) {}
+    // The key-operation recorder takes a command record (0x111) with this keyword id.
+    virtual void RecordCommand(int /*keyword*/) {}
+    virtual void ShowHelpContents() {}
+};
+
+class FrameCommands : public ui::CommandTarget {
+public:
+    explicit FrameCommands(FrameCommandHost& host) : host_(host) {}
+    bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
+
+    void OnFind();
+    void OnReplace();
+    void OnFindUp() { RepeatSearch(0); }
+    void OnFindDown() { RepeatSearch(1); }
+    void OnGlobalSearch();
+    void OnWordUp() { WordSearch(0); }
+    void OnWordDown() { WordSearch(1); }
+    void OnGlobalReplace() { host_.RunGlobalReplace(); }
+    void OnExternalHelp(unsigned id);
+    void OnMarkJump() { host_.MarkJump(); }
+    void OnSymbolBrowse() {}
+    void OnMacroRegister() { host_.RunMacroRegistration(); }
+    void OnRegisteredMacro(unsigned id) { host_.RunRegisteredMacro(id); }
+    void OnResetGrouping();
+    void OnFileCompare() { host_.StartFileCompare(); }
+    void OnProjectSearch();
+    void OnBarToggle(unsigned id);
+    void OnDirectCombo(unsigned id);
+    void OnHelpContents() { host_.ShowHelpContents(); }
+
+    void OnUpdateFind(ui::CmdUI& cmd);
+    void OnUpdateReplace(ui::CmdUI& cmd);
+    void OnUpdateAlways(ui::CmdUI& cmd) { cmd.Enable(true); }
+    void OnUpdateWordSearch(ui::CmdUI& cmd);
+    void OnUpdateNotAnalysing(ui::CmdUI& cmd);
+    void OnUpdateExternalHelp(ui::CmdUI& cmd);
+    void OnUpdateEditorView(ui::CmdUI& cmd);
+    void OnUpdateProjectSearch(ui::CmdUI& cmd);
+    void OnUpdateBarToggle(ui::CmdUI& cmd);
+    void OnUpdateDirectCombo(ui::CmdUI& cmd);
+
+    // The word the last update of 32932 took (at most 199 bytes, no lone lead byte).
+    const std::string& ProjectWord() const { return project_word_; }
+
+private:
+    static const ui::CommandEntry<FrameCommands> kCommands[];
+    void RepeatSearch(int down);
+    void WordSearch(int down);
+    FrameCommandHost& host_;
+    std::string project_word_;
+};
+
+// The bar of a toggle command (0-3), -1 for another id.
+int BarOfToggle(unsigned id);
+// The run's bytes as the project search takes them: at most 199, a lead byte left alone at
+// the end removed.
+std::string ProjectSearchWord(const std::string& bytes);
+
+} // namespace q3v::ide::app

@@ -1,0 +1,45 @@
+// When the window, pane and file-group commands and the application's unlocked commands are
+// enabled: one rule per command over the state the update pass reads.
+#pragma once
+
+#include <optional>
+
+namespace q3v::ide::app {
+
+inline constexpr unsigned kIdWindowListDlg = 30402;
+inline constexpr unsigned kIdNextSplitPane = 32926;
+inline constexpr unsigned kIdNextWindow = 32942;
+inline constexpr unsigned kIdPrevWindow = 32943;
+inline constexpr unsigned kIdProjectWindow = 32895;
+inline constexpr unsigned kIdPrototypes = 32901;
+inline constexpr unsigned kIdJumpToSource = 32941;
+inline constexpr unsigned kIdGroupByKeyword = 30107;
+inline constexpr unsigned kIdExitApp = 57665;
+inline constexpr unsigned kIdReserved33044 = 33044;
+inline constexpr unsigned kIdHelpMainWindow = 33013;
+inline constexpr unsigned kIdBatchBuild = 32990;
+
+struct WindowCommandState {
+    int documentCount = 0;          // open editor documents, the output window's among them
+    bool projectWindowOpen = false;
+    bool toolLock = false;
+    bool workspaceOpen = false;
+    bool building = false;
+    bool pluginsLoaded = false;
+    bool activeSplit = false;       // the active child frame has two panes
+    int debuggerLock = 0;
+    // The active editor document.
+    bool hasDocument = false;
+    bool outputDocument = false;
+    bool layered = false;
+    int documentMode = 0;
+    bool untitled = false;
+    bool specialView = false;
+    bool readOnly = false;
+    bool plainText = false;
+};
+
+// Empty for a command these rules do not cover.
+std::optional<bool> WindowCommandEnabled(unsigned id, const WindowCommandState& s);
+
+} // namespace q3v::ide::app

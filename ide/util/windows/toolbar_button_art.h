@@ -1,0 +1,11 @@
+// The bars' own pictures for commands without a bitmap of their own: a 16 x 16 cell on the
+// mask grey with a short sign in the command's colour.
+#pragma once
+
+#include <QPixmap>
+
+namespace q3v::ide::util {
+
+QPixmap ButtonArt(unsigned command);
+
+} // namespace q3v::ide::util

@@ -1,0 +1,65 @@
+// The help window behind the help service: context numbers and topics become pages of the
+// help file's page folder, the title names the page, a missing page shows nothing.
+#include "ui/qt/help_window.h"
+
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace q3v::ui {
+namespace {
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / "h85-help";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "env");
+        std::filesystem::create_directories(dir / "lib");
+        Page("env/4300.html", "Editor window");
+        Page("env/index.html", "Contents");
+        Page("lib/fn.html", "Library functions");
+    }
+    void Page(const std::string& name, const std::string& title) {
+        std::ofstream(dir / name) << "<html><head><title>" << title << "</title></head><body><a name=\"a\">x</a></body></html>";
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(HelpWindowTest, ContextsTopicsAndTheContentsShowTheirPages) {
+    Help help("Orvex Help");
+    EXPECT_EQ(GetHelpService(), &help);
+    help.SetHelpFile((dir / "env.chm").string());
+    ShowHelp(4300);
+    ASSERT_NE(help.Window(), nullptr);
+    EXPECT_EQ(help.CurrentPage(), "4300.html");
+    EXPECT_EQ(help.Window()->windowTitle().toStdString(), "Orvex Help - Editor window");
+    ShowHelpTopic("index.html");
+    EXPECT_EQ(help.Window()->windowTitle().toStdString(), "Orvex Help - Contents");
+    // A topic of another file, with an anchor.
+    ShowHelpTopic((dir / "lib.CHM").string() + "::/fn.html#a");
+    EXPECT_EQ(help.CurrentPage(), "fn.html#a");
+    EXPECT_EQ(help.Window()->Browser()->source().fragment().toStdString(), "a");
+    EXPECT_EQ(help.Window()->windowTitle().toStdString(), "Orvex Help - Library functions");
+    // A context without a page, and a file without pages, leave the window as it was.
+    ShowHelp(4999);
+    EXPECT_FALSE(help.ShowPage((dir / "none.chm").string(), "4300.html"));
+    EXPECT_EQ(help.CurrentPage(), "fn.html#a");
+    EXPECT_TRUE(Help::HelpFileExists((dir / "env.chm").string()));
+    EXPECT_FALSE(Help::HelpFileExists((dir / "none.chm").string()));
+}
+
+TEST_F(HelpWindowTest, TheServiceIsGivenBackWhenTheWindowGoes) {
+    HelpService* before = GetHelpService();
+    {
+        Help help;
+        EXPECT_EQ(GetHelpService(), &help);
+    }
+    EXPECT_EQ(GetHelpService(), before);
+}
+
+} // namespace
+} // namespace q3v::ui
