@@ -1,6 +1,7 @@
 // Dialog models of the analog compare, UART receive, counter, binary counter, compare,
 // flip-flop, timer and time dialogs, as tables.
 #include "panel/model/dialog_cases_for_tests.h"
+#include "panel/model/panel_cell.h"
 
 namespace q3v::panel::testcases {
 namespace {
@@ -53,6 +54,15 @@ TEST(UartReceiveDialogModel, KeepsItsFirstFiveTokensAndWritesCWAsC) {
          with({"C", "255", "100", "20"})},
     };
     for (const DialogCase& c : cases) RunCase(c);
+}
+
+TEST(UartReceiveDialogModel, ThePanelReadsCWAsCompare) {
+    for (const char* mode : {"C", "CW"}) {
+        auto part = CreatePartFromLine(std::string("UARTI0\t96,8,0,1,") + mode + ",65,66");
+        ASSERT_TRUE(part) << mode;
+        EXPECT_EQ(part->GetKind(), 1) << mode;
+        EXPECT_EQ(part->GetRightLabel(1), "66") << mode;
+    }
 }
 
 TEST(CounterCompareFlipflopDialogModels, ListsValuesAndTheKeptComment) {
