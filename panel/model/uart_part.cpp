@@ -90,7 +90,8 @@ void CUartInputPart::derive() {
 
 int CUartInputPart::GetKind() const {
     if (tokens.size() <= 6) return 0;
-    return tokens[5] == "C" ? 1 : tokens[5] == "B" ? 3 : 0;
+    // "CW" (compare within a range) is read as compare; the dialog writes it back as "C".
+    return tokens[5] == "C" || tokens[5] == "CW" ? 1 : tokens[5] == "B" ? 3 : 0;
 }
 
 std::string CUartInputPart::GetRightLabel(int row) const {

@@ -1,0 +1,93 @@
+// The renderer of panel image descriptions: OR overlays light only dark pixels, strokes are
+// one pixel, images are kept by description; the label cases are written as shots.
+#include "panel/model/windows/panel_renderer.h"
+
+#include "ui/testing/fonts.h"
+#include "ui/testing/shots.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace q3v::panel {
+namespace {
+
+PanelImage Labelled(int id, const char* title, const char* left, const char* right) {
+    CPanelBitmap b;
+    EXPECT_EQ(b.LoadWithLabels(id, title, left, right, 0x000000), 1);
+    return b.image();
+}
+
+TEST(PanelRenderer, OrOverlayLightsTheBlackWireAndLeavesWhiteAlone) {
+    PanelImage line = Labelled(10002, nullptr, nullptr, nullptr); // a black line left to right
+    QImage plain = PanelRenderer::Draw(line);
+    ASSERT_EQ(plain.size(), QSize(32, 32));
+    EXPECT_EQ(plain.pixel(10, 16), qRgb(0, 0, 0));
+    line.overlays.push_back({306, 0, 0});
+    QImage lit = PanelRenderer::Draw(line);
+    EXPECT_EQ(lit.pixel(10, 16), qRgb(255, 0, 0));  // black | red
+    EXPECT_EQ(lit.pixel(10, 18), qRgb(255, 255, 255)); // white | red stays white
+    EXPECT_EQ(lit.pixel(10, 5), qRgb(255, 255, 255));  // white | black
+}
+
+TEST(PanelRenderer, StrokesAreOnePixelInTheirColour) {
+    PanelImage digit = Labelled(10038, nullptr, nullptr, nullptr);
+    digit.strokes.push_back({7, 9, 11, 9, 0xFF0000});
+    digit.strokes.push_back({14, 21, 14, 21, 0xFF0000});
+    QImage out = PanelRenderer::Draw(digit);
+    EXPECT_EQ(out.pixel(9, 9), qRgb(255, 0, 0));
+    EXPECT_NE(out.pixel(9, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(out.pixel(14, 21), qRgb(255, 0, 0));
+}
+
+TEST(PanelRenderer, KeepsEachImageByItsDescription) {
+    PanelRenderer renderer;
+    PanelImage a = Labelled(282, "AND", "S", "Q");
+    const QImage* first = &renderer.Render(a);
+    EXPECT_EQ(&renderer.Render(a), first);
+    EXPECT_EQ(renderer.cached(), 1u);
+    PanelImage b = a;
+    b.texts[1].text = "R";
+    renderer.Render(b);
+    b.overlays.push_back({297, 0, 0});
+    renderer.Render(b);
+    EXPECT_EQ(renderer.cached(), 3u);
+    EXPECT_TRUE(PanelRenderer::Draw(PanelImage{}).isNull());
+}
+
+TEST(PanelRenderer, LabelCasesShots) {
+    ASSERT_TRUE(ui::testing::missing_japanese_fonts().isEmpty()) << ui::testing::missing_japanese_fonts().toStdString();
+    struct Case {
+        const char* name;
+        PanelImage image;
+    };
+    PanelImage overlay = Labelled(282, "RSFF", "S", "Q");
+    overlay.overlays = {{297, 0, 0}, {298, 0, 0}};
+    const Case cases[] = {
+        {"title only", Labelled(10070, "SWITCH", nullptr, nullptr)},
+        {"equal lengths split at 16", Labelled(282, "FF", "S", "Q")},
+        {"longer left at 38", Labelled(10079, "LED", "LONGER", "Q1")},
+        {"right text alone", Labelled(10079, "出力", nullptr, "ﾗﾝﾌﾟ1")},
+        {"ellipsis", Labelled(10070, "スイッチ", "とても長い名前のスイッチ", nullptr)},
+        {"OR overlay", overlay},
+    };
+    const int scale = 4, cell_w = 64 * scale + 16, cell_h = 32 * scale + 28;
+    QImage sheet(cell_w * 3, cell_h * 2, QImage::Format_RGB32);
+    sheet.fill(QColor(230, 230, 240));
+    QPainter p(&sheet);
+    int i = 0;
+    for (const Case& c : cases) {
+        QImage image = PanelRenderer::Draw(c.image);
+        ASSERT_FALSE(image.isNull()) << c.name;
+        int x = (i % 3) * cell_w + 8, y = (i / 3) * cell_h + 4;
+        p.drawImage(QRect(x, y, image.width() * scale, image.height() * scale), image);
+        p.setPen(Qt::black);
+        p.drawText(QRect(x, y + 32 * scale + 4, cell_w - 16, 18), Qt::AlignLeft, QString::fromUtf8(c.name));
+        ++i;
+    }
+    p.end();
+    EXPECT_TRUE(ui::testing::save_shot("panel-labels", "01-label-cases", sheet));
+}
+
+} // namespace
+} // namespace q3v::panel
