@@ -18,6 +18,7 @@ CChangeDirDlg::CChangeDirDlg(platform::RootKey root, int language, QWidget* pare
 }
 
 bool CChangeDirDlg::OnInitDialog() {
+    ui::Dialog::OnInitDialog();
     auto* box = ItemAs<QComboBox>(kIdcSeries);
     if (box) {
         box->addItem(QString::fromStdString(Text(kStrAll)));
@@ -29,7 +30,7 @@ bool CChangeDirDlg::OnInitDialog() {
         box->setCurrentIndex(0);
     }
     OnSeriesChanged();
-    return ui::Dialog::OnInitDialog();
+    return true;
 }
 
 void CChangeDirDlg::DoDataExchange(ui::DataExchange& dx) {
@@ -46,8 +47,7 @@ void CChangeDirDlg::OnSeriesChanged() {
         if (auto root = platform::registry_get(root_, Text(kStrSettingsKey), "RootDir"))
             dir = platform::join_path(SlashPath(*root), "DEV");
     } else {
-        std::string key = Text(kStrDeviceKey) + "\\" +
-                          SeriesDeviceKey(box->currentText().toStdString());
+        std::string key = SeriesDeviceKey(box->currentText().toStdString());
         if (auto d = platform::registry_get(root_, key, kDirValue))
             dir = SlashPath(*d);
     }

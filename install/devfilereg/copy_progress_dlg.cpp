@@ -35,10 +35,11 @@ bool CCopyProgressDlg::OnInitDialog() {
 }
 
 void CCopyProgressDlg::Progress(int index, std::string text) {
-    ui::Dispatcher* d = ui::GetDispatcher();
-    if (!d)
-        return;
-    d->Post(this, [this, index, text = std::move(text)] { OnProgress(index, text); });
+    auto call = [this, index, text = std::move(text)] { OnProgress(index, text); };
+    if (ui::Dispatcher* d = ui::GetDispatcher())
+        d->Post(this, std::move(call));
+    else // the dialog must still see the end message
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
 
 void CCopyProgressDlg::OnProgress(int index, const std::string& text) {

@@ -7,6 +7,7 @@
 #include "install/devfilereg/install_wizard.h"
 #include "install/devfilereg/installer_messages.h"
 #include "install/devfilereg/installer_strings.h"
+#include "install/devfilereg/window_link.h"
 #include "install/devreg/registration_names.h"
 #include "install/devreg/windows/overwrite_dlg.h"
 #include "platform/bus.h"
@@ -91,20 +92,7 @@ int InitInstance(const std::vector<std::string>& args, const std::string& progra
     CInstallerDlg dlg(session);
     ui::testing::SetScenarioMainWindow(&dlg);
     // While the window is up the environment finds it by its lock and raises it on request.
-    std::optional<platform::NamedMutex> window_lock;
-    std::unique_ptr<ui::BusReceiver> raise;
-    if (dir.ok()) {
-        window_lock = take(dir, kWindowLock, elsewhere);
-        if (window_lock)
-            raise = ui::BusReceiver::listen(
-                platform::bus_named_endpoint_path(dir.path, kWindowLock),
-                [&dlg](const platform::BusMessage& m, const platform::BusPeer&) -> std::int64_t {
-                    if (m.msg != kRaiseRequestMessage || !m.payload.empty())
-                        return 0;
-                    ui::BringWindowToFront(&dlg);
-                    return 1;
-                });
-    }
+    ShownWindowLink link(&dlg);
     dlg.DoModal();
     ui::testing::SetScenarioMainWindow(nullptr);
     CloseHelpWindow();

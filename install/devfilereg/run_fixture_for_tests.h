@@ -79,6 +79,7 @@ class StandInEnvironment {
 
 class InstallerFixture : public ::testing::Test {
   protected:
+    static constexpr auto kReplace = std::filesystem::copy_options::overwrite_existing;
     void SetUp() override {
         for (const char* v : {"XDG_RUNTIME_DIR", "Q3V_REGISTRY", "Q3V_WINDIR", "XDG_DATA_HOME", "LANG"}) {
             const char* old = std::getenv(v);
@@ -120,10 +121,10 @@ class InstallerFixture : public ::testing::Test {
     // KAVDEV.INI of two series, Q3V0 with two devices and Q3V1 with one.
     void WriteKavdev() {
         std::filesystem::create_directories(dir / "old");
-        std::filesystem::copy_file(StageDevice("dq3v0a12.q3v"), dir / "old/DQ3V0A12.DEV");
-        std::filesystem::copy_file(StageDevice("dq3v0b48.q3v"), dir / "old/DQ3V0B48.DEV");
+        std::filesystem::copy_file(StageDevice("dq3v0a12.q3v"), dir / "old/DQ3V0A12.DEV", kReplace);
+        std::filesystem::copy_file(StageDevice("dq3v0b48.q3v"), dir / "old/DQ3V0B48.DEV", kReplace);
         std::filesystem::create_directories(dir / "old1");
-        std::filesystem::copy_file(StageDevice("dq3v0c32.q3v"), dir / "old1/DQ3V0C32.DEV");
+        std::filesystem::copy_file(StageDevice("dq3v0c32.q3v"), dir / "old1/DQ3V0C32.DEV", kReplace);
         std::ofstream(KavdevIni(), std::ios::binary) << (
                   "[VorazorOvazeri]\r\nSeries1=Q3V0.SER\r\nSeries2=Q3V1.SER\r\n"
                   "[Q3V0.SER]\r\nName=Q3V0 Series\r\nDev=Q3V0.DEV\r\n"
