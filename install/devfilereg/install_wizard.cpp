@@ -84,10 +84,19 @@ void CPageSrc::DoDataExchange(ui::DataExchange& dx) { ui::DdxText(dx, kIdcSetupP
 
 bool CPageSrc::CheckAndTake(const std::string& path) {
     CSetupInfo& info = SetupInfo();
+    // Leaving page 1 again for the same file keeps the parts chosen on page 2.
+    std::vector<int> chosen;
+    if (path == taken_)
+        for (const SetupProduct& p : info.parts)
+            chosen.push_back(p.selected);
     if (!readable(path) || !info.ReadSetupIni(path)) {
         ShowMessage(kMsgBadSetupFile, ui::kMbOk | ui::kMbIconExclamation, path + "\n");
         return false;
     }
+    if (chosen.size() == info.part_count())
+        for (unsigned k = 0; k < info.part_count(); ++k)
+            info.parts[k].selected = chosen[k];
+    taken_ = path;
     install_.source_folder = SourceFolderOf(path);
     return true;
 }
@@ -291,6 +300,14 @@ CInstall::CInstall(const std::string& root, const std::string& caption, const st
       page_start(*this, ctx.language), page_finish(*this, ctx.language), device_root(root),
       preset_file(preset), context(ctx) {
     SetupInfo().device_root = root;
+    if (ctx.language == kEnglish) {
+        constexpr std::pair<int, const char*> kEnglishButtons[] = {
+            {ui::kIdWizBack, "< &Back"}, {ui::kIdWizNext, "&Next >"},
+            {ui::kIdWizFinish, "Finish"}, {ui::kIdCancel, "Cancel"}};
+        for (const auto& [id, text] : kEnglishButtons)
+            if (QPushButton* b = Button(id))
+                b->setText(text);
+    }
     for (ui::PropertyPage* p : std::initializer_list<ui::PropertyPage*>{
              &page_src, &page_kind, &page_dest, &page_start, &page_finish})
         AddPage(p);

@@ -45,6 +45,7 @@ class CPageSrc : public ui::PropertyPage {
     void OnChangePath();
     void OnBrowse();
     CInstall& install_;
+    std::string taken_; // the file read when the page was last left
 };
 
 class CPageKind : public ui::PropertyPage {
