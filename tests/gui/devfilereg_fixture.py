@@ -64,6 +64,8 @@ def medium(work, second_disk_in=False):
     write(os.path.join(later, "view"), "#!/bin/sh\necho view\n", 0o755)
     write(os.path.join(later, "README.TX_"), "new read-me\n")
     write(os.path.join(m, "main.c"), "int main(void) { return 0; }\n")
+    if second_disk_in:
+        return
     # The user inserts the second disk.
     write(os.path.join(work, "insert-disk2"), "#!/bin/sh\nmv medium/disk2.later medium/disk2\n", 0o755)
     # Fixed times, so copies keep the same times in every run.
