@@ -9,7 +9,7 @@ A case is a folder below tests/gui with
              folder, the top of the source tree, the staged bin folder and the staged tree
   files/     fixture files copied into the work folder first (optional)
   files.py   a script run with the work folder as its argument after the copy, for fixtures
-             too large to keep (optional)
+             too large to keep (optional); Q3V_STAGE names the staged tree
   env        NAME=VALUE lines added to the environment (optional)
   exit       the exit status the run must end with (optional, default 0: passed; 1 is a
              failed scenario, 2 a bad one)
@@ -97,7 +97,8 @@ def main():
         if os.path.isdir(os.path.join(case, "files")):
             shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)
         if os.path.exists(os.path.join(case, "files.py")):
-            subprocess.run([sys.executable, os.path.join(case, "files.py"), work], check=True)
+            subprocess.run([sys.executable, os.path.join(case, "files.py"), work], check=True,
+                           env=dict(os.environ, Q3V_STAGE=a.stage))
         before = snapshot(work)
         env = dict(os.environ)
         env.update(SOURCE_DATE_EPOCH=EPOCH, TZ="UTC", LANG="C.UTF-8", LC_ALL="C.UTF-8",

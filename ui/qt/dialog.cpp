@@ -69,8 +69,17 @@ bool Dialog::RunInit() {
 }
 
 int Dialog::DoModal() {
+    ended_ = false;
     if (!RunInit()) return kIdDialogFailed;
+    // A dialog that ended itself while it was set up is not shown.
+    if (ended_) return ended_result_;
     return exec();
+}
+
+void Dialog::done(int result) {
+    ended_ = true;
+    ended_result_ = result;
+    QDialog::done(result);
 }
 
 bool Dialog::Create() {

@@ -114,11 +114,14 @@ public:
     ~Dialog() override;
 
     // Runs the dialog modally; the end code (kIdOk, kIdCancel or EndDialog's), or
-    // kIdDialogFailed when the template could not be built.
+    // kIdDialogFailed when the template could not be built. A dialog that ends itself in
+    // OnInitDialog answers at once, without being shown.
     int DoModal();
     // Shows the dialog modeless (OnInitDialog runs first); false when it could not be built.
     bool Create();
     void EndDialog(int result);
+    // Ends the sheet (or dialog); remembered, so one ended while it starts is not shown.
+    void done(int result) override;
 
     int template_id() const { return template_.id; }
     const DialogTemplate& dialog_template() const { return template_; }
@@ -206,6 +209,8 @@ private:
     unsigned help_context_ = 0;
     bool initialized_ = false;
     bool opened_ = false;
+    bool ended_ = false;
+    int ended_result_ = 0;
 };
 
 } // namespace q3v::ui

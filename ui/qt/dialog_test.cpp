@@ -162,6 +162,30 @@ TEST(Dialog, CenterWindowCentresOnTheOwner) {
     EXPECT_EQ(dlg.frameGeometry().center(), owner.frameGeometry().center());
 }
 
+// A dialog that ends itself while it is set up (nothing to show) answers at once, and a
+// later DoModal of the same dialog runs again.
+class EndsAtOnceDlg : public Dialog {
+public:
+    EndsAtOnceDlg() : Dialog(kOptions, nullptr, FixedFontMetrics(6, 12)) {}
+    int inits = 0;
+
+protected:
+    bool OnInitDialog() override {
+        ++inits;
+        EndDialog(7);
+        return false;
+    }
+};
+
+TEST(Dialog, EndingInOnInitDialogAnswersWithoutShowing) {
+    EndsAtOnceDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), 7);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.inits, 1);
+    QTimer::singleShot(0, &dlg, [&dlg] { dlg.EndDialog(kIdCancel); });
+    EXPECT_EQ(dlg.DoModal(), kIdCancel);
+}
+
 TEST(DialogScripts, AbsentControlFailsWithTheIds) {
     std::vector<std::string> failures;
     testing::DialogScripts scripts([&](const std::string& m) { failures.push_back(m); });

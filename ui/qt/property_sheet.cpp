@@ -119,7 +119,8 @@ void PropertySheet::Build() {
     layout->addLayout(row);
     // A tab click is a request: the hooks decide whether the page changes.
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-        if (switching_ || index == active_) return;
+        // The first tab added becomes current before the sheet starts: no page is shown yet.
+        if (switching_ || !started_ || index == active_) return;
         if (!SetActivePage(index)) {
             switching_ = true;
             tabs_->setCurrentIndex(active_);
@@ -228,14 +229,23 @@ void PropertySheet::CreatePage(PropertyPage* page) {
     page->Create(); // OnInitDialog, then shown inside the stack
 }
 
-bool PropertySheet::SetActivePage(int index) {
+bool PropertySheet::SetActivePage(int index) { return Switch(index, 0); }
+
+bool PropertySheet::Switch(int index, int direction) {
     PropertyPage* next = GetPage(index);
     if (!next) return false;
     if (index == active_) return true;
     if (PropertyPage* current = GetActivePage())
         if (!InHook([current] { return current->OnKillActive(); })) return false;
-    CreatePage(next);
-    if (!InHook([next] { return next->OnSetActive(); })) return false;
+    for (;;) {
+        CreatePage(next);
+        if (InHook([next] { return next->OnSetActive(); })) break;
+        // A wizard page skips itself by refusing: the step goes on in its direction, unless
+        // the refusing page ended the sheet.
+        index += direction;
+        next = direction == 0 || ended_ ? nullptr : GetPage(index);
+        if (!next || index == active_) return false;
+    }
     active_ = index;
     stack_->setCurrentWidget(next);
     switching_ = true;
@@ -254,12 +264,21 @@ void PropertySheet::Start() {
     }
     stack_->setMinimumSize(largest_w, largest_h);
     UpdateButtons();
-    SetActivePage(std::clamp(start_, 0, std::max(0, GetPageCount() - 1)));
+    Switch(std::clamp(start_, 0, std::max(0, GetPageCount() - 1)), wizard_ ? 1 : 0);
 }
 
 int PropertySheet::DoModal() {
+    ended_ = false;
     Start();
+    // A page that ended the sheet while it started leaves nothing to show.
+    if (ended_) return ended_result_;
     return exec();
+}
+
+void PropertySheet::done(int result) {
+    ended_ = true;
+    ended_result_ = result;
+    QDialog::done(result);
 }
 
 void PropertySheet::Create() {
@@ -335,7 +354,7 @@ void PropertySheet::OnWizardStep(bool next) {
     if (answer == -1) return;
     const int target = answer == 0 ? active_ + (next ? 1 : -1) : PageIndexById(answer);
     if (target < 0 || target >= GetPageCount()) return;
-    SetActivePage(target);
+    Switch(target, next ? 1 : -1);
 }
 
 void PropertySheet::OnFinishButton() {

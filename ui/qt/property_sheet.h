@@ -10,6 +10,9 @@
 // - in wizard mode Next asks OnWizardNext (0: the next page, -1: stay, else the template
 //   id of the page to go to), Back asks OnWizardBack likewise, Finish asks OnWizardFinish,
 //   then commits the created pages and ends with kIdWizFinish (12325);
+// - in wizard mode a page that refuses its activation (OnSetActive false) is skipped: Next,
+//   Back and the start go on to the following page in their direction; a page that ends
+//   the sheet while it is activated stops the walk (DoModal then answers at once);
 // - wizard buttons set while a hook runs take effect when it returns.
 // The sheet offers itself to the dialog-script service by its own id; a script reaches the
 // sheet's buttons, the tab control (kIdTabControl) and the controls of the created pages
@@ -125,6 +128,8 @@ public:
     int DoModal();
     // Shows it modeless.
     void Create();
+    // Ends the sheet (or dialog); remembered, so one ended while it starts is not shown.
+    void done(int result) override;
     // Presses a sheet button (kIdOk, kIdCancel, kIdApplyNow, kIdWizBack, kIdWizNext,
     // kIdWizFinish) as the user does: disabled and hidden buttons do nothing.
     bool PressButton(int id);
@@ -147,6 +152,8 @@ protected:
 
 private:
     friend class PropertyPage;
+    // Shows page `index`; with a direction a refusing page is skipped that way.
+    bool Switch(int index, int direction);
     void Build();
     void Start();
     void CreatePage(PropertyPage* page);
@@ -178,6 +185,8 @@ private:
     bool opened_ = false;
     bool switching_ = false;
     int hook_depth_ = 0;
+    bool ended_ = false;
+    int ended_result_ = 0;
     unsigned buttons_ = kWizBack | kWizNext;
 };
 

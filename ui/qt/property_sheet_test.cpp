@@ -37,6 +37,8 @@ public:
           n_(n), log_(log) {}
     bool refuse_kill = false;
     bool refuse_apply = false;
+    bool refuse_set = false;
+    bool end_on_set = false; // ends the sheet with Cancel while it refuses
     int next_answer = 0, back_answer = 0;
     unsigned buttons_on_set = 0; // wizard buttons this page sets when shown
 
@@ -45,7 +47,8 @@ protected:
     bool OnSetActive() override {
         Log("set");
         if (buttons_on_set) sheet()->SetWizardButtons(buttons_on_set);
-        return true;
+        if (end_on_set) sheet()->done(kIdCancel);
+        return !refuse_set && !end_on_set;
     }
     bool OnKillActive() override { return Log("kill"), !refuse_kill; }
     bool OnApply() override {
@@ -85,6 +88,7 @@ struct FlowCase {
     int refuse_kill_of = 0, refuse_apply_of = 0;
     int next_of_1 = 0, back_of_3 = 0;
     int finish_on = 0; // the wizard page that shows Finish in place of Next
+    int refuse_set_of = 0;
 };
 
 const FlowCase kFlows[] = {
@@ -118,6 +122,11 @@ const FlowCase kFlows[] = {
      {"next 1", "kill 1", "create 2", "set 2", "finish 2", "kill 2", "apply 1", "ok 1", "apply 2",
       "ok 2"},
      kIdWizFinish, 1, 0, 0, 0, 0, 2},
+    {"a refusing wizard page is skipped by Next and by Back", true,
+     {Btn(kIdWizNext), Btn(kIdWizBack)},
+     {"next 1", "kill 1", "create 2", "set 2", "create 3", "set 3", "back 3", "kill 3", "set 2",
+      "set 1"},
+     0, 0, 0, 0, 0, 0, 0, 2},
     {"wizard Cancel", true, {Btn(kIdWizNext), Btn(kIdCancel)},
      {"next 1", "kill 1", "create 2", "set 2", "cancel 1", "cancel 2"}, kIdCancel, 1},
 };
@@ -134,6 +143,7 @@ TEST(PropertySheet, PageFlowTable) {
             LogPage& p = *pages.back();
             p.refuse_kill = c.refuse_kill_of == n;
             p.refuse_apply = c.refuse_apply_of == n;
+            p.refuse_set = c.refuse_set_of == n;
             if (n == 1) p.next_answer = c.next_of_1;
             if (n == 3) p.back_answer = c.back_of_3;
             if (c.wizard) p.buttons_on_set = kWizBack | (c.finish_on == n ? kWizFinish : kWizNext);
@@ -160,6 +170,41 @@ TEST(PropertySheet, PageFlowTable) {
         if (!c.wizard) {
             EXPECT_EQ(sheet.tab_bar()->currentIndex(), c.active);
         }
+    }
+}
+
+TEST(PropertySheet, AWizardStartsAtTheFirstPageThatTakesItsActivation) {
+    struct Case {
+        const char* name;
+        bool refuse_first, end_on_second;
+        std::vector<std::string> log;
+        int result;
+    };
+    const Case cases[] = {
+        {"the refusing first page is skipped", true, false,
+         {"create 1", "set 1", "create 2", "set 2"}, kIdCancel},
+        {"a page ending the sheet stops the walk; DoModal answers at once", true, true,
+         {"create 1", "set 1", "create 2", "set 2"}, kIdCancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        LogPage one(1, log), two(2, log), three(3, log);
+        one.refuse_set = c.refuse_first;
+        two.end_on_set = c.end_on_second;
+        PropertySheet sheet(300, "wizard");
+        sheet.SetWizardMode();
+        for (LogPage* p : {&one, &two, &three}) sheet.AddPage(p);
+        if (c.end_on_second) {
+            EXPECT_EQ(sheet.DoModal(), c.result);
+            EXPECT_FALSE(three.created());
+        } else {
+            sheet.Create();
+            EXPECT_EQ(sheet.GetActiveIndex(), 1);
+            sheet.PressButton(kIdCancel);
+            log.resize(4);
+        }
+        EXPECT_EQ(log, c.log);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/testing/scenario_input.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -134,10 +135,18 @@ HookResult Click(const ClickStep& step) {
     if (!w->isEnabled()) return failed("widget \"" + step.target + "\" is disabled");
     const QPoint at = step.at ? QPoint(step.x, step.y) : w->rect().center();
     if (step.at && !w->rect().contains(at)) return failed("position outside \"" + step.target + "\"");
+    // A list or any other scroll area takes its clicks on its viewport, as the window
+    // system would deliver them.
+    QWidget* target = w;
+    QPoint p = at;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && area->viewport()->geometry().contains(at)) {
+        target = area->viewport();
+        p = at - target->pos();
+    }
     switch (step.button) {
-    case ClickStep::Button::Left: QTest::mouseClick(w, Qt::LeftButton, {}, at); break;
-    case ClickStep::Button::Right: QTest::mouseClick(w, Qt::RightButton, {}, at); break;
-    case ClickStep::Button::Double: QTest::mouseDClick(w, Qt::LeftButton, {}, at); break;
+    case ClickStep::Button::Left: QTest::mouseClick(target, Qt::LeftButton, {}, p); break;
+    case ClickStep::Button::Right: QTest::mouseClick(target, Qt::RightButton, {}, p); break;
+    case ClickStep::Button::Double: QTest::mouseDClick(target, Qt::LeftButton, {}, p); break;
     }
     return std::nullopt;
 }

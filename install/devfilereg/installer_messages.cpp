@@ -1,0 +1,23 @@
+#include "install/devfilereg/installer_messages.h"
+
+#include "install/devfilereg/installer_strings.h"
+
+namespace q3v::install {
+
+int ShowMessage(int id, unsigned style, const std::string& prefix, const std::string& suffix) {
+    ui::PromptRequest request;
+    request.id = id;
+    request.style = style;
+    request.text = prefix + Text(id) + suffix;
+    ui::PromptPresenter* p = ui::GetPromptPresenter();
+    return p ? p->Present(request) : ui::kIdNone;
+}
+
+bool InstallerMessages::AskOkCancel(int message, const std::string& path) {
+    return ShowMessage(message, ui::kMbOkCancel | ui::kMbIconExclamation, path + "\n\n") ==
+           ui::kIdOk;
+}
+
+void InstallerMessages::Show(int message) { ShowMessage(message, ui::kMbOk | ui::kMbIconStop); }
+
+} // namespace q3v::install

@@ -1,0 +1,7 @@
+import os, sys
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import devfilereg_fixture as f
+work = sys.argv[1]
+f.store(work)
+f.drop_files(work)
+f.kavdev(work)
