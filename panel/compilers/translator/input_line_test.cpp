@@ -1,4 +1,5 @@
 #include "panel/compilers/translator/line_readers.h"
+#include "panel/compilers/translator/records_for_tests.h"
 
 #include <gtest/gtest.h>
 
@@ -7,26 +8,7 @@
 namespace q3v::panel::translator {
 namespace {
 
-std::string show_char(char c) {
-    if (c >= 0x21 && c <= 0x7E) return std::string(1, c);
-    return std::to_string(int(c));
-}
-
-// One input record a line, "row tag mode port value second mark [property]"; then the
-// rows whose input table entry is set, as "row=sequence".
-std::string dump(const BoardModel& b) {
-    std::string r;
-    for (const PanelRecord& p : b.inputs()) {
-        r += std::to_string(p.row) + " " + p.tag + " " + show_char(p.mode) + " " +
-             (p.port.empty() ? "-" : p.port) + " " + std::to_string(p.value) + " " +
-             std::to_string(p.second) + " " + show_char(p.mark);
-        if (!p.property.empty()) r += " [" + p.property + "]";
-        r += "\n";
-    }
-    for (int row = 1; row <= b.rows(); ++row)
-        if (b.input_at(row)) r += std::to_string(row) + "=" + std::to_string(b.input_at(row)) + " ";
-    return r;
-}
+using testing::show_inputs;
 
 struct Case {
     const char* line;
@@ -37,7 +19,7 @@ struct Case {
 void check(const Case& c, Route route = Route::C, int w = 0) {
     BoardModel b(16, 40, route);
     EXPECT_EQ(ParseInputLine(b, c.line), c.result) << c.line;
-    EXPECT_EQ(dump(b), c.records) << c.line;
+    EXPECT_EQ(show_inputs(b), c.records) << c.line;
     EXPECT_EQ(b.counters.w, w) << c.line;
 }
 

@@ -10,5 +10,6 @@
 namespace q3v::panel::translator {
 
 Result ParseInputLine(BoardModel& board, std::string_view line);
+Result ParseOutputLine(BoardModel& board, std::string_view line);
 
 } // namespace q3v::panel::translator
