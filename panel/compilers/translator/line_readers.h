@@ -10,6 +10,7 @@
 namespace q3v::panel::translator {
 
 Result ParseInputLine(BoardModel& board, std::string_view line);
+Result ParseProcessLine(BoardModel& board, std::string_view line);
 Result ParseOutputLine(BoardModel& board, std::string_view line);
 
 } // namespace q3v::panel::translator

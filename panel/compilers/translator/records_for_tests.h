@@ -45,3 +45,29 @@ inline std::string show_outputs(const BoardModel& b) {
 }
 
 } // namespace q3v::panel::translator::testing
+
+namespace q3v::panel::translator::testing {
+
+// The cell records, "x,y tag number mode value code mark [property]", then every grid cell
+// that holds anything, "x,y:record/up/left/join/sides".
+inline std::string show_cells(const BoardModel& b) {
+    std::string r;
+    for (const CellRecord& c : b.cells()) {
+        r += std::to_string(c.x) + "," + std::to_string(c.y) + " " + c.tag + " " +
+             std::to_string(c.number) + " " + show_char(c.mode) + " " + std::to_string(c.value) +
+             " " + (c.code >= 0x21 && c.code <= 0x7E ? std::string(1, char(c.code)) : std::to_string(c.code)) + " " + show_char(c.mark);
+        if (!c.property.empty()) r += " [" + c.property + "]";
+        r += "\n";
+    }
+    for (int x = 1; x <= b.columns(); ++x)
+        for (int y = 1; y <= b.rows(); ++y) {
+            const GridCell& g = b.cell(x, y);
+            if (g.record || g.up || g.left || g.join || g.sides)
+                r += std::to_string(x) + "," + std::to_string(y) + ":" + std::to_string(g.record) + "/" +
+                     std::to_string(g.up) + "/" + std::to_string(g.left) + "/" +
+                     std::to_string(g.join) + "/" + std::to_string(g.sides) + " ";
+        }
+    return r;
+}
+
+} // namespace q3v::panel::translator::testing
