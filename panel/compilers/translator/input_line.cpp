@@ -124,14 +124,11 @@ Result read_properties(LineCursor& c, PanelRows& p) {
 
 Result ParseInputLine(BoardModel& board, std::string_view line) {
     LineCursor c(line);
-    if (!c.accept("I_")) return kSyntaxError;
-    const auto row = c.number();
-    if (!row) return kSyntaxError;
-    if (*row < 1 || *row > board.rows()) return kLimitError;
-    if (!c.accept(":")) return kSyntaxError;
-    const auto tag = c.tag();
-    if (!tag || tag->size() > kTagChars || !c.blank()) return kSyntaxError;
-    PanelRows panel(board, Column::Input, *row, *tag);
+    int row = 0;
+    std::string tag;
+    if (Result r = take_panel_head(c, board, "I_", row, tag); r != kOk) return r;
+    if (!c.blank()) return kSyntaxError;
+    PanelRows panel(board, Column::Input, row, tag);
     return read_properties(c, panel);
 }
 

@@ -147,15 +147,11 @@ Result read_properties(LineCursor& c, PanelRows& p) {
 
 Result ParseOutputLine(BoardModel& board, std::string_view line) {
     LineCursor c(line);
-    if (!c.accept("O_")) return kSyntaxError;
-    const auto row = c.number();
-    if (!row) return kSyntaxError;
-    if (*row < 1 || *row > board.rows()) return kLimitError;
-    if (!c.accept(":")) return kSyntaxError;
-    const auto tag = c.tag();
-    if (!tag || tag->size() > kTagChars) return kSyntaxError;
-    PanelRows panel(board, Column::Output, *row, *tag);
-    if (starts_with(*tag, "UARO") || starts_with(*tag, "7SEG") || starts_with(*tag, "WEBOUT"))
+    int row = 0;
+    std::string tag;
+    if (Result r = take_panel_head(c, board, "O_", row, tag); r != kOk) return r;
+    PanelRows panel(board, Column::Output, row, tag);
+    if (starts_with(tag, "UARO") || starts_with(tag, "7SEG") || starts_with(tag, "WEBOUT"))
         return c.at_end() ? kOk : kSyntaxError;
     if (!c.blank()) return kSyntaxError;
     if (Result r = read_properties(c, panel); r != kOk) return r;

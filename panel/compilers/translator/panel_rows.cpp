@@ -55,6 +55,20 @@ bool take_text(LineCursor& c, std::string& field) {
     return field.size() <= kPanelPropertyChars;
 }
 
+Result take_panel_head(LineCursor& c, const BoardModel& board, std::string_view prefix, int& row,
+                       std::string& tag) {
+    if (!c.accept(prefix)) return kSyntaxError;
+    const auto n = c.number();
+    if (!n) return kSyntaxError;
+    if (*n < 1 || *n > board.rows()) return kLimitError;
+    if (!c.accept(":")) return kSyntaxError;
+    const auto t = c.tag();
+    if (!t || t->size() > kTagChars) return kSyntaxError;
+    row = *n;
+    tag = *t;
+    return kOk;
+}
+
 Result take_generic_rows(LineCursor& c, PanelRows& p) {
     c.skip_blanks();
     if (!c.accept("L") || c.rest().empty() || c.rest()[0] == ' ' || c.rest()[0] == '\t')

@@ -46,6 +46,10 @@ inline bool starts_with(std::string_view text, std::string_view head) {
 bool take_level(LineCursor& c, char& mode);
 // A property text running to the end, no longer than its field.
 bool take_text(LineCursor& c, std::string& field);
+// The head of an input or output line: `prefix` ("I_" or "O_"), the row, ':' and the tag.
+// kLimitError for a row outside the board.
+Result take_panel_head(LineCursor& c, const BoardModel& board, std::string_view prefix, int& row,
+                       std::string& tag);
 // 'L' n, no blank between: the first row's mode n, the added rows' their index.
 Result take_generic_rows(LineCursor& c, PanelRows& p);
 

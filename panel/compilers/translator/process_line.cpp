@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace q3v::panel::translator {
 namespace {
@@ -48,24 +49,25 @@ Result read_numbered_side(LineCursor& c, Cell& cell, Result (*side)(LineCursor&,
     return side(c, cell);
 }
 
-// Adds the rows below a counter or stepping motor: same codes as the first row, driving right.
-Result add_driving_rows(Cell& cell, int count, int value, bool set_value) {
+// Adds the rows below a counter or stepping motor: the first row's number, mode and source
+// codes, driving right; `values` gives each row's value (none: 0).
+Result add_driving_rows(Cell& cell, std::size_t count, const std::vector<int>& values) {
     const CellRecord first = cell.rec();
-    for (int i = 1; i <= count; ++i) {
-        const int y = cell.y + i;
+    for (std::size_t i = 1; i <= count; ++i) {
+        const int y = cell.y + int(i);
         if (y > cell.board.rows()) return kLimitError;
         CellRecord& r = cell.board.add_cell(cell.x, y, first.tag);
         r.number = first.number;
         r.mode = first.mode;
-        if (set_value) r.value = uint16_t(value);
+        if (i <= values.size()) r.value = uint16_t(values[i - 1]);
         r.mark = i == count ? 'L' : 'N';
         GridCell& g = cell.board.cell(cell.x, y);
         g.record = r.sequence;
         g.up = cell.grid().up;
         g.left = cell.grid().left;
         g.sides = kRight;
+        cell.rec().mark = 'F';
     }
-    if (count > 0) cell.rec().mark = 'F';
     return kOk;
 }
 
@@ -81,28 +83,13 @@ Result read_counter(LineCursor& c, Cell& cell) {
     cell.rec().mark = 'T';
     cell.take_up();
     cell.take_left();
-    int added = 0;
+    std::vector<int> values;
     while (c.accept(",")) {
         const auto n = c.number();
         if (!n) return kSyntaxError;
-        ++added;
-        const int y = cell.y + added;
-        if (y > cell.board.rows()) return kLimitError;
-        const CellRecord first = cell.rec();
-        CellRecord& r = cell.board.add_cell(cell.x, y, first.tag);
-        r.number = first.number;
-        r.mode = first.mode;
-        r.value = uint16_t(*n);
-        r.mark = 'N';
-        GridCell& g = cell.board.cell(cell.x, y);
-        g.record = r.sequence;
-        g.up = cell.grid().up;
-        g.left = cell.grid().left;
-        g.sides = kRight;
-        cell.rec().mark = 'F';
+        values.push_back(*n);
     }
-    if (added) cell.board.cells().back().mark = 'L';
-    return kOk;
+    return add_driving_rows(cell, values.size(), values);
 }
 
 Result read_timer(LineCursor& c, Cell& cell, std::string_view modes) {
@@ -168,7 +155,7 @@ Result read_stepping(LineCursor& c, Cell& cell) {
     cell.rec().mark = 'T';
     cell.take_up();
     cell.take_left();
-    return add_driving_rows(cell, 3, 0, false);
+    return add_driving_rows(cell, 3, {});
 }
 
 struct WirePair {
