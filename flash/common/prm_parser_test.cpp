@@ -182,6 +182,24 @@ TEST(PrmParser, BlocksAndAreasGetStartAddresses) {
     EXPECT_EQ(again->blocks, nullptr);
 }
 
+TEST(PrmParser, RepeatedCountLineReplacesTheTable) {
+    // The second BLKNUM and ARANUM start new tables: nothing of the first ones survives (and
+    // under the address sanitizer nothing of them leaks).
+    Rec r = parse("BLKNUM 3\nBLK 0 0FFF\nBLK 1 1FFF\nBLK 2 2FFF\n"
+                  "BLKNUM 2\nBLK 0 07FF\nBLK 1 0FFF\n"
+                  "ARANUM 2\nARA 0 1FFF\nARA 1 2FFF\nARANUM 1\nARA 0 0FFF\n");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->block_count, 2u);
+    EXPECT_EQ(r->blocks[0].start, 0u);
+    EXPECT_EQ(r->blocks[0].end, 0x07FFu);
+    EXPECT_EQ(r->blocks[1].start, 0x0800u);
+    EXPECT_EQ(r->blocks[1].end, 0x0FFFu);
+    ASSERT_EQ(r->area_count, 1u);
+    EXPECT_EQ(r->areas[0].end, 0x0FFFu);
+    EXPECT_FALSE(parse("BLKNUM 3\nBLK 2 2FFF\nBLKNUM 2\nBLK 2 2FFF\n"))
+        << "an entry of the earlier, larger table is out of range of the new one";
+}
+
 TEST(PrmParser, PmtSlotsTheLibraryReads) {
     Rec r = parse("[PRC 1]\n"
                   "PMT 01 10 02 10 7F 04 FE 7F 7F 00 51 33 56 30 45 36 30\n"

@@ -52,6 +52,16 @@ typedef struct ConnectSetting {
     uint8_t reserved1[11];
 } ConnectSetting;
 
+/* The second generation's connect parameters (24 bytes): the same values, packed closer. */
+typedef struct ConnectSetting2 {
+    double clock_mhz;        /* F */
+    double time_factor;      /* K */
+    uint16_t com_port;       /* 1 = COM1 */
+    uint8_t option;          /* command option byte */
+    uint8_t security;        /* security setting bits */
+    uint8_t reserved[4];
+} ConnectSetting2;
+
 /* The block range of a command (20 bytes); of the first three only the low byte counts. */
 typedef struct RangeBlock {
     uint32_t mode;           /* 1 whole device, 2 block range */
@@ -260,6 +270,13 @@ PRR_AT(ConnectSetting, time_factor, 8);
 PRR_AT(ConnectSetting, com_port, 16);
 PRR_AT(ConnectSetting, option, 19);
 PRR_AT(ConnectSetting, security, 20);
+
+PRR_ASSERT(sizeof(ConnectSetting2) == 24, "ConnectSetting2 is 24 bytes");
+PRR_AT(ConnectSetting2, clock_mhz, 0);
+PRR_AT(ConnectSetting2, time_factor, 8);
+PRR_AT(ConnectSetting2, com_port, 16);
+PRR_AT(ConnectSetting2, option, 18);
+PRR_AT(ConnectSetting2, security, 19);
 
 PRR_ASSERT(sizeof(RangeBlock) == 20, "RangeBlock is 20 bytes");
 PRR_AT(RangeBlock, mode, 0);

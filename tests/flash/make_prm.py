@@ -65,10 +65,10 @@ BLOCK = "10 00 00 00 7F 7F 00 51 33 56 30 45 36 30 20 20 20"
 FAST = "10 7F 04 FE 7F 7F 00 51 33 56 30 46 41 53 54 20 20"
 
 
-def prm(entries, comment, block_size=0x1000):
+def prm(entries, comment, block_size=0x1000, extra=()):
     ends = [f"{block_size * (i + 1) - 1:04X}" for i in range(4)]
     lines = [f"; {comment}", "[BrennixParameterFile]", "FFVER V1.00", "FNAME Q3V0E60.PRM 0412 E1.00",
-             "BLKNUM 4"] + [f"BLK {i} {e}" for i, e in enumerate(ends)] + ["ARANUM 1",
+             *extra, "BLKNUM 4"] + [f"BLK {i} {e}" for i, e in enumerate(ends)] + ["ARANUM 1",
              f"ARA 0 {ends[3]}"] + tables()
     for e in entries:
         lines += entry(*e)
@@ -86,6 +86,10 @@ FILES = {
     "busy_close/files/dev.prm": prm([(0, BLOCK, "1004")], "one entry with a start delay of 1 s"),
     "program_image/files/dev.prm": prm([(0, BLOCK)], "one block-format entry"),
     "writer/files/dev.prm": prm([(0, BLOCK)], "one block-format entry"),
+    "epv_blank/files/dev.prm": prm([(0, BLOCK)], "one block-format entry, blank check supported",
+                                   extra=["RANSET 0 0 0 0 02"]),
+    "flash_example/files/dev.prm": prm([(0, BLOCK)], "Q3V0A12's 12K ROM in four 3K blocks",
+                                       block_size=0xC00),
 }
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "ide/app/windows/editor_file_dialog_calls.h"
 
 #include "ide/util/registry_keys.h"
+#include "ide/util/windows/editor_file_logic.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -21,14 +22,6 @@ std::string ExtensionOf(const std::string& path) {
     const size_t dot = path.rfind('.');
     const size_t start = slash == std::string::npos ? 0 : slash + 1;
     return dot == std::string::npos || dot <= start ? std::string() : path.substr(dot);
-}
-
-bool IsNativeExtension(const std::string& ext) {
-    if (ext.size() != 4) return false;
-    std::string low = ext;
-    for (char& c : low)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return low == ".qlw";
 }
 
 // When the dialog ends, the focus goes back to the widget that had it (the editor view), also
@@ -82,7 +75,7 @@ util::SaveAsRequest SaveAsRequestFrom(const SaveAsChoice& choice) {
     req.line_end = choice.lineEnd;
     // A text name keeps its own extension when the layered type is picked and left again.
     const std::string ext = ExtensionOf(choice.path);
-    if (!IsNativeExtension(ext)) req.text_ext = ext;
+    if (!util::IsQlwName(ext)) req.text_ext = ext;
     return req;
 }
 
