@@ -359,9 +359,9 @@ Result ParseProcessLine(BoardModel& board, std::string_view line) {
     }
     if (auto rebuilt = rebuilt_flip_flop(line, c.position(), *tag)) {
         if (rebuilt->empty()) return kSyntaxError;
-        if (starts_with(*tag, "DFF2") || starts_with(*tag, "TFF2") ||
-            (starts_with(*tag, "JKFF") && board.route() == Route::Assembler))
-            ++board.counters.bt;
+        // The assembler route's line of such a cell takes two state bits.
+        if (board.route() == Route::Assembler) board.counters.bt += starts_with(*tag, "RSFF2") ? 0 : 2;
+        else if (starts_with(*tag, "DFF2") || starts_with(*tag, "TFF2")) ++board.counters.bt;
         LineCursor again(*rebuilt);
         again.accept(rebuilt->substr(0, c.position()));
         if (!again.blank()) return kSyntaxError;

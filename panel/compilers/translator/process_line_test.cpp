@@ -108,7 +108,10 @@ TEST(ProcessLine, AssemblerRouteCodesTimesAndCountsMore) {
         {"0202:DLY 15S", kSyntaxError, "2,2 DLY 0 0 0 0 0\n2,2:1/0/102/0/2 ", {1, 0, 0}},
         {"0101:JKFF 1", kOk,
          "1,1 JKFF 3 2 0 0 F [1]\n1,2 JKFF 0 0 0 0 N\n1,3 JKFF 0 0 0 0 L\n"
-         "1,1:1/0/1/0/3 1,2:2/101/2/0/3 1,3:3/102/3/0/0 ", {0, 1, 0}},
+         "1,1:1/0/1/0/3 1,2:2/101/2/0/3 1,3:3/102/3/0/0 ", {0, 2, 0}},
+        // The line of a two-row flip-flop takes two state bits on this route.
+        {"0101:DFF2 0", kOk,
+         "1,1 DFF2 2 2 0 0 F [0]\n1,2 DFF2 0 0 0 0 L\n1,1:1/0/1/0/3 1,2:2/101/2/0/2 ", {0, 2, 0}},
         {"0101:BCNT L1R1", kOk, "1,1 BCNT 1 1 0 0 T\n1,1:1/0/1/0/2 ", {1, 2, 0}},
         {"0101:IC74HC166 L1R1", kOk, "1,1 IC74HC166 1 1 0 0 T\n1,1:1/0/1/0/2 ", {0, 1, 1}},
         {"0101:CLK R1,0.50SX", kOk, "1,1 CLK 0 1 50 Y T [0.50SX]\n1,1:1/0/0/0/2 ", {1, 0, 0}},
