@@ -213,11 +213,13 @@ Result stepping_motor(MacroWriter& w, const PanelRecord& p, const std::string& s
 }
 
 Result generic_output(MacroWriter& w, const PanelRecord& p, const std::string& src) {
+    // Panels read without row marks (LCD) have one row.
     switch (p.mark) {
     case 'F':
     case 'T':
+    case 0:
         w.macro += format("%s\t\t%s,%s", p.tag.c_str(), p.property.c_str(), src.c_str());
-        if (p.mark == 'T') w.macro += ",0,0,0,0,0,0,0,0\n";
+        if (p.mark != 'F') w.macro += ",0,0,0,0,0,0,0,0\n";
         return kOk;
     case 'N':
         w.macro += "," + src;
