@@ -75,12 +75,17 @@ std::string work_areas(MacroWriter& w, const std::string& t) {
 }
 
 Result generic_cell(MacroWriter& w, const CellRecord& c, const CellSignals& s) {
-    if (c.mark == 'F') {
+    if (c.mark == 'F' || c.mark == 'T' || c.mark == 0) {
         std::string head = c.tag + "\t\t";
         if (!two_row_flip_flop(c.tag) && !c.property.empty()) head += c.property + ",";
         if (!s.up.empty() && !s.left.empty()) head += s.up + "," + s.left;
         else head += s.up.empty() ? s.left : s.up;
         w.macro += head;
+        // A single row is a whole line without the counts, which the assembler cannot take.
+        if (c.mark != 'F') {
+            w.macro += own_outputs(s) + "\n";
+            return kOk;
+        }
         w.outputs = s.sides & 2 ? "," + s.own : "";
         return kOk;
     }
