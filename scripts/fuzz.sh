@@ -26,7 +26,8 @@ all="object_module library device_file device_description instruction_set_file
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
      plugin_project cc_option_section include_scan
      prm_parser hex_reader flashsim_frames kavsetup_ini setup_inf
-     panel_location bus_message dde_command include_scan macro_file"
+     panel_location panel_xml panel_translator_lines panel_board_reader bus_message
+     dde_command macro_file key_file registry_store version_record"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -77,6 +78,7 @@ seed flashsim_frames "fuzz/seeds/flashsim_frames/*"
 seed kavsetup_ini "fuzz/seeds/kavsetup_ini/*" "install/devreg/testdata/medium/KAVSETUP.INI"
 seed setup_inf "fuzz/seeds/setup_inf/*" "install/devreg/testdata/medium/SETUP.INF"
 seed panel_location "fuzz/seeds/panel_location/*" $(in_e2e '*.loc')
+seed panel_xml "fuzz/seeds/panel_xml/*"
 seed bus_message "fuzz/seeds/bus_message/*"
 seed dde_command "fuzz/seeds/dde_command/*"
 for kind in prw prj sdb prk fni kwd; do

@@ -2,7 +2,7 @@
 #include "ide/app/windows/frame_macro_commands.h"
 
 #include "ide/app/message_box.h"
-#include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/message_dlg.h"

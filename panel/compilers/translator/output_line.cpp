@@ -1,0 +1,163 @@
+#include "panel/compilers/translator/line_readers.h"
+#include "panel/compilers/translator/panel_rows.h"
+
+#include <string>
+
+namespace q3v::panel::translator {
+namespace {
+
+int buzzer_bit(int f) { return f == 2000 ? 4 : f == 1000 ? 2 : f == 500 ? 1 : 0; }
+
+Result read_buzzer(LineCursor& c, PanelRows& p) {
+    const auto port = c.port();
+    if (!port || port->text.size() > kPortChars) return kSyntaxError;
+    p.first().port = port->text;
+    p.first().mark = 'T';
+    bool first_row = true;
+    while (first_row || c.accept(",")) {
+        if (first_row && !c.accept(",")) return kSyntaxError;
+        const auto f = c.number();
+        if (!f || !buzzer_bit(*f)) return kSyntaxError;
+        if (!first_row)
+            if (Result r = p.add_row(); r != kOk) return r;
+        p.last().value = *f;
+        p.first().mode = char(p.first().mode | buzzer_bit(*f));
+        p.last().mode = p.first().mode;
+        first_row = false;
+    }
+    return kOk;
+}
+
+// f "Hz" ',' d [',' d ...]: one row per duty.
+Result read_pwm(LineCursor& c, PanelRows& p) {
+    const auto f = c.number();
+    if (!f || c.rest().substr(0, 2) != "Hz") return kSyntaxError;
+    c.accept("Hz");
+    p.first().value = *f;
+    p.first().mark = 'T';
+    if (!c.accept(",")) return kSyntaxError;
+    for (bool first_row = true; first_row || c.accept(","); first_row = false) {
+        const auto d = c.number();
+        if (!d) return kSyntaxError;
+        if (!first_row)
+            if (Result r = p.add_row(); r != kOk) return r;
+        p.last().second = uint8_t(*d);
+    }
+    return kOk;
+}
+
+Result read_pulse(LineCursor& c, PanelRows& p) {
+    char level = 0;
+    if (!take_level(c, level) || !c.accept(",")) return kSyntaxError;
+    const auto port = c.port();
+    if (!port || port->text.size() > kPortChars || !c.accept(",")) return kSyntaxError;
+    p.first().port = port->text;
+    p.first().mark = 'T';
+    for (bool first_row = true; first_row || c.accept(","); first_row = false) {
+        const auto v = c.number();
+        if (!v) return kSyntaxError;
+        if (!first_row) {
+            if (Result r = p.add_row(); r != kOk) return r;
+            // On the assembler route a 100 opens a new group of the same panel.
+            if (*v == 100 && p.board().route() == Route::Assembler) p.last().mark = 'F';
+        }
+        p.last().second = uint8_t(*v);
+    }
+    return kOk;
+}
+
+Result read_lcd(LineCursor& c, PanelRows& p) {
+    const auto n = c.number();
+    if (!n || !c.accept(",")) return kSyntaxError;
+    p.first().second = uint8_t(*n);
+    const std::string rest = c.whole_rest();
+    std::string message;
+    if (p.board().route() == Route::Assembler) {
+        if (rest.size() <= kPortChars) message = rest;
+        else message = rest.substr(!rest.empty() && rest[0] == '"' ? 1 : 0, kPortChars);
+    } else {
+        message = rest.size() >= 2 ? rest.substr(1, rest.size() - 2) : std::string();
+        if (message.size() > kPortChars) message.resize(kPortChars);
+    }
+    p.first().port = message;
+    return kOk;
+}
+
+Result read_stepping_motor(LineCursor& c, PanelRows& p) {
+    const auto m = c.number();
+    if (!m || !c.accept(",")) return kSyntaxError;
+    const auto v = c.number();
+    if (!v) return kSyntaxError;
+    p.first().mode = char(*m);
+    p.first().value = *v;
+    p.first().mark = 'T';
+    if (Result r = p.add_row(); r != kOk) return r;
+    if (c.accept(",")) {
+        const auto w = c.number();
+        if (!w) return kSyntaxError;
+        p.first().second = uint8_t(*w);
+    }
+    return kOk;
+}
+
+Result read_properties(LineCursor& c, PanelRows& p) {
+    const std::string tag = p.first().tag;
+    if (starts_with(tag, "LAMP")) {
+        if (!take_level(c, p.first().mode) || !c.accept(",")) return kSyntaxError;
+        const auto port = c.port();
+        if (!port || port->text.size() > kPortChars) return kSyntaxError;
+        p.first().port = port->text;
+        return kOk;
+    }
+    if (starts_with(tag, "DGO")) {
+        if (!take_level(c, p.first().mode)) return kSyntaxError;
+        if (c.accept(",") && !take_text(c, p.first().property)) return kSyntaxError;
+        return kOk;
+    }
+    if (starts_with(tag, "BUZZ")) return read_buzzer(c, p);
+    if (starts_with(tag, "PWMO")) {
+        const auto port = c.port();
+        if (!port || port->text.size() > kPortChars || !c.accept(",")) return kSyntaxError;
+        p.first().port = port->text;
+        return read_pwm(c, p);
+    }
+    if (starts_with(tag, "PWM")) return read_pwm(c, p);
+    if (starts_with(tag, "PULS")) return read_pulse(c, p);
+    if (starts_with(tag, "LCD") && !starts_with(tag, "LCD2")) return read_lcd(c, p);
+    if (starts_with(tag, "SMOTOR")) {
+        std::string text = c.whole_rest();
+        if (text.size() > kPanelPropertyChars) return kSyntaxError;
+        LineCursor two("L2");
+        if (Result r = take_generic_rows(two, p); r != kOk) return r;
+        p.first().property = std::move(text);
+        return kOk;
+    }
+    if (starts_with(tag, "SMOTO")) return read_stepping_motor(c, p);
+    if (Result r = take_generic_rows(c, p); r != kOk) return r;
+    if (starts_with(tag, "UARTO6") || starts_with(tag, "UARTO0")) {
+        c.accept(",");
+        return take_text(c, p.first().property) ? kOk : kSyntaxError;
+    }
+    c.accept(",");
+    p.first().property = c.whole_rest();
+    return p.first().property.size() <= kPanelPropertyChars ? kOk : kSyntaxError;
+}
+
+} // namespace
+
+Result ParseOutputLine(BoardModel& board, std::string_view line) {
+    LineCursor c(line);
+    int row = 0;
+    std::string tag;
+    if (Result r = take_panel_head(c, board, "O_", row, tag); r != kOk) return r;
+    PanelRows panel(board, Column::Output, row, tag);
+    if (starts_with(tag, "UARO") || starts_with(tag, "7SEG") || starts_with(tag, "WEBOUT"))
+        return c.at_end() ? kOk : kSyntaxError;
+    if (!c.blank()) return kSyntaxError;
+    if (Result r = read_properties(c, panel); r != kOk) return r;
+    panel.mark_last();
+    if (panel.has_added_rows() && panel.first().mode == 0) panel.first().mode = char(panel.rows());
+    return kOk;
+}
+
+} // namespace q3v::panel::translator
