@@ -79,6 +79,8 @@ seed kavsetup_ini "fuzz/seeds/kavsetup_ini/*" "install/devreg/testdata/medium/KA
 seed setup_inf "fuzz/seeds/setup_inf/*" "install/devreg/testdata/medium/SETUP.INF"
 seed panel_location "fuzz/seeds/panel_location/*" $(in_e2e '*.loc')
 seed panel_xml "fuzz/seeds/panel_xml/*"
+seed panel_translator_lines "fuzz/seeds/panel_translator_lines/*"
+seed panel_board_reader "fuzz/seeds/panel_board_reader/*" "panel/board/*/board*.xml"
 seed bus_message "fuzz/seeds/bus_message/*"
 seed dde_command "fuzz/seeds/dde_command/*"
 for kind in prw prj sdb prk fni kwd; do
