@@ -40,10 +40,12 @@ bool RunChildFrameClose(ChildCloseHost& host, CQuilloDoc& doc) {
         if (answer == kIdCancel) return false;
         if (answer == kIdYes) host.CheckInFile(doc);
     }
+    // The close lets the application forget which document was the output window.
+    const bool output = host.IsOutputDocument(doc);
     const int answer = doc.CloseDocumentWindow(true, false);
     if (answer == kIdCancel) return false;
     host.SaveRecentFileState(doc);
-    if (host.IsOutputDocument(doc)) {
+    if (output) {
         host.SaveOutputWindowPos();
         host.ForgetOutputWindow(doc);
     }

@@ -59,6 +59,8 @@ PlaceResult PlaceWindow(int mode, const PlacementInputs& in) {
         out.maximized = r->maximised ? 1 : 0;
         if (r->left < 0 || r->top < 0 || r->left >= in.inner.right || r->top >= in.inner.bottom)
             break;
+        // A record that never held a window (a file listed but not shown) has no size.
+        if (r->right <= r->left || r->bottom <= r->top) break;
         out.rect = {r->left, r->top, r->right, r->bottom};
         break;
     }

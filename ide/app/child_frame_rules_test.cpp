@@ -35,6 +35,7 @@ TEST(PlaceWindow, RecentRecordsAreTakenOnlyWhenTheyLieInTheClientArea) {
         {"left at the right edge", "/w/a.c", {900, 20, 1000, 300}, false, kInner, 0},
         {"top at the bottom edge", "/w/a.c", {10, 600, 400, 700}, false, kInner, 0},
         {"just inside", "/w/a.c", {899, 599, 950, 650}, false, {899, 599, 950, 650}, 0},
+        {"a record without size", "/w/a.c", {0, 0, 0, 0}, true, kInner, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -105,7 +105,13 @@ bool CQuilloApp::OpenFile(CQuilloDoc* doc, const std::string& path, int encoding
         if (open == 2) return false;
         if (open == 3) readOnly = true;
     }
-    if (!doc) doc = NewEmptyEditorDocument();
+    if (!doc) {
+        // The new window is placed for the file it is made for.
+        const std::string was = m_openingPath;
+        m_openingPath = path;
+        doc = NewEmptyEditorDocument();
+        m_openingPath = was;
+    }
     if (!doc) return false;
     CQuilloBuffer& b = *doc->GetBuffer();
     if (open == 3 && original) {

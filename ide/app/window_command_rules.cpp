@@ -1,5 +1,6 @@
 #include "ide/app/window_command_rules.h"
 
+#include "ide/app/app_commands.h"
 #include "ide/app/file_group_commands.h"
 
 namespace q3v::ide::app {
@@ -39,7 +40,7 @@ constexpr Rule kRules[] = {
     {kIdFileCloseAll, DocsUnlocked},
     {kIdFileDiscardCloseAll, Docs},
     {kIdFileSaveAllSources, SaveSources},
-    {kIdAppExit, Unlocked},
+    {kIdExitApp, Unlocked},
     {kIdReserved33044, Unlocked},
     {kIdHelpMainWindow, Always},
     {kIdBatchBuild, BatchBuild},

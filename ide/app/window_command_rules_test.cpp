@@ -2,6 +2,7 @@
 // the states that change them.
 #include "ide/app/window_command_rules.h"
 
+#include "ide/app/app_commands.h"
 #include "ide/app/file_group_commands.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,8 @@ TEST(WindowCommandRules, EachCommandOverTheStatesThatChangeIt) {
         {"sources, read-only", kIdFileSaveAllSources, With([](S& s) { s.readOnly = true; }), false},
         {"sources, tool lock", kIdFileSaveAllSources, With([](S& s) { s.toolLock = true; }), false},
         {"sources, no document", kIdFileSaveAllSources, With([](S& s) { s.hasDocument = false; }), false},
-        {"exit", kIdAppExit, Base(), true},
-        {"exit, tool lock", kIdAppExit, With([](S& s) { s.toolLock = true; }), false},
+        {"exit", kIdExitApp, Base(), true},
+        {"exit, tool lock", kIdExitApp, With([](S& s) { s.toolLock = true; }), false},
         {"33044, tool lock", kIdReserved33044, With([](S& s) { s.toolLock = true; }), false},
         {"main window help, tool lock", kIdHelpMainWindow, With([](S& s) { s.toolLock = true; s.documentCount = 0; }), true},
         {"batch build", kIdBatchBuild, Base(), true},

@@ -157,8 +157,7 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // The files whose function information depends on this document: the path of a plain
     // document; a layered one's generated source, or every modified layer with a file name.
     void CollectIncludeFiles(const std::string& path, std::vector<std::string>* list);
-    // Lets the undo records go and puts the caret to column 0 (the lines go with the
-    // document, after its views).
+    // Lets the undo records go (the lines go with the document, after its views).
     void FreeText();
 
   private:

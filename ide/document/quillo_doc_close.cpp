@@ -58,10 +58,9 @@ void CQuilloDoc::CollectIncludeFiles(const std::string& path, std::vector<std::s
 }
 
 // The lines themselves go with the document: its views may still paint until their
-// windows are gone.
+// windows are gone, and the caret is still to be kept in the recent-file record.
 void CQuilloDoc::FreeText() {
     ClearUndo();
-    m_buffer->caretColumn = 0;
 }
 
 int CQuilloDoc::CloseDocumentWindow(bool ask, bool skipMissing) {

@@ -1,5 +1,8 @@
 // The texts of the application shell: Japanese at the id, English at id + 10000.
+#include "ide/app/child_frame_close.h"
+#include "ide/app/file_group_commands.h"
 #include "ide/app/messages.h"
+#include "ide/app/open_at_line.h"
 #include "ui/core/string_table.h"
 
 namespace {
@@ -25,6 +28,15 @@ const q3v::ui::StringEntry kStrings[] = {
                                "function is installed properly."},
     {kMsgSaveChanges, "Q2000: %s への変更を保存しますか？"},
     {kMsgSaveChanges + 10000, "Q2000: Save the changes to %s?"},
+    // The closes of windows and the reload of a changed file.
+    {2044, "Q2005: %s は、元のﾌｧｲﾙが存在しません。保存しますか？"},
+    {2044 + 10000, "Q2005: The file of %s no longer exists. Save it?"},
+    {kMsgReloadChanged, "Q2001: %s は、更新されています。新しいﾌｧｲﾙを読み込みますか？"},
+    {kMsgReloadChanged + 10000, "Q2001: %s has been changed. Load the new file?"},
+    {kMsgCloseAllFiles, "Q2009: 現在開いているﾌｧｲﾙを全て閉じますか？"},
+    {kMsgCloseAllFiles + 10000, "Q2009: Close every open file?"},
+    {kMsgCheckInOnClose, "%s はﾁｪｯｸｱｳﾄされています。\r\n保存してﾁｪｯｸｲﾝを行いますか？"},
+    {kMsgCheckInOnClose + 10000, "%s is checked out.\r\nSave it and check it in?"},
     {kMsgOpenReadOnly, "Q2002: %s は編集中です。\r\n読み取り専用で開きます。"},
     {kMsgOpenReadOnly + 10000, "Q2002: %s is being edited.\r\nIt opens read-only."},
     {kMsgTextNotFound, "I3200: 文字列が見つかりません。"},

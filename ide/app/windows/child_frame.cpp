@@ -6,7 +6,6 @@
 #include "ui/qt/splitter_wnd.h"
 
 #include <QMdiArea>
-#include <QShowEvent>
 
 #include <algorithm>
 
@@ -26,6 +25,15 @@ WinRect FromQRect(const QRect& r) {
 }
 
 } // namespace
+
+const ui::CommandEntry<CChildFrame> CChildFrame::kCommands[] = {
+    ui::Command(kIdNextPane, &CChildFrame::ActivateNextPane, &CChildFrame::OnUpdateNextPane),
+};
+
+bool CChildFrame::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
+    return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) ||
+           ui::MdiChildWnd::OnCmdMsg(id, phase, cmd_ui);
+}
 
 CChildFrame::CChildFrame(CQuilloDoc& doc, QuilloViewEnv& env, QtScreenFonts& fonts,
                          ChildFrameHost* host)
@@ -110,7 +118,6 @@ PlacementInputs CChildFrame::Inputs() const {
 }
 
 void CChildFrame::SetNormalRect(const WinRect& rect) {
-    ui::WindowPlacement p = GetPlacement();
     WinRect r = rect;
     if (r.left == kUseDefault) {
         // The window system's choice: the next cascade position at half the client.
@@ -119,8 +126,7 @@ void CChildFrame::SetNormalRect(const WinRect& rect) {
         const int offset = (n * kCascadeStep) % std::max(kCascadeStep, inner.Height() / 2);
         r = {offset, offset, offset + inner.Width() / 2, offset + inner.Height() / 2};
     }
-    p.normal = ToQRect(r);
-    ApplyPlacement(*this, p);
+    SetPlacement({ToQRect(r), false});
 }
 
 WinRect CChildFrame::NormalRect() const {
@@ -157,7 +163,11 @@ void CChildFrame::ActivateFrame() {
         s.activeMaximized = active && active != this ? maximized : frame->isMaximized();
     }
     const FirstActivationPlan plan = PlanFirstActivation(s);
-    const int found = plan.placeMode >= 0 ? PlaceWindow(plan.placeMode) : 0;
+    int found = 0;
+    if (plan.placeMode >= 0)
+        found = PlaceWindow(plan.placeMode);
+    else // the system's default size
+        SetNormalRect({kUseDefault, kUseDefault, 0, 0});
     const bool maximize =
         plan.show == ShowAs::maximized || (plan.show == ShowAs::byPlacement && found == 1);
     if (maximize)
@@ -188,11 +198,6 @@ int CChildFrame::LoadOutputWindowPos(WinRect& rect, bool& maximized) {
 void CChildFrame::SaveOutputWindowPos(bool toStateFile) {
     if (!host_) return;
     host_->StoreOutputPos(FormatOutputPos({isMaximized(), NormalRect()}), toStateFile);
-}
-
-void CChildFrame::showEvent(QShowEvent* event) {
-    ui::MdiChildWnd::showEvent(event);
-    if (first_activation_ && GetMDIFrame()) ActivateFrame();
 }
 
 void CChildFrame::OnMDIActivate(bool active, ui::MdiChildWnd* other) {

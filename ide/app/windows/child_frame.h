@@ -79,13 +79,16 @@ public:
     int LoadOutputWindowPos(WinRect& rect, bool& maximized);
     void SaveOutputWindowPos(bool toStateFile);
     bool FirstActivationPending() const { return first_activation_; }
+    // The child's commands: the next pane, and the split of the class underneath.
+    bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
 
 protected:
     void OnMDIActivate(bool active, ui::MdiChildWnd* other) override;
     bool OnClose() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
+    static const ui::CommandEntry<CChildFrame> kCommands[];
+    void OnUpdateNextPane(ui::CmdUI& cmd) { cmd.Enable(IsSplit()); }
     PlacementInputs Inputs() const;
     WinRect NormalRect() const;
     void SetNormalRect(const WinRect& rect);

@@ -2,6 +2,7 @@
 
 #include "ide/app/messages.h"
 #include "ide/app/windows/child_frame.h"
+#include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_file_dialog_calls.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/output_window.h"
@@ -57,6 +58,7 @@ CEditorWindows::CEditorWindows(CMainFrame& frame)
           return doc ? WindowOf(*doc) : nullptr;
       }) {
     RegisterDocumentStrings();
+    services_ = std::make_unique<CEditorWindowServices>(*this, frame_, messages_, settings_);
     app_.SetFileCommandHost(this);
     InitAppWindowsResources();
 }
@@ -87,14 +89,14 @@ CQuilloDoc* CEditorWindows::CreateEditorDocument() {
     CQuilloDoc& doc = *w->doc;
     Window& entry = *w;
     windows_.push_back(std::move(w));
-    auto* child = new CChildFrame(doc, viewEnv_, viewEnv_.QtFonts());
+    auto* child = new CChildFrame(doc, viewEnv_, viewEnv_.QtFonts(), services_.get());
     entry.child = child;
     frame_.AddChild(child);
-    child->show();
+    child->ActivateFrame();
     QObject::connect(child, &QObject::destroyed, [this, &doc] { Forget(doc); });
     QuilloViewWindow* pane = child->Pane(0);
     if (!pane) {
-        CloseDocumentWindow(doc, false, false);
+        CloseDocumentWindow(doc, false, true);
         DiscardDocument(doc);
         return nullptr;
     }
@@ -123,7 +125,7 @@ CQuilloDoc* CEditorWindows::OpenFileInNewWindow(const std::string& path, bool re
         if (readOnly) doc->GetBuffer()->SetReadOnly(false);
         return doc;
     }
-    CloseDocumentWindow(*doc, false, false);
+    CloseDocumentWindow(*doc, false, true);
     DiscardDocument(*doc);
     return nullptr;
 }
@@ -167,32 +169,14 @@ void CEditorWindows::FileSaveAs() {
     if (CQuilloDoc* doc = ActiveDocument()) doc->OnFileSaveAs();
 }
 
-// A modified document is offered for saving first, so that a close never drops edits.
+// The window's close asks what the document needs and closes its read-only copies.
 void CEditorWindows::FileClose() {
     CQuilloDoc* doc = ActiveDocument();
-    if (!doc) return;
-    CloseReadOnlyCopies(*doc);
-    if (doc->GetBuffer()->IsModified() && !doc->GetBuffer()->IsReadOnly()) {
-        const int answer = messages_.ShowMessageBox(kMsgSaveChanges, 0, {doc->GetTitle()}, 0x3);
-        if (answer == kIdCancel) return;
-        if (answer == kIdYes && doc->OnFileSave() != 1) return;
-    }
-    CloseDocumentWindow(*doc, true, false);
-    DiscardDocument(*doc);
+    if (CChildFrame* child = doc ? WindowOf(*doc) : nullptr) child->MDIDestroy();
 }
 
-// The read-only copies of a document close with it (they show nothing of their own).
-void CEditorWindows::CloseReadOnlyCopies(CQuilloDoc& doc) {
-    const CQuilloBuffer& b = *doc.GetBuffer();
-    if (b.primaryDoc || b.copyCount == 0) return;
-    constexpr size_t kLooked = 64;
-    std::vector<CQuilloDoc*> copies;
-    for (size_t i = 0; i < app_.m_docList.size() && i < kLooked; ++i)
-        if (app_.m_docList[i]->GetBuffer()->primaryDoc == &doc) copies.push_back(app_.m_docList[i]);
-    for (CQuilloDoc* copy : copies) {
-        CloseDocumentWindow(*copy, false, false);
-        DiscardDocument(*copy);
-    }
+DocumentCloseHost& CEditorWindows::CloseServices() {
+    return *services_;
 }
 
 void CEditorWindows::OpenCommandLineFiles(const QStringList& paths) {
@@ -264,15 +248,16 @@ void CEditorWindows::ActivateDocWindow(CQuilloDoc& doc) {
     if (ui::MdiChildWnd* c = WindowOf(doc)) c->MDIActivate();
 }
 
-// No questions yet: the documents opened here are not edited.
-int CEditorWindows::CloseDocumentWindow(CQuilloDoc& doc, bool, bool) {
-    app_.UnregisterDocument(doc);
-    doc.editLock.Release();
-    return 6;
+int CEditorWindows::CloseDocumentWindow(CQuilloDoc& doc, bool askSave, bool noMissingFileQuestion) {
+    return doc.CloseDocumentWindow(askSave, noMissingFileQuestion);
 }
 
+// The document's close already ran: the window goes without running it again.
 void CEditorWindows::DiscardDocument(CQuilloDoc& doc) {
-    if (ui::MdiChildWnd* c = WindowOf(doc)) c->MDIDestroy();
+    if (CChildFrame* c = WindowOf(doc)) {
+        c->SetHost(nullptr);
+        c->MDIDestroy();
+    }
 }
 
 void CEditorWindows::UpdateTitleText(CQuilloDoc& doc, const std::string& path) {

@@ -21,6 +21,7 @@
 namespace q3v::ide::app {
 
 class CChildFrame;
+class CEditorWindowServices;
 class CMainFrame;
 
 class CEditorWindows : public OpenServices, public FileCommandHost, public FileCommandSink,
@@ -42,6 +43,11 @@ public:
     // Every file named on the command line, each in a new window, in order.
     void OpenCommandLineFiles(const QStringList& paths);
     CChildFrame* WindowOf(const CQuilloDoc& doc) const;
+    // The file a window is being made for ("" when none).
+    std::string OpeningPath() const { return viewEnv_.openingPath; }
+    // The frames' and the close's services, and the File and Window commands they serve.
+    CEditorWindowServices& Services() { return *services_; }
+    DocumentCloseHost& CloseServices() override;
     // The document of the active editor window, or null.
     CQuilloDoc* ActiveDocument() const;
 
@@ -103,7 +109,6 @@ private:
     struct Window;
     Window* Find(const CQuilloDoc& doc) const;
     void Forget(const CQuilloDoc& doc);
-    void CloseReadOnlyCopies(CQuilloDoc& doc);
 
     CMainFrame& frame_;
     EnvMessageSink messages_;
@@ -113,6 +118,7 @@ private:
     CEditorViewEnv viewEnv_;
     std::vector<std::unique_ptr<Window>> windows_;
     std::unique_ptr<ProgressBar> progress_;
+    std::unique_ptr<CEditorWindowServices> services_;
 };
 
 } // namespace q3v::ide::app

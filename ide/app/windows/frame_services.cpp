@@ -1,8 +1,10 @@
 #include "ide/app/windows/frame_services.h"
 
+#include "ide/app/child_frame_close.h"
 #include "ide/app/message_box.h"
 #include "ide/app/messages.h"
 #include "ide/app/quillo_app.h"
+#include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/document/quillo_doc.h"
 
@@ -52,10 +54,17 @@ bool CFrameServices::IsOutputDocument(CQuilloDoc& doc) { return doc.outputWindow
 int CFrameServices::AskSave(CQuilloDoc& doc) {
     const CQuilloBuffer& b = *doc.GetBuffer();
     if (!b.IsModified() || b.IsReadOnly()) return kIdOk;
-    const int answer = ShowMessageBoxWith(kMsgSaveChanges, {doc.GetTitle()});
+    // The file's name, not the window title with its marks.
+    const int answer = ShowMessageBoxWith(kMsgSaveChanges, {DocumentRecordName(doc, true)});
     if (answer == kIdCancel) return kCloseCancelled;
     if (answer == kIdYes && doc.OnFileSave() != 1) return kCloseCancelled;
     return answer;
+}
+
+void CFrameServices::SaveRecentFileState(CQuilloDoc& doc) { editors_.Services().SaveRecentFileState(doc); }
+
+void CFrameServices::SaveOutputWindowPos(CQuilloDoc& doc) {
+    if (editors_.Services().IsOutputDocument(doc)) editors_.Services().SaveOutputWindowPos();
 }
 
 void CFrameServices::CloseDocument(CQuilloDoc& doc) {

@@ -42,6 +42,9 @@ public:
 class CFrameServices : public AbsentSubsystems {
 public:
     CFrameServices(CMainFrame& frame, CEditorWindows& editors);
+    // The window's state in its recent-file record, the output window's position.
+    void SaveRecentFileState(CQuilloDoc& doc) override;
+    void SaveOutputWindowPos(CQuilloDoc& doc) override;
 
     // FrameServices
     std::vector<CQuilloDoc*> EditorDocuments() override;

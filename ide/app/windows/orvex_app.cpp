@@ -38,8 +38,10 @@ const ui::CommandEntry<COrvexApp> COrvexApp::kCommands[] = {
 COrvexApp::COrvexApp(QApplication& app) : ui::WinApp(app) {}
 
 bool COrvexApp::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
-    return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) ||
-           (app_commands_ && app_commands_->OnCmdMsg(id, phase, cmd_ui)) || ui::WinApp::OnCmdMsg(id, phase, cmd_ui);
+    if (ui::DispatchCommand(this, kCommands, id, phase, cmd_ui)) return true;
+    for (ui::CommandTarget* t : targets_)
+        if (t->OnCmdMsg(id, phase, cmd_ui)) return true;
+    return ui::WinApp::OnCmdMsg(id, phase, cmd_ui);
 }
 
 void COrvexApp::OnAppAbout() {

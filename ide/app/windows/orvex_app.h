@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 namespace q3v::ide::app {
 
 // The File menu's commands as the editor windows carry them out.
@@ -38,8 +40,8 @@ public:
     void OnAppExit();
 
     void SetFileCommands(FileCommandSink* sink) { files_ = sink; }
-    // The application's View, Build and Help commands (served after this class's own).
-    void SetAppCommands(ui::CommandTarget* commands) { app_commands_ = commands; }
+    // Further application-level commands, asked after the application's own table.
+    void AddCommandTarget(ui::CommandTarget* target) { targets_.push_back(target); }
     void OnFileNew();
     void OnFileOpen();
     void OnFileClose();
@@ -53,7 +55,7 @@ private:
     static const ui::CommandEntry<COrvexApp> kCommands[];
     QPointer<QWidget> main_window_;
     FileCommandSink* files_ = nullptr;
-    ui::CommandTarget* app_commands_ = nullptr;
+    std::vector<ui::CommandTarget*> targets_;
 };
 
 } // namespace q3v::ide::app

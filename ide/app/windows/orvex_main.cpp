@@ -7,6 +7,7 @@
 #include "ide/app/bus_instance_link.h"
 #include "ide/app/windows/app_command_host.h"
 #include "ide/app/quillo_app.h"
+#include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/frame_services.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
 
     CEditorWindows editors(frame);
     app.SetFileCommands(&editors);
+    app.AddCommandTarget(&editors.Services());
     CFrameServices frameServices(frame, editors);
     frame.SetServices(&frameServices);
 
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
 
     COrvexAppCommandHost appCommandHost(frame, editors);
     AppCommands appCommands(appCommandHost);
-    app.SetAppCommands(&appCommands);
+    app.AddCommandTarget(&appCommands);
     // F1 outside a modal dialog (a dialog shows its own topic): the help command.
     app.AddKeyHandler([&app](QObject*, const q3v::ui::KeyStroke& key, bool down) {
         if (!down || key.vk != q3v::ui::kVkF1 || key.mods != 0 || QApplication::activeModalWidget()) return false;

@@ -1,0 +1,208 @@
+#include "ide/app/windows/editor_window_services.h"
+
+#include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/main_frame.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/line_node.h"
+#include "ide/util/registry_keys.h"
+#include "ui/qt/mdi_frame.h"
+
+#include <QMdiArea>
+
+#include <algorithm>
+
+namespace q3v::ide::app {
+
+namespace {
+
+constexpr char kEnv[] = "Quillo_Env";
+constexpr char kOutputPosKey[] = "OutputPos";
+// Where the frame keeps its position panes among PaneNumbers().
+constexpr size_t kLayerPane = 3, kColumnPane = 4, kLinePane = 5;
+
+} // namespace
+
+const ui::CommandEntry<CEditorWindowServices> CEditorWindowServices::kCommands[] = {
+    ui::Command(kIdFileSaveAll, &CEditorWindowServices::OnSaveAll, &CEditorWindowServices::OnUpdate),
+    ui::Command(kIdFileSaveModified, &CEditorWindowServices::OnSaveModified, &CEditorWindowServices::OnUpdate),
+    ui::Command(kIdFileSaveCloseAll, &CEditorWindowServices::OnSaveCloseAll, &CEditorWindowServices::OnUpdate),
+    ui::Command(kIdFileCloseAll, &CEditorWindowServices::OnCloseAll, &CEditorWindowServices::OnUpdate),
+    ui::Command(kIdFileDiscardCloseAll, &CEditorWindowServices::OnDiscardCloseAll, &CEditorWindowServices::OnUpdate),
+    ui::Command(kIdNextWindow, &CEditorWindowServices::OnNextWindow, &CEditorWindowServices::OnUpdate),
+    ui::Command(kIdPrevWindow, &CEditorWindowServices::OnPrevWindow, &CEditorWindowServices::OnUpdate),
+    ui::Command(kIdWindowListDlg, &CEditorWindowServices::OnWindowList, &CEditorWindowServices::OnUpdate),
+    ui::CommandUpdate(kIdProjectWindow, &CEditorWindowServices::OnUpdate),
+};
+
+CEditorWindowServices::CEditorWindowServices(CEditorWindows& windows, CMainFrame& frame,
+                                             MessageSink& messages, SettingsReader& settings)
+    : windows_(windows), frame_(frame), messages_(messages), settings_(settings) {}
+
+std::vector<CQuilloDoc*> CEditorWindowServices::OpenDocuments() {
+    return windows_.App().m_docList;
+}
+
+int CEditorWindowServices::Ask(int id, const std::vector<std::string>& args) {
+    return messages_.ShowMessageBox(id, 0, args, 0);
+}
+
+// The record of the document's path keeps where its window was and where its caret.
+void CEditorWindowServices::SaveRecentFileState(CQuilloDoc& doc) {
+    const CQuilloBuffer& b = *doc.GetBuffer();
+    CChildFrame* child = windows_.WindowOf(doc);
+    if (b.IsUntitled() || b.pathName.empty() || !child) return;
+    RecentFileState* r = windows_.App().m_recentFileStates.Find(b.pathName);
+    if (!r) return;
+    const ui::WindowPlacement p = child->GetPlacement();
+    r->maximised = p.maximized ? 1 : 0;
+    r->left = p.normal.left();
+    r->top = p.normal.top();
+    r->right = p.normal.left() + p.normal.width();
+    r->bottom = p.normal.top() + p.normal.height();
+    r->caretColumn = static_cast<uint32_t>(b.caretColumn);
+    r->caretLine = static_cast<uint32_t>(std::max(1, b.caretLineNumber));
+}
+
+bool CEditorWindowServices::IsOutputDocument(CQuilloDoc& doc) {
+    return &doc == windows_.App().m_outputDocument;
+}
+
+void CEditorWindowServices::SaveOutputWindowPos() {
+    if (CQuilloDoc* out = windows_.App().m_outputDocument)
+        if (CChildFrame* child = windows_.WindowOf(*out)) child->SaveOutputWindowPos(false);
+}
+
+void CEditorWindowServices::ForgetOutputWindow(CQuilloDoc& doc) {
+    windows_.ForgetOutputWindow(&doc);
+}
+
+void CEditorWindowServices::CloseDocument(CQuilloDoc& doc) {
+    windows_.DiscardDocument(doc);
+}
+
+int CEditorWindowServices::OpeningMode() {
+    if (openModeOverride >= 0) return openModeOverride;
+    const int special = windows_.App().m_editMaxSizeOverride;
+    return special >= 0 ? special : settings_.GetInt(kEnv, "EditMaxSize", kOpenFillClient);
+}
+
+std::string CEditorWindowServices::OpeningPath() {
+    const std::string path = windows_.OpeningPath();
+    return path.empty() ? windows_.App().m_openingPath : path;
+}
+
+bool CEditorWindowServices::OutputOrProjectWindowOpen() {
+    return windows_.App().m_outputDocument != nullptr;
+}
+
+const RecentFileStates* CEditorWindowServices::RecentStates() {
+    return &windows_.App().m_recentFileStates;
+}
+
+std::string CEditorWindowServices::StoredOutputPos() {
+    return CRegistry("Orvex").GetString(kPositionSection, kOutputPosKey, "");
+}
+
+// Without a workspace there is no window-state file to write to.
+void CEditorWindowServices::StoreOutputPos(const std::string& text, bool) {
+    CRegistry("Orvex").WriteString(kPositionSection, kOutputPosKey, text.c_str());
+}
+
+bool CEditorWindowServices::UnderlineCaretLine() {
+    return settings_.GetInt(kEnv, "UnderLine", 0) != 0;
+}
+
+void CEditorWindowServices::ChildActivated(CQuilloDoc* doc) {
+    if (!doc) return;
+    const CQuilloBuffer& b = *doc->GetBuffer();
+    SetPositionPanes("Y: " + std::to_string(b.caretLineNumber),
+                     "X: " + std::to_string(b.caretColumn + 1),
+                     b.caretLine ? "L: " + std::to_string(b.caretLine->level) : "L: ");
+}
+
+void CEditorWindowServices::SetPositionPanes(const std::string& line, const std::string& column,
+                                             const std::string& layer) {
+    util::CQlwStatusBar& bar = frame_.m_wndStatusBar();
+    const auto& panes = frame_.PaneNumbers();
+    for (const auto& [pane, text] : {std::pair{kLinePane, line}, std::pair{kColumnPane, column},
+                                     std::pair{kLayerPane, layer}}) {
+        const QString q = QString::fromStdString(text);
+        bar.SetPaneWidthToText(panes[pane], q);
+        bar.SetPaneText(panes[pane], q);
+    }
+}
+
+bool CEditorWindowServices::HasFrame(CQuilloDoc& doc) {
+    return windows_.WindowOf(doc) != nullptr;
+}
+
+void CEditorWindowServices::UnregisterDocument(CQuilloDoc& doc) {
+    windows_.App().UnregisterDocument(doc);
+}
+
+int CEditorWindowServices::OpenEditorDocumentCount() {
+    return static_cast<int>(windows_.App().m_docList.size());
+}
+
+void CEditorWindowServices::ResetPositionPanes() {
+    SetPositionPanes("Y: ", "X: ", "L: ");
+}
+
+// A window that stays active while another closes keeps showing its own codes.
+void CEditorWindowServices::ClearCodePanes() {
+    CQuilloDoc* active = windows_.ActiveDocument();
+    const auto& open = windows_.App().m_docList;
+    if (active && std::find(open.begin(), open.end(), active) == open.end()) active = nullptr;
+    frame_.SetEncodingPane(active);
+    frame_.SetLineEndPane(active);
+}
+
+int CEditorWindowServices::SaveDocument(CQuilloDoc& doc) {
+    return doc.OnFileSave();
+}
+
+int CEditorWindowServices::CloseDocument(CQuilloDoc& doc, bool askSave) {
+    // A close that does not ask asks nothing, not even about a file gone from disk.
+    const int answer = doc.CloseDocumentWindow(askSave, !askSave);
+    if (answer == kIdCancel) return answer;
+    SaveRecentFileState(doc);
+    windows_.DiscardDocument(doc);
+    return answer;
+}
+
+bool CEditorWindowServices::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
+    return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui);
+}
+
+WindowCommandState CEditorWindowServices::CommandState() {
+    WindowCommandState s;
+    s.documentCount = OpenEditorDocumentCount();
+    if (CQuilloDoc* doc = windows_.ActiveDocument()) {
+        const CQuilloBuffer& b = *doc->GetBuffer();
+        s.hasDocument = true;
+        s.outputDocument = IsOutputDocument(*doc);
+        s.layered = b.IsNativeDocument();
+        s.untitled = b.IsUntitled();
+        s.readOnly = b.IsReadOnly();
+        s.plainText = !b.IsNativeDocument();
+        if (CChildFrame* child = windows_.WindowOf(*doc)) s.activeSplit = child->IsSplit();
+    }
+    return s;
+}
+
+void CEditorWindowServices::OnUpdate(ui::CmdUI& cmd) {
+    cmd.Enable(WindowCommandEnabled(cmd.id(), CommandState()).value_or(false));
+}
+
+// Both step through the windows in the order they were opened, so that repeated steps
+// visit every window.
+void CEditorWindowServices::StepWindow(int step) {
+    const QList<QMdiSubWindow*> list = frame_.MdiClient()->subWindowList(QMdiArea::CreationOrder);
+    if (list.size() < 2) return;
+    const qsizetype n = list.size();
+    const qsizetype at = list.indexOf(frame_.MdiClient()->activeSubWindow());
+    const qsizetype next = ((at < 0 ? 0 : at) + step + n) % n;
+    if (auto* child = qobject_cast<ui::MdiChildWnd*>(list[next])) frame_.MDIActivate(child);
+}
+
+} // namespace q3v::ide::app

@@ -1,0 +1,2 @@
+/* a */int a = 1;
+int add(int x) { return x + a; }

@@ -1,0 +1,2 @@
+int a = 1;
+int add(int x) { return x + a; }

@@ -1,0 +1,2 @@
+int c = 3;
+int third(int x) { return x / c; }
