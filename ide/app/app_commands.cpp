@@ -24,7 +24,7 @@ const ui::CommandEntry<AppCommands> AppCommands::kCommands[] = {
                 &AppCommands::OnUpdateOpenLinkDirectiveGenerator),
     ui::Command(kIdAddMemo, &AppCommands::OnAddMemo, &AppCommands::OnUpdateAddMemo),
     ui::Command(kIdDeleteMemo, &AppCommands::OnDeleteMemo, &AppCommands::OnUpdateDeleteMemo),
-    ui::Command(kIdHelpMain, &AppCommands::OnHelpMainWindow),
+    ui::Command(kIdHelpMainWindow, &AppCommands::OnHelpMainWindow),
     ui::Command(kIdHelpCurrentWindow, &AppCommands::OnHelpCurrentWindow, &AppCommands::OnUpdateAlways),
     ui::Command(kIdUpdateDependencies, &AppCommands::OnUpdateDependencies, &AppCommands::OnUpdateUpdateDependencies),
     ui::Command(kIdUpdateDependenciesContext, &AppCommands::OnUpdateDependencies,
