@@ -1,5 +1,6 @@
 #include "ide/app/window_command_rules.h"
 
+#include "ide/app/app_commands.h"
 #include "ide/app/file_group_commands.h"
 
 namespace q3v::ide::app {

@@ -16,7 +16,6 @@ inline constexpr unsigned kIdJumpToSource = 32941;
 inline constexpr unsigned kIdGroupByKeyword = 30107;
 inline constexpr unsigned kIdExitApp = 57665;
 inline constexpr unsigned kIdReserved33044 = 33044;
-inline constexpr unsigned kIdHelpMainWindow = 33013;
 inline constexpr unsigned kIdBatchBuild = 32990;
 
 struct WindowCommandState {

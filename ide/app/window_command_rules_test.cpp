@@ -2,6 +2,7 @@
 // the states that change them.
 #include "ide/app/window_command_rules.h"
 
+#include "ide/app/app_commands.h"
 #include "ide/app/file_group_commands.h"
 
 #include <gtest/gtest.h>
