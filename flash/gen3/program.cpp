@@ -1,7 +1,7 @@
 #include "flash/common/errors.h"
 #include "flash/common/frame.h"
 #include "flash/gen3/context.h"
-#include "flash/gen3/range.h"
+#include "flash/common/range.h"
 #include "flash/gen3/sequences.h"
 
 #include <cstring>
