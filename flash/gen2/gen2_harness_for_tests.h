@@ -58,7 +58,7 @@ class Gen2Test : public HostTest {
         device_ = std::make_unique<flashsim::EchoDevice>(config_);
         line_.responder = [this](std::span<const uint8_t> b, uint32_t baud) {
             gate_.pass();
-            return device_->feed(b, baud, true);
+            return device_->feed(b, baud);
         };
         ctx_ = PRRFlshOpen(this, 9, "test");
         ASSERT_TRUE(ctx_);

@@ -38,9 +38,9 @@ EchoDevice::EchoDevice(DeviceConfig config) : config_(std::move(config)) {
     array_.assign(size, 0xFF);
 }
 
-std::vector<uint8_t> EchoDevice::feed(std::span<const uint8_t> bytes, uint32_t baud, bool even_parity) {
+std::vector<uint8_t> EchoDevice::feed(std::span<const uint8_t> bytes, uint32_t baud) {
     out_.clear();
-    line_ = "at " + std::to_string(baud) + (even_parity ? " even" : " no parity");
+    line_ = "at " + std::to_string(baud);
     for (uint8_t b : bytes) byte(b);
     return out_;
 }

@@ -17,8 +17,9 @@ class EchoDevice {
   public:
     explicit EchoDevice(DeviceConfig config);
 
-    // Bytes the host wrote at the line's speed and parity; returns the echoes and answers.
-    std::vector<uint8_t> feed(std::span<const uint8_t> bytes, uint32_t baud, bool even_parity = true);
+    // Bytes the host wrote at the line's speed; returns the echoes and answers. (A
+    // pseudo-terminal keeps no parity setting, so the line's parity is not seen here.)
+    std::vector<uint8_t> feed(std::span<const uint8_t> bytes, uint32_t baud);
 
     const std::vector<std::string>& log() const { return log_; }
     std::vector<uint8_t>& array() { return array_; }
@@ -40,7 +41,7 @@ class EchoDevice {
     std::vector<uint8_t> array_;
     std::vector<uint8_t> out_, command_;
     std::vector<std::string> log_;
-    std::string line_; // speed and parity of the bytes now arriving
+    std::string line_; // the speed of the bytes now arriving
     Expect expect_ = Expect::command;
     uint32_t cursor_ = 0, until_ = 0, first_ = 0;
     bool page_ok_ = true, verify_ok_ = true;

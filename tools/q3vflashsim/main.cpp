@@ -75,11 +75,6 @@ uint32_t line_speed(int fd) {
     }
 }
 
-bool even_parity(int fd) {
-    termios t{};
-    return tcgetattr(fd, &t) == 0 && (t.c_cflag & PARENB) && !(t.c_cflag & PARODD);
-}
-
 struct Options {
     bool echo = false;
     int com = 0;
@@ -202,8 +197,7 @@ int main(int argc, char** argv) {
         ssize_t n = read(master, buf, sizeof buf);
         if (n <= 0) continue;
         const auto bytes = std::span(buf, size_t(n));
-        auto reply = o.echo ? echo.feed(bytes, line_speed(master), even_parity(master))
-                            : frames.feed(bytes, line_speed(master));
+        auto reply = o.echo ? echo.feed(bytes, line_speed(master)) : frames.feed(bytes, line_speed(master));
         size_t done = 0;
         while (done < reply.size()) {
             ssize_t w = write(master, reply.data() + done, reply.size() - done);
