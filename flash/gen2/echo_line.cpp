@@ -42,10 +42,11 @@ int read_plain_status(Link& l, int n, uint8_t& st1, uint8_t& st2) {
 int send_data_byte(Link& l, uint8_t byte, uint8_t& ack) {
     const uint8_t one[1] = {byte};
     if (int e = l.write(one)) return e;
-    uint8_t echo = 0;
-    if (int e = read_with(l, kEchoConstantMs, &echo, 1)) return e;
-    if (int e = read_with(l, kAckConstantMs, &ack, 1)) return e;
-    if (echo != byte) ack = 0;
+    // The echo (2 ms constant) and the acknowledgement (100 ms) in one read, which waits
+    // for both: 300 ms per byte and the acknowledgement's constant.
+    uint8_t reply[2] = {};
+    if (int e = read_with(l, kAckConstantMs, reply, 2)) return e;
+    ack = reply[0] == byte ? reply[1] : 0;
     return kOk;
 }
 

@@ -10,7 +10,7 @@
 
 namespace q3v::flash::gen2 {
 
-inline constexpr uint32_t kStatusConstantMs = 100, kEchoConstantMs = 2, kAckConstantMs = 100;
+inline constexpr uint32_t kStatusConstantMs = 100, kAckConstantMs = 100;
 
 // Writes a command (4 bytes, or the 5- and 11-byte forms) in one piece.
 int send_command(Link& link, std::span<const uint8_t> command);

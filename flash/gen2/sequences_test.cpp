@@ -63,8 +63,14 @@ TEST_F(Gen2Sequences, WrongResetReplyEndsAfterOneAttemptUnlessUnlimited) {
     start_device();
     ConnectSetting2 s{8, 1, 3, 0, 0, {}};
     ASSERT_EQ(PRRFlshReset(ctx_, reinterpret_cast<const ConnectSetting*>(&s), prm_.get()), 0);
-    for (int i = 0; i < 1000 && commands().size() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_GE(commands().size(), 3u);
+    // The line's trace is safe to read while the worker runs; the device's log is not.
+    auto reset_commands = [&] {
+        int n = 0;
+        for (const auto& l : line_.snapshot()) n += l.size() > 9 && l.compare(l.size() - 9, 9, " write FF") == 0;
+        return n;
+    };
+    for (int i = 0; i < 1000 && reset_commands() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(reset_commands(), 3);
     ASSERT_EQ(PRRFlshAbort(ctx_, prm_.get()), 0);
     auto r = until([](const FlshProgress& p) { return std::string(p.text) == "Sequence Aborted."; });
     EXPECT_EQ(r.back().error, 0u);

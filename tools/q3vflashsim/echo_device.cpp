@@ -139,7 +139,8 @@ void EchoDevice::flash_command(uint8_t code, uint8_t p1, uint8_t p3) {
         return status_of(code, std::all_of(from, to, [](uint8_t b) { return b == 0xFF; }) ? kAck : kNotBlank);
     }
     case 0x40:
-        if (p1 == 0x80 && p3 == 0x00) {
+        security_last_ = p1 == 0x80 && p3 == 0x00;
+        if (security_last_) {
             expect_ = Expect::security;
             return status({kAck});
         }
@@ -151,7 +152,9 @@ void EchoDevice::flash_command(uint8_t code, uint8_t p1, uint8_t p3) {
         page_ok_ = true;
         return status({kAck});
     case 0x19:
-        if (p1 == 0x80) return status({kAck, uint8_t(secured_ ? kAck : kWriteError)});
+        // 19 80 00 FF confirms the security setting or the page at 0x8000: the last
+        // setting command tells which.
+        if (p1 == 0x80 && security_last_) return status({kAck, uint8_t(secured_ ? kAck : kWriteError)});
         if (config_.faults.internal_verify_fails) return status({kAck, kWriteError});
         return status({kAck, page_ok_ ? config_.faults.write_st2 : kWriteError});
     case 0xB0: {

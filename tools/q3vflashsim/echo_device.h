@@ -46,6 +46,7 @@ class EchoDevice {
     uint32_t cursor_ = 0, until_ = 0, first_ = 0;
     bool page_ok_ = true, verify_ok_ = true;
     bool secured_ = false;
+    bool security_last_ = false; // the last 0x40 was the security setting, not a page
     uint8_t security_flag_ = 0xFF;
     int data_bytes_ = 0, checksums_ = 0;
 };
