@@ -95,6 +95,9 @@ FILES = {
     "gen2_blocks/files/dev.prm": prm([(0, ECHO, "0000", ECHO_RETRIES)],
                                      "a second-generation device of eight 4K blocks",
                                      extra=["RANSET 0 0 0 0 02"], blocks=8),
+    "gen2_epv/files/dev.prm": prm([(0, ECHO, "0000", ECHO_RETRIES)],
+                                  "a second-generation device of eight 4K blocks",
+                                  extra=["RANSET 0 0 0 0 02"], blocks=8),
     "flash_example/files/dev.prm": prm([(0, BLOCK)], "Q3V0A12's 12K ROM in four 3K blocks",
                                        block_size=0xC00),
 }
