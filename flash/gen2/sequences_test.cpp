@@ -294,6 +294,30 @@ TEST_F(Gen2Sequences, CommandsNeedAConnectAndAnAbortUndoesIt) {
     EXPECT_EQ(count("speed 9600"), 1);
 }
 
+TEST_F(Gen2Sequences, LongStatusDevicesEndTheVerifyWithTwoBytes) {
+    // "ZB4AX12": the signature read names the device, and its verify ends with two status
+    // bytes (the host waiting for a byte the device does not send would time out).
+    std::string text = echo_prm();
+    const std::string name = "51 33 56 30 45 36 30 20 20 20", zb = "5A 42 34 41 58 31 32 20 20 20";
+    text.replace(text.find(name), name.size(), zb);
+    finish_case();
+    load(text);
+    start_device();
+    connect();
+    const std::string sig = run([&] { return PRRFlshSigread(ctx_, prm_.get()); }, "F/W    Ver.: 1.23");
+    EXPECT_NE(sig.find("NAME:        ZB4AX12   |seq 7"), std::string::npos) << sig;
+    auto hex = image_at(0x0000, pattern(0x100));
+    ASSERT_EQ(PRRFlshCmdOpt(ctx_, 0x02), 0);
+    run([&] { return PRRFlshProg(ctx_, prm_.get(), &whole_, hex.get(), 1); }, "Flash Verifying finish!");
+    EXPECT_EQ(run([&] { return PRRFlshErase(ctx_, prm_.get(), &whole_, 1); }, "chip erase finish."),
+              "Flash Erasing...|seq 2|err 0|10/100\nchip erase finish.|seq 2|err 0|100/100\n");
+    // A changed byte fails the verify with 20.
+    run([&] { return PRRFlshProg(ctx_, prm_.get(), &whole_, hex.get(), 1); }, "Flash Verifying finish!");
+    device_->array()[0x0042] ^= 0x10;
+    const std::string bad = run([&] { return PRRFlshVerify(ctx_, prm_.get(), &whole_, hex.get(), 1); }, "");
+    EXPECT_NE(bad.find("ERROR: Flash verify error!|seq 4|err 20|100/100"), std::string::npos) << bad;
+}
+
 TEST_F(Gen2Sequences, RangesThePagesCannotAddressAreRefused) {
     connect();
     RangeBlock beyond = blocks(8, 9);
