@@ -25,7 +25,7 @@ all="object_module library device_file device_description instruction_set_file
      c_codegen_static text_reader driver_run
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
      plugin_project cc_option_section include_scan
-     prm_parser hex_reader flashsim_frames kavsetup_ini setup_inf
+     prm_parser hex_reader flashsim_frames flashsim_echo kavsetup_ini setup_inf
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message
      dde_command macro_file key_file registry_store version_record"
 all=$(echo $all)
@@ -75,6 +75,7 @@ seed text_reader "tests/e2e/q3vtext/*/files/*"
 seed prm_parser $(in_e2e '*.prm')
 seed hex_reader "tests/flash/hex/*" $(in_e2e '*.hex') $(in_e2e '*.s2') $(in_e2e '*.s3')
 seed flashsim_frames "fuzz/seeds/flashsim_frames/*"
+seed flashsim_echo "fuzz/seeds/flashsim_echo/*"
 seed kavsetup_ini "fuzz/seeds/kavsetup_ini/*" "install/devreg/testdata/medium/KAVSETUP.INI"
 seed setup_inf "fuzz/seeds/setup_inf/*" "install/devreg/testdata/medium/SETUP.INF"
 seed panel_location "fuzz/seeds/panel_location/*" $(in_e2e '*.loc')

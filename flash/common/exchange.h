@@ -53,9 +53,10 @@ class Link {
     int read_data(size_t len, uint32_t timeout_ms, std::vector<uint8_t>& out);
     // One data frame whatever its length; its end byte must be ETX.
     int read_frame(uint32_t timeout_ms, std::vector<uint8_t>& out);
+    // Exactly n raw bytes within the port's time-out (23 when fewer came).
+    int read_exact(uint8_t* out, size_t n);
 
   private:
-    int read_exact(uint8_t* out, size_t n);
     int read_one_frame(std::vector<uint8_t>& data, uint8_t& end);
     Post post_;
 };

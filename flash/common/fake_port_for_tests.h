@@ -80,6 +80,11 @@ class FakePort : public Port {
         return ReadResult::timeout;
     }
     void set_rts(bool on) override { line_.note(on ? "rts on" : "rts off"); }
+    void set_dtr(bool on) override { line_.note(on ? "dtr on" : "dtr off"); }
+    bool set_even_parity(bool on) override {
+        line_.note(on ? "parity even" : "parity none");
+        return !line_.fail_speed;
+    }
     void purge() override { rx_.clear(); }
 
   private:

@@ -22,6 +22,8 @@ class Port {
     // `got` tells how many arrived.
     virtual ReadResult read(uint8_t* out, size_t n, size_t& got) = 0;
     virtual void set_rts(bool on) = 0;
+    virtual void set_dtr(bool on) = 0;
+    virtual bool set_even_parity(bool on) = 0;
     virtual void purge() = 0;
 };
 

@@ -32,6 +32,8 @@ class SerialLink : public Port {
         return ReadResult::error;
     }
     void set_rts(bool on) override { port_->set_rts(on); }
+    void set_dtr(bool on) override { port_->set_dtr(on); }
+    bool set_even_parity(bool on) override { return port_->set_even_parity(on); }
     void purge() override { port_->purge(); }
 
   private:

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "flash/common/command_queue.h"
+#include "flash/common/environment.h"
 #include "flash/common/exchange.h"
 #include "flash/common/flash_clock.h"
 #include "flash/common/hex_context.h"
 #include "flash/common/port.h"
 #include "flash/common/prm_copy.h"
 #include "flash/common/progress_ring.h"
-#include "flash/gen3/program_state.h"
+#include "flash/common/program_state.h"
 #include "flash/include/flashbridge.h"
 
 #include <atomic>
@@ -44,13 +45,6 @@ struct Command {
     unsigned value1 = 0, value2 = 0;
 };
 
-// What the tests replace: the clock and the port opener.
-struct Environment {
-    Clock* clock = nullptr;
-    PortOpener* opener = nullptr;
-};
-void set_environment_for_tests(const Environment& env);
-Environment current_environment();
 
 } // namespace q3v::flash::gen3
 
@@ -86,7 +80,7 @@ struct FlshContext {
     std::vector<uint8_t> signature;
     char device_name[20] = {};
     uint16_t version = 0, firmware = 0;
-    q3v::flash::gen3::ProgramState program;
+    q3v::flash::ProgramState program;
 
     // The last signature's security bytes, read by the host through the accessor.
     std::mutex signature_lock;

@@ -1,38 +1,11 @@
 // The exported interface of libflashbridge3.
-#include "flash/common/hex_context.h"
-#include "flash/common/log_write.h"
-#include "flash/common/notify.h"
 #include "flash/common/prm_file.h"
-#include "flash/common/prm_parser.h"
-#include "flash/common/serial_link.h"
 #include "flash/gen3/context.h"
 #include "flash/gen3/worker.h"
 
-#include <cstdarg>
 #include <cstring>
-#include <mutex>
 
 namespace q3v::flash::gen3 {
-
-namespace {
-std::mutex g_env_lock;
-Environment g_env;
-} // namespace
-
-void set_environment_for_tests(const Environment& env) {
-    std::lock_guard lock(g_env_lock);
-    g_env = env;
-}
-
-
-
-Environment current_environment() {
-    std::lock_guard lock(g_env_lock);
-    Environment e = g_env;
-    if (!e.clock) e.clock = &system_clock();
-    if (!e.opener) e.opener = &serial_port_opener();
-    return e;
-}
 
 namespace {
 int queue(FlshContext* c, Command cmd) {
@@ -66,40 +39,8 @@ using namespace q3v::flash::gen3;
 
 extern "C" {
 
-int PRRGetVersion(void) {
-    return 273;
-}
-
-void PRRSetNotifyProc(PrrNotifyProc proc) {
-    set_notify_proc(proc);
-}
-
-PrmRecord* PRRReadPRM(const char* path, void*) {
-    return read_prm_file(path);
-}
-
-void PRRFreePRM(PrmRecord* record) {
-    free_prm_record(record);
-}
-
-int PRRChecksumPRM(const char* path, const PrmRecord* reference) {
-    return checksum_prm_file(path, reference);
-}
-
 int PRRSupportCheckPRM(const PrmRecord* record) {
     return support_check_prm(record);
-}
-
-HexContext* PRRHexOpen(const char* path, void* window, unsigned message, const char* second_path) {
-    return hex_open(path, window, message, second_path);
-}
-
-void PRRHexClose(HexContext* hex) {
-    hex_close(hex);
-}
-
-HexProgress* PRRHexGetProg(HexContext* hex) {
-    return hex_get_prog(hex);
 }
 
 FlshContext* PRRFlshOpen(void* window, unsigned message, const char* name) {
@@ -198,13 +139,6 @@ int PRRGetSecurityFlag(FlshContext* c, uint8_t* flag, uint8_t* boot_block) {
     if (flag) *flag = c->security_flag;
     if (boot_block) *boot_block = c->boot_block;
     return 1;
-}
-
-void PRRLogWrite(const char* path, const char* format, ...) {
-    va_list ap;
-    va_start(ap, format);
-    log_write(path, format, ap);
-    va_end(ap);
 }
 
 } // extern "C"

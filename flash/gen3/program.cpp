@@ -1,7 +1,7 @@
 #include "flash/common/errors.h"
 #include "flash/common/frame.h"
 #include "flash/gen3/context.h"
-#include "flash/gen3/range.h"
+#include "flash/common/range.h"
 #include "flash/gen3/sequences.h"
 
 #include <cstring>
@@ -38,7 +38,7 @@ int send(FlshContext& c, uint8_t code, std::vector<uint8_t> data) {
 }
 int resend(FlshContext& c) { return send(c, c.program.command, c.program.command_data); }
 
-// A start's records carry the code of what ran before, as the signature read's do.
+// Every start sets its sequence code before its first record (see `enter`).
 void begin(FlshContext& c, uint32_t sequence, uint8_t pmt, int retry_offset) {
     c.sequence = sequence;
     c.step = 1;
@@ -68,6 +68,9 @@ int retry(FlshContext& c, uint32_t percent, Again again) {
     if (r.count(c.link, kRetrying, percent) == Retries::over) return kRetryOver;
     return again();
 }
+
+// A sequence's records carry its own code from the first on, also when a chain moves on.
+void enter(FlshContext& c, uint32_t sequence) { c.sequence = sequence; }
 
 void finish(FlshContext& c) {
     c.port->purge();
@@ -106,6 +109,7 @@ void post_range_done(FlshContext& c, bool chip, const char* what) {
 // Blank check.
 int start_blank(FlshContext& c) {
     if (!blank_supported(c)) return kNotSupported;
+    enter(c, kSeqBlank);
     bool cut = false;
     if (int e = set_range(c.program, c.prm->record, RangeKind::blank, cut)) return e;
     post(c, 0, 10, 100, "Flash Blank Checking...");
@@ -153,6 +157,7 @@ int start_erase(FlshContext& c) {
 }
 
 int start_erase_now(FlshContext& c) {
+    enter(c, kSeqErase);
     bool cut = false;
     if (int e = set_range(c.program, c.prm->record, RangeKind::erase, cut)) return e;
     post(c, 0, 10, 100, "Flash Erasing...");
@@ -196,6 +201,7 @@ void report(FlshContext& c, const char* format) {
 }
 
 int start_program(FlshContext& c) {
+    enter(c, kSeqProgram);
     if (int e = set_filled_range(c)) return e;
     const ProgramState& s = c.program;
     if (int e = send(c, 0x40, addr(s.start, s.end))) return e;
@@ -246,6 +252,7 @@ int programming_step(FlshContext& c, int step) {
 }
 
 int start_verify(FlshContext& c) {
+    enter(c, kSeqVerify);
     if (int e = set_filled_range(c)) return e;
     post(c, 0, 0, 100, "Flash Verifying Start...");
     begin(c, kSeqVerify, 0x05, 18);
@@ -288,6 +295,7 @@ int verify_step(FlshContext& c, int step) {
 }
 
 int start_checksum(FlshContext& c) {
+    enter(c, kSeqChecksum);
     bool cut = false;
     if (int e = set_range(c.program, c.prm->record, RangeKind::checksum, cut)) return e;
     post(c, 0, 0, 100, "CheckSum Read Start...");
@@ -312,6 +320,7 @@ int checksum_step(FlshContext& c, int step) {
 }
 
 int start_security(FlshContext& c) {
+    enter(c, kSeqSecurity);
     post(c, 0, 0, 100, "Security Flag Set Start...");
     begin(c, kSeqSecurity, 0x06, 22);
     return send(c, 0xA0, {0x00, 0x00});

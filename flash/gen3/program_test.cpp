@@ -97,8 +97,8 @@ TEST_F(ProgramTest, WholeDeviceAgainstBlockRange) {
             return c.blank ? PRRFlshBlnk(ctx_, prm_.get(), &r, c.whole) : PRRFlshErase(ctx_, prm_.get(), &r, c.whole);
         }, c.done);
         EXPECT_EQ(t.substr(t.find('\n', t.find("OK")) + 1),
-                  std::string(c.blank ? "Flash Blank Checking...|seq 10|err 0|10/100\n"
-                                      : "Flash Erasing...|seq 10|err 0|10/100\n") +
+                  std::string(c.blank ? "Flash Blank Checking...|seq 1|err 0|10/100\n"
+                                      : "Flash Erasing...|seq 2|err 0|10/100\n") +
                       c.done + "|seq " + (c.blank ? "1" : "2") + "|err 0|100/100\n");
         ASSERT_FALSE(commands().empty());
         EXPECT_EQ(commands().back(), c.command);
@@ -114,7 +114,7 @@ TEST_F(ProgramTest, ThreeHundredBytesFillTheFirstBlockInFourFrames) {
     RangeBlock r{2, 0, 0, 0, 0};
     std::string t = run(0, [&] { return PRRFlshProg(ctx_, prm_.get(), &r, hex.get(), 1); },
                         "Flash Internal Verify OK!");
-    EXPECT_NE(t.find("Flash Programming Start...|seq 10|err 0|0/100\n"
+    EXPECT_NE(t.find("Flash Programming Start...|seq 3|err 0|0/100\n"
                      "Flash Programming <20%>...|seq 3|err 0|20/100\n"
                      "Flash Programming <50%>...|seq 3|err 0|50/100\n"
                      "Flash Programming <70%>...|seq 3|err 0|70/100\n"
@@ -137,7 +137,7 @@ TEST_F(ProgramTest, HexBeyondTheDeviceIsCut) {
     RangeBlock r{2, 0, 0, 0, 0};
     std::string t = run(0, [&] { return PRRFlshProg(ctx_, prm_.get(), &r, hex.get(), 1); },
                         "Flash Internal Verify OK!");
-    EXPECT_NE(t.find("Since the address of HEX was over the specification range, it cut.|seq 10|err 0|0/100\n"),
+    EXPECT_NE(t.find("Since the address of HEX was over the specification range, it cut.|seq 3|err 0|0/100\n"),
               std::string::npos) << t;
     EXPECT_EQ(commands().back(), "command 40 [00 30 00 00 3F FF]");
     expect_idle();
@@ -169,7 +169,7 @@ TEST_F(ProgramTest, BadRangesAndMissingImagesAreRefusedFirst) {
         auto hex = image_at(c.hex_start, pattern(16));
         const RangeBlock r = c.range;
         std::string t = run(0, [&] { return PRRFlshProg(ctx_, prm_.get(), &r, c.hex ? hex.get() : nullptr, c.whole); }, "");
-        EXPECT_NE(t.find(std::string(error_text(c.error)) + "|seq 10|err " + std::to_string(c.error)), std::string::npos) << t;
+        EXPECT_NE(t.find(std::string(error_text(c.error)) + "|seq 3|err " + std::to_string(c.error)), std::string::npos) << t;
         EXPECT_TRUE(commands().empty());
         finish_case();
     }
@@ -186,9 +186,9 @@ TEST_F(ProgramTest, BlankCheckTexts) {
     const Case cases[] = {
         {0, true, 1128, "not blank.", "not blank.|seq 1|err 0|100/100\n"},
         {1, false, 1129, "no need erase.", "block 001 to 002 blank check finish.|seq 1|err 0|100/100\nno need erase.|seq 1|err 0|100/100\n"},
-        {1, true, 1129, "block 001 to 002 erase finish.", "Flash Erasing...|seq 1|err 0|10/100\nblock 001 to 002 erase finish.|seq 2|err 0|100/100\n"},
-        {1, false, 1127, "Flash Programming Start...", "skip erase.|seq 1|err 0|100/100\nFlash Programming Start...|seq 1|err 0|0/100\n"},
-        {1, true, 1127, "Flash Programming Start...", "not blank, then erase.|seq 1|err 0|10/100\nFlash Erasing...|seq 1|err 0|10/100\n"},
+        {1, true, 1129, "block 001 to 002 erase finish.", "Flash Erasing...|seq 2|err 0|10/100\nblock 001 to 002 erase finish.|seq 2|err 0|100/100\n"},
+        {1, false, 1127, "Flash Programming Start...", "skip erase.|seq 1|err 0|100/100\nFlash Programming Start...|seq 3|err 0|0/100\n"},
+        {1, true, 1127, "Flash Programming Start...", "not blank, then erase.|seq 1|err 0|10/100\nFlash Erasing...|seq 2|err 0|10/100\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.last);
@@ -219,14 +219,14 @@ TEST_F(ProgramTest, SecuredDeviceRefusesEraseWithTheProtectText) {
     load(prm_text({{0, kFastDevice}}, kBlankBit));
     start_device();
     std::string t = run(0, [&] { return PRRFlshSecurity(ctx_, prm_.get(), 0, 0); }, "Security Flag Setting finish!");
-    EXPECT_NE(t.find("Security Flag Set Start...|seq 10|err 0|0/100\n"
+    EXPECT_NE(t.find("Security Flag Set Start...|seq 6|err 0|0/100\n"
                      "Send Security Flag...|seq 6|err 0|30/100\n"
                      "Internal Verifying...|seq 6|err 0|60/100\n"
                      "Security Flag Setting finish!|seq 6|err 0|100/100\n"), std::string::npos) << t;
     EXPECT_TRUE(device_->secured());
     RangeBlock r{2, 1, 2, 0, 0};
     t = run(0, [&] { return PRRFlshErase(ctx_, prm_.get(), &r, 0); }, "");
-    EXPECT_NE(t.find("Flash Erasing...|seq 10|err 0|10/100\n"
+    EXPECT_NE(t.find("Flash Erasing...|seq 2|err 0|10/100\n"
                      "Protect error (0x10) due to Security Setting.|seq 2|err 25|100/100\n"), std::string::npos) << t;
     expect_idle(); // no error text after the protect record
 }
@@ -270,7 +270,7 @@ TEST_F(ProgramTest, VerifyAndChecksumCommandsRunNoFollowUp) {
     char sum[40];
     std::snprintf(sum, sizeof sum, "CHECK SUM: [%04X]", flashsim::array_sum(data));
     t = run(0x0E, [&] { return PRRFlshChecksum(ctx_, prm_.get(), &r, nullptr); }, sum);
-    EXPECT_NE(t.find(std::string("CheckSum Read Start...|seq 10|err 0|0/100\n") + sum + "|seq 5|err 0|100/100\n"),
+    EXPECT_NE(t.find(std::string("CheckSum Read Start...|seq 5|err 0|0/100\n") + sum + "|seq 5|err 0|100/100\n"),
               std::string::npos) << t;
     expect_idle();
     // A flipped byte fails the verify.

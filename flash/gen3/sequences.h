@@ -1,17 +1,12 @@
 // The worker's sequences: posting, the port, the connect steps and the signature read.
 #pragma once
 
+#include "flash/common/post.h"
 #include "flash/gen3/context.h"
 
 #include <cstdint>
 
 namespace q3v::flash::gen3 {
-
-// One progress record (unless suppressed) and the host's notification.
-void post(FlshContext& c, int error, uint32_t percent, uint32_t total, const char* text);
-void postf(FlshContext& c, uint32_t percent, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-void post_error(FlshContext& c, int error);
 
 // Opens the port for the current PRC entry: 2,000 ms constant, the entry's speed, RTS.
 int open_port(FlshContext& c);

@@ -14,6 +14,7 @@ void keep_security_bytes(FlshContext& c) {
 
 int signature_start(FlshContext& c) {
     if (!c.port) return kNotConnected;
+    c.sequence = kSeqSignature; // its records carry its own code from the first on
     if (int e = c.link.wait_interval()) return e;
     post(c, 0, 0, 100, "Reading Flash Signature...");
     std::vector<uint8_t> s;

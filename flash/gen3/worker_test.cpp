@@ -123,7 +123,7 @@ TEST_F(Gen3Test, SignatureReadTextsInTheBlockFormat) {
     connect();
     ASSERT_EQ(PRRFlshSigread(ctx_, prm_.get()), 0);
     auto records = until_end();
-    EXPECT_EQ(texts(records), "Reading Flash Signature...|seq 10|err 0|0/100\n"
+    EXPECT_EQ(texts(records), "Reading Flash Signature...|seq 7|err 0|0/100\n"
                               "Device name: Q3V0E60|seq 7|err 0|20/100\n"
                               "Device data:  10 00 00|seq 7|err 0|30/100\n"
                               "Device end addr: 00003FFF|seq 7|err 0|40/100\n"
@@ -142,7 +142,7 @@ TEST_F(Gen3Test, SignatureReadTextsInTheAddressFormat) {
     connect();
     ASSERT_EQ(PRRFlshSigread(ctx_, prm_.get()), 0);
     auto records = until_end();
-    EXPECT_EQ(texts(records), "Reading Flash Signature...|seq 10|err 0|0/100\n"
+    EXPECT_EQ(texts(records), "Reading Flash Signature...|seq 7|err 0|0/100\n"
                               "Device name: Q3V0FAST|seq 7|err 0|20/100\n"
                               "Device data:  10 7F 04 FE|seq 7|err 0|30/100\n"
                               "Device end addr: 00003FFF|seq 7|err 0|40/100\n"

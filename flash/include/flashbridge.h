@@ -192,6 +192,7 @@ PRR_EXPORT void PRRFreePRM(PrmRecord* record);
 /* 1 when the file's checksum equals the reference of `reference` (null: of the last
  * PRRReadPRM of the process), else 0. */
 PRR_EXPORT int PRRChecksumPRM(const char* path, const PrmRecord* reference);
+/* libflashbridge3.so only, as PRRGetSecurity and PRRGetSecurityFlag. */
 PRR_EXPORT int PRRSupportCheckPRM(const PrmRecord* record);
 
 PRR_EXPORT HexContext* PRRHexOpen(const char* path, void* window, unsigned message,
@@ -201,9 +202,14 @@ PRR_EXPORT HexProgress* PRRHexGetProg(HexContext* hex);
 
 PRR_EXPORT FlshContext* PRRFlshOpen(void* window, unsigned message, const char* name);
 PRR_EXPORT void PRRFlshClose(FlshContext* ctx);
+/* libflashbridge2.so reads a ConnectSetting2 at `setting`. Its first reset opens the port
+ * and the port stays open until PRRFlshClose. */
 PRR_EXPORT int PRRFlshReset(FlshContext* ctx, const ConnectSetting* setting,
                             const PrmRecord* record);
 PRR_EXPORT int PRRFlshCmdOpt(FlshContext* ctx, unsigned option);
+/* libflashbridge2.so only: the security flag byte from the security bits `flags`, as the
+ * reset takes it from its setting; 1 for a null context, else 0. */
+PRR_EXPORT int PRRFlshSeqFlg(FlshContext* ctx, unsigned flags);
 PRR_EXPORT int PRRFlshEPV(FlshContext* ctx, const PrmRecord* record, const RangeBlock* range,
                           HexContext* hex, int whole_device);
 /* A blank check of a device that is not blank ends with error code 0 and the text

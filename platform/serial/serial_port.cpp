@@ -80,6 +80,18 @@ bool SerialPort::set_speed(uint32_t baud) {
     return false;
 }
 
+bool SerialPort::set_even_parity(bool on) {
+    termios t{};
+    if (tcgetattr(fd_, &t) != 0) return false;
+    t.c_cflag &= tcflag_t(~(PARENB | PARODD));
+    t.c_iflag &= tcflag_t(~INPCK);
+    if (on) {
+        t.c_cflag |= PARENB;
+        t.c_iflag |= INPCK;
+    }
+    return tcsetattr(fd_, TCSANOW, &t) == 0;
+}
+
 bool SerialPort::write(std::span<const uint8_t> bytes) {
     size_t done = 0;
     const uint64_t deadline = now_ms() + 2000 + bytes.size();

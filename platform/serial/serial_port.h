@@ -24,6 +24,8 @@ class SerialPort {
 
     // False when the speed has no termios constant or the driver refuses it.
     bool set_speed(uint32_t baud);
+    // Even parity with the input parity check (the second programmer generation's line).
+    bool set_even_parity(bool on);
     bool write(std::span<const uint8_t> bytes);
     // Reads n bytes unless `timeout_ms` passes, an error comes or `stop` answers true (asked
     // every 20 ms at most).

@@ -38,9 +38,10 @@ def checksum(lines):
     return crc32_mpeg2(bytes(stream) + b"SUM")
 
 
-def entry(index, ident, start_delay="0000"):
+def entry(index, ident, start_delay="0000", extra_pmt=()):
     return [
         f"[PRC {index}]",
+        *extra_pmt,
         f"PMT 01 10 00 {ident}",
         "PMT 01 12 00 0123 0124",
         "PMT 01 00 00 0000 1002 0000 0000 0000 0000 0000 0000 1003",
@@ -63,13 +64,16 @@ def tables():
 
 BLOCK = "10 00 00 00 7F 7F 00 51 33 56 30 45 36 30 20 20 20"
 FAST = "10 7F 04 FE 7F 7F 00 51 33 56 30 46 41 53 54 20 20"
+# The second generation's device: end address 0x7FFF; blank check and erase retry three times.
+ECHO = "10 00 00 00 7F 7F 01 51 33 56 30 45 36 30 20 20 20"
+ECHO_RETRIES = ("PMT 01 02 00 00000000 0000 0003", "PMT 01 03 00 00000000 0000 0003")
 
 
-def prm(entries, comment, block_size=0x1000, extra=()):
-    ends = [f"{block_size * (i + 1) - 1:04X}" for i in range(4)]
+def prm(entries, comment, block_size=0x1000, extra=(), blocks=4):
+    ends = [f"{block_size * (i + 1) - 1:04X}" for i in range(blocks)]
     lines = [f"; {comment}", "[BrennixParameterFile]", "FFVER V1.00", "FNAME Q3V0E60.PRM 0412 E1.00",
-             *extra, "BLKNUM 4"] + [f"BLK {i} {e}" for i, e in enumerate(ends)] + ["ARANUM 1",
-             f"ARA 0 {ends[3]}"] + tables()
+             *extra, f"BLKNUM {blocks}"] + [f"BLK {i} {e}" for i, e in enumerate(ends)] + ["ARANUM 1",
+             f"ARA 0 {ends[-1]}"] + tables()
     for e in entries:
         lines += entry(*e)
     lines.append("[CHECKSUM]")
@@ -88,6 +92,12 @@ FILES = {
     "writer/files/dev.prm": prm([(0, BLOCK)], "one block-format entry"),
     "epv_blank/files/dev.prm": prm([(0, BLOCK)], "one block-format entry, blank check supported",
                                    extra=["RANSET 0 0 0 0 02"]),
+    "gen2_blocks/files/dev.prm": prm([(0, ECHO, "0000", ECHO_RETRIES)],
+                                     "a second-generation device of eight 4K blocks",
+                                     extra=["RANSET 0 0 0 0 02"], blocks=8),
+    "gen2_epv/files/dev.prm": prm([(0, ECHO, "0000", ECHO_RETRIES)],
+                                  "a second-generation device of eight 4K blocks",
+                                  extra=["RANSET 0 0 0 0 02"], blocks=8),
     "flash_example/files/dev.prm": prm([(0, BLOCK)], "Q3V0A12's 12K ROM in four 3K blocks",
                                        block_size=0xC00),
 }

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <string_view>
+
 namespace q3v::flashtool {
 
 bool load_bridge(const std::string& path, Bridge& b, std::string& error) {
@@ -12,9 +14,12 @@ bool load_bridge(const std::string& path, Bridge& b, std::string& error) {
         return false;
     }
     bool ok = true;
+    b.PRRFlshSeqFlg = reinterpret_cast<decltype(b.PRRFlshSeqFlg)>(dlsym(b.handle, "PRRFlshSeqFlg"));
     auto take = [&](auto& fn, const char* name) {
         void* sym = dlsym(b.handle, name);
-        if (!sym) {
+        const bool third_only = std::string_view(name) == "PRRSupportCheckPRM" ||
+                                std::string_view(name).starts_with("PRRGetSecurity");
+        if (!sym && !(third_only && b.second_generation())) {
             error += std::string(error.empty() ? "" : ", ") + "missing " + name;
             ok = false;
         }

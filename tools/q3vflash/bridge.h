@@ -36,10 +36,15 @@ struct Bridge {
     Q3V_BRIDGE_EXPORT(PRRFlshGetProg)
     Q3V_BRIDGE_EXPORT(PRRGetSecurityFlag)
     Q3V_BRIDGE_EXPORT(PRRLogWrite)
+    Q3V_BRIDGE_EXPORT(PRRFlshSeqFlg)
 #undef Q3V_BRIDGE_EXPORT
+    // The second generation: PRRFlshSeqFlg and the 24-byte setting, no PRRGetSecurity,
+    // PRRGetSecurityFlag or PRRSupportCheckPRM.
+    bool second_generation() const { return PRRFlshSeqFlg != nullptr; }
 };
 
-// Loads the library and every export; false (and the reason) when one is missing.
+// Loads the library and its exports; false (and the reason) when one that the library's
+// generation has is missing.
 bool load_bridge(const std::string& path, Bridge& b, std::string& error);
 
 } // namespace q3v::flashtool

@@ -9,7 +9,7 @@
 // text on standard error.
 //
 // Loads the library (libflashbridge3.so from ../lib beside the program unless --lib names
-// one) with dlopen and runs the script's calls, one a line ('#' starts a comment):
+// one: a path, or a bare name such as flashbridge2 for the installation's library) with dlopen and runs the script's calls, one a line ('#' starts a comment):
 //
 //   version                          the interface version
 //   prm P FILE | free P              PRRReadPRM into the name P, PRRFreePRM
@@ -17,9 +17,11 @@
 //                                    PRRSupportCheckPRM
 //   hex H FILE [nowindow] | hexwait H N | hexclose H
 //   open C [NAME] | close C [within MS]
-//   reset C P F K COM [OPTION SECURITY]
+//   reset C P F K COM [OPTION SECURITY]   (the second generation: the 24-byte setting)
+//   seqflg C FLAGS                   PRRFlshSeqFlg (the second generation)
 //   sigread|getsecurity|abort|blank|erase|security|checksum C P, prog|verify|epv C P [H]
-//   wait C N [SECONDS] | waitend C [SECONDS] | getprog C
+//   blank|erase C P FIRST LAST        a block range; checksum C P H  with the hex image
+//   wait C N [SECONDS] | waitend C [SECONDS] | until C TEXT... | getprog C
 //   securityflag C | sleep MS | log FILE TEXT... | mtime FILE SECONDS
 //
 // Every record taken is printed with all its fields. Exit code 0 when the script ran, 1 when
@@ -36,7 +38,9 @@ int main(int argc, char** argv) {
     std::string lib = q3v::platform::program_dir() + "/../lib/libflashbridge3.so";
     int i = 1;
     if (i + 1 < argc && std::string(argv[i]) == "--lib") {
+        // A bare name is a library of the installation: flashbridge2, flashbridge3.
         lib = argv[i + 1];
+        if (lib.find('/') == std::string::npos) lib = q3v::platform::program_dir() + "/../lib/lib" + lib + ".so";
         i += 2;
     }
     if (i < argc && argv[i][0] == '/')

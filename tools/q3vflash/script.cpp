@@ -85,6 +85,9 @@ class Runner {
     // False when the line failed (the reason is printed).
     bool line(const std::vector<std::string>& w) {
         const std::string& op = w[0];
+        if ((op == "support" && !b_.PRRSupportCheckPRM) || (op == "getsecurity" && !b_.PRRGetSecurity) ||
+            (op == "securityflag" && !b_.PRRGetSecurityFlag))
+            return bad(op + " is not exported by this library");
         auto arg = [&](size_t i) -> const std::string& {
             static const std::string none;
             return i < w.size() ? w[i] : none;
@@ -164,7 +167,18 @@ class Runner {
                 s.option = uint8_t(std::strtoul(w[6].c_str(), nullptr, 16));
                 s.security = uint8_t(std::strtoul(w[7].c_str(), nullptr, 16));
             }
-            return said(op, w[1], b_.PRRFlshReset(ctx(w[1]), &s, prm(w[2])));
+            if (!b_.second_generation()) return said(op, w[1], b_.PRRFlshReset(ctx(w[1]), &s, prm(w[2])));
+            ConnectSetting2 s2{s.clock_mhz, s.time_factor, s.com_port, s.option, s.security, {}};
+            return said(op, w[1], b_.PRRFlshReset(ctx(w[1]), reinterpret_cast<const ConnectSetting*>(&s2), prm(w[2])));
+        }
+        if (op == "seqflg" && w.size() == 3 && b_.second_generation())
+            return said(op, w[1], b_.PRRFlshSeqFlg(ctx(w[1]), unsigned(std::strtoul(w[2].c_str(), nullptr, 16))));
+        if ((op == "erase" || op == "blank") && w.size() == 5) {
+            // A block range: first and last block.
+            RangeBlock range{2, uint32_t(std::atoi(w[3].c_str())), uint32_t(std::atoi(w[4].c_str())), {0, 0}};
+            int r = op == "erase" ? b_.PRRFlshErase(ctx(w[1]), prm(w[2]), &range, 0)
+                                  : b_.PRRFlshBlnk(ctx(w[1]), prm(w[2]), &range, 0);
+            return said(op, w[1], r);
         }
         if ((op == "sigread" || op == "getsecurity" || op == "abort" || op == "blank" || op == "erase") &&
             w.size() == 3) {
@@ -178,10 +192,11 @@ class Runner {
                                           : b_.PRRFlshErase(c, p, &range, 1);
             return said(op, w[1], r);
         }
-        if ((op == "security" || op == "checksum") && w.size() == 3) {
+        if ((op == "security" || op == "checksum") && (w.size() == 3 || (op == "checksum" && w.size() == 4))) {
             RangeBlock range{1, 0, 0, 0, 0};
+            HexContext* h = w.size() == 4 && hexes_.count(w[3]) ? hexes_[w[3]].hex : nullptr;
             int r = op == "security" ? b_.PRRFlshSecurity(ctx(w[1]), prm(w[2]), 0, 0)
-                                     : b_.PRRFlshChecksum(ctx(w[1]), prm(w[2]), &range, nullptr);
+                                     : b_.PRRFlshChecksum(ctx(w[1]), prm(w[2]), &range, h);
             return said(op, w[1], r);
         }
         if ((op == "prog" || op == "verify" || op == "epv") && (w.size() == 3 || w.size() == 4)) {
@@ -207,6 +222,19 @@ class Runner {
                 if (until_end && (r.error != 0 || r.percent == 100)) break;
             }
             return true;
+        }
+        if (op == "until" && w.size() >= 3) {
+            // Records up to the one with the text (or an error).
+            auto it = contexts_.find(w[1]);
+            if (it == contexts_.end()) return bad("no context " + w[1]);
+            std::string text;
+            for (size_t i = 2; i < w.size(); ++i) text += (i > 2 ? " " : "") + w[i];
+            for (;;) {
+                if (!next_note(it->second.window, 30)) return bad("no record of " + w[1]);
+                FlshProgress r = *b_.PRRFlshGetProg(it->second.ctx);
+                print(w[1], r);
+                if (r.error != 0 || text == r.text) return true;
+            }
         }
         if (op == "getprog" && w.size() == 2) {
             FlshProgress* r = b_.PRRFlshGetProg(ctx(w[1]));

@@ -156,6 +156,8 @@ int run_writer(const std::string& library, const std::vector<std::string>& args)
     Bridge b;
     std::string error;
     if (!load_bridge(library, b, error)) return failed(error.c_str());
+    // The writer speaks the third generation's setting and records only.
+    if (b.second_generation()) return failed("the flash writer drives libflashbridge3.so only");
     b.PRRSetNotifyProc(on_notify);
     int rc = Writer(b).run(a);
     b.PRRSetNotifyProc(nullptr);

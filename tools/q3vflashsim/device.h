@@ -25,6 +25,10 @@ struct Faults {
     uint8_t write_st2 = 0x06;          // ST2 of every programming frame's status
     bool internal_verify_fails = false; // the status after the last programming frame
     int flip_after_program = -1;       // this array address is flipped after programming
+    // The echo line's own faults.
+    uint8_t reset_reply = 0x01;        // the answer to the reset command
+    int bad_ack_at = -1;               // this programming data byte (from 0) is answered 0x15
+    int flip_after_checksum = -1;      // this array address is flipped after the first checksum
 };
 
 // One erase block of the flash array.

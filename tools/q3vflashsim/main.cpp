@@ -1,7 +1,8 @@
-// q3vflashsim: the simulated flash programmer of the third generation on a
-// pseudo-terminal.
+// q3vflashsim: the simulated flash programmer on a pseudo-terminal, of the third generation
+// or, with --echo, of the second (the echo line of flash/README.md).
 //
-//   q3vflashsim --com N --prm FILE [--entry E] [--log FILE] [faults...] [-- COMMAND ARGS...]
+//   q3vflashsim --com N --prm FILE [--entry E] [--echo] [--log FILE] [faults...]
+//               [-- COMMAND ARGS...]
 //
 // Opens a pseudo-terminal, records its device as COM<N> in the store (value COM<N> of
 // HKEY_CURRENT_USER\Software\KAV Tools\SerialPorts), and answers the frames that arrive on it
@@ -13,6 +14,9 @@
 // --ignore-slow (frames at 9,600 baud are not heard), --bad-status-sum, --signature-etb,
 // --bad-data-sum, --nak-tables N, --write-st2 HEX (ST2 of the programming frames),
 // --internal-verify-fails, --flip ADDR (one array byte flipped after programming). CODE is hex.
+// The echo line's own: --reset-reply HEX (the answer to the reset command), --bad-ack N (the
+// N-th programming data byte, from 0, is answered 0x15), --flip-after-checksum ADDR (one
+// array byte flipped after the first checksum).
 //
 // The device's flash array starts erased (0xFF) or as --image FILE names it; --save-image
 // FILE writes it as Intel HEX at the end.
@@ -21,6 +25,7 @@
 #include "platform/registry.h"
 #include "platform/serial/serial_devices.h"
 #include "tools/q3vflashsim/device.h"
+#include "tools/q3vflashsim/echo_device.h"
 #include "tools/q3vflashsim/image_file.h"
 
 #include <atomic>
@@ -51,7 +56,8 @@ int usage() {
                "                   [--silent CODE] [--ignore-slow] [--bad-status-sum]\n"
                "                   [--signature-etb] [--bad-data-sum] [--nak-tables N]\n"
                "                   [--write-st2 HEX] [--internal-verify-fails] [--flip ADDR]\n"
-               "                   [--image FILE] [--save-image FILE] [-- COMMAND ARGS...]\n",
+               "                   [--image FILE] [--save-image FILE] [--echo] [--reset-reply HEX]\n"
+               "                   [--bad-ack N] [--flip-after-checksum ADDR] [-- COMMAND ARGS...]\n",
                stderr);
     return 2;
 }
@@ -70,6 +76,7 @@ uint32_t line_speed(int fd) {
 }
 
 struct Options {
+    bool echo = false;
     int com = 0;
     std::string prm, log, image, save_image;
     int entry = 0;
@@ -104,6 +111,11 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--write-st2" && (v = value())) o.faults.write_st2 = uint8_t(std::strtoul(v, nullptr, 16));
         else if (a == "--internal-verify-fails") o.faults.internal_verify_fails = true;
         else if (a == "--flip" && (v = value())) o.faults.flip_after_program = int(std::strtoul(v, nullptr, 16));
+        else if (a == "--echo") o.echo = true;
+        else if (a == "--reset-reply" && (v = value())) o.faults.reset_reply = uint8_t(std::strtoul(v, nullptr, 16));
+        else if (a == "--bad-ack" && (v = value())) o.faults.bad_ack_at = std::atoi(v);
+        else if (a == "--flip-after-checksum" && (v = value()))
+            o.faults.flip_after_checksum = int(std::strtoul(v, nullptr, 16));
         else if (a == "--image" && (v = value())) o.image = v;
         else if (a == "--save-image" && (v = value())) o.save_image = v;
         else return false;
@@ -124,10 +136,12 @@ int main(int argc, char** argv) {
     flashsim::DeviceConfig config = flashsim::device_from_prm(*rec, o.entry);
     flash::free_prm_record(rec);
     config.faults = o.faults;
-    flashsim::Device device(config);
+    flashsim::Device frames(config);
+    flashsim::EchoDevice echo(config);
+    std::vector<uint8_t>& array = o.echo ? echo.array() : frames.array();
     if (!o.image.empty()) {
         std::string error;
-        if (!flashsim::load_image(o.image, device.array(), error)) {
+        if (!flashsim::load_image(o.image, array, error)) {
             std::fprintf(stderr, "q3vflashsim: %s\n", error.c_str());
             return 1;
         }
@@ -182,7 +196,8 @@ int main(int argc, char** argv) {
         if (poll(&p, 1, 20) <= 0) continue;
         ssize_t n = read(master, buf, sizeof buf);
         if (n <= 0) continue;
-        auto reply = device.feed(std::span(buf, size_t(n)), line_speed(master));
+        const auto bytes = std::span(buf, size_t(n));
+        auto reply = o.echo ? echo.feed(bytes, line_speed(master)) : frames.feed(bytes, line_speed(master));
         size_t done = 0;
         while (done < reply.size()) {
             ssize_t w = write(master, reply.data() + done, reply.size() - done);
@@ -198,12 +213,12 @@ int main(int argc, char** argv) {
 
     FILE* log = o.log.empty() ? stderr : std::fopen(o.log.c_str(), "w");
     if (log) {
-        for (const auto& line : device.log()) std::fprintf(log, "%s\n", line.c_str());
+        for (const auto& line : o.echo ? echo.log() : frames.log()) std::fprintf(log, "%s\n", line.c_str());
         if (log != stderr) std::fclose(log);
     }
     close(keep);
     close(master);
-    if (!o.save_image.empty() && !flashsim::save_image(o.save_image, device.array())) {
+    if (!o.save_image.empty() && !flashsim::save_image(o.save_image, array)) {
         std::fprintf(stderr, "q3vflashsim: cannot write %s\n", o.save_image.c_str());
         return 1;
     }

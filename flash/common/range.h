@@ -1,9 +1,9 @@
 // The address range of a programming sequence and the frame filler.
 #pragma once
 
-#include "flash/gen3/program_state.h"
+#include "flash/common/program_state.h"
 
-namespace q3v::flash::gen3 {
+namespace q3v::flash {
 
 enum class RangeKind { blank, erase, program, checksum };
 
@@ -18,4 +18,4 @@ std::vector<uint8_t> next_fill(ProgramState& s);
 // The step's percentage report rule: the percent to post, or 0.
 uint32_t report_percent(ProgramState& s);
 
-} // namespace q3v::flash::gen3
+} // namespace q3v::flash

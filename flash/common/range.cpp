@@ -1,10 +1,10 @@
-#include "flash/gen3/range.h"
+#include "flash/common/range.h"
 
 #include "flash/common/errors.h"
 
 #include <algorithm>
 
-namespace q3v::flash::gen3 {
+namespace q3v::flash {
 
 namespace {
 
@@ -97,4 +97,4 @@ uint32_t report_percent(ProgramState& s) {
     return p;
 }
 
-} // namespace q3v::flash::gen3
+} // namespace q3v::flash

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace q3v::flash::gen3 {
+namespace q3v::flash {
 
 struct ProgramState {
     // The command's arguments.
@@ -43,4 +43,4 @@ struct ProgramState {
     bool chain = false, blank_before_erase = false, single = false;
 };
 
-} // namespace q3v::flash::gen3
+} // namespace q3v::flash
