@@ -183,6 +183,16 @@ public:
     std::array<std::string, 4> m_versionControlTexts;
     unsigned char m_frontOnMessage = 1;
     unsigned char m_macroStopRequest = 0;
+    // Key-operation macros: recording on, a macro playing, its selecting mode, and a global
+    // replace running (set by the search engine).
+    unsigned char m_keyRecording = 0;
+    unsigned char m_macroPlaying = 0;
+    unsigned char m_macroSelecting = 0;
+    unsigned char m_globalReplaceRunning = 0;
+    // Every recordable command asks this before it records itself.
+    bool IsKeyRecording() const {
+        return m_keyRecording && !m_macroPlaying && !m_globalReplaceRunning;
+    }
     int m_fileSaveFilterIndex = 1;
     // Files into which copied embedded objects were saved; deleted at exit.
     std::vector<std::string> m_tempObjectFiles;
