@@ -109,6 +109,8 @@ void MenuBarBinding::Rebuild() {
         case MenuItem::Kind::popup: {
             QMenu* menu = new QMenu(QString::fromStdString(item.text), bar_);
             menu->setEnabled(!item.greyed);
+            connect(menu, &QMenu::aboutToShow, this, [this] { if (open_watch_) open_watch_(true); });
+            connect(menu, &QMenu::aboutToHide, this, [this] { if (open_watch_) open_watch_(false); });
             BuildMenu(menu, *item.popup, actions_);
             bar_->addMenu(menu);
             break;
