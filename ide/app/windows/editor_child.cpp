@@ -9,7 +9,9 @@ namespace q3v::ide::app {
 CEditorChildWnd::CEditorChildWnd(CQuilloDoc& doc, QuilloViewEnv& env, QtScreenFonts& fonts)
     : doc_(doc) {
     SetClient(new ui::SplitterWnd([this, &env, &fonts](int) -> QWidget* {
-        return QuilloViewWindow::Create(std::make_unique<CQuilloView>(env), doc_, fonts);
+        QuilloViewWindow* w = QuilloViewWindow::Create(std::make_unique<CQuilloView>(env), doc_, fonts);
+        if (w && onViewCreated) onViewCreated(*w);
+        return w;
     }));
 }
 
@@ -27,6 +29,11 @@ QuilloViewWindow* CEditorChildWnd::Pane(int row) const {
 CQuilloView* CEditorChildWnd::FirstPaneView() const {
     QuilloViewWindow* p = Pane(0);
     return p ? &p->View() : nullptr;
+}
+
+QuilloViewWindow* CEditorChildWnd::ActivePane() const {
+    ui::SplitterWnd* s = Splitter();
+    return s ? Pane(s->ActiveRow()) : nullptr;
 }
 
 bool CEditorChildWnd::HoldsView(const CQuilloView& view) const {

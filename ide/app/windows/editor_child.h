@@ -2,6 +2,8 @@
 // focused pane's view is the child's active view, so commands reach it through the route.
 #pragma once
 
+#include <functional>
+
 #include "ui/qt/mdi_child.h"
 
 namespace q3v::ide {
@@ -26,6 +28,10 @@ public:
     CQuilloView* FirstPaneView() const;
     bool HoldsView(const CQuilloView& view) const;
     ui::View* GetActiveView() const override;
+    // The pane of the active view, or null.
+    QuilloViewWindow* ActivePane() const;
+    // Told of every view window a child makes (the popup menus hook in).
+    static inline std::function<void(QuilloViewWindow&)> onViewCreated;
 
 private:
     CQuilloDoc& doc_;

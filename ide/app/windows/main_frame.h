@@ -35,6 +35,7 @@ struct LINENODE;
 
 namespace q3v::ide::app {
 
+class FrameMenus;
 class FrameProfile;
 
 // The settings of the environment the frame reads (section "Quillo_Env").
@@ -98,6 +99,10 @@ public:
     ui::ToolBar& m_wndToolBar() { return *bars_[0]; }
     ui::ToolBar& Bar(size_t index) { return *bars_[index]; }
     ui::MenuModel& menu_model() { return menu_; }
+    // The menu bars by kind of active child window.
+    FrameMenus& Menus() { return *menus_; }
+    // Further commands the frame routes after its own (the customisation's).
+    void SetExtraCommands(ui::CommandTarget* target) { extra_commands_ = target; }
     const DisplayFlags& Display() const { return display_; }
 
     // Placement: the stored "Position" values at start, the store at close, a workspace's.
@@ -162,6 +167,8 @@ private:
     DisplayFlags display_;
     ui::MenuModel menu_;
     std::unique_ptr<ui::MenuBarBinding> menu_bar_;
+    std::unique_ptr<FrameMenus> menus_;
+    ui::CommandTarget* extra_commands_ = nullptr;
     std::array<ui::ToolBar*, 4> bars_{};
     util::CQlwStatusBar* status_bar_;
     std::array<int, 6> panes_{};

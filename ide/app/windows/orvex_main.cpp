@@ -5,7 +5,11 @@
 // named scenario.
 #include "ide/app/bus_instance_link.h"
 #include "ide/app/quillo_app.h"
+#include "ide/app/windows/customisation_windows.h"
+#include "ide/app/windows/editor_child.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/frame_menus.h"
+#include "ide/editor/windows/quillo_view_window.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
@@ -87,6 +91,27 @@ int main(int argc, char** argv) {
     CQuilloApp& quillo = editors.App();
     quillo.SetDdeServices(&startup);
     editors.onRecentChanged = [&startup] { startup.RebuildMenus(); };
+    CustomisationWindows customisation(app, frame, quillo);
+    startup.SetCustomisation(&customisation);
+    const auto activePane = [&frame]() -> q3v::ide::QuilloViewWindow* {
+        auto* child = dynamic_cast<CEditorChildWnd*>(frame.MDIGetActive());
+        return child ? child->ActivePane() : nullptr;
+    };
+    customisation.activeEditorView = [activePane]() -> std::pair<q3v::ide::CQuilloView*, q3v::ui::ViewWindow*> {
+        q3v::ide::QuilloViewWindow* pane = activePane();
+        return {pane ? &pane->View() : nullptr, pane};
+    };
+    frame.Menus().activeKind = [&frame] {
+        q3v::ui::MdiChildWnd* child = frame.MDIGetActive();
+        return child == nullptr ? 0 : dynamic_cast<CEditorChildWnd*>(child) ? 1 : 2;
+    };
+    CEditorChildWnd::onViewCreated = [&customisation](q3v::ide::QuilloViewWindow& window) {
+        window.View().m_inputServices.contextMenu = [&customisation, &window](q3v::ide::CQuilloView& view,
+                                                                              q3v::ui::ViewPoint pt) {
+            const QPoint global = window.mapToGlobal(QPoint(pt.x, pt.y));
+            customisation.OnViewContextMenu(view, global.x(), global.y());
+        };
+    };
 
     CQuilloApp::StartupContext context;
     QStringList args = QApplication::arguments();
@@ -109,6 +134,8 @@ int main(int argc, char** argv) {
     q3v::ui::testing::RunScenarioIfRequested(qt_app);
     const int rc = QApplication::exec();
     startup.StopListening();
+    if (started) customisation.SaveCustomMenus();
+    CEditorChildWnd::onViewCreated = nullptr;
     if (started) quillo.ExitInstance(startup, link);
     return rc;
 }
