@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
         return child == nullptr ? 0 : dynamic_cast<CEditorChildWnd*>(child) ? 1 : 2;
     };
     CEditorChildWnd::onViewCreated = [&customisation](q3v::ide::QuilloViewWindow& window) {
+        window.setObjectName("editor-view");
         window.View().m_inputServices.contextMenu = [&customisation, &window](q3v::ide::CQuilloView& view,
                                                                               q3v::ui::ViewPoint pt) {
             const QPoint global = window.mapToGlobal(QPoint(pt.x, pt.y));
