@@ -17,7 +17,25 @@
 #include "ui/qt/view_window.h"
 #include "ui/qt/win_app.h"
 
+#include <QApplication>
+#include <QPointer>
+
 namespace q3v::ide::app {
+namespace {
+
+// A modal dialog gives the keyboard back to the widget that had it, as on closing it the
+// user expects to type on where they were.
+template <class Run> auto KeepingFocus(Run run) {
+    QPointer<QWidget> had = QApplication::focusWidget();
+    auto result = run();
+    if (had) {
+        had->activateWindow();
+        had->setFocus();
+    }
+    return result;
+}
+
+} // namespace
 
 const ui::CommandEntry<CustomisationWindows> CustomisationWindows::kCommands[] = {
     ui::Command(kIdShortcutList, &CustomisationWindows::OnShortcutList),
@@ -102,13 +120,13 @@ void CustomisationWindows::OnShortcutList() {
     const std::vector<macro::RegisteredMacro> macros = Macros();
     CShortcutKeyListDlg dlg(macros, custom().keys, nullptr);
     dlg.set_help_context(kShortcutListHelp);
-    dlg.DoModal();
+    KeepingFocus([&] { return dlg.DoModal(); });
 }
 
 void CustomisationWindows::OnCustomize() {
     const bool editor_active = activeEditorView && activeEditorView().first != nullptr;
     macro::CUserCustomSheet sheet(*this, custom().sheet_page, &frame_);
-    if (sheet.DoModal() == ui::kIdOk && editor_active) {
+    if (KeepingFocus([&] { return sheet.DoModal(); }) == ui::kIdOk && editor_active) {
         if (CRegistry* reg = Registry())
             ReloadRightButtonMenu(*reg, custom().lists);
         for (CQuilloDoc* doc : quillo_.m_docList)

@@ -105,8 +105,10 @@ int main(int argc, char** argv) {
         q3v::ui::MdiChildWnd* child = frame.MDIGetActive();
         return child == nullptr ? 0 : dynamic_cast<CEditorChildWnd*>(child) ? 1 : 2;
     };
-    CEditorChildWnd::onViewCreated = [&customisation](q3v::ide::QuilloViewWindow& window) {
-        window.setObjectName("editor-view");
+    // Views are named in the order they come (scenarios click them by name).
+    CEditorChildWnd::onViewCreated = [&customisation, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
+        // The viewport takes the mouse; the scroll area around it is the view's frame.
+        window.viewport()->setObjectName(QString("editor-view-%1").arg(++views));
         window.View().m_inputServices.contextMenu = [&customisation, &window](q3v::ide::CQuilloView& view,
                                                                               q3v::ui::ViewPoint pt) {
             const QPoint global = window.mapToGlobal(QPoint(pt.x, pt.y));
