@@ -55,8 +55,12 @@ CustomisationWindows::CustomisationWindows(ui::WinApp& app, CMainFrame& frame, C
     frame_.SetExtraCommands(this);
 }
 
+// The frame outlives this object: it must not reach back into it, nor into the
+// application's tables, while the windows go.
 CustomisationWindows::~CustomisationWindows() {
     frame_.SetExtraCommands(nullptr);
+    frame_.Menus().custom = nullptr;
+    frame_.Menus().sources = nullptr;
 }
 
 Customisation& CustomisationWindows::custom() {

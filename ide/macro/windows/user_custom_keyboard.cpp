@@ -19,7 +19,9 @@ bool CUserCustomKeyBoard::OnInitDialog() {
     SubclassItem(kIdcKeyCapture, capture_);
     EnableItem(kIdcAssign, false);
     EnableItem(kIdcRemove, false);
-    working_ = host_.Keys().empty() ? DefaultShortcuts() : host_.Keys();
+    // The application always holds a table from its start; an empty one is the user's own
+    // choice, kept as it is (Reset brings the defaults).
+    working_ = host_.Keys();
     macros_ = host_.Macros();
 
     auto* combo = ItemAs<QComboBox>(kIdcMenuCombo);

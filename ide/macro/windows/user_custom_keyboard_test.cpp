@@ -149,6 +149,11 @@ TEST_F(Page, CancelInstallsNothingAndAnEmptyTableStaysEmpty) {
     sheet->PressButton(ui::kIdOk);
     ASSERT_EQ(host.installed.size(), 1u);
     EXPECT_TRUE(host.installed[0].empty());
+
+    // The next opening shows the empty table, not the defaults.
+    host.keys = host.installed[0];
+    Open();
+    EXPECT_TRUE(page->working().empty());
 }
 
 TEST_F(Page, UserMenuAndMacroRows) {
