@@ -5,6 +5,7 @@
 
 #include "ide/app/app_settings.h"
 #include "ide/app/command_line.h"
+#include "ide/app/customisation.h"
 #include "ide/app/dde_command.h"
 #include "ide/app/file_commands.h"
 #include "ide/app/handover.h"
@@ -144,6 +145,9 @@ public:
     bool SaveSettings();
     // Null before the start-up made it and after the exit deleted it.
     CRegistry* Registry() { return m_registry.get(); }
+
+    // The user's keys, menu tables and popup lists.
+    Customisation m_custom;
 
     // Recent lists.
     RecentFileList m_recentFiles{"Recent File List", "File%d", kRecentCount, 30};

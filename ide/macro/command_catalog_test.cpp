@@ -1,4 +1,5 @@
 #include "ide/macro/command_catalog.h"
+#include "ide/macro/command_table.h"
 
 #include "ui/core/string_table.h"
 
@@ -130,6 +131,32 @@ TEST(CommandCatalog, KnownCommands) {
         EXPECT_TRUE(catalogue.IsKnownCommand(id)) << id;
     for (uint32_t id : unknown)
         EXPECT_FALSE(catalogue.IsKnownCommand(id)) << id;
+}
+
+} // namespace
+} // namespace q3v::ide::macro
+
+namespace q3v::ide::macro {
+namespace {
+
+TEST(CommandStrings, PromptTipAndMenuTextInBothLanguages) {
+    CCommandCatalog catalogue;
+    for (const CommandRow& row : kCatalogueCommands)
+        for (int id : {static_cast<int>(row.command), static_cast<int>(row.command) + ui::kEnglishStringOffset}) {
+            const std::string s(ui::LoadString(id).value_or(""));
+            const size_t first = s.find('\n'), last = s.rfind('\n');
+            ASSERT_NE(first, std::string::npos) << id;
+            ASSERT_NE(first, last) << id;
+            EXPECT_GT(first, 0u) << id << ": a prompt of its own";
+            EXPECT_EQ(s.substr(last + 1), id == static_cast<int>(row.command) ? row.text : row.english) << id;
+        }
+    const struct {
+        const char* menu;
+        const char* tip;
+    } tips[] = {{"開く(&O)...", "開く"}, {"&Open...", "Open"}, {"Save A&ll", "Save All"},
+                {"ﾌｧｲﾙの履歴", "ﾌｧｲﾙの履歴"}, {"Rebuild -> Debug (&U)", "Rebuild -> Debug"}};
+    for (const auto& t : tips)
+        EXPECT_EQ(TipOfMenuText(t.menu), t.tip) << t.menu;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace q3v::ide::macro {
@@ -22,11 +24,25 @@ struct CommandRow {
     std::string_view english; // the English one, at id + 10000
 };
 
+// A command's status-bar prompt (res/command_prompts.cpp).
+struct CommandPrompt {
+    uint32_t command;
+    std::string_view text;
+    std::string_view english;
+};
+
 extern const MenuTitle kCatalogueMenus[kCatalogueMenuCount];
 // In catalogue order: menu by menu, each menu's commands in menu order.
 extern const CommandRow kCatalogueCommands[kCatalogueCommandCount];
 
-// Adds the command strings to the environment's string table (once is enough).
+extern const CommandPrompt kCommandPrompts[];
+extern const size_t kCommandPromptCount;
+
+// The tool tip of a menu text: without its mnemonic ("(&X)" or "&") and its "...".
+std::string TipOfMenuText(std::string_view menu_text);
+
+// Adds the command strings ("prompt\ntip\nmenu text") to the environment's string table
+// (once is enough).
 void RegisterCommandStrings();
 
 } // namespace q3v::ide::macro

@@ -21,6 +21,13 @@ std::span<const RegisteredMacro> FirstMacros(std::span<const RegisteredMacro> ma
 
 } // namespace
 
+std::vector<RegisteredMacro> RegisteredMacrosOf(const MacroRegList& list) {
+    std::vector<RegisteredMacro> out;
+    for (const CMacroRegEntry& e : list)
+        out.push_back({e.Title, e.CommandId});
+    return out;
+}
+
 std::vector<std::string> MenuChoices() {
     return {std::begin(kMenuChoices), std::end(kMenuChoices)};
 }

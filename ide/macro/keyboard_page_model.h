@@ -3,6 +3,7 @@
 // and OK on the page's working table.
 #pragma once
 
+#include "ide/macro/macro_containers.h"
 #include "ide/macro/shortcut_table.h"
 
 #include <span>
@@ -19,7 +20,9 @@ struct RegisteredMacro {
 
 inline constexpr int kUserMenuChoice = 10; // the menu combo's last item
 inline constexpr int kFirstMacroRow = 13;  // the Tool menu's catalogue rows come first
-inline constexpr int kMaxRegisteredMacros = 32;
+
+// The recorder's registered macros as the pages and menus list them.
+std::vector<RegisteredMacro> RegisteredMacrosOf(const MacroRegList& list);
 
 // The menu combo's items: the ten catalogue menus, then the user menus.
 std::vector<std::string> MenuChoices();

@@ -35,6 +35,8 @@ constexpr SHORTCUTREC kDefaults[] = {
 };
 static_assert(std::size(kDefaults) == 48);
 
+} // namespace
+
 std::string StrokeText(uint32_t key, uint8_t bits) {
     std::string text;
     if (bits & kKeyCtrl)
@@ -48,6 +50,8 @@ std::string StrokeText(uint32_t key, uint8_t bits) {
     util::HotKeyCapture::GetKeyName(vk, name);
     return text + name;
 }
+
+namespace {
 
 std::string Folded(std::string s) {
     for (char& c : s)

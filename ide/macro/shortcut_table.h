@@ -32,6 +32,8 @@ inline constexpr uint32_t kFirstMacroCommand = 30506;    // to 30537, registered
 // The most entries a table may hold: twice the catalogue's commands.
 int ShortcutCapacity();
 
+// "Ctrl+Shift+K": the modifiers (low bits of `bits`) and the key's name.
+std::string StrokeText(uint32_t key, uint8_t bits);
 // "Ctrl+K, Ctrl+B": the modifiers and key name of each stroke.
 std::string GetShortcutText(const SHORTCUTREC& entry);
 bool SameFirstStroke(const SHORTCUTREC& a, const SHORTCUTREC& b);

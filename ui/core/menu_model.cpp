@@ -111,6 +111,22 @@ bool Menu::SetItemText(unsigned id, std::string text) {
     return false;
 }
 
+bool Menu::SetTextAt(size_t pos, std::string text) {
+    if (pos >= items_.size())
+        return false;
+    items_[pos].text = std::move(text);
+    Changed();
+    return true;
+}
+
+bool Menu::SetGreyedAt(size_t pos, bool greyed) {
+    if (pos >= items_.size() || items_[pos].kind != MenuItem::Kind::popup)
+        return false;
+    items_[pos].greyed = greyed;
+    Changed();
+    return true;
+}
+
 void Menu::Clear() {
     if (items_.empty())
         return;
@@ -244,7 +260,7 @@ void DumpMenu(const MenuModel& model, const Menu& menu, int depth,
             out += indent + "separator\n";
             break;
         case MenuItem::Kind::popup:
-            out += indent + "popup " + Quoted(item.text) + "\n";
+            out += indent + "popup " + Quoted(item.text) + (item.greyed ? " greyed" : "") + "\n";
             DumpMenu(model, *item.popup, depth + 1, state, out);
             break;
         case MenuItem::Kind::command: {

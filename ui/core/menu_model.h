@@ -32,6 +32,7 @@ struct MenuItem {
     unsigned id = 0;      // command
     std::string text;     // command and popup; "label\tkey"
     std::unique_ptr<Menu> popup; // popup
+    bool greyed = false;         // popup: shown disabled (its commands keep their own state)
 };
 
 // The text before the tab, and the key text after it ("" without one).
@@ -62,6 +63,9 @@ public:
     bool RemoveItem(unsigned id);
     // Changes the text of command `id` in this menu or below; false when there is none.
     bool SetItemText(unsigned id, std::string text);
+    // The text of the item at `pos` (command or popup); a popup's greyed state.
+    bool SetTextAt(size_t pos, std::string text);
+    bool SetGreyedAt(size_t pos, bool greyed);
     void Clear();
 
     const std::vector<MenuItem>& items() const { return items_; }
@@ -129,6 +133,7 @@ public:
     //       item 57600 "&New" key "Ctrl+N" [disabled] [checked|radio|indeterminate]
     //                                      [text "label" [key "key"]]
     //       separator
+    //       popup "&Macros" greyed
     //       window-list
     //         item 65280 "&1 a.c" checked
     // `state` gives the state of each command (an update pass); without it no state is shown.

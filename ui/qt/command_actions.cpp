@@ -20,7 +20,8 @@ QAction* CommandActions::Action(unsigned id, const std::string& text) {
         e.action->setShortcutContext(Qt::WidgetShortcut);
         connect(e.action, &QAction::triggered, this, [this, id] { Triggered(id); });
     }
-    if (!text.empty() && e.base_text.empty()) {
+    // A rebuilt menu brings its item's text (its key texts may have changed).
+    if (!text.empty() && text != e.base_text) {
         e.base_text = text;
         e.shown_text = text;
         e.action->setText(QString::fromStdString(text));

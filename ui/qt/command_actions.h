@@ -31,8 +31,8 @@ public:
 
     CommandRouter& router() const { return router_; }
 
-    // The action of `id`, made on first use. `text` (a menu text, "label\tkey") is given to
-    // a new action, and to an existing one whose text is still empty.
+    // The action of `id`, made on first use. `text` (a menu text, "label\tkey"), when given,
+    // becomes the action's text: the menu built last shows its own.
     QAction* Action(unsigned id, const std::string& text = {});
     QAction* Find(unsigned id) const;
 

@@ -51,6 +51,7 @@ void Fill(QMenu* menu, const Menu& source, CommandActions& actions, bool shared)
             break;
         case MenuItem::Kind::popup: {
             QMenu* sub = menu->addMenu(QString::fromStdString(item.text));
+            sub->setEnabled(!item.greyed);
             if (shared)
                 BuildMenu(sub, *item.popup, actions);
             else
@@ -107,6 +108,9 @@ void MenuBarBinding::Rebuild() {
         switch (item.kind) {
         case MenuItem::Kind::popup: {
             QMenu* menu = new QMenu(QString::fromStdString(item.text), bar_);
+            menu->setEnabled(!item.greyed);
+            connect(menu, &QMenu::aboutToShow, this, [this] { if (open_watch_) open_watch_(true); });
+            connect(menu, &QMenu::aboutToHide, this, [this] { if (open_watch_) open_watch_(false); });
             BuildMenu(menu, *item.popup, actions_);
             bar_->addMenu(menu);
             break;

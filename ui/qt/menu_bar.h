@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QPoint>
 
+#include <functional>
+
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -37,12 +39,15 @@ public:
     void Rebuild();
     // The top-level popup named `name` (MenuName of its text) as built, or nullptr.
     QMenu* Popup(const std::string& name) const;
+    // Told when one of the bar's menus opens (true) and closes (false).
+    void SetOpenWatch(std::function<void(bool open)> watch) { open_watch_ = std::move(watch); }
 
 private:
     QMenuBar* bar_;
     MenuModel* model_;
     CommandActions& actions_;
     int observer_ = 0;
+    std::function<void(bool)> open_watch_;
 };
 
 // Shows `source` as a popup at `global` and waits; answers the id of the command chosen, or

@@ -39,7 +39,9 @@ CChildFrame::CChildFrame(CQuilloDoc& doc, QuilloViewEnv& env, QtScreenFonts& fon
                          ChildFrameHost* host)
     : doc_(doc), host_(host) {
     SetClient(new ui::SplitterWnd([this, &env, &fonts](int) -> QWidget* {
-        return QuilloViewWindow::Create(std::make_unique<CQuilloView>(env), doc_, fonts);
+        QuilloViewWindow* w = QuilloViewWindow::Create(std::make_unique<CQuilloView>(env), doc_, fonts);
+        if (w && onViewCreated) onViewCreated(*w);
+        return w;
     }));
 }
 
@@ -61,6 +63,11 @@ CQuilloView* CChildFrame::GetPane(int row, int column) const {
 
 CQuilloView* CChildFrame::FirstPaneView() const {
     return GetPane(0, 0);
+}
+
+QuilloViewWindow* CChildFrame::ActivePane() const {
+    ui::SplitterWnd* s = Splitter();
+    return s ? Pane(s->ActiveRow()) : nullptr;
 }
 
 bool CChildFrame::HoldsView(const CQuilloView& view) const {

@@ -5,6 +5,8 @@
 // route. What lies outside the window comes through ChildFrameHost.
 #pragma once
 
+#include <functional>
+
 #include "ide/app/child_frame_close.h"
 #include "ide/app/child_frame_rules.h"
 #include "ui/qt/mdi_child.h"
@@ -61,6 +63,10 @@ public:
     CQuilloView* FirstPaneView() const;
     bool HoldsView(const CQuilloView& view) const;
     ui::View* GetActiveView() const override;
+    // The pane of the active view, or null.
+    QuilloViewWindow* ActivePane() const;
+    // Told of every view window a child makes (the popup menus hook in).
+    static inline std::function<void(QuilloViewWindow&)> onViewCreated;
 
     bool IsSplit() const;
     void GetSplitSize(int& rows, int& columns) const;

@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "ui/qt/command_actions.h"
 #include "ui/qt/mdi_child.h"
+#include "ide/app/windows/frame_menus.h"
 #include "ui/qt/menu_bar.h"
 #include "ui/qt/status_service.h"
 
@@ -64,6 +65,7 @@ CMainFrame::CMainFrame(ui::CommandActions& actions, FrameProfile& profile)
     BuildMenuFromRows(menu_, MainMenuRows());
     menu_bar_ = std::make_unique<ui::MenuBarBinding>(menuBar(), menu_, actions);
     SetWindowListModel(&menu_);
+    menus_ = std::make_unique<FrameMenus>(menu_, *menu_bar_, *this);
 
     CreateToolBars();
     SetupStatusPanes();
@@ -111,7 +113,8 @@ void CMainFrame::Create(const FrameSettings& settings) {
 bool CMainFrame::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
     return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) ||
            (macro_commands_ && macro_commands_->OnCmdMsg(id, phase, cmd_ui)) ||
-           frame_commands_->OnCmdMsg(id, phase, cmd_ui) || MdiFrameWnd::OnCmdMsg(id, phase, cmd_ui);
+           frame_commands_->OnCmdMsg(id, phase, cmd_ui) ||
+           (extra_commands_ && extra_commands_->OnCmdMsg(id, phase, cmd_ui)) || MdiFrameWnd::OnCmdMsg(id, phase, cmd_ui);
 }
 
 // ---- placement ----
@@ -270,6 +273,8 @@ void CMainFrame::UpdateFrameTitle() {
 }
 
 void CMainFrame::OnChildActivate(ui::MdiChildWnd* activated, ui::MdiChildWnd*) {
+    menus_->SetChildDeactivated(activated == nullptr);
+    menus_->RefreshMenus(false);
     QObject::disconnect(title_watch_);
     if (activated)
         title_watch_ = connect(activated, &QWidget::windowTitleChanged, this, [this] { UpdateFrameTitle(); });

@@ -38,6 +38,7 @@ struct LINENODE;
 namespace q3v::ide::app {
 
 class FrameMacroCommands;
+class FrameMenus;
 class FrameProfile;
 
 // The settings of the environment the frame reads (section "Quillo_Env").
@@ -101,6 +102,10 @@ public:
     util::CQlwToolbar& m_wndToolBar() { return *bars_[0]; }
     util::CQlwToolbar& Bar(size_t index) { return *bars_[index]; }
     ui::MenuModel& menu_model() { return menu_; }
+    // The menu bars by kind of active child window.
+    FrameMenus& Menus() { return *menus_; }
+    // Further commands the frame routes after its own (the customisation's).
+    void SetExtraCommands(ui::CommandTarget* target) { extra_commands_ = target; }
     const DisplayFlags& Display() const { return display_; }
 
     // Placement: the stored "Position" values at start, the store at close, a workspace's.
@@ -223,6 +228,8 @@ private:
     std::array<bool, 10> ex_tool_icons_{};
     void AddProgramButton(unsigned command, const std::string& program);
     void RemoveProgramButton(unsigned command);
+    std::unique_ptr<FrameMenus> menus_;
+    ui::CommandTarget* extra_commands_ = nullptr;
     util::CQlwStatusBar* status_bar_;
     std::array<int, 6> panes_{};
     int overwrite_ = 0;

@@ -7,9 +7,13 @@
 #include "ide/app/bus_instance_link.h"
 #include "ide/app/windows/app_command_host.h"
 #include "ide/app/quillo_app.h"
+#include "ide/app/windows/child_frame.h"
+#include "ide/app/windows/customisation_windows.h"
 #include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_macro_commands.h"
+#include "ide/app/windows/frame_menus.h"
+#include "ide/editor/windows/quillo_view_window.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
@@ -96,6 +100,30 @@ int main(int argc, char** argv) {
     CQuilloApp& quillo = editors.App();
     quillo.SetDdeServices(&startup);
     editors.onRecentChanged = [&startup] { startup.RebuildMenus(); };
+    CustomisationWindows customisation(app, frame, quillo);
+    startup.SetCustomisation(&customisation);
+    const auto activePane = [&frame]() -> q3v::ide::QuilloViewWindow* {
+        auto* child = dynamic_cast<CChildFrame*>(frame.MDIGetActive());
+        return child ? child->ActivePane() : nullptr;
+    };
+    customisation.activeEditorView = [activePane]() -> std::pair<q3v::ide::CQuilloView*, q3v::ui::ViewWindow*> {
+        q3v::ide::QuilloViewWindow* pane = activePane();
+        return {pane ? &pane->View() : nullptr, pane};
+    };
+    frame.Menus().activeKind = [&frame] {
+        q3v::ui::MdiChildWnd* child = frame.MDIGetActive();
+        return child == nullptr ? 0 : dynamic_cast<CChildFrame*>(child) ? 1 : 2;
+    };
+    // Views are named in the order they come (scenarios click them by name).
+    CChildFrame::onViewCreated = [&customisation, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
+        // The viewport takes the mouse; the scroll area around it is the view's frame.
+        window.viewport()->setObjectName(QString("editor-view-%1").arg(++views));
+        window.View().m_inputServices.contextMenu = [&customisation, &window](q3v::ide::CQuilloView& view,
+                                                                              q3v::ui::ViewPoint pt) {
+            const QPoint global = window.mapToGlobal(QPoint(pt.x, pt.y));
+            customisation.OnViewContextMenu(view, global.x(), global.y());
+        };
+    };
 
     COrvexAppCommandHost appCommandHost(frame, editors);
     AppCommands appCommands(appCommandHost);
@@ -132,6 +160,8 @@ int main(int argc, char** argv) {
     q3v::ui::testing::RunScenarioIfRequested(qt_app);
     const int rc = QApplication::exec();
     startup.StopListening();
+    if (started) customisation.SaveCustomMenus();
+    CChildFrame::onViewCreated = nullptr;
     if (started) quillo.ExitInstance(startup, link);
     return rc;
 }

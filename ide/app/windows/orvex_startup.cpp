@@ -2,6 +2,7 @@
 
 #include "ide/app/message_box.h"
 #include "ide/app/quillo_app.h"
+#include "ide/app/windows/customisation_windows.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
@@ -71,10 +72,18 @@ void COrvexStartup::UpdateMainWindow() {
     frame_.update();
 }
 
+void COrvexStartup::ImportEditorShortcutKeys() { if (custom_) custom_->ImportEditorShortcutKeys(); }
+void COrvexStartup::ImportEditorMacroFolder() { if (custom_) custom_->ImportEditorMacroFolder(); }
+void COrvexStartup::LoadShortcutKeys() { if (custom_) custom_->LoadShortcutKeys(); }
+void COrvexStartup::LoadCustomMenus() { if (custom_) custom_->LoadCustomMenus(); }
+void COrvexStartup::LoadContextMenuLists() { if (custom_) custom_->LoadContextMenuLists(); }
+void COrvexStartup::BuildSearchShortcutCache() { if (custom_) custom_->BuildSearchShortcutCache(); }
+
 void COrvexStartup::RebuildMenus() {
     std::vector<std::string> paths;
     for (int i = 0; i < App().m_recentFiles.GetSize(); ++i) paths.push_back(App().m_recentFiles[i]);
     frame_.SetRecentFiles(paths);
+    if (custom_) custom_->RefreshMenus(true);
 }
 
 bool COrvexStartup::StartListening() {

@@ -20,6 +20,7 @@ class CEditorWindows;
 class CFrameServices;
 class CMainFrame;
 class CQuilloApp;
+class CustomisationWindows;
 
 class COrvexStartup : public StartupServices, public DdeServices {
 public:
@@ -30,17 +31,19 @@ public:
 
     CQuilloApp& App();
     bool FrameCreated() const { return frameCreated_; }
+    // The keys, menus and popup lists the start-up loads.
+    void SetCustomisation(CustomisationWindows* custom) { custom_ = custom; }
     // The endpoint goes with the main window, before the exit unlocks the instance.
     void StopListening();
 
     // StartupServices
     bool AskYesNo(int messageId) override;
-    void ImportEditorShortcutKeys() override {}
-    void ImportEditorMacroFolder() override {}
+    void ImportEditorShortcutKeys() override;
+    void ImportEditorMacroFolder() override;
     void LoadAccelerators() override {}
-    void LoadShortcutKeys() override {}
-    void LoadCustomMenus() override {}
-    void LoadContextMenuLists() override {}
+    void LoadShortcutKeys() override;
+    void LoadCustomMenus() override;
+    void LoadContextMenuLists() override;
     void RegisterDocumentTemplates() override {}
     void ToolLinkLogin() override {}
     bool CreateMainFrame() override;
@@ -65,7 +68,7 @@ public:
     std::string CurrentProjectFilePath() override { return {}; }
     void InsertProjectToolMenus(const std::string&) override {}
     void FindMdiClient() override {}
-    void BuildSearchShortcutCache() override {}
+    void BuildSearchShortcutCache() override;
     bool StartListening() override;
     void CreateFunctionListDialog() override {}
     bool HasProjectWindowDocument() override { return false; }
@@ -93,6 +96,7 @@ private:
     std::string endpointPath_;
     std::unique_ptr<ui::BusReceiver> receiver_;
     bool frameCreated_ = false;
+    CustomisationWindows* custom_ = nullptr;
 };
 
 } // namespace q3v::ide::app

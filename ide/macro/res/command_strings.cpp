@@ -1,19 +1,52 @@
-// The command strings, made from the catalogue's rows: the string of a command id ends with
-// its menu text (the text after the last "\n" is what menus and the catalogue show).
+// The command strings, made from the catalogue's rows and prompts: the string of a command
+// id is "prompt\ntip\nmenu text" (the status bar shows the part before the first "\n",
+// menus and the catalogue the part after the last).
 #include "ide/macro/command_table.h"
 #include "ui/core/string_table.h"
 
+#include <deque>
 #include <vector>
 
-void q3v::ide::macro::RegisterCommandStrings() {
-    // The string table keeps views into the entries, so they live as long as the process.
+namespace q3v::ide::macro {
+
+std::string TipOfMenuText(std::string_view text) {
+    std::string tip(text);
+    if (tip.size() >= 3 && tip.compare(tip.size() - 3, 3, "...") == 0)
+        tip.erase(tip.size() - 3);
+    // "(&X)" at the end, else a plain "&" before the mnemonic.
+    if (tip.size() >= 4 && tip[tip.size() - 4] == '(' && tip[tip.size() - 3] == '&' && tip.back() == ')')
+        tip.erase(tip.size() - 4);
+    else if (size_t amp = tip.find('&'); amp != std::string::npos)
+        tip.erase(amp, 1);
+    while (!tip.empty() && tip.back() == ' ')
+        tip.pop_back();
+    return tip;
+}
+
+void RegisterCommandStrings() {
+    // The string table keeps views into the texts, so they live as long as the process.
+    static std::deque<std::string> texts;
     static const std::vector<ui::StringEntry> entries = [] {
+        const auto prompt_of = [](uint32_t command) -> const CommandPrompt* {
+            for (size_t i = 0; i < kCommandPromptCount; ++i)
+                if (kCommandPrompts[i].command == command)
+                    return &kCommandPrompts[i];
+            return nullptr;
+        };
         std::vector<ui::StringEntry> out;
         for (const CommandRow& row : kCatalogueCommands) {
-            out.push_back({static_cast<int>(row.command), row.text});
-            out.push_back({static_cast<int>(row.command) + ui::kEnglishStringOffset, row.english});
+            const CommandPrompt* p = prompt_of(row.command);
+            const auto add = [&](int id, std::string_view prompt, std::string_view menu) {
+                texts.push_back(std::string(prompt) + "\n" + TipOfMenuText(menu) + "\n" + std::string(menu));
+                out.push_back({id, texts.back()});
+            };
+            add(static_cast<int>(row.command), p ? p->text : std::string_view{}, row.text);
+            add(static_cast<int>(row.command) + ui::kEnglishStringOffset, p ? p->english : std::string_view{},
+                row.english);
         }
         return out;
     }();
     ui::RegisterStrings(entries);
 }
+
+} // namespace q3v::ide::macro

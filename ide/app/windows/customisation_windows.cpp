@@ -1,0 +1,187 @@
+#include "ide/app/windows/customisation_windows.h"
+
+#include "ide/app/context_menu.h"
+#include "ide/app/quillo_app.h"
+#include "ide/app/shortcut_list.h"
+#include "ide/app/windows/frame_menus.h"
+#include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/shortcut_dialogs.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/quillo_view.h"
+#include "ide/macro/key_files.h"
+#include "ide/macro/shortcut_store.h"
+#include "ide/macro/windows/user_custom_sheet.h"
+#include "ide/util/registry_keys.h"
+#include "ui/core/prompt.h"
+#include "ui/qt/menu_bar.h"
+#include "ui/qt/view_window.h"
+#include "ui/qt/win_app.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace q3v::ide::app {
+namespace {
+
+// A modal dialog gives the keyboard back to the widget that had it, as on closing it the
+// user expects to type on where they were.
+template <class Run> auto KeepingFocus(Run run) {
+    QPointer<QWidget> had = QApplication::focusWidget();
+    auto result = run();
+    if (had) {
+        had->activateWindow();
+        had->setFocus();
+    }
+    return result;
+}
+
+} // namespace
+
+const ui::CommandEntry<CustomisationWindows> CustomisationWindows::kCommands[] = {
+    ui::Command(kIdShortcutList, &CustomisationWindows::OnShortcutList),
+    ui::Command(kIdCustomize, &CustomisationWindows::OnCustomize),
+    ui::CommandRange(kIdRightButtonMenu, kIdLastUserMenu, &CustomisationWindows::OnPopupMenuCommand),
+};
+
+CustomisationWindows::CustomisationWindows(ui::WinApp& app, CMainFrame& frame, CQuilloApp& quillo)
+    : app_(app), frame_(frame), quillo_(quillo), hook_(std::make_unique<ShortcutKeyHook>(app, frame)) {
+    FrameMenus& menus = frame_.Menus();
+    menus.custom = &quillo_.m_custom;
+    menus.sources = [this] {
+        static std::vector<macro::RegisteredMacro> macros;
+        macros = Macros();
+        return SubmenuSources{macros, {}};
+    };
+    frame_.SetExtraCommands(this);
+}
+
+// The frame outlives this object: it must not reach back into it, nor into the
+// application's tables, while the windows go.
+CustomisationWindows::~CustomisationWindows() {
+    frame_.SetExtraCommands(nullptr);
+    frame_.Menus().custom = nullptr;
+    frame_.Menus().sources = nullptr;
+}
+
+Customisation& CustomisationWindows::custom() {
+    return quillo_.m_custom;
+}
+
+CRegistry* CustomisationWindows::Registry() {
+    return quillo_.Registry();
+}
+
+void CustomisationWindows::ImportEditorShortcutKeys() {
+    if (CRegistry* reg = Registry())
+        app::ImportEditorShortcutKeys(CRegistry(kEditorKeyName), *reg);
+}
+
+void CustomisationWindows::ImportEditorMacroFolder() {
+    if (CRegistry* reg = Registry())
+        app::ImportEditorMacroFolder(CRegistry(kEditorKeyName), *reg);
+}
+
+void CustomisationWindows::LoadShortcutKeys() {
+    CRegistry* reg = Registry();
+    if (!reg)
+        return;
+    macro::RegisterStrings();
+    custom().keys = macro::StartupShortcuts(*reg, macro::KeyFileFolder(), true,
+                                            [](int id, const std::string& arg) { ui::Prompt(id, {arg}); });
+    hook_->translator().SetTable(&custom().keys);
+}
+
+void CustomisationWindows::LoadCustomMenus() {
+    // The program's version record belongs to the start-up's own issue; until it is read,
+    // no update step is taken.
+    if (CRegistry* reg = Registry())
+        custom().menus.LoadCustomMenus(*reg, false);
+}
+
+void CustomisationWindows::LoadContextMenuLists() {
+    if (CRegistry* reg = Registry())
+        app::LoadContextMenuLists(*reg, custom().lists);
+}
+
+void CustomisationWindows::BuildSearchShortcutCache() {
+    hook_->translator().BuildSearchShortcutCache();
+}
+
+void CustomisationWindows::RefreshMenus(bool all) {
+    frame_.Menus().RefreshMenus(all);
+}
+
+void CustomisationWindows::SaveCustomMenus() {
+    if (CRegistry* reg = Registry())
+        custom().menus.SaveCustomMenus(*reg);
+}
+
+bool CustomisationWindows::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
+    return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui);
+}
+
+void CustomisationWindows::OnShortcutList() {
+    const std::vector<macro::RegisteredMacro> macros = Macros();
+    CShortcutKeyListDlg dlg(macros, custom().keys, nullptr);
+    dlg.set_help_context(kShortcutListHelp);
+    KeepingFocus([&] { return dlg.DoModal(); });
+}
+
+void CustomisationWindows::OnCustomize() {
+    const bool editor_active = activeEditorView && activeEditorView().first != nullptr;
+    macro::CUserCustomSheet sheet(*this, custom().sheet_page, &frame_);
+    if (KeepingFocus([&] { return sheet.DoModal(); }) == ui::kIdOk && editor_active) {
+        if (CRegistry* reg = Registry())
+            ReloadRightButtonMenu(*reg, custom().lists);
+        for (CQuilloDoc* doc : quillo_.m_docList)
+            doc->UpdateAllViews();
+    }
+}
+
+void CustomisationWindows::OnPopupMenuCommand(unsigned id) {
+    if (!activeEditorView)
+        return;
+    auto [view, window] = activeEditorView();
+    if (!view || !window)
+        return;
+    // Below the caret line, at the caret.
+    const QRect caret = window->CaretRect();
+    const QPoint at(caret.left(), caret.top() + view->GetLineHeight());
+    const QPoint global = window->mapToGlobal(at);
+    ShowContextMenu(id, *view, global.x(), global.y(), false);
+}
+
+void CustomisationWindows::ShowContextMenu(unsigned id, CQuilloView& view, int gx, int gy, bool from_mouse) {
+    ContextMenuRequest request;
+    request.command = id;
+    request.from_mouse = from_mouse;
+    request.object_selected = view.m_pSelection != nullptr;
+    request.output_view = view.GetDocPtr() && view.GetDocPtr() == quillo_.m_outputDocument;
+    request.source_control = quillo_.m_startedFromVersionControl;
+    ui::MenuModel popup;
+    BuildContextMenu(popup.root(), request, custom().lists);
+    ui::TrackPopupMenu(popup.root(), QPoint(gx, gy), app_.actions(), &frame_);
+}
+
+void CustomisationWindows::OnViewContextMenu(CQuilloView& view, int gx, int gy) {
+    ShowContextMenu(kIdRightButtonMenu, view, gx, gy, true);
+}
+
+const macro::ShortcutTable& CustomisationWindows::Keys() {
+    return custom().keys;
+}
+
+std::vector<macro::RegisteredMacro> CustomisationWindows::Macros() {
+    return registeredMacros ? registeredMacros() : std::vector<macro::RegisteredMacro>{};
+}
+
+void CustomisationWindows::InstallKeys(macro::ShortcutTable table) {
+    custom().keys = std::move(table);
+    if (CRegistry* reg = Registry())
+        macro::SaveShortcuts(*reg, &custom().keys, true);
+    frame_.Menus().MarkAllShortcutTexts();
+    frame_.Menus().SetMenuShortcutTexts();
+    hook_->translator().SetTable(&custom().keys);
+}
+
+} // namespace q3v::ide::app

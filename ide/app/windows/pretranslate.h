@@ -1,0 +1,34 @@
+// The shortcut keys in the running program: every key press passes KeyPreTranslator before
+// the focused widget sees it; its commands are posted to the command route as key commands,
+// its prompt goes to the frame's status bar.
+#pragma once
+
+#include "ide/app/key_pretranslate.h"
+
+namespace q3v::ui {
+class WinApp;
+}
+
+namespace q3v::ide::app {
+
+class CMainFrame;
+
+class ShortcutKeyHook : public PreTranslateHost {
+public:
+    ShortcutKeyHook(ui::WinApp& app, CMainFrame& frame);
+    ~ShortcutKeyHook() override;
+    KeyPreTranslator& translator() { return translator_; }
+
+    bool HasModalDialog() override;
+    void PostCommand(unsigned command) override;
+    void SetStatusText(const std::string& text) override;
+    void ShowHelpPrompt() override;
+
+private:
+    ui::WinApp& app_;
+    CMainFrame& frame_;
+    KeyPreTranslator translator_{*this};
+    int token_ = 0;
+};
+
+} // namespace q3v::ide::app
