@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace q3v::ide::macro {
@@ -224,6 +225,28 @@ TEST_F(MacroFile, EveryRecordedFormSavesToItsFileAndReadsBackAlike) {
     EXPECT_EQ(MeaningOf(rec.Operations()), recorded);
     ASSERT_EQ(rec.SaveMacroFile(), 1);
     EXPECT_EQ(ReadFileBytes(Path("forms.qmc")), file);
+}
+
+TEST_F(MacroFile, AReloadedRecordingPlaysTheSameEvents) {
+    host.keyRecording = true;
+    rec.ToggleRecording();
+    RecordAllForms(rec);
+    rec.ToggleRecording();
+    host.objectSteps = true;
+    host.log.clear();
+    rec.Play();
+    std::vector<std::string> recorded = host.log;
+    rec.SetMacroFilePath(Path("forms.qmc"));
+    ASSERT_EQ(rec.SaveMacroFile(), 1);
+    ASSERT_EQ(rec.LoadMacroFile(), 1);
+    host.log.clear();
+    host.overwrite = false;
+    rec.Play();
+    EXPECT_EQ(host.log, recorded);
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "char 121 ovr"), 1);
+    // The played steps reach the frame and the view as recorded: commands, keys, characters.
+    EXPECT_NE(std::find(recorded.begin(), recorded.end(), "command 57603"), recorded.end());
+    EXPECT_NE(std::find(recorded.begin(), recorded.end(), "char 13 0"), recorded.end());
 }
 
 TEST_F(MacroFile, AProgramSavesBackAsItWasWritten) {

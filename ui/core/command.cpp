@@ -88,7 +88,11 @@ CommandResult CommandRouter::Execute(unsigned id, CommandSource source) {
         return HasHandler(id) ? CommandResult::disabled : CommandResult::unhandled;
     if (dispatch_hook_)
         dispatch_hook_(id);
-    if (!Route(id, CommandPhase::run, nullptr))
+    const bool ran = Route(id, CommandPhase::run, nullptr);
+    // And with 0 once the handler is done: nothing after it counts as inside the command.
+    if (dispatch_hook_)
+        dispatch_hook_(0);
+    if (!ran)
         return CommandResult::unhandled;
     if (observer_)
         observer_(id, source);

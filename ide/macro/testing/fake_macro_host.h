@@ -23,6 +23,7 @@ public:
     int escapeAfterPolls = -1; // the poll that finds Esc; -1 never
     int polls = 0;
     int errorDialogAnswer = 2;
+    bool objectSteps = false; // the search, grouping and mark objects are there
     std::set<uint32_t> disabled; // commands whose update handler disables them
     std::vector<std::string> log;
     std::vector<std::string> messages; // "id:text|text"
@@ -93,7 +94,7 @@ public:
     }
     bool RunObjectStep(uint16_t keyword, CMacroRecorder&) override {
         log.push_back("object " + std::to_string(keyword));
-        return false;
+        return objectSteps;
     }
 };
 
