@@ -1,7 +1,7 @@
 // Playback on the real frame and editor windows, offscreen.
 #include "ide/app/windows/frame_macro_commands.h"
 
-#include "ide/app/windows/editor_child.h"
+#include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/main_frame.h"
