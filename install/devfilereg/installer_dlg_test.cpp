@@ -14,6 +14,7 @@
 #include "install/devfilereg/install_wizard.h"
 
 #include "install/devfilereg/change_dir_dlg.h"
+#include "install/devfilereg/help_window.h"
 #include "install/devfilereg/ide_link.h"
 #include "install/devfilereg/installer_app.h"
 #include "install/devfilereg/installer_strings.h"
@@ -24,6 +25,7 @@
 #include "platform/bus.h"
 #include "ui/core/folder_chooser.h"
 #include "ui/core/prompt.h"
+#include "ui/core/services.h"
 #include "ui/qt/property_sheet.h"
 #include "ui/qt/qt_dispatcher.h"
 #include "ui/testing/dialog_script.h"
@@ -282,6 +284,17 @@ TEST_F(ManagerWindow, EnterDoesNotCloseTheWindow) {
         QTest::keyClick(dlg->Item(id), Qt::Key_Enter);
         EXPECT_TRUE(dlg->isVisible()) << id;
     }
+}
+
+TEST_F(ManagerWindow, HelpOpensTheContentsPageBesideTheProgram) {
+    InstallTools();
+    ui::RecordingHelp help;
+    auto dlg = Open();
+    ASSERT_TRUE(dlg->Press(kIdcHelp));
+    ASSERT_EQ(help.requests().size(), 1u);
+    EXPECT_EQ(help.requests()[0].topic, "index.html");
+    InstallHelpWindow("/opt/q3v0/bin/devfilereg");
+    EXPECT_EQ(HelpContentsPage(), "/opt/q3v0/bin/help/devfilereg/index.html");
 }
 
 TEST_F(ManagerWindow, NoToolsShowsMessage11AndCloses) {
