@@ -44,14 +44,14 @@ TEST_F(Frame, EachKindShowsItsBarAndARefreshWaitsForAnOpenMenu) {
     Wire(frame);
     frame.Menus().RefreshMenus(true);
     // No child: the fixed menus, their keys from the table.
-    EXPECT_EQ(Titles(frame), (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)"}));
+    EXPECT_EQ(Titles(frame), (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "表示(&V)", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)"}));
     EXPECT_EQ(frame.Menus().ModelOf(0).root().FindItem(57600)->text, "新規作成(&N)\tCtrl+N");
     EXPECT_EQ(frame.Menus().ModelOf(0).root().FindItem(57601)->text, "開く(&O)...\tCtrl+K, Ctrl+O");
 
     kind = 1;
     frame.Menus().SetMenuOpen(true);
     frame.Menus().RefreshMenus(false);
-    EXPECT_EQ(Titles(frame).size(), 3u); // a menu is open: nothing changes
+    EXPECT_EQ(Titles(frame).size(), 4u); // a menu is open: nothing changes
     frame.Menus().SetMenuOpen(false);
     frame.Menus().RefreshMenus(false);
     EXPECT_EQ(Titles(frame).size(), 10u);
@@ -62,7 +62,7 @@ TEST_F(Frame, EachKindShowsItsBarAndARefreshWaitsForAnOpenMenu) {
     // A child going shows the fixed bar again.
     frame.Menus().SetChildDeactivated(true);
     frame.Menus().RefreshMenus(false);
-    EXPECT_EQ(Titles(frame).size(), 3u);
+    EXPECT_EQ(Titles(frame).size(), 4u);
 }
 
 TEST(ShortcutDialogs, TheListShowsEveryRowInItsTwoColumns) {
