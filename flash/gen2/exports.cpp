@@ -1,5 +1,6 @@
 // The exported interface of libflashbridge2 (the file and hex exports are shared with the
 // third generation).
+#include "flash/common/prm_file.h"
 #include "flash/gen2/context.h"
 #include "flash/gen2/security_flag.h"
 #include "flash/gen2/worker.h"
@@ -29,6 +30,12 @@ Command ranged(unsigned message, const PrmRecord* record, const RangeBlock* rang
 } // namespace
 
 } // namespace q3v::flash::gen2
+
+namespace q3v::flash {
+PrmGeneration library_prm_generation() {
+    return PrmGeneration::second;
+}
+} // namespace q3v::flash
 
 using namespace q3v::flash;
 using namespace q3v::flash::gen2;

@@ -34,6 +34,12 @@ Command ranged(unsigned message, const PrmRecord* record, const RangeBlock* rang
 
 } // namespace q3v::flash::gen3
 
+namespace q3v::flash {
+PrmGeneration library_prm_generation() {
+    return PrmGeneration::third;
+}
+} // namespace q3v::flash
+
 using namespace q3v::flash;
 using namespace q3v::flash::gen3;
 
