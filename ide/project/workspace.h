@@ -7,7 +7,7 @@
 #include "ide/project/project_ini.h"
 #include "ide/project/prj_data.h"
 #include "ide/project/project_tree_events.h"
-#include "ide/project/tool_set.h"
+#include "ide/build/tool_dll.h"
 
 #include <list>
 #include <memory>

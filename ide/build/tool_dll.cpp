@@ -1,10 +1,11 @@
-#include "ide/project/tool_set.h"
+#include "ide/build/tool_dll.h"
 
-#include "ide/project/project_paths.h"
+#include "platform/paths.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <strings.h>
 
 namespace q3v::ide {
 
@@ -109,16 +110,30 @@ std::vector<QvMenuEntry> CToolDLL::GetMenuEntries(int i, QvToolContext* context)
     return entries;
 }
 
+namespace {
+
+bool HasExtensionNoCase(std::string_view path, std::string_view ext) {
+    std::string_view e = platform::split_path(path, false).ext;
+    return e.size() == ext.size() &&
+           ::strncasecmp(e.data(), ext.data(), e.size()) == 0;
+}
+
+} // namespace
+
 std::string PluginFile(const std::string& name, const std::string& programDir) {
     std::string file = name;
-    if (HasExtension(file, ".dll"))
-        file = WithExtension(file, ".so");
+    if (HasExtensionNoCase(file, ".dll"))
+        file.replace(file.size() - 4, 4, ".so");
     if (!file.empty() && file.front() == '/')
         return file;
-    std::string prefix = FolderOf(programDir); // the program folder's parent
+    // The program folder's parent.
+    std::string_view dir = programDir;
+    while (!dir.empty() && dir.back() == '/')
+        dir.remove_suffix(1);
+    std::string prefix(platform::split_path(dir, false).folder);
     if (!prefix.empty() && prefix.back() == '/')
         prefix.pop_back();
-    if (!HasExtension(file, ".so"))
+    if (!HasExtensionNoCase(file, ".so"))
         file += ".so";
     return prefix + "/lib/" + file;
 }
