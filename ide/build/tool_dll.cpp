@@ -92,7 +92,7 @@ void CToolDLL::FreeRecords() {
 }
 
 int32_t CToolDLL::GatewayCallAt(int i, uint32_t code, QvToolContext* context, const void* in,
-                                void* out) {
+                                void* out) const {
     const Tool* t = GetTool(i);
     if (!t || !t->gateway || !context || (NeedsInput(code) && !in) ||
         (NeedsOutput(code) && !out))

@@ -33,10 +33,7 @@ struct CPrjEntry {
     CToolDLL tools;
     // The plug-ins' menu entries by menu (File, Build, Project, Tool, Help), each with the
     // index of its plug-in.
-    struct ToolMenuItem {
-        QvMenuEntry entry;
-        int tool;
-    };
+    using ToolMenuItem = q3v::ide::ToolMenuItem;
     std::vector<ToolMenuItem> toolMenus[5];
     int existing = 0; // loaded from its file or written once
 };
