@@ -16,6 +16,14 @@ namespace q3v::ide {
 
 class ToolHost;
 
+// A text field of a plug-in's record: up to its zero, or the whole field without one.
+template <size_t N> std::string FieldText(const char (&field)[N]) {
+    size_t n = 0;
+    while (n < N && field[n] != '\0')
+        ++n;
+    return std::string(field, n);
+}
+
 // A plug-in's menu entry as a project entry keeps it: a copy of the entry and the index of
 // its plug-in in the loaded list.
 struct ToolMenuItem {
@@ -35,8 +43,12 @@ class CToolDLL {
         void* module = nullptr;
         QvGatewayFn gateway = nullptr;
         QvToolDescription description{};
+        // The description's texts, each read to its zero or its field's end.
+        std::string exePath;
+        std::string extensions;
         // Code 3's entries, copied when they were asked for; the block itself is freed.
         std::vector<QvMenuEntry> menu;
+        bool initFailed = false; // code 0 did not answer 0
     };
 
     CToolDLL() = default;
@@ -129,7 +141,9 @@ class CToolDLL {
 
     // Makefile text. `macros` is the makefile's macro area, `rules` the rule part.
     void WriteToolMacros(QvToolContext* context, std::string& macros, bool leaveOutStage1);
-    static std::string MakeDepMacroName(std::string_view source, std::string_view projectDir);
+    // "DEP_" and the source's path relative to the project file's folder, every byte that is
+    // not an ASCII letter or digit (but the bytes of a multi-byte character) made "_".
+    static std::string MakeDepMacroName(std::string_view source, std::string_view projectFile);
     void WriteDepMacro(QvToolContext* context, std::string& macros, std::string_view source,
                        const std::vector<std::string>* includes);
     void WriteSourceRules0(QvToolContext* context, std::string& macros, std::string& rules,
@@ -149,6 +163,10 @@ class CToolDLL {
     std::vector<std::string> names_;
     std::vector<Tool> tools_;
 };
+
+// A word of a blank-separated extension list; both compared in lower case, a leading dot of
+// the extension dropped.
+bool HasExtensionWord(std::string_view list, std::string_view extension);
 
 // The file of a plug-in name of the device registration: an absolute path stands; a bare
 // name is PREFIX/lib/NAME.so (PREFIX the parent of the program folder); ".dll" reads ".so".
