@@ -10,6 +10,12 @@
 
 namespace q3v::ide {
 
+// A plug-in's menu entry as a project keeps it: the entry and the index of its plug-in.
+struct ToolMenuItem {
+    QvMenuEntry entry;
+    int tool;
+};
+
 class CToolDLL {
   public:
     struct Tool {
@@ -44,6 +50,26 @@ class CToolDLL {
                           void* out);
     // Code 3: plug-in i's menu entries, copied; the plug-in's block is freed.
     std::vector<QvMenuEntry> GetMenuEntries(int i, QvToolContext* context);
+
+    // Queries on plug-in i's description (false for an index outside the list).
+    bool IsBuildTool(int i) const;
+    bool IsSourceTool(int i) const;
+    bool IsMakeTool(int i) const;
+    bool IsV5BuildTool(int i) const;
+    std::string GetInputExtensions(int i) const;
+    // A build tool of group 2 without the goal flag whose entry in `toolMenu` (the project's
+    // Tool-menu list) reads "OSの設定(&O)" or "OSの設定".
+    bool HasOsSettingMenu(int i, const std::vector<ToolMenuItem>& toolMenu) const;
+
+    // The goal files of the goal plug-ins of group 1 (code 9, then the chain of code 12),
+    // each once; false when a goal plug-in's interface is older than 0x301.
+    bool CollectGoalFiles(QvToolContext* context, std::vector<std::string>& list);
+    // Plug-in i's output files (code 9 and the chain of code 12), made absolute against the
+    // context's project folder.
+    void CollectToolOutputs(int i, QvToolContext* context, std::vector<std::string>& list);
+    // Deletes plug-in i's outputs: a source tool's for the context's current source when it
+    // has options of its own, else for every source; another build tool's code-9 file.
+    void InvalidateOutputs(int i, QvToolContext* context);
 
   private:
     std::vector<std::string> names_;

@@ -99,10 +99,7 @@ bool CWorkSpace::SetupPrjTools(CPrjEntry* entry) {
         }
         entry->tools.FreeRecords();
     }
-    if (d.GetBuildModeCount() == 0) {
-        d.AddBuildModeName("Debug Build");
-        d.AddBuildModeName("Release Build");
-    }
+    SetBuiltinBuildModes(d);
     return all;
 }
 
