@@ -138,8 +138,12 @@ bool CWorkSpace::WriteProjectMain(CIniText& text, const CPrjEntry& entry) {
     IniSet(text, kTools, "DebOption", Cut(d.debuggerOptions));
     if (d.pluginBuildModes == 0)
         IniSet(text, kMain, "DebugMode", std::to_string(d.debugMode));
-    if (!d.targetSetting.empty())
-        IniSet(text, kMain, "Target", Cut(d.targetSetting));
+    // The selected target, else the setting read (the plug-ins may not have reported yet).
+    std::string target = d.GetCurrentTarget();
+    if (target.empty())
+        target = d.targetSetting;
+    if (!target.empty())
+        IniSet(text, kMain, "Target", Cut(target));
     IniSet(text, kTools, "DebCpuReset", std::to_string(d.debCpuReset));
     IniSet(text, kTools, "DebSymReset", std::to_string(d.debSymReset));
     IniSet(text, kTools, "MuitiLoad", std::to_string(d.multiLoad));
