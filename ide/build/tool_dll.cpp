@@ -1,37 +1,43 @@
 #include "ide/build/tool_dll.h"
 
+#include "ide/build/build_messages.h"
+#include "ide/build/tool_host.h"
+
 #include "platform/paths.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <strings.h>
+#include <sys/stat.h>
 
 namespace q3v::ide {
 
 namespace {
 
-// Codes whose refusal answers -1; the others answer 0.
-bool RefusedAsError(uint32_t code) {
+// What a call passes of the caller's input and output, by code.
+enum class Arg { null, required, given };
+struct ArgRule {
+    Arg in;
+    Arg out;
+};
+
+ArgRule RuleOf(uint32_t code) {
     switch (code) {
-    case 0: case 4: case 6: case 8: case 9: case 10: case 12: case 13:
-        return true;
+    case QV_GATEWAY_INIT: case QV_GATEWAY_TERMINATE: case QV_SAVE_OPTIONS:
+        return {Arg::null, Arg::null};
+    case QV_GET_TOOL_INFO: case QV_MAKE_MENU_ENTRIES: case QV_MAKE_TOOL_MACRO:
+    case QV_GET_OS_FILES:
+        return {Arg::null, Arg::required};
+    case QV_RUN_OPTION_DIALOG: case QV_HAS_FILE_OPTIONS:
+        return {Arg::required, Arg::null};
+    case QV_SCAN_INCLUDE_FILES: // the answer's text comes back through out
+        return {Arg::required, Arg::required};
+    case QV_MAKE_BUILD_RULE: case QV_GET_OUTPUT_NAME: case QV_GET_EXTRA_OUTPUTS:
+        return {Arg::given, Arg::required};
     default:
-        return false;
+        return {Arg::given, Arg::given};
     }
-}
-
-bool NeedsInput(uint32_t code) {
-    return code == QV_ADD_RELATED_FILE || code == QV_REMOVE_RELATED_FILE ||
-           code == QV_ADD_BUILD_MODE || code == QV_DELETE_BUILD_MODE ||
-           code == QV_SET_CURRENT_BUILD_MODE || code == QV_FILE_NOTICE ||
-           code == QV_OS_FILE_NOTICE || code == QV_SCAN_INCLUDE_FILES;
-}
-
-bool NeedsOutput(uint32_t code) {
-    return code == QV_GET_TOOL_INFO || code == QV_MAKE_MENU_ENTRIES ||
-           code == QV_MAKE_BUILD_RULE || code == QV_GET_OUTPUT_NAME ||
-           code == QV_MAKE_TOOL_MACRO || code == QV_SCAN_INCLUDE_FILES;
 }
 
 } // namespace
@@ -39,6 +45,26 @@ bool NeedsOutput(uint32_t code) {
 CToolDLL::~CToolDLL() {
     for (int i = GetToolCount() - 1; i >= 0; --i)
         Unload(i);
+}
+
+bool CToolDLL::SetToolNames(ToolHost& host, std::string_view seriesKey) {
+    names_.clear();
+    if (seriesKey.empty())
+        return false;
+    size_t count = host.GetValues(seriesKey).size();
+    std::string programDir = host.ProgramDir();
+    for (size_t n = 1; n <= count; ++n) {
+        std::string name = host.GetValue(seriesKey, "Tool" + std::to_string(n));
+        if (name.empty())
+            continue;
+        std::string file = PluginFile(name, programDir);
+        struct stat st;
+        if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            names_.push_back(name);
+        else
+            host.ShowMessageBox(msg::kF0114, 0, {file}, kMbIconError);
+    }
+    return true;
 }
 
 std::string CToolDLL::GetToolName(int i) const {
@@ -50,7 +76,7 @@ const CToolDLL::Tool* CToolDLL::GetTool(int i) const {
 }
 
 bool CToolDLL::Load(const std::string& file, QvToolContext* context) {
-    if (file.empty() || !context)
+    if (file.empty())
         return false;
     void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
@@ -65,15 +91,23 @@ bool CToolDLL::Load(const std::string& file, QvToolContext* context) {
     tool.file = file;
     tool.module = module;
     tool.gateway = gateway;
-    if (gateway(QV_GATEWAY_INIT, context, nullptr, nullptr) < 0 ||
-        gateway(QV_GET_TOOL_INFO, context, nullptr, &tool.description) < 0) {
-        ::dlclose(module);
-        return false;
-    }
-    // The description's menu fields are the environment's; a plug-in does not fill them.
-    tool.description.menu = nullptr;
-    tool.description.menuCount = 0;
     tools_.push_back(std::move(tool));
+    Tool& t = tools_.back();
+    // A plug-in whose start failed keeps its record (indexes follow the names) and an empty
+    // description, so that no query finds it; its calls are refused.
+    if (GatewayCall(&t, QV_GATEWAY_INIT, context, nullptr, nullptr) != 0) {
+        t.initFailed = true;
+        return true;
+    }
+    QvToolDescription d{};
+    if (GatewayCall(&t, QV_GET_TOOL_INFO, context, nullptr, &d) >= 0) {
+        // The description's menu fields are the environment's; a plug-in does not fill them.
+        d.menu = nullptr;
+        d.menuCount = 0;
+        t.description = d;
+        t.exePath = FieldText(d.exePath);
+        t.extensions = FieldText(d.extensions);
+    }
     return true;
 }
 
@@ -91,22 +125,41 @@ void CToolDLL::FreeRecords() {
     tools_.clear();
 }
 
+int32_t CToolDLL::FailureValue(uint32_t code) {
+    switch (code) {
+    case 0: case 4: case 6: case 8: case 9: case 10: case 12: case 13:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+int32_t CToolDLL::GatewayCall(const Tool* t, uint32_t code, QvToolContext* context,
+                              const void* in, void* out) const {
+    if (!t || !t->gateway || !context || (t->initFailed && code != QV_GATEWAY_TERMINATE))
+        return FailureValue(code);
+    ArgRule rule = RuleOf(code);
+    if ((rule.in == Arg::required && !in) || (rule.out == Arg::required && !out))
+        return FailureValue(code);
+    return t->gateway(code, context, rule.in == Arg::null ? nullptr : in,
+                      rule.out == Arg::null ? nullptr : out);
+}
+
 int32_t CToolDLL::GatewayCallAt(int i, uint32_t code, QvToolContext* context, const void* in,
-                                void* out) {
-    const Tool* t = GetTool(i);
-    if (!t || !t->gateway || !context || (NeedsInput(code) && !in) ||
-        (NeedsOutput(code) && !out))
-        return RefusedAsError(code) ? -1 : 0;
-    return t->gateway(code, context, in, out);
+                                void* out) const {
+    return GatewayCall(GetTool(i), code, context, in, out);
 }
 
 std::vector<QvMenuEntry> CToolDLL::GetMenuEntries(int i, QvToolContext* context) {
+    if (!GetTool(i))
+        return {};
     QvMenuEntry* block = nullptr;
     int32_t n = GatewayCallAt(i, QV_MAKE_MENU_ENTRIES, context, nullptr, &block);
     std::vector<QvMenuEntry> entries;
     if (n > 0 && block)
         entries.assign(block, block + n);
     std::free(block);
+    tools_[static_cast<size_t>(i)].menu = entries;
     return entries;
 }
 

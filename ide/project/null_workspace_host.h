@@ -16,10 +16,12 @@ class NullWorkspaceHost : public WorkspaceHost {
         return std::string(f);
     }
     std::string GetValue(std::string_view, std::string_view) override { return {}; }
+    std::vector<Value> GetValues(std::string_view) override { return {}; }
     void Notice(std::string_view, std::string_view) override {}
     bool BuildRunning() override { return false; }
     std::string ProgramDir() override;
     std::string WindowsDir() override { return {}; }
+    void ShowOutputWindow() override {}
     void OutputLine(std::string_view) override {}
     bool HasMainWindow() override { return true; }
     void StatusText(int) override {}

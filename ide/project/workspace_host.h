@@ -6,6 +6,7 @@
 // recording host of ide/project/testing.
 #pragma once
 
+#include "ide/build/tool_host.h"
 #include "ide/editor/editor_host.h"
 
 #include <cstdint>
@@ -16,13 +17,6 @@
 class CIniText;
 
 namespace q3v::ide {
-
-// The device registration of the local machine: a value of a key.
-class DeviceRegistry {
-  public:
-    virtual ~DeviceRegistry() = default;
-    virtual std::string GetValue(std::string_view key, std::string_view value) = 0;
-};
 
 // One window of the environment's document windows, as the window-state file records it.
 struct OpenWindow {
@@ -46,20 +40,17 @@ struct ProjectSettings {
     std::vector<std::string> sources;
 };
 
-class WorkspaceHost : public MessageSink, public SettingsReader, public DeviceRegistry {
+class WorkspaceHost : public SettingsReader, public ToolHost {
   public:
     // "Q2000"-style prompts and error boxes go through ShowMessageBox (MessageSink).
     // A notice to the tool-link manager: "NREPWSP" "OPEN", "REPPRJ" "CLOSE", "NREPAPJ" path.
     virtual void Notice(std::string_view name, std::string_view argument) = 0;
     virtual bool BuildRunning() = 0;
-    // The environment's own program folder and the Windows folder (no trailing '/').
-    virtual std::string ProgramDir() = 0;
+    // The Windows folder (no trailing '/'); the program folder, the output window and
+    // whether there is a main frame are ToolHost's. Without a main frame the window state
+    // is not written and closing stops.
     virtual std::string WindowsDir() = 0;
-    // Lines for the output window (lists of missing files).
-    virtual void OutputLine(std::string_view line) = 0;
 
-    // The main frame. Without one the window state is not written and closing stops.
-    virtual bool HasMainWindow() = 0;
     // A status-bar text by string id (the project move's progress).
     virtual void StatusText(int id) = 0;
     // The tool bars' project lists: emptied, or refilled with the active project selected.

@@ -24,11 +24,6 @@ template <size_t N> void Put(char (&field)[N], std::string_view text) {
     field[n] = '\0';
 }
 
-// A text field of a plug-in's record, read to its terminating zero or to the field's end.
-template <size_t N> std::string FieldText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
-
 // The flag of an input-type text: the first character after the second "|" as a number.
 int FlagOf(std::string_view text) {
     size_t a = text.find('|');

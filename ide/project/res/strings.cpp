@@ -1,4 +1,5 @@
 // The texts of ide/project (E1022, string 2178, is ide/util's).
+#include "ide/build/build_messages.h"
 #include "ide/project/messages.h"
 #include "ui/core/string_table.h"
 
@@ -118,4 +119,5 @@ const q3v::ui::StringEntry kStrings[] = {
 
 void q3v::ide::msg::RegisterStrings() {
     q3v::ui::RegisterStrings(kStrings);
+    RegisterBuildStrings();
 }

@@ -42,12 +42,23 @@ class RecordingHost : public WorkspaceHost {
         auto it = registry.find(std::string(key) + "\\" + std::string(value));
         return it == registry.end() ? std::string() : it->second;
     }
+    // The values of a key in the table's (name) order.
+    std::vector<Value> GetValues(std::string_view key) override {
+        std::vector<Value> values;
+        std::string prefix = std::string(key) + "\\";
+        for (auto it = registry.lower_bound(prefix);
+             it != registry.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
+            if (it->first.find('\\', prefix.size()) == std::string::npos)
+                values.push_back({it->first.substr(prefix.size()), it->second});
+        return values;
+    }
     void Notice(std::string_view name, std::string_view argument) override {
         notices.emplace_back(std::string(name) + " " + std::string(argument));
     }
     bool BuildRunning() override { return buildRunning; }
     std::string ProgramDir() override { return programDir; }
     std::string WindowsDir() override { return windowsDir; }
+    void ShowOutputWindow() override { frame.emplace_back("ShowOutputWindow"); }
     void OutputLine(std::string_view line) override { output.emplace_back(line); }
     bool HasMainWindow() override { return mainWindow; }
     void StatusText(int id) override { status.push_back(id); }

@@ -1,0 +1,188 @@
+// The plug-ins' parts of the generated makefile: tool macro lines, dependency macros, the
+// rules of codes 6 and the object list macro.
+#include "ide/build/tool_dll.h"
+
+#include "ide/util/file_util.h"
+#include "platform/paths.h"
+
+#include <cstring>
+#include <memory>
+
+namespace q3v::ide {
+
+namespace {
+
+constexpr char kEsc = '\x1b';
+constexpr const char* kJoin = " \\\r\n\t";
+
+void EndLine(std::string& out, std::string_view text) {
+    out += text;
+    if (text.empty() || text.back() != '\n')
+        out += "\r\n";
+}
+
+// The target of a rule: the text before the first colon, from the third character on, that
+// a blank or a tab follows; the whole rule without one.
+std::string RuleTarget(std::string_view rule) {
+    for (size_t i = 2; i + 1 < rule.size(); ++i)
+        if (rule[i] == ':' && (rule[i + 1] == ' ' || rule[i + 1] == '\t'))
+            return std::string(rule.substr(0, i));
+    return std::string(rule);
+}
+
+// One answer of code 6: the part after an ESC goes to the macro area, the rule before it
+// (the whole answer without ESC) to the rule part. The rule is returned.
+std::string WriteRuleAnswer(std::string_view answer, std::string& macros, std::string& rules) {
+    size_t esc = answer.find(kEsc);
+    std::string_view rule = answer.substr(0, esc);
+    if (esc != std::string_view::npos)
+        EndLine(macros, answer.substr(esc + 1));
+    rules += rule;
+    rules += "\r\n\r\n";
+    return std::string(rule);
+}
+
+// The 10 KB answer buffer of codes 6 and 10, read to its zero or its end.
+struct AnswerBuffer {
+    std::unique_ptr<char[]> text = std::make_unique<char[]>(QV_RULE_TEXT);
+    char* Clear() {
+        std::memset(text.get(), 0, QV_RULE_TEXT);
+        return text.get();
+    }
+    std::string Text() const { return std::string(text.get(), ::strnlen(text.get(), QV_RULE_TEXT)); }
+};
+
+template <size_t N> void PutText(char (&field)[N], std::string_view text) {
+    size_t n = std::min(text.size(), N - 1);
+    std::memcpy(field, text.data(), n);
+    field[n] = '\0';
+}
+
+} // namespace
+
+void CToolDLL::WriteToolMacros(QvToolContext* context, std::string& macros,
+                               bool leaveOutStage1) {
+    for (int i = 0; i < GetToolCount(); ++i) {
+        const QvToolDescription& d = tools_[static_cast<size_t>(i)].description;
+        if (d.buildTool != 1 || (leaveOutStage1 && d.stage == 1))
+            continue;
+        AnswerBuffer buffer;
+        if (GatewayCallAt(i, QV_MAKE_TOOL_MACRO, context, nullptr, buffer.Clear()) != 0)
+            continue;
+        std::string answer = buffer.Text();
+        if (!answer.empty())
+            EndLine(macros, answer);
+    }
+}
+
+std::string CToolDLL::MakeDepMacroName(std::string_view source, std::string_view projectFile) {
+    std::string name = "DEP_" + CFileUtil::GetRelativePath(projectFile, source);
+    for (size_t i = 4; i < name.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c < 0x80 && !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                          (c >= 'a' && c <= 'z')))
+            name[i] = '_';
+    }
+    return name;
+}
+
+void CToolDLL::WriteDepMacro(QvToolContext* context, std::string& macros,
+                             std::string_view source, const std::vector<std::string>* includes) {
+    std::string prj = context ? FieldText(context->projectFile) : std::string();
+    macros += MakeDepMacroName(source, prj) + " = ";
+    bool first = true;
+    for (size_t i = 0; includes && i < includes->size(); ++i) {
+        std::string file;
+        if (!CFileUtil::GetAbsolutePath(file, prj, (*includes)[i]))
+            continue;
+        if (!first)
+            macros += kJoin;
+        first = false;
+        macros += file.find(' ') == std::string::npos ? file : "\"" + file + "\"";
+    }
+    macros += "\r\n\r\n";
+}
+
+// The per-source rules of one group: every build tool of stage 0 of that group for the
+// source's extension, with the dependency macro as input and the source as the context's
+// current source; group 1 collects the targets.
+static void SourceRules(const CToolDLL& tools, int group, QvToolContext* context,
+                        std::string& macros, std::string& rules, std::string_view source,
+                        ObjectList* objects) {
+    if (!context)
+        return;
+    std::string ext(platform::split_path(source, false).ext);
+    std::string input = "$(" + CToolDLL::MakeDepMacroName(source, FieldText(context->projectFile)) + ")";
+    char saved[QV_PATH];
+    std::memcpy(saved, context->currentSource, sizeof saved);
+    int32_t savedScope = context->scope;
+    PutText(context->currentSource, source);
+    context->scope = 1;
+    AnswerBuffer buffer;
+    for (int i = 0; (i = tools.FindTool(i, ext, 1, 0, group, -1)) >= 0; ++i) {
+        if (tools.GatewayCallAt(i, QV_MAKE_BUILD_RULE, context, input.c_str(), buffer.Clear()))
+            continue;
+        std::string rule = WriteRuleAnswer(buffer.Text(), macros, rules);
+        if (objects)
+            objects->Add(RuleTarget(rule));
+    }
+    std::memcpy(context->currentSource, saved, sizeof saved);
+    context->scope = savedScope;
+}
+
+// The goal rules of one group: every build tool of that group whose stage is not 0.
+static void GoalRules(const CToolDLL& tools, int group, QvToolContext* context,
+                      std::string& macros, std::string& rules, const char* input) {
+    AnswerBuffer buffer;
+    for (int i = 0; i < tools.GetToolCount(); ++i) {
+        const QvToolDescription& d = tools.GetTool(i)->description;
+        if (d.buildTool != 1 || d.stage == 0 || static_cast<int>(d.makeGroup) != group)
+            continue;
+        if (tools.GatewayCallAt(i, QV_MAKE_BUILD_RULE, context, input, buffer.Clear()) != 0)
+            continue;
+        WriteRuleAnswer(buffer.Text(), macros, rules);
+    }
+}
+
+void CToolDLL::WriteSourceRules0(QvToolContext* context, std::string& macros,
+                                 std::string& rules, std::string_view source) {
+    SourceRules(*this, 0, context, macros, rules, source, nullptr);
+}
+
+void CToolDLL::WriteSourceRules1(QvToolContext* context, std::string& macros,
+                                 std::string& rules, std::string_view source,
+                                 ObjectList& objects) {
+    SourceRules(*this, 1, context, macros, rules, source, &objects);
+}
+
+void CToolDLL::WriteSourceRules2(QvToolContext* context, std::string& macros,
+                                 std::string& rules, std::string_view source) {
+    SourceRules(*this, 2, context, macros, rules, source, nullptr);
+}
+
+void CToolDLL::WriteGoalRules0(QvToolContext* context, std::string& macros, std::string& rules,
+                               const char* input) {
+    GoalRules(*this, 0, context, macros, rules, input);
+}
+
+void CToolDLL::WriteGoalRules1(QvToolContext* context, std::string& macros, std::string& rules,
+                               const char* input) {
+    GoalRules(*this, 1, context, macros, rules, input);
+}
+
+void CToolDLL::WriteGoalRules2(QvToolContext* context, std::string& macros,
+                               std::string& rules) {
+    GoalRules(*this, 2, context, macros, rules, nullptr);
+}
+
+void CToolDLL::WriteObjsMacro(std::string& macros, const ObjectList& objects) {
+    macros += "\r\nOBJS = ";
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        if (i)
+            macros += kJoin;
+        macros += objects.GetItem(i);
+    }
+    macros += "\r\n\r\n";
+}
+
+} // namespace q3v::ide
