@@ -32,6 +32,10 @@ inline constexpr int kE1419 = 2246;  // group full
 inline constexpr int kE1421 = 2259;  // no more files can be registered
 inline constexpr int kI3005 = 2264;  // workspace opened instead of project
 inline constexpr int kE1425 = 2273;  // no more groups
+inline constexpr int kE1711 = 2229;  // illegal path or file name (a network path)
+inline constexpr int kE1424 = 2247;  // project already registered
+inline constexpr int kE1027 = 2248;  // a blank in the file name
+inline constexpr int kE1427 = 2289;  // workspace full
 
 // Status texts of the project move.
 inline constexpr int kStatusMoving = 5065;

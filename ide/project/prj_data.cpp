@@ -403,6 +403,29 @@ bool CPrjData::AddBuildModeName(std::string_view name) {
     return true;
 }
 
+bool CPrjData::RemoveBuildModeName(std::string_view name) {
+    auto it = std::find(buildModes_.begin(), buildModes_.end(), name);
+    if (it == buildModes_.end())
+        return false;
+    buildModes_.erase(it);
+    return true;
+}
+
+std::string CPrjData::GetCurrentTarget() const {
+    if (targetIndex < 0 || targetIndex >= static_cast<int>(targets.size()))
+        return {};
+    return targets[static_cast<size_t>(targetIndex)];
+}
+
+bool CPrjData::ReportedNamesDiffer(const std::vector<std::string>& names) const {
+    if (names.size() != reportedNames.size())
+        return true;
+    for (const auto& n : names)
+        if (std::find(reportedNames.begin(), reportedNames.end(), n) == reportedNames.end())
+            return true;
+    return false;
+}
+
 int CPrjData::FillToolContext() {
     QvToolContext& c = *context_;
     c = QvToolContext{};

@@ -35,12 +35,12 @@ struct PrjFileEntry {
     uint32_t scanTime = 0;
 };
 
-// A project-related file: its path, the two values the input-type logic sets and the
-// index of its input type.
+// A project-related file: its path, the plug-in that accepted or reported it (index in the
+// project's loaded tool list), the flag of its input type and the input type's number.
 struct RelatedFileRecord {
     std::string path;
-    uint32_t value1 = 0;
-    uint32_t value2 = 0;
+    uint32_t toolIndex = 0;
+    uint32_t inputFlag = 0;
     uint32_t typeIndex = 0;
 };
 
@@ -99,6 +99,15 @@ class CPrjData {
     int GetBuildModeCount() const { return static_cast<int>(buildModes_.size()); }
     std::string GetBuildModeName(int i) const;
     bool AddBuildModeName(std::string_view name);
+    bool RemoveBuildModeName(std::string_view name);
+    void ClearBuildModes() { buildModes_.clear(); }
+
+    // The targets the goal plug-ins report, and the selected one.
+    void SetTargets(std::vector<std::string> list) { targets = std::move(list); }
+    // The selected target; empty when targetIndex lies outside the list.
+    std::string GetCurrentTarget() const;
+    // Another count than reportedNames, or a name of `names` that reportedNames lacks.
+    bool ReportedNamesDiffer(const std::vector<std::string>& names) const;
 
     // The dependency file beside the project file (same path, ".sdb").
     bool WriteSdbInfo() const;
@@ -123,6 +132,12 @@ class CPrjData {
     uint32_t pluginBuildModes = 1;
     uint32_t debugMode = 1;
     std::vector<std::string> loadProjects;
+    std::vector<std::string> targets;
+    int targetIndex = 0;
+    // The related files the real-time OS plug-in reported last, and the OS names to register
+    // with the plug-ins when the project is entered.
+    std::vector<std::string> reportedNames;
+    std::vector<std::string> registeredNames;
     std::vector<std::string> beforeCommands;
     std::vector<std::string> afterCommands;
 

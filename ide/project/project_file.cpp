@@ -42,11 +42,6 @@ std::string Cut(std::string_view v) {
     return std::string(v.substr(0, kMaxValue));
 }
 
-bool Exists(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
-}
-
 } // namespace
 
 bool CWorkSpace::ReadProjectFile(const CIniText& text, const std::string& prjPath,
@@ -143,8 +138,12 @@ bool CWorkSpace::WriteProjectMain(CIniText& text, const CPrjEntry& entry) {
     IniSet(text, kTools, "DebOption", Cut(d.debuggerOptions));
     if (d.pluginBuildModes == 0)
         IniSet(text, kMain, "DebugMode", std::to_string(d.debugMode));
-    if (!d.targetSetting.empty())
-        IniSet(text, kMain, "Target", Cut(d.targetSetting));
+    // The selected target, else the setting read (the plug-ins may not have reported yet).
+    std::string target = d.GetCurrentTarget();
+    if (target.empty())
+        target = d.targetSetting;
+    if (!target.empty())
+        IniSet(text, kMain, "Target", Cut(target));
     IniSet(text, kTools, "DebCpuReset", std::to_string(d.debCpuReset));
     IniSet(text, kTools, "DebSymReset", std::to_string(d.debSymReset));
     IniSet(text, kTools, "MuitiLoad", std::to_string(d.multiLoad));
@@ -198,21 +197,29 @@ bool CWorkSpace::WriteBuildCmdSection(CIniText& text, const CPrjEntry& entry) {
     return true;
 }
 
-bool CWorkSpace::SaveProject(CPrjEntry* entry) {
+bool CWorkSpace::SaveProject(CPrjEntry* entry, uint32_t sections) {
+    static constexpr uint32_t kFileBits[] = {kSaveSources, kSaveIncludes, kSaveOthers};
     bool ok = false;
     CIniText text;
     if (entry && LoadIni(text, entry->data.GetFilePath()) != IniLoad::failed &&
-        WriteProjectMain(text, *entry)) {
+        (!(sections & kSaveMainKeys) || WriteProjectMain(text, *entry))) {
         // The file sections go to the end, as written key by key they would; built as text
         // they cost one pass however many files a project holds.
         std::string tail;
-        for (const auto& s : kFileSections) {
+        for (size_t i = 0; i < std::size(kFileSections); ++i) {
+            if (!(sections & kFileBits[i]))
+                continue;
+            const FileSection& s = kFileSections[i];
             IniRemoveSection(text, s.section);
             tail += SectionText(s.section, FileSectionKeys(entry->data, s));
         }
-        IniRemoveSection(text, "BuildBefore-AfterCmd");
-        tail += SectionText("BuildBefore-AfterCmd", BuildCmdKeys(entry->data));
+        if (sections & kSaveBuildCommands) {
+            IniRemoveSection(text, "BuildBefore-AfterCmd");
+            tail += SectionText("BuildBefore-AfterCmd", BuildCmdKeys(entry->data));
+        }
         ok = SaveIniWithTail(text, entry->data.GetFilePath(), tail);
+        if (ok && entry == current_)
+            makefileOutOfDate_ = true;
     }
     if (!ok)
         host_.ShowMessageBox(msg::kF0113Save, 0, {entry ? entry->data.GetFilePath() : std::string()},
@@ -220,74 +227,8 @@ bool CWorkSpace::SaveProject(CPrjEntry* entry) {
     return ok;
 }
 
-int CWorkSpace::LoadProject(std::string_view systemName, const std::string& prjPath) {
-    if (prjPath.empty() || !Exists(prjPath)) {
-        host_.ShowMessageBox(msg::kE1024, 0, {prjPath}, kMbIconError);
-        return 0;
-    }
-    int prepared = PrepareProjectFile(systemName, prjPath);
-    if (prepared == -1)
-        return -2;
-    auto entry = MakeEntry();
-    entry->existing = 1;
-    CIniText text;
-    if (LoadIni(text, prjPath) != IniLoad::ok) {
-        host_.ShowMessageBox(msg::kF0118, 0, {}, kMbIconError);
-        return 0;
-    }
-    if (!ReadProjectFile(text, prjPath, *entry))
-        return 0;
-    // The group: the name given, else the series display name made unique, else the file's
-    // base name.
-    std::string group = CutAtLineEnd(systemName).substr(0, 260);
-    if (group.empty()) {
-        std::string base = entry->data.GetSeriesName();
-        if (base.empty())
-            base = entry->data.GetTitle();
-        group = base;
-        for (int n = 1; HasSystem(group); ++n)
-            group = base + "(" + std::to_string(n) + ")";
-    }
-    int inGroup = 0;
-    for (auto& p : projects_)
-        if (p->systemName && *p->systemName == group) {
-            if (inGroup == 0 && !EqualNoCase(p->data.GetDevice(), entry->data.GetDevice())) {
-                host_.ShowMessageBox(msg::kE1418, 0, {prjPath}, kMbIconError);
-                return 0;
-            }
-            ++inGroup;
-        }
-    if (inGroup >= kMaxProjectsPerSystem) {
-        host_.ShowMessageBox(msg::kE1419, 0, {prjPath}, kMbIconError);
-        return 0;
-    }
-    const std::string* sys = AddSystem(group);
-    if (!sys)
-        return 0;
-    entry->systemName = sys;
-    std::vector<std::string> missing;
-    ReadFileSection(text, *entry, kKindSource, &missing);
-    ReadFileSection(text, *entry, kKindInclude, &missing);
-    if (!missing.empty()) {
-        host_.ShowMessageBox(msg::kE1023, 0, {}, kMbIconError);
-        for (auto& m : missing)
-            host_.OutputLine(m);
-    }
-    entry->data.ReadSdbInfo();
-    ReadFileSection(text, *entry, kKindOther, nullptr);
-    ReadBuildCmdSection(text, *entry);
-    entry->data.FillToolContext();
-    SetupPrjTools(entry.get());
-    CPrjEntry* added = projects_.emplace_back(std::move(entry)).get();
-    ChangeSrcFilePointerInFncInfomation(added);
-    // Sources whose time stamps changed (all of them while the information is invalid)
-    // are scanned again.
-    if (host_.HasMainWindow())
-        for (int i = 0, n = added->data.GetFileCount(kKindSource, true); i < n; ++i)
-            if (const std::string* src = added->data.GetFileName(i, kKindSource, true))
-                if (functionInfoInvalid_ || CheckTimeStampSrcFile(*src))
-                    host_.RescanFunctions(*src, prjPath);
-    return 1;
+bool CWorkSpace::SaveCurProject(uint32_t sections) {
+    return current_ && SaveProject(current_, sections);
 }
 
 } // namespace q3v::ide

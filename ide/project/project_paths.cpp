@@ -108,4 +108,8 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (a.empty() || ::strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
+bool IsNetworkPath(std::string_view path) {
+    return path.starts_with("//") || path.starts_with("\\\\");
+}
+
 } // namespace q3v::ide

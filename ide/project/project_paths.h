@@ -31,6 +31,8 @@ std::string WithExtension(std::string_view path, std::string_view ext);
 } // namespace q3v::ide
 
 namespace q3v::ide {
+// A network path: a text beginning with "//" or two backslashes.
+bool IsNetworkPath(std::string_view path);
 // A text that holds CR or LF is cut there: one record a line.
 std::string CutAtLineEnd(std::string_view text);
 // Device names and extensions compare without case.

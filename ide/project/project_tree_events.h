@@ -26,6 +26,12 @@ class ProjectTreeEvents {
     virtual void UpdateSelInActiveProject() = 0;
     virtual void SelectCurProjectNode() = 0;
     virtual void NotifyViewOwnOptionItems() = 0;
+    // The related-file category of the current project rebuilt, its new include files
+    // added, its own-option marks redrawn; the project view's related-file items refreshed.
+    virtual void RefreshRelatedNodes() {}
+    virtual void UpdateCurProjectIncludes() {}
+    virtual void NotifyViewOwnOptionMarks() {}
+    virtual void UpdateRelatedFileItems() {}
 };
 
 // A tree that is not shown: every operation does nothing.

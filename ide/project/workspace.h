@@ -26,6 +26,13 @@ inline constexpr int kMaxMemos = 256;
 inline constexpr int kMaxFileKeys = 2048;
 inline constexpr int kMaxBuildCommands = 20;
 
+// Section bits of CWorkSpace::SaveProject.
+inline constexpr uint32_t kSaveMainKeys = 0x0002 | 0x0004 | 0x0008 | 0x0080 | 0xF000;
+inline constexpr uint32_t kSaveSources = 0x0010;
+inline constexpr uint32_t kSaveIncludes = 0x0020;
+inline constexpr uint32_t kSaveOthers = 0x0040;
+inline constexpr uint32_t kSaveBuildCommands = 0x0800;
+
 struct CPrjEntry {
     CPrjEntry(WorkspaceHost* host, CFunctionInfo* functionInfo) : data(host, functionInfo) {}
     const std::string* systemName = nullptr; // owned by the workspace's systems
@@ -93,8 +100,18 @@ class CWorkSpace {
     int FindProjectIndex(std::string_view prjPath) const;
     bool IsProjectRegistered(std::string_view prjPath) const;
     void SetCurrentProject(CPrjEntry* entry, int mode);
-    // The project of exactly that path, else the first project.
+    // The project of that file (the same file however written), else the first project.
     void SetActiveProjectByPath(std::string_view prjPath, int mode);
+    // The user's insertion of a project file: 1 inserted, 0 refused or failed, -1 full.
+    int InsertProject(std::string_view systemName, const std::string& prjPath);
+    // Removes project `index`; false for an index outside the list.
+    bool RemoveProject(int index, bool activateFirst);
+    // True when the project of that file may join the group as far as its device goes.
+    bool CanProjectJoinSystem(std::string_view systemName, const std::string& prjPath);
+    void SetProjectTitle(std::string_view prjPath, std::string_view title);
+    // Gives a lone project file a workspace file beside it (or finds the one there).
+    bool MakeWorkspaceForProject(const std::string& prjPath, std::string_view systemName,
+                                 std::string* wsPath = nullptr);
     int GetFileDisplayOrder() const { return fileDisplayOrder_; }
     void SetFileDisplayOrder(int order) { fileDisplayOrder_ = order; }
     bool IsMakefileOutOfDate() const { return makefileOutOfDate_; }
@@ -116,7 +133,9 @@ class CWorkSpace {
     bool GenerateMakeFile(bool force);
     // Loads a project into a group: 1 loaded, 0 refused, -1 failed, -2 abandon the opening.
     int LoadProject(std::string_view systemName, const std::string& prjPath);
-    bool SaveProject(CPrjEntry* entry);
+    // Writes the sections whose bits are set (kSave* below); every section by default.
+    bool SaveProject(CPrjEntry* entry, uint32_t sections = 0xFFFF);
+    bool SaveCurProject(uint32_t sections);
     bool CreateProject(const std::string& wsPath, const std::string& prjFolder,
                        std::string_view systemName, const std::string& prjPath,
                        std::string_view title, std::string_view series,
@@ -144,6 +163,84 @@ class CWorkSpace {
     std::string FindChipOfDebugger(const std::string& path, const std::string& debugger);
     std::string FindSeriesOfChip(const std::string& chip);
     std::string FindSeriesKeyByName(const std::string& seriesName);
+
+    // Input types of the series' registration and the current project's related files.
+    std::string InputTypeKey(std::string_view series) const;
+    std::string ReadInputTypeText(std::string_view series, int type);
+    void ReadInputType(const RelatedFileRecord& record, std::string& name, int& flag);
+    void ReadInputType5Flag(RelatedFileRecord& record);
+    void MakeRelatedFileRecord(int tool, const QvFileReport& report, RelatedFileRecord& record,
+                               const CPrjEntry* entry);
+    int AddCurPrjRelatedFile(RelatedFileRecord& record);
+    int RemoveCurPrjRelatedFile(int n, bool notify);
+    int FindCurPrjRelatedFile(std::string_view name) const;
+    bool IsPrjRelatedFile(const CPrjEntry* entry, std::string_view name) const;
+    void CollectPrjRelatedFiles();
+    void CollectToolRelatedFiles(CPrjEntry* entry, int tool, bool& changed);
+    void SyncCurPrjRelatedFiles(QvToolContext* context);
+    void RemoveReportedRelatedFiles(CPrjEntry* entry);
+    void AddOsRelatedFiles();
+    void InvalidateStaleRelatedOutputs();
+    void RemoveAllCurPrjRelatedFiles();
+    // The name is one of the files the entry's plug-ins make (its targets).
+    bool IsPrjToolOutputFile(const CPrjEntry* entry, std::string_view name) const;
+    // The plug-in `tool` of the entry offers the OS settings in its Tool menu.
+    bool IsOsTool(const CPrjEntry* entry, int tool) const;
+    // The reports of code 16 of one plug-in (every further block freed).
+    std::vector<QvFileReport> CollectFileReports(CPrjEntry* entry, int tool);
+
+    // Source types of a project's plug-ins.
+    bool GetProjectSourceFilter(std::string_view prjPath, std::string& filter);
+    bool MakeSourceFilter(const CPrjEntry* entry, std::string& filter) const;
+    std::string GetProjectSourceExtensions(std::string_view prjPath) const;
+    std::string MakeSourceExtList(const CPrjEntry* entry) const;
+    bool IsSourceOfProject(std::string_view prjPath, std::string_view file) const;
+    bool IsSourceOfEntry(const CPrjEntry* entry, std::string_view file) const;
+    bool IsAsmSourceOfProject(std::string_view prjPath, std::string_view file) const;
+    bool IsAsmSourceOfEntry(const CPrjEntry* entry, std::string_view file) const;
+    bool IsStructuredAsmSourceOfProject(std::string_view prjPath, std::string_view file) const;
+    bool IsStructuredAsmSourceOfEntry(const CPrjEntry* entry, std::string_view file) const;
+    bool CurPrjFileIsV5Source(std::string_view file) const;
+    std::string FindToolPathForExt(std::string_view ext) const;
+    bool IsCurPrjOtherFamily() const { return current_ && current_->data.IsOtherFamily(); }
+
+    // Options of one source file, and option names (code 23).
+    bool CurPrjFileHasOwnOptions(std::string_view name);
+    int DeleteCurPrjFileOptions(std::string_view source);
+    bool CollectToolOptionNames(int tool, QvToolContext* context, std::vector<std::string>& names);
+    // The includes of a source scanned again after its options changed (the scan itself is
+    // the include scanner's); counted so that callers' needs can be seen.
+    void RescanCurPrjSourceIncludes(std::string_view source);
+    int IncludeRescanCount() const { return includeRescans_; }
+
+    // Build modes and targets of the current project.
+    std::string GetCurPrjBuildMode() const;
+    int GetCurPrjBuildModeCount() const;
+    std::string GetCurPrjBuildModeName(int i) const;
+    int GetProjectBuildModeCount(int n) const;
+    std::string GetProjectBuildModeName(int n, int i) const;
+    void SetCurPrjBuildMode(std::string_view name);
+    bool AddCurPrjBuildMode(std::string_view name, std::string_view base);
+    bool RemoveCurPrjBuildMode(std::string_view name);
+    bool CurPrjHasPluginBuildModes() const;
+    void UpdateCurPrjBuildModes();
+    void CollectPluginBuildModes(QvToolContext* context, CPrjEntry* entry, int tool);
+    // The two built-in modes, when the project has no mode at all.
+    static void SetBuiltinBuildModes(CPrjData& data);
+    void UpdateCurPrjTargets();
+    void RefreshCurPrjTargetAfterOptions(QvToolContext* context);
+    void SetCurPrjTargetIndex(int index);
+    void GetCurPrjTargetList(std::vector<std::string>& list) const;
+    void GetCurPrjLoadPrjList(std::vector<std::string>& list) const;
+    void SetCurPrjLoadPrjList(const std::vector<std::string>& list);
+    int GetCurPrjMultiLoad() const;
+    void SetCurPrjMultiLoad(int value);
+
+    // The batch-build list's entries of a project and its modes.
+    void AddBatchBuildProject(CPrjEntry* entry);
+    void RemoveBatchBuildProject(std::string_view prjPath);
+    bool AddBatchBuildMode(std::string_view prjPath, std::string_view mode);
+    bool RemoveBatchBuildMode(std::string_view prjPath, std::string_view mode);
 
     // The window-state file.
     bool SaveWindowState();
@@ -189,6 +286,9 @@ class CWorkSpace {
     void ReadMemos(const CIniText& text);
     std::unique_ptr<CPrjEntry> MakeEntry();
     void RemoveProject(CPrjEntry* entry);
+    int LoadProjectSteps(std::string_view systemName, const std::string& prjPath);
+    // Memos kept in a project file move into the workspace's (the keys leave the file).
+    void ReadProjectMemos(CIniText& text, const std::string& prjPath);
 
     WorkspaceHost& host_;
     NullProjectTree nullTree_;
@@ -205,6 +305,9 @@ class CWorkSpace {
     std::vector<std::unique_ptr<std::string>> systems_;
     std::vector<std::unique_ptr<CPrjEntry>> projects_;
     std::vector<std::string> memos_;
+    // Set while a plug-in's option dialog runs; the debugger link answers busy meanwhile.
+    bool toolDialogRunning_ = false;
+    int includeRescans_ = 0;
     std::vector<BatchBuildEntry> batchBuild_;
     std::vector<KeywordRecord> keywords_;
     CFunctionInfo functionInfo_;

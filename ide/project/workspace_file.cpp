@@ -18,18 +18,24 @@ std::string Numbered(const char* key, size_t n) {
     return key + std::to_string(n);
 }
 
-// Gives a lone project file a workspace file beside it (or finds the one there).
-bool MakeWorkspaceForProject(const std::string& prjPath, WorkspaceHost& host,
-                             std::string& wsPath) {
+} // namespace
+
+bool CWorkSpace::MakeWorkspaceForProject(const std::string& prjPath, std::string_view systemName,
+                                         std::string* wsPathOut) {
     if (prjPath.empty())
         return false;
-    wsPath = WithExtension(prjPath, ".prw");
+    std::string wsPath = WithExtension(prjPath, ".prw");
+    if (wsPathOut)
+        *wsPathOut = wsPath;
     if (CIniText probe; LoadIni(probe, wsPath) == IniLoad::ok)
         return true;
-    CIniText prj;
-    LoadIni(prj, prjPath);
-    std::string series = IniGetString(prj, kMain, "Series");
-    std::string group = series.empty() ? std::string() : host.GetValue(series, "Name");
+    std::string group(systemName);
+    if (group.empty()) {
+        CIniText prj;
+        LoadIni(prj, prjPath);
+        std::string series = IniGetString(prj, kMain, "Series");
+        group = series.empty() ? std::string() : host_.GetValue(series, "Name");
+    }
     std::string name = prjPath.substr(FolderOf(prjPath).size());
     if (group.empty())
         group = WithExtension(name, "");
@@ -38,8 +44,6 @@ bool MakeWorkspaceForProject(const std::string& prjPath, WorkspaceHost& host,
     IniSet(text, group, "Project1", name);
     return SaveIni(text, wsPath);
 }
-
-} // namespace
 
 void CWorkSpace::ReadBatchBuildList(const CIniText& text) {
     batchBuild_.clear();
@@ -75,7 +79,7 @@ bool CWorkSpace::OpenWorkSpace(std::string& path, int openedBy) {
     do {
         if (HasExtension(path, ".prj")) {
             std::string ws;
-            if (!MakeWorkspaceForProject(path, host_, ws))
+            if (!MakeWorkspaceForProject(path, "", &ws))
                 break;
             host_.ShowMessageBox(msg::kI3005, 0, {ws, path}, kMbIconInformation);
             path = ws;

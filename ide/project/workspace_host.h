@@ -78,6 +78,21 @@ class WorkspaceHost : public SettingsReader, public ToolHost {
     // it did not finish.
     virtual bool RunSettingsWizard(std::string_view group, std::string_view prjPath,
                                    ProjectSettings& settings) = 0;
+
+    // The progress control in the first pane of the status bar while a project loads:
+    // shown, advanced to a position of 0 to 100, removed.
+    virtual void LoadProgressStart() {}
+    virtual void LoadProgressStep(int) {}
+    virtual void LoadProgressEnd() {}
+    // The editor's completion list and keyword lists, rebuilt after the project changed;
+    // whether the frame's function list holds anything.
+    virtual void UpdateCompletionList() {}
+    virtual void LoadKeywordLists() {}
+    virtual bool FunctionListEmpty() { return true; }
+    // The tool bars' build-mode lists: filled with the current project's modes and the
+    // current one selected, or emptied.
+    virtual void SetBuildModeLists(const std::vector<std::string>&, const std::string&) {}
+    virtual void ClearBuildModeLists() {}
 };
 
 } // namespace q3v::ide

@@ -35,7 +35,13 @@ int CWorkSpace::FindProjectIndex(std::string_view prjPath) const {
 }
 
 bool CWorkSpace::IsProjectRegistered(std::string_view prjPath) const {
-    return FindProjectIndex(prjPath) >= 0;
+    if (prjPath.empty())
+        return false;
+    for (auto& p : projects_)
+        if (EqualNoCase(p->data.GetFilePath(), prjPath) ||
+            SameFileName(p->data.GetFilePath(), prjPath))
+            return true;
+    return false;
 }
 
 void CWorkSpace::SaveSdbInfoIfChanged(CPrjEntry* entry) {
@@ -56,6 +62,12 @@ void CWorkSpace::SetCurrentProject(CPrjEntry* entry, int mode) {
         tree_->MarkCurProject(false);
         ReleasePrjTools(current_, m.leave);
     }
+    // A batch build's end and a tree rebuild start the menus of the active project afresh.
+    if (mode == kSwitchBatchEnd || mode == kSwitchTreeActive) {
+        if (active_)
+            for (auto& list : active_->toolMenus)
+                list.clear();
+    }
     current_ = entry;
     if (mode != kSwitchBatchNext && mode != kSwitchTreeCurrent)
         active_ = entry;
@@ -71,6 +83,8 @@ void CWorkSpace::SetCurrentProject(CPrjEntry* entry, int mode) {
         tree_->UpdateSelInActiveProject();
         tree_->SelectCurProjectNode();
         LoadKeywordFile();
+        host_.UpdateCompletionList();
+        host_.LoadKeywordLists();
     }
     if (m.announce)
         host_.Notice("NREPAPJ", entry->data.GetFilePath());
@@ -79,13 +93,9 @@ void CWorkSpace::SetCurrentProject(CPrjEntry* entry, int mode) {
 void CWorkSpace::SetActiveProjectByPath(std::string_view prjPath, int mode) {
     if (projects_.empty())
         return;
-    CPrjEntry* chosen = projects_.front().get();
-    for (auto& p : projects_)
-        if (p->data.GetFilePath() == prjPath) {
-            chosen = p.get();
-            break;
-        }
-    SetCurrentProject(chosen, mode);
+    // The same file however its path is written, as every other project-file comparison.
+    CPrjEntry* chosen = FindProjectByPath(prjPath);
+    SetCurrentProject(chosen ? chosen : projects_.front().get(), mode);
 }
 
 } // namespace q3v::ide

@@ -266,7 +266,8 @@ TEST_F(ActiveProjectTest, SwitchingAnnouncesTheProjectAndMovesTheTreeMark) {
     EXPECT_EQ(host.frame,
               (std::vector<std::string>{"ClearProjectLists", "RefillProjectLists",
                                         "PutPrjNameInfo " + dir / "c/c.prj",
-                                        "NotifyDebuggerProject"}));
+                                        "NotifyDebuggerProject", "UpdateCompletionList",
+                                        "LoadKeywordLists"}));
     // A batch step leaves the active project and tells nobody.
     host.notices.clear();
     ws.SetActiveProjectByPath(dir / "b/b.prj", kSwitchBatchNext);

@@ -90,6 +90,7 @@ bool CWorkSpace::SetupPrjTools(CPrjEntry* entry) {
         for (const QvMenuEntry& m : entry->tools.GetMenuEntries(i, ctx))
             if (m.type == 3)
                 entry->toolMenus[3].push_back({m, i});
+        CollectPluginBuildModes(ctx, entry, i);
     }
     entry->toolMenus[3].clear();
     if (installed && all) {
@@ -99,10 +100,7 @@ bool CWorkSpace::SetupPrjTools(CPrjEntry* entry) {
         }
         entry->tools.FreeRecords();
     }
-    if (d.GetBuildModeCount() == 0) {
-        d.AddBuildModeName("Debug Build");
-        d.AddBuildModeName("Release Build");
-    }
+    SetBuiltinBuildModes(d);
     return all;
 }
 

@@ -61,9 +61,9 @@ TEST_F(ToolsTest, TheCurrentProjectsPluginsAreLoadedWithTheirMenusAndReleasedOnS
     EXPECT_EQ(e->toolMenus[2].size(), 1u);
     EXPECT_EQ(e->toolMenus[2][0].tool, 1);
     EXPECT_EQ(e->data.GetBuildModeCount(), 2); // no plug-in modes: the two built-in ones
-    // cc: set-up (0, 2, 3, 1), then the load of mode 4 (0, 2, 3).
+    // cc: set-up (0, 2, 3, the build modes 20 and 21, 1), then the load of mode 4 (0, 2, 3).
     std::string log = Log("cc");
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 7) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 9) << log;
     EXPECT_EQ(log.substr(0, 2), "0 ");
 
     EXPECT_EQ(ws.FindCurPrjTool("LKQ3V0", nullptr), 1);

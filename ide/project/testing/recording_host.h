@@ -100,6 +100,21 @@ class RecordingHost : public WorkspaceHost {
         return true;
     }
 
+    void LoadProgressStart() override { progress.push_back(0); }
+    void LoadProgressStep(int p) override { progress.push_back(p); }
+    void LoadProgressEnd() override { progress.push_back(-1); }
+    void UpdateCompletionList() override { frame.emplace_back("UpdateCompletionList"); }
+    void LoadKeywordLists() override { frame.emplace_back("LoadKeywordLists"); }
+    bool FunctionListEmpty() override { return functionListEmpty; }
+    void SetBuildModeLists(const std::vector<std::string>& modes,
+                           const std::string& current) override {
+        std::string line = "SetBuildModeLists";
+        for (auto& m : modes)
+            line += " [" + m + "]";
+        frame.push_back(line + " current [" + current + "]");
+    }
+    void ClearBuildModeLists() override { frame.emplace_back("ClearBuildModeLists"); }
+
     std::vector<int> ShownIds() const {
         std::vector<int> ids;
         for (auto& s : shown)
@@ -119,6 +134,8 @@ class RecordingHost : public WorkspaceHost {
     std::vector<OpenWindow> windows;
     std::vector<std::string> layerIncludes;
     std::vector<int> status;
+    std::vector<int> progress; // 0 shown, positions, -1 removed
+    bool functionListEmpty = true;
     std::vector<std::string> frame; // main-frame and debugger-link calls, in order
     std::optional<ProjectSettings> wizardAnswer; // none: the wizard is cancelled
     ProjectSettings wizardSaw;

@@ -35,6 +35,10 @@ class RecordingTree : public ProjectTreeEvents {
     void UpdateSelInActiveProject() override { Add("UpdateSelInActiveProject"); }
     void SelectCurProjectNode() override { Add("SelectCurProjectNode"); }
     void NotifyViewOwnOptionItems() override { Add("NotifyViewOwnOptionItems"); }
+    void RefreshRelatedNodes() override { Add("RefreshRelatedNodes"); }
+    void UpdateCurProjectIncludes() override { Add("UpdateCurProjectIncludes"); }
+    void NotifyViewOwnOptionMarks() override { Add("NotifyViewOwnOptionMarks"); }
+    void UpdateRelatedFileItems() override { Add("UpdateRelatedFileItems"); }
 
     std::vector<std::string> calls;
 

@@ -28,6 +28,7 @@ struct Table {
     std::map<uint32_t, int32_t> results;
     std::map<uint32_t, std::string> texts;
     std::map<uint32_t, std::vector<std::string>> lists;
+    bool optionsDeleted = false; // a code 17 was answered 0
 };
 
 Table g_table;
@@ -199,16 +200,39 @@ int32_t Answer(Table& t, uint32_t code, QvToolContext* ctx, const std::string& i
     }
     case 11:
         return Listed(list, input) ? 1 : 0;
-    case 12: case 13: case 23:
-        if (!out || list.empty())
+    case 12: case 13: case 23: {
+        // "?17 NAME" is a name that shows up once a code 17 removed options.
+        std::vector<std::string> items;
+        for (const auto& l : list)
+            if (l.rfind("?17 ", 0) != 0)
+                items.push_back(l);
+            else if (t.optionsDeleted)
+                items.push_back(l.substr(4));
+        if (!out || items.empty())
             return code == 23 ? 0 : -1;
-        FillChain(static_cast<QvPathBlock*>(out), &QvPathBlock::text, list);
+        FillChain(static_cast<QvPathBlock*>(out), &QvPathBlock::text, items);
         return 0;
-    case 16:
+    }
+    case 16: {
         if (!out || list.empty())
             return -1;
-        FillChain(static_cast<QvFileReport*>(out), &QvFileReport::path, list);
+        // "PATH|TYPE": the report's input type after the bar.
+        std::vector<std::string> paths;
+        std::vector<uint32_t> types;
+        for (const auto& l : list) {
+            size_t bar = l.rfind('|');
+            paths.push_back(bar == std::string::npos ? l : l.substr(0, bar));
+            types.push_back(bar == std::string::npos
+                                ? 0
+                                : static_cast<uint32_t>(std::strtoul(l.c_str() + bar + 1, nullptr, 10)));
+        }
+        auto* first = static_cast<QvFileReport*>(out);
+        FillChain(first, &QvFileReport::path, paths);
+        size_t i = 0;
+        for (QvFileReport* r = first; r && i < types.size(); r = r->next)
+            r->inputType = types[i++];
         return 0;
+    }
     case 20:
         if (!out || list.empty())
             return -1;
@@ -241,6 +265,8 @@ extern "C" __attribute__((visibility("default"))) int32_t Gateway(uint32_t code,
         int32_t result = code > QV_LAST_CODE ? -1 : Answer(t, code, ctx, input, out);
         if (auto it = t.results.find(code); it != t.results.end())
             result = it->second;
+        if (code == QV_DELETE_FILE_OPTIONS && result == 0)
+            t.optionsDeleted = true;
         if (FILE* log = std::fopen(t.logPath.c_str(), "a")) {
             std::fprintf(log, "%u %d %s|%s|%d\n", code, ctx ? ctx->scope : 0,
                          ctx ? ctx->currentSource : "", input.c_str(), result);
