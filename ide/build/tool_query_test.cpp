@@ -78,8 +78,8 @@ TEST_F(QueryTest, KindsOfPlugins) {
     EXPECT_EQ(tools.GetInputExtensions(4), "dir lnk");
 }
 
-// The OS entry is looked for in the project's Tool-menu list, the generator's entry among
-// the entries copied from code 3 (the plug-in's block is freed at once).
+// Both entries are looked for in the project's Tool-menu list, copies of code 3's entries
+// (the plug-in's block is freed at once).
 TEST_F(QueryTest, OsSettingAndLinkDirectiveEntries) {
     std::vector<ToolMenuItem> toolMenu;
     for (int i = 0; i < tools.GetToolCount(); ++i)
@@ -91,8 +91,9 @@ TEST_F(QueryTest, OsSettingAndLinkDirectiveEntries) {
     EXPECT_TRUE(tools.HasOsSettingMenu(3, toolMenu));
     EXPECT_FALSE(tools.HasOsSettingMenu(3, {}));
     EXPECT_TRUE(tools.HasV5OsTool(toolMenu));
-    EXPECT_TRUE(tools.HasLinkDirectiveMenu(4));
-    EXPECT_FALSE(tools.HasLinkDirectiveMenu(3));
+    EXPECT_TRUE(tools.HasLinkDirectiveMenu(4, toolMenu));
+    EXPECT_FALSE(tools.HasLinkDirectiveMenu(4, {}));
+    EXPECT_FALSE(tools.HasLinkDirectiveMenu(3, toolMenu));
     // The bare text counts for the OS entry too; an entry of another plug-in does not.
     std::snprintf(toolMenu[0].entry.text, sizeof toolMenu[0].entry.text, "OSの設定");
     EXPECT_TRUE(tools.HasOsSettingMenu(3, toolMenu));

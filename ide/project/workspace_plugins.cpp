@@ -1,5 +1,5 @@
-// The project's plug-ins: set up for the project data, loaded while the project is current,
-// released again.
+// The project's plug-ins: set up for the project data, loaded while the project is current
+// (with their menu entries, build modes, help entries and targets), released again.
 #include "ide/project/messages.h"
 #include "ide/project/workspace.h"
 #include "ide/project/workspace_host.h"
@@ -10,20 +10,11 @@ namespace {
 
 constexpr int kToolMenuKinds = 5;
 
-std::vector<std::string> ToolNamesOf(WorkspaceHost& host, const std::string& series) {
-    std::vector<std::string> names;
-    for (int n = 1;; ++n) {
-        std::string v = host.GetValue(series, "Tool" + std::to_string(n));
-        if (v.empty())
-            break;
-        names.push_back(v);
+void TerminateAll(CToolDLL& tools, QvToolContext* ctx) {
+    for (int j = tools.GetToolCount() - 1; j >= 0; --j) {
+        tools.GatewayCallAt(j, QV_GATEWAY_TERMINATE, ctx, nullptr, nullptr);
+        tools.Unload(j);
     }
-    return names;
-}
-
-void ClearMenus(CPrjEntry& e) {
-    for (auto& list : e.toolMenus)
-        list.clear();
 }
 
 } // namespace
@@ -34,7 +25,7 @@ bool CWorkSpace::SetupPrjTools(CPrjEntry* entry) {
     CPrjData& d = entry->data;
     bool installed = SetupPrjDeviceInfo(entry);
     if (installed)
-        entry->tools.SetToolNames(ToolNamesOf(host_, d.GetSeries()));
+        entry->tools.SetToolNames(host_, d.GetSeries());
     else
         entry->tools.RemoveAllToolNames();
     d.FillToolContext();
@@ -43,26 +34,27 @@ bool CWorkSpace::SetupPrjTools(CPrjEntry* entry) {
     bool all = true;
     for (int i = 0; installed && i < entry->tools.GetToolNameCount(); ++i) {
         if (!entry->tools.Load(PluginFile(entry->tools.GetToolName(i), host_.ProgramDir()), ctx)) {
-            for (int j = entry->tools.GetToolCount() - 1; j >= 0; --j) {
-                entry->tools.GatewayCallAt(j, QV_GATEWAY_TERMINATE, ctx, nullptr, nullptr);
-                entry->tools.Unload(j);
-            }
+            TerminateAll(entry->tools, ctx);
             entry->tools.FreeRecords();
             all = false;
             break;
         }
-        // The Tool-menu entries serve only the OS-settings test of the real-time OS issue.
+        // The Tool-menu entries serve only the OS-settings test below.
         for (const QvMenuEntry& m : entry->tools.GetMenuEntries(i, ctx))
             if (m.type == 3)
                 entry->toolMenus[3].push_back({m, i});
         CollectPluginBuildModes(ctx, entry, i);
+        if (entry->tools.HasOsSettingMenu(i, entry->toolMenus[3]))
+            UpdateProjectOsFiles(i, false, entry);
+        bool changed = false;
+        CollectToolRelatedFiles(entry, i, changed);
     }
     entry->toolMenus[3].clear();
     if (installed && all) {
-        for (int j = entry->tools.GetToolCount() - 1; j >= 0; --j) {
-            entry->tools.GatewayCallAt(j, QV_GATEWAY_TERMINATE, ctx, nullptr, nullptr);
-            entry->tools.Unload(j);
-        }
+        std::vector<std::string> targets;
+        entry->tools.CollectGoalFiles(ctx, targets);
+        d.SetTargets(std::move(targets));
+        TerminateAll(entry->tools, ctx);
         entry->tools.FreeRecords();
     }
     SetBuiltinBuildModes(d);
@@ -86,9 +78,9 @@ bool CWorkSpace::LoadPrjTools(CPrjEntry* entry, int mode) {
     entry->tools.FreeRecords();
     if (SetupPrjDeviceInfo(entry)) {
         for (int i = 0; i < entry->tools.GetToolNameCount(); ++i) {
-            std::string name = entry->tools.GetToolName(i);
-            if (!entry->tools.Load(PluginFile(name, host_.ProgramDir()), ctx)) {
-                host_.ShowMessageBox(msg::kF0129, 0, {name}, kMbIconError);
+            std::string file = PluginFile(entry->tools.GetToolName(i), host_.ProgramDir());
+            if (!entry->tools.Load(file, ctx)) {
+                host_.ShowMessageBox(msg::kF0129, 0, {file}, kMbIconError);
                 return fail();
             }
             if (mode == 1 || mode == 6)
@@ -98,8 +90,18 @@ bool CWorkSpace::LoadPrjTools(CPrjEntry* entry, int mode) {
                     entry->toolMenus[m.type].push_back({m, i});
         }
     }
-    if (mode != 1 && mode != 3 && mode != 6)
+    if (d.GetRelatedFileCount() == 0 && entry == current_)
+        CollectPrjRelatedFiles();
+    if (mode != 1 && mode != 3 && mode != 6 && entry == current_) {
+        UpdateCurPrjBuildModes();
         host_.RefillProjectLists();
+        UpdateProjectMenus(true);
+        host_.SetPluginButtons();
+        if (!d.debugger.empty())
+            host_.SetDebuggerButton(d.debugger);
+        GetHelpInfoFromReg(entry);
+        UpdateCurPrjTargets();
+    }
     return true;
 }
 
@@ -107,6 +109,8 @@ void CWorkSpace::ReleasePrjTools(CPrjEntry* entry, int mode) {
     if (!entry)
         return;
     CPrjData& d = entry->data;
+    if (current_ && !current_->data.debugger.empty())
+        host_.RememberDebugger(current_->data.GetSeriesName(), current_->data.debugger);
     if (SetupPrjDeviceInfo(entry)) {
         d.FillToolContext();
         QvToolContext* ctx = &d.MutableToolContext();
@@ -115,10 +119,19 @@ void CWorkSpace::ReleasePrjTools(CPrjEntry* entry, int mode) {
             entry->tools.Unload(i);
         }
     }
+    if (mode == 0 || mode == 2)
+        RemoveToolMenus();
     if (mode == 0 || mode == 2 || mode == 4)
-        ClearMenus(*entry);
-    if ((mode == 0 || mode == 2) && host_.HasMainWindow())
-        host_.ClearProjectLists();
+        for (auto& list : entry->toolMenus)
+            list.clear();
+    if (mode == 0 || mode == 2) {
+        entry->helpEntries.clear();
+        if (host_.HasMainWindow()) {
+            host_.ClearProjectLists();
+            host_.ClearPluginBars();
+            host_.ClearBuildModeLists();
+        }
+    }
 }
 
 } // namespace q3v::ide
