@@ -58,29 +58,29 @@ ui::Menu* TopMenu(ui::MenuModel* bar, int type, bool documentLayout) {
 }
 
 // Places texts with identifiers first + i at the top or the bottom of a popup; a text the
-// popup already shows is skipped (its identifier too). A separator closes the placed
-// block. Returns the separator's position, or -1 when nothing was placed.
+// popup already shows is skipped (its identifier too). The placed entries stay together
+// and a separator closes them, so that removing the block leaves the popup as it was.
+// Returns the separator's position, or -1 when nothing was placed.
 template <typename TextOf, typename Placed>
 int PlaceList(ui::Menu* menu, size_t count, unsigned first, bool top, TextOf textOf,
               Placed placed) {
     if (!menu || count == 0)
         return -1;
-    size_t c = menu->size();
     size_t n = std::min(count, kMaxPlaced);
     size_t inserted = 0;
     for (size_t i = 0; i < n; ++i) {
         std::string text = textOf(i);
         if (HasItemText(*menu, text))
             continue;
-        menu->InsertItem(top ? i : c + i, first + static_cast<unsigned>(i), text);
+        menu->InsertItem(top ? inserted : menu->size(), first + static_cast<unsigned>(i), text);
         placed(i, first + static_cast<unsigned>(i));
         ++inserted;
     }
     if (inserted == 0)
         return -1;
-    size_t sep = top ? n : menu->size();
+    size_t sep = top ? inserted : menu->size();
     menu->InsertSeparator(sep);
-    return static_cast<int>(std::min(sep, menu->size() - 1));
+    return static_cast<int>(sep);
 }
 
 int PlaceToolList(ui::Menu* menu, std::vector<ToolMenuItem>& list, unsigned first, bool top) {
@@ -143,17 +143,15 @@ void CWorkSpace::UpdateProjectMenus(bool useDocumentMenu) {
         return;
     bool documentLayout = useDocumentMenu && host_.ChildWindowActive();
     bar->BeginBatch();
+    int toolSeparator = -1;
     for (int type = 0; type <= kTool; ++type)
-        PlaceToolList(TopMenu(bar, type, documentLayout), current_->toolMenus[type],
-                      kToolMenuFirstId[type], kMenus[type].top);
+        toolSeparator = PlaceToolList(TopMenu(bar, type, documentLayout),
+                                      current_->toolMenus[type], kToolMenuFirstId[type],
+                                      kMenus[type].top);
     ui::Menu* tool = TopMenu(bar, kTool, documentLayout);
     if (IsCurPrjOtherFamily() && tool) {
         // Right below the separator that closes the plug-ins' entries (the top without one).
-        size_t k = std::min(current_->toolMenus[kTool].size(), kMaxPlaced);
-        size_t p = 0;
-        if (k > 0 && k < tool->size() &&
-            tool->items()[k].kind == ui::MenuItem::Kind::separator)
-            p = k + 1;
+        size_t p = toolSeparator >= 0 ? static_cast<size_t>(toolSeparator) + 1 : 0;
         if (!HasItemText(*tool, kZdumpText))
             tool->InsertItem(p, kZdumpCommand, kZdumpText);
         if (!HasItemText(*tool, kZstackText)) {
