@@ -77,7 +77,7 @@ struct MenusTest : ::testing::Test {
                         "menu 3 7 ｺﾝﾊﾟｲﾗ･ｵﾌﾟｼｮﾝ(&C)...\nmenu 3 8 ｵﾌﾟｼｮﾝ(&O)...\n"
                         "menu 3 9 ｱｾﾝﾌﾞﾗ･ｵﾌﾟｼｮﾝ(&A)...\nmenu 0 1 ｴｸｽﾎﾟｰﾄ(&X)\n"
                         "menu 1 2 ﾒｲｸ(&M)\nmenu 4 3 ｺﾝﾊﾟｲﾗのﾍﾙﾌﾟ(&C)\nresult 4 1\nresult 8 0\n");
-        Plugin(2, "lk", "desc 1 1 1 1 520 obj\nmenu 2 5 ﾘﾝｶ･ｵﾌﾟｼｮﾝ(&L)...\n"
+        Plugin(2, "lk", "desc 1 1 1 1 520 obj\nmenu 2 5 ﾘﾝｶ･ｵﾌﾟｼｮﾝ(&L)...\nmenu 1 6 ﾘﾝｸ(&K)\n"
                         "menu 3 6 ﾘﾝｶ･ｵﾌﾟｼｮﾝ(&L)...\nresult 4 2\n");
         host.registry["S\\Help1"] = "  Q3V0.RA | HELP1 ";
         host.registry["Q3V0.RA\\HELP1"] = "q3v0.chm|Q3V0 ﾏﾆｭｱﾙ(&Q)|status|1|0";
@@ -162,7 +162,7 @@ TEST_F(MenusTest, QueriesAndCommandsOfTheEntries) {
     struct Case {
         int kind;
         int count;
-    } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 4}, {4, 1}, {5, 0}};
+    } cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 4}, {4, 1}, {5, 0}}; // kind 1 Project, 2 Build
     for (const Case& c : cases)
         EXPECT_EQ(ws.GetToolMenuEntryCount(c.kind), c.count) << c.kind;
     std::string file;
