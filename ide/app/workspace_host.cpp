@@ -49,7 +49,7 @@ void AppWorkspace::OnUpdateCloseWorkSpace(ui::CmdUI& cmd) {
 
 void AppWorkspace::OnOpenWorkSpace() {
     if (frame_.UserProgramRunning()) {
-        ShowMessageBox(kMsgUserProgramRunning, 0, {}, 0);
+        ShowMessageBox(kMsgProgramRunningE1505, 0, {}, 0);
         return;
     }
     if (IsMacroPlaying()) {

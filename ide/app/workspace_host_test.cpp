@@ -169,7 +169,7 @@ TEST_F(AppWorkspaceTest, TheOpenDialogsPathIsOpenedAndRecordedACancelDoesNeither
 
 TEST_F(AppWorkspaceTest, WhileTheUserProgramRunsNothingIsOpened) {
     ui::ScriptedPrompts prompts;
-    prompts.Expect(kMsgUserProgramRunning, ui::kIdOk);
+    prompts.Expect(kMsgProgramRunningE1505, ui::kIdOk);
     frame.userProgram = true;
     frame.answer = dir / "w.prw";
     app.OnOpenWorkSpace();

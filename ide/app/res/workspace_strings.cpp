@@ -5,7 +5,7 @@
 namespace {
 
 const q3v::ui::StringEntry kStrings[] = {
-    {q3v::ide::app::kMsgUserProgramRunning,
+    {q3v::ide::app::kMsgProgramRunningE1505,
      "E1505: ﾕｰｻﾞﾌﾟﾛｸﾞﾗﾑが実行中です。\r\n"
      "ﾌﾟﾛｸﾞﾗﾑを停止後、ｺﾏﾝﾄﾞを実行してください。"},
     {q3v::ide::app::kStrWorkspaceFilter,
