@@ -106,9 +106,9 @@ class CToolDLL {
     // A build tool of group 2 without the goal flag whose entry in the Tool-menu list reads
     // "OSの設定(&O)" or "OSの設定".
     bool HasOsSettingMenu(int i, const std::vector<ToolMenuItem>& toolMenu) const;
-    // No build tool, group 0, DIR among its extensions and the generator's entry among the
-    // copied menu entries.
-    bool HasLinkDirectiveMenu(int i) const;
+    // No build tool, group 0, DIR among its extensions and the generator's entry of that
+    // plug-in in the Tool-menu list (the copies the project keeps).
+    bool HasLinkDirectiveMenu(int i, const std::vector<ToolMenuItem>& toolMenu) const;
 
     // Code 7 to the group-1 source tool of the path's (or the source's) extension; the text
     // of the answer's block, when there is one, goes to `text`.

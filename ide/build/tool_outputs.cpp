@@ -107,8 +107,11 @@ bool CToolDLL::GetOutputFileName(QvToolContext* context, std::string_view source
         return false;
     std::string src(source);
     int i = FindTool(0, ExtensionOf(src), 1, 0, 1, 0);
+    if (i < 0)
+        return false;
+    SourceScope scope(context, src, 1);
     char name[QV_PATH] = {};
-    if (i < 0 || GatewayCallAt(i, QV_GET_OUTPUT_NAME, context, src.c_str(), name) < 0)
+    if (GatewayCallAt(i, QV_GET_OUTPUT_NAME, context, src.c_str(), name) < 0)
         return false;
     out = Absolute(context, FieldText(name));
     return !out.empty();

@@ -155,7 +155,7 @@ bool CToolDLL::HasOsSettingMenu(int i, const std::vector<ToolMenuItem>& toolMenu
     return false;
 }
 
-bool CToolDLL::HasLinkDirectiveMenu(int i) const {
+bool CToolDLL::HasLinkDirectiveMenu(int i, const std::vector<ToolMenuItem>& toolMenu) const {
     const Tool* t = GetTool(i);
     if (!t || t->description.buildTool == 1 || t->description.makeGroup != 0)
         return false;
@@ -165,8 +165,8 @@ bool CToolDLL::HasLinkDirectiveMenu(int i) const {
             c = static_cast<char>(c - 'a' + 'A');
     if ((" " + upper + " ").find(" DIR ") == std::string::npos)
         return false;
-    for (const QvMenuEntry& e : t->menu)
-        if (FieldText(e.text) == kLinkDirectiveText)
+    for (const ToolMenuItem& m : toolMenu)
+        if (m.tool == i && FieldText(m.entry.text) == kLinkDirectiveText)
             return true;
     return false;
 }

@@ -25,6 +25,7 @@ inline constexpr int kF0117 = 2204;  // workspace file cannot be read
 inline constexpr int kF0119 = 2206;  // some projects cannot be read
 inline constexpr int kE1410 = 2209;  // group name in use
 inline constexpr int kF0129 = 2220;  // a tool failed to start
+inline constexpr int kE1716 = 2249;  // the OS settings cannot be run
 inline constexpr int kF0121 = 2234;  // workspace file write failed
 inline constexpr int kE1712 = 2235;  // illegal file name
 inline constexpr int kE1418 = 2245;  // group holds another device

@@ -138,6 +138,8 @@ class CPrjData {
     // with the plug-ins when the project is entered.
     std::vector<std::string> reportedNames;
     std::vector<std::string> registeredNames;
+    // The OS plug-in's other files (code 13); kept in memory only.
+    std::vector<std::string> toolFiles;
     std::vector<std::string> beforeCommands;
     std::vector<std::string> afterCommands;
 

@@ -32,6 +32,11 @@ class ProjectTreeEvents {
     virtual void UpdateCurProjectIncludes() {}
     virtual void NotifyViewOwnOptionMarks() {}
     virtual void UpdateRelatedFileItems() {}
+    // The real-time OS files of a project: shown with the OS mark, removed, or an include's
+    // node turned back into an ordinary include.
+    virtual void AddOsFileNode(std::string_view, std::string_view, bool /*include*/) {}
+    virtual void RemoveOsFileNode(std::string_view, std::string_view, bool /*include*/) {}
+    virtual void UnmarkOsFileNode(std::string_view, std::string_view) {}
 };
 
 // A tree that is not shown: every operation does nothing.

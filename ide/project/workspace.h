@@ -33,6 +33,25 @@ inline constexpr uint32_t kSaveIncludes = 0x0020;
 inline constexpr uint32_t kSaveOthers = 0x0040;
 inline constexpr uint32_t kSaveBuildCommands = 0x0800;
 
+// A help entry of the device registration: the Help-menu text, the status text, the help
+// file (perhaps with ">window"), the help command and its data or keyword.
+struct HelpInfoEntry {
+    std::string menuText;   // < 65 bytes
+    std::string statusText; // < 129 bytes
+    std::string helpFile;   // < 259 bytes
+    uint32_t command = 0;
+    uint32_t data = 0;
+    std::string keyword;    // at most 64 bytes; commands 257 and 261
+    bool operator==(const HelpInfoEntry&) const = default;
+};
+
+// Identifier blocks of the plug-ins' menu entries by type (File, Build, Project, Tool,
+// Help) and of the help entries; each block is 100 wide.
+inline constexpr unsigned kToolMenuFirstId[5] = {35000, 35100, 35200, 35300, 35400};
+inline constexpr unsigned kHelpInfoFirstId = 35500;
+inline constexpr unsigned kZdumpCommand = 33061;
+inline constexpr unsigned kZstackCommand = 33063;
+
 struct CPrjEntry {
     CPrjEntry(WorkspaceHost* host, CFunctionInfo* functionInfo) : data(host, functionInfo) {}
     const std::string* systemName = nullptr; // owned by the workspace's systems
@@ -42,6 +61,7 @@ struct CPrjEntry {
     // index of its plug-in.
     using ToolMenuItem = q3v::ide::ToolMenuItem;
     std::vector<ToolMenuItem> toolMenus[5];
+    std::vector<HelpInfoEntry> helpEntries;
     int existing = 0; // loaded from its file or written once
 };
 
@@ -235,6 +255,52 @@ class CWorkSpace {
     void SetCurPrjLoadPrjList(const std::vector<std::string>& list);
     int GetCurPrjMultiLoad() const;
     void SetCurPrjMultiLoad(int value);
+
+    // The plug-ins' menu entries in the main frame's menu bar (identifiers 35000-35599) and
+    // the commands that run them.
+    void UpdateProjectMenus(bool useDocumentMenu);
+    void RemoveToolMenus();
+    int RunFileMenuCmd(int n);
+    int RunBuildMenuCmd(int n);
+    int RunProjectMenuCmd(int n);
+    int RunHelpMenuCmd(int n);
+    int RunToolMenuCmd(int n, const char* source);
+    int RunMenuEntry(const ToolMenuItem* item, const char* source);
+    std::string GetToolMenuText(int n) const;
+    bool IsPelkMenuCmd(int n) const;
+    void GetToolCommandString(unsigned id, std::string* toolFile, ToolMenuItem* item) const;
+    int GetToolMenuKindCount() const;
+    int GetToolMenuEntryCount(int kind) const;
+    void GetToolMenuEntry(int kind, int i, std::string* toolFile, ToolMenuItem* item) const;
+    int GetCurPrjToolCount() const;
+    bool CurPrjHasV5Tools() const;
+    bool CurPrjHasV5OsTool() const;
+    bool IsToolDialogRunning() const { return toolDialogRunning_; }
+
+    // The real-time OS of a project, its files from the OS plug-in, the names registered
+    // with the other plug-ins; the register mode; the link-directive generator.
+    void SetCurPrjOsType(std::string& os, bool openSettings);
+    void UpdateProjectOsFiles(int tool, bool notify, CPrjEntry* entry);
+    bool RemoveProjectOsFiles(bool notify, CPrjEntry* entry);
+    void AddProjectOsFiles(int tool, bool notify, CPrjEntry* entry,
+                           const std::vector<std::string>& oldSources,
+                           const std::vector<std::string>& oldIncludes);
+    void UpdateRegisteredOsNames();
+    void WithdrawRegisteredOsNames();
+    void RegisterOsNames(const std::vector<std::string>& names);
+    void AddRegisteredOsName(std::string_view name);
+    void RunOsSettings();
+    void SetCurPrjRegMode(const char* mode);
+    int RunLinkDirectiveGenerator();
+    bool CurPrjHasLinkDirectiveMenu() const;
+
+    // The help entries of the device registration (identifiers from 35500).
+    void GetHelpInfoFromReg(CPrjEntry* entry);
+    int RunHelpInfoCmd(int n);
+    void GetHelpInfoEntry(unsigned id, HelpInfoEntry* out) const;
+    static bool IsHelpValueName(std::string_view name);
+    static void ParseHelpInfo(HelpInfoEntry& entry, std::string_view description);
+    bool IsDuplicateHelpEntry(const CPrjEntry* entry, const HelpInfoEntry& candidate) const;
 
     // The batch-build list's entries of a project and its modes.
     void AddBatchBuildProject(CPrjEntry* entry);

@@ -16,6 +16,10 @@
 
 class CIniText;
 
+namespace q3v::ui {
+class MenuModel;
+}
+
 namespace q3v::ide {
 
 // One window of the environment's document windows, as the window-state file records it.
@@ -93,6 +97,21 @@ class WorkspaceHost : public SettingsReader, public ToolHost {
     // current one selected, or emptied.
     virtual void SetBuildModeLists(const std::vector<std::string>&, const std::string&) {}
     virtual void ClearBuildModeLists() {}
+
+    // The main frame's menu bar the plug-ins' entries go into (none: no menus), and whether
+    // a child window is active (its document menu is shown).
+    virtual ui::MenuModel* MenuBar() { return nullptr; }
+    virtual bool ChildWindowActive() { return false; }
+    // The plug-in tool bar's buttons set from the current project's entries, the debugger
+    // button; both bars' state saved, emptied and hidden when the project is left.
+    virtual void SetPluginButtons() {}
+    virtual void SetDebuggerButton(std::string_view) {}
+    virtual void ClearPluginBars() {}
+    // The debugger a series' project named last (key "Debugger" of the settings).
+    virtual void RememberDebugger(std::string_view, std::string_view) {}
+    // Help: a help file's pages in the help window, or the notice that help is not available.
+    virtual void ShowHelpFile(std::string_view) {}
+    virtual void ShowHelpNotAvailable() {}
 };
 
 } // namespace q3v::ide

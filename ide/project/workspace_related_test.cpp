@@ -161,7 +161,8 @@ TEST_F(PluginTest, TheRelatedFilesFollowWhatThePluginsReport) {
     Plugins({{"cc", kCc}, {"lk", "desc 1 2 2 1 520 rel\nlist 16 " + dir / "p/link.dir|3\n" +
                                      "list 16 rel.inc|2\n"}});
     // A project without related files takes what its plug-ins report, paths as reported,
-    // flags from the input types.
+    // flags from the input types (the set-up of the new project collected them already).
+    Cur().data.ClearRelatedFiles();
     tree.calls.clear();
     ws.CollectPrjRelatedFiles();
     EXPECT_EQ(tree.calls, std::vector<std::string>{"RefreshRelatedNodes"});

@@ -264,7 +264,8 @@ TEST_F(ActiveProjectTest, SwitchingAnnouncesTheProjectAndMovesTheTreeMark) {
                                                     "UpdateSelInActiveProject",
                                                     "SelectCurProjectNode"}));
     EXPECT_EQ(host.frame,
-              (std::vector<std::string>{"ClearProjectLists", "RefillProjectLists",
+              (std::vector<std::string>{"ClearProjectLists", "ClearBuildModeLists",
+                                        "RefillProjectLists",
                                         "PutPrjNameInfo " + dir / "c/c.prj",
                                         "NotifyDebuggerProject", "UpdateCompletionList",
                                         "LoadKeywordLists"}));

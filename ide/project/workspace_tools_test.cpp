@@ -61,9 +61,10 @@ TEST_F(ToolsTest, TheCurrentProjectsPluginsAreLoadedWithTheirMenusAndReleasedOnS
     EXPECT_EQ(e->toolMenus[2].size(), 1u);
     EXPECT_EQ(e->toolMenus[2][0].tool, 1);
     EXPECT_EQ(e->data.GetBuildModeCount(), 2); // no plug-in modes: the two built-in ones
-    // cc: set-up (0, 2, 3, the build modes 20 and 21, 1), then the load of mode 4 (0, 2, 3).
+    // cc: set-up (0, 2, 3, the build modes 20 and 21, its related files 16, 1), then the
+    // load of mode 4 (0, 2, 3, and 16 as the project still has no related files).
     std::string log = Log("cc");
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 9) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 11) << log;
     EXPECT_EQ(log.substr(0, 2), "0 ");
 
     EXPECT_EQ(ws.FindCurPrjTool("LKQ3V0", nullptr), 1);
@@ -95,14 +96,28 @@ TEST_F(ToolsTest, OptionSavesStopAtTheFirstFailureAndAReadOnlyProjectIsRefused) 
 }
 
 TEST_F(ToolsTest, APluginThatDoesNotLoadIsShownAndTheProjectHasNoTools) {
-    std::filesystem::remove(dir / "lib/lk.so");
+    std::filesystem::remove(dir / "lib/lk.so"); // a new file: the old one is mapped
+    dir.write("lib/lk.so", "not a library");
     host.shown.clear();
     ws.CloseCurProject();
     CPrjEntry* e = ws.GetCurrentProject();
     EXPECT_EQ(host.ShownIds(), std::vector<int>{2220}); // F0129
+    ASSERT_EQ(host.shown[0].args, std::vector<std::string>{dir / "lib/lk.so"});
     EXPECT_EQ(e->tools.GetToolCount(), 0);
     for (auto& list : e->toolMenus)
         EXPECT_TRUE(list.empty());
+}
+
+TEST_F(ToolsTest, AMissingPluginFileIsShownAndPassedOver) {
+    std::filesystem::remove(dir / "lib/lk.so");
+    host.shown.clear();
+    ws.CloseCurProject();
+    CPrjEntry* e = ws.GetCurrentProject();
+    EXPECT_EQ(host.ShownIds(), std::vector<int>{2183}); // F0114, when the names are read
+    EXPECT_EQ(host.shown[0].args, std::vector<std::string>{dir / "lib/lk.so"});
+    EXPECT_EQ(e->tools.GetToolNameCount(), 1);
+    EXPECT_EQ(e->tools.GetToolCount(), 1);
+    EXPECT_EQ(e->toolMenus[3].size(), 1u);
 }
 
 TEST_F(ToolsTest, ADeviceThatIsNotInstalledLoadsNoPlugin) {

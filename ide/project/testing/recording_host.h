@@ -115,6 +115,19 @@ class RecordingHost : public WorkspaceHost {
     }
     void ClearBuildModeLists() override { frame.emplace_back("ClearBuildModeLists"); }
 
+    ui::MenuModel* MenuBar() override { return menuBar; }
+    bool ChildWindowActive() override { return childActive; }
+    void SetPluginButtons() override { bars.emplace_back("SetPluginButtons"); }
+    void SetDebuggerButton(std::string_view d) override {
+        bars.push_back("SetDebuggerButton " + std::string(d));
+    }
+    void ClearPluginBars() override { bars.emplace_back("ClearPluginBars"); }
+    void RememberDebugger(std::string_view s, std::string_view d) override {
+        bars.push_back("RememberDebugger " + std::string(s) + " " + std::string(d));
+    }
+    void ShowHelpFile(std::string_view f) override { help.push_back("file " + std::string(f)); }
+    void ShowHelpNotAvailable() override { help.emplace_back("not available"); }
+
     std::vector<int> ShownIds() const {
         std::vector<int> ids;
         for (auto& s : shown)
@@ -140,6 +153,10 @@ class RecordingHost : public WorkspaceHost {
     std::optional<ProjectSettings> wizardAnswer; // none: the wizard is cancelled
     ProjectSettings wizardSaw;
     std::vector<std::string> wizardRuns;
+    ui::MenuModel* menuBar = nullptr;
+    bool childActive = false;
+    std::vector<std::string> bars; // plug-in and debugger bar calls
+    std::vector<std::string> help; // help shown
     std::string programDir = "/opt/q3v0/bin";
     std::string windowsDir = "/opt/q3v0/etc/q3v0";
 };

@@ -39,6 +39,15 @@ class RecordingTree : public ProjectTreeEvents {
     void UpdateCurProjectIncludes() override { Add("UpdateCurProjectIncludes"); }
     void NotifyViewOwnOptionMarks() override { Add("NotifyViewOwnOptionMarks"); }
     void UpdateRelatedFileItems() override { Add("UpdateRelatedFileItems"); }
+    void AddOsFileNode(std::string_view p, std::string_view f, bool i) override {
+        Add("AddOsFileNode", p, f, i);
+    }
+    void RemoveOsFileNode(std::string_view p, std::string_view f, bool i) override {
+        Add("RemoveOsFileNode", p, f, i);
+    }
+    void UnmarkOsFileNode(std::string_view p, std::string_view f) override {
+        Add("UnmarkOsFileNode", p, f);
+    }
 
     std::vector<std::string> calls;
 
