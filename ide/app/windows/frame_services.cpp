@@ -1,5 +1,7 @@
 #include "ide/app/windows/frame_services.h"
 
+#include "ide/app/workspace_host.h"
+
 #include "ide/app/child_frame_close.h"
 #include "ide/app/message_box.h"
 #include "ide/app/messages.h"
@@ -112,6 +114,22 @@ bool CFrameServices::OpenDroppedDocument(const std::string& path, CQuilloDoc* li
     frame_.SetEncodingPane(doc);
     frame_.SetLineEndPane(doc);
     return true;
+}
+
+std::string CFrameServices::WorkspaceFilePath() {
+    return workspace_ ? workspace_->Workspace().GetWorkSpaceFilePath() : std::string();
+}
+
+bool CFrameServices::WorkspaceOpen() {
+    return workspace_ && workspace_->Workspace().IsWorkSpaceOpen();
+}
+
+bool CFrameServices::CloseWorkspace() {
+    return !WorkspaceOpen() || workspace_->CloseWorkSpace(0, false);
+}
+
+bool CFrameServices::OpenWorkSpace(const std::string& path, int mode) {
+    return workspace_ && workspace_->OpenWorkSpace(path, mode);
 }
 
 } // namespace q3v::ide::app

@@ -39,9 +39,17 @@ public:
     bool IsUserProgramRunning() override { return false; }
 };
 
+class AppWorkspace;
+
 class CFrameServices : public AbsentSubsystems {
 public:
     CFrameServices(CMainFrame& frame, CEditorWindows& editors);
+    // The application's workspace; without one none is ever open.
+    void SetWorkspace(AppWorkspace* workspace) { workspace_ = workspace; }
+    std::string WorkspaceFilePath() override;
+    bool WorkspaceOpen() override;
+    bool CloseWorkspace() override;
+    bool OpenWorkSpace(const std::string& path, int mode) override;
     // The window's state in its recent-file record, the output window's position.
     void SaveRecentFileState(CQuilloDoc& doc) override;
     void SaveOutputWindowPos(CQuilloDoc& doc) override;
@@ -87,6 +95,7 @@ public:
 private:
     CMainFrame& frame_;
     CEditorWindows& editors_;
+    AppWorkspace* workspace_ = nullptr;
 };
 
 } // namespace q3v::ide::app

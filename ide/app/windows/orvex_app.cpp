@@ -45,9 +45,9 @@ bool COrvexApp::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui)
 }
 
 void COrvexApp::OnAppAbout() {
-    NoProject project;
+    NoProject none;
     NoDeviceFile device;
-    CAboutDlg dlg(main_window_, project, device);
+    CAboutDlg dlg(main_window_, project_ ? *project_ : static_cast<const AboutProject&>(none), device);
     dlg.set_help_context(kAboutHelpContext);
     dlg.DoModal();
 }

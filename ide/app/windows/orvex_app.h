@@ -40,6 +40,8 @@ public:
     void OnAppExit();
 
     void SetFileCommands(FileCommandSink* sink) { files_ = sink; }
+    // The active project the About box shows; none: no project.
+    void SetAboutProject(const AboutProject* project) { project_ = project; }
     // Further application-level commands, asked after the application's own table.
     void AddCommandTarget(ui::CommandTarget* target) { targets_.push_back(target); }
     void OnFileNew();
@@ -55,6 +57,7 @@ private:
     static const ui::CommandEntry<COrvexApp> kCommands[];
     QPointer<QWidget> main_window_;
     FileCommandSink* files_ = nullptr;
+    const AboutProject* project_ = nullptr;
     std::vector<ui::CommandTarget*> targets_;
 };
 

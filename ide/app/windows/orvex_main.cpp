@@ -21,6 +21,7 @@
 #include "ide/app/windows/message_services.h"
 #include "ide/app/windows/orvex_app.h"
 #include "ide/app/windows/orvex_startup.h"
+#include "ide/app/windows/workspace_host_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ui/qt/command_actions.h"
 #include "ide/util/registry_keys.h"
@@ -125,6 +126,16 @@ int main(int argc, char** argv) {
         };
     };
 
+    // The workspace: its commands at the application level, the tool bars' combos, the
+    // frame's questions about it and the About box's project.
+    q3v::ide::MachineDeviceRegistry deviceRegistry;
+    CWorkspaceFrame workspaceFrame(frame, editors, frameServices);
+    AppWorkspace workspace(workspaceFrame, deviceRegistry);
+    workspaceFrame.SetWorkspace(&workspace);
+    frameServices.SetWorkspace(&workspace);
+    app.AddCommandTarget(&workspace);
+    app.SetAboutProject(&workspace);
+
     COrvexAppCommandHost appCommandHost(frame, editors);
     AppCommands appCommands(appCommandHost);
     app.AddCommandTarget(&appCommands);
@@ -163,5 +174,7 @@ int main(int argc, char** argv) {
     if (started) customisation.SaveCustomMenus();
     CChildFrame::onViewCreated = nullptr;
     if (started) quillo.ExitInstance(startup, link);
+    frameServices.SetWorkspace(nullptr);
+    app.SetAboutProject(nullptr);
     return rc;
 }

@@ -122,4 +122,12 @@ void COrvexStartup::ShowFunctionLine(CQuilloDoc& doc, LINENODE* line) {
     if (OpenView* view = editors_.GetActiveDocView(doc)) view->ScrollToLine(line);
 }
 
+bool COrvexStartup::IsWorkspaceOpen() {
+    return frameServices_.WorkspaceOpen();
+}
+
+bool COrvexStartup::OpenWorkSpace(const std::string& path) {
+    return frameServices_.OpenWorkSpace(path, 0);
+}
+
 } // namespace q3v::ide::app

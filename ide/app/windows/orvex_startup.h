@@ -57,8 +57,8 @@ public:
     void RefreshProjectWindow() override {}
     void OpenOutputWindow() override;
     void RestoreMainWindowIfMinimised() override;
-    bool IsWorkspaceOpen() override { return false; }
-    bool OpenWorkSpace(const std::string&) override { return false; }
+    bool IsWorkspaceOpen() override;
+    bool OpenWorkSpace(const std::string& path) override;
     bool OpenFile(const std::string& path) override;
     void OpenFileAtLine(const std::string& path, unsigned line) override;
     void RestoreAutoSavedFiles() override;

@@ -1,0 +1,104 @@
+#include "ide/app/windows/workspace_host_frame.h"
+
+#include "ide/app/quillo_app.h"
+#include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/frame_menus.h"
+#include "ide/app/windows/frame_services.h"
+#include "ide/app/windows/main_frame.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/util/windows/qlw_file_open_dlg.h"
+#include "ui/core/string_table.h"
+#include "ui/qt/command_actions.h"
+#include "ui/qt/mdi_child.h"
+
+namespace q3v::ide::app {
+
+CWorkspaceFrame::CWorkspaceFrame(CMainFrame& frame, CEditorWindows& editors,
+                                 CFrameServices& services)
+    : frame_(frame), editors_(editors), services_(services) {
+    previous_ = util::SetToolbarComboHost(this);
+}
+
+CWorkspaceFrame::~CWorkspaceFrame() {
+    util::SetToolbarComboHost(previous_);
+}
+
+void CWorkspaceFrame::ClearProjectList() { frame_.ClearProjectList(); }
+
+void CWorkspaceFrame::SetProjectList(const std::vector<std::pair<std::string, std::string>>& projects) {
+    frame_.SetProjectList(projects);
+    frame_.EnableProjectCombo(!projects.empty());
+}
+
+void CWorkspaceFrame::SelectActiveProject(const std::string& title, const std::string& group) {
+    frame_.SelectActiveProject(title, group);
+}
+
+void CWorkspaceFrame::ClearBuildModeList() { frame_.ClearBuildModeList(); }
+
+void CWorkspaceFrame::SetBuildModeList(const std::vector<std::string>& modes) {
+    frame_.ClearBuildModeList();
+    frame_.SetBuildModeList(modes);
+    frame_.EnableBuildModeCombo(!modes.empty());
+}
+
+void CWorkspaceFrame::SelectBuildMode(const std::string& mode) { frame_.SelectBuildMode(mode); }
+
+void CWorkspaceFrame::SetTitle(const std::string& title) {
+    frame_.SetFrameTitle(QString::fromStdString(title));
+}
+
+std::string CWorkspaceFrame::ActiveDocumentPath() {
+    CQuilloDoc* doc = services_.ActiveEditorDocument();
+    return doc ? doc->GetPathName() : std::string();
+}
+
+bool CWorkspaceFrame::AskWorkspacePath(const std::string& filter, const std::string& title,
+                                       unsigned help, std::string& path) {
+    CQlwFileOpenDlg dlg(true, "", "", ui::kOfnFileMustExist | ui::kOfnHideReadOnly | ui::kOfnShowHelp,
+                        filter, &frame_, help);
+    dlg.setWindowTitle(QString::fromStdString(title));
+    if (dlg.DoModal() != kIdOk)
+        return false;
+    path = dlg.GetPathName();
+    return !path.empty();
+}
+
+void CWorkspaceFrame::CloseAllDocuments() {
+    for (CQuilloDoc* doc : services_.EditorDocuments())
+        if (doc != editors_.App().m_outputDocument)
+            services_.CloseDocument(*doc);
+}
+
+void CWorkspaceFrame::ClearOutputWindow() {
+    if (CQuilloDoc* out = editors_.App().m_outputDocument)
+        out->ClearAllText();
+}
+
+void CWorkspaceFrame::StatusText(int id) {
+    const std::string text(ui::LoadString(id).value_or(""));
+    frame_.SetStatusText(text.c_str());
+}
+
+ui::MenuModel* CWorkspaceFrame::MenuBar() {
+    return &frame_.Menus().ModelOf(frame_.Menus().GetActiveMenuKind());
+}
+
+void CWorkspaceFrame::MenuChanged() {
+    frame_.UpdateFrameTitle();
+    frame_.Actions().UpdateAll();
+}
+
+QWidget* CWorkspaceFrame::ActiveChildWindow() const { return frame_.MDIGetActive(); }
+
+void CWorkspaceFrame::SetCurrentDialog(QWidget* dialog) { frame_.BarSupport().SetCurrentDialog(dialog); }
+
+void CWorkspaceFrame::ChangeBuildMode(const std::string& mode) {
+    if (workspace_) workspace_->ChangeBuildMode(mode);
+}
+
+void CWorkspaceFrame::ChangeActiveProject(int index) {
+    if (workspace_) workspace_->ChangeActiveProject(index);
+}
+
+} // namespace q3v::ide::app

@@ -1,0 +1,56 @@
+// The main frame behind the application's workspace: its tool bars' project and build-mode
+// lists, title, open dialog, editor documents, output window and menu bar; and the tool
+// bars' combo boxes, whose choices switch the project or the build mode.
+#pragma once
+
+#include "ide/app/workspace_host.h"
+#include "ide/util/windows/toolbar_combo_host.h"
+
+namespace q3v::ide::app {
+
+class CEditorWindows;
+class CFrameServices;
+class CMainFrame;
+
+class CWorkspaceFrame : public WorkspaceFrame, public util::ToolbarComboHost {
+public:
+    CWorkspaceFrame(CMainFrame& frame, CEditorWindows& editors, CFrameServices& services);
+    ~CWorkspaceFrame() override;
+    void SetWorkspace(AppWorkspace* workspace) { workspace_ = workspace; }
+
+    // WorkspaceFrame
+    bool HasMainWindow() override { return true; }
+    void ClearProjectList() override;
+    void SetProjectList(const std::vector<std::pair<std::string, std::string>>& projects) override;
+    void SelectActiveProject(const std::string& title, const std::string& group) override;
+    void ClearBuildModeList() override;
+    void SetBuildModeList(const std::vector<std::string>& modes) override;
+    void SelectBuildMode(const std::string& mode) override;
+    void SetTitle(const std::string& title) override;
+    std::string ActiveDocumentPath() override;
+    bool AskWorkspacePath(const std::string& filter, const std::string& title, unsigned help,
+                          std::string& path) override;
+    void CloseAllDocuments() override;
+    void ClearOutputWindow() override;
+    void StatusText(int id) override;
+    ui::MenuModel* MenuBar() override;
+    void MenuChanged() override;
+
+    // util::ToolbarComboHost
+    bool HasMainWindow() const override { return true; }
+    QWidget* ActiveChildWindow() const override;
+    void SetCurrentDialog(QWidget* dialog) override;
+    void HideEditorCaret() override {}
+    void FindFromToolbar(const std::string&) override {}
+    void ChangeBuildMode(const std::string& mode) override;
+    void ChangeActiveProject(int index) override;
+
+private:
+    CMainFrame& frame_;
+    CEditorWindows& editors_;
+    CFrameServices& services_;
+    AppWorkspace* workspace_ = nullptr;
+    util::ToolbarComboHost* previous_ = nullptr;
+};
+
+} // namespace q3v::ide::app

@@ -1,0 +1,167 @@
+#include "ide/app/workspace_host.h"
+
+#include "ide/editor/key_record.h"
+#include "ide/project/messages.h"
+#include "ui/core/prompt.h"
+#include "ui/core/string_table.h"
+
+namespace q3v::ide::app {
+
+namespace {
+
+std::string Text(int id) {
+    return std::string(ui::LoadString(id).value_or(""));
+}
+
+} // namespace
+
+const ui::CommandEntry<AppWorkspace> AppWorkspace::kCommands[] = {
+    ui::Command(kIdOpenWorkSpace, &AppWorkspace::OnOpenWorkSpace, &AppWorkspace::OnUpdateOpenWorkSpace),
+    ui::Command(kIdSaveWorkSpace, &AppWorkspace::OnSaveWorkSpace, &AppWorkspace::OnUpdateSaveWorkSpace),
+    ui::Command(kIdCloseWorkSpace, &AppWorkspace::OnCloseWorkSpace, &AppWorkspace::OnUpdateCloseWorkSpace),
+};
+
+AppWorkspace::AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry)
+    : frame_(frame), registry_(registry) {
+    static const bool registered = [] {
+        msg::RegisterStrings();
+        RegisterWorkspaceStrings();
+        return true;
+    }();
+    (void)registered;
+}
+
+bool AppWorkspace::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
+    return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui);
+}
+
+void AppWorkspace::OnUpdateOpenWorkSpace(ui::CmdUI& cmd) {
+    cmd.Enable(CanChange());
+}
+
+void AppWorkspace::OnUpdateSaveWorkSpace(ui::CmdUI& cmd) {
+    cmd.Enable(ws_.IsWorkSpaceOpen() && CanChange());
+}
+
+void AppWorkspace::OnUpdateCloseWorkSpace(ui::CmdUI& cmd) {
+    cmd.Enable(ws_.IsWorkSpaceOpen() && CanChange());
+}
+
+void AppWorkspace::OnOpenWorkSpace() {
+    if (frame_.UserProgramRunning()) {
+        ShowMessageBox(kMsgProgramRunningE1505, 0, {}, 0);
+        return;
+    }
+    if (IsMacroPlaying()) {
+        std::string path;
+        if (PlayedPath(path))
+            OpenWorkSpace(path, 0);
+        return;
+    }
+    std::string path;
+    if (!frame_.AskWorkspacePath(Text(kStrWorkspaceFilter), "ﾜｰｸｽﾍﾟｰｽを開く", kOpenWorkSpaceHelp,
+                                 path))
+        return;
+    if (OpenWorkSpace(path, 0))
+        RecordPathCommand(kKeywordOpenWorkSpace, path, {});
+}
+
+void AppWorkspace::OnSaveWorkSpace() {
+    if (!ws_.SaveWorkSpace())
+        ShowMessageBox(kMsgWorkspaceWriteFailed, 0, {ws_.GetWorkSpaceFilePath()}, 0);
+}
+
+void AppWorkspace::OnCloseWorkSpace() {
+    CloseWorkSpace(0, true);
+}
+
+bool AppWorkspace::OpenWorkSpace(const std::string& path, int mode) {
+    if (mode == 0 && ws_.IsWorkSpaceOpen() && !CloseWorkSpace(0, true))
+        return false;
+    std::string opened = path;
+    if (!ws_.OpenWorkSpace(opened, mode))
+        return false;
+    frame_.MenuChanged();
+    return true;
+}
+
+bool AppWorkspace::CloseWorkSpace(int mode, bool closeDocuments) {
+    if (!frame_.HasMainWindow())
+        return false;
+    bool closed = mode == 1 ? ws_.CloseForDivoVuze() : ws_.Close();
+    if (!closed)
+        return false;
+    if (closeDocuments)
+        frame_.CloseAllDocuments();
+    if (!keepOutput_)
+        frame_.ClearOutputWindow();
+    keepOutput_ = false;
+    frame_.ClearBuildModeList();
+    frame_.MenuChanged();
+    ResetFrameTitle();
+    RecordCommandKeyword(kKeywordCloseWorkSpace);
+    return true;
+}
+
+void AppWorkspace::ResetFrameTitle() {
+    if (!frame_.HasMainWindow())
+        return;
+    frame_.SetTitle("Orvex - " + frame_.ActiveDocumentPath());
+}
+
+void AppWorkspace::RefillProjectLists() {
+    std::vector<std::pair<std::string, std::string>> projects;
+    for (int i = 0; i < ws_.GetProjectCount(); ++i) {
+        const CPrjEntry* p = ws_.GetProject(i);
+        projects.emplace_back(p->data.GetTitle(), p->systemName ? *p->systemName : std::string());
+    }
+    frame_.ClearProjectList();
+    frame_.SetProjectList(projects);
+    if (const CPrjEntry* a = ws_.GetActiveProject())
+        frame_.SelectActiveProject(a->data.GetTitle(), a->systemName ? *a->systemName : std::string());
+}
+
+void AppWorkspace::SetBuildModeLists(const std::vector<std::string>& modes,
+                                     const std::string& current) {
+    frame_.SetBuildModeList(modes);
+    frame_.SelectBuildMode(current);
+}
+
+void AppWorkspace::ChangeActiveProject(int index) {
+    const CPrjEntry* p = ws_.GetProject(index);
+    if (!p || p == ws_.GetActiveProject())
+        return;
+    ws_.SetActiveProjectByPath(p->data.GetFilePath(), kSwitchUser);
+    RefillProjectLists();
+    frame_.MenuChanged();
+}
+
+void AppWorkspace::ChangeBuildMode(const std::string& mode) {
+    if (!ws_.GetCurrentProject() || mode == ws_.GetCurPrjBuildMode())
+        return;
+    ws_.SetCurPrjBuildMode(mode);
+    frame_.SelectBuildMode(ws_.GetCurPrjBuildMode());
+}
+
+std::string AppWorkspace::GetCurPrjFilePath(bool full) const {
+    const CPrjEntry* p = ws_.GetActiveProject();
+    if (!p)
+        return {};
+    const std::string& path = p->data.GetFilePath();
+    return full ? path : path.substr(path.rfind('/') + 1);
+}
+
+std::string AppWorkspace::GetCurPrjSeries() const {
+    const CPrjEntry* p = ws_.GetActiveProject();
+    return p ? p->data.GetSeries() : std::string();
+}
+
+std::string AppWorkspace::GetValue(std::string_view key, std::string_view value) {
+    return registry_.GetValue(key, value);
+}
+
+std::vector<DeviceRegistry::Value> AppWorkspace::GetValues(std::string_view key) {
+    return registry_.GetValues(key);
+}
+
+} // namespace q3v::ide::app

@@ -1,0 +1,131 @@
+// The application's workspace: the one CWorkSpace of the environment with the host it is
+// called back through, and the File menu's workspace commands (open 32955, save 32957,
+// close 32959) with their update rules, the close sequence every caller shares, the frame
+// title without a workspace, the macro records of opening and closing, the tool bars'
+// project and build-mode lists and the About box's view of the active project. What it
+// needs of the main frame comes through WorkspaceFrame, so it is tested without a display.
+#pragma once
+
+#include "ide/app/about_info.h"
+#include "ide/build/tool_host.h"
+#include "ide/project/null_workspace_host.h"
+#include "ide/project/workspace.h"
+#include "ui/core/command.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace q3v::ui {
+class MenuModel;
+}
+
+namespace q3v::ide::app {
+
+inline constexpr unsigned kIdOpenWorkSpace = 32955;
+inline constexpr unsigned kIdSaveWorkSpace = 32957;
+inline constexpr unsigned kIdCloseWorkSpace = 32959;
+inline constexpr uint16_t kKeywordOpenWorkSpace = 28;
+inline constexpr uint16_t kKeywordCloseWorkSpace = 29;
+inline constexpr int kMsgProgramRunningE1505 = 2197; // E1505
+inline constexpr int kMsgWorkspaceWriteFailed = 2234; // F0121
+inline constexpr unsigned kOpenWorkSpaceHelp = 5025;
+inline constexpr int kStrWorkspaceFilter = 584;
+
+// The texts above and the workspace's own, once per process.
+void RegisterWorkspaceStrings();
+
+// The main frame as the workspace reaches it.
+class WorkspaceFrame {
+public:
+    virtual ~WorkspaceFrame() = default;
+    virtual bool HasMainWindow() = 0;
+    // The tool bars' lists: (title, group) of each project, and the build modes.
+    virtual void ClearProjectList() = 0;
+    virtual void SetProjectList(const std::vector<std::pair<std::string, std::string>>& projects) = 0;
+    virtual void SelectActiveProject(const std::string& title, const std::string& group) = 0;
+    virtual void ClearBuildModeList() = 0;
+    virtual void SetBuildModeList(const std::vector<std::string>& modes) = 0;
+    virtual void SelectBuildMode(const std::string& mode) = 0;
+    // The main window's title, set directly; the path of the active view's document ("" when
+    // there is none).
+    virtual void SetTitle(const std::string& title) = 0;
+    virtual std::string ActiveDocumentPath() = 0;
+    // The environment's open dialog for a workspace; false when it was cancelled.
+    virtual bool AskWorkspacePath(const std::string& filter, const std::string& title,
+                                  unsigned help, std::string& path) = 0;
+    virtual void CloseAllDocuments() = 0;
+    virtual void ClearOutputWindow() = 0;
+    virtual void ShowOutputWindow() {}
+    virtual void OutputLine(std::string_view) {}
+    // The progress control in the first pane of the status bar, and a pane text by id.
+    virtual void ProgressStart() {}
+    virtual void ProgressStep(int) {}
+    virtual void ProgressEnd() {}
+    virtual void StatusText(int) {}
+    // The menu bar the plug-ins' entries are placed in; null without one.
+    virtual ui::MenuModel* MenuBar() { return nullptr; }
+    virtual void MenuChanged() {}
+    // The conditions of the update rules.
+    virtual bool UserProgramRunning() { return false; }
+    virtual bool ToolLinkLocked() { return false; }
+    virtual bool Building() { return false; }
+};
+
+class AppWorkspace : public NullWorkspaceHost, public ui::CommandTarget, public AboutProject {
+public:
+    AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry);
+    CWorkSpace& Workspace() { return ws_; }
+
+    // Commands.
+    bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
+    void OnOpenWorkSpace();
+    void OnSaveWorkSpace();
+    void OnCloseWorkSpace();
+    void OnUpdateOpenWorkSpace(ui::CmdUI& cmd);
+    void OnUpdateSaveWorkSpace(ui::CmdUI& cmd);
+    void OnUpdateCloseWorkSpace(ui::CmdUI& cmd);
+
+    // Mode 0 closes the open workspace first; true when the new one is open.
+    bool OpenWorkSpace(const std::string& path, int mode);
+    // Mode 0 the environment's own close, 1 one the tool-link manager asked for.
+    bool CloseWorkSpace(int mode, bool closeDocuments);
+    void ResetFrameTitle();
+    // The close that belongs to an open the tool-link manager asked for keeps the output.
+    void SetKeepOutput(bool on) { keepOutput_ = on; }
+
+    // The tool bars' choices.
+    void ChangeActiveProject(int index);
+    void ChangeBuildMode(const std::string& mode);
+
+    // AboutProject
+    std::string GetCurPrjFilePath(bool full) const override;
+    std::string GetCurPrjSeries() const override;
+
+    // WorkspaceHost
+    std::string GetValue(std::string_view key, std::string_view value) override;
+    std::vector<Value> GetValues(std::string_view key) override;
+    bool HasMainWindow() override { return frame_.HasMainWindow(); }
+    void ShowOutputWindow() override { frame_.ShowOutputWindow(); }
+    void OutputLine(std::string_view line) override { frame_.OutputLine(line); }
+    void StatusText(int id) override { frame_.StatusText(id); }
+    void ClearProjectLists() override { frame_.ClearProjectList(); }
+    void RefillProjectLists() override;
+    void LoadProgressStart() override { frame_.ProgressStart(); }
+    void LoadProgressStep(int pos) override { frame_.ProgressStep(pos); }
+    void LoadProgressEnd() override { frame_.ProgressEnd(); }
+    void SetBuildModeLists(const std::vector<std::string>& modes, const std::string& current) override;
+    void ClearBuildModeLists() override { frame_.ClearBuildModeList(); }
+    bool BuildRunning() override { return frame_.Building(); }
+
+private:
+    static const ui::CommandEntry<AppWorkspace> kCommands[];
+    bool CanChange() { return !frame_.ToolLinkLocked() && !frame_.Building(); }
+
+    WorkspaceFrame& frame_;
+    DeviceRegistry& registry_;
+    CWorkSpace ws_{*this};
+    bool keepOutput_ = false;
+};
+
+} // namespace q3v::ide::app
