@@ -102,10 +102,10 @@ bool CWorkSpace::RemoveProjectOsFiles(bool notify, CPrjEntry* entry) {
     if (d.toolFiles.empty() && d.GetFileCount(kKindOsSource, false) == 0 &&
         d.GetFileCount(kKindOsInclude, false) == 0)
         return false;
+    // Only a project of the workspace has nodes; the lists are emptied in any case, so that
+    // an entry being set up (not yet or never in the list) loses its old OS files too.
     const std::string& prj = d.GetFilePath();
-    if (FindProjectIndex(prj) < 0)
-        return true;
-    if (notify) {
+    if (notify && FindProjectIndex(prj) >= 0) {
         for (const std::string& s : FilesOf(d, kKindOsSource))
             if (!d.HasFile(kKindSource, s, false))
                 tree_->RemoveSourceNode(prj, s, false);
