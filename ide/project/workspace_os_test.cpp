@@ -183,3 +183,26 @@ TEST_F(OsTest, OsSettingsAndTheLinkDirectiveGeneratorRunTheirEntries) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+// An entry that is not (yet) in the workspace loses its OS files too; no tree node is asked
+// for, as it has none.
+TEST_F(OsTest, AnEntryOutsideTheWorkspaceLosesItsOsFiles) {
+    CPrjEntry outside(&host, nullptr);
+    outside.data.SetFilePath(dir / "q/q.prj");
+    outside.data.AddFile(dir / "q/os/tk.c", kKindOsSource);
+    outside.data.AddFile(dir / "q/os/tk.h", kKindOsInclude);
+    outside.data.toolFiles = {dir / "q/tk.cfg"};
+    EXPECT_TRUE(ws.RemoveProjectOsFiles(true, &outside));
+    EXPECT_TRUE(Files(outside, kKindOsSource).empty());
+    EXPECT_TRUE(Files(outside, kKindOsInclude).empty());
+    EXPECT_TRUE(outside.data.toolFiles.empty());
+    EXPECT_TRUE(tree.calls.empty());
+    EXPECT_FALSE(ws.RemoveProjectOsFiles(true, &outside)); // nothing left to remove
+    EXPECT_FALSE(ws.RemoveProjectOsFiles(true, nullptr));
+}
+
+} // namespace
+} // namespace q3v::ide
