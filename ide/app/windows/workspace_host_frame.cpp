@@ -84,6 +84,10 @@ ui::MenuModel* CWorkspaceFrame::MenuBar() {
     return &frame_.Menus().ModelOf(frame_.Menus().GetActiveMenuKind());
 }
 
+bool CWorkspaceFrame::ChildWindowActive() {
+    return frame_.MDIGetActive() != nullptr;
+}
+
 void CWorkspaceFrame::MenuChanged() {
     frame_.UpdateFrameTitle();
     frame_.Actions().UpdateAll();

@@ -34,6 +34,7 @@ public:
     void ClearOutputWindow() override;
     void StatusText(int id) override;
     ui::MenuModel* MenuBar() override;
+    bool ChildWindowActive() override;
     void MenuChanged() override;
 
     // util::ToolbarComboHost
