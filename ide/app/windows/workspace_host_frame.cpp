@@ -11,6 +11,8 @@
 #include "ui/qt/command_actions.h"
 #include "ui/qt/mdi_child.h"
 
+#include <QProgressBar>
+
 namespace q3v::ide::app {
 
 CWorkspaceFrame::CWorkspaceFrame(CMainFrame& frame, CEditorWindows& editors,
@@ -78,6 +80,20 @@ void CWorkspaceFrame::ClearOutputWindow() {
 void CWorkspaceFrame::StatusText(int id) {
     const std::string text(ui::LoadString(id).value_or(""));
     frame_.SetStatusText(text.c_str());
+}
+
+void CWorkspaceFrame::ProgressStart() {
+    if (QProgressBar* bar = frame_.m_wndStatusBar().ShowProgress())
+        bar->setValue(0);
+}
+
+void CWorkspaceFrame::ProgressStep(int pos) {
+    if (QProgressBar* bar = frame_.m_wndStatusBar().Progress())
+        bar->setValue(pos);
+}
+
+void CWorkspaceFrame::ProgressEnd() {
+    frame_.m_wndStatusBar().HideProgress();
 }
 
 ui::MenuModel* CWorkspaceFrame::MenuBar() {

@@ -33,6 +33,9 @@ public:
     void CloseAllDocuments() override;
     void ClearOutputWindow() override;
     void StatusText(int id) override;
+    void ProgressStart() override;
+    void ProgressStep(int pos) override;
+    void ProgressEnd() override;
     ui::MenuModel* MenuBar() override;
     bool ChildWindowActive() override;
     void MenuChanged() override;
