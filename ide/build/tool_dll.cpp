@@ -94,7 +94,7 @@ bool CToolDLL::Load(const std::string& file, QvToolContext* context) {
     tools_.push_back(std::move(tool));
     Tool& t = tools_.back();
     // A plug-in whose start failed keeps its record (indexes follow the names) and an empty
-    // description, so that no query finds it; its calls are refused.
+    // description, so that no query finds it; every call but code 1 answers -1.
     if (GatewayCall(&t, QV_GATEWAY_INIT, context, nullptr, nullptr) != 0) {
         t.initFailed = true;
         return true;
@@ -136,8 +136,10 @@ int32_t CToolDLL::FailureValue(uint32_t code) {
 
 int32_t CToolDLL::GatewayCall(const Tool* t, uint32_t code, QvToolContext* context,
                               const void* in, void* out) const {
-    if (!t || !t->gateway || !context || (t->initFailed && code != QV_GATEWAY_TERMINATE))
+    if (!t || !t->gateway || !context)
         return FailureValue(code);
+    if (t->initFailed && code != QV_GATEWAY_TERMINATE)
+        return -1;
     ArgRule rule = RuleOf(code);
     if ((rule.in == Arg::required && !in) || (rule.out == Arg::required && !out))
         return FailureValue(code);

@@ -67,7 +67,7 @@ class CToolDLL {
 
     // Loads a plug-in file: the library, its ABI version and Gateway; the record is
     // appended, then code 0 and, when it answered 0, code 2. True once the record is
-    // appended; a plug-in whose code 0 failed stays loaded.
+    // appended; a plug-in whose code 0 failed stays loaded and answers -1.
     bool Load(const std::string& file, QvToolContext* context);
     // Frees plug-in i's library; sends no code (the callers send code 1 first).
     void Unload(int i);

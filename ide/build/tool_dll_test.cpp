@@ -72,13 +72,13 @@ TEST_F(LoaderTest, LibrariesThatBreakTheInterfaceAreRefused) {
     }
     EXPECT_EQ(Log("cc"), "0 0 ||0\n2 0 ||0\n");
     // The plug-in whose start failed keeps its record but is described by nothing and
-    // asked nothing.
+    // answers -1 to everything.
     const CToolDLL::Tool* failed = tools.GetTool(1);
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->description.buildTool, 0u);
     char out[QV_PATH] = {};
     EXPECT_EQ(tools.GatewayCallAt(1, QV_GET_OUTPUT_NAME, &ctx, nullptr, out), -1);
-    EXPECT_EQ(tools.GatewayCallAt(1, QV_GET_BUILD_MODE_LIST, &ctx, nullptr, out), 0);
+    EXPECT_EQ(tools.GatewayCallAt(1, QV_GET_BUILD_MODE_LIST, &ctx, nullptr, out), -1);
 }
 
 TEST_F(LoaderTest, DescriptionTextsWithoutTheirZeroAreReadToTheFieldsEnd) {

@@ -164,10 +164,11 @@ bool CPrjData::Resolve(int& index, int& kind, bool withOs) const {
 }
 
 int CPrjData::GetFileCount(int kind, bool withOs) const {
-    if (kind != kKindSource && kind != kKindInclude)
+    const FileList* list = ListOf(kind);
+    if (!list)
         return 0;
-    int n = static_cast<int>(ListOf(kind)->size());
-    if (withOs)
+    int n = static_cast<int>(list->size());
+    if (withOs && (kind == kKindSource || kind == kKindInclude))
         n += static_cast<int>(ListOf(kind + 3)->size());
     return n;
 }

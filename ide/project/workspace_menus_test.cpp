@@ -1,6 +1,7 @@
 // The plug-ins' menu entries in a menu bar model: placement by type, skipped duplicates,
 // the other family's zdump and zstack, help entries, removal that leaves the bar as it was,
 // the 99-entry limit of a block, and the commands that run an entry.
+#include "ide/project/project_ini.h"
 #include "ide/project/testing/files.h"
 #include "ide/project/testing/recording_host.h"
 #include "ide/project/workspace.h"
@@ -76,7 +77,7 @@ struct MenusTest : ::testing::Test {
                         "menu 3 7 ｺﾝﾊﾟｲﾗ･ｵﾌﾟｼｮﾝ(&C)...\nmenu 3 8 ｵﾌﾟｼｮﾝ(&O)...\n"
                         "menu 3 9 ｱｾﾝﾌﾞﾗ･ｵﾌﾟｼｮﾝ(&A)...\nmenu 0 1 ｴｸｽﾎﾟｰﾄ(&X)\n"
                         "menu 1 2 ﾒｲｸ(&M)\nmenu 4 3 ｺﾝﾊﾟｲﾗのﾍﾙﾌﾟ(&C)\nresult 4 1\nresult 8 0\n");
-        Plugin(2, "lk", "desc 1 1 1 1 520 obj\nmenu 2 5 ﾘﾝｶ･ｵﾌﾟｼｮﾝ(&L)...\n"
+        Plugin(2, "lk", "desc 1 1 1 1 520 obj\nmenu 2 5 ﾘﾝｶ･ｵﾌﾟｼｮﾝ(&L)...\nmenu 1 6 ﾘﾝｸ(&K)\n"
                         "menu 3 6 ﾘﾝｶ･ｵﾌﾟｼｮﾝ(&L)...\nresult 4 2\n");
         host.registry["S\\Help1"] = "  Q3V0.RA | HELP1 ";
         host.registry["Q3V0.RA\\HELP1"] = "q3v0.chm|Q3V0 ﾏﾆｭｱﾙ(&Q)|status|1|0";
@@ -161,7 +162,7 @@ TEST_F(MenusTest, QueriesAndCommandsOfTheEntries) {
     struct Case {
         int kind;
         int count;
-    } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 4}, {4, 1}, {5, 0}};
+    } cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 4}, {4, 1}, {5, 0}}; // kind 1 Project, 2 Build
     for (const Case& c : cases)
         EXPECT_EQ(ws.GetToolMenuEntryCount(c.kind), c.count) << c.kind;
     std::string file;
@@ -188,6 +189,45 @@ TEST_F(MenusTest, QueriesAndCommandsOfTheEntries) {
     EXPECT_EQ(Log("lk").substr(lk).find("8 "), std::string::npos);
     EXPECT_EQ(ws.RunToolMenuCmd(9, nullptr), 0); // past the list
     EXPECT_FALSE(ws.IsToolDialogRunning());
+}
+
+} // namespace
+} // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+// An option dialog closed with OK: the options are saved, the plug-in's outputs deleted, a
+// new option name rescans the includes; the OS plug-in's dialog brings the OS files up to
+// date. Cancel changes nothing.
+TEST_F(MenusTest, AnAcceptedDialogUpdatesTheProject) {
+    Plugin(3, "os", "desc 1 2 2 0 520 cfg\nmenu 3 4 OSの設定(&O)\nresult 4 1\nresult 8 0\n"
+                    "list 23 ?4 TK_H\nlist 12 os/tk.c\n");
+    std::filesystem::remove(dir / "lib/cc.tbl");
+    dir.write("lib/cc.tbl", "desc 1 0 1 0 520 c\nmenu 3 7 ｺﾝﾊﾟｲﾗ(&C)\nresult 4 1\nresult 8 0\n"
+                            "text 9 %B.obj\nlist 23 ?4 /opt/inc\n");
+    Create("Q3V0 Series");
+    CPrjEntry& e = *ws.GetCurrentProject();
+    e.data.AddFile(dir / "p/main.c", kKindSource);
+    e.data.FillToolContext();
+    dir.write("p/main.obj", "o");
+    {
+        CIniText text;
+        LoadIni(text, e.data.GetFilePath());
+        IniSet(text, "Options.KAVOS", "OS Type", "TK");
+        SaveIni(text, e.data.GetFilePath());
+    }
+    int rescans = ws.IncludeRescanCount();
+    EXPECT_EQ(ws.RunToolMenuCmd(0, (dir / "p/main.c").c_str()), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "p/main.obj"));
+    EXPECT_EQ(ws.IncludeRescanCount(), rescans + 1);
+    // The OS plug-in's entry follows cc's and the linker's in the Tool menu.
+    ASSERT_EQ(ws.GetToolMenuText(2), "OSの設定(&O)");
+    EXPECT_EQ(ws.RunToolMenuCmd(2, nullptr), 1);
+    ASSERT_EQ(e.data.GetFileCount(kKindOsSource, false), 1);
+    EXPECT_EQ(*e.data.GetFileName(0, kKindOsSource, false), dir / "p/os/tk.c");
+    EXPECT_EQ(e.data.registeredNames, std::vector<std::string>{"TK_H"});
+    EXPECT_NE(Log("cc").find("24 0 |TK_H|"), std::string::npos);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ struct Table {
     std::map<uint32_t, std::string> texts;
     std::map<uint32_t, std::vector<std::string>> lists;
     bool optionsDeleted = false; // a code 17 was answered 0
+    bool dialogAccepted = false; // a code 4 was answered 1
 };
 
 Table g_table;
@@ -201,13 +202,19 @@ int32_t Answer(Table& t, uint32_t code, QvToolContext* ctx, const std::string& i
     case 11:
         return Listed(list, input) ? 1 : 0;
     case 12: case 13: case 23: {
-        // "?17 NAME" is a name that shows up once a code 17 removed options.
+        // "?17 NAME" is a name that shows up once a code 17 removed options, "?4 NAME" one
+        // that shows up once an option dialog was closed with OK.
         std::vector<std::string> items;
         for (const auto& l : list)
-            if (l.rfind("?17 ", 0) != 0)
+            if (l.rfind("?17 ", 0) == 0) {
+                if (t.optionsDeleted)
+                    items.push_back(l.substr(4));
+            } else if (l.rfind("?4 ", 0) == 0) {
+                if (t.dialogAccepted)
+                    items.push_back(l.substr(3));
+            } else {
                 items.push_back(l);
-            else if (t.optionsDeleted)
-                items.push_back(l.substr(4));
+            }
         if (!out || items.empty())
             return code == 23 ? 0 : -1;
         FillChain(static_cast<QvPathBlock*>(out), &QvPathBlock::text, items);
@@ -267,6 +274,8 @@ extern "C" __attribute__((visibility("default"))) int32_t Gateway(uint32_t code,
             result = it->second;
         if (code == QV_DELETE_FILE_OPTIONS && result == 0)
             t.optionsDeleted = true;
+        if (code == QV_RUN_OPTION_DIALOG && result == 1)
+            t.dialogAccepted = true;
         if (FILE* log = std::fopen(t.logPath.c_str(), "a")) {
             std::fprintf(log, "%u %d %s|%s|%d\n", code, ctx ? ctx->scope : 0,
                          ctx ? ctx->currentSource : "", input.c_str(), result);
