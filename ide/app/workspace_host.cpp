@@ -1,6 +1,8 @@
 #include "ide/app/workspace_host.h"
 
+#include "ide/app/app_help.h"
 #include "ide/editor/key_record.h"
+#include "ui/core/services.h"
 #include "ide/project/messages.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
@@ -8,6 +10,9 @@
 namespace q3v::ide::app {
 
 namespace {
+
+// The page that says help is not available (the keyword help's).
+constexpr unsigned kHelpNotAvailablePage = 2400;
 
 std::string Text(int id) {
     return std::string(ui::LoadString(id).value_or(""));
@@ -154,6 +159,14 @@ std::string AppWorkspace::GetCurPrjFilePath(bool full) const {
 std::string AppWorkspace::GetCurPrjSeries() const {
     const CPrjEntry* p = ws_.GetActiveProject();
     return p ? p->data.GetSeries() : std::string();
+}
+
+void AppWorkspace::ShowHelpFile(std::string_view file) {
+    ui::ShowHelpTopic(std::string(file) + "::/index.html");
+}
+
+void AppWorkspace::ShowHelpNotAvailable() {
+    ShowHelpContext(kHelpNotAvailablePage);
 }
 
 std::string AppWorkspace::GetValue(std::string_view key, std::string_view value) {

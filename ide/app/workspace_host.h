@@ -65,6 +65,7 @@ public:
     virtual void StatusText(int) {}
     // The menu bar the plug-ins' entries are placed in; null without one.
     virtual ui::MenuModel* MenuBar() { return nullptr; }
+    virtual bool ChildWindowActive() { return false; }
     virtual void MenuChanged() {}
     // The conditions of the update rules.
     virtual bool UserProgramRunning() { return false; }
@@ -117,6 +118,11 @@ public:
     void SetBuildModeLists(const std::vector<std::string>& modes, const std::string& current) override;
     void ClearBuildModeLists() override { frame_.ClearBuildModeList(); }
     bool BuildRunning() override { return frame_.Building(); }
+    ui::MenuModel* MenuBar() override { return frame_.MenuBar(); }
+    bool ChildWindowActive() override { return frame_.ChildWindowActive(); }
+    // A ".chm" entry opens its page folder in the help window; other help is not available.
+    void ShowHelpFile(std::string_view file) override;
+    void ShowHelpNotAvailable() override;
 
 private:
     static const ui::CommandEntry<AppWorkspace> kCommands[];

@@ -111,11 +111,12 @@ std::vector<QvFileReport> CWorkSpace::CollectFileReports(CPrjEntry* entry, int t
         reports.push_back(*first);
         reports.back().next = nullptr;
     }
-    // Every further block is the plug-in's and is freed here, whether it is taken or not.
+    // Every further block is the plug-in's and is freed here, whether it is taken or not:
+    // a chain longer than the names taken is still freed to its end.
     for (int n = 0; next; ++n) {
         QvFileReport* block = next;
         next = block->next;
-        if (take && n < kMaxFileKeys && block->path[0] != '\0') {
+        if (take && n + 1 < kMaxFileKeys && block->path[0] != '\0') {
             reports.push_back(*block);
             reports.back().next = nullptr;
         }

@@ -283,6 +283,21 @@ TEST_F(PluginTest, DeletingASourcesOptionsRescansNewNamesAndDeletesItsOutput) {
     EXPECT_FALSE(ws.CollectToolOptionNames(0, nullptr, names));
 }
 
+TEST_F(PluginTest, ChainsLongerThan2048TakeTheFirst2048Names) {
+    std::string table = kCc;
+    for (int i = 0; i < 2050; ++i) {
+        table += "list 23 n" + std::to_string(i) + "\n";
+        table += "list 16 " + dir / ("p/r" + std::to_string(i) + ".dir|3\n");
+    }
+    Plugins({{"cc", table}});
+    std::vector<std::string> names;
+    EXPECT_TRUE(ws.CollectToolOptionNames(0, &Cur().data.MutableToolContext(), names));
+    ASSERT_EQ(names.size(), 2048u);
+    EXPECT_EQ(names.front(), "n0");
+    EXPECT_EQ(names.back(), "n2047");
+    EXPECT_EQ(ws.CollectFileReports(&Cur(), 0).size(), 2048u);
+}
+
 TEST_F(PluginTest, TheFirstPluginThatReportsModesProvidesThemAndModeChangesAreSent) {
     Plugins({{"cc", std::string(kCc) + "list 20 Debug\nlist 20 Release\nlist 20 Debug\n" +
                         "list 21 Release\nlist 22 Debug\nlist 22 Release\nresult 18 0\n" +

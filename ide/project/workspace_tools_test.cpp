@@ -38,11 +38,14 @@ struct ToolsTest : ::testing::Test {
         host.registry["DevS\\D1"] = "d1.dvf";
         std::filesystem::create_directories(dir / "dev");
         dir.write("dev/d1.dvf", "");
-        Plugin("cc", "desc 1 0 1 0 520 c\nexe /opt/bin/ccq3v0\nmenu 3 7 &Compiler Options...\n"
+        Plugin("cc", "desc 1 0 1 0 520 c\nexe " + dir / "bin/ccq3v0" + "\nmenu 3 7 &Compiler Options...\n"
                      "menu 0 8 Export\nmenu 9 9 dropped\ntext 9 %B.obj\nresult 8 0\n");
-        Plugin("lk", "desc 1 2 2 1 500 obj\nexe /opt/bin/lkq3v0\nmenu 2 5 &Link Options...\n"
+        Plugin("lk", "desc 1 2 2 1 500 obj\nexe " + dir / "bin/lkq3v0" + "\nmenu 2 5 &Link Options...\n"
                      "result 8 1\n");
         std::filesystem::create_directories(dir / "p");
+        std::filesystem::create_directories(dir / "bin");
+        dir.write("bin/lkq3v0", "");
+        dir.write("bin/ccq3v0", "");
         ASSERT_TRUE(ws.CreateProject(dir / "w.prw", dir / "p/", "G", dir / "p/p.prj", "P", "S",
                                      "D1"));
     }
@@ -67,15 +70,20 @@ TEST_F(ToolsTest, TheCurrentProjectsPluginsAreLoadedWithTheirMenusAndReleasedOnS
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 11) << log;
     EXPECT_EQ(log.substr(0, 2), "0 ");
 
-    EXPECT_EQ(ws.FindCurPrjTool("LKQ3V0", nullptr), 1);
-    int which = -1;
-    EXPECT_EQ(ws.FindCurPrjTool("lkq3v0", &which), 1);
-    EXPECT_EQ(which, 1);
-    EXPECT_EQ(ws.FindCurPrjTool("nothing", &which), 0);
+    // The program that runs a command is the linker's file (its stage 2), however named; 2:
+    // the fake's tools run as console programs.
+    int stage = -1;
+    EXPECT_EQ(ws.FindCurPrjTool((dir / "bin/lkq3v0").c_str(), &stage), 2);
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(ws.FindCurPrjTool((dir / "bin/../bin/lkq3v0.exe").c_str(), nullptr), 2);
+    EXPECT_EQ(ws.FindCurPrjTool((dir / "bin/nothing").c_str(), &stage), 0);
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(ws.FindCurPrjTool(nullptr, &stage), 0);
 
+    // The source's output, made absolute against the project file.
     std::string out;
     ASSERT_TRUE(ws.GetSourceOutputFile(nullptr, dir / "p/main.c", out));
-    EXPECT_EQ(out, "main.obj");
+    EXPECT_EQ(out, dir / "p/main.obj");
     EXPECT_FALSE(ws.GetSourceOutputFile(nullptr, dir / "p/main.asm", out));
 
     // Closing releases: code 1 to each, menus emptied.

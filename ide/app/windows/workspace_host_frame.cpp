@@ -11,6 +11,8 @@
 #include "ui/qt/command_actions.h"
 #include "ui/qt/mdi_child.h"
 
+#include <QProgressBar>
+
 namespace q3v::ide::app {
 
 CWorkspaceFrame::CWorkspaceFrame(CMainFrame& frame, CEditorWindows& editors,
@@ -80,8 +82,26 @@ void CWorkspaceFrame::StatusText(int id) {
     frame_.SetStatusText(text.c_str());
 }
 
+void CWorkspaceFrame::ProgressStart() {
+    if (QProgressBar* bar = frame_.m_wndStatusBar().ShowProgress())
+        bar->setValue(0);
+}
+
+void CWorkspaceFrame::ProgressStep(int pos) {
+    if (QProgressBar* bar = frame_.m_wndStatusBar().Progress())
+        bar->setValue(pos);
+}
+
+void CWorkspaceFrame::ProgressEnd() {
+    frame_.m_wndStatusBar().HideProgress();
+}
+
 ui::MenuModel* CWorkspaceFrame::MenuBar() {
     return &frame_.Menus().ModelOf(frame_.Menus().GetActiveMenuKind());
+}
+
+bool CWorkspaceFrame::ChildWindowActive() {
+    return frame_.MDIGetActive() != nullptr;
 }
 
 void CWorkspaceFrame::MenuChanged() {

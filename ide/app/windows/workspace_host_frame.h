@@ -33,7 +33,11 @@ public:
     void CloseAllDocuments() override;
     void ClearOutputWindow() override;
     void StatusText(int id) override;
+    void ProgressStart() override;
+    void ProgressStep(int pos) override;
+    void ProgressEnd() override;
     ui::MenuModel* MenuBar() override;
+    bool ChildWindowActive() override;
     void MenuChanged() override;
 
     // util::ToolbarComboHost
