@@ -5,18 +5,7 @@
 namespace q3v::panel::cc {
 
 namespace {
-// F1, F2 ... taken one after another; a field whose comma is missing is empty and leaves the
-// whole text as the rest.
-struct Fields {
-    std::string rest;
-    std::string Next() {
-        const auto comma = rest.find(',');
-        if (comma == std::string::npos) return {};
-        std::string field = rest.substr(0, comma);
-        rest.erase(0, comma + 1);
-        return field;
-    }
-};
+using Fields = OperandFields;
 
 std::string BeforeLastComma(const std::string& text) {
     const auto comma = text.rfind(',');

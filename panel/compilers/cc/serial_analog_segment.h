@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "panel/compilers/cc/code_section.h"
+#include "panel/compilers/cc/converter_state.h"
 #include "panel/compilers/cc/routing.h"
 #include "panel/compilers/cc/usage.h"
 
 namespace q3v::panel::cc {
-
-// What these converters read and raise across a run.
-struct ConverterState {
-    UsageCounters& usage;
-    std::vector<std::string>& usedKinds; // the part kinds of the process section
-    bool segInit0Written = false;        // "\tSEG_INIT0;" is written once for every pair macro
-};
 
 // The operand text of a macro line: the line less its macro name and the blanks after it.
 std::string OperandText(std::string_view line, std::string_view macro);

@@ -1,27 +1,11 @@
 #include "panel/compilers/cc/serial_analog_segment.h"
 
+#include "panel/compilers/cc/line_converter_for_tests.h"
+
 #include <gtest/gtest.h>
 
 namespace q3v::panel::cc {
 namespace {
-
-using Texts = std::vector<std::string>;
-
-struct Generation {
-    UsageCounters usage;
-    Texts kinds;
-    ConverterState state{usage, kinds};
-    MacroRouter router;
-
-    // Routes every line through the section and converts it, as the generator does.
-    Texts Convert(CodeSection section, const Texts& lines) {
-        Texts texts;
-        for (const auto& line : lines)
-            texts.push_back(
-                ConvertSerialAnalogSegment(router.RouteLine(section, line), line, section, state));
-        return texts;
-    }
-};
 
 TEST(SerialConverters, ChannelsAndGroups) {
     Generation run;
@@ -32,15 +16,15 @@ TEST(SerialConverters, ChannelsAndGroups) {
               (Texts{"\tURX6_GET( 1 );\r\n\tF0000 = URX6_BIT( 7 );", "\tF0001 = URX6_BIT( 3 );",
                      "\tURX0_GET( 2 );\r\n\tF0002 = URX0_COMPARE( 0x41 );",
                      "\tF3 = URX0_COMPARE( 0x42 );",
-                     "\tURX6_GET( 2 );\r\n\tF0002 = URX6_COMPARE( 0x41 );", "",
+                     "\tURX6_GET( 2 );\r\n\tF0002 = URX6_COMPARE( 0x41 );", "\tAND_PROC( F2, F1 );",
                      "\tF4 = URX6_COMPARE( 0x43 );", "\tUTX6_SET2( BUTTON1, (UCHAR)P1.0 );",
                      "\tUTX0_SET2( F1, SWITCH2 );", "\tUTX6_PROC2( F9 );", "\tUTX0_PROC2( F9 );"}));
-    EXPECT_EQ(run.kinds, (Texts{"UTX6", "UTX0", "UTX6", "UTX0"}));
-    EXPECT_EQ(run.usage.m_nKeyUses, 1);
-    EXPECT_EQ(run.usage.m_nSwitchUses, 1);
+    EXPECT_EQ(run.converter.UsedKinds(), (Texts{"UTX6", "UTX0", "UTX6", "UTX0"}));
+    EXPECT_EQ(run.usage().m_nKeyUses, 1);
+    EXPECT_EQ(run.usage().m_nSwitchUses, 1);
     EXPECT_EQ(run.Convert(SECT_INIT0, {"UTX6_BK 96,8,4,F9", "UTX0_BK F9"}),
               (Texts{"\tUTX6_INIT0( 96,8,4 );", "\tUTX0_INIT0(  );"}));
-    EXPECT_EQ(run.kinds.size(), 4u);
+    EXPECT_EQ(run.converter.UsedKinds().size(), 4u);
 }
 
 TEST(AnalogConverters, HeadsAndContinuations) {
@@ -52,7 +36,7 @@ TEST(AnalogConverters, HeadsAndContinuations) {
                "\tANI_PROC( 1, 1 );\r\n\tANI_OUT( 512, 0, F3 );", "\tANI_OUT( 600, 0, F4 );",
                "\tANI_PROC( 2, 3 );\r\n\tANI_OUT( 7, 0, F5 );", "\tANI_OUT( 1, 0, F6 );",
                "\tANI_OUT( 2, 0, F7 );"}));
-    EXPECT_EQ(run.usage.m_nAnalogUses, 3); // heads only
+    EXPECT_EQ(run.usage().m_nAnalogUses, 3); // heads only
 }
 
 TEST(SegmentConverters, DigitsSegmentsAndTheSharedInitialValue) {
@@ -71,7 +55,7 @@ TEST(SegmentConverters, DigitsSegmentsAndTheSharedInitialValue) {
                "\tSEG_SETSEGMENT( 1, SEG_SEGMENT_G|SEG_SEGMENT_A, F );",
                "\tSEG_SETBIT( 4, (UCHAR)P2.0 );", "\tSEG_SETBIT( 1, F );", "\tSEG_OUT( F9 );",
                "\tSEG_OUT( F8 );"}));
-    EXPECT_EQ(run.usage.m_nSegUses, 10);
+    EXPECT_EQ(run.usage().m_nSegUses, 10);
 }
 
 TEST(SegmentExpression, OnlyTheFirstEightCharacters) {
