@@ -20,6 +20,9 @@ struct Part {
 
     bool Once() { return once.MarkOnce(section, kind); }
     std::string Take(int n) { return TakeFields(ops, n); }
+    // A count beyond the pairs left writes no further empty calls: a stray huge count would
+    // otherwise write billions of lines.
+    bool PairsDone(int taken) const { return taken > 0 && ops.empty(); }
 };
 
 // The texts a kind writes once in the declaration, registration, initial-value and start
@@ -174,7 +177,7 @@ std::string SerialReceive(Part& p) {
     if (p.section != SECT_PROC) return {};
     p.Take(4);
     std::string text = Call(p.kind, "_PROC", p.Take(1));
-    for (int i = 0; i < p.second; ++i)
+    for (int i = 0; i < p.second && !p.PairsDone(i); ++i)
         text += "\r\n" + Call(p.kind, "_OUT", p.Take(2));
     return text;
 }
@@ -199,7 +202,7 @@ std::string Pwm(Part& p) {
     if (p.section == SECT_PROC) {
         p.Take(2);
         std::string text;
-        for (int i = 0; i < p.first; ++i)
+        for (int i = 0; i < p.first && !p.PairsDone(i); ++i)
             text += Call(p.kind, "_PARAM", p.Take(2)) + "\r\n";
         return text + "\t" + p.kind + "_PROC;";
     }
@@ -317,7 +320,7 @@ std::string Clock(Part& p) {
             a = static_cast<std::uint16_t>(DecimalValue(f1.substr(0, point)));
             const auto s = f1.find('S', point + 1);
             const auto len = s == std::string::npos ? std::string::npos : s - point - 1;
-            b = static_cast<std::uint16_t>(DecimalValue(f1.substr(point + 1, len)) * 10);
+            b = static_cast<std::uint16_t>(10LL * DecimalValue(f1.substr(point + 1, len)));
         }
         const char* tick = a < 300 ? "fTrg10ms" : a < 1200 ? "fTrg50ms" : "fTrg1s";
         return "\tCLK_PROC( " + format("%u,%u,%s,%s", a, b, tick, p.ops.c_str()) + "  );";
