@@ -52,7 +52,7 @@ TEST(UsageCounters, DefinesFormatEachCounter) {
             std::snprintf(line, sizeof line, row.define, usage.*row.counter);
             WriteLine(out, line);
         }
-    EXPECT_EQ(out.str(), "#define\tSEG_4_USED\t\t(200)\r\n#define\tWEBOUT_USED\t\t(1)\r\n");
+    EXPECT_EQ(out.str(), "#define\tWEBOUT_USED\t\t(1)\r\n#define\tSEG_4_USED\t\t(200)\r\n");
     EXPECT_EQ(kCounterRows.size(), 13u);
 }
 

@@ -1,0 +1,3 @@
+/* panel code of the design follows */
+#include "panel.h"
+
