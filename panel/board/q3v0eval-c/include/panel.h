@@ -4,3 +4,6 @@
 #include "config.h"
 #include "macros.h"
 
+void panel_init0();
+void panel(void);
+

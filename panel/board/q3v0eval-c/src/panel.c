@@ -1,3 +1,4 @@
-/* panel code of the design follows */
+#pragma sfr
+/* The panel code of the design follows the board's head. */
 #include "panel.h"
 
