@@ -111,6 +111,17 @@ TEST(GenerateCProject, AppendsToTheBoardsFilesAndNamesAFileItCannotRead) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "HEAD\r\n/*--- Variable declaration ---*/\r\n\tUCHAR I_01;\r\n\r\n/*----------------------------*/\r\n" +
                               std::string(kFrame));
+    // An unknown declaration line: the first stage is appended, then the generation ends.
+    d.write("src/panel.c", "");
+    d.write("var.inc", "I_01\t\tDBIT\r\nX9\t\tDBIT\r\n");
+    log.clear();
+    EXPECT_FALSE(GenerateCProject(r, [&](const std::string& l) { log.push_back(l); }));
+    EXPECT_EQ(log, std::vector<std::string>{"  (Unknown line in " + d.path() + "/var.inc: X9\t\tDBIT)"});
+    std::ifstream again(d / "src/panel.c", std::ios::binary);
+    std::stringstream first;
+    first << again.rdbuf();
+    EXPECT_EQ(first.str(), "/*--- Variable declaration ---*/\r\n\tUCHAR I_01;\r\n\r\n/*----------------------------*/\r\n");
+    d.write("var.inc", "I_01\t\tDBIT\r\n");
     // A header the board lacks is not created.
     std::filesystem::remove(d / "include/panel.h");
     log.clear();
