@@ -1,5 +1,6 @@
 #include "panel/compilers/cc/c_project.h"
 
+#include "panel/compilers/cc/files_for_tests.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <gtest/gtest.h>
@@ -106,10 +107,7 @@ TEST(GenerateCProject, AppendsToTheBoardsFilesAndNamesAFileItCannotRead) {
     log.clear();
     EXPECT_TRUE(GenerateCProject(r, [&](const std::string& l) { log.push_back(l); }));
     EXPECT_TRUE(log.empty());
-    std::ifstream in(d / "src/panel.c", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "HEAD\r\n/*--- Variable declaration ---*/\r\n\tUCHAR I_01;\r\n\r\n/*----------------------------*/\r\n" +
+    EXPECT_EQ(slurp(d / "src/panel.c"), "HEAD\r\n/*--- Variable declaration ---*/\r\n\tUCHAR I_01;\r\n\r\n/*----------------------------*/\r\n" +
                               std::string(kFrame));
     // An unknown declaration line: the first stage is appended, then the generation ends.
     d.write("src/panel.c", "");
@@ -117,10 +115,7 @@ TEST(GenerateCProject, AppendsToTheBoardsFilesAndNamesAFileItCannotRead) {
     log.clear();
     EXPECT_FALSE(GenerateCProject(r, [&](const std::string& l) { log.push_back(l); }));
     EXPECT_EQ(log, std::vector<std::string>{"  (Unknown line in " + d.path() + "/var.inc: X9\t\tDBIT)"});
-    std::ifstream again(d / "src/panel.c", std::ios::binary);
-    std::stringstream first;
-    first << again.rdbuf();
-    EXPECT_EQ(first.str(), "/*--- Variable declaration ---*/\r\n\tUCHAR I_01;\r\n\r\n/*----------------------------*/\r\n");
+    EXPECT_EQ(slurp(d / "src/panel.c"), "/*--- Variable declaration ---*/\r\n\tUCHAR I_01;\r\n\r\n/*----------------------------*/\r\n");
     d.write("var.inc", "I_01\t\tDBIT\r\n");
     // A header the board lacks is not created.
     std::filesystem::remove(d / "include/panel.h");

@@ -2,6 +2,7 @@
 // (Q3V_UPDATE_GOLDEN=1 rewrites them): the appended part of panel.c, config.h and panel.h.
 #include "panel/compilers/cc/c_project.h"
 
+#include "panel/compilers/cc/files_for_tests.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,6 @@ namespace q3v::panel::cc {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void expect_golden(const std::string& name, const std::string& text) {
     const std::string path = std::string(Q3V_PANEL_CC_TESTDATA) + "/" + name;

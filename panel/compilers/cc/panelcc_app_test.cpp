@@ -2,6 +2,7 @@
 // output and work folders, and the board's own files.
 #include "panel/compilers/cc/panelcc_app.h"
 
+#include "panel/compilers/cc/files_for_tests.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,6 @@ namespace q3v::panel::cc {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Scene {
     platform::testing::ScratchDir d;
