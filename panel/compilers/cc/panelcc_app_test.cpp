@@ -37,10 +37,12 @@ TEST(CompilePanel, NeverWritesThroughALinkInTheOutputFolder) {
     fs::create_directory(r.d / "out/src");
     fs::create_symlink(outside, r.d / "out/src/panel.c");
     fs::create_symlink(outside, r.d / "out/chain.loc");
+    fs::create_symlink(outside, r.d / "chain.err");
     EXPECT_EQ(r.compile(r.d / "out", r.d / "brd"), 0);
     EXPECT_EQ(slurp(outside), "KEEP\n");
     EXPECT_FALSE(fs::is_symlink(r.d / "out/src/panel.c"));
     EXPECT_NE(slurp(r.d / "out/src/panel.c").find("void panel(void)"), std::string::npos);
+    EXPECT_FALSE(fs::is_symlink(r.d / "chain.err"));
     EXPECT_EQ(slurp(r.d / "chain.err").substr(23), "0000:The compilation ended normally.\r\n");
 }
 
