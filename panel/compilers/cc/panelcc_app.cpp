@@ -33,26 +33,28 @@ enum class Outcome {
     Generation,
 };
 
+// One text per result, written to the error log and, but for success, to the console as
+// well: the log carries the console's code.
 struct OutcomeRow {
     Outcome outcome;
-    const char* console; // nullptr: nothing on the console
-    const char* log;     // the error log carries the console's code
+    const char* text;
+    bool on_console;
     int exit_code;
 };
 
 constexpr OutcomeRow kOutcomes[] = {
-    {Outcome::Success, nullptr, "0000:The compilation ended normally.", 0},
-    {Outcome::NoProgramFolder, "5101:The error occurred while executing it.", nullptr, 3},
-    {Outcome::BoardUnreadable, "1010:The error occurred in xml file.", nullptr, 4},
-    {Outcome::LocationCopy, "5202:The error occurred while executing it.", nullptr, 3},
-    {Outcome::Scan, "4001:The error occurred while executing it.", nullptr, 1},
-    {Outcome::Translation, "1001:The error is found in the location file.", nullptr, 1},
-    {Outcome::SrcCopy, "5203:The error occurred while executing it.", nullptr, 3},
-    {Outcome::IncludeCopy, "5204:The error occurred while executing it.", nullptr, 3},
-    {Outcome::ObjCopy, "5205:The error occurred while executing it.", nullptr, 3},
-    {Outcome::ProjectCopy, "5206:The error occurred while executing it.", nullptr, 3},
-    {Outcome::DirectiveCopy, "5206:The error occurred while executing it.", nullptr, 3},
-    {Outcome::Generation, "1002:The error occurred in the code conversion.", nullptr, 3},
+    {Outcome::Success, "0000:The compilation ended normally.", false, 0},
+    {Outcome::NoProgramFolder, "5101:The error occurred while executing it.", true, 3},
+    {Outcome::BoardUnreadable, "1010:The error occurred in xml file.", true, 4},
+    {Outcome::LocationCopy, "5202:The error occurred while executing it.", true, 3},
+    {Outcome::Scan, "4001:The error occurred while executing it.", true, 1},
+    {Outcome::Translation, "1001:The error is found in the location file.", true, 1},
+    {Outcome::SrcCopy, "5203:The error occurred while executing it.", true, 3},
+    {Outcome::IncludeCopy, "5204:The error occurred while executing it.", true, 3},
+    {Outcome::ObjCopy, "5205:The error occurred while executing it.", true, 3},
+    {Outcome::ProjectCopy, "5206:The error occurred while executing it.", true, 3},
+    {Outcome::DirectiveCopy, "5206:The error occurred while executing it.", true, 3},
+    {Outcome::Generation, "1002:The error occurred in the code conversion.", true, 3},
 };
 
 constexpr const char* kBanner = "Panel Compiler Ver2.0\n\n";
@@ -90,9 +92,9 @@ class Run {
 int Run::Finish(Outcome outcome, bool copy_log) const {
     const OutcomeRow* row = kOutcomes;
     while (row->outcome != outcome) ++row;
-    if (row->console) std::fprintf(stderr, "%s\n", row->console);
+    if (row->on_console) std::fprintf(stderr, "%s\n", row->text);
     if (copy_log) CopyTranslatorLog();
-    m_log.Append(row->log ? row->log : row->console);
+    m_log.Append(row->text);
     return row->exit_code;
 }
 
