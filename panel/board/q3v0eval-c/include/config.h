@@ -1,0 +1,3 @@
+#ifndef _CONFIG_H_
+#define _CONFIG_H_
+

@@ -1,0 +1,1 @@
+/* lcd: its macros are in macros.h */

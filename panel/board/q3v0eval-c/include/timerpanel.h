@@ -1,0 +1,1 @@
+/* timerpanel: its macros are in macros.h */

@@ -1,0 +1,4 @@
+#pragma sfr
+/* The panel code of the design follows the board's head. */
+#include "panel.h"
+

@@ -1,0 +1,165 @@
+#include "panel/compilers/cc/c_project.h"
+
+#include "panel/compilers/board/board_reader.h"
+#include "panel/compilers/cc/fields.h"
+#include "panel/compilers/cc/tool_registry.h"
+#include "panel/compilers/cc/write_line.h"
+#include "panel/compilers/translator/text_format.h"
+#include "platform/codepage.h"
+#include "platform/text_reader.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+namespace q3v::panel::cc {
+namespace {
+
+std::string_view trim_front(std::string_view s) {
+    const auto start = s.find_first_not_of(" \t");
+    return start == std::string_view::npos ? std::string_view{} : s.substr(start);
+}
+
+// False at a line of no known kind, which is kept in `unknown`.
+bool write_declarations(std::ostream& out, std::string_view var_inc, std::string& unknown) {
+    WriteLine(out, "/*--- Variable declaration ---*/");
+    platform::TextReader reader(var_inc);
+    std::string_view raw;
+    while (reader.next_line(raw)) {
+        std::string_view line = trim_front(raw);
+        if (line.empty() || line[0] == ';') continue;
+        line = line.substr(0, line.find(';'));
+        if (line.starts_with("P_")) continue;
+        if (line.starts_with("I_")) WriteLine(out, "\tUCHAR " + std::string(line.substr(0, 4)) + ";");
+        else if (line.starts_with("FBT")) continue;
+        else if (line.starts_with("F")) WriteLine(out, "\tUCHAR " + std::string(line.substr(0, 5)) + " = 0;");
+        else if (line.starts_with("W") || line.starts_with("BT")) continue;
+        else return unknown = line, false;
+    }
+    return true;
+}
+
+bool is_lcd(std::string_view macro) { return macro == "LCD" || macro == "LCD2"; }
+
+// The macro code read once for a section; "LCD" texts are checked on the first reading.
+bool write_section(std::ostream& out, CodeSection section, std::string_view panel_inc, LineConverter& converter,
+                   std::vector<std::string>& pull_ups, std::string& bad_text) {
+    platform::TextReader reader(panel_inc);
+    std::string_view raw;
+    while (reader.next_line(raw)) {
+        const auto line = PrepareMacroLine(raw);
+        if (!line) continue;
+        const std::string macro = FirstToken(*line);
+        if (section == SECT_DECL && is_lcd(macro) && !platform::cp932_to_utf8(*line)) {
+            bad_text = *line;
+            return false;
+        }
+        WriteLine(out, converter.Convert(section, *line));
+        if (section == SECT_PROC) ApplyPullUp(*line, pull_ups);
+    }
+    return true;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+// Appends to a file the board supplied; a missing file is not created.
+bool append_file(const std::string& path, const std::string& text) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && written;
+}
+
+} // namespace
+
+void ApplyPullUp(std::string_view text, std::vector<std::string>& pull_ups) {
+    const std::string macro = FirstToken(text);
+    if ((macro != "DGIN" && macro != "DGOUT") || text.find("PU1") == std::string_view::npos) return;
+    std::string line(text);
+    ReplaceAll(line, "DGIN", "");
+    ReplaceAll(line, "DGOUT", "");
+    std::string_view rest = trim_front(line);
+    for (int i = 0; i < 2; ++i) {
+        const auto blank = rest.find(' ');
+        rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
+    }
+    std::string_view pin = rest.substr(0, rest.find(','));
+    if (!pin.empty()) pin.remove_prefix(1);
+    const auto dot = pin.find('.');
+    const int port = board::leading_int(pin.substr(0, dot));
+    const int bit = dot == std::string_view::npos ? 0 : board::leading_int(pin.substr(dot + 1));
+    if (port < 0 || std::size_t(port) >= pull_ups.size() || pull_ups[std::size_t(port)].empty()) return;
+    if (bit < 0 || bit > 30) return;
+    pull_ups[std::size_t(port)] = translator::format("%d", board::leading_int(pull_ups[std::size_t(port)]) | (1 << bit));
+}
+
+PanelCode GeneratePanelCode(std::string_view var_inc, std::string_view panel_inc, LineConverter& converter,
+                            std::vector<std::string>& pull_ups) {
+    PanelCode code;
+    std::ostringstream decl;
+    code.declarations_ok = write_declarations(decl, var_inc, code.unknown_line);
+    WriteLine(decl, "\r\n");
+    if (!write_section(decl, SECT_DECL, panel_inc, converter, pull_ups, code.bad_text)) return code;
+    WriteLine(decl, "/*----------------------------*/");
+    code.declarations = decl.str();
+    if (!code.declarations_ok) return code;
+
+    std::ostringstream fn;
+    const auto section = [&](CodeSection s) { write_section(fn, s, panel_inc, converter, pull_ups, code.bad_text); };
+    WriteLine(fn, "\r\nvoid panel_init0()\r\n{");
+    section(SECT_DECLARE);
+    WriteLine(fn, "\r\n");
+    section(SECT_INIT0);
+    WriteLine(fn, "}\r\n");
+    WriteLine(fn, "void panel(void)\r\n{");
+    section(SECT_INIT);
+    WriteLine(fn, "\r\n");
+    section(SECT_PROC);
+    WriteLine(fn, "}");
+    code.functions = fn.str();
+    return code;
+}
+
+bool GenerateCProject(ProjectRequest request, const LogLine& log) {
+    SetupToolEnvironment(request.compiler_version);
+    const std::string& out = request.output_folder;
+    const std::string var_path = out + "/var.inc", panel_inc_path = out + "/PANEL.inc";
+    const std::string panel_c = out + "/src/panel.c";
+    const auto var_inc = read_file(var_path);
+    if (!var_inc) return log("  (Cannot read " + var_path + ")"), false;
+    const auto panel_inc = read_file(panel_inc_path);
+    if (!panel_inc) return log("  (Cannot read " + panel_inc_path + ")"), false;
+
+    LineConverter converter;
+    ConfigValues& config = request.config;
+    const PanelCode code = GeneratePanelCode(*var_inc, *panel_inc, converter, config.pull_ups);
+    if (!code.bad_text.empty()) return log("  (No CP932 form: " + code.bad_text + ")"), false;
+    if (!append_file(panel_c, code.declarations)) return log("  (Cannot write " + panel_c + ")"), false;
+    if (!code.declarations_ok) return log("  (Unknown line in " + var_path + ": " + code.unknown_line + ")"), false;
+    if (!append_file(panel_c, code.functions)) return log("  (Cannot write " + panel_c + ")"), false;
+
+    config.usage = converter.Usage();
+    config.used_kinds = converter.UsedKinds();
+    ModuleLists modules;
+    const std::string config_h = out + "/include/config.h", panel_h = out + "/include/panel.h";
+    if (!append_file(config_h, ConfigAppendix(config, modules))) return log("  (Cannot write " + config_h + ")"), false;
+    if (!append_file(panel_h, PanelHeaderAppendix(modules, config.usage)))
+        return log("  (Cannot write " + panel_h + ")"), false;
+    return true;
+}
+
+} // namespace q3v::panel::cc

@@ -1,0 +1,206 @@
+#include "panel/compilers/cc/panelcc_app.h"
+
+#include "panel/compilers/board/board_reader.h"
+#include "panel/compilers/cc/c_project.h"
+#include "panel/compilers/cc/error_log.h"
+#include "panel/compilers/cc/panelcc_args.h"
+#include "panel/compilers/cc/port_scan.h"
+#include "panel/compilers/cc/tool_registry.h"
+#include "panel/compilers/translator/translate.h"
+#include "platform/paths.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace q3v::panel::cc {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Outcome {
+    Success,
+    NoProgramFolder,
+    BoardUnreadable,
+    LocationCopy,
+    Scan,
+    Translation,
+    SrcCopy,
+    IncludeCopy,
+    ObjCopy,
+    ProjectCopy,
+    DirectiveCopy,
+    Generation,
+};
+
+// One text per result, written to the error log and, but for success, to the console as
+// well: the log carries the console's code.
+struct OutcomeRow {
+    Outcome outcome;
+    const char* text;
+    bool on_console;
+    int exit_code;
+};
+
+constexpr OutcomeRow kOutcomes[] = {
+    {Outcome::Success, "0000:The compilation ended normally.", false, 0},
+    {Outcome::NoProgramFolder, "5101:The error occurred while executing it.", true, 3},
+    {Outcome::BoardUnreadable, "1010:The error occurred in xml file.", true, 4},
+    {Outcome::LocationCopy, "5202:The error occurred while executing it.", true, 3},
+    {Outcome::Scan, "4001:The error occurred while executing it.", true, 1},
+    {Outcome::Translation, "1001:The error is found in the location file.", true, 1},
+    {Outcome::SrcCopy, "5203:The error occurred while executing it.", true, 3},
+    {Outcome::IncludeCopy, "5204:The error occurred while executing it.", true, 3},
+    {Outcome::ObjCopy, "5205:The error occurred while executing it.", true, 3},
+    {Outcome::ProjectCopy, "5206:The error occurred while executing it.", true, 3},
+    {Outcome::DirectiveCopy, "5206:The error occurred while executing it.", true, 3},
+    {Outcome::Generation, "1002:The error occurred in the code conversion.", true, 3},
+};
+
+constexpr const char* kBanner = "Panel Compiler Ver2.0\n\n";
+
+std::string join(const std::string& folder, const std::string& name) { return folder + "/" + name; }
+
+// A symbolic link in a target's place is removed first, so a copy never writes through it
+// to a file outside the output folder.
+bool copy_replacing(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    if (fs::equivalent(from, to, ec)) return true;
+    if (fs::is_symlink(fs::symlink_status(to, ec))) fs::remove(to, ec);
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+}
+
+class Run {
+  public:
+    Run(const CcCompileArgs& a, bool japanese)
+        : m_args(a), m_japanese(japanese), m_log(join(a.work_folder, a.location_name + ".err")) {}
+
+    int Compile(const std::string& version);
+
+  private:
+    int Finish(Outcome outcome, bool copy_log) const;
+    // 1 when every file was copied (single failures aside); 0 without a usable source.
+    int CopyFolderFiles(const std::string& source, const std::string& target) const;
+    void CopyTranslatorLog() const;
+
+    const CcCompileArgs& m_args;
+    bool m_japanese;
+    ErrorLog m_log;
+    std::string m_copy; // <output>/<name>.loc
+};
+
+int Run::Finish(Outcome outcome, bool copy_log) const {
+    const OutcomeRow* row = kOutcomes;
+    while (row->outcome != outcome) ++row;
+    if (row->on_console) std::fprintf(stderr, "%s\n", row->text);
+    if (copy_log) CopyTranslatorLog();
+    m_log.Append(row->text);
+    return row->exit_code;
+}
+
+void Run::CopyTranslatorLog() const {
+    const std::string log = translator::log_path(m_copy, join(m_args.output_folder, "PANEL.inc"));
+    copy_replacing(log, join(m_args.work_folder, fs::path(log).filename().string()));
+}
+
+int Run::CopyFolderFiles(const std::string& source, const std::string& target) const {
+    if (source.empty() || target.empty()) return m_log.Append("  (Dir is NULL)"), 0;
+    if (!PathExists(source, true)) return m_log.Append("  (SrcDir is nothing)"), 0;
+    std::error_code ec;
+    if (!PathExists(target, true)) fs::create_directory(target, ec);
+    // Copying a folder onto itself would let the generation change the board's own files.
+    if (fs::equivalent(source, target, ec)) return m_log.Append("  (SrcDir is the target)"), 0;
+    fs::directory_iterator it(source, ec);
+    if (ec) return 0;
+    for (const auto& entry : it) {
+        std::error_code ignored;
+        if (entry.is_directory(ignored)) continue;
+        copy_replacing(entry.path().string(), join(target, entry.path().filename().string()));
+    }
+    return 1;
+}
+
+int Run::Compile(const std::string& version) {
+    const CcCompileArgs& a = m_args;
+    m_log.Clear();
+    if (a.program_folder.empty()) return Finish(Outcome::NoProgramFolder, false);
+    board::CcBoardValues board;
+    if (!board::ReadBoardXml(a.board_folder, m_japanese, board)) return Finish(Outcome::BoardUnreadable, false);
+    m_copy = join(a.output_folder, a.location_name + ".loc");
+    if (!copy_replacing(a.location, m_copy)) {
+        m_log.Append(a.location);
+        m_log.Append(join(a.output_folder, a.location_name));
+        return Finish(Outcome::LocationCopy, false);
+    }
+    PortUsage ports;
+    if (!ScanPortUsage(a.location, ports)) return Finish(Outcome::Scan, false);
+
+    translator::TranslateRequest t;
+    t.location = m_copy;
+    t.macro_code = join(a.output_folder, "PANEL.inc");
+    t.columns = a.columns;
+    t.rows = a.rows;
+    t.japanese = m_japanese;
+    t.route = translator::Route::C;
+    if (translator::TranslateLocationFile(t) != translator::kOk) return Finish(Outcome::Translation, true);
+
+    const struct {
+        const char* folder;
+        Outcome failure;
+    } folders[] = {{"src", Outcome::SrcCopy}, {"include", Outcome::IncludeCopy}, {"obj", Outcome::ObjCopy}};
+    for (const auto& f : folders)
+        if (!CopyFolderFiles(join(a.board_folder, f.folder), join(a.output_folder, f.folder))) {
+            m_log.Append(join(a.board_folder, f.folder));
+            return Finish(f.failure, true);
+        }
+    if (!copy_replacing(join(a.board_folder, "base.prj"), join(a.output_folder, a.location_name + ".prj")))
+        return Finish(Outcome::ProjectCopy, true);
+    if (!copy_replacing(join(a.board_folder, "lk.dr"), join(a.output_folder, "lk.dr")))
+        return Finish(Outcome::DirectiveCopy, true);
+
+    ProjectRequest request;
+    request.output_folder = a.output_folder;
+    request.compiler_version = version;
+    ConfigValues& c = request.config;
+    c.ims = board.ims;
+    c.ixs = board.ixs;
+    c.pin = board.pin;
+    c.address = NetworkSetting("IPAddress");
+    c.mask = NetworkSetting("IPMask");
+    c.clock = a.clock;
+    c.ports = ports;
+    c.pull_ups = board.pull_ups;
+    const bool generated = GenerateCProject(std::move(request), [&](const std::string& line) { m_log.Append(line); });
+    return Finish(generated ? Outcome::Success : Outcome::Generation, true);
+}
+
+std::string program_folder() {
+    std::string dir = platform::program_dir();
+    if (dir == "./" || dir.find('/') == std::string::npos) return {};
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+} // namespace
+
+bool UserLanguageIsJapanese() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return std::string_view(v).starts_with("ja");
+    }
+    return false;
+}
+
+int CompilePanel(const std::vector<std::string>& argv) {
+    const std::string version = FindCompilerVersion();
+    std::fputs(kBanner, stderr);
+    ParsedArgs parsed = ParseArguments(std::vector<std::string>(argv.begin() + (argv.empty() ? 0 : 1), argv.end()));
+    if (parsed.outcome == ArgOutcome::Refused) std::fprintf(stderr, "%s\n", parsed.message.c_str());
+    // A command line missing an argument is no success either.
+    if (parsed.outcome != ArgOutcome::Ready) return std::fputs(kUsageText, stderr), 2;
+    parsed.args.program_folder = program_folder();
+    Run run(parsed.args, parsed.japanese.value_or(UserLanguageIsJapanese()));
+    return run.Compile(version);
+}
+
+} // namespace q3v::panel::cc

@@ -1,0 +1,14 @@
+// Entries of the generated project's INI-format files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace q3v::panel::cc {
+
+// Sets the key of the section to the value, creating the file, section or key; an empty
+// value removes the key and leaves the rest of the section alone. True when written.
+bool WriteProfileEntry(std::string_view section, std::string_view key, std::string_view value,
+                       const std::string& file);
+
+} // namespace q3v::panel::cc

@@ -1,0 +1,13 @@
+/*--- Variable declaration ---*/
+
+/*----------------------------*/
+
+void panel_init0()
+{
+
+}
+
+void panel(void)
+{
+
+}

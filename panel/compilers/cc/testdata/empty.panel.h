@@ -1,0 +1,1 @@
+#endif /*_PANEL_H_*/

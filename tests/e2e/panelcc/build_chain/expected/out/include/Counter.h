@@ -1,0 +1,1 @@
+/* Counter: its macros are in macros.h */

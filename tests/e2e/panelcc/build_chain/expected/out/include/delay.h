@@ -1,0 +1,1 @@
+/* delay: its macros are in macros.h */

@@ -1,0 +1,1 @@
+/* key: its macros are in macros.h */

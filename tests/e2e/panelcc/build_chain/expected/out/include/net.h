@@ -1,0 +1,1 @@
+/* net: its macros are in macros.h */

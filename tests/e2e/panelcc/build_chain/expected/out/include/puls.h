@@ -1,0 +1,1 @@
+/* puls: its macros are in macros.h */

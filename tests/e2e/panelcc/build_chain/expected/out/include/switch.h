@@ -1,0 +1,1 @@
+/* switch: its macros are in macros.h */

@@ -1,0 +1,1 @@
+/* timer: its macros are in macros.h */

@@ -1,0 +1,7 @@
+#ifndef _PANEL_H_
+#define _PANEL_H_
+#include "key.h"
+#include "logic.h"
+#include "switch.h"
+#include "digitalio.h"
+#endif /*_PANEL_H_*/

@@ -1,0 +1,1 @@
+/* 74hc: its macros are in macros.h */

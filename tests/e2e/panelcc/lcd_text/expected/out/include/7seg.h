@@ -1,0 +1,1 @@
+/* 7seg: its macros are in macros.h */

@@ -1,0 +1,1 @@
+/* ad: its macros are in macros.h */

@@ -1,0 +1,1 @@
+/* buzzer: its macros are in macros.h */

@@ -1,0 +1,1 @@
+/* comp: its macros are in macros.h */

@@ -1,0 +1,1 @@
+/* counter: its macros are in macros.h */

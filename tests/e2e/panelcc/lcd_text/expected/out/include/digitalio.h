@@ -1,0 +1,1 @@
+/* digitalio: its macros are in macros.h */

@@ -1,0 +1,1 @@
+/* flipflop: its macros are in macros.h */

@@ -1,0 +1,1 @@
+/* pwm: its macros are in macros.h */

@@ -1,0 +1,1 @@
+/* stepmotor: its macros are in macros.h */

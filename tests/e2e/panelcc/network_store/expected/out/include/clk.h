@@ -1,0 +1,1 @@
+/* clk: its macros are in macros.h */

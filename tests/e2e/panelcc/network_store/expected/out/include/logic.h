@@ -1,0 +1,1 @@
+/* logic: its macros are in macros.h */

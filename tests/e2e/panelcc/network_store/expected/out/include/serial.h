@@ -1,0 +1,1 @@
+/* serial: its macros are in macros.h */

@@ -1,0 +1,1 @@
+/* web: its macros are in macros.h */

@@ -1,0 +1,2 @@
+#ifndef _PANEL_H_
+#define _PANEL_H_

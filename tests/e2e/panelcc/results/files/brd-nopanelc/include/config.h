@@ -1,0 +1,2 @@
+#ifndef _CONFIG_H_
+#define _CONFIG_H_
