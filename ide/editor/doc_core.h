@@ -76,6 +76,15 @@ class CQuilloDocCore {
     // 1-based number of a visible line, 0 when hidden or absent.
     int VisibleLineNumber(LINENODE* line);
 
+    // Words of the caret line (char_class.h) and the whole document as a block.
+    // Runs from the caret column (column -1) or the given one; while characters are
+    // selected, from the anchor. 1 when a run was found.
+    int FindWordAt(int* start, int* end, std::string* copy, int* cls, int mode,
+                   int column = -1);
+    void WordRight(uint8_t select);
+    void WordLeft(uint8_t select);
+    void SelectAll();
+
     // Undo and redo.
     void InitUndoRecord(UNDOREC& rec);
     bool AddUndoRecord(const UNDOREC& rec);
@@ -109,8 +118,10 @@ class CQuilloDocCore {
     virtual bool DeleteSelection();
     virtual bool SplitLineAtCaret();
     virtual bool DeleteBeforeCaret();
-    virtual bool InsertLineStartTabs();
-    virtual bool RemoveLineStartTabs();
+    // A tab at the start of every line of the selected block, or one taken away; with
+    // `test` set only whether that can be done. 1 done (or possible), else 0.
+    virtual int InsertLineStartTabs(uint8_t test = 0);
+    virtual int RemoveLineStartTabs(uint8_t test = 0);
     virtual bool InsertLineBlock(LINENODE* run);
     virtual bool RaiseLineRun(LINENODE* first, LINENODE* last);
     virtual bool LowerLineRun(LINENODE* first, LINENODE* last);
@@ -150,6 +161,8 @@ class CQuilloDocCore {
     bool RelinkDroppedLines(const UNDOREC& rec);
     bool ReplayCharacter(const UNDOREC& rec, bool inserting);
     bool ReplayLineStartTabs(const UNDOREC& rec, bool add);
+    bool CanShiftLineStartTabs();
+    int ShiftLineStartTabs(bool insert, uint8_t test);
     bool ReinsertRecordText(const UNDOREC& rec);
     bool RemoveRecordText(const UNDOREC& rec);
     bool RejoinLine(const UNDOREC& rec, bool redo);
