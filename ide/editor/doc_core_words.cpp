@@ -4,6 +4,8 @@
 #include "ide/editor/doc_core.h"
 #include "ide/editor/key_record.h"
 
+#include <algorithm>
+
 namespace q3v::ide {
 
 namespace {
@@ -99,6 +101,44 @@ void CQuilloDocCore::WordLeft(uint8_t select) {
     RepaintViews();
     if (!IsRecordingOff() && IsKeyRecording())
         RecordKeyOperation(select ? kKeywordSelectLeftWord : kKeywordLeftWord);
+}
+
+bool CQuilloDocCore::DeleteWord(uint8_t fromCaret) {
+    CQuilloBuffer& b = *m_buffer;
+    if (b.IsReadOnly() || !b.caretLine) return false;
+    if (ide::IsMacroPlaying()) fromCaret = !ide::PlayedOption(kKeywordAll);
+    if (fromCaret && b.selectionMode == kSelChars &&
+        b.anchorColumn < int(CaretText(*this).size())) {
+        UpdateChangedLines();
+        b.SetCaretColumn(b.anchorColumn);
+        b.SetSelectionMode(kSelNone);
+    }
+    int start = 0, end = 0;
+    FindWordAt(&start, &end, nullptr, nullptr, kWordAt);
+    if (!fromCaret) b.SetCaretColumn(start);
+    if (end > b.caretColumn) {
+        b.anchorColumn = end;
+        b.blockStartLine = b.blockEndLine = b.caretLine;
+        b.SetSelectionMode(kSelChars);
+        DeleteSelection();
+    }
+    b.SetSelectionMode(kSelNone);
+    if (!IsRecordingOff() && IsKeyRecording()) {
+        if (fromCaret) RecordKeyOperation(kKeywordDeleteWord);
+        else RecordKeyOptions(kKeywordDeleteWord, {kKeywordAll});
+    }
+    return true;
+}
+
+int CQuilloDocCore::GetWordSelection(std::string& out) {
+    const CQuilloBuffer& b = *m_buffer;
+    std::string text;
+    if (!b.caretLine || GetLineString(b.caretLine, 0, text) < 0) return 0xFFFF;
+    const int len = int(text.size());
+    const int from = std::clamp(std::min(b.caretColumn, b.anchorColumn), 0, len);
+    const int to = std::clamp(std::max(b.caretColumn, b.anchorColumn), 0, len);
+    out = text.substr(size_t(from), size_t(to - from));
+    return to - from;
 }
 
 void CQuilloDocCore::SelectAll() {

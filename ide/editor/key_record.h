@@ -30,6 +30,7 @@ inline constexpr uint16_t kKeywordCrLf = 35;       // lf 36, cr 37
 inline constexpr uint16_t kKeywordSaveSjis = 38;   // euc 39, jis 40, unicode 41
 inline constexpr uint16_t kKeywordDelete = 49;
 inline constexpr uint16_t kKeywordDeleteWord = 50;
+inline constexpr uint16_t kKeywordAll = 51; // option of deleteword
 inline constexpr uint16_t kKeywordSelectAll = 57;
 inline constexpr uint16_t kKeywordInsertTabLine = 125;
 inline constexpr uint16_t kKeywordDeletingTabLine = 126;

@@ -5,7 +5,6 @@
 
 namespace q3v::ide {
 
-bool CQuilloDocCore::InsertLineBlock(LINENODE*) { return false; }
 int CQuilloDocCore::InsertText(const std::string&) { return kMsgNoMemory; }
 bool CQuilloDocCore::DeleteSelection() { return false; }
 bool CQuilloDocCore::SplitLineAtCaret() { return false; }
