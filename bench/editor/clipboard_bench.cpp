@@ -97,16 +97,19 @@ struct Bench {
         t0 = Clock::now();
         if (!view.Paste(&doc, false)) std::fprintf(stderr, "paste failed\n");
         t.paste = Seconds(Clock::now() - t0);
-        // 1,000 titles with their children: 10,000 lines dragged below the first line.
+        // 1,000 titles with their children: 10,000 lines dragged below the title after them.
+        for (LINENODE* l = b->firstLine; l; l = l->next) OpenTitle(l);
+        doc.CountVisibleLines();
         LINENODE* first = b->firstLine->next;
         LINENODE* last = first;
         for (int i = 1; i < 1000 && last->next; ++i) last = last->next;
         doc.SelectLineRange(first, last, kSelLinesEndMoves);
-        view.SetScrollTop(b->firstLine, 1);
+        view.SetScrollTop(last->next, view.NumberOfLine(last->next));
         LINENODE* f = nullptr;
         LINENODE* e = nullptr;
         t0 = Clock::now();
-        if (view.DropLines(&doc, 24, 8, false, &f, &e) != 1) std::fprintf(stderr, "drag refused\n");
+        const int r = view.DropLines(&doc, 24, 8, false, &f, &e);
+        if (r != 1) std::fprintf(stderr, "drag refused (%d)\n", r);
         t.drag = Seconds(Clock::now() - t0);
         return t;
     }
