@@ -34,6 +34,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool utf8Bom = false;
     bool autoSaving = false;
     bool singleSource = false;
+    // The layers were read from their generated source files.
+    bool linkedSources = false;
     bool nulFound = false;
     EditLock editLock;
     // Held by whoever walks or changes the lines while the comment scan may run.

@@ -6,6 +6,7 @@
 // object items) are virtual members here, so that undo replays call them by their names.
 #pragma once
 
+#include "ide/editor/clip_text.h"
 #include "ide/editor/editor_host.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -13,6 +14,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace q3v::ide {
 
@@ -76,6 +79,38 @@ class CQuilloDocCore {
     // 1-based number of a visible line, 0 when hidden or absent.
     int VisibleLineNumber(LINENODE* line);
 
+    // Words of the caret line (char_class.h) and the whole document as a block.
+    // Runs from the caret column (column -1) or the given one; while characters are
+    // selected, from the anchor. 1 when a run was found.
+    int FindWordAt(int* start, int* end, std::string* copy, int* cls, int mode,
+                   int column = -1);
+    void WordRight(uint8_t select);
+    void WordLeft(uint8_t select);
+    // The word at the caret deleted whole, or (fromCaret) its part right of the caret. False
+    // when the buffer is read-only (the caller beeps) or the caret has no line.
+    bool DeleteWord(uint8_t fromCaret);
+    // The characters of the caret line between the caret and the anchor column; their
+    // number, or 0xFFFF when the line's text cannot be reached.
+    int GetWordSelection(std::string& out);
+    void SelectAll();
+
+    // Clipboard text of the selection (clip_text.h): plain with layer markers, or an image
+    // indented by depth (tabs, or indentWidth spaces each). Its length, 0 for nothing.
+    size_t BuildCopyText(std::string& out, bool plain, ClipSideTable& table, int indentWidth,
+                         bool imageSpaces);
+    // The detached run of lines a clipboard text makes (the side table applied when given and
+    // its records fit), its last line in `last`; null for no lines or no memory.
+    LINENODE* ParseClipboardLines(std::string_view text, const ClipSideTable* table,
+                                  LINENODE** last);
+    // Links a detached run after `anchor` (as its first children with `under`, at the head
+    // without an anchor), opening the layers above it. 1 done, 3 the document would pass
+    // the line limit (nothing linked).
+    int InsertLineRun(LINENODE* run, LINENODE* anchor, bool under);
+    // A detached copy of the selected block with everything below its lines; the number of
+    // lines, 0 when memory ran out (nothing kept). A copy for copying loses read-only marks
+    // and its first line names no file.
+    int CloneBlockLines(LINENODE** first, LINENODE** last, bool forCopy);
+
     // Undo and redo.
     void InitUndoRecord(UNDOREC& rec);
     bool AddUndoRecord(const UNDOREC& rec);
@@ -109,8 +144,10 @@ class CQuilloDocCore {
     virtual bool DeleteSelection();
     virtual bool SplitLineAtCaret();
     virtual bool DeleteBeforeCaret();
-    virtual bool InsertLineStartTabs();
-    virtual bool RemoveLineStartTabs();
+    // A tab at the start of every line of the selected block, or one taken away; with
+    // `test` set only whether that can be done. 1 done (or possible), else 0.
+    virtual int InsertLineStartTabs(uint8_t test = 0);
+    virtual int RemoveLineStartTabs(uint8_t test = 0);
     virtual bool InsertLineBlock(LINENODE* run);
     virtual bool RaiseLineRun(LINENODE* first, LINENODE* last);
     virtual bool LowerLineRun(LINENODE* first, LINENODE* last);
@@ -136,6 +173,8 @@ class CQuilloDocCore {
     // Key-operation recording through the installed recorder (key_record.h).
     virtual bool IsKeyRecording();
     virtual void RecordKeyOperation(int keyword);
+    // A command keyword with option keywords.
+    virtual void RecordKeyOptions(int keyword, const std::vector<uint16_t>& options);
 
     // Test hooks: lower the block limits and refuse memory after n more blocks (-1 never).
     void SetPoolLimitsForTest(int lineBlocks, int chunkBlocks);
@@ -143,6 +182,17 @@ class CQuilloDocCore {
 
   protected:
     // Undo replays (one per kind of work); true when the replay succeeded.
+    struct CopyState {
+        std::string& out;
+        ClipSideTable& table;
+        bool plain;
+        int indentWidth;
+        bool imageSpaces;
+        bool first = true;
+        int prevLevel = 0;
+        int depth = 0;
+    };
+    bool CopyLineText(LINENODE* line, CopyState& st, bool includeHidden);
     bool ReplayRecord(const UNDOREC& rec, bool undo);
     bool RelinkRemovedLines(const UNDOREC& rec);
     bool RemoveRecordLines(const UNDOREC& rec);
@@ -150,6 +200,8 @@ class CQuilloDocCore {
     bool RelinkDroppedLines(const UNDOREC& rec);
     bool ReplayCharacter(const UNDOREC& rec, bool inserting);
     bool ReplayLineStartTabs(const UNDOREC& rec, bool add);
+    bool CanShiftLineStartTabs();
+    int ShiftLineStartTabs(bool insert, uint8_t test);
     bool ReinsertRecordText(const UNDOREC& rec);
     bool RemoveRecordText(const UNDOREC& rec);
     bool RejoinLine(const UNDOREC& rec, bool redo);

@@ -10,4 +10,11 @@ void CQuilloDocCore::RecordKeyOperation(int keyword) {
     RecordCommandKeyword(static_cast<uint16_t>(keyword));
 }
 
+void CQuilloDocCore::RecordKeyOptions(int keyword, const std::vector<uint16_t>& options) {
+    KeyRecord r;
+    r.keyword = static_cast<uint16_t>(keyword);
+    r.codes = options;
+    RecordOperation(r);
+}
+
 } // namespace q3v::ide

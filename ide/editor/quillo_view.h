@@ -10,11 +10,13 @@
 // its own and works on them directly.
 #pragma once
 
+#include "ide/editor/clip_text.h"
 #include "ide/editor/line_node.h"
 #include "ide/editor/quillo_thread.h"
 #include "ide/editor/quillo_view_env.h"
 #include "ide/editor/row_display_list.h"
 #include "ide/editor/view_font.h"
+#include "ui/core/clipboard.h"
 #include "ui/core/command.h"
 #include "ui/core/document.h"
 #include "ui/core/draw_surface.h"
@@ -334,6 +336,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
         std::function<void(CQuilloView&, ui::ViewPoint)> contextMenu;
         // The mouse pointer in client coordinates.
         std::function<ui::ViewPoint()> cursorPos;
+        // Posts a command to the view (run after the current message).
+        std::function<void(CQuilloView&, unsigned)> postCommand;
     };
     InputServices m_inputServices;
     // Modifier keys (ui::kModCtrl, kModShift, kModAlt) of the last key event.
@@ -395,6 +399,117 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     LINENODE* m_pDeletedBack = nullptr;
     // The last CanDeleteSelection asked about read-only lines and was told No.
     bool m_bDeleteDeclined = false;
+
+    // Editing, word, caret and selection commands (view_edit_commands.cpp).
+    // A document whose buffer, caret line and line selection are writable, no debugger lock.
+    bool IsEditable(CQuilloDoc* doc);
+    // Editable, without a line block or an embedded object selected.
+    bool IsEditableForChars(CQuilloDoc* doc);
+    bool CanSelectWords(CQuilloDoc* doc);
+    // -1 no read-only concern, 0 a level-1 line block holds a read-only line, 1 a read-only
+    // line in a selection inside a file or in a run of characters.
+    int CheckSelectionReadOnly(CQuilloDoc* doc);
+    void SetJumpBackPoint(LINENODE* line, int column);
+    // True when the jump-back line lies from `first` to `last` in document order (true
+    // without a document).
+    bool IsJumpBackPointInRange(LINENODE* first, LINENODE* last);
+    // The jump-back point follows its line from the old run to the same place in the new.
+    void MoveJumpBackPoint(LINENODE* firstOld, LINENODE* lastOld, LINENODE* firstNew);
+    void DeleteWordCommand(bool fromCaret);
+    void MoveOneStep(unsigned vk);
+    void OnDeleteWord();
+    void OnDeleteWordRight();
+    void OnDeleteLine();
+    void OnDeleteToLineStart();
+    void OnDeleteToLineEnd();
+    void OnInsertLineTabs();
+    void OnRemoveLineTabs();
+    void OnWordRight();
+    void OnWordLeft();
+    void OnSelectWordRight();
+    void OnSelectWordLeft();
+    void OnSelectWord();
+    void OnSelectAll();
+    void OnLineUp();
+    void OnLineDown();
+    void OnCharRight();
+    void OnCharLeft();
+    void OnJumpBack();
+    void OnUpdateEditableForChars(ui::CmdUI& cmd);
+    void OnUpdateDeleteLine(ui::CmdUI& cmd);
+    void OnUpdateInsertLineTabs(ui::CmdUI& cmd);
+    void OnUpdateRemoveLineTabs(ui::CmdUI& cmd);
+    void OnUpdateWordMove(ui::CmdUI& cmd);
+    void OnUpdateWordSelect(ui::CmdUI& cmd);
+    void OnUpdateSelectAll(ui::CmdUI& cmd);
+    void OnUpdateJumpBack(ui::CmdUI& cmd);
+    void OnUpdateInsertFile(ui::CmdUI& cmd);
+    void OnUpdateSave(ui::CmdUI& cmd);
+    void OnUpdateLineEnds(ui::CmdUI& cmd);
+    void OnUpdateHeadingLine(ui::CmdUI& cmd);
+
+    // Clipboard, undo and redo commands (view_clipboard.cpp). CopySelection, AppendCopy
+    // and Paste answer 1 when done (Paste with `query`: when possible).
+    size_t BuildCopyText(CQuilloDoc* doc, bool plain, std::string& text, ClipSideTable& table);
+    int CopySelection(CQuilloDoc* doc, bool plain);
+    int AppendCopy(CQuilloDoc* doc, bool record);
+    int Paste(CQuilloDoc* doc, bool query);
+    // 0 inserted, 1 replaced characters, 8 replaced a line block, 24 too long a line,
+    // 0x1100 the insertion failed (`error` names the message).
+    int PasteIntoLine(CQuilloDoc* doc, const std::string& text, int kind, EditError* error);
+    int PasteLines(CQuilloDoc* doc, const ui::ClipboardText& ct, int kind);
+    void DeleteLineRangeForPaste(CQuilloDoc* doc, bool* whole);
+    void FileInsertedLines(CQuilloDoc* doc, LINENODE* first, LINENODE* last, bool emptied);
+    void MarkBlockChanged(CQuilloDoc* doc, LINENODE* first, LINENODE* lastTop);
+    bool AppendShapeMatches(CQuilloDoc* doc);
+    void OnEditCopy();
+    void OnImageCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnAppendCopy();
+    void OnAppendCut();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnUpdateEditCopy(ui::CmdUI& cmd);
+    void OnUpdateImageCopy(ui::CmdUI& cmd);
+    void OnUpdateEditCut(ui::CmdUI& cmd);
+    void OnUpdateAppendCut(ui::CmdUI& cmd);
+    void OnUpdateAppendCopy(ui::CmdUI& cmd);
+    void OnUpdateEditPaste(ui::CmdUI& cmd);
+    void OnUpdateEditUndo(ui::CmdUI& cmd);
+    void OnUpdateEditRedo(ui::CmdUI& cmd);
+
+    // Mouse selection and line drag-and-drop (view_mouse.cpp).
+    static constexpr int kZoneText = 0;
+    static constexpr int kZoneLeft = 1;
+    static constexpr int kZoneRight = 2;
+    static constexpr int kZoneTop = 4;
+    static constexpr int kZoneBottom = 8;
+    static constexpr int kZoneLayerMark = 0x10;
+    static constexpr int kZoneBelowEnd = 0x20;
+    static constexpr int kZoneIndent = 0x200;
+    static constexpr int kDropRefused = 0x212;
+    int HitZone(CQuilloDoc* doc, int x, int y);
+    // The line is met walking the visible lines from `from` through last's descendants.
+    static bool IsLineInRange(LINENODE* from, LINENODE* last, LINENODE* line);
+    void AnchorAtCaret(CQuilloDoc* doc);
+    void OnLButtonDown(unsigned flags, ui::ViewPoint pt) override;
+    void OnMouseMove(unsigned flags, ui::ViewPoint pt) override;
+    void OnLButtonUp(unsigned flags, ui::ViewPoint pt) override;
+    void OnTimer(int id) override;
+    void ExtendSelectionTo(CQuilloDoc* doc, int x, int y, bool shiftClick);
+    // 1 dropped (the inserted run in first and last), kDropRefused, or kEditStopped when
+    // another program holds the file.
+    int DropLines(CQuilloDoc* doc, int x, int y, bool copy, LINENODE** first, LINENODE** last);
+    // True when the document became modified just now.
+    bool MarkDroppedLines(CQuilloDoc* doc, LINENODE* first, LINENODE* last);
+    void StartMouseTracking();
+    void StopMouseTracking();
+    bool m_bSelecting = false;
+    bool m_bLineDrag = false;
+    bool m_bDragBlock = false;
+    bool m_bBelowEndClick = false;
+    ui::ViewPoint m_ptMouse{};
 
     // Caret moves and keyboard selection (view_move.cpp).
     int ProcessKeyDown(unsigned vk);

@@ -87,6 +87,8 @@ class QuilloViewEnv : public WaitCursorSink {
     virtual void EndPrintPreview(bool preview) { (void)preview; }
     // The default beep of a refused edit (the view checks "Beep" first).
     virtual void Beep() {}
+    // The connected debugger holds the environment against changes.
+    virtual bool IsDebuggerLocked() { return false; }
     // The view's child frame shows icon resource `id` (big and small); a missing frame or
     // icon does nothing.
     virtual void SetFrameIcon(CQuilloView& view, int id) { (void)view, (void)id; }

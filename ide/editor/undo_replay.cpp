@@ -5,13 +5,10 @@
 
 namespace q3v::ide {
 
-bool CQuilloDocCore::InsertLineBlock(LINENODE*) { return false; }
 int CQuilloDocCore::InsertText(const std::string&) { return kMsgNoMemory; }
 bool CQuilloDocCore::DeleteSelection() { return false; }
 bool CQuilloDocCore::SplitLineAtCaret() { return false; }
 bool CQuilloDocCore::DeleteBeforeCaret() { return false; }
-bool CQuilloDocCore::InsertLineStartTabs() { return false; }
-bool CQuilloDocCore::RemoveLineStartTabs() { return false; }
 bool CQuilloDocCore::RaiseLineRun(LINENODE*, LINENODE*) { return false; }
 bool CQuilloDocCore::LowerLineRun(LINENODE*, LINENODE*) { return false; }
 bool CQuilloDocCore::ScrollToLine(LINENODE*) { return false; }
@@ -173,7 +170,7 @@ bool CQuilloDocCore::ReplayCharacter(const UNDOREC& rec, bool inserting) {
 bool CQuilloDocCore::ReplayLineStartTabs(const UNDOREC& rec, bool add) {
     if (!rec.runFirst || !rec.runLast) return false;
     SelectLineRange(rec.runFirst, rec.runLast, kSelLinesEndMoves);
-    const bool ok = add ? InsertLineStartTabs() : RemoveLineStartTabs();
+    const bool ok = (add ? InsertLineStartTabs() : RemoveLineStartTabs()) == 1;
     RepaintViews();
     LINENODE* caret = GetLastDescendant(rec.runLast, false);
     m_buffer->SetCaretLine(caret, true);

@@ -28,6 +28,8 @@
 #include "ui/qt/font_setup.h"
 #include "ui/qt/help_window.h"
 #include "ui/testing/scenario.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/outline_text.h"
 #include "ui/testing/scenario_dialog.h"
 
 #include <QApplication>
@@ -99,6 +101,11 @@ int main(int argc, char** argv) {
     BusInstanceLink link(programPath);
     COrvexStartup startup(frame, editors, frameServices, link.EndpointPath());
     CQuilloApp& quillo = editors.App();
+    q3v::ui::testing::GetScenarioHooks().document_text = [&editors]() -> std::optional<std::string> {
+        q3v::ide::CQuilloDoc* doc = editors.ActiveDocument();
+        if (!doc) return std::nullopt;
+        return q3v::ide::OutlineText(*doc);
+    };
     quillo.SetDdeServices(&startup);
     editors.onRecentChanged = [&startup] { startup.RebuildMenus(); };
     CustomisationWindows customisation(app, frame, quillo);
@@ -119,6 +126,13 @@ int main(int argc, char** argv) {
     CChildFrame::onViewCreated = [&customisation, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
         // The viewport takes the mouse; the scroll area around it is the view's frame.
         window.viewport()->setObjectName(QString("editor-view-%1").arg(++views));
+        // A layer command the view posts runs after the mouse message that asked for it.
+        window.View().m_inputServices.postCommand = [](q3v::ide::CQuilloView&, unsigned id) {
+            QTimer::singleShot(0, [id] {
+                if (q3v::ui::CommandRouter* router = q3v::ui::GetCommandRouter())
+                    router->Execute(id, q3v::ui::CommandSource::program);
+            });
+        };
         window.View().m_inputServices.contextMenu = [&customisation, &window](q3v::ide::CQuilloView& view,
                                                                               q3v::ui::ViewPoint pt) {
             const QPoint global = window.mapToGlobal(QPoint(pt.x, pt.y));

@@ -79,6 +79,7 @@ class FakeViewEnv : public QuilloViewEnv {
     void PostFileCheck(CQuilloView&) override { ++fileChecks; }
     void CloseCompletionPopups(CQuilloDoc&) override { ++popupCloses; }
     void Beep() override { ++beeps; }
+    bool IsDebuggerLocked() override { return debuggerLock; }
     bool IsOwnPopupOrFrame(const CQuilloView&, const void* window) override {
         return window && ownWindows.count(window);
     }
@@ -99,6 +100,7 @@ class FakeViewEnv : public QuilloViewEnv {
     ui::View* activeView = nullptr;
     bool composing = false;
     bool closing = false;
+    bool debuggerLock = false;
     std::set<const void*> ownWindows;
     int dpiReads = 0, paneScrollUpdates = 0, fileChecks = 0, popupCloses = 0, beeps = 0, forgotten = 0,
         waitBegins = 0, waitEnds = 0;

@@ -195,7 +195,7 @@ bool ScriptDoc::DeleteBeforeCaret() {
     return true;
 }
 
-bool ScriptDoc::InsertLineStartTabs() {
+int ScriptDoc::InsertLineStartTabs(uint8_t) {
     if (failing()) return false;
     CQuilloBuffer& b = *m_buffer;
     for (LINENODE* l = b.blockStartLine; l; l = GetNextLine(l, false)) {
@@ -212,7 +212,7 @@ bool ScriptDoc::InsertLineStartTabs() {
     return true;
 }
 
-bool ScriptDoc::RemoveLineStartTabs() {
+int ScriptDoc::RemoveLineStartTabs(uint8_t) {
     if (failing()) return false;
     CQuilloBuffer& b = *m_buffer;
     for (LINENODE* l = b.blockStartLine; l; l = GetNextLine(l, false)) {

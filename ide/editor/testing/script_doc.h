@@ -39,8 +39,8 @@ class ScriptDoc : public CQuilloDocCore {
     bool DeleteSelection() override;
     bool SplitLineAtCaret() override;
     bool DeleteBeforeCaret() override;
-    bool InsertLineStartTabs() override;
-    bool RemoveLineStartTabs() override;
+    int InsertLineStartTabs(uint8_t test = 0) override;
+    int RemoveLineStartTabs(uint8_t test = 0) override;
     bool InsertLineBlock(LINENODE* run) override;
     bool RaiseLineRun(LINENODE* first, LINENODE* last) override;
     bool LowerLineRun(LINENODE* first, LINENODE* last) override;
