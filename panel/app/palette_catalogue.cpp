@@ -1,10 +1,12 @@
 #include "palette_catalogue.h"
 
+#include "leading_number.h"
+
 #include "panel/model/panel_part.h"
 #include "panel/model/port_table.h"
 #include "panel/xml/xml_document.h"
 
-#include <cctype>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -12,19 +14,6 @@ namespace q3v::panel::app {
 namespace {
 
 using xml::Node;
-
-// Leading decimal digits after optional blanks and a sign; 0 without digits.
-int LeadingInt(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long n = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        if (n < 0x7fffffff) n = n * 10 + (text[i] - '0');
-    if (n > 0x7fffffff) n = 0x7fffffff;
-    return static_cast<int>(negative ? -n : n);
-}
 
 // First words renamed before a search.
 const std::pair<const char*, const char*> kQueryTagRenames[] = {{"TIM1", "TIM"}};
@@ -50,18 +39,18 @@ bool ApplyChild(const Node& child, CPanelCell& cell, CPanelPart& part) {
     }
     if (child.is("USELIMIT")) {
         auto a = Required(child, {"value"});
-        if (a) cell.SetUseLimit(LeadingInt((*a)[0]));
+        if (a) cell.SetUseLimit(LeadingNumber((*a)[0]));
         return a.has_value();
     }
     if (child.is("MEMSIZE")) {
         auto a = Required(child, {"rom"});
-        if (a) part.SetMemorySize(LeadingInt((*a)[0]));
+        if (a) part.SetMemorySize(LeadingNumber((*a)[0]));
         return a.has_value();
     }
     if (child.is("CONNECTOR")) {
         auto a = Required(child, {"type", "id", "name"});
         if (!a) return false;
-        const int index = LeadingInt((*a)[1]) - 1;
+        const int index = LeadingNumber((*a)[1]) - 1;
         if ((*a)[0] == "in") part.SetLeftLabel(index, (*a)[2]);
         else if ((*a)[0] == "out") part.SetRightLabel(index, (*a)[2]);
         return true;
