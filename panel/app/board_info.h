@@ -36,6 +36,10 @@ class CBoardInfo {
     // 1 when the description and both catalogues were read completely, else 0; what was
     // read before a failure stays.
     int LoadBoardXml(const std::string& folder);
+    // Writes the current choices into the description that the last read used; a board
+    // folder the user cannot write is first copied to the user's place (once) and the copy
+    // is used from then on. 1 on success, else 0 with the file unchanged.
+    int SaveBoardXml();
     std::string GetBoardFolder() const { return m_strBoardFolder; }
     // The description file of a board folder in the designer's language.
     std::string DescriptionPath() const;
@@ -93,7 +97,14 @@ class CBoardInfo {
     std::string m_strBoardFolder;        // 44
     std::string m_strPartsFile;          // 45
     std::string m_strInoutFile;          // 46
+
+  private:
+    bool MoveToUserCopy();
 };
+
+// The user's own copy of a board folder: $XDG_DATA_HOME/q3v0/zentro/TARGET/<board>
+// (default ~/.local/share/...); empty without a home folder.
+std::string UserBoardFolder(const std::string& board);
 
 // The device flags of a device name: the analog input panel and the PWM output panel.
 int AnalogInputFlag(const std::string& device);
