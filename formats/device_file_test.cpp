@@ -13,9 +13,7 @@ namespace q3v::formats {
 namespace {
 
 std::string source_root() {
-    std::string f = __FILE__;
-    size_t at = f.rfind("formats/");
-    return at == 0 ? "." : f.substr(0, at - 1);
+    return Q3V_SOURCE_DIR;
 }
 
 DeviceFile sample(const std::string& chip) {

@@ -11,8 +11,7 @@ namespace q3v::formats {
 namespace {
 
 std::string table_text() {
-    std::string here = __FILE__;
-    std::string path = here.substr(0, here.rfind("/formats/")) + "/data/isa/q3v0.isa";
+    const std::string path = std::string(Q3V_SOURCE_DIR) + "/data/isa/q3v0.isa";
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

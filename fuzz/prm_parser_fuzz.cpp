@@ -7,7 +7,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    q3v::flash::free_prm_record(q3v::flash::parse_prm(text));
+    using q3v::flash::PrmGeneration;
+    for (auto g : {PrmGeneration::third, PrmGeneration::second})
+        q3v::flash::free_prm_record(q3v::flash::parse_prm(text, g));
     (void)q3v::flash::prm_checksum(text);
     return 0;
 }

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kData = fs::path(__FILE__).parent_path() / "testdata" / "fin";
+const fs::path kData = fs::path(Q3V_SOURCE_DIR) / "compiler" / "core" / "testdata" / "fin";
 
 const std::map<int, std::string>& fin_messages() {
     static const std::map<int, std::string> m = {

@@ -22,9 +22,9 @@ std::optional<std::string> slurp(const char* path) {
 }
 } // namespace
 
-PrmRecord* read_prm_file(const char* path) {
+PrmRecord* read_prm_file(const char* path, PrmGeneration generation) {
     auto text = slurp(path);
-    return text ? parse_prm(*text) : nullptr;
+    return text ? parse_prm(*text, generation) : nullptr;
 }
 
 int checksum_prm_file(const char* path, const PrmRecord* reference) {

@@ -119,7 +119,7 @@ const std::vector<PmtType>& pmt_types() {
 
 class Parser {
   public:
-    explicit Parser(PrmRecord* r) : rec_(r) {}
+    Parser(PrmRecord* r, PrmGeneration g) : rec_(r), generation_(g), second_(g == PrmGeneration::second) {}
 
     bool line(std::string_view raw) {
         if (prm_skipped_line(raw)) return true;
@@ -139,11 +139,12 @@ class Parser {
         fill_starts(rec_->blocks, rec_->block_count);
         fill_starts(rec_->areas, rec_->area_count);
         rec_->prc_count = uint32_t(index_) + 1;
-        for (uint32_t e = 0; e < rec_->prc_count; ++e) {
-            auto id = pmt_identity(rec_->prc[e]);
-            rec_->flags |= prm_entry_flags(id.extension, id.function, id.device_extension);
-        }
-        if (rec_->ranset5 & 0x20) rec_->flags |= PRR_FLAG_HIDE_NAME | PRR_FLAG_NO_LAYOUT;
+        if (second_ && !rec_->blocks) return false; // no BLKNUM line at all
+        for (uint32_t e = 0; e < rec_->prc_count; ++e)
+            rec_->flags |= prm_entry_flags(pmt_identity(rec_->prc[e]), generation_);
+        if (!(rec_->ranset5 & 0x20)) return true;
+        if (!second_) rec_->flags |= PRR_FLAG_HIDE_NAME | PRR_FLAG_NO_LAYOUT;
+        else if (rec_->optset1 & 0x20) rec_->flags |= PRR_FLAG_FUNCTION_40;
         return true;
     }
 
@@ -198,8 +199,8 @@ class Parser {
             store_values(kFname, toks, base);
             if (rec_->fname_version >= 0x0413) rec_->flags |= PRR_FLAG_NEW_FORMAT;
         } else if (key == "FLMD") return flmd(toks);
-        else if (key == "BLKNUM") return table_count(toks, rec_->block_count, rec_->blocks);
-        else if (key == "ARANUM") return table_count(toks, rec_->area_count, rec_->areas);
+        else if (key == "BLKNUM") return table_count(toks, rec_->block_count, rec_->blocks, second_);
+        else if (key == "ARANUM") return table_count(toks, rec_->area_count, rec_->areas, false);
         else if (key == "BLK") return table_entry(toks, rec_->block_count, rec_->blocks, false);
         else if (key == "ARA") return table_entry(toks, rec_->area_count, rec_->areas, true);
         else if (key == "DBGSET") store_values(kDbgset, toks, base);
@@ -232,13 +233,16 @@ class Parser {
         return true;
     }
 
-    bool table_count(const std::vector<std::string_view>& t, uint32_t& count, BlockEntry*& table) {
+    // A repeated count replaces the earlier table. The second generation has no use for a
+    // device without blocks.
+    bool table_count(const std::vector<std::string_view>& t, uint32_t& count, BlockEntry*& table,
+                     bool zero_fails) {
         std::free(table);
         table = nullptr;
         count = 0;
         uint64_t n = t.empty() ? 0 : decimal_prefix(t[0]);
         if (n > kTableMax) return false;
-        if (n == 0) return true;
+        if (n == 0) return !zero_fails;
         table = static_cast<BlockEntry*>(std::calloc(n, sizeof(BlockEntry)));
         if (!table) return false;
         count = uint32_t(n);
@@ -270,26 +274,32 @@ class Parser {
         std::memcpy(s, head, 3);
         std::span<const std::string_view> values(t);
         values = values.subspan(std::min<size_t>(3, values.size()));
-        if (type == 0x10) return identity(s, values);
+        if (type == 0x10) {
+            // The second generation's older files have no device extension code.
+            const bool device_extension = !second_ || (rec_->flags & PRR_FLAG_NEW_FORMAT);
+            return identity(s, values, device_extension);
+        }
         for (const auto& pt : pmt_types())
             if (pt.type == type) store_values(pt.values, values, s);
         return true;
     }
 
-    static bool identity(uint8_t* s, std::span<const std::string_view> v) {
-        for (size_t i = 0; i < 4 && i < v.size(); ++i)
+    static bool identity(uint8_t* s, std::span<const std::string_view> v, bool device_extension) {
+        const size_t codes = device_extension ? 4 : 3;
+        for (size_t i = 0; i < codes && i < v.size(); ++i)
             if (v[i].size() == 2) s[8 + i] = uint8_t(hex_digits(v[i]));
-        if (v.size() > 4) {
+        if (v.size() > codes) {
             uint32_t g[3] = {0, 0, 0};
-            for (size_t i = 0; i < 3 && 4 + i < v.size(); ++i)
-                if (v[4 + i].size() == 2) g[i] = hex_digits(v[4 + i]) & 0x7F;
+            for (size_t i = 0; i < 3 && codes + i < v.size(); ++i)
+                if (v[codes + i].size() == 2) g[i] = hex_digits(v[codes + i]) & 0x7F;
             uint32_t end = g[2] * 16384 + g[1] * 128 + g[0];
             std::memcpy(s + 12, &end, 4);
         }
+        const size_t name = codes + 3;
         size_t n = 0;
-        for (size_t i = 7; i < v.size() && n < kNameMax; ++i, ++n)
+        for (size_t i = name; i < v.size() && n < kNameMax; ++i, ++n)
             if (v[i].size() == 2) s[16 + n] = uint8_t(hex_digits(v[i]) & 0x7F);
-        if (v.size() > 7) s[16 + n] = 0;
+        if (v.size() > name) s[16 + n] = 0;
         return true;
     }
 
@@ -317,6 +327,8 @@ class Parser {
     }
 
     PrmRecord* rec_;
+    PrmGeneration generation_;
+    bool second_;
     int mode_ = mode_keys;
     int index_ = 0;
     size_t table_count_ = 0;
@@ -327,16 +339,19 @@ std::optional<uint32_t> g_reference;
 
 } // namespace
 
-uint32_t prm_entry_flags(uint8_t x, uint8_t f, uint8_t d) {
+uint32_t prm_entry_flags(const PmtIdentity& id, PrmGeneration generation) {
+    const uint8_t x = id.extension, f = id.function, d = id.device_extension;
+    if (generation == PrmGeneration::second)
+        return x == 0x7F && (f == 2 || (f == 1 && (id.end_address & 0xFF0000u))) ? PRR_FLAG_ADDRESS_RANGE : 0;
     if (x == 0x7F && (f == 2 || f == 4 || (f == 1 && d == 0xFE))) return PRR_FLAG_ADDRESS_RANGE;
     if (f == 0x40 && (x == 0xEF || x == 0x4F)) return PRR_FLAG_FUNCTION_40;
     return 0;
 }
 
-PrmRecord* parse_prm(std::string_view text) {
+PrmRecord* parse_prm(std::string_view text, PrmGeneration generation) {
     auto* rec = static_cast<PrmRecord*>(std::calloc(1, sizeof(PrmRecord)));
     if (!rec) return nullptr;
-    Parser p(rec);
+    Parser p(rec, generation);
     bool ok = true;
     for_each_prm_line(text, [&](std::string_view l) { return ok = p.line(l); });
     if (!ok || !p.finish()) {

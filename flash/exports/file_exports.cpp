@@ -21,7 +21,7 @@ void PRRSetNotifyProc(PrrNotifyProc proc) {
 }
 
 PrmRecord* PRRReadPRM(const char* path, void*) {
-    return read_prm_file(path);
+    return read_prm_file(path, library_prm_generation());
 }
 
 void PRRFreePRM(PrmRecord* record) {

@@ -1,5 +1,7 @@
 // The exported interface of libflashbridge2 (the file and hex exports are shared with the
 // third generation).
+#include "flash/common/context_lifecycle.h"
+#include "flash/common/prm_file.h"
 #include "flash/gen2/context.h"
 #include "flash/gen2/security_flag.h"
 #include "flash/gen2/worker.h"
@@ -30,34 +32,23 @@ Command ranged(unsigned message, const PrmRecord* record, const RangeBlock* rang
 
 } // namespace q3v::flash::gen2
 
+namespace q3v::flash {
+PrmGeneration library_prm_generation() {
+    return PrmGeneration::second;
+}
+} // namespace q3v::flash
+
 using namespace q3v::flash;
 using namespace q3v::flash::gen2;
 
 extern "C" {
 
 FlshContext* PRRFlshOpen(void* window, unsigned message, const char* name) {
-    Environment env = current_environment();
-    FlshContext* c = new (std::nothrow) FlshContext(*env.clock);
-    if (!c) return nullptr;
-    c->window = window;
-    c->message = message;
-    c->opener = env.opener;
-    if (name) c->name.assign(name, strnlen(name, 255));
-    try {
-        c->worker = std::thread([c] { worker_main(*c); });
-    } catch (...) {
-        delete c;
-        return nullptr;
-    }
-    return c;
+    return open_context<FlshContext>(window, message, name, worker_main);
 }
 
 void PRRFlshClose(FlshContext* c) {
-    if (!c) return;
-    c->stop.quit = true;
-    c->queue.wake();
-    if (c->worker.joinable()) c->worker.join();
-    delete c;
+    close_context(c);
 }
 
 // This generation's setting is the 24-byte ConnectSetting2 at the given address.

@@ -13,8 +13,9 @@
 
 namespace q3v::flash::testing {
 
-// "Q3V0E60" with the end address 0x7FFF in three 7-bit groups.
-inline const std::string kEchoDevice = "10 00 00 00 7F 7F 01 51 33 56 30 45 36 30 20 20 20";
+// "Q3V0E60" with the end address 0x7FFF in three 7-bit groups; the older file format has no
+// device extension code.
+inline const std::string kEchoDevice = "10 00 00 7F 7F 01 51 33 56 30 45 36 30 20 20 20";
 
 // Eight blocks of 4 KiB; `retries` is the reset's retry count (PMT 0x0F +26).
 inline std::string echo_prm(const std::string& retries = "0003", const std::string& extra = "RANSET 0 0 0 0 02\r\n") {
@@ -50,9 +51,9 @@ inline std::unique_ptr<HexContext> image_at(uint32_t start, const std::vector<ui
 class Gen2Test : public HostTest {
   protected:
     void load(const std::string& text) {
-        prm_.reset(parse_prm(text));
+        prm_.reset(parse_prm(text, PrmGeneration::second));
         ASSERT_TRUE(prm_);
-        config_ = flashsim::device_from_prm(*prm_, 0);
+        config_ = flashsim::device_from_prm(*prm_, 0, PrmGeneration::second);
     }
     void start_device() {
         device_ = std::make_unique<flashsim::EchoDevice>(config_);

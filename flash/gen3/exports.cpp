@@ -1,4 +1,5 @@
 // The exported interface of libflashbridge3.
+#include "flash/common/context_lifecycle.h"
 #include "flash/common/prm_file.h"
 #include "flash/gen3/context.h"
 #include "flash/gen3/worker.h"
@@ -34,6 +35,12 @@ Command ranged(unsigned message, const PrmRecord* record, const RangeBlock* rang
 
 } // namespace q3v::flash::gen3
 
+namespace q3v::flash {
+PrmGeneration library_prm_generation() {
+    return PrmGeneration::third;
+}
+} // namespace q3v::flash
+
 using namespace q3v::flash;
 using namespace q3v::flash::gen3;
 
@@ -44,28 +51,11 @@ int PRRSupportCheckPRM(const PrmRecord* record) {
 }
 
 FlshContext* PRRFlshOpen(void* window, unsigned message, const char* name) {
-    Environment env = current_environment();
-    FlshContext* c = new (std::nothrow) FlshContext(*env.clock);
-    if (!c) return nullptr;
-    c->window = window;
-    c->message = message;
-    c->opener = env.opener;
-    if (name) c->name.assign(name, strnlen(name, 255));
-    try {
-        c->worker = std::thread([c] { worker_main(*c); });
-    } catch (...) {
-        delete c;
-        return nullptr;
-    }
-    return c;
+    return open_context<FlshContext>(window, message, name, worker_main);
 }
 
 void PRRFlshClose(FlshContext* c) {
-    if (!c) return;
-    c->stop.quit = true;
-    c->queue.wake();
-    if (c->worker.joinable()) c->worker.join();
-    delete c;
+    close_context(c);
 }
 
 int PRRFlshReset(FlshContext* c, const ConnectSetting* setting, const PrmRecord* record) {

@@ -18,7 +18,7 @@ class Gen3Test : public HostTest {
     void load(const std::string& prm_text, int device_entry = 0) {
         prm_.reset(parse_prm(prm_text));
         ASSERT_TRUE(prm_);
-        config_ = flashsim::device_from_prm(*prm_, device_entry);
+        config_ = flashsim::device_from_prm(*prm_, device_entry, PrmGeneration::third);
     }
     void start_device() {
         device_ = std::make_unique<flashsim::Device>(config_);

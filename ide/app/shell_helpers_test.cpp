@@ -5,6 +5,7 @@
 #include "ide/app/messages.h"
 #include "ide/util/registry_keys.h"
 #include "platform/registry.h"
+#include "platform/scratch_dir_for_tests.h"
 #include "ui/core/document.h"
 #include "ui/core/prompt.h"
 
@@ -57,8 +58,8 @@ TEST(ShellHelpers, IdentifierAndStatementKeywordTexts) {
 }
 
 TEST(ShellHelpers, RemoveFileCheckedReportsF0602OnlyWhenAsked) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "h85-remove";
-    std::filesystem::create_directories(dir);
+    const platform::testing::ScratchDir scratch;
+    const std::filesystem::path dir = scratch.path();
     const std::string file = (dir / "gone.txt").string();
     std::ofstream(file) << "x";
     EXPECT_TRUE(RemoveFileChecked(file.c_str(), true));

@@ -40,7 +40,7 @@ constexpr Rule kRules[] = {
     {kIdFileCloseAll, DocsUnlocked},
     {kIdFileDiscardCloseAll, Docs},
     {kIdFileSaveAllSources, SaveSources},
-    {kIdExitApp, Unlocked},
+    {kIdAppExit, Unlocked},
     {kIdReserved33044, Unlocked},
     {kIdHelpMainWindow, Always},
     {kIdBatchBuild, BatchBuild},

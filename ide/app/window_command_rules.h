@@ -14,7 +14,7 @@ inline constexpr unsigned kIdProjectWindow = 32895;
 inline constexpr unsigned kIdPrototypes = 32901;
 inline constexpr unsigned kIdJumpToSource = 32941;
 inline constexpr unsigned kIdGroupByKeyword = 30107;
-inline constexpr unsigned kIdExitApp = 57665;
+inline constexpr unsigned kIdAppExit = 57665;
 inline constexpr unsigned kIdReserved33044 = 33044;
 inline constexpr unsigned kIdBatchBuild = 32990;
 

@@ -65,7 +65,8 @@ def tables():
 BLOCK = "10 00 00 00 7F 7F 00 51 33 56 30 45 36 30 20 20 20"
 FAST = "10 7F 04 FE 7F 7F 00 51 33 56 30 46 41 53 54 20 20"
 # The second generation's device: end address 0x7FFF; blank check and erase retry three times.
-ECHO = "10 00 00 00 7F 7F 01 51 33 56 30 45 36 30 20 20 20"
+# Its library reads no device extension code from a file older than format 0413.
+ECHO = "10 00 00 7F 7F 01 51 33 56 30 45 36 30 20 20 20"
 ECHO_RETRIES = ("PMT 01 02 00 00000000 0000 0003", "PMT 01 03 00 00000000 0000 0003")
 
 

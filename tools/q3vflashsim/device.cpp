@@ -22,11 +22,11 @@ std::string hex_bytes(std::span<const uint8_t> b, size_t max) {
     return s;
 }
 
-DeviceConfig device_from_prm(const PrmRecord& rec, int entry, uint16_t first_version) {
+DeviceConfig device_from_prm(const PrmRecord& rec, int entry, PrmGeneration generation, uint16_t first_version) {
     DeviceConfig c;
     const PrcEntry& e = rec.prc[entry];
     auto id = pmt_identity(e);
-    bool four = prm_entry_flags(id.extension, id.function, id.device_extension) & PRR_FLAG_ADDRESS_RANGE;
+    bool four = prm_entry_flags(id, generation) & PRR_FLAG_ADDRESS_RANGE;
     auto& s = c.signature;
     s = {id.vendor, id.extension, id.function};
     if (four) s.push_back(id.device_extension);

@@ -3,6 +3,7 @@
 // was asked for and logs every exchange.
 #pragma once
 
+#include "flash/common/prm_parser.h"
 #include "flash/include/flashbridge.h"
 
 #include <cstdint>
@@ -46,7 +47,8 @@ struct DeviceConfig {
 
 // The device of entry `entry` of `record`: identification and layout from its PMT values
 // and the record's block and area tables, firmware version from PMT 0x12 +8.
-DeviceConfig device_from_prm(const PrmRecord& record, int entry, uint16_t first_version = 0x100);
+DeviceConfig device_from_prm(const PrmRecord& record, int entry, flash::PrmGeneration generation,
+                             uint16_t first_version = 0x100);
 
 class Device {
   public:

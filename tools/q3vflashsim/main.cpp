@@ -128,12 +128,13 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return usage();
-    PrmRecord* rec = flash::read_prm_file(o.prm.c_str());
+    const auto generation = o.echo ? flash::PrmGeneration::second : flash::PrmGeneration::third;
+    PrmRecord* rec = flash::read_prm_file(o.prm.c_str(), generation);
     if (!rec) {
         std::fprintf(stderr, "q3vflashsim: %s is not a legal parameter file\n", o.prm.c_str());
         return 1;
     }
-    flashsim::DeviceConfig config = flashsim::device_from_prm(*rec, o.entry);
+    flashsim::DeviceConfig config = flashsim::device_from_prm(*rec, o.entry, generation);
     flash::free_prm_record(rec);
     config.faults = o.faults;
     flashsim::Device frames(config);

@@ -2,6 +2,8 @@
 // help file's page folder, the title names the page, a missing page shows nothing.
 #include "ui/qt/help_window.h"
 
+#include "platform/scratch_dir_for_tests.h"
+
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -15,8 +17,7 @@ namespace {
 class HelpWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "h85-help";
-        std::filesystem::remove_all(dir);
+        dir = scratch.path();
         std::filesystem::create_directories(dir / "env");
         std::filesystem::create_directories(dir / "lib");
         Page("env/4300.html", "Editor window");
@@ -26,6 +27,7 @@ protected:
     void Page(const std::string& name, const std::string& title) {
         std::ofstream(dir / name) << "<html><head><title>" << title << "</title></head><body><a name=\"a\">x</a></body></html>";
     }
+    platform::testing::ScratchDir scratch;
     std::filesystem::path dir;
 };
 

@@ -44,6 +44,9 @@ public:
     WindowPlacement GetPlacement() const;
     // Sets the normal rectangle and shows the window maximised or restored.
     void SetPlacement(const WindowPlacement& placement);
+    // The frame's active child was maximised when this one was added (the area maximises
+    // the newcomer then, so its own state no longer tells).
+    bool AddedOverMaximised() const { return added_over_maximised_; }
 
 protected:
     // Activation changes: `active` tells which way; `other` is the window on the other side
@@ -65,6 +68,7 @@ private:
 
     MdiFrameWnd* frame_ = nullptr;
     QRect normal_;
+    bool added_over_maximised_ = false;
 };
 
 } // namespace q3v::ui

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -119,6 +120,7 @@ void MdiFrameWnd::InstallStatusService() {
 
 MdiChildWnd* MdiFrameWnd::AddChild(MdiChildWnd* child) {
     child->frame_ = this;
+    MDIGetActive(&child->added_over_maximised_);
     child->setAttribute(Qt::WA_DeleteOnClose);
     client_->addSubWindow(child);
     connect(child, &QWidget::windowTitleChanged, this, &MdiFrameWnd::RefreshWindowList);
@@ -155,13 +157,39 @@ void MdiFrameWnd::MDIMaximize(MdiChildWnd* child) {
     if (child) child->showMaximized();
 }
 
-void MdiFrameWnd::MDICascade() { client_->cascadeSubWindows(); }
+std::vector<MdiChildWnd*> MdiFrameWnd::ArrangedChildren() const {
+    std::vector<MdiChildWnd*> list;
+    for (QMdiSubWindow* w : client_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* c = qobject_cast<MdiChildWnd*>(w);
+            c && !c->isMinimized() && !(keepsPlaceOnArrange && keepsPlaceOnArrange(*c)))
+            list.push_back(c);
+    return list;
+}
+
+void MdiFrameWnd::MDICascade() {
+    const std::vector<MdiChildWnd*> list = ArrangedChildren();
+    if (list.empty()) return;
+    // Each window one title bar lower and further right than the one before, all the same
+    // size, the last one on top; the active one stays active.
+    const QRect area = client_->viewport()->rect();
+    const int step = std::max(list.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight), 8);
+    const int n = static_cast<int>(list.size());
+    const QSize size(std::max(area.width() - (n - 1) * step, area.width() * 2 / 3),
+                     std::max(area.height() - (n - 1) * step, area.height() * 2 / 3));
+    MdiChildWnd* active = MDIGetActive();
+    for (int i = 0; i < n; ++i) {
+        MdiChildWnd* c = list[static_cast<size_t>(i)];
+        if (c->isMaximized()) c->showNormal();
+        const int off = (i * step) % std::max(1, std::min(area.width(), area.height()) / 3);
+        c->setGeometry(QRect(area.topLeft() + QPoint(off, off), size));
+        c->raise();
+    }
+    if (active) active->raise();
+}
 
 void MdiFrameWnd::MDITile(bool horizontal) {
     // QMdiArea tiles in a grid; side by side or one above the other is laid out here.
-    std::vector<MdiChildWnd*> list;
-    for (QMdiSubWindow* w : client_->subWindowList(QMdiArea::CreationOrder))
-        if (auto* c = qobject_cast<MdiChildWnd*>(w); c && !c->isMinimized()) list.push_back(c);
+    const std::vector<MdiChildWnd*> list = ArrangedChildren();
     if (list.empty()) return;
     const QRect area = client_->viewport()->rect();
     const int n = static_cast<int>(list.size());
@@ -226,7 +254,19 @@ bool MdiFrameWnd::event(QEvent* event) {
         OnSetMessageString(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
+    // A maximised child appends " - [its title]" to the frame's title, and puts back a stale
+    // one when restored; the frame's own title already names the active document.
+    if (event->type() == QEvent::WindowTitleChange && !frame_title_.isNull() &&
+        windowTitle() != frame_title_) {
+        setWindowTitle(frame_title_);
+        return true;
+    }
     return QMainWindow::event(event);
+}
+
+void MdiFrameWnd::SetFrameTitle(const QString& title) {
+    frame_title_ = title;
+    setWindowTitle(title);
 }
 
 bool MdiFrameWnd::eventFilter(QObject* watched, QEvent* event) {

@@ -51,6 +51,8 @@ public:
     void MDIMaximize(MdiChildWnd* child);
     void MDICascade();
     void MDITile(bool horizontal);
+    // Children that cascade and tile leave where they are (a docked output window).
+    std::function<bool(const MdiChildWnd&)> keepsPlaceOnArrange;
     // The children in Z order, the active (topmost) first.
     std::vector<MdiChildWnd*> WindowList() const;
 
@@ -64,6 +66,9 @@ public:
     void RefreshWindowList();
     // Activates the window of list entry `id` (kFirstMdiChild + n); false when absent.
     bool ActivateListEntry(unsigned id);
+
+    // The frame's title; kept when a maximised child would change it.
+    void SetFrameTitle(const QString& title);
 
     // The frame's commands: the window list, cascade and the two tilings.
     bool OnCmdMsg(unsigned id, CommandPhase phase, CmdUI* cmd_ui) override;
@@ -101,6 +106,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The children cascade and tile arrange: not minimised, not kept in place.
+    std::vector<MdiChildWnd*> ArrangedChildren() const;
+    QString frame_title_;
     friend class MdiChildWnd;
     static const CommandEntry<MdiFrameWnd> kCommands[];
     void OnSubWindowActivated(QMdiSubWindow* window);

@@ -167,7 +167,7 @@ void CChildFrame::ActivateFrame() {
     if (ui::MdiFrameWnd* frame = GetMDIFrame()) {
         bool maximized = false;
         ui::MdiChildWnd* active = frame->MDIGetActive(&maximized);
-        s.activeMaximized = active && active != this ? maximized : frame->isMaximized();
+        s.activeMaximized = active && active != this ? maximized : AddedOverMaximised();
     }
     const FirstActivationPlan plan = PlanFirstActivation(s);
     int found = 0;

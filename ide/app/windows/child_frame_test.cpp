@@ -120,6 +120,30 @@ TEST_F(ChildFrameTest, TheFirstActivationPlacesTheWindowByTheOpeningMode) {
     }
 }
 
+// Windows open at their last-closed records: the maximised record maximises its window,
+// and while it is maximised the next window opens maximised too, whatever its own record.
+TEST_F(ChildFrameTest, AMaximisedWindowMakesTheNextOneMaximised) {
+    testing::PromptRecording prompts;
+    CEditorWindows editors(frame);
+    editors.Services().openModeOverride = kOpenLastClosed;
+    const std::string a = File("a.c", "int a;\r\n"), b = File("b.c", "int b;\r\n");
+    auto& records = editors.App().m_recentFileStates.Records();
+    records[0].path = a, records[0].maximised = 1;
+    records[0].left = 30, records[0].top = 20, records[0].right = 430, records[0].bottom = 320;
+    records[1].path = b, records[1].maximised = 0;
+    records[1].left = 60, records[1].top = 40, records[1].right = 460, records[1].bottom = 340;
+
+    CQuilloDoc* docA = editors.OpenFileInNewWindow(a);
+    ASSERT_TRUE(docA);
+    QApplication::processEvents();
+    EXPECT_TRUE(editors.WindowOf(*docA)->isMaximized());
+    CQuilloDoc* docB = editors.OpenFileInNewWindow(b);
+    ASSERT_TRUE(docB);
+    QApplication::processEvents();
+    CChildFrame& childB = *editors.WindowOf(*docB);
+    EXPECT_TRUE(childB.isMaximized());
+}
+
 // Close all with three edited files answered No: every window goes and no file changes;
 // Cancel keeps every window.
 TEST_F(ChildFrameTest, CloseAllAsksForEachEditedDocument) {

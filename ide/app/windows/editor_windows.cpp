@@ -58,6 +58,11 @@ CEditorWindows::CEditorWindows(CMainFrame& frame)
           return doc ? WindowOf(*doc) : nullptr;
       }) {
     RegisterDocumentStrings();
+    // With "OutputWnd" on the output window keeps its place by the frame's edge.
+    frame_.keepsPlaceOnArrange = [this](const ui::MdiChildWnd& child) {
+        const CQuilloDoc* out = app_.m_outputDocument;
+        return app_.m_set.OutputWnd != 0 && out && WindowOf(*out) == &child;
+    };
     services_ = std::make_unique<CEditorWindowServices>(*this, frame_, messages_, settings_);
     app_.SetFileCommandHost(this);
     InitAppWindowsResources();
@@ -65,6 +70,7 @@ CEditorWindows::CEditorWindows(CMainFrame& frame)
 
 // The windows (and the views in them) go before their documents.
 CEditorWindows::~CEditorWindows() {
+    frame_.keepsPlaceOnArrange = nullptr;
     for (auto& w : windows_) {
         if (!w->child) continue;
         QObject::disconnect(w->child, &QObject::destroyed, nullptr, nullptr);

@@ -269,7 +269,7 @@ void CMainFrame::UpdateFrameTitle() {
     std::string proposed = "Orvex";
     if (ui::MdiChildWnd* active = MDIGetActive()) proposed += " - " + active->windowTitle().toStdString();
     const std::string workspace = services_ ? services_->WorkspaceFilePath() : std::string();
-    setWindowTitle(FromUtf8(ComposeFrameTitle(proposed, workspace)));
+    SetFrameTitle(FromUtf8(ComposeFrameTitle(proposed, workspace)));
 }
 
 void CMainFrame::OnChildActivate(ui::MdiChildWnd* activated, ui::MdiChildWnd*) {

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMdiArea>
 
 #include <unistd.h>
 
@@ -153,6 +154,44 @@ TEST_F(OutputWindow, ClosedItIsForgotten) {
     EXPECT_EQ(editors.App().m_outputDocument, nullptr);
     EXPECT_TRUE(editors.App().m_docList.empty());
     EXPECT_TRUE(frame.WindowList().empty());
+}
+
+// Cascade and the tilings arrange the editor windows; with "OutputWnd" on the output
+// window keeps its rectangle and the others share the client area without it.
+TEST_F(OutputWindow, ArrangingLeavesItAloneWhenDocked) {
+    frame.resize(1000, 800);
+    for (const int docked : {0, 1}) {
+        SCOPED_TRACE(docked);
+        CEditorWindows editors(frame);
+        editors.App().m_set.OutputWnd = docked;
+        CQuilloDoc* out = ShowOutputWindow(editors);
+        ASSERT_NE(out, nullptr);
+        editors.FileNew();
+        editors.FileNew();
+        QApplication::processEvents();
+        ASSERT_EQ(frame.WindowList().size(), 3u);
+        CChildFrame& outWnd = *editors.WindowOf(*out);
+        if (outWnd.isMaximized()) outWnd.showNormal();
+        const QRect kept(10, 500, 300, 120);
+        const QRect area = frame.MdiClient()->viewport()->rect();
+        for (const int how : {0, 1, 2}) {
+            SCOPED_TRACE(how);
+            outWnd.setGeometry(kept);
+            if (how == 0) frame.MDICascade();
+            else frame.MDITile(how == 1);
+            QApplication::processEvents();
+            EXPECT_EQ(outWnd.geometry() == kept, docked == 1);
+            std::vector<CChildFrame*> others;
+            for (CQuilloDoc* d : editors.App().m_docList)
+                if (d != out) others.push_back(editors.WindowOf(*d));
+            ASSERT_EQ(others.size(), 2u);
+            for (CChildFrame* c : others) EXPECT_FALSE(c->isMaximized());
+            if (how == 2 && docked) { // side by side, halves of the whole width
+                EXPECT_EQ(others[0]->geometry().width(), area.width() / 2);
+                EXPECT_EQ(others[1]->geometry().right(), area.right());
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 # The user's store: windows open at the size of their last close ("EditMaxSize" 3), and the
-# recent-file records of the three files with the work folder's paths.
+# recent-file records of the three files with the work folder's paths. b.c was closed
+# maximised, so c.c, opened after it, opens maximised too.
 import os
 import sys
 
@@ -15,7 +16,7 @@ lines = [
     f"File2={work}/b.c",
     f"File3={work}/c.c",
     f"Size0=0,40,30,600,330,0,1,100,{font}",
-    f"Size1=0,80,60,640,360,0,1,100,{font}",
+    f"Size1=1,80,60,640,360,0,1,100,{font}",
     f"Size2=0,120,90,680,390,0,1,100,{font}",
 ]
 with open(os.path.join(store, "HKEY_CURRENT_USER.ini"), "w", encoding="utf-8") as f:

@@ -2,6 +2,7 @@
 // strings, and the tool bar's images.
 #pragma once
 
+#include "ide/app/window_command_rules.h" // kIdAppExit
 #include "ui/core/string_table.h"
 
 #include <QImage>
@@ -22,7 +23,6 @@ inline constexpr unsigned kIdFileClose = 57602;
 inline constexpr unsigned kIdFileSave = 57603;
 inline constexpr unsigned kIdFileSaveAs = 57604;
 inline constexpr unsigned kIdAppAbout = 57664;
-inline constexpr unsigned kIdAppExit = 57665;
 // The File menu's entry while the recent-file list is empty.
 inline constexpr char kNoRecentFileText[] = "最近使ったﾌｧｲﾙ";
 // Indicator ids of the status panes after the message pane.
