@@ -58,8 +58,14 @@ inline std::string DumpBoard(const CBoardInfo& b) {
     line("pwm", std::to_string(b.m_nPwmLow) + "-" + std::to_string(b.m_nPwmHigh));
     line("network", std::to_string(b.m_bNetwork));
     line("prm_device", b.m_strPrmDevice);
-    line("inout_pages", std::to_string(b.m_inout.GetPageCount()));
-    line("parts_pages", std::to_string(b.m_parts.GetPageCount()));
+    // Page count, titles and the number of entries of each catalogue.
+    auto pages = [](const CPaletteCatalogue& c) {
+        TextList titles;
+        for (int i = 0; i < c.GetPageCount(); ++i) titles.push_back(c.GetPageTitle(i));
+        return std::to_string(c.GetPageCount()) + " " + Join(titles) + " entries " + std::to_string(c.AllEntries().size());
+    };
+    line("inout_pages", pages(b.m_inout));
+    line("parts_pages", pages(b.m_parts));
     line("interface", b.m_strInterface);
     line("board_name", b.m_strBoardName);
     line("writer_command", b.m_strWriterCommand);

@@ -2,6 +2,7 @@
 // board folder and written back with the user's current target choices.
 #pragma once
 
+#include "board_folder.h"
 #include "palette_catalogue.h"
 #include "panel/model/port_table.h"
 
@@ -101,10 +102,6 @@ class CBoardInfo {
   private:
     bool MoveToUserCopy();
 };
-
-// The user's own copy of a board folder: $XDG_DATA_HOME/q3v0/zentro/TARGET/<board>
-// (default ~/.local/share/...); empty without a home folder.
-std::string UserBoardFolder(const std::string& board);
 
 // The device flags of a device name: the analog input panel and the PWM output panel.
 int AnalogInputFlag(const std::string& device);

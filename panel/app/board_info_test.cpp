@@ -55,9 +55,9 @@ TEST_F(BoardInfoTest, EvaluationBoardReadsAlikeOnceAndTwice) {
     for (bool japanese : {false, true}) {
         CBoardInfo once;
         once.m_bJapanese = japanese;
-        once.LoadBoardXml(folder);
+        EXPECT_EQ(once.LoadBoardXml(folder), 1) << "the description and both catalogues read";
         const std::string dump = DumpBoard(once);
-        once.LoadBoardXml(folder);
+        EXPECT_EQ(once.LoadBoardXml(folder), 1);
         EXPECT_EQ(DumpBoard(once), dump) << "a second read lists nothing twice";
         EXPECT_EQ(once.GetBoardFolder(), folder);
         ExpectGolden(dump, japanese ? "q3v0eval-asm.dump" : "q3v0eval-asm_e.dump");

@@ -3,7 +3,7 @@
 
 #include "leading_number.h"
 #include "panel/xml/xml_document.h"
-#include "platform/env.h"
+#include "board_folder.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -50,15 +50,6 @@ bool Writable(const fs::path& folder, const fs::path& file) {
 }
 
 } // namespace
-
-std::string UserBoardFolder(const std::string& board) {
-    auto data = platform::get_env("XDG_DATA_HOME");
-    std::string base;
-    if (data && !data->empty() && data->front() == '/') base = *data;
-    else if (auto home = platform::get_env("HOME"); home && !home->empty()) base = *home + "/.local/share";
-    else return {};
-    return base + "/q3v0/zentro/TARGET/" + board;
-}
 
 bool CBoardInfo::MoveToUserCopy() {
     const fs::path folder = fs::path(m_strBoardFolder).lexically_normal();

@@ -147,6 +147,13 @@ CPanelCell* CPaletteCatalogue::GetNextEntry(int page) {
     return entries[static_cast<size_t>(m_nCursor++)].get();
 }
 
+std::vector<CPanelCell*> CPaletteCatalogue::AllEntries() const {
+    std::vector<CPanelCell*> out;
+    for (const auto& page : m_pages)
+        for (const auto& cell : page) out.push_back(cell.get());
+    return out;
+}
+
 CPanelCell* CPaletteCatalogue::FindEntry(const std::string& text) const {
     std::vector<std::string> query = SplitTokens(text);
     if (query.empty()) return nullptr;

@@ -25,6 +25,8 @@ class CPaletteCatalogue {
     // A walk over one palette; spacers are entries too. The cursor is shared by all callers.
     CPanelCell* GetFirstEntry(int page);
     CPanelCell* GetNextEntry(int page);
+    // Every entry of every palette in order, spacers included; the catalogue owns them.
+    std::vector<CPanelCell*> AllEntries() const;
     // The entry a location-file text belongs to, or null.
     CPanelCell* FindEntry(const std::string& text) const;
 
