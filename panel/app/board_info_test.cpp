@@ -1,5 +1,6 @@
 #include "board_dump_for_tests.h"
 #include "board_info.h"
+#include "files_for_tests.h"
 
 #include "platform/scratch_dir_for_tests.h"
 
@@ -14,13 +15,7 @@ namespace {
 
 using testing::DumpBoard;
 using testing::Join;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing::ReadText;
 
 // Compares with a golden file of testdata; Q3V_UPDATE_GOLDEN=1 rewrites it.
 void ExpectGolden(const std::string& text, const std::string& name) {

@@ -1,4 +1,5 @@
 #include "board_services.h"
+#include "files_for_tests.h"
 
 #include "panel/model/panel_board.h"
 #include "panel/model/panel_cell.h"
@@ -16,34 +17,11 @@ namespace q3v::panel::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Points XDG_DATA_HOME into a scratch folder for one test.
-class UserPlace {
-  public:
-    explicit UserPlace(const std::string& data) {
-        const char* v = std::getenv("XDG_DATA_HOME");
-        saved_ = v ? std::optional<std::string>(v) : std::nullopt;
-        setenv("XDG_DATA_HOME", data.c_str(), 1);
-    }
-    ~UserPlace() {
-        if (saved_) setenv("XDG_DATA_HOME", saved_->c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
-    }
-
-  private:
-    std::optional<std::string> saved_;
-};
+using testing::ReadText;
 
 TEST(BoardFolderTest, TheUsersCopyComesFirstAndNamesStayInsideTarget) {
     platform::testing::ScratchDir dir;
-    UserPlace place(dir / "data");
+    testing::UserDataHome place(dir / "data");
     const std::string program = dir / "bin";
     for (const char* f : {"bin/TARGET/BOTH", "bin/TARGET/SHIPPED", "data/q3v0/zentro/TARGET/BOTH",
                           "data/q3v0/zentro/TARGET/MINE", "bin/TARGET/x/y"})
@@ -155,7 +133,7 @@ class BoardServicesTest : public ::testing::Test {
     void TearDown() override { SetPanelAppServices(previous_); }
 
     platform::testing::ScratchDir dir_;
-    UserPlace place_{dir_ / "data"};
+    testing::UserDataHome place_{dir_ / "data"};
     const std::string folder_ = dir_ / "board";
     CBoardInfo record_;
     BoardServices services_{record_};

@@ -1,4 +1,5 @@
 #include "board_info.h"
+#include "files_for_tests.h"
 
 #include "platform/scratch_dir_for_tests.h"
 
@@ -13,13 +14,7 @@ namespace q3v::panel::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing::ReadText;
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
@@ -75,9 +70,6 @@ const std::string kBoard = R"(<?xml version="1.0" encoding="UTF-8"?>
 class BoardWriteTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* v = std::getenv("XDG_DATA_HOME");
-        saved_ = v ? std::optional<std::string>(v) : std::nullopt;
-        setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
         fs::create_directories(folder_);
         for (const char* f : {"board_e.xml", "board.xml"}) std::ofstream(folder_ + "/" + f) << kBoard;
         std::ofstream(folder_ + "/inout.xml") << kCatalogue;
@@ -85,8 +77,6 @@ class BoardWriteTest : public ::testing::Test {
     }
     void TearDown() override {
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        if (saved_) setenv("XDG_DATA_HOME", saved_->c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
     }
     // The choices of the target dialog and the UART command.
     static void Choose(CBoardInfo& b) {
@@ -111,8 +101,8 @@ class BoardWriteTest : public ::testing::Test {
     }
 
     platform::testing::ScratchDir dir_;
+    testing::UserDataHome home_{dir_ / "data"};
     std::string folder_ = dir_ / "install/TARGET/FIX";
-    std::optional<std::string> saved_;
 };
 
 TEST_F(BoardWriteTest, OnlyTheChoiceAttributesChange) {
