@@ -120,6 +120,8 @@ void ReadDevices(const Node& list, CBoardInfo& b) {
         SetAt(b.m_devicePinFlags, i, pin_flag);
         SetAt(b.m_deviceMissingPorts, i, std::move(missing));
     }
+    // A current device outside the list is not one the board offers: nothing of it is left out.
+    if (b.m_nDevicePosition < 0) b.m_bAnalogInput = b.m_bPwmOutput = 1;
 }
 
 void ReadUart(const Node& uart, CUartInfo& u) {

@@ -121,6 +121,9 @@ TEST_F(BoardInfoTest, FieldsByPositionAndById) {
         {"device flags", "<DEVICELIST value=\"ZDG4631\" default=\"\"><SELECT text=\"a\" value=\"ZDG46\"/>"
                          "<SELECT text=\"b\" value=\"ZDG4631\"/><SELECT text=\"c\" value=\"ZDG4\"/></DEVICELIST>",
          Flags, "00 [0|0|1] [1|0|1]"},
+        {"device flags of a current device outside the list",
+         "<DEVICELIST value=\"ZDG4631\" default=\"\"><SELECT text=\"a\" value=\"ZDG46\"/></DEVICELIST>", Flags,
+         "11 [0] [1]"},
         {"CHIPSELECT reads like DEVICELIST", "<CHIPSELECT value=\"\" default=\"ZDG46A\"><SELECT text=\"a\" "
                                               "value=\"ZDG46A\"/></CHIPSELECT>",
          Flags, "01 [0] [1]"},
