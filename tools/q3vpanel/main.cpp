@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
         for (auto* catalogue : {&record.m_inout, &record.m_parts})
             catalogue->m_report = [](int message) { std::printf("message %d\n", message); };
         if (!record.LoadBoardXml(args[1])) {
+            std::fflush(stdout); // the catalogue's message first
             std::fprintf(stderr, "q3vpanel: board %s: cannot read\n", args[1].c_str());
             return 2;
         }
