@@ -35,7 +35,7 @@ const CPanelCell* PanelAppServices::FindCatalogueEntry(Catalogue which, const st
     if (want.empty()) return nullptr;
     const CPanelCell* best = nullptr;
     int best_shared = -1;
-    for (const auto& entry : Entries(which)) {
+    for (const CPanelCell* entry : Entries(which)) {
         const CPanelPart* part = entry->GetPart();
         if (!part || part->tokens.empty()) continue;
         const auto& have = part->tokens;
@@ -48,7 +48,7 @@ const CPanelCell* PanelAppServices::FindCatalogueEntry(Catalogue which, const st
             ++shared;
         if (shared > best_shared) {
             best_shared = shared;
-            best = entry.get();
+            best = entry;
         }
     }
     return best;

@@ -42,14 +42,16 @@ public:
     virtual std::vector<std::string> ClockPorts() const = 0;
     virtual int PwmLow() const = 0;
     virtual int PwmHigh() const = 0;
-    virtual const std::vector<std::unique_ptr<CPanelCell>>& Entries(Catalogue which) const = 0;
+    // Every entry of a catalogue in palette order, spacers included; the services own them.
+    virtual std::vector<CPanelCell*> Entries(Catalogue which) const = 0;
     virtual void SaveBoardXml() = 0;
     // The board of the open design (the property dialogs reach it through the palette);
     // null when no design is open.
     virtual CPanelBoard* OpenBoard() = 0;
 
-    // The catalogue entry that matches a location text best, or null.
-    const CPanelCell* FindCatalogueEntry(Catalogue which, const std::string& text) const;
+    // The catalogue entry that matches a location text best, or null. The default shares
+    // the most leading tokens (at most 3) under the entry's tag or an alias.
+    virtual const CPanelCell* FindCatalogueEntry(Catalogue which, const std::string& text) const;
 };
 
 // The process's services (the designer installs its application; tests the fixture).

@@ -29,8 +29,10 @@ public:
     std::vector<std::string> ClockPorts() const override { return clock_; }
     int PwmLow() const override { return pwm_low_; }
     int PwmHigh() const override { return pwm_high_; }
-    const std::vector<std::unique_ptr<CPanelCell>>& Entries(Catalogue which) const override {
-        return which == Catalogue::inout ? inout_ : process_;
+    std::vector<CPanelCell*> Entries(Catalogue which) const override {
+        std::vector<CPanelCell*> out;
+        for (const auto& e : which == Catalogue::inout ? inout_ : process_) out.push_back(e.get());
+        return out;
     }
     void SaveBoardXml() override { ++saves_; }
     CPanelBoard* OpenBoard() override { return board_; }

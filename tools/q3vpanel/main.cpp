@@ -1,4 +1,6 @@
-// q3vpanel [--fixture FILE] VERB ...: the panel model on the command line.
+// q3vpanel [--fixture FILE | --board FOLDER] VERB ...: the panel model on the command line,
+// its services taken from a fixture file or from a board folder (board_e.xml and its two
+// palette catalogues; a UART line that changes the board's values writes them back).
 //   load FILE                    the dropped lines, then the dump
 //   save FILE OUT                load and write again (normalised round trip)
 //   dump FILE                    slots, row spans, palette ids, use counts, memory, ports
@@ -7,6 +9,7 @@
 //   sim FILE --inputs S --ticks N [--grid]   OUTPUT L bytes after every step ("restart T"
 //                                in the inputs: stop and start again after tick T)
 //   parts FILE                   each panel text of FILE read, described and written back
+#include "panel/app/board_services.h"
 #include "panel/model/app_services.h"
 #include "panel/model/fixture_services.h"
 #include "tools/q3vpanel/script.h"
@@ -31,7 +34,7 @@ bool read_file(const std::string& path, std::string& out) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: q3vpanel [--fixture FILE] load|save|dump|check|edit|sim|parts ...\n");
+    std::fprintf(stderr, "usage: q3vpanel [--fixture FILE | --board FOLDER] load|save|dump|check|edit|sim|parts ...\n");
     return 2;
 }
 
@@ -44,17 +47,32 @@ void print_dropped(const LoadResult& r) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     RegisterProbePart();
-    FixtureServices services;
+    FixtureServices fixture;
+    app::CBoardInfo record;
+    app::BoardServices board_services(record);
+    PanelAppServices* chosen = &fixture;
     size_t i = 0;
     if (args.size() >= 2 && args[0] == "--fixture") {
         std::string text, error;
-        if (!read_file(args[1], text) || !services.Load(text, error)) {
+        if (!read_file(args[1], text) || !fixture.Load(text, error)) {
             std::fprintf(stderr, "q3vpanel: fixture %s: %s\n", args[1].c_str(), error.empty() ? "cannot read" : error.c_str());
             return 2;
         }
         i = 2;
+    } else if (args.size() >= 2 && args[0] == "--board") {
+        for (auto* catalogue : {&record.m_inout, &record.m_parts})
+            catalogue->m_report = [](int message) { std::printf("message %d\n", message); };
+        if (!record.LoadBoardXml(args[1])) {
+            std::fflush(stdout); // the catalogue's message first
+            std::fprintf(stderr, "q3vpanel: board %s: cannot read\n", args[1].c_str());
+            return 2;
+        }
+        app::NumberPaletteEntries(record);
+        chosen = &board_services;
+        i = 2;
     }
     if (i + 2 > args.size()) return usage();
+    PanelAppServices& services = *chosen;
     SetPanelAppServices(&services);
     std::string verb = args[i], file = args[i + 1];
     std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 2, args.end());
@@ -70,7 +88,7 @@ int main(int argc, char** argv) {
     CPanelBoard board;
     board.InitGrid();
     for (int k = 0; k < 2; ++k)
-        for (const auto& e : services.Entries(k ? Catalogue::process : Catalogue::inout))
+        for (const CPanelCell* e : services.Entries(k ? Catalogue::process : Catalogue::inout))
             board.UseLimits()[e->GetPaletteId()] = e->GetUseLimit();
     LoadResult loaded = board.LoadLocationFile(file);
     if (!loaded.ok) {
@@ -80,7 +98,8 @@ int main(int argc, char** argv) {
     int rc = 0;
     if (verb == "load") {
         print_dropped(loaded);
-        std::printf("board-description saves %d\n", services.saves());
+        if (chosen == &fixture) std::printf("board-description saves %d\n", fixture.saves());
+        else std::printf("board-description saves %d, last result %d\n", board_services.saves(), board_services.last_save());
         std::fputs(tool::Dump(board).c_str(), stdout);
     } else if (verb == "save" && rest.size() == 1) {
         int ok = board.SaveLocationFile(rest[0]);

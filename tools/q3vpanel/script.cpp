@@ -141,7 +141,7 @@ int RunEdit(CPanelBoard& board, const std::string& script, ScriptAnswers& answer
                 unsigned id = static_cast<unsigned>(std::atoi(a[2].c_str() + 1));
                 PanelAppServices* app = GetPanelAppServices();
                 for (int k = 0; k < 2 && app && !cell; ++k)
-                    for (const auto& e : app->Entries(k ? Catalogue::process : Catalogue::inout))
+                    for (const CPanelCell* e : app->Entries(k ? Catalogue::process : Catalogue::inout))
                         if (e->GetPaletteId() == id) cell = new CPanelCell(*e);
             } else {
                 std::string text = line.substr(line.find(a[2]));
