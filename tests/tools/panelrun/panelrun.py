@@ -14,7 +14,7 @@ is compared at every tick through its port pin and active level; a difference is
 with the tick, the panel, its pin and both values.
 
 INPUTS: "TICK ROW VALUE" lines (the INPUT row of a panel, its value 0 or 1 from that tick
-on), '#' comment lines. A debouncing switch (DGIN with a time of 20 ms or more) shows its
+on; panels on the same pin follow its pin), '#' comment lines. A debouncing switch (DGIN with a time of 20 ms or more) shows its
 pin's value once the pin has held it for time/10 ticks; the model is given that value.
 
 Exit codes: 0 the traces agree; 1 they differ or a step failed; 2 the command line or an
@@ -96,11 +96,14 @@ def parse_inputs(text, inputs, ticks):
         if value not in (0, 1) or not 1 <= tick <= ticks:
             raise Usage(f"inputs line {n}: value or tick out of range: {line}")
         changes.setdefault(tick, []).append((row, value))
-    values, now = [], {row: 0 for row in inputs}
+    # Panels on one pin read the same pin: a value given for one of them sets the pin.
+    pin_of = {row: (i[2], i[3]) for row, i in inputs.items()}
+    pins = {pin_of[row]: pin_level(i[1], 0) for row, i in inputs.items()}
+    values = []
     for tick in range(1, ticks + 1):
         for row, value in changes.get(tick, []):
-            now[row] = value
-        values.append(dict(now))
+            pins[pin_of[row]] = pin_level(inputs[row][1], value)
+        values.append({row: pin_level(i[1], pins[pin_of[row]]) for row, i in inputs.items()})
     return values
 
 

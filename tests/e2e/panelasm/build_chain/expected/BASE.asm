@@ -26,6 +26,8 @@ P_BASE	BSEG
 fON	DBIT
 fOFF	DBIT
 fTick	DBIT
+; A bit the macros write and nobody reads.
+M_SCRATCH	DBIT
 fTrg10ms	DBIT
 fTrg50ms	DBIT
 fTrg1s	DBIT
@@ -59,6 +61,12 @@ B_TRACE	DSEG
 _panel_trace:	DS	TRACE_TICKS * 3 + 1
 
 	CSEG
+; The logic ICs' tables: the decoder's outputs with one 0, the BCD decoder's segments a-g
+; (bits 0-6) of codes 0-15.
+M_LOW_ZERO:
+	DB	0FEH, 0FDH, 0FBH, 0F7H, 0EFH, 0DFH, 0BFH, 07FH
+M_SEGMENTS:
+	DB	3FH, 06H, 5BH, 4FH, 66H, 6DH, 7CH, 07H, 7FH, 67H, 0, 0, 0, 0, 0, 0
 STIM_TABLE:
 STIM_END:
 
