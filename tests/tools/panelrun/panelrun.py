@@ -8,7 +8,8 @@ compares the output pins at every tick.
 Board side: a copy of the assembler-route board BOARD whose BASE.asm carries the stimulus
 table of INPUTS (ports 0 and 1 for every tick) and keeps a trace of N ticks; `panelasm`
 writes the design's include files, the board's CMD lines assemble, link and convert it,
-and `q3vsim` raises INTTM0 N times, STEP instructions apart, then dumps `_panel_trace`.
+and `q3vsim` raises INTTM0 N times, STEP instructions apart, checks `_panel_trace`
+against the model's trace and dumps it.
 Model side: `q3vpanel sim` on the same design and inputs. Every output panel on ports 2-4
 is compared at every tick through its port pin and active level; a difference is reported
 with the tick, the panel, its pin and both values.
@@ -161,12 +162,12 @@ def model_fixture(inputs, outputs):
     return "".join(f"port P{p}.{b}\n" for p, b in sorted(pins))
 
 
-def run(argv, cwd, what, verbose):
+def run(argv, cwd, what, verbose, allowed=(0,)):
     r = subprocess.run(argv, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     out = r.stdout.decode("utf-8", "replace")
     if verbose:
         print(f"$ {' '.join(argv)}\n{out}[exit {r.returncode}]")
-    if r.returncode != 0:
+    if r.returncode not in allowed:
         raise Failure(f"{what} failed (exit {r.returncode}):\n{out}")
     return out
 
@@ -221,7 +222,18 @@ def parse_dump(out):
     return data
 
 
-def board_trace(args, design, values, inputs, last_row, work):
+def expected_trace(model, outputs, ticks):
+    """The trace rows the model's run gives (other pins of the traced ports stay 0)."""
+    rows = []
+    for tick in range(1, ticks + 1):
+        ports = [0] * len(TRACE_PORTS)
+        for row, (_, level, port, bit, _) in outputs.items():
+            ports[TRACE_PORTS.index(port)] |= pin_level(level, model[tick].get(row, 0)) << bit
+        rows.append(ports)
+    return rows
+
+
+def board_trace(args, design, values, inputs, last_row, work, expected):
     stim = stimulus_rows(values, inputs)
     board = staged_board(args.board, work, stim, args.ticks, args.mac)
     out = os.path.join(work, "out")
@@ -244,12 +256,20 @@ def board_trace(args, design, values, inputs, last_row, work):
            "--dump", f"{trace_at:04X}H,{args.ticks * 3}", "--dump", f"{ticks_at:04X}H,2"]
     for k in range(1, args.ticks + 1):
         sim += ["--irq", f"INTTM0@{k * args.step}"]
-    text = run(sim, out, "q3vsim", v)
+    # q3vsim checks the trace against the model's; a failed check is explained below.
+    sim += ["--expect", f"{trace_at:04X}H=" + "".join(f"{b:02X}" for r in expected for b in r)]
+    text = run(sim, out, "q3vsim", v, allowed=(0, 1))
+    if "HALT at" not in text:
+        raise Failure(f"q3vsim did not end at HALT:\n{text}")
+    checked = "checks passed" in text
     mem = parse_dump(text)
     passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
     if passes != args.ticks:
         raise Failure(f"the board ran {passes} passes for {args.ticks} ticks (a pass longer than --step?)")
-    return [[mem[trace_at + 3 * t + i] for i in range(len(TRACE_PORTS))] for t in range(args.ticks)]
+    trace = [[mem[trace_at + 3 * t + i] for i in range(len(TRACE_PORTS))] for t in range(args.ticks)]
+    if checked != (trace == expected):
+        raise Failure("q3vsim's check and the dumped trace disagree")
+    return trace
 
 
 def model_trace(args, design, values, inputs, outputs, work):
@@ -319,9 +339,13 @@ def main():
         bad += [f"O_{r:02d}" for r, o in outputs.items() if o[2] not in TRACE_PORTS]
         if bad:
             raise Usage(f"panels on ports the harness does not drive or trace: {', '.join(bad)}")
+        other = [f"O_{r:02d}" for r, o in outputs.items() if o[0] not in ("LAMP", "DGO")]
+        if other:
+            raise Usage(f"output panels other than lamps and digital outputs: {', '.join(other)}")
         values = parse_inputs(read_text(args.inputs), inputs, args.ticks)
-        board = board_trace(args, design, values, inputs, last_row, work)
         model = model_trace(args, design, values, inputs, outputs, work)
+        expected = expected_trace(model, outputs, args.ticks)
+        board = board_trace(args, design, values, inputs, last_row, work, expected)
         count, pins = compare(model, board, outputs)
         if count:
             print(f"panelrun: {name}: {count} differences in {args.ticks} ticks")
