@@ -3,10 +3,10 @@
 ;
 ;   Reset sets the stack and the ports from the constants panelasm appended to CONF.inc and
 ;   runs the init code of the panels; timer 0 (INTTM0) ticks every 10 ms and the main loop
-;   runs one panel pass per tick. The test hooks: STIM_TICKS rows of STIM_TABLE give the
-;   bytes of ports 0 and 1 for each tick, and after each pass the bytes of ports 2, 3 and 4
-;   are stored into _panel_trace (TRACE_TICKS rows of three bytes). The shipped table is
-;   empty and keeps no trace.
+;   runs one panel pass per tick. The test hooks: the rows of STIM_TABLE (up to STIM_END,
+;   two bytes each) give ports 0 and 1, row n for tick n + 1; after each pass the bytes of
+;   ports 2, 3 and 4 are stored into _panel_trace (TRACE_TICKS rows of three bytes). The
+;   shipped table is empty and keeps no trace.
 ;
 $PROCESSOR(q3v0e60)
 $INCLUDE (CONF.inc)
@@ -15,7 +15,6 @@ $INCLUDE (var.inc)
 	NAME	BASE
 	PUBLIC	START, _panel_trace, _panel_ticks
 
-STIM_TICKS	EQU	0
 TRACE_TICKS	EQU	0
 
 RESET_V	CSEG	AT 0
@@ -27,6 +26,8 @@ P_BASE	BSEG
 fON	DBIT
 fOFF	DBIT
 fTick	DBIT
+; A bit the macros write and nobody reads.
+M_SCRATCH	DBIT
 fTrg10ms	DBIT
 fTrg50ms	DBIT
 fTrg1s	DBIT
@@ -60,11 +61,24 @@ B_TRACE	DSEG
 _panel_trace:	DS	TRACE_TICKS * 3 + 1
 
 	CSEG
+; The logic ICs' tables: the decoder's outputs with one 0, the BCD decoder's segments a-g
+; (bits 0-6) of codes 0-15.
+M_LOW_ZERO:
+	DB	0FEH, 0FDH, 0FBH, 0F7H, 0EFH, 0DFH, 0BFH, 07FH
+M_SEGMENTS:
+	DB	3FH, 06H, 5BH, 4FH, 66H, 6DH, 7CH, 07H, 7FH, 67H, 0, 0, 0, 0, 0, 0
 STIM_TABLE:
-	DB	0
+STIM_END:
 
 START:	DI
 	MOVW	SP, #0FEE0H
+; The short direct area below the stack starts at 0: flags, work words and the macros' own state.
+	MOVW	HL, #0FE20H
+	MOV	B, #0C0H
+	MOV	A, #0
+CLR_SA:	MOV	[HL], A
+	INCW	HL
+	DBNZ	B, $CLR_SA
 	MOV	PM0, #INIT_PM0
 	MOV	PM1, #INIT_PM1
 	MOV	PM2, #INIT_PM2
@@ -136,13 +150,20 @@ TRC1:	MOVW	AX, _panel_ticks
 	MOVW	_panel_ticks, AX
 	RET
 
-; The tick: the stimulus row of the tick into ports 0 and 1, then the pass may run.
+; The tick: the next stimulus row into ports 0 and 1, then the pass may run.
 TICK:	PUSH	AX
 	PUSH	HL
-	MOVW	AX, _panel_ticks
-	CMPW	AX, #STIM_TICKS
-	BNC	$TCK1
+	CALL	!STIMULUS
+	SET1	fTick
+	POP	HL
+	POP	AX
+	RETI
+
+; The next row of STIM_TABLE, while there is one, into ports 0 and 1.
+STIMULUS:
 	MOVW	AX, STIM_AT
+	CMPW	AX, #STIM_END
+	BNC	$STM1
 	MOVW	HL, AX
 	MOV	A, [HL]
 	MOV	P0, A
@@ -152,12 +173,16 @@ TICK:	PUSH	AX
 	INCW	HL
 	MOVW	AX, HL
 	MOVW	STIM_AT, AX
-TCK1:	SET1	fTick
-	POP	HL
-	POP	AX
-	RETI
+STM1:	RET
 
 PANEL_PASS:
 $INCLUDE (PANEL.inc)
 	RET
+
+; The macros' own state: M_NW bytes of words and M_NB bytes of bits, counted while
+; PANEL.inc expanded.
+M_POOLW	DSEG	SADDRP
+M_WORDS:	DS	(M_NW)+2
+M_POOLB	DSEG	SADDR
+M_BYTES:	DS	(M_NB)+1
 	END

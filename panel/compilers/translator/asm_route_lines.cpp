@@ -132,12 +132,40 @@ void init_cell(MacroWriter& w, const CellRecord& c, const CellSignals& s) {
     }
 }
 
+// The jumper-in's line: its signal kept for the jumper-outs that run before it.
+Result jumper_in(MacroWriter& w, const CellRecord& c) {
+    if (!jumper_kept(w.board, c)) return kOk;
+    const GridCell& g = w.board.cell(c.x, c.y);
+    const CellInput up = trace_input(w.board, g.up, true);
+    const CellInput left = trace_input(w.board, g.left, false);
+    if (up.missing || left.missing) return kWiringError;
+    const std::string& src = up.name.empty() ? left.name : up.name;
+    if (src.empty()) return kWiringError;
+    w.macro += format("MOVF\t\t%s,%s\n", jumper_flag(c.number).c_str(), src.c_str());
+    // Before the first pass it holds what the simulation's start step passes on, where every
+    // panel sees 0 on its inputs: 1 from an ON or a NOT.
+    const int code = TraceSource(w.board, up.name.empty() ? g.left : g.up, !up.name.empty());
+    if (code >= 100) {
+        const int rec = w.board.cell(code / 100, code % 100).record;
+        const std::string& tag = w.board.cells()[std::size_t(rec - 1)].tag;
+        if (tag.starts_with("ON") || tag.starts_with("NOT")) w.init += format("SET1\t\t%s\n", jumper_flag(c.number).c_str());
+    }
+    return kOk;
+}
+
 } // namespace
 
 Result asm_route_cell(MacroWriter& w, const CellRecord& c) {
     CellSignals s;
-    if (const Result r = check_cell(w, c, s); r != kOk || s.skip) return r;
+    if (const Result r = check_cell(w, c, s); r != kOk || s.skip)
+        return r == kOk && c.tag.starts_with("JPI") ? jumper_in(w, c) : r;
     const std::string& t = c.tag;
+    if (t.starts_with("JPO")) {
+        if (const CellRecord* in = w.jumpers.find_in(c.number); in && runs_before(c, *in)) {
+            w.macro += format("MOVF\t\t%s,%s\n", s.own.c_str(), jumper_flag(c.number).c_str());
+            return kOk;
+        }
+    }
     const char* own = s.own.c_str();
     const char* left = s.left.c_str();
     Result r = kOk;

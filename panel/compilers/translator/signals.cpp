@@ -57,6 +57,22 @@ CellInput trace_input(const BoardModel& board, int source, bool bottom) {
     return {signal_name(board, s), false};
 }
 
+bool runs_before(const CellRecord& a, const CellRecord& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+bool jumper_kept(const BoardModel& board, const CellRecord& jumper_in) {
+    if (!jumper_in.tag.starts_with("JPI")) return false;
+    bool earlier_out = false;
+    int ins = 0;
+    for (const CellRecord& c : board.cells()) {
+        if (c.number != jumper_in.number) continue;
+        if (c.tag.starts_with("JPI")) ++ins;
+        else if (c.tag.starts_with("JPO") && runs_before(c, jumper_in)) earlier_out = true;
+    }
+    return earlier_out && ins == 1;
+}
+
+std::string jumper_flag(int number) { return format("FJ%02d", number); }
+
 Jumpers::Jumpers(const BoardModel& board) {
     for (const CellRecord& c : board.cells()) {
         if (c.tag.starts_with("JPO")) out_.try_emplace(c.number, c.x * 100 + c.y);

@@ -27,6 +27,14 @@ struct CellInput {
 CellInput trace_input(const BoardModel& board, int source, bool bottom);
 
 // The jumper cells by number, built once so a board with many jumpers stays linear.
+// The pass runs column by column, each from the top.
+bool runs_before(const CellRecord& a, const CellRecord& b);
+// Assembler route: a jumper-out that runs before its jumper-in shows the signal the jumper-in
+// had in the pass before, as the panel simulation does; the one jumper-in of such a number
+// keeps its signal in the flag jumper_flag(number) for them.
+bool jumper_kept(const BoardModel& board, const CellRecord& jumper_in);
+std::string jumper_flag(int number);
+
 class Jumpers {
   public:
     explicit Jumpers(const BoardModel& board);

@@ -1,0 +1,369 @@
+#!/usr/bin/env python3
+"""panelrun: runs one panel design on the built board program and on the panel model, and
+compares the output pins at every tick.
+
+    panelrun.py --bin BIN --board BOARD [--mac MAC.inc] [--keep DIR] [--step N]
+                DESIGN.loc INPUTS --ticks N
+
+Board side: a copy of the assembler-route board BOARD whose BASE.asm carries the stimulus
+table of INPUTS (ports 0 and 1 for every tick) and keeps a trace of N ticks; `panelasm`
+writes the design's include files, the board's CMD lines assemble, link and convert it,
+and `q3vsim` raises INTTM0 N times, STEP instructions apart, checks `_panel_trace`
+against the model's trace and dumps it.
+Model side: `q3vpanel sim` on the same design and inputs. Every output panel on ports 2-4
+is compared at every tick through its port pin and active level; a difference is reported
+with the tick, the panel, its pin and both values.
+
+INPUTS: "TICK ROW VALUE" lines (the INPUT row of a panel, its value 0 or 1 from that tick
+on; panels on the same pin follow its pin), '#' comment lines. A debouncing switch (DGIN with a time of 20 ms or more) shows its
+pin's value once the pin has held it for time/10 ticks; the model is given that value.
+
+Exit codes: 0 the traces agree; 1 they differ or a step failed; 2 the command line or an
+input is wrong.
+"""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+INPUT_PORTS = (0, 1)     # ports the stimulus table drives
+TRACE_PORTS = (2, 3, 4)  # ports every trace row holds
+COLUMNS = 16             # the model's board
+
+
+class Failure(Exception):
+    pass
+
+
+class Usage(Exception):
+    pass
+
+
+def read_text(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError:
+        return data.decode("cp932")
+
+
+def parse_design(text):
+    """The INPUT and OUTPUT panels: row -> (tag, level, port, bit, time); the last row."""
+    inputs, outputs, last_row = {}, {}, 1
+    section = None
+    for raw in text.splitlines():
+        line = raw.split(";", 1)[0].strip()
+        if line in ("INPUT", "PROCESS", "OUTPUT"):
+            section = line
+            continue
+        m = re.match(r"^(I_|O_)?(\d\d)(\d\d)?:\s*(\S+)\s*(.*)$", line)
+        if not m:
+            continue
+        if m.group(1):
+            row = int(m.group(2))
+            tag, props = m.group(4), m.group(5)
+            pm = re.search(r"P(\d+)\.(\d)", props)
+            level = props[:1]
+            time = 0
+            if tag == "DGIN":
+                fields = props.split(",")
+                if len(fields) >= 3 and fields[2].strip().isdigit():
+                    time = int(fields[2])
+            entry = (tag, level, int(pm.group(1)) if pm else None, int(pm.group(2)) if pm else None, time)
+            (inputs if m.group(1) == "I_" else outputs)[row] = entry
+            last_row = max(last_row, row)
+        elif section == "PROCESS" and m.group(3):
+            last_row = max(last_row, int(m.group(3)))
+    return inputs, outputs, last_row
+
+
+def parse_inputs(text, inputs, ticks):
+    """The value of every INPUT row at every tick (index 0 is tick 1)."""
+    changes = {}
+    for n, raw in enumerate(text.splitlines(), 1):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        f = line.split()
+        if len(f) != 3 or not all(x.isdigit() for x in f):
+            raise Usage(f"inputs line {n}: expected TICK ROW VALUE: {line}")
+        tick, row, value = map(int, f)
+        if row not in inputs:
+            raise Usage(f"inputs line {n}: no input panel in row {row}")
+        if value not in (0, 1) or not 1 <= tick <= ticks:
+            raise Usage(f"inputs line {n}: value or tick out of range: {line}")
+        changes.setdefault(tick, []).append((row, value))
+    # Panels on one pin read the same pin: a value given for one of them sets the pin.
+    pin_of = {row: (i[2], i[3]) for row, i in inputs.items()}
+    pins = {pin_of[row]: pin_level(i[1], 0) for row, i in inputs.items()}
+    values = []
+    for tick in range(1, ticks + 1):
+        for row, value in changes.get(tick, []):
+            pins[pin_of[row]] = pin_level(inputs[row][1], value)
+        values.append({row: pin_level(i[1], pins[pin_of[row]]) for row, i in inputs.items()})
+    return values
+
+
+def debounced(values, inputs):
+    """What the model's input panels show: a debouncing switch takes its pin's value once
+    the pin has held it for time/10 ticks in a row."""
+    shown, held, out = {row: 0 for row in inputs}, {row: 0 for row in inputs}, []
+    for tick_values in values:
+        row_values = {}
+        for row, (tag, _, _, _, time) in inputs.items():
+            n = time // 10 if tag == "DGIN" else 0
+            v = tick_values[row]
+            if v == shown[row]:
+                held[row] = 0
+            else:
+                held[row] += 1
+                if held[row] >= n:
+                    shown[row], held[row] = v, 0
+            row_values[row] = shown[row]
+        out.append(row_values)
+    return out
+
+
+def pin_level(level, value):
+    return value if level == "H" else 1 - value
+
+
+def stimulus_rows(values, inputs):
+    rows = []
+    for tick_values in values:
+        ports = {p: 0 for p in INPUT_PORTS}
+        for row, (_, level, port, bit, _) in inputs.items():
+            if port in ports:
+                ports[port] |= pin_level(level, tick_values[row]) << bit
+        rows.append([ports[p] for p in INPUT_PORTS])
+    return rows
+
+
+def model_script(values, inputs):
+    lines, before = [], {row: 0 for row in inputs}
+    for tick, tick_values in enumerate(values, 1):
+        for row in sorted(inputs):
+            if tick_values[row] != before[row]:
+                lines.append(f"{tick} {row} {tick_values[row]}")
+        before = tick_values
+    return "\n".join(lines) + "\n"
+
+
+def model_fixture(inputs, outputs):
+    """Every port pin of the design, so that the model keeps all its panels."""
+    pins = set()
+    for (_, _, port, bit, _) in list(inputs.values()) + list(outputs.values()):
+        if port is not None:
+            pins.add((port, bit))
+    return "".join(f"port P{p}.{b}\n" for p, b in sorted(pins))
+
+
+def run(argv, cwd, what, verbose, allowed=(0,)):
+    r = subprocess.run(argv, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    out = r.stdout.decode("utf-8", "replace")
+    if verbose:
+        print(f"$ {' '.join(argv)}\n{out}[exit {r.returncode}]")
+    if r.returncode not in allowed:
+        raise Failure(f"{what} failed (exit {r.returncode}):\n{out}")
+    return out
+
+
+def tool(bin_dir, name):
+    path = os.path.join(bin_dir, name)
+    if not os.path.exists(path):
+        raise Failure(f"{name} not found in {bin_dir}")
+    return path
+
+
+def board_commands(board):
+    """The CMD lines of the English board description, in their order."""
+    text = read_text(os.path.join(board, "board_e.xml"))
+    cmds = sorted((int(n), v) for n, v in re.findall(r'<CMD(\d+)\s+var="([^"]*)"', text))
+    return [v.split() for _, v in cmds]
+
+
+def staged_board(board, work, stim, ticks, mac):
+    copy = os.path.join(work, "board")
+    shutil.copytree(board, copy)
+    if mac:
+        shutil.copyfile(mac, os.path.join(copy, "MAC.inc"))
+    base = os.path.join(copy, "BASE.asm")
+    with open(base, "rb") as f:
+        text = f.read().decode("cp932")
+    table = "".join(f"\tDB\t{a:03X}H, {b:03X}H\n" for a, b in stim)
+    new = re.sub(r"^TRACE_TICKS\tEQU\t0$", f"TRACE_TICKS\tEQU\t{ticks}", text, flags=re.M)
+    new = re.sub(r"^STIM_TABLE:\nSTIM_END:\n", "STIM_TABLE:\n" + table + "STIM_END:\n", new, flags=re.M)
+    if f"EQU\t{ticks}" not in new or table not in new:
+        raise Failure("BASE.asm of the board has no test hooks to fill")
+    with open(base, "wb") as f:
+        f.write(new.encode("cp932"))
+    return copy
+
+
+def public_symbol(map_text, name):
+    m = re.search(r"ADDR\s+([0-9A-F]{4})H\s+" + name + r"\s*$", map_text, re.M)
+    if not m:
+        raise Failure(f"{name} is not in the link map")
+    return int(m.group(1), 16)
+
+
+def parse_dump(out):
+    data = {}
+    for line in out.splitlines():
+        m = re.match(r"^([0-9A-F]{4}):((?: [0-9A-F]{2})+)$", line)
+        if m:
+            base = int(m.group(1), 16)
+            for i, b in enumerate(m.group(2).split()):
+                data[base + i] = int(b, 16)
+    return data
+
+
+def expected_trace(model, outputs, ticks):
+    """The trace rows the model's run gives (other pins of the traced ports stay 0)."""
+    rows = []
+    for tick in range(1, ticks + 1):
+        ports = [0] * len(TRACE_PORTS)
+        for row, (_, level, port, bit, _) in outputs.items():
+            ports[TRACE_PORTS.index(port)] |= pin_level(level, model[tick].get(row, 0)) << bit
+        rows.append(ports)
+    return rows
+
+
+def board_trace(args, design, values, inputs, last_row, work, expected):
+    stim = stimulus_rows(values, inputs)
+    board = staged_board(args.board, work, stim, args.ticks, args.mac)
+    out = os.path.join(work, "out")
+    os.makedirs(out)
+    loc = os.path.basename(design)
+    shutil.copyfile(design, os.path.join(out, loc))
+    v = args.verbose
+    run([tool(args.bin, "panelasm"), loc, "-o", ".", "-t", board, "-x", str(COLUMNS),
+         "-y", str(last_row), "-c1", "-eng"], out, "panelasm", v)
+    for cmd in board_commands(board):
+        text = run([tool(args.bin, cmd[0])] + cmd[1:], out, cmd[0], v)
+        if re.search(r"\b[EFW]\d{4}\b", text):
+            raise Failure(f"{cmd[0]} reported a message:\n{text}")
+    with open(os.path.join(out, "BASE.map"), encoding="utf-8", errors="replace") as f:
+        map_text = f.read()
+    trace_at = public_symbol(map_text, "_PANEL_TRACE")
+    ticks_at = public_symbol(map_text, "_PANEL_TICKS")
+    sim = [tool(args.bin, "q3vsim"), "-d", "q3v0e60", "BASE.hex",
+           "--steps", str((args.ticks + 2) * args.step),
+           "--dump", f"{trace_at:04X}H,{args.ticks * 3}", "--dump", f"{ticks_at:04X}H,2"]
+    for k in range(1, args.ticks + 1):
+        sim += ["--irq", f"INTTM0@{k * args.step}"]
+    # q3vsim checks the trace against the model's; a failed check is explained below.
+    sim += ["--expect", f"{trace_at:04X}H=" + "".join(f"{b:02X}" for r in expected for b in r)]
+    text = run(sim, out, "q3vsim", v, allowed=(0, 1))
+    if "HALT at" not in text:
+        raise Failure(f"q3vsim did not end at HALT:\n{text}")
+    checked = "checks passed" in text
+    mem = parse_dump(text)
+    passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
+    if passes != args.ticks:
+        raise Failure(f"the board ran {passes} passes for {args.ticks} ticks (a pass longer than --step?)")
+    trace = [[mem[trace_at + 3 * t + i] for i in range(len(TRACE_PORTS))] for t in range(args.ticks)]
+    if checked != (trace == expected):
+        raise Failure("q3vsim's check and the dumped trace disagree")
+    return trace
+
+
+def model_trace(args, design, values, inputs, outputs, work):
+    script = os.path.join(work, "model_inputs.txt")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(model_script(debounced(values, inputs), inputs))
+    fixture = os.path.join(work, "model_fixture.txt")
+    with open(fixture, "w", encoding="utf-8") as f:
+        f.write(model_fixture(inputs, outputs))
+    q3vpanel = tool(args.bin, "q3vpanel")
+    loaded = run([q3vpanel, "--fixture", fixture, "load", design], work, "q3vpanel load", args.verbose)
+    dropped = [l for l in loaded.splitlines() if l.startswith("dropped")]
+    if dropped:
+        raise Failure("the model dropped lines of the design:\n" + "\n".join(dropped))
+    text = run([q3vpanel, "--fixture", fixture, "sim", design, "--inputs", script,
+                "--ticks", str(args.ticks)], work, "q3vpanel sim", args.verbose)
+    trace = {}
+    for line in text.splitlines():
+        m = re.match(r"^tick (\d+):(.*)$", line)
+        if m:
+            trace[int(m.group(1))] = {int(r): int(v) for r, v in re.findall(r"O_(\d+)=(\d+)", m.group(2))}
+    if len(trace) != args.ticks:
+        raise Failure(f"q3vpanel sim gave {len(trace)} ticks of {args.ticks}")
+    return trace
+
+
+def compare(model, board, outputs, limit=20):
+    differences = []
+    checked = [(row, o) for row, o in sorted(outputs.items()) if o[2] in TRACE_PORTS]
+    for tick in range(1, len(board) + 1):
+        for row, (_, level, port, bit, _) in checked:
+            want = pin_level(level, model[tick].get(row, 0))
+            got = (board[tick - 1][TRACE_PORTS.index(port)] >> bit) & 1
+            if want != got:
+                differences.append(f"tick {tick}, O_{row:02d} (P{port}.{bit}): model {want}, board {got}")
+    for d in differences[:limit]:
+        print(f"panelrun: {d}")
+    if len(differences) > limit:
+        print(f"panelrun: ... {len(differences) - limit} more differences")
+    return len(differences), len(checked)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--bin", required=True, help="folder of the programs")
+    ap.add_argument("--board", required=True, help="the assembler-route board folder")
+    ap.add_argument("--mac", help="a MAC.inc to build with in place of the board's")
+    ap.add_argument("--ticks", type=int, required=True)
+    ap.add_argument("--step", type=int, default=20000, help="instructions between two ticks")
+    ap.add_argument("--keep", help="copy the work folder here")
+    ap.add_argument("-v", "--verbose", action="store_true")
+    ap.add_argument("design")
+    ap.add_argument("inputs")
+    args = ap.parse_args()
+    design = os.path.abspath(args.design)
+    args.board = os.path.abspath(args.board)
+    args.bin = os.path.abspath(args.bin)
+    if args.mac:
+        args.mac = os.path.abspath(args.mac)
+    name = os.path.basename(design)
+    work = tempfile.mkdtemp(prefix="panelrun.")
+    try:
+        if args.ticks < 1:
+            raise Usage("--ticks must be at least 1")
+        inputs, outputs, last_row = parse_design(read_text(design))
+        bad = [f"I_{r:02d}" for r, i in inputs.items() if i[2] not in INPUT_PORTS]
+        bad += [f"O_{r:02d}" for r, o in outputs.items() if o[2] not in TRACE_PORTS]
+        if bad:
+            raise Usage(f"panels on ports the harness does not drive or trace: {', '.join(bad)}")
+        other = [f"O_{r:02d}" for r, o in outputs.items() if o[0] not in ("LAMP", "DGO")]
+        if other:
+            raise Usage(f"output panels other than lamps and digital outputs: {', '.join(other)}")
+        values = parse_inputs(read_text(args.inputs), inputs, args.ticks)
+        model = model_trace(args, design, values, inputs, outputs, work)
+        expected = expected_trace(model, outputs, args.ticks)
+        board = board_trace(args, design, values, inputs, last_row, work, expected)
+        count, pins = compare(model, board, outputs)
+        if count:
+            print(f"panelrun: {name}: {count} differences in {args.ticks} ticks")
+            return 1
+        print(f"panelrun: {name}: {pins} output pins agree over {args.ticks} ticks")
+        return 0
+    except Usage as e:
+        print(f"panelrun: {e}", file=sys.stderr)
+        return 2
+    except Failure as e:
+        print(f"panelrun: {name}: {e}")
+        return 1
+    finally:
+        if args.keep:
+            shutil.rmtree(args.keep, ignore_errors=True)
+            shutil.copytree(work, args.keep)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
