@@ -74,6 +74,21 @@ function(q3v_program name)
   q3v_version_record(${name})
 endfunction()
 
+# q3v_media_program(target OUTPUT name sources... LIBS libs...): a program of the product
+# medium, staged in stage/media under `name` and never installed (a program named `install`
+# in PREFIX/bin would shadow install(1)). The target has a name of its own, since CMake keeps
+# `install` for itself. From stage/media the shared runtime is in ../lib, as from bin.
+function(q3v_media_program target)
+  cmake_parse_arguments(P "" "OUTPUT" "LIBS" ${ARGN})
+  add_executable(${target} ${P_UNPARSED_ARGUMENTS})
+  target_link_libraries(${target} PRIVATE ${P_LIBS})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${P_OUTPUT}
+                                             RUNTIME_OUTPUT_DIRECTORY ${Q3V_STAGE}/media
+                                             INSTALL_RPATH "$ORIGIN/../lib"
+                                             BUILD_WITH_INSTALL_RPATH ON)
+  q3v_version_record(${target})
+endfunction()
+
 # q3v_shared_library(name sources... LIBS libs...): a deliverable shared library.
 function(q3v_shared_library name)
   cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
