@@ -14,6 +14,10 @@ A case is a folder below tests/gui with
   exit       the exit status the run must end with (optional, default 0: passed; 1 is a
              failed scenario, 2 a bad one)
   offscreen  an empty marker: the case also runs offscreen in every test run
+  medium     one line, a folder below the work folder: the product medium. The staged
+             medium template (stage/media) is copied into it and the program runs from
+             there, as media programs do; a `lib` link beside the folder reaches the
+             staged libraries
   restart/   a second run of the program after the first ended, in the same work folder,
              registry store and runtime folder: its own "scenario" and "args" (optional);
              its transcript is "restart-transcript.txt", its shots <name>-restart
@@ -99,6 +103,16 @@ def main():
         if os.path.exists(os.path.join(case, "files.py")):
             subprocess.run([sys.executable, os.path.join(case, "files.py"), work], check=True,
                            env=dict(os.environ, Q3V_STAGE=a.stage))
+        program = a.program
+        if os.path.exists(os.path.join(case, "medium")):
+            with open(os.path.join(case, "medium"), encoding="utf-8") as f:
+                medium = os.path.join(work, f.read().strip())
+            shutil.copytree(os.path.join(a.stage, "media"), medium, dirs_exist_ok=True,
+                            symlinks=True)
+            lib = os.path.join(os.path.dirname(medium), "lib")
+            if not os.path.exists(lib):
+                os.symlink(os.path.join(a.stage, "lib"), lib)
+            program = os.path.join(medium, os.path.basename(a.program))
         before = snapshot(work)
         env = dict(os.environ)
         env.update(SOURCE_DATE_EPOCH=EPOCH, TZ="UTC", LANG="C.UTF-8", LC_ALL="C.UTF-8",
@@ -118,7 +132,7 @@ def main():
                 with open(os.path.join(folder, "args"), encoding="utf-8") as f:
                     args = [subst(x) for x in shlex.split(f.read())]
             try:
-                r = subprocess.run([a.program] + args, cwd=work, env=run_env,
+                r = subprocess.run([program] + args, cwd=work, env=run_env,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT, timeout=100)
                 return r.returncode, r.stdout.decode("utf-8", "backslashreplace")
