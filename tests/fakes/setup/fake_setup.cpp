@@ -68,9 +68,11 @@ int main(int argc, char** argv) {
         mode += " " + k + "=" + p::profile_get_string(hand_over, "MODE", k, "");
     if (mode != "MODE")
         log(mode);
+    const char* settings = "Software\\KAV Electronics Tools\\Installer\\Settings";
     if (std::string root = key("Fake", "RootDir"); !root.empty())
-        p::registry_set(p::RootKey::local_machine,
-                        "Software\\KAV Electronics Tools\\Installer\\Settings", "RootDir", root);
+        p::registry_set(p::RootKey::local_machine, settings, "RootDir", root);
+    if (std::string group = key("Fake", "Group"); !group.empty())
+        p::registry_set(p::RootKey::local_machine, settings, "Group", group);
     std::this_thread::sleep_for(std::chrono::milliseconds(number("SleepMs", 0)));
 
     const std::string inexec = key("Fake", "Inexec", "never");
