@@ -27,7 +27,7 @@ all="object_module library device_file device_description instruction_set_file
      plugin_project cc_option_section include_scan
      prm_parser hex_reader flashsim_frames flashsim_echo kavsetup_ini setup_inf cmdlist
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message
-     dde_command macro_file key_file registry_store version_record"
+     dde_command macro_file key_file registry_store version_record install_ini"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -79,6 +79,7 @@ seed flashsim_echo "fuzz/seeds/flashsim_echo/*"
 seed kavsetup_ini "fuzz/seeds/kavsetup_ini/*" "install/devreg/testdata/medium/KAVSETUP.INI"
 seed setup_inf "fuzz/seeds/setup_inf/*" "install/devreg/testdata/medium/SETUP.INF"
 seed cmdlist "fuzz/seeds/cmdlist/*" "tests/gui/setup-*/files/medium/cmdlist"
+seed install_ini "fuzz/seeds/install_ini/*"
 seed panel_location "fuzz/seeds/panel_location/*" $(in_e2e '*.loc')
 seed panel_xml "fuzz/seeds/panel_xml/*"
 seed panel_translator_lines "fuzz/seeds/panel_translator_lines/*"

@@ -36,9 +36,12 @@ std::int64_t leading_number(std::string_view s) {
     return negative ? -n : n;
 }
 
-// Every comma-separated token (the empty last one included) as a table index.
+// Every comma-separated token (an empty last one included) as a table index; an empty value
+// names no product.
 std::vector<std::int64_t> link_indexes(std::string_view value, int a, int i) {
     std::vector<std::int64_t> out;
+    if (value.empty())
+        return out;
     size_t start = 0;
     for (size_t k = 0; k <= value.size(); ++k) {
         if (k == value.size() || value[k] == ',') {
@@ -122,7 +125,7 @@ std::string ReadNumberedKey(const std::string& file, std::string_view section, s
 }
 
 int ReadProducts(InstallerControl& control, const std::string& file) {
-    control.products.clear();
+    control.products.assign(1, ProductEntry{});
     control.product_count = 0;
     control.base = read(file, "CD", "BASE", "", 250);
     if (control.base.empty())
@@ -135,6 +138,7 @@ int ReadProducts(InstallerControl& control, const std::string& file) {
     const std::vector<std::string> lines = platform::profile_section_lines(file, "Package");
     if (section_bytes(lines) > kMaxSectionBytes)
         return stop(kMsgPackageSectionTooLong);
+    control.products.clear();
     int a = 0;
     int result = 0;
     for (const std::string& line : lines) {

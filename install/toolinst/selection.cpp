@@ -44,6 +44,8 @@ std::string FormatThousands(std::string_view digits) {
         if (after > 0 && after % 3 == 0 && out.size() < 31)
             out += ',';
     }
+    if (!out.empty() && out.back() == ',')
+        out.pop_back();
     return out;
 }
 

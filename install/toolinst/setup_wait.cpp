@@ -58,12 +58,14 @@ SetupWait RunSetupAndWait(const std::vector<std::string>& argv, const std::strin
         return SetupWait::not_started;
     const auto ended = [&] { return child->wait_for(std::chrono::milliseconds(0)).has_value(); };
     // A program that ends without ever writing INEXEC has done its work: its results are read
-    // at once.
-    while (!inexec(hand_over)) {
+    // at once. One that wrote it just before it ended has left the work to a helper.
+    bool gone = false;
+    while (!gone && !inexec(hand_over)) {
         ui::BusyPause();
-        if (ended())
-            return SetupWait::done;
+        gone = ended();
     }
+    if (gone && !inexec(hand_over))
+        return SetupWait::done;
     ui::BusyWaitUntil(ended);
     const pid_t group = child->pid();
     const std::chrono::milliseconds grace = InexecGrace();

@@ -39,10 +39,12 @@ std::optional<InstallerControl> StartUp(const std::vector<std::string>& args,
                                         const std::string& program_path) {
     // Held as long as the process lives; a folder that cannot be used takes no lock.
     static std::optional<platform::NamedMutex> lock;
+    static std::string lock_folder;
     const platform::RuntimeDir dir = platform::open_runtime_dir();
-    if (dir.ok()) {
+    if (dir.ok() && !(lock && lock->held() && lock_folder == dir.path)) {
         platform::NamedMutex::Result result = platform::NamedMutex::Result::failed;
         lock = platform::NamedMutex::try_acquire(dir.path, kProgramLock, &result);
+        lock_folder = dir.path;
         if (result == platform::NamedMutex::Result::held_by_other)
             return std::nullopt;
     }
