@@ -14,8 +14,9 @@ A case is a folder below tests/gui with
   exit       the exit status the run must end with (optional, default 0: passed; 1 is a
              failed scenario, 2 a bad one)
   offscreen  an empty marker: the case also runs offscreen in every test run
-  medium     one line, a folder below the work folder: the product medium. The staged
-             medium template (stage/media) is copied into it and the program runs from
+  medium     one line, a folder below the work folder (the product medium) and optionally
+             the program's name there (default: its file name). The staged medium
+             template (stage/media) is copied into the folder and the program runs from
              there, as media programs do; a `lib` link beside the folder reaches the
              staged libraries
   restart/   a second run of the program after the first ended, in the same work folder,
@@ -106,13 +107,14 @@ def main():
         program = a.program
         if os.path.exists(os.path.join(case, "medium")):
             with open(os.path.join(case, "medium"), encoding="utf-8") as f:
-                medium = os.path.join(work, f.read().strip())
+                words = f.read().split()
+            medium = os.path.join(work, words[0])
             shutil.copytree(os.path.join(a.stage, "media"), medium, dirs_exist_ok=True,
                             symlinks=True)
             lib = os.path.join(os.path.dirname(medium), "lib")
             if not os.path.exists(lib):
                 os.symlink(os.path.join(a.stage, "lib"), lib)
-            program = os.path.join(medium, os.path.basename(a.program))
+            program = os.path.join(medium, words[1] if len(words) > 1 else os.path.basename(a.program))
         before = snapshot(work)
         env = dict(os.environ)
         env.update(SOURCE_DATE_EPOCH=EPOCH, TZ="UTC", LANG="C.UTF-8", LC_ALL="C.UTF-8",

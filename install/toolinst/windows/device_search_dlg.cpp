@@ -1,6 +1,7 @@
 #include "install/toolinst/windows/device_search_dlg.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -17,6 +18,9 @@ CDeviceSearchDlg::CDeviceSearchDlg(const std::vector<DeviceEntry>& devices, int 
 
 bool CDeviceSearchDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
+    // The note is longer than a line.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setWordWrap(true);
     std::vector<std::string> names;
     for (const DeviceEntry& d : devices_)
         names.push_back(d.name);
