@@ -157,8 +157,9 @@ std::vector<std::string> CommandArguments(const CommandList& list, int i,
     std::vector<std::string> argv = platform::split_command_words(list.commands.at(i));
     if (!argv.empty())
         argv.front() = ProgramPath(argv.front(), folder);
+    // Joined as text: a file item that begins with '/' still names a file in the folder.
     if (!list.files.at(i).empty())
-        argv.push_back((std::filesystem::path(folder) / list.files.at(i)).string());
+        argv.push_back(folder + "/" + list.files.at(i));
     return argv;
 }
 

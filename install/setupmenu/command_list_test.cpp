@@ -82,6 +82,7 @@ TEST(CommandListArguments, CommandWordsThenTheFileAsOneArgument) {
          {f + "/sub dir/tool", "-x", "two words", f + "/my file.ini"}},
         {"xdg-open.exe page", "", {"xdg-open", "page"}},
         {"/bin/echo.exe", "", {"/bin/echo.exe"}},
+        {"setup", "/etc/passwd", {f + "/setup", f + "//etc/passwd"}},
         {"", "", {}},
     };
     for (const Case& c : cases) {

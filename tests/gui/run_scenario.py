@@ -58,6 +58,18 @@ def read_env(path, subst):
     return env
 
 
+def link_or_copy(src, dst):
+    """The programs as hard links where the file system allows (they are large and never
+    written), everything else as a copy."""
+    if os.access(src, os.X_OK):
+        try:
+            os.link(src, dst)
+            return
+        except OSError:
+            pass
+    shutil.copy2(src, dst)
+
+
 def store_dump(mask_file):
     """The files of the registry store folder, each under a heading, masked values replaced."""
     with open(mask_file, encoding="utf-8") as f:
@@ -110,7 +122,7 @@ def main():
                 words = f.read().split()
             medium = os.path.join(work, words[0])
             shutil.copytree(os.path.join(a.stage, "media"), medium, dirs_exist_ok=True,
-                            symlinks=True)
+                            symlinks=True, copy_function=link_or_copy)
             lib = os.path.join(os.path.dirname(medium), "lib")
             if not os.path.exists(lib):
                 os.symlink(os.path.join(a.stage, "lib"), lib)

@@ -16,6 +16,7 @@
 #include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/prompt.h"
+#include "ui/testing/when_modal.h"
 
 namespace q3v::toolinst {
 namespace {
@@ -43,18 +44,7 @@ const char* kDf1 = "[ToolInfo]\r\nName=Q3V0,Q3V0 Device Files\r\n[Regist0]\r\nRe
 const char* kDf2 = "[ToolInfo]\r\nName=Q3V1,Q3V1 Device Files\r\n[Regist0]\r\nRegist=1\r\n"
                    "Key1=Q3V0C32,DQ3V0C32.DEV\r\nKey2=Q3V0B48,DQ3V0B48.DEV\r\n";
 
-// Runs `act` on the modal dialog of type W once it is up.
-template <typename W> void RunWhenModal(std::function<void(W&)> act) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* w = dynamic_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(*w);
-        }
-    });
-    timer->start(10);
-}
+using ui::testing::RunWhenModal;
 
 class InstallerDialog : public ::testing::Test {
   protected:
