@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "install/toolinst/disk_space.h"
@@ -72,6 +73,11 @@ bool CToolInstallerDlg::OnInitDialog() {
         addAction(action);
         setContextMenuPolicy(Qt::ActionsContextMenu);
     }
+    // The tools-only variant's "&Tool Install:" is a label without a control of its own: its
+    // key leads to the product list.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (!label->buddy() && label->text().contains('&'))
+            label->setBuddy(products_);
     if (control_.language == kJapanese) {
         QFont font(ui::SubstituteFontFamily(QString::fromUtf8("ＭＳ ゴシック")));
         font.setPixelSize(12);

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 #include "install/toolinst/disk_space.h"
+#include "install/toolinst/windows/about_dlg.h"
 #include "install/toolinst/windows/device_search_dlg.h"
 #include "install/toolinst/windows/res/toolinst_templates.h"
 #include "platform/registry.h"
@@ -257,6 +260,24 @@ TEST_F(InstallerDialog, CancelAtTheConfirmationWritesNothing) {
     EXPECT_EQ(dlg->last_run(), RunEnd::refused);
     EXPECT_TRUE(std::filesystem::is_empty(dir / "windir"));
     EXPECT_EQ(control.products[0].selected, "1");
+}
+
+TEST_F(InstallerDialog, AboutBoxFromTheContextMenu) {
+    auto dlg = Open();
+    ASSERT_EQ(dlg->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_EQ(dlg->actions().size(), 1);
+    EXPECT_EQ(dlg->actions()[0]->text().toStdString(), "&About...");
+    std::vector<std::string> texts;
+    int template_id = 0;
+    RunWhenModal<CAboutDlg>([&](CAboutDlg& about) {
+        template_id = about.template_id();
+        for (QLabel* l : about.findChildren<QLabel*>())
+            texts.push_back(l->text().toStdString());
+        about.Press(ui::kIdOk);
+    });
+    dlg->actions()[0]->trigger();
+    EXPECT_EQ(template_id, kAboutTemplate);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "INSTALL V1.09 [17 Jun 2005]"), texts.end());
 }
 
 TEST_F(InstallerDialog, NoControlFileLeavesEverythingEmpty) {

@@ -3,6 +3,7 @@
 // silently; the program always ends with 0 when its dialog closes.
 #include <QApplication>
 #include <QTimer>
+#include <QTranslator>
 
 #include <filesystem>
 
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
 
     QTimer::singleShot(0, &app, [&] {
         if (auto control = q3v::toolinst::StartUp(args, program)) {
+            // An English run keeps the toolkit's own buttons in English too.
+            if (control->language == q3v::toolinst::kEnglish)
+                for (QTranslator* t : qt_app.findChildren<QTranslator*>())
+                    QCoreApplication::removeTranslator(t);
             q3v::toolinst::CToolInstallerDlg dlg(*control);
             q3v::ui::testing::SetScenarioMainWindow(&dlg);
             dlg.DoModal();
