@@ -243,6 +243,8 @@ int ReadDeviceFilePackages(InstallerControl& control, const std::string& file) {
         p.display_name = name.substr(comma + 1);
         const int number = int(control.packages.size());
         const std::string& d = p.description_file;
+        // The devices join the search list with their package, never without it.
+        std::vector<DeviceEntry> devices;
         for (int n = 0; !read(d, section_name("Regist%d", n), "Regist", "", kValueSize).empty(); ++n) {
             const std::string section = section_name("Regist%d", n);
             for (unsigned k = 1;; ++k) {
@@ -259,7 +261,7 @@ int ReadDeviceFilePackages(InstallerControl& control, const std::string& file) {
                 if (met)
                     continue;
                 p.device_names.push_back(device);
-                control.devices.push_back({device, number});
+                devices.push_back({device, number});
             }
         }
         p.device_list_text = " ";
@@ -272,6 +274,7 @@ int ReadDeviceFilePackages(InstallerControl& control, const std::string& file) {
                 p.device_list_text += "\r\n ";
         }
         control.packages.push_back(std::move(p));
+        control.devices.insert(control.devices.end(), devices.begin(), devices.end());
     }
     return 0;
 }

@@ -203,7 +203,8 @@ TEST_F(ControlFile, EveryStopMessageEndsTheReading) {
          kMsgDfNoFile, "DF KAVSETUP.INI: no file", 0},
         {"DF Name without a comma", {{"INSTALL.INI", kCd + "[DF]\r\np\r\n"}, {"p/KAVSETUP.INI", "[ToolInfo]\r\nName=NoComma\r\n"}},
          kMsgDfIllegalName, "DF KAVSETUP.INI: illegal NAME=NoComma", 0},
-        {"DF Key without a comma", {{"INSTALL.INI", kCd + "[DF]\r\np\r\n"},
+        {"DF Key without a comma", {{"INSTALL.INI", kCd + "[DF]\r\ngood\r\np\r\n"},
+                                    {"good/KAVSETUP.INI", "[ToolInfo]\r\nName=A,Good\r\n[Regist0]\r\nRegist=1\r\nKey1=G,1\r\n"},
                                     {"p/KAVSETUP.INI", "[ToolInfo]\r\nName=A,B\r\n[Regist0]\r\nRegist=1\r\nKey1=A,1\r\nKey2=Broken\r\n"}},
          kMsgDfIllegalKey, "DF KAVSETUP.INI: illegal KEY=Broken", 0},
         {"more than 200 products", {{"INSTALL.INI", many}}, kMsgTooManyProducts,
@@ -240,6 +241,8 @@ TEST_F(ControlFile, EveryStopMessageEndsTheReading) {
         EXPECT_EQ(control.product_count, c.count);
         ASSERT_FALSE(control.products.empty());
         EXPECT_EQ(control.products.back().package, -1) << "the end entry follows what was read";
+        for (const DeviceEntry& d : control.devices)
+            EXPECT_LT(size_t(d.package), control.packages.size()) << d.name << " names no package";
     }
 }
 

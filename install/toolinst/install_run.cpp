@@ -7,6 +7,7 @@
 
 #include "install/toolinst/setup_wait.h"
 #include "install/toolinst/tool_root.h"
+#include "platform/command_words.h"
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "ui/core/busy_pump.h"
@@ -91,7 +92,10 @@ bool Run::RunPackage(int first, int end) {
         Put("RETURN", key, std::nullopt);
 
     const std::string program = FindProgram(head.setup_folder, kSetupNames);
-    const std::vector<std::string> argv = {program, installed_ == 0 ? "/z-a1" : "/z-a2", "/runas"};
+    std::vector<std::string> argv = {program};
+    for (std::string& word : platform::split_command_words(installed_ == 0 ? "/z\"-a1\" /runas"
+                                                                           : "/z\"-a2\" /runas"))
+        argv.push_back(std::move(word));
     const SetupWait wait = program.empty() ? SetupWait::not_started
                                            : RunSetupAndWait(argv, hand_over_, c_.program_folder);
     if (wait == SetupWait::not_started) {

@@ -49,6 +49,7 @@ struct Package {
     int products = 2;
     bool setup = true;     // false: the folder holds no setup program
     bool registers = true; // the setup program registers RootDir, as the tools' setup does
+    bool broken = false;   // SETUP is an executable file that is no program
 };
 
 struct RunCase {
@@ -86,6 +87,10 @@ class InstallRuns : public testing::MediumFixture {
                                                  pk.fake);
             if (pk.setup)
                 std::filesystem::create_symlink(Q3V_FAKE_SETUP, Medium() + "Pkg" + n + "/SETUP");
+            if (pk.broken) {
+                const std::string setup = Write("Pkg" + n + "/setup.exe", "MZ not a program here");
+                std::filesystem::permissions(setup, std::filesystem::perms::owner_all);
+            }
         }
         ini += "[DF]\r\n; the device-file product\r\nDevA ; for the evaluation board\r\n";
         Write("INSTALL.INI", ini);
@@ -141,6 +146,10 @@ class InstallRuns : public testing::MediumFixture {
                 e.substr(0, eq).c_str(), e.substr(eq + 1).c_str()));
         }
         const RunEnd end = OnInstall(control, s, window);
+        EXPECT_EQ(pump.slept(), pump.pumps() * ui::kBusySlice) << "every wait pauses in 50 ms slices";
+        if (std::string(c.name).find("deletes INEXEC") != std::string::npos) {
+            EXPECT_GT(pump.pumps(), 20) << "the helper's work and the second after it are waited for";
+        }
         std::string t = std::string("== ") + c.name + "\n";
         t += window.log;
         const char* ends[] = {"refused", "finished", "failed", "restart asked"};
@@ -201,6 +210,8 @@ TEST_F(InstallRuns, GoldenTranscript) {
          {{kDone, 1}}, {1}, {{122, kOk}, {112, kOk}}, true, 0, true, "FAILREG.EXE", "Exit=1\r\n"},
         {"a registrar that is not there", {{kDone, 1}}, {0}, {{121, kOk}, {908, kOk}}, true, 0, true, "NOPE.EXE"},
         {"a package without a setup program", {{kDone, 1, false}, {kDone, 1}}, {1, 1},
+         {{120, kOk}, {908, kOk}}, false},
+        {"a setup program that cannot be started", {{kDone, 1, false, true, true}, {kDone, 1}}, {1, 1},
          {{120, kOk}, {908, kOk}}, false},
         {"a helper that deletes INEXEC later",
          {{"Inexec=helper\r\nHelperMs=400\r\n[Return]\r\nDONE=1\r\n", 1}, {kDone, 1}}, {1, 1},

@@ -61,22 +61,13 @@ void UseToolinstStrings(int language_offset) {
         return true;
     }();
     (void)registered;
-    ui::SetStringLanguage(language_offset == kEnglish ? ui::StringLanguage::english
-                                                      : ui::StringLanguage::japanese);
+    ui::SetStringLanguageOffset(language_offset);
 }
 
-std::string Text(int id) {
-    auto text = ui::LoadString(id);
-    return text ? std::string(*text) : std::string();
-}
+std::string Text(int id) { return ui::StringText(id); }
 
 int ShowMessage(int id, unsigned style, const std::string& prefix, const std::string& suffix) {
-    ui::PromptRequest request;
-    request.id = id;
-    request.style = style;
-    request.text = prefix + Text(id) + suffix;
-    ui::PromptPresenter* p = ui::GetPromptPresenter();
-    return p ? p->Present(request) : ui::kIdNone;
+    return ui::PromptText(id, prefix + Text(id) + suffix, style);
 }
 
 } // namespace q3v::toolinst
