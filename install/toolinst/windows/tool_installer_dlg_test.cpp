@@ -18,6 +18,7 @@
 #include "install/toolinst/windows/res/toolinst_templates.h"
 #include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
+#include "ui/core/folder_chooser.h"
 #include "ui/core/prompt.h"
 #include "ui/testing/when_modal.h"
 
@@ -260,6 +261,22 @@ TEST_F(InstallerDialog, CancelAtTheConfirmationWritesNothing) {
     EXPECT_EQ(dlg->last_run(), RunEnd::refused);
     EXPECT_TRUE(std::filesystem::is_empty(dir / "windir"));
     EXPECT_EQ(control.products[0].selected, "1");
+}
+
+TEST_F(InstallerDialog, BrowseTakesTheChosenFolderAndItsSpace) {
+    auto dlg = Open();
+    ui::ScriptedFolderChooser chooser;
+    chooser.Answer("/srv/tools/q3v0").Answer("");
+    available = std::uint64_t(3000) << 10;
+    dlg->OnCommand(kIdcBrowse, ui::kBnClicked);
+    ASSERT_EQ(chooser.requests().size(), 1u);
+    EXPECT_EQ(chooser.requests()[0].start, "/opt/q3v0");
+    EXPECT_EQ(chooser.requests()[0].title, "Destination Directory:");
+    EXPECT_EQ(dlg->ItemText(kIdcDestination), "/srv/tools/q3v0");
+    EXPECT_EQ(dlg->ItemText(kIdcAvailable), "3,000KB");
+    EXPECT_FALSE(InstallOn(*dlg)) << "1,237,568KB do not fit";
+    dlg->OnCommand(kIdcBrowse, ui::kBnClicked);
+    EXPECT_EQ(dlg->ItemText(kIdcDestination), "/srv/tools/q3v0") << "a cancelled browser changes nothing";
 }
 
 TEST_F(InstallerDialog, AboutBoxFromTheContextMenu) {
