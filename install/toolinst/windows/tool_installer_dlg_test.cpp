@@ -297,6 +297,35 @@ TEST_F(InstallerDialog, AboutBoxFromTheContextMenu) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "INSTALL V1.09 [17 Jun 2005]"), texts.end());
 }
 
+TEST_F(InstallerDialog, StopMessageThenReadIniError) {
+    struct Case {
+        const char* name;
+        std::string from, to;
+        int message;
+        int rows;
+    };
+    const Case cases[] = {
+        {"no BASE", "BASE=Q3V0 Tools\r\n", "", kMsgNoBase, 0},
+        {"a broken device key", "DF2\r\n", "DF2\r\nDF3\r\n", kMsgDfNoFile, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string ini = kInstallIni;
+        ini.replace(ini.find(c.from), c.from.size(), c.to);
+        dir.write("INSTALL.INI", ini);
+        control = InstallerControl{};
+        control.language = kEnglish;
+        control.program_folder = dir.path() + "/";
+        ReadStartupKeys(control);
+        ui::ScriptedPrompts prompts;
+        prompts.Expect(c.message, ui::kIdOk).Expect(kMsgReadIniError, ui::kIdOk);
+        CToolInstallerDlg dlg(control);
+        ASSERT_TRUE(dlg.Create());
+        EXPECT_TRUE(prompts.done());
+        EXPECT_EQ(dlg.products()->ItemCount(), c.rows) << "what was read stays";
+    }
+}
+
 TEST_F(InstallerDialog, NoControlFileLeavesEverythingEmpty) {
     control = InstallerControl{};
     control.language = kEnglish;
