@@ -36,7 +36,7 @@ enum class RunEnd {
     refused,   // a check refused or the confirmation was cancelled: nothing written
     finished,  // message 131 shown
     failed,    // a setup program or the registrar failed
-    restart,   // the restart question was shown (nothing restarts)
+    restart,   // the restart question was shown (nothing restarts), after a failure too
 };
 
 // The run; the selection flags of the products and the tools-not-registered flag of
