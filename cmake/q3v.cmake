@@ -74,6 +74,31 @@ function(q3v_program name)
   q3v_version_record(${name})
 endfunction()
 
+# q3v_media_program(target [OUTPUT name] sources... LIBS libs...): a program of the product
+# medium, staged in stage/media under `name` (default: the target's) and never installed (a
+# program named `install` in PREFIX/bin would shadow install(1)). A program whose name is not
+# its target's (CMake keeps `install` for itself, and Ninja would name a rule after the file
+# too) is built under the target's name and copied. From stage/media the shared runtime is
+# in ../lib, as from bin.
+function(q3v_media_program target)
+  cmake_parse_arguments(P "" "OUTPUT" "LIBS" ${ARGN})
+  if(NOT P_OUTPUT)
+    set(P_OUTPUT ${target})
+  endif()
+  add_executable(${target} ${P_UNPARSED_ARGUMENTS})
+  target_link_libraries(${target} PRIVATE ${P_LIBS})
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib"
+                                             BUILD_WITH_INSTALL_RPATH ON)
+  if(P_OUTPUT STREQUAL target)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${Q3V_STAGE}/media)
+  else()
+    add_custom_command(TARGET ${target} POST_BUILD
+                       COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}>
+                               ${Q3V_STAGE}/media/${P_OUTPUT})
+  endif()
+  q3v_version_record(${target})
+endfunction()
+
 # q3v_shared_library(name sources... LIBS libs...): a deliverable shared library.
 function(q3v_shared_library name)
   cmake_parse_arguments(P "" "" "LIBS" ${ARGN})

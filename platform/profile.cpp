@@ -183,6 +183,21 @@ std::vector<std::string> profile_keys(const std::string& file, std::string_view 
     return names;
 }
 
+std::vector<std::string> profile_section_lines(const std::string& file,
+                                               std::string_view section) {
+    const std::string text = file_text(file);
+    const std::vector<Line> lines = split_lines(text);
+    std::vector<std::string> out;
+    const size_t h = find_section(text, lines, section);
+    if (h == std::string::npos) return out;
+    for (size_t i = h + 1, end = section_end(text, lines, h); i < end; ++i) {
+        const std::string_view t =
+            trim(std::string_view(text).substr(lines[i].begin, lines[i].end - lines[i].begin));
+        if (!t.empty()) out.emplace_back(t);
+    }
+    return out;
+}
+
 bool profile_write_string(const std::string& file, std::optional<std::string_view> section,
                           std::optional<std::string_view> key,
                           std::optional<std::string_view> value) {

@@ -27,6 +27,9 @@ int profile_get_int(const std::string& file, std::string_view section, std::stri
 // The section names, and a section's key names, in file order (first spelling of each).
 std::vector<std::string> profile_sections(const std::string& file);
 std::vector<std::string> profile_keys(const std::string& file, std::string_view section);
+// A section read whole: each line that is not blank, trimmed, comment lines included, in file
+// order (the first section of the name only); empty when the section is missing.
+std::vector<std::string> profile_section_lines(const std::string& file, std::string_view section);
 
 // Writes `value` for the key; a missing value deletes the key, a missing key deletes the
 // section with its keys. A section, key or value that would break the file's lines is

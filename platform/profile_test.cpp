@@ -45,6 +45,16 @@ TEST(Profile, BufferTruncationNumbersAndLists) {
     EXPECT_EQ(profile_get_string(d / "missing.ini", "S", "long", "d"), "d");
 }
 
+TEST(Profile, SectionLinesAreTrimmedWithCommentsAndWithoutBlankLines) {
+    ScratchDir d;
+    const std::string f = d.write("p.ini", "[Package]\r\n  1  \r\n;2\r\n\r\n\t3 ; note\r\nk = v\r\n"
+                                           "[other]\r\nx\r\n[PACKAGE]\r\n9\r\n");
+    EXPECT_EQ(profile_section_lines(f, "package"),
+              (std::vector<std::string>{"1", ";2", "3 ; note", "k = v"}));
+    EXPECT_TRUE(profile_section_lines(f, "none").empty());
+    EXPECT_TRUE(profile_section_lines(d / "missing.ini", "Package").empty());
+}
+
 TEST(Profile, WritesKeepOtherBytesAndInsertAfterTheLastKey) {
     ScratchDir d;
     const std::string f = d.write("p.ini", fx::kInsertBefore);

@@ -25,9 +25,9 @@ all="object_module library device_file device_description instruction_set_file
      c_codegen_static text_reader driver_run
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
      plugin_project cc_option_section include_scan
-     prm_parser hex_reader flashsim_frames flashsim_echo kavsetup_ini setup_inf
+     prm_parser hex_reader flashsim_frames flashsim_echo kavsetup_ini setup_inf cmdlist
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message
-     dde_command macro_file key_file registry_store version_record"
+     dde_command macro_file key_file registry_store version_record install_ini"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -78,6 +78,8 @@ seed flashsim_frames "fuzz/seeds/flashsim_frames/*"
 seed flashsim_echo "fuzz/seeds/flashsim_echo/*"
 seed kavsetup_ini "fuzz/seeds/kavsetup_ini/*" "install/devreg/testdata/medium/KAVSETUP.INI"
 seed setup_inf "fuzz/seeds/setup_inf/*" "install/devreg/testdata/medium/SETUP.INF"
+seed cmdlist "fuzz/seeds/cmdlist/*" "tests/gui/setup-*/files/medium/cmdlist"
+seed install_ini "fuzz/seeds/install_ini/*"
 seed panel_location "fuzz/seeds/panel_location/*" $(in_e2e '*.loc')
 seed panel_xml "fuzz/seeds/panel_xml/*"
 seed panel_translator_lines "fuzz/seeds/panel_translator_lines/*"

@@ -25,6 +25,7 @@
 #include "platform/bus.h"
 #include "ui/core/folder_chooser.h"
 #include "ui/core/prompt.h"
+#include "ui/testing/when_modal.h"
 #include "ui/core/services.h"
 #include "ui/qt/property_sheet.h"
 #include "ui/qt/qt_dispatcher.h"
@@ -37,18 +38,7 @@ using testing::InstallerFixture;
 using testing::StandInEnvironment;
 using testing::device_bytes;
 
-// Runs `act` on the modal window of type W once it is up (from the loop it runs in).
-template <typename W> void RunWhenModal(std::function<void(W&)> act) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* w = dynamic_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(*w);
-        }
-    });
-    timer->start(10);
-}
+using ui::testing::RunWhenModal;
 
 class ManagerWindow : public InstallerFixture {
   protected:

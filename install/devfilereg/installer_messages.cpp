@@ -5,12 +5,7 @@
 namespace q3v::install {
 
 int ShowMessage(int id, unsigned style, const std::string& prefix, const std::string& suffix) {
-    ui::PromptRequest request;
-    request.id = id;
-    request.style = style;
-    request.text = prefix + Text(id) + suffix;
-    ui::PromptPresenter* p = ui::GetPromptPresenter();
-    return p ? p->Present(request) : ui::kIdNone;
+    return ui::PromptText(id, prefix + Text(id) + suffix, style);
 }
 
 bool InstallerMessages::AskOkCancel(int message, const std::string& path) {

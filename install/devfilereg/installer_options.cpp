@@ -48,15 +48,6 @@ InstallerOptions ParseCommandLine(const std::vector<std::string>& args) {
     return o;
 }
 
-bool LocaleIsJapanese() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(name);
-        if (v && *v)
-            return std::string(v).rfind("ja", 0) == 0;
-    }
-    return false;
-}
-
 int RunLanguage(const InstallerOptions& options) {
     if (options.language >= 0)
         return options.language;

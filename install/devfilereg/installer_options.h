@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "install/devreg/locale_language.h"
+
 namespace q3v::install {
 
 inline constexpr size_t kMaxSeriesFilter = 19;
@@ -25,8 +27,6 @@ struct InstallerOptions {
 // is kept as given. Other tokens and letters are ignored.
 InstallerOptions ParseCommandLine(const std::vector<std::string>& args);
 
-// True when the locale (LC_ALL, LC_MESSAGES, LANG, the first one set) is Japanese.
-bool LocaleIsJapanese();
 // The language offset of the run: the option's, else the locale's.
 int RunLanguage(const InstallerOptions& options);
 

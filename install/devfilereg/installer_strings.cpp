@@ -96,13 +96,9 @@ void UseInstallerStrings(int language_offset) {
         return true;
     }();
     (void)registered;
-    ui::SetStringLanguage(language_offset == kEnglish ? ui::StringLanguage::english
-                                                      : ui::StringLanguage::japanese);
+    ui::SetStringLanguageOffset(language_offset);
 }
 
-std::string Text(int id) {
-    auto text = ui::LoadString(id);
-    return text ? std::string(*text) : std::string();
-}
+std::string Text(int id) { return ui::StringText(id); }
 
 } // namespace q3v::install

@@ -14,6 +14,11 @@ A case is a folder below tests/gui with
   exit       the exit status the run must end with (optional, default 0: passed; 1 is a
              failed scenario, 2 a bad one)
   offscreen  an empty marker: the case also runs offscreen in every test run
+  medium     one line, a folder below the work folder (the product medium) and optionally
+             the program's name there (default: its file name). The staged medium
+             template (stage/media) is copied into the folder and the program runs from
+             there, as media programs do; a `lib` link beside the folder reaches the
+             staged libraries
   restart/   a second run of the program after the first ended, in the same work folder,
              registry store and runtime folder: its own "scenario" and "args" (optional);
              its transcript is "restart-transcript.txt", its shots <name>-restart
@@ -51,6 +56,18 @@ def read_env(path, subst):
                     k, _, v = line.partition("=")
                     env[k] = subst(v)
     return env
+
+
+def link_or_copy(src, dst):
+    """The programs as hard links where the file system allows (they are large and never
+    written), everything else as a copy."""
+    if os.access(src, os.X_OK):
+        try:
+            os.link(src, dst)
+            return
+        except OSError:
+            pass
+    shutil.copy2(src, dst)
 
 
 def store_dump(mask_file):
@@ -99,6 +116,17 @@ def main():
         if os.path.exists(os.path.join(case, "files.py")):
             subprocess.run([sys.executable, os.path.join(case, "files.py"), work], check=True,
                            env=dict(os.environ, Q3V_STAGE=a.stage))
+        program = a.program
+        if os.path.exists(os.path.join(case, "medium")):
+            with open(os.path.join(case, "medium"), encoding="utf-8") as f:
+                words = f.read().split()
+            medium = os.path.join(work, words[0])
+            shutil.copytree(os.path.join(a.stage, "media"), medium, dirs_exist_ok=True,
+                            symlinks=True, copy_function=link_or_copy)
+            lib = os.path.join(os.path.dirname(medium), "lib")
+            if not os.path.exists(lib):
+                os.symlink(os.path.join(a.stage, "lib"), lib)
+            program = os.path.join(medium, words[1] if len(words) > 1 else os.path.basename(a.program))
         before = snapshot(work)
         env = dict(os.environ)
         env.update(SOURCE_DATE_EPOCH=EPOCH, TZ="UTC", LANG="C.UTF-8", LC_ALL="C.UTF-8",
@@ -118,7 +146,7 @@ def main():
                 with open(os.path.join(folder, "args"), encoding="utf-8") as f:
                     args = [subst(x) for x in shlex.split(f.read())]
             try:
-                r = subprocess.run([a.program] + args, cwd=work, env=run_env,
+                r = subprocess.run([program] + args, cwd=work, env=run_env,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT, timeout=100)
                 return r.returncode, r.stdout.decode("utf-8", "backslashreplace")

@@ -135,6 +135,9 @@ def main():
         bin_dir = os.path.join(prefix, "bin")
         for name in ("raq3v0", "lkq3v0", "lbq3v0", "raq3v0.is0", "raq3v0.is1", "raq3v0.is2"):
             check(os.path.isfile(os.path.join(bin_dir, name)), f"bin/{name} installed")
+        # The media programs stay on the medium: an `install` on PATH would shadow install(1).
+        for name in ("install", "setup"):
+            check(not os.path.exists(os.path.join(bin_dir, name)), f"bin/{name} not installed")
         for chip in ("a12", "b48", "c32", "d16"):
             check(os.path.isfile(os.path.join(prefix, "dev", f"dq3v0{chip}.q3v")),
                   f"dev/dq3v0{chip}.q3v installed")

@@ -62,6 +62,15 @@ int Prompt(int id, std::vector<std::string> args, unsigned style) {
     return p ? p->Present(request) : kIdNone;
 }
 
+int PromptText(int id, std::string text, unsigned style) {
+    PromptRequest request;
+    request.id = id;
+    request.style = style;
+    request.text = std::move(text);
+    PromptPresenter* p = g_presenter.get();
+    return p ? p->Present(request) : kIdNone;
+}
+
 ScriptedPrompts::ScriptedPrompts(FailureHandler on_failure)
     : on_failure_(std::move(on_failure)), previous_(SetPromptPresenter(this)) {}
 

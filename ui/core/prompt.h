@@ -68,6 +68,9 @@ Q3V_UICORE_API PromptPresenter* GetPromptPresenter();
 Q3V_UICORE_API int Prompt(int id, std::vector<std::string> args = {},
                           unsigned style = kMbOk | kMbIconExclamation);
 
+// Presents `text`, prepared by the caller, as the prompt of string `id`.
+Q3V_UICORE_API int PromptText(int id, std::string text, unsigned style);
+
 // printf-style message formatting with text arguments: each %s or %d (flags, width and
 // precision allowed) takes the next argument as it stands, "%%" is one percent sign; a
 // directive without an argument left is kept as written.

@@ -40,6 +40,11 @@ TEST(StringTable, LanguagesAndFallback) {
     SetStringLanguage(StringLanguage::japanese);
     EXPECT_EQ(LoadString(2178).value(), "E1022: %s\r\n\r\n読み取り専用");
     EXPECT_FALSE(LoadString(4711).has_value());
+    SetStringLanguageOffset(10000);
+    EXPECT_EQ(StringText(2178), "E1022: %s\r\n\r\nread-only");
+    EXPECT_EQ(StringText(4711), "");
+    SetStringLanguageOffset(0);
+    EXPECT_EQ(GetStringLanguage(), StringLanguage::japanese);
 }
 
 TEST(ScriptedPrompts, AnswersInOrderAndReportsSurprises) {
@@ -58,6 +63,11 @@ TEST(ScriptedPrompts, AnswersInOrderAndReportsSurprises) {
     EXPECT_NE(failures[1].find("2070 was never shown"), std::string::npos);
     EXPECT_EQ(GetPromptPresenter(), nullptr); // the script uninstalled itself
     EXPECT_EQ(Prompt(2178), kIdNone);
+    ScriptedPrompts script;
+    script.Expect(2178, kIdRetry);
+    EXPECT_EQ(PromptText(2178, "a text of its own %s", kMbRetryCancel), kIdRetry);
+    EXPECT_EQ(script.shown().at(0).text, "a text of its own %s") << "taken as it stands";
+    EXPECT_EQ(script.shown().at(0).style, unsigned(kMbRetryCancel));
 }
 
 TEST(ScriptedPromptsDeathTest, UnexpectedPromptAbortsWithoutHandler) {

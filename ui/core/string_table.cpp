@@ -48,4 +48,14 @@ std::optional<std::string_view> LoadString(int id) {
     return std::nullopt;
 }
 
+void SetStringLanguageOffset(int offset) {
+    SetStringLanguage(offset == kEnglishStringOffset ? StringLanguage::english
+                                                     : StringLanguage::japanese);
+}
+
+std::string StringText(int id) {
+    const auto text = LoadString(id);
+    return text ? std::string(*text) : std::string();
+}
+
 } // namespace q3v::ui

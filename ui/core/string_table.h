@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace q3v::ui {
@@ -30,5 +31,9 @@ Q3V_UICORE_API StringLanguage GetStringLanguage();
 // The text of `id` in the current language; English falls back to the Japanese text when
 // the table has no English one. nullopt for an unknown id.
 Q3V_UICORE_API std::optional<std::string_view> LoadString(int id);
+// The language of a language offset: 10000 English, anything else Japanese.
+Q3V_UICORE_API void SetStringLanguageOffset(int offset);
+// The text of `id` in the current language, "" for an unknown id.
+Q3V_UICORE_API std::string StringText(int id);
 
 } // namespace q3v::ui

@@ -1,5 +1,7 @@
 #include "ui/qt/desktop_services.h"
 
+#include <thread>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -55,8 +57,18 @@ bool QtEscWatch::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+void QtBusyPump::Pump(std::chrono::milliseconds slice) {
+    const auto end = std::chrono::steady_clock::now() + slice;
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents,
+                                        static_cast<int>(slice.count()));
+    std::this_thread::sleep_until(end);
+}
+
 void InstallDesktopServices() {
     static DesktopShell shell;
+    static QtBusyPump pump;
+    SetBusyPump(&pump);
     static QtEscWatch* watch = new QtEscWatch; // lives as long as the process
     SetShellService(&shell);
     SetEscWatch(watch);

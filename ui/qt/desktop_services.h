@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/qt/export.h"
+#include "ui/core/busy_pump.h"
 #include "ui/core/esc_watch.h"
 #include "ui/core/shell.h"
 
@@ -41,7 +42,14 @@ private:
     QPointer<QWidget> cancel_;
 };
 
-// Installs one DesktopShell and one QtEscWatch for the process (once).
+// Keeps the windows painted while a wait for another program pauses: each slice handles the
+// pending events except the user's input, which stays queued until the wait is over.
+class Q3V_UI_API QtBusyPump : public BusyPump {
+public:
+    void Pump(std::chrono::milliseconds slice) override;
+};
+
+// Installs one DesktopShell, one QtEscWatch and one QtBusyPump for the process (once).
 Q3V_UI_API void InstallDesktopServices();
 
 } // namespace q3v::ui
