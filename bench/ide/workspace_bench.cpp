@@ -1,5 +1,6 @@
 // Opens and saves generated workspaces of P projects, each of S sources that include two of
 // the project's H headers (the links kept in the .sdb), and prints the times.
+#include "bench/ide/workspace_gen.h"
 #include "ide/project/testing/recording_host.h"
 #include "ide/project/workspace.h"
 
@@ -22,19 +23,7 @@ void Write(const fs::path& p, const std::string& text) {
 void Generate(const fs::path& dir, int projects, int sources, int headers) {
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::string prw = "[System]\r\n";
-    int groups = (projects + 19) / 20;
-    for (int g = 0; g < groups; ++g)
-        prw += "System" + std::to_string(g + 1) + "=G" + std::to_string(g + 1) + "\r\n";
-    for (int g = 0; g < groups; ++g) {
-        prw += "[G" + std::to_string(g + 1) + "]\r\n";
-        for (int j = 0; j < 20 && g * 20 + j < projects; ++j) {
-            int p = g * 20 + j;
-            prw += "Project" + std::to_string(j + 1) + "=p" + std::to_string(p) + "/p" +
-                   std::to_string(p) + ".prj\r\n";
-        }
-    }
-    Write(dir / "w.prw", prw);
+    Write(dir / "w.prw", GeneratedWorkspaceText(projects));
     for (int p = 0; p < projects; ++p) {
         fs::path pd = dir / ("p" + std::to_string(p));
         fs::create_directories(pd / "src");

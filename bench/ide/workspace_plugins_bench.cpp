@@ -1,6 +1,7 @@
 // Opens a generated workspace of P projects whose series has four copies of the fake
 // plug-in (each project's set-up loads and unloads all four), then switches the current
 // project 100 times, and prints the times.
+#include "bench/ide/workspace_gen.h"
 #include "ide/project/testing/recording_host.h"
 #include "ide/project/workspace.h"
 
@@ -45,19 +46,7 @@ void Generate(const fs::path& dir, int projects, const std::string& fake,
         host.registry["S\\Tool" + std::to_string(i + 1)] = (dir / ("lib/" + name + ".so")).string();
         fs::create_directories(dir / ("lib/" + name + ".log"));
     }
-    std::string prw = "[System]\r\n";
-    int groups = (projects + 19) / 20;
-    for (int g = 0; g < groups; ++g)
-        prw += "System" + std::to_string(g + 1) + "=G" + std::to_string(g + 1) + "\r\n";
-    for (int g = 0; g < groups; ++g) {
-        prw += "[G" + std::to_string(g + 1) + "]\r\n";
-        for (int j = 0; j < 20 && g * 20 + j < projects; ++j) {
-            int p = g * 20 + j;
-            prw += "Project" + std::to_string(j + 1) + "=p" + std::to_string(p) + "/p" +
-                   std::to_string(p) + ".prj\r\n";
-        }
-    }
-    Write(dir / "w.prw", prw);
+    Write(dir / "w.prw", GeneratedWorkspaceText(projects));
     for (int p = 0; p < projects; ++p) {
         fs::path pd = dir / ("p" + std::to_string(p));
         fs::create_directories(pd);

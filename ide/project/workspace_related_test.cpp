@@ -182,6 +182,13 @@ TEST_F(PluginTest, TheRelatedFilesFollowWhatThePluginsReport) {
     tree.calls.clear();
     ws.SyncCurPrjRelatedFiles(nullptr);
     EXPECT_TRUE(tree.calls.empty()); // nothing changed
+
+    // After the project's settings the related files are collected anew: the old ones go.
+    dir.write("lib/lk.tbl", "desc 1 2 2 1 520 rel\nlist 16 rel2.inc|2\n");
+    ws.CloseCurProject();
+    EXPECT_EQ(Related(), std::vector<std::string>{dir / "p/rel2.inc t1 f0 #2"});
+    EXPECT_NE(std::find(tree.calls.begin(), tree.calls.end(), "UpdateRelatedFileItems"),
+              tree.calls.end());
 }
 
 TEST_F(PluginTest, AFileReportWithoutItsTerminatingZeroIsReadToTheFieldsEnd) {

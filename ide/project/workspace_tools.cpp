@@ -24,9 +24,15 @@ void CWorkSpace::CloseCurProject() {
     ReleasePrjTools(current_, 0);
     current_->tools.FreeRecords();
     current_->tools.RemoveAllToolNames();
+    // The settings may have changed what the plug-ins report: the related files are
+    // collected afresh.
+    RemoveAllCurPrjRelatedFiles();
     SetupPrjTools(current_);
     LoadPrjTools(current_, 0);
+    tree_->UpdateRelatedFileItems();
     LoadKeywordFile();
+    host_.UpdateCompletionList();
+    host_.LoadKeywordLists();
 }
 
 bool CWorkSpace::SaveToolOptions(int toolIndex, QvToolContext* context) {
