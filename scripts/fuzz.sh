@@ -27,7 +27,8 @@ all="object_module library device_file device_description instruction_set_file
      plugin_project cc_option_section include_scan
      prm_parser hex_reader flashsim_frames flashsim_echo kavsetup_ini setup_inf cmdlist
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message
-     dde_command macro_file key_file registry_store version_record install_ini"
+     dde_command macro_file key_file registry_store version_record install_ini
+     panel_cc_lines panel_cc_generate zentro_board_record zentro_catalogue"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -85,6 +86,10 @@ seed panel_xml "fuzz/seeds/panel_xml/*"
 seed panel_translator_lines "fuzz/seeds/panel_translator_lines/*"
 seed panel_board_reader "fuzz/seeds/panel_board_reader/*" "panel/board/*/board*.xml"
 seed bus_message "fuzz/seeds/bus_message/*"
+seed panel_cc_lines "panel/compilers/cc/testdata/*" $(in_e2e 'PANEL.inc')
+seed panel_cc_generate $(in_e2e 'PANEL.inc') $(in_e2e 'var.inc')
+seed zentro_board_record "panel/board/*/board*.xml"
+seed zentro_catalogue "panel/board/*/inout.xml" "panel/board/*/parts.xml"
 seed dde_command "fuzz/seeds/dde_command/*"
 for kind in prw prj sdb prk fni kwd; do
   seed workspace_$kind "fuzz/seeds/workspace_$kind/*" "ide/project/testdata/*/*/*.$kind" \
