@@ -462,6 +462,9 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void FileInsertedLines(CQuilloDoc* doc, LINENODE* first, LINENODE* last, bool emptied);
     void MarkBlockChanged(CQuilloDoc* doc, LINENODE* first, LINENODE* lastTop);
     bool AppendShapeMatches(CQuilloDoc* doc);
+    // Before an edit of a file under source control that is not checked out: asks to check
+    // it out (detail names the command); false when the answer was not Yes.
+    bool ConfirmCheckOut(CQuilloDoc* doc, int detail);
     void OnEditCopy();
     void OnImageCopy();
     void OnEditCut();

@@ -89,6 +89,12 @@ class QuilloViewEnv : public WaitCursorSink {
     virtual void Beep() {}
     // The connected debugger holds the environment against changes.
     virtual bool IsDebuggerLocked() { return false; }
+    // Source-control mode is on and the document's file is under source control but not
+    // checked out (an edit first asks to check it out). No file is under source control
+    // until the version-control link is wired.
+    virtual bool NeedsCheckOut(const CQuilloDoc& doc) { (void)doc; return false; }
+    // Checks the document's file out of source control.
+    virtual void CheckOutFile(CQuilloDoc& doc) { (void)doc; }
     // The view's child frame shows icon resource `id` (big and small); a missing frame or
     // icon does nothing.
     virtual void SetFrameIcon(CQuilloView& view, int id) { (void)view, (void)id; }

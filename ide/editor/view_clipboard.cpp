@@ -25,6 +25,10 @@ inline constexpr int kMsgTooMuchToCopy = 2071; // F0216
 inline constexpr int kDetailTooMuchToCopy = 2001;
 inline constexpr int kDetailCopyMemory = 27;
 inline constexpr int kDetailAppendMemory = 28;
+inline constexpr int kMsgAskCheckOut = 2128;
+inline constexpr int kDetailCheckOutPaste = 2982;
+inline constexpr int kDetailCheckOutCut = 2983;
+inline constexpr int kDetailCheckOutAppendCut = 2984;
 inline constexpr size_t kMaxPasteLineBytes = 5120;
 inline constexpr size_t kLargestCopy = 0xFE0000;
 
@@ -49,6 +53,12 @@ bool ReadClipboard(ui::ClipboardText& out, ui::ClipboardStatus* status = nullptr
 }
 
 std::string UpToZero(const std::string& s) { return s.substr(0, s.find('\0')); }
+
+// A read-only document whose file waits to be checked out keeps its edit commands enabled:
+// they lead to the check-out question.
+bool WaitsForCheckOut(CQuilloDoc* doc, QuilloViewEnv& env) {
+    return doc && doc->HasLines() && doc->GetBuffer()->IsReadOnly() && env.NeedsCheckOut(*doc);
+}
 
 bool IsSettingSet(CQuilloDoc* doc, std::string_view key) {
     return doc->Settings().GetInt("Quillo_Env", key, 0) != 0;
@@ -305,6 +315,15 @@ int CQuilloView::Paste(CQuilloDoc* doc, bool query) {
     return result;
 }
 
+bool CQuilloView::ConfirmCheckOut(CQuilloDoc* doc, int detail) {
+    if (!m_env.NeedsCheckOut(*doc)) return true;
+    if (doc->Messages().ShowMessageBox(kMsgAskCheckOut, detail, {doc->GetBuffer()->pathName},
+                                       kMbYesNo) != kIdYes)
+        return false;
+    m_env.CheckOutFile(*doc);
+    return true;
+}
+
 // --- commands ---
 
 void CQuilloView::OnEditCopy() {
@@ -317,7 +336,7 @@ void CQuilloView::OnImageCopy() {
 
 void CQuilloView::OnEditCut() {
     CQuilloDoc* doc = GetDocPtr();
-    if (!doc || !doc->HasLines()) return;
+    if (!doc || !doc->HasLines() || !ConfirmCheckOut(doc, kDetailCheckOutCut)) return;
     if (CanDeleteSelection(doc, true, false) == 1 && CopySelection(doc, true)) {
         m_env.CloseCompletionPopups(*doc);
         DeleteSelection(doc, false, true);
@@ -326,7 +345,7 @@ void CQuilloView::OnEditCut() {
 
 void CQuilloView::OnEditPaste() {
     CQuilloDoc* doc = GetDocPtr();
-    if (!doc || !doc->HasLines()) return;
+    if (!doc || !doc->HasLines() || !ConfirmCheckOut(doc, kDetailCheckOutPaste)) return;
     m_env.CloseCompletionPopups(*doc);
     Paste(doc, false);
 }
@@ -337,7 +356,7 @@ void CQuilloView::OnAppendCopy() {
 
 void CQuilloView::OnAppendCut() {
     CQuilloDoc* doc = GetDocPtr();
-    if (!doc || !doc->HasLines()) return;
+    if (!doc || !doc->HasLines() || !ConfirmCheckOut(doc, kDetailCheckOutAppendCut)) return;
     if (CanDeleteSelection(doc, true, false) != 1 || !AppendCopy(doc, false)) return;
     m_env.CloseCompletionPopups(*doc);
     DeleteSelection(doc, false, true);
@@ -390,6 +409,8 @@ void CQuilloView::OnUpdateEditCut(ui::CmdUI& cmd) {
         const int kind = GetSelectionKind(doc);
         on = kind != kKindNone ? CanDeleteSelection(doc, true, false) == 1
                                : !IsReadOnlyLine(doc->GetBuffer()->caretLine) && m_pSelection;
+    } else {
+        on = WaitsForCheckOut(doc, m_env);
     }
     cmd.Enable(on && !m_env.IsDebuggerLocked());
 }
@@ -402,6 +423,8 @@ void CQuilloView::OnUpdateAppendCut(ui::CmdUI& cmd) {
         const int kind = GetSelectionKind(doc);
         on = AppendShapeMatches(doc) &&
              (kind == kKindInLine || CanDeleteSelection(doc, true, false) == 1);
+    } else {
+        on = WaitsForCheckOut(doc, m_env);
     }
     cmd.Enable(on && !m_env.IsDebuggerLocked());
 }
@@ -418,7 +441,8 @@ void CQuilloView::OnUpdateEditPaste(ui::CmdUI& cmd) {
         (b->selectionMode != kSelNone && SelectionHasReadOnlyLine(doc)) ||
         (b->selectionMode == kSelNone && b->caretLine->level >= 2 &&
          IsReadOnlyLine(b->caretLine))) {
-        cmd.Enable(false);
+        // The check-out question is still to be asked; the debugger lock is not consulted.
+        cmd.Enable(WaitsForCheckOut(doc, m_env));
         return;
     }
     cmd.Enable(Paste(doc, true) && !m_pSelection && !m_env.IsDebuggerLocked());

@@ -315,5 +315,76 @@ TEST_F(Clip, UndoAndRedoCommandsFollowTheEngine) {
     EXPECT_FALSE(Enabled(57637));
 }
 
+// A file under source control that is not checked out: cut, append cut and paste ask to
+// check it out (with the file's path) before anything else; only Yes goes on.
+TEST_F(Clip, EditsOfAFileWaitingForCheckOutAskFirst) {
+    struct Case {
+        unsigned id;
+        int answer;
+        const char* shown;
+        const char* tree;
+        const char* clipboard;
+    };
+    const Case cases[] = {
+        {57635, kIdYes, "2128/2983", "|a\n|c\n", "b\r\n"},
+        {57635, kIdNo, "2128/2983", "|a\n|b\n|c\n", "x\r\n"},
+        {30101, kIdYes, "2128/2984", "|a\n|c\n", "x\r\nb\r\n"},
+        {30101, kIdCancel, "2128/2984", "|a\n|b\n|c\n", "x\r\n"},
+        {57637, kIdYes, "2128/2982", "|a\n|x\n|c\n", "x\r\n"},
+        {57637, kIdNo, "2128/2982", "|a\n|b\n|c\n", "x\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " answer " + std::to_string(c.answer));
+        Load("|a\n|b\n|c\n");
+        B().pathName = "/w/a.qlw";
+        f.env.underSourceControl = true;
+        f.env.checkOuts = 0;
+        f.env.host.answers = {c.answer};
+        Foreign("x\r\n");
+        SelectLines(1, 1);
+        Run(c.id);
+        EXPECT_EQ(f.env.host.Shown(), c.shown);
+        ASSERT_FALSE(f.env.host.shown.empty());
+        EXPECT_EQ(f.env.host.shown[0].args, std::vector<std::string>{"/w/a.qlw"});
+        EXPECT_EQ(f.env.checkOuts, c.answer == kIdYes ? 1 : 0);
+        EXPECT_EQ(Tree(), c.tree);
+        EXPECT_EQ(cb.Data().plain.value_or(""), c.clipboard);
+    }
+    // Without source control nothing is asked.
+    Load("|a\n|b\n");
+    f.env.underSourceControl = false;
+    SelectLines(0, 0);
+    Run(57635);
+    EXPECT_EQ(f.env.host.Shown(), "");
+    EXPECT_EQ(Tree(), "|b\n");
+}
+
+// A read-only document waiting for check-out keeps cut, append cut and paste enabled, so
+// that the question can be asked; the debugger lock still disables the cuts, not the paste.
+TEST_F(Clip, WaitingForCheckOutKeepsTheEditCommandsOffered) {
+    struct Case {
+        bool sourceControl, debuggerLock;
+        bool cut, appendCut, paste;
+    };
+    const Case cases[] = {
+        {false, false, false, false, false},
+        {true, false, true, true, true},
+        {true, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sourceControl ? "checked in" : "no source control") +
+                     (c.debuggerLock ? ", debugger lock" : ""));
+        Load("|a\n|b\n");
+        Foreign("x\r\n");
+        SelectLines(0, 0);
+        B().status |= kStatusReadOnly;
+        f.env.underSourceControl = c.sourceControl;
+        f.env.debuggerLock = c.debuggerLock;
+        EXPECT_EQ(Enabled(57635), c.cut);
+        EXPECT_EQ(Enabled(30101), c.appendCut);
+        EXPECT_EQ(Enabled(57637), c.paste);
+    }
+}
+
 } // namespace
 } // namespace q3v::ide

@@ -80,6 +80,11 @@ class FakeViewEnv : public QuilloViewEnv {
     void CloseCompletionPopups(CQuilloDoc&) override { ++popupCloses; }
     void Beep() override { ++beeps; }
     bool IsDebuggerLocked() override { return debuggerLock; }
+    bool NeedsCheckOut(const CQuilloDoc&) override { return underSourceControl; }
+    void CheckOutFile(CQuilloDoc&) override {
+        ++checkOuts;
+        underSourceControl = false;
+    }
     bool IsOwnPopupOrFrame(const CQuilloView&, const void* window) override {
         return window && ownWindows.count(window);
     }
@@ -101,6 +106,8 @@ class FakeViewEnv : public QuilloViewEnv {
     bool composing = false;
     bool closing = false;
     bool debuggerLock = false;
+    bool underSourceControl = false; // and not checked out
+    int checkOuts = 0;
     std::set<const void*> ownWindows;
     int dpiReads = 0, paneScrollUpdates = 0, fileChecks = 0, popupCloses = 0, beeps = 0, forgotten = 0,
         waitBegins = 0, waitEnds = 0;
