@@ -63,6 +63,13 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // 1 done, 2 a Save As was cancelled, 0 a write failed.
     int SaveProjectDocuments();
 
+    // 2 when another program holds the document's file: the first time of each stretch in
+    // which it does, F0210 is shown and the document becomes read-only. 0 when the file is
+    // free, missing or not yet written. Our own edit lock never counts.
+    int CheckDocFileInUse() override;
+    // Set once CheckDocFileInUse has run for the document.
+    bool inUseChecked = false;
+
     // Repaints every view.
     void UpdateAllViews() override { ui::Document::UpdateAllViews(nullptr, 0, nullptr); }
     using ui::Document::UpdateAllViews;

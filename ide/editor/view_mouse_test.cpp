@@ -1,7 +1,10 @@
 // Mouse selection and line drag-and-drop on a view in a recording window, with cells of 8
 // by 16 pixels: hit zones, selection steps, the edge timer and drops.
+#include "ide/document/test_files.h"
 #include "ide/editor/testing/invariants.h"
+#include "ide/editor/view_edit_codes.h"
 #include "ide/editor/view_keys_fixture.h"
+#include "platform/process_for_tests.h"
 
 #include <vector>
 
@@ -205,6 +208,26 @@ TEST_F(Mouse, MovedLinesTakeTheJumpBackPointAndCopiesLoseMarks) {
     Up({24, 8});
     EXPECT_EQ(Tree(), "|1\nr|2\n|2\n|3\n");
     EXPECT_EQ(view->m_pJumpBackLine, testing::LineAt(f.doc, 1)) << "a move takes it";
+}
+
+// A file another program holds takes no drop: the check tells it (F0210) and stops with 50.
+TEST_F(Mouse, ADropOnAFileHeldElsewhereChangesNothing) {
+    Load("|1\n|2\n|3\n");
+    testing::ScratchDir dir;
+    const std::string path = dir / "a.c";
+    testing::WriteFile(path, "1\n2\n3\n");
+    B().pathName = path;
+    platform::testing::LockHeldElsewhere other(path);
+    ASSERT_TRUE(other.held());
+    Down(At(1, 2));
+    LINENODE* first = nullptr;
+    LINENODE* last = nullptr;
+    EXPECT_EQ(view->DropLines(&f.doc, 24, 8, false, &first, &last), kEditStopped);
+    Up({24, 8});
+    Up({24, 8}, ui::kMkControl);
+    EXPECT_EQ(Tree(), "|1\n|2\n|3\n");
+    EXPECT_EQ(f.env.host.Shown(), "2070/1980");
+    EXPECT_FALSE(f.doc.CanUndo());
 }
 
 } // namespace
