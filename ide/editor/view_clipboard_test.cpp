@@ -218,6 +218,42 @@ TEST_F(Clip, PasteReplacesALineBlockAndUndoRestoresIt) {
     EXPECT_EQ(testing::TreeFaults(f.doc), "");
 }
 
+// A paste that would leave more than 0x200000 lines shown is refused with 2001 before the
+// selected block goes. The line pool holds no more lines than that, so the shown-line count
+// stands for a document of that size.
+TEST_F(Clip, APastePastTheLineLimitIsRefusedAndKeepsTheBlock) {
+    struct Case {
+        int pasted; // lines on the clipboard
+        bool replace; // in place of the selected line b, else before the caret line b
+        const char* tree;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2, true, "|a\n|x1\n|x2\n|c\n", ""},
+        {3, true, "|a\n|b\n|c\n", "2001/0"},
+        {1, false, "|a\n|x1\n|b\n|c\n", ""},
+        {2, false, "|a\n|b\n|c\n", "2001/0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Load("|a\n|b\n|c\n");
+        std::string text;
+        for (int i = 1; i <= c.pasted; ++i) text += "x" + std::to_string(i) + "\r\n";
+        Foreign(text);
+        if (c.replace) {
+            SelectLines(1, 1);
+        } else {
+            Caret(1);
+        }
+        B().visibleLineCount = kMaxWalk - 1;
+        Run(57637);
+        EXPECT_EQ(Tree(), c.tree);
+        EXPECT_EQ(f.env.host.Shown(), c.shown);
+        EXPECT_EQ(testing::TreeFaults(f.doc), "");
+        EXPECT_EQ(f.doc.CanUndo(), c.shown[0] == '\0') << "a refused paste files nothing";
+    }
+}
+
 TEST_F(Clip, FileNameStaysOnTheTitlesFirstChild) {
     Load("+@one.c|t\n  c@one.c|first\n  |second\n");
     Foreign("new\r\n");
