@@ -473,6 +473,7 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnAppendCut();
     void OnEditUndo();
     void OnEditRedo();
+    void OnPasteSpecial();
     void OnUpdateEditCopy(ui::CmdUI& cmd);
     void OnUpdateImageCopy(ui::CmdUI& cmd);
     void OnUpdateEditCut(ui::CmdUI& cmd);
@@ -481,6 +482,7 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnUpdateEditPaste(ui::CmdUI& cmd);
     void OnUpdateEditUndo(ui::CmdUI& cmd);
     void OnUpdateEditRedo(ui::CmdUI& cmd);
+    void OnUpdatePasteSpecial(ui::CmdUI& cmd);
 
     // Mouse selection and line drag-and-drop (view_mouse.cpp).
     static constexpr int kZoneText = 0;

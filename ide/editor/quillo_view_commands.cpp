@@ -82,7 +82,7 @@ const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
     Later(33098),
     ui::CommandUpdate<CQuilloView>(57603, &CQuilloView::OnUpdateSave),
     ui::Command<CQuilloView>(57635, &CQuilloView::OnEditCut, &CQuilloView::OnUpdateEditCut),
-    Later(57639),
+    ui::Command<CQuilloView>(57639, &CQuilloView::OnPasteSpecial, &CQuilloView::OnUpdatePasteSpecial),
     ui::Command<CQuilloView>(57643, &CQuilloView::OnEditUndo, &CQuilloView::OnUpdateEditUndo),
     ui::Command<CQuilloView>(57644, &CQuilloView::OnEditRedo, &CQuilloView::OnUpdateEditRedo),
     // Jumps.

@@ -37,6 +37,10 @@ struct ViewColors {
     uint32_t readOnlyColor = 0xBEBEBE;
 };
 
+inline constexpr int kPasteSpecialCancelled = 0;
+inline constexpr int kPasteSpecialText = 1;
+inline constexpr int kPasteSpecialObject = 2;
+
 class QuilloViewEnv : public WaitCursorSink {
   public:
     // The settings ("DefFont", "Quillo_Env").
@@ -95,6 +99,13 @@ class QuilloViewEnv : public WaitCursorSink {
     virtual bool NeedsCheckOut(const CQuilloDoc& doc) { (void)doc; return false; }
     // Checks the document's file out of source control.
     virtual void CheckOutFile(CQuilloDoc& doc) { (void)doc; }
+    // The clipboard holds something that can be embedded as an object (none of its formats
+    // can be, until embedded objects come).
+    virtual bool CanPasteObject() { return false; }
+    // The paste-special dialog on the view: kPasteSpecialCancelled, kPasteSpecialText (the
+    // text format was chosen) or kPasteSpecialObject (an object was pasted). A failure of
+    // the platform throws.
+    virtual int RunPasteSpecial(CQuilloView& view) { (void)view; return 0; }
     // The view's child frame shows icon resource `id` (big and small); a missing frame or
     // icon does nothing.
     virtual void SetFrameIcon(CQuilloView& view, int id) { (void)view, (void)id; }

@@ -11,6 +11,7 @@
 #include "ui/core/clipboard.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace q3v::ide {
 
@@ -25,6 +26,9 @@ inline constexpr int kMsgTooMuchToCopy = 2071; // F0216
 inline constexpr int kDetailTooMuchToCopy = 2001;
 inline constexpr int kDetailCopyMemory = 27;
 inline constexpr int kDetailAppendMemory = 28;
+inline constexpr int kMsgPasteFailed = 2047; // F0213
+inline constexpr int kDetailPasteSpecialFailed = 1651;
+inline constexpr unsigned kCmdPaste = 57637;
 inline constexpr int kMsgAskCheckOut = 2128;
 inline constexpr int kDetailCheckOutPaste = 2982;
 inline constexpr int kDetailCheckOutCut = 2983;
@@ -374,6 +378,18 @@ void CQuilloView::OnEditRedo() {
     if (CQuilloDoc* doc = GetDocPtr(); doc && doc->HasLines()) doc->Redo();
 }
 
+void CQuilloView::OnPasteSpecial() {
+    CQuilloDoc* doc = GetDocPtr();
+    if (!doc || !doc->HasLines()) return;
+    try {
+        if (m_env.RunPasteSpecial(*this) == kPasteSpecialText && m_inputServices.postCommand)
+            m_inputServices.postCommand(*this, kCmdPaste);
+    } catch (const std::exception&) {
+        // The document keeps its lines; the failure is told.
+        Show(doc, kMsgPasteFailed, kDetailPasteSpecialFailed);
+    }
+}
+
 // --- enable rules ---
 
 // The clipboard's text fits the selection for an append: characters go after a single line,
@@ -446,6 +462,12 @@ void CQuilloView::OnUpdateEditPaste(ui::CmdUI& cmd) {
         return;
     }
     cmd.Enable(Paste(doc, true) && !m_pSelection && !m_env.IsDebuggerLocked());
+}
+
+void CQuilloView::OnUpdatePasteSpecial(ui::CmdUI& cmd) {
+    CQuilloDoc* doc = GetDocPtr();
+    cmd.Enable(IsEditable(doc) && GetSelectionKind(doc) != kKindInLine && !m_pSelection &&
+               m_env.CanPasteObject());
 }
 
 void CQuilloView::OnUpdateEditUndo(ui::CmdUI& cmd) {

@@ -422,5 +422,63 @@ TEST_F(Clip, WaitingForCheckOutKeepsTheEditCommandsOffered) {
     }
 }
 
+// Paste special is offered only for embeddable clipboard content on an editable place
+// without a character run or an object selected; choosing the text format posts Paste, a
+// failure of the platform tells 2047 and leaves the lines.
+TEST_F(Clip, PasteSpecialRulesAndOutcomes) {
+    struct Case {
+        const char* name;
+        bool embeddable, chars, readOnly, lock;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"embeddable, lines selected", true, false, false, false, true},
+        {"nothing embeddable", false, false, false, false, false},
+        {"a character run", true, true, false, false, false},
+        {"read-only", true, false, true, false, false},
+        {"debugger lock", true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("|ab\n|cd\n");
+        f.env.embeddable = c.embeddable;
+        f.env.debuggerLock = c.lock;
+        if (c.chars) {
+            SelectChars(0, 1);
+        } else {
+            SelectLines(0, 0);
+        }
+        if (c.readOnly) B().status |= kStatusReadOnly;
+        EXPECT_EQ(Enabled(57639), c.enabled);
+    }
+
+    Load("|ab\n|cd\n");
+    f.env.debuggerLock = false;
+    std::vector<unsigned> posted;
+    view->m_inputServices.postCommand = [&](CQuilloView&, unsigned id) { posted.push_back(id); };
+    const struct {
+        int choice;
+        bool throws;
+        std::vector<unsigned> posted;
+        const char* shown;
+    } runs[] = {
+        {kPasteSpecialCancelled, false, {}, ""},
+        {kPasteSpecialText, false, {57637}, ""},
+        {kPasteSpecialObject, false, {}, ""},
+        {kPasteSpecialText, true, {}, "2047/1651"},
+    };
+    for (const auto& r : runs) {
+        posted.clear();
+        f.env.host.shown.clear();
+        f.env.pasteSpecialChoice = r.choice;
+        f.env.pasteSpecialThrows = r.throws;
+        Run(57639);
+        EXPECT_EQ(posted, r.posted) << r.choice;
+        EXPECT_EQ(f.env.host.Shown(), r.shown) << r.choice;
+        EXPECT_EQ(Tree(), "|ab\n|cd\n");
+    }
+    EXPECT_EQ(f.env.pasteSpecials, 4);
+}
+
 } // namespace
 } // namespace q3v::ide

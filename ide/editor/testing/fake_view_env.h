@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,12 @@ class FakeViewEnv : public QuilloViewEnv {
     void Beep() override { ++beeps; }
     bool IsDebuggerLocked() override { return debuggerLock; }
     bool NeedsCheckOut(const CQuilloDoc&) override { return underSourceControl; }
+    bool CanPasteObject() override { return embeddable; }
+    int RunPasteSpecial(CQuilloView&) override {
+        ++pasteSpecials;
+        if (pasteSpecialThrows) throw std::runtime_error("paste special");
+        return pasteSpecialChoice;
+    }
     void CheckOutFile(CQuilloDoc&) override {
         ++checkOuts;
         underSourceControl = false;
@@ -108,6 +115,10 @@ class FakeViewEnv : public QuilloViewEnv {
     bool debuggerLock = false;
     bool underSourceControl = false; // and not checked out
     int checkOuts = 0;
+    bool embeddable = false;          // the clipboard holds something that can be embedded
+    int pasteSpecialChoice = kPasteSpecialCancelled;
+    bool pasteSpecialThrows = false;
+    int pasteSpecials = 0;
     std::set<const void*> ownWindows;
     int dpiReads = 0, paneScrollUpdates = 0, fileChecks = 0, popupCloses = 0, beeps = 0, forgotten = 0,
         waitBegins = 0, waitEnds = 0;
