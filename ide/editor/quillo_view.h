@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ide/editor/clip_text.h"
+#include "ide/editor/cntr_item.h"
 #include "ide/editor/line_node.h"
 #include "ide/editor/quillo_thread.h"
 #include "ide/editor/quillo_view_env.h"
@@ -34,7 +35,6 @@
 namespace q3v::ide {
 
 class CQuilloBuffer;
-class CQuilloCntrItem; // embedded picture items (not built yet; never selected)
 class CQuilloDoc;
 
 // The most character columns a view shows.
@@ -483,6 +483,16 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnUpdateEditUndo(ui::CmdUI& cmd);
     void OnUpdateEditRedo(ui::CmdUI& cmd);
     void OnUpdatePasteSpecial(ui::CmdUI& cmd);
+
+    // The embedded item's commands (view_object_commands.cpp). The selected item comes off
+    // its line (flag, views, selection, caret, undo record 15); the item stays for undo.
+    void RemoveSelectedObject(CQuilloDoc* doc);
+    // Cut of the selected item: its clipboard copy, then its removal; false when the copy
+    // failed (told with 2045).
+    bool CutSelectedObject(CQuilloDoc* doc);
+    void OnEditDelete();
+    void OnUpdateEditDelete(ui::CmdUI& cmd);
+    void OnInsertObject();
 
     // Mouse selection and line drag-and-drop (view_mouse.cpp).
     static constexpr int kZoneText = 0;

@@ -16,11 +16,11 @@ const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
     // Editing and picture commands.
     Later(32768),
     Later(32769),
-    Later(30106),
+    ui::Command<CQuilloView>(30106, &CQuilloView::OnEditDelete, &CQuilloView::OnUpdateEditDelete),
     ui::Command<CQuilloView>(32103, &CQuilloView::OnImageCopy, &CQuilloView::OnUpdateImageCopy),
     ui::Command<CQuilloView>(57634, &CQuilloView::OnEditCopy, &CQuilloView::OnUpdateEditCopy),
     ui::Command<CQuilloView>(57637, &CQuilloView::OnEditPaste, &CQuilloView::OnUpdateEditPaste),
-    Later(57856),
+    ui::Command<CQuilloView>(57856, &CQuilloView::OnInsertObject),
     // Layer, jump and dialog commands.
     ui::CommandUpdate<CQuilloView>(30002, &CQuilloView::OnUpdateInsertFile),
     Later(30107),

@@ -341,6 +341,11 @@ void CQuilloView::OnImageCopy() {
 void CQuilloView::OnEditCut() {
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines() || !ConfirmCheckOut(doc, kDetailCheckOutCut)) return;
+    if (m_pSelection && !IsLineSelection(GetSelectionKind(doc))) {
+        // The item alone is cut: the text at the caret stays.
+        if (CutSelectedObject(doc)) m_env.CloseCompletionPopups(*doc);
+        return;
+    }
     if (CanDeleteSelection(doc, true, false) == 1 && CopySelection(doc, true)) {
         m_env.CloseCompletionPopups(*doc);
         DeleteSelection(doc, false, true);

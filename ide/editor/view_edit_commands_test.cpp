@@ -1,6 +1,7 @@
 // The view's editing, word and selection commands: what they do to the tree, the keywords
 // they record and when their enable rules let them run.
 #include "ide/editor/key_record.h"
+#include "ide/editor/testing/fake_cntr_item.h"
 #include "ide/editor/view_edit_codes.h"
 #include "ide/editor/view_keys_fixture.h"
 
@@ -203,11 +204,11 @@ class Rules : public Commands {
         }
         b.selectionMode = s.kind == 0 ? kSelNone : s.kind == 1 ? kSelChars : kSelLinesEndMoves;
         if (s.readOnlyBuffer) b.status |= kStatusReadOnly;
-        view->m_pSelection = s.object ? reinterpret_cast<CQuilloCntrItem*>(&object) : nullptr;
+        view->m_pSelection = s.object ? &object : nullptr;
         f.env.debuggerLock = s.lock;
     }
     ~Rules() override { view->m_pSelection = nullptr; }
-    int object = 0;
+    testing::FakeCntrItem object;
 };
 
 TEST_F(Rules, EnableRulesOverStateTuples) {
