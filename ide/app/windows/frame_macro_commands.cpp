@@ -12,6 +12,7 @@
 #include "ide/editor/quillo_view.h"
 #include "ide/macro/macro_keywords.h"
 #include "ide/macro/macro_messages.h"
+#include "ide/macro/recorded_key.h"
 #include "ide/util/file_util.h"
 #include "platform/cp932_text.h"
 #include "platform/process.h"
@@ -317,15 +318,7 @@ bool FrameMacroCommands::RunObjectStep(uint16_t, macro::CMacroRecorder&) {
 // ---- recording ----
 
 void FrameMacroCommands::Record(const KeyRecord& record) {
-    macro::KEYOPREC rec;
-    rec.message = record.message;
-    rec.value = record.value;
-    rec.codes[0] = record.keyword;
-    for (size_t i = 0; i < record.codes.size() && i < 16; ++i) rec.codes[i + 1] = record.codes[i];
-    for (size_t i = 0; i < record.values.size() && i < 16; ++i) rec.values[i + 1] = record.values[i];
-    for (size_t i = 0; i < record.texts.size() && i < 16; ++i) rec.texts[i + 1] = record.texts[i];
-    const bool undoOrRedo = record.keyword == macro::kw::undo || record.keyword == macro::kw::redo;
-    recorder_.RecordOperation(rec, undoOrRedo ? 1 : 0);
+    macro::RecordKeyOp(recorder_, record);
 }
 
 } // namespace q3v::ide::app

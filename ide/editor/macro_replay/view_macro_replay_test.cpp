@@ -5,6 +5,7 @@
 #include "ide/editor/key_record.h"
 #include "ide/editor/view_keys_fixture.h"
 #include "ide/macro/macro_recorder.h"
+#include "ide/macro/recorded_key.h"
 #include "ide/macro/testing/fake_macro_host.h"
 #include "ui/core/clipboard.h"
 
@@ -35,16 +36,7 @@ class ViewMacroHost : public macro::testing::FakeMacroHost, public KeyRecordSink
     void LineStartTabs(bool add) override { SendCommand(add ? 30113 : 30114); }
 
     bool IsKeyRecording() override { return FakeMacroHost::IsKeyRecording(); }
-    void Record(const KeyRecord& r) override {
-        macro::KEYOPREC rec;
-        rec.message = r.message;
-        rec.value = r.value;
-        rec.codes[0] = r.keyword;
-        for (size_t i = 0; i < r.codes.size() && i < 16; ++i) rec.codes[i + 1] = r.codes[i];
-        for (size_t i = 0; i < r.values.size() && i < 16; ++i) rec.values[i + 1] = r.values[i];
-        for (size_t i = 0; i < r.texts.size() && i < 16; ++i) rec.texts[i + 1] = r.texts[i];
-        recorder->RecordOperation(rec);
-    }
+    void Record(const KeyRecord& r) override { macro::RecordKeyOp(*recorder, r); }
     bool IsMacroPlaying() override { return playing; }
     bool IsMacroSelecting() override { return selecting; }
     uint16_t PlayingKeyword() override { return recorder->GetPlayingCommand(); }
