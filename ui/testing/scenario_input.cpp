@@ -4,6 +4,8 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QMainWindow>
@@ -148,6 +150,84 @@ HookResult Click(const ClickStep& step) {
     case ClickStep::Button::Right: QTest::mouseClick(target, Qt::RightButton, {}, p); break;
     case ClickStep::Button::Double: QTest::mouseDClick(target, Qt::LeftButton, {}, p); break;
     }
+    return std::nullopt;
+}
+
+namespace {
+
+// While a scenario holds the button, the pointer is the scenario's: the window system's own
+// pointer events (the motion that moving the pointer to the step's position causes, without
+// the held button and keys) would end or change the drag under way.
+class HeldPointer : public QObject {
+public:
+    bool held = false;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (held && event->spontaneous()) {
+            switch (event->type()) {
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick: return true;
+            default: break;
+            }
+        }
+        return QObject::eventFilter(target, event);
+    }
+};
+
+HeldPointer& Pointer() {
+    static HeldPointer* pointer = [] {
+        auto* p = new HeldPointer;
+        p->setParent(qApp);
+        qApp->installEventFilter(p);
+        return p;
+    }();
+    return *pointer;
+}
+
+} // namespace
+
+HookResult Mouse(const MouseStep& step) {
+    // The left button stays down from a press to its release, as a hand on the mouse holds it;
+    // the moves between carry it, so a drag reaches the widget as the window system sends one.
+    bool& held = Pointer().held;
+    QWidget* w = FindWidget(step.target);
+    if (!w) return failed("no visible widget \"" + step.target + "\"");
+    if (!w->isEnabled()) return failed("widget \"" + step.target + "\" is disabled");
+    const QPoint at(step.x, step.y);
+    if (!w->rect().contains(at)) return failed("position outside \"" + step.target + "\"");
+    QWidget* target = w;
+    QPoint p = at;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && area->viewport()->geometry().contains(at)) {
+        target = area->viewport();
+        p = at - target->pos();
+    }
+    const auto mods = static_cast<Qt::KeyboardModifiers>(step.mods);
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::MouseButtons buttons = held ? Qt::LeftButton : Qt::NoButton;
+    switch (step.kind) {
+    case MouseStep::Kind::Press:
+        if (held) return failed("the button is already down");
+        type = QEvent::MouseButtonPress;
+        button = Qt::LeftButton;
+        buttons = Qt::LeftButton;
+        held = true;
+        break;
+    case MouseStep::Kind::Move: break;
+    case MouseStep::Kind::Release:
+        if (!held) return failed("the button is not down");
+        type = QEvent::MouseButtonRelease;
+        button = Qt::LeftButton;
+        buttons = Qt::NoButton;
+        held = false;
+        break;
+    }
+    QCursor::setPos(target->mapToGlobal(p));
+    QMouseEvent event(type, QPointF(p), QPointF(target->mapToGlobal(p)), button, buttons, mods);
+    QApplication::sendEvent(target, &event);
     return std::nullopt;
 }
 

@@ -30,6 +30,7 @@ QWidget* ActiveWindow();
 HookResult SendKeys(const KeyStep& step);
 HookResult TypeText(const std::string& text);
 HookResult Click(const ClickStep& step);
+HookResult Mouse(const MouseStep& step);
 // An input-method event (pre-edit or commit) to the key target.
 HookResult SendInputMethod(const ImeStep& step);
 // Drag enter, then drop of the files (text/uri-list) onto the named widget (a scroll area's

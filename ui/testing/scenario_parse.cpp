@@ -183,6 +183,32 @@ Parsed parse_click(Cursor& c) {
     return need_end(c, k);
 }
 
+Parsed parse_mouse(Cursor& c) {
+    MouseStep m;
+    auto k = c.word();
+    if (k == "press") m.kind = MouseStep::Kind::Press;
+    else if (k == "move") m.kind = MouseStep::Kind::Move;
+    else if (k == "release") m.kind = MouseStep::Kind::Release;
+    else return fail("mouse needs press, move or release");
+    auto w = c.word();
+    if (!w || w->empty()) return fail("mouse needs a widget name");
+    m.target = *w;
+    auto x = c.word();
+    auto y = c.word();
+    auto xv = x ? number(*x, 0, 100000) : std::nullopt;
+    auto yv = y ? number(*y, 0, 100000) : std::nullopt;
+    if (!xv || !yv) return fail("mouse needs a position of two numbers");
+    m.x = *xv;
+    m.y = *yv;
+    while (!c.at_end()) {
+        auto mod = c.word();
+        if (mod == "ctrl") m.mods |= Qt::ControlModifier;
+        else if (mod == "shift") m.mods |= Qt::ShiftModifier;
+        else return fail("unknown mouse modifier \"" + mod.value_or("") + "\"");
+    }
+    return {m, {}};
+}
+
 Parsed parse_answer(Cursor& c) {
     auto w = c.word();
     auto id = w ? number(*w, 0, kMaxId) : std::nullopt;
@@ -226,6 +252,15 @@ Parsed parse_expect(Cursor& c) {
         if (p->front() == '/' || p->find("..") != std::string::npos)
             return fail("expect file takes a path inside the work folder");
         e.path = *p;
+        return need_end(c, e);
+    } else if (w == "cursor") {
+        e.what = ExpectStep::What::Cursor;
+        auto n = c.word();
+        if (!n || n->empty()) return fail("expect cursor needs a widget name");
+        e.path = *n;
+        auto shape = c.word();
+        if (!shape || CursorShapeByName(*shape) < 0) return fail("expect cursor needs a shape");
+        e.text = *shape;
         return need_end(c, e);
     } else {
         return fail("unknown expectation \"" + w.value_or("") + "\"");
@@ -304,9 +339,33 @@ Parsed parse_run(Cursor& c) {
         r.exit = *n;
         r.argv.erase(r.argv.begin(), r.argv.begin() + 2);
     }
+    while (r.argv.size() >= 2 && (r.argv[0] == "env" || r.argv[0] == "scenario")) {
+        if (r.argv[0] == "env") {
+            if (r.argv[1].find('=') == std::string::npos || r.argv[1].front() == '=')
+                return fail("run env needs NAME=VALUE");
+            r.env.push_back(r.argv[1]);
+        } else {
+            if (!r.scenario.empty()) return fail("run takes one scenario");
+            if (r.argv[1].empty() || r.argv[1].front() == '/' || r.argv[1].find("..") != std::string::npos)
+                return fail("run scenario takes a file inside the work folder");
+            r.scenario = r.argv[1];
+        }
+        r.argv.erase(r.argv.begin(), r.argv.begin() + 2);
+    }
     if (r.argv.empty() || r.argv[0].empty()) return fail("run needs a program");
     return {r, {}};
 }
+
+struct CursorName {
+    std::string_view name;
+    Qt::CursorShape shape;
+};
+constexpr CursorName kCursors[] = {
+    {"arrow", Qt::ArrowCursor},       {"ibeam", Qt::IBeamCursor},     {"wait", Qt::WaitCursor},
+    {"cross", Qt::CrossCursor},       {"up-arrow", Qt::UpArrowCursor}, {"size-all", Qt::SizeAllCursor},
+    {"size-ver", Qt::SizeVerCursor},  {"size-hor", Qt::SizeHorCursor}, {"forbidden", Qt::ForbiddenCursor},
+    {"pointing-hand", Qt::PointingHandCursor},
+};
 
 struct StepParser {
     std::string_view name;
@@ -315,6 +374,7 @@ struct StepParser {
 constexpr StepParser kParsers[] = {
     {"key", parse_key},         {"type", parse_type},       {"command", parse_command},
     {"menu", parse_menu},       {"click", parse_click},     {"answer", parse_answer},
+    {"mouse", parse_mouse},
     {"wait", parse_wait},       {"expect", parse_expect},   {"shot", parse_shot},
     {"quit", parse_quit},       {"message", parse_message}, {"message-dialog", parse_message_dialog},
     {"ime", parse_ime},         {"drop", parse_drop},       {"run", parse_run},
@@ -354,6 +414,18 @@ size_t dialog_body(const std::vector<std::string_view>& lines, size_t first,
 }
 
 } // namespace
+
+int CursorShapeByName(std::string_view name) {
+    for (const CursorName& c : kCursors)
+        if (c.name == name) return c.shape;
+    return -1;
+}
+
+std::string CursorShapeName(int shape) {
+    for (const CursorName& c : kCursors)
+        if (c.shape == shape) return std::string(c.name);
+    return std::to_string(shape);
+}
 
 int StandardButtonByName(std::string_view name, std::string* canonical) {
     for (const auto& b : kButtons)

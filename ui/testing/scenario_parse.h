@@ -5,15 +5,17 @@
 //   command <id>                  a command by id
 //   menu <A>B>C>                  a menu path by item text
 //   click [right|double] <name> [<x> <y>]   the widget with that objectName
+//   mouse press|move|release <name> <x> <y> [ctrl] [shift]   one left-button event (drags)
 //   answer <message id> <button>  OK Cancel Abort Retry Ignore Yes No Help
 //   dialog <template id> {        the lines up to a line "}" are the dialog's script
 //   wait idle | wait <ms>
 //   expect title <text> | expect status <index> <text> | expect status id <id> <text>
-//   expect file <path> | expect document <text>
+//   expect file <path> | expect document <text> | expect cursor <name> <shape>
 //   shot <name>
 //   ime preedit [<text>] | ime commit <text>   an input-method event to the focus widget
 //   drop <name> <path…>           files dropped onto the widget with that objectName
-//   run [exit <n>] <program> [<arg>…]   another program, waited for (the loop runs meanwhile)
+//   run [exit <n>] [env <NAME=VALUE>]… [scenario <file>] <program> [<arg>…]
+//                                 another program, waited for (the loop runs meanwhile)
 //   message <id> [args…] | message-dialog <kind> [args…]
 //   quit
 //
@@ -53,6 +55,13 @@ struct ClickStep {
     bool at = false;    // a position inside the widget was given
     int x = 0, y = 0;
 };
+struct MouseStep {
+    enum class Kind { Press, Move, Release };
+    Kind kind = Kind::Press;
+    std::string target; // objectName
+    int x = 0, y = 0;
+    unsigned mods = 0;  // Qt::KeyboardModifiers held during the event
+};
 struct AnswerStep {
     int message_id = 0;
     std::string button; // the button's name as the scenario spells it (canonical case)
@@ -67,11 +76,11 @@ struct WaitStep {
     int ms = 0;
 };
 struct ExpectStep {
-    enum class What { Title, Status, File, Document };
+    enum class What { Title, Status, File, Document, Cursor };
     What what = What::Title;
     bool by_id = false; // status: `pane` is an indicator id, not an index
     int pane = 0;
-    std::string path; // file
+    std::string path; // file; cursor: the widget's objectName
     std::string text;
 };
 struct ShotStep {
@@ -88,6 +97,8 @@ struct DropStep {
 };
 struct RunStep {
     int exit = 0;                  // the exit status it must end with
+    std::vector<std::string> env;  // NAME=VALUE set for it ("@W@" the work folder, "@TMP@" the temporary one)
+    std::string scenario;          // a scenario file (work folder) the other program runs
     std::vector<std::string> argv; // the program ("self": this one) and its arguments
 };
 struct MessageStep {
@@ -99,7 +110,7 @@ struct MessageDialogStep {
     std::vector<std::string> args;
 };
 
-using StepAction = std::variant<KeyStep, TypeStep, CommandStep, MenuStep, ClickStep, AnswerStep,
+using StepAction = std::variant<KeyStep, TypeStep, CommandStep, MenuStep, ClickStep, MouseStep, AnswerStep,
                                 DialogStep, WaitStep, ExpectStep, ShotStep, QuitStep,
                                 MessageStep, MessageDialogStep, ImeStep, DropStep, RunStep>;
 
@@ -118,6 +129,11 @@ struct ParsedScenario {
 
 // Parses the whole file; the first bad line stops the parse with its number.
 ParsedScenario ParseScenario(std::string_view text);
+
+// The cursor shapes `expect cursor` takes, as Qt::CursorShape (-1: unknown name).
+int CursorShapeByName(std::string_view name);
+// The scenario's name of a shape, or its number when it has none.
+std::string CursorShapeName(int shape);
 
 // The button names `answer` takes, as QMessageBox::StandardButton (0: unknown name).
 int StandardButtonByName(std::string_view name, std::string* canonical = nullptr);

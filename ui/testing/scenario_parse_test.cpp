@@ -91,6 +91,26 @@ TEST(ScenarioParse, EveryStepKindWithItsArguments) {
     const auto failing = only_step<RunStep>(ParseScenario("run exit 3 q3vbus post x"));
     EXPECT_EQ(failing.exit, 3);
     EXPECT_EQ(failing.argv, (std::vector<std::string>{"q3vbus", "post", "x"}));
+    const auto second = only_step<RunStep>(
+        ParseScenario("run exit 1 env XDG_RUNTIME_DIR=@W@/rt env A=b=c scenario b.scenario self -n"));
+    EXPECT_EQ(second.exit, 1);
+    EXPECT_EQ(second.env, (std::vector<std::string>{"XDG_RUNTIME_DIR=@W@/rt", "A=b=c"}));
+    EXPECT_EQ(second.scenario, "b.scenario");
+    EXPECT_EQ(second.argv, (std::vector<std::string>{"self", "-n"}));
+    const auto cursor = only_step<ExpectStep>(ParseScenario("expect cursor editor-view-2 size-all"));
+    EXPECT_EQ(cursor.what, ExpectStep::What::Cursor);
+    EXPECT_EQ(cursor.path, "editor-view-2");
+    EXPECT_EQ(cursor.text, "size-all");
+    EXPECT_EQ(CursorShapeName(CursorShapeByName("cross")), "cross");
+    const auto press = only_step<MouseStep>(ParseScenario("mouse press view 3 40 ctrl shift"));
+    EXPECT_EQ(press.kind, MouseStep::Kind::Press);
+    EXPECT_EQ(press.target, "view");
+    EXPECT_EQ(press.x, 3);
+    EXPECT_EQ(press.y, 40);
+    EXPECT_EQ(press.mods, unsigned(Qt::ControlModifier | Qt::ShiftModifier));
+    const auto release = only_step<MouseStep>(ParseScenario("mouse release view 0 0"));
+    EXPECT_EQ(release.kind, MouseStep::Kind::Release);
+    EXPECT_EQ(release.mods, 0u);
 }
 
 TEST(ScenarioParse, LineNumbersCommentsAndDialogBlocks) {
@@ -173,6 +193,19 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"run\n", 1, "run needs a program"},
         {"run exit 256 self\n", 1, "run exit needs a status 0 to 255"},
         {"run exit 1\n", 1, "run needs a program"},
+        {"run env X self\n", 1, "run env needs NAME=VALUE"},
+        {"run env =1 self\n", 1, "run env needs NAME=VALUE"},
+        {"run scenario ../b self\n", 1, "run scenario takes a file inside the work folder"},
+        {"run scenario a scenario b self\n", 1, "run takes one scenario"},
+        {"run scenario b\n", 1, "run needs a program"},
+        {"expect cursor\n", 1, "expect cursor needs a widget name"},
+        {"expect cursor v\n", 1, "expect cursor needs a shape"},
+        {"expect cursor v hand\n", 1, "expect cursor needs a shape"},
+        {"mouse\n", 1, "mouse needs press, move or release"},
+        {"mouse drag v 1 2\n", 1, "mouse needs press, move or release"},
+        {"mouse press\n", 1, "mouse needs a widget name"},
+        {"mouse move v 1\n", 1, "mouse needs a position of two numbers"},
+        {"mouse release v 1 2 alt\n", 1, "unknown mouse modifier \"alt\""},
         {"quit\n\ndialog 100 {\n press 1\n", 3, "dialog block without \"}\""},
         {"dialog 100\n}\n", 1, "dialog needs \"{\" after its id"},
         {"dialog x {\n}\n", 1, "dialog needs a template id"},

@@ -4,7 +4,11 @@
 #include "ui/testing/scenario_input.h"
 #include "ui/testing/scenario_runner.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -35,7 +39,25 @@ HookResult ScenarioRunner::run(const RunStep& r) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The other program must not run this scenario too.
     for (const QString& key : env.keys())
-        if (key.startsWith("Q3V_SCENARIO")) env.remove(key);
+        if (key.startsWith("Q3V_SCENARIO") && key != "Q3V_SCENARIO_BIN" && key != "Q3V_SCENARIO_EXPECTED")
+            env.remove(key);
+    const QString work = QDir::currentPath();
+    for (const std::string& e : r.env) {
+        const QString entry = QString::fromStdString(e).replace("@W@", work).replace("@TMP@", QDir::tempPath());
+        const qsizetype eq = entry.indexOf('=');
+        env.insert(entry.left(eq), entry.mid(eq + 1));
+    }
+    // With a scenario of its own the other program is a second user at the same screen: it
+    // plays that file, and its transcript joins this one when it ends.
+    QString other_transcript;
+    if (!r.scenario.empty()) {
+        const QString name = QFileInfo(QString::fromStdString(r.scenario)).fileName();
+        other_transcript = QDir(QDir::tempPath()).filePath(name + "-transcript.txt");
+        QFile::remove(other_transcript);
+        env.insert("Q3V_SCENARIO", work + "/" + QString::fromStdString(r.scenario));
+        env.insert("Q3V_SCENARIO_TRANSCRIPT", other_transcript);
+        env.insert("Q3V_SCENARIO_CASE", options_.case_name + "-" + name);
+    }
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     QStringList args;
@@ -48,8 +70,23 @@ HookResult ScenarioRunner::run(const RunStep& r) {
         process.waitForFinished(5000);
         return HookError{r.argv[0] + " did not end within " + std::to_string(kRunLimitMs / 1000) + " s"};
     }
+    // A second program with windows of its own took the focus; this one gets it back, as the
+    // user's click on it would give it.
+    if (!r.scenario.empty()) {
+        if (QWidget* main = ScenarioMainWindow()) {
+            main->raise();
+            main->activateWindow();
+            WaitInStep([] { return QApplication::activeWindow() != nullptr; }, 2000);
+        }
+    }
     const QString output = QString::fromUtf8(process.readAll());
     for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) add("  | " + line.toStdString());
+    if (!other_transcript.isEmpty()) {
+        QFile t(other_transcript);
+        if (t.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : t.readAll().split('\n'))
+                if (!line.isEmpty()) add("  > " + line.toStdString());
+    }
     const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     add("  exit " + std::to_string(status));
     if (status != r.exit)

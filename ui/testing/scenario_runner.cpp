@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -65,7 +66,9 @@ int first_difference(const QByteArray& a, const QByteArray& b) {
 ScenarioOptions ScenarioOptions::FromEnvironment(const QString& scenario_path) {
     ScenarioOptions o;
     const QFileInfo info(scenario_path);
-    o.scenario_name = info.absoluteDir().dirName();
+    // A case's file is "scenario", named by its folder; any other file (the one a `run` step
+    // hands to a second program) by its own name.
+    o.scenario_name = info.fileName() == "scenario" ? info.absoluteDir().dirName() : info.fileName();
     o.case_name = qEnvironmentVariable("Q3V_SCENARIO_CASE", o.scenario_name);
     o.transcript_path = qEnvironmentVariable("Q3V_SCENARIO_TRANSCRIPT");
     o.expected_dir = qEnvironmentVariable("Q3V_SCENARIO_EXPECTED",
@@ -212,6 +215,7 @@ HookResult ScenarioRunner::act(const Step& step) {
             return hooks.menu ? hooks.menu(m.path) : OpenMenuPath(m.path);
         }
         HookResult operator()(const ClickStep& c) { return Click(c); }
+        HookResult operator()(const MouseStep& m) { return Mouse(m); }
         HookResult operator()(const ImeStep& i) { return SendInputMethod(i); }
         HookResult operator()(const DropStep& d) { return DropFiles(d); }
         HookResult operator()(const RunStep& r) { return runner.run(r); }
@@ -281,6 +285,14 @@ HookResult ScenarioRunner::expect(const ExpectStep& e) {
         const auto text = hooks.document_text();
         if (!text) return HookError{"no active document", 0, true};
         return *text == e.text ? std::nullopt : mismatch("document", e.text, *text);
+    }
+    case ExpectStep::What::Cursor: {
+        QWidget* w = FindWidget(e.path);
+        if (!w) return HookError{"no visible widget \"" + e.path + "\"", 0, true};
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
+        const int shape = w->cursor().shape();
+        if (shape == CursorShapeByName(e.text)) return std::nullopt;
+        return mismatch("cursor of " + e.path, e.text, CursorShapeName(shape));
     }
     case ExpectStep::What::File: break;
     }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMouseEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -266,6 +267,52 @@ TEST_F(ScenarioRunnerTest, ImeAndDropStepsReachTheWidget) {
                             "drop " + here + "/b.c /tmp/a.h " + here + "/c d.txt"}));
     const Result refused = run("drop runner-status x.c\n");
     EXPECT_NE(refused.status, kScenarioPassed);
+}
+
+// Writes down each mouse event with its buttons and keys, and sets its cursor on a press.
+class Board : public QWidget {
+public:
+    std::vector<std::string> log;
+    Board() {
+        setObjectName("board");
+        resize(200, 100);
+    }
+
+protected:
+    void note(const char* what, QMouseEvent* e) {
+        log.push_back(std::string(what) + " " + std::to_string(int(e->position().x())) + "," +
+                      std::to_string(int(e->position().y())) +
+                      ((e->buttons() & Qt::LeftButton) ? " left" : "") +
+                      ((e->modifiers() & Qt::ControlModifier) ? " ctrl" : "") +
+                      ((e->modifiers() & Qt::ShiftModifier) ? " shift" : ""));
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        note("press", e);
+        setCursor(e->modifiers() & Qt::ControlModifier ? Qt::CrossCursor : Qt::SizeAllCursor);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { note("move", e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { note("release", e); }
+};
+
+TEST_F(ScenarioRunnerTest, MouseStepsDragWithTheButtonHeld) {
+    auto* board = new Board;
+    window_.setCentralWidget(board);
+    QApplication::processEvents();
+    const Result r = run("mouse press board 5 6 ctrl\nexpect cursor board cross\n"
+                         "mouse move board 50 60 ctrl\nmouse release board 50 60\n"
+                         "mouse press board 1 1\nexpect cursor board size-all\n"
+                         "mouse release board 1 1 shift\n");
+    EXPECT_EQ(r.status, kScenarioPassed) << r.transcript;
+    EXPECT_EQ(board->log, (std::vector<std::string>{"press 5,6 left ctrl", "move 50,60 left ctrl",
+                                                    "release 50,60", "press 1,1 left",
+                                                    "release 1,1 shift"}));
+    // A release without a press, a position outside the widget, and a wrong cursor fail.
+    EXPECT_NE(run("mouse release board 1 1\n").status, kScenarioPassed);
+    EXPECT_NE(run("mouse move board 500 1\n").status, kScenarioPassed);
+    const Result wrong = run("mouse press board 5 6\nexpect cursor board cross\nmouse release board 5 6\n");
+    EXPECT_NE(wrong.status, kScenarioPassed);
+    EXPECT_NE(wrong.transcript.find("got \"size-all\""), std::string::npos) << wrong.transcript;
+    run("mouse release board 5 6\n");
 }
 
 TEST_F(ScenarioRunnerTest, KeysGoToTheModalDialogsFocusWidget) {
