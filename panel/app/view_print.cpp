@@ -2,7 +2,7 @@
 // page 2 the property list of the panels.
 #include "panel/app/view.h"
 
-#include "ui/core/string_table.h"
+#include "panel/app/zentro_strings.h"
 
 #include <cstdio>
 
@@ -58,10 +58,10 @@ void CZtQ3VView::OnPrint(GridSurface& surface, ViewPrintInfo& info) {
 void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
     const CPanelBoard* b = Board();
     const GridGeometry g = Geometry();
-    const std::string face = ui::StringText(kStrPrintFace);
+    const std::string face = ZentroText(kStrPrintFace);
     s.SetTextColor(ui::Color::Rgb(0, 0, 0));
     s.SelectFont(face, 18);
-    s.DrawText(30, 30, ui::StringText(kStrPropertiesTitle));
+    s.DrawText(30, 30, ZentroText(kStrPropertiesTitle));
     s.SelectFont(face, 12);
     const int h = s.TextHeight("0");
 
@@ -70,7 +70,7 @@ void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
     };
 
     int y = 62;
-    s.DrawText(30, y, ui::StringText(kStrInputTitle));
+    s.DrawText(30, y, ZentroText(kStrInputTitle));
     for (int row = 1; b && row <= g.rows(); ++row) {
         const CPanelCell* c = b->GetCell(kInputColumn, row);
         if (!listed(c)) continue;
@@ -78,7 +78,7 @@ void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
         y += h;
     }
     y += h;
-    s.DrawText(30, y, ui::StringText(kStrOutputTitle));
+    s.DrawText(30, y, ZentroText(kStrOutputTitle));
     for (int row = 1; b && row <= g.rows(); ++row) {
         const CPanelCell* c = b->GetCell(kOutputColumn, row);
         if (!listed(c)) continue;
@@ -87,7 +87,7 @@ void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
     }
     const int base = y;
     y += h;
-    s.DrawText(30, y, ui::StringText(kStrProcessTitle));
+    s.DrawText(30, y, ZentroText(kStrProcessTitle));
     int cx = 90;
     bool second_column = false;
     for (int x = 1; b && x <= g.columns(); ++x) {
