@@ -35,10 +35,11 @@ void CZtQ3VView::OnEndPrinting() {
 }
 
 ui::Rect CZtQ3VView::PrintWindow() const {
-    // The picture is drawn 100 units lower for the title; the window reaches 100 units
-    // further down than the screen picture, so the lowest row is on the paper too.
+    // The window starts 70 units left of and 10 above the picture, which is drawn 100
+    // units lower for the title; it reaches 70 units further right and 100 further down
+    // than the screen picture, so the OUTPUT column and the lowest row are on the paper.
     const GridGeometry g = Geometry();
-    return {-70, -10, -70 + g.columns() * 32 + 188, -10 + g.rows() * 32 + 160};
+    return {-70, -10, g.columns() * 32 + 188, g.rows() * 32 + 150};
 }
 
 void CZtQ3VView::OnPrepareDC(GridSurface& surface, ViewPrintInfo* info) {

@@ -1,6 +1,7 @@
 // The grid view driven through a recording window with synthetic events: geometry, hit
 // test, selection and status texts, ROM texts, drawing, printing and the editing rules.
 #include "panel/app/view.h"
+#include "panel/app/view_fakes_for_tests.h"
 
 #include "panel/app/frame_state.h"
 #include "ui/core/keys.h"
@@ -16,101 +17,9 @@
 namespace q3v::panel::app {
 namespace {
 
-// The window: a 700 × 600 client area, scroll bars as the view sets them, and a log of
-// what the view asked for.
-class RecordingHost : public ui::ViewHost {
-public:
-    ui::Rect client{0, 0, 700, 600};
-    ui::ScrollInfo info[2];
-    std::vector<std::string> log;
-    bool captured = false;
-    ui::ViewCursor cursor = ui::ViewCursor::kArrow;
-    int updates = 0;
-    int whole_invalidations = 0;
-
-    ui::ViewRect ClientRect() const override { return client; }
-    void Invalidate(const ui::ViewRect* rect) override {
-        if (!rect) ++whole_invalidations;
-        log.push_back(rect ? "invalidate " + std::to_string(rect->left) + "," + std::to_string(rect->top) + "-" +
-                                 std::to_string(rect->right) + "," + std::to_string(rect->bottom)
-                           : "invalidate all");
-    }
-    void ScrollBand(int, int, const ui::ViewRect&) override {}
-    void SetScrollInfo(int bar, const ui::ScrollInfo& i) override { info[bar] = i; }
-    ui::ScrollInfo GetScrollInfo(int bar) const override { return info[bar]; }
-    void CreateCaret(int, int) override {}
-    void DestroyCaret() override {}
-    void SetCaretPos(ui::ViewPoint) override {}
-    void ShowCaret() override {}
-    void HideCaret() override {}
-    void SetCursor(ui::ViewCursor c) override { cursor = c; }
-    void SetCapture() override { captured = true; }
-    void ReleaseCapture() override { captured = false; }
-    bool HasCapture() const override { return captured; }
-    void SetTimer(int, int) override {}
-    void KillTimer(int) override {}
-    void SetFocus() override {}
-    bool HasFocus() const override { return true; }
-    void SetImeSpot(ui::ViewPoint, const ui::ImeFont&) override {}
-    void UpdateNow() override { ++updates; }
-};
-
-// The document, frame and bars: a real board, a palette "selection" (a catalogue cell the
-// copies are made from), and records of what the view asked for.
-class RecordingEnv : public ZtViewEnv {
-public:
-    CPanelBoard board;
-    bool simulating = false;
-    bool busy = false;
-    int modified = 0;
-    std::map<int, std::string> panes;
-    const CPanelCell* palette = nullptr;
-    int palette_clears = 0;
-    int refreshes = 0;
-    std::vector<std::string> help_pages;
-    std::vector<std::vector<unsigned>> menus;
-    std::set<std::string> files;
-
-    RecordingEnv() { board.InitGrid(); }
-    CPanelBoard* Board() override { return &board; }
-    bool IsSimulating() const override { return simulating; }
-    void SetModifiedFlag() override { ++modified; }
-    std::string DocumentTitle() const override { return "design.loc"; }
-    bool IsBusy() const override { return busy || simulating; }
-    void SetPaneText(int pane, const std::string& text) override { panes[pane] = text; }
-    bool HasPaletteSelection() const override { return palette != nullptr; }
-    std::unique_ptr<CPanelCell> CopySelectedPaletteItem() override {
-        return palette ? std::make_unique<CPanelCell>(*palette) : nullptr;
-    }
-    void ClearPaletteSelection() override {
-        palette = nullptr;
-        ++palette_clears;
-    }
-    void RefreshPaletteStates() override { ++refreshes; }
-    void ShowHelpPage(const std::string& address) override { help_pages.push_back(address); }
-    void TrackContextMenu(const ui::Menu& popup, ui::ViewPoint) override {
-        std::vector<unsigned> ids;
-        for (const ui::MenuItem& i : popup.items()) ids.push_back(i.id);
-        menus.push_back(ids);
-    }
-    std::string HelpFolder() const override { return "/opt/q3v/bin/help"; }
-    bool FileExists(const std::string& path) const override { return files.count(path) != 0; }
-};
-
-// A panel cell as a catalogue would give it: its location text, palette item id, name
-// and help file.
-std::unique_ptr<CPanelCell> Entry(const std::string& text, unsigned id, const std::string& name = "Panel",
-                                  const std::string& help = "") {
-    auto cell = std::make_unique<CPanelCell>(text);
-    cell->SetPaletteId(id);
-    if (CPanelPart* p = cell->GetPart()) {
-        p->palette_name = name;
-        p->help_file = help;
-        p->UpdateCaption();
-        if (p->caption.empty()) p->caption = name;
-    }
-    return cell;
-}
+using testing::Entry;
+using testing::RecordingEnv;
+using testing::RecordingHost;
 
 class ViewTest : public ::testing::Test {
 protected:
@@ -402,7 +311,7 @@ TEST_F(ViewTest, PageOneHasTitleNumbersAndTheLowestRowOnThePaper) {
     view.OnEndPrinting();
     EXPECT_FALSE(view.IsPrinting());
 
-    EXPECT_EQ(s.lines()[0], "mapping -70,-10-630,1430 to 0,0-780,1100");
+    EXPECT_EQ(s.lines()[0], "mapping -70,-10-700,1430 to 0,0-780,1100");
     EXPECT_TRUE(Has(s, "text 0,0 design.loc"));
     EXPECT_TRUE(Has(s, "origin 0,100"));
     EXPECT_TRUE(Has(s, "font MS GOTHIC 9"));
@@ -415,8 +324,9 @@ TEST_F(ViewTest, PageOneHasTitleNumbersAndTheLowestRowOnThePaper) {
     EXPECT_EQ(CountPrefix(s, "line "), 0u);
     EXPECT_EQ(CountPrefix(s, "frame "), 0u);
     EXPECT_EQ(CountPrefix(s, "image 30,1214 "), 1u);
-    // Row 40, drawn 100 lower, lies inside the mapped window.
+    // Row 40, drawn 100 lower, and the OUTPUT column lie inside the mapped window.
     EXPECT_GE(view.PrintWindow().bottom, 100 + GridGeometry(16, 40).CellRect(-1, 40).bottom);
+    EXPECT_GE(view.PrintWindow().right, GridGeometry(16, 40).CellRect(-2, 40).right);
 }
 
 TEST_F(ViewTest, PageTwoListsThePanelsWithTheirPlaces) {
@@ -468,7 +378,7 @@ TEST_F(ViewTest, ALongProcessListContinuesInASecondColumn) {
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 40; ++y) Put(*gate, x, y);
     RecordingGridSurface s;
-    const ui::Rect page{-70, -10, 630, 1430};
+    const ui::Rect page{-70, -10, 700, 1430};
     view.PrintPropertyList(s, page);
     const int h = RecordingGridSurface::HeightOf(12);
     const int base = 62 + h; // the empty input and output lists: their headings only
@@ -478,13 +388,13 @@ TEST_F(ViewTest, ALongProcessListContinuesInASecondColumn) {
     std::string first_of_second;
     for (const std::string& l : s.lines()) {
         if (l.rfind("text 90,", 0) == 0) ++first_col;
-        if (l.rfind("text 280,", 0) == 0) {
+        if (l.rfind("text 315,", 0) == 0) {
             if (!second_col++) first_of_second = l;
         }
     }
     EXPECT_EQ(first_col + second_col, 160);
     EXPECT_GT(second_col, 0);
-    EXPECT_EQ(first_of_second.rfind("text 280," + std::to_string(base + h) + " (", 0), 0u)
+    EXPECT_EQ(first_of_second.rfind("text 315," + std::to_string(base + h) + " (", 0), 0u)
         << first_of_second << " base " << base;
 }
 

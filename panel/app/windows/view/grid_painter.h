@@ -20,6 +20,7 @@ public:
     // `renderer` may be shared by several paints (null: one of its own).
     explicit GridPainter(QPainter& painter, PanelRenderer* renderer = nullptr);
     ~GridPainter() override;
+    using GridSurface::DrawLine;
 
     void SetTextColor(const ui::Color& c) override;
     void SetBackColor(const ui::Color& c) override;
