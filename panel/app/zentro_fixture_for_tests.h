@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -153,9 +154,11 @@ class RecordingFrameWindow : public FrameWindow {
 // An application started on a program folder with the evaluation board as Target1, its
 // document and frame state on a manual dispatcher, prompts scripted.
 struct StartedDesigner {
-    explicit StartedDesigner(const std::vector<std::string>& args = {"-eng"}) {
+    using Arrange = std::function<void(const ZentroAccount&)>;
+    explicit StartedDesigner(const std::vector<std::string>& args = {"-eng"}, const Arrange& arrange = {}) {
         account.AddTarget("Target1");
         account.WriteIni({"Target1"});
+        if (arrange) arrange(account);
         started = app.InitInstance(account.Env(args));
         doc = std::make_unique<CZtQ3VDoc>();
         frame = std::make_unique<CFrameState>(app, *doc, &window);
