@@ -138,4 +138,9 @@ void GridPainter::ApplyTransform() {
     painter_.setTransform(QTransform::fromTranslate(origin_x_, origin_y_) * mapping_ * base_);
 }
 
+void PaintView(CZtQ3VView& view, QPainter& painter, PanelRenderer& renderer, const ui::ViewRect& dirty) {
+    GridPainter surface(painter, &renderer);
+    view.OnPaint(&surface, dirty);
+}
+
 } // namespace q3v::panel::app

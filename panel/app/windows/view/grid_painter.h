@@ -6,6 +6,7 @@
 #pragma once
 
 #include "panel/app/grid_surface.h"
+#include "panel/app/view.h"
 #include "panel/model/windows/panel_renderer.h"
 #include "ui/qt/painter_surface.h"
 
@@ -54,5 +55,9 @@ private:
     QFont font_;
     double points_ = 9.0;
 };
+
+// Paints the view's picture for the client rectangle `dirty` on `painter`, as its window
+// does on every paint (`renderer` keeps the panel pictures between paints).
+void PaintView(CZtQ3VView& view, QPainter& painter, PanelRenderer& renderer, const ui::ViewRect& dirty);
 
 } // namespace q3v::panel::app

@@ -36,9 +36,8 @@ void CZtQ3VViewWindow::SetCursor(ui::ViewCursor cursor) {
 void CZtQ3VViewWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setClipRect(event->rect());
-    GridPainter surface(painter, &renderer_);
     const QRect r = event->rect();
-    view_.OnPaint(&surface, ui::ViewRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    PaintView(view_, painter, renderer_, ui::ViewRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
 }
 
 bool PrintView(CZtQ3VView& view, QPrinter& printer) {
