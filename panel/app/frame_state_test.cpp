@@ -128,6 +128,15 @@ TEST_F(FrameTest, MultiRowPanelsGiveOneLinePerRow) {
     for (int r = 0; r < rows; ++r) EXPECT_EQ(r == 1 ? 1 : 0, trace().GetSamples(r)[0]) << r;
 }
 
+TEST_F(FrameTest, AnEmptyBoardSimulatesWithoutLines) {
+    d.doc->OnNewDocument();
+    d.frame->ToggleSimulation();
+    d.dispatcher.Advance(milliseconds(700));
+    EXPECT_EQ(0, trace().GetLineCount());
+    EXPECT_EQ(70, d.frame->SimulationTime());
+    d.frame->ToggleSimulation();
+}
+
 TEST_F(FrameTest, BuildMessages) {
     d.frame->SetCompiling(true);
     d.frame->OnBuildText("pass 1\r\n");
