@@ -99,11 +99,13 @@ TEST_F(ViewWindowTest, TheScreenPictureShowsPanelsSelectionAndJumpers) {
     EXPECT_EQ(image.pixelColor(189, 80), QColor(255, 0, 0));
     EXPECT_NE(image.pixelColor(30, 700), QColor(Qt::white)) << "the outline's left edge";
 
-    // Japanese titles, scrolled to the lowest rows.
+    // Japanese titles; then scrolled to the lowest rows.
     ui::SetStringLanguage(ui::StringLanguage::japanese);
-    view.ScrollToPosition({0, 1340});
     view.OnUpdate(nullptr, 0, nullptr);
-    ASSERT_TRUE(ui::testing::save_shot("zentro_view", "02-grid-bottom", Shot(w)));
+    ASSERT_TRUE(ui::testing::save_shot("zentro_view", "02-grid-japanese", Shot(w)));
+    view.ScrollToPosition({0, 1340});
+    EXPECT_GT(w.GetScrollInfo(ui::kSbVert).pos, 600);
+    ASSERT_TRUE(ui::testing::save_shot("zentro_view", "03-grid-bottom", Shot(w)));
 }
 
 TEST_F(ViewWindowTest, TheSimulationShowsTheSignalPictures) {
@@ -116,7 +118,7 @@ TEST_F(ViewWindowTest, TheSimulationShowsTheSignalPictures) {
     view.OnLButtonUp(0, {60, 46});
     env_.board.SimulateStep(1);
     EXPECT_EQ(env_.board.GetCell(-1, 1)->GetConnector('R', 0), 1);
-    ASSERT_TRUE(ui::testing::save_shot("zentro_view", "03-grid-simulation", Shot(w)));
+    ASSERT_TRUE(ui::testing::save_shot("zentro_view", "04-grid-simulation", Shot(w)));
     env_.board.EndSimulation();
 }
 
