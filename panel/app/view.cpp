@@ -301,7 +301,7 @@ void CZtQ3VView::OnVScroll(int code, int pos) { Scroll(ui::kSbVert, code, pos); 
 
 bool CZtQ3VView::OnMouseWheel(unsigned, int delta, ui::ViewPoint) {
     const ui::ViewPoint s = ScrollPosition();
-    ScrollToPosition({s.x, s.y - delta / 120 * 3 * kLineStep});
+    ScrollToPosition({s.x, s.y - delta * 3 * kLineStep / 120});
     return true;
 }
 

@@ -117,6 +117,13 @@ void CZtQ3VView::OnLButtonDown(unsigned flags, ui::ViewPoint pt) {
         if (m_pWnd) m_pWnd->Invalidate();
         ClearJumper();
     }
+    if (m_env.IsBusy()) {
+        // A build reads the board on its own thread: a press only selects.
+        m_nState = kStateRest;
+        SelectPanelAt(hit);
+        Repaint();
+        return;
+    }
     if (m_nState == kStateBorder) {
         m_nState = kStateMoving;
         BeginDragFrame(pt, RangeOf(GetSelection()));
@@ -163,6 +170,7 @@ void CZtQ3VView::OnMouseMove(unsigned flags, ui::ViewPoint pt) {
     const bool palette = m_env.HasPaletteSelection();
     if (palette) SetCursorIcon(kCurPlace);
 
+    if (m_env.IsBusy()) return;
     if (!(flags & ui::kMkLButton)) {
         if (StoredSelection().empty() || m_nState != kStateRest) return;
         const ui::Rect r = ToClient(m_rcSel);
@@ -228,6 +236,9 @@ void CZtQ3VView::OnLButtonUp(unsigned, ui::ViewPoint pt) {
     CPanelBoard* b = Board();
     const GridCell hit = HitTestCell(pt);
     const ui::Rect client = m_pWnd ? m_pWnd->ClientRect() : ui::Rect{};
+    if (m_env.IsSimulating()) return;
+    // A build may have started while the button was held: the release changes nothing.
+    if (m_env.IsBusy()) m_nState = kStateRest;
 
     if (m_nState == kStateDragPalette) {
         std::unique_ptr<CPanelCell> copy = m_env.CopySelectedPaletteItem();
@@ -292,6 +303,7 @@ void CZtQ3VView::OnLButtonDblClk(unsigned, ui::ViewPoint pt) {
     const GridCell hit = HitTestCell(pt);
     SelectPanelAt(hit);
     const Position top = b->GetPanelTop(hit.x, hit.y);
+    if (m_env.IsBusy()) return;
     if (b->EditPanel(top.x, top.y)) {
         SelectPanelAt({top.x, top.y});
         if (m_pWnd) m_pWnd->Invalidate();
@@ -377,7 +389,8 @@ void CZtQ3VView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
         }
         break;
     case ui::kVkDelete:
-        if (!StoredSelection().empty() && b) {
+        // As the Delete command, refused while a build or a simulation runs.
+        if (!StoredSelection().empty() && b && !m_env.IsBusy()) {
             if (b->DeletePanels(sel.left, sel.top, sel.right, sel.bottom)) m_env.SetModifiedFlag();
             if (m_pWnd) m_pWnd->Invalidate();
         }

@@ -686,6 +686,31 @@ TEST_F(ViewTest, InvalidatingAPanelTakesItsRowsAndTheJumperLines) {
     EXPECT_EQ(host.log, std::vector<std::string>{"invalidate all"});
 }
 
+TEST_F(ViewTest, WhileABuildRunsTheMouseAndDeleteOnlySelect) {
+    Put(*gate, 3, 5);
+    env.busy = true; // a build: the frame is busy, the document not simulating
+    env.palette = lamp.get();
+    Click(At(-2, 4));
+    EXPECT_EQ(env.board.GetCell(-2, 4), nullptr) << "nothing placed";
+    EXPECT_EQ(view.StoredSelection(), (GridRange{-2, 4, -2, 4}));
+    env.palette = nullptr;
+    view.OnLButtonDown(ui::kMkLButton, At(3, 5));
+    view.OnMouseMove(ui::kMkLButton, At(8, 9));
+    EXPECT_FALSE(view.DragFrameShown());
+    view.OnLButtonUp(0, {-40, 300}); // released outside: not deleted either
+    EXPECT_NE(env.board.GetCell(3, 5), nullptr);
+    view.OnKeyDown(ui::kVkDelete, 1, 0);
+    EXPECT_NE(env.board.GetCell(3, 5), nullptr);
+    ScriptedDialogs dialogs;
+    view.OnLButtonDblClk(ui::kMkLButton, At(3, 5));
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_EQ(env.modified, 0);
+    EXPECT_EQ(view.State(), kStateRest);
+    // Keys that only move the selection still work.
+    view.OnKeyDown(ui::kVkRight, 1, 0);
+    EXPECT_EQ(view.StoredSelection(), (GridRange{4, 5, 4, 5}));
+}
+
 TEST_F(ViewTest, EscapeClearsSelectionAndPalette) {
     env.palette = gate.get();
     view.SetSelection(4, 4, 4, 4);
