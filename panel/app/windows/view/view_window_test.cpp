@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
+#include <QTest>
 
 #include <filesystem>
 
@@ -136,6 +137,26 @@ TEST_F(ViewWindowTest, TheViewsOwnCursorsAreShown) {
     view.OnKeyDown(ui::kVkEscape, 1, 0);
     EXPECT_EQ(view.CursorIcon(), 0);
     EXPECT_NE(w.viewport()->cursor().shape(), Qt::BitmapCursor);
+}
+
+TEST_F(ViewWindowTest, RealMouseAndKeyEventsReachTheView) {
+    CZtQ3VView view(env_);
+    CZtQ3VViewWindow w(view);
+    w.resize(720, 720);
+    w.show();
+    view.OnInitialUpdate();
+    auto gate = testing::Entry("AND\tR", 100, "AND right");
+    env_.palette = gate.get();
+    // A click on cell (6, 8) places the gate; Right moves the selection to (7, 8).
+    const ui::Rect r = GridGeometry(16, 40).CellRect(6, 8);
+    QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, QPoint(r.left + 10, r.top + 10));
+    ASSERT_NE(env_.board.GetCell(6, 8), nullptr);
+    EXPECT_EQ(env_.modified, 1);
+    EXPECT_FALSE(w.HasCapture());
+    QTest::keyClick(&w, Qt::Key_Right);
+    EXPECT_EQ(view.StoredSelection(), (GridRange{7, 8, 7, 8}));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(env_.palette, nullptr);
 }
 
 int PdfPages(const QString& path) {
