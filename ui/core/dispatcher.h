@@ -45,6 +45,10 @@ public:
     // Drops the window's pending posts and sends and kills its timers.
     virtual void ForgetWindow(WindowKey window) = 0;
     virtual bool IsUiThread() const = 0;
+    // The dispatcher's monotonic clock (timers fall due on it). The base reads the steady
+    // clock; ManualDispatcher answers its own clock, the Qt dispatcher adds the test
+    // harness's advances.
+    virtual std::chrono::milliseconds Now() const;
 };
 
 Q3V_UICORE_API Dispatcher* SetDispatcher(Dispatcher* dispatcher);
@@ -76,6 +80,7 @@ public:
     bool WaitForQueued(size_t n, std::chrono::milliseconds timeout);
     size_t queued() const;
     std::chrono::milliseconds now() const { return now_; }
+    std::chrono::milliseconds Now() const override { return now_; }
 
 private:
     struct Pending {
