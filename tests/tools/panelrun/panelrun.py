@@ -314,6 +314,7 @@ def model_trace(args, design, values, inputs, outputs, work):
 # The C route.
 C_MODULES = ("main", "common", "timer", "int", "port", "watchdogtimer", "system", "systeminit",
              "panel")
+C_ROWS = 40          # the rows of the model's board
 C_TRACE_BYTES = 200  # trace bytes a window keeps (the board's RAM holds the design's flags too)
 
 
@@ -401,8 +402,9 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
     loc = os.path.basename(design)
     name = loc[:-4] if loc.lower().endswith(".loc") else loc
     shutil.copyfile(design, os.path.join(out, loc))
+    # The model's whole board: panels of several rows may reach below the last row named.
     text = run([tool(args.bin, "panelcc"), loc, "-o", out, "-w", work, "-t", board, "-x",
-                str(COLUMNS), "-y", str(last_row), "-c", "1", "-eng"], out, "panelcc", args.verbose)
+                str(args.columns), "-y", str(C_ROWS), "-c", "1", "-eng"], out, "panelcc", args.verbose)
     with open(os.path.join(work, f"{name}.err"), encoding="utf-8", errors="replace") as f:
         log = f.read()
     if "0000:" not in log:
@@ -492,6 +494,8 @@ def main():
                     help="replace a file of the C board's copy")
     ap.add_argument("--run-only", action="store_true",
                     help="C route: build and run N ticks, no model, no trace check")
+    ap.add_argument("--columns", type=int, default=COLUMNS,
+                    help="C route, --run-only: the grid's columns (the model's board has 16)")
     ap.add_argument("--ticks", type=int, required=True)
     ap.add_argument("--step", type=int, default=20000, help="instructions between two ticks")
     ap.add_argument("--keep", help="copy the work folder here")
@@ -524,6 +528,8 @@ def main():
         if args.ticks < 1:
             raise Usage("--ticks must be at least 1")
         inputs, outputs, last_row = parse_design(read_text(design))
+        if args.columns != COLUMNS and not args.run_only:
+            raise Usage("--columns is for --run-only: the model's board has 16 columns")
         if args.run_only:
             values = parse_inputs(read_text(args.inputs), inputs, args.ticks)
             c_board_trace(args, design, values, inputs, outputs, last_row, work, None)
