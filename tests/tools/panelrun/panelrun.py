@@ -379,6 +379,16 @@ def c_build(args, out, name, lib):
     c_run(args, [tool(b, "ocq3v0"), f"{name}.lmf", "-nu"], out, "ocq3v0")
 
 
+def c_rebuild(args, out, name, modules):
+    """The build again from panelcc's own parameter files, modules compiled anew, the map
+    with its symbol list (-kp)."""
+    b = args.bin
+    for m in modules:
+        c_run(args, [tool(b, "ccq3v0"), f"-f{m}.pcc"], out, f"ccq3v0 -f{m}.pcc")
+    c_run(args, [tool(b, "lkq3v0"), f"-f{name}.plk", "-kp"], out, "lkq3v0")
+    c_run(args, [tool(b, "ocq3v0"), f"-f{name}.poc"], out, "ocq3v0")
+
+
 def c_symbol(map_text, name):
     m = re.search(r"([0-9A-F]{4})H\s+" + name + r"\s*$", map_text, re.M)
     if not m:
@@ -411,10 +421,24 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
         raise Failure(f"panelcc did not end with 0000:\n{text}{log}")
     lib = os.path.join(os.path.dirname(args.bin), "lib")
     trace = [[0] * len(TRACE_PORTS) for _ in range(args.ticks)]
+    hex_file = os.path.join(out, f"{name}.hex")
+    # panelcc built the project itself: its parameter files build it again, with the
+    # symbol list in the map, to the same hex file.
+    built = os.path.exists(hex_file)
+    if built:
+        with open(hex_file, "rb") as f:
+            panelcc_hex = f.read()
+        c_rebuild(args, out, name, [])
+        with open(hex_file, "rb") as f:
+            if f.read() != panelcc_hex:
+                raise Failure("the parameter files do not build panelcc's hex file again")
     for k, (first, last) in enumerate(windows):
-        if k or not os.path.exists(os.path.join(out, f"{name}.hex")):
+        if k:
             with open(os.path.join(out, "include", "stimulus.h"), "w", encoding="ascii", newline="") as f:
                 f.write(c_stimulus(stim, ports, first, last - first))
+            if built:
+                c_rebuild(args, out, name, ["main"])
+        if not built and (k or not os.path.exists(hex_file)):
             c_build(args, out, name, lib)
         with open(os.path.join(out, f"{name}.map"), encoding="utf-8", errors="replace") as f:
             map_text = f.read()
