@@ -315,7 +315,7 @@ def model_trace(args, design, values, inputs, outputs, work):
 C_MODULES = ("main", "common", "timer", "int", "port", "watchdogtimer", "system", "systeminit",
              "panel")
 C_ROWS = 40          # the rows of the model's board
-C_TRACE_BYTES = 200  # trace bytes a window keeps (the board's RAM holds the design's flags too)
+C_TRACE_BYTES = 1000  # trace bytes a window keeps (the board's RAM holds the design's flags too)
 
 
 def c_trace_ports(outputs):
@@ -324,8 +324,8 @@ def c_trace_ports(outputs):
     return [p for p in TRACE_PORTS if p in used] or [TRACE_PORTS[-1]]
 
 
-def c_windows(ticks, width):
-    per = max(1, C_TRACE_BYTES // width)
+def c_windows(ticks, width, budget):
+    per = max(1, budget // width)
     return [(a, min(ticks, a + per)) for a in range(0, ticks, per)]
 
 
@@ -401,7 +401,7 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
     q3vsim checks each window against `expected` (None: no check, --run-only)."""
     stim = stimulus_rows(values, inputs)
     ports = c_trace_ports(outputs) if expected is not None else [TRACE_PORTS[-1]]
-    windows = c_windows(args.ticks, len(ports)) if expected is not None else [(0, 0)]
+    windows = c_windows(args.ticks, len(ports), args.trace_bytes) if expected is not None else [(0, 0)]
     board = c_staged_board(args, work)
     stimulus_h = os.path.join(board, "include", "stimulus.h")
     first, last = windows[0]
@@ -520,6 +520,8 @@ def main():
                     help="C route: build and run N ticks, no model, no trace check")
     ap.add_argument("--columns", type=int, default=COLUMNS,
                     help="C route, --run-only: the grid's columns (the model's board has 16)")
+    ap.add_argument("--trace-bytes", type=int, default=C_TRACE_BYTES,
+                    help="C route: the trace bytes of one window (a run from reset)")
     ap.add_argument("--ticks", type=int, required=True)
     ap.add_argument("--step", type=int, default=20000, help="instructions between two ticks")
     ap.add_argument("--keep", help="copy the work folder here")
