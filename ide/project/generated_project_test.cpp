@@ -42,7 +42,9 @@ TEST(GeneratedProject, TheReaderTakesTitleDeviceTargetSourcesAndIncludes) {
     struct Case {
         const char* golden;
         const char* name;
-        std::vector<std::string> includes; // the board's eight, then the design's from 9 on
+        // After the board's eight, the design's from Include9 on; a header named twice (as
+        // digitalio.h, which the board lists too) is kept once.
+        std::vector<std::string> includes;
     } cases[] = {
         // Without headers of its own the board's Include9 stays.
         {"plain", "chain", {"include/old.h"}},
@@ -50,7 +52,7 @@ TEST(GeneratedProject, TheReaderTakesTitleDeviceTargetSourcesAndIncludes) {
          "webpanel",
          {"include/7seg.h",  "include/ad.h",       "include/buzzer.h",    "include/counter.h", "include/key.h",
           "include/logic.h", "include/switch.h",   "include/web.h",       "include/puls.h",    "include/stepmotor.h",
-          "include/net.h",   "include/lcd.h",      "include/digitalio.h", "include/serial.h",  "include/timerpanel.h",
+          "include/net.h",   "include/lcd.h",      "include/serial.h",  "include/timerpanel.h",
           "include/delay.h", "include/flipflop.h", "include/comp.h",      "include/clk.h",     "include/Counter.h",
           "include/74hc.h",  "include/pwm.h"}},
     };

@@ -60,10 +60,10 @@ bool write_file(const std::string& path, const std::string& text, const ProjectL
 
 } // namespace
 
-std::vector<ProjectEntry> ProjectEntries(const ProjectValues& v) {
+std::vector<ProfileEntry> ProjectEntries(const ProjectValues& v) {
     const std::string lmf = "./" + v.name + ".lmf", hex = "./" + v.name + ".hex";
     const std::string startup = v.tools.library + "s0l.rel";
-    std::vector<ProjectEntry> e = {
+    std::vector<ProfileEntry> e = {
         {"VorazorOvazeri", "Path", v.output_folder + "/"},
         {"VorazorOvazeri", "Title", v.name},
         {"VorazorOvazeri", "Device", v.device_text},
@@ -161,8 +161,7 @@ bool WriteProjectFiles(const ProjectValues& v, const ProjectLog& log) {
     const std::string out = v.output_folder + "/";
     if (!write_file(out + v.name + ".prw", WorkspaceText(v), log)) return false;
     const std::string prj = out + v.name + ".prj";
-    for (const auto& e : ProjectEntries(v))
-        if (!WriteProfileEntry(e.section, e.key, e.value, prj)) return log("  (Cannot write " + prj + ")"), false;
+    if (!WriteProfileEntries(ProjectEntries(v), prj)) return log("  (Cannot write " + prj + ")"), false;
     if (!write_file(out + "make.sh", MakeScriptText(v), log)) return false;
     if (!write_file(out + "makeprj.sh", BuildScriptText(v), log)) return false;
     if (!write_file(out + v.name + ".mak", MakefileText(v), log)) return false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/compilers/cc/profile_entry.h"
 #include "panel/compilers/cc/tool_registry.h"
 
 namespace q3v::panel::cc {
@@ -21,12 +22,8 @@ struct ProjectValues {
     std::vector<std::string> sources, headers, libraries; // the module lists
 };
 
-struct ProjectEntry {
-    std::string section, key, value;
-};
-
-// The entries set in <name>.prj, in the order they are set.
-std::vector<ProjectEntry> ProjectEntries(const ProjectValues& v);
+// The entries set in <name>.prj (through WriteProfileEntries, in one rewrite), in order.
+std::vector<ProfileEntry> ProjectEntries(const ProjectValues& v);
 
 // The texts of the generated files. All but the two shell scripts end their lines in CR LF;
 // the scripts use LF, since sh would take a CR into the last word of each line.
