@@ -315,7 +315,7 @@ def model_trace(args, design, values, inputs, outputs, work):
 C_MODULES = ("main", "common", "timer", "int", "port", "watchdogtimer", "system", "systeminit",
              "panel")
 C_ROWS = 40          # the rows of the model's board
-C_TRACE_BYTES = 200  # trace bytes a window keeps (the board's RAM holds the design's flags too)
+C_TRACE_BYTES = 1000  # trace bytes a window keeps (the board's RAM holds the design's flags too)
 
 
 def c_trace_ports(outputs):
@@ -324,8 +324,8 @@ def c_trace_ports(outputs):
     return [p for p in TRACE_PORTS if p in used] or [TRACE_PORTS[-1]]
 
 
-def c_windows(ticks, width):
-    per = max(1, C_TRACE_BYTES // width)
+def c_windows(ticks, width, budget):
+    per = max(1, budget // width)
     return [(a, min(ticks, a + per)) for a in range(0, ticks, per)]
 
 
@@ -379,6 +379,16 @@ def c_build(args, out, name, lib):
     c_run(args, [tool(b, "ocq3v0"), f"{name}.lmf", "-nu"], out, "ocq3v0")
 
 
+def c_rebuild(args, out, name, modules):
+    """The build again from panelcc's own parameter files, modules compiled anew, the map
+    with its symbol list (-kp)."""
+    b = args.bin
+    for m in modules:
+        c_run(args, [tool(b, "ccq3v0"), f"-f{m}.pcc"], out, f"ccq3v0 -f{m}.pcc")
+    c_run(args, [tool(b, "lkq3v0"), f"-f{name}.plk", "-kp"], out, "lkq3v0")
+    c_run(args, [tool(b, "ocq3v0"), f"-f{name}.poc"], out, "ocq3v0")
+
+
 def c_symbol(map_text, name):
     m = re.search(r"([0-9A-F]{4})H\s+" + name + r"\s*$", map_text, re.M)
     if not m:
@@ -391,7 +401,7 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
     q3vsim checks each window against `expected` (None: no check, --run-only)."""
     stim = stimulus_rows(values, inputs)
     ports = c_trace_ports(outputs) if expected is not None else [TRACE_PORTS[-1]]
-    windows = c_windows(args.ticks, len(ports)) if expected is not None else [(0, 0)]
+    windows = c_windows(args.ticks, len(ports), args.trace_bytes) if expected is not None else [(0, 0)]
     board = c_staged_board(args, work)
     stimulus_h = os.path.join(board, "include", "stimulus.h")
     first, last = windows[0]
@@ -411,10 +421,24 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
         raise Failure(f"panelcc did not end with 0000:\n{text}{log}")
     lib = os.path.join(os.path.dirname(args.bin), "lib")
     trace = [[0] * len(TRACE_PORTS) for _ in range(args.ticks)]
+    hex_file = os.path.join(out, f"{name}.hex")
+    # panelcc built the project itself: its parameter files build it again, with the
+    # symbol list in the map, to the same hex file.
+    built = os.path.exists(hex_file)
+    if built:
+        with open(hex_file, "rb") as f:
+            panelcc_hex = f.read()
+        c_rebuild(args, out, name, [])
+        with open(hex_file, "rb") as f:
+            if f.read() != panelcc_hex:
+                raise Failure("the parameter files do not build panelcc's hex file again")
     for k, (first, last) in enumerate(windows):
-        if k or not os.path.exists(os.path.join(out, f"{name}.hex")):
+        if k:
             with open(os.path.join(out, "include", "stimulus.h"), "w", encoding="ascii", newline="") as f:
                 f.write(c_stimulus(stim, ports, first, last - first))
+            if built:
+                c_rebuild(args, out, name, ["main"])
+        if not built and (k or not os.path.exists(hex_file)):
             c_build(args, out, name, lib)
         with open(os.path.join(out, f"{name}.map"), encoding="utf-8", errors="replace") as f:
             map_text = f.read()
@@ -496,6 +520,8 @@ def main():
                     help="C route: build and run N ticks, no model, no trace check")
     ap.add_argument("--columns", type=int, default=COLUMNS,
                     help="C route, --run-only: the grid's columns (the model's board has 16)")
+    ap.add_argument("--trace-bytes", type=int, default=C_TRACE_BYTES,
+                    help="C route: the trace bytes of one window (a run from reset)")
     ap.add_argument("--ticks", type=int, required=True)
     ap.add_argument("--step", type=int, default=20000, help="instructions between two ticks")
     ap.add_argument("--keep", help="copy the work folder here")
