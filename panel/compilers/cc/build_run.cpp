@@ -20,9 +20,11 @@ bool has_rel_extension(const fs::path& name) {
     return ::strcasecmp(ext.c_str(), ".rel") == 0;
 }
 
-// The objects of an earlier build; false when one stays.
+// The objects of an earlier build; false when one stays. A link in the folder's place is
+// not followed: what it names lies outside the output folder.
 bool remove_objects(const std::string& folder) {
     std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(folder, ec))) return true;
     fs::directory_iterator it(folder, ec), end;
     if (ec) return true;
     bool removed = true;
