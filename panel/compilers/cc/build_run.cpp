@@ -56,19 +56,20 @@ int run_step(const std::vector<std::string>& argv, const std::string& folder, co
         // A short wait: the pipe is read again before a chatty tool fills it, and the end of
         // a short compile is seen at once.
         const auto status = child->wait_for(std::chrono::milliseconds(0));
-        if (!status) usleep(500);
-        if (status) {
-            // What it wrote before it ended, within a short deadline (a child of its own may
-            // hold the pipe open).
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-            while (child->read_available(output) && std::chrono::steady_clock::now() < deadline) {
-                log.AppendOutput(output);
-                output.clear();
-                usleep(2000);
-            }
-            log.AppendOutput(output);
-            return *status;
+        if (!status) {
+            usleep(500);
+            continue;
         }
+        // What it wrote before it ended, within a short deadline (a child of its own may hold
+        // the pipe open).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        while (child->read_available(output) && std::chrono::steady_clock::now() < deadline) {
+            log.AppendOutput(output);
+            output.clear();
+            usleep(2000);
+        }
+        log.AppendOutput(output);
+        return *status;
     }
 }
 
