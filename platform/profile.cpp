@@ -198,51 +198,78 @@ std::vector<std::string> profile_section_lines(const std::string& file,
     return out;
 }
 
+namespace {
+
+// One key set (or deleted, without a value; the whole section without a key) in the text;
+// false when nothing changes.
+bool apply_setting(std::string& text, std::string_view section, std::optional<std::string_view> key,
+                   std::optional<std::string_view> value) {
+    const std::vector<Line> lines = split_lines(text);
+    const size_t h = find_section(text, lines, section);
+    if (h == std::string::npos) {
+        if (!key || !value) return false; // nothing to delete
+        if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += "\r\n";
+        text += "[" + std::string(section) + "]\r\n" + std::string(*key) + "=" + std::string(*value) + "\r\n";
+        return true;
+    }
+    const size_t end = section_end(text, lines, h);
+    if (!key) {
+        const size_t to = end < lines.size() ? lines[end].begin : text.size();
+        text.erase(lines[h].begin, to - lines[h].begin);
+        return true;
+    }
+    size_t last_key = h;
+    for (size_t i = h + 1; i < end; ++i) {
+        const Parsed p =
+            parse_line(std::string_view(text).substr(lines[i].begin, lines[i].end - lines[i].begin));
+        if (p.kind != Kind::key) continue;
+        if (same(p.name, *key)) {
+            if (!value)
+                text.erase(lines[i].begin, lines[i].next - lines[i].begin);
+            else
+                text.replace(lines[i].begin, lines[i].end - lines[i].begin,
+                             std::string(*key) + "=" + std::string(*value));
+            return true;
+        }
+        last_key = i;
+    }
+    if (!value) return false;
+    const Line& after = lines[last_key];
+    std::string insert = std::string(*key) + "=" + std::string(*value) + "\r\n";
+    if (after.next == after.end) insert = "\r\n" + insert; // the last line had no break
+    text.insert(after.next, insert);
+    return true;
+}
+
+bool setting_ok(std::string_view section, std::optional<std::string_view> key, std::optional<std::string_view> value) {
+    return profile_section_name_ok(section) && (!key || profile_key_name_ok(*key)) &&
+           (!value || profile_value_ok(*value));
+}
+
+} // namespace
+
 bool profile_write_string(const std::string& file, std::optional<std::string_view> section,
                           std::optional<std::string_view> key,
                           std::optional<std::string_view> value) {
     if (!section && !key && !value) return true; // the cache flush: there is no cache
-    if (!section || !profile_section_name_ok(*section) || (key && !profile_key_name_ok(*key)) ||
-        (value && !profile_value_ok(*value)))
-        return false;
+    if (!section || !setting_ok(*section, key, value)) return false;
     return rewrite_file_locked(file, [&](const std::optional<std::string>& old,
                                          bool&) -> std::optional<std::string> {
         std::string text = old.value_or("");
-        const std::vector<Line> lines = split_lines(text);
-        const size_t h = find_section(text, lines, *section);
-        if (h == std::string::npos) {
-            if (!key || !value) return std::nullopt; // nothing to delete
-            if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += "\r\n";
-            text += "[" + std::string(*section) + "]\r\n" + std::string(*key) + "=" +
-                    std::string(*value) + "\r\n";
-            return text;
-        }
-        const size_t end = section_end(text, lines, h);
-        if (!key) {
-            const size_t to = end < lines.size() ? lines[end].begin : text.size();
-            text.erase(lines[h].begin, to - lines[h].begin);
-            return text;
-        }
-        size_t last_key = h;
-        for (size_t i = h + 1; i < end; ++i) {
-            const Parsed p = parse_line(std::string_view(text).substr(
-                lines[i].begin, lines[i].end - lines[i].begin));
-            if (p.kind != Kind::key) continue;
-            if (same(p.name, *key)) {
-                if (!value)
-                    text.erase(lines[i].begin, lines[i].next - lines[i].begin);
-                else
-                    text.replace(lines[i].begin, lines[i].end - lines[i].begin,
-                                 std::string(*key) + "=" + std::string(*value));
-                return text;
-            }
-            last_key = i;
-        }
-        if (!value) return std::nullopt;
-        const Line& after = lines[last_key];
-        std::string insert = std::string(*key) + "=" + std::string(*value) + "\r\n";
-        if (after.next == after.end) insert = "\r\n" + insert; // the last line had no break
-        text.insert(after.next, insert);
+        if (!apply_setting(text, *section, key, value)) return std::nullopt;
+        return text;
+    });
+}
+
+bool profile_write_strings(const std::string& file, const std::vector<ProfileSetting>& settings) {
+    for (const auto& s : settings)
+        if (!setting_ok(s.section, s.key, s.value)) return false;
+    return rewrite_file_locked(file, [&](const std::optional<std::string>& old,
+                                         bool&) -> std::optional<std::string> {
+        std::string text = old.value_or("");
+        bool changed = false;
+        for (const auto& s : settings) changed |= apply_setting(text, s.section, s.key, s.value);
+        if (!changed) return std::nullopt;
         return text;
     });
 }

@@ -40,6 +40,14 @@ bool profile_write_string(const std::string& file, std::optional<std::string_vie
                           std::optional<std::string_view> key,
                           std::optional<std::string_view> value);
 
+// Several keys of one file set in one rewrite, each as profile_write_string sets it, in
+// order. A refused setting refuses them all: false, nothing changed.
+struct ProfileSetting {
+    std::string_view section;
+    std::optional<std::string_view> key, value;
+};
+bool profile_write_strings(const std::string& file, const std::vector<ProfileSetting>& settings);
+
 // The checks the writers share (CIniText as well): true when the text can stand as it is.
 bool profile_section_name_ok(std::string_view section);
 bool profile_key_name_ok(std::string_view key);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace q3v::platform {
@@ -100,6 +101,25 @@ TEST(Profile, RefusesTextsThatWouldInjectLines) {
     // Deleting from a file that does not exist writes nothing.
     EXPECT_TRUE(profile_write_string(d / "none.ini", "S", "k", std::nullopt));
     EXPECT_EQ(d.listing(), "p.ini\n");
+}
+
+TEST(Profile, SeveralSettingsInOneRewriteGiveWhatSingleWritesGive) {
+    ScratchDir d;
+    const std::vector<ProfileSetting> settings = {
+        {"a", "n", "3"}, {"A", "N", "4"}, {"B", "b", std::nullopt}, {"C", "c", "5"},
+        {"C", "d", "6"}, {"B", "x", std::nullopt}, {"a", std::nullopt, std::nullopt}, {"D", "k", "7"},
+    };
+    const std::string one = d.write("one.ini", fx::kInsertBefore);
+    for (const auto& s : settings) ASSERT_TRUE(profile_write_string(one, s.section, s.key, s.value));
+    const std::string batch = d.write("batch.ini", fx::kInsertBefore);
+    ASSERT_TRUE(profile_write_strings(batch, settings));
+    EXPECT_EQ(text_of(batch), text_of(one));
+    EXPECT_EQ(text_of(batch), "[B]\r\n[C]\r\nc=5\r\nd=6\r\n[D]\r\nk=7\r\n");
+    // One refused setting refuses them all.
+    EXPECT_FALSE(profile_write_strings(batch, {{"E", "k", "v"}, {"E", "k", "v\r\nEvil=1"}}));
+    EXPECT_EQ(text_of(batch), text_of(one));
+    EXPECT_TRUE(profile_write_strings(d / "none.ini", {{"S", "k", std::nullopt}}));
+    EXPECT_FALSE(std::filesystem::exists(d / "none.ini"));
 }
 
 } // namespace

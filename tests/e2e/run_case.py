@@ -11,7 +11,7 @@ A case is a folder with
   env        NAME=VALUE lines added to the environment (optional; @W@ is the work folder)
   expected/  the reviewed golden files: "transcript" (each step's command line, its
              standard output and its exit code) and every file the steps write, the
-             work folder's path in them written as @W@
+             work folder's path in them written as @W@ and the staged tree's as @STAGE@
 
 Besides comparing, the runner fails when a step leaves a file that the golden set does not
 name (a stray temporary or partial output). Set Q3V_UPDATE_GOLDEN=1 to rewrite expected/
@@ -154,9 +154,11 @@ def main():
 
         after = snapshot(work)
         written = {k: v for k, v in after.items() if before.get(k) != v}
-        # Files that name the work folder (full paths) are compared with it as @W@.
+        # Files that name the work folder or the staged tree (full paths) are compared with
+        # them as @W@ and @STAGE@.
         wb = work.encode("utf-8")
-        written = {k: v.replace(wb, b"@W@") for k, v in written.items()}
+        sb = os.path.abspath(a.stage).encode("utf-8")
+        written = {k: v.replace(sb, b"@STAGE@").replace(wb, b"@W@") for k, v in written.items()}
         written["transcript"] = "".join(transcript).encode("utf-8")
 
         exp_dir = os.path.join(case, "expected")

@@ -3,6 +3,7 @@
 // generation alone. A full design is meant to take under 100 ms.
 #include "panel/compilers/cc/c_project.h"
 #include "panel/compilers/translator/translate.h"
+#include "bench/panel/panel_designs.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,36 +17,6 @@ using namespace q3v::panel;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// Rows of keys, debounced inputs, switches and analog inputs feeding gates, timers,
-// counters, delays and flip-flops across the columns, each cell taking its left
-// neighbour's signal, ending in lamps, digital outputs and buzzers.
-std::string design(int columns, int rows) {
-    static const char* kInputs[] = {"KEY H,P1.%d", "DGIN H,P3.%d,30,PU1", "SW L,P0.%d", "ANI C,ANI%d,100"};
-    static const char* kCells[] = {"NOT R", "LINE LR", "TIM H,1.50S", "CNT C,5", "DLY 2.00S",
-                                   "LINE LR", "NOT R",   "TIM1 N,0.50S", "LINE LR", "NOT R"};
-    static const char* kOutputs[] = {"LAMP H,P4.%d", "DGO L,P2.%d", "BUZZ P2.%d,2000,500"};
-    std::string t = "INPUT\n";
-    char b[96], cell[64];
-    for (int y = 1; y <= rows; ++y) {
-        std::snprintf(cell, sizeof cell, kInputs[y % 4], y % 4);
-        std::snprintf(b, sizeof b, "I_%02d:%s\n", y, cell);
-        t += b;
-    }
-    t += "PROCESS\n";
-    for (int x = 1; x <= columns; ++x)
-        for (int y = 1; y <= rows; ++y) {
-            std::snprintf(b, sizeof b, "%02d%02d:%s\n", x, y, kCells[(x * 7 + y) % 10]);
-            t += b;
-        }
-    t += "OUTPUT\n";
-    for (int y = 1; y <= rows; ++y) {
-        std::snprintf(cell, sizeof cell, kOutputs[y % 3], y % 4);
-        std::snprintf(b, sizeof b, "O_%02d:%s\n", y, cell);
-        t += b;
-    }
-    return t;
-}
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -74,7 +45,7 @@ int main() {
     char tmp[] = "/tmp/q3vgeneratebenchXXXXXX";
     const std::string folder = mkdtemp(tmp);
     const std::string loc = folder + "/bench.loc";
-    std::ofstream(loc) << design(16, 40);
+    std::ofstream(loc) << bench_panel::design(16, 40);
     translator::TranslateRequest r{loc, folder + "/PANEL.inc", "", 16, 40, false, translator::Route::C, 0};
     const int n = 20;
     double translate_ms = 0, generate_ms = 0;

@@ -1,7 +1,9 @@
 #include "panel/compilers/cc/c_project.h"
 
 #include "panel/compilers/board/board_reader.h"
+#include "panel/compilers/cc/build_run.h"
 #include "panel/compilers/cc/fields.h"
+#include "panel/compilers/cc/project_files.h"
 #include "panel/compilers/cc/tool_registry.h"
 #include "panel/compilers/cc/write_line.h"
 #include "panel/compilers/translator/text_format.h"
@@ -134,8 +136,7 @@ PanelCode GeneratePanelCode(std::string_view var_inc, std::string_view panel_inc
     return code;
 }
 
-bool GenerateCProject(ProjectRequest request, const LogLine& log) {
-    SetupToolEnvironment(request.compiler_version);
+bool GenerateCSources(ProjectRequest& request, const LogLine& log, ProjectModules* lists) {
     const std::string& out = request.output_folder;
     const std::string var_path = out + "/var.inc", panel_inc_path = out + "/PANEL.inc";
     const std::string panel_c = out + "/src/panel.c";
@@ -159,7 +160,32 @@ bool GenerateCProject(ProjectRequest request, const LogLine& log) {
     if (!append_file(config_h, ConfigAppendix(config, modules))) return log("  (Cannot write " + config_h + ")"), false;
     if (!append_file(panel_h, PanelHeaderAppendix(modules, config.usage)))
         return log("  (Cannot write " + panel_h + ")"), false;
+    if (lists) {
+        lists->sources = ModuleLists::SourceModules();
+        lists->headers = modules.HeaderModules(config.usage);
+        lists->libraries = ModuleLists::LibraryModules(config.usage);
+    }
     return true;
+}
+
+bool GenerateCProject(ProjectRequest request, const ErrorLog& log) {
+    ProjectValues project;
+    project.tools = SetupToolFolders(request.compiler_version);
+    const LogLine log_line = [&](const std::string& line) { log.Append(line); };
+    ProjectModules modules;
+    if (!GenerateCSources(request, log_line, &modules)) return false;
+    project.name = request.name;
+    project.output_folder = request.output_folder;
+    project.work_folder = request.work_folder;
+    project.device = request.device;
+    project.device_text = request.device_text;
+    project.sources = std::move(modules.sources);
+    project.headers = std::move(modules.headers);
+    project.libraries = std::move(modules.libraries);
+    if (!WriteProjectFiles(project, log_line)) return false;
+    const bool built = RunBuild(project, log).built;
+    RemoveIntermediateFiles(project.output_folder);
+    return built;
 }
 
 } // namespace q3v::panel::cc

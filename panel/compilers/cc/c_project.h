@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "panel/compilers/cc/config_headers.h"
+#include "panel/compilers/cc/error_log.h"
 #include "panel/compilers/cc/line_converter.h"
 
 namespace q3v::panel::cc {
@@ -35,12 +36,25 @@ struct ProjectRequest {
     std::string output_folder;
     std::string compiler_version;
     ConfigValues config; // usage and kinds are filled by the generation
+    // For the project files and the build: the location name, the work folder (where the
+    // error log is) and the board's device names.
+    std::string name, work_folder, device, device_text;
 };
 
 using LogLine = std::function<void(const std::string&)>;
 
-// Writes into the output folder's src/panel.c, include/config.h and include/panel.h, each of
-// which must exist. False, after a log line naming the file or the text, on any failure.
-bool GenerateCProject(ProjectRequest request, const LogLine& log);
+// The module lists the generated sources need, final once the headers are written.
+struct ProjectModules {
+    std::vector<std::string> sources, headers, libraries;
+};
+
+// The first stage: writes into the output folder's src/panel.c, include/config.h and
+// include/panel.h, each of which must exist. False, after a log line naming the file or the
+// text, on any failure.
+bool GenerateCSources(ProjectRequest& request, const LogLine& log, ProjectModules* modules = nullptr);
+
+// The whole generation: the sources, then the project files, the build and the removal of
+// the translator's files. True when every file was written and the build made the hex file.
+bool GenerateCProject(ProjectRequest request, const ErrorLog& log);
 
 } // namespace q3v::panel::cc

@@ -90,7 +90,7 @@ TEST(ApplyPullUp, SetsTheBitOfTheNamedPin) {
     }
 }
 
-TEST(GenerateCProject, AppendsToTheBoardsFilesAndNamesAFileItCannotRead) {
+TEST(GenerateCSources, AppendsToTheBoardsFilesAndNamesAFileItCannotRead) {
     platform::testing::ScratchDir d;
     std::filesystem::create_directories(d / "src");
     std::filesystem::create_directories(d / "include");
@@ -101,11 +101,11 @@ TEST(GenerateCProject, AppendsToTheBoardsFilesAndNamesAFileItCannotRead) {
     std::vector<std::string> log;
     ProjectRequest r;
     r.output_folder = d.path();
-    EXPECT_FALSE(GenerateCProject(r, [&](const std::string& l) { log.push_back(l); }));
+    EXPECT_FALSE(GenerateCSources(r, [&](const std::string& l) { log.push_back(l); }));
     EXPECT_EQ(log, std::vector<std::string>{"  (Cannot read " + d.path() + "/PANEL.inc)"});
     d.write("PANEL.inc", "");
     log.clear();
-    EXPECT_TRUE(GenerateCProject(r, [&](const std::string& l) { log.push_back(l); }));
+    EXPECT_TRUE(GenerateCSources(r, [&](const std::string& l) { log.push_back(l); }));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(slurp(d / "src/panel.c"), "HEAD\r\n/*--- Variable declaration ---*/\r\n\tUCHAR I_01;\r\n\r\n/*----------------------------*/\r\n" +
                               std::string(kFrame));
@@ -113,14 +113,14 @@ TEST(GenerateCProject, AppendsToTheBoardsFilesAndNamesAFileItCannotRead) {
     d.write("src/panel.c", "");
     d.write("var.inc", "I_01\t\tDBIT\r\nX9\t\tDBIT\r\n");
     log.clear();
-    EXPECT_FALSE(GenerateCProject(r, [&](const std::string& l) { log.push_back(l); }));
+    EXPECT_FALSE(GenerateCSources(r, [&](const std::string& l) { log.push_back(l); }));
     EXPECT_EQ(log, std::vector<std::string>{"  (Unknown line in " + d.path() + "/var.inc: X9\t\tDBIT)"});
     EXPECT_EQ(slurp(d / "src/panel.c"), "/*--- Variable declaration ---*/\r\n\tUCHAR I_01;\r\n\r\n/*----------------------------*/\r\n");
     d.write("var.inc", "I_01\t\tDBIT\r\n");
     // A header the board lacks is not created.
     std::filesystem::remove(d / "include/panel.h");
     log.clear();
-    EXPECT_FALSE(GenerateCProject(r, [&](const std::string& l) { log.push_back(l); }));
+    EXPECT_FALSE(GenerateCSources(r, [&](const std::string& l) { log.push_back(l); }));
     EXPECT_EQ(log, std::vector<std::string>{"  (Cannot write " + d.path() + "/include/panel.h)"});
     EXPECT_FALSE(std::filesystem::exists(d / "include/panel.h"));
 }

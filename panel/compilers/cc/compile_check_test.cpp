@@ -36,7 +36,7 @@ bool generate(const platform::testing::ScratchDir& d, const Design& design, std:
     r.config.ixs = "0x0C";
     r.config.pin = design.pin;
     r.config.pull_ups = {"0", "", "0", "0", "0"};
-    return GenerateCProject(r, [&](const std::string& line) { log += line + "\n"; });
+    return GenerateCSources(r, [&](const std::string& line) { log += line + "\n"; });
 }
 
 TEST(CompileCheck, GeneratedSourcesCompileAgainstTheBoardHeaders) {

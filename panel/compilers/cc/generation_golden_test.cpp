@@ -49,7 +49,7 @@ void expect_design(const Design& design) {
     r.config.pull_ups = {"0", "", "0", "0", "0"};
     for (const auto& line : design.location) r.config.ports.ScanLine(line);
     std::string log;
-    ASSERT_TRUE(GenerateCProject(r, [&](const std::string& l) { log += l; })) << log;
+    ASSERT_TRUE(GenerateCSources(r, [&](const std::string& l) { log += l; })) << log;
     for (const auto& h : heads) expect_golden(design.name + "." + fs::path(h).filename().string(), slurp(d / h));
 }
 

@@ -61,6 +61,14 @@ constexpr const char* kBanner = "Panel Compiler Ver2.0\n\n";
 
 std::string join(const std::string& folder, const std::string& name) { return folder + "/" + name; }
 
+std::string absolute_folder(const std::string& folder) {
+    std::error_code ec;
+    std::string path = fs::absolute(folder, ec).lexically_normal().string();
+    if (ec) path = folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
 // A symbolic link in a target's place is removed first, so a copy never writes through it
 // to a file outside the output folder.
 bool copy_replacing(const std::string& from, const std::string& to) {
@@ -159,7 +167,12 @@ int Run::Compile(const std::string& version) {
         return Finish(Outcome::DirectiveCopy, true);
 
     ProjectRequest request;
-    request.output_folder = a.output_folder;
+    // The generated files name both folders, so they hold wherever the project is built from.
+    request.output_folder = absolute_folder(a.output_folder);
+    request.work_folder = absolute_folder(a.work_folder);
+    request.name = a.location_name;
+    request.device = board.device;
+    request.device_text = board.device_text;
     request.compiler_version = version;
     ConfigValues& c = request.config;
     c.ims = board.ims;
@@ -170,7 +183,7 @@ int Run::Compile(const std::string& version) {
     c.clock = a.clock;
     c.ports = ports;
     c.pull_ups = board.pull_ups;
-    const bool generated = GenerateCProject(std::move(request), [&](const std::string& line) { m_log.Append(line); });
+    const bool generated = GenerateCProject(std::move(request), m_log);
     return Finish(generated ? Outcome::Success : Outcome::Generation, true);
 }
 

@@ -5,11 +5,24 @@
 #include <optional>
 
 namespace q3v::panel::cc {
+namespace {
+
+std::optional<std::string_view> value_or_removal(std::string_view value) {
+    return value.empty() ? std::nullopt : std::optional<std::string_view>(value);
+}
+
+} // namespace
 
 bool WriteProfileEntry(std::string_view section, std::string_view key, std::string_view value,
                        const std::string& file) {
-    return platform::profile_write_string(file, section, key,
-                                          value.empty() ? std::nullopt : std::optional<std::string_view>(value));
+    return platform::profile_write_string(file, section, key, value_or_removal(value));
+}
+
+bool WriteProfileEntries(const std::vector<ProfileEntry>& entries, const std::string& file) {
+    std::vector<platform::ProfileSetting> settings;
+    settings.reserve(entries.size());
+    for (const auto& e : entries) settings.push_back({e.section, e.key, value_or_removal(e.value)});
+    return platform::profile_write_strings(file, settings);
 }
 
 } // namespace q3v::panel::cc

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace q3v::panel::cc {
 
@@ -10,5 +11,12 @@ namespace q3v::panel::cc {
 // value removes the key and leaves the rest of the section alone. True when written.
 bool WriteProfileEntry(std::string_view section, std::string_view key, std::string_view value,
                        const std::string& file);
+
+struct ProfileEntry {
+    std::string section, key, value;
+};
+
+// The entries set in order as WriteProfileEntry sets each, in one rewrite of the file.
+bool WriteProfileEntries(const std::vector<ProfileEntry>& entries, const std::string& file);
 
 } // namespace q3v::panel::cc

@@ -53,14 +53,30 @@ std::string FindCompilerVersion() {
 }
 
 std::string SetupToolEnvironment(const std::string& version) {
+    return SetupToolFolders(version).compiler;
+}
+
+ToolFolders SetupToolFolders(const std::string& version) {
+    ToolFolders f;
     if (const auto root = versioned_root(version)) {
-        prepend_path(*root + "/CCQ3V0/" + version + "/bin:" + *root + "/RAQ3V0/" + version + "/bin");
-        return *root + "/CCQ3V0/" + version;
+        f.compiler = *root + "/CCQ3V0/" + version;
+        f.include = f.compiler + "/incq3v0";
+        f.programs = f.compiler + "/bin:" + *root + "/RAQ3V0/" + version + "/bin";
+    } else {
+        f.programs = without_trailing_slash(platform::installed_folder("bin"));
+        if (const auto old = platform::registry_get(RootKey::local_machine, kOldInstallerKey, "RootDir");
+            old && !old->empty()) {
+            f.compiler = *old;
+            f.include = without_trailing_slash(*old) + "/incq3v0";
+        } else {
+            f.compiler = without_trailing_slash(platform::installed_folder(""));
+            f.include = without_trailing_slash(platform::compiler_include_folder());
+        }
     }
-    prepend_path(without_trailing_slash(platform::installed_folder("bin")));
-    if (const auto old = platform::registry_get(RootKey::local_machine, kOldInstallerKey, "RootDir"); old && !old->empty())
-        return *old;
-    return without_trailing_slash(platform::installed_folder(""));
+    prepend_path(f.programs);
+    f.library = GetLibraryFolder(version);
+    f.device = platform::installed_folder("dev");
+    return f;
 }
 
 std::string GetLibraryFolder(const std::string& version) {

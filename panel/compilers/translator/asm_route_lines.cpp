@@ -132,24 +132,15 @@ void init_cell(MacroWriter& w, const CellRecord& c, const CellSignals& s) {
     }
 }
 
-// The jumper-in's line: its signal kept for the jumper-outs that run before it.
+// The jumper-in's line: its signal kept for the jumper-outs that run before it. Before the
+// first pass the flag holds what the simulation's start step passes on (1 from an ON or a
+// NOT).
 Result jumper_in(MacroWriter& w, const CellRecord& c) {
     if (!jumper_kept(w.board, c)) return kOk;
-    const GridCell& g = w.board.cell(c.x, c.y);
-    const CellInput up = trace_input(w.board, g.up, true);
-    const CellInput left = trace_input(w.board, g.left, false);
-    if (up.missing || left.missing) return kWiringError;
-    const std::string& src = up.name.empty() ? left.name : up.name;
-    if (src.empty()) return kWiringError;
-    w.macro += format("MOVF\t\t%s,%s\n", jumper_flag(c.number).c_str(), src.c_str());
-    // Before the first pass it holds what the simulation's start step passes on, where every
-    // panel sees 0 on its inputs: 1 from an ON or a NOT.
-    const int code = TraceSource(w.board, up.name.empty() ? g.left : g.up, !up.name.empty());
-    if (code >= 100) {
-        const int rec = w.board.cell(code / 100, code % 100).record;
-        const std::string& tag = w.board.cells()[std::size_t(rec - 1)].tag;
-        if (tag.starts_with("ON") || tag.starts_with("NOT")) w.init += format("SET1\t\t%s\n", jumper_flag(c.number).c_str());
-    }
+    KeptJumper k;
+    if (const Result r = kept_jumper_source(w, c, k); r != kOk) return r;
+    w.macro += format("MOVF\t\t%s,%s\n", jumper_flag(c.number).c_str(), k.src.c_str());
+    if (k.starts_set) w.init += format("SET1\t\t%s\n", jumper_flag(c.number).c_str());
     return kOk;
 }
 

@@ -114,6 +114,22 @@ Result check_cell(MacroWriter& w, const CellRecord& c, CellSignals& s) {
     return kOk;
 }
 
+Result kept_jumper_source(MacroWriter& w, const CellRecord& c, KeptJumper& k) {
+    const GridCell& g = w.board.cell(c.x, c.y);
+    const CellInput up = trace_input(w.board, g.up, true);
+    const CellInput left = trace_input(w.board, g.left, false);
+    if (up.missing || left.missing) return kWiringError;
+    k.src = up.name.empty() ? left.name : up.name;
+    if (k.src.empty()) return kWiringError;
+    const int code = TraceSource(w.board, up.name.empty() ? g.left : g.up, !up.name.empty());
+    if (code >= 100) {
+        const int rec = w.board.cell(code / 100, code % 100).record;
+        const std::string& tag = w.board.cells()[std::size_t(rec - 1)].tag;
+        k.starts_set = tag.starts_with("ON") || tag.starts_with("NOT");
+    }
+    return kOk;
+}
+
 std::string own_outputs(const CellSignals& s) {
     if (s.sides == 3) return "," + s.own + "," + s.own;
     if (s.sides == 1 || s.sides == 2) return "," + s.own;

@@ -23,9 +23,9 @@ std::string flag_declarations(const BoardModel& board) {
     r += ";\n;   FF Area\nP_BIT\t\tBSEG\n";
     for (int i = 0; i < n.bt; ++i) r += format("BT%02x\t\tDBIT\n", i);
     for (int i = 0; i < n.bt; ++i) r += format("FBT%02x\t\tDBIT\n", i);
-    if (board.route() == Route::Assembler)
-        for (const CellRecord& c : board.cells())
-            if (jumper_kept(board, c)) r += jumper_flag(c.number) + "\t\tDBIT\n";
+    for (const CellRecord& c : board.cells())
+        if (jumper_kept(board, c))
+            r += (board.route() == Route::Assembler ? jumper_flag(c.number) : c_jumper_flag(c.number)) + "\t\tDBIT\n";
     r += ";\n;   Panel Flag\nP_FLAG\t\tBSEG\n";
     for (int row = 1; row <= board.rows(); ++row)
         if (board.input_at(row)) r += input_flag(row) + "\t\tDBIT\n";

@@ -40,6 +40,13 @@ struct CellSignals {
     bool skip = false;
 };
 Result check_cell(MacroWriter& w, const CellRecord& c, CellSignals& s);
+// The source of a jumper-in whose signal is kept for earlier jumper-outs, and whether the
+// simulation's start step leaves it at 1 (an ON or a NOT).
+struct KeptJumper {
+    std::string src;
+    bool starts_set = false;
+};
+Result kept_jumper_source(MacroWriter& w, const CellRecord& jumper_in, KeptJumper& k);
 Result c_route_cell(MacroWriter& w, const CellRecord& c, const CellSignals& s);
 // The generic cell's pieces on the C route, per row mark.
 Result c_route_generic_cell(MacroWriter& w, const CellRecord& c, const CellSignals& s);

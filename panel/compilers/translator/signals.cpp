@@ -73,6 +73,8 @@ bool jumper_kept(const BoardModel& board, const CellRecord& jumper_in) {
 
 std::string jumper_flag(int number) { return format("FJ%02d", number); }
 
+std::string c_jumper_flag(int number) { return format("FJ%03d", number); }
+
 Jumpers::Jumpers(const BoardModel& board) {
     for (const CellRecord& c : board.cells()) {
         if (c.tag.starts_with("JPO")) out_.try_emplace(c.number, c.x * 100 + c.y);

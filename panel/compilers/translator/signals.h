@@ -34,6 +34,8 @@ bool runs_before(const CellRecord& a, const CellRecord& b);
 // keeps its signal in the flag jumper_flag(number) for them.
 bool jumper_kept(const BoardModel& board, const CellRecord& jumper_in);
 std::string jumper_flag(int number);
+// The C route's name of that flag: five characters, as the C generator declares flags.
+std::string c_jumper_flag(int number);
 
 class Jumpers {
   public:

@@ -60,26 +60,33 @@ TEST(Translate, CRouteLinesOfEveryKindOfCell) {
 
 // A jumper-out that runs before its jumper-in (an earlier column, or above it in the same
 // column) reads the flag the jumper-in writes, so it shows the signal of the pass before
-// (the first case is a loop through a NOT);
-// the flag starts as the simulation's start step leaves it (1 behind a NOT or an ON). A
-// jumper-out after its jumper-in reads the source itself, and the C route is unchanged.
-TEST(Translate, AssemblerRouteJumperOutBeforeItsJumperIn) {
+// (the first case is a loop through a NOT), in both routes. The flag starts as the
+// simulation's start step leaves it (1 behind a NOT or an ON): the assembler route sets it
+// in the init code, the C route (whose flags all start at 0) keeps it inverted. A jumper-out
+// after its jumper-in reads the source itself.
+TEST(Translate, JumperOutBeforeItsJumperIn) {
     struct JumperCase {
         const char* text;
         int columns;
         const char* body;
         const char* init;
-        bool declared;  // FJ03 in var.inc
+        const char* c_body;
+        bool declared;  // FJ03 (C route: FJ003) in var.inc
     };
     const JumperCase cases[] = {
         {"INPUT\nI_01:KEY H,P1.0\nPROCESS\n0101:JPO 3,R\n0201:NOT R\n0301:JPI 3,L\n0302:JPO 3,R\n", 3,
          "MOV1_\t\tI_00,KEY10\n;\nMOVF\t\tF0000,FJ03\nNOTF\t\tF0100,F0000\nMOVF\t\tFJ03,F0100\n"
          "MOVF\t\tF0201,F0100\n;\n",
-         "SET1\t\tFJ03\n", true},
+         "SET1\t\tFJ03\n",
+         "MOV1_\t\tI_00,KEY10\n;\nNOTF\t\tF0000,FJ003\nNOTF\t\tF0100,F0000\nNOTF\t\tFJ003,F0100\n"
+         "MOVF\t\tF0201,F0100\n;\n",
+         true},
         {"INPUT\nI_02:KEY H,P1.0\nPROCESS\n0101:JPO 3,R\n0102:JPI 3,L\n", 1,
-         "MOV1_\t\tI_01,KEY10\n;\nMOVF\t\tF0000,FJ03\nMOVF\t\tFJ03,I_01\n;\n", "", true},
+         "MOV1_\t\tI_01,KEY10\n;\nMOVF\t\tF0000,FJ03\nMOVF\t\tFJ03,I_01\n;\n", "",
+         "MOV1_\t\tI_01,KEY10\n;\nMOVF\t\tF0000,FJ003\nMOVF\t\tFJ003,I_01\n;\n", true},
         {"INPUT\nI_01:KEY H,P1.0\nPROCESS\n0101:JPI 3,L\n0201:JPO 3,R\n", 2,
-         "MOV1_\t\tI_00,KEY10\n;\nMOVF\t\tF0100,I_00\n;\n", "", false},
+         "MOV1_\t\tI_00,KEY10\n;\nMOVF\t\tF0100,I_00\n;\n", "",
+         "MOV1_\t\tI_00,KEY10\n;\nMOVF\t\tF0100,I_00\n;\n", false},
     };
     for (const JumperCase& c : cases) {
         const auto t = translate({c.text, Route::Assembler, c.columns});
@@ -88,7 +95,9 @@ TEST(Translate, AssemblerRouteJumperOutBeforeItsJumperIn) {
         EXPECT_EQ(t.init_body(), c.init) << c.text;
         EXPECT_EQ(t.var.find("FJ03\t\tDBIT\n") != std::string::npos, c.declared) << c.text;
         const auto on_c = translate({c.text, Route::C, c.columns});
-        EXPECT_EQ(on_c.body().find("FJ"), std::string::npos) << c.text;
+        EXPECT_EQ(int(on_c.result), int(kOk)) << c.text << on_c.log;
+        EXPECT_EQ(on_c.body(), c.c_body) << c.text;
+        EXPECT_EQ(on_c.var.find("FJ003\t\tDBIT\n") != std::string::npos, c.declared) << c.text;
     }
 }
 

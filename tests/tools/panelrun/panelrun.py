@@ -2,8 +2,11 @@
 """panelrun: runs one panel design on the built board program and on the panel model, and
 compares the output pins at every tick.
 
-    panelrun.py --bin BIN --board BOARD [--mac MAC.inc] [--keep DIR] [--step N]
-                DESIGN.loc INPUTS --ticks N
+    panelrun.py --bin BIN [--route asm|c|both] [--board BOARD] [--c-board BOARD]
+                [--mac MAC.inc] [--board-file REL=FILE]... [--keep DIR] [--step N]
+                [--run-only] DESIGN.loc INPUTS --ticks N
+
+The assembler route (the default) is described first; the C route follows.
 
 Board side: a copy of the assembler-route board BOARD whose BASE.asm carries the stimulus
 table of INPUTS (ports 0 and 1 for every tick) and keeps a trace of N ticks; `panelasm`
@@ -17,6 +20,18 @@ with the tick, the panel, its pin and both values.
 INPUTS: "TICK ROW VALUE" lines (the INPUT row of a panel, its value 0 or 1 from that tick
 on; panels on the same pin follow its pin), '#' comment lines. A debouncing switch (DGIN with a time of 20 ms or more) shows its
 pin's value once the pin has held it for time/10 ticks; the model is given that value.
+
+C route (--route c, board --c-board): a copy of the C-route board whose
+include/stimulus.h carries the stimulus table and the trace window; `panelcc` writes the
+project and, when it builds it, its hex file; otherwise (and for each further trace window)
+the nine modules are compiled with `ccq3v0`, linked with `lkq3v0` (the board's lk.dr and
+libraries) and converted with `ocq3v0`; a message of any step with an error fails the run.
+The trace keeps the output ports of the design only, and as many ticks as fit into the
+board's RAM: longer runs are checked window by window, each a run from reset. --route both
+runs both boards and compares the C program's trace with the assembler program's too.
+--board-file REL=FILE replaces a file of the C board's copy (a deliberately broken macro in
+the tests). --run-only builds the C route and runs it for N ticks without the model: any
+output panel may be used, and only the pass count is checked.
 
 Exit codes: 0 the traces agree; 1 they differ or a step failed; 2 the command line or an
 input is wrong.
@@ -296,7 +311,187 @@ def model_trace(args, design, values, inputs, outputs, work):
     return trace
 
 
-def compare(model, board, outputs, limit=20):
+# The C route.
+C_MODULES = ("main", "common", "timer", "int", "port", "watchdogtimer", "system", "systeminit",
+             "panel")
+C_ROWS = 40          # the rows of the model's board
+C_TRACE_BYTES = 1000  # trace bytes a window keeps (the board's RAM holds the design's flags too)
+
+
+def c_trace_ports(outputs):
+    """The traced ports: those of the design's output panels, in TRACE_PORTS order."""
+    used = {o[2] for o in outputs.values() if o[2] is not None}
+    return [p for p in TRACE_PORTS if p in used] or [TRACE_PORTS[-1]]
+
+
+def c_windows(ticks, width, budget):
+    per = max(1, budget // width)
+    return [(a, min(ticks, a + per)) for a in range(0, ticks, per)]
+
+
+def c_stimulus(stim, ports, first, count):
+    lines = [",".join(f"0x{a:02X},0x{b:02X}" for a, b in stim[i:i + 8]) for i in range(0, len(stim), 8)]
+    return ("/* The test hooks of this run, written by panelrun. */\r\n"
+            f"#define STIM_COUNT {len(stim)}\r\n"
+            f"#define TRACE_FROM {first}\r\n"
+            f"#define TRACE_TICKS {count}\r\n"
+            f"#define TRACE_PORT_NUMBERS {', '.join(str(p) for p in ports)}\r\n"
+            "#ifdef STIM_TABLE_HERE\r\n"
+            "static const UCHAR stim_table[] = {\r\n"
+            + "".join(f"    {l},\r\n" for l in lines) +
+            "    0 };\r\n"
+            "#endif\r\n")
+
+
+def c_staged_board(args, work):
+    copy = os.path.join(work, "cboard")
+    shutil.copytree(args.c_board, copy)
+    for rel, path in args.board_file:
+        target = os.path.join(copy, rel)
+        if not os.path.isfile(target):
+            raise Failure(f"the board has no file {rel} to replace")
+        shutil.copyfile(path, target)
+    if not os.path.isfile(os.path.join(copy, "include", "stimulus.h")):
+        raise Failure("the C board has no include/stimulus.h to fill")
+    return copy
+
+
+def c_run(args, argv, cwd, what):
+    """A tool of the C build; any error or fatal message fails the run."""
+    text = run(argv, cwd, what, args.verbose)
+    if re.search(r"\b[EF]\d{4}\b", text):
+        raise Failure(f"{what} reported an error:\n{text}")
+    return text
+
+
+def c_build(args, out, name, lib):
+    """The nine modules compiled, linked and converted as the project's parameter files do."""
+    b = args.bin
+    for m in C_MODULES:
+        c_run(args, [tool(b, "ccq3v0"), "-cq3v0e60", "-iinclude", "-ng", "-zp", f"-oobj/{m}.rel",
+                     f"src/{m}.c"], out, f"ccq3v0 {m}.c")
+    libs = [f"-bobj/{l}" for l in ("RT4NET.LIB", "LumoQ3V0RW5.LIB")
+            if os.path.exists(os.path.join(out, "obj", l))]
+    c_run(args, [tool(b, "lkq3v0"), os.path.join(lib, "s0l.rel")]
+          + [f"obj/{m}.rel" for m in C_MODULES] + libs
+          + [f"-b{os.path.join(lib, 'cl0.lib')}", f"-b{os.path.join(lib, 'cl0f.lib')}",
+             "-dlk.dr", "-sSTK", f"-o{name}.lmf", f"-p{name}.map", "-kp"], out, "lkq3v0")
+    c_run(args, [tool(b, "ocq3v0"), f"{name}.lmf", "-nu"], out, "ocq3v0")
+
+
+def c_rebuild(args, out, name, modules):
+    """The build again from panelcc's own parameter files, modules compiled anew, the map
+    with its symbol list (-kp)."""
+    b = args.bin
+    for m in modules:
+        c_run(args, [tool(b, "ccq3v0"), f"-f{m}.pcc"], out, f"ccq3v0 -f{m}.pcc")
+    c_run(args, [tool(b, "lkq3v0"), f"-f{name}.plk", "-kp"], out, "lkq3v0")
+    c_run(args, [tool(b, "ocq3v0"), f"-f{name}.poc"], out, "ocq3v0")
+
+
+def c_symbol(map_text, name):
+    m = re.search(r"([0-9A-F]{4})H\s+" + name + r"\s*$", map_text, re.M)
+    if not m:
+        raise Failure(f"{name} is not in the link map")
+    return int(m.group(1), 16)
+
+
+def c_board_trace(args, design, values, inputs, outputs, last_row, work, expected):
+    """The C program's trace rows (all of TRACE_PORTS, untraced ports 0), window by window;
+    q3vsim checks each window against `expected` (None: no check, --run-only)."""
+    stim = stimulus_rows(values, inputs)
+    ports = c_trace_ports(outputs) if expected is not None else [TRACE_PORTS[-1]]
+    windows = c_windows(args.ticks, len(ports), args.trace_bytes) if expected is not None else [(0, 0)]
+    board = c_staged_board(args, work)
+    stimulus_h = os.path.join(board, "include", "stimulus.h")
+    first, last = windows[0]
+    with open(stimulus_h, "w", encoding="ascii", newline="") as f:
+        f.write(c_stimulus(stim, ports, first, last - first))
+    out = os.path.join(work, "cout")
+    os.makedirs(out)
+    loc = os.path.basename(design)
+    name = loc[:-4] if loc.lower().endswith(".loc") else loc
+    shutil.copyfile(design, os.path.join(out, loc))
+    # The model's whole board: panels of several rows may reach below the last row named.
+    text = run([tool(args.bin, "panelcc"), loc, "-o", out, "-w", work, "-t", board, "-x",
+                str(args.columns), "-y", str(C_ROWS), "-c", "1", "-eng"], out, "panelcc", args.verbose)
+    with open(os.path.join(work, f"{name}.err"), encoding="utf-8", errors="replace") as f:
+        log = f.read()
+    if "0000:" not in log:
+        raise Failure(f"panelcc did not end with 0000:\n{text}{log}")
+    lib = os.path.join(os.path.dirname(args.bin), "lib")
+    trace = [[0] * len(TRACE_PORTS) for _ in range(args.ticks)]
+    hex_file = os.path.join(out, f"{name}.hex")
+    # panelcc built the project itself: its parameter files build it again, with the
+    # symbol list in the map, to the same hex file.
+    built = os.path.exists(hex_file)
+    if built:
+        with open(hex_file, "rb") as f:
+            panelcc_hex = f.read()
+        c_rebuild(args, out, name, [])
+        with open(hex_file, "rb") as f:
+            if f.read() != panelcc_hex:
+                raise Failure("the parameter files do not build panelcc's hex file again")
+    for k, (first, last) in enumerate(windows):
+        if k:
+            with open(os.path.join(out, "include", "stimulus.h"), "w", encoding="ascii", newline="") as f:
+                f.write(c_stimulus(stim, ports, first, last - first))
+            if built:
+                c_rebuild(args, out, name, ["main"])
+        if not built and (k or not os.path.exists(hex_file)):
+            c_build(args, out, name, lib)
+        with open(os.path.join(out, f"{name}.map"), encoding="utf-8", errors="replace") as f:
+            map_text = f.read()
+        trace_at = c_symbol(map_text, "_panel_trace")
+        ticks_at = c_symbol(map_text, "_panel_ticks")
+        run_to = last if expected is not None else args.ticks
+        width = len(ports)
+        sim = [tool(args.bin, "q3vsim"), "-d", "q3v0e60", f"{name}.hex",
+               "--steps", str((run_to + 2) * args.step), "--dump", f"{ticks_at:04X}H,2"]
+        if last > first:
+            sim += ["--dump", f"{trace_at:04X}H,{(last - first) * width}"]
+        for t in range(1, run_to + 1):
+            sim += ["--irq", f"INTTM0@{t * args.step}"]
+        if expected is not None:
+            want = "".join(f"{expected[t][TRACE_PORTS.index(p)]:02X}" for t in range(first, last) for p in ports)
+            sim += ["--expect", f"{trace_at:04X}H={want}"]
+        text = run(sim, out, "q3vsim", args.verbose, allowed=(0, 1))
+        if "HALT at" not in text:
+            raise Failure(f"q3vsim did not end at HALT:\n{text}")
+        mem = parse_dump(text)
+        passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
+        if passes != run_to:
+            raise Failure(f"the C board ran {passes} passes for {run_to} ticks (a pass longer than --step?)")
+        for t in range(first, last):
+            for i, p in enumerate(ports):
+                trace[t][TRACE_PORTS.index(p)] = mem[trace_at + (t - first) * width + i]
+        if expected is not None:
+            got = [[trace[t][TRACE_PORTS.index(p)] for p in ports] for t in range(first, last)]
+            want_rows = [[expected[t][TRACE_PORTS.index(p)] for p in ports] for t in range(first, last)]
+            if ("checks passed" in text) != (got == want_rows):
+                raise Failure("q3vsim's check and the dumped trace disagree")
+    return trace
+
+
+def compare_boards(asm, c, outputs, limit=20):
+    """The C program's pins against the assembler program's, tick by tick."""
+    differences = []
+    for tick in range(1, len(asm) + 1):
+        for row, (_, _, port, bit, _) in sorted(outputs.items()):
+            if port not in TRACE_PORTS:
+                continue
+            a = (asm[tick - 1][TRACE_PORTS.index(port)] >> bit) & 1
+            b = (c[tick - 1][TRACE_PORTS.index(port)] >> bit) & 1
+            if a != b:
+                differences.append(f"tick {tick}, O_{row:02d} (P{port}.{bit}): asm {a}, c {b}")
+    for d in differences[:limit]:
+        print(f"panelrun: {d}")
+    if len(differences) > limit:
+        print(f"panelrun: ... {len(differences) - limit} more differences")
+    return len(differences)
+
+
+def compare(model, board, outputs, limit=20, side="board"):
     differences = []
     checked = [(row, o) for row, o in sorted(outputs.items()) if o[2] in TRACE_PORTS]
     for tick in range(1, len(board) + 1):
@@ -304,7 +499,7 @@ def compare(model, board, outputs, limit=20):
             want = pin_level(level, model[tick].get(row, 0))
             got = (board[tick - 1][TRACE_PORTS.index(port)] >> bit) & 1
             if want != got:
-                differences.append(f"tick {tick}, O_{row:02d} (P{port}.{bit}): model {want}, board {got}")
+                differences.append(f"tick {tick}, O_{row:02d} (P{port}.{bit}): model {want}, {side} {got}")
     for d in differences[:limit]:
         print(f"panelrun: {d}")
     if len(differences) > limit:
@@ -315,8 +510,18 @@ def compare(model, board, outputs, limit=20):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--bin", required=True, help="folder of the programs")
-    ap.add_argument("--board", required=True, help="the assembler-route board folder")
+    ap.add_argument("--route", choices=("asm", "c", "both"), default="asm")
+    ap.add_argument("--board", help="the assembler-route board folder")
+    ap.add_argument("--c-board", help="the C-route board folder")
     ap.add_argument("--mac", help="a MAC.inc to build with in place of the board's")
+    ap.add_argument("--board-file", action="append", default=[], metavar="REL=FILE",
+                    help="replace a file of the C board's copy")
+    ap.add_argument("--run-only", action="store_true",
+                    help="C route: build and run N ticks, no model, no trace check")
+    ap.add_argument("--columns", type=int, default=COLUMNS,
+                    help="C route, --run-only: the grid's columns (the model's board has 16)")
+    ap.add_argument("--trace-bytes", type=int, default=C_TRACE_BYTES,
+                    help="C route: the trace bytes of one window (a run from reset)")
     ap.add_argument("--ticks", type=int, required=True)
     ap.add_argument("--step", type=int, default=20000, help="instructions between two ticks")
     ap.add_argument("--keep", help="copy the work folder here")
@@ -325,16 +530,37 @@ def main():
     ap.add_argument("inputs")
     args = ap.parse_args()
     design = os.path.abspath(args.design)
-    args.board = os.path.abspath(args.board)
     args.bin = os.path.abspath(args.bin)
     if args.mac:
         args.mac = os.path.abspath(args.mac)
     name = os.path.basename(design)
     work = tempfile.mkdtemp(prefix="panelrun.")
     try:
+        asm_route = args.route in ("asm", "both") and not args.run_only
+        c_route = args.route in ("c", "both") or args.run_only
+        if asm_route and not args.board:
+            raise Usage("the assembler route needs --board")
+        if c_route and not args.c_board:
+            raise Usage("the C route needs --c-board")
+        args.board = os.path.abspath(args.board) if args.board else None
+        args.c_board = os.path.abspath(args.c_board) if args.c_board else None
+        files = []
+        for item in args.board_file:
+            rel, eq, path = item.partition("=")
+            if not eq or not rel or os.path.isabs(rel) or ".." in rel.split("/"):
+                raise Usage(f"--board-file wants REL=FILE inside the board: {item}")
+            files.append((rel, os.path.abspath(path)))
+        args.board_file = files
         if args.ticks < 1:
             raise Usage("--ticks must be at least 1")
         inputs, outputs, last_row = parse_design(read_text(design))
+        if args.columns != COLUMNS and not args.run_only:
+            raise Usage("--columns is for --run-only: the model's board has 16 columns")
+        if args.run_only:
+            values = parse_inputs(read_text(args.inputs), inputs, args.ticks)
+            c_board_trace(args, design, values, inputs, outputs, last_row, work, None)
+            print(f"panelrun: {name}: the C route built and ran {args.ticks} ticks")
+            return 0
         bad = [f"I_{r:02d}" for r, i in inputs.items() if i[2] not in INPUT_PORTS]
         bad += [f"O_{r:02d}" for r, o in outputs.items() if o[2] not in TRACE_PORTS]
         if bad:
@@ -345,12 +571,22 @@ def main():
         values = parse_inputs(read_text(args.inputs), inputs, args.ticks)
         model = model_trace(args, design, values, inputs, outputs, work)
         expected = expected_trace(model, outputs, args.ticks)
-        board = board_trace(args, design, values, inputs, last_row, work, expected)
-        count, pins = compare(model, board, outputs)
+        count, pins, traces = 0, 0, {}
+        if asm_route:
+            traces["asm"] = board_trace(args, design, values, inputs, last_row, work, expected)
+            n, pins = compare(model, traces["asm"], outputs, side="board" if not c_route else "asm")
+            count += n
+        if c_route:
+            traces["c"] = c_board_trace(args, design, values, inputs, outputs, last_row, work, expected)
+            n, pins = compare(model, traces["c"], outputs, side="board" if not asm_route else "c")
+            count += n
+        if asm_route and c_route:
+            count += compare_boards(traces["asm"], traces["c"], outputs)
         if count:
             print(f"panelrun: {name}: {count} differences in {args.ticks} ticks")
             return 1
-        print(f"panelrun: {name}: {pins} output pins agree over {args.ticks} ticks")
+        routes = " and ".join(r for r in ("asm", "c") if r in traces)
+        print(f"panelrun: {name}: {pins} output pins agree over {args.ticks} ticks ({routes})")
         return 0
     except Usage as e:
         print(f"panelrun: {e}", file=sys.stderr)

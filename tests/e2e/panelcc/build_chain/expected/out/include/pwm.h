@@ -1,1 +1,1 @@
-/* pwm: its macros are in macros.h */
+/* pwm: its functions are declared in macros.h and live in the panel library. */

@@ -1,5 +1,6 @@
 #ifndef _CONFIG_H_
 #define _CONFIG_H_
+
 #define	MEMORY_IMS_SET		0xCF
 #define	MEMORY_IXS_SET		0x0C
 

@@ -1,5 +1,12 @@
 #ifndef _PANEL_H_
 #define _PANEL_H_
+
+#include "config.h"
+#include "macros.h"
+
+void panel_init0();
+void panel(void);
+
 #include "key.h"
 #include "logic.h"
 #include "switch.h"

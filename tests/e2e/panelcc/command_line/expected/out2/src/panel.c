@@ -1,4 +1,7 @@
-/* board head */
+#pragma sfr
+/* The panel code of the design follows the board's head. */
+#include "panel.h"
+
 /*--- Variable declaration ---*/
 	UCHAR I_00;
 	UCHAR I_01;

@@ -1,1 +1,1 @@
-/* buzzer: its macros are in macros.h */
+/* buzzer: its functions are declared in macros.h and live in the panel library. */

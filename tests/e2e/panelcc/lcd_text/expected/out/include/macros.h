@@ -1,6 +1,9 @@
-/* The macros of the panel code. The logic gates, flag copies, digital inputs and outputs
-   work; every other macro is declared only, so any generated panel.c compiles, and a design
-   using those families links once their library is added. */
+/* The macros every panel program needs: the types, the constants of the converters, the
+   always-on and always-off flags and the triggers, the key and switch pins, the web flags,
+   the timer words, the flag copies, and the families this board only builds (analog,
+   serial, 7-segment, LCD, PWM, pulse, buzzer, stepping motor, web): their functions are in
+   the panel library (lib/others.c) and leave their outputs as they are. The families the
+   designer simulates have their macros in their module headers. */
 #ifndef _MACROS_H_
 #define _MACROS_H_
 
@@ -37,151 +40,151 @@ typedef struct { UCHAR state; USHORT count; } SMOT_TBL;
 /* Always on, always off, and the trigger of every pass (the timers' ticks). */
 extern UCHAR fON, fOFF, fTrg10ms, fTrg50ms, fTrg1s;
 
-/* KEYnm and SWnm name pin m of port n. */
-#define BUTTON0	panel_pin(0)
-#define SWITCH0	panel_pin(0)
-#define BUTTON1	panel_pin(1)
-#define SWITCH1	panel_pin(1)
-#define BUTTON2	panel_pin(2)
-#define SWITCH2	panel_pin(2)
-#define BUTTON3	panel_pin(3)
-#define SWITCH3	panel_pin(3)
-#define BUTTON4	panel_pin(4)
-#define SWITCH4	panel_pin(4)
-#define BUTTON5	panel_pin(5)
-#define SWITCH5	panel_pin(5)
-#define BUTTON6	panel_pin(6)
-#define SWITCH6	panel_pin(6)
-#define BUTTON7	panel_pin(7)
-#define SWITCH7	panel_pin(7)
-#define BUTTON10	panel_pin(10)
-#define SWITCH10	panel_pin(10)
-#define BUTTON11	panel_pin(11)
-#define SWITCH11	panel_pin(11)
-#define BUTTON12	panel_pin(12)
-#define SWITCH12	panel_pin(12)
-#define BUTTON13	panel_pin(13)
-#define SWITCH13	panel_pin(13)
-#define BUTTON14	panel_pin(14)
-#define SWITCH14	panel_pin(14)
-#define BUTTON15	panel_pin(15)
-#define SWITCH15	panel_pin(15)
-#define BUTTON16	panel_pin(16)
-#define SWITCH16	panel_pin(16)
-#define BUTTON17	panel_pin(17)
-#define SWITCH17	panel_pin(17)
-#define BUTTON20	panel_pin(20)
-#define SWITCH20	panel_pin(20)
-#define BUTTON21	panel_pin(21)
-#define SWITCH21	panel_pin(21)
-#define BUTTON22	panel_pin(22)
-#define SWITCH22	panel_pin(22)
-#define BUTTON23	panel_pin(23)
-#define SWITCH23	panel_pin(23)
-#define BUTTON24	panel_pin(24)
-#define SWITCH24	panel_pin(24)
-#define BUTTON25	panel_pin(25)
-#define SWITCH25	panel_pin(25)
-#define BUTTON26	panel_pin(26)
-#define SWITCH26	panel_pin(26)
-#define BUTTON27	panel_pin(27)
-#define SWITCH27	panel_pin(27)
-#define BUTTON30	panel_pin(30)
-#define SWITCH30	panel_pin(30)
-#define BUTTON31	panel_pin(31)
-#define SWITCH31	panel_pin(31)
-#define BUTTON32	panel_pin(32)
-#define SWITCH32	panel_pin(32)
-#define BUTTON33	panel_pin(33)
-#define SWITCH33	panel_pin(33)
-#define BUTTON34	panel_pin(34)
-#define SWITCH34	panel_pin(34)
-#define BUTTON35	panel_pin(35)
-#define SWITCH35	panel_pin(35)
-#define BUTTON36	panel_pin(36)
-#define SWITCH36	panel_pin(36)
-#define BUTTON37	panel_pin(37)
-#define SWITCH37	panel_pin(37)
-#define BUTTON40	panel_pin(40)
-#define SWITCH40	panel_pin(40)
-#define BUTTON41	panel_pin(41)
-#define SWITCH41	panel_pin(41)
-#define BUTTON42	panel_pin(42)
-#define SWITCH42	panel_pin(42)
-#define BUTTON43	panel_pin(43)
-#define SWITCH43	panel_pin(43)
-#define BUTTON44	panel_pin(44)
-#define SWITCH44	panel_pin(44)
-#define BUTTON45	panel_pin(45)
-#define SWITCH45	panel_pin(45)
-#define BUTTON46	panel_pin(46)
-#define SWITCH46	panel_pin(46)
-#define BUTTON47	panel_pin(47)
-#define SWITCH47	panel_pin(47)
-#define BUTTON50	panel_pin(50)
-#define SWITCH50	panel_pin(50)
-#define BUTTON51	panel_pin(51)
-#define SWITCH51	panel_pin(51)
-#define BUTTON52	panel_pin(52)
-#define SWITCH52	panel_pin(52)
-#define BUTTON53	panel_pin(53)
-#define SWITCH53	panel_pin(53)
-#define BUTTON54	panel_pin(54)
-#define SWITCH54	panel_pin(54)
-#define BUTTON55	panel_pin(55)
-#define SWITCH55	panel_pin(55)
-#define BUTTON56	panel_pin(56)
-#define SWITCH56	panel_pin(56)
-#define BUTTON57	panel_pin(57)
-#define SWITCH57	panel_pin(57)
-#define BUTTON60	panel_pin(60)
-#define SWITCH60	panel_pin(60)
-#define BUTTON61	panel_pin(61)
-#define SWITCH61	panel_pin(61)
-#define BUTTON62	panel_pin(62)
-#define SWITCH62	panel_pin(62)
-#define BUTTON63	panel_pin(63)
-#define SWITCH63	panel_pin(63)
-#define BUTTON64	panel_pin(64)
-#define SWITCH64	panel_pin(64)
-#define BUTTON65	panel_pin(65)
-#define SWITCH65	panel_pin(65)
-#define BUTTON66	panel_pin(66)
-#define SWITCH66	panel_pin(66)
-#define BUTTON67	panel_pin(67)
-#define SWITCH67	panel_pin(67)
-#define BUTTON70	panel_pin(70)
-#define SWITCH70	panel_pin(70)
-#define BUTTON71	panel_pin(71)
-#define SWITCH71	panel_pin(71)
-#define BUTTON72	panel_pin(72)
-#define SWITCH72	panel_pin(72)
-#define BUTTON73	panel_pin(73)
-#define SWITCH73	panel_pin(73)
-#define BUTTON74	panel_pin(74)
-#define SWITCH74	panel_pin(74)
-#define BUTTON75	panel_pin(75)
-#define SWITCH75	panel_pin(75)
-#define BUTTON76	panel_pin(76)
-#define SWITCH76	panel_pin(76)
-#define BUTTON77	panel_pin(77)
-#define SWITCH77	panel_pin(77)
-#define BUTTON120	panel_pin(120)
-#define SWITCH120	panel_pin(120)
-#define BUTTON121	panel_pin(121)
-#define SWITCH121	panel_pin(121)
-#define BUTTON122	panel_pin(122)
-#define SWITCH122	panel_pin(122)
-#define BUTTON123	panel_pin(123)
-#define SWITCH123	panel_pin(123)
-#define BUTTON124	panel_pin(124)
-#define SWITCH124	panel_pin(124)
-#define BUTTON125	panel_pin(125)
-#define SWITCH125	panel_pin(125)
-#define BUTTON126	panel_pin(126)
-#define SWITCH126	panel_pin(126)
-#define BUTTON127	panel_pin(127)
-#define SWITCH127	panel_pin(127)
+/* KEYnm and SWnm name pin m of port n (panel.c declares the ports with #pragma sfr). */
+#define BUTTON0	((UCHAR)P0.0)
+#define SWITCH0	((UCHAR)P0.0)
+#define BUTTON1	((UCHAR)P0.1)
+#define SWITCH1	((UCHAR)P0.1)
+#define BUTTON2	((UCHAR)P0.2)
+#define SWITCH2	((UCHAR)P0.2)
+#define BUTTON3	((UCHAR)P0.3)
+#define SWITCH3	((UCHAR)P0.3)
+#define BUTTON4	((UCHAR)P0.4)
+#define SWITCH4	((UCHAR)P0.4)
+#define BUTTON5	((UCHAR)P0.5)
+#define SWITCH5	((UCHAR)P0.5)
+#define BUTTON6	((UCHAR)P0.6)
+#define SWITCH6	((UCHAR)P0.6)
+#define BUTTON7	((UCHAR)P0.7)
+#define SWITCH7	((UCHAR)P0.7)
+#define BUTTON10	((UCHAR)P1.0)
+#define SWITCH10	((UCHAR)P1.0)
+#define BUTTON11	((UCHAR)P1.1)
+#define SWITCH11	((UCHAR)P1.1)
+#define BUTTON12	((UCHAR)P1.2)
+#define SWITCH12	((UCHAR)P1.2)
+#define BUTTON13	((UCHAR)P1.3)
+#define SWITCH13	((UCHAR)P1.3)
+#define BUTTON14	((UCHAR)P1.4)
+#define SWITCH14	((UCHAR)P1.4)
+#define BUTTON15	((UCHAR)P1.5)
+#define SWITCH15	((UCHAR)P1.5)
+#define BUTTON16	((UCHAR)P1.6)
+#define SWITCH16	((UCHAR)P1.6)
+#define BUTTON17	((UCHAR)P1.7)
+#define SWITCH17	((UCHAR)P1.7)
+#define BUTTON20	((UCHAR)P2.0)
+#define SWITCH20	((UCHAR)P2.0)
+#define BUTTON21	((UCHAR)P2.1)
+#define SWITCH21	((UCHAR)P2.1)
+#define BUTTON22	((UCHAR)P2.2)
+#define SWITCH22	((UCHAR)P2.2)
+#define BUTTON23	((UCHAR)P2.3)
+#define SWITCH23	((UCHAR)P2.3)
+#define BUTTON24	((UCHAR)P2.4)
+#define SWITCH24	((UCHAR)P2.4)
+#define BUTTON25	((UCHAR)P2.5)
+#define SWITCH25	((UCHAR)P2.5)
+#define BUTTON26	((UCHAR)P2.6)
+#define SWITCH26	((UCHAR)P2.6)
+#define BUTTON27	((UCHAR)P2.7)
+#define SWITCH27	((UCHAR)P2.7)
+#define BUTTON30	((UCHAR)P3.0)
+#define SWITCH30	((UCHAR)P3.0)
+#define BUTTON31	((UCHAR)P3.1)
+#define SWITCH31	((UCHAR)P3.1)
+#define BUTTON32	((UCHAR)P3.2)
+#define SWITCH32	((UCHAR)P3.2)
+#define BUTTON33	((UCHAR)P3.3)
+#define SWITCH33	((UCHAR)P3.3)
+#define BUTTON34	((UCHAR)P3.4)
+#define SWITCH34	((UCHAR)P3.4)
+#define BUTTON35	((UCHAR)P3.5)
+#define SWITCH35	((UCHAR)P3.5)
+#define BUTTON36	((UCHAR)P3.6)
+#define SWITCH36	((UCHAR)P3.6)
+#define BUTTON37	((UCHAR)P3.7)
+#define SWITCH37	((UCHAR)P3.7)
+#define BUTTON40	((UCHAR)P4.0)
+#define SWITCH40	((UCHAR)P4.0)
+#define BUTTON41	((UCHAR)P4.1)
+#define SWITCH41	((UCHAR)P4.1)
+#define BUTTON42	((UCHAR)P4.2)
+#define SWITCH42	((UCHAR)P4.2)
+#define BUTTON43	((UCHAR)P4.3)
+#define SWITCH43	((UCHAR)P4.3)
+#define BUTTON44	((UCHAR)P4.4)
+#define SWITCH44	((UCHAR)P4.4)
+#define BUTTON45	((UCHAR)P4.5)
+#define SWITCH45	((UCHAR)P4.5)
+#define BUTTON46	((UCHAR)P4.6)
+#define SWITCH46	((UCHAR)P4.6)
+#define BUTTON47	((UCHAR)P4.7)
+#define SWITCH47	((UCHAR)P4.7)
+#define BUTTON50	((UCHAR)P5.0)
+#define SWITCH50	((UCHAR)P5.0)
+#define BUTTON51	((UCHAR)P5.1)
+#define SWITCH51	((UCHAR)P5.1)
+#define BUTTON52	((UCHAR)P5.2)
+#define SWITCH52	((UCHAR)P5.2)
+#define BUTTON53	((UCHAR)P5.3)
+#define SWITCH53	((UCHAR)P5.3)
+#define BUTTON54	((UCHAR)P5.4)
+#define SWITCH54	((UCHAR)P5.4)
+#define BUTTON55	((UCHAR)P5.5)
+#define SWITCH55	((UCHAR)P5.5)
+#define BUTTON56	((UCHAR)P5.6)
+#define SWITCH56	((UCHAR)P5.6)
+#define BUTTON57	((UCHAR)P5.7)
+#define SWITCH57	((UCHAR)P5.7)
+#define BUTTON60	((UCHAR)P6.0)
+#define SWITCH60	((UCHAR)P6.0)
+#define BUTTON61	((UCHAR)P6.1)
+#define SWITCH61	((UCHAR)P6.1)
+#define BUTTON62	((UCHAR)P6.2)
+#define SWITCH62	((UCHAR)P6.2)
+#define BUTTON63	((UCHAR)P6.3)
+#define SWITCH63	((UCHAR)P6.3)
+#define BUTTON64	((UCHAR)P6.4)
+#define SWITCH64	((UCHAR)P6.4)
+#define BUTTON65	((UCHAR)P6.5)
+#define SWITCH65	((UCHAR)P6.5)
+#define BUTTON66	((UCHAR)P6.6)
+#define SWITCH66	((UCHAR)P6.6)
+#define BUTTON67	((UCHAR)P6.7)
+#define SWITCH67	((UCHAR)P6.7)
+#define BUTTON70	((UCHAR)P7.0)
+#define SWITCH70	((UCHAR)P7.0)
+#define BUTTON71	((UCHAR)P7.1)
+#define SWITCH71	((UCHAR)P7.1)
+#define BUTTON72	((UCHAR)P7.2)
+#define SWITCH72	((UCHAR)P7.2)
+#define BUTTON73	((UCHAR)P7.3)
+#define SWITCH73	((UCHAR)P7.3)
+#define BUTTON74	((UCHAR)P7.4)
+#define SWITCH74	((UCHAR)P7.4)
+#define BUTTON75	((UCHAR)P7.5)
+#define SWITCH75	((UCHAR)P7.5)
+#define BUTTON76	((UCHAR)P7.6)
+#define SWITCH76	((UCHAR)P7.6)
+#define BUTTON77	((UCHAR)P7.7)
+#define SWITCH77	((UCHAR)P7.7)
+#define BUTTON120	((UCHAR)P12.0)
+#define SWITCH120	((UCHAR)P12.0)
+#define BUTTON121	((UCHAR)P12.1)
+#define SWITCH121	((UCHAR)P12.1)
+#define BUTTON122	((UCHAR)P12.2)
+#define SWITCH122	((UCHAR)P12.2)
+#define BUTTON123	((UCHAR)P12.3)
+#define SWITCH123	((UCHAR)P12.3)
+#define BUTTON124	((UCHAR)P12.4)
+#define SWITCH124	((UCHAR)P12.4)
+#define BUTTON125	((UCHAR)P12.5)
+#define SWITCH125	((UCHAR)P12.5)
+#define BUTTON126	((UCHAR)P12.6)
+#define SWITCH126	((UCHAR)P12.6)
+#define BUTTON127	((UCHAR)P12.7)
+#define SWITCH127	((UCHAR)P12.7)
 
 /* The web page's inputs are bits of WebInput; its outputs are numbered. */
 #define WebIN00	((WebInput >> 0) & 1)
@@ -231,44 +234,35 @@ extern USHORT Count38, Count39, Count3A, Count3B, Count3C, Count3D, Count3E, Cou
 UCHAR panel_pin(UCHAR pin);
 void panel_set_pin(UCHAR pin, UCHAR value);
 
+
+/* The state a macro keeps for one panel: each macro call declares its own static record. */
+typedef struct { UCHAR st; UCHAR prev; UCHAR tg; UCHAR s0; UCHAR set; } PANEL_FF;
+typedef struct { USHORT on; USHORT off; UCHAR last; } PANEL_DELAY;
+
+/* A panel's time in passes of its trigger, from seconds s and thousandths ms (below 300 s
+   10 ms passes; from 300 s on 50 ms triggers; from 1200 s on seconds), and that trigger. */
+USHORT panel_time_value(USHORT s, USHORT ms);
+UCHAR panel_time_trigger(USHORT s);
+
+/* The timer words: each returns Q after this pass; w keeps the count (and in bit 15 the
+   toggle's Q or the one-shot's "input seen"). */
+UCHAR panel_tmw_h(USHORT v, USHORT *w, UCHAR t, UCHAR in);
+UCHAR panel_tmw_t(USHORT v, USHORT *w, UCHAR t, UCHAR in);
+UCHAR panel_tmw1_n(USHORT v, USHORT *w, UCHAR t, UCHAR in);
+UCHAR panel_tmw1_r(USHORT v, USHORT *w, UCHAR t, UCHAR in);
+#define TIMER_HOLD(v, w, t, in)	panel_tmw_h((v), (w), (UCHAR)(t), (UCHAR)(in))
+#define TIMER_TOGGLE(v, w, t, in)	panel_tmw_t((v), (w), (UCHAR)(t), (UCHAR)(in))
+#define TIMER_ONESHOT_N(v, w, t, in)	panel_tmw1_n((v), (w), (UCHAR)(t), (UCHAR)(in))
+#define TIMER_ONESHOT_R(v, w, t, in)	panel_tmw1_r((v), (w), (UCHAR)(t), (UCHAR)(in))
+
+/* One bit of a value. */
+#define PANEL_BIT(v, n)	((UCHAR)(((v) >> (n)) & 1))
+
 #define MOV1_(a)	((UCHAR)((a) != 0))
 #define NOT1_(a)	((UCHAR)((a) == 0))
-#define AND_PROC(a, b, q)	((q) = (UCHAR)((a) && (b)))
-#define OR_PROC(a, b, q)	((q) = (UCHAR)((a) || (b)))
-#define XOR_PROC(a, b, q)	((q) = (UCHAR)(((a) != 0) != ((b) != 0)))
-#define NOT_PROC(a, q)	((q) = (UCHAR)((a) == 0))
-/* No debouncing: the pin at its active level sets the flag. */
-#define DGIN_PROC(q, pin, level, time, trigger)	((q) = (UCHAR)(panel_pin(pin) == (level)))
-#define DGOUT_PROC(pin, f, level)	panel_set_pin((pin), (UCHAR)(((f) != 0) == (level)))
 
-#define BCNT_INIT
-#define BCNT_INIT0
-#define BUZZ_INIT
-#define CLK_INIT
-#define CLK_INIT0
-#define CNT_INIT
-#define CNT_INIT0
-#define COMP_INIT0
-#define DELAY_INIT
-#define DELAY_INIT0
-#define DFF2_INIT
-#define TFF2_INIT
-#define RSFF2_INIT
-#define JKFF_INIT
-#define D_FF_INIT
-#define D_FF_INIT0
-#define T_FF_INIT
-#define T_FF_INIT0
-#define RS_FF_INIT
-#define RS_FF_INIT0
-#define IC74HC77_INIT
-#define IC74HC77_INIT0
-#define IC74HC112_INIT
-#define IC74HC112_INIT0
-#define IC74HC166_INIT
-#define IC74HC166_INIT0
-#define IC74HC4511_INIT
-#define IC74HC4511_INIT0
+extern UCHAR panel_buzz_next;
+#define BUZZ_INIT	panel_buzz_next = 0
 #define KEY_INIT0
 #define SWITCH_INIT0
 #define LCD2_INIT0
@@ -278,64 +272,13 @@ void panel_set_pin(UCHAR pin, UCHAR value);
 #define PWM_PROC
 #define SEG_INIT0
 #define SMOT_INIT
-#define TIMER_INIT
-#define TIMER_INIT0
-#define WEBI_PROC
 #define WEBO_INIT0
-#define DGIN_INIT
 
 UCHAR ANI_OUT();
 UCHAR ANI_PROC();
-UCHAR BCNT_DECLARE();
-UCHAR BCNT_PROC();
 UCHAR BUZZ_DECLARE();
 UCHAR BUZZ_INIT0();
 UCHAR BUZZ_PROC();
-UCHAR CLK_DECLARE();
-UCHAR CLK_PROC();
-UCHAR CNT_DECLARE();
-UCHAR CNT_OUT();
-UCHAR CNT_PROC();
-UCHAR COMP_PARAM();
-UCHAR COMP_PROC();
-UCHAR DELAY_DECLARE();
-UCHAR DELAY_PROC();
-UCHAR DFF2_DECLARE();
-UCHAR DFF2_INIT0();
-UCHAR DFF2_PROC();
-UCHAR DFF_DECLARE();
-UCHAR D_FF_PROC();
-UCHAR IC74HC00_PROC();
-UCHAR IC74HC02_PROC();
-UCHAR IC74HC10_PROC();
-UCHAR IC74HC11_PROC();
-UCHAR IC74HC20_PROC();
-UCHAR IC74HC21_PROC();
-UCHAR IC74HC27_PROC();
-UCHAR IC74HC30_PROC();
-UCHAR IC74HC51_PROC();
-UCHAR IC74HC133_PROC();
-UCHAR IC74HC138_PROC();
-UCHAR IC74HC148_PROC();
-UCHAR IC74HC153_PROC();
-UCHAR IC74HC280_PROC();
-UCHAR IC74HC283_PROC();
-UCHAR IC74HC4002_PROC();
-UCHAR IC74HC4072_PROC();
-UCHAR IC74HC4075_PROC();
-UCHAR IC74HC4078_PROC();
-UCHAR IC74HC7266_PROC();
-UCHAR IC74HC77_DECLARE();
-UCHAR IC74HC77_PROC();
-UCHAR IC74HC112_DECLARE();
-UCHAR IC74HC112_PROC();
-UCHAR IC74HC166_DECLARE();
-UCHAR IC74HC166_PROC();
-UCHAR IC74HC4511_DECLARE();
-UCHAR IC74HC4511_PROC();
-UCHAR JKFF_DECLARE();
-UCHAR JKFF_INIT0();
-UCHAR JKFF_PROC();
 UCHAR LCD2_PROC();
 UCHAR LCD_OUT();
 UCHAR PULSE_0();
@@ -351,11 +294,6 @@ UCHAR PWM_DECLARE();
 UCHAR PWM_INIT0();
 UCHAR PWM_OUT();
 UCHAR PWM_PARAM();
-UCHAR RSFF2_DECLARE();
-UCHAR RSFF2_INIT0();
-UCHAR RSFF2_PROC();
-UCHAR RSFF_DECLARE();
-UCHAR RS_FF_PROC();
 UCHAR SEG_OUT();
 UCHAR SEG_SETBIT();
 UCHAR SEG_SETDIGIT();
@@ -365,17 +303,6 @@ UCHAR SMOTOR2();
 UCHAR SMOT_DECLARE();
 UCHAR SMOT_INIT0();
 UCHAR SMOT_PROC();
-UCHAR TFF2_DECLARE();
-UCHAR TFF2_INIT0();
-UCHAR TFF2_PROC();
-UCHAR TFF_DECLARE();
-UCHAR TIMER_DECLARE();
-UCHAR TIMER_HOLD();
-UCHAR TIMER_ONESHOT_N();
-UCHAR TIMER_ONESHOT_R();
-UCHAR TIMER_PROC();
-UCHAR TIMER_TOGGLE();
-UCHAR T_FF_PROC();
 UCHAR URX0_BIT();
 UCHAR URX0_COMPARE();
 UCHAR URX0_GET();
@@ -398,7 +325,5 @@ UCHAR UTX6_PROC2();
 UCHAR UTX6_SET2();
 UCHAR WEBI_OUT();
 UCHAR WEBO_PROC();
-#define DGIN_DECLARE(a, b, n)
-#define DGIN_INIT0(level)
 
 #endif /*_MACROS_H_*/

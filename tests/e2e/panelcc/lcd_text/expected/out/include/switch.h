@@ -1,1 +1,1 @@
-/* switch: its macros are in macros.h */
+/* switch: its functions are declared in macros.h and live in the panel library. */

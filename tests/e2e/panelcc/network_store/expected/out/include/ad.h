@@ -1,1 +1,1 @@
-/* ad: its macros are in macros.h */
+/* ad: its functions are declared in macros.h and live in the panel library. */

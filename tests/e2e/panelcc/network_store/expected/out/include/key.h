@@ -1,1 +1,1 @@
-/* key: its macros are in macros.h */
+/* key: its functions are declared in macros.h and live in the panel library. */

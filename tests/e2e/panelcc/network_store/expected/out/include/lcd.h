@@ -1,1 +1,1 @@
-/* lcd: its macros are in macros.h */
+/* lcd: its functions are declared in macros.h and live in the panel library. */

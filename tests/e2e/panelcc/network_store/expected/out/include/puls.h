@@ -1,1 +1,1 @@
-/* puls: its macros are in macros.h */
+/* puls: its functions are declared in macros.h and live in the panel library. */

@@ -1,1 +1,1 @@
-/* serial: its macros are in macros.h */
+/* serial: its functions are declared in macros.h and live in the panel library. */

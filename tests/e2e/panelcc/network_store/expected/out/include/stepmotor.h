@@ -1,1 +1,1 @@
-/* stepmotor: its macros are in macros.h */
+/* stepmotor: its functions are declared in macros.h and live in the panel library. */

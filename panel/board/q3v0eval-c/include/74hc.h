@@ -1,1 +1,0 @@
-/* 74hc: its macros are in macros.h */

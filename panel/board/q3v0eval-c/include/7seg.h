@@ -1,1 +1,0 @@
-/* 7seg: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* Counter: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* ad: its macros are in macros.h */

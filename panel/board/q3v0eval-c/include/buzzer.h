@@ -1,1 +1,0 @@
-/* buzzer: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* clk: its macros are in macros.h */

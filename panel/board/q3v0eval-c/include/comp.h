@@ -1,1 +1,0 @@
-/* comp: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* counter: its macros are in macros.h */

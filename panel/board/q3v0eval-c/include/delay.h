@@ -1,1 +1,0 @@
-/* delay: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* digitalio: its macros are in macros.h */

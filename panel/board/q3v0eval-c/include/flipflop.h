@@ -1,1 +1,0 @@
-/* flipflop: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* key: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* lcd: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* logic: its macros are in macros.h */

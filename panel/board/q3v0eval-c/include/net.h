@@ -1,1 +1,0 @@
-/* net: its macros are in macros.h */

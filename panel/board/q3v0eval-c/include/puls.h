@@ -1,1 +1,0 @@
-/* puls: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* pwm: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* serial: its macros are in macros.h */

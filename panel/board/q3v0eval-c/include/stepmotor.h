@@ -1,1 +1,0 @@
-/* stepmotor: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* switch: its macros are in macros.h */

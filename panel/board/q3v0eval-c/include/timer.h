@@ -1,1 +1,0 @@
-/* timer: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* timerpanel: its macros are in macros.h */

@@ -1,1 +1,0 @@
-/* web: its macros are in macros.h */

@@ -1,0 +1,4 @@
+[System]
+System1=a%b
+[a%b]
+Project1=a%b.prj

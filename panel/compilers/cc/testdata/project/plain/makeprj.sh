@@ -1,0 +1,16 @@
+PATH='/opt/q3v0/bin':"$PATH"
+cd '@SCRATCH@/out' || exit
+rm -f obj/*.rel 'chain.lmf' 'chain.hex'
+ccq3v0 -f'main.pcc' >> '@SCRATCH@/work/chain.err' 2>&1 || exit
+ccq3v0 -f'common.pcc' >> '@SCRATCH@/work/chain.err' 2>&1 || exit
+ccq3v0 -f'timer.pcc' >> '@SCRATCH@/work/chain.err' 2>&1 || exit
+ccq3v0 -f'int.pcc' >> '@SCRATCH@/work/chain.err' 2>&1 || exit
+ccq3v0 -f'port.pcc' >> '@SCRATCH@/work/chain.err' 2>&1 || exit
+ccq3v0 -f'watchdogtimer.pcc' >> '@SCRATCH@/work/chain.err' 2>&1 || exit
+ccq3v0 -f'system.pcc' >> '@SCRATCH@/work/chain.err' 2>&1 || exit
+ccq3v0 -f'systeminit.pcc' >> '@SCRATCH@/work/chain.err' 2>&1 || exit
+ccq3v0 -f'panel.pcc' >> '@SCRATCH@/work/chain.err' 2>&1 || exit
+
+lkq3v0 -f'chain.plk' >> '@SCRATCH@/work/chain.err' 2>&1 || exit
+
+ocq3v0 -f'chain.poc' >> '@SCRATCH@/work/chain.err' 2>&1 || exit

@@ -1,0 +1,4 @@
+[System]
+System1=webpanel
+[webpanel]
+Project1=webpanel.prj

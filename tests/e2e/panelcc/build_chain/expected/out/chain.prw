@@ -1,0 +1,4 @@
+[System]
+System1=chain
+[chain]
+Project1=chain.prj

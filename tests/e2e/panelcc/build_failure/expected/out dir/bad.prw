@@ -1,0 +1,4 @@
+[System]
+System1=bad
+[bad]
+Project1=bad.prj

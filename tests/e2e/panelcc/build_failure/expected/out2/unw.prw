@@ -1,0 +1,4 @@
+[System]
+System1=unw
+[unw]
+Project1=unw.prj

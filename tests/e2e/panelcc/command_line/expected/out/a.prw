@@ -1,0 +1,4 @@
+[System]
+System1=a
+[a]
+Project1=a.prj

@@ -1,0 +1,2 @@
+PATH='@STAGE@/bin':"$PATH"
+make -f 'a.mak' 'a.hex' >> '@W@/work/a.err' 2>&1

@@ -1,0 +1,4 @@
+[System]
+System1=lcd
+[lcd]
+Project1=lcd.prj

@@ -1,0 +1,4 @@
+[System]
+System1=net
+[net]
+Project1=net.prj

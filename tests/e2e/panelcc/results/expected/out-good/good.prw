@@ -1,0 +1,4 @@
+[System]
+System1=good
+[good]
+Project1=good.prj

@@ -1,0 +1,2 @@
+PATH='@STAGE@/bin':"$PATH"
+make -f 'good.mak' 'good.hex' >> '@W@/work/good.err' 2>&1
