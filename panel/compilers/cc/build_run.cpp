@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -16,28 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Appends a tool's output to the error log; a symbolic link in the log's place is not
-// followed.
-void append_output(const std::string& path, const std::string& text) {
-    if (text.empty()) return;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return;
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) break;
-        done += std::size_t(n);
-    }
-    ::close(fd);
-}
-
 bool has_rel_extension(const fs::path& name) {
     const std::string ext = name.extension().string();
     return ::strcasecmp(ext.c_str(), ".rel") == 0;
 }
 
-// The objects of an earlier build; false when one stays.
+// The objects of an earlier build; false when one stays. A link in the folder's place is
+// not followed: what it names lies outside the output folder.
 bool remove_objects(const std::string& folder) {
     std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(folder, ec))) return true;
     fs::directory_iterator it(folder, ec), end;
     if (ec) return true;
     bool removed = true;
@@ -50,35 +37,39 @@ bool remove_objects(const std::string& folder) {
 
 // Runs one step in the output folder; its output goes to the log as it is read. -1 when the
 // program could not be started.
-int run_step(const std::vector<std::string>& argv, const std::string& folder, const std::string& log_path) {
+int run_step(const std::vector<std::string>& argv, const std::string& folder, const ErrorLog& log) {
     platform::ProcessOptions options;
     options.argv = argv;
     options.working_folder = folder;
     options.capture_output = true;
     auto child = platform::ChildProcess::start(options);
     if (!child) {
-        append_output(log_path, argv[0] + ": " + std::strerror(errno) + "\r\n");
+        log.AppendOutput(argv[0] + ": " + std::strerror(errno) + "\r\n");
         return -1;
     }
     std::string output;
     for (bool open = true;;) {
         if (open) open = child->read_available(output);
-        append_output(log_path, output);
+        log.AppendOutput(output);
         output.clear();
         if (!open) return child->wait();
-        // A short wait: the pipe is read again before a chatty tool fills it.
-        if (const auto status = child->wait_for(std::chrono::milliseconds(1))) {
-            // What it wrote before it ended, within a short deadline (a child of its own may
-            // hold the pipe open).
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-            while (child->read_available(output) && std::chrono::steady_clock::now() < deadline) {
-                append_output(log_path, output);
-                output.clear();
-                usleep(2000);
-            }
-            append_output(log_path, output);
-            return *status;
+        // A short wait: the pipe is read again before a chatty tool fills it, and the end of
+        // a short compile is seen at once.
+        const auto status = child->wait_for(std::chrono::milliseconds(0));
+        if (!status) {
+            usleep(500);
+            continue;
         }
+        // What it wrote before it ended, within a short deadline (a child of its own may hold
+        // the pipe open).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        while (child->read_available(output) && std::chrono::steady_clock::now() < deadline) {
+            log.AppendOutput(output);
+            output.clear();
+            usleep(2000);
+        }
+        log.AppendOutput(output);
+        return *status;
     }
 }
 
@@ -107,7 +98,7 @@ BuildOutcome RunBuild(const ProjectValues& v, const ErrorLog& log) {
     if (!remove_objects(out + "obj") || !DeleteIfExists(lmf) || !DeleteIfExists(hex))
         return fail("rm -f obj/*.rel " + v.name + ".lmf " + v.name + ".hex", 1);
     for (const auto& argv : BuildCommands(v))
-        if (const int status = run_step(argv, v.output_folder, log.Path()); status != 0) return fail(joined(argv), status);
+        if (const int status = run_step(argv, v.output_folder, log); status != 0) return fail(joined(argv), status);
     outcome.built = true;
     return outcome;
 }

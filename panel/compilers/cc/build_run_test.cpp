@@ -149,6 +149,17 @@ TEST(RunBuild, AToolThatCannotBeStartedFailsTheBuild) {
     EXPECT_FALSE(fs::exists(b.out(b.v.name + ".lmf")));
 }
 
+TEST(RunBuild, OldObjectsAreNotRemovedThroughALinkInTheObjectFoldersPlace) {
+    Bench b;
+    fs::remove_all(b.out("obj"));
+    fs::create_directory(b.scratch / "elsewhere");
+    const std::string kept = b.scratch.write("elsewhere/kept.rel", "not ours");
+    fs::create_directory_symlink(b.scratch / "elsewhere", b.out("obj"));
+    ScopedEnv path{"PATH", "/nonexistent"};
+    EXPECT_FALSE(RunBuild(b.v, ErrorLog(b.v.work_folder + "/" + b.v.name + ".err")).built);
+    EXPECT_EQ(slurp(kept), "not ours");
+}
+
 TEST(RunBuild, TheTranslatorsFilesAreRemovedAndNothingElse) {
     Bench b;
     for (const char* f : {"PANEL.inc", "PANEL.loc", "var.inc", "pan%el.loc", "pan%el.log"})

@@ -23,14 +23,18 @@ void ErrorLog::Clear() const {
 }
 
 void ErrorLog::Append(const std::string& text) const {
-    const int fd = open_log(m_path, O_APPEND);
-    if (fd < 0) return;
     const struct tm t = platform::broken_down_now();
     char stamp[64];
     std::strftime(stamp, sizeof stamp, "[%Y-%m-%d %H:%M:%S]  ", &t);
-    const std::string line = stamp + text + "\r\n";
-    for (std::size_t done = 0; done < line.size();) {
-        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+    AppendOutput(stamp + text + "\r\n");
+}
+
+void ErrorLog::AppendOutput(const std::string& text) const {
+    if (text.empty()) return;
+    const int fd = open_log(m_path, O_APPEND);
+    if (fd < 0) return;
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n <= 0) break;
         done += std::size_t(n);
     }

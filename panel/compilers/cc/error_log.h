@@ -14,6 +14,8 @@ class ErrorLog {
     void Clear() const;
     // "[YYYY-MM-DD HH:MM:SS]  text" and CR LF; a log that cannot be written loses the line.
     void Append(const std::string& text) const;
+    // A tool's output as it stands, without a time stamp or line end of ours.
+    void AppendOutput(const std::string& text) const;
 
     const std::string& Path() const { return m_path; }
 

@@ -87,6 +87,44 @@ TEST(SetupToolEnvironment, WithoutRegistrationTheInstallationsFolders) {
     EXPECT_EQ(std::string(std::getenv("PATH")), prefix + "/bin:/bin");
 }
 
+TEST(SetupToolFolders, ARegisteredVersionsFoldersElseTheInstallations) {
+    std::string prefix = platform::installed_folder("");
+    while (prefix.back() == '/') prefix.pop_back();
+    std::string include = platform::compiler_include_folder();
+    include.pop_back();
+    struct Case {
+        const char* version;
+        const char* root;     // the installer's RootDir, or none
+        const char* old_root; // the older installation's RootDir, or none
+        ToolFolders want;
+    } cases[] = {
+        {"V4.00", "/opt/kav", nullptr,
+         {"/opt/kav/CCQ3V0/V4.00", "/opt/kav/CCQ3V0/V4.00/incq3v0", "/opt/kav/lib40/", prefix + "/dev/",
+          "/opt/kav/CCQ3V0/V4.00/bin:/opt/kav/RAQ3V0/V4.00/bin"}},
+        {"", nullptr, "/old/kav",
+         {"/old/kav", "/old/kav/incq3v0", prefix + "/lib/", prefix + "/dev/", prefix + "/bin"}},
+        {"", nullptr, nullptr, {prefix, include, prefix + "/lib/", prefix + "/dev/", prefix + "/bin"}},
+    };
+    for (const auto& c : cases) {
+        Store s;
+        s.version("V4.00", "/opt/kav/lib40");
+        if (c.root) {
+            ASSERT_TRUE(platform::registry_set(RootKey::local_machine, kInstaller, "RootDir", c.root));
+        }
+        if (c.old_root) {
+            ASSERT_TRUE(platform::registry_set(RootKey::local_machine, "SOFTWARE\\KAV Tools\\Installer\\Settings",
+                                               "RootDir", c.old_root));
+        }
+        const ToolFolders f = SetupToolFolders(c.version);
+        EXPECT_EQ(f.compiler, c.want.compiler) << c.version;
+        EXPECT_EQ(f.include, c.want.include) << c.version;
+        EXPECT_EQ(f.library, c.want.library) << c.version;
+        EXPECT_EQ(f.device, c.want.device) << c.version;
+        EXPECT_EQ(f.programs, c.want.programs) << c.version;
+        EXPECT_EQ(std::string(std::getenv("PATH")), c.want.programs + ":/usr/bin:/bin") << c.version;
+    }
+}
+
 TEST(NetworkSetting, DesignersKeyFirstThenTheOlderKey) {
     Store s;
     EXPECT_EQ(NetworkSetting("IPAddress"), 0u);
