@@ -1,0 +1,131 @@
+// The editor's one find-and-replace engine: options, strings and histories, the text
+// matching layer (patterns, line loading, folding, whole words), the regular-expression
+// machine, the walk over a document, word find and the replace operations.
+//
+// Search and replace strings are CP932 like document text; dialogs and the settings store
+// convert at their edges.
+#pragma once
+
+#include "ide/tools/regex_machine.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace q3v::ide {
+
+class CQuilloDocCore;
+struct LINENODE;
+
+inline constexpr int kSearchBufferBytes = 200;
+inline constexpr int kLineTextBytes = 5119;
+
+// Results of MatchInLine.
+inline constexpr int kMatchFound = 6;
+inline constexpr int kMatchNone = 5;
+inline constexpr int kMatchNothingToSearch = -20;
+
+class CSearchEngine {
+public:
+    CSearchEngine();
+    virtual ~CSearchEngine();
+    CSearchEngine(const CSearchEngine&) = delete;
+    CSearchEngine& operator=(const CSearchEngine&) = delete;
+
+    // ---- persistent options ----
+    int m_Special = 0;
+    int m_Double = 1;
+    int m_MatchCase = 1;
+    int m_WholeWord = 0;
+    int m_Direction = 1;  // 1 down, 0 up
+    int m_FindInSrc = 0;
+    int m_FindMini = 1;
+    int m_ReplaceMini = 1;
+    int m_InEdit = 1;
+    int m_SubFolder = 0;
+    int m_DispSrc = 0;
+    int m_DispFileName = 1;
+    int m_PromptSrc = 1;
+    int m_fromEnd = 0;
+    int m_replaceAllFromTop = 0;
+
+    // ---- working copies, taken at the start of each search ----
+    int m_wSpecial = 0;
+    int m_wDouble = 1;
+    int m_wMatchCase = 1;
+    int m_wWholeWord = 0;
+    int m_wFindInSrc = 0;
+    int m_wDirection = 1;
+    void TakeOptions();
+
+    // Flags of other callers obeyed by the matching layer.
+    int m_textFromFile = 0;
+    int m_noFoldCheck = 0;
+
+    // ---- strings ----
+    std::string m_searchString;
+    std::string m_replaceString;
+    const std::string& SearchBuffer() const { return m_searchBuf; }
+    void SetSearchBuffer(std::string_view text) { m_searchBuf = CutToBuffer(text); }
+    // The text cut to the search buffer: at most 200 bytes, never ending on a lone first byte.
+    static std::string CutToBuffer(std::string_view text);
+
+    // ---- matching layer ----
+    // Normalises at most n bytes of `in` into `out` (folding width up to `kindLimit` when
+    // width is not distinguished, then the case table); with `map`, one entry per output
+    // byte gives `mapBase` plus the input offset of its character, and a last entry the
+    // offset after the last character. Returns the output length.
+    int NormalizeText(std::string& out, std::string_view in, int kindLimit, size_t n,
+                      std::vector<uint16_t>* map = nullptr, int mapBase = 0) const;
+    // Escape processing in place: regular-expression mode keeps \$ \( \) \* \+ \\ \^ \|
+    // as pairs and turns \t into a tab; plain mode turns \\ \n \t into their bytes. Any
+    // other escape ends the text there.
+    static void ProcessEscapes(std::string& text, bool regexMode);
+    static int GetCharClass(std::string_view text, size_t pos);
+    // Prepares `pattern`, or the search buffer when it is empty. False when a regular
+    // expression does not compile.
+    bool PreparePattern(std::string_view pattern = {});
+    // Loads a line's text (going down from the start column, going up up to it; -1 the
+    // whole line) into the line buffers; returns the normalised length.
+    int LoadLineText(CQuilloDocCore& doc, LINENODE* line, int startColumn);
+    int LoadText(std::string_view lineText, int startColumn);
+    // Matches the loaded text; kMatchFound with the document column, kMatchNone, or
+    // kMatchNothingToSearch. `regexLength` gets the match's length in normalised bytes.
+    int MatchInLine(int* column, int* regexLength, int length, int startColumn);
+
+    const std::string& Pattern() const { return m_pattern; }
+    bool StartAnchor() const { return m_startAnchor; }
+    bool EndAnchor() const { return m_endAnchor; }
+    int MatchLength() const { return m_matchLength; }
+    int EndColumn() const { return m_endColumn; }
+    bool ReachedLineEnd() const { return m_reachedLineEnd; }
+    const std::string& LineBuffer() const { return m_line; }
+    RegexMachine& Machine() { return m_regex; }
+
+    // ---- regular expressions (the machine inside the engine) ----
+    bool CompilePattern() { return m_regex.CompilePattern(m_pattern); }
+    MatchSpan MatchPattern(std::string_view text, const MatchRequest& request) const {
+        return m_regex.MatchPattern(text, request);
+    }
+    void FreePatternPool() { m_regex.FreePatternPool(); }
+
+protected:
+    std::string m_searchBuf;
+    std::string m_pattern;
+    bool m_startAnchor = false;
+    bool m_endAnchor = false;
+    int m_firstClass = 0;
+    int m_lastClass = 0;
+    const uint8_t* m_caseTable = nullptr;
+    std::string m_raw;
+    std::string m_line;
+    std::vector<uint16_t> m_colMap;
+    int m_loadFrom = 0;
+    int m_endColumn = 0;
+    bool m_reachedLineEnd = false;
+    int m_matchLength = 0;
+    RegexMachine m_regex;
+};
+
+} // namespace q3v::ide
