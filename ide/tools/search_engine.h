@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ide/tools/regex_machine.h"
+#include "ide/tools/search_host.h"
 
 #include <cstdint>
 #include <string>
@@ -26,9 +27,32 @@ inline constexpr int kMatchFound = 6;
 inline constexpr int kMatchNone = 5;
 inline constexpr int kMatchNothingToSearch = -20;
 
+// Results of FindInDocument and DoFind.
+inline constexpr int kFindFound = 1;
+inline constexpr int kFindFoundHidden = 2;
+inline constexpr int kFindStopped = 3;
+inline constexpr int kFindCancelled = 4;
+inline constexpr int kFindNotFound = 5;
+inline constexpr int kFindBadPattern = 7;
+
+inline constexpr size_t kHistoryLimit = 10;
+
+struct FindRequest {
+    CQuilloDocCore* doc = nullptr;
+    LINENODE* startLine = nullptr;
+    LINENODE* endLine = nullptr;  // the walk stops after it; null for none
+    int startColumn = 0;
+    int wholeWord = 0;
+    int matchCase = 1;
+    int distinguishWidth = 1;
+    int special = 0;
+    int direction = 1;
+};
+
 class CSearchEngine {
 public:
-    CSearchEngine();
+    // With a host the settings are read here and written back at destruction.
+    explicit CSearchEngine(SearchHost* host = nullptr);
     virtual ~CSearchEngine();
     CSearchEngine(const CSearchEngine&) = delete;
     CSearchEngine& operator=(const CSearchEngine&) = delete;
@@ -62,6 +86,48 @@ public:
     // Flags of other callers obeyed by the matching layer.
     int m_textFromFile = 0;
     int m_noFoldCheck = 0;
+
+    // ---- run state ----
+    int m_running = 0;
+    int m_wrapped = 0;
+    int m_askBeforeWrap = 1;
+    int m_playedWrapAllowed = 0;
+    int m_wordFind = 0;
+    int m_lastFindSucceeded = 0;
+    int m_quiet = 0;
+    int m_replaceInProgress = 0;
+    int m_replaceFind = 0;
+    int m_dialogBusy = 0;
+
+    // ---- finds ----
+    int DoFind();
+    int FindInDocument(LINENODE** line, int* column, std::string_view pattern,
+                       const FindRequest& request);
+    void GetStartPosition(CQuilloDocCore& doc, LINENODE** line, int* column);
+    void GetWrapMode(int* wrapAllowed, int* askFirst);
+    void SelectMatch(CQuilloDocCore& doc, LINENODE* line, int column);
+    int FindWordAtCaret(int direction);
+
+    // ---- strings and histories ----
+    int PrepareSearchString(bool addReplace);
+    void AddSearchHistory(bool toDocument, bool append);
+    void AddReplaceHistory(bool append);
+    std::vector<std::string>& GetSearchHistory();
+    std::vector<std::string>& GetReplaceHistory() { return m_replaceHistory; }
+    void CopyHistoriesToDocument(CQuilloDocCore& doc);
+    // The history rule: an equal entry among the first 10 moves to the head; otherwise a
+    // full list drops its last entry. Empty strings are not added.
+    static void AddToHistory(std::vector<std::string>& list, const std::string& text, bool append);
+    std::vector<std::string> m_searchHistory;
+    std::vector<std::string> m_replaceHistory;
+    std::vector<std::string> m_fileNameHistory;
+    std::vector<std::string> m_folderHistory;
+    std::string m_fileNamePattern;
+    std::string m_folder;
+
+    // ---- settings ("GlobalSearch" below the environment's key) ----
+    void LoadSettings();
+    void SaveSettings();
 
     // ---- strings ----
     std::string m_searchString;
@@ -111,6 +177,17 @@ public:
     void FreePatternPool() { m_regex.FreePatternPool(); }
 
 protected:
+    int BoundaryKind(CQuilloDocCore& doc, LINENODE* L, LINENODE* N, bool down);
+    LINENODE* ContinueAt(CQuilloDocCore& doc, int kind, LINENODE* L, bool down);
+    void NotFoundSignals();
+    void RecordFind(int direction, bool fromEnd);
+
+    SearchHost* m_host = nullptr;
+    LINENODE* m_startLine = nullptr;
+    LINENODE* m_endLine = nullptr;
+    int m_startSelStart = 0;
+    int m_startSelEnd = 0;
+    int m_findFromEnd = 0;
     std::string m_searchBuf;
     std::string m_pattern;
     bool m_startAnchor = false;
