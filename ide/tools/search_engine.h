@@ -137,6 +137,14 @@ public:
     // The text cut to the search buffer: at most 200 bytes, never ending on a lone first byte.
     static std::string CutToBuffer(std::string_view text);
 
+    // ---- dialog placement, kinds 0 to 7 (shared by every engine) ----
+    enum PlacementOp { kPlaceLoad = 1, kPlaceApply = 2, kPlaceKeep = 3, kPlaceSave = 4,
+                       kPlaceRect = 5, kPlaceDialog = 6 };
+    int KeepDialogPosition(DialogRect* rect, PlacedDialog* dialog, int kind, int operation,
+                           bool rememberKind7 = false);
+    PlacedDialog* OpenPlacedDialog(int kind);
+    static void ResetPlacementsForTest();
+
     // ---- matching layer ----
     // Normalises at most n bytes of `in` into `out` (folding width up to `kindLimit` when
     // width is not distinguished, then the case table); with `map`, one entry per output

@@ -41,6 +41,19 @@ inline constexpr int kCmdWordFindDown = 30120;
 // The end code of the wrap question's Yes.
 inline constexpr int kAnswerWrapYes = 10;
 
+struct DialogRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const DialogRect&) const = default;
+};
+
+// A dialog whose place the engine remembers.
+class PlacedDialog {
+public:
+    virtual ~PlacedDialog() = default;
+    virtual DialogRect WindowRect() = 0;
+    virtual void MoveTo(int left, int top, int width, int height) = 0;
+};
+
 class SearchHost {
 public:
     virtual ~SearchHost() = default;
@@ -62,6 +75,8 @@ public:
     virtual void SetWaitCursor(bool /*on*/) {}
     // The selection was made visible; the view keeps it clear of open dialogs.
     virtual void KeepMatchVisible(CQuilloDocCore& /*doc*/) {}
+    // The desktop: the union of the screens' available areas.
+    virtual DialogRect DesktopRect() { return {0, 0, 1280, 1024}; }
 };
 
 } // namespace q3v::ide
