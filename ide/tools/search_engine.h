@@ -137,6 +137,24 @@ public:
     // The text cut to the search buffer: at most 200 bytes, never ending on a lone first byte.
     static std::string CutToBuffer(std::string_view text);
 
+    // ---- replace ----
+    int ReplaceAndFindNext();
+    void ReplaceAllInDocument();
+    // 1 the selection is a match, 0 no selection (or lines), -1 a selection that is not
+    // one, a read-only caret line or document.
+    int IsSelectionMatch(CQuilloDocCore& doc);
+    // 1 done; 0 failed with the message id and detail for the caller to show.
+    int ReplaceSelection(CQuilloDocCore& doc, int* errorId, int* errorDetail);
+    void ReplaceAllLoop(CQuilloDocCore& doc, bool fromTop);
+    int InsertLineBreaks(CQuilloDocCore& doc, int count);
+    void RecordReplaceOperation(bool all, bool fromTop);
+    int m_foundCount = 0;
+    int m_replacedCount = 0;
+    int m_totalFound = 0;
+    int m_fileReplacedCount = 0;
+    int m_replacedSomething = 0;
+    int m_insertingReplacement = 0;
+
     // ---- dialog placement, kinds 0 to 7 (shared by every engine) ----
     enum PlacementOp { kPlaceLoad = 1, kPlaceApply = 2, kPlaceKeep = 3, kPlaceSave = 4,
                        kPlaceRect = 5, kPlaceDialog = 6 };

@@ -75,6 +75,9 @@ public:
     virtual void SetWaitCursor(bool /*on*/) {}
     // The selection was made visible; the view keeps it clear of open dialogs.
     virtual void KeepMatchVisible(CQuilloDocCore& /*doc*/) {}
+    // The application's 10,240-byte work buffers; false when none is free.
+    virtual bool BorrowWorkBuffer() { return true; }
+    virtual void ReturnWorkBuffer() {}
     // The desktop: the union of the screens' available areas.
     virtual DialogRect DesktopRect() { return {0, 0, 1280, 1024}; }
 };
