@@ -221,6 +221,7 @@ protected:
     int m_firstClass = 0;
     int m_lastClass = 0;
     const uint8_t* m_caseTable = nullptr;
+    std::string m_lineText;
     std::string m_raw;
     std::string m_line;
     std::vector<uint16_t> m_colMap;

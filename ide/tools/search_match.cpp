@@ -158,9 +158,9 @@ bool CSearchEngine::PreparePattern(std::string_view pattern) {
 }
 
 int CSearchEngine::LoadLineText(CQuilloDocCore& doc, LINENODE* line, int startColumn) {
-    std::string text;
-    if (doc.GetLineString(line, 0, text) < 0) text.clear();
-    return LoadText(text, startColumn);
+    // One buffer for every line: a walk allocates nothing per line.
+    if (doc.GetLineString(line, 0, m_lineText) < 0) m_lineText.clear();
+    return LoadText(m_lineText, startColumn);
 }
 
 int CSearchEngine::LoadText(std::string_view lineText, int startColumn) {
