@@ -148,6 +148,9 @@ public:
     void ReplaceAllLoop(CQuilloDocCore& doc, bool fromTop);
     int InsertLineBreaks(CQuilloDocCore& doc, int count);
     void RecordReplaceOperation(bool all, bool fromTop);
+    // A played "replace": its two strings and options from the operation being played,
+    // then a replace-and-next or (with "all") a replace-all. False without the strings.
+    bool PlayReplace();
     int m_foundCount = 0;
     int m_replacedCount = 0;
     int m_totalFound = 0;

@@ -137,13 +137,40 @@ void CSearchEngine::RecordReplaceOperation(bool all, bool fromTop) {
     if (m_Special) r.codes.push_back(k.special);
     if (m_MatchCase) r.codes.push_back(k.matchCase);
     if (m_Double) r.codes.push_back(k.zen);
-    if (m_host && m_host->GetEnvInt("SrchFinishTopEnd", 0)) r.codes.push_back(k.loop);
+    // "loop" and "replaceallfromtop" exclude each other in the macro language; a replace-all
+    // from the top never wraps, so it goes without "loop".
+    const bool fromTopAll = all && fromTop;
+    if (!fromTopAll && m_host && m_host->GetEnvInt("SrchFinishTopEnd", 0)) r.codes.push_back(k.loop);
     if (m_askBeforeWrap) r.codes.push_back(k.askLoop);
     if (all) {
         r.codes.push_back(k.all);
         if (fromTop) r.codes.push_back(k.fromTop);
     }
     RecordOperation(r);
+}
+
+bool CSearchEngine::PlayReplace() {
+    KeyRecordSink* sink = GetKeyRecordSink();
+    if (!sink || !sink->IsMacroPlaying()) return false;
+    std::string find, replace;
+    if (!sink->NextPlayedText(find) || !sink->NextPlayedText(replace)) return false;
+    const ReplaceKeywords& k = kReplaceKeywords;
+    m_searchString = find;
+    m_replaceString = replace;
+    m_WholeWord = sink->PlayedOption(k.word);
+    m_Special = sink->PlayedOption(k.special);
+    m_MatchCase = sink->PlayedOption(k.matchCase);
+    m_Double = sink->PlayedOption(k.zen);
+    m_playedWrapAllowed = sink->PlayedOption(k.loop);
+    m_askBeforeWrap = sink->PlayedOption(k.askLoop);
+    m_Direction = 1;
+    PrepareSearchString(true);
+    if (sink->PlayedOption(k.all)) {
+        m_replaceAllFromTop = sink->PlayedOption(k.fromTop);
+        ReplaceAllInDocument();
+        return true;
+    }
+    return ReplaceAndFindNext() != 0;
 }
 
 int CSearchEngine::ReplaceAndFindNext() {

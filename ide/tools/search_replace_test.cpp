@@ -287,6 +287,7 @@ TEST_F(ReplaceTest, ReplacesAreRecordedWithTheirOptionKeywords) {
     EXPECT_EQ(sink.records[1].codes, (std::vector<uint16_t>{kMacroTextArg, kMacroTextArg, 92, 93, 94, 97}));
     EXPECT_EQ(sink.records[2].codes,
               (std::vector<uint16_t>{kMacroTextArg, kMacroTextArg, 92, 93, 94, 97, 98, 99}));
+    // With wrapping on, "loop" goes with a replace but not with a replace-all from the top.
     EXPECT_EQ(Texts(), "x x");
 }
 

@@ -254,7 +254,11 @@ void CSearchEngine::SelectMatch(CQuilloDocCore& doc, LINENODE* line, int column)
 void CSearchEngine::RecordFind(int direction, bool fromEnd) {
     KeyRecord r;
     if (m_wordFind) {
+        // The word goes along as the keyword's one parameter, which the macro language
+        // requires; playing takes the word at the caret again.
         r.keyword = direction ? kKwWordFindDown : kKwWordFindUp;
+        r.codes.push_back(kMacroTextArg);
+        r.texts.push_back(m_searchBuf);
         RecordOperation(r);
         return;
     }
