@@ -293,7 +293,7 @@ void CSearchEngine::ReplaceAllLoop(CQuilloDocCore& doc, bool fromTop) {
                 m_lastFindSucceeded = 1;
                 ++m_foundCount;
                 ++m_totalFound;
-                const int length = (m_wSpecial || !m_wDouble) ? m_matchLength : int(m_searchBuf.size());
+                const int length = m_matchLength;
                 doc.SelectInLine(nullptr, line, found, length);
                 int id = 0, detail = 0;
                 const std::string keep = m_replaceString;

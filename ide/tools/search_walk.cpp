@@ -232,7 +232,10 @@ int CSearchEngine::FindInDocument(LINENODE** outLine, int* outColumn, std::strin
 }
 
 void CSearchEngine::SelectMatch(CQuilloDocCore& doc, LINENODE* line, int column) {
-    const int length = m_wDouble && !m_wSpecial ? int(m_searchBuf.size()) : m_matchLength;
+    // The match's own length: it equals the search buffer's whenever width is distinguished
+    // and no regular expression is used, except that a buffer ending in a lone first byte
+    // would select half a character.
+    const int length = m_matchLength;
     CQuilloBuffer& b = *doc.GetBuffer();
     doc.ScrollToLine(line);
     b.SetSelectionMode(kSelNone);

@@ -226,6 +226,34 @@ TEST_F(WalkTest, BadPatternsEndSilently) {
     EXPECT_EQ(Where(), "0:0");
 }
 
+TEST_F(WalkTest, AnyPatternBytesGiveAResultOrASilentFailure) {
+    Load("|a\x95\x5C\xFF b\n|" + std::string(300, 'a') + "\n");
+    struct Case {
+        std::string pattern;
+        int special;
+        int result;
+    };
+    const Case cases[] = {
+        {"a\x95", 0, kFindFound},         // a lone first byte at the end is dropped
+        {"a\x95", 1, kFindFound},
+        {std::string(1, '\0'), 0, 0},     // empty after the cut at NUL: nothing to search
+        {"\xFF", 0, kFindFound},
+        {"\xFF", 1, kFindFound},
+        {std::string(199, 'a') + "\x95\x5C" + std::string(49, 'a'), 0, kFindFound},  // cut to 199
+        {std::string(250, 'a'), 1, kFindBadPattern},                                   // too many states
+        {"\\", 1, kFindNotFound},        // a lone backslash ends the pattern: nothing left
+        {"\\\\", 1, kFindStopped},       // the trail byte of the double-byte character is no match
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern.size());
+        Caret(0, 0);
+        engine.m_Special = c.special;
+        engine.m_searchString = c.pattern;
+        engine.PrepareSearchString(false);
+        EXPECT_EQ(engine.DoFind(), c.result);
+    }
+}
+
 TEST_F(WalkTest, ReadOnlyLinesAreSearched) {
     Load("|a\nr|b foo\n");
     Caret(0, 0);
