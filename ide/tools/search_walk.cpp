@@ -166,6 +166,7 @@ int CSearchEngine::FindInDocument(LINENODE** outLine, int* outColumn, std::strin
     if (m_pattern.empty() && !m_startAnchor && !m_endAnchor) return kFindNotFound;
 
     const bool anchorsOnly = m_wSpecial && m_pattern.empty();
+    if (m_running && m_host) m_host->ResetEscape();
     for (int visit = 1; visit <= kMaxWalk; ++visit) {
         if (m_running && visit % kPollEvery == 0 && m_host && m_host->PollEscape())
             return kFindCancelled;

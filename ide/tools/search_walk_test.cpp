@@ -7,6 +7,7 @@
 #include "ide/tools/testing/scripted_search_host.h"
 
 #include "platform/codepage.h"
+#include "ui/core/esc_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,31 @@ TEST_F(WalkTest, EscDuringALongFindCancelsIt) {
     EXPECT_EQ(host.polls, 2);
     EXPECT_EQ(host.Shown(), "2020");
     EXPECT_EQ(Where(), "0:0");
+}
+
+// The environment's own Esc watch: it swallows input meanwhile and reports Esc.
+struct WatchedHost : testing::ScriptedSearchHost {
+    bool PollEscape() override { return SearchHost::PollEscape(); }
+    void ResetEscape() override { SearchHost::ResetEscape(); }
+};
+
+TEST(SearchEsc, AFindStopsThroughTheEscWatch) {
+    testing::RecordingHost docHost;
+    ScriptDoc doc(docHost, docHost);
+    std::string fixture;
+    for (int i = 0; i < 300; ++i) fixture += "|xxxx\n";
+    ASSERT_TRUE(LoadTree(doc, fixture));
+    WatchedHost host;
+    host.doc = &doc;
+    HostedEngine engine(&host);
+    ui::ScriptedEscWatch watch;
+    watch.PressNow();  // before the find: forgotten when it starts
+    watch.PressAfterPolls(3);
+    engine.m_searchString = "y";
+    engine.PrepareSearchString(false);
+    EXPECT_EQ(engine.DoFind(), kFindCancelled);
+    EXPECT_EQ(watch.polls(), 3);
+    EXPECT_EQ(host.Shown(), "2020");
 }
 
 TEST_F(WalkTest, BadPatternsEndSilently) {
