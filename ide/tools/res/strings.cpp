@@ -1,0 +1,49 @@
+// The texts of the search and replace: Japanese at the id, English at id + 10000. I3200,
+// F0001 and F0202 belong to the application's and the document's tables.
+#include "ide/tools/search_host.h"
+#include "ide/tools/search_strings.h"
+#include "ui/core/string_table.h"
+
+namespace {
+
+using namespace q3v::ide;
+
+const q3v::ui::StringEntry kStrings[] = {
+    {kMsgSearchLineTooLong, "F0203: 1行の文字数が、多すぎます。"},
+    {kMsgSearchLineTooLong + 10000, "F0203: The line is too long."},
+    {kMsgWrapToTop, "Q2200: 最終行まで検索しました。先頭から検索を続けますか？\r\n"
+                    "%s ｷｰを押すと先頭から検索を続けます。"},
+    {kMsgWrapToTop + 10000, "Q2200: The search reached the last line. Continue from the top?\r\n"
+                            "Press %s to continue from the top."},
+    {kMsgWrapToBottom, "Q2201: 先頭行まで検索しました。文末から検索を続けますか？\r\n"
+                       "%s ｷｰを押すと文末から検索を続けます。"},
+    {kMsgWrapToBottom + 10000, "Q2201: The search reached the first line. Continue from the "
+                               "end?\r\nPress %s to continue from the end."},
+    {kMsgWrapSourceTop, "Q2202: QLW生成ｿｰｽ･ﾌｧｲﾙの最終行まで検索しました。"
+                        "QLW生成ｿｰｽ･ﾌｧｲﾙの先頭から検索を続けますか？\r\n"
+                        "%s ｷｰを押すとQLW生成ｿｰｽ･ﾌｧｲﾙの先頭から検索を続けます。"},
+    {kMsgWrapSourceTop + 10000, "Q2202: The search reached the last line of the generated "
+                                "source file. Continue from its top?\r\nPress %s to continue "
+                                "from the top of the generated source file."},
+    {kMsgWrapSourceBottom, "Q2203: QLW生成ｿｰｽ･ﾌｧｲﾙの先頭行まで検索しました。"
+                           "QLW生成ｿｰｽ･ﾌｧｲﾙの最終行から検索を続けますか？\r\n"
+                           "%s ｷｰを押すとLQW生成ｿｰｽ･ﾌｧｲﾙの最終行から検索を続けます。"},
+    {kMsgWrapSourceBottom + 10000, "Q2203: The search reached the first line of the generated "
+                                   "source file. Continue from its last line?\r\nPress %s to "
+                                   "continue from the last line of the generated source file."},
+    {kMsgFindCancelled, "I3204: 検索を中断しました。"},
+    {kMsgFindCancelled + 10000, "I3204: The search was stopped."},
+    {kMsgReplacedCount, "I3203: 全部で %s 個置換しました。"},
+    {kMsgReplacedCount + 10000, "I3203: %s replacements in all."},
+    {kMsgReplaceWrap, "Q2207: 最終行まで %s 個置換しました。\r\n先頭から置換を続けますか？"},
+    {kMsgReplaceWrap + 10000, "Q2207: %s replacements up to the last line.\r\n"
+                              "Continue replacing from the top?"},
+    {kMsgReplaceCancel, "Q2208: 文字列置換を中断しますか？"},
+    {kMsgReplaceCancel + 10000, "Q2208: Stop replacing?"},
+};
+
+} // namespace
+
+void q3v::ide::RegisterSearchStrings() {
+    q3v::ui::RegisterStrings(kStrings);
+}
