@@ -12,6 +12,13 @@ ServiceSlot<Dispatcher> g_dispatcher;
 
 Dispatcher::~Dispatcher() = default;
 
+std::chrono::milliseconds Dispatcher::Now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+bool Dispatcher::AdvanceClock(std::chrono::milliseconds) { return false; }
+
 Dispatcher* SetDispatcher(Dispatcher* dispatcher) {
     return g_dispatcher.set(dispatcher);
 }
