@@ -1,10 +1,35 @@
 #include "ui/core/draw_surface.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace q3v::ui {
 
 DrawSurface::~DrawSurface() = default;
+
+void DrawSurface::DrawLine(int x1, int y1, int x2, int y2, const Color& c) {
+    if (x1 == x2 || y1 == y2) {
+        FillRect({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}, c);
+        return;
+    }
+    // A sloped line pixel by pixel (Bresenham).
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        FillRect({x1, y1, x1 + 1, y1 + 1}, c);
+        if (x1 == x2 && y1 == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x1 += sx; }
+        if (e2 <= dx) { err += dx; y1 += sy; }
+    }
+}
+
+void DrawSurface::DrawTextBox(const Rect& r, std::string_view utf8, unsigned flags) {
+    (void)flags;
+    DrawText(r.left, r.top, utf8);
+}
 
 std::string ColorName(const Color& c) {
     if (c.system >= 0) return "sys:" + std::to_string(c.system);
@@ -37,6 +62,14 @@ void RecordingSurface::DrawFocusRect(const Rect& r) {
     calls_.push_back({Op::FocusRect, 0, 0, r, {}, {}, 0, 0, 0});
 }
 
+void RecordingSurface::DrawLine(int x1, int y1, int x2, int y2, const Color& c) {
+    calls_.push_back({Op::Line, x1, y1, {x1, y1, x2, y2}, c, {}, 0, 0, 0});
+}
+
+void RecordingSurface::DrawTextBox(const Rect& r, std::string_view utf8, unsigned flags) {
+    calls_.push_back({Op::TextBox, r.left, r.top, r, {}, std::string(utf8), static_cast<int>(flags), 0, 0});
+}
+
 namespace {
 std::string RectText(const Rect& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) +
@@ -59,6 +92,14 @@ std::string RecordingSurface::Dump() const {
                 out += " " + std::to_string(c.width) + "x" + std::to_string(c.height);
             break;
         case Op::FocusRect: out += "focus " + RectText(c.rect); break;
+        case Op::Line: out += "line " + RectText(c.rect) + " " + ColorName(c.color); break;
+        case Op::TextBox:
+            out += "textbox " + RectText(c.rect) + " 0x" + [&] {
+                char buf[16];
+                std::snprintf(buf, sizeof buf, "%x", static_cast<unsigned>(c.id));
+                return std::string(buf);
+            }() + " " + c.text;
+            break;
         }
         out += '\n';
     }

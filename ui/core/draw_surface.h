@@ -57,12 +57,19 @@ public:
     // bitmap of that id exists (nothing is drawn).
     virtual bool DrawBitmap(int x, int y, int id, int width = 0, int height = 0) = 0;
     virtual void DrawFocusRect(const Rect& r) = 0;
+    // A one-pixel solid line from (x1, y1) to (x2, y2), end point included.
+    virtual void DrawLine(int x1, int y1, int x2, int y2, const Color& c);
+    // Text inside `r` in the text colour: kBoxWordBreak wraps at blanks, kBoxEndEllipsis
+    // ends a cut text with "...", kBoxVCenter centres it vertically. The base draws the
+    // text at the rectangle's top-left corner.
+    enum BoxFlags : unsigned { kBoxVCenter = 0x4, kBoxWordBreak = 0x10, kBoxEndEllipsis = 0x8000 };
+    virtual void DrawTextBox(const Rect& r, std::string_view utf8, unsigned flags);
 };
 
 // Records every call. Bitmaps "exist" unless their id was marked missing.
 class Q3V_UICORE_API RecordingSurface : public DrawSurface {
 public:
-    enum class Op { TextColor, BackColor, Text, Fill, Bitmap, FocusRect };
+    enum class Op { TextColor, BackColor, Text, Fill, Bitmap, FocusRect, Line, TextBox };
     struct Call {
         Op op;
         int x = 0, y = 0;
@@ -78,6 +85,8 @@ public:
     void FillRect(const Rect& r, const Color& c) override;
     bool DrawBitmap(int x, int y, int id, int width = 0, int height = 0) override;
     void DrawFocusRect(const Rect& r) override;
+    void DrawLine(int x1, int y1, int x2, int y2, const Color& c) override;
+    void DrawTextBox(const Rect& r, std::string_view utf8, unsigned flags) override;
 
     void MarkMissing(int bitmap_id) { missing_.push_back(bitmap_id); }
     const std::vector<Call>& calls() const { return calls_; }

@@ -39,6 +39,35 @@ bool PainterSurface::DrawBitmap(int x, int y, int id, int width, int height) {
     return true;
 }
 
+void PainterSurface::DrawLine(int x1, int y1, int x2, int y2, const Color& c) {
+    painter_.save();
+    QPen pen(ToQColor(c));
+    pen.setWidth(0); // cosmetic: one pixel
+    painter_.setPen(pen);
+    painter_.drawLine(x1, y1, x2, y2);
+    painter_.restore();
+}
+
+void PainterSurface::DrawTextBox(const Rect& r, std::string_view utf8, unsigned flags) {
+    const QRect box(r.left, r.top, r.width(), r.height());
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    int align = Qt::AlignLeft | ((flags & kBoxVCenter) ? Qt::AlignVCenter : Qt::AlignTop);
+    if (flags & kBoxWordBreak) align |= Qt::TextWordWrap;
+    const QFontMetrics fm(painter_.font());
+    if (flags & kBoxEndEllipsis) {
+        // Each line that does not fit the width ends in an ellipsis.
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString& line : lines) line = fm.elidedText(line, Qt::ElideRight, box.width());
+        text = lines.join(QLatin1Char('\n'));
+    }
+    painter_.save();
+    painter_.setPen(text_);
+    painter_.setClipRect(box, Qt::IntersectClip);
+    painter_.drawText(box, align, text);
+    painter_.restore();
+}
+
 void PainterSurface::DrawFocusRect(const Rect& r) {
     painter_.save();
     QPen pen(text_);

@@ -19,6 +19,8 @@ public:
     void FillRect(const Rect& r, const Color& c) override;
     bool DrawBitmap(int x, int y, int id, int width = 0, int height = 0) override;
     void DrawFocusRect(const Rect& r) override;
+    void DrawLine(int x1, int y1, int x2, int y2, const Color& c) override;
+    void DrawTextBox(const Rect& r, std::string_view utf8, unsigned flags) override;
 
 private:
     QPainter& painter_;

@@ -69,6 +69,14 @@ void PrintSurface::DrawFocusRect(const Rect& r) {
     if (surface_) surface_->DrawFocusRect(r);
 }
 
+void PrintSurface::DrawLine(int x1, int y1, int x2, int y2, const Color& c) {
+    if (surface_) surface_->DrawLine(x1, y1, x2, y2, c);
+}
+
+void PrintSurface::DrawTextBox(const Rect& r, std::string_view utf8, unsigned flags) {
+    if (surface_) surface_->DrawTextBox(r, utf8, flags);
+}
+
 bool PrintPages(QPrinter& printer, const PrintJob& job) {
     PrintSurface surface(printer);
     if (!surface.ok()) return false;

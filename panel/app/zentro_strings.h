@@ -1,0 +1,40 @@
+// The designer's own string table. It is kept apart from the environment's shared table
+// because the designer and the panel model give some ids different texts (59446 is the
+// model's paste message but the designer's "Invalid Setting" stop); the designer's
+// messages are looked up here and shown through ui::PromptText.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace q3v::panel::app {
+
+enum ZentroString : int {
+    kZsNotSavedContinue = 59399,  // "Not saved.\r\nContinue?"
+    kZsCannotBuild = 59410,       // "You can't build, because it was not saved."
+    kZsNoLocFile = 59437,         // "It is no LOC file."
+    kZsInvalidSetting = 59446,    // "Invalid Setting.\nZentro Lumo is stopped."
+    kZsCompilingNoEnd = 59457,    // "It is not possible to end because it is compiling."
+    kZsTabBuild = 59460,
+    kZsTabSimulate = 59461,
+    kZsTabHelp = 59462,
+    kZsRomPane = 59145,           // " ROM Capacity : %3dKbyte"
+    kZsGridPane = 59143,          // "  -- , -- "
+    kZsDocTemplate = 128,
+    kZsAboutVersion = 100,
+    // Our own: an open that dropped lines.
+    kZsLossyOpen = 59470,
+    kZsLossyOpenList = 59471,     // heading of the dropped-line listing in the Build tab
+    kZsWebAddressShell = 59472,   // help pane text when an address went to the desktop
+};
+
+// The text of `id` in the designer's language (English when `japanese` is false); empty
+// for an unknown id.
+std::string ZentroText(int id, bool japanese);
+// The same in the language of the running application (English before start-up chose).
+std::string ZentroText(int id);
+// Formats string `id` with `args` (printf-style, as the prompts do) and shows it through
+// the process's prompt presenter; answers the button.
+int ZentroPrompt(int id, unsigned style, std::vector<std::string> args = {});
+
+} // namespace q3v::panel::app
