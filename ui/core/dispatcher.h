@@ -90,7 +90,6 @@ public:
     bool WaitForQueued(size_t n, std::chrono::milliseconds timeout);
     size_t queued() const;
     std::chrono::milliseconds now() const { return now_; }
-    std::chrono::milliseconds Now() const override { return now_; }
 
 private:
     struct Pending {
