@@ -1,0 +1,198 @@
+#include "panel/app/windows/output_bar.h"
+
+#include "panel/app/windows/view/grid_painter.h"
+#include "ui/core/shell.h"
+#include "ui/qt/painter_surface.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace q3v::panel::app {
+
+namespace {
+
+// The face the bar's texts ask for; the trace's font is the same face at 9 points.
+constexpr std::string_view kBarFace = "MS GOTIC";
+
+QFont BarFont(double points) {
+    QFont font(GridPainter::FamilyOf(kBarFace));
+    font.setPointSizeF(points);
+    return font;
+}
+
+TraceScrollCode CodeOf(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return TraceScrollCode::line_up;
+    case QAbstractSlider::SliderSingleStepAdd: return TraceScrollCode::line_down;
+    case QAbstractSlider::SliderPageStepSub: return TraceScrollCode::page_up;
+    case QAbstractSlider::SliderPageStepAdd: return TraceScrollCode::page_down;
+    case QAbstractSlider::SliderMove: return TraceScrollCode::thumb_track;
+    default: return TraceScrollCode::other;
+    }
+}
+
+void SetBar(QScrollBar* bar, const TraceScroll& s) {
+    const QSignalBlocker block(bar);
+    // The model's range counts the last position, as a platform scroll range does; the page
+    // of 1 covers one position.
+    bar->setRange(s.min, std::max(s.min, s.max - std::max(s.page, 1) + 1));
+    bar->setPageStep(std::max(s.page, 1));
+    bar->setSingleStep(1);
+    bar->setValue(s.pos);
+}
+
+} // namespace
+
+CSignalTraceWnd::CSignalTraceWnd(CSignalTrace& trace, QWidget* parent)
+    : QAbstractScrollArea(parent), trace_(trace) {
+    setObjectName("simview");
+    setWindowTitle("ZentroLumo simview");
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    for (bool horizontal : {true, false}) {
+        QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
+        connect(bar, &QAbstractSlider::actionTriggered, this,
+                [this, horizontal](int action) { OnAction(horizontal, action); });
+        connect(bar, &QAbstractSlider::sliderReleased, this, [this, horizontal, bar] {
+            trace_.OnScroll(horizontal, TraceScrollCode::thumb_position, bar->sliderPosition());
+            SyncScrollBars();
+            viewport()->update();
+        });
+    }
+    SyncScrollBars();
+}
+
+void CSignalTraceWnd::SyncScrollBars() {
+    SetBar(horizontalScrollBar(), trace_.Horz());
+    SetBar(verticalScrollBar(), trace_.Vert());
+}
+
+void CSignalTraceWnd::OnAction(bool horizontal, int action) {
+    QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
+    trace_.OnScroll(horizontal, CodeOf(action), bar->sliderPosition());
+    // The model decides the position; the bar's own step is overruled.
+    const TraceScroll& s = horizontal ? trace_.Horz() : trace_.Vert();
+    bar->setSliderPosition(s.pos);
+    SyncScrollBars();
+    viewport()->update();
+}
+
+QImage CSignalTraceWnd::PaintImage(const CSignalTrace& trace, QSize size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setFont(BarFont(9));
+    ui::PainterSurface surface(painter);
+    trace.Paint(surface, image.width(), image.height());
+    return image;
+}
+
+void CSignalTraceWnd::paintEvent(QPaintEvent*) {
+    image_ = PaintImage(trace_, viewport()->size());
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, image_);
+}
+
+COutputBar::COutputBar(COutputBarModel& model, QWidget* parent)
+    : ui::DockingBar(parent), model_(model) {
+    setObjectName(QString("id%1").arg(kOutputBarId));
+    setWindowTitle("Output Bar");
+    SetSizes(QSize(200, 100), QSize(200, 100), QSize(200, 100));
+    body_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(body_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    tabs_ = new QTabBar(body_);
+    tabs_->setObjectName(QString("id%1").arg(kOutputTabId));
+    tabs_->setFont(BarFont(10));
+    tabs_->setShape(QTabBar::RoundedSouth);
+    browser_ = new QTextBrowser(body_);
+    browser_->setObjectName(QString("id%1").arg(kOutputBrowserId));
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(false);
+    build_ = new QPlainTextEdit(body_);
+    build_->setObjectName(QString("id%1").arg(kOutputBuildTextId));
+    build_->setReadOnly(true);
+    build_->setFont(BarFont(10));
+    build_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    build_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    build_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    trace_ = new CSignalTraceWnd(model_.Trace(), body_);
+    for (QWidget* pane : std::initializer_list<QWidget*>{browser_, build_, trace_}) {
+        if (auto* frame = qobject_cast<QFrame*>(pane)) {
+            frame->setFrameShape(QFrame::StyledPanel);
+            frame->setFrameShadow(QFrame::Sunken);
+        }
+        layout->addWidget(pane, 1);
+    }
+    layout->addWidget(tabs_);
+    setWidget(body_);
+    // A link in a help page that leaves the help folder goes to the desktop as well.
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.scheme() == "http" || url.scheme() == "https") {
+            ShowHelp(url.toString().toStdString());
+        }
+    });
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        if (!syncing_ && index >= 0) model_.ShowTab(index);
+    });
+    model_.m_onChanged = [this] { Sync(); };
+    model_.Trace().m_onScrollChanged = [this] { trace_->SyncScrollBars(); };
+    Sync();
+}
+
+COutputBar::~COutputBar() {
+    model_.m_onChanged = nullptr;
+    model_.Trace().m_onScrollChanged = nullptr;
+}
+
+void COutputBar::ShowHelp(const std::string& address) {
+    const COutputBarModel::HelpAction action = model_.ShowHelp(address);
+    if (!action.shell_url.empty()) ui::ShellOpenFile(action.shell_url, {});
+}
+
+void COutputBar::Sync() {
+    syncing_ = true;
+    const auto& labels = model_.TabLabels();
+    bool same = tabs_->count() == static_cast<int>(labels.size());
+    for (int i = 0; same && i < tabs_->count(); ++i)
+        same = tabs_->tabText(i).toStdString() == labels[static_cast<size_t>(i)];
+    if (!same) {
+        while (tabs_->count()) tabs_->removeTab(0);
+        for (const std::string& l : labels) tabs_->addTab(QString::fromStdString(l));
+    }
+    // The selection follows the model; in English the Help pane shows without a tab.
+    if (model_.CurrentTab() < tabs_->count()) tabs_->setCurrentIndex(model_.CurrentTab());
+    // A minimised pane is out of sight as a hidden one is; only the shown pane is visible.
+    browser_->setVisible(model_.BrowserShow() == PaneShow::shown);
+    build_->setVisible(model_.BuildTextShow() == PaneShow::shown);
+    trace_->setVisible(model_.TraceShow() == PaneShow::shown);
+    if (build_->toPlainText().toStdString() != model_.BuildText()) {
+        build_->setPlainText(QString::fromStdString(model_.BuildText()));
+        build_->moveCursor(QTextCursor::End);
+    }
+    const auto& help = model_.Help();
+    if (help.pane_url != shown_url_ || help.pane_text != shown_text_) {
+        if (!help.pane_url.empty())
+            browser_->setSource(QUrl(QString::fromStdString(help.pane_url)));
+        else
+            browser_->setPlainText(QString::fromStdString(help.pane_text));
+        shown_url_ = help.pane_url;
+        shown_text_ = help.pane_text;
+    }
+    trace_->SyncScrollBars();
+    trace_->viewport()->update();
+    syncing_ = false;
+}
+
+} // namespace q3v::panel::app
