@@ -127,6 +127,8 @@ class CZtQ3VDoc : public ui::Document {
     const std::vector<std::string>& DroppedLines() const { return m_dropped; }
 
     bool m_bBuildNeeded = true;
+    // The ROM figure of the last build (the frame stores it from the build's message).
+    int m_nRomEstimate = 0;
     bool m_bSimulating = false;
     std::string m_strWorkFolder;
 

@@ -3,10 +3,62 @@
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace q3v::panel::app {
 
-std::string ZentroText(int, bool) { return {}; }
-std::string ZentroText(int id) { return ZentroText(id, ui::GetStringLanguage() == ui::StringLanguage::japanese); }
+namespace {
+
+struct Entry {
+    int id;
+    std::string_view english;
+    std::string_view japanese;
+};
+
+constexpr std::array kTable{
+    Entry{kZsDocTemplate,
+          "Zentro Lumo\nUntitled\nZtQ3V\nLoc file(*.loc)\n.loc\nZtQ3V.Document\nZtQ3V Document",
+          "Zentro Lumo\n無題\nZtQ3V\nLoc ファイル(*.loc)\n.loc\nZtQ3V.Document\nZtQ3V Document"},
+    Entry{kZsAboutVersion, "Zentro Lumo Version 3.5", "Zentro Lumo Version 3.5"},
+    Entry{kZsGridPane, "  -- , -- ", "  -- , -- "},
+    Entry{kZsRomPane, " ROM Capacity : %3dKbyte", " ROM 容量 : %3dKbyte"},
+    Entry{kZsNotSavedContinue, "Not saved.\r\nContinue?", "保存されていません。\r\n続行しますか？"},
+    Entry{kZsCannotBuild, "You can't build, because it was not saved.",
+          "保存されていないため、ビルドできません。"},
+    Entry{kZsNoLocFile, "It is no LOC file.", "LOC ファイルではありません。"},
+    Entry{kZsInvalidSetting, "Invalid Setting.\nZentro Lumo is stopped.",
+          "設定が正しくありません。\nZentro Lumo を終了します。"},
+    Entry{kZsCompilingNoEnd, "It is not possible to end because it is compiling.",
+          "コンパイル中のため終了できません。"},
+    Entry{kZsTabBuild, "Build", "ビルド"},
+    Entry{kZsTabSimulate, "Simulate", "シミュレーション"},
+    Entry{kZsTabHelp, "Help", "ヘルプ"},
+    Entry{kZsLossyOpen,
+          "Some lines of this file could not be read; the Build tab lists them.\n"
+          "Saving this design will leave them out, so the first Save asks for a file name.",
+          "このファイルには読み込めなかった行があります（ビルドタブに一覧があります）。\n"
+          "保存するとそれらの行は失われるため、最初の保存ではファイル名を尋ねます。"},
+    Entry{kZsLossyOpenList, "Lines left out when %s was read:", "%s の読み込みで除かれた行:"},
+    Entry{kZsWebAddressShell, "%s was handed to the desktop's browser.",
+          "%s はデスクトップのブラウザーで開かれました。"},
+    Entry{59445, "Error found in panel definition file.", "パネル定義ファイルに誤りがあります。"},
+    Entry{kZsCannotOpenFile, "Cannot open the file %s.", "ファイル %s を開けません。"},
+};
+
+} // namespace
+
+std::string ZentroText(int id, bool japanese) {
+    const auto it = std::find_if(kTable.begin(), kTable.end(), [id](const Entry& e) { return e.id == id; });
+    if (it == kTable.end()) return {};
+    return std::string(japanese ? it->japanese : it->english);
+}
+
+std::string ZentroText(int id) {
+    return ZentroText(id, ui::GetStringLanguage() == ui::StringLanguage::japanese);
+}
+
 int ZentroPrompt(int id, unsigned style, std::vector<std::string> args) {
     return ui::PromptText(id, ui::FormatMessageText(ZentroText(id), args), style);
 }

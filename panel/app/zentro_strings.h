@@ -26,6 +26,7 @@ enum ZentroString : int {
     kZsLossyOpen = 59470,
     kZsLossyOpenList = 59471,     // heading of the dropped-line listing in the Build tab
     kZsWebAddressShell = 59472,   // help pane text when an address went to the desktop
+    kZsCannotOpenFile = 59473,    // a location file that cannot be opened for reading
 };
 
 // The text of `id` in the designer's language (English when `japanese` is false); empty
