@@ -13,6 +13,7 @@
 #include "panel/app/grid_surface.h"
 #include "panel/model/panel_board.h"
 #include "ui/core/document.h"
+#include "ui/core/menu_model.h"
 #include "ui/core/view_host.h"
 
 #include <memory>
@@ -88,9 +89,9 @@ public:
     virtual void RefreshPaletteStates() = 0;
     // Output bar: shown when hidden, its help page navigated to `address`.
     virtual void ShowHelpPage(const std::string& address) = 0;
-    // Menu 181: popup `popup` at the client point, owned by the main frame; the chosen
-    // command goes its usual route.
-    virtual void TrackContextMenu(int popup, ui::ViewPoint client) = 0;
+    // A popup of menu 181 shown at the client point, owned by the main frame; the chosen
+    // command goes its usual route (the frame's update pass sets texts and states).
+    virtual void TrackContextMenu(const ui::Menu& popup, ui::ViewPoint client) = 0;
     // The program's own folder (no trailing separator).
     virtual std::string ProgramFolder() const = 0;
     virtual bool FileExists(const std::string& path) const;
@@ -252,7 +253,9 @@ private:
     void ClearJumper();
     GridRange PanelRangeAt(GridCell c) const;
     void SelectPanelAt(GridCell c);
-    bool Fits(const CPanelCell& cell, GridCell c, bool process_any_row) const;
+    static bool Fits(const CPanelCell& cell, GridCell c);
+    CPanelBoard* Board() const;
+    void Scroll(int bar, int code, int pos);
     // Step 5 of a press: place a copy of the palette item at `c`; true when placed.
     bool PlaceFromPalette(GridCell c);
     void InvalidateColumn(int x);
@@ -260,7 +263,8 @@ private:
     void BeginDragFrame(ui::ViewPoint pt, const GridRange& range);
     GridRange MoveDragFrame(ui::ViewPoint pt);
     GridRange EndDragFrame();
-    void DrawCell(GridSurface& s, const CPanelCell& cell, const ui::Rect& r);
+    void DrawCell(GridSurface& s, const CPanelCell& cell, const ui::Rect& r) const;
+    void DrawSignal(GridSurface& s, int x, int y, char side, const ui::Rect& r) const;
 
     ZtViewEnv& m_env;
     ui::ViewHost* m_pWnd = nullptr;
@@ -288,5 +292,12 @@ private:
 
 // The view's strings (English at id + 10000) in the process's string table.
 void RegisterViewStrings();
+
+// Menu 181 in the language: popup 0 "Right" (editing), popup 1 "Right(SIM)" (simulation)
+// and, in Japanese only, the palette bars' popup 2 "右クリック（パレット）" (in English
+// item 2 is a plain entry, not a popup).
+void BuildContextMenu181(ui::Menu& menu, bool japanese);
+// Popup `index` of menu 181, or null where the language has none.
+const ui::Menu* ContextPopup(const ui::Menu& menu, int index);
 
 } // namespace q3v::panel::app
