@@ -186,10 +186,12 @@ void CMainFrame::CreateBars() {
     for (CPaletteBarWnd* bar : {left_, right_}) {
         bar->m_onDragOut = [this](QPoint global, bool released) { HandPaletteDragToView(global, released); };
         bar->m_onPopup = [this](QPoint global) {
-            ui::MenuModel popup(181);
-            BuildContextMenu(popup, 2, Japanese(), state_.IsSimulationRunning());
-            if (ui::WinApp* win_app = ui::WinApp::Get(); win_app && popup.root().size())
-                ui::TrackPopupMenu(popup.root(), global, win_app->actions(), this);
+            // Popup 2 of menu 181, which only the Japanese menu has.
+            ui::MenuModel menu(kMenuContext);
+            BuildContextMenu181(menu.root(), Japanese());
+            const ui::Menu* popup = ContextPopup(menu.root(), 2);
+            if (ui::WinApp* win_app = ui::WinApp::Get(); win_app && popup)
+                ui::TrackPopupMenu(*popup, global, win_app->actions(), this);
         };
     }
     output_ = new COutputBar(state_.GetOutputBar(), this);
@@ -217,12 +219,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // While a build runs the frame stays (59457); a simulation does not hold it.
-    if (!state_.OnClose() || !doc_.SaveModified()) {
+    // While a build runs the frame stays (59457); the document asks about its changes; a
+    // simulation does not hold it (it is stopped).
+    if (!state_.OnClose()) {
         event->ignore();
         return;
     }
-    if (state_.IsSimulationRunning()) state_.ToggleSimulation();
     closing_ = true;
     SaveLayout();
     state_.OnExit();
@@ -295,14 +297,11 @@ void CMainFrame::ShowHelpPage(const std::string& address) {
     if (output_) output_->ShowHelp(address);
 }
 
-void CMainFrame::TrackContextMenu(int popup, ui::ViewPoint client) {
+void CMainFrame::TrackContextMenu(const ui::Menu& popup, ui::ViewPoint client) {
     ui::WinApp* win_app = ui::WinApp::Get();
     if (!win_app || !view_wnd_) return;
-    ui::MenuModel menu(181);
-    BuildContextMenu(menu, popup, Japanese(), state_.IsSimulationRunning());
-    if (!menu.root().size()) return;
     const QPoint global = view_wnd_->viewport()->mapToGlobal(QPoint(client.x, client.y));
-    ui::TrackPopupMenu(menu.root(), global, win_app->actions(), this);
+    ui::TrackPopupMenu(popup, global, win_app->actions(), this);
 }
 
 std::string CMainFrame::ProgramFolder() const {

@@ -83,7 +83,7 @@ public:
     void ClearPaletteSelection() override;
     void RefreshPaletteStates() override;
     void ShowHelpPage(const std::string& address) override;
-    void TrackContextMenu(int popup, ui::ViewPoint client) override;
+    void TrackContextMenu(const ui::Menu& popup, ui::ViewPoint client) override;
     std::string ProgramFolder() const override;
 
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;

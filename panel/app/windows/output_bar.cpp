@@ -13,7 +13,7 @@
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QUrl>
-#include <QVBoxLayout>
+#include <QEvent>
 
 namespace q3v::panel::app {
 
@@ -109,9 +109,7 @@ COutputBar::COutputBar(COutputBarModel& model, QWidget* parent)
     setWindowTitle("Output Bar");
     SetSizes(QSize(200, 100), QSize(200, 100), QSize(200, 100));
     body_ = new QWidget(this);
-    auto* layout = new QVBoxLayout(body_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    body_->installEventFilter(this);
     tabs_ = new QTabBar(body_);
     tabs_->setObjectName(QString("id%1").arg(kOutputTabId));
     tabs_->setFont(BarFont(10));
@@ -133,9 +131,7 @@ COutputBar::COutputBar(COutputBarModel& model, QWidget* parent)
             frame->setFrameShape(QFrame::StyledPanel);
             frame->setFrameShadow(QFrame::Sunken);
         }
-        layout->addWidget(pane, 1);
     }
-    layout->addWidget(tabs_);
     setWidget(body_);
     // A link in a help page that leaves the help folder goes to the desktop as well.
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
@@ -154,6 +150,21 @@ COutputBar::COutputBar(COutputBarModel& model, QWidget* parent)
 COutputBar::~COutputBar() {
     model_.m_onChanged = nullptr;
     model_.Trace().m_onScrollChanged = nullptr;
+}
+
+bool COutputBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == body_ && event->type() == QEvent::Resize) Layout();
+    return ui::DockingBar::eventFilter(watched, event);
+}
+
+// The tab control takes the whole client area; its display area (above the tabs) goes to
+// each of the three panes.
+void COutputBar::Layout() {
+    const QRect all = body_->rect();
+    const int tab_height = std::min(tabs_->sizeHint().height(), all.height());
+    tabs_->setGeometry(all.left(), all.bottom() + 1 - tab_height, all.width(), tab_height);
+    const QRect display(all.left(), all.top(), all.width(), all.height() - tab_height);
+    for (QWidget* pane : std::initializer_list<QWidget*>{browser_, build_, trace_}) pane->setGeometry(display);
 }
 
 void COutputBar::ShowHelp(const std::string& address) {
@@ -177,8 +188,10 @@ void COutputBar::Sync() {
     browser_->setVisible(model_.BrowserShow() == PaneShow::shown);
     build_->setVisible(model_.BuildTextShow() == PaneShow::shown);
     trace_->setVisible(model_.TraceShow() == PaneShow::shown);
-    if (build_->toPlainText().toStdString() != model_.BuildText()) {
-        build_->setPlainText(QString::fromStdString(model_.BuildText()));
+    if (shown_build_ != model_.BuildText()) {
+        shown_build_ = model_.BuildText();
+        // The build's lines end in CR LF.
+        build_->setPlainText(QString::fromStdString(shown_build_).replace("\r\n", "\n"));
         build_->moveCursor(QTextCursor::End);
     }
     const auto& help = model_.Help();
@@ -192,6 +205,7 @@ void COutputBar::Sync() {
     }
     trace_->SyncScrollBars();
     trace_->viewport()->update();
+    Layout();
     syncing_ = false;
 }
 

@@ -73,6 +73,9 @@ public:
     bool IsHidden() const { return !isVisible(); }
     void ShowBar(bool show) { setVisible(show); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Layout();
 
@@ -82,6 +85,7 @@ private:
     QPlainTextEdit* build_;
     QTextBrowser* browser_;
     CSignalTraceWnd* trace_;
+    std::string shown_build_;
     std::string shown_url_;
     std::string shown_text_;
     bool syncing_ = false;

@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
-#include <QVBoxLayout>
 
 namespace q3v::panel::app {
 
@@ -37,20 +36,16 @@ CPaletteBarWnd::CPaletteBarWnd(CPaletteBar& model, const QString& name, const QS
     setFeatures(QDockWidget::DockWidgetMovable);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     body_ = new QWidget(this);
-    auto* layout = new QVBoxLayout(body_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    body_->installEventFilter(this);
     tabs_ = new QTabBar(body_);
-    tabs_->setObjectName("id1054");
+    tabs_->setObjectName(name + "-tabs");
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
     tabs_->setElideMode(Qt::ElideNone);
     page_ = new QWidget(body_);
-    page_->setObjectName("page");
+    page_->setObjectName(name + "-page");
     page_->setMouseTracking(false);
     page_->installEventFilter(this);
-    layout->addWidget(tabs_);
-    layout->addWidget(page_, 1);
     setWidget(body_);
     body_->setFixedWidth(CPaletteBar::kWidth);
     SetSizes(QSize(CPaletteBar::kWidth, 200), QSize(CPaletteBar::kWidth, 200),
@@ -123,10 +118,20 @@ void CPaletteBarWnd::Sync() {
             label->setVisible(item.visible);
         }
     }
+    Layout();
     syncing_ = false;
 }
 
+// The tab control fills the bar; the page of items is its display area below the tabs.
+void CPaletteBarWnd::Layout() {
+    const QRect all = body_->rect();
+    const int tab_height = std::min(tabs_->sizeHint().height(), all.height());
+    tabs_->setGeometry(all.left(), all.top(), all.width(), tab_height);
+    page_->setGeometry(all.left(), all.top() + tab_height, all.width(), all.height() - tab_height);
+}
+
 bool CPaletteBarWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == body_ && event->type() == QEvent::Resize) Layout();
     if (watched != page_) return ui::DockingBar::eventFilter(watched, event);
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse) return false;

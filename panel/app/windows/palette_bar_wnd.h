@@ -49,6 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Layout();
+
     CPaletteBar& model_;
     QWidget* body_;
     QTabBar* tabs_;

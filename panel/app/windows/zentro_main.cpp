@@ -7,6 +7,7 @@
 #include "panel/app/view.h"
 #include "panel/app/windows/main_frame.h"
 #include "panel/art/art_init.h"
+#include "ui/qt/command_actions.h"
 #include "ui/qt/desktop_services.h"
 #include "ui/qt/folder_dialog.h"
 #include "ui/qt/font_setup.h"
@@ -67,6 +68,16 @@ int main(int argc, char** argv) {
     q3v::ui::InstallQtFolderChooser();
     q3v::ui::InstallDesktopServices();
     q3v::ui::testing::ServeDialogStepsOnOpenDialogs();
+    // A scenario's `command` runs through the routing, as a menu item would.
+    q3v::ui::testing::GetScenarioHooks().command = [&win_app](int id) -> q3v::ui::testing::HookResult {
+        switch (win_app.actions().Dispatch(static_cast<unsigned>(id), q3v::ui::CommandSource::menu)) {
+        case q3v::ui::CommandResult::ran: return std::nullopt;
+        case q3v::ui::CommandResult::disabled:
+            return q3v::ui::testing::HookError{"command " + std::to_string(id) + " is disabled"};
+        case q3v::ui::CommandResult::unhandled: break;
+        }
+        return q3v::ui::testing::HookError{"no command " + std::to_string(id)};
+    };
     q3v::panel::art::InitPanelArt();
 
     Program program;

@@ -106,29 +106,6 @@ void BuildMainMenu(ui::MenuModel& model, bool japanese, const std::vector<std::s
     model.EndBatch();
 }
 
-void BuildContextMenu(ui::MenuModel& model, int popup, bool japanese, bool simulating) {
-    model.BeginBatch();
-    ui::Menu& root = model.root();
-    root.Clear();
-    if (popup == 0) {
-        AddRows(root,
-                {{kCmdRotate, {"Rotate", "回転"}},
-                 {kCmdCut, {"Cut", "切り取り"}},
-                 {kCmdCopy, {"Copy", "コピー"}},
-                 {kCmdPaste, {"Paste", "貼り付け"}},
-                 {kCmdDelete, {"Delete", "削除"}},
-                 {kCmdJumperRelation, {"Jumper Relation", "ジャンパの関係"}},
-                 {kCmdProperty, {"Property setting...", "プロパティ設定..."}}},
-                japanese);
-        if (japanese) root.AddItem(kCmdHelpPanel, "説明(&H)");
-    } else if (popup == 1) {
-        root.AddItem(kCmdSimulation, SimulationItemText(simulating, japanese));
-    } else if (popup == 2 && japanese) {
-        root.AddItem(kCmdHelpPaletteItem, "説明(&H)");
-    }
-    model.EndBatch();
-}
-
 const std::vector<ui::ToolBarButton>& MainToolBarButtons() {
     static const std::vector<ui::ToolBarButton> buttons = {
         {kCmdFileNew, 0},  {kCmdFileOpen, 1},  {kCmdFileSave, 2},         {0, -1},

@@ -51,10 +51,6 @@ inline constexpr unsigned kToolBarId = 256;
 // Fills `menu` (menu 128) in the language; the recent-file slot lists `recent` ("&1 path"
 // with ids 57616 on), or shows "Recent File" when the list is empty.
 void BuildMainMenu(ui::MenuModel& menu, bool japanese, const std::vector<std::string>& recent = {});
-// Popup `popup` of menu 181: 0 the grid's editing menu, 1 the grid's menu while busy, 2 the
-// palette item's (Japanese only: empty in English). Filled into `menu`'s root.
-void BuildContextMenu(ui::MenuModel& menu, int popup, bool japanese, bool simulating);
-
 // Tool bar 256: New, Open, Save, gap, Print, Preview, gap, Cut, Copy, Paste, Undo, gap,
 // Start and Stop simulation, gap, Build; images from bitmap 256 (32 × 32 cells).
 const std::vector<ui::ToolBarButton>& MainToolBarButtons();
