@@ -147,7 +147,7 @@ TEST_F(FrameTest, BuildMessages) {
     EXPECT_TRUE(d.frame->IsCompiling());
     d.frame->OnBuildDone(1);
     EXPECT_FALSE(d.frame->IsCompiling());
-    EXPECT_EQ(" ROM 容量 :  40Kbyte", RomPaneText(20000, true));
+    EXPECT_EQ("  ROM予測：  40Kbyte", RomPaneText(20000, true));
 }
 
 TEST(FrameSizes, InitialSizeIsLimitedByTheScreen) {

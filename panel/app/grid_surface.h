@@ -27,6 +27,7 @@ enum GridTextFlag : unsigned {
 
 class GridSurface : public ui::DrawSurface {
 public:
+    using ui::DrawSurface::DrawLine;
     // A line from (x1, y1) to (x2, y2), both ends included, `width` pixels wide.
     virtual void DrawLine(int x1, int y1, int x2, int y2, const ui::Color& colour, int width) = 0;
     // A 1-pixel frame along the inside of `r` (right and bottom exclusive).
@@ -51,6 +52,7 @@ public:
 // Records every call (the DrawSurface ones through ui::RecordingSurface's format).
 class RecordingGridSurface : public GridSurface {
 public:
+    using GridSurface::DrawLine;
     void SetTextColor(const ui::Color& c) override;
     void SetBackColor(const ui::Color& c) override;
     void DrawText(int x, int y, std::string_view utf8) override;

@@ -2,6 +2,8 @@
 // context menu.
 #include "panel/app/view.h"
 
+#include "panel/app/frame_state.h"
+
 #include "ui/core/string_table.h"
 
 #include <sys/stat.h>
@@ -93,10 +95,13 @@ ui::Rect CZtQ3VView::ToClient(const ui::Rect& r) const {
 
 void CZtQ3VView::SetSelection(int x1, int y1, int x2, int y2) {
     const GridGeometry g = Geometry();
-    // A selection never spans the INPUT or OUTPUT column and another column.
-    if (x1 == kInputColumn || x1 == kOutputColumn) x2 = x1;
-    else if (x2 == kInputColumn) x2 = 1;
-    else if (x2 == kOutputColumn) x2 = g.columns();
+    // A selection never spans the INPUT or OUTPUT column and another column. A second
+    // corner (0, 0) is none yet (a panel just placed; the release completes it) and stays.
+    if (x2 != 0 || y2 != 0) {
+        if (x1 == kInputColumn || x1 == kOutputColumn) x2 = x1;
+        else if (x2 == kInputColumn) x2 = 1;
+        else if (x2 == kOutputColumn) x2 = g.columns();
+    }
 
     if (m_pWnd) {
         const ui::Rect old = ToClient(m_rcSel);
@@ -126,11 +131,13 @@ void CZtQ3VView::SetSelection(int x1, int y1, int x2, int y2) {
     m_env.SetPaneText(kPaneCell, CellStatusText(x1, y1));
 }
 
-GridRange CZtQ3VView::GetSelection() const {
+GridSelection CZtQ3VView::GetSelection() const {
     // Columns are ordered by number: the INPUT (-1) and OUTPUT (-2) columns never share
     // a selection with another column.
-    return {std::min(m_selAnchor.x, m_selEnd.x), std::min(m_selAnchor.y, m_selEnd.y),
-            std::max(m_selAnchor.x, m_selEnd.x), std::max(m_selAnchor.y, m_selEnd.y)};
+    // A selection without its second corner is its first cell.
+    const GridCell end = m_selEnd == GridCell{} ? m_selAnchor : m_selEnd;
+    return {std::min(m_selAnchor.x, end.x), std::min(m_selAnchor.y, end.y), std::max(m_selAnchor.x, end.x),
+            std::max(m_selAnchor.y, end.y)};
 }
 
 std::string CZtQ3VView::CellStatusText(int x, int y) {
@@ -140,20 +147,10 @@ std::string CZtQ3VView::CellStatusText(int x, int y) {
     return Format("  %2d , %2d ", x, y);
 }
 
-int CZtQ3VView::RomKilobytes(int estimate) {
-    // The integer part of estimate × 2 × 0.001 + 0.9, in whole numbers so that 50 gives
-    // exactly 1.
-    if (estimate < 0) estimate = 0;
-    return static_cast<int>((2LL * estimate + 900) / 1000);
-}
-
-std::string CZtQ3VView::RomStatusText(int estimate) {
-    return Format(ui::StringText(kStrRomStatus).c_str(), RomKilobytes(estimate), 0);
-}
-
 void CZtQ3VView::UpdateRomStatus() {
     const CPanelBoard* b = Board();
-    m_env.SetPaneText(kPaneRom, RomStatusText(b ? b->GetMemoryTotal() : 0));
+    m_env.SetPaneText(kPaneRom, RomPaneText(b ? b->GetMemoryTotal() : 0,
+                                             ui::GetStringLanguage() == ui::StringLanguage::japanese));
 }
 
 void CZtQ3VView::ClearJumper() {
@@ -324,25 +321,7 @@ bool CZtQ3VView::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui
 
 void CZtQ3VView::OnUpdateFilePrint(ui::CmdUI& cmd_ui) { cmd_ui.Enable(!m_env.IsBusy()); }
 
-// --- strings and menu 181 ----------------------------------------------------------------
-
-void RegisterViewStrings() {
-    static constexpr ui::StringEntry kStrings[] = {
-        {kStrPropertiesTitle, "プロパティ情報"},
-        {kStrPropertiesTitle + ui::kEnglishStringOffset, "Properties"},
-        {kStrPrintFace, "MS ゴシック"},
-        {kStrPrintFace + ui::kEnglishStringOffset, "MS GOTHIC"},
-        {kStrOutputTitle, "出力"},
-        {kStrOutputTitle + ui::kEnglishStringOffset, "Output"},
-        {kStrInputTitle, "入力"},
-        {kStrInputTitle + ui::kEnglishStringOffset, "Input"},
-        {kStrRomStatus, "  ROM予測： %3dKbyte"},
-        {kStrRomStatus + ui::kEnglishStringOffset, " ROM Capacity : %3dKbyte"},
-        {kStrProcessTitle, "処理"},
-        {kStrProcessTitle + ui::kEnglishStringOffset, "Proc."},
-    };
-    ui::RegisterStrings(kStrings);
-}
+// --- menu 181 ----------------------------------------------------------------
 
 void BuildContextMenu181(ui::Menu& menu, bool japanese) {
     menu.Clear();

@@ -10,6 +10,7 @@
 // the main frame, the palette bars and the output bar comes through ZtViewEnv.
 #pragma once
 
+#include "panel/app/document.h"
 #include "panel/app/grid_surface.h"
 #include "panel/model/panel_board.h"
 #include "ui/core/document.h"
@@ -46,7 +47,7 @@ enum ViewPane : int {
     kPaneRom = 59145,
 };
 
-// Strings the view shows.
+// Strings the view shows (the designer's string table, zentro_strings.h).
 enum ViewString : int {
     kStrPropertiesTitle = 198,
     kStrPrintFace = 218,
@@ -92,8 +93,8 @@ public:
     // A popup of menu 181 shown at the client point, owned by the main frame; the chosen
     // command goes its usual route (the frame's update pass sets texts and states).
     virtual void TrackContextMenu(const ui::Menu& popup, ui::ViewPoint client) = 0;
-    // The program's own folder (no trailing separator).
-    virtual std::string ProgramFolder() const = 0;
+    // The program's help folder ("<program folder>/help").
+    virtual std::string HelpFolder() const = 0;
     virtual bool FileExists(const std::string& path) const;
 };
 
@@ -110,6 +111,8 @@ struct GridRange {
     bool operator==(const GridRange&) const = default;
     bool empty() const { return x1 == 0 && y1 == 0 && x2 == 0 && y2 == 0; }
 };
+
+inline GridRange RangeOf(const GridSelection& s) { return {s.left, s.top, s.right, s.bottom}; }
 
 // Interaction states.
 enum ViewState : int {
@@ -155,7 +158,14 @@ private:
     int rows_;
 };
 
-class CZtQ3VView : public ui::View, public ui::ViewHandler {
+// A panel's help address: a help name holding "http:" or "file:" as it stands, else the
+// page of that name in the help folder as a file:// URL.
+std::string PanelHelpAddress(const CPanelCell& cell, const std::string& help_folder);
+// True when the panel has a part and its help name is an address, or a plain file name
+// (no folder parts) that `exists` in the help folder.
+bool PanelHelpAvailable(const CPanelCell& cell, const std::string& help_folder, const ZtViewEnv& env);
+
+class CZtQ3VView : public ui::View, public ui::ViewHandler, public DocumentView {
 public:
     explicit CZtQ3VView(ZtViewEnv& env);
     ~CZtQ3VView() override;
@@ -174,20 +184,18 @@ public:
     ui::Rect ToClient(const ui::Rect& logical) const;
     void SetSelection(int x1, int y1, int x2, int y2);
     // The normalised range (left, top, right, bottom).
-    GridRange GetSelection() const;
+    GridSelection GetSelection() const override;
     // The corners as stored.
     GridRange StoredSelection() const { return {m_selAnchor.x, m_selAnchor.y, m_selEnd.x, m_selEnd.y}; }
     const ui::Rect& SelectionRect() const { return m_rcSel; }
     void InvalidatePanel(int x, int y);
     void ShowJumperRelation();
     bool JumperShown() const { return !m_jumperFrom.empty() || !m_jumperTo.empty(); }
-    void OnSimulationStart();
-    void OnSimulationStop();
+    void OnSimulationStart() override;
+    void OnSimulationStop() override;
     void UpdateRomStatus();
     // Pane texts.
     static std::string CellStatusText(int x, int y);
-    static int RomKilobytes(int estimate);
-    static std::string RomStatusText(int estimate);
 
     // --- ui::View ---
     void OnInitialUpdate() override;
@@ -289,9 +297,6 @@ private:
     int m_clientWidth = 0;
     int m_clientHeight = 0;
 };
-
-// The view's strings (English at id + 10000) in the process's string table.
-void RegisterViewStrings();
 
 // Menu 181 in the language: popup 0 "Right" (editing), popup 1 "Right(SIM)" (simulation)
 // and, in Japanese only, the palette bars' popup 2 "右クリック（パレット）" (in English

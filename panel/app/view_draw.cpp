@@ -3,7 +3,7 @@
 // selection and the drag frame; on the printed page 1 the title, row and column numbers.
 #include "panel/app/view.h"
 
-#include "ui/core/string_table.h"
+#include "panel/app/zentro_strings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -82,9 +82,9 @@ void CZtQ3VView::OnDraw(GridSurface& s) {
     }
 
     s.SelectFont({}, 0);
-    s.DrawText(30, 10, ui::StringText(kStrInputTitle));
-    s.DrawText(g.columns() * 32 + 94, 10, ui::StringText(kStrOutputTitle));
-    if (printing) s.SelectFont(ui::StringText(kStrPrintFace), 9);
+    s.DrawText(30, 10, ZentroText(kStrInputTitle));
+    s.DrawText(g.columns() * 32 + 94, 10, ZentroText(kStrOutputTitle));
+    if (printing) s.SelectFont(ZentroText(kStrPrintFace), 9);
 
     // The INPUT column (row numbers when printing), then the OUTPUT column.
     for (int pass = 0; pass < 2; ++pass) {
@@ -131,7 +131,7 @@ void CZtQ3VView::OnDraw(GridSurface& s) {
                 s.DrawLine(CentreX(a), CentreY(a), CentreX(z), CentreY(z), kGreen, 3);
             }
         }
-        if (!StoredSelection().empty()) s.FrameRect(g.RangeRect(GetSelection()), kRed);
+        if (!StoredSelection().empty()) s.FrameRect(g.RangeRect(RangeOf(GetSelection())), kRed);
         // The frame that follows the mouse while panels are dragged, in logical units.
         if (m_dragShown) {
             const ui::Rect f{m_rcDrag.left + scroll.x, m_rcDrag.top + scroll.y, m_rcDrag.right + scroll.x,

@@ -119,7 +119,7 @@ void CZtQ3VView::OnLButtonDown(unsigned flags, ui::ViewPoint pt) {
     }
     if (m_nState == kStateBorder) {
         m_nState = kStateMoving;
-        BeginDragFrame(pt, GetSelection());
+        BeginDragFrame(pt, RangeOf(GetSelection()));
         SetCursorIcon(kCurDrag);
         Repaint();
         if (m_pWnd) m_pWnd->SetCapture();
@@ -194,7 +194,7 @@ void CZtQ3VView::OnMouseMove(unsigned flags, ui::ViewPoint pt) {
                    c && !c->IsContinuation()) {
             m_nState = kStateMoving;
             SetCursorIcon(kCurDrag);
-            BeginDragFrame(pt, GetSelection());
+            BeginDragFrame(pt, RangeOf(GetSelection()));
         } else {
             SetSelection(m_selAnchor.x, m_selAnchor.y, m_selEnd.x, m_selEnd.y);
         }
@@ -245,17 +245,17 @@ void CZtQ3VView::OnLButtonUp(unsigned, ui::ViewPoint pt) {
             }
         }
     } else if (m_nState == kStateMoving && Contains(client, pt)) {
-        const GridRange sel = GetSelection();
+        const GridSelection sel = GetSelection();
         if (!Near(pt, m_ptDown) && m_rcDrag.width() > 0 && m_rcDrag.height() > 0 && b) {
-            const bool several = sel.x1 != sel.x2 || sel.y1 != sel.y2;
+            const bool several = sel.left != sel.right || sel.top != sel.bottom;
             const GridCell target = several ? HitTestCell({m_rcDrag.left + 1, m_rcDrag.top + 1}) : hit;
             if (target.y >= 1 && target.y <= Geometry().rows()) {
-                if (target.x == sel.x1 && target.y == sel.y1) {
+                if (target.x == sel.left && target.y == sel.top) {
                     m_env.SetModifiedFlag();
                 } else {
                     EndDragFrame();
-                    if (b->MoveSelection(sel.x1, sel.y1, sel.x2, sel.y2, target.x, target.y)) {
-                        const int dx = target.x - sel.x1, dy = target.y - sel.y1;
+                    if (b->MoveSelection(sel.left, sel.top, sel.right, sel.bottom, target.x, target.y)) {
+                        const int dx = target.x - sel.left, dy = target.y - sel.top;
                         SetSelection(m_selAnchor.x + dx, m_selAnchor.y + dy,
                                      m_selEnd.x == 0 && m_selEnd.y == 0 ? 0 : m_selEnd.x + dx,
                                      m_selEnd.x == 0 && m_selEnd.y == 0 ? 0 : m_selEnd.y + dy);
@@ -322,8 +322,8 @@ void CZtQ3VView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
         if (m_pWnd) m_pWnd->Invalidate();
         ClearJumper();
     }
-    const GridRange sel = GetSelection();
-    const bool selected = !StoredSelection().empty() && sel.x1 != 0 && sel.y1 != 0;
+    const GridSelection sel = GetSelection();
+    const bool selected = !StoredSelection().empty() && sel.left != 0 && sel.top != 0;
     auto bottom_of = [&](int x, int y) { return b ? b->GetPanelBottom(x, y).y : y; };
     auto top_of = [&](int x, int y) { return b ? b->GetPanelTop(x, y).y : y; };
 
@@ -343,7 +343,7 @@ void CZtQ3VView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
     case ui::kVkLeft:
     case ui::kVkRight: {
         if (!selected) break;
-        int x = sel.x1;
+        int x = sel.left;
         if (vk == ui::kVkLeft) {
             if (ctrl) x = kInputColumn;
             else if (x == kOutputColumn) x = g.columns();
@@ -355,30 +355,30 @@ void CZtQ3VView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
             else if (x == g.columns()) x = kOutputColumn;
             else if (x > 0 && x < g.columns()) x += 1;
         }
-        SelectPanelAt({x, sel.y1});
+        SelectPanelAt({x, sel.top});
         break;
     }
     case ui::kVkUp:
         if (!selected) break;
         if (ctrl) {
-            SetSelection(sel.x1, 1, sel.x2, 1);
-        } else if (sel.y1 != 1) {
-            const int t = top_of(sel.x1, sel.y1 - 1);
-            SetSelection(sel.x1, t, sel.x2, bottom_of(sel.x1, t));
+            SetSelection(sel.left, 1, sel.right, 1);
+        } else if (sel.top != 1) {
+            const int t = top_of(sel.left, sel.top - 1);
+            SetSelection(sel.left, t, sel.right, bottom_of(sel.left, t));
         }
         break;
     case ui::kVkDown:
         if (!selected) break;
         if (ctrl) {
-            SetSelection(sel.x1, g.rows(), sel.x2, g.rows());
+            SetSelection(sel.left, g.rows(), sel.right, g.rows());
         } else {
-            const int y = bottom_of(sel.x1, sel.y1) + 1;
-            if (y <= g.rows()) SetSelection(sel.x1, y, sel.x2, bottom_of(sel.x1, y));
+            const int y = bottom_of(sel.left, sel.top) + 1;
+            if (y <= g.rows()) SetSelection(sel.left, y, sel.right, bottom_of(sel.left, y));
         }
         break;
     case ui::kVkDelete:
         if (!StoredSelection().empty() && b) {
-            if (b->DeletePanels(sel.x1, sel.y1, sel.x2, sel.y2)) m_env.SetModifiedFlag();
+            if (b->DeletePanels(sel.left, sel.top, sel.right, sel.bottom)) m_env.SetModifiedFlag();
             if (m_pWnd) m_pWnd->Invalidate();
         }
         break;
@@ -391,26 +391,34 @@ void CZtQ3VView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
 
 // --- help --------------------------------------------------------------------------------
 
-std::string CZtQ3VView::HelpAddress(const CPanelCell& cell) const {
+std::string PanelHelpAddress(const CPanelCell& cell, const std::string& help_folder) {
     const std::string name = cell.GetHelpFile();
     if (name.find("http:") != std::string::npos || name.find("file:") != std::string::npos) return name;
-    return "file://" + m_env.ProgramFolder() + "/help/" + name;
+    return "file://" + help_folder + "/" + name;
 }
 
-bool CZtQ3VView::HelpAvailable(const CPanelCell& cell) const {
+bool PanelHelpAvailable(const CPanelCell& cell, const std::string& help_folder, const ZtViewEnv& env) {
     if (!cell.GetPart()) return false;
     const std::string name = cell.GetHelpFile();
     if (name.find("http:") != std::string::npos || name.find("file:") != std::string::npos) return true;
     // A plain name must be one file of the help folder.
     if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return false;
-    return m_env.FileExists(m_env.ProgramFolder() + "/help/" + name);
+    return env.FileExists(help_folder + "/" + name);
+}
+
+std::string CZtQ3VView::HelpAddress(const CPanelCell& cell) const {
+    return PanelHelpAddress(cell, m_env.HelpFolder());
+}
+
+bool CZtQ3VView::HelpAvailable(const CPanelCell& cell) const {
+    return PanelHelpAvailable(cell, m_env.HelpFolder(), m_env);
 }
 
 namespace {
 
-const CPanelCell* PanelAtSelection(const CPanelBoard* b, const GridRange& sel) {
+const CPanelCell* PanelAtSelection(const CPanelBoard* b, const GridSelection& sel) {
     if (!b) return nullptr;
-    const Position top = b->GetPanelTop(sel.x1, sel.y1);
+    const Position top = b->GetPanelTop(sel.left, sel.top);
     const CPanelCell* c = b->FindCell(top.x, top.y);
     return c && c->GetPart() ? c : nullptr;
 }

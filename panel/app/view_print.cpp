@@ -2,7 +2,7 @@
 // page 2 the property list of the panels.
 #include "panel/app/view.h"
 
-#include "ui/core/string_table.h"
+#include "panel/app/zentro_strings.h"
 
 #include <cstdio>
 
@@ -35,10 +35,11 @@ void CZtQ3VView::OnEndPrinting() {
 }
 
 ui::Rect CZtQ3VView::PrintWindow() const {
-    // The picture is drawn 100 units lower for the title; the window reaches 100 units
-    // further down than the screen picture, so the lowest row is on the paper too.
+    // The window starts 70 units left of and 10 above the picture, which is drawn 100
+    // units lower for the title; it reaches 70 units further right and 100 further down
+    // than the screen picture, so the OUTPUT column and the lowest row are on the paper.
     const GridGeometry g = Geometry();
-    return {-70, -10, -70 + g.columns() * 32 + 188, -10 + g.rows() * 32 + 160};
+    return {-70, -10, g.columns() * 32 + 188, g.rows() * 32 + 150};
 }
 
 void CZtQ3VView::OnPrepareDC(GridSurface& surface, ViewPrintInfo* info) {
@@ -58,10 +59,10 @@ void CZtQ3VView::OnPrint(GridSurface& surface, ViewPrintInfo& info) {
 void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
     const CPanelBoard* b = Board();
     const GridGeometry g = Geometry();
-    const std::string face = ui::StringText(kStrPrintFace);
+    const std::string face = ZentroText(kStrPrintFace);
     s.SetTextColor(ui::Color::Rgb(0, 0, 0));
     s.SelectFont(face, 18);
-    s.DrawText(30, 30, ui::StringText(kStrPropertiesTitle));
+    s.DrawText(30, 30, ZentroText(kStrPropertiesTitle));
     s.SelectFont(face, 12);
     const int h = s.TextHeight("0");
 
@@ -70,7 +71,7 @@ void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
     };
 
     int y = 62;
-    s.DrawText(30, y, ui::StringText(kStrInputTitle));
+    s.DrawText(30, y, ZentroText(kStrInputTitle));
     for (int row = 1; b && row <= g.rows(); ++row) {
         const CPanelCell* c = b->GetCell(kInputColumn, row);
         if (!listed(c)) continue;
@@ -78,7 +79,7 @@ void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
         y += h;
     }
     y += h;
-    s.DrawText(30, y, ui::StringText(kStrOutputTitle));
+    s.DrawText(30, y, ZentroText(kStrOutputTitle));
     for (int row = 1; b && row <= g.rows(); ++row) {
         const CPanelCell* c = b->GetCell(kOutputColumn, row);
         if (!listed(c)) continue;
@@ -87,7 +88,7 @@ void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
     }
     const int base = y;
     y += h;
-    s.DrawText(30, y, ui::StringText(kStrProcessTitle));
+    s.DrawText(30, y, ZentroText(kStrProcessTitle));
     int cx = 90;
     bool second_column = false;
     for (int x = 1; b && x <= g.columns(); ++x) {

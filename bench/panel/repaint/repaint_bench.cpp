@@ -1,14 +1,17 @@
 // Figures of the designer during a simulation of a full board (40 inputs, 40 outputs, a
 // process grid of gates, clocks, counters and lines): the 10 ms step (the board's step and
 // the recording of every input and output row into the trace) and the 50 ms repaint of the
-// signal trace, painted into an image as its window does. Bounds: a step under 2 ms, the
-// repaint (grid view and trace together) under 15 ms.
+// grid view and of the signal trace, each painted into an image as its window does, and
+// both together. Bounds: a step under 2 ms, the repaint (grid view and trace together)
+// under 15 ms.
 //
 // argv[1]: the program file of a prepared program folder (TARGET/Target1, zentro_e.ini);
 // the store and the user folders are the environment's (the run script points them into a
 // temporary folder).
 #include "panel/app/frame_state.h"
 #include "panel/app/startup.h"
+#include "panel/app/view_env.h"
+#include "panel/app/windows/view/grid_painter.h"
 #include "panel/model/panel_board.h"
 #include "ui/core/dispatcher.h"
 #include "ui/qt/painter_surface.h"
@@ -22,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 using namespace q3v::panel;
@@ -70,6 +74,17 @@ struct Figures {
     double mean = 0, median = 0, p99 = 0, max = 0;
 };
 
+Figures Summarise(std::vector<double> us) {
+    Figures r;
+    for (double v : us) r.mean += v;
+    r.mean /= static_cast<double>(us.size());
+    std::sort(us.begin(), us.end());
+    r.median = us[us.size() / 2];
+    r.p99 = us[us.size() * 99 / 100];
+    r.max = us.back();
+    return r;
+}
+
 template <class F> Figures Measure(int rounds, F f) {
     std::vector<double> us;
     us.reserve(static_cast<size_t>(rounds));
@@ -78,14 +93,7 @@ template <class F> Figures Measure(int rounds, F f) {
         f(i);
         us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t).count());
     }
-    Figures r;
-    for (double v : us) r.mean += v;
-    r.mean /= rounds;
-    std::sort(us.begin(), us.end());
-    r.median = us[us.size() / 2];
-    r.p99 = us[us.size() * 99 / 100];
-    r.max = us.back();
-    return r;
+    return Summarise(std::move(us));
 }
 
 void Print(const char* what, const Figures& f, const char* bound) {
@@ -104,6 +112,20 @@ Figures PaintTrace(const CSignalTrace& trace, int width, int height, int rounds)
         trace.Paint(surface, width, height);
     };
     paint(0); // fonts and glyphs are loaded once
+    return Measure(rounds, paint);
+}
+
+// The grid view's repaint of a window of `width` × `height` scrolled to the top, as its
+// window paints it (the renderer keeps the panel pictures between paints).
+Figures PaintView(CZtQ3VView& view, int width, int height, int rounds) {
+    QImage image(width, height, QImage::Format_RGB32);
+    PanelRenderer renderer;
+    view.OnSize(width, height);
+    auto paint = [&](int) {
+        QPainter painter(&image);
+        q3v::panel::app::PaintView(view, painter, renderer, {0, 0, width, height});
+    };
+    paint(0);
     return Measure(rounds, paint);
 }
 
@@ -154,6 +176,48 @@ int main(int argc, char** argv) {
         std::snprintf(what, sizeof what, "50 ms repaint of the trace, %d x %d (%s)", s.w, s.h, s.what);
         Print(what, PaintTrace(trace, s.w, s.h, 200), "");
     }
+
+    // The grid view and the trace as the 50 ms repaint draws them, after more steps.
+    ZtFrameViewEnv view_env(doc, frame, &window);
+    CZtQ3VView view(view_env);
+    doc.AddView(&view);
+    view.OnInitialUpdate();
+    for (const Size& s : {Size{720, 1340, "the whole grid"}, Size{720, 700, "a window of 700 px"}}) {
+        char what[96];
+        std::snprintf(what, sizeof what, "50 ms repaint of the grid view, %d x %d (%s)", s.w, s.h, s.what);
+        Print(what, PaintView(view, s.w, s.h, 200), "");
+    }
+    int tick = steps;
+    QImage grid(720, 1340, QImage::Format_RGB32);
+    QImage bar(1200, 200, QImage::Format_RGB32);
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPointSizeF(9);
+    PanelRenderer renderer;
+    view.OnSize(720, 1340);
+    std::vector<double> us;
+    for (int i = 0; i < 200; ++i) {
+        // Five steps pass between two repaints, so the pictures change (not timed).
+        for (int k = 0; k < 5; ++k) {
+            if (CPanelCell* c = doc.GetCell(kInputColumn, 1 + (tick + k) % kRows)) c->SetConnector('R', 0, (i / 3) & 1);
+            doc.SimulationTick(++tick);
+            frame.RecordSignals();
+        }
+        const auto t = Clock::now();
+        {
+            QPainter painter(&grid);
+            q3v::panel::app::PaintView(view, painter, renderer, {0, 0, 720, 1340});
+        }
+        {
+            QPainter painter(&bar);
+            painter.setFont(font);
+            q3v::ui::PainterSurface surface(painter);
+            trace.Paint(surface, 1200, 200);
+        }
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t).count());
+    }
+    const Figures both = Summarise(us);
+    Print("50 ms repaint, grid view 720 x 1340 and trace 1200 x 200, with 5 steps", both, "  (bound 15000 us)");
+    doc.RemoveView(&view);
     frame.ToggleSimulation();
     return 0;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "panel/app/grid_surface.h"
+#include "panel/app/view.h"
 #include "panel/model/windows/panel_renderer.h"
 #include "ui/qt/painter_surface.h"
 
@@ -20,6 +21,7 @@ public:
     // `renderer` may be shared by several paints (null: one of its own).
     explicit GridPainter(QPainter& painter, PanelRenderer* renderer = nullptr);
     ~GridPainter() override;
+    using GridSurface::DrawLine;
 
     void SetTextColor(const ui::Color& c) override;
     void SetBackColor(const ui::Color& c) override;
@@ -53,5 +55,9 @@ private:
     QFont font_;
     double points_ = 9.0;
 };
+
+// Paints the view's picture for the client rectangle `dirty` on `painter`, as its window
+// does on every paint (`renderer` keeps the panel pictures between paints).
+void PaintView(CZtQ3VView& view, QPainter& painter, PanelRenderer& renderer, const ui::ViewRect& dirty);
 
 } // namespace q3v::panel::app
