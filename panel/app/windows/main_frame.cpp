@@ -304,6 +304,8 @@ void CMainFrame::TrackContextMenu(const ui::Menu& popup, ui::ViewPoint client) {
     ui::TrackPopupMenu(popup, global, win_app->actions(), this);
 }
 
+std::string CMainFrame::HelpFolder() const { return app_.HelpFolder(); }
+
 std::string CMainFrame::ProgramFolder() const {
     std::string folder = app_.m_strProgramFolder;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();

@@ -84,7 +84,9 @@ public:
     void RefreshPaletteStates() override;
     void ShowHelpPage(const std::string& address) override;
     void TrackContextMenu(const ui::Menu& popup, ui::ViewPoint client) override;
-    std::string ProgramFolder() const override;
+    std::string HelpFolder() const override;
+    // The program's own folder (no trailing separator).
+    std::string ProgramFolder() const;
 
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
 

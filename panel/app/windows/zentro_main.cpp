@@ -39,7 +39,6 @@ bool Start(Program& p, int argc, char** argv) {
     if (!p.app.m_bJapanese)
         for (QTranslator* t : qApp->findChildren<QTranslator*>())
             QCoreApplication::removeTranslator(t);
-    RegisterViewStrings();
     p.doc = std::make_unique<CZtQ3VDoc>();
     p.frame = std::make_unique<CMainFrame>(p.app, *p.doc);
     // The command line's file, else a new design.
