@@ -46,14 +46,16 @@ std::string_view BytesView(const QByteArray& b) {
     return std::string_view(b.constData(), static_cast<size_t>(b.size()));
 }
 
-// A FileChoice's start: the folder, and a file name when the choice names one ("*.loc"
-// names none).
+// A FileChoice's start: the folder (with its separator, so the dialog opens in it), and a
+// file name when the choice names one ("*.loc" names none).
 std::string StartName(const FileChoice& choice) {
     std::string name = choice.initial_name;
     for (char& c : name)
         if (c == '\\') c = '/';
-    if (name.empty() || name.find('*') != std::string::npos) return choice.initial_folder;
-    return name;
+    if (!name.empty() && name.find('*') == std::string::npos) return name;
+    std::string folder = choice.initial_folder;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
 }
 
 } // namespace
@@ -179,8 +181,8 @@ void CMainFrame::CreateBars() {
     setDockOptions(QMainWindow::AnimatedDocks);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
-    left_ = new CPaletteBarWnd(state_.GetLeftPaletteBar(), "palette131", ja ? "処理パネル" : "Process panels", this);
-    right_ = new CPaletteBarWnd(state_.GetRightPaletteBar(), "palette130", ja ? "入出力パネル" : "Input/output panels", this);
+    left_ = new CPaletteBarWnd(state_.GetLeftPaletteBar(), "palette131", ja ? "処理パネル" : "Process", this);
+    right_ = new CPaletteBarWnd(state_.GetRightPaletteBar(), "palette130", ja ? "入出力パネル" : "In/Out", this);
     addDockWidget(Qt::LeftDockWidgetArea, left_);
     addDockWidget(Qt::RightDockWidgetArea, right_);
     for (CPaletteBarWnd* bar : {left_, right_}) {
