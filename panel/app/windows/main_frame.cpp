@@ -206,12 +206,14 @@ void CMainFrame::CreateBars() {
 void CMainFrame::RestoreLayout() {
     const QByteArray state = Bytes(platform::registry_get_binary(RootKey::current_user, BarStateKey(), kBarStateValue));
     if (!state.isEmpty()) restoreState(state);
+    output_->LoadBarSizes(kBarStateKey);
     const QByteArray placement =
         Bytes(platform::registry_get_binary(RootKey::current_user, SettingsKey(), kPlacementValue));
     if (!placement.isEmpty()) restoreGeometry(placement);
 }
 
 void CMainFrame::SaveLayout() const {
+    output_->SaveBarSizes(kBarStateKey);
     platform::registry_set_binary(RootKey::current_user, BarStateKey(), kBarStateValue, BytesView(saveState()));
     platform::registry_set_binary(RootKey::current_user, SettingsKey(), kPlacementValue, BytesView(saveGeometry()));
 }

@@ -1,6 +1,8 @@
 #include "panel/app/windows/output_bar.h"
 
+#include "panel/app/settings.h"
 #include "panel/app/windows/view/grid_painter.h"
+#include "platform/registry.h"
 #include "ui/core/shell.h"
 #include "ui/qt/painter_surface.h"
 
@@ -165,6 +167,39 @@ void COutputBar::Layout() {
     tabs_->setGeometry(all.left(), all.bottom() + 1 - tab_height, all.width(), tab_height);
     const QRect display(all.left(), all.top(), all.width(), all.height() - tab_height);
     for (QWidget* pane : std::initializer_list<QWidget*>{browser_, build_, trace_}) pane->setGeometry(display);
+}
+
+namespace {
+
+std::string SizesKey(const std::string& section) {
+    return std::string(kDesignerKey) + "\\" + section + "-SCBar-" + std::to_string(kOutputBarId);
+}
+
+} // namespace
+
+void COutputBar::LoadBarSizes(const std::string& section) {
+    const std::string key = SizesKey(section);
+    auto get = [&](const char* name, int fallback) {
+        const auto v = platform::registry_get_dword(platform::RootKey::current_user, key, name);
+        return v && *v > 0 && *v < 100000 ? static_cast<int>(*v) : fallback;
+    };
+    const QSize h = HorzSize(), v = VertSize(), f = FloatSize();
+    SetSizes(QSize(get("sizeHorzCX", h.width()), get("sizeHorzCY", h.height())),
+             QSize(get("sizeVertCX", v.width()), get("sizeVertCY", v.height())),
+             QSize(get("sizeFloatCX", f.width()), get("sizeFloatCY", f.height())));
+}
+
+void COutputBar::SaveBarSizes(const std::string& section) const {
+    const std::string key = SizesKey(section);
+    auto put = [&](const char* name, int value) {
+        platform::registry_set_dword(platform::RootKey::current_user, key, name, static_cast<uint32_t>(value));
+    };
+    put("sizeHorzCX", HorzSize().width());
+    put("sizeHorzCY", HorzSize().height());
+    put("sizeVertCX", VertSize().width());
+    put("sizeVertCY", VertSize().height());
+    put("sizeFloatCX", FloatSize().width());
+    put("sizeFloatCY", FloatSize().height());
 }
 
 void COutputBar::ShowHelp(const std::string& address) {

@@ -71,6 +71,11 @@ public:
     // The bar takes the model's state (tabs, shown pane, texts, help page).
     void Sync();
     bool IsHidden() const { return !isVisible(); }
+    // The bar's own sizes (docked across, docked along a side, floating) in the store: key
+    // `section`-SCBar-59424 below the designer's key, DWORD values sizeHorzCX, sizeHorzCY,
+    // sizeVertCX, sizeVertCY, sizeFloatCX and sizeFloatCY. Missing values keep the sizes.
+    void LoadBarSizes(const std::string& section);
+    void SaveBarSizes(const std::string& section) const;
     void ShowBar(bool show) { setVisible(show); }
 
 protected:
