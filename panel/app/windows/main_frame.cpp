@@ -14,6 +14,7 @@
 #include "ui/qt/drop_target.h"
 #include "ui/qt/file_dialog.h"
 #include "ui/qt/menu_bar.h"
+#include "ui/qt/print_dialog.h"
 #include "ui/qt/resources.h"
 #include "ui/qt/status_bar.h"
 #include "ui/qt/tool_bar.h"
@@ -26,7 +27,10 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <filesystem>
 
@@ -81,6 +85,10 @@ const ui::CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
     ui::Command(kCmdAppAbout, &CMainFrame::OnAppAbout),
     ui::Command(kCmdHelpManual, &CMainFrame::OnHelpManual),
     ui::Command(kCmdAppExit, &CMainFrame::OnAppExit),
+    // The view's update handlers refuse printing while the frame is busy.
+    ui::Command(kCmdFilePrint, &CMainFrame::OnFilePrint),
+    ui::Command(kCmdFilePrintPreview, &CMainFrame::OnFilePrintPreview),
+    ui::Command(kCmdFilePrintSetup, &CMainFrame::OnFilePrintSetup, &CMainFrame::OnUpdateNotBusy),
 };
 
 bool CMainFrame::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
@@ -92,6 +100,7 @@ CMainFrame::CMainFrame(CZtQ3VApp& app, CZtQ3VDoc& doc, QSize screen)
     : app_(app), doc_(doc), state_(app, doc, nullptr) {
     art::InitPanelArt();
     setObjectName("zentro");
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     setWindowIcon(ui::Resources::IconSet(128));
     ui::WinApp* win_app = ui::WinApp::Get();
     // The first size: 945 × 1440, limited to the screen's full-screen client area.
@@ -410,6 +419,35 @@ void CMainFrame::OnHelpManual() {
 }
 
 void CMainFrame::OnAppExit() { close(); }
+
+void CMainFrame::OnFilePrint() {
+    ui::PrintDialog dlg(*printer_, this);
+    if (dlg.DoModal() == ui::kIdOk) PrintView(*view_, *printer_);
+}
+
+// The view's two pages on the printer's paper, in a window of their own.
+void CMainFrame::OnFilePrintPreview() {
+    QDialog dlg(this);
+    dlg.setObjectName("print-preview");
+    dlg.setWindowTitle(Japanese() ? "印刷プレビュー" : "Print Preview");
+    auto* preview = new QPrintPreviewWidget(printer_.get(), &dlg);
+    preview->setObjectName("preview");
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(preview);
+    connect(preview, &QPrintPreviewWidget::paintRequested, &dlg, [this](QPrinter* p) { PrintView(*view_, *p); });
+    preview->setViewMode(QPrintPreviewWidget::AllPagesView);
+    preview->setZoomMode(QPrintPreviewWidget::FitInView);
+    dlg.resize(width() - 40, height() - 80);
+    preview_ = &dlg;
+    dlg.exec();
+    preview_ = nullptr;
+}
+
+void CMainFrame::OnFilePrintSetup() {
+    ui::PageSetupDialog dlg(*printer_, this);
+    dlg.DoModal();
+}
 
 void CMainFrame::UpdateRecentMenu() {
     if (app_.m_recent.Entries() == menu_recent_) return;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class QDialog;
 class QPrinter;
 
 namespace q3v::ui {
@@ -108,6 +109,9 @@ public:
     void OnAppAbout();
     void OnHelpManual();
     void OnAppExit();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
     void OnUpdateNotBusy(ui::CmdUI& cmd_ui);
     void OnUpdateFileOpen(ui::CmdUI& cmd_ui);
     void OnUpdateFileSave(ui::CmdUI& cmd_ui);
@@ -122,6 +126,9 @@ public:
     void OnUpdateSimStop(ui::CmdUI& cmd_ui);
     void OnUpdateOutputWindow(ui::CmdUI& cmd_ui);
     void OnUpdateViewToolBar(ui::CmdUI& cmd_ui);
+
+    // The preview window of the last Preview (null before one).
+    QDialog* Preview() const { return preview_; }
 
     // The menu's recent-file slot follows the list (checked on idle).
     void UpdateRecentMenu();
@@ -150,6 +157,9 @@ private:
     CPaletteBarWnd* right_ = nullptr;
     COutputBar* output_ = nullptr;
     ui::DropTarget* drop_ = nullptr;
+    // The printer of Print, Preview and Print Setup (its paper and margins are kept).
+    std::unique_ptr<QPrinter> printer_;
+    QDialog* preview_ = nullptr;
     int idle_token_ = 0;
     int key_token_ = 0;
     bool closing_ = false;
