@@ -74,7 +74,9 @@ class CFrameState : public DocumentHost, public BuildMessages, public PaletteHos
     void RecordSignals();
     int SimulationTime() const { return m_nSimulationTime; }
 
-    // Close request: false (after 59457) while a build runs.
+    // Close request: false while a build runs (after 59457) and when the document keeps
+    // its unsaved changes (59399 answered Cancel); otherwise a running simulation is
+    // stopped and the window may close (the window then calls OnExit).
     bool OnClose();
     // Files dropped from the desktop: ignored while busy; each opens after the document's
     // question about unsaved changes.

@@ -13,6 +13,7 @@ namespace {
 
 using std::chrono::milliseconds;
 using testing::StartedDesigner;
+namespace fs = std::filesystem;
 
 // A switch on the INPUT column and a lamp on the OUTPUT column.
 constexpr const char* kDesign = "INPUT\r\nI_01:DGIN H,P0.0\r\nOUTPUT\r\nO_02:LAMP H,P2.0\r\n";
@@ -128,6 +129,15 @@ TEST_F(FrameTest, MultiRowPanelsGiveOneLinePerRow) {
     for (int r = 0; r < rows; ++r) EXPECT_EQ(r == 1 ? 1 : 0, trace().GetSamples(r)[0]) << r;
 }
 
+TEST_F(FrameTest, AnEmptyBoardSimulatesWithoutLines) {
+    d.doc->OnNewDocument();
+    d.frame->ToggleSimulation();
+    d.dispatcher.Advance(milliseconds(700));
+    EXPECT_EQ(0, trace().GetLineCount());
+    EXPECT_EQ(70, d.frame->SimulationTime());
+    d.frame->ToggleSimulation();
+}
+
 TEST_F(FrameTest, BuildMessages) {
     d.frame->SetCompiling(true);
     d.frame->OnBuildText("pass 1\r\n");
@@ -167,6 +177,20 @@ TEST_F(FrameTest, RecentFilesAreDisabledWhileBusy) {
     d.frame->ToggleSimulation();
     d.frame->SetCompiling(true);
     EXPECT_FALSE(d.frame->CanOpenRecent(0));
+}
+
+TEST_F(FrameTest, ARecentFileThatIsGoneLeavesTheList) {
+    const std::string other = d.account.write("b.loc", kDesign);
+    d.doc->OnOpenDocument(other);
+    ASSERT_EQ(2u, d.app.m_recent.Entries().size());
+    fs::remove(d.account / "a.loc");
+    d.prompts.Expect(kZsCannotOpenFile, ui::kIdOk);
+    d.frame->OnOpenRecent(1);
+    EXPECT_EQ((std::vector<std::string>{other}), d.app.m_recent.Entries());
+    EXPECT_EQ(other, d.doc->GetPathName());
+    d.frame->OnOpenRecent(0);
+    EXPECT_EQ(other, d.doc->GetPathName());
+    EXPECT_TRUE(d.prompts.done());
 }
 
 TEST_F(FrameTest, DroppedFilesOpenOnlyWhenNotBusy) {

@@ -108,11 +108,11 @@ void CPaletteBar::RefreshStates() {
                 const CPanelCell* display = m_pBoard->FindPanelByBitmap(kSegmentDisplayPicture);
                 int picture;
                 if (display) {
-                    const int type = display->GetPart()->GetKind();
-                    item.cell->SetKind(type);
-                    picture = SegmentControlPicture(type);
+                    // The catalogue part keeps type 0: giving it the type as its kind would
+                    // rewrite its tag, and the board gives a placed digit the display's
+                    // type itself.
+                    picture = SegmentControlPicture(display->GetPart()->GetKind());
                 } else {
-                    item.cell->SetKind(0);
                     picture = item.cell->GetLocationText().rfind("7S4_", 0) == 0 ? 265 : 10038;
                 }
                 item.images = CreateItemImages(picture, picture, kPartsFrame, display);

@@ -269,7 +269,8 @@ TEST(PaletteBars, SevenSegmentControlPictureFollowsTheDisplayType) {
     struct Case {
         const char* display; // null: none on the board
         int digit, four;
-    } cases[] = {{nullptr, 10038, 265}, {"7SEG ;7SEG_D", 10042, 10042}, {"7SEG ;7SEG4_B", 262, 262}};
+    } cases[] = {{nullptr, 10038, 265}, {"7SEG ;7SEG_D", 10042, 10042}, {"7SEG ;7SEG4_B", 262, 262},
+                 {nullptr, 10038, 265}};
     for (const Case& c : cases) {
         d.board().RemoveAll();
         if (c.display) {
@@ -278,6 +279,12 @@ TEST(PaletteBars, SevenSegmentControlPictureFollowsTheDisplayType) {
         d.left().RefreshStates();
         EXPECT_EQ(c.digit, d.item(d.left(), 106).images.picture) << (c.display ? c.display : "none");
         EXPECT_EQ(c.four, d.item(d.left(), 107).images.picture) << (c.display ? c.display : "none");
+        EXPECT_EQ(0u, d.item(d.left(), 107).cell->GetLocationText().find("7S4_")) << "the tag stays";
+        if (c.display) {
+            // A digit placed from the palette takes the display's type from the board.
+            d.Place(d.left(), 106, 3, 3);
+            EXPECT_EQ(c.digit, d.board().GetCell(3, 3)->GetBitmapId()) << c.display;
+        }
     }
 }
 
@@ -332,6 +339,20 @@ TEST(PaletteBars, PalettePopupOnlyInJapaneseAndOnlyForAnExistingPage) {
         }
         EXPECT_EQ(c.lang == std::string("-jpn") ? 1 : -1, d.right().GetSelectedId()) << c.lang;
     }
+}
+
+TEST(PaletteBarsAlone, ABarWithoutCatalogueOrBoardStaysEmpty) {
+    CInOutPaletteBar bar;
+    bar.Fill();
+    bar.RefreshStates();
+    bar.OnLButtonDown(20, 20);
+    bar.OnLButtonUp(20, 20);
+    bar.SelectPage(0);
+    EXPECT_TRUE(bar.Pages().empty());
+    EXPECT_EQ(-1, bar.HitTestItem(20, 20));
+    EXPECT_FALSE(bar.HasSelection());
+    EXPECT_EQ(nullptr, bar.CreateSelectedCell());
+    EXPECT_FALSE(bar.OnRButtonDown(20, 20).has_value());
 }
 
 } // namespace

@@ -108,6 +108,17 @@ const StartCase kCases[] = {
          a.AddBrokenTarget("Target1");
          a.WriteIni({"Target1", "Target2"});
      }},
+    // A board whose catalogue is missing reports it and gives way to the next target.
+    {"missing_catalogue_next_target",
+     {"-eng"},
+     false,
+     [](const ZentroAccount& a) {
+         a.AddTarget("Target1");
+         fs::remove(a / "prog/TARGET/Target1/inout.xml");
+         a.AddTarget("Target2");
+         a.WriteIni({"Target1", "Target2"});
+     }},
+    {"no_ini_file", {"-eng"}, false, [](const ZentroAccount& a) { a.AddTarget("Target1"); }},
     // Values of an earlier installation elsewhere are rewritten.
     {"folders_rewritten",
      {"-eng"},

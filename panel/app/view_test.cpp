@@ -2,6 +2,7 @@
 // test, selection and status texts, ROM texts, drawing, printing and the editing rules.
 #include "panel/app/view.h"
 #include "panel/app/view_fakes_for_tests.h"
+#include "panel/model/dialog_script_for_tests.h"
 
 #include "panel/app/frame_state.h"
 #include "ui/core/keys.h"
@@ -638,6 +639,51 @@ TEST_F(ViewTest, DeleteAsksOnceForPanelsWithSettings) {
     EXPECT_EQ(env.board.CountPanels(-1, 1, -1, 40), 1);
     EXPECT_NE(env.board.GetCell(-1, 5), nullptr);
     EXPECT_EQ(env.modified, 1);
+}
+
+TEST_F(ViewTest, ADoubleClickEditsThePanelAndSelectsItsNewRows) {
+    Put(*analog3, -1, 4);
+    ScriptedDialogs dialogs;
+    dialogs.Answer(2); // Cancel: nothing changes
+    view.OnLButtonDblClk(ui::kMkLButton, At(-1, 6));
+    EXPECT_EQ(view.StoredSelection(), (GridRange{-1, 4, -1, 6}));
+    EXPECT_EQ(env.modified, 0);
+    dialogs.Answer(1, {"ANI", "B", "ANI0", "4"}); // four bits: four rows
+    const int refreshes = env.refreshes;
+    view.OnLButtonDblClk(ui::kMkLButton, At(-1, 5));
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(view.StoredSelection(), (GridRange{-1, 4, -1, 7}));
+    EXPECT_EQ(env.modified, 1);
+    EXPECT_EQ(env.refreshes, refreshes + 1);
+    // While simulating a double click edits nothing.
+    env.simulating = true;
+    view.OnLButtonDblClk(ui::kMkLButton, At(-1, 5));
+    EXPECT_EQ(dialogs.requests.size(), 2u);
+}
+
+TEST_F(ViewTest, InvalidatingAPanelTakesItsRowsAndTheJumperLines) {
+    Put(*analog3, -1, 4);
+    host.log.clear();
+    view.InvalidatePanel(-1, 5);
+    EXPECT_EQ(host.log, std::vector<std::string>{"invalidate 30,126-94,222"});
+    auto in = Entry("JPI\t1,R", 102, "Jumper in");
+    auto out = Entry("JPO\t1,L", 103, "Jumper out");
+    Put(*in, 2, 3);
+    Put(*out, 9, 12);
+    view.SetSelection(2, 3, 2, 3);
+    view.ShowJumperRelation();
+    ASSERT_TRUE(view.JumperShown());
+    host.log.clear();
+    view.InvalidatePanel(-1, 4);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"invalidate 30,126-94,222", "invalidate all"}));
+    EXPECT_FALSE(view.JumperShown());
+    // A document change takes them away too.
+    view.ShowJumperRelation();
+    view.OnUpdate(nullptr, 0, nullptr);
+    EXPECT_FALSE(view.JumperShown());
+    host.log.clear();
+    view.InvalidatePanel(0, 0);
+    EXPECT_EQ(host.log, std::vector<std::string>{"invalidate all"});
 }
 
 TEST_F(ViewTest, EscapeClearsSelectionAndPalette) {

@@ -59,6 +59,21 @@ TEST(ManualDispatcher, TimersFireInTimeOrderWithPostsBetween) {
                                              "b1 again@120"}));
 }
 
+TEST(ManualDispatcher, ClockIsTheOneTimersRunOn) {
+    ManualDispatcher d;
+    Dispatcher& any = d;
+    EXPECT_EQ(std::chrono::milliseconds(0), any.Now());
+    std::chrono::milliseconds fired{-1};
+    int key = 0;
+    any.SetTimer(&key, 1, std::chrono::milliseconds(30), [&] {
+        fired = any.Now();
+        any.KillTimer(&key, 1);
+    });
+    d.Advance(std::chrono::milliseconds(100));
+    EXPECT_EQ(std::chrono::milliseconds(30), fired);
+    EXPECT_EQ(std::chrono::milliseconds(100), any.Now());
+}
+
 TEST(ManualDispatcher, ForgetWindowDropsItsPostsAndTimers) {
     ManualDispatcher d;
     std::vector<std::string> log;
