@@ -26,7 +26,7 @@ enum GridTextFlag : unsigned {
 };
 
 class GridSurface : public ui::DrawSurface {
-public:
+  public:
     using ui::DrawSurface::DrawLine;
     // A line from (x1, y1) to (x2, y2), both ends included, `width` pixels wide.
     virtual void DrawLine(int x1, int y1, int x2, int y2, const ui::Color& colour, int width) = 0;
@@ -51,7 +51,7 @@ public:
 
 // Records every call (the DrawSurface ones through ui::RecordingSurface's format).
 class RecordingGridSurface : public GridSurface {
-public:
+  public:
     using GridSurface::DrawLine;
     void SetTextColor(const ui::Color& c) override;
     void SetBackColor(const ui::Color& c) override;
@@ -75,7 +75,7 @@ public:
     // The line height TextHeight answers for a font of `points` (points × 4 / 3, rounded).
     static int HeightOf(double points);
 
-private:
+  private:
     std::vector<std::string> lines_;
     double points_ = 9.0;
 };

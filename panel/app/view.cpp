@@ -56,12 +56,18 @@ ui::Rect GridGeometry::RangeRect(const GridRange& r) const {
 GridCell GridGeometry::HitTest(int logical_x, int logical_y) const {
     const int X = logical_x - 30, Y = logical_y - 30;
     GridCell c;
-    if (X < 64) c.x = kInputColumn;
-    else if (X < (cols_ + 2) * 32) c.x = (X - 64) / 32 + 1;
-    else c.x = kOutputColumn;
-    if (Y < 0) c.y = 1;
-    else if (Y < rows_ * 32) c.y = Y / 32 + 1;
-    else c.y = rows_;
+    if (X < 64)
+        c.x = kInputColumn;
+    else if (X < (cols_ + 2) * 32)
+        c.x = (X - 64) / 32 + 1;
+    else
+        c.x = kOutputColumn;
+    if (Y < 0)
+        c.y = 1;
+    else if (Y < rows_ * 32)
+        c.y = Y / 32 + 1;
+    else
+        c.y = rows_;
     return c;
 }
 
@@ -71,7 +77,9 @@ CZtQ3VView::CZtQ3VView(ZtViewEnv& env) : m_env(env) {}
 
 CZtQ3VView::~CZtQ3VView() = default;
 
-CPanelBoard* CZtQ3VView::Board() const { return m_pBoard ? m_pBoard : m_env.Board(); }
+CPanelBoard* CZtQ3VView::Board() const {
+    return m_pBoard ? m_pBoard : m_env.Board();
+}
 
 GridGeometry CZtQ3VView::Geometry() const {
     const CPanelBoard* b = Board();
@@ -98,9 +106,12 @@ void CZtQ3VView::SetSelection(int x1, int y1, int x2, int y2) {
     // A selection never spans the INPUT or OUTPUT column and another column. A second
     // corner (0, 0) is none yet (a panel just placed; the release completes it) and stays.
     if (x2 != 0 || y2 != 0) {
-        if (x1 == kInputColumn || x1 == kOutputColumn) x2 = x1;
-        else if (x2 == kInputColumn) x2 = 1;
-        else if (x2 == kOutputColumn) x2 = g.columns();
+        if (x1 == kInputColumn || x1 == kOutputColumn)
+            x2 = x1;
+        else if (x2 == kInputColumn)
+            x2 = 1;
+        else if (x2 == kOutputColumn)
+            x2 = g.columns();
     }
 
     if (m_pWnd) {
@@ -136,8 +147,8 @@ GridSelection CZtQ3VView::GetSelection() const {
     // a selection with another column.
     // A selection without its second corner is its first cell.
     const GridCell end = m_selEnd == GridCell{} ? m_selAnchor : m_selEnd;
-    return {std::min(m_selAnchor.x, end.x), std::min(m_selAnchor.y, end.y), std::max(m_selAnchor.x, end.x),
-            std::max(m_selAnchor.y, end.y)};
+    return {std::min(m_selAnchor.x, end.x), std::min(m_selAnchor.y, end.y),
+            std::max(m_selAnchor.x, end.x), std::max(m_selAnchor.y, end.y)};
 }
 
 std::string CZtQ3VView::CellStatusText(int x, int y) {
@@ -149,8 +160,9 @@ std::string CZtQ3VView::CellStatusText(int x, int y) {
 
 void CZtQ3VView::UpdateRomStatus() {
     const CPanelBoard* b = Board();
-    m_env.SetPaneText(kPaneRom, RomPaneText(b ? b->GetMemoryTotal() : 0,
-                                             ui::GetStringLanguage() == ui::StringLanguage::japanese));
+    m_env.SetPaneText(kPaneRom,
+                      RomPaneText(b ? b->GetMemoryTotal() : 0,
+                                  ui::GetStringLanguage() == ui::StringLanguage::japanese));
 }
 
 void CZtQ3VView::ClearJumper() {
@@ -181,8 +193,10 @@ void CZtQ3VView::ShowJumperRelation() {
     if (b) {
         std::vector<Position> ins, outs;
         b->FindJumperPartners(m_selAnchor.x, m_selAnchor.y, ins, outs);
-        for (const Position& p : ins) m_jumperFrom.push_back({p.x, p.y});
-        for (const Position& p : outs) m_jumperTo.push_back({p.x, p.y});
+        for (const Position& p : ins)
+            m_jumperFrom.push_back({p.x, p.y});
+        for (const Position& p : outs)
+            m_jumperTo.push_back({p.x, p.y});
     }
     if (m_pWnd) m_pWnd->Invalidate();
     Repaint();
@@ -205,11 +219,20 @@ void CZtQ3VView::SetCursorIcon(int icon) {
     if (!m_pWnd) return;
     ui::ViewCursor c = ui::ViewCursor::kArrow;
     switch (icon) {
-    case kCurShiftSelect: c = ui::ViewCursor::kCross; break;
-    case kCurDrag: c = ui::ViewCursor::kSizeAll; break;
-    case kCurPlace: c = ui::ViewCursor::kHand; break;
-    case kCurBorder: c = ui::ViewCursor::kSizeAll; break;
-    default: break;
+    case kCurShiftSelect:
+        c = ui::ViewCursor::kCross;
+        break;
+    case kCurDrag:
+        c = ui::ViewCursor::kSizeAll;
+        break;
+    case kCurPlace:
+        c = ui::ViewCursor::kHand;
+        break;
+    case kCurBorder:
+        c = ui::ViewCursor::kSizeAll;
+        break;
+    default:
+        break;
     }
     m_pWnd->SetCursor(c);
 }
@@ -283,25 +306,44 @@ void CZtQ3VView::Scroll(int bar, int code, int pos) {
     const int total = bar == ui::kSbHorz ? g.ScrollWidth() : g.ScrollHeight();
     int next = now;
     switch (code) {
-    case ui::kSbLineUp: next = now - kLineStep; break;
-    case ui::kSbLineDown: next = now + kLineStep; break;
-    case ui::kSbPageUp: next = now - page; break;
-    case ui::kSbPageDown: next = now + page; break;
+    case ui::kSbLineUp:
+        next = now - kLineStep;
+        break;
+    case ui::kSbLineDown:
+        next = now + kLineStep;
+        break;
+    case ui::kSbPageUp:
+        next = now - page;
+        break;
+    case ui::kSbPageDown:
+        next = now + page;
+        break;
     case ui::kSbThumbPosition:
-    case ui::kSbThumbTrack: next = pos; break;
-    case ui::kSbTop: next = 0; break;
-    case ui::kSbBottom: next = total; break;
-    default: return;
+    case ui::kSbThumbTrack:
+        next = pos;
+        break;
+    case ui::kSbTop:
+        next = 0;
+        break;
+    case ui::kSbBottom:
+        next = total;
+        break;
+    default:
+        return;
     }
     ScrollToPosition(bar == ui::kSbHorz ? ui::ViewPoint{next, s.y} : ui::ViewPoint{s.x, next});
 }
 
-void CZtQ3VView::OnHScroll(int code, int pos) { Scroll(ui::kSbHorz, code, pos); }
-void CZtQ3VView::OnVScroll(int code, int pos) { Scroll(ui::kSbVert, code, pos); }
+void CZtQ3VView::OnHScroll(int code, int pos) {
+    Scroll(ui::kSbHorz, code, pos);
+}
+void CZtQ3VView::OnVScroll(int code, int pos) {
+    Scroll(ui::kSbVert, code, pos);
+}
 
 bool CZtQ3VView::OnMouseWheel(unsigned, int delta, ui::ViewPoint) {
     const ui::ViewPoint s = ScrollPosition();
-    ScrollToPosition({s.x, s.y - delta / 120 * 3 * kLineStep});
+    ScrollToPosition({s.x, s.y - delta * 3 * kLineStep / 120});
     return true;
 }
 
@@ -309,7 +351,8 @@ bool CZtQ3VView::OnMouseWheel(unsigned, int delta, ui::ViewPoint) {
 
 bool CZtQ3VView::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
     static constexpr std::array<ui::CommandEntry<CZtQ3VView>, 5> kCommands = {{
-        ui::Command<CZtQ3VView>(kCmdHelpPanel, &CZtQ3VView::OnHelpPanel, &CZtQ3VView::OnUpdateHelpPanel),
+        ui::Command<CZtQ3VView>(kCmdHelpPanel, &CZtQ3VView::OnHelpPanel,
+                                &CZtQ3VView::OnUpdateHelpPanel),
         ui::Command<CZtQ3VView>(kCmdHelpPaletteItem, &CZtQ3VView::OnHelpPaletteItem,
                                 &CZtQ3VView::OnUpdateHelpPaletteItem),
         ui::CommandUpdate<CZtQ3VView>(kCmdFilePrintSetup, &CZtQ3VView::OnUpdateFilePrint),
@@ -319,7 +362,9 @@ bool CZtQ3VView::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui
     return ui::DispatchCommand<CZtQ3VView>(this, kCommands, id, phase, cmd_ui);
 }
 
-void CZtQ3VView::OnUpdateFilePrint(ui::CmdUI& cmd_ui) { cmd_ui.Enable(!m_env.IsBusy()); }
+void CZtQ3VView::OnUpdateFilePrint(ui::CmdUI& cmd_ui) {
+    cmd_ui.Enable(!m_env.IsBusy());
+}
 
 // --- menu 181 ----------------------------------------------------------------
 
@@ -335,8 +380,10 @@ void BuildContextMenu181(ui::Menu& menu, bool japanese) {
         .AddItem(kCmdProperty, "Property setting...");
     if (japanese) edit.AddItem(kCmdHelpPanel, "説明(&H)");
     menu.AddPopup("Right(SIM)").AddItem(kCmdSimulation, "&Start simulation");
-    if (japanese) menu.AddPopup("右クリック（パレット）").AddItem(kCmdHelpPaletteItem, "説明(&H)");
-    else menu.AddItem(0, "RightClick(PALETTE)");
+    if (japanese)
+        menu.AddPopup("右クリック（パレット）").AddItem(kCmdHelpPaletteItem, "説明(&H)");
+    else
+        menu.AddItem(0, "RightClick(PALETTE)");
 }
 
 const ui::Menu* ContextPopup(const ui::Menu& menu, int index) {

@@ -71,7 +71,7 @@ enum ViewPicture : int {
 
 // What the view needs of the document, the main frame and the bars.
 class ZtViewEnv {
-public:
+  public:
     virtual ~ZtViewEnv() = default;
     // Document.
     virtual CPanelBoard* Board() = 0;
@@ -112,7 +112,9 @@ struct GridRange {
     bool empty() const { return x1 == 0 && y1 == 0 && x2 == 0 && y2 == 0; }
 };
 
-inline GridRange RangeOf(const GridSelection& s) { return {s.left, s.top, s.right, s.bottom}; }
+inline GridRange RangeOf(const GridSelection& s) {
+    return {s.left, s.top, s.right, s.bottom};
+}
 
 // Interaction states.
 enum ViewState : int {
@@ -138,7 +140,7 @@ struct ViewPrintInfo {
 
 // The view's geometry: logical rectangles of cells and ranges, the hit test.
 class GridGeometry {
-public:
+  public:
     GridGeometry(int columns, int rows) : cols_(columns), rows_(rows) {}
     int columns() const { return cols_; }
     int rows() const { return rows_; }
@@ -153,7 +155,7 @@ public:
     int ScrollWidth() const { return cols_ * 32 + 188; }
     int ScrollHeight() const { return rows_ * 32 + 60; }
 
-private:
+  private:
     int cols_;
     int rows_;
 };
@@ -163,10 +165,11 @@ private:
 std::string PanelHelpAddress(const CPanelCell& cell, const std::string& help_folder);
 // True when the panel has a part and its help name is an address, or a plain file name
 // (no folder parts) that `exists` in the help folder.
-bool PanelHelpAvailable(const CPanelCell& cell, const std::string& help_folder, const ZtViewEnv& env);
+bool PanelHelpAvailable(const CPanelCell& cell, const std::string& help_folder,
+                        const ZtViewEnv& env);
 
 class CZtQ3VView : public ui::View, public ui::ViewHandler, public DocumentView {
-public:
+  public:
     explicit CZtQ3VView(ZtViewEnv& env);
     ~CZtQ3VView() override;
     CZtQ3VView(const CZtQ3VView&) = delete;
@@ -186,7 +189,9 @@ public:
     // The normalised range (left, top, right, bottom).
     GridSelection GetSelection() const override;
     // The corners as stored.
-    GridRange StoredSelection() const { return {m_selAnchor.x, m_selAnchor.y, m_selEnd.x, m_selEnd.y}; }
+    GridRange StoredSelection() const {
+        return {m_selAnchor.x, m_selAnchor.y, m_selEnd.x, m_selEnd.y};
+    }
     const ui::Rect& SelectionRect() const { return m_rcSel; }
     void InvalidatePanel(int x, int y);
     void ShowJumperRelation();
@@ -256,7 +261,7 @@ public:
     const std::vector<GridCell>& JumperFrom() const { return m_jumperFrom; }
     const std::vector<GridCell>& JumperTo() const { return m_jumperTo; }
 
-private:
+  private:
     void SetCursorIcon(int icon);
     void ClearJumper();
     GridRange PanelRangeAt(GridCell c) const;

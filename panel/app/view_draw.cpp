@@ -24,8 +24,12 @@ std::string TwoDigits(int n) {
     return buf;
 }
 
-int CentreX(const ui::Rect& r) { return r.left + r.width() / 2; }
-int CentreY(const ui::Rect& r) { return r.top + r.height() / 2; }
+int CentreX(const ui::Rect& r) {
+    return r.left + r.width() / 2;
+}
+int CentreY(const ui::Rect& r) {
+    return r.top + r.height() / 2;
+}
 
 } // namespace
 
@@ -134,8 +138,8 @@ void CZtQ3VView::OnDraw(GridSurface& s) {
         if (!StoredSelection().empty()) s.FrameRect(g.RangeRect(RangeOf(GetSelection())), kRed);
         // The frame that follows the mouse while panels are dragged, in logical units.
         if (m_dragShown) {
-            const ui::Rect f{m_rcDrag.left + scroll.x, m_rcDrag.top + scroll.y, m_rcDrag.right + scroll.x,
-                             m_rcDrag.bottom + scroll.y};
+            const ui::Rect f{m_rcDrag.left + scroll.x, m_rcDrag.top + scroll.y,
+                             m_rcDrag.right + scroll.x, m_rcDrag.bottom + scroll.y};
             s.FrameRect(f, kBlack);
             s.FrameRect({f.left + 1, f.top + 1, f.right - 1, f.bottom - 1}, kBlack);
         }

@@ -12,7 +12,9 @@ namespace q3v::panel::app {
 
 namespace {
 
-bool Near(ui::ViewPoint a, ui::ViewPoint b) { return std::abs(a.x - b.x) < 10 && std::abs(a.y - b.y) < 10; }
+bool Near(ui::ViewPoint a, ui::ViewPoint b) {
+    return std::abs(a.x - b.x) < 10 && std::abs(a.y - b.y) < 10;
+}
 
 bool Contains(const ui::Rect& r, ui::ViewPoint p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
@@ -74,7 +76,8 @@ void CZtQ3VView::BeginDragFrame(ui::ViewPoint pt, const GridRange& range) {
 GridRange CZtQ3VView::MoveDragFrame(ui::ViewPoint pt) {
     const GridCell hit = HitTestCell(pt);
     const int dx = hit.x - m_dragGrab.x, dy = hit.y - m_dragGrab.y;
-    const GridRange range{m_dragStart.x1 + dx, m_dragStart.y1 + dy, m_dragStart.x2 + dx, m_dragStart.y2 + dy};
+    const GridRange range{m_dragStart.x1 + dx, m_dragStart.y1 + dy, m_dragStart.x2 + dx,
+                          m_dragStart.y2 + dy};
     const ui::Rect next = ToClient(Geometry().RangeRect(range));
     if (m_pWnd && (next != m_rcDrag || !m_dragShown)) {
         m_pWnd->Invalidate(&m_rcDrag);
@@ -117,6 +120,13 @@ void CZtQ3VView::OnLButtonDown(unsigned flags, ui::ViewPoint pt) {
         if (m_pWnd) m_pWnd->Invalidate();
         ClearJumper();
     }
+    if (m_env.IsBusy()) {
+        // A build reads the board on its own thread: a press only selects.
+        m_nState = kStateRest;
+        SelectPanelAt(hit);
+        Repaint();
+        return;
+    }
     if (m_nState == kStateBorder) {
         m_nState = kStateMoving;
         BeginDragFrame(pt, RangeOf(GetSelection()));
@@ -151,7 +161,8 @@ void CZtQ3VView::OnMouseMove(unsigned flags, ui::ViewPoint pt) {
     if (b) {
         int y = hit.y;
         const CPanelCell* cell = b->GetCell(hit.x, y);
-        while (cell && cell->IsContinuation() && y > 1) cell = b->GetCell(hit.x, --y);
+        while (cell && cell->IsContinuation() && y > 1)
+            cell = b->GetCell(hit.x, --y);
         if (cell && cell->GetPart()) caption = cell->GetCaption();
     }
     m_env.SetPaneText(kPaneMessage, caption);
@@ -163,6 +174,7 @@ void CZtQ3VView::OnMouseMove(unsigned flags, ui::ViewPoint pt) {
     const bool palette = m_env.HasPaletteSelection();
     if (palette) SetCursorIcon(kCurPlace);
 
+    if (m_env.IsBusy()) return;
     if (!(flags & ui::kMkLButton)) {
         if (StoredSelection().empty() || m_nState != kStateRest) return;
         const ui::Rect r = ToClient(m_rcSel);
@@ -202,8 +214,10 @@ void CZtQ3VView::OnMouseMove(unsigned flags, ui::ViewPoint pt) {
     case kStateDragPalette: {
         std::unique_ptr<CPanelCell> copy = m_env.CopySelectedPaletteItem();
         if (copy && Fits(*copy, hit)) {
-            if (m_dragShown) MoveDragFrame(pt);
-            else BeginDragFrame(pt, {hit.x, hit.y, hit.x, hit.y + copy->GetRowSpan() - 1});
+            if (m_dragShown)
+                MoveDragFrame(pt);
+            else
+                BeginDragFrame(pt, {hit.x, hit.y, hit.x, hit.y + copy->GetRowSpan() - 1});
         } else if (m_dragShown) {
             EndDragFrame();
         }
@@ -216,11 +230,14 @@ void CZtQ3VView::OnMouseMove(unsigned flags, ui::ViewPoint pt) {
         break;
     case kStateMoving: {
         const bool same_area = m_selAnchor.x >= 0 ? hit.x > 0 : hit.x == m_selAnchor.x;
-        if (same_area) MoveDragFrame(pt);
-        else if (m_dragShown) EndDragFrame();
+        if (same_area)
+            MoveDragFrame(pt);
+        else if (m_dragShown)
+            EndDragFrame();
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -228,6 +245,9 @@ void CZtQ3VView::OnLButtonUp(unsigned, ui::ViewPoint pt) {
     CPanelBoard* b = Board();
     const GridCell hit = HitTestCell(pt);
     const ui::Rect client = m_pWnd ? m_pWnd->ClientRect() : ui::Rect{};
+    if (m_env.IsSimulating()) return;
+    // A build may have started while the button was held: the release changes nothing.
+    if (m_env.IsBusy()) m_nState = kStateRest;
 
     if (m_nState == kStateDragPalette) {
         std::unique_ptr<CPanelCell> copy = m_env.CopySelectedPaletteItem();
@@ -248,13 +268,15 @@ void CZtQ3VView::OnLButtonUp(unsigned, ui::ViewPoint pt) {
         const GridSelection sel = GetSelection();
         if (!Near(pt, m_ptDown) && m_rcDrag.width() > 0 && m_rcDrag.height() > 0 && b) {
             const bool several = sel.left != sel.right || sel.top != sel.bottom;
-            const GridCell target = several ? HitTestCell({m_rcDrag.left + 1, m_rcDrag.top + 1}) : hit;
+            const GridCell target =
+                several ? HitTestCell({m_rcDrag.left + 1, m_rcDrag.top + 1}) : hit;
             if (target.y >= 1 && target.y <= Geometry().rows()) {
                 if (target.x == sel.left && target.y == sel.top) {
                     m_env.SetModifiedFlag();
                 } else {
                     EndDragFrame();
-                    if (b->MoveSelection(sel.left, sel.top, sel.right, sel.bottom, target.x, target.y)) {
+                    if (b->MoveSelection(sel.left, sel.top, sel.right, sel.bottom, target.x,
+                                         target.y)) {
                         const int dx = target.x - sel.left, dy = target.y - sel.top;
                         SetSelection(m_selAnchor.x + dx, m_selAnchor.y + dy,
                                      m_selEnd.x == 0 && m_selEnd.y == 0 ? 0 : m_selEnd.x + dx,
@@ -292,6 +314,7 @@ void CZtQ3VView::OnLButtonDblClk(unsigned, ui::ViewPoint pt) {
     const GridCell hit = HitTestCell(pt);
     SelectPanelAt(hit);
     const Position top = b->GetPanelTop(hit.x, hit.y);
+    if (m_env.IsBusy()) return;
     if (b->EditPanel(top.x, top.y)) {
         SelectPanelAt({top.x, top.y});
         if (m_pWnd) m_pWnd->Invalidate();
@@ -345,15 +368,23 @@ void CZtQ3VView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
         if (!selected) break;
         int x = sel.left;
         if (vk == ui::kVkLeft) {
-            if (ctrl) x = kInputColumn;
-            else if (x == kOutputColumn) x = g.columns();
-            else if (x == 1) x = kInputColumn;
-            else if (x > 1) x -= 1;
+            if (ctrl)
+                x = kInputColumn;
+            else if (x == kOutputColumn)
+                x = g.columns();
+            else if (x == 1)
+                x = kInputColumn;
+            else if (x > 1)
+                x -= 1;
         } else {
-            if (ctrl) x = kOutputColumn;
-            else if (x == kInputColumn) x = 1;
-            else if (x == g.columns()) x = kOutputColumn;
-            else if (x > 0 && x < g.columns()) x += 1;
+            if (ctrl)
+                x = kOutputColumn;
+            else if (x == kInputColumn)
+                x = 1;
+            else if (x == g.columns())
+                x = kOutputColumn;
+            else if (x > 0 && x < g.columns())
+                x += 1;
         }
         SelectPanelAt({x, sel.top});
         break;
@@ -377,12 +408,14 @@ void CZtQ3VView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
         }
         break;
     case ui::kVkDelete:
-        if (!StoredSelection().empty() && b) {
+        // As the Delete command, refused while a build or a simulation runs.
+        if (!StoredSelection().empty() && b && !m_env.IsBusy()) {
             if (b->DeletePanels(sel.left, sel.top, sel.right, sel.bottom)) m_env.SetModifiedFlag();
             if (m_pWnd) m_pWnd->Invalidate();
         }
         break;
-    default: break;
+    default:
+        break;
     }
     UpdateRomStatus();
     Repaint();
@@ -393,16 +426,20 @@ void CZtQ3VView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
 
 std::string PanelHelpAddress(const CPanelCell& cell, const std::string& help_folder) {
     const std::string name = cell.GetHelpFile();
-    if (name.find("http:") != std::string::npos || name.find("file:") != std::string::npos) return name;
+    if (name.find("http:") != std::string::npos || name.find("file:") != std::string::npos)
+        return name;
     return "file://" + help_folder + "/" + name;
 }
 
-bool PanelHelpAvailable(const CPanelCell& cell, const std::string& help_folder, const ZtViewEnv& env) {
+bool PanelHelpAvailable(const CPanelCell& cell, const std::string& help_folder,
+                        const ZtViewEnv& env) {
     if (!cell.GetPart()) return false;
     const std::string name = cell.GetHelpFile();
-    if (name.find("http:") != std::string::npos || name.find("file:") != std::string::npos) return true;
+    if (name.find("http:") != std::string::npos || name.find("file:") != std::string::npos)
+        return true;
     // A plain name must be one file of the help folder.
-    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return false;
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+        return false;
     return env.FileExists(help_folder + "/" + name);
 }
 
@@ -444,7 +481,8 @@ void CZtQ3VView::OnHelpPaletteItem() {
 }
 
 void CZtQ3VView::OnUpdateHelpPaletteItem(ui::CmdUI& cmd_ui) {
-    std::unique_ptr<CPanelCell> copy = m_env.HasPaletteSelection() ? m_env.CopySelectedPaletteItem() : nullptr;
+    std::unique_ptr<CPanelCell> copy =
+        m_env.HasPaletteSelection() ? m_env.CopySelectedPaletteItem() : nullptr;
     cmd_ui.Enable(copy && HelpAvailable(*copy));
 }
 

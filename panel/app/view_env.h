@@ -12,7 +12,7 @@
 namespace q3v::panel::app {
 
 class ZtFrameViewEnv : public ZtViewEnv {
-public:
+  public:
     ZtFrameViewEnv(CZtQ3VDoc& doc, CFrameState& frame, FrameWindow* window = nullptr)
         : m_doc(doc), m_frame(frame), m_window(window) {}
 
@@ -21,9 +21,13 @@ public:
     void SetModifiedFlag() override { m_doc.SetModifiedFlag(true); }
     std::string DocumentTitle() const override { return m_doc.GetTitle(); }
     bool IsBusy() const override { return m_frame.IsBusy(); }
-    void SetPaneText(int pane, const std::string& text) override { m_frame.SetPaneText(pane, text); }
+    void SetPaneText(int pane, const std::string& text) override {
+        m_frame.SetPaneText(pane, text);
+    }
     bool HasPaletteSelection() const override;
-    std::unique_ptr<CPanelCell> CopySelectedPaletteItem() override { return m_frame.CreateSelectedPaletteCell(); }
+    std::unique_ptr<CPanelCell> CopySelectedPaletteItem() override {
+        return m_frame.CreateSelectedPaletteCell();
+    }
     void ClearPaletteSelection() override { m_frame.ClearPaletteSelection(); }
     void RefreshPaletteStates() override;
     // Shows the output bar when it is hidden and hands the address to its help page; the
@@ -35,7 +39,7 @@ public:
     std::function<void(const ui::Menu& popup, ui::ViewPoint client)> track_menu;
     std::function<void(const COutputBarModel::HelpAction& action)> on_help;
 
-private:
+  private:
     CZtQ3VDoc& m_doc;
     CFrameState& m_frame;
     FrameWindow* m_window;

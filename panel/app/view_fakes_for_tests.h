@@ -15,7 +15,7 @@ namespace q3v::panel::app::testing {
 // The window: a 700 × 600 client area, scroll bars as the view sets them, and a log of
 // what the view asked for.
 class RecordingHost : public ui::ViewHost {
-public:
+  public:
     ui::Rect client{0, 0, 700, 600};
     ui::ScrollInfo info[2];
     std::vector<std::string> log;
@@ -27,8 +27,9 @@ public:
     ui::ViewRect ClientRect() const override { return client; }
     void Invalidate(const ui::ViewRect* rect) override {
         if (!rect) ++whole_invalidations;
-        log.push_back(rect ? "invalidate " + std::to_string(rect->left) + "," + std::to_string(rect->top) + "-" +
-                                 std::to_string(rect->right) + "," + std::to_string(rect->bottom)
+        log.push_back(rect ? "invalidate " + std::to_string(rect->left) + "," +
+                                 std::to_string(rect->top) + "-" + std::to_string(rect->right) +
+                                 "," + std::to_string(rect->bottom)
                            : "invalidate all");
     }
     void ScrollBand(int, int, const ui::ViewRect&) override {}
@@ -54,7 +55,7 @@ public:
 // The document, frame and bars: a real board, a palette "selection" (a catalogue cell the
 // copies are made from), and records of what the view asked for.
 class RecordingEnv : public ZtViewEnv {
-public:
+  public:
     CPanelBoard board;
     bool simulating = false;
     bool busy = false;
@@ -86,7 +87,8 @@ public:
     void ShowHelpPage(const std::string& address) override { help_pages.push_back(address); }
     void TrackContextMenu(const ui::Menu& popup, ui::ViewPoint) override {
         std::vector<unsigned> ids;
-        for (const ui::MenuItem& i : popup.items()) ids.push_back(i.id);
+        for (const ui::MenuItem& i : popup.items())
+            ids.push_back(i.id);
         menus.push_back(ids);
     }
     std::string HelpFolder() const override { return "/opt/q3v/bin/help"; }
@@ -95,8 +97,9 @@ public:
 
 // A panel cell as a catalogue would give it: its location text, palette item id, name
 // and help file.
-inline std::unique_ptr<CPanelCell> Entry(const std::string& text, unsigned id, const std::string& name = "Panel",
-                                  const std::string& help = "") {
+inline std::unique_ptr<CPanelCell> Entry(const std::string& text, unsigned id,
+                                         const std::string& name = "Panel",
+                                         const std::string& help = "") {
     auto cell = std::make_unique<CPanelCell>(text);
     cell->SetPaletteId(id);
     if (CPanelPart* p = cell->GetPart()) {

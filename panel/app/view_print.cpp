@@ -12,8 +12,10 @@ namespace {
 
 std::string Entry(const char* format, int a, int b, const std::string& caption) {
     char buf[32];
-    if (b < 0) std::snprintf(buf, sizeof buf, format, a);
-    else std::snprintf(buf, sizeof buf, format, a, b);
+    if (b < 0)
+        std::snprintf(buf, sizeof buf, format, a);
+    else
+        std::snprintf(buf, sizeof buf, format, a, b);
     return buf + caption;
 }
 
@@ -26,7 +28,9 @@ bool CZtQ3VView::OnPreparePrinting(ViewPrintInfo& info) {
     return true;
 }
 
-void CZtQ3VView::OnBeginPrinting() { m_bPrinting = true; }
+void CZtQ3VView::OnBeginPrinting() {
+    m_bPrinting = true;
+}
 
 void CZtQ3VView::OnEndPrinting() {
     m_bPrinting = false;
@@ -52,8 +56,10 @@ void CZtQ3VView::OnPrepareDC(GridSurface& surface, ViewPrintInfo* info) {
 
 void CZtQ3VView::OnPrint(GridSurface& surface, ViewPrintInfo& info) {
     if (m_env.IsBusy()) return;
-    if (info.current_page == 1) OnDraw(surface);
-    else if (info.current_page == 2) PrintPropertyList(surface, info.draw_rect);
+    if (info.current_page == 1)
+        OnDraw(surface);
+    else if (info.current_page == 2)
+        PrintPropertyList(surface, info.draw_rect);
 }
 
 void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {

@@ -23,7 +23,7 @@ using testing::RecordingEnv;
 using testing::RecordingHost;
 
 class ViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous_language_ = ui::GetStringLanguage();
         ui::SetStringLanguage(ui::StringLanguage::english);
@@ -48,8 +48,10 @@ protected:
         view.OnLButtonDown(flags | ui::kMkLButton, p);
         view.OnLButtonUp(flags, p);
     }
-    int PanelsOnBoard() const { return env.board.CountPanels(1, 1, 16, 40) + env.board.CountPanels(-1, 1, -1, 40) +
-                                       env.board.CountPanels(-2, 1, -2, 40); }
+    int PanelsOnBoard() const {
+        return env.board.CountPanels(1, 1, 16, 40) + env.board.CountPanels(-1, 1, -1, 40) +
+               env.board.CountPanels(-2, 1, -2, 40);
+    }
 
     ui::StringLanguage previous_language_{};
     RecordingHost host;
@@ -58,7 +60,8 @@ protected:
     // Catalogue-like entries.
     std::unique_ptr<CPanelCell> gate = Entry("AND\tR", 100, "AND gate", "gate.html");
     std::unique_ptr<CPanelCell> lamp = Entry("LAMP\tH,P1.0", 50, "Lamp", "lamp.html");
-    std::unique_ptr<CPanelCell> analog3 = Entry("ANI\tB,ANI0,3", 1, "Analog input", "http://example.org/ani");
+    std::unique_ptr<CPanelCell> analog3 =
+        Entry("ANI\tB,ANI0,3", 1, "Analog input", "http://example.org/ani");
 };
 
 // --- geometry ---------------------------------------------------------------------------
@@ -79,8 +82,8 @@ TEST(GridGeometryTest, CellAndRangeRectangles) {
         {{-1, 5, -1, 7}, {30, 158, 94, 254}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(g.RangeRect(c.range), c.rect) << c.range.x1 << "," << c.range.y1 << "," << c.range.x2 << ","
-                                                 << c.range.y2;
+        EXPECT_EQ(g.RangeRect(c.range), c.rect)
+            << c.range.x1 << "," << c.range.y1 << "," << c.range.x2 << "," << c.range.y2;
     EXPECT_EQ(g.Outline(), (ui::Rect{30, 30, 670, 1310}));
     EXPECT_EQ(g.ScrollWidth(), 700);
     EXPECT_EQ(g.ScrollHeight(), 1340);
@@ -92,16 +95,16 @@ TEST(GridGeometryTest, HitTestMapsEveryPointToACell) {
         int x, y;
         GridCell cell;
     } cases[] = {
-        {5, 100, {-1, 3}},       // left of the grid: the INPUT column
-        {93, 29, {-1, 1}},       // above the grid: row 1
-        {94, 61, {1, 1}},        // X = 64 is the first process column
-        {93 + 512, 61, {16, 1}}, // X = 575: the last process column
-        {94 + 512, 61, {-2, 1}}, // X = 576: the OUTPUT column
-        {690, 2000, {-2, 40}},   // right of and below the grid
-        {300, 1309, {7, 40}},
-        {300, 1310, {7, 40}},    // below the grid: row 40
+        {5, 100, {-1, 3}},                             // left of the grid: the INPUT column
+        {93, 29, {-1, 1}},                             // above the grid: row 1
+        {94, 61, {1, 1}},                              // X = 64 is the first process column
+        {93 + 512, 61, {16, 1}},                       // X = 575: the last process column
+        {94 + 512, 61, {-2, 1}},                       // X = 576: the OUTPUT column
+        {690, 2000, {-2, 40}},                         // right of and below the grid
+        {300, 1309, {7, 40}},    {300, 1310, {7, 40}}, // below the grid: row 40
     };
-    for (const Case& c : cases) EXPECT_EQ(g.HitTest(c.x, c.y), c.cell) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(g.HitTest(c.x, c.y), c.cell) << c.x << "," << c.y;
 }
 
 TEST_F(ViewTest, HitTestAddsTheScrollPosition) {
@@ -143,11 +146,13 @@ TEST_F(ViewTest, NoSelectionDrawsNoRedFrameAndKeepsTheLastRectangle) {
     EXPECT_EQ(view.SelectionRect(), r);
     RecordingGridSurface s;
     view.OnDraw(s);
-    for (const std::string& l : s.lines()) EXPECT_EQ(l.find("255,0,0"), std::string::npos) << l;
+    for (const std::string& l : s.lines())
+        EXPECT_EQ(l.find("255,0,0"), std::string::npos) << l;
     view.SetSelection(3, 4, 4, 6);
     s.clear();
     view.OnDraw(s);
-    EXPECT_NE(std::find(s.lines().begin(), s.lines().end(), "frame 158,126-222,222 255,0,0"), s.lines().end());
+    EXPECT_NE(std::find(s.lines().begin(), s.lines().end(), "frame 158,126-222,222 255,0,0"),
+              s.lines().end());
 }
 
 TEST_F(ViewTest, ASelectionBelowTheWindowScrollsItIntoView) {
@@ -189,9 +194,9 @@ bool Has(const RecordingGridSurface& s, const std::string& line) {
 }
 
 size_t CountPrefix(const RecordingGridSurface& s, const std::string& prefix) {
-    return static_cast<size_t>(std::count_if(s.lines().begin(), s.lines().end(), [&](const std::string& l) {
-        return l.rfind(prefix, 0) == 0;
-    }));
+    return static_cast<size_t>(
+        std::count_if(s.lines().begin(), s.lines().end(),
+                      [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
 TEST_F(ViewTest, AnEmptyBoardIsTitlesEmptyRowsDotsAndTheOutline) {
@@ -200,7 +205,7 @@ TEST_F(ViewTest, AnEmptyBoardIsTitlesEmptyRowsDotsAndTheOutline) {
     EXPECT_TRUE(Has(s, "text 30,10 Input"));
     EXPECT_TRUE(Has(s, "text 606,10 Output"));
     EXPECT_TRUE(Has(s, "frame 30,30-670,1310 sys:17"));
-    EXPECT_TRUE(Has(s, "frame 30,30-94,62 sys:17"));      // empty INPUT row 1
+    EXPECT_TRUE(Has(s, "frame 30,30-94,62 sys:17"));       // empty INPUT row 1
     EXPECT_TRUE(Has(s, "frame 606,1278-670,1310 sys:17")); // empty OUTPUT row 40
     EXPECT_EQ(CountPrefix(s, "frame "), 2u * 40 + 1);
     // The dot of cell (1, 1): a small cross at its lower-left corner.
@@ -235,7 +240,7 @@ TEST_F(ViewTest, PanelsDrawTheirRowsAndSignalsShowWhileSimulating) {
     EXPECT_TRUE(Has(s, "bitmap 46,134 #317 32x16")); // row 4: off, centred on its cell
     EXPECT_TRUE(Has(s, "bitmap 46,166 #316 32x16")); // row 5: on
     EXPECT_TRUE(Has(s, "bitmap 46,198 #317 32x16")); // row 6: off
-    EXPECT_TRUE(Has(s, "bitmap 622,70 #317 32x16"));  // the lamp
+    EXPECT_TRUE(Has(s, "bitmap 622,70 #317 32x16")); // the lamp
     EXPECT_EQ(CountPrefix(s, "bitmap "), 4u);
 }
 
@@ -316,9 +321,9 @@ TEST_F(ViewTest, PageOneHasTitleNumbersAndTheLowestRowOnThePaper) {
     EXPECT_TRUE(Has(s, "text 0,0 design.loc"));
     EXPECT_TRUE(Has(s, "origin 0,100"));
     EXPECT_TRUE(Has(s, "font MS GOTHIC 9"));
-    EXPECT_TRUE(Has(s, "textin 10,30-94,62 f0x24 01"));     // row numbers, left of the cells
+    EXPECT_TRUE(Has(s, "textin 10,30-94,62 f0x24 01")); // row numbers, left of the cells
     EXPECT_TRUE(Has(s, "textin 10,1278-94,1310 f0x24 40"));
-    EXPECT_TRUE(Has(s, "textin 94,-6-126,26 f0x29 01"));    // column numbers above the grid
+    EXPECT_TRUE(Has(s, "textin 94,-6-126,26 f0x29 01")); // column numbers above the grid
     EXPECT_TRUE(Has(s, "textin 574,-6-606,26 f0x29 16"));
     EXPECT_EQ(CountPrefix(s, "textin "), 40u + 16u);
     // No dots, outline, empty rows or selection on paper.
@@ -368,16 +373,20 @@ TEST_F(ViewTest, PageTwoListsThePanelsWithTheirPlaces) {
         "text 90," + std::to_string(62 + 3 * h) + " (--,01): " + lamp->GetCaption(),
     };
     ASSERT_GE(texts.size(), expected.size() + 3);
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[i], expected[i]) << i;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(texts[i], expected[i]) << i;
     const int proc = 62 + 5 * h;
     EXPECT_EQ(texts[expected.size()], "text 30," + std::to_string(proc) + " Proc.");
-    EXPECT_EQ(texts[expected.size() + 1], "text 90," + std::to_string(proc) + " (01,01): " + gate->GetCaption());
-    EXPECT_EQ(texts[expected.size() + 2], "text 90," + std::to_string(proc + h) + " (16,03): " + gate->GetCaption());
+    EXPECT_EQ(texts[expected.size() + 1],
+              "text 90," + std::to_string(proc) + " (01,01): " + gate->GetCaption());
+    EXPECT_EQ(texts[expected.size() + 2],
+              "text 90," + std::to_string(proc + h) + " (16,03): " + gate->GetCaption());
 }
 
 TEST_F(ViewTest, ALongProcessListContinuesInASecondColumn) {
     for (int x = 1; x <= 4; ++x)
-        for (int y = 1; y <= 40; ++y) Put(*gate, x, y);
+        for (int y = 1; y <= 40; ++y)
+            Put(*gate, x, y);
     RecordingGridSurface s;
     const ui::Rect page{-70, -10, 700, 1430};
     view.PrintPropertyList(s, page);
@@ -438,7 +447,8 @@ TEST_F(ViewTest, PlacingByPressAndWhileMovingUntilTheUseLimit) {
     // Moving with the button held places on every free cell passed, skipping taken ones.
     auto other = Entry("OR\tR", 104, "OR gate");
     Put(*other, 4, 2);
-    for (int x : {3, 4, 5, 6, 7}) view.OnMouseMove(ui::kMkLButton, At(x, 2));
+    for (int x : {3, 4, 5, 6, 7})
+        view.OnMouseMove(ui::kMkLButton, At(x, 2));
     view.OnLButtonUp(0, At(7, 2));
     EXPECT_NE(env.board.GetCell(3, 2), nullptr);
     EXPECT_NE(env.board.GetCell(5, 2), nullptr);
@@ -475,7 +485,8 @@ TEST_F(ViewTest, APaletteDragPlacesOnePanel) {
     EXPECT_TRUE(host.captured);
     view.OnMouseMove(ui::kMkLButton, At(-1, 9));
     EXPECT_TRUE(view.DragFrameShown());
-    EXPECT_EQ(view.DragFrameRange(), (GridRange{-1, 9, -1, 11})) << "the frame has the panel's three rows";
+    EXPECT_EQ(view.DragFrameRange(), (GridRange{-1, 9, -1, 11}))
+        << "the frame has the panel's three rows";
     view.OnMouseMove(ui::kMkLButton, At(5, 12)); // no room for an input panel: the frame ends
     EXPECT_FALSE(view.DragFrameShown());
     view.OnMouseMove(ui::kMkLButton, At(-1, 10));
@@ -501,7 +512,10 @@ TEST_F(ViewTest, DraggingASelectedPanel) {
     } cases[] = {
         {"moved within the window", At(7, 9), {7, 9}, 1},
         {"dragged out of the window: deleted", {-40, 300}, {0, 0}, 1},
-        {"released within 10 pixels of the press: unchanged", {At(3, 5).x + 6, At(3, 5).y - 6}, {3, 5}, 0},
+        {"released within 10 pixels of the press: unchanged",
+         {At(3, 5).x + 6, At(3, 5).y - 6},
+         {3, 5},
+         0},
     };
     for (const Case& c : cases) {
         RecordingEnv env2;
@@ -561,7 +575,8 @@ TEST_F(ViewTest, ASimulationClickTogglesOnlyTheRowClicked) {
     env.simulating = true;
     CPanelCell* cell = env.board.GetCell(-1, 4);
     auto rows = [&] {
-        return std::vector<int>{cell->GetConnector('R', 0), cell->GetConnector('R', 1), cell->GetConnector('R', 2)};
+        return std::vector<int>{cell->GetConnector('R', 0), cell->GetConnector('R', 1),
+                                cell->GetConnector('R', 2)};
     };
     Click(At(-1, 5));
     EXPECT_EQ(rows(), (std::vector<int>{0, 1, 0}));
@@ -594,12 +609,24 @@ TEST_F(ViewTest, ArrowKeysMoveTheSelectionByPanels) {
         {"Ctrl+Left: the INPUT column", {9, 3, 9, 3}, ui::kVkLeft, ui::kModCtrl, {-1, 3, -1, 3}},
         {"Right at column 16: the OUTPUT column", {16, 3, 16, 3}, ui::kVkRight, 0, {-2, 3, -2, 3}},
         {"Right at the INPUT column: column 1", {-1, 3, -1, 3}, ui::kVkRight, 0, {1, 3, 1, 3}},
-        {"Right into a panel selects all its rows", {15, 21, 15, 21}, ui::kVkRight, 0, {16, 20, 16, 22}},
-        {"Ctrl+Down: row 40 in the current columns", {3, 5, 6, 8}, ui::kVkDown, ui::kModCtrl, {3, 40, 6, 40}},
+        {"Right into a panel selects all its rows",
+         {15, 21, 15, 21},
+         ui::kVkRight,
+         0,
+         {16, 20, 16, 22}},
+        {"Ctrl+Down: row 40 in the current columns",
+         {3, 5, 6, 8},
+         ui::kVkDown,
+         ui::kModCtrl,
+         {3, 40, 6, 40}},
         {"Ctrl+Up: row 1", {3, 5, 6, 8}, ui::kVkUp, ui::kModCtrl, {3, 1, 6, 1}},
         {"Down passes over a panel's rows", {-1, 10, -1, 12}, ui::kVkDown, 0, {-1, 13, -1, 13}},
         {"Down onto a panel selects it", {-1, 9, -1, 9}, ui::kVkDown, 0, {-1, 10, -1, 12}},
-        {"Up onto a panel's lowest row selects it", {-1, 13, -1, 13}, ui::kVkUp, 0, {-1, 10, -1, 12}},
+        {"Up onto a panel's lowest row selects it",
+         {-1, 13, -1, 13},
+         ui::kVkUp,
+         0,
+         {-1, 10, -1, 12}},
         {"Up at row 1 stays", {4, 1, 4, 1}, ui::kVkUp, 0, {4, 1, 4, 1}},
         {"Down at row 40 stays", {4, 40, 4, 40}, ui::kVkDown, 0, {4, 40, 4, 40}},
     };
@@ -686,6 +713,31 @@ TEST_F(ViewTest, InvalidatingAPanelTakesItsRowsAndTheJumperLines) {
     EXPECT_EQ(host.log, std::vector<std::string>{"invalidate all"});
 }
 
+TEST_F(ViewTest, WhileABuildRunsTheMouseAndDeleteOnlySelect) {
+    Put(*gate, 3, 5);
+    env.busy = true; // a build: the frame is busy, the document not simulating
+    env.palette = lamp.get();
+    Click(At(-2, 4));
+    EXPECT_EQ(env.board.GetCell(-2, 4), nullptr) << "nothing placed";
+    EXPECT_EQ(view.StoredSelection(), (GridRange{-2, 4, -2, 4}));
+    env.palette = nullptr;
+    view.OnLButtonDown(ui::kMkLButton, At(3, 5));
+    view.OnMouseMove(ui::kMkLButton, At(8, 9));
+    EXPECT_FALSE(view.DragFrameShown());
+    view.OnLButtonUp(0, {-40, 300}); // released outside: not deleted either
+    EXPECT_NE(env.board.GetCell(3, 5), nullptr);
+    view.OnKeyDown(ui::kVkDelete, 1, 0);
+    EXPECT_NE(env.board.GetCell(3, 5), nullptr);
+    ScriptedDialogs dialogs;
+    view.OnLButtonDblClk(ui::kMkLButton, At(3, 5));
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_EQ(env.modified, 0);
+    EXPECT_EQ(view.State(), kStateRest);
+    // Keys that only move the selection still work.
+    view.OnKeyDown(ui::kVkRight, 1, 0);
+    EXPECT_EQ(view.StoredSelection(), (GridRange{4, 5, 4, 5}));
+}
+
 TEST_F(ViewTest, EscapeClearsSelectionAndPalette) {
     env.palette = gate.get();
     view.SetSelection(4, 4, 4, 4);
@@ -698,8 +750,8 @@ TEST_F(ViewTest, EscapeClearsSelectionAndPalette) {
 }
 
 TEST_F(ViewTest, HelpCommandsAreEnabledOnlyWhenThePageExists) {
-    Put(*gate, 3, 3);     // gate.html
-    Put(*analog3, -1, 5); // an http: address
+    Put(*gate, 3, 3);                             // gate.html
+    Put(*analog3, -1, 5);                         // an http: address
     auto nohelp = Entry("OR\tR", 104, "OR gate"); // no help file: its tag names the page
     Put(*nohelp, 4, 4);
     env.files.insert("/opt/q3v/bin/help/gate.html");
@@ -765,7 +817,8 @@ TEST_F(ViewTest, ContextMenusByStateAndLanguage) {
         {true, true, {32823}},
     };
     for (const Case& c : cases) {
-        ui::SetStringLanguage(c.japanese ? ui::StringLanguage::japanese : ui::StringLanguage::english);
+        ui::SetStringLanguage(c.japanese ? ui::StringLanguage::japanese
+                                         : ui::StringLanguage::english);
         env.busy = c.busy;
         env.menus.clear();
         view.OnRButtonDown(ui::kMkRButton, At(5, 5));

@@ -13,9 +13,13 @@ namespace q3v::panel::app {
 namespace {
 
 // Logical units are pixels of the 96-to-the-inch screen picture.
-int PixelsOf(double points) { return std::max(1, static_cast<int>(points * 96.0 / 72.0 + 0.5)); }
+int PixelsOf(double points) {
+    return std::max(1, static_cast<int>(points * 96.0 / 72.0 + 0.5));
+}
 
-QString Text(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+QString Text(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
 
 } // namespace
 
@@ -26,11 +30,14 @@ GridPainter::GridPainter(QPainter& painter, PanelRenderer* renderer)
     SelectFont({}, 0);
 }
 
-GridPainter::~GridPainter() { painter_.setTransform(base_); }
+GridPainter::~GridPainter() {
+    painter_.setTransform(base_);
+}
 
 QString GridPainter::FamilyOf(std::string_view face) {
     // The face names of the Windows originals stand for the installed IPA Gothic.
-    static const char* const kGothic[] = {"MS GOTHIC", "MS Gothic", "MS GOTIC", "MS ゴシック", "ＭＳ ゴシック"};
+    static const char* const kGothic[] = {"MS GOTHIC", "MS Gothic", "MS GOTIC", "MS ゴシック",
+                                          "ＭＳ ゴシック"};
     if (face.empty()) return PanelRenderer::FontFamily();
     for (const char* g : kGothic)
         if (face == g) return QStringLiteral("IPAGothic");
@@ -42,23 +49,31 @@ void GridPainter::SetTextColor(const ui::Color& c) {
     surface_.SetTextColor(c);
 }
 
-void GridPainter::SetBackColor(const ui::Color& c) { surface_.SetBackColor(c); }
+void GridPainter::SetBackColor(const ui::Color& c) {
+    surface_.SetBackColor(c);
+}
 
-void GridPainter::FillRect(const ui::Rect& r, const ui::Color& c) { surface_.FillRect(r, c); }
+void GridPainter::FillRect(const ui::Rect& r, const ui::Color& c) {
+    surface_.FillRect(r, c);
+}
 
 bool GridPainter::DrawBitmap(int x, int y, int id, int width, int height) {
     return surface_.DrawBitmap(x, y, id, width, height);
 }
 
-void GridPainter::DrawFocusRect(const ui::Rect& r) { surface_.DrawFocusRect(r); }
+void GridPainter::DrawFocusRect(const ui::Rect& r) {
+    surface_.DrawFocusRect(r);
+}
 
 void GridPainter::DrawLine(int x1, int y1, int x2, int y2, const ui::Color& colour, int width) {
     QPen pen(ui::ToQColor(colour));
     pen.setWidth(std::max(1, width));
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
-    if (x1 == x2 && y1 == y2) painter_.drawPoint(x1, y1);
-    else painter_.drawLine(x1, y1, x2, y2);
+    if (x1 == x2 && y1 == y2)
+        painter_.drawPoint(x1, y1);
+    else
+        painter_.drawLine(x1, y1, x2, y2);
 }
 
 void GridPainter::FrameRect(const ui::Rect& r, const ui::Color& colour) {
@@ -94,7 +109,8 @@ void GridPainter::DrawText(int x, int y, std::string_view utf8) {
     const QPointF at = logical.map(QPointF(x, y));
     const double sy = mapping_.m22();
     painter_.save();
-    painter_.setTransform(QTransform::fromScale(sy, sy) * QTransform::fromTranslate(at.x(), at.y()) * base_);
+    painter_.setTransform(QTransform::fromScale(sy, sy) *
+                          QTransform::fromTranslate(at.x(), at.y()) * base_);
     painter_.setFont(font_);
     painter_.setPen(text_);
     painter_.drawText(0, QFontMetrics(font_).ascent(), Text(utf8));
@@ -105,11 +121,16 @@ void GridPainter::DrawTextInRect(const ui::Rect& r, std::string_view text, unsig
     const QTransform logical = QTransform::fromTranslate(origin_x_, origin_y_) * mapping_;
     const QPointF at = logical.map(QPointF(r.left, r.top));
     const double sx = mapping_.m11(), sy = mapping_.m22();
-    int align = (flags & kGridTextCenter) ? Qt::AlignHCenter : (flags & kGridTextRight) ? Qt::AlignRight : Qt::AlignLeft;
-    align |= (flags & kGridTextVCenter) ? Qt::AlignVCenter : (flags & kGridTextBottom) ? Qt::AlignBottom : Qt::AlignTop;
+    int align = (flags & kGridTextCenter)  ? Qt::AlignHCenter
+                : (flags & kGridTextRight) ? Qt::AlignRight
+                                           : Qt::AlignLeft;
+    align |= (flags & kGridTextVCenter)  ? Qt::AlignVCenter
+             : (flags & kGridTextBottom) ? Qt::AlignBottom
+                                         : Qt::AlignTop;
     if (flags & kGridTextSingleLine) align |= Qt::TextSingleLine;
     painter_.save();
-    painter_.setTransform(QTransform::fromScale(sy, sy) * QTransform::fromTranslate(at.x(), at.y()) * base_);
+    painter_.setTransform(QTransform::fromScale(sy, sy) *
+                          QTransform::fromTranslate(at.x(), at.y()) * base_);
     painter_.setFont(font_);
     painter_.setPen(text_);
     painter_.drawText(QRectF(0, 0, r.width() * sx / sy, r.height()), align, Text(text));
@@ -123,7 +144,8 @@ void GridPainter::SetOrigin(int x, int y) {
 }
 
 void GridPainter::SetMapping(const ui::Rect& window, const ui::Rect& viewport) {
-    if (window.width() <= 0 || window.height() <= 0 || viewport.width() <= 0 || viewport.height() <= 0) {
+    if (window.width() <= 0 || window.height() <= 0 || viewport.width() <= 0 ||
+        viewport.height() <= 0) {
         mapping_ = QTransform();
     } else {
         mapping_ = QTransform::fromTranslate(-window.left, -window.top) *
@@ -138,7 +160,8 @@ void GridPainter::ApplyTransform() {
     painter_.setTransform(QTransform::fromTranslate(origin_x_, origin_y_) * mapping_ * base_);
 }
 
-void PaintView(CZtQ3VView& view, QPainter& painter, PanelRenderer& renderer, const ui::ViewRect& dirty) {
+void PaintView(CZtQ3VView& view, QPainter& painter, PanelRenderer& renderer,
+               const ui::ViewRect& dirty) {
     GridPainter surface(painter, &renderer);
     view.OnPaint(&surface, dirty);
 }

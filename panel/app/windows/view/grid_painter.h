@@ -17,7 +17,7 @@
 namespace q3v::panel::app {
 
 class GridPainter : public GridSurface {
-public:
+  public:
     // `renderer` may be shared by several paints (null: one of its own).
     explicit GridPainter(QPainter& painter, PanelRenderer* renderer = nullptr);
     ~GridPainter() override;
@@ -41,7 +41,7 @@ public:
     // The family a face name stands for.
     static QString FamilyOf(std::string_view face);
 
-private:
+  private:
     void ApplyTransform();
 
     QPainter& painter_;
@@ -58,6 +58,7 @@ private:
 
 // Paints the view's picture for the client rectangle `dirty` on `painter`, as its window
 // does on every paint (`renderer` keeps the panel pictures between paints).
-void PaintView(CZtQ3VView& view, QPainter& painter, PanelRenderer& renderer, const ui::ViewRect& dirty);
+void PaintView(CZtQ3VView& view, QPainter& painter, PanelRenderer& renderer,
+               const ui::ViewRect& dirty);
 
 } // namespace q3v::panel::app

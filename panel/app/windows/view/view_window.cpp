@@ -10,7 +10,8 @@
 
 namespace q3v::panel::app {
 
-CZtQ3VViewWindow::CZtQ3VViewWindow(CZtQ3VView& view, QWidget* parent) : ui::ViewWindow(parent), view_(view) {
+CZtQ3VViewWindow::CZtQ3VViewWindow(CZtQ3VView& view, QWidget* parent)
+    : ui::ViewWindow(parent), view_(view) {
     art::InitPanelArt();
     SetHandler(&view_);
     view_.SetWindow(this);
@@ -37,7 +38,8 @@ void CZtQ3VViewWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setClipRect(event->rect());
     const QRect r = event->rect();
-    PaintView(view_, painter, renderer_, ui::ViewRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    PaintView(view_, painter, renderer_,
+              ui::ViewRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
 }
 
 bool PrintView(CZtQ3VView& view, QPrinter& printer) {

@@ -13,7 +13,7 @@ namespace q3v::panel::app {
 
 class CZtQ3VViewWindow : public ui::ViewWindow {
     Q_OBJECT
-public:
+  public:
     // Joins `view` (SetHandler and SetWindow); the view must outlive the window or leave it.
     explicit CZtQ3VViewWindow(CZtQ3VView& view, QWidget* parent = nullptr);
     ~CZtQ3VViewWindow() override;
@@ -21,10 +21,10 @@ public:
     CZtQ3VView& View() const { return view_; }
     void SetCursor(ui::ViewCursor cursor) override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     CZtQ3VView& view_;
     PanelRenderer renderer_;
 };
