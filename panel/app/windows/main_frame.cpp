@@ -97,7 +97,7 @@ bool CMainFrame::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui
 }
 
 CMainFrame::CMainFrame(CZtQ3VApp& app, CZtQ3VDoc& doc, QSize screen)
-    : app_(app), doc_(doc), state_(app, doc, nullptr) {
+    : app_(app), doc_(doc), state_(app, doc, nullptr), env_(doc, state_, this) {
     art::InitPanelArt();
     setObjectName("zentro");
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -116,7 +116,9 @@ CMainFrame::CMainFrame(CZtQ3VApp& app, CZtQ3VDoc& doc, QSize screen)
     menu_recent_ = app_.m_recent.Entries();
     if (win_app) menu_binding_ = std::make_unique<ui::MenuBarBinding>(menuBar(), menu_, win_app->actions());
 
-    view_ = std::make_unique<CZtQ3VView>(*this);
+    env_.track_menu = [this](const ui::Menu& popup, ui::ViewPoint client) { TrackContextMenu(popup, client); };
+    env_.on_help = [](const COutputBarModel::HelpAction& action) { HandToDesktop(action); };
+    view_ = std::make_unique<CZtQ3VView>(env_);
     doc_.AddView(view_.get());
     view_wnd_ = new CZtQ3VViewWindow(*view_, this);
     view_wnd_->setObjectName("grid");
@@ -288,27 +290,7 @@ std::optional<std::string> CMainFrame::ChooseSaveFile(const FileChoice& choice) 
     return dlg.Paths().front();
 }
 
-// ---- ZtViewEnv ----
-
-CPanelBoard* CMainFrame::Board() { return doc_.GetPanelBoard(); }
-bool CMainFrame::IsSimulating() const { return doc_.IsSimulating(); }
-void CMainFrame::SetModifiedFlag() { doc_.SetModifiedFlag(true); }
-std::string CMainFrame::DocumentTitle() const { return doc_.GetTitle(); }
-bool CMainFrame::IsBusy() const { return state_.IsBusy(); }
-bool CMainFrame::HasPaletteSelection() const {
-    return state_.LeftPaletteHasSelection() || state_.RightPaletteHasSelection();
-}
-std::unique_ptr<CPanelCell> CMainFrame::CopySelectedPaletteItem() { return state_.CreateSelectedPaletteCell(); }
-void CMainFrame::ClearPaletteSelection() { state_.ClearPaletteSelection(); }
-void CMainFrame::RefreshPaletteStates() {
-    state_.GetRightPaletteBar().RefreshStates();
-    state_.GetLeftPaletteBar().RefreshStates();
-}
-
-void CMainFrame::ShowHelpPage(const std::string& address) {
-    if (IsOutputBarHidden()) ShowOutputBar(true);
-    if (output_) output_->ShowHelp(address);
-}
+// ---- the view's context menu ----
 
 void CMainFrame::TrackContextMenu(const ui::Menu& popup, ui::ViewPoint client) {
     ui::WinApp* win_app = ui::WinApp::Get();
@@ -316,8 +298,6 @@ void CMainFrame::TrackContextMenu(const ui::Menu& popup, ui::ViewPoint client) {
     const QPoint global = view_wnd_->viewport()->mapToGlobal(QPoint(client.x, client.y));
     ui::TrackPopupMenu(popup, global, win_app->actions(), this);
 }
-
-std::string CMainFrame::HelpFolder() const { return app_.HelpFolder(); }
 
 std::string CMainFrame::ProgramFolder() const {
     std::string folder = app_.m_strProgramFolder;
@@ -371,16 +351,16 @@ void CMainFrame::OnEditUndo() {
 }
 void CMainFrame::OnEditCut() {
     doc_.CutSelection();
-    RefreshPaletteStates();
+    env_.RefreshPaletteStates();
 }
 void CMainFrame::OnEditCopy() { doc_.CopySelection(); }
 void CMainFrame::OnEditPaste() {
     doc_.PasteAtSelection();
-    RefreshPaletteStates();
+    env_.RefreshPaletteStates();
 }
 void CMainFrame::OnEditDelete() {
     doc_.DeleteSelection();
-    RefreshPaletteStates();
+    env_.RefreshPaletteStates();
 }
 void CMainFrame::OnUpdateEditUndo(ui::CmdUI& cmd_ui) { cmd_ui.Enable(!state_.IsBusy() && doc_.CanUndo()); }
 void CMainFrame::OnUpdateEditSelection(ui::CmdUI& cmd_ui) {

@@ -8,6 +8,7 @@
 
 #include "panel/app/frame_state.h"
 #include "panel/app/view.h"
+#include "panel/app/view_env.h"
 #include "ui/core/command.h"
 #include "ui/core/menu_model.h"
 #include "ui/qt/sdi_frame.h"
@@ -39,7 +40,7 @@ inline constexpr const char* kPlacementValue = "WindowPlacement"; // in `Setting
 inline constexpr const char* kBarStateKey = "Settings\\BarState";
 inline constexpr const char* kBarStateValue = "State";
 
-class CMainFrame : public ui::SdiFrameWnd, public FrameWindow, public ZtViewEnv {
+class CMainFrame : public ui::SdiFrameWnd, public FrameWindow {
     Q_OBJECT
 public:
     // Builds the whole window for `app` and its one document; `screen` is the full-screen
@@ -73,23 +74,15 @@ public:
     std::optional<std::string> ChooseOpenFile(const FileChoice& choice) override;
     std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
 
-    // ZtViewEnv.
-    CPanelBoard* Board() override;
-    bool IsSimulating() const override;
-    void SetModifiedFlag() override;
-    std::string DocumentTitle() const override;
-    bool IsBusy() const override;
-    bool HasPaletteSelection() const override;
-    std::unique_ptr<CPanelCell> CopySelectedPaletteItem() override;
-    void ClearPaletteSelection() override;
-    void RefreshPaletteStates() override;
-    void ShowHelpPage(const std::string& address) override;
-    void TrackContextMenu(const ui::Menu& popup, ui::ViewPoint client) override;
-    std::string HelpFolder() const override;
+    // The grid view's environment: the document, the frame state and this window.
+    ZtFrameViewEnv& ViewEnv() { return env_; }
+    // What the view's help commands ask for: the output bar shown, its pane on the page.
+    void ShowHelpPage(const std::string& address) { env_.ShowHelpPage(address); }
     // The program's own folder (no trailing separator).
     std::string ProgramFolder() const;
 
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
+    void TrackContextMenu(const ui::Menu& popup, ui::ViewPoint client);
 
     // Commands.
     void OnFileNew();
@@ -146,6 +139,7 @@ private:
     CZtQ3VApp& app_;
     CZtQ3VDoc& doc_;
     CFrameState state_;
+    ZtFrameViewEnv env_;
     ui::MenuModel menu_{128};
     std::unique_ptr<ui::MenuBarBinding> menu_binding_;
     std::vector<std::string> menu_recent_;

@@ -202,10 +202,11 @@ void COutputBar::SaveBarSizes(const std::string& section) const {
     put("sizeFloatCY", FloatSize().height());
 }
 
-void COutputBar::ShowHelp(const std::string& address) {
-    const COutputBarModel::HelpAction action = model_.ShowHelp(address);
+void HandToDesktop(const COutputBarModel::HelpAction& action) {
     if (!action.shell_url.empty()) ui::ShellOpenFile(action.shell_url, {});
 }
+
+void COutputBar::ShowHelp(const std::string& address) { HandToDesktop(model_.ShowHelp(address)); }
 
 void COutputBar::Sync() {
     syncing_ = true;

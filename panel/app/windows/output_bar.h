@@ -53,6 +53,9 @@ private:
     bool syncing_ = false;
 };
 
+// An address the help pane does not show (http:) goes to the desktop (ui::Shell).
+void HandToDesktop(const COutputBarModel::HelpAction& action);
+
 class COutputBar : public ui::DockingBar {
     Q_OBJECT
 public:
