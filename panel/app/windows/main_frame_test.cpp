@@ -237,6 +237,28 @@ TEST(ZentroFrame, HelpPaneShowsPagesAndHandsAddressesToTheDesktop) {
     EXPECT_FALSE(bar->Browser()->isVisible());
 }
 
+// Help > Show User's Manual hands the INI file's manual, beside the program, to the desktop.
+TEST(ZentroFrame, ManualGoesToTheDesktop) {
+    Designer d;
+    ASSERT_TRUE(d.started);
+    d.account.WriteIni({"Target1"}, "help/manual_e.html");
+    d.app.m_settings.m_strMan = "help/manual_e.html";
+    ui::ScriptedShell shell;
+    EXPECT_EQ(d.win_app.actions().Dispatch(kCmdHelpManual, ui::CommandSource::menu), ui::CommandResult::ran);
+    ASSERT_EQ(shell.requests().size(), 1u);
+    EXPECT_EQ(shell.requests()[0].file, d.account.Program() + "/help/manual_e.html");
+    EXPECT_EQ(shell.requests()[0].folder, d.account.Program());
+}
+
+// The bar's texts ask for "MS GOTIC", which is IPAGothic here.
+TEST(ZentroFrame, BarFontsAreIpaGothic) {
+    Designer d;
+    ASSERT_TRUE(d.started);
+    EXPECT_EQ(d.frame->GetOutputBar()->BuildText()->font().family(), "IPAGothic");
+    EXPECT_EQ(d.frame->GetOutputBar()->Tabs()->font().family(), "IPAGothic");
+    EXPECT_EQ(d.frame->GetOutputBar()->BuildText()->font().pointSize(), 10);
+}
+
 TEST(ZentroFrame, EnglishHasNoHelpTab) {
     Designer d;
     ASSERT_TRUE(d.started);
