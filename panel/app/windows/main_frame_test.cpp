@@ -7,8 +7,10 @@
 #include "panel/app/windows/output_bar.h"
 #include "panel/app/windows/palette_bar_wnd.h"
 #include "panel/app/windows/res/zentro_menu.h"
+#include "panel/app/windows/view/view_window.h"
 #include "panel/app/zentro_fixture_for_tests.h"
 #include "panel/app/zentro_strings.h"
+#include "panel/model/panel_cell.h"
 #include "platform/registry.h"
 #include "ui/core/shell.h"
 #include "ui/qt/command_actions.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -84,6 +87,38 @@ TEST(ZentroFrame, CloseIsRefusedDuringABuildAndAllowedDuringASimulation) {
     EXPECT_TRUE(d.frame->close());
     EXPECT_FALSE(d.frame->isVisible());
     EXPECT_FALSE(d.doc->IsSimulating());
+}
+
+// The simulation runs on the dispatcher's clock: the first step 500 ms after the start,
+// then one every 10 ms, each recording one sample per trace line; a second toggle before
+// the first 500 ms takes no step at all.
+TEST(ZentroFrame, SimulationStepsOnTheDispatchersClock) {
+    using std::chrono::milliseconds;
+    Designer d;
+    ASSERT_TRUE(d.started);
+    ASSERT_TRUE(d.doc->OnOpenDocument(d.account.write("a.loc", kDesign)));
+    d.frame->show();
+    ui::Dispatcher& clock = d.win_app.dispatcher();
+    const CSignalTrace& trace = d.frame->State().GetOutputBar().Trace();
+
+    d.win_app.actions().Dispatch(kCmdSimStart, ui::CommandSource::button);
+    ASSERT_EQ(trace.GetLineCount(), 2);
+    EXPECT_EQ(d.frame->GetOutputBar()->Tabs()->currentIndex(), kTabSimulate);
+    ASSERT_TRUE(clock.AdvanceClock(milliseconds(499)));
+    d.win_app.actions().Dispatch(kCmdSimStop, ui::CommandSource::button);
+    ASSERT_TRUE(clock.AdvanceClock(milliseconds(2000)));
+    EXPECT_EQ(trace.GetFirstLineLength(), 0);
+    EXPECT_FALSE(d.frame->State().IsBusy());
+
+    d.win_app.actions().Dispatch(kCmdSimStart, ui::CommandSource::button);
+    ASSERT_TRUE(clock.AdvanceClock(milliseconds(520)));
+    EXPECT_EQ(trace.GetFirstLineLength(), 3);
+    EXPECT_EQ(d.frame->State().SimulationTime(), 52);
+    ASSERT_TRUE(clock.AdvanceClock(milliseconds(1000)));
+    EXPECT_EQ(trace.GetFirstLineLength(), 103);
+    d.win_app.actions().Dispatch(kCmdSimStop, ui::CommandSource::button);
+    ASSERT_TRUE(clock.AdvanceClock(milliseconds(100)));
+    EXPECT_EQ(trace.GetFirstLineLength(), 103); // the trace stays after the stop
 }
 
 // The build thread's text arrives whole each time: the bar shows the last one, on the
@@ -184,6 +219,39 @@ TEST(ZentroFrame, PaletteItemsAreLabelsAtTheModelsPlaces) {
               CPaletteBarWnd::ItemImage(first.images, 1).toImage());
     QTest::mouseClick(right->Page(), Qt::LeftButton, {}, at);
     EXPECT_FALSE(right->Model().HasSelection());
+}
+
+// A palette item pressed and dragged onto the grid with the button held places one panel
+// where it is let go, and leaves no palette item selected.
+TEST(ZentroFrame, APaletteItemDraggedOntoTheGridPlacesOnePanel) {
+    Designer d;
+    ASSERT_TRUE(d.started);
+    d.frame->show();
+    CPaletteBarWnd* right = d.frame->GetRightPaletteBar();
+    QWidget* page = right->Page();
+    const PaletteItem& first = right->Model().Pages()[0].items[0];
+    const QPoint press(first.rect.left + 4, first.rect.top + 4);
+    // INPUT row 3 of the grid (client point; the view is not scrolled).
+    QWidget* port = d.frame->ViewWnd()->viewport();
+    const QPoint drop = page->mapFromGlobal(port->mapToGlobal(QPoint(62, 110)));
+    QTest::mousePress(page, Qt::LeftButton, {}, press);
+    EXPECT_TRUE(right->Model().HasSelection());
+    // Moves with the button held, as the window system delivers them to the pressed widget.
+    QMouseEvent move(QEvent::MouseMove, QPointF(drop), QPointF(page->mapToGlobal(drop)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &move);
+    // The first move over the grid starts the drag, the next one shows where it goes.
+    QApplication::sendEvent(page, &move);
+    EXPECT_TRUE(d.frame->View().DragFrameShown());
+    QTest::mouseRelease(page, Qt::LeftButton, {}, drop);
+    const CPanelCell* placed = d.doc->GetCell(-1, 3);
+    ASSERT_TRUE(placed && placed->GetPart());
+    for (int y : {1, 2, 4}) {
+        const CPanelCell* other = d.doc->GetCell(-1, y);
+        EXPECT_FALSE(other && other->GetPart()) << y;
+    }
+    EXPECT_FALSE(right->Model().HasSelection());
+    EXPECT_TRUE(d.doc->IsModified());
 }
 
 // The trace window paints the model: names at the left, the samples from x = 101 in
