@@ -318,6 +318,31 @@ TEST(ZentroFrame, ManualGoesToTheDesktop) {
     EXPECT_EQ(shell.requests()[0].folder, d.account.Program());
 }
 
+// The File menu lists the recent files as they change; their items are disabled while the
+// frame is busy.
+TEST(ZentroFrame, RecentFilesFollowTheListAndWaitWhileBusy) {
+    Designer d;
+    ASSERT_TRUE(d.started);
+    const ui::MenuItem* slot = d.frame->Menu().root().FindItem(kCmdFileMru1);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->text, "Recent File");
+    EXPECT_FALSE(d.win_app.router().Update(kCmdFileMru1).enabled);
+
+    const std::string a = d.account.write("a.loc", kDesign), b = d.account.write("b.loc", kDesign);
+    d.app.m_recent.Add(a);
+    d.app.m_recent.Add(b);
+    d.frame->UpdateRecentMenu();
+    ASSERT_TRUE(d.frame->Menu().root().FindItem(kCmdFileMru1 + 1));
+    EXPECT_EQ(d.frame->Menu().root().FindItem(kCmdFileMru1)->text, "&1 " + b);
+    EXPECT_EQ(d.frame->Menu().root().FindItem(kCmdFileMru1 + 1)->text, "&2 " + a);
+    EXPECT_TRUE(d.win_app.router().Update(kCmdFileMru1 + 1).enabled);
+    d.frame->State().SetCompiling(true);
+    EXPECT_FALSE(d.win_app.router().Update(kCmdFileMru1 + 1).enabled);
+    d.frame->State().OnBuildDone(0);
+    EXPECT_EQ(d.win_app.actions().Dispatch(kCmdFileMru1 + 1, ui::CommandSource::menu), ui::CommandResult::ran);
+    EXPECT_EQ(d.doc->GetPathName(), a);
+}
+
 // The bar's texts ask for "MS GOTIC", which is IPAGothic here.
 TEST(ZentroFrame, BarFontsAreIpaGothic) {
     Designer d;
