@@ -212,6 +212,10 @@ void CMainFrame::CreateBars() {
     output_->ApplyKeptSize();
 }
 
+void CMainFrame::FocusView() {
+    if (view_wnd_) view_wnd_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 // ---- placement and bar layout ----
 
 void CMainFrame::RestoreLayout() {

@@ -59,6 +59,8 @@ public:
     ui::ToolBar* GetToolBar() const { return tool_bar_; }
     ui::MenuModel& Menu() { return menu_; }
 
+    // The grid view takes the keyboard focus.
+    void FocusView();
     // Restores placement and bar layout from the store (after the first show).
     void RestoreLayout();
     // Writes placement and bar layout into the store.

@@ -49,6 +49,9 @@ bool Start(Program& p, int argc, char** argv) {
     p.frame->RestoreLayout();
     q3v::ui::testing::SetScenarioMainWindow(p.frame.get());
     p.frame->show();
+    // The frame is the active window and its grid takes the keys, as after any start.
+    p.frame->activateWindow();
+    p.frame->FocusView();
     p.frame->repaint();
     QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, [] { QApplication::quit(); });
     return true;
