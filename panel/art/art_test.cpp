@@ -32,6 +32,7 @@ const Expected kDesigner[] = {
     {ArtKind::bitmap, 317, 32, 16},  {ArtKind::bitmap, 227, 12, 12}, {ArtKind::icon, 272, 32, 32},
     {ArtKind::icon, 273, 32, 32},    {ArtKind::icon, 128, 32, 32},   {ArtKind::cursor, 241, 32, 32},
     {ArtKind::cursor, 185, 32, 32},  {ArtKind::cursor, 242, 32, 32}, {ArtKind::cursor, 252, 32, 32},
+    {ArtKind::bitmap, 256, 384, 32}, // the tool bar: twelve 32 x 32 buttons
 };
 
 // The ids the model's parts put into their image descriptions: every tag of the factory
@@ -79,7 +80,9 @@ TEST(PanelArt, EveryPictureTheModelAndTheDesignerNameHasItsSize) {
     }
     // Every panel picture of the table has the size the model lays its texts out on.
     for (const ArtEntry& e : ArtTable()) {
-        if (e.kind != ArtKind::bitmap || (e.id >= 200 && e.id <= 230) || e.id == 316 || e.id == 317) continue;
+        if (e.kind != ArtKind::bitmap || (e.id >= 200 && e.id <= 230) || e.id == 256 || e.id == 316 ||
+            e.id == 317)
+            continue;
         int w = 0, h = 0;
         ASSERT_TRUE(PanelBitmapSize(e.id, w, h)) << e.id;
         if (e.id == 218 || e.id == 219) continue;

@@ -25,6 +25,9 @@ A case is a folder below tests/gui with
   store      the user's registry store after the runs is "store.txt"; each line of this
              file is a regular expression of value names whose values are masked (layout
              blobs that depend on the toolkit)
+  ignore     glob patterns, one a line, of files the run writes in the work folder that
+             are the toolkit's own (a file dialog's QtProject.conf below a home folder the
+             case moved into the work folder); they are left out of the comparison
   expected/  the reviewed golden files: "transcript.txt" (the steps, the prompts shown with
              their ids, the final title and status panes, the verdict) and every file the
              program writes in its work folder, the work folder's path written as @W@
@@ -34,6 +37,7 @@ Set Q3V_UPDATE_GOLDEN=1 to rewrite expected/ from the run; review the difference
 committing it.
 """
 import argparse
+import fnmatch
 import os
 import re
 import shlex
@@ -162,6 +166,11 @@ def main():
             results.append((transcript,) + run_once(folder, name, os.path.join(out, transcript)))
 
         written = {k: v for k, v in snapshot(work).items() if before.get(k) != v}
+        if os.path.exists(os.path.join(case, "ignore")):
+            with open(os.path.join(case, "ignore"), encoding="utf-8") as f:
+                patterns = [l.strip() for l in f if l.strip() and not l.startswith("#")]
+            written = {k: v for k, v in written.items()
+                       if not any(fnmatch.fnmatch(k, p) for p in patterns)}
         wb = work.encode("utf-8")
         written = {k: v.replace(wb, b"@W@") for k, v in written.items()}
         for transcript, _, _ in results:

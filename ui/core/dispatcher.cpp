@@ -17,6 +17,8 @@ std::chrono::milliseconds Dispatcher::Now() const {
         std::chrono::steady_clock::now().time_since_epoch());
 }
 
+bool Dispatcher::AdvanceClock(std::chrono::milliseconds) { return false; }
+
 Dispatcher* SetDispatcher(Dispatcher* dispatcher) {
     return g_dispatcher.set(dispatcher);
 }

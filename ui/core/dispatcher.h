@@ -45,10 +45,15 @@ public:
     // Drops the window's pending posts and sends and kills its timers.
     virtual void ForgetWindow(WindowKey window) = 0;
     virtual bool IsUiThread() const = 0;
-    // The dispatcher's monotonic clock (timers fall due on it). The base reads the steady
-    // clock; ManualDispatcher answers its own clock, the Qt dispatcher adds the test
-    // harness's advances.
+    // The monotonic clock the timers run on, in milliseconds from an arbitrary start. Code
+    // that measures elapsed time between timer calls (a simulation's tick count) reads this
+    // clock, so a test that moves the clock on moves that time with it.
     virtual std::chrono::milliseconds Now() const;
+    // For tests: moves the clock on by `by`, firing every timer that falls due meanwhile in
+    // time order, each at its own time. A dispatcher on a real event loop keeps its clock
+    // standing from the first call on (only these calls move it, and its timers fire only
+    // inside them). False when this dispatcher cannot.
+    virtual bool AdvanceClock(std::chrono::milliseconds by);
 };
 
 Q3V_UICORE_API Dispatcher* SetDispatcher(Dispatcher* dispatcher);
@@ -69,6 +74,11 @@ public:
     bool KillTimer(WindowKey window, unsigned id) override;
     void ForgetWindow(WindowKey window) override;
     bool IsUiThread() const override { return std::this_thread::get_id() == ui_thread_; }
+    std::chrono::milliseconds Now() const override { return now_; }
+    bool AdvanceClock(std::chrono::milliseconds by) override {
+        Advance(by);
+        return true;
+    }
 
     // Runs queued calls in order, including those they queue, until none is left; answers
     // how many ran.
@@ -80,7 +90,6 @@ public:
     bool WaitForQueued(size_t n, std::chrono::milliseconds timeout);
     size_t queued() const;
     std::chrono::milliseconds now() const { return now_; }
-    std::chrono::milliseconds Now() const override { return now_; }
 
 private:
     struct Pending {

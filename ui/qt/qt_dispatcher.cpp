@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 namespace q3v::ui {
@@ -60,30 +61,41 @@ bool QtDispatcher::Send(WindowKey window, std::function<void()> call) {
 
 void QtDispatcher::SetTimer(WindowKey window, unsigned id, std::chrono::milliseconds interval,
                             std::function<void()> call) {
+    if (virtual_) {
+        virtual_timers_[{window, id}] =
+            VirtualTimer{interval, virtual_now_ + interval, timer_order_++, std::move(call)};
+        return;
+    }
     QTimer*& timer = timers_[{window, id}];
     if (timer)
         timer->disconnect();
     else
         timer = new QTimer(this);
+    calls_[{window, id}] = call;
     connect(timer, &QTimer::timeout, this, std::move(call));
     timer->start(interval);
 }
 
 bool QtDispatcher::KillTimer(WindowKey window, unsigned id) {
+    if (virtual_)
+        return virtual_timers_.erase({window, id}) != 0;
     auto it = timers_.find({window, id});
     if (it == timers_.end())
         return false;
     it->second->stop();
     it->second->deleteLater();
+    calls_.erase(it->first);
     timers_.erase(it);
     return true;
 }
 
 void QtDispatcher::ForgetWindow(WindowKey window) {
+    std::erase_if(virtual_timers_, [window](const auto& t) { return t.first.first == window; });
     for (auto it = timers_.begin(); it != timers_.end();) {
         if (it->first.first == window) {
             it->second->stop();
             it->second->deleteLater();
+            calls_.erase(it->first);
             it = timers_.erase(it);
         } else {
             ++it;
@@ -101,6 +113,50 @@ void QtDispatcher::ForgetWindow(WindowKey window) {
 
 bool QtDispatcher::IsUiThread() const {
     return QThread::currentThread() == thread();
+}
+
+std::chrono::milliseconds QtDispatcher::Now() const {
+    return virtual_ ? virtual_now_ : Dispatcher::Now();
+}
+
+void QtDispatcher::UseVirtualClock() {
+    if (virtual_)
+        return;
+    virtual_now_ = Now();
+    virtual_ = true;
+    // The running QTimers become virtual ones, in the order of their keys.
+    for (auto& [key, timer] : timers_) {
+        const auto interval = std::chrono::milliseconds(timer->interval());
+        timer->stop();
+        timer->deleteLater();
+        virtual_timers_[key] =
+            VirtualTimer{interval, virtual_now_ + interval, timer_order_++, calls_[key]};
+    }
+    timers_.clear();
+    calls_.clear();
+}
+
+bool QtDispatcher::AdvanceClock(std::chrono::milliseconds by) {
+    UseVirtualClock();
+    const std::chrono::milliseconds end = virtual_now_ + by;
+    for (;;) {
+        auto next = virtual_timers_.end();
+        for (auto it = virtual_timers_.begin(); it != virtual_timers_.end(); ++it)
+            if (it->second.due <= end &&
+                (next == virtual_timers_.end() || it->second.due < next->second.due ||
+                 (it->second.due == next->second.due && it->second.order < next->second.order)))
+                next = it;
+        if (next == virtual_timers_.end())
+            break;
+        virtual_now_ = next->second.due;
+        // A periodic timer is due again one interval on; a call that kills or sets its own
+        // timer replaces that.
+        next->second.due += std::max(next->second.interval, std::chrono::milliseconds(1));
+        std::function<void()> call = next->second.call;
+        call();
+    }
+    virtual_now_ = end;
+    return true;
 }
 
 } // namespace q3v::ui

@@ -15,6 +15,12 @@ ToolBar::ToolBar(const QString& title, const QString& name, QWidget* parent)
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
+void ToolBar::SetButtonSize(QSize button, int image) {
+    button_ = button;
+    image_ = image;
+    setIconSize(QSize(image, image));
+}
+
 void ToolBar::SetImageStrip(const QImage& strip, QColor mask) {
     strip_ = strip.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < strip_.height(); ++y)
@@ -23,8 +29,8 @@ void ToolBar::SetImageStrip(const QImage& strip, QColor mask) {
 }
 
 QIcon ToolBar::Image(int index) const {
-    if (index < 0 || (index + 1) * kImageSize > strip_.width()) return {};
-    return QIcon(QPixmap::fromImage(strip_.copy(index * kImageSize, 0, kImageSize, kImageSize)));
+    if (index < 0 || (index + 1) * image_ > strip_.width()) return {};
+    return QIcon(QPixmap::fromImage(strip_.copy(index * image_, 0, image_, image_)));
 }
 
 void ToolBar::SetButtons(const std::vector<ToolBarButton>& buttons,
@@ -41,7 +47,7 @@ void ToolBar::SetButtons(const std::vector<ToolBarButton>& buttons,
         if (a->icon().isNull()) a->setIcon(Image(b.image));
         addAction(a);
         if (auto* button = qobject_cast<QToolButton*>(widgetForAction(a))) {
-            button->setFixedSize(kButtonWidth, kButtonHeight);
+            button->setFixedSize(button_);
             button->setObjectName(QString("id%1").arg(b.id));
             button->setAutoRaise(true);
         }
@@ -80,7 +86,7 @@ bool ToolBar::InsertButton(int index, unsigned id, QAction* action, bool dropDow
     QAction* before = index < ButtonCount() ? slots_[static_cast<size_t>(index)].action : nullptr;
     insertAction(before, action);
     if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
-        button->setFixedSize(kButtonWidth, kButtonHeight);
+        button->setFixedSize(button_);
         button->setObjectName(QString("id%1").arg(id));
         button->setAutoRaise(true);
     }
@@ -138,7 +144,7 @@ bool ToolBar::SetDropDown(unsigned id, QMenu* menu) {
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
     // Room for the arrow beside the image.
-    button->setFixedSize(kButtonWidth + 12, kButtonHeight);
+    button->setFixedSize(button_.width() + 12, button_.height());
     return true;
 }
 

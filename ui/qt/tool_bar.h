@@ -33,7 +33,12 @@ public:
     // `name` is the bar's object name (its key in the saved bar state).
     ToolBar(const QString& title, const QString& name, QWidget* parent = nullptr);
 
-    // The images: a strip of 16 x 16 cells from left to right; pixels of `mask` are
+    // Buttons of another size with square images of `image` pixels (a bar of 32 x 32
+    // pictures); before SetImageStrip and SetButtons.
+    void SetButtonSize(QSize button, int image);
+    QSize ButtonSize() const { return button_; }
+
+    // The images: a strip of 16 x 16 cells (or of the SetButtonSize image size) from left to right; pixels of `mask` are
     // transparent.
     void SetImageStrip(const QImage& strip, QColor mask = QColor(192, 192, 192));
     // Fills the bar; `action` gives the QAction of a command id (null: the button is left out).
@@ -74,6 +79,8 @@ private:
     };
     std::vector<Slot> slots_;
     QImage strip_;
+    QSize button_{kButtonWidth, kButtonHeight};
+    int image_ = kImageSize;
 };
 
 } // namespace q3v::ui

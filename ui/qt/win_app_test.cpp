@@ -167,6 +167,49 @@ TEST(QtDispatcher, PostsSendsAndTimersOnTheEventLoop) {
     EXPECT_FALSE(d.KillTimer(&window, 7));
 }
 
+// The first AdvanceClock stops the clock: from then on only AdvanceClock moves it, the
+// running timers move over with their intervals, and each timer fires at its own time, a
+// timer that re-arms itself on the clock it reads.
+TEST(QtDispatcher, AdvanceClockRunsTimersOnAVirtualClock) {
+    using std::chrono::milliseconds;
+    QtDispatcher d;
+    int window = 0;
+    std::vector<std::string> log;
+    d.SetTimer(&window, 100, milliseconds(500), [&] {
+        log.push_back("step " + std::to_string(d.Now().count()));
+        d.KillTimer(&window, 100);
+        d.SetTimer(&window, 100, milliseconds(10), [&] {
+            log.push_back("step " + std::to_string(d.Now().count()));
+        });
+    });
+    EXPECT_FALSE(d.VirtualClock());
+    ASSERT_TRUE(d.AdvanceClock(milliseconds(0)));
+    EXPECT_TRUE(d.VirtualClock());
+    const milliseconds start = d.Now();
+    QTest::qWait(30); // real time passes; the virtual clock does not
+    EXPECT_EQ(d.Now(), start);
+    EXPECT_TRUE(log.empty());
+
+    d.SetTimer(&window, 101, milliseconds(50), [&] { log.push_back("paint"); });
+    ASSERT_TRUE(d.AdvanceClock(milliseconds(520)));
+    EXPECT_EQ(d.Now(), start + milliseconds(520));
+    const auto at = [&](int ms) { return "step " + std::to_string((start + milliseconds(ms)).count()); };
+    std::vector<std::string> want;
+    for (int t = 50; t < 500; t += 50)
+        want.push_back("paint");
+    want.push_back(at(500)); // set before the paint timer: first at the same time
+    want.push_back("paint");
+    want.push_back(at(510));
+    want.push_back(at(520));
+    EXPECT_EQ(log, want);
+
+    log.clear();
+    EXPECT_TRUE(d.KillTimer(&window, 101));
+    d.ForgetWindow(&window);
+    ASSERT_TRUE(d.AdvanceClock(milliseconds(100)));
+    EXPECT_TRUE(log.empty());
+}
+
 TEST(QtDispatcher, WorkerSendBlocksUntilTheUiThreadRanIt) {
     QtDispatcher d;
     int window = 0;

@@ -37,6 +37,9 @@ HookResult SendInputMethod(const ImeStep& step);
 // viewport for a scroll area).
 HookResult DropFiles(const DropStep& step);
 
+// `clock +<ms>`: the dispatcher's clock moved on (its timers fire on the way).
+HookResult AdvanceClock(int ms);
+
 // The visible widget named `name`: searched in the popup, the modal widget, the active
 // window, then every visible top-level window.
 QWidget* FindWidget(const std::string& name);

@@ -107,6 +107,7 @@ Parsed fail(std::string e) { return {std::nullopt, std::move(e)}; }
 
 constexpr int kMaxId = 0x7fffffff;
 constexpr int kMaxWaitMs = 60000;
+constexpr int kMaxClockMs = 600000;
 
 Parsed need_end(Cursor& c, StepAction a) {
     if (c.at_end()) return {std::move(a), {}};
@@ -227,6 +228,16 @@ Parsed parse_wait(Cursor& c) {
     auto ms = w ? number(*w, 0, kMaxWaitMs) : std::nullopt;
     if (!ms) return fail("wait needs idle or milliseconds (at most 60000)");
     return need_end(c, WaitStep{false, *ms});
+}
+
+// clock +<ms>: the sign says the clock only moves on.
+Parsed parse_clock(Cursor& c) {
+    auto w = c.word();
+    auto ms = w && w->size() > 1 && w->front() == '+'
+                  ? number(w->substr(1), 1, kMaxClockMs)
+                  : std::nullopt;
+    if (!ms) return fail("clock needs +milliseconds (1 to 600000)");
+    return need_end(c, ClockStep{*ms});
 }
 
 Parsed parse_expect(Cursor& c) {
@@ -378,6 +389,7 @@ constexpr StepParser kParsers[] = {
     {"wait", parse_wait},       {"expect", parse_expect},   {"shot", parse_shot},
     {"quit", parse_quit},       {"message", parse_message}, {"message-dialog", parse_message_dialog},
     {"ime", parse_ime},         {"drop", parse_drop},       {"run", parse_run},
+    {"clock", parse_clock},
 };
 
 struct ButtonName {

@@ -9,6 +9,7 @@
 //   answer <message id> <button>  OK Cancel Abort Retry Ignore Yes No Help
 //   dialog <template id> {        the lines up to a line "}" are the dialog's script
 //   wait idle | wait <ms>
+//   clock +<ms>                   moves the dispatcher's clock on (virtual from the first such step)
 //   expect title <text> | expect status <index> <text> | expect status id <id> <text>
 //   expect file <path> | expect document <text> | expect cursor <name> <shape>
 //   shot <name>
@@ -75,6 +76,9 @@ struct WaitStep {
     bool idle = false;
     int ms = 0;
 };
+struct ClockStep {
+    int ms = 0;
+};
 struct ExpectStep {
     enum class What { Title, Status, File, Document, Cursor };
     What what = What::Title;
@@ -112,7 +116,8 @@ struct MessageDialogStep {
 
 using StepAction = std::variant<KeyStep, TypeStep, CommandStep, MenuStep, ClickStep, MouseStep, AnswerStep,
                                 DialogStep, WaitStep, ExpectStep, ShotStep, QuitStep,
-                                MessageStep, MessageDialogStep, ImeStep, DropStep, RunStep>;
+                                MessageStep, MessageDialogStep, ImeStep, DropStep, RunStep,
+                                ClockStep>;
 
 struct Step {
     int line = 0;

@@ -51,6 +51,8 @@ TEST(ScenarioParse, EveryStepKindWithItsArguments) {
 
     EXPECT_TRUE(only_step<WaitStep>(ParseScenario("wait idle")).idle);
     EXPECT_EQ(only_step<WaitStep>(ParseScenario("wait 250")).ms, 250);
+    EXPECT_EQ(only_step<ClockStep>(ParseScenario("clock +510")).ms, 510);
+    EXPECT_EQ(only_step<ClockStep>(ParseScenario("clock +600000")).ms, 600000);
 
     const auto status = only_step<ExpectStep>(ParseScenario("expect status id 59137 saved 1"));
     EXPECT_EQ(status.what, ExpectStep::What::Status);
@@ -175,6 +177,12 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"wait\n", 1, "wait needs idle or milliseconds (at most 60000)"},
         {"wait 60001\n", 1, "wait needs idle or milliseconds (at most 60000)"},
         {"wait build-end\n", 1, "wait needs idle or milliseconds (at most 60000)"},
+        {"clock 10\n", 1, "clock needs +milliseconds (1 to 600000)"},
+        {"clock +0\n", 1, "clock needs +milliseconds (1 to 600000)"},
+        {"clock +600001\n", 1, "clock needs +milliseconds (1 to 600000)"},
+        {"clock -5\n", 1, "clock needs +milliseconds (1 to 600000)"},
+        {"clock +\n", 1, "clock needs +milliseconds (1 to 600000)"},
+        {"clock +5 more\n", 1, "unexpected text \"more\""},
         {"expect colour red\n", 1, "unknown expectation \"colour\""},
         {"expect\n", 1, "unknown expectation \"\""},
         {"expect status x Ready\n", 1, "expect status needs a pane index"},

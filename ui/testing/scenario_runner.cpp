@@ -224,6 +224,7 @@ HookResult ScenarioRunner::act(const Step& step) {
             return hooks.dialog ? hooks.dialog(d.template_id, d.body) : no_hook("dialog");
         }
         HookResult operator()(const WaitStep&) { return std::nullopt; }
+        HookResult operator()(const ClockStep& c) { return AdvanceClock(c.ms); }
         HookResult operator()(const ExpectStep& e) { return runner.expect(e); }
         HookResult operator()(const ShotStep& s) {
             std::string error;

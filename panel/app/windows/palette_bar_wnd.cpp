@@ -1,0 +1,173 @@
+#include "panel/app/windows/palette_bar_wnd.h"
+
+#include "panel/art/art_init.h"
+#include "panel/model/windows/panel_renderer.h"
+#include "ui/qt/resources.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTabBar>
+
+namespace q3v::panel::app {
+
+namespace {
+
+// Item labels in the page: hits are the model's, so the labels let the mouse through.
+QLabel* MakeLabel(QWidget* page, const PaletteItem& item) {
+    auto* label = new QLabel(page);
+    label->setObjectName(QString("id%1").arg(item.control_id));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setGeometry(item.rect.left, item.rect.top, item.rect.right - item.rect.left,
+                       item.rect.bottom - item.rect.top);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+CPaletteBarWnd::CPaletteBarWnd(CPaletteBar& model, const QString& name, const QString& title,
+                               QWidget* parent)
+    : ui::DockingBar(parent), model_(model) {
+    art::InitPanelArt();
+    setObjectName(name);
+    setWindowTitle(title);
+    setFeatures(QDockWidget::DockWidgetMovable);
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    body_ = new QWidget(this);
+    body_->installEventFilter(this);
+    tabs_ = new QTabBar(body_);
+    tabs_->setObjectName(name + "-tabs");
+    tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(true);
+    tabs_->setElideMode(Qt::ElideNone);
+    page_ = new QWidget(body_);
+    page_->setObjectName(name + "-page");
+    page_->setMouseTracking(false);
+    page_->installEventFilter(this);
+    setWidget(body_);
+    body_->setFixedWidth(CPaletteBar::kWidth);
+    SetSizes(QSize(CPaletteBar::kWidth, 200), QSize(CPaletteBar::kWidth, 200),
+             QSize(CPaletteBar::kWidth, 400));
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        if (!syncing_ && index >= 0) model_.SelectPage(index);
+    });
+    model_.m_onChanged = [this] { Sync(); };
+    Sync();
+}
+
+CPaletteBarWnd::~CPaletteBarWnd() { model_.m_onChanged = nullptr; }
+
+QLabel* CPaletteBarWnd::ItemLabel(unsigned id) const {
+    auto it = labels_.find(id);
+    return it == labels_.end() ? nullptr : it->second;
+}
+
+QPixmap CPaletteBarWnd::ItemImage(const PaletteImages& images, int index) {
+    art::InitPanelArt();
+    QImage frame = ui::Resources::Bitmap(images.frame_bitmap).toImage().convertToFormat(QImage::Format_RGB32);
+    if (frame.isNull() || images.width <= 0 || images.height <= 0) return {};
+    QImage out = frame.copy((index % 2) * images.width, 0, images.width, images.height);
+    const QImage picture = PanelRenderer::Draw(index < 2 ? images.normal : images.grey)
+                               .convertToFormat(QImage::Format_RGB32);
+    const int source_x = index < 2 ? images.normal_source_x : images.grey_source_x;
+    if (!picture.isNull() && source_x < picture.width()) {
+        QPainter painter(&out);
+        painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        painter.drawImage(QPoint(2, 2), picture,
+                          QRect(source_x, 0, images.source_width, picture.height()));
+    }
+    return QPixmap::fromImage(out);
+}
+
+void CPaletteBarWnd::Sync() {
+    syncing_ = true;
+    const auto& pages = model_.Pages();
+    bool same = tabs_->count() == static_cast<int>(pages.size());
+    for (int i = 0; same && i < tabs_->count(); ++i)
+        same = tabs_->tabText(i).toStdString() == pages[static_cast<size_t>(i)].title;
+    if (!same) {
+        while (tabs_->count()) tabs_->removeTab(0);
+        for (const PalettePage& p : pages) tabs_->addTab(QString::fromStdString(p.title));
+        shown_page_ = -1;
+    }
+    if (model_.GetCurPage() < tabs_->count()) tabs_->setCurrentIndex(model_.GetCurPage());
+    // The items of the current page; a page change or a refill makes them anew.
+    const int page = pages.empty() ? -1 : model_.GetCurPage();
+    if (page != shown_page_ || !same) {
+        for (auto& [id, label] : labels_) delete label;
+        labels_.clear();
+        shown_image_.clear();
+        shown_page_ = page;
+        if (page >= 0 && page < static_cast<int>(pages.size()))
+            for (const PaletteItem& item : pages[static_cast<size_t>(page)].items)
+                labels_[item.id] = MakeLabel(page_, item);
+    }
+    if (page >= 0 && page < static_cast<int>(pages.size())) {
+        for (const PaletteItem& item : pages[static_cast<size_t>(page)].items) {
+            QLabel* label = ItemLabel(item.id);
+            if (!label) continue;
+            // A 7-segment control item gets new pictures when the board's display changes.
+            const int key = item.image * 100000 + item.images.picture;
+            auto it = shown_image_.find(item.id);
+            if (it == shown_image_.end() || it->second != key) {
+                label->setPixmap(ItemImage(item.images, item.image));
+                shown_image_[item.id] = key;
+            }
+            label->setVisible(item.visible);
+        }
+    }
+    Layout();
+    syncing_ = false;
+}
+
+// The tab control fills the bar; the page of items is its display area below the tabs.
+void CPaletteBarWnd::Layout() {
+    const QRect all = body_->rect();
+    const int tab_height = std::min(tabs_->sizeHint().height(), all.height());
+    tabs_->setGeometry(all.left(), all.top(), all.width(), tab_height);
+    page_->setGeometry(all.left(), all.top() + tab_height, all.width(), all.height() - tab_height);
+}
+
+bool CPaletteBarWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == body_ && event->type() == QEvent::Resize) Layout();
+    if (watched != page_) return ui::DockingBar::eventFilter(watched, event);
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse) return false;
+    const QPoint p = mouse->position().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (mouse->button() == Qt::LeftButton) {
+            pressed_ = true;
+            dragging_out_ = false;
+            model_.OnLButtonDown(p.x(), p.y());
+        } else if (mouse->button() == Qt::RightButton) {
+            if (model_.OnRButtonDown(p.x(), p.y()) && m_onPopup)
+                m_onPopup(mouse->globalPosition().toPoint());
+        }
+        return true;
+    case QEvent::MouseMove:
+        if (pressed_ && (mouse->buttons() & Qt::LeftButton) && !page_->rect().contains(p)) {
+            dragging_out_ = true;
+            if (m_onDragOut) m_onDragOut(mouse->globalPosition().toPoint(), false);
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() == Qt::LeftButton && pressed_) {
+            pressed_ = false;
+            if (dragging_out_) {
+                dragging_out_ = false;
+                if (m_onDragOut) m_onDragOut(mouse->globalPosition().toPoint(), true);
+            } else {
+                model_.OnLButtonUp(p.x(), p.y());
+            }
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace q3v::panel::app
