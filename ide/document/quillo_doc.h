@@ -82,6 +82,14 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // view, else null.
     CQuilloView* GetActiveDocView();
 
+    // The layer side of the views (ide/editor/view_layers.cpp). Opens one title: its
+    // children show, each of them closed; `extraRows` (may be null) gains the object rows
+    // beyond one of each child.
+    void OpenLayer(CQuilloView* view, LINENODE* title, int* extraRows);
+    // Moves the top-line numbers of every view but `view` whose top lies below the caret
+    // line: direction 1 down, 2 up, by `count`.
+    void ShiftOtherViewsTop(CQuilloView* view, int direction, int count);
+
     // The caret and scrolling side of the views (ide/editor/view_caret.cpp, view_scroll.cpp).
     // Brings a line into the active view: mode 1 also makes it the caret line (the top bit
     // of mode is ignored); 1 when a new top line was set. The caller repaints. The one-line

@@ -526,6 +526,154 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     bool m_bBelowEndClick = false;
     ui::ViewPoint m_ptMouse{};
 
+    // --- layers (view_layers.cpp) ---
+    // A run of siblings first..last one level up (it must end its layer) or down (under the
+    // sibling before it; `redraw` repaints from that sibling). True when the run moved; undo
+    // records 12 and 13.
+    bool RaiseLevel(LINENODE* first, LINENODE* last);
+    bool LowerLevel(LINENODE* first, LINENODE* last, uint8_t redraw);
+    // The one-level open and fold of the range (block start..end siblings, else the caret
+    // line), everything below the range's first line, and the layer that holds the caret.
+    void OpenOneLevel();
+    void FoldOneLevel();
+    void OpenAllLower();
+    void FoldCaretLayer();
+    // Open or fold to level L (1..127), from the document's start or from the caret line.
+    void OpenToLevel(bool fromCaret, int level);
+    void FoldToLevel(bool fromCaret, int level);
+    // Exactly the levels 1..N shown.
+    void ShowToLevel(int level);
+    void OpenAll();
+    void FoldAll();
+    // Moves the run first..last one level down under the sibling before it (the automatic
+    // layering's step); nothing when the run cannot move.
+    void DemoteLineRun(LINENODE* first, LINENODE* last);
+    // Every other view back at the document's first line.
+    void ResetOtherViews();
+    void RedrawFromLine(LINENODE* line);
+    // Rows shown below a line that are deeper than it (object rows counted).
+    int CountRowsBelow(LINENODE* line);
+    // Lines shown below an open title (0 for any other line).
+    int CountNestedLines(LINENODE* line);
+    int CountSiblingsTo(LINENODE* first, LINENODE* last);
+    // Detaches a run of siblings; 0 when the run cannot be detached.
+    int UnlinkLineRun(LINENODE* first, LINENODE* last);
+    // The line the layer commands work on: the block start of a line block, else the caret
+    // line; and the range first..last of the one-level commands.
+    LINENODE* LayerCommandLine(CQuilloDoc* doc);
+    void LayerCommandRange(CQuilloDoc* doc, LINENODE** first, LINENODE** last);
+
+    // --- jumps (view_jumps.cpp) ---
+    void OnTopLine();
+    void OnBottomLine();
+    void MoveToLineStart(bool select);
+    void MoveToLineEnd(bool select);
+    void OnHeadingLine();
+    void OnMatchingBracket();
+    void OnUpSameLevel();
+    void OnDownSameLevel();
+    void OnFunctionDefinition();
+    void OnUpdateFunctionDefinition(ui::CmdUI& cmd);
+    // The line holding the partner of the bracket at the caret column of `start`, or null;
+    // with `setCaret` the caret column goes to the partner (0 when `start` holds no bracket
+    // at the caret column).
+    LINENODE* FindMatchingBracket(LINENODE* start, char partner, char bracket, bool backwards,
+                                  bool setCaret);
+    // Blanks (in place) what is not code: literals, comments (the line's comment bits tell a
+    // comment begun above); false when nothing is left.
+    bool BlankNonCode(std::string& text, const LINENODE* line);
+    // Caret to the 1-based line n (closed layers counted with `closedLayers`).
+    void GoToLine(CQuilloDoc* doc, int n, bool closedLayers);
+    // True when a selection existed and was extended to `target`.
+    bool ExtendSelectionToLine(CQuilloDoc* doc, LINENODE* target);
+    void GoToFirstErrorLine();
+    // A tool message line naming an existing file, a line number and an E or F code.
+    bool IsErrorMessageLine(const std::string& text);
+    LINENODE* NextSameLevelLine(LINENODE* line);
+    int GetLineEndX(CQuilloDoc* doc, const LINENODE* line);
+
+    // --- layer, display and dialog commands (view_layer_commands.cpp) ---
+    void OnOneLevelUp();
+    void OnOneLevelDown();
+    void OnUpdateOneLevelUp(ui::CmdUI& cmd);
+    void OnUpdateOneLevelDown(ui::CmdUI& cmd);
+    void OnOpenToLevelCmd();
+    void OnFoldToLevelCmd();
+    void OnGroupByKeyword();
+    void OnMarkJump();
+    void OnGoToLineCmd();
+    void OnLayerList();
+    void OnUpdateLayerList(ui::CmdUI& cmd);
+    void OnFontCmd();
+    void OnToFirstLevel();
+    void OnLayerToggle();
+    void OnUpdateLayerToggle(ui::CmdUI& cmd);
+    void OnOpenOneLevelCmd();
+    void OnUpdateOpenOneLevel(ui::CmdUI& cmd);
+    void OnFoldOneLevelCmd();
+    void OnUpdateFoldOneLevel(ui::CmdUI& cmd);
+    void OnOpenAllLowerCmd();
+    void OnUpdateOpenAllLower(ui::CmdUI& cmd);
+    void OnFoldCaretLayerCmd();
+    void OnUpdateFoldCaretLayer(ui::CmdUI& cmd);
+    void OnShowLevel(unsigned id);
+    void OnOpenAllCmd();
+    void OnFoldAllCmd();
+    void OnUpdateNotOutput(ui::CmdUI& cmd);
+    void OnTopLineCmd() { OnTopLine(); }
+    void OnLineStartCmd() { MoveToLineStart(false); }
+    void OnLineEndCmd() { MoveToLineEnd(false); }
+    void OnSelectToLineStart() { MoveToLineStart(true); }
+    void OnSelectToLineEnd() { MoveToLineEnd(true); }
+    // The embedded items' display: the selected one, or all of them.
+    void OnToggleObjectAspect();
+    void OnUpdateToggleObjectAspect(ui::CmdUI& cmd);
+    void OnShowAllObjects();
+    void OnIconizeAllObjects();
+    void OnUpdateShowAllObjects(ui::CmdUI& cmd);
+    void OnUpdateIconizeAllObjects(ui::CmdUI& cmd);
+    // What the layer, jump and dialog commands hand to parts of the environment that other
+    // issues build; an empty function does nothing (or, where it answers, refuses).
+    struct DialogServices {
+        // Open and fold to level: the level (1..127) and the from-caret flag, false on
+        // Cancel.
+        std::function<bool(CQuilloView&, bool fold, int& level, bool& fromCaret)> askLevel;
+        std::function<void(CQuilloView&)> keywordGroup;
+        std::function<void(CQuilloView&)> markJump;
+        std::function<void(CQuilloView&)> goToLine;
+        // The layer list dialog for the document (modal).
+        std::function<void(CQuilloView&)> layerList;
+        // The font dialog: face, size in tenths and the set-as-default check; false on
+        // Cancel.
+        std::function<bool(CQuilloView&, std::string& face, int& size, bool& asDefault)>
+            chooseFont;
+        std::function<void(const std::string& face, int size)> setDefaultFont;
+        // The function list: jumps to the definition of a name; false when none was found.
+        std::function<bool(CQuilloView&, const std::string& name)> jumpToFunction;
+        // The document has no functions (function list and definition jump refused).
+        std::function<bool(const CQuilloDoc&)> noFunctions;
+        // Whether a name names an existing file (made absolute against the base folder).
+        std::function<bool(const std::string& name)> fileExists;
+        // The key text of a command's shortcut ("" when it has none).
+        std::function<std::string(unsigned id)> shortcutText;
+        // The menu text of a command with its "&" marker (after the last line break of
+        // its string), and the whole string of a command.
+        std::function<std::string(unsigned id)> commandString;
+        // The main window is active with an editor view.
+        std::function<bool()> isEditViewActive;
+        std::function<bool(const CQuilloView&)> isOutputView;
+        // The embedded items of the document, in item order.
+        std::function<std::vector<CQuilloCntrItem*>(CQuilloDoc&)> items;
+    };
+    DialogServices m_dialogServices;
+    // Open and fold to level keep their last level and flag apart.
+    struct LevelChoice {
+        int level = 1;
+        bool fromCaret = false;
+    };
+    static LevelChoice s_openToLevel;
+    static LevelChoice s_foldToLevel;
+
     // Caret moves and keyboard selection (view_move.cpp).
     int ProcessKeyDown(unsigned vk);
     int CaretUp(CQuilloDoc* doc, bool placeCaret, bool redraw, bool noFast);
