@@ -111,6 +111,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
         virtual bool DeleteSelection(CQuilloDoc& doc) = 0;
         virtual bool SplitLineAtCaret(CQuilloDoc& doc) = 0;
         virtual bool DeleteBeforeCaret(CQuilloDoc& doc) = 0;
+        // The comment marks from an edited line on.
+        virtual void RemarkCommentLines(CQuilloDoc& doc, LINENODE* line) { (void)doc, (void)line; }
     };
     static inline Editing* s_pEditing = nullptr;
     int InsertText(const std::string& text) override {
@@ -121,6 +123,9 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     }
     bool SplitLineAtCaret() override {
         return s_pEditing ? s_pEditing->SplitLineAtCaret(*this) : CQuilloDocCore::SplitLineAtCaret();
+    }
+    void RemarkCommentLines(LINENODE* line) override {
+        if (s_pEditing) s_pEditing->RemarkCommentLines(*this, line);
     }
     bool DeleteBeforeCaret() override {
         return s_pEditing ? s_pEditing->DeleteBeforeCaret(*this)

@@ -37,6 +37,9 @@ class ViewEditing : public CQuilloDoc::Editing {
         CQuilloView* view = doc.GetActiveDocView();
         return view && view->DeleteBeforeCaret(&doc, false, false) == kEditDone;
     }
+    void RemarkCommentLines(CQuilloDoc& doc, LINENODE* line) override {
+        if (CQuilloView* view = doc.GetActiveDocView()) view->RemarkCommentLines(line, line);
+    }
 };
 
 } // namespace
