@@ -12,11 +12,11 @@ void CKeywordLists::AddKeyword(int kind, std::string_view word) {
 }
 
 void CKeywordLists::AddFileKeyword(std::string_view word) {
-    m_fileList.push_back({std::string(word), kKeywordRegister});
+    m_fileList.push_back({std::string(word), kKeywordSfr});
 }
 
 void CKeywordLists::MergeFileKeywords() {
-    for (const KeywordEntry& e : m_fileList) m_list.push_back({e.word, kKeywordRegister});
+    for (const KeywordEntry& e : m_fileList) m_list.push_back({e.word, kKeywordSfr});
 }
 
 void CKeywordLists::AddStored(KeywordSettingsStore& store, const char* prefix, int kind,
@@ -36,7 +36,7 @@ void CKeywordLists::AddRegistersAndProject() {
     MergeFileKeywords();
     if (projectKeywords)
         for (const std::string& w : projectKeywords())
-            if (!w.empty()) AddKeyword(kKeywordProject, w);
+            if (!w.empty()) AddKeyword(kKeywordRtos, w);
 }
 
 void CKeywordLists::InitKeywordLists(KeywordSettingsStore& store, MessageSink& messages) {
@@ -93,8 +93,8 @@ bool Enabled(const KeywordSwitches& s, int kind) {
     switch (kind) {
     case kKeywordC: return s.c;
     case kKeywordUser: return s.user;
-    case kKeywordRegister: return s.sfr;
-    case kKeywordProject: return s.rtos;
+    case kKeywordSfr: return s.sfr;
+    case kKeywordRtos: return s.rtos;
     default: return false;
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ide/editor/editor_host.h"
+#include "ide/editor/row_display_list.h"
 
 #include <functional>
 #include <string>
@@ -13,10 +14,8 @@
 
 namespace q3v::ide {
 
-inline constexpr int kKeywordUser = 1;
-inline constexpr int kKeywordC = 2;
-inline constexpr int kKeywordRegister = 3;
-inline constexpr int kKeywordProject = 4;
+// Kinds (row_display_list.h): kKeywordUser, kKeywordC, kKeywordSfr (register names),
+// kKeywordRtos (the project's keywords).
 // Values read per list ("Keyword_C0".."Keyword_C63", "Keyword_User0".."Keyword_User63").
 inline constexpr int kKeywordSlots = 64;
 // An occurrence counts only when it starts before this offset (or at 0).

@@ -112,7 +112,7 @@ TEST(KeywordList, SwitchesAndTies) {
         k.AddKeyword(kKeywordUser, "int"); // the earlier entry wins at the same offset
         k.AddFileKeyword("P0");
         k.MergeFileKeywords();
-        k.AddKeyword(kKeywordProject, "task");
+        k.AddKeyword(kKeywordRtos, "task");
         EXPECT_EQ(Found(k, c.s.sfr ? "P0 int task" : "x int task"), c.want) << c.name;
     }
     CKeywordLists none;
