@@ -244,13 +244,14 @@ void MarkCommentLines(LINENODE* first, CommentScanSource& source) {
 }
 
 int RemarkCommentLines(LINENODE* first, LINENODE* last, CommentScanSource& source,
-                       int visibleRows) {
+                       int visibleRows, LINENODE** lastMarked) {
     int shown = 0;
     bool past = false;
     ShownCounter counter;
     int n = 0;
     for (LINENODE* l = first; l && n < kMaxWalk; l = GetNextLine(l, true), ++n) {
         MarkLineComments(l, source);
+        if (lastMarked) *lastMarked = l;
         if (shown < visibleRows && counter.Counts(l)) ++shown;
         if (l == last) past = true;
         if (past && !NeedsNextLineRescan(l, source)) break;
@@ -258,7 +259,8 @@ int RemarkCommentLines(LINENODE* first, LINENODE* last, CommentScanSource& sourc
     return shown;
 }
 
-TypedScan ScanAfterTyping(LINENODE* line, CommentScanSource& source, int visibleRows) {
+TypedScan ScanAfterTyping(LINENODE* line, CommentScanSource& source, int visibleRows,
+                          bool toEnd) {
     TypedScan r;
     ShownCounter counter;
     const int limit = visibleRows + kTypedScanExtraLines;
@@ -268,7 +270,7 @@ TypedScan ScanAfterTyping(LINENODE* line, CommentScanSource& source, int visible
     while (l && count < limit) {
         MarkLineComments(l, source);
         last = l;
-        if (!NeedsNextLineRescan(l, source)) return r;
+        if (!toEnd && !NeedsNextLineRescan(l, source)) return r;
         l = GetNextLine(l, true);
         if (l && counter.Counts(l)) ++r.shown;
         ++count;
@@ -284,8 +286,9 @@ bool SetCommentFlg(LINENODE* line, CommentScanSource& source, const std::atomic<
 }
 
 int RunCommentScan(LINENODE* start, CommentScanSource& source, const std::atomic<bool>& run,
-                   LineStoreLock& lock) {
+                   LineStoreLock& lock, bool toEnd, bool* finished) {
     int marked = 0;
+    bool stopped = false;
     LINENODE* l = nullptr;
     {
         std::lock_guard<LineStoreLock> hold(lock);
@@ -293,12 +296,19 @@ int RunCommentScan(LINENODE* start, CommentScanSource& source, const std::atomic
     }
     for (int n = 0; l && n < kMaxWalk; ++n) {
         std::lock_guard<LineStoreLock> hold(lock);
-        if (!SetCommentFlg(l, source, run)) break;
+        if (!SetCommentFlg(l, source, run)) {
+            stopped = true;
+            break;
+        }
         ++marked;
-        if (!run.load(std::memory_order_acquire)) break;
-        if (!NeedsNextLineRescan(l, source)) break;
+        if (!run.load(std::memory_order_acquire)) {
+            stopped = true;
+            break;
+        }
+        if (!toEnd && !NeedsNextLineRescan(l, source)) break;
         l = GetNextLine(l, true);
     }
+    if (finished) *finished = !stopped;
     return marked;
 }
 

@@ -75,7 +75,7 @@ void MarkCommentLines(LINENODE* first, CommentScanSource& source);
 // Marks first through last and on while the next line needs it. The rows counted for the
 // repaint from the caret row (at most `visibleRows`) come back.
 int RemarkCommentLines(LINENODE* first, LINENODE* last, CommentScanSource& source,
-                       int visibleRows);
+                       int visibleRows, LINENODE** lastMarked = nullptr);
 
 // The UI-thread part of the scan after typing: marks from the line for at most
 // visibleRows + 200 lines. `handOver` is the last line marked when the scan must go on (the
@@ -85,7 +85,10 @@ struct TypedScan {
     LINENODE* handOver = nullptr;
 };
 inline constexpr int kTypedScanExtraLines = 200;
-TypedScan ScanAfterTyping(LINENODE* line, CommentScanSource& source, int visibleRows);
+// With `toEnd` the scan does not stop where the next line agrees (stored bits behind an
+// interrupted worker cannot be trusted).
+TypedScan ScanAfterTyping(LINENODE* line, CommentScanSource& source, int visibleRows,
+                          bool toEnd = false);
 
 // The worker's step: false when the scan is no longer wanted or there is no line, else marks
 // the line and answers true.
@@ -94,8 +97,10 @@ bool SetCommentFlg(LINENODE* line, CommentScanSource& source, const std::atomic<
 // The worker's loop from the line after `start`, holding `lock` for one line at a time. It
 // ends at the end of the document, when `run` is cleared, or where the next line agrees.
 // Lines marked come back.
+// With `toEnd` it goes on to the end of the document. `finished` (may be null) tells whether
+// it ended on its own rather than by the run flag.
 int RunCommentScan(LINENODE* start, CommentScanSource& source, const std::atomic<bool>& run,
-                   LineStoreLock& lock);
+                   LineStoreLock& lock, bool toEnd = false, bool* finished = nullptr);
 
 // Puts the calling thread at the lowest scheduling priority (the worker calls it first).
 void LowerThisThreadPriority();

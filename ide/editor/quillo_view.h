@@ -548,6 +548,11 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
         return m_pCommentThread && !m_pCommentThread->HasEnded();
     }
     std::atomic<int> m_nCommentWorkerLines{0};
+    // The last worker ended on its own (not stopped); when one was stopped the bits below
+    // where it stood are stale, and the next scan goes on to the document's end.
+    std::atomic<bool> m_bCommentWorkerFinished{true};
+    bool m_bCommentBitsStale = false;
+    void StartCommentWorker(LINENODE* after, bool toEnd);
     // The document's side the markings ask about (kept while a worker may use it).
     std::unique_ptr<CommentScanSource> m_pCommentSource;
 

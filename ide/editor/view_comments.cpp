@@ -76,6 +76,7 @@ void CQuilloView::MarkCommentLines() {
     StopCommentScan();
     std::lock_guard<LineStoreLock> hold(doc->lineStoreLock);
     ::q3v::ide::MarkCommentLines(doc->GetBuffer()->firstLine, SourceFor(*this, *doc));
+    m_bCommentBitsStale = false;
 }
 
 void CQuilloView::MarkLineComments(LINENODE* line) {
@@ -99,11 +100,14 @@ void CQuilloView::RemarkCommentLines(LINENODE* first, LINENODE* last) {
     if (!doc || !first) return;
     StopCommentScan();
     int shown = 0;
+    LINENODE* lastMarked = nullptr;
     {
         std::lock_guard<LineStoreLock> hold(doc->lineStoreLock);
-        shown = ::q3v::ide::RemarkCommentLines(first, last ? last : first,
-                                               SourceFor(*this, *doc), ViewVisibleRows());
+        shown = ::q3v::ide::RemarkCommentLines(first, last ? last : first, SourceFor(*this, *doc),
+                                               ViewVisibleRows(), &lastMarked);
     }
+    // Bits left behind by a stopped worker are made good in the background.
+    if (m_bCommentBitsStale && lastMarked) StartCommentWorker(lastMarked, true);
     InvalidateRowsFromCaret(shown);
 }
 
@@ -112,27 +116,41 @@ void CQuilloView::StartCommentScan(LINENODE* line) {
     if (!doc || !line) return;
     // A worker still running for this view stops before the new scan starts.
     StopCommentScan();
-    CommentScanSource& source = SourceFor(*this, *doc);
+    const bool toEnd = m_bCommentBitsStale;
     TypedScan scan;
     {
         std::lock_guard<LineStoreLock> hold(doc->lineStoreLock);
-        scan = ScanAfterTyping(line, source, ViewVisibleRows());
+        scan = ScanAfterTyping(line, SourceFor(*this, *doc), ViewVisibleRows(), toEnd);
     }
-    if (scan.handOver) {
-        m_nCommentWorkerLines.store(0);
-        m_bCommentScanRun.store(true);
-        s_pCommentScanDoc.store(doc);
-        auto thread = std::make_unique<CQuilloThread>();
-        LINENODE* start = scan.handOver;
-        const bool started = thread->Start([this, doc, start, &source] {
-            LowerThisThreadPriority();
-            m_nCommentWorkerLines.store(
-                RunCommentScan(start, source, m_bCommentScanRun, doc->lineStoreLock));
-        });
-        if (started) m_pCommentThread = std::move(thread);
-        else m_bCommentScanRun.store(false);
-    }
+    if (scan.handOver) StartCommentWorker(scan.handOver, toEnd);
+    else if (toEnd) m_bCommentBitsStale = false; // the scan reached the end
     InvalidateRowsFromCaret(scan.shown);
+}
+
+void CQuilloView::StartCommentWorker(LINENODE* after, bool toEnd) {
+    CQuilloDoc* doc = GetDocPtr();
+    if (!doc || !after) return;
+    StopCommentScan();
+    CommentScanSource& source = SourceFor(*this, *doc);
+    m_nCommentWorkerLines.store(0);
+    m_bCommentWorkerFinished.store(false);
+    m_bCommentScanRun.store(true);
+    s_pCommentScanDoc.store(doc);
+    auto thread = std::make_unique<CQuilloThread>();
+    const bool started = thread->Start([this, doc, after, toEnd, &source] {
+        LowerThisThreadPriority();
+        bool finished = false;
+        m_nCommentWorkerLines.store(RunCommentScan(after, source, m_bCommentScanRun,
+                                                   doc->lineStoreLock, toEnd, &finished));
+        m_bCommentWorkerFinished.store(finished);
+    });
+    if (started) {
+        m_pCommentThread = std::move(thread);
+        if (toEnd) m_bCommentBitsStale = false; // stale again only if this one is stopped
+    } else {
+        m_bCommentScanRun.store(false);
+        m_bCommentWorkerFinished.store(true);
+    }
 }
 
 void CQuilloView::InvalidateRowsFromCaret(int rows) {
