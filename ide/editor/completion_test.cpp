@@ -361,3 +361,36 @@ TEST(Completion, NameFromTheLineAboveAndSwitches) {
 
 } // namespace
 } // namespace q3v::ide
+
+#include "ide/editor/popup_place.h"
+
+namespace q3v::ide {
+namespace {
+
+TEST(Completion, PopupPlacement) {
+    const PopupArea screen{0, 0, 1000, 700};
+    struct Case {
+        const char* name;
+        PopupKind kind;
+        int caretX, caretTop;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"below the caret line", PopupKind::list, 100, 200, 100, 216},
+        {"above when it does not fit below", PopupKind::list, 100, 650, 100, 570},
+        {"list at the right edge ends at the caret", PopupKind::list, 900, 200, 700, 216},
+        {"hint at the right edge, caret in the right half", PopupKind::hint, 900, 200, 700, 216},
+        {"hint too wide, caret in the left half", PopupKind::hint, 400, 200, 400, 216},
+    };
+    for (const Case& c : cases) {
+        const PopupSpot s = PlacePopup(c.kind, c.caretX, c.caretTop, 16, c.kind == PopupKind::hint && c.caretX == 400 ? 700 : 200, 80, screen);
+        EXPECT_EQ(s.x, c.x) << c.name;
+        EXPECT_EQ(s.y, c.y) << c.name;
+    }
+    EXPECT_EQ(HintWidth(8, 10), 150);
+    EXPECT_EQ(HintWidth(8, 40), 280);
+    EXPECT_EQ(HintWidth(0, 200), 150) << "an unreadable font counts as width 1";
+}
+
+} // namespace
+} // namespace q3v::ide
