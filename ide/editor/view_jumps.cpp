@@ -5,6 +5,7 @@
 // The remembered caret x of a jump to a line start is the line's start cell
 // (GetLineIndentX), so that a following vertical move keeps the column the caret shows at.
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/char_class.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -460,7 +461,9 @@ void CQuilloView::OnUpdateFunctionDefinition(ui::CmdUI& cmd) {
     bool ok = false;
     if (kind == kKindNone) {
         int start = 0, end = 0, cls = 0;
-        ok = doc->FindWordAt(&start, &end, &name, &cls, 0) && cls != 0 && !name.empty();
+        // A name is a run of word characters; blanks and punctuation name nothing.
+        ok = doc->FindWordAt(&start, &end, &name, &cls, kWordAt) && cls != kClassBlank &&
+             cls != kClassOtherByte && !name.empty();
     } else if (kind == kKindInLine) {
         const int got = doc->GetWordSelection(name);
         ok = got > 0 && got != 0xFFFF && !name.empty();
