@@ -114,6 +114,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
         // A run of siblings one level up or down (undo records 12 and 13).
         virtual bool RaiseLineRun(CQuilloDoc&, LINENODE*, LINENODE*) { return false; }
         virtual bool LowerLineRun(CQuilloDoc&, LINENODE*, LINENODE*) { return false; }
+        // The comment marks from an edited line on.
+        virtual void RemarkCommentLines(CQuilloDoc& doc, LINENODE* line) { (void)doc, (void)line; }
     };
     static inline Editing* s_pEditing = nullptr;
     int InsertText(const std::string& text) override {
@@ -124,6 +126,9 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     }
     bool SplitLineAtCaret() override {
         return s_pEditing ? s_pEditing->SplitLineAtCaret(*this) : CQuilloDocCore::SplitLineAtCaret();
+    }
+    void RemarkCommentLines(LINENODE* line) override {
+        if (s_pEditing) s_pEditing->RemarkCommentLines(*this, line);
     }
     bool DeleteBeforeCaret() override {
         return s_pEditing ? s_pEditing->DeleteBeforeCaret(*this)

@@ -12,6 +12,7 @@
 
 #include "ide/editor/clip_text.h"
 #include "ide/editor/cntr_item.h"
+#include "ide/editor/comment_marks.h"
 #include "ide/editor/line_node.h"
 #include "ide/editor/quillo_thread.h"
 #include "ide/editor/quillo_view_env.h"
@@ -525,6 +526,35 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     bool m_bDragBlock = false;
     bool m_bBelowEndClick = false;
     ui::ViewPoint m_ptMouse{};
+
+    // --- comment scan (view_comments.cpp) ---
+    // Each of these stops the view's worker and waits for it first, then holds the
+    // document's line-store lock while it marks.
+    // Every line of the document (after a read or a reload).
+    void MarkCommentLines();
+    void MarkLineComments(LINENODE* line);
+    bool NeedsNextLineRescan(LINENODE* line);
+    // first through last and on while the next line needs it; repaints from the caret row.
+    void RemarkCommentLines(LINENODE* first, LINENODE* last);
+    // After typing: the visible rows plus 200 lines at once, the rest on the worker.
+    void StartCommentScan(LINENODE* line);
+    // The delimiters of the line's member file.
+    void GetCommentDelimiters(LINENODE* line, CommentDelimiters& out);
+    // Invalidates, without erasing, the band from the top of the caret row down `rows` rows.
+    void InvalidateRowsFromCaret(int rows);
+    // Lines the last worker marked, and whether one is recorded and still running.
+    int CommentWorkerLines() const { return m_nCommentWorkerLines.load(); }
+    bool IsCommentScanRunning() const {
+        return m_pCommentThread && !m_pCommentThread->HasEnded();
+    }
+    std::atomic<int> m_nCommentWorkerLines{0};
+    // The last worker ended on its own (not stopped); when one was stopped the bits below
+    // where it stood are stale, and the next scan goes on to the document's end.
+    std::atomic<bool> m_bCommentWorkerFinished{true};
+    bool m_bCommentBitsStale = false;
+    void StartCommentWorker(LINENODE* after, bool toEnd);
+    // The document's side the markings ask about (kept while a worker may use it).
+    std::unique_ptr<CommentScanSource> m_pCommentSource;
 
     // --- layers (view_layers.cpp) ---
     // A run of siblings first..last one level up (it must end its layer) or down (under the

@@ -111,6 +111,8 @@ const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
 const size_t CQuilloView::kCommandCount = std::size(CQuilloView::kCommands);
 
 bool CQuilloView::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
+    // A command may change lines: the comment worker stops before it runs.
+    if (phase == ui::CommandPhase::run) StopCommentScan();
     return ui::DispatchCommand<CQuilloView>(this, kCommands, id, phase, cmd_ui) ||
            View::OnCmdMsg(id, phase, cmd_ui);
 }

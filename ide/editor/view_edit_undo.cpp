@@ -45,6 +45,9 @@ class ViewEditing : public CQuilloDoc::Editing {
         CQuilloView* view = doc.GetActiveDocView();
         return view && view->LowerLevel(first, last, 1);
     }
+    void RemarkCommentLines(CQuilloDoc& doc, LINENODE* line) override {
+        if (CQuilloView* view = doc.GetActiveDocView()) view->RemarkCommentLines(line, line);
+    }
 };
 
 } // namespace

@@ -87,6 +87,7 @@ int CQuilloView::HitTestArea(ui::ViewPoint pt) {
 }
 
 void CQuilloView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
+    StopCommentScan(); // a key may change lines: the worker must not walk them meanwhile
     m_nKeyMods = mods;
     if (vk == ui::kVkApps) {
         // The menu opens where the mouse pointer is, not at the caret.
@@ -101,6 +102,7 @@ void CQuilloView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
 void CQuilloView::OnKeyUp(unsigned, unsigned, unsigned mods) { m_nKeyMods = mods; }
 
 void CQuilloView::OnChar(unsigned byte, unsigned) {
+    StopCommentScan();
     ProcessChar(GetDocPtr(), byte);
     if (!IsKeyRecording()) return;
     if (byte == kChEnter) RecordKey(kMacroKeyDown, byte, kKeywordInsertReturn, kMacroCountArg);
