@@ -1,7 +1,8 @@
 // Opening, folding and shifting layers: the view's layer operations and the helpers that keep
 // the visible count, the line numbers and the other views in step with the tree.
 //
-// Every operation ends with SyncLayerState: the visible count is counted again, a view whose
+// Every operation first stops the comment-scan worker (it walks the lines), and ends with
+// SyncLayerState: the visible count is counted again, a view whose
 // top line went into a closed layer takes the title that hides it, the caret leaves a closed
 // layer the same way, and the line numbers that count shown lines are renewed from the lines
 // themselves. Counting is linear and cheap next to a repaint, and it keeps every number right
@@ -199,6 +200,7 @@ void CQuilloView::RedrawFromLine(LINENODE* line) {
 }
 
 bool CQuilloView::RaiseLevel(LINENODE* first, LINENODE* last) {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !first || !last) return false;
     if (!doc->inUseChecked && doc->CheckDocFileInUse() == kFileHeldElsewhere) return false;
@@ -234,6 +236,7 @@ bool CQuilloView::RaiseLevel(LINENODE* first, LINENODE* last) {
 }
 
 bool CQuilloView::LowerLevel(LINENODE* first, LINENODE* last, uint8_t redraw) {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !first || !last) return false;
     if (!doc->inUseChecked && doc->CheckDocFileInUse() == kFileHeldElsewhere) return false;
@@ -264,6 +267,7 @@ bool CQuilloView::LowerLevel(LINENODE* first, LINENODE* last, uint8_t redraw) {
 }
 
 void CQuilloView::DemoteLineRun(LINENODE* first, LINENODE* last) {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !first || !last) return;
     LINENODE* prev = first->back;
@@ -286,6 +290,7 @@ void CQuilloView::DemoteLineRun(LINENODE* first, LINENODE* last) {
 }
 
 void CQuilloView::OpenOneLevel() {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     LINENODE *first, *last;
@@ -330,6 +335,7 @@ static void FoldShownLayer(LINENODE* title) {
 }
 
 void CQuilloView::FoldOneLevel() {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     LINENODE *first, *last;
@@ -375,6 +381,7 @@ static void ShowCaretLineAtStart(CQuilloView& view, CQuilloDoc* doc, LINENODE* l
 }
 
 void CQuilloView::OpenAllLower() {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     LINENODE *first, *last;
@@ -399,6 +406,7 @@ void CQuilloView::OpenAllLower() {
 }
 
 void CQuilloView::FoldCaretLayer() {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     CQuilloBuffer* b = doc->GetBuffer();
@@ -448,6 +456,7 @@ static void FinishToLevel(CQuilloView& view, CQuilloDoc* doc, bool fromCaret, in
 }
 
 void CQuilloView::OpenToLevel(bool fromCaret, int level) {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     level = std::clamp(level, 1, kMaxLevel);
@@ -469,6 +478,7 @@ void CQuilloView::OpenToLevel(bool fromCaret, int level) {
 }
 
 void CQuilloView::FoldToLevel(bool fromCaret, int level) {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     level = std::clamp(level, 1, kMaxLevel);
@@ -494,6 +504,7 @@ void CQuilloView::FoldToLevel(bool fromCaret, int level) {
 }
 
 void CQuilloView::ShowToLevel(int level) {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     m_bForceCloseLow = true;
@@ -506,6 +517,7 @@ void CQuilloView::ShowToLevel(int level) {
 }
 
 void CQuilloView::OpenAll() {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     CQuilloBuffer* b = doc->GetBuffer();
@@ -525,6 +537,7 @@ void CQuilloView::OpenAll() {
 }
 
 void CQuilloView::FoldAll() {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     CQuilloBuffer* b = doc->GetBuffer();
