@@ -487,3 +487,77 @@ TEST_F(Layers, ItemDisplayCommands) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+// Random trees and random runs of layer operations, undo and redo: after every step the tree
+// is sound, the caret and every view's top line are shown lines and their numbers count the
+// shown lines before them.
+TEST_F(Layers, RandomOperationsKeepTheTreeSound) {
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        // A random tree of up to 40 lines, each line at most one level below the one before.
+        std::string fixture;
+        int level = 1;
+        const int lines = 5 + int(next(36));
+        std::vector<int> levels;
+        for (int i = 0; i < lines; ++i) {
+            if (i > 0) level = std::max(1, std::min(level + 1, level - int(next(3)) + 1));
+            levels.push_back(level);
+        }
+        for (int i = 0; i < lines; ++i) {
+            const bool title = i + 1 < lines && levels[size_t(i + 1)] > levels[size_t(i)];
+            fixture += std::string(size_t(2 * (levels[size_t(i)] - 1)), ' ') +
+                       (title ? (next(2) ? "+" : "-") : "") + "|l" + std::to_string(i) + "\n";
+        }
+        Load(fixture);
+        CQuilloView* second = f.views.size() > 1 ? f.views[1].get() : f.Open(640, 160);
+        ASSERT_NE(second, nullptr);
+        f.env.activeView = view;
+        second->SetScrollTop(B().firstLine, 1);
+        for (int step = 0; step < 30; ++step) {
+            // The caret on a random shown line.
+            std::vector<LINENODE*> shown;
+            for (LINENODE* l = B().firstLine; l; l = GetNextLine(l, false)) shown.push_back(l);
+            B().caretLine = shown[next(uint32_t(shown.size()))];
+            B().caretLineNumber = view->NumberOfLine(B().caretLine);
+            B().SetSelectionMode(kSelNone);
+            const uint32_t op = next(14);
+            std::string what = "op " + std::to_string(op) + " on " +
+                               testing::LineText(f.doc, B().caretLine);
+            switch (op) {
+            case 0: Run(30200); break;
+            case 1: Run(30201); break;
+            case 2: view->OpenOneLevel(); break;
+            case 3: view->FoldOneLevel(); break;
+            case 4: view->OpenAllLower(); break;
+            case 5: view->FoldCaretLayer(); break;
+            case 6: view->OpenToLevel(next(2), 1 + int(next(4))); break;
+            case 7: view->FoldToLevel(next(2), 1 + int(next(4))); break;
+            case 8: view->ShowToLevel(1 + int(next(4))); break;
+            case 9: next(2) ? view->OpenAll() : view->FoldAll(); break;
+            case 10: f.doc.Undo(); break;
+            case 11: f.doc.Redo(); break;
+            case 12: view->DemoteLineRun(B().caretLine, GetLastSibling(B().caretLine)); break;
+            case 13: Run(32945); break;
+            }
+            ASSERT_EQ(TreeFaults(f.doc), "") << what << "\n" << testing::DumpTree(f.doc);
+            ASSERT_EQ(B().caretLineNumber, view->NumberOfLine(B().caretLine)) << what;
+            ASSERT_GT(view->NumberOfLine(B().caretLine), 0) << what;
+            for (CQuilloView* v : {view, second}) {
+                ASSERT_GT(v->NumberOfLine(v->ViewTopLine()), 0) << what;
+                ASSERT_EQ(v->m_nTopLineNo, v->NumberOfLine(v->ViewTopLine())) << what;
+            }
+        }
+        f.Close(second);
+    }
+}
+
+} // namespace
+} // namespace q3v::ide
