@@ -111,6 +111,9 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
         virtual bool DeleteSelection(CQuilloDoc& doc) = 0;
         virtual bool SplitLineAtCaret(CQuilloDoc& doc) = 0;
         virtual bool DeleteBeforeCaret(CQuilloDoc& doc) = 0;
+        // A run of siblings one level up or down (undo records 12 and 13).
+        virtual bool RaiseLineRun(CQuilloDoc&, LINENODE*, LINENODE*) { return false; }
+        virtual bool LowerLineRun(CQuilloDoc&, LINENODE*, LINENODE*) { return false; }
         // The comment marks from an edited line on.
         virtual void RemarkCommentLines(CQuilloDoc& doc, LINENODE* line) { (void)doc, (void)line; }
     };
@@ -130,6 +133,14 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool DeleteBeforeCaret() override {
         return s_pEditing ? s_pEditing->DeleteBeforeCaret(*this)
                           : CQuilloDocCore::DeleteBeforeCaret();
+    }
+    bool RaiseLineRun(LINENODE* first, LINENODE* last) override {
+        return s_pEditing ? s_pEditing->RaiseLineRun(*this, first, last)
+                          : CQuilloDocCore::RaiseLineRun(first, last);
+    }
+    bool LowerLineRun(LINENODE* first, LINENODE* last) override {
+        return s_pEditing ? s_pEditing->LowerLineRun(*this, first, last)
+                          : CQuilloDocCore::LowerLineRun(first, last);
     }
 
     // --- file commands, title, auto-save and serialisation ---

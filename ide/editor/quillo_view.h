@@ -719,6 +719,13 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     };
     static LevelChoice s_openToLevel;
     static LevelChoice s_foldToLevel;
+    // Set while ShowToLevel runs: CloseLow is taken as on and open and fold to level
+    // record nothing.
+    bool m_bForceCloseLow = false;
+    bool m_bShowingLevels = false;
+    // Set while the go-to-line command (or the layer list played) runs: GoToLine records
+    // "jump" then.
+    bool m_bGoToLineCommand = false;
 
     // Caret moves and keyboard selection (view_move.cpp).
     int ProcessKeyDown(unsigned vk);
