@@ -561,3 +561,57 @@ TEST_F(Layers, RandomOperationsKeepTheTreeSound) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+TEST_F(Layers, InsertFileTakesTheChosenFilesAndEncodingsAndStopsAtAFailure) {
+    Load("c|a\n");
+    std::vector<std::string> inserted;
+    std::string failOn;
+    view->m_dialogServices.insertFile = [&](CQuilloDoc& doc, const std::string& path, bool layered) {
+        inserted.push_back(path + " enc " + std::to_string(doc.encoding) + (layered ? " layered" : ""));
+        return path != failOn;
+    };
+    int offeredType = 0;
+    using Choice = CQuilloView::DialogServices::InsertFileChoice;
+    Choice choice{{"/x/one.c", "/x/two.c", "/x/three.c"}, 2, true};
+    bool ok = true;
+    view->m_dialogServices.askInsertFiles = [&](CQuilloView&, int& type, Choice& c) {
+        offeredType = type;
+        type = 3;
+        c = choice;
+        return ok;
+    };
+    CQuilloView::s_insertFilterIndex = 1;
+    failOn = "/x/two.c";
+    Run(30002);
+    EXPECT_EQ(inserted, (std::vector<std::string>{"/x/one.c enc 1 layered", "/x/two.c enc 1 layered"}));
+    EXPECT_EQ(Ops(), "25 7");
+    EXPECT_EQ(offeredType, 1);
+    // The file type chosen is offered next time; each encoding position gives its code.
+    const std::pair<int, int> codes[] = {{0, 4}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 0}};
+    for (auto [position, code] : codes) {
+        inserted.clear();
+        failOn.clear();
+        choice = {{"/x/a.c"}, position, false};
+        Run(30002);
+        EXPECT_EQ(offeredType, 3);
+        EXPECT_EQ(inserted, std::vector<std::string>{"/x/a.c enc " + std::to_string(code)});
+    }
+    // Cancel inserts nothing; a played step inserts its path without layering.
+    inserted.clear();
+    ok = false;
+    Run(30002);
+    EXPECT_TRUE(inserted.empty());
+    rec.playing = true;
+    rec.texts = {"/x/played.c"};
+    Run(30002);
+    rec.texts = {""};
+    Run(30002);
+    rec.playing = false;
+    EXPECT_EQ(inserted, std::vector<std::string>{"/x/played.c enc 0"});
+}
+
+} // namespace
+} // namespace q3v::ide
