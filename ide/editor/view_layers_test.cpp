@@ -615,3 +615,73 @@ TEST_F(Layers, InsertFileTakesTheChosenFilesAndEncodingsAndStopsAtAFailure) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+TEST_F(Layers, DialogCommandsAndTheirPlayedForms) {
+    Load("|l1\n-@/src/Main.c|main\n  |m1\n-@/src/util.c|util\n  |u1\n|l6\n");
+    // Go to line: the dialog records "jump" through GoToLine; played, a number past the end
+    // gives the last line shown.
+    view->m_dialogServices.goToLine = [](CQuilloView& v) { v.GoToLine(v.GetDocPtr(), 2, false); };
+    Run(30304);
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "main");
+    EXPECT_EQ(Ops(), "151 #2");
+    rec.playing = true;
+    rec.numbers = {99};
+    Run(30304);
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "l6");
+    // The layer list played: the level-1 title naming the file (any case), lines counted
+    // with the closed layers' ones; no match does nothing.
+    rec.texts = {"/SRC/UTIL.C"};
+    Run(30316);
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "util");
+    rec.texts = {"/src/none.c"};
+    Run(30316);
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "util");
+    rec.playing = false;
+    EXPECT_EQ(TreeFaults(f.doc), "");
+    // Not playing, the dialogs of other parts are called.
+    int shown = 0;
+    view->m_dialogServices.layerList = [&](CQuilloView&) { ++shown; };
+    view->m_dialogServices.keywordGroup = [&](CQuilloView&) { shown += 10; };
+    view->m_dialogServices.markJump = [&](CQuilloView&) { shown += 100; };
+    Run(30316);
+    Run(30107);
+    Run(30303);
+    EXPECT_EQ(shown, 111);
+}
+
+TEST_F(Layers, FontForThisDocumentOrAsTheDefault) {
+    Load("|a\n");
+    CQuilloView* second = f.Open();
+    ASSERT_NE(second, nullptr);
+    std::vector<std::string> defaults;
+    view->m_dialogServices.setDefaultFont = [&](const std::string& face, int size) {
+        defaults.push_back(face + " " + std::to_string(size));
+    };
+    for (bool asDefault : {false, true}) {
+        SCOPED_TRACE(asDefault);
+        view->m_dialogServices.chooseFont = [&](CQuilloView&, std::string& face, int& size, bool& d) {
+            face = "IPAGothic";
+            size = asDefault ? 120 : 110;
+            d = asDefault;
+            return true;
+        };
+        Run(30801);
+        EXPECT_EQ(view->m_strFontName, "IPAGothic");
+        EXPECT_EQ(second->m_strFontName, "IPAGothic");
+        EXPECT_EQ(second->m_nFontSize, asDefault ? 120 : 110);
+    }
+    EXPECT_EQ(defaults, std::vector<std::string>{"IPAGothic 120"});
+    // Cancel keeps the font.
+    view->m_dialogServices.chooseFont = [](CQuilloView&, std::string& face, int&, bool&) {
+        face = "ＭＳ ゴシック";
+        return false;
+    };
+    Run(30801);
+    EXPECT_EQ(view->m_strFontName, "IPAGothic");
+}
+
+} // namespace
+} // namespace q3v::ide
