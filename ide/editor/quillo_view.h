@@ -527,6 +527,22 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     bool m_bBelowEndClick = false;
     ui::ViewPoint m_ptMouse{};
 
+    // --- completion pop-ups: set by the view's window (null: none) ---
+    class CompletionHooks {
+      public:
+        virtual ~CompletionHooks() = default;
+        // Before the view handles a key; false when a pop-up consumed it.
+        virtual bool BeforeKeyDown(unsigned vk) = 0;
+        // Enter before the view handles it; false when it completed a word (dropped).
+        virtual bool BeforeEnter() = 0;
+        // Backspace before the deletion.
+        virtual void BeforeBackspace() = 0;
+        // Every character after the view inserted it.
+        virtual void AfterChar(unsigned ch) = 0;
+        virtual void CloseAll() = 0;
+    };
+    CompletionHooks* m_pCompletion = nullptr;
+
     // --- comment scan (view_comments.cpp) ---
     // Each of these stops the view's worker and waits for it first, then holds the
     // document's line-store lock while it marks.
