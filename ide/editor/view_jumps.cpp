@@ -490,6 +490,7 @@ void CQuilloView::OnFunctionDefinition() {
 // --- a line by its number ---
 
 void CQuilloView::GoToLine(CQuilloDoc* doc, int n, bool closedLayers) {
+    StopCommentScan(); // the walk may open layers
     if (!doc || !doc->HasLines() || n <= 0) return;
     CQuilloBuffer* b = doc->GetBuffer();
     if (ResetSelOn(*this)) {
@@ -605,6 +606,7 @@ bool CQuilloView::IsErrorMessageLine(const std::string& text) {
 }
 
 void CQuilloView::GoToFirstErrorLine() {
+    StopCommentScan(); // the walk may open layers
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     CQuilloBuffer* b = doc->GetBuffer();
