@@ -6,6 +6,7 @@
 // (GetLineIndentX), so that a following vertical move keeps the column the caret shows at.
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/char_class.h"
+#include "ide/editor/completion_candidates.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -453,8 +454,9 @@ void CQuilloView::OnUpdateFunctionDefinition(ui::CmdUI& cmd) {
     m_szFuncName[0] = 0;
     CQuilloDoc* doc = GetDocPtr();
     const bool noFunctions = doc && m_dialogServices.noFunctions && m_dialogServices.noFunctions(*doc);
+    std::string code;
     if (!doc || !doc->HasLines() || noFunctions || !doc->GetBuffer()->caretLine ||
-        WithinComment(doc->GetBuffer()->caretLine))
+        !GetCodeLineText(doc->GetBuffer()->caretLine, code))
         return cmd.Enable(false);
     std::string name;
     const int kind = GetSelectionKind(doc);
