@@ -1,6 +1,7 @@
 // The view's comment scan with its worker thread: these tests also run under ThreadSanitizer.
 #include "ide/editor/testing/view_fixture.h"
 
+#include "ide/editor/keyword_coloring.h"
 #include "ui/core/keys.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,36 @@ TEST(CommentWorker, CloseAndDestroyWhileItRuns) {
             EXPECT_FALSE(s.view->m_bCommentScanRun.load());
         }
     }
+}
+
+} // namespace
+} // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+// Typing goes through the scan after typing: "/*" at the end of the first line puts the
+// lines below in the comment, "*/" takes them out again.
+TEST(CommentWorker, TypedCharactersRunTheScan) {
+    ViewFixture f;
+    f.Load("|/* ports.c: keyword and comment colours */\n|int main(void)\n|{\n|}\n");
+    CQuilloView* v = f.Open();
+    AppKeywordLists().AddKeyword(kKeywordC, "int");
+    CQuilloBuffer* b = f.doc.GetBuffer();
+    b->SetCaretLine(b->firstLine, true);
+    v->MarkCommentLines();
+    b->SetCaretColumn(42);
+    v->OnChar('/', 1);
+    v->OnChar('*', 1);
+    std::string t;
+    f.doc.GetLineString(b->firstLine, 0, t);
+    ASSERT_EQ(t, "/* ports.c: keyword and comment colours *//*");
+    EXPECT_TRUE(IsWithinComment(LineAt(f.doc, 1)));
+    EXPECT_TRUE(IsWithinComment(LineAt(f.doc, 3)));
+    v->OnChar('*', 1);
+    v->OnChar('/', 1);
+    EXPECT_EQ(TestLineFlags(LineAt(f.doc, 1), kCommentFlags), 0u);
+    EXPECT_EQ(TestLineFlags(LineAt(f.doc, 3), kCommentFlags), 0u);
 }
 
 } // namespace
