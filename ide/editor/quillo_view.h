@@ -639,6 +639,7 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     int GetLineEndX(CQuilloDoc* doc, const LINENODE* line);
 
     // --- layer, display and dialog commands (view_layer_commands.cpp) ---
+    void OnInsertFile();
     void OnOneLevelUp();
     void OnOneLevelDown();
     void OnUpdateOneLevelUp(ui::CmdUI& cmd);
@@ -710,6 +711,18 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
         std::function<bool(const CQuilloView&)> isOutputView;
         // The embedded items of the document, in item order.
         std::function<std::vector<CQuilloCntrItem*>(CQuilloDoc&)> items;
+        // Insert File: the editor's Open dialog titled for insertion, several files at once,
+        // the file type kept in `filterIndex`; the files chosen, the position of the encoding
+        // chosen (0 detect, 1 Shift-JIS, 2 EUC, 3 JIS, 4 Unicode) and the layering choice.
+        // False on Cancel.
+        struct InsertFileChoice {
+            std::vector<std::string> paths;
+            int encodingPosition = 0;
+            bool layered = false;
+        };
+        std::function<bool(CQuilloView&, int& filterIndex, InsertFileChoice&)> askInsertFiles;
+        // The document's file insertion at the caret; false when it failed.
+        std::function<bool(CQuilloDoc&, const std::string& path, bool layered)> insertFile;
     };
     DialogServices m_dialogServices;
     // Open and fold to level keep their last level and flag apart.
@@ -719,6 +732,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     };
     static LevelChoice s_openToLevel;
     static LevelChoice s_foldToLevel;
+    // The file type the Insert File dialog offers first (kept while the program runs).
+    static int s_insertFilterIndex;
     // Set while ShowToLevel runs: CloseLow is taken as on and open and fold to level
     // record nothing.
     bool m_bForceCloseLow = false;

@@ -22,7 +22,7 @@ const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
     ui::Command<CQuilloView>(57637, &CQuilloView::OnEditPaste, &CQuilloView::OnUpdateEditPaste),
     ui::Command<CQuilloView>(57856, &CQuilloView::OnInsertObject),
     // Layer, jump and dialog commands.
-    ui::CommandUpdate<CQuilloView>(30002, &CQuilloView::OnUpdateInsertFile),
+    ui::Command<CQuilloView>(30002, &CQuilloView::OnInsertFile, &CQuilloView::OnUpdateInsertFile),
     ui::Command<CQuilloView>(30107, &CQuilloView::OnGroupByKeyword),
     ui::Command<CQuilloView>(30200, &CQuilloView::OnOneLevelUp, &CQuilloView::OnUpdateOneLevelUp),
     ui::Command<CQuilloView>(30201, &CQuilloView::OnOneLevelDown, &CQuilloView::OnUpdateOneLevelDown),

@@ -6,6 +6,7 @@
 // (GetLineIndentX), so that a following vertical move keeps the column the caret shows at.
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/char_class.h"
+#include "ide/editor/completion_candidates.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -453,8 +454,9 @@ void CQuilloView::OnUpdateFunctionDefinition(ui::CmdUI& cmd) {
     m_szFuncName[0] = 0;
     CQuilloDoc* doc = GetDocPtr();
     const bool noFunctions = doc && m_dialogServices.noFunctions && m_dialogServices.noFunctions(*doc);
+    std::string code;
     if (!doc || !doc->HasLines() || noFunctions || !doc->GetBuffer()->caretLine ||
-        WithinComment(doc->GetBuffer()->caretLine))
+        !GetCodeLineText(doc->GetBuffer()->caretLine, code))
         return cmd.Enable(false);
     std::string name;
     const int kind = GetSelectionKind(doc);
@@ -490,6 +492,7 @@ void CQuilloView::OnFunctionDefinition() {
 // --- a line by its number ---
 
 void CQuilloView::GoToLine(CQuilloDoc* doc, int n, bool closedLayers) {
+    StopCommentScan(); // the walk may open layers
     if (!doc || !doc->HasLines() || n <= 0) return;
     CQuilloBuffer* b = doc->GetBuffer();
     if (ResetSelOn(*this)) {
@@ -605,6 +608,7 @@ bool CQuilloView::IsErrorMessageLine(const std::string& text) {
 }
 
 void CQuilloView::GoToFirstErrorLine() {
+    StopCommentScan(); // the walk may open layers
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     CQuilloBuffer* b = doc->GetBuffer();

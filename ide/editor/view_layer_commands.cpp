@@ -16,6 +16,7 @@ namespace q3v::ide {
 
 namespace {
 
+constexpr uint16_t kKeywordInsertFile = 25;
 constexpr uint16_t kKeywordOneLevelUp = 130;
 constexpr uint16_t kKeywordOneLevelDown = 131;
 constexpr uint16_t kKeywordExpand = 132;
@@ -36,6 +37,42 @@ void Record(uint16_t keyword) {
 }
 
 } // namespace
+
+// --- insert file ---
+
+int CQuilloView::s_insertFilterIndex = 1;
+
+void CQuilloView::OnInsertFile() {
+    CQuilloDoc* doc = GetDocPtr();
+    if (!doc) return;
+    const auto insert = [&](const std::string& path, bool layered) {
+        return m_dialogServices.insertFile && m_dialogServices.insertFile(*doc, path, layered);
+    };
+    if (IsMacroPlaying()) {
+        std::string path;
+        if (PlayedPath(path) && !path.empty()) insert(path, false);
+    } else {
+        DialogServices::InsertFileChoice choice;
+        if (!m_dialogServices.askInsertFiles ||
+            !m_dialogServices.askInsertFiles(*this, s_insertFilterIndex, choice))
+            return;
+        // The dialog's list positions as the document's encoding codes.
+        static constexpr int kCodes[] = {kEncDetect, kEncSjis, kEncEuc, kEncJis, kEncUnicode};
+        const int pos = choice.encodingPosition;
+        const size_t n = std::min(choice.paths.size(), size_t(kMaxLineBytes));
+        for (size_t i = 0; i < n; ++i) {
+            doc->encoding = pos >= 0 && pos < 5 ? kCodes[pos] : kEncSjis;
+            if (!insert(choice.paths[i], choice.layered)) break;
+            RecordPathCommand(kKeywordInsertFile, choice.paths[i], {});
+        }
+    }
+    doc->UpdateCaretPos(kCaretScroll);
+    if (m_pWnd) {
+        m_pWnd->Invalidate();
+        m_pWnd->UpdateNow();
+    }
+    doc->UpdateAllViews();
+}
 
 // --- one level up and down ---
 

@@ -561,3 +561,127 @@ TEST_F(Layers, RandomOperationsKeepTheTreeSound) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+TEST_F(Layers, InsertFileTakesTheChosenFilesAndEncodingsAndStopsAtAFailure) {
+    Load("c|a\n");
+    std::vector<std::string> inserted;
+    std::string failOn;
+    view->m_dialogServices.insertFile = [&](CQuilloDoc& doc, const std::string& path, bool layered) {
+        inserted.push_back(path + " enc " + std::to_string(doc.encoding) + (layered ? " layered" : ""));
+        return path != failOn;
+    };
+    int offeredType = 0;
+    using Choice = CQuilloView::DialogServices::InsertFileChoice;
+    Choice choice{{"/x/one.c", "/x/two.c", "/x/three.c"}, 2, true};
+    bool ok = true;
+    view->m_dialogServices.askInsertFiles = [&](CQuilloView&, int& type, Choice& c) {
+        offeredType = type;
+        type = 3;
+        c = choice;
+        return ok;
+    };
+    CQuilloView::s_insertFilterIndex = 1;
+    failOn = "/x/two.c";
+    Run(30002);
+    EXPECT_EQ(inserted, (std::vector<std::string>{"/x/one.c enc 1 layered", "/x/two.c enc 1 layered"}));
+    EXPECT_EQ(Ops(), "25 7");
+    EXPECT_EQ(offeredType, 1);
+    // The file type chosen is offered next time; each encoding position gives its code.
+    const std::pair<int, int> codes[] = {{0, 4}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 0}};
+    for (auto [position, code] : codes) {
+        inserted.clear();
+        failOn.clear();
+        choice = {{"/x/a.c"}, position, false};
+        Run(30002);
+        EXPECT_EQ(offeredType, 3);
+        EXPECT_EQ(inserted, std::vector<std::string>{"/x/a.c enc " + std::to_string(code)});
+    }
+    // Cancel inserts nothing; a played step inserts its path without layering.
+    inserted.clear();
+    ok = false;
+    Run(30002);
+    EXPECT_TRUE(inserted.empty());
+    rec.playing = true;
+    rec.texts = {"/x/played.c"};
+    Run(30002);
+    rec.texts = {""};
+    Run(30002);
+    rec.playing = false;
+    EXPECT_EQ(inserted, std::vector<std::string>{"/x/played.c enc 0"});
+}
+
+} // namespace
+} // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+TEST_F(Layers, DialogCommandsAndTheirPlayedForms) {
+    Load("|l1\n-@/src/Main.c|main\n  |m1\n-@/src/util.c|util\n  |u1\n|l6\n");
+    // Go to line: the dialog records "jump" through GoToLine; played, a number past the end
+    // gives the last line shown.
+    view->m_dialogServices.goToLine = [](CQuilloView& v) { v.GoToLine(v.GetDocPtr(), 2, false); };
+    Run(30304);
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "main");
+    EXPECT_EQ(Ops(), "151 #2");
+    rec.playing = true;
+    rec.numbers = {99};
+    Run(30304);
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "l6");
+    // The layer list played: the level-1 title naming the file (any case), lines counted
+    // with the closed layers' ones; no match does nothing.
+    rec.texts = {"/SRC/UTIL.C"};
+    Run(30316);
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "util");
+    rec.texts = {"/src/none.c"};
+    Run(30316);
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "util");
+    rec.playing = false;
+    EXPECT_EQ(TreeFaults(f.doc), "");
+    // Not playing, the dialogs of other parts are called.
+    int shown = 0;
+    view->m_dialogServices.layerList = [&](CQuilloView&) { ++shown; };
+    view->m_dialogServices.keywordGroup = [&](CQuilloView&) { shown += 10; };
+    view->m_dialogServices.markJump = [&](CQuilloView&) { shown += 100; };
+    Run(30316);
+    Run(30107);
+    Run(30303);
+    EXPECT_EQ(shown, 111);
+}
+
+TEST_F(Layers, FontForThisDocumentOrAsTheDefault) {
+    Load("|a\n");
+    CQuilloView* second = f.Open();
+    ASSERT_NE(second, nullptr);
+    std::vector<std::string> defaults;
+    view->m_dialogServices.setDefaultFont = [&](const std::string& face, int size) {
+        defaults.push_back(face + " " + std::to_string(size));
+    };
+    for (bool asDefault : {false, true}) {
+        SCOPED_TRACE(asDefault);
+        view->m_dialogServices.chooseFont = [&](CQuilloView&, std::string& face, int& size, bool& d) {
+            face = "IPAGothic";
+            size = asDefault ? 120 : 110;
+            d = asDefault;
+            return true;
+        };
+        Run(30801);
+        EXPECT_EQ(view->m_strFontName, "IPAGothic");
+        EXPECT_EQ(second->m_strFontName, "IPAGothic");
+        EXPECT_EQ(second->m_nFontSize, asDefault ? 120 : 110);
+    }
+    EXPECT_EQ(defaults, std::vector<std::string>{"IPAGothic 120"});
+    // Cancel keeps the font.
+    view->m_dialogServices.chooseFont = [](CQuilloView&, std::string& face, int&, bool&) {
+        face = "ＭＳ ゴシック";
+        return false;
+    };
+    Run(30801);
+    EXPECT_EQ(view->m_strFontName, "IPAGothic");
+}
+
+} // namespace
+} // namespace q3v::ide
