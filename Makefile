@@ -50,12 +50,13 @@ test-asan: deps
 	@cd build-asan && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 # The threaded parts (process runner and the services that wait on it) under ThreadSanitizer,
-# in build-tsan (preset "tsan").
+# in build-tsan (preset "tsan"), then every test labelled threads.
 TSAN_TESTS ?= RunProcess|Process|AppUtil|QuilloViewServices
 test-tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
-	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
+	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -LE gui -R '$(TSAN_TESTS)'
+	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -L threads
 
 deps-fuzz:
 	@sh scripts/install-deps.sh fuzz

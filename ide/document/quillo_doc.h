@@ -82,6 +82,14 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // view, else null.
     CQuilloView* GetActiveDocView();
 
+    // The layer side of the views (ide/editor/view_layers.cpp). Opens one title: its
+    // children show, each of them closed; `extraRows` (may be null) gains the object rows
+    // beyond one of each child.
+    void OpenLayer(CQuilloView* view, LINENODE* title, int* extraRows);
+    // Moves the top-line numbers of every view but `view` whose top lies below the caret
+    // line: direction 1 down, 2 up, by `count`.
+    void ShiftOtherViewsTop(CQuilloView* view, int direction, int count);
+
     // The caret and scrolling side of the views (ide/editor/view_caret.cpp, view_scroll.cpp).
     // Brings a line into the active view: mode 1 also makes it the caret line (the top bit
     // of mode is ignored); 1 when a new top line was set. The caller repaints. The one-line
@@ -103,6 +111,11 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
         virtual bool DeleteSelection(CQuilloDoc& doc) = 0;
         virtual bool SplitLineAtCaret(CQuilloDoc& doc) = 0;
         virtual bool DeleteBeforeCaret(CQuilloDoc& doc) = 0;
+        // A run of siblings one level up or down (undo records 12 and 13).
+        virtual bool RaiseLineRun(CQuilloDoc&, LINENODE*, LINENODE*) { return false; }
+        virtual bool LowerLineRun(CQuilloDoc&, LINENODE*, LINENODE*) { return false; }
+        // The comment marks from an edited line on.
+        virtual void RemarkCommentLines(CQuilloDoc& doc, LINENODE* line) { (void)doc, (void)line; }
     };
     static inline Editing* s_pEditing = nullptr;
     int InsertText(const std::string& text) override {
@@ -114,9 +127,20 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool SplitLineAtCaret() override {
         return s_pEditing ? s_pEditing->SplitLineAtCaret(*this) : CQuilloDocCore::SplitLineAtCaret();
     }
+    void RemarkCommentLines(LINENODE* line) override {
+        if (s_pEditing) s_pEditing->RemarkCommentLines(*this, line);
+    }
     bool DeleteBeforeCaret() override {
         return s_pEditing ? s_pEditing->DeleteBeforeCaret(*this)
                           : CQuilloDocCore::DeleteBeforeCaret();
+    }
+    bool RaiseLineRun(LINENODE* first, LINENODE* last) override {
+        return s_pEditing ? s_pEditing->RaiseLineRun(*this, first, last)
+                          : CQuilloDocCore::RaiseLineRun(first, last);
+    }
+    bool LowerLineRun(LINENODE* first, LINENODE* last) override {
+        return s_pEditing ? s_pEditing->LowerLineRun(*this, first, last)
+                          : CQuilloDocCore::LowerLineRun(first, last);
     }
 
     // --- file commands, title, auto-save and serialisation ---

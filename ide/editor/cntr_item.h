@@ -13,6 +13,9 @@ namespace q3v::ide {
 class CQuilloView;
 struct LINENODE;
 
+inline constexpr int kAspectContent = 1;
+inline constexpr int kAspectIcon = 4;
+
 class CQuilloCntrItem {
   public:
     virtual ~CQuilloCntrItem() = default;
@@ -36,6 +39,11 @@ class CQuilloCntrItem {
     virtual void DoPrimaryVerb(CQuilloView& view) = 0;
     // A static item (a picture without a server) cannot be activated.
     virtual bool IsStatic() const = 0;
+    // How the item shows: kAspectContent or kAspectIcon (other values are left alone).
+    virtual int GetDrawAspect() const = 0;
+    virtual void SetDrawAspect(int aspect) = 0;
+    // Its rectangle recomputed from its extent (after the aspect changed).
+    virtual void UpdateItemExtent() = 0;
 };
 
 } // namespace q3v::ide

@@ -58,4 +58,21 @@ bool PlayedPath(std::string& path) {
 
 bool PlayedOption(uint16_t keyword) { return g_sink && g_sink->PlayedOption(keyword); }
 
+bool PlayedNumber(int32_t& value) {
+    return g_sink && g_sink->IsMacroPlaying() && g_sink->NextPlayedNumber(value);
+}
+
+void RecordNumberCommand(uint16_t keyword, int32_t value, std::vector<uint16_t> options) {
+    if (!IsKeyRecording()) return;
+    KeyRecord r;
+    r.keyword = keyword;
+    r.codes.push_back(kMacroNumberArg);
+    r.values.push_back(uint32_t(value));
+    for (uint16_t o : options) {
+        r.codes.push_back(o);
+        r.values.push_back(0);
+    }
+    RecordOperation(r);
+}
+
 } // namespace q3v::ide

@@ -16,6 +16,7 @@ inline constexpr uint16_t kMacroCommand = 0x111;
 inline constexpr uint16_t kMacroCharArg = 2;
 inline constexpr uint16_t kMacroCountArg = 9;
 inline constexpr uint16_t kMacroTextArg = 7;
+inline constexpr uint16_t kMacroNumberArg = 8;
 
 // Macro keywords of the editor's own operations.
 inline constexpr uint16_t kKeywordNewFile = 15;
@@ -78,6 +79,8 @@ public:
     // The next text argument of the operation being played; false when none.
     virtual bool NextPlayedText(std::string& text) = 0;
     virtual bool PlayedOption(uint16_t keyword) = 0;
+    // The next numeric argument of the operation being played; false when none.
+    virtual bool NextPlayedNumber(int32_t& value) { (void)value; return false; }
 };
 
 KeyRecordSink* GetKeyRecordSink();
@@ -95,6 +98,10 @@ bool IsMacroPlaying();
 void RecordPathCommand(uint16_t keyword, const std::string& path, std::vector<uint16_t> options);
 bool PlayedPath(std::string& path);
 bool PlayedOption(uint16_t keyword);
+// The next numeric argument of the operation being played (false when none or not playing).
+bool PlayedNumber(int32_t& value);
+// A command keyword with one numeric argument and option keywords.
+void RecordNumberCommand(uint16_t keyword, int32_t value, std::vector<uint16_t> options);
 bool IsMacroSelecting();
 uint16_t PlayingKeyword();
 

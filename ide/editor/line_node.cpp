@@ -49,4 +49,35 @@ void RemoveLineFlags(LINENODE* line, uint32_t flags) {
         line->commentBits.fetch_and(uint8_t(~c), std::memory_order_relaxed);
 }
 
+uint32_t TestLineFlags(const LINENODE* line, uint32_t mask) {
+    return line ? GetLineFlags(line) & mask : 0;
+}
+
+void StoreCommentFlags(LINENODE* line, uint32_t flags) {
+    line->commentBits.store(commentByte(flags), std::memory_order_relaxed);
+}
+
+namespace {
+uint32_t CommentOf(const LINENODE* line) {
+    return line ? commentFlags(line->commentBits.load(std::memory_order_relaxed)) : 0;
+}
+} // namespace
+
+bool HasCommentOpens(const LINENODE* line) { return CommentOf(line) & LF_COMMENT_OPENS; }
+
+bool IsWithinComment(const LINENODE* line) {
+    const uint32_t f = CommentOf(line);
+    return (f & LF_IN_COMMENT) && !(f & (LF_COMMENT_OPENS | LF_COMMENT_CLOSES));
+}
+
+bool HasCommentCloses(const LINENODE* line) { return CommentOf(line) & LF_COMMENT_CLOSES; }
+bool HasCommentInLine(const LINENODE* line) { return CommentOf(line) & LF_COMMENT_IN_LINE; }
+bool IsCommentSpliced(const LINENODE* line) { return CommentOf(line) & LF_COMMENT_SPLICED; }
+
+bool HasCommentMark(const LINENODE* line) {
+    const uint32_t f = CommentOf(line);
+    return (f & (LF_COMMENT_OPENS | LF_COMMENT_CLOSES | LF_COMMENT_IN_LINE)) ||
+           f == LF_IN_COMMENT;
+}
+
 } // namespace q3v::ide

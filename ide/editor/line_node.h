@@ -70,4 +70,29 @@ inline bool HasLineFlag(const LINENODE* line, uint32_t flag) {
     return (GetLineFlags(line) & flag) != 0;
 }
 
+// The flag word ANDed with a mask, the comment bits read from their byte with the rest; a null
+// line gives 0. Bracket jumps and automatic layering pass LF_IN_COMMENT, LF_COMMENT_OPENS,
+// LF_COMMENT_CLOSES and their unions to skip commented text.
+uint32_t TestLineFlags(const LINENODE* line, uint32_t mask);
+
+// The comment markings' writer: replaces the line's five comment bits (others in `flags` are
+// ignored) with one store to the byte. Nothing else writes the byte of a linked line, so the
+// worker and the UI thread never race on the flag word.
+void StoreCommentFlags(LINENODE* line, uint32_t flags);
+
+// Comment-bit tests; a null line gives false.
+// A block comment opens on the line and is still open at its end.
+bool HasCommentOpens(const LINENODE* line);
+// The line lies inside a block comment that neither opens nor closes on it.
+bool IsWithinComment(const LINENODE* line);
+bool HasCommentCloses(const LINENODE* line);
+bool HasCommentInLine(const LINENODE* line);
+bool IsCommentSpliced(const LINENODE* line);
+// LF_COMMENT_OPENS, LF_COMMENT_CLOSES, LF_COMMENT_IN_LINE, or LF_IN_COMMENT alone.
+bool HasCommentMark(const LINENODE* line);
+// The line leaves a block comment open at its end (HasCommentOpens or IsWithinComment).
+inline bool LeavesCommentOpen(const LINENODE* line) {
+    return HasCommentOpens(line) || IsWithinComment(line);
+}
+
 } // namespace q3v::ide

@@ -43,6 +43,9 @@ inline constexpr uint16_t kSelRun = 8;
 inline constexpr uint16_t kSelLinesStartMoves = 0x11;
 inline constexpr uint16_t kSelLinesEndMoves = 0x21;
 
+// The most bytes a page header or footer template holds.
+inline constexpr size_t kMaxHeaderFooterBytes = 256;
+
 struct PrintSettings {
     int32_t headerPosition = 0, footerPosition = 0, footerRule = 0, headerRule = 0;
     int32_t headerFullPath = 0, footerFullPath = 0, headerSourceFullPath = 0,
@@ -144,6 +147,32 @@ class CQuilloBuffer : public CQuilloBufferData {
     virtual int32_t GetUndoPosition() const { return undoPosition; }
     virtual void SetFunctionListStale(bool v) { functionListStale = v; }
     virtual bool IsFunctionListStale() const { return functionListStale; }
+
+    // Page header and footer settings (the print routine reads them; the native document
+    // file keeps them). Alignment 0 left, 1 centred, 2 right; any other value prints left.
+    virtual void SetHeaderAlign(int32_t v) { print.headerPosition = v; }
+    virtual int32_t GetHeaderAlign() const { return print.headerPosition; }
+    virtual void SetFooterAlign(int32_t v) { print.footerPosition = v; }
+    virtual int32_t GetFooterAlign() const { return print.footerPosition; }
+    virtual void SetFooterRule(int32_t v) { print.footerRule = v; }
+    virtual int32_t GetFooterRule() const { return print.footerRule; }
+    virtual void SetHeaderRule(int32_t v) { print.headerRule = v; }
+    virtual int32_t GetHeaderRule() const { return print.headerRule; }
+    virtual void SetHeaderFullPath(int32_t v) { print.headerFullPath = v; }
+    virtual int32_t GetHeaderFullPath() const { return print.headerFullPath; }
+    virtual void SetFooterFullPath(int32_t v) { print.footerFullPath = v; }
+    virtual int32_t GetFooterFullPath() const { return print.footerFullPath; }
+    virtual void SetHeaderSourceFullPath(int32_t v) { print.headerSourceFullPath = v; }
+    virtual int32_t GetHeaderSourceFullPath() const { return print.headerSourceFullPath; }
+    virtual void SetFooterSourceFullPath(int32_t v) { print.footerSourceFullPath = v; }
+    virtual int32_t GetFooterSourceFullPath() const { return print.footerSourceFullPath; }
+    virtual void SetFooterText(std::string text) { print.footerText = std::move(text); }
+    virtual std::string GetFooterText() const { return print.footerText; }
+    virtual void SetHeaderText(std::string text) { print.headerText = std::move(text); }
+    virtual std::string GetHeaderText() const { return print.headerText; }
+    // Another program was found holding the document's file, and the user was told.
+    virtual void SetFileInUse(int32_t v) { inUseWarned = v; }
+    virtual int32_t IsFileInUse() const { return inUseWarned; }
 
     // The status display; none by default.
     void SetCaretStatus(CaretStatus* s) { caretStatus_ = s; }

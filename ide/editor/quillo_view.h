@@ -12,6 +12,7 @@
 
 #include "ide/editor/clip_text.h"
 #include "ide/editor/cntr_item.h"
+#include "ide/editor/comment_marks.h"
 #include "ide/editor/line_node.h"
 #include "ide/editor/quillo_thread.h"
 #include "ide/editor/quillo_view_env.h"
@@ -525,6 +526,221 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     bool m_bDragBlock = false;
     bool m_bBelowEndClick = false;
     ui::ViewPoint m_ptMouse{};
+
+    // --- completion pop-ups: set by the view's window (null: none) ---
+    class CompletionHooks {
+      public:
+        virtual ~CompletionHooks() = default;
+        // Before the view handles a key; false when a pop-up consumed it.
+        virtual bool BeforeKeyDown(unsigned vk) = 0;
+        // Enter before the view handles it; false when it completed a word (dropped).
+        virtual bool BeforeEnter() = 0;
+        // Backspace before the deletion.
+        virtual void BeforeBackspace() = 0;
+        // Every character after the view inserted it.
+        virtual void AfterChar(unsigned ch) = 0;
+        virtual void CloseAll() = 0;
+    };
+    CompletionHooks* m_pCompletion = nullptr;
+
+    // --- comment scan (view_comments.cpp) ---
+    // Each of these stops the view's worker and waits for it first, then holds the
+    // document's line-store lock while it marks.
+    // Every line of the document (after a read or a reload).
+    void MarkCommentLines();
+    void MarkLineComments(LINENODE* line);
+    bool NeedsNextLineRescan(LINENODE* line);
+    // first through last and on while the next line needs it; repaints from the caret row.
+    void RemarkCommentLines(LINENODE* first, LINENODE* last);
+    // After typing: the visible rows plus 200 lines at once, the rest on the worker.
+    void StartCommentScan(LINENODE* line);
+    // The delimiters of the line's member file.
+    void GetCommentDelimiters(LINENODE* line, CommentDelimiters& out);
+    // Invalidates, without erasing, the band from the top of the caret row down `rows` rows.
+    void InvalidateRowsFromCaret(int rows);
+    // Lines the last worker marked, and whether one is recorded and still running.
+    int CommentWorkerLines() const { return m_nCommentWorkerLines.load(); }
+    bool IsCommentScanRunning() const {
+        return m_pCommentThread && !m_pCommentThread->HasEnded();
+    }
+    std::atomic<int> m_nCommentWorkerLines{0};
+    // The last worker ended on its own (not stopped); when one was stopped the bits below
+    // where it stood are stale, and the next scan goes on to the document's end.
+    std::atomic<bool> m_bCommentWorkerFinished{true};
+    bool m_bCommentBitsStale = false;
+    void StartCommentWorker(LINENODE* after, bool toEnd);
+    // The document's side the markings ask about (kept while a worker may use it).
+    std::unique_ptr<CommentScanSource> m_pCommentSource;
+
+    // --- layers (view_layers.cpp) ---
+    // A run of siblings first..last one level up (it must end its layer) or down (under the
+    // sibling before it; `redraw` repaints from that sibling). True when the run moved; undo
+    // records 12 and 13.
+    bool RaiseLevel(LINENODE* first, LINENODE* last);
+    bool LowerLevel(LINENODE* first, LINENODE* last, uint8_t redraw);
+    // The one-level open and fold of the range (block start..end siblings, else the caret
+    // line), everything below the range's first line, and the layer that holds the caret.
+    void OpenOneLevel();
+    void FoldOneLevel();
+    void OpenAllLower();
+    void FoldCaretLayer();
+    // Open or fold to level L (1..127), from the document's start or from the caret line.
+    void OpenToLevel(bool fromCaret, int level);
+    void FoldToLevel(bool fromCaret, int level);
+    // Exactly the levels 1..N shown.
+    void ShowToLevel(int level);
+    void OpenAll();
+    void FoldAll();
+    // Moves the run first..last one level down under the sibling before it (the automatic
+    // layering's step); nothing when the run cannot move.
+    void DemoteLineRun(LINENODE* first, LINENODE* last);
+    // Every other view back at the document's first line.
+    void ResetOtherViews();
+    void RedrawFromLine(LINENODE* line);
+    // Rows shown below a line that are deeper than it (object rows counted).
+    int CountRowsBelow(LINENODE* line);
+    // Lines shown below an open title (0 for any other line).
+    int CountNestedLines(LINENODE* line);
+    int CountSiblingsTo(LINENODE* first, LINENODE* last);
+    // Detaches a run of siblings; 0 when the run cannot be detached.
+    int UnlinkLineRun(LINENODE* first, LINENODE* last);
+    // The line the layer commands work on: the block start of a line block, else the caret
+    // line; and the range first..last of the one-level commands.
+    LINENODE* LayerCommandLine(CQuilloDoc* doc);
+    void LayerCommandRange(CQuilloDoc* doc, LINENODE** first, LINENODE** last);
+
+    // --- jumps (view_jumps.cpp) ---
+    void OnTopLine();
+    void OnBottomLine();
+    void MoveToLineStart(bool select);
+    void MoveToLineEnd(bool select);
+    void OnHeadingLine();
+    void OnMatchingBracket();
+    void OnUpSameLevel();
+    void OnDownSameLevel();
+    void OnFunctionDefinition();
+    void OnUpdateFunctionDefinition(ui::CmdUI& cmd);
+    // The line holding the partner of the bracket at the caret column of `start`, or null;
+    // with `setCaret` the caret column goes to the partner (0 when `start` holds no bracket
+    // at the caret column).
+    LINENODE* FindMatchingBracket(LINENODE* start, char partner, char bracket, bool backwards,
+                                  bool setCaret);
+    // Blanks (in place) what is not code: literals, comments (the line's comment bits tell a
+    // comment begun above); false when nothing is left.
+    bool BlankNonCode(std::string& text, const LINENODE* line);
+    // Caret to the 1-based line n (closed layers counted with `closedLayers`).
+    void GoToLine(CQuilloDoc* doc, int n, bool closedLayers);
+    // True when a selection existed and was extended to `target`.
+    bool ExtendSelectionToLine(CQuilloDoc* doc, LINENODE* target);
+    void GoToFirstErrorLine();
+    // A tool message line naming an existing file, a line number and an E or F code.
+    bool IsErrorMessageLine(const std::string& text);
+    LINENODE* NextSameLevelLine(LINENODE* line);
+    int GetLineEndX(CQuilloDoc* doc, const LINENODE* line);
+
+    // --- layer, display and dialog commands (view_layer_commands.cpp) ---
+    void OnInsertFile();
+    void OnOneLevelUp();
+    void OnOneLevelDown();
+    void OnUpdateOneLevelUp(ui::CmdUI& cmd);
+    void OnUpdateOneLevelDown(ui::CmdUI& cmd);
+    void OnOpenToLevelCmd();
+    void OnFoldToLevelCmd();
+    void OnGroupByKeyword();
+    void OnMarkJump();
+    void OnGoToLineCmd();
+    void OnLayerList();
+    void OnUpdateLayerList(ui::CmdUI& cmd);
+    void OnFontCmd();
+    void OnToFirstLevel();
+    void OnLayerToggle();
+    void OnUpdateLayerToggle(ui::CmdUI& cmd);
+    void OnOpenOneLevelCmd();
+    void OnUpdateOpenOneLevel(ui::CmdUI& cmd);
+    void OnFoldOneLevelCmd();
+    void OnUpdateFoldOneLevel(ui::CmdUI& cmd);
+    void OnOpenAllLowerCmd();
+    void OnUpdateOpenAllLower(ui::CmdUI& cmd);
+    void OnFoldCaretLayerCmd();
+    void OnUpdateFoldCaretLayer(ui::CmdUI& cmd);
+    void OnShowLevel(unsigned id);
+    void OnOpenAllCmd();
+    void OnFoldAllCmd();
+    void OnUpdateNotOutput(ui::CmdUI& cmd);
+    void OnTopLineCmd() { OnTopLine(); }
+    void OnLineStartCmd() { MoveToLineStart(false); }
+    void OnLineEndCmd() { MoveToLineEnd(false); }
+    void OnSelectToLineStart() { MoveToLineStart(true); }
+    void OnSelectToLineEnd() { MoveToLineEnd(true); }
+    // The embedded items' display: the selected one, or all of them.
+    void OnToggleObjectAspect();
+    void OnUpdateToggleObjectAspect(ui::CmdUI& cmd);
+    void OnShowAllObjects();
+    void OnIconizeAllObjects();
+    void OnUpdateShowAllObjects(ui::CmdUI& cmd);
+    void OnUpdateIconizeAllObjects(ui::CmdUI& cmd);
+    // What the layer, jump and dialog commands hand to parts of the environment that other
+    // issues build; an empty function does nothing (or, where it answers, refuses).
+    struct DialogServices {
+        // Open and fold to level: the level (1..127) and the from-caret flag, false on
+        // Cancel.
+        std::function<bool(CQuilloView&, bool fold, int& level, bool& fromCaret)> askLevel;
+        std::function<void(CQuilloView&)> keywordGroup;
+        std::function<void(CQuilloView&)> markJump;
+        std::function<void(CQuilloView&)> goToLine;
+        // The layer list dialog for the document (modal).
+        std::function<void(CQuilloView&)> layerList;
+        // The font dialog: face, size in tenths and the set-as-default check; false on
+        // Cancel.
+        std::function<bool(CQuilloView&, std::string& face, int& size, bool& asDefault)>
+            chooseFont;
+        std::function<void(const std::string& face, int size)> setDefaultFont;
+        // The function list: jumps to the definition of a name; false when none was found.
+        std::function<bool(CQuilloView&, const std::string& name)> jumpToFunction;
+        // The document has no functions (function list and definition jump refused).
+        std::function<bool(const CQuilloDoc&)> noFunctions;
+        // Whether a name names an existing file (made absolute against the base folder).
+        std::function<bool(const std::string& name)> fileExists;
+        // The key text of a command's shortcut ("" when it has none).
+        std::function<std::string(unsigned id)> shortcutText;
+        // The menu text of a command with its "&" marker (after the last line break of
+        // its string), and the whole string of a command.
+        std::function<std::string(unsigned id)> commandString;
+        // The main window is active with an editor view.
+        std::function<bool()> isEditViewActive;
+        std::function<bool(const CQuilloView&)> isOutputView;
+        // The embedded items of the document, in item order.
+        std::function<std::vector<CQuilloCntrItem*>(CQuilloDoc&)> items;
+        // Insert File: the editor's Open dialog titled for insertion, several files at once,
+        // the file type kept in `filterIndex`; the files chosen, the position of the encoding
+        // chosen (0 detect, 1 Shift-JIS, 2 EUC, 3 JIS, 4 Unicode) and the layering choice.
+        // False on Cancel.
+        struct InsertFileChoice {
+            std::vector<std::string> paths;
+            int encodingPosition = 0;
+            bool layered = false;
+        };
+        std::function<bool(CQuilloView&, int& filterIndex, InsertFileChoice&)> askInsertFiles;
+        // The document's file insertion at the caret; false when it failed.
+        std::function<bool(CQuilloDoc&, const std::string& path, bool layered)> insertFile;
+    };
+    DialogServices m_dialogServices;
+    // Open and fold to level keep their last level and flag apart.
+    struct LevelChoice {
+        int level = 1;
+        bool fromCaret = false;
+    };
+    static LevelChoice s_openToLevel;
+    static LevelChoice s_foldToLevel;
+    // The file type the Insert File dialog offers first (kept while the program runs).
+    static int s_insertFilterIndex;
+    // Set while ShowToLevel runs: CloseLow is taken as on and open and fold to level
+    // record nothing.
+    bool m_bForceCloseLow = false;
+    bool m_bShowingLevels = false;
+    // Set while the go-to-line command (or the layer list played) runs: GoToLine records
+    // "jump" then.
+    bool m_bGoToLineCommand = false;
 
     // Caret moves and keyboard selection (view_move.cpp).
     int ProcessKeyDown(unsigned vk);

@@ -1,6 +1,9 @@
 // Painting and erasing the view.
+#include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/row_paint.h"
+
+#include <mutex>
 
 namespace q3v::ide {
 
@@ -8,7 +11,14 @@ void CQuilloView::OnPaint(ui::DrawSurface* surface, const ui::ViewRect& dirty) {
     if (!surface || (dirty.top == 0 && dirty.bottom == 0)) return;
     m_rcPaint = dirty;
     OnEraseBkgnd(*surface, dirty);
-    OnDraw(*surface);
+    {
+        // The comment worker may be marking lines below: painting holds the line store.
+        CQuilloDoc* doc = GetDocPtr();
+        LineStoreLock* lock = doc ? &doc->lineStoreLock : nullptr;
+        std::unique_lock<LineStoreLock> hold;
+        if (lock && !lock->HeldByThisThread()) hold = std::unique_lock<LineStoreLock>(*lock);
+        OnDraw(*surface);
+    }
     DrawCaretUnderline(surface);
     m_rcPaint = {};
 }

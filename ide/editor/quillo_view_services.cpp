@@ -25,6 +25,7 @@ void CQuilloView::StopCommentScan() {
     m_pCommentThread->ExitQuilloThread(&m_env);
     if (held) lock->lock();
     m_pCommentThread.reset();
+    if (!m_bCommentWorkerFinished.load()) m_bCommentBitsStale = true;
 }
 
 bool CQuilloView::IsSubView() const {

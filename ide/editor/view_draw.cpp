@@ -1,6 +1,7 @@
 // The view's text drawing: the rows of the paint band built as display lists from the view's
 // state and painted on the surface.
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/keyword_coloring.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/row_paint.h"
@@ -111,7 +112,8 @@ void CQuilloView::DrawTextRows(ui::DrawSurface& dc, CQuilloDoc* doc) {
     ctx.columns = ViewVisibleColumns();
     ctx.tabSize = GetTabSize(doc);
     ctx.outputView = m_drawServices.isOutputView && m_drawServices.isOutputView(*this);
-    ctx.coloring = m_drawServices.coloring;
+    // The application's keyword list unless the view was given other colouring.
+    ctx.coloring = m_drawServices.coloring ? m_drawServices.coloring : &AppColoring();
 
     // The selection shows in the document's active view only.
     if (doc->GetActiveDocView() == this && buf.selectionMode != kSelNone && buf.blockStartLine) {
@@ -141,6 +143,10 @@ void CQuilloView::DrawTextRows(ui::DrawSurface& dc, CQuilloDoc* doc) {
     }
 
     const DrawSettings settings = ReadDrawSettings();
+    if (!m_drawServices.coloring) {
+        const KeywordColoring& k = settings.keywords;
+        AppKeywordLists().switches = {k.c, k.user, k.sfr, k.rtos};
+    }
     RowBuilder builder(settings); // its row buffers live for this paint
     ViewRowSource source(*this, *doc);
     CommentDelimiters delimiters;

@@ -37,6 +37,17 @@ class ViewEditing : public CQuilloDoc::Editing {
         CQuilloView* view = doc.GetActiveDocView();
         return view && view->DeleteBeforeCaret(&doc, false, false) == kEditDone;
     }
+    bool RaiseLineRun(CQuilloDoc& doc, LINENODE* first, LINENODE* last) override {
+        CQuilloView* view = doc.GetActiveDocView();
+        return view && view->RaiseLevel(first, last);
+    }
+    bool LowerLineRun(CQuilloDoc& doc, LINENODE* first, LINENODE* last) override {
+        CQuilloView* view = doc.GetActiveDocView();
+        return view && view->LowerLevel(first, last, 1);
+    }
+    void RemarkCommentLines(CQuilloDoc& doc, LINENODE* line) override {
+        if (CQuilloView* view = doc.GetActiveDocView()) view->RemarkCommentLines(line, line);
+    }
 };
 
 } // namespace

@@ -87,7 +87,9 @@ int CQuilloView::HitTestArea(ui::ViewPoint pt) {
 }
 
 void CQuilloView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
+    StopCommentScan(); // a key may change lines: the worker must not walk them meanwhile
     m_nKeyMods = mods;
+    if (m_pCompletion && !m_pCompletion->BeforeKeyDown(vk)) return;
     if (vk == ui::kVkApps) {
         // The menu opens where the mouse pointer is, not at the caret.
         const ui::ViewPoint at = m_inputServices.cursorPos ? m_inputServices.cursorPos()
@@ -101,7 +103,13 @@ void CQuilloView::OnKeyDown(unsigned vk, unsigned, unsigned mods) {
 void CQuilloView::OnKeyUp(unsigned, unsigned, unsigned mods) { m_nKeyMods = mods; }
 
 void CQuilloView::OnChar(unsigned byte, unsigned) {
+    StopCommentScan();
+    if (m_pCompletion) {
+        if (byte == kChEnter && !m_pCompletion->BeforeEnter()) return;
+        if (byte == kChBackspace) m_pCompletion->BeforeBackspace();
+    }
     ProcessChar(GetDocPtr(), byte);
+    if (m_pCompletion) m_pCompletion->AfterChar(byte);
     if (!IsKeyRecording()) return;
     if (byte == kChEnter) RecordKey(kMacroKeyDown, byte, kKeywordInsertReturn, kMacroCountArg);
     else if (byte == kChBackspace) RecordKey(kMacroKeyDown, byte, kKeywordBackspace, kMacroCountArg);

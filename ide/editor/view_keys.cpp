@@ -188,6 +188,7 @@ int CQuilloView::InsertCharAtCaret(CQuilloDoc* doc, unsigned ch, LINENODE* undoL
     if (width == 1) m_strTypedText = tail;
     const int dx = MeasureColumnX(doc, col + width) - x;
     NoteLineChanged(doc, line);
+    StartCommentScan(line);
     RedrawEditedLine(doc, tail, dx, x, !overwritten.empty(), col);
     MoveCaretColumn(doc, width, true);
     doc->UpdateCaretPos(kCaretScroll);

@@ -76,6 +76,7 @@ void CQuilloView::StopMouseTracking() {
 }
 
 void CQuilloView::OnLButtonDown(unsigned flags, ui::ViewPoint pt) {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines() || !m_pWnd) return;
     m_env.CloseCompletionPopups(*doc);
@@ -285,6 +286,7 @@ void CQuilloView::ExtendSelectionTo(CQuilloDoc* doc, int x, int y, bool shiftCli
 }
 
 void CQuilloView::OnLButtonUp(unsigned flags, ui::ViewPoint pt) {
+    StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     m_bBelowEndClick = false;
     if (!doc || !doc->HasLines() || !m_pWnd) return;

@@ -2,6 +2,7 @@
 
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/child_frame.h"
+#include "ide/document/quillo_doc.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/util/windows/default_beep.h"
 #include "ui/core/command.h"
@@ -62,5 +63,11 @@ void CEditorViewEnv::EndWaitCursor() {
 }
 
 void CEditorViewEnv::Beep() { util::DefaultBeep(); }
+
+void CEditorViewEnv::CloseCompletionPopups(CQuilloDoc& doc) {
+    for (ui::View* v : doc.views())
+        if (auto* qv = dynamic_cast<CQuilloView*>(v); qv && qv->m_pCompletion)
+            qv->m_pCompletion->CloseAll();
+}
 
 } // namespace q3v::ide::app

@@ -38,6 +38,8 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     void Beep() override;
+    // Closes the completion pop-ups of every view of the document.
+    void CloseCompletionPopups(CQuilloDoc& doc) override;
 
     // The path of the file being opened, for the views made meanwhile.
     std::string openingPath;

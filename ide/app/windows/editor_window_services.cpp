@@ -114,6 +114,8 @@ bool CEditorWindowServices::UnderlineCaretLine() {
 
 void CEditorWindowServices::ChildActivated(CQuilloDoc* doc) {
     if (!doc) return;
+    for (CQuilloDoc* other : OpenDocuments()) other->GetBuffer()->SetCaretStatus(nullptr);
+    doc->GetBuffer()->SetCaretStatus(this);
     const CQuilloBuffer& b = *doc->GetBuffer();
     SetPositionPanes("Y: " + std::to_string(b.caretLineNumber),
                      "X: " + std::to_string(b.caretColumn + 1),
@@ -143,6 +145,21 @@ void CEditorWindowServices::UnregisterDocument(CQuilloDoc& doc) {
 int CEditorWindowServices::OpenEditorDocumentCount() {
     return static_cast<int>(windows_.App().m_docList.size());
 }
+
+namespace {
+void SetPane(CMainFrame& frame, int pane, std::string_view text) {
+    util::CQlwStatusBar& bar = frame.m_wndStatusBar();
+    const QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    bar.SetPaneWidthToText(frame.PaneNumbers()[pane], q);
+    bar.SetPaneText(frame.PaneNumbers()[pane], q);
+}
+} // namespace
+
+void CEditorWindowServices::ShowCaretLine(std::string_view text) { SetPane(frame_, kLinePane, text); }
+void CEditorWindowServices::ShowCaretColumn(std::string_view text) {
+    SetPane(frame_, kColumnPane, text);
+}
+void CEditorWindowServices::ShowLineLevel(std::string_view text) { SetPane(frame_, kLayerPane, text); }
 
 void CEditorWindowServices::ResetPositionPanes() {
     SetPositionPanes("Y: ", "X: ", "L: ");

@@ -8,6 +8,7 @@
 #include "ide/app/window_command_rules.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/document/document_close_host.h"
+#include "ide/editor/editor_host.h"
 #include "ui/core/command.h"
 
 namespace q3v::ide {
@@ -21,8 +22,16 @@ class CEditorWindows;
 class CMainFrame;
 
 class CEditorWindowServices : public ChildFrameHost, public DocumentCloseHost,
-                              public DocumentGroupHost, public ui::CommandTarget {
+                              public DocumentGroupHost, public ui::CommandTarget,
+                              public ide::CaretStatus {
 public:
+    // CaretStatus: the caret's line, column and level panes follow the caret of the
+    // document whose child frame was activated last.
+    bool CaretDisplayEnabled() override { return true; }
+    void ShowCaretLine(std::string_view text) override;
+    void ShowCaretColumn(std::string_view text) override;
+    void ShowLineLevel(std::string_view text) override;
+
     CEditorWindowServices(CEditorWindows& windows, CMainFrame& frame, MessageSink& messages,
                           SettingsReader& settings);
 

@@ -13,7 +13,10 @@
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_macro_commands.h"
 #include "ide/app/windows/frame_menus.h"
+#include "ide/editor/windows/layer_list_dlg.h"
 #include "ide/editor/windows/quillo_view_window.h"
+#include "ide/macro/command_catalog.h"
+#include "ide/macro/shortcut_table.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
@@ -123,7 +126,7 @@ int main(int argc, char** argv) {
         return child == nullptr ? 0 : dynamic_cast<CChildFrame*>(child) ? 1 : 2;
     };
     // Views are named in the order they come (scenarios click them by name).
-    CChildFrame::onViewCreated = [&customisation, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
+    CChildFrame::onViewCreated = [&customisation, activePane, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
         // The viewport takes the mouse; the scroll area around it is the view's frame.
         window.viewport()->setObjectName(QString("editor-view-%1").arg(++views));
         // A layer command the view posts runs after the mouse message that asked for it.
@@ -132,6 +135,25 @@ int main(int argc, char** argv) {
                 if (q3v::ui::CommandRouter* router = q3v::ui::GetCommandRouter())
                     router->Execute(id, q3v::ui::CommandSource::program);
             });
+        };
+        // The layer list and the texts of the one-level toggle.
+        q3v::ide::CQuilloView::DialogServices& dialogs = window.View().m_dialogServices;
+        dialogs.layerList = [&window](q3v::ide::CQuilloView& view) {
+            q3v::ide::CLayerListDlg dlg(view.GetDocPtr(), &window);
+            dlg.DoModal();
+        };
+        dialogs.isEditViewActive = [activePane] { return activePane() != nullptr; };
+        dialogs.commandString = [](unsigned id) {
+            q3v::ide::macro::COMMANDENTRY entry;
+            q3v::ide::macro::CCommandCatalog::GetCommandName(id, entry, true);
+            return entry.Name;
+        };
+        dialogs.shortcutText = [&customisation](unsigned id) {
+            for (const q3v::ide::macro::SHORTCUTREC& e : customisation.Keys()) {
+                if (e.command == 0) break;
+                if (e.command == id) return q3v::ide::macro::GetShortcutText(e);
+            }
+            return std::string();
         };
         window.View().m_inputServices.contextMenu = [&customisation, &window](q3v::ide::CQuilloView& view,
                                                                               q3v::ui::ViewPoint pt) {

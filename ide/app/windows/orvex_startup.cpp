@@ -7,7 +7,11 @@
 #include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/output_window.h"
+#include "ide/app/app_settings.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/keyword_coloring.h"
+#include "ide/util/registry_keys.h"
+#include "platform/codepage.h"
 #include "platform/environment_bus.h"
 #include "ui/qt/bus_receiver.h"
 
@@ -33,6 +37,51 @@ CQuilloApp& COrvexStartup::App() { return editors_.App(); }
 bool COrvexStartup::AskYesNo(int messageId) { return ShowMessageBoxWith(messageId, {}) == kIdYes; }
 
 void COrvexStartup::ShowMessageBox(int messageId) { ShowMessageBoxWith(messageId, {}); }
+
+namespace {
+
+// The "Keyword" section of the application's settings; the values are UTF-8, the keyword
+// list CP932.
+class RegistryKeywordStore : public KeywordSettingsStore {
+public:
+    explicit RegistryKeywordStore(CRegistry& reg) : reg_(reg) {}
+    std::string Get(const std::string& name) override {
+        const std::string v = reg_.GetString("Keyword", name.c_str(), "");
+        return platform::utf8_to_cp932(v).value_or(v);
+    }
+    void Set(const std::string& name, const std::string& value) override {
+        reg_.WriteString("Keyword", name.c_str(),
+                         platform::cp932_to_utf8(value).value_or(value).c_str());
+    }
+    void Delete(const std::string& name) override { reg_.DeleteValue("Keyword", name.c_str()); }
+
+private:
+    CRegistry& reg_;
+};
+
+class BoxMessages : public MessageSink {
+public:
+    int ShowMessageBox(int id, int, const std::vector<std::string>& args, int) override {
+        return ShowMessageBoxWith(id, args);
+    }
+};
+
+} // namespace
+
+void COrvexStartup::LoadKeywordLists() {
+    CRegistry* reg = App().Registry();
+    if (!reg) return;
+    RegistryKeywordStore store(*reg);
+    BoxMessages messages;
+    CKeywordLists& lists = AppKeywordLists();
+    lists.builtInCKeywords = [] { return DefaultCKeywords(); };
+    lists.InitKeywordLists(store, messages);
+}
+
+void COrvexStartup::ClearFileKeywords() {
+    AppKeywordLists().ClearFileKeywords();
+    AppKeywordLists().FreeKeywordList();
+}
 
 bool COrvexStartup::CreateMainFrame() {
     const AppSettings& s = App().m_set;

@@ -52,7 +52,7 @@ public:
     void ShowMainWindow(bool maximised) override;
     VssEnvironment ReadVssEnvironment() override { return {}; }
     void ShowMessageBox(int messageId) override;
-    void LoadKeywordLists() override {}
+    void LoadKeywordLists() override;
     void RebuildProjectTree() override {}
     void RefreshProjectWindow() override {}
     void OpenOutputWindow() override;
@@ -76,7 +76,7 @@ public:
     void RecordProgramVersion() override;
     void ReadMarkJumpList() override {}
     void DestroyFunctionListDialog() override {}
-    void ClearFileKeywords() override {}
+    void ClearFileKeywords() override;
     void FreeCommandCatalog() override {}
     void ToolLinkLogout() override {}
 

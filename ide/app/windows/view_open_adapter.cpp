@@ -5,6 +5,8 @@
 
 namespace q3v::ide::app {
 
+void ViewOpenAdapter::MarkCommentLines() { pane_.View().MarkCommentLines(); }
+
 void ViewOpenAdapter::CreateEditorFonts() {
     CQuilloView& v = pane_.View();
     v.CreateEditorFonts(v.GetFontName(), v.GetFontSize());

@@ -13,7 +13,7 @@ namespace q3v::ide::app {
 class ViewOpenAdapter : public OpenView {
 public:
     explicit ViewOpenAdapter(QuilloViewWindow& pane) : pane_(pane) {}
-    void MarkCommentLines() override {}
+    void MarkCommentLines() override;
     void CreateEditorFonts() override;
     void UpdateVisibleSize() override;
     void ScrollToLine(LINENODE* line) override;

@@ -42,12 +42,16 @@ class FakeCntrItem : public CQuilloCntrItem {
     }
     void DoPrimaryVerb(CQuilloView&) override { ++verbs; }
     bool IsStatic() const override { return isStatic; }
+    int GetDrawAspect() const override { return aspect; }
+    void SetDrawAspect(int a) override { aspect = a; }
+    void UpdateItemExtent() override { ++extentUpdates; }
 
     std::string content = "picture";
     int heightPixels = 40;
     bool copyFails = false;
     bool isStatic = false;
-    int copies = 0, verbs = 0;
+    int aspect = kAspectContent;
+    int copies = 0, verbs = 0, extentUpdates = 0;
 };
 
 } // namespace q3v::ide::testing

@@ -30,6 +30,7 @@ QuilloViewWindow::QuilloViewWindow(std::unique_ptr<CQuilloView> view, QtScreenFo
     : ui::ViewWindow(parent), m_view(std::move(view)), m_fonts(fonts) {
     m_view->SetWindow(this);
     SetHandler(m_view.get());
+    m_completion = std::make_unique<ViewCompletion>(*m_view, viewport());
     LastFocus();
 }
 
@@ -46,6 +47,7 @@ void QuilloViewWindow::focusInEvent(QFocusEvent* event) {
 
 void QuilloViewWindow::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
+    if (m_completion) m_completion->CloseAll();
     m_view->OnKillFocusTo(FocusPartner(QApplication::focusWidget()));
 }
 
@@ -63,6 +65,7 @@ QuilloViewWindow* QuilloViewWindow::Create(std::unique_ptr<CQuilloView> view, CQ
 }
 
 QuilloViewWindow::~QuilloViewWindow() {
+    m_completion.reset();
     SetHandler(nullptr);
     m_view->OnDestroy();
     m_view->SetWindow(nullptr);

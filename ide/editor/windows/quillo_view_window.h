@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ide/editor/quillo_view.h"
+#include "ide/editor/windows/completion_windows.h"
 #include "ide/editor/windows/qt_screen_fonts.h"
 #include "ui/qt/view_window.h"
 
@@ -22,6 +23,8 @@ class QuilloViewWindow : public ui::ViewWindow {
     ~QuilloViewWindow() override;
 
     CQuilloView& View() const { return *m_view; }
+    // The completion list and argument hint of the view.
+    ViewCompletion& Completion() const { return *m_completion; }
 
     // What the view is told of a focus change: the window itself stands for any of its
     // parts, so that focus coming back from them counts as the view's own.
@@ -37,6 +40,7 @@ class QuilloViewWindow : public ui::ViewWindow {
 
     std::unique_ptr<CQuilloView> m_view;
     QtScreenFonts& m_fonts;
+    std::unique_ptr<ViewCompletion> m_completion;
 };
 
 } // namespace q3v::ide
