@@ -115,9 +115,15 @@ int GetQlwMemberIndex(const std::string& qlwPath, const std::string& sourcePath,
     QlwHeader h;
     if (ReadAt(fd, h.raw, kQlwHeaderBytes, 0) != (long long)kQlwHeaderBytes) return broken();
     const int32_t count = int32_t(h.U32(kQlwMemberCount));
-    std::vector<QlwMember> members;
+    const uint32_t table = h.U32(kQlwTableOffset);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return broken();
     // The count is the file's word: only the records the file holds are looked at.
-    if (!ReadQlwMembers(fd, h.U32(kQlwTableOffset), count, kMaxQlwMembers, members))
+    const int64_t held = st.st_size > int64_t(table)
+                             ? (st.st_size - int64_t(table)) / int64_t(kQlwMemberBytes)
+                             : 0;
+    std::vector<QlwMember> members;
+    if (!ReadQlwMembers(fd, table, count, std::min<int64_t>(held, kMaxQlwMembers), members))
         return broken();
     for (size_t i = 0; i < members.size(); ++i) {
         const std::string path = ResolveQlwMemberPath(qlwPath, members[i].path);

@@ -11,6 +11,8 @@
 #include "ide/editor/testing/tree_fixture.h"
 
 #include <deque>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <set>
 
