@@ -253,6 +253,8 @@ bool CQuilloDoc::IsOwnMemberSource(const std::string& path) {
     std::replace(rel.begin(), rel.end(), '\\', '/');
     std::string full;
     if (!CFileUtil::GetAbsolutePath(full, path, rel)) return false;
+    // The name as the disk spells it.
+    if (auto found = platform::find_nocase(full)) full = *found;
     const std::string& self = m_savingPath.empty() ? m_buffer->pathName : m_savingPath;
     return CFileUtil::IsSamePath(full, self) ||
            (!m_buffer->pathName.empty() && CFileUtil::IsSamePath(full, m_buffer->pathName));
