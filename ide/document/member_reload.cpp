@@ -163,15 +163,14 @@ LINENODE* CQuilloDoc::ReloadNewerMemberSource(const std::string& path, const std
         prev = l;
         return true;
     };
-    const int base = (!singleSource && noSourceGeneration == 0) ? 2 : 1;
+    // Every line of a member source ends with a line end, the last one included: that end
+    // makes no empty line of its own (else each save and reload would add one).
     bool ok = true;
-    if (res == kReadLastThenEmpty) ok = link("", std::max(2, base));
     for (int n = 0; ok && res == kReadMore && n < kMaxWalk; ++n) {
         res = next(text);
         if (res == kReadFailed) break;
         const int level = GetMemberLineLevel(text, format, prev);
         ok = link(text, level);
-        if (ok && res == kReadLastThenEmpty) ok = link("", prev->level);
     }
     reader.Close();
     return first;
@@ -317,10 +316,15 @@ void CQuilloDoc::RestoreMemberLayers(LINENODE* oldTitle, LINENODE* newFirst) {
             n.flags = 0;
         }
     }
-    // Rebuild: every level within [base, previous + 1] and at most 127; the head at 1.
+    // Rebuild: matched lines at their old levels, the others as far from the line before
+    // as their markers put them; every level within [base, previous + 1], at most 127; the
+    // head at 1.
+    std::vector<int> markerLevel(news.size());
+    for (size_t j = 0; j < news.size(); ++j) markerLevel[j] = news[j].line->level;
     news[0].level = 1;
     for (size_t j = 1; j < news.size(); ++j) {
         const int prev = news[j - 1].level;
+        if (!news[j].matched) news[j].level = prev + markerLevel[j] - markerLevel[j - 1];
         news[j].level = std::clamp(news[j].level, base, std::min(prev + 1, kMaxLevel));
     }
     for (MatchRec& n : news) {

@@ -255,7 +255,7 @@ bool CQuilloDoc::IsOwnMemberSource(const std::string& path) {
     if (!CFileUtil::GetAbsolutePath(full, path, rel)) return false;
     // The name as the disk spells it.
     if (auto found = platform::find_nocase(full)) full = *found;
-    const std::string& self = m_savingPath.empty() ? m_buffer->pathName : m_savingPath;
+    const std::string& self = m_memberDocPath.empty() ? m_buffer->pathName : m_memberDocPath;
     return CFileUtil::IsSamePath(full, self) ||
            (!m_buffer->pathName.empty() && CFileUtil::IsSamePath(full, m_buffer->pathName));
 }

@@ -375,7 +375,9 @@ bool CQuilloDoc::ReadNativeFile(const std::string& path, ProgressBar* progress, 
     std::string self;
     if (!CFileUtil::GetAbsolutePath(self, CFileUtil::GetCurrentFolder() + "/", opened))
         self = opened;
+    m_memberDocPath = self;
     ReadMemberPass(self, members, b.firstLine, false);
+    m_memberDocPath.clear();
 
     // The caret: the stored line (visible lines counted) and column.
     const int column = h.U16(kQlwCaretColumn);
@@ -460,7 +462,9 @@ bool CQuilloDoc::ReadNativeFileMode2(const std::string& path, ProgressBar* progr
     std::string self;
     if (!CFileUtil::GetAbsolutePath(self, CFileUtil::GetCurrentFolder() + "/", opened))
         self = opened;
+    m_memberDocPath = self;
     if (start) ReadMemberPass(self, members, start, true);
+    m_memberDocPath.clear();
     if (objects) {
         m_messages.ShowMessageBox(kMsgObjectsUnreadable, 0, {}, kMbIconError);
         b.SetReadOnly(false);

@@ -82,7 +82,7 @@ size_t CQuilloDoc::WriteNativeSettings(TempWriter& out) {
     const CQuilloBuffer& b = *m_buffer;
     size_t bytes = 0;
     const std::string keyword = m_host.KeywordFilePath();
-    PutString(out, keyword.empty() ? std::string() : ToCp932(MakeRelativePath(m_savingPath, keyword)),
+    PutString(out, keyword.empty() ? std::string() : ToCp932(MakeRelativePath(m_memberDocPath, keyword)),
               bytes);
     for (const auto* list : {&b.findHistory, &b.replaceHistory})
         for (size_t i = 0; i < 10; ++i) PutString(out, i < list->size() ? (*list)[i] : "", bytes);
@@ -348,11 +348,11 @@ int CQuilloDoc::SaveNativeFile(const std::string& path, ProgressBar* progress, b
             }
         }
     }
-    m_savingPath = path;
+    m_memberDocPath = path;
     struct ClearSaving {
         std::string& p;
         ~ClearSaving() { p.clear(); }
-    } clearSaving{m_savingPath};
+    } clearSaving{m_memberDocPath};
 
     const bool generate = noSourceGeneration == 0;
     std::string targetFolder;

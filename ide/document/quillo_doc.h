@@ -239,8 +239,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
 
     DocumentHost& m_host;
     FileOps* m_ops;
-    // The target of the native save that runs (its member sources name it).
-    std::string m_savingPath;
+    // The layered file being saved or read: its member sources name it.
+    std::string m_memberDocPath;
     TextLineReader m_reader;
     long long m_writeFault = -1;
 };
