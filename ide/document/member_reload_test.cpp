@@ -239,3 +239,38 @@ TEST(MemberReload, ReopenReadsTheNewerMemberIntoItsLayer) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+using namespace testing;
+
+TEST(SourceAsLayer, TitleFormsAndReadOnlyFiles) {
+    struct Case {
+        const char* name;
+        bool readOnly;
+        const char* titleHead;
+    } cases[] = {{"a.ASM", false, "; "}, {"b.c", false, "/* "}, {"c.h", true, "/* "}};
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        WriteFile(dir / c.name, "line one\r\n\tline two\r\n");
+        if (c.readOnly) ::chmod((dir / c.name).c_str(), 0444);
+        QlwDocFixture f;
+        f.Load("+|earlier\n  |x\n", dir / "p.qlw");
+        ASSERT_EQ(f.doc->ReadSourceFileAsLayer(nullptr, dir / c.name), 1) << c.name;
+        const std::string head = std::string(c.titleHead) + (dir / c.name);
+        const std::string title = std::string(c.titleHead) == "; " ? head : head + " */";
+        const char* ro = c.readOnly && ::geteuid() != 0 ? "00010001" : "00000001";
+        const std::string mark = c.readOnly && ::geteuid() != 0 ? "00010000" : "00000000";
+        std::string dump = DumpQlwDoc(*f.doc, dir.path());
+        EXPECT_EQ(dump.substr(0, dump.find("caret")),
+                  "00000003 |earlier\n  00000000 |x\n" + std::string(ro) + " @$/" + c.name + " |" +
+                      Escaped(title) + "\n  " + mark + " |line one\n  " + mark + " |\\x09line two\n")
+            << c.name;
+        EXPECT_TRUE(f.doc->GetBuffer()->IsNativeDocument());
+        EXPECT_EQ(f.doc->GetBuffer()->caretLineNumber, 1);
+    }
+}
+
+} // namespace
+} // namespace q3v::ide

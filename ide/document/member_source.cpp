@@ -324,7 +324,8 @@ int CQuilloDoc::ReadSourceFileAsLayer(ProgressBar* progress, const std::string& 
         }
         if (!add(buf.data())) return 0;
         ++count;
-        if (res == kReadLastThenEmpty && !add("")) return 0;
+        // The file's last line end makes no empty line: the member source written from the
+        // layer ends every line, so a save and a read give the same lines.
     }
     CloseTitle(title);
     if (CFileUtil::IsReadOnly(opened)) {
