@@ -178,7 +178,7 @@ bool CQuilloDoc::ReadNativeBody(int fd, const QlwHeader& h, ProgressBar* progres
             const size_t len = size_t(static_cast<const uint8_t*>(end) - (r + 5));
             const uint32_t flags = (uint32_t(r[0]) | uint32_t(r[1]) << 8 | uint32_t(r[2]) << 16 |
                                     uint32_t(r[3]) << 24) &
-                                   ~LF_GROUPED;
+                                   ~(LF_GROUPED | LF_READ_ONLY | LF_MODIFIED); // never stored
             const int level = std::clamp(int(r[4]), 1, kMaxLevel);
             text.assign(reinterpret_cast<const char*>(r + 5), std::min<size_t>(len, kMaxLineBytes));
             LINENODE* line = prev ? AllocLine() : first;

@@ -390,7 +390,7 @@ int CQuilloDoc::SaveNativeFile(const std::string& path, ProgressBar* progress, b
         if (p != LineAtomText(l)) SetLineAtomText(l, p);
         if (!fits(p)) return 0;
     }
-    if (singleSource && !fits(singleSourcePath)) return 0;
+    if (singleSource && generate && !autoSaving && !fits(singleSourcePath)) return 0;
     const int memberCount = singleSource ? 1 : titles;
 
     int fd = -1;
