@@ -1,6 +1,7 @@
 // Which form a file is stored in, and the reader of each form and open mode.
 #include "ide/app/messages.h"
 #include "ide/app/quillo_app.h"
+#include "ide/document/quillo_doc.h"
 #include "ide/util/file_util.h"
 #include "platform/profile.h"
 

@@ -1,6 +1,7 @@
 #include "ide/document/doc_messages.h"
 
 #include "ide/editor/doc_core.h"
+#include "ide/editor/tag_jump.h"
 
 namespace q3v::ide {
 
@@ -57,6 +58,17 @@ constexpr Message kMessages[] = {
                           "ﾌｧｲﾙは保存されませんでした。その文字を削除してください。"},
     {kMsgReplaceForeignSource, "Q2015: %s は、このQLWﾌｧｲﾙが生成したｿｰｽ･ﾌｧｲﾙではありません。\r\n"
                                "上書きしますか？\r\n[いいえ]を選択すると、別の名前で保存します。"},
+    // Tag jumps.
+    {kMsgTagNoQlwFile, "E1016: QLW生成ｿｰｽ･ﾌｧｲﾙ作成元のQLWﾌｧｲﾙが見つかりません。\r\n"
+                       "ｼﾞｬﾝﾌﾟ先のQLWﾌｧｲﾙを指定(選択)するか、このﾌｧｲﾙ(ｿｰｽ･ﾌｧｲﾙ)を開きます。"},
+    {kMsgTagNotItsMember, "E1014: 指定したQLWﾌｧｲﾙのQLW生成ｿｰｽ･ﾌｧｲﾙではありません。"},
+    {kMsgTagQlwMissing, "E1015: 選択したQLWﾌｧｲﾙが見つかりません。"},
+    {kMsgTagControlComment, "E1013: QLWｺﾝﾄﾛｰﾙ記号によるｴﾗｰです。\r\n[ｿｰｽ･ﾌｧｲﾙ名の変更]ﾒﾆｭｰで"
+                            "ｺﾝﾄﾛｰﾙ記号をｿｰｽと同じｺﾒﾝﾄ記号に設定して下さい。"},
+    {kMsgTagWrapDown, "Q2200: 最終行まで検索しました。先頭から検索を続けますか？\r\n"
+                      "%s ｷｰを押すと先頭から検索を続けます。"},
+    {kMsgTagWrapUp, "Q2201: 先頭行まで検索しました。文末から検索を続けますか？\r\n"
+                    "%s ｷｰを押すと文末から検索を続けます。"},
 };
 } // namespace
 

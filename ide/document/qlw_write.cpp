@@ -10,6 +10,8 @@
 #include "platform/codepage.h"
 
 #include <array>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unordered_map>
 #include <unistd.h>
@@ -68,6 +70,18 @@ bool FolderUsable(const std::string& path) {
     struct stat st;
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
            ::access(folder.c_str(), X_OK) == 0;
+}
+
+// With SOURCE_DATE_EPOCH set, a member source written takes that time, so that the time the
+// layered file records (which is the member's) is reproducible.
+void StampReproducibleTime(const std::string& path) {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoch || !*epoch) return;
+    char* end = nullptr;
+    const long long t = std::strtoll(epoch, &end, 10);
+    if (*end || t < 0) return;
+    const struct timespec ts[2] = {{time_t(t), 0}, {time_t(t), 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), ts, 0);
 }
 
 std::string NameOf(const std::string& path) {
@@ -174,6 +188,7 @@ int CQuilloDoc::WriteGeneratedSource(TempWriter& out, const std::string& docPath
             m_messages.ShowMessageBox(kMsgDiskWriteFailed, 0, {}, kMbIconError);
             return false;
         }
+        StampReproducibleTime(m.path);
         const int64_t t = GetFileModifyTime(m.path);
         setRecordTime(int(m.record), uint32_t(t));
         m.title->memberWriteTime = m.title->memberCheckTime = t;

@@ -99,6 +99,14 @@ CQuilloDocCore* TagJump::FindOpen(const std::string& path) {
     return nullptr;
 }
 
+bool TagJump::SourceOpen() {
+    if (!m_source) return false;
+    const auto docs = m_host.OpenDocuments();
+    if (std::find(docs.begin(), docs.end(), m_source) != docs.end()) return true;
+    ForgetDocument(m_source);
+    return false;
+}
+
 void TagJump::SetTagJumpSource(CQuilloDocCore* doc) {
     if (m_source && m_source != doc) m_pairs.erase(m_source);
     m_source = doc;
@@ -498,11 +506,11 @@ bool TagJump::CanTagJump(CQuilloDocCore* doc) {
 }
 
 bool TagJump::CanBackTagJump(CQuilloDocCore* doc) {
-    return m_source && (m_source != doc || m_tagLine != m_source->GetBuffer()->caretLine);
+    return SourceOpen() && (m_source != doc || m_tagLine != m_source->GetBuffer()->caretLine);
 }
 
 bool TagJump::CanNextTagJump(bool upward) {
-    if (!m_source) return false;
+    if (!SourceOpen()) return false;
     LINENODE* caret = m_source->GetBuffer()->caretLine;
     if (m_host.Settings().GetInt(kEnv, "SrchFinishTopEnd", 1)) return true;
     return caret && (upward ? GetPrevLine(caret, false) : GetNextLine(caret, false)) != nullptr;
@@ -575,7 +583,7 @@ bool TagJump::FindNextTagLine(bool upward, TagLine& found) {
 }
 
 bool TagJump::OnNextTagJump(bool upward) {
-    if (!m_source) return false;
+    if (!SourceOpen()) return false;
     m_listings.clear();
     TagLine t;
     if (!FindNextTagLine(upward, t)) return false;
@@ -590,9 +598,7 @@ bool TagJump::OnNextTagJump(bool upward) {
 }
 
 bool TagJump::OnBackTagJump() {
-    if (!m_source) return false;
-    const auto docs = m_host.OpenDocuments();
-    if (std::find(docs.begin(), docs.end(), m_source) == docs.end()) return false;
+    if (!SourceOpen()) return false;
     m_host.ActivateDocWindow(*m_source);
     CQuilloBuffer& b = *m_source->GetBuffer();
     LINENODE* target = b.firstLine;

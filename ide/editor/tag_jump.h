@@ -126,6 +126,8 @@ class TagJump {
         std::vector<std::string> sources, layered;
     };
     bool Exists(const std::string& path);
+    // The tag source is still open (a closed one is forgotten).
+    bool SourceOpen();
     CQuilloDocCore* FindOpen(const std::string& path);
     CQuilloDocCore* OpenSource(CQuilloDocCore* open, const std::string& path);
     void ReportPendingE1013(int detail);

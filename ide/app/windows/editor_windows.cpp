@@ -1,4 +1,5 @@
 #include "ide/app/windows/editor_windows.h"
+#include "ide/document/doc_messages.h"
 
 #include "ide/app/messages.h"
 #include "ide/app/windows/child_frame.h"
@@ -310,6 +311,16 @@ LayerAnswer CEditorWindows::AskLayering() {
     dlg.m_bShowCheckBox = true;
     const int code = dlg.DoModal();
     return {code, dlg.m_nCheckState != 0};
+}
+
+int CEditorWindows::AskNewerMemberSource(const std::string& fileName, bool& applyToAll) {
+    CMessageDlg dlg(&frame_);
+    dlg.m_nKind = 4;
+    dlg.m_strText = FormatMessage(kMsgMemberNewer, {fileName});
+    dlg.m_bShowCheckBox = true;
+    const int code = dlg.DoModal();
+    applyToAll = dlg.m_nCheckState != 0;
+    return code;
 }
 
 } // namespace q3v::ide::app

@@ -11,6 +11,7 @@
 #include "ide/app/windows/customisation_windows.h"
 #include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/tag_jump_commands.h"
 #include "ide/app/windows/frame_macro_commands.h"
 #include "ide/app/windows/frame_menus.h"
 #include "ide/editor/windows/quillo_view_window.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     quillo.SetDdeServices(&startup);
     editors.onRecentChanged = [&startup] { startup.RebuildMenus(); };
     CustomisationWindows customisation(app, frame, quillo);
+    CTagJumpCommands tagJumps(frame, editors);
+    app.AddCommandTarget(&tagJumps);
     startup.SetCustomisation(&customisation);
     const auto activePane = [&frame]() -> q3v::ide::QuilloViewWindow* {
         auto* child = dynamic_cast<CChildFrame*>(frame.MDIGetActive());
@@ -123,7 +126,7 @@ int main(int argc, char** argv) {
         return child == nullptr ? 0 : dynamic_cast<CChildFrame*>(child) ? 1 : 2;
     };
     // Views are named in the order they come (scenarios click them by name).
-    CChildFrame::onViewCreated = [&customisation, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
+    CChildFrame::onViewCreated = [&customisation, &tagJumps, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
         // The viewport takes the mouse; the scroll area around it is the view's frame.
         window.viewport()->setObjectName(QString("editor-view-%1").arg(++views));
         // A layer command the view posts runs after the mouse message that asked for it.
@@ -132,6 +135,10 @@ int main(int argc, char** argv) {
                 if (q3v::ui::CommandRouter* router = q3v::ui::GetCommandRouter())
                     router->Execute(id, q3v::ui::CommandSource::program);
             });
+        };
+        // A double-click on a message line jumps to the place it names.
+        window.View().m_inputServices.tagJump = [&tagJumps](q3v::ide::CQuilloView& view, const std::string&) {
+            if (q3v::ide::CQuilloDoc* doc = view.GetDocPtr()) tagJumps.TagJumpFrom(*doc);
         };
         window.View().m_inputServices.contextMenu = [&customisation, &window](q3v::ide::CQuilloView& view,
                                                                               q3v::ui::ViewPoint pt) {
