@@ -429,7 +429,7 @@ CQuilloDocCore* TagJump::FindTagJumpDocument(std::string& file, int& line) {
 void TagJump::JumpToLineNumber(int n, CQuilloDocCore* doc) {
     if (!doc || n < 0) return;
     if (n == 0) {
-        doc->UpdateCaretPos();
+        m_host.RefreshCaret(*doc);
         return;
     }
     n = n > kMaxWalk ? kMaxWalk : n - 1;
@@ -444,7 +444,7 @@ void TagJump::JumpToLineNumber(int n, CQuilloDocCore* doc) {
     doc->OpenParentLayers(line);
     m_host.ShowLine(*doc, line);
     doc->GetBuffer()->SetCaretColumn(0);
-    doc->UpdateCaretPos();
+    m_host.RefreshCaret(*doc);
     SelectTagString(line, *doc);
 }
 
@@ -486,7 +486,7 @@ void TagJump::SelectTagString(LINENODE* line, CQuilloDocCore& doc) {
     }
     if (found < 0) return;
     doc.SelectInLine(nullptr, line, int(found), int(q.size()));
-    doc.RepaintViews();
+    m_host.RefreshCaret(doc);
 }
 
 void TagJump::ReportPendingE1013(int detail) {
@@ -522,7 +522,7 @@ bool TagJump::OnTagJump(CQuilloDocCore& doc) {
     if (t.result == 0 || t.result == 3) return false;
     SetTagJumpSource(&doc);
     m_pendingE1013 = false;
-    doc.UpdateCaretPos();
+    m_host.RefreshCaret(doc);
     CQuilloDocCore* target = FindTagJumpDocument(t.file, t.line);
     if (!target || target == kCancelled) return false;
     ReportPendingE1013(2500);
@@ -577,6 +577,7 @@ bool TagJump::FindNextTagLine(bool upward, TagLine& found) {
         b.SetCaretLine(cur, true);
         b.SetCaretLineNumber(b.caretLineNumber + (upward ? -steps : steps));
         m_host.ShowLine(*m_source, cur);
+        m_host.RefreshCaret(*m_source);
         return true;
     }
     return false;
@@ -613,7 +614,7 @@ bool TagJump::OnBackTagJump() {
     m_source->OpenParentLayers(target);
     m_host.ShowLine(*m_source, target);
     b.SetCaretColumn(0);
-    m_source->UpdateCaretPos();
+    m_host.RefreshCaret(*m_source);
     m_host.RecordKeyword(kKeywordBackTagJump);
     return true;
 }

@@ -75,6 +75,8 @@ class TagJumpHost {
     virtual void ActivateDocWindow(CQuilloDocCore& doc) = 0;
     // Makes the line the caret line of the document's active view and brings it into view.
     virtual void ShowLine(CQuilloDocCore& doc, LINENODE* line) = 0;
+    // Brings the active view's caret to the buffer's caret and repaints.
+    virtual void RefreshCaret(CQuilloDocCore&) {}
     virtual void RecordKeyword(int keyword) = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "ide/app/windows/tag_jump_commands.h"
 
+#include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/editor/windows/quillo_view_window.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/app/windows/message_dlg.h"
@@ -89,11 +91,21 @@ void CTagJumpCommands::ShowTagText(const std::string& cp932Text) {
 }
 
 void CTagJumpCommands::ActivateDocWindow(CQuilloDocCore& doc) {
-    editors_.ActivateDocWindow(static_cast<CQuilloDoc&>(doc));
+    auto& d = static_cast<CQuilloDoc&>(doc);
+    editors_.ActivateDocWindow(d);
+    // The keys go to the window jumped to.
+    if (CChildFrame* child = editors_.WindowOf(d))
+        if (QuilloViewWindow* pane = child->ActivePane()) pane->setFocus();
 }
 
 void CTagJumpCommands::ShowLine(CQuilloDocCore& doc, LINENODE* line) {
     static_cast<CQuilloDoc&>(doc).ShowLine(line);
+}
+
+void CTagJumpCommands::RefreshCaret(CQuilloDocCore& doc) {
+    auto& d = static_cast<CQuilloDoc&>(doc);
+    d.UpdateCaretPos(10);
+    d.UpdateAllViews();
 }
 
 void CTagJumpCommands::RecordKeyword(int keyword) {

@@ -36,6 +36,7 @@ public:
     void ShowTagText(const std::string& cp932Text) override;
     void ActivateDocWindow(CQuilloDocCore& doc) override;
     void ShowLine(CQuilloDocCore& doc, LINENODE* line) override;
+    void RefreshCaret(CQuilloDocCore& doc) override;
     void RecordKeyword(int keyword) override;
 
 private:
