@@ -65,6 +65,8 @@ std::string AtomPath(const LINENODE* l) {
 
 } // namespace
 
+bool TagJumpHost::IsReadOnlyFile(const std::string& path) { return CFileUtil::IsReadOnly(path); }
+
 bool TagJump::Exists(const std::string& path) {
     const size_t s = path.rfind('/');
     const std::string folder = s == std::string::npos ? "." : path.substr(0, s + 1);
@@ -265,7 +267,7 @@ CQuilloDocCore* TagJump::OpenDocumentForTagJump(const std::string& path) {
     }
     lastOpenedPath = path;
     bool readOnly = false;
-    if (!readOnlyNoticeOff && CFileUtil::IsReadOnly(path)) {
+    if (!readOnlyNoticeOff && m_host.IsReadOnlyFile(path)) {
         readOnly = true;
         std::string name;
         CFileUtil::SplitPath(path, nullptr, &name);

@@ -59,6 +59,8 @@ class TagJumpHost {
     // The external editor: in use, and the hand-over of a file and line.
     virtual bool UseExternalEditor() { return false; }
     virtual void OpenFileAtLine(const std::string&, int) {}
+    // The file may not be written (it then opens read-only).
+    virtual bool IsReadOnlyFile(const std::string& path);
     // A new editor window with the file loaded; null when the loader failed.
     virtual CQuilloDocCore* OpenDocument(const std::string& path, bool readOnly) = 0;
     // 1 when the layered document generates one source file, 0 a file per member.

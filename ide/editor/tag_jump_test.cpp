@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,8 @@ struct FakeApp : TagJumpHost {
     std::deque<int> wrapAnswers;
     std::vector<std::string> log;
     std::string status;
+    std::set<std::string> readOnly;
+    bool IsReadOnlyFile(const std::string& p) override { return readOnly.count(p) > 0; }
 
     MessageSink& Messages() override { return prompts; }
     SettingsReader& Settings() override { return prompts; }
@@ -381,12 +384,17 @@ TEST(TagJumpOpen, WindowLimitAndMissingFiles) {
     TagJump tj(app);
     EXPECT_EQ(tj.OpenDocumentForTagJump(t / "gone.c"), nullptr);
     EXPECT_EQ(app.prompts.Shown(), "2085/2300");
-    if (::geteuid() != 0) {
-        ::chmod((t / "a.c").c_str(), 0444);
-        ASSERT_NE(tj.OpenDocumentForTagJump(t / "a.c"), nullptr);
-        EXPECT_EQ(app.prompts.shown.back().id, kMsgTagReadOnlyFile);
-        EXPECT_EQ(app.log.back(), "open " + (t / "a.c") + " ro");
-    }
+    // A read-only file opens read-only after I3004 with its name; the notice can be off.
+    app.readOnly = {t / "a.c"};
+    ASSERT_NE(tj.OpenDocumentForTagJump(t / "a.c"), nullptr);
+    EXPECT_EQ(app.prompts.Shown(), "2085/2300 2026/1430");
+    EXPECT_EQ(app.prompts.shown.back().args, std::vector<std::string>{"a.c"});
+    EXPECT_EQ(app.log.back(), "open " + (t / "a.c") + " ro");
+    tj.readOnlyNoticeOff = true;
+    ASSERT_NE(tj.OpenDocumentForTagJump(t / "a.c"), nullptr);
+    EXPECT_EQ(app.prompts.shown.size(), 2u);
+    EXPECT_EQ(app.log.back(), "open " + (t / "a.c"));
+    EXPECT_FALSE(tj.readOnlyNoticeOff) << "the suppression serves one open";
 }
 
 } // namespace
