@@ -95,7 +95,7 @@ void CTagJumpCommands::ActivateDocWindow(CQuilloDocCore& doc) {
     editors_.ActivateDocWindow(d);
     // The keys go to the window jumped to.
     if (CChildFrame* child = editors_.WindowOf(d))
-        if (QuilloViewWindow* pane = child->ActivePane()) pane->setFocus();
+        if (QuilloViewWindow* pane = child->ActivePane()) pane->viewport()->setFocus();
 }
 
 void CTagJumpCommands::ShowLine(CQuilloDocCore& doc, LINENODE* line) {

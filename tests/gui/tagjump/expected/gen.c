@@ -2,4 +2,4 @@
 /* gen.c */
 int a;			/*~~~{ */
 int b;
-int d;
+int // edited ;
