@@ -28,7 +28,8 @@ all="object_module library device_file device_description instruction_set_file
      prm_parser hex_reader flashsim_frames flashsim_echo kavsetup_ini setup_inf cmdlist
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message
      dde_command macro_file key_file regex_compile registry_store version_record install_ini
-     panel_cc_lines panel_cc_generate zentro_board_record zentro_catalogue"
+     panel_cc_lines panel_cc_generate zentro_board_record zentro_catalogue qlw_reader
+     qlw_member_index"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -92,6 +93,8 @@ seed zentro_board_record "panel/board/*/board*.xml"
 seed zentro_catalogue "panel/board/*/inout.xml" "panel/board/*/parts.xml"
 seed dde_command "fuzz/seeds/dde_command/*"
 seed regex_compile "fuzz/seeds/regex_compile/*"
+seed qlw_reader "ide/document/testdata/qlw/*.qlw" "tests/gui/tagjump/files/*.qlw"
+seed qlw_member_index "ide/document/testdata/qlw/*.qlw" "tests/gui/tagjump/files/*.qlw"
 for kind in prw prj sdb prk fni kwd; do
   seed workspace_$kind "fuzz/seeds/workspace_$kind/*" "ide/project/testdata/*/*/*.$kind" \
     "ide/project/testdata/*/*/*/*.$kind"

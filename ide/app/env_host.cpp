@@ -3,6 +3,7 @@
 #include "ide/app/message_box.h"
 #include "ide/document/doc_messages.h"
 #include "ide/editor/doc_core.h"
+#include "ide/editor/tag_jump.h"
 #include "platform/registry.h"
 #include "ui/core/string_table.h"
 
@@ -19,6 +20,11 @@ constexpr std::array kDocumentMessageIds = {
     kMsgFileTooLarge,      kMsgUndoFailed,   kMsgRedoFailed,         kMsgDiskWriteFailed,
     kMsgTextHasLayers,     kMsgLayersDiffer, kMsgSourceWriteFailed,  kMsgSourceOpenFailed,
     kMsgUnmappedCharacter, kMsgLinesSplit,   kMsgEucCannotCarry,
+    // The layered document file, member sources and tag jumps.
+    kMsgNameTooLong, kMsgSourcePathInvalid, kMsgSourcesAddedRemoved, kMsgObjectsUnreadable,
+    kMsgObjectsNotSaved, kMsgMemberNewer, kMsgMemberNewerReadOnly, kMsgRecordEndInText,
+    kMsgReplaceForeignSource, kMsgTagNoQlwFile, kMsgTagNotItsMember, kMsgTagQlwMissing,
+    kMsgTagControlComment, kMsgTagWrapDown, kMsgTagWrapUp,
 };
 
 } // namespace

@@ -200,8 +200,11 @@ TEST_F(MessageBoxTest, EveryIdOfEveryVariantAgainstTheTables) {
 TEST_F(MessageBoxTest, TheTableHasOneSortedRowPerIdWithItsCode) {
     std::set<int> seen;
     for (const MessagePolicy& p : MessagePolicies()) EXPECT_TRUE(seen.insert(p.id).second) << p.id;
-    // The 268 ids of the message list, 2175 and the read notices 2340 and 2341.
-    EXPECT_EQ(seen.size(), 271u);
+    // The 268 ids of the message list, 2175, the read notices 2340 and 2341, and 2460 and
+    // 2461 of the layered saves.
+    EXPECT_EQ(seen.size(), 273u);
+    EXPECT_EQ(FindMessagePolicy(2460)->code, "E1045");
+    EXPECT_EQ(FindMessagePolicy(2461)->code, "Q2015");
     EXPECT_EQ(FindMessagePolicy(2340)->code, "I3800");
     EXPECT_EQ(FindMessagePolicy(2179)->code, "F0113");
     EXPECT_EQ(FindMessagePolicy(2186)->code, "F0113");

@@ -308,6 +308,8 @@ constexpr MessagePolicy kPolicies[] = {
     {2295, "E1513", P, kExclOk, kQuiet, kStop, kShown},
     {2340, "I3800", S, kInfoOk, kQuiet, kGo, kShown},
     {2341, "I3801", S, kInfoOk, kQuiet, kGo, kShown},
+    {2460, "E1045", S, kStopOk, kSound, kStop, kShown},
+    {2461, "Q2015", S, kExclYesNo, kQuiet, kGo, kShown},
 };
 
 static_assert(std::ranges::is_sorted(kPolicies, {}, &MessagePolicy::id));

@@ -1,6 +1,7 @@
 // Which form a file is stored in, and the reader of each form and open mode.
 #include "ide/app/messages.h"
 #include "ide/app/quillo_app.h"
+#include "ide/document/quillo_doc.h"
 #include "ide/util/file_util.h"
 #include "platform/profile.h"
 
@@ -16,8 +17,8 @@ bool SameText(const std::string& a, const char* b) {
     return strcasecmp(a.c_str(), b) == 0;
 }
 
-// The layered readers and the mode-2 text reader come with the layered documents; until
-// then a file of those forms is refused as unreadable.
+// The INI-style layered readers come with the legacy documents; until then a file of that
+// form is refused as unreadable.
 int NotYetReadable(CQuilloApp& app, CQuilloDoc&, ProgressBar*, const std::string&, int) {
     app.Messages().ShowMessageBox(kMsgFileBroken, 0, {}, 0);
     return 0;
@@ -28,14 +29,29 @@ int ReadPlainText(CQuilloApp& app, CQuilloDoc& doc, ProgressBar* bar, const std:
     return app.ReadTextFile(doc, bar, path, caretLine);
 }
 
+int ReadNative(CQuilloApp&, CQuilloDoc& doc, ProgressBar* bar, const std::string& path,
+               int caretLine) {
+    return doc.ReadNativeFile(path, bar, false, caretLine) ? 1 : 0;
+}
+
+int ReadNativeAppended(CQuilloApp&, CQuilloDoc& doc, ProgressBar* bar, const std::string& path,
+                       int) {
+    return doc.ReadNativeFileMode2(path, bar) ? 1 : 0;
+}
+
+int ReadSourceAsLayer(CQuilloApp&, CQuilloDoc& doc, ProgressBar* bar, const std::string& path,
+                      int) {
+    return doc.ReadSourceFileAsLayer(bar, path);
+}
+
 // Not const: tests put a reader in place of one that is not built yet.
 FormReader kReaders[] = {
     {FileForm::iniLayered, 1, "CQuilloDoc::ReadIniDocument", NotYetReadable},
     {FileForm::iniLayered, 2, "CQuilloDoc::ReadIniDocumentMode2", NotYetReadable},
-    {FileForm::nativeLayered, 1, "CQuilloDoc::ReadNativeFile", NotYetReadable},
-    {FileForm::nativeLayered, 2, "CQuilloDoc::ReadNativeFileMode2", NotYetReadable},
+    {FileForm::nativeLayered, 1, "CQuilloDoc::ReadNativeFile", ReadNative},
+    {FileForm::nativeLayered, 2, "CQuilloDoc::ReadNativeFileMode2", ReadNativeAppended},
     {FileForm::plainText, 1, "CQuilloApp::ReadTextFile", ReadPlainText},
-    {FileForm::plainText, 2, "CQuilloApp::ReadSourceFileAsLayer", NotYetReadable},
+    {FileForm::plainText, 2, "CQuilloApp::ReadSourceFileAsLayer", ReadSourceAsLayer},
     {FileForm::refused, 1, "", NotYetReadable},
 };
 

@@ -125,12 +125,14 @@ TEST_F(Open, ARefusedFileLeavesNothingBehind) {
     }
 }
 
-TEST_F(Open, TheSecondModeWaitsForItsReaders) {
+TEST_F(Open, TheSecondModeReadsASourceAsAMemberLayer) {
     const std::string path = File("m.c", "x\n");
     CQuilloDoc& doc = NewDoc();
-    EXPECT_FALSE(app.OpenEditorFile(doc, view, path, 2, false, false, true, 0));
-    EXPECT_EQ(host.Shown(), "2006/0");
-    EXPECT_FALSE(log.Has("AddRecentName(0)"));
+    EXPECT_TRUE(app.OpenEditorFile(doc, view, path, 2, false, false, true, 0));
+    EXPECT_EQ(host.Shown(), "");
+    EXPECT_TRUE(doc.GetBuffer()->IsNativeDocument());
+    EXPECT_EQ(q3v::ide::testing::LineText(doc, doc.GetBuffer()->firstLine), "/* " + path + " */");
+    EXPECT_EQ(q3v::ide::testing::LineText(doc, doc.GetBuffer()->firstLine->firstChild), "x");
 }
 
 TEST_F(Open, ANewEmptyDocument) {

@@ -1,6 +1,7 @@
 #include "ide/document/doc_messages.h"
 
 #include "ide/editor/doc_core.h"
+#include "ide/editor/tag_jump.h"
 
 namespace q3v::ide {
 
@@ -42,6 +43,32 @@ constexpr Message kMessages[] = {
     {kMsgBadExtension, "E1021: 不適切な拡張子を指定しました。\r\n拡張子を変更してください。"},
     {kMsgEucCannotCarry, "E1038: %d 行目に EUC で保存できない文字があります。\r\n"
                          "ﾌｧｲﾙは保存されませんでした。他のｴﾝｺｰﾃﾞｨﾝｸﾞで保存してください。"},
+    {kMsgFileBroken, "F0100: ﾌｧｲﾙが読み込めません。ﾌｧｲﾙが壊れている可能性があります。"},
+    {kMsgSourcePathInvalid, "E1019: 保存先のﾊﾟｽが無効のQLW生成ｿｰｽ･ﾌｧｲﾙがあります。\r\n"
+                            "該当するQLW生成ｿｰｽ･ﾌｧｲﾙは、QLWﾌｧｲﾙの保存先と同じﾊﾟｽになります。"},
+    {kMsgSourcesAddedRemoved,
+     "I3400: QLW生成ｿｰｽ･ﾌｧｲﾙが追加または削除されています。\r\n[ﾌﾟﾛｼﾞｪｸﾄ]-[ﾌﾟﾛｼﾞｪｸﾄの設定]ｺﾏﾝﾄﾞで\r\n"
+     "ｿｰｽ･ﾌｧｲﾙを追加または削除する必要があります。"},
+    {kMsgObjectsUnreadable, "F0108: ｵﾌﾞｼﾞｪｸﾄの読み込みに失敗しました。\r\n読み取り専用で開きます。"},
+    {kMsgObjectsNotSaved, "F0109: ｵﾌﾞｼﾞｪｸﾄの保存に失敗しました。\r\nﾃﾞｨｽｸがいっぱいの可能性があります。"},
+    {kMsgMemberNewer, "Q2008: %s が更新されています。更新されたQLW生成ｿｰｽ･ﾌｧｲﾙを読み込みますか？"},
+    {kMsgMemberNewerReadOnly, "I3000: 他のﾌﾟﾛｾｽにより %s が更新されています。\r\n"
+                              "更新したい場合は、QLWﾌｧｲﾙの読み取り専用属性を解除してください。"},
+    {kMsgRecordEndInText, "E1045: %d 行目に、QLWﾌｧｲﾙに保存できない文字 (0xFF) があります。\r\n"
+                          "ﾌｧｲﾙは保存されませんでした。その文字を削除してください。"},
+    {kMsgReplaceForeignSource, "Q2015: %s は、このQLWﾌｧｲﾙが生成したｿｰｽ･ﾌｧｲﾙではありません。\r\n"
+                               "上書きしますか？\r\n[いいえ]を選択すると、別の名前で保存します。"},
+    // Tag jumps.
+    {kMsgTagNoQlwFile, "E1016: QLW生成ｿｰｽ･ﾌｧｲﾙ作成元のQLWﾌｧｲﾙが見つかりません。\r\n"
+                       "ｼﾞｬﾝﾌﾟ先のQLWﾌｧｲﾙを指定(選択)するか、このﾌｧｲﾙ(ｿｰｽ･ﾌｧｲﾙ)を開きます。"},
+    {kMsgTagNotItsMember, "E1014: 指定したQLWﾌｧｲﾙのQLW生成ｿｰｽ･ﾌｧｲﾙではありません。"},
+    {kMsgTagQlwMissing, "E1015: 選択したQLWﾌｧｲﾙが見つかりません。"},
+    {kMsgTagControlComment, "E1013: QLWｺﾝﾄﾛｰﾙ記号によるｴﾗｰです。\r\n[ｿｰｽ･ﾌｧｲﾙ名の変更]ﾒﾆｭｰで"
+                            "ｺﾝﾄﾛｰﾙ記号をｿｰｽと同じｺﾒﾝﾄ記号に設定して下さい。"},
+    {kMsgTagWrapDown, "Q2200: 最終行まで検索しました。先頭から検索を続けますか？\r\n"
+                      "%s ｷｰを押すと先頭から検索を続けます。"},
+    {kMsgTagWrapUp, "Q2201: 先頭行まで検索しました。文末から検索を続けますか？\r\n"
+                    "%s ｷｰを押すと文末から検索を続けます。"},
 };
 } // namespace
 

@@ -21,6 +21,17 @@ inline constexpr int kMsgNameReadOnly = 2156;    // E1003
 inline constexpr int kMsgNameTooLong = 2089;     // E1006
 inline constexpr int kMsgBadExtension = 2092;    // E1021
 
+// The layered document file, its member sources and tag jumps.
+inline constexpr int kMsgFileBroken = 2006;         // F0100
+inline constexpr int kMsgSourcePathInvalid = 2080;  // E1019
+inline constexpr int kMsgSourcesAddedRemoved = 2086; // I3400
+inline constexpr int kMsgObjectsUnreadable = 2094;  // F0108
+inline constexpr int kMsgObjectsNotSaved = 2095;    // F0109
+inline constexpr int kMsgMemberNewer = 2065;        // Q2008
+inline constexpr int kMsgMemberNewerReadOnly = 2154; // I3000
+inline constexpr int kMsgRecordEndInText = 2460;    // E1045
+inline constexpr int kMsgReplaceForeignSource = 2461; // Q2015
+
 inline constexpr size_t kCopyChunk = 65534;
 
 // The text of a message of the editor or its documents; empty for an unknown id.

@@ -32,6 +32,13 @@ struct SaveAsChoice {
     bool layered = false; // the layered format chosen rather than text
 };
 
+// The fonts and print options of a document's first view, as the native file keeps them.
+struct NativeViewSettings {
+    std::string screenFace, printFace, headerFace, footerFace;
+    int screenSize = 0, printSize = 0, headerSize = 0, footerSize = 0; // tenths of a point
+    bool printHeaderFooter = false, wrapPrinting = false, resultView = false;
+};
+
 class DocumentHost {
   public:
     virtual ~DocumentHost() = default;
@@ -70,6 +77,19 @@ class DocumentHost {
     virtual std::vector<SourceRename> PendingSourceRenames() { return {}; }
     virtual int RenameSourceOnSave() { return 2; }
     virtual void ClearSourceRenameLists() {}
+    // The layered document file: the view's fonts and print options (taken by a save, given
+    // to the view by a read), the application's keyword file and mode, the workspace's view
+    // of member sources, and the question about a newer member source (end code 10 Yes,
+    // 11 No; `applyToAll` the dialog's check box).
+    virtual NativeViewSettings GetNativeViewSettings(CQuilloDoc&) { return {}; }
+    virtual void ApplyNativeViewSettings(CQuilloDoc&, const NativeViewSettings&) {}
+    virtual std::string KeywordFilePath() { return {}; }
+    virtual int KeywordMode() { return 0; }
+    virtual bool WorkspaceOpen() { return false; }
+    virtual bool FileInAnyProject(const std::string&) { return false; }
+    // The rename dialog's option to delete the member sources under their old names.
+    virtual bool DeleteRenamedSources() { return false; }
+    virtual int AskNewerMemberSource(const std::string& fileName, bool& applyToAll);
     // What the close of a document's window calls (a do-nothing stand-in by default).
     virtual DocumentCloseHost& CloseServices();
 };

@@ -18,6 +18,10 @@ namespace q3v::ide {
 
 class CQuilloView;
 struct LogFont;
+struct QlwHeader;
+struct QlwMember;
+class TempWriter;
+struct MemberTable;
 
 // Cuts trailing blanks (space, tab, the full-width space 0x81 0x40).
 void TrimTrailingBlanks(std::string& text);
@@ -157,7 +161,9 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     virtual int OnFileSave();
     // 1 saved, 0 the write failed, 2 cancelled.
     virtual int OnFileSaveAs();
-    virtual int SaveNativeFile(const std::string&, ProgressBar*, bool) { return 0; }
+    // Writes the layered document file (and its member sources) through a temporary; 1 when
+    // it is in place.
+    virtual int SaveNativeFile(const std::string& path, ProgressBar* progress, bool saveAs);
     // The copy is written first and recorded after it is in place; a document with no free
     // record is skipped. False when nothing was recorded.
     bool AutoSave();
@@ -193,7 +199,59 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // Lets the undo records go (the lines go with the document, after its views).
     void FreeText();
 
+    // --- the layered document file, its member sources and their reload ---
+    // The member sources the readers resolved, in the order read.
+    std::vector<std::string> memberSources;
+    // The standing answers of the newer-member question of one read.
+    bool readAllNewerMembers = false;
+    bool skipAllNewerMembers = false;
+    // Set by every read in the second open mode: the next appended run goes after the last
+    // top-level line.
+    bool appendedContent = false;
+    // The object lines read and the item number of each.
+    std::vector<LINENODE*> objectLines;
+    std::vector<uint32_t> objectNumbers;
+
+    // Reads a layered document file into the empty document; false when it cannot be read
+    // (the caller discards the document). lineNumber 0 keeps the stored caret.
+    bool ReadNativeFile(const std::string& path, ProgressBar* progress, bool reloading,
+                        int lineNumber);
+    // Appends the file's lines after the document's last top-level line.
+    bool ReadNativeFileMode2(const std::string& path, ProgressBar* progress);
+    // Links a line read from a file after the line read before it, by their levels.
+    LINENODE* AttachLineByLevel(LINENODE* previous, LINENODE* line);
+    // A source file as one closed member layer appended to the document; 1 read, 0 failed.
+    int ReadSourceFileAsLayer(ProgressBar* progress, const std::string& path);
+    // The file's header line names this document.
+    bool IsOwnMemberSource(const std::string& path);
+    // The comment form of the title's member style around "~" + text.
+    std::string MakeMarkerComment(LINENODE* title, const std::string& text);
+    // A name for a new member source of the title ("" when every numbered name is taken).
+    std::string MakeMemberSourceName(const std::string& docPath, const std::string& ext,
+                                     LINENODE* title, bool nameOnly);
+    // The layer looks like C ("//" or "/*" in its first 300 lines).
+    bool IsCBlock(LINENODE* title);
+    // A member source newer than `recorded` read into a detached run (the header line
+    // skipped, markers turned into levels); null when nothing was read.
+    LINENODE* ReloadNewerMemberSource(const std::string& path, const std::string& markerFormat,
+                                      int64_t recorded);
+    int GetMemberLineLevel(std::string& text, const std::string& markerFormat,
+                           LINENODE* previous);
+    bool IsMemberHeaderLine(const std::string& text, const std::string& markerFormat);
+    // Gives the new run the levels and flags of the old layer's lines it matches.
+    void RestoreMemberLayers(LINENODE* oldTitle, LINENODE* newFirst);
+    uint32_t GetLineMatchKey(const std::string& text, LINENODE* line, uint32_t* flags, bool raw);
+
   private:
+    bool ReadNativeBody(int fd, const QlwHeader& header, ProgressBar* progress,
+                        bool append, bool* sawObjects);
+    bool ReadNativeSettings(int fd, const QlwHeader& header);
+    size_t WriteNativeSettings(TempWriter& out);
+    int WriteGeneratedSource(TempWriter& out, const std::string& docPath,
+                             MemberTable& table, ProgressBar* progress, int totalLines,
+                             bool saveAs, long long* bodyBytes);
+    void ReadMemberPass(const std::string& path, const std::vector<QlwMember>& members,
+                        LINENODE* start, bool mode2);
     bool TargetLinesEucSafe(int* badLine);
     bool IsProjectDocument();
     int SaveInPlace();
@@ -205,6 +263,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
 
     DocumentHost& m_host;
     FileOps* m_ops;
+    // The layered file being saved or read: its member sources name it.
+    std::string m_memberDocPath;
     TextLineReader m_reader;
     long long m_writeFault = -1;
 };

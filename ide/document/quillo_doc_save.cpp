@@ -2,6 +2,7 @@
 // place by the commit.
 #include "ide/document/doc_messages.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/document/temp_writer.h"
 #include "ide/document/work_buffers.h"
 
 #include <cerrno>
@@ -16,61 +17,6 @@ namespace q3v::ide {
 namespace {
 
 constexpr std::string_view kEnv = "Quillo_Env";
-
-std::string folderOf(const std::string& path) {
-    const size_t s = path.rfind('/');
-    if (s == std::string::npos) return ".";
-    return s == 0 ? "/" : path.substr(0, s);
-}
-
-// A new temporary file beside the target, created exclusively; "" when none can be made.
-std::string createTempBeside(const std::string& target, int* fd) {
-    static std::mt19937_64 rng{std::random_device{}()};
-    const std::string folder = folderOf(target);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/Orv%08llx.tmp",
-                      static_cast<unsigned long long>(rng() & 0xFFFFFFFFull));
-        const std::string p = folder + name;
-        *fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (*fd >= 0) return p;
-        if (errno != EEXIST) break;
-    }
-    return {};
-}
-
-// Buffered writes; a failed write throws, as the platform's file errors do.
-class TempWriter {
-  public:
-    TempWriter(int fd, long long faultAfter) : fd_(fd), faultAfter_(faultAfter) {}
-    void Put(const std::string& s) {
-        buf_ += s;
-        if (buf_.size() >= 65536) Flush();
-    }
-    void Flush() {
-        size_t off = 0;
-        while (off < buf_.size()) {
-            size_t n = buf_.size() - off;
-            if (faultAfter_ >= 0) {
-                if (written_ >= faultAfter_)
-                    throw std::system_error(EIO, std::generic_category(), "write");
-                if (written_ + (long long)n > faultAfter_) n = size_t(faultAfter_ - written_);
-            }
-            const ssize_t w = ::write(fd_, buf_.data() + off, n);
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) throw std::system_error(errno ? errno : EIO, std::generic_category(), "write");
-            off += size_t(w);
-            written_ += w;
-        }
-        buf_.clear();
-    }
-
-  private:
-    int fd_;
-    long long faultAfter_;
-    long long written_ = 0;
-    std::string buf_;
-};
 
 } // namespace
 
@@ -171,7 +117,7 @@ int CQuilloDoc::SaveTextFile(const std::string& path, ProgressBar* progress, boo
     editLock.Release();
 
     int fd = -1;
-    const std::string temp = createTempBeside(path, &fd);
+    const std::string temp = CreateTempBeside(path, &fd);
     if (temp.empty()) {
         m_messages.ShowMessageBox(kMsgDiskWriteFailed, 0, {}, kMbIconError);
         return 0;

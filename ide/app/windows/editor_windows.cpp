@@ -1,4 +1,5 @@
 #include "ide/app/windows/editor_windows.h"
+#include "ide/document/doc_messages.h"
 
 #include "ide/app/messages.h"
 #include "ide/app/windows/child_frame.h"
@@ -310,6 +311,54 @@ LayerAnswer CEditorWindows::AskLayering() {
     dlg.m_bShowCheckBox = true;
     const int code = dlg.DoModal();
     return {code, dlg.m_nCheckState != 0};
+}
+
+NativeViewSettings CEditorWindows::GetNativeViewSettings(CQuilloDoc& doc) {
+    NativeViewSettings s;
+    CQuilloView* view = doc.GetActiveDocView();
+    if (!view) return s;
+    s.screenFace = view->GetFontName();
+    s.screenSize = view->GetFontSize();
+    s.printFace = view->GetPrintFontName();
+    s.printSize = view->GetPrintFontSize();
+    s.headerFace = view->GetHeaderFontName();
+    s.headerSize = view->GetHeaderFontSize();
+    s.footerFace = view->GetFooterFontName();
+    s.footerSize = view->GetFooterFontSize();
+    return s;
+}
+
+void CEditorWindows::ApplyNativeViewSettings(CQuilloDoc& doc, const NativeViewSettings& s) {
+    CQuilloView* view = doc.GetActiveDocView();
+    if (!view) return;
+    // A file without a face keeps the view's own fonts.
+    if (!s.screenFace.empty() && s.screenSize > 0) {
+        view->SetFontName(s.screenFace);
+        view->SetFontSize(s.screenSize);
+        view->CreateEditorFonts(s.screenFace, s.screenSize);
+    }
+    if (!s.printFace.empty()) {
+        view->SetPrintFontName(s.printFace);
+        view->SetPrintFontSize(s.printSize);
+    }
+    if (!s.headerFace.empty()) {
+        view->SetHeaderFontName(s.headerFace);
+        view->SetHeaderFontSize(s.headerSize);
+    }
+    if (!s.footerFace.empty()) {
+        view->SetFooterFontName(s.footerFace);
+        view->SetFooterFontSize(s.footerSize);
+    }
+}
+
+int CEditorWindows::AskNewerMemberSource(const std::string& fileName, bool& applyToAll) {
+    CMessageDlg dlg(&frame_);
+    dlg.m_nKind = 4;
+    dlg.m_strText = FormatMessage(kMsgMemberNewer, {fileName});
+    dlg.m_bShowCheckBox = true;
+    const int code = dlg.DoModal();
+    applyToAll = dlg.m_nCheckState != 0;
+    return code;
 }
 
 } // namespace q3v::ide::app

@@ -98,6 +98,11 @@ public:
     std::string KeywordFilePath() override { return {}; }
     void LoadKeywordLists() override {}
     LayerAnswer AskLayering() override;
+    // The fonts of the document's active view, as a layered file keeps them.
+    NativeViewSettings GetNativeViewSettings(CQuilloDoc& doc) override;
+    void ApplyNativeViewSettings(CQuilloDoc& doc, const NativeViewSettings& s) override;
+    // Q2008 with its apply-to-all check box.
+    int AskNewerMemberSource(const std::string& fileName, bool& applyToAll) override;
     bool AutoLayerLines(CQuilloDoc&, ProgressBar*, bool) override { return false; }
     bool IsWorkspaceDocument(CQuilloDoc&) override { return false; }
     int CandidateCount() override { return 0; }

@@ -11,6 +11,7 @@
 #include "ide/app/windows/customisation_windows.h"
 #include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/tag_jump_commands.h"
 #include "ide/app/windows/frame_macro_commands.h"
 #include "ide/app/windows/frame_menus.h"
 #include "ide/editor/windows/layer_list_dlg.h"
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
     quillo.SetDdeServices(&startup);
     editors.onRecentChanged = [&startup] { startup.RebuildMenus(); };
     CustomisationWindows customisation(app, frame, quillo);
+    CTagJumpCommands tagJumps(frame, editors);
+    app.AddCommandTarget(&tagJumps);
     startup.SetCustomisation(&customisation);
     const auto activePane = [&frame]() -> q3v::ide::QuilloViewWindow* {
         auto* child = dynamic_cast<CChildFrame*>(frame.MDIGetActive());
@@ -126,7 +129,7 @@ int main(int argc, char** argv) {
         return child == nullptr ? 0 : dynamic_cast<CChildFrame*>(child) ? 1 : 2;
     };
     // Views are named in the order they come (scenarios click them by name).
-    CChildFrame::onViewCreated = [&customisation, activePane, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
+    CChildFrame::onViewCreated = [&customisation, activePane, &tagJumps, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
         // The viewport takes the mouse; the scroll area around it is the view's frame.
         window.viewport()->setObjectName(QString("editor-view-%1").arg(++views));
         // A layer command the view posts runs after the mouse message that asked for it.
@@ -154,6 +157,10 @@ int main(int argc, char** argv) {
                 if (e.command == id) return q3v::ide::macro::GetShortcutText(e);
             }
             return std::string();
+        };
+        // A double-click on a message line jumps to the place it names.
+        window.View().m_inputServices.tagJump = [&tagJumps](q3v::ide::CQuilloView& view, const std::string&) {
+            if (q3v::ide::CQuilloDoc* doc = view.GetDocPtr()) tagJumps.TagJumpFrom(*doc);
         };
         window.View().m_inputServices.contextMenu = [&customisation, &window](q3v::ide::CQuilloView& view,
                                                                               q3v::ui::ViewPoint pt) {

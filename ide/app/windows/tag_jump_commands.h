@@ -1,0 +1,48 @@
+// The tag-jump commands of the editor windows (tag jump, next, upward next, back): the
+// application's side of the tag jump, over the editor windows and the main frame.
+#pragma once
+
+#include "ide/editor/tag_jump.h"
+#include "ui/core/command.h"
+
+namespace q3v::ide::app {
+
+class CEditorWindows;
+class CMainFrame;
+
+class CTagJumpCommands : public ui::CommandTarget, public TagJumpHost {
+public:
+    CTagJumpCommands(CMainFrame& frame, CEditorWindows& editors);
+    bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
+    // The tag jump of a double-click on a line of the output window.
+    void TagJumpFrom(CQuilloDocCore& doc) { tagJump_.OnTagJump(doc); }
+    TagJump& Jumps() { return tagJump_; }
+
+    // TagJumpHost
+    MessageSink& Messages() override;
+    SettingsReader& Settings() override;
+    std::vector<CQuilloDocCore*> OpenDocuments() override;
+    std::string DocumentName(CQuilloDocCore& doc) override;
+    bool IsOutputWindow(CQuilloDocCore* doc) override;
+    std::string CurrentProjectFolder() override { return {}; }
+    std::string CurrentFolder() override;
+    CQuilloDocCore* OpenDocument(const std::string& path, bool readOnly) override;
+    int SourceSplitMode(CQuilloDocCore& doc) override;
+    int GetMemberIndex(const std::string& layered, const std::string& source) override;
+    // The choice of a layered file is a dialog of its own still to come: until then the
+    // question ends as cancelled.
+    int ChooseQlwFile(std::string&) override { return kQlwCancelled; }
+    int AskWrap(int messageId) override;
+    void ShowTagText(const std::string& cp932Text) override;
+    void ActivateDocWindow(CQuilloDocCore& doc) override;
+    void ShowLine(CQuilloDocCore& doc, LINENODE* line) override;
+    void RefreshCaret(CQuilloDocCore& doc) override;
+    void RecordKeyword(int keyword) override;
+
+private:
+    CMainFrame& frame_;
+    CEditorWindows& editors_;
+    TagJump tagJump_{*this};
+};
+
+} // namespace q3v::ide::app

@@ -1,0 +1,7 @@
+/*~prog.qlw */
+/* whole program */
+int f(void)
+{			/*~~~{ */
+return 1;
+}
+int g;			/*~~~} */

@@ -1,0 +1,8 @@
+/*~prog.qlw */
+/* main.c */
+#include <stdio.h>			/*~~~{ */
+int main(void)
+{			/*~~~{ */
+	return 0;
+}
+/* end */			/*~~~} */

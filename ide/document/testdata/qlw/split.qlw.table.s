@@ -1,0 +1,5 @@
+-- ~prog.qlw
+-- table
+tbl: .db 1, 2, 3			-- ~~~{
+more
+.db 4			-- ~~~{

@@ -1,0 +1,5 @@
+/*~prog.qlw */
+/* gen.c */
+int a;			/*~~~{ */
+int b;
+int // edited ;
