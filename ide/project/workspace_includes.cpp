@@ -100,12 +100,13 @@ bool CWorkSpace::ScanCurPrjFileIncludes(std::string_view name, int kind) {
         PrjFileEntry* inc = d.FindFileEntry(*stored, kKindInclude, true);
         if (!inc)
             continue;
+        // The file's links were forgotten above, so the include lists it as a referrer only
+        // when the answer names it twice (a header's referrers may be many: no search there).
         if (std::find(file->includes.begin(), file->includes.end(), stored) ==
-            file->includes.end())
+            file->includes.end()) {
             file->includes.push_back(stored);
-        if (std::find(inc->referrers.begin(), inc->referrers.end(), &file->name) ==
-            inc->referrers.end())
             inc->referrers.push_back(&file->name);
+        }
         if (isNew) {
             added = true;
             scanAdded_ = true;
@@ -278,13 +279,14 @@ void CWorkSpace::UpdateDependencies() {
     if (!current_)
         return;
     CPrjData& d = current_->data;
+    // Every link goes: cleared on both sides at once.
     for (int kind : {kKindSource, kKindInclude})
         for (int i = 0; i < d.GetFileCount(kind, true); ++i)
             if (const std::string* n = d.GetFileName(i, kind, true))
                 if (PrjFileEntry* e = d.FindFileEntry(*n, kind, true)) {
                     e->scanTime = 0;
-                    if (kind == kKindSource)
-                        ForgetIncludes(d, *e);
+                    e->includes.clear();
+                    e->referrers.clear();
                 }
     d.ClearFiles(kKindInclude);
     tree_->RemoveIncludeNode(d.GetFilePath(), {});

@@ -198,9 +198,20 @@ int32_t Answer(Table& t, uint32_t code, QvToolContext* ctx, const std::string& i
         std::ifstream inc(t.logPath.substr(0, t.logPath.size() - 4) + ".inc");
         if (inc) {
             std::string file = input.substr(input.rfind('/') + 1), line;
-            while (std::getline(inc, line))
-                if (line.compare(0, file.size() + 1, file + ":") == 0)
-                    joined = line.substr(file.size() + 1);
+            while (std::getline(inc, line)) {
+                size_t colon = line.find(": ");
+                if (colon == std::string::npos)
+                    colon = line.find(':');
+                if (colon == std::string::npos)
+                    continue;
+                std::string key = line.substr(0, colon);
+                bool match = key == file ||
+                             (key.size() > 1 && key[0] == '*' && file.size() >= key.size() - 1 &&
+                              file.compare(file.size() - (key.size() - 1), std::string::npos,
+                                           key, 1) == 0);
+                if (match)
+                    joined = line.substr(colon + 1);
+            }
         } else {
             for (const auto& l : list)
                 joined += (joined.empty() ? "" : " ") + l;
