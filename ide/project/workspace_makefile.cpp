@@ -147,6 +147,19 @@ struct MakefileParts {
     std::string rules;  // the rule parts (through the work file)
 };
 
+// The fixed header and the six macros that describe the project.
+std::string HeaderAndProjectMacros(const CPrjData& d, const std::string& title,
+                                   const std::string& prjDir, const std::string& toolDir) {
+    std::string m = "#\r\n# Project manager generated MAKEFILE\r\n#\r\n";
+    m += "TITLE = " + Dollars(title) + "\r\n";
+    m += "DEVFILE = " + Dollars(d.GetDeviceFilePath()) + "\r\n";
+    m += "PROJDIR = " + Dollars(prjDir) + "\r\n";
+    m += "TOOLDIR = " + Dollars(toolDir) + "\r\n";
+    m += "WORKDIR = " + Dollars(prjDir) + "\r\n";
+    m += std::string("DEBUG = ") + (d.debugMode == 1 ? "DEBUG" : "") + "\r\n\r\n";
+    return m;
+}
+
 } // namespace
 
 bool CWorkSpace::GenerateMakeFile(bool force) {
@@ -212,13 +225,7 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
         return fail(msg::kE1711, goal);
 
     MakefileParts p;
-    p.macros = "#\r\n# Project manager generated MAKEFILE\r\n#\r\n";
-    p.macros += "TITLE = " + Dollars(title) + "\r\n";
-    p.macros += "DEVFILE = " + Dollars(d.GetDeviceFilePath()) + "\r\n";
-    p.macros += "PROJDIR = " + Dollars(prjDir) + "\r\n";
-    p.macros += "TOOLDIR = " + Dollars(toolDir) + "\r\n";
-    p.macros += "WORKDIR = " + Dollars(prjDir) + "\r\n";
-    p.macros += std::string("DEBUG = ") + (d.debugMode == 1 ? "DEBUG" : "") + "\r\n\r\n";
+    p.macros = HeaderAndProjectMacros(d, title, prjDir, toolDir);
     tools.WriteToolMacros(ctx, p.macros, false);
 
     std::vector<std::string> depNames = DepMacroNames(sources, d.GetFilePath());
@@ -318,13 +325,7 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
     tools.GetGoalOutputName(ctx, goal);
 
     MakefileParts p;
-    p.macros = "#\r\n# Project manager generated MAKEFILE\r\n#\r\n";
-    p.macros += "TITLE = " + Dollars(title) + "\r\n";
-    p.macros += "DEVFILE = " + Dollars(d.GetDeviceFilePath()) + "\r\n";
-    p.macros += "PROJDIR = " + Dollars(prjDir) + "\r\n";
-    p.macros += "TOOLDIR = " + Dollars(toolDir) + "\r\n";
-    p.macros += "WORKDIR = " + Dollars(prjDir) + "\r\n";
-    p.macros += std::string("DEBUG = ") + (d.debugMode == 1 ? "DEBUG" : "") + "\r\n\r\n";
+    p.macros = HeaderAndProjectMacros(d, title, prjDir, toolDir);
     tools.WriteToolMacros(ctx, p.macros, true);
 
     // The same dependency macro name as in the project makefile.
