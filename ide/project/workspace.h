@@ -8,11 +8,13 @@
 #include "ide/project/prj_data.h"
 #include "ide/project/project_tree_events.h"
 #include "ide/build/tool_dll.h"
+#include "ide/build/workspace_services.h"
 
 #include <list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace q3v::ide {
@@ -91,9 +93,30 @@ struct FramePlacement {
     uint32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
-class CWorkSpace {
+class CWorkSpace : public WorkspaceServices {
   public:
     explicit CWorkSpace(WorkspaceHost& host) : host_(host) {}
+
+    // The operations of the build engine (workspace_build.cpp, the makefiles
+    // workspace_makefile.cpp).
+    bool HasCurrentProject() const override { return current_ != nullptr; }
+    std::string GetCurPrjMakeFileName() const override;
+    bool SetCurPrjMakeFileName(std::string_view path) override;
+    std::string GetCurPrjDir() const override;
+    std::string GetCurPrjFilePath() const override;
+    bool GenerateMakeFile(bool force) override;
+    bool GenerateFileMakeFile(std::string_view source) override;
+    std::string GetCurPrjSystemName() const override;
+    std::string GetCurPrjTitle() const override;
+    int GetCurPrjSourceCount() const override;
+    std::string GetCurPrjSourceFile(int i) const override;
+    std::string GetSourceOutputFile(std::string_view source) override;
+    int FindCurPrjTool(std::string_view program, int* stage) override;
+    void CheckToolOutputs() override;
+    void MakeBatchBuildList(std::vector<BatchQueueEntry>& queue) override;
+    bool SetCurrentProjectByPath(std::string_view prjPath, int mode) override;
+    // Deletes the outputs of every source and the build log of the current project.
+    bool CleanCurProject();
     // The project window's tree; none: nothing is shown.
     void SetProjectTree(ProjectTreeEvents* tree) { tree_ = tree ? tree : &nullTree_; }
 
@@ -149,8 +172,6 @@ class CWorkSpace {
     bool GetSourceOutputFile(QvToolContext* context, std::string_view source, std::string& name);
     int FindCurPrjTool(const char* command, int* value);
     bool SetupPrjDeviceInfo(const CPrjEntry* entry) const;
-    // Written by the building issue; the flag stays as it is here.
-    bool GenerateMakeFile(bool force);
     // Loads a project into a group: 1 loaded, 0 refused, -1 failed, -2 abandon the opening.
     int LoadProject(std::string_view systemName, const std::string& prjPath);
     // Writes the sections whose bits are set (kSave* below); every section by default.
@@ -228,18 +249,33 @@ class CWorkSpace {
     bool CurPrjFileHasOwnOptions(std::string_view name);
     int DeleteCurPrjFileOptions(std::string_view source);
     bool CollectToolOptionNames(int tool, QvToolContext* context, std::vector<std::string>& names);
-    // The includes of a source scanned again after its options changed (the scan itself is
-    // the include scanner's); counted so that callers' needs can be seen.
+    // The includes of a source scanned again after its options changed; counted so that
+    // callers' needs can be seen.
     void RescanCurPrjSourceIncludes(std::string_view source);
+
+    // The include scan (workspace_includes.cpp): the plug-ins name the files a source
+    // includes (code 7); each scanned file keeps its time stamp and is scanned again only
+    // after it changed. True when an include file was added to the project.
+    bool ScanCurPrjFileIncludes(std::string_view name, int kind);
+    void ScanCurPrjAllIncludes();
+    bool RemoveUnusedIncludes();
+    // The include files of a file and, depth first, theirs; each once.
+    void CollectFileIncludes(std::vector<std::string>& list, std::string_view name, int kind);
+    std::string FindRootSourceOfInclude(std::string_view include);
+    bool RescanFileIncludes(std::string_view source);
+    void UpdateDependencies();
+    std::string GetPendingIncludeNode(int i) const;
+    void AddPendingIncludeNode(std::string_view name);
+    void ClearPendingIncludeNodes();
     int IncludeRescanCount() const { return includeRescans_; }
 
     // Build modes and targets of the current project.
-    std::string GetCurPrjBuildMode() const;
+    std::string GetCurPrjBuildMode() const override;
     int GetCurPrjBuildModeCount() const;
     std::string GetCurPrjBuildModeName(int i) const;
     int GetProjectBuildModeCount(int n) const;
     std::string GetProjectBuildModeName(int n, int i) const;
-    void SetCurPrjBuildMode(std::string_view name);
+    void SetCurPrjBuildMode(std::string_view name) override;
     bool AddCurPrjBuildMode(std::string_view name, std::string_view base);
     bool RemoveCurPrjBuildMode(std::string_view name);
     bool CurPrjHasPluginBuildModes() const;
@@ -272,7 +308,7 @@ class CWorkSpace {
     int GetToolMenuKindCount() const;
     int GetToolMenuEntryCount(int kind) const;
     void GetToolMenuEntry(int kind, int i, std::string* toolFile, ToolMenuItem* item) const;
-    int GetCurPrjToolCount() const;
+    int GetCurPrjToolCount() const override;
     bool CurPrjHasV5Tools() const;
     bool CurPrjHasV5OsTool() const;
     bool IsToolDialogRunning() const { return toolDialogRunning_; }
@@ -374,12 +410,22 @@ class CWorkSpace {
     // Set while a plug-in's option dialog runs; the debugger link answers busy meanwhile.
     bool toolDialogRunning_ = false;
     int includeRescans_ = 0;
+    std::vector<std::string> pendingIncludes_;
+    std::unordered_set<std::string> pendingIncludeKeys_; // lower case
+    bool scanPrepared_ = false; // the device file checked and the context filled
+    bool scanAdded_ = false;
+    void WriteIncFileSection();
     std::vector<BatchBuildEntry> batchBuild_;
     std::vector<KeywordRecord> keywords_;
     CFunctionInfo functionInfo_;
     std::list<std::unique_ptr<std::string>> sourceNameList_;
     bool functionInfoInvalid_ = false;
 };
+
+// The dependency macro names of the sources, in order: "DEP_" and the path relative to the
+// project file, every other byte "_"; a name an earlier source has gets "_2", "_3" ...
+std::vector<std::string> DepMacroNames(const std::vector<std::string>& sources,
+                                       std::string_view prjPath);
 
 // The fields of a comma record, the last `fixed` taken from the right so a path holding
 // commas stays whole: "a,b.prj,Debug Build,1" with 2 fixed gives {"a,b.prj", "Debug Build", "1"}.
