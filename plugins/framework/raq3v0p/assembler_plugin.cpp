@@ -77,29 +77,6 @@ int32_t AssemblerPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*)
     return -1;
 }
 
-const AssemblerPlugin::ParameterFiles& AssemblerPlugin::ParameterFilesOf(
-    const QvToolContext& ctx) {
-    const int n = ctx.sources ? std::min(ctx.sourceCount, QV_MAX_SOURCES) : 0;
-    ParameterFiles& f = parameter_files_;
-    bool same = f.project_dir == Field(ctx.projectDir) && f.names.size() == static_cast<size_t>(n);
-    // One pass over each name: a makefile's worth of calls checks the list every time.
-    for (int i = 0; same && i < n; ++i)
-        same = std::strcmp(f.names[static_cast<size_t>(i)].c_str(),
-                           ctx.sources[i] ? ctx.sources[i] : "") == 0;
-    if (same)
-        return f;
-    f = ParameterFiles();
-    f.project_dir = Field(ctx.projectDir);
-    for (int i = 0; i < n; ++i)
-        f.names.emplace_back(ctx.sources[i] ? ctx.sources[i] : "");
-    const plugin::StringList writers =
-        plugin::ParameterFileWriters(plugin::SourcesOf(ctx), ".pra");
-    const plugin::StringList names = plugin::ParameterFileNames(f.project_dir, writers, ".pra");
-    for (size_t i = 0; i < writers.size(); ++i)
-        f.pra.emplace(writers[i], names[i]);
-    return f;
-}
-
 std::optional<AsmRuleInput> AssemblerPlugin::RuleInputFor(const QvToolContext& ctx,
                                                           std::string_view source) {
     AsmRuleInput in;
@@ -110,13 +87,7 @@ std::optional<AsmRuleInput> AssemblerPlugin::RuleInputFor(const QvToolContext& c
     in.project_dir = Field(ctx.projectDir);
     in.device_path = Field(ctx.deviceFile);
     in.parameter_file = module().switch_value == 1;
-    const ParameterFiles& files = ParameterFilesOf(ctx);
-    const auto it = files.pra.find(plugin::MakeAbsolutePath(in.project_dir, source));
-    in.pra = it != files.pra.end()
-                 ? it->second
-                 : plugin::UniqueParameterFileName(
-                       in.project_dir, plugin::ParameterFileWriters(plugin::SourcesOf(ctx), ".pra"),
-                       source, ".pra");
+    in.pra = parameter_files_.NameOf(ctx, source, ".pra");
     return in;
 }
 

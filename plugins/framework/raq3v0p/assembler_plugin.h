@@ -3,12 +3,11 @@
 #pragma once
 
 #include "plugins/framework/option_plugin.h"
+#include "plugins/framework/parameter_files.h"
 #include "plugins/framework/raq3v0p/asm_rule.h"
 
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 namespace q3v::raq3v0p {
 
@@ -34,17 +33,8 @@ private:
     std::optional<AsmRuleInput> RuleInputFor(const QvToolContext& ctx, std::string_view source);
     void ReportName(int message_id, const std::string& name) const;
 
-    // The parameter files of the context's sources, worked out once for the list: a makefile
-    // asks for every source's rule with the same list.
-    struct ParameterFiles {
-        std::vector<std::string> names; // the list as the context gave it
-        std::string project_dir;
-        std::unordered_map<std::string, std::string> pra; // by full source path
-    };
-    const ParameterFiles& ParameterFilesOf(const QvToolContext& ctx);
-
     std::string caption_;
-    ParameterFiles parameter_files_;
+    plugin::ParameterFileIndex parameter_files_;
 };
 
 } // namespace q3v::raq3v0p
