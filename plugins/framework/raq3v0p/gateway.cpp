@@ -1,8 +1,7 @@
 // raq3v0p: the assembler's option plug-in. The codes it answers and their arguments.
 #include "plugins/framework/gateway_skeleton.h"
 #include "plugins/framework/raq3v0p/assembler_plugin.h"
-#include "plugins/framework/raq3v0p/assembler_schema.h"
-#include "plugins/framework/raq3v0p/res/strings.h"
+#include "plugins/framework/raq3v0p/plugin_values.h"
 
 namespace {
 
@@ -16,26 +15,6 @@ constexpr GatewayHandler Own() {
     return static_cast<GatewayHandler>(F);
 }
 
-const q3v::plugin::PluginSpec kSpec{
-    "raq3v0p",
-    ra::Strings(),
-    ra::kStrToolPrefix,
-    ra::kStrSectionBase,
-    ".RA",
-    ra::kStrMenuText,
-    ra::kStrMenuStatus,
-    3,    // the Tool menu
-    1000, // the command of the entry
-    1,    // a build tool
-    0,    // translates each source
-    1,    // makefile group
-    0,    // not the goal producer
-    "asm",
-    0x520,
-    ra::kMsgToolMissing,
-    &ra::AssemblerSchema(),
-    false, // the tool is looked for in the tool folder and on the PATH
-};
 
 // Code 4 prepares the sheet and answers -1 until the sheet is there.
 const q3v::plugin::GatewayEntry kCodes[] = {
@@ -60,7 +39,7 @@ const q3v::plugin::GatewayEntry kCodes[] = {
 };
 
 AssemblerPlugin& Plugin() {
-    static AssemblerPlugin plugin(kSpec);
+    static AssemblerPlugin plugin(ra::AssemblerValues());
     return plugin;
 }
 
