@@ -1,5 +1,6 @@
 #include "plugins/framework/raq3v0p/asm_include_scan.h"
 
+#include "platform/open_file.h"
 #include "platform/paths.h"
 #include "plugins/framework/comment_blank.h"
 #include "plugins/framework/option_text.h"
@@ -110,16 +111,25 @@ std::optional<StringList> ScanAsmIncludes(std::string_view text, const StringLis
         for (char& c : *name)
             if (c == '\\')
                 c = '/';
+        // The file the assembler reads: in each folder the name as written, else the one
+        // entry that differs from it only in case.
         std::string path;
         if (plugin::IsAbsolutePath(*name)) {
             path = plugin::MakeAbsolutePath("/", *name);
+            if (!Exists(path))
+                continue;
         } else {
-            const std::string folder = plugin::FindFileInFolders(folders, *name, 0, project_dir);
-            if (!folder.empty())
-                path = plugin::MakeAbsolutePath(project_dir, platform::join_path(folder, *name));
+            for (const std::string& folder : folders) {
+                const auto real = platform::find_nocase(platform::join_path(
+                    plugin::MakeAbsolutePath(project_dir, folder), *name));
+                if (real && platform::is_file(*real)) {
+                    path = plugin::MakeAbsolutePath(project_dir, *real);
+                    break;
+                }
+            }
+            if (path.empty())
+                continue;
         }
-        if (!Exists(path))
-            continue;
         std::string listed = plugin::RuleName(path, project_dir);
         if (listed.empty())
             listed = plugin::QuoteIfBlank(path);

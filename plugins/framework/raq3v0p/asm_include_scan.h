@@ -24,7 +24,8 @@ plugin::StringList AsmIncludeFolders(std::string_view source, std::string_view i
                                      std::string_view project_dir,
                                      std::string_view fallback_variable);
 
-// The files the text includes, each once in the order found, as the makefile names them:
+// The files the text includes, each once in the order found, as the makefile names them
+// (the first folder holding the name as written or in another case, as the assembler looks):
 // relative to the project folder, quoted when they hold a blank. Names found in no folder
 // are left out. nullopt for a text holding a NUL byte (no assembler source).
 std::optional<plugin::StringList> ScanAsmIncludes(std::string_view text,

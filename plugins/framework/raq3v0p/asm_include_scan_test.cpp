@@ -70,6 +70,8 @@ TEST(AsmIncludeScan, SourcesTable) {
         {"the source's folder first", "$INCLUDE(a.inc)\n", {"src/a.inc"}},
         {"the -i folder before the project folder", "$INCLUDE(d.inc)\n", {"inc/d.inc"}},
         {"missing files left out", "$INCLUDE(none.inc)\n$IC(c.inc)\n", {"c.inc"}},
+        // As the assembler opens it: another case of the name, in the first folder with it.
+        {"name in another case", "$INCLUDE(B.INC)\n$IC(D.Inc)\n", {"b.inc", "inc/d.inc"}},
         {"CR LF lines", "$INCLUDE(b.inc)\r\n$IC(c.inc)\r\n", {"b.inc", "c.inc"}},
     };
     unsetenv("INCQ3V");
