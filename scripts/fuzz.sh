@@ -24,7 +24,7 @@ all="object_module library device_file device_description instruction_set_file
      librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen
      c_codegen_static text_reader driver_run
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
-     plugin_project cc_option_section include_scan makefile
+     plugin_project cc_option_section include_scan makefile asm_rule
      prm_parser hex_reader flashsim_frames flashsim_echo kavsetup_ini setup_inf cmdlist
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message
      dde_command macro_file key_file regex_compile registry_store version_record install_ini
@@ -104,6 +104,8 @@ seed plugin_project "fuzz/seeds/plugin_project/*" "tests/e2e/plugins/*/files/*.p
   "tests/e2e/plugins/*/expected/*.prj"
 seed cc_option_section "fuzz/seeds/cc_option_section/*" "plugins/compiler/options/testdata/*.prj" \
   "plugins/compiler/options/testdata/*.occ"
+seed asm_rule "fuzz/seeds/asm_rule/*" "tests/e2e/plugins/ra_*/files/*/*.asm" \
+  "tests/e2e/plugins/ra_*/files/*/*.txt"
 seed include_scan "fuzz/seeds/include_scan/*" "tests/e2e/plugins/cc_*/files/*.c" \
   "tests/e2e/plugins/cc_*/files/*/*.c" "tests/e2e/plugins/cc_*/files/*/*/*.c"
 # The driver's inputs: an option count and option picks before the source (none; -a -p -x;

@@ -103,19 +103,6 @@ std::string NameInRule(const std::string& path, std::string_view project_dir) {
 
 } // namespace
 
-std::string OutputFile(std::string_view entry, std::string_view project_dir,
-                       std::string_view base, std::string_view extension, bool own) {
-    if (own && !entry.empty() && entry.back() == '.' &&
-        plugin::GetPathKind(plugin::MakeAbsolutePath(project_dir, entry)) != 2) {
-        while (!entry.empty() && entry.back() == '.')
-            entry.remove_suffix(1);
-        const std::string full = plugin::MakeAbsolutePath(project_dir, entry);
-        if (!full.empty())
-            return full + ".";
-    }
-    return plugin::OutputPath(entry, project_dir, base, extension, own);
-}
-
 std::string ParameterFileText(std::string_view words) {
     std::string out;
     bool quoted = false;

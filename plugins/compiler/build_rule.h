@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plugins/framework/option_set.h"
+#include "plugins/framework/rule_text.h"
 
 #include <optional>
 #include <string>
@@ -46,12 +47,7 @@ std::optional<RuleParts> DeriveRuleParts(const RuleInput& in, std::string& faile
 bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view deps,
                  std::string& rule, std::string& failed);
 
-// The object or assembler source from an output entry: a folder (the entry empty, naming a
-// folder, ending with a separator, or any entry of a mode's set) holds base + extension;
-// else the entry names the file, the extension added when it has none and trailing dots
-// meaning none at all ("out/name." is the file "out/name").
-std::string OutputFile(std::string_view entry, std::string_view project_dir,
-                       std::string_view base, std::string_view extension, bool own);
+using plugin::OutputFile;
 
 // A text cut at blanks outside double quotes, one piece a line, each line ending CR LF; two
 // blanks in a row give an empty line.

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <tuple>
 #include <fstream>
 #include <iterator>
 
@@ -140,42 +139,9 @@ std::optional<RuleInput> CompilerPlugin::RuleInputFor(const QvToolContext& ctx,
     MakeCommandLine(*in.set, in.option_text, " ", device_.HasBanks(), ModeSet());
     in.finfile = FinFile();
     in.parameter_files = module().switch_value == 1;
-    const ParameterFiles& files = ParameterFilesOf(ctx);
-    const std::string full = plugin::MakeAbsolutePath(in.project_dir, source);
-    for (auto [path, ext, known] : {std::tuple{&in.pcc, ".pcc", &files.pcc},
-                                    std::tuple{&in.pra, ".pra", &files.pra}}) {
-        const auto it = known->find(full);
-        *path = it != known->end() ? it->second
-                                   : plugin::UniqueParameterFileName(
-                                         in.project_dir,
-                                         plugin::ParameterFileWriters(plugin::SourcesOf(ctx), ext),
-                                         source, ext);
-    }
+    in.pcc = parameter_files_.NameOf(ctx, source, ".pcc");
+    in.pra = parameter_files_.NameOf(ctx, source, ".pra");
     return in;
-}
-
-const CompilerPlugin::ParameterFiles& CompilerPlugin::ParameterFilesOf(const QvToolContext& ctx) {
-    const int n = ctx.sources ? std::min(ctx.sourceCount, QV_MAX_SOURCES) : 0;
-    ParameterFiles& f = parameter_files_;
-    bool same = f.project_dir == Field(ctx.projectDir) && f.names.size() == static_cast<size_t>(n);
-    // One pass over each name: a makefile's worth of calls checks the list every time.
-    for (int i = 0; same && i < n; ++i)
-        same = std::strcmp(f.names[static_cast<size_t>(i)].c_str(),
-                           ctx.sources[i] ? ctx.sources[i] : "") == 0;
-    if (same)
-        return f;
-    f = ParameterFiles();
-    f.project_dir = Field(ctx.projectDir);
-    for (int i = 0; i < n; ++i)
-        f.names.emplace_back(ctx.sources[i] ? ctx.sources[i] : "");
-    const plugin::StringList sources = plugin::SourcesOf(ctx);
-    for (auto [ext, map] : {std::pair{".pcc", &f.pcc}, std::pair{".pra", &f.pra}}) {
-        const plugin::StringList writers = plugin::ParameterFileWriters(sources, ext);
-        const plugin::StringList names = plugin::ParameterFileNames(f.project_dir, writers, ext);
-        for (size_t i = 0; i < writers.size(); ++i)
-            map->emplace(writers[i], names[i]);
-    }
-    return f;
 }
 
 int32_t CompilerPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void* out) {

@@ -6,11 +6,10 @@
 #include "plugins/compiler/build_rule.h"
 #include "plugins/framework/device_features.h"
 #include "plugins/framework/option_plugin.h"
+#include "plugins/framework/parameter_files.h"
 
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 namespace q3v::ccq3v0p {
 
@@ -51,18 +50,9 @@ private:
     // The message naming a file that a command could not read or write.
     void ReportFile(int message_id, const std::string& file) const;
 
-    // The parameter files of the context's sources, worked out once for the list: a makefile
-    // asks for every source's rule with the same list.
-    struct ParameterFiles {
-        std::vector<std::string> names; // the list as the context gave it
-        std::string project_dir;
-        std::unordered_map<std::string, std::string> pcc, pra; // by full source path
-    };
-    const ParameterFiles& ParameterFilesOf(const QvToolContext& ctx);
-
     plugin::DeviceFeatures device_;
     std::string caption_;
-    ParameterFiles parameter_files_;
+    plugin::ParameterFileIndex parameter_files_;
 };
 
 } // namespace q3v::ccq3v0p

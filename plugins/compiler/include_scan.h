@@ -2,6 +2,7 @@
 // the folders the compiler searches. Included files are not scanned in turn.
 #pragma once
 
+#include "plugins/framework/comment_blank.h"
 #include "plugins/framework/string_list.h"
 
 #include <optional>
@@ -10,20 +11,9 @@
 
 namespace q3v::ccq3v0p {
 
-// Where a line starts: code, block comment, line comment, literal, and the nesting depth of
-// block comments.
-struct CommentState {
-    int state = 0;
-    int depth = 0;
-    char quote = '"'; // the character that closes the literal
-    bool operator==(const CommentState&) const = default;
-};
+using plugin::BlankCommentsAndStrings;
+using plugin::CommentState;
 
-// Replaces every character of a comment by a blank (and, with `blank_strings`, every
-// character inside a literal), tabs in code too; the state after the line. `nest`: a "/*"
-// inside a block comment opens one more level.
-CommentState BlankCommentsAndStrings(std::string& line, CommentState state, bool blank_strings,
-                                     bool nest);
 // Removes every blank (and tab) that is not between double quotes.
 std::string RemoveBlanksOutsideQuotes(std::string_view line);
 // The name of a compacted "#include" line: form 0 "name", form 1 <name>; nullopt when the

@@ -42,6 +42,19 @@ std::string OutputPath(std::string_view spec, std::string_view project_dir,
     return GetFileExt(full).empty() ? full + std::string(extension) : full;
 }
 
+std::string OutputFile(std::string_view entry, std::string_view project_dir,
+                       std::string_view base, std::string_view extension, bool own) {
+    if (own && !entry.empty() && entry.back() == '.' &&
+        GetPathKind(MakeAbsolutePath(project_dir, entry)) != 2) {
+        while (!entry.empty() && entry.back() == '.')
+            entry.remove_suffix(1);
+        const std::string full = MakeAbsolutePath(project_dir, entry);
+        if (!full.empty())
+            return full + ".";
+    }
+    return OutputPath(entry, project_dir, base, extension, own);
+}
+
 std::string ParameterFileName(std::string_view project_dir, std::string_view base_name,
                               std::string_view extension) {
     return platform::join_path(project_dir, std::string(base_name) + std::string(extension));

@@ -22,6 +22,13 @@ std::string ToolMacroLine(std::string_view macro, std::string_view tool_folder,
 std::string OutputPath(std::string_view spec, std::string_view project_dir,
                        std::string_view base_name, std::string_view extension, bool own_set);
 
+// The object or assembler source from an output entry: a folder (the entry empty, naming a
+// folder, ending with a separator, or any entry of a mode's set) holds base + extension;
+// else the entry names the file, the extension added when it has none and trailing dots
+// meaning none at all ("out/name." is the file "out/name").
+std::string OutputFile(std::string_view entry, std::string_view project_dir,
+                       std::string_view base, std::string_view extension, bool own);
+
 // The parameter file of a source: project folder / base + extension (".pra").
 std::string ParameterFileName(std::string_view project_dir, std::string_view base_name,
                               std::string_view extension);

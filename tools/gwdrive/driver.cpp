@@ -347,16 +347,31 @@ void Driver::RunCommands() {
     }
 }
 
-void Driver::RunLine(std::string cmd) {
-    // $(NAME) from the macros, expanded until none is left (at most a few rounds).
-    for (int round = 0; round < 8; ++round) {
-        const size_t at = cmd.find("$(");
-        const size_t end = at == std::string::npos ? at : cmd.find(')', at);
-        if (end == std::string::npos)
-            break;
-        const auto it = macros_.find(cmd.substr(at + 2, end - at - 2));
-        cmd.replace(at, end - at + 1, it == macros_.end() ? "" : it->second);
+std::string Driver::ExpandMacros(const std::string& text, int depth) const {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '$' || i + 1 >= text.size()) {
+            out += text[i];
+        } else if (text[i + 1] == '$') {
+            out += '$';
+            ++i;
+        } else if (const size_t end = text.find(')', i); text[i + 1] == '(' &&
+                                                          end != std::string::npos) {
+            const auto it = macros_.find(text.substr(i + 2, end - i - 2));
+            if (it != macros_.end())
+                out += depth < 8 ? ExpandMacros(it->second, depth + 1) : it->second;
+            i = end;
+        } else {
+            out += text[i];
+        }
     }
+    return out;
+}
+
+void Driver::RunLine(std::string cmd) {
+    // As the makefile's reader: $(NAME) from the macros (their values expanded in turn, a few
+    // levels deep), "$$" a '$' of its own.
+    cmd = ExpandMacros(cmd, 0);
     platform::ProcessOptions o;
     o.argv = platform::split_command_words(cmd);
     o.working_folder = Text(ctx_->projectDir, sizeof ctx_->projectDir);

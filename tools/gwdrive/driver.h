@@ -42,6 +42,7 @@ private:
     bool Call(const std::vector<std::string>& words, const std::string& input, std::string& error);
     void RunCommands();
     void RunLine(std::string command);
+    std::string ExpandMacros(const std::string& text, int depth) const;
     void Dump(const std::string& file);
     void UpdateSources();
 

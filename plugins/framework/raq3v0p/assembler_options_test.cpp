@@ -173,12 +173,15 @@ TEST(AssemblerOptions, MissingIntegersKeepTheirItemsAndTheSwitchIsShared) {
 TEST(AssemblerOptions, StoredOptionTextTakesTheParameterFileIn) {
     q3v::platform::testing::ScratchDir d;
     d.write("opts.txt", "-ks ; list symbols\r\n  -kx\r\n");
+    d.write("my opts.txt", "-lf # form feed\n");
     Fixture f(0, d.path());
     struct {
         const char* text;
         const char* stored;
     } cases[] = {
-        {"-ng -fopts.txt -dropped", "-ng  -ks -kx "},
+        // The words after the file's name (the further options) stay.
+        {"-ng -fopts.txt -kept -lw100", "-ng  -ks -kx -kept -lw100 "},
+        {"-ng -f\"my opts.txt\" -ze", "-ng  -lf -ze "},
         {"-fopts.txt", " -ks -kx "},
         {"-ng -p", "-ng -p"},
         {"-ng -fmissing.txt", "-ng -fmissing.txt"}, // unreadable: kept as it is

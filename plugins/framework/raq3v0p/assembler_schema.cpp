@@ -1,5 +1,7 @@
 #include "plugins/framework/raq3v0p/assembler_schema.h"
 
+#include "plugins/framework/raq3v0p/assembler_options.h"
+
 #include "plugins/framework/option_module.h"
 #include "plugins/framework/option_set.h"
 #include "plugins/framework/option_text.h"
@@ -8,7 +10,6 @@
 #include "plugins/framework/raq3v0p/res/strings.h"
 #include "plugins/framework/stored_value.h"
 
-#include <fstream>
 
 namespace q3v::raq3v0p {
 
@@ -119,27 +120,9 @@ void LoadOld(plugin::COptionSet& set, const plugin::ProjectText& file,
 }
 
 // RA_OPT as stored: a parameter file named by a "-f" word is replaced by its lines, so tools
-// that cannot read the assembler's parameter file see every option. A file that cannot be
-// read leaves the text as it is.
+// that cannot read the assembler's parameter file see every option.
 std::string StoredOptionText(const std::string& text, const plugin::OptionModule& m) {
-    std::string file_name;
-    const int at = plugin::FindOptionInLine(text, "-f", file_name);
-    if (at < 0)
-        return text;
-    std::ifstream in(plugin::MakeAbsolutePath(m.project_dir, file_name), std::ios::binary);
-    if (!in)
-        return text;
-    std::string out = at == 0 ? std::string() : text.substr(0, static_cast<size_t>(at) - 1) + " ";
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        for (char& c : line)
-            if (c == '\r')
-                c = ' ';
-        out += " " + plugin::StripComment(line);
-    }
-    return out + " ";
+    return ExpandParameterFile(text, m.project_dir);
 }
 
 const plugin::OptionSchema kSchema{

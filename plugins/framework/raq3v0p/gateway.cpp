@@ -1,42 +1,33 @@
 // raq3v0p: the assembler's option plug-in. The codes it answers and their arguments.
 #include "plugins/framework/gateway_skeleton.h"
-#include "plugins/framework/raq3v0p/assembler_schema.h"
-#include "plugins/framework/raq3v0p/res/strings.h"
+#include "plugins/framework/raq3v0p/assembler_plugin.h"
+#include "plugins/framework/raq3v0p/plugin_values.h"
 
 namespace {
 
+using q3v::plugin::GatewayHandler;
 using q3v::plugin::OptionPlugin;
+using q3v::raq3v0p::AssemblerPlugin;
 namespace ra = q3v::raq3v0p;
 
-const q3v::plugin::PluginSpec kSpec{
-    "raq3v0p",
-    ra::Strings(),
-    ra::kStrToolPrefix,
-    ra::kStrSectionBase,
-    ".RA",
-    ra::kStrMenuText,
-    ra::kStrMenuStatus,
-    3,    // the Tool menu
-    1000, // the command of the entry
-    1,    // a build tool
-    0,    // translates each source
-    1,    // makefile group
-    0,    // not the goal producer
-    "asm",
-    0x520,
-    ra::kMsgToolMissing,
-    &ra::AssemblerSchema(),
-    false, // the tool is looked for in the tool folder and on the PATH
-};
+template <int32_t (AssemblerPlugin::*F)(QvToolContext*, const void*, void*)>
+constexpr GatewayHandler Own() {
+    return static_cast<GatewayHandler>(F);
+}
 
-// Codes 4, 6, 7, 9 and 10 (option sheet, rules, include scan, output name, macro) are not
-// answered yet: -1 like every code the table does not list.
+
+// Code 4 prepares the sheet and answers -1 until the sheet is there.
 const q3v::plugin::GatewayEntry kCodes[] = {
     {QV_GATEWAY_INIT, false, false, &OptionPlugin::Init},
     {QV_GATEWAY_TERMINATE, false, false, &OptionPlugin::Terminate},
     {QV_GET_TOOL_INFO, false, true, &OptionPlugin::GetToolInfo},
     {QV_MAKE_MENU_ENTRIES, false, true, &OptionPlugin::MakeMenuEntries},
+    {QV_RUN_OPTION_DIALOG, false, false, Own<&AssemblerPlugin::RunOptionDialog>()},
+    {QV_MAKE_BUILD_RULE, true, true, Own<&AssemblerPlugin::MakeBuildRule>()},
+    {QV_SCAN_INCLUDE_FILES, true, true, Own<&AssemblerPlugin::ScanIncludeFiles>()},
     {QV_SAVE_OPTIONS, false, false, &OptionPlugin::SaveOptions},
+    {QV_GET_OUTPUT_NAME, false, true, Own<&AssemblerPlugin::GetOutputName>()},
+    {QV_MAKE_TOOL_MACRO, false, true, Own<&AssemblerPlugin::MakeToolMacro>()},
     {QV_HAS_FILE_OPTIONS, true, false, &OptionPlugin::HasFileOptions},
     {QV_DELETE_FILE_OPTIONS, true, false, &OptionPlugin::DeleteFileOptions},
     {QV_ADD_BUILD_MODE, true, false, &OptionPlugin::AddBuildMode},
@@ -47,8 +38,8 @@ const q3v::plugin::GatewayEntry kCodes[] = {
     {QV_GET_FILE_INCLUDE_PATHS, false, true, &OptionPlugin::GetFileIncludePaths},
 };
 
-OptionPlugin& Plugin() {
-    static OptionPlugin plugin(kSpec);
+AssemblerPlugin& Plugin() {
+    static AssemblerPlugin plugin(ra::AssemblerValues());
     return plugin;
 }
 

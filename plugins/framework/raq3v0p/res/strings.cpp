@@ -52,6 +52,13 @@ const ui::StringEntry kStrings[] = {
     {kMsgCreateFolder + 10000, "Cannot find folder.\nWill you create ?"},
     {kMsgFolderFailed, "フォルダの作成に失敗しました。"},
     {kMsgFolderFailed + 10000, "Not make folder."},
+    {kStrIncludeVariable, "INC"},
+    {kMsgCannotWrite, "%sに書き込めません。"},
+    {kMsgCannotWrite + 10000, "Cannot write %s."},
+    {kMsgRuleTooLong, "%sのメイクファイル規則が長すぎます。"},
+    {kMsgRuleTooLong + 10000, "The makefile rule of %s is too long."},
+    {kMsgNameInRule, "%sはメイクファイル規則に書けない文字を含んでいます。"},
+    {kMsgNameInRule + 10000, "%s holds a character a makefile rule cannot carry."},
 };
 
 } // namespace

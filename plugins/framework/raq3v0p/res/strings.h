@@ -10,6 +10,7 @@ namespace q3v::raq3v0p {
 
 enum StringId {
     kStrToolPrefix = 200,
+    kStrIncludeVariable = 202, // "INC": the include variable's name before the series word
     kStrHelpTopic = 203,
     kStrSectionBase = 210,
     kKeyO = 211,
@@ -48,6 +49,9 @@ enum StringId {
     kMsgToolMissing = 602,
     kMsgCreateFolder = 603,
     kMsgFolderFailed = 606,
+    kMsgCannotWrite = 1120,  // a parameter file could not be written
+    kMsgRuleTooLong = 1121,  // a source's rule does not fit the environment's buffer
+    kMsgNameInRule = 1122,   // a name the rule or its parameter file cannot carry
 };
 
 std::span<const ui::StringEntry> Strings();

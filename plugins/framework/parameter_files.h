@@ -1,0 +1,33 @@
+// The parameter files of a context's sources, worked out once for the source list: a makefile
+// asks every plug-in for every source's rule with the same list, and each name depends on
+// the sources before it (rule_text.h, UniqueParameterFileName).
+#pragma once
+
+#include "plugins/framework/string_list.h"
+#include "plugins/gateway/gateway.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace q3v::plugin {
+
+class ParameterFileIndex {
+public:
+    // The parameter file (full path) with that extension of the source, a name as the
+    // context gives it.
+    std::string NameOf(const QvToolContext& ctx, std::string_view source,
+                       std::string_view extension);
+
+private:
+    struct Files {
+        StringList writers;
+        std::unordered_map<std::string, std::string> by_source; // by full source path
+    };
+    std::vector<std::string> names_; // the list as the context gave it
+    std::string project_dir_;
+    std::unordered_map<std::string, Files> by_extension_;
+};
+
+} // namespace q3v::plugin

@@ -1,0 +1,243 @@
+#include "plugins/framework/raq3v0p/asm_rule.h"
+
+#include "plugins/framework/option_text.h"
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/raq3v0p/assembler_options.h"
+#include "plugins/framework/rule_text.h"
+
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace q3v::raq3v0p {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// The lines of a text file; nullopt for a missing file, a folder or a binary file.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    const std::string text(std::istreambuf_iterator<char>(f), {});
+    if (f.bad() || text.find('\0') != std::string::npos)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    for (size_t p = 0; p < text.size();) {
+        size_t e = text.find('\n', p);
+        e = e == std::string::npos ? text.size() : e;
+        std::string line = text.substr(p, e - p);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        p = e + 1;
+    }
+    return lines;
+}
+
+// The end of the word that starts at `pos` (double quotes group blanks).
+size_t WordEnd(std::string_view text, size_t pos) {
+    bool quoted = false;
+    for (; pos < text.size(); ++pos) {
+        if (text[pos] == '"')
+            quoted = !quoted;
+        else if (!quoted && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n'))
+            break;
+    }
+    return pos;
+}
+
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> out;
+    for (size_t p = 0; p < text.size();) {
+        const size_t e = text.find('\n', p);
+        const size_t end = e == std::string_view::npos ? text.size() : e;
+        if (end > p)
+            out.emplace_back(text.substr(p, end - p));
+        p = end + 1;
+    }
+    return out;
+}
+
+std::string DoubledDollars(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '$')
+            out += '$';
+        out += c;
+    }
+    return out;
+}
+
+// A path as the rule names it: relative to the project folder (absolute when it cannot be
+// made relative), in double quotes when it holds a blank.
+std::string NameInRule(const std::string& path, std::string_view project_dir) {
+    const std::string name = plugin::RuleName(path, project_dir);
+    return name.empty() ? plugin::QuoteIfBlank(path) : name;
+}
+
+// The device file's folder for "-y": relative to the project folder, with a final '/'.
+std::string DeviceFolderWord(const std::string& device_path, std::string_view project_dir) {
+    std::string folder = plugin::GetDriveDir(device_path);
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    if (const auto rel = plugin::MakeRelativePath(project_dir, folder))
+        folder = rel->empty() || *rel == "." ? std::string(".") : *rel;
+    return plugin::QuoteIfBlank(plugin::AppendBackslash(folder));
+}
+
+// The option words of the set (each a list entry) with the user's parameter file taken in:
+// the words before the "-f" word, the file's lines (as they stand, or with comments cut and
+// blanks trimmed) and the words after it.
+struct OptionWords {
+    std::vector<std::string> own_before, file_lines, own_after;
+    bool has_file = false;
+    std::string object_spec; // the last "-o" of the file
+};
+
+std::optional<OptionWords> CollectWords(const AsmRuleInput& in, std::string& failed) {
+    plugin::COptionSet set(*in.set);
+    set.SetItem(kItemO, 0, std::string()); // the rule names the object itself
+    std::string text;
+    BuildOptionText(set, text, "\n");
+    OptionWords w;
+    std::string file;
+    const int at = plugin::FindOptionInLine(text, "-f", file);
+    if (at < 0) {
+        w.own_before = Words(text);
+        return w;
+    }
+    const auto p = static_cast<size_t>(at);
+    w.own_before = Words(std::string_view(text).substr(0, p));
+    w.own_after = Words(std::string_view(text).substr(WordEnd(text, p)));
+    const std::string path = plugin::MakeAbsolutePath(in.project_dir, file);
+    auto lines = ReadLines(path);
+    if (!lines) {
+        failed = path.empty() ? file : path;
+        return std::nullopt;
+    }
+    w.has_file = true;
+    for (const std::string& line : *lines)
+        plugin::FindOptionInLine(line, "-o", w.object_spec);
+    w.file_lines = std::move(*lines);
+    return w;
+}
+
+std::string ObjectOf(const AsmRuleInput& in, const OptionWords& w) {
+    const std::string spec = w.has_file && !w.object_spec.empty() ? w.object_spec
+                                                                  : in.set->Current(kItemO);
+    const std::string base = plugin::GetFileBaseName(in.source);
+    return plugin::OutputFile(spec, in.project_dir, base, ".rel", in.own);
+}
+
+bool WriteText(const std::string& path, std::string_view text) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(text.data(), static_cast<std::streamsize>(text.size()));
+    f.close();
+    return static_cast<bool>(f);
+}
+
+void RemoveFile(const std::string& path) {
+    struct stat st {};
+    if (!path.empty() && ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        ::unlink(path.c_str());
+}
+
+bool HasAny(std::string_view text, std::string_view characters) {
+    return text.find_first_of(characters) != std::string_view::npos;
+}
+
+} // namespace
+
+std::optional<std::string> AsmObjectPath(const AsmRuleInput& in, std::string& failed) {
+    if (!in.set)
+        return std::nullopt;
+    const auto words = CollectWords(in, failed);
+    if (!words)
+        return std::nullopt;
+    return ObjectOf(in, *words);
+}
+
+AsmRule MakeAsmRule(const AsmRuleInput& in, std::string_view deps) {
+    AsmRule r;
+    const auto words = in.set ? CollectWords(in, r.name) : std::nullopt;
+    if (!words) {
+        r.fault = RuleFault::unreadable_file;
+        return r;
+    }
+    const OptionWords& w = *words;
+    r.object = ObjectOf(in, w);
+    const std::string source = NameInRule(plugin::MakeAbsolutePath(in.project_dir, in.source),
+                                          in.project_dir);
+    const std::string object = NameInRule(r.object, in.project_dir);
+    // The rule's first line is read up to a '#' and ends at a line break.
+    for (const std::string* name : {&object, &source})
+        if (HasAny(*name, "\r\n#")) {
+            r.fault = RuleFault::bad_name;
+            r.name = *name;
+            return r;
+        }
+
+    // Every word but the user's own lines; the object first unless the user's file names it.
+    std::vector<std::string> own{plugin::ChipOption(in.device_path),
+                                 "-y" + DeviceFolderWord(in.device_path, in.project_dir)};
+    if (w.object_spec.empty())
+        own.push_back("-o" + object);
+    own.insert(own.end(), w.own_before.begin(), w.own_before.end());
+    const auto check = [&](const std::string& word, std::string_view forbidden) {
+        if (!HasAny(word, forbidden))
+            return true;
+        r.fault = RuleFault::bad_name;
+        r.name = word;
+        return false;
+    };
+
+    std::string command;
+    if (in.parameter_file) {
+        // The tools' reader takes ';' and '#' as the start of a comment.
+        std::string text;
+        const std::vector<std::string>* lists[] = {&own, &w.file_lines, &w.own_after};
+        for (const std::vector<std::string>* list : lists)
+            for (const std::string& line : *list) {
+                if (list != &w.file_lines && !check(line, ";#\r\n"))
+                    return r;
+                text.append(line).append(kCrLf);
+            }
+        if (!check(source, ";#"))
+            return r;
+        text.append(source).append(kCrLf);
+        const std::string pra = in.pra.substr(in.pra.find_last_of('/') + 1);
+        if (!check(pra, ";#\r\n"))
+            return r;
+        if (!WriteText(in.pra, text)) {
+            r.fault = RuleFault::cannot_write;
+            r.name = in.pra;
+            return r;
+        }
+        command = "$(RA) -f" + DoubledDollars(plugin::QuoteIfBlank(pra));
+    } else {
+        RemoveFile(in.pra);
+        command = "$(RA)";
+        for (const std::string& word : own)
+            command += " " + DoubledDollars(word);
+        for (const std::string& line : w.file_lines)
+            if (const std::string kept = plugin::StripComment(line); !kept.empty())
+                command += " " + DoubledDollars(kept);
+        for (const std::string& word : w.own_after)
+            command += " " + DoubledDollars(word);
+        command += " " + DoubledDollars(source);
+        if (!check(command, "\r\n"))
+            return r;
+    }
+    r.text = DoubledDollars(object) + " : " + DoubledDollars(source) + " " + std::string(deps) +
+             std::string(kCrLf) + "\t" + command;
+    return r;
+}
+
+} // namespace q3v::raq3v0p

@@ -1,0 +1,174 @@
+#include "plugins/framework/raq3v0p/assembler_plugin.h"
+
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/raq3v0p/asm_include_scan.h"
+#include "plugins/framework/raq3v0p/assembler_options.h"
+#include "plugins/framework/raq3v0p/res/strings.h"
+#include "plugins/framework/rule_text.h"
+#include "plugins/framework/tool_services.h"
+#include "ui/core/prompt.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace q3v::raq3v0p {
+
+using plugin::Field;
+
+namespace {
+
+std::optional<std::string> ReadWhole(const std::string& path) {
+    if (path.empty() || plugin::GetPathKind(path) != 1)
+        return std::nullopt;
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Copies a text into a calloc'ed block the environment frees.
+char* Shared(std::string_view text) {
+    auto* p = static_cast<char*>(std::calloc(text.size() + 1, 1));
+    if (p)
+        std::memcpy(p, text.data(), text.size());
+    return p;
+}
+
+} // namespace
+
+const plugin::COptionSet* AssemblerPlugin::SetFor(const QvToolContext& ctx,
+                                                  std::string_view source, bool& own) const {
+    const plugin::COptionSet* set =
+        source.empty() ? nullptr : sets().Find(CurrentSetName(ctx, source));
+    own = set != nullptr;
+    return set ? set : sets().Find(CurrentSetName(ctx, {}));
+}
+
+void AssemblerPlugin::ReportName(int message_id, const std::string& name) const {
+    text().Prompt(message_id, {name}, ui::kMbOk | ui::kMbIconExclamation);
+}
+
+int32_t AssemblerPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
+    bool own = false;
+    const plugin::COptionSet* chosen = SetFor(*ctx, {}, own);
+    if (!chosen)
+        return -1;
+    std::string name = chosen->name();
+    const std::string source = Field(ctx->currentSource);
+    const bool for_source = ctx->scope != 0 && plugin::IsAsmSource(source);
+    if (for_source) {
+        // A source without options of its own starts from the mode's, under its own name.
+        name = CurrentSetName(*ctx, source);
+        if (const plugin::COptionSet* set = sets().Find(name))
+            chosen = set;
+    }
+    auto copy = std::make_unique<plugin::COptionSet>(*chosen);
+    copy->SetName(name);
+    SetWorking(std::move(copy));
+    caption_ = text().LoadResString(kStrCaption);
+    if (caption_.empty())
+        return -1;
+    if (for_source)
+        caption_ += "(" + source + ")";
+    // The option sheet is not there yet.
+    return -1;
+}
+
+std::optional<AsmRuleInput> AssemblerPlugin::RuleInputFor(const QvToolContext& ctx,
+                                                          std::string_view source) {
+    AsmRuleInput in;
+    in.set = SetFor(ctx, source, in.own);
+    if (!in.set)
+        return std::nullopt;
+    in.source = source;
+    in.project_dir = Field(ctx.projectDir);
+    in.device_path = Field(ctx.deviceFile);
+    in.parameter_file = module().switch_value == 1;
+    in.pra = parameter_files_.NameOf(ctx, source, ".pra");
+    return in;
+}
+
+int32_t AssemblerPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void* out) {
+    const std::string source = Field(ctx->currentSource);
+    if (source.empty())
+        return -1;
+    const auto input = RuleInputFor(*ctx, source);
+    if (!input)
+        return -1;
+    const AsmRule rule = MakeAsmRule(*input, in ? static_cast<const char*>(in) : "");
+    switch (rule.fault) {
+    case RuleFault::none:
+        break;
+    case RuleFault::unreadable_file:
+        return -1;
+    case RuleFault::bad_name:
+        ReportName(kMsgNameInRule, rule.name);
+        return -1;
+    case RuleFault::cannot_write:
+        ReportName(kMsgCannotWrite, rule.name);
+        return -1;
+    }
+    if (rule.text.size() >= QV_RULE_TEXT) {
+        ReportName(kMsgRuleTooLong, source);
+        return -1;
+    }
+    std::memcpy(out, rule.text.c_str(), rule.text.size() + 1);
+    return 0;
+}
+
+int32_t AssemblerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) {
+    const std::string source = Field(ctx->currentSource);
+    if (source.empty())
+        return -1;
+    const auto input = RuleInputFor(*ctx, source);
+    std::string failed;
+    const auto object = input ? AsmObjectPath(*input, failed) : std::nullopt;
+    if (!object || object->size() >= QV_PATH)
+        return -1;
+    std::memcpy(out, object->c_str(), object->size() + 1);
+    return 0;
+}
+
+int32_t AssemblerPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
+    // The tool folder counts from the project folder, as the search that found the assembler.
+    const std::string tools = Field(ctx->toolDir);
+    const std::string full =
+        tools.empty() ? tools : plugin::MakeAbsolutePath(Field(ctx->projectDir), tools);
+    const std::string line = plugin::ToolMacroLine("RA", full, tool_dir(), tool());
+    if (line.size() >= QV_RULE_TEXT)
+        return -1;
+    std::memcpy(out, line.c_str(), line.size() + 1);
+    return 0;
+}
+
+int32_t AssemblerPlugin::ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out) {
+    const std::string name = in ? static_cast<const char*>(in) : "";
+    const std::string dir = Field(ctx->projectDir);
+    bool own = false;
+    const plugin::COptionSet* set = name.empty() ? nullptr : SetFor(*ctx, name, own);
+    const std::string variable = text().Fixed(kStrIncludeVariable);
+    if (!set || variable.empty())
+        return 0;
+    const auto text_of = ReadWhole(plugin::MakeAbsolutePath(dir, name));
+    if (!text_of)
+        return 0;
+    const std::string word = plugin::SeriesWordOf(Field(ctx->series)).value_or("");
+    const plugin::StringList folders =
+        AsmIncludeFolders(name, set->Current(kItemI), dir, variable + word);
+    const auto found = ScanAsmIncludes(*text_of, folders, dir);
+    if (!found)
+        return 0;
+    std::string list;
+    for (const std::string& f : *found)
+        list += (list.empty() ? "" : " ") + f;
+    char* block = Shared(list);
+    if (!block)
+        return 0;
+    *static_cast<char**>(out) = block;
+    return 1;
+}
+
+} // namespace q3v::raq3v0p

@@ -1,0 +1,5 @@
+	PUBLIC	QX
+	CSEG
+QX:	MOV	A,#1
+	RET
+	END

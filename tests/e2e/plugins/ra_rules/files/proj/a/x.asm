@@ -1,0 +1,5 @@
+	PUBLIC	QAX
+	CSEG
+QAX:	MOV	A,#1
+	RET
+	END

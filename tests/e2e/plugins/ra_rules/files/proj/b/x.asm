@@ -1,0 +1,5 @@
+	PUBLIC	QBX
+	CSEG
+QBX:	MOV	A,#1
+	RET
+	END

@@ -1,0 +1,5 @@
+	PUBLIC	QRO
+	CSEG
+QRO:	MOV	A,#1
+	RET
+	END

@@ -1,0 +1,5 @@
+	PUBLIC	QX0
+	CSEG
+QX0:	MOV	A,#1
+	RET
+	END
