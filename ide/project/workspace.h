@@ -8,6 +8,7 @@
 #include "ide/project/prj_data.h"
 #include "ide/project/project_tree_events.h"
 #include "ide/build/tool_dll.h"
+#include "ide/build/workspace_services.h"
 
 #include <list>
 #include <memory>
@@ -91,9 +92,30 @@ struct FramePlacement {
     uint32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
-class CWorkSpace {
+class CWorkSpace : public WorkspaceServices {
   public:
     explicit CWorkSpace(WorkspaceHost& host) : host_(host) {}
+
+    // The operations of the build engine (workspace_build.cpp, the makefiles
+    // workspace_makefile.cpp).
+    bool HasCurrentProject() const override { return current_ != nullptr; }
+    std::string GetCurPrjMakeFileName() const override;
+    bool SetCurPrjMakeFileName(std::string_view path) override;
+    std::string GetCurPrjDir() const override;
+    std::string GetCurPrjFilePath() const override;
+    bool GenerateMakeFile(bool force) override;
+    bool GenerateFileMakeFile(std::string_view source) override;
+    std::string GetCurPrjSystemName() const override;
+    std::string GetCurPrjTitle() const override;
+    int GetCurPrjSourceCount() const override;
+    std::string GetCurPrjSourceFile(int i) const override;
+    std::string GetSourceOutputFile(std::string_view source) override;
+    int FindCurPrjTool(std::string_view program, int* stage) override;
+    void CheckToolOutputs() override;
+    void MakeBatchBuildList(std::vector<BatchQueueEntry>& queue) override;
+    bool SetCurrentProjectByPath(std::string_view prjPath, int mode) override;
+    // Deletes the outputs of every source and the build log of the current project.
+    bool CleanCurProject();
     // The project window's tree; none: nothing is shown.
     void SetProjectTree(ProjectTreeEvents* tree) { tree_ = tree ? tree : &nullTree_; }
 
@@ -149,8 +171,6 @@ class CWorkSpace {
     bool GetSourceOutputFile(QvToolContext* context, std::string_view source, std::string& name);
     int FindCurPrjTool(const char* command, int* value);
     bool SetupPrjDeviceInfo(const CPrjEntry* entry) const;
-    // Written by the building issue; the flag stays as it is here.
-    bool GenerateMakeFile(bool force);
     // Loads a project into a group: 1 loaded, 0 refused, -1 failed, -2 abandon the opening.
     int LoadProject(std::string_view systemName, const std::string& prjPath);
     // Writes the sections whose bits are set (kSave* below); every section by default.
@@ -234,12 +254,12 @@ class CWorkSpace {
     int IncludeRescanCount() const { return includeRescans_; }
 
     // Build modes and targets of the current project.
-    std::string GetCurPrjBuildMode() const;
+    std::string GetCurPrjBuildMode() const override;
     int GetCurPrjBuildModeCount() const;
     std::string GetCurPrjBuildModeName(int i) const;
     int GetProjectBuildModeCount(int n) const;
     std::string GetProjectBuildModeName(int n, int i) const;
-    void SetCurPrjBuildMode(std::string_view name);
+    void SetCurPrjBuildMode(std::string_view name) override;
     bool AddCurPrjBuildMode(std::string_view name, std::string_view base);
     bool RemoveCurPrjBuildMode(std::string_view name);
     bool CurPrjHasPluginBuildModes() const;
@@ -272,7 +292,7 @@ class CWorkSpace {
     int GetToolMenuKindCount() const;
     int GetToolMenuEntryCount(int kind) const;
     void GetToolMenuEntry(int kind, int i, std::string* toolFile, ToolMenuItem* item) const;
-    int GetCurPrjToolCount() const;
+    int GetCurPrjToolCount() const override;
     bool CurPrjHasV5Tools() const;
     bool CurPrjHasV5OsTool() const;
     bool IsToolDialogRunning() const { return toolDialogRunning_; }

@@ -13,10 +13,6 @@ bool CWorkSpace::SetupPrjDeviceInfo(const CPrjEntry* entry) const {
     return entry && entry->data.LookUpDeviceFile().has_value();
 }
 
-bool CWorkSpace::GenerateMakeFile(bool) {
-    return true;
-}
-
 void CWorkSpace::CloseCurProject() {
     if (!current_)
         return;
