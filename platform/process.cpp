@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -146,6 +147,16 @@ bool ChildProcess::read_available(std::string& out, size_t max) {
         return false;
     }
     return true;
+}
+
+bool ChildProcess::wait_output(std::chrono::milliseconds timeout) {
+    if (out_fd_ < 0) return true;
+    pollfd p{out_fd_, POLLIN, 0};
+    for (;;) {
+        const int r = ::poll(&p, 1, int(timeout.count()));
+        if (r < 0 && errno == EINTR) continue;
+        return r > 0;
+    }
 }
 
 std::optional<int> ChildProcess::wait_for(std::chrono::milliseconds timeout) {

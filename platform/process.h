@@ -39,6 +39,9 @@ public:
     // Reads what the output pipe holds now, without blocking, at most `max` bytes, appended
     // to `out`; false once the output has ended (or there is no pipe).
     bool read_available(std::string& out, size_t max = 32768);
+    // Waits up to `timeout` until the output pipe holds data or has ended (at once without a
+    // pipe); true when it does.
+    bool wait_output(std::chrono::milliseconds timeout);
     // The exit status once the child has ended within `timeout`; nullopt while it runs.
     std::optional<int> wait_for(std::chrono::milliseconds timeout);
     int wait();

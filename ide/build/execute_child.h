@@ -71,7 +71,8 @@ class CExecuteChild {
     static std::vector<std::string> CommandVector(std::string_view commandLine);
 
   private:
-    void ExeChildProcess(ChildCommand command, bool cancellable);
+    static void ExeChildProcess(ChildSink* sink, std::shared_ptr<std::atomic<bool>> cancel,
+                                ChildCommand command, bool cancellable);
 
     ChildSink& sink_;
     std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);

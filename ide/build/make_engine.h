@@ -10,6 +10,7 @@
 #include "ide/build/execute_child.h"
 #include "ide/build/workspace_services.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -131,6 +132,8 @@ class CMakeEngine : private ChildSink {
     // -1 before the first build of the run, then 0 or 1.
     int GetErrorFlag() const { return errorFlag_; }
     void SetDebugAfterBuild(bool on) { debugAfterBuild_ = on; }
+    // The longest wait of the runner between two reads of the stop request.
+    void SetPollInterval(std::chrono::milliseconds ms) { pollInterval_ = ms; }
 
     // The runner's messages (UI thread).
     void OnChildEnded(int status, int exitCode);
@@ -189,7 +192,12 @@ class CMakeEngine : private ChildSink {
     void NoCancelEnded() override;
 
     bool StartBuildSteps(int kind, std::string_view source, bool fresh);
-    void RefuseStart(int kind);
+    bool RefuseStart(int kind);
+    void RestoreCompileMakefile();
+    void AbortBuild();
+    bool BatchGoesOn() const;
+    void FinishBatch();
+    bool StartRunner(std::string_view commandLine, bool cancellable);
     bool WriteBuildLog();
     void CloseLog();
     void OnCommandEnded(int status, int exitCode);
@@ -197,7 +205,7 @@ class CMakeEngine : private ChildSink {
     bool EvaluateCondition(std::string_view condition, bool* result);
     bool CheckTargetLine(std::string_view line);
     void PostStep();
-    void Output(std::string_view utf8Text); // engine's own lines, to window and log
+    void WriteOutput(std::string_view utf8Text); // the engine's own lines, window and log
     void DeleteRunner(bool wait);
 
     WorkspaceServices& workspace_;
@@ -232,6 +240,11 @@ class CMakeEngine : private ChildSink {
     // Locale-to-CP932 conversion of tool output: bytes of a sequence split between pieces.
     std::string pendingBytes_;
     std::string projectDir_;
+    std::chrono::milliseconds pollInterval_{1000};
 };
+
+// Tool output in the locale's charset to CP932 for the output window; `pending` carries a
+// sequence cut between two pieces.
+std::string ConvertToolOutput(std::string& pending, std::string_view piece);
 
 } // namespace q3v::ide
