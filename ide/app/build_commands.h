@@ -5,6 +5,7 @@
 // BuildCommandHost, so the rules and handlers are tested without a display.
 #pragma once
 
+#include "ide/app/window_command_rules.h" // kIdBatchBuild
 #include "ui/core/command.h"
 
 #include <string>
@@ -20,7 +21,6 @@ inline constexpr unsigned kIdBuild = 32967;
 inline constexpr unsigned kIdProjectBuild = 33080;
 inline constexpr unsigned kIdStopBuild = 32969;
 inline constexpr unsigned kIdRebuild = 32968;
-inline constexpr unsigned kIdBatchBuild = 32990;
 inline constexpr unsigned kIdBatchRebuild = 33101;
 inline constexpr unsigned kIdClean = 33065;
 inline constexpr unsigned kIdEdit = 32989;

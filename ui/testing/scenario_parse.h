@@ -7,7 +7,7 @@
 //   click [right|double] <name> [<x> <y>]   the widget with that objectName
 //   answer <message id> <button>  OK Cancel Abort Retry Ignore Yes No Help
 //   dialog <template id> {        the lines up to a line "}" are the dialog's script
-//   wait idle | wait <ms>
+//   wait idle | wait <ms> | wait build-end
 //   expect title <text> | expect status <index> <text> | expect status id <id> <text>
 //   expect file <path> | expect document <text>
 //   shot <name>
@@ -65,6 +65,7 @@ struct DialogStep {
 struct WaitStep {
     bool idle = false;
     int ms = 0;
+    bool build_end = false; // until no build runs (at most 60 s)
 };
 struct ExpectStep {
     enum class What { Title, Status, File, Document };

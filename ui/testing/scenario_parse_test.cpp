@@ -51,6 +51,7 @@ TEST(ScenarioParse, EveryStepKindWithItsArguments) {
 
     EXPECT_TRUE(only_step<WaitStep>(ParseScenario("wait idle")).idle);
     EXPECT_EQ(only_step<WaitStep>(ParseScenario("wait 250")).ms, 250);
+    EXPECT_TRUE(only_step<WaitStep>(ParseScenario("wait build-end")).build_end);
 
     const auto status = only_step<ExpectStep>(ParseScenario("expect status id 59137 saved 1"));
     EXPECT_EQ(status.what, ExpectStep::What::Status);
@@ -152,9 +153,9 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"answer 2105 Maybe\n", 1, "unknown button \"Maybe\""},
         {"answer x Yes\n", 1, "answer needs a message id"},
         {"answer 2105\n", 1, "answer needs a button"},
-        {"wait\n", 1, "wait needs idle or milliseconds (at most 60000)"},
-        {"wait 60001\n", 1, "wait needs idle or milliseconds (at most 60000)"},
-        {"wait build-end\n", 1, "wait needs idle or milliseconds (at most 60000)"},
+        {"wait\n", 1, "wait needs idle, build-end or milliseconds (at most 60000)"},
+        {"wait 60001\n", 1, "wait needs idle, build-end or milliseconds (at most 60000)"},
+        {"wait build-end now\n", 1, "unexpected text \"now\""},
         {"expect colour red\n", 1, "unknown expectation \"colour\""},
         {"expect\n", 1, "unknown expectation \"\""},
         {"expect status x Ready\n", 1, "expect status needs a pane index"},

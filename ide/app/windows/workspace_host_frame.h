@@ -6,6 +6,8 @@
 #include "ide/app/workspace_host.h"
 #include "ide/util/windows/toolbar_combo_host.h"
 
+#include <functional>
+
 namespace q3v::ide::app {
 
 class CEditorWindows;
@@ -39,6 +41,9 @@ public:
     ui::MenuModel* MenuBar() override;
     bool ChildWindowActive() override;
     void MenuChanged() override;
+    bool Building() override { return building && building(); }
+    // True while a build runs (the workspace refuses changes meanwhile).
+    std::function<bool()> building;
 
     // util::ToolbarComboHost
     bool HasMainWindow() const override { return true; }
