@@ -51,7 +51,7 @@ test-asan: deps
 
 # The threaded parts (process runner and the services that wait on it) under ThreadSanitizer,
 # in build-tsan (preset "tsan").
-TSAN_TESTS ?= RunProcess|Process|AppUtil|QuilloViewServices
+TSAN_TESTS ?= RunProcess|Process|AppUtil|QuilloViewServices|ExecuteChild|BuildRun
 test-tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
