@@ -82,7 +82,7 @@ void COrvexBuild::TagJump(const std::string& text) {
     if (!ParseMessageLocation(platform::cp932_to_utf8(text).value_or(text), workspace_.Workspace().GetCurPrjDir(),
                               path, line))
         return;
-    services_.OpenFileAtLine(path, static_cast<uint32_t>(line), 0);
+    OpenFileAtLine(path, line);
 }
 
 // --- the frame as the engine sees it ---
@@ -140,7 +140,16 @@ void COrvexBuild::SaveProjectDocuments() {
 }
 
 void COrvexBuild::OpenFileAtLine(std::string_view path, int line) {
-    services_.OpenFileAtLine(std::string(path), static_cast<uint32_t>(std::max(line, 1)), 0);
+    const std::string file(path);
+    const AppSettings& s = editors_.App().m_set;
+    if (s.UseExEditor) {
+        if (!StartExternalEditor(ExternalEditorVector(s.ExEditor, s.TagJumpFormat, file, line)))
+            ShowMessageBoxWith(kMsgExEditorFailedE1503, {s.ExEditor});
+        return;
+    }
+    // The file opened (or brought up) first, then the caret put on the line.
+    if (services_.ActivateOpenFileEx(file, nullptr) == 0 && !services_.OpenFile(file, true)) return;
+    services_.OpenFileAtLine(file, static_cast<uint32_t>(std::max(line, 1)), 0);
 }
 
 BuildSettings COrvexBuild::Settings() {

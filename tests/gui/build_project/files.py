@@ -116,5 +116,6 @@ write(os.path.join(WORK, "gone.py"),
       "while any(alive(p) for p in pids) and time.time() < deadline:\n"
       "    time.sleep(0.05)\n"
       "left = [p for p in pids if alive(p)]\n"
+      "os.remove('stop/pids')  # process ids differ from run to run\n"
       "print('both processes gone' if not left else f'still running: {len(left)}')\n"
       "sys.exit(1 if left else 0)\n")
