@@ -24,7 +24,7 @@ all="object_module library device_file device_description instruction_set_file
      librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen
      c_codegen_static text_reader driver_run
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
-     plugin_project cc_option_section include_scan
+     plugin_project cc_option_section include_scan makefile
      prm_parser hex_reader flashsim_frames flashsim_echo kavsetup_ini setup_inf cmdlist
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message
      dde_command macro_file key_file registry_store version_record install_ini
@@ -95,6 +95,7 @@ for kind in prw prj sdb prk fni kwd; do
   seed workspace_$kind "fuzz/seeds/workspace_$kind/*" "ide/project/testdata/*/*/*.$kind" \
     "ide/project/testdata/*/*/*/*.$kind"
 done
+seed makefile "fuzz/seeds/makefile/*" "ide/project/testdata/makefiles/*.mak"
 seed plugin_project "fuzz/seeds/plugin_project/*" "tests/e2e/plugins/*/files/*.prj" \
   "tests/e2e/plugins/*/expected/*.prj"
 seed cc_option_section "fuzz/seeds/cc_option_section/*" "plugins/compiler/options/testdata/*.prj" \

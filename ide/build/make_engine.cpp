@@ -354,6 +354,13 @@ void CMakeEngine::PostStep() {
 void CMakeEngine::StepMake() {
     if (state_ == kBuildRest || runner_)
         return;
+    // A stop asked for between two commands: nothing more starts.
+    if (IsCancelRequested()) {
+        if (state_ == kBuildStopSingle && frame_.Settings().dispMessageStopBuild)
+            frame_.ShowMessage(buildmsg::kI3502, {});
+        EndMake(kOutcomeCancelled);
+        return;
+    }
     for (; lineIndex_ < lines_.size(); ++lineIndex_) {
         const MakeLine& line = lines_[lineIndex_];
         if (line.kind == 2) {

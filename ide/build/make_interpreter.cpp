@@ -84,6 +84,8 @@ const std::string* CMakeEngine::FindMacro(std::string_view name) const {
 
 bool CMakeEngine::PrepareMakefile() {
     FreeLines();
+    if (projectDir_.empty())
+        projectDir_ = workspace_.GetCurPrjDir();
     std::string name = workspace_.GetCurPrjMakeFileName();
     if (name.empty())
         return false;

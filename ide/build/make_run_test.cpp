@@ -175,6 +175,16 @@ TEST_F(BuildRun, StopDuringACommand) {
     EXPECT_EQ(frame.status.back(), buildmsg::kCancelledText);
 }
 
+TEST_F(BuildRun, StopBeforeTheFirstCommandRunsNothing) {
+    ws.makefileText = kTwoCompilesAndLink;
+    ASSERT_TRUE(engine.StartBuild(kBuildBuild, {}, true));
+    engine.StopBuild();
+    ASSERT_TRUE(RunUntilIdle(dispatcher, engine));
+    EXPECT_FALSE(Exists(ws.dir + "/a.rel"));
+    EXPECT_EQ(Log(), std::string("\n") + buildmsg::kCancelledText);
+    EXPECT_EQ(frame.messages, (std::vector<int>{buildmsg::kI3502}));
+}
+
 TEST_F(BuildRun, ExitCodeLimits) {
     struct {
         const char* command;
@@ -258,6 +268,25 @@ TEST_F(BuildRun, ToolBytesStayRawInTheLogAndShowAsBlanks) {
     std::string log = Log();
     EXPECT_NE(log.find(std::string("A\0B\x80\xE3\x82\xA2\n", 8)), std::string::npos);
     EXPECT_NE(frame.output.find("A B \x83\x41\n"), std::string::npos);
+}
+
+TEST(ToolOutput, ClosingLinesOfTheRealTools) {
+    struct {
+        const char* line;
+        int errors, warnings;
+    } cases[] = {
+        {"Compilation complete,    2 error(s) and    1 warning(s) found.", 2, 1},
+        {"Assembly complete,     1 error(s) and     3 warning(s) found. (    4)", 1, 3},
+        {"Link complete,     0 error(s) and     2 warning(s) found.", 0, 2},
+        {"Object Conversion Complete,      1 error(s) and      0 warning(s) found.", 1, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        int e = 0, w = 0;
+        CMakeEngine::CountMessages(c.line, &e, &w);
+        EXPECT_EQ(e, c.errors);
+        EXPECT_EQ(w, c.warnings);
+    }
 }
 
 TEST(ToolOutput, LocaleTextToCp932) {

@@ -3,6 +3,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace q3v::ide {
 
@@ -21,6 +23,8 @@ class ObjectList {
 
   private:
     std::string text_; // names joined with '\n'
+    std::vector<std::string> names_;
+    std::unordered_set<std::string> known_;
 };
 
 } // namespace q3v::ide

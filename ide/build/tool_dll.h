@@ -144,14 +144,17 @@ class CToolDLL {
     // "DEP_" and the source's path relative to the project file's folder, every byte that is
     // not an ASCII letter or digit (but the bytes of a multi-byte character) made "_".
     static std::string MakeDepMacroName(std::string_view source, std::string_view projectFile);
+    // `depName` (when not empty) stands for MakeDepMacroName: the workspace makes colliding
+    // names unique.
     void WriteDepMacro(QvToolContext* context, std::string& macros, std::string_view source,
-                       const std::vector<std::string>* includes);
+                       const std::vector<std::string>* includes, std::string_view depName = {});
     void WriteSourceRules0(QvToolContext* context, std::string& macros, std::string& rules,
-                           std::string_view source);
+                           std::string_view source, std::string_view depName = {});
     void WriteSourceRules1(QvToolContext* context, std::string& macros, std::string& rules,
-                           std::string_view source, ObjectList& objects);
+                           std::string_view source, ObjectList& objects,
+                           std::string_view depName = {});
     void WriteSourceRules2(QvToolContext* context, std::string& macros, std::string& rules,
-                           std::string_view source);
+                           std::string_view source, std::string_view depName = {});
     void WriteGoalRules0(QvToolContext* context, std::string& macros, std::string& rules,
                          const char* input);
     void WriteGoalRules1(QvToolContext* context, std::string& macros, std::string& rules,

@@ -87,9 +87,10 @@ std::string CToolDLL::MakeDepMacroName(std::string_view source, std::string_view
 }
 
 void CToolDLL::WriteDepMacro(QvToolContext* context, std::string& macros,
-                             std::string_view source, const std::vector<std::string>* includes) {
+                             std::string_view source, const std::vector<std::string>* includes,
+                             std::string_view depName) {
     std::string prj = context ? FieldText(context->projectFile) : std::string();
-    macros += MakeDepMacroName(source, prj) + " = ";
+    macros += (depName.empty() ? MakeDepMacroName(source, prj) : std::string(depName)) + " = ";
     bool first = true;
     for (size_t i = 0; includes && i < includes->size(); ++i) {
         std::string file;
@@ -98,7 +99,10 @@ void CToolDLL::WriteDepMacro(QvToolContext* context, std::string& macros,
         if (!first)
             macros += kJoin;
         first = false;
-        macros += file.find(' ') == std::string::npos ? file : "\"" + file + "\"";
+        std::string safe;
+        for (char c : file)
+            safe += c == '$' ? std::string("$$") : std::string(1, c);
+        macros += safe.find(' ') == std::string::npos ? safe : "\"" + safe + "\"";
     }
     macros += "\r\n\r\n";
 }
@@ -108,11 +112,15 @@ void CToolDLL::WriteDepMacro(QvToolContext* context, std::string& macros,
 // current source; group 1 collects the targets.
 static void SourceRules(const CToolDLL& tools, int group, QvToolContext* context,
                         std::string& macros, std::string& rules, std::string_view source,
-                        ObjectList* objects) {
+                        ObjectList* objects, std::string_view depName) {
     if (!context)
         return;
     std::string ext(platform::split_path(source, false).ext);
-    std::string input = "$(" + CToolDLL::MakeDepMacroName(source, FieldText(context->projectFile)) + ")";
+    std::string input =
+        "$(" +
+        (depName.empty() ? CToolDLL::MakeDepMacroName(source, FieldText(context->projectFile))
+                         : std::string(depName)) +
+        ")";
     char saved[QV_PATH];
     std::memcpy(saved, context->currentSource, sizeof saved);
     int32_t savedScope = context->scope;
@@ -145,19 +153,21 @@ static void GoalRules(const CToolDLL& tools, int group, QvToolContext* context,
 }
 
 void CToolDLL::WriteSourceRules0(QvToolContext* context, std::string& macros,
-                                 std::string& rules, std::string_view source) {
-    SourceRules(*this, 0, context, macros, rules, source, nullptr);
+                                 std::string& rules, std::string_view source,
+                                 std::string_view depName) {
+    SourceRules(*this, 0, context, macros, rules, source, nullptr, depName);
 }
 
 void CToolDLL::WriteSourceRules1(QvToolContext* context, std::string& macros,
                                  std::string& rules, std::string_view source,
-                                 ObjectList& objects) {
-    SourceRules(*this, 1, context, macros, rules, source, &objects);
+                                 ObjectList& objects, std::string_view depName) {
+    SourceRules(*this, 1, context, macros, rules, source, &objects, depName);
 }
 
 void CToolDLL::WriteSourceRules2(QvToolContext* context, std::string& macros,
-                                 std::string& rules, std::string_view source) {
-    SourceRules(*this, 2, context, macros, rules, source, nullptr);
+                                 std::string& rules, std::string_view source,
+                                 std::string_view depName) {
+    SourceRules(*this, 2, context, macros, rules, source, nullptr, depName);
 }
 
 void CToolDLL::WriteGoalRules0(QvToolContext* context, std::string& macros, std::string& rules,

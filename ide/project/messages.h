@@ -42,6 +42,13 @@ inline constexpr int kE1427 = 2289;  // workspace full
 inline constexpr int kStatusMoving = 5065;
 inline constexpr int kStatusMoved = 5066;
 inline constexpr int kStatusMoveFailed = 5067;
+inline constexpr int kStatusMakefile = 5069;       // writing the makefile
+inline constexpr int kStatusMakefileDone = 5070;
+inline constexpr int kStatusMakefileFailed = 5071;
+inline constexpr int kStatusScanning = 5072;       // scanning the includes
+inline constexpr int kStatusScanDone = 5073;
+inline constexpr int kTextCleaning = 5137;         // deleting the intermediate files
+inline constexpr int kTextCleaned = 5093;
 
 } // namespace q3v::ide::msg
 

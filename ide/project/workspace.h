@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace q3v::ide {
@@ -248,9 +249,24 @@ class CWorkSpace : public WorkspaceServices {
     bool CurPrjFileHasOwnOptions(std::string_view name);
     int DeleteCurPrjFileOptions(std::string_view source);
     bool CollectToolOptionNames(int tool, QvToolContext* context, std::vector<std::string>& names);
-    // The includes of a source scanned again after its options changed (the scan itself is
-    // the include scanner's); counted so that callers' needs can be seen.
+    // The includes of a source scanned again after its options changed; counted so that
+    // callers' needs can be seen.
     void RescanCurPrjSourceIncludes(std::string_view source);
+
+    // The include scan (workspace_includes.cpp): the plug-ins name the files a source
+    // includes (code 7); each scanned file keeps its time stamp and is scanned again only
+    // after it changed. True when an include file was added to the project.
+    bool ScanCurPrjFileIncludes(std::string_view name, int kind);
+    void ScanCurPrjAllIncludes();
+    bool RemoveUnusedIncludes();
+    // The include files of a file and, depth first, theirs; each once.
+    void CollectFileIncludes(std::vector<std::string>& list, std::string_view name, int kind);
+    std::string FindRootSourceOfInclude(std::string_view include);
+    bool RescanFileIncludes(std::string_view source);
+    void UpdateDependencies();
+    std::string GetPendingIncludeNode(int i) const;
+    void AddPendingIncludeNode(std::string_view name);
+    void ClearPendingIncludeNodes();
     int IncludeRescanCount() const { return includeRescans_; }
 
     // Build modes and targets of the current project.
@@ -394,12 +410,22 @@ class CWorkSpace : public WorkspaceServices {
     // Set while a plug-in's option dialog runs; the debugger link answers busy meanwhile.
     bool toolDialogRunning_ = false;
     int includeRescans_ = 0;
+    std::vector<std::string> pendingIncludes_;
+    std::unordered_set<std::string> pendingIncludeKeys_; // lower case
+    bool scanPrepared_ = false; // the device file checked and the context filled
+    bool scanAdded_ = false;
+    void WriteIncFileSection();
     std::vector<BatchBuildEntry> batchBuild_;
     std::vector<KeywordRecord> keywords_;
     CFunctionInfo functionInfo_;
     std::list<std::unique_ptr<std::string>> sourceNameList_;
     bool functionInfoInvalid_ = false;
 };
+
+// The dependency macro names of the sources, in order: "DEP_" and the path relative to the
+// project file, every other byte "_"; a name an earlier source has gets "_2", "_3" ...
+std::vector<std::string> DepMacroNames(const std::vector<std::string>& sources,
+                                       std::string_view prjPath);
 
 // The fields of a comma record, the last `fixed` taken from the right so a path holding
 // commas stays whole: "a,b.prj,Debug Build,1" with 2 fixed gives {"a,b.prj", "Debug Build", "1"}.

@@ -57,6 +57,8 @@ class WorkspaceHost : public SettingsReader, public ToolHost {
 
     // A status-bar text by string id (the project move's progress).
     virtual void StatusText(int id) = 0;
+    // A status-bar text as it stands (the makefile's and the include scan's progress).
+    virtual void ShowStatusText(std::string_view) {}
     // The tool bars' project lists: emptied, or refilled with the active project selected.
     virtual void ClearProjectLists() = 0;
     virtual void RefillProjectLists() = 0;

@@ -1,18 +1,382 @@
-// The makefiles the workspace writes for the build engine.
+// The makefiles the workspace writes for the build engine: the project makefile and the
+// one-source makefile of the compile command, and the clean command.
+//
+// Values the workspace puts into a makefile are made safe: a '$' is written "$$" (the engine
+// reads it back as one '$'), and a title or path holding CR, LF or '#' (which would end the
+// line or start a comment) stops the writing with E1711 naming it. Both makefiles are
+// written under a temporary name and renamed into place; the work file that the rule parts
+// pass through is held exclusively and removed on every way out.
+#include "ide/build/make_engine.h"
+#include "ide/project/messages.h"
+#include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
+#include "ide/project/workspace_host.h"
+#include "platform/paths.h"
+#include "ui/core/string_table.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace q3v::ide {
 
-bool CWorkSpace::GenerateMakeFile(bool) {
+namespace {
+
+constexpr const char* kJoin = " \\\r\n\t";
+constexpr const char* kShell = "/bin/sh";
+constexpr const char* kWorkFileName = "_MK_WORK.WRK";
+
+std::string Dollars(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        out += c;
+        if (c == '$')
+            out += '$';
+    }
+    return out;
+}
+
+bool Unsafe(std::string_view s, bool commandLine) {
+    return s.find_first_of(commandLine ? "\r\n" : "\r\n#") != std::string_view::npos;
+}
+
+std::string WithoutSlash(std::string s) {
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
+// The work file beside the project: created (or taken over from a run that did not end),
+// locked for this writing alone, and removed when the writing ends, however it ends.
+class WorkFile {
+  public:
+    explicit WorkFile(std::string path) : path_(std::move(path)) {
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+            busy_ = true;
+        }
+    }
+    ~WorkFile() {
+        if (fd_ >= 0) {
+            ::unlink(path_.c_str());
+            ::close(fd_);
+        }
+    }
+    bool ok() const { return fd_ >= 0; }
+    bool Write(std::string_view text) {
+        size_t done = 0;
+        while (done < text.size()) {
+            ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+            if (n <= 0)
+                return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+    bool ReadAll(std::string& out) {
+        out.clear();
+        if (::lseek(fd_, 0, SEEK_SET) != 0)
+            return false;
+        char buf[10240];
+        for (;;) {
+            ssize_t n = ::read(fd_, buf, sizeof buf);
+            if (n < 0)
+                return false;
+            if (n == 0)
+                return true;
+            out.append(buf, static_cast<size_t>(n));
+        }
+    }
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+    bool busy_ = false;
+};
+
+// Writes `text` to a temporary file beside `path` and renames it into place.
+bool WriteReplacing(const std::string& path, std::string_view text) {
+    std::string temp = path + ".new~";
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fclose(f) == 0 && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0)
+        return true;
+    ::unlink(temp.c_str());
+    return false;
+}
+
+} // namespace
+
+// The dependency macro names of the sources, in order; a name that an earlier source already
+// has gets "_2", "_3" ...
+std::vector<std::string> DepMacroNames(const std::vector<std::string>& sources,
+                                       std::string_view prjPath) {
+    std::vector<std::string> names;
+    names.reserve(sources.size());
+    std::unordered_set<std::string> used;
+    std::unordered_map<std::string, int> next; // the next suffix to try for a name
+    for (const std::string& s : sources) {
+        std::string base = CToolDLL::MakeDepMacroName(s, prjPath);
+        std::string name = base;
+        if (used.count(name)) {
+            int& k = next.try_emplace(base, 2).first->second;
+            do
+                name = base + "_" + std::to_string(k++);
+            while (used.count(name));
+        }
+        used.insert(name);
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+namespace {
+
+struct MakefileParts {
+    std::string macros; // header, project macros, tool macros and the macro parts of rules
+    std::string rules;  // the rule parts (through the work file)
+};
+
+// The fixed header and the six macros that describe the project.
+std::string HeaderAndProjectMacros(const CPrjData& d, const std::string& title,
+                                   const std::string& prjDir, const std::string& toolDir) {
+    std::string m = "#\r\n# Project manager generated MAKEFILE\r\n#\r\n";
+    m += "TITLE = " + Dollars(title) + "\r\n";
+    m += "DEVFILE = " + Dollars(d.GetDeviceFilePath()) + "\r\n";
+    m += "PROJDIR = " + Dollars(prjDir) + "\r\n";
+    m += "TOOLDIR = " + Dollars(toolDir) + "\r\n";
+    m += "WORKDIR = " + Dollars(prjDir) + "\r\n";
+    m += std::string("DEBUG = ") + (d.debugMode == 1 ? "DEBUG" : "") + "\r\n\r\n";
+    return m;
+}
+
+} // namespace
+
+bool CWorkSpace::GenerateMakeFile(bool force) {
+    if (!host_.HasMainWindow() || !current_ || !SetupPrjDeviceInfo(current_) ||
+        current_->data.GetFilePath().empty())
+        return false;
+    CPrjData& d = current_->data;
+    ScanCurPrjAllIncludes();
+    tree_->UpdateCurProjectIncludes();
+    std::string prjDir = WithoutSlash(d.GetProjectDir());
+    auto makefile = AbsolutePath(d.GetMakeFileName(), prjDir);
+    if (!makefile || d.GetMakeFileName().empty())
+        return false;
+    struct stat st;
+    if (!force && !makefileOutOfDate_ && ::stat(makefile->c_str(), &st) == 0)
+        return true;
+
+    auto status = [&](int id, const char* suffix) {
+        if (host_.HasMainWindow())
+            host_.ShowStatusText(std::string(ui::LoadString(id).value_or("")) + suffix);
+    };
+    auto fail = [&](int message, const std::string& arg) {
+        if (message)
+            host_.ShowMessageBox(message, 0, {arg}, kMbIconError);
+        status(msg::kStatusMakefileFailed, "");
+        return false;
+    };
+
+    std::vector<std::string> sources;
+    int n = d.GetFileCount(kKindSource, true);
+    sources.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const std::string* s = d.GetFileName(i, kKindSource, true);
+        if (!s || s->empty())
+            return fail(0, {});
+        sources.push_back(*s);
+    }
+    const std::string title = d.GetTitle();
+    const std::string toolDir = WithoutSlash(host_.ProgramDir());
+    for (const std::string* v : std::initializer_list<const std::string*>{
+             &title, &d.GetDeviceFilePath(), &prjDir, &toolDir})
+        if (Unsafe(*v, false))
+            return fail(msg::kE1711, *v);
+    for (const std::string& s : sources)
+        if (Unsafe(s, false))
+            return fail(msg::kE1711, s);
+    for (const auto* list : {&d.beforeCommands, &d.afterCommands})
+        for (const std::string& c : *list)
+            if (Unsafe(c, true))
+                return fail(msg::kE1711, c);
+
+    d.FillToolContext();
+    QvToolContext* ctx = &d.MutableToolContext();
+    status(msg::kStatusMakefile, "");
+    WorkFile work(prjDir + "/" + kWorkFileName);
+    if (!work.ok())
+        return fail(msg::kF0101, prjDir + "/" + kWorkFileName);
+
+    CToolDLL& tools = current_->tools;
+    std::string goal;
+    tools.GetGoalFileName(ctx, goal, 275);
+    if (Unsafe(goal, false))
+        return fail(msg::kE1711, goal);
+
+    MakefileParts p;
+    p.macros = HeaderAndProjectMacros(d, title, prjDir, toolDir);
+    tools.WriteToolMacros(ctx, p.macros, false);
+
+    std::vector<std::string> depNames = DepMacroNames(sources, d.GetFilePath());
+    ObjectList objects;
+    for (size_t i = 0; i < sources.size(); ++i)
+        tools.WriteSourceRules2(ctx, p.macros, p.rules, sources[i], depNames[i]);
+    tools.WriteGoalRules2(ctx, p.macros, p.rules);
+    for (size_t i = 0; i < sources.size(); ++i)
+        tools.WriteSourceRules1(ctx, p.macros, p.rules, sources[i], objects, depNames[i]);
+    status(msg::kStatusMakefile, "  10%");
+    std::string objectInput = objects.JoinedWithBlanks();
+    tools.WriteGoalRules1(ctx, p.macros, p.rules, objectInput.c_str());
+    for (size_t i = 0; i < sources.size(); ++i)
+        tools.WriteSourceRules0(ctx, p.macros, p.rules, sources[i], depNames[i]);
+    status(msg::kStatusMakefile, "  20%");
+    tools.WriteGoalRules0(ctx, p.macros, p.rules, objectInput.c_str());
+    if (!work.Write(p.rules))
+        return fail(msg::kF0101, prjDir + "/" + kWorkFileName);
+
+    if (!objects.IsEmpty())
+        CToolDLL::WriteObjsMacro(p.macros, objects);
+    int shown = 2;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        std::vector<std::string> includes;
+        CollectFileIncludes(includes, sources[i], kKindSource);
+        for (const std::string& inc : includes)
+            if (Unsafe(inc, false))
+                return fail(msg::kE1711, inc);
+        tools.WriteDepMacro(ctx, p.macros, sources[i], &includes, depNames[i]);
+        int t = 2 + static_cast<int>((8 * (i + 1)) / sources.size());
+        if (shown < t) {
+            char suffix[16];
+            std::snprintf(suffix, sizeof suffix, " %3d0%%", t);
+            status(msg::kStatusMakefile, suffix);
+            shown = t;
+        }
+    }
+    if (!goal.empty())
+        p.macros += "GOAL : " + Dollars(goal) + "\r\n\r\n";
+
+    auto pseudoTarget = [&](const char* head, const std::vector<std::string>& commands) {
+        if (commands.empty())
+            return;
+        p.macros += head;
+        for (const std::string& c : commands)
+            p.macros += std::string("\t") + kShell + " -c " + Dollars(c) + "\r\n";
+    };
+    pseudoTarget("BeforeBuild:\t\t#ビルド前の処理(疑似ターゲット)\r\n", d.beforeCommands);
+    std::string rules;
+    if (!work.ReadAll(rules))
+        return fail(msg::kF0101, prjDir + "/" + kWorkFileName);
+    p.macros += rules;
+    pseudoTarget("AfterBuild:\t\t#ビルド後の処理(疑似ターゲット)\r\n", d.afterCommands);
+
+    if (!WriteReplacing(*makefile, p.macros))
+        return fail(msg::kF0101, *makefile);
+    status(msg::kStatusMakefileDone, "");
+    makefileOutOfDate_ = false;
     return true;
 }
 
-bool CWorkSpace::GenerateFileMakeFile(std::string_view) {
-    return false;
+bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
+    if (!host_.HasMainWindow() || !current_ || !SetupPrjDeviceInfo(current_) || source.empty())
+        return false;
+    CPrjData& d = current_->data;
+    std::string prjDir = WithoutSlash(d.GetProjectDir());
+    auto full = AbsolutePath(source, prjDir);
+    PrjFileEntry* entry = full ? d.FindFileEntry(*full, kKindSource, true) : nullptr;
+    if (!entry)
+        return false;
+    std::string src = entry->name;
+    bool changed = ScanCurPrjFileIncludes(src, kKindSource);
+    changed = RemoveUnusedIncludes() || changed;
+    if (changed)
+        WriteIncFileSection();
+    tree_->UpdateCurProjectIncludes();
+    auto makefile = AbsolutePath(d.GetMakeFileName(), prjDir);
+    if (!makefile || d.GetMakeFileName().empty())
+        return false;
+    const std::string title = d.GetTitle();
+    const std::string toolDir = WithoutSlash(host_.ProgramDir());
+    for (const std::string* v : std::initializer_list<const std::string*>{
+             &title, &d.GetDeviceFilePath(), &prjDir, &toolDir, &src})
+        if (Unsafe(*v, false)) {
+            host_.ShowMessageBox(msg::kE1711, 0, {*v}, kMbIconError);
+            return false;
+        }
+    d.FillToolContext();
+    QvToolContext* ctx = &d.MutableToolContext();
+    WorkFile work(prjDir + "/" + kWorkFileName);
+    if (!work.ok()) {
+        host_.ShowMessageBox(msg::kF0101, 0, {prjDir + "/" + kWorkFileName}, kMbIconError);
+        return false;
+    }
+    CToolDLL& tools = current_->tools;
+    std::string goal;
+    tools.GetGoalOutputName(ctx, goal);
+
+    MakefileParts p;
+    p.macros = HeaderAndProjectMacros(d, title, prjDir, toolDir);
+    tools.WriteToolMacros(ctx, p.macros, true);
+
+    // The same dependency macro name as in the project makefile.
+    std::vector<std::string> sources;
+    for (int i = 0; i < d.GetFileCount(kKindSource, true); ++i)
+        if (const std::string* s = d.GetFileName(i, kKindSource, true))
+            sources.push_back(*s);
+    std::vector<std::string> names = DepMacroNames(sources, d.GetFilePath());
+    std::string depName;
+    for (size_t i = 0; i < sources.size(); ++i)
+        if (sources[i] == src)
+            depName = names[i];
+
+    ObjectList objects;
+    tools.WriteSourceRules1(ctx, p.macros, p.rules, src, objects, depName);
+    tools.WriteSourceRules0(ctx, p.macros, p.rules, src, depName);
+    if (!work.Write(p.rules)) {
+        host_.ShowMessageBox(msg::kF0101, 0, {prjDir + "/" + kWorkFileName}, kMbIconError);
+        return false;
+    }
+    CToolDLL::WriteObjsMacro(p.macros, objects);
+    std::vector<std::string> includes;
+    CollectFileIncludes(includes, src, kKindSource);
+    tools.WriteDepMacro(ctx, p.macros, src, &includes, depName);
+    if (!goal.empty() && !Unsafe(goal, false))
+        p.macros += "GOAL : " + Dollars(goal) + "\r\n\r\n";
+    std::string rules;
+    if (!work.ReadAll(rules) || !WriteReplacing(*makefile, p.macros + rules)) {
+        host_.ShowMessageBox(msg::kF0101, 0, {*makefile}, kMbIconError);
+        return false;
+    }
+    return true;
 }
 
 bool CWorkSpace::CleanCurProject() {
-    return false;
+    if (!current_ || !SetupPrjDeviceInfo(current_))
+        return false;
+    CPrjData& d = current_->data;
+    d.FillToolContext();
+    host_.OutputLine(ui::LoadString(msg::kTextCleaning).value_or(""));
+    current_->tools.CleanOutputs(host_, &d.MutableToolContext(), {});
+    // The build log is the makefile's name with ".plg".
+    if (auto makefile = AbsolutePath(d.GetMakeFileName(), d.GetProjectDir());
+        makefile && !d.GetMakeFileName().empty()) {
+        std::string log = CMakeEngine::LogPathFor(*makefile);
+        struct stat st;
+        if (::stat(log.c_str(), &st) == 0)
+            ::unlink(log.c_str());
+    }
+    host_.OutputLine(ui::LoadString(msg::kTextCleaned).value_or(""));
+    return true;
 }
 
 } // namespace q3v::ide

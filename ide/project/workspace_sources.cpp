@@ -269,8 +269,10 @@ int CWorkSpace::DeleteCurPrjFileOptions(std::string_view source) {
     return result;
 }
 
-void CWorkSpace::RescanCurPrjSourceIncludes(std::string_view) {
+void CWorkSpace::RescanCurPrjSourceIncludes(std::string_view source) {
     ++includeRescans_;
+    if (!source.empty())
+        RescanFileIncludes(source);
     tree_->UpdateCurProjectIncludes();
 }
 

@@ -99,6 +99,13 @@ const q3v::ui::StringEntry kStrings[] = {
     {kStatusMoving, "ﾌﾟﾛｼﾞｪｸﾄの移動処理をしています。"},
     {kStatusMoved, "ﾌﾟﾛｼﾞｪｸﾄの移動処理を完了しました。"},
     {kStatusMoveFailed, "ﾌﾟﾛｼﾞｪｸﾄの移動処理に失敗しました。"},
+    {kStatusMakefile, "ﾒｲｸﾌｧｲﾙを作成しています｡"},
+    {kStatusMakefileDone, "ﾒｲｸﾌｧｲﾙの作成が完了しました｡"},
+    {kStatusMakefileFailed, "ﾒｲｸﾌｧｲﾙの作成に失敗しました｡"},
+    {kStatusScanning, "ｿｰｽﾌｧｲﾙの依存関係をｽｷｬﾝしています｡"},
+    {kStatusScanDone, "ｿｰｽﾌｧｲﾙの依存関係のｽｷｬﾝが完了しました。"},
+    {kTextCleaning, "中間ﾌｧｲﾙおよび出力ﾌｧｲﾙを削除しています。\r\n"},
+    {kTextCleaned, "中間ﾌｧｲﾙおよび出力ﾌｧｲﾙを削除しました。\r\n"},
     {kE1711,
      "E1711: %s\r\n"
      "\r\n"

@@ -62,6 +62,7 @@ class RecordingHost : public WorkspaceHost {
     void OutputLine(std::string_view line) override { output.emplace_back(line); }
     bool HasMainWindow() override { return mainWindow; }
     void StatusText(int id) override { status.push_back(id); }
+    void ShowStatusText(std::string_view t) override { statusTexts.emplace_back(t); }
     void ClearProjectLists() override { frame.emplace_back("ClearProjectLists"); }
     void RefillProjectLists() override { frame.emplace_back("RefillProjectLists"); }
     void DropFunctionInfo(std::string_view s) override {
@@ -147,6 +148,7 @@ class RecordingHost : public WorkspaceHost {
     std::vector<OpenWindow> windows;
     std::vector<std::string> layerIncludes;
     std::vector<int> status;
+    std::vector<std::string> statusTexts;
     std::vector<int> progress; // 0 shown, positions, -1 removed
     bool functionListEmpty = true;
     std::vector<std::string> frame; // main-frame and debugger-link calls, in order

@@ -100,7 +100,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 // Placeholders: %S current source, %B its stem, %D its folder, %P project folder,
-// %I input text, %E ESC, %% a percent sign.
+// %I input text, %E ESC, %n CR LF, %t a tab, %% a percent sign.
 std::string Expand(const std::string& tpl, const QvToolContext* ctx, const std::string& input) {
     std::string src = ctx ? ctx->currentSource : "";
     std::string out;
@@ -116,6 +116,8 @@ std::string Expand(const std::string& tpl, const QvToolContext* ctx, const std::
         case 'P': out += ctx ? ctx->projectDir : ""; break;
         case 'I': out += input; break;
         case 'E': out += '\x1b'; break;
+        case 'n': out += "\r\n"; break;
+        case 't': out += '\t'; break;
         default: out += tpl[i]; break;
         }
     }
@@ -125,7 +127,8 @@ std::string Expand(const std::string& tpl, const QvToolContext* ctx, const std::
 // Codes whose input starts with a name.
 bool NamedInput(uint32_t code) {
     switch (code) {
-    case 7: case 11: case 14: case 15: case 17: case 18: case 19: case 22: case 24: case 25:
+    case 6: case 7: case 11: case 14: case 15: case 17: case 18: case 19: case 22: case 24:
+    case 25:
         return true;
     default:
         return false;
@@ -187,11 +190,34 @@ int32_t Answer(Table& t, uint32_t code, QvToolContext* ctx, const std::string& i
         return 0;
     }
     case 7: {
-        if (!out || list.empty())
+        if (!out)
             return 0;
         std::string joined;
-        for (const auto& l : list)
-            joined += (joined.empty() ? "" : " ") + l;
+        // NAME.inc, read at every call: lines "FILE: NAMES" answer for the input whose file
+        // name is FILE.
+        std::ifstream inc(t.logPath.substr(0, t.logPath.size() - 4) + ".inc");
+        if (inc) {
+            std::string file = input.substr(input.rfind('/') + 1), line;
+            while (std::getline(inc, line)) {
+                size_t colon = line.find(": ");
+                if (colon == std::string::npos)
+                    colon = line.find(':');
+                if (colon == std::string::npos)
+                    continue;
+                std::string key = line.substr(0, colon);
+                bool match = key == file ||
+                             (key.size() > 1 && key[0] == '*' && file.size() >= key.size() - 1 &&
+                              file.compare(file.size() - (key.size() - 1), std::string::npos,
+                                           key, 1) == 0);
+                if (match)
+                    joined = line.substr(colon + 1);
+            }
+        } else {
+            for (const auto& l : list)
+                joined += (joined.empty() ? "" : " ") + l;
+        }
+        if (joined.empty())
+            return 0;
         char* text = static_cast<char*>(std::calloc(joined.size() + 1, 1));
         if (!text)
             return 0;

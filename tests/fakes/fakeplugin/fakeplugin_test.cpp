@@ -72,7 +72,7 @@ TEST(FakePlugin, TwoCopiesAnswerFromTheirOwnTables) {
     EXPECT_STREQ(name, "/w/p/src/main.rel");
     std::string rule(QV_RULE_TEXT, '\0');
     ASSERT_EQ(ra.gateway(6, &ctx, "$(DEP_main)", rule.data()), 0);
-    EXPECT_STREQ(rule.c_str(), "main.rel: /w/p/src/main.asm \x1b$(RA) /w/p/src/main.asm");
+    EXPECT_STREQ(rule.c_str(), "main.rel: /w/p/src/main.asm $(DEP_main)\x1b$(RA) /w/p/src/main.asm");
 
     QvNameBlock first{};
     ASSERT_EQ(ra.gateway(20, &ctx, nullptr, &first), 0);
