@@ -411,8 +411,7 @@ void CMakeEngine::StepMake() {
 }
 
 void CMakeEngine::AbortBuild() {
-    if (state_ == kBuildCompileOne)
-        RestoreCompileMakefile();
+    RestoreCompileMakefile();
     CloseLog();
     logPath_.clear();
     FreeLines();
@@ -674,8 +673,8 @@ void CMakeEngine::EndMake(int outcome) {
         WriteOutput(endText);
     CloseLog();
     FreeLines();
-    if (state_ == kBuildCompileOne)
-        RestoreCompileMakefile();
+    // A compile-one build (stopped or not) gives its makefile back.
+    RestoreCompileMakefile();
     if (outcome == kOutcomeComplete || outcome == kOutcomeFailed) {
         frame_.NotifyToolLink("NREPBLD", outcome == kOutcomeComplete ? "NORMAL" : "ERR");
         if (outcome == kOutcomeFailed && settings.openLogFile && frame_.HasMainWindow())

@@ -243,6 +243,18 @@ TEST_F(BuildRun, CompileOneRestoresTheMakefileName) {
     EXPECT_TRUE(Exists(ws.dir + "/demo.plg"));
     EXPECT_NE(Log().find("fcc touch a.rel"), std::string::npos);
 
+    // A stopped compile neither.
+    ws.fileMakefileText = "a.rel : a.c\n\tfcc print started sleep 60000\n";
+    frame.onText = [&](std::string_view t) {
+        if (Started(t))
+            engine.StopBuild();
+    };
+    ASSERT_TRUE(engine.CompileFile("a.c"));
+    ASSERT_TRUE(RunUntilIdle(dispatcher, engine));
+    EXPECT_EQ(ws.makefile, ws.dir + "/demo.mak");
+    EXPECT_FALSE(Exists(ws.dir + "/demo.mak_OxCmpile"));
+    frame.onText = nullptr;
+
     // A refused compile (syntax error) leaves nothing behind either.
     ws.fileMakefileText = "\tfcc touch a.rel\n";
     EXPECT_FALSE(engine.CompileFile("a.c"));
