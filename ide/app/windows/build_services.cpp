@@ -100,15 +100,7 @@ bool COrvexBuild::OpenOutputWindow() {
     return true;
 }
 
-void COrvexBuild::OutputText(std::string_view text, bool cp932) {
-    CQuilloView* view = OutputView();
-    if (!view) return;
-    if (cp932) {
-        view->AppendOutputText(text);
-        return;
-    }
-    view->AppendOutputText(platform::utf8_to_cp932(text).value_or(std::string(text)));
-}
+void COrvexBuild::OutputText(std::string_view text, bool cp932) { AppendOutputText(editors_, text, cp932); }
 
 std::vector<std::string> COrvexBuild::OutputLines() {
     std::vector<std::string> lines;

@@ -34,6 +34,9 @@ public:
                           std::string& path) override;
     void CloseAllDocuments() override;
     void ClearOutputWindow() override;
+    // A message and its list of files: the output window brought up, each line appended.
+    void ShowOutputWindow() override;
+    void OutputLine(std::string_view line) override;
     void StatusText(int id) override;
     void ProgressStart() override;
     void ProgressStep(int pos) override;
