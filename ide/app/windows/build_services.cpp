@@ -312,8 +312,8 @@ void COrvexBuild::OpenExternalEditorEmpty() {
 void COrvexBuild::NewDocument() { editors_.App().OnFileNew(); }
 
 void COrvexBuild::NoDebugger() {
-    // No debugger can be chosen yet: the general help says what the debugger offers.
-    ui::ShowHelp(0);
+    // No debugger can be started yet: the user is told there is none running.
+    ShowMessageBoxWith(kMsgNoDebuggerE1511, {});
 }
 
 } // namespace q3v::ide::app
