@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,14 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     LINENODE* ViewTopLine() const;
     int ViewVisibleRows() const;
     int ViewVisibleColumns() const;
+
+    // --- the output window (view_output.cpp) ---
+    // Appends a piece of tool output (CP932) line by line at the end of the document; a
+    // piece without a final line break is continued by the next one. 0.
+    int AppendOutputText(std::string_view text);
+    // One line; `continued` appends it to the caret line. 0, or 1 when no line record could
+    // be had.
+    int AppendOutputLine(std::string_view text, bool continued);
 
     // --- screen font (view_font.cpp) ---
     void CreateEditorFonts(std::string face, int size);
@@ -266,6 +275,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     std::string m_strPrinterName;
     std::string m_strPortName;
     bool m_bOutputFirstLine = true;
+    // The last piece of output that ended without a line break (the next piece continues it).
+    std::string m_strOutputPartLine;
     std::unique_ptr<CQuilloThread> m_pCommentThread;
     std::atomic<bool> m_bCommentScanRun{false};
     std::string m_strPrintFontName;

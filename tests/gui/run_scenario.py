@@ -172,7 +172,10 @@ def main():
             written = {k: v for k, v in written.items()
                        if not any(fnmatch.fnmatch(k, p) for p in patterns)}
         wb = work.encode("utf-8")
-        written = {k: v.replace(wb, b"@W@") for k, v in written.items()}
+        # Files that name the staged tree (a generated makefile's tool and device folders)
+        # name it @STAGE@.
+        sb = os.path.realpath(a.stage).encode("utf-8")
+        written = {k: v.replace(sb, b"@STAGE@").replace(wb, b"@W@") for k, v in written.items()}
         for transcript, _, _ in results:
             if os.path.exists(os.path.join(out, transcript)):
                 with open(os.path.join(out, transcript), "rb") as f:

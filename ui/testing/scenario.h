@@ -71,6 +71,8 @@ struct ScenarioHooks {
     // the main window's QStatusBar in creation order, the id from their int property
     // "q3vPaneId".
     std::function<std::vector<StatusPane>()> status_panes;
+    // `wait build-end`: true while a build runs (no hook: no build ever runs).
+    std::function<bool()> building;
 };
 
 // The process's hooks (one registry per program).

@@ -225,8 +225,9 @@ Parsed parse_answer(Cursor& c) {
 Parsed parse_wait(Cursor& c) {
     auto w = c.word();
     if (w == "idle") return need_end(c, WaitStep{true, 0});
+    if (w == "build-end") return need_end(c, WaitStep{true, 0, true});
     auto ms = w ? number(*w, 0, kMaxWaitMs) : std::nullopt;
-    if (!ms) return fail("wait needs idle or milliseconds (at most 60000)");
+    if (!ms) return fail("wait needs idle, build-end or milliseconds (at most 60000)");
     return need_end(c, WaitStep{false, *ms});
 }
 

@@ -8,7 +8,7 @@
 //   mouse press|move|release <name> <x> <y> [ctrl] [shift]   one left-button event (drags)
 //   answer <message id> <button>  OK Cancel Abort Retry Ignore Yes No Help
 //   dialog <template id> {        the lines up to a line "}" are the dialog's script
-//   wait idle | wait <ms>
+//   wait idle | wait <ms> | wait build-end
 //   clock +<ms>                   moves the dispatcher's clock on (virtual from the first such step)
 //   expect title <text> | expect status <index> <text> | expect status id <id> <text>
 //   expect file <path> | expect document <text> | expect cursor <name> <shape>
@@ -75,6 +75,7 @@ struct DialogStep {
 struct WaitStep {
     bool idle = false;
     int ms = 0;
+    bool build_end = false; // until no build runs (at most 60 s)
 };
 struct ClockStep {
     int ms = 0;

@@ -53,6 +53,7 @@ TEST(ScenarioParse, EveryStepKindWithItsArguments) {
     EXPECT_EQ(only_step<WaitStep>(ParseScenario("wait 250")).ms, 250);
     EXPECT_EQ(only_step<ClockStep>(ParseScenario("clock +510")).ms, 510);
     EXPECT_EQ(only_step<ClockStep>(ParseScenario("clock +600000")).ms, 600000);
+    EXPECT_TRUE(only_step<WaitStep>(ParseScenario("wait build-end")).build_end);
 
     const auto status = only_step<ExpectStep>(ParseScenario("expect status id 59137 saved 1"));
     EXPECT_EQ(status.what, ExpectStep::What::Status);
@@ -174,9 +175,9 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"answer 2105 Maybe\n", 1, "unknown button \"Maybe\""},
         {"answer x Yes\n", 1, "answer needs a message id"},
         {"answer 2105\n", 1, "answer needs a button"},
-        {"wait\n", 1, "wait needs idle or milliseconds (at most 60000)"},
-        {"wait 60001\n", 1, "wait needs idle or milliseconds (at most 60000)"},
-        {"wait build-end\n", 1, "wait needs idle or milliseconds (at most 60000)"},
+        {"wait\n", 1, "wait needs idle, build-end or milliseconds (at most 60000)"},
+        {"wait 60001\n", 1, "wait needs idle, build-end or milliseconds (at most 60000)"},
+        {"wait build-end now\n", 1, "unexpected text \"now\""},
         {"clock 10\n", 1, "clock needs +milliseconds (1 to 600000)"},
         {"clock +0\n", 1, "clock needs +milliseconds (1 to 600000)"},
         {"clock +600001\n", 1, "clock needs +milliseconds (1 to 600000)"},

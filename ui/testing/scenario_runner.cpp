@@ -22,6 +22,9 @@ namespace q3v::ui::testing {
 
 namespace {
 
+// How long `wait build-end` waits for the build to end.
+constexpr int kBuildEndLimitMs = 60000;
+
 // The pause between one step and the next once the loop is idle: a real display answers a
 // window's map or paint with events of its own a moment later.
 constexpr int kStepGapMs = 10;
@@ -191,7 +194,9 @@ void ScenarioRunner::tick() {
         r = HookError{"the step failed with an exception"};
     }
     if (!r || finished_) return;
-    if (r->retry && next_ == index + 1 && step_clock_.elapsed() < options_.step_limit_ms) {
+    const auto* wait = std::get_if<WaitStep>(&step.action);
+    const int limit = wait && wait->build_end ? kBuildEndLimitMs : options_.step_limit_ms;
+    if (r->retry && next_ == index + 1 && step_clock_.elapsed() < limit) {
         next_ = index; // not ready yet: the same step again
         step_logged_ = true;
         arm_idle(kRetryMs);
@@ -223,7 +228,11 @@ HookResult ScenarioRunner::act(const Step& step) {
         HookResult operator()(const DialogStep& d) {
             return hooks.dialog ? hooks.dialog(d.template_id, d.body) : no_hook("dialog");
         }
-        HookResult operator()(const WaitStep&) { return std::nullopt; }
+        HookResult operator()(const WaitStep& w) {
+            if (w.build_end && hooks.building && hooks.building())
+                return HookError{"the build did not end", 0, true};
+            return std::nullopt;
+        }
         HookResult operator()(const ClockStep& c) { return AdvanceClock(c.ms); }
         HookResult operator()(const ExpectStep& e) { return runner.expect(e); }
         HookResult operator()(const ShotStep& s) {

@@ -120,3 +120,33 @@ TEST(ShortcutDialogs, TheCommandLineTakesAtMost127Characters) {
 
 } // namespace
 } // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+namespace {
+
+TEST(ShortcutDialogs, TheEditDialogStartsWithTheTextAndRefusesAnEmptyOne) {
+    ui::testing::DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
+    CEditCommandDlg dlg;
+    dlg.m_strCommand = "make all";
+    scripts.For(kEditCommandDlgId).SetText(kIdcCommandLine, std::string(200, 'y')).Press(1);
+    EXPECT_EQ(dlg.DoModal(), ui::kIdOk);
+    EXPECT_EQ(dlg.m_strCommand, std::string(127, 'y'));
+    EXPECT_EQ(dlg.help_context(), kEditCommandHelp);
+
+    CEditCommandDlg open;
+    open.m_strCommand = "make all";
+    open.Create();
+    EXPECT_EQ(open.ItemText(kIdcCommandLine), "make all");
+    EXPECT_TRUE(open.Item(1)->isEnabled());
+    // As the user types: the text, then its change notification.
+    open.SetItemText(kIdcCommandLine, "");
+    open.OnCommand(kIdcCommandLine, ui::kEnChange);
+    EXPECT_FALSE(open.Item(1)->isEnabled());
+    open.SetItemText(kIdcCommandLine, "x");
+    open.OnCommand(kIdcCommandLine, ui::kEnChange);
+    EXPECT_TRUE(open.Item(1)->isEnabled());
+    EXPECT_EQ(open.m_strCommand, "x");
+}
+
+} // namespace
+} // namespace q3v::ide::app

@@ -6,6 +6,7 @@
 #include "ide/app/app_help.h"
 #include "ide/app/bus_instance_link.h"
 #include "ide/app/windows/app_command_host.h"
+#include "ide/app/windows/build_services.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/customisation_windows.h"
@@ -179,6 +180,20 @@ int main(int argc, char** argv) {
     app.AddCommandTarget(&workspace);
     app.SetAboutProject(&workspace);
 
+    // Builds: the engine on the workspace, the Build menu's commands, the output window's
+    // tag jumps, and the scenario driver's `wait build-end`.
+    COrvexBuild build(frame, editors, frameServices, workspace);
+    app.AddCommandTarget(&build.Commands());
+    workspaceFrame.building = [&build] { return build.Engine().IsBuilding(); };
+    q3v::ui::testing::GetScenarioHooks().building = [&build] { return build.Engine().IsBuilding(); };
+    CChildFrame::onViewCreated = [previous = CChildFrame::onViewCreated, &build](q3v::ide::QuilloViewWindow& window) {
+        if (previous) previous(window);
+        q3v::ide::CQuilloView& view = window.View();
+        view.m_inputServices.isOutputView = [&build](const q3v::ide::CQuilloView& v) { return build.IsOutputView(v); };
+        view.m_drawServices.isOutputView = [&build](const q3v::ide::CQuilloView& v) { return build.IsOutputView(v); };
+        view.m_inputServices.tagJump = [&build](q3v::ide::CQuilloView&, const std::string& text) { build.TagJump(text); };
+    };
+
     COrvexAppCommandHost appCommandHost(frame, editors);
     AppCommands appCommands(appCommandHost);
     app.AddCommandTarget(&appCommands);
@@ -216,6 +231,7 @@ int main(int argc, char** argv) {
     startup.StopListening();
     if (started) customisation.SaveCustomMenus();
     CChildFrame::onViewCreated = nullptr;
+    q3v::ui::testing::GetScenarioHooks().building = nullptr;
     if (started) quillo.ExitInstance(startup, link);
     frameServices.SetWorkspace(nullptr);
     app.SetAboutProject(nullptr);

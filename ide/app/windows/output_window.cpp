@@ -3,6 +3,8 @@
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/quillo_view.h"
+#include "platform/codepage.h"
 #include "ui/qt/resources.h"
 
 #include <QPointer>
@@ -19,6 +21,16 @@ CQuilloDoc* ShowOutputWindow(CEditorWindows& editors) {
     CQuilloDoc* doc = app.m_outputDocument;
     editors.SetFrameIcon(*doc, kOutputWindowIcon);
     return doc;
+}
+
+void AppendOutputText(CEditorWindows& editors, std::string_view text, bool cp932) {
+    CQuilloDoc* doc = editors.App().m_outputDocument;
+    auto* view = doc ? dynamic_cast<CQuilloView*>(doc->GetFirstView()) : nullptr;
+    if (!view) return;
+    if (cp932)
+        view->AppendOutputText(text);
+    else
+        view->AppendOutputText(platform::utf8_to_cp932(text).value_or(std::string(text)));
 }
 
 bool CloseOutputWindow(CEditorWindows& editors) {

@@ -49,4 +49,25 @@ void CAddCommandDlg::DoDataExchange(ui::DataExchange& dx) {
     ui::DdxText(dx, kIdcCommandLine, m_command);
 }
 
+CEditCommandDlg::CEditCommandDlg(QWidget* parent) : CQlwDialog(kEditCommandTemplate, parent) {
+    OnNotify(kIdcCommandLine, ui::kEnChange, [this] {
+        m_strCommand = ItemText(kIdcCommandLine);
+        EnableItem(1, !m_strCommand.empty());
+    });
+}
+
+bool CEditCommandDlg::OnInitDialog() {
+    CQlwDialog::OnInitDialog();
+    if (auto* edit = ItemAs<QLineEdit>(kIdcCommandLine))
+        edit->setMaxLength(kMaxCommandLine);
+    set_help_context(kEditCommandHelp);
+    EnableItem(1, !m_strCommand.empty());
+    return true;
+}
+
+void CEditCommandDlg::DoDataExchange(ui::DataExchange& dx) {
+    CQlwDialog::DoDataExchange(dx);
+    ui::DdxText(dx, kIdcCommandLine, m_strCommand);
+}
+
 } // namespace q3v::ide::app

@@ -17,9 +17,12 @@ inline constexpr int kAddCommandDlgId = 687;
 inline constexpr int kIdcCommandLine = 1383;
 inline constexpr unsigned kAddCommandHelp = 5420;
 inline constexpr int kMaxCommandLine = 127;
+inline constexpr int kEditCommandDlgId = 722;
+inline constexpr unsigned kEditCommandHelp = 5425;
 
 extern const ui::DialogTemplate kShortcutListTemplate;
 extern const ui::DialogTemplate kAddCommandTemplate;
+extern const ui::DialogTemplate kEditCommandTemplate;
 
 class CShortcutKeyListDlg : public CQlwDialog {
     Q_OBJECT
@@ -42,6 +45,19 @@ class CAddCommandDlg : public CQlwDialog {
 public:
     explicit CAddCommandDlg(QWidget* parent = nullptr);
     std::string m_command; // read after OK
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::DataExchange& dx) override;
+};
+
+// The one-line command editor of the build settings' pages: starts with m_strCommand, OK
+// only while the text is not empty.
+class CEditCommandDlg : public CQlwDialog {
+    Q_OBJECT
+public:
+    explicit CEditCommandDlg(QWidget* parent = nullptr);
+    std::string m_strCommand;
 
 protected:
     bool OnInitDialog() override;

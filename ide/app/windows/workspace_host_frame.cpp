@@ -1,5 +1,7 @@
 #include "ide/app/windows/workspace_host_frame.h"
 
+#include "ide/app/windows/output_window.h"
+
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_menus.h"
@@ -75,6 +77,12 @@ void CWorkspaceFrame::CloseAllDocuments() {
 void CWorkspaceFrame::ClearOutputWindow() {
     if (CQuilloDoc* out = editors_.App().m_outputDocument)
         out->ClearAllText();
+}
+
+void CWorkspaceFrame::ShowOutputWindow() { app::ShowOutputWindow(editors_); }
+
+void CWorkspaceFrame::OutputLine(std::string_view line) {
+    AppendOutputText(editors_, std::string(line) + "\r\n", false);
 }
 
 void CWorkspaceFrame::StatusText(int id) {

@@ -6,6 +6,8 @@
 #include "ide/app/workspace_host.h"
 #include "ide/util/windows/toolbar_combo_host.h"
 
+#include <functional>
+
 namespace q3v::ide::app {
 
 class CEditorWindows;
@@ -32,6 +34,9 @@ public:
                           std::string& path) override;
     void CloseAllDocuments() override;
     void ClearOutputWindow() override;
+    // A message and its list of files: the output window brought up, each line appended.
+    void ShowOutputWindow() override;
+    void OutputLine(std::string_view line) override;
     void StatusText(int id) override;
     void ProgressStart() override;
     void ProgressStep(int pos) override;
@@ -39,6 +44,9 @@ public:
     ui::MenuModel* MenuBar() override;
     bool ChildWindowActive() override;
     void MenuChanged() override;
+    bool Building() override { return building && building(); }
+    // True while a build runs (the workspace refuses changes meanwhile).
+    std::function<bool()> building;
 
     // util::ToolbarComboHost
     bool HasMainWindow() const override { return true; }

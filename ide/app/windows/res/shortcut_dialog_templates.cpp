@@ -30,4 +30,17 @@ const ui::DialogTemplate kAddCommandTemplate = {
         {ui::kIdHelp, ControlKind::Button, "ﾍﾙﾌﾟ'(&H)", {207, 51, 41, 14}},
     }};
 
+const ui::DialogTemplate kEditCommandTemplate = {
+    .id = kEditCommandDlgId,
+    .caption = "ｺﾏﾝﾄﾞの編集",
+    .cx = 255,
+    .cy = 77,
+    .controls = {
+        {-1, ControlKind::Static, "実行するｺﾏﾝﾄﾞ(&C):", {7, 7, 58, 10}},
+        {kIdcCommandLine, ControlKind::Edit, "", {13, 20, 184, 12}},
+        {1, ControlKind::DefButton, "OK", {207, 7, 41, 14}},
+        {2, ControlKind::Button, "ｷｬﾝｾﾙ", {207, 24, 41, 14}},
+        {ui::kIdHelp, ControlKind::Button, "ﾍﾙﾌﾟ(&H)", {207, 51, 41, 14}},
+    }};
+
 } // namespace q3v::ide::app

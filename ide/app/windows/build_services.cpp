@@ -1,0 +1,319 @@
+#include "ide/app/windows/build_services.h"
+
+#include "ide/app/external_editor.h"
+#include "ide/app/message_box.h"
+#include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/frame_services.h"
+#include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/output_window.h"
+#include "ide/app/windows/shortcut_dialogs.h"
+#include "ide/app/workspace_host.h"
+#include "ide/build/windows/build_dialogs.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/quillo_buffer.h"
+#include "ide/editor/quillo_view.h"
+#include "ide/util/file_util.h"
+#include "platform/codepage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace q3v::ide::app {
+
+namespace {
+
+bool SamePath(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
+}
+
+std::string Resolve(const std::string& path, const std::string& folder) {
+    if (path.empty() || path[0] == '/' || folder.empty()) return path;
+    return (std::filesystem::path(folder) / path).lexically_normal().string();
+}
+
+} // namespace
+
+bool ParseMessageLocation(const std::string& text, const std::string& folder, std::string& path, int& line) {
+    // "file(12) : ..." first, then "file:12:".
+    for (size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        size_t i = open + 1;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        if (i > open + 1 && i < text.size() && text[i] == ')' && open > 0) {
+            path = Resolve(text.substr(0, open), folder);
+            line = std::stoi(text.substr(open + 1, i - open - 1));
+            return true;
+        }
+    }
+    for (size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
+        size_t i = colon + 1;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        if (i > colon + 1 && colon > 0 && (i == text.size() || text[i] == ':')) {
+            path = Resolve(text.substr(0, colon), folder);
+            line = std::stoi(text.substr(colon + 1, i - colon - 1));
+            return true;
+        }
+    }
+    return false;
+}
+
+COrvexBuild::COrvexBuild(CMainFrame& frame, CEditorWindows& editors, CFrameServices& services,
+                         AppWorkspace& workspace)
+    : frame_(frame), editors_(editors), services_(services), workspace_(workspace),
+      engine_(std::make_unique<CMakeEngine>(workspace.Workspace(), *this)) {
+    RegisterBuildCommandStrings();
+}
+
+COrvexBuild::~COrvexBuild() = default;
+
+CQuilloView* COrvexBuild::OutputView() const {
+    CQuilloDoc* doc = editors_.App().m_outputDocument;
+    return doc ? dynamic_cast<CQuilloView*>(doc->GetFirstView()) : nullptr;
+}
+
+bool COrvexBuild::IsOutputView(const CQuilloView& view) const {
+    return view.GetDocPtr() && view.GetDocPtr() == editors_.App().m_outputDocument;
+}
+
+void COrvexBuild::TagJump(const std::string& text) {
+    std::string path;
+    int line = 0;
+    if (!ParseMessageLocation(platform::cp932_to_utf8(text).value_or(text), workspace_.Workspace().GetCurPrjDir(),
+                              path, line))
+        return;
+    OpenFileAtLine(path, line);
+}
+
+// --- the frame as the engine sees it ---
+
+bool COrvexBuild::HasOutputWindow() { return editors_.App().m_outputDocument != nullptr; }
+
+bool COrvexBuild::OpenOutputWindow() {
+    CQuilloDoc* doc = ShowOutputWindow(editors_);
+    if (!doc) return false;
+    doc->ClearAllText();
+    if (CQuilloView* view = OutputView()) {
+        view->m_bOutputFirstLine = true;
+        view->m_strOutputPartLine.clear();
+    }
+    return true;
+}
+
+void COrvexBuild::OutputText(std::string_view text, bool cp932) { AppendOutputText(editors_, text, cp932); }
+
+std::vector<std::string> COrvexBuild::OutputLines() {
+    std::vector<std::string> lines;
+    CQuilloDoc* doc = editors_.App().m_outputDocument;
+    CQuilloBuffer* buf = doc ? doc->GetBuffer() : nullptr;
+    if (!buf) return lines;
+    for (LINENODE* l = buf->firstLine; l; l = l->next) {
+        std::string text;
+        doc->GetLineString(l, 0, text);
+        lines.push_back(std::move(text));
+    }
+    return lines;
+}
+
+int COrvexBuild::ShowMessage(int id, const std::vector<std::string>& args) { return ShowMessageBoxWith(id, args); }
+
+void COrvexBuild::SetStatusText(std::string_view text) { frame_.SetStatusText(std::string(text).c_str()); }
+
+void COrvexBuild::EnableBuildCombos(bool) {}
+
+void COrvexBuild::ShowBuildModeInCombos(std::string_view mode) { frame_.SelectBuildMode(std::string(mode)); }
+
+void COrvexBuild::SaveProjectDocuments() {
+    for (CQuilloDoc* doc : services_.EditorDocuments()) {
+        if (doc == editors_.App().m_outputDocument) continue;
+        CQuilloBuffer* buf = doc->GetBuffer();
+        if (buf && buf->IsModified() && !buf->IsUntitled() && !doc->GetPathName().empty()) doc->OnFileSave();
+    }
+}
+
+void COrvexBuild::OpenFileAtLine(std::string_view path, int line) {
+    const std::string file(path);
+    const AppSettings& s = editors_.App().m_set;
+    if (s.UseExEditor) {
+        if (!StartExternalEditor(ExternalEditorVector(s.ExEditor, s.TagJumpFormat, file, line)))
+            ShowMessageBoxWith(kMsgExEditorFailedE1503, {s.ExEditor});
+        return;
+    }
+    // The file opened (or brought up) first, then the caret put on the line.
+    if (services_.ActivateOpenFileEx(file, nullptr) == 0 && !services_.OpenFile(file, true)) return;
+    services_.OpenFileAtLine(file, static_cast<uint32_t>(std::max(line, 1)), 0);
+}
+
+BuildSettings COrvexBuild::Settings() {
+    const AppSettings& s = editors_.App().m_set;
+    return {s.OpenLogFile != 0, s.BatchBuildErrStop != 0, s.BuildErrStop != 0, s.DispMessageStopBuild != 0};
+}
+
+// --- the Build menu's host ---
+
+BuildConditions COrvexBuild::Conditions() {
+    CWorkSpace& ws = workspace_.Workspace();
+    BuildConditions c;
+    c.workspace = ws.IsWorkSpaceOpen();
+    c.engineState = engine_->GetState();
+    const CPrjEntry* prj = ws.GetCurrentProject();
+    c.project = prj != nullptr;
+    if (prj) {
+        c.tools = ws.GetCurPrjToolCount() > 0;
+        c.device = prj->data.LookUpDeviceFile().has_value();
+        c.sources = ws.GetCurPrjSourceCount() > 0;
+        std::string series = prj->data.GetSeriesName().empty() ? prj->data.GetSeries() : prj->data.GetSeriesName();
+        std::transform(series.begin(), series.end(), series.begin(), [](unsigned char ch) { return std::toupper(ch); });
+        c.library = series.find("LIB") != std::string::npos;
+    }
+    return c;
+}
+
+CompileTarget COrvexBuild::ActiveCompileTarget() {
+    CompileTarget t;
+    CQuilloDoc* doc = editors_.ActiveDocument();
+    if (!doc || doc == editors_.App().m_outputDocument) return t;
+    t.viewKind = 1;
+    t.editorFile = doc->GetPathName();
+    CWorkSpace& ws = workspace_.Workspace();
+    const std::string dir = ws.GetCurPrjDir();
+    for (int i = 0; i < ws.GetCurPrjSourceCount() && !t.editorFileIsSource; ++i)
+        t.editorFileIsSource = !t.editorFile.empty() && SamePath(Resolve(ws.GetCurPrjSourceFile(i), dir), t.editorFile);
+    return t;
+}
+
+void COrvexBuild::StartBuild(int kind) { engine_->StartBuild(kind, "", true); }
+void COrvexBuild::CompileFile(const std::string& path) { engine_->CompileFile(path); }
+void COrvexBuild::StopBuild() { engine_->StopBuild(); }
+void COrvexBuild::SetDebugAfterBuild(bool on) { engine_->SetDebugAfterBuild(on); }
+
+int COrvexBuild::BatchListCount() { return static_cast<int>(workspace_.Workspace().BatchBuild().size()); }
+
+int COrvexBuild::FillBatchQueue() {
+    std::vector<BatchQueueEntry> queue;
+    workspace_.Workspace().MakeBatchBuildList(queue);
+    return static_cast<int>(queue.size());
+}
+
+void COrvexBuild::RunNextBatchBuild(bool rebuild) { engine_->StartBatchBuild(rebuild); }
+
+void COrvexBuild::Clean() { workspace_.Workspace().CleanCurProject(); }
+
+std::string COrvexBuild::CurrentProjectFile() { return workspace_.Workspace().GetCurPrjFilePath(); }
+
+bool COrvexBuild::IsReadOnly(const std::string& path) { return CFileUtil::IsReadOnly(path); }
+
+bool COrvexBuild::AddBuildMode(const std::string& name, const std::string& base) {
+    return workspace_.Workspace().AddCurPrjBuildMode(name, base);
+}
+
+bool COrvexBuild::DeleteBuildMode(const std::string& name) {
+    return workspace_.Workspace().RemoveCurPrjBuildMode(name);
+}
+
+void COrvexBuild::SetCurrentBuildMode(const std::string& name) { workspace_.Workspace().SetCurPrjBuildMode(name); }
+
+void COrvexBuild::RefillBuildModeCombos(bool changed, const std::string& select) {
+    CWorkSpace& ws = workspace_.Workspace();
+    if (changed) {
+        std::vector<std::string> modes;
+        for (int i = 0; i < ws.GetCurPrjBuildModeCount(); ++i) modes.push_back(ws.GetCurPrjBuildModeName(i));
+        frame_.ClearBuildModeList();
+        frame_.SetBuildModeList(modes);
+    }
+    frame_.SelectBuildMode(select);
+}
+
+void COrvexBuild::MarkWorkspaceChanged() { workspace_.Workspace().SetModified(true); }
+
+bool COrvexBuild::RunBuildSettings() {
+    CWorkSpace& ws = workspace_.Workspace();
+    CPrjEntry* prj = ws.GetCurrentProject();
+    if (!prj) return false;
+    AppSettings& s = editors_.App().m_set;
+    build::BuildSettingValues values{{s.OpenLogFile, s.BatchBuildErrStop, s.BuildErrStop, s.DispMessageStopBuild},
+                                     prj->data.beforeCommands,
+                                     prj->data.afterCommands};
+    build::CommandTextDialogs dialogs{[](std::string& text) {
+                                          CAddCommandDlg dlg;
+                                          if (dlg.DoModal() != ui::kIdOk) return false;
+                                          text = dlg.m_command;
+                                          return true;
+                                      },
+                                      [](std::string& text) {
+                                          CEditCommandDlg dlg;
+                                          dlg.m_strCommand = text;
+                                          if (dlg.DoModal() != ui::kIdOk) return false;
+                                          text = dlg.m_strCommand;
+                                          return true;
+                                      }};
+    build::CBuildSettingSheet sheet(values, dialogs, sheetPage_, &frame_);
+    if (sheet.DoModal() != ui::kIdOk) return false;
+    s.OpenLogFile = values.stop.openLogFile;
+    s.BatchBuildErrStop = values.stop.batchBuildErrStop;
+    s.BuildErrStop = values.stop.buildErrStop;
+    s.DispMessageStopBuild = values.stop.dispMessageStopBuild;
+    prj->data.beforeCommands = values.before;
+    prj->data.afterCommands = values.after;
+    ws.SaveProject(prj);
+    return true;
+}
+
+bool COrvexBuild::RunBuildModeDialog(std::vector<AddedBuildMode>& added, std::vector<std::string>& deleted,
+                                     std::string& current) {
+    CWorkSpace& ws = workspace_.Workspace();
+    std::vector<std::string> modes;
+    for (int i = 0; i < ws.GetCurPrjBuildModeCount(); ++i) modes.push_back(ws.GetCurPrjBuildModeName(i));
+    build::CBuildModeDlg dlg(modes, ws.GetCurPrjBuildMode(), ws.GetCurrentProject() && ws.CurPrjHasPluginBuildModes(),
+                             &frame_);
+    if (dlg.DoModal() != ui::kIdOk) return false;
+    for (const build::BuildModeEntry& e : dlg.GetBuildModeEntry()) added.push_back({e.name, e.base});
+    deleted = dlg.GetModeName();
+    current = dlg.GetCurrentModeName();
+    return true;
+}
+
+bool COrvexBuild::RunBatchBuildDialog() {
+    CWorkSpace& ws = workspace_.Workspace();
+    const auto itemFor = [&ws](const std::string& project, const std::string& mode, int checked) {
+        build::BatchItem item{project, "", "", mode, checked};
+        if (const CPrjEntry* e = ws.FindProjectByPath(project)) {
+            item.title = e->data.GetTitle();
+            item.group = e->systemName ? *e->systemName : std::string();
+        }
+        return item;
+    };
+    std::vector<build::BatchItem> list;
+    for (const BatchBuildEntry& e : ws.BatchBuild()) list.push_back(itemFor(e.project, e.mode, e.checked));
+    std::vector<build::BatchItem> offered;
+    for (int n = 0; n < ws.GetProjectCount(); ++n) {
+        const CPrjEntry* e = ws.GetProject(n);
+        for (int m = 0; m < ws.GetProjectBuildModeCount(n); ++m) {
+            const std::string mode = ws.GetProjectBuildModeName(n, m);
+            offered.push_back(itemFor(e->data.GetFilePath(), mode,
+                                      e == ws.GetCurrentProject() && mode == ws.GetCurPrjBuildMode()));
+        }
+    }
+    build::CBatchBuildDlg dlg(list, std::move(offered), &frame_);
+    if (dlg.DoModal() != ui::kIdOk) return false;
+    ws.BatchBuild().clear();
+    for (const build::BatchItem& item : list) ws.BatchBuild().push_back({item.project, item.mode, item.checked});
+    return true;
+}
+
+bool COrvexBuild::UseExternalEditor() { return editors_.App().m_set.UseExEditor != 0; }
+
+void COrvexBuild::OpenExternalEditorEmpty() {
+    const AppSettings& s = editors_.App().m_set;
+    if (!StartExternalEditor(ExternalEditorVector(s.ExEditor, s.TagJumpFormat, "", 0)))
+        ShowMessageBoxWith(kMsgExEditorFailedE1503, {s.ExEditor});
+}
+
+void COrvexBuild::NewDocument() { editors_.App().OnFileNew(); }
+
+void COrvexBuild::NoDebugger() {
+    // No debugger can be started yet: the user is told there is none running.
+    ShowMessageBoxWith(kMsgNoDebuggerE1511, {});
+}
+
+} // namespace q3v::ide::app

@@ -1,0 +1,96 @@
+// The environment's builds: the build engine on the application's workspace, the main frame
+// as the engine sees it (output window, messages, status, combos, saving, jumps) and the
+// Build menu's commands with their dialogs. One object of it lives in the program.
+#pragma once
+
+#include "ide/app/build_commands.h"
+#include "ide/build/make_engine.h"
+
+#include <memory>
+#include <string>
+
+namespace q3v::ide {
+class CQuilloView;
+}
+
+namespace q3v::ide::app {
+
+class AppWorkspace;
+class CEditorWindows;
+class CFrameServices;
+class CMainFrame;
+
+// A tool message line names a file and a line: "file(line)..." or "file:line:...". The
+// file as written (relative ones against `folder`), and the line; false when there is none.
+bool ParseMessageLocation(const std::string& text, const std::string& folder, std::string& path, int& line);
+
+class COrvexBuild : public BuildFrame, public BuildCommandHost {
+public:
+    COrvexBuild(CMainFrame& frame, CEditorWindows& editors, CFrameServices& services, AppWorkspace& workspace);
+    ~COrvexBuild() override;
+
+    CMakeEngine& Engine() { return *engine_; }
+    BuildCommands& Commands() { return commands_; }
+    // The output window's double-click on a message line: the file opened at its line.
+    void TagJump(const std::string& text);
+    bool IsOutputView(const CQuilloView& view) const;
+
+    // BuildFrame
+    bool HasMainWindow() override { return true; }
+    bool HasOutputWindow() override;
+    bool OpenOutputWindow() override;
+    void OutputText(std::string_view text, bool cp932) override;
+    std::vector<std::string> OutputLines() override;
+    int ShowMessage(int id, const std::vector<std::string>& args) override;
+    void SetStatusText(std::string_view text) override;
+    void EnableBuildCombos(bool on) override;
+    void ShowBuildModeInCombos(std::string_view mode) override;
+    void EnableFileDrop(bool) override {}
+    void SaveProjectDocuments() override;
+    void OpenFileAtLine(std::string_view path, int line) override;
+    void StartDebugger() override { NoDebugger(); }
+    void NotifyToolLink(std::string_view, std::string_view) override {}
+    BuildSettings Settings() override;
+
+    // BuildCommandHost
+    BuildConditions Conditions() override;
+    CompileTarget ActiveCompileTarget() override;
+    bool ProjectWindowSelectionInCurrent() override { return false; }
+    bool ProjectFilesPageActive() override { return false; }
+    void StartBuild(int kind) override;
+    void CompileFile(const std::string& path) override;
+    void StopBuild() override;
+    void SetDebugAfterBuild(bool on) override;
+    int BatchListCount() override;
+    int FillBatchQueue() override;
+    void RunNextBatchBuild(bool rebuild) override;
+    void Clean() override;
+    std::string CurrentProjectFile() override;
+    bool IsReadOnly(const std::string& path) override;
+    bool AddBuildMode(const std::string& name, const std::string& base) override;
+    bool DeleteBuildMode(const std::string& name) override;
+    void SetCurrentBuildMode(const std::string& name) override;
+    void RefillBuildModeCombos(bool changed, const std::string& select) override;
+    void MarkWorkspaceChanged() override;
+    bool RunBuildSettings() override;
+    bool RunBuildModeDialog(std::vector<AddedBuildMode>& added, std::vector<std::string>& deleted,
+                            std::string& current) override;
+    bool RunBatchBuildDialog() override;
+    void OpenProjectSelection() override {}
+    bool UseExternalEditor() override;
+    void OpenExternalEditorEmpty() override;
+    void NewDocument() override;
+    void NoDebugger() override;
+
+private:
+    CQuilloView* OutputView() const;
+    CMainFrame& frame_;
+    CEditorWindows& editors_;
+    CFrameServices& services_;
+    AppWorkspace& workspace_;
+    std::unique_ptr<CMakeEngine> engine_;
+    BuildCommands commands_{*this};
+    int sheetPage_ = 0;
+};
+
+} // namespace q3v::ide::app

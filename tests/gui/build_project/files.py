@@ -1,0 +1,127 @@
+"""The fixture of the build_project scenario: a workspace of two projects for Q3V0A12 in a
+registry store that registers the staged device files and four copies of the fake plug-in
+(compiler, assembler, linker, converter) whose rules call the real tools. Project "demo"
+holds main.c (including cfg.h), util.c and table.asm; the environment writes its makefile
+from the rules, the linker taking the start-up module s0l.rel and the library cl0.lib.
+Project "stop" runs, before its build, its own command "./forktool": a tool that forks a
+grandchild and waits, so that Stop has two processes to end; both write their process ids
+to stop/pids."""
+import os
+import shutil
+import sys
+
+WORK = sys.argv[1]
+STAGE = os.environ["Q3V_STAGE"]
+FAKE = os.path.join(os.path.dirname(STAGE), "tests", "fakes", "fakeplugin", "fakeplugin.so")
+
+# The plug-ins' rules call the real tools by name (they are on PATH); %I is the rule's
+# input (the source's includes, the linker's objects).
+TOOLS = [
+    ("q_cc", "desc 1 0 1 0 520 c\nexe ccq3v0\ntext 9 %B.rel\n"
+             "text 6 %B.rel : %B.c %I%n%tccq3v0 -cq3v0a12 %B.c\n"),
+    ("q_asm", "desc 1 0 1 0 520 asm\nexe raq3v0\ntext 9 %B.rel\n"
+              "text 6 %B.rel : %B.asm %I%n%traq3v0 %B.asm -np\n"),
+    ("q_lk", "desc 1 1 1 1 520 rel\nexe lkq3v0\ntext 9 demo.lmf\n"
+             "text 6 demo.lmf : $(OBJS)%n%tlkq3v0 s0l.rel %I -bcl0.lib -s -odemo.lmf -pdemo.map -kp -kl\n"),
+    ("q_oc", "desc 1 2 1 0 520 lmf\nexe ocq3v0\ntext 9 demo.hex\n"
+             "text 6 demo.hex : demo.lmf%n%tocq3v0 demo.lmf -nu\n"),
+]
+
+
+def write(path, text, mode=None):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write(text)
+    if mode:
+        os.chmod(path, mode)
+
+
+store = ["; q3v0 registry store", "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX]", "Name=Q3V0 Series",
+         "Dev=Q3V0.OX.DEV"]
+os.makedirs(os.path.join(WORK, "lib"), exist_ok=True)
+for n, (plugin, table) in enumerate(TOOLS, 1):
+    shutil.copy(FAKE, os.path.join(WORK, "lib", plugin + ".so"))
+    write(os.path.join(WORK, "lib", plugin + ".tbl"), table)
+    store.append(f"Tool{n}={WORK}/lib/{plugin}.so")
+write(os.path.join(WORK, "lib", "q_cc.inc"), "main.c: cfg.h\n")
+store += ["[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX.DEV]", f"Dir={STAGE}/dev", "Q3V0A12=dq3v0a12.q3v"]
+write(os.path.join(WORK, "registry", "HKEY_LOCAL_MACHINE.ini"), "\n".join(store) + "\n")
+
+
+def project(name, sources, before=""):
+    lines = "".join(f"Source{i}={s}\r\n" for i, s in enumerate(sources, 1))
+    if before:
+        lines += f"[BuildBefore-AfterCmd]\r\nBefore1={before}\r\n"
+    write(os.path.join(WORK, name, name + ".prj"),
+          f"[VorazorOvazeri]\r\nVersion=5.00\r\nPath={WORK}/{name}/\r\nTitle={name}\r\n"
+          f"Series=Q3V0.OX\r\nDevice=Q3V0A12\r\n[SrcFile]\r\n{lines}")
+
+
+# The demo program: the sum of the table's four bytes (2 + 3 + 5 + 7 = 17 = 11H) and that
+# sum times SCALE from cfg.h (33H); the link map puts result at FD02H, scaled at FD03H.
+project("demo", ["main.c", "util.c", "table.asm"])
+write(os.path.join(WORK, "demo", "cfg.h"), "#define SCALE 3\n")
+write(os.path.join(WORK, "demo", "main.c"),
+      '#include "cfg.h"\n'
+      "extern const unsigned char TABLE[4];\n"
+      "unsigned char sum(const unsigned char *p, unsigned char n);\n"
+      "unsigned char result;\n"
+      "unsigned char scaled;\n"
+      "void main(void)\n{\n    result = sum(TABLE, 4);\n    scaled = result * SCALE;\n}\n")
+write(os.path.join(WORK, "demo", "util.c"),
+      "unsigned char sum(const unsigned char *p, unsigned char n)\n{\n"
+      "    unsigned char s = 0;\n    while (n--)\n        s += *p++;\n    return s;\n}\n")
+write(os.path.join(WORK, "demo", "table.asm"),
+      "$PROCESSOR(q3v0a12)\n\tNAME\tTABLE\n\tPUBLIC\t_TABLE\n\tCSEG\n_TABLE:\tDB\t2, 3, 5, 7\n\tEND\n")
+shutil.copy(os.path.join(STAGE, "lib", "s0l.rel"), os.path.join(WORK, "demo", "s0l.rel"))
+shutil.copy(os.path.join(STAGE, "lib", "cl0.lib"), os.path.join(WORK, "demo", "cl0.lib"))
+# The project whose tool forks and waits.
+project("stop", ["wait.c"], "./forktool")
+write(os.path.join(WORK, "stop", "wait.c"), "void main(void) {}\n")
+write(os.path.join(WORK, "stop", "forktool"),
+      "#!/usr/bin/env python3\n"
+      "import os, sys, time\n"
+      "child = os.fork()\n"
+      "if child == 0:\n"
+      "    time.sleep(120)\n"
+      "    sys.exit(0)\n"
+      "with open('pids', 'w') as f:\n"
+      "    f.write(f'{os.getpid()} {child}\\n')\n"
+      "print('forktool: waiting', flush=True)\n"
+      "time.sleep(120)\n", 0o755)
+
+write(os.path.join(WORK, "w.prw"), "[System]\r\nSystem1=G1\r\n[G1]\r\n"
+      "Project1=demo/demo.prj\r\nProject2=stop/stop.prj\r\n")
+
+# What the scenario runs between its steps.
+write(os.path.join(WORK, "break_util.py"),
+      "import os\n"
+      "with open('demo/util.c', 'a') as f:\n"
+      "    f.write('int broken(void) { return undeclared; }\\n')\n"
+      "# A fixed time after the object's (the project's time records stay the same run to run).\n"
+      "os.utime('demo/util.c', (2000000000, 2000000000))\n")
+write(os.path.join(WORK, "gone.py"),
+      "import os, sys, time\n"
+      "pids = [int(p) for p in open('stop/pids').read().split()]\n"
+      "deadline = time.time() + 3\n"
+      "def alive(p):\n"
+      "    try:\n"
+      "        os.kill(p, 0)\n"
+      "    except ProcessLookupError:\n"
+      "        return False\n"
+      "    try:\n"
+      "        with open(f'/proc/{p}/stat') as f:\n"
+      "            return f.read().split(') ')[1][0] != 'Z'\n"
+      "    except OSError:\n"
+      "        return False\n"
+      "while any(alive(p) for p in pids) and time.time() < deadline:\n"
+      "    time.sleep(0.05)\n"
+      "left = [p for p in pids if alive(p)]\n"
+      "os.remove('stop/pids')  # process ids differ from run to run\n"
+      "print('both processes gone' if not left else f'still running: {len(left)}')\n"
+      "sys.exit(1 if left else 0)\n")
+
+# Fixed modification times for the sources: the project's time records are golden.
+for d, _, names in os.walk(WORK):
+    for n in names:
+        os.utime(os.path.join(d, n), (1700000000, 1700000000))
