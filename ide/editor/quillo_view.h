@@ -683,6 +683,9 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnLineEndCmd() { MoveToLineEnd(false); }
     void OnSelectToLineStart() { MoveToLineStart(true); }
     void OnSelectToLineEnd() { MoveToLineEnd(true); }
+    // Esc: no item here is ever active in place, so Esc brings the changed lines up to date
+    // and closes the document's completion list and argument hint.
+    void OnEscape();
     // The embedded items' display: the selected one, or all of them.
     void OnToggleObjectAspect();
     void OnUpdateToggleObjectAspect(ui::CmdUI& cmd);

@@ -14,7 +14,8 @@ constexpr ui::CommandEntry<CQuilloView> Later(unsigned first, unsigned last = 0)
 
 const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
     // Editing and picture commands.
-    Later(32768),
+    ui::Command<CQuilloView>(32768, &CQuilloView::OnEscape),
+    // The Esc of an in-place server: the environment serves no embedded items to others.
     Later(32769),
     ui::Command<CQuilloView>(30106, &CQuilloView::OnEditDelete, &CQuilloView::OnUpdateEditDelete),
     ui::Command<CQuilloView>(32103, &CQuilloView::OnImageCopy, &CQuilloView::OnUpdateImageCopy),

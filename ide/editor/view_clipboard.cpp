@@ -487,4 +487,11 @@ void CQuilloView::OnUpdateEditRedo(ui::CmdUI& cmd) {
                !m_env.IsDebuggerLocked());
 }
 
+void CQuilloView::OnEscape() {
+    CQuilloDoc* doc = GetDocPtr();
+    if (!doc) return;
+    if (doc->HasLines()) UpdateChangedLines(doc, true);
+    m_env.CloseCompletionPopups(*doc);
+}
+
 } // namespace q3v::ide

@@ -50,6 +50,15 @@ class Commands : public testing::KeysFixture {
     KeyRecordSink* old = nullptr;
 };
 
+TEST_F(Commands, EscClosesTheCompletionPopups) {
+    Load("c|alpha\n|beta\n", 2);
+    const std::string before = State();
+    const int closes = f.env.popupCloses;
+    Run(32768);
+    EXPECT_EQ(f.env.popupCloses, closes + 1);
+    EXPECT_EQ(State(), before) << "Esc changes neither the text nor the caret";
+}
+
 TEST_F(Commands, DeleteWordWholeAndFromTheCaret) {
     struct Case {
         const char* name;
