@@ -1,10 +1,14 @@
 #include "ide/tools/search_engine.h"
 
 #include "ide/editor/doc_core.h"
+#include "ui/core/esc_watch.h"
 
 #include <algorithm>
 
 namespace q3v::ide {
+
+bool SearchHost::PollEscape() { return ui::PollEsc(); }
+void SearchHost::ResetEscape() { ui::ResetEsc(); }
 
 CSearchEngine::CSearchEngine(SearchHost* host) : m_host(host) {
     m_raw.reserve(kLineTextBytes + 10);

@@ -70,8 +70,10 @@ public:
     virtual CQuilloDocCore* ActiveDocument() = 0;
     // Whether the document keeps its generated source divided into files.
     virtual bool KeepsSourceDivided(CQuilloDocCore& doc) = 0;
-    // Handles pending input during a long walk, swallowing it; true when Esc was pressed.
-    virtual bool PollEscape() = 0;
+    // Handles pending input during a long walk, swallowing it; true when Esc was pressed
+    // since the last ResetEscape. By default the window layer's Esc watch (ui/core).
+    virtual bool PollEscape();
+    virtual void ResetEscape();
     virtual void SetWaitCursor(bool /*on*/) {}
     // The selection was made visible; the view keeps it clear of open dialogs.
     virtual void KeepMatchVisible(CQuilloDocCore& /*doc*/) {}

@@ -250,6 +250,7 @@ void CSearchEngine::ReplaceAllLoop(CQuilloDocCore& doc, bool fromTop) {
     const bool anchorsOnly = m_wSpecial && m_pattern.empty();
     if (m_pattern.empty() && !anchorsOnly) return;
 
+    m_host->ResetEscape();
     CQuilloBuffer& b = *doc.GetBuffer();
     const bool oneLineSelection = b.selectionMode == kSelChars && b.blockStartLine == b.blockEndLine;
     const int selStart = std::min(b.caretColumn, b.anchorColumn);
@@ -271,6 +272,7 @@ void CSearchEngine::ReplaceAllLoop(CQuilloDocCore& doc, bool fromTop) {
         if (visit % kPollEvery == 0 && m_host->PollEscape()) {
             bool stop = false;
             do {
+                m_host->ResetEscape();
                 if (m_host->ShowMessage(kMsgReplaceCancel, 0, {}) == kIdYes) stop = true;
             } while (!stop && m_host->PollEscape());
             if (stop) {
@@ -293,21 +295,10 @@ void CSearchEngine::ReplaceAllLoop(CQuilloDocCore& doc, bool fromTop) {
                 m_lastFindSucceeded = 1;
                 ++m_foundCount;
                 ++m_totalFound;
-                const int length = (m_wSpecial || !m_wDouble) ? m_matchLength : int(m_searchBuf.size());
+                const int length = m_matchLength;
                 doc.SelectInLine(nullptr, line, found, length);
                 int id = 0, detail = 0;
-                const std::string keep = m_replaceString;
-                m_replaceString = repl;
-                const bool wasSpecial = m_wSpecial;
-                m_wSpecial = 0;  // escapes were resolved above; insert the pieces as they are
-                int ok = 1;
-                if (wasSpecial && repl.find('\n') != std::string::npos) {
-                    m_wSpecial = 1;
-                    m_replaceString = CutToBuffer(keep);
-                }
-                ok = ReplaceSelection(doc, &id, &detail);
-                m_wSpecial = wasSpecial;
-                m_replaceString = keep;
+                const int ok = ReplaceSelection(doc, &id, &detail);
                 if (!ok) {
                     if (id == kMsgSearchLineTooLong) {
                         doc.OpenParentLayers(line);

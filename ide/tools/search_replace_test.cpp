@@ -113,6 +113,40 @@ TEST_F(ReplaceTest, AReplacementMakingTheLineTooLongShowsF0203) {
     EXPECT_EQ(Texts(), longLine + "xy");
 }
 
+TEST_F(ReplaceTest, TheLineLimitIs5119Bytes) {
+    struct Case {
+        int length;
+        bool fits;
+    };
+    for (const Case c : {Case{5118, true}, Case{5119, false}}) {
+        const std::string line(size_t(c.length) - 2, 'a');
+        Load("|" + line + "xy\n");
+        Strings("xy", "xyz");
+        host.shown.clear();
+        doc.SelectInLine(nullptr, LineAt(doc, 0), c.length - 2, 2);
+        EXPECT_EQ(engine.ReplaceAndFindNext(), c.fits ? 1 : 0);
+        EXPECT_EQ(Texts(), line + (c.fits ? "xyz" : "xy"));
+        EXPECT_EQ(host.Shown(), c.fits ? "2019" : "2008/1177");
+    }
+}
+
+TEST_F(ReplaceTest, AFileHeldByAnotherProgramIsLeftAlone) {
+    struct HeldDoc : ScriptDoc {
+        using ScriptDoc::ScriptDoc;
+        int CheckDocFileInUse() override { return 2; }
+    } held(docHost, docHost);
+    ASSERT_TRUE(testing::LoadTree(held, "|foo\n"));
+    host.doc = &held;
+    Strings("foo", "bar");
+    held.SelectInLine(nullptr, LineAt(held, 0), 0, 3);
+    EXPECT_EQ(engine.ReplaceAndFindNext(), 0);
+    engine.ReplaceAllInDocument();
+    EXPECT_EQ(testing::LineText(held, LineAt(held, 0)), "foo");
+    EXPECT_EQ(host.Shown(), "");
+    EXPECT_EQ(host.beeps, 0);
+    host.doc = &doc;
+}
+
 TEST_F(ReplaceTest, ReplaceAllPassesOverReadOnlyLines) {
     Load("r|foo\nr|a foo\n|bar\n");
     Caret(0, 0);

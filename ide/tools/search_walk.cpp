@@ -166,6 +166,7 @@ int CSearchEngine::FindInDocument(LINENODE** outLine, int* outColumn, std::strin
     if (m_pattern.empty() && !m_startAnchor && !m_endAnchor) return kFindNotFound;
 
     const bool anchorsOnly = m_wSpecial && m_pattern.empty();
+    if (m_running && m_host) m_host->ResetEscape();
     for (int visit = 1; visit <= kMaxWalk; ++visit) {
         if (m_running && visit % kPollEvery == 0 && m_host && m_host->PollEscape())
             return kFindCancelled;
@@ -232,7 +233,10 @@ int CSearchEngine::FindInDocument(LINENODE** outLine, int* outColumn, std::strin
 }
 
 void CSearchEngine::SelectMatch(CQuilloDocCore& doc, LINENODE* line, int column) {
-    const int length = m_wDouble && !m_wSpecial ? int(m_searchBuf.size()) : m_matchLength;
+    // The match's own length: it equals the search buffer's whenever width is distinguished
+    // and no regular expression is used, except that a buffer ending in a lone first byte
+    // would select half a character.
+    const int length = m_matchLength;
     CQuilloBuffer& b = *doc.GetBuffer();
     doc.ScrollToLine(line);
     b.SetSelectionMode(kSelNone);

@@ -7,6 +7,7 @@
 #include "ide/tools/testing/scripted_search_host.h"
 
 #include "platform/codepage.h"
+#include "ui/core/esc_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,31 @@ TEST_F(WalkTest, EscDuringALongFindCancelsIt) {
     EXPECT_EQ(Where(), "0:0");
 }
 
+// The environment's own Esc watch: it swallows input meanwhile and reports Esc.
+struct WatchedHost : testing::ScriptedSearchHost {
+    bool PollEscape() override { return SearchHost::PollEscape(); }
+    void ResetEscape() override { SearchHost::ResetEscape(); }
+};
+
+TEST(SearchEsc, AFindStopsThroughTheEscWatch) {
+    testing::RecordingHost docHost;
+    ScriptDoc doc(docHost, docHost);
+    std::string fixture;
+    for (int i = 0; i < 300; ++i) fixture += "|xxxx\n";
+    ASSERT_TRUE(LoadTree(doc, fixture));
+    WatchedHost host;
+    host.doc = &doc;
+    HostedEngine engine(&host);
+    ui::ScriptedEscWatch watch;
+    watch.PressNow();  // before the find: forgotten when it starts
+    watch.PressAfterPolls(3);
+    engine.m_searchString = "y";
+    engine.PrepareSearchString(false);
+    EXPECT_EQ(engine.DoFind(), kFindCancelled);
+    EXPECT_EQ(watch.polls(), 3);
+    EXPECT_EQ(host.Shown(), "2020");
+}
+
 TEST_F(WalkTest, BadPatternsEndSilently) {
     Load("|a**\n");
     Caret(0, 0);
@@ -224,6 +250,34 @@ TEST_F(WalkTest, BadPatternsEndSilently) {
     EXPECT_EQ(host.Shown(), "");
     EXPECT_EQ(host.beeps, 0);
     EXPECT_EQ(Where(), "0:0");
+}
+
+TEST_F(WalkTest, AnyPatternBytesGiveAResultOrASilentFailure) {
+    Load("|a\x95\x5C\xFF b\n|" + std::string(300, 'a') + "\n");
+    struct Case {
+        std::string pattern;
+        int special;
+        int result;
+    };
+    const Case cases[] = {
+        {"a\x95", 0, kFindFound},         // a lone first byte at the end is dropped
+        {"a\x95", 1, kFindFound},
+        {std::string(1, '\0'), 0, 0},     // empty after the cut at NUL: nothing to search
+        {"\xFF", 0, kFindFound},
+        {"\xFF", 1, kFindFound},
+        {std::string(199, 'a') + "\x95\x5C" + std::string(49, 'a'), 0, kFindFound},  // cut to 199
+        {std::string(250, 'a'), 1, kFindBadPattern},                                   // too many states
+        {"\\", 1, kFindNotFound},        // a lone backslash ends the pattern: nothing left
+        {"\\\\", 1, kFindStopped},       // the trail byte of the double-byte character is no match
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern.size());
+        Caret(0, 0);
+        engine.m_Special = c.special;
+        engine.m_searchString = c.pattern;
+        engine.PrepareSearchString(false);
+        EXPECT_EQ(engine.DoFind(), c.result);
+    }
 }
 
 TEST_F(WalkTest, ReadOnlyLinesAreSearched) {

@@ -39,6 +39,7 @@ public:
     CQuilloDocCore* ActiveDocument() override { return doc; }
     bool KeepsSourceDivided(CQuilloDocCore&) override { return divided; }
     bool PollEscape() override { return ++polls == escapeAtPoll; }
+    void ResetEscape() override { ++resets; }
 
     // "id" or "id/detail" of each prompt, space-separated.
     std::string Shown() const {
@@ -58,6 +59,7 @@ public:
     int beeps = 0;
     int polls = 0;
     int escapeAtPoll = -1;
+    int resets = 0;
 
 private:
     int Next(int fallback) {
