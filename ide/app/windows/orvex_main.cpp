@@ -15,6 +15,8 @@
 #include "ide/app/windows/frame_menus.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/app/windows/frame_profile.h"
+#include "ide/app/windows/frame_search.h"
+#include "ide/app/windows/frame_toolbars.h"
 #include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/message_scenario_hooks.h"
@@ -144,6 +146,10 @@ int main(int argc, char** argv) {
     // frame's questions about it and the About box's project.
     q3v::ide::MachineDeviceRegistry deviceRegistry;
     CWorkspaceFrame workspaceFrame(frame, editors, frameServices);
+    // The frame's search engine with the find and replace dialogs.
+    CFrameSearch search(frame, editors);
+    frame.BarSupport().SetSearch(&search);
+    workspaceFrame.findFromToolbar = [&search](const std::string& text) { search.FindDirect(text); };
     AppWorkspace workspace(workspaceFrame, deviceRegistry);
     workspaceFrame.SetWorkspace(&workspace);
     frameServices.SetWorkspace(&workspace);
@@ -190,5 +196,6 @@ int main(int argc, char** argv) {
     if (started) quillo.ExitInstance(startup, link);
     frameServices.SetWorkspace(nullptr);
     app.SetAboutProject(nullptr);
+    frame.BarSupport().SetSearch(nullptr);
     return rc;
 }

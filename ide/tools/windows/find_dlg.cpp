@@ -74,8 +74,23 @@ bool CSearchDlgBase::CreateWindow(bool show) {
     if (show) {
         raise();
         activateWindow();
+        FocusSearchBox();
+        // Once the window is mapped, so the activation is not lost.
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible()) return;
+            activateWindow();
+            FocusSearchBox();
+        });
     }
     return true;
+}
+
+void CSearchDlgBase::FocusSearchBox() {
+    // The search box takes the keyboard, its text selected.
+    if (auto* box = ItemAs<QComboBox>(kIdcSearchText)) {
+        box->setFocus(Qt::OtherFocusReason);
+        if (box->lineEdit()) box->lineEdit()->selectAll();
+    }
 }
 
 void CSearchDlgBase::PostClose() {
@@ -152,6 +167,10 @@ void CSearchDlgBase::WatchCp932Box(int id) {
     auto* combo = ItemAs<QComboBox>(id);
     if (!combo || !combo->lineEdit()) return;
     combo->lineEdit()->setMaxLength(kSearchBufferBytes);
+    // Text set from outside (history, caret word, scripts) updates the buttons too.
+    connect(combo->lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (IsOpen()) UpdateButtons();
+    });
     connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, id, combo](const QString& t) {
         if (platform::utf8_to_cp932(t.toStdString())) {
             m_goodText[id] = t.toStdString();

@@ -113,11 +113,13 @@ protected:
     // Runs when the window goes.
     virtual void OnDestroy();
     void RestorePlacement(bool centreWhenNone);
+    void FocusSearchBox();
     void WatchCp932Box(int id);
     CQuilloDocCore* ActiveDoc() const;
     int Env(const char* key, int fallback) const;
     virtual bool IsReplace() const = 0;
     virtual bool IsSmall() const = 0;
+    virtual void UpdateButtons() = 0;
 
     int m_placeKind = 0;
     bool m_closed = false;
@@ -145,7 +147,7 @@ public:
     // The search box of the tool bars: a find down with the dialog's options.
     int FindDirect(const std::string& cp932);
     void OnFindNext();
-    void UpdateButtons();
+    void UpdateButtons() override;
 
 protected:
     bool OnInitDialog() override;
@@ -173,7 +175,7 @@ public:
     void OnFindNext();
     void OnReplaceNext();
     void OnReplaceAll();
-    void UpdateButtons();
+    void UpdateButtons() override;
     void FillReplaceCombo();
 
 protected:
@@ -194,7 +196,7 @@ public:
     explicit CFindMiniDlg(QWidget* owner = nullptr);
     void Find(int direction);
     void OnDetails();
-    void UpdateButtons();
+    void UpdateButtons() override;
 
 protected:
     bool OnInitDialog() override;
@@ -213,7 +215,7 @@ public:
     void OnReplaceNext();
     void OnReplaceAll();
     void OnDetails();
-    void UpdateButtons();
+    void UpdateButtons() override;
 
 protected:
     bool OnInitDialog() override;
