@@ -146,8 +146,6 @@ void CFrameSearch::SendFrameCommand(int command) {
 
 bool CFrameSearch::KeepsSourceDivided(CQuilloDocCore& /*doc*/) { return true; }
 
-bool CFrameSearch::PollEscape() { return false; }
-
 void CFrameSearch::SetWaitCursor(bool on) {
     if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
     else QApplication::restoreOverrideCursor();

@@ -50,7 +50,6 @@ public:
     int GetEnvInt(std::string_view key, int fallback) override;
     CQuilloDocCore* ActiveDocument() override;
     bool KeepsSourceDivided(CQuilloDocCore& doc) override;
-    bool PollEscape() override;
     void SetWaitCursor(bool on) override;
     void KeepMatchVisible(CQuilloDocCore& doc) override;
     DialogRect DesktopRect() override;
