@@ -1,6 +1,10 @@
 #include "ide/app/windows/editor_window_services.h"
 
 #include "ide/app/windows/editor_windows.h"
+#include "ide/app/quillo_app.h"
+#include "ide/app/shell_helpers.h"
+#include "ide/app/windows/child_frame.h"
+#include "ide/tools/windows/window_list_dlg.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_node.h"
@@ -209,6 +213,45 @@ WindowCommandState CEditorWindowServices::CommandState() {
 
 void CEditorWindowServices::OnUpdate(ui::CmdUI& cmd) {
     cmd.Enable(WindowCommandEnabled(cmd.id(), CommandState()).value_or(false));
+}
+
+namespace {
+
+// The window list over the editor documents: each entry is its document.
+class EditorWindowList : public tools::WindowListHost {
+public:
+    explicit EditorWindowList(CEditorWindows& windows) : windows_(windows) {}
+    std::vector<tools::WindowListEntry> Entries() override {
+        CQuilloApp& app = windows_.App();
+        std::vector<tools::WindowListEntry> e;
+        for (CQuilloDoc* doc : app.m_docList)
+            e.push_back({GetDocumentDisplayName(*doc, app.m_set.DispFull != 0, app.m_outputDocument), doc});
+        return e;
+    }
+    const void* ActiveWindow() override { return windows_.ActiveDocument(); }
+    void Activate(const void* window) override {
+        if (CQuilloDoc* doc = Find(window)) windows_.ActivateDocWindow(*doc);
+    }
+    void Close(const void* window) override {
+        if (CQuilloDoc* doc = Find(window))
+            if (CChildFrame* child = windows_.WindowOf(*doc)) child->close();
+    }
+
+private:
+    CQuilloDoc* Find(const void* window) {
+        for (CQuilloDoc* doc : windows_.App().m_docList)
+            if (doc == window) return doc;
+        return nullptr;
+    }
+    CEditorWindows& windows_;
+};
+
+} // namespace
+
+void CEditorWindowServices::OnWindowList() {
+    EditorWindowList host(windows_);
+    tools::CWindowListDlg dlg(host, &frame_);
+    dlg.DoModal();
 }
 
 // Both step through the windows in the order they were opened, so that repeated steps

@@ -83,7 +83,7 @@ private:
     void OnNextWindow() { StepWindow(1); }
     void OnPrevWindow() { StepWindow(-1); }
     void StepWindow(int step);
-    void OnWindowList() {}
+    void OnWindowList();
     void OnUpdate(ui::CmdUI& cmd);
     void SetPositionPanes(const std::string& line, const std::string& column,
                           const std::string& layer);

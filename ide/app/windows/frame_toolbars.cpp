@@ -1,4 +1,5 @@
 #include "ide/app/windows/frame_toolbars.h"
+#include "ide/app/windows/frame_search.h"
 
 #include "ide/app/app_help.h"
 #include "ide/app/windows/frame_profile.h"
@@ -159,6 +160,14 @@ void FrameBarSupport::ShowKeywordHelpUnavailable(const std::string&, const std::
 }
 
 void FrameBarSupport::ShowHelpContents() { app::ShowHelpContents(); }
+
+void FrameBarSupport::ShowFindDialog() { if (search_) search_->ShowFindDialog(); }
+void FrameBarSupport::ShowReplaceDialog() { if (search_) search_->ShowReplaceDialog(); }
+void FrameBarSupport::SetSearchDirection(int down) { if (search_) search_->SetSearchDirection(down); }
+bool FrameBarSupport::PrepareSearchString() { return search_ && search_->PrepareSearchString(); }
+void FrameBarSupport::DoFind() { if (search_) search_->DoFind(); }
+void FrameBarSupport::FocusSmallDialogOk() { if (search_) search_->FocusSmallDialogOk(); }
+void FrameBarSupport::FindWordAtCaret(int down) { if (search_) search_->FindWordAtCaret(down); }
 
 // ---- the frame's bar operations ----
 

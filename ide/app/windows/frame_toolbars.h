@@ -18,6 +18,7 @@ class QMenu;
 namespace q3v::ide::app {
 
 class CMainFrame;
+class CFrameSearch;
 
 // The standard and build bars' default lists.
 std::span<const uint32_t> StandardDefaultButtons();
@@ -46,6 +47,16 @@ public:
     void HandHelpFileToDesktop(const std::string& file) override;
     void ShowKeywordHelpUnavailable(const std::string& file, const std::string& key, bool finder) override;
     void ShowHelpContents() override;
+    // The find dialogs and the search engine, once the frame's search exists.
+    void SetSearch(CFrameSearch* search) { search_ = search; }
+    bool FindDialogsExist() override { return search_ != nullptr; }
+    void ShowFindDialog() override;
+    void ShowReplaceDialog() override;
+    void SetSearchDirection(int down) override;
+    bool PrepareSearchString() override;
+    void DoFind() override;
+    void FocusSmallDialogOk() override;
+    void FindWordAtCaret(int down) override;
 
     // The tips' sources the frame does not hold itself.
     std::function<std::string()> recentFile0;
@@ -60,6 +71,7 @@ public:
 
 private:
     CMainFrame& frame_;
+    CFrameSearch* search_ = nullptr;
     QWidget* current_dialog_ = nullptr;
     ui::Menu bar_menu_;
     ui::Menu history_menu_;

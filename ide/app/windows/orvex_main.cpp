@@ -20,6 +20,8 @@
 #include "ide/macro/command_catalog.h"
 #include "ide/macro/shortcut_table.h"
 #include "ide/app/windows/frame_profile.h"
+#include "ide/app/windows/frame_search.h"
+#include "ide/app/windows/frame_toolbars.h"
 #include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/message_scenario_hooks.h"
@@ -174,6 +176,10 @@ int main(int argc, char** argv) {
     // frame's questions about it and the About box's project.
     q3v::ide::MachineDeviceRegistry deviceRegistry;
     CWorkspaceFrame workspaceFrame(frame, editors, frameServices);
+    // The frame's search engine with the find and replace dialogs.
+    CFrameSearch search(frame, editors);
+    frame.BarSupport().SetSearch(&search);
+    workspaceFrame.findFromToolbar = [&search](const std::string& text) { search.FindDirect(text); };
     AppWorkspace workspace(workspaceFrame, deviceRegistry);
     workspaceFrame.SetWorkspace(&workspace);
     frameServices.SetWorkspace(&workspace);
@@ -235,5 +241,6 @@ int main(int argc, char** argv) {
     if (started) quillo.ExitInstance(startup, link);
     frameServices.SetWorkspace(nullptr);
     app.SetAboutProject(nullptr);
+    frame.BarSupport().SetSearch(nullptr);
     return rc;
 }

@@ -3,6 +3,8 @@
 // bars' combo boxes, whose choices switch the project or the build mode.
 #pragma once
 
+#include <functional>
+
 #include "ide/app/workspace_host.h"
 #include "ide/util/windows/toolbar_combo_host.h"
 
@@ -53,7 +55,11 @@ public:
     QWidget* ActiveChildWindow() const override;
     void SetCurrentDialog(QWidget* dialog) override;
     void HideEditorCaret() override {}
-    void FindFromToolbar(const std::string&) override {}
+    void FindFromToolbar(const std::string& text) override {
+        if (findFromToolbar) findFromToolbar(text);
+    }
+    // The search box's Enter: the frame's direct find.
+    std::function<void(const std::string&)> findFromToolbar;
     void ChangeBuildMode(const std::string& mode) override;
     void ChangeActiveProject(int index) override;
 
