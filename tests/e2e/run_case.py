@@ -111,7 +111,12 @@ def main():
         tmp = tempfile.mkdtemp(prefix="q3v-e2e-tmp-")
         # A private runtime folder (mode 0700) for the case's sockets, locks and records.
         run = tempfile.mkdtemp(prefix="q3v-e2e-run-")
-        env = {k: v for k, v in os.environ.items() if not k.endswith("Q3V0") and k != "LANGQ3V"}
+        # A case runs as from a shell of its own: the tools' variables of the caller's
+        # environment are left out, and so is the state of a make that runs the tests
+        # (`make test`), which a make called by a case would otherwise inherit.
+        make_state = {"MAKELEVEL", "MAKEFLAGS", "MFLAGS", "MAKEOVERRIDES"}
+        env = {k: v for k, v in os.environ.items()
+               if not k.endswith("Q3V0") and k != "LANGQ3V" and k not in make_state}
         env.update(SOURCE_DATE_EPOCH=EPOCH, TZ="UTC", LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    TMP=tmp, TMPDIR=tmp, PATH=a.bin + os.pathsep + env.get("PATH", ""),
                    Q3V_REGISTRY=os.path.join(tmp, "registry"), XDG_RUNTIME_DIR=run)
