@@ -1,5 +1,6 @@
 // The texts of the application shell: Japanese at the id, English at id + 10000.
 #include "ide/app/child_frame_close.h"
+#include "ide/app/external_editor.h"
 #include "ide/app/file_group_commands.h"
 #include "ide/app/messages.h"
 #include "ide/app/open_at_line.h"
@@ -37,6 +38,9 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgCloseAllFiles + 10000, "Q2009: Close every open file?"},
     {kMsgCheckInOnClose, "%s はﾁｪｯｸｱｳﾄされています。\r\n保存してﾁｪｯｸｲﾝを行いますか？"},
     {kMsgCheckInOnClose + 10000, "%s is checked out.\r\nSave it and check it in?"},
+    {kMsgExEditorFailedE1503, "E1503: 外部ｴﾃﾞｨﾀの起動に失敗しました。\r\nﾊﾟｽおよびﾌｧｲﾙ名を確認してください。\r\n%s"},
+    {kMsgExEditorFailedE1503 + 10000, "E1503: The external editor could not be started.\r\n"
+                                      "Check the path and the file name.\r\n%s"},
     {kMsgOpenReadOnly, "Q2002: %s は編集中です。\r\n読み取り専用で開きます。"},
     {kMsgOpenReadOnly + 10000, "Q2002: %s is being edited.\r\nIt opens read-only."},
     {kMsgTextNotFound, "I3200: 文字列が見つかりません。"},

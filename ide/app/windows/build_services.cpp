@@ -131,17 +131,84 @@ void COrvexBuild::SaveProjectDocuments() {
     }
 }
 
-void COrvexBuild::OpenFileAtLine(std::string_view path, int line) {
-    const std::string file(path);
-    const AppSettings& s = editors_.App().m_set;
-    if (s.UseExEditor) {
-        if (!StartExternalEditor(ExternalEditorVector(s.ExEditor, s.TagJumpFormat, file, line)))
-            ShowMessageBoxWith(kMsgExEditorFailedE1503, {s.ExEditor});
-        return;
+namespace {
+
+// The editor windows as the frame's jump uses them.
+class FrameJumpHost : public FileAtLineHost {
+public:
+    FrameJumpHost(COrvexBuild& build, CEditorWindows& editors, CFrameServices& services, CQuilloDoc*& jumpDoc)
+        : build_(build), editors_(editors), services_(services), jumpDoc_(jumpDoc) {}
+    bool UseExternalEditor() override { return build_.UseExternalEditor(); }
+    bool OpenInExternalEditor(const std::string& path, int line) override {
+        return build_.OpenInExternalEditor(path, line);
     }
-    // The file opened (or brought up) first, then the caret put on the line.
-    if (services_.ActivateOpenFileEx(file, nullptr) == 0 && !services_.OpenFile(file, true)) return;
-    services_.OpenFileAtLine(file, static_cast<uint32_t>(std::max(line, 1)), 0);
+    void CloseUnusedUntitled() override { services_.CloseUnusedUntitled(); }
+    CQuilloDoc* FirstTextDocument() override {
+        for (CQuilloDoc* doc : editors_.OpenDocuments())
+            if (doc->GetBuffer()) return doc;
+        return nullptr;
+    }
+    bool OpenHostDocument(const std::string& path) override { return services_.OpenFile(path, true); }
+    void SetJumpDocument(CQuilloDoc* doc) override { jumpDoc_ = doc; }
+    // The file's window opened or brought up, then the caret put on the line.
+    // An open file's window is brought up as it is (a jump asks nothing).
+    int JumpToFileLine(CQuilloDoc&, const std::string& path, int line, bool) override {
+        CQuilloDoc* open = nullptr;
+        for (CQuilloDoc* doc : editors_.OpenDocuments())
+            if (!open && CFileUtil::IsSamePath(doc->GetBuffer()->pathName, path)) open = doc;
+        if (open)
+            editors_.ActivateDocWindow(*open);
+        else if (!services_.OpenFile(path, true))
+            return 1;
+        services_.OpenFileAtLine(path, static_cast<uint32_t>(std::max(line, 1)), 0);
+        return 0;
+    }
+    CQuilloDoc* ActiveEditorDocument() override { return editors_.ActiveDocument(); }
+    std::string DocumentPath(CQuilloDoc& doc) override { return doc.GetBuffer()->pathName; }
+    void CloseWithoutAsking(CQuilloDoc& doc) override { editors_.CloseDocumentWindow(doc, false, true); }
+
+private:
+    COrvexBuild& build_;
+    CEditorWindows& editors_;
+    CFrameServices& services_;
+    CQuilloDoc*& jumpDoc_;
+};
+
+// The open output window, and the build log while the engine writes one.
+class OutputListSink : public MessageListSink {
+public:
+    OutputListSink(CEditorWindows& editors, CMakeEngine& engine) : editors_(editors), engine_(engine) {}
+    void ShowOutput() override { ShowOutputWindow(editors_); }
+    void Write(const std::string& text, bool buildLog) override {
+        if (buildLog) engine_.LogOutput(text);
+        AppendOutputText(editors_, text, false);
+    }
+
+private:
+    CEditorWindows& editors_;
+    CMakeEngine& engine_;
+};
+
+} // namespace
+
+void COrvexBuild::OpenFileAtLine(std::string_view path, int line) { OpenFileAtLine(std::string(path), line, false); }
+
+int COrvexBuild::OpenFileAtLine(const std::string& path, int line, bool select) {
+    FrameJumpHost host(*this, editors_, services_, jumpDoc_);
+    return app::OpenFileAtLine(host, path, line, select);
+}
+
+bool COrvexBuild::OpenInExternalEditor(const std::string& path, int line) {
+    const AppSettings& s = editors_.App().m_set;
+    return app::OpenInExternalEditor(s.ExEditor, s.TagJumpFormat, path, line,
+                                     {{}, [](int id, const std::vector<std::string>& args) {
+                                          ShowMessageBoxWith(id, args);
+                                      }});
+}
+
+void COrvexBuild::OutputMessageList(const std::vector<std::string>& texts, int messageId) {
+    OutputListSink sink(editors_, *engine_);
+    app::OutputMessageList(sink, texts, messageId);
 }
 
 BuildSettings COrvexBuild::Settings() {
@@ -303,11 +370,7 @@ bool COrvexBuild::RunBatchBuildDialog() {
 
 bool COrvexBuild::UseExternalEditor() { return editors_.App().m_set.UseExEditor != 0; }
 
-void COrvexBuild::OpenExternalEditorEmpty() {
-    const AppSettings& s = editors_.App().m_set;
-    if (!StartExternalEditor(ExternalEditorVector(s.ExEditor, s.TagJumpFormat, "", 0)))
-        ShowMessageBoxWith(kMsgExEditorFailedE1503, {s.ExEditor});
-}
+void COrvexBuild::OpenExternalEditorEmpty() { OpenInExternalEditor("", 0); }
 
 void COrvexBuild::NewDocument() { editors_.App().OnFileNew(); }
 

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "ide/app/build_commands.h"
+#include "ide/app/frame_jump_services.h"
 #include "ide/build/make_engine.h"
 
 #include <memory>
 #include <string>
 
 namespace q3v::ide {
+class CQuilloDoc;
 class CQuilloView;
 }
 
@@ -48,6 +50,14 @@ public:
     void EnableFileDrop(bool) override {}
     void SaveProjectDocuments() override;
     void OpenFileAtLine(std::string_view path, int line) override;
+    // The frame's jump: 0 done, 0x100 failed; `select` is passed to the editor's jump.
+    int OpenFileAtLine(const std::string& path, int line, bool select);
+    bool OpenInExternalEditor(const std::string& path, int line);
+    // A message and its list of files in the output window (the message line also in the
+    // build log while one is written).
+    void OutputMessageList(const std::vector<std::string>& texts, int messageId);
+    // The document hosting the jump while one runs, else null.
+    CQuilloDoc* JumpDocument() const { return jumpDoc_; }
     void StartDebugger() override { NoDebugger(); }
     void NotifyToolLink(std::string_view, std::string_view) override {}
     BuildSettings Settings() override;
@@ -91,6 +101,7 @@ private:
     std::unique_ptr<CMakeEngine> engine_;
     BuildCommands commands_{*this};
     int sheetPage_ = 0;
+    CQuilloDoc* jumpDoc_ = nullptr;
 };
 
 } // namespace q3v::ide::app

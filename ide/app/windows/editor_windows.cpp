@@ -362,3 +362,9 @@ int CEditorWindows::AskNewerMemberSource(const std::string& fileName, bool& appl
 }
 
 } // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+
+bool CEditorWindows::SuppressProjectRefresh() { return frame_.NoProjectRefresh(); }
+
+} // namespace q3v::ide::app

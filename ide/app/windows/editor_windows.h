@@ -69,6 +69,8 @@ public:
     std::vector<CQuilloDoc*> OpenDocuments() override { return app_.m_docList; }
     bool DisplayFullPath() override;
     void TitleChanged(CQuilloDoc& doc) override;
+    // After message 0x4D5 a save leaves the project window as it is.
+    bool SuppressProjectRefresh() override;
     bool IsOutputWindow(const CQuilloDoc* doc) override {
         return doc && doc == app_.m_outputDocument;
     }

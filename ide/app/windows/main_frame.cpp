@@ -12,6 +12,7 @@
 #include "ide/app/windows/frame_menus.h"
 #include "ui/qt/menu_bar.h"
 #include "ui/qt/status_service.h"
+#include "ui/core/dispatcher.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -94,6 +95,7 @@ void CMainFrame::SetupCursors(AppCursors& cursors) {
 
 void CMainFrame::Create(const FrameSettings& settings) {
     settings_ = settings;
+    no_project_refresh_ = false;
     display_ = ReadDisplayFlags(profile_);
     ApplyStoredPosition();
     // An empty bar stays hidden; its "Display" flag is kept for when it has buttons.
@@ -112,9 +114,31 @@ void CMainFrame::Create(const FrameSettings& settings) {
 
 bool CMainFrame::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
     return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) ||
+           (id == kCmdProductToolBar && OnProductBarCommand(product_bar_, product_bar_shown_, phase, cmd_ui)) ||
            (macro_commands_ && macro_commands_->OnCmdMsg(id, phase, cmd_ui)) ||
            frame_commands_->OnCmdMsg(id, phase, cmd_ui) ||
            (extra_commands_ && extra_commands_->OnCmdMsg(id, phase, cmd_ui)) || MdiFrameWnd::OnCmdMsg(id, phase, cmd_ui);
+}
+
+void CMainFrame::StartToolLinkWatch(ToolLinkWatchHost& host) {
+    if (!tool_link_watch_running_) tool_link_watch_ = std::make_unique<ToolLinkWatch>(host);
+    tool_link_watch_running_ = true;
+    if (ui::Dispatcher* d = ui::GetDispatcher())
+        d->SetTimer(this, kToolLinkWatchTimerId, std::chrono::milliseconds(kToolLinkWatchPeriodMs), [this] {
+            if (tool_link_watch_) tool_link_watch_->Tick();
+        });
+}
+
+void CMainFrame::StopToolLinkWatch() {
+    // The watch stops itself from its own tick, so it is kept until the next start.
+    if (!tool_link_watch_running_) return;
+    tool_link_watch_running_ = false;
+    if (ui::Dispatcher* d = ui::GetDispatcher()) d->KillTimer(this, kToolLinkWatchTimerId);
+}
+
+int CMainFrame::OnReloadProjectWindow() {
+    if (services_) services_->ReloadProjectWindow();
+    return 0;
 }
 
 // ---- placement ----

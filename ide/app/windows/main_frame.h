@@ -5,6 +5,7 @@
 // it. What lies behind (documents, workspace, build) comes through FrameServices.
 #pragma once
 
+#include "ide/app/frame_jump_services.h"
 #include "ide/app/windows/auto_save_timer.h"
 #include "ide/app/work_buffers.h"
 #include "ide/app/windows/frame_bars.h"
@@ -64,6 +65,8 @@ public:
     virtual void SaveApplicationState() = 0;
     // The active view's caret for the typing mode.
     virtual void SetActiveViewCaret(bool overwrite) = 0;
+    // Message 0x4D0: the project window is loaded again.
+    virtual void ReloadProjectWindow() {}
 };
 
 // Window-state file values of a workspace: section "VorazorOvazeri".
@@ -200,6 +203,19 @@ public:
     void OnFileInfo(HandOverFile* file);
 
     AutoSaveTimer& AutoSave() { return auto_save_; }
+    // The tool-link watch (timer 4, every five seconds) while an outside tool has switched
+    // the menus or message boxes off; `host` is the tool-link client's side.
+    void StartToolLinkWatch(ToolLinkWatchHost& host);
+    void StopToolLinkWatch();
+    bool ToolLinkWatchRunning() const { return tool_link_watch_running_; }
+    // Message 0x4D0 (answers 0) and message 0x4D5: saving no longer refreshes the project
+    // window until the frame is created again.
+    int OnReloadProjectWindow();
+    void OnNoProjectRefresh() { no_project_refresh_ = true; }
+    bool NoProjectRefresh() const { return no_project_refresh_; }
+    // The product tool bar (command 32882); a frame without one leaves the command to others.
+    void SetProductBar(ProductBar* bar) { product_bar_ = bar; }
+    bool ProductBarShown() const { return product_bar_shown_; }
     // The key-operation macros (commands 30500-30504 and the recorder) join the route.
     void SetMacroCommands(FrameMacroCommands* commands) { macro_commands_ = commands; }
     FrameMacroCommands* MacroCommands() const { return macro_commands_; }
@@ -234,6 +250,11 @@ private:
     std::array<int, 6> panes_{};
     int overwrite_ = 0;
     AutoSaveTimer auto_save_;
+    std::unique_ptr<ToolLinkWatch> tool_link_watch_;
+    bool tool_link_watch_running_ = false;
+    bool no_project_refresh_ = false;
+    ProductBar* product_bar_ = nullptr;
+    bool product_bar_shown_ = false;
     FrameServices* services_ = nullptr;
     FrameMacroCommands* macro_commands_ = nullptr;
     ui::CommandActions& actions_;

@@ -263,6 +263,7 @@ public:
     void SetActiveViewCaret(bool overwrite) override { log.push_back(overwrite ? "overwrite caret" : "insert caret"); }
     void OpenRecentFile(int index) override { log.push_back("recent " + std::to_string(index)); }
     void SaveApplicationState() override { log.push_back("save application state"); }
+    void ReloadProjectWindow() override { log.push_back("reload project window"); }
     int BuildState() override { return buildState; }
     void ShowMessage(int id) override { log.push_back("message " + std::to_string(id)); }
     void ShowMessage(int id, const std::vector<std::string>&) override { ShowMessage(id); }
@@ -358,6 +359,82 @@ TEST_F(MainFrame, CursorsGoToTheApplicationInOrder) {
     EXPECT_EQ(seen.size(), static_cast<size_t>(kAppCursorCount));
     EXPECT_EQ(static_cast<const QCursor*>(cursors.Get(AppCursor::wait))->shape(), Qt::WaitCursor);
     EXPECT_EQ(static_cast<const QCursor*>(cursors.Get(AppCursor::ibeam))->shape(), Qt::IBeamCursor);
+}
+
+TEST_F(MainFrame, ProjectWindowMessagesReloadAndStopTheRefreshUntilTheNextCreation) {
+    RecordingServices services;
+    CMainFrame frame(actions, profile);
+    frame.SetServices(&services);
+    frame.Create({});
+    services.log.clear();
+    EXPECT_EQ(frame.OnReloadProjectWindow(), 0);
+    EXPECT_EQ(services.log, (Log{"reload project window"}));
+    EXPECT_FALSE(frame.NoProjectRefresh());
+    frame.OnNoProjectRefresh();
+    EXPECT_TRUE(frame.NoProjectRefresh());
+    frame.Create({});
+    EXPECT_FALSE(frame.NoProjectRefresh());
+}
+
+TEST_F(MainFrame, ProductBarCommandThroughTheFramesRoute) {
+    CMainFrame frame(actions, profile);
+    frame.Create({});
+    // Without the bar the frame leaves the command to the other handlers.
+    ui::CmdUI absent(kCmdProductToolBar);
+    EXPECT_FALSE(frame.OnCmdMsg(kCmdProductToolBar, ui::CommandPhase::probe, &absent));
+    struct Bar : ProductBar {
+        bool on = true;
+        bool IsShown() const override { return on; }
+        void Show(bool v) override { on = v; }
+    } bar;
+    frame.SetProductBar(&bar);
+    ui::CmdUI cmd(kCmdProductToolBar);
+    EXPECT_TRUE(frame.OnCmdMsg(kCmdProductToolBar, ui::CommandPhase::update, &cmd));
+    EXPECT_EQ(cmd.state().check, 1);
+    EXPECT_TRUE(frame.OnCmdMsg(kCmdProductToolBar, ui::CommandPhase::run, nullptr));
+    EXPECT_FALSE(bar.on);
+    EXPECT_FALSE(frame.ProductBarShown());
+}
+
+TEST_F(MainFrame, ToolLinkWatchNoticesTheManagerGoneWithinFiveSeconds) {
+    ui::ManualDispatcher clock;
+    struct Client : ToolLinkWatchHost {
+        CMainFrame* frame = nullptr;
+        int liveness = 0;
+        int ticks = 0;
+        std::string log;
+        bool ClientExists() override { return true; }
+        int Liveness() override {
+            ++ticks;
+            return liveness;
+        }
+        void StopWatchTimer() override { frame->StopToolLinkWatch(); }
+        void ClientError(int code) override { log += " error:" + std::to_string(code); }
+        void ClearMenusOffLock() override { log += " unlock"; }
+        void EnableMessageDisplay() override { log += " messages"; }
+        void AllowFileDrop() override { log += " drop"; }
+    } client;
+    CMainFrame frame(actions, profile);
+    frame.Create({});
+    client.frame = &frame;
+    frame.StartToolLinkWatch(client);
+    EXPECT_TRUE(frame.ToolLinkWatchRunning());
+    clock.Advance(std::chrono::milliseconds(4999));
+    EXPECT_EQ(client.ticks, 0);
+    clock.Advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(client.ticks, 1);
+    client.liveness = -1;
+    clock.Advance(std::chrono::seconds(5));
+    EXPECT_EQ(client.log, " error:-1 unlock messages drop");
+    EXPECT_FALSE(frame.ToolLinkWatchRunning());
+    clock.Advance(std::chrono::seconds(20));
+    EXPECT_EQ(client.ticks, 2) << "the stopped watch does not tick";
+    // Started again by a later lock.
+    client.liveness = 0;
+    frame.StartToolLinkWatch(client);
+    clock.Advance(std::chrono::seconds(5));
+    EXPECT_EQ(client.ticks, 3);
+    frame.StopToolLinkWatch();
 }
 
 } // namespace

@@ -158,6 +158,10 @@ int64_t COrvexStartup::OnBusMessage(uint32_t msg, uint32_t wparam, int64_t lpara
     }
     case kAddToolBarButtonMessage:
         return frame_.OnAddToolBarButton(static_cast<uint32_t>(wparam), lparam);
+    case kReloadProjectWindowMessage: return frame_.OnReloadProjectWindow();
+    case kNoProjectRefreshMessage:
+        frame_.OnNoProjectRefresh();
+        return 0;
     case platform::kDdeExecuteMessage:
         App().OnDDECommand(payload);
         return 0;

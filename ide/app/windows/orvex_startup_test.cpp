@@ -87,5 +87,18 @@ TEST_F(OrvexEndpoint, AnExecuteTextOpensItsFile) {
     EXPECT_EQ(editors.App().m_docList.front()->GetBuffer()->pathName, path);
 }
 
+TEST_F(OrvexEndpoint, ProjectWindowMessagesFromAnotherProgram) {
+    frame.Create({});
+    EXPECT_FALSE(editors.SuppressProjectRefresh());
+    const auto reload = Send({kReloadProjectWindowMessage, 0, 0, {}});
+    EXPECT_EQ(reload.status, platform::BusStatus::ok);
+    EXPECT_EQ(reload.value, 0);
+    EXPECT_FALSE(frame.NoProjectRefresh());
+    const auto quiet = Send({kNoProjectRefreshMessage, 0, 0, {}});
+    EXPECT_EQ(quiet.status, platform::BusStatus::ok);
+    EXPECT_TRUE(frame.NoProjectRefresh());
+    EXPECT_TRUE(editors.SuppressProjectRefresh()) << "saving documents now leaves the project window alone";
+}
+
 } // namespace
 } // namespace q3v::ide::app
