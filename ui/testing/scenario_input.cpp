@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <variant>
+
 namespace q3v::ui::testing {
 
 namespace {
@@ -131,20 +133,33 @@ QWidget* FindWidget(const std::string& name) {
     return nullptr;
 }
 
+namespace {
+
+// The widget a mouse event at a position of the named widget goes to, and the position there
+// (the centre when none is given): a list or any other scroll area takes its mouse events on
+// its viewport, as the window system would deliver them.
+struct MouseTarget {
+    QWidget* widget = nullptr;
+    QPoint at;
+};
+std::variant<MouseTarget, HookResult> FindMouseTarget(const std::string& name, const QPoint* given) {
+    QWidget* w = FindWidget(name);
+    if (!w) return failed("no visible widget \"" + name + "\"");
+    if (!w->isEnabled()) return failed("widget \"" + name + "\" is disabled");
+    const QPoint at = given ? *given : w->rect().center();
+    if (given && !w->rect().contains(at)) return failed("position outside \"" + name + "\"");
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && area->viewport()->geometry().contains(at))
+        return MouseTarget{area->viewport(), at - area->viewport()->pos()};
+    return MouseTarget{w, at};
+}
+
+} // namespace
+
 HookResult Click(const ClickStep& step) {
-    QWidget* w = FindWidget(step.target);
-    if (!w) return failed("no visible widget \"" + step.target + "\"");
-    if (!w->isEnabled()) return failed("widget \"" + step.target + "\" is disabled");
-    const QPoint at = step.at ? QPoint(step.x, step.y) : w->rect().center();
-    if (step.at && !w->rect().contains(at)) return failed("position outside \"" + step.target + "\"");
-    // A list or any other scroll area takes its clicks on its viewport, as the window
-    // system would deliver them.
-    QWidget* target = w;
-    QPoint p = at;
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && area->viewport()->geometry().contains(at)) {
-        target = area->viewport();
-        p = at - target->pos();
-    }
+    const QPoint given(step.x, step.y);
+    auto found = FindMouseTarget(step.target, step.at ? &given : nullptr);
+    if (auto* error = std::get_if<HookResult>(&found)) return *error;
+    const auto [target, p] = std::get<MouseTarget>(found);
     switch (step.button) {
     case ClickStep::Button::Left: QTest::mouseClick(target, Qt::LeftButton, {}, p); break;
     case ClickStep::Button::Right: QTest::mouseClick(target, Qt::RightButton, {}, p); break;
@@ -193,17 +208,10 @@ HookResult Mouse(const MouseStep& step) {
     // The left button stays down from a press to its release, as a hand on the mouse holds it;
     // the moves between carry it, so a drag reaches the widget as the window system sends one.
     bool& held = Pointer().held;
-    QWidget* w = FindWidget(step.target);
-    if (!w) return failed("no visible widget \"" + step.target + "\"");
-    if (!w->isEnabled()) return failed("widget \"" + step.target + "\" is disabled");
-    const QPoint at(step.x, step.y);
-    if (!w->rect().contains(at)) return failed("position outside \"" + step.target + "\"");
-    QWidget* target = w;
-    QPoint p = at;
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && area->viewport()->geometry().contains(at)) {
-        target = area->viewport();
-        p = at - target->pos();
-    }
+    const QPoint given(step.x, step.y);
+    auto found = FindMouseTarget(step.target, &given);
+    if (auto* error = std::get_if<HookResult>(&found)) return *error;
+    const auto [target, p] = std::get<MouseTarget>(found);
     const auto mods = static_cast<Qt::KeyboardModifiers>(step.mods);
     QEvent::Type type = QEvent::MouseMove;
     Qt::MouseButton button = Qt::NoButton;
