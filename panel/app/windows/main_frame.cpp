@@ -124,6 +124,7 @@ CMainFrame::CMainFrame(CZtQ3VApp& app, CZtQ3VDoc& doc, QSize screen)
     view_wnd_->setObjectName("grid");
     SetView(view_wnd_);
     CreateBars();
+    InstallBuildThread();
 
     if (win_app) {
         SetRouter(&win_app->router());

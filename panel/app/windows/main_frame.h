@@ -92,6 +92,8 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     void OnBuild();
+    // The document's builds run on CBuildThread (main_frame_build.cpp).
+    void InstallBuildThread();
     void OnRecentFile(unsigned id);
     void OnEditUndo();
     void OnEditCut();

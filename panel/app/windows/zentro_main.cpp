@@ -48,6 +48,8 @@ bool Start(Program& p, int argc, char** argv) {
     p.frame->View().OnInitialUpdate();
     p.frame->RestoreLayout();
     q3v::ui::testing::SetScenarioMainWindow(p.frame.get());
+    // A scenario's `wait build-end` waits while the frame is compiling.
+    q3v::ui::testing::GetScenarioHooks().building = [frame = p.frame.get()] { return frame->State().IsCompiling(); };
     p.frame->show();
     // The frame is the active window and its grid takes the keys, as after any start.
     p.frame->activateWindow();
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     q3v::ui::testing::RunScenarioIfRequested(qt_app);
     const int loop = QApplication::exec();
     q3v::ui::testing::SetScenarioMainWindow(nullptr);
+    q3v::ui::testing::GetScenarioHooks().building = nullptr;
     // Closing the frame saved the recent files and the settings.
     program.frame.reset();
     program.doc.reset();

@@ -1,0 +1,210 @@
+#include "panel/app/build_fixture_for_tests.h"
+
+#include "platform/process.h"
+
+#include <csignal>
+#include <filesystem>
+
+namespace q3v::panel::app {
+namespace {
+
+using testing::BuildFixture;
+using Lines = std::vector<std::string>;
+
+const char* const kGoodText = "The compilation started.\n"
+                              "Pass1...\n"
+                              "Pass2...\n"
+                              "Pass3...\n"
+                              "The compilation terminated.\n"
+                              "\n"
+                              "Use ROM size 6699byte\n"
+                              "\n"
+                              "Flash Memory Programmer started.\n"
+                              "Flash Memory Programmer terminated.\n";
+
+TEST(RomFigure, FromTheFirstRealDataLine) {
+    struct Case {
+        const char* map;
+        std::optional<long> figure;
+    } cases[] = {
+        {"*** Link information ***\n  1A2BH byte(s) real data\n    10H byte(s) real data\n", 6699},
+        {"   1a2bH byte(s) real data\r\n", 6699},
+        {"    0H byte(s) real data\n", 0},
+        {"*** Link information ***\n  1A2BH bytes\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RomFigureFromMap(c.map), c.figure) << c.map;
+}
+
+TEST_F(BuildFixture, TextsArgumentsRomFigureAndTheWrite) {
+    GoodCompiler();
+    Stub("writerstub", "exit 0\n");
+    // Files of an earlier build in the work folder go; the board folder is not touched.
+    for (const char* f : {"work/BASE.asm", "work/old.inc", "work/PANEL.log", "work/x.LOC", "work/y.err",
+                          "work/keep.txt", "board/BASE.asm"})
+        dir.write(f, "x");
+    prompts.Expect(kBtBuildCompleted, ui::kIdOk);
+    EXPECT_EQ(1, Build());
+    EXPECT_EQ(Text(), kGoodText);
+    EXPECT_EQ(messages.texts.front(), "") << "the first text clears the tab";
+    EXPECT_EQ(messages.roms, std::vector<int>{6699});
+    EXPECT_EQ(Calls(), (Lines{"panelstub | @/work | @/work/lamp.loc | -o | @/work/lamp | -w | @/work | -t | @/board | "
+                              "-x | 16 | -y | 40 | -c2 | stdin=eof",
+                              "writerstub | @/work | /C3 | /W2 | /P | @/board/Q3V0E60.prm | @/designs/lamp.hex | "
+                              "stdin=eof"}));
+    EXPECT_EQ(Read("work/lamp.loc"), setup.location_text);
+    EXPECT_EQ(Read("designs/lamp.hex"), ":00000001FF\n");
+    for (const char* gone : {"work/BASE.asm", "work/old.inc", "work/PANEL.log", "work/x.LOC", "work/y.err"})
+        EXPECT_FALSE(std::filesystem::exists(dir / gone)) << gone;
+    EXPECT_TRUE(std::filesystem::exists(dir / "work/keep.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "board/BASE.asm"));
+    EXPECT_FALSE(doc.m_bBuildNeeded);
+}
+
+TEST_F(BuildFixture, ASecondBuildWithoutChangesOffersTheOldHex) {
+    GoodCompiler();
+    Stub("writerstub", "exit 0\n");
+    prompts.Expect(kBtBuildCompleted, ui::kIdOk).Expect(kBtBuildCompleted, ui::kIdCancel);
+    EXPECT_EQ(1, Build());
+    ASSERT_FALSE(doc.m_bBuildNeeded);
+    std::filesystem::remove(dir / "stub/calls.log");
+    setup.build_needed = doc.m_bBuildNeeded;
+    EXPECT_EQ(0, Build());
+    EXPECT_EQ(Text(), "The compilation started.\nPass1...\nPass2...\nPass3...\nThe compilation terminated.\n"
+                      "\nUse ROM size 6699byte\n\nFlash Memory Programmer was canceled.\n");
+    EXPECT_TRUE(Calls().empty()) << "no compiler, no command, no writer";
+    EXPECT_EQ(Read("designs/lamp.hex"), ":00000001FF\n");
+    EXPECT_FALSE(doc.m_bBuildNeeded) << "Cancel leaves the flag clear";
+}
+
+// The ends of builds that stop: the text after "The compilation started.\n".
+TEST_F(BuildFixture, StopsAndTheirTexts) {
+    struct Case {
+        const char* name;
+        std::function<void(BuildFixture&)> arrange;
+        const char* tail;
+    } cases[] = {
+        {"location path without a folder",
+         [](BuildFixture& f) { f.setup.location_file = "lamp.loc"; },
+         "The compilation stopped.\nThe compilation stopped.\n"},
+        {"design check with the board's text",
+         [](BuildFixture& f) {
+             f.setup.design_ok = false;
+             f.setup.design_report = "P2.0 is used twice.";
+         },
+         "Pass1...\nP2.0 is used twice.\nThe compilation stopped.\n"},
+        {"design check without a text",
+         [](BuildFixture& f) { f.setup.design_ok = false; },
+         "Pass1...\nError found.\nThe compilation stopped.\n"},
+        {"no panel compiler",
+         [](BuildFixture& f) { f.setup.panel_compiler = ""; },
+         "Pass1...\nPass2...\nCommand execution error.\n(,2)\n\nThe compilation stopped.\n"},
+        {"panel compiler failing shows its error log",
+         [](BuildFixture& f) { f.Stub("panelstub", "write lamp.err E0102 syntax error in line 3\nexit 3\n"); },
+         "Pass1...\nPass2...\n\nE0102 syntax error in line 3\n\nThe compilation stopped.\n"},
+        {"no HEX file",
+         [](BuildFixture& f) { f.Stub("panelstub", "exit 0\n"); },
+         "Pass1...\nPass2...\nPass3...\nHEX file was not created.\n"},
+        {"HEX file of size 0",
+         [](BuildFixture& f) { f.Stub("panelstub", "empty lamp/lamp.hex\n"); },
+         "Pass1...\nPass2...\nPass3...\nHEX file was not created.\n"},
+        {"a command that cannot start",
+         [](BuildFixture& f) {
+             f.GoodCompiler();
+             f.setup.build_commands = {"nosuchtool -x ${DEVICE}"};
+         },
+         "Pass1...\nPass2...\nPass3...\nCommand execution error.\n(nosuchtool -x ${DEVICE},2)\n\n\n"
+         "The compilation stopped.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir / "stub/calls.log");
+        setup = BuildSetup();
+        SetUp();
+        Stub("panelstub", "exit 0\n");
+        dir.write("designs/lamp.hex", "old");
+        c.arrange(*this);
+        EXPECT_EQ(0, Build());
+        EXPECT_EQ(Text(), std::string("The compilation started.\n") + c.tail);
+        EXPECT_EQ(Read("designs/lamp.hex"), "old") << "the old HEX file stays";
+        EXPECT_TRUE(messages.roms.empty());
+    }
+}
+
+TEST_F(BuildFixture, TheBoardsBaseHexWinsAndNoMapGivesNoFigure) {
+    Stub("panelstub", "write lamp/lamp.hex :lamp\nwrite lamp/BASE.hex :base\nwrite lamp/BASE.map 10H byte(s) real data\n");
+    prompts.Expect(kBtBuildCompleted, ui::kIdCancel);
+    EXPECT_EQ(0, Build());
+    EXPECT_EQ(Read("designs/lamp.hex"), ":base\n");
+    EXPECT_EQ(Text(), "The compilation started.\nPass1...\nPass2...\nPass3...\nThe compilation terminated.\n"
+                      "Flash Memory Programmer was canceled.\n");
+    EXPECT_TRUE(messages.roms.empty()) << "the map is named after the design";
+}
+
+TEST_F(BuildFixture, BoardCommandsPlaceholdersAndTheirErrorFile) {
+    GoodCompiler();
+    // The project folder takes the output; a command may begin with a placeholder.
+    std::filesystem::create_directories(dir / "projects/lamp");
+    setup.project_folder = dir / "projects";
+    Stub("tool", "print first output\n", "projects/lamp");
+    Stub("cmd2", "print second output\neprint and its error\nexit 1\n");
+    setup.build_commands = {"${OUTPUTPATH}/tool \"${OUTPUTFILE}.rel\" -c${DEVICE}", "", "cmd2 ${OUTPUTFILE}"};
+    Stub("panelstub", "write ../projects/lamp/lamp.hex :1\n");
+    EXPECT_EQ(0, Build());
+    EXPECT_EQ(Calls(), (Lines{"panelstub | @/work | @/work/lamp.loc | -o | @/projects/lamp | -w | @/work | -t | @/board | "
+                              "-x | 16 | -y | 40 | -c2 | stdin=eof",
+                              "tool | @/projects/lamp | @/projects/lamp/lamp.rel | -cV0E60 | stdin=eof",
+                              "cmd2 | @/projects/lamp | @/projects/lamp/lamp | stdin=eof"}));
+    EXPECT_EQ(Read("work/build.err"), "second output\nand its error\n");
+    EXPECT_EQ(Text(), "The compilation started.\nPass1...\nPass2...\nPass3...\n\nsecond output\nand its error\n\n"
+                      "The compilation stopped.\n");
+}
+
+TEST_F(BuildFixture, AHangingCommandIsEndedByTheLimit) {
+    GoodCompiler();
+    setenv("Q3V_BUILD_LIMIT_S", "1", 1);
+    Stub("hangstub", "print waiting\nhang\n");
+    setup.build_commands = {"hangstub"};
+    EXPECT_EQ(0, Build());
+    EXPECT_EQ(Text(), "The compilation started.\nPass1...\nPass2...\nPass3...\nCommand execution error.\n"
+                      "(hangstub,110)\n\nwaiting\n\nThe compilation stopped.\n");
+}
+
+TEST_F(BuildFixture, BuildsInARowJoinBeforeTheWorkerGoes) {
+    // The document's way: a new worker for each build, the previous one deleted first.
+    GoodCompiler();
+    Stub("writerstub", "exit 0\n");
+    prompts.Expect(kBtBuildCompleted, ui::kIdOk).Expect(kBtBuildCompleted, ui::kIdOk);
+    std::unique_ptr<CBuildThread> worker;
+    for (int i = 0; i < 2; ++i) {
+        worker = std::make_unique<CBuildThread>();
+        setup.build_needed = true;
+        EXPECT_EQ(1, Build(*worker));
+        EXPECT_EQ(Text(), kGoodText);
+    }
+}
+
+TEST_F(BuildFixture, NoWorkFolderEndsAtOnce) {
+    setup.work_folder = "";
+    EXPECT_EQ(0, Build());
+    EXPECT_EQ(messages.texts, Lines{""});
+}
+
+TEST(ResolveProgram, BesideTheDesignerThenPath) {
+    platform::testing::ScratchDir dir;
+    std::filesystem::create_symlink(ZENTRO_BUILD_STUB, dir / "panelcc");
+    struct Case {
+        const char* word;
+        std::string resolved;
+    } cases[] = {
+        {"panelcc", dir / "panelcc"},
+        {"panelcc.exe", dir / "panelcc"},
+        {"q3vsim", "q3vsim"},
+        {"/usr/bin/env", "/usr/bin/env"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ResolveProgram(c.word, dir.path() + "/"), c.resolved) << c.word;
+}
+
+} // namespace
+} // namespace q3v::panel::app
