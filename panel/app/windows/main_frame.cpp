@@ -72,15 +72,29 @@ const ui::CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
     ui::Command(kCmdBuild, &CMainFrame::OnBuild, &CMainFrame::OnUpdateBuild),
     ui::CommandRange(kCmdFileMru1, kCmdFileMruLast, &CMainFrame::OnRecentFile,
                      &CMainFrame::OnUpdateRecentFile),
-    ui::Command(kCmdEditUndo, &CMainFrame::OnEditUndo, &CMainFrame::OnUpdateEditUndo),
-    ui::Command(kCmdCut, &CMainFrame::OnEditCut, &CMainFrame::OnUpdateEditSelection),
-    ui::Command(kCmdCopy, &CMainFrame::OnEditCopy, &CMainFrame::OnUpdateEditSelection),
-    ui::Command(kCmdPaste, &CMainFrame::OnEditPaste, &CMainFrame::OnUpdateEditPaste),
-    ui::Command(kCmdDelete, &CMainFrame::OnEditDelete, &CMainFrame::OnUpdateEditSelection),
-    ui::Command(kCmdSimulation, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateSimulation),
-    ui::Command(kCmdSimStart, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateSimStart),
-    ui::Command(kCmdSimStop, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateSimStop),
-    ui::Command(kCmdOutputWindow, &CMainFrame::OnOutputWindow, &CMainFrame::OnUpdateOutputWindow),
+    ui::Command(kCmdEditUndo, &CMainFrame::OnEditUndo, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdCut, &CMainFrame::OnEditCut, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdCopy, &CMainFrame::OnEditCopy, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdPaste, &CMainFrame::OnEditPaste, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdDelete, &CMainFrame::OnEditDelete, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdRotate, &CMainFrame::OnEditRotate, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdProperty, &CMainFrame::OnPanelProperty, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdJumperRelation, &CMainFrame::OnJumperRelation, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdMoveUp, kCmdMoveUp, &CMainFrame::OnMoveAll, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdMoveRight, kCmdMoveLeft, &CMainFrame::OnMoveAll, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdMoveDown, kCmdMoveDown, &CMainFrame::OnMoveAll, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdRepeatLeft, kCmdRepeatDown, &CMainFrame::OnRepeat, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdSimulation, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdSimStart, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdSimStop, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdOutputWindow, &CMainFrame::OnOutputWindow, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdTargetCpu, &CMainFrame::OnTargetCpu, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdUart0, &CMainFrame::OnUart0, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdUart6, &CMainFrame::OnUart6, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdNetwork, &CMainFrame::OnNetwork, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdFlashProgrammer, &CMainFrame::OnFlashProgrammer, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdAssignedPorts, &CMainFrame::OnAssignedPorts, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdFolders, &CMainFrame::OnFolders, &CMainFrame::OnUpdateFrameCommand),
     ui::Command(kCmdViewToolBar, &CMainFrame::OnViewToolBar, &CMainFrame::OnUpdateViewToolBar),
     ui::Command(kCmdAppAbout, &CMainFrame::OnAppAbout),
     ui::Command(kCmdHelpManual, &CMainFrame::OnHelpManual),
@@ -366,26 +380,34 @@ void CMainFrame::OnEditDelete() {
     doc_.DeleteSelection();
     env_.RefreshPaletteStates();
 }
-void CMainFrame::OnUpdateEditUndo(ui::CmdUI& cmd_ui) { cmd_ui.Enable(!state_.IsBusy() && doc_.CanUndo()); }
-void CMainFrame::OnUpdateEditSelection(ui::CmdUI& cmd_ui) {
-    cmd_ui.Enable(!state_.IsBusy() && doc_.CountSelectedPanels() > 0);
+void CMainFrame::OnUpdateFrameCommand(ui::CmdUI& cmd_ui) {
+    if (const auto rule = FrameCommandState(cmd_ui.id(), CommandContextNow(), Japanese())) {
+        cmd_ui.Enable(rule->enabled);
+        cmd_ui.SetCheck(rule->check);
+        if (rule->text) cmd_ui.SetText(*rule->text);
+    }
 }
-void CMainFrame::OnUpdateEditPaste(ui::CmdUI& cmd_ui) { cmd_ui.Enable(!state_.IsBusy() && doc_.CanPaste()); }
+
+CommandContext CMainFrame::CommandContextNow() const {
+    return MakeCommandContext(state_, doc_, app_.m_board, view_ ? view_->GetSelection() : GridSelection{},
+                              !IsOutputBarHidden());
+}
+
+void CMainFrame::OnEditRotate() {}
+void CMainFrame::OnPanelProperty() {}
+void CMainFrame::OnJumperRelation() {}
+void CMainFrame::OnMoveAll(unsigned) {}
+void CMainFrame::OnRepeat(unsigned) {}
+void CMainFrame::OnTargetCpu() {}
+void CMainFrame::OnUart0() {}
+void CMainFrame::OnUart6() {}
+void CMainFrame::OnNetwork() {}
+void CMainFrame::OnFlashProgrammer() {}
+void CMainFrame::OnAssignedPorts() {}
+void CMainFrame::OnFolders() {}
 
 void CMainFrame::OnToggleSimulation() { state_.ToggleSimulation(); }
-void CMainFrame::OnUpdateSimulation(ui::CmdUI& cmd_ui) {
-    cmd_ui.Enable(!state_.IsCompiling());
-    cmd_ui.SetText(SimulationItemText(state_.IsSimulationRunning(), Japanese()));
-}
-void CMainFrame::OnUpdateSimStart(ui::CmdUI& cmd_ui) {
-    cmd_ui.Enable(!state_.IsCompiling() && !state_.IsSimulationRunning());
-}
-void CMainFrame::OnUpdateSimStop(ui::CmdUI& cmd_ui) {
-    cmd_ui.Enable(!state_.IsCompiling() && state_.IsSimulationRunning());
-}
-
 void CMainFrame::OnOutputWindow() { ShowOutputBar(IsOutputBarHidden()); }
-void CMainFrame::OnUpdateOutputWindow(ui::CmdUI& cmd_ui) { cmd_ui.SetCheck(IsOutputBarHidden() ? 0 : 1); }
 void CMainFrame::OnViewToolBar() { tool_bar_->setVisible(!tool_bar_->isVisible()); }
 void CMainFrame::OnUpdateViewToolBar(ui::CmdUI& cmd_ui) { cmd_ui.SetCheck(tool_bar_->isVisible() ? 1 : 0); }
 

@@ -6,6 +6,7 @@
 // carries out what the state asks of a window.
 #pragma once
 
+#include "panel/app/frame_commands.h"
 #include "panel/app/frame_state.h"
 #include "panel/app/view.h"
 #include "panel/app/view_env.h"
@@ -98,6 +99,18 @@ public:
     void OnEditCopy();
     void OnEditPaste();
     void OnEditDelete();
+    void OnEditRotate();
+    void OnPanelProperty();
+    void OnJumperRelation();
+    void OnMoveAll(unsigned id);
+    void OnRepeat(unsigned id);
+    void OnTargetCpu();
+    void OnUart0();
+    void OnUart6();
+    void OnNetwork();
+    void OnFlashProgrammer();
+    void OnAssignedPorts();
+    void OnFolders();
     void OnToggleSimulation();
     void OnOutputWindow();
     void OnViewToolBar();
@@ -113,13 +126,10 @@ public:
     void OnUpdateFileSaveAs(ui::CmdUI& cmd_ui);
     void OnUpdateBuild(ui::CmdUI& cmd_ui);
     void OnUpdateRecentFile(ui::CmdUI& cmd_ui);
-    void OnUpdateEditUndo(ui::CmdUI& cmd_ui);
-    void OnUpdateEditSelection(ui::CmdUI& cmd_ui);
-    void OnUpdateEditPaste(ui::CmdUI& cmd_ui);
-    void OnUpdateSimulation(ui::CmdUI& cmd_ui);
-    void OnUpdateSimStart(ui::CmdUI& cmd_ui);
-    void OnUpdateSimStop(ui::CmdUI& cmd_ui);
-    void OnUpdateOutputWindow(ui::CmdUI& cmd_ui);
+    // The rules of frame_commands.h for the editing, simulation, output-window and
+    // settings commands.
+    void OnUpdateFrameCommand(ui::CmdUI& cmd_ui);
+    CommandContext CommandContextNow() const;
     void OnUpdateViewToolBar(ui::CmdUI& cmd_ui);
 
     // The preview window of the last Preview (null before one).
