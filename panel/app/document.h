@@ -128,7 +128,7 @@ class CZtQ3VDoc : public ui::Document {
 
     // The build-needed flag: set when the document is made, whenever its modified state
     // is set, and by every command that changes what a build makes (target, clock, device,
-    // network, folders, UART, writer settings); the build clears it once the HEX file is in
+    // network, folders, UART); the build clears it once the HEX file is in
     // place, and while it is clear a build offers the previous HEX file again.
     void SetBuildNeeded(bool needed = true) { m_bBuildNeeded = needed; }
     bool IsBuildNeeded() const { return m_bBuildNeeded; }

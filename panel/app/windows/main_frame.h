@@ -94,23 +94,8 @@ public:
     void OnFileSaveAs();
     void OnBuild();
     void OnRecentFile(unsigned id);
-    void OnEditUndo();
-    void OnEditCut();
-    void OnEditCopy();
-    void OnEditPaste();
-    void OnEditDelete();
-    void OnEditRotate();
-    void OnPanelProperty();
-    void OnJumperRelation();
-    void OnMoveAll(unsigned id);
-    void OnRepeat(unsigned id);
-    void OnTargetCpu();
-    void OnUart0();
-    void OnUart6();
-    void OnNetwork();
-    void OnFlashProgrammer();
-    void OnAssignedPorts();
-    void OnFolders();
+    // The editing and settings commands of frame_commands.h.
+    void OnFrameCommand(unsigned id);
     void OnToggleSimulation();
     void OnOutputWindow();
     void OnViewToolBar();
@@ -156,6 +141,10 @@ private:
     std::unique_ptr<ui::MenuBarBinding> menu_binding_;
     std::vector<std::string> menu_recent_;
     std::unique_ptr<CZtQ3VView> view_;
+    std::unique_ptr<SettingsDialogRunner> dialogs_;
+    std::unique_ptr<CFrameCommands> commands_;
+    std::unique_ptr<PropertyDialogRunner> property_runner_;
+    PropertyDialogRunner* previous_property_runner_ = nullptr;
     CZtQ3VViewWindow* view_wnd_ = nullptr;
     ui::ToolBar* tool_bar_ = nullptr;
     ui::StatusBar* status_ = nullptr;
