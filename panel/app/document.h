@@ -126,6 +126,12 @@ class CZtQ3VDoc : public ui::Document {
     // is not empty the next Save works as Save As.
     const std::vector<std::string>& DroppedLines() const { return m_dropped; }
 
+    // The build-needed flag: set when the document is made, whenever its modified state
+    // is set, and by every command that changes what a build makes (target, clock, device,
+    // network, folders, UART); the build clears it once the HEX file is in
+    // place, and while it is clear a build offers the previous HEX file again.
+    void SetBuildNeeded(bool needed = true) { m_bBuildNeeded = needed; }
+    bool IsBuildNeeded() const { return m_bBuildNeeded; }
     bool m_bBuildNeeded = true;
     // The ROM figure of the last build (the frame stores it from the build's message).
     int m_nRomEstimate = 0;

@@ -27,6 +27,16 @@ constexpr std::array kTable{
     // The grid view's titles and print texts.
     Entry{198, "Properties", "プロパティ情報"},
     Entry{218, "MS GOTHIC", "MS ゴシック"},
+    // The settings commands and dialogs.
+    Entry{kZsAutoselect, "Autoselect", "自動検出"},
+    Entry{kZsUart0Title, "UART0 Settings", "UART0の設定"},
+    Entry{kZsUart6Title, "UART6 Settings", "UART6の設定"},
+    Entry{kZsSystemClock, "SystemClock", "システムクロック"},
+    Entry{kZsSelectFolder, "Select Folder.", "フォルダを選択してください。"},
+    Entry{kZsTargetNotSaved, "It is not saved. If you change target CPU, all panels will be removed.",
+          "保存されていません。ターゲットCPUを変更すると、全てのパネルが削除されます。"},
+    Entry{kZsBoardNotWritten, "The settings could not be written into the board description %s.",
+          "ボード定義ファイル %s に設定を書き込めませんでした。"},
     Entry{59431, "Output", "出力"},
     Entry{59432, "Input", "入力"},
     Entry{59450, "Proc.", "処理"},

@@ -27,6 +27,15 @@ enum ZentroString : int {
     kZsLossyOpenList = 59471,     // heading of the dropped-line listing in the Build tab
     kZsWebAddressShell = 59472,   // help pane text when an address went to the desktop
     kZsCannotOpenFile = 59473,    // a location file that cannot be opened for reading
+    // The settings commands and dialogs.
+    kZsAutoselect = 202,          // the writer port list's first entry
+    kZsUart0Title = 224,
+    kZsUart6Title = 225,
+    kZsSystemClock = 226,         // the port list's entry of the system clock's ports
+    kZsSelectFolder = 59430,      // the folder browser's title
+    kZsTargetNotSaved = 59447,    // a target change would empty the unsaved design
+    // Our own: the target dialog or a UART command could not write the board description.
+    kZsBoardNotWritten = 59480,
 };
 
 // The text of `id` in the designer's language (English when `japanese` is false); empty

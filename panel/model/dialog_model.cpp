@@ -74,7 +74,7 @@ bool CPropertyDialogModel::SetItemText(int id, const std::string& text) {
 
 std::string CPropertyDialogModel::GetItemText(int id) const {
     const ControlState& c = Get(id);
-    if ((c.kind == CtlKind::combo || c.kind == CtlKind::combo_edit) && c.selection >= 0 &&
+    if ((c.kind == CtlKind::combo || c.kind == CtlKind::combo_edit || c.kind == CtlKind::list) && c.selection >= 0 &&
         c.selection < static_cast<int>(c.items.size()))
         return c.items[c.selection].text;
     return c.text;
@@ -104,7 +104,7 @@ bool CPropertyDialogModel::Select(int id, int index) {
     auto it = controls_.find(id);
     if (it == controls_.end() || !it->second.enabled || !it->second.visible) return false;
     ControlState& c = it->second;
-    if (c.kind != CtlKind::combo && c.kind != CtlKind::combo_edit) return false;
+    if (c.kind != CtlKind::combo && c.kind != CtlKind::combo_edit && c.kind != CtlKind::list) return false;
     if (index < 0 || index >= static_cast<int>(c.items.size())) return false;
     c.selection = index;
     if (c.kind == CtlKind::combo_edit) c.text = c.items[index].text;

@@ -15,7 +15,7 @@
 
 namespace q3v::panel {
 
-enum class CtlKind { label, edit, combo, combo_edit, check, radio, button, picture };
+enum class CtlKind { label, edit, combo, combo_edit, check, radio, button, picture, list };
 
 struct DialogItem {
     std::string text;

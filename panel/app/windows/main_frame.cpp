@@ -3,6 +3,8 @@
 #include "panel/app/startup.h"
 #include "panel/app/windows/output_bar.h"
 #include "panel/app/windows/palette_bar_wnd.h"
+#include "panel/app/windows/settings_dlg_wnd.h"
+#include "panel/model/windows/panel_dialog_wnd.h"
 #include "panel/app/windows/res/zentro_menu.h"
 #include "panel/app/windows/view/view_window.h"
 #include "panel/app/windows/zentro_about.h"
@@ -72,15 +74,30 @@ const ui::CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
     ui::Command(kCmdBuild, &CMainFrame::OnBuild, &CMainFrame::OnUpdateBuild),
     ui::CommandRange(kCmdFileMru1, kCmdFileMruLast, &CMainFrame::OnRecentFile,
                      &CMainFrame::OnUpdateRecentFile),
-    ui::Command(kCmdEditUndo, &CMainFrame::OnEditUndo, &CMainFrame::OnUpdateEditUndo),
-    ui::Command(kCmdCut, &CMainFrame::OnEditCut, &CMainFrame::OnUpdateEditSelection),
-    ui::Command(kCmdCopy, &CMainFrame::OnEditCopy, &CMainFrame::OnUpdateEditSelection),
-    ui::Command(kCmdPaste, &CMainFrame::OnEditPaste, &CMainFrame::OnUpdateEditPaste),
-    ui::Command(kCmdDelete, &CMainFrame::OnEditDelete, &CMainFrame::OnUpdateEditSelection),
-    ui::Command(kCmdSimulation, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateSimulation),
-    ui::Command(kCmdSimStart, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateSimStart),
-    ui::Command(kCmdSimStop, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateSimStop),
-    ui::Command(kCmdOutputWindow, &CMainFrame::OnOutputWindow, &CMainFrame::OnUpdateOutputWindow),
+    ui::CommandRange(kCmdEditUndo, kCmdEditUndo, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdCut, kCmdCut, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdCopy, kCmdCopy, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdPaste, kCmdPaste, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdDelete, kCmdDelete, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdRotate, kCmdRotate, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdProperty, kCmdProperty, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdJumperRelation, kCmdJumperRelation, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdMoveUp, kCmdMoveUp, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdMoveRight, kCmdMoveRight, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdMoveLeft, kCmdMoveLeft, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdMoveDown, kCmdMoveDown, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdRepeatLeft, kCmdRepeatDown, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdSimulation, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdSimStart, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdSimStop, &CMainFrame::OnToggleSimulation, &CMainFrame::OnUpdateFrameCommand),
+    ui::Command(kCmdOutputWindow, &CMainFrame::OnOutputWindow, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdTargetCpu, kCmdTargetCpu, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdUart0, kCmdUart0, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdUart6, kCmdUart6, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdNetwork, kCmdNetwork, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdFlashProgrammer, kCmdFlashProgrammer, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdAssignedPorts, kCmdAssignedPorts, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
+    ui::CommandRange(kCmdFolders, kCmdFolders, &CMainFrame::OnFrameCommand, &CMainFrame::OnUpdateFrameCommand),
     ui::Command(kCmdViewToolBar, &CMainFrame::OnViewToolBar, &CMainFrame::OnUpdateViewToolBar),
     ui::Command(kCmdAppAbout, &CMainFrame::OnAppAbout),
     ui::Command(kCmdHelpManual, &CMainFrame::OnHelpManual),
@@ -119,6 +136,11 @@ CMainFrame::CMainFrame(CZtQ3VApp& app, CZtQ3VDoc& doc, QSize screen)
     env_.track_menu = [this](const ui::Menu& popup, ui::ViewPoint client) { TrackContextMenu(popup, client); };
     env_.on_help = [](const COutputBarModel::HelpAction& action) { HandToDesktop(action); };
     view_ = std::make_unique<CZtQ3VView>(env_);
+    dialogs_ = std::make_unique<CSettingsDialogWindows>(Japanese(), this);
+    commands_ = std::make_unique<CFrameCommands>(app_, doc_, state_, *dialogs_);
+    // The panels' property dialogs open over this window.
+    property_runner_ = std::make_unique<CPanelDialogRunner>(this);
+    previous_property_runner_ = SetPropertyDialogRunner(property_runner_.get());
     doc_.AddView(view_.get());
     view_wnd_ = new CZtQ3VViewWindow(*view_, this);
     view_wnd_->setObjectName("grid");
@@ -162,6 +184,7 @@ CMainFrame::~CMainFrame() {
     doc_.SetHost(nullptr);
     if (view_) doc_.RemoveView(view_.get());
     SetRouter(nullptr);
+    SetPropertyDialogRunner(previous_property_runner_);
 }
 
 bool CMainFrame::Japanese() const { return app_.m_bJapanese; }
@@ -350,43 +373,23 @@ void CMainFrame::OnUpdateRecentFile(ui::CmdUI& cmd_ui) {
     cmd_ui.Enable(state_.CanOpenRecent(static_cast<int>(cmd_ui.id() - kCmdFileMru1)));
 }
 
-void CMainFrame::OnEditUndo() {
-    doc_.Undo();
-    state_.RefreshAll();
+void CMainFrame::OnFrameCommand(unsigned id) { commands_->Run(id, view_.get(), CommandContextNow()); }
+
+void CMainFrame::OnUpdateFrameCommand(ui::CmdUI& cmd_ui) {
+    if (const auto rule = FrameCommandState(cmd_ui.id(), CommandContextNow(), Japanese())) {
+        cmd_ui.Enable(rule->enabled);
+        cmd_ui.SetCheck(rule->check);
+        if (rule->text) cmd_ui.SetText(*rule->text);
+    }
 }
-void CMainFrame::OnEditCut() {
-    doc_.CutSelection();
-    env_.RefreshPaletteStates();
+
+CommandContext CMainFrame::CommandContextNow() const {
+    return MakeCommandContext(state_, doc_, app_.m_board, view_ ? view_->GetSelection() : GridSelection{},
+                              !IsOutputBarHidden());
 }
-void CMainFrame::OnEditCopy() { doc_.CopySelection(); }
-void CMainFrame::OnEditPaste() {
-    doc_.PasteAtSelection();
-    env_.RefreshPaletteStates();
-}
-void CMainFrame::OnEditDelete() {
-    doc_.DeleteSelection();
-    env_.RefreshPaletteStates();
-}
-void CMainFrame::OnUpdateEditUndo(ui::CmdUI& cmd_ui) { cmd_ui.Enable(!state_.IsBusy() && doc_.CanUndo()); }
-void CMainFrame::OnUpdateEditSelection(ui::CmdUI& cmd_ui) {
-    cmd_ui.Enable(!state_.IsBusy() && doc_.CountSelectedPanels() > 0);
-}
-void CMainFrame::OnUpdateEditPaste(ui::CmdUI& cmd_ui) { cmd_ui.Enable(!state_.IsBusy() && doc_.CanPaste()); }
 
 void CMainFrame::OnToggleSimulation() { state_.ToggleSimulation(); }
-void CMainFrame::OnUpdateSimulation(ui::CmdUI& cmd_ui) {
-    cmd_ui.Enable(!state_.IsCompiling());
-    cmd_ui.SetText(SimulationItemText(state_.IsSimulationRunning(), Japanese()));
-}
-void CMainFrame::OnUpdateSimStart(ui::CmdUI& cmd_ui) {
-    cmd_ui.Enable(!state_.IsCompiling() && !state_.IsSimulationRunning());
-}
-void CMainFrame::OnUpdateSimStop(ui::CmdUI& cmd_ui) {
-    cmd_ui.Enable(!state_.IsCompiling() && state_.IsSimulationRunning());
-}
-
 void CMainFrame::OnOutputWindow() { ShowOutputBar(IsOutputBarHidden()); }
-void CMainFrame::OnUpdateOutputWindow(ui::CmdUI& cmd_ui) { cmd_ui.SetCheck(IsOutputBarHidden() ? 0 : 1); }
 void CMainFrame::OnViewToolBar() { tool_bar_->setVisible(!tool_bar_->isVisible()); }
 void CMainFrame::OnUpdateViewToolBar(ui::CmdUI& cmd_ui) { cmd_ui.SetCheck(tool_bar_->isVisible() ? 1 : 0); }
 

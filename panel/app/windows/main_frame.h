@@ -6,6 +6,7 @@
 // carries out what the state asks of a window.
 #pragma once
 
+#include "panel/app/frame_commands.h"
 #include "panel/app/frame_state.h"
 #include "panel/app/view.h"
 #include "panel/app/view_env.h"
@@ -95,11 +96,8 @@ public:
     // The document's builds run on CBuildThread (main_frame_build.cpp).
     void InstallBuildThread();
     void OnRecentFile(unsigned id);
-    void OnEditUndo();
-    void OnEditCut();
-    void OnEditCopy();
-    void OnEditPaste();
-    void OnEditDelete();
+    // The editing and settings commands of frame_commands.h.
+    void OnFrameCommand(unsigned id);
     void OnToggleSimulation();
     void OnOutputWindow();
     void OnViewToolBar();
@@ -115,13 +113,10 @@ public:
     void OnUpdateFileSaveAs(ui::CmdUI& cmd_ui);
     void OnUpdateBuild(ui::CmdUI& cmd_ui);
     void OnUpdateRecentFile(ui::CmdUI& cmd_ui);
-    void OnUpdateEditUndo(ui::CmdUI& cmd_ui);
-    void OnUpdateEditSelection(ui::CmdUI& cmd_ui);
-    void OnUpdateEditPaste(ui::CmdUI& cmd_ui);
-    void OnUpdateSimulation(ui::CmdUI& cmd_ui);
-    void OnUpdateSimStart(ui::CmdUI& cmd_ui);
-    void OnUpdateSimStop(ui::CmdUI& cmd_ui);
-    void OnUpdateOutputWindow(ui::CmdUI& cmd_ui);
+    // The rules of frame_commands.h for the editing, simulation, output-window and
+    // settings commands.
+    void OnUpdateFrameCommand(ui::CmdUI& cmd_ui);
+    CommandContext CommandContextNow() const;
     void OnUpdateViewToolBar(ui::CmdUI& cmd_ui);
 
     // The preview window of the last Preview (null before one).
@@ -148,6 +143,10 @@ private:
     std::unique_ptr<ui::MenuBarBinding> menu_binding_;
     std::vector<std::string> menu_recent_;
     std::unique_ptr<CZtQ3VView> view_;
+    std::unique_ptr<SettingsDialogRunner> dialogs_;
+    std::unique_ptr<CFrameCommands> commands_;
+    std::unique_ptr<PropertyDialogRunner> property_runner_;
+    PropertyDialogRunner* previous_property_runner_ = nullptr;
     CZtQ3VViewWindow* view_wnd_ = nullptr;
     ui::ToolBar* tool_bar_ = nullptr;
     ui::StatusBar* status_ = nullptr;

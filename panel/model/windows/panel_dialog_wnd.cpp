@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 
 namespace q3v::panel {
@@ -50,6 +51,13 @@ void CPanelDialogWnd::Wire() {
                     model_.SetItemText(cid, ItemText(cid));
                     Sync();
                 });
+            break;
+        case CtlKind::list:
+            OnNotify(cid, ui::kLbnSelChange, [this, cid] {
+                if (syncing_) return;
+                if (auto* list = ItemAs<QListWidget>(cid)) model_.Select(cid, list->currentRow());
+                Sync();
+            });
             break;
         case CtlKind::check:
         case CtlKind::radio:
@@ -111,6 +119,18 @@ void CPanelDialogWnd::Sync() {
                 }
                 box->setCurrentIndex(c.selection);
                 if (box->isEditable() && box->currentText() != Q(c.text)) box->setEditText(Q(c.text));
+            }
+            break;
+        case CtlKind::list:
+            if (auto* list = qobject_cast<QListWidget*>(w)) {
+                bool same = list->count() == static_cast<int>(c.items.size());
+                for (int i = 0; same && i < list->count(); ++i)
+                    same = list->item(i)->text() == Q(c.items[static_cast<size_t>(i)].text);
+                if (!same) {
+                    list->clear();
+                    for (const DialogItem& item : c.items) list->addItem(Q(item.text));
+                }
+                if (list->currentRow() != c.selection) list->setCurrentRow(c.selection);
             }
             break;
         case CtlKind::check:
