@@ -303,7 +303,7 @@ int CBuildThread::RunBuild() {
         }
     }
     // The HEX file is in place: a build without changes offers it again.
-    if (CZtQ3VDoc* doc = m_request.document) Post([doc] { doc->m_bBuildNeeded = false; });
+    if (CZtQ3VDoc* doc = m_request.document) Post([doc] { doc->SetBuildNeeded(false); });
     if (!AskToWrite()) {
         Report(kBtWriterCanceled);
         return 0;

@@ -54,18 +54,28 @@ int number_after(const std::string& a) {
     return std::atoi(a.c_str() + 2);
 }
 
+// "/C<n>", "/W<n>" and "/P" (the letter in either case) are switches; any other word names
+// the HEX file, so an absolute path, which begins with '/' too, is taken as one.
+bool is_switch(const std::string& a) {
+    if (a.size() < 2 || a[0] != '/') return false;
+    const char s = char(a[1] | 0x20);
+    if (s == 'p') return a.size() == 2;
+    return (s == 'c' || s == 'w') && a.find_first_not_of("0123456789", 2) == std::string::npos;
+}
+
 bool parse(const std::vector<std::string>& args, Args& o) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const char s = a.size() >= 2 && a[0] == '/' ? char(a[1] | 0x20) : 0;
+        const char s = is_switch(a) ? char(a[1] | 0x20) : 0;
         if (s == 'c') {
             if ((o.com = number_after(a)) <= 0) return false;
         } else if (s == 'w') {
             o.attempts = number_after(a);
             if (o.attempts < 1 || o.attempts > 5) return false;
-        } else if (s == 'p' && a.size() == 2 && i + 1 < args.size()) {
+        } else if (s == 'p') {
+            if (i + 1 >= args.size()) return false;
             o.prm = args[++i];
-        } else if (a.empty() || a[0] == '/' || !o.hex.empty()) {
+        } else if (a.empty() || !o.hex.empty()) {
             return false;
         } else {
             o.hex = a;

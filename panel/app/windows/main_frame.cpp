@@ -362,11 +362,9 @@ void CMainFrame::OnFileNew() {
 void CMainFrame::OnFileOpen() { doc_.OnFileOpen(); }
 void CMainFrame::OnFileSave() { doc_.OnFileSave(); }
 void CMainFrame::OnFileSaveAs() { doc_.OnFileSaveAs(); }
-void CMainFrame::OnBuild() { doc_.OnBuild(); }
 void CMainFrame::OnUpdateFileOpen(ui::CmdUI& cmd_ui) { cmd_ui.Enable(!state_.IsBusy() && doc_.CanFileOpen()); }
 void CMainFrame::OnUpdateFileSave(ui::CmdUI& cmd_ui) { cmd_ui.Enable(!state_.IsBusy() && doc_.CanFileSave()); }
 void CMainFrame::OnUpdateFileSaveAs(ui::CmdUI& cmd_ui) { cmd_ui.Enable(!state_.IsBusy() && doc_.CanFileSaveAs()); }
-void CMainFrame::OnUpdateBuild(ui::CmdUI& cmd_ui) { cmd_ui.Enable(!state_.IsBusy() && doc_.CanBuild()); }
 
 void CMainFrame::OnRecentFile(unsigned id) { state_.OnOpenRecent(static_cast<int>(id - kCmdFileMru1)); }
 void CMainFrame::OnUpdateRecentFile(ui::CmdUI& cmd_ui) {

@@ -48,8 +48,11 @@ bool Start(Program& p, int argc, char** argv) {
     p.frame->View().OnInitialUpdate();
     p.frame->RestoreLayout();
     q3v::ui::testing::SetScenarioMainWindow(p.frame.get());
-    // A scenario's `wait build-end` waits while the frame is compiling.
-    q3v::ui::testing::GetScenarioHooks().building = [frame = p.frame.get()] { return frame->State().IsCompiling(); };
+    // A scenario's `wait build-end` waits while the frame is compiling and the build is not
+    // waiting for the user (its write question is a modal message box).
+    q3v::ui::testing::GetScenarioHooks().building = [frame = p.frame.get()] {
+        return frame->State().IsCompiling() && !QApplication::activeModalWidget();
+    };
     p.frame->show();
     // The frame is the active window and its grid takes the keys, as after any start.
     p.frame->activateWindow();

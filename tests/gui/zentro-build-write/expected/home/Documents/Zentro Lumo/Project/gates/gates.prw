@@ -1,0 +1,4 @@
+[System]
+System1=gates
+[gates]
+Project1=gates.prj

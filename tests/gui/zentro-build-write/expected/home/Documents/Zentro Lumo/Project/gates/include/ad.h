@@ -1,0 +1,1 @@
+/* ad: its functions are declared in macros.h and live in the panel library. */

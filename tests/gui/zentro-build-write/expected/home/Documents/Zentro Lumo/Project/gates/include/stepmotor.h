@@ -1,0 +1,1 @@
+/* stepmotor: its functions are declared in macros.h and live in the panel library. */
