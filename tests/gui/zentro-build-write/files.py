@@ -29,11 +29,16 @@ subprocess.run([os.path.join(stage_bin, "q3vpanel"), "--board", os.path.join(sta
                 "save", os.path.join(case, "gates.loc"), design],
                check=True, stdout=subprocess.DEVNULL)
 
+# The harness runs the design under its own name: panelasm, run in the folder of the design,
+# takes BASE.* there for its own.
+run_design = os.path.join(work, "agree-src", "gates.loc")
+os.makedirs(os.path.dirname(run_design))
+shutil.copyfile(design, run_design)
 keep = os.path.join(work, "agree")
 board_arg = (["--route", "c", "--c-board", os.path.join(stage_bin, "TARGET", board_name)] if route == "c"
              else ["--route", "asm", "--board", os.path.join(source, "panel/board/q3v0eval-asm")])
 run = subprocess.run([sys.executable, os.path.join(source, "tests/tools/panelrun/panelrun.py"), "--bin", stage_bin]
-                     + board_arg + ["--keep", keep, "-v", design,
+                     + board_arg + ["--keep", keep, "-v", run_design,
                                     os.path.join(source, "tests/panel/agree/gates.txt"), "--ticks", ticks],
                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 out = run.stdout.decode("utf-8", "replace")
@@ -50,6 +55,7 @@ boards = os.path.join(home, ".local/share/q3v0/zentro/TARGET")
 os.makedirs(boards, exist_ok=True)
 shutil.copytree(os.path.join(keep, "cboard" if route == "c" else "board"), os.path.join(boards, board_name))
 shutil.rmtree(keep)
+shutil.rmtree(os.path.dirname(run_design))
 
 store = os.path.join(os.environ["Q3V_REGISTRY"], "HKEY_CURRENT_USER.ini")
 os.makedirs(os.path.dirname(store), exist_ok=True)

@@ -195,9 +195,11 @@ def tool(bin_dir, name):
 
 
 def board_commands(board):
-    """The CMD lines of the English board description, in their order."""
+    """The build commands (the COMPILER entry's CMD lines) of the English board description,
+    in their order; the WRITER entry's CMD line is the flash writer, not a build step."""
     text = read_text(os.path.join(board, "board_e.xml"))
-    cmds = sorted((int(n), v) for n, v in re.findall(r'<CMD(\d+)\s+var="([^"]*)"', text))
+    compiler = re.search(r"<COMPILER>(.*?)</COMPILER>", text, re.S)
+    cmds = sorted((int(n), v) for n, v in re.findall(r'<CMD(\d+)\s+var="([^"]*)"', compiler.group(1) if compiler else ""))
     return [v.split() for _, v in cmds]
 
 
