@@ -1,4 +1,6 @@
 #include "panel/app/build_fixture_for_tests.h"
+#include "panel/app/zentro_fixture_for_tests.h"
+#include "panel/app/zentro_strings.h"
 
 #include "platform/process.h"
 
@@ -204,6 +206,87 @@ TEST(ResolveProgram, BesideTheDesignerThenPath) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ResolveProgram(c.word, dir.path() + "/"), c.resolved) << c.word;
+}
+
+} // namespace
+} // namespace q3v::panel::app
+
+namespace q3v::panel::app {
+namespace {
+
+// The designer's own way: the document's Build & Write on the frame state, the worker made
+// by the frame's factory, everything it reads taken from the application's board record and
+// settings (a copy of the assembler board whose compiler, commands and writer are stubs).
+TEST(BuildThroughTheFrame, TheRecordsReachTheWorkerAndTheFrameLeavesItsCompilingState) {
+    namespace fs = std::filesystem;
+    platform::testing::ScratchDir stubs;
+    fs::create_directories(stubs / "sysfs");
+    platform::testing::ScopedEnv stub_dir("STUB_DIR", stubs.path().c_str());
+    platform::testing::ScopedEnv sysfs("Q3V_SYSFS", (stubs / "sysfs").c_str());
+    const auto stub = [&](const testing::ZentroAccount& a, const std::string& name, const std::string& plan) {
+        fs::create_symlink(ZENTRO_BUILD_STUB, a.Program() + "/" + name);
+        std::ofstream(stubs / (name + ".plan")) << plan;
+    };
+    testing::StartedDesigner d({"-eng"}, [&](const testing::ZentroAccount& a) {
+        for (const char* name : {"board.xml", "board_e.xml"}) {
+            const std::string path = a.Program() + "/TARGET/Target1/" + name;
+            std::ifstream in(path);
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string xml = text.str();
+            for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+                     {"var=\"panelasm\"", "var=\"panelstub\""},
+                     {"var=\"raq3v0 ", "var=\"cmdstub "},
+                     {"var=\"lkq3v0 ", "var=\"cmdstub "},
+                     {"var=\"ocq3v0 ", "var=\"cmdstub "},
+                     {"var=\"q3vflash\"", "var=\"writerstub /W4\""}}) {
+                const size_t at = xml.find(from);
+                ASSERT_NE(at, std::string::npos) << from;
+                xml.replace(at, from.size(), to);
+            }
+            std::ofstream(path) << xml;
+        }
+        stub(a, "panelstub", "exit 0\n");
+        stub(a, "cmdstub", "write BASE.hex :00000001FF\nwrite gates.map    0800H byte(s) real data\n");
+        stub(a, "writerstub", "exit 0\n");
+        fs::create_directories(a / "designs");
+        fs::copy_file(std::string(Q3V_SOURCE_DIR) + "/tests/gui/zentro-build-write/gates.loc", a / "designs/gates.loc");
+        platform::registry_set_dword(platform::RootKey::current_user, std::string(kDesignerKey) + "\\Settings",
+                                     "WriteCOM", 5);
+    });
+    ASSERT_TRUE(d.started);
+    ASSERT_TRUE(d.doc->OnOpenDocument(d.account / "designs/gates.loc"));
+    d.doc->SetBuildRunnerFactory([] { return std::make_unique<CBuildThread>(); });
+    d.prompts.Expect(kBtBuildCompleted, ui::kIdOk);
+    for (int build = 0; build < 2; ++build) {
+        d.doc->OnBuild();
+        EXPECT_TRUE(d.frame->IsCompiling());
+        while (d.frame->IsCompiling()) {
+            d.dispatcher.WaitForQueued(1, std::chrono::milliseconds(50));
+            d.dispatcher.RunPending();
+        }
+        if (build == 0) d.prompts.Expect(kBtBuildCompleted, ui::kIdCancel);
+    }
+    std::string text = d.frame->GetOutputBar().BuildText();
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\n");
+    EXPECT_EQ(text, "The compilation started.\nPass1...\nPass2...\nPass3...\nThe compilation terminated.\n\n"
+                    "Use ROM size 2048byte\n\nFlash Memory Programmer was canceled.\n");
+    EXPECT_EQ(d.window.panes[kZsRomPane], " ROM Capacity :   4Kbyte");
+    EXPECT_EQ(d.doc->m_nRomEstimate, 2048);
+    EXPECT_FALSE(d.doc->IsBuildNeeded());
+    // The first build ran everything; the second, without changes, nothing.
+    std::vector<std::string> calls;
+    std::ifstream log(stubs / "calls.log");
+    for (std::string line; std::getline(log, line);) calls.push_back(d.account.Relative(line));
+    const std::string work = "$T/state/q3v0/zentro/Work", out = "$T/home/Documents/Zentro Lumo/Project/gates";
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "panelstub | " + work + " | " + work + "/gates.loc | -o | " + out + " | -w | " + work +
+                             " | -t | $T/prog/TARGET/Target1 | -x | 16 | -y | 40 | -c1 | -eng | stdin=eof",
+                         "cmdstub | " + out + " | BASE.asm | stdin=eof",
+                         "cmdstub | " + out + " | BASE.rel | -oBASE.lmf | -pBASE.map | -aSTART | -s | -kp | stdin=eof",
+                         "cmdstub | " + out + " | BASE.lmf | -nu | stdin=eof",
+                         "writerstub | " + work + " | /W4 | /C5 | /P | $T/prog/TARGET/Target1/Q3V0E60.prm | " +
+                             "$T/designs/gates.hex | stdin=eof"}));
 }
 
 } // namespace
