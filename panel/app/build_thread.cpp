@@ -137,20 +137,27 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::string& folde
     run.started = true;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     std::string chunk;
+    // Copies what the pipe holds into the file; false once the output has ended.
     const auto drain = [&] {
-        if (out < 0) return;
+        if (out < 0) return false;
         chunk.clear();
-        child->read_available(chunk);
+        const bool open = child->read_available(chunk);
         for (size_t done = 0; done < chunk.size();) {
             const ssize_t n = ::write(out, chunk.data() + done, chunk.size() - done);
             if (n <= 0) break;
             done += static_cast<size_t>(n);
         }
+        return open;
     };
+    bool piped = out >= 0;
     for (;;) {
-        if (out >= 0) child->wait_output(std::chrono::milliseconds(50));
-        drain();
-        if (auto status = child->wait_for(out >= 0 ? std::chrono::milliseconds(0) : std::chrono::milliseconds(50))) {
+        // While the pipe is open its data wakes the loop; a child that closed its output is
+        // asked for its end every 50 ms.
+        if (piped) {
+            child->wait_output(std::chrono::milliseconds(50));
+            piped = drain();
+        }
+        if (auto status = child->wait_for(piped ? std::chrono::milliseconds(0) : std::chrono::milliseconds(50))) {
             run.exit_code = *status;
             break;
         }

@@ -63,6 +63,24 @@ TEST_F(BuildFixture, TextsArgumentsRomFigureAndTheWrite) {
     EXPECT_FALSE(doc.m_bBuildNeeded);
 }
 
+TEST_F(BuildFixture, JapaneseTexts) {
+    GoodCompiler();
+    Stub("writerstub", "exit 3\n");
+    setup.japanese = true;
+    prompts.Expect(kBtBuildCompleted, ui::kIdOk);
+    EXPECT_EQ(1, Build());
+    EXPECT_EQ(Text(), "コンパイルを開始しました。\n"
+                      "---------- Pass1 ----------\n"
+                      "---------- Pass2 ----------\n"
+                      "---------- Pass3 ----------\n"
+                      "コンパイルが終了しました。\n\n"
+                      "使用 ROM サイズ 6699byte\n\n"
+                      "フラッシュメモリプログラマを起動しました。\n"
+                      "フラッシュへの書き込みでエラーが発生しました。code=3\n");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].text, "ビルドが完了しました。\r\nフラッシュメモリへの書き込みを開始します。");
+}
+
 TEST_F(BuildFixture, ASecondBuildWithoutChangesOffersTheOldHex) {
     GoodCompiler();
     Stub("writerstub", "exit 0\n");
