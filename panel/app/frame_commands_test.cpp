@@ -250,7 +250,7 @@ struct CommandsTest : ::testing::Test {
     std::string BoardFile() const { return ReadFile(d.app.m_board.DescriptionPath()); }
     std::string ClockPortUses() const {
         std::string out;
-        for (const char* port : {"P12.1", "P12.2", "P12.3"})
+        for (const char* port : {"P12.1", "P12.2", "P1.7"})
             out += std::string(port) + "=" + std::to_string(d.app.m_board.m_ports.UseCount(port)) + " ";
         return out;
     }
@@ -314,11 +314,11 @@ TEST_F(CommandsTest, TargetCommandAsksFirstForAModifiedDesign) {
 
 TEST_F(CommandsTest, AClockOnlyChangeMovesThePortUsesAndKeepsTheDesign) {
     Open(kSwitches);
-    EXPECT_EQ(ClockPortUses(), "P12.1=0 P12.2=0 P12.3=0 ");
+    EXPECT_EQ(ClockPortUses(), "P12.1=0 P12.2=0 P1.7=0 ");
     struct Row {
         int clock;
         const char* uses;
-    } rows[] = {{2, "P12.1=0 P12.2=0 P12.3=1 "}, {3, "P12.1=1 P12.2=1 P12.3=0 "}, {1, "P12.1=0 P12.2=0 P12.3=0 "}};
+    } rows[] = {{2, "P12.1=0 P12.2=0 P1.7=1 "}, {3, "P12.1=1 P12.2=1 P1.7=0 "}, {1, "P12.1=0 P12.2=0 P1.7=0 "}};
     for (const Row& row : rows) {
         scripts.Expect(kDlgTarget, [&row](ui::DialogAccess& dlg) {
             auto& target = dynamic_cast<CTargetDlg&>(dlg);
