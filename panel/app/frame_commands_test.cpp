@@ -9,6 +9,7 @@
 #include "panel/app/view_fakes_for_tests.h"
 #include "panel/app/zentro_fixture_for_tests.h"
 #include "panel/app/zentro_strings.h"
+#include "panel/model/dialog_model.h"
 #include "panel/model/panel_cell.h"
 #include "ui/core/folder_chooser.h"
 #include "ui/core/services.h"
@@ -289,6 +290,22 @@ TEST_F(CommandsTest, EditingCommandsRefreshThePalettesExceptCopy) {
     // Copy, paste, cut, delete, undo and the move leave: switches at 2 (moved down) and
     // 3 (the undone delete, moved down).
     EXPECT_EQ(d.doc->GetPanelBoard()->CountPanels(-1, 1, -1, 40), 2);
+}
+
+TEST_F(CommandsTest, PropertyCommandEditsThePanelAndSelectsItsRows) {
+    Open(kSwitches);
+    HeadlessDialogRunner property_dialogs;
+    PropertyDialogRunner* previous = SetPropertyDialogRunner(&property_dialogs);
+    view->SetSelection(-1, 2, -1, 4);
+    scripts.Expect(186, [](ui::DialogAccess& dlg) { return dlg.Press(2); });
+    Run(kCmdProperty);
+    EXPECT_FALSE(d.doc->IsModified());
+    scripts.Expect(186, [](ui::DialogAccess& dlg) { return dlg.Press(1); });
+    Run(kCmdProperty);
+    SetPropertyDialogRunner(previous);
+    EXPECT_TRUE(d.doc->IsModified());
+    // The selection becomes the edited panel's rows.
+    EXPECT_EQ(view->GetSelection(), (GridSelection{-1, 2, -1, 2}));
 }
 
 TEST_F(CommandsTest, ACommandItsRuleRefusesDoesNothing) {
