@@ -301,7 +301,8 @@ void CFrameCommands::OnUart(int channel) {
             AssignUartWords(*cell, mine, false);
     }
     if (CPanelCell* entry_in = board.m_inout.FindEntry(in)) AssignUartWords(*entry_in, mine, true);
-    if (CPanelCell* entry_out = board.m_inout.FindEntry(out)) AssignUartWords(*entry_out, mine, false);
+    // A sender's text always begins with its nine-row layout word, which the search needs.
+    if (CPanelCell* entry_out = board.m_inout.FindEntry(out + "\tL9")) AssignUartWords(*entry_out, mine, false);
     m_doc.RefreshViews();
 }
 
