@@ -2,6 +2,7 @@
 
 #include "panel/app/document.h"
 #include "panel/app/startup.h"
+#include "panel/app/zentro_strings.h"
 #include "platform/command_words.h"
 #include "platform/process.h"
 #include "ui/core/prompt.h"
@@ -84,6 +85,8 @@ bool CopyReplacing(const std::string& from, const std::string& to) {
 
 } // namespace
 
+std::string BuildMessageText(int id, bool japanese) { return ZentroText(id, japanese); }
+
 std::optional<long> RomFigureFromMap(const std::string& map_text) {
     std::istringstream in(map_text);
     std::string line;
@@ -108,13 +111,15 @@ std::string ResolveProgram(const std::string& word, const std::string& program_f
     return name;
 }
 
-std::chrono::milliseconds ChildLimit() {
-    if (const char* s = std::getenv("Q3V_BUILD_LIMIT_S"); s && *s) {
+std::chrono::seconds SecondsFromEnv(const char* name, std::chrono::seconds fallback) {
+    if (const char* s = std::getenv(name); s && *s) {
         const long v = std::strtol(s, nullptr, 10);
         if (v > 0) return std::chrono::seconds(v);
     }
-    return std::chrono::minutes(10);
+    return fallback;
 }
+
+std::chrono::milliseconds ChildLimit() { return SecondsFromEnv("Q3V_BUILD_LIMIT_S", std::chrono::minutes(10)); }
 
 ChildRun RunChild(const std::vector<std::string>& argv, const std::string& folder,
                   const std::string& output_file, std::chrono::milliseconds limit) {

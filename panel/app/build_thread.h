@@ -19,7 +19,7 @@
 
 namespace q3v::panel::app {
 
-// Message ids of a build (the texts are in build_texts.cpp).
+// Message ids of a build (their texts are in the designer's string table).
 enum BuildText : int {
     kBtBuildCompleted = 59406,  // "Build Completed.\r\nStart to write to Flash memory."
     kBtHexNotCreated = 59408,
@@ -67,6 +67,8 @@ std::optional<long> RomFigureFromMap(const std::string& map_text);
 // designer when it is there, else the bare name (looked up on PATH when started).
 std::string ResolveProgram(const std::string& word, const std::string& program_folder);
 
+// A positive whole number of seconds from the environment variable, else `fallback`.
+std::chrono::seconds SecondsFromEnv(const char* name, std::chrono::seconds fallback);
 // How long a compiler or build command may run (Q3V_BUILD_LIMIT_S, default 10 minutes).
 std::chrono::milliseconds ChildLimit();
 

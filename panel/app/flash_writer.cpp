@@ -28,14 +28,6 @@ bool HasSwitch(const std::vector<std::string>& words, char letter) {
     return false;
 }
 
-std::chrono::seconds WriterWait() {
-    if (const char* s = std::getenv("Q3V_WRITER_WAIT_S"); s && *s) {
-        const long v = std::strtol(s, nullptr, 10);
-        if (v > 0) return std::chrono::seconds(v);
-    }
-    return std::chrono::seconds(60);
-}
-
 // The COM number the map gives the device: a store value COM<n> naming its path, else its
 // place in the enumeration.
 int ComNumberOf(const platform::SerialDevice& device) {
@@ -148,7 +140,7 @@ bool StartFlashWriter(const WriterSetup& setup, const std::string& hex_path, boo
         return true;
     }
     int code = kStillActive;
-    const auto questions = WriterWait().count();
+    const auto questions = SecondsFromEnv("Q3V_WRITER_WAIT_S", std::chrono::seconds(60)).count();
     for (long i = 0; i < questions; ++i) {
         if (auto status = child->wait_for(std::chrono::seconds(1))) {
             code = *status;

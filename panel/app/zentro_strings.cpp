@@ -1,5 +1,7 @@
 #include "panel/app/zentro_strings.h"
 
+#include "panel/app/build_thread.h"
+#include "panel/app/flash_writer.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 
@@ -61,6 +63,26 @@ constexpr std::array kTable{
           "%s はデスクトップのブラウザーで開かれました。"},
     Entry{59445, "Error found in panel definition file.", "パネル定義ファイルに誤りがあります。"},
     Entry{kZsCannotOpenFile, "Cannot open the file %s.", "ファイル %s を開けません。"},
+    // The build and the flash writer's start.
+    Entry{kWtWriteError, "Error on write to FLASH. code=%d", "フラッシュへの書き込みでエラーが発生しました。code=%d"},
+    Entry{kBtBuildCompleted, "Build Completed.\r\nStart to write to Flash memory.",
+          "ビルドが完了しました。\r\nフラッシュメモリへの書き込みを開始します。"},
+    Entry{kBtHexNotCreated, "HEX file was not created.", "HEX ファイルが作成されませんでした。"},
+    Entry{kWtNotSet, "Flash Memory Programmer was not setting.", "フラッシュメモリプログラマが設定されていません。"},
+    Entry{kBtCommandError, "Command execution error.\r\n(%s,%d)", "コマンドの実行でエラーが発生しました。\r\n(%s,%d)"},
+    Entry{kBtWriterStarted, "Flash Memory Programmer started.", "フラッシュメモリプログラマを起動しました。"},
+    Entry{kWtTerminated, "Flash Memory Programmer terminated.", "フラッシュメモリプログラマが終了しました。"},
+    Entry{kBtPass1, "Pass1...", "---------- Pass1 ----------"},
+    Entry{kBtPass2, "Pass2...", "---------- Pass2 ----------"},
+    Entry{kBtPass3, "Pass3...", "---------- Pass3 ----------"},
+    Entry{kBtErrorFound, "Error found.", "エラーがあります。"},
+    Entry{kBtStarted, "The compilation started.", "コンパイルを開始しました。"},
+    Entry{kBtTerminated, "The compilation terminated.", "コンパイルが終了しました。"},
+    Entry{kBtStopped, "The compilation stopped.", "コンパイルを中止しました。"},
+    Entry{kBtWriterCanceled, "Flash Memory Programmer was canceled.", "フラッシュメモリプログラマの起動を取り消しました。"},
+    Entry{kWtScanFailed, "COM-port scanning was not completed.\r\nPlease set the COM-port number.",
+          "COM ポートの検索が完了しませんでした。\r\nCOM ポート番号を設定してください。"},
+    Entry{kBtRomSize, "Use ROM size %dbyte", "使用 ROM サイズ %dbyte"},
 };
 
 } // namespace
