@@ -1,6 +1,6 @@
 # A panel compiler that takes its time: started by the build it leaves "started" beside
-# itself and runs until "release" is there, then writes its error log into the work folder
-# (-w) and fails. The scenario runs it too:
+# itself and runs until "release" is there, then takes both away, writes its error log into
+# the work folder (-w) and fails. The scenario runs it too:
 #   slowcc.py wait-started   returns once the build's compiler runs
 #   slowcc.py release        lets it end
 import os
@@ -28,6 +28,9 @@ args = sys.argv[1:]
 open(started, "w").close()
 if not wait_for(release):
     sys.exit(9)
+# Ready for the next build.
+os.remove(started)
+os.remove(release)
 work = args[args.index("-w") + 1]
 name = os.path.splitext(os.path.basename(args[0]))[0]
 with open(os.path.join(work, name + ".err"), "w", encoding="utf-8") as f:
