@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include <cstdlib>
@@ -171,11 +172,15 @@ CPage2::CPage2(CProp_sheet& sheet) : CAsmPage(sheet, 1, Page2Template(sheet.engl
     BindBrowseFolder(kIdcPrintBrowse, kIdcPrintPath, kItemPPath, 702);
     for (const NumberField& f : kNumbers) {
         OnNotify(f.edit, ui::kEnChange, [this, f] { NumberChanged(f.edit, f.item); });
-        if (auto* spin = ItemAs<QSpinBox>(f.spin))
+        if (auto* spin = ItemAs<QSpinBox>(f.spin)) {
+            // Only the arrows: the number is the edit's beside it.
+            if (auto* text = spin->findChild<QLineEdit*>())
+                text->setVisible(false);
             connect(spin, &QSpinBox::valueChanged, this, [this, f](int v) {
                 ui::Dialog::SetItemText(f.edit, std::to_string(v));
                 NumberChanged(f.edit, f.item);
             });
+        }
     }
 }
 
