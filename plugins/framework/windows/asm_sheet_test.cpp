@@ -337,6 +337,8 @@ TEST_F(Sheet, AMissingOutputFolderIsCreatedOnlyWhenConfirmed) {
     ASSERT_TRUE(s.SetItemText(kIdcOutput, "new/objs"));
     prompts.Expect(603, ui::kIdCancel);
     ASSERT_TRUE(s.PressButton(ui::kIdOk));
+    EXPECT_EQ(prompts.shown().back().text,
+              "new/objs\n\nフォルダが存在しません。\n\n作成しますか？");
     EXPECT_TRUE(s.isVisible());
     EXPECT_FALSE(std::filesystem::exists(dir / "new"));
     prompts.Expect(603, ui::kIdOk);
@@ -450,6 +452,26 @@ TEST_F(Sheet, NoQuestionWithoutAChangeAndLimitMessagesAfterPropagation) {
               "変更内容を個別オプションを設定している\n\n" + dir.path() +
                   "/a.asm\n\nに反映できないオプションがありました。");
     EXPECT_EQ(plugin::SplitString(a->Current(kItemI), ',').size(), 64u);
+    sheet.reset();
+
+    // A source holding 29 symbols takes one of the two added: 818, then 820 for b.asm.
+    std::string symbols;
+    for (int i = 0; i < 29; ++i)
+        symbols += (i ? ",S" : "S") + std::to_string(i);
+    plugin::COptionSet* b = plugin.mutable_sets().Find(base + " " + dir.path() + "/b.asm");
+    b->PushItem(kItemD, symbols);
+    CProp_sheet& again = Open();
+    Show(2);
+    ASSERT_TRUE(again.SetItemText(kIdcSymbols, "X,Y"));
+    scripts.For(kTmplSourceApply).Press(ui::kIdCancel);
+    scripts.For(kTmplSourceApply).Press(ui::kIdOk);
+    scripts.For(kTmplSourceApply).Press(kIdNoToAll);
+    prompts.Expect(818, ui::kIdOk).Expect(820, ui::kIdOk);
+    ASSERT_TRUE(again.PressButton(ui::kIdOk));
+    EXPECT_EQ(prompts.shown().back().text,
+              "変更内容を個別オプションを設定している\n\n" + dir.path() +
+                  "/b.asm\n\nに反映できないオプションがありました。");
+    EXPECT_EQ(b->Current(kItemD), symbols + ",X");
 }
 
 // ---- the scope question, the switch, reset and option data --------------------------------
