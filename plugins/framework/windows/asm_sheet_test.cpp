@@ -553,6 +553,36 @@ TEST_F(Sheet, OptionDataSavedAndRead) {
     EXPECT_EQ(Text(kIdcPreview1), "-oobj -ks -kx -iinc -dX=1 ");
 }
 
+TEST_F(Sheet, BrowsingForTheParameterFile) {
+    Load("Q3V0.OX", 17, "O0=obj\r\nParameterfile0=old.pra\r\nParameterfile1=older.pra\r\n");
+    dir.write("opts.pra", "-ks\n");
+    CProp_sheet& s = Open();
+    Show(2);
+    EXPECT_TRUE(Control(2, kIdcSaveData)->isEnabled());
+    // A chosen list entry changes the option but does not mark the page.
+    auto* box = s.GetPage(2)->ItemAs<QComboBox>(kIdcParameterFile);
+    ASSERT_EQ(box->count(), 2);
+    box->setCurrentIndex(1);
+    s.GetPage(2)->OnCommand(kIdcParameterFile, ui::kCbnSelChange);
+    EXPECT_EQ(Text(kIdcPreview3), "-oobj -folder.pra ");
+    EXPECT_FALSE(s.GetPage(2)->modified());
+    // A name that is not there brings the dialog back; the file then chosen is typed into
+    // the box, which disables saving option data for the rest of the sheet.
+    scripts.For(ui::kFileDialogTemplate).SetText(ui::kIdFileName, dir / "none.pra").Press(1);
+    scripts.For(ui::kFileDialogTemplate).SetText(ui::kIdFileName, dir / "opts.pra").Press(1);
+    const int before = scripts.runs(ui::kFileDialogTemplate);
+    ASSERT_TRUE(s.Press(kIdcParameterBrowse));
+    EXPECT_EQ(scripts.runs(ui::kFileDialogTemplate) - before, 2);
+    EXPECT_EQ(Text(kIdcParameterFile), dir / "opts.pra");
+    EXPECT_TRUE(s.GetPage(2)->modified());
+    EXPECT_FALSE(Control(2, kIdcSaveData)->isEnabled());
+    NoToSources();
+    ASSERT_TRUE(s.PressButton(ui::kIdApplyNow));
+    EXPECT_EQ(Stored("Parameterfile0"), dir / "opts.pra");
+    EXPECT_EQ(Stored("Parameterfile1"), "old.pra");
+    EXPECT_FALSE(Control(2, kIdcSaveData)->isEnabled());
+}
+
 TEST_F(Sheet, TheEnglishSheetOpensOnce) {
     Load("Q3V0.OX", 9);
     CProp_sheet& s = Open();
