@@ -51,6 +51,8 @@ public:
     // there is none).
     virtual void SetTitle(const std::string& title) = 0;
     virtual std::string ActiveDocumentPath() = 0;
+    // The file of the active editor window ("" when none).
+    virtual std::string ActiveFilePath() { return ActiveDocumentPath(); }
     // The environment's open dialog for a workspace; false when it was cancelled.
     virtual bool AskWorkspacePath(const std::string& filter, const std::string& title,
                                   unsigned help, std::string& path) = 0;
@@ -126,6 +128,8 @@ public:
 
 private:
     static const ui::CommandEntry<AppWorkspace> kCommands[];
+    void OnPluginMenuCommand(unsigned id);
+    void OnUpdatePluginMenuCommand(ui::CmdUI& cmd);
     bool CanChange() { return !frame_.ToolLinkLocked() && !frame_.Building(); }
 
     WorkspaceFrame& frame_;

@@ -64,6 +64,7 @@ public:
     const std::string& help_file() const { return help_; }
     const QvToolContext* context() const { return context_; }
     const COptionSet* working() const { return working_.get(); }
+    COptionSet* mutable_working() { return working_.get(); }
     void SetWorking(std::unique_ptr<COptionSet> set) { working_ = std::move(set); }
     COptionSetList& mutable_sets() { return sets_; }
     // The sets' base name ("Options.RA" + series word), the tool's name and its folder.

@@ -65,6 +65,11 @@ struct ScenarioHooks {
     // `dialog <template id> { … }`: the block's lines for the dialog of that template (its
     // script acts on the dialog); an unknown template or control fails with its line.
     std::function<HookResult(int template_id, const std::vector<ScenarioLine>& body)> dialog;
+    // `dialog <module>/<template id> { … }`: the same for a dialog of a loaded plug-in (its
+    // window names the module).
+    std::function<HookResult(const std::string& module, int template_id,
+                             const std::vector<ScenarioLine>& body)>
+        module_dialog;
     // `expect document <text>`: the active document's text (nullopt: no document).
     std::function<std::optional<std::string>()> document_text;
     // `expect status …` and the transcript's final panes. Fallback: the QLabel children of

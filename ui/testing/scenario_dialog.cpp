@@ -11,13 +11,15 @@ namespace q3v::ui::testing {
 
 namespace {
 
-// The visible dialog of that template; the modal one in front first.
-DialogAccess* OpenDialog(int template_id) {
+// The visible dialog of that template and module (a plug-in's window names its module in
+// the property "q3vModule"; the environment's own name none); the modal one in front first.
+DialogAccess* OpenDialog(int template_id, const std::string& module = {}) {
     std::vector<QWidget*> windows;
     if (QWidget* modal = QApplication::activeModalWidget()) windows.push_back(modal);
     for (QWidget* w : QApplication::topLevelWidgets()) windows.push_back(w);
     for (QWidget* w : windows) {
         if (!w->isVisible() || !qobject_cast<QDialog*>(w)) continue;
+        if (w->property("q3vModule").toString().toStdString() != module) continue;
         auto* access = dynamic_cast<DialogAccess*>(w);
         if (access && access->TemplateId() == template_id) return access;
     }
@@ -90,22 +92,28 @@ std::optional<HookError> RunLine(DialogAccess& d, const ScenarioLine& line) {
 
 } // namespace
 
-HookResult RunOpenDialogBlock(int template_id, const std::vector<ScenarioLine>& body) {
-    DialogAccess* d = OpenDialog(template_id);
-    if (!d) return HookError{"dialog " + std::to_string(template_id) + " is not open", 0, true};
+HookResult RunOpenModuleDialogBlock(const std::string& module, int template_id,
+                                    const std::vector<ScenarioLine>& body) {
+    const std::string name = (module.empty() ? "" : module + "/") + std::to_string(template_id);
+    DialogAccess* d = OpenDialog(template_id, module);
+    if (!d) return HookError{"dialog " + name + " is not open", 0, true};
     for (const ScenarioLine& line : body) {
         if (auto e = RunLine(*d, line)) return e;
         // A press may have closed the dialog: the rest of the block has nothing to act on.
-        if (!OpenDialog(template_id) && &line != &body.back())
-            return HookError{"dialog " + std::to_string(template_id) + " closed before this line",
-                             (&line + 1)->number};
+        if (!OpenDialog(template_id, module) && &line != &body.back())
+            return HookError{"dialog " + name + " closed before this line", (&line + 1)->number};
     }
     return std::nullopt;
+}
+
+HookResult RunOpenDialogBlock(int template_id, const std::vector<ScenarioLine>& body) {
+    return RunOpenModuleDialogBlock({}, template_id, body);
 }
 
 void ServeDialogStepsOnOpenDialogs() {
     ScenarioHooks& hooks = GetScenarioHooks();
     if (!hooks.dialog) hooks.dialog = RunOpenDialogBlock;
+    if (!hooks.module_dialog) hooks.module_dialog = RunOpenModuleDialogBlock;
 }
 
 } // namespace q3v::ui::testing

@@ -12,6 +12,9 @@
 namespace q3v::ui::testing {
 
 HookResult RunOpenDialogBlock(int template_id, const std::vector<ScenarioLine>& body);
+// The same for a plug-in's dialog ("<module>/<template id>").
+HookResult RunOpenModuleDialogBlock(const std::string& module, int template_id,
+                                    const std::vector<ScenarioLine>& body);
 // Serves the `dialog` step with RunOpenDialogBlock unless the program serves it itself.
 void ServeDialogStepsOnOpenDialogs();
 

@@ -92,5 +92,20 @@ TEST(ScenarioDialog, BadLinesFailWithTheirLineNumber) {
     }
 }
 
+// A plug-in's dialog answers to its module's name only; the environment's to the bare id.
+TEST(ScenarioDialog, APluginsDialogIsNamedByItsModule) {
+    SmallDialog plugin;
+    plugin.setProperty("q3vModule", "raq3v0p");
+    plugin.show();
+    const HookResult bare = RunOpenDialogBlock(300, Lines({"set 1001 x"}));
+    ASSERT_TRUE(bare.has_value());
+    EXPECT_TRUE(bare->retry);
+    const HookResult other = RunOpenModuleDialogBlock("ccq3v0p", 300, Lines({"set 1001 x"}));
+    ASSERT_TRUE(other.has_value());
+    EXPECT_EQ(other->message, "dialog ccq3v0p/300 is not open");
+    EXPECT_FALSE(RunOpenModuleDialogBlock("raq3v0p", 300, Lines({"set 1001 mine"})).has_value());
+    EXPECT_EQ(plugin.edit->text().toStdString(), "mine");
+}
+
 } // namespace
 } // namespace q3v::ui::testing

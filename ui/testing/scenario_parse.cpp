@@ -475,10 +475,18 @@ ParsedScenario ParseScenario(std::string_view text) {
         Step step{static_cast<int>(i + 1), std::string(line), QuitStep{}};
         if (word == "dialog") {
             auto w = c.word();
+            std::string module;
+            if (w) {
+                const size_t slash = w->find('/');
+                if (slash != std::string_view::npos && slash > 0) {
+                    module = std::string(w->substr(0, slash));
+                    w = w->substr(slash + 1);
+                }
+            }
             auto id = w ? number(*w, 1, kMaxId) : std::nullopt;
             if (!id) return error(i, "dialog needs a template id");
             if (c.word() != "{" || !c.at_end()) return error(i, "dialog needs \"{\" after its id");
-            DialogStep d{*id, {}};
+            DialogStep d{*id, std::move(module), {}};
             size_t close = dialog_body(lines, i + 1, d.body);
             if (close == std::string_view::npos) return error(i, "dialog block without \"}\"");
             step.action = std::move(d);

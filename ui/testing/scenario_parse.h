@@ -8,6 +8,7 @@
 //   mouse press|move|release <name> <x> <y> [ctrl] [shift]   one left-button event (drags)
 //   answer <message id> <button>  OK Cancel Abort Retry Ignore Yes No Help
 //   dialog <template id> {        the lines up to a line "}" are the dialog's script
+//   dialog <module>/<template id> {   the same for a dialog of a loaded plug-in
 //   wait idle | wait <ms> | wait build-end
 //   clock +<ms>                   moves the dispatcher's clock on (virtual from the first such step)
 //   expect title <text> | expect status <index> <text> | expect status id <id> <text>
@@ -70,6 +71,7 @@ struct AnswerStep {
 };
 struct DialogStep {
     int template_id = 0;
+    std::string module; // a plug-in's dialog: the plug-in's name
     std::vector<ScenarioLine> body;
 };
 struct WaitStep {

@@ -141,6 +141,18 @@ TEST(ScenarioParse, LineNumbersCommentsAndDialogBlocks) {
     EXPECT_EQ(p.steps[2].line, 10);
 }
 
+// A plug-in's dialog is named by the plug-in and its template id.
+TEST(ScenarioParse, DialogOfAPlugin) {
+    const ParsedScenario p = ParseScenario("dialog raq3v0p/144 {\n press 4\n}\ndialog 144 {\n}\n");
+    ASSERT_TRUE(p.ok()) << p.error;
+    ASSERT_EQ(p.steps.size(), 2u);
+    const auto& own = std::get<DialogStep>(p.steps[0].action);
+    EXPECT_EQ(own.module, "raq3v0p");
+    EXPECT_EQ(own.template_id, 144);
+    ASSERT_EQ(own.body.size(), 1u);
+    EXPECT_EQ(std::get<DialogStep>(p.steps[1].action).module, "");
+}
+
 // A bad line stops the whole parse with its number; no step of the file is kept.
 TEST(ScenarioParse, BadLinesNameTheirLine) {
     struct Case {
@@ -218,6 +230,8 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"quit\n\ndialog 100 {\n press 1\n", 3, "dialog block without \"}\""},
         {"dialog 100\n}\n", 1, "dialog needs \"{\" after its id"},
         {"dialog x {\n}\n", 1, "dialog needs a template id"},
+        {"dialog raq3v0p/ {\n}\n", 1, "dialog needs a template id"},
+        {"dialog raq3v0p/x {\n}\n", 1, "dialog needs a template id"},
         {"dialog 100 { press 1\n}\n", 1, "dialog needs \"{\" after its id"},
     };
     for (const Case& c : cases) {

@@ -226,6 +226,9 @@ HookResult ScenarioRunner::act(const Step& step) {
         HookResult operator()(const RunStep& r) { return runner.run(r); }
         HookResult operator()(const AnswerStep& a) { return runner.answer(a); }
         HookResult operator()(const DialogStep& d) {
+            if (!d.module.empty())
+                return hooks.module_dialog ? hooks.module_dialog(d.module, d.template_id, d.body)
+                                           : no_hook("dialog");
             return hooks.dialog ? hooks.dialog(d.template_id, d.body) : no_hook("dialog");
         }
         HookResult operator()(const WaitStep& w) {

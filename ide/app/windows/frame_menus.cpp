@@ -61,8 +61,11 @@ void FrameMenus::RebuildMainMenu() {
         RefreshMacroAndToolMenus(ModelOf(kind), src);
         return;
     }
-    if (kind == 1 || kind == 3)
+    if (kind == 1 || kind == 3) {
         RebuildMenuBar(ModelOf(kind), custom->menus, src);
+        if (rebuilt)
+            rebuilt();
+    }
 }
 
 void FrameMenus::SetMenuShortcutTexts() {

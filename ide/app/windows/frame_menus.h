@@ -29,6 +29,9 @@ public:
     std::function<SubmenuSources()> sources;
     // The kind of the active child window (0 to 3).
     std::function<int()> activeKind;
+    // A bar rebuilt from the menu tables (kinds 1 and 3) gets the entries others place in
+    // it again (the current project's plug-in entries).
+    std::function<void()> rebuilt;
 
     int GetActiveMenuKind() const;
     // With `all` every kind's bar is marked for both. Does nothing while a menu is open or a

@@ -28,6 +28,7 @@
 #include "ide/app/windows/message_services.h"
 #include "ide/app/windows/orvex_app.h"
 #include "ide/app/windows/orvex_startup.h"
+#include "ui/qt/folder_dialog.h"
 #include "ide/app/windows/workspace_host_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ui/qt/command_actions.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     frame.InstallStatusService();
     app.SetMainWindow(&frame);
     InstallShellMessageServices(&frame);
+    // The plug-ins' browse buttons choose folders through the folder-chooser service.
+    q3v::ui::InstallQtFolderChooser();
     InstallMessageScenarioHooks();
     q3v::ui::testing::ServeDialogStepsOnOpenDialogs();
     InstallCommandHook(app.actions());
@@ -184,6 +187,11 @@ int main(int argc, char** argv) {
     workspaceFrame.SetWorkspace(&workspace);
     frameServices.SetWorkspace(&workspace);
     app.AddCommandTarget(&workspace);
+    frame.Menus().rebuilt = [&workspace] { workspace.Workspace().UpdateProjectMenus(true); };
+    struct ForgetRebuilt {
+        FrameMenus& menus;
+        ~ForgetRebuilt() { menus.rebuilt = nullptr; }
+    } forget_rebuilt{frame.Menus()};
     app.SetAboutProject(&workspace);
 
     // Builds: the engine on the workspace, the Build menu's commands, the output window's

@@ -57,6 +57,12 @@ std::string CWorkspaceFrame::ActiveDocumentPath() {
     return doc ? doc->GetPathName() : std::string();
 }
 
+std::string CWorkspaceFrame::ActiveFilePath() {
+    CQuilloDoc* doc = services_.ActiveEditorDocument();
+    const CQuilloBuffer* buffer = doc ? doc->GetBuffer() : nullptr;
+    return buffer ? buffer->pathName : std::string();
+}
+
 bool CWorkspaceFrame::AskWorkspacePath(const std::string& filter, const std::string& title,
                                        unsigned help, std::string& path) {
     CQlwFileOpenDlg dlg(true, "", "", ui::kOfnFileMustExist | ui::kOfnHideReadOnly | ui::kOfnShowHelp,

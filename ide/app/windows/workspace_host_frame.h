@@ -32,6 +32,7 @@ public:
     void SelectBuildMode(const std::string& mode) override;
     void SetTitle(const std::string& title) override;
     std::string ActiveDocumentPath() override;
+    std::string ActiveFilePath() override;
     bool AskWorkspacePath(const std::string& filter, const std::string& title, unsigned help,
                           std::string& path) override;
     void CloseAllDocuments() override;

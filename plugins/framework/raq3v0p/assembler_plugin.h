@@ -15,6 +15,11 @@ class AssemblerPlugin : public plugin::OptionPlugin {
 public:
     explicit AssemblerPlugin(const plugin::PluginSpec& spec) : OptionPlugin(spec) {}
 
+    // The window layer's option sheet on the prepared working copy (1 OK, 0 Cancel); code 4
+    // answers -1 without one.
+    using SheetRunner = int32_t (*)(AssemblerPlugin& plugin, QvToolContext* ctx);
+    void SetSheetRunner(SheetRunner runner) { sheet_runner_ = runner; }
+
     int32_t RunOptionDialog(QvToolContext* ctx, const void* in, void* out);
     int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out);
     int32_t ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out);
@@ -34,6 +39,7 @@ private:
     void ReportName(int message_id, const std::string& name) const;
 
     std::string caption_;
+    SheetRunner sheet_runner_ = nullptr;
     plugin::ParameterFileIndex parameter_files_;
 };
 

@@ -59,7 +59,7 @@ TEST_F(Plugin, TheSheetEditsACopyUnderTheSetsName) {
     for (const auto& c : cases) {
         ctx->scope = c.scope;
         std::snprintf(ctx->currentSource, sizeof ctx->currentSource, "%s", c.source);
-        // The sheet itself is not there yet: the command answers -1 once it is prepared.
+        // Without the window layer's sheet the command answers -1 once it is prepared.
         EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), -1) << c.source;
         EXPECT_EQ(plugin.caption(), c.caption) << c.source;
         ASSERT_TRUE(plugin.working()) << c.source;

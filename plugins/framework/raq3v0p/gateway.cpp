@@ -2,6 +2,7 @@
 #include "plugins/framework/gateway_skeleton.h"
 #include "plugins/framework/raq3v0p/assembler_plugin.h"
 #include "plugins/framework/raq3v0p/plugin_values.h"
+#include "plugins/framework/windows/asm_sheet.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr GatewayHandler Own() {
 }
 
 
-// Code 4 prepares the sheet and answers -1 until the sheet is there.
 const q3v::plugin::GatewayEntry kCodes[] = {
     {QV_GATEWAY_INIT, false, false, &OptionPlugin::Init},
     {QV_GATEWAY_TERMINATE, false, false, &OptionPlugin::Terminate},
@@ -40,6 +40,8 @@ const q3v::plugin::GatewayEntry kCodes[] = {
 
 AssemblerPlugin& Plugin() {
     static AssemblerPlugin plugin(ra::AssemblerValues());
+    static const bool with_sheet = (plugin.SetSheetRunner(&ra::RunAssemblerSheet), true);
+    (void)with_sheet;
     return plugin;
 }
 

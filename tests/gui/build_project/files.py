@@ -1,6 +1,7 @@
 """The fixture of the build_project scenario: a workspace of two projects for Q3V0A12 in a
-registry store that registers the staged device files and four copies of the fake plug-in
-(compiler, assembler, linker, converter) whose rules call the real tools. Project "demo"
+registry store that registers the staged device files, the real assembler plug-in raq3v0p and
+three copies of the fake plug-in (compiler, linker, converter) whose rules call the real
+tools. Project "demo"
 holds main.c (including cfg.h), util.c and table.asm; the environment writes its makefile
 from the rules, the linker taking the start-up module s0l.rel and the library cl0.lib.
 Project "stop" runs, before its build, its own command "./forktool": a tool that forks a
@@ -19,8 +20,6 @@ FAKE = os.path.join(os.path.dirname(STAGE), "tests", "fakes", "fakeplugin", "fak
 TOOLS = [
     ("q_cc", "desc 1 0 1 0 520 c\nexe ccq3v0\ntext 9 %B.rel\n"
              "text 6 %B.rel : %B.c %I%n%tccq3v0 -cq3v0a12 %B.c\n"),
-    ("q_asm", "desc 1 0 1 0 520 asm\nexe raq3v0\ntext 9 %B.rel\n"
-              "text 6 %B.rel : %B.asm %I%n%traq3v0 %B.asm -np\n"),
     ("q_lk", "desc 1 1 1 1 520 rel\nexe lkq3v0\ntext 9 demo.lmf\n"
              "text 6 demo.lmf : $(OBJS)%n%tlkq3v0 s0l.rel %I -bcl0.lib -s -odemo.lmf -pdemo.map -kp -kl\n"),
     ("q_oc", "desc 1 2 1 0 520 lmf\nexe ocq3v0\ntext 9 demo.hex\n"
@@ -39,10 +38,12 @@ def write(path, text, mode=None):
 store = ["; q3v0 registry store", "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX]", "Name=Q3V0 Series",
          "Dev=Q3V0.OX.DEV"]
 os.makedirs(os.path.join(WORK, "lib"), exist_ok=True)
-for n, (plugin, table) in enumerate(TOOLS, 1):
+for plugin, table in TOOLS:
     shutil.copy(FAKE, os.path.join(WORK, "lib", plugin + ".so"))
     write(os.path.join(WORK, "lib", plugin + ".tbl"), table)
-    store.append(f"Tool{n}={WORK}/lib/{plugin}.so")
+# The assembler's options come from the real plug-in.
+store += [f"Tool1={WORK}/lib/q_cc.so", f"Tool2={STAGE}/lib/raq3v0p.so",
+          f"Tool3={WORK}/lib/q_lk.so", f"Tool4={WORK}/lib/q_oc.so"]
 write(os.path.join(WORK, "lib", "q_cc.inc"), "main.c: cfg.h\n")
 store += ["[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX.DEV]", f"Dir={STAGE}/dev", "Q3V0A12=dq3v0a12.q3v"]
 write(os.path.join(WORK, "registry", "HKEY_LOCAL_MACHINE.ini"), "\n".join(store) + "\n")

@@ -8,6 +8,7 @@ TOOLDIR = @STAGE@/bin
 WORKDIR = @W@/demo
 DEBUG = DEBUG
 
+RA = $(TOOLDIR)/raq3v0
 
 OBJS = main.rel  \
 	util.rel  \
@@ -28,7 +29,7 @@ util.rel : util.c $(DEP_util_c)
 	ccq3v0 -cq3v0a12 util.c
 
 table.rel : table.asm $(DEP_table_asm)
-	raq3v0 table.asm -np
+	$(RA) -ftable.pra
 
 demo.lmf : $(OBJS)
 	lkq3v0 s0l.rel main.rel  util.rel  table.rel  -bcl0.lib -s -odemo.lmf -pdemo.map -kp -kl

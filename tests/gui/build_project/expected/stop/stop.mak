@@ -8,6 +8,7 @@ TOOLDIR = @STAGE@/bin
 WORKDIR = @W@/stop
 DEBUG = DEBUG
 
+RA = $(TOOLDIR)/raq3v0
 
 OBJS = wait.rel 
 

@@ -1,0 +1,218 @@
+#include "plugins/framework/windows/option_sheet.h"
+
+#include "plugins/framework/folder_services.h"
+#include "plugins/framework/history_list.h"
+#include "ui/core/prompt.h"
+#include "ui/qt/control_access.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace q3v::plugin {
+
+void MarkModuleWindow(QWidget* window, const char* module) {
+    window->setProperty("q3vModule", QString::fromUtf8(module));
+}
+
+// ---- OptionPage ----------------------------------------------------------------------------
+
+OptionPage::OptionPage(OptionSheet& sheet, int index, const ui::DialogTemplate& tmpl)
+    : ui::PropertyPage(tmpl), sheet_(sheet), index_(index) {}
+
+COptionSet& OptionPage::working() const {
+    return sheet_.working();
+}
+
+const PluginText& OptionPage::text() const {
+    return sheet_.text();
+}
+
+void OptionPage::UpdatePreview() {
+    if (preview_id_)
+        ui::Dialog::SetItemText(preview_id_, sheet_.PreviewText());
+}
+
+bool OptionPage::SetItemText(int id, const std::string& text) {
+    if (!ui::Dialog::SetItemText(id, text))
+        return false;
+    QWidget* w = Item(id);
+    if (qobject_cast<QComboBox*>(w))
+        OnCommand(id, ui::kCbnEditChange);
+    else if (qobject_cast<QLineEdit*>(w))
+        OnCommand(id, ui::kEnChange);
+    return true;
+}
+
+bool OptionPage::SetCheck(int id, int state) {
+    if (!ui::Dialog::SetCheck(id, state))
+        return false;
+    OnCommand(id, ui::kBnClicked);
+    return true;
+}
+
+bool OptionPage::OnInitDialog() {
+    if (sheet_.TakeFirstInit(index_))
+        ui::PropertyPage::OnInitDialog();
+    InitControls();
+    return true;
+}
+
+bool OptionPage::OnSetActive() {
+    if (sheet_.TakeReinit(index_))
+        OnInitDialog();
+    sheet_.RaiseHighest(index_);
+    ShowPage();
+    UpdatePreview();
+    return ui::PropertyPage::OnSetActive();
+}
+
+bool OptionPage::OnApply() {
+    if (sheet_.TakeReinit(index_))
+        OnInitDialog();
+    if (!ApplyPage())
+        return false;
+    if (sheet_.highest_shown() == index_ && !sheet_.FinalStep(*this))
+        return false;
+    return ui::PropertyPage::OnApply();
+}
+
+void OptionPage::Changed() {
+    SetModified(true);
+    UpdatePreview();
+}
+
+std::vector<std::string> OptionPage::ComboEntries(int id) const {
+    std::vector<std::string> out;
+    if (QWidget* w = Item(id))
+        for (int i = 0, n = ui::ControlItemCount(w); i < n; ++i)
+            out.push_back(ui::ControlItemText(w, i));
+    return out;
+}
+
+void OptionPage::SetComboEntries(int id, const std::vector<std::string>& entries) {
+    auto* box = ItemAs<QComboBox>(id);
+    if (!box)
+        return;
+    const QSignalBlocker block(box);
+    box->clear();
+    for (const std::string& e : entries)
+        box->addItem(QString::fromStdString(e));
+    if (!entries.empty())
+        box->setCurrentIndex(0);
+    box->setEditText(QString::fromStdString(entries.empty() ? std::string() : entries.front()));
+}
+
+void OptionPage::FillHistoryCombo(int id, int item, int max_length) {
+    auto* box = ItemAs<QComboBox>(id);
+    if (!box)
+        return;
+    if (box->lineEdit())
+        box->lineEdit()->setMaxLength(max_length);
+    StringList entries;
+    working().CopyItems(item, entries);
+    SetComboEntries(id, entries);
+}
+
+void OptionPage::BindHistoryCombo(int id, int item, std::function<void()> typed,
+                                  std::function<void()> chosen) {
+    OnNotify(id, ui::kCbnEditChange, [this, id, item, typed] {
+        working().SetItem(item, 0, ItemText(id));
+        if (typed)
+            typed();
+        else
+            Changed();
+    });
+    OnNotify(id, ui::kCbnSelChange, [this, id, item, chosen] {
+        auto* box = ItemAs<QComboBox>(id);
+        if (!box || box->currentIndex() < 0)
+            return;
+        working().SetItem(item, 0, box->currentText().toStdString());
+        if (chosen)
+            chosen();
+        else
+            Changed();
+    });
+}
+
+void OptionPage::CommitHistoryCombo(int id, int item) {
+    StringList box = ComboEntries(id);
+    UpdateHistoryList(box, ItemText(id), working(), item);
+    SetComboEntries(id, box);
+}
+
+void OptionPage::CommitFileHistoryCombo(int id, int item, const std::string& text) {
+    StringList box = ComboEntries(id);
+    UpdateFileHistoryList(box, text, working(), item);
+    SetComboEntries(id, box);
+}
+
+void OptionPage::BindCheck(int id, int item, std::function<void()> after) {
+    OnNotify(id, ui::kBnClicked, [this, id, item, after] {
+        working().SetValue(item, IsButtonChecked(id) ? 1 : 0);
+        if (after)
+            after();
+        Changed();
+    });
+}
+
+void OptionPage::BindBrowseFolder(int button, int combo, int item, int title_id) {
+    OnNotify(button, ui::kBnClicked, [this, combo, item, title_id] {
+        const std::string folder =
+            BrowseForFolder(text().LoadResString(title_id), sheet_.project_dir());
+        if (folder.empty())
+            return;
+        ui::Dialog::SetItemText(combo, folder);
+        working().SetItem(item, 0, folder);
+        Changed();
+    });
+}
+
+int OptionPage::Message(int id, std::vector<std::string> args) const {
+    return text().Prompt(id, std::move(args), ui::kMbOk | ui::kMbIconExclamation);
+}
+
+int OptionPage::MessageText(int id, const std::string& composed) const {
+    return text().PromptText(id, composed, ui::kMbOk | ui::kMbIconExclamation);
+}
+
+int OptionPage::MessageAfter(const std::string& prefix, int id) const {
+    return MessageText(id, prefix + "\n\n" + text().LoadResString(id));
+}
+
+// ---- OptionSheet ---------------------------------------------------------------------------
+
+OptionSheet::OptionSheet(int id, const std::string& caption, const char* module,
+                         COptionSet& working, const PluginText& text, std::string project_dir,
+                         Preview preview, QWidget* parent)
+    : ui::PropertySheet(id, caption, parent), working_(working), text_(text),
+      project_dir_(std::move(project_dir)), preview_(std::move(preview)) {
+    MarkModuleWindow(this, module);
+}
+
+void OptionSheet::AddOptionPage(OptionPage* page) {
+    first_.push_back(true);
+    reinit_.push_back(false);
+    AddPage(page);
+}
+
+bool OptionSheet::TakeFirstInit(int page) {
+    if (page < 0 || static_cast<size_t>(page) >= first_.size() || !first_[page])
+        return false;
+    first_[page] = false;
+    return true;
+}
+
+bool OptionSheet::TakeReinit(int page) {
+    if (page < 0 || static_cast<size_t>(page) >= reinit_.size() || !reinit_[page])
+        return false;
+    reinit_[page] = false;
+    return true;
+}
+
+void OptionSheet::CommitSwitch() const {
+    if (switch_target_)
+        *switch_target_ = switch_;
+}
+
+} // namespace q3v::plugin

@@ -1,0 +1,146 @@
+// The option sheet of a plug-in and its pages: what every plug-in's sheet shares.
+// - Each page has a first-initialisation flag (the dialog's own initialisation runs once,
+//   later re-initialisations only refill the controls) and a re-initialisation request
+//   that it serves when it is next shown or applied.
+// - The sheet remembers the highest page index shown; on OK and Apply the created pages
+//   apply in page order and the page of that index runs the sheet's final step.
+// - The pages' history combo boxes, the live preview of the option text, the browse
+//   buttons on the folder chooser and the file dialog.
+// - The plug-in-wide switch that a page's check box edits takes effect only when the sheet
+//   is confirmed (OK or Apply); Cancel leaves it as it was.
+// The sheet and its dialogs carry the plug-in's name (Qt property "q3vModule"), so scenario
+// steps address them as "<plug-in>/<template id>".
+#pragma once
+
+#include "plugins/framework/option_set.h"
+#include "plugins/framework/plugin_text.h"
+#include "ui/qt/property_sheet.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace q3v::plugin {
+
+class OptionSheet;
+
+// Marks a dialog or sheet as the plug-in's.
+void MarkModuleWindow(QWidget* window, const char* module);
+
+class OptionPage : public ui::PropertyPage {
+    Q_OBJECT
+
+public:
+    OptionPage(OptionSheet& sheet, int index, const ui::DialogTemplate& tmpl);
+
+    OptionSheet& option_sheet() const { return sheet_; }
+    int index() const { return index_; }
+    // Builds the working copy's option text and shows it in the preview box.
+    virtual void UpdatePreview();
+
+    // Scripts act as the user: a text set or a check changed notifies the page.
+    bool SetItemText(int id, const std::string& text) override;
+    bool SetCheck(int id, int state) override;
+
+protected:
+    // The dialog's own initialisation on the first call only, then InitControls.
+    bool OnInitDialog() override;
+    // Fills the controls from the working copy.
+    virtual void InitControls() = 0;
+    // Serves a pending re-initialisation, raises the highest index shown, ShowPage, preview.
+    bool OnSetActive() override;
+    virtual void ShowPage() {}
+    // Serves a pending re-initialisation, ApplyPage, then the final step when this page is
+    // the highest shown.
+    bool OnApply() override;
+    virtual bool ApplyPage() = 0;
+
+    void set_preview_id(int id) { preview_id_ = id; }
+    COptionSet& working() const;
+    const PluginText& text() const;
+
+    // History combo boxes.
+    void FillHistoryCombo(int id, int item, int max_length);
+    // Typed text and a chosen entry become entry 0 of the item; `typed` runs after a typed
+    // text, `chosen` after a chosen entry (both: mark modified and refresh the preview).
+    void BindHistoryCombo(int id, int item, std::function<void()> typed = {},
+                          std::function<void()> chosen = {});
+    // The confirmed text to the top of the box and into the item's history.
+    void CommitHistoryCombo(int id, int item);
+    // The parameter-file form of the same.
+    void CommitFileHistoryCombo(int id, int item, const std::string& text);
+    std::vector<std::string> ComboEntries(int id) const;
+    void SetComboEntries(int id, const std::vector<std::string>& entries);
+
+    // A check box writing its state into a flag item; `after` runs next.
+    void BindCheck(int id, int item, std::function<void()> after = {});
+    // A button that chooses a folder for a combo box: title string `title_id`, starting in
+    // the project folder; the folder becomes the combo's text and entry 0 of the item.
+    void BindBrowseFolder(int button, int combo, int item, int title_id);
+
+    // Message `id` with the texts, exclamation icon.
+    int Message(int id, std::vector<std::string> args = {}) const;
+    // A composed text under id `id`.
+    int MessageText(int id, const std::string& text) const;
+    // The text "<prefix>\n\n<string id>".
+    int MessageAfter(const std::string& prefix, int id) const;
+
+    void Changed();
+
+private:
+    OptionSheet& sheet_;
+    int index_;
+    int preview_id_ = 0;
+};
+
+class OptionSheet : public ui::PropertySheet {
+    Q_OBJECT
+
+public:
+    using Preview = std::function<std::string(const COptionSet&)>;
+
+    OptionSheet(int id, const std::string& caption, const char* module, COptionSet& working,
+                const PluginText& text, std::string project_dir, Preview preview,
+                QWidget* parent = nullptr);
+
+    COptionSet& working() const { return working_; }
+    const PluginText& text() const { return text_; }
+    const std::string& project_dir() const { return project_dir_; }
+    std::string PreviewText() const { return preview_(working_); }
+
+    // First-initialisation flags and re-initialisation requests, per page index.
+    bool TakeFirstInit(int page);
+    void RequestReinit() { std::fill(reinit_.begin(), reinit_.end(), true); }
+    bool TakeReinit(int page);
+    int highest_shown() const { return highest_; }
+    void RaiseHighest(int page) { highest_ = std::max(highest_, page); }
+
+    // The plug-in-wide switch as the sheet's pages see it; `commit` is where it goes on
+    // OK and Apply.
+    void SetSwitch(int value, int* commit) { switch_ = value, switch_target_ = commit; }
+    int switch_value() const { return switch_; }
+    void set_switch_value(int value) { switch_ = value; }
+
+    // Runs once per OK or Apply in the page with the highest index shown.
+    virtual bool FinalStep(OptionPage& page) = 0;
+    // The final step's common end: the switch takes effect.
+    void CommitSwitch() const;
+
+protected:
+    void AddOptionPage(OptionPage* page);
+
+private:
+    COptionSet& working_;
+    const PluginText& text_;
+    std::string project_dir_;
+    Preview preview_;
+    std::vector<bool> first_;
+    std::vector<bool> reinit_;
+    int highest_ = 0;
+    int switch_ = 1;
+    int* switch_target_ = nullptr;
+};
+
+} // namespace q3v::plugin
