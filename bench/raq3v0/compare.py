@@ -4,11 +4,12 @@ plus generated instruction-dense and symbol-heavy sources, under several option 
 each run the object module, assemble list, error list, standard output, standard error and
 exit code of the two programs must be the same.
 
-    bench/raq3v0/compare.py [--old DIR] [--new DIR] [--work DIR] [-j N] [--quick]
+    bench/raq3v0/compare.py --old DIR [--new DIR] [--work DIR] [-j N] [--quick]
                             [--only SUBSTRING] [--keep]
 
 --old / --new are the folders holding raq3v0 (and, beside it, its instruction-set files;
-device files are looked for in ../dev). Defaults: /work/wt/asm_old/bin and build/stage/bin.
+device files are looked for in ../dev). --old is required (a build of the earlier revision);
+--new defaults to build/stage/bin.
 --quick leaves out the large generated sources. Prints each difference and a summary line;
 the exit code is 1 when anything differs.
 """
@@ -130,7 +131,8 @@ def compare(job):
 def arguments(description):
     """The options every comparison takes: the two builds, -j, --keep."""
     ap = argparse.ArgumentParser(description=description)
-    ap.add_argument("--old", default="/work/wt/asm_old/bin")
+    ap.add_argument("--old", required=True,
+                    help="folder of the earlier raq3v0 build")
     ap.add_argument("--new", default=os.path.join(TOP, "build", "stage", "bin"))
     ap.add_argument("-j", type=int, default=4)
     ap.add_argument("--keep", action="store_true", help="keep the work folder")

@@ -3,7 +3,7 @@
 external names past the object's 8 inline characters (its string table) and past 16 (hashed
 in more than one step), at 1x and 10x the benchmark's size. Runs compare.py's option sets.
 
-    bench/raq3v0/compare_names.py [--old DIR] [--new DIR] [-j N] [--keep]
+    bench/raq3v0/compare_names.py --old DIR [--new DIR] [-j N] [--keep]
 
 Prints each difference and a summary; exits 1 when anything differs.
 """

@@ -7,7 +7,7 @@ points (EQU numbers and addresses, SET symbols set again, bits, externals, label
 switches segments (code, data, absolute, banked), reserves gaps around the short-branch range
 and calls a macro. Runs compare.py's option sets, and one that keeps the object on errors.
 
-    bench/raq3v0/compare_repeated.py [--old DIR] [--new DIR] [-n SOURCES] [--seed S] [-j N]
+    bench/raq3v0/compare_repeated.py --old DIR [--new DIR] [-n SOURCES] [--seed S] [-j N]
                                      [--keep]
 
 Prints each difference and a summary; exits 1 when anything differs.
