@@ -415,7 +415,7 @@ TEST_F(CommandsTest, CancelInTheTargetDialogLeavesRecordsSettingsAndFilesAlone) 
     EXPECT_FALSE(d.doc->IsBuildNeeded());
 }
 
-TEST_F(CommandsTest, AFailedWriteBackOfTheTargetChoicesIsReported) {
+TEST_F(CommandsTest, AFailedWriteBackIsReported) {
     // The board folder cannot be written and no user copy can be made.
     namespace fs = std::filesystem;
     fs::permissions(d.app.m_board.GetBoardFolder(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -424,9 +424,15 @@ TEST_F(CommandsTest, AFailedWriteBackOfTheTargetChoicesIsReported) {
     scripts.Expect(kDlgTarget, [](ui::DialogAccess& dlg) { return dlg.Press(1); });
     d.prompts.Expect(kZsBoardNotWritten, ui::kIdOk);
     Run(kCmdTargetCpu);
+    // The UART command's write-back likewise; the design still takes the new values.
+    scripts.Expect(kDlgUart, [](ui::DialogAccess& dlg) { return dlg.Press(1); });
+    d.prompts.Expect(kZsBoardNotWritten, ui::kIdOk);
+    Run(kCmdUart0);
     fs::permissions(d.app.m_board.GetBoardFolder(), fs::perms::owner_all);
-    ASSERT_EQ(d.prompts.shown().size(), 1u);
+    ASSERT_EQ(d.prompts.shown().size(), 2u);
     EXPECT_NE(d.prompts.shown()[0].text.find("board_e.xml"), std::string::npos);
+    EXPECT_EQ(d.app.m_board.m_uart0.m_values[0], "9600");
+    EXPECT_TRUE(d.doc->IsModified());
 }
 
 // Two UART0 receivers; their words 1-4 are the line settings.
