@@ -58,7 +58,7 @@ struct PrjTreeTest : ::testing::Test {
     void Fn(CPrjEntry& e, const std::string& path, const std::string& name, int line) {
         const std::string* src = e.data.FindFileName(path, kKindSource, true);
         ASSERT_NE(src, nullptr) << path;
-        ws.FunctionInfo().Functions().push_back(KeywordRecord{name, "", "", src, line, {}});
+        ws.FunctionInfo().AddFunction(KeywordRecord{name, "", "", src, line, {}});
     }
     void Refer(CPrjEntry& e, const std::string& include, const std::string& referrer) {
         const std::string* inc = e.data.FindFileName(include, kKindInclude, true);
@@ -360,6 +360,17 @@ TEST_F(PrjTreeTest, UpdatingOneSourceTouchesOnlyThatFileInEveryProjectThatHasIt)
     EXPECT_EQ(inQ->child->text + " " + inQ->child->next->text, "main added");
     EXPECT_EQ(inQ->child->line, 11);
 
+    // Again with the function information's index in use: only main.c's records go.
+    ws.FunctionInfo().RemoveFncInfoOfSrcFile(P("P/MAIN.C"));
+    Fn(e, P("p/main.c"), "again", 7);
+    tree.UpdateFileNodes(P("p/main.c"));
+    TakeCalls();
+    ASSERT_TRUE(inQ->child);
+    EXPECT_EQ(inQ->child->text, "again");
+    EXPECT_EQ(inQ->child->next, nullptr);
+    EXPECT_EQ(Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "util.c"})->child->text, "helper");
+    ExpectMirrored();
+
     // Ascending display order: the page sorts after each insert.
     ws.SetFileDisplayOrder(1);
     tree.UpdateSourceFileNode(P("q/q.prj"), P("q/own.c"));
@@ -490,6 +501,7 @@ TEST_F(PrjTreeTest, TheSelectionMovesBackWhenItsNodeIsFreed) {
     tree.RemoveSourceNode(P("p/p.prj"), P("p/main.c"), false);
     EXPECT_EQ(tree.GetSelKind(), kNodeSourceCategory);
     EXPECT_EQ(tree.GetSelData(), nullptr);
+    ExpectMirrored();
     // A function selected when its file's functions go: the file.
     view.Close();
     tree.Rebuild();
@@ -563,6 +575,34 @@ TEST_F(PrjTreeTest, ClosingTheWorkspaceLeavesNoWorkspace) {
     view.Close();
     view.Open();
     EXPECT_EQ(view.Outline(), "No Workspace  [0]\n");
+}
+
+TEST(FunctionIndex, RecordsOfOneSourceInListOrderAfterEveryKindOfChange) {
+    CFunctionInfo info;
+    const std::string a = "/w/a.c", b = "/w/b.c";
+    auto names = [&](std::string_view path) {
+        std::string out;
+        for (const KeywordRecord* r : info.FunctionsOf(path))
+            out += r->name + " ";
+        return out;
+    };
+    info.AddFunction({"a1", "", "", &a, 1, {}});
+    info.AddFunction({"b1", "", "", &b, 1, {}});
+    info.AddFunction({"a2", "", "", &a, 2, {}});
+    EXPECT_EQ(names("/W/A.C"), "a1 a2 ");
+    // Kept while the index is in use.
+    info.AddFunction({"a3", "", "", &a, 3, {}});
+    info.RemoveFncInfoOfSrcFile("/w/b.c");
+    EXPECT_EQ(names(a), "a1 a2 a3 ");
+    EXPECT_EQ(names(b), "");
+    EXPECT_EQ(info.Functions().size(), 3u);
+    // The list taken to be changed: the index is made again.
+    info.Functions().pop_front();
+    info.Functions().push_back({"b2", "", "", &b, 1, {}});
+    EXPECT_EQ(names(a), "a2 a3 ");
+    EXPECT_EQ(names(b), "b2 ");
+    info.Clear();
+    EXPECT_EQ(names(a), "");
 }
 
 // The page's rules without a window.
