@@ -225,6 +225,38 @@ TEST_F(PrjTreeTest, TheCurrentProjectsSourcesWithOptionsOfTheirOwnAreMarked) {
     EXPECT_EQ(Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "tk.c"})->image, kImageOsFileOwnOptions);
 }
 
+TEST_F(PrjTreeTest, WithTheWindowClosedABuildModeChangeSetsTheMarksInTheNodes) {
+    Plugin("cc", std::string(kCc) + "list 11 " + P("p/main.c") + "\n");
+    CPrjEntry& e = AddProject("p", "G", "P");
+    e.data.AddFile(P("p/main.c"), kKindSource);
+    e.data.AddFile(P("p/other.c"), kKindSource);
+    e.data.AddFile(P("p/os/tk.c"), kKindOsSource);
+    tree.Rebuild();
+    PRJTREENODE* mainC = Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "main.c"});
+    PRJTREENODE* other = Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "other.c"});
+    PRJTREENODE* tk = Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "tk.c"});
+    // The marks as another build mode left them.
+    mainC->image = kImageFile;
+    other->image = kImageFileOwnOptions;
+    tk->image = kImageOsFileOwnOptions;
+    tree.NotifyViewOwnOptionMarks();
+    EXPECT_EQ(mainC->image, kImageFileOwnOptions);
+    EXPECT_EQ(other->image, kImageFile);
+    EXPECT_EQ(tk->image, kImageOsFile);
+}
+
+TEST_F(PrjTreeTest, ADamagedSiblingChainEndsEveryWalk) {
+    Standard();
+    tree.Rebuild();
+    PRJTREENODE* cat = Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ"});
+    PRJTREENODE* last = tree.GetLastSibling(cat->child);
+    last->next = cat->child; // a loop
+    EXPECT_NE(tree.GetLastSibling(cat->child), nullptr);
+    EXPECT_EQ(tree.FindChildByPath(cat, P("p/none.c")), nullptr);
+    EXPECT_EQ(tree.FindProjectNodeByPath(P("x/x.prj")), nullptr);
+    last->next = nullptr;
+}
+
 TEST_F(PrjTreeTest, GroupNamesThatDifferInCaseAlone) {
     // The workspace keeps "App" and "app" apart; so does the tree, and removing the last
     // project of one takes only that group's node.
