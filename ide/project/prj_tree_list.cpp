@@ -209,9 +209,11 @@ void CPrjTreeList::DeleteNode(PRJTREENODE* node) {
     if (!node)
         return;
     bool wasNoProjects = node->kind == kNodePlaceholder && node->text == kTextNoProjects;
+    // Asked before the children go: freeing a selected child forgets the selection.
+    const bool selectedInside = selected_ && Inside(selected_, node);
     DeleteNodeChain(node->child);
     node->child = nullptr;
-    if (selected_ && Inside(selected_, node)) {
+    if (selectedInside) {
         SelectNodeInView(node->back);
         if (selected_ && Inside(selected_, node)) {
             selected_ = nullptr;
@@ -293,9 +295,12 @@ PRJTREENODE* CPrjTreeList::AddSystemNode(std::string_view name, bool notifyView)
     if (name.empty())
         return nullptr;
     PRJTREENODE* last = nullptr;
-    if (root_ && root_->kind == kNodePlaceholder && root_->text == kTextNoProjects) {
+    // Either placeholder gives way to the first group: "No Workspace " too, should a
+    // project come before the tree was rebuilt for the open workspace.
+    if (root_ && root_->kind == kNodePlaceholder) {
         NotifyViewDelete(root_);
         // Freeing the placeholder leaves the tree empty without putting it back.
+        root_->text = kTextNoProjects;
         DeleteNode(root_);
     } else {
         // Group names compare exactly, as the workspace keeps them: "App" and "app" are two

@@ -165,6 +165,17 @@ TEST_F(PrjTreeTest, TheFirstProjectOfANewGroupReplacesTheNoProjectPlaceholder) {
                               "    その他のﾌｧｲﾙ [3]\n");
 }
 
+TEST_F(PrjTreeTest, AProjectBeforeTheRebuildReplacesNoWorkspaceToo) {
+    tree.Rebuild();
+    view.Open();
+    AddProject("p", "G", "P");
+    tree.AddProjectNode(0, true);
+    EXPECT_EQ(TakeCalls().front(), "DeleteNodeItem No Workspace ");
+    EXPECT_EQ(tree.Root()->text, "G");
+    EXPECT_EQ(tree.Root()->next, nullptr);
+    ExpectMirrored();
+}
+
 TEST_F(PrjTreeTest, AGroupWithoutProjectsIsHiddenWhenOthersHaveSome) {
     AddProject("p", "A", "P");
     ws.AddSystem("B");
@@ -543,6 +554,11 @@ TEST_F(PrjTreeTest, TheSelectionMovesBackWhenItsNodeIsFreed) {
     EXPECT_STREQ(tree.GetSelNode(), "main.c");
     ASSERT_NE(view.Selected(), nullptr);
     EXPECT_EQ(view.Selected()->node, tree.SelectedNode());
+    ExpectMirrored();
+    // A function selected when its file goes: the file's previous sibling.
+    tree.SelectNodeInView(Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "util.c", "helper"}));
+    tree.RemoveSourceNode(P("p/p.prj"), P("p/util.c"), false);
+    EXPECT_STREQ(tree.GetSelNode(), "main.c");
     ExpectMirrored();
 }
 
