@@ -368,7 +368,9 @@ TEST_F(PrjTreeTest, EveryChangeTellsThePageBeforeItFrees) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
-        ws.Close();
+        if (ws.IsWorkSpaceOpen()) {
+            ASSERT_TRUE(ws.Close());
+        }
         ws.Reset();
         ws.FunctionInfo().Clear();
         std::filesystem::remove_all(dir / "p");
@@ -611,6 +613,13 @@ TEST_F(PrjTreeTest, TheRelatedFilesOfTheCurrentProjectAreRenewed) {
 }
 
 TEST_F(PrjTreeTest, ClosingTheWorkspaceLeavesNoWorkspace) {
+    // Closing without a workspace writes no window-state file (its name would be ".prk"
+    // in the current folder).
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(P(""));
+    ASSERT_TRUE(ws.Close());
+    EXPECT_FALSE(std::filesystem::exists(".prk"));
+    std::filesystem::current_path(before);
     Standard();
     tree.Rebuild();
     view.Open();
