@@ -3,6 +3,7 @@
 // the page, freeing with its links, placeholder and selection rules, and the page's rules
 // that need no window. After every step the page's items must equal the model node for node.
 #include "ide/project/prj_tree_list.h"
+#include "ide/editor/quillo_thread.h"
 #include "ide/project/testing/mirror_tree_view.h"
 #include "ide/project/testing/recording_host.h"
 #include "ide/project/workspace.h"
@@ -174,6 +175,30 @@ TEST_F(PrjTreeTest, AProjectBeforeTheRebuildReplacesNoWorkspaceToo) {
     EXPECT_EQ(tree.Root()->text, "G");
     EXPECT_EQ(tree.Root()->next, nullptr);
     ExpectMirrored();
+}
+
+TEST_F(PrjTreeTest, LongOperationsShowTheWaitCursorAndPutItBack) {
+    struct Cursor : WaitCursorSink {
+        int depth = 0, shown = 0;
+        void BeginWaitCursor() override {
+            ++depth;
+            ++shown;
+        }
+        void EndWaitCursor() override { --depth; }
+    } cursor;
+    tree.SetWaitCursor(&cursor);
+    Standard();
+    AddProject("q", "G", "Q");
+    EXPECT_EQ(tree.Rebuild(), 1);
+    EXPECT_EQ(cursor.depth, 0);
+    // The rebuild, each of its two projects, and the include updates the makefiles written
+    // on the way ask for.
+    EXPECT_GE(cursor.shown, 3);
+    int before = cursor.shown;
+    tree.UpdateCurProjectIncludes();
+    EXPECT_EQ(cursor.depth, 0);
+    EXPECT_EQ(cursor.shown, before + 1);
+    tree.SetWaitCursor(nullptr);
 }
 
 TEST_F(PrjTreeTest, AGroupWithoutProjectsIsHiddenWhenOthersHaveSome) {
