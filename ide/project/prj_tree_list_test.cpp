@@ -329,6 +329,19 @@ TEST_F(PrjTreeTest, EveryChangeTellsThePageBeforeItFrees) {
         Calls calls;
     };
     const std::vector<Case> cases = {
+        {"a project in a new group: the group goes after the last one",
+         [](PrjTreeTest& t) {
+             t.AddProject("q", "H", "Q");
+             t.TakeCalls(); // the switch to the new project
+             t.tree.AddProjectNode(t.ws.FindProjectIndex(t.P("q/q.prj")), true);
+         },
+         {"InsertNodeItemAfter H", "UpdateNodeItem H", "InsertNodeItem Q"}},
+        {"a second project in a group: after the group's last", [](PrjTreeTest& t) {
+             t.AddProject("q", "G", "Q");
+             t.TakeCalls();
+             t.tree.AddProjectNode(t.ws.FindProjectIndex(t.P("q/q.prj")), true);
+         },
+         {"UpdateNodeItem G", "InsertNodeItem Q"}},
         {"remove a project; the group's count is shown again",
          [](PrjTreeTest& t) { t.tree.RemoveProjectNode("G", t.P("p/p.prj")); },
          {"DeleteNodeItem P", "UpdateNodeItem G"}},
@@ -399,6 +412,7 @@ TEST_F(PrjTreeTest, EveryChangeTellsThePageBeforeItFrees) {
         ws.Reset();
         ws.FunctionInfo().Clear();
         std::filesystem::remove_all(dir / "p");
+        std::filesystem::remove_all(dir / "q");
         Standard();
         tree.Rebuild();
         view.Open();
