@@ -265,6 +265,7 @@ class CWorkSpace : public WorkspaceServices {
     bool RescanFileIncludes(std::string_view source);
     void UpdateDependencies();
     std::string GetPendingIncludeNode(int i) const;
+    int GetPendingIncludeCount() const { return static_cast<int>(pendingIncludes_.size()); }
     void AddPendingIncludeNode(std::string_view name);
     void ClearPendingIncludeNodes();
     int IncludeRescanCount() const { return includeRescans_; }
@@ -405,6 +406,9 @@ class CWorkSpace : public WorkspaceServices {
     int fileDisplayOrder_ = 0;
     bool closingOnRequest_ = false;
     std::vector<std::unique_ptr<std::string>> systems_;
+    // Before the projects: a project's data tells the function information, when it goes,
+    // which of its names the records must stop pointing at.
+    CFunctionInfo functionInfo_;
     std::vector<std::unique_ptr<CPrjEntry>> projects_;
     std::vector<std::string> memos_;
     // Set while a plug-in's option dialog runs; the debugger link answers busy meanwhile.
@@ -417,7 +421,6 @@ class CWorkSpace : public WorkspaceServices {
     void WriteIncFileSection();
     std::vector<BatchBuildEntry> batchBuild_;
     std::vector<KeywordRecord> keywords_;
-    CFunctionInfo functionInfo_;
     std::list<std::unique_ptr<std::string>> sourceNameList_;
     bool functionInfoInvalid_ = false;
 };
