@@ -2,6 +2,7 @@
 #include "ide/document/qlw_format.h"
 
 #include "ide/document/doc_messages.h"
+#include "ide/document/qlw_ini.h"
 #include "ide/editor/editor_host.h"
 #include "ide/util/file_util.h"
 #include "platform/codepage.h"
@@ -102,6 +103,7 @@ std::string ResolveQlwMemberPath(const std::string& qlwPath, const std::string& 
 
 int GetQlwMemberIndex(const std::string& qlwPath, const std::string& sourcePath,
                       MessageSink* messages) {
+    if (IsIniStyleDocument(qlwPath)) return GetIniMemberIndex(qlwPath, sourcePath);
     auto broken = [&] {
         if (messages) messages->ShowMessageBox(kMsgFileBroken, 0, {}, 0);
         return -1;

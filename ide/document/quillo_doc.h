@@ -21,6 +21,7 @@
 namespace q3v::ide {
 
 class CPictureItem;
+class IniClosedList;
 class CQuilloCntrItem;
 class CQuilloView;
 struct LogFont;
@@ -283,6 +284,24 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     static int GetIniMemberCount(const std::string& path);
     // Set by an INI read of a backup copy: members come from their ".bkm" side files.
     bool iniBackupCopy = false;
+    // The member title lines after `titleLine`, each with its content; false when a member
+    // could not be read (its message shown).
+    bool ReadMultiFileDocument(LINENODE* titleLine, const std::string& path, int count,
+                               const IniClosedList& list, ProgressBar* progress);
+    // 0 failed, 1 read, 2 read and the member's declared line count is still to be counted.
+    int ReadIniMember(LINENODE* title, int64_t& lineCount, const IniClosedList& list,
+                      const std::string& contentName, ProgressBar* progress);
+    // A member content file (looked up beside the buffer's path) below `title`; 1 read.
+    int ReadMemberContentFile(const std::string& contentName, LINENODE* title, bool noSideFile,
+                              bool childFirst, bool applyList, int64_t& lineCount,
+                              bool noDefaultExtension, const IniClosedList* list,
+                              ProgressBar* progress);
+    // The lines of a content file whose reader is started: text lines after (or, the first,
+    // below when `childFirst`) `start`, marker lines giving the layers; with `applyList` the
+    // lines take their open state from the closed-title list. 1 read, 0 failed.
+    int ReadMemberContentLines(int fd, LINENODE* start, bool childFirst, bool applyList,
+                               int64_t& lineCount, const IniClosedList* list,
+                               ProgressBar* progress);
 
     // What the document needs of its views, installed by the editor view: the line height
     // that item rows are counted at, the selection of a read item, and the stop and the
@@ -332,6 +351,13 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     uint32_t GetLineMatchKey(const std::string& text, LINENODE* line, uint32_t* flags, bool raw);
 
   private:
+    // The title line's text, the members and the closed first line.
+    bool ReadIniBody(const std::string& path, LINENODE* first, ProgressBar* progress);
+    // "TabSpc" taken as 2, 4 or 8.
+    static int IniTabWidth(const std::string& path);
+    // A new member source name for a member of an INI-style read, not yet taken by another.
+    std::string MakeIniMemberPath(LINENODE* title, const std::string& ext,
+                                  const std::vector<std::string>& taken);
     bool ReadNativeBody(int fd, const QlwHeader& header, ProgressBar* progress,
                         bool append, bool* sawObjects);
     bool ReadNativeSettings(int fd, const QlwHeader& header);
