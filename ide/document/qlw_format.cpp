@@ -15,9 +15,6 @@
 
 namespace q3v::ide {
 
-namespace {
-
-// Reads exactly n bytes at off; the number read (short at the end of the file), -1 on error.
 long long ReadAt(int fd, void* buf, size_t n, uint64_t off) {
     size_t got = 0;
     while (got < n) {
@@ -29,6 +26,8 @@ long long ReadAt(int fd, void* buf, size_t n, uint64_t off) {
     }
     return (long long)got;
 }
+
+namespace {
 
 std::string Field(const uint8_t* p, size_t n) {
     const void* z = std::memchr(p, 0, n);

@@ -378,14 +378,15 @@ int CQuilloDoc::ReadIniMember(LINENODE* title, int64_t& lineCount, const IniClos
 
 std::string CQuilloDoc::MakeIniMemberPath(LINENODE* title, const std::string& ext,
                                           const std::vector<std::string>& taken) {
-    std::string path = MakeMemberSourceName(m_buffer->pathName, ext, title, false);
+    const std::string base = m_iniSourceBase.empty() ? m_buffer->pathName : m_iniSourceBase;
+    std::string path = MakeMemberSourceName(base, ext, title, false);
     auto used = [&](const std::string& p) {
         return std::any_of(taken.begin(), taken.end(),
                            [&](const std::string& t) { return CFileUtil::IsSamePath(t, p); });
     };
     if (!path.empty() && !used(path)) return path;
     // Another member of this read already took the name: the next free numbered one.
-    const std::string stem = path.empty() ? FolderOfPath(m_buffer->pathName) + "/"
+    const std::string stem = path.empty() ? FolderOfPath(base) + "/"
                                           : path.substr(0, path.size() - ext.size());
     for (int n = 0; n < 3000; ++n) {
         char digits[8];

@@ -256,8 +256,12 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // read-only; object lines left without an item become empty ordinary lines.
     void ReadEmbeddedObjects(int fd, const std::string& path, uint32_t offset);
     // The same binding from the bytes of a section (the section runs to their end); false
-    // when the section was foreign or damaged (F0108 and read-only done).
-    bool BindEmbeddedObjects(std::string_view section);
+    // when the section was foreign or damaged (F0108 shown; the document made read-only when
+    // `readOnlyOnFault`). `renumber` numbers the bound items after the document's last.
+    bool BindEmbeddedObjects(std::string_view section, bool renumber = false,
+                             bool readOnlyOnFault = true);
+    // The bytes from `offset` to the end of an open file ("" for offset 0 or past the end).
+    static void ReadObjectSection(int fd, uint32_t offset, std::string& section);
 
     // --- reading the file again, inserting files (quillo_doc_reload.cpp, quillo_doc_insert.cpp) ---
     // Reads the document's own file again into a new line buffer; the caret returns to its
@@ -317,6 +321,12 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
         // After the replacement (or its failure, `replaced` false): marks and jump-back points
         // taken back by line number, views' top lines reset, scans started again.
         virtual void AfterBufferSwap(CQuilloDoc& doc, bool replaced) = 0;
+        // An inserted run now stands in front of the caret line: the views show it (the
+        // active view from `head` when the caret line was its top) and others go back to the
+        // first line.
+        virtual void LinesInserted(CQuilloDoc& doc, LINENODE* head, bool caretWasTop) {
+            (void)doc, (void)head, (void)caretWasTop;
+        }
     };
     static inline ViewLinks* s_pViewLinks = nullptr;
 
@@ -351,6 +361,11 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     uint32_t GetLineMatchKey(const std::string& text, LINENODE* line, uint32_t* flags, bool raw);
 
   private:
+    // Links an inserted run in front of the caret line, with its undo step and the views'
+    // update; false (F0100 shown) when the document refuses it (the run is the caller's).
+    bool FinishInsert(LINENODE* head, bool layer);
+    // The path member sources of an inserted INI-style document are named beside.
+    std::string m_iniSourceBase;
     // The title line's text, the members and the closed first line.
     bool ReadIniBody(const std::string& path, LINENODE* first, ProgressBar* progress);
     // "TabSpc" taken as 2, 4 or 8.
@@ -360,6 +375,9 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
                                   const std::vector<std::string>& taken);
     bool ReadNativeBody(int fd, const QlwHeader& header, ProgressBar* progress,
                         bool append, bool* sawObjects);
+    // The body's line records: the first fills `first`, the others follow it by their levels.
+    bool ReadNativeRecords(int fd, const QlwHeader& header, ProgressBar* progress,
+                           LINENODE* first, bool* sawObjects);
     bool ReadNativeSettings(int fd, const QlwHeader& header);
     size_t WriteNativeSettings(TempWriter& out);
     int WriteGeneratedSource(TempWriter& out, const std::string& docPath,
