@@ -30,6 +30,12 @@ struct QlwMember;
 class TempWriter;
 struct MemberTable;
 
+// The form of a document's file as its extension and first bytes tell: ".qlw", the backup
+// extension and ".TMP" are looked into (INI-style, or "QLW" and the version 4 or 5); a
+// candidate that cannot be opened, or a ".qlw" or backup of neither form, is refused.
+enum class DocumentFileForm { plainText, iniLayered, nativeLayered, unopenable, notLayered };
+DocumentFileForm DecideDocumentFileForm(const std::string& path, const std::string& backupExt);
+
 // Cuts trailing blanks (space, tab, the full-width space 0x81 0x40).
 void TrimTrailingBlanks(std::string& text);
 
