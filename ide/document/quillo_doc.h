@@ -22,6 +22,7 @@ namespace q3v::ide {
 
 class CPictureItem;
 class IniClosedList;
+struct IniTakenNames;
 class CQuilloCntrItem;
 class CQuilloView;
 struct LogFont;
@@ -377,8 +378,7 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // "TabSpc" taken as 2, 4 or 8.
     static int IniTabWidth(const std::string& path);
     // A new member source name for a member of an INI-style read, not yet taken by another.
-    std::string MakeIniMemberPath(LINENODE* title, const std::string& ext,
-                                  const std::vector<std::string>& taken);
+    std::string MakeIniMemberPath(LINENODE* title, const std::string& ext, IniTakenNames& taken);
     bool ReadNativeBody(int fd, const QlwHeader& header, ProgressBar* progress,
                         bool append, bool* sawObjects);
     // The body's line records: the first fills `first`, the others follow it by their levels.
