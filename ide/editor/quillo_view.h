@@ -58,6 +58,11 @@ struct ViewPrintState {
     std::array<std::vector<LINENODE*>, 4> pageStarts;
 };
 
+// The layer mark a linked file's reader looks for, by the title's comment style: the C,
+// "//", ";" and "#" marks, or the custom template (at most 15 characters) with "~" put in
+// front of its first "%s" (else "%S").
+std::string LinkedFileMark(uint32_t styleBits, const std::string& customTemplate);
+
 class CQuilloView : public ui::View, public ui::ViewHandler {
   public:
     explicit CQuilloView(QuilloViewEnv& env);
@@ -88,12 +93,21 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnKillFocus() override { OnKillFocusTo(nullptr); }
     void OnImeStartComposition() override;
     void OnImeEndComposition() override;
-    // The posted file-change check (handled by the file-check part).
-    void OnCheckFileOnDisk() {}
-    // Linked source files read again when changed, and the read-only state shown (built
-    // with the linked-source part).
-    void RereadLinkedFiles() {}
-    void UpdateReadOnlyState() {}
+    // The posted file-change check (message 0x4CE): a file changed on disk is reloaded
+    // (asked about or not, by "FileKanshi"), a vanished one offered for closing
+    // (view_file_check.cpp).
+    void OnCheckFileChanged();
+    // Linked source files read again when changed, and the read-only state of the document
+    // and its linked layers made to follow the files (view_linked_sources.cpp).
+    void ReloadLinkedFiles();
+    // Reads one linked file back into its layer; the line from which the walk goes on.
+    LINENODE* ReloadLinkedFile(LINENODE* line);
+    void UpdateReadOnlyState();
+    void ClearSourceRenameLists();
+    void OnRenameSources();
+    void OnUpdateRenameSources(ui::CmdUI& cmd);
+    // A view of an editor document (not the output window's).
+    bool IsEditorView() const;
     void CreateCaretForTypingMode();
     void ChooseCreationFont();
     // Rows a line takes in this view.
@@ -735,6 +749,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
             bool layered = false;
         };
         std::function<bool(CQuilloView&, int& filterIndex, InsertFileChoice&)> askInsertFiles;
+        // The naming dialog of the generated sources (command 32809).
+        std::function<void(CQuilloView&)> renameSources;
         // The document's file insertion at the caret; false when it failed.
         std::function<bool(CQuilloDoc&, const std::string& path, bool layered)> insertFile;
     };

@@ -40,7 +40,7 @@ const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
     Later(57608),
     Later(57609),
     // Renaming generated sources.
-    Later(32809),
+    ui::Command<CQuilloView>(32809, &CQuilloView::OnRenameSources, &CQuilloView::OnUpdateRenameSources),
     // Editing, clipboard, layer, display, menu and window commands.
     ui::Command<CQuilloView>(30101, &CQuilloView::OnAppendCut, &CQuilloView::OnUpdateAppendCut),
     ui::Command<CQuilloView>(30102, &CQuilloView::OnAppendCopy, &CQuilloView::OnUpdateAppendCopy),

@@ -177,7 +177,7 @@ void CQuilloView::OnSetFocusFrom(const void* previous) {
     CreateCaretForTypingMode();
     if (doc && previous != static_cast<const void*>(m_pWnd) && !m_env.IsClosingWindow(*doc)) {
         m_env.PostFileCheck(*this);
-        RereadLinkedFiles();
+        ReloadLinkedFiles();
         if (doc->GetBuffer()->IsModified()) {
             doc->UpdateTitle();
             if (m_pWnd) {

@@ -2,10 +2,12 @@
 
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/child_frame.h"
+#include "ide/app/windows/res/main_frame_res.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/util/windows/default_beep.h"
 #include "ui/core/command.h"
+#include "ui/core/dispatcher.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -68,6 +70,22 @@ void CEditorViewEnv::CloseCompletionPopups(CQuilloDoc& doc) {
     for (ui::View* v : doc.views())
         if (auto* qv = dynamic_cast<CQuilloView*>(v); qv && qv->m_pCompletion)
             qv->m_pCompletion->CloseAll();
+}
+
+void CEditorViewEnv::PostFileCheck(CQuilloView& view) {
+    if (ui::Dispatcher* d = ui::GetDispatcher())
+        d->Post(&view, [v = &view] { v->OnCheckFileChanged(); });
+}
+
+void CEditorViewEnv::ForgetView(CQuilloView& view) {
+    if (ui::Dispatcher* d = ui::GetDispatcher()) d->ForgetWindow(&view);
+}
+
+void CEditorViewEnv::ReloadFromDisk(CQuilloDoc& doc) { (void)doc; }
+
+void CEditorViewEnv::CloseActiveDocument() {
+    if (ui::CommandRouter* router = ui::GetCommandRouter())
+        router->Execute(kIdFileClose, ui::CommandSource::menu);
 }
 
 } // namespace q3v::ide::app

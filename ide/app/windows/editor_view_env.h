@@ -40,6 +40,13 @@ public:
     void Beep() override;
     // Closes the completion pop-ups of every view of the document.
     void CloseCompletionPopups(CQuilloDoc& doc) override;
+    // The check of the view's file runs after the focus change (message 0x4CE).
+    void PostFileCheck(CQuilloView& view) override;
+    // A view that goes drops its pending check.
+    void ForgetView(CQuilloView& view) override;
+    void ReloadFromDisk(CQuilloDoc& doc) override;
+    // The main window's Close (57602).
+    void CloseActiveDocument() override;
 
     // The path of the file being opened, for the views made meanwhile.
     std::string openingPath;
