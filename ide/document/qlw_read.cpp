@@ -405,11 +405,7 @@ bool CQuilloDoc::ReadNativeFile(const std::string& path, ProgressBar* progress, 
     b.caretColumn = col;
     b.topLine = b.firstLine;
 
-    if (objects) {
-        // Embedded items are not read yet: the document must not be saved without them.
-        m_messages.ShowMessageBox(kMsgObjectsUnreadable, 0, {}, kMbIconError);
-        b.SetReadOnly(false);
-    }
+    if (objects) ReadEmbeddedObjects(fd, opened, h.U32(kQlwObjectOffset));
     std::string ext;
     CFileUtil::GetExtension(opened, ext);
     const std::string backupExt = m_settings.GetString(kEnv, "BkFileExt_QLW", ".bkl");
@@ -466,10 +462,7 @@ bool CQuilloDoc::ReadNativeFileMode2(const std::string& path, ProgressBar* progr
     m_memberDocPath = self;
     if (start) ReadMemberPass(self, members, start, true);
     m_memberDocPath.clear();
-    if (objects) {
-        m_messages.ShowMessageBox(kMsgObjectsUnreadable, 0, {}, kMbIconError);
-        b.SetReadOnly(false);
-    }
+    if (objects) ReadEmbeddedObjects(fd, opened, h.U32(kQlwObjectOffset));
     b.SetCaretLine(b.firstLine, false);
     b.caretLineNumber = 1;
     b.caretColumn = 0;

@@ -144,6 +144,30 @@ inline std::string WithoutMemberTimes(std::string bytes) {
     return bytes;
 }
 
+inline void Put32(std::string& b, size_t off, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[off + size_t(i)] = char(v >> (8 * i));
+}
+
+// A layered document file with the given records (flags, level, text) and no members.
+inline std::string MakeFile(const std::vector<std::tuple<uint32_t, int, std::string>>& records,
+                     const std::string& settings = std::string(56, '\0')) {
+    std::string f(256, '\0');
+    f.replace(0, 4, "QLW\x04");
+    f[0x14] = 4;
+    f[0x15] = 2;
+    Put32(f, 0x18, 1);
+    f += settings;
+    Put32(f, 0x1C, uint32_t(f.size()));
+    for (const auto& [flags, level, text] : records) {
+        std::string r(5, '\0');
+        Put32(r, 0, flags);
+        r[4] = char(level);
+        f += r + text + '\xff';
+    }
+    Put32(f, 0x20, uint32_t(f.size()));
+    return f;
+}
+
 // Compares bytes with a golden file of testdata/qlw; Q3V_UPDATE_GOLDENS=1 rewrites it.
 inline void ExpectGolden(const std::string& name, const std::string& bytes) {
     const std::string path = GoldenPath(name);
