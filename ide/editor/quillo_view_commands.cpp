@@ -21,7 +21,8 @@ const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
     ui::Command<CQuilloView>(32103, &CQuilloView::OnImageCopy, &CQuilloView::OnUpdateImageCopy),
     ui::Command<CQuilloView>(57634, &CQuilloView::OnEditCopy, &CQuilloView::OnUpdateEditCopy),
     ui::Command<CQuilloView>(57637, &CQuilloView::OnEditPaste, &CQuilloView::OnUpdateEditPaste),
-    ui::Command<CQuilloView>(57856, &CQuilloView::OnInsertObject),
+    ui::Command<CQuilloView>(57856, &CQuilloView::OnInsertObject, &CQuilloView::OnUpdateInsertObject),
+    ui::Command<CQuilloView>(57872, &CQuilloView::OnOpenObject, &CQuilloView::OnUpdateOpenObject),
     // Layer, jump and dialog commands.
     ui::Command<CQuilloView>(30002, &CQuilloView::OnInsertFile, &CQuilloView::OnUpdateInsertFile),
     ui::Command<CQuilloView>(30107, &CQuilloView::OnGroupByKeyword),

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace q3v::ui {
@@ -106,7 +107,8 @@ class QuilloViewEnv : public WaitCursorSink {
     // can be, until embedded objects come).
     virtual bool CanPasteObject() { return false; }
     // The paste-special dialog on the view: kPasteSpecialCancelled, kPasteSpecialText (the
-    // text format was chosen) or kPasteSpecialObject (an object was pasted). A failure of
+    // text format was chosen) or kPasteSpecialObject (the picture was chosen; the view pastes
+    // it). A failure of
     // the platform throws.
     virtual int RunPasteSpecial(CQuilloView& view) { (void)view; return 0; }
     // The file system as the file-change and linked-source checks see it.
@@ -135,6 +137,12 @@ class QuilloViewEnv : public WaitCursorSink {
     virtual void AutoLayerLines(CQuilloDoc& doc) { (void)doc; }
     // Lines of a linked file were replaced: the project window refreshes.
     virtual void NoteLinkedLinesReplaced() {}
+    // A new temporary file for an item's clipboard copy (created empty, listed for deletion
+    // when the program ends); "" when none can be made.
+    virtual std::string NewTempObjectFile();
+    // The picture file chosen for Insert Object (57856), read as PNG bytes (any picture the
+    // window layer can read, converted); false on Cancel or a file that is no picture.
+    virtual bool ChoosePictureFile(CQuilloView& view, std::string& png) { (void)view, (void)png; return false; }
     // The view's child frame shows icon resource `id` (big and small); a missing frame or
     // icon does nothing.
     virtual void SetFrameIcon(CQuilloView& view, int id) { (void)view, (void)id; }

@@ -111,11 +111,6 @@ void CQuilloView::OnActivateView(bool activate, ui::View* activated, ui::View* d
     ui::View::OnActivateView(activate, activated, deactivated);
 }
 
-int CQuilloView::RowsOfLine(const LINENODE* line) const {
-    // Object lines take the rows of their picture; none exist yet.
-    return HasLineFlag(line, LF_OBJECT) ? 0 : 1;
-}
-
 void CQuilloView::OnUpdate(ui::View* sender, std::intptr_t hint, void* object) {
     if (!m_pWnd) return;
     if (hint == kHintWholeView) {

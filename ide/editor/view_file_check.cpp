@@ -12,13 +12,6 @@ namespace {
 constexpr int kMsgFileChanged = 2058; // Q2001: the file was changed; load the new one?
 constexpr int kMsgFileVanished = 2059; // Q2004: the file is gone; close the window?
 
-// The wait cursor for the length of a scope.
-struct WaitCursor {
-    explicit WaitCursor(WaitCursorSink& s) : sink(s) { sink.BeginWaitCursor(); }
-    ~WaitCursor() { sink.EndWaitCursor(); }
-    WaitCursorSink& sink;
-};
-
 // "FileKanshi": 0 reload without asking, 1 no watching, 2 ask first.
 constexpr int kWatchSilent = 0;
 constexpr int kWatchOff = 1;
