@@ -17,11 +17,20 @@ bool SameText(const std::string& a, const char* b) {
     return strcasecmp(a.c_str(), b) == 0;
 }
 
-// The INI-style layered readers come with the legacy documents; until then a file of that
-// form is refused as unreadable.
-int NotYetReadable(CQuilloApp& app, CQuilloDoc&, ProgressBar*, const std::string&, int) {
+// A file no reader takes.
+int Unreadable(CQuilloApp& app, CQuilloDoc&, ProgressBar*, const std::string&, int) {
     app.Messages().ShowMessageBox(kMsgFileBroken, 0, {}, 0);
     return 0;
+}
+
+int ReadIni(CQuilloApp&, CQuilloDoc& doc, ProgressBar* bar, const std::string& path,
+            int caretLine) {
+    return doc.ReadIniDocument(path, bar, false, caretLine) ? 1 : 0;
+}
+
+int ReadIniAppended(CQuilloApp&, CQuilloDoc& doc, ProgressBar* bar, const std::string& path,
+                    int) {
+    return doc.ReadIniDocumentMode2(path, bar) ? 1 : 0;
 }
 
 int ReadPlainText(CQuilloApp& app, CQuilloDoc& doc, ProgressBar* bar, const std::string& path,
@@ -44,15 +53,15 @@ int ReadSourceAsLayer(CQuilloApp&, CQuilloDoc& doc, ProgressBar* bar, const std:
     return doc.ReadSourceFileAsLayer(bar, path);
 }
 
-// Not const: tests put a reader in place of one that is not built yet.
+// Not const: tests put readers of their own in place.
 FormReader kReaders[] = {
-    {FileForm::iniLayered, 1, "CQuilloDoc::ReadIniDocument", NotYetReadable},
-    {FileForm::iniLayered, 2, "CQuilloDoc::ReadIniDocumentMode2", NotYetReadable},
+    {FileForm::iniLayered, 1, "CQuilloDoc::ReadIniDocument", ReadIni},
+    {FileForm::iniLayered, 2, "CQuilloDoc::ReadIniDocumentMode2", ReadIniAppended},
     {FileForm::nativeLayered, 1, "CQuilloDoc::ReadNativeFile", ReadNative},
     {FileForm::nativeLayered, 2, "CQuilloDoc::ReadNativeFileMode2", ReadNativeAppended},
     {FileForm::plainText, 1, "CQuilloApp::ReadTextFile", ReadPlainText},
     {FileForm::plainText, 2, "CQuilloApp::ReadSourceFileAsLayer", ReadSourceAsLayer},
-    {FileForm::refused, 1, "", NotYetReadable},
+    {FileForm::refused, 1, "", Unreadable},
 };
 
 constexpr size_t kIniIdBytes = 20;

@@ -119,13 +119,10 @@ bool CQuilloDoc::ReadNativeSettings(int fd, const QlwHeader& h) {
 
 bool CQuilloDoc::ReadNativeBody(int fd, const QlwHeader& h, ProgressBar* progress, bool append,
                                 bool* sawObjects) {
-    const uint32_t bodyOffset = h.U32(kQlwBodyOffset), tableOffset = h.U32(kQlwTableOffset);
-    if (tableOffset < bodyOffset) {
+    if (h.U32(kQlwTableOffset) < h.U32(kQlwBodyOffset)) {
         m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
         return false;
     }
-    const uint64_t bodySize = tableOffset - bodyOffset;
-    if (::lseek(fd, off_t(bodyOffset), SEEK_SET) < 0) return false;
     CQuilloBuffer& b = *m_buffer;
     LINENODE* first = AllocLine();
     if (!first) return false;
@@ -139,7 +136,18 @@ bool CQuilloDoc::ReadNativeBody(int fd, const QlwHeader& h, ProgressBar* progres
     if (append) appendedContent = true;
     b.SetCaretLine(first, false);
     b.SetNativeDocument();
+    return ReadNativeRecords(fd, h, progress, first, sawObjects);
+}
 
+bool CQuilloDoc::ReadNativeRecords(int fd, const QlwHeader& h, ProgressBar* progress,
+                                   LINENODE* first, bool* sawObjects) {
+    const uint32_t bodyOffset = h.U32(kQlwBodyOffset), tableOffset = h.U32(kQlwTableOffset);
+    if (tableOffset < bodyOffset) {
+        m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
+        return false;
+    }
+    const uint64_t bodySize = tableOffset - bodyOffset;
+    if (::lseek(fd, off_t(bodyOffset), SEEK_SET) < 0) return false;
     std::vector<uint8_t> block(kQlwReadBlockBytes, 0);
     uint64_t pos = bodyOffset;
     uint64_t done = 0;

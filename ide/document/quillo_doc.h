@@ -21,6 +21,7 @@
 namespace q3v::ide {
 
 class CPictureItem;
+class IniClosedList;
 class CQuilloCntrItem;
 class CQuilloView;
 struct LogFont;
@@ -256,8 +257,12 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // read-only; object lines left without an item become empty ordinary lines.
     void ReadEmbeddedObjects(int fd, const std::string& path, uint32_t offset);
     // The same binding from the bytes of a section (the section runs to their end); false
-    // when the section was foreign or damaged (F0108 and read-only done).
-    bool BindEmbeddedObjects(std::string_view section);
+    // when the section was foreign or damaged (F0108 shown; the document made read-only when
+    // `readOnlyOnFault`). `renumber` numbers the bound items after the document's last.
+    bool BindEmbeddedObjects(std::string_view section, bool renumber = false,
+                             bool readOnlyOnFault = true);
+    // The bytes from `offset` to the end of an open file ("" for offset 0 or past the end).
+    static void ReadObjectSection(int fd, uint32_t offset, std::string& section);
 
     // --- reading the file again, inserting files (quillo_doc_reload.cpp, quillo_doc_insert.cpp) ---
     // Reads the document's own file again into a new line buffer; the caret returns to its
@@ -284,6 +289,24 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     static int GetIniMemberCount(const std::string& path);
     // Set by an INI read of a backup copy: members come from their ".bkm" side files.
     bool iniBackupCopy = false;
+    // The member title lines after `titleLine`, each with its content; false when a member
+    // could not be read (its message shown).
+    bool ReadMultiFileDocument(LINENODE* titleLine, const std::string& path, int count,
+                               const IniClosedList& list, ProgressBar* progress);
+    // 0 failed, 1 read, 2 read and the member's declared line count is still to be counted.
+    int ReadIniMember(LINENODE* title, int64_t& lineCount, const IniClosedList& list,
+                      const std::string& contentName, ProgressBar* progress);
+    // A member content file (looked up beside the buffer's path) below `title`; 1 read.
+    int ReadMemberContentFile(const std::string& contentName, LINENODE* title, bool noSideFile,
+                              bool childFirst, bool applyList, int64_t& lineCount,
+                              bool noDefaultExtension, const IniClosedList* list,
+                              ProgressBar* progress);
+    // The lines of a content file whose reader is started: text lines after (or, the first,
+    // below when `childFirst`) `start`, marker lines giving the layers; with `applyList` the
+    // lines take their open state from the closed-title list. 1 read, 0 failed.
+    int ReadMemberContentLines(int fd, LINENODE* start, bool childFirst, bool applyList,
+                               int64_t& lineCount, const IniClosedList* list,
+                               ProgressBar* progress);
 
     // What the document needs of its views, installed by the editor view: the line height
     // that item rows are counted at, the selection of a read item, and the stop and the
@@ -299,6 +322,12 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
         // After the replacement (or its failure, `replaced` false): marks and jump-back points
         // taken back by line number, views' top lines reset, scans started again.
         virtual void AfterBufferSwap(CQuilloDoc& doc, bool replaced) = 0;
+        // An inserted run now stands in front of the caret line: the views show it (the
+        // active view from `head` when the caret line was its top) and others go back to the
+        // first line.
+        virtual void LinesInserted(CQuilloDoc& doc, LINENODE* head, bool caretWasTop) {
+            (void)doc, (void)head, (void)caretWasTop;
+        }
     };
     static inline ViewLinks* s_pViewLinks = nullptr;
 
@@ -333,8 +362,23 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     uint32_t GetLineMatchKey(const std::string& text, LINENODE* line, uint32_t* flags, bool raw);
 
   private:
+    // Links an inserted run in front of the caret line, with its undo step and the views'
+    // update; false (F0100 shown) when the document refuses it (the run is the caller's).
+    bool FinishInsert(LINENODE* head, bool layer);
+    // The path member sources of an inserted INI-style document are named beside.
+    std::string m_iniSourceBase;
+    // The title line's text, the members and the closed first line.
+    bool ReadIniBody(const std::string& path, LINENODE* first, ProgressBar* progress);
+    // "TabSpc" taken as 2, 4 or 8.
+    static int IniTabWidth(const std::string& path);
+    // A new member source name for a member of an INI-style read, not yet taken by another.
+    std::string MakeIniMemberPath(LINENODE* title, const std::string& ext,
+                                  const std::vector<std::string>& taken);
     bool ReadNativeBody(int fd, const QlwHeader& header, ProgressBar* progress,
                         bool append, bool* sawObjects);
+    // The body's line records: the first fills `first`, the others follow it by their levels.
+    bool ReadNativeRecords(int fd, const QlwHeader& header, ProgressBar* progress,
+                           LINENODE* first, bool* sawObjects);
     bool ReadNativeSettings(int fd, const QlwHeader& header);
     size_t WriteNativeSettings(TempWriter& out);
     int WriteGeneratedSource(TempWriter& out, const std::string& docPath,

@@ -1,6 +1,7 @@
 // The document's embedded pictures: the item list, binding items to object lines and the
 // object section of the layered document file.
 #include "ide/document/doc_messages.h"
+#include "ide/document/qlw_format.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/picture_item.h"
@@ -106,12 +107,12 @@ std::string CQuilloDoc::EncodeObjectSectionOfDocument() const {
     return EncodeObjectSection(live);
 }
 
-bool CQuilloDoc::BindEmbeddedObjects(std::string_view section) {
+bool CQuilloDoc::BindEmbeddedObjects(std::string_view section, bool renumber, bool readOnlyOnFault) {
     std::vector<std::unique_ptr<CPictureItem>> loaded;
     const bool sound = DecodeObjectSection(section, loaded);
     if (!sound) {
         m_messages.ShowMessageBox(kMsgObjectsUnreadable, 0, {}, kMbIconError);
-        m_buffer->SetReadOnly(false);
+        if (readOnlyOnFault) m_buffer->SetReadOnly(false);
     }
     const int lineHeight =
         s_pViewLinks ? s_pViewLinks->ObjectLineHeight(*this) : kDefaultObjectLineHeight;
@@ -127,6 +128,7 @@ bool CQuilloDoc::BindEmbeddedObjects(std::string_view section) {
         if (k == count || !objectLines[k]) continue; // no line of its number: not kept
         taken[k] = true;
         item->m_pDoc = this;
+        if (renumber) item->m_nNumber = objectItems.empty() ? 1 : objectItems.back()->m_nNumber + 1;
         CQuilloCntrItem* kept = item.get();
         objectItems.push_back(std::move(item));
         AttachObject(kept, objectLines[k], lineHeight);
@@ -145,23 +147,20 @@ bool CQuilloDoc::BindEmbeddedObjects(std::string_view section) {
     return sound;
 }
 
+void CQuilloDoc::ReadObjectSection(int fd, uint32_t offset, std::string& section) {
+    section.clear();
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || offset == 0 || uint64_t(offset) > uint64_t(st.st_size))
+        return;
+    section.resize(size_t(uint64_t(st.st_size) - offset));
+    const long long got = ReadAt(fd, section.data(), section.size(), offset);
+    section.resize(got > 0 ? size_t(got) : 0);
+}
+
 void CQuilloDoc::ReadEmbeddedObjects(int fd, const std::string& path, uint32_t offset) {
     (void)path;
     std::string section;
-    struct stat st;
-    bool readable = fd >= 0 && ::fstat(fd, &st) == 0 && offset > 0 &&
-                    uint64_t(offset) <= uint64_t(st.st_size);
-    if (readable) {
-        section.resize(size_t(uint64_t(st.st_size) - offset));
-        size_t got = 0;
-        while (got < section.size()) {
-            const ssize_t n =
-                ::pread(fd, section.data() + got, section.size() - got, off_t(offset + got));
-            if (n <= 0) break;
-            got += size_t(n);
-        }
-        section.resize(got);
-    }
+    ReadObjectSection(fd, offset, section);
     BindEmbeddedObjects(section);
 }
 
