@@ -20,12 +20,6 @@ namespace {
 
 constexpr std::string_view kEnv = "Quillo_Env";
 constexpr int kMsgObjectUnreadable = 2094; // F0108
-// The grey of a read-only object line's layer mark (not "ReadOnlyColor").
-constexpr uint32_t kReadOnlyMarkGrey = 0xBEBEBE;
-
-ui::Color ToColor(uint32_t bgr) {
-    return ui::Color::Rgb(uint8_t(bgr & 0xFF), uint8_t((bgr >> 8) & 0xFF), uint8_t((bgr >> 16) & 0xFF));
-}
 
 // What the document needs of its views: the line height of the main view, the selection of
 // a read item, and the views' state around a swap of the whole line buffer.
@@ -175,16 +169,8 @@ int CQuilloView::DrawObject(ui::DrawSurface& dc, int markCell, LINENODE* line, b
     CQuilloCntrItem* item = doc && line ? doc->GetObjectItem(line) : nullptr;
     ui::Rect r;
     if (!item || !FindItemRect(item, r)) return 0;
-    const ViewColors& c = m_env.Colors();
-    // The layer mark of the line, at the item's top.
-    uint32_t back = c.bkColor, text = c.charColor;
-    if (inBlock) std::swap(back, text);
-    else if (IsReadOnlyLine(line)) text = kReadOnlyMarkGrey;
-    dc.SetBackColor(ToColor(back));
-    dc.SetTextColor(ToColor(text));
-    const ui::Rect mark{markCell * m_nCharWidth, r.top, (markCell + 2) * m_nCharWidth, r.top + m_nLineHeight};
-    dc.FillRect(mark, ToColor(back));
-    if (line->level > 1 || IsTitleLine(line)) dc.DrawText(mark.left, mark.top, IsTitleLine(line) ? "+" : " ");
+    // The row loop has drawn the line's layer mark; the item stands where its text would.
+    (void)markCell;
     const auto* picture = dynamic_cast<const CPictureItem*>(item);
     if (picture && picture->GetDrawAspect() == kAspectIcon) {
         DrawPictureIcon(dc, r);

@@ -124,6 +124,12 @@ class FakeViewEnv : public QuilloViewEnv {
     void CloseActiveDocument() override { ++closes; }
     void AutoLayerLines(CQuilloDoc&) override { ++autoLayers; }
     void NoteLinkedLinesReplaced() override { ++linkedReplaced; }
+    bool ChoosePictureFile(CQuilloView&, std::string& png) override {
+        ++pictureDialogs;
+        if (pictureChoice.empty()) return false;
+        png = pictureChoice;
+        return true;
+    }
     void BeginWaitCursor() override { ++waitBegins; waitShown = true; }
     void EndWaitCursor() override { ++waitEnds; waitShown = false; }
 
@@ -148,6 +154,8 @@ class FakeViewEnv : public QuilloViewEnv {
     std::set<const void*> ownWindows;
     int dpiReads = 0, paneScrollUpdates = 0, fileChecks = 0, popupCloses = 0, beeps = 0, forgotten = 0,
         waitBegins = 0, waitEnds = 0;
+    std::string pictureChoice; // the PNG the picture dialog gives ("" cancels)
+    int pictureDialogs = 0;
     std::map<std::string, int64_t> times;
     std::set<std::string> gone, readOnlyFiles, filesInUse;
     std::function<void(CQuilloDoc&)> onReload;
