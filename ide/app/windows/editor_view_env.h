@@ -47,6 +47,11 @@ public:
     void ReloadFromDisk(CQuilloDoc& doc) override;
     // The main window's Close (57602).
     void CloseActiveDocument() override;
+    // Pictures: the file chosen for Insert Object (any format Qt reads, stored as PNG), the
+    // clipboard's picture, and the paste-special choice between the text and the picture.
+    bool ChoosePictureFile(CQuilloView& view, std::string& png) override;
+    bool CanPasteObject() override;
+    int RunPasteSpecial(CQuilloView& view) override;
 
     // The path of the file being opened, for the views made meanwhile.
     std::string openingPath;
