@@ -386,6 +386,7 @@ bool CQuilloDoc::ReadNativeFile(const std::string& path, ProgressBar* progress, 
     m_memberDocPath = self;
     ReadMemberPass(self, members, b.firstLine, false);
     m_memberDocPath.clear();
+    linkedSources = noSourceGeneration == 0 && !memberSources.empty();
 
     // The caret: the stored line (visible lines counted) and column.
     const int column = h.U16(kQlwCaretColumn);

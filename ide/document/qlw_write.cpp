@@ -504,6 +504,8 @@ int CQuilloDoc::SaveNativeFile(const std::string& path, ProgressBar* progress, b
     b.SetNativeDocument();
     b.ClearAutoSavePending();
     if (autoSaving) return 1;
+    // The layers now stand in their member sources.
+    if (noSourceGeneration == 0) linkedSources = true;
 
     for (LINENODE* l = b.firstLine; l; l = l->next) ClearLineModified(l, true);
     b.ClearModified();

@@ -52,7 +52,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool utf8Bom = false;
     bool autoSaving = false;
     bool singleSource = false;
-    // The layers were read from their generated source files.
+    // The layers are tied to source files on disk: read from their generated sources (or an
+    // older document's content files), or written to them by a save.
     bool linkedSources = false;
     bool nulFound = false;
     EditLock editLock;

@@ -12,6 +12,7 @@
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/undo_record.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -131,6 +132,9 @@ class CQuilloDocCore {
     int32_t GetSavedUndoPosition() const { return m_savedUndoPos; }
     void SetSavedUndoPosition(int32_t p) { m_savedUndoPos = p; }
     const UNDOREC& CurrentUndoRecord() const { return m_currentUndo; }
+    // The text an object line is copied with (its item in a temporary file), installed by
+    // the editor view; false keeps the line's own text.
+    static inline std::function<bool(CQuilloDocCore&, LINENODE*, std::string&)> s_objectCopyText;
     bool IsRecordingOff() const { return m_recordingOff > 0; }
     void SuspendRecording() { ++m_recordingOff; }
     void ResumeRecording() {

@@ -47,7 +47,7 @@ TEST(Clipboard, MalformedPrivateBlocksAreNotOurs) {
         SCOPED_TRACE(block.size());
         EXPECT_FALSE(DecodeLayered(block));
         MemoryClipboard clip;
-        clip.SetForeign({"日本語", block});
+        clip.SetForeign({"日本語", block, std::nullopt});
         ClipboardText got;
         ASSERT_EQ(clip.GetText(got), ClipboardStatus::kOk);
         EXPECT_FALSE(got.ours);
