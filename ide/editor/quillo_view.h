@@ -554,8 +554,6 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     int m_nTrackHandle = kTrackerNothing;
     ui::ViewPoint m_ptTrackStart{};
     ui::Rect m_rcTrackStart{}, m_rcTrack{};
-    // The jump-back point's line number while the document's lines are replaced.
-    int m_nJumpBackLineNo = 0;
     // An item on a new line at the caret (one undo step, the new caret line, the view's
     // selected item); false (the item dropped) when the line cannot be inserted.
     bool InsertObjectLine(CQuilloDoc* doc, CQuilloCntrItem* item);
