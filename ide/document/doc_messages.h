@@ -27,6 +27,7 @@ inline constexpr int kMsgSourcePathInvalid = 2080;  // E1019
 inline constexpr int kMsgSourcesAddedRemoved = 2086; // I3400
 inline constexpr int kMsgObjectsUnreadable = 2094;  // F0108
 inline constexpr int kMsgObjectsNotSaved = 2095;    // F0109
+inline constexpr int kMsgVersion3Unreadable = 2061; // F0112
 inline constexpr int kMsgMemberNewer = 2065;        // Q2008
 inline constexpr int kMsgMemberNewerReadOnly = 2154; // I3000
 inline constexpr int kMsgRecordEndInText = 2460;    // E1045

@@ -2,6 +2,7 @@
 #include "ide/document/qlw_format.h"
 
 #include "ide/document/doc_messages.h"
+#include "ide/document/qlw_ini.h"
 #include "ide/editor/editor_host.h"
 #include "ide/util/file_util.h"
 #include "platform/codepage.h"
@@ -14,9 +15,6 @@
 
 namespace q3v::ide {
 
-namespace {
-
-// Reads exactly n bytes at off; the number read (short at the end of the file), -1 on error.
 long long ReadAt(int fd, void* buf, size_t n, uint64_t off) {
     size_t got = 0;
     while (got < n) {
@@ -28,6 +26,8 @@ long long ReadAt(int fd, void* buf, size_t n, uint64_t off) {
     }
     return (long long)got;
 }
+
+namespace {
 
 std::string Field(const uint8_t* p, size_t n) {
     const void* z = std::memchr(p, 0, n);
@@ -102,6 +102,7 @@ std::string ResolveQlwMemberPath(const std::string& qlwPath, const std::string& 
 
 int GetQlwMemberIndex(const std::string& qlwPath, const std::string& sourcePath,
                       MessageSink* messages) {
+    if (IsIniStyleDocument(qlwPath)) return GetIniMemberIndex(qlwPath, sourcePath);
     auto broken = [&] {
         if (messages) messages->ShowMessageBox(kMsgFileBroken, 0, {}, 0);
         return -1;

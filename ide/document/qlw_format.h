@@ -80,6 +80,8 @@ struct QlwHeader {
 
 // True for the first four bytes of a native file ("QLW" and version 4 or 5).
 bool IsQlwMagic(const uint8_t* head, size_t n);
+// Reads n bytes at off; the number read (short at the end of the file), -1 on error.
+long long ReadAt(int fd, void* buf, size_t n, uint64_t off);
 // Repairs the face names, tab and indent width, caret column and caret line in place.
 bool SanitizeNativeHeader(QlwHeader& header);
 

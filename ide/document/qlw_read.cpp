@@ -119,13 +119,10 @@ bool CQuilloDoc::ReadNativeSettings(int fd, const QlwHeader& h) {
 
 bool CQuilloDoc::ReadNativeBody(int fd, const QlwHeader& h, ProgressBar* progress, bool append,
                                 bool* sawObjects) {
-    const uint32_t bodyOffset = h.U32(kQlwBodyOffset), tableOffset = h.U32(kQlwTableOffset);
-    if (tableOffset < bodyOffset) {
+    if (h.U32(kQlwTableOffset) < h.U32(kQlwBodyOffset)) {
         m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
         return false;
     }
-    const uint64_t bodySize = tableOffset - bodyOffset;
-    if (::lseek(fd, off_t(bodyOffset), SEEK_SET) < 0) return false;
     CQuilloBuffer& b = *m_buffer;
     LINENODE* first = AllocLine();
     if (!first) return false;
@@ -139,7 +136,18 @@ bool CQuilloDoc::ReadNativeBody(int fd, const QlwHeader& h, ProgressBar* progres
     if (append) appendedContent = true;
     b.SetCaretLine(first, false);
     b.SetNativeDocument();
+    return ReadNativeRecords(fd, h, progress, first, sawObjects);
+}
 
+bool CQuilloDoc::ReadNativeRecords(int fd, const QlwHeader& h, ProgressBar* progress,
+                                   LINENODE* first, bool* sawObjects) {
+    const uint32_t bodyOffset = h.U32(kQlwBodyOffset), tableOffset = h.U32(kQlwTableOffset);
+    if (tableOffset < bodyOffset) {
+        m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
+        return false;
+    }
+    const uint64_t bodySize = tableOffset - bodyOffset;
+    if (::lseek(fd, off_t(bodyOffset), SEEK_SET) < 0) return false;
     std::vector<uint8_t> block(kQlwReadBlockBytes, 0);
     uint64_t pos = bodyOffset;
     uint64_t done = 0;
@@ -378,6 +386,7 @@ bool CQuilloDoc::ReadNativeFile(const std::string& path, ProgressBar* progress, 
     m_memberDocPath = self;
     ReadMemberPass(self, members, b.firstLine, false);
     m_memberDocPath.clear();
+    linkedSources = noSourceGeneration == 0 && !memberSources.empty();
 
     // The caret: the stored line (visible lines counted) and column.
     const int column = h.U16(kQlwCaretColumn);
@@ -404,11 +413,7 @@ bool CQuilloDoc::ReadNativeFile(const std::string& path, ProgressBar* progress, 
     b.caretColumn = col;
     b.topLine = b.firstLine;
 
-    if (objects) {
-        // Embedded items are not read yet: the document must not be saved without them.
-        m_messages.ShowMessageBox(kMsgObjectsUnreadable, 0, {}, kMbIconError);
-        b.SetReadOnly(false);
-    }
+    if (objects) ReadEmbeddedObjects(fd, opened, h.U32(kQlwObjectOffset));
     std::string ext;
     CFileUtil::GetExtension(opened, ext);
     const std::string backupExt = m_settings.GetString(kEnv, "BkFileExt_QLW", ".bkl");
@@ -465,10 +470,7 @@ bool CQuilloDoc::ReadNativeFileMode2(const std::string& path, ProgressBar* progr
     m_memberDocPath = self;
     if (start) ReadMemberPass(self, members, start, true);
     m_memberDocPath.clear();
-    if (objects) {
-        m_messages.ShowMessageBox(kMsgObjectsUnreadable, 0, {}, kMbIconError);
-        b.SetReadOnly(false);
-    }
+    if (objects) ReadEmbeddedObjects(fd, opened, h.U32(kQlwObjectOffset));
     b.SetCaretLine(b.firstLine, false);
     b.caretLineNumber = 1;
     b.caretColumn = 0;

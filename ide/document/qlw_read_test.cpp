@@ -13,30 +13,6 @@ namespace {
 
 using namespace testing;
 
-void Put32(std::string& b, size_t off, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[off + size_t(i)] = char(v >> (8 * i));
-}
-
-// A file with the given records (flags, level, text) and no members.
-std::string MakeFile(const std::vector<std::tuple<uint32_t, int, std::string>>& records,
-                     const std::string& settings = std::string(56, '\0')) {
-    std::string f(256, '\0');
-    f.replace(0, 4, "QLW\x04");
-    f[0x14] = 4;
-    f[0x15] = 2;
-    Put32(f, 0x18, 1);
-    f += settings;
-    Put32(f, 0x1C, uint32_t(f.size()));
-    for (const auto& [flags, level, text] : records) {
-        std::string r(5, '\0');
-        Put32(r, 0, flags);
-        r[4] = char(level);
-        f += r + text + '\xff';
-    }
-    Put32(f, 0x20, uint32_t(f.size()));
-    return f;
-}
-
 std::string Read(QlwDocFixture& f, const std::string& path, bool ok = true) {
     EXPECT_EQ(f.doc->ReadNativeFile(path, nullptr, false, 0), ok) << f.prompts.Shown();
     return DumpQlwDoc(*f.doc);
@@ -153,14 +129,16 @@ TEST(QlwRead, BackupExtensionGivesTheBackupKind) {
     EXPECT_TRUE(f.doc->GetBuffer()->IsBackupCopyDocument());
 }
 
-TEST(QlwRead, ObjectLinesOpenReadOnly) {
+TEST(QlwRead, ObjectLinesWithoutASectionOpenReadOnly) {
     ScratchDir dir;
     WriteFile(dir / "o.qlw", MakeFile({{0, 1, "x"}, {LF_OBJECT, 1, "12"}}));
     QlwDocFixture f;
-    Read(f, dir / "o.qlw");
+    const std::string dump = Read(f, dir / "o.qlw");
     EXPECT_EQ(f.prompts.Shown(), "2094/0");
     EXPECT_TRUE(f.doc->GetBuffer()->IsReadOnly());
-    ASSERT_EQ(f.doc->objectNumbers, std::vector<uint32_t>{12});
+    EXPECT_EQ(dump.substr(0, dump.find("caret")), "00000000 |x\n00000000 |\n");
+    EXPECT_TRUE(f.doc->objectNumbers.empty());
+    EXPECT_FALSE(f.doc->HasObjects());
 }
 
 TEST(QlwRead, SecondModeAppendsAfterTheLastTopLevelLine) {

@@ -2,6 +2,7 @@
 // naming a member source jumps into the layered document through the member table the
 // file holds.
 #include "ide/document/qlw_format.h"
+#include "ide/document/qlw_ini.h"
 #include "ide/document/qlw_test_support.h"
 #include "ide/editor/tag_jump.h"
 
@@ -24,6 +25,7 @@ struct ChainHost : TagJumpHost {
     int SourceSplitMode(CQuilloDocCore& d) override {
         return static_cast<CQuilloDoc&>(d).singleSource ? 1 : 0;
     }
+    bool IsIniLayeredFile(const std::string& path) override { return IsIniStyleDocument(path); }
     int GetMemberIndex(const std::string& l, const std::string& s) override {
         return GetQlwMemberIndex(l, s, &prompts);
     }
@@ -60,6 +62,44 @@ TEST(QlwTagJump, MessageLineOfAMemberSourceLandsInTheSavedDocument) {
     ASSERT_TRUE(tj.OnNextTagJump(false));
     EXPECT_EQ(LineText(*f.doc, f.doc->GetBuffer()->caretLine), "int b;");
     EXPECT_EQ(host.prompts.Shown(), "");
+}
+
+// A generated source of an INI-style document: a member of its own, or the single source
+// (whose line numbers are the document's).
+TEST(QlwTagJump, GeneratedSourcesOfIniStyleDocuments) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* fixture;
+        const char* source;  // the generated source named by the message line
+        const char* message;
+        const char* landed;  // the caret line's text afterwards
+    } cases[] = {
+        {"basic", "boot.asm", "boot.asm(4): error", "\tret"},
+        {"single", "prog.asm", "prog.asm(4): error", "line"},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        fs::copy(std::string(Q3V_DOCUMENT_TESTDATA) + "/ini/" + c.fixture, dir.path(),
+                 fs::copy_options::recursive);
+        WriteFile(dir / c.source, ";~doc.qlw\r\n; title\r\n\tnop\r\n\tret\r\n");
+        QlwDocFixture f;
+        ASSERT_TRUE(f.doc->ReadIniDocument(dir / "doc.qlw", nullptr, false, 0));
+        f.doc->GetBuffer()->SetPathName(dir / "doc.qlw");
+        // Every layer open, so that the caret can stand anywhere.
+        for (LINENODE* l = f.doc->GetBuffer()->firstLine; l; l = GetNextLine(l, true))
+            if (IsTitleLine(l)) AddLineFlags(l, LF_OPEN);
+        f.doc->CountVisibleLines();
+
+        ChainHost host;
+        CQuilloDoc msgs(f.prompts, f.prompts, f.host);
+        LoadTree(msgs, std::string("|") + c.message + "\n");
+        msgs.GetBuffer()->SetPathName(dir / "out.txt");
+        msgs.GetBuffer()->SetCaretLine(msgs.GetBuffer()->firstLine, false);
+        host.docs = {&msgs, f.doc.get()};
+        TagJump tj(host);
+        ASSERT_TRUE(tj.OnTagJump(msgs)) << c.fixture << " " << host.prompts.Shown();
+        EXPECT_EQ(LineText(*f.doc, f.doc->GetBuffer()->caretLine), c.landed) << c.fixture;
+    }
 }
 
 } // namespace

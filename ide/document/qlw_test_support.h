@@ -39,6 +39,8 @@ struct QlwHost : DocumentHost {
     std::vector<SourceRename> PendingSourceRenames() override { return renames; }
     bool DeleteRenamedSources() override { return deleteRenamed; }
     void RefreshFunctionInfo(const std::string& p) override { refreshed.push_back(p); }
+    std::vector<std::string> recent;
+    void AddRecentName(const std::string& p) override { recent.push_back(p); }
     int AskNewerMemberSource(const std::string& name, bool& all) override {
         asked.push_back(name);
         if (newer.empty()) {
@@ -142,6 +144,30 @@ inline std::string WithoutMemberTimes(std::string bytes) {
     for (uint32_t i = 0; i < count && table + (i + 1) * 280 <= bytes.size(); ++i)
         for (int k = 0; k < 4; ++k) bytes[table + i * 280 + 16 + size_t(k)] = 0;
     return bytes;
+}
+
+inline void Put32(std::string& b, size_t off, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[off + size_t(i)] = char(v >> (8 * i));
+}
+
+// A layered document file with the given records (flags, level, text) and no members.
+inline std::string MakeFile(const std::vector<std::tuple<uint32_t, int, std::string>>& records,
+                     const std::string& settings = std::string(56, '\0')) {
+    std::string f(256, '\0');
+    f.replace(0, 4, "QLW\x04");
+    f[0x14] = 4;
+    f[0x15] = 2;
+    Put32(f, 0x18, 1);
+    f += settings;
+    Put32(f, 0x1C, uint32_t(f.size()));
+    for (const auto& [flags, level, text] : records) {
+        std::string r(5, '\0');
+        Put32(r, 0, flags);
+        r[4] = char(level);
+        f += r + text + '\xff';
+    }
+    Put32(f, 0x20, uint32_t(f.size()));
+    return f;
 }
 
 // Compares bytes with a golden file of testdata/qlw; Q3V_UPDATE_GOLDENS=1 rewrites it.

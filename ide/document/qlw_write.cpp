@@ -127,8 +127,10 @@ int CQuilloDoc::WriteGeneratedSource(TempWriter& out, const std::string& docPath
     const std::string backupExt = m_settings.GetString(kEnv, "BkFileExt_TEXT", ".bak");
     const SourceIndent indent = GetSourceIndent(m_settings);
     std::unordered_map<const LINENODE*, uint32_t> items;
-    for (size_t i = 0; i < objectLines.size() && i < objectNumbers.size(); ++i)
-        items.emplace(objectLines[i], objectNumbers[i]);
+    // Every item bound to a line is live, drawn or not (closed layers included).
+    for (const auto& item : objectItems)
+        if (item->m_bAttached && item->m_pLine)
+            items.emplace(item->m_pLine, uint32_t(item->m_nNumber));
 
     // The member source being written.
     struct Member {
@@ -463,6 +465,11 @@ int CQuilloDoc::SaveNativeFile(const std::string& path, ProgressBar* progress, b
         return 0;
     h.Put32(kQlwTableOffset, uint32_t(bodyOffset + bodyBytes));
     h.Put32(kQlwSingleSource, singleSource ? 1 : 0);
+    const std::string objects = EncodeObjectSectionOfDocument();
+    if (!objects.empty()) {
+        h.Put32(kQlwObjectOffset, uint32_t(out.Written()));
+        out.Put(objects);
+    }
     out.Flush();
     if (progress && totalLines > 0)
         for (int i = std::min(100, (totalLines - 1) * 100 / totalLines); i < 100; ++i)
@@ -497,6 +504,8 @@ int CQuilloDoc::SaveNativeFile(const std::string& path, ProgressBar* progress, b
     b.SetNativeDocument();
     b.ClearAutoSavePending();
     if (autoSaving) return 1;
+    // The layers now stand in their member sources.
+    if (noSourceGeneration == 0) linkedSources = true;
 
     for (LINENODE* l = b.firstLine; l; l = l->next) ClearLineModified(l, true);
     b.ClearModified();

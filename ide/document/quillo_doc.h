@@ -8,20 +8,34 @@
 #include "ide/document/file_commit.h"
 #include "ide/document/line_reader.h"
 #include "ide/document/progress.h"
+#include "ide/editor/cntr_item.h"
 #include "ide/editor/doc_core.h"
 #include "ide/editor/quillo_thread.h"
 #include "ui/core/document.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace q3v::ide {
 
+class CPictureItem;
+class IniClosedList;
+struct IniTakenNames;
+class CQuilloCntrItem;
 class CQuilloView;
 struct LogFont;
 struct QlwHeader;
 struct QlwMember;
 class TempWriter;
 struct MemberTable;
+
+// The form of a document's file as its extension and first bytes tell: ".qlw", the backup
+// extension and ".TMP" are looked into (INI-style, or "QLW" and the version 4 or 5); a
+// candidate that cannot be opened, or a ".qlw" or backup of neither form, is refused.
+enum class DocumentFileForm { plainText, iniLayered, nativeLayered, unopenable, notLayered };
+DocumentFileForm DecideDocumentFileForm(const std::string& path, const std::string& backupExt);
 
 // Cuts trailing blanks (space, tab, the full-width space 0x81 0x40).
 void TrimTrailingBlanks(std::string& text);
@@ -38,7 +52,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool utf8Bom = false;
     bool autoSaving = false;
     bool singleSource = false;
-    // The layers were read from their generated source files.
+    // The layers are tied to source files on disk: read from their generated sources (or an
+    // older document's content files), or written to them by a save.
     bool linkedSources = false;
     bool nulFound = false;
     EditLock editLock;
@@ -212,6 +227,117 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     std::vector<LINENODE*> objectLines;
     std::vector<uint32_t> objectNumbers;
 
+    // --- embedded pictures (quillo_doc_objects.cpp) ---
+    // The document's items in item order. A detached item (its line deleted or cut) stays
+    // until it is removed, so that undo can bring its line back; only attached items (bound
+    // to a line, in any layer) are saved.
+    std::vector<std::unique_ptr<CQuilloCntrItem>> objectItems;
+    bool HasObjects() const { return !objectItems.empty(); }
+    std::vector<CQuilloCntrItem*> GetObjectItems() const;
+    // The attached item bound to the line; null when none.
+    CQuilloCntrItem* GetObjectItem(const LINENODE* line) const;
+    // A new picture item of these PNG bytes appended to the document and numbered after the
+    // item before it; not yet bound to a line. Null when the bytes are not a sound PNG.
+    CPictureItem* CreatePictureItem(std::string png);
+    // Takes in an item made elsewhere (a paste, an insert): appended and numbered after the
+    // item before it; the document owns it.
+    CQuilloCntrItem* AdoptObjectItem(std::unique_ptr<CQuilloCntrItem> item);
+    // One more than the number of the item before the last in the list; 1 for a lone item.
+    int GetNextObjectNumber() const;
+    // Binds an item to a line: the item's line, attached; the line's object flag and the
+    // item's rows at this line height.
+    void AttachObject(CQuilloCntrItem* item, LINENODE* line, int lineHeight);
+    // The item leaves its line (kept in the list, not saved).
+    void DetachObject(CQuilloCntrItem* item);
+    // The items of the object lines from `first` to `last` (only `first` when `last` is
+    // null) are detached; an object line without an item loses its object flag.
+    void UpdateObjectLines(LINENODE* first, LINENODE* last);
+    // Drops an item from the document and frees it.
+    void RemoveObjectItem(CQuilloCntrItem* item);
+    // Drops every item (their lines lose the object flag when they still hold it).
+    void RemoveAllObjectItems();
+    // The object section of the attached pictures ("" when there is none).
+    std::string EncodeObjectSectionOfDocument() const;
+    // Reads the object section at `offset` of an open native file and binds the items
+    // read to the object lines the body gave (objectLines / objectNumbers, emptied
+    // afterwards). A foreign or damaged section shows F0108 and leaves the document
+    // read-only; object lines left without an item become empty ordinary lines.
+    void ReadEmbeddedObjects(int fd, const std::string& path, uint32_t offset);
+    // The same binding from the bytes of a section (the section runs to their end); false
+    // when the section was foreign or damaged (F0108 shown; the document made read-only when
+    // `readOnlyOnFault`). `renumber` numbers the bound items after the document's last.
+    bool BindEmbeddedObjects(std::string_view section, bool renumber = false,
+                             bool readOnlyOnFault = true);
+    // The bytes from `offset` to the end of an open file ("" for offset 0 or past the end).
+    static void ReadObjectSection(int fd, uint32_t offset, std::string& section);
+
+    // --- reading the file again, inserting files (quillo_doc_reload.cpp, quillo_doc_insert.cpp) ---
+    // Reads the document's own file again into a new line buffer; the caret returns to its
+    // line number. False (F0100, E1001 or the reader's message shown) when the document keeps
+    // its old buffer unchanged.
+    bool ReloadFromDisk(ProgressBar* progress = nullptr);
+    // Inserts a file at the caret line in the form its extension (and content) gives; one
+    // undo step removes it. `layer` applies the automatic layering to the new lines.
+    bool InsertFile(const std::string& path, bool layer, ProgressBar* progress = nullptr);
+    bool InsertTextFile(const std::string& path, ProgressBar* progress, bool layer);
+    bool InsertNativeFile(const std::string& path, const std::string& ownPath,
+                          ProgressBar* progress, bool layer);
+    bool InsertIniDocument(const std::string& path, const std::string& ownPath,
+                           ProgressBar* progress, bool layer);
+    bool InsertMultiFileDocument(const std::string& path, ProgressBar* progress, bool layer);
+
+    // --- the INI-style layered documents of earlier versions (qlw_ini_read.cpp) ---
+    // Reads one into the empty document; false when it cannot be read (message shown).
+    bool ReadIniDocument(const std::string& path, ProgressBar* progress, bool reloading,
+                         int lineNumber);
+    // Adds one after the document's last top-level line.
+    bool ReadIniDocumentMode2(const std::string& path, ProgressBar* progress);
+    // The number of members an INI-style document names (at most 128).
+    static int GetIniMemberCount(const std::string& path);
+    // Set by an INI read of a backup copy: members come from their ".bkm" side files.
+    bool iniBackupCopy = false;
+    // The member title lines after `titleLine`, each with its content; false when a member
+    // could not be read (its message shown).
+    bool ReadMultiFileDocument(LINENODE* titleLine, const std::string& path, int count,
+                               const IniClosedList& list, ProgressBar* progress);
+    // 0 failed, 1 read, 2 read and the member's declared line count is still to be counted.
+    int ReadIniMember(LINENODE* title, int64_t& lineCount, const IniClosedList& list,
+                      const std::string& contentName, ProgressBar* progress);
+    // A member content file (looked up beside the buffer's path) below `title`; 1 read.
+    int ReadMemberContentFile(const std::string& contentName, LINENODE* title, bool noSideFile,
+                              bool childFirst, bool applyList, int64_t& lineCount,
+                              bool noDefaultExtension, const IniClosedList* list,
+                              ProgressBar* progress);
+    // The lines of a content file whose reader is started: text lines after (or, the first,
+    // below when `childFirst`) `start`, marker lines giving the layers; with `applyList` the
+    // lines take their open state from the closed-title list. 1 read, 0 failed.
+    int ReadMemberContentLines(int fd, LINENODE* start, bool childFirst, bool applyList,
+                               int64_t& lineCount, const IniClosedList* list,
+                               ProgressBar* progress);
+
+    // What the document needs of its views, installed by the editor view: the line height
+    // that item rows are counted at, the selection of a read item, and the stop and the
+    // renewal of what the views hold of the lines around a change of the whole line buffer.
+    class ViewLinks {
+      public:
+        virtual ~ViewLinks() = default;
+        virtual int ObjectLineHeight(CQuilloDoc& doc) = 0;
+        virtual void SelectObjectItem(CQuilloDoc& doc, CQuilloCntrItem* item) = 0;
+        // Before the lines are replaced: background scans stopped, views' marks and
+        // jump-back points recorded by line number, selected items dropped.
+        virtual void BeforeBufferSwap(CQuilloDoc& doc) = 0;
+        // After the replacement (or its failure, `replaced` false): marks and jump-back points
+        // taken back by line number, views' top lines reset, scans started again.
+        virtual void AfterBufferSwap(CQuilloDoc& doc, bool replaced) = 0;
+        // An inserted run now stands in front of the caret line: the views show it (the
+        // active view from `head` when the caret line was its top) and others go back to the
+        // first line.
+        virtual void LinesInserted(CQuilloDoc& doc, LINENODE* head, bool caretWasTop) {
+            (void)doc, (void)head, (void)caretWasTop;
+        }
+    };
+    static inline ViewLinks* s_pViewLinks = nullptr;
+
     // Reads a layered document file into the empty document; false when it cannot be read
     // (the caller discards the document). lineNumber 0 keeps the stored caret.
     bool ReadNativeFile(const std::string& path, ProgressBar* progress, bool reloading,
@@ -243,8 +369,22 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     uint32_t GetLineMatchKey(const std::string& text, LINENODE* line, uint32_t* flags, bool raw);
 
   private:
+    // Links an inserted run in front of the caret line, with its undo step and the views'
+    // update; false (F0100 shown) when the document refuses it (the run is the caller's).
+    bool FinishInsert(LINENODE* head, bool layer);
+    // The path member sources of an inserted INI-style document are named beside.
+    std::string m_iniSourceBase;
+    // The title line's text, the members and the closed first line.
+    bool ReadIniBody(const std::string& path, LINENODE* first, ProgressBar* progress);
+    // "TabSpc" taken as 2, 4 or 8.
+    static int IniTabWidth(const std::string& path);
+    // A new member source name for a member of an INI-style read, not yet taken by another.
+    std::string MakeIniMemberPath(LINENODE* title, const std::string& ext, IniTakenNames& taken);
     bool ReadNativeBody(int fd, const QlwHeader& header, ProgressBar* progress,
                         bool append, bool* sawObjects);
+    // The body's line records: the first fills `first`, the others follow it by their levels.
+    bool ReadNativeRecords(int fd, const QlwHeader& header, ProgressBar* progress,
+                           LINENODE* first, bool* sawObjects);
     bool ReadNativeSettings(int fd, const QlwHeader& header);
     size_t WriteNativeSettings(TempWriter& out);
     int WriteGeneratedSource(TempWriter& out, const std::string& docPath,

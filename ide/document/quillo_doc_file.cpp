@@ -309,9 +309,13 @@ void CQuilloDoc::UpdateTitle(const std::string& text, int mode) {
 }
 
 void CQuilloDoc::Serialize(std::string& archive) const {
+    const std::string section = EncodeObjectSectionOfDocument();
+    if (!section.empty()) {
+        archive += section;
+        return;
+    }
     archive.append(kArchiveTag, 10);
-    const uint32_t items = 0; // no embedded items yet
-    for (int i = 0; i < 4; ++i) archive += char((items >> (8 * i)) & 0xFF);
+    archive.append(4, '\0');
 }
 
 bool CQuilloDoc::LoadSerialized(const std::string& archive) const {

@@ -12,6 +12,7 @@
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/undo_record.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ class CQuilloDocCore {
     const CQuilloBuffer* GetBuffer() const { return m_buffer.get(); }
     // A fresh buffer in place of the old one (reloading from disk).
     void ResetBuffer();
+    // Puts `replacement` in place and hands back the buffer it replaces, which a reload keeps
+    // until the file has been read; the saved undo position goes with it.
+    std::unique_ptr<CQuilloBuffer> SwapBuffer(std::unique_ptr<CQuilloBuffer> replacement,
+                                             int32_t savedUndoPos = 0);
+    int32_t SavedUndoPosition() const { return m_savedUndoPos; }
+    // Lets a buffer go with the name atoms of its top lines.
+    static void DiscardBuffer(std::unique_ptr<CQuilloBuffer> buffer);
     MessageSink& Messages() { return m_messages; }
     SettingsReader& Settings() { return m_settings; }
 
@@ -124,6 +132,9 @@ class CQuilloDocCore {
     int32_t GetSavedUndoPosition() const { return m_savedUndoPos; }
     void SetSavedUndoPosition(int32_t p) { m_savedUndoPos = p; }
     const UNDOREC& CurrentUndoRecord() const { return m_currentUndo; }
+    // The text an object line is copied with (its item in a temporary file), installed by
+    // the editor view; false keeps the line's own text.
+    static inline std::function<bool(CQuilloDocCore&, LINENODE*, std::string&)> s_objectCopyText;
     bool IsRecordingOff() const { return m_recordingOff > 0; }
     void SuspendRecording() { ++m_recordingOff; }
     void ResumeRecording() {

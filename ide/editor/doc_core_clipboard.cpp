@@ -37,6 +37,10 @@ bool CQuilloDocCore::CopyLineText(LINENODE* line, CopyState& st, bool includeHid
     st.prevLevel = line->level;
     std::string text;
     if (GetLineString(line, 0, text) < 0) return false;
+    if (st.plain && HasLineFlag(line, LF_OBJECT) && s_objectCopyText) {
+        std::string file;
+        if (s_objectCopyText(*this, line, file)) text = file;
+    }
     if (!st.plain)
         text.insert(0, st.imageSpaces ? std::string(size_t(st.depth * st.indentWidth), ' ')
                                       : std::string(size_t(st.depth), '\t'));
@@ -145,9 +149,10 @@ LINENODE* CQuilloDocCore::ParseClipboardLines(std::string_view text, const ClipS
     if (table && table->records.size() == made.size()) {
         for (size_t i = 0; i < made.size(); ++i) {
             const ClipLineRecord& r = table->records[i];
-            // The lines' own structure decides which are titles; objects do not travel.
+            // The lines' own structure decides which are titles. An object line keeps its
+            // flag: the view binds it to the item its text names, or makes it text again.
             uint32_t flags = r.flags & ~(LF_TITLE | LF_OPEN | LF_READ_ONLY | LF_GROUPED |
-                                         LF_OBJECT | LF_PROTO_MARK);
+                                         LF_PROTO_MARK);
             if (made[i]->firstChild) flags |= LF_TITLE;
             SetLineFlags(made[i], flags);
             if (!r.name.empty()) made[i]->fileAtom = LocalAtoms().AddAtom(r.name);

@@ -18,6 +18,15 @@ class WaitCursorSink {
     virtual void EndWaitCursor() = 0;
 };
 
+// The wait cursor for the length of a scope.
+struct WaitCursor {
+    explicit WaitCursor(WaitCursorSink& s) : sink(s) { sink.BeginWaitCursor(); }
+    ~WaitCursor() { sink.EndWaitCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    WaitCursorSink& sink;
+};
+
 // The document's line-store lock, shared by the UI thread and the comment-scan worker. The
 // worker takes it for each line and tests its run flag while holding it, so that a worker
 // told to stop ends without touching another line. It knows its holder, so that a stop on

@@ -10,6 +10,7 @@ int CQuilloView::s_nDpiY = 0;
 
 CQuilloView::CQuilloView(QuilloViewEnv& env) : m_env(env) {
     InstallDocEditing();
+    InstallObjectLinks();
     // The screen font's description: fixed pitch, the default editor face.
     m_logFont.height = -10;
     m_logFont.outPrecision = kOutTtPrecis;

@@ -12,8 +12,10 @@
 
 #include "ide/editor/clip_text.h"
 #include "ide/editor/cntr_item.h"
+#include "ide/editor/column_geometry.h"
 #include "ide/editor/comment_marks.h"
 #include "ide/editor/line_node.h"
+#include "ide/editor/object_tracker.h"
 #include "ide/editor/quillo_thread.h"
 #include "ide/editor/quillo_view_env.h"
 #include "ide/editor/row_display_list.h"
@@ -58,6 +60,11 @@ struct ViewPrintState {
     std::array<std::vector<LINENODE*>, 4> pageStarts;
 };
 
+// The layer mark a linked file's reader looks for, by the title's comment style: the C,
+// "//", ";" and "#" marks, or the custom template (at most 15 characters) with "~" put in
+// front of its first "%s" (else "%S").
+std::string LinkedFileMark(uint32_t styleBits, const std::string& customTemplate);
+
 class CQuilloView : public ui::View, public ui::ViewHandler {
   public:
     explicit CQuilloView(QuilloViewEnv& env);
@@ -88,15 +95,25 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnKillFocus() override { OnKillFocusTo(nullptr); }
     void OnImeStartComposition() override;
     void OnImeEndComposition() override;
-    // The posted file-change check (handled by the file-check part).
-    void OnCheckFileOnDisk() {}
-    // Linked source files read again when changed, and the read-only state shown (built
-    // with the linked-source part).
-    void RereadLinkedFiles() {}
-    void UpdateReadOnlyState() {}
+    // The posted file-change check (message 0x4CE): a file changed on disk is reloaded
+    // (asked about or not, by "FileKanshi"), a vanished one offered for closing
+    // (view_file_check.cpp).
+    void OnCheckFileChanged();
+    // Linked source files read again when changed, and the read-only state of the document
+    // and its linked layers made to follow the files (view_linked_sources.cpp).
+    void ReloadLinkedFiles();
+    // Reads one linked file back into its layer; the line from which the walk goes on.
+    LINENODE* ReloadLinkedFile(LINENODE* line);
+    void UpdateReadOnlyState();
+    void ClearSourceRenameLists();
+    void OnRenameSources();
+    void OnUpdateRenameSources(ui::CmdUI& cmd);
+    // A view of an editor document (not the output window's).
+    bool IsEditorView() const;
     void CreateCaretForTypingMode();
     void ChooseCreationFont();
-    // Rows a line takes in this view.
+    // Rows a line takes in this view: an object line with its item the item's rows (less
+    // those scrolled away above the view on the top line), every other line one.
     int RowsOfLine(const LINENODE* line) const;
     // The next view initialised reads the screen's resolution again.
     static void ForgetScreenDpiForTest();
@@ -486,6 +503,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnEditUndo();
     void OnEditRedo();
     void OnPasteSpecial();
+    // The clipboard's picture on a new line at the caret; false when nothing was inserted.
+    bool PasteObject(CQuilloDoc* doc, std::string png);
     void OnUpdateEditCopy(ui::CmdUI& cmd);
     void OnUpdateImageCopy(ui::CmdUI& cmd);
     void OnUpdateEditCut(ui::CmdUI& cmd);
@@ -496,6 +515,67 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnUpdateEditRedo(ui::CmdUI& cmd);
     void OnUpdatePasteSpecial(ui::CmdUI& cmd);
 
+    // --- embedded pictures in the view (view_objects.cpp) ---
+    // The document learns the views' line height and selection, and the items their place.
+    static void InstallObjectLinks();
+    // Rows of the line's item at this view's line height; 0 when the line has none.
+    int ItemRowsOf(const LINENODE* line) const;
+    // Rows of the top line's item scrolled away above the view (0 for other lines).
+    int HiddenRowsOf(const LINENODE* line) const;
+    // The row counts the walks take: empty while the document holds no items (every line
+    // one row); full rows, or the rows shown (hidden rows taken off the top line).
+    ItemRowsFn ItemRowsFull() const;
+    ItemRowsFn ItemRowsShown() const;
+    // The rows of the document's items on lines at the top level or under an open title
+    // (mode 1: less one each).
+    int GetObjectExtraRows(int mode) const;
+    // The item's rectangle in client pixels, found by walking the rows from the top line;
+    // false when its line is not among the rows shown.
+    bool FindItemRect(const CQuilloCntrItem* item, ui::Rect& out) const;
+    ObjectTracker SetupTracker(const CQuilloCntrItem& item, const ui::Rect& r) const;
+    // Draws an object line's layer mark, its item and tracker; the rows it takes (0: no item
+    // or not shown).
+    int DrawObject(ui::DrawSurface& dc, int markCell, LINENODE* line, bool inBlock);
+    static void DrawPictureIcon(ui::DrawSurface& dc, const ui::Rect& r);
+    // Prints the line's item after `printedChars` cells of text at (x, y) (y down from the
+    // top); the print rows it takes (0 without an item).
+    int PrintObject(ui::DrawSurface& dc, int x, int y, LINENODE* line, int printedChars,
+                    int printCellWidth, int printLineHeight);
+    // Resizing is allowed: a writable buffer and item line, no read-only line selected and
+    // "DisableObjectResize" off.
+    bool CanResizeObject(CQuilloDoc* doc, const CQuilloCntrItem* item);
+    // The cursor over an item.
+    ui::ViewCursor ObjectHoverCursor(CQuilloDoc* doc, ui::ViewPoint pt);
+    // A press on an object line with an item: selects it and starts a resize from a handle;
+    // false when the line has no item.
+    bool ObjectMouseDown(CQuilloDoc* doc, LINENODE* line, ui::ViewPoint pt);
+    void TrackObjectResize(ui::ViewPoint pt);
+    void EndObjectResize(ui::ViewPoint pt, bool cancel);
+    int m_nTrackHandle = kTrackerNothing;
+    ui::ViewPoint m_ptTrackStart{};
+    ui::Rect m_rcTrackStart{}, m_rcTrack{};
+    // An item on a new line at the caret (one undo step, the new caret line, the view's
+    // selected item); false (the item dropped) when the line cannot be inserted.
+    bool InsertObjectLine(CQuilloDoc* doc, CQuilloCntrItem* item);
+    // A picture of PNG bytes on a new line at the caret.
+    bool InsertPicture(CQuilloDoc* doc, std::string png);
+    // Pasted object lines get their items from the temporary files their texts name; a line
+    // whose file has gone stays as text (F0108).
+    void BindPastedObjects(CQuilloDoc* doc, LINENODE* first, LINENODE* lastTop);
+    // The text an object line is copied with: a temporary file holding its item ("" when
+    // the line has no item or the file cannot be written).
+    std::string ObjectCopyText(CQuilloDoc* doc, LINENODE* line);
+    // The picture of the copy being built (its first object line's).
+    std::string m_strCopiedPng;
+    // The selected item alone onto the clipboard: its line as a copy of one object line,
+    // and the picture as image/png; false when that failed.
+    bool CopyObjectItem(CQuilloDoc* doc, CQuilloCntrItem* item);
+    // Command 57872: the selected picture handed to the desktop.
+    void OnOpenObject();
+    void OnUpdateOpenObject(ui::CmdUI& cmd);
+    // Command 57856: a picture file chosen and inserted as a new line.
+    void OnInsertPictureFile();
+
     // The embedded item's commands (view_object_commands.cpp). The selected item comes off
     // its line (flag, views, selection, caret, undo record 15); the item stays for undo.
     void RemoveSelectedObject(CQuilloDoc* doc);
@@ -505,6 +585,7 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnEditDelete();
     void OnUpdateEditDelete(ui::CmdUI& cmd);
     void OnInsertObject();
+    void OnUpdateInsertObject(ui::CmdUI& cmd);
 
     // Mouse selection and line drag-and-drop (view_mouse.cpp).
     static constexpr int kZoneText = 0;
@@ -514,6 +595,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     static constexpr int kZoneBottom = 8;
     static constexpr int kZoneLayerMark = 0x10;
     static constexpr int kZoneBelowEnd = 0x20;
+    static constexpr int kZoneObject = 0x80;
+    static constexpr int kZoneBesideObject = 0x100;
     static constexpr int kZoneIndent = 0x200;
     static constexpr int kDropRefused = 0x212;
     int HitZone(CQuilloDoc* doc, int x, int y);
@@ -735,6 +818,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
             bool layered = false;
         };
         std::function<bool(CQuilloView&, int& filterIndex, InsertFileChoice&)> askInsertFiles;
+        // The naming dialog of the generated sources (command 32809).
+        std::function<void(CQuilloView&)> renameSources;
         // The document's file insertion at the caret; false when it failed.
         std::function<bool(CQuilloDoc&, const std::string& path, bool layered)> insertFile;
     };

@@ -21,7 +21,8 @@ const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
     ui::Command<CQuilloView>(32103, &CQuilloView::OnImageCopy, &CQuilloView::OnUpdateImageCopy),
     ui::Command<CQuilloView>(57634, &CQuilloView::OnEditCopy, &CQuilloView::OnUpdateEditCopy),
     ui::Command<CQuilloView>(57637, &CQuilloView::OnEditPaste, &CQuilloView::OnUpdateEditPaste),
-    ui::Command<CQuilloView>(57856, &CQuilloView::OnInsertObject),
+    ui::Command<CQuilloView>(57856, &CQuilloView::OnInsertObject, &CQuilloView::OnUpdateInsertObject),
+    ui::Command<CQuilloView>(57872, &CQuilloView::OnOpenObject, &CQuilloView::OnUpdateOpenObject),
     // Layer, jump and dialog commands.
     ui::Command<CQuilloView>(30002, &CQuilloView::OnInsertFile, &CQuilloView::OnUpdateInsertFile),
     ui::Command<CQuilloView>(30107, &CQuilloView::OnGroupByKeyword),
@@ -40,7 +41,7 @@ const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
     Later(57608),
     Later(57609),
     // Renaming generated sources.
-    Later(32809),
+    ui::Command<CQuilloView>(32809, &CQuilloView::OnRenameSources, &CQuilloView::OnUpdateRenameSources),
     // Editing, clipboard, layer, display, menu and window commands.
     ui::Command<CQuilloView>(30101, &CQuilloView::OnAppendCut, &CQuilloView::OnUpdateAppendCut),
     ui::Command<CQuilloView>(30102, &CQuilloView::OnAppendCopy, &CQuilloView::OnUpdateAppendCopy),

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace q3v::ui {
@@ -42,6 +43,9 @@ inline constexpr int kPasteSpecialText = 1;
 inline constexpr int kPasteSpecialObject = 2;
 
 class QuilloViewEnv : public WaitCursorSink {
+  private:
+    bool m_bFileCheckEnabled = true;
+
   public:
     // The settings ("DefFont", "Quillo_Env").
     virtual SettingsReader& Settings() = 0;
@@ -103,9 +107,42 @@ class QuilloViewEnv : public WaitCursorSink {
     // can be, until embedded objects come).
     virtual bool CanPasteObject() { return false; }
     // The paste-special dialog on the view: kPasteSpecialCancelled, kPasteSpecialText (the
-    // text format was chosen) or kPasteSpecialObject (an object was pasted). A failure of
+    // text format was chosen) or kPasteSpecialObject (the picture was chosen; the view pastes
+    // it). A failure of
     // the platform throws.
     virtual int RunPasteSpecial(CQuilloView& view) { (void)view; return 0; }
+    // The file system as the file-change and linked-source checks see it.
+    virtual bool FileExists(const std::string& path);
+    // The modification time (seconds); false when the status cannot be read.
+    virtual bool FileModTime(const std::string& path, int64_t& time);
+    // The file exists and this user may not write it.
+    virtual bool FileIsReadOnly(const std::string& path);
+    // Another process holds the file's advisory lock.
+    virtual bool FileInUse(const std::string& path);
+    // The application's file check: off while a file is being opened and while a check
+    // runs, so that checks never nest.
+    bool IsFileCheckEnabled() const { return m_bFileCheckEnabled; }
+    void EnableFileCheck(bool on) { m_bFileCheckEnabled = on; }
+    // Reads the document's file again (its reload from disk).
+    virtual void ReloadFromDisk(CQuilloDoc& doc) { (void)doc; }
+    // The debugger link named the document's file: it is reloaded without a question.
+    virtual bool ReloadsWithoutAsking(const CQuilloDoc& doc) { (void)doc; return false; }
+    // The document was opened read-only by the debugger link.
+    virtual bool OpenedByDebugger(const CQuilloDoc& doc) { (void)doc; return false; }
+    // The application's object-drag flag clears.
+    virtual void ClearObjectDrag() {}
+    // The main window's Close command (57602) for the active document.
+    virtual void CloseActiveDocument() {}
+    // The automatic layering rules on the document's selected lines.
+    virtual void AutoLayerLines(CQuilloDoc& doc) { (void)doc; }
+    // Lines of a linked file were replaced: the project window refreshes.
+    virtual void NoteLinkedLinesReplaced() {}
+    // A new temporary file for an item's clipboard copy (created empty, listed for deletion
+    // when the program ends); "" when none can be made.
+    virtual std::string NewTempObjectFile();
+    // The picture file chosen for Insert Object (57856), read as PNG bytes (any picture the
+    // window layer can read, converted); false on Cancel or a file that is no picture.
+    virtual bool ChoosePictureFile(CQuilloView& view, std::string& png) { (void)view, (void)png; return false; }
     // The view's child frame shows icon resource `id` (big and small); a missing frame or
     // icon does nothing.
     virtual void SetFrameIcon(CQuilloView& view, int id) { (void)view, (void)id; }

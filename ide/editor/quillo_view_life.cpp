@@ -111,11 +111,6 @@ void CQuilloView::OnActivateView(bool activate, ui::View* activated, ui::View* d
     ui::View::OnActivateView(activate, activated, deactivated);
 }
 
-int CQuilloView::RowsOfLine(const LINENODE* line) const {
-    // Object lines take the rows of their picture; none exist yet.
-    return HasLineFlag(line, LF_OBJECT) ? 0 : 1;
-}
-
 void CQuilloView::OnUpdate(ui::View* sender, std::intptr_t hint, void* object) {
     if (!m_pWnd) return;
     if (hint == kHintWholeView) {
@@ -177,7 +172,7 @@ void CQuilloView::OnSetFocusFrom(const void* previous) {
     CreateCaretForTypingMode();
     if (doc && previous != static_cast<const void*>(m_pWnd) && !m_env.IsClosingWindow(*doc)) {
         m_env.PostFileCheck(*this);
-        RereadLinkedFiles();
+        ReloadLinkedFiles();
         if (doc->GetBuffer()->IsModified()) {
             doc->UpdateTitle();
             if (m_pWnd) {

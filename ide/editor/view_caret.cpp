@@ -15,7 +15,6 @@ namespace {
 constexpr int kInsertCaretWidth = 2;
 
 // Embedded items are not built yet: every line takes one row.
-const ItemRowsFn kNoItems;
 
 } // namespace
 
@@ -47,11 +46,11 @@ int CQuilloView::ColumnFromX(CQuilloDoc* doc, const LINENODE* line, int x) {
 int CQuilloView::GetCaretRow(CQuilloDoc* doc) {
     const CQuilloBuffer* b = doc->GetBuffer();
     return CaretRow(ViewTopLine(), m_nTopLineNo, b->caretLine, b->caretLineNumber,
-                    ViewVisibleRows(), kNoItems);
+                    ViewVisibleRows(), ItemRowsShown());
 }
 
 int CQuilloView::GetLineNumber(CQuilloDoc*, LINENODE* line) {
-    return LineNumberFromTop(ViewTopLine(), m_nTopLineNo, line, kNoItems);
+    return LineNumberFromTop(ViewTopLine(), m_nTopLineNo, line, ItemRowsShown());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "ide/editor/clip_text.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_functions.h"
+#include "ide/editor/picture_item.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/view_edit_codes.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace q3v::ide {
 
@@ -27,6 +29,8 @@ inline constexpr int kDetailTooMuchToCopy = 2001;
 inline constexpr int kDetailCopyMemory = 27;
 inline constexpr int kDetailAppendMemory = 28;
 inline constexpr int kMsgPasteFailed = 2047; // F0213
+inline constexpr int kMsgItemCopyFailed = 2045; // F0212
+inline constexpr int kDetailItemCopyFailed = 1641;
 inline constexpr int kDetailPasteSpecialFailed = 1651;
 inline constexpr unsigned kCmdPaste = 57637;
 inline constexpr int kMsgAskCheckOut = 2128;
@@ -35,12 +39,6 @@ inline constexpr int kDetailCheckOutCut = 2983;
 inline constexpr int kDetailCheckOutAppendCut = 2984;
 inline constexpr size_t kMaxPasteLineBytes = 5120;
 inline constexpr size_t kLargestCopy = 0xFE0000;
-
-struct WaitCursor {
-    explicit WaitCursor(WaitCursorSink& s) : sink(s) { sink.BeginWaitCursor(); }
-    ~WaitCursor() { sink.EndWaitCursor(); }
-    WaitCursorSink& sink;
-};
 
 bool IsLineSelection(int kind) { return kind == kKindLines || kind == kKindOneLine; }
 
@@ -83,14 +81,17 @@ int CQuilloView::CopySelection(CQuilloDoc* doc, bool plain) {
     WaitCursor wait(m_env);
     std::string text;
     ClipSideTable table;
+    m_strCopiedPng.clear();
     const size_t n = BuildCopyText(doc, plain, text, table);
+    std::string png = std::move(m_strCopiedPng);
+    m_strCopiedPng.clear();
     if (n == 0) return 0;
     if (n > kLargestCopy) {
         Show(doc, kMsgTooMuchToCopy, kDetailTooMuchToCopy);
         return 0;
     }
     ui::Clipboard* cb = ui::GetClipboard();
-    if (!cb || cb->SetText(text, EncodeSideTable(table)) != ui::ClipboardStatus::kOk) {
+    if (!cb || cb->SetTextAndPicture(text, EncodeSideTable(table), png) != ui::ClipboardStatus::kOk) {
         Show(doc, kMsgNoMemory, kDetailCopyMemory);
         return 0;
     }
@@ -253,6 +254,7 @@ int CQuilloView::PasteLines(CQuilloDoc* doc, const ui::ClipboardText& ct, int ki
     MarkBlockChanged(doc, run, lastTop);
     if (caretWasTop || emptied) SetScrollTop(run, std::max(1, doc->VisibleLineNumber(run)));
     FileInsertedLines(doc, run, lastTop, emptied);
+    if (ours) BindPastedObjects(doc, run, lastTop);
     if (IsSettingSet(doc, "CyaretNotMove")) {
         b->SetCaretLine(run, true);
         b->SetCaretColumn(0);
@@ -331,7 +333,32 @@ bool CQuilloView::ConfirmCheckOut(CQuilloDoc* doc, int detail) {
 // --- commands ---
 
 void CQuilloView::OnEditCopy() {
-    if (CQuilloDoc* doc = GetDocPtr()) CopySelection(doc, true);
+    CQuilloDoc* doc = GetDocPtr();
+    if (!doc) return;
+    if (m_pSelection && GetSelectionKind(doc) == kKindNone) {
+        if (!m_pSelection->CopyToClipboard()) Show(doc, kMsgItemCopyFailed, kDetailItemCopyFailed);
+        return;
+    }
+    CopySelection(doc, true);
+}
+
+bool CQuilloView::CopyObjectItem(CQuilloDoc* doc, CQuilloCntrItem* item) {
+    if (!item || !item->m_pLine) return false;
+    // The item's line as a block of its own, copied as lines are.
+    CQuilloBuffer* b = doc->GetBuffer();
+    const uint16_t mode = b->selectionMode;
+    LINENODE* start = b->blockStartLine;
+    LINENODE* end = b->blockEndLine;
+    LINENODE* caret = b->caretLine;
+    b->blockStartLine = b->blockEndLine = item->m_pLine;
+    b->caretLine = item->m_pLine;
+    b->SetSelectionMode(kSelLinesEndMoves);
+    const int done = CopySelection(doc, true);
+    b->blockStartLine = start;
+    b->blockEndLine = end;
+    b->caretLine = caret;
+    b->SetSelectionMode(mode);
+    return done == 1;
 }
 
 void CQuilloView::OnImageCopy() {
@@ -356,7 +383,30 @@ void CQuilloView::OnEditPaste() {
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines() || !ConfirmCheckOut(doc, kDetailCheckOutPaste)) return;
     m_env.CloseCompletionPopups(*doc);
+    // A picture goes in as an object when asked for, or when no text comes with it.
+    std::string png;
+    if (ui::Clipboard* cb = ui::GetClipboard(); cb && cb->GetPicture(png)) {
+        ui::ClipboardText ct;
+        const bool text = ReadClipboard(ct);
+        if (m_env.Settings().GetInt("Quillo_Env", "ObjPaste", 0) != 0 || !text) {
+            PasteObject(doc, std::move(png));
+            return;
+        }
+    }
     Paste(doc, false);
+}
+
+bool CQuilloView::PasteObject(CQuilloDoc* doc, std::string png) {
+    WaitCursor wait(m_env);
+    const CQuilloBuffer* b = doc->GetBuffer();
+    // A run of characters selected in a line takes no object line.
+    if (b->IsReadOnly() || b->selectionMode == kSelChars) return false;
+    CPictureItem* item = doc->CreatePictureItem(std::move(png));
+    if (!item) {
+        Show(doc, kMsgPasteFailed, 0);
+        return false;
+    }
+    return InsertObjectLine(doc, item);
 }
 
 void CQuilloView::OnAppendCopy() {
@@ -387,8 +437,15 @@ void CQuilloView::OnPasteSpecial() {
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     try {
-        if (m_env.RunPasteSpecial(*this) == kPasteSpecialText && m_inputServices.postCommand)
+        const int choice = m_env.RunPasteSpecial(*this);
+        if (choice == kPasteSpecialText && m_inputServices.postCommand) {
             m_inputServices.postCommand(*this, kCmdPaste);
+        } else if (choice == kPasteSpecialObject) {
+            std::string png;
+            ui::Clipboard* cb = ui::GetClipboard();
+            if (!cb || !cb->GetPicture(png)) throw std::runtime_error("no picture");
+            PasteObject(doc, std::move(png));
+        }
     } catch (const std::exception&) {
         // The document keeps its lines; the failure is told.
         Show(doc, kMsgPasteFailed, kDetailPasteSpecialFailed);
@@ -471,8 +528,10 @@ void CQuilloView::OnUpdateEditPaste(ui::CmdUI& cmd) {
 
 void CQuilloView::OnUpdatePasteSpecial(ui::CmdUI& cmd) {
     CQuilloDoc* doc = GetDocPtr();
+    std::string png;
+    ui::Clipboard* cb = ui::GetClipboard();
     cmd.Enable(IsEditable(doc) && GetSelectionKind(doc) != kKindInLine && !m_pSelection &&
-               m_env.CanPasteObject());
+               (m_env.CanPasteObject() || (cb && cb->GetPicture(png))));
 }
 
 void CQuilloView::OnUpdateEditUndo(ui::CmdUI& cmd) {

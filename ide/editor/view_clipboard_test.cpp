@@ -3,6 +3,7 @@
 // and undo of what a paste filed.
 #include "ide/editor/key_record.h"
 #include "ide/editor/testing/invariants.h"
+#include "ide/editor/testing/test_png.h"
 #include "ide/editor/view_edit_codes.h"
 #include "ide/editor/view_keys_fixture.h"
 #include "platform/codepage.h"
@@ -71,7 +72,7 @@ class Clip : public testing::KeysFixture {
         B().selectionMode = kSelNone;
     }
     std::string Tree() { return Readable(testing::DumpTree(f.doc)); }
-    void Foreign(const std::string& utf8) { cb.SetForeign({utf8, std::nullopt}); }
+    void Foreign(const std::string& utf8) { cb.SetForeign({utf8, std::nullopt, std::nullopt}); }
     ui::MemoryClipboard cb;
     ui::Clipboard* old = nullptr;
 };
@@ -277,7 +278,7 @@ TEST_F(Clip, CutCopiesThenDeletes) {
 
 TEST_F(Clip, AppendCopyClosesOpenLayersAndKeepsOurTables) {
     Load("+@one.c|t\n  |c\n|u\n|v\n");
-    cb.SetForeign({"t\r\n;~{\r\nc\r\n", std::nullopt}); // a layer left open
+    cb.SetForeign({"t\r\n;~{\r\nc\r\n", std::nullopt, std::nullopt}); // a layer left open
     SelectLines(2, 2);
     ASSERT_TRUE(Enabled(30102));
     Run(30102);
@@ -464,7 +465,7 @@ TEST_F(Clip, PasteSpecialRulesAndOutcomes) {
     } runs[] = {
         {kPasteSpecialCancelled, false, {}, ""},
         {kPasteSpecialText, false, {57637}, ""},
-        {kPasteSpecialObject, false, {}, ""},
+        {kPasteSpecialObject, false, {}, "2047/1651"}, // the picture has gone meanwhile
         {kPasteSpecialText, true, {}, "2047/1651"},
     };
     for (const auto& r : runs) {
@@ -478,6 +479,16 @@ TEST_F(Clip, PasteSpecialRulesAndOutcomes) {
         EXPECT_EQ(Tree(), "|ab\n|cd\n");
     }
     EXPECT_EQ(f.env.pasteSpecials, 4);
+    // The picture chosen: it stands on a new line at the caret, selected.
+    cb.SetForeign({std::nullopt, std::nullopt, testing::MakeTestPng(20, 40)});
+    f.env.pasteSpecialChoice = kPasteSpecialObject;
+    f.env.pasteSpecialThrows = false;
+    B().SetSelectionMode(kSelNone);
+    B().caretLine = testing::LineAt(f.doc, 1);
+    Run(57639);
+    EXPECT_EQ(Tree(), "|ab\nj|\n|cd\n");
+    ASSERT_NE(view->m_pSelection, nullptr);
+    EXPECT_EQ(view->m_pSelection->m_pLine, testing::LineAt(f.doc, 1));
 }
 
 } // namespace

@@ -27,6 +27,9 @@ class ViewRowSource : public RowViewSource {
         if (view_.m_drawServices.commentDelimiters) view_.m_drawServices.commentDelimiters(line, out);
         else out = CommentDelimiters{};
     }
+    int ObjectRows(LINENODE* line) override {
+        return view_.ItemRowsOf(line) > 0 ? view_.RowsOfLine(line) : 0;
+    }
     bool DelimitersPerMember() override {
         const auto& f = view_.m_drawServices.delimitersPerMember;
         return f && f(doc_);
@@ -106,6 +109,9 @@ void CQuilloView::DrawTextRows(ui::DrawSurface& dc, CQuilloDoc* doc) {
     RowFrame frame;
     frame.top = ViewTopLine();
     frame.first = h < 1 ? 1 : m_rcPaint.top / h;
+    // Rows and lines part where items stand: the paint then starts from the top line.
+    const bool objects = doc->HasObjects();
+    if (objects) frame.first = 0;
     frame.last = h < 1 ? 1 : m_rcPaint.bottom / h;
     frame.rows = ViewVisibleRows();
     RowContext& ctx = frame.ctx;
@@ -150,13 +156,17 @@ void CQuilloView::DrawTextRows(ui::DrawSurface& dc, CQuilloDoc* doc) {
     RowBuilder builder(settings); // its row buffers live for this paint
     ViewRowSource source(*this, *doc);
     CommentDelimiters delimiters;
-    BuildVisibleRows(frame, source, builder, delimiters, m_rowLists);
+    std::vector<ObjectRow> objectRows;
+    BuildVisibleRows(frame, source, builder, delimiters, m_rowLists,
+                     objects ? &objectRows : nullptr);
     KeepDelimiter(m_szLineComment, delimiters.lineComment);
     KeepDelimiter(m_szBlockOpen, delimiters.blockStart);
     KeepDelimiter(m_szBlockClose, delimiters.blockEnd);
 
     RowPainter painter(GetCharWidth(), h, CurrentFontMetrics());
     for (const RowDisplayList& row : m_rowLists) painter.Paint(dc, row);
+    for (const ObjectRow& o : objectRows)
+        DrawObject(dc, GetLineIndentX(doc, o.line) - 2, o.line, o.inBlock);
 }
 
 } // namespace q3v::ide

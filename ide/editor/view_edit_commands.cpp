@@ -41,7 +41,7 @@ bool CQuilloView::CanSelectWords(CQuilloDoc* doc) {
 int CQuilloView::CheckSelectionReadOnly(CQuilloDoc* doc) {
     if (!doc) return -1;
     const CQuilloBuffer* b = doc->GetBuffer();
-    if (b->IsUntitled() || !doc->linkedSources || b->IsNativeDocument() || doc->singleSource ||
+    if (b->IsUntitled() || !doc->linkedSources || doc->noSourceGeneration != 0 || doc->singleSource ||
         b->selectionMode == kSelNone)
         return -1;
     LINENODE* line = b->blockStartLine;

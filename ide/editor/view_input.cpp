@@ -68,7 +68,12 @@ std::pair<int, int> WordAt(const std::string& t, int col) {
 LINENODE* CQuilloView::LineFromY(int y) {
     if (m_nLineHeight <= 0 || y < 0) return nullptr;
     LINENODE* l = ViewTopLine();
-    for (int row = y / m_nLineHeight; l && row > 0; --row) l = GetNextLine(l, false);
+    // An object line covers all the rows of its item.
+    for (int row = y / m_nLineHeight; l;) {
+        row -= RowsOfLine(l);
+        if (row < 0) break;
+        l = GetNextLine(l, false);
+    }
     return l;
 }
 

@@ -36,6 +36,12 @@ int CQuilloView::HitZone(CQuilloDoc* doc, int x, int y) {
     if (x < 2) return kZoneLeft;
     LINENODE* line = LineFromY(y);
     if (!line) return kZoneBelowEnd;
+    if (CQuilloCntrItem* item = ItemRowsOf(line) > 0 ? doc->GetObjectItem(line) : nullptr) {
+        ui::Rect r;
+        if (FindItemRect(item, r))
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom ? kZoneObject
+                                                                          : kZoneBesideObject;
+    }
     const int cell = x / std::max(1, m_nCharWidth);
     const int text = GetLineIndentX(doc, line);
     if (cell < text - 2) return kZoneIndent;
@@ -82,7 +88,9 @@ void CQuilloView::OnLButtonDown(unsigned flags, ui::ViewPoint pt) {
     m_env.CloseCompletionPopups(*doc);
     CQuilloBuffer* b = doc->GetBuffer();
     const int zone = HitZone(doc, pt.x, pt.y);
-    if (zone != kZoneText && zone != kZoneLayerMark && zone != kZoneBelowEnd) return;
+    if (zone != kZoneText && zone != kZoneLayerMark && zone != kZoneBelowEnd &&
+        zone != kZoneObject && zone != kZoneBesideObject)
+        return;
     LINENODE* line = LineFromY(pt.y);
     if (!line) {
         // Below the last line: the press belongs to the last line.
@@ -106,6 +114,14 @@ void CQuilloView::OnLButtonDown(unsigned flags, ui::ViewPoint pt) {
     b->SetCaretLineNumber(NumberOfLine(line));
     b->SetCaretLine(line, true);
     const bool ctrl = flags & ui::kMkControl;
+    if (zone != kZoneLayerMark && ObjectMouseDown(doc, line, pt)) {
+        UpdateChangedLines(doc, true);
+        b->SetCaretColumn(0);
+        b->SetSelectionMode(kSelNone);
+        return;
+    }
+    // A press on text drops the selected item.
+    if (!ctrl && m_pSelection && m_pSelection->m_pLine != line) m_pSelection = nullptr;
     if (zone == kZoneLayerMark) {
         b->SetCaretColumn(0);
         m_bLineDrag = true;
@@ -152,6 +168,10 @@ void CQuilloView::OnLButtonDown(unsigned flags, ui::ViewPoint pt) {
 void CQuilloView::OnMouseMove(unsigned flags, ui::ViewPoint pt) {
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines() || !m_pWnd) return;
+    if (m_nTrackHandle != kTrackerNothing) {
+        TrackObjectResize(pt);
+        return;
+    }
     if (m_bSelecting) {
         ExtendSelectionTo(doc, pt.x, pt.y, false);
         return;
@@ -161,6 +181,10 @@ void CQuilloView::OnMouseMove(unsigned flags, ui::ViewPoint pt) {
         return;
     }
     const int zone = HitZone(doc, pt.x, pt.y);
+    if (zone == kZoneObject || zone == kZoneBesideObject) {
+        m_pWnd->SetCursor(ObjectHoverCursor(doc, pt));
+        return;
+    }
     m_pWnd->SetCursor(zone == kZoneText        ? ui::ViewCursor::kIBeam
                       : zone == kZoneLayerMark ? ui::ViewCursor::kUpArrow
                                                : ui::ViewCursor::kArrow);
@@ -288,6 +312,10 @@ void CQuilloView::ExtendSelectionTo(CQuilloDoc* doc, int x, int y, bool shiftCli
 void CQuilloView::OnLButtonUp(unsigned flags, ui::ViewPoint pt) {
     StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
+    if (m_nTrackHandle != kTrackerNothing) {
+        EndObjectResize(pt, false);
+        return;
+    }
     m_bBelowEndClick = false;
     if (!doc || !doc->HasLines() || !m_pWnd) return;
     CQuilloBuffer* b = doc->GetBuffer();

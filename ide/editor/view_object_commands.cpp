@@ -2,6 +2,7 @@
 // and activation through Insert New Object; Delete without an item deletes the selection.
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
+#include "ide/editor/picture_item.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/undo_record.h"
@@ -13,6 +14,8 @@ namespace {
 
 inline constexpr int kMsgCopyFailed = 2045; // F0212
 inline constexpr int kDetailCutCopyFailed = 1641;
+inline constexpr int kMsgObjectNotCreated = 2149; // F0211
+inline constexpr int kDetailObjectNotCreated = 3420;
 
 } // namespace
 
@@ -67,6 +70,26 @@ void CQuilloView::OnInsertObject() {
         if (!m_pSelection->IsStatic()) m_pSelection->DoPrimaryVerb(*this);
         return;
     }
+    OnInsertPictureFile();
+}
+
+void CQuilloView::OnUpdateInsertObject(ui::CmdUI& cmd) {
+    CQuilloDoc* doc = GetDocPtr();
+    cmd.Enable(m_pSelection || (IsEditable(doc) && GetSelectionKind(doc) != 1));
+}
+
+void CQuilloView::OnInsertPictureFile() {
+    CQuilloDoc* doc = GetDocPtr();
+    if (!doc || !doc->HasLines() || doc->GetBuffer()->IsReadOnly()) return;
+    std::string png;
+    if (!m_env.ChoosePictureFile(*this, png)) return;
+    WaitCursor wait(m_env);
+    CPictureItem* item = doc->CreatePictureItem(std::move(png));
+    if (!item) {
+        doc->Messages().ShowMessageBox(kMsgObjectNotCreated, kDetailObjectNotCreated, {}, 0);
+        return;
+    }
+    InsertObjectLine(doc, item);
 }
 
 } // namespace q3v::ide

@@ -19,7 +19,6 @@ namespace q3v::ide {
 namespace {
 
 // Embedded items are not built yet: every line takes one row and no document holds any.
-const ItemRowsFn kNoItems;
 
 // Keywords recorded for the page commands.
 constexpr int kKeywordPrevPage = 0xBB;
@@ -209,7 +208,7 @@ int CQuilloView::ScrollLines(CQuilloDoc* doc, int direction, int rows, int extra
     if (!top) return 0;
     // A bottom item cut by the window is repainted whole; items are not built yet, so the
     // caller's extra rows stand.
-    const RowStep r = StepRows(top, m_nTopObjectRow, up, rows, kNoItems);
+    const RowStep r = StepRows(top, m_nTopObjectRow, up, rows, ItemRowsFull());
     m_nTopObjectRow = r.hiddenRows;
     SetScrollTop(r.top, m_nTopLineNo + r.lines);
     if (r.steps > 0) {
@@ -296,8 +295,9 @@ void CQuilloView::UpdateVScrollBar() {
     CQuilloBuffer* b = GetBuffer();
     if (!b || !m_pWnd || !IsSettingOn(m_env.Settings(), kSetVScroll)) return;
     LINENODE* top = ViewTopLine();
-    const VScrollPlacement v = PlaceVScroll(b->visibleLineCount, 0, ViewVisibleRows(), m_nTopLineNo,
-                                            0, top == b->firstLine);
+    const VScrollPlacement v =
+        PlaceVScroll(b->visibleLineCount, GetObjectExtraRows(1), ViewVisibleRows(), m_nTopLineNo,
+                     m_nTopObjectRow, top == b->firstLine);
     if (v.scaled) m_nVScrollPos = v.lastThumb;
     m_pWnd->SetScrollInfo(ui::kSbVert, v.info);
 }
@@ -369,7 +369,7 @@ int CQuilloDoc::ScrollToLine(LINENODE* line, uint32_t mode, bool recentre, int, 
     mode &= 0x7FFFFFFF;
     const LinePlacement p =
         PlaceLineInView(line, view->ViewTopLine(), view->m_nTopLineNo, view->ViewVisibleRows(),
-                        recentre, 0, GetBuffer()->firstLine, kNoItems);
+                        recentre, 0, GetBuffer()->firstLine, view->ItemRowsFull());
     if (p.moved) {
         view->m_nTopObjectRow = 0;
         view->SetScrollTop(p.top, p.topLineNo);

@@ -47,7 +47,8 @@ RowLine LineInputs(LINENODE* line, RowViewSource& view, std::string& text, std::
 } // namespace
 
 void BuildVisibleRows(const RowFrame& frame, RowViewSource& view, RowBuilder& builder,
-                      CommentDelimiters& delimiters, std::vector<RowDisplayList>& out) {
+                      CommentDelimiters& delimiters, std::vector<RowDisplayList>& out,
+                      std::vector<ObjectRow>* objects) {
     size_t used = 0;
     struct Trim { // keeps the lists' cell buffers for the next paint
         std::vector<RowDisplayList>& out;
@@ -69,15 +70,21 @@ void BuildVisibleRows(const RowFrame& frame, RowViewSource& view, RowBuilder& bu
     std::string text, prev;
     // Rows before the band pass without moving the line; rows after it move it without
     // drawing, except the partly visible bottom row.
-    for (int r = frame.first; r <= frame.rows && line; ++r) {
+    for (int r = frame.first; r <= frame.rows && line;) {
         // Lines passed below the band still carry the selection state on.
         sel = AdvanceSelection(sel, line == frame.blockStart, line == frame.blockEnd,
                                line->level, startLevel);
         LINENODE* next = GetNextLine(line, false);
-        if (r <= frame.last || r == frame.rows) {
+        const int objectRows = objects ? view.ObjectRows(line) : 0;
+        const int rowHere = r;
+        r += objectRows > 0 ? objectRows : 1;
+        if (objectRows > 0) objects->push_back({line, rowHere, IsBlockSelected(sel)});
+        if (rowHere <= frame.last || rowHere == frame.rows) {
             if (used == out.size()) out.emplace_back();
             RowDisplayList& row = out[used++];
-            builder.Build(LineInputs(line, view, text, prev), ctx, sel, r, row);
+            RowLine in = LineInputs(line, view, text, prev);
+            if (objectRows > 0) in.text = {}; // the item stands where the text would
+            builder.Build(in, ctx, sel, rowHere, row);
             if (!next) {
                 builder.AddEndOfFile(row);
                 return;

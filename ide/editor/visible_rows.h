@@ -21,6 +21,16 @@ class RowViewSource {
     // A saved layered document with generated-source layers in split mode: every member
     // file (a level-1 line) has its own delimiters.
     virtual bool DelimitersPerMember() = 0;
+    // The rows an object line's item takes in the view (less those scrolled away above it);
+    // 0 for a line without an item.
+    virtual int ObjectRows(LINENODE* line) { (void)line; return 0; }
+};
+
+// An object line met by the loop: its item is drawn over the rows it takes.
+struct ObjectRow {
+    LINENODE* line = nullptr;
+    int row = 0;
+    bool inBlock = false;
 };
 
 struct RowFrame {
@@ -39,8 +49,11 @@ void ReadLineBytes(const LINENODE* line, std::string& out);
 bool EndsWithBackslash(std::string_view text);
 
 // Lists of the rows drawn, in row order; the last carries "[EOF]" when the document ends
-// on it. `delimiters` receives the delimiters the view keeps afterwards.
+// on it. `delimiters` receives the delimiters the view keeps afterwards. Object lines take
+// the rows of their items: their row shows the layer mark only, and `objects` (when given)
+// lists them.
 void BuildVisibleRows(const RowFrame& frame, RowViewSource& view, RowBuilder& builder,
-                      CommentDelimiters& delimiters, std::vector<RowDisplayList>& out);
+                      CommentDelimiters& delimiters, std::vector<RowDisplayList>& out,
+                      std::vector<ObjectRow>* objects = nullptr);
 
 } // namespace q3v::ide

@@ -83,6 +83,20 @@ ClipboardStatus MemoryClipboard::SetText(std::string_view cp932, std::string_vie
     return s;
 }
 
+ClipboardStatus MemoryClipboard::SetTextAndPicture(std::string_view cp932,
+                                                   std::string_view layered,
+                                                   std::string_view png) {
+    const ClipboardStatus s = SetText(cp932, layered);
+    if (s == ClipboardStatus::kOk) data_.png = std::string(png);
+    return s;
+}
+
+bool MemoryClipboard::GetPicture(std::string& png) {
+    if (fail_open_ || !data_.png) return false;
+    png = *data_.png;
+    return true;
+}
+
 ClipboardStatus MemoryClipboard::GetText(ClipboardText& out) {
     if (fail_open_) return ClipboardStatus::kCannotOpen;
     return ReadClipboardData(data_, out);

@@ -33,13 +33,29 @@ struct ClipboardText {
 struct ClipboardData {
     std::optional<std::string> plain;   // UTF-8
     std::optional<std::string> layered; // the private block
+    std::optional<std::string> png;     // a picture (image/png)
 };
+
+inline constexpr char kPictureMime[] = "image/png";
 
 class Q3V_UICORE_API Clipboard {
 public:
     virtual ~Clipboard() = default;
     virtual ClipboardStatus SetText(std::string_view cp932, std::string_view layered) = 0;
     virtual ClipboardStatus GetText(ClipboardText& out) = 0;
+    // A copy that holds a picture: the text as SetText puts it out, and the picture's PNG
+    // bytes as image/png. The base puts out the text only.
+    virtual ClipboardStatus SetTextAndPicture(std::string_view cp932, std::string_view layered,
+                                              std::string_view png) {
+        (void)png;
+        return SetText(cp932, layered);
+    }
+    // The clipboard's picture as PNG bytes (image/png, or another picture the platform can
+    // convert); false when it holds none.
+    virtual bool GetPicture(std::string& png) {
+        (void)png;
+        return false;
+    }
 };
 
 // The process's clipboard (the window layer installs the system's); nullptr when none.
@@ -66,6 +82,9 @@ class Q3V_UICORE_API MemoryClipboard : public Clipboard {
 public:
     ClipboardStatus SetText(std::string_view cp932, std::string_view layered) override;
     ClipboardStatus GetText(ClipboardText& out) override;
+    ClipboardStatus SetTextAndPicture(std::string_view cp932, std::string_view layered,
+                                      std::string_view png) override;
+    bool GetPicture(std::string& png) override;
 
     // What another program put there.
     void SetForeign(ClipboardData data) { data_ = std::move(data); }

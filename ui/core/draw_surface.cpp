@@ -70,6 +70,13 @@ void RecordingSurface::DrawTextBox(const Rect& r, std::string_view utf8, unsigne
     calls_.push_back({Op::TextBox, r.left, r.top, r, {}, std::string(utf8), static_cast<int>(flags), 0, 0});
 }
 
+bool DrawSurface::DrawPicture(const Rect&, std::string_view) { return false; }
+
+bool RecordingSurface::DrawPicture(const Rect& r, std::string_view png) {
+    calls_.push_back({Op::Picture, r.left, r.top, r, {}, {}, static_cast<int>(png.size()), 0, 0});
+    return !png.empty();
+}
+
 namespace {
 std::string RectText(const Rect& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) +
@@ -93,6 +100,9 @@ std::string RecordingSurface::Dump() const {
             break;
         case Op::FocusRect: out += "focus " + RectText(c.rect); break;
         case Op::Line: out += "line " + RectText(c.rect) + " " + ColorName(c.color); break;
+        case Op::Picture:
+            out += "picture " + RectText(c.rect) + " " + std::to_string(c.id) + " bytes";
+            break;
         case Op::TextBox:
             out += "textbox " + RectText(c.rect) + " 0x" + [&] {
                 char buf[16];

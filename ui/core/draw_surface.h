@@ -64,12 +64,15 @@ public:
     // text at the rectangle's top-left corner.
     enum BoxFlags : unsigned { kBoxVCenter = 0x4, kBoxWordBreak = 0x10, kBoxEndEllipsis = 0x8000 };
     virtual void DrawTextBox(const Rect& r, std::string_view utf8, unsigned flags);
+    // A picture held as PNG bytes, scaled into `r` (normalised first); false when the bytes
+    // cannot be shown (nothing drawn). The base shows nothing.
+    virtual bool DrawPicture(const Rect& r, std::string_view png);
 };
 
 // Records every call. Bitmaps "exist" unless their id was marked missing.
 class Q3V_UICORE_API RecordingSurface : public DrawSurface {
 public:
-    enum class Op { TextColor, BackColor, Text, Fill, Bitmap, FocusRect, Line, TextBox };
+    enum class Op { TextColor, BackColor, Text, Fill, Bitmap, FocusRect, Line, TextBox, Picture };
     struct Call {
         Op op;
         int x = 0, y = 0;
@@ -87,6 +90,8 @@ public:
     void DrawFocusRect(const Rect& r) override;
     void DrawLine(int x1, int y1, int x2, int y2, const Color& c) override;
     void DrawTextBox(const Rect& r, std::string_view utf8, unsigned flags) override;
+    // Recorded with the byte count of the picture ("picture 0,16-200,116 1234 bytes").
+    bool DrawPicture(const Rect& r, std::string_view png) override;
 
     void MarkMissing(int bitmap_id) { missing_.push_back(bitmap_id); }
     const std::vector<Call>& calls() const { return calls_; }

@@ -14,6 +14,9 @@ public:
     explicit QtClipboard(QClipboard::Mode mode = QClipboard::Clipboard) : mode_(mode) {}
     ClipboardStatus SetText(std::string_view cp932, std::string_view layered) override;
     ClipboardStatus GetText(ClipboardText& out) override;
+    ClipboardStatus SetTextAndPicture(std::string_view cp932, std::string_view layered,
+                                      std::string_view png) override;
+    bool GetPicture(std::string& png) override;
 
 private:
     QClipboard::Mode mode_;

@@ -2,8 +2,14 @@
 
 #include "ui/qt/resources.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPen>
 
 namespace q3v::ui {
@@ -36,6 +42,25 @@ bool PainterSurface::DrawBitmap(int x, int y, int id, int width, int height) {
     if (p.isNull()) return false;
     if (width > 0 && height > 0) painter_.drawPixmap(x, y, width, height, p);
     else painter_.drawPixmap(x, y, p);
+    return true;
+}
+
+bool PainterSurface::DrawPicture(const Rect& r, std::string_view png) {
+    if (png.empty()) return false;
+    const QByteArray bytes = QByteArray::fromRawData(png.data(), qsizetype(png.size()));
+    const QString key = QStringLiteral("q3vpic:%1:%2")
+                            .arg(qHash(bytes), 0, 16)
+                            .arg(qulonglong(png.size()));
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        QImage image;
+        if (!image.loadFromData(bytes, "PNG")) return false;
+        pixmap = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, pixmap);
+    }
+    const QRect target(std::min(r.left, r.right), std::min(r.top, r.bottom),
+                       std::abs(r.right - r.left), std::abs(r.bottom - r.top));
+    painter_.drawPixmap(target, pixmap);
     return true;
 }
 

@@ -21,6 +21,8 @@ public:
     void DrawFocusRect(const Rect& r) override;
     void DrawLine(int x1, int y1, int x2, int y2, const Color& c) override;
     void DrawTextBox(const Rect& r, std::string_view utf8, unsigned flags) override;
+    // Decoded pictures are kept in the pixmap cache by a hash of their bytes.
+    bool DrawPicture(const Rect& r, std::string_view png) override;
 
 private:
     QPainter& painter_;

@@ -65,6 +65,10 @@ bool PrintSurface::DrawBitmap(int x, int y, int id, int width, int height) {
     return surface_ && surface_->DrawBitmap(x, y, id, width, height);
 }
 
+bool PrintSurface::DrawPicture(const Rect& r, std::string_view png) {
+    return surface_ && surface_->DrawPicture(r, png);
+}
+
 void PrintSurface::DrawFocusRect(const Rect& r) {
     if (surface_) surface_->DrawFocusRect(r);
 }

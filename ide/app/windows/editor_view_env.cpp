@@ -2,12 +2,29 @@
 
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/child_frame.h"
+#include "ide/app/windows/res/main_frame_res.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/util/windows/default_beep.h"
 #include "ui/core/command.h"
+#include "ui/core/dispatcher.h"
+
+#include "ide/editor/picture_item.h"
+#include "ui/core/clipboard.h"
+#include "ui/core/shell.h"
+#include "ui/qt/file_dialog.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QImageReader>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+#include <unistd.h>
 #include <QScreen>
 
 namespace q3v::ide::app {
@@ -22,9 +39,27 @@ int ScreenDpi(bool horizontal) {
 
 } // namespace
 
+namespace {
+
+// The picture of an item as a temporary PNG file handed to the desktop's program.
+void OpenPictureOnDesktop(CPictureItem& item, CQuilloView&) {
+    const char* dir = std::getenv("TMPDIR");
+    std::string path = std::string(dir && *dir ? dir : "/tmp") + "/q3vpicXXXXXX.png";
+    const int fd = ::mkstemps(path.data(), 4);
+    if (fd < 0) return;
+    const bool written = ::write(fd, item.m_png.data(), item.m_png.size()) == ssize_t(item.m_png.size());
+    ::close(fd);
+    AddTempObjectFile(path);
+    if (written) ui::ShellOpenFile(path, "");
+}
+
+} // namespace
+
 CEditorViewEnv::CEditorViewEnv(SettingsReader& settings, CQuilloApp& app,
                                std::function<CChildFrame*(const CQuilloView&)> childOf)
-    : settings_(settings), app_(app), childOf_(std::move(childOf)), fonts_(ScreenDpi(false)) {}
+    : settings_(settings), app_(app), childOf_(std::move(childOf)), fonts_(ScreenDpi(false)) {
+    CPictureItem::s_primaryVerb = OpenPictureOnDesktop;
+}
 
 int CEditorViewEnv::ScreenDpiX() {
     return ScreenDpi(true);
@@ -68,6 +103,78 @@ void CEditorViewEnv::CloseCompletionPopups(CQuilloDoc& doc) {
     for (ui::View* v : doc.views())
         if (auto* qv = dynamic_cast<CQuilloView*>(v); qv && qv->m_pCompletion)
             qv->m_pCompletion->CloseAll();
+}
+
+void CEditorViewEnv::PostFileCheck(CQuilloView& view) {
+    if (ui::Dispatcher* d = ui::GetDispatcher())
+        d->Post(&view, [v = &view] { v->OnCheckFileChanged(); });
+}
+
+void CEditorViewEnv::ForgetView(CQuilloView& view) {
+    if (ui::Dispatcher* d = ui::GetDispatcher()) d->ForgetWindow(&view);
+}
+
+void CEditorViewEnv::ReloadFromDisk(CQuilloDoc& doc) { doc.ReloadFromDisk(); }
+
+
+bool CEditorViewEnv::ChoosePictureFile(CQuilloView& view, std::string& png) {
+    (void)view;
+    std::string patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns += (patterns.empty() ? "*." : ";*.") + format.toStdString();
+    const std::string filter = "ﾋﾟｸﾁｬ (" + patterns + ")|" + patterns + "|ｽﾍﾞﾃのﾌｧｲﾙ (*.*)|*.*||";
+    ui::FileDialog dialog(true, "", "", ui::kOfnFileMustExist | ui::kOfnPathMustExist | ui::kOfnHideReadOnly,
+                          filter, QApplication::activeWindow());
+    if (dialog.DoModal() != kIdOk || dialog.Paths().empty()) return false;
+    png.clear();
+    QImage image;
+    if (!image.load(QString::fromStdString(dialog.Paths().front()))) return true; // no picture
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.save(&buffer, "PNG")) png = bytes.toStdString();
+    return true;
+}
+
+bool CEditorViewEnv::CanPasteObject() {
+    std::string png;
+    ui::Clipboard* cb = ui::GetClipboard();
+    return cb && cb->GetPicture(png);
+}
+
+int CEditorViewEnv::RunPasteSpecial(CQuilloView& view) {
+    (void)view;
+    ui::Clipboard* cb = ui::GetClipboard();
+    std::string png;
+    ui::ClipboardText text;
+    const bool picture = cb && cb->GetPicture(png);
+    const bool hasText = cb && cb->GetText(text) == ui::ClipboardStatus::kOk;
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("pasteSpecial"));
+    dialog.setWindowTitle(QString::fromUtf8("形式を選択して貼り付け"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("id1000"));
+    auto add = [list](const char* text, int choice) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(text), list);
+        item->setData(Qt::UserRole, choice);
+    };
+    if (picture) add("ﾋﾟｸﾁｬ (PNG)", kPasteSpecialObject);
+    if (hasText) add("ﾃｷｽﾄ", kPasteSpecialText);
+    list->setCurrentRow(0);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted || !list->currentItem()) return kPasteSpecialCancelled;
+    return list->currentItem()->data(Qt::UserRole).toInt();
+}
+
+void CEditorViewEnv::CloseActiveDocument() {
+    if (ui::CommandRouter* router = ui::GetCommandRouter())
+        router->Execute(kIdFileClose, ui::CommandSource::menu);
 }
 
 } // namespace q3v::ide::app

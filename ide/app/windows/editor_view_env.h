@@ -40,6 +40,18 @@ public:
     void Beep() override;
     // Closes the completion pop-ups of every view of the document.
     void CloseCompletionPopups(CQuilloDoc& doc) override;
+    // The check of the view's file runs after the focus change (message 0x4CE).
+    void PostFileCheck(CQuilloView& view) override;
+    // A view that goes drops its pending check.
+    void ForgetView(CQuilloView& view) override;
+    void ReloadFromDisk(CQuilloDoc& doc) override;
+    // The main window's Close (57602).
+    void CloseActiveDocument() override;
+    // Pictures: the file chosen for Insert Object (any format Qt reads, stored as PNG), the
+    // clipboard's picture, and the paste-special choice between the text and the picture.
+    bool ChoosePictureFile(CQuilloView& view, std::string& png) override;
+    bool CanPasteObject() override;
+    int RunPasteSpecial(CQuilloView& view) override;
 
     // The path of the file being opened, for the views made meanwhile.
     std::string openingPath;

@@ -125,8 +125,11 @@ CQuilloDoc* CEditorWindows::OpenFileInNewWindow(const std::string& path, bool re
         b.primaryDoc = linked;
         b.copyNumber = linked->GetBuffer()->copyCount;
     }
+    // No file check runs on a half-read document.
+    viewEnv_.EnableFileCheck(false);
     const bool ok =
         app_.OpenEditorFile(*doc, *Find(*doc)->view, path, 1, false, readOnly, true, 0);
+    viewEnv_.EnableFileCheck(true);
     viewEnv_.openingPath.clear();
     if (ok) {
         if (readOnly) doc->GetBuffer()->SetReadOnly(false);

@@ -9,6 +9,7 @@
 #include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/quillo_view.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,12 @@ CFrameServices::CFrameServices(CMainFrame& frame, CEditorWindows& editors) : fra
 std::vector<CQuilloDoc*> CFrameServices::EditorDocuments() { return editors_.App().m_docList; }
 
 CQuilloDoc* CFrameServices::ActiveEditorDocument() { return editors_.ActiveDocument(); }
+
+void CFrameServices::CheckActiveViewFile() {
+    CQuilloDoc* doc = editors_.ActiveDocument();
+    if (CQuilloView* view = doc ? doc->GetActiveDocView() : nullptr)
+        view->Env().PostFileCheck(*view);
+}
 
 void CFrameServices::SetActiveViewCaret(bool overwrite) {
     CQuilloDoc* doc = editors_.ActiveDocument();

@@ -75,6 +75,8 @@ public:
 
     // ReceiverHost
     void BringMainWindowToFront() override;
+    // The active editor view checks its file (posted, so that it runs after the open).
+    void CheckActiveViewFile() override;
     bool OpenFile(const std::string& path, bool lastArgument) override;
     void OpenFileAtLine(const std::string& path, uint32_t line, int column) override;
     void CloseUnusedUntitled() override;

@@ -4,6 +4,7 @@
 #include "ide/app/windows/editor_windows.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/app/windows/main_frame.h"
+#include "ide/document/qlw_ini.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/app/windows/message_dlg.h"
 #include "ide/document/doc_messages.h"
@@ -75,6 +76,10 @@ int CTagJumpCommands::SourceSplitMode(CQuilloDocCore& doc) {
 
 int CTagJumpCommands::GetMemberIndex(const std::string& layered, const std::string& source) {
     return GetQlwMemberIndex(layered, source, &Messages());
+}
+
+bool CTagJumpCommands::IsIniLayeredFile(const std::string& path) {
+    return IsIniStyleDocument(path);
 }
 
 int CTagJumpCommands::AskWrap(int messageId) {

@@ -29,6 +29,7 @@ public:
     CQuilloDocCore* OpenDocument(const std::string& path, bool readOnly) override;
     int SourceSplitMode(CQuilloDocCore& doc) override;
     int GetMemberIndex(const std::string& layered, const std::string& source) override;
+    bool IsIniLayeredFile(const std::string& path) override;
     // The choice of a layered file is a dialog of its own still to come: until then the
     // question ends as cancelled.
     int ChooseQlwFile(std::string&) override { return kQlwCancelled; }

@@ -6,6 +6,7 @@
 #include "ide/editor/testing/fake_host.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -98,6 +99,37 @@ class FakeViewEnv : public QuilloViewEnv {
     void ForgetView(CQuilloView&) override { ++forgotten; }
     void EndPrintPreview(bool preview) override { previewEnds.push_back(preview); }
     void SetFrameIcon(CQuilloView&, int id) override { icons.push_back(id); }
+    // Files: a time in `times` stands for an existing file of that modification time, a
+    // path in `gone` for a missing one; other paths are the disk's.
+    bool FileExists(const std::string& path) override {
+        if (gone.count(path)) return false;
+        return times.count(path) || QuilloViewEnv::FileExists(path);
+    }
+    bool FileModTime(const std::string& path, int64_t& time) override {
+        if (auto it = times.find(path); it != times.end()) {
+            time = it->second;
+            return true;
+        }
+        return QuilloViewEnv::FileModTime(path, time);
+    }
+    bool FileIsReadOnly(const std::string& path) override { return readOnlyFiles.count(path) > 0; }
+    bool FileInUse(const std::string& path) override { return filesInUse.count(path) > 0; }
+    void ReloadFromDisk(CQuilloDoc& doc) override {
+        ++reloads;
+        if (onReload) onReload(doc);
+    }
+    bool ReloadsWithoutAsking(const CQuilloDoc&) override { return debuggerReload; }
+    bool OpenedByDebugger(const CQuilloDoc&) override { return openedByDebugger; }
+    void ClearObjectDrag() override { ++objectDragClears; }
+    void CloseActiveDocument() override { ++closes; }
+    void AutoLayerLines(CQuilloDoc&) override { ++autoLayers; }
+    void NoteLinkedLinesReplaced() override { ++linkedReplaced; }
+    bool ChoosePictureFile(CQuilloView&, std::string& png) override {
+        ++pictureDialogs;
+        if (pictureChoice.empty()) return false;
+        png = pictureChoice;
+        return true;
+    }
     void BeginWaitCursor() override { ++waitBegins; waitShown = true; }
     void EndWaitCursor() override { ++waitEnds; waitShown = false; }
 
@@ -122,6 +154,13 @@ class FakeViewEnv : public QuilloViewEnv {
     std::set<const void*> ownWindows;
     int dpiReads = 0, paneScrollUpdates = 0, fileChecks = 0, popupCloses = 0, beeps = 0, forgotten = 0,
         waitBegins = 0, waitEnds = 0;
+    std::string pictureChoice; // the PNG the picture dialog gives ("" cancels)
+    int pictureDialogs = 0;
+    std::map<std::string, int64_t> times;
+    std::set<std::string> gone, readOnlyFiles, filesInUse;
+    std::function<void(CQuilloDoc&)> onReload;
+    bool debuggerReload = false, openedByDebugger = false;
+    int reloads = 0, objectDragClears = 0, closes = 0, autoLayers = 0, linkedReplaced = 0;
     std::vector<bool> previewEnds;
     std::vector<int> icons;
     bool waitShown = false;
