@@ -153,6 +153,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool writeAllSources = false;
     int noSourceGeneration = 0;
     bool keyRecording = false; // shown in the title
+    // The member file last chosen for the source-file jump ("" none).
+    std::string sourceJumpFile;
     // The one generated source of the whole document when `singleSource` is set.
     std::string singleSourcePath;
     std::string singleSourceComment;

@@ -9,6 +9,7 @@
 #include "ide/document/doc_messages.h"
 #include "ide/document/qlw_format.h"
 #include "ide/editor/key_record.h"
+#include "ide/tools/windows/tag_jump_file_select.h"
 #include "ide/util/file_util.h"
 #include "platform/codepage.h"
 
@@ -75,6 +76,14 @@ int CTagJumpCommands::SourceSplitMode(CQuilloDocCore& doc) {
 
 int CTagJumpCommands::GetMemberIndex(const std::string& layered, const std::string& source) {
     return GetQlwMemberIndex(layered, source, &Messages());
+}
+
+int CTagJumpCommands::ChooseQlwFile(std::string& chosen) {
+    switch (tools::ChooseQlwFileForTagJump(&frame_, chosen)) {
+    case tools::kQlwFileChosen: return kQlwChosen;
+    case tools::kQlwFileOpenSource: return kQlwOpenSource;
+    default: return kQlwCancelled;
+    }
 }
 
 int CTagJumpCommands::AskWrap(int messageId) {
