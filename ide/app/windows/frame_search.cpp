@@ -7,6 +7,8 @@
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/quillo_buffer.h"
+#include "ide/editor/quillo_view.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/tools/search_strings.h"
 #include "platform/codepage.h"
@@ -14,6 +16,7 @@
 #include "ui/core/prompt.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -151,7 +154,57 @@ void CFrameSearch::SetWaitCursor(bool on) {
     else QApplication::restoreOverrideCursor();
 }
 
-void CFrameSearch::KeepMatchVisible(CQuilloDocCore& /*doc*/) { RefreshActiveView(); }
+void CFrameSearch::KeepMatchVisible(CQuilloDocCore& doc) {
+    RefreshActiveView();
+    CQuilloDoc* d = ActiveQuilloDoc();
+    auto* child = dynamic_cast<CChildFrame*>(frame_.MDIGetActive());
+    QuilloViewWindow* pane = child ? child->ActivePane() : nullptr;
+    // A zero-length match is the caret alone, which a scroll may carry along.
+    if (!d || d != &doc || !pane || d->GetBuffer()->selectionMode == kSelNone) return;
+    std::vector<QRect> covers;
+    for (tools::CSearchDlgBase* dlg : std::initializer_list<tools::CSearchDlgBase*>{
+             find_.get(), findMini_.get(), replace_.get(), replaceMini_.get()})
+        if (dlg->IsOpen() && dlg->isVisible()) covers.push_back(dlg->frameGeometry());
+    if (covers.empty()) return;
+    CQuilloView& view = pane->View();
+    // The match on the screen: its row below the view's top line, its columns as cells.
+    const auto covered = [&] {
+        const int row = view.GetCaretRow(d);
+        if (row < 0) return false;
+        const CQuilloBuffer& b = *d->GetBuffer();
+        const int from = std::min(b.anchorColumn, b.caretColumn), to = std::max(b.anchorColumn, b.caretColumn);
+        const int cell = std::max(1, view.GetCharWidth());
+        const int x1 = view.GetColumnX(d, from) * cell;
+        const int x2 = std::max(x1 + cell, view.GetColumnX(d, to) * cell);
+        const QPoint at = pane->viewport()->mapToGlobal(QPoint(x1, row * view.GetLineHeight()));
+        const QRect match(at, QSize(x2 - x1, view.GetLineHeight()));
+        return std::any_of(covers.begin(), covers.end(), [&](const QRect& c) { return c.intersects(match); });
+    };
+    if (!covered()) return;
+    // Rows above first (the top line moves down), then rows below, one at a time.
+    const int start = view.GetCaretRow(d);
+    const int rows = view.ViewVisibleRows();
+    int moved = 0;
+    for (int k = 0; k < start; ++k) {
+        const int step = view.ScrollTopBy(d, 1);
+        if (step == 0) break;
+        moved += step;
+        if (!covered()) break;
+    }
+    if (covered()) {
+        view.ScrollTopBy(d, -moved);
+        moved = 0;
+        for (int k = start + 1; k < rows; ++k) {
+            const int step = view.ScrollTopBy(d, -1);
+            if (step == 0) break;
+            moved += step;
+            if (!covered()) break;
+        }
+        if (covered()) view.ScrollTopBy(d, -moved);
+    }
+    view.UpdateVScrollBar();
+    pane->viewport()->update();
+}
 
 DialogRect CFrameSearch::DesktopRect() {
     QRect all;
