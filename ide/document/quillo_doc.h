@@ -114,6 +114,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
         virtual int InsertText(CQuilloDoc& doc, const std::string& text) = 0;
         virtual bool DeleteSelection(CQuilloDoc& doc) = 0;
         virtual bool SplitLineAtCaret(CQuilloDoc& doc) = 0;
+        // 1 done, 10 out of memory, 20 document full, 50 refused.
+        virtual int SplitLineAtCaretResult(CQuilloDoc& doc) { return SplitLineAtCaret(doc) ? 1 : 10; }
         virtual bool DeleteBeforeCaret(CQuilloDoc& doc) = 0;
         // A run of siblings one level up or down (undo records 12 and 13).
         virtual bool RaiseLineRun(CQuilloDoc&, LINENODE*, LINENODE*) { return false; }
@@ -130,6 +132,10 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     }
     bool SplitLineAtCaret() override {
         return s_pEditing ? s_pEditing->SplitLineAtCaret(*this) : CQuilloDocCore::SplitLineAtCaret();
+    }
+    int SplitLineAtCaretResult() override {
+        return s_pEditing ? s_pEditing->SplitLineAtCaretResult(*this)
+                          : CQuilloDocCore::SplitLineAtCaretResult();
     }
     void RemarkCommentLines(LINENODE* line) override {
         if (s_pEditing) s_pEditing->RemarkCommentLines(*this, line);
