@@ -10,6 +10,7 @@
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/windows/quillo_view_window.h"
+#include "ide/tools/match_visibility.h"
 #include "ide/tools/search_strings.h"
 #include "platform/codepage.h"
 #include "ui/core/command.h"
@@ -161,47 +162,24 @@ void CFrameSearch::KeepMatchVisible(CQuilloDocCore& doc) {
     QuilloViewWindow* pane = child ? child->ActivePane() : nullptr;
     // A zero-length match is the caret alone, which a scroll may carry along.
     if (!d || d != &doc || !pane || d->GetBuffer()->selectionMode == kSelNone) return;
-    std::vector<QRect> covers;
+    std::vector<DialogRect> covers;
     for (tools::CSearchDlgBase* dlg : std::initializer_list<tools::CSearchDlgBase*>{
              find_.get(), findMini_.get(), replace_.get(), replaceMini_.get()})
-        if (dlg->IsOpen() && dlg->isVisible()) covers.push_back(dlg->frameGeometry());
+        if (dlg->IsOpen() && dlg->isVisible()) covers.push_back(dlg->WindowRect());
     if (covers.empty()) return;
     CQuilloView& view = pane->View();
+    const int row = view.GetCaretRow(d);
+    if (row < 0) return;
     // The match on the screen: its row below the view's top line, its columns as cells.
-    const auto covered = [&] {
-        const int row = view.GetCaretRow(d);
-        if (row < 0) return false;
-        const CQuilloBuffer& b = *d->GetBuffer();
-        const int from = std::min(b.anchorColumn, b.caretColumn), to = std::max(b.anchorColumn, b.caretColumn);
-        const int cell = std::max(1, view.GetCharWidth());
-        const int x1 = view.GetColumnX(d, from) * cell;
-        const int x2 = std::max(x1 + cell, view.GetColumnX(d, to) * cell);
-        const QPoint at = pane->viewport()->mapToGlobal(QPoint(x1, row * view.GetLineHeight()));
-        const QRect match(at, QSize(x2 - x1, view.GetLineHeight()));
-        return std::any_of(covers.begin(), covers.end(), [&](const QRect& c) { return c.intersects(match); });
-    };
-    if (!covered()) return;
-    // Rows above first (the top line moves down), then rows below, one at a time.
-    const int start = view.GetCaretRow(d);
-    const int rows = view.ViewVisibleRows();
-    int moved = 0;
-    for (int k = 0; k < start; ++k) {
-        const int step = view.ScrollTopBy(d, 1);
-        if (step == 0) break;
-        moved += step;
-        if (!covered()) break;
-    }
-    if (covered()) {
-        view.ScrollTopBy(d, -moved);
-        moved = 0;
-        for (int k = start + 1; k < rows; ++k) {
-            const int step = view.ScrollTopBy(d, -1);
-            if (step == 0) break;
-            moved += step;
-            if (!covered()) break;
-        }
-        if (covered()) view.ScrollTopBy(d, -moved);
-    }
+    const CQuilloBuffer& b = *d->GetBuffer();
+    const int cell = std::max(1, view.GetCharWidth());
+    const int x1 = view.GetColumnX(d, std::min(b.anchorColumn, b.caretColumn)) * cell;
+    const int x2 = std::max(x1 + cell, view.GetColumnX(d, std::max(b.anchorColumn, b.caretColumn)) * cell);
+    const QPoint at = pane->viewport()->mapToGlobal(QPoint(x1, row * view.GetLineHeight()));
+    const DialogRect match{at.x(), at.y(), at.x() + x2 - x1, at.y() + view.GetLineHeight()};
+    const int shift = FreeMatchShift(match, row, view.GetLineHeight(), view.ViewVisibleRows(), covers);
+    if (shift == 0) return;
+    view.ScrollTopBy(d, shift);
     view.UpdateVScrollBar();
     pane->viewport()->update();
 }
