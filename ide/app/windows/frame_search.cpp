@@ -17,7 +17,6 @@
 #include "ui/core/prompt.h"
 
 #include <QApplication>
-#include <QScrollArea>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -168,10 +167,10 @@ void CFrameSearch::KeepMatchVisible(CQuilloDocCore& doc) {
         if (dlg->IsOpen() && dlg->isVisible()) covers.push_back(dlg->WindowRect());
     if (covers.empty()) return;
     CQuilloView& view = pane->View();
-    const int row = view.GetCaretRow(d);
-    if (row < 0) return;
     // The match on the screen: its row below the view's top line, its columns as cells.
     const CQuilloBuffer& b = *d->GetBuffer();
+    const int row = view.GetLineNumber(d, b.caretLine) - 1;
+    if (row < 0) return;
     const int cell = std::max(1, view.GetCharWidth());
     const int x1 = view.GetColumnX(d, std::min(b.anchorColumn, b.caretColumn)) * cell;
     const int x2 = std::max(x1 + cell, view.GetColumnX(d, std::max(b.anchorColumn, b.caretColumn)) * cell);
