@@ -129,6 +129,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
         virtual int InsertText(CQuilloDoc& doc, const std::string& text) = 0;
         virtual bool DeleteSelection(CQuilloDoc& doc) = 0;
         virtual bool SplitLineAtCaret(CQuilloDoc& doc) = 0;
+        // 1 done, 10 out of memory, 20 document full, 50 refused.
+        virtual int SplitLineAtCaretResult(CQuilloDoc& doc) { return SplitLineAtCaret(doc) ? 1 : 10; }
         virtual bool DeleteBeforeCaret(CQuilloDoc& doc) = 0;
         // A run of siblings one level up or down (undo records 12 and 13).
         virtual bool RaiseLineRun(CQuilloDoc&, LINENODE*, LINENODE*) { return false; }
@@ -145,6 +147,10 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     }
     bool SplitLineAtCaret() override {
         return s_pEditing ? s_pEditing->SplitLineAtCaret(*this) : CQuilloDocCore::SplitLineAtCaret();
+    }
+    int SplitLineAtCaretResult() override {
+        return s_pEditing ? s_pEditing->SplitLineAtCaretResult(*this)
+                          : CQuilloDocCore::SplitLineAtCaretResult();
     }
     void RemarkCommentLines(LINENODE* line) override {
         if (s_pEditing) s_pEditing->RemarkCommentLines(*this, line);
@@ -168,6 +174,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool writeAllSources = false;
     int noSourceGeneration = 0;
     bool keyRecording = false; // shown in the title
+    // The member file last chosen for the source-file jump ("" none).
+    std::string sourceJumpFile;
     // The one generated source of the whole document when `singleSource` is set.
     std::string singleSourcePath;
     std::string singleSourceComment;

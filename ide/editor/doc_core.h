@@ -154,6 +154,9 @@ class CQuilloDocCore {
     virtual int InsertText(const std::string& text); // 0, or the id of the message to show
     virtual bool DeleteSelection();
     virtual bool SplitLineAtCaret();
+    // The same with its result: 1 done, 10 out of memory, 20 the document is full (no line
+    // record left), 50 refused.
+    virtual int SplitLineAtCaretResult() { return SplitLineAtCaret() ? 1 : 10; }
     virtual bool DeleteBeforeCaret();
     // A tab at the start of every line of the selected block, or one taken away; with
     // `test` set only whether that can be done. 1 done (or possible), else 0.

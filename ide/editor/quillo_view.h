@@ -743,6 +743,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnGroupByKeyword();
     void OnMarkJump();
     void OnGoToLineCmd();
+    // Jump to a line of a member file (the document itself when it has none).
+    void OnJumpToSourceFile();
     void OnLayerList();
     void OnUpdateLayerList(ui::CmdUI& cmd);
     void OnFontCmd();
@@ -785,6 +787,11 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
         std::function<void(CQuilloView&)> keywordGroup;
         std::function<void(CQuilloView&)> markJump;
         std::function<void(CQuilloView&)> goToLine;
+        // The source-file jump's dialog over `paths` (UTF-8): `index` comes in preselected
+        // (-1 none) and goes out chosen, `line` is the line entered; false on Cancel.
+        std::function<bool(CQuilloView&, const std::vector<std::string>& paths, int& index,
+                           int& line)>
+            sourceJump;
         // The layer list dialog for the document (modal).
         std::function<void(CQuilloView&)> layerList;
         // The font dialog: face, size in tenths and the set-as-default check; false on

@@ -33,6 +33,17 @@ class ViewEditing : public CQuilloDoc::Editing {
         CQuilloView* view = doc.GetActiveDocView();
         return view && view->SplitLineAtCaret(&doc, kKindNone, false, nullptr) == kEditDone;
     }
+    int SplitLineAtCaretResult(CQuilloDoc& doc) override {
+        CQuilloView* view = doc.GetActiveDocView();
+        if (!view) return kEditStopped;
+        switch (const int r = view->SplitLineAtCaret(&doc, kKindNone, false, nullptr)) {
+        case kEditNoLine: return 20; // no line record left: the document is full
+        case kEditDone:
+        case kEditNoChunk:
+        case kEditStopped: return r;
+        default: return kEditStopped;
+        }
+    }
     bool DeleteBeforeCaret(CQuilloDoc& doc) override {
         CQuilloView* view = doc.GetActiveDocView();
         return view && view->DeleteBeforeCaret(&doc, false, false) == kEditDone;

@@ -7,6 +7,7 @@
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
+#include "ide/editor/source_jump.h"
 #include "ide/editor/view_edit_codes.h"
 
 #include <algorithm>
@@ -199,6 +200,35 @@ void CQuilloView::OnGoToLineCmd() {
     m_bGoToLineCommand = true;
     m_dialogServices.goToLine(*this);
     m_bGoToLineCommand = false;
+}
+
+void CQuilloView::OnJumpToSourceFile() {
+    CQuilloDoc* doc = GetDocPtr();
+    if (!doc || !doc->HasLines() || !m_dialogServices.sourceJump) return;
+    const std::vector<MemberBlock> blocks = MemberBlocks(doc->GetBuffer()->firstLine);
+    std::vector<std::string> paths;
+    int index = -1, line = 1;
+    if (blocks.empty()) {
+        // The document itself.
+        const CQuilloBuffer* b = doc->GetBuffer();
+        paths.push_back(!b->pathName.empty() ? b->pathName
+                                             : "Untitled" + std::to_string(b->untitledNumber));
+        if (!m_dialogServices.sourceJump(*this, paths, index, line)) return;
+        GoToLine(doc, std::clamp(line, 1, kMaxWalk), true);
+        return;
+    }
+    for (const MemberBlock& m : blocks) paths.push_back(m.path);
+    index = 0;
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (strcasecmp(paths[i].c_str(), doc->sourceJumpFile.c_str()) == 0) {
+            index = int(i);
+            break;
+        }
+    if (!m_dialogServices.sourceJump(*this, paths, index, line)) return;
+    if (index < 0 || size_t(index) >= blocks.size()) return;
+    const MemberBlock& block = blocks[size_t(index)];
+    GoToLine(doc, SourceJumpLine(block, line), true);
+    doc->sourceJumpFile = block.path;
 }
 
 void CQuilloView::OnLayerList() {

@@ -652,6 +652,76 @@ TEST_F(Layers, DialogCommandsAndTheirPlayedForms) {
     EXPECT_EQ(shown, 111);
 }
 
+TEST_F(Layers, SourceFileJumpReachesTheMemberLineAndRemembersTheFile) {
+    // Lines through closed layers: 1 l1, 2 main, 3 m1, 4 m2, 5 util, 6 u1, 7 l6. The level-1
+    // line without a file ends the util.c block.
+    Load("|l1\n-@/src/Main.c|main\n  |m1\n  |m2\n-@/src/util.c|util\n  |u1\n|l6\n");
+    std::vector<std::string> offered;
+    int preselected = -2, choose = 0, entered = 0;
+    bool accept = true;
+    view->m_dialogServices.sourceJump = [&](CQuilloView&, const std::vector<std::string>& paths,
+                                            int& index, int& line) {
+        offered = paths;
+        preselected = index;
+        index = choose;
+        line = entered;
+        return accept;
+    };
+    struct Case {
+        int index, line;
+        const char* caret;
+    } cases[] = {
+        // The file's first line is its marker line: 1 and 2 reach the title.
+        {0, 1, "main"}, {0, 2, "main"}, {0, 3, "m1"}, {0, 4, "m2"},
+        // Past the end: the block's last line; 0 counts as 1.
+        {0, 99, "m2"}, {0, 0, "main"},
+        {1, 1, "util"}, {1, 3, "u1"}, {1, 4, "u1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + ":" + std::to_string(c.line));
+        const std::string before = f.doc.sourceJumpFile;
+        choose = c.index;
+        entered = c.line;
+        Run(32941);
+        EXPECT_EQ(offered, (std::vector<std::string>{"/src/Main.c", "/src/util.c"}));
+        EXPECT_EQ(preselected, before == "/src/util.c" ? 1 : 0);
+        EXPECT_EQ(testing::LineText(f.doc, B().caretLine), c.caret);
+        EXPECT_EQ(f.doc.sourceJumpFile, c.index ? "/src/util.c" : "/src/Main.c");
+    }
+    // The jump-back point is where the caret was.
+    choose = 0;
+    entered = 3;
+    Run(32941);
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "m1");
+    Run(32953);
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "u1");
+    // Cancel moves nothing.
+    accept = false;
+    choose = 0;
+    entered = 3;
+    Run(32941);
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "u1");
+    EXPECT_EQ(f.doc.sourceJumpFile, "/src/Main.c");
+    EXPECT_EQ(TreeFaults(f.doc), "");
+}
+
+TEST_F(Layers, SourceFileJumpWithoutMembersGoesToTheDocumentsOwnLine) {
+    Load("|a\n|b\n|c\n");
+    B().SetPathName("/w/plain.c");
+    std::vector<std::string> offered;
+    view->m_dialogServices.sourceJump = [&](CQuilloView&, const std::vector<std::string>& paths,
+                                            int& index, int& line) {
+        offered = paths;
+        index = 0;
+        line = 2;
+        return true;
+    };
+    Run(32941);
+    EXPECT_EQ(offered, std::vector<std::string>{"/w/plain.c"});
+    EXPECT_EQ(testing::LineText(f.doc, B().caretLine), "b");
+    EXPECT_EQ(f.doc.sourceJumpFile, "");
+}
+
 TEST_F(Layers, FontForThisDocumentOrAsTheDefault) {
     Load("|a\n");
     CQuilloView* second = f.Open();

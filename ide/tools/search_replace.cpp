@@ -61,7 +61,7 @@ int CSearchEngine::IsSelectionMatch(CQuilloDocCore& doc) {
 
 int CSearchEngine::InsertLineBreaks(CQuilloDocCore& doc, int count) {
     for (int i = 0; i < count; ++i)
-        if (!doc.SplitLineAtCaret()) return 10;
+        if (const int r = doc.SplitLineAtCaretResult(); r != 1) return r;
     return 1;
 }
 
@@ -106,9 +106,10 @@ int CSearchEngine::ReplaceSelection(CQuilloDocCore& doc, int* errorId, int* erro
         size_t j = i;
         if (repl[i] == '\n') {
             while (j < repl.size() && repl[j] == '\n') ++j;
-            if (InsertLineBreaks(doc, int(j - i)) != 1) {
-                *errorId = kMsgSearchNoMemory;
-                *errorDetail = kDetailBreakNoMemory;
+            // 20: no line left, the file is too large; 50: refused, nothing to tell.
+            if (const int r = InsertLineBreaks(doc, int(j - i)); r != 1) {
+                *errorId = r == 20 ? kMsgSearchFileTooLarge : r == 50 ? 0 : kMsgSearchNoMemory;
+                *errorDetail = r == 20 ? kDetailBreakTooLarge : r == 50 ? 0 : kDetailBreakNoMemory;
                 return 0;
             }
             b.SetCaretColumn(0);
@@ -195,7 +196,7 @@ int CSearchEngine::ReplaceAndFindNext() {
     int id = 0, detail = 0;
     if (!ReplaceSelection(*doc, &id, &detail)) {
         m_running = 0;
-        m_host->ShowMessage(id, detail, {});
+        if (id) m_host->ShowMessage(id, detail, {});
         return 0;
     }
     LINENODE* line = doc->GetBuffer()->caretLine;
@@ -304,7 +305,7 @@ void CSearchEngine::ReplaceAllLoop(CQuilloDocCore& doc, bool fromTop) {
                         doc.OpenParentLayers(line);
                         doc.SelectInLine(nullptr, line, found, length);
                     }
-                    m_host->ShowMessage(id, detail, {});
+                    if (id) m_host->ShowMessage(id, detail, {});
                     state = kStoppedByError;
                     break;
                 }

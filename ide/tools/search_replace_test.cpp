@@ -299,6 +299,17 @@ TEST_F(ReplaceTest, InsertionAndBufferFailuresShowTheirMessages) {
     EXPECT_EQ(host.Shown(), "2000/60");
     EXPECT_EQ(Texts(), "a");
     doc.ResumeRecording();
+    // A document without a free line record: F0202 with detail 1015; a refused split
+    // stops without a message.
+    for (const auto& [result, shown] : {std::pair{20, "2001/1015"}, std::pair{50, ""}}) {
+        host.shown.clear();
+        Strings("^", "\\n");
+        Caret(0, 0);
+        doc.splitResult = result;
+        EXPECT_EQ(engine.ReplaceAndFindNext(), 0);
+        EXPECT_EQ(host.Shown(), shown) << result;
+        EXPECT_EQ(Texts(), "a");
+    }
 }
 
 TEST_F(ReplaceTest, ReplacesAreRecordedWithTheirOptionKeywords) {

@@ -3,6 +3,9 @@
 
 namespace q3v::ide {
 
+// The text of the What's New dialog: the changes of this release, one paragraph each.
+inline constexpr int kStrWhatsNewText = 5047;
+
 void RegisterSearchStrings();
 
 } // namespace q3v::ide

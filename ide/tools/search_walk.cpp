@@ -251,6 +251,8 @@ void CSearchEngine::SelectMatch(CQuilloDocCore& doc, LINENODE* line, int column)
             b.SetCaretColumn(column + length);
         }
     }
+    // The caret's line number follows the match (the caret row and the status pane read it).
+    b.SetCaretLineNumber(std::max(1, doc.VisibleLineNumber(line)));
     doc.RepaintViews();
     if (m_host) m_host->KeepMatchVisible(doc);
 }

@@ -163,6 +163,12 @@ TEST_F(WalkTest, AMatchInAClosedLayerOpensTheLayersAbove) {
     EXPECT_EQ(Where(), "2:10-7");
     EXPECT_TRUE(IsOpenTitle(LineAt(doc, 0)));
     EXPECT_TRUE(IsOpenTitle(LineAt(doc, 1)));
+    // The caret's line number follows the match, counted over the lines now shown, both ways.
+    EXPECT_EQ(doc.GetBuffer()->caretLineNumber, 3);
+    EXPECT_EQ(Find("after"), kFindFound);
+    EXPECT_EQ(doc.GetBuffer()->caretLineNumber, 4);
+    EXPECT_EQ(Find("title", 0), kFindFound);
+    EXPECT_EQ(doc.GetBuffer()->caretLineNumber, 1);
 }
 
 TEST_F(WalkTest, CaretBlockOnlyWrapsInsideTheSourceBlock) {

@@ -123,6 +123,9 @@ void ScenarioRunner::Start() {
             main->activateWindow();
             main->raise();
         }
+        // A modal dialog the start-up opened stays above the main window, as a window
+        // manager keeps it (the test display has none).
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->raise();
         auto* poll = new QTimer(this);
         auto clock = std::make_shared<QElapsedTimer>();
         clock->start();

@@ -32,6 +32,10 @@ namespace q3v::ide::app {
 
 namespace {
 
+// The common message dialog's kind of an information question with Yes and No and the box
+// "次回起動時までこのﾒｯｾｰｼﾞを表示しない".
+constexpr int kMessageDlgKindLayering = 8;
+
 // The status bar's progress bar as the readers step it.
 class StatusProgress : public ProgressBar {
 public:
@@ -309,7 +313,9 @@ void CEditorWindows::LockDocFile(CQuilloDoc& doc) {
 
 LayerAnswer CEditorWindows::AskLayering() {
     CMessageDlg dlg(&frame_);
-    dlg.m_nKind = kMsgAutoLayer;
+    // A Yes/No question with the box "not again until the next start": the message's own
+    // number is no kind of the dialog, which would show it without text or buttons.
+    dlg.m_nKind = kMessageDlgKindLayering;
     dlg.m_strText = std::string(ui::LoadString(kMsgAutoLayer).value_or(""));
     dlg.m_bShowCheckBox = true;
     const int code = dlg.DoModal();

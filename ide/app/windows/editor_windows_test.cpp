@@ -1,5 +1,7 @@
 #include "ide/app/windows/editor_windows.h"
 
+#include "ide/app/messages.h"
+
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/main_frame.h"
@@ -9,9 +11,14 @@
 #include "ide/document/test_files.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ui/qt/command_actions.h"
+#include "ui/qt/dialog.h"
 #include "ui/qt/splitter_wnd.h"
+#include "ui/testing/dialog_script.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +73,40 @@ TEST_F(EditorWindows, EachFileInAWindowOfItsOwnAndTheRefusedOnesGone) {
         EXPECT_EQ(child->GetActiveView(), &child->Pane(0)->View());
     }
     EXPECT_EQ(app.m_changeCheck, 1);
+}
+
+TEST_F(EditorWindows, TheLayeringQuestionHasItsTextYesNoAndTheNotAgainBox) {
+    RegisterStrings();
+    CEditorWindows editors(frame);
+    const struct {
+        int button;
+        bool tick;
+        int code;
+    } answers[] = {{1281, true, 10}, {1282, false, 11}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.button);
+        ui::testing::DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
+        scripts.AllowUnscripted(true);
+        std::string text;
+        std::vector<bool> shown;
+        std::function<void()> answer = [&] {
+            auto* d = qobject_cast<ui::Dialog*>(QApplication::activeModalWidget());
+            if (!d) {
+                QTimer::singleShot(5, answer);
+                return;
+            }
+            text = d->ItemText(1284);
+            for (int id : {1281, 1282, 1283, 1001}) shown.push_back(!d->Item(id)->isHidden());
+            d->CheckButton(1001, a.tick ? 1 : 0);
+            d->Press(a.button);
+        };
+        QTimer::singleShot(0, answer);
+        const LayerAnswer r = editors.AskLayering();
+        EXPECT_EQ(r.code, a.code);
+        EXPECT_EQ(r.dontAskAgain, a.tick);
+        EXPECT_EQ(text.rfind("Q2300: ", 0), 0u) << text;
+        EXPECT_EQ(shown, (std::vector<bool>{true, true, false, true}));
+    }
 }
 
 TEST_F(EditorWindows, ClosingAWindowTakesItsDocumentOutOfTheList) {

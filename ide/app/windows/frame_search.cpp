@@ -7,7 +7,10 @@
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/quillo_buffer.h"
+#include "ide/editor/quillo_view.h"
 #include "ide/editor/windows/quillo_view_window.h"
+#include "ide/tools/match_visibility.h"
 #include "ide/tools/search_strings.h"
 #include "platform/codepage.h"
 #include "ui/core/command.h"
@@ -151,7 +154,34 @@ void CFrameSearch::SetWaitCursor(bool on) {
     else QApplication::restoreOverrideCursor();
 }
 
-void CFrameSearch::KeepMatchVisible(CQuilloDocCore& /*doc*/) { RefreshActiveView(); }
+void CFrameSearch::KeepMatchVisible(CQuilloDocCore& doc) {
+    RefreshActiveView();
+    CQuilloDoc* d = ActiveQuilloDoc();
+    auto* child = dynamic_cast<CChildFrame*>(frame_.MDIGetActive());
+    QuilloViewWindow* pane = child ? child->ActivePane() : nullptr;
+    // A zero-length match is the caret alone, which a scroll may carry along.
+    if (!d || d != &doc || !pane || d->GetBuffer()->selectionMode == kSelNone) return;
+    std::vector<DialogRect> covers;
+    for (tools::CSearchDlgBase* dlg : std::initializer_list<tools::CSearchDlgBase*>{
+             find_.get(), findMini_.get(), replace_.get(), replaceMini_.get()})
+        if (dlg->IsOpen() && dlg->isVisible()) covers.push_back(dlg->WindowRect());
+    if (covers.empty()) return;
+    CQuilloView& view = pane->View();
+    // The match on the screen: its row below the view's top line, its columns as cells.
+    const CQuilloBuffer& b = *d->GetBuffer();
+    const int row = view.GetLineNumber(d, b.caretLine) - 1;
+    if (row < 0) return;
+    const int cell = std::max(1, view.GetCharWidth());
+    const int x1 = view.GetColumnX(d, std::min(b.anchorColumn, b.caretColumn)) * cell;
+    const int x2 = std::max(x1 + cell, view.GetColumnX(d, std::max(b.anchorColumn, b.caretColumn)) * cell);
+    const QPoint at = pane->viewport()->mapToGlobal(QPoint(x1, row * view.GetLineHeight()));
+    const DialogRect match{at.x(), at.y(), at.x() + x2 - x1, at.y() + view.GetLineHeight()};
+    const int shift = FreeMatchShift(match, row, view.GetLineHeight(), view.ViewVisibleRows(), covers);
+    if (shift == 0) return;
+    view.ScrollTopBy(d, shift);
+    view.UpdateVScrollBar();
+    pane->viewport()->update();
+}
 
 DialogRect CFrameSearch::DesktopRect() {
     QRect all;

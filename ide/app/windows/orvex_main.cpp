@@ -29,6 +29,7 @@
 #include "ide/app/windows/orvex_app.h"
 #include "ide/app/windows/orvex_startup.h"
 #include "ui/qt/folder_dialog.h"
+#include "ide/app/windows/view_dialogs.h"
 #include "ide/app/windows/workspace_host_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ui/qt/command_actions.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
             q3v::ide::CLayerListDlg dlg(view.GetDocPtr(), &window);
             dlg.DoModal();
         };
+        InstallViewDialogs(window);
         dialogs.isEditViewActive = [activePane] { return activePane() != nullptr; };
         dialogs.commandString = [](unsigned id) {
             q3v::ide::macro::COMMANDENTRY entry;

@@ -10,6 +10,7 @@
 #include "ide/document/doc_messages.h"
 #include "ide/document/qlw_format.h"
 #include "ide/editor/key_record.h"
+#include "ide/tools/windows/tag_jump_file_select.h"
 #include "ide/util/file_util.h"
 #include "platform/codepage.h"
 
@@ -80,6 +81,14 @@ int CTagJumpCommands::GetMemberIndex(const std::string& layered, const std::stri
 
 bool CTagJumpCommands::IsIniLayeredFile(const std::string& path) {
     return IsIniStyleDocument(path);
+}
+
+int CTagJumpCommands::ChooseQlwFile(std::string& chosen) {
+    switch (tools::ChooseQlwFileForTagJump(&frame_, chosen)) {
+    case tools::kQlwFileChosen: return kQlwChosen;
+    case tools::kQlwFileOpenSource: return kQlwOpenSource;
+    default: return kQlwCancelled;
+    }
 }
 
 int CTagJumpCommands::AskWrap(int messageId) {

@@ -30,9 +30,8 @@ public:
     int SourceSplitMode(CQuilloDocCore& doc) override;
     int GetMemberIndex(const std::string& layered, const std::string& source) override;
     bool IsIniLayeredFile(const std::string& path) override;
-    // The choice of a layered file is a dialog of its own still to come: until then the
-    // question ends as cancelled.
-    int ChooseQlwFile(std::string&) override { return kQlwCancelled; }
+    // The file dialog "QLWﾌｧｲﾙの選択" with its source-file button.
+    int ChooseQlwFile(std::string& chosen) override;
     int AskWrap(int messageId) override;
     void ShowTagText(const std::string& cp932Text) override;
     void ActivateDocWindow(CQuilloDocCore& doc) override;

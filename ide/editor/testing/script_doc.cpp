@@ -3,6 +3,8 @@
 #include "ide/editor/testing/tree_fixture.h"
 #include "platform/codepage.h"
 
+#include <utility>
+
 namespace q3v::ide::testing {
 
 bool ScriptDoc::failing() {
@@ -139,6 +141,11 @@ bool ScriptDoc::SplitAt(bool indent) {
 bool ScriptDoc::SplitLineAtCaret() {
     if (failing()) return false;
     return SplitAt(IsRecordingOff() ? CurrentUndoRecord().indentFlag != 0 : false);
+}
+
+int ScriptDoc::SplitLineAtCaretResult() {
+    if (const int r = std::exchange(splitResult, 0)) return r;
+    return SplitLineAtCaret() ? 1 : 10;
 }
 
 bool ScriptDoc::JoinIntoPrevious() {

@@ -34,10 +34,13 @@ class ScriptDoc : public CQuilloDocCore {
 
     // Make the next n replays fail.
     int failReplays = 0;
+    // The next split answers this result (20 document full, 50 refused) and does nothing.
+    int splitResult = 0;
 
     int InsertText(const std::string& text) override;
     bool DeleteSelection() override;
     bool SplitLineAtCaret() override;
+    int SplitLineAtCaretResult() override;
     bool DeleteBeforeCaret() override;
     int InsertLineStartTabs(uint8_t test = 0) override;
     int RemoveLineStartTabs(uint8_t test = 0) override;

@@ -40,6 +40,18 @@ const q3v::ui::StringEntry kStrings[] = {
                               "Continue replacing from the top?"},
     {kMsgReplaceCancel, "Q2208: 文字列置換を中断しますか？"},
     {kMsgReplaceCancel + 10000, "Q2208: Stop replacing?"},
+    {kStrWhatsNewText,
+     "* 文字列の検索と置換で、正規表現、大文字/小文字と全角/半角の同一視、単語単位の検索が使えます。\n"
+     "* 検索に成功すると縮小版のﾀﾞｲｱﾛｸﾞが一致箇所の横に表示されます。\n"
+     "* 指定行、指定階層、指定ｿｰｽ･ﾌｧｲﾙへｼﾞｬﾝﾌﾟできます。\n"
+     "* ﾀｸﾞｼﾞｬﾝﾌﾟでQLWﾌｧｲﾙを選択するか、ｿｰｽ･ﾌｧｲﾙを直接開けます。\n"
+     "* ｳｨﾝﾄﾞｳ一覧から複数のｳｨﾝﾄﾞｳをまとめて閉じられます。"},
+    {kStrWhatsNewText + 10000,
+     "* Find and replace take regular expressions, fold case and width, and find whole words.\n"
+     "* After a successful find the small dialog appears beside the match.\n"
+     "* Jump to a line, to a layer level or to a line of a member source file.\n"
+     "* The tag jump lets you choose the QLW file or open the source file itself.\n"
+     "* The window list closes several windows at once."},
 };
 
 } // namespace

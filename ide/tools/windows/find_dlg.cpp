@@ -131,9 +131,26 @@ void CSearchDlgBase::RestorePlacement(bool centreWhenNone) {
                         m_engine->KeepDialogPosition(&r, this, m_placeKind, CSearchEngine::kPlaceApply);
     if (!placed) {
         if (centreWhenNone) CenterDialog(false);
+        else if (IsSmall()) PlaceBesideOwner();
         r = WindowRect();
         m_engine->KeepDialogPosition(&r, this, m_placeKind, CSearchEngine::kPlaceKeep);
     }
+}
+
+void CSearchDlgBase::PlaceBesideOwner() {
+    // Inside the owner's right edge, below its bars, where it covers the least text; on the
+    // desktop in any case.
+    QWidget* owner = m_owner ? m_owner->window() : nullptr;
+    QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QRect area = owner ? owner->frameGeometry() : desk;
+    const QSize s = frameGeometry().size();
+    const int margin = 16;
+    int left = area.right() - s.width() - margin;
+    int top = area.top() + std::min(area.height() / 5, 120);
+    left = std::clamp(left, desk.left(), std::max(desk.left(), desk.right() - s.width()));
+    top = std::clamp(top, desk.top(), std::max(desk.top(), desk.bottom() - s.height()));
+    move(left, top);
 }
 
 DialogRect CSearchDlgBase::WindowRect() {

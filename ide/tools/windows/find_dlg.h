@@ -112,7 +112,10 @@ protected:
     virtual void OnActivateFrom(int state, QWidget* other);
     // Runs when the window goes.
     virtual void OnDestroy();
+    // The stored place; without one the find dialog centres itself and the small ones go
+    // to the owner's right edge.
     void RestorePlacement(bool centreWhenNone);
+    void PlaceBesideOwner();
     void FocusSearchBox();
     void WatchCp932Box(int id);
     CQuilloDocCore* ActiveDoc() const;

@@ -427,6 +427,29 @@ TEST_F(SearchDialogTest, PositionsAreKeptBetweenOpenings) {
     EXPECT_EQ(f->frameGeometry().topLeft(), at);
 }
 
+TEST_F(SearchDialogTest, SmallDialogsFirstOpenInsideTheOwnersRightEdge) {
+    owner.setGeometry(100, 80, 900, 600);
+    owner.show();
+    for (bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        CSearchEngine::ResetPlacementsForTest();
+        CSearchDlgBase* mini;
+        std::unique_ptr<CSearchDlgBase> full;
+        if (replace) {
+            full = OpenReplace();
+            mini = replaceMini.get();
+        } else {
+            full = OpenFind();
+            mini = findMini.get();
+        }
+        const QRect g = mini->frameGeometry();
+        const QRect o = owner.frameGeometry();
+        EXPECT_TRUE(o.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+        EXPECT_GT(g.left(), o.center().x());
+        EXPECT_LT(g.top(), o.center().y());
+    }
+}
+
 // ---------------------------------------------------------------- jump to line
 
 TEST(JumpLine, LeadingDigitsGiveTheNumber) {

@@ -11,6 +11,9 @@ font = "ＭＳ ゴシック"
 lines = [
     r"[SOFTWARE\KAV Tools\Orvex\Quillo_Env]",
     "EditMaxSize=dword:00000003",
+    # The version of the last start: What's New does not come up.
+    r"[SOFTWARE\KAV Tools\Orvex\System]",
+    "FileVersion=1.0.0",
     r"[SOFTWARE\KAV Tools\Orvex\Recent File List]",
     f"File1={work}/a.c",
     f"File2={work}/b.c",
