@@ -1,0 +1,59 @@
+#include "ide/project/windows/project_window.h"
+
+#include "ui/qt/mdi_frame.h"
+
+namespace q3v::ide {
+
+CProjectWindow::CProjectWindow(CPrjTreeList& tree, CWorkSpace& ws, ProjectWindowHost& host)
+    : tree_(tree), ws_(ws), host_(host) {}
+
+CProjectWindow::~CProjectWindow() {
+    if (frame_) {
+        QObject::disconnect(frame_, nullptr, nullptr, nullptr);
+        delete frame_.data();
+    }
+}
+
+CProjectView* CProjectWindow::Open(ui::MdiFrameWnd& frame) {
+    if (frame_) {
+        frame_->View()->ActivateFrame();
+        return frame_->View();
+    }
+    doc_ = std::make_unique<CProjectDoc>();
+    auto* child = new CTreeFrame(ws_, host_);
+    auto* view = new CProjectView(tree_, ws_, host_, *doc_);
+    child->SetView(view);
+    frame_ = child;
+    QPointer<CTreeFrame> guard(child);
+    doc_->closeDocument = [guard] {
+        if (guard) guard->close();
+    };
+    QObject::connect(child, &QObject::destroyed, [this] {
+        frame_ = nullptr;
+        if (onOpenChanged) onOpenChanged(false);
+    });
+    frame.AddChild(child);
+    view->OnInitialUpdate();
+    child->setWindowTitle(QString::fromStdString(doc_->GetTitle()));
+    child->ActivateFrame();
+    if (onOpenChanged) onOpenChanged(true);
+    return view;
+}
+
+bool CProjectWindow::Close() {
+    if (!frame_) return false;
+    return frame_->MDIDestroy();
+}
+
+void CProjectWindow::Refresh() {
+    if (CProjectView* view = View()) {
+        view->RefillFiles();
+        view->MarkCurProjectItem(true);
+    }
+}
+
+void CProjectWindow::SavePosition(CIniText* prk) {
+    if (frame_) frame_->SavePosition(prk);
+}
+
+} // namespace q3v::ide
