@@ -147,15 +147,16 @@ class CPrjTreeList : public ProjectTreeEvents {
     PRJTREENODE* AddRelatedFileNode(PRJTREENODE* category, const RelatedFileRecord& record);
     PRJTREENODE* AddOtherFileNode(PRJTREENODE* category, std::string_view path);
     // In the project of that .prj path (the active project when empty).
-    PRJTREENODE* AddOsFileNode(std::string_view prjPath, std::string_view path, bool isSource);
+    PRJTREENODE* AddOsFileNodeIn(std::string_view prjPath, std::string_view path, bool isSource);
 
     // Updates.
     void UpdateSourceFileNode(std::string_view prjPath, std::string_view sourcePath);
     void AddScannedIncludeNodes(int projectIndex, std::string_view prjPath);
     void RefreshIncludeCategory(std::string_view prjPath);
     void RefreshRelatedNodes(std::string_view prjPath);
-    void UnmarkOsFileNode(std::string_view prjPath, std::string_view path, int category);
-    void RemoveOsFileNode(std::string_view prjPath, std::string_view path, bool isSource);
+    // category 1 the source category, any other the include category.
+    void UnmarkOsFileNodeIn(std::string_view prjPath, std::string_view path, int category);
+    void RemoveOsFileNodeIn(std::string_view prjPath, std::string_view path, bool isSource);
     // The current project's related files renewed; with dropNodes the old nodes go too.
     void UpdateRelatedFileItems(bool dropNodes);
 
@@ -218,24 +219,23 @@ class CPrjTreeList : public ProjectTreeEvents {
     void NotifyViewOwnOptionMarks() override;
     void UpdateRelatedFileItems() override { UpdateRelatedFileItems(true); }
     void AddOsFileNode(std::string_view prjPath, std::string_view path, bool include) override {
-        AddOsFileNode(prjPath, path, !include);
+        AddOsFileNodeIn(prjPath, path, !include);
     }
     void RemoveOsFileNode(std::string_view prjPath, std::string_view path, bool include) override {
-        RemoveOsFileNode(prjPath, path, !include);
+        RemoveOsFileNodeIn(prjPath, path, !include);
     }
     void UnmarkOsFileNode(std::string_view prjPath, std::string_view path) override {
-        UnmarkOsFileNode(prjPath, path, 2);
+        UnmarkOsFileNodeIn(prjPath, path, 2);
     }
 
     CWorkSpace& Workspace() const { return ws_; }
 
   private:
-    struct FillIndex;
     void FillSources(PRJTREENODE* category, CPrjEntry& entry, bool current);
-    void FillFunctions(PRJTREENODE* category, std::string_view onlyPath);
-    void FillIncludes(PRJTREENODE* category, CPrjEntry& entry, bool notifyView);
+    void FillFunctions(PRJTREENODE* category, PRJTREENODE* onlyFile);
+    void FillIncludes(PRJTREENODE* category, CPrjEntry& entry);
     void FillReferrers(PRJTREENODE* includeNode, CPrjEntry& entry);
-    void FillRelated(PRJTREENODE* category, CPrjEntry& entry, bool notifyView);
+    void FillRelated(PRJTREENODE* category, CPrjEntry& entry);
     void FillOthers(PRJTREENODE* category, CPrjEntry& entry);
     void RemoveChildren(PRJTREENODE* node);
     void Link(PRJTREENODE* node, PRJTREENODE* link, bool asLastChild);

@@ -265,6 +265,7 @@ class CWorkSpace : public WorkspaceServices {
     bool RescanFileIncludes(std::string_view source);
     void UpdateDependencies();
     std::string GetPendingIncludeNode(int i) const;
+    int GetPendingIncludeCount() const { return static_cast<int>(pendingIncludes_.size()); }
     void AddPendingIncludeNode(std::string_view name);
     void ClearPendingIncludeNodes();
     int IncludeRescanCount() const { return includeRescans_; }
