@@ -405,6 +405,8 @@ class CWorkSpace : public WorkspaceServices {
     bool dependenciesChanged_ = false;
     int fileDisplayOrder_ = 0;
     bool closingOnRequest_ = false;
+    // The projects' file lists tell the function information when they go: it outlives them.
+    CFunctionInfo functionInfo_;
     std::vector<std::unique_ptr<std::string>> systems_;
     std::vector<std::unique_ptr<CPrjEntry>> projects_;
     std::vector<std::string> memos_;
@@ -418,7 +420,6 @@ class CWorkSpace : public WorkspaceServices {
     void WriteIncFileSection();
     std::vector<BatchBuildEntry> batchBuild_;
     std::vector<KeywordRecord> keywords_;
-    CFunctionInfo functionInfo_;
     std::list<std::unique_ptr<std::string>> sourceNameList_;
     bool functionInfoInvalid_ = false;
 };

@@ -7,9 +7,11 @@
 #include "ui/core/dispatcher.h"
 #include "ui/core/menu_model.h"
 #include "ui/core/prompt.h"
+#include "ui/core/shell.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -34,10 +36,6 @@ namespace {
 
 constexpr int kNodeRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
-
-bool SamePathNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
 
 } // namespace
 
@@ -542,7 +540,12 @@ bool CPrjWndFile::OnTreeKey(int key, Qt::KeyboardModifiers mods) {
 bool CPrjWndFile::OnTreeDoubleClick(TreeItem item) {
     PRJTREENODE* node = NodeOf(item);
     const int mode = CPrjWndFileModel::OpenModeFor(node);
-    if (mode < 0) return false;
+    if (mode < 0) {
+        // Nothing to open: the item expands or collapses.
+        tree_ctrl_->SelectItem(item);
+        tree_ctrl_->Expand(item, ui::TreeExpand::toggle);
+        return true;
+    }
     tree_ctrl_->SelectItem(item);
     return PostTreeCommand(mode) != 0;
 }

@@ -112,7 +112,8 @@ public:
     std::string TooltipOf(ui::TreeItem item) const;
     // Keys the tree hands on: true when taken.
     bool OnTreeKey(int qtKey, Qt::KeyboardModifiers mods);
-    // A double-click on an item; true when it opened (the item keeps its expansion).
+    // A double-click on an item: a file opens (the item keeps its expansion), another item
+    // expands or collapses. True when handled.
     bool OnTreeDoubleClick(ui::TreeItem item);
 
     bool OnSetActive() override;

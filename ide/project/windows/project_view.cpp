@@ -9,6 +9,7 @@
 #include "ui/qt/drop_target.h"
 #include "ui/qt/mdi_frame.h"
 
+#include <QLayout>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -122,6 +123,8 @@ void CTreeFrame::OnMDIActivate(bool active, ui::MdiChildWnd* other) {
 
 bool CTreeFrame::OnClose() {
     SavePosition(nullptr);
+    if (view_) view_->WindowClosing();
+    if (onClosing) onClosing();
     return true;
 }
 
@@ -153,6 +156,15 @@ CProjectView::CProjectView(CPrjTreeList& tree, CWorkSpace& ws, ProjectWindowHost
 }
 
 CProjectView::~CProjectView() {
+    WindowClosing();
+    drops_.reset();
+    delete sheet_.data(); // lets go of the pages before they go
+    if (GetDocument()) GetDocument()->RemoveView(this);
+}
+
+void CProjectView::WindowClosing() {
+    if (closed_) return;
+    closed_ = true;
     int rect[4] = {0, 0, 0, 0};
     if (QWidget* frame = parentWidget()) {
         while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
@@ -164,11 +176,8 @@ CProjectView::~CProjectView() {
             rect[3] = g.bottom() + 1;
         }
     }
-    tree_.DetachView();
+    if (initialised_) tree_.DetachView();
     host_.ProjectWindowGone(rect);
-    drops_.reset();
-    delete sheet_.data(); // lets go of the pages before they go
-    if (GetDocument()) GetDocument()->RemoveView(this);
 }
 
 void CProjectView::OnInitialUpdate() {
@@ -177,7 +186,7 @@ void CProjectView::OnInitialUpdate() {
     sheet->setWindowFlags(Qt::Widget);
     sheet->AddPage(&files_);
     sheet->AddPage(&memo_);
-    for (int id : {1, 2, ui::kIdApplyNow, 9, ui::kIdWizBack, ui::kIdWizNext, ui::kIdWizFinish})
+    for (int id : {1, 2, int(ui::kIdApplyNow), 9, int(ui::kIdWizBack), int(ui::kIdWizNext), int(ui::kIdWizFinish)})
         if (QPushButton* b = sheet->Button(id)) b->hide();
     if (auto* layout = sheet->layout()) layout->setContentsMargins(0, 0, 0, 0);
     sheet->Create();

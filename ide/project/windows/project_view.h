@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ class CTreeFrame : public ui::MdiChildWnd {
     void SavePosition(CIniText* prk);
     // The stored (or default) placement applied, maximised when it says so.
     void ActivateFrame();
+    // Told when the frame closes (before it is deleted).
+    std::function<void()> onClosing;
 
   protected:
     void OnMDIActivate(bool active, ui::MdiChildWnd* other) override;
@@ -134,6 +137,10 @@ class CProjectView : public QWidget, public ui::View {
     int GetSelMemoItems(std::vector<int>& indexes);
     std::string GetMemoLineText(int index);
 
+    // The window closes: the model stops talking to the page, the application forgets the
+    // window. Runs once (the destructor runs it when the close did not).
+    void WindowClosing();
+
     // Files dropped at a global point, in drop order.
     void OnDropFiles(const std::vector<std::string>& files, const QPoint& global);
     void AddFilesToProject(const std::string& prjPath, const std::vector<std::string>& names);
@@ -156,6 +163,7 @@ class CProjectView : public QWidget, public ui::View {
     CPrjWndMemo memo_;
     CPrjWndFile files_;
     bool initialised_ = false;
+    bool closed_ = false;
     QSize lastClient_;
     std::unique_ptr<ui::DropTarget> drops_;
 };

@@ -28,10 +28,14 @@ CProjectView* CProjectWindow::Open(ui::MdiFrameWnd& frame) {
     doc_->closeDocument = [guard] {
         if (guard) guard->close();
     };
-    QObject::connect(child, &QObject::destroyed, [this] {
+    // Closed is gone for the application, though the frame is deleted a little later.
+    const auto gone = [this, child] {
+        if (frame_ != child) return;
         frame_ = nullptr;
         if (onOpenChanged) onOpenChanged(false);
-    });
+    };
+    child->onClosing = gone;
+    QObject::connect(child, &QObject::destroyed, gone);
     frame.AddChild(child);
     view->OnInitialUpdate();
     child->setWindowTitle(QString::fromStdString(doc_->GetTitle()));
