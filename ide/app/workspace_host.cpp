@@ -34,6 +34,15 @@ AppWorkspace::AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry)
         return true;
     }();
     (void)registered;
+    ws_.SetProjectTree(&tree_);
+    tree_.Rebuild();
+}
+
+AppWorkspace::~AppWorkspace() { ws_.SetProjectTree(nullptr); }
+
+void AppWorkspace::RebuildTree() {
+    tree_.Rebuild();
+    tree_.RefillView();
 }
 
 bool AppWorkspace::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
@@ -84,7 +93,9 @@ bool AppWorkspace::OpenWorkSpace(const std::string& path, int mode) {
     if (mode == 0 && ws_.IsWorkSpaceOpen() && !CloseWorkSpace(0, true))
         return false;
     std::string opened = path;
-    if (!ws_.OpenWorkSpace(opened, mode))
+    bool ok = ws_.OpenWorkSpace(opened, mode);
+    RebuildTree();
+    if (!ok)
         return false;
     frame_.MenuChanged();
     return true;
@@ -96,6 +107,7 @@ bool AppWorkspace::CloseWorkSpace(int mode, bool closeDocuments) {
     bool closed = mode == 1 ? ws_.CloseForDivoVuze() : ws_.Close();
     if (!closed)
         return false;
+    RebuildTree();
     if (closeDocuments)
         frame_.CloseAllDocuments();
     if (!keepOutput_)

@@ -9,6 +9,7 @@
 #include "ide/app/about_info.h"
 #include "ide/build/tool_host.h"
 #include "ide/project/null_workspace_host.h"
+#include "ide/project/prj_tree_list.h"
 #include "ide/project/workspace.h"
 #include "ui/core/command.h"
 
@@ -76,7 +77,11 @@ public:
 class AppWorkspace : public NullWorkspaceHost, public ui::CommandTarget, public AboutProject {
 public:
     AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry);
+    ~AppWorkspace() override;
     CWorkSpace& Workspace() { return ws_; }
+    // The project window's tree: the workspace tells it every change; rebuilt at start-up
+    // and whenever a workspace opens or closes.
+    CPrjTreeList& ProjectTree() { return tree_; }
 
     // Commands.
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
@@ -131,7 +136,9 @@ private:
     WorkspaceFrame& frame_;
     DeviceRegistry& registry_;
     CWorkSpace ws_{*this};
+    CPrjTreeList tree_{ws_};
     bool keepOutput_ = false;
+    void RebuildTree();
 };
 
 } // namespace q3v::ide::app

@@ -157,8 +157,10 @@ PRJTREENODE* CPrjTreeList::AddNode(std::string_view text, const char* path, int3
 
 void CPrjTreeList::FreeOne(PRJTREENODE* node) {
     UnindexFile(node);
-    if (selected_ == node)
+    if (selected_ == node) {
         selected_ = nullptr;
+        selInActiveProject_ = 0;
+    }
     delete node;
     if (count_)
         --count_;
@@ -211,8 +213,10 @@ void CPrjTreeList::DeleteNode(PRJTREENODE* node) {
     node->child = nullptr;
     if (selected_ && Inside(selected_, node)) {
         SelectNodeInView(node->back);
-        if (selected_ && Inside(selected_, node))
+        if (selected_ && Inside(selected_, node)) {
             selected_ = nullptr;
+            selInActiveProject_ = 0;
+        }
     }
     Unlink(node);
     FreeOne(node);
@@ -891,10 +895,12 @@ void CPrjTreeList::SelectNodeInView(PRJTREENODE* node) {
         selInActiveProject_ = 0;
         return;
     }
-    if (HasView())
+    if (HasView()) {
         view_->SelectNodeItem(node);
-    else
+    } else {
         selected_ = nullptr;
+        selInActiveProject_ = 0;
+    }
 }
 
 int32_t CPrjTreeList::GetSelKind() const { return selected_ ? selected_->kind : 0; }

@@ -114,6 +114,8 @@ class PrjTreeView {
     virtual void MarkOwnOptionItems() = 0;
     // Every source item of the current project judged again (5/10 or 4/9).
     virtual void RefreshOwnOptionMarks() = 0;
+    // The model was rebuilt: every item made again from it.
+    virtual void Refill() {}
 };
 
 class CPrjTreeList : public ProjectTreeEvents {
@@ -128,6 +130,11 @@ class CPrjTreeList : public ProjectTreeEvents {
     void AttachView(PrjTreeView* view);
     void DetachView();
     bool HasView() const { return viewState_ != 0 && view_ != nullptr; }
+    // After a rebuild: the attached view fills itself again.
+    void RefillView() {
+        if (HasView())
+            view_->Refill();
+    }
 
     // Whole tree.
     void Clear();

@@ -408,6 +408,9 @@ class CWorkSpace : public WorkspaceServices {
     // The projects' file lists tell the function information when they go: it outlives them.
     CFunctionInfo functionInfo_;
     std::vector<std::unique_ptr<std::string>> systems_;
+    // Before the projects: a project's data tells the function information, when it goes,
+    // which of its names the records must stop pointing at.
+    CFunctionInfo functionInfo_;
     std::vector<std::unique_ptr<CPrjEntry>> projects_;
     std::vector<std::string> memos_;
     // Set while a plug-in's option dialog runs; the debugger link answers busy meanwhile.
