@@ -405,8 +405,6 @@ class CWorkSpace : public WorkspaceServices {
     bool dependenciesChanged_ = false;
     int fileDisplayOrder_ = 0;
     bool closingOnRequest_ = false;
-    // The projects' file lists tell the function information when they go: it outlives them.
-    CFunctionInfo functionInfo_;
     std::vector<std::unique_ptr<std::string>> systems_;
     // Before the projects: a project's data tells the function information, when it goes,
     // which of its names the records must stop pointing at.
