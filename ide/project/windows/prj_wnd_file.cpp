@@ -234,7 +234,7 @@ void CPrjWndFile::AddNodeItems(TreeItem parent, PRJTREENODE* first) {
     }
 }
 
-int CPrjWndFile::Refill() {
+int CPrjWndFile::FillFromModel() {
     if (!tree_ctrl_ || !tree_.HasNodes()) return 0;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     tree_ctrl_->blockSignals(true);

@@ -61,8 +61,9 @@ public:
     static int ImageOf(ui::TreeItem item);
     ui::TreeItem ItemOf(const PRJTREENODE* node) const;
 
-    // Filling and finding.
-    int Refill();
+    // Filling and finding: 1 after filling, 0 when the model is empty.
+    int FillFromModel();
+    void Refill() override { FillFromModel(); }
     // The node's item under `parent` (null: the top level): first, after `after`, or last
     // when `after` is null.
     ui::TreeItem InsertItem(PRJTREENODE* node, ui::TreeItem parent, ui::TreeItem after, bool first);
