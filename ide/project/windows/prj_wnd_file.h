@@ -63,7 +63,11 @@ public:
 
     // Filling and finding: 1 after filling, 0 when the model is empty.
     int FillFromModel();
-    void Refill() override { FillFromModel(); }
+    // The application's refresh: filled again, the current project marked.
+    void Refill() override {
+        FillFromModel();
+        MarkCurProjectItem(true);
+    }
     // The node's item under `parent` (null: the top level): first, after `after`, or last
     // when `after` is null.
     ui::TreeItem InsertItem(PRJTREENODE* node, ui::TreeItem parent, ui::TreeItem after, bool first);
