@@ -16,6 +16,9 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QToolTip>
 
 #include <strings.h>
@@ -51,6 +54,10 @@ CPrjWndTreeCtrl::CPrjWndTreeCtrl(CPrjWndFile& page, QWidget* parent)
     setExpandsOnDoubleClick(true);
     setFrameShadow(QFrame::Sunken);
     setMouseTracking(true);
+    // The menu comes on the right button's release (and on the menu keys), as the window
+    // system's context-menu message does, so every right-button event reaches the tree.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void CPrjWndTreeCtrl::SetItemBold(TreeItem item, bool bold) {
@@ -74,6 +81,11 @@ TreeItem CPrjWndTreeCtrl::ItemOnLabel(const QPoint& pt) const {
 }
 
 void CPrjWndTreeCtrl::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        page_.OnContextMenu(QPoint(-1, -1), true);
+        event->accept();
+        return;
+    }
     if (page_.OnTreeKey(event->key(), event->modifiers())) {
         event->accept();
         return;
@@ -108,19 +120,39 @@ bool CPrjWndTreeCtrl::viewportEvent(QEvent* event) {
     return CQlwTreeCtrl::viewportEvent(event);
 }
 
+void CPrjWndTreeCtrl::mouseMoveEvent(QMouseEvent* event) {
+    CQlwTreeCtrl::mouseMoveEvent(event);
+    // The toolkit asks for tooltips only after the window system's own moves; a move made
+    // by the program (the scenario driver) asks the same way after the same pause.
+    if (event->spontaneous() || event->buttons() != Qt::NoButton) return;
+    const QPoint pt = event->position().toPoint();
+    QPointer<QWidget> port(viewport());
+    QTimer::singleShot(700, this, [port, pt] {
+        if (!port) return;
+        QHelpEvent help(QEvent::ToolTip, pt, port->mapToGlobal(pt));
+        QApplication::sendEvent(port, &help);
+    });
+}
+
 void CPrjWndTreeCtrl::contextMenuEvent(QContextMenuEvent* event) {
-    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
-    if (!keyboard) {
-        // On a label or on its image just left of it: that item is selected first.
-        const QPoint pt = viewport()->mapFromGlobal(event->globalPos());
-        if (TreeItem item = itemAt(pt)) {
-            QRect label = LabelRect(item);
-            label.setLeft(label.left() - 16 - 6);
-            if (label.contains(pt)) SelectItem(item);
-        }
-    }
-    page_.OnContextMenu(event->globalPos(), keyboard);
+    page_.OnContextMenu(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
     event->accept();
+}
+
+void CPrjWndTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) {
+        CQlwTreeCtrl::mouseReleaseEvent(event);
+        return;
+    }
+    // On a label or on its image just left of it: that item is selected first.
+    const QPoint pt = event->position().toPoint();
+    if (TreeItem item = itemAt(pt)) {
+        QRect label = LabelRect(item);
+        label.setLeft(label.left() - 16 - 6);
+        if (label.contains(pt)) SelectItem(item);
+    }
+    event->accept();
+    page_.OnContextMenu(viewport()->mapToGlobal(pt), false);
 }
 
 // ---- CPrjWndFile ----
@@ -205,6 +237,11 @@ TreeItem CPrjWndFile::InsertItem(PRJTREENODE* node, TreeItem parent, TreeItem af
     if (parent) parent->insertChild(index, item);
     else tree_ctrl_->insertTopLevelItem(index, item);
     items_[node] = item;
+    // The current project's item comes bold, with its group's.
+    if (node->kind == kNodeProject && node->image == kImageCurrentProject) {
+        tree_ctrl_->SetItemBold(item, true);
+        tree_ctrl_->SetItemBold(parent, true);
+    }
     return item;
 }
 
@@ -318,6 +355,13 @@ void CPrjWndFile::UpdateNodeItem(PRJTREENODE* node) {
     if (!item) return;
     item->setText(0, QString::fromStdString(model_.ItemText(node)));
     SetItemImage(item, model_.ItemImage(node));
+    // A project item that becomes or stops being the current one carries the bold mark
+    // with its group.
+    if (node->kind == kNodeProject) {
+        const bool current = node->image == kImageCurrentProject;
+        tree_ctrl_->SetItemBold(item, current);
+        tree_ctrl_->SetItemBold(item->parent(), current);
+    }
 }
 
 void CPrjWndFile::SelectNodeItem(PRJTREENODE* node) {

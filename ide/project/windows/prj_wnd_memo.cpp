@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -56,7 +57,8 @@ std::string CPrjWndMemo::MemoLine(const std::string& memo) {
 bool CPrjWndMemo::OnInitDialog() {
     list_ = new CPrjMemoListBox;
     SubclassItem(prjwnd::kIdMemoList, list_);
-    list_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    list_->setContextMenuPolicy(Qt::PreventContextMenu);
+    list_->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
     if (listCreated) listCreated(list_->viewport());
@@ -70,10 +72,22 @@ void CPrjWndMemo::resizeEvent(QResizeEvent* event) {
 }
 
 bool CPrjWndMemo::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ContextMenu && list_ && (watched == list_ || watched == list_->viewport())) {
-        auto* e = static_cast<QContextMenuEvent*>(event);
-        OnContextMenu(e->globalPos(), e->reason() == QContextMenuEvent::Keyboard);
-        return true;
+    if (!list_ || (watched != list_ && watched != list_->viewport()))
+        return ui::PropertyPage::eventFilter(watched, event);
+    // The menu comes on the right button's release and on the menu keys.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::RightButton) {
+            OnContextMenu(e->globalPosition().toPoint(), false);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (e->key() == Qt::Key_Menu || (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier)) {
+            OnContextMenu(QPoint(-1, -1), true);
+            return true;
+        }
     }
     return ui::PropertyPage::eventFilter(watched, event);
 }

@@ -183,12 +183,9 @@ void CProjectView::WindowClosing() {
 void CProjectView::OnInitialUpdate() {
     auto* sheet = new ui::PropertySheet(0, "", this);
     sheet_ = sheet;
-    sheet->setWindowFlags(Qt::Widget);
+    sheet->SetEmbedded();
     sheet->AddPage(&files_);
     sheet->AddPage(&memo_);
-    for (int id : {1, 2, int(ui::kIdApplyNow), 9, int(ui::kIdWizBack), int(ui::kIdWizNext), int(ui::kIdWizFinish)})
-        if (QPushButton* b = sheet->Button(id)) b->hide();
-    if (auto* layout = sheet->layout()) layout->setContentsMargins(0, 0, 0, 0);
     sheet->Create();
     sheet->move(0, 0);
     doc_.SetWindowTitle("");
@@ -324,8 +321,11 @@ int CProjectView::IsMemoPageActive() const { return sheet_ && sheet_->GetActiveI
 int CProjectView::GetSelMemoCount() {
     return WithPage(1, [&] { return memo_.GetSelCount(); });
 }
+// The page made or filled again on the way already shows the workspace's new memo.
 void CProjectView::AddMemoLine(const std::string& memo) {
-    WithPage(1, [&] { memo_.AddMemoLine(memo); });
+    WithPage(1, [&] {
+        if (memo_.List() && memo_.List()->count() < static_cast<int>(ws_.Memos().size())) memo_.AddMemoLine(memo);
+    });
 }
 void CProjectView::ClearMemos() {
     WithPage(1, [&] { memo_.Clear(); });

@@ -535,6 +535,13 @@ TEST_F(WindowTest, TheMemoPage) {
                   "2026/01/03  11:00:00,third", "2026/01/04  12:00:00,fourth"};
     CProjectView& view = Open();
     EXPECT_EQ(view.IsFilesPageActive(), 1);
+    // A memo added before the page was ever shown: the page made on the way shows it once.
+    ws.Memos().push_back("2026/01/01  08:00:00,early");
+    view.AddMemoLine(ws.Memos().back());
+    ASSERT_NE(view.MemoPage().List(), nullptr);
+    EXPECT_EQ(view.MemoPage().List()->count(), 5);
+    ws.Memos().pop_back();
+    delete view.MemoPage().List()->takeItem(0);
     EXPECT_EQ(view.GetSelMemoCount(), 0);
     EXPECT_EQ(view.IsFilesPageActive(), 1); // the page active before is active again
     CPrjWndMemo& memo = view.MemoPage();
@@ -552,8 +559,9 @@ TEST_F(WindowTest, TheMemoPage) {
     view.Sheet()->SetActivePage(0);
     view.Sheet()->SetActivePage(1);
     EXPECT_EQ(memo.List()->count(), 4);
-    // A new memo; a line beyond 256 is not added.
-    view.AddMemoLine("2026/01/05  13:00:00,fifth");
+    // A new memo.
+    ws.Memos().push_back("2026/01/05  13:00:00,fifth");
+    view.AddMemoLine(ws.Memos().back());
     EXPECT_EQ(memo.List()->count(), 5);
     // Three selected lines deleted: the others stay in order.
     for (int i : {1, 2, 4}) memo.List()->item(i)->setSelected(true);

@@ -15,7 +15,7 @@ const ui::DialogTemplate kFilesPage = {
     .caption = "Files",
     .cx = 120,
     .cy = 100,
-    .style = ui::kDialogChild,
+    .style = ui::kDialogThickFrame, // the page follows the view's size
     .controls = {{kIdFilesTree, ControlKind::Tree, "", {2, 2, 116, 96}}},
 };
 
@@ -24,7 +24,7 @@ const ui::DialogTemplate kMemoPage = {
     .caption = "Memo",
     .cx = 120,
     .cy = 100,
-    .style = ui::kDialogChild,
+    .style = ui::kDialogThickFrame, // the page follows the view's size
     .controls = {{kIdMemoList, ControlKind::ListBox, "", {2, 2, 116, 96},
                   ui::kSort | ui::kMultiSel | ui::kHScroll}},
 };
