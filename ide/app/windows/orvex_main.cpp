@@ -209,6 +209,12 @@ int main(int argc, char** argv) {
     editors.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
     editors.refreshProjectView = [&projectWindow] { projectWindow.Refresh(); };
     frameServices.reloadProjectWindow = [&projectWindow] { projectWindow.Refresh(); };
+    build.selectionInCurrentProject = [&projectWindow] {
+        return projectWindow.View() && projectWindow.View()->IsSelInCurrentProject() != 0;
+    };
+    build.filesPageActive = [&projectWindow] {
+        return projectWindow.View() && projectWindow.View()->IsFilesPageActive() != 0;
+    };
 
     COrvexAppCommandHost appCommandHost(frame, editors);
     appCommandHost.SetProjectWindow(&projectWindow);
@@ -256,6 +262,8 @@ int main(int argc, char** argv) {
     editors.projectWindowOpen = nullptr;
     editors.refreshProjectView = nullptr;
     frameServices.reloadProjectWindow = nullptr;
+    build.selectionInCurrentProject = nullptr;
+    build.filesPageActive = nullptr;
     frameServices.SetWorkspace(nullptr);
     app.SetAboutProject(nullptr);
     frame.BarSupport().SetSearch(nullptr);

@@ -4,6 +4,7 @@
 #include "ide/app/windows/build_services.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/output_window.h"
 #include "ide/app/workspace_host.h"
 #include "ide/project/windows/prj_pos.h"
 #include "ide/project/windows/prj_wnd_memo.h"
@@ -27,13 +28,7 @@ COrvexProjectWindow::COrvexProjectWindow(CMainFrame& frame, CEditorWindows& edit
                                          AppWorkspace& workspace, COrvexBuild& build,
                                          ui::CommandActions& actions)
     : frame_(frame), editors_(editors), workspace_(workspace), build_(build), actions_(actions),
-      window_(workspace.ProjectTree(), workspace.Workspace(), *this) {
-    // While the window is fixed, cascading and tiling leave it where it is.
-    frame_.keepsPlaceOnArrange = [previous = frame_.keepsPlaceOnArrange, this](const ui::MdiChildWnd& child) {
-        if (previous && previous(child)) return true;
-        return fixed_ && window_.Frame() == &child;
-    };
-}
+      window_(workspace.ProjectTree(), workspace.Workspace(), *this) {}
 
 COrvexProjectWindow::~COrvexProjectWindow() { window_.Close(); }
 
@@ -102,6 +97,8 @@ bool COrvexProjectWindow::ExternalEditorOn() { return build_.UseExternalEditor()
 void COrvexProjectWindow::OpenInExternalEditor() { build_.OpenInExternalEditor("", 0); }
 
 void COrvexProjectWindow::FileNew() { editors_.FileNew(); }
+
+void COrvexProjectWindow::ShowOutputWindow() { app::ShowOutputWindow(editors_); }
 
 bool COrvexProjectWindow::OpenFile(const std::string& path) {
     return editors_.OpenFileInNewWindow(path) != nullptr;

@@ -55,6 +55,7 @@ public:
     bool ExternalEditorOn() override;
     void OpenInExternalEditor() override;
     void FileNew() override;
+    void ShowOutputWindow() override;
     bool OpenFile(const std::string& path) override;
     void CloseUnusedUntitled() override;
     void RemoveSourceFiles() override;

@@ -228,6 +228,10 @@ bool CProjectView::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd)
         if (update) cmd->Enable(true);
         else ActivateFrame();
         return true;
+    case kIdOutputWindow:
+        if (update) cmd->Enable(true);
+        else host_.ShowOutputWindow();
+        return true;
     case kIdNextWindow:
     case kIdPrevWindow: {
         ui::MdiFrameWnd* frame = nullptr;

@@ -1,5 +1,6 @@
 #include "ide/project/windows/project_window.h"
 
+#include "ide/project/windows/project_window_host.h"
 #include "ui/qt/mdi_frame.h"
 
 namespace q3v::ide {
@@ -36,6 +37,14 @@ CProjectView* CProjectWindow::Open(ui::MdiFrameWnd& frame) {
     };
     child->onClosing = gone;
     QObject::connect(child, &QObject::destroyed, gone);
+    // While the window is fixed, cascading and tiling leave it where it is.
+    if (!arrangeHooked_) {
+        arrangeHooked_ = true;
+        frame.keepsPlaceOnArrange = [previous = frame.keepsPlaceOnArrange, this](const ui::MdiChildWnd& child) {
+            if (previous && previous(child)) return true;
+            return host_.FixWindowOn() && frame_ == &child;
+        };
+    }
     frame.AddChild(child);
     view->OnInitialUpdate();
     child->setWindowTitle(QString::fromStdString(doc_->GetTitle()));

@@ -44,6 +44,7 @@ class CProjectWindow {
     ProjectWindowHost& host_;
     std::unique_ptr<CProjectDoc> doc_;
     QPointer<CTreeFrame> frame_;
+    bool arrangeHooked_ = false;
 };
 
 } // namespace q3v::ide

@@ -32,6 +32,9 @@ class ProjectWindowHost {
     // The only open document is a new untitled one without changes: it is closed.
     virtual void CloseUnusedUntitled() {}
 
+    // The output window brought up, or opened when there is none.
+    virtual void ShowOutputWindow() {}
+
     // The tree's Delete on a source: the application's remove-source-files command.
     virtual void RemoveSourceFiles() {}
     // An outside tool holds the environment locked, or a build runs.

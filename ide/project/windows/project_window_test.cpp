@@ -703,6 +703,29 @@ TEST_F(WindowTest, TheFramePlacesItselfFromTheRegistryOrTheWindowStateFile) {
     EXPECT_GT(d.right, area.width() / 3 - 10);
 }
 
+TEST_F(WindowTest, AFixedWindowStaysWhenTheWindowsAreArranged) {
+    Fixture();
+    windowHost.prjPos = "0,40,240,60,360";
+    Open();
+    CTreeFrame* f = window.Frame();
+    const QRect placed = f->geometry();
+    windowHost.fixed = true;
+    frame.MDICascade();
+    frame.MDITile(true);
+    EXPECT_EQ(f->geometry(), placed);
+    // A drag on its frame moves nothing either.
+    QTest::mousePress(f, Qt::LeftButton, {}, QPoint(40, 8));
+    QTest::mouseMove(f, QPoint(140, 80));
+    QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(140, 80));
+    EXPECT_EQ(f->geometry(), placed);
+    // Placement by the program still applies.
+    f->SetPlacement({QRect(10, 10, 200, 200), false});
+    EXPECT_EQ(f->geometry(), QRect(10, 10, 200, 200));
+    windowHost.fixed = false;
+    frame.MDICascade();
+    EXPECT_NE(f->geometry(), QRect(10, 10, 200, 200));
+}
+
 TEST_F(WindowTest, TheDocumentNeverAsksAndNextWindowWithOneWindowStays) {
     Fixture();
     CProjectView& view = Open();
