@@ -229,5 +229,27 @@ TEST_F(AppWorkspaceTest, TheToolBarsChoiceSwitchesTheProjectAndTheAboutBoxFollow
     EXPECT_EQ(app.GetCurPrjSeries(), "");
 }
 
+TEST_F(AppWorkspaceTest, TheProjectTreeFollowsOpeningAndClosingAndKeepsTheActiveProject) {
+    CPrjTreeList& tree = app.ProjectTree();
+    ASSERT_NE(tree.Root(), nullptr);
+    EXPECT_EQ(tree.Root()->text, "No Workspace ");
+    ASSERT_TRUE(app.OpenWorkSpace(dir / "w.prw", 0));
+    ASSERT_NE(tree.Root(), nullptr);
+    EXPECT_EQ(tree.Root()->text, "G");
+    PRJTREENODE* a = tree.Root()->child;
+    ASSERT_TRUE(a && a->next);
+    EXPECT_EQ(a->text + " " + a->next->text, "a b");
+    // The rebuild visits each project and comes back to the active one, which it marks.
+    EXPECT_EQ(app.Workspace().GetCurrentProject(), app.Workspace().GetProject(0));
+    EXPECT_EQ(tree.FindCurProjectNode(), a);
+    EXPECT_EQ(a->flags & 2, 2);
+    // The workspace tells the tree what changes: a title.
+    app.Workspace().SetProjectTitle(dir / "b/b.prj", "Bee");
+    EXPECT_EQ(a->next->text, "Bee");
+    ASSERT_TRUE(app.CloseWorkSpace(0, true));
+    EXPECT_EQ(tree.Root()->text, "No Workspace ");
+    EXPECT_EQ(tree.Count(), 1u);
+}
+
 } // namespace
 } // namespace q3v::ide::app

@@ -22,9 +22,52 @@ void CFunctionInfo::RemoveSource(std::string_view path) {
 }
 
 void CFunctionInfo::RemoveFncInfoOfSrcFile(std::string_view path) {
+    if (indexValid_) {
+        // Only that source's records: the index names them.
+        auto it = bySource_.find(LowerAscii(path));
+        if (it == bySource_.end())
+            return;
+        // A name changed in place since the index was made: the whole list is looked at.
+        bool same = std::all_of(it->second.begin(), it->second.end(),
+                                [&](auto r) { return EqualNoCase(*r->sourceFile, path); });
+        if (same) {
+            for (auto r : it->second)
+                functions_.erase(r);
+            bySource_.erase(it);
+            return;
+        }
+        indexValid_ = false;
+    }
     functions_.remove_if([&](const KeywordRecord& r) {
         return r.sourceFile && EqualNoCase(*r.sourceFile, path);
     });
+}
+
+void CFunctionInfo::AddFunction(KeywordRecord record) {
+    functions_.push_back(std::move(record));
+    auto last = std::prev(functions_.cend());
+    if (indexValid_ && last->sourceFile)
+        bySource_[LowerAscii(*last->sourceFile)].push_back(last);
+}
+
+std::vector<const KeywordRecord*> CFunctionInfo::FunctionsOf(std::string_view path) const {
+    if (!indexValid_) {
+        bySource_.clear();
+        for (auto r = functions_.cbegin(); r != functions_.cend(); ++r)
+            if (r->sourceFile)
+                bySource_[LowerAscii(*r->sourceFile)].push_back(r);
+        indexValid_ = true;
+    }
+    auto it = bySource_.find(LowerAscii(path));
+    if (it == bySource_.end())
+        return {};
+    std::vector<const KeywordRecord*> out;
+    out.reserve(it->second.size());
+    // A name changed in place since the index was made no longer counts under its old key.
+    for (auto r : it->second)
+        if (EqualNoCase(*r->sourceFile, path))
+            out.push_back(&*r);
+    return out;
 }
 
 void CFunctionInfo::ForgetName(const std::string* name) {
@@ -54,6 +97,8 @@ void CFunctionInfo::ForgetNames(const std::unordered_set<const std::string*>& na
 void CFunctionInfo::Clear() {
     sources_.clear();
     functions_.clear();
+    bySource_.clear();
+    indexValid_ = false;
     ownNames_.clear();
 }
 

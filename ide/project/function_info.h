@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -26,8 +27,17 @@ class CFunctionInfo {
     const std::vector<SourceFileRecord>& Sources() const { return sources_; }
     // Function records in scan order; those of one file are consecutive. Each names its
     // source through a pointer to a name string that a project entry or this object owns.
-    std::list<KeywordRecord>& Functions() { return functions_; }
+    // Whoever takes the list to change it drops the index by source below.
+    std::list<KeywordRecord>& Functions() {
+        indexValid_ = false;
+        return functions_;
+    }
     const std::list<KeywordRecord>& Functions() const { return functions_; }
+    // Appends one record, keeping the index by source.
+    void AddFunction(KeywordRecord record);
+    // The records of one source (without regard to case) in list order, through an index
+    // made on the first question after the list was taken to be changed.
+    std::vector<const KeywordRecord*> FunctionsOf(std::string_view path) const;
 
     SourceFileRecord* FindSource(std::string_view path);
     void RemoveSource(std::string_view path);
@@ -42,6 +52,10 @@ class CFunctionInfo {
     std::vector<SourceFileRecord> sources_;
     std::list<KeywordRecord> functions_;
     std::list<std::unique_ptr<std::string>> ownNames_;
+    // Lower-case source path -> its records, in list order.
+    mutable std::unordered_map<std::string, std::vector<std::list<KeywordRecord>::const_iterator>>
+        bySource_;
+    mutable bool indexValid_ = false;
 };
 
 } // namespace q3v::ide

@@ -7,7 +7,6 @@
 #include "ide/util/file_util.h"
 
 #include <new>
-#include <unordered_set>
 #include <utility>
 
 namespace q3v::ide {
@@ -156,7 +155,8 @@ PRJTREENODE* CPrjTreeList::AddNode(std::string_view text, const char* path, int3
 }
 
 void CPrjTreeList::FreeOne(PRJTREENODE* node) {
-    UnindexFile(node);
+    if (!clearing_)
+        UnindexFile(node);
     if (selected_ == node) {
         selected_ = nullptr;
         selInActiveProject_ = 0;
@@ -209,9 +209,11 @@ void CPrjTreeList::DeleteNode(PRJTREENODE* node) {
     if (!node)
         return;
     bool wasNoProjects = node->kind == kNodePlaceholder && node->text == kTextNoProjects;
+    // Asked before the children go: freeing a selected child forgets the selection.
+    const bool selectedInside = selected_ && Inside(selected_, node);
     DeleteNodeChain(node->child);
     node->child = nullptr;
-    if (selected_ && Inside(selected_, node)) {
+    if (selectedInside) {
         SelectNodeInView(node->back);
         if (selected_ && Inside(selected_, node)) {
             selected_ = nullptr;
@@ -233,10 +235,13 @@ void CPrjTreeList::Clear() {
     NotifyViewDelete(nullptr);
     selected_ = nullptr;
     selInActiveProject_ = 0;
+    // Every node goes: the path index is emptied at once rather than node by node.
+    byPath_.clear();
+    clearing_ = true;
     DeleteNodeChain(root_);
+    clearing_ = false;
     root_ = nullptr;
     count_ = 0;
-    byPath_.clear();
 }
 
 void CPrjTreeList::RemoveChildren(PRJTREENODE* node) {
@@ -290,9 +295,12 @@ PRJTREENODE* CPrjTreeList::AddSystemNode(std::string_view name, bool notifyView)
     if (name.empty())
         return nullptr;
     PRJTREENODE* last = nullptr;
-    if (root_ && root_->kind == kNodePlaceholder && root_->text == kTextNoProjects) {
+    // Either placeholder gives way to the first group: "No Workspace " too, should a
+    // project come before the tree was rebuilt for the open workspace.
+    if (root_ && root_->kind == kNodePlaceholder) {
         NotifyViewDelete(root_);
         // Freeing the placeholder leaves the tree empty without putting it back.
+        root_->text = kTextNoProjects;
         DeleteNode(root_);
     } else {
         // Group names compare exactly, as the workspace keeps them: "App" and "app" are two
@@ -341,7 +349,7 @@ PRJTREENODE* CPrjTreeList::AddProjectNodeAt(int projectIndex, bool notifyView) {
             return nullptr;
     }
     FillSources(cat[0], *entry, ws_.GetCurrentProject() == entry);
-    FillFunctions(cat[0], nullptr);
+    FillFunctions(cat[0]);
     FillIncludes(cat[1], *entry);
     FillRelated(cat[2], *entry);
     FillOthers(cat[3], *entry);
@@ -354,10 +362,9 @@ PRJTREENODE* CPrjTreeList::AddProjectNodeAt(int projectIndex, bool notifyView) {
 void CPrjTreeList::FillSources(PRJTREENODE* category, CPrjEntry& entry, bool current) {
     CPrjData& d = entry.data;
     Appender add(*this, category);
-    std::unordered_set<std::string> seen;
     for (int i = 0, n = d.GetFileCount(kKindSource, true); i < n; ++i) {
         const std::string* name = d.GetFileName(i, kKindSource, true);
-        if (!name || name->empty() || !seen.insert(LowerAscii(*name)).second)
+        if (!name || name->empty() || FindFileUnder(category, *name))
             continue;
         bool own = d.HasFile(kKindSource, *name, false);
         int32_t image = own ? kImageFile : kImageOsFile;
@@ -367,33 +374,24 @@ void CPrjTreeList::FillSources(PRJTREENODE* category, CPrjEntry& entry, bool cur
     }
 }
 
-// The functions of the function list under their file nodes in the source category: every
-// file (onlyFile null) or that one file. Entries of one file need not be adjacent.
-void CPrjTreeList::FillFunctions(PRJTREENODE* category, PRJTREENODE* onlyFile) {
-    const auto& list = std::as_const(ws_.FunctionInfo()).Functions();
-    const std::string* prevName = nullptr;
-    PRJTREENODE* file = nullptr;
-    PRJTREENODE* last = nullptr;
-    for (const KeywordRecord& r : list) {
-        const std::string* src = r.sourceFile;
-        if (!src)
-            continue;
-        if (src != prevName && !(prevName && EqualNoCase(*src, *prevName))) {
-            prevName = src;
-            if (onlyFile) {
-                file = src->size() == onlyFile->path.size() && EqualNoCase(*src, onlyFile->path)
-                           ? onlyFile
-                           : nullptr;
-            } else {
-                file = FindFileUnder(category, *src);
-            }
-            last = file && file->child ? GetLastSibling(file->child) : nullptr;
-        }
-        if (!file)
-            continue;
-        PRJTREENODE* n = last ? AddNode(r.name, src->c_str(), r.line, kImageFunction,
+// The functions of the function list under their file nodes in the source category, each
+// file's in list order (entries of one file need not be adjacent). Through the function
+// information's index by source, so a project's fill costs its own functions, not the
+// whole workspace's list.
+void CPrjTreeList::FillFunctions(PRJTREENODE* category) {
+    uint32_t steps = count_;
+    for (PRJTREENODE* file = category->child; file && steps--; file = file->next)
+        FillFileFunctions(file);
+}
+
+// The functions of one file, through the function information's index by source, so the
+// work is that file's and not the whole list's.
+void CPrjTreeList::FillFileFunctions(PRJTREENODE* file) {
+    PRJTREENODE* last = file->child ? GetLastSibling(file->child) : nullptr;
+    for (const KeywordRecord* r : std::as_const(ws_.FunctionInfo()).FunctionsOf(file->path)) {
+        PRJTREENODE* n = last ? AddNode(r->name, file->path.c_str(), r->line, kImageFunction,
                                         kNodeFunction, 0, last, false, false)
-                              : AddNode(r.name, src->c_str(), r.line, kImageFunction,
+                              : AddNode(r->name, file->path.c_str(), r->line, kImageFunction,
                                         kNodeFunction, 0, file, true, false);
         if (n)
             last = n;
@@ -403,10 +401,9 @@ void CPrjTreeList::FillFunctions(PRJTREENODE* category, PRJTREENODE* onlyFile) {
 void CPrjTreeList::FillIncludes(PRJTREENODE* category, CPrjEntry& entry) {
     CPrjData& d = entry.data;
     Appender add(*this, category);
-    std::unordered_set<std::string> seen;
     for (int i = 0, n = d.GetFileCount(kKindInclude, true); i < n; ++i) {
         const std::string* name = d.GetFileName(i, kKindInclude, true);
-        if (!name || name->empty() || !seen.insert(LowerAscii(*name)).second)
+        if (!name || name->empty() || FindFileUnder(category, *name))
             continue;
         bool os = d.HasFile(kKindOsInclude, *name, false);
         PRJTREENODE* node = add.Add(FileNameOf(*name), *name, 1, os ? kImageOsFile : kImageFile,
@@ -507,10 +504,14 @@ PRJTREENODE* CPrjTreeList::AddOsFileNodeIn(std::string_view prjPath, std::string
 void CPrjTreeList::UpdateSourceFileNode(std::string_view prjPath, std::string_view sourcePath) {
     if (prjPath.empty() || sourcePath.empty())
         return;
-    const std::string path(sourcePath);
-    CPrjEntry* entry = ws_.FindProjectByPath(prjPath);
-    PRJTREENODE* category = FindCategory(FindProjectNodeByPath(prjPath), kNodeSourceCategory);
-    if (!entry || !category)
+    if (CPrjEntry* entry = ws_.FindProjectByPath(prjPath))
+        UpdateSourceFile(entry, std::string(sourcePath));
+}
+
+void CPrjTreeList::UpdateSourceFile(CPrjEntry* entry, const std::string& path) {
+    PRJTREENODE* category =
+        FindCategory(FindProjectNodeByPath(entry->data.GetFilePath()), kNodeSourceCategory);
+    if (!category)
         return;
     const bool current = entry == ws_.GetCurrentProject();
     PRJTREENODE* node = FindFileUnder(category, path);
@@ -531,7 +532,7 @@ void CPrjTreeList::UpdateSourceFileNode(std::string_view prjPath, std::string_vi
     } else {
         RemoveChildren(node);
     }
-    FillFunctions(category, node);
+    FillFileFunctions(node);
     NotifyViewInsert(node, 0);
 }
 
@@ -542,7 +543,7 @@ void CPrjTreeList::UpdateFileNodes(std::string_view sourcePath) {
     for (int p = 0; p < ws_.GetProjectCount(); ++p) {
         CPrjEntry* e = ws_.GetProject(p);
         if (e && e->data.HasFile(kKindSource, path, true))
-            UpdateSourceFileNode(e->data.GetFilePath(), path);
+            UpdateSourceFile(e, path);
     }
 }
 

@@ -239,7 +239,9 @@ class CPrjTreeList : public ProjectTreeEvents {
 
   private:
     void FillSources(PRJTREENODE* category, CPrjEntry& entry, bool current);
-    void FillFunctions(PRJTREENODE* category, PRJTREENODE* onlyFile);
+    void FillFunctions(PRJTREENODE* category);
+    void FillFileFunctions(PRJTREENODE* file);
+    void UpdateSourceFile(CPrjEntry* entry, const std::string& path);
     void FillIncludes(PRJTREENODE* category, CPrjEntry& entry);
     void FillReferrers(PRJTREENODE* includeNode, CPrjEntry& entry);
     void FillRelated(PRJTREENODE* category, CPrjEntry& entry);
@@ -260,6 +262,7 @@ class CPrjTreeList : public ProjectTreeEvents {
     uint32_t count_ = 0;
     uint32_t viewState_ = 0;
     PrjTreeView* view_ = nullptr;
+    bool clearing_ = false;
     // File and includer nodes by lower-case path (a path has one node per category).
     std::unordered_multimap<std::string, PRJTREENODE*> byPath_;
 };

@@ -58,7 +58,7 @@ struct PrjTreeTest : ::testing::Test {
     void Fn(CPrjEntry& e, const std::string& path, const std::string& name, int line) {
         const std::string* src = e.data.FindFileName(path, kKindSource, true);
         ASSERT_NE(src, nullptr) << path;
-        ws.FunctionInfo().Functions().push_back(KeywordRecord{name, "", "", src, line, {}});
+        ws.FunctionInfo().AddFunction(KeywordRecord{name, "", "", src, line, {}});
     }
     void Refer(CPrjEntry& e, const std::string& include, const std::string& referrer) {
         const std::string* inc = e.data.FindFileName(include, kKindInclude, true);
@@ -165,6 +165,17 @@ TEST_F(PrjTreeTest, TheFirstProjectOfANewGroupReplacesTheNoProjectPlaceholder) {
                               "    その他のﾌｧｲﾙ [3]\n");
 }
 
+TEST_F(PrjTreeTest, AProjectBeforeTheRebuildReplacesNoWorkspaceToo) {
+    tree.Rebuild();
+    view.Open();
+    AddProject("p", "G", "P");
+    tree.AddProjectNode(0, true);
+    EXPECT_EQ(TakeCalls().front(), "DeleteNodeItem No Workspace ");
+    EXPECT_EQ(tree.Root()->text, "G");
+    EXPECT_EQ(tree.Root()->next, nullptr);
+    ExpectMirrored();
+}
+
 TEST_F(PrjTreeTest, AGroupWithoutProjectsIsHiddenWhenOthersHaveSome) {
     AddProject("p", "A", "P");
     ws.AddSystem("B");
@@ -223,6 +234,38 @@ TEST_F(PrjTreeTest, TheCurrentProjectsSourcesWithOptionsOfTheirOwnAreMarked) {
     EXPECT_EQ(Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "main.c"})->image, kImageFileOwnOptions);
     EXPECT_EQ(Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "other.c"})->image, kImageFile);
     EXPECT_EQ(Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "tk.c"})->image, kImageOsFileOwnOptions);
+}
+
+TEST_F(PrjTreeTest, WithTheWindowClosedABuildModeChangeSetsTheMarksInTheNodes) {
+    Plugin("cc", std::string(kCc) + "list 11 " + P("p/main.c") + "\n");
+    CPrjEntry& e = AddProject("p", "G", "P");
+    e.data.AddFile(P("p/main.c"), kKindSource);
+    e.data.AddFile(P("p/other.c"), kKindSource);
+    e.data.AddFile(P("p/os/tk.c"), kKindOsSource);
+    tree.Rebuild();
+    PRJTREENODE* mainC = Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "main.c"});
+    PRJTREENODE* other = Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "other.c"});
+    PRJTREENODE* tk = Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "tk.c"});
+    // The marks as another build mode left them.
+    mainC->image = kImageFile;
+    other->image = kImageFileOwnOptions;
+    tk->image = kImageOsFileOwnOptions;
+    tree.NotifyViewOwnOptionMarks();
+    EXPECT_EQ(mainC->image, kImageFileOwnOptions);
+    EXPECT_EQ(other->image, kImageFile);
+    EXPECT_EQ(tk->image, kImageOsFile);
+}
+
+TEST_F(PrjTreeTest, ADamagedSiblingChainEndsEveryWalk) {
+    Standard();
+    tree.Rebuild();
+    PRJTREENODE* cat = Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ"});
+    PRJTREENODE* last = tree.GetLastSibling(cat->child);
+    last->next = cat->child; // a loop
+    EXPECT_NE(tree.GetLastSibling(cat->child), nullptr);
+    EXPECT_EQ(tree.FindChildByPath(cat, P("p/none.c")), nullptr);
+    EXPECT_EQ(tree.FindProjectNodeByPath(P("x/x.prj")), nullptr);
+    last->next = nullptr;
 }
 
 TEST_F(PrjTreeTest, GroupNamesThatDifferInCaseAlone) {
@@ -325,7 +368,9 @@ TEST_F(PrjTreeTest, EveryChangeTellsThePageBeforeItFrees) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
-        ws.Close();
+        if (ws.IsWorkSpaceOpen()) {
+            ASSERT_TRUE(ws.Close());
+        }
         ws.Reset();
         ws.FunctionInfo().Clear();
         std::filesystem::remove_all(dir / "p");
@@ -359,6 +404,17 @@ TEST_F(PrjTreeTest, UpdatingOneSourceTouchesOnlyThatFileInEveryProjectThatHasIt)
     ASSERT_TRUE(inQ && inQ->child && inQ->child->next);
     EXPECT_EQ(inQ->child->text + " " + inQ->child->next->text, "main added");
     EXPECT_EQ(inQ->child->line, 11);
+
+    // Again with the function information's index in use: only main.c's records go.
+    ws.FunctionInfo().RemoveFncInfoOfSrcFile(P("P/MAIN.C"));
+    Fn(e, P("p/main.c"), "again", 7);
+    tree.UpdateFileNodes(P("p/main.c"));
+    TakeCalls();
+    ASSERT_TRUE(inQ->child);
+    EXPECT_EQ(inQ->child->text, "again");
+    EXPECT_EQ(inQ->child->next, nullptr);
+    EXPECT_EQ(Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "util.c"})->child->text, "helper");
+    ExpectMirrored();
 
     // Ascending display order: the page sorts after each insert.
     ws.SetFileDisplayOrder(1);
@@ -490,6 +546,7 @@ TEST_F(PrjTreeTest, TheSelectionMovesBackWhenItsNodeIsFreed) {
     tree.RemoveSourceNode(P("p/p.prj"), P("p/main.c"), false);
     EXPECT_EQ(tree.GetSelKind(), kNodeSourceCategory);
     EXPECT_EQ(tree.GetSelData(), nullptr);
+    ExpectMirrored();
     // A function selected when its file's functions go: the file.
     view.Close();
     tree.Rebuild();
@@ -499,6 +556,11 @@ TEST_F(PrjTreeTest, TheSelectionMovesBackWhenItsNodeIsFreed) {
     EXPECT_STREQ(tree.GetSelNode(), "main.c");
     ASSERT_NE(view.Selected(), nullptr);
     EXPECT_EQ(view.Selected()->node, tree.SelectedNode());
+    ExpectMirrored();
+    // A function selected when its file goes: the file's previous sibling.
+    tree.SelectNodeInView(Node({"G", "P", "ｿｰｽ･ﾌｧｲﾙ", "util.c", "helper"}));
+    tree.RemoveSourceNode(P("p/p.prj"), P("p/util.c"), false);
+    EXPECT_STREQ(tree.GetSelNode(), "main.c");
     ExpectMirrored();
 }
 
@@ -551,6 +613,13 @@ TEST_F(PrjTreeTest, TheRelatedFilesOfTheCurrentProjectAreRenewed) {
 }
 
 TEST_F(PrjTreeTest, ClosingTheWorkspaceLeavesNoWorkspace) {
+    // Closing without a workspace writes no window-state file (its name would be ".prk"
+    // in the current folder).
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(P(""));
+    ASSERT_TRUE(ws.Close());
+    EXPECT_FALSE(std::filesystem::exists(".prk"));
+    std::filesystem::current_path(before);
     Standard();
     tree.Rebuild();
     view.Open();
@@ -563,6 +632,34 @@ TEST_F(PrjTreeTest, ClosingTheWorkspaceLeavesNoWorkspace) {
     view.Close();
     view.Open();
     EXPECT_EQ(view.Outline(), "No Workspace  [0]\n");
+}
+
+TEST(FunctionIndex, RecordsOfOneSourceInListOrderAfterEveryKindOfChange) {
+    CFunctionInfo info;
+    const std::string a = "/w/a.c", b = "/w/b.c";
+    auto names = [&](std::string_view path) {
+        std::string out;
+        for (const KeywordRecord* r : info.FunctionsOf(path))
+            out += r->name + " ";
+        return out;
+    };
+    info.AddFunction({"a1", "", "", &a, 1, {}});
+    info.AddFunction({"b1", "", "", &b, 1, {}});
+    info.AddFunction({"a2", "", "", &a, 2, {}});
+    EXPECT_EQ(names("/W/A.C"), "a1 a2 ");
+    // Kept while the index is in use.
+    info.AddFunction({"a3", "", "", &a, 3, {}});
+    info.RemoveFncInfoOfSrcFile("/w/b.c");
+    EXPECT_EQ(names(a), "a1 a2 a3 ");
+    EXPECT_EQ(names(b), "");
+    EXPECT_EQ(info.Functions().size(), 3u);
+    // The list taken to be changed: the index is made again.
+    info.Functions().pop_front();
+    info.Functions().push_back({"b2", "", "", &b, 1, {}});
+    EXPECT_EQ(names(a), "a2 a3 ");
+    EXPECT_EQ(names(b), "b2 ");
+    info.Clear();
+    EXPECT_EQ(names(a), "");
 }
 
 // The page's rules without a window.

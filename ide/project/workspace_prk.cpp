@@ -27,6 +27,9 @@ uint32_t ParseUInt(const std::string& s) {
 bool CWorkSpace::SaveWindowState() {
     if (!host_.HasMainWindow())
         return false;
+    // Without a workspace file there is no window-state file beside it to write.
+    if (filePath_.empty())
+        return true;
     std::string path = WithExtension(filePath_, ".prk");
     if (IsReadOnlyFile(path))
         return true;

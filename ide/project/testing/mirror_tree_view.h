@@ -158,6 +158,19 @@ class MirrorTreeView : public PrjTreeView {
     // Empty when the items equal the model node for node (order, node, text, image);
     // otherwise the first difference.
     std::string Difference() {
+        // Every item's node is read first: an item left on a freed node is a use after free
+        // that AddressSanitizer reports here, before the comparison could pass over it.
+        std::vector<const Item*> stack;
+        for (auto& r : roots_)
+            stack.push_back(r.get());
+        volatile size_t sink = 0;
+        while (!stack.empty()) {
+            const Item* i = stack.back();
+            stack.pop_back();
+            sink = sink + i->node->text.size() + static_cast<size_t>(i->node->kind);
+            for (auto& c : i->children)
+                stack.push_back(c.get());
+        }
         std::ostringstream out;
         Compare(roots_, tree_.Root(), "", out);
         return out.str();
