@@ -3,16 +3,21 @@
 #include "ide/project/windows/project_window_host.h"
 #include "ui/qt/mdi_frame.h"
 
+#include <algorithm>
+
 namespace q3v::ide {
 
 CProjectWindow::CProjectWindow(CPrjTreeList& tree, CWorkSpace& ws, ProjectWindowHost& host)
     : tree_(tree), ws_(ws), host_(host) {}
 
+// A frame that closed may still wait for its deletion: it must not call back into this.
 CProjectWindow::~CProjectWindow() {
-    if (frame_) {
-        QObject::disconnect(frame_, nullptr, nullptr, nullptr);
-        delete frame_.data();
-    }
+    for (const QPointer<CTreeFrame>& made : made_)
+        if (made) {
+            QObject::disconnect(made, &QObject::destroyed, nullptr, nullptr);
+            made->onClosing = nullptr;
+        }
+    if (frame_) delete frame_.data();
 }
 
 CProjectView* CProjectWindow::Open(ui::MdiFrameWnd& frame) {
@@ -25,6 +30,8 @@ CProjectView* CProjectWindow::Open(ui::MdiFrameWnd& frame) {
     auto* view = new CProjectView(tree_, ws_, host_, *doc_);
     child->SetView(view);
     frame_ = child;
+    made_.erase(std::remove(made_.begin(), made_.end(), nullptr), made_.end());
+    made_.push_back(child);
     QPointer<CTreeFrame> guard(child);
     doc_->closeDocument = [guard] {
         if (guard) guard->close();

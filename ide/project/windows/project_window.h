@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace q3v::ui {
 class MdiFrameWnd;
@@ -45,6 +46,7 @@ class CProjectWindow {
     std::unique_ptr<CProjectDoc> doc_;
     QPointer<CTreeFrame> frame_;
     bool arrangeHooked_ = false;
+    std::vector<QPointer<CTreeFrame>> made_; // every frame made, closed ones among them
 };
 
 } // namespace q3v::ide
