@@ -2,6 +2,7 @@
 // removals, the freeing primitives and the notifications to the Files page.
 #include "ide/project/prj_tree_list.h"
 
+#include "ide/editor/quillo_thread.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
 #include "ide/util/file_util.h"
@@ -46,6 +47,24 @@ class Appender {
     CPrjTreeList& tree_;
     PRJTREENODE* parent_;
     PRJTREENODE* last_ = nullptr;
+};
+
+// The wait cursor for one operation, when the application gave one.
+class Waiting {
+  public:
+    explicit Waiting(WaitCursorSink* cursor) : cursor_(cursor) {
+        if (cursor_)
+            cursor_->BeginWaitCursor();
+    }
+    ~Waiting() {
+        if (cursor_)
+            cursor_->EndWaitCursor();
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+  private:
+    WaitCursorSink* cursor_;
 };
 
 } // namespace
@@ -255,6 +274,7 @@ void CPrjTreeList::RemoveChildren(PRJTREENODE* node) {
 // Building.
 
 uint8_t CPrjTreeList::Rebuild() {
+    Waiting wait(cursor_);
     Clear();
     if (!ws_.IsWorkSpaceOpen()) {
         root_ = AddNode(kTextNoWorkspace, nullptr, 0, kImageGroup, kNodePlaceholder, 0,
@@ -324,6 +344,7 @@ PRJTREENODE* CPrjTreeList::AddProjectNodeAt(int projectIndex, bool notifyView) {
     CPrjEntry* entry = ws_.GetProject(projectIndex);
     if (!entry)
         return nullptr;
+    Waiting wait(cursor_);
     PRJTREENODE* group =
         AddSystemNode(entry->systemName ? std::string_view(*entry->systemName) : "", notifyView);
     if (!group)
@@ -588,6 +609,7 @@ void CPrjTreeList::UpdateCurProjectIncludes() {
     CPrjEntry* cur = ws_.GetCurrentProject();
     if (!cur)
         return;
+    Waiting wait(cursor_);
     const std::string path = cur->data.GetFilePath();
     AddScannedIncludeNodes(ws_.FindProjectIndex(path), path);
 }

@@ -19,6 +19,7 @@ namespace q3v::ide {
 class CWorkSpace;
 struct CPrjEntry;
 struct RelatedFileRecord;
+class WaitCursorSink;
 
 // Node kinds.
 inline constexpr int32_t kNodePlaceholder = -1;
@@ -130,6 +131,9 @@ class CPrjTreeList : public ProjectTreeEvents {
     void AttachView(PrjTreeView* view);
     void DetachView();
     bool HasView() const { return viewState_ != 0 && view_ != nullptr; }
+    // The application's wait cursor, shown while a rebuild, a project's nodes or the
+    // includes after a dependency update are made; none: no cursor.
+    void SetWaitCursor(WaitCursorSink* cursor) { cursor_ = cursor; }
     // After a rebuild: the attached view fills itself again.
     void RefillView() {
         if (HasView())
@@ -262,6 +266,7 @@ class CPrjTreeList : public ProjectTreeEvents {
     uint32_t count_ = 0;
     uint32_t viewState_ = 0;
     PrjTreeView* view_ = nullptr;
+    WaitCursorSink* cursor_ = nullptr;
     bool clearing_ = false;
     // File and includer nodes by lower-case path (a path has one node per category).
     std::unordered_multimap<std::string, PRJTREENODE*> byPath_;

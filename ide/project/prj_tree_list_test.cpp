@@ -3,6 +3,7 @@
 // the page, freeing with its links, placeholder and selection rules, and the page's rules
 // that need no window. After every step the page's items must equal the model node for node.
 #include "ide/project/prj_tree_list.h"
+#include "ide/editor/quillo_thread.h"
 #include "ide/project/testing/mirror_tree_view.h"
 #include "ide/project/testing/recording_host.h"
 #include "ide/project/workspace.h"
@@ -176,6 +177,30 @@ TEST_F(PrjTreeTest, AProjectBeforeTheRebuildReplacesNoWorkspaceToo) {
     ExpectMirrored();
 }
 
+TEST_F(PrjTreeTest, LongOperationsShowTheWaitCursorAndPutItBack) {
+    struct Cursor : WaitCursorSink {
+        int depth = 0, shown = 0;
+        void BeginWaitCursor() override {
+            ++depth;
+            ++shown;
+        }
+        void EndWaitCursor() override { --depth; }
+    } cursor;
+    tree.SetWaitCursor(&cursor);
+    Standard();
+    AddProject("q", "G", "Q");
+    EXPECT_EQ(tree.Rebuild(), 1);
+    EXPECT_EQ(cursor.depth, 0);
+    // The rebuild, each of its two projects, and the include updates the makefiles written
+    // on the way ask for.
+    EXPECT_GE(cursor.shown, 3);
+    int before = cursor.shown;
+    tree.UpdateCurProjectIncludes();
+    EXPECT_EQ(cursor.depth, 0);
+    EXPECT_EQ(cursor.shown, before + 1);
+    tree.SetWaitCursor(nullptr);
+}
+
 TEST_F(PrjTreeTest, AGroupWithoutProjectsIsHiddenWhenOthersHaveSome) {
     AddProject("p", "A", "P");
     ws.AddSystem("B");
@@ -304,6 +329,19 @@ TEST_F(PrjTreeTest, EveryChangeTellsThePageBeforeItFrees) {
         Calls calls;
     };
     const std::vector<Case> cases = {
+        {"a project in a new group: the group goes after the last one",
+         [](PrjTreeTest& t) {
+             t.AddProject("q", "H", "Q");
+             t.TakeCalls(); // the switch to the new project
+             t.tree.AddProjectNode(t.ws.FindProjectIndex(t.P("q/q.prj")), true);
+         },
+         {"InsertNodeItemAfter H", "UpdateNodeItem H", "InsertNodeItem Q"}},
+        {"a second project in a group: after the group's last", [](PrjTreeTest& t) {
+             t.AddProject("q", "G", "Q");
+             t.TakeCalls();
+             t.tree.AddProjectNode(t.ws.FindProjectIndex(t.P("q/q.prj")), true);
+         },
+         {"UpdateNodeItem G", "InsertNodeItem Q"}},
         {"remove a project; the group's count is shown again",
          [](PrjTreeTest& t) { t.tree.RemoveProjectNode("G", t.P("p/p.prj")); },
          {"DeleteNodeItem P", "UpdateNodeItem G"}},
@@ -374,6 +412,7 @@ TEST_F(PrjTreeTest, EveryChangeTellsThePageBeforeItFrees) {
         ws.Reset();
         ws.FunctionInfo().Clear();
         std::filesystem::remove_all(dir / "p");
+        std::filesystem::remove_all(dir / "q");
         Standard();
         tree.Rebuild();
         view.Open();
