@@ -13,6 +13,7 @@
 #include "ide/project/workspace.h"
 #include "ui/core/command.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,6 +131,13 @@ public:
     // A ".chm" entry opens its page folder in the help window; other help is not available.
     void ShowHelpFile(std::string_view file) override;
     void ShowHelpNotAvailable() override;
+    // The project window: whether it is open, its placement into the window-state file.
+    bool ProjectWindowOpen() override { return projectWindowOpen && projectWindowOpen(); }
+    void WriteWindowPos(CIniText& text, OpenWindow::Kind kind) override {
+        if (kind == OpenWindow::Kind::projectWindow && writeProjectWindowPos) writeProjectWindowPos(text);
+    }
+    std::function<bool()> projectWindowOpen;
+    std::function<void(CIniText&)> writeProjectWindowPos;
 
 private:
     static const ui::CommandEntry<AppWorkspace> kCommands[];

@@ -23,6 +23,14 @@ std::vector<std::string> DroppedFiles(const QMimeData& mime) {
 }
 
 DropTarget::DropTarget(QWidget* widget, Handler handler) : QObject(widget), handler_(std::move(handler)) {
+    Watch(widget);
+}
+
+DropTarget::DropTarget(QWidget* widget, PlacedHandler handler) : QObject(widget), placed_(std::move(handler)) {
+    Watch(widget);
+}
+
+void DropTarget::Watch(QWidget* widget) {
     widget->setAcceptDrops(true);
     widget->installEventFilter(this);
 }
@@ -45,6 +53,11 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
         }
         e->acceptProposedAction();
         if (handler_) handler_(files);
+        if (placed_) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            const QPoint at = e->position().toPoint();
+            placed_(files, w ? w->mapToGlobal(at) : at);
+        }
         return true;
     }
     default: return QObject::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include "ui/qt/export.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <functional>
 #include <string>
@@ -24,13 +25,19 @@ class Q3V_UI_API DropTarget : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<void(const std::vector<std::string>&)>;
+    // The same, with the drop's position in global coordinates.
+    using PlacedHandler = std::function<void(const std::vector<std::string>&, QPoint global)>;
     DropTarget(QWidget* widget, Handler handler);
+    DropTarget(QWidget* widget, PlacedHandler handler);
+    // Another widget whose drops go to the same handler (a child that covers the first).
+    void Watch(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Handler handler_;
+    PlacedHandler placed_;
 };
 
 } // namespace q3v::ui

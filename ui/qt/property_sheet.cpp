@@ -198,7 +198,7 @@ void PropertySheet::UpdateButtons() {
                 enabled = buttons_ & kWizFinish;
             }
         }
-        b->setVisible(visible);
+        b->setVisible(visible && !embedded_);
         b->setEnabled(enabled);
         if (wizard_ ? (id == kIdWizNext && visible) || (id == kIdWizFinish && visible)
                     : id == kIdOk)
@@ -279,6 +279,13 @@ void PropertySheet::done(int result) {
     ended_ = true;
     ended_result_ = result;
     QDialog::done(result);
+}
+
+void PropertySheet::SetEmbedded(bool embedded) {
+    embedded_ = embedded;
+    setWindowFlags(embedded ? Qt::Widget : Qt::Dialog);
+    if (embedded && layout()) layout()->setContentsMargins(0, 0, 0, 0);
+    UpdateButtons();
 }
 
 void PropertySheet::Create() {

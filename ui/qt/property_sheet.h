@@ -119,6 +119,8 @@ public:
     void SetWizardMode(bool wizard = true) { wizard_ = wizard; }
     bool wizard_mode() const { return wizard_; }
     void SetWizardButtons(unsigned flags);
+    // A sheet inside another window (a view's pages): no buttons, no margins.
+    void SetEmbedded(bool embedded = true);
     unsigned wizard_buttons() const { return buttons_; }
 
     // Shows page `index` through the pages' hooks; false when it was refused.
@@ -181,6 +183,7 @@ private:
     int active_ = -1;
     int start_ = 0;
     bool wizard_ = false;
+    bool embedded_ = false;
     bool started_ = false;
     bool opened_ = false;
     bool switching_ = false;

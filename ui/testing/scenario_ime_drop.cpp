@@ -38,7 +38,7 @@ HookResult DropFiles(const DropStep& step) {
         urls.append(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(f))));
     QMimeData mime;
     mime.setUrls(urls);
-    const QPoint at = w->rect().center();
+    const QPoint at = step.x >= 0 ? QPoint(step.x, step.y) : w->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &enter);
     if (!enter.isAccepted()) return HookError{"\"" + step.target + "\" takes no dropped files"};

@@ -336,6 +336,14 @@ Parsed parse_drop(Cursor& c) {
     if (!w || w->empty()) return fail("drop needs a widget name");
     DropStep d{*w, {}};
     if (!words(c, d.files)) return fail(c.error());
+    if (!d.files.empty() && d.files.front() == "at") {
+        auto xv = d.files.size() > 1 ? number(d.files[1], 0, 100000) : std::nullopt;
+        auto yv = d.files.size() > 2 ? number(d.files[2], 0, 100000) : std::nullopt;
+        if (!xv || !yv) return fail("drop position needs two numbers");
+        d.x = *xv;
+        d.y = *yv;
+        d.files.erase(d.files.begin(), d.files.begin() + 3);
+    }
     if (d.files.empty()) return fail("drop needs a file");
     for (const auto& f : d.files)
         if (f.empty()) return fail("drop with an empty file name");

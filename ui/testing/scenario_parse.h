@@ -101,6 +101,7 @@ struct ImeStep {
 struct DropStep {
     std::string target; // objectName
     std::vector<std::string> files; // as written; relative ones are in the work folder
+    int x = -1, y = -1; // "at X Y": the drop's position in the widget; -1: its centre
 };
 struct RunStep {
     int exit = 0;                  // the exit status it must end with

@@ -88,6 +88,11 @@ TEST(ScenarioParse, EveryStepKindWithItsArguments) {
     const auto drop = only_step<DropStep>(ParseScenario(R"(drop view b.c "a b.h" /tmp/z)"));
     EXPECT_EQ(drop.target, "view");
     EXPECT_EQ(drop.files, (std::vector<std::string>{"b.c", "a b.h", "/tmp/z"}));
+    EXPECT_EQ(drop.x, -1);
+    const auto placed = only_step<DropStep>(ParseScenario("drop view at 12 30 b.prj\n"));
+    EXPECT_EQ(placed.files, std::vector<std::string>{"b.prj"});
+    EXPECT_EQ(placed.x, 12);
+    EXPECT_EQ(placed.y, 30);
     const auto run = only_step<RunStep>(ParseScenario(R"(run self a.c -L120 "b c.h")"));
     EXPECT_EQ(run.exit, 0);
     EXPECT_EQ(run.argv, (std::vector<std::string>{"self", "a.c", "-L120", "b c.h"}));
@@ -174,6 +179,8 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"drop\n", 1, "drop needs a widget name"},
         {"drop view\n", 1, "drop needs a file"},
         {"drop view \"\"\n", 1, "drop with an empty file name"},
+        {"drop view at 5 b.c\n", 1, "drop position needs two numbers"},
+        {"drop view at 5 6\n", 1, "drop needs a file"},
         {"type \"a\" b\n", 1, "text after the closing quote"},
         {"type \"a\\q\"\n", 1, "unknown escape \\q"},
         {"command\n", 1, "command needs a command id"},

@@ -7,6 +7,8 @@
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/output_window.h"
+#include "ide/app/windows/project_window_link.h"
+#include "ide/project/workspace.h"
 #include "ui/qt/dialog.h"
 
 #include <QApplication>
@@ -22,7 +24,46 @@ AppCommandState COrvexAppCommandHost::State() {
     facts.outputWindow = active && editors_.IsOutputWindow(active);
     s.activeViewKind = GetActiveViewKind(facts);
     s.outputWindowOpen = editors_.App().m_outputDocument != nullptr;
+    s.projectWindowKind = 1; // the paged view
+    if (project_) {
+        s.projectWindowOpen = project_->IsOpen();
+        s.memoCount = project_->MemoCount();
+        if (CProjectView* view = project_->View(); view && view->IsMemoPageActive())
+            s.memoSelection = view->MemoPage().GetSelCount() > 0;
+    }
+    s.workspaceOpen = ws_ && ws_->IsWorkSpaceOpen();
     return s;
+}
+
+void COrvexAppCommandHost::OpenProjectWindow() {
+    if (project_) project_->Open();
+}
+void COrvexAppCommandHost::CloseProjectWindow() {
+    if (project_) project_->Close();
+}
+void COrvexAppCommandHost::SortFilesByRegistration() {
+    if (CProjectView* view = project_ ? project_->View() : nullptr) view->SortFilesByRegistration();
+}
+void COrvexAppCommandHost::SortFilesAscending() {
+    if (CProjectView* view = project_ ? project_->View() : nullptr) view->SortFilesAscending();
+}
+std::string COrvexAppCommandHost::AskMemoText() { return project_ ? project_->AskMemoText() : std::string(); }
+bool COrvexAppCommandHost::AddMemoNow(const std::string& text) { return project_ && project_->AddMemoNow(text); }
+void COrvexAppCommandHost::ShowNewMemo() {
+    if (project_) project_->ShowNewMemo();
+}
+std::vector<int> COrvexAppCommandHost::SelectedMemos() {
+    return project_ ? project_->SelectedMemos() : std::vector<int>();
+}
+std::string COrvexAppCommandHost::MemoTitle(int index) { return project_ ? project_->MemoLine(index) : std::string(); }
+void COrvexAppCommandHost::DeleteMemo(int index) {
+    if (project_) project_->DeleteMemo(index);
+}
+void COrvexAppCommandHost::RemoveMemoEntries(const std::vector<int>& indexes) {
+    if (project_) project_->RemoveMemoLines(indexes);
+}
+void COrvexAppCommandHost::MarkWorkspaceChanged() {
+    if (ws_) ws_->SetModified(true);
 }
 
 void COrvexAppCommandHost::OpenOutputWindow() { ShowOutputWindow(editors_); }

@@ -6,10 +6,15 @@
 
 #include "ide/app/app_commands.h"
 
+namespace q3v::ide {
+class CWorkSpace;
+}
+
 namespace q3v::ide::app {
 
 class CEditorWindows;
 class CMainFrame;
+class COrvexProjectWindow;
 
 class COrvexAppCommandHost : public AppCommandHost {
 public:
@@ -21,8 +26,25 @@ public:
     void ShowHelpTopic(unsigned topic) override;
     unsigned ActiveHelpTopic() override;
     void ShowHelpContents() override;
+    // The project window and its memo page.
+    void SetProjectWindow(COrvexProjectWindow* window) { project_ = window; }
+    void OpenProjectWindow() override;
+    void CloseProjectWindow() override;
+    void SortFilesByRegistration() override;
+    void SortFilesAscending() override;
+    std::string AskMemoText() override;
+    bool AddMemoNow(const std::string& text) override;
+    void ShowNewMemo() override;
+    std::vector<int> SelectedMemos() override;
+    std::string MemoTitle(int index) override;
+    void DeleteMemo(int index) override;
+    void RemoveMemoEntries(const std::vector<int>& indexes) override;
+    void MarkWorkspaceChanged() override;
+    void SetWorkspace(CWorkSpace* ws) { ws_ = ws; }
 
 private:
+    COrvexProjectWindow* project_ = nullptr;
+    CWorkSpace* ws_ = nullptr;
     CMainFrame& frame_;
     CEditorWindows& editors_;
 };

@@ -65,8 +65,11 @@ public:
     // BuildCommandHost
     BuildConditions Conditions() override;
     CompileTarget ActiveCompileTarget() override;
-    bool ProjectWindowSelectionInCurrent() override { return false; }
-    bool ProjectFilesPageActive() override { return false; }
+    bool ProjectWindowSelectionInCurrent() override { return selectionInCurrentProject && selectionInCurrentProject(); }
+    bool ProjectFilesPageActive() override { return filesPageActive && filesPageActive(); }
+    // The project window's answers, once it exists.
+    std::function<bool()> selectionInCurrentProject;
+    std::function<bool()> filesPageActive;
     void StartBuild(int kind) override;
     void CompileFile(const std::string& path) override;
     void StopBuild() override;

@@ -96,7 +96,7 @@ std::string CEditorWindowServices::OpeningPath() {
 }
 
 bool CEditorWindowServices::OutputOrProjectWindowOpen() {
-    return windows_.App().m_outputDocument != nullptr;
+    return windows_.App().m_outputDocument != nullptr || windows_.ProjectWindowOpen();
 }
 
 const RecentFileStates* CEditorWindowServices::RecentStates() {

@@ -71,6 +71,13 @@ public:
     void TitleChanged(CQuilloDoc& doc) override;
     // After message 0x4D5 a save leaves the project window as it is.
     bool SuppressProjectRefresh() override;
+    // The project window, once the program has one.
+    bool ProjectWindowOpen() override { return projectWindowOpen && projectWindowOpen(); }
+    void RefreshProjectView() override {
+        if (refreshProjectView) refreshProjectView();
+    }
+    std::function<bool()> projectWindowOpen;
+    std::function<void()> refreshProjectView;
     bool IsOutputWindow(const CQuilloDoc* doc) override {
         return doc && doc == app_.m_outputDocument;
     }

@@ -57,6 +57,11 @@ public:
     // FrameServices
     std::vector<CQuilloDoc*> EditorDocuments() override;
     CQuilloDoc* ActiveEditorDocument() override;
+    // Message 0x4D0: the project window filled again from the tree.
+    void ReloadProjectWindow() override {
+        if (reloadProjectWindow) reloadProjectWindow();
+    }
+    std::function<void()> reloadProjectWindow;
     void SetActiveViewCaret(bool overwrite) override;
     void OpenRecentFile(int index) override;
     void SaveApplicationState() override;

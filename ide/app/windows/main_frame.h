@@ -211,6 +211,8 @@ public:
     // Message 0x4D0 (answers 0) and message 0x4D5: saving no longer refreshes the project
     // window until the frame is created again.
     int OnReloadProjectWindow();
+    // Files handled as a drop on the main window (the project window hands a workspace on).
+    void DropFiles(const std::vector<std::string>& paths) { OnDropFiles(paths); }
     void OnNoProjectRefresh() { no_project_refresh_ = true; }
     bool NoProjectRefresh() const { return no_project_refresh_; }
     // The product tool bar (command 32882); a frame without one leaves the command to others.

@@ -30,6 +30,7 @@
 #include "ide/app/windows/orvex_startup.h"
 #include "ui/qt/folder_dialog.h"
 #include "ide/app/windows/view_dialogs.h"
+#include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/workspace_host_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ui/qt/command_actions.h"
@@ -210,7 +211,24 @@ int main(int argc, char** argv) {
         view.m_inputServices.tagJump = [&build](q3v::ide::CQuilloView&, const std::string& text) { build.TagJump(text); };
     };
 
+    // The project window: opened by the View menu's command and 32895, refreshed when the
+    // workspace changes, its placement kept in the registry and the window-state file.
+    COrvexProjectWindow projectWindow(frame, editors, workspace, build, app.actions());
+    workspace.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
+    workspace.writeProjectWindowPos = [&projectWindow](CIniText& text) { projectWindow.SavePosition(&text); };
+    editors.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
+    editors.refreshProjectView = [&projectWindow] { projectWindow.Refresh(); };
+    frameServices.reloadProjectWindow = [&projectWindow] { projectWindow.Refresh(); };
+    build.selectionInCurrentProject = [&projectWindow] {
+        return projectWindow.View() && projectWindow.View()->IsSelInCurrentProject() != 0;
+    };
+    build.filesPageActive = [&projectWindow] {
+        return projectWindow.View() && projectWindow.View()->IsFilesPageActive() != 0;
+    };
+
     COrvexAppCommandHost appCommandHost(frame, editors);
+    appCommandHost.SetProjectWindow(&projectWindow);
+    appCommandHost.SetWorkspace(&workspace.Workspace());
     AppCommands appCommands(appCommandHost);
     app.AddCommandTarget(&appCommands);
     // F1 outside a modal dialog (a dialog shows its own topic): the help command.
@@ -249,6 +267,13 @@ int main(int argc, char** argv) {
     CChildFrame::onViewCreated = nullptr;
     q3v::ui::testing::GetScenarioHooks().building = nullptr;
     if (started) quillo.ExitInstance(startup, link);
+    workspace.projectWindowOpen = nullptr;
+    workspace.writeProjectWindowPos = nullptr;
+    editors.projectWindowOpen = nullptr;
+    editors.refreshProjectView = nullptr;
+    frameServices.reloadProjectWindow = nullptr;
+    build.selectionInCurrentProject = nullptr;
+    build.filesPageActive = nullptr;
     frameServices.SetWorkspace(nullptr);
     app.SetAboutProject(nullptr);
     frame.BarSupport().SetSearch(nullptr);

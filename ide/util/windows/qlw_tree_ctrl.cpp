@@ -236,7 +236,7 @@ void CQlwTreeCtrl::CollapseExpanded(TreeCtrl& tree, TreeItem item) {
     });
 }
 
-bool CQlwTreeCtrl::OnHelpInfo(Qt::KeyboardModifiers keys) {
+bool CQlwTreeCtrl::HelpByKeys(QObject* context, Qt::KeyboardModifiers keys) {
     const bool ctrl = keys & Qt::ControlModifier;
     const bool shift = keys & Qt::ShiftModifier;
     if (!ctrl && !shift) {
@@ -248,7 +248,7 @@ bool CQlwTreeCtrl::OnHelpInfo(Qt::KeyboardModifiers keys) {
                                       : kIdExternalHelp2;
     // Posted, so the help opens after the key has been handled.
     QMetaObject::invokeMethod(
-        this,
+        context,
         [id] {
             if (q3v::ui::CommandRouter* router = q3v::ui::GetCommandRouter())
                 router->Execute(id, q3v::ui::CommandSource::key);
@@ -257,7 +257,7 @@ bool CQlwTreeCtrl::OnHelpInfo(Qt::KeyboardModifiers keys) {
     return true;
 }
 
-void CQlwTreeCtrl::OnSetFocus() {
+void CQlwTreeCtrl::ResetCaretPanes() {
     for (const FocusPane& pane : kFocusPanes)
         q3v::ui::SetStatusPane(pane.id, pane.text);
 }

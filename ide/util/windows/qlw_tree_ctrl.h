@@ -30,9 +30,13 @@ public:
 
     // F1 with these keys held: Ctrl+Shift, Ctrl and Shift post the external help commands
     // 31002, 31000 and 31001 to the command router; no key shows the project window's help.
-    bool OnHelpInfo(Qt::KeyboardModifiers keys);
+    bool OnHelpInfo(Qt::KeyboardModifiers keys) { return HelpByKeys(this, keys); }
     // Empties the encoding and line-end panes and shows "Y: ", "X: " and "L: ".
-    void OnSetFocus();
+    void OnSetFocus() { ResetCaretPanes(); }
+    // The same for other controls of the project window (the memo list): the external
+    // help command is posted on `context`.
+    static bool HelpByKeys(QObject* context, Qt::KeyboardModifiers keys);
+    static void ResetCaretPanes();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,0 +1,4 @@
+[System]
+System1=G1
+[G1]
+Project1=d.prj
