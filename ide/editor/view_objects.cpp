@@ -85,6 +85,36 @@ void CQuilloView::InstallObjectLinks() {
     };
 }
 
+// --- the document's items around undo, freeing and copying ---
+
+void CQuilloDoc::ShowObjectItem(LINENODE* line, bool show) {
+    // The last item that stood on the line (a cut leaves it detached there).
+    for (auto it = objectItems.rbegin(); it != objectItems.rend(); ++it)
+        if ((*it)->m_pLine == line) {
+            (*it)->m_bAttached = show;
+            return;
+        }
+}
+
+void CQuilloDoc::DropObjectItem(LINENODE* line) {
+    for (auto& item : objectItems)
+        if (item->m_pLine == line) {
+            item->m_bAttached = false;
+            item->m_pLine = nullptr;
+        }
+}
+
+void CQuilloDoc::CloneObjectItem(LINENODE* from, LINENODE* to) {
+    CQuilloCntrItem* item = GetObjectItem(from);
+    if (!item) {
+        RemoveLineFlags(to, LF_OBJECT);
+        return;
+    }
+    CQuilloCntrItem* copy = AdoptObjectItem(item->Clone());
+    const int h = s_pViewLinks ? s_pViewLinks->ObjectLineHeight(*this) : 16;
+    AttachObject(copy, to, h);
+}
+
 // --- rows ---
 
 int CQuilloView::ItemRowsOf(const LINENODE* line) const {

@@ -122,7 +122,7 @@ bool CEditorViewEnv::ChoosePictureFile(CQuilloView& view, std::string& png) {
     std::string patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns += (patterns.empty() ? "*." : ";*.") + format.toStdString();
-    const std::string filter = "ﾋﾟｸﾁｬ (" + patterns + ")|" + patterns + "|ｽﾍﾞﾃのﾌｧｲﾙ (*.*)|*.*||";
+    const std::string filter = "ﾋﾟｸﾁｬ (" + patterns + ")|" + patterns + "|すべてのﾌｧｲﾙ (*.*)|*.*||";
     ui::FileDialog dialog(true, "", "", ui::kOfnFileMustExist | ui::kOfnPathMustExist | ui::kOfnHideReadOnly,
                           filter, QApplication::activeWindow());
     if (dialog.DoModal() != kIdOk || dialog.Paths().empty()) return false;
