@@ -198,6 +198,21 @@ std::vector<std::string> profile_section_lines(const std::string& file,
     return out;
 }
 
+std::vector<std::pair<std::string, std::string>> profile_section_values(const std::string& file,
+                                                                        std::string_view section) {
+    const std::string text = file_text(file);
+    const std::vector<Line> lines = split_lines(text);
+    std::vector<std::pair<std::string, std::string>> out;
+    const size_t h = find_section(text, lines, section);
+    if (h == std::string::npos) return out;
+    for (size_t i = h + 1, end = section_end(text, lines, h); i < end; ++i) {
+        const Parsed p = parse_line(std::string_view(text).substr(
+            lines[i].begin, lines[i].end - lines[i].begin));
+        if (p.kind == Kind::key) out.emplace_back(std::string(p.name), std::string(p.value));
+    }
+    return out;
+}
+
 namespace {
 
 // One key set (or deleted, without a value; the whole section without a key) in the text;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace q3v::platform {
@@ -30,6 +31,11 @@ std::vector<std::string> profile_keys(const std::string& file, std::string_view 
 // A section read whole: each line that is not blank, trimmed, comment lines included, in file
 // order (the first section of the name only); empty when the section is missing.
 std::vector<std::string> profile_section_lines(const std::string& file, std::string_view section);
+// A section's keys and their values, parsed as profile_get_string parses them, in file order
+// (the first section of the name only); empty when the section is missing. Readers of many
+// keys of one section read the file once with it.
+std::vector<std::pair<std::string, std::string>> profile_section_values(const std::string& file,
+                                                                        std::string_view section);
 
 // Writes `value` for the key; a missing value deletes the key, a missing key deletes the
 // section with its keys. A section, key or value that would break the file's lines is

@@ -56,6 +56,16 @@ TEST(Profile, SectionLinesAreTrimmedWithCommentsAndWithoutBlankLines) {
     EXPECT_TRUE(profile_section_lines(d / "missing.ini", "Package").empty());
 }
 
+TEST(Profile, SectionValuesAreParsedAsSingleReadsParseThem) {
+    ScratchDir d;
+    const std::string f = d.write("p.ini", "[A]\r\n k = 'quoted' \r\n;c=1\r\nnoeq\r\nK=again\r\n"
+                                           "e=\r\n[B]\r\nx=1\r\n[a]\r\nlate=1\r\n");
+    using KV = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(profile_section_values(f, "a"), (KV{{"k", "quoted"}, {"K", "again"}, {"e", ""}}));
+    EXPECT_TRUE(profile_section_values(f, "none").empty());
+    EXPECT_TRUE(profile_section_values(d / "missing.ini", "A").empty());
+}
+
 TEST(Profile, WritesKeepOtherBytesAndInsertAfterTheLastKey) {
     ScratchDir d;
     const std::string f = d.write("p.ini", fx::kInsertBefore);

@@ -29,7 +29,7 @@ all="object_module library device_file device_description instruction_set_file
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message
      dde_command macro_file key_file regex_compile registry_store version_record install_ini
      panel_cc_lines panel_cc_generate zentro_board_record zentro_catalogue qlw_reader
-     qlw_member_index"
+     qlw_member_index qlw_ini_reader qlw_object_section"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -95,6 +95,8 @@ seed dde_command "fuzz/seeds/dde_command/*"
 seed regex_compile "fuzz/seeds/regex_compile/*"
 seed qlw_reader "ide/document/testdata/qlw/*.qlw" "tests/gui/tagjump/files/*.qlw"
 seed qlw_member_index "ide/document/testdata/qlw/*.qlw" "tests/gui/tagjump/files/*.qlw"
+seed qlw_ini_reader "fuzz/seeds/qlw_ini_reader/*" "ide/document/testdata/ini/*/doc.qlw"
+seed qlw_object_section "fuzz/seeds/qlw_object_section/*" "ide/document/testdata/qlw/*.objects"
 for kind in prw prj sdb prk fni kwd; do
   seed workspace_$kind "fuzz/seeds/workspace_$kind/*" "ide/project/testdata/*/*/*.$kind" \
     "ide/project/testdata/*/*/*/*.$kind"

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +23,24 @@ inline constexpr int kIniMembersMax = 128;
 inline constexpr size_t kIniTextBytes = 5119;
 inline constexpr size_t kIniNameBytes = 256;
 inline constexpr size_t kIniFolderBytes = 259;
+
+// The values of one INI file, each section read from the file once when first asked for.
+// Sections and keys are compared without ASCII case; the first key of a name counts.
+class IniReader {
+  public:
+    explicit IniReader(std::string path) : m_path(std::move(path)) {}
+    const std::string& Path() const { return m_path; }
+    // At most `limit` bytes (a double-byte character is not cut); "" when missing.
+    std::string Value(std::string_view section, std::string_view key, size_t limit) const;
+    // The leading decimal number (with a sign), else `fallback`.
+    int Int(std::string_view section, std::string_view key, int fallback) const;
+
+  private:
+    const std::string* Find(std::string_view section, std::string_view key) const;
+    std::string m_path;
+    mutable std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>
+        m_sections;
+};
 
 // Escaped text: "\\" a backslash, "\t" a tab, "\s" a blank; double-byte characters stand for
 // themselves. Decoding keeps a backslash before any other byte together with that byte, and
@@ -48,7 +69,13 @@ class IniClosedList {
     bool m_ended = false;
 };
 // The list of the file's "Redume" section ("State1" on until the first empty value).
-IniClosedList ReadIniClosedList(const std::string& path);
+IniClosedList ReadIniClosedList(const IniReader& ini);
+
+// The member source names one read has given out, and where each numbered stem goes on.
+struct IniTakenNames {
+    std::unordered_set<std::string> names;
+    std::unordered_map<std::string, int> next;
+};
 
 // The kinds of member content lines.
 enum MemberLineKind : int {

@@ -30,8 +30,8 @@ bool SameNoCase(std::string_view a, std::string_view b) {
 
 // A decimal count of the file ("QLMNUM"): negative or unreadable gives 0, large values stop
 // at 2^31 - 1.
-int64_t IniCount(const std::string& path, std::string_view section, std::string_view key) {
-    const std::string v = IniValue(path, section, key, 32);
+int64_t IniCount(const IniReader& ini, std::string_view section, std::string_view key) {
+    const std::string v = ini.Value(section, key, 32);
     int64_t n = 0;
     size_t i = 0;
     while (i < v.size() && (v[i] == ' ' || v[i] == '\t')) ++i;
@@ -145,10 +145,10 @@ bool IniClosedList::Contains(int64_t number) const {
            std::binary_search(m_sorted.begin(), m_sorted.end(), int32_t(number));
 }
 
-IniClosedList ReadIniClosedList(const std::string& path) {
+IniClosedList ReadIniClosedList(const IniReader& ini) {
     IniClosedList list;
     for (int m = 1; m <= kIniStateKeysMax; ++m) {
-        const std::string v = IniValue(path, "Redume", "State" + std::to_string(m), kIniFolderBytes);
+        const std::string v = ini.Value("Redume", "State" + std::to_string(m), kIniFolderBytes);
         if (v.empty() || !list.AddValue(v)) break;
     }
     return list;
@@ -185,17 +185,57 @@ std::string IniFileName(std::string_view stored) {
 
 std::string IniValue(const std::string& path, std::string_view section, std::string_view key,
                      size_t limit) {
-    std::string v = platform::profile_get_string(path, section, key, "");
-    if (v.size() > limit) {
-        size_t keep = 0;
-        while (keep < limit) {
-            const size_t w = IsLeadByte(uint8_t(v[keep])) ? 2 : 1;
-            if (keep + w > limit) break;
-            keep += w;
-        }
-        v.resize(keep);
+    return IniReader(path).Value(section, key, limit);
+}
+
+namespace {
+
+bool SameKey(std::string_view a, std::string_view b) { return SameNoCase(a, b); }
+
+std::string CutAt(std::string v, size_t limit) {
+    if (v.size() <= limit) return v;
+    size_t keep = 0;
+    while (keep < limit) {
+        const size_t w = IsLeadByte(uint8_t(v[keep])) ? 2 : 1;
+        if (keep + w > limit) break;
+        keep += w;
     }
+    v.resize(keep);
     return v;
+}
+
+} // namespace
+
+const std::string* IniReader::Find(std::string_view section, std::string_view key) const {
+    auto it = std::find_if(m_sections.begin(), m_sections.end(),
+                           [&](const auto& s) { return SameKey(s.first, section); });
+    if (it == m_sections.end()) {
+        m_sections.emplace_back(std::string(section),
+                                platform::profile_section_values(m_path, section));
+        it = std::prev(m_sections.end());
+    }
+    for (const auto& [k, v] : it->second)
+        if (SameKey(k, key)) return &v;
+    return nullptr;
+}
+
+std::string IniReader::Value(std::string_view section, std::string_view key, size_t limit) const {
+    const std::string* v = Find(section, key);
+    return v ? CutAt(*v, limit) : std::string();
+}
+
+int IniReader::Int(std::string_view section, std::string_view key, int fallback) const {
+    const std::string* v = Find(section, key);
+    if (!v) return fallback;
+    size_t i = 0;
+    bool negative = false;
+    if (i < v->size() && ((*v)[i] == '-' || (*v)[i] == '+')) negative = (*v)[i++] == '-';
+    if (i >= v->size() || (*v)[i] < '0' || (*v)[i] > '9') return fallback;
+    int64_t n = 0;
+    for (; i < v->size() && (*v)[i] >= '0' && (*v)[i] <= '9'; ++i)
+        n = std::min<int64_t>(n * 10 + ((*v)[i] - '0'), int64_t(1) << 32);
+    n = negative ? -n : n;
+    return int(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
 }
 
 bool IsIniStyleDocument(const std::string& path) {
@@ -217,8 +257,9 @@ std::string IniSourceFolder(const std::string& iniPath) {
 
 int GetIniMemberIndex(const std::string& iniPath, const std::string& sourcePath) {
     const std::string folder = IniSourceFolder(iniPath);
-    if (platform::profile_get_int(iniPath, "ASM", "SEPARATE", 1) == 0) {
-        const std::string single = IniFileName(IniValue(iniPath, "AsmFile", "ASM1", kIniTextBytes));
+    const IniReader ini(iniPath);
+    if (ini.Int("ASM", "SEPARATE", 1) == 0) {
+        const std::string single = IniFileName(ini.Value("AsmFile", "ASM1", kIniTextBytes));
         return !single.empty() && CFileUtil::IsSamePath(CFileUtil::AppendPath(folder, single), sourcePath)
                    ? 0
                    : -1;
@@ -226,7 +267,7 @@ int GetIniMemberIndex(const std::string& iniPath, const std::string& sourcePath)
     const int count = CQuilloDoc::GetIniMemberCount(iniPath);
     for (int n = 1; n <= count; ++n) {
         const std::string name =
-            IniFileName(IniValue(iniPath, "AsmFile", "ASM" + std::to_string(n), kIniNameBytes));
+            IniFileName(ini.Value("AsmFile", "ASM" + std::to_string(n), kIniNameBytes));
         if (!name.empty() && CFileUtil::IsSamePath(CFileUtil::AppendPath(folder, name), sourcePath))
             return n - 1;
     }
@@ -236,10 +277,11 @@ int GetIniMemberIndex(const std::string& iniPath, const std::string& sourcePath)
 // --- the reader ---
 
 int CQuilloDoc::GetIniMemberCount(const std::string& path) {
-    const int64_t declared = IniCount(path, "QLW", "QLMNUM");
+    const IniReader ini(path);
+    const int64_t declared = IniCount(ini, "QLW", "QLMNUM");
     int present = 0;
     for (int n = 1; n <= kIniMembersMax; ++n)
-        if (!IniValue(path, "QLM", "QLM" + std::to_string(n), 255).empty()) ++present;
+        if (!ini.Value("QLM", "QLM" + std::to_string(n), 255).empty()) ++present;
     return int(std::min<int64_t>(declared, present));
 }
 
@@ -377,22 +419,23 @@ int CQuilloDoc::ReadIniMember(LINENODE* title, int64_t& lineCount, const IniClos
 }
 
 std::string CQuilloDoc::MakeIniMemberPath(LINENODE* title, const std::string& ext,
-                                          const std::vector<std::string>& taken) {
+                                          IniTakenNames& taken) {
     const std::string base = m_iniSourceBase.empty() ? m_buffer->pathName : m_iniSourceBase;
     std::string path = MakeMemberSourceName(base, ext, title, false);
-    auto used = [&](const std::string& p) {
-        return std::any_of(taken.begin(), taken.end(),
-                           [&](const std::string& t) { return CFileUtil::IsSamePath(t, p); });
-    };
-    if (!path.empty() && !used(path)) return path;
-    // Another member of this read already took the name: the next free numbered one.
+    if (!path.empty() && taken.names.insert(path).second) return path;
+    // Another member of this read already took the name: the next free numbered one (each
+    // stem goes on from where it stopped, so many equal titles stay cheap).
     const std::string stem = path.empty() ? FolderOfPath(base) + "/"
                                           : path.substr(0, path.size() - ext.size());
-    for (int n = 0; n < 3000; ++n) {
-        char digits[8];
+    int& n = taken.next[stem + ext];
+    for (; n < 3000; ++n) {
+        char digits[16];
         std::snprintf(digits, sizeof digits, "%04d", n);
         const std::string candidate = stem + digits + ext;
-        if (!used(candidate) && !CFileUtil::IsFileExist(candidate)) return candidate;
+        if (!taken.names.count(candidate) && !CFileUtil::IsFileExist(candidate)) {
+            taken.names.insert(candidate);
+            return candidate;
+        }
     }
     return {};
 }
@@ -400,12 +443,13 @@ std::string CQuilloDoc::MakeIniMemberPath(LINENODE* title, const std::string& ex
 bool CQuilloDoc::ReadMultiFileDocument(LINENODE* titleLine, const std::string& path, int count,
                                        const IniClosedList& list, ProgressBar* progress) {
     const std::string asmFolder = IniSourceFolder(path);
+    const IniReader ini(path);
     int64_t lineCount = 1;
     LINENODE* previous = titleLine;
-    std::vector<std::string> taken;
+    IniTakenNames taken;
     for (int n = 1; n <= count; ++n) {
         const std::string num = std::to_string(n);
-        std::string entry = IniValue(path, "QLM", "QLM" + num, kIniTextBytes);
+        std::string entry = ini.Value("QLM", "QLM" + num, kIniTextBytes);
         int64_t declared = 0;
         if (const size_t comma = entry.find(','); comma != std::string::npos) {
             declared = std::max<int64_t>(ParseIniNumber(entry.substr(comma + 1)), 0);
@@ -415,7 +459,7 @@ bool CQuilloDoc::ReadMultiFileDocument(LINENODE* titleLine, const std::string& p
         ++lineCount;
         LINENODE* line = AllocLine();
         if (!line) return false;
-        if (!SetLineString(line, 0, DecodeIniEscapes(IniValue(path, "QLM", "Title" + num, kIniTextBytes)).substr(0, kIniTextBytes))) {
+        if (!SetLineString(line, 0, DecodeIniEscapes(ini.Value("QLM", "Title" + num, kIniTextBytes)).substr(0, kIniTextBytes))) {
             FreeLine(line);
             return false;
         }
@@ -425,7 +469,7 @@ bool CQuilloDoc::ReadMultiFileDocument(LINENODE* titleLine, const std::string& p
         line->level = 1;
         previous = line;
         const std::string asmName =
-            IniFileName(IniValue(path, "AsmFile", "ASM" + num, kIniNameBytes));
+            IniFileName(ini.Value("AsmFile", "ASM" + num, kIniNameBytes));
         if (!content.empty()) {
             RemoveLineFlags(line, LF_COMMENT_STYLE);
             std::string memberPath;
@@ -436,7 +480,7 @@ bool CQuilloDoc::ReadMultiFileDocument(LINENODE* titleLine, const std::string& p
                 memberPath = MakeIniMemberPath(line, ".c", taken);
             } else {
                 memberPath = CFileUtil::AppendPath(asmFolder, asmName);
-                if (platform::profile_get_int(path, "AsmFile", "ControlType" + num, 1) == 0)
+                if (ini.Int("AsmFile", "ControlType" + num, 1) == 0)
                     style = kStyleAsm;
                 if (HasSideExtension(memberPath))
                     memberPath = MakeIniMemberPath(line, style == kStyleAsm ? ".asm" : ".c", taken);
@@ -445,7 +489,7 @@ bool CQuilloDoc::ReadMultiFileDocument(LINENODE* titleLine, const std::string& p
             if (!memberPath.empty()) {
                 SetLineAtomText(line, memberPath);
                 memberSources.push_back(memberPath);
-                taken.push_back(memberPath);
+                taken.names.insert(memberPath);
             }
         }
         const int r = ReadIniMember(line, lineCount, list, content, progress);
@@ -457,8 +501,9 @@ bool CQuilloDoc::ReadMultiFileDocument(LINENODE* titleLine, const std::string& p
 }
 
 bool CQuilloDoc::ReadIniBody(const std::string& path, LINENODE* first, ProgressBar* progress) {
-    const IniClosedList list = ReadIniClosedList(path);
-    std::string title = DecodeIniEscapes(IniValue(path, "QLW", "Title", kIniTextBytes));
+    const IniReader ini(path);
+    const IniClosedList list = ReadIniClosedList(ini);
+    std::string title = DecodeIniEscapes(ini.Value("QLW", "Title", kIniTextBytes));
     if (!SetLineString(first, 0, title.substr(0, kIniTextBytes))) return false;
     const int count = GetIniMemberCount(path);
     if (count == 0) {
@@ -474,8 +519,9 @@ bool CQuilloDoc::ReadIniBody(const std::string& path, LINENODE* first, ProgressB
 }
 
 int CQuilloDoc::IniTabWidth(const std::string& path) {
-    const int64_t tab = IniCount(path, "QLW", "TabSpc");
-    const std::string raw = IniValue(path, "QLW", "TabSpc", 32);
+    const IniReader ini(path);
+    const int64_t tab = IniCount(ini, "QLW", "TabSpc");
+    const std::string raw = ini.Value("QLW", "TabSpc", 32);
     if (raw.empty()) return 4;
     if (tab <= 2) return 2;
     if (tab >= 8) return 8;
@@ -505,9 +551,10 @@ bool CQuilloDoc::ReadIniDocument(const std::string& path, ProgressBar* progress,
         b.SetFileTime(GetFileModifyTime(opened));
     }
     b.tabWidth = IniTabWidth(opened);
-    singleSource = platform::profile_get_int(opened, "ASM", "SEPARATE", 1) == 0;
+    const IniReader ini(opened);
+    singleSource = ini.Int("ASM", "SEPARATE", 1) == 0;
     singleSourcePath.clear();
-    const std::string single = IniFileName(IniValue(opened, "AsmFile", "ASM1", kIniTextBytes));
+    const std::string single = IniFileName(ini.Value("AsmFile", "ASM1", kIniTextBytes));
     if (!single.empty()) singleSourcePath = CFileUtil::AppendPath(IniSourceFolder(opened), single);
     // The members' content files are looked up beside the INI file.
     const std::string own = b.pathName;
@@ -518,8 +565,8 @@ bool CQuilloDoc::ReadIniDocument(const std::string& path, ProgressBar* progress,
 
     int line = 1, column = 0;
     if (!(m_settings.GetInt(kEnv, "CaretTop", 0) && !reloading)) {
-        line = int(uint16_t(platform::profile_get_int(opened, "Caret", "y", 0)));
-        column = int(uint16_t(platform::profile_get_int(opened, "Caret", "x", 0)));
+        line = int(uint16_t(ini.Int("Caret", "y", 0)));
+        column = int(uint16_t(ini.Int("Caret", "x", 0)));
     }
     if (lineNumber != 0) line = lineNumber;
     LINENODE* caret = first;

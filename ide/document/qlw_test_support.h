@@ -39,6 +39,8 @@ struct QlwHost : DocumentHost {
     std::vector<SourceRename> PendingSourceRenames() override { return renames; }
     bool DeleteRenamedSources() override { return deleteRenamed; }
     void RefreshFunctionInfo(const std::string& p) override { refreshed.push_back(p); }
+    std::vector<std::string> recent;
+    void AddRecentName(const std::string& p) override { recent.push_back(p); }
     int AskNewerMemberSource(const std::string& name, bool& all) override {
         asked.push_back(name);
         if (newer.empty()) {

@@ -22,6 +22,7 @@ namespace q3v::ide {
 
 class CPictureItem;
 class IniClosedList;
+struct IniTakenNames;
 class CQuilloCntrItem;
 class CQuilloView;
 struct LogFont;
@@ -29,6 +30,12 @@ struct QlwHeader;
 struct QlwMember;
 class TempWriter;
 struct MemberTable;
+
+// The form of a document's file as its extension and first bytes tell: ".qlw", the backup
+// extension and ".TMP" are looked into (INI-style, or "QLW" and the version 4 or 5); a
+// candidate that cannot be opened, or a ".qlw" or backup of neither form, is refused.
+enum class DocumentFileForm { plainText, iniLayered, nativeLayered, unopenable, notLayered };
+DocumentFileForm DecideDocumentFileForm(const std::string& path, const std::string& backupExt);
 
 // Cuts trailing blanks (space, tab, the full-width space 0x81 0x40).
 void TrimTrailingBlanks(std::string& text);
@@ -376,8 +383,7 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // "TabSpc" taken as 2, 4 or 8.
     static int IniTabWidth(const std::string& path);
     // A new member source name for a member of an INI-style read, not yet taken by another.
-    std::string MakeIniMemberPath(LINENODE* title, const std::string& ext,
-                                  const std::vector<std::string>& taken);
+    std::string MakeIniMemberPath(LINENODE* title, const std::string& ext, IniTakenNames& taken);
     bool ReadNativeBody(int fd, const QlwHeader& header, ProgressBar* progress,
                         bool append, bool* sawObjects);
     // The body's line records: the first fills `first`, the others follow it by their levels.

@@ -247,8 +247,9 @@ bool CQuilloDoc::InsertIniDocument(const std::string& path, const std::string& o
     {
         PathSwap swap(b, opened);
         m_iniSourceBase = ownPath.empty() ? opened : ownPath;
-        const IniClosedList list = ReadIniClosedList(opened);
-        const std::string title = DecodeIniEscapes(IniValue(opened, "QLW", "Title", kIniTextBytes));
+        const IniReader ini(opened);
+        const IniClosedList list = ReadIniClosedList(ini);
+        const std::string title = DecodeIniEscapes(ini.Value("QLW", "Title", kIniTextBytes));
         bool ok = SetLineString(head, 0, title.substr(0, kIniTextBytes)) != 0;
         const int count = ok ? GetIniMemberCount(opened) : 0;
         if (ok && count == 0) {

@@ -44,6 +44,13 @@ class CQuilloDocCore {
     const CQuilloBuffer* GetBuffer() const { return m_buffer.get(); }
     // A fresh buffer in place of the old one (reloading from disk).
     void ResetBuffer();
+    // Puts `replacement` in place and hands back the buffer it replaces, which a reload keeps
+    // until the file has been read; the saved undo position goes with it.
+    std::unique_ptr<CQuilloBuffer> SwapBuffer(std::unique_ptr<CQuilloBuffer> replacement,
+                                             int32_t savedUndoPos = 0);
+    int32_t SavedUndoPosition() const { return m_savedUndoPos; }
+    // Lets a buffer go with the name atoms of its top lines.
+    static void DiscardBuffer(std::unique_ptr<CQuilloBuffer> buffer);
     MessageSink& Messages() { return m_messages; }
     SettingsReader& Settings() { return m_settings; }
 

@@ -35,6 +35,17 @@ void CQuilloDocCore::ResetBuffer() {
     m_savedUndoPos = 0;
 }
 
+std::unique_ptr<CQuilloBuffer> CQuilloDocCore::SwapBuffer(std::unique_ptr<CQuilloBuffer> replacement,
+                                                         int32_t savedUndoPos) {
+    std::swap(m_buffer, replacement);
+    m_savedUndoPos = savedUndoPos;
+    return replacement;
+}
+
+void CQuilloDocCore::DiscardBuffer(std::unique_ptr<CQuilloBuffer> buffer) {
+    if (buffer) releaseTopAtoms(*buffer);
+}
+
 void CQuilloDocCore::SetPoolLimitsForTest(int lineBlocks, int chunkBlocks) {
     m_lineBlockLimit = lineBlocks < kMaxLineBlocks ? lineBlocks : kMaxLineBlocks;
     m_chunkBlockLimit = chunkBlocks < kMaxChunkBlocks ? chunkBlocks : kMaxChunkBlocks;

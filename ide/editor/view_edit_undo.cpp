@@ -52,9 +52,13 @@ class ViewEditing : public CQuilloDoc::Editing {
 
 } // namespace
 
+// view_doc_links.cpp
+void InstallViewDocLinks();
+
 void CQuilloView::InstallDocEditing() {
     static ViewEditing editing;
     CQuilloDoc::s_pEditing = &editing;
+    InstallViewDocLinks();
 }
 
 } // namespace q3v::ide
