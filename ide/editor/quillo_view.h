@@ -516,7 +516,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnUpdatePasteSpecial(ui::CmdUI& cmd);
 
     // --- embedded pictures in the view (view_objects.cpp) ---
-    // The document learns the views' line height and selection, and the items their place.
+    // The items learn their place in a view, their clipboard copy and the text an object
+    // line is copied with.
     static void InstallObjectLinks();
     // Rows of the line's item at this view's line height; 0 when the line has none.
     int ItemRowsOf(const LINENODE* line) const;
@@ -554,8 +555,6 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     int m_nTrackHandle = kTrackerNothing;
     ui::ViewPoint m_ptTrackStart{};
     ui::Rect m_rcTrackStart{}, m_rcTrack{};
-    // The jump-back point's line number while the document's lines are replaced.
-    int m_nJumpBackLineNo = 0;
     // An item on a new line at the caret (one undo step, the new caret line, the view's
     // selected item); false (the item dropped) when the line cannot be inserted.
     bool InsertObjectLine(CQuilloDoc* doc, CQuilloCntrItem* item);

@@ -21,51 +21,9 @@ namespace {
 constexpr std::string_view kEnv = "Quillo_Env";
 constexpr int kMsgObjectUnreadable = 2094; // F0108
 
-// What the document needs of its views: the line height of the main view, the selection of
-// a read item, and the views' state around a swap of the whole line buffer.
-class ViewLinksOfViews : public CQuilloDoc::ViewLinks {
-  public:
-    int ObjectLineHeight(CQuilloDoc& doc) override {
-        auto* v = doc.views().empty() ? nullptr : dynamic_cast<CQuilloView*>(doc.views().front());
-        return v && v->GetLineHeight() > 0 ? v->GetLineHeight() : 16;
-    }
-    void SelectObjectItem(CQuilloDoc& doc, CQuilloCntrItem* item) override {
-        if (CQuilloView* v = doc.GetActiveDocView()) v->m_pSelection = item;
-    }
-    void BeforeBufferSwap(CQuilloDoc& doc) override {
-        for (ui::View* view : doc.views())
-            if (auto* v = dynamic_cast<CQuilloView*>(view)) {
-                v->StopCommentScan();
-                v->m_pSelection = nullptr;
-                v->m_nTrackHandle = kTrackerNothing;
-                v->m_nJumpBackLineNo = v->m_pJumpBackLine ? doc.VisibleLineNumber(v->m_pJumpBackLine) : 0;
-                v->m_pJumpBackLine = nullptr;
-            }
-    }
-    void AfterBufferSwap(CQuilloDoc& doc, bool replaced) override {
-        CQuilloBuffer& b = *doc.GetBuffer();
-        for (ui::View* view : doc.views()) {
-            auto* v = dynamic_cast<CQuilloView*>(view);
-            if (!v) continue;
-            if (replaced) {
-                v->m_nTopObjectRow = 0;
-                if (v->IsSubView()) v->SetScrollTop(b.firstLine, 1);
-                // The jump-back point returns to its line number in the new text.
-                LINENODE* l = b.firstLine;
-                for (int n = 1; l && n < v->m_nJumpBackLineNo; ++n) l = GetNextLine(l, false);
-                v->m_pJumpBackLine = v->m_nJumpBackLineNo > 0 ? l : nullptr;
-            }
-            v->m_nJumpBackLineNo = 0;
-            if (v->GetWindow()) v->GetWindow()->Invalidate();
-        }
-    }
-};
-
 } // namespace
 
 void CQuilloView::InstallObjectLinks() {
-    static ViewLinksOfViews links;
-    CQuilloDoc::s_pViewLinks = &links;
     CQuilloDocCore::s_objectCopyText = [](CQuilloDocCore& core, LINENODE* line, std::string& text) {
         auto* doc = dynamic_cast<CQuilloDoc*>(&core);
         CQuilloView* view = doc ? doc->GetActiveDocView() : nullptr;
@@ -83,36 +41,6 @@ void CQuilloView::InstallObjectLinks() {
         if (view.FindItemRect(&item, r)) return r;
         return item.m_rect;
     };
-}
-
-// --- the document's items around undo, freeing and copying ---
-
-void CQuilloDoc::ShowObjectItem(LINENODE* line, bool show) {
-    // The last item that stood on the line (a cut leaves it detached there).
-    for (auto it = objectItems.rbegin(); it != objectItems.rend(); ++it)
-        if ((*it)->m_pLine == line) {
-            (*it)->m_bAttached = show;
-            return;
-        }
-}
-
-void CQuilloDoc::DropObjectItem(LINENODE* line) {
-    for (auto& item : objectItems)
-        if (item->m_pLine == line) {
-            item->m_bAttached = false;
-            item->m_pLine = nullptr;
-        }
-}
-
-void CQuilloDoc::CloneObjectItem(LINENODE* from, LINENODE* to) {
-    CQuilloCntrItem* item = GetObjectItem(from);
-    if (!item) {
-        RemoveLineFlags(to, LF_OBJECT);
-        return;
-    }
-    CQuilloCntrItem* copy = AdoptObjectItem(item->Clone());
-    const int h = s_pViewLinks ? s_pViewLinks->ObjectLineHeight(*this) : 16;
-    AttachObject(copy, to, h);
 }
 
 // --- rows ---
