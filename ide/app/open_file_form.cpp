@@ -3,11 +3,8 @@
 #include "ide/app/quillo_app.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/util/file_util.h"
-#include "platform/profile.h"
 
-#include <fcntl.h>
 #include <strings.h>
-#include <unistd.h>
 
 namespace q3v::ide::app {
 
@@ -64,8 +61,6 @@ FormReader kReaders[] = {
     {FileForm::refused, 1, "", Unreadable},
 };
 
-constexpr size_t kIniIdBytes = 20;
-constexpr size_t kPeekBytes = 10;
 
 } // namespace
 
@@ -90,33 +85,17 @@ FileForm CQuilloApp::DecideFileForm(const std::string& path) {
     std::string ext;
     if (!CFileUtil::GetExtension(path, ext)) ext.clear();
     const std::string backup = EnvString("BkFileExt_QLW", ".bkl");
-    const bool isQlw = SameText(ext, ".qlw");
-    const bool isBackup = SameText(ext, backup.c_str());
-    const bool isTmp = SameText(ext, ".TMP");
-    if (!isQlw && !isBackup && !isTmp) return FileForm::plainText;
-    if (isBackup) m_messages.ShowMessageBox(kMsgOpenBackup, 0, {}, kMbIconInformation);
-
-    char id[kIniIdBytes] = {};
-    platform::profile_get_string(path, "QLW", "ID", "", id, sizeof id);
-    if (strcasecmp(id, "QLW") == 0 || strcasecmp(id, "QLW3") == 0) return FileForm::iniLayered;
-
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    if (SameText(ext, backup.c_str()))
+        m_messages.ShowMessageBox(kMsgOpenBackup, 0, {}, kMbIconInformation);
+    switch (DecideDocumentFileForm(path, backup)) {
+    case DocumentFileForm::plainText: return FileForm::plainText;
+    case DocumentFileForm::iniLayered: return FileForm::iniLayered;
+    case DocumentFileForm::nativeLayered: return FileForm::nativeLayered;
+    case DocumentFileForm::unopenable:
         m_messages.ShowMessageBox(kMsgFileNotFound, 0, {path}, 0);
         return FileForm::refused;
+    case DocumentFileForm::notLayered: break;
     }
-    unsigned char head[kPeekBytes];
-    ssize_t got = 0;
-    while (got < ssize_t(sizeof head)) {
-        const ssize_t n = ::read(fd, head + got, sizeof head - got);
-        if (n <= 0) break;
-        got += n;
-    }
-    ::close(fd);
-    if (got >= 4 && head[0] == 'Q' && head[1] == 'L' && head[2] == 'W' &&
-        (head[3] == 4 || head[3] == 5))
-        return FileForm::nativeLayered;
-    if (isTmp) return FileForm::plainText;
     m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, 0);
     return FileForm::refused;
 }

@@ -49,7 +49,7 @@ constexpr Message kMessages[] = {
     {kMsgSourcesAddedRemoved,
      "I3400: QLW生成ｿｰｽ･ﾌｧｲﾙが追加または削除されています。\r\n[ﾌﾟﾛｼﾞｪｸﾄ]-[ﾌﾟﾛｼﾞｪｸﾄの設定]ｺﾏﾝﾄﾞで\r\n"
      "ｿｰｽ･ﾌｧｲﾙを追加または削除する必要があります。"},
-    {kMsgObjectsUnreadable, "F0108: ｵﾌﾞｼﾞｪｸﾄの読み込みに失敗しました。\r\n読み取り専用で開きます。"},
+    {kMsgObjectsUnreadable, "F0108: ｵﾌﾞｼﾞｪｸﾄが読み込めません。QLWﾌｧｲﾙが壊れている可能性があります。"},
     {kMsgVersion3Unreadable, "F0112: Ver3.x 形式のQLWﾌｧｲﾙが読み込めません。QLWﾌｧｲﾙが壊れている可能性があります。"},
     {kMsgObjectsNotSaved, "F0109: ｵﾌﾞｼﾞｪｸﾄの保存に失敗しました。\r\nﾃﾞｨｽｸがいっぱいの可能性があります。"},
     {kMsgMemberNewer, "Q2008: %s が更新されています。更新されたQLW生成ｿｰｽ･ﾌｧｲﾙを読み込みますか？"},

@@ -248,7 +248,13 @@ std::string IniSourceFolder(const std::string& iniPath) {
     std::string name = platform::cp932_to_utf8(stored).value_or(stored);
     std::replace(name.begin(), name.end(), '\\', '/');
     const std::string own = FolderOfPath(iniPath);
-    if (name.empty()) return own;
+    // Generated sources are written where this names: only a folder below the document's
+    // own is taken (drive paths of another system, absolute names and ".." are not).
+    const bool climbs = name == ".." || name.rfind("../", 0) == 0 ||
+                        name.find("/../") != std::string::npos ||
+                        (name.size() >= 3 && name.compare(name.size() - 3, 3, "/..") == 0);
+    const bool drive = name.size() >= 2 && name[1] == ':';
+    if (name.empty() || name[0] == '/' || drive || climbs) return own;
     std::string full;
     if (!CFileUtil::GetAbsolutePath(full, own + "/", name)) return own;
     full = CFileUtil::RemoveBackslash(full);

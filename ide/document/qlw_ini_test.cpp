@@ -131,6 +131,24 @@ TEST(IniDocument, EscapesNumbersAndMarkers) {
     for (const Name& n : names) EXPECT_EQ(IniFileName(n.stored), n.name) << n.stored;
 }
 
+// Generated sources are written into this folder: only one below the document's is taken.
+TEST(IniDocument, SourceFolderStaysBelowTheDocument) {
+    ScratchDir dir;
+    fs::create_directories(dir / "asm/deep");
+    struct Case {
+        const char* name;
+        std::string folder;
+    } cases[] = {
+        {"", dir.path()},          {"C:\\src", dir.path()}, {"/etc", dir.path()},
+        {"..\\x", dir.path()},   {"asm\\..\\..", dir.path()}, {"missing", dir.path()},
+        {"asm", dir / "asm"},      {"asm\\deep\\", dir / "asm/deep"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(dir / "doc.qlw", std::string("[QLW]\r\nID=QLW\r\n[ASM]\r\nNAME=") + c.name + "\r\n");
+        EXPECT_EQ(IniSourceFolder(dir / "doc.qlw"), c.folder) << c.name;
+    }
+}
+
 TEST(IniDocument, ClosedListStopsWhenFullOrEnded) {
     IniClosedList list;
     EXPECT_TRUE(list.AddValue("5,x,,7"));

@@ -31,7 +31,8 @@ DocumentFileForm DecideDocumentFileForm(const std::string& path, const std::stri
     std::string ext;
     if (!CFileUtil::GetExtension(path, ext)) ext.clear();
     const bool tmp = SameNoCase(ext, ".TMP");
-    if (!SameNoCase(ext, ".qlw") && !(!ext.empty() && SameNoCase(ext, backupExt)) && !tmp)
+    // (An empty backup extension makes every name without one a candidate.)
+    if (!SameNoCase(ext, ".qlw") && !SameNoCase(ext, backupExt) && !tmp)
         return DocumentFileForm::plainText;
     if (IsIniStyleDocument(path)) return DocumentFileForm::iniLayered;
     const int fd = platform::open_read_fd(path);

@@ -6,6 +6,7 @@
 // failed, keeps the old ones, which are still there).
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
+#include "ide/editor/object_tracker.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 
@@ -45,6 +46,7 @@ class ViewDocLinks : public CQuilloDoc::ViewLinks {
   public:
     int ObjectLineHeight(CQuilloDoc& doc) override {
         CQuilloView* view = doc.GetActiveDocView();
+        if (!view && !doc.views().empty()) view = dynamic_cast<CQuilloView*>(doc.views().front());
         const int h = view ? view->GetLineHeight() : 0;
         return h > 0 ? h : kDefaultLineHeight;
     }
@@ -68,6 +70,7 @@ class ViewDocLinks : public CQuilloDoc::ViewLinks {
             saved.emplace(v, p);
             // Nothing of the old lines stays reachable from the view while they are replaced.
             v->m_pSelection = nullptr;
+            v->m_nTrackHandle = kTrackerNothing;
             v->m_print.pageStarts = {};
         }
     }
@@ -82,6 +85,7 @@ class ViewDocLinks : public CQuilloDoc::ViewLinks {
             const auto it = saved.find(v);
             if (it == saved.end()) continue;
             const ViewPlaces& p = it->second;
+            if (v->GetWindow()) v->GetWindow()->Invalidate();
             if (!replaced) {
                 // The old lines are back as they were.
                 v->SetScrollTop(p.top, p.topNumber);
@@ -91,6 +95,7 @@ class ViewDocLinks : public CQuilloDoc::ViewLinks {
                 continue;
             }
             v->SetScrollTop(b.firstLine, 1);
+            v->m_nTopObjectRow = 0;
             v->m_pJumpBackLine = VisibleLineAt(doc, p.jumpBackNumber);
             v->m_nJumpBackColumn = v->m_pJumpBackLine ? p.jumpBackColumn : 0;
         }

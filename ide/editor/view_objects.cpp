@@ -24,6 +24,7 @@ constexpr int kMsgObjectUnreadable = 2094; // F0108
 } // namespace
 
 void CQuilloView::InstallObjectLinks() {
+    // The document's links to its views come with view_doc_links.cpp (InstallDocEditing).
     CQuilloDocCore::s_objectCopyText = [](CQuilloDocCore& core, LINENODE* line, std::string& text) {
         auto* doc = dynamic_cast<CQuilloDoc*>(&core);
         CQuilloView* view = doc ? doc->GetActiveDocView() : nullptr;

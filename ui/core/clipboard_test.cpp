@@ -67,12 +67,12 @@ TEST(Clipboard, FailuresAreReportedAndLeaveTheOutputAlone) {
         ClipboardStatus want;
     };
     const Case cases[] = {
-        {"cannot open", {"x", std::nullopt}, true, ClipboardStatus::kCannotOpen},
-        {"empty", {std::nullopt, std::nullopt}, false, ClipboardStatus::kNoText},
-        {"empty text", {"", std::nullopt}, false, ClipboardStatus::kNoText},
-        {"private only", {std::nullopt, EncodeLayered("x", "")}, false, ClipboardStatus::kNoText},
-        {"no CP932 form", {"\xf0\x9f\x98\x80", std::nullopt}, false, ClipboardStatus::kNotConvertible},
-        {"bad UTF-8", {"\xff\xfe", std::nullopt}, false, ClipboardStatus::kNotConvertible},
+        {"cannot open", {"x", std::nullopt, std::nullopt}, true, ClipboardStatus::kCannotOpen},
+        {"empty", {std::nullopt, std::nullopt, std::nullopt}, false, ClipboardStatus::kNoText},
+        {"empty text", {"", std::nullopt, std::nullopt}, false, ClipboardStatus::kNoText},
+        {"private only", {std::nullopt, EncodeLayered("x", ""), std::nullopt}, false, ClipboardStatus::kNoText},
+        {"no CP932 form", {"\xf0\x9f\x98\x80", std::nullopt, std::nullopt}, false, ClipboardStatus::kNotConvertible},
+        {"bad UTF-8", {"\xff\xfe", std::nullopt, std::nullopt}, false, ClipboardStatus::kNotConvertible},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
