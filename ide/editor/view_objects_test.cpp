@@ -160,6 +160,7 @@ TEST_F(Pictures, HoverCursorOverTheSelectedItem) {
         {"middle: the arrow", 0, false, 30, 30, ui::ViewCursor::kArrow},
         {"resizing off: unchanged", 1, false, 34, 42, ui::ViewCursor::kIBeam},
         {"read-only line: the arrow", 0, true, 34, 42, ui::ViewCursor::kArrow},
+        {"read-only line, resizing off: the arrow", 1, true, 34, 42, ui::ViewCursor::kArrow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
