@@ -21,6 +21,7 @@ CQuilloDoc* CQuilloApp::OpenInNewWindow(const std::string& path, int open, CQuil
         CFileUtil::SplitPath(path, nullptr, &name);
         m_messages.ShowMessageBox(kMsgFileReadOnly, 0, {name}, 0);
         b.SetReadOnly(false);
+        b.readOnlyFromFile = true;
     }
     m_readOnlyCopy = 0;
     if (m_files) m_files->BringMainWindowToFront();

@@ -96,6 +96,11 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // The views' side of the document, defined with the view (ide/editor).
     // Brings the active view's caret to the buffer's caret (reason code 10, 20 or 30).
     void UpdateCaretPos(int code);
+    // The items of object lines that undo, freeing and copying touch
+    // (quillo_doc_object_lines.cpp).
+    void ShowObjectItem(LINENODE* line, bool show) override;
+    void DropObjectItem(LINENODE* line) override;
+    void CloneObjectItem(LINENODE* from, LINENODE* to) override;
     using CQuilloDocCore::UpdateCaretPos;
     // The view of this document that is the active view of the active frame, else its last
     // view, else null.

@@ -172,6 +172,10 @@ class CQuilloDocCore {
     virtual void UpdateCaretPos() {}
     virtual void RemarkCommentLines(LINENODE*) {}
     virtual void ShowObjectItem(LINENODE*, bool) {}
+    // The line's item leaves it for good (the line is freed).
+    virtual void DropObjectItem(LINENODE*) {}
+    // A copy of an object line gets a copy of the line's item.
+    virtual void CloneObjectItem(LINENODE* from, LINENODE* to) { (void)from, (void)to; }
     // View and window notifications.
     virtual void UpdateChangedLines() {}
     virtual void NoteLineChanged(LINENODE*) {}

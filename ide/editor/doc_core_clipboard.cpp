@@ -212,6 +212,7 @@ int CQuilloDocCore::CloneBlockLines(LINENODE** firstOut, LINENODE** lastOut, boo
         n->objectRows = l->objectRows;
         SetLineFlags(n, GetLineFlags(l) & ~(forCopy ? LF_READ_ONLY : 0u));
         n->level = l->level;
+        if (HasLineFlag(l, LF_OBJECT)) CloneObjectItem(l, n);
         if (l->fileAtom && !(forCopy && !first))
             n->fileAtom = LocalAtoms().AddAtom(LocalAtoms().GetAtomName(l->fileAtom));
         const size_t lv = size_t(l->level);

@@ -176,7 +176,7 @@ void CQuilloDocCore::FreeLines(LINENODE* run) {
     ForEachInRunReverse(run, [&](LINENODE* l) {
         if (HasLineFlag(l, LF_OBJECT)) {
             RemoveLineFlags(l, LF_OBJECT);
-            ShowObjectItem(l, false);
+            DropObjectItem(l);
         }
         FreeLine(l);
     });

@@ -95,6 +95,9 @@ class CQuilloBufferData {
     int32_t copyCount = 0;
     int32_t copyNumber = 0;
     bool restoredCopy = false;
+    // The buffer is read-only because its file may not be written (and only then does a
+    // writable file make it editable again).
+    bool readOnlyFromFile = false;
     std::string caption;
     CQuilloDocCore* document = nullptr;
 

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -516,7 +517,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void OnUpdatePasteSpecial(ui::CmdUI& cmd);
 
     // --- embedded pictures in the view (view_objects.cpp) ---
-    // The document learns the views' line height and selection, and the items their place.
+    // The items learn their place in a view, their clipboard copy and the text an object
+    // line is copied with.
     static void InstallObjectLinks();
     // Rows of the line's item at this view's line height; 0 when the line has none.
     int ItemRowsOf(const LINENODE* line) const;
@@ -544,8 +546,9 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     // Resizing is allowed: a writable buffer and item line, no read-only line selected and
     // "DisableObjectResize" off.
     bool CanResizeObject(CQuilloDoc* doc, const CQuilloCntrItem* item);
-    // The cursor over an item.
-    ui::ViewCursor ObjectHoverCursor(CQuilloDoc* doc, ui::ViewPoint pt);
+    // The cursor over an item; none when it stays as it is (a sizing handle while resizing
+    // is off).
+    std::optional<ui::ViewCursor> ObjectHoverCursor(CQuilloDoc* doc, ui::ViewPoint pt);
     // A press on an object line with an item: selects it and starts a resize from a handle;
     // false when the line has no item.
     bool ObjectMouseDown(CQuilloDoc* doc, LINENODE* line, ui::ViewPoint pt);

@@ -177,9 +177,16 @@ void CQuilloView::UpdateReadOnlyState() {
         const std::string path = b.pathName.substr(0, kMaxPathChars);
         const bool readOnly = m_env.FileExists(path) && m_env.FileIsReadOnly(path);
         if (m_env.FileInUse(path) || b.IsBinaryFile()) return;
-        if (readOnly != b.IsReadOnly()) {
-            if (readOnly) b.SetReadOnly(false);
-            else b.ClearReadOnly(false);
+        // Only a read-only state that came from the file goes with it: a document kept
+        // read-only for another reason (a character a save would lose, a binary file, the
+        // user's request) stays so.
+        if (readOnly && !b.IsReadOnly()) {
+            b.SetReadOnly(false);
+            b.readOnlyFromFile = true;
+            doc->UpdateTitle("", 12);
+        } else if (!readOnly && b.IsReadOnly() && b.readOnlyFromFile) {
+            b.ClearReadOnly(false);
+            b.readOnlyFromFile = false;
             doc->UpdateTitle("", 12);
         }
     }

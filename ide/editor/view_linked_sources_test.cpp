@@ -132,6 +132,13 @@ TEST(LinkedSources, TheDocumentFollowsItsOwnFile) {
             EXPECT_FALSE(t.f.doc.GetBuffer()->IsReadOnly());
         }
     }
+    // Read-only for another reason (a character a save would lose): a writable file leaves
+    // it so.
+    Linked t;
+    SetMtime(t.m, 1000);
+    t.f.doc.GetBuffer()->SetReadOnly(false);
+    t.v->UpdateReadOnlyState();
+    EXPECT_TRUE(t.f.doc.GetBuffer()->IsReadOnly());
 }
 
 TEST(LinkedSources, SingleSourceDocumentsGoAsAWhole) {

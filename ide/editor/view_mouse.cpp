@@ -182,7 +182,7 @@ void CQuilloView::OnMouseMove(unsigned flags, ui::ViewPoint pt) {
     }
     const int zone = HitZone(doc, pt.x, pt.y);
     if (zone == kZoneObject || zone == kZoneBesideObject) {
-        m_pWnd->SetCursor(ObjectHoverCursor(doc, pt));
+        if (const auto cursor = ObjectHoverCursor(doc, pt)) m_pWnd->SetCursor(*cursor);
         return;
     }
     m_pWnd->SetCursor(zone == kZoneText        ? ui::ViewCursor::kIBeam

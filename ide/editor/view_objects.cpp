@@ -12,6 +12,7 @@
 #include "ui/core/keys.h"
 
 #include <algorithm>
+#include <optional>
 #include <unistd.h>
 
 namespace q3v::ide {
@@ -179,17 +180,17 @@ bool CQuilloView::CanResizeObject(CQuilloDoc* doc, const CQuilloCntrItem* item) 
            m_env.Settings().GetInt(kEnv, "DisableObjectResize", 1) == 0;
 }
 
-ui::ViewCursor CQuilloView::ObjectHoverCursor(CQuilloDoc* doc, ui::ViewPoint pt) {
+std::optional<ui::ViewCursor> CQuilloView::ObjectHoverCursor(CQuilloDoc* doc, ui::ViewPoint pt) {
     if (!m_pSelection) return ui::ViewCursor::kArrow;
     ui::Rect r;
     if (!FindItemRect(m_pSelection, r)) return ui::ViewCursor::kArrow;
-    if (!CanResizeObject(doc, m_pSelection) &&
-        m_env.Settings().GetInt(kEnv, "DisableObjectResize", 1) == 0)
+    if (doc->GetBuffer()->IsReadOnly() || IsReadOnlyLine(m_pSelection->m_pLine) ||
+        SelectionHasReadOnlyLine(doc))
         return ui::ViewCursor::kArrow;
     const int hit = SetupTracker(*m_pSelection, r).HitTest(pt.x, pt.y);
     if (hit == kTrackerTop || hit == kTrackerRight || hit == kTrackerBottom) {
         // With resizing off the cursor stays as it is.
-        if (m_env.Settings().GetInt(kEnv, "DisableObjectResize", 1) != 0) return ui::ViewCursor::kIBeam;
+        if (m_env.Settings().GetInt(kEnv, "DisableObjectResize", 1) != 0) return std::nullopt;
         return hit == kTrackerRight ? ui::ViewCursor::kSizeWE : ui::ViewCursor::kSizeNS;
     }
     return ui::ViewCursor::kArrow;

@@ -160,6 +160,7 @@ TEST_F(Pictures, HoverCursorOverTheSelectedItem) {
         {"middle: the arrow", 0, false, 30, 30, ui::ViewCursor::kArrow},
         {"resizing off: unchanged", 1, false, 34, 42, ui::ViewCursor::kIBeam},
         {"read-only line: the arrow", 0, true, 34, 42, ui::ViewCursor::kArrow},
+        {"read-only line, resizing off: the arrow", 1, true, 34, 42, ui::ViewCursor::kArrow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,6 +330,30 @@ TEST_F(Pictures, APictureAloneOnTheClipboardPastesAsAnObject) {
     Run(57637);
     EXPECT_EQ(Tree(), "|ab\n");
     EXPECT_FALSE(f.doc.HasObjects());
+}
+
+TEST_F(Pictures, CopiedLinesGetPicturesOfTheirOwnAndFreedLinesLoseTheirs) {
+    Load("|a\nj|\n|c\n", 0);
+    CPictureItem* item = Put(1, 30);
+    B().blockStartLine = B().blockEndLine = LineAt(f.doc, 1);
+    LINENODE* first = nullptr;
+    LINENODE* last = nullptr;
+    ASSERT_EQ(f.doc.CloneBlockLines(&first, &last, true), 1);
+    CQuilloCntrItem* copy = f.doc.GetObjectItem(first);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, item);
+    EXPECT_EQ(copy->m_nNumber, 2);
+    EXPECT_EQ(static_cast<CPictureItem*>(copy)->m_rect.height(), 30);
+    EXPECT_EQ(static_cast<CPictureItem*>(copy)->m_png, item->m_png);
+    f.doc.FreeLines(first);
+    EXPECT_EQ(copy->m_pLine, nullptr);
+    EXPECT_FALSE(copy->m_bAttached);
+    // A line made from the freed record starts without a picture.
+    LINENODE* n = f.doc.AllocLine();
+    AddLineFlags(n, LF_OBJECT);
+    EXPECT_EQ(f.doc.GetObjectItem(n), nullptr);
+    f.doc.FreeLine(n);
+    EXPECT_EQ(f.doc.GetObjectItem(LineAt(f.doc, 1)), item);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ struct ClipboardText {
 struct ClipboardData {
     std::optional<std::string> plain;   // UTF-8
     std::optional<std::string> layered; // the private block
-    std::optional<std::string> png;     // a picture (image/png)
+    std::optional<std::string> png = std::nullopt; // a picture (image/png)
 };
 
 inline constexpr char kPictureMime[] = "image/png";

@@ -2,30 +2,24 @@
 
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/child_frame.h"
+#include "ide/app/windows/picture_dialogs.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/picture_item.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/util/windows/default_beep.h"
+#include "ui/core/clipboard.h"
 #include "ui/core/command.h"
 #include "ui/core/dispatcher.h"
-
-#include "ide/editor/picture_item.h"
-#include "ui/core/clipboard.h"
 #include "ui/core/shell.h"
 #include "ui/qt/file_dialog.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QImage>
 #include <QImageReader>
-#include <QListWidget>
-#include <QVBoxLayout>
+#include <QScreen>
 
 #include <cstdlib>
 #include <unistd.h>
-#include <QScreen>
 
 namespace q3v::ide::app {
 
@@ -122,17 +116,13 @@ bool CEditorViewEnv::ChoosePictureFile(CQuilloView& view, std::string& png) {
     std::string patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns += (patterns.empty() ? "*." : ";*.") + format.toStdString();
-    const std::string filter = "ﾋﾟｸﾁｬ (" + patterns + ")|" + patterns + "|ｽﾍﾞﾃのﾌｧｲﾙ (*.*)|*.*||";
+    const std::string filter = "ﾋﾟｸﾁｬ (" + patterns + ")|" + patterns + "|すべてのﾌｧｲﾙ (*.*)|*.*||";
     ui::FileDialog dialog(true, "", "", ui::kOfnFileMustExist | ui::kOfnPathMustExist | ui::kOfnHideReadOnly,
                           filter, QApplication::activeWindow());
     if (dialog.DoModal() != kIdOk || dialog.Paths().empty()) return false;
+    // A file that is no picture gives no bytes: the command tells it.
     png.clear();
-    QImage image;
-    if (!image.load(QString::fromStdString(dialog.Paths().front()))) return true; // no picture
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.save(&buffer, "PNG")) png = bytes.toStdString();
+    ReadPictureAsPng(dialog.Paths().front(), png);
     return true;
 }
 
@@ -149,27 +139,9 @@ int CEditorViewEnv::RunPasteSpecial(CQuilloView& view) {
     ui::ClipboardText text;
     const bool picture = cb && cb->GetPicture(png);
     const bool hasText = cb && cb->GetText(text) == ui::ClipboardStatus::kOk;
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setObjectName(QStringLiteral("pasteSpecial"));
-    dialog.setWindowTitle(QString::fromUtf8("形式を選択して貼り付け"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("id1000"));
-    auto add = [list](const char* text, int choice) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(text), list);
-        item->setData(Qt::UserRole, choice);
-    };
-    if (picture) add("ﾋﾟｸﾁｬ (PNG)", kPasteSpecialObject);
-    if (hasText) add("ﾃｷｽﾄ", kPasteSpecialText);
-    list->setCurrentRow(0);
-    layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted || !list->currentItem()) return kPasteSpecialCancelled;
-    return list->currentItem()->data(Qt::UserRole).toInt();
+    PasteSpecialDlg dialog(picture, hasText, QApplication::activeWindow());
+    dialog.exec();
+    return dialog.Choice();
 }
 
 void CEditorViewEnv::CloseActiveDocument() {

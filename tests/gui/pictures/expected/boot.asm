@@ -1,0 +1,6 @@
+;~doc.qlw
+; ‹N“®ˆ—
+	nop
+;~~#OLE#:1
+;~~#OLE#:2
+	ret

@@ -1,0 +1,5 @@
+/*~doc.qlw */
+ main	part
+int a;
+void f(void) /* ŠÖ” */
+int c;
