@@ -30,7 +30,8 @@ A case is a folder below tests/gui with
              case moved into the work folder); they are left out of the comparison
   expected/  the reviewed golden files: "transcript.txt" (the steps, the prompts shown with
              their ids, the final title and status panes, the verdict) and every file the
-             program writes in its work folder, the work folder's path written as @W@
+             program writes in its work folder, the work folder's path written as @W@,
+             the staged tree's as @STAGE@ (or @STAGE_REL@ relative to the file's folder)
 
 The shots land in <shots>/<name>/ with an index.html; they are looked at, never compared.
 Set Q3V_UPDATE_GOLDEN=1 to rewrite expected/ from the run; review the difference before
@@ -174,8 +175,18 @@ def main():
         wb = work.encode("utf-8")
         # Files that name the staged tree (a generated makefile's tool and device folders)
         # name it @STAGE@.
-        sb = os.path.realpath(a.stage).encode("utf-8")
-        written = {k: v.replace(sb, b"@STAGE@").replace(wb, b"@W@") for k, v in written.items()}
+        stage = os.path.realpath(a.stage)
+        sb = stage.encode("utf-8")
+
+        def masked(name, data):
+            # A file may name the staged tree relative to its own folder (an option file's
+            # device folder): that form depends on where the build tree lies, so it is
+            # written as @STAGE_REL@.
+            rel = os.path.relpath(stage, os.path.dirname(os.path.join(work, name)))
+            data = data.replace(rel.encode("utf-8") + b"/", b"@STAGE_REL@/")
+            return data.replace(sb, b"@STAGE@").replace(wb, b"@W@")
+
+        written = {k: masked(k, v) for k, v in written.items()}
         for transcript, _, _ in results:
             if os.path.exists(os.path.join(out, transcript)):
                 with open(os.path.join(out, transcript), "rb") as f:
