@@ -14,22 +14,21 @@ namespace {
 constexpr size_t kLineBufferBytes = 10240;
 
 class WaitCursor {
-public:
+  public:
     explicit WaitCursor(FileCompareHost& host) : m_host(host) { m_host.SetWaitCursor(true); }
     ~WaitCursor() { m_host.SetWaitCursor(false); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 
-private:
+  private:
     FileCompareHost& m_host;
 };
 
 // A document's caret line and column, put back when the check ends.
 class CaretKeeper {
-public:
+  public:
     explicit CaretKeeper(CQuilloDocCore& doc)
-        : m_buffer(*doc.GetBuffer()), m_line(m_buffer.caretLine),
-          m_column(m_buffer.caretColumn) {}
+        : m_buffer(*doc.GetBuffer()), m_line(m_buffer.caretLine), m_column(m_buffer.caretColumn) {}
     ~CaretKeeper() {
         m_buffer.SetCaretLine(m_line, false);
         m_buffer.SetCaretColumn(m_column);
@@ -37,7 +36,7 @@ public:
     CaretKeeper(const CaretKeeper&) = delete;
     CaretKeeper& operator=(const CaretKeeper&) = delete;
 
-private:
+  private:
     CQuilloBuffer& m_buffer;
     LINENODE* m_line;
     int32_t m_column;
@@ -77,7 +76,9 @@ bool CFileCompare::ShowNavigator() {
     return true;
 }
 
-void CFileCompare::NoDifference() { m_host.ShowMessage(kMsgCompareNoDifference, {}); }
+void CFileCompare::NoDifference() {
+    m_host.ShowMessage(kMsgCompareNoDifference, {});
+}
 
 LINENODE* CFileCompare::StepLine(int direction, LINENODE* line) const {
     if (!line) return nullptr;
@@ -155,11 +156,12 @@ bool CFileCompare::Search(int direction, LINENODE* a, LINENODE* b) {
                 return false;
             }
             wrapped = true;
-            const int answer =
-                AskWrap(direction ? kMsgCompareAtEnd : kMsgCompareAtStart, name);
+            const int answer = AskWrap(direction ? kMsgCompareAtEnd : kMsgCompareAtStart, name);
             if (answer != kCompareIdYes) return false;
-            if (direction) GetFirstLines(&a, &b);
-            else GetLastLines(&a, &b);
+            if (direction)
+                GetFirstLines(&a, &b);
+            else
+                GetLastLines(&a, &b);
             m_host.SetWaitCursor(true);
             continue;
         }

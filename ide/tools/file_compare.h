@@ -17,10 +17,10 @@ class CQuilloDocCore;
 struct LINENODE;
 
 // Message ids of the comparison.
-inline constexpr int kMsgCompareNoFileName = 2017;  // E1010
-inline constexpr int kMsgCompareAtEnd = 2139;       // Q2700
+inline constexpr int kMsgCompareNoFileName = 2017;   // E1010
+inline constexpr int kMsgCompareAtEnd = 2139;        // Q2700
 inline constexpr int kMsgCompareNoDifference = 2141; // I3700
-inline constexpr int kMsgCompareAtStart = 2144;     // Q2701
+inline constexpr int kMsgCompareAtStart = 2144;      // Q2701
 // The end code of a question's Yes button.
 inline constexpr int kCompareAnswerYes = 10;
 // IDYES and IDNO as AskWrap returns them.
@@ -39,7 +39,7 @@ struct CompareRect {
 // What the engine needs from the environment. The defaults do nothing, for hosts without
 // windows.
 class FileCompareHost {
-public:
+  public:
     virtual ~FileCompareHost() = default;
     // The open editor documents, in the application's order.
     virtual std::vector<CompareDocId> OpenDocuments() = 0;
@@ -71,10 +71,26 @@ public:
     // The document's frame restored and moved.
     virtual void PlaceDocumentWindow(CompareDocId /*id*/, int /*x*/, int /*y*/, int /*w*/,
                                      int /*h*/) {}
+
+    // For the two dialogs. A number of the "FileCompare" settings.
+    virtual int GetCompareSetting(const std::string& /*name*/, int fallback) { return fallback; }
+    virtual void SetCompareSetting(const std::string& /*name*/, int /*value*/) {}
+    // The document of the active child frame's active view when it is an editor view.
+    virtual CompareDocId ActiveViewDocument() { return 0; }
+    // Opens a browsed file with the browse choices (read-only, encoding, layering); the
+    // document of the active view afterwards, 0 when the file did not open (reported).
+    virtual CompareDocId OpenCompareFile(const std::string& /*path*/, int /*readOnly*/,
+                                         int /*encoding*/, int /*layering*/) {
+        return 0;
+    }
+    // The editor's caret-line underline setting.
+    virtual bool GetCaretUnderline() { return false; }
+    virtual void SetCaretUnderline(bool /*on*/) {}
+    virtual void DestroyNavigator() {}
 };
 
 class CFileCompare {
-public:
+  public:
     explicit CFileCompare(FileCompareHost& host) : m_host(host) {}
     virtual ~CFileCompare() = default;
     CFileCompare(const CFileCompare&) = delete;
@@ -119,7 +135,7 @@ public:
     // Both documents named by the dialogs, the difference lines forgotten.
     void SetDocuments(CompareDocId source, CompareDocId target);
 
-private:
+  private:
     // The documents of the ids, both or neither (false).
     bool Documents(CQuilloDocCore** source, CQuilloDocCore** target);
     bool ShowIn(CompareDocId id, LINENODE* line);

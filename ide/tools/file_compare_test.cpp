@@ -1,104 +1,23 @@
 #include "ide/tools/file_compare.h"
 
 #include "ide/editor/line_functions.h"
-#include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/script_doc.h"
 #include "ide/editor/testing/tree_fixture.h"
+#include "ide/tools/testing/compare_host.h"
 
 #include <gtest/gtest.h>
-
-#include <deque>
-#include <functional>
-#include <map>
-#include <memory>
 
 namespace q3v::ide {
 namespace {
 
+using testing::CompareHost;
 using testing::LineAt;
-using testing::ScriptDoc;
-
-// Documents built from fixtures under ids that are never reused; every call the engine
-// makes into the environment is logged.
-class CompareHost : public FileCompareHost {
-public:
-    CompareDocId Open(std::string_view fixture, std::string name) {
-        auto doc = std::make_unique<ScriptDoc>(docHost, docHost);
-        std::string error;
-        EXPECT_TRUE(testing::LoadTree(*doc, fixture, &error)) << error;
-        const CompareDocId id = ++m_lastId;
-        docs[id] = {std::move(doc), std::move(name)};
-        order.push_back(id);
-        return id;
-    }
-    void Close(CompareDocId id) {
-        docs.erase(id);
-        std::erase(order, id);
-    }
-    CQuilloDocCore& Doc(CompareDocId id) { return *docs.at(id).doc; }
-
-    std::vector<CompareDocId> OpenDocuments() override { return order; }
-    CQuilloDocCore* Document(CompareDocId id) override {
-        auto it = docs.find(id);
-        return it == docs.end() ? nullptr : it->second.doc.get();
-    }
-    std::string DisplayName(CompareDocId id) override {
-        auto it = docs.find(id);
-        return it == docs.end() ? "" : it->second.name;
-    }
-    int ShowMessage(int id, const std::vector<std::string>&) override {
-        Log("message " + std::to_string(id));
-        return 1;
-    }
-    int AskQuestion(int id, const std::string& fileName) override {
-        Log("ask " + std::to_string(id) + " " + fileName);
-        if (answers.empty()) return 2;
-        const int a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void RunSetupDialog() override {
-        Log("setup");
-        if (onSetup) onSetup();
-    }
-    void ShowNavigator() override { Log("navigator"); }
-    void RaiseNavigator() override { Log("raise"); }
-    void InvalidateAllViews() override { Log("invalidate"); }
-    void ActivateDocumentWindow(CompareDocId id) override {
-        Log("activate " + DisplayName(id));
-    }
-    bool LayoutRect(CompareRect* r) override {
-        *r = layout;
-        return true;
-    }
-    void PlaceDocumentWindow(CompareDocId id, int x, int y, int w, int h) override {
-        Log("place " + DisplayName(id) + " " + std::to_string(x) + "," + std::to_string(y) +
-            " " + std::to_string(w) + "x" + std::to_string(h));
-    }
-
-    void Log(const std::string& s) { log += (log.empty() ? "" : "; ") + s; }
-
-    struct Entry {
-        std::unique_ptr<ScriptDoc> doc;
-        std::string name;
-    };
-    testing::RecordingHost docHost;
-    std::map<CompareDocId, Entry> docs;
-    std::vector<CompareDocId> order;
-    std::deque<int> answers;
-    std::string log;
-    CompareRect layout{0, 0, 800, 600};
-    std::function<void()> onSetup;
-
-private:
-    CompareDocId m_lastId = 0;
-};
 
 constexpr int kYes = kCompareAnswerYes;
 constexpr int kNo = 2;
 
 class FileCompareTest : public ::testing::Test {
-protected:
+  protected:
     void Pair(std::string_view source, std::string_view target) {
         src = host.Open(source, "a.c");
         dst = host.Open(target, "b.c");
@@ -134,17 +53,17 @@ TEST(FileCompareLines, TextsByteForByteAndLevelsOnRequest) {
     struct Case {
         const char* source;
         const char* target;
-        int line;  // the pair compared
+        int line; // the pair compared
         bool levels;
         bool differ;
     } cases[] = {
         {"|int a;\n", "|int a;\n", 0, false, false},
-        {"|int a;\n", "|Int a;\n", 0, false, true},   // case
-        {"|int a;\n", "|int a; \n", 0, false, true},  // a trailing blank
+        {"|int a;\n", "|Int a;\n", 0, false, true},  // case
+        {"|int a;\n", "|int a; \n", 0, false, true}, // a trailing blank
         {"|\\x09x\n", "|    x\n", 0, false, true},   // a tab against blanks
         {"|\\x82\\xa0\n", "|\\x82\\xa0\n", 0, false, false},
         {"|\\x82\\xa0\n", "|\\x82\\xa1\n", 0, false, true},
-        {"+|t\n  |x\n", "|t\n|x\n", 1, false, false},  // levels 2 and 1
+        {"+|t\n  |x\n", "|t\n|x\n", 1, false, false}, // levels 2 and 1
         {"+|t\n  |x\n", "|t\n|x\n", 1, true, true},
         {"|\n", "|\n", 0, true, false},
     };
@@ -194,7 +113,7 @@ TEST_F(FileCompareTest, IdentityCheck) {
         const CompareDocId s = h.Open(c.source, "s"), t = h.Open(c.target, "t");
         e.SetDocuments(s, t);
         e.m_compareLevels = c.levels;
-        e.m_includeClosed = !c.include;  // the argument rules, not the flag
+        e.m_includeClosed = !c.include; // the argument rules, not the flag
         CQuilloBuffer& sb = *h.Doc(s).GetBuffer();
         LINENODE* caret = LineAt(h.Doc(s), 1);
         sb.SetCaretLine(caret, false);
@@ -220,35 +139,178 @@ TEST_F(FileCompareTest, Search) {
         int sourceCaret, targetCaret;
         std::vector<int> answers;
         bool found;
-        int sourceLine, targetLine;  // the pair stored
+        int sourceLine, targetLine; // the pair stored
         const char* log;
     } cases[] = {
-        {"first difference", "|a\n|b\n|c\n", "|a\n|x\n|c\n", false, kFirst, 1, 0, 0, {},
-         true, 1, 1, ""},
-        {"folded difference skipped, wrap declined", kFoldedA, kFoldedB, false, kFirst, 1, 0,
-         0, {kNo}, false, -1, -1, "ask 2139 a.c"},
-        {"folded difference entered", kFoldedA, kFoldedB, true, kFirst, 1, 0, 0, {}, true, 2,
-         2, ""},
-        {"source longer: target named, then no difference", "|a\n|b\n|c\n", "|a\n|b\n",
-         false, kFirst, 1, 0, 0, {kYes}, false, -1, -1, "ask 2139 b.c; message 2141"},
-        {"target longer: source named", "|a\n", "|a\n|b\n", false, kFirst, 1, 0, 0, {kYes},
-         false, -1, -1, "ask 2139 a.c; message 2141"},
-        {"caret lines compared first", "|a\n|b\n|c\n", "|a\n|x\n|y\n", false, kCaret, 1, 1,
-         1, {}, true, 1, 1, ""},
-        {"next starts one further", "|a\n|b\n|c\n", "|a\n|x\n|y\n", false, kNext, 1, 1, 1, {},
-         true, 2, 2, ""},
-        {"carets apart walk in lockstep", "|a\n|b\n|c\n", "|b\n|c\n|z\n", false, kCaret, 1,
-         1, 0, {}, false, -1, -1, "ask 2139 a.c"},
-        {"previous from the first line asks at once", "|x\n|b\n|c\n", "|y\n|b\n|c\n", false,
-         kNext, 0, 0, 2, {kYes}, true, 0, 0, "ask 2144 a.c"},
-        {"previous wraps to the last lines", "|a\n|b\n|c\n", "|a\n|b\n|z\n", false, kNext, 0,
-         0, 0, {kYes}, true, 2, 2, "ask 2144 a.c"},
-        {"previous with the last lines folded", "|a\n-|f\n  |p\n", "|a\n-|f\n  |q\n", false,
-         kNext, 0, 0, 0, {kYes}, false, -1, -1, "ask 2144 a.c; message 2141"},
-        {"previous with folded lines entered", "|a\n-|f\n  |p\n", "|a\n-|f\n  |q\n", true,
-         kNext, 0, 0, 0, {kYes}, true, 2, 2, "ask 2144 a.c"},
-        {"wrap question answered by a key code", "|a\n", "|a\n", false, kCaret, 1, 0, 0,
-         {30110}, false, -1, -1, "ask 2139 a.c"},
+        {"first difference",
+         "|a\n|b\n|c\n",
+         "|a\n|x\n|c\n",
+         false,
+         kFirst,
+         1,
+         0,
+         0,
+         {},
+         true,
+         1,
+         1,
+         ""},
+        {"folded difference skipped, wrap declined",
+         kFoldedA,
+         kFoldedB,
+         false,
+         kFirst,
+         1,
+         0,
+         0,
+         {kNo},
+         false,
+         -1,
+         -1,
+         "ask 2139 a.c"},
+        {"folded difference entered",
+         kFoldedA,
+         kFoldedB,
+         true,
+         kFirst,
+         1,
+         0,
+         0,
+         {},
+         true,
+         2,
+         2,
+         ""},
+        {"source longer: target named, then no difference",
+         "|a\n|b\n|c\n",
+         "|a\n|b\n",
+         false,
+         kFirst,
+         1,
+         0,
+         0,
+         {kYes},
+         false,
+         -1,
+         -1,
+         "ask 2139 b.c; message 2141"},
+        {"target longer: source named",
+         "|a\n",
+         "|a\n|b\n",
+         false,
+         kFirst,
+         1,
+         0,
+         0,
+         {kYes},
+         false,
+         -1,
+         -1,
+         "ask 2139 a.c; message 2141"},
+        {"caret lines compared first",
+         "|a\n|b\n|c\n",
+         "|a\n|x\n|y\n",
+         false,
+         kCaret,
+         1,
+         1,
+         1,
+         {},
+         true,
+         1,
+         1,
+         ""},
+        {"next starts one further",
+         "|a\n|b\n|c\n",
+         "|a\n|x\n|y\n",
+         false,
+         kNext,
+         1,
+         1,
+         1,
+         {},
+         true,
+         2,
+         2,
+         ""},
+        {"carets apart walk in lockstep",
+         "|a\n|b\n|c\n",
+         "|b\n|c\n|z\n",
+         false,
+         kCaret,
+         1,
+         1,
+         0,
+         {},
+         false,
+         -1,
+         -1,
+         "ask 2139 a.c"},
+        {"previous from the first line asks at once",
+         "|x\n|b\n|c\n",
+         "|y\n|b\n|c\n",
+         false,
+         kNext,
+         0,
+         0,
+         2,
+         {kYes},
+         true,
+         0,
+         0,
+         "ask 2144 a.c"},
+        {"previous wraps to the last lines",
+         "|a\n|b\n|c\n",
+         "|a\n|b\n|z\n",
+         false,
+         kNext,
+         0,
+         0,
+         0,
+         {kYes},
+         true,
+         2,
+         2,
+         "ask 2144 a.c"},
+        {"previous with the last lines folded",
+         "|a\n-|f\n  |p\n",
+         "|a\n-|f\n  |q\n",
+         false,
+         kNext,
+         0,
+         0,
+         0,
+         {kYes},
+         false,
+         -1,
+         -1,
+         "ask 2144 a.c; message 2141"},
+        {"previous with folded lines entered",
+         "|a\n-|f\n  |p\n",
+         "|a\n-|f\n  |q\n",
+         true,
+         kNext,
+         0,
+         0,
+         0,
+         {kYes},
+         true,
+         2,
+         2,
+         "ask 2144 a.c"},
+        {"wrap question answered by a key code",
+         "|a\n",
+         "|a\n",
+         false,
+         kCaret,
+         1,
+         0,
+         0,
+         {30110},
+         false,
+         -1,
+         -1,
+         "ask 2139 a.c"},
     };
     for (const Case& c : cases) {
         CompareHost h;
@@ -267,8 +329,12 @@ TEST_F(FileCompareTest, Search) {
             found = e.Search(c.direction, a, b);
             break;
         }
-        case kCaret: found = e.SearchFromCaret(c.direction); break;
-        case kNext: found = e.SearchNext(c.direction); break;
+        case kCaret:
+            found = e.SearchFromCaret(c.direction);
+            break;
+        case kNext:
+            found = e.SearchNext(c.direction);
+            break;
         }
         EXPECT_EQ(found, c.found) << c.name;
         EXPECT_EQ(h.log, c.log) << c.name;
