@@ -85,16 +85,24 @@ LINENODE* CFileCompare::StepLine(int direction, LINENODE* line) const {
     return direction ? GetNextLine(line, m_includeClosed) : GetPrevLine(line, m_includeClosed);
 }
 
+bool CFileCompare::Differ(CQuilloDocCore& sd, LINENODE* a, CQuilloDocCore& td, LINENODE* b) {
+    if (m_textA.empty()) {
+        m_textA.resize(kLineBufferBytes);
+        m_textB.resize(kLineBufferBytes);
+    }
+    const int la = std::max(0, sd.GetLineText(a, 0, m_textA.data()));
+    const int lb = std::max(0, td.GetLineText(b, 0, m_textB.data()));
+    if (la != lb || std::memcmp(m_textA.data(), m_textB.data(), static_cast<size_t>(la)) != 0)
+        return true;
+    return m_compareLevels && a->level != b->level;
+}
+
 bool CFileCompare::LinesDiffer(LINENODE* source, LINENODE* target) {
     if (!source || !target) return false;
     CQuilloDocCore* sd = nullptr;
     CQuilloDocCore* td = nullptr;
     if (!Documents(&sd, &td)) return false;
-    std::string a, b;
-    sd->GetLineString(source, 0, a);
-    td->GetLineString(target, 0, b);
-    if (a != b) return true;
-    return m_compareLevels && source->level != target->level;
+    return Differ(*sd, source, *td, target);
 }
 
 bool CFileCompare::CheckIdentical(bool include) {
@@ -103,7 +111,6 @@ bool CFileCompare::CheckIdentical(bool include) {
     if (!Documents(&sd, &td)) return false;
     CaretKeeper keepSource(*sd);
     CaretKeeper keepTarget(*td);
-    std::vector<char> bufA(kLineBufferBytes), bufB(kLineBufferBytes);
     LINENODE* a = sd->GetBuffer()->firstLine;
     LINENODE* b = td->GetBuffer()->firstLine;
     for (int step = 0; step < kCompareStepLimit; ++step) {
@@ -111,12 +118,7 @@ bool CFileCompare::CheckIdentical(bool include) {
             NoDifference();
             return true;
         }
-        if (!a || !b) return false;
-        const int la = std::max(0, sd->GetLineText(a, 0, bufA.data()));
-        const int lb = std::max(0, td->GetLineText(b, 0, bufB.data()));
-        if (la != lb || std::memcmp(bufA.data(), bufB.data(), static_cast<size_t>(la)) != 0)
-            return false;
-        if (m_compareLevels && a->level != b->level) return false;
+        if (!a || !b || Differ(*sd, a, *td, b)) return false;
         a = GetNextLine(a, include);
         b = GetNextLine(b, include);
     }
@@ -147,6 +149,10 @@ int CFileCompare::AskWrap(int messageId, const std::string& fileName) {
 
 bool CFileCompare::Search(int direction, LINENODE* a, LINENODE* b) {
     WaitCursor wait(m_host);
+    CQuilloDocCore* sd = nullptr;
+    CQuilloDocCore* td = nullptr;
+    // A document that closed ends the search before any question.
+    if (!Documents(&sd, &td)) return false;
     bool wrapped = false;
     for (int i = 0; i < kCompareStepLimit; ++i) {
         if (!a || !b) {
@@ -165,7 +171,7 @@ bool CFileCompare::Search(int direction, LINENODE* a, LINENODE* b) {
             m_host.SetWaitCursor(true);
             continue;
         }
-        if (LinesDiffer(a, b)) {
+        if (Differ(*sd, a, *td, b)) {
             m_sourceDiff = a;
             m_targetDiff = b;
             return true;

@@ -140,8 +140,11 @@ class CFileCompare {
     bool Documents(CQuilloDocCore** source, CQuilloDocCore** target);
     bool ShowIn(CompareDocId id, LINENODE* line);
     void NoDifference();
+    // Two lines' texts from column 0 byte for byte, then their levels when asked.
+    bool Differ(CQuilloDocCore& sd, LINENODE* a, CQuilloDocCore& td, LINENODE* b);
 
     FileCompareHost& m_host;
+    std::vector<char> m_textA, m_textB;
 };
 
 } // namespace q3v::ide

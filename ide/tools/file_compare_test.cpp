@@ -391,6 +391,8 @@ TEST_F(FileCompareTest, AClosedDocumentStopsEveryAction) {
     EXPECT_FALSE(engine.SearchFromCaret(0));
     EXPECT_FALSE(engine.CheckIdentical(false));
     EXPECT_FALSE(engine.ShowDifference());
+    // A search handed lines directly asks no wrap question for a document that went.
+    EXPECT_FALSE(engine.Search(1, host.Doc(src).GetBuffer()->firstLine, nullptr));
     EXPECT_EQ(host.log, "");
     EXPECT_FALSE(engine.ArrangeSideBySide());
     EXPECT_EQ(host.log, "message 2017");
