@@ -8,12 +8,11 @@
 #include "ide/editor/testing/tree_fixture.h"
 #include "ide/tools/file_compare.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,7 @@ class CompareHost : public FileCompareHost {
     CompareDocId Open(std::string_view fixture, std::string name) {
         auto doc = std::make_unique<ScriptDoc>(docHost, docHost);
         std::string error;
-        EXPECT_TRUE(LoadTree(*doc, fixture, &error)) << error;
+        if (!LoadTree(*doc, fixture, &error)) throw std::invalid_argument("fixture: " + error);
         const CompareDocId id = ++m_lastId;
         docs[id] = {std::move(doc), std::move(name)};
         order.push_back(id);
