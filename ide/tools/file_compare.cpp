@@ -113,7 +113,7 @@ bool CFileCompare::CheckIdentical(bool include) {
     CaretKeeper keepTarget(*td);
     LINENODE* a = sd->GetBuffer()->firstLine;
     LINENODE* b = td->GetBuffer()->firstLine;
-    for (int step = 0; step < kCompareStepLimit; ++step) {
+    for (int step = 0; step < m_stepLimit; ++step) {
         if (!a && !b) {
             NoDifference();
             return true;
@@ -154,7 +154,7 @@ bool CFileCompare::Search(int direction, LINENODE* a, LINENODE* b) {
     // A document that closed ends the search before any question.
     if (!Documents(&sd, &td)) return false;
     bool wrapped = false;
-    for (int i = 0; i < kCompareStepLimit; ++i) {
+    for (int i = 0; i < m_stepLimit; ++i) {
         if (!a || !b) {
             const std::string name = m_host.DisplayName(!a ? m_sourceDoc : m_targetDoc);
             if (wrapped) {

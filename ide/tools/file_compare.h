@@ -131,6 +131,8 @@ class CFileCompare {
     CompareDocId m_targetDoc = 0;
     LINENODE* m_sourceDiff = nullptr;
     LINENODE* m_targetDiff = nullptr;
+    // The bound of every walk; tests lower it.
+    int m_stepLimit = kCompareStepLimit;
 
     // Both documents named by the dialogs, the difference lines forgotten.
     void SetDocuments(CompareDocId source, CompareDocId target);

@@ -414,6 +414,22 @@ TEST_F(FileCompareTest, StartOpensTheNavigatorOnlyWhenAComparisonBegan) {
     EXPECT_EQ(host.log, "setup; navigator; raise; invalidate");
 }
 
+TEST_F(FileCompareTest, WalksEndAtTheStepLimit) {
+    Pair("|a\n|b\n|c\n|d\n|x\n", "|a\n|b\n|c\n|d\n|y\n");
+    engine.m_stepLimit = 4;
+    // The check gives up as if the documents were the same; the search ends unreported.
+    EXPECT_TRUE(engine.CheckIdentical(true));
+    EXPECT_EQ(host.log, "message 2141");
+    host.log.clear();
+    LINENODE *a = nullptr, *b = nullptr;
+    engine.GetFirstLines(&a, &b);
+    EXPECT_FALSE(engine.Search(1, a, b));
+    EXPECT_EQ(host.log, "");
+    engine.m_stepLimit = 5;
+    EXPECT_FALSE(engine.CheckIdentical(true));
+    EXPECT_TRUE(engine.Search(1, a, b));
+}
+
 TEST_F(FileCompareTest, WrapAnswers) {
     host.answers = {kYes, kNo, 30110};
     EXPECT_EQ(engine.AskWrap(kMsgCompareAtEnd, "x.c"), kCompareIdYes);
