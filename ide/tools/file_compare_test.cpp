@@ -362,8 +362,10 @@ TEST_F(FileCompareTest, DifferenceShownWithTheSourceActiveAndCaretsAtColumnZero)
     LINENODE *a = nullptr, *b = nullptr;
     engine.GetFirstLines(&a, &b);
     ASSERT_TRUE(engine.Search(1, a, b));
+    host.logView = true;
     ASSERT_TRUE(engine.ShowDifference());
-    EXPECT_EQ(host.log, "activate b.c; activate a.c; raise");
+    EXPECT_EQ(host.log, "activate b.c; row b.c in b; repaint b.c; "
+                        "activate a.c; row a.c in a; repaint a.c; raise");
     for (CompareDocId id : {src, dst}) {
         const CQuilloBuffer& buf = *host.Doc(id).GetBuffer();
         EXPECT_EQ(CaretIndex(id), 2);

@@ -84,6 +84,12 @@ class CompareHost : public FileCompareHost {
     void RaiseNavigator() override { Log("raise"); }
     void InvalidateAllViews() override { Log("invalidate"); }
     void ActivateDocumentWindow(CompareDocId id) override { Log("activate " + DisplayName(id)); }
+    void PlaceCaretRow(CompareDocId id, LINENODE* line) override {
+        if (logView) Log("row " + DisplayName(id) + " " + LineText(Doc(id), line));
+    }
+    void RepaintView(CompareDocId id, bool scrolled) override {
+        if (logView) Log("repaint " + DisplayName(id) + (scrolled ? " scrolled" : ""));
+    }
     bool LayoutRect(CompareRect* r) override {
         *r = layout;
         return true;
@@ -110,6 +116,7 @@ class CompareHost : public FileCompareHost {
     std::map<std::string, std::string> files; // path -> fixture
     CompareDocId activeView = 0;
     bool underline = false;
+    bool logView = false; // the caret row and repaint calls logged too
 
   private:
     CompareDocId m_lastId = 0;
