@@ -72,6 +72,22 @@ TEST(FileCompareSetup, OptionsFromTheSettingsOnByDefault) {
     EXPECT_FALSE(m.sideBySide);
 }
 
+TEST(FileCompareSetup, OneDocumentWaitsForABrowsedSecond) {
+    CompareHost h;
+    CFileCompare e{h};
+    h.activeView = h.Open("|x\n", "only.c");
+    FileCompareSetupModel m{e, h};
+    m.Init();
+    EXPECT_EQ(m.entries, std::vector<std::string>{"only.c"});
+    EXPECT_EQ(m.targetSelection, -1);
+    EXPECT_FALSE(m.nextEnabled);
+    m.Browse(false, "/src/other.c", 0, 0, 0);
+    EXPECT_EQ(m.targetSelection, 1);
+    EXPECT_EQ(m.sourceSelection, 0);
+    EXPECT_TRUE(m.nextEnabled);
+    EXPECT_FALSE(m.previousEnabled);
+}
+
 class SetupRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
