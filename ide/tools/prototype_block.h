@@ -1,0 +1,59 @@
+// Blocks of prototype declarations written into an editor document: finding the block an
+// earlier run wrote (its lines carry LF_PROTO_MARK), the prototypes of one source-file layer,
+// writing a block with reuse of the old lines, the include lines of a header layer, and the
+// header name proposed for a new one.
+#pragma once
+
+#include "ide/editor/completion_candidates.h"
+#include "ide/editor/line_node.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace q3v::ide {
+
+class CQuilloDocCore;
+
+inline constexpr const char* kPrototypeHeading = "/* Function Prototypes */";
+// The "out of line records" message and its details.
+inline constexpr int kMsgDocumentTooLarge = 2001;
+inline constexpr int kDetailFirstNewLine = 1005;
+inline constexpr int kDetailAfterHeading = 1006;
+inline constexpr int kDetailLaterLine = 1007;
+inline constexpr int kDetailIncludeLine = 1008;
+
+// The title of a header-file layer: "/* Function Prototypes : PATH*/", or
+// "/* Function Prototypes*/" for an empty path.
+std::string HeaderLayerTitle(const std::string& path);
+
+// From `line` on in document order (closed layers included), the first line with the
+// generated mark. Unrestricted, only a top-level line counts; restricted to the layer, the
+// walk ends (null) at the next top-level line.
+LINENODE* FindPrototypeBlock(LINENODE* line, bool withinLayer);
+
+// The index range [start, end) of the prototypes whose definition lines lie in the layer of
+// the top-level `title` (up to the next top-level line of a layered document, or the end);
+// false when it is empty. `lines` lists the definition lines in document order.
+bool GetLayerPrototypeRange(CQuilloDocCore& doc, LINENODE* title,
+                            const std::vector<LINENODE*>& lines, int* start, int* end);
+
+// Writes prototypes [start, end) of `set` (each with ";") after `anchor`: old generated lines
+// right after the anchor are rewritten in place unless `newBlock`, which writes the heading
+// first; lines left over from the old block are unlinked. False when nothing may be written
+// (no anchor, empty range, a read-only source layer) or the first new line cannot be made.
+bool WritePrototypeBlock(CQuilloDocCore& doc, LINENODE* anchor, const CandidateSet& set,
+                         int start, int end, bool newBlock);
+
+// Adds "#include "NAME"" as the first child of every source-file layer that does not yet
+// include the header (and is no generated layer). Read-only titles belong to the layer before.
+void InsertIncludeLines(CQuilloDocCore& doc, const std::string& headerPath);
+
+// The first of FOLDER "Header.h", "Header0.h" ... "Header9998.h" that names no existing file
+// and (unless the document is new) no top-level title's file (case ignored); else
+// "Header9999.h". `folder` ends with '/'.
+std::string ProposeHeaderName(const std::string& folder,
+                              const std::function<bool(const std::string&)>& exists,
+                              const std::vector<std::string>& titleFiles, bool newDocument);
+
+} // namespace q3v::ide

@@ -1,0 +1,184 @@
+#include "ide/tools/prototype_block.h"
+
+#include "ide/editor/doc_core.h"
+#include "ide/editor/line_functions.h"
+#include "ide/editor/quillo_buffer.h"
+#include "ide/editor/testing/fake_host.h"
+#include "ide/editor/testing/tree_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace q3v::ide {
+namespace {
+
+using testing::DumpTree;
+using testing::FindLine;
+
+struct Doc {
+    testing::RecordingHost host;
+    CQuilloDocCore doc{host, host};
+    explicit Doc(const std::string& fixture, bool layered) {
+        std::string error;
+        EXPECT_TRUE(testing::LoadTree(doc, fixture, &error)) << error;
+        if (layered) doc.GetBuffer()->SetNativeDocument();
+    }
+    // Prototypes "int NAME(void)" of the named definition lines, in document order.
+    CandidateSet Set(const std::vector<std::string>& names) {
+        CandidateSet set;
+        for (const std::string& n : names) {
+            LINENODE* l = FindLine(doc, "int " + n + "(void) {}");
+            EXPECT_NE(l, nullptr) << n;
+            set.Add(n, "int " + n + "(void)", l);
+        }
+        return set;
+    }
+    // Marked lines' texts, in document order.
+    std::string Marked() {
+        std::string out;
+        for (int i = 0; LINENODE* l = testing::LineAt(doc, i); ++i)
+            if (HasLineFlag(l, LF_PROTO_MARK)) out += testing::LineText(doc, l) + "\n";
+        return out;
+    }
+    // The every-layer choice: each source layer's old block, or a new one under its title.
+    void EveryLayer(const CandidateSet& set) {
+        for (LINENODE* t = doc.GetBuffer()->firstLine; t; t = t->next) {
+            if (HasLineFlag(t, LF_PROTO_MARK)) continue;
+            int start = 0, end = 0;
+            if (!GetLayerPrototypeRange(doc, t, set.lines, &start, &end)) continue;
+            LINENODE* block = FindPrototypeBlock(t, true);
+            EXPECT_TRUE(WritePrototypeBlock(doc, block ? block : t, set, start, end, !block));
+        }
+    }
+};
+
+TEST(PrototypeBlock, FileHeadOfPlainDocumentRunTwice) {
+    Doc d("|int a(void) {}\n|int b(void) {}\n|int c(void) {}\n", false);
+    const CandidateSet all = d.Set({"a", "b", "c"});
+    ASSERT_TRUE(WritePrototypeBlock(d.doc, d.doc.GetBuffer()->firstLine, all, 0, 3, true));
+    const std::string once = "|int a(void) {}\n"
+                             "m|/* Function Prototypes */\n"
+                             "m|int a(void);\n"
+                             "m|int b(void);\n"
+                             "m|int c(void);\n"
+                             "|int b(void) {}\n"
+                             "|int c(void) {}\n";
+    EXPECT_EQ(DumpTree(d.doc), once);
+    EXPECT_TRUE(d.doc.GetBuffer()->IsModified());
+
+    // Fewer prototypes: the block is reused and its extra lines go.
+    LINENODE* block = FindPrototypeBlock(d.doc.GetBuffer()->firstLine, false);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(testing::LineText(d.doc, block), kPrototypeHeading);
+    const CandidateSet two = d.Set({"b", "c"});
+    ASSERT_TRUE(WritePrototypeBlock(d.doc, block, two, 0, 2, false));
+    EXPECT_EQ(d.Marked(), "/* Function Prototypes */\nint b(void);\nint c(void);\n");
+    // More: the old lines are rewritten and new ones follow them.
+    ASSERT_TRUE(WritePrototypeBlock(d.doc, block, all, 0, 3, false));
+    EXPECT_EQ(DumpTree(d.doc), once);
+}
+
+TEST(PrototypeBlock, EveryLayerRunTwice) {
+    Doc d("+@/s/a.c|a.c\n"
+          "  |int a1(void) {}\n"
+          "  |int a2(void) {}\n"
+          "+@/s/b.c|b.c\n"
+          "  |int b1(void) {}\n"
+          "+@/s/n.c|n.c\n"
+          "  |int x;\n",
+          true);
+    d.EveryLayer(d.Set({"a1", "a2", "b1"}));
+    // A written line marks the layers above it modified.
+    const std::string once = "+m@/s/a.c|a.c\n"
+                             "  +m|/* Function Prototypes */\n"
+                             "    m|int a1(void);\n"
+                             "    m|int a2(void);\n"
+                             "  |int a1(void) {}\n"
+                             "  |int a2(void) {}\n"
+                             "+m@/s/b.c|b.c\n"
+                             "  +m|/* Function Prototypes */\n"
+                             "    m|int b1(void);\n"
+                             "  |int b1(void) {}\n"
+                             "+@/s/n.c|n.c\n"
+                             "  |int x;\n";
+    EXPECT_EQ(DumpTree(d.doc), once);
+    // Run again with a1 gone from the first layer: one block per layer, a2 alone in it.
+    d.EveryLayer(d.Set({"a2", "b1"}));
+    EXPECT_EQ(d.Marked(), "/* Function Prototypes */\nint a2(void);\n"
+                          "/* Function Prototypes */\nint b1(void);\n");
+    d.EveryLayer(d.Set({"a1", "a2", "b1"}));
+    EXPECT_EQ(DumpTree(d.doc), once);
+}
+
+TEST(PrototypeBlock, RefusesReadOnlyLayersAndEmptyRanges) {
+    Doc d("+r@/s/a.c|a.c\n"
+          "  |int a1(void) {}\n"
+          "+@/s/b.c|b.c\n"
+          "  |int x;\n",
+          true);
+    const CandidateSet set = d.Set({"a1"});
+    const std::string before = DumpTree(d.doc);
+    LINENODE* a = d.doc.GetBuffer()->firstLine;
+    EXPECT_FALSE(WritePrototypeBlock(d.doc, a, set, 0, 1, true));
+    EXPECT_FALSE(WritePrototypeBlock(d.doc, a->firstChild, set, 0, 1, false));
+    EXPECT_FALSE(WritePrototypeBlock(d.doc, a->next, set, 0, 0, true));
+    EXPECT_FALSE(WritePrototypeBlock(d.doc, nullptr, set, 0, 1, true));
+    EXPECT_EQ(DumpTree(d.doc), before);
+    EXPECT_FALSE(GetLayerPrototypeRange(d.doc, a->next, set.lines, nullptr, nullptr));
+    int start = -1, end = -1;
+    EXPECT_TRUE(GetLayerPrototypeRange(d.doc, a, set.lines, &start, &end));
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 1);
+}
+
+TEST(PrototypeBlock, HeaderLayerAndIncludeLines) {
+    Doc d("+@/s/Header.h|h\n"
+          "  |int a(void);\n"
+          "+@/s/a.c|a.c\n"
+          "  |int a(void) {}\n"
+          "+@/s/b.c|b.c\n"
+          "  |#Include \"HEADER.H\"\n"
+          "+r@/s/r.c|r.c\n"
+          "  |int r;\n"
+          "+@/s/c.c|c.c\n"
+          "  |int c;\n",
+          true);
+    LINENODE* header = d.doc.GetBuffer()->firstLine;
+    AddLineFlags(header, LF_PROTO_MARK);
+    AddLineFlags(header->firstChild, LF_PROTO_MARK);
+    const CandidateSet set = d.Set({"a"});
+    ASSERT_TRUE(WritePrototypeBlock(d.doc, header, set, 0, 1, false));
+    InsertIncludeLines(d.doc, "/s/Header.h");
+    InsertIncludeLines(d.doc, "/s/Header.h"); // a second run adds nothing
+    EXPECT_EQ(DumpTree(d.doc), "+m@/s/Header.h|h\n"
+                               "  m|int a(void);\n"
+                               "+m@/s/a.c|a.c\n"
+                               "  m|#include \"Header.h\"\n"
+                               "  |int a(void) {}\n"
+                               "+@/s/b.c|b.c\n"
+                               "  |#Include \"HEADER.H\"\n"
+                               "+r@/s/r.c|r.c\n"
+                               "  |int r;\n"
+                               "+m@/s/c.c|c.c\n"
+                               "  m|#include \"Header.h\"\n"
+                               "  |int c;\n");
+}
+
+TEST(PrototypeBlock, HeaderTitleAndProposedNames) {
+    EXPECT_EQ(HeaderLayerTitle("/s/p.h"), "/* Function Prototypes : /s/p.h*/");
+    EXPECT_EQ(HeaderLayerTitle(""), "/* Function Prototypes*/");
+
+    std::set<std::string> files;
+    auto exists = [&](const std::string& p) { return files.count(p) > 0; };
+    EXPECT_EQ(ProposeHeaderName("/d/", exists, {}, false), "/d/Header.h");
+    files.insert("/d/Header.h");
+    EXPECT_EQ(ProposeHeaderName("/d/", exists, {}, false), "/d/Header0.h");
+    EXPECT_EQ(ProposeHeaderName("/d/", exists, {"/D/HEADER0.H"}, false), "/d/Header1.h");
+    EXPECT_EQ(ProposeHeaderName("/d/", exists, {"/D/HEADER0.H"}, true), "/d/Header0.h");
+    EXPECT_EQ(ProposeHeaderName("/d/", [](const std::string&) { return true; }, {}, false),
+              "/d/Header9999.h");
+}
+
+} // namespace
+} // namespace q3v::ide
