@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 namespace q3v::ide {
 
@@ -210,6 +211,56 @@ std::string ProposeHeaderName(const std::string& folder,
         if (usable(path)) return path;
     }
     return folder + "Header9999.h";
+}
+
+HeaderTarget CheckHeaderTarget(CQuilloDocCore& doc, const std::string& name,
+                               const HeaderServices& services) {
+    HeaderTarget t;
+    const CQuilloBuffer& b = *doc.GetBuffer();
+    if (b.IsReadOnly()) {
+        t.verdict = HeaderVerdict::close;
+        return t;
+    }
+    if (name.empty()) {
+        doc.Messages().ShowMessageBox(kMsgNoFileName, kDetailNoFileName, {}, kMbOk | kMbIconError);
+        t.verdict = HeaderVerdict::stay;
+        return t;
+    }
+    const size_t docSlash = b.pathName.find_last_of('/');
+    const std::string folder = b.pathName.empty() || docSlash == std::string::npos
+                                   ? services.currentFolder
+                                   : b.pathName.substr(0, docSlash + 1);
+    t.path = name[0] == '/' ? name : folder + name;
+    if (b.pathName.size() >= size_t(PATH_MAX) || services.currentFolder.size() >= size_t(PATH_MAX) - 2 ||
+        t.path.size() >= size_t(PATH_MAX)) {
+        t.verdict = HeaderVerdict::close;
+        return t;
+    }
+    if (IsLayered(doc)) {
+        for (LINENODE* l = b.firstLine; l; l = l->next) {
+            if (IsReadOnlyLine(l) || !l->fileAtom) continue;
+            if (!SameNoCase(LocalAtoms().GetAtomName(l->fileAtom), t.path)) continue;
+            if (!HasLineFlag(l, LF_PROTO_MARK)) {
+                doc.Messages().ShowMessageBox(kMsgSameAsSource, kDetailSameAsSource, {},
+                                              kMbOk | kMbIconError);
+                t.verdict = HeaderVerdict::stay;
+                return t;
+            }
+            if (!services.ask(kMsgReplaceBlock, "")) {
+                t.verdict = HeaderVerdict::close;
+                return t;
+            }
+            t.layer = l;
+            return t;
+        }
+    }
+    if (services.exists(t.path)) {
+        const size_t slash = t.path.find_last_of('/');
+        const std::string file = t.path.substr(slash + 1);
+        const int q = services.writable(t.path) ? kMsgHeaderExists : kMsgReadOnlyHeaderExists;
+        if (!services.ask(q, file)) t.verdict = HeaderVerdict::close;
+    }
+    return t;
 }
 
 } // namespace q3v::ide

@@ -56,4 +56,33 @@ std::string ProposeHeaderName(const std::string& folder,
                               const std::function<bool(const std::string&)>& exists,
                               const std::vector<std::string>& titleFiles, bool newDocument);
 
+// The header-file target of a run, checked before anything is written.
+inline constexpr int kMsgNoFileName = 2017; // E1010
+inline constexpr int kDetailNoFileName = 1322;
+inline constexpr int kMsgSameAsSource = 2011; // E1009
+inline constexpr int kDetailSameAsSource = 1222;
+inline constexpr int kMsgHeaderExists = 2010;         // Q2006
+inline constexpr int kMsgReadOnlyHeaderExists = 2046; // Q2007
+inline constexpr int kMsgReplaceBlock = 2129;         // Q2102
+enum class HeaderVerdict { proceed, stay, close };
+struct HeaderTarget {
+    HeaderVerdict verdict = HeaderVerdict::proceed;
+    std::string path;              // the full header path
+    LINENODE* layer = nullptr;     // the header layer an earlier run wrote, to be updated
+};
+struct HeaderServices {
+    std::function<bool(const std::string&)> exists;
+    std::function<bool(const std::string&)> writable;
+    // A Yes/No question with its %s argument; true for Yes.
+    std::function<bool(int message, const std::string& arg)> ask;
+    std::string currentFolder; // ends with '/'
+};
+// A read-only document closes; an empty name gives E1010 and the dialog stays; a name
+// without folder gets the document's (or the current) folder; a path of the platform's
+// path limit or more closes. A writable top-level title of that file is the layer to update
+// (after Q2102) when it carries the generated mark, else E1009 and the dialog stays. With no
+// such layer, an existing file asks Q2006 (Q2007 when it cannot be written); No closes.
+HeaderTarget CheckHeaderTarget(CQuilloDocCore& doc, const std::string& name,
+                               const HeaderServices& services);
+
 } // namespace q3v::ide

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 namespace q3v::ide {
@@ -178,6 +179,61 @@ TEST(PrototypeBlock, HeaderTitleAndProposedNames) {
     EXPECT_EQ(ProposeHeaderName("/d/", exists, {"/D/HEADER0.H"}, true), "/d/Header0.h");
     EXPECT_EQ(ProposeHeaderName("/d/", [](const std::string&) { return true; }, {}, false),
               "/d/Header9999.h");
+}
+
+TEST(PrototypeBlock, HeaderTargetChecks) {
+    const char* layers = "+@/s/Header.h|h\n  |int a(void);\n+@/s/a.c|a.c\n  |int a(void) {}\n";
+    struct Case {
+        const char* what;
+        std::string name;
+        bool readOnlyDoc, markHeader, exists, writable, answer;
+        HeaderVerdict verdict;
+        std::string path;
+        int shown;      // message shown through the sink, or 0
+        int asked;      // question asked, or 0
+        bool layer;     // the header layer comes back
+    };
+    const std::string longName = std::string(size_t(PATH_MAX), 'h');
+    const Case cases[] = {
+        {"read-only document", "p.h", true, true, false, true, true, HeaderVerdict::close, "", 0, 0, false},
+        {"empty name", "", false, true, false, true, true, HeaderVerdict::stay, "", kMsgNoFileName, 0, false},
+        {"no folder: the document's", "p.h", false, true, false, true, true, HeaderVerdict::proceed, "/s/p.h", 0, 0, false},
+        {"a source layer's file", "/S/A.C", false, true, false, true, true, HeaderVerdict::stay, "/S/A.C", kMsgSameAsSource, 0, false},
+        {"the generated layer, Yes", "Header.h", false, true, true, true, true, HeaderVerdict::proceed, "/s/Header.h", 0, kMsgReplaceBlock, true},
+        {"the generated layer, No", "Header.h", false, true, true, true, false, HeaderVerdict::close, "/s/Header.h", 0, kMsgReplaceBlock, false},
+        {"unmarked layer of that name", "Header.h", false, false, true, true, true, HeaderVerdict::stay, "/s/Header.h", kMsgSameAsSource, 0, false},
+        {"existing file, Yes", "/o/q.h", false, true, true, true, true, HeaderVerdict::proceed, "/o/q.h", 0, kMsgHeaderExists, false},
+        {"existing read-only file, No", "/o/q.h", false, true, true, false, false, HeaderVerdict::close, "/o/q.h", 0, kMsgReadOnlyHeaderExists, false},
+        {"path too long", longName, false, true, false, true, true, HeaderVerdict::close, "/s/" + longName, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        Doc d(layers, true);
+        d.doc.GetBuffer()->pathName = "/s/m.qlw";
+        if (c.markHeader) AddLineFlags(d.doc.GetBuffer()->firstLine, LF_PROTO_MARK);
+        if (c.readOnlyDoc) d.doc.GetBuffer()->SetReadOnly(false);
+        int asked = 0;
+        std::string askedArg;
+        HeaderServices sv;
+        sv.exists = [&](const std::string&) { return c.exists; };
+        sv.writable = [&](const std::string&) { return c.writable; };
+        sv.ask = [&](int id, const std::string& arg) {
+            asked = id;
+            askedArg = arg;
+            return c.answer;
+        };
+        sv.currentFolder = "/cwd/";
+        const HeaderTarget t = CheckHeaderTarget(d.doc, c.name, sv);
+        EXPECT_EQ(int(t.verdict), int(c.verdict)) << c.what;
+        if (!c.path.empty()) {
+            EXPECT_EQ(t.path, c.path) << c.what;
+        }
+        EXPECT_EQ(d.host.shown.empty() ? 0 : d.host.shown.back().id, c.shown) << c.what;
+        EXPECT_EQ(asked, c.asked) << c.what;
+        if (asked == kMsgHeaderExists || asked == kMsgReadOnlyHeaderExists) {
+            EXPECT_EQ(askedArg, "q.h") << c.what;
+        }
+        EXPECT_EQ(t.layer != nullptr, c.layer) << c.what;
+    }
 }
 
 } // namespace
