@@ -283,7 +283,7 @@ void CFncViewScan::Run(Pass& p) {
             e->file = p.documentName;
         }
         if (p.flat) e->kind = kFncFlat;
-        if (p.list == &m_list && p.doc == m_doc) OnFunctionFound(*e);
+        if (p.doc == m_doc) OnFunctionFound(*e);
         p.list->Append();
         return true;
     };

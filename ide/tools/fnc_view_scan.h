@@ -131,7 +131,8 @@ class CFncViewScan {
     static std::string GetDocumentName(const CQuilloDocCore* doc);
 
   protected:
-    // Called for every entry found in the object's own document (the window fills its tree).
+    // Called for every entry found in the object's own document, whichever list receives it
+    // (the window fills its tree).
     virtual void OnFunctionFound(const FNCENTRY&) {}
 
   private:

@@ -187,6 +187,22 @@ TEST(FncViewScan, CallerListIsResetAndReused) {
     EXPECT_FALSE(scan.CollectFunctions(nullptr));
 }
 
+// Entries of the object's own document reach the window's hook; other documents' do not.
+TEST(FncViewScan, OwnDocumentEntriesReachTheHook) {
+    struct Window : CFncViewScan {
+        using CFncViewScan::CFncViewScan;
+        std::string seen;
+        void OnFunctionFound(const FNCENTRY& e) override { seen += e.name + ";"; }
+    };
+    Doc mine(Plain({"int a(void) {}", "int b(void) {}"}));
+    Doc other(Plain({"int c(void) {}"}));
+    Window w(&mine.doc);
+    FncEntryList list;
+    ASSERT_TRUE(w.CollectFunctions(&other.doc));
+    ASSERT_TRUE(w.CollectFunctions(&mine.doc, &list));
+    EXPECT_EQ(w.seen, "a;b;");
+}
+
 TEST(FncViewScan, DocumentName) {
     Doc d(Plain({"x"}), "/some/folder/main.c");
     EXPECT_EQ(CFncViewScan::GetDocumentName(&d.doc), "main.c");
