@@ -213,6 +213,28 @@ std::string ProposeHeaderName(const std::string& folder,
     return folder + "Header9999.h";
 }
 
+bool PrototypeConfirmSwitches::*PrototypeConfirmSwitches::Slot(int message) {
+    switch (message) {
+    case kMsgReplaceBlock: return &PrototypeConfirmSwitches::m_replace;
+    case kMsgUndoCleared: return &PrototypeConfirmSwitches::m_undo;
+    case kMsgReadOnlySources: return &PrototypeConfirmSwitches::m_readOnly;
+    default: return nullptr;
+    }
+}
+
+bool PrototypeConfirmSwitches::IsOn(int message) const {
+    const auto on = Slot(message);
+    return !on || this->*on;
+}
+
+bool PrototypeConfirmSwitches::Confirm(int message, const std::function<ConfirmAnswer(int)>& show) {
+    const auto on = Slot(message);
+    if (on && !(this->*on)) return true;
+    const ConfirmAnswer a = show(message);
+    if (on && a.yes && a.doNotShow) this->*on = false;
+    return a.yes;
+}
+
 HeaderTarget CheckHeaderTarget(CQuilloDocCore& doc, const std::string& name,
                                const HeaderServices& services) {
     HeaderTarget t;

@@ -56,6 +56,26 @@ std::string ProposeHeaderName(const std::string& folder,
                               const std::function<bool(const std::string&)>& exists,
                               const std::vector<std::string>& titleFiles, bool newDocument);
 
+// The three questions of a run that may be switched off for the rest of the program:
+// Q2102 (replace an earlier block), Q2103 (the undo records go), Q2104 (read-only sources).
+inline constexpr int kMsgUndoCleared = 2132;       // Q2103
+inline constexpr int kMsgReadOnlySources = 2133;   // Q2104
+struct ConfirmAnswer {
+    bool yes = false;
+    bool doNotShow = false; // the message dialog's "do not show again" box
+};
+class PrototypeConfirmSwitches {
+  public:
+    // Shows the question while its switch is on (a Yes with the box ticked turns it off);
+    // while it is off the question counts as answered Yes. Other ids are always shown.
+    bool Confirm(int message, const std::function<ConfirmAnswer(int)>& show);
+    bool IsOn(int message) const;
+
+  private:
+    static bool PrototypeConfirmSwitches::*Slot(int message);
+    bool m_replace = true, m_undo = true, m_readOnly = true;
+};
+
 // The header-file target of a run, checked before anything is written.
 inline constexpr int kMsgNoFileName = 2017; // E1010
 inline constexpr int kDetailNoFileName = 1322;

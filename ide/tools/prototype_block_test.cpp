@@ -181,6 +181,40 @@ TEST(PrototypeBlock, HeaderTitleAndProposedNames) {
               "/d/Header9999.h");
 }
 
+TEST(PrototypeBlock, ConfirmSwitches) {
+    PrototypeConfirmSwitches sw;
+    int shown = 0;
+    ConfirmAnswer answer;
+    auto show = [&](int) {
+        ++shown;
+        return answer;
+    };
+    struct Step {
+        int message;
+        ConfirmAnswer answer;
+        bool result;
+        int shownAfter;
+    };
+    const Step steps[] = {
+        {kMsgUndoCleared, {false, true}, false, 1},  // No with the box: stays on
+        {kMsgUndoCleared, {true, false}, true, 2},   // Yes without it: stays on
+        {kMsgUndoCleared, {true, true}, true, 3},    // Yes with it: off from now on
+        {kMsgUndoCleared, {false, false}, true, 3},  // not shown, counts as Yes
+        {kMsgReplaceBlock, {false, false}, false, 4}, // the others are apart
+        {kMsgReadOnlySources, {true, true}, true, 5},
+        {kMsgReadOnlySources, {false, false}, true, 5},
+        {kMsgHeaderExists, {true, true}, true, 6},   // no switch: always shown
+        {kMsgHeaderExists, {false, false}, false, 7},
+    };
+    for (const Step& st : steps) {
+        answer = st.answer;
+        EXPECT_EQ(sw.Confirm(st.message, show), st.result) << st.message;
+        EXPECT_EQ(shown, st.shownAfter) << st.message;
+    }
+    EXPECT_TRUE(sw.IsOn(kMsgReplaceBlock));
+    EXPECT_FALSE(sw.IsOn(kMsgUndoCleared));
+}
+
 TEST(PrototypeBlock, HeaderTargetChecks) {
     const char* layers = "+@/s/Header.h|h\n  |int a(void);\n+@/s/a.c|a.c\n  |int a(void) {}\n";
     struct Case {
