@@ -213,6 +213,19 @@ std::string ProposeHeaderName(const std::string& folder,
     return folder + "Header9999.h";
 }
 
+std::string ProposeHeaderNameFor(CQuilloDocCore& doc, const std::string& currentFolder,
+                                 const std::function<bool(const std::string&)>& exists) {
+    const CQuilloBuffer& b = *doc.GetBuffer();
+    const size_t slash = b.pathName.find_last_of('/');
+    const std::string folder = b.pathName.empty() || slash == std::string::npos
+                                   ? currentFolder
+                                   : b.pathName.substr(0, slash + 1);
+    std::vector<std::string> titles;
+    for (LINENODE* l = b.firstLine; l; l = l->next)
+        if (IsTitleLine(l) && l->fileAtom) titles.push_back(LocalAtoms().GetAtomName(l->fileAtom));
+    return ProposeHeaderName(folder, exists, titles, b.pathName.empty() || b.IsUntitled());
+}
+
 bool PrototypeConfirmSwitches::*PrototypeConfirmSwitches::Slot(int message) {
     switch (message) {
     case kMsgReplaceBlock: return &PrototypeConfirmSwitches::m_replace;

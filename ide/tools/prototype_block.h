@@ -56,6 +56,11 @@ std::string ProposeHeaderName(const std::string& folder,
                               const std::function<bool(const std::string&)>& exists,
                               const std::vector<std::string>& titleFiles, bool newDocument);
 
+// The proposal for a document: its folder (the current one without a path) and the files of
+// its top-level titles; a new (untitled) document is not compared with its titles.
+std::string ProposeHeaderNameFor(CQuilloDocCore& doc, const std::string& currentFolder,
+                                 const std::function<bool(const std::string&)>& exists);
+
 // The three questions of a run that may be switched off for the rest of the program:
 // Q2102 (replace an earlier block), Q2103 (the undo records go), Q2104 (read-only sources).
 inline constexpr int kMsgUndoCleared = 2132;       // Q2103

@@ -181,6 +181,18 @@ TEST(PrototypeBlock, HeaderTitleAndProposedNames) {
               "/d/Header9999.h");
 }
 
+TEST(PrototypeBlock, ProposedNameForADocument) {
+    Doc d("+@/s/Header.h|h\n  |x\n+@/s/a.c|a.c\n  |y\n", true);
+    auto none = [](const std::string&) { return false; };
+    d.doc.GetBuffer()->pathName = "/s/m.qlw";
+    EXPECT_EQ(ProposeHeaderNameFor(d.doc, "/cwd/", none), "/s/Header0.h");
+    // A new document: the current folder, its titles not compared.
+    d.doc.GetBuffer()->pathName.clear();
+    EXPECT_EQ(ProposeHeaderNameFor(d.doc, "/cwd/", none), "/cwd/Header.h");
+    auto headerExists = [](const std::string& p) { return p == "/cwd/Header.h"; };
+    EXPECT_EQ(ProposeHeaderNameFor(d.doc, "/cwd/", headerExists), "/cwd/Header0.h");
+}
+
 TEST(PrototypeBlock, ConfirmSwitches) {
     PrototypeConfirmSwitches sw;
     int shown = 0;
