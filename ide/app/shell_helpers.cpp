@@ -18,7 +18,6 @@ namespace q3v::ide::app {
 namespace {
 
 constexpr size_t kExtSearchLimit = 257;
-constexpr size_t kIdentifierLimit = 2000;
 constexpr int kSeriesLimit = 512;
 
 int CompareNoCase(std::string_view a, std::string_view b) {
@@ -68,22 +67,6 @@ void ChangeFileExt(std::string& name, std::string_view extension) {
         }
     }
     name += extension;
-}
-
-bool IsIdentifierText(std::string_view text) {
-    text = text.substr(0, std::min(text.size(), kIdentifierLimit));
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '*' && i == 0) continue;
-        if (c < 0x80 && (std::isalnum(c) || c == '_' || c == '~')) continue;
-        return false;
-    }
-    return true;
-}
-
-bool IsNotStatementKeyword(std::string_view text) {
-    static constexpr std::string_view kWords[] = {"if", "for", "while", "return", "switch"};
-    return std::find(std::begin(kWords), std::end(kWords), text) == std::end(kWords);
 }
 
 const char* SkipBlanks(const char* text) {

@@ -4,6 +4,8 @@
 // version record and the state ring of the source-file function scan.
 #pragma once
 
+#include "ide/util/name_tests.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,10 +23,8 @@ std::string GetCurrentFolder();
 // Replaces the part from the last "." after the last "/" by `extension` (".obj"), or appends
 // it when the name has none; the backward search looks at most 257 characters.
 void ChangeFileExt(std::string& name, std::string_view extension);
-// Letters, digits, "_" and "~" up to the end (at most 2000), a "*" allowed first.
-bool IsIdentifierText(std::string_view text);
-// False only for exactly "if", "for", "while", "return", "switch".
-bool IsNotStatementKeyword(std::string_view text);
+using util::IsIdentifierText;
+using util::IsNotStatementKeyword;
 // The first character that is neither a blank nor a tab.
 const char* SkipBlanks(const char* text);
 // Deletes the file; a failure with `report` shows F0602 with the name. A missing name fails.

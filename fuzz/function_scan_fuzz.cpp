@@ -1,0 +1,79 @@
+// Any bytes as the lines of a document (split at '\n'; a line starting with 0x01 is a title
+// whose layer holds the following lines up to one starting with 0x02) through the function
+// scan and the structure scan. Every entry names a function on a line of the document, the
+// records keep one per line in order, and the tree is left as it was.
+#include "ide/editor/line_functions.h"
+#include "ide/editor/testing/fake_host.h"
+#include "ide/editor/testing/invariants.h"
+#include "ide/editor/testing/tree_fixture.h"
+#include "ide/tools/fnc_view_scan.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string Fixture(std::string_view bytes) {
+    std::string out;
+    int depth = 0;
+    size_t start = 0;
+    int lines = 0;
+    while (start <= bytes.size() && lines < 4000) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, std::min<size_t>(end - start, 5119));
+        start = end + 1;
+        ++lines;
+        bool title = false;
+        if (!line.empty() && line[0] == '\x02' && depth > 0) --depth;
+        if (!line.empty() && line[0] == '\x01' && depth < 100) title = true;
+        out += std::string(size_t(depth) * 2, ' ');
+        out += title ? "+|" : "|";
+        for (unsigned char c : line) {
+            if (c == '\\' || c < 0x20 || c >= 0x80) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                out += hex;
+            } else {
+                out += char(c);
+            }
+        }
+        out += '\n';
+        if (title) {
+            // A title needs a line below it.
+            out += std::string(size_t(depth + 1) * 2, ' ') + "|\n";
+            ++depth;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace q3v::ide;
+    testing::RecordingHost host;
+    CQuilloDocCore doc(host, host);
+    if (!testing::LoadTree(doc, Fixture({reinterpret_cast<const char*>(data), size}))) return 0;
+    const std::string before = testing::DumpTree(doc);
+    int count = 0;
+    for (LINENODE* l = doc.GetBuffer()->firstLine; l; l = GetNextLine(l, true)) ++count;
+
+    CFncViewScan scan(&doc);
+    scan.Rules().allOn = size % 2 == 0;
+    if (!scan.CollectFunctions(&doc)) std::abort();
+    for (const FNCENTRY* e : scan.List().Entries())
+        if (e->name.empty() || e->line < 1 || int(e->line) > count) std::abort();
+    std::vector<LAYERSCANREC> recs;
+    if (!scan.ScanStructureLines(recs)) std::abort();
+    for (size_t i = 0; i < recs.size(); ++i) {
+        if (!recs[i].firstLine || !recs[i].triggerLine || recs[i].kind == 0) std::abort();
+        if (i > 0 && recs[i].lineIndex <= recs[i - 1].lineIndex) std::abort();
+    }
+    if (testing::DumpTree(doc) != before || !testing::TreeFaults(doc).empty()) std::abort();
+    return 0;
+}
