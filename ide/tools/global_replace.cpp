@@ -1,0 +1,150 @@
+// The checks of the replace across files.
+#include "ide/tools/global_replace.h"
+
+#include "ide/document/encoding.h"
+#include "ide/tools/global_search.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace q3v::ide {
+
+namespace {
+
+constexpr std::array<std::string_view, 25> kSkippedExtensions = {
+    "exe", "com", "dll", "ocx", "hlp", "fnc", "lib", "ilb", "bkl", "bkm", "qlm", "bak", "dat",
+    "cab", "lzh", "zip", "sys", "ini", "vxd", "inf", "$~$", "sdb", "plg", "xrf", "prn"};
+
+struct StatusText {
+    int id;
+    const char* utf8;
+    int level;
+};
+constexpr StatusText kStatusTexts[] = {
+    {kStatusBadFolder, "ﾌｧｲﾙ %s のﾌｫﾙﾀﾞは無効です。", 1},
+    {kStatusBadExtension, "ﾌｧｲﾙ %s の拡張子は無効です。", 1},
+    {kStatusSystemFile, "ﾌｧｲﾙ %s はｼｽﾃﾑ･ﾌｧｲﾙのため無効です。", 1},
+    {kStatusHiddenFile, "ﾌｧｲﾙ %s は隠しﾌｧｲﾙのため無効です。", 1},
+    {kStatusReadOnly, "ﾌｧｲﾙ %s は読み取り専用のため無効です。", 1},
+    {kStatusBinaryFile, "ﾌｧｲﾙ %s はﾊﾞｲﾅﾘ･ﾌｧｲﾙのため無効です。", 1},
+    {kStatusReplaced, "ﾌｧｲﾙ %s を置換しました。 Replaced:%d/Found:%d", 2},
+    {kStatusClosed, "ﾌｧｲﾙ %s を閉じました。 Found:%d", 2},
+    {kStatusOpenSkipped, "編集中ﾌｧｲﾙ %s の置換をｽｷｯﾌﾟしました。", 1},
+    {kStatusOpenNotFound, "編集中ﾌｧｲﾙ %s に文字列が見つかりません。", 1},
+    {kStatusOpenReplaced, "編集中ﾌｧｲﾙ %s を置換しました。 Replaced:%d/Found:%d", 2},
+    {kStatusOpenSearched, "編集中ﾌｧｲﾙ %s を検索しました。 Found:%d", 2},
+    {kStatusAborted, "ﾌｧｲﾙ %s の処理を中断しました。 Replaced:%d/Found:%d", 2},
+    {kStatusOpenAborted, "編集中ﾌｧｲﾙ %s の処理を中断しました。 Replaced:%d/Found:%d", 2},
+    {kStatusAbortedFound, "ﾌｧｲﾙ %s の処理を中断しました。 Found:%d", 2},
+    {kStatusOpenAbortedFound, "編集中ﾌｧｲﾙ %s の処理を中断しました。 Found:%d", 2},
+};
+
+bool HasWildcard(std::string_view s) {
+    return s.find('*') != std::string_view::npos || s.find('?') != std::string_view::npos;
+}
+
+std::string_view NameOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+int ClassifyReplaceExtension(std::string_view path) {
+    const std::string_view ext = FileExtension(path);
+    if (ext.size() < 4) return 0;
+    const std::string_view three = ext.substr(1, 3);
+    if (SameNameNoCase(three, "qlw")) return 1;
+    for (std::string_view skipped : kSkippedExtensions)
+        if (SameNameNoCase(three, skipped)) return -1;
+    return 0;
+}
+
+int CheckReplacePatterns(std::string_view patterns) {
+    const std::vector<std::string> list = SplitFilePatterns(patterns);
+    int error = 0;
+    bool qlw = false;
+    for (const std::string& p : list) {
+        const int kind = ClassifyReplaceExtension(p);
+        const std::string_view ext = FileExtension(p);
+        if (kind == -1) error = 2;
+        if (kind == 1) qlw = true;
+        if (HasWildcard(ext)) error = 2;
+        else if ((ext.empty() || ext == ".") && HasWildcard(p)) error = 3;
+    }
+    if (list.size() >= 2 && qlw) error = 1;
+    return error;
+}
+
+int PatternErrorMessage(int error) {
+    switch (error) {
+    case 1: return kMsgPatternQlwWithOthers;
+    case 2: return kMsgPatternBadExtension;
+    case 3: return kMsgPatternWildcardNoExtension;
+    default: return 0;
+    }
+}
+
+std::vector<std::string> DefaultProtectedFolders(const std::string& installFolder) {
+    std::vector<std::string> out{"/usr", "/etc", "/bin", "/lib", "/sbin"};
+    if (!installFolder.empty()) out.push_back(installFolder);
+    return out;
+}
+
+bool InProtectedFolder(std::string_view path, const std::vector<std::string>& folders) {
+    for (std::string_view f : folders) {
+        while (f.size() > 1 && f.back() == '/') f.remove_suffix(1);
+        if (f.empty()) continue;
+        if (f == "/") return true;
+        // "/usr" holds "/usr/x" but not "/usrlocal/x".
+        if (path.size() > f.size() && path.compare(0, f.size(), f) == 0 && path[f.size()] == '/')
+            return true;
+    }
+    return false;
+}
+
+int CheckReplaceFile(const std::string& path, const std::vector<std::string>& protectedFolders) {
+    if (InProtectedFolder(path, protectedFolders)) return kStatusBadFolder;
+    if (ClassifyReplaceExtension(path) == -1) return kStatusBadExtension;
+    if (IsHiddenName(NameOf(path))) return kStatusHiddenFile;
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0) return kStatusReadOnly;
+    // The permission bits decide, so a file marked read-only stays unchanged even for a
+    // user whom the system would let write it.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0)
+        return kStatusReadOnly;
+    return 0;
+}
+
+StatusLine ReplaceStatusLine(int id, const std::string& path, long replaced, long found) {
+    for (const StatusText& s : kStatusTexts) {
+        if (s.id != id) continue;
+        std::string format;
+        Utf8ToSjis(s.utf8, format, nullptr);
+        std::string out;
+        const long numbers[2] = {replaced, found};
+        // A line with one number gives the found count.
+        int next = format.find("%d") != format.rfind("%d") ? 0 : 1;
+        for (size_t i = 0; i < format.size(); ++i) {
+            if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's') {
+                out += path;
+                ++i;
+            } else if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 'd') {
+                out += std::to_string(numbers[std::min(next++, 1)]);
+                ++i;
+            } else {
+                out += format[i];
+            }
+        }
+        return {out, s.level};
+    }
+    return {};
+}
+
+std::string BackupPathFor(const std::string& path, std::string_view backupExtension) {
+    return path + std::string(backupExtension);
+}
+
+} // namespace q3v::ide

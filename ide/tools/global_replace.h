@@ -1,0 +1,66 @@
+// The checks of the replace across files: the file patterns it accepts, the extensions and
+// folders it never changes, the files it passes over, its status lines and backup names.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace q3v::ide {
+
+// Status lines of the replace-history document.
+inline constexpr int kStatusBadFolder = 5030;
+inline constexpr int kStatusBadExtension = 5031;
+inline constexpr int kStatusSystemFile = 5032;
+inline constexpr int kStatusHiddenFile = 5033;
+inline constexpr int kStatusReadOnly = 5034;
+inline constexpr int kStatusBinaryFile = 5035;
+inline constexpr int kStatusReplaced = 5037;
+inline constexpr int kStatusClosed = 5038;
+inline constexpr int kStatusOpenSkipped = 5039;
+inline constexpr int kStatusOpenNotFound = 5040;
+inline constexpr int kStatusOpenReplaced = 5041;
+inline constexpr int kStatusOpenSearched = 5042;
+inline constexpr int kStatusAborted = 5043;
+inline constexpr int kStatusOpenAborted = 5044;
+inline constexpr int kStatusAbortedFound = 5045;
+inline constexpr int kStatusOpenAbortedFound = 5046;
+
+// Pattern errors, shown as E1200, E1201 and E1202.
+inline constexpr int kMsgPatternQlwWithOthers = 2116;
+inline constexpr int kMsgPatternBadExtension = 2117;
+inline constexpr int kMsgPatternWildcardNoExtension = 2118;
+
+// -1 an extension the replace never changes, 1 a layered document (".qlw"), 0 any other.
+// The first three characters after the last dot count, without ASCII case.
+int ClassifyReplaceExtension(std::string_view path);
+
+// 0 the patterns are accepted; 1 ".qlw" together with other patterns; 2 a skipped or
+// wildcard extension; 3 a wildcard name without an extension. A later error replaces an
+// earlier one.
+int CheckReplacePatterns(std::string_view patterns);
+// The message of a pattern error (0 for none).
+int PatternErrorMessage(int error);
+
+// The folders no replace writes into: the system's own trees and the installation.
+std::vector<std::string> DefaultProtectedFolders(const std::string& installFolder);
+// True when `path` lies in one of the folders, compared by whole path components.
+bool InProtectedFolder(std::string_view path, const std::vector<std::string>& folders);
+
+// The status of a file before it is opened for replacing: 0 it may be changed, else
+// 5030, 5031, 5033 (a name beginning with ".") or 5034 (no write permission). Files that
+// cannot be examined count as read-only.
+int CheckReplaceFile(const std::string& path, const std::vector<std::string>& protectedFolders);
+
+// The line of a status id in the documents' character set, and its level.
+struct StatusLine {
+    std::string text;
+    int level = 1;
+};
+StatusLine ReplaceStatusLine(int id, const std::string& path, long replaced = 0, long found = 0);
+
+// A backup keeps the whole file name and appends the backup extension, so the backups of
+// "main.c" and "main.h" never take each other's place.
+std::string BackupPathFor(const std::string& path, std::string_view backupExtension);
+
+} // namespace q3v::ide
