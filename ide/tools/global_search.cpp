@@ -110,6 +110,10 @@ const std::string& SummaryFormat() {
     static const std::string s = Cp932(" 個のﾌｧｲﾙを検索しました。");
     return s;
 }
+const std::string& UnnamedFormat() {
+    static const std::string s = Cp932(" 個のﾌｧｲﾙは名前をShift-JISで表せないため検索しませんでした。");
+    return s;
+}
 
 int ReaderEncoding(int choice) {
     switch (choice) {
@@ -500,12 +504,12 @@ void GlobalSearchRun::SearchFileLines(const std::string& path, int kind) {
             continue;
         }
         ++m_lineCounter;
-        if (MatchText(text)) WriteHitLine(text, path);
+        if (MatchText(text)) WriteHitLine(text, m_currentPath);
         if (last) {
             // A file that ends with a line break has an empty last line.
             if (r == kReadLastThenEmpty && ++visits <= kGlobalMaxLine) {
                 ++m_lineCounter;
-                if (MatchText({})) WriteHitLine({}, path);
+                if (MatchText({})) WriteHitLine({}, m_currentPath);
             }
             break;
         }
@@ -515,13 +519,14 @@ void GlobalSearchRun::SearchFileLines(const std::string& path, int kind) {
 
 void GlobalSearchRun::SearchDocumentTitle(const std::string& docPath, int member) {
     IniReader ini(docPath);
+    const std::string& name = m_currentPath;
     const std::string raw = member == 0
                                 ? ini.Value("QLW", "Title", size_t(kLineTextBytes) + 1)
                                 : ini.Value("QLM", "Title" + std::to_string(member),
                                             size_t(kLineTextBytes) + 1);
     const std::string title = DecodeIniEscapes(raw);
     m_titleSearch = true;
-    if (MatchText(title)) WriteHitLine(title, docPath);
+    if (MatchText(title)) WriteHitLine(title, name);
     m_titleSearch = false;
 }
 
@@ -540,7 +545,7 @@ void GlobalSearchRun::SearchNativeFile(const std::string& path, const SearchFile
             }
         }
         if (++m_lineCounter > kGlobalMaxLine) return false;
-        if (MatchText(rec.text)) WriteHitLine(rec.text, path);
+        if (MatchText(rec.text)) WriteHitLine(rec.text, m_currentPath);
         return true;
     });
     m_sourceName.clear();
@@ -553,6 +558,7 @@ int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
     m_foundAny = false;
     m_interrupt = false;
     m_lastTitled.clear();
+    m_unnamedFiles = 0;
     m_lineBuffer.assign(kWorkBufferLineBytes, 0);
 
     m_engine.TakeOptions();
@@ -572,9 +578,17 @@ int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
         for (int files = 0; files < kGlobalMaxFiles && !Stopped(); ++files) {
             if (!walk.Next(&folder, &path)) break;
             if (path.size() >= kGlobalPathBytes) continue;
+            // Result lines are document text: a name without a Shift-JIS form cannot stand
+            // in one, and its hits could not be jumped to.
+            bool unmapped = false;
+            m_currentPath.clear();
+            Utf8ToSjis(path, m_currentPath, &unmapped);
+            if (unmapped) {
+                ++m_unnamedFiles;
+                continue;
+            }
             const SearchFileClass cls = ClassifySearchFile(folder, path, options.backupExtension);
             m_kind = cls.kind;
-            m_currentPath = path;
             m_lineCounter = 0;
             if (cls.kind != kSearchKindEmptyNative) {
                 if (options.dispFileName == 0) WriteFileLine(path, false);
@@ -587,8 +601,11 @@ int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
                     ++m_lineCounter;
                     SearchDocumentTitle(path, int(i) + 1);
                     if (cls.members[i].empty()) continue;
+                    // Member names are document text; the file system has them in UTF-8.
                     m_sourceName = cls.members[i];
-                    SearchFileLines(folder + cls.members[i], cls.kind);
+                    std::string member;
+                    SjisToUtf8(cls.members[i], member);
+                    SearchFileLines(folder + member, cls.kind);
                     m_sourceName.clear();
                 }
             } else if (cls.kind == kSearchKindBinaryNative) {
@@ -602,6 +619,7 @@ int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
 
     m_result.Append({}, 1);
     m_result.Append(std::to_string(m_fileCount) + SummaryFormat(), 1);
+    if (m_unnamedFiles) m_result.Append(std::to_string(m_unnamedFiles) + UnnamedFormat(), 1);
     m_engine.m_textFromFile = savedTextFromFile;
     return m_foundAny ? 3 : 2;
 }

@@ -156,6 +156,8 @@ public:
     int SearchFiles(const GlobalSearchOptions& options);
     const GlobalResultDocument& Result() const { return m_result; }
     int FileCount() const { return m_fileCount; }
+    // Files passed over because their names have no Shift-JIS form.
+    int UnnamedFiles() const { return m_unnamedFiles; }
     bool FoundAny() const { return m_foundAny; }
 
 private:
@@ -171,6 +173,7 @@ private:
     GlobalSearchOptions m_options;
     GlobalResultDocument m_result;
     int m_fileCount = 0;
+    int m_unnamedFiles = 0;
     bool m_foundAny = false;
     bool m_interrupt = false;
     bool m_titleSearch = false;

@@ -462,5 +462,33 @@ TEST_F(GlobalSearchRunTest, InterruptStopsTheWalkButKeepsTheSummary) {
     EXPECT_EQ(lines.back().text, std::to_string(run.FileCount()) + kSummary);
 }
 
+TEST(GlobalSearchNamesInResults, ShiftJisNamesAndNamesWithoutAForm) {
+    Tree t;
+    // "日本.c" on disk in UTF-8 stands in the result in Shift-JIS; a name with a character
+    // that Shift-JIS lacks is passed over and counted after the summary.
+    t.Write("\xE6\x97\xA5\xE6\x9C\xAC.c", "a " + kSjisWord + "\n");
+    t.Write("\xF0\x9F\x98\x80.c", kSjisWord + "\n");
+    // An INI-style document whose member is named in Shift-JIS.
+    t.Write("j.qlw", "[QLW]\nID=QLW\nQLMNUM=1\n[QLM]\nQLM1=\x93\xFA\n");
+    t.Write("\xE6\x97\xA5.qlm", "m " + kSjisWord + "\n");
+    CSearchEngine engine;
+    engine.SetSearchBuffer(kSjisWord);
+    GlobalSearchRun run(engine);
+    GlobalSearchOptions o;
+    o.folder = t.Root();
+    o.patterns = "*.c;*.qlw";
+    o.dispFileName = 2;
+    o.dispSrc = true;
+    ASSERT_EQ(run.SearchFiles(o), 3);
+    EXPECT_EQ(run.UnnamedFiles(), 1);
+    std::vector<std::string> texts;
+    for (const ResultLine& l : run.Result().Lines()) texts.push_back(l.text);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0], t.Root() + "/\x93\xFA\x96\x7B.c(1): a " + kSjisWord);
+    EXPECT_EQ(texts[1], t.Root() + "/j.qlw(4)(\x93\xFA.QLM): m " + kSjisWord);
+    EXPECT_EQ(texts[3], "2" + kSummary);
+    EXPECT_EQ(texts[4].substr(0, 2), "1 ");
+}
+
 } // namespace
 } // namespace q3v::ide
