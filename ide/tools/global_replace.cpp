@@ -143,6 +143,81 @@ StatusLine ReplaceStatusLine(int id, const std::string& path, long replaced, lon
     return {};
 }
 
+void GlobalReplaceWalk::WriteStatus(int id, const std::string& path, long replaced, long found) {
+    std::string shown;
+    Utf8ToSjis(path, shown, nullptr);
+    const StatusLine line = ReplaceStatusLine(id, shown, replaced, found);
+    m_history.Append(line.text, line.level);
+}
+
+int GlobalReplaceWalk::Start(const GlobalReplaceOptions& options) {
+    m_options = options;
+    m_history = GlobalResultDocument();
+    m_walking = false;
+    m_patternError = CheckReplacePatterns(options.patterns);
+    if (m_patternError) return kStopped;
+    auto label = [](const char* utf8, std::string_view value) {
+        std::string out;
+        Utf8ToSjis(utf8, out, nullptr);
+        out.append(value);
+        return out;
+    };
+    std::string folder;
+    Utf8ToSjis(options.folder, folder, nullptr);
+    m_history.Append(label("検索文字列   : ", m_engine.SearchBuffer()), 1);
+    m_history.Append(label("置換後文字列 : ", options.replaceString), 1);
+    m_history.Append(label("ﾌｧｲﾙの種類   : ", options.patterns), 1);
+    m_history.Append(label("検索ﾌｫﾙﾀﾞ    : ", folder), 1);
+    m_history.Append({}, 1);
+    m_walk.interrupted = interrupted;
+    if (!m_walk.Restart(options.folder, options.subFolders, options.patterns)) return kStopped;
+    m_walking = true;
+    return NextFile();
+}
+
+int GlobalReplaceWalk::NextFile() {
+    m_currentPath.clear();
+    m_currentOpen = false;
+    if (!m_walking) return kNoMoreFiles;
+    GlobalSearchRun run(m_engine);
+    run.interrupted = interrupted;
+    std::string folder, path;
+    for (int files = 0; files < kGlobalMaxFiles; ++files) {
+        if (interrupted && interrupted()) return kStopped;
+        if (!m_walk.Next(&folder, &path)) break;
+        if (path.size() >= kGlobalPathBytes) continue;
+        if (InProtectedFolder(path, m_options.protectedFolders)) {
+            WriteStatus(kStatusBadFolder, path);
+            continue;
+        }
+        if (ClassifyReplaceExtension(path) == -1) {
+            WriteStatus(kStatusBadExtension, path);
+            continue;
+        }
+        if (isOpen && isOpen(path)) {
+            m_currentPath = path;
+            m_currentOpen = true;
+            return kFileReady;
+        }
+        if (const int status = CheckReplaceFile(path, {})) {
+            WriteStatus(status, path);
+            continue;
+        }
+        const int found = run.SearchForReplace(m_options, folder, path);
+        if (found < 0) return kStopped;
+        if (found == 2) {
+            WriteStatus(kStatusBinaryFile, path);
+            continue;
+        }
+        if (found == 1) {
+            m_currentPath = path;
+            return kFileReady;
+        }
+    }
+    m_walking = false;
+    return kNoMoreFiles;
+}
+
 std::string BackupPathFor(const std::string& path, std::string_view backupExtension) {
     return path + std::string(backupExtension);
 }

@@ -2,6 +2,9 @@
 // folders it never changes, the files it passes over, its status lines and backup names.
 #pragma once
 
+#include "ide/tools/global_search.h"
+
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,5 +65,47 @@ StatusLine ReplaceStatusLine(int id, const std::string& path, long replaced = 0,
 // A backup keeps the whole file name and appends the backup extension, so the backups of
 // "main.c" and "main.h" never take each other's place.
 std::string BackupPathFor(const std::string& path, std::string_view backupExtension);
+
+// ---- the walk of the replace ----
+struct GlobalReplaceOptions : GlobalSearchOptions {
+    std::string replaceString;
+    std::vector<std::string> protectedFolders;
+};
+
+// Walks the files like the search across files, passes over the files that must not be
+// changed (with their status lines in the history document) and stops at each file that
+// contains the search string. The engine's search buffer and options are used.
+class GlobalReplaceWalk {
+public:
+    explicit GlobalReplaceWalk(CSearchEngine& engine) : m_engine(engine) {}
+
+    // Returning true stops the walk.
+    std::function<bool()> interrupted;
+    // Whether the editor has the file open (the name compared without case); such a file
+    // is handed over at once, for the question whether to replace in it.
+    std::function<bool(const std::string& path)> isOpen;
+
+    enum Result : int { kStopped = 1, kNoMoreFiles = 2, kFileReady = 3 };
+    // A new walk and a new history document with its header. kStopped with PatternError()
+    // set when the patterns are refused (nothing is walked then).
+    int Start(const GlobalReplaceOptions& options);
+    int NextFile();
+
+    int PatternError() const { return m_patternError; }
+    const std::string& CurrentPath() const { return m_currentPath; }
+    bool CurrentIsOpen() const { return m_currentOpen; }
+    GlobalResultDocument& History() { return m_history; }
+    void WriteStatus(int id, const std::string& path, long replaced = 0, long found = 0);
+
+private:
+    CSearchEngine& m_engine;
+    GlobalReplaceOptions m_options;
+    GlobalFolderWalk m_walk;
+    GlobalResultDocument m_history;
+    int m_patternError = 0;
+    bool m_walking = false;
+    std::string m_currentPath;
+    bool m_currentOpen = false;
+};
 
 } // namespace q3v::ide

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace q3v::ide {
 namespace {
@@ -115,6 +116,95 @@ TEST(GlobalReplaceChecks, StatusLinesAndBackups) {
 
     EXPECT_EQ(BackupPathFor("/p/main.c", ".bak"), "/p/main.c.bak");
     EXPECT_NE(BackupPathFor("/p/main.c", ".bak"), BackupPathFor("/p/main.h", ".bak"));
+}
+
+TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
+    std::string t = (fs::temp_directory_path() / "q3vrwalkXXXXXX").string();
+    const std::string root = mkdtemp(t.data());
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        fs::create_directories(fs::path(root + "/" + name).parent_path());
+        std::ofstream(root + "/" + name, std::ios::binary) << bytes;
+        return root + "/" + name;
+    };
+    write(".hid.c", "word\n");
+    write("bin.c", std::string("x\0word\n", 7));
+    const std::string main = write("main.c", "int word;\n");
+    write("main.h", "nothing\n");
+    const std::string open = write("open.c", "nothing either\n");
+    chmod(write("ro.c", "word\n").c_str(), 0444);
+    write("gen.c", "// ~ word DOC.qlw\nother\n");
+    write("gen2.c", "// ~ from doc.qlw word\nword\n");
+    write("sys/x.c", "word\n");
+    const std::vector<std::string> before = [&] {
+        std::vector<std::string> v;
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file()) {
+                std::ifstream f(e.path(), std::ios::binary);
+                v.emplace_back((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            }
+        return v;
+    }();
+
+    CSearchEngine engine;
+    engine.SetSearchBuffer("word");
+    GlobalReplaceWalk walk(engine);
+    walk.isOpen = [&](const std::string& p) { return SameNameNoCase(p, root + "/OPEN.C"); };
+    GlobalReplaceOptions o;
+    o.folder = root;
+    o.patterns = "*.c;*.h";
+    o.subFolders = true;
+    o.replaceString = "WORD";
+    o.protectedFolders = {root + "/sys"};
+
+    // The generator mark of the first line keeps gen.c's mark line out of the search; its
+    // second line holds the string, so the file is offered.
+    ASSERT_EQ(walk.Start(o), GlobalReplaceWalk::kFileReady);
+    EXPECT_EQ(walk.CurrentPath(), root + "/gen2.c");
+    EXPECT_FALSE(walk.CurrentIsOpen());
+    ASSERT_EQ(walk.NextFile(), GlobalReplaceWalk::kFileReady);
+    EXPECT_EQ(walk.CurrentPath(), main);
+    ASSERT_EQ(walk.NextFile(), GlobalReplaceWalk::kFileReady);
+    EXPECT_EQ(walk.CurrentPath(), open);
+    EXPECT_TRUE(walk.CurrentIsOpen());
+    EXPECT_EQ(walk.NextFile(), GlobalReplaceWalk::kNoMoreFiles);
+    EXPECT_EQ(walk.NextFile(), GlobalReplaceWalk::kNoMoreFiles);
+
+    const auto& lines = walk.History().Lines();
+    ASSERT_EQ(lines.size(), 9u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(lines[i].text.find(": "), 13u) << i;
+        EXPECT_EQ(lines[i].level, 1);
+    }
+    EXPECT_EQ(lines[0].text.substr(15), "word");
+    EXPECT_EQ(lines[1].text.substr(15), "WORD");
+    EXPECT_EQ(lines[2].text.substr(15), "*.c;*.h");
+    EXPECT_EQ(lines[3].text.substr(15), root);
+    EXPECT_EQ(lines[4].text, "");
+    const std::pair<int, std::string> statuses[] = {
+        {kStatusHiddenFile, "/.hid.c"},
+        {kStatusBinaryFile, "/bin.c"},
+        {kStatusReadOnly, "/ro.c"},
+        {kStatusBadFolder, "/sys/x.c"},
+    };
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(lines[5 + i].text,
+                  ReplaceStatusLine(statuses[i].first, root + statuses[i].second).text)
+            << i;
+
+    // The walk only reads.
+    std::vector<std::string> after;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) {
+            std::ifstream f(e.path(), std::ios::binary);
+            after.emplace_back((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        }
+    EXPECT_EQ(after, before);
+
+    GlobalReplaceOptions bad = o;
+    bad.patterns = "*.qlw;*.c";
+    EXPECT_EQ(walk.Start(bad), GlobalReplaceWalk::kStopped);
+    EXPECT_EQ(walk.PatternError(), 1);
+    fs::remove_all(root);
 }
 
 } // namespace

@@ -115,6 +115,14 @@ const std::string& UnnamedFormat() {
     return s;
 }
 
+// The mark a generated source file carries on its first line: a "~" after the first byte,
+// and after it the document's extension.
+bool HasGeneratorMark(std::string_view line) {
+    const size_t tilde = line.find('~', 1);
+    if (tilde == std::string_view::npos) return false;
+    return UpperAscii(std::string(line.substr(tilde + 1))).find(".QLW") != std::string::npos;
+}
+
 int ReaderEncoding(int choice) {
     switch (choice) {
     case 1: return kEncSjis;
@@ -458,6 +466,11 @@ void GlobalSearchRun::WriteFileLine(const std::string& path, bool found) {
 }
 
 void GlobalSearchRun::WriteHitLine(std::string_view text, const std::string& name) {
+    m_fileHit = true;
+    if (m_replaceMode) {
+        m_foundAny = true;
+        return;
+    }
     const bool native = m_kind == kSearchKindIniNative || m_kind == kSearchKindBinaryNative;
     if (m_options.dispFileName == 1 || m_options.dispFileName == 2) {
         const std::string& titled = native ? m_currentPath : name;
@@ -499,12 +512,22 @@ void GlobalSearchRun::SearchFileLines(const std::string& path, int kind) {
         const std::string_view text(m_lineBuffer.data());
         const bool last = r != kReadMore;
         if (++visits > kGlobalMaxLine) break;
+        if (m_replaceMode && nul) {
+            // A zero byte: a binary file, which the replace never opens.
+            m_binaryMet = true;
+            break;
+        }
+        if (m_replaceMode && n == 0 && kind != kSearchKindIniNative && HasGeneratorMark(text)) {
+            if (last) break;
+            continue;
+        }
         if (kind == kSearchKindIniNative && text.substr(0, 2) == ";~") {
             if (last) break;
             continue;
         }
         ++m_lineCounter;
         if (MatchText(text)) WriteHitLine(text, m_currentPath);
+        if (FileDone()) break;
         if (last) {
             // A file that ends with a line break has an empty last line.
             if (r == kReadLastThenEmpty && ++visits <= kGlobalMaxLine) {
@@ -546,9 +569,40 @@ void GlobalSearchRun::SearchNativeFile(const std::string& path, const SearchFile
         }
         if (++m_lineCounter > kGlobalMaxLine) return false;
         if (MatchText(rec.text)) WriteHitLine(rec.text, m_currentPath);
-        return true;
+        return !FileDone();
     });
     m_sourceName.clear();
+}
+
+void GlobalSearchRun::SearchOneFile(const std::string& folder, const std::string& path) {
+    const SearchFileClass cls = ClassifySearchFile(folder, path, m_options.backupExtension);
+    m_kind = cls.kind;
+    m_lineCounter = 0;
+    m_fileHit = false;
+    m_binaryMet = false;
+    if (cls.kind != kSearchKindEmptyNative) {
+        if (m_options.dispFileName == 0 && !m_replaceMode) WriteFileLine(m_currentPath, false);
+        if (!cls.members.empty() && cls.kind == kSearchKindIniNative) m_lineCounter = 1;
+    }
+    if (cls.kind == kSearchKindIniNative) {
+        SearchDocumentTitle(path, 0);
+        ++m_lineCounter;
+        for (size_t i = 0; i < cls.members.size() && !Stopped() && !FileDone(); ++i) {
+            ++m_lineCounter;
+            SearchDocumentTitle(path, int(i) + 1);
+            if (cls.members[i].empty() || FileDone()) continue;
+            // Member names are document text; the file system has them in UTF-8.
+            m_sourceName = cls.members[i];
+            std::string member;
+            SjisToUtf8(cls.members[i], member);
+            SearchFileLines(folder + member, cls.kind);
+            m_sourceName.clear();
+        }
+    } else if (cls.kind == kSearchKindBinaryNative) {
+        SearchNativeFile(path, cls);
+    } else if (cls.kind == kSearchKindPlain) {
+        SearchFileLines(path, cls.kind);
+    }
 }
 
 int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
@@ -560,16 +614,7 @@ int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
     m_lastTitled.clear();
     m_unnamedFiles = 0;
     m_lineBuffer.assign(kWorkBufferLineBytes, 0);
-
-    m_engine.TakeOptions();
-    m_engine.m_wDirection = 1;
-    const int savedTextFromFile = m_engine.m_textFromFile;
-    m_engine.m_textFromFile = 1;
-    m_engine.m_noFoldCheck = 0;
-    if (!m_engine.PreparePattern()) {
-        m_engine.m_textFromFile = savedTextFromFile;
-        return 1;
-    }
+    if (!Prepare()) return 1;
 
     GlobalFolderWalk walk;
     walk.interrupted = [this] { return Stopped(); };
@@ -587,32 +632,7 @@ int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
                 ++m_unnamedFiles;
                 continue;
             }
-            const SearchFileClass cls = ClassifySearchFile(folder, path, options.backupExtension);
-            m_kind = cls.kind;
-            m_lineCounter = 0;
-            if (cls.kind != kSearchKindEmptyNative) {
-                if (options.dispFileName == 0) WriteFileLine(path, false);
-                if (!cls.members.empty() && cls.kind == kSearchKindIniNative) m_lineCounter = 1;
-            }
-            if (cls.kind == kSearchKindIniNative) {
-                SearchDocumentTitle(path, 0);
-                ++m_lineCounter;
-                for (size_t i = 0; i < cls.members.size() && !Stopped(); ++i) {
-                    ++m_lineCounter;
-                    SearchDocumentTitle(path, int(i) + 1);
-                    if (cls.members[i].empty()) continue;
-                    // Member names are document text; the file system has them in UTF-8.
-                    m_sourceName = cls.members[i];
-                    std::string member;
-                    SjisToUtf8(cls.members[i], member);
-                    SearchFileLines(folder + member, cls.kind);
-                    m_sourceName.clear();
-                }
-            } else if (cls.kind == kSearchKindBinaryNative) {
-                SearchNativeFile(path, cls);
-            } else if (cls.kind == kSearchKindPlain) {
-                SearchFileLines(path, cls.kind);
-            }
+            SearchOneFile(folder, path);
             ++m_fileCount;
         }
     }
@@ -620,8 +640,38 @@ int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
     m_result.Append({}, 1);
     m_result.Append(std::to_string(m_fileCount) + SummaryFormat(), 1);
     if (m_unnamedFiles) m_result.Append(std::to_string(m_unnamedFiles) + UnnamedFormat(), 1);
-    m_engine.m_textFromFile = savedTextFromFile;
+    Finish();
     return m_foundAny ? 3 : 2;
+}
+
+bool GlobalSearchRun::Prepare() {
+    m_engine.TakeOptions();
+    m_engine.m_wDirection = 1;
+    m_savedTextFromFile = m_engine.m_textFromFile;
+    m_engine.m_textFromFile = 1;
+    m_engine.m_noFoldCheck = 0;
+    if (m_engine.PreparePattern()) return true;
+    m_engine.m_textFromFile = m_savedTextFromFile;
+    return false;
+}
+
+void GlobalSearchRun::Finish() { m_engine.m_textFromFile = m_savedTextFromFile; }
+
+int GlobalSearchRun::SearchForReplace(const GlobalSearchOptions& options,
+                                      const std::string& folder, const std::string& path) {
+    m_options = options;
+    m_interrupt = false;
+    m_lineBuffer.assign(kWorkBufferLineBytes, 0);
+    if (!Prepare()) return -1;
+    m_replaceMode = true;
+    bool unmapped = false;
+    m_currentPath.clear();
+    Utf8ToSjis(path, m_currentPath, &unmapped);
+    SearchOneFile(folder, path);
+    m_replaceMode = false;
+    Finish();
+    if (m_binaryMet) return 2;
+    return m_fileHit ? 1 : 0;
 }
 
 } // namespace q3v::ide

@@ -154,6 +154,10 @@ public:
     // 1 the pattern could not be prepared, 2 nothing found, 3 something found. The result
     // lines and the summary are in Result().
     int SearchFiles(const GlobalSearchOptions& options);
+    // The replace's search of one file of its walk: stops at the first hit and at a zero
+    // byte, writes no lines. 1 a hit, 0 none, 2 a binary file, -1 the pattern failed.
+    int SearchForReplace(const GlobalSearchOptions& options, const std::string& folder,
+                         const std::string& path);
     const GlobalResultDocument& Result() const { return m_result; }
     int FileCount() const { return m_fileCount; }
     // Files passed over because their names have no Shift-JIS form.
@@ -161,6 +165,10 @@ public:
     bool FoundAny() const { return m_foundAny; }
 
 private:
+    bool Prepare();
+    void Finish();
+    void SearchOneFile(const std::string& folder, const std::string& path);
+    bool FileDone() const { return m_replaceMode && (m_fileHit || m_binaryMet); }
     void WriteFileLine(const std::string& path, bool found);
     void WriteHitLine(std::string_view text, const std::string& name);
     bool MatchText(std::string_view text);
@@ -174,6 +182,10 @@ private:
     GlobalResultDocument m_result;
     int m_fileCount = 0;
     int m_unnamedFiles = 0;
+    int m_savedTextFromFile = 0;
+    bool m_replaceMode = false;
+    bool m_fileHit = false;
+    bool m_binaryMet = false;
     bool m_foundAny = false;
     bool m_interrupt = false;
     bool m_titleSearch = false;
