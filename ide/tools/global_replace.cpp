@@ -2,12 +2,15 @@
 #include "ide/tools/global_replace.h"
 
 #include "ide/document/encoding.h"
+#include "ide/document/line_reader.h"
 #include "ide/tools/global_search.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 
 namespace q3v::ide {
 
@@ -39,6 +42,7 @@ constexpr StatusText kStatusTexts[] = {
     {kStatusOpenAborted, "編集中ﾌｧｲﾙ %s の処理を中断しました。 Replaced:%d/Found:%d", 2},
     {kStatusAbortedFound, "ﾌｧｲﾙ %s の処理を中断しました。 Found:%d", 2},
     {kStatusOpenAbortedFound, "編集中ﾌｧｲﾙ %s の処理を中断しました。 Found:%d", 2},
+    {kStatusWouldChangeOnSave, "ﾌｧｲﾙ %s は保存すると内容が変わるため置換しません。", 1},
 };
 
 bool HasWildcard(std::string_view s) {
@@ -210,6 +214,12 @@ int GlobalReplaceWalk::NextFile() {
             continue;
         }
         if (found == 1) {
+            // Checked before the file is opened for replacing: a save must not change
+            // anything but the replaced text.
+            if (!WritesBackUnchanged(path, m_options.encoding)) {
+                WriteStatus(kStatusWouldChangeOnSave, path);
+                continue;
+            }
             m_currentPath = path;
             return kFileReady;
         }
@@ -218,8 +228,82 @@ int GlobalReplaceWalk::NextFile() {
     return kNoMoreFiles;
 }
 
-std::string BackupPathFor(const std::string& path, std::string_view backupExtension) {
-    return path + std::string(backupExtension);
+bool WritesBackUnchanged(const std::string& path, int encodingChoice) {
+    std::string original;
+    {
+        FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) return false;
+        char chunk[65536];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) original.append(chunk, n);
+        std::fclose(f);
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    TextLineReader reader;
+    if (!reader.Open(fd, nullptr)) {
+        close(fd);
+        return original.empty();
+    }
+    static const int kChoice[] = {kEncDetect, kEncSjis, kEncEuc, kEncJis, kEncUnicode, kEncUtf8};
+    const int chosen = encodingChoice >= 0 && encodingChoice <= 5 ? kChoice[encodingChoice]
+                                                                   : kEncDetect;
+    int encoding = chosen;
+    int docLineEnd = -1;
+    std::vector<char> buf(kWorkBufferLineBytes, 0);
+    std::string rebuilt, text;
+    bool same = true;
+    for (bool first = true;; first = false) {
+        int nul = 0, lineEnd = kEolUnknown;
+        if (chosen != kEncDetect || first) encoding = chosen;
+        const int r = reader.ReadLine(buf.data(), &nul, encoding, lineEnd);
+        if (r == kReadFailed || nul) {
+            same = false;
+            break;
+        }
+        const bool last = r != kReadMore;
+        if (docLineEnd < 0) docLineEnd = lineEnd;
+        text.clear();
+        const std::string_view line(buf.data());
+        switch (encoding) {
+        case kEncEuc: SjisToEuc(line, text); break;
+        case kEncJis: SjisToJis(line, text); break;
+        case kEncUnicode:
+            if (first) text = "\xff\xfe";
+            SjisToUtf16(line, text);
+            break;
+        case kEncUtf8:
+            if (first && reader.Findings().utf8Bom) text = "\xef\xbb\xbf";
+            SjisToUtf8(line, text);
+            break;
+        default: text.assign(line); break;
+        }
+        // The editor writes its one line end after every line but an empty last one that
+        // stands for the line end before it.
+        const bool skip = last && line.empty() &&
+                          (docLineEnd == kEolCrLf || docLineEnd == kEolCr);
+        if (!skip) {
+            if (encoding == kEncJis) text += "\x1b(B";
+            std::string end;
+            if (docLineEnd == kEolCrLf || docLineEnd == kEolCr) end += '\r';
+            if (docLineEnd == kEolCrLf || docLineEnd == kEolLf) end += '\n';
+            if (encoding == kEncUnicode)
+                for (char c : end) text += std::string{c, '\0'};
+            else
+                text += end;
+        }
+        rebuilt += text;
+        if (rebuilt.size() > original.size() ||
+            original.compare(0, rebuilt.size(), rebuilt) != 0) {
+            same = false;
+            break;
+        }
+        if (last) break;
+    }
+    const ReadFindings findings = reader.Findings();
+    reader.Close();
+    close(fd);
+    return same && findings.firstUnmappedLine == 0 && findings.firstSplitLine == 0 &&
+           rebuilt == original;
 }
 
 } // namespace q3v::ide

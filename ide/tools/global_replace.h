@@ -28,6 +28,9 @@ inline constexpr int kStatusAborted = 5043;
 inline constexpr int kStatusOpenAborted = 5044;
 inline constexpr int kStatusAbortedFound = 5045;
 inline constexpr int kStatusOpenAbortedFound = 5046;
+// Lines of our own (not in the string table): a file the editor would not write back
+// unchanged, so the replace leaves it alone.
+inline constexpr int kStatusWouldChangeOnSave = -1;
 
 // Pattern errors, shown as E1200, E1201 and E1202.
 inline constexpr int kMsgPatternQlwWithOthers = 2116;
@@ -62,9 +65,12 @@ struct StatusLine {
 };
 StatusLine ReplaceStatusLine(int id, const std::string& path, long replaced = 0, long found = 0);
 
-// A backup keeps the whole file name and appends the backup extension, so the backups of
-// "main.c" and "main.h" never take each other's place.
-std::string BackupPathFor(const std::string& path, std::string_view backupExtension);
+// Whether the editor, reading the file in the encoding of the choice (0 automatic, else as
+// GlobalSearchOptions::encoding) and saving it before any change, would write the same
+// bytes: no zero byte, no character without a Shift-JIS form, no line longer than a line
+// holds, one kind of line end, the last line's end kept. The replace changes only such
+// files.
+bool WritesBackUnchanged(const std::string& path, int encodingChoice);
 
 // ---- the walk of the replace ----
 struct GlobalReplaceOptions : GlobalSearchOptions {

@@ -88,7 +88,7 @@ TEST(GlobalReplaceChecks, FilesPassedOver) {
     fs::remove_all(root);
 }
 
-TEST(GlobalReplaceChecks, StatusLinesAndBackups) {
+TEST(GlobalReplaceChecks, StatusLines) {
     // "ﾌｧｲﾙ " in CP932.
     const std::string file = "\xCC\xA7\xB2\xD9 ";
     struct Case {
@@ -114,8 +114,41 @@ TEST(GlobalReplaceChecks, StatusLinesAndBackups) {
     EXPECT_NE(bad.text.find("/usr/a.c"), std::string::npos);
     EXPECT_TRUE(ReplaceStatusLine(1, "x").text.empty());
 
-    EXPECT_EQ(BackupPathFor("/p/main.c", ".bak"), "/p/main.c.bak");
-    EXPECT_NE(BackupPathFor("/p/main.c", ".bak"), BackupPathFor("/p/main.h", ".bak"));
+}
+
+TEST(GlobalReplaceChecks, OnlyFilesThatWriteBackUnchanged) {
+    std::string t = (fs::temp_directory_path() / "q3vwbackXXXXXX").string();
+    const std::string root = mkdtemp(t.data());
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int choice;
+        bool same;
+    };
+    const std::string sjis = "\x8C\x9F\x8D\xF5";
+    const Case cases[] = {
+        {"crlf.c", "a\r\n" + sjis + "\r\n", 0, true},
+        {"lf.c", "a\nb\n", 0, true},
+        {"cr.c", "a\rb\r", 0, true},
+        {"euc.c", "x\n\xB8\xA1\xBA\xF7\n", 2, true},
+        {"jis.c", "\x1B$B8!:w\x1B(B\r\n", 3, true},
+        {"u16.c", std::string("\xFF\xFE" "a\0\r\0\n\0", 8), 4, true},
+        {"u8.c", "\xE6\xA4\x9C\n", 5, true},
+        {"mixed.c", "a\r\nb\n", 0, false},
+        {"nul.c", std::string("a\0b\n", 4), 0, false},
+        {"long.c", std::string(6000, 'x') + "\n", 0, false},
+        {"emoji.c", "\xF0\x9F\x98\x80\n", 5, false},
+        // The editor ends the last line and would add bytes; a lone first byte is lost.
+        {"noend.c", "a\r\nb", 0, false},
+        {"lead.c", "a\n\x8C", 1, false},
+    };
+    for (const Case& c : cases) {
+        const std::string p = root + "/" + c.name;
+        std::ofstream(p, std::ios::binary) << c.bytes;
+        EXPECT_EQ(WritesBackUnchanged(p, c.choice), c.same) << c.name;
+    }
+    EXPECT_FALSE(WritesBackUnchanged(root + "/missing.c", 0));
+    fs::remove_all(root);
 }
 
 TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
@@ -135,6 +168,7 @@ TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
     write("gen.c", "// ~ word DOC.qlw\nother\n");
     write("gen2.c", "// ~ from doc.qlw word\nword\n");
     write("sys/x.c", "word\n");
+    write("mixed.c", "word\r\nx\n");
     const std::vector<std::string> before = [&] {
         std::vector<std::string> v;
         for (const auto& e : fs::recursive_directory_iterator(root))
@@ -170,7 +204,7 @@ TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
     EXPECT_EQ(walk.NextFile(), GlobalReplaceWalk::kNoMoreFiles);
 
     const auto& lines = walk.History().Lines();
-    ASSERT_EQ(lines.size(), 9u);
+    ASSERT_EQ(lines.size(), 10u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(lines[i].text.find(": "), 13u) << i;
         EXPECT_EQ(lines[i].level, 1);
@@ -183,10 +217,11 @@ TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
     const std::pair<int, std::string> statuses[] = {
         {kStatusHiddenFile, "/.hid.c"},
         {kStatusBinaryFile, "/bin.c"},
+        {kStatusWouldChangeOnSave, "/mixed.c"},
         {kStatusReadOnly, "/ro.c"},
         {kStatusBadFolder, "/sys/x.c"},
     };
-    for (size_t i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(lines[5 + i].text,
                   ReplaceStatusLine(statuses[i].first, root + statuses[i].second).text)
             << i;
