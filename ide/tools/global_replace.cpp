@@ -154,6 +154,26 @@ void GlobalReplaceWalk::WriteStatus(int id, const std::string& path, long replac
     m_history.Append(line.text, line.level);
 }
 
+void GlobalReplaceWalk::WriteReplacedLine(std::string_view text, long lineNumber,
+                                          bool layeredOrOpen, const std::string& holder) {
+    std::string line;
+    Utf8ToSjis(m_currentPath, line, nullptr);
+    line += "(" + std::to_string(lineNumber) + ")";
+    if (layeredOrOpen) {
+        std::string name;
+        Utf8ToSjis(NameOf(holder), name, nullptr);
+        for (size_t i = 0; i < name.size(); ++i) {
+            const uint8_t c = uint8_t(name[i]);
+            if (IsSjisLead(c) && i + 1 < name.size()) ++i;
+            else if (c >= 'a' && c <= 'z') name[i] = char(c - 32);
+        }
+        line += "(" + name + ")";
+    }
+    line += ": ";
+    line.append(text);
+    m_history.Append(line, m_options.dispFileName == 2 ? 1 : 2);
+}
+
 int GlobalReplaceWalk::Start(const GlobalReplaceOptions& options) {
     m_options = options;
     m_history = GlobalResultDocument();

@@ -102,6 +102,11 @@ public:
     bool CurrentIsOpen() const { return m_currentOpen; }
     GlobalResultDocument& History() { return m_history; }
     void WriteStatus(int id, const std::string& path, long replaced = 0, long found = 0);
+    // A replaced line of the current file: "path(n): text", or for a layered document or a
+    // file that was already open "path(n)(NAME): text" with the upper-cased name of the file
+    // that holds the line (a path on disk). Level 2, level 1 when hits stand at the top.
+    void WriteReplacedLine(std::string_view text, long lineNumber, bool layeredOrOpen,
+                           const std::string& holder);
 
 private:
     CSearchEngine& m_engine;

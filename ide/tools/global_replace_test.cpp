@@ -235,6 +235,30 @@ TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
         }
     EXPECT_EQ(after, before);
 
+    // Replaced lines of the current file, named by the file that holds the line.
+    struct Line {
+        bool layered;
+        std::string holder;
+        int disp;
+        std::string text;
+        int level;
+    };
+    const Line replaced[] = {
+        {false, "", 1, open + "(7): WORD x", 2},
+        {true, "/p/sub/m\xE6\xA4\x9C.qlm", 1, open + "(7)(M\x8C\x9f.QLM): WORD x", 2},
+        {true, "/p/a.c", 2, open + "(7)(A.C): WORD x", 1},
+    };
+    for (const Line& l : replaced) {
+        GlobalReplaceWalk w(engine);
+        w.isOpen = walk.isOpen;
+        GlobalReplaceOptions lo = o;
+        lo.patterns = "open.c";
+        lo.dispFileName = l.disp;
+        ASSERT_EQ(w.Start(lo), GlobalReplaceWalk::kFileReady);
+        w.WriteReplacedLine("WORD x", 7, l.layered, l.holder);
+        EXPECT_EQ(w.History().Lines().back(), (ResultLine{l.level, l.text}));
+    }
+
     GlobalReplaceOptions bad = o;
     bad.patterns = "*.qlw;*.c";
     EXPECT_EQ(walk.Start(bad), GlobalReplaceWalk::kStopped);
