@@ -1,0 +1,677 @@
+// The search across files: walk, kinds and readers, result lines and the run.
+#include "ide/tools/global_search.h"
+
+#include "ide/document/encoding.h"
+#include "ide/document/line_reader.h"
+#include "ide/document/qlw_ini.h"
+#include "ide/editor/char_class.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace q3v::ide {
+
+namespace {
+
+uint8_t Lower(uint8_t c) { return c >= 'A' && c <= 'Z' ? uint8_t(c + 32) : c; }
+
+bool GlobMatch(std::string_view p, std::string_view n) {
+    // Iterative match with one back-track point for the last "*".
+    size_t pi = 0, ni = 0, star = std::string_view::npos, mark = 0;
+    while (ni < n.size()) {
+        if (pi < p.size() && (p[pi] == '?' || Lower(uint8_t(p[pi])) == Lower(uint8_t(n[ni])))) {
+            ++pi;
+            ++ni;
+        } else if (pi < p.size() && p[pi] == '*') {
+            star = pi++;
+            mark = ni;
+        } else if (star != std::string_view::npos) {
+            pi = star + 1;
+            ni = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == '*') ++pi;
+    return pi == p.size();
+}
+
+uint32_t U32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// Reads up to n bytes at offset; the count read (a short read at the file's end).
+size_t ReadAt(int fd, uint64_t offset, void* out, size_t n) {
+    size_t got = 0;
+    while (got < n) {
+        const ssize_t r = pread(fd, static_cast<char*>(out) + got, n - got, off_t(offset + got));
+        if (r <= 0) break;
+        got += size_t(r);
+    }
+    return got;
+}
+
+class Fd {
+public:
+    explicit Fd(const std::string& path) : m_fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+    ~Fd() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    uint64_t Size() const {
+        struct stat st{};
+        return m_fd >= 0 && fstat(m_fd, &st) == 0 ? uint64_t(st.st_size) : 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool Exists(const std::string& path) {
+    struct stat st{};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string FileNameOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string UpperAscii(std::string s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const uint8_t c = uint8_t(s[i]);
+        if (IsLeadByte(c) && i + 1 < s.size()) {
+            ++i;
+            continue;
+        }
+        if (c >= 'a' && c <= 'z') s[i] = char(c - 32);
+    }
+    return s;
+}
+
+// Texts of the result document, in the documents' character set.
+std::string Cp932(std::string_view utf8) {
+    std::string out;
+    Utf8ToSjis(utf8, out, nullptr);
+    return out;
+}
+const std::string& TitleSuffix() {
+    static const std::string s = Cp932("を検索しました。");
+    return s;
+}
+const std::string& SummaryFormat() {
+    static const std::string s = Cp932(" 個のﾌｧｲﾙを検索しました。");
+    return s;
+}
+const std::string& UnnamedFormat() {
+    static const std::string s = Cp932(" 個のﾌｧｲﾙは名前をShift-JISで表せないため検索しませんでした。");
+    return s;
+}
+
+// The mark a generated source file carries on its first line: a "~" after the first byte,
+// and after it the document's extension.
+bool HasGeneratorMark(std::string_view line) {
+    const size_t tilde = line.find('~', 1);
+    if (tilde == std::string_view::npos) return false;
+    return UpperAscii(std::string(line.substr(tilde + 1))).find(".QLW") != std::string::npos;
+}
+
+int ReaderEncoding(int choice) {
+    switch (choice) {
+    case 1: return kEncSjis;
+    case 2: return kEncEuc;
+    case 3: return kEncJis;
+    case 4: return kEncUnicode;
+    case 5: return kEncUtf8;
+    default: return kEncDetect;
+    }
+}
+
+} // namespace
+
+// ---- names and patterns ----
+
+bool MatchFilePattern(std::string_view pattern, std::string_view name) {
+    if (pattern == "*.*" || pattern == "*") return true;
+    return GlobMatch(pattern, name);
+}
+
+std::vector<std::string> SplitFilePatterns(std::string_view text) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (out.size() < kGlobalPatternsParsed) {
+        const size_t semi = text.find(';', from);
+        out.emplace_back(text.substr(from, semi == std::string_view::npos ? semi : semi - from));
+        if (semi == std::string_view::npos) break;
+        from = semi + 1;
+    }
+    return out;
+}
+
+bool FileNameLess(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t x = Lower(uint8_t(a[i])), y = Lower(uint8_t(b[i]));
+        if (x != y) return x < y;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+bool SameNameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(uint8_t(a[i])) != Lower(uint8_t(b[i]))) return false;
+    return true;
+}
+
+std::string_view FileExtension(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    const size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    size_t dot = std::string_view::npos;
+    for (size_t i = start; i < path.size(); ++i) {
+        const uint8_t c = uint8_t(path[i]);
+        if (IsLeadByte(c) && i + 1 < path.size()) {
+            ++i;
+            continue;
+        }
+        if (c == '.') dot = i;
+    }
+    return dot == std::string_view::npos ? std::string_view{} : path.substr(dot, 256);
+}
+
+// ---- the folder walk ----
+
+namespace {
+
+struct DirEntry {
+    std::string name;
+    bool folder = false;  // a real folder, not a link to one
+    bool linkedFolder = false;
+    // Something a read can end: a regular file, or a link to one that cannot be read. A
+    // pipe or device could hold the walk for ever.
+    bool file = false;
+};
+
+std::vector<DirEntry> ListFolder(const std::string& folder) {
+    std::vector<DirEntry> out;
+    DIR* d = opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return out;
+    while (dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        const std::string path = folder + name;
+        struct stat ls{};
+        if (lstat(path.c_str(), &ls) != 0) continue;
+        DirEntry entry{name, S_ISDIR(ls.st_mode), false, S_ISREG(ls.st_mode)};
+        if (S_ISLNK(ls.st_mode)) {
+            struct stat ts{};
+            const bool target = stat(path.c_str(), &ts) == 0;
+            entry.linkedFolder = target && S_ISDIR(ts.st_mode);
+            entry.file = !target || S_ISREG(ts.st_mode);
+        }
+        out.push_back(std::move(entry));
+    }
+    closedir(d);
+    std::sort(out.begin(), out.end(),
+              [](const DirEntry& a, const DirEntry& b) { return FileNameLess(a.name, b.name); });
+    return out;
+}
+
+} // namespace
+
+bool GlobalFolderWalk::Restart(std::string folder, bool subFolders, std::string_view patterns) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    m_subFolders = subFolders;
+    m_folders.clear();
+    m_files.clear();
+    m_folderIndex = 0;
+    m_fileIndex = 0;
+    m_folderDue = true;
+    m_patterns = SplitFilePatterns(patterns);
+    m_folders.push_back(folder);
+    if (!subFolders) return true;
+    if (!CollectFolders(folder, 0)) {
+        m_folders.clear();
+        return false;
+    }
+    return true;
+}
+
+bool GlobalFolderWalk::CollectFolders(const std::string& folder, int depth) {
+    if (depth > kGlobalFolderDepth) return false;
+    for (const DirEntry& e : ListFolder(folder)) {
+        if (Stopped()) return false;
+        // Links to folders are not entered, so a link loop cannot hold the walk.
+        if (!e.folder) continue;
+        const std::string sub = folder + e.name + '/';
+        m_folders.push_back(sub);
+        if (!CollectFolders(sub, depth + 1)) return false;
+    }
+    return true;
+}
+
+void GlobalFolderWalk::CollectFolderFiles(const std::string& folder) {
+    m_files.clear();
+    const std::vector<DirEntry> entries = ListFolder(folder);
+    const size_t used = std::min(m_patterns.size(), kGlobalPatternsUsed);
+    for (size_t p = 0; p < used && !Stopped(); ++p) {
+        const std::string& pattern = m_patterns[p];
+        if (folder.size() + pattern.size() > kGlobalPathBytes) continue;
+        // A file that two patterns match is listed for each.
+        for (const DirEntry& e : entries)
+            if (e.file && MatchFilePattern(pattern, e.name))
+                m_files.push_back(e.name);
+    }
+}
+
+bool GlobalFolderWalk::Next(std::string* folder, std::string* path) {
+    for (;;) {
+        if (m_folderDue) {
+            if (m_folderIndex >= m_folders.size()) return false;
+            CollectFolderFiles(m_folders[m_folderIndex]);
+            m_fileIndex = 0;
+            m_folderDue = false;
+        }
+        if (m_fileIndex < m_files.size()) {
+            const std::string& f = m_folders[m_folderIndex];
+            *folder = f;
+            *path = f + m_files[m_fileIndex++];
+            return true;
+        }
+        ++m_folderIndex;
+        m_folderDue = true;
+    }
+}
+
+// ---- kinds ----
+
+SearchFileClass ClassifySearchFile(const std::string& folder, const std::string& path,
+                                   std::string_view backupExtension) {
+    SearchFileClass out;
+    const std::string_view ext = FileExtension(path);
+    const bool isBackup = !backupExtension.empty() && SameNameNoCase(ext, backupExtension);
+    const bool isTmp = SameNameNoCase(ext, ".tmp");
+    if (!SameNameNoCase(ext, ".qlw") && !isBackup && !isTmp) {
+        out.members.push_back(path);
+        return out;
+    }
+
+    // The binary form first: its header must not be read as INI text.
+    uint8_t head[kNativeHeaderBytes] = {};
+    uint64_t size = 0;
+    size_t got = 0;
+    {
+        Fd fd(path);
+        if (fd.get() < 0) {
+            out.kind = kSearchKindUnknownNative;
+            return out;
+        }
+        size = fd.Size();
+        got = ReadAt(fd.get(), 0, head, sizeof head);
+    }
+    const bool binary = got >= 4 && std::memcmp(head, "QLW\x04", 4) == 0;
+
+    if (!binary) {
+        IniReader ini(path);
+        const std::string id = ini.Value("QLW", "ID", kIniNameBytes);
+        if (SameNameNoCase(id, "QLW") || SameNameNoCase(id, "QLW3")) {
+            const int n = std::clamp(ini.Int("QLW", "QLMNUM", 0), 0, kGlobalIniMembers);
+            for (int i = 1; i <= n; ++i) {
+                std::string v = ini.Value("QLM", "QLM" + std::to_string(i), kIniNameBytes);
+                if (v.empty()) continue;
+                v = v.substr(0, v.find(','));
+                if (!v.empty()) {
+                    if (isBackup && !Exists(folder + v)) v += backupExtension;
+                    else v += ".qlm";
+                }
+                out.members.push_back(std::move(v));
+            }
+            out.kind = out.members.empty() ? kSearchKindEmptyNative : kSearchKindIniNative;
+            return out;
+        }
+        if (isTmp) {
+            out.members.push_back(path);
+            return out;
+        }
+        out.kind = kSearchKindUnknownNative;
+        return out;
+    }
+
+    out.kind = kSearchKindBinaryNative;
+    if (U32(head + 0x6C) != 0) return out;
+    out.sourceSwitchMode = int(U32(head + 0x74));
+    const uint64_t tableAt = U32(head + 0x20);
+    uint64_t n = U32(head + 0x10);
+    // No more entries than the file can hold.
+    const uint64_t room = tableAt < size ? (size - tableAt) / kNativeSourceEntryBytes : 0;
+    n = std::min(n, room);
+    Fd fd(path);
+    std::vector<uint8_t> entry(kNativeSourceEntryBytes);
+    for (uint64_t i = 0; i < n; ++i) {
+        if (ReadAt(fd.get(), tableAt + i * kNativeSourceEntryBytes, entry.data(), entry.size()) !=
+            entry.size())
+            break;
+        const char* name = reinterpret_cast<const char*>(entry.data() + kNativeSourceNameOffset);
+        const size_t room2 = kNativeSourceEntryBytes - kNativeSourceNameOffset;
+        out.members.emplace_back(name, strnlen(name, room2));
+    }
+    return out;
+}
+
+bool ReadNativeRecords(const std::string& path,
+                       const std::function<bool(const NativeRecord&)>& each) {
+    Fd fd(path);
+    if (fd.get() < 0) return false;
+    const uint64_t size = fd.Size();
+    uint8_t head[kNativeHeaderBytes] = {};
+    ReadAt(fd.get(), 0, head, sizeof head);
+    const uint64_t end = std::min<uint64_t>(U32(head + 0x20), size);
+    uint64_t pos = std::min<uint64_t>(U32(head + 0x1C), end);
+
+    std::vector<uint8_t> block(kNativeBlockBytes);
+    size_t len = 0, at = 0;
+    NativeRecord rec;
+    constexpr size_t kRecordHead = 5;
+    for (;;) {
+        // Keep at least one whole record in the block while the body has more.
+        const size_t want = kRecordHead + size_t(kLineTextBytes) + 1;
+        if (len - at < want && pos < end) {
+            std::memmove(block.data(), block.data() + at, len - at);
+            len -= at;
+            at = 0;
+            const size_t n = size_t(std::min<uint64_t>(block.size() - len, end - pos));
+            const size_t got = ReadAt(fd.get(), pos, block.data() + len, n);
+            if (got == 0) break;
+            len += got;
+            pos += got;
+        }
+        if (len - at < kRecordHead) break;
+        const uint8_t* r = block.data() + at;
+        rec.flags = U32(r);
+        rec.level = r[4];
+        const size_t textFrom = at + kRecordHead;
+        const size_t limit = std::min(len, textFrom + size_t(kLineTextBytes));
+        const uint8_t* stop =
+            static_cast<const uint8_t*>(std::memchr(block.data() + textFrom, 0xFF,
+                                                    std::min(len, limit + 1) - textFrom));
+        size_t textEnd, next;
+        if (stop) {
+            textEnd = size_t(stop - block.data());
+            next = textEnd + 1;
+        } else {
+            // No end byte where one must be: the text ends at its longest length.
+            textEnd = limit;
+            next = limit;
+        }
+        rec.text.assign(reinterpret_cast<const char*>(block.data() + textFrom), textEnd - textFrom);
+        at = next;
+        if (!each(rec)) break;
+    }
+    return true;
+}
+
+// ---- result lines ----
+
+std::string CutResultLine(std::string line) {
+    if (line.size() <= size_t(kLineTextBytes)) return line;
+    size_t keep = 0;
+    while (keep < size_t(kLineTextBytes)) {
+        const size_t w = IsLeadByte(uint8_t(line[keep])) ? 2 : 1;
+        if (keep + w > size_t(kLineTextBytes)) break;
+        keep += w;
+    }
+    line.resize(keep);
+    return line;
+}
+
+void GlobalResultDocument::Append(std::string_view text, int level) {
+    const std::string cut = CutResultLine(std::string(text));
+    if (m_firstLine) {
+        m_firstLine = false;
+        m_lines.front() = {level, cut};
+        return;
+    }
+    m_lines.push_back({level, cut});
+}
+
+std::string GlobalResultDocument::Dump() const {
+    std::string out;
+    for (const ResultLine& l : m_lines) {
+        out += std::to_string(l.level);
+        out += '\t';
+        out += l.text;
+        out += '\n';
+    }
+    return out;
+}
+
+// ---- the run ----
+
+bool GlobalSearchRun::Stopped() {
+    if (!m_interrupt && interrupted && interrupted()) m_interrupt = true;
+    return m_interrupt;
+}
+
+void GlobalSearchRun::WriteFileLine(const std::string& path, bool found) {
+    if (m_options.dispFileName == 0 || (m_options.dispFileName == 1 && found))
+        m_result.Append(path + " " + TitleSuffix(), 1);
+}
+
+void GlobalSearchRun::WriteHitLine(std::string_view text, const std::string& name) {
+    m_fileHit = true;
+    if (m_replaceMode) {
+        m_foundAny = true;
+        return;
+    }
+    const bool native = m_kind == kSearchKindIniNative || m_kind == kSearchKindBinaryNative;
+    if (m_options.dispFileName == 1 || m_options.dispFileName == 2) {
+        const std::string& titled = native ? m_currentPath : name;
+        if (!SameNameNoCase(titled, m_lastTitled)) {
+            WriteFileLine(titled, true);
+            m_lastTitled = titled;
+        }
+    }
+    std::string line = m_currentPath + "(" + std::to_string(m_lineCounter) + ")";
+    if (native && m_options.dispSrc && !m_sourceName.empty() && !m_titleSearch)
+        line += "(" + UpperAscii(FileNameOf(m_sourceName)) + ")";
+    line += ": ";
+    line.append(text);
+    m_result.Append(line, m_options.dispFileName == 2 ? 1 : 2);
+    m_foundAny = true;
+}
+
+bool GlobalSearchRun::MatchText(std::string_view text) {
+    const int length = m_engine.LoadText(text, 0);
+    int column = 0, regexLength = 0;
+    return m_engine.MatchInLine(&column, &regexLength, length, 0) == kMatchFound;
+}
+
+void GlobalSearchRun::SearchFileLines(const std::string& path, int kind) {
+    Fd fd(path);
+    if (fd.get() < 0) return;
+    TextLineReader reader;
+    if (!reader.Open(fd.get(), nullptr)) return;
+    int encoding = ReaderEncoding(m_options.encoding);
+    const int chosen = encoding;
+    int lineEnd = kEolUnknown;
+    long visits = m_lineCounter;
+    for (int n = 0;; ++n) {
+        if (n % 5 == 0 && Stopped()) break;
+        int nul = 0;
+        encoding = chosen == kEncDetect && n > 0 ? encoding : chosen;
+        const int r = reader.ReadLine(m_lineBuffer.data(), &nul, encoding, lineEnd);
+        if (r == kReadFailed) break;
+        const std::string_view text(m_lineBuffer.data());
+        const bool last = r != kReadMore;
+        if (++visits > kGlobalMaxLine) break;
+        if (m_replaceMode && nul) {
+            // A zero byte: a binary file, which the replace never opens.
+            m_binaryMet = true;
+            break;
+        }
+        if (m_replaceMode && n == 0 && kind != kSearchKindIniNative && HasGeneratorMark(text)) {
+            if (last) break;
+            continue;
+        }
+        if (kind == kSearchKindIniNative && text.substr(0, 2) == ";~") {
+            if (last) break;
+            continue;
+        }
+        ++m_lineCounter;
+        if (MatchText(text)) WriteHitLine(text, m_currentPath);
+        if (FileDone()) break;
+        if (last) {
+            // A file that ends with a line break has an empty last line.
+            if (r == kReadLastThenEmpty && ++visits <= kGlobalMaxLine) {
+                ++m_lineCounter;
+                if (MatchText({})) WriteHitLine({}, m_currentPath);
+            }
+            break;
+        }
+    }
+    reader.Close();
+}
+
+void GlobalSearchRun::SearchDocumentTitle(const std::string& docPath, int member) {
+    IniReader ini(docPath);
+    const std::string& name = m_currentPath;
+    const std::string raw = member == 0
+                                ? ini.Value("QLW", "Title", size_t(kLineTextBytes) + 1)
+                                : ini.Value("QLM", "Title" + std::to_string(member),
+                                            size_t(kLineTextBytes) + 1);
+    const std::string title = DecodeIniEscapes(raw);
+    m_titleSearch = true;
+    if (MatchText(title)) WriteHitLine(title, name);
+    m_titleSearch = false;
+}
+
+void GlobalSearchRun::SearchNativeFile(const std::string& path, const SearchFileClass& cls) {
+    size_t nextSource = 0;
+    bool tookName = false;
+    m_sourceName.clear();
+    int n = 0;
+    ReadNativeRecords(path, [&](const NativeRecord& rec) {
+        if (++n % 5 == 0 && Stopped()) return false;
+        if (rec.level == 1 && (rec.flags & 1u)) {
+            if (!(cls.sourceSwitchMode && tookName)) {
+                m_sourceName = nextSource < cls.members.size() ? cls.members[nextSource] : "";
+                ++nextSource;
+                tookName = true;
+            }
+        }
+        if (++m_lineCounter > kGlobalMaxLine) return false;
+        if (MatchText(rec.text)) WriteHitLine(rec.text, m_currentPath);
+        return !FileDone();
+    });
+    m_sourceName.clear();
+}
+
+void GlobalSearchRun::SearchOneFile(const std::string& folder, const std::string& path) {
+    const SearchFileClass cls = ClassifySearchFile(folder, path, m_options.backupExtension);
+    m_kind = cls.kind;
+    m_lineCounter = 0;
+    m_fileHit = false;
+    m_binaryMet = false;
+    if (cls.kind != kSearchKindEmptyNative) {
+        if (m_options.dispFileName == 0 && !m_replaceMode) WriteFileLine(m_currentPath, false);
+        if (!cls.members.empty() && cls.kind == kSearchKindIniNative) m_lineCounter = 1;
+    }
+    if (cls.kind == kSearchKindIniNative) {
+        SearchDocumentTitle(path, 0);
+        ++m_lineCounter;
+        for (size_t i = 0; i < cls.members.size() && !Stopped() && !FileDone(); ++i) {
+            ++m_lineCounter;
+            SearchDocumentTitle(path, int(i) + 1);
+            if (cls.members[i].empty() || FileDone()) continue;
+            // Member names are document text; the file system has them in UTF-8.
+            m_sourceName = cls.members[i];
+            std::string member;
+            SjisToUtf8(cls.members[i], member);
+            SearchFileLines(folder + member, cls.kind);
+            m_sourceName.clear();
+        }
+    } else if (cls.kind == kSearchKindBinaryNative) {
+        SearchNativeFile(path, cls);
+    } else if (cls.kind == kSearchKindPlain) {
+        SearchFileLines(path, cls.kind);
+    }
+}
+
+int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
+    m_options = options;
+    m_result = GlobalResultDocument();
+    m_fileCount = 0;
+    m_foundAny = false;
+    m_interrupt = false;
+    m_lastTitled.clear();
+    m_unnamedFiles = 0;
+    m_lineBuffer.assign(kWorkBufferLineBytes, 0);
+    if (!Prepare()) return 1;
+
+    GlobalFolderWalk walk;
+    walk.interrupted = [this] { return Stopped(); };
+    std::string folder, path;
+    if (walk.Restart(options.folder, options.subFolders, options.patterns)) {
+        for (int files = 0; files < kGlobalMaxFiles && !Stopped(); ++files) {
+            if (!walk.Next(&folder, &path)) break;
+            if (path.size() >= kGlobalPathBytes) continue;
+            // Result lines are document text: a name without a Shift-JIS form cannot stand
+            // in one, and its hits could not be jumped to.
+            bool unmapped = false;
+            m_currentPath.clear();
+            Utf8ToSjis(path, m_currentPath, &unmapped);
+            if (unmapped) {
+                ++m_unnamedFiles;
+                continue;
+            }
+            SearchOneFile(folder, path);
+            ++m_fileCount;
+        }
+    }
+
+    m_result.Append({}, 1);
+    m_result.Append(std::to_string(m_fileCount) + SummaryFormat(), 1);
+    if (m_unnamedFiles) m_result.Append(std::to_string(m_unnamedFiles) + UnnamedFormat(), 1);
+    Finish();
+    return m_foundAny ? 3 : 2;
+}
+
+bool GlobalSearchRun::Prepare() {
+    m_engine.TakeOptions();
+    m_engine.m_wDirection = 1;
+    m_savedTextFromFile = m_engine.m_textFromFile;
+    m_engine.m_textFromFile = 1;
+    m_engine.m_noFoldCheck = 0;
+    if (m_engine.PreparePattern()) return true;
+    m_engine.m_textFromFile = m_savedTextFromFile;
+    return false;
+}
+
+void GlobalSearchRun::Finish() { m_engine.m_textFromFile = m_savedTextFromFile; }
+
+int GlobalSearchRun::SearchForReplace(const GlobalSearchOptions& options,
+                                      const std::string& folder, const std::string& path) {
+    m_options = options;
+    m_interrupt = false;
+    m_lineBuffer.assign(kWorkBufferLineBytes, 0);
+    if (!Prepare()) return -1;
+    m_replaceMode = true;
+    bool unmapped = false;
+    m_currentPath.clear();
+    Utf8ToSjis(path, m_currentPath, &unmapped);
+    SearchOneFile(folder, path);
+    m_replaceMode = false;
+    Finish();
+    if (m_binaryMet) return 2;
+    return m_fileHit ? 1 : 0;
+}
+
+} // namespace q3v::ide
