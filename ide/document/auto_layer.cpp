@@ -1,6 +1,7 @@
 #include "ide/document/auto_layer.h"
 
 #include "ide/document/progress.h"
+#include "ide/editor/editor_host.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
 
@@ -126,6 +127,23 @@ uint32_t DirectiveKind(const std::string& code) {
 bool LayerRules::AnyOn() const {
     return allOn || ifRule || switchRule || caseRule || forRule || whileRule || doRule ||
            constRule || structRule || funcRule || ifdefRule;
+}
+
+LayerRules LayerRules::Read(SettingsReader& s) {
+    LayerRules r;
+    auto on = [&](const char* key) { return s.GetInt("LayerRule", key, 1) != 0; };
+    r.ifRule = on("If");
+    r.switchRule = on("Switch");
+    r.caseRule = on("Case");
+    r.forRule = on("For");
+    r.whileRule = on("While");
+    r.doRule = on("Do");
+    r.constRule = on("Const");
+    r.structRule = on("Struct");
+    r.funcRule = on("Func");
+    r.ifdefRule = on("Ifdef");
+    r.allOn = s.GetInt("Quillo_Env", "LayerAllOn", 0) != 0;
+    return r;
 }
 
 uint32_t LayerRules::ReportedKinds() const {
@@ -518,6 +536,7 @@ bool CAutoLayer::LayerByRules(ProgressBar* progress, bool closeNewLayers, bool c
     if (progress)
         for (; steps < 100; ++steps)
             progress->StepIt();
+    if (layered && !collect) doc_.CountVisibleLines();
     if (caret && !collect) b.SetCaretLine(caret, true);
     return layered;
 }

@@ -13,6 +13,7 @@
 namespace q3v::ide {
 
 class ProgressBar;
+class SettingsReader;
 
 // Construct kinds the structure scan reports.
 inline constexpr uint32_t kLayerFunc = 0x1;
@@ -40,6 +41,8 @@ struct LayerRules {
     bool AnyOn() const;
     // The kinds the scan reports under these rules.
     uint32_t ReportedKinds() const;
+    // The rules as stored: section "LayerRule" and "LayerAllOn" of "Quillo_Env".
+    static LayerRules Read(SettingsReader& settings);
 };
 
 // One construct: its kind, the line holding the keyword (for a function its first header

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace q3v::ide {
@@ -73,6 +75,20 @@ struct Doc {
     }
     std::string Dump() { return Shape(DumpTree(doc)); }
 };
+
+std::string ReadFile(const std::string& path) {
+    std::string out;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            out.append(buf, n);
+        std::fclose(f);
+    }
+    return out;
+}
+
+const std::string kCorpus = Q3V_DOCUMENT_TESTDATA "/../../../tests/corpus/c89/lists.c";
 
 struct CountingBar : ProgressBar {
     int steps = 0;
@@ -157,6 +173,106 @@ TEST(AutoLayer, RuleTable) {
         layer.AutoLayerLines(nullptr, false);
         EXPECT_EQ(d.Dump(), c.after) << d.Dump();
         EXPECT_EQ(testing::TreeFaults(d.doc), "");
+    }
+}
+
+TEST(AutoLayer, OnlyTheBlockLayersWhatLiesWhollyInside) {
+    Doc d("while (a) {\n    if (b) {\n        c();\n    }\n    d();\n}\n");
+    CQuilloBuffer& b = *d.doc.GetBuffer();
+    b.blockStartLine = FindLine(d.doc, "    if (b) {");
+    b.blockEndLine = FindLine(d.doc, "    d();");
+    LayerRules rules;
+    rules.blockOnly = true;
+    CAutoLayer layer(d.doc, rules);
+    EXPECT_TRUE(layer.AutoLayerLines(nullptr, false));
+    EXPECT_EQ(d.Dump(), "|while (a) {\n+|    if (b) {\n  |        c();\n  |    }\n|    d();\n|}\n");
+}
+
+TEST(AutoLayer, CollectListsTitlesAndChangesNothing) {
+    const char* src = "int f(void)\n{\n    if (a) {\n        b();\n    }\n}\n";
+    Doc d(src);
+    const std::string before = DumpTree(d.doc);
+    std::vector<LINENODE*> titles;
+    CAutoLayer layer(d.doc, LayerRules{});
+    EXPECT_TRUE(layer.LayerByRules(nullptr, false, true, &titles));
+    EXPECT_EQ(DumpTree(d.doc), before);
+    std::string names;
+    for (LINENODE* t : titles)
+        names += LineText(d.doc, t) + ";";
+    EXPECT_EQ(names, "int f(void);    if (a) {;");
+
+    // Layered for real, the same rules list the same titles again.
+    CAutoLayer(d.doc, LayerRules{}).AutoLayerLines(nullptr, false);
+    std::vector<LINENODE*> again;
+    CAutoLayer(d.doc, LayerRules{}).LayerByRules(nullptr, false, true, &again);
+    EXPECT_EQ(again, titles);
+}
+
+TEST(AutoLayer, CloseLeavesTheCaretOnTheOutermostClosedTitle) {
+    Doc d("int x;\nint f(void)\n{\n    while (a) {\n        b();\n    }\n}\n");
+    CQuilloBuffer& b = *d.doc.GetBuffer();
+    b.SetCaretLine(FindLine(d.doc, "        b();"), false);
+    b.caretColumn = 5;
+    CountingBar bar;
+    CAutoLayer layer(d.doc, LayerRules{});
+    EXPECT_TRUE(layer.AutoLayerLines(&bar, true));
+    EXPECT_EQ(bar.steps, 100);
+    EXPECT_EQ(LineText(d.doc, b.caretLine), "int f(void)");
+    EXPECT_EQ(b.caretColumn, 0);
+    EXPECT_EQ(DumpTree(d.doc), "|int x;\n-m|int f(void)\n  m|{\n  -m|    while (a) {\n    m|       "
+                               " b();\n    |    }\n  |}\n");
+    EXPECT_EQ(testing::TreeFaults(d.doc), "");
+}
+
+TEST(AutoLayer, NoRuleOnDoesNothing) {
+    Doc d("while (a) {\n    b();\n}\n");
+    d.doc.GetBuffer()->caretColumn = 3;
+    CAutoLayer layer(d.doc, Only([](LayerRules&) {}));
+    EXPECT_FALSE(layer.AutoLayerLines(nullptr, true));
+    EXPECT_EQ(d.doc.GetBuffer()->caretColumn, 3);
+}
+
+// A C file of the test corpus layered with every rule. Q3V_WRITE_GOLDEN=1 rewrites the dump.
+TEST(AutoLayer, CorpusFileGolden) {
+    Doc d(ReadFile(kCorpus));
+    LayerRules rules;
+    rules.allOn = true;
+    CAutoLayer(d.doc, rules).AutoLayerLines(nullptr, false);
+    const std::string dump = DumpTree(d.doc);
+    const std::string golden = Q3V_DOCUMENT_TESTDATA "/auto_layer/lists.c.dump";
+    if (std::getenv("Q3V_WRITE_GOLDEN")) {
+        if (FILE* f = std::fopen(golden.c_str(), "wb")) {
+            std::fwrite(dump.data(), 1, dump.size(), f);
+            std::fclose(f);
+        }
+    }
+    EXPECT_EQ(dump, ReadFile(golden));
+}
+
+// Layering then flattening gives the source's lines in their order, and the tree stays sound,
+// for a C file of the test corpus and for damaged input.
+TEST(AutoLayer, FlatteningGivesTheOriginalLines) {
+    const std::string corpus = ReadFile(kCorpus);
+    ASSERT_FALSE(corpus.empty());
+    const std::string sources[] = {
+        corpus,
+        "int f(void)\n{\n    if (a {\n        \"open\n    /* never closed\n}\n}\n}\n",
+        "switch (a) {\ncase 1:\n    switch (b) {\n    case 2:\n        x();\n    }\ndefault:\n    "
+        "y();\n}\n",
+        std::string(5118, '{') + "\n" + std::string(5118, '}') + "\n\x81\x7b\xff if (\n",
+    };
+    for (const std::string& src : sources) {
+        Doc d(src);
+        std::string flat;
+        for (int i = 0; testing::LineAt(d.doc, i); ++i)
+            flat += LineText(d.doc, testing::LineAt(d.doc, i)) + "\n";
+        CAutoLayer layer(d.doc, LayerRules{});
+        layer.AutoLayerLines(nullptr, false);
+        EXPECT_EQ(testing::TreeFaults(d.doc), "");
+        std::string after;
+        for (int i = 0; testing::LineAt(d.doc, i); ++i)
+            after += LineText(d.doc, testing::LineAt(d.doc, i)) + "\n";
+        EXPECT_EQ(after, flat);
     }
 }
 
