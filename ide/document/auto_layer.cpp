@@ -184,9 +184,9 @@ LINENODE* CAutoLayer::LineAt(int index) const {
     return index >= 0 && size_t(index) < lines_.size() ? lines_[size_t(index)] : nullptr;
 }
 
-int CAutoLayer::MatchClose(int line, int column, char open, char close) const {
+int CAutoLayer::MatchClose(int line, int column, char open, char close, int maxLines) const {
     int depth = 0;
-    for (int i = line; i >= 0 && size_t(i) < code_.size(); ++i) {
+    for (int i = line; i >= 0 && size_t(i) < code_.size() && i - line < maxLines; ++i) {
         const std::string& s = code_[size_t(i)];
         for (size_t c = i == line ? size_t(column) : 0; c < s.size(); ++c) {
             if (s[c] == open)
@@ -240,7 +240,7 @@ const std::vector<LAYERSCANREC>& CAutoLayer::ScanConstructs() {
                 while (p >= 0 && (s[size_t(p)] == ' ' || s[size_t(p)] == '\t'))
                     --p;
                 if (p >= 0 && IsWordChar(s[size_t(p)])) {
-                    const int closeLine = MatchClose(i, open, '(', ')');
+                    const int closeLine = MatchClose(i, open, '(', ')', 64);
                     if (closeLine >= 0 && closeLine - i < 64) {
                         const std::string& cs = code_[size_t(closeLine)];
                         size_t c = closeLine == i ? size_t(open) : 0;
@@ -562,6 +562,13 @@ bool CAutoLayer::AutoLayerLines(ProgressBar* progress, bool closeNewLayers) {
         }
     }
     return layered;
+}
+
+bool AutoLayerByStoredRules(CQuilloDocCore& doc, ProgressBar* progress, bool closeNewLayers,
+                            bool blockOnly) {
+    LayerRules rules = LayerRules::Read(doc.Settings());
+    rules.blockOnly = blockOnly;
+    return CAutoLayer(doc, rules).AutoLayerLines(progress, closeNewLayers);
 }
 
 } // namespace q3v::ide

@@ -86,7 +86,8 @@ class CAutoLayer {
     int IndexOf(const LINENODE* line) const;
     LINENODE* LineAt(int index) const;
     // Line index of the bracket matching the opening one at (line, column), or -1.
-    int MatchClose(int line, int column, char open, char close) const;
+    // Looks at most `maxLines` lines.
+    int MatchClose(int line, int column, char open, char close, int maxLines = kMaxWalk) const;
     bool LowerRun(LINENODE* first, LINENODE* last, bool closeNewLayers);
 
     CQuilloDocCore& doc_;
@@ -97,5 +98,9 @@ class CAutoLayer {
     std::vector<LAYERSCANREC> recs_;
     bool scanned_ = false;
 };
+
+// Layers by the stored rules: the whole document, or only the block with `blockOnly`.
+bool AutoLayerByStoredRules(CQuilloDocCore& doc, ProgressBar* progress, bool closeNewLayers,
+                            bool blockOnly);
 
 } // namespace q3v::ide

@@ -10,10 +10,7 @@
 namespace q3v::ide {
 
 bool DocumentHost::AutoLayerInsertedLines(CQuilloDoc& doc) {
-    LayerRules rules = LayerRules::Read(doc.Settings());
-    rules.blockOnly = true;
-    CAutoLayer layer(doc, rules);
-    return layer.AutoLayerLines(nullptr, false);
+    return AutoLayerByStoredRules(doc, nullptr, false, true);
 }
 
 int CQuilloDoc::CheckLayersForText(bool showMessage, bool useAutoLayerRule) {
