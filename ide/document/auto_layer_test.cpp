@@ -90,6 +90,16 @@ std::string ReadFile(const std::string& path) {
 
 const std::string kCorpus = Q3V_DOCUMENT_TESTDATA "/../../../tests/corpus/c89/lists.c";
 
+// `depth` while loops inside each other, each with a statement.
+std::string Nested(int depth) {
+    std::string src;
+    for (int i = 0; i < depth; ++i)
+        src += "while (x) {\n    y();\n";
+    for (int i = 0; i < depth; ++i)
+        src += "}\n";
+    return src;
+}
+
 struct CountingBar : ProgressBar {
     int steps = 0;
     void StepIt() override { ++steps; }
@@ -161,6 +171,13 @@ TEST(AutoLayer, RuleTable) {
          "do {\n    x();\n} while (y);\nz();\n", "+|do {\n  |    x();\n  |} while (y);\n|z();\n"},
         {"struct body", Only([](LayerRules& r) { r.structRule = true; }),
          "struct s {\n    int a;\n};\nint b;\n", "+|struct s {\n  |    int a;\n  |};\n|int b;\n"},
+        {"assembler: an apostrophe in a comment, a conditional block",
+         Only([](LayerRules& r) { r.ifdefRule = r.ifRule = true; }),
+         "; it's the start\n#ifdef FAST\n    MOV A,#'x'\n    RET\n#endif\nLOOP: JMP LOOP ; if "
+         "not\n",
+         "|; it's the start\n+|#ifdef FAST\n  |    MOV A,#'x'\n  |    RET\n|#endif\n|LOOP: JMP "
+         "LOOP ; "
+         "if not\n"},
         {"every rule off", Only([](LayerRules&) {}), "while (x) {\n    y();\n}\n",
          "|while (x) {\n|    y();\n|}\n"},
         {"LayerAllOn alone", Only([](LayerRules& r) { r.allOn = true; }),
@@ -260,6 +277,7 @@ TEST(AutoLayer, FlatteningGivesTheOriginalLines) {
         "switch (a) {\ncase 1:\n    switch (b) {\n    case 2:\n        x();\n    }\ndefault:\n    "
         "y();\n}\n",
         std::string(5118, '{') + "\n" + std::string(5118, '}') + "\n\x81\x7b\xff if (\n",
+        Nested(130),
     };
     for (const std::string& src : sources) {
         Doc d(src);
@@ -269,6 +287,8 @@ TEST(AutoLayer, FlatteningGivesTheOriginalLines) {
         CAutoLayer layer(d.doc, LayerRules{});
         layer.AutoLayerLines(nullptr, false);
         EXPECT_EQ(testing::TreeFaults(d.doc), "");
+        for (int i = 0; testing::LineAt(d.doc, i); ++i)
+            ASSERT_LE(testing::LineAt(d.doc, i)->level, kMaxLevel);
         std::string after;
         for (int i = 0; testing::LineAt(d.doc, i); ++i)
             after += LineText(d.doc, testing::LineAt(d.doc, i)) + "\n";
