@@ -90,9 +90,9 @@ class DocumentHost {
     // The rename dialog's option to delete the member sources under their old names.
     virtual bool DeleteRenamedSources() { return false; }
     virtual int AskNewerMemberSource(const std::string& fileName, bool& applyToAll);
-    // The automatic layering of the selected lines only (an inserted run); false when
-    // nothing was layered.
-    virtual bool AutoLayerInsertedLines(CQuilloDoc&) { return false; }
+    // The automatic layering of the selected lines only (an inserted run) by the stored
+    // rules; false when nothing was layered.
+    virtual bool AutoLayerInsertedLines(CQuilloDoc& doc);
     // What the close of a document's window calls (a do-nothing stand-in by default).
     virtual DocumentCloseHost& CloseServices();
 };

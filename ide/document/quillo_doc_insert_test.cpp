@@ -6,8 +6,9 @@
 #include "ide/document/qlw_test_support.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/picture_item.h"
-#include "ide/editor/undo_record.h"
+#include "ide/editor/testing/invariants.h"
 #include "ide/editor/testing/test_png.h"
+#include "ide/editor/undo_record.h"
 
 #include <filesystem>
 
@@ -21,7 +22,9 @@ struct LayerHost : QlwHost {
     int layered = 0;
     std::string selection;
     CQuilloDoc* doc = nullptr;
+    bool engine = false; // the application's layering by the stored rules
     bool AutoLayerInsertedLines(CQuilloDoc& d) override {
+        if (engine) return DocumentHost::AutoLayerInsertedLines(d);
         ++layered;
         CQuilloBuffer& b = *d.GetBuffer();
         selection = LineText(d, b.blockStartLine) + ".." + LineText(d, b.blockEndLine);
@@ -36,7 +39,8 @@ int LinesInUse(CQuilloDoc& doc) {
     for (const auto& block : b.lineBlocks)
         if (block) capacity += kLinesPerBlock;
     int free = 0;
-    for (LINENODE* l = b.freeLines; l; l = l->next) ++free;
+    for (LINENODE* l = b.freeLines; l; l = l->next)
+        ++free;
     return capacity - free;
 }
 
@@ -87,9 +91,12 @@ TEST(InsertFile, FormsAndTheirRuns) {
         {"text with LF ends", "t.c", [](const ScratchDir& d) { WriteFile(d / "t.c", "x\ny\nz\n"); },
          "|first\n|x\n|y\n|z\n|c caret\n|last\n"},
         {"the header line of a member source is dropped", "m.c",
-         [](const ScratchDir& d) { WriteFile(d / "m.c", "/*~../Doc.QLW */\nint a; /* ~x.qlw */\n"); },
+         [](const ScratchDir& d) {
+             WriteFile(d / "m.c", "/*~../Doc.QLW */\nint a; /* ~x.qlw */\n");
+         },
          "|first\n|int a; /* ~x.qlw */\n|c caret\n|last\n"},
-        {".TMP is text", "x.TMP", [](const ScratchDir& d) { WriteFile(d / "x.TMP", "QLW\x04..\n"); },
+        {".TMP is text", "x.TMP",
+         [](const ScratchDir& d) { WriteFile(d / "x.TMP", "QLW\x04..\n"); },
          "|first\n|QLW\\x04..\n|c caret\n|last\n"},
         {"a member content file", "m.qlm",
          [&](const ScratchDir& d) { WriteFile(d / "m.qlm", qlm); },
@@ -99,7 +106,8 @@ TEST(InsertFile, FormsAndTheirRuns) {
          "|first\n|\n|c caret\n|last\n"},
         {"a layered document file", "n.qlw",
          [](const ScratchDir& d) {
-             WriteFile(d / "n.qlw", MakeFile({{LF_TITLE | LF_OPEN, 1, "t"}, {0, 2, "u"}, {0, 1, "v"}}));
+             WriteFile(d / "n.qlw",
+                       MakeFile({{LF_TITLE | LF_OPEN, 1, "t"}, {0, 2, "u"}, {0, 1, "v"}}));
          },
          "|first\n+|t\n  |u\n|v\n|c caret\n|last\n"},
         {"an INI-style document at a level-1 caret line", "doc.qlw",
@@ -211,6 +219,15 @@ TEST(InsertFile, LayeringTakesOnlyTheInsertedRun) {
     WriteFile(g.dir / "t.txt", "x\n");
     ASSERT_TRUE(g.doc->InsertFile(g.dir / "t.txt", false));
     EXPECT_EQ(g.host.layered, 0);
+}
+
+TEST(InsertFile, TheRulesLayerOnlyTheInsertedRun) {
+    InsertCase f("|if (k) {\n|c caret\n|}\n");
+    f.host.engine = true;
+    WriteFile(f.dir / "t.c", "while (a) {\n    b();\n}\n");
+    ASSERT_TRUE(f.doc->InsertFile(f.dir / "t.c", true));
+    EXPECT_EQ(f.Tree(), "|if (k) {\n+|while (a) {\n  |    b();\n  |}\n|c caret\n|}\n");
+    EXPECT_EQ(TreeFaults(*f.doc), "");
 }
 
 TEST(InsertFile, TheCaretAtTheTopShowsTheRunFromItsStart) {

@@ -216,16 +216,4 @@ int CQuilloDoc::SaveTextFile(const std::string& path, ProgressBar* progress, boo
     return 1;
 }
 
-int CQuilloDoc::CheckLayersForText(bool showMessage, bool /*useAutoLayerRule*/) {
-    if (!m_buffer->IsTextDocument()) return 0;
-    // Until automatic layering can list the titles it would make, the level check decides.
-    int n = 0;
-    for (LINENODE* l = m_buffer->firstLine; l && n < kMaxWalk; l = GetNextLine(l, true), ++n)
-        if (l->level != 1) {
-            if (showMessage) m_messages.ShowMessageBox(kMsgTextHasLayers, 0, {}, kMbIconError);
-            return 1;
-        }
-    return 0;
-}
-
 } // namespace q3v::ide

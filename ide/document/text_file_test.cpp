@@ -241,5 +241,37 @@ TEST_F(TextFile, LayersInAPlainText) {
     EXPECT_EQ(host.Shown(), "2014/0");
 }
 
+// With "ReadLayerOn" and "LayerAllOn" the text is layered again when read, so the save keeps
+// the layers exactly when they are the ones the rules make.
+TEST_F(TextFile, LayersAsTheRulesMakeThem) {
+    host.ints["ReadLayerOn"] = 1;
+    host.ints["LayerAllOn"] = 1;
+    struct Case {
+        const char* name;
+        const char* tree;
+        int result;
+        const char* shown;
+    } cases[] = {
+        {"layers as the rules make them", "+|while (a) {\n  |    b();\n  |}\n|c();\n", 0, ""},
+        {"the rules would make a layer the text lacks", "|while (a) {\n|    b();\n|}\n", 1,
+         "2146/0"},
+        {"a layer the rules would not make", "+|while (a) {\n  |    b();\n  |}\n+|c();\n  |d();\n",
+         1, "2146/0"},
+        {"no construct: the level check decides", "-|a\n  |b\n", 1, "2014/0"},
+        {"no construct and flat", "|a\n|b\n", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = NewDoc();
+        ASSERT_TRUE(testing::LoadTree(*doc, c.tree));
+        doc->GetBuffer()->SetTextDocument();
+        const std::string before = testing::DumpTree(*doc);
+        host.shown.clear();
+        EXPECT_EQ(doc->CheckLayersForText(true, true), c.result);
+        EXPECT_EQ(host.Shown(), c.shown);
+        EXPECT_EQ(testing::DumpTree(*doc), before);
+    }
+}
+
 } // namespace
 } // namespace q3v::ide

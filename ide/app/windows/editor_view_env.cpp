@@ -4,6 +4,7 @@
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/picture_dialogs.h"
 #include "ide/app/windows/res/main_frame_res.h"
+#include "ide/document/auto_layer.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/picture_item.h"
 #include "ide/editor/windows/quillo_view_window.h"
@@ -147,6 +148,10 @@ int CEditorViewEnv::RunPasteSpecial(CQuilloView& view) {
 void CEditorViewEnv::CloseActiveDocument() {
     if (ui::CommandRouter* router = ui::GetCommandRouter())
         router->Execute(kIdFileClose, ui::CommandSource::menu);
+}
+
+void CEditorViewEnv::AutoLayerLines(CQuilloDoc& doc) {
+    AutoLayerByStoredRules(doc, nullptr, false, true);
 }
 
 } // namespace q3v::ide::app

@@ -38,6 +38,8 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     void Beep() override;
+    // The selected run of a reloaded member source, layered by the stored rules.
+    void AutoLayerLines(CQuilloDoc& doc) override;
     // Closes the completion pop-ups of every view of the document.
     void CloseCompletionPopups(CQuilloDoc& doc) override;
     // The check of the view's file runs after the focus change (message 0x4CE).

@@ -10,6 +10,7 @@
 #include "ide/app/windows/message_dlg.h"
 #include "ide/app/windows/view_open_adapter.h"
 #include "ide/editor/windows/quillo_view_window.h"
+#include "ide/document/auto_layer.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/util/file_util.h"
 #include "ui/core/string_table.h"
@@ -309,6 +310,10 @@ bool CEditorWindows::DisplayFullPath() {
 void CEditorWindows::LockDocFile(CQuilloDoc& doc) {
     const std::string& path = doc.GetBuffer()->pathName;
     if (!path.empty() && doc.editLock.Acquire(path)) doc.GetBuffer()->SetFileLocked();
+}
+
+bool CEditorWindows::AutoLayerLines(CQuilloDoc& doc, ProgressBar* bar, bool closeNewLayers) {
+    return AutoLayerByStoredRules(doc, bar, closeNewLayers, false);
 }
 
 LayerAnswer CEditorWindows::AskLayering() {

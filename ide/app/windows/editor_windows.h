@@ -112,7 +112,7 @@ public:
     void ApplyNativeViewSettings(CQuilloDoc& doc, const NativeViewSettings& s) override;
     // Q2008 with its apply-to-all check box.
     int AskNewerMemberSource(const std::string& fileName, bool& applyToAll) override;
-    bool AutoLayerLines(CQuilloDoc&, ProgressBar*, bool) override { return false; }
+    bool AutoLayerLines(CQuilloDoc& doc, ProgressBar* bar, bool closeNewLayers) override;
     bool IsWorkspaceDocument(CQuilloDoc&) override { return false; }
     int CandidateCount() override { return 0; }
     void BuildCandidates() override {}
