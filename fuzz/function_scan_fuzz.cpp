@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<LAYERSCANREC> recs;
     if (!scan.ScanStructureLines(recs)) std::abort();
     for (size_t i = 0; i < recs.size(); ++i) {
-        if (!recs[i].firstLine || !recs[i].triggerLine || recs[i].kind == 0) std::abort();
-        if (i > 0 && recs[i].lineIndex <= recs[i - 1].lineIndex) std::abort();
+        if (!recs[i].keywordLine || !recs[i].headerLine || recs[i].kind == 0) std::abort();
+        if (i > 0 && recs[i].lineNumber <= recs[i - 1].lineNumber) std::abort();
     }
     if (testing::DumpTree(doc) != before || !testing::TreeFaults(doc).empty()) std::abort();
     return 0;

@@ -129,6 +129,14 @@ bool LayerRules::AnyOn() const {
            constRule || structRule || funcRule || ifdefRule;
 }
 
+LayerRules LayerRules::AllOff() {
+    LayerRules r;
+    r.ifRule = r.switchRule = r.caseRule = r.doRule = r.whileRule = r.forRule = r.funcRule =
+        r.constRule = r.structRule = r.ifdefRule = false;
+    r.allOn = false;
+    return r;
+}
+
 LayerRules LayerRules::Read(SettingsReader& s) {
     LayerRules r;
     auto on = [&](const char* key) { return s.GetInt("LayerRule", key, 1) != 0; };

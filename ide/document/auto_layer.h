@@ -43,6 +43,8 @@ struct LayerRules {
     uint32_t ReportedKinds() const;
     // The rules as stored: section "LayerRule" and "LayerAllOn" of "Quillo_Env".
     static LayerRules Read(SettingsReader& settings);
+    // Every rule off.
+    static LayerRules AllOff();
 };
 
 // One construct: its kind, the line holding the keyword (for a function its first header

@@ -51,14 +51,6 @@ std::vector<const FNCENTRY*> FncEntryList::Entries() const {
     return out;
 }
 
-LayerRules LayerRules::AllOff() {
-    LayerRules r;
-    r.ifRule = r.switchRule = r.caseRule = r.doRule = r.whileRule = r.forRule = r.funcRule =
-        r.constRule = r.structRule = r.ifdefRule = false;
-    r.allOn = false;
-    return r;
-}
-
 // ---- the forward pass ----
 
 namespace {
@@ -187,12 +179,12 @@ bool CFncViewScan::GetLayerRuleKind(std::string_view word, uint32_t* kind) const
         {"do", &LayerRules::doRule, nullptr, kLayerDo},
         {"const", &LayerRules::constRule, nullptr, kLayerConst},
         {"struct", &LayerRules::structRule, nullptr, kLayerStruct},
-        {"#ifdef", &LayerRules::ifdefRule, nullptr, kLayerIfdef},
-        {"#ifndef", &LayerRules::ifdefRule, nullptr, kLayerIfdef},
-        {"#if", &LayerRules::ifdefRule, nullptr, kLayerIfdef},
-        {"#else", &LayerRules::ifdefRule, nullptr, kLayerPpElse},
-        {"#elif", &LayerRules::ifdefRule, nullptr, kLayerPpElse},
-        {"#endif", &LayerRules::ifdefRule, nullptr, kLayerEndif},
+        {"#ifdef", &LayerRules::ifdefRule, nullptr, kLayerCondIf},
+        {"#ifndef", &LayerRules::ifdefRule, nullptr, kLayerCondIf},
+        {"#if", &LayerRules::ifdefRule, nullptr, kLayerCondIf},
+        {"#else", &LayerRules::ifdefRule, nullptr, kLayerCondElse},
+        {"#elif", &LayerRules::ifdefRule, nullptr, kLayerCondElse},
+        {"#endif", &LayerRules::ifdefRule, nullptr, kLayerCondEnd},
     };
     auto same = [](std::string_view a, std::string_view b) {
         return a.size() == b.size() &&
@@ -258,9 +250,9 @@ void CFncViewScan::Run(Pass& p) {
         if (name.empty()) return false;
         const int wordIndex = p.lineIndex - seps;
         if (structures) {
-            LAYERSCANREC rec{kLayerFunction, p.recent[size_t(wordIndex) % kRecentLines],
-                             p.recent[size_t(p.lineIndex) % kRecentLines], uint32_t(wordIndex)};
-            if (!p.records->empty() && p.records->back().lineIndex == rec.lineIndex)
+            LAYERSCANREC rec{kLayerFunc, p.recent[size_t(wordIndex) % kRecentLines],
+                             p.recent[size_t(p.lineIndex) % kRecentLines], int32_t(wordIndex)};
+            if (!p.records->empty() && p.records->back().lineNumber == rec.lineNumber)
                 p.records->back() = rec;
             else
                 p.records->push_back(rec);
@@ -293,8 +285,8 @@ void CFncViewScan::Run(Pass& p) {
         if (!GetLayerRuleKind(word, &kind)) return false;
         const int wordIndex = p.lineIndex - seps;
         LAYERSCANREC rec{kind, p.recent[size_t(wordIndex) % kRecentLines],
-                         p.recent[size_t(p.lineIndex) % kRecentLines], uint32_t(wordIndex)};
-        if (!p.records->empty() && p.records->back().lineIndex == rec.lineIndex)
+                         p.recent[size_t(p.lineIndex) % kRecentLines], int32_t(wordIndex)};
+        if (!p.records->empty() && p.records->back().lineNumber == rec.lineNumber)
             p.records->back() = rec;
         else
             p.records->push_back(rec);

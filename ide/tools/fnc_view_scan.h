@@ -6,6 +6,8 @@
 // definition, the layering) use this class alone.
 #pragma once
 
+#include "ide/document/auto_layer.h"
+
 #include "ide/editor/line_node.h"
 
 #include <array>
@@ -55,38 +57,8 @@ class FncEntryList {
     FNCENTRY* m_tail;
 };
 
-// Structure kinds of the layering.
-inline constexpr uint32_t kLayerFunction = 1;
-inline constexpr uint32_t kLayerIf = 2;
-inline constexpr uint32_t kLayerFor = 4;
-inline constexpr uint32_t kLayerWhile = 8;
-inline constexpr uint32_t kLayerSwitch = 16;
-inline constexpr uint32_t kLayerDo = 32;
-inline constexpr uint32_t kLayerCase = 64;
-inline constexpr uint32_t kLayerElse = 128;
-inline constexpr uint32_t kLayerDefault = 256;
-inline constexpr uint32_t kLayerConst = 512;
-inline constexpr uint32_t kLayerStruct = 1024;
-inline constexpr uint32_t kLayerIfdef = 2048;
-inline constexpr uint32_t kLayerEndif = 4096;
-inline constexpr uint32_t kLayerPpElse = 8192;
-
-// One structure found by the structure scan.
-struct LAYERSCANREC {
-    uint32_t kind = 0;
-    LINENODE* firstLine = nullptr;   // the line holding the word
-    LINENODE* triggerLine = nullptr; // the line on which the trigger was read
-    uint32_t lineIndex = 0;          // the word's line, 0-based from the scan's first line
-};
-
-// The layering-rule switches ("LayerRule" keys; allOn is "LayerAllOn").
-struct LayerRules {
-    bool ifRule = true, switchRule = true, caseRule = true, doRule = true, whileRule = true,
-         forRule = true, funcRule = true, constRule = true, structRule = true,
-         ifdefRule = true;
-    bool allOn = false;
-    static LayerRules AllOff();
-};
+// The structure kinds, `LAYERSCANREC` and `LayerRules` are the layering engine's
+// (ide/document/auto_layer.h), so the scanner and the engine share one definition.
 
 // How the document's list is to be grouped and where a marked-range scan runs.
 struct FncScanOptions {

@@ -265,7 +265,7 @@ std::string Records(CFncViewScan& scan) {
     std::string out;
     for (const LAYERSCANREC& r : recs) {
         if (!out.empty()) out += ',';
-        out += std::to_string(r.kind) + "@" + std::to_string(r.lineIndex);
+        out += std::to_string(r.kind) + "@" + std::to_string(r.lineNumber);
     }
     return out;
 }
@@ -329,8 +329,8 @@ TEST(FncViewScan, StructureRecordLines) {
     std::vector<LAYERSCANREC> recs;
     ASSERT_TRUE(scan.ScanStructureLines(recs));
     ASSERT_EQ(recs.size(), 1u);
-    EXPECT_EQ(recs[0].firstLine, testing::LineAt(d.doc, 0));
-    EXPECT_EQ(recs[0].triggerLine, testing::LineAt(d.doc, 2));
+    EXPECT_EQ(recs[0].keywordLine, testing::LineAt(d.doc, 0));
+    EXPECT_EQ(recs[0].headerLine, testing::LineAt(d.doc, 2));
 }
 
 TEST(FncViewScan, SixHundredRecordsOnePerLine) {
@@ -342,7 +342,7 @@ TEST(FncViewScan, SixHundredRecordsOnePerLine) {
     ASSERT_TRUE(scan.ScanStructureLines(recs));
     ASSERT_EQ(recs.size(), 600u);
     for (size_t i = 0; i < recs.size(); ++i) {
-        EXPECT_EQ(recs[i].lineIndex, i);
+        EXPECT_EQ(recs[i].lineNumber, i);
         EXPECT_EQ(recs[i].kind, kLayerIf);
     }
 }
@@ -382,7 +382,7 @@ TEST(FncViewScan, BadInputEndsScans) {
         for (const FNCENTRY* e : scan.List().Entries()) EXPECT_FALSE(e->name.empty());
         std::vector<LAYERSCANREC> recs;
         EXPECT_TRUE(scan.ScanStructureLines(recs));
-        for (size_t i = 1; i < recs.size(); ++i) EXPECT_GT(recs[i].lineIndex, recs[i - 1].lineIndex);
+        for (size_t i = 1; i < recs.size(); ++i) EXPECT_GT(recs[i].lineNumber, recs[i - 1].lineNumber);
     }
 }
 
