@@ -16,10 +16,13 @@ struct OptionModule {
     int series_index = 0;
     std::string project_dir;
     int switch_value = 1;
+    // What the project offers beyond its series (device features), as bits the keys name.
+    unsigned facts = 0;
 
     std::string KeyName(int key_id) const { return text ? text->Fixed(key_id) : std::string(); }
     bool Uses(const OptionKey& key) const {
-        return key.only_series < 0 || key.only_series == series_index;
+        return (key.only_series < 0 || key.only_series == series_index) &&
+               (key.needs & ~facts) == 0;
     }
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -32,6 +33,8 @@ struct OptionKey {
     int only_series = -1;    // the series index the key belongs to; -1 every series
     bool zero_when_missing = false; // a missing integer reads as 0 (else the item is left)
     bool project_sets_only = false; // not read or written in a source's own set
+    unsigned needs = 0;     // OptionModule::facts bits the key needs (0: always there)
+    bool omit_empty = false; // a text key with an empty value is not written
 };
 
 // A comma list (include folders, symbols) as change sets and merges treat it.
@@ -67,6 +70,12 @@ struct OptionSchema {
     // The text a derived key is written with.
     std::function<std::string(const COptionSet&, const OptionKey&, const OptionModule&)>
         derived_value = nullptr;
+    // The text items kTextItem .. kTextItem + text_count - 1.
+    int text_count = 1;
+    // A text item's value after a reset; nullopt keeps what the item holds (empty when not
+    // given).
+    std::function<std::optional<std::string>(int item, const OptionModule&)> text_default =
+        nullptr;
 };
 
 } // namespace q3v::plugin

@@ -24,10 +24,15 @@ int HistoryCount(const OptionModule* m) {
     return m && m->schema ? m->schema->history_count : 0;
 }
 
+int TextCount(const OptionModule* m) {
+    return m && m->schema ? m->schema->text_count : 1;
+}
+
 } // namespace
 
 COptionSet::COptionSet(OptionModule* module)
     : module_(module), flags_(static_cast<size_t>(FlagCount(module)), 0),
+      texts_(static_cast<size_t>(TextCount(module))),
       histories_(static_cast<size_t>(HistoryCount(module))) {}
 
 COptionSet::COptionSet(OptionModule* module, std::string name, int debug)
@@ -45,6 +50,16 @@ bool COptionSet::IsFlag(int item) const {
 
 bool COptionSet::IsHistory(int item) const {
     return item >= kFirstHistory && item < kFirstHistory + static_cast<int>(histories_.size());
+}
+
+std::string* COptionSet::Text(int item) {
+    const int i = item - kTextItem;
+    return i >= 0 && i < static_cast<int>(texts_.size()) ? &texts_[static_cast<size_t>(i)]
+                                                         : nullptr;
+}
+
+const std::string* COptionSet::Text(int item) const {
+    return const_cast<COptionSet*>(this)->Text(item);
 }
 
 StringList* COptionSet::History(int item) {
@@ -94,8 +109,8 @@ int COptionSet::SetItem(int item, int index, std::string text) {
 
 int COptionSet::PushItem(int item, std::string text) {
     text = WithoutTrailingCommas(std::move(text));
-    if (item == kTextItem) {
-        text_ = std::move(text);
+    if (std::string* t = Text(item)) {
+        *t = std::move(text);
         return 1;
     }
     StringList* h = History(item);
@@ -123,9 +138,10 @@ int COptionSet::GetDefault(int item) const {
 }
 
 int COptionSet::GetText(int item, std::string& out) const {
-    if (item != kTextItem)
+    const std::string* t = Text(item);
+    if (!t)
         return 0;
-    out = text_;
+    out = *t;
     return 1;
 }
 
@@ -148,7 +164,15 @@ void COptionSet::Reset(int debug) {
         h.pop_back();
         h.insert(h.begin(), std::string());
     }
-    text_.clear();
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const int item = kTextItem + static_cast<int>(i);
+        if (module_ && module_->schema && module_->schema->text_default) {
+            if (auto v = module_->schema->text_default(item, *module_))
+                texts_[i] = std::move(*v);
+        } else {
+            texts_[i].clear();
+        }
+    }
 }
 
 bool COptionSet::InSourceSet() const {
@@ -209,7 +233,8 @@ void COptionSet::LoadKeys(const ProjectText& file, int stored_version) {
             break;
         case KeyForm::text:
             if (const auto v = StoredText(file.Get(name_, name)))
-                text_ = *v;
+                if (std::string* t = Text(key.item))
+                    *t = *v;
             break;
         case KeyForm::derived:
             break;
@@ -248,10 +273,15 @@ bool COptionSet::Save(ProjectText& file) const {
                     keys.emplace_back(name + std::to_string(index++), (*h)[i]);
             break;
         }
-        case KeyForm::text:
-            keys.emplace_back(name, schema.stored_text ? schema.stored_text(text_, *module_)
-                                                       : text_);
+        case KeyForm::text: {
+            const std::string* t = Text(key.item);
+            const std::string value = !t ? std::string()
+                                      : schema.stored_text ? schema.stored_text(*t, *module_)
+                                                           : *t;
+            if (!(key.omit_empty && value.empty()))
+                keys.emplace_back(name, value);
             break;
+        }
         case KeyForm::derived:
             keys.emplace_back(name, schema.derived_value
                                         ? schema.derived_value(*this, key, *module_)

@@ -62,6 +62,8 @@ private:
     bool InSourceSet() const;
     bool IsFlag(int item) const;
     bool IsHistory(int item) const;
+    std::string* Text(int item);
+    const std::string* Text(int item) const;
     StringList* History(int item);
     const StringList* History(int item) const;
     friend struct OptionSetAccess;
@@ -70,7 +72,7 @@ private:
     std::string name_;
     int version_ = 0;
     std::vector<int> flags_;
-    std::string text_;
+    std::vector<std::string> texts_;
     std::vector<StringList> histories_;
 };
 

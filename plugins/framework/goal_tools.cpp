@@ -1,0 +1,268 @@
+#include "plugins/framework/goal_tools.h"
+
+#include "plugins/framework/option_set_list.h"
+#include "plugins/framework/option_text.h"
+#include "plugins/framework/path_services.h"
+
+#include <fstream>
+#include <sys/stat.h>
+#include <vector>
+
+namespace q3v::plugin {
+
+namespace {
+
+constexpr const char* kMissing = "@NoEntry";
+constexpr int kAsmSourceForm = 1157; // the compiler's "Outasmsrc": "-a"; else "-sa"
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool EndsWithDotName(std::string_view name) {
+    // "name." marks a file without extension; ".", ".." and "x/.." are folders.
+    if (name.empty() || name.back() != '.' || name == "." || name == "..")
+        return false;
+    return !(name.size() >= 3 && name.substr(name.size() - 3) == "/..");
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return std::nullopt;
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(f, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The file name without folder and extension.
+std::string BaseOf(std::string_view path) {
+    std::string name(path.substr(path.find_last_of('/') + 1));
+    while (!name.empty() && name.back() == '.')
+        name.pop_back();
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+// One tool's set of the source: its own when the project file holds one, else the mode's.
+class ToolSet {
+public:
+    ToolSet(const SourceObjectContext& ctx, const char* base, const std::string& source)
+        : ctx_(ctx) {
+        const std::string section = std::string(base) + ctx.series_word;
+        own_name_ = MakeSetName(section, ctx.mode, source);
+        mode_name_ = MakeSetName(section, ctx.mode);
+        per_source_ = ctx.file->Get(own_name_, "Version").has_value();
+    }
+    bool per_source() const { return per_source_; }
+    std::string Get(const char* key) const {
+        const auto v = ctx_.file->Get(per_source_ ? own_name_ : mode_name_, key);
+        return v ? *v : std::string(kMissing);
+    }
+    // A value that is missing reads as empty.
+    std::string Value(const char* key) const {
+        const std::string v = Get(key);
+        return v == kMissing ? std::string() : v;
+    }
+    // The last "-o" of the set's user parameter file replaces `name`; false when the file
+    // cannot be read.
+    bool UserOutput(std::string& name, std::string& failed) const {
+        const std::string file = Value("Parameterfile0");
+        if (file.empty())
+            return true;
+        const std::string path = MakeFullPath(ctx_.project_dir, file);
+        const auto lines = ReadLines(path);
+        if (!lines) {
+            failed = path.empty() ? file : path;
+            return false;
+        }
+        for (const std::string& line : *lines)
+            FindOptionInLine(line, "-o", name);
+        return true;
+    }
+
+private:
+    const SourceObjectContext& ctx_;
+    std::string own_name_, mode_name_;
+    bool per_source_ = false;
+};
+
+// The assembler's step of a compiler or structured-assembler source: the object of its
+// assembler source from that set's "Outasmoptall" and "Outasmopt0".
+std::optional<std::string> AssemblerStepObject(const SourceObjectContext& ctx,
+                                               const ToolSet& tool, const std::string& asm_source,
+                                               bool per_source, std::string& failed) {
+    std::string name;
+    if (tool.Value("Outasmoptall") == "1") {
+        // The assembler's mode set, not a source's own.
+        const std::string section = std::string("Options.RA") + ctx.series_word;
+        const auto o0 = ctx.file->Get(MakeSetName(section, ctx.mode), "O0");
+        name = o0 ? *o0 : std::string();
+        const auto pf = ctx.file->Get(MakeSetName(section, ctx.mode), "Parameterfile0");
+        if (pf && !pf->empty()) {
+            const std::string path = MakeFullPath(ctx.project_dir, *pf);
+            const auto lines = ReadLines(path);
+            if (!lines) {
+                failed = path.empty() ? *pf : path;
+                return std::nullopt;
+            }
+            for (const std::string& line : *lines)
+                FindOptionInLine(line, "-o", name);
+        }
+        per_source = false;
+    }
+    std::string o;
+    if (FindOptionInLine(tool.Value("Outasmopt0"), "-o", o) >= 0)
+        name = o;
+    return ResolveOutputPath(name, ctx.project_dir, BaseOf(asm_source), ".rel", per_source);
+}
+
+std::optional<std::string> CObject(const SourceObjectContext& ctx, const std::string& source,
+                                   std::string& failed) {
+    const ToolSet cc(ctx, "Options.CC", source);
+    bool a = false, sa = false;
+    std::string a_name, sa_name, asm_name, object;
+    if (cc.Value("Outasmsrcchk") == "1") {
+        asm_name = cc.Value("Outasmsrccmb0");
+        (cc.Value("Outasmsrc") == std::to_string(kAsmSourceForm) ? a : sa) = true;
+    }
+    bool asm_output = a || sa;
+    if (const std::string file = cc.Value("Parameterfile0"); !file.empty()) {
+        const std::string path = MakeFullPath(ctx.project_dir, file);
+        const auto lines = ReadLines(path);
+        if (!lines) {
+            failed = path.empty() ? file : path;
+            return std::nullopt;
+        }
+        const auto form = [](const std::string& line, const char* on, const char* off,
+                             bool& flag, std::string& name) {
+            std::string arg, ignored;
+            const int p_on = FindOptionInLine(line, on, arg);
+            const int p_off = FindOptionInLine(line, off, ignored);
+            if (p_on < 0 && p_off < 0)
+                return;
+            flag = p_on > p_off;
+            name = flag ? arg : std::string();
+        };
+        for (const std::string& line : *lines) {
+            form(line, "-a", "-na", a, a_name);
+            form(line, "-sa", "-nsa", sa, sa_name);
+            FindOptionInLine(line, "-o", object);
+        }
+        asm_output = a || sa;
+        asm_name = a ? a_name : sa_name;
+    }
+    const std::string base = BaseOf(source);
+    const bool per_source = cc.per_source();
+    if (!asm_output) {
+        const std::string name = object.empty() ? cc.Value("Outobjectcmb0") : object;
+        const std::string full =
+            name.empty() ? ctx.project_dir : MakeFullPath(ctx.project_dir, name);
+        if (full.empty())
+            return std::nullopt;
+        if (!per_source || GetPathKind(full) == 2)
+            return AppendBackslash(full) + base + ".rel";
+        if (EndsWithDotName(name)) {
+            std::string f = full;
+            while (!f.empty() && f.back() == '.')
+                f.pop_back();
+            return f;
+        }
+        if (name.substr(name.find_last_of('/') + 1).find('.') != std::string::npos)
+            return full;
+        return full + ".rel";
+    }
+    const std::string asm_source =
+        ResolveOutputPath(asm_name, ctx.project_dir, base, ".asm", per_source);
+    return AssemblerStepObject(ctx, cc, asm_source, per_source, failed);
+}
+
+} // namespace
+
+bool HasLinkerOptionKind(const DeviceFeatures& device, int kind) {
+    switch (kind) {
+    case 1:
+        return device.HasBanks();
+    case 2:
+        for (const auto& r : device.debug_records())
+            if (r.on_chip_debug())
+                return true;
+        return false;
+    case 3:
+        return device.HasNamedValue("SECURITY_ID");
+    default:
+        return false;
+    }
+}
+
+FolderRules GoalToolFolderRules(int question_id, int failure_id) {
+    FolderRules rules;
+    rules.question_id = question_id;
+    rules.failure_id = failure_id;
+    rules.file_in_single_scope = false;
+    return rules;
+}
+
+std::string ResolveOutputPath(std::string_view name, std::string_view project_dir,
+                              std::string_view base, std::string_view extension,
+                              bool per_source) {
+    const std::string file = std::string(base) + std::string(extension);
+    if (name.empty())
+        return AppendBackslash(project_dir) + file;
+    std::string full = MakeFullPath(project_dir, name);
+    if (full.empty())
+        return std::string();
+    const bool dot_name = EndsWithDotName(name);
+    if (dot_name) {
+        if (full.back() != '.')
+            full += '.';
+    } else if (GetPathKind(full) == 2) {
+        return AppendBackslash(full) + file;
+    }
+    if (per_source && !EndsWithBackslash(name))
+        return GetFileExt(full).empty() && !dot_name ? full + std::string(extension) : full;
+    return AppendBackslash(full) + file;
+}
+
+std::optional<std::string> SourceObjectPath(const SourceObjectContext& ctx,
+                                            std::string_view source_name, std::string& failed) {
+    if (source_name.empty() || !ctx.file)
+        return std::nullopt;
+    const std::string source = MakeFullPath(ctx.project_dir, source_name);
+    if (source.empty())
+        return std::nullopt;
+    const std::string ext = Lower(GetFileExt(source));
+    const std::string base = BaseOf(source);
+    if (ext == ".c")
+        return CObject(ctx, source, failed);
+    if (ext == ".asm") {
+        const ToolSet ra(ctx, "Options.RA", source);
+        std::string name = ra.Value("O0");
+        if (!ra.UserOutput(name, failed))
+            return std::nullopt;
+        return ResolveOutputPath(name, ctx.project_dir, base, ".rel", ra.per_source());
+    }
+    if (ext == ".s") {
+        const ToolSet st(ctx, "Options.ST", source);
+        std::string name = st.Value("O0");
+        if (!st.UserOutput(name, failed))
+            return std::nullopt;
+        const std::string asm_source =
+            ResolveOutputPath(name, ctx.project_dir, base, ".asm", st.per_source());
+        return AssemblerStepObject(ctx, st, asm_source, st.per_source(), failed);
+    }
+    return std::nullopt;
+}
+
+} // namespace q3v::plugin

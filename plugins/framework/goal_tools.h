@@ -1,0 +1,55 @@
+// What the plug-ins of the tools that work on a project's objects or load module share (the
+// linker, object converter, list converter and librarian): the device features their options
+// depend on, the menu command of their entry, their folder rules, and the object that each
+// source of the project gives, worked out from the source plug-ins' sets in the project file.
+#pragma once
+
+#include "plugins/framework/device_features.h"
+#include "plugins/framework/folder_services.h"
+#include "plugins/framework/project_text.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace q3v::plugin {
+
+// The command value of the menu entry of these plug-ins.
+inline constexpr uint32_t kGoalToolMenuCommand = 2000;
+
+// Linker-related device features: 1 banked (the first bank record's bank byte is not 0),
+// 2 on-chip debugging (a debug record with the on-chip bit, which the linker's "-go" needs),
+// 3 a security ID (a named value exactly "SECURITY_ID"); any other kind, and every kind of a
+// device that could not be read, answers false.
+bool HasLinkerOptionKind(const DeviceFeatures& device, int kind);
+
+// The folder rules of these plug-ins: the question and failure texts are their own, and the
+// last part of a path is never taken for a file by the scope alone.
+FolderRules GoalToolFolderRules(int question_id, int failure_id);
+
+// The output path of a name: an empty name, a folder, a name ending with a separator or any
+// name of a mode's set (per_source false) gives that folder (the project folder for an empty
+// name) holding base + extension; a name of a source's own set names the file itself, the
+// extension added when it has none. A final '.' marks a file without extension and is kept.
+std::string ResolveOutputPath(std::string_view name, std::string_view project_dir,
+                              std::string_view base, std::string_view extension,
+                              bool per_source);
+
+// Where a source's object comes from: the project file, its folder, the series word and the
+// current build mode.
+struct SourceObjectContext {
+    const ProjectText* file = nullptr;
+    std::string project_dir;
+    std::string series_word;
+    int mode = 0;
+};
+
+// The object file of a ".c", ".s" or ".asm" source (extension compared without case) as the
+// compiler's, structured assembler's and assembler's option sets in the project file name it,
+// the source's own set used when it has one. nullopt for any other extension, an empty name,
+// or a user's parameter file that a set names and that cannot be read (`failed` names it).
+std::optional<std::string> SourceObjectPath(const SourceObjectContext& ctx,
+                                            std::string_view source, std::string& failed);
+
+} // namespace q3v::plugin

@@ -1,0 +1,119 @@
+// The objects that sources give as the source plug-ins' sets name them, and output paths.
+#include "plugins/framework/goal_tools.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace q3v::plugin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GoalTools : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("goal_tools_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "obj");
+        std::ofstream(dir_ / "user.pra") << "-c q3v0a12\n-ouser_obj/\n; -onot.rel\n";
+        std::ofstream(dir_ / "user.pcc") << "-a\n-na -sasub/x.asm\n";
+        ctx_.project_dir = dir_.string();
+        ctx_.series_word = "Q3V0";
+        ctx_.mode = 0;
+        ctx_.file = &file_;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string P(const std::string& rel) const { return (dir_ / rel).string(); }
+    std::optional<std::string> Object(const std::string& project, const std::string& source) {
+        std::string text = project;
+        for (size_t at; (at = text.find("@W@")) != std::string::npos;)
+            text.replace(at, 3, dir_.string());
+        file_.SetText(text);
+        failed_.clear();
+        return SourceObjectPath(ctx_, source, failed_);
+    }
+
+    fs::path dir_;
+    ProjectText file_;
+    SourceObjectContext ctx_;
+    std::string failed_;
+};
+
+TEST_F(GoalTools, ResolveOutputPath) {
+    struct Case {
+        const char* name;
+        bool per_source;
+        const char* want; // relative to the project folder
+    };
+    const Case cases[] = {
+        {"", false, "b.rel"},           {"", true, "b.rel"},
+        {"obj", false, "obj/b.rel"},    {"obj", true, "obj/b.rel"},
+        {"new", false, "new/b.rel"},    {"new", true, "new.rel"},
+        {"new.o", true, "new.o"},       {"out/", true, "out/b.rel"},
+        {"name.", true, "name."},       {"x", true, "x.rel"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResolveOutputPath(c.name, dir_.string(), "b", ".rel", c.per_source),
+                  P(c.want))
+            << c.name << " " << c.per_source;
+}
+
+TEST_F(GoalTools, ObjectsOfSources) {
+    struct Case {
+        const char* what;
+        const char* project;
+        const char* source;
+        const char* want; // relative; "" for none
+    };
+    const Case cases[] = {
+        {"C source, defaults", "", "m.c", "m.rel"},
+        {"C source, mode's object folder",
+         "[Options.CCQ3V0 0]\r\nVersion=370\r\nOutobjectcmb0=obj\r\n", "m.C", "obj/m.rel"},
+        {"C source, own set names the file",
+         "[Options.CCQ3V0 0 @W@/m.c]\r\nVersion=370\r\nOutobjectcmb0=obj/other.o\r\n", "m.c",
+         "obj/other.o"},
+        // A mode's set names folders: the assembler source keeps the source's base.
+        {"C source, assembler output through the user's file (-sa wins)",
+         "[Options.CCQ3V0 0]\r\nVersion=370\r\nParameterfile0=user.pcc\r\n", "m.c",
+         "m.rel"},
+        {"C source, assembler output with the assembler's options",
+         "[Options.CCQ3V0 0]\r\nVersion=370\r\nOutasmsrcchk=1\r\nOutasmoptall=1\r\n"
+         "[Options.RAQ3V0 0]\r\nVersion=200\r\nO0=obj\r\n",
+         "m.c", "obj/m.rel"},
+        {"assembler source, own set with a user's file",
+         "[Options.RAQ3V0 0 @W@/a.asm]\r\nVersion=200\r\nParameterfile0=user.pra\r\n",
+         "a.asm", "user_obj/a.rel"},
+        {"assembler source, own set names another base",
+         "[Options.RAQ3V0 0 @W@/a.asm]\r\nVersion=200\r\nO0=obj/other\r\n", "a.asm",
+         "obj/other.rel"},
+        {"structured source, its assembler options name the object",
+         "[Options.STQ3V0 0]\r\nVersion=200\r\nO0=gen/\r\nOutasmopt0=-oobj\r\n", "s.s",
+         "obj/s.rel"},
+        {"assembler source, upper-case extension", "", "b.ASM", "b.rel"},
+        {"another extension", "", "x.inc", ""},
+    };
+    for (const Case& c : cases) {
+        const auto got = Object(c.project, c.source);
+        if (!*c.want)
+            EXPECT_FALSE(got) << c.what;
+        else
+            EXPECT_EQ(got.value_or("(none)"), P(c.want)) << c.what;
+    }
+    EXPECT_FALSE(Object("[Options.RAQ3V0 0]\r\nVersion=200\r\nParameterfile0=gone.pra\r\n",
+                        "a.asm"));
+    EXPECT_EQ(failed_, P("gone.pra"));
+}
+
+TEST(GoalToolFeatures, KindsOfAnUnreadDevice) {
+    DeviceFeatures none;
+    for (int kind = 0; kind <= 4; ++kind)
+        EXPECT_FALSE(HasLinkerOptionKind(none, kind)) << kind;
+    const FolderRules r = GoalToolFolderRules(1301, 1317);
+    EXPECT_EQ(r.question_id, 1301);
+    EXPECT_FALSE(r.file_in_single_scope);
+}
+
+} // namespace
+} // namespace q3v::plugin

@@ -1,0 +1,231 @@
+// Start-up, the sheet's preparation, the rule, the load-module name and the macro line of the
+// linker's plug-in.
+#include "plugins/linker/linker_plugin.h"
+
+#include "platform/profile.h"
+#include "plugins/framework/goal_tools.h"
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/project_text.h"
+#include "plugins/framework/rule_text.h"
+#include "plugins/framework/tool_services.h"
+#include "plugins/linker/res/strings.h"
+#include "ui/core/prompt.h"
+
+#include <cstring>
+
+namespace q3v::lkq3v0p {
+
+using plugin::Field;
+
+namespace {
+
+constexpr const char* kMissing = "@NoEntry";
+constexpr int kMaxSources = 2048;
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+} // namespace
+
+int32_t LinkerPlugin::Init(QvToolContext* ctx, const void* in, void* out) {
+    // The device's features and the series decide which keys the sets have, so they come
+    // before the first set is built.
+    device_.Load(Field(ctx->deviceFile));
+    const int series = plugin::SeriesIndexOf(Field(ctx->series));
+    series_ = series;
+    unsigned facts = 0;
+    if (series == 0 && plugin::HasLinkerOptionKind(device_, 2))
+        facts |= kFactOnChipDebug;
+    if (series == 0 && plugin::HasLinkerOptionKind(device_, 3))
+        facts |= kFactSecurityId;
+    if (series != 20)
+        facts |= kFactFlashStart;
+    module().facts = facts;
+    std::string id = text().Fixed(kStrDefaultSecurityId);
+    if (const auto word = plugin::SeriesWordOf(Field(ctx->series)))
+        if (const auto v = plugin::ReadDevRegValue(*word + ".LK", "SecurityID"); v && !v->empty())
+            id = *v;
+    SetDefaultSecurityId(id);
+    caption_.clear();
+    c_source_ = false;
+    return OptionPlugin::Init(ctx, in, out);
+}
+
+plugin::COptionSet* LinkerPlugin::ModeSet() {
+    return mutable_sets().Find(plugin::MakeSetName(base(), modes().current()));
+}
+
+std::string LinkerPlugin::HelpTopic() const {
+    const std::string& help = help_file();
+    return help.substr(0, help.find_first_of(">|")) + "::/" + text().Fixed(kStrHelpTopic);
+}
+
+void LinkerPlugin::Report(int message_id, const std::string& file) const {
+    text().Prompt(message_id, {file}, ui::kMbOk | ui::kMbIconExclamation);
+}
+
+bool LinkerPlugin::ProjectHasCSource(const QvToolContext& ctx) const {
+    plugin::ProjectText file;
+    if (!file.Load(plugin::ProjectFileOf(ctx)))
+        return false;
+    const std::string section = text().Fixed(kStrSrcFile);
+    for (int i = 1; i <= kMaxSources; ++i) {
+        const auto v = file.Get(section, "Source" + std::to_string(i));
+        if (!v)
+            break;
+        if (Lower(plugin::GetFileExt(*v)) == ".c")
+            return true;
+    }
+    return false;
+}
+
+void LinkerPlugin::ReadCompilerChoice(const QvToolContext& ctx, std::string& startup,
+                                      plugin::StringList& libraries) const {
+    startup.clear();
+    libraries.clear();
+    plugin::ProjectText file;
+    const auto word = plugin::SeriesWordOf(Field(ctx.series));
+    if (!word || !file.Load(plugin::ProjectFileOf(ctx)))
+        return;
+    const std::string section =
+        plugin::MakeSetName(text().Fixed(kStrCCSection) + *word, modes().current());
+    startup = file.Get(section, text().Fixed(kKeyStartup)).value_or(kMissing);
+    for (int i = 1; i <= 3; ++i) {
+        const std::string v =
+            file.Get(section, text().Fixed(kKeyLibrary) + std::to_string(i)).value_or("");
+        if (v.empty())
+            break;
+        libraries.push_back(v);
+    }
+}
+
+LinkInput LinkerPlugin::InputFor(const QvToolContext& ctx, const CLinkOptionSet& set) {
+    LinkInput in;
+    in.set = &set;
+    in.project_dir = Field(ctx.projectDir);
+    in.device_path = Field(ctx.deviceFile);
+    c_source_ = ProjectHasCSource(ctx);
+    in.c_source = c_source_;
+    if (c_source_)
+        ReadCompilerChoice(ctx, in.startup, in.libraries);
+    in.parameter_file = module().switch_value == 1;
+    return in;
+}
+
+bool LinkerPlugin::RecordLoadModule(const QvToolContext& ctx, plugin::COptionSet& set,
+                                    const std::string& path) {
+    const std::string project = plugin::ProjectFileOf(ctx);
+    const std::string key = text().Fixed(kKeyOFILE);
+    bool ok = true;
+    if (platform::profile_get_string(project, set.name(), key, kMissing) != path)
+        ok = platform::profile_write_string(project, set.name(), key, path);
+    if (!ok)
+        return false;
+    // The next save writes the set's section anew: the path goes with it.
+    set.PushItem(kOfile, path);
+    if (plugin::COptionSet* w = mutable_working(); w && w->name() == set.name())
+        w->PushItem(kOfile, path);
+    return true;
+}
+
+int32_t LinkerPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
+    const plugin::COptionSet* set = ModeSet();
+    if (!set)
+        return -1;
+    SetWorking(std::make_unique<plugin::COptionSet>(*set));
+    caption_ = text().LoadResString(kStrCaption);
+    if (caption_.empty())
+        return -1;
+    c_source_ = ProjectHasCSource(*ctx);
+    // The option sheet is not there yet.
+    return -1;
+}
+
+int32_t LinkerPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void* out) {
+    const std::string objects = in ? static_cast<const char*>(in) : "";
+    plugin::COptionSet* set = ModeSet();
+    if (SplitCommandWords(objects).empty()) {
+        if (set)
+            RecordLoadModule(*ctx, *set, std::string());
+        return -1;
+    }
+    if (!set)
+        return -1;
+    const CLinkOptionSet link(*set);
+    const LinkInput input = InputFor(*ctx, link);
+    std::string failed;
+    const auto path = LoadModulePath(input, FirstObjectBase(objects), failed);
+    if (!path) {
+        Report(kMsgPathMissing, failed);
+        return -1;
+    }
+    if (!RecordLoadModule(*ctx, *set, *path)) {
+        Report(kMsgCannotWrite, plugin::ProjectFileOf(*ctx));
+        return -1;
+    }
+    std::string rule;
+    if (const int message = ComposeLinkRule(input, objects, *path, rule, failed); message) {
+        Report(message, failed);
+        return -1;
+    }
+    if (rule.size() >= QV_RULE_TEXT) {
+        Report(kMsgRuleTooLong, *path);
+        return -1;
+    }
+    std::memcpy(out, rule.c_str(), rule.size() + 1);
+    return 0;
+}
+
+int32_t LinkerPlugin::ScanIncludeFiles(QvToolContext*, const void*, void*) {
+    return 0; // the linker reads no sources
+}
+
+int32_t LinkerPlugin::HasFileOptions(QvToolContext*, const void*, void*) {
+    return 0; // no source has linker options of its own
+}
+
+int32_t LinkerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) {
+    plugin::COptionSet* set = ModeSet();
+    if (!set)
+        return -1;
+    plugin::ProjectText file;
+    if (!file.Load(plugin::ProjectFileOf(*ctx)))
+        return -1;
+    const auto first = file.Get(text().Fixed(kStrSrcFile), text().Fixed(kKeySource1));
+    if (!first || first->empty())
+        return -1;
+    plugin::SourceObjectContext sc;
+    sc.file = &file;
+    sc.project_dir = Field(ctx->projectDir);
+    sc.series_word = plugin::SeriesWordOf(Field(ctx->series)).value_or("");
+    sc.mode = modes().current();
+    std::string failed;
+    const auto object = plugin::SourceObjectPath(sc, *first, failed);
+    if (!object)
+        return -1;
+    const CLinkOptionSet link(*set);
+    const LinkInput input = InputFor(*ctx, link);
+    const auto path = LoadModulePath(input, plugin::GetFileBaseName(*object), failed);
+    if (!path || path->size() >= QV_PATH)
+        return -1;
+    std::memcpy(out, path->c_str(), path->size() + 1);
+    return RecordLoadModule(*ctx, *set, *path) ? 0 : -1;
+}
+
+int32_t LinkerPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
+    // The tool folder counts from the project folder, as the search that found the linker.
+    const std::string tools = Field(ctx->toolDir);
+    const std::string full =
+        tools.empty() ? tools : plugin::MakeAbsolutePath(Field(ctx->projectDir), tools);
+    const std::string line = plugin::ToolMacroLine("LK", full, tool_dir(), tool());
+    if (line.size() >= QV_RULE_TEXT)
+        return -1;
+    std::memcpy(out, line.c_str(), line.size() + 1);
+    return 0;
+}
+
+} // namespace q3v::lkq3v0p

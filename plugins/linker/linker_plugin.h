@@ -1,0 +1,75 @@
+// lkq3v0p's commands beyond the framework's: start-up with the device's features, the option
+// sheet's preparation, the rule and load-module name, the macro line and the project-related
+// files (libraries and directive file kept in step with the options).
+#pragma once
+
+#include "plugins/framework/device_features.h"
+#include "plugins/framework/option_plugin.h"
+#include "plugins/framework/string_list.h"
+#include "plugins/linker/lk_option_set.h"
+#include "plugins/linker/lk_rule.h"
+
+#include <optional>
+#include <string>
+
+namespace q3v::lkq3v0p {
+
+// Input types of project-related files.
+enum RelatedKind : uint32_t { kLibraryFile = 3, kStartupRoutine = 4, kDirectiveFile = 5,
+                              kStandardLibrary = 8 };
+
+// The library search folders of a set, in search order: its "-i" list, the series' library
+// variable split at ':', the project folder, the registered compiler-library folder (else the
+// installation's "lib" beside the linker's folder).
+void GetLibraryFolders(const CLinkOptionSet& set, const std::string& project_dir,
+                       int series_index, const std::string& tool_dir, plugin::StringList& list);
+
+class LinkerPlugin : public plugin::OptionPlugin {
+public:
+    explicit LinkerPlugin(const plugin::PluginSpec& spec) : OptionPlugin(spec) {}
+
+    int32_t Init(QvToolContext* ctx, const void* in, void* out);
+    int32_t RunOptionDialog(QvToolContext* ctx, const void* in, void* out);
+    int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out);
+    int32_t ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetOutputName(QvToolContext* ctx, const void* in, void* out);
+    int32_t MakeToolMacro(QvToolContext* ctx, const void* in, void* out);
+    int32_t HasFileOptions(QvToolContext* ctx, const void* in, void* out);
+    int32_t AddRelatedFile(QvToolContext* ctx, const void* in, void* out);
+    int32_t RemoveRelatedFile(QvToolContext* ctx, const void* in, void* out);
+    int32_t ListRelatedFiles(QvToolContext* ctx, const void* in, void* out);
+
+    const plugin::DeviceFeatures& device() const { return device_; }
+    bool c_source() const { return c_source_; }
+    const std::string& caption() const { return caption_; }
+    // The help topic of the sheet: the help file, "::/" and the page.
+    std::string HelpTopic() const;
+
+private:
+    plugin::COptionSet* ModeSet();
+    // The project has a C source ("SrcFile", "Source1" on).
+    bool ProjectHasCSource(const QvToolContext& ctx) const;
+    // The compiler set of the current mode: "Startup" and "Library1" to "Library3".
+    void ReadCompilerChoice(const QvToolContext& ctx, std::string& startup,
+                            plugin::StringList& libraries) const;
+    LinkInput InputFor(const QvToolContext& ctx, const CLinkOptionSet& set);
+    // Writes "OFILE" of the set's section when it differs, and keeps it in the set for the
+    // next save; false when the project file could not be written.
+    bool RecordLoadModule(const QvToolContext& ctx, plugin::COptionSet& set,
+                          const std::string& path);
+    void Report(int message_id, const std::string& file) const;
+    plugin::StringList LibraryFolders(const QvToolContext& ctx, const CLinkOptionSet& set,
+                                      bool full) const;
+    // The path of a list item: as it stands when absolute, else the first library folder that
+    // holds it (the name as it stands when none does).
+    std::string Resolve(const std::string& item, const plugin::StringList& folders,
+                        const std::string& dir) const;
+    void StoreWorking();
+
+    plugin::DeviceFeatures device_;
+    int series_ = 0;
+    bool c_source_ = false;
+    std::string caption_;
+};
+
+} // namespace q3v::lkq3v0p

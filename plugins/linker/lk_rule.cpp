@@ -1,0 +1,283 @@
+#include "plugins/linker/lk_rule.h"
+
+#include "plugins/framework/option_text.h"
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/rule_text.h"
+#include "plugins/linker/res/strings.h"
+
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace q3v::lkq3v0p {
+
+namespace {
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return std::nullopt;
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(f, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The end of the word starting at `pos`, as the option scanner reads it.
+size_t WordEnd(std::string_view text, size_t pos) {
+    bool quoted = false;
+    for (; pos < text.size(); ++pos) {
+        if (text[pos] == '"')
+            quoted = !quoted;
+        else if (!quoted && IsSpace(text[pos]))
+            break;
+    }
+    return pos;
+}
+
+std::string DoubleDollars(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '$')
+            out += '$';
+    }
+    return out;
+}
+
+// The user's parameter file named by the option text's "-f", when there is one.
+struct UserFile {
+    int at = -1; // position of the "-f" word in the option text
+    std::string path;
+    std::vector<std::string> lines;
+};
+
+std::optional<UserFile> ReadUserFile(const LinkInput& in, const std::string& options,
+                                     std::string& failed) {
+    UserFile u;
+    std::string name;
+    u.at = plugin::FindOptionInLine(options, "-f", name);
+    if (u.at < 0)
+        return u;
+    u.path = plugin::MakeFullPath(in.project_dir, name);
+    auto lines = ReadLines(u.path);
+    if (!lines) {
+        failed = u.path.empty() ? name : u.path;
+        return std::nullopt;
+    }
+    u.lines = std::move(*lines);
+    return u;
+}
+
+std::string Options(const LinkInput& in, std::string_view separator) {
+    std::string text;
+    in.set->MakeOptionText(text, separator, in.c_source, in.startup, in.libraries);
+    return text;
+}
+
+// A line with its "-o" word (at `q`) replaced by "-o" + target: what stood before it on a line
+// of its own, the replacement, then what followed the word as the scanner read it.
+void ReplaceOutput(std::string_view line, size_t q, const std::string& target,
+                   std::string_view separator, std::string& out) {
+    if (q > 0) {
+        out.append(line.substr(0, q - 1));
+        out += separator;
+    }
+    out += "-o" + target;
+    out.append(line.substr(WordEnd(line, q)));
+}
+
+// The options (after "-y" and the start-up object) as the linker is to read them: a user's
+// file in place of its "-f" word, the output word replaced by the target when the start-up
+// object leads the inputs.
+std::string OptionPart(const LinkInput& in, const UserFile& user, const std::string& options,
+                       std::string_view sep, bool command_line, const std::string& target,
+                       bool startup) {
+    std::string out;
+    if (user.at >= 0) {
+        if (user.at > 0) {
+            out.append(options.substr(0, static_cast<size_t>(user.at) - 1));
+            out += sep;
+        }
+        for (std::string line : user.lines) {
+            if (command_line)
+                line = plugin::StripComment(line);
+            std::string v;
+            const int q = plugin::FindOptionInLine(line, "-o", v);
+            if (q < 0)
+                out += line;
+            else
+                ReplaceOutput(line, static_cast<size_t>(q), target, sep, out);
+            out += sep;
+        }
+        out += in.set->Current(kEtceteraList);
+        out += sep;
+        return out;
+    }
+    if (!startup)
+        return options;
+    std::string v;
+    const int p = plugin::FindOptionInLine(options, "-o", v);
+    if (p < 0)
+        return options;
+    if (p == 0) {
+        size_t end = WordEnd(options, 0);
+        if (options.compare(end, sep.size(), sep) == 0)
+            end += sep.size();
+        return options.substr(end);
+    }
+    return options + (command_line ? " " : "") + "-o" + target + std::string(sep);
+}
+
+bool HoldsCommentMark(std::string_view line) {
+    return line.find_first_of(";#") != std::string_view::npos;
+}
+
+} // namespace
+
+plugin::StringList SplitCommandWords(std::string_view text) {
+    plugin::StringList words;
+    std::string word;
+    bool quoted = false, any = false;
+    for (char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && IsSpace(c)) {
+            if (any)
+                words.push_back(word);
+            word.clear();
+            any = false;
+            continue;
+        }
+        word += c;
+        any = true;
+    }
+    if (any)
+        words.push_back(word);
+    return words;
+}
+
+std::string FirstObjectBase(std::string_view objects) {
+    const plugin::StringList words = SplitCommandWords(objects);
+    if (words.empty())
+        return std::string();
+    std::string first = words.front();
+    while (!first.empty() && first.front() == '"')
+        first.erase(0, 1);
+    while (!first.empty() && first.back() == '"')
+        first.pop_back();
+    return plugin::GetFileBaseName(first);
+}
+
+std::optional<std::string> LoadModulePath(const LinkInput& in, std::string_view base,
+                                          std::string& failed) {
+    const std::string options = Options(in, "\n");
+    const auto user = ReadUserFile(in, options, failed);
+    if (!user)
+        return std::nullopt;
+    std::string raw;
+    bool user_output = false;
+    for (const std::string& line : user->lines)
+        if (plugin::FindOptionInLine(line, "-o", raw) >= 0)
+            user_output = true;
+    if (!user_output)
+        raw = in.set->Current(kOList);
+    const std::string file = std::string(base) + ".lmf";
+    if (raw.empty())
+        return plugin::AppendBackslash(in.project_dir) + file;
+    std::string full = plugin::MakeFullPath(in.project_dir, raw);
+    if (full.empty())
+        return std::nullopt;
+    const bool dot_name = raw.back() == '.' && raw != "." && raw != ".." &&
+                          !(raw.size() >= 3 && raw.substr(raw.size() - 3) == "/..");
+    if (dot_name)
+        return full.back() == '.' ? full : full + ".";
+    if (plugin::GetPathKind(full) == 2 || plugin::EndsWithBackslash(raw))
+        return plugin::AppendBackslash(full) + file;
+    return plugin::GetFileExt(full).empty() ? full + ".lmf" : full;
+}
+
+int ComposeLinkRule(const LinkInput& in, std::string_view objects, const std::string& load_module,
+                    std::string& rule, std::string& failed) {
+    const std::string& dir = in.project_dir;
+    const std::string target = plugin::RuleName(load_module, dir);
+    const std::string device = plugin::DeviceFolder(in.device_path);
+    const bool startup = in.c_source && !in.startup.empty() && in.startup != "@NoEntry";
+    const std::string startup_name =
+        startup ? plugin::RuleName(plugin::MakeFullPath(dir, in.startup), dir) : std::string();
+    const plugin::StringList words = SplitCommandWords(objects);
+    const std::string base = FirstObjectBase(objects);
+    const std::string plk_name = base + ".plk";
+    const std::string plk = plugin::ParameterFileName(dir, base, ".plk");
+    const std::string head = DoubleDollars(target) + " : $(OBJS)\r\n\t$(LK) ";
+
+    if (in.parameter_file) {
+        const std::string options = Options(in, "\n");
+        const auto user = ReadUserFile(in, options, failed);
+        if (!user)
+            return kMsgPathMissing;
+        // The lines the plug-in writes itself must reach the linker whole.
+        std::vector<std::string> own = {"-y" + device};
+        if (startup) {
+            own.push_back("-o" + target);
+            own.push_back(startup_name);
+        }
+        for (const std::string& w : words)
+            own.push_back(w);
+        for (const std::string& line : own)
+            if (HoldsCommentMark(line)) {
+                failed = line;
+                return kMsgNameInFile;
+            }
+        std::string text = own[0] + "\n";
+        if (startup)
+            text += own[1] + "\n" + own[2] + "\n";
+        text += OptionPart(in, *user, options, "\n", false, target, startup);
+        for (const std::string& w : words)
+            text += w + "\n";
+        std::string crlf;
+        for (char c : text) {
+            if (c == '\n')
+                crlf += '\r';
+            crlf += c;
+        }
+        std::ofstream f(plk, std::ios::binary | std::ios::trunc);
+        f.write(crlf.data(), static_cast<std::streamsize>(crlf.size()));
+        f.close();
+        if (!f) {
+            failed = plk;
+            return kMsgCannotWrite;
+        }
+        rule = head + "-f" + DoubleDollars(plugin::QuoteIfBlank(plk_name));
+        return 0;
+    }
+
+    struct stat st {};
+    if (::lstat(plk.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        ::unlink(plk.c_str());
+    const std::string options = Options(in, " ");
+    const auto user = ReadUserFile(in, options, failed);
+    if (!user)
+        return kMsgPathMissing;
+    std::string c = "-y" + device + " ";
+    if (startup)
+        c += "-o" + target + " " + startup_name + " ";
+    c += OptionPart(in, *user, options, " ", true, target, startup);
+    for (const std::string& w : words)
+        c += w + " ";
+    rule = head + DoubleDollars(c);
+    return 0;
+}
+
+} // namespace q3v::lkq3v0p
