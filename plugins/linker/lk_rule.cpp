@@ -111,8 +111,11 @@ std::string OptionPart(const LinkInput& in, const UserFile& user, const std::str
             out += sep;
         }
         for (std::string line : user.lines) {
-            if (command_line)
+            if (command_line) {
                 line = plugin::StripComment(line);
+                if (line.empty())
+                    continue; // a comment line adds no word
+            }
             std::string v;
             const int q = plugin::FindOptionInLine(line, "-o", v);
             if (q < 0)
