@@ -1,6 +1,9 @@
 // The objects that sources give as the source plug-ins' sets name them, and output paths.
 #include "plugins/framework/goal_tools.h"
 
+#include "formats/device_file.h"
+#include "platform/scratch_dir_for_tests.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -104,6 +107,47 @@ TEST_F(GoalTools, ObjectsOfSources) {
     EXPECT_FALSE(Object("[Options.RAQ3V0 0]\r\nVersion=200\r\nParameterfile0=gone.pra\r\n",
                         "a.asm"));
     EXPECT_EQ(failed_, P("gone.pra"));
+}
+
+// On-chip debugging needs the on-chip bit of a debug record, as the linker's "-go" does; the
+// security ID a named value of exactly that name; banks a bank byte that is not 0.
+TEST(GoalToolFeatures, KindsByDeviceRecords) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> debug;  // byte 1 of each debug record
+        const char* value;           // the named value
+        std::vector<uint32_t> banks; // bank count words
+        bool kinds[3];
+    };
+    const Case cases[] = {
+        {"on-chip bit set", {1}, "OTHER", {}, {false, true, false}},
+        {"debug record without the on-chip bit", {0, 2}, "OTHER", {}, {false, false, false}},
+        {"second record has the bit", {0, 3}, "OTHER", {}, {false, true, false}},
+        {"security ID", {}, "SECURITY_ID", {}, {false, false, true}},
+        {"a name that begins with it", {}, "SECURITY_ID2", {}, {false, false, false}},
+        {"banked", {}, "OTHER", {1}, {true, false, false}},
+        {"bank byte 0", {}, "OTHER", {0x100}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        formats::DeviceFile d;
+        d.header.chip_name = "Q3V0T1";
+        d.memory = {{0, 0x3FFF, formats::mi::rom, 0, 0}};
+        d.values = {{c.value, {0x85, 0x0A80, 0, 0}}};
+        for (uint8_t b : c.debug) {
+            formats::DebugRecord e;
+            e.bytes = {0, b, 0, 0, 0, 0, 0, 0};
+            d.debug.push_back(e);
+        }
+        for (uint32_t w : c.banks)
+            d.banks.push_back({0x8000, 0x9FFF, w, 0x9FFF});
+        const auto bytes = formats::build_device_file(d);
+        platform::testing::ScratchDir dir;
+        DeviceFeatures f;
+        ASSERT_TRUE(f.Load(dir.write("d.q3v", std::string(bytes.begin(), bytes.end()))));
+        for (int kind = 1; kind <= 3; ++kind)
+            EXPECT_EQ(HasLinkerOptionKind(f, kind), c.kinds[kind - 1]) << c.what << " " << kind;
+        EXPECT_FALSE(HasLinkerOptionKind(f, 4));
+    }
 }
 
 TEST(GoalToolFeatures, KindsOfAnUnreadDevice) {

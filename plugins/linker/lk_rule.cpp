@@ -124,8 +124,11 @@ std::string OptionPart(const LinkInput& in, const UserFile& user, const std::str
                 ReplaceOutput(line, static_cast<size_t>(q), target, sep, out);
             out += sep;
         }
-        out += in.set->Current(kEtceteraList);
-        out += sep;
+        // The further options stand after the user's file, whose "-f" took their place.
+        if (const std::string etc = in.set->Current(kEtceteraList); !etc.empty()) {
+            out += etc;
+            out += sep;
+        }
         return out;
     }
     if (!startup)

@@ -1,0 +1,120 @@
+// The link rule and its parameter file on a real folder: the user's output word replaced on
+// its line, names the makefile or the parameter file cannot carry as they stand, and files
+// that cannot be written.
+#include "plugins/linker/lk_rule.h"
+#include "plugins/linker/lk_test_support.h"
+
+#include "platform/scratch_dir_for_tests.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace q3v::lkq3v0p {
+namespace {
+
+using testing::LinkModule;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Fixture {
+    platform::testing::ScratchDir dir;
+    LinkModule m;
+    CLinkOptionSet set = m.Set();
+    LinkInput in;
+    Fixture() {
+        m.module.project_dir = dir.path();
+        in.set = &set;
+        in.project_dir = dir.path();
+        in.device_path = "/dev folder/dq3v0a12.q3v";
+    }
+    int Rule(const std::string& objects, std::string& rule, std::string& failed) {
+        const std::string base = FirstObjectBase(objects);
+        const auto path = LoadModulePath(in, base, failed);
+        if (!path)
+            return -1;
+        return ComposeLinkRule(in, objects, *path, rule, failed);
+    }
+};
+
+TEST(LinkRule, UserOutputWordReplacedWhereTheScannerEndedIt) {
+    struct Case {
+        const char* line;
+        const char* target;
+        const char* plk_line; // the line as the linker gets it
+    };
+    const Case cases[] = {
+        {"-kp -o\"q.lmf\" -w0", "q.lmf", "-kp\r\n-oq.lmf -w0\r\n"},
+        {"-o\"out dir/q.lmf\" -w2", "\"out dir/q.lmf\"", "-o\"out dir/q.lmf\" -w2\r\n"},
+        {"-oplain -j", "plain.lmf", "-oplain.lmf -j\r\n"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.dir.write("user.plk", std::string(c.line) + "\n");
+        f.set.SetString(kParameterfileList, "user.plk");
+        f.in.c_source = true;
+        f.in.startup = f.dir.path() + "/s0l.rel";
+        std::string rule, failed;
+        ASSERT_EQ(f.Rule("main.rel", rule, failed), 0) << c.line;
+        EXPECT_EQ(rule, std::string(c.target) + " : $(OBJS)\r\n\t$(LK) -fmain.plk") << c.line;
+        const std::string plk = ReadAll(f.dir.path() + "/main.plk");
+        EXPECT_EQ(plk, "-y\"/dev folder/\"\r\n-o" + std::string(c.target) + "\r\ns0l.rel\r\n-s\r\n" +
+                           c.plk_line + "main.rel\r\n")
+            << c.line;
+    }
+}
+
+TEST(LinkRule, NamesAndFilesThatCannotBeCarried) {
+    {
+        // A '$' reaches the linker through the makefile doubled.
+        Fixture f;
+        f.set.SetString(kOList, "a$b.lmf");
+        std::string rule, failed;
+        ASSERT_EQ(f.Rule("main.rel", rule, failed), 0);
+        EXPECT_EQ(rule, "a$$b.lmf : $(OBJS)\r\n\t$(LK) -fmain.plk");
+        f.m.module.switch_value = 0;
+        f.in.parameter_file = false;
+        ASSERT_EQ(f.Rule("main.rel x$.rel", rule, failed), 0);
+        EXPECT_EQ(rule, "a$$b.lmf : $(OBJS)\r\n\t$(LK) -y\"/dev folder/\" -oa$$b.lmf main.rel x$$.rel ");
+        // The command-line form leaves no parameter file behind.
+        EXPECT_FALSE(std::filesystem::exists(f.dir.path() + "/main.plk"));
+    }
+    {
+        // ';' and '#' begin a comment in a parameter file.
+        Fixture f;
+        std::string rule, failed;
+        EXPECT_EQ(f.Rule("main.rel obj#2.rel", rule, failed), kMsgNameInFile);
+        EXPECT_EQ(failed, "obj#2.rel");
+        EXPECT_TRUE(rule.empty());
+    }
+    {
+        Fixture f;
+        std::filesystem::create_directory(f.dir.path() + "/main.plk");
+        std::string rule, failed;
+        EXPECT_EQ(f.Rule("main.rel", rule, failed), kMsgCannotWrite);
+        EXPECT_EQ(failed, f.dir.path() + "/main.plk");
+    }
+    {
+        Fixture f;
+        f.set.SetString(kParameterfileList, "gone.plk");
+        std::string rule, failed;
+        EXPECT_EQ(f.Rule("main.rel", rule, failed), -1);
+        EXPECT_EQ(failed, f.dir.path() + "/gone.plk");
+    }
+}
+
+TEST(LinkRule, CommandWords) {
+    EXPECT_EQ(SplitCommandWords("  a \"b c\"\td\n\"e\" "),
+              (plugin::StringList{"a", "\"b c\"", "d", "\"e\""}));
+    EXPECT_EQ(FirstObjectBase("\"my dir/first one.rel\" b.rel"), "first one");
+    EXPECT_EQ(FirstObjectBase(" "), "");
+}
+
+} // namespace
+} // namespace q3v::lkq3v0p
