@@ -1,9 +1,10 @@
 """The fixture of the build_project scenario: a workspace of two projects for Q3V0A12 in a
-registry store that registers the staged device files, the real assembler plug-in raq3v0p and
-three copies of the fake plug-in (compiler, linker, converter) whose rules call the real
-tools. Project "demo"
-holds main.c (including cfg.h), util.c and table.asm; the environment writes its makefile
-from the rules, the linker taking the start-up module s0l.rel and the library cl0.lib.
+registry store that registers the staged device files, the real assembler, compiler and
+linker plug-ins (raq3v0p, ccq3v0p, lkq3v0p) and a copy of the fake plug-in for the converter,
+whose rule calls the real converter. Project "demo" holds main.c (including cfg.h), util.c and
+table.asm; the environment writes its makefile from the rules, the linker taking the start-up
+module and the standard libraries the compiler's options chose, and the load module and map
+names the linker's options give.
 Project "stop" runs, before its build, its own command "./forktool": a tool that forks a
 grandchild and waits, so that Stop has two processes to end; both write their process ids
 to stop/pids."""
@@ -18,10 +19,6 @@ FAKE = os.path.join(os.path.dirname(STAGE), "tests", "fakes", "fakeplugin", "fak
 # The plug-ins' rules call the real tools by name (they are on PATH); %I is the rule's
 # input (the source's includes, the linker's objects).
 TOOLS = [
-    ("q_cc", "desc 1 0 1 0 520 c\nexe ccq3v0\ntext 9 %B.rel\n"
-             "text 6 %B.rel : %B.c %I%n%tccq3v0 -cq3v0a12 %B.c\n"),
-    ("q_lk", "desc 1 1 1 1 520 rel\nexe lkq3v0\ntext 9 demo.lmf\n"
-             "text 6 demo.lmf : $(OBJS)%n%tlkq3v0 s0l.rel %I -bcl0.lib -s -odemo.lmf -pdemo.map -kp -kl\n"),
     ("q_oc", "desc 1 2 1 0 520 lmf\nexe ocq3v0\ntext 9 demo.hex\n"
              "text 6 demo.hex : demo.lmf%n%tocq3v0 demo.lmf -nu\n"),
 ]
@@ -41,26 +38,32 @@ os.makedirs(os.path.join(WORK, "lib"), exist_ok=True)
 for plugin, table in TOOLS:
     shutil.copy(FAKE, os.path.join(WORK, "lib", plugin + ".so"))
     write(os.path.join(WORK, "lib", plugin + ".tbl"), table)
-# The assembler's options come from the real plug-in.
-store += [f"Tool1={WORK}/lib/q_cc.so", f"Tool2={STAGE}/lib/raq3v0p.so",
-          f"Tool3={WORK}/lib/q_lk.so", f"Tool4={WORK}/lib/q_oc.so"]
-write(os.path.join(WORK, "lib", "q_cc.inc"), "main.c: cfg.h\n")
+# The assembler's, compiler's and linker's options come from the real plug-ins.
+store += [f"Tool1={STAGE}/lib/ccq3v0p.so", f"Tool2={STAGE}/lib/raq3v0p.so",
+          f"Tool3={STAGE}/lib/lkq3v0p.so", f"Tool4={WORK}/lib/q_oc.so"]
 store += ["[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX.DEV]", f"Dir={STAGE}/dev", "Q3V0A12=dq3v0a12.q3v"]
 write(os.path.join(WORK, "registry", "HKEY_LOCAL_MACHINE.ini"), "\n".join(store) + "\n")
 
 
-def project(name, sources, before=""):
+def project(name, sources, before="", options=""):
     lines = "".join(f"Source{i}={s}\r\n" for i, s in enumerate(sources, 1))
     if before:
         lines += f"[BuildBefore-AfterCmd]\r\nBefore1={before}\r\n"
     write(os.path.join(WORK, name, name + ".prj"),
           f"[VorazorOvazeri]\r\nVersion=5.00\r\nPath={WORK}/{name}/\r\nTitle={name}\r\n"
-          f"Series=Q3V0.OX\r\nDevice=Q3V0A12\r\n[SrcFile]\r\n{lines}")
+          f"Series=Q3V0.OX\r\nDevice=Q3V0A12\r\n[SrcFile]\r\n{lines}{options}")
 
 
 # The demo program: the sum of the table's four bytes (2 + 3 + 5 + 7 = 17 = 11H) and that
 # sum times SCALE from cfg.h (33H); the link map puts result at FD02H, scaled at FD03H.
-project("demo", ["main.c", "util.c", "table.asm"])
+# The linker's options name the load module and its map with public and local symbols; the
+# compiler's set, as its plug-in saved it, names the start-up object and the standard
+# libraries the linker takes.
+project("demo", ["main.c", "util.c", "table.asm"],
+        options="[Options.CCQ3V0 0]\r\nVersion=370\r\n"
+                f"Startup={STAGE}/lib/s0l.rel\r\nLibrary1=cl0.lib\r\nLibrary2=cl0f.lib\r\n"
+                "[Options.LKQ3V0 0]\r\nVersion=200\r\nO0=demo.lmf\r\nP0=demo.map\r\n"
+                "KP=1\r\nKL=1\r\n")
 write(os.path.join(WORK, "demo", "cfg.h"), "#define SCALE 3\n")
 write(os.path.join(WORK, "demo", "main.c"),
       '#include "cfg.h"\n'
@@ -74,8 +77,6 @@ write(os.path.join(WORK, "demo", "util.c"),
       "    unsigned char s = 0;\n    while (n--)\n        s += *p++;\n    return s;\n}\n")
 write(os.path.join(WORK, "demo", "table.asm"),
       "$PROCESSOR(q3v0a12)\n\tNAME\tTABLE\n\tPUBLIC\t_TABLE\n\tCSEG\n_TABLE:\tDB\t2, 3, 5, 7\n\tEND\n")
-shutil.copy(os.path.join(STAGE, "lib", "s0l.rel"), os.path.join(WORK, "demo", "s0l.rel"))
-shutil.copy(os.path.join(STAGE, "lib", "cl0.lib"), os.path.join(WORK, "demo", "cl0.lib"))
 # The project whose tool forks and waits.
 project("stop", ["wait.c"], "./forktool")
 write(os.path.join(WORK, "stop", "wait.c"), "void main(void) {}\n")

@@ -8,7 +8,9 @@ TOOLDIR = @STAGE@/bin
 WORKDIR = @W@/demo
 DEBUG = DEBUG
 
+CC = $(TOOLDIR)/ccq3v0
 RA = $(TOOLDIR)/raq3v0
+LK = $(TOOLDIR)/lkq3v0
 
 OBJS = main.rel  \
 	util.rel  \
@@ -20,19 +22,19 @@ DEP_util_c =
 
 DEP_table_asm = 
 
-GOAL : demo.lmf
+GOAL : @W@/demo/demo.lmf
 
 main.rel : main.c $(DEP_main_c)
-	ccq3v0 -cq3v0a12 main.c
+	$(CC) -fmain.pcc
 
 util.rel : util.c $(DEP_util_c)
-	ccq3v0 -cq3v0a12 util.c
+	$(CC) -futil.pcc
 
 table.rel : table.asm $(DEP_table_asm)
 	$(RA) -ftable.pra
 
 demo.lmf : $(OBJS)
-	lkq3v0 s0l.rel main.rel  util.rel  table.rel  -bcl0.lib -s -odemo.lmf -pdemo.map -kp -kl
+	$(LK) -fmain.plk
 
 demo.hex : demo.lmf
 	ocq3v0 demo.lmf -nu

@@ -8,21 +8,23 @@ TOOLDIR = @STAGE@/bin
 WORKDIR = @W@/stop
 DEBUG = DEBUG
 
+CC = $(TOOLDIR)/ccq3v0
 RA = $(TOOLDIR)/raq3v0
+LK = $(TOOLDIR)/lkq3v0
 
 OBJS = wait.rel 
 
 DEP_wait_c = 
 
-GOAL : demo.lmf
+GOAL : @W@/stop/wait.lmf
 
 BeforeBuild:		#ビルド前の処理(疑似ターゲット)
 	/bin/sh -c ./forktool
 wait.rel : wait.c $(DEP_wait_c)
-	ccq3v0 -cq3v0a12 wait.c
+	$(CC) -fwait.pcc
 
-demo.lmf : $(OBJS)
-	lkq3v0 s0l.rel wait.rel  -bcl0.lib -s -odemo.lmf -pdemo.map -kp -kl
+wait.lmf : $(OBJS)
+	$(LK) -fwait.plk
 
 demo.hex : demo.lmf
 	ocq3v0 demo.lmf -nu
