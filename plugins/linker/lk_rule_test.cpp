@@ -6,9 +6,12 @@
 
 #include "platform/scratch_dir_for_tests.h"
 
+#include "plugins/framework/project_text.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 
 namespace q3v::lkq3v0p {
@@ -106,6 +109,44 @@ TEST(LinkRule, NamesAndFilesThatCannotBeCarried) {
         std::string rule, failed;
         EXPECT_EQ(f.Rule("main.rel", rule, failed), -1);
         EXPECT_EQ(failed, f.dir.path() + "/gone.plk");
+    }
+}
+
+// Any stored section and any user's file: the set reads and saves, and a rule is refused or
+// has its two lines.
+TEST(LinkRule, RandomSectionsAndUserFiles) {
+    std::mt19937 rng(106);
+    const std::string alphabet = "-oO fF\"\r\n;#=.,/$bBgGiIzZ0123456789AEHPSW";
+    const auto random_text = [&](size_t n) {
+        std::string t;
+        for (size_t i = 0; i < n; ++i)
+            t += alphabet[rng() % alphabet.size()];
+        return t;
+    };
+    const char* keys[] = {"Version=", "O0=", "GO=", "GOSizeValue=", "GI=", "GIValue=", "B0=",
+                          "I0=", "Parameterfile0=", "Etcetera0=", "ZB=", "CommandFile=", "LL="};
+    for (int round = 0; round < 300; ++round) {
+        Fixture f;
+        f.m.module.facts = kFactOnChipDebug | kFactSecurityId | kFactFlashStart;
+        std::string section = "[Options.LKQ3V0 0]\r\nVersion=" + std::to_string(rng() % 300) + "\r\n";
+        for (int k = 0; k < 6; ++k)
+            section += std::string(keys[rng() % std::size(keys)]) + random_text(rng() % 12) + "\r\n";
+        plugin::ProjectText file;
+        file.SetText(section);
+        f.set.Load(file);
+        f.dir.write("user.plk", random_text(rng() % 60));
+        if (round % 2)
+            f.set.SetHistoryEntry(kParameterfileList, 0, "user.plk");
+        f.in.parameter_file = round % 3 != 0;
+        f.in.c_source = round % 4 == 0;
+        f.in.startup = "s0l.rel";
+        std::string rule, failed;
+        const std::string objects = round % 5 ? "main.rel \"b c.rel\"" : random_text(20);
+        if (f.Rule(objects, rule, failed) == 0) {
+            EXPECT_NE(rule.find(" : $(OBJS)\r\n\t$(LK) "), std::string::npos) << rule;
+        }
+        plugin::ProjectText out;
+        f.set.Save(out);
     }
 }
 
