@@ -27,9 +27,13 @@ void releaseTopAtoms(CQuilloBuffer& b) {
 }
 } // namespace
 
-CQuilloDocCore::~CQuilloDocCore() { releaseTopAtoms(*m_buffer); }
+CQuilloDocCore::~CQuilloDocCore() {
+    if (s_lineWatch) s_lineWatch->DocumentGone(*this);
+    releaseTopAtoms(*m_buffer);
+}
 
 void CQuilloDocCore::ResetBuffer() {
+    if (s_lineWatch) s_lineWatch->LinesReplaced(*this);
     releaseTopAtoms(*m_buffer);
     m_buffer = std::make_unique<CQuilloBuffer>(this);
     m_savedUndoPos = 0;
@@ -161,6 +165,7 @@ void CQuilloDocCore::FreeChunks(TEXTCHUNK* chunk) {
 
 void CQuilloDocCore::FreeLine(LINENODE* line) {
     if (!line) return;
+    if (s_lineWatch) s_lineWatch->LineFreed(*this, line);
     FreeChunks(line->text);
     line->text = nullptr;
     if (line->fileAtom) LocalAtoms().DeleteAtom(line->fileAtom);
