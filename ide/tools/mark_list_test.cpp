@@ -2,6 +2,7 @@
 #include "ide/editor/testing/view_fixture.h"
 #include "ide/tools/mark_list.h"
 #include "ide/tools/search_engine.h"
+#include "ide/tools/testing/scripted_search_host.h"
 
 #include "platform/codepage.h"
 #include "platform/registry.h"
@@ -36,7 +37,7 @@ struct MemoryStore : MarkStore {
 
 // One document in a view, the mark list installed as the line watch.
 class Marks : public ::testing::Test {
-  protected:
+  public:
     Marks() { CQuilloDocCore::s_lineWatch = &list; }
     ~Marks() override { CQuilloDocCore::s_lineWatch = nullptr; }
     void Load(std::string_view fixture, const std::string& path = "/src/a.c") {
@@ -53,6 +54,7 @@ class Marks : public ::testing::Test {
         b.SetCaretLine(LineAt(f.doc, n), false);
         b.caretLineNumber = view->NumberOfLine(b.caretLine);
         b.SetCaretColumn(0);
+        b.caretX = view->GetColumnX(&f.doc, 0);
     }
     bool Mark(int n, const std::string& name) {
         Caret(n);
@@ -223,8 +225,7 @@ TEST_F(Marks, EditsKeepTheMarksInStep) {
     EXPECT_EQ(list.Count(), 1);
     // Joining it into the line before deletes it.
     Caret(1);
-    view->OnKeyDown(ui::kVkBack, 1, 0);
-    view->OnKeyUp(ui::kVkBack, 1, 0);
+    view->OnChar('\b', 1);
     EXPECT_EQ(testing::LineText(f.doc, LineAt(f.doc, 0)), "oneXtwo");
     EXPECT_EQ(Dump(), "");
 }
@@ -247,7 +248,7 @@ TEST_F(Marks, NoPathLeavesAMarkOnALineThatIsGone) {
         {"joining the line",
          [](Marks& t) {
              t.Caret(1);
-             t.view->OnKeyDown(ui::kVkBack, 1, 0);
+             t.view->OnChar('\b', 1);
          },
          "d*@/src/a.c:0=d\n"},
         {"moving the block by dragging",
@@ -284,7 +285,12 @@ TEST_F(Marks, NoPathLeavesAMarkOnALineThatIsGone) {
          "d*@/src/a.c:0=d\n"},
         {"replacing all",
          [](Marks& t) {
-             CSearchEngine engine;
+             testing::ScriptedSearchHost sh;
+             sh.doc = &t.f.doc;
+             struct Hosted : CSearchEngine {
+                 explicit Hosted(SearchHost* h) { m_host = h; }
+                 ~Hosted() override { m_host = nullptr; }
+             } engine(&sh);
              engine.m_searchString = "b";
              engine.m_replaceString = "B";
              engine.PrepareSearchString(true);
@@ -309,8 +315,11 @@ TEST_F(Marks, NoPathLeavesAMarkOnALineThatIsGone) {
         std::string dump = Dump();
         for (size_t at; (at = dump.find(path)) != std::string::npos;) dump.replace(at, path.size(), "/src/a.c");
         EXPECT_EQ(dump, c.after);
-        for (int i = 0; i < list.Count(); ++i)
-            if (list.At(i)->IsBound()) EXPECT_TRUE(list.IsLineInDocument(*list.At(i))) << list.At(i)->name;
+        for (int i = 0; i < list.Count(); ++i) {
+            if (list.At(i)->IsBound()) {
+                EXPECT_TRUE(list.IsLineInDocument(*list.At(i))) << list.At(i)->name;
+            }
+        }
         list.Clear();
     }
 }
