@@ -25,7 +25,10 @@ class LineWatch {
                               LINENODE* newFirst) = 0;
     // The record goes back to the free list.
     virtual void LineFreed(CQuilloDocCore& doc, LINENODE* line) = 0;
-    // All lines of the document are about to be replaced (a reload) or released for good.
+    // The document was saved under a new path.
+    virtual void PathChanged(CQuilloDocCore& doc) = 0;
+    // All lines of the document are about to be replaced (a reload), or the document closes;
+    // DocumentGone: it is being destroyed.
     virtual void LinesReplaced(CQuilloDocCore& doc) = 0;
     virtual void DocumentGone(CQuilloDocCore& doc) = 0;
 };

@@ -131,6 +131,7 @@ class CMarkList : public LineWatch {
     void BlockRebuilt(CQuilloDocCore& doc, LINENODE* oldFirst, LINENODE* oldLast,
                       LINENODE* newFirst) override;
     void LineFreed(CQuilloDocCore& doc, LINENODE* line) override;
+    void PathChanged(CQuilloDocCore& doc) override { ChangeFNameMarkJumpList(doc); }
     void LinesReplaced(CQuilloDocCore& doc) override;
     void DocumentGone(CQuilloDocCore& doc) override;
 

@@ -61,6 +61,18 @@ bool CMarkJumpDlg2::OnCommand(int id, int code) {
     return CQlwDialog::OnCommand(id, code);
 }
 
+bool CMarkJumpDlg2::Select(int id, int index) {
+    if (!CQlwDialog::Select(id, index)) return false;
+    if (id == kIdcMarkList) OnSelchangeMarkList();
+    return true;
+}
+
+bool CMarkJumpDlg2::SetItemText(int id, const std::string& utf8) {
+    if (!CQlwDialog::SetItemText(id, utf8)) return false;
+    if (id == kIdcMarkName && m_list) OnChangeMarkname();
+    return true;
+}
+
 bool CMarkJumpDlg2::OnInitDialog() {
     const bool result = CQlwDialog::OnInitDialog();
     CenterDialog(false);

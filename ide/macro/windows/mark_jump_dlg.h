@@ -65,6 +65,10 @@ public:
     int DefaultButton() const { return m_default; }
 
     bool OnCommand(int id, int code) override;
+    // A script's selection in the list notifies as a user's click does.
+    bool Select(int id, int index) override;
+    // A text put into the name box notifies its change, as typing does.
+    bool SetItemText(int id, const std::string& utf8) override;
 
 protected:
     bool OnInitDialog() override;

@@ -155,6 +155,9 @@ TEST_F(MarkJump, ButtonStatesFromTheList) {
     EXPECT_EQ(List()->selectedItems().size(), 2);
     SelectRows({});
     EXPECT_EQ(Buttons(), "0 0 0 def Close");
+    // A script's selection is a user's.
+    EXPECT_TRUE(dlg->Select(kIdcMarkList, 0));
+    EXPECT_EQ(Buttons(), "1 0 1 def Jump");
 }
 
 TEST_F(MarkJump, TheDeleteKeyDeletesTheSelectedMarks) {

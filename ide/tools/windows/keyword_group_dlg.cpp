@@ -44,7 +44,11 @@ bool CKeywordGroupDlg::OnInitDialog() {
     CheckButton(kIdcRestoreFirst, s.restoreFirst ? 1 : 0);
     CheckButton(kIdcColorOnly, s.colorOnly ? 1 : 0);
     if (auto* box = ItemAs<QComboBox>(kIdcGroupText)) {
-        if (box->lineEdit()) box->lineEdit()->setMaxLength(kGroupTextLimit);
+        // Any change of the text, typed or set, renews the buttons.
+        if (QLineEdit* edit = box->lineEdit()) {
+            edit->setMaxLength(kGroupTextLimit);
+            QObject::connect(edit, &QLineEdit::textChanged, this, [this] { UpdateControls(false); });
+        }
         box->clear();
         for (const std::string& h : m_engine.GetSearchHistory())
             box->addItem(QString::fromStdString(ToUtf8(h)));
