@@ -3,6 +3,8 @@
 #include "ide/editor/testing/view_fixture.h"
 #include "ide/tools/keyword_grouping.h"
 #include "ide/tools/mark_list.h"
+#include "ide/tools/search_strings.h"
+#include "ui/core/string_table.h"
 
 #include "platform/codepage.h"
 
@@ -182,6 +184,14 @@ TEST_F(Grouping, NewGroupsGoOnTopAndOneWindowServesTheDocument) {
     EXPECT_EQ(Group("2", true), 1);
     EXPECT_EQ(host.opened, 1);
     EXPECT_EQ(Tree(w).substr(0, 13), "+|2\n  |bar 2\n");
+}
+
+TEST(GroupingTexts, TheDeletionQuestionAndTheWindowTitle) {
+    RegisterSearchStrings();
+    EXPECT_EQ(ui::LoadString(kMsgGroupAskDelete).value_or(""),
+              "Q2100: ｸﾞﾙｰﾌﾟ化後の処理で削除するを指定しました。\r\n"
+              "[はい]を選択すると削除してｱﾝﾄﾞｩ･ﾊﾞｯﾌｧをｸﾘｱします。\r\n[いいえ]を選択すると削除しません。");
+    EXPECT_EQ(ui::LoadString(kStrGroupingTitle).value_or(""), "ｸﾞﾙｰﾌﾟ化 - %s");
 }
 
 TEST_F(Grouping, NothingFoundClosesTheWindowItOpened) {
