@@ -29,6 +29,12 @@ void releaseTopAtoms(CQuilloBuffer& b) {
 
 CQuilloDocCore::~CQuilloDocCore() {
     if (s_lineWatch) s_lineWatch->DocumentGone(*this);
+    // A grouping window and its source forget each other, however the other one went.
+    for (CQuilloDocCore* partner : {m_buffer->groupResultDoc, m_buffer->groupSourceDoc}) {
+        if (!partner || partner == this || !partner->m_buffer) continue;
+        if (partner->m_buffer->groupResultDoc == this) partner->m_buffer->groupResultDoc = nullptr;
+        if (partner->m_buffer->groupSourceDoc == this) partner->m_buffer->groupSourceDoc = nullptr;
+    }
     releaseTopAtoms(*m_buffer);
 }
 

@@ -194,6 +194,22 @@ TEST(GroupingTexts, TheDeletionQuestionAndTheWindowTitle) {
     EXPECT_EQ(ui::LoadString(kStrGroupingTitle).value_or(""), "ｸﾞﾙｰﾌﾟ化 - %s");
 }
 
+TEST_F(Grouping, AWindowThatGoesTakesItsLinks) {
+    Load("|foo\n");
+    engine.m_grouping.afterAction = 2;
+    ASSERT_EQ(Group("foo", true), 1);
+    host.docs.pop_back();
+    EXPECT_EQ(host.Src().doc.GetBuffer()->groupResultDoc, nullptr);
+    EXPECT_EQ(Group("foo", true), 1);
+    EXPECT_EQ(host.opened, 2);
+    // The source going first leaves the window without a source.
+    auto window = std::move(host.docs.back());
+    host.docs.pop_back();
+    host.docs.front().reset();
+    EXPECT_EQ(window->doc.GetBuffer()->groupSourceDoc, nullptr);
+    host.docs.front() = std::move(window);
+}
+
 TEST_F(Grouping, NothingFoundClosesTheWindowItOpened) {
     Load("|a\n");
     EXPECT_EQ(Group("zzz", true), 0);

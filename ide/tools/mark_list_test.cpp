@@ -340,6 +340,21 @@ TEST_F(Marks, ALineFreedOrADocumentGoneTakesItsMarks) {
     EXPECT_EQ(Dump(), "") << "an untitled document's mark goes with it";
 }
 
+// A jump to a mark opens the closed layers above its line and puts the caret there; with a
+// line selection the selection reaches the line instead.
+TEST_F(Marks, GoingToAMarkOpensItsLayers) {
+    Load("|a\n-|t\n  |hidden\n|z\n");
+    LINENODE* hidden = LineAt(f.doc, 2);
+    EXPECT_TRUE(f.doc.GoToMark(hidden, 3));
+    EXPECT_TRUE(IsOpenTitle(LineAt(f.doc, 1)));
+    EXPECT_EQ(f.doc.GetBuffer()->caretLine, hidden);
+    EXPECT_EQ(f.doc.GetBuffer()->caretColumn, 3);
+    Load("|a\n|b\n|c\n|d\n");
+    f.doc.SelectLineRange(LineAt(f.doc, 0), LineAt(f.doc, 1), kSelLinesEndMoves);
+    EXPECT_TRUE(f.doc.GoToMark(LineAt(f.doc, 3), 0));
+    EXPECT_EQ(f.doc.GetBuffer()->blockEndLine, LineAt(f.doc, 3));
+}
+
 // Three stored values, two marks at the end: values 1 and 2 are written, 3 to 5 removed.
 TEST(MarkStore, StoringRemovesWhatALongerListLeft) {
     MemoryStore store;

@@ -128,14 +128,8 @@ void COrvexMarks::ActivateDocument(CQuilloDocCore& doc) {
 }
 
 bool COrvexMarks::GoToMark(CQuilloDocCore& doc, LINENODE* line, int column) {
-    CQuilloView* view = ViewOf(doc);
     auto* d = dynamic_cast<CQuilloDoc*>(&doc);
-    if (!view || !d) return false;
-    int n = 1;
-    for (LINENODE* l = doc.GetBuffer()->firstLine; l && l != line && n < kMaxWalk; l = GetNextLine(l, true)) ++n;
-    view->GoToLine(d, n, true);
-    doc.GetBuffer()->SetCaretColumn(column);
-    return true;
+    return d && d->GoToMark(line, column);
 }
 
 void COrvexMarks::SetWaitCursor(bool on) {
