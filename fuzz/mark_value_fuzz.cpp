@@ -2,28 +2,12 @@
 // read again unchanged (ASCII ones byte for byte), whose line number has at most nine digits, and whose text expands
 // its tabs into at most 5120 bytes; a store of such values loads at most 20 marks.
 #include "ide/tools/mark_list.h"
+#include "ide/tools/testing/memory_mark_store.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <string>
-
-namespace {
-
-struct Store : q3v::ide::MarkStore {
-    std::map<int, std::string> values;
-    std::optional<std::string> Read(int n) override {
-        auto it = values.find(n);
-        if (it == values.end()) return std::nullopt;
-        return it->second;
-    }
-    void Write(int n, const std::string& v) override { values[n] = v; }
-    void Delete(int n) override { values.erase(n); }
-    int ValueCount() override { return int(values.size()); }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace q3v::ide;
@@ -46,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (text.size() > size_t(kMarkTextBytes)) std::abort();
 
     // The same bytes as a store: values split at newlines.
-    Store store;
+    testing::MemoryMarkStore store;
     int n = 1;
     size_t from = 0;
     for (size_t i = 0; i <= bytes.size() && n <= 40; ++i)

@@ -3,6 +3,7 @@
 #include "ide/editor/testing/view_fixture.h"
 #include "ide/tools/keyword_grouping.h"
 #include "ide/tools/mark_list.h"
+#include "ide/tools/testing/memory_mark_store.h"
 #include "ide/tools/search_strings.h"
 #include "ui/core/string_table.h"
 
@@ -374,12 +375,7 @@ TEST_F(Grouping, MacrosPlayAndRecordEveryOption) {
 
 // Grouping's deletion takes the marks of the lines it deletes.
 TEST_F(Grouping, DeletedLinesTakeTheirMarks) {
-    struct Store : MarkStore {
-        std::optional<std::string> Read(int) override { return std::nullopt; }
-        void Write(int, const std::string&) override {}
-        void Delete(int) override {}
-        int ValueCount() override { return 0; }
-    } store;
+    testing::MemoryMarkStore store;
     MarkHost mhost;
     CMarkList marks(store, mhost);
     CQuilloDocCore::s_lineWatch = &marks;

@@ -2,6 +2,7 @@
 #include "ide/editor/testing/view_fixture.h"
 #include "ide/tools/mark_list.h"
 #include "ide/tools/search_engine.h"
+#include "ide/tools/testing/memory_mark_store.h"
 #include "ide/tools/testing/scripted_search_host.h"
 
 #include "platform/codepage.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <sstream>
 
 namespace q3v::ide {
@@ -21,19 +21,6 @@ using testing::LineAt;
 using testing::ViewFixture;
 
 std::string Sj(std::string_view utf8) { return platform::utf8_to_cp932(utf8).value(); }
-
-// A store of numbered values in memory.
-struct MemoryStore : MarkStore {
-    std::map<int, std::string> values;
-    std::optional<std::string> Read(int n) override {
-        auto it = values.find(n);
-        if (it == values.end()) return std::nullopt;
-        return it->second;
-    }
-    void Write(int n, const std::string& v) override { values[n] = v; }
-    void Delete(int n) override { values.erase(n); }
-    int ValueCount() override { return int(values.size()); }
-};
 
 // One document in a view, the mark list installed as the line watch.
 class Marks : public ::testing::Test {
@@ -71,7 +58,7 @@ class Marks : public ::testing::Test {
         return s;
     }
 
-    MemoryStore store;
+    testing::MemoryMarkStore store;
     MarkHost host;
     CMarkList list{store, host};
     ViewFixture f;
@@ -357,7 +344,7 @@ TEST_F(Marks, GoingToAMarkOpensItsLayers) {
 
 // Three stored values, two marks at the end: values 1 and 2 are written, 3 to 5 removed.
 TEST(MarkStore, StoringRemovesWhatALongerListLeft) {
-    MemoryStore store;
+    testing::MemoryMarkStore store;
     MarkHost host;
     CMarkList list(store, host);
     store.values = {{1, "a,/a.c,1,x"}, {2, "b,/b.c,2,y"}, {3, "c,/c.c,3,z"}};

@@ -4,6 +4,7 @@
 #include "ide/editor/key_record.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/tree_fixture.h"
+#include "ide/tools/testing/memory_mark_store.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,18 +20,6 @@ namespace q3v::ide::macro {
 namespace {
 
 using testing::LineAt;
-
-struct Store : MarkStore {
-    std::map<int, std::string> values;
-    std::optional<std::string> Read(int n) override {
-        auto it = values.find(n);
-        if (it == values.end()) return std::nullopt;
-        return it->second;
-    }
-    void Write(int n, const std::string& v) override { values[n] = v; }
-    void Delete(int n) override { values.erase(n); }
-    int ValueCount() override { return int(values.size()); }
-};
 
 struct JumpHost : MarkJumpHost {
     testing::RecordingHost rec;
@@ -99,7 +88,7 @@ class MarkJump : public ::testing::Test {
 
     testing::RecordingHost rec;
     CQuilloDocCore doc{rec, rec};
-    Store store;
+    testing::MemoryMarkStore store;
     MarkHost mhost;
     CMarkList marks{store, mhost};
     JumpHost host;
