@@ -29,7 +29,7 @@ all="object_module library device_file device_description instruction_set_file
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message
      dde_command macro_file key_file regex_compile registry_store version_record install_ini
      panel_cc_lines panel_cc_generate zentro_board_record zentro_catalogue qlw_reader
-     qlw_member_index qlw_ini_reader qlw_object_section"
+     qlw_member_index qlw_ini_reader qlw_object_section mark_value"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -93,6 +93,7 @@ seed zentro_board_record "panel/board/*/board*.xml"
 seed zentro_catalogue "panel/board/*/inout.xml" "panel/board/*/parts.xml"
 seed dde_command "fuzz/seeds/dde_command/*"
 seed regex_compile "fuzz/seeds/regex_compile/*"
+seed mark_value "ide/tools/testdata/marks/*.txt"
 seed qlw_reader "ide/document/testdata/qlw/*.qlw" "tests/gui/tagjump/files/*.qlw"
 seed qlw_member_index "ide/document/testdata/qlw/*.qlw" "tests/gui/tagjump/files/*.qlw"
 seed qlw_ini_reader "fuzz/seeds/qlw_ini_reader/*" "ide/document/testdata/ini/*/doc.qlw"

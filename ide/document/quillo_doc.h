@@ -289,6 +289,10 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // line number. False (F0100, E1001 or the reader's message shown) when the document keeps
     // its old buffer unchanged.
     bool ReloadFromDisk(ProgressBar* progress = nullptr);
+    // The caret of the active view to the line and column, as a jump to a named mark moves
+    // it (layers above opened, a line selection extended instead); true. Defined with the
+    // view's jumps.
+    bool GoToMark(LINENODE* line, int column);
     // Inserts a file at the caret line in the form its extension (and content) gives; one
     // undo step removes it. `layer` applies the automatic layering to the new lines.
     bool InsertFile(const std::string& path, bool layer, ProgressBar* progress = nullptr);

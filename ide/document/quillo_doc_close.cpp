@@ -122,6 +122,7 @@ int CQuilloDoc::CloseDocumentWindow(bool ask, bool skipMissing) {
     host.StopCommentScan(*this);
     if (host.OpenEditorDocumentCount() <= 1) host.CloseInputMethod(*this);
     host.RenewMarkJumpList(*this);
+    if (s_lineWatch) s_lineWatch->LinesReplaced(*this);
     FreeText();
     host.ForgetReplaceHistory(*this);
     host.UnregisterDocument(*this);

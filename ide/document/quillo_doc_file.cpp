@@ -228,6 +228,7 @@ int CQuilloDoc::OnFileSaveAs() {
         outputWindow = false;
     }
     freeTitle = false;
+    if (s_lineWatch) s_lineWatch->PathChanged(*this);
     UpdateTitle(path, 11);
     m_host.RebuildCompletionCandidates();
     if (native) {

@@ -61,6 +61,7 @@ bool CQuilloDoc::ReloadFromDisk(ProgressBar* progress) {
     // Nothing may walk the old lines while they are replaced: the views stop their scans
     // and note their places by line number; the old pictures leave their lines.
     if (s_pViewLinks) s_pViewLinks->BeforeBufferSwap(*this);
+    if (s_lineWatch) s_lineWatch->LinesReplaced(*this);
     const int32_t oldSavedUndo = SavedUndoPosition();
     std::unique_ptr<CQuilloBuffer> old =
         SwapBuffer(std::make_unique<CQuilloBuffer>(this), 0);

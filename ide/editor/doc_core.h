@@ -9,6 +9,7 @@
 #include "ide/editor/clip_text.h"
 #include "ide/editor/editor_host.h"
 #include "ide/editor/line_functions.h"
+#include "ide/editor/line_watch.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/undo_record.h"
 
@@ -147,7 +148,12 @@ class CQuilloDocCore {
     // join's undo record (or the split record whose undo made the join) keeps it, and a
     // replayed split gets the very same record back from AllocLine, so records that name it
     // stay valid.
-    void KeepJoinedLine(LINENODE* line) { m_lastJoined = line; }
+    void KeepJoinedLine(LINENODE* line) {
+        if (s_lineWatch) s_lineWatch->LineJoined(*this, line);
+        m_lastJoined = line;
+    }
+    // The process's watcher of lines that change or go (line_watch.h); null for none.
+    static inline LineWatch* s_lineWatch = nullptr;
 
     // Later editing operations, called by undo replays. The core's own versions do nothing
     // and report failure where an operation can fail.

@@ -27,9 +27,19 @@ void releaseTopAtoms(CQuilloBuffer& b) {
 }
 } // namespace
 
-CQuilloDocCore::~CQuilloDocCore() { releaseTopAtoms(*m_buffer); }
+CQuilloDocCore::~CQuilloDocCore() {
+    if (s_lineWatch) s_lineWatch->DocumentGone(*this);
+    // A grouping window and its source forget each other, however the other one went.
+    for (CQuilloDocCore* partner : {m_buffer->groupResultDoc, m_buffer->groupSourceDoc}) {
+        if (!partner || partner == this || !partner->m_buffer) continue;
+        if (partner->m_buffer->groupResultDoc == this) partner->m_buffer->groupResultDoc = nullptr;
+        if (partner->m_buffer->groupSourceDoc == this) partner->m_buffer->groupSourceDoc = nullptr;
+    }
+    releaseTopAtoms(*m_buffer);
+}
 
 void CQuilloDocCore::ResetBuffer() {
+    if (s_lineWatch) s_lineWatch->LinesReplaced(*this);
     releaseTopAtoms(*m_buffer);
     m_buffer = std::make_unique<CQuilloBuffer>(this);
     m_savedUndoPos = 0;
@@ -161,6 +171,7 @@ void CQuilloDocCore::FreeChunks(TEXTCHUNK* chunk) {
 
 void CQuilloDocCore::FreeLine(LINENODE* line) {
     if (!line) return;
+    if (s_lineWatch) s_lineWatch->LineFreed(*this, line);
     FreeChunks(line->text);
     line->text = nullptr;
     if (line->fileAtom) LocalAtoms().DeleteAtom(line->fileAtom);

@@ -108,6 +108,8 @@ int CQuilloView::DeleteLineRange(CQuilloDoc* doc, bool noUndo, bool* wholeRemove
         if (!fresh) return 0;
         fresh->level = 1;
     }
+    // Whatever points at the lines from outside lets go of them before they leave.
+    if (CQuilloDocCore::s_lineWatch) CQuilloDocCore::s_lineWatch->LinesLeaving(*doc, first, last);
     const int shown = CountShownLines(first, last);
     m_pDeletedHead = first;
     m_nDeletedLevel = first->level;

@@ -526,6 +526,34 @@ void CQuilloView::GoToLine(CQuilloDoc* doc, int n, bool closedLayers) {
     if (record) RecordNumberCommand(kKeywordJump, n, {});
 }
 
+bool CQuilloDoc::GoToMark(LINENODE* line, int column) {
+    CQuilloView* view = GetActiveDocView();
+    if (!view || !line) return false;
+    CQuilloBuffer* b = GetBuffer();
+    if (OpenParentLayers(line)) {
+        view->UpdateVScrollBar();
+        if (view->m_pWnd) view->m_pWnd->Invalidate();
+    }
+    if (ResetSelOn(*view)) {
+        if (view->m_pWnd && b->selectionMode != kSelNone) view->m_pWnd->Invalidate();
+        view->UpdateChangedLines(this, false);
+    }
+    if (view->ExtendSelectionToLine(this, line)) return true;
+    if (b->selectionMode == kSelNone) {
+        if (view->UnderlineOn()) view->RedrawCaretLine(false);
+        ScrollTo(*view, this, line);
+        b->SetCaretColumn(column);
+    } else {
+        ScrollTo(*view, this, b->blockStartLine);
+    }
+    UpdateCaretPos(kCaretScroll);
+    if (view->m_pWnd) {
+        view->m_pWnd->Invalidate();
+        view->m_pWnd->UpdateNow();
+    }
+    return true;
+}
+
 bool CQuilloView::ExtendSelectionToLine(CQuilloDoc* doc, LINENODE* target) {
     if (!doc || !target) return false;
     CQuilloBuffer* b = doc->GetBuffer();

@@ -129,6 +129,7 @@ void CQuilloView::NoteLineChanged(CQuilloDoc* doc, LINENODE* line) {
     b->SetAutoSavePending();
     if (b->SetModified()) doc->UpdateTitle();
     if (line) MarkLineModified(line);
+    if (line && CQuilloDocCore::s_lineWatch) CQuilloDocCore::s_lineWatch->LineChanged(*doc, line);
 }
 
 } // namespace q3v::ide

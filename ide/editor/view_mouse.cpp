@@ -428,6 +428,8 @@ int CQuilloView::DropLines(CQuilloDoc* doc, int x, int y, bool copy, LINENODE** 
         for (LINENODE* l = first; l; l = GetNextLine(l, true)) RemoveLineFlags(l, LF_PROTO_MARK);
     } else {
         MoveJumpBackPoint(start, end, first);
+        if (CQuilloDocCore::s_lineWatch)
+            CQuilloDocCore::s_lineWatch->BlockRebuilt(*doc, start, end, first);
         bool whole = false;
         const int removed = DeleteLineRange(doc, false, &whole);
         b->visibleLineCount = std::max(0, b->visibleLineCount - removed);

@@ -17,7 +17,20 @@
 namespace q3v::ide {
 
 class CQuilloDocCore;
+class GroupingHost;
 struct LINENODE;
+
+// The keyword grouping's settings for the run (keyword_grouping.h); not stored.
+struct GroupingSettings {
+    int andMode = 0;
+    int paragraph = 0;
+    int afterAction = 0; // 0 colour, 1 delete, 2 nothing
+    int restoreFirst = 1;
+    int colorOnly = 0;
+    int matchCase = 1;
+    int distinguishWidth = 1;
+    bool askBeforeDelete = true;
+};
 
 inline constexpr int kSearchBufferBytes = 200;
 inline constexpr int kLineTextBytes = 5119;
@@ -158,6 +171,14 @@ public:
     int m_replacedSomething = 0;
     int m_insertingReplacement = 0;
 
+    // ---- keyword grouping (keyword_grouping.cpp) ----
+    GroupingSettings m_grouping;
+    // The whole grouping of the host's source document; 1 done, 0 not done.
+    int GroupByKeyword(GroupingHost& host, bool toWindow);
+    // The grouped colour taken off every line of the document (32852).
+    void RestoreGroupColor(GroupingHost& host, CQuilloDocCore* doc);
+    int m_groupingRunning = 0;
+
     // ---- dialog placement, kinds 0 to 7 (shared by every engine) ----
     enum PlacementOp { kPlaceLoad = 1, kPlaceApply = 2, kPlaceKeep = 3, kPlaceSave = 4,
                        kPlaceRect = 5, kPlaceDialog = 6 };
@@ -206,6 +227,7 @@ public:
     void FreePatternPool() { m_regex.FreePatternPool(); }
 
 protected:
+    friend class GroupingRun;
     int BoundaryKind(CQuilloDocCore& doc, LINENODE* L, LINENODE* N, bool down);
     LINENODE* ContinueAt(CQuilloDocCore& doc, int kind, LINENODE* L, bool down);
     void NotFoundSignals();

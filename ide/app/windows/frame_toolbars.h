@@ -59,6 +59,10 @@ public:
     void FindWordAtCaret(int down) override;
 
     // The tips' sources the frame does not hold itself.
+    void ResetGroupingColors() override {
+        if (resetGrouping) resetGrouping();
+    }
+    std::function<void()> resetGrouping;
     std::function<std::string()> recentFile0;
     std::function<bool()> recording;
     std::function<std::string(unsigned)> pluginMenuText;

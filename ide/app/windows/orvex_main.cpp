@@ -27,6 +27,7 @@
 #include "ide/app/windows/message_scenario_hooks.h"
 #include "ide/app/windows/message_services.h"
 #include "ide/app/windows/orvex_app.h"
+#include "ide/app/windows/orvex_marks.h"
 #include "ide/app/windows/orvex_startup.h"
 #include "ui/qt/folder_dialog.h"
 #include "ide/app/windows/view_dialogs.h"
@@ -211,6 +212,18 @@ int main(int argc, char** argv) {
         view.m_inputServices.tagJump = [&build](q3v::ide::CQuilloView&, const std::string& text) { build.TagJump(text); };
     };
 
+    // Marks and keyword grouping: the mark list for the run, the views' dialogs, 32852 and
+    // their macro steps.
+    COrvexMarks marks(editors, build, search.Engine());
+    CChildFrame::onViewCreated = [previous = CChildFrame::onViewCreated, &marks](q3v::ide::QuilloViewWindow& window) {
+        if (previous) previous(window);
+        marks.InstallDialogs(window);
+    };
+    frame.BarSupport().resetGrouping = [&marks] { marks.RestoreGroupColor(); };
+    macros.objectStep = [&marks](uint16_t keyword, q3v::ide::macro::CMacroRecorder& recorder) {
+        return marks.PlayStep(keyword, recorder);
+    };
+
     // The project window: opened by the View menu's command and 32895, refreshed when the
     // workspace changes, its placement kept in the registry and the window-state file.
     COrvexProjectWindow projectWindow(frame, editors, workspace, build, app.actions());
@@ -267,6 +280,9 @@ int main(int argc, char** argv) {
     CChildFrame::onViewCreated = nullptr;
     q3v::ui::testing::GetScenarioHooks().building = nullptr;
     if (started) quillo.ExitInstance(startup, link);
+    marks.StoreAtExit();
+    frame.BarSupport().resetGrouping = nullptr;
+    macros.objectStep = nullptr;
     workspace.projectWindowOpen = nullptr;
     workspace.writeProjectWindowPos = nullptr;
     editors.projectWindowOpen = nullptr;

@@ -9,6 +9,12 @@ namespace {
 using namespace q3v::ide;
 
 const q3v::ui::StringEntry kStrings[] = {
+    {2057, "Q2100: ｸﾞﾙｰﾌﾟ化後の処理で削除するを指定しました。\r\n"
+           "[はい]を選択すると削除してｱﾝﾄﾞｩ･ﾊﾞｯﾌｧをｸﾘｱします。\r\n[いいえ]を選択すると削除しません。"},
+    {2057 + 10000, "Q2100: Deleting was chosen as the step after grouping.\r\n"
+                   "[Yes] deletes the lines and clears the undo buffer.\r\n[No] deletes nothing."},
+    {5018, "ｸﾞﾙｰﾌﾟ化 - %s"},
+    {5018 + 10000, "Grouping - %s"},
     {kMsgSearchLineTooLong, "F0203: 1行の文字数が、多すぎます。"},
     {kMsgSearchLineTooLong + 10000, "F0203: The line is too long."},
     {kMsgWrapToTop, "Q2200: 最終行まで検索しました。先頭から検索を続けますか？\r\n"
