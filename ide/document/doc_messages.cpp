@@ -68,6 +68,8 @@ constexpr Message kMessages[] = {
                           "正しいﾊﾟｽを指定しているか調べてください。"},
     {kMsgSrcSameName, "E1009: 同じｿｰｽ･ﾌｧｲﾙ名に変更しようとしました。\r\n別のﾌｧｲﾙ名を指定してください。"},
     {kMsgSrcNoName, "E1010: ﾌｧｲﾙ名が設定されていません。"},
+    {kMsgSymbolTwoPlaceholders, "E1012: \"%%s\" は複数個含めることはできません。"},
+    {kMsgSymbolNoPlaceholder, "E1011: Orvexがﾊﾟｽを挿入するための文字列 \"%%s\" の記述が見つかりません。"},
     {kMsgSrcFileExists, "Q2006: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名のﾌｧｲﾙが存在します。\r\n"
                         "この名前に変更しますか？"},
     {kMsgSrcReadOnlyExists, "Q2007: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名の読み取り専用属性のﾌｧｲﾙが存在します。\r\n"
@@ -97,7 +99,10 @@ std::string FormatMessage(int id, const std::vector<std::string>& args) {
     std::string out;
     size_t next = 0;
     for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '%' && i + 1 < t.size() && (t[i + 1] == 's' || t[i + 1] == 'd')) {
+        if (t[i] == '%' && i + 1 < t.size() && t[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else if (t[i] == '%' && i + 1 < t.size() && (t[i + 1] == 's' || t[i + 1] == 'd')) {
             if (next < args.size()) out += args[next++];
             ++i;
         } else {

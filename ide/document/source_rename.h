@@ -48,6 +48,9 @@ inline constexpr int kMsgSrcNoName = 2017;          // E1010
 inline constexpr int kMsgSrcBadExtension = 2092;    // E1021
 inline constexpr int kMsgSrcFileExists = 2010;      // Q2006
 inline constexpr int kMsgSrcReadOnlyExists = 2046;  // Q2007
+// The user comment symbol's dialog: a second "%s", or none.
+inline constexpr int kMsgSymbolTwoPlaceholders = 2055; // E1012
+inline constexpr int kMsgSymbolNoPlaceholder = 2072;   // E1011
 // The answer yes of the common message dialog.
 inline constexpr int kSrcAnswerYes = 10;
 // The nine characters a file name may not hold, as E1008 lists them.
@@ -83,6 +86,15 @@ void SetSrcRenameEntry(SrcRenameEntryList::iterator node, LINENODE* line, const 
 void AddSrcRenamePair(SrcRenamePairList& list, const std::string& path, const std::string& title);
 void DestructSrcRenameEntry(SrcRenameEntry& entry);
 void DestructSrcRenamePair(SrcRenamePair& pair);
+
+// The rename dialog's size and column widths, kept by the application while it runs (0 × 0:
+// the template's size).
+struct SrcRenameSizes {
+    int cx = 0;
+    int cy = 0;
+    int nameColumn = 120;
+    int titleColumn = 400;
+};
 
 // The view's part of the naming: the entries, the rows as last applied, the paths from before
 // any change, and the choices.
