@@ -109,6 +109,12 @@ CCommentSymbolDlg::CCommentSymbolDlg(SrcRenamePrompts& prompts, QWidget* parent)
              [this] { EnableItem(1, !ItemText(kIdcCommentSymbolEdit).empty()); });
 }
 
+bool CCommentSymbolDlg::SetItemText(int id, const std::string& utf8) {
+    const bool done = CQlwDialog::SetItemText(id, utf8);
+    if (id == kIdcCommentSymbolEdit) EnableItem(1, !ItemText(kIdcCommentSymbolEdit).empty());
+    return done;
+}
+
 bool CCommentSymbolDlg::OnInitDialog() {
     CQlwDialog::OnInitDialog();
     if (auto* e = ItemAs<QLineEdit>(kIdcCommentSymbolEdit)) e->setMaxLength(int(kSrcUserSymbolChars));
@@ -209,6 +215,13 @@ CSrcFileRenameDlg::CSrcFileRenameDlg(CSrcRenameModel& model, QWidget* parent)
     OnNotify(kIdcSrcName, ui::kEnChange, [this] {
         EnableItem(1, !ItemText(kIdcSrcName).empty() && !model_.ReadOnly());
     });
+}
+
+bool CSrcFileRenameDlg::SetItemText(int id, const std::string& utf8) {
+    const bool done = CSrcRenameFormDlg::SetItemText(id, utf8);
+    if (id == kIdcSrcName && initialized())
+        EnableItem(1, !ItemText(kIdcSrcName).empty() && !model_.ReadOnly());
+    return done;
 }
 
 bool CSrcFileRenameDlg::OnInitDialog() {

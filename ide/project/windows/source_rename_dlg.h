@@ -57,6 +57,8 @@ class CCommentSymbolDlg : public CQlwDialog {
 public:
     CCommentSymbolDlg(SrcRenamePrompts& prompts, QWidget* parent = nullptr);
     std::string m_strComment;
+    // A text put into the edit counts as a change of it.
+    bool SetItemText(int id, const std::string& utf8) override;
 
 protected:
     bool OnInitDialog() override;
@@ -91,6 +93,7 @@ class CSrcFileRenameDlg : public CSrcRenameFormDlg {
 public:
     CSrcFileRenameDlg(CSrcRenameModel& model, QWidget* parent);
     SrcOneFileForm m_form;
+    bool SetItemText(int id, const std::string& utf8) override;
 
 protected:
     bool OnInitDialog() override;
