@@ -36,7 +36,11 @@ std::vector<SourceRename> CEditorWindows::PendingSourceRenames(CQuilloDoc& doc) 
 
 int CEditorWindows::RenameSourceOnSave(CQuilloDoc& doc) {
     CQuilloView* view = NamingView(doc);
-    return view ? view->RenameSourceOnSave() : 2;
+    if (!view) return 2;
+    const int code = view->RenameSourceOnSave();
+    // The save that ran the dialog writes the sources the way it was left: split or not.
+    if (code == 1) doc.singleSource = view->m_bRenameSingleSource != 0;
+    return code;
 }
 
 void CEditorWindows::ClearSourceRenameLists(CQuilloDoc& doc) {

@@ -149,8 +149,8 @@ CSrcRenameFormDlg::CSrcRenameFormDlg(const ui::DialogTemplate& tmpl, CSrcRenameM
                                      QWidget* parent)
     : CQlwDialog(tmpl, parent), model_(model) {
     OnNotify(kIdcSrcBrowse, ui::kBnClicked, [this] { OnBrowse(); });
-    OnNotify(kIdcSrcSymbolSet, ui::kBnClicked, [this] { OnSymbolSetting(); });
-    OnNotify(kIdcSrcKindUser, ui::kBnClicked, [this] { OnSymbolSetting(); });
+    OnNotify(kIdcSrcSymbolSet, ui::kBnClicked, [this] { OnSymbolSetting(false); });
+    OnNotify(kIdcSrcKindUser, ui::kBnClicked, [this] { OnSymbolSetting(true); });
 }
 
 bool CSrcRenameFormDlg::OnInitDialog() {
@@ -187,10 +187,13 @@ void CSrcRenameFormDlg::OnBrowse() {
     if (!chosen.empty()) PutFolder(*this, chosen);
 }
 
-void CSrcRenameFormDlg::OnSymbolSetting() {
-    int before = userRadio_ ? userRadio_->checked_id() : 0;
+void CSrcRenameFormDlg::OnSymbolSetting(bool fromRadio) {
+    // A click on the radio has checked it already: the radio noted which one was checked
+    // when it took the focus.
+    int before = 0;
+    if (fromRadio) before = userRadio_ ? userRadio_->checked_id() : 0;
+    else before = GetCheckedRadioButton(kIdcSrcKindFirst, kIdcSrcKindUser);
     if (userRadio_) userRadio_->set_checked_id(0);
-    if (!before) before = GetCheckedRadioButton(kIdcSrcKindFirst, kIdcSrcKindUser);
     CheckRadioButton(kIdcSrcKindFirst, kIdcSrcKindUser, kIdcSrcKindUser);
     CCommentSymbolDlg dlg(model_.prompts, this);
     dlg.m_strComment = ItemText(kIdcSrcUserSymbol);

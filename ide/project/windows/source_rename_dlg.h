@@ -84,7 +84,7 @@ protected:
 
 private:
     void OnBrowse();
-    void OnSymbolSetting();
+    void OnSymbolSetting(bool fromRadio);
     CQlwRadioButton* userRadio_ = nullptr;
 };
 

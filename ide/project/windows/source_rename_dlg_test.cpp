@@ -167,6 +167,25 @@ TEST(SourceRenameDialog, SeveralFilesAndTheCommentSymbol) {
     EXPECT_EQ(LineAtomText(f.Line("/* main */")), f.dir + "/main.c");
 }
 
+TEST(SourceRenameDialog, CancelledSymbolOfFilesOfDifferentKindsLeavesNoKindChosen) {
+    Fixture f;
+    LINENODE* boot = f.Line("; boot");
+    SetLineFlags(boot, GetLineFlags(boot) | 0x04000000);
+    DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
+    scripts.For(kIddSrcRename);
+    CSrcRenameDlg d(*f.doc, f.View(), f.prompts, f.sizes);
+    ASSERT_TRUE(d.Create());
+    d.OnCommand(kIdcSrcSelectAll, ui::kBnClicked);
+    scripts.For(kIddMultiSrcRename).Press(kIdcSrcKindUser).Press(1);
+    scripts.For(kIddCommentSymbol).Press(2);
+    d.OnRename();
+    EXPECT_EQ(scripts.runs(kIddCommentSymbol), 1);
+    std::vector<uint32_t> kinds;
+    for (const SrcRenameEntry& e : f.entries) kinds.push_back(e.flags & kSrcCommentKindMask);
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{0u, 0x04000000u}));
+    d.OnCommand(2, ui::kBnClicked);
+}
+
 TEST(SourceRenameDialog, TopLevelTextKeepsOneFile) {
     Fixture f("|loose\n+|/* main */\n  |int a;\n");
     f.doc->singleSourcePath = f.dir + "/whole.c";
