@@ -4,6 +4,8 @@
 // tests fill them with scripted answers. An empty slot behaves as a cancelled dialog.
 #pragma once
 
+#include "ide/project/workspace_host.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -121,18 +123,17 @@ struct SettingsSheetResult {
 };
 
 // Wizard form of the sheet for a project file that is not yet part of the workspace (a
-// project file without version, rebuilt).
+// project file without version, rebuilt): prefilled with what was found in the file; after
+// Finish the user's title, series, device and sources.
 struct SettingsWizardRequest {
     CWorkSpace* workspace = nullptr;
     std::string prjPath; // the file to rebuild
     std::string group;
-    std::string title;
-    std::string series;
-    std::string device;
-    std::vector<std::string> sources;
+    ProjectSettings settings;
 };
 struct SettingsWizardResult {
-    int code = kDlgCancel; // kDlgOk after Finish: the file was written
+    int code = kDlgCancel; // kDlgOk after Finish
+    ProjectSettings settings;
 };
 
 // User comment symbol dialog (template 420).
