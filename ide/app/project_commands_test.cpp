@@ -739,3 +739,30 @@ TEST_F(ProjectCommandsTest, ThePelkEntryOfAnOtherFamilyProjectNeedsADebugger) {
 
 } // namespace
 } // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+namespace {
+
+TEST_F(ProjectCommandsTest, DroppedSourcesReachTheProjectThroughTheChecks) {
+    ASSERT_TRUE(OpenW());
+    for (const char* f : {"a/main.asm", "a/Main.c", "a/ok.c", "a/notes.txt"})
+        dir.write(f, "");
+    ws.AddSourceFileEntries(Prj("a"), {dir / "a/main.asm"});
+    std::vector<int> shown;
+    GetAddFileCheckDialog() = [&](int id, const std::string&, bool) {
+        shown.push_back(id);
+        return AddFileCheckAnswer{10, false}; // go on
+    };
+    commands.AddDroppedSources(Prj("a"), {dir / "a/Main.c", dir / "a/ok.c", dir / "a/notes.txt",
+                                          dir / "a/gone.c"});
+    GetAddFileCheckDialog() = nullptr;
+    EXPECT_EQ(shown, (std::vector<int>{CAddFileCheck::kE1423, CAddFileCheck::kE1414, CAddFileCheck::kE1001}));
+    CPrjEntry* a = ws.FindProjectByPath(Prj("a"));
+    EXPECT_TRUE(a->data.HasFile(kKindSource, dir / "a/ok.c", false));
+    EXPECT_FALSE(a->data.HasFile(kKindSource, dir / "a/Main.c", false));
+    EXPECT_EQ(a->data.GetFileCount(kKindSource, false), 2);
+    EXPECT_NE(Slurp(Prj("a")).find("Source2=ok.c"), std::string::npos);
+}
+
+} // namespace
+} // namespace q3v::ide::app
