@@ -150,6 +150,8 @@ class ProjectCommandHost {
     // The Files page removes the selected related file (the plug-ins told).
     virtual void RemoveSelRelatedFile() {}
     virtual void ShowFileProperties(const std::string& /*path*/) {}
+    // The project window's frame follows the fix-window setting.
+    virtual void FixWindowChanged(bool /*on*/) {}
     // The open dialog of other files: the paths chosen, false after Cancel.
     virtual bool AskOtherFiles(const std::string& /*title*/, const std::string& /*filter*/,
                                std::vector<std::string>& /*paths*/) {
@@ -232,7 +234,10 @@ class ProjectCommands : public ui::CommandTarget {
     void OnOpenFile();
     void OnOpenWithAssociation();
     void OnFileProperties();
-    void OnFixWindow() { fixWindow_ = !fixWindow_; }
+    void OnFixWindow() {
+        fixWindow_ = !fixWindow_;
+        host_.FixWindowChanged(fixWindow_);
+    }
     void OnInsertProject() { InsertProject(false); }
     void OnPrjWndInsertProject() { InsertProject(true); }
     void OnMakerWeb() { OpenWebPage(0); }

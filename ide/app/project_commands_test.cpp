@@ -166,6 +166,8 @@ struct ProjectCommandsTest : ::testing::Test {
         std::filesystem::create_directories(dir / "lib");
         Series("Q3V0.OX", "Q3V0 Series", "Q3V0A12", kOwn, std::size(kOwn));
         Series("M4J2.OX", "M4J2 Series", "Q3V0A12", kOther, std::size(kOther));
+        Register("Project", "Series1", "Q3V0.OX");
+        Register("Project", "Series2", "M4J2.OX");
         Project("a", "Q3V0.OX", "app");
         Project("b", "Q3V0.OX", "app"); // the same group and title as a
         Project("c", "M4J2.OX", "other");
@@ -762,6 +764,50 @@ TEST_F(ProjectCommandsTest, DroppedSourcesReachTheProjectThroughTheChecks) {
     EXPECT_FALSE(a->data.HasFile(kKindSource, dir / "a/Main.c", false));
     EXPECT_EQ(a->data.GetFileCount(kKindSource, false), 2);
     EXPECT_NE(Slurp(Prj("a")).find("Source2=ok.c"), std::string::npos);
+}
+
+} // namespace
+} // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+namespace {
+
+// A project file without version (written by another tool) is rebuilt through the settings
+// wizard form: E1407 first, then the wizard with what was found, then the file as the
+// wizard's answers make it (a reviewed golden, the scratch folder as @W@).
+TEST_F(ProjectCommandsTest, AVersionLessProjectIsRebuiltThroughTheWizardForm) {
+    std::filesystem::create_directories(dir / "old");
+    dir.write("old/old.c", "int x;\n");
+    dir.write("old/old.prj", "[Option.ccq3v0]\r\nLevel=2\r\n");
+    dir.write("o.prw", "[System]\r\nSystem1=Legacy\r\n[Legacy]\r\nProject1=old/old.prj\r\n");
+    SettingsWizardRequest seen;
+    dialogs.settingsWizard = [&](const SettingsWizardRequest& r) {
+        seen = r;
+        SettingsWizardResult result{kDlgOk, r.settings};
+        result.settings.title = "rebuilt";
+        result.settings.seriesName = "Q3V0 Series";
+        result.settings.device = "Q3V0A12";
+        result.settings.sources = {dir / "old/old.c"};
+        return result;
+    };
+    ui::ScriptedPrompts prompts([](const std::string&) {});
+    prompts.Expect(2171, ui::kIdOk); // E1407
+    ASSERT_TRUE(app.OpenWorkSpace(dir / "o.prw", 0));
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.shown()[0].id, 2171);
+    EXPECT_EQ(seen.prjPath, dir / "old/old.prj");
+    EXPECT_EQ(seen.group, "Legacy");
+    EXPECT_EQ(seen.workspace, &ws);
+    ASSERT_NE(ws.FindProjectByPath(dir / "old/old.prj"), nullptr);
+    std::string text = Slurp(dir / "old/old.prj");
+    for (size_t at; (at = text.find(dir.path())) != std::string::npos;)
+        text.replace(at, dir.path().size(), "@W@");
+    const std::string golden = std::string(Q3V_APP_TESTDATA) + "/project/rebuilt-old.prj";
+    if (std::getenv("Q3V_UPDATE_GOLDEN")) {
+        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+        std::ofstream(golden, std::ios::binary) << text;
+    }
+    EXPECT_EQ(text, Slurp(golden)) << "Q3V_UPDATE_GOLDEN=1 rewrites " << golden;
 }
 
 } // namespace
