@@ -812,3 +812,81 @@ TEST_F(ProjectCommandsTest, AVersionLessProjectIsRebuiltThroughTheWizardForm) {
 
 } // namespace
 } // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+namespace {
+
+TEST_F(ProjectCommandsTest, RelatedFilesAreCheckedOneByOneAndQ2400NoEndsTheRest) {
+    Register("Q3V0.ORVEX", "INP_TYPE7", "ﾏｯﾌﾟ･ﾌｧｲﾙ(*.map)|ﾏｯﾌﾟ･ﾌｧｲﾙ|0|0");
+    Register("Q3V0.OX", "INP_TYPE7", "ﾏｯﾌﾟ･ﾌｧｲﾙ(*.map)|ﾏｯﾌﾟ･ﾌｧｲﾙ|0|0");
+    dir.write("lib/q_cc.tbl", std::string(kOwn[1].table) + "result 14 0\nresult 15 0\n");
+    ASSERT_TRUE(OpenW());
+    std::filesystem::create_directories(dir / "with blank");
+    const std::string first = dir.write("with blank/first.map", "");
+    const std::string second = dir.write("a/second.map", "");
+    const std::string third = dir.write("a/third.map", "");
+    const std::string blank = dir.write("a/bad name.map", "");
+    const std::string tooLong = "/" + std::string(300, 'x') + ".map";
+    std::vector<std::vector<RelatedFileChoice>> runs = {
+        // A blank in the folder only is fine; in the name E1027, too long E1006; the next
+        // file is still taken.
+        {{tooLong, -1, 0, 7}, {blank, -1, 0, 7}, {first, -1, 0, 7}},
+        // The type is set: Q2400 Yes replaces the file; No ends the rest.
+        {{second, -1, 0, 7}, {third, -1, 0, 7}, {first, -1, 0, 7}},
+    };
+    size_t run = 0;
+    dialogs.addRelated = [&](const AddRelatedRequest& r) {
+        EXPECT_EQ(r.seriesKey, "Q3V0.OX");
+        EXPECT_EQ(r.title, "app");
+        return AddRelatedResult{kDlgOk, false, runs[run]};
+    };
+    {
+        ui::ScriptedPrompts prompts;
+        prompts.Expect(kMsgE1006, ui::kIdOk).Expect(kMsgE1027, ui::kIdOk);
+        Run(33093);
+        EXPECT_TRUE(prompts.done());
+        EXPECT_EQ(prompts.shown().at(1).args, std::vector<std::string>{blank});
+    }
+    CPrjEntry* a = ws.FindProjectByPath(Prj("a"));
+    ASSERT_EQ(a->data.GetRelatedFileCount(), 1);
+    EXPECT_EQ(a->data.GetRelatedFile(0)->path, first);
+    run = 1;
+    TakeLog("q_cc");
+    {
+        ui::ScriptedPrompts prompts;
+        prompts.Expect(kMsgQ2400, ui::kIdYes).Expect(kMsgQ2400, ui::kIdNo);
+        Run(33093);
+        EXPECT_TRUE(prompts.done());
+        EXPECT_EQ(prompts.shown().at(0).args, (std::vector<std::string>{"ﾏｯﾌﾟ･ﾌｧｲﾙ", first, second}));
+    }
+    ASSERT_EQ(a->data.GetRelatedFileCount(), 1) << "third refused, first never asked again";
+    EXPECT_EQ(a->data.GetRelatedFile(0)->path, second);
+    // The replaced file went without telling the plug-ins again: one add, no remove.
+    const std::string log = TakeLog("q_cc");
+    EXPECT_EQ(Count(log, "\n14 "), 1) << log;
+    EXPECT_EQ(Count(log, "\n15 "), 0) << log;
+}
+
+TEST_F(ProjectCommandsTest, OwnOptionsAreClearedWhateverToolTheyBelongTo) {
+    dir.write("a/m.c", "");
+    dir.write("a/plain.c", "");
+    dir.write("lib/q_cc.tbl", std::string(kOwn[1].table) + "result 8 0\nresult 17 0\nlist 11 " + dir / "a/m.c" + "\n");
+    ASSERT_TRUE(OpenW());
+    ws.AddSourceFileEntries(Prj("a"), {dir / "a/m.c", dir / "a/plain.c"});
+    tree.Rebuild();
+    SelectPath(dir / "a/plain.c");
+    for (unsigned id : {33041u, 33042u, 33099u})
+        EXPECT_FALSE(Enabled(id)) << id << ": no own options";
+    SelectPath(dir / "a/m.c");
+    for (unsigned id : {33041u, 33042u, 33099u})
+        EXPECT_TRUE(Enabled(id)) << id;
+    TakeLog("q_cc");
+    Run(33099);
+    const std::string log = TakeLog("q_cc");
+    EXPECT_EQ(Count(log, "\n17 "), 1) << log;
+    EXPECT_EQ(Count(log, "\n8 "), 1) << log;
+    EXPECT_EQ(host.log, std::vector<std::string>{"mark none"});
+}
+
+} // namespace
+} // namespace q3v::ide::app
