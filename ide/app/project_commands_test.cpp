@@ -687,12 +687,21 @@ TEST_F(ProjectCommandsTest, DeleteProjectAndExportMakefile) {
     SelectPath(Prj("b"));
     Run(33082);
     EXPECT_LT(ws.FindProjectIndex(Prj("b")), 0);
-    const std::string makefile = ws.GetCurPrjMakeFileName();
+    // The export writes the makefile even when it is up to date (a new file each time).
+    std::filesystem::path makefile = ws.GetCurPrjMakeFileName();
+    if (makefile.is_relative())
+        makefile = std::filesystem::path(ws.GetCurPrjDir()) / makefile;
     Run(32963);
-    std::error_code ec;
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ws.GetCurPrjDir()) / makefile, ec) ||
-                std::filesystem::exists(makefile, ec))
-        << makefile;
+    struct stat first {};
+    ASSERT_EQ(::stat(makefile.c_str(), &first), 0) << makefile;
+    ASSERT_FALSE(ws.IsMakefileOutOfDate());
+    Run(32963);
+    struct stat second {};
+    ASSERT_EQ(::stat(makefile.c_str(), &second), 0);
+    EXPECT_TRUE(first.st_ino != second.st_ino || first.st_mtim.tv_nsec != second.st_mtim.tv_nsec)
+        << "written again";
+    host.locked = true;
+    EXPECT_TRUE(Enabled(32963)) << "the tool lock does not disable the export";
 }
 
 TEST_F(ProjectCommandsTest, InstallerStartsOrIsMissing) {
