@@ -346,8 +346,6 @@ void PC::InsertProject(bool fromProjectWindow) {
     }
 }
 
-namespace {
-
 std::vector<ProjectLine> ProjectLines(const CWorkSpace& ws) {
     std::vector<ProjectLine> lines;
     for (int i = 0; i < ws.GetProjectCount(); ++i) {
@@ -360,8 +358,6 @@ std::vector<ProjectLine> ProjectLines(const CWorkSpace& ws) {
     }
     return lines;
 }
-
-} // namespace
 
 void PC::OnSelectActiveProject() {
     auto& dialogs = GetProjectDialogServices();

@@ -290,6 +290,9 @@ class ProjectCommands : public ui::CommandTarget {
     bool fixWindow_ = false;
 };
 
+// The lines of the project choosers: every titled project in workspace order.
+std::vector<ProjectLine> ProjectLines(const CWorkSpace& ws);
+
 // The texts the commands show, once per process.
 void RegisterProjectCommandStrings();
 

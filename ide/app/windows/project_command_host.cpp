@@ -161,13 +161,7 @@ COrvexProjectCommands::COrvexProjectCommands(CMainFrame& frame, CEditorWindows& 
                 return static_cast<int>(ui::kIdCancel);
             SelectProjectRequest request;
             CWorkSpace& ws = workspace_.Workspace();
-            for (int i = 0; i < ws.GetProjectCount(); ++i) {
-                const CPrjEntry* p = ws.GetProject(i);
-                if (p->data.GetStoredTitle().empty())
-                    continue;
-                request.projects.push_back({i, p->systemName ? *p->systemName : std::string(),
-                                            p->data.GetStoredTitle(), p->data.GetFilePath()});
-            }
+            request.projects = ProjectLines(ws);
             request.currentPrjPath = ws.GetCurPrjFilePath();
             request.groupFilter = group;
             const SelectProjectResult result = dialogs.selectProject(request);
