@@ -53,11 +53,11 @@ bool COrvexProjectCommandHost::OpenWorkSpaceFile(const std::string& path, bool) 
     return workspace_.OpenWorkSpace(path, 0); // the open workspace is closed already
 }
 
+// The project window is refreshed when it is open; it is not opened here (the View menu's
+// command opens it).
 void COrvexProjectCommandHost::OnWorkSpaceOpened() {
     if (projectWindow_.IsOpen())
         projectWindow_.Refresh();
-    else
-        projectWindow_.Open();
 }
 
 RecentFileList* COrvexProjectCommandHost::RecentWorkspaces() { return &editors_.App().m_recentWorkspaces; }
