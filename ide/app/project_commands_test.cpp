@@ -64,6 +64,7 @@ struct Host : ProjectCommandHost {
     bool BatchBuilding() override { return batch; }
     bool ToolLinkLocked() override { return locked; }
     bool ToolLinkClient() override { return client; }
+    bool UserProgramRunning() override { return userProgram; }
     bool ProjectWindowOpen() override { return projectWindow; }
     void AcceptDroppedFiles(bool on) override { log.push_back(on ? "accept" : "refuse"); }
     bool CloseWorkSpace() override { return app.CloseWorkSpace(0, true); }
@@ -97,6 +98,7 @@ struct Host : ProjectCommandHost {
 
     AppWorkspace& app;
     bool building = false, batch = false, locked = false, client = false, projectWindow = true;
+    bool userProgram = false;
     bool fixed = false, startWorks = true, installerRunning = false;
     int line = 1;
     std::set<std::string> failOpen;
@@ -325,6 +327,24 @@ TEST_F(ProjectCommandsTest, HistoryPlacement) {
     EXPECT_TRUE(host.log.empty());
     Run(33051);
     EXPECT_EQ(ws.GetWorkSpaceFilePath(), w);
+}
+
+TEST_F(ProjectCommandsTest, WhileTheUserProgramRunsHistoryAndInsertShowE1505) {
+    host.workspaces.Add(dir / "w.prw");
+    bool asked = false;
+    dialogs.insertProject = [&](const InsertProjectRequest&) {
+        asked = true;
+        return InsertProjectResult{};
+    };
+    host.userProgram = true;
+    for (unsigned id : {33051u, 33037u, 33090u}) {
+        ui::ScriptedPrompts prompts;
+        prompts.Expect(kMsgE1505, ui::kIdOk);
+        Run(id);
+        EXPECT_TRUE(prompts.done()) << id;
+    }
+    EXPECT_FALSE(ws.IsWorkSpaceOpen());
+    EXPECT_FALSE(asked);
 }
 
 TEST_F(ProjectCommandsTest, TrimRecentFileMenuKeepsTheUsedEntriesAndOneOfEach) {
