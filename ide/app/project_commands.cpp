@@ -163,8 +163,18 @@ bool PC::ProgramRunning() {
 
 // ---- Update rules ----
 
+// An entry shows "&n path" for its slot of the history; an empty slot is disabled.
 void PC::OnUpdateHistory(ui::CmdUI& cmd) {
-    cmd.Enable(Free());
+    const int index = static_cast<int>(cmd.id() - kIdWorkspaceHistoryFirst);
+    RecentFileList* list = host_.RecentWorkspaces();
+    const std::string path = list ? (*list)[index] : std::string();
+    if (!path.empty()) {
+        std::string text = "&" + std::to_string((index + 1) % 10) + " ";
+        for (char c : path)
+            text += c == '&' ? std::string("&&") : std::string(1, c);
+        cmd.SetText(text);
+    }
+    cmd.Enable(Free() && !path.empty());
 }
 void PC::OnUpdateInsertProject(ui::CmdUI& cmd) {
     cmd.Enable(Open() && Free());
@@ -253,6 +263,7 @@ void PC::AddRecentWorkspace(const std::string& path) {
     if (!list)
         return;
     AddRecentName(host_.RecentWorkspaceFixed() ? host_.RecentWorkspaceLine() + 1 : 0, path, list);
+    host_.RecentWorkspacesChanged();
 }
 
 bool PC::OpenWorkSpace(const std::string& pathIn, bool noHistory) {

@@ -127,6 +127,8 @@ class ProjectCommandHost {
     virtual bool CloseWorkSpace() { return true; }
     virtual bool OpenWorkSpaceFile(const std::string& /*path*/, bool /*noHistory*/) { return false; }
     virtual void OnWorkSpaceOpened() {}
+    // The history changed: the File menu's entries are made again.
+    virtual void RecentWorkspacesChanged() {}
     // The recent-workspace list (null without one) and the settings that place entries.
     virtual RecentFileList* RecentWorkspaces() { return nullptr; }
     virtual RecentFileList* RecentFiles() { return nullptr; }

@@ -216,6 +216,7 @@ struct ProjectCommandsTest : ::testing::Test {
 
 TEST_F(ProjectCommandsTest, UpdateRules) {
     ASSERT_TRUE(OpenW());
+    host.workspaces.Add(dir / "w.prw");
     ASSERT_GT(ws.GetCurPrjToolCount(), 0);
     SelectPath(Prj("a"));
     struct Case {
@@ -316,6 +317,13 @@ TEST_F(ProjectCommandsTest, HistoryPlacement) {
             got.push_back(host.workspaces[i]);
         EXPECT_EQ(got, c.want) << c.fixed << c.line << c.noHistory;
     }
+    // The entries show their slot's path (a '&' doubled); an empty slot is disabled.
+    host.workspaces.Set(1, "/h/R&D.prw");
+    ui::CmdUI second(33052);
+    commands.OnCmdMsg(33052, ui::CommandPhase::update, &second);
+    EXPECT_EQ(second.state().text.value_or(""), "&2 /h/R&&D.prw");
+    EXPECT_TRUE(second.state().enabled);
+    EXPECT_FALSE(Enabled(33060));
     // A history entry opens its workspace; an empty slot and ids outside do nothing.
     ASSERT_TRUE(app.CloseWorkSpace(0, true));
     host.workspaces = RecentFileList{"Recent WorkSpace List", "File%d", kRecentCount, 30};
