@@ -8,6 +8,7 @@
 #include "ui/core/string_table.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -267,6 +268,7 @@ void PC::AddRecentWorkspace(const std::string& path) {
 }
 
 bool PC::OpenWorkSpace(const std::string& pathIn, bool noHistory) {
+    ++optionsGeneration_;
     host_.AcceptDroppedFiles(false);
     struct AcceptAgain {
         ProjectCommandHost& host;
@@ -474,6 +476,7 @@ void PC::OnProjectSettings() {
     request.prjPath = path;
     request.startPage = settingsPage;
     const SettingsSheetResult result = dialogs.settingsSheet(request);
+    ++optionsGeneration_;
     settingsPage = result.lastPage;
     if (result.code == kDlgOk && result.changed)
         host_.LoadKeywordLists();
@@ -753,10 +756,20 @@ bool PC::CanClearFileOptions() {
     const PRJTREENODE* node = tree_.SelectedNode();
     if (!node || !IsOptionFileKind(node->kind) || node->path.empty())
         return false;
-    return ws_.IsToolFileExt(node->path) && ws_.CurPrjFileHasOwnOptions(node->path);
+    if (!ws_.IsToolFileExt(node->path))
+        return false;
+    const std::string key = node->path + '\n' +
+                            std::to_string(reinterpret_cast<uintptr_t>(ws_.GetCurrentProject())) +
+                            '\n' + std::to_string(optionsGeneration_);
+    if (key != ownOptionsKey_) {
+        ownOptions_ = ws_.CurPrjFileHasOwnOptions(node->path);
+        ownOptionsKey_ = key;
+    }
+    return ownOptions_;
 }
 
 void PC::OpenFileOptions(const OptionLabels& labels) {
+    ++optionsGeneration_;
     for (unsigned id = kToolMenuFirstId[3]; id < kToolMenuFirstId[3] + 100; ++id) {
         std::string toolFile;
         ToolMenuItem item{};
@@ -785,6 +798,7 @@ void PC::OpenFileOptions(const OptionLabels& labels) {
 }
 
 void PC::ClearFileOptions() {
+    ++optionsGeneration_;
     if (!Open() || !SelInCurrent())
         return;
     const PRJTREENODE* node = tree_.SelectedNode();
@@ -846,6 +860,7 @@ void PC::OpenWebPage(int index) {
 }
 
 void PC::OnPluginMenu(unsigned id) {
+    ++optionsGeneration_;
     const unsigned block = (id - kToolMenuFirstId[0]) / 100;
     const int n = static_cast<int>((id - kToolMenuFirstId[0]) % 100);
     switch (block) {

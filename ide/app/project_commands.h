@@ -290,6 +290,11 @@ class ProjectCommands : public ui::CommandTarget {
     CPrjTreeList& tree_;
     ProjectCommandHost& host_;
     bool fixWindow_ = false;
+    // The plug-ins' answer whether the selected file has options of its own, asked once per
+    // file, current project and change of options (the update passes ask often).
+    std::string ownOptionsKey_;
+    bool ownOptions_ = false;
+    unsigned optionsGeneration_ = 0;
 };
 
 // The lines of the project choosers: every titled project in workspace order.
