@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ide/app/app_help.h"
+#include "ide/app/project_dialog_services.h"
 #include "ide/editor/key_record.h"
 #include "ui/core/services.h"
 #include "ide/project/messages.h"
@@ -26,8 +27,6 @@ const ui::CommandEntry<AppWorkspace> AppWorkspace::kCommands[] = {
     ui::Command(kIdOpenWorkSpace, &AppWorkspace::OnOpenWorkSpace, &AppWorkspace::OnUpdateOpenWorkSpace),
     ui::Command(kIdSaveWorkSpace, &AppWorkspace::OnSaveWorkSpace, &AppWorkspace::OnUpdateSaveWorkSpace),
     ui::Command(kIdCloseWorkSpace, &AppWorkspace::OnCloseWorkSpace, &AppWorkspace::OnUpdateCloseWorkSpace),
-    ui::CommandRange(kToolMenuFirstId[0], kToolMenuFirstId[4] + 99, &AppWorkspace::OnPluginMenuCommand,
-                     &AppWorkspace::OnUpdatePluginMenuCommand),
 };
 
 AppWorkspace::AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry)
@@ -53,35 +52,6 @@ bool AppWorkspace::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_
     return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui);
 }
 
-void AppWorkspace::OnUpdatePluginMenuCommand(ui::CmdUI& cmd) {
-    cmd.Enable(ws_.GetCurrentProject() != nullptr && CanChange());
-}
-
-// The plug-ins' entries of the File, Build, Project, Tool and Help menus. A Tool entry runs
-// for the active editor's file when that is a source of the current project (its own
-// options), else for the project.
-void AppWorkspace::OnPluginMenuCommand(unsigned id) {
-    const unsigned block = (id - kToolMenuFirstId[0]) / 100;
-    const int n = static_cast<int>((id - kToolMenuFirstId[0]) % 100);
-    switch (block) {
-    case 0: ws_.RunFileMenuCmd(n); break;
-    case 1: ws_.RunBuildMenuCmd(n); break;
-    case 2: ws_.RunProjectMenuCmd(n); break;
-    case 3: {
-        const std::string doc = frame_.ActiveFilePath();
-        const std::filesystem::path folder = std::filesystem::path(GetCurPrjFilePath(true)).parent_path();
-        bool source = false;
-        for (int i = 0, count = ws_.GetCurPrjSourceCount(); i < count && !doc.empty() && !source; ++i) {
-            std::error_code ec;
-            source = std::filesystem::equivalent(folder / ws_.GetCurPrjSourceFile(i), doc, ec);
-        }
-        ws_.RunToolMenuCmd(n, source ? doc.c_str() : nullptr);
-        break;
-    }
-    default: ws_.RunHelpMenuCmd(n); break;
-    }
-}
-
 void AppWorkspace::OnUpdateOpenWorkSpace(ui::CmdUI& cmd) {
     cmd.Enable(CanChange());
 }
@@ -102,14 +72,14 @@ void AppWorkspace::OnOpenWorkSpace() {
     if (IsMacroPlaying()) {
         std::string path;
         if (PlayedPath(path))
-            OpenWorkSpace(path, 0);
+            openWorkSpace ? openWorkSpace(path) : OpenWorkSpace(path, 0);
         return;
     }
     std::string path;
     if (!frame_.AskWorkspacePath(Text(kStrWorkspaceFilter), "ﾜｰｸｽﾍﾟｰｽを開く", kOpenWorkSpaceHelp,
                                  path))
         return;
-    if (OpenWorkSpace(path, 0))
+    if (openWorkSpace ? openWorkSpace(path) : OpenWorkSpace(path, 0))
         RecordPathCommand(kKeywordOpenWorkSpace, path, {});
 }
 
@@ -204,6 +174,23 @@ std::string AppWorkspace::GetCurPrjFilePath(bool full) const {
 std::string AppWorkspace::GetCurPrjSeries() const {
     const CPrjEntry* p = ws_.GetActiveProject();
     return p ? p->data.GetSeries() : std::string();
+}
+
+bool AppWorkspace::RunSettingsWizard(std::string_view group, std::string_view prjPath,
+                                     ProjectSettings& settings) {
+    ProjectDialogServices& dialogs = GetProjectDialogServices();
+    if (!dialogs.settingsWizard)
+        return false;
+    SettingsWizardRequest request;
+    request.workspace = &ws_;
+    request.prjPath = std::string(prjPath);
+    request.group = std::string(group);
+    request.settings = settings;
+    SettingsWizardResult result = dialogs.settingsWizard(request);
+    if (result.code != kDlgOk)
+        return false;
+    settings = std::move(result.settings);
+    return true;
 }
 
 void AppWorkspace::ShowHelpFile(std::string_view file) {

@@ -97,6 +97,9 @@ public:
 
     // Mode 0 closes the open workspace first; true when the new one is open.
     bool OpenWorkSpace(const std::string& path, int mode);
+    // The application's open that every caller shares (history, reopening the previous
+    // workspace); the Open Workspace command goes through it when it is set.
+    std::function<bool(const std::string&)> openWorkSpace;
     // Mode 0 the environment's own close, 1 one the tool-link manager asked for.
     bool CloseWorkSpace(int mode, bool closeDocuments);
     void ResetFrameTitle();
@@ -128,6 +131,10 @@ public:
     bool BuildRunning() override { return frame_.Building(); }
     ui::MenuModel* MenuBar() override { return frame_.MenuBar(); }
     bool ChildWindowActive() override { return frame_.ChildWindowActive(); }
+    // A project file without project information is rebuilt through the settings sheet's
+    // wizard form (the dialog slot); false when it did not finish or there is none.
+    bool RunSettingsWizard(std::string_view group, std::string_view prjPath,
+                           ProjectSettings& settings) override;
     // A ".chm" entry opens its page folder in the help window; other help is not available.
     void ShowHelpFile(std::string_view file) override;
     void ShowHelpNotAvailable() override;
@@ -141,8 +148,6 @@ public:
 
 private:
     static const ui::CommandEntry<AppWorkspace> kCommands[];
-    void OnPluginMenuCommand(unsigned id);
-    void OnUpdatePluginMenuCommand(ui::CmdUI& cmd);
     bool CanChange() { return !frame_.ToolLinkLocked() && !frame_.Building(); }
 
     WorkspaceFrame& frame_;

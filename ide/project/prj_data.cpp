@@ -380,6 +380,18 @@ const std::string* CPrjData::AddOtherFile(std::string_view name) {
     return &otherFiles_.back();
 }
 
+bool CPrjData::RemoveOtherFile(std::string_view name) {
+    auto path = Resolved(name);
+    if (!path)
+        return false;
+    for (auto it = otherFiles_.begin(); it != otherFiles_.end(); ++it)
+        if (SameFileName(*it, *path)) {
+            otherFiles_.erase(it);
+            return true;
+        }
+    return false;
+}
+
 bool CPrjData::RemoveRelatedFileAt(int i) {
     if (i < 0 || i >= GetRelatedFileCount())
         return false;

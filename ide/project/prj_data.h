@@ -89,6 +89,8 @@ class CPrjData {
     int GetOtherFileCount() const { return static_cast<int>(otherFiles_.size()); }
     const std::string* GetOtherFile(int i) const;
     const std::string* AddOtherFile(std::string_view name);
+    // False when no other file has that name.
+    bool RemoveOtherFile(std::string_view name);
 
     void AddRelatedFile(const RelatedFileRecord& r) { relatedFiles_.push_back(r); }
     bool RemoveRelatedFileAt(int i);

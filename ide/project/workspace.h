@@ -26,6 +26,8 @@ inline constexpr int kMaxProjectsPerSystem = 20;
 inline constexpr int kMaxProjects = 128;
 inline constexpr int kMaxMemos = 256;
 inline constexpr int kMaxFileKeys = 2048;
+inline constexpr int kMaxProjectSources = 2048;
+inline constexpr int kMaxOtherFiles = 100;
 inline constexpr int kMaxBuildCommands = 20;
 
 // Section bits of CWorkSpace::SaveProject.
@@ -244,6 +246,28 @@ class CWorkSpace : public WorkspaceServices {
     bool CurPrjFileIsV5Source(std::string_view file) const;
     std::string FindToolPathForExt(std::string_view ext) const;
     bool IsCurPrjOtherFamily() const { return current_ && current_->data.IsOtherFamily(); }
+
+    // Membership (workspace_membership.cpp). The extension of `file` is an input of a
+    // build plug-in of the current project.
+    bool IsToolFileExt(std::string_view file) const;
+    // Adds the names to the project's sources and writes its source and include sections
+    // once; a full list (kMaxProjectSources, OS files counted) shows E1421 once and ends the
+    // adding. Every name taken is also put into the function-information list. Returns the
+    // number added.
+    int AddSourceFileEntries(std::string_view prjPath, const std::vector<std::string>& names);
+    bool AddProjectSourceFile(int index, std::string_view name);
+    // Removes the source from project `index`, its node from the tree and, with `forget`,
+    // its function information; false when it is not a source there.
+    bool RemoveProjectSourceFile(int index, std::string_view name, bool forget);
+    // The workspace keeps other files with absolute paths; a file already there is ignored
+    // (false).
+    bool AddOtherFile(std::string_view prjPath, std::string_view file);
+    bool RemoveOtherFile(std::string_view prjPath, std::string_view file);
+    // The file's own options dropped by the current project's plug-ins.
+    bool ClearFileOwnOptions(std::string_view file);
+    // The index among the current project's related files of the one of that input type,
+    // -1 for none.
+    int FindCurPrjRelatedFileOfType(uint32_t typeIndex) const;
 
     // Options of one source file, and option names (code 23).
     bool CurPrjFileHasOwnOptions(std::string_view name);
