@@ -31,6 +31,7 @@
 #include "ui/qt/folder_dialog.h"
 #include "ide/app/windows/view_dialogs.h"
 #include "ide/app/windows/project_window_link.h"
+#include "ide/app/windows/source_tools_link.h"
 #include "ide/app/windows/workspace_host_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ui/qt/command_actions.h"
@@ -226,7 +227,11 @@ int main(int argc, char** argv) {
         return projectWindow.View() && projectWindow.View()->IsFilesPageActive() != 0;
     };
 
+    // The function list, the prototype and the layering commands.
+    COrvexSourceTools sourceTools(frame, editors);
+    app.AddCommandTarget(&sourceTools);
     COrvexAppCommandHost appCommandHost(frame, editors);
+    appCommandHost.SetSourceTools(&sourceTools);
     appCommandHost.SetProjectWindow(&projectWindow);
     appCommandHost.SetWorkspace(&workspace.Workspace());
     AppCommands appCommands(appCommandHost);
