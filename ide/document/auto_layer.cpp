@@ -137,19 +137,31 @@ LayerRules LayerRules::AllOff() {
     return r;
 }
 
+const std::array<LayerRuleKey, 10>& LayerRuleKeys() {
+    static const std::array<LayerRuleKey, 10> kKeys = {{
+        {"If", &LayerRules::ifRule},
+        {"Switch", &LayerRules::switchRule},
+        {"Case", &LayerRules::caseRule},
+        {"Do", &LayerRules::doRule},
+        {"While", &LayerRules::whileRule},
+        {"For", &LayerRules::forRule},
+        {"Func", &LayerRules::funcRule},
+        {"Const", &LayerRules::constRule},
+        {"Struct", &LayerRules::structRule},
+        {"Ifdef", &LayerRules::ifdefRule},
+    }};
+    return kKeys;
+}
+
+const LayerRuleKey* FindLayerRuleKey(std::string_view name) {
+    for (const LayerRuleKey& k : LayerRuleKeys())
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
 LayerRules LayerRules::Read(SettingsReader& s) {
     LayerRules r;
-    auto on = [&](const char* key) { return s.GetInt("LayerRule", key, 1) != 0; };
-    r.ifRule = on("If");
-    r.switchRule = on("Switch");
-    r.caseRule = on("Case");
-    r.forRule = on("For");
-    r.whileRule = on("While");
-    r.doRule = on("Do");
-    r.constRule = on("Const");
-    r.structRule = on("Struct");
-    r.funcRule = on("Func");
-    r.ifdefRule = on("Ifdef");
+    for (const LayerRuleKey& k : LayerRuleKeys()) r.*k.rule = s.GetInt(kLayerRuleSection, k.name, 1) != 0;
     r.allOn = s.GetInt("Quillo_Env", "LayerAllOn", 0) != 0;
     return r;
 }

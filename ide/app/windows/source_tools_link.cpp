@@ -1,5 +1,6 @@
 #include "ide/app/windows/source_tools_link.h"
 
+#include "ide/app/app_settings.h"
 #include "ide/app/message_box.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/child_frame.h"
@@ -21,19 +22,6 @@
 namespace q3v::ide::app {
 
 namespace {
-
-constexpr const char* kRuleSection = "LayerRule";
-
-// The rules as the engine reads them, from the flags of the dialog's order.
-ide::LayerRules RulesFromFlags(const std::array<int, tools::kLayerRuleCount>& flags) {
-    ide::LayerRules r = ide::LayerRules::AllOff();
-    bool ide::LayerRules::*fields[] = {&ide::LayerRules::ifRule,    &ide::LayerRules::switchRule, &ide::LayerRules::caseRule,
-                                  &ide::LayerRules::forRule,   &ide::LayerRules::whileRule,  &ide::LayerRules::doRule,
-                                  &ide::LayerRules::constRule, &ide::LayerRules::structRule, &ide::LayerRules::funcRule,
-                                  &ide::LayerRules::ifdefRule};
-    for (size_t i = 0; i < flags.size(); ++i) r.*fields[i] = flags[i] != 0;
-    return r;
-}
 
 std::string CurrentFolder() {
     std::error_code ec;
@@ -139,17 +127,19 @@ void COrvexSourceTools::RunPrototypes(CQuilloDoc& doc) {
 
 void COrvexSourceTools::LayerDocument(CQuilloDoc& doc) {
     CRegistry reg("Orvex");
+    RegistrySettingsReader reader(reg);
     tools::CLayerRuleDlg dlg(&frame_);
-    for (size_t i = 0; i < tools::LayerRuleRows().size(); ++i)
-        dlg.m_rules[i] = int(reg.GetDword(kRuleSection, tools::LayerRuleRows()[i].key, 1));
+    dlg.m_rules = ide::LayerRules::Read(reader);
     CQuilloBuffer& b = *doc.GetBuffer();
     bool marked = b.selectionMode != 0;
     dlg.m_markedRange = &marked;
     dlg.m_rangeOnly = marked ? 1 : 0;
     if (dlg.DoModal() != ui::kIdOk) return;
-    for (size_t i = 0; i < tools::LayerRuleRows().size(); ++i)
-        reg.WriteDword(kRuleSection, tools::LayerRuleRows()[i].key, uint32_t(dlg.m_rules[i] ? 1 : 0));
-    ide::LayerRules rules = RulesFromFlags(dlg.m_rules);
+    WriteLayerRuleValues(reg, dlg.m_rules);
+    editors_.App().m_layerRules = dlg.m_rules;
+    // The command's own run goes by the ten rules alone.
+    ide::LayerRules rules = dlg.m_rules;
+    rules.allOn = false;
     rules.blockOnly = marked && dlg.m_rangeOnly != 0;
     if (!rules.AnyOn()) return;
     if (ShowMessageBoxWith(kMsgLayeringClearsUndo, {}) != ui::kIdYes) return;

@@ -78,7 +78,6 @@ QString ShownSample(const char* sample) {
 
 CLayerRuleDlg::CLayerRuleDlg(QWidget* parent) : CQlwDialog(kLayerRuleTemplate, parent) {
     RegisterSourceToolStrings();
-    m_rules.fill(1);
     set_help_context(kHelpLayerRule);
 }
 
@@ -104,7 +103,13 @@ bool CLayerRuleDlg::OnInitDialog() {
 }
 
 void CLayerRuleDlg::DoDataExchange(ui::DataExchange& dx) {
-    for (size_t i = 0; i < LayerRuleRows().size(); ++i) ui::DdxCheck(dx, LayerRuleRows()[i].id, m_rules[i]);
+    for (const LayerRuleRow& r : LayerRuleRows()) {
+        const LayerRuleKey* key = FindLayerRuleKey(r.key);
+        if (!key) continue;
+        int on = m_rules.*key->rule ? 1 : 0;
+        ui::DdxCheck(dx, r.id, on);
+        m_rules.*key->rule = on != 0;
+    }
     ui::DdxCheck(dx, kIdcLayerRangeOnly, m_rangeOnly);
 }
 

@@ -3,6 +3,7 @@
 // layer only the selected range.
 #pragma once
 
+#include "ide/document/auto_layer.h"
 #include "ide/util/windows/qlw_dialog.h"
 
 #include <array>
@@ -32,8 +33,8 @@ class CLayerRuleDlg : public CQlwDialog {
 public:
     explicit CLayerRuleDlg(QWidget* parent = nullptr);
 
-    // The rule flags by LayerRuleRows() order; all on when built.
-    std::array<int, kLayerRuleCount> m_rules;
+    // The ten rules; all on when built ("LayerAllOn" plays no part here).
+    LayerRules m_rules;
     int m_rangeOnly = 1;
     bool m_fromOpenDialog = false;
     // The application's marked-range flag: it enables 1001, and the Open dialog's use
