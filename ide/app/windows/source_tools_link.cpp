@@ -15,7 +15,10 @@
 #include "ide/tools/windows/fnc_view_dlg.h"
 #include "ide/tools/windows/layer_rule_dlg.h"
 #include "ide/tools/windows/prototype_dlg.h"
+#include "ide/tools/windows/source_tool_strings.h"
 #include "ide/util/registry_keys.h"
+#include "ui/core/prompt.h"
+#include "ui/core/string_table.h"
 
 #include <filesystem>
 
@@ -34,6 +37,7 @@ std::string CurrentFolder() {
 
 COrvexSourceTools::COrvexSourceTools(CMainFrame& frame, CEditorWindows& editors)
     : frame_(frame), editors_(editors), fncView_(std::make_unique<tools::CFncViewDlg>(&frame)) {
+    tools::RegisterSourceToolStrings();
     fncView_->setObjectName("function-list");
     tools::FncViewServices& s = fncView_->services;
     s.activeView = [this](bool* anyChild) -> std::pair<const void*, CQuilloDocCore*> {
@@ -105,7 +109,7 @@ void COrvexSourceTools::RunPrototypes(CQuilloDoc& doc) {
     s.askSwitchable = [this](int message) {
         CMessageDlg dlg(&frame_);
         dlg.m_nKind = 5;
-        dlg.m_strText = FormatMessage(message, {});
+        dlg.m_strText = ui::FormatMessageText(ui::StringText(message), {});
         dlg.m_bShowCheckBox = true;
         ConfirmAnswer a;
         a.yes = dlg.DoModal() == 10;
@@ -118,6 +122,11 @@ void COrvexSourceTools::RunPrototypes(CQuilloDoc& doc) {
     };
     s.singleFile = [](CQuilloDocCore& d) { return static_cast<CQuilloDoc&>(d).singleSource; };
     s.embedsAssembler = [](CQuilloDocCore&) { return false; };
+    s.showLine = [](CQuilloDocCore& d, LINENODE* line) {
+        auto& qd = static_cast<CQuilloDoc&>(d);
+        qd.ShowLine(line);
+        qd.UpdateCaretPos(10);
+    };
     s.currentFolder = CurrentFolder();
     s.switches = &switches_;
     tools::CPrototypeDlg dlg(doc, std::move(s), &frame_);
@@ -142,7 +151,15 @@ void COrvexSourceTools::LayerDocument(CQuilloDoc& doc) {
     rules.allOn = false;
     rules.blockOnly = marked && dlg.m_rangeOnly != 0;
     if (!rules.AnyOn()) return;
-    if (ShowMessageBoxWith(kMsgLayeringClearsUndo, {}) != ui::kIdYes) return;
+    if (askLayering_) {
+        // A Yes/No question whose box switches it off until the next start.
+        CMessageDlg ask(&frame_);
+        ask.m_nKind = 5;
+        ask.m_strText = ui::FormatMessageText(ui::StringText(kMsgLayeringClearsUndo), {});
+        ask.m_bShowCheckBox = true;
+        if (ask.DoModal() != 10) return;
+        if (ask.m_nCheckState) askLayering_ = false;
+    }
     doc.ClearUndo();
     if (CAutoLayer(doc, rules).AutoLayerLines(nullptr, false)) {
         b.SetModified();

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<tools::CFncViewDlg> fncView_;
     PrototypeConfirmSwitches switches_;
     bool listOpen_ = false;
+    bool askLayering_ = true; // Q2301 until switched off
 };
 
 } // namespace q3v::ide::app

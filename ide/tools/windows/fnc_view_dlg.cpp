@@ -136,6 +136,8 @@ bool CFncViewDlg::OnInitDialog() {
         tree->setRootIsDecorated(true);
         tree->setDragEnabled(false);
         SubclassItem(kIdcFncTree, tree);
+        // The viewport takes the mouse (scenarios click it by this name).
+        tree->viewport()->setObjectName("function-tree");
         connect(tree, &QTreeWidget::itemSelectionChanged, this, [this] { OnSelChanged(); });
         connect(tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
             if (item && item->childCount() == 0) OnJump();
@@ -154,7 +156,9 @@ bool CFncViewDlg::OnInitDialog() {
         SetToolTip(kIdcFncSave, 583);
         SetToolTip(2, 579);
         SetToolTip(9, 580);
-        setMinimumSize(sizeHint().boundedTo(size()));
+        SetSortText();
+        // The first size is the smallest the window may take.
+        setMinimumSize(size());
     }
     Fill();
     if (!m_initialised) {
@@ -180,6 +184,13 @@ void CFncViewDlg::SetButtonBitmaps(int id, int normal, int down, int focus, int 
         const QPixmap p = ui::Resources::Bitmap(b->isEnabled() || !disabled ? normal : disabled);
         if (!p.isNull()) b->setIcon(QIcon(p));
     }
+}
+
+void CFncViewDlg::SetSortText() {
+    // Without the button pictures the sort button names the order it switches to.
+    auto* b = qobject_cast<QAbstractButton*>(Item(kIdcFncSort));
+    if (b && b->icon().isNull())
+        b->setText(QString::fromUtf8(m_sortFlag ? "検索順(&O)" : "昇順(&O)"));
 }
 
 int CFncViewDlg::ShownBitmap(int id) const {
@@ -418,6 +429,7 @@ void CFncViewDlg::ToggleSortOrder() {
         }
         SetButtonBitmaps(kIdcFncSort, 591, 582, 590);
         SetToolTip(kIdcFncSort, 581);
+        SetSortText();
     } else {
         m_sortFlag = 0;
         t->DeleteAllItems();
@@ -426,6 +438,7 @@ void CFncViewDlg::ToggleSortOrder() {
         if (m_root) t->Expand(m_root, ui::TreeExpand::expand);
         SetButtonBitmaps(kIdcFncSort, 597, 581, 596);
         SetToolTip(kIdcFncSort, 582);
+        SetSortText();
     }
     if (m_root) t->SelectItem(m_root);
     EnableItem(1, false);

@@ -116,6 +116,7 @@ private:
     void OnSelChanged();
     void SetButtonBitmaps(int id, int normal, int down, int focus, int disabled = 0);
     void SetToolTip(int id, int stringId);
+    void SetSortText();
     QTreeWidgetItem* AddTreeItem(const std::string& text, QTreeWidgetItem* parent, int kind);
     const FNCENTRY* EntryOfItem(QTreeWidgetItem* item) const;
     bool JumpToLine(CQuilloDocCore& doc, int line);

@@ -203,6 +203,8 @@ void CPrototypeDlg::OnOK() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RunPrototypeGeneration(m_doc, request, set, rs);
     m_doc.CountVisibleLines();
+    // The caret line (the header layer, the file's first line) comes into view.
+    if (LINENODE* caret = m_doc.GetBuffer()->caretLine; caret && m_services.showLine) m_services.showLine(m_doc, caret);
     m_doc.UpdateAllViews();
     QApplication::restoreOverrideCursor();
     EndDialog(ui::kIdOk);

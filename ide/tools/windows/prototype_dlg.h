@@ -5,6 +5,7 @@
 
 #include "ide/tools/prototype_block.h"
 #include "ide/tools/prototype_choice.h"
+#include "ide/editor/line_node.h"
 #include "ide/util/windows/qlw_dialog.h"
 
 #include <functional>
@@ -34,6 +35,8 @@ struct PrototypeDlgServices {
     std::function<ConfirmAnswer(int message)> askSwitchable;
     // A Yes/No question with its %s argument (Q2006, Q2007).
     std::function<bool(int message, const std::string& arg)> ask;
+    // Makes the line the caret line of the document's view and scrolls it into view.
+    std::function<void(CQuilloDocCore&, LINENODE*)> showLine;
     // File > New.
     std::function<CQuilloDocCore*()> newDocument;
     std::function<bool(CQuilloDocCore&)> singleFile;
