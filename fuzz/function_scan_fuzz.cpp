@@ -6,7 +6,7 @@
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/invariants.h"
 #include "ide/editor/testing/tree_fixture.h"
-#include "ide/tools/fnc_view_scan.h"
+#include "ide/document/fnc_view_scan.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // four times the input at most five times the time.
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/tree_fixture.h"
-#include "ide/tools/fnc_view_scan.h"
+#include "ide/document/fnc_view_scan.h"
 
 #include <chrono>
 #include <cstdio>

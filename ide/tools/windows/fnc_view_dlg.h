@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ide/tools/fnc_list_file.h"
-#include "ide/tools/fnc_view_scan.h"
+#include "ide/document/fnc_view_scan.h"
 #include "ide/util/windows/header_field_button.h"
 #include "ide/util/windows/qlw_dialog.h"
 #include "ide/util/windows/qlw_file_open_dlg.h"

@@ -205,18 +205,21 @@ TEST(FunctionListWindow, PositionIsRestoredAndKeptOnClose) {
     bool listOpen = false;
     f.dlg.services.listOpen = &listOpen;
     f.dlg.services.loadPosition = [](QRect& r) {
-        r = QRect(40, 50, 300, 260);
+        r = QRect(40, 50, 520, 400);
         return true;
     };
     f.dlg.services.storePosition = [&](const QRect& r) { kept = r; };
     ASSERT_TRUE(f.dlg.Open());
     EXPECT_TRUE(listOpen);
-    EXPECT_EQ(f.dlg.geometry().size(), QSize(300, 260));
-    f.dlg.resize(360, 300);
+    EXPECT_EQ(f.dlg.geometry().size(), QSize(520, 400));
+    // The first size is the smallest.
+    f.dlg.resize(10, 10);
+    EXPECT_GT(f.dlg.width(), 10);
+    f.dlg.resize(560, 430);
     f.dlg.OnCommand(2, ui::kBnClicked);
     EXPECT_FALSE(listOpen);
     EXPECT_FALSE(f.dlg.isVisible());
-    EXPECT_EQ(kept.size(), QSize(360, 300));
+    EXPECT_EQ(kept.size(), QSize(560, 430));
 }
 
 // ---- saving ----
