@@ -172,5 +172,46 @@ TEST(PrototypeRun, NewWindowGetsEveryPrototype) {
     EXPECT_EQ(fresh.Dump(), "g|/* Function Prototypes */\ng|int a1(void);\ng|int a2(int x);\ng|void b1(char *p);\n");
 }
 
+// Line records running out: F0202 with the detail of the line that could not be made.
+TEST(PrototypeRun, OutOfLineRecordsNamesTheLineThatFailed) {
+    struct Row {
+        int spare;      // line records left
+        bool newBlock;
+        bool written;   // the write counts as done
+        int detail;
+    } rows[] = {{0, false, false, kDetailFirstNewLine}, {0, true, false, kDetailFirstNewLine},
+                {1, true, true, kDetailAfterHeading}, {2, true, true, kDetailLaterLine}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.spare);
+        Doc d("|int f(void) {\n|}\n|int g(void) {\n|}\n|int h(void) {\n|}\n", false);
+        const CandidateSet set = d.Set();
+        // Only `spare` records are left in the document's one line block.
+        d.doc.SetPoolLimitsForTest(1, 1 << 20);
+        std::vector<LINENODE*> taken;
+        while (LINENODE* l = d.doc.AllocLine()) taken.push_back(l);
+        for (int i = 0; i < r.spare; ++i) {
+            d.doc.FreeLine(taken.back());
+            taken.pop_back();
+        }
+        d.host.shown.clear();
+        EXPECT_EQ(WritePrototypeBlock(d.doc, d.doc.GetBuffer()->firstLine, set, 0, 3, r.newBlock), r.written);
+        ASSERT_FALSE(d.host.shown.empty());
+        EXPECT_EQ(d.host.shown.back().id, kMsgDocumentTooLarge);
+        EXPECT_EQ(d.host.shown.back().detail, r.detail);
+        for (LINENODE* l : taken) d.doc.FreeLine(l);
+    }
+    // The include lines: detail 1008 and the insertion ends.
+    Doc d(kTwoSources, true);
+    d.doc.SetPoolLimitsForTest(1, 1 << 20);
+    std::vector<LINENODE*> taken;
+    while (LINENODE* l = d.doc.AllocLine()) taken.push_back(l);
+    d.host.shown.clear();
+    InsertIncludeLines(d.doc, "/s/h.h");
+    ASSERT_FALSE(d.host.shown.empty());
+    EXPECT_EQ(d.host.shown.back().detail, kDetailIncludeLine);
+    EXPECT_EQ(testing::FindLine(d.doc, "#include \"h.h\""), nullptr);
+    for (LINENODE* l : taken) d.doc.FreeLine(l);
+}
+
 } // namespace
 } // namespace q3v::ide
