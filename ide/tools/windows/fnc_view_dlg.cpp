@@ -60,14 +60,6 @@ const ui::DialogTemplate kFncViewTemplate = {
 // Names and file texts are the document's bytes; the tree shows them as Unicode.
 std::string ToTree(const std::string& bytes) { return platform::cp932_to_utf8(bytes).value_or(bytes); }
 
-class PromptSink : public MessageSink {
-  public:
-    int ShowMessageBox(int id, int detail, const std::vector<std::string>& args, int style) override {
-        (void)detail;
-        return ui::Prompt(id, args, style ? unsigned(style) : ui::kMbOk | ui::kMbIconExclamation);
-    }
-};
-
 } // namespace
 
 // ---- the Save dialog ----
@@ -453,8 +445,7 @@ void CFncViewDlg::OnSave() {
     std::string name = b->pathName.empty() ? "Untitled" + std::to_string(b->untitledNumber)
                                            : std::filesystem::path(b->pathName).filename().string();
     name = std::filesystem::path(name).replace_extension(".txt").string();
-    PromptSink prompts;
-    MessageSink& messages = services.messages ? *services.messages : prompts;
+    MessageSink& messages = services.messages ? *services.messages : PromptMessages();
     FncListTarget target;
     for (;;) {
         std::string path = b->pathName.empty() ? name : (std::filesystem::path(b->pathName).parent_path() / name).string();
@@ -477,8 +468,7 @@ void CFncViewDlg::OnSave() {
 bool CFncViewDlg::WriteListFile(const FncListTarget& target) {
     CQuilloDocCore& doc = *Document();
     const CQuilloBuffer* b = doc.GetBuffer();
-    PromptSink prompts;
-    MessageSink& messages = services.messages ? *services.messages : prompts;
+    MessageSink& messages = services.messages ? *services.messages : PromptMessages();
     const bool embeds = Options().embedsAssembler;
     const std::string docPath = embeds && services.assemblerPath ? services.assemblerPath(doc) : b->pathName;
     const bool perLayer = b->IsNativeDocument() && !Options().singleFile;

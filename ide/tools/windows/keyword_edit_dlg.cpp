@@ -63,13 +63,6 @@ std::string FromField(const std::string& text) {
     return platform::utf8_to_cp932(text).value_or(text);
 }
 
-class PromptSink : public MessageSink {
-  public:
-    int ShowMessageBox(int id, int, const std::vector<std::string>& args, int style) override {
-        return ui::Prompt(id, args, style ? unsigned(style) : ui::kMbOk | ui::kMbIconExclamation);
-    }
-};
-
 std::string ShownFileName(const std::string& path) {
     if (path.size() < size_t(kShortFileName)) return path;
     return std::filesystem::path(path).filename().string();
@@ -234,8 +227,7 @@ bool CKeywordEditDlg::ChooseFile(bool open, std::string& path) {
 }
 
 void CKeywordEditDlg::OnReadFile() {
-    PromptSink prompts;
-    MessageSink& messages = m_messages ? *m_messages : prompts;
+    MessageSink& messages = m_messages ? *m_messages : PromptMessages();
     for (;;) {
         std::string path;
         if (!ChooseFile(true, path)) return;
@@ -270,8 +262,7 @@ void CKeywordEditDlg::OnReadFile() {
 void CKeywordEditDlg::OnSaveFile() {
     std::string path;
     if (!ChooseFile(false, path)) return;
-    PromptSink prompts;
-    CKeywordFile file(m_messages ? *m_messages : prompts);
+    CKeywordFile file(m_messages ? *m_messages : PromptMessages());
     if (!file.Open(path, kKeywordOpenWrite)) return;
     CollectPage();
     for (const std::string& w : m_page1)

@@ -2,6 +2,8 @@
 // dialogs: Japanese at the id, English at id + 10000.
 #include "ide/tools/windows/source_tool_strings.h"
 
+#include "ide/editor/editor_host.h"
+#include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 
 namespace {
@@ -72,6 +74,17 @@ const q3v::ui::StringEntry kStrings[] = {
 };
 
 } // namespace
+
+q3v::ide::MessageSink& q3v::ide::tools::PromptMessages() {
+    class PromptSink : public MessageSink {
+      public:
+        int ShowMessageBox(int id, int, const std::vector<std::string>& args, int style) override {
+            return ui::Prompt(id, args, style ? unsigned(style) : ui::kMbOk | ui::kMbIconExclamation);
+        }
+    };
+    static PromptSink sink;
+    return sink;
+}
 
 void q3v::ide::tools::RegisterSourceToolStrings() {
     static const bool once = (q3v::ui::RegisterStrings(kStrings), true);
