@@ -1,12 +1,15 @@
 // Any bytes as the lines of a document (split at '\n'; a line starting with 0x01 is a title
 // whose layer holds the following lines up to one starting with 0x02) through the function
-// scan and the structure scan. Every entry names a function on a line of the document, the
-// records keep one per line in order, and the tree is left as it was.
+// scan, the structure scan and the layering by the rules. Every entry names a function on a
+// line of the document, the records keep one per line in order, the scans leave the tree as
+// it was, and the layering leaves a valid tree with every line kept in order (levels 1 to
+// 127, no line deeper than the one before it plus one).
 #include "ide/editor/line_functions.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/invariants.h"
 #include "ide/editor/testing/tree_fixture.h"
-#include "ide/tools/fnc_view_scan.h"
+#include "ide/document/auto_layer.h"
+#include "ide/document/fnc_view_scan.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -75,5 +78,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (i > 0 && recs[i].lineNumber <= recs[i - 1].lineNumber) std::abort();
     }
     if (testing::DumpTree(doc) != before || !testing::TreeFaults(doc).empty()) std::abort();
+
+    std::vector<LINENODE*> order;
+    for (LINENODE* l = doc.GetBuffer()->firstLine; l; l = GetNextLine(l, true)) order.push_back(l);
+    LayerRules rules;
+    rules.allOn = size % 3 == 0;
+    CAutoLayer(doc, rules).LayerByRules(nullptr, size % 5 == 0, false, nullptr);
+    if (!testing::TreeFaults(doc).empty()) std::abort();
+    size_t i = 0;
+    int previous = 1;
+    for (LINENODE* l = doc.GetBuffer()->firstLine; l; l = GetNextLine(l, true), ++i) {
+        if (i >= order.size() || order[i] != l) std::abort();
+        if (l->level < 1 || l->level > kMaxLevel || l->level > previous + 1) std::abort();
+        previous = l->level;
+    }
+    if (i != order.size()) std::abort();
     return 0;
 }

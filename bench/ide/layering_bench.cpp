@@ -1,10 +1,12 @@
-// Prints what the function scan and the structure scan cost over generated C of 5k, 20k and
-// 80k lines (functions with nested ifs, loops and switches, comments and literals), with the
-// growth from each size to the next. Bounds: the function scan of 20k lines under 200 ms,
-// four times the input at most five times the time.
+// Prints what the function scan, the structure scan and the automatic layering by every rule
+// cost over generated C of 5k, 20k and 80k lines (functions with nested ifs, loops and
+// switches, comments and literals), with the growth from each size to the next. Bounds: the
+// function scan of 20k lines under 200 ms, layering 20k lines under 2 s, four times the
+// input at most five times the time.
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/tree_fixture.h"
-#include "ide/tools/fnc_view_scan.h"
+#include "ide/document/auto_layer.h"
+#include "ide/document/fnc_view_scan.h"
 
 #include <chrono>
 #include <cstdio>
@@ -59,9 +61,9 @@ double Millis(Clock::time_point a, Clock::time_point b) {
 
 int main() {
     const int sizes[] = {5000, 20000, 80000};
-    double prevScan = 0, prevStruct = 0;
-    std::printf("%8s %12s %8s %12s %8s %8s %8s\n", "lines", "functions ms", "growth",
-                "structure ms", "growth", "found", "records");
+    double prevScan = 0, prevStruct = 0, prevLayer = 0;
+    std::printf("%8s %12s %8s %12s %8s %11s %8s %8s %8s\n", "lines", "functions ms", "growth",
+                "structure ms", "growth", "layering ms", "growth", "found", "records");
     for (int lines : sizes) {
         testing::RecordingHost host;
         CQuilloDocCore doc(host, host);
@@ -73,12 +75,15 @@ int main() {
         std::vector<LAYERSCANREC> recs;
         scan.ScanStructureLines(recs);
         const auto t2 = Clock::now();
-        const double a = Millis(t0, t1), b = Millis(t1, t2);
-        std::printf("%8d %12.2f %8.2f %12.2f %8.2f %8zu %8zu\n", lines, a,
-                    prevScan > 0 ? a / prevScan : 0.0, b, prevStruct > 0 ? b / prevStruct : 0.0,
-                    scan.List().Entries().size(), recs.size());
+        CAutoLayer(doc, LayerRules{}).AutoLayerLines(nullptr, false);
+        const auto t3 = Clock::now();
+        const double a = Millis(t0, t1), b = Millis(t1, t2), c = Millis(t2, t3);
+        std::printf("%8d %12.2f %8.2f %12.2f %8.2f %11.2f %8.2f %8zu %8zu\n", lines, a,
+                    prevScan > 0 ? a / prevScan : 0.0, b, prevStruct > 0 ? b / prevStruct : 0.0, c,
+                    prevLayer > 0 ? c / prevLayer : 0.0, scan.List().Entries().size(), recs.size());
         prevScan = a;
         prevStruct = b;
+        prevLayer = c;
     }
     return 0;
 }

@@ -219,18 +219,24 @@ void LoadTextColours(const CRegistry& reg, TextColours& colours) {
         colours.*c.field = reg.GetDword(kEnv, c.name, colours.*c.field);
 }
 
+int RegistrySettingsReader::GetInt(std::string_view section, std::string_view key, int fallback) {
+    return int(registry_.GetDword(std::string(section).c_str(), std::string(key).c_str(), uint32_t(fallback)));
+}
+
+std::string RegistrySettingsReader::GetString(std::string_view section, std::string_view key,
+                                              std::string_view fallback) {
+    return registry_.GetString(std::string(section).c_str(), std::string(key).c_str(),
+                               std::string(fallback).c_str());
+}
+
 void LoadLayerRules(const CRegistry& reg, LayerRules& rules) {
-    static const struct {
-        const char* name;
-        int LayerRules::*field;
-    } kRules[] = {
-        {"If", &LayerRules::If},       {"Switch", &LayerRules::Switch},
-        {"Case", &LayerRules::Case},   {"Do", &LayerRules::Do},
-        {"While", &LayerRules::While}, {"For", &LayerRules::For},
-        {"Func", &LayerRules::Func},   {"Const", &LayerRules::Const},
-        {"Struct", &LayerRules::Struct}, {"Ifdef", &LayerRules::Ifdef},
-    };
-    for (const auto& r : kRules) rules.*r.field = int(reg.GetDword("LayerRule", r.name, 1));
+    RegistrySettingsReader reader(reg);
+    rules = LayerRules::Read(reader);
+}
+
+void WriteLayerRuleValues(CRegistry& reg, const LayerRules& rules) {
+    for (const LayerRuleKey& k : LayerRuleKeys())
+        reg.WriteDword(kLayerRuleSection, k.name, rules.*k.rule ? 1u : 0u);
 }
 
 void LoadKeywordSettings(CRegistry& reg, KeywordSettings& k) {

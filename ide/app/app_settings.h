@@ -4,6 +4,9 @@
 // values. Sections live under HKEY_CURRENT_USER\SOFTWARE\KAV Tools\Orvex\.
 #pragma once
 
+#include "ide/document/auto_layer.h"
+#include "ide/editor/editor_host.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -97,12 +100,22 @@ bool SaveSettings(const CRegistry& registry, const AppSettings& settings);
 // The seven colours of "Quillo_Env".
 void LoadTextColours(const CRegistry& registry, TextColours& colours);
 
-// Layering rules of section "LayerRule", each a switch defaulting to 1.
-struct LayerRules {
-    int If = 1, Switch = 1, Case = 1, Do = 1, While = 1, For = 1, Func = 1, Const = 1;
-    int Struct = 1, Ifdef = 1;
-};
+// Layering rules of section "LayerRule" and "LayerAllOn", read by the layering engine's reader.
+using LayerRules = ide::LayerRules;
 void LoadLayerRules(const CRegistry& registry, LayerRules& rules);
+// Writes the ten rules' values (1 or 0).
+void WriteLayerRuleValues(CRegistry& registry, const LayerRules& rules);
+
+// The registry's values as the editor's settings interface (numbers and texts by section).
+class RegistrySettingsReader : public SettingsReader {
+public:
+    explicit RegistrySettingsReader(const CRegistry& registry) : registry_(registry) {}
+    int GetInt(std::string_view section, std::string_view key, int fallback) override;
+    std::string GetString(std::string_view section, std::string_view key, std::string_view fallback) override;
+
+private:
+    const CRegistry& registry_;
+};
 
 // Section "Keyword".
 struct KeywordSettings {

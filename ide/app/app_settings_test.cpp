@@ -206,11 +206,12 @@ TEST_F(Settings, LayerRulesAndKeywords) {
     platform::registry_set_dword(RootKey::current_user, "SOFTWARE\\KAV Tools\\Orvex\\LayerRule",
                                  "Case", 0);
     LayerRules rules;
-    rules.If = 0;
+    rules.ifRule = false;
     LoadLayerRules(reg, rules);
-    EXPECT_EQ(rules.If, 1);
-    EXPECT_EQ(rules.Case, 0);
-    EXPECT_EQ(rules.Ifdef, 1);
+    EXPECT_TRUE(rules.ifRule);
+    EXPECT_FALSE(rules.caseRule);
+    EXPECT_TRUE(rules.ifdefRule);
+    EXPECT_FALSE(rules.allOn);
 
     KeywordSettings k;
     LoadKeywordSettings(reg, k);

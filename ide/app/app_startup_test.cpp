@@ -61,7 +61,7 @@ TEST_F(Startup, TheFirstStartSetsWhatItOwns) {
     EXPECT_EQ(app.m_changeCheck, 1);
     EXPECT_EQ(app.m_set.DblSel, 2);
     EXPECT_EQ(app.m_set.Wheel, 5);
-    EXPECT_EQ(app.m_layerRules.For, 0);
+    EXPECT_FALSE(app.m_layerRules.forRule);
     EXPECT_EQ(app.m_set.programFolder, dir.path());
     EXPECT_EQ(app.m_lineDrawBuffer.size(), kLineDrawBufferBytes);
     ASSERT_NE(app.Registry(), nullptr);

@@ -1,5 +1,7 @@
 #include "ide/document/auto_layer.h"
 
+#include "ide/document/fnc_view_scan.h"
+
 #include "ide/document/progress.h"
 #include "ide/editor/editor_host.h"
 #include "ide/editor/line_functions.h"
@@ -20,8 +22,9 @@ bool IsWordChar(char c) {
 
 // Comments, literals and double-byte characters of one line turned into blanks. A literal ends
 // at the line's end unless the line ends with a backslash; a backslash in a literal escapes
-// exactly the next byte. `comment` and `quote` carry the state to the next line.
-std::string BlankNonCode(const std::string& s, bool& comment, char& quote) {
+// exactly the next byte. `comment` and `quote` carry the state to the next line; with
+// `semicolon` (an assembler source) ';' starts a comment to the line's end.
+std::string BlankNonCode(const std::string& s, bool& comment, char& quote, bool semicolon) {
     std::string out(s.size(), ' ');
     size_t i = 0;
     const size_t n = s.size();
@@ -49,7 +52,7 @@ std::string BlankNonCode(const std::string& s, bool& comment, char& quote) {
             i += 2;
             continue;
         }
-        if (c == '/' && i + 1 < n && s[i + 1] == '/') break;
+        if ((c == '/' && i + 1 < n && s[i + 1] == '/') || (c == ';' && semicolon)) break;
         if (c == '/' && i + 1 < n && s[i + 1] == '*') {
             comment = true;
             i += 2;
@@ -105,23 +108,6 @@ size_t FirstCode(const std::string& s) {
     return i;
 }
 
-// The directive kind of a line whose code starts with '#', or 0.
-uint32_t DirectiveKind(const std::string& code) {
-    size_t i = FirstCode(code);
-    if (i >= code.size() || code[i] != '#') return 0;
-    ++i;
-    while (i < code.size() && (code[i] == ' ' || code[i] == '\t'))
-        ++i;
-    size_t e = i;
-    while (e < code.size() && IsWordChar(code[e]))
-        ++e;
-    const std::string w = code.substr(i, e - i);
-    if (w == "if" || w == "ifdef" || w == "ifndef") return kLayerCondIf;
-    if (w == "else" || w == "elif") return kLayerCondElse;
-    if (w == "endif") return kLayerCondEnd;
-    return 0;
-}
-
 } // namespace
 
 bool LayerRules::AnyOn() const {
@@ -137,19 +123,31 @@ LayerRules LayerRules::AllOff() {
     return r;
 }
 
+const std::array<LayerRuleKey, 10>& LayerRuleKeys() {
+    static const std::array<LayerRuleKey, 10> kKeys = {{
+        {"If", &LayerRules::ifRule},
+        {"Switch", &LayerRules::switchRule},
+        {"Case", &LayerRules::caseRule},
+        {"Do", &LayerRules::doRule},
+        {"While", &LayerRules::whileRule},
+        {"For", &LayerRules::forRule},
+        {"Func", &LayerRules::funcRule},
+        {"Const", &LayerRules::constRule},
+        {"Struct", &LayerRules::structRule},
+        {"Ifdef", &LayerRules::ifdefRule},
+    }};
+    return kKeys;
+}
+
+const LayerRuleKey* FindLayerRuleKey(std::string_view name) {
+    for (const LayerRuleKey& k : LayerRuleKeys())
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
 LayerRules LayerRules::Read(SettingsReader& s) {
     LayerRules r;
-    auto on = [&](const char* key) { return s.GetInt("LayerRule", key, 1) != 0; };
-    r.ifRule = on("If");
-    r.switchRule = on("Switch");
-    r.caseRule = on("Case");
-    r.forRule = on("For");
-    r.whileRule = on("While");
-    r.doRule = on("Do");
-    r.constRule = on("Const");
-    r.structRule = on("Struct");
-    r.funcRule = on("Func");
-    r.ifdefRule = on("Ifdef");
+    for (const LayerRuleKey& k : LayerRuleKeys()) r.*k.rule = s.GetInt(kLayerRuleSection, k.name, 1) != 0;
     r.allOn = s.GetInt("Quillo_Env", "LayerAllOn", 0) != 0;
     return r;
 }
@@ -175,11 +173,13 @@ CAutoLayer::CAutoLayer(CQuilloDocCore& doc, const LayerRules& rules) : doc_(doc)
     char quote = 0;
     std::string text;
     int n = 0;
+    bool semicolon = CFncViewScan::SemicolonComments(doc, doc.GetBuffer()->firstLine);
     for (LINENODE* l = doc.GetBuffer()->firstLine; l && n < kMaxWalk; l = GetNextLine(l, true)) {
+        if (l->level == 1) semicolon = CFncViewScan::SemicolonComments(doc, l);
         if (doc.GetLineString(l, 0, text) < 0) text.clear();
         index_[l] = n++;
         lines_.push_back(l);
-        code_.push_back(BlankNonCode(text, comment, quote));
+        code_.push_back(BlankNonCode(text, comment, quote, semicolon));
     }
 }
 
@@ -209,88 +209,27 @@ int CAutoLayer::MatchClose(int line, int column, char open, char close, int maxL
 const std::vector<LAYERSCANREC>& CAutoLayer::ScanConstructs() {
     if (scanned_) return recs_;
     scanned_ = true;
-    const uint32_t kinds = rules_.ReportedKinds();
-    int first = 0, last = int(lines_.size()) - 1;
+    // The function scanner finds the constructs; the engine keeps each record's line in
+    // document order and the keyword's column on it.
+    CFncViewScan scan(&doc_);
+    scan.Rules() = rules_;
     if (rules_.blockOnly) {
         const CQuilloBuffer& b = *doc_.GetBuffer();
-        first = IndexOf(b.blockStartLine);
-        last = IndexOf(GetLastDescendant(b.blockEndLine, true));
-        if (first < 0 || last < first) return recs_;
+        if (!b.blockStartLine || !b.blockEndLine) return recs_;
+        FncScanOptions& o = scan.Options();
+        o.markedRange = true;
+        o.rangeStart = b.blockStartLine;
+        o.rangeEnd = b.blockEndLine;
     }
-    int depth = 0; // braces at the start of the line
-    for (int i = 0; i <= last; ++i) {
-        const std::string& s = code_[size_t(i)];
-        const int startDepth = depth;
-        for (char c : s)
-            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
-        if (depth < 0) depth = 0;
-        if (i < first) continue;
-        LAYERSCANREC rec;
-        if (const uint32_t d = DirectiveKind(s)) {
-            rec.kind = d;
+    if (!scan.ScanStructureLines(recs_)) return recs_;
+    for (LAYERSCANREC& rec : recs_) {
+        rec.lineNumber = IndexOf(rec.keywordLine);
+        static const std::string kNone;
+        const std::string& s = rec.lineNumber >= 0 ? code_[size_t(rec.lineNumber)] : kNone;
+        if (rec.kind & (kLayerCondIf | kLayerCondElse | kLayerCondEnd))
             rec.keywordColumn = int(FirstCode(s));
-        } else {
-            int best = -1;
-            for (const Keyword& k : kKeywords) {
-                if (!(kinds & k.kind)) continue;
-                const int col = FindWord(s, k.word);
-                if (col >= 0 && (best < 0 || col < best)) best = col, rec.kind = k.kind;
-            }
-            rec.keywordColumn = best;
-            if (best < 0) rec.kind = 0;
-        }
-        if (!rec.kind && (kinds & kLayerFunc) && startDepth == 0) {
-            // A definition: a name and its parameter list at the outer level, then "{" with
-            // nothing but blanks between the closing parenthesis and it.
-            const int open = int(s.find('('));
-            if (open > 0 && s.find_first_of("=;#") > size_t(open)) {
-                int p = open - 1;
-                while (p >= 0 && (s[size_t(p)] == ' ' || s[size_t(p)] == '\t'))
-                    --p;
-                if (p >= 0 && IsWordChar(s[size_t(p)])) {
-                    const int closeLine = MatchClose(i, open, '(', ')', 64);
-                    if (closeLine >= 0 && closeLine - i < 64) {
-                        const std::string& cs = code_[size_t(closeLine)];
-                        size_t c = closeLine == i ? size_t(open) : 0;
-                        int pd = closeLine == i ? 0 : 1;
-                        if (closeLine != i)
-                            for (int k = i; k < closeLine; ++k)
-                                for (size_t q = k == i ? size_t(open) : 0;
-                                     q < code_[size_t(k)].size(); ++q)
-                                    pd += code_[size_t(k)][q] == '('   ? 1
-                                          : code_[size_t(k)][q] == ')' ? -1
-                                                                       : 0;
-                        for (; c < cs.size(); ++c) {
-                            if (cs[c] == '(')
-                                ++pd;
-                            else if (cs[c] == ')' && --pd == 0)
-                                break;
-                        }
-                        int hl = closeLine;
-                        size_t hc = c + 1;
-                        for (; hl < int(code_.size()) && hl - closeLine < 4; ++hl, hc = 0) {
-                            const std::string& h = code_[size_t(hl)];
-                            while (hc < h.size() && (h[hc] == ' ' || h[hc] == '\t'))
-                                ++hc;
-                            if (hc < h.size()) break;
-                        }
-                        if (hl < int(code_.size()) && hc < code_[size_t(hl)].size() &&
-                            code_[size_t(hl)][hc] == '{') {
-                            rec.kind = kLayerFunc;
-                            rec.headerLine = LineAt(hl);
-                            rec.keywordColumn = p;
-                        }
-                    }
-                }
-            }
-        }
-        if (!rec.kind) continue;
-        rec.keywordLine = LineAt(i);
-        if (!rec.headerLine) rec.headerLine = rec.keywordLine;
-        rec.lineNumber = i;
-        // At most one record per line: the previous record decides.
-        if (!recs_.empty() && recs_.back().keywordLine == rec.keywordLine) continue;
-        recs_.push_back(rec);
+        else if (const char* word = KeywordOf(rec.kind))
+            rec.keywordColumn = std::max(0, FindWord(s, word));
     }
     return recs_;
 }

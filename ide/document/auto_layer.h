@@ -5,7 +5,9 @@
 
 #include "ide/editor/doc_core.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +48,16 @@ struct LayerRules {
     // Every rule off.
     static LayerRules AllOff();
 };
+
+// The ten rules' values of section "LayerRule" (1 on; a missing value counts as on). Every
+// reader and writer of the section goes by this one table.
+inline constexpr const char* kLayerRuleSection = "LayerRule";
+struct LayerRuleKey {
+    const char* name;
+    bool LayerRules::*rule;
+};
+const std::array<LayerRuleKey, 10>& LayerRuleKeys();
+const LayerRuleKey* FindLayerRuleKey(std::string_view name);
 
 // One construct: its kind, the line holding the keyword (for a function its first header
 // line), the line where the header continues (for a function the line holding "{") and the

@@ -237,6 +237,34 @@ TEST(MemberReload, ReopenReadsTheNewerMemberIntoItsLayer) {
     EXPECT_EQ(g.doc->memberSources, (std::vector<std::string>{dir / "m.c", dir / "n.c"}));
 }
 
+// "LayerOptionUpdate" 2: the newer member's lines are layered by the rules, not by the old
+// layer's levels.
+TEST(MemberReload, ReopenLayersTheNewerMemberByTheRules) {
+    ScratchDir dir;
+    {
+        QlwDocFixture f;
+        f.Load("+|/* m.c */\n  |int a;\n", dir / "prog.qlw");
+        ASSERT_EQ(f.doc->SaveNativeFile(dir / "prog.qlw", nullptr, false), 1);
+    }
+    std::string src = ReadFile(dir / "m.c");
+    src.replace(src.find("int a;"), 6, "int a;\r\nvoid f(void)\r\n{\r\n    if (a) {\r\n        a = 0;\r\n    }\r\n}");
+    WriteFile(dir / "m.c", src);
+    SetMtime(dir / "m.c", GetFileModifyTime(dir / "m.c") + 100);
+    QlwDocFixture g;
+    g.prompts.ints["LayerOptionUpdate"] = 2;
+    g.host.newer = {{10, false}};
+    ASSERT_TRUE(g.doc->ReadNativeFile(dir / "prog.qlw", nullptr, false, 0)) << g.prompts.Shown();
+    EXPECT_EQ(RunDump(*g.doc, g.doc->GetBuffer()->firstLine),
+              "-|/* m.c */\n"
+              "  |int a;\n"
+              "  +|void f(void)\n"
+              "    |{\n"
+              "    +|    if (a) {\n"
+              "      |        a = 0;\n"
+              "      |    }\n"
+              "    |}\n");
+}
+
 } // namespace
 } // namespace q3v::ide
 

@@ -298,6 +298,15 @@ void CQuilloDoc::ReadMemberPass(const std::string& path, const std::vector<QlwMe
                 FreeLines(L);
                 b.SetModified();
                 b.SetFunctionListStale(true);
+                // Layers by the rules instead of the old layer's: the new lines alone.
+                if (!mode2 && layerOption == 2) {
+                    b.blockStartLine = run;
+                    b.blockEndLine = runLast;
+                    b.SetSelectionMode(8);
+                    m_host.AutoLayerInsertedLines(*this);
+                    b.blockStartLine = b.blockEndLine = nullptr;
+                    b.SetSelectionMode(0);
+                }
                 const int64_t now = GetFileModifyTime(memberPath);
                 run->memberWriteTime = run->memberCheckTime = now;
                 L = run;

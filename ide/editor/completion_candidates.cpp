@@ -182,11 +182,22 @@ void DefinitionScanner::Check() {
     m_lineOf.clear();
 }
 
+void DefinitionScanner::Reset() {
+    m_state = State::code;
+    m_history.clear();
+    m_lineOf.clear();
+}
+
 void ScanDefinitions(LINENODE* first, CandidateSet& out) {
     DefinitionScanner scan(out);
     std::string text;
     int n = 0;
     for (LINENODE* l = first; l && n < kMaxWalk; l = GetNextLine(l, true), ++n) {
+        // The title of a member source names its file; the source's text starts below it.
+        if (l->level == 1 && l->fileAtom && IsTitleLine(l)) {
+            scan.Reset();
+            continue;
+        }
         ReadLineBytes(l, text);
         scan.Line(text, l);
     }

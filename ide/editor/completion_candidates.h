@@ -36,6 +36,8 @@ class DefinitionScanner {
   public:
     explicit DefinitionScanner(CandidateSet& out) : m_out(out) {}
     void Line(std::string_view text, LINENODE* line);
+    // A new member source begins: nothing read before belongs to its first definition.
+    void Reset();
 
   private:
     enum class State { code, block, lineComment, string, character };

@@ -74,7 +74,6 @@ const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
     ui::Command<CQuilloView>(32891, &CQuilloView::OnIconizeAllObjects, &CQuilloView::OnUpdateIconizeAllObjects),
     Later(32895),
     Later(32896),
-    Later(32901),
     Later(32907, 32917),
     ui::Command<CQuilloView>(32922, &CQuilloView::OnLineUp),
     ui::Command<CQuilloView>(32923, &CQuilloView::OnLineDown),

@@ -84,7 +84,9 @@ int FncListLine(CQuilloDocCore& doc, int entryLine, const std::string& itemPath,
         if (l->level <= 1 && l->fileAtom && Lower(LocalAtoms().GetAtomName(l->fileAtom)) == want)
             title = n;
     }
-    return title < 0 ? entryLine + 1 : entryLine - title - 1;
+    // The member source holds its header line and the title's comment before the title's
+    // first child: child n is on line n + 2, which is entryLine - title + 1.
+    return title < 0 ? entryLine + 1 : entryLine - title + 1;
 }
 
 std::string BuildListFileText(const std::vector<FncListRow>& rows, FncListFormat format) {

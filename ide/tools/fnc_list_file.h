@@ -2,6 +2,8 @@
 // item stands for, the line number written for an entry, and the file's bytes.
 #pragma once
 
+#include "ide/document/doc_messages.h"
+
 #include <string>
 #include <vector>
 
@@ -20,9 +22,7 @@ struct FncListTarget {
     int message = 0;
     int detail = 0;
 };
-inline constexpr int kMsgNameTooLong = 2089; // E1006
 inline constexpr int kDetailNameTooLong = 2380;
-inline constexpr int kMsgBadExtension = 2092; // E1021
 inline constexpr int kDetailBadExtension = 2443;
 FncListTarget ResolveListFilePath(const std::string& chosen);
 

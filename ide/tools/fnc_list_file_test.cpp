@@ -4,7 +4,7 @@
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/tree_fixture.h"
-#include "ide/tools/fnc_view_scan.h"
+#include "ide/document/fnc_view_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ TEST(FncListFile, LinesInsideMemberSources) {
         rows.push_back({path, FncListLine(doc, int(e->line), path, true, false), e->name});
     }
     EXPECT_EQ(BuildListFileText(rows, FncListFormat::text),
-              "/s/a.c(1):  a\r\n/s/b.c(2):  b\r\n");
+              "/s/a.c(3):  a\r\n/s/b.c(4):  b\r\n");
     // Other documents keep the document's line; an embedded assembler source adds one.
     EXPECT_EQ(FncListLine(doc, 6, "/s/b.c", false, false), 6);
     EXPECT_EQ(FncListLine(doc, 6, "/s/b.c", true, true), 7);

@@ -8,6 +8,7 @@
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/output_window.h"
 #include "ide/app/windows/project_window_link.h"
+#include "ide/app/windows/source_tools_link.h"
 #include "ide/project/workspace.h"
 #include "ui/qt/dialog.h"
 
@@ -32,7 +33,15 @@ AppCommandState COrvexAppCommandHost::State() {
             s.memoSelection = view->MemoPage().GetSelCount() > 0;
     }
     s.workspaceOpen = ws_ && ws_->IsWorkSpaceOpen();
+    s.functionListOpen = tools_ && tools_->FunctionListOpen();
     return s;
+}
+
+void COrvexAppCommandHost::OpenFunctionList() {
+    if (tools_) tools_->OpenFunctionList();
+}
+void COrvexAppCommandHost::ActivateFunctionList() {
+    if (tools_) tools_->OpenFunctionList();
 }
 
 void COrvexAppCommandHost::OpenProjectWindow() {

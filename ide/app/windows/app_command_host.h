@@ -15,6 +15,7 @@ namespace q3v::ide::app {
 class CEditorWindows;
 class CMainFrame;
 class COrvexProjectWindow;
+class COrvexSourceTools;
 
 class COrvexAppCommandHost : public AppCommandHost {
 public:
@@ -41,10 +42,15 @@ public:
     void RemoveMemoEntries(const std::vector<int>& indexes) override;
     void MarkWorkspaceChanged() override;
     void SetWorkspace(CWorkSpace* ws) { ws_ = ws; }
+    // The function list (command 30400).
+    void SetSourceTools(COrvexSourceTools* tools) { tools_ = tools; }
+    void OpenFunctionList() override;
+    void ActivateFunctionList() override;
 
 private:
     COrvexProjectWindow* project_ = nullptr;
     CWorkSpace* ws_ = nullptr;
+    COrvexSourceTools* tools_ = nullptr;
     CMainFrame& frame_;
     CEditorWindows& editors_;
 };

@@ -1,5 +1,7 @@
 #include "ide/app/windows/editor_file_dialog_calls.h"
 
+#include "ide/document/auto_layer.h"
+#include "ide/tools/windows/layer_rule_dlg.h"
 #include "ide/util/registry_keys.h"
 #include "ide/util/windows/editor_file_logic.h"
 
@@ -37,8 +39,22 @@ struct FocusReturn {
 
 } // namespace
 
+// Button 1170 of the Open dialog: the rules apply to the files read with layers, so the
+// dialog hides its range choice.
+bool RunOpenLayerRuleDialog(QWidget* parent, util::LayerRules& values) {
+    tools::CLayerRuleDlg dlg(parent);
+    dlg.m_fromOpenDialog = true;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (const LayerRuleKey* k = FindLayerRuleKey(util::kLayerRuleNames[i])) dlg.m_rules.*k->rule = values[i] != 0;
+    if (dlg.DoModal() != kIdOk) return false;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (const LayerRuleKey* k = FindLayerRuleKey(util::kLayerRuleNames[i])) values[i] = dlg.m_rules.*k->rule ? 1 : 0;
+    return true;
+}
+
 util::FileDialogSettings FileDialogSettingsFrom(SettingsReader& s, CRegistry* registry) {
     util::FileDialogSettings out;
+    out.rule_dialog = [](util::LayerRules& values) { return RunOpenLayerRuleDialog(QApplication::activeModalWidget(), values); };
     out.use_open_close_path = s.GetInt(kEnv, "UseOpenCloseParth", 0) != 0;
     out.open_close_dir = s.GetString(kEnv, "PathOpenCloseDir", "");
     out.read_layer_on = s.GetInt(kEnv, "ReadLayerOn", 0) != 0;

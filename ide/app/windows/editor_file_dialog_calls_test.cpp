@@ -3,6 +3,8 @@
 // the files written.
 #include "ide/app/windows/editor_file_dialog_calls.h"
 
+#include "ide/app/env_host.h"
+
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/main_frame.h"
@@ -167,6 +169,22 @@ TEST_F(FileDialogCalls, TheTextExtensionOfTheProposedNameGoesToTheDialog) {
         choice.path = c.path;
         EXPECT_EQ(SaveAsRequestFrom(choice).text_ext, c.ext) << c.path;
     }
+}
+
+// Button 1170 of the Open dialog: the layering-rule dialog shows the rules it is given and
+// hands back the ones confirmed.
+TEST_F(FileDialogCalls, OpenDialogRuleButtonRunsTheRuleDialog) {
+    env.WriteDword("Quillo_Env", "ReadLayerOn", 1);
+    env.WriteDword("LayerRule", "Case", 0);
+    EnvSettings settings;
+    util::FileDialogSettings s = FileDialogSettingsFrom(settings, &env);
+    ASSERT_TRUE(s.rule_dialog);
+    util::LayerRules values{1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
+    scripts.For(215).Check(1173, 0).Check(1178, 1).Press(1);
+    EXPECT_TRUE(s.rule_dialog(values));
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    // "If" off, "Case" on, in the values' order If, Switch, Case, ...
+    EXPECT_EQ(values, (util::LayerRules{0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
 }
 
 } // namespace

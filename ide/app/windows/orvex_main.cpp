@@ -33,6 +33,7 @@
 #include "ide/app/windows/view_dialogs.h"
 #include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/project_command_host.h"
+#include "ide/app/windows/source_tools_link.h"
 #include "ide/app/windows/workspace_host_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ui/qt/command_actions.h"
@@ -247,7 +248,11 @@ int main(int argc, char** argv) {
     projectCommands.Host().recentChanged = [&startup] { startup.RebuildMenus(); };
     app.AddCommandTarget(&projectCommands.Commands());
 
+    // The function list, the prototype and the layering commands.
+    COrvexSourceTools sourceTools(frame, editors);
+    app.AddCommandTarget(&sourceTools);
     COrvexAppCommandHost appCommandHost(frame, editors);
+    appCommandHost.SetSourceTools(&sourceTools);
     appCommandHost.SetProjectWindow(&projectWindow);
     appCommandHost.SetWorkspace(&workspace.Workspace());
     AppCommands appCommands(appCommandHost);

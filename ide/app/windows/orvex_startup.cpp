@@ -1,5 +1,7 @@
 #include "ide/app/windows/orvex_startup.h"
 
+#include "ide/document/fnc_view_scan.h"
+
 #include "ide/app/message_box.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/customisation_windows.h"
@@ -173,6 +175,19 @@ int64_t COrvexStartup::OnBusMessage(uint32_t msg, uint32_t wparam, int64_t lpara
 }
 
 void COrvexStartup::BringMainWindowToFront() { ui::BringWindowToFront(&frame_); }
+
+std::vector<FunctionEntry> COrvexStartup::CollectFunctions(CQuilloDoc& doc) {
+    // The scanner without a window, into a list of the bus commands' own.
+    CFncViewScan scan(&doc);
+    scan.Options().singleFile = doc.singleSource;
+    std::vector<FunctionEntry> out;
+    if (!scan.CollectFunctions(&doc)) return out;
+    for (const FNCENTRY* e : scan.List().Entries()) out.push_back({e->name, int(e->line)});
+    return out;
+}
+
+// The function list fills itself again when it is next activated.
+void COrvexStartup::RebuildFunctionList(CQuilloDoc& doc) { doc.GetBuffer()->SetFunctionListStale(true); }
 
 void COrvexStartup::ShowFunctionLine(CQuilloDoc& doc, LINENODE* line) {
     if (OpenView* view = editors_.GetActiveDocView(doc)) view->ScrollToLine(line);

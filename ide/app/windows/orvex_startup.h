@@ -82,8 +82,8 @@ public:
 
     // DdeServices
     void BringMainWindowToFront() override;
-    std::vector<FunctionEntry> CollectFunctions(CQuilloDoc&) override { return {}; }
-    void RebuildFunctionList(CQuilloDoc&) override {}
+    std::vector<FunctionEntry> CollectFunctions(CQuilloDoc& doc) override;
+    void RebuildFunctionList(CQuilloDoc& doc) override;
     void ShowFunctionLine(CQuilloDoc& doc, LINENODE* line) override;
     void OpenOwnLayer(CQuilloDoc&, LINENODE*) override {}
 

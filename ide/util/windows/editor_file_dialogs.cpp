@@ -20,6 +20,7 @@ int AskOpenFiles(QWidget* parent, const FileDialogSettings& settings, const Open
     CFileOpenDlg dlg(true, "", "", flags, req.filter, parent, req.help_context, settings);
     if (!req.title.empty()) dlg.setWindowTitle(QString::fromStdString(req.title));
     dlg.no_layering = req.no_layering;
+    dlg.rule_dialog = settings.rule_dialog;
     dlg.set_filter_index(req.filter_index);
     if (dlg.DoModal() != ui::kIdOk) return ui::kIdCancel;
     out.paths.clear();

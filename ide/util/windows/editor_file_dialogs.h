@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct FileDialogSettings {
     // The application's registry accessor: when set, the Open dialog reads the layering
     // rules from it on opening and writes them after the rule dialog's OK.
     CRegistry* registry = nullptr;
+    // The layering-rule dialog behind the Open dialog's button 1170: false when cancelled.
+    std::function<bool(LayerRules&)> rule_dialog;
     int chg_tab_to_space = 0;  // "ChgTabToSpace"
     int layer_indent = 0;      // "LayerIndent": 0 tabs, 1 half-width spaces, 2 none
     int no_replace_layer = 1;  // "NoReplaceLayer"

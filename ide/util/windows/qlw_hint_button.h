@@ -1,7 +1,9 @@
 // CQlwHintButton: a button that shows its hint text in control 1171 of its dialog while it
-// has the focus.
+// has the focus. CQlwHintBinding gives the same behaviour to a button the dialog template
+// already made (a check box keeps its look).
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -18,9 +20,29 @@ public:
     QWidget* owner() const { return owner_; }
     const QString& hint() const { return hint_; }
 
+    // The focus moved into or out of `self`: the hint is shown, or emptied unless the whole
+    // window lost the focus.
+    static void FocusIn(QWidget* owner, const QString& hint);
+    static void FocusOut(QWidget* owner, QWidget* self);
+
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    QPointer<QWidget> owner_;
+    QString hint_;
+};
+
+// Watches the focus of `button` (which it belongs to) and shows `hint` in the owner's 1171.
+class CQlwHintBinding : public QObject {
+    Q_OBJECT
+public:
+    CQlwHintBinding(QWidget* button, QWidget* owner, const QString& hint);
+    const QString& hint() const { return hint_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -1,7 +1,8 @@
-#include "ide/tools/fnc_view_scan.h"
+#include "ide/document/fnc_view_scan.h"
 
 #include "ide/editor/atom_table.h"
 #include "ide/editor/char_class.h"
+#include "ide/editor/comment_marks.h"
 #include "ide/editor/doc_core.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -59,6 +60,13 @@ enum class State { code, block, lineComment, string, character };
 
 // Line pointers of the most recent lines; the history holds fewer separators than this.
 constexpr int kRecentLines = 2048;
+
+bool EndsWithNoCase(const std::string& s, std::string_view tail) {
+    if (s.size() < tail.size()) return false;
+    for (size_t i = 0; i < tail.size(); ++i)
+        if (std::tolower(uint8_t(s[s.size() - tail.size() + i])) != tail[i]) return false;
+    return true;
+}
 
 bool IsTerminator(uint8_t b, bool structures) {
     return b == ' ' || b == CFncViewScan::kSeparator || b == ':' ||
@@ -146,6 +154,12 @@ int CFncViewScan::PushHistory(int position, uint8_t character, uint8_t* ring) {
     ring[at] = character;
     ring[(at + 1) % kHistoryBytes] = kEndMark;
     return at;
+}
+
+bool CFncViewScan::SemicolonComments(const CQuilloDocCore& doc, const LINENODE* top) {
+    const CQuilloBuffer* b = doc.GetBuffer();
+    if (!b->IsNativeDocument()) return EndsWithNoCase(b->pathName, ".asm");
+    return top && (GetLineFlags(top) & kStyleAssembler) != 0;
 }
 
 CFncViewScan::CFncViewScan(CQuilloDocCore* doc) : m_doc(doc) {}
@@ -322,10 +336,15 @@ void CFncViewScan::Run(Pass& p) {
 
     char* buf = m_lineBuffer.data();
     State state = State::code;
+    const bool native = p.doc->GetBuffer()->IsNativeDocument();
+    LINENODE* top = first;
+    for (int k = 0; top && top->level > 1 && k < kMaxWalk; ++k) top = GetParentLine(top);
+    bool semicolonComments = SemicolonComments(*p.doc, top);
     int n = 0;
     for (LINENODE* l = first; l && l != stop && n < kMaxWalk; l = GetNextLine(l, true), ++n) {
         p.lineIndex = n;
         p.recent[size_t(n) % kRecentLines] = l;
+        if (l->level == 1 && native) semicolonComments = SemicolonComments(*p.doc, l);
         if (!structures && l->level == 1) {
             p.topLine = l;
             p.list->Tail()->kind = kFncNewLayer;
@@ -349,7 +368,7 @@ void CFncViewScan::Run(Pass& p) {
                 } else if (ch == '/' && t[c + 1] == '*') {
                     state = State::block;
                     c += 2;
-                } else if (ch == '/' && t[c + 1] == '/') {
+                } else if ((ch == '/' && t[c + 1] == '/') || (ch == ';' && semicolonComments)) {
                     state = State::lineComment;
                     c = len;
                 } else if (ch == '\t') {

@@ -101,6 +101,9 @@ class CFncViewScan {
     // The file name without folder (at most 256 characters), or "Untitled" with the
     // document's untitled number when it has no path.
     static std::string GetDocumentName(const CQuilloDocCore* doc);
+    // Whether ';' starts a comment in the lines of the top-level line `top`: an assembler
+    // member source, or any line of a plain document named ".asm" (any case).
+    static bool SemicolonComments(const CQuilloDocCore& doc, const LINENODE* top);
 
   protected:
     // Called for every entry found in the object's own document, whichever list receives it

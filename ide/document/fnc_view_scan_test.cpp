@@ -1,4 +1,4 @@
-#include "ide/tools/fnc_view_scan.h"
+#include "ide/document/fnc_view_scan.h"
 
 #include "ide/editor/doc_core.h"
 #include "ide/editor/quillo_buffer.h"

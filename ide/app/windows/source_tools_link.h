@@ -1,0 +1,51 @@
+// The function list, the prototype command and the layering command of the editor windows:
+// the dialogs of ide/tools/windows wired to the active editor view, the registry's layering
+// rules and the message boxes.
+#pragma once
+
+#include "ide/tools/prototype_block.h"
+#include "ui/core/command.h"
+
+#include <memory>
+
+namespace q3v::ide {
+class CQuilloDoc;
+namespace tools {
+class CFncViewDlg;
+}
+} // namespace q3v::ide
+
+namespace q3v::ide::app {
+
+class CEditorWindows;
+class CMainFrame;
+
+inline constexpr unsigned kIdLayerDocument = 32881;
+inline constexpr int kMsgLayeringClearsUndo = 2088; // Q2301
+
+class COrvexSourceTools : public ui::CommandTarget {
+public:
+    COrvexSourceTools(CMainFrame& frame, CEditorWindows& editors);
+    ~COrvexSourceTools() override;
+
+    // 32901 (prototypes) and 32881 (layer the document).
+    bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
+
+    // Command 30400.
+    void OpenFunctionList();
+    bool FunctionListOpen() const;
+    tools::CFncViewDlg& FunctionList() { return *fncView_; }
+
+private:
+    void RunPrototypes(CQuilloDoc& doc);
+    void LayerDocument(CQuilloDoc& doc);
+
+    CMainFrame& frame_;
+    CEditorWindows& editors_;
+    std::unique_ptr<tools::CFncViewDlg> fncView_;
+    PrototypeConfirmSwitches switches_;
+    bool listOpen_ = false;
+    bool askLayering_ = true; // Q2301 until switched off
+};
+
+} // namespace q3v::ide::app
