@@ -26,8 +26,6 @@ const ui::CommandEntry<AppWorkspace> AppWorkspace::kCommands[] = {
     ui::Command(kIdOpenWorkSpace, &AppWorkspace::OnOpenWorkSpace, &AppWorkspace::OnUpdateOpenWorkSpace),
     ui::Command(kIdSaveWorkSpace, &AppWorkspace::OnSaveWorkSpace, &AppWorkspace::OnUpdateSaveWorkSpace),
     ui::Command(kIdCloseWorkSpace, &AppWorkspace::OnCloseWorkSpace, &AppWorkspace::OnUpdateCloseWorkSpace),
-    ui::CommandRange(kToolMenuFirstId[0], kToolMenuFirstId[4] + 99, &AppWorkspace::OnPluginMenuCommand,
-                     &AppWorkspace::OnUpdatePluginMenuCommand),
 };
 
 AppWorkspace::AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry)
@@ -53,35 +51,6 @@ bool AppWorkspace::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_
     return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui);
 }
 
-void AppWorkspace::OnUpdatePluginMenuCommand(ui::CmdUI& cmd) {
-    cmd.Enable(ws_.GetCurrentProject() != nullptr && CanChange());
-}
-
-// The plug-ins' entries of the File, Build, Project, Tool and Help menus. A Tool entry runs
-// for the active editor's file when that is a source of the current project (its own
-// options), else for the project.
-void AppWorkspace::OnPluginMenuCommand(unsigned id) {
-    const unsigned block = (id - kToolMenuFirstId[0]) / 100;
-    const int n = static_cast<int>((id - kToolMenuFirstId[0]) % 100);
-    switch (block) {
-    case 0: ws_.RunFileMenuCmd(n); break;
-    case 1: ws_.RunBuildMenuCmd(n); break;
-    case 2: ws_.RunProjectMenuCmd(n); break;
-    case 3: {
-        const std::string doc = frame_.ActiveFilePath();
-        const std::filesystem::path folder = std::filesystem::path(GetCurPrjFilePath(true)).parent_path();
-        bool source = false;
-        for (int i = 0, count = ws_.GetCurPrjSourceCount(); i < count && !doc.empty() && !source; ++i) {
-            std::error_code ec;
-            source = std::filesystem::equivalent(folder / ws_.GetCurPrjSourceFile(i), doc, ec);
-        }
-        ws_.RunToolMenuCmd(n, source ? doc.c_str() : nullptr);
-        break;
-    }
-    default: ws_.RunHelpMenuCmd(n); break;
-    }
-}
-
 void AppWorkspace::OnUpdateOpenWorkSpace(ui::CmdUI& cmd) {
     cmd.Enable(CanChange());
 }
@@ -102,14 +71,14 @@ void AppWorkspace::OnOpenWorkSpace() {
     if (IsMacroPlaying()) {
         std::string path;
         if (PlayedPath(path))
-            OpenWorkSpace(path, 0);
+            openWorkSpace ? openWorkSpace(path) : OpenWorkSpace(path, 0);
         return;
     }
     std::string path;
     if (!frame_.AskWorkspacePath(Text(kStrWorkspaceFilter), "ﾜｰｸｽﾍﾟｰｽを開く", kOpenWorkSpaceHelp,
                                  path))
         return;
-    if (OpenWorkSpace(path, 0))
+    if (openWorkSpace ? openWorkSpace(path) : OpenWorkSpace(path, 0))
         RecordPathCommand(kKeywordOpenWorkSpace, path, {});
 }
 

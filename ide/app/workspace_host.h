@@ -97,6 +97,9 @@ public:
 
     // Mode 0 closes the open workspace first; true when the new one is open.
     bool OpenWorkSpace(const std::string& path, int mode);
+    // The application's open that every caller shares (history, reopening the previous
+    // workspace); the Open Workspace command goes through it when it is set.
+    std::function<bool(const std::string&)> openWorkSpace;
     // Mode 0 the environment's own close, 1 one the tool-link manager asked for.
     bool CloseWorkSpace(int mode, bool closeDocuments);
     void ResetFrameTitle();
@@ -141,8 +144,6 @@ public:
 
 private:
     static const ui::CommandEntry<AppWorkspace> kCommands[];
-    void OnPluginMenuCommand(unsigned id);
-    void OnUpdatePluginMenuCommand(ui::CmdUI& cmd);
     bool CanChange() { return !frame_.ToolLinkLocked() && !frame_.Building(); }
 
     WorkspaceFrame& frame_;
