@@ -30,6 +30,7 @@
 #include "ide/app/windows/orvex_startup.h"
 #include "ui/qt/folder_dialog.h"
 #include "ide/app/windows/view_dialogs.h"
+#include "ide/app/windows/project_dialog_link.h"
 #include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/workspace_host_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
@@ -225,6 +226,10 @@ int main(int argc, char** argv) {
     build.filesPageActive = [&projectWindow] {
         return projectWindow.View() && projectWindow.View()->IsFilesPageActive() != 0;
     };
+
+    // The project dialogs behind the workspace, project and membership commands.
+    ProjectDialogLink projectDialogs(frame, workspace);
+    projectDialogs.runInstaller = [&app] { app.actions().Dispatch(33005, q3v::ui::CommandSource::button); };
 
     COrvexAppCommandHost appCommandHost(frame, editors);
     appCommandHost.SetProjectWindow(&projectWindow);
