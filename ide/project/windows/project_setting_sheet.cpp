@@ -523,6 +523,8 @@ CProjectSettingSheet::CProjectSettingSheet(CWorkSpace& ws, WorkspaceHost* host, 
     if (QPushButton* cancel = Button(ui::kIdCancel)) cancel->setText(Q("ｷｬﾝｾﾙ"));
     AddPage(&infoPage_);
     AddPage(&srcPage_);
+    infoPage_.set_help_context(kHelpSettings);
+    srcPage_.set_help_context(kHelpSettings);
     SetStartPage(initialPage);
     if (entry_) sourceFiles_ = CurrentSources(ws.GetCurrentProject());
 }
@@ -608,6 +610,8 @@ CProjectSettingWizSheet::CProjectSettingWizSheet(CWorkSpace& ws, WorkspaceHost* 
                                                  QWidget* parent, SettingsSheetHooks hooks)
     : CProjectSettingSheet(ws, host, initialPage, nullptr, parent, std::move(hooks)) {
     SetWizardMode(true);
+    info_page().set_help_context(kHelpWizInfo);
+    source_page().set_help_context(kHelpWizSrc);
     if (QPushButton* apply = Button(ui::kIdApplyNow)) apply->setProperty("q3vWizard", false);
     SetWizardButtons(0);
 }
