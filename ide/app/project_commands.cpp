@@ -536,6 +536,37 @@ int PC::AddSourceFileEntries(const std::string& prjPath, const std::vector<std::
     return ws_.AddSourceFileEntries(prjPath, names);
 }
 
+CAddFileCheck PC::MakeAddFileCheck(const std::string& prjPath) const {
+    std::vector<std::string> registered, os, startup;
+    if (const CPrjEntry* p = ws_.FindProjectByPath(prjPath)) {
+        for (int i = 0; i < p->data.GetFileCount(kKindSource, false); ++i)
+            if (const std::string* n = p->data.GetFileName(i, kKindSource, false); n && !n->empty())
+                registered.push_back(*n);
+        for (int i = 0; i < p->data.GetFileCount(kKindOsSource, false); ++i)
+            if (const std::string* n = p->data.GetFileName(i, kKindOsSource, false); n && !n->empty())
+                os.push_back(*n);
+        for (int i = 0; i < p->data.GetRelatedFileCount(); ++i)
+            if (const RelatedFileRecord* r = p->data.GetRelatedFile(i); r->typeIndex == 4 && !r->path.empty())
+                startup.push_back(r->path);
+    }
+    return CAddFileCheck(std::move(registered), std::move(os), std::move(startup),
+                         ws_.GetProjectSourceExtensions(prjPath));
+}
+
+void PC::AddDroppedSources(const std::string& prjPath, const std::vector<std::string>& names) {
+    if (prjPath.empty() || names.empty() || !Writable(prjPath))
+        return;
+    CAddFileCheck check = MakeAddFileCheck(prjPath);
+    std::vector<std::string> accepted, rejected;
+    const uint32_t options = 0;
+    check.CheckFiles(names, accepted, rejected, &options);
+    if (accepted.empty())
+        return;
+    AddSourceFileEntries(prjPath, accepted);
+    tree_.RefreshIncludeCategory(prjPath);
+    host_.UpdateCompletionList();
+}
+
 void PC::OnPrjAddRelatedFile() {
     AddRelatedFileToPrj(ws_.GetCurPrjFilePath());
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ide/app/project_dialog_services.h"
+#include "ide/project/add_file_check.h"
 #include "ide/project/prj_tree_list.h"
 #include "ide/project/workspace.h"
 #include "ui/core/command.h"
@@ -149,6 +150,8 @@ class ProjectCommandHost {
     // The Files page removes the selected related file (the plug-ins told).
     virtual void RemoveSelRelatedFile() {}
     virtual void ShowFileProperties(const std::string& /*path*/) {}
+    // The project window's frame follows the fix-window setting.
+    virtual void FixWindowChanged(bool /*on*/) {}
     // The open dialog of other files: the paths chosen, false after Cancel.
     virtual bool AskOtherFiles(const std::string& /*title*/, const std::string& /*filter*/,
                                std::vector<std::string>& /*paths*/) {
@@ -187,6 +190,12 @@ class ProjectCommands : public ui::CommandTarget {
     // Membership.
     void AddSourceFiles(const std::string& prjPath);
     int AddSourceFileEntries(const std::string& prjPath, const std::vector<std::string>& names);
+    // Files dropped on the project window for that project: the names that pass the
+    // add-file checks (no creation of missing files) become its sources.
+    void AddDroppedSources(const std::string& prjPath, const std::vector<std::string>& names);
+    // The check of the project's names: its registered sources, its OS sources, its start-up
+    // file (the related file of input type 4) and its source extensions.
+    CAddFileCheck MakeAddFileCheck(const std::string& prjPath) const;
     void AddRelatedFileToPrj(const std::string& prjPath);
     // False when the file could not be set.
     bool ReplaceRelatedFile(const std::string& name, const RelatedFileRecord* current,
@@ -225,7 +234,10 @@ class ProjectCommands : public ui::CommandTarget {
     void OnOpenFile();
     void OnOpenWithAssociation();
     void OnFileProperties();
-    void OnFixWindow() { fixWindow_ = !fixWindow_; }
+    void OnFixWindow() {
+        fixWindow_ = !fixWindow_;
+        host_.FixWindowChanged(fixWindow_);
+    }
     void OnInsertProject() { InsertProject(false); }
     void OnPrjWndInsertProject() { InsertProject(true); }
     void OnMakerWeb() { OpenWebPage(0); }

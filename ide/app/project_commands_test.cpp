@@ -166,6 +166,8 @@ struct ProjectCommandsTest : ::testing::Test {
         std::filesystem::create_directories(dir / "lib");
         Series("Q3V0.OX", "Q3V0 Series", "Q3V0A12", kOwn, std::size(kOwn));
         Series("M4J2.OX", "M4J2 Series", "Q3V0A12", kOther, std::size(kOther));
+        Register("Project", "Series1", "Q3V0.OX");
+        Register("Project", "Series2", "M4J2.OX");
         Project("a", "Q3V0.OX", "app");
         Project("b", "Q3V0.OX", "app"); // the same group and title as a
         Project("c", "M4J2.OX", "other");
@@ -735,6 +737,77 @@ TEST_F(ProjectCommandsTest, ThePelkEntryOfAnOtherFamilyProjectNeedsADebugger) {
     EXPECT_EQ(Count(TakeLog("m_cc"), "\n4 "), 0);
     // An index beyond the list does nothing.
     Run(35350);
+}
+
+} // namespace
+} // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+namespace {
+
+TEST_F(ProjectCommandsTest, DroppedSourcesReachTheProjectThroughTheChecks) {
+    ASSERT_TRUE(OpenW());
+    for (const char* f : {"a/main.asm", "a/Main.c", "a/ok.c", "a/notes.txt"})
+        dir.write(f, "");
+    ws.AddSourceFileEntries(Prj("a"), {dir / "a/main.asm"});
+    std::vector<int> shown;
+    GetAddFileCheckDialog() = [&](int id, const std::string&, bool) {
+        shown.push_back(id);
+        return AddFileCheckAnswer{10, false}; // go on
+    };
+    commands.AddDroppedSources(Prj("a"), {dir / "a/Main.c", dir / "a/ok.c", dir / "a/notes.txt",
+                                          dir / "a/gone.c"});
+    GetAddFileCheckDialog() = nullptr;
+    EXPECT_EQ(shown, (std::vector<int>{CAddFileCheck::kE1423, CAddFileCheck::kE1414, CAddFileCheck::kE1001}));
+    CPrjEntry* a = ws.FindProjectByPath(Prj("a"));
+    EXPECT_TRUE(a->data.HasFile(kKindSource, dir / "a/ok.c", false));
+    EXPECT_FALSE(a->data.HasFile(kKindSource, dir / "a/Main.c", false));
+    EXPECT_EQ(a->data.GetFileCount(kKindSource, false), 2);
+    EXPECT_NE(Slurp(Prj("a")).find("Source2=ok.c"), std::string::npos);
+}
+
+} // namespace
+} // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+namespace {
+
+// A project file without version (written by another tool) is rebuilt through the settings
+// wizard form: E1407 first, then the wizard with what was found, then the file as the
+// wizard's answers make it (a reviewed golden, the scratch folder as @W@).
+TEST_F(ProjectCommandsTest, AVersionLessProjectIsRebuiltThroughTheWizardForm) {
+    std::filesystem::create_directories(dir / "old");
+    dir.write("old/old.c", "int x;\n");
+    dir.write("old/old.prj", "[Option.ccq3v0]\r\nLevel=2\r\n");
+    dir.write("o.prw", "[System]\r\nSystem1=Legacy\r\n[Legacy]\r\nProject1=old/old.prj\r\n");
+    SettingsWizardRequest seen;
+    dialogs.settingsWizard = [&](const SettingsWizardRequest& r) {
+        seen = r;
+        SettingsWizardResult result{kDlgOk, r.settings};
+        result.settings.title = "rebuilt";
+        result.settings.seriesName = "Q3V0 Series";
+        result.settings.device = "Q3V0A12";
+        result.settings.sources = {dir / "old/old.c"};
+        return result;
+    };
+    ui::ScriptedPrompts prompts([](const std::string&) {});
+    prompts.Expect(2171, ui::kIdOk); // E1407
+    ASSERT_TRUE(app.OpenWorkSpace(dir / "o.prw", 0));
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.shown()[0].id, 2171);
+    EXPECT_EQ(seen.prjPath, dir / "old/old.prj");
+    EXPECT_EQ(seen.group, "Legacy");
+    EXPECT_EQ(seen.workspace, &ws);
+    ASSERT_NE(ws.FindProjectByPath(dir / "old/old.prj"), nullptr);
+    std::string text = Slurp(dir / "old/old.prj");
+    for (size_t at; (at = text.find(dir.path())) != std::string::npos;)
+        text.replace(at, dir.path().size(), "@W@");
+    const std::string golden = std::string(Q3V_APP_TESTDATA) + "/project/rebuilt-old.prj";
+    if (std::getenv("Q3V_UPDATE_GOLDEN")) {
+        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+        std::ofstream(golden, std::ios::binary) << text;
+    }
+    EXPECT_EQ(text, Slurp(golden)) << "Q3V_UPDATE_GOLDEN=1 rewrites " << golden;
 }
 
 } // namespace

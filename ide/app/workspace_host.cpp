@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ide/app/app_help.h"
+#include "ide/app/project_dialog_services.h"
 #include "ide/editor/key_record.h"
 #include "ui/core/services.h"
 #include "ide/project/messages.h"
@@ -173,6 +174,23 @@ std::string AppWorkspace::GetCurPrjFilePath(bool full) const {
 std::string AppWorkspace::GetCurPrjSeries() const {
     const CPrjEntry* p = ws_.GetActiveProject();
     return p ? p->data.GetSeries() : std::string();
+}
+
+bool AppWorkspace::RunSettingsWizard(std::string_view group, std::string_view prjPath,
+                                     ProjectSettings& settings) {
+    ProjectDialogServices& dialogs = GetProjectDialogServices();
+    if (!dialogs.settingsWizard)
+        return false;
+    SettingsWizardRequest request;
+    request.workspace = &ws_;
+    request.prjPath = std::string(prjPath);
+    request.group = std::string(group);
+    request.settings = settings;
+    SettingsWizardResult result = dialogs.settingsWizard(request);
+    if (result.code != kDlgOk)
+        return false;
+    settings = std::move(result.settings);
+    return true;
 }
 
 void AppWorkspace::ShowHelpFile(std::string_view file) {

@@ -131,6 +131,10 @@ public:
     bool BuildRunning() override { return frame_.Building(); }
     ui::MenuModel* MenuBar() override { return frame_.MenuBar(); }
     bool ChildWindowActive() override { return frame_.ChildWindowActive(); }
+    // A project file without project information is rebuilt through the settings sheet's
+    // wizard form (the dialog slot); false when it did not finish or there is none.
+    bool RunSettingsWizard(std::string_view group, std::string_view prjPath,
+                           ProjectSettings& settings) override;
     // A ".chm" entry opens its page folder in the help window; other help is not available.
     void ShowHelpFile(std::string_view file) override;
     void ShowHelpNotAvailable() override;

@@ -32,6 +32,7 @@
 #include "ide/app/windows/view_dialogs.h"
 #include "ide/app/windows/project_dialog_link.h"
 #include "ide/app/windows/project_window_link.h"
+#include "ide/app/windows/project_command_host.h"
 #include "ide/app/windows/workspace_host_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ui/qt/command_actions.h"
@@ -226,6 +227,12 @@ int main(int argc, char** argv) {
     build.filesPageActive = [&projectWindow] {
         return projectWindow.View() && projectWindow.View()->IsFilesPageActive() != 0;
     };
+
+    // The workspace, project, membership, tool and plug-in menu commands.
+    COrvexProjectCommands projectCommands(frame, editors, workspace, build, projectWindow,
+                                          std::filesystem::path(programPath).parent_path().string());
+    projectCommands.Host().activeFilePath = [&workspaceFrame] { return workspaceFrame.ActiveFilePath(); };
+    app.AddCommandTarget(&projectCommands.Commands());
 
     // The project dialogs behind the workspace, project and membership commands.
     ProjectDialogLink projectDialogs(frame, workspace);

@@ -1,0 +1,197 @@
+#include "ide/app/windows/project_command_host.h"
+
+#include "ide/app/installer_link.h"
+#include "ide/app/quillo_app.h"
+#include "ide/app/windows/build_services.h"
+#include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/message_dlg.h"
+#include "ide/app/windows/project_window_link.h"
+#include "ide/app/workspace_host.h"
+#include "ide/project/windows/project_view.h"
+#include "ide/project/windows/project_window_host.h"
+#include "ide/util/registry_keys.h"
+#include "ide/util/windows/editor_file_dialogs.h"
+#include "ide/util/windows/qlw_file_open_dlg.h"
+#include "ui/core/shell.h"
+
+#include <filesystem>
+
+namespace q3v::ide::app {
+
+namespace {
+
+constexpr int kBuildBatch = 4, kBuildBatchRebuild = 5;
+
+} // namespace
+
+COrvexProjectCommandHost::COrvexProjectCommandHost(CMainFrame& frame, CEditorWindows& editors,
+                                                   AppWorkspace& workspace, COrvexBuild& build,
+                                                   COrvexProjectWindow& projectWindow,
+                                                   std::string programFolder)
+    : frame_(frame), editors_(editors), workspace_(workspace), build_(build),
+      projectWindow_(projectWindow), programFolder_(std::move(programFolder)) {}
+
+bool COrvexProjectCommandHost::Building() { return build_.Engine().IsBuilding(); }
+
+bool COrvexProjectCommandHost::BatchBuilding() {
+    const int state = build_.Engine().GetState();
+    return state == kBuildBatch || state == kBuildBatchRebuild;
+}
+
+bool COrvexProjectCommandHost::ProjectWindowOpen() { return projectWindow_.IsOpen(); }
+
+void COrvexProjectCommandHost::AcceptDroppedFiles(bool on) {
+    frame_.setAcceptDrops(on);
+}
+
+void COrvexProjectCommandHost::CloseUnusedUntitled() { editors_.App().CloseUnusedUntitled(); }
+
+bool COrvexProjectCommandHost::CloseWorkSpace() { return workspace_.CloseWorkSpace(0, true); }
+
+bool COrvexProjectCommandHost::OpenWorkSpaceFile(const std::string& path, bool) {
+    return workspace_.OpenWorkSpace(path, 0); // the open workspace is closed already
+}
+
+void COrvexProjectCommandHost::OnWorkSpaceOpened() {
+    if (projectWindow_.IsOpen())
+        projectWindow_.Refresh();
+    else
+        projectWindow_.Open();
+}
+
+RecentFileList* COrvexProjectCommandHost::RecentWorkspaces() { return &editors_.App().m_recentWorkspaces; }
+RecentFileList* COrvexProjectCommandHost::RecentFiles() { return &editors_.App().m_recentFiles; }
+bool COrvexProjectCommandHost::RecentWorkspaceFixed() { return editors_.App().m_set.RecentWorkspace != 0; }
+int COrvexProjectCommandHost::RecentWorkspaceLine() { return editors_.App().m_set.RecentWorkspaceLine; }
+
+void COrvexProjectCommandHost::RefillProjectLists() { workspace_.RefillProjectLists(); }
+
+void COrvexProjectCommandHost::LoadKeywordLists() {
+    workspace_.Workspace().LoadKeywordFile();
+}
+
+std::string COrvexProjectCommandHost::ActiveFilePath() {
+    return activeFilePath ? activeFilePath() : std::string();
+}
+
+void COrvexProjectCommandHost::PostTreeCommand(int which) {
+    if (CProjectView* view = projectWindow_.View())
+        view->PostTreeCommand(which);
+}
+
+void COrvexProjectCommandHost::MarkSelFileOptions(bool own) {
+    if (CProjectView* view = projectWindow_.View())
+        view->MarkSelFileOptions(own);
+}
+
+void COrvexProjectCommandHost::SortFilesByRegistration() {
+    if (CProjectView* view = projectWindow_.View())
+        view->SortFilesByRegistration();
+}
+
+void COrvexProjectCommandHost::SortFilesAscending() {
+    if (CProjectView* view = projectWindow_.View())
+        view->SortFilesAscending();
+}
+
+void COrvexProjectCommandHost::RemoveSelRelatedFile() {
+    if (CProjectView* view = projectWindow_.View())
+        view->RemoveSelRelatedFile();
+}
+
+void COrvexProjectCommandHost::ShowFileProperties(const std::string& path) {
+    q3v::ide::util::ShowFileProperties(&frame_, path);
+}
+
+bool COrvexProjectCommandHost::AskOtherFiles(const std::string& title, const std::string& filter,
+                                             std::vector<std::string>& paths) {
+    CQlwFileOpenDlg dlg(true, "", "",
+                        ui::kOfnAllowMultiSelect | ui::kOfnFileMustExist | ui::kOfnHideReadOnly |
+                            ui::kOfnExplorer,
+                        filter, &frame_);
+    dlg.setWindowTitle(QString::fromStdString(title));
+    if (dlg.DoModal() != ui::kIdOk)
+        return false;
+    paths.clear();
+    for (CQlwFileOpenDlg::Position pos = dlg.GetStartPosition(); pos != CQlwFileOpenDlg::kEnd;)
+        paths.push_back(dlg.GetNextPathName(pos));
+    return true;
+}
+
+void COrvexProjectCommandHost::FixWindowChanged(bool on) { projectWindow_.SetFixed(on); }
+
+bool COrvexProjectCommandHost::InstallerRunning() { return q3v::ide::app::InstallerRunning(); }
+bool COrvexProjectCommandHost::RaiseInstaller() { return q3v::ide::app::RaiseInstaller(); }
+bool COrvexProjectCommandHost::StartProgram(const std::string& path) { return StartDetached(path); }
+
+std::string COrvexProjectCommandHost::WebPage(int index) {
+    const std::string fallback =
+        (std::filesystem::path(programFolder_).parent_path() / "doc" / kDefaultWebPages[index]).string();
+    CRegistry* reg = editors_.App().Registry();
+    if (!reg)
+        return fallback;
+    const std::string name = "WebPage" + std::to_string(index + 1);
+    return reg->GetString("Quillo_Env", name.c_str(), fallback.c_str());
+}
+
+bool COrvexProjectCommandHost::ShellOpen(const std::string& address) {
+    return ui::ShellOpenFile(address, "");
+}
+
+COrvexProjectCommands::COrvexProjectCommands(CMainFrame& frame, CEditorWindows& editors,
+                                             AppWorkspace& workspace, COrvexBuild& build,
+                                             COrvexProjectWindow& projectWindow,
+                                             const std::string& programFolder)
+    : workspace_(workspace), host_(frame, editors, workspace, build, projectWindow, programFolder),
+      commands_(workspace.Workspace(), workspace.ProjectTree(), host_) {
+    RegisterProjectCommandStrings();
+    workspace.openWorkSpace = [this](const std::string& path) {
+        return commands_.OpenWorkSpace(path, false);
+    };
+    GetProjectDropSteps().addFiles = [this](const std::string& prjPath,
+                                            const std::vector<std::string>& names) {
+        commands_.AddDroppedSources(prjPath, names);
+    };
+    // The project chooser of a drop is the select-project dialog, when it is there.
+    if (!GetProjectDropSteps().selectProject)
+        GetProjectDropSteps().selectProject = [this](const std::string& group, std::string& chosen) {
+            ProjectDialogServices& dialogs = GetProjectDialogServices();
+            if (!dialogs.selectProject)
+                return static_cast<int>(ui::kIdCancel);
+            SelectProjectRequest request;
+            CWorkSpace& ws = workspace_.Workspace();
+            for (int i = 0; i < ws.GetProjectCount(); ++i) {
+                const CPrjEntry* p = ws.GetProject(i);
+                if (p->data.GetStoredTitle().empty())
+                    continue;
+                request.projects.push_back({i, p->systemName ? *p->systemName : std::string(),
+                                            p->data.GetStoredTitle(), p->data.GetFilePath()});
+            }
+            request.currentPrjPath = ws.GetCurPrjFilePath();
+            request.groupFilter = group;
+            const SelectProjectResult result = dialogs.selectProject(request);
+            if (const CPrjEntry* p = ws.GetProject(result.index))
+                chosen = p->data.GetFilePath();
+            else
+                chosen = result.prjPath;
+            return result.code == kDlgOpenSources ? ProjectDropSteps::kIdOpenSources : result.code;
+        };
+    GetAddFileCheckDialog() = [&frame](int id, const std::string& text, bool offerCheck) {
+        CMessageDlg dlg(&frame);
+        dlg.m_nKind = id;
+        dlg.m_strText = text;
+        dlg.m_bShowCheckBox = offerCheck;
+        const int code = dlg.DoModal();
+        return AddFileCheckAnswer{code, dlg.m_nCheckState != 0};
+    };
+}
+
+COrvexProjectCommands::~COrvexProjectCommands() {
+    workspace_.openWorkSpace = nullptr;
+    GetProjectDropSteps().addFiles = nullptr;
+    GetProjectDropSteps().selectProject = nullptr;
+    GetAddFileCheckDialog() = nullptr;
+}
+
+} // namespace q3v::ide::app
