@@ -6,7 +6,6 @@
 #include "ide/project/windows/prj_file_dlgs.h"
 #include "ide/project/windows/prj_select_dlgs.h"
 #include "ide/project/windows/project_setting_sheet.h"
-#include "ide/project/windows/project_window_host.h"
 #include "ide/project/windows/res/project_dialogs_res.h"
 
 #include <QString>
@@ -150,15 +149,6 @@ ProjectDialogLink::ProjectDialogLink(QWidget& frame, AppWorkspace& workspace)
         if (RunProjectSettingsWizard(w, &workspace_, r.group, r.prjPath, out.settings, parent)) out.code = kDlgOk;
         return out;
     };
-
-    // The project window's drop chooser.
-    GetProjectDropSteps().selectProject = [parent, &ws](const std::string& group, std::string& chosen) {
-        CSelPrjDlg dlg(ProjectChoices(ws), ws.GetCurPrjFilePath(), parent);
-        dlg.SetGroupFilter(group);
-        const int code = dlg.DoModal();
-        if (code == ui::kIdOk) chosen = dlg.resultPath;
-        return code;
-    };
 }
 
 ProjectDialogLink::~ProjectDialogLink() {
@@ -167,7 +157,6 @@ ProjectDialogLink::~ProjectDialogLink() {
     auto commentSymbol = std::move(s.commentSymbol);
     s = {};
     s.commentSymbol = std::move(commentSymbol);
-    GetProjectDropSteps().selectProject = nullptr;
 }
 
 } // namespace q3v::ide::app

@@ -1,7 +1,7 @@
 // The project dialogs in the program: fills the slots through which the workspace, project
-// and membership commands run them (ProjectDialogServices), the project window's drop
-// chooser, and the workspace's wizard form for project files without version. Installed
-// while the main frame lives.
+// and membership commands run them (ProjectDialogServices; the project window's drop chooser
+// and the wizard form for project files without version among them). Installed while the
+// main frame lives.
 #pragma once
 
 #include <functional>

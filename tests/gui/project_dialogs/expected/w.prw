@@ -1,0 +1,8 @@
+[System]
+System1=G2
+System2=G1 開発
+[G2]
+Project1=c/c.prj
+[G1 開発]
+Project1=a/a.prj
+Project2=b/b.prj
