@@ -237,6 +237,8 @@ int main(int argc, char** argv) {
     // The project dialogs behind the workspace, project and membership commands.
     ProjectDialogLink projectDialogs(frame, workspace);
     projectDialogs.runInstaller = [&app] { app.actions().Dispatch(33005, q3v::ui::CommandSource::button); };
+    projectDialogs.publishedSourceFolders = [&projectCommands] { return projectCommands.Host().PublishedSourceFolders(); };
+    projectDialogs.publishSourceFolders = [&projectCommands] { projectCommands.Host().PublishSourceFolders(); };
 
     COrvexAppCommandHost appCommandHost(frame, editors);
     appCommandHost.SetProjectWindow(&projectWindow);

@@ -8,7 +8,11 @@
 #include "ide/project/windows/project_setting_sheet.h"
 #include "ide/project/windows/res/project_dialogs_res.h"
 
+#include "ide/util/file_util.h"
+
 #include <QString>
+
+#include <algorithm>
 
 namespace q3v::ide::app {
 
@@ -129,9 +133,7 @@ ProjectDialogLink::ProjectDialogLink(QWidget& frame, AppWorkspace& workspace)
         hooks.runInstaller = [this] {
             if (runInstaller) runInstaller();
         };
-        hooks.sourcesReplaced = [this](const std::vector<std::string>&) {
-            workspace_.UpdateCompletionList();
-        };
+        hooks.sourcesReplaced = [this](const std::vector<std::string>& sources) { SourcesReplaced(sources); };
         CWorkSpace& w = r.workspace ? *r.workspace : workspace_.Workspace();
         CProjectSettingSheet sheet(w, &workspace_, r.startPage, r.entry, parent, hooks);
         SettingsSheetResult out;
@@ -149,6 +151,24 @@ ProjectDialogLink::ProjectDialogLink(QWidget& frame, AppWorkspace& workspace)
         if (RunProjectSettingsWizard(w, &workspace_, r.group, r.prjPath, out.settings, parent)) out.code = kDlgOk;
         return out;
     };
+}
+
+void ProjectDialogLink::SourcesReplaced(const std::vector<std::string>& sources) {
+    workspace_.UpdateCompletionList();
+    if (!publishSourceFolders) return;
+    const std::vector<std::string> published =
+        publishedSourceFolders ? publishedSourceFolders() : std::vector<std::string>{};
+    for (const std::string& source : sources) {
+        std::string folder;
+        CFileUtil::SplitPath(source, &folder, nullptr);
+        const bool known = std::any_of(published.begin(), published.end(), [&](const std::string& p) {
+            return !p.empty() && CFileUtil::IsSameFolder(p, folder);
+        });
+        if (!known) {
+            publishSourceFolders();
+            return;
+        }
+    }
 }
 
 ProjectDialogLink::~ProjectDialogLink() {

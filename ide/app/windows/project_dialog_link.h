@@ -5,6 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +23,13 @@ public:
 
     // The device-file installer, run by the settings sheet's button 1023.
     std::function<void()> runInstaller;
+    // The debugger's source folders: those published, and publishing them again.
+    std::function<std::vector<std::string>()> publishedSourceFolders;
+    std::function<void()> publishSourceFolders;
+
+    // After the settings sheet replaced the sources: argument hints read again, and the
+    // debugger's source path published again when a new source lies in another folder.
+    void SourcesReplaced(const std::vector<std::string>& sources);
 
 private:
     QWidget& frame_;

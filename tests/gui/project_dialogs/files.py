@@ -3,7 +3,8 @@ b, group G2: c, all on Q3V0A12 of the Q3V0 series) in a registry store that list
 (Q3V0 and M4J2) in the device registration's project list, the usages (input types) of the
 Q3V0 series for related files, and a copy of the fake plug-in that takes C sources. Project a
 has one source; a list file names two more sources relative to its own folder; d is a
-project file outside the workspace."""
+project file outside the workspace; old/old.prj is a project file without version, which
+the insertion rebuilds through the settings wizard."""
 import os
 import shutil
 import sys
@@ -58,5 +59,9 @@ write(os.path.join(WORK, "a", "more", "util.c"), "int util(void) { return 1; }\n
 write(os.path.join(WORK, "a", "more", "io.c"), "int io(void) { return 2; }\n")
 write(os.path.join(WORK, "a", "more", "srcs.lst"), "util.c\r\nio.c\r\n")
 write(os.path.join(WORK, "a", "a.map"), "map\n")
+# A project file of an older make without version or project information: only a tool's
+# option section.
+write(os.path.join(WORK, "old", "old.prj"), "[Option.Q_CC]\r\nLevel=2\r\n")
+write(os.path.join(WORK, "old", "old.c"), "int old(void) { return 3; }\n")
 write(os.path.join(WORK, "w.prw"), "[System]\r\nSystem1=G1\r\nSystem2=G2\r\n[G1]\r\n"
       "Project1=a/a.prj\r\nProject2=b/b.prj\r\n[G2]\r\nProject1=c/c.prj\r\n")
