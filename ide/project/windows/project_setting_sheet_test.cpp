@@ -22,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace q3v::ide {
 namespace {
@@ -219,6 +220,47 @@ TEST_F(SheetFixture, TheSourceListKeepsItsNewOrder) {
     EXPECT_EQ(Sources(), (std::vector<std::string>{P("p/b.c"), P("p/a.c")}));
     EXPECT_EQ(Key(prjPath, "SrcFile", "Source1"), "b.c");
     EXPECT_EQ(Key(prjPath, "SrcFile", "Source2"), "a.c");
+}
+
+TEST_F(SheetFixture, DevicesRegisteredMeanwhileAppearWhenThePageIsShownAgain) {
+    bool registered = false;
+    SettingsSheetHooks hooks;
+    hooks.takeDevicesRegistered = [&] { return std::exchange(registered, false); };
+    auto sheet = Sheet(std::move(hooks));
+    sheet->Create();
+    CPrjSettingInfoPage& info = sheet->info_page();
+    ASSERT_TRUE(sheet->Select(kIdcInfoDevice, 1));
+    EXPECT_EQ(info.ItemText(kIdcInfoDevice), "D2");
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    host.registry["DevS\\D0"] = "d0.dvf";
+    registered = true;
+    ASSERT_TRUE(sheet->SetActivePage(0));
+    auto* device = info.ItemAs<QComboBox>(kIdcInfoDevice);
+    ASSERT_EQ(device->count(), 3);
+    EXPECT_EQ(device->itemText(0).toStdString(), "D0");
+    EXPECT_EQ(info.ItemText(kIdcInfoDevice), "D2") << "the device chosen before stays chosen";
+    EXPECT_FALSE(registered) << "the flag is taken";
+    sheet->PressButton(ui::kIdCancel);
+}
+
+TEST_F(SheetFixture, TheConversionWritesTheTitleOrTheFileName) {
+    const std::string old = Touch("o/conv.prj", "[VorazorOvazeri]\r\nVersion=5.00\r\n");
+    struct Case {
+        const char* typed;
+        const char* title;
+    } cases[] = {{"", "conv"}, {"変換後", "変換後"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        CProjectSettingWizSheet sheet(ws, &host, 0);
+        sheet.prjPath = old;
+        sheet.Create();
+        sheet.info_page().SetItemText(kIdcInfoTitle, c.typed);
+        ASSERT_TRUE(sheet.info_page().OnKillActive());
+        EXPECT_TRUE(sheet.WriteTitle());
+        EXPECT_EQ(Key(old, "VorazorOvazeri", "Title"), c.title);
+        EXPECT_EQ(Key(old, "VorazorOvazeri", "Version"), "5.00");
+        sheet.PressButton(ui::kIdCancel);
+    }
 }
 
 // The wizard form answers the workspace's request for the settings of a project file
