@@ -51,7 +51,7 @@ std::vector<ProjectChoice> ProjectChoices(const CWorkSpace& ws, bool filterByGro
         ProjectChoice c;
         c.index = i;
         c.group = e->systemName ? *e->systemName : std::string();
-        c.title = e->data.GetTitle();
+        c.title = e->data.GetStoredTitle();
         c.prjPath = e->data.GetFilePath();
         if (c.title.empty()) continue;
         if (filterByGroup && !group.empty() && c.group != group) continue;
