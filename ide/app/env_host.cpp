@@ -2,6 +2,7 @@
 
 #include "ide/app/message_box.h"
 #include "ide/document/doc_messages.h"
+#include "ide/document/source_rename.h"
 #include "ide/editor/doc_core.h"
 #include "ide/editor/tag_jump.h"
 #include "platform/registry.h"
@@ -25,6 +26,9 @@ constexpr std::array kDocumentMessageIds = {
     kMsgObjectsNotSaved, kMsgMemberNewer, kMsgMemberNewerReadOnly, kMsgRecordEndInText,
     kMsgReplaceForeignSource, kMsgTagNoQlwFile, kMsgTagNotItsMember, kMsgTagQlwMissing,
     kMsgTagControlComment, kMsgTagWrapDown, kMsgTagWrapUp,
+    // The source-file rename dialogs.
+    kMsgSrcCannotSplit, kMsgSrcBadCharacters, kMsgSrcPathNotFound, kMsgSrcSameName, kMsgSrcNoName,
+    kMsgSrcFileExists, kMsgSrcReadOnlyExists, kMsgSymbolTwoPlaceholders, kMsgSymbolNoPlaceholder,
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ide/app/recent_lists.h"
 #include "ide/app/startup_services.h"
 #include "ide/app/work_buffers.h"
+#include "ide/document/source_rename.h"
 #include "ide/editor/editor_host.h"
 
 #include <array>
@@ -60,6 +61,8 @@ public:
     unsigned char m_askBeforeLayering = 1;
     unsigned char m_readOnlyCopy = 0;
     unsigned char m_functionListStale = 0;
+    // The source-file rename dialog's size and column widths, kept while the program runs.
+    SrcRenameSizes m_srcRenameSizes;
 
     // Opening.
     bool OpenEditorFile(CQuilloDoc& doc, OpenView& view, const std::string& path, int mode,

@@ -1,5 +1,7 @@
 #include "ide/document/doc_messages.h"
 
+#include "ide/document/source_rename.h"
+
 #include "ide/editor/doc_core.h"
 #include "ide/editor/tag_jump.h"
 
@@ -59,6 +61,19 @@ constexpr Message kMessages[] = {
                           "ﾌｧｲﾙは保存されませんでした。その文字を削除してください。"},
     {kMsgReplaceForeignSource, "Q2015: %s は、このQLWﾌｧｲﾙが生成したｿｰｽ･ﾌｧｲﾙではありません。\r\n"
                                "上書きしますか？\r\n[いいえ]を選択すると、別の名前で保存します。"},
+    // The source-file rename dialogs.
+    {kMsgSrcCannotSplit, "E1007:下位の階層を持たない第1階層行があるので、ｿｰｽ･ﾌｧｲﾙを分割することができません。"},
+    {kMsgSrcBadCharacters, "E1008: ﾌｧｲﾙ名には次の文字は、使えません。\r\n            %s"},
+    {kMsgSrcPathNotFound, "E1000: %s\r\n\r\n指定したﾊﾟｽが見つかりません。\r\n"
+                          "正しいﾊﾟｽを指定しているか調べてください。"},
+    {kMsgSrcSameName, "E1009: 同じｿｰｽ･ﾌｧｲﾙ名に変更しようとしました。\r\n別のﾌｧｲﾙ名を指定してください。"},
+    {kMsgSrcNoName, "E1010: ﾌｧｲﾙ名が設定されていません。"},
+    {kMsgSymbolTwoPlaceholders, "E1012: \"%%s\" は複数個含めることはできません。"},
+    {kMsgSymbolNoPlaceholder, "E1011: Orvexがﾊﾟｽを挿入するための文字列 \"%%s\" の記述が見つかりません。"},
+    {kMsgSrcFileExists, "Q2006: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名のﾌｧｲﾙが存在します。\r\n"
+                        "この名前に変更しますか？"},
+    {kMsgSrcReadOnlyExists, "Q2007: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名の読み取り専用属性のﾌｧｲﾙが存在します。\r\n"
+                            "この名前に変更しますか？"},
     // Tag jumps.
     {kMsgTagNoQlwFile, "E1016: QLW生成ｿｰｽ･ﾌｧｲﾙ作成元のQLWﾌｧｲﾙが見つかりません。\r\n"
                        "ｼﾞｬﾝﾌﾟ先のQLWﾌｧｲﾙを指定(選択)するか、このﾌｧｲﾙ(ｿｰｽ･ﾌｧｲﾙ)を開きます。"},
@@ -84,7 +99,10 @@ std::string FormatMessage(int id, const std::vector<std::string>& args) {
     std::string out;
     size_t next = 0;
     for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '%' && i + 1 < t.size() && (t[i + 1] == 's' || t[i + 1] == 'd')) {
+        if (t[i] == '%' && i + 1 < t.size() && t[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else if (t[i] == '%' && i + 1 < t.size() && (t[i + 1] == 's' || t[i + 1] == 'd')) {
             if (next < args.size()) out += args[next++];
             ++i;
         } else {

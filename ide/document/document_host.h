@@ -72,11 +72,11 @@ class DocumentHost {
     virtual void ForgetOutputWindow(const CQuilloDoc*) {}
     // The document's title changed; its window shows it.
     virtual void TitleChanged(CQuilloDoc&) {}
-    // The active view's pending renames of generated sources, its rename step run as part of
-    // a save (2 when the user cancelled) and the drop of the pending renames.
-    virtual std::vector<SourceRename> PendingSourceRenames() { return {}; }
-    virtual int RenameSourceOnSave() { return 2; }
-    virtual void ClearSourceRenameLists() {}
+    // The document's view's pending renames of generated sources, its rename step run as
+    // part of a save (2 when the user cancelled) and the drop of the pending renames.
+    virtual std::vector<SourceRename> PendingSourceRenames(CQuilloDoc&) { return {}; }
+    virtual int RenameSourceOnSave(CQuilloDoc&) { return 2; }
+    virtual void ClearSourceRenameLists(CQuilloDoc&) {}
     // The layered document file: the view's fonts and print options (taken by a save, given
     // to the view by a read), the application's keyword file and mode, the workspace's view
     // of member sources, and the question about a newer member source (end code 10 Yes,
@@ -87,8 +87,9 @@ class DocumentHost {
     virtual int KeywordMode() { return 0; }
     virtual bool WorkspaceOpen() { return false; }
     virtual bool FileInAnyProject(const std::string&) { return false; }
-    // The rename dialog's option to delete the member sources under their old names.
-    virtual bool DeleteRenamedSources() { return false; }
+    // The member sources under the names they had before the rename dialog changed them,
+    // when the dialog was asked to delete them (else none).
+    virtual std::vector<std::string> OldSourcesToDelete(CQuilloDoc&) { return {}; }
     virtual int AskNewerMemberSource(const std::string& fileName, bool& applyToAll);
     // The automatic layering of the selected lines only (an inserted run) by the stored
     // rules; false when nothing was layered.

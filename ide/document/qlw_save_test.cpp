@@ -292,15 +292,15 @@ TEST(QlwSave, ForeignFileUnderAMemberNameIsAskedAbout) {
     }
 }
 
-TEST(QlwSave, RenameCleanUpDeletesOnlyRenamedOwnSources) {
+TEST(QlwSave, RenameCleanUpDeletesOnlyOldOwnSourcesNoLayerNames) {
     Saved s;
     WriteFile(s.dir / "foreign.c", "not ours\n");
-    s.host.deleteRenamed = true;
-    // first.c renamed to renamed.c; second.c kept its name; foreign.c is not ours.
+    // first.c renamed to renamed.c; second.c kept its name and is not written again (its
+    // layer is unchanged); foreign.c is not ours.
     SetLineAtomText(s.Line("/* first.c */"), s.dir / "renamed.c");
-    s.host.renames = {{s.Line("/* first.c */"), 0, "", s.dir / "first.c", s.dir / "renamed.c"},
-                      {s.Line("/* second.c */"), 0, "", s.dir / "second.c", s.dir / "second.c"},
-                      {nullptr, 0, "", s.dir / "foreign.c", s.dir / "other.c"}};
+    MarkLineModified(s.Line("/* first.c */"));
+    s.host.oldSources = {s.dir / "FIRST.C", s.dir / "first.c", s.dir / "second.c",
+                         s.dir / "foreign.c"};
     ASSERT_EQ(s.Save(), 1) << s.prompts.Shown();
     EXPECT_EQ(ReadFile(s.dir / "first.c"), "<missing>");
     EXPECT_NE(ReadFile(s.dir / "renamed.c"), "<missing>");

@@ -27,7 +27,8 @@ struct QlwHost : DocumentHost {
     bool workspace = false;
     std::set<std::string> projectFiles;
     std::vector<SourceRename> renames;
-    bool deleteRenamed = false;
+    // The sources under their names from before the rename dialog, to be deleted.
+    std::vector<std::string> oldSources;
     // Answers of the newer-member question: end code and the apply-to-all box.
     std::deque<std::pair<int, bool>> newer;
     std::vector<std::string> asked, refreshed;
@@ -36,8 +37,8 @@ struct QlwHost : DocumentHost {
     void ApplyNativeViewSettings(CQuilloDoc&, const NativeViewSettings& v) override { applied = v; }
     bool WorkspaceOpen() override { return workspace; }
     bool FileInAnyProject(const std::string& p) override { return projectFiles.count(p) > 0; }
-    std::vector<SourceRename> PendingSourceRenames() override { return renames; }
-    bool DeleteRenamedSources() override { return deleteRenamed; }
+    std::vector<SourceRename> PendingSourceRenames(CQuilloDoc&) override { return renames; }
+    std::vector<std::string> OldSourcesToDelete(CQuilloDoc&) override { return oldSources; }
     void RefreshFunctionInfo(const std::string& p) override { refreshed.push_back(p); }
     std::vector<std::string> recent;
     void AddRecentName(const std::string& p) override { recent.push_back(p); }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unordered_map>
 #include <unistd.h>
@@ -151,6 +152,8 @@ int CQuilloDoc::WriteGeneratedSource(TempWriter& out, const std::string& docPath
     } cleanup{m};
     int record = -1;
     bool startsAllowed = true;
+    // The member sources this save has put in place.
+    std::vector<std::string> written;
     int prevLevel = b.firstLine ? b.firstLine->level : 1;
 
     auto recordAt = [&](int i) -> std::array<uint8_t, kQlwMemberBytes>* {
@@ -191,6 +194,7 @@ int CQuilloDoc::WriteGeneratedSource(TempWriter& out, const std::string& docPath
             return false;
         }
         StampReproducibleTime(m.path);
+        written.push_back(m.path);
         const int64_t t = GetFileModifyTime(m.path);
         setRecordTime(int(m.record), uint32_t(t));
         m.title->memberWriteTime = m.title->memberCheckTime = t;
@@ -326,13 +330,19 @@ int CQuilloDoc::WriteGeneratedSource(TempWriter& out, const std::string& docPath
     if (!finish()) return 0;
     for (const auto& r : table.records) out.Put(reinterpret_cast<const char*>(r.data()), r.size());
 
-    // Member sources renamed by the rename dialog go under their old names, but only those
-    // that were renamed and that this document wrote.
-    if (!autoSaving && m_host.DeleteRenamedSources()) {
-        for (const SourceRename& r : m_host.PendingSourceRenames()) {
-            if (r.oldPath.empty() || CFileUtil::IsSamePath(r.oldPath, r.newPath)) continue;
-            if (IsOwnMemberSource(r.oldPath)) ::unlink(r.oldPath.c_str());
-        }
+    // The sources under their names from before the rename dialog go, except those this
+    // save wrote and those a layer still names; a file this document did not write is kept.
+    if (!autoSaving) {
+        std::vector<std::string> named;
+        GetSourceFileList(named);
+        auto kept = [&](const std::string& p) {
+            for (const auto* list : {&written, &named})
+                for (const std::string& w : *list)
+                    if (w.size() == p.size() && ::strcasecmp(w.c_str(), p.c_str()) == 0) return true;
+            return false;
+        };
+        for (const std::string& old : m_host.OldSourcesToDelete(*this))
+            if (!old.empty() && !kept(old) && IsOwnMemberSource(old)) ::unlink(old.c_str());
     }
     *bodyBytes = bytes;
     return 1;

@@ -99,7 +99,7 @@ int CQuilloDoc::OnFileSave() {
     const int r = SaveInPlace();
     if (r != 1) return 0;
     RecordCommandKeyword(kKeywordSave);
-    m_host.ClearSourceRenameLists();
+    m_host.ClearSourceRenameLists(*this);
     if (!m_host.SuppressProjectRefresh()) m_host.RefreshProjectView();
     m_host.RebuildCompletionCandidates();
     return 1;
@@ -185,13 +185,14 @@ int CQuilloDoc::OnFileSaveAs() {
     // The pending source renames are dropped whatever the outcome.
     struct DropRenames {
         DocumentHost& host;
-        ~DropRenames() { host.ClearSourceRenameLists(); }
-    } drop{m_host};
+        CQuilloDoc& doc;
+        ~DropRenames() { host.ClearSourceRenameLists(doc); }
+    } drop{m_host, *this};
 
     const int answer = AcceptSaveAsName(choice);
     if (answer != kIdOk) return answer == kIdCancel ? 2 : answer;
     const std::string& path = choice.path;
-    ApplySourceRenames(m_host.PendingSourceRenames());
+    ApplySourceRenames(m_host.PendingSourceRenames(*this));
     if (CheckSourceFolders(folderOf(path)) == 2) return 2;
     const int oldEncoding = encoding, oldLineEnd = lineEnd;
     const bool native = endsWithNoCase(path, ".qlw");

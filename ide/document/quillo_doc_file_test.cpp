@@ -78,12 +78,12 @@ struct ScriptedHost : DocumentHost {
     std::vector<SourceRename> renames;
     int renameAnswer = kIdOk;
     int renameRuns = 0, renameClears = 0;
-    std::vector<SourceRename> PendingSourceRenames() override { return renames; }
-    int RenameSourceOnSave() override {
+    std::vector<SourceRename> PendingSourceRenames(CQuilloDoc&) override { return renames; }
+    int RenameSourceOnSave(CQuilloDoc&) override {
         ++renameRuns;
         return renameAnswer;
     }
-    void ClearSourceRenameLists() override {
+    void ClearSourceRenameLists(CQuilloDoc&) override {
         ++renameClears;
         renames.clear();
     }

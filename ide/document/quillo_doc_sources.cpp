@@ -102,7 +102,11 @@ int CQuilloDoc::CheckSourceFolders(const std::string& fallbackFolder) {
     for (const std::string& s : sources) anyMissing = anyMissing || FolderMissing(s);
     if (!anyMissing) return 1;
     switch (m_messages.ShowMessageBox(kMsgSourceFolderMissing, 0, {}, 0)) {
-    case kIdYes: return m_host.RenameSourceOnSave() == kIdCancel ? 2 : 1;
+    case kIdYes:
+        // The names chosen while saving go into the titles before the save writes them.
+        if (m_host.RenameSourceOnSave(*this) == kIdCancel) return 2;
+        ApplySourceRenames(m_host.PendingSourceRenames(*this));
+        return 1;
     case kIdNo: break;
     default: return 2;
     }

@@ -20,6 +20,7 @@
 #include "ide/editor/quillo_view_env.h"
 #include "ide/editor/row_display_list.h"
 #include "ide/editor/view_font.h"
+#include "ide/document/source_rename.h"
 #include "ui/core/clipboard.h"
 #include "ui/core/command.h"
 #include "ui/core/document.h"
@@ -107,6 +108,19 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     LINENODE* ReloadLinkedFile(LINENODE* line);
     void UpdateReadOnlyState();
     void ClearSourceRenameLists();
+    // What the rename dialog is set up with, and the choice of not splitting it hands back.
+    struct SrcRenameSetup {
+        int32_t noSplit = 0;
+        bool forcedSingle = false;
+        bool deleteOld = false;
+    };
+    // The view's naming lists and choices as the rename dialog keeps them.
+    SrcRenameViewState SourceRenameState();
+    // Gives every top-level layer a file, runs the rename dialog and keeps or takes back the
+    // names it gave; the dialog's end code (1 OK).
+    int RenameGeneratedSources();
+    // The same as part of a save (the dialog then leaves the document as it is).
+    int RenameSourceOnSave();
     void OnRenameSources();
     void OnUpdateRenameSources(ui::CmdUI& cmd);
     // A view of an editor document (not the output window's).
@@ -320,9 +334,11 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     int32_t m_bListView = 0;
     LINENODE* m_pJumpBackLine = nullptr;
     int32_t m_nJumpBackColumn = 0;
+    // The naming of the generated sources: the paths from before any change, the listed
+    // files and the rows as last applied.
     std::vector<std::string> m_listCreatedSources;
-    std::vector<std::string> m_listRenamedLayers;
-    std::vector<std::pair<std::string, std::string>> m_listRenamePairs;
+    SrcRenameEntryList m_listRenamedLayers;
+    SrcRenamePairList m_listRenamePairs;
     bool m_bDeleteOldSources = false;
     int32_t m_bRenameSingleSource = 0;
     bool m_bRenameOnSave = false;
@@ -828,8 +844,9 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
             bool layered = false;
         };
         std::function<bool(CQuilloView&, int& filterIndex, InsertFileChoice&)> askInsertFiles;
-        // The naming dialog of the generated sources (command 32809).
-        std::function<void(CQuilloView&)> renameSources;
+        // The rename dialog of the generated sources, run modally with the view's setup;
+        // its end code, with the not-split choice it ended with.
+        std::function<int(CQuilloView&, SrcRenameSetup&)> renameSources;
         // The document's file insertion at the caret; false when it failed.
         std::function<bool(CQuilloDoc&, const std::string& path, bool layered)> insertFile;
     };

@@ -9,6 +9,8 @@
 #include "ide/editor/quillo_view.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace q3v::ide {
 
@@ -24,6 +26,8 @@ constexpr size_t kMaxPathChars = 260;
 constexpr size_t kMaxTemplateChars = 15;
 
 constexpr uint32_t kStyleCustom = 0x10000000;
+constexpr int kIdOkCode = 1;
+constexpr int kIdCancelCode = 2;
 
 // Set while a reload runs in any view: the questions it asks move the focus, which must not
 // start a second one.
@@ -224,7 +228,9 @@ void CQuilloView::UpdateReadOnlyState() {
 
 void CQuilloView::ClearSourceRenameLists() {
     m_listCreatedSources.clear();
+    for (SrcRenameEntry& e : m_listRenamedLayers) DestructSrcRenameEntry(e);
     m_listRenamedLayers.clear();
+    for (SrcRenamePair& p : m_listRenamePairs) DestructSrcRenamePair(p);
     m_listRenamePairs.clear();
     m_bDeleteOldSources = false;
     CQuilloDoc* doc = GetDocPtr();
@@ -232,11 +238,101 @@ void CQuilloView::ClearSourceRenameLists() {
     m_bRenameOnSave = false;
 }
 
-void CQuilloView::OnRenameSources() {
-    // The naming dialog is a later part of the environment; until then the command has
-    // nothing to show.
-    if (m_dialogServices.renameSources) m_dialogServices.renameSources(*this);
+SrcRenameViewState CQuilloView::SourceRenameState() {
+    return {m_listRenamedLayers, m_listRenamePairs, m_listCreatedSources,
+            m_bDeleteOldSources, m_bRenameSingleSource, m_bRenameOnSave};
 }
+
+int CQuilloView::RenameGeneratedSources() {
+    CQuilloDoc* doc = GetDocPtr();
+    if (!doc || !m_dialogServices.renameSources) return kIdCancelCode;
+    CQuilloBuffer& b = *doc->GetBuffer();
+    SrcRenameSetup setup;
+    setup.noSplit = m_bRenameOnSave ? m_bRenameSingleSource : (doc->singleSource ? 1 : 0);
+    setup.deleteOld = m_bDeleteOldSources;
+
+    // The names made up here are taken back when the dialog is cancelled; the empty files
+    // that keep two made-up names apart are removed before it shows.
+    bool madeSingle = false;
+    std::vector<LINENODE*> madeTitles;
+    std::vector<std::string> probes;
+    auto probe = [&](const std::string& path) {
+        if (path.empty() || m_env.FileExists(path)) return;
+        if (std::find(probes.begin(), probes.end(), path) != probes.end()) return;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) return;
+        ::close(fd);
+        probes.push_back(path);
+    };
+    // The folder names are made in: the document's, or the current folder for an untitled
+    // document or a path without a folder.
+    std::string base = b.pathName;
+    if (b.IsUntitled() || base.find('/') == std::string::npos) {
+        char cwd[4096];
+        base = ::getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string(".");
+        if (base.empty() || base.back() != '/') base += '/';
+    }
+    LINENODE* first = b.firstLine;
+    const uint32_t firstFlags = first ? GetLineFlags(first) : 0;
+    if (first && doc->singleSourcePath.empty()) {
+        const bool c = doc->IsCBlock(first);
+        const std::string name = doc->MakeMemberSourceName(base, c ? ".c" : ".asm", first, false);
+        if (setup.noSplit || b.IsUntitled())
+            SetLineFlags(first, (GetLineFlags(first) & ~LF_COMMENT_STYLE) |
+                                    (c ? kSrcCommentKinds[1].flag : kSrcCommentKinds[2].flag));
+        doc->singleSourcePath = name;
+        madeSingle = true;
+    }
+    int steps = 0;
+    for (LINENODE* l = first; l && steps < kMaxWalk; l = l->next, ++steps)
+        if (IsTitleLine(l) && l->fileAtom) probe(AtomText(l->fileAtom, kMaxPathChars));
+    steps = 0;
+    for (LINENODE* l = first; l && steps < kMaxWalk; l = l->next, ++steps) {
+        if (!IsTitleLine(l)) {
+            setup.noSplit = 1;
+            setup.forcedSingle = true;
+            continue;
+        }
+        if (l->fileAtom) continue;
+        SetLineFlags(l, GetLineFlags(l) & ~LF_COMMENT_STYLE);
+        const bool c = doc->IsCBlock(l);
+        SetLineFlags(l, GetLineFlags(l) | (c ? kSrcCommentKinds[1].flag : kSrcCommentKinds[2].flag));
+        const std::string name =
+            doc->MakeMemberSourceName(base, c ? ".c" : ".asm", l, false).substr(0, kMaxPathChars);
+        if (name.empty()) continue;
+        l->fileAtom = LocalAtoms().AddAtom(name);
+        madeTitles.push_back(l);
+        probe(name);
+    }
+    for (const std::string& p : probes) ::unlink(p.c_str());
+
+    const int code = m_dialogServices.renameSources(*this, setup);
+    if (code == kIdOkCode) {
+        if (!m_bRenameOnSave) doc->singleSource = setup.noSplit != 0;
+        doc->UpdateAllViews();
+    } else {
+        if (madeSingle) {
+            doc->singleSourcePath.clear();
+            SetLineFlags(first, (GetLineFlags(first) & ~LF_COMMENT_STYLE) |
+                                    (firstFlags & LF_COMMENT_STYLE));
+        }
+        for (LINENODE* l : madeTitles) {
+            SetLineFlags(l, GetLineFlags(l) & ~LF_COMMENT_STYLE);
+            LocalAtoms().DeleteAtom(l->fileAtom);
+            l->fileAtom = 0;
+        }
+    }
+    return code;
+}
+
+int CQuilloView::RenameSourceOnSave() {
+    m_bRenameOnSave = true;
+    const int code = RenameGeneratedSources();
+    m_bRenameOnSave = false;
+    return code;
+}
+
+void CQuilloView::OnRenameSources() { RenameGeneratedSources(); }
 
 void CQuilloView::OnUpdateRenameSources(ui::CmdUI& cmd) {
     CQuilloDoc* doc = GetDocPtr();

@@ -187,3 +187,79 @@ TEST(LinkedSources, ACustomTemplateLayerIsReadWithItsMark) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+// What the rename dialog is run with, and the names the view gives before it.
+struct Naming {
+    ScratchDir dir;
+    testing::ViewFixture f;
+    CQuilloView* v = nullptr;
+    CQuilloView::SrcRenameSetup seen;
+    std::string namesSeen, filesSeen;
+    int answer = 2;
+    explicit Naming(const std::string& tree) {
+        f.Load(tree);
+        f.doc.GetBuffer()->pathName = dir / "prog.qlw";
+        WriteFile(dir / "prog.qlw", "");
+        f.doc.linkedSources = true;
+        v = f.Open();
+        v->m_dialogServices.renameSources = [this](CQuilloView&, CQuilloView::SrcRenameSetup& s) {
+            seen = s;
+            namesSeen = Names();
+            filesSeen = dir.List();
+            s.noSplit = 1;
+            return answer;
+        };
+    }
+    // Each top-level line's file (relative to the folder) and comment kind.
+    std::string Names() {
+        std::string s;
+        for (LINENODE* l = f.doc.GetBuffer()->firstLine; l; l = l->next) {
+            std::string atom = l->fileAtom ? LocalAtoms().GetAtomName(l->fileAtom) : "";
+            if (atom.rfind(dir.path() + "/", 0) == 0) atom = atom.substr(dir.path().size() + 1);
+            char kind[16];
+            std::snprintf(kind, sizeof kind, "%08X", GetLineFlags(l) & LF_COMMENT_STYLE);
+            s += atom + ":" + kind + " ";
+        }
+        return s;
+    }
+};
+
+TEST(LinkedSources, NamingGivesLayersDefaultNamesAndTakesThemBackOnCancel) {
+    Naming t("+|/* alpha */\n  |x\n+|; beta\n  |nop\n");
+    WriteFile(t.dir / "alpha.c", "someone else's");
+    EXPECT_EQ(t.v->RenameGeneratedSources(), 2);
+    // An existing file gets a numbered name; the empty files that kept the names apart are
+    // gone before the dialog shows.
+    EXPECT_EQ(t.namesSeen, "alpha0000.c:01000000 beta.asm:04000000 ");
+    EXPECT_EQ(t.filesSeen, "alpha.c prog.qlw");
+    EXPECT_FALSE(t.seen.forcedSingle);
+    EXPECT_EQ(t.seen.noSplit, 0);
+    // Cancel: no names, kinds or single source path are left behind.
+    EXPECT_EQ(t.Names(), ":00000000 :00000000 ");
+    EXPECT_EQ(t.f.doc.singleSourcePath, "");
+    EXPECT_EQ(t.dir.List(), "alpha.c prog.qlw");
+    EXPECT_FALSE(t.f.doc.singleSource);
+
+    // OK keeps them and takes the dialog's choice of one file.
+    t.answer = 1;
+    EXPECT_EQ(t.v->RenameGeneratedSources(), 1);
+    EXPECT_EQ(t.Names(), "alpha0000.c:01000000 beta.asm:04000000 ");
+    EXPECT_TRUE(t.f.doc.singleSource);
+}
+
+TEST(LinkedSources, NamingATopLevelTextLineOffersOneFileOnly) {
+    Naming t("|loose\n+|/* alpha */\n  |x\n");
+    t.v->RenameGeneratedSources();
+    EXPECT_TRUE(t.seen.forcedSingle);
+    EXPECT_EQ(t.seen.noSplit, 1);
+    // While saving, the dialog starts from the choice the lists keep.
+    t.v->m_bRenameSingleSource = 0;
+    t.v->RenameSourceOnSave();
+    EXPECT_FALSE(t.v->m_bRenameOnSave);
+}
+
+} // namespace
+} // namespace q3v::ide

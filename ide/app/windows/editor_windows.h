@@ -110,6 +110,11 @@ public:
     // The fonts of the document's active view, as a layered file keeps them.
     NativeViewSettings GetNativeViewSettings(CQuilloDoc& doc) override;
     void ApplyNativeViewSettings(CQuilloDoc& doc, const NativeViewSettings& s) override;
+    // The naming of a layered document's sources, kept by the document's view.
+    std::vector<SourceRename> PendingSourceRenames(CQuilloDoc& doc) override;
+    int RenameSourceOnSave(CQuilloDoc& doc) override;
+    void ClearSourceRenameLists(CQuilloDoc& doc) override;
+    std::vector<std::string> OldSourcesToDelete(CQuilloDoc& doc) override;
     // Q2008 with its apply-to-all check box.
     int AskNewerMemberSource(const std::string& fileName, bool& applyToAll) override;
     bool AutoLayerLines(CQuilloDoc& doc, ProgressBar* bar, bool closeNewLayers) override;

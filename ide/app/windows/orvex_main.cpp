@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
         return child == nullptr ? 0 : dynamic_cast<CChildFrame*>(child) ? 1 : 2;
     };
     // Views are named in the order they come (scenarios click them by name).
-    CChildFrame::onViewCreated = [&customisation, activePane, &tagJumps, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
+    CChildFrame::onViewCreated = [&customisation, activePane, &tagJumps, &quillo, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
         // The viewport takes the mouse; the scroll area around it is the view's frame.
         window.viewport()->setObjectName(QString("editor-view-%1").arg(++views));
         // A layer command the view posts runs after the mouse message that asked for it.
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
             q3v::ide::CLayerListDlg dlg(view.GetDocPtr(), &window);
             dlg.DoModal();
         };
-        InstallViewDialogs(window);
+        InstallViewDialogs(window, quillo.m_srcRenameSizes);
         dialogs.isEditViewActive = [activePane] { return activePane() != nullptr; };
         dialogs.commandString = [](unsigned id) {
             q3v::ide::macro::COMMANDENTRY entry;

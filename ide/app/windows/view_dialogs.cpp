@@ -1,5 +1,11 @@
 #include "ide/app/windows/view_dialogs.h"
 
+#include "ide/app/message_box.h"
+#include "ide/app/windows/message_dlg.h"
+#include "ide/document/doc_messages.h"
+#include "ide/document/source_rename.h"
+#include "ide/project/windows/source_rename_dlg.h"
+
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -40,9 +46,30 @@ CRegistry& Settings() {
     return registry;
 }
 
+// The rename dialogs' messages: the environment's message box and its beep, and the two
+// questions in the common message dialog.
+class RenamePrompts : public SrcRenamePrompts {
+public:
+    explicit RenamePrompts(QWidget* owner) : owner_(owner) {}
+    void ShowError(int id, const std::vector<std::string>& args) override { ShowMessageBoxWith(id, args); }
+    void Beep() override { BeepIfEnabled(); }
+    int Ask(int id, const std::string& name, const char* checkText, bool& checked) override {
+        CMessageDlg dlg(owner_);
+        dlg.m_nKind = id == kMsgSrcFileExists ? 7 : 8;
+        dlg.m_strText = FormatMessage(id, {name});
+        dlg.m_bShowCheckBox = checkText != nullptr;
+        const int code = dlg.DoModal();
+        checked = dlg.m_nCheckState != 0;
+        return code;
+    }
+
+private:
+    QWidget* owner_;
+};
+
 } // namespace
 
-void InstallViewDialogs(QuilloViewWindow& window) {
+void InstallViewDialogs(QuilloViewWindow& window, SrcRenameSizes& renameSizes) {
     CQuilloView::DialogServices& dialogs = window.View().m_dialogServices;
     dialogs.goToLine = [&window](CQuilloView& view) {
         CQuilloDoc* doc = view.GetDocPtr();
@@ -64,6 +91,19 @@ void InstallViewDialogs(QuilloViewWindow& window) {
         level = dlg->m_level;
         fromCaret = dlg->m_belowCaret != 0;
         return true;
+    };
+    dialogs.renameSources = [&window, &renameSizes](CQuilloView& view, CQuilloView::SrcRenameSetup& setup) {
+        CQuilloDoc* doc = view.GetDocPtr();
+        if (!doc) return int(ui::kIdCancel);
+        RenamePrompts prompts(&window);
+        CSrcRenameDlg dlg(*doc, view.SourceRenameState(), prompts, renameSizes, &window);
+        dlg.m_model.noSplit = setup.noSplit;
+        dlg.m_model.forcedSingle = setup.forcedSingle;
+        dlg.m_model.deleteOld = setup.deleteOld ? 1 : 0;
+        dlg.m_model.backupExt = Settings().GetString("Quillo_Env", "BkFileExt_QLW", ".bkl");
+        const int code = dlg.DoModal();
+        setup.noSplit = dlg.m_model.noSplit;
+        return code;
     };
     dialogs.sourceJump = [&window](CQuilloView&, const std::vector<std::string>& paths, int& index,
                                    int& line) {

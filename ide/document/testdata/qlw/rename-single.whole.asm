@@ -1,0 +1,8 @@
+/*~prog.qlw */
+/* main.c */
+int	a;
+void f(void)
+{
+}
+; boot
+	nop

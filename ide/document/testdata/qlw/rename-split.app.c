@@ -1,0 +1,6 @@
+//~prog.qlw
+/* main.c */
+int	a;			//~~~{
+void f(void)
+{			//~~~{
+}

@@ -1,0 +1,4 @@
+;~prog.qlw
+; boot: start-up code
+	mov a, #0
+	br !main

@@ -1,0 +1,7 @@
+/*~prog.qlw */
+/* main: the program */
+int	count;
+void main(void)
+{
+    count++;
+}
