@@ -8,6 +8,7 @@
 #include "ui/core/string_table.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -163,8 +164,18 @@ bool PC::ProgramRunning() {
 
 // ---- Update rules ----
 
+// An entry shows "&n path" for its slot of the history; an empty slot is disabled.
 void PC::OnUpdateHistory(ui::CmdUI& cmd) {
-    cmd.Enable(Free());
+    const int index = static_cast<int>(cmd.id() - kIdWorkspaceHistoryFirst);
+    RecentFileList* list = host_.RecentWorkspaces();
+    const std::string path = list ? (*list)[index] : std::string();
+    if (!path.empty()) {
+        std::string text = "&" + std::to_string((index + 1) % 10) + " ";
+        for (char c : path)
+            text += c == '&' ? std::string("&&") : std::string(1, c);
+        cmd.SetText(text);
+    }
+    cmd.Enable(Free() && !path.empty());
 }
 void PC::OnUpdateInsertProject(ui::CmdUI& cmd) {
     cmd.Enable(Open() && Free());
@@ -253,9 +264,11 @@ void PC::AddRecentWorkspace(const std::string& path) {
     if (!list)
         return;
     AddRecentName(host_.RecentWorkspaceFixed() ? host_.RecentWorkspaceLine() + 1 : 0, path, list);
+    host_.RecentWorkspacesChanged();
 }
 
 bool PC::OpenWorkSpace(const std::string& pathIn, bool noHistory) {
+    ++optionsGeneration_;
     host_.AcceptDroppedFiles(false);
     struct AcceptAgain {
         ProjectCommandHost& host;
@@ -346,8 +359,6 @@ void PC::InsertProject(bool fromProjectWindow) {
     }
 }
 
-namespace {
-
 std::vector<ProjectLine> ProjectLines(const CWorkSpace& ws) {
     std::vector<ProjectLine> lines;
     for (int i = 0; i < ws.GetProjectCount(); ++i) {
@@ -360,8 +371,6 @@ std::vector<ProjectLine> ProjectLines(const CWorkSpace& ws) {
     }
     return lines;
 }
-
-} // namespace
 
 void PC::OnSelectActiveProject() {
     auto& dialogs = GetProjectDialogServices();
@@ -467,6 +476,7 @@ void PC::OnProjectSettings() {
     request.prjPath = path;
     request.startPage = settingsPage;
     const SettingsSheetResult result = dialogs.settingsSheet(request);
+    ++optionsGeneration_;
     settingsPage = result.lastPage;
     if (result.code == kDlgOk && result.changed)
         host_.LoadKeywordLists();
@@ -746,10 +756,20 @@ bool PC::CanClearFileOptions() {
     const PRJTREENODE* node = tree_.SelectedNode();
     if (!node || !IsOptionFileKind(node->kind) || node->path.empty())
         return false;
-    return ws_.IsToolFileExt(node->path) && ws_.CurPrjFileHasOwnOptions(node->path);
+    if (!ws_.IsToolFileExt(node->path))
+        return false;
+    const std::string key = node->path + '\n' +
+                            std::to_string(reinterpret_cast<uintptr_t>(ws_.GetCurrentProject())) +
+                            '\n' + std::to_string(optionsGeneration_);
+    if (key != ownOptionsKey_) {
+        ownOptions_ = ws_.CurPrjFileHasOwnOptions(node->path);
+        ownOptionsKey_ = key;
+    }
+    return ownOptions_;
 }
 
 void PC::OpenFileOptions(const OptionLabels& labels) {
+    ++optionsGeneration_;
     for (unsigned id = kToolMenuFirstId[3]; id < kToolMenuFirstId[3] + 100; ++id) {
         std::string toolFile;
         ToolMenuItem item{};
@@ -778,6 +798,7 @@ void PC::OpenFileOptions(const OptionLabels& labels) {
 }
 
 void PC::ClearFileOptions() {
+    ++optionsGeneration_;
     if (!Open() || !SelInCurrent())
         return;
     const PRJTREENODE* node = tree_.SelectedNode();
@@ -839,6 +860,7 @@ void PC::OpenWebPage(int index) {
 }
 
 void PC::OnPluginMenu(unsigned id) {
+    ++optionsGeneration_;
     const unsigned block = (id - kToolMenuFirstId[0]) / 100;
     const int n = static_cast<int>((id - kToolMenuFirstId[0]) % 100);
     switch (block) {

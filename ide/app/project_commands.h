@@ -127,6 +127,8 @@ class ProjectCommandHost {
     virtual bool CloseWorkSpace() { return true; }
     virtual bool OpenWorkSpaceFile(const std::string& /*path*/, bool /*noHistory*/) { return false; }
     virtual void OnWorkSpaceOpened() {}
+    // The history changed: the File menu's entries are made again.
+    virtual void RecentWorkspacesChanged() {}
     // The recent-workspace list (null without one) and the settings that place entries.
     virtual RecentFileList* RecentWorkspaces() { return nullptr; }
     virtual RecentFileList* RecentFiles() { return nullptr; }
@@ -288,7 +290,15 @@ class ProjectCommands : public ui::CommandTarget {
     CPrjTreeList& tree_;
     ProjectCommandHost& host_;
     bool fixWindow_ = false;
+    // The plug-ins' answer whether the selected file has options of its own, asked once per
+    // file, current project and change of options (the update passes ask often).
+    std::string ownOptionsKey_;
+    bool ownOptions_ = false;
+    unsigned optionsGeneration_ = 0;
 };
+
+// The lines of the project choosers: every titled project in workspace order.
+std::vector<ProjectLine> ProjectLines(const CWorkSpace& ws);
 
 // The texts the commands show, once per process.
 void RegisterProjectCommandStrings();

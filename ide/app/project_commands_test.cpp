@@ -64,6 +64,7 @@ struct Host : ProjectCommandHost {
     bool BatchBuilding() override { return batch; }
     bool ToolLinkLocked() override { return locked; }
     bool ToolLinkClient() override { return client; }
+    bool UserProgramRunning() override { return userProgram; }
     bool ProjectWindowOpen() override { return projectWindow; }
     void AcceptDroppedFiles(bool on) override { log.push_back(on ? "accept" : "refuse"); }
     bool CloseWorkSpace() override { return app.CloseWorkSpace(0, true); }
@@ -97,6 +98,7 @@ struct Host : ProjectCommandHost {
 
     AppWorkspace& app;
     bool building = false, batch = false, locked = false, client = false, projectWindow = true;
+    bool userProgram = false;
     bool fixed = false, startWorks = true, installerRunning = false;
     int line = 1;
     std::set<std::string> failOpen;
@@ -214,6 +216,7 @@ struct ProjectCommandsTest : ::testing::Test {
 
 TEST_F(ProjectCommandsTest, UpdateRules) {
     ASSERT_TRUE(OpenW());
+    host.workspaces.Add(dir / "w.prw");
     ASSERT_GT(ws.GetCurPrjToolCount(), 0);
     SelectPath(Prj("a"));
     struct Case {
@@ -314,6 +317,13 @@ TEST_F(ProjectCommandsTest, HistoryPlacement) {
             got.push_back(host.workspaces[i]);
         EXPECT_EQ(got, c.want) << c.fixed << c.line << c.noHistory;
     }
+    // The entries show their slot's path (a '&' doubled); an empty slot is disabled.
+    host.workspaces.Set(1, "/h/R&D.prw");
+    ui::CmdUI second(33052);
+    commands.OnCmdMsg(33052, ui::CommandPhase::update, &second);
+    EXPECT_EQ(second.state().text.value_or(""), "&2 /h/R&&D.prw");
+    EXPECT_TRUE(second.state().enabled);
+    EXPECT_FALSE(Enabled(33060));
     // A history entry opens its workspace; an empty slot and ids outside do nothing.
     ASSERT_TRUE(app.CloseWorkSpace(0, true));
     host.workspaces = RecentFileList{"Recent WorkSpace List", "File%d", kRecentCount, 30};
@@ -325,6 +335,24 @@ TEST_F(ProjectCommandsTest, HistoryPlacement) {
     EXPECT_TRUE(host.log.empty());
     Run(33051);
     EXPECT_EQ(ws.GetWorkSpaceFilePath(), w);
+}
+
+TEST_F(ProjectCommandsTest, WhileTheUserProgramRunsHistoryAndInsertShowE1505) {
+    host.workspaces.Add(dir / "w.prw");
+    bool asked = false;
+    dialogs.insertProject = [&](const InsertProjectRequest&) {
+        asked = true;
+        return InsertProjectResult{};
+    };
+    host.userProgram = true;
+    for (unsigned id : {33051u, 33037u, 33090u}) {
+        ui::ScriptedPrompts prompts;
+        prompts.Expect(kMsgE1505, ui::kIdOk);
+        Run(id);
+        EXPECT_TRUE(prompts.done()) << id;
+    }
+    EXPECT_FALSE(ws.IsWorkSpaceOpen());
+    EXPECT_FALSE(asked);
 }
 
 TEST_F(ProjectCommandsTest, TrimRecentFileMenuKeepsTheUsedEntriesAndOneOfEach) {
@@ -687,12 +715,21 @@ TEST_F(ProjectCommandsTest, DeleteProjectAndExportMakefile) {
     SelectPath(Prj("b"));
     Run(33082);
     EXPECT_LT(ws.FindProjectIndex(Prj("b")), 0);
-    const std::string makefile = ws.GetCurPrjMakeFileName();
+    // The export writes the makefile even when it is up to date (a new file each time).
+    std::filesystem::path makefile = ws.GetCurPrjMakeFileName();
+    if (makefile.is_relative())
+        makefile = std::filesystem::path(ws.GetCurPrjDir()) / makefile;
     Run(32963);
-    std::error_code ec;
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ws.GetCurPrjDir()) / makefile, ec) ||
-                std::filesystem::exists(makefile, ec))
-        << makefile;
+    struct stat first {};
+    ASSERT_EQ(::stat(makefile.c_str(), &first), 0) << makefile;
+    ASSERT_FALSE(ws.IsMakefileOutOfDate());
+    Run(32963);
+    struct stat second {};
+    ASSERT_EQ(::stat(makefile.c_str(), &second), 0);
+    EXPECT_TRUE(first.st_ino != second.st_ino || first.st_mtim.tv_nsec != second.st_mtim.tv_nsec)
+        << "written again";
+    host.locked = true;
+    EXPECT_TRUE(Enabled(32963)) << "the tool lock does not disable the export";
 }
 
 TEST_F(ProjectCommandsTest, InstallerStartsOrIsMissing) {
@@ -808,6 +845,84 @@ TEST_F(ProjectCommandsTest, AVersionLessProjectIsRebuiltThroughTheWizardForm) {
         std::ofstream(golden, std::ios::binary) << text;
     }
     EXPECT_EQ(text, Slurp(golden)) << "Q3V_UPDATE_GOLDEN=1 rewrites " << golden;
+}
+
+} // namespace
+} // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+namespace {
+
+TEST_F(ProjectCommandsTest, RelatedFilesAreCheckedOneByOneAndQ2400NoEndsTheRest) {
+    Register("Q3V0.ORVEX", "INP_TYPE7", "ﾏｯﾌﾟ･ﾌｧｲﾙ(*.map)|ﾏｯﾌﾟ･ﾌｧｲﾙ|0|0");
+    Register("Q3V0.OX", "INP_TYPE7", "ﾏｯﾌﾟ･ﾌｧｲﾙ(*.map)|ﾏｯﾌﾟ･ﾌｧｲﾙ|0|0");
+    dir.write("lib/q_cc.tbl", std::string(kOwn[1].table) + "result 14 0\nresult 15 0\n");
+    ASSERT_TRUE(OpenW());
+    std::filesystem::create_directories(dir / "with blank");
+    const std::string first = dir.write("with blank/first.map", "");
+    const std::string second = dir.write("a/second.map", "");
+    const std::string third = dir.write("a/third.map", "");
+    const std::string blank = dir.write("a/bad name.map", "");
+    const std::string tooLong = "/" + std::string(300, 'x') + ".map";
+    std::vector<std::vector<RelatedFileChoice>> runs = {
+        // A blank in the folder only is fine; in the name E1027, too long E1006; the next
+        // file is still taken.
+        {{tooLong, -1, 0, 7}, {blank, -1, 0, 7}, {first, -1, 0, 7}},
+        // The type is set: Q2400 Yes replaces the file; No ends the rest.
+        {{second, -1, 0, 7}, {third, -1, 0, 7}, {first, -1, 0, 7}},
+    };
+    size_t run = 0;
+    dialogs.addRelated = [&](const AddRelatedRequest& r) {
+        EXPECT_EQ(r.seriesKey, "Q3V0.OX");
+        EXPECT_EQ(r.title, "app");
+        return AddRelatedResult{kDlgOk, false, runs[run]};
+    };
+    {
+        ui::ScriptedPrompts prompts;
+        prompts.Expect(kMsgE1006, ui::kIdOk).Expect(kMsgE1027, ui::kIdOk);
+        Run(33093);
+        EXPECT_TRUE(prompts.done());
+        EXPECT_EQ(prompts.shown().at(1).args, std::vector<std::string>{blank});
+    }
+    CPrjEntry* a = ws.FindProjectByPath(Prj("a"));
+    ASSERT_EQ(a->data.GetRelatedFileCount(), 1);
+    EXPECT_EQ(a->data.GetRelatedFile(0)->path, first);
+    run = 1;
+    TakeLog("q_cc");
+    {
+        ui::ScriptedPrompts prompts;
+        prompts.Expect(kMsgQ2400, ui::kIdYes).Expect(kMsgQ2400, ui::kIdNo);
+        Run(33093);
+        EXPECT_TRUE(prompts.done());
+        EXPECT_EQ(prompts.shown().at(0).args, (std::vector<std::string>{"ﾏｯﾌﾟ･ﾌｧｲﾙ", first, second}));
+    }
+    ASSERT_EQ(a->data.GetRelatedFileCount(), 1) << "third refused, first never asked again";
+    EXPECT_EQ(a->data.GetRelatedFile(0)->path, second);
+    // The replaced file went without telling the plug-ins again: one add, no remove.
+    const std::string log = TakeLog("q_cc");
+    EXPECT_EQ(Count(log, "\n14 "), 1) << log;
+    EXPECT_EQ(Count(log, "\n15 "), 0) << log;
+}
+
+TEST_F(ProjectCommandsTest, OwnOptionsAreClearedWhateverToolTheyBelongTo) {
+    dir.write("a/m.c", "");
+    dir.write("a/plain.c", "");
+    dir.write("lib/q_cc.tbl", std::string(kOwn[1].table) + "result 8 0\nresult 17 0\nlist 11 " + dir / "a/m.c" + "\n");
+    ASSERT_TRUE(OpenW());
+    ws.AddSourceFileEntries(Prj("a"), {dir / "a/m.c", dir / "a/plain.c"});
+    tree.Rebuild();
+    SelectPath(dir / "a/plain.c");
+    for (unsigned id : {33041u, 33042u, 33099u})
+        EXPECT_FALSE(Enabled(id)) << id << ": no own options";
+    SelectPath(dir / "a/m.c");
+    for (unsigned id : {33041u, 33042u, 33099u})
+        EXPECT_TRUE(Enabled(id)) << id;
+    TakeLog("q_cc");
+    Run(33099);
+    const std::string log = TakeLog("q_cc");
+    EXPECT_EQ(Count(log, "\n17 "), 1) << log;
+    EXPECT_EQ(Count(log, "\n8 "), 1) << log;
+    EXPECT_EQ(host.log, std::vector<std::string>{"mark none"});
 }
 
 } // namespace

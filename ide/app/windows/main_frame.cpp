@@ -348,6 +348,22 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     menu_.EndBatch();
 }
 
+void CMainFrame::SetRecentWorkspaces(const std::vector<std::string>& paths) {
+    constexpr unsigned kFirst = 33051, kLast = 33060;
+    const auto& top = menu_.root().items();
+    ui::Menu* file = top.empty() ? nullptr : top.front().popup.get();
+    const int at = file ? file->IndexOf(kFirst) : -1;
+    if (at < 0) return;
+    menu_.BeginBatch();
+    for (unsigned id = kFirst; id <= kLast; ++id) file->RemoveItem(id);
+    size_t pos = static_cast<size_t>(at);
+    unsigned n = 0;
+    for (const std::string& path : paths)
+        if (!path.empty() && kFirst + n <= kLast) file->InsertItem(pos++, kFirst + n++, path);
+    if (n == 0) file->InsertItem(pos, kFirst, "ﾜｰｸｽﾍﾟｰｽの履歴");
+    menu_.EndBatch();
+}
+
 // The entries' texts change with the list, the commands stay: the update pass gives each its
 // text before the menu shows.
 void CMainFrame::OnUpdateRecentFile(ui::CmdUI& cmd) {

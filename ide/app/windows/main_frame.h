@@ -196,6 +196,9 @@ public:
     void UpdateFrameTitle();
     // The File menu's recent files (commands 57616 on), most recent first.
     void SetRecentFiles(const std::vector<std::string>& paths);
+    // The File menu's workspace history: one entry 33051 + n per non-empty path (their texts
+    // come from the history's update rule), the single entry 33051 when there is none.
+    void SetRecentWorkspaces(const std::vector<std::string>& paths);
     void OnRecentFile(unsigned id);
     void OnUpdateRecentFile(ui::CmdUI& cmd);
 

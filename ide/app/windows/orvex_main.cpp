@@ -232,6 +232,7 @@ int main(int argc, char** argv) {
     COrvexProjectCommands projectCommands(frame, editors, workspace, build, projectWindow,
                                           std::filesystem::path(programPath).parent_path().string());
     projectCommands.Host().activeFilePath = [&workspaceFrame] { return workspaceFrame.ActiveFilePath(); };
+    projectCommands.Host().recentChanged = [&startup] { startup.RebuildMenus(); };
     app.AddCommandTarget(&projectCommands.Commands());
 
     // The project dialogs behind the workspace, project and membership commands.

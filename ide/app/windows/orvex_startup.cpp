@@ -132,6 +132,9 @@ void COrvexStartup::RebuildMenus() {
     std::vector<std::string> paths;
     for (int i = 0; i < App().m_recentFiles.GetSize(); ++i) paths.push_back(App().m_recentFiles[i]);
     frame_.SetRecentFiles(paths);
+    std::vector<std::string> workspaces;
+    for (int i = 0; i < App().m_recentWorkspaces.GetSize(); ++i) workspaces.push_back(App().m_recentWorkspaces[i]);
+    frame_.SetRecentWorkspaces(workspaces);
     if (custom_) custom_->RefreshMenus(true);
 }
 

@@ -53,11 +53,11 @@ bool COrvexProjectCommandHost::OpenWorkSpaceFile(const std::string& path, bool) 
     return workspace_.OpenWorkSpace(path, 0); // the open workspace is closed already
 }
 
+// The project window is refreshed when it is open; it is not opened here (the View menu's
+// command opens it).
 void COrvexProjectCommandHost::OnWorkSpaceOpened() {
     if (projectWindow_.IsOpen())
         projectWindow_.Refresh();
-    else
-        projectWindow_.Open();
 }
 
 RecentFileList* COrvexProjectCommandHost::RecentWorkspaces() { return &editors_.App().m_recentWorkspaces; }
@@ -161,13 +161,7 @@ COrvexProjectCommands::COrvexProjectCommands(CMainFrame& frame, CEditorWindows& 
                 return static_cast<int>(ui::kIdCancel);
             SelectProjectRequest request;
             CWorkSpace& ws = workspace_.Workspace();
-            for (int i = 0; i < ws.GetProjectCount(); ++i) {
-                const CPrjEntry* p = ws.GetProject(i);
-                if (p->data.GetStoredTitle().empty())
-                    continue;
-                request.projects.push_back({i, p->systemName ? *p->systemName : std::string(),
-                                            p->data.GetStoredTitle(), p->data.GetFilePath()});
-            }
+            request.projects = ProjectLines(ws);
             request.currentPrjPath = ws.GetCurPrjFilePath();
             request.groupFilter = group;
             const SelectProjectResult result = dialogs.selectProject(request);

@@ -54,8 +54,12 @@ class COrvexProjectCommandHost : public ProjectCommandHost {
     std::string WebPage(int index) override;
     bool ShellOpen(const std::string& address) override;
 
-    // The file of the active editor window.
+    void RecentWorkspacesChanged() override {
+        if (recentChanged) recentChanged();
+    }
+    // The file of the active editor window; the menus made again after the history changed.
     std::function<std::string()> activeFilePath;
+    std::function<void()> recentChanged;
 
   private:
     CMainFrame& frame_;
