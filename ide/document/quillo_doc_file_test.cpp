@@ -392,7 +392,8 @@ TEST_F(SourceFolders, AMissingFolderIsAskedAboutBeforeTheSave) {
     } cases[] = {
         {"cancel", kIdCancel, kIdOk, 2, false, gone + "/a.c", 0},
         {"rename, cancelled there", kIdYes, kIdCancel, 2, false, gone + "/a.c", 1},
-        {"rename", kIdYes, kIdOk, 1, true, gone + "/a.c", 1},
+        // The names chosen in the rename step are in the titles before the save.
+        {"rename", kIdYes, kIdOk, 1, true, dir / "moved.c", 1},
         {"no: into the document's folder", kIdNo, kIdOk, 1, true, dir / "a.c", 0},
     };
     for (const Case& c : cases) {
@@ -402,6 +403,8 @@ TEST_F(SourceFolders, AMissingFolderIsAskedAboutBeforeTheSave) {
         host.answers = {c.answer};
         docHost.renameAnswer = c.renameAnswer;
         docHost.renameRuns = 0;
+        LINENODE* main = testing::FindLine(*layered, "main");
+        docHost.renames = {{main, GetLineFlags(main), "", gone + "/a.c", dir / "moved.c"}};
         layered->native.clear();
         EXPECT_EQ(layered->OnFileSave(), c.result);
         EXPECT_EQ(host.Shown(), "2100/0");

@@ -181,6 +181,8 @@ void CSrcRenameModel::FillList() {
             if (noSplit) break;
         }
     }
+    // A row of the list before (more rows when split) is no row of this one.
+    if (lastItem < 0 || size_t(lastItem) >= rows.size()) lastItem = 0;
     deleteOld = view.deleteOld ? 1 : 0;
     view.lastNoSplit = doc.singleSource ? 1 : 0;
 }

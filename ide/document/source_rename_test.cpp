@@ -105,8 +105,10 @@ TEST(SourceRename, ListOfSplitAndOfOneSourceFile) {
     r.doc->singleSourcePath = r.dir / "whole.c";
     SetLineFlags(r.Line("/* main.c */"),
                  (GetLineFlags(r.Line("/* main.c */")) & ~kSrcCommentKindMask) | 0x10000000);
+    r.model->lastItem = 1;
     ASSERT_TRUE(r.model->SetNoSplit(true));
     EXPECT_EQ(r.Rows(), "$/whole.c </* main.c */>\n");
+    EXPECT_EQ(r.model->lastItem, 0);
     ASSERT_EQ(r.entries.size(), 1u);
     EXPECT_EQ(r.entries.front().flags & kSrcCommentKindMask, 0x01000000u);
     // The paths from before any change stay as first taken.
