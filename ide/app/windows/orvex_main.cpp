@@ -31,6 +31,7 @@
 #include "ide/app/windows/orvex_startup.h"
 #include "ui/qt/folder_dialog.h"
 #include "ide/app/windows/view_dialogs.h"
+#include "ide/app/windows/project_dialog_link.h"
 #include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/project_command_host.h"
 #include "ide/app/windows/source_tools_link.h"
@@ -251,6 +252,12 @@ int main(int argc, char** argv) {
     // The function list, the prototype and the layering commands.
     COrvexSourceTools sourceTools(frame, editors);
     app.AddCommandTarget(&sourceTools);
+    // The project dialogs behind the workspace, project and membership commands.
+    ProjectDialogLink projectDialogs(frame, workspace);
+    projectDialogs.runInstaller = [&app] { app.actions().Dispatch(33005, q3v::ui::CommandSource::button); };
+    projectDialogs.publishedSourceFolders = [&projectCommands] { return projectCommands.Host().PublishedSourceFolders(); };
+    projectDialogs.publishSourceFolders = [&projectCommands] { projectCommands.Host().PublishSourceFolders(); };
+
     COrvexAppCommandHost appCommandHost(frame, editors);
     appCommandHost.SetSourceTools(&sourceTools);
     appCommandHost.SetProjectWindow(&projectWindow);
