@@ -133,7 +133,7 @@ void FileDialog::set_filter_index(int index) {
 
 std::vector<std::string> FileDialog::Paths() const {
     std::vector<std::string> out;
-    for (const QString& f : selectedFiles()) out.push_back(f.toStdString());
+    for (const QString& f : selectedFiles()) out.push_back(QDir::cleanPath(f).toStdString());
     return out;
 }
 

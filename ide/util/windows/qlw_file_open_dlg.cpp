@@ -34,7 +34,8 @@ void CQlwFileOpenDlg::FillBuffer() {
     buffer_.clear();
     if (files.isEmpty()) return;
     if (files.size() == 1 || !(flags() & kOfnAllowMultiSelect)) {
-        const std::string path = files.front().toStdString();
+        // A name typed with ".." (or "./") in it comes back as the plain path it names.
+        const std::string path = QDir::cleanPath(files.front()).toStdString();
         const std::size_t slash = path.rfind('/');
         SetFileBuffer(path + '\0' + '\0', slash == std::string::npos ? 0 : slash + 1);
         return;
@@ -45,7 +46,7 @@ void CQlwFileOpenDlg::FillBuffer() {
         const QFileInfo info(f);
         // A name typed with a folder of its own stays a full path.
         const bool here = QDir(info.absolutePath()) == QDir(folder);
-        buffer += (here ? info.fileName() : info.absoluteFilePath()).toStdString() + '\0';
+        buffer += (here ? info.fileName() : QDir::cleanPath(info.absoluteFilePath())).toStdString() + '\0';
     }
     buffer += '\0';
     SetFileBuffer(std::move(buffer), folder.toStdString().size() + 1);

@@ -206,6 +206,15 @@ TEST_F(FileDialogPanel, FolderChangeAndMultipleSelection) {
     EXPECT_EQ(paths, std::vector<std::string>({Path("a.txt"), Path("b.txt"), Path("sub/c.txt")}));
 }
 
+TEST_F(FileDialogPanel, TypedRelativeNameGivesThePlainPath) {
+    // A name typed with ".." from a sub-folder names the file without the detour.
+    PanelDlg dlg((dir.path() + "/sub").toStdString(), kOfnFileMustExist);
+    q3v::ui::testing::DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
+    scripts.For(1545).SetText(kIdFileName, "../a.txt").Press(kIdOk).Press(kIdOk);
+    EXPECT_EQ(dlg.DoModal(), kIdOk);
+    EXPECT_EQ(dlg.GetPathName(), Path("a.txt"));
+}
+
 TEST_F(FileDialogPanel, CancelAndHelp) {
     RecordingHelp help;
     PanelDlg dlg(dir.path().toStdString(), kOfnShowHelp);
