@@ -30,6 +30,7 @@
 #include "ide/app/windows/orvex_startup.h"
 #include "ui/qt/folder_dialog.h"
 #include "ide/app/windows/view_dialogs.h"
+#include "ide/app/windows/view_printing.h"
 #include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/workspace_host_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
             dlg.DoModal();
         };
         InstallViewDialogs(window);
+        InstallViewPrinting(window);
         dialogs.isEditViewActive = [activePane] { return activePane() != nullptr; };
         dialogs.commandString = [](unsigned id) {
             q3v::ide::macro::COMMANDENTRY entry;
