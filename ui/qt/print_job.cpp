@@ -182,6 +182,12 @@ bool RunPrintJob(QPrinter& printer, PrintClient& client, int* pages,
     PrintSurface surface(printer);
     if (!surface.ok()) return false;
     PainterPrintDC dc(surface.painter(), surface.PageRect(), true);
+    return RunPrintJobOn(surface, dc, client, pages, progress);
+}
+
+bool RunPrintJobOn(PrintSurface& surface, PrintDC& dc, PrintClient& client, int* pages,
+                   const std::function<bool(int page)>& progress) {
+    if (!surface.ok()) return false;
     PrintInfo info;
     bool failed = false;
     const int printed = RunPrintLoop(client, dc, info, [&](int page) {

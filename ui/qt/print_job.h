@@ -78,6 +78,12 @@ private:
 // answering false. False when the printer could not start or failed.
 Q3V_UI_API bool RunPrintJob(QPrinter& printer, PrintClient& client, int* pages = nullptr,
                             const std::function<bool(int page)>& progress = {});
+class PrintSurface;
+// The same on a surface already started and a context drawing on it (a context that passes
+// its calls on to one on the surface's painter, say).
+Q3V_UI_API bool RunPrintJobOn(PrintSurface& surface, PrintDC& dc, PrintClient& client,
+                              int* pages = nullptr,
+                              const std::function<bool(int page)>& progress = {});
 
 // The preview window's template and control ids (scripts press them by id).
 enum PrintPreviewIds : int {
