@@ -4,6 +4,8 @@
 #include "ui/qt/print_surface.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace q3v::ui {
 
@@ -177,12 +180,41 @@ int PainterPrintDC::TextWidth(std::string_view utf8) const {
 
 // --- the job ---
 
+namespace {
+
+// With SOURCE_DATE_EPOCH set, a PDF's creation date is that moment (UTC), so that the same
+// job writes the same file. The date keeps its length: nothing else moves.
+void StampPdfDate(const QString& path) {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoch || !*epoch || path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return;
+    QByteArray bytes = file.readAll();
+    const QByteArray key = "/CreationDate (D:";
+    const qsizetype at = bytes.indexOf(key);
+    if (at < 0 || at + key.size() + 14 > bytes.size()) return;
+    const QByteArray stamp = QDateTime::fromSecsSinceEpoch(QByteArray(epoch).toLongLong(), Qt::UTC)
+                                 .toString(QStringLiteral("yyyyMMddHHmmss"))
+                                 .toLatin1();
+    if (stamp.size() != 14) return;
+    bytes.replace(at + key.size(), 14, stamp);
+    file.seek(0);
+    file.write(bytes);
+}
+
+} // namespace
+
 bool RunPrintJob(QPrinter& printer, PrintClient& client, int* pages,
                  const std::function<bool(int page)>& progress) {
-    PrintSurface surface(printer);
-    if (!surface.ok()) return false;
-    PainterPrintDC dc(surface.painter(), surface.PageRect(), true);
-    return RunPrintJobOn(surface, dc, client, pages, progress);
+    bool ok = false;
+    {
+        PrintSurface surface(printer);
+        if (!surface.ok()) return false;
+        PainterPrintDC dc(surface.painter(), surface.PageRect(), true);
+        ok = RunPrintJobOn(surface, dc, client, pages, progress);
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat) StampPdfDate(printer.outputFileName());
+    return ok;
 }
 
 bool RunPrintJobOn(PrintSurface& surface, PrintDC& dc, PrintClient& client, int* pages,
