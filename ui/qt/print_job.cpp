@@ -139,6 +139,9 @@ DrawSurface& PainterPrintDC::Surface() { return *flip_; }
 QFont PainterPrintDC::PointFont(const QString& face, int tenths) {
     QFont f(face);
     f.setStyleHint(QFont::TypeWriter);
+    // Unhinted glyphs advance the same at every resolution: what is measured here is what a
+    // page of any printer or zoom draws.
+    f.setHintingPreference(QFont::PreferNoHinting);
     // A point is 1/72 inch; the context's unit 1/100.
     f.setPixelSize(std::max(1, int(std::lround(tenths * 100.0 / 720.0))));
     return f;
@@ -289,6 +292,10 @@ PrintPreviewWnd::PrintPreviewWnd(QPrinter& printer, PrintClient& client, QWidget
     for (QLabel*& l : pages_) {
         l = new QLabel(holder);
         l->setAlignment(Qt::AlignCenter);
+        // The paper's edge is the label's frame, outside the page's picture.
+        l->setFrameShape(QFrame::Box);
+        l->setLineWidth(1);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         row->addWidget(l);
     }
     pages_[0]->setObjectName(QStringLiteral("preview-page-1"));
@@ -364,10 +371,6 @@ QImage PrintPreviewWnd::Render(int page) {
     if (!info_.userData || (info_.maxPage != PrintInfo::kMaxPageUnknown && info_.maxPage <= page))
         last_page_ = last_page_ ? std::min(last_page_, page) : page;
     painter.end();
-    // A thin frame shows the paper's edge.
-    QPainter frame(&image);
-    frame.setPen(QColor(96, 96, 96));
-    frame.drawRect(0, 0, image.width() - 1, image.height() - 1);
     return image;
 }
 

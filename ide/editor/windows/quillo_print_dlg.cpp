@@ -356,8 +356,9 @@ void CQuilloPrintDlg::OnPreview() {
     StoreOptions();
     CQuilloView* view = View();
     if (view) view->Env().PrintState().previewFromDialog = true;
-    // The dialog ends with OK; the preview is asked for after it.
-    QTimer::singleShot(0, this, [this] { EndDialog(ui::kIdOk); });
+    // The dialog ends with OK first; the preview asked for runs after the print command
+    // has seen the flag.
+    EndDialog(ui::kIdOk);
     if (view && view->m_printServices.postToFrame)
         view->m_printServices.postToFrame(*view, kIdFilePrintPreview);
 }
