@@ -231,6 +231,27 @@ TEST_F(PrintCommands, PageSetupTakesMarginsAndPrinter) {
     EXPECT_EQ(lookups, 0) << "the page set-up chose the printer";
 }
 
+// Records the keywords of the operations recorded.
+struct KeywordRecorder : KeyRecordSink {
+    bool IsKeyRecording() override { return true; }
+    void Record(const KeyRecord& r) override { keywords.push_back(r.keyword); }
+    bool IsMacroPlaying() override { return false; }
+    bool IsMacroSelecting() override { return false; }
+    uint16_t PlayingKeyword() override { return 0; }
+    bool NextPlayedText(std::string&) override { return false; }
+    bool PlayedOption(uint16_t) override { return false; }
+    std::vector<uint16_t> keywords;
+};
+
+TEST_F(PrintCommands, DirectPrintIsRecordedAsPrint) {
+    KeywordRecorder rec;
+    KeyRecordSink* old = SetKeyRecordSink(&rec);
+    Run(57608);
+    Run(57609);
+    SetKeyRecordSink(old);
+    EXPECT_EQ(rec.keywords, std::vector<uint16_t>{42}) << "\"print\", and nothing for the preview";
+}
+
 TEST_F(PrintCommands, EndingAJobDropsThePrintFonts) {
     ui::RecordingPrintDC dc({0, 0, 300, 300});
     view->m_pPrintFont = dc.CreatePointFont("A", 100);

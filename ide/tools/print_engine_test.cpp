@@ -9,6 +9,7 @@
 #include "ide/editor/testing/test_png.h"
 #include "ide/editor/testing/view_fixture.h"
 #include "platform/codepage.h"
+#include "ui/core/string_table.h"
 
 #include <gtest/gtest.h>
 
@@ -222,12 +223,42 @@ TEST_F(Printing, DrawListsOfTheEdgeCases) {
     }
 }
 
+TEST(PrintClock, SourceDateEpochStandsForNow) {
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    bool epoch = false;
+    EXPECT_EQ(PrintClockNow(&epoch), std::time_t(1700000000));
+    EXPECT_TRUE(epoch);
+    EXPECT_EQ(PrintDateText(PrintClockNow(), true), "2023/11/14");
+    EXPECT_EQ(PrintTimeText(PrintClockNow(), true), "22:13:20");
+    setenv("SOURCE_DATE_EPOCH", "soon", 1);
+    PrintClockNow(&epoch);
+    EXPECT_FALSE(epoch) << "a value that is no number is not taken";
+    unsetenv("SOURCE_DATE_EPOCH");
+    PrintClockNow(&epoch);
+    EXPECT_FALSE(epoch);
+}
+
+TEST_F(Printing, TheDateCodesOfAJobFollowSourceDateEpoch) {
+    setenv("SOURCE_DATE_EPOCH", "86400", 1);
+    CPrintEngine fresh(*view);
+    Load(Lines(1));
+    view->m_bPrintHeaderFooter = true;
+    B().SetHeaderText("%d %t");
+    ui::RecordingPrintDC dc({0, 0, 300, 300});
+    ui::PrintInfo info;
+    ui::RunPrintLoop(fresh, dc, info, nullptr);
+    unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_NE(dc.Dump().find("text 0,0 1970/01/02 00:00:00\n"), std::string::npos) << dc.Dump();
+}
+
 TEST_F(Printing, ThePreviewShowsNoMessageButStopsAlike) {
     Load(Lines(3));
     Options().lineNumbers = true;
     view->m_bPrintWrap = true;
     Run(140, 14 * 22, false);
     EXPECT_EQ(f.env.host.Shown(), "2153/0");
+    EXPECT_EQ(ui::LoadString(kMsgPrintFontTooLarge).value_or(""),
+              "F0219: 印刷ﾌｫﾝﾄが大きいため、これ以上印刷できません。");
     EXPECT_EQ(pages, 1);
     f.env.host.shown.clear();
     Run(140, 14 * 22, true);
