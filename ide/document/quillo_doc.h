@@ -10,6 +10,7 @@
 #include "ide/document/progress.h"
 #include "ide/editor/cntr_item.h"
 #include "ide/editor/doc_core.h"
+#include "ide/editor/print_options.h"
 #include "ide/editor/quillo_thread.h"
 #include "ui/core/document.h"
 
@@ -52,6 +53,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     bool utf8Bom = false;
     bool autoSaving = false;
     bool singleSource = false;
+    // What and how the print routine prints (not saved with the document).
+    DocPrintOptions printOptions;
     // The layers are tied to source files on disk: read from their generated sources (or an
     // older document's content files), or written to them by a save.
     bool linkedSources = false;

@@ -25,6 +25,7 @@
 #include "ui/core/command.h"
 #include "ui/core/document.h"
 #include "ui/core/draw_surface.h"
+#include "ui/core/print_dc.h"
 #include "ui/core/view_host.h"
 
 #include <array>
@@ -51,15 +52,36 @@ inline constexpr std::intptr_t kHintWholeView = 0;
 inline constexpr std::intptr_t kHintFromLineDown = -1;
 inline constexpr std::intptr_t kHintFromRowAboveDown = -2;
 
-// State of the print routine, kept between its phases.
+// Codes of the print routine's state.
+enum PrintPhase : int {
+    kPrintContinuation = 0,   // the current line continues on the next row (wrapping)
+    kPrintPageFull = 1,       // the page filled up inside a wrapped line
+    kPrintObjectPending = 16, // the line's embedded object is printed next
+    kPrintObjectCarried = 17, // the object did not fit: it opens the next page
+    kPrintLineStart = 32,     // the current line is printed from its beginning
+    kPrintTitleBreak = 33,    // the page ended before a top-level title
+};
+
+// Where a page of the job begins: its first line, line number, state and column.
+struct PrintPageStart {
+    LINENODE* line = nullptr;
+    int lineNumber = 1;
+    int phase = kPrintLineStart;
+    int column = 0;
+    bool operator==(const PrintPageStart&) const = default;
+};
+
+// State of the print routine, kept between its pages.
 struct ViewPrintState {
     int phase = 0;
-    LINENODE* lastLine = nullptr;
-    int lineNumber = 0;
-    int pageCount = 0;
-    std::unique_ptr<EditorFont> savedFont;
-    int firstLevel = 0;
-    std::array<std::vector<LINENODE*>, 4> pageStarts;
+    LINENODE* lastLine = nullptr; // the range's last line; null: to the end
+    int lineNumber = 0;           // the number the next printed line gets
+    int column = 0;               // byte offset where the current line's next row begins
+    const ui::PrintFont* savedFont = nullptr;
+    int firstLevel = 0;           // level of the range's first line
+    int pageCount = 0;            // the preview's page prepared last
+    std::string sourceName;       // the file of the last top-level line met
+    std::vector<PrintPageStart> pageStarts;
 };
 
 // The layer mark a linked file's reader looks for, by the title's comment style: the C,
@@ -202,6 +224,45 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     // The metrics of the font in use (the fixed fallback when the view has none).
     const ui::FontMetrics* CurrentFontMetrics() const;
 
+    // --- printing (view_print.cpp) ---
+    // A job begins: the print state, the colours and the range of lines (the first line in
+    // the information's user data).
+    void OnBeginPrinting(ui::PrintDC& dc, ui::PrintInfo& info);
+    // The job ended: the print fonts go.
+    void OnEndPrinting(ui::PrintDC& dc, ui::PrintInfo& info);
+    // The document's range mode from the selection: 0 all for none or one within a line,
+    // 1 the selected part otherwise.
+    void SetPrintRangeFromSelection();
+    // The first and last line of the document's range (last null: to the end).
+    void GetPrintRange(LINENODE*& first, LINENODE*& last);
+    void OnPageSetup();
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    // The direct print the print options dialog's OK asks for, keeping its range.
+    void PostPrintDirect();
+    // What the print commands hand to the window layer; an empty function refuses.
+    struct PrintServices {
+        // The page set-up dialog on the margins (1/100 mm); the printer chosen comes back in
+        // name and port. False on Cancel.
+        std::function<bool(CQuilloView&, int margins[4], std::string& name, std::string& port)>
+            pageSetup;
+        // The print options dialog for the view's document, starting on the printer named;
+        // the printer chosen comes back. False on Cancel.
+        std::function<bool(CQuilloView&, std::string& name, std::string& port)> printDialog;
+        // The default printer without showing anything; false when there is none.
+        std::function<bool(std::string& name, std::string& port)> defaultPrinter;
+        // Prints the view's document on the application's printer.
+        std::function<void(CQuilloView&)> print;
+        // Starts the preview; false when none started.
+        std::function<bool(CQuilloView&)> preview;
+        // Posts a command to the view's top-level frame.
+        std::function<void(CQuilloView&, unsigned id)> postToFrame;
+        // The standard and the environment's tool bars hide for the preview.
+        std::function<void(CQuilloView&)> hideBars;
+    };
+    PrintServices m_printServices;
+
     // --- commands (quillo_view_commands.cpp) ---
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
     static const ui::CommandEntry<CQuilloView> kCommands[];
@@ -290,9 +351,9 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
 
     // The view's fields.
     CQuilloCntrItem* m_pSelection = nullptr;
-    std::unique_ptr<EditorFont> m_pPrintFont;
-    std::unique_ptr<EditorFont> m_pHeaderFont;
-    std::unique_ptr<EditorFont> m_pFooterFont;
+    std::unique_ptr<ui::PrintFont> m_pPrintFont;
+    std::unique_ptr<ui::PrintFont> m_pHeaderFont;
+    std::unique_ptr<ui::PrintFont> m_pFooterFont;
     std::unique_ptr<EditorFont> m_pFont;
     ui::Rect m_rcPaint{};
     LogFont m_logFont;
@@ -318,6 +379,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     std::string m_strFooterFontName;
     int32_t m_nFooterFontSize = 0;
     bool m_bPrintRangeFromSelection = true;
+    bool m_bPrintHeaderFooter = false;
+    bool m_bPrintWrap = false;
     int32_t m_nTopObjectRow = 0;
     std::string m_strFontName;
     int32_t m_nFontSize = 0;

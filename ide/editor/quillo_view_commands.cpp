@@ -36,10 +36,10 @@ const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
     ui::Command<CQuilloView>(30801, &CQuilloView::OnFontCmd),
     ui::Command<CQuilloView>(32904, &CQuilloView::OnToFirstLevel),
     // Printing.
-    Later(57605),
-    Later(57607),
-    Later(57608),
-    Later(57609),
+    ui::Command<CQuilloView>(57605, &CQuilloView::OnPageSetup),
+    ui::Command<CQuilloView>(57607, &CQuilloView::OnFilePrint),
+    ui::Command<CQuilloView>(57608, &CQuilloView::OnFilePrintDirect),
+    ui::Command<CQuilloView>(57609, &CQuilloView::OnFilePrintPreview),
     // Renaming generated sources.
     ui::Command<CQuilloView>(32809, &CQuilloView::OnRenameSources, &CQuilloView::OnUpdateRenameSources),
     // Editing, clipboard, layer, display, menu and window commands.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ide/editor/editor_host.h"
+#include "ide/editor/print_options.h"
 #include "ide/editor/quillo_thread.h"
 #include "ide/editor/view_font.h"
 
@@ -45,8 +46,11 @@ inline constexpr int kPasteSpecialObject = 2;
 class QuilloViewEnv : public WaitCursorSink {
   private:
     bool m_bFileCheckEnabled = true;
+    AppPrintState m_printState;
 
   public:
+    // The application's margins, printer and preview flags.
+    virtual AppPrintState& PrintState() { return m_printState; }
     // The settings ("DefFont", "Quillo_Env").
     virtual SettingsReader& Settings() = 0;
     // The font database.

@@ -165,7 +165,11 @@ void CQuilloView::SetFrameIcon(int id) { m_env.SetFrameIcon(*this, id); }
 
 void CQuilloView::OnEndPrintPreview(bool preview) {
     m_print.pageCount = 0;
-    for (auto& starts : m_print.pageStarts) starts.clear();
+    m_print.pageStarts.clear();
+    // The preview's end clears the flags its start set.
+    AppPrintState& state = m_env.PrintState();
+    state.printPreview = false;
+    state.previewFromDialog = false;
     m_env.EndPrintPreview(preview);
 }
 

@@ -183,11 +183,15 @@ TEST(QuilloViewServices, PrintPreviewEndAndFrameIcon) {
     f.Load(NumberedLines(3));
     CQuilloView* v = f.Open();
     v->m_print.pageCount = 4;
-    v->m_print.pageStarts[2].push_back(f.doc.GetBuffer()->firstLine);
+    v->m_print.pageStarts.push_back({f.doc.GetBuffer()->firstLine, 1, kPrintLineStart, 0});
+    f.env.PrintState().printPreview = true;
+    f.env.PrintState().previewFromDialog = true;
     v->OnEndPrintPreview(true);
     v->OnEndPrintPreview(false);
     EXPECT_EQ(v->m_print.pageCount, 0);
-    EXPECT_TRUE(v->m_print.pageStarts[2].empty());
+    EXPECT_TRUE(v->m_print.pageStarts.empty());
+    EXPECT_FALSE(f.env.PrintState().printPreview);
+    EXPECT_FALSE(f.env.PrintState().previewFromDialog);
     EXPECT_EQ(f.env.previewEnds, (std::vector<bool>{true, false}));
     v->SetFrameIcon(129);
     EXPECT_EQ(f.env.icons, std::vector<int>{129});

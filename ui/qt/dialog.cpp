@@ -152,6 +152,17 @@ bool Dialog::SubclassItem(int id, QWidget* widget) {
     return true;
 }
 
+bool Dialog::DestroyItem(int id) {
+    QWidget* old = Item(id);
+    if (!old) return false;
+    delete notifier_;
+    notifier_ = nullptr;
+    items_.erase(id);
+    delete old;
+    WireNotifications();
+    return true;
+}
+
 void Dialog::reject() {
     OnCancel();
 }

@@ -147,6 +147,8 @@ public:
     // control's notifications then come from `widget`. The Parts' control classes bind
     // themselves to a template control this way. False when there is no such control.
     bool SubclassItem(int id, QWidget* widget);
+    // Destroys control `id`: Item(id) is null afterwards. False when there is none.
+    bool DestroyItem(int id);
     // Selects the whole text of edit `id` and gives it the focus.
     void FocusEditSelectAll(int id);
 

@@ -339,6 +339,8 @@ NativeViewSettings CEditorWindows::GetNativeViewSettings(CQuilloDoc& doc) {
     s.headerSize = view->GetHeaderFontSize();
     s.footerFace = view->GetFooterFontName();
     s.footerSize = view->GetFooterFontSize();
+    s.printHeaderFooter = view->m_bPrintHeaderFooter;
+    s.wrapPrinting = view->m_bPrintWrap;
     return s;
 }
 
@@ -363,6 +365,8 @@ void CEditorWindows::ApplyNativeViewSettings(CQuilloDoc& doc, const NativeViewSe
         view->SetFooterFontName(s.footerFace);
         view->SetFooterFontSize(s.footerSize);
     }
+    view->m_bPrintHeaderFooter = s.printHeaderFooter;
+    view->m_bPrintWrap = s.wrapPrinting;
 }
 
 int CEditorWindows::AskNewerMemberSource(const std::string& fileName, bool& applyToAll) {

@@ -32,6 +32,7 @@
 #include "ui/qt/folder_dialog.h"
 #include "ide/app/windows/view_dialogs.h"
 #include "ide/app/windows/project_dialog_link.h"
+#include "ide/app/windows/view_printing.h"
 #include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/project_command_host.h"
 #include "ide/app/windows/source_tools_link.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
             dlg.DoModal();
         };
         InstallViewDialogs(window, quillo.m_srcRenameSizes);
+        InstallViewPrinting(window);
         dialogs.isEditViewActive = [activePane] { return activePane() != nullptr; };
         dialogs.commandString = [](unsigned id) {
             q3v::ide::macro::COMMANDENTRY entry;

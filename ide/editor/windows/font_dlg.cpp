@@ -1,0 +1,116 @@
+#include "ide/editor/windows/font_dlg.h"
+
+#include "ide/editor/windows/res/print_templates.h"
+#include "ui/core/prompt.h"
+#include "ui/core/string_table.h"
+#include "ui/qt/font_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace q3v::ide {
+
+namespace {
+
+const ui::StringEntry kStrings[] = {
+    {kMsgSetDefaultFont, "Q2702: ﾌｫﾝﾄの既定値を変更します。\r\n\r\n"
+                         "この変更は、新規作成、ﾃｷｽﾄ･ﾌｧｲﾙの読み込みに影響します。"},
+    {kMsgSetDefaultFont + 10000, "Q2702: The default font changes.\r\n\r\n"
+                                 "New documents and text files read from now on use it."},
+};
+
+void RegisterFontStrings() {
+    static const bool once = (ui::RegisterStrings(kStrings), true);
+    (void)once;
+}
+
+QStringList SystemFaces(bool fixedPitchOnly) {
+    return fixedPitchOnly ? ui::FixedColumnFamilies() : QFontDatabase::families();
+}
+
+// The sizes the size list offers, in points.
+constexpr int kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+} // namespace
+
+std::function<QStringList(bool)> CFontDlg::faceSource = SystemFaces;
+
+CFontDlg::CFontDlg(std::string face, int tenths, bool fixedPitchOnly, QWidget* parent)
+    : CQlwDialog(kFontDlgTemplate, parent), m_face(std::move(face)), m_size(tenths),
+      m_bFixedPitchOnly(fixedPitchOnly) {
+    RegisterFontStrings();
+    set_help_context(kHelpEditorFont);
+    OnNotify(kIdcSetAsDefault, ui::kBnClicked, [this] { OnSetAsDefault(); });
+}
+
+bool CFontDlg::OnInitDialog() {
+    CQlwDialog::OnInitDialog();
+    // Style, effects and colour are never offered.
+    for (int id : {1089, 1137, 1072, 1040, 1041, 1091, 1139, 1093, 1026}) ShowItem(id, false);
+    if (auto* faces = ItemAs<QComboBox>(kIdcFontFace)) {
+        faces->clear();
+        QStringList names = faceSource ? faceSource(m_bFixedPitchOnly) : QStringList();
+        // Vertical-writing faces (named with a leading "@") are left out.
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [](const QString& n) { return n.startsWith(QLatin1Char('@')); }),
+                    names.end());
+        names.sort();
+        faces->addItems(names);
+        const int found = faces->findText(QString::fromStdString(m_face), Qt::MatchExactly);
+        if (found >= 0) faces->setCurrentIndex(found);
+        else {
+            faces->setCurrentIndex(-1);
+            faces->setEditText(QString::fromStdString(m_face));
+        }
+    }
+    if (m_nDefaultButtonMode >= 1 && m_nDefaultButtonMode <= 3) {
+        // The print fonts never change the editor's default: the button goes.
+        DestroyItem(kIdcSetAsDefault);
+    }
+    if (auto* sizes = ItemAs<QComboBox>(kIdcFontSize)) {
+        sizes->clear();
+        for (int s : kSizes) sizes->addItem(QString::number(s));
+        const QString points = QString::number(m_size / 10);
+        const int found = sizes->findText(points, Qt::MatchExactly);
+        if (found >= 0) sizes->setCurrentIndex(found);
+        else sizes->setEditText(points);
+    }
+    return true;
+}
+
+void CFontDlg::OnSetAsDefault() {
+    const int answer = ui::Prompt(kMsgSetDefaultFont, {}, ui::kMbOkCancel | ui::kMbIconExclamation);
+    if (answer != ui::kIdOk && answer != ui::kIdYes) return;
+    m_bSetAsDefault = true;
+    OnOK();
+}
+
+void CFontDlg::OnOK() {
+    auto* faces = ItemAs<QComboBox>(kIdcFontFace);
+    auto* sizes = ItemAs<QComboBox>(kIdcFontSize);
+    const QString face = faces ? faces->currentText().trimmed() : QString();
+    bool ok = false;
+    const double points = sizes ? sizes->currentText().trimmed().toDouble(&ok) : 0;
+    // The chosen font must exist, at a size that can be made.
+    if (!faces || faces->findText(face, Qt::MatchExactly) < 0) {
+        m_bSetAsDefault = false;
+        QApplication::beep();
+        if (faces) faces->setFocus();
+        return;
+    }
+    if (!ok || points < 1 || points > 1638) {
+        m_bSetAsDefault = false;
+        QApplication::beep();
+        if (sizes) sizes->setFocus();
+        return;
+    }
+    m_face = face.toStdString();
+    m_size = int(std::lround(points * 10));
+    EndDialog(ui::kIdOk);
+}
+
+} // namespace q3v::ide

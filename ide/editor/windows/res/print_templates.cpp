@@ -1,0 +1,145 @@
+#include "ide/editor/windows/res/print_templates.h"
+
+namespace q3v::ide {
+
+using ui::ControlKind;
+
+const ui::DialogTemplate kFontDlgTemplate = {
+    .id = 259,
+    .caption = "ﾌｫﾝﾄ",
+    .cx = 236,
+    .cy = 150,
+    .controls = {
+        {1088, ControlKind::Static, "ﾌｫﾝﾄ名(&F) :", {7, 7, 110, 8}},
+        {1136, ControlKind::ComboEdit, "", {7, 17, 110, 80}, ui::kSort},
+        {1089, ControlKind::Static, "ｽﾀｲﾙ(&Y) :", {122, 7, 50, 8}},
+        {1137, ControlKind::ComboList, "", {122, 17, 50, 80}},
+        {1090, ControlKind::Static, "ｻｲｽﾞ(&S) :", {178, 7, 50, 8}},
+        {1138, ControlKind::ComboEdit, "", {178, 17, 50, 80}},
+        {1072, ControlKind::GroupBox, "文字飾り", {7, 38, 110, 40}},
+        {1040, ControlKind::Check, "取り消し線(&K)", {13, 50, 90, 10}},
+        {1041, ControlKind::Check, "下線(&U)", {13, 62, 90, 10}},
+        {1091, ControlKind::Static, "色(&C) :", {7, 82, 40, 8}},
+        {1139, ControlKind::ComboList, "", {48, 80, 69, 80}},
+        {1073, ControlKind::GroupBox, "ｻﾝﾌﾟﾙ", {122, 38, 106, 58}},
+        {1093, ControlKind::Static, "", {128, 84, 94, 8}},
+        {1092, ControlKind::Static, "AaBbYyZz", {128, 52, 94, 28}, ui::kCenter},
+        {1012, ControlKind::Button, "既定値として設定(&D)", {122, 102, 106, 14}},
+        {1, ControlKind::DefButton, "OK", {7, 128, 50, 14}, ui::kGroup},
+        {2, ControlKind::Button, "ｷｬﾝｾﾙ", {61, 128, 50, 14}},
+        {9, ControlKind::Button, "ﾍﾙﾌﾟ(&H)", {115, 128, 50, 14}},
+        {1026, ControlKind::Button, "&Apply", {178, 128, 50, 14}, ui::kHidden},
+    }};
+
+const ui::DialogTemplate kQuilloPrintDlgTemplate = {
+    .id = 175,
+    .caption = "印刷",
+    .cx = 300,
+    .cy = 314,
+    .controls = {
+        {1075, ControlKind::GroupBox, "ﾌﾟﾘﾝﾀ", {7, 7, 286, 78}},
+        {1093, ControlKind::Static, "ﾌﾟﾘﾝﾀ名(&N) :", {14, 21, 52, 8}},
+        {1139, ControlKind::ComboList, "", {68, 19, 150, 80}, ui::kGroup},
+        {1025, ControlKind::Button, "ﾌﾟﾛﾊﾟﾃｨ(&P)", {224, 18, 62, 14}},
+        {-1, ControlKind::Static, "状態 :", {14, 38, 34, 8}},
+        {1099, ControlKind::Static, "", {50, 38, 236, 8}},
+        {-1, ControlKind::Static, "種類 :", {14, 49, 34, 8}},
+        {1098, ControlKind::Static, "", {50, 49, 236, 8}},
+        {-1, ControlKind::Static, "場所 :", {14, 60, 34, 8}},
+        {1101, ControlKind::Static, "", {50, 60, 236, 8}},
+        {-1, ControlKind::Static, "ｺﾒﾝﾄ :", {14, 71, 34, 8}},
+        {1100, ControlKind::Static, "", {50, 71, 236, 8}},
+        {-1, ControlKind::GroupBox, "印刷範囲", {7, 90, 150, 52}},
+        {1070, ControlKind::Radio, "すべて(&A)", {14, 102, 130, 10}, ui::kGroup},
+        {1071, ControlKind::Radio, "選択した部分(&S)", {14, 114, 130, 10}},
+        {1072, ControlKind::Radio, "ｷｬﾚｯﾄ行とｷｬﾚｯﾄ行の下位階層(&C)", {14, 126, 140, 10}},
+        {-1, ControlKind::GroupBox, "行番号", {163, 90, 130, 52}},
+        {1053, ControlKind::Check, "行番号を印刷(&L)", {170, 102, 118, 10}, ui::kGroup},
+        {1042, ControlKind::Check, "第1階層ごとに振り直す(&Y)", {170, 116, 118, 10}},
+        {-1, ControlKind::GroupBox, "階層", {7, 146, 286, 58}},
+        {1220, ControlKind::Check, "階層をずらして印刷(&I)", {14, 158, 134, 10}, ui::kGroup},
+        {1001, ControlKind::Check, "階層記号を印刷(&M)", {14, 171, 134, 10}},
+        {1221, ControlKind::Check, "閉じている階層も印刷(&O)", {152, 158, 136, 10}},
+        {1222, ControlKind::Check, "第1階層ごとに改ﾍﾟｰｼﾞする(&R)", {152, 171, 136, 10}},
+        {-1, ControlKind::Static, "階層まで印刷(&1) [1-127]", {14, 187, 100, 8}},
+        {1167, ControlKind::Edit, "", {116, 185, 30, 12}, ui::kNumber},
+        {-1, ControlKind::GroupBox, "印刷ﾌｫﾝﾄ", {7, 208, 286, 34}},
+        {-1, ControlKind::Static, "ﾌｫﾝﾄ :", {14, 222, 28, 8}},
+        {1207, ControlKind::Static, "", {42, 222, 86, 8}},
+        {-1, ControlKind::Static, "ｻｲｽﾞ :", {130, 222, 28, 8}},
+        {1208, ControlKind::Static, "", {158, 222, 40, 8}},
+        {1219, ControlKind::Button, "印刷ﾌｫﾝﾄの変更(&E)...", {202, 219, 84, 14}, ui::kGroup},
+        {-1, ControlKind::GroupBox, "その他", {7, 246, 286, 40}},
+        {1009, ControlKind::Check, "折り返し印刷を有効にする(&B)", {14, 258, 150, 10}, ui::kGroup},
+        {1345, ControlKind::Check, "ﾍｯﾀﾞ･ﾌｯﾀを印刷する(&T)", {14, 271, 150, 10}},
+        {1166, ControlKind::Button, "ﾍｯﾀﾞ･ﾌｯﾀ(&F)...", {202, 265, 84, 14}},
+        {1, ControlKind::DefButton, "OK", {7, 294, 50, 14}, ui::kGroup},
+        {2, ControlKind::Button, "ｷｬﾝｾﾙ", {61, 294, 50, 14}},
+        {10, ControlKind::Button, "印刷ﾌﾟﾚﾋﾞｭｰ(&W)", {115, 294, 70, 14}},
+        {9, ControlKind::Button, "ﾍﾙﾌﾟ(&H)", {243, 294, 50, 14}},
+        // The platform's range, copy and file controls: kept, never shown.
+        {1040, ControlKind::Check, "Print to file", {0, 0, 10, 10}, ui::kHidden},
+        {1041, ControlKind::Check, "Collate", {0, 0, 10, 10}, ui::kHidden},
+        {1056, ControlKind::Radio, "All", {0, 0, 10, 10}, ui::kHidden | ui::kGroup},
+        {1057, ControlKind::Radio, "Selection", {0, 0, 10, 10}, ui::kHidden},
+        {1058, ControlKind::Radio, "Pages", {0, 0, 10, 10}, ui::kHidden},
+        {1154, ControlKind::Edit, "", {0, 0, 10, 10}, ui::kHidden | ui::kGroup},
+        {1152, ControlKind::Edit, "", {0, 0, 10, 10}, ui::kHidden},
+        {1153, ControlKind::Edit, "", {0, 0, 10, 10}, ui::kHidden},
+        {9999, ControlKind::Static, "", {0, 0, 10, 10}, ui::kHidden},
+    }};
+
+namespace {
+
+constexpr ui::ControlTemplate FieldButton(int id, int x, int y, const char* code) {
+    return {id, ControlKind::Button, code, {x, y, 20, 13}};
+}
+
+} // namespace
+
+const ui::DialogTemplate kHeaderFooterDlgTemplate = {
+    .id = 183,
+    .caption = "ﾍｯﾀﾞ･ﾌｯﾀの設定",
+    .cx = 276,
+    .cy = 236,
+    .controls = {
+        {-1, ControlKind::GroupBox, "ﾍｯﾀﾞ", {7, 4, 262, 102}},
+        {1352, ControlKind::Static, "ﾍｯﾀﾞ内容(&D) :", {14, 19, 42, 12}},
+        {1211, ControlKind::Edit, "", {58, 16, 163, 15}},
+        FieldButton(1212, 58, 34, "%p"),
+        FieldButton(1214, 80, 34, "%d"),
+        FieldButton(1013, 102, 34, "%t"),
+        FieldButton(1213, 124, 34, "%f"),
+        FieldButton(1371, 146, 34, "%s"),
+        {-1, ControlKind::Static, "印刷位置(&I) :", {14, 53, 44, 8}},
+        {1223, ControlKind::ComboList, "左端|中央|右端", {58, 51, 60, 60}},
+        {1209, ControlKind::Check, "ﾍｯﾀﾞの下に線を描画する(&L)", {124, 52, 140, 10}},
+        {1001, ControlKind::Check, "ﾌｧｲﾙ名はﾌﾙﾊﾟｽで印刷する(&N)", {14, 65, 160, 10}},
+        {1370, ControlKind::Check, "ｿｰｽ･ﾌｧｲﾙ名はﾌﾙﾊﾟｽで印刷する(&O)", {14, 76, 180, 10}},
+        {-1, ControlKind::GroupBox, "ﾍｯﾀﾞの印刷ﾌｫﾝﾄ", {11, 84, 254, 20}},
+        {1341, ControlKind::Static, "", {16, 94, 80, 8}},
+        {1342, ControlKind::Static, "", {98, 94, 40, 8}},
+        {1012, ControlKind::Button, "ﾍｯﾀﾞの印刷ﾌｫﾝﾄの変更(&C)...", {140, 91, 122, 12}},
+        {-1, ControlKind::GroupBox, "ﾌｯﾀ", {7, 108, 262, 102}},
+        {1353, ControlKind::Static, "ﾌｯﾀﾞ内容(&F) :", {14, 121, 42, 12}},
+        {1014, ControlKind::Edit, "", {58, 118, 163, 15}},
+        FieldButton(1215, 58, 136, "%p"),
+        FieldButton(1216, 80, 136, "%d"),
+        FieldButton(1217, 102, 136, "%t"),
+        FieldButton(1218, 124, 136, "%f"),
+        FieldButton(1015, 146, 136, "%s"),
+        {-1, ControlKind::Static, "印刷位置(&S) :", {14, 155, 44, 8}},
+        {1007, ControlKind::ComboList, "左端|中央|右端", {58, 153, 60, 60}},
+        {1210, ControlKind::Check, "ﾌｯﾀの上に線を描画する(&T)", {124, 154, 140, 10}},
+        {1009, ControlKind::Check, "ﾌｧｲﾙ名はﾌﾙﾊﾟｽで印刷する(&A)", {14, 167, 160, 10}},
+        {1011, ControlKind::Check, "ｿｰｽ･ﾌｧｲﾙ名はﾌﾙﾊﾟｽで印刷する(&U)", {14, 178, 180, 10}},
+        {-1, ControlKind::GroupBox, "ﾌｯﾀの印刷ﾌｫﾝﾄ", {11, 186, 254, 20}},
+        {1343, ControlKind::Static, "", {16, 196, 80, 8}},
+        {1344, ControlKind::Static, "", {98, 196, 40, 8}},
+        {1023, ControlKind::Button, "ﾌｯﾀの印刷ﾌｫﾝﾄの変更(&G)...", {140, 193, 122, 12}},
+        {1, ControlKind::DefButton, "OK", {108, 216, 50, 14}, ui::kGroup},
+        {2, ControlKind::Button, "ｷｬﾝｾﾙ", {162, 216, 50, 14}},
+        {9, ControlKind::Button, "ﾍﾙﾌﾟ(&H)", {216, 216, 50, 14}},
+    }};
+
+} // namespace q3v::ide
