@@ -4,7 +4,12 @@
 #include "ide/document/encoding.h"
 #include "ide/document/line_reader.h"
 #include "ide/document/qlw_ini.h"
+#include "ide/editor/atom_table.h"
 #include "ide/editor/char_class.h"
+#include "ide/editor/doc_core.h"
+#include "ide/editor/line_functions.h"
+#include "ide/editor/line_node.h"
+#include "ide/editor/quillo_buffer.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -453,6 +458,56 @@ std::string GlobalResultDocument::Dump() const {
     return out;
 }
 
+bool FillResultDocument(CQuilloDocCore& doc, const std::vector<ResultLine>& lines) {
+    CQuilloBuffer& b = *doc.GetBuffer();
+    if (b.firstLine) doc.FreeLines(b.firstLine);
+    b.firstLine = b.topLine = b.caretLine = b.blockStartLine = b.blockEndLine = nullptr;
+    LINENODE* first = nullptr;
+    LINENODE* title = nullptr;  // the last level-1 line
+    LINENODE* child = nullptr;  // the last line of its layer
+    LINENODE* previous = nullptr;
+    LINENODE* beforeLast = nullptr;
+    for (const ResultLine& r : lines) {
+        LINENODE* n = doc.AllocLine();
+        if (!n) return false;
+        doc.SetLineString(n, 0, r.text);
+        SetLineFlags(n, 0);
+        if (r.level >= 2 && title) {
+            n->level = 2;
+            if (child) {
+                child->next = n;
+                n->back = child;
+            } else {
+                title->firstChild = n;
+                n->back = title;
+                AddLineFlags(title, LF_TITLE | LF_OPEN);
+            }
+            child = n;
+        } else {
+            n->level = 1;
+            if (title) {
+                title->next = n;
+                n->back = title;
+            } else {
+                first = n;
+            }
+            title = n;
+            child = nullptr;
+        }
+        beforeLast = previous;
+        previous = n;
+    }
+    if (!first) {
+        first = doc.AllocLine();
+        if (!first) return false;
+        first->level = 1;
+    }
+    b.firstLine = b.topLine = first;
+    b.caretLine = beforeLast ? beforeLast : (previous ? previous : first);
+    doc.CountVisibleLines();
+    return true;
+}
+
 // ---- the run ----
 
 bool GlobalSearchRun::Stopped() {
@@ -462,7 +517,7 @@ bool GlobalSearchRun::Stopped() {
 
 void GlobalSearchRun::WriteFileLine(const std::string& path, bool found) {
     if (m_options.dispFileName == 0 || (m_options.dispFileName == 1 && found))
-        m_result.Append(path + " " + TitleSuffix(), 1);
+        m_result.Append(path + " " + (m_inEdit ? std::string() : TitleSuffix()), 1);
 }
 
 void GlobalSearchRun::WriteHitLine(std::string_view text, const std::string& name) {
@@ -479,7 +534,8 @@ void GlobalSearchRun::WriteHitLine(std::string_view text, const std::string& nam
             m_lastTitled = titled;
         }
     }
-    std::string line = m_currentPath + "(" + std::to_string(m_lineCounter) + ")";
+    std::string line = m_currentPath + "(" + std::to_string(m_lineCounter) +
+                       (m_inEdit && m_plainDocument ? "*)" : ")");
     if (native && m_options.dispSrc && !m_sourceName.empty() && !m_titleSearch)
         line += "(" + UpperAscii(FileNameOf(m_sourceName)) + ")";
     line += ": ";
@@ -605,42 +661,108 @@ void GlobalSearchRun::SearchOneFile(const std::string& folder, const std::string
     }
 }
 
-int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
+void GlobalSearchRun::Begin(const GlobalSearchOptions& options) {
     m_options = options;
     m_result = GlobalResultDocument();
     m_fileCount = 0;
     m_foundAny = false;
     m_interrupt = false;
+    m_inEdit = false;
+    m_plainDocument = false;
     m_lastTitled.clear();
+    m_sourceName.clear();
     m_unnamedFiles = 0;
     m_lineBuffer.assign(kWorkBufferLineBytes, 0);
-    if (!Prepare()) return 1;
+}
 
-    GlobalFolderWalk walk;
-    walk.interrupted = [this] { return Stopped(); };
-    std::string folder, path;
-    if (walk.Restart(options.folder, options.subFolders, options.patterns)) {
-        for (int files = 0; files < kGlobalMaxFiles && !Stopped(); ++files) {
-            if (!walk.Next(&folder, &path)) break;
-            if (path.size() >= kGlobalPathBytes) continue;
-            // Result lines are document text: a name without a Shift-JIS form cannot stand
-            // in one, and its hits could not be jumped to.
-            bool unmapped = false;
-            m_currentPath.clear();
-            Utf8ToSjis(path, m_currentPath, &unmapped);
-            if (unmapped) {
-                ++m_unnamedFiles;
-                continue;
-            }
-            SearchOneFile(folder, path);
-            ++m_fileCount;
-        }
-    }
-
+void GlobalSearchRun::WriteSummary() {
     m_result.Append({}, 1);
     m_result.Append(std::to_string(m_fileCount) + SummaryFormat(), 1);
     if (m_unnamedFiles) m_result.Append(std::to_string(m_unnamedFiles) + UnnamedFormat(), 1);
+}
+
+int GlobalSearchRun::Walk(const GlobalSearchOptions& options,
+                          const std::function<bool(std::string*, std::string*)>& next) {
+    std::string folder, path;
+    for (int files = 0; files < kGlobalMaxFiles && !Stopped(); ++files) {
+        if (!next(&folder, &path)) break;
+        if (path.size() >= kGlobalPathBytes) continue;
+        // Result lines are document text: a name without a Shift-JIS form cannot stand
+        // in one, and its hits could not be jumped to.
+        bool unmapped = false;
+        m_currentPath.clear();
+        Utf8ToSjis(path, m_currentPath, &unmapped);
+        if (unmapped) {
+            ++m_unnamedFiles;
+            continue;
+        }
+        if (progress) progress(m_currentPath);
+        SearchOneFile(folder, path);
+        ++m_fileCount;
+    }
+    (void)options;
+    WriteSummary();
     Finish();
+    return m_foundAny ? 3 : 2;
+}
+
+int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
+    Begin(options);
+    if (!Prepare()) return 1;
+    GlobalFolderWalk walk;
+    walk.interrupted = [this] { return Stopped(); };
+    const bool walking = walk.Restart(options.folder, options.subFolders, options.patterns);
+    return Walk(options, [&](std::string* folder, std::string* path) {
+        return walking && walk.Next(folder, path);
+    });
+}
+
+int GlobalSearchRun::SearchFileList(const std::vector<std::string>& paths,
+                                    const GlobalSearchOptions& options) {
+    Begin(options);
+    if (!Prepare()) return 1;
+    size_t i = 0;
+    return Walk(options, [&](std::string* folder, std::string* path) {
+        if (i >= paths.size()) return false;
+        *path = paths[i++];
+        const size_t slash = path->rfind('/');
+        *folder = slash == std::string::npos ? std::string() : path->substr(0, slash + 1);
+        return true;
+    });
+}
+
+int GlobalSearchRun::SearchDocument(CQuilloDocCore& doc, const std::string& name, bool plainText,
+                                    const GlobalSearchOptions& options) {
+    Begin(options);
+    if (!Prepare()) return 1;
+    m_inEdit = true;
+    m_plainDocument = plainText;
+    m_kind = kSearchKindBinaryNative;
+    m_lineCounter = 0;
+    m_currentPath = name;
+    if (progress) progress(name);
+    WriteFileLine(name, false);
+    std::string text;
+    long visits = 0;
+    for (LINENODE* line = doc.GetBuffer()->firstLine; line; line = GetNextLine(line, true)) {
+        if (++visits > kGlobalMaxLine) break;
+        if (visits % 5 == 0 && Stopped()) break;
+        if (line->level == 1 && (GetLineFlags(line) & LF_TITLE) && !plainText)
+            m_sourceName = line->fileAtom ? LocalAtoms().GetAtomName(line->fileAtom) : "";
+        const int length = m_engine.LoadLineText(doc, line, 0);
+        ++m_lineCounter;
+        int column = 0, regexLength = 0;
+        if (length < 0 || m_engine.MatchInLine(&column, &regexLength, length, 0) != kMatchFound)
+            continue;
+        // The hit line as the document holds it, not as folded for matching.
+        doc.GetLineString(line, 0, text);
+        WriteHitLine(text, name);
+    }
+    m_fileCount = 1;
+    m_sourceName.clear();
+    WriteSummary();
+    Finish();
+    m_inEdit = false;
     return m_foundAny ? 3 : 2;
 }
 

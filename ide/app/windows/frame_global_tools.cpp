@@ -1,0 +1,334 @@
+#include "ide/app/windows/frame_global_tools.h"
+
+#include "ide/app/message_box.h"
+#include "ide/app/quillo_app.h"
+#include "ide/app/shell_helpers.h"
+#include "ide/app/windows/child_frame.h"
+#include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/frame_search.h"
+#include "ide/app/windows/main_frame.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/quillo_buffer.h"
+#include "ide/editor/quillo_view.h"
+#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/project/workspace.h"
+#include "ide/tools/windows/file_compare_dlg.h"
+#include "ide/util/registry_keys.h"
+#include "platform/codepage.h"
+#include "ui/core/folder_chooser.h"
+#include "ui/core/prompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+#include <unistd.h>
+
+namespace q3v::ide::app {
+
+namespace {
+
+constexpr int kMsgNotFoundInFiles = 2024;     // I3202
+constexpr int kMsgNotFoundInDocument = 2025;  // I3201
+constexpr const char* kCompareKey = "FileCompare";
+
+std::string Utf8(const std::string& cp932) { return platform::cp932_to_utf8(cp932).value_or(cp932); }
+std::string Cp932(const std::string& utf8) { return platform::utf8_to_cp932(utf8).value_or(std::string()); }
+
+CRegistry& Settings() {
+    static CRegistry registry("Orvex");
+    return registry;
+}
+
+void ForEachPane(CChildFrame* child, const std::function<void(QuilloViewWindow&)>& each) {
+    if (!child) return;
+    for (int row = 0; row < 2; ++row)
+        if (QuilloViewWindow* pane = child->Pane(row)) each(*pane);
+}
+
+} // namespace
+
+std::vector<std::string> ProjectSearchFiles(CWorkSpace& workspace) {
+    std::vector<std::string> files;
+    CPrjEntry* entry = workspace.GetCurrentProject();
+    if (!entry) return files;
+    for (int kind : {kKindSource, kKindInclude}) {
+        const int n = entry->data.GetFileCount(kind, true);
+        for (int i = 0; i < n; ++i)
+            if (const std::string* name = entry->data.GetFileName(i, kind, true)) files.push_back(*name);
+    }
+    return files;
+}
+
+CFrameGlobalTools::CFrameGlobalTools(CMainFrame& frame, CEditorWindows& editors, CFrameSearch& search)
+    : frame_(frame), editors_(editors), search_(search),
+      compare_(std::make_unique<CFileCompare>(*this)) {}
+
+CFrameGlobalTools::~CFrameGlobalTools() {
+    if (navigator_) delete navigator_.data();
+}
+
+// ---------------------------------------------------------------- the search across files
+
+std::string CFrameGlobalTools::SearchBoxText() {
+    return searchBoxText ? Cp932(searchBoxText()) : std::string();
+}
+
+bool CFrameGlobalTools::EditorViewActive() { return editors_.ActiveDocument() != nullptr; }
+
+std::string CFrameGlobalTools::CurrentFolder() { return tools::WithSlash(GetCurrentFolder()); }
+
+std::string CFrameGlobalTools::ChooseFolder(const std::string& folder) {
+    return ui::ChooseFolder({folder, "ﾌｫﾙﾀﾞの参照", "ﾌｫﾙﾀﾞを選択してください。"});
+}
+
+void CFrameGlobalTools::Beep() { BeepIfEnabled(); }
+
+void CFrameGlobalTools::RunGlobalSearch() {
+    CSearchEngine& engine = search_.Engine();
+    tools::CGlobalSearchDlg dlg(engine, *this, &frame_);
+    if (dlg.DoModal() != ui::kIdOk) return;
+    encoding_ = dlg.m_encoding;
+    tools::CSearchingDlg searching(
+        [this](tools::CSearchingDlg& d) {
+            SearchAndShow([&d] { return d.Interrupted(); },
+                          [&d](const std::string& name) { d.Progress(name); }, false);
+        },
+        &frame_);
+    searching.setObjectName("searching-dialog");
+    searching.DoModal();
+}
+
+void CFrameGlobalTools::SearchProject(const std::string& word) {
+    CSearchEngine& engine = search_.Engine();
+    const std::string keep = engine.m_searchString;
+    const int keepInEdit = engine.m_InEdit;
+    engine.m_searchString = CSearchEngine::CutToBuffer(word);
+    engine.m_InEdit = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SearchAndShow([] { return false; }, nullptr, true);
+    QApplication::restoreOverrideCursor();
+    engine.m_InEdit = keepInEdit;
+    engine.m_searchString = keep;
+}
+
+CQuilloDoc* CFrameGlobalTools::SearchAndShow(const std::function<bool()>& interrupted,
+                                             const std::function<void(const std::string&)>& progress,
+                                             bool projectSearch) {
+    CSearchEngine& engine = search_.Engine();
+    GlobalSearchOptions options;
+    options.folder = Utf8(engine.m_folder);
+    options.patterns = Utf8(engine.m_fileNamePattern);
+    options.subFolders = engine.m_SubFolder != 0;
+    options.dispSrc = engine.m_DispSrc != 0;
+    options.dispFileName = engine.m_DispFileName;
+    options.encoding = projectSearch ? 0 : encoding_;
+    options.backupExtension = editors_.App().EnvString("BackupExt", ".bkl");
+
+    CQuilloDoc* active = editors_.ActiveDocument();
+    const bool inEdit = !projectSearch && engine.m_InEdit && active;
+    std::string name;
+    if (inEdit) {
+        const CQuilloBuffer& b = *active->GetBuffer();
+        if (b.IsUntitled() || b.pathName.empty()) name = "Untitled" + std::to_string(b.untitledNumber);
+        else if (active == editors_.App().m_outputDocument) name = "OutPut";
+        else name = Cp932(b.pathName);
+    }
+    if (!projectSearch) {
+        CSearchEngine::AddToHistory(engine.m_fileNameHistory, engine.m_fileNamePattern, false);
+        CSearchEngine::AddToHistory(engine.m_folderHistory, engine.m_folder, false);
+    }
+    engine.SetSearchBuffer(engine.m_searchString);
+    engine.PrepareSearchString(false);
+
+    GlobalSearchRun run(engine);
+    run.interrupted = interrupted;
+    run.progress = progress;
+    int result = 1;
+    if (inEdit) {
+        const bool plain = !active->GetBuffer()->IsUntitled() &&
+                           DecideDocumentFileForm(active->GetBuffer()->pathName, options.backupExtension) ==
+                               DocumentFileForm::plainText;
+        result = run.SearchDocument(*active, name, plain, options);
+    } else if (projectSearch) {
+        result = run.SearchFileList(projectFiles ? projectFiles() : std::vector<std::string>(), options);
+    } else {
+        result = run.SearchFiles(options);
+    }
+    if (result == 1) return nullptr;
+    const std::string search = Utf8(engine.SearchBuffer());
+    if (result == 2) {
+        if (inEdit) ShowMessageBoxStrings(kMsgNotFoundInDocument, Utf8(name), search);
+        else ShowMessageBoxNumStr(kMsgNotFoundInFiles, run.FileCount(), search);
+        return nullptr;
+    }
+    std::string title;
+    if (inEdit) title = search + " - " + Utf8(name);
+    else if (projectSearch) title = search + " -";
+    else title = search + " - " + options.folder + " " + options.patterns;
+    return ShowResult(run, title, name, inEdit);
+}
+
+CQuilloDoc* CFrameGlobalTools::ShowResult(const GlobalSearchRun& run, const std::string& title,
+                                          const std::string&, bool) {
+    CQuilloDoc* doc = editors_.App().NewUntitledDocument();
+    if (!doc) return nullptr;
+    FillResultDocument(*doc, run.Result().Lines());
+    CQuilloBuffer& b = *doc->GetBuffer();
+    b.ClearModified();
+    const std::string shown = title + " Untitled" + std::to_string(b.untitledNumber);
+    doc->UpdateTitle(shown, 11);
+    editors_.UpdateTitleText(*doc, shown);
+    ForEachPane(editors_.WindowOf(*doc), [doc](QuilloViewWindow& pane) {
+        pane.View().m_bListView = true;
+        pane.View().EnsureCaretVisible(doc);
+        pane.viewport()->update();
+    });
+    doc->UpdateAllViews();
+    return doc;
+}
+
+void CFrameGlobalTools::RunGlobalReplace() {}
+
+// ---------------------------------------------------------------- the file compare
+
+void CFrameGlobalTools::StartFileCompare() {
+    if (navigator_ && navigator_->isVisible()) {
+        navigator_->Restart();
+        return;
+    }
+    compare_->Start();
+}
+
+std::vector<CompareDocId> CFrameGlobalTools::OpenDocuments() {
+    const CQuilloApp& app = editors_.App();
+    return {app.m_docIds.begin(), app.m_docIds.end()};
+}
+
+CQuilloDocCore* CFrameGlobalTools::Document(CompareDocId id) { return editors_.App().DocumentById(id); }
+
+std::string CFrameGlobalTools::DisplayName(CompareDocId id) {
+    CQuilloDoc* doc = editors_.App().DocumentById(id);
+    if (!doc) return {};
+    return GetDocumentDisplayName(*doc, editors_.DisplayFullPath(), editors_.App().m_outputDocument);
+}
+
+int CFrameGlobalTools::ShowMessage(int id, const std::vector<std::string>& args) {
+    return ShowMessageBoxWith(id, args);
+}
+
+int CFrameGlobalTools::AskQuestion(int id, const std::string& fileName) {
+    const int r = ShowMessageBoxFmt(id, fileName);
+    return r == ui::kIdYes ? kCompareAnswerYes : r;
+}
+
+void CFrameGlobalTools::SetWaitCursor(bool on) {
+    if (on) {
+        ++waitDepth_;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (waitDepth_ > 0) {
+        --waitDepth_;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void CFrameGlobalTools::RunSetupDialog() {
+    tools::CFileCompareSetDlg dlg(*compare_, *this, &frame_);
+    dlg.browse = [this](int* readOnly, int* encoding, int* layering) {
+        *readOnly = *encoding = *layering = 0;
+        return QFileDialog::getOpenFileName(&frame_, QString::fromUtf8("ﾌｧｲﾙを開く")).toStdString();
+    };
+    dlg.DoModal();
+}
+
+void CFrameGlobalTools::ShowNavigator() {
+    if (!navigator_) {
+        navigator_ = new tools::CFileCompareDlg(*compare_, *this, &frame_);
+        navigator_->setObjectName("file-compare-navigator");
+    }
+    navigator_->Create();
+    navigator_->show();
+}
+
+void CFrameGlobalTools::RaiseNavigator() {
+    if (navigator_ && navigator_->isVisible()) {
+        navigator_->raise();
+        navigator_->activateWindow();
+    }
+}
+
+void CFrameGlobalTools::DestroyNavigator() {
+    if (navigator_) navigator_->hide();
+}
+
+void CFrameGlobalTools::InvalidateAllViews() {
+    for (CQuilloDoc* doc : editors_.App().m_docList) doc->UpdateAllViews();
+}
+
+void CFrameGlobalTools::ActivateDocumentWindow(CompareDocId id) {
+    CQuilloDoc* doc = editors_.App().DocumentById(id);
+    if (CChildFrame* child = doc ? editors_.WindowOf(*doc) : nullptr) child->MDIActivate();
+}
+
+void CFrameGlobalTools::PlaceCaretRow(CompareDocId id, LINENODE* line) {
+    // The view works out the caret's row itself when it is repainted.
+    (void)id;
+    (void)line;
+}
+
+void CFrameGlobalTools::RepaintView(CompareDocId id, bool scrolled) {
+    CQuilloDoc* doc = editors_.App().DocumentById(id);
+    if (!doc) return;
+    ForEachPane(editors_.WindowOf(*doc), [doc, scrolled](QuilloViewWindow& pane) {
+        pane.View().EnsureCaretVisible(doc);
+        if (scrolled) pane.View().UpdateVScrollBar();
+        pane.viewport()->update();
+    });
+    doc->UpdateAllViews();
+}
+
+bool CFrameGlobalTools::LayoutRect(CompareRect* rect) {
+    auto* child = dynamic_cast<CChildFrame*>(frame_.MDIGetActive());
+    if (!child) return false;
+    const WinRect r = child->GetInnerRect();
+    *rect = {r.left, r.top, r.right, r.bottom};
+    return true;
+}
+
+void CFrameGlobalTools::PlaceDocumentWindow(CompareDocId id, int x, int y, int w, int h) {
+    CQuilloDoc* doc = editors_.App().DocumentById(id);
+    CChildFrame* child = doc ? editors_.WindowOf(*doc) : nullptr;
+    if (!child) return;
+    child->MDIRestore();
+    child->setGeometry(x, y, w, h);
+    child->update();
+}
+
+int CFrameGlobalTools::GetCompareSetting(const std::string& name, int fallback) {
+    return static_cast<int>(Settings().GetDword(kCompareKey, name.c_str(), static_cast<uint32_t>(fallback)));
+}
+
+void CFrameGlobalTools::SetCompareSetting(const std::string& name, int value) {
+    Settings().WriteDword(kCompareKey, name.c_str(), static_cast<uint32_t>(value));
+}
+
+CompareDocId CFrameGlobalTools::ActiveViewDocument() {
+    return editors_.App().DocumentId(editors_.ActiveDocument());
+}
+
+CompareDocId CFrameGlobalTools::OpenCompareFile(const std::string& path, int readOnly, int, int) {
+    if (editors_.App().m_docList.size() >= CQuilloApp::kMaxDocuments) {
+        ShowMessageBox(2002);  // F0201
+        return 0;
+    }
+    CQuilloDoc* doc = editors_.OpenFileInNewWindow(path, readOnly != 0);
+    return doc ? editors_.App().DocumentId(doc) : 0;
+}
+
+bool CFrameGlobalTools::GetCaretUnderline() { return editors_.App().m_set.UnderLine != 0; }
+
+void CFrameGlobalTools::SetCaretUnderline(bool on) {
+    editors_.App().m_set.UnderLine = on ? 1 : 0;
+    InvalidateAllViews();
+}
+
+} // namespace q3v::ide::app
