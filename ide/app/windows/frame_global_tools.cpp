@@ -174,13 +174,17 @@ CQuilloDoc* CFrameGlobalTools::ShowResult(const GlobalSearchRun& run, const std:
     if (!doc) return nullptr;
     FillResultDocument(*doc, run.Result().Lines());
     CQuilloBuffer& b = *doc->GetBuffer();
+    b.SetCaretLine(b.caretLine, true);
+    b.SetCaretLineNumber(doc->VisibleLineNumber(b.caretLine));
     b.ClearModified();
+    editors_.SetFrameIcon(*doc, 129);
     const std::string shown = title + " Untitled" + std::to_string(b.untitledNumber);
     doc->UpdateTitle(shown, 11);
     editors_.UpdateTitleText(*doc, shown);
-    ForEachPane(editors_.WindowOf(*doc), [doc](QuilloViewWindow& pane) {
+    const int caretNumber = doc->VisibleLineNumber(b.caretLine);
+    ForEachPane(editors_.WindowOf(*doc), [doc, caretNumber](QuilloViewWindow& pane) {
         pane.View().m_bListView = true;
-        pane.View().EnsureCaretVisible(doc);
+        pane.View().GoToLine(doc, caretNumber, false);
         pane.viewport()->update();
     });
     doc->UpdateAllViews();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -243,7 +244,11 @@ bool CSearchingDlg::OnInitDialog() {
 bool CSearchingDlg::Interrupted() {
     if (m_cancelled) return true;
     if (!m_sincePump.isValid() || m_sincePump.elapsed() >= kPumpIntervalMs) {
-        QApplication::processEvents(QEventLoop::AllEvents);
+        // A short loop of its own rather than one pass: it waits a millisecond for input,
+        // so the window system, timers and whatever watches for an idle loop all get a turn.
+        QEventLoop loop;
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        loop.exec();
         m_sincePump.restart();
     }
     return m_cancelled;
