@@ -7,6 +7,8 @@
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_search.h"
 #include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/message_dlg.h"
+#include "ui/core/string_table.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
@@ -15,6 +17,7 @@
 #include "ide/tools/windows/file_compare_dlg.h"
 #include "ide/util/registry_keys.h"
 #include "platform/codepage.h"
+#include "platform/registry.h"
 #include "ui/core/folder_chooser.h"
 #include "ui/core/prompt.h"
 
@@ -30,6 +33,7 @@ namespace {
 constexpr int kMsgNotFoundInFiles = 2024;     // I3202
 constexpr int kMsgNotFoundInDocument = 2025;  // I3201
 constexpr const char* kCompareKey = "FileCompare";
+constexpr const char* kEnvKey = "SOFTWARE\\KAV Tools\\Orvex\\Quillo_Env";
 
 std::string Utf8(const std::string& cp932) { return platform::cp932_to_utf8(cp932).value_or(cp932); }
 std::string Cp932(const std::string& utf8) { return platform::utf8_to_cp932(utf8).value_or(std::string()); }
@@ -221,8 +225,12 @@ int CFrameGlobalTools::ShowMessage(int id, const std::vector<std::string>& args)
 }
 
 int CFrameGlobalTools::AskQuestion(int id, const std::string& fileName) {
-    const int r = ShowMessageBoxFmt(id, fileName);
-    return r == ui::kIdYes ? kCompareAnswerYes : r;
+    // Yes and No under the warning icon, without the do-not-ask-again choice.
+    CMessageDlg dlg(nullptr);
+    dlg.m_nKind = 5;
+    dlg.m_strText = ui::FormatMessageText(ui::LoadString(id).value_or(""), {fileName});
+    dlg.m_bShowCheckBox = false;
+    return dlg.DoModal();
 }
 
 void CFrameGlobalTools::SetWaitCursor(bool on) {
@@ -282,8 +290,10 @@ void CFrameGlobalTools::PlaceCaretRow(CompareDocId id, LINENODE* line) {
 void CFrameGlobalTools::RepaintView(CompareDocId id, bool scrolled) {
     CQuilloDoc* doc = editors_.App().DocumentById(id);
     if (!doc) return;
-    ForEachPane(editors_.WindowOf(*doc), [doc, scrolled](QuilloViewWindow& pane) {
-        pane.View().EnsureCaretVisible(doc);
+    const int caretNumber = doc->VisibleLineNumber(doc->GetBuffer()->caretLine);
+    ForEachPane(editors_.WindowOf(*doc), [doc, scrolled, caretNumber](QuilloViewWindow& pane) {
+        // The view takes the caret line the engine set, at column 0.
+        pane.View().GoToLine(doc, caretNumber, false);
         if (scrolled) pane.View().UpdateVScrollBar();
         pane.viewport()->update();
     });
@@ -328,9 +338,18 @@ CompareDocId CFrameGlobalTools::OpenCompareFile(const std::string& path, int rea
     return doc ? editors_.App().DocumentId(doc) : 0;
 }
 
-bool CFrameGlobalTools::GetCaretUnderline() { return editors_.App().m_set.UnderLine != 0; }
+bool CFrameGlobalTools::GetCaretUnderline() {
+    const auto v = platform::registry_get_dword(platform::RootKey::current_user, kEnvKey, "UnderLine");
+    underlineStored_ = v.has_value();
+    return v.value_or(0) != 0;
+}
 
 void CFrameGlobalTools::SetCaretUnderline(bool on) {
+    // The views read the setting from the store; a value that was not there goes again.
+    if (on || underlineStored_)
+        platform::registry_set_dword(platform::RootKey::current_user, kEnvKey, "UnderLine", on ? 1 : 0);
+    else
+        platform::registry_delete_value(platform::RootKey::current_user, kEnvKey, "UnderLine");
     editors_.App().m_set.UnderLine = on ? 1 : 0;
     InvalidateAllViews();
 }

@@ -101,6 +101,7 @@ private:
     QPointer<tools::CFileCompareDlg> navigator_;
     int waitDepth_ = 0;
     int encoding_ = 0;
+    bool underlineStored_ = false;
 };
 
 } // namespace q3v::ide::app

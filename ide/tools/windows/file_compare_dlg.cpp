@@ -65,6 +65,21 @@ bool CFileCompareSetDlg::OnInitDialog() {
     return true;
 }
 
+void CFileCompareSetDlg::TakeBoxes() {
+    // What the boxes show now (a selection may have been set without a notification).
+    for (int id : std::initializer_list<int>{kIdcCompareSource, kIdcCompareTarget}) {
+        auto* c = ItemAs<QComboBox>(id);
+        if (!c) continue;
+        const bool source = id == kIdcCompareSource;
+        const int index = c->currentIndex();
+        const std::string text = c->currentText().toStdString();
+        if (index >= 0 && size_t(index) < m_model.entries.size() && m_model.entries[size_t(index)] == text)
+            m_model.Select(source, index);
+        else
+            m_model.EditText(source, text);
+    }
+}
+
 void CFileCompareSetDlg::TakeOptions() {
     m_model.include = IsButtonChecked(kIdcCompareInclude) != 0;
     m_model.compareLevels = IsButtonChecked(kIdcCompareLevels) != 0;
@@ -94,6 +109,7 @@ void CFileCompareSetDlg::ShowModel() {
 }
 
 void CFileCompareSetDlg::Run(int direction) {
+    TakeBoxes();
     TakeOptions();
     if (!(direction ? m_model.nextEnabled : m_model.previousEnabled)) return;
     if (m_model.Run(direction)) EndDialog(ui::kIdOk);

@@ -33,6 +33,7 @@ private:
     void Browse(bool sourceBox);
     void ShowModel();
     void TakeOptions();
+    void TakeBoxes();
 
     FileCompareSetupModel m_model;
     bool m_filling = false;
