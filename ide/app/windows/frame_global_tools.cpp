@@ -24,6 +24,9 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include <QCoreApplication>
+
+#include <strings.h>
 #include <unistd.h>
 
 namespace q3v::ide::app {
@@ -195,7 +198,104 @@ CQuilloDoc* CFrameGlobalTools::ShowResult(const GlobalSearchRun& run, const std:
     return doc;
 }
 
-void CFrameGlobalTools::RunGlobalReplace() {}
+void CFrameGlobalTools::RunGlobalReplace() {
+    CSearchEngine& engine = search_.Engine();
+    session_ = std::make_unique<GlobalReplaceSession>(engine, *this);
+    search_.lineReplaced = [this](CQuilloDocCore& doc, LINENODE* line) {
+        if (session_) session_->LineReplaced(doc, line);
+    };
+    tools::CGlobalReplaceDlg dlg(engine, *session_, *this, &frame_);
+    dlg.setObjectName("global-replace-dialog");
+    dlg.protectedFolders = DefaultProtectedFolders(QCoreApplication::applicationDirPath().toStdString());
+    replaceDlg_ = &dlg;
+    dlg.DoModal();
+    replaceDlg_ = nullptr;
+    search_.lineReplaced = nullptr;
+    session_.reset();
+    // The history is what is left to read once the dialog has gone.
+    if (CQuilloDoc* history = editors_.App().DocumentById(historyDoc_)) ActivateDocument(*history);
+}
+
+CQuilloDocCore* CFrameGlobalTools::FindOpenDocument(const std::string& path) {
+    for (CQuilloDoc* doc : editors_.App().m_docList)
+        if (!doc->GetBuffer()->pathName.empty() && strcasecmp(doc->GetBuffer()->pathName.c_str(), path.c_str()) == 0)
+            return doc;
+    return nullptr;
+}
+
+void CFrameGlobalTools::ActivateDocument(CQuilloDocCore& doc) {
+    auto* d = dynamic_cast<CQuilloDoc*>(&doc);
+    CChildFrame* child = d ? editors_.WindowOf(*d) : nullptr;
+    if (!child) return;
+    if (child->isMinimized()) child->showNormal();
+    child->MDIActivate();
+}
+
+CQuilloDocCore* CFrameGlobalTools::OpenFile(const std::string& path) {
+    if (editors_.App().m_docList.size() >= CQuilloApp::kMaxDocuments) {
+        ShowMessageBox(2002);  // F0201
+        return nullptr;
+    }
+    return editors_.OpenFileInNewWindow(path);
+}
+
+bool CFrameGlobalTools::SaveWithBackup(CQuilloDocCore& doc) {
+    auto* d = dynamic_cast<CQuilloDoc*>(&doc);
+    if (!d) return false;
+    // A backup is written whatever the setting says; the setting is put back after.
+    const auto kept = platform::registry_get_dword(platform::RootKey::current_user, kEnvKey, "BuckUpFile");
+    platform::registry_set_dword(platform::RootKey::current_user, kEnvKey, "BuckUpFile", 1);
+    const int r = d->OnFileSave();
+    if (kept) platform::registry_set_dword(platform::RootKey::current_user, kEnvKey, "BuckUpFile", *kept);
+    else platform::registry_delete_value(platform::RootKey::current_user, kEnvKey, "BuckUpFile");
+    return r == 1 && !d->GetBuffer()->IsModified();
+}
+
+void CFrameGlobalTools::CloseDocument(CQuilloDocCore& doc) {
+    auto* d = dynamic_cast<CQuilloDoc*>(&doc);
+    CChildFrame* child = d ? editors_.WindowOf(*d) : nullptr;
+    if (child) child->MDIDestroy();
+}
+
+bool CFrameGlobalTools::AskSourceBlock(const std::string& sourceName, bool* dontShow) {
+    CMessageDlg dlg(&frame_);
+    dlg.m_nKind = 6;
+    dlg.m_bShowCheckBox = true;
+    dlg.m_strText = ui::FormatMessageText(ui::LoadString(kMsgReplaceSourceBlock).value_or(""), {Utf8(sourceName)});
+    const int r = dlg.DoModal();
+    *dontShow = dlg.m_nCheckState != 0;
+    return r == 10;
+}
+
+void CFrameGlobalTools::ShowHistory(const GlobalResultDocument& history) {
+    CQuilloDoc* doc = editors_.App().DocumentById(historyDoc_);
+    if (!doc) {
+        // Made once a walk starts; the file being replaced stays the active document.
+        CQuilloDoc* active = editors_.ActiveDocument();
+        doc = editors_.App().NewUntitledDocument();
+        if (!doc) return;
+        historyDoc_ = editors_.App().DocumentId(doc);
+        const std::string title = "ｸﾞﾛｰﾊﾞﾙ置換ﾌｧｲﾙ履歴 Untitled" + std::to_string(doc->GetBuffer()->untitledNumber);
+        doc->UpdateTitle(title, 11);
+        editors_.UpdateTitleText(*doc, title);
+        editors_.SetFrameIcon(*doc, 129);
+        if (active) ActivateDocument(*active);
+    }
+    FillResultDocument(*doc, history.Lines());
+    CQuilloBuffer& b = *doc->GetBuffer();
+    b.SetCaretLine(b.caretLine, true);
+    b.ClearModified();
+    const int caretNumber = doc->VisibleLineNumber(b.caretLine);
+    ForEachPane(editors_.WindowOf(*doc), [doc, caretNumber](QuilloViewWindow& pane) {
+        pane.View().m_bListView = true;
+        pane.View().GoToLine(doc, caretNumber, false);
+        pane.viewport()->update();
+    });
+}
+
+void CFrameGlobalTools::SetProgress(const std::string& name) {
+    if (replaceDlg_) replaceDlg_->SetItemText(1194, Utf8(name));
+}
 
 // ---------------------------------------------------------------- the file compare
 
@@ -221,7 +321,17 @@ std::string CFrameGlobalTools::DisplayName(CompareDocId id) {
 }
 
 int CFrameGlobalTools::ShowMessage(int id, const std::vector<std::string>& args) {
-    return ShowMessageBoxWith(id, args);
+    // The replace's texts are CP932; the boxes show UTF-8.
+    std::vector<std::string> shown;
+    for (const std::string& a : args) shown.push_back(Utf8(a));
+    if (id == kMsgReplaceAllFilesQuestion || id == kMsgReplaceEnded) {
+        // These two go through the common message dialog.
+        CMessageDlg dlg(&frame_);
+        dlg.m_nKind = id;
+        dlg.m_strText = ui::FormatMessageText(ui::LoadString(id).value_or(""), shown);
+        return dlg.DoModal();
+    }
+    return ShowMessageBoxWith(id, shown);
 }
 
 int CFrameGlobalTools::AskQuestion(int id, const std::string& fileName) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ide/tools/file_compare.h"
+#include "ide/tools/global_replace_session.h"
 #include "ide/tools/global_search.h"
 #include "ide/tools/windows/global_search_dlg.h"
 
@@ -32,7 +33,8 @@ class CFrameSearch;
 // real-time OS's files with them); none without a current project.
 std::vector<std::string> ProjectSearchFiles(CWorkSpace& workspace);
 
-class CFrameGlobalTools : public FileCompareHost, public tools::GlobalDialogHost {
+class CFrameGlobalTools : public FileCompareHost, public tools::GlobalDialogHost,
+                          public GlobalReplaceHost {
 public:
     CFrameGlobalTools(CMainFrame& frame, CEditorWindows& editors, CFrameSearch& search);
     ~CFrameGlobalTools() override;
@@ -65,11 +67,21 @@ public:
     std::string ChooseFolder(const std::string& folder) override;
     void Beep() override;
 
+    // GlobalReplaceHost
+    CQuilloDocCore* FindOpenDocument(const std::string& path) override;
+    void ActivateDocument(CQuilloDocCore& doc) override;
+    CQuilloDocCore* OpenFile(const std::string& path) override;
+    bool SaveWithBackup(CQuilloDocCore& doc) override;
+    void CloseDocument(CQuilloDocCore& doc) override;
+    int ShowMessage(int id, const std::vector<std::string>& args) override;
+    bool AskSourceBlock(const std::string& sourceName, bool* dontShow) override;
+    void ShowHistory(const GlobalResultDocument& history) override;
+    void SetProgress(const std::string& name) override;
+
     // FileCompareHost
     std::vector<CompareDocId> OpenDocuments() override;
     CQuilloDocCore* Document(CompareDocId id) override;
     std::string DisplayName(CompareDocId id) override;
-    int ShowMessage(int id, const std::vector<std::string>& args) override;
     int AskQuestion(int id, const std::string& fileName) override;
     void SetWaitCursor(bool on) override;
     void RunSetupDialog() override;
@@ -99,6 +111,9 @@ private:
     CFrameSearch& search_;
     std::unique_ptr<CFileCompare> compare_;
     QPointer<tools::CFileCompareDlg> navigator_;
+    tools::CGlobalReplaceDlg* replaceDlg_ = nullptr;
+    std::unique_ptr<GlobalReplaceSession> session_;
+    uint64_t historyDoc_ = 0;
     int waitDepth_ = 0;
     int encoding_ = 0;
     bool underlineStored_ = false;

@@ -50,9 +50,15 @@ bool CFileCompareSetDlg::OnInitDialog() {
             m_model.Select(source, index);
             ShowModel();
         });
-        connect(c, &QComboBox::editTextChanged, this, [this, source](const QString& text) {
+        if (c->lineEdit()) connect(c->lineEdit(), &QLineEdit::textChanged, this, [this, source](const QString& text) {
             if (m_filling) return;
-            m_model.EditText(source, text.toStdString());
+            // The text of an entry (chosen from the list, or typed) stands for that entry.
+            const std::string t = text.toStdString();
+            int index = -1;
+            for (size_t i = 0; i < m_model.entries.size() && index < 0; ++i)
+                if (m_model.entries[i] == t) index = int(i);
+            if (index >= 0) m_model.Select(source, index);
+            else m_model.EditText(source, t);
             ShowModel();
         });
     }

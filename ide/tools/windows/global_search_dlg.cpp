@@ -1,5 +1,8 @@
 #include "ide/tools/windows/global_search_dlg.h"
 
+#include "ide/editor/doc_core.h"
+#include "ide/editor/line_node.h"
+#include "ide/editor/quillo_buffer.h"
 #include "ide/tools/windows/find_templates.h"
 #include "ide/tools/windows/res/global_templates.h"
 #include "platform/codepage.h"
@@ -129,7 +132,8 @@ bool CGlobalSearchDlg::OnInitDialog() {
     UpdateData(false);
     for (int id : std::initializer_list<int>{kIdcSearchText, kIdcGlobalPatterns, kIdcGlobalFolder})
         if (auto* c = ItemAs<QComboBox>(id)) {
-            connect(c, &QComboBox::editTextChanged, this, [this] { UpdateEnabling(); });
+            // The line edit's own signal: text set from outside (scripts, history) counts too.
+            if (c->lineEdit()) connect(c->lineEdit(), &QLineEdit::textChanged, this, [this] { UpdateEnabling(); });
             connect(c, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
         }
 
@@ -265,6 +269,227 @@ void CSearchingDlg::OnCancel() {
     m_cancelled = true;
     // While the run goes on, it ends the dialog when it sees the flag.
     if (!m_running) EndDialog(ui::kIdCancel);
+}
+
+} // namespace q3v::ide::tools
+
+// ---------------------------------------------------------------- 469
+
+namespace q3v::ide::tools {
+
+namespace {
+
+// Disabled while a walk runs, in this order.
+constexpr int kWalkControls[] = {kIdcSearchText, kIdcReplaceText, kIdcGlobalPatterns,
+                                 kIdcGlobalFolder, kIdcGlobalBrowse, kIdcGlobalSubFolder,
+                                 kIdcMatchCase, kIdcWholeWord, kIdcDistinguishWidth, kIdcRegex,
+                                 kIdcGlobalPromptSrc, 1, kIdcReplaceNext, kIdcGlobalReplaceFile,
+                                 kIdcReplaceAll};
+
+std::vector<std::string> AcceptedPatterns(const std::vector<std::string>& history) {
+    std::vector<std::string> out;
+    for (const std::string& h : history)
+        if (CheckReplacePatterns(h) == 0) out.push_back(h);
+    return out;
+}
+
+} // namespace
+
+CGlobalReplaceDlg::CGlobalReplaceDlg(CSearchEngine& engine, GlobalReplaceSession& session,
+                                     GlobalDialogHost& host, QWidget* owner)
+    : CQlwDialog(kGlobalReplaceTemplate, owner), m_engine(engine), m_session(session), m_host(host) {
+    set_help_context(kGlobalReplaceHelpTopic);
+    OnNotify(kIdcReplaceNext, ui::kBnClicked, [this] { OnReplaceNext(); });
+    OnNotify(kIdcGlobalReplaceFile, ui::kBnClicked, [this] { OnReplaceAllInFile(); });
+    OnNotify(kIdcReplaceAll, ui::kBnClicked, [this] { OnReplaceInAllFiles(); });
+    OnNotify(kIdcRegex, ui::kBnClicked, [this] { UpdateButtons(); });
+    OnNotify(kIdcGlobalBrowse, ui::kBnClicked, [this] {
+        const std::string chosen = m_host.ChooseFolder(ToUtf8(Box(kIdcGlobalFolder)));
+        if (!chosen.empty()) SetBox(kIdcGlobalFolder, ToCp932(WithSlash(chosen)));
+        UpdateButtons();
+    });
+}
+
+CGlobalReplaceDlg::~CGlobalReplaceDlg() {
+    if (!m_closed) {
+        m_engine.m_InEdit = m_savedInEdit;
+        m_engine.m_Direction = m_savedDirection;
+        m_engine.m_quiet = m_savedQuiet;
+    }
+}
+
+std::string CGlobalReplaceDlg::Box(int id) const { return ToCp932(ItemText(id)); }
+
+void CGlobalReplaceDlg::SetBox(int id, const std::string& cp932) {
+    if (auto* c = ItemAs<QComboBox>(id)) c->setEditText(QString::fromStdString(ToUtf8(cp932)));
+}
+
+bool CGlobalReplaceDlg::OnInitDialog() {
+    CQlwDialog::OnInitDialog();
+    CenterDialog(false);
+    m_savedQuiet = m_engine.m_quiet;
+    m_engine.m_quiet = 1;
+    m_session.m_interrupt = false;
+    m_savedDirection = m_engine.m_Direction;
+    m_engine.m_Direction = 1;
+    m_savedInEdit = m_engine.m_InEdit;
+    m_engine.m_InEdit = 0;
+    m_session.options.protectedFolders = protectedFolders;
+
+    m_engine.m_folder = FolderOrCurrent(m_engine.m_folder, m_host);
+    m_subFolder = m_engine.m_SubFolder;
+    m_text = m_engine.m_searchString;
+    m_replaceText = m_engine.m_replaceString;
+    m_patterns = CheckReplacePatterns(m_engine.m_fileNamePattern) == 0 ? m_engine.m_fileNamePattern : "";
+    m_folder = m_engine.m_folder;
+    m_wholeWord = m_engine.m_WholeWord;
+    m_matchCase = m_engine.m_MatchCase;
+    m_double = m_engine.m_Double;
+    m_special = m_engine.m_Special;
+    m_promptSrc = m_engine.m_PromptSrc;
+    LimitCombo(ItemAs<QComboBox>(kIdcSearchText), kSearchBufferBytes);
+    LimitCombo(ItemAs<QComboBox>(kIdcReplaceText), kSearchBufferBytes);
+    LimitCombo(ItemAs<QComboBox>(kIdcGlobalPatterns), 256);
+    LimitCombo(ItemAs<QComboBox>(kIdcGlobalFolder), 256);
+    RefillBoxes();
+    UpdateData(false);
+    for (int id : std::initializer_list<int>{kIdcSearchText, kIdcGlobalPatterns, kIdcGlobalFolder})
+        if (auto* c = ItemAs<QComboBox>(id)) {
+            if (c->lineEdit())
+                connect(c->lineEdit(), &QLineEdit::textChanged, this, [this] { if (!m_busy) UpdateButtons(); });
+            connect(c, &QComboBox::currentIndexChanged, this, [this] { if (!m_busy) UpdateButtons(); });
+        }
+    UpdateButtons();
+    return true;
+}
+
+void CGlobalReplaceDlg::RefillBoxes() {
+    FillCombo(ItemAs<QComboBox>(kIdcReplaceText), m_engine.GetReplaceHistory());
+    FillCombo(ItemAs<QComboBox>(kIdcSearchText), m_engine.GetSearchHistory());
+    FillCombo(ItemAs<QComboBox>(kIdcGlobalPatterns), AcceptedPatterns(m_engine.m_fileNameHistory));
+    FillCombo(ItemAs<QComboBox>(kIdcGlobalFolder), m_engine.m_folderHistory);
+}
+
+void CGlobalReplaceDlg::DoDataExchange(ui::DataExchange& dx) {
+    if (dx.save()) {
+        m_text = Box(kIdcSearchText);
+        m_replaceText = Box(kIdcReplaceText);
+        m_patterns = Box(kIdcGlobalPatterns);
+        m_folder = Box(kIdcGlobalFolder);
+    } else {
+        SetBox(kIdcSearchText, m_text);
+        SetBox(kIdcReplaceText, m_replaceText);
+        SetBox(kIdcGlobalPatterns, m_patterns);
+        SetBox(kIdcGlobalFolder, m_folder);
+    }
+    ui::DdxCheck(dx, kIdcGlobalSubFolder, m_subFolder);
+    ui::DdxCheck(dx, kIdcMatchCase, m_matchCase);
+    ui::DdxCheck(dx, kIdcWholeWord, m_wholeWord);
+    ui::DdxCheck(dx, kIdcDistinguishWidth, m_double);
+    ui::DdxCheck(dx, kIdcRegex, m_special);
+    ui::DdxCheck(dx, kIdcGlobalPromptSrc, m_promptSrc);
+}
+
+bool CGlobalReplaceDlg::InputValid() {
+    std::string text = CSearchEngine::CutToBuffer(Box(kIdcSearchText));
+    if (IsButtonChecked(kIdcRegex)) CSearchEngine::ProcessEscapes(text, true);
+    return !text.empty() && !ItemText(kIdcGlobalPatterns).empty() && !ItemText(kIdcGlobalFolder).empty();
+}
+
+void CGlobalReplaceDlg::UpdateButtons(bool walking) {
+    const bool valid = InputValid();
+    if (!walking && !m_session.Walking()) {
+        SetItemText(2, "閉じる(&L)");
+        for (int id : kWalkControls) EnableItem(id, true);
+        EnableItem(1, valid);
+        EnableItem(kIdcReplaceNext, valid);
+        EnableItem(kIdcReplaceAll, valid);
+        EnableItem(kIdcGlobalReplaceFile, false);
+        return;
+    }
+    SetItemText(2, "中止(&E)");
+    for (int id : kWalkControls) EnableItem(id, false);
+    if (m_busy) return;
+    CQuilloDocCore* doc = m_session.CurrentDocument();
+    const bool writable = doc && !doc->GetBuffer()->IsReadOnly() &&
+                          !(doc->GetBuffer()->caretLine && HasLineFlag(doc->GetBuffer()->caretLine, LF_READ_ONLY));
+    EnableItem(1, valid);
+    EnableItem(kIdcReplaceNext, valid && (writable || !doc));
+    EnableItem(kIdcReplaceAll, valid);
+    EnableItem(kIdcGlobalReplaceFile, valid && m_engine.m_lastFindSucceeded && m_session.HasCurrentFile());
+}
+
+void CGlobalReplaceDlg::TakeControls() {
+    UpdateData(true);
+    m_engine.m_searchString = m_text;
+    m_engine.SetSearchBuffer(m_text);
+    m_engine.m_replaceString = m_replaceText;
+    m_engine.m_fileNamePattern = m_patterns;
+    m_engine.m_folder = m_folder;
+    m_engine.m_SubFolder = m_subFolder;
+    m_engine.m_MatchCase = m_matchCase;
+    m_engine.m_WholeWord = m_wholeWord;
+    m_engine.m_Double = m_double;
+    m_engine.m_Special = m_special;
+    m_engine.m_PromptSrc = m_promptSrc;
+    GlobalReplaceOptions& o = m_session.options;
+    o.folder = ToUtf8(m_folder);
+    o.patterns = ToUtf8(m_patterns);
+    o.subFolders = m_subFolder != 0;
+    o.encoding = 0;
+    o.replaceString = m_replaceText;
+    o.protectedFolders = protectedFolders;
+}
+
+void CGlobalReplaceDlg::Run(const std::function<void()>& op, bool addReplaceHistory) {
+    if (m_busy) return;
+    TakeControls();
+    m_busy = true;
+    m_declined = false;
+    UpdateButtons(true);
+    if (!m_session.Walking()) {
+        CSearchEngine::AddToHistory(m_engine.m_fileNameHistory, m_engine.m_fileNamePattern, false);
+        CSearchEngine::AddToHistory(m_engine.m_folderHistory, m_engine.m_folder, false);
+    }
+    m_engine.PrepareSearchString(true);
+    op();
+    if (addReplaceHistory && !m_declined) m_engine.AddReplaceHistory(false);
+    RefillBoxes();
+    m_busy = false;
+    UpdateButtons();
+}
+
+void CGlobalReplaceDlg::OnFindNext() {
+    Run([this] { m_session.FindNext(); });
+}
+
+void CGlobalReplaceDlg::OnReplaceNext() {
+    Run([this] { m_session.ReplaceNext(); });
+}
+
+void CGlobalReplaceDlg::OnReplaceAllInFile() {
+    if (!m_session.HasCurrentFile()) return;
+    Run([this] { m_session.ReplaceAllInFile(); });
+}
+
+void CGlobalReplaceDlg::OnReplaceInAllFiles() {
+    Run([this] { m_declined = !m_session.ReplaceInAllFiles(); });
+}
+
+void CGlobalReplaceDlg::OnCancel() {
+    if (!m_busy && !m_session.Walking()) {
+        m_session.m_interrupt = false;
+        m_engine.m_InEdit = m_savedInEdit;
+        m_engine.m_Direction = m_savedDirection;
+        m_engine.m_quiet = m_savedQuiet;
+        m_closed = true;
+        EndDialog(ui::kIdCancel);
+        return;
+    }
+    // Abort: the walk starts over with the next button.
+    m_session.Abort();
+    SetItemText(kIdcGlobalProgress, "");
+    UpdateButtons();
 }
 
 } // namespace q3v::ide::tools

@@ -6,6 +6,7 @@
 // pending events at most every 50 ms, so Cancel and Esc reach it while it works.
 #pragma once
 
+#include "ide/tools/global_replace_session.h"
 #include "ide/tools/search_engine.h"
 #include "ide/util/windows/qlw_dialog.h"
 
@@ -102,6 +103,56 @@ private:
     bool m_cancelled = false;
     bool m_running = false;
     QElapsedTimer m_sincePump;
+};
+
+// Stays open for a whole replace across files; its buttons drive the session. Close turns
+// into Abort while a walk is in progress.
+class CGlobalReplaceDlg : public CQlwDialog {
+    Q_OBJECT
+
+public:
+    CGlobalReplaceDlg(CSearchEngine& engine, GlobalReplaceSession& session, GlobalDialogHost& host,
+                      QWidget* owner = nullptr);
+    ~CGlobalReplaceDlg() override;
+
+    // Members exchanged with the controls (CP932 texts).
+    std::string m_text, m_replaceText, m_patterns, m_folder;
+    int m_subFolder = 0, m_matchCase = 0, m_wholeWord = 0, m_double = 0, m_special = 0;
+    int m_promptSrc = 1;
+
+    // The folders no replace writes into (set by the frame).
+    std::vector<std::string> protectedFolders;
+
+    void OnFindNext();
+    void OnReplaceNext();
+    void OnReplaceAllInFile();
+    void OnReplaceInAllFiles();
+    // Resting or walking (`walking` forces the walking state).
+    void UpdateButtons(bool walking = false);
+    bool InputValid();
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::DataExchange& dx) override;
+    void OnOK() override { OnFindNext(); }
+    void OnCancel() override;
+
+private:
+    void TakeControls();
+    void RefillBoxes();
+    void Run(const std::function<void()>& op, bool addReplaceHistory = true);
+    std::string Box(int id) const;
+    void SetBox(int id, const std::string& cp932);
+
+    CSearchEngine& m_engine;
+    GlobalReplaceSession& m_session;
+    GlobalDialogHost& m_host;
+    bool m_busy = false;
+    bool m_closed = false;
+    int m_savedInEdit = 0;
+    int m_savedDirection = 1;
+    int m_savedQuiet = 0;
+    bool m_declined = false;
 };
 
 } // namespace q3v::ide::tools
