@@ -6,6 +6,7 @@
 #include "ide/document/qlw_ini.h"
 #include "ide/editor/atom_table.h"
 #include "ide/editor/char_class.h"
+#include "ide/editor/key_record.h"
 #include "ide/editor/doc_core.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/line_node.h"
@@ -508,6 +509,93 @@ bool FillResultDocument(CQuilloDocCore& doc, const std::vector<ResultLine>& line
     return true;
 }
 
+// ---- macro records ----
+
+namespace {
+
+struct GrepKeywords {
+    uint16_t subFolder, word, matchCase, zen, special, source, display[3], encoding[5];
+};
+// "grepedit" has no sub-folder or encoding keywords.
+constexpr GrepKeywords kGrepFileKeywords = {102, 103, 104, 105, 106, 107, {108, 109, 110},
+                                            {111, 112, 113, 114, 115}};
+constexpr GrepKeywords kGrepEditKeywords = {0, 117, 118, 119, 120, 121, {122, 123, 124},
+                                            {0, 0, 0, 0, 0}};
+
+} // namespace
+
+void RecordGlobalSearch(const CSearchEngine& engine, const GlobalSearchOptions& options,
+                        GlobalSearchKind kind) {
+    if (!IsKeyRecording()) return;
+    KeyRecord r;
+    if (kind == GlobalSearchKind::project) {
+        r.keyword = kKwFindInProject;
+        RecordOperation(r);
+        return;
+    }
+    const bool files = kind == GlobalSearchKind::files;
+    const GrepKeywords& k = files ? kGrepFileKeywords : kGrepEditKeywords;
+    r.keyword = files ? kKwGrepFile : kKwGrepEdit;
+    r.codes.push_back(kMacroTextArg);
+    r.texts.push_back(engine.m_searchString);
+    if (files) {
+        r.codes.push_back(kMacroTextArg);
+        r.texts.push_back(engine.m_fileNamePattern);
+        r.codes.push_back(kMacroTextArg);
+        r.texts.push_back(engine.m_folder);
+        if (options.subFolders) r.codes.push_back(k.subFolder);
+    }
+    if (engine.m_wWholeWord) r.codes.push_back(k.word);
+    if (engine.m_wMatchCase) r.codes.push_back(k.matchCase);
+    if (engine.m_wDouble) r.codes.push_back(k.zen);
+    if (engine.m_wSpecial) r.codes.push_back(k.special);
+    if (options.dispSrc) r.codes.push_back(k.source);
+    r.codes.push_back(k.display[std::clamp(options.dispFileName, 0, 2)]);
+    // The macro language has no word for UTF-8: the automatic choice reads it too.
+    if (files) r.codes.push_back(k.encoding[options.encoding >= 1 && options.encoding <= 4 ? options.encoding : 0]);
+    RecordOperation(r);
+}
+
+bool TakePlayedGlobalSearch(CSearchEngine& engine, GlobalSearchOptions& options, bool* inEdit) {
+    KeyRecordSink* sink = GetKeyRecordSink();
+    if (!sink || !sink->IsMacroPlaying()) return false;
+    const uint16_t keyword = sink->PlayingKeyword();
+    if (keyword != kKwGrepFile && keyword != kKwGrepEdit) return false;
+    const bool files = keyword == kKwGrepFile;
+    const GrepKeywords& k = files ? kGrepFileKeywords : kGrepEditKeywords;
+    std::string text;
+    if (!sink->NextPlayedText(text)) return false;
+    engine.m_searchString = text;
+    engine.SetSearchBuffer(text);
+    if (files) {
+        std::string patterns, folder;
+        if (!sink->NextPlayedText(patterns) || !sink->NextPlayedText(folder)) return false;
+        engine.m_fileNamePattern = patterns;
+        engine.m_folder = folder;
+        // The walk takes the file system's names.
+        options.patterns.clear();
+        options.folder.clear();
+        SjisToUtf8(patterns, options.patterns);
+        SjisToUtf8(folder, options.folder);
+        options.subFolders = sink->PlayedOption(k.subFolder);
+        engine.m_SubFolder = options.subFolders ? 1 : 0;
+        options.encoding = 0;
+        for (int e = 1; e <= 4; ++e)
+            if (sink->PlayedOption(k.encoding[e])) options.encoding = e;
+    }
+    engine.m_WholeWord = sink->PlayedOption(k.word);
+    engine.m_MatchCase = sink->PlayedOption(k.matchCase);
+    engine.m_Double = sink->PlayedOption(k.zen);
+    engine.m_Special = sink->PlayedOption(k.special);
+    options.dispSrc = sink->PlayedOption(k.source);
+    engine.m_DispSrc = options.dispSrc ? 1 : 0;
+    options.dispFileName = sink->PlayedOption(k.display[1]) ? 1 : sink->PlayedOption(k.display[2]) ? 2 : 0;
+    engine.m_DispFileName = options.dispFileName;
+    if (inEdit) *inEdit = !files;
+    engine.m_InEdit = files ? 0 : 1;
+    return true;
+}
+
 // ---- the run ----
 
 bool GlobalSearchRun::Stopped() {
@@ -545,6 +633,22 @@ void GlobalSearchRun::WriteHitLine(std::string_view text, const std::string& nam
 }
 
 bool GlobalSearchRun::MatchText(std::string_view text) {
+    // Without folding a match holds the pattern's bytes as they stand: a line without them
+    // needs no column map and no matcher.
+    if (m_literal && (text.size() < m_engine.Pattern().size() ||
+                      !memmem(text.data(), text.size(), m_engine.Pattern().data(), m_engine.Pattern().size())))
+        return false;
+    // Folding only ASCII case: both sides upper-cased byte by byte hold a match's bytes too.
+    if (m_upperLiteral) {
+        if (text.size() < m_upperPattern.size()) return false;
+        m_upperLine.resize(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            m_upperLine[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        }
+        if (!memmem(m_upperLine.data(), m_upperLine.size(), m_upperPattern.data(), m_upperPattern.size()))
+            return false;
+    }
     const int length = m_engine.LoadText(text, 0);
     int column = 0, regexLength = 0;
     return m_engine.MatchInLine(&column, &regexLength, length, 0) == kMatchFound;
@@ -772,7 +876,15 @@ bool GlobalSearchRun::Prepare() {
     m_savedTextFromFile = m_engine.m_textFromFile;
     m_engine.m_textFromFile = 1;
     m_engine.m_noFoldCheck = 0;
-    if (m_engine.PreparePattern()) return true;
+    if (m_engine.PreparePattern()) {
+        const bool plain = !m_engine.m_wSpecial && m_engine.m_wDouble && !m_engine.Pattern().empty();
+        m_literal = plain && m_engine.m_wMatchCase;
+        m_upperLiteral = plain && !m_engine.m_wMatchCase;
+        m_upperPattern = m_engine.Pattern();
+        for (char& c : m_upperPattern)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return true;
+    }
     m_engine.m_textFromFile = m_savedTextFromFile;
     return false;
 }

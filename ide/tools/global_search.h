@@ -137,6 +137,22 @@ private:
 // ran out.
 bool FillResultDocument(CQuilloDocCore& doc, const std::vector<ResultLine>& lines);
 
+// ---- macro records ----
+struct GlobalSearchOptions;
+inline constexpr uint16_t kKwGrepFile = 101;
+inline constexpr uint16_t kKwGrepEdit = 116;
+inline constexpr uint16_t kKwFindInProject = 129;
+enum class GlobalSearchKind { files, document, project };
+// The run as a macro operation, when keys are being recorded: "grepfile" with the search
+// string, the file patterns and the folder (the engine's CP932 texts), "grepedit" with the
+// search string, "findinproject" alone; then the option keywords that apply, in their order.
+void RecordGlobalSearch(const CSearchEngine& engine, const GlobalSearchOptions& options,
+                        GlobalSearchKind kind);
+// While a "grepfile" or "grepedit" plays: its strings into the engine (search string,
+// patterns, folder) and its options into the engine and `options` (no display keyword is
+// `DispFileName` 0, no encoding keyword the automatic one). False when neither plays.
+bool TakePlayedGlobalSearch(CSearchEngine& engine, GlobalSearchOptions& options, bool* inEdit);
+
 // ---- one search across files ----
 struct GlobalSearchOptions {
     std::string folder;
@@ -210,6 +226,10 @@ private:
     bool m_interrupt = false;
     bool m_titleSearch = false;
     bool m_inEdit = false;
+    // The pattern is matched byte for byte (no case or width folding, no expression).
+    bool m_literal = false;
+    bool m_upperLiteral = false;
+    std::string m_upperPattern, m_upperLine;
     bool m_plainDocument = false;
     int m_kind = kSearchKindPlain;
     long m_lineCounter = 0;

@@ -118,9 +118,20 @@ void CFrameGlobalTools::SearchProject(const std::string& word) {
     engine.m_searchString = keep;
 }
 
+bool CFrameGlobalTools::PlayGlobalSearch(uint16_t keyword) {
+    if (keyword != kKwGrepFile && keyword != kKwGrepEdit) return false;
+    GlobalSearchOptions played;
+    bool inEdit = false;
+    if (!TakePlayedGlobalSearch(search_.Engine(), played, &inEdit)) return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SearchAndShow([] { return false; }, nullptr, false, &played);
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
 CQuilloDoc* CFrameGlobalTools::SearchAndShow(const std::function<bool()>& interrupted,
                                              const std::function<void(const std::string&)>& progress,
-                                             bool projectSearch) {
+                                             bool projectSearch, const GlobalSearchOptions* played) {
     CSearchEngine& engine = search_.Engine();
     GlobalSearchOptions options;
     options.folder = Utf8(engine.m_folder);
@@ -128,7 +139,7 @@ CQuilloDoc* CFrameGlobalTools::SearchAndShow(const std::function<bool()>& interr
     options.subFolders = engine.m_SubFolder != 0;
     options.dispSrc = engine.m_DispSrc != 0;
     options.dispFileName = engine.m_DispFileName;
-    options.encoding = projectSearch ? 0 : encoding_;
+    options.encoding = projectSearch ? 0 : played ? played->encoding : encoding_;
     options.backupExtension = editors_.App().EnvString("BackupExt", ".bkl");
 
     CQuilloDoc* active = editors_.ActiveDocument();
@@ -162,6 +173,9 @@ CQuilloDoc* CFrameGlobalTools::SearchAndShow(const std::function<bool()>& interr
         result = run.SearchFiles(options);
     }
     if (result == 1) return nullptr;
+    RecordGlobalSearch(engine, options,
+                       inEdit ? GlobalSearchKind::document
+                              : projectSearch ? GlobalSearchKind::project : GlobalSearchKind::files);
     const std::string search = Utf8(engine.SearchBuffer());
     if (result == 2) {
         if (inEdit) ShowMessageBoxStrings(kMsgNotFoundInDocument, Utf8(name), search);

@@ -45,6 +45,8 @@ public:
     void RunGlobalReplace();
     // Command 32932 with the frame's search word (CP932).
     void SearchProject(const std::string& word);
+    // A played "grepfile" or "grepedit": the search with the played parameters.
+    bool PlayGlobalSearch(uint16_t keyword);
     // Command 32903: the navigator starts over, else the setup dialog.
     void StartFileCompare();
     CFileCompare& FileCompare() { return *compare_; }
@@ -58,7 +60,7 @@ public:
     // nothing was found: the message was shown). Public for the window tests.
     CQuilloDoc* SearchAndShow(const std::function<bool()>& interrupted,
                               const std::function<void(const std::string&)>& progress,
-                              bool projectSearch);
+                              bool projectSearch, const GlobalSearchOptions* played = nullptr);
 
     // tools::GlobalDialogHost
     std::string SearchBoxText() override;

@@ -310,9 +310,9 @@ bool FrameMacroCommands::ActivateWindow(const std::string& name, bool readOnly, 
     return false;
 }
 
-bool FrameMacroCommands::RunObjectStep(uint16_t, macro::CMacroRecorder&) {
-    // The search, grouping and mark objects are not part of the environment yet.
-    return false;
+bool FrameMacroCommands::RunObjectStep(uint16_t keyword, macro::CMacroRecorder&) {
+    // The grouping and mark objects are not part of the environment yet.
+    return objectStep && objectStep(keyword);
 }
 
 // ---- recording ----

@@ -3,6 +3,8 @@
 // frame, views and services a recording or a playback reaches.
 #pragma once
 
+#include <functional>
+
 #include "ide/editor/key_record.h"
 #include "ide/macro/macro_recorder.h"
 #include "ui/core/command.h"
@@ -79,6 +81,8 @@ public:
     bool GetCaret(macro::MacroCaret& caret) override;
     bool ActivateWindow(const std::string& name, bool readOnly, uint32_t number) override;
     bool RunObjectStep(uint16_t keyword, macro::CMacroRecorder& recorder) override;
+    // The played steps of the objects outside this class (the searches across files).
+    std::function<bool(uint16_t keyword)> objectStep;
 
     // KeyRecordSink
     void Record(const KeyRecord& record) override;

@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
     CFrameGlobalTools globalTools(frame, editors, search);
     frame.BarSupport().SetGlobalTools(&globalTools);
     globalTools.searchBoxText = [&frame] { return frame.GetSearchComboText(); };
+    macros.objectStep = [&globalTools](uint16_t keyword) { return globalTools.PlayGlobalSearch(keyword); };
     workspaceFrame.findFromToolbar = [&search](const std::string& text) { search.FindDirect(text); };
     AppWorkspace workspace(workspaceFrame, deviceRegistry);
     workspaceFrame.SetWorkspace(&workspace);
