@@ -654,9 +654,32 @@ bool GlobalSearchRun::MatchText(std::string_view text) {
     return m_engine.MatchInLine(&column, &regexLength, length, 0) == kMatchFound;
 }
 
+bool GlobalSearchRun::CannotHold(int fd) {
+    // An ASCII pattern matched without folding (or folding ASCII case only) reads the same
+    // in every encoding but UTF-16, whose files hold zero bytes: a file of another
+    // encoding whose bytes lack the pattern has no line that holds it.
+    if (!m_asciiLiteral) return false;
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kWholeFileCheckBytes) return false;
+    m_fileBytes.resize(size_t(st.st_size));
+    size_t got = 0;
+    while (got < m_fileBytes.size()) {
+        const ssize_t n = pread(fd, m_fileBytes.data() + got, m_fileBytes.size() - got, off_t(got));
+        if (n <= 0) return false;
+        got += size_t(n);
+    }
+    if (memchr(m_fileBytes.data(), 0, got)) return false;
+    const std::string& needle = m_literal ? m_engine.Pattern() : m_upperPattern;
+    if (m_upperLiteral)
+        for (char& c : m_fileBytes)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return !memmem(m_fileBytes.data(), got, needle.data(), needle.size());
+}
+
 void GlobalSearchRun::SearchFileLines(const std::string& path, int kind) {
     Fd fd(path);
     if (fd.get() < 0) return;
+    if (CannotHold(fd.get())) return;
     TextLineReader reader;
     if (!reader.Open(fd.get(), nullptr)) return;
     int encoding = ReaderEncoding(m_options.encoding);
@@ -883,6 +906,9 @@ bool GlobalSearchRun::Prepare() {
         m_upperPattern = m_engine.Pattern();
         for (char& c : m_upperPattern)
             if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        m_asciiLiteral = (m_literal || m_upperLiteral) &&
+                         std::all_of(m_upperPattern.begin(), m_upperPattern.end(),
+                                     [](char c) { return uint8_t(c) >= 0x20 && uint8_t(c) < 0x80; });
         return true;
     }
     m_engine.m_textFromFile = m_savedTextFromFile;

@@ -229,7 +229,12 @@ private:
     // The pattern is matched byte for byte (no case or width folding, no expression).
     bool m_literal = false;
     bool m_upperLiteral = false;
+    bool m_asciiLiteral = false;
     std::string m_upperPattern, m_upperLine;
+    // A whole file, for the check that it cannot hold the pattern.
+    bool CannotHold(int fd);
+    std::string m_fileBytes;
+    static constexpr int64_t kWholeFileCheckBytes = 8 << 20;
     bool m_plainDocument = false;
     int m_kind = kSearchKindPlain;
     long m_lineCounter = 0;
