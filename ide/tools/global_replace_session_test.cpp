@@ -310,3 +310,44 @@ TEST(GlobalResultFill, TitlesOpenWithTheirHitsAndTheCaretAboveTheSummary) {
 
 } // namespace
 } // namespace q3v::ide
+
+namespace q3v::ide {
+namespace {
+
+// An ASCII pattern is first looked for in a file's bytes; a file of any encoding that holds
+// it must still give its hits, one that does not gives none.
+TEST(GlobalSearchAsciiPattern, EveryEncodingStillGivesItsHits) {
+    char tmpl[] = "/tmp/q3v_ascii_hits_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl;
+    const std::string utf16 = std::string("\xFF\xFE", 2) + std::string("x\0\r\0\n\0N\0e\0e\0d\0l\0e\0\r\0\n\0", 20);
+    WriteFile(root + "/a_sjis.c", "\x8C\x9F\x8D\xF5\r\nfind Needle\r\n");
+    WriteFile(root + "/b_euc.c", "\xB8\xA1\xBA\xF7\nNeedle here\n");
+    WriteFile(root + "/c_jis.c", "\x1B$B8!:w\x1B(B\rNeedle\r");
+    WriteFile(root + "/d_utf16.c", utf16);
+    WriteFile(root + "/e_utf8.c", "\xE6\xA4\x9C\xE7\xB4\xA2\nNeedle\n");
+    WriteFile(root + "/f_split.c", "Nee\ndle\n");
+    testing::ScriptedSearchHost host;
+    HostedEngine engine(&host);
+    for (int matchCase : {1, 0}) {
+        engine.m_MatchCase = matchCase;
+        engine.SetSearchBuffer(matchCase ? "Needle" : "nEEDLE");
+        GlobalSearchRun run(engine);
+        GlobalSearchOptions o;
+        o.folder = root;
+        o.patterns = "*.c";
+        o.dispFileName = 2;
+        ASSERT_EQ(run.SearchFiles(o), 3);
+        std::string dump = run.Result().Dump();
+        for (size_t p; (p = dump.find(root)) != std::string::npos;) dump.replace(p, root.size(), "R");
+        EXPECT_EQ(dump,
+                  "1\tR/a_sjis.c(2): find Needle\n1\tR/b_euc.c(2): Needle here\n1\tR/c_jis.c(2): Needle\n"
+                  "1\tR/d_utf16.c(2): Needle\n1\tR/e_utf8.c(2): Needle\n1\t\n1\t6 "
+                  "\x8C\xC2\x82\xCC\xCC\xA7\xB2\xD9\x82\xF0\x8C\x9F\x8D\xF5\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81\x42\n")
+            << "match case " << matchCase;
+    }
+    fs::remove_all(root);
+}
+
+} // namespace
+} // namespace q3v::ide
