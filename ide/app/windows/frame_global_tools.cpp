@@ -102,7 +102,17 @@ void CFrameGlobalTools::RunGlobalSearch() {
         },
         &frame_);
     searching.setObjectName("searching-dialog");
+    deferMessages_ = true;
     searching.DoModal();
+    deferMessages_ = false;
+    ShowPendingMessage();
+}
+
+void CFrameGlobalTools::ShowPendingMessage() {
+    if (!notFound_) return;
+    const auto show = std::move(notFound_);
+    notFound_ = nullptr;
+    show();
 }
 
 void CFrameGlobalTools::SearchProject(const std::string& word) {
@@ -178,8 +188,14 @@ CQuilloDoc* CFrameGlobalTools::SearchAndShow(const std::function<bool()>& interr
                               : projectSearch ? GlobalSearchKind::project : GlobalSearchKind::files);
     const std::string search = Utf8(engine.SearchBuffer());
     if (result == 2) {
-        if (inEdit) ShowMessageBoxStrings(kMsgNotFoundInDocument, Utf8(name), search);
-        else ShowMessageBoxNumStr(kMsgNotFoundInFiles, run.FileCount(), search);
+        // Shown once the searching dialog has gone (at once without one).
+        const int files = run.FileCount();
+        const std::string docName = Utf8(name);
+        notFound_ = [inEdit, files, docName, search] {
+            if (inEdit) ShowMessageBoxStrings(kMsgNotFoundInDocument, docName, search);
+            else ShowMessageBoxNumStr(kMsgNotFoundInFiles, files, search);
+        };
+        if (!deferMessages_) ShowPendingMessage();
         return nullptr;
     }
     std::string title;

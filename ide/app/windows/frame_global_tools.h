@@ -117,6 +117,10 @@ private:
     std::unique_ptr<GlobalReplaceSession> session_;
     uint64_t historyDoc_ = 0;
     int waitDepth_ = 0;
+    // I3202/I3201 waits while the searching dialog is up.
+    bool deferMessages_ = false;
+    std::function<void()> notFound_;
+    void ShowPendingMessage();
     int encoding_ = 0;
     bool underlineStored_ = false;
 };
