@@ -396,6 +396,7 @@ void CFrameGlobalTools::ShowNavigator() {
     if (!navigator_) {
         navigator_ = new tools::CFileCompareDlg(*compare_, *this, &frame_);
         navigator_->setObjectName("file-compare-navigator");
+        navigator_->placement = &search_.Engine();
     }
     navigator_->Create();
     navigator_->show();

@@ -8,19 +8,6 @@
 
 namespace q3v::ide::tools {
 
-namespace {
-
-struct SavedPlace {
-    bool set = false;
-    int x = 0, y = 0;
-};
-SavedPlace& Place() {
-    static SavedPlace place;
-    return place;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- 486
 
 CFileCompareSetDlg::CFileCompareSetDlg(CFileCompare& engine, FileCompareHost& host, QWidget* owner)
@@ -144,20 +131,29 @@ CFileCompareDlg::CFileCompareDlg(CFileCompare& engine, FileCompareHost& host, QW
     OnNotify(kIdcCompareDetails, ui::kBnClicked, [this] { Restart(); });
 }
 
-bool CFileCompareDlg::SavedPosition(int* x, int* y) {
-    if (!Place().set) return false;
-    *x = Place().x;
-    *y = Place().y;
-    return true;
+DialogRect CFileCompareDlg::WindowRect() {
+    const QRect r = frameGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void CFileCompareDlg::MoveTo(int left, int top, int width, int height) {
+    move(left, top);
+    resize(width, height);
 }
 
 bool CFileCompareDlg::OnInitDialog() {
     CQlwDialog::OnInitDialog();
-    if (Place().set) move(Place().x, Place().y);
-    else if (parentWidget()) {
-        // Beside the owner's right edge, clear of the two halves' text.
-        const QRect owner = parentWidget()->frameGeometry();
-        move(owner.right() - width() - 24, owner.top() + 80);
+    DialogRect r = WindowRect();
+    const bool placed = placement && placement->KeepDialogPosition(&r, this, kPlaceKind, CSearchEngine::kPlaceLoad) &&
+                        placement->KeepDialogPosition(&r, this, kPlaceKind, CSearchEngine::kPlaceApply);
+    if (!placed) {
+        if (parentWidget()) {
+            // Beside the owner's right edge, clear of the two halves' text.
+            const QRect owner = parentWidget()->frameGeometry();
+            move(owner.right() - width() - 24, owner.top() + 80);
+        }
+        r = WindowRect();
+        if (placement) placement->KeepDialogPosition(&r, this, kPlaceKind, CSearchEngine::kPlaceKeep);
     }
     m_model.Init();
     return true;
@@ -175,7 +171,11 @@ void CFileCompareDlg::hideEvent(QHideEvent* event) {
     CQlwDialog::hideEvent(event);
     if (!m_shown) return;
     m_shown = false;
-    Place() = {true, pos().x(), pos().y()};
+    DialogRect r = WindowRect();
+    if (placement) {
+        placement->KeepDialogPosition(&r, this, kPlaceKind, CSearchEngine::kPlaceKeep);
+        placement->KeepDialogPosition(&r, this, kPlaceKind, CSearchEngine::kPlaceSave);
+    }
     m_model.Destroyed();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ide/tools/file_compare_setup.h"
+#include "ide/tools/search_engine.h"
 #include "ide/util/windows/qlw_dialog.h"
 
 #include <functional>
@@ -39,7 +40,7 @@ private:
     bool m_filling = false;
 };
 
-class CFileCompareDlg : public CQlwDialog {
+class CFileCompareDlg : public CQlwDialog, public PlacedDialog {
     Q_OBJECT
 
 public:
@@ -48,8 +49,13 @@ public:
     FileCompareNavigatorModel& Model() { return m_model; }
     // The same as the Details button.
     void Restart() { m_model.Restart(); }
-    // Where the navigator stood when it last closed; none when never shown.
-    static bool SavedPosition(int* x, int* y);
+    // The search engine keeps the navigator's place ("FileCompareX", "FileCompareY").
+    CSearchEngine* placement = nullptr;
+    static constexpr int kPlaceKind = 5;
+
+    // PlacedDialog
+    DialogRect WindowRect() override;
+    void MoveTo(int left, int top, int width, int height) override;
 
 protected:
     bool OnInitDialog() override;
