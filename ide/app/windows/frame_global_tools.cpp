@@ -385,8 +385,12 @@ void CFrameGlobalTools::SetWaitCursor(bool on) {
 
 void CFrameGlobalTools::RunSetupDialog() {
     tools::CFileCompareSetDlg dlg(*compare_, *this, &frame_);
-    dlg.browse = [this](int* readOnly, int* encoding, int* layering) {
+    dlg.browse = [this](int* readOnly, int* encoding, int* layering) -> std::string {
         *readOnly = *encoding = *layering = 0;
+        if (editors_.App().m_docList.size() >= CQuilloApp::kMaxDocuments) {
+            ShowMessageBox(2002);  // F0201: the browse ends
+            return {};
+        }
         return QFileDialog::getOpenFileName(&frame_, QString::fromUtf8("ﾌｧｲﾙを開く")).toStdString();
     };
     dlg.DoModal();
