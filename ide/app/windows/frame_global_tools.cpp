@@ -166,7 +166,8 @@ CQuilloDoc* CFrameGlobalTools::SearchAndShow(const std::function<bool()>& interr
         CSearchEngine::AddToHistory(engine.m_folderHistory, engine.m_folder, false);
     }
     engine.SetSearchBuffer(engine.m_searchString);
-    engine.PrepareSearchString(false);
+    // The project search leaves the histories alone.
+    if (!projectSearch) engine.PrepareSearchString(false);
 
     GlobalSearchRun run(engine);
     run.interrupted = interrupted;
