@@ -97,6 +97,17 @@ void CQuilloApp::OnFileNew() {
     RecordOperation(record);
 }
 
+CQuilloDoc* CQuilloApp::NewUntitledDocument(const std::string& title) {
+    CQuilloDoc* doc = NewEmptyEditorDocument();
+    if (!doc || !LoadInto(*doc, "", 0, false, false)) return nullptr;
+    TitleUntitled(*doc);
+    if (!title.empty()) {
+        doc->UpdateTitle(title, 11);
+        m_services.UpdateTitleText(*doc, title);
+    }
+    return doc;
+}
+
 bool CQuilloApp::OpenFile(CQuilloDoc* doc, const std::string& path, int encoding, int mode,
                           bool readOnly, bool layered, bool warn) {
     if (!isFile(path)) {

@@ -43,13 +43,32 @@ std::string CQuilloApp::EnvString(const char* key, const char* fallback) {
 }
 
 void CQuilloApp::RegisterDocument(CQuilloDoc& doc) {
-    if (std::find(m_docList.begin(), m_docList.end(), &doc) == m_docList.end())
+    if (std::find(m_docList.begin(), m_docList.end(), &doc) == m_docList.end()) {
         m_docList.push_back(&doc);
+        m_docIds.push_back(++m_lastDocId);
+    }
 }
 
 void CQuilloApp::UnregisterDocument(CQuilloDoc& doc) {
-    std::erase(m_docList, &doc);
+    const auto it = std::find(m_docList.begin(), m_docList.end(), &doc);
+    if (it != m_docList.end()) {
+        const auto at = it - m_docList.begin();
+        m_docList.erase(it);
+        if (size_t(at) < m_docIds.size()) m_docIds.erase(m_docIds.begin() + at);
+    }
     ForgetOutputWindow(&doc);
+}
+
+uint64_t CQuilloApp::DocumentId(const CQuilloDoc* doc) const {
+    for (size_t i = 0; i < m_docList.size() && i < m_docIds.size(); ++i)
+        if (m_docList[i] == doc) return m_docIds[i];
+    return 0;
+}
+
+CQuilloDoc* CQuilloApp::DocumentById(uint64_t id) const {
+    for (size_t i = 0; id && i < m_docList.size() && i < m_docIds.size(); ++i)
+        if (m_docIds[i] == id) return m_docList[i];
+    return nullptr;
 }
 
 void CQuilloApp::NextUntitledNumber() {

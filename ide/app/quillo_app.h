@@ -56,6 +56,8 @@ public:
 
     // State.
     std::vector<CQuilloDoc*> m_docList; // open editor documents, in registration order
+    std::vector<uint64_t> m_docIds;     // their ids, in the same order
+    uint64_t m_lastDocId = 0;
     int m_untitledNumber = 1;           // the next Untitled document's number, 1..99
     unsigned char m_changeCheck = 1;    // the check for files changed on disk may run
     unsigned char m_askBeforeLayering = 1;
@@ -82,6 +84,12 @@ public:
     void RegisterDocument(CQuilloDoc& doc);
     // Called by the close of a document.
     void UnregisterDocument(CQuilloDoc& doc);
+    // The id the list gave the document when it was registered, 0 when it is not open. Ids
+    // are never given twice, so a document made later at a closed one's address has
+    // another.
+    uint64_t DocumentId(const CQuilloDoc* doc) const;
+    // The open document of an id, or null once it has closed.
+    CQuilloDoc* DocumentById(uint64_t id) const;
     void NextUntitledNumber();
     int GetUntitledNumber() const { return m_untitledNumber; }
     // Each open document, at most 64, refreshes its window title (key recording shown).
@@ -111,6 +119,9 @@ public:
                   bool readOnly, bool layered, bool warn);
     // Null when 64 documents are open (F0201 shown) or none could be made.
     CQuilloDoc* NewEmptyEditorDocument();
+    // A new empty Untitled document in its window, as File New makes it but without a
+    // macro record; then titled `title` when one is given. Null as above.
+    CQuilloDoc* NewUntitledDocument(const std::string& title = {});
     int BuildFileFilter(std::string& filter);
     bool RestoreAutoSavedFiles();
     CQuilloDoc* OpenAutoSaveCopy(const std::string& path);

@@ -21,6 +21,27 @@ TEST_F(AppDocs, RegisteringKeepsOrderAndEachDocumentOnce) {
     EXPECT_EQ(app.m_docList, (std::vector<CQuilloDoc*>{&b}));
 }
 
+TEST_F(AppDocs, DocumentIdsAreNeverGivenTwice) {
+    CQuilloDoc& a = NewDoc();
+    CQuilloDoc& b = NewDoc();
+    app.RegisterDocument(a);
+    app.RegisterDocument(b);
+    const uint64_t idA = app.DocumentId(&a), idB = app.DocumentId(&b);
+    EXPECT_NE(idA, 0u);
+    EXPECT_NE(idA, idB);
+    EXPECT_EQ(app.DocumentById(idB), &b);
+    // The same object registered again (as a document made at a closed one's address would
+    // be) is another document: the old id names nothing.
+    app.UnregisterDocument(a);
+    EXPECT_EQ(app.DocumentId(&a), 0u);
+    EXPECT_EQ(app.DocumentById(idA), nullptr);
+    app.RegisterDocument(a);
+    EXPECT_NE(app.DocumentId(&a), idA);
+    EXPECT_EQ(app.DocumentById(idA), nullptr);
+    EXPECT_EQ(app.DocumentById(idB), &b);
+    EXPECT_EQ(app.DocumentById(0), nullptr);
+}
+
 // Open Untitled documents' numbers (in list order), the counter before, the counter after.
 struct UntitledCase {
     const char* name;

@@ -30,8 +30,9 @@ constexpr StatusText kStatusTexts[] = {
     {kStatusBadExtension, "ﾌｧｲﾙ %s の拡張子は無効です。", 1},
     {kStatusSystemFile, "ﾌｧｲﾙ %s はｼｽﾃﾑ･ﾌｧｲﾙのため無効です。", 1},
     {kStatusHiddenFile, "ﾌｧｲﾙ %s は隠しﾌｧｲﾙのため無効です。", 1},
-    {kStatusReadOnly, "ﾌｧｲﾙ %s は読み取り専用のため無効です。", 1},
+    {kStatusReadOnlyFile, "ﾌｧｲﾙ %s は読み取り専用のため無効です。", 1},
     {kStatusBinaryFile, "ﾌｧｲﾙ %s はﾊﾞｲﾅﾘ･ﾌｧｲﾙのため無効です。", 1},
+    {kStatusNotFound, "ﾌｧｲﾙ %s に文字列が見つかりません。", 1},
     {kStatusReplaced, "ﾌｧｲﾙ %s を置換しました。 Replaced:%d/Found:%d", 2},
     {kStatusClosed, "ﾌｧｲﾙ %s を閉じました。 Found:%d", 2},
     {kStatusOpenSkipped, "編集中ﾌｧｲﾙ %s の置換をｽｷｯﾌﾟしました。", 1},
@@ -43,6 +44,7 @@ constexpr StatusText kStatusTexts[] = {
     {kStatusAbortedFound, "ﾌｧｲﾙ %s の処理を中断しました。 Found:%d", 2},
     {kStatusOpenAbortedFound, "編集中ﾌｧｲﾙ %s の処理を中断しました。 Found:%d", 2},
     {kStatusWouldChangeOnSave, "ﾌｧｲﾙ %s は保存すると内容が変わるため置換しません。", 1},
+    {kStatusSaveFailed, "ﾌｧｲﾙ %s を保存できませんでした。 Replaced:%d/Found:%d", 2},
 };
 
 bool HasWildcard(std::string_view s) {
@@ -114,11 +116,11 @@ int CheckReplaceFile(const std::string& path, const std::vector<std::string>& pr
     if (ClassifyReplaceExtension(path) == -1) return kStatusBadExtension;
     if (IsHiddenName(NameOf(path))) return kStatusHiddenFile;
     struct stat st{};
-    if (stat(path.c_str(), &st) != 0) return kStatusReadOnly;
+    if (stat(path.c_str(), &st) != 0) return kStatusReadOnlyFile;
     // The permission bits decide, so a file marked read-only stays unchanged even for a
     // user whom the system would let write it.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0)
-        return kStatusReadOnly;
+        return kStatusReadOnlyFile;
     return 0;
 }
 
@@ -178,6 +180,7 @@ int GlobalReplaceWalk::Start(const GlobalReplaceOptions& options) {
     m_options = options;
     m_history = GlobalResultDocument();
     m_walking = false;
+    m_fileCount = 0;
     m_patternError = CheckReplacePatterns(options.patterns);
     if (m_patternError) return kStopped;
     auto label = [](const char* utf8, std::string_view value) {
@@ -210,6 +213,7 @@ int GlobalReplaceWalk::NextFile() {
         if (interrupted && interrupted()) return kStopped;
         if (!m_walk.Next(&folder, &path)) break;
         if (path.size() >= kGlobalPathBytes) continue;
+        ++m_fileCount;
         if (InProtectedFolder(path, m_options.protectedFolders)) {
             WriteStatus(kStatusBadFolder, path);
             continue;

@@ -16,8 +16,9 @@ inline constexpr int kStatusBadFolder = 5030;
 inline constexpr int kStatusBadExtension = 5031;
 inline constexpr int kStatusSystemFile = 5032;
 inline constexpr int kStatusHiddenFile = 5033;
-inline constexpr int kStatusReadOnly = 5034;
+inline constexpr int kStatusReadOnlyFile = 5034;
 inline constexpr int kStatusBinaryFile = 5035;
+inline constexpr int kStatusNotFound = 5036;
 inline constexpr int kStatusReplaced = 5037;
 inline constexpr int kStatusClosed = 5038;
 inline constexpr int kStatusOpenSkipped = 5039;
@@ -31,6 +32,8 @@ inline constexpr int kStatusOpenAbortedFound = 5046;
 // Lines of our own (not in the string table): a file the editor would not write back
 // unchanged, so the replace leaves it alone.
 inline constexpr int kStatusWouldChangeOnSave = -1;
+// A save of a replaced file that failed: the document stays open and modified.
+inline constexpr int kStatusSaveFailed = -2;
 
 // Pattern errors, shown as E1200, E1201 and E1202.
 inline constexpr int kMsgPatternQlwWithOthers = 2116;
@@ -98,6 +101,9 @@ public:
     int NextFile();
 
     int PatternError() const { return m_patternError; }
+    // Files the walk has looked at so far (passed over or searched).
+    int FileCount() const { return m_fileCount; }
+    bool Walking() const { return m_walking; }
     const std::string& CurrentPath() const { return m_currentPath; }
     bool CurrentIsOpen() const { return m_currentOpen; }
     GlobalResultDocument& History() { return m_history; }
@@ -114,6 +120,7 @@ private:
     GlobalFolderWalk m_walk;
     GlobalResultDocument m_history;
     int m_patternError = 0;
+    int m_fileCount = 0;
     bool m_walking = false;
     std::string m_currentPath;
     bool m_currentOpen = false;

@@ -81,8 +81,8 @@ TEST(GlobalReplaceChecks, FilesPassedOver) {
         {plain, {root}, kStatusBadFolder},
         {exe, {}, kStatusBadExtension},
         {hidden, {}, kStatusHiddenFile},
-        {ro, {}, kStatusReadOnly},
-        {root + "/gone.c", {}, kStatusReadOnly},
+        {ro, {}, kStatusReadOnlyFile},
+        {root + "/gone.c", {}, kStatusReadOnlyFile},
     };
     for (const Case& c : cases) EXPECT_EQ(CheckReplaceFile(c.path, c.protect), c.status) << c.path;
     fs::remove_all(root);
@@ -218,7 +218,7 @@ TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
         {kStatusHiddenFile, "/.hid.c"},
         {kStatusBinaryFile, "/bin.c"},
         {kStatusWouldChangeOnSave, "/mixed.c"},
-        {kStatusReadOnly, "/ro.c"},
+        {kStatusReadOnlyFile, "/ro.c"},
         {kStatusBadFolder, "/sys/x.c"},
     };
     for (size_t i = 0; i < 5; ++i)

@@ -4,7 +4,13 @@
 #include "ide/document/encoding.h"
 #include "ide/document/line_reader.h"
 #include "ide/document/qlw_ini.h"
+#include "ide/editor/atom_table.h"
 #include "ide/editor/char_class.h"
+#include "ide/editor/key_record.h"
+#include "ide/editor/doc_core.h"
+#include "ide/editor/line_functions.h"
+#include "ide/editor/line_node.h"
+#include "ide/editor/quillo_buffer.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -453,6 +459,143 @@ std::string GlobalResultDocument::Dump() const {
     return out;
 }
 
+bool FillResultDocument(CQuilloDocCore& doc, const std::vector<ResultLine>& lines) {
+    CQuilloBuffer& b = *doc.GetBuffer();
+    if (b.firstLine) doc.FreeLines(b.firstLine);
+    b.firstLine = b.topLine = b.caretLine = b.blockStartLine = b.blockEndLine = nullptr;
+    LINENODE* first = nullptr;
+    LINENODE* title = nullptr;  // the last level-1 line
+    LINENODE* child = nullptr;  // the last line of its layer
+    LINENODE* previous = nullptr;
+    LINENODE* beforeLast = nullptr;
+    for (const ResultLine& r : lines) {
+        LINENODE* n = doc.AllocLine();
+        if (!n) return false;
+        doc.SetLineString(n, 0, r.text);
+        SetLineFlags(n, 0);
+        if (r.level >= 2 && title) {
+            n->level = 2;
+            if (child) {
+                child->next = n;
+                n->back = child;
+            } else {
+                title->firstChild = n;
+                n->back = title;
+                AddLineFlags(title, LF_TITLE | LF_OPEN);
+            }
+            child = n;
+        } else {
+            n->level = 1;
+            if (title) {
+                title->next = n;
+                n->back = title;
+            } else {
+                first = n;
+            }
+            title = n;
+            child = nullptr;
+        }
+        beforeLast = previous;
+        previous = n;
+    }
+    if (!first) {
+        first = doc.AllocLine();
+        if (!first) return false;
+        first->level = 1;
+    }
+    b.firstLine = b.topLine = first;
+    b.caretLine = beforeLast ? beforeLast : (previous ? previous : first);
+    doc.CountVisibleLines();
+    return true;
+}
+
+// ---- macro records ----
+
+namespace {
+
+struct GrepKeywords {
+    uint16_t subFolder, word, matchCase, zen, special, source, display[3], encoding[5];
+};
+// "grepedit" has no sub-folder or encoding keywords.
+constexpr GrepKeywords kGrepFileKeywords = {102, 103, 104, 105, 106, 107, {108, 109, 110},
+                                            {111, 112, 113, 114, 115}};
+constexpr GrepKeywords kGrepEditKeywords = {0, 117, 118, 119, 120, 121, {122, 123, 124},
+                                            {0, 0, 0, 0, 0}};
+
+} // namespace
+
+void RecordGlobalSearch(const CSearchEngine& engine, const GlobalSearchOptions& options,
+                        GlobalSearchKind kind) {
+    if (!IsKeyRecording()) return;
+    KeyRecord r;
+    if (kind == GlobalSearchKind::project) {
+        r.keyword = kKwFindInProject;
+        RecordOperation(r);
+        return;
+    }
+    const bool files = kind == GlobalSearchKind::files;
+    const GrepKeywords& k = files ? kGrepFileKeywords : kGrepEditKeywords;
+    r.keyword = files ? kKwGrepFile : kKwGrepEdit;
+    r.codes.push_back(kMacroTextArg);
+    r.texts.push_back(engine.m_searchString);
+    if (files) {
+        r.codes.push_back(kMacroTextArg);
+        r.texts.push_back(engine.m_fileNamePattern);
+        r.codes.push_back(kMacroTextArg);
+        r.texts.push_back(engine.m_folder);
+        if (options.subFolders) r.codes.push_back(k.subFolder);
+    }
+    if (engine.m_wWholeWord) r.codes.push_back(k.word);
+    if (engine.m_wMatchCase) r.codes.push_back(k.matchCase);
+    if (engine.m_wDouble) r.codes.push_back(k.zen);
+    if (engine.m_wSpecial) r.codes.push_back(k.special);
+    if (options.dispSrc) r.codes.push_back(k.source);
+    r.codes.push_back(k.display[std::clamp(options.dispFileName, 0, 2)]);
+    // The macro language has no word for UTF-8: the automatic choice reads it too.
+    if (files) r.codes.push_back(k.encoding[options.encoding >= 1 && options.encoding <= 4 ? options.encoding : 0]);
+    RecordOperation(r);
+}
+
+bool TakePlayedGlobalSearch(CSearchEngine& engine, GlobalSearchOptions& options, bool* inEdit) {
+    KeyRecordSink* sink = GetKeyRecordSink();
+    if (!sink || !sink->IsMacroPlaying()) return false;
+    const uint16_t keyword = sink->PlayingKeyword();
+    if (keyword != kKwGrepFile && keyword != kKwGrepEdit) return false;
+    const bool files = keyword == kKwGrepFile;
+    const GrepKeywords& k = files ? kGrepFileKeywords : kGrepEditKeywords;
+    std::string text;
+    if (!sink->NextPlayedText(text)) return false;
+    engine.m_searchString = text;
+    engine.SetSearchBuffer(text);
+    if (files) {
+        std::string patterns, folder;
+        if (!sink->NextPlayedText(patterns) || !sink->NextPlayedText(folder)) return false;
+        engine.m_fileNamePattern = patterns;
+        engine.m_folder = folder;
+        // The walk takes the file system's names.
+        options.patterns.clear();
+        options.folder.clear();
+        SjisToUtf8(patterns, options.patterns);
+        SjisToUtf8(folder, options.folder);
+        options.subFolders = sink->PlayedOption(k.subFolder);
+        engine.m_SubFolder = options.subFolders ? 1 : 0;
+        options.encoding = 0;
+        for (int e = 1; e <= 4; ++e)
+            if (sink->PlayedOption(k.encoding[e])) options.encoding = e;
+    }
+    engine.m_WholeWord = sink->PlayedOption(k.word);
+    engine.m_MatchCase = sink->PlayedOption(k.matchCase);
+    engine.m_Double = sink->PlayedOption(k.zen);
+    engine.m_Special = sink->PlayedOption(k.special);
+    options.dispSrc = sink->PlayedOption(k.source);
+    engine.m_DispSrc = options.dispSrc ? 1 : 0;
+    options.dispFileName = sink->PlayedOption(k.display[1]) ? 1 : sink->PlayedOption(k.display[2]) ? 2 : 0;
+    engine.m_DispFileName = options.dispFileName;
+    if (inEdit) *inEdit = !files;
+    engine.m_InEdit = files ? 0 : 1;
+    return true;
+}
+
 // ---- the run ----
 
 bool GlobalSearchRun::Stopped() {
@@ -462,7 +605,7 @@ bool GlobalSearchRun::Stopped() {
 
 void GlobalSearchRun::WriteFileLine(const std::string& path, bool found) {
     if (m_options.dispFileName == 0 || (m_options.dispFileName == 1 && found))
-        m_result.Append(path + " " + TitleSuffix(), 1);
+        m_result.Append(path + " " + (m_inEdit ? std::string() : TitleSuffix()), 1);
 }
 
 void GlobalSearchRun::WriteHitLine(std::string_view text, const std::string& name) {
@@ -479,7 +622,8 @@ void GlobalSearchRun::WriteHitLine(std::string_view text, const std::string& nam
             m_lastTitled = titled;
         }
     }
-    std::string line = m_currentPath + "(" + std::to_string(m_lineCounter) + ")";
+    std::string line = m_currentPath + "(" + std::to_string(m_lineCounter) +
+                       (m_inEdit && m_plainDocument ? "*)" : ")");
     if (native && m_options.dispSrc && !m_sourceName.empty() && !m_titleSearch)
         line += "(" + UpperAscii(FileNameOf(m_sourceName)) + ")";
     line += ": ";
@@ -489,14 +633,53 @@ void GlobalSearchRun::WriteHitLine(std::string_view text, const std::string& nam
 }
 
 bool GlobalSearchRun::MatchText(std::string_view text) {
+    // Without folding a match holds the pattern's bytes as they stand: a line without them
+    // needs no column map and no matcher.
+    if (m_literal && (text.size() < m_engine.Pattern().size() ||
+                      !memmem(text.data(), text.size(), m_engine.Pattern().data(), m_engine.Pattern().size())))
+        return false;
+    // Folding only ASCII case: both sides upper-cased byte by byte hold a match's bytes too.
+    if (m_upperLiteral) {
+        if (text.size() < m_upperPattern.size()) return false;
+        m_upperLine.resize(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            m_upperLine[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        }
+        if (!memmem(m_upperLine.data(), m_upperLine.size(), m_upperPattern.data(), m_upperPattern.size()))
+            return false;
+    }
     const int length = m_engine.LoadText(text, 0);
     int column = 0, regexLength = 0;
     return m_engine.MatchInLine(&column, &regexLength, length, 0) == kMatchFound;
 }
 
+bool GlobalSearchRun::CannotHold(int fd) {
+    // An ASCII pattern matched without folding (or folding ASCII case only) reads the same
+    // in every encoding but UTF-16, whose files hold zero bytes: a file of another
+    // encoding whose bytes lack the pattern has no line that holds it.
+    if (!m_asciiLiteral) return false;
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kWholeFileCheckBytes) return false;
+    m_fileBytes.resize(size_t(st.st_size));
+    size_t got = 0;
+    while (got < m_fileBytes.size()) {
+        const ssize_t n = pread(fd, m_fileBytes.data() + got, m_fileBytes.size() - got, off_t(got));
+        if (n <= 0) return false;
+        got += size_t(n);
+    }
+    if (memchr(m_fileBytes.data(), 0, got)) return false;
+    const std::string& needle = m_literal ? m_engine.Pattern() : m_upperPattern;
+    if (m_upperLiteral)
+        for (char& c : m_fileBytes)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return !memmem(m_fileBytes.data(), got, needle.data(), needle.size());
+}
+
 void GlobalSearchRun::SearchFileLines(const std::string& path, int kind) {
     Fd fd(path);
     if (fd.get() < 0) return;
+    if (CannotHold(fd.get())) return;
     TextLineReader reader;
     if (!reader.Open(fd.get(), nullptr)) return;
     int encoding = ReaderEncoding(m_options.encoding);
@@ -605,42 +788,108 @@ void GlobalSearchRun::SearchOneFile(const std::string& folder, const std::string
     }
 }
 
-int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
+void GlobalSearchRun::Begin(const GlobalSearchOptions& options) {
     m_options = options;
     m_result = GlobalResultDocument();
     m_fileCount = 0;
     m_foundAny = false;
     m_interrupt = false;
+    m_inEdit = false;
+    m_plainDocument = false;
     m_lastTitled.clear();
+    m_sourceName.clear();
     m_unnamedFiles = 0;
     m_lineBuffer.assign(kWorkBufferLineBytes, 0);
-    if (!Prepare()) return 1;
+}
 
-    GlobalFolderWalk walk;
-    walk.interrupted = [this] { return Stopped(); };
-    std::string folder, path;
-    if (walk.Restart(options.folder, options.subFolders, options.patterns)) {
-        for (int files = 0; files < kGlobalMaxFiles && !Stopped(); ++files) {
-            if (!walk.Next(&folder, &path)) break;
-            if (path.size() >= kGlobalPathBytes) continue;
-            // Result lines are document text: a name without a Shift-JIS form cannot stand
-            // in one, and its hits could not be jumped to.
-            bool unmapped = false;
-            m_currentPath.clear();
-            Utf8ToSjis(path, m_currentPath, &unmapped);
-            if (unmapped) {
-                ++m_unnamedFiles;
-                continue;
-            }
-            SearchOneFile(folder, path);
-            ++m_fileCount;
-        }
-    }
-
+void GlobalSearchRun::WriteSummary() {
     m_result.Append({}, 1);
     m_result.Append(std::to_string(m_fileCount) + SummaryFormat(), 1);
     if (m_unnamedFiles) m_result.Append(std::to_string(m_unnamedFiles) + UnnamedFormat(), 1);
+}
+
+int GlobalSearchRun::Walk(const GlobalSearchOptions& options,
+                          const std::function<bool(std::string*, std::string*)>& next) {
+    std::string folder, path;
+    for (int files = 0; files < kGlobalMaxFiles && !Stopped(); ++files) {
+        if (!next(&folder, &path)) break;
+        if (path.size() >= kGlobalPathBytes) continue;
+        // Result lines are document text: a name without a Shift-JIS form cannot stand
+        // in one, and its hits could not be jumped to.
+        bool unmapped = false;
+        m_currentPath.clear();
+        Utf8ToSjis(path, m_currentPath, &unmapped);
+        if (unmapped) {
+            ++m_unnamedFiles;
+            continue;
+        }
+        if (progress) progress(m_currentPath);
+        SearchOneFile(folder, path);
+        ++m_fileCount;
+    }
+    (void)options;
+    WriteSummary();
     Finish();
+    return m_foundAny ? 3 : 2;
+}
+
+int GlobalSearchRun::SearchFiles(const GlobalSearchOptions& options) {
+    Begin(options);
+    if (!Prepare()) return 1;
+    GlobalFolderWalk walk;
+    walk.interrupted = [this] { return Stopped(); };
+    const bool walking = walk.Restart(options.folder, options.subFolders, options.patterns);
+    return Walk(options, [&](std::string* folder, std::string* path) {
+        return walking && walk.Next(folder, path);
+    });
+}
+
+int GlobalSearchRun::SearchFileList(const std::vector<std::string>& paths,
+                                    const GlobalSearchOptions& options) {
+    Begin(options);
+    if (!Prepare()) return 1;
+    size_t i = 0;
+    return Walk(options, [&](std::string* folder, std::string* path) {
+        if (i >= paths.size()) return false;
+        *path = paths[i++];
+        const size_t slash = path->rfind('/');
+        *folder = slash == std::string::npos ? std::string() : path->substr(0, slash + 1);
+        return true;
+    });
+}
+
+int GlobalSearchRun::SearchDocument(CQuilloDocCore& doc, const std::string& name, bool plainText,
+                                    const GlobalSearchOptions& options) {
+    Begin(options);
+    if (!Prepare()) return 1;
+    m_inEdit = true;
+    m_plainDocument = plainText;
+    m_kind = kSearchKindBinaryNative;
+    m_lineCounter = 0;
+    m_currentPath = name;
+    if (progress) progress(name);
+    WriteFileLine(name, false);
+    std::string text;
+    long visits = 0;
+    for (LINENODE* line = doc.GetBuffer()->firstLine; line; line = GetNextLine(line, true)) {
+        if (++visits > kGlobalMaxLine) break;
+        if (visits % 5 == 0 && Stopped()) break;
+        if (line->level == 1 && (GetLineFlags(line) & LF_TITLE) && !plainText)
+            m_sourceName = line->fileAtom ? LocalAtoms().GetAtomName(line->fileAtom) : "";
+        const int length = m_engine.LoadLineText(doc, line, 0);
+        ++m_lineCounter;
+        int column = 0, regexLength = 0;
+        if (length < 0 || m_engine.MatchInLine(&column, &regexLength, length, 0) != kMatchFound)
+            continue;
+        // The hit line as the document holds it, not as folded for matching.
+        doc.GetLineString(line, 0, text);
+        WriteHitLine(text, name);
+    }
+    m_fileCount = 1;
+    m_sourceName.clear();
+    WriteSummary();
+    Finish();
+    m_inEdit = false;
     return m_foundAny ? 3 : 2;
 }
 
@@ -650,7 +899,18 @@ bool GlobalSearchRun::Prepare() {
     m_savedTextFromFile = m_engine.m_textFromFile;
     m_engine.m_textFromFile = 1;
     m_engine.m_noFoldCheck = 0;
-    if (m_engine.PreparePattern()) return true;
+    if (m_engine.PreparePattern()) {
+        const bool plain = !m_engine.m_wSpecial && m_engine.m_wDouble && !m_engine.Pattern().empty();
+        m_literal = plain && m_engine.m_wMatchCase;
+        m_upperLiteral = plain && !m_engine.m_wMatchCase;
+        m_upperPattern = m_engine.Pattern();
+        for (char& c : m_upperPattern)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        m_asciiLiteral = (m_literal || m_upperLiteral) &&
+                         std::all_of(m_upperPattern.begin(), m_upperPattern.end(),
+                                     [](char c) { return uint8_t(c) >= 0x20 && uint8_t(c) < 0x80; });
+        return true;
+    }
     m_engine.m_textFromFile = m_savedTextFromFile;
     return false;
 }

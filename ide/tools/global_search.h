@@ -131,6 +131,28 @@ private:
     bool m_firstLine = true;
 };
 
+// Puts the lines into a document as its line tree, in place of what it held: a level-1
+// line followed by level-2 lines becomes an open title with them as its layer. The caret
+// goes to the line before the last (the empty line above the summary). False when lines
+// ran out.
+bool FillResultDocument(CQuilloDocCore& doc, const std::vector<ResultLine>& lines);
+
+// ---- macro records ----
+struct GlobalSearchOptions;
+inline constexpr uint16_t kKwGrepFile = 101;
+inline constexpr uint16_t kKwGrepEdit = 116;
+inline constexpr uint16_t kKwFindInProject = 129;
+enum class GlobalSearchKind { files, document, project };
+// The run as a macro operation, when keys are being recorded: "grepfile" with the search
+// string, the file patterns and the folder (the engine's CP932 texts), "grepedit" with the
+// search string, "findinproject" alone; then the option keywords that apply, in their order.
+void RecordGlobalSearch(const CSearchEngine& engine, const GlobalSearchOptions& options,
+                        GlobalSearchKind kind);
+// While a "grepfile" or "grepedit" plays: its strings into the engine (search string,
+// patterns, folder) and its options into the engine and `options` (no display keyword is
+// `DispFileName` 0, no encoding keyword the automatic one). False when neither plays.
+bool TakePlayedGlobalSearch(CSearchEngine& engine, GlobalSearchOptions& options, bool* inEdit);
+
 // ---- one search across files ----
 struct GlobalSearchOptions {
     std::string folder;
@@ -150,10 +172,20 @@ public:
 
     // Returning true stops the run (tested between files and every five lines).
     std::function<bool()> interrupted;
+    // The file about to be searched (its path in the documents' character set).
+    std::function<void(const std::string& path)> progress;
 
     // 1 the pattern could not be prepared, 2 nothing found, 3 something found. The result
     // lines and the summary are in Result().
     int SearchFiles(const GlobalSearchOptions& options);
+    // The same over a list of files (the project's sources, then its include files), in
+    // their order; the folder and patterns of the options are not used.
+    int SearchFileList(const std::vector<std::string>& paths, const GlobalSearchOptions& options);
+    // The open document instead of files: every line in document order, closed layers
+    // included. `name` is the document's name (CP932); the hits of a plain text document
+    // carry "(n*)". A level-1 title with a source atom names the lines below it.
+    int SearchDocument(CQuilloDocCore& doc, const std::string& name, bool plainText,
+                       const GlobalSearchOptions& options);
     // The replace's search of one file of its walk: stops at the first hit and at a zero
     // byte, writes no lines. 1 a hit, 0 none, 2 a binary file, -1 the pattern failed.
     int SearchForReplace(const GlobalSearchOptions& options, const std::string& folder,
@@ -165,6 +197,10 @@ public:
     bool FoundAny() const { return m_foundAny; }
 
 private:
+    int Walk(const GlobalSearchOptions& options,
+             const std::function<bool(std::string*, std::string*)>& next);
+    void Begin(const GlobalSearchOptions& options);
+    void WriteSummary();
     bool Prepare();
     void Finish();
     void SearchOneFile(const std::string& folder, const std::string& path);
@@ -189,6 +225,17 @@ private:
     bool m_foundAny = false;
     bool m_interrupt = false;
     bool m_titleSearch = false;
+    bool m_inEdit = false;
+    // The pattern is matched byte for byte (no case or width folding, no expression).
+    bool m_literal = false;
+    bool m_upperLiteral = false;
+    bool m_asciiLiteral = false;
+    std::string m_upperPattern, m_upperLine;
+    // A whole file, for the check that it cannot hold the pattern.
+    bool CannotHold(int fd);
+    std::string m_fileBytes;
+    static constexpr int64_t kWholeFileCheckBytes = 8 << 20;
+    bool m_plainDocument = false;
     int m_kind = kSearchKindPlain;
     long m_lineCounter = 0;
     std::string m_currentPath;

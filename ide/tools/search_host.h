@@ -11,6 +11,7 @@
 namespace q3v::ide {
 
 class CQuilloDocCore;
+struct LINENODE;
 
 // Message ids of the search and replace.
 inline constexpr int kMsgSearchNoMemory = 2000;      // F0001
@@ -80,6 +81,8 @@ public:
     // The application's 10,240-byte work buffers; false when none is free.
     virtual bool BorrowWorkBuffer() { return true; }
     virtual void ReturnWorkBuffer() {}
+    // A replace changed the line (once for each replacement).
+    virtual void LineReplaced(CQuilloDocCore& /*doc*/, LINENODE* /*line*/) {}
     // The desktop: the union of the screens' available areas.
     virtual DialogRect DesktopRect() { return {0, 0, 1280, 1024}; }
 };

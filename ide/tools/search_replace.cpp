@@ -203,6 +203,7 @@ int CSearchEngine::ReplaceAndFindNext() {
     doc->ScrollToLine(line);
     doc->RepaintViews();
     doc->NoteLineChanged(line);
+    m_host->LineReplaced(*doc, line);
     RecordReplaceOperation(false, false);
     const bool emptied = LineString(*doc, line).empty();
     if (!(m_endAnchor && emptied)) {
@@ -311,6 +312,7 @@ void CSearchEngine::ReplaceAllLoop(CQuilloDocCore& doc, bool fromTop) {
                 }
                 ++replaced;
                 doc.NoteLineChanged(line);
+                m_host->LineReplaced(doc, line);
                 if (line == startLine && !wrapped && found < startColumn) startShift += int(repl.size()) - length;
                 // Go on after the inserted text: a replacement with line breaks leaves the
                 // caret on a later line.

@@ -81,8 +81,8 @@ public:
     bool GetCaret(macro::MacroCaret& caret) override;
     bool ActivateWindow(const std::string& name, bool readOnly, uint32_t number) override;
     bool RunObjectStep(uint16_t keyword, macro::CMacroRecorder& recorder) override;
-
-    // The mark and grouping steps, once their object exists.
+    // The played steps of the objects outside this class (the searches across files, the
+    // marks and the keyword grouping): true when the step was theirs.
     std::function<bool(uint16_t, macro::CMacroRecorder&)> objectStep;
 
     // KeyRecordSink

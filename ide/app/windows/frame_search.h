@@ -59,6 +59,12 @@ public:
     void SetEnvInt(const std::string& key, int value) override;
     void SendFrameCommand(int command) override;
 
+    void LineReplaced(CQuilloDocCore& doc, LINENODE* line) override {
+        if (lineReplaced) lineReplaced(doc, line);
+    }
+    // Told of each replacement (the replace across files logs the lines).
+    std::function<void(CQuilloDocCore&, LINENODE*)> lineReplaced;
+
     // The shortcut text of a command, from the frame's key table.
     std::function<std::string(int)> shortcutText;
 

@@ -1,5 +1,6 @@
 #include "ide/app/windows/frame_toolbars.h"
 #include "ide/app/windows/frame_search.h"
+#include "ide/app/windows/frame_global_tools.h"
 
 #include "ide/app/app_help.h"
 #include "ide/app/windows/frame_profile.h"
@@ -168,6 +169,10 @@ bool FrameBarSupport::PrepareSearchString() { return search_ && search_->Prepare
 void FrameBarSupport::DoFind() { if (search_) search_->DoFind(); }
 void FrameBarSupport::FocusSmallDialogOk() { if (search_) search_->FocusSmallDialogOk(); }
 void FrameBarSupport::FindWordAtCaret(int down) { if (search_) search_->FindWordAtCaret(down); }
+void FrameBarSupport::RunGlobalSearch() { if (global_) global_->RunGlobalSearch(); }
+void FrameBarSupport::RunGlobalReplace() { if (global_) global_->RunGlobalReplace(); }
+void FrameBarSupport::StartFileCompare() { if (global_) global_->StartFileCompare(); }
+void FrameBarSupport::SearchProject(const std::string& word) { if (global_) global_->SearchProject(word); }
 
 // ---- the frame's bar operations ----
 

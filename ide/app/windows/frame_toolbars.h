@@ -19,6 +19,7 @@ namespace q3v::ide::app {
 
 class CMainFrame;
 class CFrameSearch;
+class CFrameGlobalTools;
 
 // The standard and build bars' default lists.
 std::span<const uint32_t> StandardDefaultButtons();
@@ -57,6 +58,12 @@ public:
     void DoFind() override;
     void FocusSmallDialogOk() override;
     void FindWordAtCaret(int down) override;
+    // The search across files and the file compare, once the frame has them.
+    void SetGlobalTools(CFrameGlobalTools* tools) { global_ = tools; }
+    void RunGlobalSearch() override;
+    void RunGlobalReplace() override;
+    void StartFileCompare() override;
+    void SearchProject(const std::string& word) override;
 
     // The tips' sources the frame does not hold itself.
     void ResetGroupingColors() override {
@@ -76,6 +83,7 @@ public:
 private:
     CMainFrame& frame_;
     CFrameSearch* search_ = nullptr;
+    CFrameGlobalTools* global_ = nullptr;
     QWidget* current_dialog_ = nullptr;
     ui::Menu bar_menu_;
     ui::Menu history_menu_;

@@ -21,6 +21,7 @@
 #include "ide/macro/shortcut_table.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/frame_search.h"
+#include "ide/app/windows/frame_global_tools.h"
 #include "ide/app/windows/frame_toolbars.h"
 #include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
@@ -191,11 +192,15 @@ int main(int argc, char** argv) {
     // The frame's search engine with the find and replace dialogs.
     CFrameSearch search(frame, editors);
     frame.BarSupport().SetSearch(&search);
+    CFrameGlobalTools globalTools(frame, editors, search);
+    frame.BarSupport().SetGlobalTools(&globalTools);
+    globalTools.searchBoxText = [&frame] { return frame.GetSearchComboText(); };
     workspaceFrame.findFromToolbar = [&search](const std::string& text) { search.FindDirect(text); };
     AppWorkspace workspace(workspaceFrame, deviceRegistry);
     workspaceFrame.SetWorkspace(&workspace);
     frameServices.SetWorkspace(&workspace);
     app.AddCommandTarget(&workspace);
+    globalTools.projectFiles = [&workspace] { return ProjectSearchFiles(workspace.Workspace()); };
     frame.Menus().rebuilt = [&workspace] { workspace.Workspace().UpdateProjectMenus(true); };
     struct ForgetRebuilt {
         FrameMenus& menus;
@@ -225,8 +230,8 @@ int main(int argc, char** argv) {
         marks.InstallDialogs(window);
     };
     frame.BarSupport().resetGrouping = [&marks] { marks.RestoreGroupColor(); };
-    macros.objectStep = [&marks](uint16_t keyword, q3v::ide::macro::CMacroRecorder& recorder) {
-        return marks.PlayStep(keyword, recorder);
+    macros.objectStep = [&marks, &globalTools](uint16_t keyword, q3v::ide::macro::CMacroRecorder& recorder) {
+        return globalTools.PlayGlobalSearch(keyword) || marks.PlayStep(keyword, recorder);
     };
 
     // The project window: opened by the View menu's command and 32895, refreshed when the

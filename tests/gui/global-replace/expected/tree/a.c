@@ -1,0 +1,2 @@
+int beta = 1;
+int twice = beta + beta;

@@ -1,0 +1,2 @@
+int alpha = 1;
+int twice = alpha + alpha;

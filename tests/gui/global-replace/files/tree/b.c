@@ -1,0 +1,2 @@
+/* b */
+return alpha;

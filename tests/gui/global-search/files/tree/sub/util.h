@@ -1,0 +1,2 @@
+/* util */
+int needle(int x);
