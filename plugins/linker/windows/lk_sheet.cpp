@@ -42,6 +42,12 @@ std::string Trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+std::string TextOf(const plugin::COptionSet& set, int item) {
+    std::string v;
+    set.GetText(item, v);
+    return v;
+}
+
 bool AllOf(const std::string& text, const char* digits) {
     return !text.empty() && text.find_first_not_of(digits) == std::string::npos;
 }
@@ -66,7 +72,6 @@ plugin::FolderRules LinkFolderRules() {
     plugin::FolderRules rules;
     rules.question_id = kMsgCreateFolder;
     rules.failure_id = kMsgFolderFailed;
-    rules.file_in_single_scope = false;
     return rules;
 }
 
@@ -150,7 +155,8 @@ bool CLinkPage::EnsureOutput(int combo, bool whole) {
     const std::string path = ItemText(combo);
     if (path.empty())
         return true;
-    return plugin::EnsureFolder(text(), path, whole, sheet_.project_dir(), false,
+    // Not whole: the last part names a file, which is not made.
+    return plugin::EnsureFolder(text(), path, whole, sheet_.project_dir(), !whole,
                                 LinkFolderRules()) == 1;
 }
 
@@ -234,11 +240,11 @@ void CPage1::InitControls() {
         if (sheet.on_chip_debug()) {
             CheckButton(kIdcOnChip, working().GetValue(kGO) ? 1 : 0);
             CheckButton(kIdcOnChipSize, working().GetValue(kGOSize) ? 1 : 0);
-            Write(kIdcOnChipValue, working().Current(kGOSizeValue));
+            Write(kIdcOnChipValue, TextOf(working(), kGOSizeValue));
         }
         if (sheet.security_id()) {
             CheckButton(kIdcSecurity, working().GetValue(kGI) ? 1 : 0);
-            Write(kIdcSecurityValue, working().Current(kGIValue));
+            Write(kIdcSecurityValue, TextOf(working(), kGIValue));
         }
     }
     EnableGroups();
@@ -548,7 +554,7 @@ void CPage4::InitControls() {
     if (sheet.series_index() != 20) {
         if (auto* e = ItemAs<QLineEdit>(kIdcFlash); e && sheet.series_index() == 0)
             e->setMaxLength(sheet.banked() ? 5 : 4);
-        Write(kIdcFlash, working().Current(kZB));
+        Write(kIdcFlash, TextOf(working(), kZB));
     }
     FillHistoryCombo(kIdcParameterFile, kParameterfileList, 260);
     CheckButton(kIdcCommandFile, sheet.switch_value());
