@@ -73,7 +73,7 @@ Project Keys(std::string keys, std::string extra = "") {
     return p;
 }
 
-class Sheet : public ::testing::Test {
+class LinkSheet : public ::testing::Test {
 protected:
     void Load(const Project& p = {}, int language = 17) {
         word = p.series.substr(0, p.series.find('.'));
@@ -137,7 +137,7 @@ protected:
 
 // ---- the pages by series and device --------------------------------------------------------
 
-TEST_F(Sheet, PagesBySeriesAndDevice) {
+TEST_F(LinkSheet, PagesBySeriesAndDevice) {
     struct Case {
         Project project;
         int output1, others;
@@ -193,7 +193,7 @@ TEST_F(Sheet, PagesBySeriesAndDevice) {
     }
 }
 
-TEST_F(Sheet, ControlsFollowTheirChecksAndThePreviewTheWorkingCopy) {
+TEST_F(LinkSheet, ControlsFollowTheirChecksAndThePreviewTheWorkingCopy) {
     Load();
     CProp_sheet& s = Open();
     ASSERT_TRUE(s.SetCheck(kIdcOnChip, 1));
@@ -222,7 +222,7 @@ TEST_F(Sheet, ControlsFollowTheirChecksAndThePreviewTheWorkingCopy) {
 
 // ---- the apply flow ------------------------------------------------------------------------
 
-TEST_F(Sheet, EveryRefusalKeepsTheSheetOpenAndTheProjectFileUnchanged) {
+TEST_F(LinkSheet, EveryRefusalKeepsTheSheetOpenAndTheProjectFileUnchanged) {
     const std::string long_dir(200, 'd');
     const std::string long_path = long_dir + "/" + std::string(60, 'e');
     std::filesystem::create_directories(dir / long_path);
@@ -318,7 +318,7 @@ TEST_F(Sheet, EveryRefusalKeepsTheSheetOpenAndTheProjectFileUnchanged) {
     }
 }
 
-TEST_F(Sheet, AcceptedValuesAreNormalisedAndStored) {
+TEST_F(LinkSheet, AcceptedValuesAreNormalisedAndStored) {
     Load();
     CProp_sheet& s = Open();
     ASSERT_TRUE(s.SetCheck(kIdcOnChip, 1));
@@ -357,7 +357,7 @@ TEST_F(Sheet, AcceptedValuesAreNormalisedAndStored) {
                        "-dmain.dr -zb0FFFFh -fuser.plk ");
 }
 
-TEST_F(Sheet, TheHighestPageShownCommitsOnce) {
+TEST_F(LinkSheet, TheHighestPageShownCommitsOnce) {
     struct Case {
         std::vector<int> shown;
         int highest;
@@ -400,7 +400,7 @@ TEST_F(Sheet, TheHighestPageShownCommitsOnce) {
     EXPECT_EQ(ReadFile(dir / "p.prj"), before);
 }
 
-TEST_F(Sheet, TheCommandFileBoxTakesEffectOnConfirmation) {
+TEST_F(LinkSheet, TheCommandFileBoxTakesEffectOnConfirmation) {
     Load();
     CProp_sheet& s = Open();
     Show(3);
@@ -416,7 +416,7 @@ TEST_F(Sheet, TheCommandFileBoxTakesEffectOnConfirmation) {
     EXPECT_EQ(Stored("CommandFile"), "0");
 }
 
-TEST_F(Sheet, AStartupRoutineChecksAndLocksTheStackSymbols) {
+TEST_F(LinkSheet, AStartupRoutineChecksAndLocksTheStackSymbols) {
     Load(Keys("O0=out/a.lmf\r\n", "[SrcFile]\r\nSource1=main.c\r\n[Options.CCQ3V0 0]\r\n"
                                    "Startup=s0.rel\r\nLibrary1=cl0.lib\r\nLibrary2=cl0f.lib\r\n"));
     CProp_sheet& s = Open();
@@ -444,7 +444,7 @@ TEST_F(Sheet, AStartupRoutineChecksAndLocksTheStackSymbols) {
 
 // ---- reset and option data -----------------------------------------------------------------
 
-TEST_F(Sheet, ResetRefreshesEveryPage) {
+TEST_F(LinkSheet, ResetRefreshesEveryPage) {
     Load(Keys("O0=out/a.lmf\r\nO1=out/old.lmf\r\nLL=80\r\nW=2\r\n"));
     CProp_sheet& s = Open();
     Show(1);
@@ -464,7 +464,7 @@ TEST_F(Sheet, ResetRefreshesEveryPage) {
     EXPECT_EQ(qobject_cast<QComboBox*>(Control(0, kIdcLoad))->itemText(1).toStdString(), "out/a.lmf");
 }
 
-TEST_F(Sheet, OptionDataSavedAndReadIntoAnotherMode) {
+TEST_F(LinkSheet, OptionDataSavedAndReadIntoAnotherMode) {
     Load(Keys("O0=out/a.lmf\r\nOFILE=/somewhere/a.lmf\r\nLL=80\r\nW=0\r\nKP=1\r\n"
                   "B0=m.lib\r\nI0=lib\r\nZB=1000\r\nGO=1\r\nCommandFile=0\r\n"));
     CProp_sheet& s = Open();
@@ -507,7 +507,7 @@ TEST_F(Sheet, OptionDataSavedAndReadIntoAnotherMode) {
 
 // ---- the list editor -----------------------------------------------------------------------
 
-TEST_F(Sheet, ListEditorButtonsAndChecks) {
+TEST_F(LinkSheet, ListEditorButtonsAndChecks) {
     Load();
     CProp_sheet& s = Open();
     struct Case {
