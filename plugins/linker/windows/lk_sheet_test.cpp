@@ -193,6 +193,17 @@ TEST_F(LinkSheet, PagesBySeriesAndDevice) {
     }
 }
 
+TEST_F(LinkSheet, TheSecurityIdDefaultComesFromTheSeriesSetting) {
+    std::filesystem::create_directories(dir / "reg");
+    dir.write("reg/HKEY_LOCAL_MACHINE.ini",
+              "; q3v0 registry store\n[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LK]\n"
+              "SecurityID=0123456789ABCDEF0123\n");
+    platform::testing::ScopedEnv registry("Q3V_REGISTRY", (dir / "reg").c_str());
+    Load();
+    Open();
+    EXPECT_EQ(Text(kIdcSecurityValue), "0123456789ABCDEF0123");
+}
+
 TEST_F(LinkSheet, ControlsFollowTheirChecksAndThePreviewTheWorkingCopy) {
     Load();
     CProp_sheet& s = Open();
