@@ -193,6 +193,24 @@ TEST_F(LinkSheet, PagesBySeriesAndDevice) {
     }
 }
 
+TEST_F(LinkSheet, TheEnglishSheetUsesTheTemplatesAtTenThousandUp) {
+    Load(Project{}, 9);
+    CProp_sheet& s = Open();
+    const char* captions[] = {"Output1", "Output2", "Library", "Others"};
+    const int templates[] = {10001, 10002, 10003, 10004};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.GetPage(i)->template_id(), templates[i]);
+        EXPECT_EQ(s.GetPage(i)->windowTitle().toStdString(), captions[i]);
+    }
+    ASSERT_TRUE(s.SetCheck(kIdcSecurity, 1));
+    ASSERT_TRUE(s.SetItemText(kIdcSecurityValue, "xyz"));
+    prompts.Expect(11419, ui::kIdOk);
+    ASSERT_TRUE(s.PressButton(ui::kIdOk));
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.shown().back().text,
+              "Invalid Security ID.\nSecurity ID is specified in hexadecimal numbers.");
+}
+
 TEST_F(LinkSheet, TheSecurityIdDefaultComesFromTheSeriesSetting) {
     std::filesystem::create_directories(dir / "reg");
     dir.write("reg/HKEY_LOCAL_MACHINE.ini",
@@ -500,6 +518,11 @@ TEST_F(LinkSheet, OptionDataSavedAndReadIntoAnotherMode) {
     r.GetPage(3)->OnCommand(kIdcReadData, ui::kBnClicked);
     EXPECT_EQ(Text(kIdcWarning), "0");
     EXPECT_EQ(r.GetPage(3)->IsButtonChecked(kIdcCommandFile), 0);
+    // The other pages show the read values when they are next shown.
+    Show(1);
+    EXPECT_EQ(Text(kIdcLines), "80");
+    EXPECT_EQ(r.GetPage(1)->IsButtonChecked(kIdcPublicList), 1);
+    Show(3);
     ASSERT_TRUE(r.PressButton(ui::kIdOk));
     EXPECT_EQ(Stored("LL", release), "80");
     EXPECT_EQ(Stored("B0", release), "m.lib");
