@@ -2,6 +2,7 @@
 #include "plugins/framework/gateway_skeleton.h"
 #include "plugins/linker/linker_plugin.h"
 #include "plugins/linker/plugin_values.h"
+#include "plugins/linker/windows/lk_sheet.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr GatewayHandler Own() {
     return static_cast<GatewayHandler>(F);
 }
 
-// Code 4 prepares the sheet and answers -1 until the sheet is there.
 const GatewayEntry kCodes[] = {
     {QV_GATEWAY_INIT, false, false, Own<&LinkerPlugin::Init>()},
     {QV_GATEWAY_TERMINATE, false, false, &OptionPlugin::Terminate},
@@ -40,6 +40,8 @@ const GatewayEntry kCodes[] = {
 
 LinkerPlugin& Plugin() {
     static LinkerPlugin plugin(q3v::lkq3v0p::LinkerValues());
+    static const bool with_sheet = (plugin.SetSheetRunner(&q3v::lkq3v0p::RunLinkerSheet), true);
+    (void)with_sheet;
     return plugin;
 }
 

@@ -65,7 +65,11 @@ std::string LinkerPlugin::HelpTopic() const {
 }
 
 void LinkerPlugin::Report(int message_id, const std::string& file) const {
-    text().Prompt(message_id, {file}, ui::kMbOk | ui::kMbIconExclamation);
+    const std::string own = text().LoadResString(message_id);
+    if (own.find("%s") == std::string::npos)
+        text().PromptText(message_id, file + "\n\n" + own, ui::kMbOk | ui::kMbIconExclamation);
+    else
+        text().Prompt(message_id, {file}, ui::kMbOk | ui::kMbIconExclamation);
 }
 
 bool LinkerPlugin::ProjectHasCSource(const QvToolContext& ctx) const {
@@ -141,8 +145,7 @@ int32_t LinkerPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
     if (caption_.empty())
         return -1;
     c_source_ = ProjectHasCSource(*ctx);
-    // The option sheet is not there yet.
-    return -1;
+    return sheet_runner_ ? sheet_runner_(*this, ctx) : -1;
 }
 
 int32_t LinkerPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void* out) {

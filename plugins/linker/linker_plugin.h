@@ -28,6 +28,11 @@ class LinkerPlugin : public plugin::OptionPlugin {
 public:
     explicit LinkerPlugin(const plugin::PluginSpec& spec) : OptionPlugin(spec) {}
 
+    // Code 4's sheet on the prepared working copy: 1 OK, 0 Cancel, -1 without a window
+    // system. Without a runner code 4 prepares the working copy and answers -1.
+    using SheetRunner = int32_t (*)(LinkerPlugin& plugin, QvToolContext* ctx);
+    void SetSheetRunner(SheetRunner runner) { sheet_runner_ = runner; }
+
     int32_t Init(QvToolContext* ctx, const void* in, void* out);
     int32_t RunOptionDialog(QvToolContext* ctx, const void* in, void* out);
     int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out);
@@ -42,6 +47,17 @@ public:
     const plugin::DeviceFeatures& device() const { return device_; }
     bool c_source() const { return c_source_; }
     const std::string& caption() const { return caption_; }
+    int series_index() const { return series_; }
+    // The compiler set of the current mode: "Startup" and "Library1" to "Library3".
+    void ReadCompilerChoice(const QvToolContext& ctx, std::string& startup,
+                            plugin::StringList& libraries) const;
+    // The library folders of the set (made absolute when `full`).
+    plugin::StringList LibraryFolders(const QvToolContext& ctx, const CLinkOptionSet& set,
+                                      bool full) const;
+    // The path of a list item: as it stands when absolute, else the first library folder that
+    // holds it (the name as it stands when none does).
+    std::string Resolve(const std::string& item, const plugin::StringList& folders,
+                        const std::string& dir) const;
     // The help topic of the sheet: the help file, "::/" and the page.
     std::string HelpTopic() const;
 
@@ -49,27 +65,19 @@ private:
     plugin::COptionSet* ModeSet();
     // The project has a C source ("SrcFile", "Source1" on).
     bool ProjectHasCSource(const QvToolContext& ctx) const;
-    // The compiler set of the current mode: "Startup" and "Library1" to "Library3".
-    void ReadCompilerChoice(const QvToolContext& ctx, std::string& startup,
-                            plugin::StringList& libraries) const;
     LinkInput InputFor(const QvToolContext& ctx, const CLinkOptionSet& set);
     // Writes "OFILE" of the set's section when it differs, and keeps it in the set for the
     // next save; false when the project file could not be written.
     bool RecordLoadModule(const QvToolContext& ctx, plugin::COptionSet& set,
                           const std::string& path);
     void Report(int message_id, const std::string& file) const;
-    plugin::StringList LibraryFolders(const QvToolContext& ctx, const CLinkOptionSet& set,
-                                      bool full) const;
-    // The path of a list item: as it stands when absolute, else the first library folder that
-    // holds it (the name as it stands when none does).
-    std::string Resolve(const std::string& item, const plugin::StringList& folders,
-                        const std::string& dir) const;
     void StoreWorking();
 
     plugin::DeviceFeatures device_;
     int series_ = 0;
     bool c_source_ = false;
     std::string caption_;
+    SheetRunner sheet_runner_ = nullptr;
 };
 
 } // namespace q3v::lkq3v0p

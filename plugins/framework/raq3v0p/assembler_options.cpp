@@ -128,33 +128,4 @@ std::string ExpandParameterFile(const std::string& text, std::string_view projec
     return out;
 }
 
-bool ReadOptionData(plugin::COptionSet& set, const std::string& path,
-                    const std::string& section) {
-    plugin::ProjectText file;
-    if (!file.Load(path) || !file.HasSection(section))
-        return false;
-    // The file's "CommandFile" is the sheet's to take on OK: the module keeps its switch.
-    auto* module = const_cast<plugin::OptionModule*>(set.module());
-    const int switch_value = module ? module->switch_value : 1;
-    plugin::COptionSet copy(set);
-    copy.SetName(section);
-    const bool loaded = copy.Load(file);
-    if (module)
-        module->switch_value = switch_value;
-    if (!loaded)
-        return false;
-    copy.SetName(set.name());
-    set = copy;
-    return true;
-}
-
-bool SaveOptionData(const plugin::COptionSet& set, const std::string& path,
-                    const std::string& section) {
-    ::unlink(path.c_str());
-    plugin::COptionSet copy(set);
-    copy.SetName(section);
-    plugin::ProjectText file;
-    return copy.Save(file) && file.Save(path);
-}
-
 } // namespace q3v::raq3v0p

@@ -2,6 +2,8 @@
 // set's keys under the plug-in's section name, readable by any project of the same series.
 #pragma once
 
+#include "plugins/framework/option_data.h"
+
 #include "plugins/framework/option_set.h"
 
 #include <string>
@@ -34,14 +36,7 @@ int BuildOptionText(const plugin::COptionSet& set, std::string& text,
 // read.
 std::string ExpandParameterFile(const std::string& text, std::string_view project_dir);
 
-// Reads an option data file into the set: the section `section` (the plug-in's section base
-// and series word) as if it were the set's own. False, the set unchanged, when the file has
-// no such section with a version.
-bool ReadOptionData(plugin::COptionSet& set, const std::string& path,
-                    const std::string& section);
-// Writes the set into a new option data file under `section`. False when it cannot be
-// written.
-bool SaveOptionData(const plugin::COptionSet& set, const std::string& path,
-                    const std::string& section);
+using plugin::ReadOptionData;
+using plugin::SaveOptionData;
 
 } // namespace q3v::raq3v0p

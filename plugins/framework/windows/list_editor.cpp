@@ -40,36 +40,36 @@ COptionListDlg::COptionListDlg(const ui::DialogTemplate& tmpl, const ui::DialogT
     : ui::Dialog(tmpl, parent), add_tmpl_(add_tmpl), rules_(rules), text_(text),
       project_dir_(std::move(project_dir)), list_(std::move(list)) {
     MarkModuleWindow(this, text.module());
-    OnNotify(kIdListAdd, ui::kBnClicked, [this] { AddEntry(); });
-    OnNotify(kIdListDelete, ui::kBnClicked, [this] { DeleteEntry(); });
-    OnNotify(kIdListUp, ui::kBnClicked, [this] { Move(-1); });
-    OnNotify(kIdListDown, ui::kBnClicked, [this] { Move(1); });
-    OnNotify(kIdListSubfolders, ui::kBnClicked, [this] { AddSubfolders(); });
-    OnNotify(kIdListEntries, ui::kLbnSelChange, [this] { UpdateButtons(); });
+    OnNotify(rules_.ids.add, ui::kBnClicked, [this] { AddEntry(); });
+    OnNotify(rules_.ids.remove, ui::kBnClicked, [this] { DeleteEntry(); });
+    OnNotify(rules_.ids.up, ui::kBnClicked, [this] { Move(-1); });
+    OnNotify(rules_.ids.down, ui::kBnClicked, [this] { Move(1); });
+    OnNotify(rules_.ids.subfolders, ui::kBnClicked, [this] { AddSubfolders(); });
+    OnNotify(rules_.ids.entries, ui::kLbnSelChange, [this] { UpdateButtons(); });
 }
 
 std::vector<std::string> COptionListDlg::Entries() const {
     std::vector<std::string> out;
-    if (auto* box = ItemAs<QListWidget>(kIdListEntries))
+    if (auto* box = ItemAs<QListWidget>(rules_.ids.entries))
         for (int i = 0; i < box->count(); ++i)
             out.push_back(box->item(i)->text().toStdString());
     return out;
 }
 
 int COptionListDlg::Selection() const {
-    auto* box = ItemAs<QListWidget>(kIdListEntries);
+    auto* box = ItemAs<QListWidget>(rules_.ids.entries);
     return box ? box->currentRow() : -1;
 }
 
 void COptionListDlg::Select(int index) {
-    if (auto* box = ItemAs<QListWidget>(kIdListEntries)) {
+    if (auto* box = ItemAs<QListWidget>(rules_.ids.entries)) {
         const QSignalBlocker block(box);
         box->setCurrentRow(index);
     }
 }
 
 void COptionListDlg::Insert(int index, const std::string& entry) {
-    if (auto* box = ItemAs<QListWidget>(kIdListEntries))
+    if (auto* box = ItemAs<QListWidget>(rules_.ids.entries))
         box->insertItem(index, QString::fromStdString(entry));
 }
 
@@ -85,20 +85,22 @@ bool COptionListDlg::OnInitDialog() {
 }
 
 void COptionListDlg::UpdateButtons() {
-    auto* box = ItemAs<QListWidget>(kIdListEntries);
+    auto* box = ItemAs<QListWidget>(rules_.ids.entries);
     const int n = box ? box->count() : 0;
     const int s = Selection();
-    EnableItem(kIdListAdd, n < rules_.limit);
-    EnableItem(kIdListDelete, n > 0);
-    EnableItem(kIdListUp, n > 0 && s != 0);
-    EnableItem(kIdListDown, n > 1 && s != n - 1);
-    EnableItem(kIdListSubfolders, rules_.folders && n > 0);
+    EnableItem(rules_.ids.add, n < rules_.limit);
+    EnableItem(rules_.ids.remove, n > 0);
+    EnableItem(rules_.ids.up, n > 0 && s != 0);
+    EnableItem(rules_.ids.down, n > 1 && s != n - 1);
+    EnableItem(rules_.ids.subfolders, rules_.folders && n > 0);
 }
 
 void COptionListDlg::AddEntry() {
     const int at = std::max(Selection(), 0);
     std::string entry;
-    if (rules_.folders) {
+    if (rules_.add_entry) {
+        entry = rules_.add_entry(this);
+    } else if (rules_.folders) {
         entry = BrowseForFolder(text_.LoadResString(rules_.folder_title_id), project_dir_);
     } else {
         CAddOptionDlg add(add_tmpl_, rules_.add_text_length, text_.module(), this);
@@ -114,7 +116,7 @@ void COptionListDlg::AddEntry() {
 }
 
 void COptionListDlg::DeleteEntry() {
-    auto* box = ItemAs<QListWidget>(kIdListEntries);
+    auto* box = ItemAs<QListWidget>(rules_.ids.entries);
     const int s = Selection();
     if (!box || s < 0)
         return;
@@ -125,7 +127,7 @@ void COptionListDlg::DeleteEntry() {
 }
 
 void COptionListDlg::Move(int delta) {
-    auto* box = ItemAs<QListWidget>(kIdListEntries);
+    auto* box = ItemAs<QListWidget>(rules_.ids.entries);
     const int s = Selection();
     const int to = s + delta;
     if (!box || s < 0 || to < 0 || to >= box->count())
@@ -155,7 +157,7 @@ void COptionListDlg::AddSubfolders() {
 void COptionListDlg::OnOK() {
     const std::string joined = JoinStringList(Entries(), ",");
     const std::optional<ListRefusal> refusal =
-        rules_.folders ? CheckFolderList(joined, project_dir_, false, rules_.limits, rules_.messages)
+        rules_.check ? rules_.check(joined) : rules_.folders ? CheckFolderList(joined, project_dir_, false, rules_.limits, rules_.messages)
                        : CheckSymbolList(joined, rules_.limits, rules_.messages);
     if (refusal) {
         const std::string own = text_.LoadResString(refusal->message_id);

@@ -8,6 +8,8 @@
 #include "plugins/framework/plugin_text.h"
 #include "ui/qt/dialog.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,16 @@ enum ListEditorControl : int {
     kIdAddOptionText = 1030,
 };
 
+// The control ids of a plug-in's list editor template.
+struct ListEditorIds {
+    int entries = kIdListEntries;
+    int add = kIdListAdd;
+    int remove = kIdListDelete;
+    int up = kIdListUp;
+    int down = kIdListDown;
+    int subfolders = kIdListSubfolders;
+};
+
 struct ListEditorRules {
     bool folders = true;        // include folders (else symbol definitions)
     int limit = 64;             // Add is disabled at this many entries
@@ -30,6 +42,11 @@ struct ListEditorRules {
     int add_text_length = 259;  // the input dialog's limit
     ListLimits limits{};
     ListMessages messages{};
+    ListEditorIds ids{};
+    // Where set: Add takes its entry from here (empty: nothing added) instead of the folder
+    // chooser or the input dialog, and OK checks the joined list with `check`.
+    std::function<std::string(QWidget* owner)> add_entry{};
+    std::function<std::optional<ListRefusal>(const std::string& list)> check{};
 };
 
 // The small input dialog of a symbol definition.
