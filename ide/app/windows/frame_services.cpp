@@ -135,8 +135,12 @@ bool CFrameServices::CloseWorkspace() {
     return !WorkspaceOpen() || workspace_->CloseWorkSpace(0, false);
 }
 
+// The ordinary open goes through the application's shared one (history, the after-open
+// steps that bring the workspace's windows back) once the program has it.
 bool CFrameServices::OpenWorkSpace(const std::string& path, int mode) {
-    return workspace_ && workspace_->OpenWorkSpace(path, mode);
+    if (!workspace_) return false;
+    if (mode == 0 && workspace_->openWorkSpace) return workspace_->openWorkSpace(path);
+    return workspace_->OpenWorkSpace(path, mode);
 }
 
 } // namespace q3v::ide::app
