@@ -135,12 +135,15 @@ bool CFrameServices::CloseWorkspace() {
     return !WorkspaceOpen() || workspace_->CloseWorkSpace(0, false);
 }
 
-// The ordinary open goes through the application's shared one (history, the after-open
-// steps that bring the workspace's windows back) once the program has it.
 bool CFrameServices::OpenWorkSpace(const std::string& path, int mode) {
-    if (!workspace_) return false;
-    if (mode == 0 && workspace_->openWorkSpace) return workspace_->openWorkSpace(path);
-    return workspace_->OpenWorkSpace(path, mode);
+    return workspace_ && workspace_->OpenWorkSpace(path, mode);
+}
+
+// The application's shared open (history, the after-open steps that bring the workspace's
+// windows back) once the program has it.
+bool CFrameServices::OpenWorkSpaceShared(const std::string& path) {
+    if (workspace_ && workspace_->openWorkSpace) return workspace_->openWorkSpace(path);
+    return OpenWorkSpace(path, 0);
 }
 
 } // namespace q3v::ide::app
