@@ -28,7 +28,7 @@ constexpr std::array kDocumentMessageIds = {
     kMsgTagControlComment, kMsgTagWrapDown, kMsgTagWrapUp,
     // The source-file rename dialogs.
     kMsgSrcCannotSplit, kMsgSrcBadCharacters, kMsgSrcPathNotFound, kMsgSrcSameName, kMsgSrcNoName,
-    kMsgSrcFileExists, kMsgSrcReadOnlyExists, kMsgSymbolTwoPlaceholders, kMsgSymbolNoPlaceholder,
+    kMsgSrcFileExists, kMsgSrcReadOnlyExists,
 };
 
 } // namespace

@@ -68,8 +68,6 @@ constexpr Message kMessages[] = {
                           "正しいﾊﾟｽを指定しているか調べてください。"},
     {kMsgSrcSameName, "E1009: 同じｿｰｽ･ﾌｧｲﾙ名に変更しようとしました。\r\n別のﾌｧｲﾙ名を指定してください。"},
     {kMsgSrcNoName, "E1010: ﾌｧｲﾙ名が設定されていません。"},
-    {kMsgSymbolTwoPlaceholders, "E1012: \"%%s\" は複数個含めることはできません。"},
-    {kMsgSymbolNoPlaceholder, "E1011: Orvexがﾊﾟｽを挿入するための文字列 \"%%s\" の記述が見つかりません。"},
     {kMsgSrcFileExists, "Q2006: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名のﾌｧｲﾙが存在します。\r\n"
                         "この名前に変更しますか？"},
     {kMsgSrcReadOnlyExists, "Q2007: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名の読み取り専用属性のﾌｧｲﾙが存在します。\r\n"

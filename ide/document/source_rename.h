@@ -48,9 +48,6 @@ inline constexpr int kMsgSrcNoName = 2017;          // E1010
 inline constexpr int kMsgSrcBadExtension = 2092;    // E1021
 inline constexpr int kMsgSrcFileExists = 2010;      // Q2006
 inline constexpr int kMsgSrcReadOnlyExists = 2046;  // Q2007
-// The user comment symbol's dialog: a second "%s", or none.
-inline constexpr int kMsgSymbolTwoPlaceholders = 2055; // E1012
-inline constexpr int kMsgSymbolNoPlaceholder = 2072;   // E1011
 // The answer yes of the common message dialog.
 inline constexpr int kSrcAnswerYes = 10;
 // The nine characters a file name may not hold, as E1008 lists them.

@@ -139,4 +139,11 @@ bool CFrameServices::OpenWorkSpace(const std::string& path, int mode) {
     return workspace_ && workspace_->OpenWorkSpace(path, mode);
 }
 
+// The application's shared open (history, the after-open steps that bring the workspace's
+// windows back) once the program has it.
+bool CFrameServices::OpenWorkSpaceShared(const std::string& path) {
+    if (workspace_ && workspace_->openWorkSpace) return workspace_->openWorkSpace(path);
+    return OpenWorkSpace(path, 0);
+}
+
 } // namespace q3v::ide::app

@@ -50,6 +50,8 @@ public:
     bool WorkspaceOpen() override;
     bool CloseWorkspace() override;
     bool OpenWorkSpace(const std::string& path, int mode) override;
+    // The open of the Open Workspace command, as the start-up's reopen of the last one uses it.
+    bool OpenWorkSpaceShared(const std::string& path);
     // The window's state in its recent-file record, the output window's position.
     void SaveRecentFileState(CQuilloDoc& doc) override;
     void SaveOutputWindowPos(CQuilloDoc& doc) override;

@@ -198,7 +198,7 @@ bool COrvexStartup::IsWorkspaceOpen() {
 }
 
 bool COrvexStartup::OpenWorkSpace(const std::string& path) {
-    return frameServices_.OpenWorkSpace(path, 0);
+    return frameServices_.OpenWorkSpaceShared(path);
 }
 
 } // namespace q3v::ide::app

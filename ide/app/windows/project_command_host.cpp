@@ -4,7 +4,9 @@
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/build_services.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/app/window_state_restore.h"
 #include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/output_window.h"
 #include "ide/app/windows/message_dlg.h"
 #include "ide/app/windows/project_window_link.h"
 #include "ide/app/workspace_host.h"
@@ -22,6 +24,37 @@ namespace q3v::ide::app {
 namespace {
 
 constexpr int kBuildBatch = 4, kBuildBatchRebuild = 5;
+
+// The windows a workspace's window-state file lists: the project and output windows come
+// back as they were left. Editor windows of the file are not reopened here.
+class WorkspaceWindowRestore : public WindowRestoreHost {
+  public:
+    WorkspaceWindowRestore(CEditorWindows& editors, COrvexProjectWindow& projectWindow)
+        : editors_(editors), projectWindow_(projectWindow) {}
+
+    bool RestoreEachWorkspace() override { return editors_.App().m_set.RestoreEachWorkspace != 0; }
+    void ToggleProjectWindow() override {
+        if (projectWindow_.IsOpen()) projectWindow_.Close();
+        else projectWindow_.Open();
+    }
+    // Opens the window, or activates the open one.
+    void ActivateProjectWindow() override { projectWindow_.Open(); }
+    void ToggleOutputWindow() override {
+        if (editors_.App().m_outputDocument) CloseOutputWindow(editors_);
+        else app::ShowOutputWindow(editors_);
+    }
+    void ShowOutputWindow() override { app::ShowOutputWindow(editors_); }
+    void SetWindowStatePlacement(const WinRect&, bool) override {}
+    CQuilloDoc* FindOpenDocument(const std::string&) override { return nullptr; }
+    void PlaceOpenDocument(CQuilloDoc&) override {}
+    bool FileExists(const std::string&) override { return false; }
+    CQuilloDoc* OpenForWindowState(const std::string&) override { return nullptr; }
+    void ApplyEditorPosition(CQuilloDoc&, const WindowStateEntry&) override {}
+
+  private:
+    CEditorWindows& editors_;
+    COrvexProjectWindow& projectWindow_;
+};
 
 } // namespace
 
@@ -53,9 +86,17 @@ bool COrvexProjectCommandHost::OpenWorkSpaceFile(const std::string& path, bool) 
     return workspace_.OpenWorkSpace(path, 0); // the open workspace is closed already
 }
 
-// The project window is refreshed when it is open; it is not opened here (the View menu's
-// command opens it).
+// The windows the workspace's window-state file lists come back (the project window among
+// them when it was open at the last save); an open project window shows the new workspace.
+// A workspace whose state lists no project window does not open one.
 void COrvexProjectCommandHost::OnWorkSpaceOpened() {
+    CWorkSpace& ws = workspace_.Workspace();
+    std::vector<std::string> entries;
+    FramePlacement placement;
+    if (ws.IsWorkSpaceOpen() && ws.ReadFrameState(entries, placement)) {
+        WorkspaceWindowRestore host(editors_, projectWindow_);
+        RestoreWorkSpaceWindows(host, entries, ws.GetWorkSpaceFilePath());
+    }
     if (projectWindow_.IsOpen())
         projectWindow_.Refresh();
 }

@@ -1,6 +1,7 @@
 #include "ide/project/windows/source_rename_dlg.h"
 
 #include "ide/document/quillo_doc.h"
+#include "ide/tools/windows/comment_symbol_dlg.h"
 #include "ide/util/windows/qlw_radio_button.h"
 #include "ide/util/windows/qlw_size_grip.h"
 #include "ui/core/folder_chooser.h"
@@ -101,48 +102,6 @@ private:
     CSrcRenameDlg& dlg_;
 };
 
-// --- the user comment symbol ---
-
-CCommentSymbolDlg::CCommentSymbolDlg(SrcRenamePrompts& prompts, QWidget* parent)
-    : CQlwDialog(kCommentSymbolTemplate, parent), prompts_(prompts) {
-    OnNotify(kIdcCommentSymbolEdit, ui::kEnChange,
-             [this] { EnableItem(1, !ItemText(kIdcCommentSymbolEdit).empty()); });
-}
-
-bool CCommentSymbolDlg::SetItemText(int id, const std::string& utf8) {
-    const bool done = CQlwDialog::SetItemText(id, utf8);
-    if (id == kIdcCommentSymbolEdit) EnableItem(1, !ItemText(kIdcCommentSymbolEdit).empty());
-    return done;
-}
-
-bool CCommentSymbolDlg::OnInitDialog() {
-    CQlwDialog::OnInitDialog();
-    if (auto* e = ItemAs<QLineEdit>(kIdcCommentSymbolEdit)) e->setMaxLength(int(kSrcUserSymbolChars));
-    EnableItem(1, !ItemText(kIdcCommentSymbolEdit).empty());
-    return true;
-}
-
-void CCommentSymbolDlg::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxText(dx, kIdcCommentSymbolEdit, m_strComment);
-}
-
-void CCommentSymbolDlg::OnOK() {
-    std::string text = ItemText(kIdcCommentSymbolEdit);
-    if (text.size() > kSrcUserSymbolChars) text.resize(kSrcUserSymbolChars);
-    int found = 0;
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '%' || (text[i + 1] != 's' && text[i + 1] != 'S')) continue;
-        if (++found == 2) break;
-        ++i;
-    }
-    if (found != 1) {
-        prompts_.ShowError(found == 2 ? kMsgSymbolTwoPlaceholders : kMsgSymbolNoPlaceholder, {});
-        FocusEditSelectAll(kIdcCommentSymbolEdit);
-        return;
-    }
-    CQlwDialog::OnOK();
-}
-
 // --- what both forms share ---
 
 CSrcRenameFormDlg::CSrcRenameFormDlg(const ui::DialogTemplate& tmpl, CSrcRenameModel& model,
@@ -195,11 +154,9 @@ void CSrcRenameFormDlg::OnSymbolSetting(bool fromRadio) {
     else before = GetCheckedRadioButton(kIdcSrcKindFirst, kIdcSrcKindUser);
     if (userRadio_) userRadio_->set_checked_id(0);
     CheckRadioButton(kIdcSrcKindFirst, kIdcSrcKindUser, kIdcSrcKindUser);
-    CCommentSymbolDlg dlg(model_.prompts, this);
-    dlg.m_strComment = ItemText(kIdcSrcUserSymbol);
-    dlg.set_help_context(kHelpCommentSymbol);
-    if (dlg.DoModal() == ui::kIdOk) {
-        SetItemText(kIdcSrcUserSymbol, dlg.m_strComment);
+    std::string symbol = ItemText(kIdcSrcUserSymbol);
+    if (tools::RunCommentSymbolDlg(this, symbol)) {
+        SetItemText(kIdcSrcUserSymbol, symbol);
         FocusItem(*this, kIdcSrcKindUser);
     } else if (before) {
         CheckRadioButton(kIdcSrcKindFirst, kIdcSrcKindUser, before);

@@ -1,7 +1,8 @@
 // The source-file rename dialogs of a layered document: the list of its source files
 // (CSrcRenameDlg, 218), one file (CSrcFileRenameDlg, 396), several files at once
-// (CMultiSrcRenameDlg, 447), and the user comment symbol (CCommentSymbolDlg, 420). The rules
-// are CSrcRenameModel's (ide/document/source_rename.h); these classes show them.
+// (CMultiSrcRenameDlg, 447); the user comment symbol is edited in the source tools' comment
+// format dialog. The rules are CSrcRenameModel's (ide/document/source_rename.h); these classes
+// show them.
 #pragma once
 
 #include "ide/document/source_rename.h"
@@ -20,7 +21,6 @@ class CSrcRenameList;
 
 inline constexpr int kIddSrcRename = 218;
 inline constexpr int kIddSrcFileRename = 396;
-inline constexpr int kIddCommentSymbol = 420;
 inline constexpr int kIddMultiSrcRename = 447;
 
 inline constexpr int kIdcSrcNoSplit = 1001;
@@ -38,36 +38,15 @@ inline constexpr int kIdcSrcName = 1266;
 inline constexpr int kIdcSrcKeepStructure = 1273;
 inline constexpr int kIdcSrcApply = 1275;
 inline constexpr int kIdcSrcUserSymbol = 1289;
-inline constexpr int kIdcCommentSymbolEdit = 1292;
 inline constexpr int kIdcSrcFolder = 1297;
 
 inline constexpr unsigned kHelpSrcRename = 5050;
 inline constexpr unsigned kHelpSrcFileRename = 5060;
 inline constexpr unsigned kHelpMultiSrcRename = 5070;
-inline constexpr unsigned kHelpCommentSymbol = 5080;
 
 extern const ui::DialogTemplate kSrcRenameTemplate;
 extern const ui::DialogTemplate kSrcFileRenameTemplate;
 extern const ui::DialogTemplate kMultiSrcRenameTemplate;
-extern const ui::DialogTemplate kCommentSymbolTemplate;
-
-// The user comment symbol: at most 16 characters holding exactly one "%s" (or "%S").
-class CCommentSymbolDlg : public CQlwDialog {
-    Q_OBJECT
-public:
-    CCommentSymbolDlg(SrcRenamePrompts& prompts, QWidget* parent = nullptr);
-    std::string m_strComment;
-    // A text put into the edit counts as a change of it.
-    bool SetItemText(int id, const std::string& utf8) override;
-
-protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(ui::DataExchange& dx) override;
-    void OnOK() override;
-
-private:
-    SrcRenamePrompts& prompts_;
-};
 
 // What both sub-dialogs share: the folder button, the comment kinds and the symbol setting.
 class CSrcRenameFormDlg : public CQlwDialog {

@@ -9,6 +9,8 @@
 #include "ide/editor/line_functions.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/tree_fixture.h"
+#include "ide/tools/windows/comment_symbol_dlg.h"
+#include "ui/core/prompt.h"
 #include "ui/qt/report_list.h"
 #include "ui/testing/dialog_script.h"
 
@@ -21,6 +23,8 @@
 namespace q3v::ide {
 namespace {
 
+using tools::kIdcCommentFormat;
+using tools::kIddCommentSymbol;
 using ui::testing::DialogScripts;
 
 struct Prompts : SrcRenamePrompts {
@@ -144,19 +148,24 @@ TEST(SourceRenameDialog, SeveralFilesAndTheCommentSymbol) {
         .Press(1);
     scripts.For(kIddCommentSymbol).Press(2);
     scripts.For(kIddCommentSymbol)
-        .SetText(kIdcCommentSymbolEdit, "; %s %S")
+        .SetText(kIdcCommentFormat, "; %s %S")
         .Press(1)
-        .SetText(kIdcCommentSymbolEdit, ";")
+        .SetText(kIdcCommentFormat, ";")
         .Press(1)
-        .SetText(kIdcCommentSymbolEdit, "; %s")
+        .SetText(kIdcCommentFormat, "; %s")
         .Press(1);
+    ui::ScriptedPrompts symbolPrompts;
+    symbolPrompts.Expect(2055, ui::kIdOk).Expect(2072, ui::kIdOk);
     d.OnRename();
     EXPECT_EQ(scripts.runs(kIddMultiSrcRename), 1);
     EXPECT_EQ(scripts.runs(kIddCommentSymbol), 2);
-    EXPECT_EQ(f.prompts.shown,
-              (std::vector<std::string>{"E1012: \"%s\" は複数個含めることはできません。",
-                                        "E1011: Orvexがﾊﾟｽを挿入するための文字列 \"%s\" の記述が"
-                                        "見つかりません。"}));
+    EXPECT_TRUE(symbolPrompts.done());
+    std::vector<std::string> shown;
+    for (const ui::PromptRequest& r : symbolPrompts.shown()) shown.push_back(r.text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"E1012: \"%s\" は複数個含めることはできません。",
+                                               "E1011: Orvexがﾊﾟｽを挿入するための文字列 \"%s\" の記述が"
+                                               "見つかりません。"}));
+    EXPECT_TRUE(f.prompts.shown.empty());
     EXPECT_EQ(Rows(d), f.dir + "/main.txt | /* main */\n" + f.dir + "/boot.txt | ; boot\n");
     for (const SrcRenameEntry& e : f.entries) {
         EXPECT_EQ(e.flags & kSrcCommentKindMask, 0x10000000u);

@@ -52,6 +52,12 @@ void CCommentSymbolDlg::DoDataExchange(ui::DataExchange& dx) {
     ui::DdxText(dx, kIdcCommentFormat, m_format);
 }
 
+bool CCommentSymbolDlg::SetItemText(int id, const std::string& utf8) {
+    const bool done = CQlwDialog::SetItemText(id, utf8);
+    if (id == kIdcCommentFormat) OnChangeComment();
+    return done;
+}
+
 void CCommentSymbolDlg::OnChangeComment() { EnableItem(1, !ItemText(kIdcCommentFormat).empty()); }
 
 void CCommentSymbolDlg::OnOK() {

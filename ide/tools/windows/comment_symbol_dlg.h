@@ -23,6 +23,8 @@ public:
     explicit CCommentSymbolDlg(QWidget* parent = nullptr);
     // The format: set by the caller before the dialog runs, read back after OK.
     std::string m_format;
+    // A text put into the edit counts as a change of it, as a typed one does.
+    bool SetItemText(int id, const std::string& utf8) override;
 
 protected:
     bool OnInitDialog() override;

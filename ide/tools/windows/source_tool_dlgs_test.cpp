@@ -79,6 +79,11 @@ TEST(CommentSymbolDialog, EmptyFormatKeepsOkDisabledAndTheLimitIsSixteen) {
     QTest::keyClick(edit, Qt::Key_Backspace);
     QApplication::processEvents();
     EXPECT_FALSE(d.Item(1)->isEnabled());
+    // A text put in by a script counts as typed.
+    d.SetItemText(kIdcCommentFormat, "; %s");
+    EXPECT_TRUE(d.Item(1)->isEnabled());
+    d.SetItemText(kIdcCommentFormat, "");
+    EXPECT_FALSE(d.Item(1)->isEnabled());
     EXPECT_EQ(d.ItemAs<QLineEdit>(kIdcCommentFormat)->maxLength(), 16);
     EXPECT_EQ(d.windowTitle().toStdString(), "ｺﾒﾝﾄ記号のﾕｰｻﾞｰ設定");
 }

@@ -95,21 +95,4 @@ const ui::DialogTemplate kMultiSrcRenameTemplate = {
                      WithStructureAt(kSubButtons, 132)),
 };
 
-const ui::DialogTemplate kCommentSymbolTemplate = {
-    .id = kIddCommentSymbol,
-    .caption = "ｺﾒﾝﾄ記号のﾕｰｻﾞｰ設定",
-    .cx = 236,
-    .cy = 92,
-    .controls = {
-        {-1, ControlKind::Static, "ｺﾒﾝﾄ(&C)", {7, 9, 34, 8}},
-        {kIdcCommentSymbolEdit, ControlKind::Edit, "", {44, 7, 120, 12}, ui::kGroup},
-        {-1, ControlKind::Static, "指定できるｺﾒﾝﾄは16文字までです.", {7, 28, 160, 8}},
-        {-1, ControlKind::Static, "前後をｺﾒﾝﾄ記号ではさむ場合 (/*  */など) は,", {7, 42, 160, 8}},
-        {-1, ControlKind::Static, "/* %s */ と記述します.", {17, 54, 150, 8}},
-        {-1, ControlKind::Static, "Orvexは, %s の部分に文字列を挿入します.", {7, 70, 160, 8}},
-        {1, ControlKind::DefButton, "OK", {178, 7, 50, 14}, ui::kGroup},
-        {2, ControlKind::Button, "ｷｬﾝｾﾙ", {178, 25, 50, 14}},
-        {9, ControlKind::Button, "ﾍﾙﾌﾟ(&H)", {178, 43, 50, 14}},
-    }};
-
 } // namespace q3v::ide
