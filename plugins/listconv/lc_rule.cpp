@@ -138,8 +138,10 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
         std::string failed;
         const auto object = plugin::SourceObjectPath(sc, *source, failed);
         if (!object) {
-            if (failed.empty())
-                continue; // a source no tool of ours makes an object of
+            // A source no tool of ours makes an object of; a compiler's file that cannot be
+            // read says no assembler source either.
+            if (failed.empty() || Lower(plugin::GetFileExt(*source)) == ".c")
+                continue;
             fault.name = failed;
             return -1;
         }
