@@ -40,8 +40,11 @@ struct Fixture {
     }
     int Rules(const std::string& sections, std::string& rules, RuleFault& fault,
               bool command_file = false) {
-        file.SetText(Fill("[Options.LKQ3V0 0]\nVersion=200\nOFILE=@W@/out.lmf\n" + sections,
-                          dir.path()));
+        // The linker's section with its load module, unless the case gives its own.
+        const std::string linker = sections.find("[Options.LKQ3V0 0]") == std::string::npos
+                                       ? "[Options.LKQ3V0 0]\nVersion=200\nOFILE=@W@/out.lmf\n"
+                                       : "";
+        file.SetText(Fill(linker + sections, dir.path()));
         ListRuleInput in;
         in.file = &file;
         in.project_dir = dir.path();
@@ -104,7 +107,7 @@ TEST(ListRule, SourcesListsAndObjectsAsTheToolsLeaveThem) {
         Fixture f;
         f.dir.write("ra.txt", "-o obj ; a comment\r\n-np\r\n");
         f.dir.write("rap.txt", "-pl/\n");
-        f.dir.write("cc.txt", "-na\n");
+        f.dir.write("cc.txt", "-nsa\n");
         std::string rules;
         RuleFault fault;
         const int answer = f.Rules(c.sections, rules, fault);
