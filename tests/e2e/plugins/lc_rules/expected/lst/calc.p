@@ -21,16 +21,16 @@ Prn-file: calc.prn
     2     1                             NAME    CALC
     3     2                             PUBLIC  ADDUP
     4     3 ----                        CSEG
-    5     4 0080  A112          ADDUP:  MOV     A, #12H
-    6     5 0082  0D34                  ADD     A, #34H
-    7     6 0084  AF                    RET
+    5     4 026C  A112          ADDUP:  MOV     A, #12H
+    6     5 026E  0D34                  ADD     A, #34H
+    7     6 0270  AF                    RET
     8     7                             END
 
 Segment informations:
 
 ADRS  LEN      NAME
 
-0080  0005H    ?CSEG
+026C  0005H    ?CSEG
 
  Target chip : Q3V0A12
  Device file : V1.00
