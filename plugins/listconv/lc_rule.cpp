@@ -110,7 +110,10 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
     // The user's "-f" file may name the output folder itself.
     std::string output = in.output;
     const auto as_is = [](const std::string& l) { return l; };
-    const auto user_lines = OptionLines(*in.options, dir, as_is, fault.name);
+    const auto stripped = [](const std::string& l) { return plugin::StripComment(l); };
+    // The file's lines unchanged for a parameter file, comments cut for a command line.
+    const auto user_lines = in.command_file ? OptionLines(*in.options, dir, as_is, fault.name)
+                                            : OptionLines(*in.options, dir, stripped, fault.name);
     if (!user_lines)
         return -1;
     if (in.options->GetValue(kRun) == 1) {
@@ -177,12 +180,8 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
                                     "$(LCNV) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(plc)));
         } else {
             RemoveStale(plc_path);
-            const auto stripped = [](const std::string& l) { return plugin::StripComment(l); };
-            const auto words = OptionLines(*in.options, dir, stripped, fault.name);
-            if (!words)
-                return -1;
             std::string command = "$(LCNV) -r" + O + " -l" + M + " ";
-            for (const std::string& w : *words)
+            for (const std::string& w : *user_lines)
                 if (!w.empty())
                     command += w + " ";
             command += L;
