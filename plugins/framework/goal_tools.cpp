@@ -10,6 +10,22 @@
 
 namespace q3v::plugin {
 
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return std::nullopt;
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(f, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 namespace {
 
 constexpr const char* kMissing = "@NoEntry";
@@ -30,21 +46,6 @@ bool EndsWithDotName(std::string_view name) {
     return !(name.size() >= 3 && name.substr(name.size() - 3) == "/..");
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
-        return std::nullopt;
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return std::nullopt;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(f, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
 
 // The file name without folder and extension.
 std::string BaseOf(std::string_view path) {
@@ -82,7 +83,7 @@ public:
         if (file.empty())
             return true;
         const std::string path = MakeFullPath(ctx_.project_dir, file);
-        const auto lines = ReadLines(path);
+        const auto lines = ReadTextLines(path);
         if (!lines) {
             failed = path.empty() ? file : path;
             return false;
@@ -112,7 +113,7 @@ std::optional<std::string> AssemblerStepObject(const SourceObjectContext& ctx,
         const auto pf = ctx.file->Get(MakeSetName(section, ctx.mode), "Parameterfile0");
         if (pf && !pf->empty()) {
             const std::string path = MakeFullPath(ctx.project_dir, *pf);
-            const auto lines = ReadLines(path);
+            const auto lines = ReadTextLines(path);
             if (!lines) {
                 failed = path.empty() ? *pf : path;
                 return std::nullopt;
@@ -128,19 +129,27 @@ std::optional<std::string> AssemblerStepObject(const SourceObjectContext& ctx,
     return ResolveOutputPath(name, ctx.project_dir, BaseOf(asm_source), ".rel", per_source);
 }
 
-std::optional<std::string> CObject(const SourceObjectContext& ctx, const std::string& source,
-                                   std::string& failed) {
-    const ToolSet cc(ctx, "Options.CC", source);
+// What the compiler's set and parameter file say of its assembler source: whether it writes
+// one, its name and the object name the user's file gives. nullopt when that file cannot be read.
+struct CompilerAsm {
+    bool writes = false;
+    std::string name;
+    std::string object;
+};
+
+std::optional<CompilerAsm> CompilerAsmForm(const SourceObjectContext& ctx, const ToolSet& cc,
+                                           std::string& failed) {
     bool a = false, sa = false;
-    std::string a_name, sa_name, asm_name, object;
+    std::string a_name, sa_name;
+    CompilerAsm out;
     if (cc.Value("Outasmsrcchk") == "1") {
-        asm_name = cc.Value("Outasmsrccmb0");
+        out.name = cc.Value("Outasmsrccmb0");
         (cc.Value("Outasmsrc") == std::to_string(kAsmSourceForm) ? a : sa) = true;
     }
-    bool asm_output = a || sa;
+    out.writes = a || sa;
     if (const std::string file = cc.Value("Parameterfile0"); !file.empty()) {
         const std::string path = MakeFullPath(ctx.project_dir, file);
-        const auto lines = ReadLines(path);
+        const auto lines = ReadTextLines(path);
         if (!lines) {
             failed = path.empty() ? file : path;
             return std::nullopt;
@@ -158,11 +167,23 @@ std::optional<std::string> CObject(const SourceObjectContext& ctx, const std::st
         for (const std::string& line : *lines) {
             form(line, "-a", "-na", a, a_name);
             form(line, "-sa", "-nsa", sa, sa_name);
-            FindOptionInLine(line, "-o", object);
+            FindOptionInLine(line, "-o", out.object);
         }
-        asm_output = a || sa;
-        asm_name = a ? a_name : sa_name;
+        out.writes = a || sa;
+        out.name = a ? a_name : sa_name;
     }
+    return out;
+}
+
+std::optional<std::string> CObject(const SourceObjectContext& ctx, const std::string& source,
+                                   std::string& failed) {
+    const ToolSet cc(ctx, "Options.CC", source);
+    const auto form = CompilerAsmForm(ctx, cc, failed);
+    if (!form)
+        return std::nullopt;
+    const bool asm_output = form->writes;
+    const std::string& asm_name = form->name;
+    const std::string& object = form->object;
     const std::string base = BaseOf(source);
     const bool per_source = cc.per_source();
     if (!asm_output) {
@@ -186,6 +207,54 @@ std::optional<std::string> CObject(const SourceObjectContext& ctx, const std::st
     const std::string asm_source =
         ResolveOutputPath(asm_name, ctx.project_dir, base, ".asm", per_source);
     return AssemblerStepObject(ctx, cc, asm_source, per_source, failed);
+}
+
+// The assembler's list words of a set: "-p" with its path or "-np" from "P" and "P0", then
+// the lines of its parameter file (comments cut) after one blank each; false when that file
+// cannot be read.
+bool AssemblerListWords(const SourceObjectContext& ctx, const ToolSet& ra, std::string& words) {
+    const std::string p = ra.Value("P");
+    if (p == "1")
+        words += "-p" + QuoteIfBlank(ra.Value("P0")) + " ";
+    else if (p == "0")
+        words += "-np ";
+    const std::string file = ra.Value("Parameterfile0");
+    if (file.empty())
+        return true;
+    const auto lines = ReadTextLines(MakeFullPath(ctx.project_dir, file));
+    if (!lines)
+        return false;
+    for (const std::string& line : *lines)
+        words += " " + StripComment(line);
+    words += " ";
+    return true;
+}
+
+// The list of the words' last "-p" (its path) unless a later "-np" turns it off; no word at
+// all leaves the assembler's own list beside the project.
+std::optional<std::string> ListDecision(const SourceObjectContext& ctx, const std::string& words,
+                                        std::string_view base, bool per_source) {
+    std::string path, ignored;
+    const int off = FindOptionInLine(words, "-np", ignored);
+    const int on = FindOptionInLine(words, "-p", path);
+    if (on < 0 && off < 0)
+        path.clear();
+    else if (off > on)
+        return std::nullopt;
+    return ResolveOutputPath(path, ctx.project_dir, base, ".prn", per_source);
+}
+
+// The list of an assembler step run on a compiler's or structured assembler's output.
+std::optional<std::string> StepList(const SourceObjectContext& ctx, const ToolSet& tool,
+                                    std::string_view base) {
+    std::string words;
+    if (tool.Value("Outasmoptall") == "1") {
+        const ToolSet ra(ctx, "Options.RA", std::string());
+        if (!AssemblerListWords(ctx, ra, words))
+            return std::nullopt;
+    }
+    words += tool.Value("Outasmopt0") + " ";
+    return ListDecision(ctx, words, base, tool.per_source());
 }
 
 } // namespace
@@ -261,6 +330,39 @@ std::optional<std::string> SourceObjectPath(const SourceObjectContext& ctx,
         const std::string asm_source =
             ResolveOutputPath(name, ctx.project_dir, base, ".asm", st.per_source());
         return AssemblerStepObject(ctx, st, asm_source, st.per_source(), failed);
+    }
+    return std::nullopt;
+}
+
+} // namespace q3v::plugin
+
+namespace q3v::plugin {
+
+std::optional<std::string> SourceListPath(const SourceObjectContext& ctx,
+                                          std::string_view source_name,
+                                          std::string_view object) {
+    if (source_name.empty() || !ctx.file)
+        return std::nullopt;
+    const std::string source = MakeFullPath(ctx.project_dir, source_name);
+    if (source.empty())
+        return std::nullopt;
+    const std::string ext = Lower(GetFileExt(source));
+    if (ext == ".asm") {
+        const ToolSet ra(ctx, "Options.RA", source);
+        std::string words;
+        if (!AssemblerListWords(ctx, ra, words))
+            return std::nullopt;
+        return ListDecision(ctx, words, BaseOf(source), ra.per_source());
+    }
+    if (ext == ".s")
+        return StepList(ctx, ToolSet(ctx, "Options.ST", source), BaseOf(object));
+    if (ext == ".c") {
+        const ToolSet cc(ctx, "Options.CC", source);
+        std::string failed;
+        const auto form = CompilerAsmForm(ctx, cc, failed);
+        if (!form || !form->writes)
+            return std::nullopt;
+        return StepList(ctx, cc, BaseOf(object));
     }
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace q3v::plugin {
 
@@ -36,6 +37,9 @@ std::string ResolveOutputPath(std::string_view name, std::string_view project_di
                               std::string_view base, std::string_view extension,
                               bool per_source);
 
+// The lines of a text file, line ends (LF or CR LF) removed; nullopt when it cannot be read.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+
 // Where a source's object comes from: the project file, its folder, the series word and the
 // current build mode.
 struct SourceObjectContext {
@@ -51,5 +55,13 @@ struct SourceObjectContext {
 // or a user's parameter file that a set names and that cannot be read (`failed` names it).
 std::optional<std::string> SourceObjectPath(const SourceObjectContext& ctx,
                                             std::string_view source, std::string& failed);
+
+// The assemble list (".prn") that the assembler leaves for a ".c", ".s" or ".asm" source whose
+// object is `object`, as the assembler's options reach it ("-p" and "-np" of its set and
+// parameter file, and the step options of the compiler's or structured assembler's set).
+// nullopt when the source leaves no list: no assembler source from the compiler, "-np" last,
+// a parameter file that cannot be read, any other extension.
+std::optional<std::string> SourceListPath(const SourceObjectContext& ctx,
+                                          std::string_view source, std::string_view object);
 
 } // namespace q3v::plugin

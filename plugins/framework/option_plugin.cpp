@@ -50,7 +50,7 @@ void OptionPlugin::Discard() {
     sets_.RemoveAll();
     working_.reset();
     modes_.Clear();
-    module_.switch_value = 1;
+    module_.switch_value = spec_.initial_switch;
 }
 
 std::string OptionPlugin::Source(const QvToolContext& ctx, std::string_view name) const {

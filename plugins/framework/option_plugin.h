@@ -36,6 +36,7 @@ struct PluginSpec {
     int missing_tool_id; // "the tool is not on the PATH"
     const OptionSchema* schema;
     bool tool_beside_plugin; // the tool is looked for in the plug-in's own folder first
+    int initial_switch = 1;  // the plug-in-wide switch until a stored set gives it
 };
 
 class OptionPlugin {

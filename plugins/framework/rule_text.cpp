@@ -153,4 +153,36 @@ std::string RuleText(std::string_view target, std::string_view source, std::stri
            "\r\n\t" + std::string(command);
 }
 
+StringList SplitWords(std::string_view text) {
+    StringList words;
+    std::string word;
+    bool quoted = false, any = false;
+    for (char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && (c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
+            if (any)
+                words.push_back(word);
+            word.clear();
+            any = false;
+            continue;
+        }
+        word += c;
+        any = true;
+    }
+    if (any)
+        words.push_back(word);
+    return words;
+}
+
+std::string DoubleDollars(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '$')
+            out += '$';
+    }
+    return out;
+}
+
 } // namespace q3v::plugin

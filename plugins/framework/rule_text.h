@@ -56,6 +56,12 @@ std::string RuleName(std::string_view path, std::string_view project_dir);
 std::string ChipOption(std::string_view device_path);
 std::string DeviceFolder(std::string_view device_path);
 
+// The words of a text: blanks, tabs and line ends outside double quotes separate them; the
+// words keep their quotes.
+StringList SplitWords(std::string_view text);
+// Every '$' doubled, so make takes the text as it stands.
+std::string DoubleDollars(std::string_view text);
+
 // "target : source deps\r\n\tcommand": the rule's two lines.
 std::string RuleText(std::string_view target, std::string_view source, std::string_view deps,
                      std::string_view command);

@@ -46,15 +46,7 @@ size_t WordEnd(std::string_view text, size_t pos) {
     return pos;
 }
 
-std::string DoubleDollars(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '$')
-            out += '$';
-    }
-    return out;
-}
+using plugin::DoubleDollars;
 
 // The user's parameter file named by the option text's "-f", when there is one.
 struct UserFile {
@@ -153,25 +145,7 @@ bool HoldsCommentMark(std::string_view line) {
 } // namespace
 
 plugin::StringList SplitCommandWords(std::string_view text) {
-    plugin::StringList words;
-    std::string word;
-    bool quoted = false, any = false;
-    for (char c : text) {
-        if (c == '"')
-            quoted = !quoted;
-        if (!quoted && IsSpace(c)) {
-            if (any)
-                words.push_back(word);
-            word.clear();
-            any = false;
-            continue;
-        }
-        word += c;
-        any = true;
-    }
-    if (any)
-        words.push_back(word);
-    return words;
+    return plugin::SplitWords(text);
 }
 
 std::string FirstObjectBase(std::string_view objects) {

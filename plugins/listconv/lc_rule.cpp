@@ -1,0 +1,201 @@
+#include "plugins/listconv/lc_rule.h"
+
+#include "plugins/framework/option_set_list.h"
+#include "plugins/framework/option_text.h"
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/rule_text.h"
+#include "plugins/gateway/gateway.h"
+#include "plugins/listconv/lc_option_set.h"
+#include "plugins/listconv/res/strings.h"
+
+#include <fstream>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace q3v::lcnvq3v0p {
+
+namespace {
+
+constexpr int kMaxSources = 2048;
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        lines.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A name as a rule writes it: relative to the project folder where it can be, quoted when it
+// holds a blank.
+std::string Named(const std::string& path, const std::string& dir) {
+    const std::string name = plugin::RuleName(path, dir);
+    return name.empty() ? plugin::QuoteIfBlank(path) : name;
+}
+
+// The options' words with the user's "-f" file taken in: its lines in place of the "-f" line,
+// each passed through `line_form`. nullopt when that file cannot be read (`failed` names it).
+template <typename LineForm>
+std::optional<std::vector<std::string>> OptionLines(const plugin::COptionSet& set,
+                                                    const std::string& dir, LineForm line_form,
+                                                    std::string& failed) {
+    std::vector<std::string> out;
+    const std::string user = set.Current(kParameterfileList);
+    const std::string user_word = user.empty() ? std::string() : "-f" + plugin::QuoteIfBlank(user);
+    for (const std::string& line : Lines(OptionText(set, "\n"))) {
+        if (user_word.empty() || line != user_word) {
+            out.push_back(line);
+            continue;
+        }
+        std::string name;
+        plugin::FindOptionInLine(line, "-f", name);
+        const std::string path = plugin::MakeFullPath(dir, name);
+        const auto lines = plugin::ReadTextLines(path);
+        if (!lines) {
+            failed = path.empty() ? name : path;
+            return std::nullopt;
+        }
+        for (const std::string& l : *lines)
+            out.push_back(line_form(l));
+    }
+    return out;
+}
+
+bool HoldsCommentMark(std::string_view name) {
+    return name.find_first_of(";#") != std::string_view::npos;
+}
+
+bool WriteCrLf(const std::string& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\r\n";
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(text.data(), static_cast<std::streamsize>(text.size()));
+    f.close();
+    return static_cast<bool>(f);
+}
+
+void RemoveStale(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        ::unlink(path.c_str());
+}
+
+} // namespace
+
+int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fault) {
+    fault = {};
+    if (!in.file || !in.options)
+        return -1;
+    const std::string& dir = in.project_dir;
+    const auto ofile = in.file->Get(plugin::MakeSetName("Options.LK" + in.series_word, in.mode),
+                                    "OFILE");
+    if (!ofile || ofile->empty())
+        return -1;
+
+    // The user's "-f" file may name the output folder itself.
+    std::string output = in.output;
+    const auto as_is = [](const std::string& l) { return l; };
+    const auto stripped = [](const std::string& l) { return plugin::StripComment(l); };
+    // The file's lines unchanged for a parameter file, comments cut for a command line.
+    const auto user_lines = in.command_file ? OptionLines(*in.options, dir, as_is, fault.name)
+                                            : OptionLines(*in.options, dir, stripped, fault.name);
+    if (!user_lines)
+        return -1;
+    if (in.options->GetValue(kRun) == 1) {
+        std::string user = in.options->Current(kParameterfileList);
+        plugin::FindOptionInLine("-f" + user, "-f", user); // without its quotes
+        if (!user.empty())
+            if (const auto lines = plugin::ReadTextLines(plugin::MakeFullPath(dir, user)))
+                for (const std::string& l : *lines)
+                    plugin::FindOptionInLine(l, "-o", output);
+    }
+    const std::string folder = plugin::AppendBackslash(
+        output.empty() ? dir : plugin::MakeFullPath(dir, output));
+
+    plugin::SourceObjectContext sc;
+    sc.file = in.file;
+    sc.project_dir = dir;
+    sc.series_word = in.series_word;
+    sc.mode = in.mode;
+    const std::string M = Named(*ofile, dir);
+    std::set<std::string> taken; // parameter-file names of this call, case ignored
+    for (int n = 1; n <= kMaxSources; ++n) {
+        const auto source = in.file->Get("SrcFile", "Source" + std::to_string(n));
+        if (!source)
+            return 0;
+        std::string failed;
+        const auto object = plugin::SourceObjectPath(sc, *source, failed);
+        if (!object) {
+            // A source no tool of ours makes an object of; a compiler's file that cannot be
+            // read says no assembler source either.
+            if (failed.empty() || Lower(plugin::GetFileExt(*source)) == ".c")
+                continue;
+            fault.name = failed;
+            return -1;
+        }
+        const auto list = plugin::SourceListPath(sc, *source, *object);
+        if (!list)
+            continue;
+        const std::string base = plugin::GetFileBaseName(*list);
+        const std::string T = Named(folder + base + ".p", dir);
+        const std::string L = Named(*list, dir);
+        const std::string O = Named(*object, dir);
+        std::string plc = base + ".plc";
+        for (int k = 1; taken.count(Lower(plc)); ++k)
+            plc = base + "_" + std::to_string(k) + ".plc";
+        taken.insert(Lower(plc));
+        const std::string plc_path = plugin::AppendBackslash(dir) + plc;
+
+        std::string rule;
+        const std::string deps = "$(OBJS) " + plugin::DoubleDollars(M);
+        if (in.command_file) {
+            std::vector<std::string> lines = {"-r" + O, "-l" + M};
+            lines.insert(lines.end(), user_lines->begin(), user_lines->end());
+            lines.push_back(L);
+            for (const std::string& name : {O, M, L})
+                if (HoldsCommentMark(name)) {
+                    fault = {kMsgNameInFile, name};
+                    return -1;
+                }
+            if (!WriteCrLf(plc_path, lines)) {
+                fault = {kMsgCannotWrite, plc_path};
+                return -1;
+            }
+            rule = plugin::RuleText(plugin::DoubleDollars(T), plugin::DoubleDollars(L), deps,
+                                    "$(LCNV) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(plc)));
+        } else {
+            RemoveStale(plc_path);
+            std::string command = "$(LCNV) -r" + O + " -l" + M + " ";
+            for (const std::string& w : *user_lines)
+                if (!w.empty())
+                    command += w + " ";
+            command += L;
+            rule = plugin::RuleText(plugin::DoubleDollars(T), plugin::DoubleDollars(L), deps,
+                                    "$(LCNV) " + plugin::DoubleDollars(command.substr(8)));
+        }
+        rule += "\r\n\r\n";
+        if (rules.size() + rule.size() >= QV_RULE_TEXT) {
+            fault = {kMsgTooManyFiles, std::string()};
+            return -1;
+        }
+        rules += rule;
+    }
+    return 0;
+}
+
+} // namespace q3v::lcnvq3v0p
