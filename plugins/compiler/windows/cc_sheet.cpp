@@ -4,6 +4,7 @@
 #include "plugins/compiler/windows/res/cc_sheet_strings.h"
 #include "plugins/compiler/windows/res/cc_templates.h"
 #include "plugins/framework/folder_services.h"
+#include "ui/core/services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,6 +57,8 @@ CCOptionSet& CCPageBase::edit() const { return sheet_.edit_state().edit; }
 std::string CCPageBase::CommandLine() const {
     return sheet_.PreviewText();
 }
+
+void CCPageBase::ShowHelp() { ui::ShowHelpTopic(sheet_.plugin().HelpTopic(index())); }
 
 void CCPageBase::SetPageModified() {
     state().modified = true;

@@ -35,6 +35,8 @@ public:
 
 protected:
     void InitControls() override { UpdatePage(1); }
+    // The procedure page's anchor of this page in the help window.
+    void ShowHelp() override;
     bool ApplyPage() override { return true; }
     void ShowPage() override { UpdatePage(reload_on_show_ ? 1 : 0); }
     void set_reload_on_show(bool on) { reload_on_show_ = on; }

@@ -5,7 +5,9 @@
 #include "plugins/compiler/plugin_values.h"
 #include "plugins/framework/project_text.h"
 
+#include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
+#include "ui/core/services.h"
 #include "ui/qt/property_sheet.h"
 
 #include <QAbstractButton>
@@ -147,6 +149,22 @@ TEST_F(Sheet, PreprocessorTextsBecomeTheSlotsAndTheList) {
     EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
     EXPECT_TRUE(answers.warnings.empty());
     EXPECT_EQ(plugin.sets().Find("Options.CCQ3V0 0")->Current(kDefine), "X=a b,Y");
+}
+
+TEST_F(Sheet, HelpOfEachPageGivesItsAnchor) {
+    q3v::platform::registry_set(q3v::platform::RootKey::local_machine,
+                                "SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.CC", "HELP1", "dir/help.chm>win");
+    ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
+    CProparty_Hq& s = Open();
+    const char* anchors[] = {"Preprocessor", "MemoryModel", "DataAssign", "Optimize"};
+    for (int page = 0; page < 4; ++page) {
+        ASSERT_TRUE(s.SetActivePage(page));
+        q3v::ui::RecordingHelp help;
+        s.GetPage(page)->OnCommand(9, 0);
+        ASSERT_EQ(help.requests().size(), 1u) << page;
+        EXPECT_EQ(help.requests()[0].topic,
+                  std::string("dir/help.chm::/cc_ope_procedure_1.html#") + anchors[page]);
+    }
 }
 
 TEST_F(Sheet, EnglishTemplatesAndTheSheetOfCodeFour) {
