@@ -39,7 +39,7 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-class Sheet : public ::testing::Test {
+class CCSheet : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.write("ccq3v0", "");
@@ -91,7 +91,7 @@ protected:
     Answers answers;
 };
 
-TEST_F(Sheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
+TEST_F(CCSheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     CProparty_Hq& s = Open();
     ASSERT_TRUE(s.SetActivePage(1));
     ExpectShown(s.memory_model());
@@ -104,6 +104,8 @@ TEST_F(Sheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     EXPECT_NE(s.memory_model().ItemText(kIdcCommandLine).find("-sm"), std::string::npos);
 
     // Typing a number stores it at once; the range is checked at apply.
+    s.memory_model().SetItemText(kIdcStaticModelValue, "x7");
+    EXPECT_EQ(s.edit_state().edit.GetValue(kStaticmodel), 0);
     s.memory_model().SetItemText(kIdcStaticModelValue, "20");
     EXPECT_EQ(s.edit_state().edit.GetValue(kStaticmodel), 20);
 
@@ -140,7 +142,7 @@ TEST_F(Sheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     EXPECT_NE(after.find("Maxoptimize=1105"), std::string::npos) << after;
 }
 
-TEST_F(Sheet, PreprocessorTextsBecomeTheSlotsAndTheList) {
+TEST_F(CCSheet, PreprocessorTextsBecomeTheSlotsAndTheList) {
     CProparty_Hq& s = Open();
     ASSERT_TRUE(s.SetActivePage(0));
     s.preprocessor().SetItemText(kIdcDefine, "X=a b,Y");
@@ -151,7 +153,7 @@ TEST_F(Sheet, PreprocessorTextsBecomeTheSlotsAndTheList) {
     EXPECT_EQ(plugin.sets().Find("Options.CCQ3V0 0")->Current(kDefine), "X=a b,Y");
 }
 
-TEST_F(Sheet, HelpOfEachPageGivesItsAnchor) {
+TEST_F(CCSheet, HelpOfEachPageGivesItsAnchor) {
     q3v::platform::registry_set(q3v::platform::RootKey::local_machine,
                                 "SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.CC", "HELP1", "dir/help.chm>win");
     ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
@@ -167,7 +169,7 @@ TEST_F(Sheet, HelpOfEachPageGivesItsAnchor) {
     }
 }
 
-TEST_F(Sheet, EnglishTemplatesAndTheSheetOfCodeFour) {
+TEST_F(CCSheet, EnglishTemplatesAndTheSheetOfCodeFour) {
     ctx->languageId = 9;
     CProparty_Hq& s = Open();
     EXPECT_TRUE(s.english());
