@@ -20,7 +20,7 @@ constexpr const char* kModule = "ccq3v0p";
 // The apply's dialogs in windows.
 class WindowQuestions : public SheetQuestions {
 public:
-    WindowQuestions(CProparty_Hq& sheet, plugin::OptionPage& page) : sheet_(sheet), page_(page) {}
+    explicit WindowQuestions(CProparty_Hq& sheet) : sheet_(sheet) {}
     int AskScope(const std::string&) override {
         // The scope dialog keeps the edit in the source's own set unless asked otherwise.
         return kScopeOwn;
@@ -39,7 +39,6 @@ public:
 
 private:
     CProparty_Hq& sheet_;
-    plugin::OptionPage& page_;
 };
 
 } // namespace
@@ -276,19 +275,16 @@ std::unique_ptr<SheetEdit> EditCopyOf(CompilerPlugin& plugin) {
     return edit;
 }
 
-// The sheet's edit copy, made before the sheet takes it as its set.
-thread_local std::unique_ptr<SheetEdit> pending_edit;
-
-plugin::COptionSet& TakeEditCopy(CompilerPlugin& plugin) {
-    pending_edit = EditCopyOf(plugin);
-    return pending_edit->edit;
-}
 
 } // namespace
 
 CProparty_Hq::CProparty_Hq(CompilerPlugin& plugin, const QvToolContext& ctx, QWidget* parent)
+    : CProparty_Hq(EditCopyOf(plugin), plugin, ctx, parent) {}
+
+CProparty_Hq::CProparty_Hq(std::unique_ptr<SheetEdit> edit, CompilerPlugin& plugin,
+                           const QvToolContext& ctx, QWidget* parent)
     : plugin::OptionSheet(
-          kSheetId, plugin.caption(), kModule, TakeEditCopy(plugin), plugin.text(),
+          kSheetId, plugin.caption(), kModule, edit->edit, plugin.text(),
           plugin::Field(ctx.projectDir),
           [&plugin](const plugin::COptionSet& set) {
               std::string text;
@@ -299,7 +295,7 @@ CProparty_Hq::CProparty_Hq(CompilerPlugin& plugin, const QvToolContext& ctx, QWi
               return text;
           },
           parent),
-      edit_(std::move(pending_edit)), plugin_(plugin), ctx_(ctx), preprocessor_(*this), memory_model_(*this), data_assign_(*this),
+      edit_(std::move(edit)), plugin_(plugin), ctx_(ctx), preprocessor_(*this), memory_model_(*this), data_assign_(*this),
       optimize_(*this) {
     AddOptionPage(&preprocessor_);
     AddOptionPage(&memory_model_);
@@ -309,8 +305,8 @@ CProparty_Hq::CProparty_Hq(CompilerPlugin& plugin, const QvToolContext& ctx, QWi
 
 CProparty_Hq::~CProparty_Hq() = default;
 
-bool CProparty_Hq::FinalStep(plugin::OptionPage& page) {
-    WindowQuestions windows(*this, page);
+bool CProparty_Hq::FinalStep(plugin::OptionPage&) {
+    WindowQuestions windows(*this);
     SheetQuestions& questions = questions_ ? *questions_ : windows;
     return ApplySheetOptions({plugin_, ctx_, english()}, edit_state(), questions);
 }

@@ -129,7 +129,10 @@ public:
     void set_questions(SheetQuestions* questions) { questions_ = questions; }
 
 private:
-    // Made before the sheet's machinery is given its set (the edit copy).
+    // The edit is made first, so that the sheet's machinery can be given its edit copy.
+    CProparty_Hq(std::unique_ptr<SheetEdit> edit, CompilerPlugin& plugin, const QvToolContext& ctx,
+                 QWidget* parent);
+
     std::unique_ptr<SheetEdit> edit_;
     CompilerPlugin& plugin_;
     const QvToolContext& ctx_;
