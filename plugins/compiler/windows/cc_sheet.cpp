@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <cstdlib>
 
@@ -182,6 +183,8 @@ CCPageMemoryModel::CCPageMemoryModel(CProparty_Hq& sheet)
 
 bool CCPageMemoryModel::OnInitDialog() {
     const bool first = CCPageBase::OnInitDialog();
+    if (auto* field = ItemAs<QLineEdit>(kIdcStaticModelValue))
+        field->setMaxLength(2);
     if (auto* spin = ItemAs<QSpinBox>(kIdcStaticModelSpin)) {
         spin->setRange(0, 16);
         // The arrows write the number field; the field's change stores the value.

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -95,6 +96,8 @@ TEST_F(CCSheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     CProparty_Hq& s = Open();
     ASSERT_TRUE(s.SetActivePage(1));
     ExpectShown(s.memory_model());
+    // Showing the number from the edit copy is no change of the user's.
+    EXPECT_FALSE(s.edit_state().modified);
     Click(s.memory_model(), kIdcStaticModel);
     ExpectShown(s.memory_model());
     EXPECT_FALSE(s.memory_model().Item(kIdcPascal)->isEnabled());
@@ -108,6 +111,7 @@ TEST_F(CCSheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     EXPECT_EQ(s.edit_state().edit.GetValue(kStaticmodel), 0);
     s.memory_model().SetItemText(kIdcStaticModelValue, "20");
     EXPECT_EQ(s.edit_state().edit.GetValue(kStaticmodel), 20);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(s.memory_model().Item(kIdcStaticModelValue))->maxLength(), 2);
 
     ASSERT_TRUE(s.SetActivePage(2));
     ExpectShown(s.data_assign());
