@@ -9,6 +9,7 @@
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/services.h"
 #include "ui/qt/property_sheet.h"
+#include "ui/testing/dialog_script.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -185,9 +186,24 @@ TEST_F(CCSheet, EnglishTemplatesAndTheSheetOfCodeFour) {
     EXPECT_EQ(box->count(), 8);
     EXPECT_EQ(box->itemText(7).toStdString(), "char,short,int,long size and struct,union,array[-rd]");
     sheet.reset();
-    // Without a runner code 4 has no sheet; with one it shows it.
-    plugin.SetSheetRunner([](CompilerPlugin&, QvToolContext*) { return 1; });
+}
+
+TEST_F(CCSheet, CodeFourShowsTheSheet) {
+    EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), -1);
+    plugin.SetSheetRunner(&RunCompilerSheet);
+    q3v::ui::testing::DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
+    scripts.For(kSheetId).SetText(kIdcDefine, "Q=1").Press(q3v::ui::kIdCancel);
+    const std::string before = ReadFile(dir / "p.prj");
+    EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), 0);
+    if (const auto* set = plugin.sets().Find("Options.CCQ3V0 0")) {
+        EXPECT_EQ(set->Current(kDefine), "");
+    }
+    EXPECT_EQ(ReadFile(dir / "p.prj"), before);
+    scripts.For(kSheetId).SetText(kIdcDefine, "Q=1").Press(q3v::ui::kIdOk);
     EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), 1);
+    ASSERT_TRUE(plugin.sets().Find("Options.CCQ3V0 0"));
+    EXPECT_EQ(plugin.sets().Find("Options.CCQ3V0 0")->Current(kDefine), "Q=1");
+    EXPECT_NE(ReadFile(dir / "p.prj").find("Q=1"), std::string::npos);
 }
 
 } // namespace
