@@ -1,0 +1,34 @@
+// The texts of the compiler option sheet's checks: Japanese at the id, English at id + 10000.
+#pragma once
+
+#include <string>
+
+namespace q3v::ccq3v0p {
+
+enum SheetStringId : int {
+    kMsgOutOfRange = 1040,   // "%s ... %s": the field's name and its range
+    kMsgBadFileName = 1043,
+    kMsgNotFound = 1047,
+    kMsgIncludeTwice = 1049,
+    kMsgIncludeLength = 1050,
+    kMsgIncludeCount = 1051,
+    kMsgDefineTwice = 1052,
+    kMsgDefineLength = 1053,
+    kMsgDefineCount = 1054,
+    kMsgUndefineTwice = 1055,
+    kMsgUndefineLength = 1056,
+    kMsgUndefineCount = 1057,
+    kMsgNotCarriedHead = 1058,
+    kMsgNotCarriedTail = 1059,
+    kMsgTitle = 1062,
+    kNameStaticModel = 1103, kNameColumns = 1099, kNameLines = 1100, kNameTab = 1101,
+    kNameWarning = 1102,
+    kRangeStaticModel = 1108, kRangeColumns = 1104, kRangeLines = 1105, kRangeTab = 1106,
+    kRangeWarning = 1107,
+    kMsgFinOnly = 1113,
+};
+
+// The text of an id in the language; "" for an unknown id.
+std::string SheetText(int id, bool english);
+
+} // namespace q3v::ccq3v0p
