@@ -16,15 +16,6 @@ enum CommandStringId : int {
     kMsgFolderFailed = 1044,
     kMsgReadOptionFile = 1046, // an option data file without the compiler's section
     kMsgFileMissing = 1047,
-    kMsgIncludeTwice = 1049,  // the list checks: include folders, define and undefine macros
-    kMsgIncludeTooLong = 1050,
-    kMsgIncludeTooMany = 1051,
-    kMsgDefineTwice = 1052,
-    kMsgDefineTooLong = 1053,
-    kMsgDefineTooMany = 1054,
-    kMsgUndefineTwice = 1055,
-    kMsgUndefineTooLong = 1056,
-    kMsgUndefineTooMany = 1057,
     kStrMenuText = 1060,
     kStrMenuStatus = 1061,
     kStrOutputPath = 1063,

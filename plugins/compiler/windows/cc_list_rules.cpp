@@ -3,6 +3,7 @@
 #include "plugins/compiler/res/command_strings.h"
 #include "plugins/compiler/options/cc_storage.h"
 #include "plugins/compiler/res/strings.h"
+#include "plugins/compiler/windows/res/cc_sheet_strings.h"
 #include "ui/core/prompt.h"
 #include "plugins/framework/path_services.h"
 
@@ -60,11 +61,11 @@ int ListEditSettings::MessageOf(int result) const {
 
 const ListEditSettings& ListSettings(int slot) {
     static const ListEditSettings kSettings[] = {
-        {kStrEditOption, kStrCaption, kMsgDefineTooMany, kMsgDefineTooLong, kMsgDefineTwice,
+        {kStrEditOption, kStrCaption, kMsgDefineCount, kMsgDefineLength, kMsgDefineTwice, 7709,
+         256, 30, false, false},
+        {kStrEditOption, kStrCaption, kMsgUndefineCount, kMsgUndefineLength, kMsgUndefineTwice,
          7709, 256, 30, false, false},
-        {kStrEditOption, kStrCaption, kMsgUndefineTooMany, kMsgUndefineTooLong,
-         kMsgUndefineTwice, 7709, 256, 30, false, false},
-        {kStrEditOption, kStrCaption, kMsgIncludeTooMany, kMsgIncludeTooLong, kMsgIncludeTwice,
+        {kStrEditOption, kStrCaption, kMsgIncludeCount, kMsgIncludeLength, kMsgIncludeTwice,
          16575, 259, 64, true, true},
     };
     return kSettings[slot >= kListDefine && slot <= kListInclude ? slot : kListDefine];

@@ -5,7 +5,6 @@
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/prompt.h"
 
-#define CC_TESTDATA Q3V_TESTDATA
 #include "plugins/compiler/options/cc_test_support.h"
 
 #include <filesystem>

@@ -1,7 +1,10 @@
 #include "plugins/compiler/windows/cc_small_dialogs.h"
 
 #include "plugins/compiler/res/command_strings.h"
+#include "plugins/compiler/windows/res/cc_sheet_strings.h"
 #include "plugins/framework/folder_services.h"
+#include "plugins/framework/string_list.h"
+#include "ui/core/prompt.h"
 #include "plugins/framework/windows/option_sheet.h"
 
 #include <QCheckBox>
@@ -50,7 +53,7 @@ bool COptionScopeDlg::OnInitDialog() {
 
 // ---- CListEditDlg --------------------------------------------------------------------------
 
-plugin::ListEditorRules CListEditDlg::Rules(const ListEditSettings& settings, std::string base,
+plugin::ListEditorRules CListEditDlg::Rules(const ListEditSettings& settings,
                                             CListEditDlg* self) {
     plugin::ListEditorRules rules;
     rules.folders = settings.path_mode;
@@ -58,12 +61,9 @@ plugin::ListEditorRules CListEditDlg::Rules(const ListEditSettings& settings, st
     rules.ids = {kIdcListEntries, kIdcListAdd,  kIdcListDelete,
                  kIdcListUp,      kIdcListDown, kIdcListSubfolders};
     rules.add_entry = [self](QWidget*) { return self->Add(); };
-    rules.check = [settings, base](const std::string& list) -> std::optional<plugin::ListRefusal> {
-        const int result = CheckListText(list, settings.total_limit, settings.count_limit,
-                                         settings.entry_limit, settings.path_mode, base);
-        if (result == kListOk)
-            return std::nullopt;
-        return plugin::ListRefusal{settings.MessageOf(result), std::nullopt};
+    // OnOK checks the list; the editor's own check then has nothing left to refuse.
+    rules.check = [](const std::string&) -> std::optional<plugin::ListRefusal> {
+        return std::nullopt;
     };
     const bool subfolders = settings.subfolders;
     rules.buttons = [subfolders](int count, int selection) {
@@ -75,10 +75,24 @@ plugin::ListEditorRules CListEditDlg::Rules(const ListEditSettings& settings, st
 CListEditDlg::CListEditDlg(const ListEditSettings& settings, const plugin::PluginText& text,
                            std::string base_folder, std::string list, QWidget* parent)
     : plugin::COptionListDlg(ListEditTemplate(text.offset()), AddOptionTemplate(text.offset()),
-                             Rules(settings, base_folder, this), text, base_folder,
+                             Rules(settings, this), text, base_folder,
                              std::move(list), parent),
-      text_(text), base_folder_(std::move(base_folder)),
+      text_(text), base_folder_(std::move(base_folder)), settings_(settings),
       title_(text.LoadResString(settings.title_id)) {}
+
+void CListEditDlg::OnOK() {
+    const int result =
+        CheckListText(plugin::JoinStringList(Entries(), ","), settings_.total_limit,
+                      settings_.count_limit, settings_.entry_limit, settings_.path_mode,
+                      base_folder_);
+    if (result != kListOk) {
+        const int id = settings_.MessageOf(result);
+        text_.PromptText(id, SheetText(id, text_.offset() != 0),
+                         ui::kMbOk | ui::kMbIconExclamation);
+        return;
+    }
+    plugin::COptionListDlg::OnOK();
+}
 
 bool CListEditDlg::OnInitDialog() {
     plugin::COptionListDlg::OnInitDialog();

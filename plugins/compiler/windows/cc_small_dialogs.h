@@ -83,6 +83,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void OnOK() override;
     // The entry Add puts before the selected row; empty adds nothing.
     virtual std::string Add() = 0;
 
@@ -90,8 +91,9 @@ protected:
     std::string base_folder_;
 
 private:
-    static plugin::ListEditorRules Rules(const ListEditSettings& settings, std::string base,
+    static plugin::ListEditorRules Rules(const ListEditSettings& settings,
                                          CListEditDlg* self);
+    ListEditSettings settings_;
     std::string title_;
 };
 
