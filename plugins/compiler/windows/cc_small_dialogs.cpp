@@ -10,6 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
 
 namespace q3v::ccq3v0p {
 
@@ -78,7 +81,23 @@ CListEditDlg::CListEditDlg(const ListEditSettings& settings, const plugin::Plugi
                              Rules(settings, this), text, base_folder,
                              std::move(list), parent),
       text_(text), base_folder_(std::move(base_folder)), settings_(settings),
-      title_(text.LoadResString(settings.title_id)) {}
+      title_(text.LoadResString(settings.title_id)) {
+    OnNotify(kIdcListEntries, ui::kLbnDblClk, [this] { EditSelected(); });
+}
+
+void CListEditDlg::EditSelected() {
+    auto* box = ItemAs<QListWidget>(kIdcListEntries);
+    if (!box || box->currentRow() < 0)
+        return;
+    plugin::StringList items = Entries();
+    const int row = box->currentRow();
+    const int selected = ReplaceListEntry(items, row, Edit(items[static_cast<size_t>(row)]));
+    box->clear();
+    for (const std::string& item : items)
+        box->addItem(QString::fromStdString(item));
+    // The selection change brings the buttons up to date.
+    box->setCurrentRow(selected >= 0 ? selected : std::min(row, box->count() - 1));
+}
 
 void CListEditDlg::OnOK() {
     const int result =
@@ -104,6 +123,17 @@ bool CListEditDlg::OnInitDialog() {
 std::string CMacroListEditDlg::Add() {
     CAddOptionDlg add("", text_.offset(), this);
     return add.DoModal() == ui::kIdOk ? add.text() : std::string();
+}
+
+std::string CMacroListEditDlg::Edit(const std::string& current) {
+    CAddOptionDlg edit(current, text_.offset(), this);
+    return edit.DoModal() == ui::kIdOk ? edit.text() : current;
+}
+
+std::string CIncludeListEditDlg::Edit(const std::string& current) {
+    const std::string chosen =
+        plugin::BrowseForFolder(text_.LoadResString(kStrEditOption), base_folder_);
+    return chosen.empty() ? current : chosen;
 }
 
 std::string CIncludeListEditDlg::Add() {

@@ -86,6 +86,8 @@ protected:
     void OnOK() override;
     // The entry Add puts before the selected row; empty adds nothing.
     virtual std::string Add() = 0;
+    // The text that replaces the selected entry (double-click); empty removes the entry.
+    virtual std::string Edit(const std::string& current) = 0;
 
     const plugin::PluginText& text_;
     std::string base_folder_;
@@ -93,6 +95,7 @@ protected:
 private:
     static plugin::ListEditorRules Rules(const ListEditSettings& settings,
                                          CListEditDlg* self);
+    void EditSelected();
     ListEditSettings settings_;
     std::string title_;
 };
@@ -106,6 +109,7 @@ public:
 
 protected:
     std::string Add() override;
+    std::string Edit(const std::string& current) override;
 };
 
 // Include folders: Add chooses a folder, Add subfolders is offered.
@@ -117,6 +121,7 @@ public:
 
 protected:
     std::string Add() override;
+    std::string Edit(const std::string& current) override;
 };
 
 // The assembler options of an assembler source output: the use-common switch, the text (with

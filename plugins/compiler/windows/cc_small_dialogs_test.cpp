@@ -120,6 +120,37 @@ TEST(CListEditDlg, AddAsksForTheEntryBeforeTheSelection) {
     EXPECT_EQ(scripts.runs(kAddOptionTemplate), 1);
 }
 
+TEST(CListEditDlg, DoubleClickEditsTheSelectedEntry) {
+    struct Case {
+        const char* typed; // nullptr: the input is cancelled
+        std::vector<std::string> rows;
+        int selected;
+    } cases[] = {
+        {"X=1", {"A", "X=1", "C"}, 1},
+        {nullptr, {"A", "B", "C"}, 1},
+        {"", {"A", "C"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "cancelled");
+        ui::testing::DialogScripts scripts{[](const std::string& m) { ADD_FAILURE() << m; }};
+        scripts.AllowUnscripted(true);
+        if (c.typed)
+            scripts.For(kAddOptionTemplate).SetText(kIdcAddOptionText, c.typed).Press(1);
+        else
+            scripts.For(kAddOptionTemplate).Press(2);
+        CMacroListEditDlg dlg(ListSettings(kListDefine), Text(), "/project", "A,B,C");
+        RunShown(dlg, [&] {
+            auto* box = dlg.ItemAs<QListWidget>(kIdcListEntries);
+            box->setCurrentRow(1);
+            emit box->itemDoubleClicked(box->item(1));
+            EXPECT_EQ(Rows(dlg), c.rows);
+            EXPECT_EQ(box->currentRow(), c.selected);
+            EXPECT_EQ(Enabled(dlg), (Buttons{true, true, c.rows.size() == 3, false}));
+            Click(dlg, 2);
+        });
+    }
+}
+
 TEST(CListEditDlg, OkRefusalsKeepTheDialogOpen) {
     std::string macros31;
     for (int i = 0; i < 31; ++i)
