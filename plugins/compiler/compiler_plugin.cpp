@@ -120,8 +120,7 @@ int32_t CompilerPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) 
         return -1;
     if (for_source)
         caption_ += "(" + source + ")";
-    // The option sheet is not there yet.
-    return -1;
+    return sheet_runner_ ? sheet_runner_(*this, ctx) : -1;
 }
 
 std::optional<RuleInput> CompilerPlugin::RuleInputFor(const QvToolContext& ctx,

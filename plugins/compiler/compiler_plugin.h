@@ -20,6 +20,10 @@ class CompilerPlugin : public plugin::OptionPlugin {
 public:
     explicit CompilerPlugin(const plugin::PluginSpec& spec) : OptionPlugin(spec) {}
 
+    // The window layer's option sheet that code 4 shows: 1 OK, 0 Cancel, -1 none.
+    using SheetRunner = int32_t (*)(CompilerPlugin& plugin, QvToolContext* ctx);
+    void SetSheetRunner(SheetRunner runner) { sheet_runner_ = runner; }
+
     int32_t Init(QvToolContext* ctx, const void* in, void* out);
     int32_t RunOptionDialog(QvToolContext* ctx, const void* in, void* out);
     int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out);
@@ -52,6 +56,7 @@ private:
 
     plugin::DeviceFeatures device_;
     std::string caption_;
+    SheetRunner sheet_runner_ = nullptr;
     plugin::ParameterFileIndex parameter_files_;
 };
 

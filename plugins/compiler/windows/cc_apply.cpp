@@ -179,7 +179,7 @@ const std::array<SlotRule, kSlotCount>& SlotRules() { return kRules; }
 
 void FillHistorySlots(SheetEdit& edit) {
     for (int i = 0; i < kSlotCount; ++i) {
-        HistorySlot& slot = edit.slots[i];
+        HistorySlot& slot = edit.history_slots[i];
         slot.history.clear();
         edit.edit.CopyList(kRules[i].list_item, slot.history);
         slot.text = slot.history.empty() ? std::string() : slot.history.front();
@@ -187,12 +187,12 @@ void FillHistorySlots(SheetEdit& edit) {
 }
 
 void SetSlotText(SheetEdit& edit, int slot, const std::string& text) {
-    edit.slots[slot].text = text;
+    edit.history_slots[slot].text = text;
     edit.edit.SetEntry(kRules[slot].list_item, 0, text);
 }
 
 void CommitHistorySlot(SheetEdit& edit, int slot) {
-    HistorySlot& s = edit.slots[slot];
+    HistorySlot& s = edit.history_slots[slot];
     plugin::UpdateFileHistoryList(s.history, s.text, edit.edit, kRules[slot].list_item);
 }
 
@@ -200,7 +200,7 @@ std::optional<Refusal> ValidateHistorySlot(SheetEdit& edit, int slot,
                                            const std::string& project_dir, bool english,
                                            SheetQuestions& questions) {
     const SlotRule& rule = kRules[slot];
-    const std::string text = edit.slots[slot].text;
+    const std::string text = edit.history_slots[slot].text;
     const plugin::StringList parts = plugin::SplitString(text, ',');
     if (rule.list_check)
         if (auto refusal = CheckList(rule, parts, project_dir, english))

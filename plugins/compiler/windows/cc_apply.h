@@ -42,11 +42,11 @@ struct HistorySlot {
     plugin::StringList history; // most recent first, at most five
 };
 
-// The edit of one opening of the sheet: the edit copy, the slots and the sheet-wide flags.
+// The edit of one opening of the sheet: the edit copy, the history slots and the sheet-wide flags.
 struct SheetEdit {
     explicit SheetEdit(CCOptionSet copy) : edit(std::move(copy)) {}
     CCOptionSet edit;
-    std::array<HistorySlot, kSlotCount> slots{};
+    std::array<HistorySlot, kSlotCount> history_slots{};
     bool modified = false;
     bool user_input = false;
 };

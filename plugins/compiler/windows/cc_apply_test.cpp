@@ -218,10 +218,10 @@ TEST_F(Apply, SlotCommits) {
     };
     for (const Case& c : cases) {
         auto edit = Open(0);
-        edit->slots[11].history = c.history;
-        edit->slots[11].text = c.text;
+        edit->history_slots[11].history = c.history;
+        edit->history_slots[11].text = c.text;
         CommitHistorySlot(*edit, 11);
-        EXPECT_EQ(edit->slots[11].history, c.expected) << c.what;
+        EXPECT_EQ(edit->history_slots[11].history, c.expected) << c.what;
         q3v::plugin::StringList stored;
         edit->edit.CopyList(kOther, stored);
         EXPECT_EQ(stored, c.expected) << c.what;
@@ -234,12 +234,12 @@ TEST_F(Apply, ReopeningOffersOnlyTheStoredHistory) {
         SetSlotText(*edit, 0, t);
         ASSERT_TRUE(Run(*edit));
     }
-    EXPECT_EQ(edit->slots[0].history.size(), 5u);
+    EXPECT_EQ(edit->history_slots[0].history.size(), 5u);
     plugin.mutable_working()->SetValue(kDefine, 2);
     auto again = std::make_unique<SheetEdit>(CCOptionSet(*plugin.working(), 1));
     FillHistorySlots(*again);
-    EXPECT_EQ(again->slots[0].history, (q3v::plugin::StringList{"E", "D"}));
-    EXPECT_EQ(again->slots[0].text, "E");
+    EXPECT_EQ(again->history_slots[0].history, (q3v::plugin::StringList{"E", "D"}));
+    EXPECT_EQ(again->history_slots[0].text, "E");
 }
 
 TEST_F(Apply, ScopeOfACSource) {

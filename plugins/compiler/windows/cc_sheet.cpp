@@ -1,7 +1,322 @@
 #include "plugins/compiler/windows/cc_sheet.h"
 
-namespace q3v::ccq3v0p {
+#include "plugins/compiler/dialogs/apply_to_source_dlg.h"
+#include "plugins/compiler/windows/res/cc_sheet_strings.h"
+#include "plugins/compiler/windows/res/cc_templates.h"
+#include "plugins/framework/folder_services.h"
 
-int32_t RunCompilerSheet(CompilerPlugin&, QvToolContext*) { return -1; }
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
+#include <cstdlib>
+
+namespace q3v::ccq3v0p {
+namespace {
+
+constexpr const char* kModule = "ccq3v0p";
+
+// The apply's dialogs in windows.
+class WindowQuestions : public SheetQuestions {
+public:
+    WindowQuestions(CProparty_Hq& sheet, plugin::OptionPage& page) : sheet_(sheet), page_(page) {}
+    int AskScope(const std::string&) override {
+        // The scope dialog keeps the edit in the source's own set unless asked otherwise.
+        return kScopeOwn;
+    }
+    int AskApplyToSource(const std::string& source) override {
+        CApplyToSourceDlg dlg(source, sheet_.plugin().text().offset(), &sheet_);
+        return dlg.DoModal();
+    }
+    bool EnsureFolder(const std::string& path, int kind) override {
+        return plugin::EnsureFolder(sheet_.plugin().text(), path, kind == kTemporaryFolder,
+                                    sheet_.project_dir(), sheet_.context().scope != 0) == 1;
+    }
+    void Warn(const std::string& text) override {
+        sheet_.plugin().text().PromptText(kMsgTitle, text, ui::kMbOk | ui::kMbIconExclamation);
+    }
+
+private:
+    CProparty_Hq& sheet_;
+    plugin::OptionPage& page_;
+};
+
+} // namespace
+
+// ---- CCPageBase ----------------------------------------------------------------------------
+
+CCPageBase::CCPageBase(CProparty_Hq& sheet, int index, const ui::DialogTemplate& tmpl)
+    : plugin::OptionPage(sheet, index, tmpl), sheet_(sheet) {
+    set_preview_id(kIdcCommandLine);
+}
+
+SheetEdit& CCPageBase::state() const { return sheet_.edit_state(); }
+CCOptionSet& CCPageBase::edit() const { return sheet_.edit_state().edit; }
+
+std::string CCPageBase::CommandLine() const {
+    return sheet_.PreviewText();
+}
+
+void CCPageBase::SetPageModified() {
+    state().modified = true;
+    Changed();
+}
+
+void CCPageBase::ShowState(const PageState& page) {
+    showing_ = true;
+    for (const auto& [id, c] : page) {
+        QWidget* w = Item(id);
+        if (!w)
+            continue;
+        EnableItem(id, c.enabled);
+        ShowItem(id, c.shown);
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
+            button->setChecked(c.checked);
+        } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+            if (c.selected >= 0)
+                spin->setValue(c.selected);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (combo->isEditable()) {
+                combo->clear();
+                for (const std::string& item : c.items)
+                    combo->addItem(QString::fromStdString(item));
+                combo->setEditText(QString::fromStdString(c.text));
+            } else {
+                combo->setCurrentIndex(c.selected);
+            }
+        } else if (id != kIdcCommandLine && !c.text.empty() && ItemText(id) != c.text) {
+            SetItemText(id, c.text);
+        }
+    }
+    showing_ = false;
+    UpdatePreview();
+}
+
+void CCPageBase::OnOptionCheck(int item, int box) {
+    OnNotify(box, ui::kBnClicked, [this, item, box] {
+        SetPageModified();
+        edit().SetValue(item, IsButtonChecked(box) ? 1 : 0);
+        UpdatePage(0);
+    });
+}
+
+void CCPageBase::OnOptionRadio(int item, int control) {
+    OnNotify(control, ui::kBnClicked, [this, item, control] {
+        SetPageModified();
+        edit().SetValue(item, ControlToCode(item, control));
+        UpdatePage(0);
+    });
+}
+
+void CCPageBase::OnOptionChoice(int item, int combo) {
+    OnNotify(combo, ui::kCbnSelChange, [this, item, combo] {
+        if (showing_)
+            return;
+        auto* box = ItemAs<QComboBox>(combo);
+        SetPageModified();
+        edit().SetValue(item, ControlToCode(item, box ? box->currentIndex() : 0));
+        UpdatePage(0);
+    });
+}
+
+void CCPageBase::OnNumberEdit(int item, int field) {
+    OnNotify(field, ui::kEnChange, [this, item, field] {
+        if (showing_)
+            return;
+        if (state().user_input)
+            SetPageModified();
+        // Letters store 0 like an empty field; the range is checked at apply.
+        edit().SetValue(item, std::atoi(ItemText(field).c_str()));
+        UpdatePage(0);
+    });
+}
+
+void CCPageBase::BindSlotCombo(int slot, int combo) {
+    const auto follow = [this, slot, combo] {
+        if (showing_)
+            return;
+        SetPageModified();
+        state().history_slots[slot].text = ItemText(combo);
+        UpdatePreview();
+    };
+    BindHistoryCombo(combo, SlotRules()[slot].list_item, follow, follow);
+}
+
+// ---- pages ---------------------------------------------------------------------------------
+
+CCPagePreprocessor::CCPagePreprocessor(CProparty_Hq& sheet)
+    : CCPageBase(sheet, 0, PreprocessorTemplate(sheet.english())) {
+    set_reload_on_show(true);
+    BindSlotCombo(0, kIdcDefine);
+    BindSlotCombo(1, kIdcUndefine);
+    BindSlotCombo(2, kIdcInclude);
+}
+
+PageState CCPagePreprocessor::ComputeState() const {
+    const auto view = [this](int slot) {
+        const HistorySlot& s = state().history_slots[slot];
+        return HistoryView{s.text, s.history};
+    };
+    return PreprocessorState(view(0), view(1), view(2), CommandLine());
+}
+
+void CCPagePreprocessor::UpdatePage(int reload) {
+    PageState s = ComputeState();
+    if (!reload)
+        for (int id : {kIdcDefine, kIdcUndefine, kIdcInclude})
+            s.erase(id);
+    ShowState(s);
+}
+
+CCPageMemoryModel::CCPageMemoryModel(CProparty_Hq& sheet)
+    : CCPageBase(sheet, 1, MemoryModelTemplate(sheet.english())) {
+    set_reload_on_show(true);
+    for (int id : {kIdcStaticModel, kIdcExtendStatic, kIdcPascal, kIdcFlash, kIdcPrologue})
+        OnOptionCheck(CheckItem(id), id);
+    OnOptionRadio(kExtstatic, kIdcZm1);
+    OnOptionRadio(kExtstatic, kIdcZm2);
+    OnNumberEdit(kStaticmodel, kIdcStaticModelValue);
+}
+
+bool CCPageMemoryModel::OnInitDialog() {
+    const bool first = CCPageBase::OnInitDialog();
+    if (auto* spin = ItemAs<QSpinBox>(kIdcStaticModelSpin)) {
+        spin->setRange(0, 16);
+        // The arrows write the number field; the field's change stores the value.
+        connect(spin, &QSpinBox::valueChanged, this, [this](int v) {
+            if (showing())
+                return;
+            SetItemText(kIdcStaticModelValue, std::to_string(v));
+        });
+    }
+    return first;
+}
+
+PageState CCPageMemoryModel::ComputeState() const {
+    return MemoryModelState(edit(), CommandLine());
+}
+
+void CCPageMemoryModel::UpdatePage(int) {
+    // Setting the field from here is not a user change.
+    state().user_input = false;
+    ShowState(ComputeState());
+    state().user_input = true;
+}
+
+CCPageDataAssign::CCPageDataAssign(CProparty_Hq& sheet)
+    : CCPageBase(sheet, 2, DataAssignTemplate(sheet.english())) {
+    OnOptionChoice(kSaddrglobal, kIdcSaddrGlobal);
+    OnOptionChoice(kSaddrstatic, kIdcSaddrStatic);
+    OnOptionChoice(kSaddrlocal, kIdcSaddrLocal);
+    OnOptionCheck(kBitfieldmsb, kIdcBitFieldMsb);
+    OnOptionCheck(kPacstructchk, kIdcPackStruct);
+}
+
+bool CCPageDataAssign::OnInitDialog() {
+    const bool e = cc_sheet().english();
+    const std::pair<int, char> combos[] = {
+        {kIdcSaddrGlobal, 'd'}, {kIdcSaddrStatic, 's'}, {kIdcSaddrLocal, 'k'}};
+    for (const auto& [id, letter] : combos)
+        if (auto* box = ItemAs<QComboBox>(id); box && box->count() == 0)
+            for (int row = 0; row < 8; ++row)
+                box->addItem(QString::fromStdString(SaddrRow(row, letter, e)));
+    return CCPageBase::OnInitDialog();
+}
+
+PageState CCPageDataAssign::ComputeState() const {
+    return DataAssignState(edit(), CommandLine());
+}
+
+void CCPageDataAssign::UpdatePage(int) { ShowState(ComputeState()); }
+
+CCPageOptimize::CCPageOptimize(CProparty_Hq& sheet)
+    : CCPageBase(sheet, 3, OptimizeTemplate(sheet.english())) {
+    OnNotify(kIdcOptimizeGroup, ui::kCbnSelChange, [this] {
+        if (showing())
+            return;
+        if (auto* box = ItemAs<QComboBox>(kIdcOptimizeGroup))
+            group_ = box->currentIndex();
+        UpdatePage(0);
+    });
+    for (int id = 561; id <= 641; ++id) {
+        if (!CheckItem(id) && !RadioItem(id))
+            continue;
+        OnNotify(id, ui::kBnClicked, [this, id] {
+            SetPageModified();
+            OptimizeClicked(edit(), id, IsButtonChecked(id) != 0);
+            UpdatePage(0);
+        });
+    }
+}
+
+bool CCPageOptimize::OnInitDialog() {
+    if (auto* box = ItemAs<QComboBox>(kIdcOptimizeGroup); box && box->count() == 0)
+        for (int row = 0; row < 4; ++row)
+            box->addItem(QString::fromUtf8(OptimizeGroupRow(row, cc_sheet().english())));
+    return CCPageBase::OnInitDialog();
+}
+
+PageState CCPageOptimize::ComputeState() const {
+    return OptimizeState(edit(), group_, CommandLine());
+}
+
+void CCPageOptimize::UpdatePage(int) { ShowState(ComputeState()); }
+
+// ---- CProparty_Hq --------------------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<SheetEdit> EditCopyOf(CompilerPlugin& plugin) {
+    auto edit = std::make_unique<SheetEdit>(CCOptionSet(*plugin.working(), 1));
+    edit->edit.SetValue(kCommandFile, plugin.module().switch_value);
+    FillHistorySlots(*edit);
+    return edit;
+}
+
+// The sheet's edit copy, made before the sheet takes it as its set.
+thread_local std::unique_ptr<SheetEdit> pending_edit;
+
+plugin::COptionSet& TakeEditCopy(CompilerPlugin& plugin) {
+    pending_edit = EditCopyOf(plugin);
+    return pending_edit->edit;
+}
+
+} // namespace
+
+CProparty_Hq::CProparty_Hq(CompilerPlugin& plugin, const QvToolContext& ctx, QWidget* parent)
+    : plugin::OptionSheet(
+          kSheetId, plugin.caption(), kModule, TakeEditCopy(plugin), plugin.text(),
+          plugin::Field(ctx.projectDir),
+          [&plugin](const plugin::COptionSet& set) {
+              std::string text;
+              CCOptionSet(set, 1).MakeCommandLine(
+                  text, " ", plugin.sets().Find(plugin.CurrentSetName(*plugin.context(), {})));
+              while (!text.empty() && text.back() == ' ')
+                  text.pop_back();
+              return text;
+          },
+          parent),
+      edit_(std::move(pending_edit)), plugin_(plugin), ctx_(ctx), preprocessor_(*this), memory_model_(*this), data_assign_(*this),
+      optimize_(*this) {
+    AddOptionPage(&preprocessor_);
+    AddOptionPage(&memory_model_);
+    AddOptionPage(&data_assign_);
+    AddOptionPage(&optimize_);
+}
+
+CProparty_Hq::~CProparty_Hq() = default;
+
+bool CProparty_Hq::FinalStep(plugin::OptionPage& page) {
+    WindowQuestions windows(*this, page);
+    SheetQuestions& questions = questions_ ? *questions_ : windows;
+    return ApplySheetOptions({plugin_, ctx_, english()}, edit_state(), questions);
+}
+
+int32_t RunCompilerSheet(CompilerPlugin& plugin, QvToolContext* ctx) {
+    if (!QApplication::instance() || !plugin.mutable_working())
+        return -1;
+    CProparty_Hq sheet(plugin, *ctx, QApplication::activeWindow());
+    return sheet.DoModal() == ui::kIdOk ? 1 : 0;
+}
 
 } // namespace q3v::ccq3v0p

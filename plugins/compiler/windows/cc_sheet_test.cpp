@@ -1,0 +1,169 @@
+// The compiler option sheet offscreen: each page shows the state computed from the edit copy,
+// clicks change the edit copy only, OK applies through the checks, and code 4 runs the sheet.
+#include "plugins/compiler/windows/cc_sheet.h"
+
+#include "plugins/compiler/plugin_values.h"
+#include "plugins/framework/project_text.h"
+
+#include "platform/scratch_dir_for_tests.h"
+#include "ui/qt/property_sheet.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+using namespace q3v::ccq3v0p;
+using q3v::platform::testing::ScratchDir;
+
+namespace {
+
+class Answers : public SheetQuestions {
+public:
+    int AskScope(const std::string&) override { return kScopeOwn; }
+    int AskApplyToSource(const std::string&) override { return 2; }
+    bool EnsureFolder(const std::string&, int) override { return true; }
+    void Warn(const std::string& text) override { warnings.push_back(text); }
+    std::vector<std::string> warnings;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Sheet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("ccq3v0", "");
+        dir.write("p.prj", "[Project]\r\nName=p\r\n");
+        std::snprintf(ctx->projectDir, sizeof ctx->projectDir, "%s", dir.path().c_str());
+        std::snprintf(ctx->projectFile, sizeof ctx->projectFile, "p.prj");
+        std::snprintf(ctx->series, sizeof ctx->series, "Q3V0.OX");
+        std::snprintf(ctx->toolDir, sizeof ctx->toolDir, "%s", dir.path().c_str());
+        ctx->languageId = 9;
+        ctx->debugMode = 1;
+        ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
+    }
+    CProparty_Hq& Open() {
+        EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), -1);
+        sheet = std::make_unique<CProparty_Hq>(plugin, *ctx);
+        sheet->set_questions(&answers);
+        sheet->Create();
+        return *sheet;
+    }
+    // Every control of the page shows what the page state says.
+    void ExpectShown(CCPageBase& page) {
+        const PageState state = page.ComputeState();
+        for (const auto& [id, c] : state) {
+            QWidget* w = page.Item(id);
+            if (!w)
+                continue;
+            EXPECT_EQ(w->isEnabled(), c.enabled) << id;
+            EXPECT_EQ(!w->isHidden(), c.shown) << id;
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
+                EXPECT_EQ(b->isChecked(), c.checked) << id;
+            }
+            if (auto* box = qobject_cast<QComboBox*>(w); box && !box->isEditable()) {
+                EXPECT_EQ(box->currentIndex(), c.selected) << id;
+            }
+        }
+        EXPECT_EQ(page.ItemText(kIdcCommandLine), state.at(kIdcCommandLine).text);
+    }
+    void Click(CCPageBase& page, int id) {
+        auto* b = qobject_cast<QAbstractButton*>(page.Item(id));
+        ASSERT_TRUE(b) << id;
+        ASSERT_TRUE(b->isEnabled()) << id;
+        b->click();
+    }
+
+    ScratchDir dir;
+    std::unique_ptr<QvToolContext> ctx = std::make_unique<QvToolContext>();
+    CompilerPlugin plugin{CompilerValues()};
+    std::unique_ptr<CProparty_Hq> sheet;
+    Answers answers;
+};
+
+TEST_F(Sheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
+    CProparty_Hq& s = Open();
+    ASSERT_TRUE(s.SetActivePage(1));
+    ExpectShown(s.memory_model());
+    Click(s.memory_model(), kIdcStaticModel);
+    ExpectShown(s.memory_model());
+    EXPECT_FALSE(s.memory_model().Item(kIdcPascal)->isEnabled());
+    EXPECT_EQ(s.edit_state().edit.GetValue(kStaticmodelchk), 1);
+    EXPECT_EQ(plugin.working()->GetValue(kStaticmodelchk), 0);
+    EXPECT_TRUE(s.edit_state().modified);
+    EXPECT_NE(s.memory_model().ItemText(kIdcCommandLine).find("-sm"), std::string::npos);
+
+    // Typing a number stores it at once; the range is checked at apply.
+    s.memory_model().SetItemText(kIdcStaticModelValue, "20");
+    EXPECT_EQ(s.edit_state().edit.GetValue(kStaticmodel), 20);
+
+    ASSERT_TRUE(s.SetActivePage(2));
+    ExpectShown(s.data_assign());
+    EXPECT_TRUE(s.data_assign().Item(kIdcSaddrLocal)->isEnabled());
+
+    ASSERT_TRUE(s.SetActivePage(3));
+    ExpectShown(s.optimize());
+    Click(s.optimize(), kIdcRecommended);
+    Click(s.optimize(), kIdcQx3);
+    ExpectShown(s.optimize());
+    EXPECT_NE(s.optimize().ItemText(kIdcCommandLine).find("-qx3"), std::string::npos);
+    auto* group = qobject_cast<QComboBox*>(s.optimize().Item(kIdcOptimizeGroup));
+    ASSERT_TRUE(group);
+    group->setCurrentIndex(3);
+    emit group->activated(3);
+    ExpectShown(s.optimize());
+    EXPECT_TRUE(s.optimize().Item(kIdcUsingHlb)->isEnabled());
+    EXPECT_TRUE(s.optimize().Item(kIdcRecommended)->isHidden());
+
+    // 20 is refused: the sheet stays and the project file is untouched.
+    const std::string before = ReadFile(dir / "p.prj");
+    EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
+    ASSERT_EQ(answers.warnings.size(), 1u);
+    EXPECT_EQ(ReadFile(dir / "p.prj"), before);
+    ASSERT_TRUE(s.SetActivePage(1));
+    s.memory_model().SetItemText(kIdcStaticModelValue, "4");
+    EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
+    EXPECT_EQ(answers.warnings.size(), 1u);
+    EXPECT_FALSE(s.edit_state().modified);
+    const std::string after = ReadFile(dir / "p.prj");
+    EXPECT_NE(after.find("Staticmodel=4"), std::string::npos) << after;
+    EXPECT_NE(after.find("Maxoptimize=1105"), std::string::npos) << after;
+}
+
+TEST_F(Sheet, PreprocessorTextsBecomeTheSlotsAndTheList) {
+    CProparty_Hq& s = Open();
+    ASSERT_TRUE(s.SetActivePage(0));
+    s.preprocessor().SetItemText(kIdcDefine, "X=a b,Y");
+    EXPECT_EQ(s.edit_state().history_slots[0].text, "X=a b,Y");
+    EXPECT_NE(s.preprocessor().ItemText(kIdcCommandLine).find("X=a b"), std::string::npos);
+    EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
+    EXPECT_TRUE(answers.warnings.empty());
+    EXPECT_EQ(plugin.sets().Find("Options.CCQ3V0 0")->Current(kDefine), "X=a b,Y");
+}
+
+TEST_F(Sheet, EnglishTemplatesAndTheSheetOfCodeFour) {
+    ctx->languageId = 9;
+    CProparty_Hq& s = Open();
+    EXPECT_TRUE(s.english());
+    EXPECT_EQ(s.preprocessor().dialog_template().id, 11001);
+    EXPECT_TRUE(s.preprocessor().Item(kIdcIncludeBrowse));
+    ASSERT_TRUE(s.SetActivePage(2));
+    auto* box = qobject_cast<QComboBox*>(s.data_assign().Item(kIdcSaddrGlobal));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->count(), 8);
+    EXPECT_EQ(box->itemText(7).toStdString(), "char,short,int,long size and struct,union,array[-rd]");
+    sheet.reset();
+    // Without a runner code 4 has no sheet; with one it shows it.
+    plugin.SetSheetRunner([](CompilerPlugin&, QvToolContext*) { return 1; });
+    EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), 1);
+}
+
+} // namespace
