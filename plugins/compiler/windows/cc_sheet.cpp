@@ -1,6 +1,7 @@
 #include "plugins/compiler/windows/cc_sheet.h"
 
 #include "plugins/compiler/dialogs/apply_to_source_dlg.h"
+#include "plugins/compiler/windows/cc_small_dialogs.h"
 #include "plugins/compiler/windows/res/cc_sheet_strings.h"
 #include "plugins/compiler/windows/res/cc_templates.h"
 #include "plugins/framework/folder_services.h"
@@ -20,9 +21,10 @@ constexpr const char* kModule = "ccq3v0p";
 class WindowQuestions : public SheetQuestions {
 public:
     WindowQuestions(CProparty_Hq& sheet, plugin::OptionPage& page) : sheet_(sheet), page_(page) {}
-    int AskScope(const std::string&) override {
-        // The scope dialog keeps the edit in the source's own set unless asked otherwise.
-        return kScopeOwn;
+    int AskScope(const std::string& source) override {
+        // OK and Cancel both keep the edit in the source's own set.
+        COptionScopeDlg dlg(source, sheet_.plugin().text().offset(), &sheet_);
+        return dlg.DoModal() == kIdScopeAll ? kScopeAll : kScopeOwn;
     }
     int AskApplyToSource(const std::string& source) override {
         CApplyToSourceDlg dlg(source, sheet_.plugin().text().offset(), &sheet_);
