@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <cstdlib>
+#include <memory>
 
 namespace q3v::ccq3v0p {
 namespace {
@@ -152,6 +153,33 @@ CCPagePreprocessor::CCPagePreprocessor(CProparty_Hq& sheet)
     BindSlotCombo(0, kIdcDefine);
     BindSlotCombo(1, kIdcUndefine);
     BindSlotCombo(2, kIdcInclude);
+    // The list editors: on OK the joined entries become the combo's text, as if typed.
+    const struct {
+        int button, combo, slot;
+    } lists[] = {{kIdcDefineEdit, kIdcDefine, kListDefine},
+                 {kIdcUndefineEdit, kIdcUndefine, kListUndefine},
+                 {kIdcIncludeEdit, kIdcInclude, kListInclude}};
+    for (const auto& l : lists)
+        OnNotify(l.button, ui::kBnClicked, [this, l] {
+            const plugin::PluginText& text = cc_sheet().plugin().text();
+            const ListEditSettings& settings = ListSettings(l.slot);
+            const std::string list = ItemText(l.combo);
+            std::unique_ptr<CListEditDlg> dlg;
+            if (l.slot == kListInclude)
+                dlg = std::make_unique<CIncludeListEditDlg>(settings, text, cc_sheet().project_dir(),
+                                                            list, this);
+            else
+                dlg = std::make_unique<CMacroListEditDlg>(settings, text, cc_sheet().project_dir(),
+                                                          list, this);
+            if (dlg->DoModal() == ui::kIdOk) {
+                SetItemText(l.combo, dlg->list());
+                SetPageModified();
+                state().history_slots[l.slot].text = dlg->list();
+                UpdatePreview();
+            }
+            if (QWidget* combo = Item(l.combo))
+                combo->setFocus();
+        });
 }
 
 PageState CCPagePreprocessor::ComputeState() const {
