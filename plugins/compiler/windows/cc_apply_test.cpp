@@ -56,7 +56,7 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-class Apply : public ::testing::Test {
+class CCApply : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.write("ccq3v0", "");
@@ -103,7 +103,7 @@ std::string List(int n, const std::string& stem) {
     return out;
 }
 
-TEST_F(Apply, RefusalsKeepTheSheetOpenAndTheProjectFile) {
+TEST_F(CCApply, RefusalsKeepTheSheetOpenAndTheProjectFile) {
     struct Case {
         const char* what;
         int slot; // -1: a number item
@@ -153,7 +153,7 @@ TEST_F(Apply, RefusalsKeepTheSheetOpenAndTheProjectFile) {
               "１ﾍﾟｰｼﾞ行数で指定された値が不正です。\n\n指定可能範囲は 0, 20≦LL≦32767 です。");
 }
 
-TEST_F(Apply, AcceptedValuesAndLists) {
+TEST_F(CCApply, AcceptedValuesAndLists) {
     struct Case {
         int item;
         int value;
@@ -184,7 +184,7 @@ TEST_F(Apply, AcceptedValuesAndLists) {
     EXPECT_NE(Project().find("X=a b"), std::string::npos) << Project();
 }
 
-TEST_F(Apply, AnOutputFolderTheUserDoesNotMakeRefusesWithoutAFurtherMessage) {
+TEST_F(CCApply, AnOutputFolderTheUserDoesNotMakeRefusesWithoutAFurtherMessage) {
     const std::string before = Project();
     auto edit = Open(0);
     SetSlotText(*edit, 3, "obj/");
@@ -195,7 +195,7 @@ TEST_F(Apply, AnOutputFolderTheUserDoesNotMakeRefusesWithoutAFurtherMessage) {
     EXPECT_EQ(Project(), before);
 }
 
-TEST_F(Apply, SymbolicLinkToAnIncludeFolderIsTheSameFolder) {
+TEST_F(CCApply, SymbolicLinkToAnIncludeFolderIsTheSameFolder) {
     std::filesystem::create_directory_symlink(dir / "inc", dir / "link");
     auto edit = Open(0);
     SetSlotText(*edit, 2, "inc," + dir.path() + "/link");
@@ -204,7 +204,7 @@ TEST_F(Apply, SymbolicLinkToAnIncludeFolderIsTheSameFolder) {
     EXPECT_EQ(script.warnings[0], SheetText(kMsgIncludeTwice, true));
 }
 
-TEST_F(Apply, SlotCommits) {
+TEST_F(CCApply, SlotCommits) {
     struct Case {
         const char* what;
         q3v::plugin::StringList history;
@@ -228,7 +228,7 @@ TEST_F(Apply, SlotCommits) {
     }
 }
 
-TEST_F(Apply, ReopeningOffersOnlyTheStoredHistory) {
+TEST_F(CCApply, ReopeningOffersOnlyTheStoredHistory) {
     auto edit = Open(0);
     for (const char* t : {"A", "B", "C", "D", "E"}) {
         SetSlotText(*edit, 0, t);
@@ -242,7 +242,7 @@ TEST_F(Apply, ReopeningOffersOnlyTheStoredHistory) {
     EXPECT_EQ(again->history_slots[0].text, "E");
 }
 
-TEST_F(Apply, ScopeOfACSource) {
+TEST_F(CCApply, ScopeOfACSource) {
     struct Case {
         int answer;
         bool own_kept;
@@ -284,7 +284,7 @@ TEST_F(Apply, ScopeOfACSource) {
     EXPECT_TRUE(script.asked_scope.empty());
 }
 
-TEST_F(Apply, ChangesOfTheModesSetOfferedToTheSourcesOwnSets) {
+TEST_F(CCApply, ChangesOfTheModesSetOfferedToTheSourcesOwnSets) {
     struct Case {
         const char* what;
         std::deque<int> answers;
@@ -324,7 +324,7 @@ TEST_F(Apply, ChangesOfTheModesSetOfferedToTheSourcesOwnSets) {
     }
 }
 
-TEST_F(Apply, ListsOverTheirLimitInASourcesSetAreReported) {
+TEST_F(CCApply, ListsOverTheirLimitInASourcesSetAreReported) {
     script.scope = SheetQuestions::kScopeOwn;
     auto own = Open(1, "a.c");
     SetSlotText(*own, 0, List(30, "M"));

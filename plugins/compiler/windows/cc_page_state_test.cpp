@@ -15,7 +15,7 @@ namespace {
 
 using Items = std::vector<std::pair<int, int>>;
 
-class PageStates : public ::testing::Test {
+class CCPageStates : public ::testing::Test {
 protected:
     CCOptionSet With(const Items& items) {
         CCOptionSet set = cc.Set();
@@ -26,7 +26,7 @@ protected:
     q3v::ccq3v0p::testing::CCModule cc;
 };
 
-TEST_F(PageStates, MemoryModelEnablesByStaticModelPascalFlashAndPrologue) {
+TEST_F(CCPageStates, MemoryModelEnablesByStaticModelPascalFlashAndPrologue) {
     // enabled: 511 513 514 585 587 589 528 530 591
     struct Case {
         const char* what;
@@ -54,7 +54,7 @@ TEST_F(PageStates, MemoryModelEnablesByStaticModelPascalFlashAndPrologue) {
     }
 }
 
-TEST_F(PageStates, MemoryModelShowsValuesAndCodes) {
+TEST_F(CCPageStates, MemoryModelShowsValuesAndCodes) {
     const PageState s = MemoryModelState(
         With({{kStaticmodelchk, 0}, {kStaticmodel, 12}, {kExtstaticchk, 1}, {kExtstatic, 1116}}),
         "");
@@ -70,7 +70,7 @@ TEST_F(PageStates, MemoryModelShowsValuesAndCodes) {
     EXPECT_EQ(ControlToCode(kExtstatic, 9999), 1115);
 }
 
-TEST_F(PageStates, DataAssignRowsAndTheLocalCombo) {
+TEST_F(CCPageStates, DataAssignRowsAndTheLocalCombo) {
     struct Case {
         Items items;
         int global_row, static_row, local_row;
@@ -91,7 +91,7 @@ TEST_F(PageStates, DataAssignRowsAndTheLocalCombo) {
     }
 }
 
-TEST_F(PageStates, DataAssignCheckKeyOfZeroShowsRowZero) {
+TEST_F(CCPageStates, DataAssignCheckKeyOfZeroShowsRowZero) {
     q3v::plugin::ProjectText file;
     file.SetText("[Options.CCQ3V0 0]\nVersion=370\nSaddrglobalchk=0\nSaddrglobal=1064\n"
                  "Saddrstaticchk=1\nSaddrstatic=1069\n");
@@ -114,7 +114,7 @@ Items Recommended(int qx) {
     return items;
 }
 
-TEST_F(PageStates, TheDefaultsAreTheRecommendedCombinationForQx2) {
+TEST_F(CCPageStates, TheDefaultsAreTheRecommendedCombinationForQx2) {
     const CCOptionSet set = cc.Set();
     EXPECT_EQ(set.GetValue(kMaxoptimizechk), 0);
     EXPECT_EQ(set.GetValue(kMaxoptimize), 1104);
@@ -122,7 +122,7 @@ TEST_F(PageStates, TheDefaultsAreTheRecommendedCombinationForQx2) {
         EXPECT_EQ(set.GetValue(item), value) << item;
 }
 
-TEST_F(PageStates, RecommendedLevelsOnCheckAndUncheck) {
+TEST_F(CCPageStates, RecommendedLevelsOnCheckAndUncheck) {
     // A set far from every recommendation: each click must rewrite all of it.
     const Items scrambled = {{kCharunexpandchk, 0}, {kCharunexpand, 1111}, {kUnsignedchar, 1},
                              {kUsesaddrchk, 1},     {kUsesaddr, 1116},     {kAutoallocationchk, 0},
@@ -155,7 +155,7 @@ TEST_F(PageStates, RecommendedLevelsOnCheckAndUncheck) {
     }
 }
 
-TEST_F(PageStates, AnySingleChangeClearsTheRecommendedBox) {
+TEST_F(CCPageStates, AnySingleChangeClearsTheRecommendedBox) {
     struct Case {
         int control;
         bool checked;
@@ -181,7 +181,7 @@ TEST_F(PageStates, AnySingleChangeClearsTheRecommendedBox) {
     EXPECT_FALSE(OptimizeClicked(set, kIdcCharBox, true));
 }
 
-TEST_F(PageStates, OptimizeGroupsAndEnabling) {
+TEST_F(CCPageStates, OptimizeGroupsAndEnabling) {
     const CCOptionSet set = With({{kMaxoptimizechk, 1}, {kUsesaddrchk, 1}, {kLibrarycallchk, 0}});
     for (int group : {0, 1, 2, 3, -1, 7}) {
         const PageState s = OptimizeState(set, group, "");
@@ -209,7 +209,7 @@ TEST_F(PageStates, OptimizeGroupsAndEnabling) {
     }
 }
 
-TEST_F(PageStates, PreprocessorShowsTheSlots) {
+TEST_F(CCPageStates, PreprocessorShowsTheSlots) {
     const PageState s = PreprocessorState({"A=1,B", {"A=1,B", "C"}}, {"", {}},
                                           {"inc", {"inc", "", "x"}}, "-dA=1,B -iinc");
     EXPECT_EQ(s.at(kIdcDefine).text, "A=1,B");

@@ -5,10 +5,12 @@
 #include "plugins/compiler/windows/res/cc_sheet_strings.h"
 #include "plugins/compiler/windows/res/cc_templates.h"
 #include "plugins/framework/folder_services.h"
+#include "ui/core/services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <cstdlib>
 #include <memory>
@@ -21,7 +23,7 @@ constexpr const char* kModule = "ccq3v0p";
 // The apply's dialogs in windows.
 class WindowQuestions : public SheetQuestions {
 public:
-    WindowQuestions(CProparty_Hq& sheet, plugin::OptionPage& page) : sheet_(sheet), page_(page) {}
+    explicit WindowQuestions(CProparty_Hq& sheet) : sheet_(sheet) {}
     int AskScope(const std::string& source) override {
         // OK and Cancel both keep the edit in the source's own set.
         COptionScopeDlg dlg(source, sheet_.plugin().text().offset(), &sheet_);
@@ -41,7 +43,6 @@ public:
 
 private:
     CProparty_Hq& sheet_;
-    plugin::OptionPage& page_;
 };
 
 } // namespace
@@ -59,6 +60,8 @@ CCOptionSet& CCPageBase::edit() const { return sheet_.edit_state().edit; }
 std::string CCPageBase::CommandLine() const {
     return sheet_.PreviewText();
 }
+
+void CCPageBase::ShowHelp() { ui::ShowHelpTopic(sheet_.plugin().HelpTopic(index())); }
 
 void CCPageBase::SetPageModified() {
     state().modified = true;
@@ -210,6 +213,8 @@ CCPageMemoryModel::CCPageMemoryModel(CProparty_Hq& sheet)
 
 bool CCPageMemoryModel::OnInitDialog() {
     const bool first = CCPageBase::OnInitDialog();
+    if (auto* field = ItemAs<QLineEdit>(kIdcStaticModelValue))
+        field->setMaxLength(2);
     if (auto* spin = ItemAs<QSpinBox>(kIdcStaticModelSpin)) {
         spin->setRange(0, 16);
         // The arrows write the number field; the field's change stores the value.
@@ -303,19 +308,16 @@ std::unique_ptr<SheetEdit> EditCopyOf(CompilerPlugin& plugin) {
     return edit;
 }
 
-// The sheet's edit copy, made before the sheet takes it as its set.
-thread_local std::unique_ptr<SheetEdit> pending_edit;
-
-plugin::COptionSet& TakeEditCopy(CompilerPlugin& plugin) {
-    pending_edit = EditCopyOf(plugin);
-    return pending_edit->edit;
-}
 
 } // namespace
 
 CProparty_Hq::CProparty_Hq(CompilerPlugin& plugin, const QvToolContext& ctx, QWidget* parent)
+    : CProparty_Hq(EditCopyOf(plugin), plugin, ctx, parent) {}
+
+CProparty_Hq::CProparty_Hq(std::unique_ptr<SheetEdit> edit, CompilerPlugin& plugin,
+                           const QvToolContext& ctx, QWidget* parent)
     : plugin::OptionSheet(
-          kSheetId, plugin.caption(), kModule, TakeEditCopy(plugin), plugin.text(),
+          kSheetId, plugin.caption(), kModule, edit->edit, plugin.text(),
           plugin::Field(ctx.projectDir),
           [&plugin](const plugin::COptionSet& set) {
               std::string text;
@@ -326,7 +328,7 @@ CProparty_Hq::CProparty_Hq(CompilerPlugin& plugin, const QvToolContext& ctx, QWi
               return text;
           },
           parent),
-      edit_(std::move(pending_edit)), plugin_(plugin), ctx_(ctx), preprocessor_(*this), memory_model_(*this), data_assign_(*this),
+      edit_(std::move(edit)), plugin_(plugin), ctx_(ctx), preprocessor_(*this), memory_model_(*this), data_assign_(*this),
       optimize_(*this) {
     AddOptionPage(&preprocessor_);
     AddOptionPage(&memory_model_);
@@ -336,8 +338,8 @@ CProparty_Hq::CProparty_Hq(CompilerPlugin& plugin, const QvToolContext& ctx, QWi
 
 CProparty_Hq::~CProparty_Hq() = default;
 
-bool CProparty_Hq::FinalStep(plugin::OptionPage& page) {
-    WindowQuestions windows(*this, page);
+bool CProparty_Hq::FinalStep(plugin::OptionPage&) {
+    WindowQuestions windows(*this);
     SheetQuestions& questions = questions_ ? *questions_ : windows;
     return ApplySheetOptions({plugin_, ctx_, english()}, edit_state(), questions);
 }

@@ -35,6 +35,8 @@ public:
 
 protected:
     void InitControls() override { UpdatePage(1); }
+    // The procedure page's anchor of this page in the help window.
+    void ShowHelp() override;
     bool ApplyPage() override { return true; }
     void ShowPage() override { UpdatePage(reload_on_show_ ? 1 : 0); }
     void set_reload_on_show(bool on) { reload_on_show_ = on; }
@@ -127,7 +129,10 @@ public:
     void set_questions(SheetQuestions* questions) { questions_ = questions; }
 
 private:
-    // Made before the sheet's machinery is given its set (the edit copy).
+    // The edit is made first, so that the sheet's machinery can be given its edit copy.
+    CProparty_Hq(std::unique_ptr<SheetEdit> edit, CompilerPlugin& plugin, const QvToolContext& ctx,
+                 QWidget* parent);
+
     std::unique_ptr<SheetEdit> edit_;
     CompilerPlugin& plugin_;
     const QvToolContext& ctx_;

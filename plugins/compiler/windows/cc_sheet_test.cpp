@@ -6,12 +6,16 @@
 #include "plugins/compiler/plugin_values.h"
 #include "plugins/framework/project_text.h"
 
+#include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
+#include "ui/core/services.h"
 #include "ui/qt/property_sheet.h"
+#include "ui/testing/dialog_script.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 #include <QPlainTextEdit>
@@ -41,7 +45,7 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-class Sheet : public ::testing::Test {
+class CCSheet : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.write("ccq3v0", "");
@@ -93,10 +97,12 @@ protected:
     Answers answers;
 };
 
-TEST_F(Sheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
+TEST_F(CCSheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     CProparty_Hq& s = Open();
     ASSERT_TRUE(s.SetActivePage(1));
     ExpectShown(s.memory_model());
+    // Showing the number from the edit copy is no change of the user's.
+    EXPECT_FALSE(s.edit_state().modified);
     Click(s.memory_model(), kIdcStaticModel);
     ExpectShown(s.memory_model());
     EXPECT_FALSE(s.memory_model().Item(kIdcPascal)->isEnabled());
@@ -106,8 +112,11 @@ TEST_F(Sheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     EXPECT_NE(s.memory_model().ItemText(kIdcCommandLine).find("-sm"), std::string::npos);
 
     // Typing a number stores it at once; the range is checked at apply.
+    s.memory_model().SetItemText(kIdcStaticModelValue, "x7");
+    EXPECT_EQ(s.edit_state().edit.GetValue(kStaticmodel), 0);
     s.memory_model().SetItemText(kIdcStaticModelValue, "20");
     EXPECT_EQ(s.edit_state().edit.GetValue(kStaticmodel), 20);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(s.memory_model().Item(kIdcStaticModelValue))->maxLength(), 2);
 
     ASSERT_TRUE(s.SetActivePage(2));
     ExpectShown(s.data_assign());
@@ -142,7 +151,7 @@ TEST_F(Sheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     EXPECT_NE(after.find("Maxoptimize=1105"), std::string::npos) << after;
 }
 
-TEST_F(Sheet, PreprocessorTextsBecomeTheSlotsAndTheList) {
+TEST_F(CCSheet, PreprocessorTextsBecomeTheSlotsAndTheList) {
     CProparty_Hq& s = Open();
     ASSERT_TRUE(s.SetActivePage(0));
     s.preprocessor().SetItemText(kIdcDefine, "X=a b,Y");
@@ -153,7 +162,23 @@ TEST_F(Sheet, PreprocessorTextsBecomeTheSlotsAndTheList) {
     EXPECT_EQ(plugin.sets().Find("Options.CCQ3V0 0")->Current(kDefine), "X=a b,Y");
 }
 
-TEST_F(Sheet, EnglishTemplatesAndTheSheetOfCodeFour) {
+TEST_F(CCSheet, HelpOfEachPageGivesItsAnchor) {
+    q3v::platform::registry_set(q3v::platform::RootKey::local_machine,
+                                "SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.CC", "HELP1", "dir/help.chm>win");
+    ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
+    CProparty_Hq& s = Open();
+    const char* anchors[] = {"Preprocessor", "MemoryModel", "DataAssign", "Optimize"};
+    for (int page = 0; page < 4; ++page) {
+        ASSERT_TRUE(s.SetActivePage(page));
+        q3v::ui::RecordingHelp help;
+        s.GetPage(page)->OnCommand(9, 0);
+        ASSERT_EQ(help.requests().size(), 1u) << page;
+        EXPECT_EQ(help.requests()[0].topic,
+                  std::string("dir/help.chm::/cc_ope_procedure_1.html#") + anchors[page]);
+    }
+}
+
+TEST_F(CCSheet, EnglishTemplatesAndTheSheetOfCodeFour) {
     ctx->languageId = 9;
     CProparty_Hq& s = Open();
     EXPECT_TRUE(s.english());
@@ -165,14 +190,29 @@ TEST_F(Sheet, EnglishTemplatesAndTheSheetOfCodeFour) {
     EXPECT_EQ(box->count(), 8);
     EXPECT_EQ(box->itemText(7).toStdString(), "char,short,int,long size and struct,union,array[-rd]");
     sheet.reset();
-    // Without a runner code 4 has no sheet; with one it shows it.
-    plugin.SetSheetRunner([](CompilerPlugin&, QvToolContext*) { return 1; });
+}
+
+TEST_F(CCSheet, CodeFourShowsTheSheet) {
+    EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), -1);
+    plugin.SetSheetRunner(&RunCompilerSheet);
+    q3v::ui::testing::DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
+    scripts.For(kSheetId).SetText(kIdcDefine, "Q=1").Press(q3v::ui::kIdCancel);
+    const std::string before = ReadFile(dir / "p.prj");
+    EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), 0);
+    if (const auto* set = plugin.sets().Find("Options.CCQ3V0 0")) {
+        EXPECT_EQ(set->Current(kDefine), "");
+    }
+    EXPECT_EQ(ReadFile(dir / "p.prj"), before);
+    scripts.For(kSheetId).SetText(kIdcDefine, "Q=1").Press(q3v::ui::kIdOk);
     EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), 1);
+    ASSERT_TRUE(plugin.sets().Find("Options.CCQ3V0 0"));
+    EXPECT_EQ(plugin.sets().Find("Options.CCQ3V0 0")->Current(kDefine), "Q=1");
+    EXPECT_NE(ReadFile(dir / "p.prj").find("Q=1"), std::string::npos);
 }
 
 } // namespace
 
-TEST_F(Sheet, PreprocessorListEditorsFillTheCombos) {
+TEST_F(CCSheet, PreprocessorListEditorsFillTheCombos) {
     CProparty_Hq& s = Open();
     ASSERT_TRUE(s.SetActivePage(0));
     // Ends the list editor that opens next with `button`, after moving its second row up.
