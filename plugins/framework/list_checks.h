@@ -27,6 +27,16 @@ struct ListMessages {
     int symbol_blank = 819;
 };
 
+// Which of a list editor's buttons are usable.
+struct ListButtons {
+    bool add = true;
+    bool remove = false;
+    bool up = false;
+    bool down = false;
+    bool subfolders = false;
+    bool operator==(const ListButtons&) const = default;
+};
+
 struct ListLimits {
     int folders = 64;
     int folder_length = 259;

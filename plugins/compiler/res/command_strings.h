@@ -14,11 +14,13 @@ enum CommandStringId : int {
     kMsgToolMissing = 1038,
     kMsgCreateFolder = 1039,
     kMsgFolderFailed = 1044,
+    kMsgReadOptionFile = 1046, // an option data file without the compiler's section
     kMsgFileMissing = 1047,
     kStrMenuText = 1060,
     kStrMenuStatus = 1061,
     kStrOutputPath = 1063,
     kStrOutputFile = 1064,
+    kStrEditOption = 1078,    // the list editor's caption
     kStrRelatedFiles = 1109,
     kMsgCannotWrite = 1120, // a parameter file could not be written
     kMsgRuleTooLong = 1121, // a source's rule does not fit the environment's buffer

@@ -1,6 +1,7 @@
 #include "plugins/compiler/windows/cc_sheet.h"
 
 #include "plugins/compiler/dialogs/apply_to_source_dlg.h"
+#include "plugins/compiler/windows/cc_small_dialogs.h"
 #include "plugins/compiler/windows/res/cc_sheet_strings.h"
 #include "plugins/compiler/windows/res/cc_templates.h"
 #include "plugins/framework/folder_services.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <cstdlib>
+#include <memory>
 
 namespace q3v::ccq3v0p {
 namespace {
@@ -22,9 +24,10 @@ constexpr const char* kModule = "ccq3v0p";
 class WindowQuestions : public SheetQuestions {
 public:
     explicit WindowQuestions(CProparty_Hq& sheet) : sheet_(sheet) {}
-    int AskScope(const std::string&) override {
-        // The scope dialog keeps the edit in the source's own set unless asked otherwise.
-        return kScopeOwn;
+    int AskScope(const std::string& source) override {
+        // OK and Cancel both keep the edit in the source's own set.
+        COptionScopeDlg dlg(source, sheet_.plugin().text().offset(), &sheet_);
+        return dlg.DoModal() == kIdScopeAll ? kScopeAll : kScopeOwn;
     }
     int AskApplyToSource(const std::string& source) override {
         CApplyToSourceDlg dlg(source, sheet_.plugin().text().offset(), &sheet_);
@@ -153,6 +156,33 @@ CCPagePreprocessor::CCPagePreprocessor(CProparty_Hq& sheet)
     BindSlotCombo(0, kIdcDefine);
     BindSlotCombo(1, kIdcUndefine);
     BindSlotCombo(2, kIdcInclude);
+    // The list editors: on OK the joined entries become the combo's text, as if typed.
+    const struct {
+        int button, combo, slot;
+    } lists[] = {{kIdcDefineEdit, kIdcDefine, kListDefine},
+                 {kIdcUndefineEdit, kIdcUndefine, kListUndefine},
+                 {kIdcIncludeEdit, kIdcInclude, kListInclude}};
+    for (const auto& l : lists)
+        OnNotify(l.button, ui::kBnClicked, [this, l] {
+            const plugin::PluginText& text = cc_sheet().plugin().text();
+            const ListEditSettings& settings = ListSettings(l.slot);
+            const std::string list = ItemText(l.combo);
+            std::unique_ptr<CListEditDlg> dlg;
+            if (l.slot == kListInclude)
+                dlg = std::make_unique<CIncludeListEditDlg>(settings, text, cc_sheet().project_dir(),
+                                                            list, this);
+            else
+                dlg = std::make_unique<CMacroListEditDlg>(settings, text, cc_sheet().project_dir(),
+                                                          list, this);
+            if (dlg->DoModal() == ui::kIdOk) {
+                SetItemText(l.combo, dlg->list());
+                SetPageModified();
+                state().history_slots[l.slot].text = dlg->list();
+                UpdatePreview();
+            }
+            if (QWidget* combo = Item(l.combo))
+                combo->setFocus();
+        });
 }
 
 PageState CCPagePreprocessor::ComputeState() const {

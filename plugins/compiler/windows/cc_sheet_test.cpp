@@ -1,6 +1,7 @@
 // The compiler option sheet offscreen: each page shows the state computed from the edit copy,
 // clicks change the edit copy only, OK applies through the checks, and code 4 runs the sheet.
 #include "plugins/compiler/windows/cc_sheet.h"
+#include "plugins/compiler/windows/cc_small_dialogs.h"
 
 #include "plugins/compiler/plugin_values.h"
 #include "plugins/framework/project_text.h"
@@ -12,8 +13,11 @@
 #include "ui/testing/dialog_script.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -207,3 +211,30 @@ TEST_F(CCSheet, CodeFourShowsTheSheet) {
 }
 
 } // namespace
+
+TEST_F(CCSheet, PreprocessorListEditorsFillTheCombos) {
+    CProparty_Hq& s = Open();
+    ASSERT_TRUE(s.SetActivePage(0));
+    // Ends the list editor that opens next with `button`, after moving its second row up.
+    const auto answer = [](int button) {
+        QTimer::singleShot(0, [button] {
+            auto* dlg = qobject_cast<CListEditDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            if (auto* box = dlg->ItemAs<QListWidget>(kIdcListEntries); box && box->count() > 1) {
+                box->setCurrentRow(1);
+                dlg->ItemAs<QAbstractButton>(kIdcListUp)->click();
+            }
+            dlg->ItemAs<QAbstractButton>(button)->click();
+        });
+    };
+    s.preprocessor().SetItemText(kIdcDefine, "A,NAME=a b");
+    answer(q3v::ui::kIdOk);
+    Click(s.preprocessor(), kIdcDefineEdit);
+    EXPECT_EQ(s.preprocessor().ItemText(kIdcDefine), "NAME=a b,A");
+    EXPECT_EQ(s.edit_state().history_slots[0].text, "NAME=a b,A");
+    EXPECT_NE(s.preprocessor().ItemText(kIdcCommandLine).find("NAME=a b"), std::string::npos);
+    s.preprocessor().SetItemText(kIdcInclude, "inc,lib");
+    answer(q3v::ui::kIdCancel);
+    Click(s.preprocessor(), kIdcIncludeEdit);
+    EXPECT_EQ(s.preprocessor().ItemText(kIdcInclude), "inc,lib");
+}

@@ -88,6 +88,15 @@ void COptionListDlg::UpdateButtons() {
     auto* box = ItemAs<QListWidget>(rules_.ids.entries);
     const int n = box ? box->count() : 0;
     const int s = Selection();
+    if (rules_.buttons) {
+        const ListButtons b = rules_.buttons(n, s);
+        EnableItem(rules_.ids.add, b.add);
+        EnableItem(rules_.ids.remove, b.remove);
+        EnableItem(rules_.ids.up, b.up);
+        EnableItem(rules_.ids.down, b.down);
+        EnableItem(rules_.ids.subfolders, b.subfolders);
+        return;
+    }
     EnableItem(rules_.ids.add, n < rules_.limit);
     EnableItem(rules_.ids.remove, n > 0);
     EnableItem(rules_.ids.up, n > 0 && s != 0);

@@ -47,6 +47,8 @@ struct ListEditorRules {
     // chooser or the input dialog, and OK checks the joined list with `check`.
     std::function<std::string(QWidget* owner)> add_entry{};
     std::function<std::optional<ListRefusal>(const std::string& list)> check{};
+    // Where set: the buttons' state for the entry count and the selected row (-1: none).
+    std::function<ListButtons(int count, int selection)> buttons{};
 };
 
 // The small input dialog of a symbol definition.
