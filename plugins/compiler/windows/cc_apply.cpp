@@ -1,6 +1,7 @@
 #include "plugins/compiler/windows/cc_apply.h"
 
 #include "plugins/compiler/helpers.h"
+#include "plugins/compiler/windows/cc_list_rules.h"
 #include "plugins/compiler/windows/res/cc_sheet_strings.h"
 #include "plugins/framework/history_list.h"
 #include "plugins/framework/path_services.h"
@@ -45,27 +46,18 @@ bool SameExtension(std::string_view a, std::string_view b) {
     });
 }
 
-// The count, then per entry the running length, the entry's length and a later equal entry.
-std::optional<Refusal> CheckList(const SlotRule& rule, const plugin::StringList& entries,
+// The list check of the slot's text: the list editor's rule, so the sheet and the editor refuse
+// the same lists with the same messages.
+std::optional<Refusal> CheckList(const SlotRule& rule, const std::string& text,
                                  const std::string& project_dir, bool english) {
-    if (static_cast<int>(entries.size()) > rule.count_limit)
-        return Message(rule.count_id, english);
-    size_t running = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        running += entries[i].size() + 1;
-        if (running > static_cast<size_t>(rule.total_limit))
-            return Message(rule.total_id, english);
-        if (entries[i].size() > static_cast<size_t>(rule.entry_limit))
-            return Message(rule.entry_id, english);
-        for (size_t j = i + 1; j < entries.size(); ++j) {
-            const bool same = rule.include_check
-                                  ? plugin::SameFolder(entries[i], entries[j], project_dir)
-                                  : entries[i] == entries[j];
-            if (same)
-                return Message(rule.duplicate_id, english);
-        }
+    switch (CheckListText(text, rule.total_limit, rule.count_limit, rule.entry_limit,
+                          rule.include_check, project_dir)) {
+    case kListTooMany: return Message(rule.count_id, english);
+    case kListTotalTooLong: return Message(rule.total_id, english);
+    case kListEntryTooLong: return Message(rule.entry_id, english);
+    case kListDuplicate: return Message(rule.duplicate_id, english);
+    default: return std::nullopt;
     }
-    return std::nullopt;
 }
 
 std::optional<Refusal> CheckEntry(const SlotRule& rule, const std::string& entry,
@@ -203,7 +195,7 @@ std::optional<Refusal> ValidateHistorySlot(SheetEdit& edit, int slot,
     const std::string text = edit.history_slots[slot].text;
     const plugin::StringList parts = plugin::SplitString(text, ',');
     if (rule.list_check)
-        if (auto refusal = CheckList(rule, parts, project_dir, english))
+        if (auto refusal = CheckList(rule, text, project_dir, english))
             return refusal;
     if (!rule.no_entry_checks) {
         const plugin::StringList whole{text};
