@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace q3v::plugin {
 
@@ -51,5 +52,18 @@ struct SourceObjectContext {
 // or a user's parameter file that a set names and that cannot be read (`failed` names it).
 std::optional<std::string> SourceObjectPath(const SourceObjectContext& ctx,
                                             std::string_view source, std::string& failed);
+
+// The lines of a user's parameter file (line ends without CR); nullopt for a missing file or
+// a folder.
+std::optional<std::vector<std::string>> ReadParameterLines(const std::string& path);
+
+// The object the assembler makes of a generated assembler source (a compiler's or the
+// structured assembler's output): with `common`, the folder the assembler's mode set names
+// ("O0", else the last "-o" of its "Parameterfile0", which then must be readable); a "-o" of
+// the step's own options `outasmopt` over that.
+std::optional<std::string> AssemblerStepObjectPath(const SourceObjectContext& ctx,
+                                                   bool common, std::string_view outasmopt,
+                                                   std::string_view asm_source, bool per_source,
+                                                   std::string& failed);
 
 } // namespace q3v::plugin
