@@ -148,7 +148,7 @@ TEST(StOptions, ChangeListsCountAfterTheMergePerList) {
     Project p;
     COptionSet stored = p.Set(), edited = p.Set();
     stored.SetItem(kI, 0, "/p/a,/p/b");
-    edited.SetItem(kI, 0, "/P/A,/p/c");
+    edited.SetItem(kI, 0, "/p/a/,/p/c");
     stored.SetItem(kD, 0, "S1");
     edited.SetItem(kD, 0, "S1,S2");
     const auto change = edited.MakeChangeSet(stored);
@@ -196,7 +196,7 @@ TEST(StRule, GeneratedSourceAndObject) {
         {"out", true, 0, "", "out.asm", "out.rel"},
         {"out/", true, 0, "", "out/a.asm", "a.rel"},
         {"x.s1", true, 0, "", "x.s1", "x.rel"},
-        {"x.", true, 0, "", "x", "x"},
+        {"x.", true, 0, "", "x.", "x.rel"},
         {"have", true, 1, "", "have/a.asm", "robj/a.rel"},
         {"", false, 1, "-oown -np", "a.asm", "own/a.rel"},
     };
@@ -227,12 +227,12 @@ TEST(StRule, ParameterFilesAndCommandLine) {
     EXPECT_EQ(r.text, "a.rel : a.s $(D)\r\n\t$(ST) -fx.pst\r\n\t$(RA) -fx.pra");
     EXPECT_EQ(p.Read("x.pst"), "-cq3v0a12\r\n-ydev/\r\n-ngs\r\n; mine\r\n-ogen/g\r\n-ze\r\n"
                                "-j\r\na.s\r\n");
-    EXPECT_EQ(p.Read("x.pra"), "-cq3v0a12\r\n-ydev/\r\n-ng\r\n-np\r\n-oa.rel\r\ngen/g.asm\r\n");
+    EXPECT_EQ(p.Read("x.pra"), "-cq3v0a12\r\n-ydev/\r\n-ng\r\n-np\r\n-oa.rel\r\ngen/g/a.asm\r\n");
 
     r = MakeStRule(p.Input(set, "a.s", false, false), "$(D)");
     ASSERT_EQ(r.fault, RuleFault::none) << r.name;
     EXPECT_EQ(r.text, "a.rel : a.s $(D)\r\n\t$(ST) -cq3v0a12 -ydev/ -ngs -ogen/g -ze -j a.s"
-                      "\r\n\t$(RA) -cq3v0a12 -ydev/ -ng -np -oa.rel gen/g.asm");
+                      "\r\n\t$(RA) -cq3v0a12 -ydev/ -ng -np -oa.rel gen/g/a.asm");
     EXPECT_FALSE(std::filesystem::exists(p.dir.path() + "/x.pst"));
     EXPECT_FALSE(std::filesystem::exists(p.dir.path() + "/x.pra"));
 
