@@ -179,9 +179,11 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
     const std::string chip = plugin::ChipOption(in.device_path);
     const std::string device = "-y" + DeviceFolderWord(in.device_path, in.project_dir);
     std::vector<std::string> st_own{chip, device};
-    if (w.user_output.empty())
-        st_own.push_back("-o" + asm_name);
     st_own.insert(st_own.end(), w.before.begin(), w.before.end());
+    // The last "-o" counts: the generated source is the one the names above give, whatever
+    // the user's file or further options say.
+    std::vector<std::string> st_last = w.after;
+    st_last.push_back("-o" + asm_name);
 
     // The assembler step: the assembler's own project options when they apply, then this
     // set's, then the object and the generated source.
@@ -205,7 +207,7 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
     std::string st_command, ra_command;
     if (in.parameter_file) {
         std::string pst_text;
-        const std::vector<std::string>* lists[] = {&st_own, &w.file_lines, &w.after};
+        const std::vector<std::string>* lists[] = {&st_own, &w.file_lines, &st_last};
         for (const std::vector<std::string>* list : lists)
             for (const std::string& line : *list) {
                 if (list != &w.file_lines && !check(line, ";#\r\n"))
@@ -243,7 +245,7 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
         for (const std::string& line : w.file_lines)
             if (const std::string kept = plugin::StripComment(line); !kept.empty())
                 st_command += " " + DoubledDollars(kept);
-        for (const std::string& word : w.after)
+        for (const std::string& word : st_last)
             st_command += " " + DoubledDollars(word);
         st_command += " " + DoubledDollars(source);
         ra_command = "$(RA)";

@@ -226,12 +226,12 @@ TEST(StRule, ParameterFilesAndCommandLine) {
     ASSERT_EQ(r.fault, RuleFault::none) << r.name;
     EXPECT_EQ(r.text, "a.rel : a.s $(D)\r\n\t$(ST) -fx.pst\r\n\t$(RA) -fx.pra");
     EXPECT_EQ(p.Read("x.pst"), "-cq3v0a12\r\n-ydev/\r\n-ngs\r\n; mine\r\n-ogen/g\r\n-ze\r\n"
-                               "-j\r\na.s\r\n");
+                               "-j\r\n-ogen/g/a.asm\r\na.s\r\n");
     EXPECT_EQ(p.Read("x.pra"), "-cq3v0a12\r\n-ydev/\r\n-ng\r\n-np\r\n-oa.rel\r\ngen/g/a.asm\r\n");
 
     r = MakeStRule(p.Input(set, "a.s", false, false), "$(D)");
     ASSERT_EQ(r.fault, RuleFault::none) << r.name;
-    EXPECT_EQ(r.text, "a.rel : a.s $(D)\r\n\t$(ST) -cq3v0a12 -ydev/ -ngs -ogen/g -ze -j a.s"
+    EXPECT_EQ(r.text, "a.rel : a.s $(D)\r\n\t$(ST) -cq3v0a12 -ydev/ -ngs -ogen/g -ze -j -ogen/g/a.asm a.s"
                       "\r\n\t$(RA) -cq3v0a12 -ydev/ -ng -np -oa.rel gen/g/a.asm");
     EXPECT_FALSE(std::filesystem::exists(p.dir.path() + "/x.pst"));
     EXPECT_FALSE(std::filesystem::exists(p.dir.path() + "/x.pra"));
