@@ -99,34 +99,11 @@ private:
     bool per_source_ = false;
 };
 
-// The assembler's step of a compiler or structured-assembler source: the object of its
-// assembler source from that set's "Outasmoptall" and "Outasmopt0".
 std::optional<std::string> AssemblerStepObject(const SourceObjectContext& ctx,
                                                const ToolSet& tool, const std::string& asm_source,
                                                bool per_source, std::string& failed) {
-    std::string name;
-    if (tool.Value("Outasmoptall") == "1") {
-        // The assembler's mode set, not a source's own.
-        const std::string section = std::string("Options.RA") + ctx.series_word;
-        const auto o0 = ctx.file->Get(MakeSetName(section, ctx.mode), "O0");
-        name = o0 ? *o0 : std::string();
-        const auto pf = ctx.file->Get(MakeSetName(section, ctx.mode), "Parameterfile0");
-        if (pf && !pf->empty()) {
-            const std::string path = MakeFullPath(ctx.project_dir, *pf);
-            const auto lines = ReadTextLines(path);
-            if (!lines) {
-                failed = path.empty() ? *pf : path;
-                return std::nullopt;
-            }
-            for (const std::string& line : *lines)
-                FindOptionInLine(line, "-o", name);
-        }
-        per_source = false;
-    }
-    std::string o;
-    if (FindOptionInLine(tool.Value("Outasmopt0"), "-o", o) >= 0)
-        name = o;
-    return ResolveOutputPath(name, ctx.project_dir, BaseOf(asm_source), ".rel", per_source);
+    return AssemblerStepObjectPath(ctx, tool.Value("Outasmoptall") == "1",
+                                   tool.Value("Outasmopt0"), asm_source, per_source, failed);
 }
 
 // What the compiler's set and parameter file say of its assembler source: whether it writes
@@ -302,6 +279,36 @@ std::string ResolveOutputPath(std::string_view name, std::string_view project_di
     if (per_source && !EndsWithBackslash(name))
         return GetFileExt(full).empty() && !dot_name ? full + std::string(extension) : full;
     return AppendBackslash(full) + file;
+}
+
+std::optional<std::string> AssemblerStepObjectPath(const SourceObjectContext& ctx,
+                                                   bool common, std::string_view outasmopt,
+                                                   std::string_view asm_source, bool per_source,
+                                                   std::string& failed) {
+    std::string name;
+    if (common) {
+        // The assembler's mode set, not a source's own.
+        const std::string section = std::string("Options.RA") + ctx.series_word;
+        const auto o0 = ctx.file->Get(MakeSetName(section, ctx.mode), "O0");
+        name = o0 ? *o0 : std::string();
+        const auto pf = ctx.file->Get(MakeSetName(section, ctx.mode), "Parameterfile0");
+        if (pf && !pf->empty()) {
+            const std::string path = MakeFullPath(ctx.project_dir, *pf);
+            const auto lines = ReadTextLines(path);
+            if (!lines) {
+                failed = path.empty() ? *pf : path;
+                return std::nullopt;
+            }
+            for (const std::string& line : *lines)
+                FindOptionInLine(line, "-o", name);
+        }
+        per_source = false;
+    }
+    std::string o;
+    if (FindOptionInLine(outasmopt, "-o", o) >= 0)
+        name = o;
+    return ResolveOutputPath(name, ctx.project_dir, BaseOf(std::string(asm_source)), ".rel",
+                             per_source);
 }
 
 std::optional<std::string> SourceObjectPath(const SourceObjectContext& ctx,

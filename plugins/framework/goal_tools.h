@@ -64,4 +64,13 @@ std::optional<std::string> SourceObjectPath(const SourceObjectContext& ctx,
 std::optional<std::string> SourceListPath(const SourceObjectContext& ctx,
                                           std::string_view source, std::string_view object);
 
+// The object the assembler makes of a generated assembler source (a compiler's or the
+// structured assembler's output): with `common`, the folder the assembler's mode set names
+// ("O0", else the last "-o" of its "Parameterfile0", which then must be readable); a "-o" of
+// the step's own options `outasmopt` over that.
+std::optional<std::string> AssemblerStepObjectPath(const SourceObjectContext& ctx,
+                                                   bool common, std::string_view outasmopt,
+                                                   std::string_view asm_source, bool per_source,
+                                                   std::string& failed);
+
 } // namespace q3v::plugin

@@ -221,8 +221,15 @@ int32_t OptionPlugin::GetFileIncludePaths(QvToolContext* ctx, const void*, void*
     const COptionSet* set = source.empty() ? nullptr : sets_.Find(CurrentSetName(*ctx, source));
     if (!set)
         set = sets_.Find(CurrentSetName(*ctx, {}));
-    constexpr int kIncludeItem = 205;
-    const std::string folders = set ? set->Current(kIncludeItem) : std::string();
+    // The include folders are the schema's first comma list of folders.
+    int include_item = 0;
+    for (const CommaListRule& rule : spec_.schema->comma_lists)
+        if (rule.folders) {
+            include_item = rule.item;
+            break;
+        }
+    const std::string folders =
+        set && include_item ? set->Current(include_item) : std::string();
     if (folders.empty())
         return 0;
     const StringList list = SplitString(folders, ',');

@@ -93,7 +93,8 @@ StringList ParameterFileWriters(const StringList& sources, std::string_view exte
         const char* parameter_file;
         const char* source_exts; // lower case, blank-separated
     };
-    static constexpr Writers kWriters[] = {{".pcc", " .c "}, {".pra", " .asm .s .c "}};
+    static constexpr Writers kWriters[] = {
+        {".pcc", " .c "}, {".pra", " .asm .s .c "}, {".pst", " .s "}};
     StringList out;
     for (const Writers& w : kWriters) {
         if (extension != w.parameter_file)

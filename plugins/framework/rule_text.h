@@ -35,7 +35,8 @@ std::string ParameterFileName(std::string_view project_dir, std::string_view bas
 
 // The sources of the list (full paths, in list order) that may write a parameter file of that
 // extension: ".pcc" C sources; ".pra" assembler, structured-assembler and C sources (the C
-// compiler's assembler output). Every plug-in names its parameter files from this one list.
+// compiler's assembler output); ".pst" structured-assembler sources. Every plug-in names its
+// parameter files from this one list.
 StringList ParameterFileWriters(const StringList& sources, std::string_view extension);
 // The parameter file of a source among the writers of that extension: project folder / base +
 // extension while no earlier writer has the same name, else base + "_" + n + extension with

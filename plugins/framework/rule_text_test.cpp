@@ -58,6 +58,7 @@ TEST(RuleText, ParameterFilesOfSourcesWithOneBaseName) {
     const StringList pra = ParameterFileWriters(sources, ".pra");
     EXPECT_EQ(pra, (StringList{"/p/a/x.asm", "/p/b/x.asm", "/p/x.c", "/p/x_1.S", "/p/c/x.C",
                                "/p/y.c", "/p/main.s"}));
+    EXPECT_EQ(ParameterFileWriters(sources, ".pst"), (StringList{"/p/x_1.S", "/p/main.s"}));
     EXPECT_EQ(ParameterFileWriters(sources, ".plk"), StringList{});
     struct {
         const char* source;

@@ -1,0 +1,182 @@
+#include "plugins/structured/st_plugin.h"
+
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/rule_text.h"
+#include "plugins/framework/tool_services.h"
+#include "plugins/structured/res/strings.h"
+#include "plugins/structured/st_include_scan.h"
+#include "plugins/structured/st_options.h"
+#include "ui/core/prompt.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace q3v::stq3v0p {
+
+using plugin::Field;
+
+namespace {
+
+std::optional<std::string> ReadWhole(const std::string& path) {
+    if (path.empty() || plugin::GetPathKind(path) != 1)
+        return std::nullopt;
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Copies a text into a calloc'ed block the environment frees.
+char* Shared(std::string_view text) {
+    auto* p = static_cast<char*>(std::calloc(text.size() + 1, 1));
+    if (p)
+        std::memcpy(p, text.data(), text.size());
+    return p;
+}
+
+bool IsStSource(std::string_view name) {
+    const std::string ext = plugin::GetFileExt(name);
+    return ext == ".s" || ext == ".S";
+}
+
+} // namespace
+
+const plugin::COptionSet* StPlugin::SetFor(const QvToolContext& ctx, std::string_view source,
+                                           bool& own) const {
+    const plugin::COptionSet* set =
+        source.empty() ? nullptr : sets().Find(CurrentSetName(ctx, source));
+    own = set != nullptr;
+    return set ? set : sets().Find(CurrentSetName(ctx, {}));
+}
+
+void StPlugin::ReportName(int message_id, const std::string& name) const {
+    text().Prompt(message_id, {name}, ui::kMbOk | ui::kMbIconExclamation);
+}
+
+int32_t StPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
+    bool own = false;
+    const plugin::COptionSet* chosen = SetFor(*ctx, {}, own);
+    if (!chosen)
+        return -1;
+    std::string name = chosen->name();
+    const std::string source = Field(ctx->currentSource);
+    if (ctx->scope != 0 && IsStSource(source)) {
+        // A source without options of its own starts from the mode's, under its own name.
+        name = CurrentSetName(*ctx, source);
+        if (const plugin::COptionSet* set = sets().Find(name))
+            chosen = set;
+    }
+    auto copy = std::make_unique<plugin::COptionSet>(*chosen);
+    copy->SetName(name);
+    SetWorking(std::move(copy));
+    caption_ = text().LoadResString(kStrCaption);
+    if (caption_.empty())
+        return -1;
+    source_mode_ = ctx->scope == 1 && IsStSource(source);
+    if (source_mode_)
+        caption_ += "(" + source + ")";
+    return -1;
+}
+
+std::optional<StRuleInput> StPlugin::RuleInputFor(const QvToolContext& ctx,
+                                                  std::string_view source,
+                                                  plugin::ProjectText& file) {
+    StRuleInput in;
+    in.set = SetFor(ctx, source, in.own);
+    if (!in.set || !file.Load(plugin::ProjectFileOf(ctx)))
+        return std::nullopt;
+    in.source = source;
+    in.project_dir = Field(ctx.projectDir);
+    in.device_path = Field(ctx.deviceFile);
+    in.parameter_file = module().switch_value == 1;
+    in.pst = parameter_files_.NameOf(ctx, source, ".pst");
+    in.pra = parameter_files_.NameOf(ctx, source, ".pra");
+    in.project.file = &file;
+    in.project.project_dir = in.project_dir;
+    in.project.series_word = plugin::SeriesWordOf(Field(ctx.series)).value_or("");
+    in.project.mode = modes().current();
+    return in;
+}
+
+int32_t StPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void* out) {
+    const std::string source = Field(ctx->currentSource);
+    if (source.empty())
+        return -1;
+    plugin::ProjectText file;
+    const auto input = RuleInputFor(*ctx, source, file);
+    if (!input)
+        return -1;
+    const StRule rule = MakeStRule(*input, in ? static_cast<const char*>(in) : "");
+    switch (rule.fault) {
+    case RuleFault::none:
+        break;
+    case RuleFault::unreadable_file:
+        return -1;
+    case RuleFault::bad_name:
+        ReportName(kMsgNameInRule, rule.name);
+        return -1;
+    case RuleFault::cannot_write:
+        ReportName(kMsgCannotWrite, rule.name);
+        return -1;
+    }
+    if (rule.text.size() >= QV_RULE_TEXT) {
+        ReportName(kMsgRuleTooLong, source);
+        return -1;
+    }
+    std::memcpy(out, rule.text.c_str(), rule.text.size() + 1);
+    return 0;
+}
+
+int32_t StPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) {
+    const std::string source = Field(ctx->currentSource);
+    if (source.empty())
+        return -1;
+    plugin::ProjectText file;
+    const auto input = RuleInputFor(*ctx, source, file);
+    std::string failed;
+    const auto files = input ? StOutputFiles(*input, failed) : std::nullopt;
+    if (!files || files->object.size() >= QV_PATH)
+        return -1;
+    std::memcpy(out, files->object.c_str(), files->object.size() + 1);
+    return 0;
+}
+
+int32_t StPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
+    // The tool folder counts from the project folder, as the search that found the tool.
+    const std::string tools = Field(ctx->toolDir);
+    const std::string full =
+        tools.empty() ? tools : plugin::MakeAbsolutePath(Field(ctx->projectDir), tools);
+    const std::string line = plugin::ToolMacroLine("ST", full, tool_dir(), tool());
+    if (line.size() >= QV_RULE_TEXT)
+        return -1;
+    std::memcpy(out, line.c_str(), line.size() + 1);
+    return 0;
+}
+
+int32_t StPlugin::ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out) {
+    const std::string name = in ? static_cast<const char*>(in) : "";
+    const std::string dir = Field(ctx->projectDir);
+    bool own = false;
+    const plugin::COptionSet* set = name.empty() ? nullptr : SetFor(*ctx, name, own);
+    const std::string variable = text().Fixed(kStrIncludeVariable);
+    if (!set || variable.empty())
+        return 0;
+    const auto text_of = ReadWhole(plugin::MakeAbsolutePath(dir, name));
+    if (!text_of)
+        return 0;
+    const std::string word = plugin::SeriesWordOf(Field(ctx->series)).value_or("");
+    const plugin::StringList folders =
+        StIncludeFolders(name, set->Current(kI), dir, variable + word);
+    std::string list;
+    for (const std::string& f : ScanStIncludes(*text_of, folders, dir))
+        list += (list.empty() ? "" : " ") + f;
+    char* block = Shared(list);
+    if (!block)
+        return 0;
+    *static_cast<char**>(out) = block;
+    return 1;
+}
+
+} // namespace q3v::stq3v0p

@@ -1,0 +1,42 @@
+// stq3v0p's commands beyond the framework's: the sheet's preparation, the makefile rule of a
+// structured-assembler source, its include scan, its object and the preprocessor's macro.
+#pragma once
+
+#include "plugins/framework/option_plugin.h"
+#include "plugins/framework/parameter_files.h"
+#include "plugins/structured/st_rule.h"
+
+#include <optional>
+#include <string>
+
+namespace q3v::stq3v0p {
+
+class StPlugin : public plugin::OptionPlugin {
+public:
+    explicit StPlugin(const plugin::PluginSpec& spec) : OptionPlugin(spec) {}
+
+    // Prepares the working copy and the caption; -1 while no sheet is built in.
+    int32_t RunOptionDialog(QvToolContext* ctx, const void* in, void* out);
+    int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out);
+    int32_t ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetOutputName(QvToolContext* ctx, const void* in, void* out);
+    int32_t MakeToolMacro(QvToolContext* ctx, const void* in, void* out);
+
+    const std::string& caption() const { return caption_; }
+    bool source_mode() const { return source_mode_; }
+    // The set a command of the source uses: its own in the current mode, else the mode's.
+    const plugin::COptionSet* SetFor(const QvToolContext& ctx, std::string_view source,
+                                     bool& own) const;
+
+private:
+    // The input of the source's rule; `file` holds the project file it reads.
+    std::optional<StRuleInput> RuleInputFor(const QvToolContext& ctx, std::string_view source,
+                                            plugin::ProjectText& file);
+    void ReportName(int message_id, const std::string& name) const;
+
+    std::string caption_;
+    bool source_mode_ = false;
+    plugin::ParameterFileIndex parameter_files_;
+};
+
+} // namespace q3v::stq3v0p

@@ -1,0 +1,263 @@
+#include "plugins/structured/st_rule.h"
+
+#include "plugins/framework/option_set_list.h"
+#include "plugins/framework/option_text.h"
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/rule_text.h"
+#include "plugins/structured/st_options.h"
+
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace q3v::stq3v0p {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// The end of the word that starts at `pos` (double quotes group blanks).
+size_t WordEnd(std::string_view text, size_t pos) {
+    bool quoted = false;
+    for (; pos < text.size(); ++pos) {
+        if (text[pos] == '"')
+            quoted = !quoted;
+        else if (!quoted && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n'))
+            break;
+    }
+    return pos;
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> out;
+    for (size_t p = 0; p < text.size();) {
+        const size_t e = text.find('\n', p);
+        const size_t end = e == std::string_view::npos ? text.size() : e;
+        if (end > p)
+            out.emplace_back(text.substr(p, end - p));
+        p = end + 1;
+    }
+    return out;
+}
+
+std::string DoubledDollars(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '$')
+            out += '$';
+        out += c;
+    }
+    return out;
+}
+
+std::string NameInRule(const std::string& path, std::string_view project_dir) {
+    const std::string name = plugin::RuleName(path, project_dir);
+    return name.empty() ? plugin::QuoteIfBlank(path) : name;
+}
+
+// The device file's folder for "-y": relative to the project folder, with a final '/'.
+std::string DeviceFolderWord(const std::string& device_path, std::string_view project_dir) {
+    std::string folder = plugin::GetDriveDir(device_path);
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    if (const auto rel = plugin::MakeRelativePath(project_dir, folder))
+        folder = rel->empty() || *rel == "." ? std::string(".") : *rel;
+    return plugin::QuoteIfBlank(plugin::AppendBackslash(folder));
+}
+
+// The preprocessor's words without "-o" (the rule names the ".asm" itself): those before
+// the "-f" word, the user's file's lines and those after it.
+struct OptionWords {
+    std::vector<std::string> before, file_lines, after;
+    std::string user_output; // the last "-o" of the user's file
+};
+
+std::optional<OptionWords> CollectWords(const StRuleInput& in, std::string& failed) {
+    plugin::COptionSet set(*in.set);
+    set.SetItem(kO, 0, std::string());
+    std::string text;
+    BuildStOptionText(set, text, "\n");
+    OptionWords w;
+    std::string file;
+    const int at = plugin::FindOptionInLine(text, "-f", file);
+    if (at < 0) {
+        w.before = Lines(text);
+        return w;
+    }
+    const auto p = static_cast<size_t>(at);
+    w.before = Lines(std::string_view(text).substr(0, p));
+    w.after = Lines(std::string_view(text).substr(WordEnd(text, p)));
+    const std::string path = plugin::MakeAbsolutePath(in.project_dir, file);
+    auto lines = plugin::ReadTextLines(path);
+    if (!lines) {
+        failed = path.empty() ? file : path;
+        return std::nullopt;
+    }
+    for (const std::string& line : *lines)
+        plugin::FindOptionInLine(line, "-o", w.user_output);
+    w.file_lines = std::move(*lines);
+    return w;
+}
+
+std::optional<StFiles> FilesOf(const StRuleInput& in, const OptionWords& w,
+                               std::string& failed) {
+    StFiles f;
+    const std::string spec = w.user_output.empty() ? in.set->Current(kO) : w.user_output;
+    f.asm_file = plugin::ResolveOutputPath(spec, in.project_dir,
+                                           plugin::GetFileBaseName(in.source), ".asm", in.own);
+    if (f.asm_file.empty())
+        return std::nullopt;
+    const auto object = plugin::AssemblerStepObjectPath(
+        in.project, in.set->GetValue(kOutasmoptall) == 1, in.set->Current(kOutasmopt),
+        f.asm_file, in.own, failed);
+    if (!object || object->empty())
+        return std::nullopt;
+    f.object = *object;
+    return f;
+}
+
+bool WriteText(const std::string& path, std::string_view text) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(text.data(), static_cast<std::streamsize>(text.size()));
+    f.close();
+    return static_cast<bool>(f);
+}
+
+void RemoveFile(const std::string& path) {
+    struct stat st {};
+    if (!path.empty() && ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        ::unlink(path.c_str());
+}
+
+bool HasAny(std::string_view text, std::string_view characters) {
+    return text.find_first_of(characters) != std::string_view::npos;
+}
+
+} // namespace
+
+std::optional<StFiles> StOutputFiles(const StRuleInput& in, std::string& failed) {
+    if (!in.set || !in.project.file)
+        return std::nullopt;
+    const auto words = CollectWords(in, failed);
+    return words ? FilesOf(in, *words, failed) : std::nullopt;
+}
+
+StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
+    StRule r;
+    if (!in.set || !in.project.file) {
+        r.fault = RuleFault::unreadable_file;
+        return r;
+    }
+    const auto words = CollectWords(in, r.name);
+    const auto files = words ? FilesOf(in, *words, r.name) : std::nullopt;
+    if (!files) {
+        r.fault = RuleFault::unreadable_file;
+        return r;
+    }
+    r.files = *files;
+    const OptionWords& w = *words;
+    const std::string source = NameInRule(plugin::MakeAbsolutePath(in.project_dir, in.source),
+                                          in.project_dir);
+    const std::string asm_name = NameInRule(r.files.asm_file, in.project_dir);
+    const std::string object = NameInRule(r.files.object, in.project_dir);
+    for (const std::string* name : {&object, &source, &asm_name})
+        if (HasAny(*name, "\r\n#")) {
+            r.fault = RuleFault::bad_name;
+            r.name = *name;
+            return r;
+        }
+    const auto check = [&](const std::string& word, std::string_view forbidden) {
+        if (!HasAny(word, forbidden))
+            return true;
+        r.fault = RuleFault::bad_name;
+        r.name = word;
+        return false;
+    };
+
+    // Both tools find the project's device by the chip and the device folder.
+    const std::string chip = plugin::ChipOption(in.device_path);
+    const std::string device = "-y" + DeviceFolderWord(in.device_path, in.project_dir);
+    std::vector<std::string> st_own{chip, device};
+    st_own.insert(st_own.end(), w.before.begin(), w.before.end());
+    // The last "-o" counts: the generated source is the one the names above give, whatever
+    // the user's file or further options say.
+    std::vector<std::string> st_last = w.after;
+    st_last.push_back("-o" + asm_name);
+
+    // The assembler step: the assembler's own project options when they apply, then this
+    // set's, then the object and the generated source.
+    std::vector<std::string> ra_own{chip, device};
+    if (in.set->GetValue(kOutasmoptall) == 1 && in.project.file) {
+        const std::string section =
+            plugin::MakeSetName(std::string("Options.RA") + in.project.series_word,
+                                in.project.mode);
+        if (const auto ra_opt = in.project.file->Get(section, "RA_OPT")) {
+            std::string v = *ra_opt;
+            while (!v.empty() && (v.back() == ' ' || v.back() == '\t'))
+                v.pop_back();
+            if (!v.empty())
+                ra_own.push_back(v);
+        }
+    }
+    if (const std::string own = in.set->Current(kOutasmopt); !own.empty())
+        ra_own.push_back(own);
+    ra_own.push_back("-o" + object);
+
+    std::string st_command, ra_command;
+    if (in.parameter_file) {
+        std::string pst_text;
+        const std::vector<std::string>* lists[] = {&st_own, &w.file_lines, &st_last};
+        for (const std::vector<std::string>* list : lists)
+            for (const std::string& line : *list) {
+                if (list != &w.file_lines && !check(line, ";#\r\n"))
+                    return r;
+                pst_text.append(line).append(kCrLf);
+            }
+        std::string pra_text;
+        for (const std::string& line : ra_own) {
+            if (!check(line, ";#\r\n"))
+                return r;
+            pra_text.append(line).append(kCrLf);
+        }
+        if (!check(source, ";#") || !check(asm_name, ";#"))
+            return r;
+        pst_text.append(source).append(kCrLf);
+        pra_text.append(asm_name).append(kCrLf);
+        const std::string pst = in.pst.substr(in.pst.find_last_of('/') + 1);
+        const std::string pra = in.pra.substr(in.pra.find_last_of('/') + 1);
+        if (!check(pst, ";#\r\n") || !check(pra, ";#\r\n"))
+            return r;
+        for (const auto& [path, text] : {std::pair{&in.pst, &pst_text}, std::pair{&in.pra, &pra_text}})
+            if (!WriteText(*path, *text)) {
+                r.fault = RuleFault::cannot_write;
+                r.name = *path;
+                return r;
+            }
+        st_command = "$(ST) -f" + DoubledDollars(plugin::QuoteIfBlank(pst));
+        ra_command = "$(RA) -f" + DoubledDollars(plugin::QuoteIfBlank(pra));
+    } else {
+        RemoveFile(in.pst);
+        RemoveFile(in.pra);
+        st_command = "$(ST)";
+        for (const std::string& word : st_own)
+            st_command += " " + DoubledDollars(word);
+        for (const std::string& line : w.file_lines)
+            if (const std::string kept = plugin::StripComment(line); !kept.empty())
+                st_command += " " + DoubledDollars(kept);
+        for (const std::string& word : st_last)
+            st_command += " " + DoubledDollars(word);
+        st_command += " " + DoubledDollars(source);
+        ra_command = "$(RA)";
+        for (const std::string& word : ra_own)
+            ra_command += " " + DoubledDollars(word);
+        ra_command += " " + DoubledDollars(asm_name);
+        if (!check(st_command, "\r\n") || !check(ra_command, "\r\n"))
+            return r;
+    }
+    r.text = DoubledDollars(object) + " : " + DoubledDollars(source) + " " + std::string(deps) +
+             std::string(kCrLf) + "\t" + st_command + std::string(kCrLf) + "\t" + ra_command;
+    return r;
+}
+
+} // namespace q3v::stq3v0p
