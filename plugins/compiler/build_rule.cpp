@@ -2,6 +2,7 @@
 
 #include "plugins/compiler/options/cc_option_set.h"
 #include "plugins/compiler/options/cc_storage.h"
+#include "plugins/framework/goal_tools.h"
 #include "plugins/framework/option_text.h"
 #include "plugins/framework/path_services.h"
 #include "plugins/framework/rule_text.h"
@@ -18,24 +19,6 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr int kAsmSourceForm = 1157; // Outasmsrc: "-a" (any other value: "-sa")
-
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
-        return std::nullopt;
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return std::nullopt;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(f, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-    }
-    if (f.bad())
-        return std::nullopt;
-    return lines;
-}
 
 std::string Trimmed(std::string_view s) {
     const size_t b = s.find_first_not_of(" \t");
@@ -132,7 +115,7 @@ std::optional<RuleParts> DeriveRuleParts(const RuleInput& in, std::string& faile
     }
     if (const std::string user = set.Current(kParameterfile); !user.empty()) {
         const std::string path = plugin::MakeAbsolutePath(dir, user);
-        const auto lines = ReadLines(path);
+        const auto lines = plugin::ReadTextLines(path);
         if (!lines) {
             failed = path.empty() ? user : path;
             return std::nullopt;
@@ -189,7 +172,7 @@ std::optional<RuleParts> DeriveRuleParts(const RuleInput& in, std::string& faile
             !before.empty())
             t += " " + before;
         const std::string path = plugin::MakeAbsolutePath(dir, file);
-        const auto lines = ReadLines(path);
+        const auto lines = plugin::ReadTextLines(path);
         if (!lines) {
             failed = path.empty() ? file : path;
             return std::nullopt;

@@ -23,6 +23,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
             line.pop_back();
         lines.push_back(std::move(line));
     }
+    if (f.bad())
+        return std::nullopt;
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "plugins/linker/lk_rule.h"
 
+#include "plugins/framework/goal_tools.h"
 #include "plugins/framework/option_text.h"
 #include "plugins/framework/path_services.h"
 #include "plugins/framework/rule_text.h"
@@ -13,22 +14,6 @@
 namespace q3v::lkq3v0p {
 
 namespace {
-
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
-        return std::nullopt;
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return std::nullopt;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(f, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -63,7 +48,7 @@ std::optional<UserFile> ReadUserFile(const LinkInput& in, const std::string& opt
     if (u.at < 0)
         return u;
     u.path = plugin::MakeFullPath(in.project_dir, name);
-    auto lines = ReadLines(u.path);
+    auto lines = plugin::ReadTextLines(u.path);
     if (!lines) {
         failed = u.path.empty() ? name : u.path;
         return std::nullopt;
