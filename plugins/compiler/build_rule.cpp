@@ -79,11 +79,6 @@ void RemoveFile(const std::string& path) {
         ::unlink(path.c_str());
 }
 
-std::string NameInRule(const std::string& path, std::string_view project_dir) {
-    const std::string name = plugin::RuleName(path, project_dir);
-    return name.empty() ? plugin::QuoteIfBlank(path) : name;
-}
-
 } // namespace
 
 std::string ParameterFileText(std::string_view words) {
@@ -197,23 +192,24 @@ std::optional<RuleParts> DeriveRuleParts(const RuleInput& in, std::string& faile
     if (const int o = plugin::FindOptionInLine(t, "-o", ignored); o >= 0 && !parts.assembler) {
         const size_t end = WordEnd(t, static_cast<size_t>(o));
         t.replace(static_cast<size_t>(o), end - static_cast<size_t>(o),
-                  "-o" + NameInRule(parts.object, dir));
+                  "-o" + plugin::RuleNameOrPath(parts.object, dir));
     }
-    t += NameInRule(source, dir);
+    t += plugin::RuleNameOrPath(source, dir);
     return parts;
 }
 
 bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view deps,
                  std::string& rule, std::string& failed) {
     const std::string& dir = in.project_dir;
-    const std::string source = NameInRule(plugin::MakeAbsolutePath(dir, in.source), dir);
-    const std::string object = NameInRule(parts.object, dir);
+    const std::string source =
+        plugin::RuleNameOrPath(plugin::MakeAbsolutePath(dir, in.source), dir);
+    const std::string object = plugin::RuleNameOrPath(parts.object, dir);
     std::string asm_source;
     if (parts.assembler) {
         std::string a = parts.asm_source;
         if (plugin::GetFileExt(a).empty() && a.back() != '.')
             a += '.';
-        asm_source = NameInRule(a, dir);
+        asm_source = plugin::RuleNameOrPath(a, dir);
     }
     const std::string pcc = in.pcc.substr(in.pcc.find_last_of('/') + 1);
     const std::string pra = in.pra.substr(in.pra.find_last_of('/') + 1);

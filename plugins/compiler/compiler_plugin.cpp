@@ -180,17 +180,10 @@ int32_t CompilerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out
 }
 
 int32_t CompilerPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
-    // The tool folder counts from the project folder, as the search that found the compiler.
-    const std::string tools = Field(ctx->toolDir);
-    const std::string full =
-        tools.empty() ? tools : plugin::MakeAbsolutePath(Field(ctx->projectDir), tools);
-    std::string line = plugin::ToolMacroLine("CC", full, tool_dir(), tool());
+    std::string line = ToolMacroText(*ctx, "CC");
     if (const std::string fin = FinFile(); !fin.empty())
         line += "\r\nFINFILE = " + fin;
-    if (line.size() >= QV_RULE_TEXT)
-        return -1;
-    std::memcpy(out, line.c_str(), line.size() + 1);
-    return 0;
+    return PutToolMacro(line, out);
 }
 
 int32_t CompilerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void*, void* out) {

@@ -28,14 +28,7 @@ int32_t ConverterPlugin::ScanIncludeFiles(QvToolContext*, const void*, void*) {
 }
 
 int32_t ConverterPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
-    // The tool folder counts from the project folder, as the search that found the tool.
-    const std::string tools = Field(ctx->toolDir);
-    const std::string full = tools.empty() ? tools : MakeAbsolutePath(Field(ctx->projectDir), tools);
-    const std::string line = ToolMacroLine(macro_, full, tool_dir(), tool());
-    if (line.size() >= QV_RULE_TEXT)
-        return -1;
-    std::memcpy(out, line.c_str(), line.size() + 1);
-    return 0;
+    return PutToolMacro(ToolMacroText(*ctx, macro_), out);
 }
 
 namespace {

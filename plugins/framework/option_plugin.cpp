@@ -3,11 +3,13 @@
 
 #include "plugins/framework/path_services.h"
 #include "plugins/framework/project_text.h"
+#include "plugins/framework/rule_text.h"
 #include "plugins/framework/string_list.h"
 #include "plugins/framework/tool_services.h"
 #include "ui/core/prompt.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace q3v::plugin {
 
@@ -246,6 +248,18 @@ int32_t OptionPlugin::GetFileIncludePaths(QvToolContext* ctx, const void*, void*
         block->next = next;
         block = next;
     }
+    return 0;
+}
+
+std::string OptionPlugin::ToolMacroText(const QvToolContext& ctx, std::string_view macro) const {
+    const std::string tools = Field(ctx.toolDir);
+    const std::string full = tools.empty() ? tools : MakeAbsolutePath(Field(ctx.projectDir), tools);
+    return ToolMacroLine(macro, full, tool_dir(), tool());
+}
+
+int32_t OptionPlugin::PutToolMacro(const std::string& line, void* out) {
+    if (line.size() >= QV_RULE_TEXT) return -1;
+    std::memcpy(out, line.c_str(), line.size() + 1);
     return 0;
 }
 

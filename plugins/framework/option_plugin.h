@@ -74,8 +74,13 @@ public:
     const std::string& tool_dir() const { return tool_dir_; }
     // "<base> <current mode>" and, with a source, " <source made full>".
     std::string CurrentSetName(const QvToolContext& ctx, std::string_view source) const;
+    // The makefile's macro line of this plug-in's tool ("LK = …"): the tool folder counts from
+    // the project folder, as the search that found the tool.
+    std::string ToolMacroText(const QvToolContext& ctx, std::string_view macro) const;
+    // Code 10's answer: `line` into the rule-sized `out`, -1 when it does not fit.
+    static int32_t PutToolMacro(const std::string& line, void* out);
 
-private:
+  private:
     void Discard();
     std::string Source(const QvToolContext& ctx, std::string_view name) const;
 

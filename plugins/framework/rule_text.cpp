@@ -154,6 +154,31 @@ std::string RuleText(std::string_view target, std::string_view source, std::stri
            "\r\n\t" + std::string(command);
 }
 
+std::string RuleNameOrPath(const std::string& path, std::string_view project_dir) {
+    const std::string name = RuleName(path, project_dir);
+    return name.empty() ? QuoteIfBlank(path) : name;
+}
+
+std::string DeviceFolderFrom(const std::string& device_path, std::string_view project_dir) {
+    std::string folder = GetDriveDir(device_path);
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    if (const auto rel = MakeRelativePath(project_dir, folder))
+        folder = rel->empty() || *rel == "." ? std::string(".") : *rel;
+    return QuoteIfBlank(AppendBackslash(folder));
+}
+
+size_t QuotedWordEnd(std::string_view text, size_t pos) {
+    bool quoted = false;
+    for (; pos < text.size(); ++pos) {
+        if (text[pos] == '"')
+            quoted = !quoted;
+        else if (!quoted && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n'))
+            break;
+    }
+    return pos;
+}
+
 StringList SplitWords(std::string_view text) {
     StringList words;
     std::string word;

@@ -51,6 +51,11 @@ StringList ParameterFileNames(std::string_view project_dir, const StringList& wr
 // A path as a rule names it: relative to the project folder, in double quotes when it holds
 // a blank; empty when it cannot be made relative.
 std::string RuleName(std::string_view path, std::string_view project_dir);
+// RuleName, or the whole path (quoted when it holds a blank) when it cannot be made relative.
+std::string RuleNameOrPath(const std::string& path, std::string_view project_dir);
+// The device file's folder for "-y" relative to the project folder, with a final '/', quoted
+// when it holds a blank.
+std::string DeviceFolderFrom(const std::string& device_path, std::string_view project_dir);
 
 // "-c" + the chip name of the device file; the device file's folder, quoted when it holds a
 // blank (for "-y").
@@ -60,6 +65,8 @@ std::string DeviceFolder(std::string_view device_path);
 // The words of a text: blanks, tabs and line ends outside double quotes separate them; the
 // words keep their quotes.
 StringList SplitWords(std::string_view text);
+// The end of the word that starts at `pos` (double quotes group blanks, tabs and line ends).
+size_t QuotedWordEnd(std::string_view text, size_t pos);
 // Every '$' doubled, so make takes the text as it stands.
 std::string DoubleDollars(std::string_view text);
 

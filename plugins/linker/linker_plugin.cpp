@@ -220,15 +220,7 @@ int32_t LinkerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) 
 }
 
 int32_t LinkerPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
-    // The tool folder counts from the project folder, as the search that found the linker.
-    const std::string tools = Field(ctx->toolDir);
-    const std::string full =
-        tools.empty() ? tools : plugin::MakeAbsolutePath(Field(ctx->projectDir), tools);
-    const std::string line = plugin::ToolMacroLine("LK", full, tool_dir(), tool());
-    if (line.size() >= QV_RULE_TEXT)
-        return -1;
-    std::memcpy(out, line.c_str(), line.size() + 1);
-    return 0;
+    return PutToolMacro(ToolMacroText(*ctx, "LK"), out);
 }
 
 } // namespace q3v::lkq3v0p

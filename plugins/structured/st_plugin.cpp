@@ -144,15 +144,7 @@ int32_t StPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) {
 }
 
 int32_t StPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
-    // The tool folder counts from the project folder, as the search that found the tool.
-    const std::string tools = Field(ctx->toolDir);
-    const std::string full =
-        tools.empty() ? tools : plugin::MakeAbsolutePath(Field(ctx->projectDir), tools);
-    const std::string line = plugin::ToolMacroLine("ST", full, tool_dir(), tool());
-    if (line.size() >= QV_RULE_TEXT)
-        return -1;
-    std::memcpy(out, line.c_str(), line.size() + 1);
-    return 0;
+    return PutToolMacro(ToolMacroText(*ctx, "ST"), out);
 }
 
 int32_t StPlugin::ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out) {

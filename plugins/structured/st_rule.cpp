@@ -17,18 +17,6 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-// The end of the word that starts at `pos` (double quotes group blanks).
-size_t WordEnd(std::string_view text, size_t pos) {
-    bool quoted = false;
-    for (; pos < text.size(); ++pos) {
-        if (text[pos] == '"')
-            quoted = !quoted;
-        else if (!quoted && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n'))
-            break;
-    }
-    return pos;
-}
-
 std::vector<std::string> Lines(std::string_view text) {
     std::vector<std::string> out;
     for (size_t p = 0; p < text.size();) {
@@ -39,31 +27,6 @@ std::vector<std::string> Lines(std::string_view text) {
         p = end + 1;
     }
     return out;
-}
-
-std::string DoubledDollars(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '$')
-            out += '$';
-        out += c;
-    }
-    return out;
-}
-
-std::string NameInRule(const std::string& path, std::string_view project_dir) {
-    const std::string name = plugin::RuleName(path, project_dir);
-    return name.empty() ? plugin::QuoteIfBlank(path) : name;
-}
-
-// The device file's folder for "-y": relative to the project folder, with a final '/'.
-std::string DeviceFolderWord(const std::string& device_path, std::string_view project_dir) {
-    std::string folder = plugin::GetDriveDir(device_path);
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    if (const auto rel = plugin::MakeRelativePath(project_dir, folder))
-        folder = rel->empty() || *rel == "." ? std::string(".") : *rel;
-    return plugin::QuoteIfBlank(plugin::AppendBackslash(folder));
 }
 
 // The preprocessor's words without "-o" (the rule names the ".asm" itself): those before
@@ -87,7 +50,7 @@ std::optional<OptionWords> CollectWords(const StRuleInput& in, std::string& fail
     }
     const auto p = static_cast<size_t>(at);
     w.before = Lines(std::string_view(text).substr(0, p));
-    w.after = Lines(std::string_view(text).substr(WordEnd(text, p)));
+    w.after = Lines(std::string_view(text).substr(plugin::QuotedWordEnd(text, p)));
     const std::string path = plugin::MakeAbsolutePath(in.project_dir, file);
     auto lines = plugin::ReadTextLines(path);
     if (!lines) {
@@ -157,10 +120,10 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
     }
     r.files = *files;
     const OptionWords& w = *words;
-    const std::string source = NameInRule(plugin::MakeAbsolutePath(in.project_dir, in.source),
-                                          in.project_dir);
-    const std::string asm_name = NameInRule(r.files.asm_file, in.project_dir);
-    const std::string object = NameInRule(r.files.object, in.project_dir);
+    const std::string source =
+        plugin::RuleNameOrPath(plugin::MakeAbsolutePath(in.project_dir, in.source), in.project_dir);
+    const std::string asm_name = plugin::RuleNameOrPath(r.files.asm_file, in.project_dir);
+    const std::string object = plugin::RuleNameOrPath(r.files.object, in.project_dir);
     for (const std::string* name : {&object, &source, &asm_name})
         if (HasAny(*name, "\r\n#")) {
             r.fault = RuleFault::bad_name;
@@ -177,7 +140,7 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
 
     // Both tools find the project's device by the chip and the device folder.
     const std::string chip = plugin::ChipOption(in.device_path);
-    const std::string device = "-y" + DeviceFolderWord(in.device_path, in.project_dir);
+    const std::string device = "-y" + plugin::DeviceFolderFrom(in.device_path, in.project_dir);
     std::vector<std::string> st_own{chip, device};
     st_own.insert(st_own.end(), w.before.begin(), w.before.end());
     // The last "-o" counts: the generated source is the one the names above give, whatever
@@ -234,29 +197,30 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
                 r.name = *path;
                 return r;
             }
-        st_command = "$(ST) -f" + DoubledDollars(plugin::QuoteIfBlank(pst));
-        ra_command = "$(RA) -f" + DoubledDollars(plugin::QuoteIfBlank(pra));
+        st_command = "$(ST) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(pst));
+        ra_command = "$(RA) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(pra));
     } else {
         RemoveFile(in.pst);
         RemoveFile(in.pra);
         st_command = "$(ST)";
         for (const std::string& word : st_own)
-            st_command += " " + DoubledDollars(word);
+            st_command += " " + plugin::DoubleDollars(word);
         for (const std::string& line : w.file_lines)
             if (const std::string kept = plugin::StripComment(line); !kept.empty())
-                st_command += " " + DoubledDollars(kept);
+                st_command += " " + plugin::DoubleDollars(kept);
         for (const std::string& word : st_last)
-            st_command += " " + DoubledDollars(word);
-        st_command += " " + DoubledDollars(source);
+            st_command += " " + plugin::DoubleDollars(word);
+        st_command += " " + plugin::DoubleDollars(source);
         ra_command = "$(RA)";
         for (const std::string& word : ra_own)
-            ra_command += " " + DoubledDollars(word);
-        ra_command += " " + DoubledDollars(asm_name);
+            ra_command += " " + plugin::DoubleDollars(word);
+        ra_command += " " + plugin::DoubleDollars(asm_name);
         if (!check(st_command, "\r\n") || !check(ra_command, "\r\n"))
             return r;
     }
-    r.text = DoubledDollars(object) + " : " + DoubledDollars(source) + " " + std::string(deps) +
-             std::string(kCrLf) + "\t" + st_command + std::string(kCrLf) + "\t" + ra_command;
+    r.text = plugin::DoubleDollars(object) + " : " + plugin::DoubleDollars(source) + " " +
+             std::string(deps) + std::string(kCrLf) + "\t" + st_command + std::string(kCrLf) +
+             "\t" + ra_command;
     return r;
 }
 

@@ -41,18 +41,6 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     return lines;
 }
 
-// The end of the word that starts at `pos` (double quotes group blanks).
-size_t WordEnd(std::string_view text, size_t pos) {
-    bool quoted = false;
-    for (; pos < text.size(); ++pos) {
-        if (text[pos] == '"')
-            quoted = !quoted;
-        else if (!quoted && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n'))
-            break;
-    }
-    return pos;
-}
-
 std::vector<std::string> Words(std::string_view text) {
     std::vector<std::string> out;
     for (size_t p = 0; p < text.size();) {
@@ -63,33 +51,6 @@ std::vector<std::string> Words(std::string_view text) {
         p = end + 1;
     }
     return out;
-}
-
-std::string DoubledDollars(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '$')
-            out += '$';
-        out += c;
-    }
-    return out;
-}
-
-// A path as the rule names it: relative to the project folder (absolute when it cannot be
-// made relative), in double quotes when it holds a blank.
-std::string NameInRule(const std::string& path, std::string_view project_dir) {
-    const std::string name = plugin::RuleName(path, project_dir);
-    return name.empty() ? plugin::QuoteIfBlank(path) : name;
-}
-
-// The device file's folder for "-y": relative to the project folder, with a final '/'.
-std::string DeviceFolderWord(const std::string& device_path, std::string_view project_dir) {
-    std::string folder = plugin::GetDriveDir(device_path);
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    if (const auto rel = plugin::MakeRelativePath(project_dir, folder))
-        folder = rel->empty() || *rel == "." ? std::string(".") : *rel;
-    return plugin::QuoteIfBlank(plugin::AppendBackslash(folder));
 }
 
 // The option words of the set (each a list entry) with the user's parameter file taken in:
@@ -115,7 +76,7 @@ std::optional<OptionWords> CollectWords(const AsmRuleInput& in, std::string& fai
     }
     const auto p = static_cast<size_t>(at);
     w.own_before = Words(std::string_view(text).substr(0, p));
-    w.own_after = Words(std::string_view(text).substr(WordEnd(text, p)));
+    w.own_after = Words(std::string_view(text).substr(plugin::QuotedWordEnd(text, p)));
     const std::string path = plugin::MakeAbsolutePath(in.project_dir, file);
     auto lines = ReadLines(path);
     if (!lines) {
@@ -173,9 +134,9 @@ AsmRule MakeAsmRule(const AsmRuleInput& in, std::string_view deps) {
     }
     const OptionWords& w = *words;
     r.object = ObjectOf(in, w);
-    const std::string source = NameInRule(plugin::MakeAbsolutePath(in.project_dir, in.source),
-                                          in.project_dir);
-    const std::string object = NameInRule(r.object, in.project_dir);
+    const std::string source =
+        plugin::RuleNameOrPath(plugin::MakeAbsolutePath(in.project_dir, in.source), in.project_dir);
+    const std::string object = plugin::RuleNameOrPath(r.object, in.project_dir);
     // The rule's first line is read up to a '#' and ends at a line break.
     for (const std::string* name : {&object, &source})
         if (HasAny(*name, "\r\n#")) {
@@ -186,7 +147,7 @@ AsmRule MakeAsmRule(const AsmRuleInput& in, std::string_view deps) {
 
     // Every word but the user's own lines; the object first unless the user's file names it.
     std::vector<std::string> own{plugin::ChipOption(in.device_path),
-                                 "-y" + DeviceFolderWord(in.device_path, in.project_dir)};
+                                 "-y" + plugin::DeviceFolderFrom(in.device_path, in.project_dir)};
     if (w.object_spec.empty())
         own.push_back("-o" + object);
     own.insert(own.end(), w.own_before.begin(), w.own_before.end());
@@ -220,23 +181,23 @@ AsmRule MakeAsmRule(const AsmRuleInput& in, std::string_view deps) {
             r.name = in.pra;
             return r;
         }
-        command = "$(RA) -f" + DoubledDollars(plugin::QuoteIfBlank(pra));
+        command = "$(RA) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(pra));
     } else {
         RemoveFile(in.pra);
         command = "$(RA)";
         for (const std::string& word : own)
-            command += " " + DoubledDollars(word);
+            command += " " + plugin::DoubleDollars(word);
         for (const std::string& line : w.file_lines)
             if (const std::string kept = plugin::StripComment(line); !kept.empty())
-                command += " " + DoubledDollars(kept);
+                command += " " + plugin::DoubleDollars(kept);
         for (const std::string& word : w.own_after)
-            command += " " + DoubledDollars(word);
-        command += " " + DoubledDollars(source);
+            command += " " + plugin::DoubleDollars(word);
+        command += " " + plugin::DoubleDollars(source);
         if (!check(command, "\r\n"))
             return r;
     }
-    r.text = DoubledDollars(object) + " : " + DoubledDollars(source) + " " + std::string(deps) +
-             std::string(kCrLf) + "\t" + command;
+    r.text = plugin::DoubleDollars(object) + " : " + plugin::DoubleDollars(source) + " " +
+             std::string(deps) + std::string(kCrLf) + "\t" + command;
     return r;
 }
 

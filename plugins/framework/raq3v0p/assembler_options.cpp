@@ -1,4 +1,5 @@
 #include "plugins/framework/raq3v0p/assembler_options.h"
+#include "plugins/framework/rule_text.h"
 
 #include "plugins/framework/option_text.h"
 #include "plugins/framework/path_services.h"
@@ -13,18 +14,6 @@ namespace q3v::raq3v0p {
 namespace {
 
 using plugin::QuoteIfBlank;
-
-// The end of the word that starts at `pos` (double quotes group blanks).
-size_t WordEnd(std::string_view text, size_t pos) {
-    bool quoted = false;
-    for (; pos < text.size(); ++pos) {
-        if (text[pos] == '"')
-            quoted = !quoted;
-        else if (!quoted && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n'))
-            break;
-    }
-    return pos;
-}
 
 std::string Trimmed(std::string_view s) {
     const size_t b = s.find_first_not_of(" \t\n");
@@ -122,7 +111,8 @@ std::string ExpandParameterFile(const std::string& text, std::string_view projec
     }
     out += " ";
     // The words after the file's name are options too (the further options among them).
-    if (const std::string after = Trimmed(std::string_view(text).substr(WordEnd(text, p)));
+    if (const std::string after =
+            Trimmed(std::string_view(text).substr(plugin::QuotedWordEnd(text, p)));
         !after.empty())
         out += after + " ";
     return out;
