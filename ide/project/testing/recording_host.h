@@ -15,6 +15,11 @@
 
 namespace q3v::ide::testing {
 
+// The editor's testing folder has a RecordingHost of its own, and some test programs link both; the
+// inline namespace gives this one its own symbols (vtable, members) while callers keep writing
+// testing::RecordingHost.
+inline namespace workspace_host {
+
 class RecordingHost : public WorkspaceHost {
   public:
     struct Shown {
@@ -163,4 +168,5 @@ class RecordingHost : public WorkspaceHost {
     std::string windowsDir = "/opt/q3v0/etc/q3v0";
 };
 
+} // namespace workspace_host
 } // namespace q3v::ide::testing
