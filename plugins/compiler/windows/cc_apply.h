@@ -95,6 +95,9 @@ struct ApplyTarget {
     bool english = false;
 };
 
+// The sheet edits the own set of a C source: the scope is one source, and a C source.
+bool EditsOwnCSet(const QvToolContext& ctx);
+
 // OK/Apply: true when applied; false after a refusal was shown (nothing stored, the project
 // file untouched; slots checked before the refusing one keep their committed history).
 bool ApplySheetOptions(const ApplyTarget& target, SheetEdit& edit, SheetQuestions& questions);
