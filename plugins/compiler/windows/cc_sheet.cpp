@@ -329,6 +329,7 @@ namespace {
 std::unique_ptr<SheetEdit> EditCopyOf(CompilerPlugin& plugin) {
     auto edit = std::make_unique<SheetEdit>(CCOptionSet(*plugin.working(), 1));
     edit->edit.SetValue(kCommandFile, plugin.module().switch_value);
+    KeepKnownChoiceCodes(edit->edit);
     FillHistorySlots(*edit);
     return edit;
 }
