@@ -23,7 +23,7 @@
 
 using namespace q3v::ccq3v0p;
 using q3v::ccq3v0p::testing::CCSheet;
-using q3v::ccq3v0p::testing::ReadFile;
+using q3v::ccq3v0p::testing::ReadAll;
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST_F(CCDebugOutputPages, LinesOf40000AreShownAndStoredAs32767) {
     EXPECT_FALSE(s.edit_state().modified);
     EXPECT_TRUE(s.PressButton(q3v::ui::kIdOk));
     EXPECT_TRUE(answers.warnings.empty());
-    EXPECT_NE(ReadFile(dir / "p.prj").find("Lines=32767\r\n"), std::string::npos);
+    EXPECT_NE(ReadAll(dir / "p.prj").find("Lines=32767\r\n"), std::string::npos);
 }
 
 TEST_F(CCDebugOutputPages, CodesNoRowKnowsShowTheDefaultAndAreStoredKnown) {
@@ -191,7 +191,7 @@ TEST_F(CCDebugOutputPages, CodesNoRowKnowsShowTheDefaultAndAreStoredKnown) {
     EXPECT_TRUE(Has(s.output().ItemText(kIdcCommandLine), "-a"));
     EXPECT_FALSE(s.edit_state().modified);
     EXPECT_TRUE(s.PressButton(q3v::ui::kIdOk));
-    const std::string project = ReadFile(dir / "p.prj");
+    const std::string project = ReadAll(dir / "p.prj");
     for (const Case& c : cases)
         EXPECT_NE(project.find(c.stored), std::string::npos) << c.stored << project;
 }
@@ -219,13 +219,13 @@ TEST_F(CCDebugOutputPages, NumbersAreCheckedAtApply) {
         s.output().SetItemText(kIdcLines, "66");
         s.output().SetItemText(kIdcTab, "8");
         s.output().SetItemText(c.field, c.typed);
-        const std::string before = ReadFile(dir / "p.prj");
+        const std::string before = ReadAll(dir / "p.prj");
         answers.warnings.clear();
         EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
         if (*c.message) {
             ASSERT_EQ(answers.warnings.size(), 1u) << c.typed;
             EXPECT_EQ(answers.warnings[0], c.message);
-            EXPECT_EQ(ReadFile(dir / "p.prj"), before) << c.typed;
+            EXPECT_EQ(ReadAll(dir / "p.prj"), before) << c.typed;
             EXPECT_TRUE(s.edit_state().modified);
         } else {
             EXPECT_TRUE(answers.warnings.empty()) << c.typed << ": " << answers.warnings[0];
@@ -330,7 +330,7 @@ TEST_F(CCDebugOutputPages, AssemblerOptionsDialogEditsSlotFiveAndItsSwitch) {
     EXPECT_EQ(previews[0], "-common -one");
     EXPECT_EQ(previews[3], "-three");
     EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
-    const std::string project = ReadFile(dir / "p.prj");
+    const std::string project = ReadAll(dir / "p.prj");
     EXPECT_NE(project.find("Outasmopt0=-three\r\nOutasmopt1=-one\r\nOutasmopt2=-two\r\n"),
               std::string::npos)
         << project;
