@@ -221,12 +221,15 @@ TEST_F(CCDebugOutputPages, NumbersAreCheckedAtApply) {
         s.output().SetItemText(c.field, c.typed);
         const std::string before = ReadAll(dir / "p.prj");
         answers.warnings.clear();
-        EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
+        // A refused OK keeps the sheet open; an accepted number is applied with Apply so that
+        // the next case finds the sheet still open.
+        EXPECT_TRUE(s.PressButton(*c.message ? int{q3v::ui::kIdOk} : int{q3v::ui::kIdApplyNow}));
         if (*c.message) {
             ASSERT_EQ(answers.warnings.size(), 1u) << c.typed;
             EXPECT_EQ(answers.warnings[0], c.message);
             EXPECT_EQ(ReadAll(dir / "p.prj"), before) << c.typed;
             EXPECT_TRUE(s.edit_state().modified);
+            EXPECT_TRUE(s.isVisible()) << c.typed;
         } else {
             EXPECT_TRUE(answers.warnings.empty()) << c.typed << ": " << answers.warnings[0];
             EXPECT_FALSE(s.edit_state().modified);
