@@ -13,10 +13,15 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace q3v::ccq3v0p::testing {
 
 inline constexpr const char* kProjectKey = "Options.CCQ3V0 0";
+
+// Items and their values.
+using Items = std::vector<std::pair<int, int>>;
 
 struct CCModule {
     plugin::PluginText text{"ccq3v0p", Strings()};
@@ -30,6 +35,13 @@ struct CCModule {
     }
     CCOptionSet Set(std::string key = kProjectKey, int debug = 1) {
         return CCOptionSet(&module, std::move(key), debug);
+    }
+    // The project set with these items changed.
+    CCOptionSet SetWith(const Items& items) {
+        CCOptionSet set = Set();
+        for (const auto& [item, value] : items)
+            set.SetValue(item, value);
+        return set;
     }
 };
 

@@ -183,6 +183,13 @@ void SetSlotText(SheetEdit& edit, int slot, const std::string& text) {
     edit.edit.SetEntry(kRules[slot].list_item, 0, text);
 }
 
+void KeepKnownChoiceCodes(CCOptionSet& set) {
+    for (int option = 1; option <= kOptionCount; ++option)
+        if (const int code = set.GetValue(option);
+            HasChoices(option) && !IsChoiceCode(option, code))
+            set.SetValue(option, ControlToCode(option, CodeToControl(option, code)));
+}
+
 void CommitHistorySlot(SheetEdit& edit, int slot) {
     HistorySlot& s = edit.history_slots[slot];
     plugin::UpdateFileHistoryList(s.history, s.text, edit.edit, kRules[slot].list_item);
@@ -219,11 +226,15 @@ std::optional<Refusal> ValidateNumericOptions(const CCOptionSet& edit, bool engl
     return std::nullopt;
 }
 
+bool EditsOwnCSet(const QvToolContext& ctx) {
+    return ctx.scope != 0 && IsCSourceFile(plugin::Field(ctx.currentSource));
+}
+
 bool ApplySheetOptions(const ApplyTarget& target, SheetEdit& edit, SheetQuestions& questions) {
     CompilerPlugin& plugin = target.plugin;
     const QvToolContext& ctx = target.ctx;
     const std::string source = plugin::Field(ctx.currentSource);
-    const bool for_source = ctx.scope != 0 && IsCSourceFile(source);
+    const bool for_source = EditsOwnCSet(ctx);
     // "Set as all options" only takes effect once the checks have passed, so a refused
     // apply keeps the source's own set and its section.
     const bool as_global =

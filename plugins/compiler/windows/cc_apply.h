@@ -55,6 +55,9 @@ struct SheetEdit {
 void FillHistorySlots(SheetEdit& edit);
 // The combo text of a slot changed (typed, or chosen from the history).
 void SetSlotText(SheetEdit& edit, int slot, const std::string& text);
+// Each choice item holding a code its row does not know takes the code of the control the
+// pages show for it (the row's default), so that the sheet stores what it shows.
+void KeepKnownChoiceCodes(CCOptionSet& set);
 
 // A refusal: the message box's text (its title is string 1062).
 struct Refusal {
@@ -94,6 +97,9 @@ struct ApplyTarget {
     const QvToolContext& ctx;
     bool english = false;
 };
+
+// The sheet edits the own set of a C source: the scope is one source, and a C source.
+bool EditsOwnCSet(const QvToolContext& ctx);
 
 // OK/Apply: true when applied; false after a refusal was shown (nothing stored, the project
 // file untouched; slots checked before the refusing one keep their committed history).

@@ -1,5 +1,7 @@
 #include "plugins/compiler/windows/cc_page_state.h"
 
+#include "plugins/compiler/windows/cc_page_state_builder.h"
+
 #include <initializer_list>
 
 namespace q3v::ccq3v0p {
@@ -28,39 +30,6 @@ constexpr Binding kRadios[] = {
     {kIdcQc2, kCharunexpand}, {kIdcQr1, kUsesaddr}, {kIdcQr2, kUsesaddr},
     {kIdcQl1, kLibrarycall}, {kIdcQl2, kLibrarycall}, {kIdcQl3, kLibrarycall},
     {kIdcQl4, kLibrarycall}, {kIdcQw1, kAggressive}, {kIdcQw2, kAggressive},
-};
-
-// Builds a page state with the page's helpers: ShowCheck, ShowRadio, ShowChoice, EnableItem.
-class StateBuilder {
-public:
-    explicit StateBuilder(const CCOptionSet& edit) : edit_(edit) {}
-
-    int Check(int control, int item) {
-        const int v = edit_.GetValue(item);
-        state_[control].checked = v == 1;
-        return v;
-    }
-    void Radio(int item, std::initializer_list<int> buttons) {
-        const int shown = CodeToControl(item, edit_.GetValue(item));
-        for (int b : buttons)
-            state_[b].checked = b == shown;
-    }
-    void Choice(int control, int item) {
-        state_[control].selected = CodeToControl(item, edit_.GetValue(item));
-    }
-    void Enable(std::initializer_list<int> controls, bool on) {
-        for (int c : controls)
-            state_[c].enabled = on;
-    }
-    ControlState& operator[](int control) { return state_[control]; }
-    PageState Finish(const std::string& command_line) {
-        state_[kIdcCommandLine].text = command_line;
-        return std::move(state_);
-    }
-
-private:
-    const CCOptionSet& edit_;
-    PageState state_;
 };
 
 struct GroupRange {
@@ -159,11 +128,7 @@ PageState OptimizeState(const CCOptionSet& edit, int group, const std::string& c
     for (int id : {kIdcRecommendedBox, kIdcCharBox, kIdcCharBox2, kIdcSaddrBox, kIdcSaddrBox2,
                    kIdcLibraryBox, kIdcAggressiveBox})
         s[id];
-    PageState state = s.Finish(command_line);
-    for (auto& [id, control] : state)
-        if (id != kIdcOptimizeGroup && id != kIdcCommandLine)
-            control.shown = InOptimizeGroup(id, group);
-    return state;
+    return s.FinishGroups(command_line, kIdcOptimizeGroup, &InOptimizeGroup, group);
 }
 
 void ApplyRecommendedOptimization(CCOptionSet& edit) {

@@ -1,6 +1,7 @@
 #include "plugins/compiler/windows/cc_sheet.h"
 
 #include "plugins/compiler/dialogs/apply_to_source_dlg.h"
+#include "plugins/compiler/windows/cc_pages_debug_output.h"
 #include "plugins/compiler/windows/cc_small_dialogs.h"
 #include "plugins/compiler/windows/res/cc_sheet_strings.h"
 #include "plugins/compiler/windows/res/cc_templates.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -148,6 +150,44 @@ void CCPageBase::BindSlotCombo(int slot, int combo) {
     BindHistoryCombo(combo, SlotRules()[slot].list_item, follow, follow);
 }
 
+void CCPageBase::BindSlotBrowse(int slot, int button, int title_id) {
+    OnNotify(button, ui::kBnClicked, [this, slot, title_id] {
+        std::string folder = plugin::BrowseForFolder(SheetText(title_id, sheet_.english()),
+                                                     sheet_.project_dir());
+        if (folder.empty())
+            return;
+        if (folder.back() != '/')
+            folder += '/';
+        SetPageModified();
+        SetSlotText(state(), slot, folder);
+        UpdatePage(1);
+    });
+}
+
+void CCPageBase::BindNumberSpin(int field, int spin, int item, int max, int max_length,
+                                SpinStep step) {
+    if (auto* text = ItemAs<QLineEdit>(field))
+        text->setMaxLength(max_length);
+    auto* arrows = ItemAs<QSpinBox>(spin);
+    if (!arrows)
+        return;
+    arrows->setRange(0, max);
+    // Only the arrows: the number is the field's beside them.
+    if (auto* own = arrows->findChild<QLineEdit*>())
+        own->setVisible(false);
+    connect(arrows, &QSpinBox::valueChanged, this, [this, field, spin, item, max, step](int v) {
+        if (showing_)
+            return;
+        const int value = edit().GetValue(item);
+        const int next = step ? step(spin, value, v - std::clamp(value, 0, max)) : v;
+        const std::string text = std::to_string(next);
+        if (ItemText(field) == text)
+            UpdatePage(0); // nothing changes: the arrows go back to the field's number
+        else
+            SetItemText(field, text);
+    });
+}
+
 // ---- pages ---------------------------------------------------------------------------------
 
 CCPagePreprocessor::CCPagePreprocessor(CProparty_Hq& sheet)
@@ -209,22 +249,7 @@ CCPageMemoryModel::CCPageMemoryModel(CProparty_Hq& sheet)
     OnOptionRadio(kExtstatic, kIdcZm1);
     OnOptionRadio(kExtstatic, kIdcZm2);
     OnNumberEdit(kStaticmodel, kIdcStaticModelValue);
-}
-
-bool CCPageMemoryModel::OnInitDialog() {
-    const bool first = CCPageBase::OnInitDialog();
-    if (auto* field = ItemAs<QLineEdit>(kIdcStaticModelValue))
-        field->setMaxLength(2);
-    if (auto* spin = ItemAs<QSpinBox>(kIdcStaticModelSpin)) {
-        spin->setRange(0, 16);
-        // The arrows write the number field; the field's change stores the value.
-        connect(spin, &QSpinBox::valueChanged, this, [this](int v) {
-            if (showing())
-                return;
-            SetItemText(kIdcStaticModelValue, std::to_string(v));
-        });
-    }
-    return first;
+    BindNumberSpin(kIdcStaticModelValue, kIdcStaticModelSpin, kStaticmodel, 16, 2);
 }
 
 PageState CCPageMemoryModel::ComputeState() const {
@@ -304,6 +329,7 @@ namespace {
 std::unique_ptr<SheetEdit> EditCopyOf(CompilerPlugin& plugin) {
     auto edit = std::make_unique<SheetEdit>(CCOptionSet(*plugin.working(), 1));
     edit->edit.SetValue(kCommandFile, plugin.module().switch_value);
+    KeepKnownChoiceCodes(edit->edit);
     FillHistorySlots(*edit);
     return edit;
 }
@@ -334,9 +360,14 @@ CProparty_Hq::CProparty_Hq(std::unique_ptr<SheetEdit> edit, CompilerPlugin& plug
     AddOptionPage(&memory_model_);
     AddOptionPage(&data_assign_);
     AddOptionPage(&optimize_);
+    AddOptionPage((debug_ = std::make_unique<CCPageDebug>(*this)).get());
+    AddOptionPage((output_ = std::make_unique<CCPageOutput>(*this)).get());
+    AddOptionPage((extend_ = std::make_unique<CCPageExtend>(*this)).get());
 }
 
 CProparty_Hq::~CProparty_Hq() = default;
+
+bool CProparty_Hq::own_c_set() const { return EditsOwnCSet(ctx_); }
 
 bool CProparty_Hq::FinalStep(plugin::OptionPage&) {
     WindowQuestions windows(*this);

@@ -17,6 +17,9 @@ namespace q3v::ccq3v0p {
 inline constexpr int kSheetId = 1;
 
 class CProparty_Hq;
+class CCPageDebug;
+class CCPageOutput;
+class CCPageExtend;
 
 // The pages' base: the sheet's edit copy, its history slots and flags, and showing a page
 // state. Each page's UpdatePage computes its state from the edit copy, then shows it.
@@ -51,6 +54,17 @@ protected:
     void OnOptionChoice(int item, int combo);
     void OnNumberEdit(int item, int edit);
     void BindSlotCombo(int slot, int combo);
+    // A browse button of a slot's combo box: the folder chooser titled with string
+    // `title_id`, starting in the project folder; a chosen folder (with its final "/")
+    // becomes the slot's text, then UpdatePage(1). A cancel changes nothing.
+    void BindSlotBrowse(int slot, int button, int title_id);
+    // The step a spin control makes from the item's value (a pre-step may move the value
+    // first); the spin's own value when none is given.
+    using SpinStep = int (*)(int spin, int value, int delta);
+    // A number field with its spin control's arrows: the field takes `max_length`
+    // characters, the spin goes from 0 to `max`; an arrow writes the field as if typed.
+    void BindNumberSpin(int field, int spin, int item, int max, int max_length,
+                        SpinStep step = nullptr);
 
 private:
     CProparty_Hq& sheet_;
@@ -75,8 +89,6 @@ public:
     void UpdatePage(int reload) override;
     PageState ComputeState() const override;
 
-protected:
-    bool OnInitDialog() override;
 };
 
 class CCPageDataAssign : public CCPageBase {
@@ -123,6 +135,11 @@ public:
     CCPageMemoryModel& memory_model() { return memory_model_; }
     CCPageDataAssign& data_assign() { return data_assign_; }
     CCPageOptimize& optimize() { return optimize_; }
+    CCPageDebug& debug() { return *debug_; }
+    CCPageOutput& output() { return *output_; }
+    CCPageExtend& extend() { return *extend_; }
+    // The sheet edits the own set of a C source.
+    bool own_c_set() const;
 
     bool FinalStep(plugin::OptionPage& page) override;
     // The answers of the apply's dialogs; a test may put a script in their place.
@@ -140,6 +157,9 @@ private:
     CCPageMemoryModel memory_model_;
     CCPageDataAssign data_assign_;
     CCPageOptimize optimize_;
+    std::unique_ptr<CCPageDebug> debug_;
+    std::unique_ptr<CCPageOutput> output_;
+    std::unique_ptr<CCPageExtend> extend_;
     SheetQuestions* questions_ = nullptr;
 };
 

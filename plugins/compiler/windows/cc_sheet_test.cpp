@@ -1,6 +1,7 @@
 // The compiler option sheet offscreen: each page shows the state computed from the edit copy,
 // clicks change the edit copy only, OK applies through the checks, and code 4 runs the sheet.
 #include "plugins/compiler/windows/cc_sheet.h"
+#include "plugins/compiler/windows/cc_sheet_test_support.h"
 #include "plugins/compiler/windows/cc_small_dialogs.h"
 
 #include "plugins/compiler/plugin_values.h"
@@ -29,73 +30,9 @@ using q3v::platform::testing::ScratchDir;
 
 namespace {
 
-class Answers : public SheetQuestions {
-public:
-    int AskScope(const std::string&) override { return kScopeOwn; }
-    int AskApplyToSource(const std::string&) override { return 2; }
-    bool EnsureFolder(const std::string&, int) override { return true; }
-    void Warn(const std::string& text) override { warnings.push_back(text); }
-    std::vector<std::string> warnings;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class CCSheet : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir.write("ccq3v0", "");
-        dir.write("p.prj", "[Project]\r\nName=p\r\n");
-        std::snprintf(ctx->projectDir, sizeof ctx->projectDir, "%s", dir.path().c_str());
-        std::snprintf(ctx->projectFile, sizeof ctx->projectFile, "p.prj");
-        std::snprintf(ctx->series, sizeof ctx->series, "Q3V0.OX");
-        std::snprintf(ctx->toolDir, sizeof ctx->toolDir, "%s", dir.path().c_str());
-        ctx->languageId = 9;
-        ctx->debugMode = 1;
-        ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
-    }
-    CProparty_Hq& Open() {
-        EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), -1);
-        sheet = std::make_unique<CProparty_Hq>(plugin, *ctx);
-        sheet->set_questions(&answers);
-        sheet->Create();
-        return *sheet;
-    }
-    // Every control of the page shows what the page state says.
-    void ExpectShown(CCPageBase& page) {
-        const PageState state = page.ComputeState();
-        for (const auto& [id, c] : state) {
-            QWidget* w = page.Item(id);
-            if (!w)
-                continue;
-            EXPECT_EQ(w->isEnabled(), c.enabled) << id;
-            EXPECT_EQ(!w->isHidden(), c.shown) << id;
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
-                EXPECT_EQ(b->isChecked(), c.checked) << id;
-            }
-            if (auto* box = qobject_cast<QComboBox*>(w); box && !box->isEditable()) {
-                EXPECT_EQ(box->currentIndex(), c.selected) << id;
-            }
-        }
-        EXPECT_EQ(page.ItemText(kIdcCommandLine), state.at(kIdcCommandLine).text);
-    }
-    void Click(CCPageBase& page, int id) {
-        auto* b = qobject_cast<QAbstractButton*>(page.Item(id));
-        ASSERT_TRUE(b) << id;
-        ASSERT_TRUE(b->isEnabled()) << id;
-        b->click();
-    }
-
-    ScratchDir dir;
-    std::unique_ptr<QvToolContext> ctx = std::make_unique<QvToolContext>();
-    CompilerPlugin plugin{CompilerValues()};
-    std::unique_ptr<CProparty_Hq> sheet;
-    Answers answers;
-};
+using q3v::ccq3v0p::testing::Answers;
+using q3v::ccq3v0p::testing::CCSheet;
+using q3v::ccq3v0p::testing::ReadAll;
 
 TEST_F(CCSheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     CProparty_Hq& s = Open();
@@ -137,16 +74,16 @@ TEST_F(CCSheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     EXPECT_TRUE(s.optimize().Item(kIdcRecommended)->isHidden());
 
     // 20 is refused: the sheet stays and the project file is untouched.
-    const std::string before = ReadFile(dir / "p.prj");
+    const std::string before = ReadAll(dir / "p.prj");
     EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
     ASSERT_EQ(answers.warnings.size(), 1u);
-    EXPECT_EQ(ReadFile(dir / "p.prj"), before);
+    EXPECT_EQ(ReadAll(dir / "p.prj"), before);
     ASSERT_TRUE(s.SetActivePage(1));
     s.memory_model().SetItemText(kIdcStaticModelValue, "4");
     EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
     EXPECT_EQ(answers.warnings.size(), 1u);
     EXPECT_FALSE(s.edit_state().modified);
-    const std::string after = ReadFile(dir / "p.prj");
+    const std::string after = ReadAll(dir / "p.prj");
     EXPECT_NE(after.find("Staticmodel=4"), std::string::npos) << after;
     EXPECT_NE(after.find("Maxoptimize=1105"), std::string::npos) << after;
 }
@@ -197,17 +134,17 @@ TEST_F(CCSheet, CodeFourShowsTheSheet) {
     plugin.SetSheetRunner(&RunCompilerSheet);
     q3v::ui::testing::DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
     scripts.For(kSheetId).SetText(kIdcDefine, "Q=1").Press(q3v::ui::kIdCancel);
-    const std::string before = ReadFile(dir / "p.prj");
+    const std::string before = ReadAll(dir / "p.prj");
     EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), 0);
     if (const auto* set = plugin.sets().Find("Options.CCQ3V0 0")) {
         EXPECT_EQ(set->Current(kDefine), "");
     }
-    EXPECT_EQ(ReadFile(dir / "p.prj"), before);
+    EXPECT_EQ(ReadAll(dir / "p.prj"), before);
     scripts.For(kSheetId).SetText(kIdcDefine, "Q=1").Press(q3v::ui::kIdOk);
     EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), 1);
     ASSERT_TRUE(plugin.sets().Find("Options.CCQ3V0 0"));
     EXPECT_EQ(plugin.sets().Find("Options.CCQ3V0 0")->Current(kDefine), "Q=1");
-    EXPECT_NE(ReadFile(dir / "p.prj").find("Q=1"), std::string::npos);
+    EXPECT_NE(ReadAll(dir / "p.prj").find("Q=1"), std::string::npos);
 }
 
 } // namespace

@@ -55,6 +55,13 @@ constexpr Text kTexts[] = {
     {kRangeLines, "0, 20≦LL≦32767", "0, 20 to 32767"},
     {kRangeTab, "0≦LT≦8", "0 to 8"},
     {kRangeWarning, "0≦W≦2", "0 to 2"},
+    {kTitleObjectPath, "オブジェクト・モジュール・ファイルの出力パス", "Object Module File Path"},
+    {kTitleAsmPath, "アセンブラ・ソース・モジュール・ファイルの出力パス",
+     "Assembler Source Module File Path"},
+    {kTitleErrorListPath, "エラー・リスト・ファイルの出力パス", "Error List File Path"},
+    {kTitleCrossReferencePath, "クロス・レファレンス・リスト・ファイルの出力パス",
+     "Cross Reference List File Path"},
+    {kTitlePreprocessPath, "プリプロセス・リスト・ファイルの出力パス", "Preprocess List File Path"},
 };
 
 } // namespace

@@ -26,6 +26,9 @@ enum SheetStringId : int {
     kRangeStaticModel = 1108, kRangeColumns = 1104, kRangeLines = 1105, kRangeTab = 1106,
     kRangeWarning = 1107,
     kMsgFinOnly = 1113,
+    // The folder chooser's titles of the Output page's browse buttons.
+    kTitleObjectPath = 1067, kTitleAsmPath = 1068, kTitleErrorListPath = 1069,
+    kTitleCrossReferencePath = 1070, kTitlePreprocessPath = 1071,
 };
 
 // The text of an id in the language; "" for an unknown id.

@@ -1,6 +1,7 @@
 #include "plugins/compiler/windows/res/cc_templates.h"
 
 #include "plugins/compiler/windows/cc_page_state.h"
+#include "plugins/compiler/windows/res/cc_template_parts.h"
 
 #include <string>
 
@@ -8,25 +9,7 @@ namespace q3v::ccq3v0p {
 namespace {
 
 using ui::ControlKind;
-constexpr int kEn = 10000;
-
-struct T {
-    const char* ja;
-    const char* en;
-    std::string operator()(bool english) const { return english ? en : ja; }
-};
-
-ui::ControlTemplate CommandLine() {
-    return {kIdcCommandLine, ControlKind::MultiEdit, "", {}, ui::kReadOnly};
-}
-ui::ControlTemplate Label(const T& t, bool e) { return {-1, ControlKind::Static, t(e)}; }
-
-ui::DialogTemplate Page(int id, bool e, const T& caption, std::vector<ui::ControlTemplate> c) {
-    c.push_back(Label({"コマンドライン：", "Command Line:"}, e));
-    c.push_back(CommandLine());
-    return ui::DialogTemplate{.id = id + (e ? kEn : 0), .caption = caption(e),
-                              .controls = std::move(c)};
-}
+using namespace templates;
 
 ui::DialogTemplate MakePreprocessor(bool e) {
     std::vector<ui::ControlTemplate> c = {
@@ -100,12 +83,6 @@ ui::DialogTemplate MakeDataAssign(bool e) {
                 });
 }
 
-ui::ControlTemplate Check(int id, const T& t, bool e) { return {id, ControlKind::Check, t(e)}; }
-ui::ControlTemplate Radio(int id, const T& t, bool e, bool first = false) {
-    return {id, ControlKind::Radio, t(e), {}, first ? unsigned(ui::kGroup) : 0u};
-}
-ui::ControlTemplate Box(int id) { return {id, ControlKind::GroupBox, ""}; }
-
 ui::DialogTemplate MakeOptimize(bool e) {
     return Page(
         kTmplOptimize, e, {"最適化", "Optimize"},
@@ -141,12 +118,6 @@ ui::DialogTemplate MakeOptimize(bool e) {
             Radio(kIdcQw1, {"演算式の実行順序入れ替えを行う[-qw1]", "Depend on Order of Expression Evaluation[-qw1]"}, e, true),
             Radio(kIdcQw2, {"saddr配置配列を256Byteと仮定する[-qw2]", "Assumed a SADDR Array is in 256 bytes[-qw2]"}, e),
         });
-}
-
-template <ui::DialogTemplate (*Make)(bool)> const ui::DialogTemplate& Cached(bool english) {
-    static const ui::DialogTemplate ja = Make(false);
-    static const ui::DialogTemplate en = Make(true);
-    return english ? en : ja;
 }
 
 } // namespace
