@@ -457,6 +457,18 @@ TEST_F(ListSheet, OptionDataSavedAndReadIntoAnotherMode) {
     }
 }
 
+TEST_F(ListSheet, OptionDataThatCannotBeWrittenIsReported) {
+    Load("LCNV_GO=1\r\n");
+    CProp_sheet& s = Open();
+    Show(1);
+    const std::string path = dir / "afile" / "x.olc"; // below a file
+    scripts.For(ui::kFileDialogTemplate).SetText(ui::kIdFileName, path).Press(1);
+    prompts.Expect(kMsgCannotWrite, ui::kIdOk);
+    s.GetPage(1)->OnCommand(kIdcSaveData, ui::kBnClicked);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown().back().text, path + "\n\nファイルに書き込めません。");
+}
+
 // ---- code 4 and the rules after the sheet ---------------------------------------------------
 
 TEST_F(ListSheet, CodeFourShowsTheSheetAndAnswersItsButton) {
