@@ -40,7 +40,7 @@ std::string StSet(const std::string& name, const std::string& out, int command_f
 }
 
 struct Project {
-    std::unique_ptr<QvToolContext> ctx = std::make_unique<QvToolContext>();
+    std::unique_ptr<QvToolContext> ctx;
     std::vector<std::string> names;
     std::vector<const char*> ptrs;
     std::string objects; // the input of the list converter's code 6
@@ -49,14 +49,8 @@ struct Project {
 void Context(Project& p, const fs::path& dir, const std::string& device) {
     for (const auto& n : p.names)
         p.ptrs.push_back(n.c_str());
+    p.ctx = q3v::bench::BenchContext(dir, device);
     QvToolContext* ctx = p.ctx.get();
-    std::snprintf(ctx->projectDir, sizeof ctx->projectDir, "%s", dir.c_str());
-    std::snprintf(ctx->projectFile, sizeof ctx->projectFile, "p.prj");
-    std::snprintf(ctx->series, sizeof ctx->series, "Q3V0.OX");
-    std::snprintf(ctx->toolDir, sizeof ctx->toolDir, "bin");
-    std::snprintf(ctx->deviceFile, sizeof ctx->deviceFile, "%s", device.c_str());
-    ctx->languageId = 17;
-    ctx->debugMode = 1;
     ctx->sources = p.ptrs.data();
     ctx->sourceCount = static_cast<int32_t>(p.ptrs.size());
 }
