@@ -1,5 +1,6 @@
 // What the plug-in benchmarks share: the timer, the plug-in loaded as the environment loads
-// it, the context of a scratch project, and its folder with an empty stand-in for the plug-in's tool.
+// it, the context of a scratch project, and its folder with an empty stand-in for the
+// plug-in's tool.
 #pragma once
 
 #include "plugins/gateway/gateway.h"

@@ -11,6 +11,7 @@
 // trace of the run shows what that call opens.
 #include "bench/plugins/plugin_bench.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -67,10 +68,11 @@ void StProject(Project& p, const fs::path& dir, const std::string& device, int s
         // Names of their own on the command line, so that no parameter files of the other
         // round are left to remove.
         p.names.push_back((command_file ? "src/s" : "src/l") + std::to_string(i) + ".s");
-        Write(dir / p.names.back(),
-              "; source " + std::to_string(i) + "\r\n$INCLUDE(a.inc)\r\n/* $IC(none.inc) */\r\n"
-              "#include \"c" + std::to_string(i % 7) + ".inc\"\r\n\tCSEG\r\nL" +
-              std::to_string(i) + ":\tif (A == #1)\r\n\t\tRET\r\n\tendif\r\n\tEND\r\n");
+        const std::string n = std::to_string(i);
+        Write(dir / p.names.back(), "; source " + n +
+                                        "\r\n$INCLUDE(a.inc)\r\n/* $IC(none.inc) */\r\n#include \"c" +
+                                        std::to_string(i % 7) + ".inc\"\r\n\tCSEG\r\nL" + n +
+                                        ":\tif (A == #1)\r\n\t\tRET\r\n\tendif\r\n\tEND\r\n");
         if (i % 10 == 0)
             prj += StSet("Options.STQ3V0 0 " + (dir / p.names.back()).string(),
                          "own/g" + std::to_string(i) + ".asm", command_file);
@@ -204,6 +206,8 @@ int Once(QvGatewayFn st, QvGatewayFn lcnv, const fs::path& dir, const std::strin
     return 0;
 }
 
+constexpr int kRuns = 3;
+
 fs::path Scratch() {
     const fs::path dir = q3v::bench::ScratchProject("st-lcnv", "stq3v0");
     for (const char* tool : {"raq3v0", "lcnvq3v0"})
@@ -235,7 +239,14 @@ int main(int argc, char** argv) {
     StFigures small{}, large{};
     for (int n : {200, 2000}) {
         RunSt(st, dir, argv[3], n); // warm the file cache
-        const StFigures f = RunSt(st, dir, argv[3], n);
+        // The least of a few runs: the machine's other work only ever adds time.
+        StFigures f = RunSt(st, dir, argv[3], n);
+        for (int r = 1; r < kRuns; ++r) {
+            const StFigures g = RunSt(st, dir, argv[3], n);
+            f.rules = std::min(f.rules, g.rules);
+            f.lines = std::min(f.lines, g.lines);
+            f.scans = std::min(f.scans, g.scans);
+        }
         std::printf("%8d %16.2f %18.2f %12.2f\n", n, f.rules, f.lines, f.scans);
         (n == 200 ? small : large) = f;
     }
@@ -251,7 +262,9 @@ int main(int argc, char** argv) {
     double few = 0, many = 0;
     for (int n : {9, 90}) {
         RunList(lcnv, dir, argv[3], n); // warm
-        const double ms = RunList(lcnv, dir, argv[3], n);
+        double ms = RunList(lcnv, dir, argv[3], n);
+        for (int r = 1; r < kRuns; ++r)
+            ms = std::min(ms, RunList(lcnv, dir, argv[3], n));
         std::printf("%8d %16.3f\n", n, ms);
         (n == 9 ? few : many) = ms;
     }
