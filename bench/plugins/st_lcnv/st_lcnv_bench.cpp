@@ -69,10 +69,10 @@ void StProject(Project& p, const fs::path& dir, const std::string& device, int s
         // round are left to remove.
         p.names.push_back((command_file ? "src/s" : "src/l") + std::to_string(i) + ".s");
         const std::string n = std::to_string(i);
-        Write(dir / p.names.back(), "; source " + n +
-                                        "\r\n$INCLUDE(a.inc)\r\n/* $IC(none.inc) */\r\n#include \"c" +
-                                        std::to_string(i % 7) + ".inc\"\r\n\tCSEG\r\nL" + n +
-                                        ":\tif (A == #1)\r\n\t\tRET\r\n\tendif\r\n\tEND\r\n");
+        Write(dir / p.names.back(),
+              "; source " + n + "\r\n$INCLUDE(a.inc)\r\n/* $IC(none.inc) */\r\n#include \"c" +
+                  std::to_string(i % 7) + ".inc\"\r\n\tCSEG\r\nL" + n +
+                  ":\tif (A == #1)\r\n\t\tRET\r\n\tendif\r\n\tEND\r\n");
         if (i % 10 == 0)
             prj += StSet("Options.STQ3V0 0 " + (dir / p.names.back()).string(),
                          "own/g" + std::to_string(i) + ".asm", command_file);
