@@ -77,7 +77,7 @@ int32_t OptionPlugin::Init(QvToolContext* ctx, const void*, void*) {
     const std::string prefix = text_.Fixed(spec_.tool_prefix_id);
     if (prefix.empty())
         return -1;
-    tool_ = ToolFileName(prefix, *word);
+    tool_ = ToolFileName(prefix, *word + spec_.tool_suffix);
     tool_dir_ = FindToolOnPath(*ctx, tool_, spec_.tool_beside_plugin ? OwnModuleFolder() : "");
     if (tool_dir_.empty()) {
         text_.Prompt(spec_.missing_tool_id, {tool_}, ui::kMbOk | ui::kMbIconStop);

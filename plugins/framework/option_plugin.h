@@ -37,6 +37,7 @@ struct PluginSpec {
     const OptionSchema* schema;
     bool tool_beside_plugin; // the tool is looked for in the plug-in's own folder first
     int initial_switch = 1;  // the plug-in-wide switch until a stored set gives it
+    const char* tool_suffix = ""; // after the series word in the tool's name ("e": "lbq3v0e")
 };
 
 class OptionPlugin {
