@@ -1,0 +1,72 @@
+#include "plugins/librarian/lb_option_set.h"
+
+#include "plugins/framework/option_text.h"
+#include "plugins/librarian/res/strings.h"
+
+#include <array>
+
+namespace q3v::lbq3v0p {
+
+namespace {
+
+using plugin::KeyForm;
+using plugin::OptionKey;
+
+constexpr std::array<int, kOptionCount> kDefaults = {0, 0, 0, 132, 66};
+
+constexpr OptionKey Int(int item, int key) {
+    return {item, KeyForm::integer, key};
+}
+constexpr OptionKey List(int item, int key) {
+    return {item, KeyForm::list, key};
+}
+
+constexpr OptionKey kReadOrder[] = {
+    List(kLibName, kKeyLibName), Int(kList, kKeyList),   List(kListName, kKeyListName),
+    Int(kPub, kKeyPub),          Int(kFormFeed, kKeyLF), Int(kWidth, kKeyLW),
+    Int(kLength, kKeyLL),        List(kTempList, kKeyT), List(kEtceteraList, kKeyEtcetera),
+};
+
+constexpr OptionKey kWriteOrder[] = {
+    Int(plugin::kVersionItem, kKeyVersion),
+    List(kLibName, kKeyLibName),
+    Int(kList, kKeyList),
+    List(kListName, kKeyListName),
+    Int(kPub, kKeyPub),
+    Int(kFormFeed, kKeyLF),
+    Int(kWidth, kKeyLW),
+    Int(kLength, kKeyLL),
+    List(kTempList, kKeyT),
+    List(kEtceteraList, kKeyEtcetera),
+};
+
+} // namespace
+
+const plugin::OptionSchema& LbSchema() {
+    static const plugin::OptionSchema schema = [] {
+        plugin::OptionSchema s{kOptionCount, kListCount,  kLbVersion, kDefaults, {},
+                               kReadOrder,   kWriteOrder, {},         nullptr,   nullptr};
+        s.text_count = 0;
+        return s;
+    }();
+    return schema;
+}
+
+std::string OptionText(const plugin::COptionSet& set, std::string_view separator) {
+    if (set.Current(kLibName).empty()) return std::string();
+    const std::string sep(separator);
+    std::string text;
+    if (set.GetValue(kList) == 1) {
+        if (set.GetValue(kFormFeed) == 1) text += "-lf" + sep;
+        if (const int w = set.GetValue(kWidth); w != set.GetDefault(kWidth))
+            text += "-lw" + std::to_string(w) + sep;
+        if (const int l = set.GetValue(kLength); l != set.GetDefault(kLength))
+            text += "-ll" + std::to_string(l) + sep;
+    }
+    if (const std::string t = set.Current(kTempList); !t.empty())
+        text += "-t" + plugin::QuoteIfBlank(t) + sep;
+    if (const std::string etc = set.Current(kEtceteraList); !etc.empty()) text += etc + sep;
+    return text;
+}
+
+} // namespace q3v::lbq3v0p
