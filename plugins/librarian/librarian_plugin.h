@@ -7,7 +7,7 @@
 namespace q3v::lbq3v0p {
 
 class LibrarianPlugin : public plugin::ConverterPlugin {
-  public:
+public:
     explicit LibrarianPlugin(const plugin::PluginSpec& spec) : ConverterPlugin(spec, "LB") {}
 
     int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out) override;
@@ -17,7 +17,7 @@ class LibrarianPlugin : public plugin::ConverterPlugin {
     // The option data file's section: the base name without a mode ("Options.LBQ3V0").
     const std::string& data_section() const { return base(); }
 
-  protected:
+protected:
     int CaptionId() const override;
 };
 

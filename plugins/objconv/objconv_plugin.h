@@ -9,7 +9,7 @@
 namespace q3v::ocq3v0p {
 
 class ObjectConverterPlugin : public plugin::ConverterPlugin {
-  public:
+public:
     explicit ObjectConverterPlugin(const plugin::PluginSpec& spec) : ConverterPlugin(spec, "OC") {}
 
     int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out) override;
@@ -20,11 +20,11 @@ class ObjectConverterPlugin : public plugin::ConverterPlugin {
     // The option data file's section: the base name without a mode ("Options.OCQ3V0").
     const std::string& data_section() const { return base(); }
 
-  protected:
+protected:
     int CaptionId() const override;
     void PrepareInit(QvToolContext* ctx) override;
 
-  private:
+private:
     HexRuleInput InputFor(const QvToolContext& ctx, const plugin::ProjectText& file);
     void Report(const HexFault& fault) const;
 
