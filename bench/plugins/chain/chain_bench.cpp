@@ -28,6 +28,7 @@ enum { RA, CC, ST, LK, LB, LC, OC, kCount };
 
 struct Figures {
     double init, sources, goals, total;
+    double by_tool[kCount]; // code 6 (and 9) of each plug-in
 };
 
 std::string SourceName(int i) {
@@ -103,7 +104,9 @@ Figures Run(const std::vector<QvGatewayFn>& gw, const fs::path& dir, const std::
         const int p = i % 3 == 0 ? CC : i % 3 == 1 ? RA : ST;
         std::snprintf(ctx->currentSource, sizeof ctx->currentSource, "%s", sources[i]);
         ctx->scope = 1;
+        const auto t = Clock::now();
         Check(gw[p](QV_MAKE_BUILD_RULE, ctx.get(), sources[i], out.data()), kPlugins[p], 6);
+        f.by_tool[p] += ms_since(t);
         makefile += out.data() + std::string("\r\n\r\n");
         objects += (i ? " " : "") + std::string("obj/m") + std::to_string(i) + ".rel";
     }
@@ -114,9 +117,11 @@ Figures Run(const std::vector<QvGatewayFn>& gw, const fs::path& dir, const std::
     const auto goals = Clock::now();
     for (int p : {LK, LB, LC, OC}) {
         // The link and the library take every object; the command line would not hold them.
+        const auto t = Clock::now();
         Check(gw[p](QV_MAKE_BUILD_RULE, ctx.get(), objects.c_str(), out.data()), kPlugins[p], 6);
         makefile += out.data() + std::string("\r\n\r\n");
         Check(gw[p](QV_GET_OUTPUT_NAME, ctx.get(), nullptr, out.data()), kPlugins[p], 9);
+        f.by_tool[p] += ms_since(t);
     }
     f.goals = ms_since(goals);
     for (int p = 0; p < kCount; ++p)
@@ -154,11 +159,20 @@ int main(int argc, char** argv) {
         Run(gw, dir, argv[2], n); // warm the file cache
         const Figures f = Run(gw, dir, argv[2], n);
         std::printf("%8d %10.2f %14.2f %12.2f %10.2f\n", n, f.init, f.sources, f.goals, f.total);
+        std::printf("        ");
+        for (int p = 0; p < kCount; ++p)
+            std::printf(" %s %.1f", kPlugins[p], f.by_tool[p]);
+        std::printf(" (ms)\n");
         (n == 200 ? small : large) = f;
     }
     std::printf("growth x10 sources: total x%.1f (source rules x%.1f, goal rules x%.1f)\n",
                 large.total / small.total, large.sources / small.sources,
                 large.goals / small.goals);
+    std::printf("growth x10 sources by plug-in:");
+    for (int p = 0; p < kCount; ++p)
+        if (small.by_tool[p] > 0)
+            std::printf(" %s x%.1f", kPlugins[p], large.by_tool[p] / small.by_tool[p]);
+    std::printf("\n");
     std::printf("2,000 sources: %.0f ms (bound 2000 ms)\n", large.total);
     fs::remove_all(dir);
     return 0;
