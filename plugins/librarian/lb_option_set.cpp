@@ -21,12 +21,7 @@ constexpr OptionKey List(int item, int key) {
     return {item, KeyForm::list, key};
 }
 
-constexpr OptionKey kReadOrder[] = {
-    List(kLibName, kKeyLibName), Int(kList, kKeyList),   List(kListName, kKeyListName),
-    Int(kPub, kKeyPub),          Int(kFormFeed, kKeyLF), Int(kWidth, kKeyLW),
-    Int(kLength, kKeyLL),        List(kTempList, kKeyT), List(kEtceteraList, kKeyEtcetera),
-};
-
+// The keys as a set stands in the file; it is read in the same order, "Version" first.
 constexpr OptionKey kWriteOrder[] = {
     Int(plugin::kVersionItem, kKeyVersion),
     List(kLibName, kKeyLibName),
@@ -44,8 +39,9 @@ constexpr OptionKey kWriteOrder[] = {
 
 const plugin::OptionSchema& LbSchema() {
     static const plugin::OptionSchema schema = [] {
-        plugin::OptionSchema s{kOptionCount, kListCount,  kLbVersion, kDefaults, {},
-                               kReadOrder,   kWriteOrder, {},         nullptr,   nullptr};
+        plugin::OptionSchema s{
+            kOptionCount, kListCount, kLbVersion, kDefaults, {}, std::span(kWriteOrder).subspan(1),
+            kWriteOrder,  {},         nullptr,    nullptr};
         s.text_count = 0;
         return s;
     }();

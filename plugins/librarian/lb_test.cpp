@@ -4,6 +4,7 @@
 #include "plugins/librarian/lb_rule.h"
 #include "plugins/librarian/res/strings.h"
 
+#include "platform/open_file.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "plugins/framework/option_data.h"
 #include "plugins/framework/option_module.h"
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace q3v::lbq3v0p {
 namespace {
@@ -32,10 +32,9 @@ struct LbModule {
 };
 
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text;
+    platform::read_file_into(path, text);
+    return text;
 }
 
 std::string Bars(std::string text) {

@@ -27,25 +27,7 @@ constexpr OptionKey Text(int item, int key) {
     return {item, KeyForm::text, key};
 }
 
-constexpr OptionKey kReadOrder[] = {
-    List(kOList, kKeyOList),
-    Int(kHexFile, kKeyO),
-    Int(kFill, kKeyUC),
-    Text(kFillValue, kKeyUN),
-    Text(kFillStart, kKeyUST),
-    Text(kFillSize, kKeyUSZ),
-    Int(kFormat, kKeyK, kFactHexFormat),
-    Int(kSort, kKeyR),
-    Int(kSplit, kKeyZF, kFactFlashSplit),
-    Int(kSymbols, kKeyS),
-    List(kSList, kKeySList),
-    Int(kErrorList, kKeyE),
-    List(kEList, kKeyEList),
-    List(kParameterfileList, kKeyParameterfile),
-    List(kEtceteraList, kKeyEtcetera),
-    Int(plugin::kSwitchItem, kKeyCommandFile),
-};
-
+// The keys as a set stands in the file; it is read in the same order, "Version" first.
 constexpr OptionKey kWriteOrder[] = {
     Int(plugin::kVersionItem, kKeyVersion),
     List(kOList, kKeyOList),
@@ -141,8 +123,9 @@ uint32_t FillLimit(const plugin::DeviceFeatures& device, uint32_t rom_end) {
 
 const plugin::OptionSchema& OcSchema() {
     static const plugin::OptionSchema schema = [] {
-        plugin::OptionSchema s{kOptionCount, kListCount,  kOcVersion, kDefaults, {},
-                               kReadOrder,   kWriteOrder, {},         LoadOld,   nullptr};
+        plugin::OptionSchema s{
+            kOptionCount, kListCount, kOcVersion, kDefaults, {}, std::span(kWriteOrder).subspan(1),
+            kWriteOrder,  {},         LoadOld,    nullptr};
         s.after_load = AfterLoad;
         s.text_count = 3;
         s.text_default = TextDefault;

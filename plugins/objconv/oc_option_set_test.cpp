@@ -3,6 +3,7 @@
 #include "plugins/objconv/oc_option_set.h"
 #include "plugins/objconv/oc_test_support.h"
 
+#include "platform/open_file.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "plugins/framework/option_data.h"
 #include "plugins/framework/option_set_list.h"
@@ -10,7 +11,6 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace q3v::ocq3v0p {
 namespace {
@@ -112,10 +112,9 @@ TEST(OcOptionWords, EachOptionGivesItsWordInOrder) {
 }
 
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text;
+    platform::read_file_into(path, text);
+    return text;
 }
 
 TEST(OcFacts, FormatsBySeriesAndBanks) {

@@ -3,6 +3,7 @@
 #include "plugins/objconv/oc_rule.h"
 #include "plugins/objconv/oc_test_support.h"
 
+#include "platform/open_file.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "plugins/framework/path_services.h"
 #include "plugins/framework/project_text.h"
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace q3v::ocq3v0p {
 namespace {
@@ -19,10 +19,9 @@ namespace {
 using testing::OcModule;
 
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text;
+    platform::read_file_into(path, text);
+    return text;
 }
 
 struct Fixture {
