@@ -175,7 +175,10 @@ int32_t OptionPlugin::MakeMenuEntries(QvToolContext*, const void*, void* out) {
     e->one1 = 1;
     e->command = spec_.menu_command;
     e->one2 = 1;
-    if (!Put(e->text, menu) || !Put(e->status, status) || !Put(e->helpFile, help_)) {
+    // The status-bar hint may be cut: its field holds 81 bytes, fewer characters of half-width
+    // katakana than the environment's older encoding did.
+    PutCut(e->status, status);
+    if (!Put(e->text, menu) || !Put(e->helpFile, help_)) {
         std::free(e);
         return -1;
     }

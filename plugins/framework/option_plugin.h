@@ -115,6 +115,15 @@ template <size_t N> bool Put(char (&field)[N], std::string_view text) {
     field[text.size()] = '\0';
     return true;
 }
+// Copies as much of a text as fits into a field, ending after a whole UTF-8 character.
+template <size_t N> void PutCut(char (&field)[N], std::string_view text) {
+    size_t n = text.size() < N ? text.size() : N - 1;
+    if (n < text.size())
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+            --n;
+    text.copy(field, n);
+    field[n] = '\0';
+}
 // The project file of a context, made full against the project folder.
 std::string ProjectFileOf(const QvToolContext& ctx);
 // The context's source names made full against the project folder (at most QV_MAX_SOURCES).
