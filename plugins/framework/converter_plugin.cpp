@@ -12,6 +12,11 @@ COptionSet* ConverterPlugin::ModeSet() {
     return mutable_sets().Find(MakeSetName(base(), modes().current()));
 }
 
+int32_t ConverterPlugin::Init(QvToolContext* ctx, const void* in, void* out) {
+    PrepareInit(ctx);
+    return OptionPlugin::Init(ctx, in, out);
+}
+
 int32_t ConverterPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
     const COptionSet* set = ModeSet();
     if (!set)
@@ -39,7 +44,7 @@ constexpr GatewayHandler Own() {
 }
 
 const GatewayEntry kCodes[] = {
-    {QV_GATEWAY_INIT, false, false, &OptionPlugin::Init},
+    {QV_GATEWAY_INIT, false, false, Own<&ConverterPlugin::Init>()},
     {QV_GATEWAY_TERMINATE, false, false, &OptionPlugin::Terminate},
     {QV_GET_TOOL_INFO, false, true, &OptionPlugin::GetToolInfo},
     {QV_MAKE_MENU_ENTRIES, false, true, &OptionPlugin::MakeMenuEntries},

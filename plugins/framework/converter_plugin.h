@@ -1,5 +1,5 @@
-// The plug-ins of the tools that work after the link on the load module and the objects (the
-// list converter, the object converter): one table of the commands they answer and the
+// The plug-ins of the tools that work on the objects and the load module (the list converter,
+// the object converter, the librarian): one table of the commands they answer and the
 // commands that are alike in all of them. Each plug-in gives its rule, its output name and
 // its sheet.
 #pragma once
@@ -22,6 +22,9 @@ public:
     using SheetRunner = int32_t (*)(ConverterPlugin& plugin, QvToolContext* ctx);
     void SetSheetRunner(SheetRunner runner) { sheet_runner_ = runner; }
 
+    // Code 0: what the plug-in reads before its sets are built (PrepareInit), then the
+    // framework's start-up.
+    int32_t Init(QvToolContext* ctx, const void* in, void* out);
     // Code 4: the working set becomes a copy of the current mode's set, then the sheet runs
     // on it; -1 when the mode has no set, the caption is missing or there is no sheet.
     int32_t RunOptionDialog(QvToolContext* ctx, const void* in, void* out);
@@ -39,6 +42,8 @@ public:
 protected:
     // The string id of the sheet's caption.
     virtual int CaptionId() const = 0;
+    // Before the sets are built: what decides which keys they have (the device's features).
+    virtual void PrepareInit(QvToolContext*) {}
 
 private:
     const char* macro_;

@@ -3,9 +3,11 @@
 #include "plugins/framework/option_set_list.h"
 #include "plugins/framework/option_text.h"
 #include "plugins/framework/path_services.h"
+#include "plugins/framework/string_list.h"
 
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace q3v::plugin {
@@ -26,6 +28,50 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
     if (f.bad())
         return std::nullopt;
     return lines;
+}
+
+std::optional<std::vector<std::string>>
+WordsWithUserFile(std::string_view words, std::string_view user, std::string_view project_dir,
+                  std::string (*line_form)(const std::string&), std::string& failed) {
+    const std::string user_word = user.empty() ? std::string() : "-f" + QuoteIfBlank(user);
+    std::vector<std::string> out;
+    for (const std::string& word : SplitString(words, '\n')) {
+        if (word.empty()) continue;
+        if (user_word.empty() || word != user_word) {
+            out.push_back(word);
+            continue;
+        }
+        std::string name;
+        FindOptionInLine(word, "-f", name); // without its quotes
+        const std::string path = MakeFullPath(project_dir, name);
+        const auto lines = ReadTextLines(path);
+        if (!lines) {
+            failed = path.empty() ? name : path;
+            return std::nullopt;
+        }
+        for (const std::string& l : *lines)
+            out.push_back(line_form(l));
+    }
+    return out;
+}
+
+bool HoldsCommentMark(std::string_view name) {
+    return name.find_first_of(";#") != std::string_view::npos;
+}
+
+bool WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\r\n";
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(text.data(), static_cast<std::streamsize>(text.size()));
+    f.close();
+    return static_cast<bool>(f);
+}
+
+void RemoveStaleFile(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
 }
 
 namespace {

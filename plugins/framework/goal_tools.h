@@ -40,6 +40,21 @@ std::string ResolveOutputPath(std::string_view name, std::string_view project_di
 // The lines of a text file, line ends (LF or CR LF) removed; nullopt when it cannot be read.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 
+// The option words of a set, one a line (`words`: each followed by '\n'), with the user's
+// parameter file taken in: the lines of the file that `user` (the set's "-f" entry as typed,
+// empty for none) names, each through `line_form`, in place of its "-f" word. nullopt when
+// that file cannot be read (`failed` names it).
+std::optional<std::vector<std::string>>
+WordsWithUserFile(std::string_view words, std::string_view user, std::string_view project_dir,
+                  std::string (*line_form)(const std::string&), std::string& failed);
+
+// A name a parameter file cannot carry: the tools take ";" and "#" for a comment there.
+bool HoldsCommentMark(std::string_view name);
+// Writes the lines, each ended by CR LF, over the file; false when it cannot be written.
+bool WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines);
+// Deletes a parameter file an earlier rule left, unless the name is a folder.
+void RemoveStaleFile(const std::string& path);
+
 // Where a source's object comes from: the project file, its folder, the series word and the
 // current build mode.
 struct SourceObjectContext {

@@ -3,11 +3,13 @@
 
 #include "formats/device_file.h"
 #include "platform/scratch_dir_for_tests.h"
+#include "plugins/framework/option_text.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <vector>
 
 namespace q3v::plugin {
 namespace {
@@ -111,6 +113,45 @@ TEST_F(GoalTools, ObjectsOfSources) {
 
 // On-chip debugging needs the on-chip bit of a debug record, as the linker's "-go" does; the
 // security ID a named value of exactly that name; banks a bank byte that is not 0.
+std::string Stripped(const std::string& line) {
+    return StripComment(line);
+}
+
+std::string AsIs(const std::string& line) {
+    return line;
+}
+
+TEST_F(GoalTools, WordsWithTheUserFileInPlaceOfItsWord) {
+    std::ofstream(dir_ / "my opts.txt") << "-nr ; unsorted\r\n\r\n-oout/x.hex\n";
+    struct Case {
+        const char* what;
+        const char* words;
+        const char* user;
+        bool stripped;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"no user file", "-no\n-s\n", "", false, {"-no", "-s"}},
+        {"its lines unchanged where -f stood",
+         "-no\n-f\"my opts.txt\"\n-j\n",
+         "my opts.txt",
+         false,
+         {"-no", "-nr ; unsorted", "", "-oout/x.hex", "-j"}},
+        {"comments cut", "-f\"my opts.txt\"\n", "my opts.txt", true, {"-nr", "", "-oout/x.hex"}},
+        {"a word like -f but another file stays", "-fother\n", "my opts.txt", false, {"-fother"}},
+    };
+    for (const Case& c : cases) {
+        std::string failed;
+        const auto words =
+            WordsWithUserFile(c.words, c.user, dir_.string(), c.stripped ? Stripped : AsIs, failed);
+        ASSERT_TRUE(words) << c.what;
+        EXPECT_EQ(*words, c.want) << c.what;
+    }
+    std::string failed;
+    EXPECT_FALSE(WordsWithUserFile("-fgone.txt\n", "gone.txt", dir_.string(), Stripped, failed));
+    EXPECT_EQ(failed, P("gone.txt"));
+}
+
 TEST(GoalToolFeatures, KindsByDeviceRecords) {
     struct Case {
         const char* what;

@@ -81,7 +81,7 @@ int32_t OptionPlugin::Init(QvToolContext* ctx, const void*, void*) {
     const std::string prefix = text_.Fixed(spec_.tool_prefix_id);
     if (prefix.empty())
         return -1;
-    tool_ = ToolFileName(prefix, *word);
+    tool_ = ToolFileName(prefix, *word + spec_.tool_suffix);
     tool_dir_ = FindToolOnPath(*ctx, tool_, spec_.tool_beside_plugin ? OwnModuleFolder() : "");
     if (tool_dir_.empty()) {
         text_.Prompt(spec_.missing_tool_id, {tool_}, ui::kMbOk | ui::kMbIconStop);
@@ -179,7 +179,10 @@ int32_t OptionPlugin::MakeMenuEntries(QvToolContext*, const void*, void* out) {
     e->one1 = 1;
     e->command = spec_.menu_command;
     e->one2 = 1;
-    if (!Put(e->text, menu) || !Put(e->status, status) || !Put(e->helpFile, help_)) {
+    // The status-bar hint may be cut: its field holds 81 bytes, fewer characters of half-width
+    // katakana than the environment's older encoding did.
+    PutCut(e->status, status);
+    if (!Put(e->text, menu) || !Put(e->helpFile, help_)) {
         std::free(e);
         return -1;
     }

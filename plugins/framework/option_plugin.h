@@ -37,6 +37,7 @@ struct PluginSpec {
     const OptionSchema* schema;
     bool tool_beside_plugin; // the tool is looked for in the plug-in's own folder first
     int initial_switch = 1;  // the plug-in-wide switch until a stored set gives it
+    const char* tool_suffix = ""; // after the series word in the tool's name ("e": "lbq3v0e")
 };
 
 class OptionPlugin {
@@ -115,6 +116,15 @@ template <size_t N> bool Put(char (&field)[N], std::string_view text) {
     text.copy(field, text.size());
     field[text.size()] = '\0';
     return true;
+}
+// Copies as much of a text as fits into a field, ending after a whole UTF-8 character.
+template <size_t N> void PutCut(char (&field)[N], std::string_view text) {
+    size_t n = text.size() < N ? text.size() : N - 1;
+    if (n < text.size())
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+            --n;
+    text.copy(field, n);
+    field[n] = '\0';
 }
 // The project file of a context, made full against the project folder.
 std::string ProjectFileOf(const QvToolContext& ctx);

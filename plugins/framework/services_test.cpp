@@ -1,5 +1,6 @@
 // The framework's services on texts, lists and paths.
 #include "plugins/framework/folder_services.h"
+#include "plugins/framework/option_plugin.h"
 #include "plugins/framework/option_text.h"
 #include "plugins/framework/path_services.h"
 #include "plugins/framework/string_list.h"
@@ -11,6 +12,7 @@
 #include "ui/core/module_prompt.h"
 #include "ui/core/prompt.h"
 
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -77,6 +79,26 @@ TEST(OptionText, LimitsCommaLists) {
         std::string t = c.text;
         EXPECT_EQ(LimitCommaList(t, c.count, c.length), c.result) << c.text;
         EXPECT_EQ(t, c.after) << c.text;
+    }
+}
+
+TEST(ContextFields, CutTextsEndAfterAWholeCharacter) {
+    struct Case {
+        const char* text;
+        const char* kept; // into a field of 8 bytes
+    };
+    const Case cases[] = {
+        {"short", "short"},
+        {"exactly", "exactly"},
+        {"too long", "too lon"},
+        {"ab\xef\xbd\xb5\xef\xbe\x8c", "ab\xef\xbd\xb5"}, // "abｵﾌ": ﾌ would be cut in two
+        {"\xef\xbd\xb5\xef\xbe\x8c\xef\xbe\x9e", "\xef\xbd\xb5\xef\xbe\x8c"},
+    };
+    for (const Case& c : cases) {
+        char field[8];
+        std::memset(field, 'x', sizeof field);
+        PutCut(field, c.text);
+        EXPECT_STREQ(field, c.kept) << c.text;
     }
 }
 

@@ -8,10 +8,7 @@
 #include "plugins/listconv/lc_option_set.h"
 #include "plugins/listconv/res/strings.h"
 
-#include <fstream>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace q3v::lcnvq3v0p {
@@ -25,74 +22,6 @@ std::string Lower(std::string s) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return s;
-}
-
-std::vector<std::string> Lines(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        lines.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos)
-            break;
-        start = end + 1;
-    }
-    return lines;
-}
-
-// A name as a rule writes it: relative to the project folder where it can be, quoted when it
-// holds a blank.
-std::string Named(const std::string& path, const std::string& dir) {
-    const std::string name = plugin::RuleName(path, dir);
-    return name.empty() ? plugin::QuoteIfBlank(path) : name;
-}
-
-// The options' words with the user's "-f" file taken in: its lines in place of the "-f" line,
-// each passed through `line_form`. nullopt when that file cannot be read (`failed` names it).
-template <typename LineForm>
-std::optional<std::vector<std::string>> OptionLines(const plugin::COptionSet& set,
-                                                    const std::string& dir, LineForm line_form,
-                                                    std::string& failed) {
-    std::vector<std::string> out;
-    const std::string user = set.Current(kParameterfileList);
-    const std::string user_word = user.empty() ? std::string() : "-f" + plugin::QuoteIfBlank(user);
-    for (const std::string& line : Lines(OptionText(set, "\n"))) {
-        if (user_word.empty() || line != user_word) {
-            out.push_back(line);
-            continue;
-        }
-        std::string name;
-        plugin::FindOptionInLine(line, "-f", name);
-        const std::string path = plugin::MakeFullPath(dir, name);
-        const auto lines = plugin::ReadTextLines(path);
-        if (!lines) {
-            failed = path.empty() ? name : path;
-            return std::nullopt;
-        }
-        for (const std::string& l : *lines)
-            out.push_back(line_form(l));
-    }
-    return out;
-}
-
-bool HoldsCommentMark(std::string_view name) {
-    return name.find_first_of(";#") != std::string_view::npos;
-}
-
-bool WriteCrLf(const std::string& path, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& l : lines)
-        text += l + "\r\n";
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-    f.close();
-    return static_cast<bool>(f);
-}
-
-void RemoveStale(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-        ::unlink(path.c_str());
 }
 
 } // namespace
@@ -112,8 +41,9 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
     const auto as_is = [](const std::string& l) { return l; };
     const auto stripped = [](const std::string& l) { return plugin::StripComment(l); };
     // The file's lines unchanged for a parameter file, comments cut for a command line.
-    const auto user_lines = in.command_file ? OptionLines(*in.options, dir, as_is, fault.name)
-                                            : OptionLines(*in.options, dir, stripped, fault.name);
+    const auto user_lines = plugin::WordsWithUserFile(
+        OptionText(*in.options, "\n"), in.options->Current(kParameterfileList), dir,
+        in.command_file ? +as_is : +stripped, fault.name);
     if (!user_lines)
         return -1;
     if (in.options->GetValue(kRun) == 1) {
@@ -132,7 +62,7 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
     sc.project_dir = dir;
     sc.series_word = in.series_word;
     sc.mode = in.mode;
-    const std::string M = Named(*ofile, dir);
+    const std::string M = plugin::RuleNameOrPath(*ofile, dir);
     std::set<std::string> taken; // parameter-file names of this call, case ignored
     for (int n = 1; n <= kMaxSources; ++n) {
         const auto source = in.file->Get("SrcFile", "Source" + std::to_string(n));
@@ -152,9 +82,9 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
         if (!list)
             continue;
         const std::string base = plugin::GetFileBaseName(*list);
-        const std::string T = Named(folder + base + ".p", dir);
-        const std::string L = Named(*list, dir);
-        const std::string O = Named(*object, dir);
+        const std::string T = plugin::RuleNameOrPath(folder + base + ".p", dir);
+        const std::string L = plugin::RuleNameOrPath(*list, dir);
+        const std::string O = plugin::RuleNameOrPath(*object, dir);
         std::string plc = base + ".plc";
         for (int k = 1; taken.count(Lower(plc)); ++k)
             plc = base + "_" + std::to_string(k) + ".plc";
@@ -168,18 +98,18 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
             lines.insert(lines.end(), user_lines->begin(), user_lines->end());
             lines.push_back(L);
             for (const std::string& name : {O, M, L})
-                if (HoldsCommentMark(name)) {
+                if (plugin::HoldsCommentMark(name)) {
                     fault = {kMsgNameInFile, name};
                     return -1;
                 }
-            if (!WriteCrLf(plc_path, lines)) {
+            if (!plugin::WriteCrLfLines(plc_path, lines)) {
                 fault = {kMsgCannotWrite, plc_path};
                 return -1;
             }
             rule = plugin::RuleText(plugin::DoubleDollars(T), plugin::DoubleDollars(L), deps,
                                     "$(LCNV) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(plc)));
         } else {
-            RemoveStale(plc_path);
+            plugin::RemoveStaleFile(plc_path);
             std::string command = "$(LCNV) -r" + O + " -l" + M + " ";
             for (const std::string& w : *user_lines)
                 if (!w.empty())

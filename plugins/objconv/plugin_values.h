@@ -1,0 +1,10 @@
+// What ocq3v0p tells the framework about itself: names, texts, tool description, schema.
+#pragma once
+
+#include "plugins/framework/option_plugin.h"
+
+namespace q3v::ocq3v0p {
+
+const plugin::PluginSpec& ObjectConverterValues();
+
+} // namespace q3v::ocq3v0p
