@@ -68,10 +68,11 @@ bool BindModule() {
     Functions& f = b.fn;
     const bool all = Bind(b.module, "TisDLLInitialize", f.initialize) &
                      Bind(b.module, "TisDLLUninitialize", f.uninitialize) &
-                     Bind(b.module, "TisDLLTerminate", f.terminate) & Bind(b.module, "TisDLLLogin", f.login) &
-                     Bind(b.module, "TisDLLLogout", f.logout) & Bind(b.module, "TisDLLOpen", f.open) &
-                     Bind(b.module, "TisDLLSend", f.send) & Bind(b.module, "TisDLLPost", f.post) &
-                     Bind(b.module, "TisDLLClose", f.close);
+                     Bind(b.module, "TisDLLTerminate", f.terminate) &
+                     Bind(b.module, "TisDLLLogin", f.login) &
+                     Bind(b.module, "TisDLLLogout", f.logout) &
+                     Bind(b.module, "TisDLLOpen", f.open) & Bind(b.module, "TisDLLSend", f.send) &
+                     Bind(b.module, "TisDLLPost", f.post) & Bind(b.module, "TisDLLClose", f.close);
     if (!all) {
         Unbind();
         b.registryFailure = true;
@@ -84,8 +85,8 @@ int Narrow(intptr_t v) {
     return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int>(v);
 }
 
-intptr_t AnswerNothing(intptr_t, intptr_t, intptr_t, intptr_t, const char*, intptr_t, intptr_t, intptr_t, char*,
-                       intptr_t) {
+intptr_t AnswerNothing(intptr_t, intptr_t, intptr_t, intptr_t, const char*, intptr_t, intptr_t,
+                       intptr_t, char*, intptr_t) {
     return 0;
 }
 
@@ -103,8 +104,8 @@ int DivoVuzeInit() {
     return Narrow(b.fn.initialize(&b.managerHandle));
 }
 
-int DivoVuzeLogin(const char* name, const char* description, const char* commands, TisDLLCallback callback,
-                  intptr_t user) {
+int DivoVuzeLogin(const char* name, const char* description, const char* commands,
+                  TisDLLCallback callback, intptr_t user) {
     Binding& b = B();
     if (b.registryFailure) return kNotBound;
     if (b.managerHandle == 0) return kNotInitialized;
@@ -138,12 +139,14 @@ int DivoVuzeOpen(int loginId) {
     return Narrow(b.fn.open(loginId, "", ""));
 }
 
-int DivoVuzeSend(int open, int command, const char* destination, const char* args, char* reply, int replySize) {
+int DivoVuzeSend(int open, int command, const char* destination, const char* args, char* reply,
+                 int replySize) {
     Binding& b = B();
     if (!b.fn.send) return kNotBound;
-    if (open <= 0 || (command <= 0 && !destination) || (replySize > 0 && !reply)) return kBadArgument;
-    return Narrow(b.fn.send(0, open, command, destination ? destination : "", args ? args : "", reply,
-                            reply ? replySize : 0));
+    if (open <= 0 || (command <= 0 && !destination) || (replySize > 0 && !reply))
+        return kBadArgument;
+    return Narrow(b.fn.send(0, open, command, destination ? destination : "", args ? args : "",
+                            reply, reply ? replySize : 0));
 }
 
 int DivoVuzePost(int open, int command, const char* destination, const char* args) {

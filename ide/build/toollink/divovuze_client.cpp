@@ -10,12 +10,18 @@ namespace q3v::ide::toollink {
 namespace {
 
 // Keyword lists in the order their indexes are used; an unknown word is the first.
-#define CLSPRJ_WORDS {"SAVE", "QUIT"}
-#define STABLD_WORDS {"BUILD", "REBUILD"}
-#define IDEVRB_WORDS {"MSG_ON", "MSG_OFF", "MENU_ON", "MENU_OFF"}
-#define REPTGT_WORDS {"RUN", "BREAK", "BEFORERUN", "RESET", "LOAD"}
-#define LNCDBG_WORDS {"WITH_DOWNLOAD", "WITHOUT_DOWNLOAD"}
-#define TRMDBG_WORDS {"WITH_SAVE", "WITHOUT_SAVE", "ASK_SAVE"}
+#define CLSPRJ_WORDS                                                                               \
+    { "SAVE", "QUIT" }
+#define STABLD_WORDS                                                                               \
+    { "BUILD", "REBUILD" }
+#define IDEVRB_WORDS                                                                               \
+    { "MSG_ON", "MSG_OFF", "MENU_ON", "MENU_OFF" }
+#define REPTGT_WORDS                                                                               \
+    { "RUN", "BREAK", "BEFORERUN", "RESET", "LOAD" }
+#define LNCDBG_WORDS                                                                               \
+    { "WITH_DOWNLOAD", "WITHOUT_DOWNLOAD" }
+#define TRMDBG_WORDS                                                                               \
+    { "WITH_SAVE", "WITHOUT_SAVE", "ASK_SAVE" }
 
 enum { kMsgOn, kMsgOff, kMenuOn, kMenuOff };
 
@@ -24,11 +30,12 @@ constexpr int kSmallReply = 100;
 
 } // namespace
 
-CDivoVuzeClient::CDivoVuzeClient(ToolLinkEnvironment& env, const char* name, const char* description)
+CDivoVuzeClient::CDivoVuzeClient(ToolLinkEnvironment& env, const char* name,
+                                 const char* description)
     : env_(env) {
     if (!name || !*name) name = kDefaultMemberName;
-    loginId_ = DivoVuzeLogin(name, description ? description : "", kCommandList, &CDivoVuzeClient::Callback,
-                             reinterpret_cast<intptr_t>(this));
+    loginId_ = DivoVuzeLogin(name, description ? description : "", kCommandList,
+                             &CDivoVuzeClient::Callback, reinterpret_cast<intptr_t>(this));
     if (loginId_ > 0) {
         const int open = DivoVuzeOpen(loginId_);
         open_ = open > 0 ? open : 0;
@@ -40,15 +47,18 @@ CDivoVuzeClient::~CDivoVuzeClient() {
     if (loginId_ > 0) DivoVuzeLogout(loginId_);
 }
 
-intptr_t CDivoVuzeClient::Callback(intptr_t user, intptr_t, intptr_t command, intptr_t, const char* args, intptr_t,
-                                   intptr_t sender, intptr_t, char* reply, intptr_t replySize) {
+intptr_t CDivoVuzeClient::Callback(intptr_t user, intptr_t, intptr_t command, intptr_t,
+                                   const char* args, intptr_t, intptr_t sender, intptr_t,
+                                   char* reply, intptr_t replySize) {
     auto* client = reinterpret_cast<CDivoVuzeClient*>(user);
     if (!client) return -1;
     if (command < 1 || command > kServedCommands) return kNotServed;
-    return client->Dispatch(static_cast<int>(command), args, static_cast<int>(sender), reply, replySize);
+    return client->Dispatch(static_cast<int>(command), args, static_cast<int>(sender), reply,
+                            replySize);
 }
 
-int CDivoVuzeClient::Dispatch(int command, const char* args, int sender, char* reply, intptr_t replySize) {
+int CDivoVuzeClient::Dispatch(int command, const char* args, int sender, char* reply,
+                              intptr_t replySize) {
     if (command < 1 || command > kServedCommands) return kNotServed;
     ArgReader in(args ? std::string_view(args) : std::string_view());
     std::string out;
@@ -81,18 +91,26 @@ int CDivoVuzeClient::Dispatch(int command, const char* args, int sender, char* r
         if (text && (k = in.Keyword(STABLD_WORDS))) result = TLStaBld(sender, *text, *k);
         break;
     }
-    case kStpBld: result = TLStpBld(sender); break;
+    case kStpBld:
+        result = TLStpBld(sender);
+        break;
     case kRefBld:
         replies = true;
         result = TLRefBld(sender, out);
         break;
-    case kNOpnWsp: result = TLNOpnWsp(sender, in.Whole()); break;
-    case kNClsWsp: result = TLNClsWsp(sender); break;
+    case kNOpnWsp:
+        result = TLNOpnWsp(sender, in.Whole());
+        break;
+    case kNClsWsp:
+        result = TLNClsWsp(sender);
+        break;
     case kNRefWsp:
         replies = true;
         result = TLNRefWsp(sender, out);
         break;
-    case kNSetApj: result = TLNSetApj(sender, in.Whole()); break;
+    case kNSetApj:
+        result = TLNSetApj(sender, in.Whole());
+        break;
     case kNRefApj:
         replies = true;
         result = TLNRefApj(sender, out);
@@ -131,10 +149,13 @@ int CDivoVuzeClient::Dispatch(int command, const char* args, int sender, char* r
             result = TLNTrmDbg(sender, *k, out);
         }
         break;
-    default: return kNotServed;
+    default:
+        return kNotServed;
     }
-    if (replies && !out.empty()) WriteReply(reply, replySize, out);
-    else if (replies) WriteReply(reply, replySize, "");
+    if (replies && !out.empty())
+        WriteReply(reply, replySize, out);
+    else if (replies)
+        WriteReply(reply, replySize, "");
     return result;
 }
 
@@ -229,7 +250,8 @@ int CDivoVuzeClient::TLNRefPfn(int, std::string& reply) {
 
 int CDivoVuzeClient::TLNGetPfn(int, uint32_t n, std::string& reply) {
     const int count = env_.ProjectCount();
-    if (n >= 1 && n <= static_cast<uint32_t>(count > 0 ? count : 0)) reply = env_.ProjectFilePath(static_cast<int>(n - 1));
+    if (n >= 1 && n <= static_cast<uint32_t>(count > 0 ? count : 0))
+        reply = env_.ProjectFilePath(static_cast<int>(n - 1));
     return 0;
 }
 
@@ -310,8 +332,10 @@ void CDivoVuzeClient::StartWatchTimerOnce() {
 
 // The first ON word arms the release, the second stops the timer.
 void CDivoVuzeClient::ReleaseStep() {
-    if (state_.releaseCounter == 1) StopWatchTimer();
-    else state_.releaseCounter = 1;
+    if (state_.releaseCounter == 1)
+        StopWatchTimer();
+    else
+        state_.releaseCounter = 1;
 }
 
 void CDivoVuzeClient::StopWatchTimer() {
@@ -326,18 +350,6 @@ void CDivoVuzeClient::GiveEnvironmentBack() {
     env_.EnableBuildModeCombos(true);
 }
 
-void CDivoVuzeClient::WatchTick() {
-    if (inTick_) return;
-    inTick_ = true;
-    std::string members;
-    if (TLGetMemberList(members) == kManagerGone) {
-        StopWatchTimer();
-        ErrProc(kManagerGone);
-        GiveEnvironmentBack();
-    }
-    inTick_ = false;
-}
-
 int CDivoVuzeClient::ErrProc(int code) {
     if ((code == kManagerGone || code == kManagerGoneToo) && !state_.managerDownShown) {
         state_.managerDownShown = true;
@@ -348,14 +360,20 @@ int CDivoVuzeClient::ErrProc(int code) {
 
 void CDivoVuzeClient::Notice(std::string_view command, std::string_view argument) {
     int result = 0;
-    if (command == "REPPRJ") result = TLRepPrj(argument);
-    else if (command == "REPBLD") result = TLRepBld(argument);
+    if (command == "REPPRJ")
+        result = TLRepPrj(argument);
+    else if (command == "REPBLD")
+        result = TLRepBld(argument);
     else if (command == "NREPWSP") {
-        if (argument == "OPEN") state_.workspaceOpenMark = true;
-        else if (argument == "CLOSE") state_.workspaceOpenMark = false;
+        if (argument == "OPEN")
+            state_.workspaceOpenMark = true;
+        else if (argument == "CLOSE")
+            state_.workspaceOpenMark = false;
         result = TLNRepWsp(argument);
-    } else if (command == "NREPAPJ") result = TLNRepApj(argument);
-    else if (command == "NREPBLD") result = TLNRepBld(argument);
+    } else if (command == "NREPAPJ")
+        result = TLNRepApj(argument);
+    else if (command == "NREPBLD")
+        result = TLNRepBld(argument);
     if (result < 0) ErrProc(result);
 }
 
@@ -419,11 +437,15 @@ int CDivoVuzeClient::TLChkBind(uint32_t& answer) {
     return FirstNumber(r, reply, answer);
 }
 
-int CDivoVuzeClient::TLSetLastErr(uint32_t code1, uint32_t code2, const std::string& text1, const std::string& text2) {
-    return Send(kSetLastErr, ArgWriter().Number(code1).Number(code2).Quoted(text1).Quoted(text2).Str(), nullptr, 0);
+int CDivoVuzeClient::TLSetLastErr(uint32_t code1, uint32_t code2, const std::string& text1,
+                                  const std::string& text2) {
+    return Send(kSetLastErr,
+                ArgWriter().Number(code1).Number(code2).Quoted(text1).Quoted(text2).Str(), nullptr,
+                0);
 }
 
-int CDivoVuzeClient::TLGetLastErr(uint32_t& code1, uint32_t& code2, std::string& text1, std::string& text2) {
+int CDivoVuzeClient::TLGetLastErr(uint32_t& code1, uint32_t& code2, std::string& text1,
+                                  std::string& text2) {
     char reply[kSmallReply];
     const int r = Send(kGetLastErr, "", reply, sizeof reply);
     if (r < 0) return r;

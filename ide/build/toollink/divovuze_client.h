@@ -15,9 +15,12 @@ namespace q3v::ide::toollink {
 
 // The registered command list: every fifth name is followed by eight blanks.
 inline constexpr const char* kCommandList =
-    "=REPLOGIN,=REPLOGOUT,=OPNPRJ,=CLSPRJ,=REFPRJ        ,=STABLD,=STPBLD,=REFBLD,=NOPNWSP,=NCLSWSP        "
-    ",=NREFWSP,=NSETAPJ,=NREFAPJ,=NREFPFN,=NGETPFN        ,=NOPNXEF,=NSETIDEVRB,=NGETIDEHDL,=REPTGT,=NLNCDBG        "
-    ",=NTRMDBG,GETMEMBERLIST,GETMEMBERNAME,CHKSVRCMDSTR,CHKBIND        ,SETLASTERR,GETLASTERR,REPPRJ,REPBLD,NREPWSP        "
+    "=REPLOGIN,=REPLOGOUT,=OPNPRJ,=CLSPRJ,=REFPRJ        "
+    ",=STABLD,=STPBLD,=REFBLD,=NOPNWSP,=NCLSWSP        "
+    ",=NREFWSP,=NSETAPJ,=NREFAPJ,=NREFPFN,=NGETPFN        "
+    ",=NOPNXEF,=NSETIDEVRB,=NGETIDEHDL,=REPTGT,=NLNCDBG        "
+    ",=NTRMDBG,GETMEMBERLIST,GETMEMBERNAME,CHKSVRCMDSTR,CHKBIND        "
+    ",SETLASTERR,GETLASTERR,REPPRJ,REPBLD,NREPWSP        "
     ",NREPAPJ,NREPBLD,LODLMF,RSTTGT,NGETHDL        ";
 inline constexpr const char* kMemberName = "Orvex";
 inline constexpr const char* kDefaultMemberName = "DivoVuze_IDEDBG_Cmd";
@@ -27,15 +30,46 @@ inline constexpr int kServedCommands = 21;
 
 // Command numbers: positions in kCommandList.
 enum Command : int {
-    kRepLogin = 1, kRepLogout, kOpnPrj, kClsPrj, kRefPrj, kStaBld, kStpBld, kRefBld, kNOpnWsp, kNClsWsp,
-    kNRefWsp, kNSetApj, kNRefApj, kNRefPfn, kNGetPfn, kNOpnXef, kNSetIdeVrb, kNGetIdeHdl, kRepTgt, kNLncDbg,
-    kNTrmDbg, kGetMemberList, kGetMemberName, kChkSvrCmdStr, kChkBind, kSetLastErr, kGetLastErr, kRepPrj,
-    kRepBld, kNRepWsp, kNRepApj, kNRepBld, kLodLmf, kRstTgt, kNGetHdl
+    kRepLogin = 1,
+    kRepLogout,
+    kOpnPrj,
+    kClsPrj,
+    kRefPrj,
+    kStaBld,
+    kStpBld,
+    kRefBld,
+    kNOpnWsp,
+    kNClsWsp,
+    kNRefWsp,
+    kNSetApj,
+    kNRefApj,
+    kNRefPfn,
+    kNGetPfn,
+    kNOpnXef,
+    kNSetIdeVrb,
+    kNGetIdeHdl,
+    kRepTgt,
+    kNLncDbg,
+    kNTrmDbg,
+    kGetMemberList,
+    kGetMemberName,
+    kChkSvrCmdStr,
+    kChkBind,
+    kSetLastErr,
+    kGetLastErr,
+    kRepPrj,
+    kRepBld,
+    kNRepWsp,
+    kNRepApj,
+    kNRepBld,
+    kLodLmf,
+    kRstTgt,
+    kNGetHdl
 };
 
 // What the served commands do in the environment. User-interface thread.
 class ToolLinkEnvironment {
-public:
+  public:
     virtual ~ToolLinkEnvironment() = default;
     // The workspace: File > Open Workspace's open (replacing the open one); the close with
     // saving; the paths the commands report (empty when there is none).
@@ -59,7 +93,9 @@ public:
     virtual void LockMenus(bool on) = 0;
     virtual void AcceptDroppedFiles(bool on) = 0;
     virtual void EnableBuildModeCombos(bool on) = 0;
-    // The watch timer (id 4, every 5000 ms); its ticks call CDivoVuzeClient::WatchTick.
+    // The watch timer (id 4, every 5000 ms): each tick sends GETMEMBERLIST; at -1 the
+    // manager has gone and the tick stops the timer, calls ErrProc and gives the
+    // environment back.
     virtual void StartWatchTimer() = 0;
     virtual void StopWatchTimer() = 0;
     // F0700: the manager no longer answers.
@@ -73,7 +109,7 @@ public:
 
 // The switches an outside tool holds; process-wide in the environment.
 struct ToolLinkState {
-    int controllingId = 0;    // the member that last switched the environment, or the analysis tool
+    int controllingId = 0; // the member that last switched the environment, or the analysis tool
     bool menusOff = false;
     bool messagesOn = true;
     bool timerRunning = false;
@@ -84,9 +120,10 @@ struct ToolLinkState {
 };
 
 class Q3V_TOOLLINK_API CDivoVuzeClient {
-public:
+  public:
     // Logs in (empty or null name: kDefaultMemberName) and, on success, opens the link.
-    CDivoVuzeClient(ToolLinkEnvironment& env, const char* name = kMemberName, const char* description = "");
+    CDivoVuzeClient(ToolLinkEnvironment& env, const char* name = kMemberName,
+                    const char* description = "");
     virtual ~CDivoVuzeClient();
     CDivoVuzeClient(const CDivoVuzeClient&) = delete;
     CDivoVuzeClient& operator=(const CDivoVuzeClient&) = delete;
@@ -98,8 +135,8 @@ public:
     const ToolLinkState& State() const { return state_; }
 
     // The callback registered at login.
-    static intptr_t Callback(intptr_t user, intptr_t, intptr_t command, intptr_t, const char* args, intptr_t,
-                             intptr_t sender, intptr_t, char* reply, intptr_t replySize);
+    static intptr_t Callback(intptr_t user, intptr_t, intptr_t command, intptr_t, const char* args,
+                             intptr_t, intptr_t sender, intptr_t, char* reply, intptr_t replySize);
     // Decodes the arguments of served command `command`, runs its handler and writes its
     // reply: 0 done, -10 refused or a bad argument, -26 failed, -8 not a served command.
     int Dispatch(int command, const char* args, int sender, char* reply, intptr_t replySize);
@@ -132,8 +169,10 @@ public:
     virtual int TLGetMemberName(uint32_t id, std::string& name);
     virtual int TLChkSvrCmdStr(const std::string& command, uint32_t& answer);
     virtual int TLChkBind(uint32_t& answer);
-    virtual int TLSetLastErr(uint32_t code1, uint32_t code2, const std::string& text1, const std::string& text2);
-    virtual int TLGetLastErr(uint32_t& code1, uint32_t& code2, std::string& text1, std::string& text2);
+    virtual int TLSetLastErr(uint32_t code1, uint32_t code2, const std::string& text1,
+                             const std::string& text2);
+    virtual int TLGetLastErr(uint32_t& code1, uint32_t& code2, std::string& text1,
+                             std::string& text2);
     virtual int TLRepPrj(std::string_view keyword);
     virtual int TLRepBld(std::string_view keyword);
     virtual int TLNRepWsp(std::string_view keyword);
@@ -153,15 +192,13 @@ public:
     // The switches, as the handlers and the watch timer change them.
     void SetMessagesOn(bool on);
     void SetMenusOff(bool off);
+    // The watch timer stopped (by the rules of the switches, or by its own tick when
+    // GETMEMBERLIST answers -1: the main frame's tool-link watch).
     void StopWatchTimer();
-    // The watch timer's tick: when GETMEMBERLIST answers -1 the manager has gone; the timer
-    // stops, F0700 is shown once and the environment is given back to the user. A tick that
-    // arrives while one runs is dropped.
-    void WatchTick();
     // What the environment gets back when the controlling tool has gone.
     void GiveEnvironmentBack();
 
-private:
+  private:
     int Send(int command, const std::string& args, char* reply, int size);
     int Post(int command, const std::string& args);
     void StartWatchTimerOnce();
@@ -171,7 +208,6 @@ private:
     ToolLinkState state_;
     int loginId_ = 0;
     int open_ = 0;
-    bool inTick_ = false;
 };
 
 } // namespace q3v::ide::toollink

@@ -1,14 +1,13 @@
 // The tool-link client through the real binding and the stand-in manager library: binding
 // and login (and the -2 paths), the served commands on a recording environment, the issued
-// notices, the watch timer's rules on a test clock and F0700 once.
+// notices, the watch timer's switch rules and F0700 once.
 #include "ide/build/toollink/divovuze_client.h"
 #include "platform/registry.h"
-#include "tests/fakes/toolmanager/fake_manager.h"
+#include "tests/fakes/toolmanager/fake_manager_hooks.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -18,43 +17,7 @@ namespace {
 
 using platform::RootKey;
 
-// The stand-in's hooks, from the same loaded copy the binding uses.
-struct Fake {
-    void* module = nullptr;
-    FakeManagerResetFn reset;
-    FakeManagerInjectFn inject;
-    FakeManagerLogFn log;
-    FakeManagerPostsFn posts;
-    FakeManagerAddMemberFn addMember;
-    FakeManagerSetReplyFn setReply;
-    FakeManagerSetDownFn setDown;
-    FakeManagerFailFn fail;
-    FakeManagerMembersFn members;
-
-    explicit Fake(const char* path) {
-        module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-        if (!module) throw std::runtime_error(dlerror());
-        reset = Get<FakeManagerResetFn>("FakeManagerReset");
-        inject = Get<FakeManagerInjectFn>("FakeManagerInject");
-        log = Get<FakeManagerLogFn>("FakeManagerLog");
-        posts = Get<FakeManagerPostsFn>("FakeManagerPosts");
-        addMember = Get<FakeManagerAddMemberFn>("FakeManagerAddMember");
-        setReply = Get<FakeManagerSetReplyFn>("FakeManagerSetReply");
-        setDown = Get<FakeManagerSetDownFn>("FakeManagerSetDown");
-        fail = Get<FakeManagerFailFn>("FakeManagerFail");
-        members = Get<FakeManagerMembersFn>("FakeManagerMembers");
-        reset();
-    }
-    ~Fake() { dlclose(module); }
-    template <typename F> F Get(const char* name) { return reinterpret_cast<F>(dlsym(module, name)); }
-};
-
-std::vector<std::string> Lines(const char* text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+using Fake = q3v::testing::FakeManagerHooks;
 
 // The environment as the served commands see it; every action is logged.
 struct Env : ToolLinkEnvironment {
@@ -64,47 +27,36 @@ struct Env : ToolLinkEnvironment {
     bool debuggerRunning = false, debuggerEnds = true;
     std::string wsPath = "/w/a.prw", prjPath = "/w/a/a.prj";
     std::vector<std::string> projects{"/w/a/a.prj", "/w/b/b.prj"};
-    // The watch timer on a test clock: due every 5000 ms from its start.
-    CDivoVuzeClient* client = nullptr;
-    bool timer = false;
-    long now = 0, due = 0;
-
-    void Advance(long ms) {
-        const long end = now + ms;
-        while (timer && due <= end) {
-            now = due;
-            due += 5000;
-            client->WatchTick();
-        }
-        now = end;
+    bool OpenWorkSpace(const std::string& p) override {
+        log.push_back("open " + p);
+        return openSucceeds;
     }
-
-    bool OpenWorkSpace(const std::string& p) override { log.push_back("open " + p); return openSucceeds; }
-    bool CloseWorkSpace() override { log.push_back("close"); return closeSucceeds; }
+    bool CloseWorkSpace() override {
+        log.push_back("close");
+        return closeSucceeds;
+    }
     std::string WorkSpaceFilePath() override { return wsPath; }
     std::string CurrentProjectFilePath() override { return prjPath; }
     void SetActiveProjectByPath(const std::string& p) override { log.push_back("active " + p); }
     int ProjectCount() override { return static_cast<int>(projects.size()); }
     std::string ProjectFilePath(int i) override { return projects.at(static_cast<size_t>(i)); }
     bool Building() override { return building; }
-    bool StartBuild(int kind) override { log.push_back("build " + std::to_string(kind)); return buildStarts; }
+    bool StartBuild(int kind) override {
+        log.push_back("build " + std::to_string(kind));
+        return buildStarts;
+    }
     void StopBuild() override { log.push_back("stop"); }
     int BuildErrorFlag() override { return errorFlag; }
-    void OpenFileAtLine(const std::string& p, int line) override { log.push_back("at " + p + ":" + std::to_string(line)); }
+    void OpenFileAtLine(const std::string& p, int line) override {
+        log.push_back("at " + p + ":" + std::to_string(line));
+    }
     uint32_t MainWindowHandle() override { return 0x1234ABCD; }
     void ShowMessageBoxes(bool on) override { log.push_back(on ? "boxes on" : "boxes off"); }
     void LockMenus(bool on) override { log.push_back(on ? "menus off" : "menus on"); }
     void AcceptDroppedFiles(bool on) override { log.push_back(on ? "drops on" : "drops off"); }
     void EnableBuildModeCombos(bool on) override { log.push_back(on ? "combos on" : "combos off"); }
-    void StartWatchTimer() override {
-        log.push_back("timer start");
-        timer = true;
-        due = now + 5000;
-    }
-    void StopWatchTimer() override {
-        log.push_back("timer stop");
-        timer = false;
-    }
+    void StartWatchTimer() override { log.push_back("timer start"); }
+    void StopWatchTimer() override { log.push_back("timer stop"); }
     void ShowManagerDown() override { log.push_back("F0700"); }
     int StartDebuggerForAnalysisTool(bool download) override {
         log.push_back(download ? "debug download" : "debug no-download");
@@ -118,11 +70,12 @@ struct Env : ToolLinkEnvironment {
 };
 
 class ToolLink : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         DivoVuzeResetForTests();
         fake = std::make_unique<Fake>(FAKEMANAGER_PATH);
-        ASSERT_TRUE(platform::registry_set(RootKey::classes_root, kServerKey, "", FAKEMANAGER_PATH));
+        ASSERT_TRUE(
+            platform::registry_set(RootKey::classes_root, kServerKey, "", FAKEMANAGER_PATH));
     }
     void TearDown() override {
         client.reset();
@@ -133,7 +86,6 @@ protected:
     void Login() {
         ASSERT_EQ(DivoVuzeInit(), 0);
         client = std::make_unique<CDivoVuzeClient>(env);
-        env.client = client.get();
         ASSERT_TRUE(client->Ready());
     }
     struct Answer {
@@ -154,7 +106,8 @@ protected:
 
 TEST_F(ToolLink, LogsInAsOrvexWithTheCommandListAndOpensTheLink) {
     Login();
-    EXPECT_EQ(Lines(fake->log()), (std::vector<std::string>{"initialize", "login Orvex 1", "open 1 -> 1"}));
+    EXPECT_EQ(fake->Log(),
+              (std::vector<std::string>{"initialize", "login Orvex 1", "open 1 -> 1"}));
     EXPECT_EQ(DivoVuzeBindingState().useCount, 2);
     // The list: 35 names, every fifth followed by eight blanks.
     std::vector<std::string> names;
@@ -174,12 +127,14 @@ TEST_F(ToolLink, LogsInAsOrvexWithTheCommandListAndOpensTheLink) {
     EXPECT_EQ(names[20], "=NTRMDBG");
     EXPECT_EQ(names[21], "GETMEMBERLIST");
     EXPECT_EQ(names[34], "NGETHDL");
-    for (int i = 0; i < 35; ++i) EXPECT_EQ(names[static_cast<size_t>(i)][0] == '=', i < kServedCommands) << names[static_cast<size_t>(i)];
+    for (int i = 0; i < 35; ++i)
+        EXPECT_EQ(names[static_cast<size_t>(i)][0] == '=', i < kServedCommands)
+            << names[static_cast<size_t>(i)];
     // The exit: close, logout, then the exit routine terminates the manager.
     client.reset();
     DivoVuzeTerminate();
-    EXPECT_EQ(Lines(fake->log()), (std::vector<std::string>{"initialize", "login Orvex 1", "open 1 -> 1", "close 1",
-                                                             "logout 1", "terminate"}));
+    EXPECT_EQ(fake->Log(), (std::vector<std::string>{"initialize", "login Orvex 1", "open 1 -> 1",
+                                                     "close 1", "logout 1", "terminate"}));
     EXPECT_FALSE(DivoVuzeBindingState().bound);
 }
 
@@ -189,11 +144,18 @@ TEST_F(ToolLink, WithoutAManagerEveryCallAnswersMinusTwoAndTheStartGoesOn) {
         std::function<void()> setUp;
     };
     const Case cases[] = {
-        {"no registry value", [] { platform::registry_delete_key(RootKey::classes_root, "CLSID"); }},
-        {"an empty value", [] { platform::registry_set(RootKey::classes_root, kServerKey, "", ""); }},
-        {"a missing library", [] { platform::registry_set(RootKey::classes_root, kServerKey, "", "/nonexistent/m.so"); }},
+        {"no registry value",
+         [] { platform::registry_delete_key(RootKey::classes_root, "CLSID"); }},
+        {"an empty value",
+         [] { platform::registry_set(RootKey::classes_root, kServerKey, "", ""); }},
+        {"a missing library",
+         [] {
+             platform::registry_set(RootKey::classes_root, kServerKey, "", "/nonexistent/m.so");
+         }},
         {"a missing function",
-         [] { platform::registry_set(RootKey::classes_root, kServerKey, "", FAKEMANAGER_NOPOST_PATH); }},
+         [] {
+             platform::registry_set(RootKey::classes_root, kServerKey, "", FAKEMANAGER_NOPOST_PATH);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,7 +168,8 @@ TEST_F(ToolLink, WithoutAManagerEveryCallAnswersMinusTwoAndTheStartGoesOn) {
         EXPECT_FALSE(DivoVuzeBindingState().bound) << "nothing stays bound";
         EXPECT_EQ(DivoVuzePost(1, kNRepBld, "", "STA"), kNotBound);
         EXPECT_EQ(DivoVuzeSend(1, kGetMemberList, "", "", nullptr, 0), kNotBound);
-        EXPECT_EQ(DivoVuzeInitialize("Other", ""), kNotBound) << "another module is refused as well";
+        EXPECT_EQ(DivoVuzeInitialize("Other", ""), kNotBound)
+            << "another module is refused as well";
         EXPECT_EQ(DivoVuzeUninitialize(), 0);
     }
     // The registry-failure flag holds: a value written later is not tried again.
@@ -216,14 +179,16 @@ TEST_F(ToolLink, WithoutAManagerEveryCallAnswersMinusTwoAndTheStartGoesOn) {
 }
 
 TEST_F(ToolLink, WrappersCheckTheirArguments) {
-    EXPECT_EQ(DivoVuzeLogin("x", "", "", nullptr, 0), kNotInitialized) << "before the initialisation";
+    EXPECT_EQ(DivoVuzeLogin("x", "", "", nullptr, 0), kNotInitialized)
+        << "before the initialisation";
     ASSERT_EQ(DivoVuzeInit(), 0);
     EXPECT_EQ(DivoVuzeLogin(nullptr, "", "", nullptr, 0), kBadArgument);
     EXPECT_EQ(DivoVuzeLogout(0), kBadArgument);
     EXPECT_EQ(DivoVuzeOpen(-1), kBadArgument);
     EXPECT_EQ(DivoVuzeSend(0, kChkBind, "", "", nullptr, 0), kBadArgument);
     EXPECT_EQ(DivoVuzeSend(1, 0, nullptr, "", nullptr, 0), kBadArgument);
-    EXPECT_EQ(DivoVuzeSend(1, kChkBind, "", "", nullptr, 10), kBadArgument) << "a size without a buffer";
+    EXPECT_EQ(DivoVuzeSend(1, kChkBind, "", "", nullptr, 10), kBadArgument)
+        << "a size without a buffer";
     EXPECT_EQ(DivoVuzePost(0, kRepBld, "", "STA"), kBadArgument);
     EXPECT_EQ(DivoVuzeClose(0), kBadArgument);
 }
@@ -235,7 +200,7 @@ TEST_F(ToolLink, AFailedLoginOrOpenLeavesNoLink) {
         CDivoVuzeClient c(env);
         EXPECT_FALSE(c.Ready());
     }
-    EXPECT_EQ(Lines(fake->log()).back(), "logout 1") << "logged out again when the open failed";
+    EXPECT_EQ(fake->Log().back(), "logout 1") << "logged out again when the open failed";
     fake->fail("login");
     {
         CDivoVuzeClient c(env);
@@ -260,7 +225,7 @@ TEST_F(ToolLink, AnotherModulesLoginLeavesTheEnvironmentsLink) {
     EXPECT_EQ(fake->members(), 1);
     // The environment still talks to the manager.
     client->Notice("NREPBLD", "STA");
-    EXPECT_EQ(Lines(fake->posts()), std::vector<std::string>{"NREPBLD STA"});
+    EXPECT_EQ(fake->Posts(), std::vector<std::string>{"NREPBLD STA"});
     EXPECT_EQ(Serve(kNRefWsp, "").reply, "/w/a.prw");
     EXPECT_EQ(DivoVuzeUninitialize(), 0) << "a second call has nothing to give back";
     EXPECT_EQ(DivoVuzeBindingState().useCount, 2);
@@ -271,7 +236,7 @@ TEST_F(ToolLink, AModuleThatStartedTheBindingGivesItUpAlone) {
     EXPECT_EQ(DivoVuzeBindingState().useCount, 2);
     EXPECT_EQ(DivoVuzeUninitialize(), 0);
     EXPECT_FALSE(DivoVuzeBindingState().bound);
-    EXPECT_EQ(Lines(fake->log()).back(), "uninitialize");
+    EXPECT_EQ(fake->Log().back(), "uninitialize");
 }
 
 struct ServedCase {
@@ -289,7 +254,12 @@ TEST_F(ToolLink, ServedCommandsActOnTheEnvironment) {
     const std::string longPath = "/" + longName;
     const ServedCase cases[] = {
         {"open a workspace", kOpnPrj, "\"/w/a b,c.prw\"", 0, "0x1", {"open /w/a b,c.prw"}},
-        {"open cut at 255 bytes", kOpnPrj, longPath.c_str(), 0, "0x1", {"open /" + longName.substr(0, 254)}},
+        {"open cut at 255 bytes",
+         kOpnPrj,
+         longPath.c_str(),
+         0,
+         "0x1",
+         {"open /" + longName.substr(0, 254)}},
         {"close with saving", kClsPrj, "0,SAVE", 0, "untouched", {"close"}},
         {"close, unknown keyword saves", kClsPrj, "*,CLOSE", 0, "untouched", {"close"}},
         {"close with QUIT refused", kClsPrj, "0,quit", kBadArgument, "untouched", {}},
@@ -317,7 +287,12 @@ TEST_F(ToolLink, ServedCommandsActOnTheEnvironment) {
         {"window handle", kNGetIdeHdl, "", 0, "0x1234abcd", {}},
         {"target report", kRepTgt, "BREAK,\"/w/m.c\"", 0, "untouched", {}},
         {"debugger with download", kNLncDbg, "WITH_DOWNLOAD", 0, "untouched", {"debug download"}},
-        {"debugger without download", kNLncDbg, "without_download", 0, "untouched", {"debug no-download"}},
+        {"debugger without download",
+         kNLncDbg,
+         "without_download",
+         0,
+         "untouched",
+         {"debug no-download"}},
         {"end, no debugger", kNTrmDbg, "WITH_SAVE", 0, "NO_TARGET", {}},
         {"not served: 22", kGetMemberList, "", kNotServed, "untouched", {}},
         {"not served: 0", 0, "", kNotServed, "untouched", {}},
@@ -345,8 +320,10 @@ TEST_F(ToolLink, ServedCommandsFollowTheEnvironmentsState) {
     // project query are refused until =NCLSWSP.
     for (const char* how : {"link", "menu"}) {
         SCOPED_TRACE(how);
-        if (std::string(how) == "link") EXPECT_EQ(Serve(kNOpnWsp, "\"/w/a.prw\"").result, 0);
-        else client->Notice("NREPWSP", "OPEN");
+        if (std::string(how) == "link")
+            EXPECT_EQ(Serve(kNOpnWsp, "\"/w/a.prw\"").result, 0);
+        else
+            client->Notice("NREPWSP", "OPEN");
         EXPECT_TRUE(client->State().workspaceOpenMark);
         EXPECT_EQ(Serve(kClsPrj, "0,SAVE").result, kBadArgument);
         EXPECT_EQ(Serve(kRefPrj, "0").result, kBadArgument);
@@ -365,8 +342,8 @@ TEST_F(ToolLink, ServedCommandsFollowTheEnvironmentsState) {
         bool building;
         int errorFlag;
         const char* state;
-    } states[] = {{false, -1, "NORMAL"}, {true, -1, "NORMAL"}, {true, 0, "STA"}, {false, 0, "NORMAL"},
-                  {false, 2, "ERR"},     {true, 2, "STA"}};
+    } states[] = {{false, -1, "NORMAL"}, {true, -1, "NORMAL"}, {true, 0, "STA"},
+                  {false, 0, "NORMAL"},  {false, 2, "ERR"},    {true, 2, "STA"}};
     for (const auto& s : states) {
         env.building = s.building;
         env.errorFlag = s.errorFlag;
@@ -424,10 +401,10 @@ TEST_F(ToolLink, NoticesArePostedInTheirForms) {
     client->Notice("REPBLD", "STP");
     client->Notice("REPPRJ", "CLOSE");
     client->Notice("NREPWSP", "CLOSE");
-    EXPECT_EQ(Lines(fake->posts()),
-              (std::vector<std::string>{"NREPWSP OPEN", "NREPAPJ \"/w/a b/a,1.prj\"", "REPPRJ 0x1,MODIFIED",
-                                        "NREPBLD STA", "REPBLD STA", "NREPBLD NORMAL", "REPBLD STP",
-                                        "REPPRJ 0x1,CLOSE", "NREPWSP CLOSE"}));
+    EXPECT_EQ(fake->Posts(), (std::vector<std::string>{"NREPWSP OPEN", "NREPAPJ \"/w/a b/a,1.prj\"",
+                                                       "REPPRJ 0x1,MODIFIED", "NREPBLD STA",
+                                                       "REPBLD STA", "NREPBLD NORMAL", "REPBLD STP",
+                                                       "REPPRJ 0x1,CLOSE", "NREPWSP CLOSE"}));
 }
 
 TEST_F(ToolLink, IssuedCommandsDecodeTheirReplies) {
@@ -450,7 +427,8 @@ TEST_F(ToolLink, IssuedCommandsDecodeTheirReplies) {
     EXPECT_EQ(t1, "a,b");
     EXPECT_EQ(t2, "c");
     fake->setReply("GETLASTERR", "0x3,4");
-    EXPECT_EQ(client->TLGetLastErr(c1, c2, t1, t2), kBadArgument) << "fewer arguments than asked for";
+    EXPECT_EQ(client->TLGetLastErr(c1, c2, t1, t2), kBadArgument)
+        << "fewer arguments than asked for";
     EXPECT_EQ(client->TLSetLastErr(1, 0x20, "x", "y\"z"), 0);
     EXPECT_EQ(client->TLLodLmf("/w/a.lmf", 2, "RESET"), 0);
     EXPECT_EQ(client->TLRstTgt(), 0);
@@ -458,12 +436,13 @@ TEST_F(ToolLink, IssuedCommandsDecodeTheirReplies) {
     fake->addMember(9, "Pelk");
     EXPECT_EQ(client->TLGetMemberList(members), 0);
     EXPECT_EQ(members, "Orvex");
-    const std::vector<std::string> log = Lines(fake->log());
+    const std::vector<std::string> log = fake->Log();
     const std::vector<std::string> sent(log.end() - 9, log.end());
-    EXPECT_EQ(sent, (std::vector<std::string>{"send CHKSVRCMDSTR \"=NTRMDBG\"", "send CHKBIND ", "send NGETHDL ",
-                                              "send GETLASTERR ", "send GETLASTERR ",
-                                              "send SETLASTERR 0x1,0x20,\"x\",\"y\"", "send LODLMF \"/w/a.lmf\",0x2,RESET",
-                                              "send RSTTGT ", "send GETMEMBERLIST "}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{
+                  "send CHKSVRCMDSTR \"=NTRMDBG\"", "send CHKBIND ", "send NGETHDL ",
+                  "send GETLASTERR ", "send GETLASTERR ", "send SETLASTERR 0x1,0x20,\"x\",\"y\"",
+                  "send LODLMF \"/w/a.lmf\",0x2,RESET", "send RSTTGT ", "send GETMEMBERLIST "}));
 }
 
 TEST_F(ToolLink, TheSwitchesAndTheWatchTimerRules) {
@@ -480,19 +459,22 @@ TEST_F(ToolLink, TheSwitchesAndTheWatchTimerRules) {
          true},
         {"off, off, on, on: stops at the second on",
          {"MSG_OFF", "MENU_OFF", "MSG_ON", "MENU_ON"},
-         {"boxes off", "timer start", "menus off", "drops off", "combos off", "boxes on", "menus on", "drops on",
-          "combos on", "timer stop"},
+         {"boxes off", "timer start", "menus off", "drops off", "combos off", "boxes on",
+          "menus on", "drops on", "combos on", "timer stop"},
          false},
         {"on, on with no timer: the stop runs anyway",
          {"MENU_ON", "MSG_ON"},
          {"menus on", "drops on", "combos on", "boxes on", "timer stop"},
          false},
-        {"an unknown word is MSG_ON", {"MSG_OFF", "LOUD"}, {"boxes off", "timer start", "boxes on"}, true},
+        {"an unknown word is MSG_ON",
+         {"MSG_OFF", "LOUD"},
+         {"boxes off", "timer start", "boxes on"},
+         true},
     };
     for (const auto& c : cases) {
         client->State() = ToolLinkState{};
-        env.timer = false;
-        for (const char* w : c.words) EXPECT_EQ(Serve(kNSetIdeVrb, w, 5).result, 0) << c.what;
+        for (const char* w : c.words)
+            EXPECT_EQ(Serve(kNSetIdeVrb, w, 5).result, 0) << c.what;
         EXPECT_EQ(TakeLog(), c.log) << c.what;
         EXPECT_EQ(client->State().timerRunning, c.running) << c.what;
         EXPECT_EQ(client->State().controllingId, 5) << c.what;
@@ -507,40 +489,32 @@ TEST_F(ToolLink, TheSwitchesAndTheWatchTimerRules) {
     EXPECT_FALSE(client->State().timerRunning);
 }
 
-TEST_F(ToolLink, AVanishedManagerGivesF0700OnceAndTheEnvironmentBack) {
+TEST_F(ToolLink, F0700IsShownOnceUntilTheAnalysisToolLogsInAgain) {
     Login();
     fake->addMember(9, "Pelk");
     EXPECT_EQ(Serve(kRepLogin, "9").result, 0);
     EXPECT_EQ(client->State().controllingId, 9);
-    Serve(kNSetIdeVrb, "MSG_OFF", 9);
-    Serve(kNSetIdeVrb, "MENU_OFF", 9);
-    TakeLog();
-    // While the manager answers, the ticks change nothing.
-    env.Advance(10000);
-    EXPECT_EQ(TakeLog(), std::vector<std::string>{});
+    fake->setReply("GETMEMBERLIST", " \"Orvex\",\"Pelk\"");
+    std::string members;
+    EXPECT_EQ(client->TLGetMemberList(members), 0);
+    EXPECT_EQ(members, "Orvex,Pelk") << "the first argument on, quotes removed";
     fake->setDown(1);
-    env.Advance(4999);
-    EXPECT_EQ(TakeLog(), std::vector<std::string>{}) << "before the next tick";
-    env.Advance(1);
-    EXPECT_EQ(TakeLog(),
-              (std::vector<std::string>{"timer stop", "F0700", "menus on", "boxes on", "drops on", "combos on"}))
-        << "within five seconds of the manager going";
-    EXPECT_FALSE(client->State().menusOff);
-    EXPECT_TRUE(client->State().messagesOn);
-    // Switched off again: the next failure shows nothing.
-    fake->setDown(0);
-    Serve(kNSetIdeVrb, "MSG_OFF", 9);
-    fake->setDown(1);
+    EXPECT_EQ(client->TLGetMemberList(members), kManagerGone);
     TakeLog();
-    env.Advance(5000);
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"timer stop", "menus on", "boxes on", "drops on", "combos on"}));
-    // A failed notice shows nothing either; once the analysis tool logs in again it would.
+    // The first failed notice shows F0700; later failures, of any sender, show nothing.
     client->Notice("NREPBLD", "STA");
-    EXPECT_EQ(TakeLog(), std::vector<std::string>{});
+    client->Notice("REPBLD", "STA");
+    client->Notice("NREPWSP", "MODIFIED");
+    EXPECT_EQ(client->ErrProc(kManagerGoneToo), 1);
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{"F0700"});
+    // Once the analysis tool logs in again the next failure shows it again; codes other
+    // than -1 and -13 never do.
     fake->setDown(0);
     EXPECT_EQ(Serve(kRepLogin, "9").result, 0);
-    fake->setDown(1);
-    client->Notice("NREPBLD", "STA");
+    EXPECT_EQ(client->ErrProc(kFailed), 1);
+    EXPECT_EQ(client->ErrProc(kBadArgument), 1);
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{});
+    EXPECT_EQ(client->ErrProc(kManagerGoneToo), 1);
     EXPECT_EQ(TakeLog(), std::vector<std::string>{"F0700"});
 }
 
@@ -549,14 +523,16 @@ TEST_F(ToolLink, TheControllingToolsLogoutGivesTheEnvironmentBack) {
     fake->addMember(9, "Pelk");
     fake->addMember(4, "Other");
     Serve(kRepLogin, "4");
-    EXPECT_EQ(client->State().controllingId, 0) << "only the analysis tool takes control by logging in";
+    EXPECT_EQ(client->State().controllingId, 0)
+        << "only the analysis tool takes control by logging in";
     Serve(kRepLogin, "9");
     Serve(kNSetIdeVrb, "MENU_OFF", 9);
     TakeLog();
     EXPECT_EQ(Serve(kRepLogout, "4").result, 0);
     EXPECT_EQ(TakeLog(), std::vector<std::string>{}) << "another member's logout";
     EXPECT_EQ(Serve(kRepLogout, "0x9").result, 0);
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"menus on", "boxes on", "drops on", "combos on", "timer stop"}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"menus on", "boxes on", "drops on", "combos on",
+                                                   "timer stop"}));
     EXPECT_EQ(client->State().controllingId, 0);
     EXPECT_FALSE(client->State().timerRunning);
     EXPECT_EQ(Serve(kRepLogout, "bad").result, kBadArgument);

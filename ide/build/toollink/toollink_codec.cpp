@@ -17,7 +17,10 @@ bool IsBlank(char c) {
 // whole, any other byte alone.
 size_t CharBytes(std::string_view text, size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    size_t n = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 1;
+    size_t n = lead >= 0xF0 && lead <= 0xF4   ? 4
+               : lead >= 0xE0                 ? 3
+               : lead >= 0xC2 && lead <= 0xDF ? 2
+                                              : 1;
     if (n == 1 || at + n > text.size()) return 1;
     for (size_t i = 1; i < n; ++i)
         if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 1;
@@ -40,7 +43,8 @@ std::string_view CutAtCharacter(std::string_view text, size_t limit) {
 std::optional<std::string> ArgReader::Next() {
     if (done_) return std::nullopt;
     size_t p = pos_;
-    while (p < text_.size() && IsBlank(text_[p])) ++p;
+    while (p < text_.size() && IsBlank(text_[p]))
+        ++p;
     std::string arg;
     bool quoted = false;
     if (p < text_.size() && text_[p] == '"') {
@@ -62,19 +66,24 @@ std::optional<std::string> ArgReader::Next() {
         if (quoted) keep = arg.size();
         p += n;
     }
-    if (p < text_.size()) pos_ = p + 1; // past the comma
-    else done_ = true;
-    while (arg.size() > keep && IsBlank(arg.back())) arg.pop_back();
+    if (p < text_.size())
+        pos_ = p + 1; // past the comma
+    else
+        done_ = true;
+    while (arg.size() > keep && IsBlank(arg.back()))
+        arg.pop_back();
     return std::string(CutAtCharacter(arg, kArgumentBytes));
 }
 
 std::string ArgReader::Whole() {
     if (done_) return {};
     size_t p = pos_;
-    while (p < text_.size() && IsBlank(text_[p])) ++p;
+    while (p < text_.size() && IsBlank(text_[p]))
+        ++p;
     if (p < text_.size() && text_[p] == '"') ++p;
     const size_t end = text_.find('"', p);
-    std::string_view rest = text_.substr(p, end == std::string_view::npos ? std::string_view::npos : end - p);
+    std::string_view rest =
+        text_.substr(p, end == std::string_view::npos ? std::string_view::npos : end - p);
     done_ = true;
     return std::string(CutAtCharacter(rest, kArgumentBytes));
 }
@@ -100,7 +109,8 @@ std::optional<uint32_t> ParseNumber(std::string_view arg) {
     if (arg[0] == '0') {
         base = 8;
         p = 1;
-        if (arg.size() > 2 && (arg[1] == 'x' || arg[1] == 'X') && std::isxdigit(static_cast<unsigned char>(arg[2]))) {
+        if (arg.size() > 2 && (arg[1] == 'x' || arg[1] == 'X') &&
+            std::isxdigit(static_cast<unsigned char>(arg[2]))) {
             base = 16;
             p = 2;
         }
@@ -109,10 +119,14 @@ std::optional<uint32_t> ParseNumber(std::string_view arg) {
     for (; p < arg.size(); ++p) {
         const char c = arg[p];
         unsigned d;
-        if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
-        else break;
+        if (c >= '0' && c <= '9')
+            d = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            d = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            d = static_cast<unsigned>(c - 'A' + 10);
+        else
+            break;
         if (d >= base) break;
         value = value * base + d;
         if (value > 0xFFFFFFFFu) return 0xFFFFFFFFu;
@@ -123,7 +137,8 @@ std::optional<uint32_t> ParseNumber(std::string_view arg) {
 int FindKeyword(std::string_view word, std::initializer_list<const char*> keywords) {
     int i = 0;
     for (const char* k : keywords) {
-        if (word.size() == std::strlen(k) && strncasecmp(word.data(), k, word.size()) == 0) return i;
+        if (word.size() == std::strlen(k) && strncasecmp(word.data(), k, word.size()) == 0)
+            return i;
         ++i;
     }
     return 0;

@@ -28,7 +28,7 @@ inline constexpr size_t kArgumentBytes = 255;
 Q3V_TOOLLINK_API std::string_view CutAtCharacter(std::string_view text, size_t limit);
 
 class Q3V_TOOLLINK_API ArgReader {
-public:
+  public:
     explicit ArgReader(std::string_view text) : text_(text) {}
     // The next argument; nullopt when the text has no more.
     std::optional<std::string> Next();
@@ -41,7 +41,7 @@ public:
     // the first); nullopt when there is no argument left.
     std::optional<int> Keyword(std::initializer_list<const char*> keywords);
 
-private:
+  private:
     std::string_view text_;
     size_t pos_ = 0;
     bool done_ = false;
@@ -52,19 +52,20 @@ private:
 // past 32 bits is 0xFFFFFFFF. Anything else is not a number.
 Q3V_TOOLLINK_API std::optional<uint32_t> ParseNumber(std::string_view arg);
 // The keyword's index in the list without case, 0 when it is not there.
-Q3V_TOOLLINK_API int FindKeyword(std::string_view word, std::initializer_list<const char*> keywords);
+Q3V_TOOLLINK_API int FindKeyword(std::string_view word,
+                                 std::initializer_list<const char*> keywords);
 // "0x" and lower-case hex digits.
 Q3V_TOOLLINK_API std::string NumberText(uint32_t value);
 
 class Q3V_TOOLLINK_API ArgWriter {
-public:
+  public:
     explicit ArgWriter(size_t capacity = 1000) : capacity_(capacity) {}
     ArgWriter& Number(uint32_t value);
     ArgWriter& Text(std::string_view text);
     ArgWriter& Quoted(std::string_view text);
     const std::string& Str() const { return text_; }
 
-private:
+  private:
     void Append(std::string_view piece);
     size_t capacity_;
     std::string text_;

@@ -12,7 +12,8 @@ namespace {
 std::vector<std::string> All(std::string_view text) {
     ArgReader in(text);
     std::vector<std::string> out;
-    while (std::optional<std::string> a = in.Next()) out.push_back(*a);
+    while (std::optional<std::string> a = in.Next())
+        out.push_back(*a);
     return out;
 }
 
@@ -36,7 +37,8 @@ TEST(ToolLinkArgs, ReadsArgumentsByTheirRules) {
         {"\"a\"b,c", {"ab", "c"}},
         {"ｶﾀｶﾅ,日本語", {"ｶﾀｶﾅ", "日本語"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(All(c.text), c.args) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(All(c.text), c.args) << c.text;
 }
 
 TEST(ToolLinkArgs, LongArgumentsAreCutAtACharacter) {
@@ -44,7 +46,8 @@ TEST(ToolLinkArgs, LongArgumentsAreCutAtACharacter) {
     EXPECT_EQ(All(ascii + ",b"), (Args{std::string(255, 'a'), "b"}));
     // After "a", 84 three-byte characters end at byte 253; the 85th would end past 255.
     std::string wide = "a";
-    for (int i = 0; i < 100; ++i) wide += "日";
+    for (int i = 0; i < 100; ++i)
+        wide += "日";
     const Args got = All(wide);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].size(), 253u);
@@ -80,14 +83,25 @@ TEST(ToolLinkArgs, NumbersTakeBasePrefixesAndTheStar) {
         const char* arg;
         std::optional<uint32_t> value;
     } cases[] = {
-        {"", 0u},           {"0", 0u},          {"42", 42u},
-        {"0x1F", 0x1Fu},    {"0X1f", 0x1Fu},    {"017", 15u},
-        {"019", 1u},        {"12ab", 12u},      {"0x", 0u},
-        {"*", 0xFFFFFFFFu}, {"4294967295", 0xFFFFFFFFu},
+        {"", 0u},
+        {"0", 0u},
+        {"42", 42u},
+        {"0x1F", 0x1Fu},
+        {"0X1f", 0x1Fu},
+        {"017", 15u},
+        {"019", 1u},
+        {"12ab", 12u},
+        {"0x", 0u},
+        {"*", 0xFFFFFFFFu},
+        {"4294967295", 0xFFFFFFFFu},
         {"99999999999", 0xFFFFFFFFu},
-        {"abc", std::nullopt}, {"-1", std::nullopt}, {"**", std::nullopt}, {"x1", std::nullopt},
+        {"abc", std::nullopt},
+        {"-1", std::nullopt},
+        {"**", std::nullopt},
+        {"x1", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.arg), c.value) << c.arg;
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseNumber(c.arg), c.value) << c.arg;
 }
 
 TEST(ToolLinkArgs, KeywordsWithoutCaseAndUnknownIsTheFirst) {

@@ -1,8 +1,8 @@
 // The stand-in tool-link manager: members log in with their command lists, a send to a
 // member's served command is answered by its callback, the environment's issued commands
 // are logged and answered from a table. Built once complete and once without TisDLLPost.
-#include "ide/build/toollink/divovuze_api.h"
 #include "tests/fakes/toolmanager/fake_manager.h"
+#include "ide/build/toollink/divovuze_api.h"
 
 #include <cstring>
 #include <map>
@@ -41,9 +41,10 @@ Manager& M() {
 std::vector<std::string> SplitList(const char* list) {
     std::vector<std::string> out;
     std::string cur;
-    for (const char* p = list ? list : ""; ; ++p) {
+    for (const char* p = list ? list : "";; ++p) {
         if (*p == ',' || *p == '\0') {
-            while (!cur.empty() && cur.back() == ' ') cur.pop_back();
+            while (!cur.empty() && cur.back() == ' ')
+                cur.pop_back();
             out.push_back(cur);
             cur.clear();
             if (!*p) break;
@@ -62,14 +63,16 @@ Member* ByOpen(intptr_t open) {
 
 std::string CommandName(intptr_t open, intptr_t command) {
     Member* m = ByOpen(open);
-    if (!m || command < 1 || command > static_cast<intptr_t>(m->commands.size())) return std::to_string(command);
+    if (!m || command < 1 || command > static_cast<intptr_t>(m->commands.size()))
+        return std::to_string(command);
     return m->commands[static_cast<size_t>(command - 1)];
 }
 
 const char* Joined(const std::vector<std::string>& lines) {
     std::string& t = M().text;
     t.clear();
-    for (const std::string& l : lines) t += l + "\n";
+    for (const std::string& l : lines)
+        t += l + "\n";
     return t.c_str();
 }
 
@@ -98,8 +101,8 @@ EXPORT intptr_t TisDLLTerminate(void) {
     return 0;
 }
 
-EXPORT intptr_t TisDLLLogin(intptr_t, const char* name, const char*, const char* commands, TisDLLCallback callback,
-                            intptr_t user, intptr_t) {
+EXPORT intptr_t TisDLLLogin(intptr_t, const char* name, const char*, const char* commands,
+                            TisDLLCallback callback, intptr_t user, intptr_t) {
     Manager& m = M();
     if (m.failLogin) {
         m.failLogin = false;
@@ -131,8 +134,8 @@ EXPORT intptr_t TisDLLOpen(intptr_t id, const char*, const char*) {
     return open;
 }
 
-EXPORT intptr_t TisDLLSend(intptr_t, intptr_t open, intptr_t command, const char*, const char* args, char* reply,
-                           intptr_t size) {
+EXPORT intptr_t TisDLLSend(intptr_t, intptr_t open, intptr_t command, const char*, const char* args,
+                           char* reply, intptr_t size) {
     Manager& m = M();
     const std::string name = CommandName(open, command);
     m.log.push_back("send " + name + " " + (args ? args : ""));
@@ -141,7 +144,8 @@ EXPORT intptr_t TisDLLSend(intptr_t, intptr_t open, intptr_t command, const char
     if (auto it = m.replies.find(name); it != m.replies.end()) {
         answer = it->second;
     } else if (name == "GETMEMBERLIST") {
-        for (const Member& member : m.members) answer += (answer.empty() ? "\"" : ",\"") + member.name + "\"";
+        for (const Member& member : m.members)
+            answer += (answer.empty() ? "\"" : ",\"") + member.name + "\"";
     } else if (name == "GETMEMBERNAME") {
         const intptr_t id = static_cast<intptr_t>(std::strtoul(args ? args : "0", nullptr, 0));
         if (auto k = m.known.find(id); k != m.known.end()) answer = "\"" + k->second + "\"";
@@ -153,7 +157,8 @@ EXPORT intptr_t TisDLLSend(intptr_t, intptr_t open, intptr_t command, const char
 }
 
 #ifndef FAKE_MANAGER_NO_POST
-EXPORT intptr_t TisDLLPost(intptr_t, intptr_t open, intptr_t command, const char*, const char* args) {
+EXPORT intptr_t TisDLLPost(intptr_t, intptr_t open, intptr_t command, const char*,
+                           const char* args) {
     Manager& m = M();
     const std::string line = CommandName(open, command) + " " + (args ? args : "");
     m.log.push_back("post " + line);
@@ -173,8 +178,8 @@ EXPORT void FakeManagerReset(void) {
     M() = Manager{};
 }
 
-EXPORT intptr_t FakeManagerInject(const char* name, intptr_t command, const char* args, intptr_t sender, char* reply,
-                                  intptr_t size) {
+EXPORT intptr_t FakeManagerInject(const char* name, intptr_t command, const char* args,
+                                  intptr_t sender, char* reply, intptr_t size) {
     for (const Member& member : M().members)
         if (member.name == name && member.callback)
             return member.callback(member.user, 0, command, 0, args, 0, sender, 0, reply, size);

@@ -14,8 +14,8 @@ extern "C" {
 typedef void (*FakeManagerResetFn)(void);
 /* Calls the callback of the member `name` with served command `command`, the argument text
  * and the sender's login id; the reply lands in `reply`. -100 when there is no such member. */
-typedef intptr_t (*FakeManagerInjectFn)(const char* name, intptr_t command, const char* args, intptr_t sender,
-                                        char* reply, intptr_t replySize);
+typedef intptr_t (*FakeManagerInjectFn)(const char* name, intptr_t command, const char* args,
+                                        intptr_t sender, char* reply, intptr_t replySize);
 /* The log, one line per call: "initialize", "login Orvex 1", "open 1 -> 1", "send NAME args",
  * "post NAME args", "close 1", "logout 1", "uninitialize", "terminate". Valid until the next
  * call into the manager. */
