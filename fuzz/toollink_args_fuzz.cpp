@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "ide/build/toollink/divovuze_client.h"
+#include "ide/build/toollink/testing/quiet_environment.h"
 #include "ide/build/toollink/toollink_codec.h"
 
 namespace tl = q3v::ide::toollink;
 
 namespace {
 
-// An environment whose texts are long enough to need cutting.
-struct Env : tl::ToolLinkEnvironment {
+// An environment whose texts are long enough to need cutting, checking what reaches it.
+struct Env : tl::testing::QuietEnvironment {
     std::string path = "/" + std::string(400, 'p');
     bool OpenWorkSpace(const std::string&) override { return true; }
-    bool CloseWorkSpace() override { return true; }
     std::string WorkSpaceFilePath() override { return path; }
     std::string CurrentProjectFilePath() override { return path; }
     void SetActiveProjectByPath(const std::string& p) override {
@@ -32,25 +32,14 @@ struct Env : tl::ToolLinkEnvironment {
         if (index < 0 || index >= 3) std::abort();
         return path;
     }
-    bool Building() override { return false; }
     bool StartBuild(int kind) override {
         if (kind != 2 && kind != 3) std::abort();
         return true;
     }
-    void StopBuild() override {}
-    int BuildErrorFlag() override { return 0; }
     void OpenFileAtLine(const std::string& p, int line) override {
         if (p.empty() || p.size() > tl::kArgumentBytes || line < 0) std::abort();
     }
     uint32_t MainWindowHandle() override { return 0xFFFFFFFFu; }
-    void ShowMessageBoxes(bool) override {}
-    void LockMenus(bool) override {}
-    void AcceptDroppedFiles(bool) override {}
-    void EnableBuildModeCombos(bool) override {}
-    void StartWatchTimer() override {}
-    void StopWatchTimer() override {}
-    void ShowManagerDown() override {}
-    int StartDebuggerForAnalysisTool(bool) override { return 1; }
     bool DebuggerRunning() override { return true; }
     bool TerminateDebugger(int mode) override {
         if (mode < 0 || mode > 2) std::abort();

@@ -114,7 +114,7 @@ struct ToolLinkState {
     bool messagesOn = true;
     bool timerRunning = false;
     int releaseCounter = 0;
-    bool openedByLink = false; // read and cleared by the workspace close
+    bool openedByLink = false; // set by the link's opens, taken over by the environment's open
     bool workspaceOpenMark = false;
     bool managerDownShown = false;
 };

@@ -4,6 +4,7 @@
 #include "ide/build/make_engine.h"
 #include "ide/build/testing/engine_fakes.h"
 #include "ide/build/toollink/divovuze_client.h"
+#include "ide/build/toollink/testing/quiet_environment.h"
 #include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "tests/fakes/toolmanager/fake_manager_hooks.h"
@@ -22,7 +23,7 @@ namespace {
 using Posts = std::vector<std::string>;
 
 // The engine's frame, passing its notices on to the member as the program does.
-struct NoticeFrame : testing::RecordingFrame {
+struct NoticeFrame : ide::testing::RecordingFrame {
     CDivoVuzeClient* client = nullptr;
     void NotifyToolLink(std::string_view c, std::string_view w) override {
         RecordingFrame::NotifyToolLink(c, w);
@@ -31,31 +32,12 @@ struct NoticeFrame : testing::RecordingFrame {
 };
 
 // What the build commands act on; the rest of the environment is not asked here.
-struct BuildEnv : ToolLinkEnvironment {
+struct BuildEnv : testing::QuietEnvironment {
     CMakeEngine* engine = nullptr;
-    bool OpenWorkSpace(const std::string&) override { return false; }
-    bool CloseWorkSpace() override { return false; }
-    std::string WorkSpaceFilePath() override { return {}; }
-    std::string CurrentProjectFilePath() override { return {}; }
-    void SetActiveProjectByPath(const std::string&) override {}
-    int ProjectCount() override { return 0; }
-    std::string ProjectFilePath(int) override { return {}; }
     bool Building() override { return engine->IsBuilding(); }
     bool StartBuild(int kind) override { return engine->StartBuild(kind, "", true); }
     void StopBuild() override { engine->StopBuild(); }
     int BuildErrorFlag() override { return engine->GetErrorFlag(); }
-    void OpenFileAtLine(const std::string&, int) override {}
-    uint32_t MainWindowHandle() override { return 0; }
-    void ShowMessageBoxes(bool) override {}
-    void LockMenus(bool) override {}
-    void AcceptDroppedFiles(bool) override {}
-    void EnableBuildModeCombos(bool) override {}
-    void StartWatchTimer() override {}
-    void StopWatchTimer() override {}
-    void ShowManagerDown() override {}
-    int StartDebuggerForAnalysisTool(bool) override { return 0; }
-    bool DebuggerRunning() override { return false; }
-    bool TerminateDebugger(int) override { return false; }
 };
 
 class ToolLinkBuild : public ::testing::Test {
@@ -98,12 +80,12 @@ class ToolLinkBuild : public ::testing::Test {
         const intptr_t r = fake.inject("Orvex", command, args, 9, reply, sizeof reply);
         return {r, reply};
     }
-    void RunToTheEnd() { ASSERT_TRUE(testing::RunUntilIdle(dispatcher, engine)); }
+    void RunToTheEnd() { ASSERT_TRUE(ide::testing::RunUntilIdle(dispatcher, engine)); }
 
     platform::testing::ScratchDir scratch;
     std::string bin, oldPath;
     ui::ManualDispatcher dispatcher;
-    testing::FakeWorkspace ws;
+    ide::testing::FakeWorkspace ws;
     NoticeFrame frame;
     CMakeEngine engine{ws, frame};
     BuildEnv env;
