@@ -4,6 +4,8 @@
 #include "tests/fakes/toolmanager/fake_manager.h"
 #include "ide/build/toollink/divovuze_api.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -36,6 +38,22 @@ struct Manager {
 Manager& M() {
     static Manager m;
     return m;
+}
+
+// Each call's line, kept for the hooks and, when $FAKE_MANAGER_LOG names a file, appended to
+// it with $FAKE_MANAGER_ROOT written as "@W@" (a program's run leaves a reproducible log).
+void Log(const std::string& line) {
+    M().log.push_back(line);
+    const char* file = std::getenv("FAKE_MANAGER_LOG");
+    if (!file || !*file) return;
+    std::string text = line;
+    if (const char* root = std::getenv("FAKE_MANAGER_ROOT"); root && *root)
+        for (size_t at = 0; (at = text.find(root, at)) != std::string::npos; at += 3)
+            text.replace(at, std::strlen(root), "@W@");
+    if (std::FILE* f = std::fopen(file, "a")) {
+        std::fprintf(f, "%s\n", text.c_str());
+        std::fclose(f);
+    }
 }
 
 std::vector<std::string> SplitList(const char* list) {
@@ -86,18 +104,18 @@ void Copy(char* reply, intptr_t size, const std::string& text) {
 } // namespace
 
 EXPORT intptr_t TisDLLInitialize(intptr_t* handle) {
-    M().log.push_back("initialize");
+    Log("initialize");
     if (handle) *handle = 0x5150;
     return 0;
 }
 
 EXPORT intptr_t TisDLLUninitialize(intptr_t) {
-    M().log.push_back("uninitialize");
+    Log("uninitialize");
     return 0;
 }
 
 EXPORT intptr_t TisDLLTerminate(void) {
-    M().log.push_back("terminate");
+    Log("terminate");
     return 0;
 }
 
@@ -106,18 +124,18 @@ EXPORT intptr_t TisDLLLogin(intptr_t, const char* name, const char*, const char*
     Manager& m = M();
     if (m.failLogin) {
         m.failLogin = false;
-        m.log.push_back(std::string("login ") + name + " -> 0");
+        Log(std::string("login ") + name + " -> 0");
         return 0;
     }
     Member member{m.nextId++, name ? name : "", SplitList(commands), callback, user};
-    m.log.push_back("login " + member.name + " " + std::to_string(member.id));
+    Log("login " + member.name + " " + std::to_string(member.id));
     m.members.push_back(member);
     return member.id;
 }
 
 EXPORT intptr_t TisDLLLogout(intptr_t id) {
     Manager& m = M();
-    m.log.push_back("logout " + std::to_string(id));
+    Log("logout " + std::to_string(id));
     for (auto it = m.members.begin(); it != m.members.end(); ++it)
         if (it->id == id) {
             m.members.erase(it);
@@ -130,7 +148,7 @@ EXPORT intptr_t TisDLLOpen(intptr_t id, const char*, const char*) {
     Manager& m = M();
     const intptr_t open = m.failOpen ? 0 : id;
     m.failOpen = false;
-    m.log.push_back("open " + std::to_string(id) + " -> " + std::to_string(open));
+    Log("open " + std::to_string(id) + " -> " + std::to_string(open));
     return open;
 }
 
@@ -138,7 +156,7 @@ EXPORT intptr_t TisDLLSend(intptr_t, intptr_t open, intptr_t command, const char
                            char* reply, intptr_t size) {
     Manager& m = M();
     const std::string name = CommandName(open, command);
-    m.log.push_back("send " + name + " " + (args ? args : ""));
+    Log("send " + name + " " + (args ? args : ""));
     if (m.down) return -1;
     std::string answer;
     if (auto it = m.replies.find(name); it != m.replies.end()) {
@@ -161,7 +179,7 @@ EXPORT intptr_t TisDLLPost(intptr_t, intptr_t open, intptr_t command, const char
                            const char* args) {
     Manager& m = M();
     const std::string line = CommandName(open, command) + " " + (args ? args : "");
-    m.log.push_back("post " + line);
+    Log("post " + line);
     if (m.down) return -1;
     m.posts.push_back(line);
     return 0;
@@ -170,7 +188,7 @@ EXPORT intptr_t TisDLLPost(intptr_t, intptr_t open, intptr_t command, const char
 #endif
 
 EXPORT intptr_t TisDLLClose(intptr_t open) {
-    M().log.push_back("close " + std::to_string(open));
+    Log("close " + std::to_string(open));
     return 0;
 }
 
