@@ -26,7 +26,7 @@ all="object_module library device_file device_description instruction_set_file
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
      plugin_project cc_option_section include_scan st_include_scan makefile asm_rule
      prm_parser hex_reader flashsim_frames flashsim_echo kavsetup_ini setup_inf cmdlist
-     panel_location panel_xml panel_translator_lines panel_board_reader bus_message
+     panel_location panel_xml panel_translator_lines panel_board_reader bus_message toollink_args
      dde_command macro_file key_file regex_compile registry_store version_record install_ini
      panel_cc_lines panel_cc_generate zentro_board_record zentro_catalogue qlw_reader
      qlw_member_index qlw_ini_reader qlw_object_section mark_value"
@@ -87,6 +87,7 @@ seed panel_xml "fuzz/seeds/panel_xml/*"
 seed panel_translator_lines "fuzz/seeds/panel_translator_lines/*"
 seed panel_board_reader "fuzz/seeds/panel_board_reader/*" "panel/board/*/board*.xml"
 seed bus_message "fuzz/seeds/bus_message/*"
+seed toollink_args "fuzz/seeds/toollink_args/*"
 seed panel_cc_lines "panel/compilers/cc/testdata/*" $(in_e2e 'PANEL.inc')
 seed panel_cc_generate $(in_e2e 'PANEL.inc') $(in_e2e 'var.inc')
 seed zentro_board_record "panel/board/*/board*.xml"

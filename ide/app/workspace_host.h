@@ -110,6 +110,13 @@ public:
     void ChangeActiveProject(int index);
     void ChangeBuildMode(const std::string& mode);
 
+    // The workspace's notices to the tool-link manager ("NREPWSP" "OPEN" ...), while a
+    // client is logged in.
+    void Notice(std::string_view name, std::string_view argument) override {
+        if (notice) notice(name, argument);
+    }
+    std::function<void(std::string_view, std::string_view)> notice;
+
     // AboutProject
     std::string GetCurPrjFilePath(bool full) const override;
     std::string GetCurPrjSeries() const override;

@@ -76,6 +76,7 @@ CmdUIState CommandRouter::Update(unsigned id) const {
     CmdUI cmd_ui(id);
     if (!Route(id, CommandPhase::update, &cmd_ui))
         cmd_ui.Enable(HasHandler(id));
+    if (locked_) cmd_ui.Enable(false);
     return cmd_ui.state();
 }
 

@@ -203,6 +203,10 @@ public:
     CmdUIState Update(unsigned id) const;
     // True when some target on the route has a handler for `id`.
     bool HasHandler(unsigned id) const;
+    // While locked (an outside tool drives the program) every command reports itself
+    // disabled, so none runs from a menu, button, key or macro.
+    void SetLocked(bool locked) { locked_ = locked; }
+    bool Locked() const { return locked_; }
     // Runs `id`: the update pass first (a disabled command never runs), then the first
     // handler on the route.
     CommandResult Execute(unsigned id, CommandSource source);
@@ -221,6 +225,7 @@ private:
 
     CommandTarget* levels_[kRouteLevels] = {};
     View* active_view_ = nullptr;
+    bool locked_ = false;
     Observer observer_;
     std::function<void(unsigned id)> dispatch_hook_;
 };
@@ -228,5 +233,10 @@ private:
 // The process's router (the application's frame set); nullptr before one is installed.
 Q3V_UICORE_API CommandRouter* SetCommandRouter(CommandRouter* router);
 Q3V_UICORE_API CommandRouter* GetCommandRouter();
+// True while the process's router is locked (an outside tool has the menus off).
+inline bool CommandsLocked() {
+    const CommandRouter* router = GetCommandRouter();
+    return router && router->Locked();
+}
 
 } // namespace q3v::ui

@@ -291,5 +291,16 @@ TEST_F(Route, ATargetOnTwoLevelsIsAskedOnce) {
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(Route, ALockedRouterRunsNothingUntilUnlocked) {
+    router.SetLocked(true);
+    for (unsigned id : {kShared, kChecked, kFrameOnly, kRangeFirst})
+        EXPECT_FALSE(router.Update(id).enabled) << id;
+    EXPECT_EQ(Run(kShared, CommandSource::key), "disabled");
+    EXPECT_EQ(Run(kFrameOnly, CommandSource::macro), "disabled");
+    EXPECT_EQ(router.Update(kChecked).check, 1) << "only the enable state changes";
+    router.SetLocked(false);
+    EXPECT_EQ(Run(kShared), "ran: view shared");
+}
+
 } // namespace
 } // namespace q3v::ui

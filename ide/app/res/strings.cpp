@@ -82,6 +82,9 @@ const q3v::ui::StringEntry kStrings[] = {
            "ﾘﾝｸﾃﾞｨﾚｸﾃｨﾌﾞｼﾞｪﾈﾚｰﾀが正しくｲﾝｽﾄｰﾙされているか確認してください。"},
     {12244, "E1715: The link directive generator cannot be started.\r\n"
             "Check that it is installed correctly."},
+    // The tool-link manager that no longer answers.
+    {2251, "F0700: DivoVuzeManagerが起動していません。"},
+    {12251, "F0700: The DivoVuzeManager is not running."},
     {kMsgFileReadOnly, "I3004: %s は、読み取り専用属性のﾌｧｲﾙです。\r\n読み取り専用で開きます。"},
     {kMsgFileReadOnly + 10000, "I3004: %s is a read-only file.\r\nIt opens read-only."},
     {kMsgNoEditWindow, "F0200: 編集ｳｲﾝﾄﾞｳが作成できません。\r\n"

@@ -59,7 +59,11 @@ public:
     // The document hosting the jump while one runs, else null.
     CQuilloDoc* JumpDocument() const { return jumpDoc_; }
     void StartDebugger() override { NoDebugger(); }
-    void NotifyToolLink(std::string_view, std::string_view) override {}
+    // The engine's notices to the tool-link manager, while a client is logged in.
+    void NotifyToolLink(std::string_view command, std::string_view word) override {
+        if (toolLinkNotice) toolLinkNotice(command, word);
+    }
+    std::function<void(std::string_view, std::string_view)> toolLinkNotice;
     BuildSettings Settings() override;
 
     // BuildCommandHost

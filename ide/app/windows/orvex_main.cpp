@@ -30,6 +30,7 @@
 #include "ide/app/windows/orvex_app.h"
 #include "ide/app/windows/orvex_marks.h"
 #include "ide/app/windows/orvex_startup.h"
+#include "ide/app/windows/orvex_tool_link.h"
 #include "ui/qt/folder_dialog.h"
 #include "ide/app/windows/view_dialogs.h"
 #include "ide/app/windows/project_dialog_link.h"
@@ -53,6 +54,7 @@
 #include <QStyleHints>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -89,6 +91,9 @@ uint32_t WindowColour() {
 
 int main(int argc, char** argv) {
     using namespace q3v::ide::app;
+    // The tool-link manager is bound before anything else and let go after everything.
+    q3v::ide::toollink::DivoVuzeInit();
+    std::atexit(q3v::ide::toollink::DivoVuzeTerminate);
     QApplication qt_app(argc, argv);
     QApplication::setApplicationName("Orvex");
     q3v::ui::SetUpJapaneseUi(qt_app);
@@ -265,6 +270,15 @@ int main(int argc, char** argv) {
     projectDialogs.publishedSourceFolders = [&projectCommands] { return projectCommands.Host().PublishedSourceFolders(); };
     projectDialogs.publishSourceFolders = [&projectCommands] { projectCommands.Host().PublishSourceFolders(); };
 
+    // The tool-link manager: logged in at start-up, the workspace's and the engine's notices
+    // passed on, logged out at exit.
+    COrvexToolLink toolLink(frame, workspace, build);
+    startup.toolLinkLogin = [&toolLink] { toolLink.Login(); };
+    startup.toolLinkLogout = [&toolLink] { toolLink.Logout(); };
+    workspace.notice = [&toolLink](std::string_view c, std::string_view a) { toolLink.Notice(c, a); };
+    build.toolLinkNotice = [&toolLink](std::string_view c, std::string_view a) { toolLink.Notice(c, a); };
+    projectCommands.Host().toolLinkClient = [&toolLink] { return toolLink.Client() != nullptr; };
+
     COrvexAppCommandHost appCommandHost(frame, editors);
     appCommandHost.SetSourceTools(&sourceTools);
     appCommandHost.SetProjectWindow(&projectWindow);
@@ -310,6 +324,10 @@ int main(int argc, char** argv) {
     marks.StoreAtExit();
     frame.BarSupport().resetGrouping = nullptr;
     macros.objectStep = nullptr;
+    workspace.notice = nullptr;
+    build.toolLinkNotice = nullptr;
+    projectCommands.Host().toolLinkClient = nullptr;
+    toolLink.Logout();
     workspace.projectWindowOpen = nullptr;
     workspace.writeProjectWindowPos = nullptr;
     editors.projectWindowOpen = nullptr;

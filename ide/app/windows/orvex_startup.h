@@ -7,6 +7,7 @@
 #include "ide/app/dde_command.h"
 #include "ide/app/startup_services.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,7 +46,9 @@ public:
     void LoadCustomMenus() override;
     void LoadContextMenuLists() override;
     void RegisterDocumentTemplates() override {}
-    void ToolLinkLogin() override {}
+    void ToolLinkLogin() override {
+        if (toolLinkLogin) toolLinkLogin();
+    }
     bool CreateMainFrame() override;
     bool FindReplaceBuffersReady() override { return true; }
     void AcceptDroppedFiles() override;
@@ -78,7 +81,11 @@ public:
     void DestroyFunctionListDialog() override {}
     void ClearFileKeywords() override;
     void FreeCommandCatalog() override {}
-    void ToolLinkLogout() override {}
+    void ToolLinkLogout() override {
+        if (toolLinkLogout) toolLinkLogout();
+    }
+    // The tool-link manager's login at start-up and logout at exit.
+    std::function<void()> toolLinkLogin, toolLinkLogout;
 
     // DdeServices
     void BringMainWindowToFront() override;

@@ -25,6 +25,10 @@ class COrvexProjectCommandHost : public ProjectCommandHost {
 
     bool Building() override;
     bool BatchBuilding() override;
+    bool ToolLinkLocked() override { return ui::CommandsLocked(); }
+    bool ToolLinkClient() override { return toolLinkClient && toolLinkClient(); }
+    // True while the environment is logged in to the tool-link manager.
+    std::function<bool()> toolLinkClient;
     bool ProjectWindowOpen() override;
     void AcceptDroppedFiles(bool on) override;
     void CloseUnusedUntitled() override;

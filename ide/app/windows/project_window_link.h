@@ -6,6 +6,7 @@
 
 #include "ide/project/windows/project_window.h"
 #include "ide/project/windows/project_window_host.h"
+#include "ui/core/command.h"
 
 #include <functional>
 #include <string>
@@ -60,6 +61,7 @@ public:
     void CloseUnusedUntitled() override;
     void RemoveSourceFiles() override;
     bool Building() override;
+    bool ToolLinkLocked() override { return ui::CommandsLocked(); }
     void TrackPopup(const ui::Menu& menu, const QPoint& global) override;
     void DropOnMainWindow(const std::vector<std::string>& files) override;
     bool FixWindowOn() override { return fixed_; }

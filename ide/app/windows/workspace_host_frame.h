@@ -48,6 +48,7 @@ public:
     bool ChildWindowActive() override;
     void MenuChanged() override;
     bool Building() override { return building && building(); }
+    bool ToolLinkLocked() override { return ui::CommandsLocked(); }
     // True while a build runs (the workspace refuses changes meanwhile).
     std::function<bool()> building;
 
