@@ -124,6 +124,11 @@ public:
     // Until the debugger link exists every debugger command answers that there is none.
     virtual void NoDebugger() = 0;
 
+    // The debugger link: Debug starts or finds the debugger and hands it the load module;
+    // the Tools menu's debugger settings run their dialog.
+    virtual void StartDebuggerCommand() { NoDebugger(); }
+    virtual void RunDebuggerSettingsCommand() { NoDebugger(); }
+
     virtual int ShowMessage(int id, const std::vector<std::string>& args) = 0;
 };
 

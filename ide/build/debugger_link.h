@@ -17,20 +17,20 @@
 namespace q3v::ide {
 
 // Messages between the environment, the debuggers and the installer.
-inline constexpr uint32_t kDbgIsSrcPathReady = 0x9DC;  // dbg -> env
-inline constexpr uint32_t kDbgSrcPathChanged = 0x9DD;  // env -> dbg
-inline constexpr uint32_t kDbgStartDebug = 0x9DE;      // dbg -> env
-inline constexpr uint32_t kDbgOpenSource = 0x9DF;      // dbg -> env, payload: path, lParam: line
-inline constexpr uint32_t kDeviceFilesChanged = 0x9E0; // installer -> env (posted)
-inline constexpr uint32_t kDbgLoadModule = 0x9E1;      // env -> dbg, lParam r<<2|c<<1|s
-inline constexpr uint32_t kDbgTerminate = 0x9E2;       // env -> dbg, wParam save mode
-inline constexpr uint32_t kDbgPing = 0x9E3;            // dbg -> env
-inline constexpr uint32_t kDbgIsReady = 0x9E4;         // dbg -> env
-inline constexpr uint32_t kDbgProjectChanged = 0x9E5;  // env -> dbg, wParam 1 workspace closed
+inline constexpr uint32_t kDbgIsSrcPathReady = 0x9DC;   // dbg -> env
+inline constexpr uint32_t kDbgSrcPathChanged = 0x9DD;   // env -> dbg
+inline constexpr uint32_t kDbgStartDebug = 0x9DE;       // dbg -> env
+inline constexpr uint32_t kDbgOpenSource = 0x9DF;       // dbg -> env, payload: path, lParam: line
+inline constexpr uint32_t kDeviceFilesChanged = 0x9E0;  // installer -> env (posted)
+inline constexpr uint32_t kDbgLoadModule = 0x9E1;       // env -> dbg, lParam r<<2|c<<1|s
+inline constexpr uint32_t kDbgTerminate = 0x9E2;        // env -> dbg, wParam save mode
+inline constexpr uint32_t kDbgPing = 0x9E3;             // dbg -> env
+inline constexpr uint32_t kDbgIsReady = 0x9E4;          // dbg -> env
+inline constexpr uint32_t kDbgProjectChanged = 0x9E5;   // env -> dbg, wParam 1 workspace closed
 inline constexpr uint32_t kDbgIsProgramRunning = 0x9E6; // env -> dbg
-inline constexpr uint32_t kDbgDownloadState = 0x9E7;   // dbg -> env, wParam state
-inline constexpr uint32_t kDbgSetRelatedFile = 0x9E9;  // dbg -> env, payload: path
-inline constexpr uint32_t kDbgOpenErrorList = 0x9EA;   // dbg -> env, payload: path
+inline constexpr uint32_t kDbgDownloadState = 0x9E7;    // dbg -> env, wParam state
+inline constexpr uint32_t kDbgSetRelatedFile = 0x9E9;   // dbg -> env, payload: path
+inline constexpr uint32_t kDbgOpenErrorList = 0x9EA;    // dbg -> env, payload: path
 
 // Record names.
 inline constexpr std::string_view kRecordOwnWindow = "PIP_OxHwnd.mem";
@@ -63,7 +63,8 @@ std::string JoinSourceFolders(const std::vector<std::string>& sources);
 
 // The index of the first line "name(digits): " followed by "E" or "F" whose name is an
 // existing file (at most 2,097,152 lines looked at); -1 when there is none.
-int FindFirstErrorLine(const std::vector<std::string>& lines, const std::function<bool(const std::string&)>& exists);
+int FindFirstErrorLine(const std::vector<std::string>& lines,
+                       const std::function<bool(const std::string&)>& exists);
 
 class DebuggerLinkPlatform {
   public:
@@ -138,7 +139,8 @@ class DebuggerLinkHost {
 
 class CDebuggerLink {
   public:
-    CDebuggerLink(DebuggerLinkPlatform& platform, DebuggerLinkHost& host) : platform_(platform), host_(host) {}
+    // Registers the link's message texts once per process.
+    CDebuggerLink(DebuggerLinkPlatform& platform, DebuggerLinkHost& host);
 
     // Finding the debugger: the in-circuit debugger wins, a live cached window is kept.
     uint32_t GetDebuggerWnd();
@@ -168,7 +170,8 @@ class CDebuggerLink {
     void RemoveRecords();
 
     // The main frame's message handlers; nullopt for a message that is not the link's.
-    std::optional<int64_t> OnMessage(uint32_t msg, uint32_t wparam, int64_t lparam, std::string_view payload);
+    std::optional<int64_t> OnMessage(uint32_t msg, uint32_t wparam, int64_t lparam,
+                                     std::string_view payload);
     int64_t OnDbgIsSrcPathReady() const { return srcPathBusy_ ? 0 : 1; }
     int64_t OnDbgStartDebug() { return StartDebugger(1); }
     int64_t OnDbgOpenSource(std::string_view payload, int64_t line);
@@ -198,5 +201,10 @@ class CDebuggerLink {
     bool relatedQuestionOpen_ = false;
     std::vector<std::string> published_; // names of the records we made
 };
+
+// The environment's one link, for the commands that ask whether the user program runs
+// (null in programs and tests without one).
+void SetDebuggerLink(CDebuggerLink* link);
+CDebuggerLink* GetDebuggerLink();
 
 } // namespace q3v::ide

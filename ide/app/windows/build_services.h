@@ -7,6 +7,7 @@
 #include "ide/app/frame_jump_services.h"
 #include "ide/build/make_engine.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,7 +59,7 @@ public:
     void OutputMessageList(const std::vector<std::string>& texts, int messageId);
     // The document hosting the jump while one runs, else null.
     CQuilloDoc* JumpDocument() const { return jumpDoc_; }
-    void StartDebugger() override { NoDebugger(); }
+    void StartDebugger() override { StartDebuggerCommand(); }
     void NotifyToolLink(std::string_view, std::string_view) override {}
     BuildSettings Settings() override;
 
@@ -95,7 +96,15 @@ public:
     void NewDocument() override;
     void NoDebugger() override;
 
-private:
+    // The debugger link, once it exists: Debug, the settings dialog and the documents the
+    // debugger opened as error lists (they behave as the output view does).
+    std::function<int()> startDebugger;
+    std::function<bool()> runDebuggerSettings;
+    std::function<bool(const CQuilloDoc*)> isErrorList;
+    void StartDebuggerCommand() override;
+    void RunDebuggerSettingsCommand() override;
+
+  private:
     CQuilloView* OutputView() const;
     CMainFrame& frame_;
     CEditorWindows& editors_;
