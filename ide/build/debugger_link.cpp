@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kMaxLinesLooked = 0x200000;
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // A path resolved against the project folder; as it stands when that fails.
 std::string ResolveAgainst(const std::string& folder, const std::string& name) {
     std::string out;
@@ -28,13 +21,6 @@ std::string ResolveAgainst(const std::string& folder, const std::string& name) {
         !CFileUtil::GetAbsolutePath(out, CFileUtil::AppendPath(folder, "x"), name))
         return {};
     return out;
-}
-
-std::string Format1(int id, const std::string& arg) {
-    std::string text = ui::StringText(id);
-    const size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, arg);
-    return text;
 }
 
 const ui::StringEntry kStrings[] = {
@@ -83,6 +69,12 @@ void SetDebuggerLink(CDebuggerLink* link) {
 }
 CDebuggerLink* GetDebuggerLink() {
     return g_link;
+}
+
+bool SamePathNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 std::optional<std::string> DecodeAtomText(std::string_view payload) {
@@ -226,7 +218,7 @@ int CDebuggerLink::SendLoadModuleToDebugger(const std::string& path, int request
     const int64_t flags = (request & 1) << 2 | (cpuReset & 1) << 1 | (symReset & 1);
     platform_.Send(wnd, kDbgLoadModule, 0, flags);
     host_.OutputText("\n");
-    host_.OutputText(Format1(kMsgDownloadToDebugger, path));
+    host_.OutputText(ui::FormatMessageText(ui::StringText(kMsgDownloadToDebugger), {path}));
     return 1;
 }
 
@@ -303,7 +295,7 @@ void CDebuggerLink::SourcesAdded(const std::vector<std::string>& absolutePaths) 
         std::string folder;
         CFileUtil::SplitPath(p, &folder, nullptr);
         const bool found = std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
-            return EqualNoCase(e, folder);
+            return SamePathNoCase(e, folder);
         });
         if (!found) {
             PutSrcPathInfo();
@@ -380,7 +372,7 @@ void CDebuggerLink::OnActivateMainWindow() {
         !host_.IsCurPrjOtherFamily())
         return;
     const std::string current = host_.CurPrjRelatedFile5();
-    if (EqualNoCase(current, pendingRelated_)) {
+    if (SamePathNoCase(current, pendingRelated_)) {
         pendingRelated_.clear();
         return;
     }

@@ -57,6 +57,10 @@ inline constexpr int kMsgDownloadToDebugger = 5074;
 inline constexpr std::size_t kAtomTextMax = 260;
 std::optional<std::string> DecodeAtomText(std::string_view payload);
 
+// Paths and file names compared as the debugger link and its settings compare them: ASCII
+// letters without case, every other byte as it is.
+bool SamePathNoCase(std::string_view a, std::string_view b);
+
 // The folders of the source files, each once in first-seen order (exact comparison), joined
 // by ";" without a trailing one. `sources` are absolute paths.
 std::string JoinSourceFolders(const std::vector<std::string>& sources);

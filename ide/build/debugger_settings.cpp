@@ -8,17 +8,6 @@
 
 namespace q3v::ide {
 
-namespace {
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
-
 bool CommitDebuggerSettings(const DebuggerSettingValues& kept, const DebuggerSettingChoice& choice,
                             DebuggerSettingsStore& store) {
     bool changed = choice.debugger != kept.debugger;
@@ -32,7 +21,7 @@ bool CommitDebuggerSettings(const DebuggerSettingValues& kept, const DebuggerSet
         store.SetCurPrjDebCpuReset(choice.cpuReset);
         changed = true;
     }
-    if (!choice.targetText.empty() && !EqualNoCase(choice.targetText, kept.target) &&
+    if (!choice.targetText.empty() && !SamePathNoCase(choice.targetText, kept.target) &&
         choice.targetIndex >= 0) {
         store.SetCurPrjTargetIndex(choice.targetIndex);
         changed = true;
@@ -48,7 +37,7 @@ std::vector<GroupLoadModule> ReadGroupLoadModules(const std::vector<std::string>
                                                   const std::vector<std::string>& loadList) {
     std::vector<GroupLoadModule> out;
     for (const std::string& prj : groupProjects) {
-        if (EqualNoCase(prj, currentProject)) continue;
+        if (SamePathNoCase(prj, currentProject)) continue;
         CIniText ini;
         if (!CFileUtil::IsFileExist(prj) || !ini.Load(prj.c_str())) continue;
         std::string target = ini.GetKey("VorazorOvazeri", "Target", "");
@@ -58,7 +47,7 @@ std::vector<GroupLoadModule> ReadGroupLoadModules(const std::vector<std::string>
         if (CFileUtil::GetAbsolutePath(abs, prj, target)) target = abs;
         GroupLoadModule m{prj, target, false};
         m.checked = std::any_of(loadList.begin(), loadList.end(),
-                                [&](const std::string& p) { return EqualNoCase(p, prj); });
+                                [&](const std::string& p) { return SamePathNoCase(p, prj); });
         out.push_back(std::move(m));
     }
     return out;

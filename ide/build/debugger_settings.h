@@ -5,6 +5,7 @@
 // DebuggerSettingsStore and the project is saved when anything changed.
 #pragma once
 
+#include "ide/build/debugger_link.h"
 #include "ide/build/device_file_reader.h"
 
 #include <string>

@@ -12,13 +12,6 @@ namespace q3v::ide::build {
 
 namespace {
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 const ui::StringEntry kStrings[] = {
     {kStrNoDebuggerInstalled, "ﾃﾞｨﾊﾞｯｶﾞがｲﾝｽﾄｰﾙされていません"},
     {kStrNoDebuggerInstalled + 10000, "No debugger is installed"},
@@ -61,7 +54,7 @@ bool CDebuggerSettingDlg::OnInitDialog() {
     if (!kept_.debugger.empty()) {
         SetItemText(kIdcDebuggerPath, kept_.debugger);
         auto it = std::find_if(records_.begin(), records_.end(), [&](const DebuggerRecord& r) {
-            return EqualNoCase(r.path, kept_.debugger);
+            return SamePathNoCase(r.path, kept_.debugger);
         });
         if (it == records_.end()) {
             const std::string user = ui::StringText(kStrUserDebugger);
