@@ -221,8 +221,7 @@ void BuildCommands::OnEdit() {
 void BuildCommands::OnDebug() {
     host_.StartDebuggerCommand();
 }
-// No debugger runs until the debugger link exists: the download stops at its E1511.
-void BuildCommands::OnDownloadModules() { host_.ShowMessage(kMsgNoDebuggerE1511, {}); }
+void BuildCommands::OnDownloadModules() { host_.DownloadModulesCommand(); }
 void BuildCommands::OnDebuggerSettings() {
     host_.RunDebuggerSettingsCommand();
 }

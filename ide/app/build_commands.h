@@ -128,6 +128,8 @@ public:
     // the Tools menu's debugger settings run their dialog.
     virtual void StartDebuggerCommand() { NoDebugger(); }
     virtual void RunDebuggerSettingsCommand() { NoDebugger(); }
+    // The download of the group's load modules; without the link no debugger runs (E1511).
+    virtual void DownloadModulesCommand() { ShowMessage(kMsgNoDebuggerE1511, {}); }
 
     virtual int ShowMessage(int id, const std::vector<std::string>& args) = 0;
 };

@@ -222,6 +222,28 @@ int CDebuggerLink::SendLoadModuleToDebugger(const std::string& path, int request
     return 1;
 }
 
+void CDebuggerLink::DownloadLoadModules(const std::vector<std::string>& others) {
+    if (!others.empty()) {
+        downloadQueue_ = others;
+        downloadIndex_ = 0;
+    }
+    if (GetDebuggerWnd() == 0) {
+        host_.ShowMessage(kMsgNoDebuggerRunningE1511, {});
+        return;
+    }
+    SendLoadModuleToDebugger(ResolveTarget(), 1, host_.CurPrjDebCpuReset() ? 1 : 0, host_.CurPrjDebSymReset() ? 1 : 0);
+    if (downloadIndex_ < downloadQueue_.size()) host_.PostNextLoadModule();
+}
+
+void CDebuggerLink::SendNextLoadModule() {
+    if (downloadState_ == 0 && downloadIndex_ < downloadQueue_.size()) {
+        const std::string path = downloadQueue_[downloadIndex_];
+        if (!path.empty()) SendLoadModuleToDebugger(path, 1, 0, 0);
+        ++downloadIndex_;
+    }
+    if (downloadIndex_ < downloadQueue_.size()) host_.PostNextLoadModule();
+}
+
 int64_t CDebuggerLink::IsUserProgramRunning() {
     const uint32_t wnd = GetDebuggerWnd();
     return wnd ? platform_.Send(wnd, kDbgIsProgramRunning, 0, 0) : 0;

@@ -50,6 +50,7 @@ inline constexpr int kMsgDebuggerStartFailedE1504 = 2196;
 inline constexpr int kMsgUserProgramRunningE1505 = 2197;
 inline constexpr int kMsgRelatedFileSetQ2400 = 2213;
 inline constexpr int kMsgDownloadToDebugger = 5074;
+inline constexpr int kMsgNoDebuggerRunningE1511 = 2254;
 
 // An atom text carried in a payload: the bytes up to the first zero; nullopt when that text
 // is longer than an atom may be (260 bytes), so an overlong text is refused, never cut into
@@ -139,6 +140,8 @@ class DebuggerLinkHost {
     virtual void MakeNewestDocumentOutput(int line) = 0;
     // The device-list-changed flag's readers refresh on their next show.
     virtual void DeviceFilesChanged() {}
+    // Posts the next step of a multi-load download (CDebuggerLink::SendNextLoadModule).
+    virtual void PostNextLoadModule() {}
 };
 
 class CDebuggerLink {
@@ -156,6 +159,12 @@ class CDebuggerLink {
     // download) instead of (0, 1); the start's result.
     int StartDebuggerForAnalysisTool(bool download);
     int SendLoadModuleToDebugger(const std::string& path, int request, int cpuReset, int symReset);
+    // The multi-load download: the project's own load module with its resets, then each of
+    // `others` (request 1, no resets), one per posted step while the debugger is not
+    // downloading. E1511 when no debugger runs (the queue is kept).
+    void DownloadLoadModules(const std::vector<std::string>& others);
+    // One posted step; posts the next while modules are waiting.
+    void SendNextLoadModule();
     int64_t IsUserProgramRunning();
     int64_t IsDebuggerDownloading();
     bool TerminateDebugger(int saveMode);
@@ -204,6 +213,8 @@ class CDebuggerLink {
     bool relatedCheckOff_ = false;
     bool relatedQuestionOpen_ = false;
     std::vector<std::string> published_; // names of the records we made
+    std::vector<std::string> downloadQueue_;
+    size_t downloadIndex_ = 0;
 };
 
 // The environment's one link, for the commands that ask whether the user program runs

@@ -147,6 +147,8 @@ class FakeHost : public DebuggerLinkHost {
     int DocumentCount() override { return documents; }
     std::vector<std::string> NewestDocumentLines() override { return newestLines; }
     void MakeNewestDocumentOutput(int line) override { madeOutput.push_back(line); }
+    int posts = 0;
+    void PostNextLoadModule() override { ++posts; }
 
     std::vector<int> ShownIds() const {
         std::vector<int> ids;
@@ -419,6 +421,39 @@ TEST_F(LinkTest, TerminateComparesTheReplyWithOne) {
     platform.answers[{kIce, kDbgTerminate}] = 1;
     EXPECT_TRUE(link.TerminateDebugger(0));
     EXPECT_EQ(platform.sent.back(), (Sent{kIce, kDbgTerminate, 0, 0}));
+}
+
+TEST_F(LinkTest, MultiLoadSendsTheOwnModuleWithItsResetsThenEachOtherWithoutOne) {
+    platform.files.insert(kModule);
+    host.cpuReset = true;
+    host.symReset = true;
+    // No debugger: E1511; the queue is kept for the next try.
+    link.DownloadLoadModules({"/q/b.lmf", "", "/r/c.lmf"});
+    EXPECT_EQ(host.ShownIds(), std::vector<int>{kMsgNoDebuggerRunningE1511});
+    EXPECT_TRUE(SentOf(kDbgLoadModule).empty());
+    Run(kRecordIceWindow, kIce);
+    link.DownloadLoadModules({});
+    ASSERT_EQ(SentOf(kDbgLoadModule).size(), 1u);
+    EXPECT_EQ(SentOf(kDbgLoadModule)[0].lparam, 7);
+    EXPECT_EQ(platform.texts[std::string(kRecordLmfName)], kModule);
+    EXPECT_EQ(host.posts, 1);
+    // While the debugger downloads, a step sends nothing and comes again.
+    link.OnMessage(kDbgDownloadState, 1, 0, "");
+    link.SendNextLoadModule();
+    EXPECT_EQ(SentOf(kDbgLoadModule).size(), 1u);
+    EXPECT_EQ(host.posts, 2);
+    link.OnMessage(kDbgDownloadState, 0, 0, "");
+    link.SendNextLoadModule();
+    EXPECT_EQ(platform.texts[std::string(kRecordLmfName)], "/q/b.lmf");
+    link.SendNextLoadModule(); // the empty entry is skipped
+    link.SendNextLoadModule();
+    EXPECT_EQ(platform.texts[std::string(kRecordLmfName)], "/r/c.lmf");
+    const std::vector<Sent> loads = SentOf(kDbgLoadModule);
+    ASSERT_EQ(loads.size(), 3u);
+    EXPECT_EQ(loads[1].lparam, 4);
+    EXPECT_EQ(loads[2].lparam, 4);
+    // The last step posts no further one.
+    EXPECT_EQ(host.posts, 4);
 }
 
 // --- source folders ---

@@ -398,4 +398,11 @@ void COrvexBuild::RunDebuggerSettingsCommand() {
         NoDebugger();
 }
 
+void COrvexBuild::DownloadModulesCommand() {
+    if (downloadModules)
+        downloadModules();
+    else
+        BuildCommandHost::DownloadModulesCommand();
+}
+
 } // namespace q3v::ide::app

@@ -100,9 +100,11 @@ public:
     // debugger opened as error lists (they behave as the output view does).
     std::function<int()> startDebugger;
     std::function<bool()> runDebuggerSettings;
+    std::function<void()> downloadModules;
     std::function<bool(const CQuilloDoc*)> isErrorList;
     void StartDebuggerCommand() override;
     void RunDebuggerSettingsCommand() override;
+    void DownloadModulesCommand() override;
 
   private:
     CQuilloView* OutputView() const;

@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cctype>
@@ -166,6 +167,26 @@ class WorkspaceDebuggerStore : public DebuggerSettingsStore {
 };
 
 } // namespace
+
+void COrvexDebuggerLink::DownloadModules() {
+    CWorkSpace& ws = workspace_.Workspace();
+    CPrjEntry* p = ws.GetCurrentProject();
+    if (!p || ws.GetCurPrjMultiLoad() == 0) return;
+    int group = 0;
+    for (int i = 0; i < ws.GetProjectCount(); ++i)
+        if (CPrjEntry* e = ws.GetProject(i); e && e->systemName == p->systemName) ++group;
+    if (group < 2) return;
+    std::vector<std::string> loads, paths;
+    ws.GetCurPrjLoadPrjList(loads);
+    loads.erase(std::remove(loads.begin(), loads.end(), std::string()), loads.end());
+    for (const GroupLoadModule& m : ReadGroupLoadModules(loads, std::string(), {})) paths.push_back(m.loadModule);
+    link_.DownloadLoadModules(paths);
+}
+
+// The next module a little later, so that a debugger busy downloading is not asked in a loop.
+void COrvexDebuggerLink::PostNextLoadModule() {
+    QTimer::singleShot(50, [this] { link_.SendNextLoadModule(); });
+}
 
 bool COrvexDebuggerLink::RunDebuggerSettingsDialog() {
     CWorkSpace& ws = workspace_.Workspace();

@@ -29,6 +29,8 @@ class COrvexDebuggerLink : public DebuggerLinkHost {
     void SetProjectCommands(ProjectCommands* commands) { projectCommands_ = commands; }
     // The debugger settings dialog on the current project; true when it ended with OK.
     bool RunDebuggerSettingsDialog();
+    // Build > download of the group's load modules.
+    void DownloadModules();
     // The tool bars' Debug button after the program changed.
     std::function<void(const std::string& program)> updateDebugButton;
     // The documents the debugger opened as error lists (they behave as output views).
@@ -59,6 +61,7 @@ class COrvexDebuggerLink : public DebuggerLinkHost {
     int DocumentCount() override;
     std::vector<std::string> NewestDocumentLines() override;
     void MakeNewestDocumentOutput(int line) override;
+    void PostNextLoadModule() override;
 
   private:
     CEditorWindows& editors_;

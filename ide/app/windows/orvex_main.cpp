@@ -335,6 +335,7 @@ int main(int argc, char** argv) {
     startup.otherMessage = nullptr;
     build.startDebugger = nullptr;
     build.runDebuggerSettings = nullptr;
+    build.downloadModules = nullptr;
     build.isErrorList = nullptr;
     debuggerLink.Link().RemoveRecords();
     marks.StoreAtExit();
