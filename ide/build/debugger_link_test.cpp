@@ -675,11 +675,19 @@ struct BusLink : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(runtime.ok()) << runtime.error;
         std::filesystem::create_directories(logs);
+        RemoveOurRecords();
     }
     void TearDown() override {
         for (pid_t pid : standIns)
             ::kill(pid, SIGTERM);
         std::filesystem::remove_all(logs);
+        RemoveOurRecords();
+    }
+    // What a test's link left behind does not reach the next test.
+    void RemoveOurRecords() {
+        std::error_code ec;
+        for (std::string_view name : {kRecordSrcPath, kRecordPrjName, kRecordLmfName, kRecordPelkInfo})
+            std::filesystem::remove(runtime.file(name), ec);
     }
     // A stand-in that publishes `record`, answers as told and logs what it receives.
     pid_t StandIn(std::string_view record, const std::string& log,
