@@ -91,6 +91,7 @@ void AppCommands::OnHelpCurrentWindow() { host_.ShowHelpTopic(CurrentWindowHelpT
 void AppCommands::OnHelp() {
     const AppCommandState s = host_.State();
     if (s.contextHelpMode || s.printPreview) return;
+    if (s.activeViewKind == kOutputViewKind && host_.ShowToolMessageHelp()) return;
     if (const unsigned topic = host_.ActiveHelpTopic()) host_.ShowHelpTopic(topic);
     else host_.ShowHelpContents();
 }

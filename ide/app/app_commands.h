@@ -76,6 +76,9 @@ public:
     virtual void ShowHelpTopic(unsigned /*topic*/) {}
     // The active dialog's or window's own topic (F1), 0 when it has none.
     virtual unsigned ActiveHelpTopic() { return 0; }
+    // F1 in the output window: the help of the tool message at the caret; false when the
+    // caret stands on none (the general help follows).
+    virtual bool ShowToolMessageHelp() { return false; }
     virtual void ShowHelpContents() {}
 };
 

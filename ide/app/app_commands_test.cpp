@@ -48,6 +48,11 @@ public:
     void ShowHelpTopic(unsigned topic) override { log.push_back("help " + std::to_string(topic)); }
     unsigned ActiveHelpTopic() override { return activeTopic; }
     void ShowHelpContents() override { log.push_back("contents"); }
+    bool messageHelp = false;
+    bool ShowToolMessageHelp() override {
+        log.push_back("message help");
+        return messageHelp;
+    }
 };
 
 ui::CmdUIState Update(AppCommands& c, unsigned id) {
@@ -118,6 +123,21 @@ TEST(AppCommands, HelpTopicsByTheActiveWindow) {
     EXPECT_EQ(host.log, (std::vector<std::string>{"help 4100", "contents", "help 5610"}));
 }
 
+TEST(AppCommands, F1InTheOutputWindowTriesTheToolMessageFirst) {
+    Host host;
+    AppCommands commands(host);
+    host.state.activeViewKind = 2;
+    host.activeTopic = 4500;
+    commands.OnHelp(); // the caret on no message: the window's topic
+    host.messageHelp = true;
+    commands.OnHelp();
+    host.state.activeViewKind = 1; // an editor window never asks
+    host.activeTopic = 4300;
+    commands.OnHelp();
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{"message help", "help 4500", "message help", "help 4300"}));
+}
+
 TEST(AppCommands, OutputWindowTwiceAndMemos) {
     Host host;
     AppCommands commands(host);
@@ -145,6 +165,16 @@ TEST(AppCommands, HelpFileFromHelpDirElseBesideTheProgram) {
     machine.WriteString("Orvex", "HelpDir", "/opt/q3v0/share/help");
     EXPECT_EQ(GetHelpFilePath(machine, "/opt/q3v0/bin/", all), "/opt/q3v0/share/help/orvex.chm");
     EXPECT_EQ(GetHelpFilePath(machine, "/opt/q3v0/bin", none), "/opt/q3v0/bin/orvex.chm");
+}
+
+TEST(AppCommands, MessageHelpFolderFromHelpDirElseBesideTheBinFolder) {
+    CRegistry machine(q3v::platform::RootKey::local_machine, "Software\\KAV Tools\\");
+    machine.WriteString("Orvex", "HelpDir", "");
+    EXPECT_EQ(GetMessageHelpDir(machine, "/opt/q3v0/bin"), "/opt/q3v0/help");
+    EXPECT_EQ(GetMessageHelpDir(machine, "/opt/q3v0/bin/"), "/opt/q3v0/help");
+    EXPECT_EQ(GetMessageHelpDir(machine, "/bin"), "/help");
+    machine.WriteString("Orvex", "HelpDir", "/srv/help");
+    EXPECT_EQ(GetMessageHelpDir(machine, "/opt/q3v0/bin"), "/srv/help");
 }
 
 } // namespace

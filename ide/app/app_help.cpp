@@ -18,6 +18,17 @@ std::string GetHelpFilePath(const CRegistry& machine, const std::string& program
     return own + kHelpFileName;
 }
 
+std::string GetMessageHelpDir(const CRegistry& machine, const std::string& programFolder) {
+    std::string folder = machine.GetString("Orvex", "HelpDir", "");
+    if (!folder.empty()) return folder;
+    std::string own = programFolder;
+    while (own.size() > 1 && own.back() == '/')
+        own.pop_back();
+    const size_t slash = own.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : own.substr(0, slash == 0 ? 1 : slash)) +
+           (slash == 0 ? "help" : "/help");
+}
+
 unsigned CurrentWindowHelpTopic(int viewKind) {
     switch (viewKind) {
     case kOutputViewKind: return kHelpOutputWindow;

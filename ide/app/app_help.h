@@ -32,6 +32,12 @@ enum ActiveViewKind : int {
 // file is there (the window layer's test, which also knows the embedded pages).
 std::string GetHelpFilePath(const CRegistry& machine, const std::string& programFolder,
                             bool (*exists)(const std::string& path));
+// The folder of the tools' help files (message help): "HelpDir" as above, else the
+// installation's "help" folder beside the program's folder.
+std::string GetMessageHelpDir(const CRegistry& machine, const std::string& programFolder);
+// The page that says a tool message has no help.
+inline constexpr char kNoMessageHelpPage[] = "nomessagehelp.html";
+
 // The topic of Help > Current window for a view kind.
 unsigned CurrentWindowHelpTopic(int viewKind);
 

@@ -218,9 +218,12 @@ void BuildCommands::OnEdit() {
         host_.NewDocument();
 }
 
-void BuildCommands::OnDebug() { host_.NoDebugger(); }
-// No debugger runs until the debugger link exists: the download stops at its E1511.
-void BuildCommands::OnDownloadModules() { host_.ShowMessage(kMsgNoDebuggerE1511, {}); }
-void BuildCommands::OnDebuggerSettings() { host_.NoDebugger(); }
+void BuildCommands::OnDebug() {
+    host_.StartDebuggerCommand();
+}
+void BuildCommands::OnDownloadModules() { host_.DownloadModulesCommand(); }
+void BuildCommands::OnDebuggerSettings() {
+    host_.RunDebuggerSettingsCommand();
+}
 
 } // namespace q3v::ide::app

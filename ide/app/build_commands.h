@@ -124,6 +124,13 @@ public:
     // Until the debugger link exists every debugger command answers that there is none.
     virtual void NoDebugger() = 0;
 
+    // The debugger link: Debug starts or finds the debugger and hands it the load module;
+    // the Tools menu's debugger settings run their dialog.
+    virtual void StartDebuggerCommand() { NoDebugger(); }
+    virtual void RunDebuggerSettingsCommand() { NoDebugger(); }
+    // The download of the group's load modules; without the link no debugger runs (E1511).
+    virtual void DownloadModulesCommand() { ShowMessage(kMsgNoDebuggerE1511, {}); }
+
     virtual int ShowMessage(int id, const std::vector<std::string>& args) = 0;
 };
 

@@ -8,6 +8,10 @@
 // processes, the bus) through ProjectCommandHost, whose bodies are quiet stand-ins.
 #pragma once
 
+#include "ide/build/debugger_link.h"
+
+#include <algorithm>
+
 #include "ide/app/project_dialog_services.h"
 #include "ide/project/add_file_check.h"
 #include "ide/project/prj_tree_list.h"
@@ -115,7 +119,10 @@ class ProjectCommandHost {
     virtual bool Building() { return false; }
     virtual bool BatchBuilding() { return false; } // the engine's state is 4 or 5
     virtual bool ToolLinkLocked() { return false; }
-    virtual bool UserProgramRunning() { return false; }
+    virtual bool UserProgramRunning() {
+        CDebuggerLink* link = GetDebuggerLink();
+        return link && link->IsUserProgramRunning() != 0;
+    }
     virtual bool ToolLinkClient() { return false; }
     virtual bool ProjectWindowOpen() { return false; }
 
@@ -141,8 +148,24 @@ class ProjectCommandHost {
     virtual void UpdateCompletionList() {}
     virtual std::string ActiveFilePath() { return {}; }
     // The debugger's source folders ("PIP_SrcPath.mem"), published again and announced.
-    virtual std::vector<std::string> PublishedSourceFolders() { return {}; }
-    virtual void PublishSourceFolders() {}
+    virtual std::vector<std::string> PublishedSourceFolders() {
+        std::vector<std::string> out;
+        if (CDebuggerLink* link = GetDebuggerLink()) {
+            const std::string text = link->GetSrcPathInfo();
+            for (size_t start = 0; start < text.size();) {
+                const size_t semi = std::min(text.find(';', start), text.size());
+                if (semi > start) out.push_back(text.substr(start, semi - start));
+                start = semi + 1;
+            }
+        }
+        return out;
+    }
+    virtual void PublishSourceFolders() {
+        if (CDebuggerLink* link = GetDebuggerLink()) {
+            link->PutSrcPathInfo();
+            link->NotifySrcPathChanged();
+        }
+    }
 
     // The project view (only while the project window is open).
     virtual void PostTreeCommand(int /*which*/) {}

@@ -209,4 +209,19 @@ std::vector<DeviceRegistry::Value> AppWorkspace::GetValues(std::string_view key)
     return registry_.GetValues(key);
 }
 
+void AppWorkspace::PutPrjNameInfo(std::string_view prjPath) {
+    CDebuggerLink* link = GetDebuggerLink();
+    if (!link) return;
+    link->PutPrjNameInfo(std::string(prjPath));
+    if (prjPath.empty() && !ws_.IsWorkSpaceOpen()) {
+        link->NotifyDebuggerProject(true);
+        return;
+    }
+    link->PutSrcPathInfo();
+}
+
+void AppWorkspace::NotifyDebuggerProject() {
+    if (CDebuggerLink* link = GetDebuggerLink()) link->NotifyDebuggerProject(false);
+}
+
 } // namespace q3v::ide::app

@@ -6,6 +6,8 @@
 // needs of the main frame comes through WorkspaceFrame, so it is tested without a display.
 #pragma once
 
+#include "ide/build/debugger_link.h"
+
 #include "ide/app/about_info.h"
 #include "ide/build/tool_host.h"
 #include "ide/project/null_workspace_host.h"
@@ -72,7 +74,10 @@ public:
     virtual bool ChildWindowActive() { return false; }
     virtual void MenuChanged() {}
     // The conditions of the update rules.
-    virtual bool UserProgramRunning() { return false; }
+    virtual bool UserProgramRunning() {
+        CDebuggerLink* link = GetDebuggerLink();
+        return link && link->IsUserProgramRunning() != 0;
+    }
     virtual bool ToolLinkLocked() { return false; }
     virtual bool Building() { return false; }
 };
@@ -82,6 +87,11 @@ public:
     AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry);
     ~AppWorkspace() override;
     CWorkSpace& Workspace() { return ws_; }
+
+    // The debugger link's records: the project file's name and its source folders when a
+    // project becomes current, the running debugger told; an empty name after the close.
+    void PutPrjNameInfo(std::string_view prjPath) override;
+    void NotifyDebuggerProject() override;
     // The project window's tree: the workspace tells it every change; rebuilt at start-up
     // and whenever a workspace opens or closes.
     CPrjTreeList& ProjectTree() { return tree_; }

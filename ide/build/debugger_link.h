@@ -17,20 +17,20 @@
 namespace q3v::ide {
 
 // Messages between the environment, the debuggers and the installer.
-inline constexpr uint32_t kDbgIsSrcPathReady = 0x9DC;  // dbg -> env
-inline constexpr uint32_t kDbgSrcPathChanged = 0x9DD;  // env -> dbg
-inline constexpr uint32_t kDbgStartDebug = 0x9DE;      // dbg -> env
-inline constexpr uint32_t kDbgOpenSource = 0x9DF;      // dbg -> env, payload: path, lParam: line
-inline constexpr uint32_t kDeviceFilesChanged = 0x9E0; // installer -> env (posted)
-inline constexpr uint32_t kDbgLoadModule = 0x9E1;      // env -> dbg, lParam r<<2|c<<1|s
-inline constexpr uint32_t kDbgTerminate = 0x9E2;       // env -> dbg, wParam save mode
-inline constexpr uint32_t kDbgPing = 0x9E3;            // dbg -> env
-inline constexpr uint32_t kDbgIsReady = 0x9E4;         // dbg -> env
-inline constexpr uint32_t kDbgProjectChanged = 0x9E5;  // env -> dbg, wParam 1 workspace closed
+inline constexpr uint32_t kDbgIsSrcPathReady = 0x9DC;   // dbg -> env
+inline constexpr uint32_t kDbgSrcPathChanged = 0x9DD;   // env -> dbg
+inline constexpr uint32_t kDbgStartDebug = 0x9DE;       // dbg -> env
+inline constexpr uint32_t kDbgOpenSource = 0x9DF;       // dbg -> env, payload: path, lParam: line
+inline constexpr uint32_t kDeviceFilesChanged = 0x9E0;  // installer -> env (posted)
+inline constexpr uint32_t kDbgLoadModule = 0x9E1;       // env -> dbg, lParam r<<2|c<<1|s
+inline constexpr uint32_t kDbgTerminate = 0x9E2;        // env -> dbg, wParam save mode
+inline constexpr uint32_t kDbgPing = 0x9E3;             // dbg -> env
+inline constexpr uint32_t kDbgIsReady = 0x9E4;          // dbg -> env
+inline constexpr uint32_t kDbgProjectChanged = 0x9E5;   // env -> dbg, wParam 1 workspace closed
 inline constexpr uint32_t kDbgIsProgramRunning = 0x9E6; // env -> dbg
-inline constexpr uint32_t kDbgDownloadState = 0x9E7;   // dbg -> env, wParam state
-inline constexpr uint32_t kDbgSetRelatedFile = 0x9E9;  // dbg -> env, payload: path
-inline constexpr uint32_t kDbgOpenErrorList = 0x9EA;   // dbg -> env, payload: path
+inline constexpr uint32_t kDbgDownloadState = 0x9E7;    // dbg -> env, wParam state
+inline constexpr uint32_t kDbgSetRelatedFile = 0x9E9;   // dbg -> env, payload: path
+inline constexpr uint32_t kDbgOpenErrorList = 0x9EA;    // dbg -> env, payload: path
 
 // Record names.
 inline constexpr std::string_view kRecordOwnWindow = "PIP_OxHwnd.mem";
@@ -50,6 +50,7 @@ inline constexpr int kMsgDebuggerStartFailedE1504 = 2196;
 inline constexpr int kMsgUserProgramRunningE1505 = 2197;
 inline constexpr int kMsgRelatedFileSetQ2400 = 2213;
 inline constexpr int kMsgDownloadToDebugger = 5074;
+inline constexpr int kMsgNoDebuggerRunningE1511 = 2254;
 
 // An atom text carried in a payload: the bytes up to the first zero; nullopt when that text
 // is longer than an atom may be (260 bytes), so an overlong text is refused, never cut into
@@ -57,13 +58,18 @@ inline constexpr int kMsgDownloadToDebugger = 5074;
 inline constexpr std::size_t kAtomTextMax = 260;
 std::optional<std::string> DecodeAtomText(std::string_view payload);
 
+// Paths and file names compared as the debugger link and its settings compare them: ASCII
+// letters without case, every other byte as it is.
+bool SamePathNoCase(std::string_view a, std::string_view b);
+
 // The folders of the source files, each once in first-seen order (exact comparison), joined
 // by ";" without a trailing one. `sources` are absolute paths.
 std::string JoinSourceFolders(const std::vector<std::string>& sources);
 
 // The index of the first line "name(digits): " followed by "E" or "F" whose name is an
 // existing file (at most 2,097,152 lines looked at); -1 when there is none.
-int FindFirstErrorLine(const std::vector<std::string>& lines, const std::function<bool(const std::string&)>& exists);
+int FindFirstErrorLine(const std::vector<std::string>& lines,
+                       const std::function<bool(const std::string&)>& exists);
 
 class DebuggerLinkPlatform {
   public:
@@ -134,11 +140,14 @@ class DebuggerLinkHost {
     virtual void MakeNewestDocumentOutput(int line) = 0;
     // The device-list-changed flag's readers refresh on their next show.
     virtual void DeviceFilesChanged() {}
+    // Posts the next step of a multi-load download (CDebuggerLink::SendNextLoadModule).
+    virtual void PostNextLoadModule() {}
 };
 
 class CDebuggerLink {
   public:
-    CDebuggerLink(DebuggerLinkPlatform& platform, DebuggerLinkHost& host) : platform_(platform), host_(host) {}
+    // Registers the link's message texts once per process.
+    CDebuggerLink(DebuggerLinkPlatform& platform, DebuggerLinkHost& host);
 
     // Finding the debugger: the in-circuit debugger wins, a live cached window is kept.
     uint32_t GetDebuggerWnd();
@@ -150,6 +159,12 @@ class CDebuggerLink {
     // download) instead of (0, 1); the start's result.
     int StartDebuggerForAnalysisTool(bool download);
     int SendLoadModuleToDebugger(const std::string& path, int request, int cpuReset, int symReset);
+    // The multi-load download: the project's own load module with its resets, then each of
+    // `others` (request 1, no resets), one per posted step while the debugger is not
+    // downloading. E1511 when no debugger runs (the queue is kept).
+    void DownloadLoadModules(const std::vector<std::string>& others);
+    // One posted step; posts the next while modules are waiting.
+    void SendNextLoadModule();
     int64_t IsUserProgramRunning();
     int64_t IsDebuggerDownloading();
     bool TerminateDebugger(int saveMode);
@@ -168,7 +183,8 @@ class CDebuggerLink {
     void RemoveRecords();
 
     // The main frame's message handlers; nullopt for a message that is not the link's.
-    std::optional<int64_t> OnMessage(uint32_t msg, uint32_t wparam, int64_t lparam, std::string_view payload);
+    std::optional<int64_t> OnMessage(uint32_t msg, uint32_t wparam, int64_t lparam,
+                                     std::string_view payload);
     int64_t OnDbgIsSrcPathReady() const { return srcPathBusy_ ? 0 : 1; }
     int64_t OnDbgStartDebug() { return StartDebugger(1); }
     int64_t OnDbgOpenSource(std::string_view payload, int64_t line);
@@ -197,6 +213,13 @@ class CDebuggerLink {
     bool relatedCheckOff_ = false;
     bool relatedQuestionOpen_ = false;
     std::vector<std::string> published_; // names of the records we made
+    std::vector<std::string> downloadQueue_;
+    size_t downloadIndex_ = 0;
 };
+
+// The environment's one link, for the commands that ask whether the user program runs
+// (null in programs and tests without one).
+void SetDebuggerLink(CDebuggerLink* link);
+CDebuggerLink* GetDebuggerLink();
 
 } // namespace q3v::ide

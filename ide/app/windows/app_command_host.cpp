@@ -2,6 +2,7 @@
 
 #include "ide/app/app_help.h"
 #include "ide/app/message_box.h"
+#include "ide/app/message_help.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/shell_helpers.h"
 #include "ide/app/windows/editor_windows.h"
@@ -9,10 +10,16 @@
 #include "ide/app/windows/output_window.h"
 #include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/source_tools_link.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/quillo_buffer.h"
 #include "ide/project/workspace.h"
+#include "ide/util/registry_keys.h"
+#include "ui/core/services.h"
 #include "ui/qt/dialog.h"
 
 #include <QApplication>
+
+#include <filesystem>
 
 namespace q3v::ide::app {
 
@@ -92,5 +99,34 @@ unsigned COrvexAppCommandHost::ActiveHelpTopic() {
 }
 
 void COrvexAppCommandHost::ShowHelpContents() { app::ShowHelpContents(); }
+
+// The caret line of the output window names a tool message: its page in the tool's help
+// file, or the page that says it has none.
+bool COrvexAppCommandHost::ShowToolMessageHelp() {
+    CQuilloDoc* doc = editors_.ActiveDocument();
+    CQuilloBuffer* buffer = doc ? doc->GetBuffer() : nullptr;
+    if (!buffer || !buffer->caretLine || !editors_.IsOutputWindow(doc)) return false;
+    std::string line;
+    if (doc->GetLineString(buffer->caretLine, 0, line) < 0) return false;
+    const int column =
+        buffer->selectionMode == kSelChars ? buffer->anchorColumn : buffer->caretColumn;
+    std::error_code ec;
+    const std::string program =
+        std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
+    const std::string helpDir = GetMessageHelpDir(
+        CRegistry(platform::RootKey::local_machine, "Software\\KAV Tools\\"), program);
+    const std::optional<MessageHelpTopic> topic =
+        ws_ && ws_->IsCurPrjOtherFamily() ? ZccMessageHelpTopic(line, column, helpDir, {})
+                                          : ToolMessageHelpTopic(line, column, helpDir);
+    if (!topic) return false;
+    const std::string page = topic->page.substr(0, topic->page.find('#'));
+    std::string folder = topic->helpFile;
+    folder.resize(folder.size() - 4); // the ".chm" stands for its page folder
+    if (std::filesystem::is_regular_file(std::filesystem::path(folder) / page, ec))
+        ui::ShowHelpTopic(topic->Topic());
+    else
+        ui::ShowHelpTopic(kNoMessageHelpPage);
+    return true;
+}
 
 } // namespace q3v::ide::app

@@ -46,8 +46,9 @@ public:
     void SetSourceTools(COrvexSourceTools* tools) { tools_ = tools; }
     void OpenFunctionList() override;
     void ActivateFunctionList() override;
+    bool ShowToolMessageHelp() override;
 
-private:
+  private:
     COrvexProjectWindow* project_ = nullptr;
     CWorkSpace* ws_ = nullptr;
     COrvexSourceTools* tools_ = nullptr;

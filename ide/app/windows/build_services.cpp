@@ -73,7 +73,8 @@ CQuilloView* COrvexBuild::OutputView() const {
 }
 
 bool COrvexBuild::IsOutputView(const CQuilloView& view) const {
-    return view.GetDocPtr() && view.GetDocPtr() == editors_.App().m_outputDocument;
+    CQuilloDoc* doc = view.GetDocPtr();
+    return doc && (doc == editors_.App().m_outputDocument || (isErrorList && isErrorList(doc)));
 }
 
 void COrvexBuild::TagJump(const std::string& text) {
@@ -377,6 +378,31 @@ void COrvexBuild::NewDocument() { editors_.App().OnFileNew(); }
 void COrvexBuild::NoDebugger() {
     // No debugger can be started yet: the user is told there is none running.
     ShowMessageBoxWith(kMsgNoDebuggerE1511, {});
+}
+
+} // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+
+void COrvexBuild::StartDebuggerCommand() {
+    if (startDebugger)
+        startDebugger();
+    else
+        NoDebugger();
+}
+
+void COrvexBuild::RunDebuggerSettingsCommand() {
+    if (runDebuggerSettings)
+        runDebuggerSettings();
+    else
+        NoDebugger();
+}
+
+void COrvexBuild::DownloadModulesCommand() {
+    if (downloadModules)
+        downloadModules();
+    else
+        BuildCommandHost::DownloadModulesCommand();
 }
 
 } // namespace q3v::ide::app

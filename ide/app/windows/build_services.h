@@ -7,6 +7,7 @@
 #include "ide/app/frame_jump_services.h"
 #include "ide/build/make_engine.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,7 +59,7 @@ public:
     void OutputMessageList(const std::vector<std::string>& texts, int messageId);
     // The document hosting the jump while one runs, else null.
     CQuilloDoc* JumpDocument() const { return jumpDoc_; }
-    void StartDebugger() override { NoDebugger(); }
+    void StartDebugger() override { StartDebuggerCommand(); }
     // The engine's notices to the tool-link manager, while a client is logged in.
     void NotifyToolLink(std::string_view command, std::string_view word) override {
         if (toolLinkNotice) toolLinkNotice(command, word);
@@ -99,7 +100,17 @@ public:
     void NewDocument() override;
     void NoDebugger() override;
 
-private:
+    // The debugger link, once it exists: Debug, the settings dialog and the documents the
+    // debugger opened as error lists (they behave as the output view does).
+    std::function<int()> startDebugger;
+    std::function<bool()> runDebuggerSettings;
+    std::function<void()> downloadModules;
+    std::function<bool(const CQuilloDoc*)> isErrorList;
+    void StartDebuggerCommand() override;
+    void RunDebuggerSettingsCommand() override;
+    void DownloadModulesCommand() override;
+
+  private:
     CQuilloView* OutputView() const;
     CMainFrame& frame_;
     CEditorWindows& editors_;

@@ -3,6 +3,8 @@
 // customisation) the answers of an environment that has none of them open.
 #pragma once
 
+#include "ide/build/debugger_link.h"
+
 #include "ide/app/windows/main_frame.h"
 
 #include <string>
@@ -36,7 +38,10 @@ public:
     void StoreKeyAssignments() override {}
     void CheckActiveViewFile() override {}
     bool OpenWorkSpace(const std::string&, int) override { return false; }
-    bool IsUserProgramRunning() override { return false; }
+    bool IsUserProgramRunning() override {
+        CDebuggerLink* link = GetDebuggerLink();
+        return link && link->IsUserProgramRunning() != 0;
+    }
 };
 
 class AppWorkspace;

@@ -16,9 +16,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -306,6 +308,16 @@ void CMainFrame::OnChildActivate(ui::MdiChildWnd* activated, ui::MdiChildWnd*) {
     const CQuilloDoc* doc = services_ ? services_->ActiveEditorDocument() : nullptr;
     SetEncodingPane(doc);
     SetLineEndPane(doc);
+}
+
+// The main window became the active one: the debugger link's pending related file.
+void CMainFrame::changeEvent(QEvent* event) {
+    ui::MdiFrameWnd::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivate)
+        // After the activation has settled, so that a question it asks is not its own cause.
+        QTimer::singleShot(0, this, [this] {
+            if (onActivate) onActivate();
+        });
 }
 
 // ---- closing and files from outside ----

@@ -22,6 +22,8 @@
 
 #include <QCursor>
 
+#include <functional>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -225,15 +227,18 @@ public:
     void SetMacroCommands(FrameMacroCommands* commands) { macro_commands_ = commands; }
     FrameMacroCommands* MacroCommands() const { return macro_commands_; }
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
+    // The main window became the active window (the debugger link's pending related file).
+    std::function<void()> onActivate;
 
-protected:
+  protected:
     // Menu prompts are ordinary text: the bar takes them only while the frame unlocks it.
     void OnSetMessageString(const QString& text) override;
     void OnDropFiles(const std::vector<std::string>& paths) override;
     void OnChildActivate(ui::MdiChildWnd* activated, ui::MdiChildWnd* deactivated) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
-private:
+  private:
     static const ui::CommandEntry<CMainFrame> kCommands[];
     void SetupStatusPanes();
     void SetPane(int pane, const PaneText& text);

@@ -1,7 +1,9 @@
 #include "ide/app/windows/orvex_app.h"
 
+#include "ide/app/env_host.h"
 #include "ide/app/windows/about_dlg.h"
 #include "ide/app/windows/res/main_frame_res.h"
+#include "ide/build/device_file_reader.h"
 
 namespace q3v::ide::app {
 
@@ -14,13 +16,21 @@ public:
     std::string GetCurPrjSeries() const override { return {}; }
 };
 
-class NoDeviceFile : public AboutDeviceFile {
-public:
-    bool OpenDevice(const std::string&) override { return false; }
-    std::string DeviceName() const override { return {}; }
-    std::string SecondName() const override { return {}; }
-    std::string FilePath() const override { return {}; }
-    std::string GetVersionText() const override { return {}; }
+// The project's device file through the machine's device registration.
+class RegisteredDeviceFile : public AboutDeviceFile {
+  public:
+    bool OpenDevice(const std::string& projectPath) override {
+        return reader_.OpenDevice(projectPath);
+    }
+    std::string DeviceName() const override { return reader_.DeviceName(); }
+    std::string SecondName() const override { return reader_.SecondName(); }
+    std::string FilePath() const override { return reader_.FilePath(); }
+    std::string GetVersionText() const override { return reader_.GetVersionText(); }
+
+  private:
+    MachineDeviceRegistry registry_;
+    EnvMessageSink messages_;
+    CDeviceFile reader_{registry_, &messages_};
 };
 
 } // namespace
@@ -46,7 +56,7 @@ bool COrvexApp::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui)
 
 void COrvexApp::OnAppAbout() {
     NoProject none;
-    NoDeviceFile device;
+    RegisteredDeviceFile device;
     CAboutDlg dlg(main_window_, project_ ? *project_ : static_cast<const AboutProject&>(none), device);
     dlg.set_help_context(kAboutHelpContext);
     dlg.DoModal();

@@ -5,25 +5,21 @@
 // named scenario.
 #include "ide/app/app_help.h"
 #include "ide/app/bus_instance_link.h"
+#include "ide/app/quillo_app.h"
 #include "ide/app/windows/app_command_host.h"
 #include "ide/app/windows/build_services.h"
-#include "ide/app/quillo_app.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/customisation_windows.h"
+#include "ide/app/windows/debugger_link_host.h"
 #include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
-#include "ide/app/windows/tag_jump_commands.h"
+#include "ide/app/windows/frame_global_tools.h"
 #include "ide/app/windows/frame_macro_commands.h"
 #include "ide/app/windows/frame_menus.h"
-#include "ide/editor/windows/layer_list_dlg.h"
-#include "ide/editor/windows/quillo_view_window.h"
-#include "ide/macro/command_catalog.h"
-#include "ide/macro/shortcut_table.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/frame_search.h"
-#include "ide/app/windows/frame_global_tools.h"
-#include "ide/app/windows/frame_toolbars.h"
 #include "ide/app/windows/frame_services.h"
+#include "ide/app/windows/frame_toolbars.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/message_scenario_hooks.h"
 #include "ide/app/windows/message_services.h"
@@ -31,22 +27,28 @@
 #include "ide/app/windows/orvex_marks.h"
 #include "ide/app/windows/orvex_startup.h"
 #include "ide/app/windows/orvex_tool_link.h"
-#include "ui/qt/folder_dialog.h"
-#include "ide/app/windows/view_dialogs.h"
-#include "ide/app/windows/project_dialog_link.h"
-#include "ide/app/windows/view_printing.h"
-#include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/project_command_host.h"
-#include "ide/app/windows/source_tools_link.h"
-#include "ide/app/windows/workspace_host_frame.h"
+#include "ide/app/windows/project_dialog_link.h"
+#include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/res/main_frame_res.h"
-#include "ui/qt/command_actions.h"
+#include "ide/app/windows/source_tools_link.h"
+#include "ide/app/windows/tag_jump_commands.h"
+#include "ide/app/windows/view_dialogs.h"
+#include "ide/app/windows/view_printing.h"
+#include "ide/app/windows/workspace_host_frame.h"
+#include "ide/document/quillo_doc.h"
+#include "ide/editor/outline_text.h"
+#include "ide/editor/windows/layer_list_dlg.h"
+#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/macro/command_catalog.h"
+#include "ide/macro/shortcut_table.h"
 #include "ide/util/registry_keys.h"
+#include "platform/runtime_dir.h"
+#include "ui/qt/command_actions.h"
+#include "ui/qt/folder_dialog.h"
 #include "ui/qt/font_setup.h"
 #include "ui/qt/help_window.h"
 #include "ui/testing/scenario.h"
-#include "ide/document/quillo_doc.h"
-#include "ide/editor/outline_text.h"
 #include "ui/testing/scenario_dialog.h"
 
 #include <QApplication>
@@ -261,6 +263,28 @@ int main(int argc, char** argv) {
     projectCommands.Host().recentChanged = [&startup] { startup.RebuildMenus(); };
     app.AddCommandTarget(&projectCommands.Commands());
 
+    // The debugger link: Debug and the debug after a build, the debuggers' and the
+    // installer's messages, the project's records; the records go at exit.
+    const q3v::platform::RuntimeDir runtime = q3v::platform::open_runtime_dir();
+    COrvexDebuggerLink debuggerLink(editors, workspace, build,
+                                    runtime.ok() ? runtime.path : std::string());
+    debuggerLink.SetProjectCommands(&projectCommands.Commands());
+    build.startDebugger = [&debuggerLink] { return debuggerLink.Link().StartDebugger(1); };
+    build.runDebuggerSettings = [&debuggerLink] {
+        return debuggerLink.RunDebuggerSettingsDialog();
+    };
+    debuggerLink.updateDebugButton = [&frame](const std::string& program) {
+        frame.UpdateDebugButton(program);
+    };
+    build.isErrorList = [&debuggerLink](const q3v::ide::CQuilloDoc* doc) {
+        return debuggerLink.IsErrorListDocument(doc);
+    };
+    startup.otherMessage = [&debuggerLink](uint32_t msg, uint32_t wparam, int64_t lparam,
+                                           const std::string& payload) {
+        return debuggerLink.Link().OnMessage(msg, wparam, lparam, payload);
+    };
+    frame.onActivate = [&debuggerLink] { debuggerLink.Link().OnActivateMainWindow(); };
+
     // The function list, the prototype and the layering commands.
     COrvexSourceTools sourceTools(frame, editors);
     app.AddCommandTarget(&sourceTools);
@@ -278,6 +302,13 @@ int main(int argc, char** argv) {
     workspace.notice = [&toolLink](std::string_view c, std::string_view a) { toolLink.Notice(c, a); };
     build.toolLinkNotice = [&toolLink](std::string_view c, std::string_view a) { toolLink.Notice(c, a); };
     projectCommands.Host().toolLinkClient = [&toolLink] { return toolLink.Client() != nullptr; };
+    toolLink.startDebuggerForAnalysisTool = [&debuggerLink](bool download) {
+        return debuggerLink.Link().StartDebuggerForAnalysisTool(download);
+    };
+    toolLink.debuggerRunning = [&debuggerLink] { return debuggerLink.Link().GetDebuggerWnd() != 0; };
+    toolLink.terminateDebugger = [&debuggerLink](int saveMode) {
+        return debuggerLink.Link().TerminateDebugger(saveMode);
+    };
 
     COrvexAppCommandHost appCommandHost(frame, editors);
     appCommandHost.SetSourceTools(&sourceTools);
@@ -321,6 +352,13 @@ int main(int argc, char** argv) {
     CChildFrame::onViewCreated = nullptr;
     q3v::ui::testing::GetScenarioHooks().building = nullptr;
     if (started) quillo.ExitInstance(startup, link);
+    frame.onActivate = nullptr;
+    startup.otherMessage = nullptr;
+    build.startDebugger = nullptr;
+    build.runDebuggerSettings = nullptr;
+    build.downloadModules = nullptr;
+    build.isErrorList = nullptr;
+    debuggerLink.Link().RemoveRecords();
     marks.StoreAtExit();
     frame.BarSupport().resetGrouping = nullptr;
     macros.objectStep = nullptr;

@@ -1,5 +1,8 @@
 #include "ide/app/windows/orvex_startup.h"
 
+#include "platform/runtime_dir.h"
+#include <unistd.h>
+
 #include "ide/document/fnc_view_scan.h"
 
 #include "ide/app/message_box.h"
@@ -147,11 +150,23 @@ bool COrvexStartup::StartListening() {
         [this](const platform::BusMessage& m, const platform::BusPeer&) { return OnBusMessage(m.msg, m.wparam, m.lparam, m.payload); },
         &why);
     if (!receiver_) std::fprintf(stderr, "orvex: %s\n", why.c_str());
+    // The programs that found us through our window record talk to our own endpoint.
+    const platform::RuntimeDir dir = platform::open_runtime_dir();
+    if (receiver_ && dir.ok())
+        ownReceiver_ = ui::BusReceiver::listen(
+            platform::bus_endpoint_path(dir.path, ::getpid()),
+            [this](const platform::BusMessage& m, const platform::BusPeer&) {
+                return OnBusMessage(m.msg, m.wparam, m.lparam, m.payload);
+            },
+            &why);
     return receiver_ != nullptr;
 }
 
 // Every hand-over message answers 1 once its file is open, so the sender ends only then.
-void COrvexStartup::StopListening() { receiver_.reset(); }
+void COrvexStartup::StopListening() {
+    ownReceiver_.reset();
+    receiver_.reset();
+}
 
 int64_t COrvexStartup::OnBusMessage(uint32_t msg, uint32_t wparam, int64_t lparam, const std::string& payload) {
     switch (msg) {
@@ -170,7 +185,11 @@ int64_t COrvexStartup::OnBusMessage(uint32_t msg, uint32_t wparam, int64_t lpara
     case platform::kDdeExecuteMessage:
         App().OnDDECommand(payload);
         return 0;
-    default: return 0;
+    default:
+        if (otherMessage)
+            if (std::optional<int64_t> reply = otherMessage(msg, wparam, lparam, payload))
+                return *reply;
+        return 0;
     }
 }
 

@@ -4,6 +4,9 @@
 // commands' window work. The subsystems of later issues answer as absent.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "ide/app/dde_command.h"
 #include "ide/app/startup_services.h"
 
@@ -36,6 +39,10 @@ public:
     void SetCustomisation(CustomisationWindows* custom) { custom_ = custom; }
     // The endpoint goes with the main window, before the exit unlocks the instance.
     void StopListening();
+    // Messages of the other programs that are not the start-up's own (the debugger link's);
+    // nullopt leaves them unanswered (0).
+    std::function<std::optional<int64_t>(uint32_t, uint32_t, int64_t, const std::string&)>
+        otherMessage;
 
     // StartupServices
     bool AskYesNo(int messageId) override;
@@ -102,6 +109,8 @@ private:
     CFrameServices& frameServices_;
     std::string endpointPath_;
     std::unique_ptr<ui::BusReceiver> receiver_;
+    // R/bus-<pid>.sock, the endpoint the window record "PIP_OxHwnd.mem" names.
+    std::unique_ptr<ui::BusReceiver> ownReceiver_;
     bool frameCreated_ = false;
     CustomisationWindows* custom_ = nullptr;
 };

@@ -1,0 +1,136 @@
+// q3vmsghelp TITLE TABLE OUTPUT: writes the help page of a tool's messages, one entry per
+// message with the anchor the environment's message help opens ("message.html#0301").
+// TABLE is either the compiler's readable table (lines "number severity text", '#' starts a
+// comment) or the assembler's table (lines X(ID, "CODE", "TEXT"), '//' starts a comment).
+// The entries are listed by number; the page is UTF-8.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct Message {
+    std::string code; // "E0301"
+    std::string text;
+};
+
+std::string escape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+int fail(const std::string& file, int line, const std::string& what) {
+    std::fprintf(stderr, "q3vmsghelp: %s(%d): %s\n", file.c_str(), line, what.c_str());
+    return 1;
+}
+
+// The next double-quoted text from `at` (backslash escapes kept as the C source has them,
+// except \" and \\); false when none.
+bool quoted(const std::string& line, size_t& at, std::string& out) {
+    at = line.find('"', at);
+    if (at == std::string::npos) return false;
+    out.clear();
+    for (++at; at < line.size(); ++at) {
+        if (line[at] == '\\' && at + 1 < line.size() &&
+            (line[at + 1] == '"' || line[at + 1] == '\\')) {
+            out += line[++at];
+            continue;
+        }
+        if (line[at] == '"') {
+            ++at;
+            return true;
+        }
+        out += line[at];
+    }
+    return false;
+}
+
+bool valid_code(const std::string& code) {
+    if (code.size() != 5 || !std::strchr("WECFI", code[0])) return false;
+    for (size_t i = 1; i < 5; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(code[i]))) return false;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: q3vmsghelp TITLE TABLE OUTPUT\n");
+        return 2;
+    }
+    const std::string title = argv[1], in_name = argv[2], out_name = argv[3];
+    std::ifstream in(in_name);
+    if (!in) {
+        std::fprintf(stderr, "q3vmsghelp: cannot open '%s'\n", in_name.c_str());
+        return 1;
+    }
+    std::map<int, Message> messages;
+    std::string line;
+    for (int no = 1; std::getline(in, line); ++no) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t b = line.find_first_not_of(" \t");
+        if (b == std::string::npos || line[b] == '#' || line.compare(b, 2, "//") == 0) continue;
+        Message m;
+        if (line.compare(b, 2, "X(") == 0) {
+            size_t at = b;
+            if (!quoted(line, at, m.code) || !quoted(line, at, m.text))
+                return fail(in_name, no, "expected X(ID, \"CODE\", \"TEXT\")");
+        } else {
+            std::istringstream ls(line);
+            int number = -1;
+            std::string sev;
+            if (!(ls >> number >> sev) || number < 0 || number > 9999 || sev.size() != 1)
+                return fail(in_name, no, "expected: number severity text");
+            std::getline(ls, m.text);
+            m.text.erase(0, m.text.find_first_not_of(" \t"));
+            char code[16];
+            std::snprintf(code, sizeof code, "%c%04d", sev[0], number);
+            m.code = code;
+        }
+        if (!valid_code(m.code)) return fail(in_name, no, "not a message code: " + m.code);
+        const int number = std::stoi(m.code.substr(1));
+        if (!messages.emplace(number, m).second) return fail(in_name, no, "number listed twice");
+    }
+    std::ostringstream page;
+    page << "<html><head><meta charset=\"utf-8\"><title>" << escape(title)
+         << "</title></head>\n<body>\n<h2>" << escape(title) << "</h2>\n";
+    for (const auto& [number, m] : messages)
+        page << "<h3><a name=\"" << m.code.substr(1) << "\"></a>" << m.code << "</h3>\n<p>"
+             << escape(m.text) << "</p>\n";
+    page << "</body></html>\n";
+    // Written under a temporary name and renamed, so a failed run leaves no partial page.
+    const std::string tmp = out_name + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << page.str();
+        if (!out.flush()) {
+            ::unlink(tmp.c_str());
+            std::fprintf(stderr, "q3vmsghelp: cannot write '%s'\n", out_name.c_str());
+            return 1;
+        }
+    }
+    if (std::rename(tmp.c_str(), out_name.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        std::fprintf(stderr, "q3vmsghelp: cannot write '%s'\n", out_name.c_str());
+        return 1;
+    }
+    return 0;
+}
