@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ide/app/about_info.h"
+#include "ide/app/function_index.h"
 #include "ide/build/tool_host.h"
 #include "ide/project/null_workspace_host.h"
 #include "ide/project/prj_tree_list.h"
@@ -75,9 +76,15 @@ public:
     virtual bool UserProgramRunning() { return false; }
     virtual bool ToolLinkLocked() { return false; }
     virtual bool Building() { return false; }
+    // The function index: the current text of an editor document that shows a file (lines
+    // ended by LF), false when none does; the project window rebuilt at its next refresh.
+    virtual bool OpenDocumentText(const std::string&, std::string&) { return false; }
+    virtual void SetProjectWindowRefresh() {}
+    virtual void UpdateCompletionList() {}
 };
 
-class AppWorkspace : public NullWorkspaceHost, public ui::CommandTarget, public AboutProject {
+class AppWorkspace : public NullWorkspaceHost, public ui::CommandTarget, public AboutProject,
+                     private FunctionIndexHost {
 public:
     AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry);
     ~AppWorkspace() override;
@@ -146,7 +153,21 @@ public:
     std::function<bool()> projectWindowOpen;
     std::function<void(CIniText&)> writeProjectWindowPos;
 
+    // The main frame's function index over this workspace.
+    FunctionIndex& Functions() { return functions_; }
+    void DropFunctionInfo(std::string_view source) override { functions_.RemoveFncInfoOfSrcFile(source); }
+    void RescanFunctions(std::string_view source, std::string_view prjPath) override;
+    bool FunctionListEmpty() override { return functions_.Empty(); }
+    void UpdateCompletionList() override { frame_.UpdateCompletionList(); }
+
 private:
+    // FunctionIndexHost
+    bool OpenDocumentText(const std::string& path, std::string& text) override {
+        return frame_.OpenDocumentText(path, text);
+    }
+    void UpdateFileNodes(std::string_view path) override { tree_.UpdateFileNodes(path); }
+    void SetProjectWindowRefresh() override { frame_.SetProjectWindowRefresh(); }
+
     static const ui::CommandEntry<AppWorkspace> kCommands[];
     bool CanChange() { return !frame_.ToolLinkLocked() && !frame_.Building(); }
 
@@ -154,6 +175,7 @@ private:
     DeviceRegistry& registry_;
     CWorkSpace ws_{*this};
     CPrjTreeList tree_{ws_};
+    FunctionIndex functions_{ws_, *this};
     bool keepOutput_ = false;
     void RebuildTree();
 };

@@ -48,6 +48,8 @@ public:
     bool ChildWindowActive() override;
     void MenuChanged() override;
     bool Building() override { return building && building(); }
+    bool OpenDocumentText(const std::string& path, std::string& text) override;
+
     // True while a build runs (the workspace refuses changes meanwhile).
     std::function<bool()> building;
 
