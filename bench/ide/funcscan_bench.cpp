@@ -22,7 +22,8 @@ std::string MakeSource(int lines, int seed) {
     int n = 0;
     for (int f = 0; n < lines; ++f) {
         s += "/* function " + std::to_string(f) + " of file " + std::to_string(seed) + " */\n";
-        s += "static int fn_" + std::to_string(seed) + "_" + std::to_string(f) + "(int a, char *b)\n{\n";
+        s += "static int fn_" + std::to_string(seed) + "_" + std::to_string(f) +
+             "(int a, char *b)\n{\n";
         s += "    const char *t = \"text with { and ( ) inside\"; // a comment f() {\n";
         s += "    if (a > 0) {\n        a = a * 3 + '{';\n    }\n";
         s += "    for (int i = 0; i < a; ++i) {\n        b[i] = (char)(i & 0x7f);\n    }\n";
@@ -36,8 +37,7 @@ double Seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
 
-template <typename Fn>
-double Best(int runs, Fn&& fn) {
+template <typename Fn> double Best(int runs, Fn&& fn) {
     double best = 1e9;
     for (int r = 0; r < runs; ++r) {
         auto a = Clock::now();
@@ -68,8 +68,9 @@ int main() {
         std::printf("%-28s %10d %10zu %12.5f %14.0f\n", "disk", lines, out.size(), td, lines / td);
         perLine[idx++] = td / lines;
     }
-    std::printf("growth of the time per line, 100,000 against 10,000 lines: %.2f (1.00 is linear)\n",
-                perLine[1] / perLine[0]);
+    std::printf(
+        "growth of the time per line, 100,000 against 10,000 lines: %.2f (1.00 is linear)\n",
+        perLine[1] / perLine[0]);
 
     std::vector<std::string> files;
     const int perFile = 140;

@@ -9,17 +9,17 @@
 
 namespace q3v::ide {
 
-bool FunctionIndex::Empty() const { return ws_.FunctionInfo().Functions().empty(); }
+bool FunctionIndex::Empty() const {
+    return ws_.FunctionInfo().Functions().empty();
+}
 
 bool FunctionIndex::ScanSrcFileFunctions(int projectIndex, const std::string& path, bool updateTree,
                                          bool keepOld) {
     CPrjEntry* entry = ws_.GetProject(projectIndex);
-    if (!entry || path.empty())
-        return false;
+    if (!entry || path.empty()) return false;
     // From here on the workspace's stored name stands for the source.
     const std::string* stored = entry->data.FindFileName(path, kKindSource, true);
-    if (!stored)
-        return false;
+    if (!stored) return false;
     const std::string name = *stored;
     host_.BeginWaitCursor();
     std::string text;
@@ -30,8 +30,7 @@ bool FunctionIndex::ScanSrcFileFunctions(int projectIndex, const std::string& pa
     else
         read = false;
     CFunctionInfo& info = ws_.FunctionInfo();
-    if (!keepOld)
-        info.RemoveFncInfoOfSrcFile(name);
+    if (!keepOld) info.RemoveFncInfoOfSrcFile(name);
     if (!read && !ScanSourceFile(name, found)) {
         host_.EndWaitCursor();
         return false;
@@ -45,20 +44,17 @@ bool FunctionIndex::ScanSrcFileFunctions(int projectIndex, const std::string& pa
         r.line = f.line;
         info.AddFunction(std::move(r));
     }
-    if (updateTree)
-        host_.UpdateFileNodes(name);
+    if (updateTree) host_.UpdateFileNodes(name);
     ws_.UpdateTimeStampSrcFile(name);
     host_.EndWaitCursor();
     return true;
 }
 
 void FunctionIndex::ScanProjectFunctions(std::string_view prjPath) {
-    if (!host_.HasMainWindow())
-        return;
+    if (!host_.HasMainWindow()) return;
     const int index = ws_.FindProjectIndex(prjPath);
     CPrjEntry* entry = index < 0 ? nullptr : ws_.GetProject(index);
-    if (!entry)
-        return;
+    if (!entry) return;
     // The names are copied first: a scan must not see the list it walks change.
     std::vector<std::string> sources;
     for (int i = 0, n = entry->data.GetFileCount(kKindSource, true); i < n; ++i)
@@ -70,12 +66,10 @@ void FunctionIndex::ScanProjectFunctions(std::string_view prjPath) {
 }
 
 void FunctionIndex::ScanAllProjectFunctions(bool updateTree) {
-    if (!Empty())
-        return;
+    if (!Empty()) return;
     for (int p = 0; p < ws_.GetProjectCount(); ++p) {
         CPrjEntry* entry = ws_.GetProject(p);
-        if (!entry)
-            continue;
+        if (!entry) continue;
         std::vector<std::string> sources;
         for (int i = 0, n = entry->data.GetFileCount(kKindSource, true); i < n; ++i)
             if (const std::string* src = entry->data.GetFileName(i, kKindSource, true))
@@ -84,8 +78,7 @@ void FunctionIndex::ScanAllProjectFunctions(bool updateTree) {
             if (ws_.CheckTimeStampSrcFile(src) == 1)
                 ScanSrcFileFunctions(p, src, updateTree, false);
     }
-    if (!Empty())
-        host_.UpdateCompletionList();
+    if (!Empty()) host_.UpdateCompletionList();
 }
 
 int FunctionIndex::FindFileInProjects(const std::string& path) const {
@@ -97,13 +90,13 @@ int FunctionIndex::FindFileInProjects(const std::string& path) const {
 
 void FunctionIndex::RescanSrcFile(const std::string& path) {
     const int p = FindFileInProjects(path);
-    if (p >= 0)
-        ScanSrcFileFunctions(p, path, true, true);
+    if (p >= 0) ScanSrcFileFunctions(p, path, true, true);
 }
 
 void FunctionIndex::RemoveFncInfoOfSrcFile(std::string_view path) {
     auto& list = ws_.FunctionInfo().Functions();
-    list.remove_if([&](const KeywordRecord& r) { return !r.sourceFile || EqualNoCase(*r.sourceFile, path); });
+    list.remove_if(
+        [&](const KeywordRecord& r) { return !r.sourceFile || EqualNoCase(*r.sourceFile, path); });
 }
 
 void FunctionIndex::ClearFncInfoList() {

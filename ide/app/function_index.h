@@ -17,7 +17,9 @@ class FunctionIndexHost {
     virtual bool HasMainWindow() = 0;
     // The current text of an editor document that shows the file (saved or not), its lines
     // ended by LF; false when no document shows it.
-    virtual bool OpenDocumentText(const std::string& /*path*/, std::string& /*text*/) { return false; }
+    virtual bool OpenDocumentText(const std::string& /*path*/, std::string& /*text*/) {
+        return false;
+    }
     // The project tree's nodes of a source rebuilt; the project window rebuilt at its next
     // refresh; the editor's completion candidates read again.
     virtual void UpdateFileNodes(std::string_view /*path*/) {}

@@ -1,9 +1,9 @@
 // The function index on a real workspace: scans by time stamp, the records name the
 // workspace's stored source names, the tree and the function-information file follow.
 #include "ide/app/function_index.h"
+#include "ide/project/null_workspace_host.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
-#include "ide/project/null_workspace_host.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <filesystem>
@@ -19,8 +19,7 @@ struct IndexHost : FunctionIndexHost {
     bool HasMainWindow() override { return true; }
     bool OpenDocumentText(const std::string& path, std::string& text) override {
         auto it = documents.find(path);
-        if (it == documents.end())
-            return false;
+        if (it == documents.end()) return false;
         text = it->second;
         return true;
     }

@@ -83,9 +83,11 @@ public:
     virtual void UpdateCompletionList() {}
 };
 
-class AppWorkspace : public NullWorkspaceHost, public ui::CommandTarget, public AboutProject,
+class AppWorkspace : public NullWorkspaceHost,
+                     public ui::CommandTarget,
+                     public AboutProject,
                      private FunctionIndexHost {
-public:
+  public:
     AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry);
     ~AppWorkspace() override;
     CWorkSpace& Workspace() { return ws_; }
@@ -155,12 +157,14 @@ public:
 
     // The main frame's function index over this workspace.
     FunctionIndex& Functions() { return functions_; }
-    void DropFunctionInfo(std::string_view source) override { functions_.RemoveFncInfoOfSrcFile(source); }
+    void DropFunctionInfo(std::string_view source) override {
+        functions_.RemoveFncInfoOfSrcFile(source);
+    }
     void RescanFunctions(std::string_view source, std::string_view prjPath) override;
     bool FunctionListEmpty() override { return functions_.Empty(); }
     void UpdateCompletionList() override { frame_.UpdateCompletionList(); }
 
-private:
+  private:
     // FunctionIndexHost
     bool OpenDocumentText(const std::string& path, std::string& text) override {
         return frame_.OpenDocumentText(path, text);

@@ -11,7 +11,9 @@ namespace {
 
 constexpr size_t kRingHeld = SourceFunctionScanner::kRingBytes - 1; // one byte marks the free end
 
-bool IsLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsLead(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 } // namespace
 
@@ -40,39 +42,31 @@ void SourceFunctionScanner::CheckFunction() {
             breaks += at(k) == 0;
     };
     skipSpace();
-    if (k == count_ || at(k) != ')')
-        return;
+    if (k == count_ || at(k) != ')') return;
     for (++k; k < count_ && at(k) != '('; ++k) {
-        if (at(k) == ')')
-            return; // nested parentheses are not followed
+        if (at(k) == ')') return; // nested parentheses are not followed
         breaks += at(k) == 0;
     }
-    if (k == count_)
-        return;
+    if (k == count_) return;
     ++k;
     skipSpace();
-    if (k == count_)
-        return;
+    if (k == count_) return;
     const size_t nameEnd = k;
     while (k < count_ && at(k) != ' ' && at(k) != 0 && at(k) != ':')
         ++k;
-    if (k == count_ && lost_)
-        return; // the start of the name is no longer held
+    if (k == count_ && lost_) return; // the start of the name is no longer held
     std::string name;
     name.reserve(k - nameEnd);
     for (size_t i = k; i-- > nameEnd;)
         name.push_back(at(i));
-    if (!util::IsIdentifierText(name) || !util::IsNotStatementKeyword(name))
-        return;
-    if (!name.empty() && name.front() == '*')
-        name.erase(0, 1);
-    if (name.empty())
-        return;
+    if (!util::IsIdentifierText(name) || !util::IsNotStatementKeyword(name)) return;
+    if (!name.empty() && name.front() == '*') name.erase(0, 1);
+    if (name.empty()) return;
     found_.push_back({std::move(name), static_cast<int32_t>(lineNo_) - breaks + 1});
 }
 
 void SourceFunctionScanner::FeedLine(std::string_view line) {
-    bool escaped = false; // inside a literal: the previous character was a backslash
+    bool escaped = false;   // inside a literal: the previous character was a backslash
     bool backslash = false; // in code: the previous character was a backslash
     for (size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
@@ -150,11 +144,9 @@ std::vector<FoundFunction> ScanSourceText(std::string_view text) {
 
 bool ScanSourceFile(const std::string& path, std::vector<FoundFunction>& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return false;
+    if (in.bad()) return false;
     out = ScanSourceText(text);
     return true;
 }

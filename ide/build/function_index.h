@@ -17,7 +17,7 @@ struct FoundFunction {
     int32_t line = 0; // 1-based line of the name
 };
 
-inline constexpr size_t kSrcLineMax = 5119;       // bytes of one line, its end excluded
+inline constexpr size_t kSrcLineMax = 5119;        // bytes of one line, its end excluded
 inline constexpr uint32_t kSrcLinesMax = 0x200000; // lines read from one source
 
 class SourceFunctionScanner {
@@ -51,19 +51,16 @@ class SourceFunctionScanner {
 // is one end); a line longer than kSrcLineMax bytes is cut there without splitting a
 // double-byte character and goes on as the next line. Calls `line` for each, at most
 // kSrcLinesMax times. A last line without an end counts when it is not empty.
-template <typename Fn>
-void ForEachSourceLine(std::string_view text, Fn&& line) {
+template <typename Fn> void ForEachSourceLine(std::string_view text, Fn&& line) {
     size_t at = 0;
     uint32_t n = 0;
     while (at < text.size() && n < kSrcLinesMax) {
         size_t start = at;
         while (at < text.size() && at - start < kSrcLineMax) {
             const unsigned char c = static_cast<unsigned char>(text[at]);
-            if (c == '\r' || c == '\n' || c == 0)
-                break;
+            if (c == '\r' || c == '\n' || c == 0) break;
             if (((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && at + 1 < text.size()) {
-                if (at + 2 - start > kSrcLineMax)
-                    break;
+                if (at + 2 - start > kSrcLineMax) break;
                 at += 2;
                 continue;
             }

@@ -26,12 +26,15 @@ struct Case {
 TEST(FunctionIndexScanner, DefinitionsAndNonDefinitions) {
     const Case cases[] = {
         {"brace on the next line", "int main(void)\n{\n}\n", "main@1"},
-        {"brace lines below", "\n\nstatic int\nadd(int a,\n    int b)\n\n{ return a + b; }\n", "add@4"},
+        {"brace lines below", "\n\nstatic int\nadd(int a,\n    int b)\n\n{ return a + b; }\n",
+         "add@4"},
         {"qualified name keeps its last part", "void CFoo::Bar(int x) {\n}\n", "Bar@1"},
         {"pointer-returning", "char *f(void) {}\n", "f@1"},
         {"pointer glued to the name", "char\t*g(void){}", "g@1"},
-        {"statement words", "void h(void) {\n if (x) {\n} while (x) {\n} switch (x) {\n"
-                            "} for (;;) {\n} return (x) {\n}}\n", "h@1"},
+        {"statement words",
+         "void h(void) {\n if (x) {\n} while (x) {\n} switch (x) {\n"
+         "} for (;;) {\n} return (x) {\n}}\n",
+         "h@1"},
         {"struct and initialiser", "struct S {\n int a;\n};\nint t[] = {\n1 };\n", ""},
         {"prototype", "int p(void);\n{\n}\n", ""},
         {"parentheses in the parameter list", "void q(void (*cb)(int)) {\n}\n", ""},

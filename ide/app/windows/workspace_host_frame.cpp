@@ -69,12 +69,14 @@ std::string CWorkspaceFrame::ActiveFilePath() {
 bool CWorkspaceFrame::OpenDocumentText(const std::string& path, std::string& text) {
     for (CQuilloDoc* doc : editors_.OpenDocuments()) {
         CQuilloBuffer* buffer = doc ? doc->GetBuffer() : nullptr;
-        if (!buffer || !SameFileName(buffer->pathName.empty() ? doc->GetPathName() : buffer->pathName, path))
+        if (!buffer ||
+            !SameFileName(buffer->pathName.empty() ? doc->GetPathName() : buffer->pathName, path))
             continue;
         text.clear();
         std::string line;
         uint32_t n = 0;
-        for (LINENODE* l = buffer->firstLine; l && n < kSrcLinesMax; l = GetNextLine(l, true), ++n) {
+        for (LINENODE* l = buffer->firstLine; l && n < kSrcLinesMax;
+             l = GetNextLine(l, true), ++n) {
             line.clear();
             doc->GetLineString(l, 0, line);
             text += line;
