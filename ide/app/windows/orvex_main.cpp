@@ -37,6 +37,9 @@
 #include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/project_command_host.h"
 #include "ide/app/windows/source_tools_link.h"
+#include "ide/app/windows/tool_commands.h"
+#include "ide/project/prj_tree_list.h"
+#include "ide/project/windows/project_view.h"
 #include "ide/app/windows/workspace_host_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ui/qt/command_actions.h"
@@ -265,6 +268,20 @@ int main(int argc, char** argv) {
     projectDialogs.publishedSourceFolders = [&projectCommands] { return projectCommands.Host().PublishedSourceFolders(); };
     projectDialogs.publishSourceFolders = [&projectCommands] { projectCommands.Host().PublishSourceFolders(); };
 
+    // External tools and the other family's dump and stack-size tools.
+    COrvexToolCommands toolCommands(frame, editors, workspace, build);
+    toolCommands.selectedProjectSource = [&frame, &workspace]() -> std::string {
+        if (!dynamic_cast<q3v::ide::CTreeFrame*>(frame.MDIGetActive())) return {};
+        const q3v::ide::CPrjTreeList& tree = workspace.ProjectTree();
+        const int32_t kind = tree.GetSelKind();
+        const char* path = tree.GetSelData();
+        return path && (kind == q3v::ide::kNodeSource || kind == q3v::ide::kNodeFunction) ? path : std::string();
+    };
+    startup.loadExTools = [&toolCommands] { toolCommands.LoadExTools(); };
+    frameServices.saveExTools = [&toolCommands] { toolCommands.SaveExTools(); };
+    frameServices.clearExTools = [&toolCommands] { toolCommands.ClearExTools(); };
+    app.AddCommandTarget(&toolCommands);
+
     COrvexAppCommandHost appCommandHost(frame, editors);
     appCommandHost.SetSourceTools(&sourceTools);
     appCommandHost.SetProjectWindow(&projectWindow);
@@ -317,6 +334,8 @@ int main(int argc, char** argv) {
     frameServices.reloadProjectWindow = nullptr;
     build.selectionInCurrentProject = nullptr;
     build.filesPageActive = nullptr;
+    startup.loadExTools = nullptr;
+    frameServices.saveExTools = frameServices.clearExTools = nullptr;
     frameServices.SetWorkspace(nullptr);
     app.SetAboutProject(nullptr);
     frame.BarSupport().SetSearch(nullptr);

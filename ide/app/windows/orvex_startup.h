@@ -7,6 +7,7 @@
 #include "ide/app/dde_command.h"
 #include "ide/app/startup_services.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,7 +64,11 @@ public:
     void OpenFileAtLine(const std::string& path, unsigned line) override;
     void RestoreAutoSavedFiles() override;
     void UpdateMainWindow() override;
-    void LoadExternalTools() override {}
+    void LoadExternalTools() override {
+        if (loadExTools) loadExTools();
+    }
+    // The external tools' list read at start-up.
+    std::function<void()> loadExTools;
     void RebuildMenus() override;
     std::string CurrentProjectFilePath() override { return {}; }
     void InsertProjectToolMenus(const std::string&) override {}
