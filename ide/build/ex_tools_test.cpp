@@ -2,9 +2,11 @@
 // registration and entry dialogs.
 #include "ide/build/ex_tools.h"
 #include "ide/util/registry_keys.h"
+#include "platform/process.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -152,6 +154,9 @@ TEST(ExTools, TheSystemLauncherStartsTheProgramInItsFolderWithoutWaiting) {
     std::filesystem::create_directories(dir / "work");
     const std::string log = dir / "fake.log";
     platform::testing::ScopedEnv logEnv("Q3V_FAKE_LOG", log.c_str());
+    const std::string pidFile = dir / "pid";
+    platform::testing::ScopedEnv pid("Q3V_FAKE_PIDFILE", pidFile.c_str());
+    platform::testing::ScopedEnv sleep("Q3V_FAKE_SLEEP", "30");
     ExToolList list;
     list.Tools() = {Tool("a")};
     list.Tools()[0].command = std::string(Q3V_FAKE_PROGRAMS) + "/argvlog";
@@ -169,6 +174,17 @@ TEST(ExTools, TheSystemLauncherStartsTheProgramInItsFolderWithoutWaiting) {
         text = s.str();
     }
     EXPECT_EQ(text, "argvlog cwd=" + dir / "work" + " argc=3\n  one\n  two\\ three\n  \\'q\\'\n");
+    // The launch came back while the tool still runs.
+    pid_t tool = 0;
+    for (int i = 0; i < 200 && tool <= 0; ++i) {
+        std::ifstream in(pidFile);
+        in >> tool;
+        if (tool <= 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    ASSERT_GT(tool, 0);
+    EXPECT_TRUE(platform::process_group_alive(tool));
+    ::kill(-tool, SIGKILL);
 }
 
 TEST(ExTools, RegistrationButtonsFollowTheRowCount) {

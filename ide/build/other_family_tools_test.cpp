@@ -1,6 +1,7 @@
 // The other family's dump and stack-size tools, run for real as the stand-in programs of
 // tests/fakes/programs: their checks, job files, results with backups and the Esc cancel.
 #include "ide/build/other_family_tools.h"
+#include "platform/process.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/esc_watch.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 
 namespace q3v::ide {
 namespace {
@@ -203,12 +205,19 @@ TEST(OtherFamilyTools, EscEndsTheToolAndItsGroup) {
     Project p;
     ScopedEnv sleep("Q3V_FAKE_SLEEP", "30");
     ScopedEnv out("Q3V_FAKE_OUTPUT", "never");
+    const std::string pidFile = p.dir / "pid";
+    ScopedEnv pid("Q3V_FAKE_PIDFILE", pidFile.c_str());
     ui::ScriptedEscWatch esc;
     esc.PressAfter(std::chrono::milliseconds(300));
-    const auto start = std::chrono::steady_clock::now();
     p.Dump(p.LoadModule());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_TRUE(p.Ran());
+    const pid_t tool = static_cast<pid_t>(std::atoi(Read(pidFile).c_str()));
+    ASSERT_GT(tool, 0);
+    // Its sleeping child got the signal too (it may take a moment to go).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (platform::process_group_alive(tool) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(platform::process_group_alive(tool)) << "the tool's group outlived the cancel";
     EXPECT_EQ(p.status.back(), "zdump の実行を中断しました");
     EXPECT_TRUE(p.opened.empty());
     EXPECT_FALSE(fs::exists(p.folder + "/app.dmp"));

@@ -202,15 +202,19 @@ bool CExToolEntryDlg::OnInitDialog() {
         {kIdcExToolToolTip, kExToolTextMax},    {kIdcExToolStatus, kExToolTextMax}};
     for (auto [id, max] : limits)
         if (auto* edit = ItemAs<QLineEdit>(id)) edit->setMaxLength(static_cast<int>(max));
-    SetItemText(kIdcExToolCommand, entry_.command);
-    SetItemText(kIdcExToolParameters, entry_.parameters);
-    SetItemText(kIdcExToolWorkFolder, entry_.workFolder);
-    SetItemText(kIdcExToolMenuText, entry_.menuText);
-    SetItemText(kIdcExToolToolTip, entry_.toolTipText);
-    SetItemText(kIdcExToolStatus, entry_.statusText);
+    Show(entry_);
     UpdateOk();
     openedMenuText_ = entry_.menuText;
     return true;
+}
+
+void CExToolEntryDlg::Show(const ExToolEntry& e) {
+    SetItemText(kIdcExToolCommand, e.command);
+    SetItemText(kIdcExToolParameters, e.parameters);
+    SetItemText(kIdcExToolWorkFolder, e.workFolder);
+    SetItemText(kIdcExToolMenuText, e.menuText);
+    SetItemText(kIdcExToolToolTip, e.toolTipText);
+    SetItemText(kIdcExToolStatus, e.statusText);
 }
 
 ExToolEntry CExToolEntryDlg::Fields() const {
@@ -238,11 +242,7 @@ void CExToolEntryDlg::OnBrowse() {
     if (dlg.DoModal() != ui::kIdOk || dlg.Paths().empty()) return;
     ExToolEntry e = Fields();
     ApplyBrowsedTool(e, dlg.Paths().front());
-    SetItemText(kIdcExToolCommand, e.command);
-    SetItemText(kIdcExToolWorkFolder, e.workFolder);
-    SetItemText(kIdcExToolMenuText, e.menuText);
-    SetItemText(kIdcExToolToolTip, e.toolTipText);
-    SetItemText(kIdcExToolStatus, e.statusText);
+    Show(e);
     BrowseFolder() = e.workFolder;
     UpdateOk();
 }

@@ -114,6 +114,8 @@ class CExToolEntryDlg : public CQlwDialog {
   private:
     void OnBrowse();
     void UpdateOk();
+    // The six fields, and back.
+    void Show(const ExToolEntry& e);
     ExToolEntry Fields() const;
 
     ExToolEntry entry_;
