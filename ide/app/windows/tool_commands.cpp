@@ -15,7 +15,11 @@
 #include "ide/util/qlw_toolbar_model.h"
 #include "ide/util/registry_keys.h"
 
+#include "ui/core/string_table.h"
+
 #include <QGuiApplication>
+
+#include <array>
 
 namespace q3v::ide::app {
 
@@ -58,6 +62,22 @@ class WorkspaceProject : public OtherFamilyProject {
   private:
     CWorkSpace& ws_;
 };
+
+// The status-bar prompt of each tool command is its tool's status text (empty for a
+// position without a tool). The string table keeps views, so the texts live here.
+void PublishStatusTexts(const ExToolList& list) {
+    static std::array<std::string, kMaxExTools> texts;
+    static std::array<ui::StringEntry, 2 * kMaxExTools> table;
+    const auto commands = util::ExToolCommands();
+    for (int i = 0; i < kMaxExTools; ++i) {
+        const ExToolEntry* e = list.At(i);
+        texts[i] = e ? e->statusText : std::string();
+        const int id = static_cast<int>(commands[i]);
+        table[2 * i] = {id, texts[i]};
+        table[2 * i + 1] = {id + ui::kEnglishStringOffset, texts[i]};
+    }
+    ui::RegisterStrings(table);
+}
 
 } // namespace
 
@@ -139,6 +159,7 @@ void COrvexToolCommands::SetExToolButtons() {
         if (i < tips.size()) tips[i] = list_.Tools()[i].toolTipText;
     }
     list_.UpdateAvailability();
+    PublishStatusTexts(list_);
     frame_.SetExToolButtons(programs);
 }
 

@@ -31,7 +31,8 @@ class COrvexToolCommands : public ui::CommandTarget {
     // The list and the bar flag into the registry; then the list is emptied.
     void SaveExTools();
     void ClearExTools();
-    // The external-tool bar again from the list; the availability of each tool renewed.
+    // The external-tool bar again from the list; the availability of each tool and the
+    // status-bar prompts of the commands renewed.
     void SetExToolButtons();
     ExToolList& List() { return list_; }
 

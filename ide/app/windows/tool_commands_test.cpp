@@ -17,6 +17,7 @@
 #include "ide/util/registry_keys.h"
 #include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
+#include "ui/core/string_table.h"
 #include "ui/qt/command_actions.h"
 #include "ui/testing/dialog_script.h"
 
@@ -109,6 +110,7 @@ TEST_F(ToolCommands, TheStoredListGivesTheBarTheCommandsAndTheLaunches) {
     tools->LoadExTools();
     EXPECT_EQ(frame.Bar(3).CommandIds(), (std::vector<unsigned>{32994, 32996}));
     EXPECT_EQ(frame.BarSupport().exToolTips[0], "tip Writer");
+    EXPECT_EQ(ui::LoadString(32996).value_or("?"), "status Gone") << "the prompt is the status text";
     EXPECT_TRUE(Enabled(32994));
     EXPECT_FALSE(Enabled(32996)) << "a deleted program";
     EXPECT_FALSE(Enabled(32997)) << "no tool there";
@@ -135,6 +137,8 @@ TEST_F(ToolCommands, TheStoredListGivesTheBarTheCommandsAndTheLaunches) {
     EXPECT_TRUE(failures.messages.empty()) << failures.messages.front();
     EXPECT_EQ(frame.Bar(3).CommandIds(), (std::vector<unsigned>{32994}));
     EXPECT_FALSE(Enabled(32996));
+    EXPECT_EQ(ui::LoadString(32996).value_or("?"), "");
+    EXPECT_EQ(ui::LoadString(32994).value_or("?"), "status Writer");
     tools->SaveExTools();
     tools->ClearExTools();
     EXPECT_TRUE(frame.Menus().exTools().empty());
