@@ -9,6 +9,7 @@
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/frame_services.h"
+#include "ide/app/windows/frame_with_build_for_tests.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/app/windows/workspace_host_frame.h"
@@ -27,27 +28,11 @@
 namespace q3v::ide::app {
 namespace {
 
-struct FrameJumps : ::testing::Test {
-    ui::CommandRouter router;
-    ui::CommandActions actions{router};
-    MemoryFrameProfile profile;
-    CMainFrame frame{actions, profile};
-    CEditorWindows editors{frame};
-    CFrameServices services{frame, editors};
-    MachineDeviceRegistry registry;
-    CWorkspaceFrame workspaceFrame{frame, editors, services};
-    AppWorkspace workspace{workspaceFrame, registry};
-    std::unique_ptr<COrvexBuild> build;
+struct FrameJumps : ::testing::Test, testing::FrameWithBuild {
     ide::testing::ScratchDir dir;
 
+    FrameJumps() : FrameWithBuild(true) {}
     static void SetUpTestSuite() { RegisterStrings(); }
-    void SetUp() override {
-        frame.SetServices(&services);
-        workspaceFrame.SetWorkspace(&workspace);
-        services.SetWorkspace(&workspace);
-        frame.show();
-        build = std::make_unique<COrvexBuild>(frame, editors, services, workspace);
-    }
     void TearDown() override { QApplication::processEvents(); }
     std::string File(const std::string& name, const std::string& bytes) {
         const std::string p = dir / name;

@@ -4,21 +4,14 @@
 #include "ide/app/windows/tool_commands.h"
 
 #include "ide/app/quillo_app.h"
-#include "ide/app/windows/build_services.h"
-#include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_menus.h"
-#include "ide/app/windows/frame_profile.h"
-#include "ide/app/windows/frame_services.h"
-#include "ide/app/windows/main_frame.h"
-#include "ide/app/windows/workspace_host_frame.h"
-#include "ide/app/workspace_host.h"
+#include "ide/app/windows/frame_with_build_for_tests.h"
 #include "ide/build/other_family_tools.h"
 #include "ide/build/windows/tool_dialogs.h"
 #include "ide/util/registry_keys.h"
 #include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/string_table.h"
-#include "ui/qt/command_actions.h"
 #include "ui/testing/dialog_script.h"
 
 #include <QApplication>
@@ -36,31 +29,19 @@ namespace {
 using platform::testing::ScopedEnv;
 using platform::testing::ScratchDir;
 
-struct ToolCommands : ::testing::Test {
+// The scratch folder with the settings store and the stand-in's log, before the frame.
+struct ScratchStore {
     ScratchDir dir;
     ScopedEnv store{"Q3V_REGISTRY", (dir / "registry").c_str()};
     std::string log = dir / "fake.log";
     ScopedEnv logEnv{"Q3V_FAKE_LOG", log.c_str()};
-    ui::CommandRouter router;
-    ui::CommandActions actions{router};
-    MemoryFrameProfile profile;
-    CMainFrame frame{actions, profile};
-    CEditorWindows editors{frame};
-    CFrameServices services{frame, editors};
-    MachineDeviceRegistry registry;
-    CWorkspaceFrame workspaceFrame{frame, editors, services};
-    AppWorkspace workspace{workspaceFrame, registry};
-    std::unique_ptr<COrvexBuild> build;
-    std::unique_ptr<COrvexToolCommands> tools;
+};
+
+struct ToolCommands : ::testing::Test, ScratchStore, testing::FrameWithBuild {
+    std::unique_ptr<COrvexToolCommands> tools =
+        std::make_unique<COrvexToolCommands>(frame, editors, workspace, *build);
     CRegistry reg{"Orvex"};
 
-    void SetUp() override {
-        frame.SetServices(&services);
-        workspaceFrame.SetWorkspace(&workspace);
-        services.SetWorkspace(&workspace);
-        build = std::make_unique<COrvexBuild>(frame, editors, services, workspace);
-        tools = std::make_unique<COrvexToolCommands>(frame, editors, workspace, *build);
-    }
     void TearDown() override {
         tools.reset();
         QApplication::processEvents();
