@@ -84,13 +84,20 @@ std::optional<ChildProcess> ChildProcess::start(const ProcessOptions& o) {
         posix_spawn_file_actions_adddup2(&fa.fa, pipe_fds[1], 1);
         posix_spawn_file_actions_adddup2(&fa.fa, pipe_fds[1], 2);
     } else {
-        posix_spawn_file_actions_addopen(&fa.fa, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&fa.fa, 1, 2);
+        posix_spawn_file_actions_addopen(&fa.fa, 2, "/dev/null", O_WRONLY, 0);
     }
     // Descriptors opened without close-on-exec (by a library, by a test) stay ours too.
     posix_spawn_file_actions_addclosefrom_np(&fa.fa, 3);
     if (!o.working_folder.empty())
         posix_spawn_file_actions_addchdir_np(&fa.fa, o.working_folder.c_str());
+    if (!o.capture_output) {
+        // After the change of folder, so that a relative output file lies in the child's.
+        if (o.output_file.empty())
+            posix_spawn_file_actions_adddup2(&fa.fa, 2, 1);
+        else
+            posix_spawn_file_actions_addopen(&fa.fa, 1, o.output_file.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    }
     SpawnAttr attr;
     sigset_t none, all;
     sigemptyset(&none);

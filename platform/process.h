@@ -19,6 +19,9 @@ struct ProcessOptions {
     std::vector<std::string> argv; // argv[0]: a path when it holds '/', else looked up on PATH
     std::string working_folder;    // empty: the current folder
     bool capture_output = false;   // standard output and error on one pipe, else /dev/null
+    // Without capture: standard output into this file (created or emptied; relative to the
+    // working folder), standard error to /dev/null; empty: both to /dev/null.
+    std::string output_file;
 };
 
 // The status of waitpid() as this system reports it: the exit code, or -N for signal N.

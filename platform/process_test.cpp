@@ -37,7 +37,7 @@ TEST(CommandWords, Table) {
 }
 
 ProcessOptions sh(const std::string& script, bool capture = true) {
-    return {{"/bin/sh", "-c", script}, "", capture};
+    return {{"/bin/sh", "-c", script}, "", capture, ""};
 }
 
 TEST(RunProcess, ExitCodesSignalsAndStartFailures) {
@@ -46,11 +46,12 @@ TEST(RunProcess, ExitCodesSignalsAndStartFailures) {
     const RunResult killed = run_process(sh("kill -TERM $$"));
     EXPECT_EQ(killed.outcome, RunOutcome::ended);
     EXPECT_EQ(killed.exit_code, -SIGTERM);
-    EXPECT_EQ(run_process({{"/nonexistent/program"}, "", false}).outcome, RunOutcome::not_started);
-    EXPECT_EQ(run_process({{"no-such-program-on-path"}, "", false}).outcome,
+    EXPECT_EQ(run_process({{"/nonexistent/program"}, "", false, ""}).outcome,
               RunOutcome::not_started);
-    EXPECT_EQ(run_process({{}, "", false}).outcome, RunOutcome::not_started);
-    EXPECT_EQ(run_process({{"true"}, "", false}).outcome, RunOutcome::ended); // found on PATH
+    EXPECT_EQ(run_process({{"no-such-program-on-path"}, "", false, ""}).outcome,
+              RunOutcome::not_started);
+    EXPECT_EQ(run_process({{}, "", false, ""}).outcome, RunOutcome::not_started);
+    EXPECT_EQ(run_process({{"true"}, "", false, ""}).outcome, RunOutcome::ended); // found on PATH
 }
 
 TEST(RunProcess, FolderInputPipeAndDescriptors) {
@@ -71,6 +72,22 @@ TEST(RunProcess, FolderInputPipeAndDescriptors) {
     const RunResult fds = run_process(sh("ls /proc/$$/fd"));
     ::close(leaked);
     EXPECT_EQ(fds.output, "0\n1\n2\n");
+}
+
+TEST(RunProcess, OutputIntoAFileOfTheChildsFolder) {
+    ScratchDir d;
+    d.write("out.tmp", "an older result that is emptied first\n");
+    ProcessOptions o = sh("pwd; echo err >&2; echo out", false);
+    o.working_folder = d.path();
+    o.output_file = "out.tmp";
+    const RunResult r = run_process(o);
+    EXPECT_EQ(r.outcome, RunOutcome::ended);
+    EXPECT_EQ(r.output, "");
+    std::ifstream in(d / "out.tmp");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, d.path() + "\nout\n") << "standard output only, in the working folder";
+    o.output_file = d / "no-folder/out.tmp";
+    EXPECT_EQ(run_process(o).outcome, RunOutcome::not_started);
 }
 
 TEST(RunProcess, NoWaitLeavesTheChildRunning) {

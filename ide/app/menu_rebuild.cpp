@@ -1,5 +1,6 @@
 #include "ide/app/menu_rebuild.h"
 
+#include "ide/build/ex_tools.h"
 #include "ide/macro/command_catalog.h"
 
 #include <algorithm>
@@ -137,13 +138,8 @@ bool FillExToolMenu(Menu& popup, std::span<const ExternalToolItem> tools) {
     popup.Clear();
     bool any = false;
     for (size_t i = 0; i < tools.size() && i < kMaxToolItems; ++i) {
-        std::string doubled;
-        for (char c : tools[i].menu_text) {
-            doubled += c;
-            if (c == '&')
-                doubled += '&';
-        }
-        popup.AddItem(tools[i].command, "&" + std::to_string(i) + " " + doubled);
+        popup.AddItem(tools[i].command,
+                      "&" + std::to_string(i) + " " + DoubleAmpersands(tools[i].menu_text));
         any = true;
     }
     return any;

@@ -43,6 +43,11 @@ AppWorkspace::AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry)
 
 AppWorkspace::~AppWorkspace() { ws_.SetProjectTree(nullptr); }
 
+void AppWorkspace::RescanFunctions(std::string_view source, std::string_view prjPath) {
+    functions_.ScanSrcFileFunctions(ws_.FindProjectIndex(prjPath), std::string(source), true,
+                                    false);
+}
+
 void AppWorkspace::RebuildTree() {
     tree_.Rebuild();
     tree_.RefillView();

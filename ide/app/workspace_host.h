@@ -9,6 +9,7 @@
 #include "ide/build/debugger_link.h"
 
 #include "ide/app/about_info.h"
+#include "ide/app/function_index.h"
 #include "ide/build/tool_host.h"
 #include "ide/project/null_workspace_host.h"
 #include "ide/project/prj_tree_list.h"
@@ -80,10 +81,18 @@ public:
     }
     virtual bool ToolLinkLocked() { return false; }
     virtual bool Building() { return false; }
+    // The function index: the current text of an editor document that shows a file (lines
+    // ended by LF), false when none does; the project window rebuilt at its next refresh.
+    virtual bool OpenDocumentText(const std::string&, std::string&) { return false; }
+    virtual void SetProjectWindowRefresh() {}
+    virtual void UpdateCompletionList() {}
 };
 
-class AppWorkspace : public NullWorkspaceHost, public ui::CommandTarget, public AboutProject {
-public:
+class AppWorkspace : public NullWorkspaceHost,
+                     public ui::CommandTarget,
+                     public AboutProject,
+                     private FunctionIndexHost {
+  public:
     AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry);
     ~AppWorkspace() override;
     CWorkSpace& Workspace() { return ws_; }
@@ -163,7 +172,23 @@ public:
     std::function<bool()> projectWindowOpen;
     std::function<void(CIniText&)> writeProjectWindowPos;
 
-private:
+    // The main frame's function index over this workspace.
+    FunctionIndex& Functions() { return functions_; }
+    void DropFunctionInfo(std::string_view source) override {
+        functions_.RemoveFncInfoOfSrcFile(source);
+    }
+    void RescanFunctions(std::string_view source, std::string_view prjPath) override;
+    bool FunctionListEmpty() override { return functions_.Empty(); }
+    void UpdateCompletionList() override { frame_.UpdateCompletionList(); }
+
+  private:
+    // FunctionIndexHost
+    bool OpenDocumentText(const std::string& path, std::string& text) override {
+        return frame_.OpenDocumentText(path, text);
+    }
+    void UpdateFileNodes(std::string_view path) override { tree_.UpdateFileNodes(path); }
+    void SetProjectWindowRefresh() override { frame_.SetProjectWindowRefresh(); }
+
     static const ui::CommandEntry<AppWorkspace> kCommands[];
     bool CanChange() { return !frame_.ToolLinkLocked() && !frame_.Building(); }
 
@@ -171,6 +196,7 @@ private:
     DeviceRegistry& registry_;
     CWorkSpace ws_{*this};
     CPrjTreeList tree_{ws_};
+    FunctionIndex functions_{ws_, *this};
     bool keepOutput_ = false;
     void RebuildTree();
 };

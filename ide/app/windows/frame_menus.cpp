@@ -56,7 +56,12 @@ void FrameMenus::RebuildMainMenu() {
         return;
     rebuild_mask_ &= ~bit;
     shortcut_mask_ |= bit;
-    const SubmenuSources src = sources ? sources() : SubmenuSources{};
+    SubmenuSources src = sources ? sources() : SubmenuSources{};
+    std::vector<ExternalToolItem> tools;
+    if (exTools && src.tools.empty()) {
+        tools = exTools();
+        src.tools = tools;
+    }
     if (kind == 0 || kind == 2) {
         RefreshMacroAndToolMenus(ModelOf(kind), src);
         return;

@@ -27,6 +27,8 @@ public:
     // What the bars are built from (set before the first refresh).
     Customisation* custom = nullptr;
     std::function<SubmenuSources()> sources;
+    // The registered external tools, when `sources` names none.
+    std::function<std::vector<ExternalToolItem>()> exTools;
     // The kind of the active child window (0 to 3).
     std::function<int()> activeKind;
     // A bar rebuilt from the menu tables (kinds 1 and 3) gets the entries others place in

@@ -69,6 +69,14 @@ public:
         if (reloadProjectWindow) reloadProjectWindow();
     }
     std::function<void()> reloadProjectWindow;
+    // The external tools' list stored and emptied when the frame closes.
+    void SaveExTools() override {
+        if (saveExTools) saveExTools();
+    }
+    void ClearExTools() override {
+        if (clearExTools) clearExTools();
+    }
+    std::function<void()> saveExTools, clearExTools;
     void SetActiveViewCaret(bool overwrite) override;
     void OpenRecentFile(int index) override;
     void SaveApplicationState() override;

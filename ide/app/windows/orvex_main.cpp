@@ -33,6 +33,7 @@
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/app/windows/source_tools_link.h"
 #include "ide/app/windows/tag_jump_commands.h"
+#include "ide/app/windows/tool_commands.h"
 #include "ide/app/windows/view_dialogs.h"
 #include "ide/app/windows/view_printing.h"
 #include "ide/app/windows/workspace_host_frame.h"
@@ -42,6 +43,8 @@
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/macro/command_catalog.h"
 #include "ide/macro/shortcut_table.h"
+#include "ide/project/prj_tree_list.h"
+#include "ide/project/windows/project_view.h"
 #include "ide/util/registry_keys.h"
 #include "platform/runtime_dir.h"
 #include "ui/qt/command_actions.h"
@@ -309,6 +312,20 @@ int main(int argc, char** argv) {
     toolLink.terminateDebugger = [&debuggerLink](int saveMode) {
         return debuggerLink.Link().TerminateDebugger(saveMode);
     };
+    // External tools and the other family's dump and stack-size tools.
+    COrvexToolCommands toolCommands(frame, editors, workspace, build);
+    toolCommands.selectedProjectSource = [&frame, &workspace]() -> std::string {
+        if (!dynamic_cast<q3v::ide::CTreeFrame*>(frame.MDIGetActive())) return {};
+        const q3v::ide::CPrjTreeList& tree = workspace.ProjectTree();
+        const int32_t kind = tree.GetSelKind();
+        const char* path = tree.GetSelData();
+        return path && (kind == q3v::ide::kNodeSource || kind == q3v::ide::kNodeFunction) ? path : std::string();
+    };
+    startup.loadExTools = [&toolCommands] { toolCommands.LoadExTools(); };
+    frameServices.saveExTools = [&toolCommands] { toolCommands.SaveExTools(); };
+    frameServices.clearExTools = [&toolCommands] { toolCommands.ClearExTools(); };
+    app.AddCommandTarget(&toolCommands);
+    toolCommands.menusOff = [] { return q3v::ui::CommandsLocked(); };
 
     COrvexAppCommandHost appCommandHost(frame, editors);
     appCommandHost.SetSourceTools(&sourceTools);
@@ -373,6 +390,8 @@ int main(int argc, char** argv) {
     frameServices.reloadProjectWindow = nullptr;
     build.selectionInCurrentProject = nullptr;
     build.filesPageActive = nullptr;
+    startup.loadExTools = nullptr;
+    frameServices.saveExTools = frameServices.clearExTools = nullptr;
     frameServices.SetWorkspace(nullptr);
     app.SetAboutProject(nullptr);
     frame.BarSupport().SetSearch(nullptr);

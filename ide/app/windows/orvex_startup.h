@@ -73,7 +73,11 @@ public:
     void OpenFileAtLine(const std::string& path, unsigned line) override;
     void RestoreAutoSavedFiles() override;
     void UpdateMainWindow() override;
-    void LoadExternalTools() override {}
+    void LoadExternalTools() override {
+        if (loadExTools) loadExTools();
+    }
+    // The external tools' list read at start-up.
+    std::function<void()> loadExTools;
     void RebuildMenus() override;
     std::string CurrentProjectFilePath() override { return {}; }
     void InsertProjectToolMenus(const std::string&) override {}

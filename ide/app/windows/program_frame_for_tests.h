@@ -29,6 +29,11 @@ struct ProgramFrame {
     AppWorkspace workspace{workspaceFrame, registry};
     std::unique_ptr<COrvexBuild> build;
 
+    ProgramFrame() = default;
+    // Joined at once, for fixtures whose own members need the build services.
+    struct JoinNow {};
+    explicit ProgramFrame(JoinNow) { Join(); }
+
     // Joins the parts, shows the frame and makes the build services.
     void Join() {
         frame.SetServices(&services);

@@ -7,7 +7,10 @@
 #include "ide/app/windows/frame_menus.h"
 #include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
+#include "ide/build/function_index.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/line_functions.h"
+#include "ide/project/project_paths.h"
 #include "ide/util/windows/qlw_file_open_dlg.h"
 #include "ui/core/string_table.h"
 #include "ui/qt/command_actions.h"
@@ -61,6 +64,27 @@ std::string CWorkspaceFrame::ActiveFilePath() {
     CQuilloDoc* doc = services_.ActiveEditorDocument();
     const CQuilloBuffer* buffer = doc ? doc->GetBuffer() : nullptr;
     return buffer ? buffer->pathName : std::string();
+}
+
+bool CWorkspaceFrame::OpenDocumentText(const std::string& path, std::string& text) {
+    for (CQuilloDoc* doc : editors_.OpenDocuments()) {
+        CQuilloBuffer* buffer = doc ? doc->GetBuffer() : nullptr;
+        if (!buffer ||
+            !SameFileName(buffer->pathName.empty() ? doc->GetPathName() : buffer->pathName, path))
+            continue;
+        text.clear();
+        std::string line;
+        uint32_t n = 0;
+        for (LINENODE* l = buffer->firstLine; l && n < kSrcLinesMax;
+             l = GetNextLine(l, true), ++n) {
+            line.clear();
+            doc->GetLineString(l, 0, line);
+            text += line;
+            text += '\n';
+        }
+        return true;
+    }
+    return false;
 }
 
 bool CWorkspaceFrame::AskWorkspacePath(const std::string& filter, const std::string& title,

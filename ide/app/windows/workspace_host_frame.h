@@ -49,6 +49,8 @@ public:
     void MenuChanged() override;
     bool Building() override { return building && building(); }
     bool ToolLinkLocked() override { return ui::CommandsLocked(); }
+    bool OpenDocumentText(const std::string& path, std::string& text) override;
+
     // True while a build runs (the workspace refuses changes meanwhile).
     std::function<bool()> building;
 

@@ -11,6 +11,9 @@ WORK = sys.argv[1]
 STAGE = os.environ["Q3V_STAGE"]
 # The fake plug-in is built beside the staged tree, in the build's tests folder.
 FAKE = os.path.join(os.path.dirname(STAGE), "tests", "fakes", "fakeplugin", "fakeplugin.so")
+# One modification time for every file written, so that the function-information file's
+# time stamps stay the same from run to run.
+STAMP = 1700000000
 
 OWN = [
     ("q_cc", "desc 1 0 1 0 520 c\nmenu 3 1 ｺﾝﾊﾟｲﾗ･ｵﾌﾟｼｮﾝ(&C)...\nmenu 1 2 ｺﾝﾊﾟｲﾙ(&M)\n"
@@ -34,6 +37,7 @@ def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="") as f:
         f.write(text)
+    os.utime(path, (STAMP, STAMP))
 
 
 def series(key, name, device, file, plugins):
