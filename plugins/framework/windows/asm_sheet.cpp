@@ -50,29 +50,12 @@ std::optional<int> Decimal(const std::string& text) {
 // ---- the two questions ---------------------------------------------------------------------
 
 COptionScopeDlg::COptionScopeDlg(std::string source, bool english, QWidget* parent)
-    : ui::Dialog(ScopeTemplate(english), parent), source_(std::move(source)) {
-    plugin::MarkModuleWindow(this, kModule);
-}
-
-bool COptionScopeDlg::OnInitDialog() {
-    ui::Dialog::OnInitDialog();
-    SetItemText(kIdcScopeSource, source_);
-    ShowItem(kIdcScopeAll, false);
-    return true;
-}
+    : plugin::SourceNameDlg(ScopeTemplate(english), kModule, std::move(source), kIdcScopeSource,
+                            {}, {kIdcScopeAll}, parent) {}
 
 CSourceApplyDlg::CSourceApplyDlg(std::string source, bool english, QWidget* parent)
-    : ui::Dialog(SourceApplyTemplate(english), parent), source_(std::move(source)) {
-    plugin::MarkModuleWindow(this, kModule);
-    for (const int id : {static_cast<int>(kIdYesToAll), static_cast<int>(kIdNoToAll)})
-        OnNotify(id, ui::kBnClicked, [this, id] { EndDialog(id); });
-}
-
-bool CSourceApplyDlg::OnInitDialog() {
-    ui::Dialog::OnInitDialog();
-    SetItemText(kIdcApplySource, source_);
-    return true;
-}
+    : plugin::SourceNameDlg(SourceApplyTemplate(english), kModule, std::move(source),
+                            kIdcApplySource, {kIdYesToAll, kIdNoToAll}, {}, parent) {}
 
 // ---- CAsmPage ------------------------------------------------------------------------------
 
@@ -467,37 +450,23 @@ int CProp_sheet::debug_flag() const {
 }
 
 void CProp_sheet::ApplyToSourceSets(bool show_limits) {
-    plugin::COptionSet& work = working();
-    std::vector<std::string> names;
-    if (!plugin_.sets().FindSourceSets(work.name(), plugin::SourcesOf(ctx_), names))
-        return;
-    const plugin::COptionSet* stored = plugin_.sets().Find(work.name());
-    if (!stored)
-        return;
-    const std::unique_ptr<plugin::COptionSet> change = work.MakeChangeSet(*stored);
-    if (!change->HasChanges())
-        return;
-    bool all = false;
-    for (const std::string& name : names) {
-        // The source's path: the name without its first two words.
-        size_t at = name.find(' ');
-        at = at == std::string::npos ? at : name.find(' ', at + 1);
-        const std::string source = at == std::string::npos ? std::string() : name.substr(at + 1);
-        if (!all) {
-            CSourceApplyDlg ask(source, english(), this);
-            const int answer = ask.DoModal();
-            if (answer == kIdNoToAll)
-                break;
-            if (answer != ui::kIdOk && answer != kIdYesToAll)
-                continue;
-            all = answer == kIdYesToAll;
+    plugin::SourcePropagation how;
+    how.ask = [this](const std::string& source) {
+        CSourceApplyDlg ask(source, english(), this);
+        switch (ask.DoModal()) {
+        case kIdNoToAll:
+            return plugin::SourceAnswer::no_to_all;
+        case kIdYesToAll:
+            return plugin::SourceAnswer::yes_to_all;
+        case ui::kIdOk:
+            return plugin::SourceAnswer::yes;
+        default:
+            return plugin::SourceAnswer::no;
         }
-        plugin::COptionSet* target = plugin_.mutable_sets().Find(name);
-        if (!target)
-            continue;
-        const int result = target->ApplyChangeSet(*change, work);
+    };
+    how.report = [this, show_limits](const std::string& source, int result) {
         if (!show_limits || result == 0)
-            continue;
+            return;
         const plugin::PluginText& t = text();
         for (const int bit : {1, 2}) {
             if (!(result & bit))
@@ -508,7 +477,8 @@ void CProp_sheet::ApplyToSourceSets(bool show_limits) {
                 where += "\n\n" + t.LoadResString(821);
             t.PromptText(820, where, ui::kMbOk | ui::kMbIconExclamation);
         }
-    }
+    };
+    plugin::CarryIntoSourceSets(plugin_.mutable_sets(), plugin::SourcesOf(ctx_), working(), how);
 }
 
 bool CProp_sheet::FinalStep(plugin::OptionPage& page) {

@@ -15,6 +15,60 @@ void MarkModuleWindow(QWidget* window, const char* module) {
     window->setProperty("q3vModule", QString::fromUtf8(module));
 }
 
+// ---- SourceNameDlg -------------------------------------------------------------------------
+
+SourceNameDlg::SourceNameDlg(const ui::DialogTemplate& tmpl, const char* module,
+                             std::string source, int field, std::vector<int> ends,
+                             std::vector<int> hidden, QWidget* parent)
+    : ui::Dialog(tmpl, parent), source_(std::move(source)), field_(field),
+      hidden_(std::move(hidden)) {
+    MarkModuleWindow(this, module);
+    for (const int id : ends)
+        OnNotify(id, ui::kBnClicked, [this, id] { EndDialog(id); });
+}
+
+bool SourceNameDlg::OnInitDialog() {
+    ui::Dialog::OnInitDialog();
+    SetItemText(field_, source_);
+    for (const int id : hidden_)
+        ShowItem(id, false);
+    return true;
+}
+
+void CarryIntoSourceSets(COptionSetList& sets, const std::vector<std::string>& sources,
+                         const COptionSet& work, const SourcePropagation& how) {
+    std::vector<std::string> names;
+    if (!sets.FindSourceSets(work.name(), sources, names))
+        return;
+    const COptionSet* stored = sets.Find(work.name());
+    if (!stored)
+        return;
+    const std::unique_ptr<COptionSet> change = work.MakeChangeSet(*stored);
+    if (!change->HasChanges())
+        return;
+    bool all = false;
+    for (const std::string& name : names) {
+        // The source's path: the name without its first two words.
+        size_t at = name.find(' ');
+        at = at == std::string::npos ? at : name.find(' ', at + 1);
+        const std::string source = at == std::string::npos ? std::string() : name.substr(at + 1);
+        if (!all) {
+            const SourceAnswer answer = how.ask(source);
+            if (answer == SourceAnswer::no_to_all)
+                break;
+            if (answer == SourceAnswer::no)
+                continue;
+            all = answer == SourceAnswer::yes_to_all;
+        }
+        COptionSet* target = sets.Find(name);
+        if (!target)
+            continue;
+        const int result = target->ApplyChangeSet(*change, work);
+        if (how.report)
+            how.report(source, result);
+    }
+}
+
 // ---- OptionPage ----------------------------------------------------------------------------
 
 OptionPage::OptionPage(OptionSheet& sheet, int index, const ui::DialogTemplate& tmpl)

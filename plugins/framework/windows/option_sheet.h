@@ -13,7 +13,9 @@
 #pragma once
 
 #include "plugins/framework/option_set.h"
+#include "plugins/framework/option_set_list.h"
 #include "plugins/framework/plugin_text.h"
+#include "ui/qt/dialog.h"
 #include "ui/qt/property_sheet.h"
 
 #include <functional>
@@ -28,6 +30,41 @@ class OptionSheet;
 
 // Marks a dialog or sheet as the plug-in's.
 void MarkModuleWindow(QWidget* window, const char* module);
+
+// A question about one source: its name in the read-only field `field`; the buttons in
+// `ends` close the dialog with their own ids, those in `hidden` are hidden.
+class SourceNameDlg : public ui::Dialog {
+    Q_OBJECT
+
+public:
+    SourceNameDlg(const ui::DialogTemplate& tmpl, const char* module, std::string source,
+                  int field, std::vector<int> ends = {}, std::vector<int> hidden = {},
+                  QWidget* parent = nullptr);
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    std::string source_;
+    int field_;
+    std::vector<int> hidden_;
+};
+
+// The answers to "carry the change into this source's own set too?".
+enum class SourceAnswer { yes, yes_to_all, no, no_to_all };
+
+struct SourcePropagation {
+    // Asked per source (its path) until an answer "to all".
+    std::function<SourceAnswer(const std::string& source)> ask;
+    // Told the result of each change applied (ApplyChangeSet's answer, also 0).
+    std::function<void(const std::string& source, int result)> report;
+};
+
+// Carries the edited working copy's change against its stored set into the own sets of the
+// project's sources under the working copy's name, in the collection's order. Nothing is
+// asked when there is no stored set or no change. The sets change in memory only.
+void CarryIntoSourceSets(COptionSetList& sets, const std::vector<std::string>& sources,
+                         const COptionSet& work, const SourcePropagation& how);
 
 class OptionPage : public ui::PropertyPage {
     Q_OBJECT
