@@ -31,13 +31,6 @@ std::string OptionWords(const plugin::COptionSet& set) {
     return text;
 }
 
-std::string Trim(std::string s) {
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // The decimal value of an edit's text; nullopt when it is not a number.
 std::optional<int> Decimal(const std::string& text) {
     if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
@@ -382,17 +375,8 @@ bool COthers::ApplyPage() {
         working().SetValue(kItemSelf, IsButtonChecked(kIdcSelf) ? 1 : 0);
     if (!sheet.single_source())
         sheet.set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
-    const std::string parameter = Trim(ItemText(kIdcParameterFile));
-    if (parameter.find_first_of("#,") != std::string::npos) {
-        Message(709);
+    if (!ApplyParameterFile(kIdcParameterFile, kItemParameterFile, 709, 601))
         return false;
-    }
-    if (!parameter.empty() &&
-        plugin::GetPathKind(plugin::MakeAbsolutePath(sheet.project_dir(), parameter)) != 1) {
-        Message(601);
-        return false;
-    }
-    CommitFileHistoryCombo(kIdcParameterFile, kItemParameterFile, parameter);
     CommitHistoryCombo(kIdcEtc, kItemEtcetera);
     return true;
 }
@@ -414,11 +398,7 @@ CProp_sheet::CProp_sheet(AssemblerPlugin& plugin, const QvToolContext& ctx, bool
 CProp_sheet::~CProp_sheet() = default;
 
 int CProp_sheet::debug_flag() const {
-    const plugin::BuildModes& modes = plugin_.modes();
-    const int current = modes.current();
-    if (current < 0 || current >= modes.count())
-        return 1;
-    return std::atoi(modes.flag(current).c_str()) != 0 ? 1 : 0;
+    return plugin_.modes().CurrentDebugFlag();
 }
 
 void CProp_sheet::ApplyToSourceSets(bool show_limits) {

@@ -214,6 +214,22 @@ void OptionPage::CommitFileHistoryCombo(int id, int item, const std::string& tex
     SetComboEntries(id, box);
 }
 
+bool OptionPage::ApplyParameterFile(int id, int item, int bad_name_id, int missing_id) {
+    std::string name = ItemText(id);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (name.find_first_of("#,") != std::string::npos) {
+        Message(bad_name_id);
+        return false;
+    }
+    if (!name.empty() && GetPathKind(MakeAbsolutePath(sheet_.project_dir(), name)) != 1) {
+        Message(missing_id);
+        return false;
+    }
+    CommitFileHistoryCombo(id, item, name);
+    return true;
+}
+
 void OptionPage::BindCheck(int id, int item, std::function<void()> after) {
     OnNotify(id, ui::kBnClicked, [this, id, item, after] {
         working().SetValue(item, IsButtonChecked(id) ? 1 : 0);
@@ -273,7 +289,7 @@ void OptionPage::ReadOptionDataFile(int filter_id, int title_id, const std::stri
 
 bool OptionPage::SaveOptionDataFile(int filter_id, int title_id, const std::string& section,
                                     const COptionSet& data, const std::string& extension,
-                                    const std::string& proposed) {
+                                    const std::string& proposed, std::string* chosen) {
     ui::FileDialog dlg(false, extension, proposed, ui::kOfnHideReadOnly | ui::kOfnOverwritePrompt,
                        text().LoadResString(filter_id), this);
     dlg.setWindowTitle(QString::fromStdString(text().LoadResString(title_id)));
@@ -281,6 +297,8 @@ bool OptionPage::SaveOptionDataFile(int filter_id, int title_id, const std::stri
         return true;
     SetModified(true);
     const int pending = sheet_.switch_value();
+    if (chosen)
+        *chosen = dlg.Paths().front();
     return SaveOptionData(data, dlg.Paths().front(), section, &pending);
 }
 

@@ -109,6 +109,11 @@ protected:
     void CommitHistoryCombo(int id, int item);
     // The parameter-file form of the same.
     void CommitFileHistoryCombo(int id, int item, const std::string& text);
+    // The parameter-file box on OK or Apply: its text without surrounding blanks must not
+    // hold "#" or "," (message `bad_name_id`) and, unless empty, must name an existing file,
+    // a relative name in the project folder (message `missing_id`); then the box's history
+    // update. False refuses.
+    bool ApplyParameterFile(int id, int item, int bad_name_id, int missing_id);
     std::vector<std::string> ComboEntries(int id) const;
     void SetComboEntries(int id, const std::vector<std::string>& entries);
 
@@ -128,11 +133,12 @@ protected:
     // The option data buttons: the file dialogs, then the framework's reader and writer under
     // `section`. The file's switch becomes the sheet's pending switch, and the pending switch
     // is what a saved file holds. A read refreshes every page; the page is marked modified
-    // once a file has been chosen. Save: false when the file cannot be written.
+    // once a file has been chosen. Save: false when the file cannot be written (`chosen`,
+    // when given, then names it).
     void ReadOptionDataFile(int filter_id, int title_id, const std::string& section);
     bool SaveOptionDataFile(int filter_id, int title_id, const std::string& section,
                             const COptionSet& data, const std::string& extension = "",
-                            const std::string& proposed = "");
+                            const std::string& proposed = "", std::string* chosen = nullptr);
     // Every page refills from the working copy when next shown; this one at once.
     void ShowAgain();
     // The sheet's help topic, when it has one.

@@ -34,13 +34,6 @@ std::string OptionWords(const plugin::COptionSet& set) {
     return text;
 }
 
-std::string Trim(const std::string& s) {
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 std::string TextOf(const plugin::COptionSet& set, int item) {
     std::string v;
     set.GetText(item, v);
@@ -632,16 +625,9 @@ bool CPage4::ApplyPage() {
         }
     }
     sheet.set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
-    const std::string p = Trim(ItemText(kIdcParameterFile));
-    if (p.find_first_of("#,") != std::string::npos) {
-        Message(kMsgBadFileName);
+    if (!ApplyParameterFile(kIdcParameterFile, kParameterfileList, kMsgBadFileName,
+                            kMsgPathMissing))
         return false;
-    }
-    if (!p.empty() && plugin::GetPathKind(plugin::MakeAbsolutePath(dir, p)) != 1) {
-        Message(kMsgPathMissing);
-        return false;
-    }
-    CommitFileHistoryCombo(kIdcParameterFile, kParameterfileList, p);
     CommitHistoryCombo(kIdcEtc, kEtceteraList);
     return true;
 }
@@ -675,11 +661,7 @@ bool CProp_sheet::banked() const {
 }
 
 int CProp_sheet::debug_flag() const {
-    const plugin::BuildModes& modes = plugin_.modes();
-    const int current = modes.current();
-    if (current < 0 || current >= modes.count())
-        return 1;
-    return std::atoi(modes.flag(current).c_str()) != 0 ? 1 : 0;
+    return plugin_.modes().CurrentDebugFlag();
 }
 
 std::string CProp_sheet::OptionDataSection() const {
