@@ -106,7 +106,23 @@ std::string CAsmOptionDlg::Preview() const {
 }
 
 void CAsmOptionDlg::Refresh() {
-    SetItemText(kIdcAsmPreview, Preview());
+    ui::Dialog::SetItemText(kIdcAsmPreview, Preview());
+}
+
+bool CAsmOptionDlg::SetItemText(int id, const std::string& text) {
+    if (!ui::Dialog::SetItemText(id, text))
+        return false;
+    if (id == kIdcAsmOut)
+        OnCommand(id, ui::kCbnEditChange);
+    return true;
+}
+
+bool CAsmOptionDlg::SetCheck(int id, int state) {
+    if (!ui::Dialog::SetCheck(id, state))
+        return false;
+    if (id == kIdcAsmCommon)
+        OnCommand(id, ui::kBnClicked);
+    return true;
 }
 
 bool CAsmOptionDlg::OnInitDialog() {

@@ -43,6 +43,9 @@ public:
     CAsmOptionDlg(CPage1& page, bool english, QWidget* parent);
     const std::string& common() const { return common_; }
     std::string Preview() const;
+    // Scripts act as the user: the output box's text and the check refresh the preview.
+    bool SetItemText(int id, const std::string& text) override;
+    bool SetCheck(int id, int state) override;
 
 protected:
     bool OnInitDialog() override;

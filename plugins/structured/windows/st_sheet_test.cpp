@@ -496,10 +496,9 @@ TEST_F(StSheet, AssemblerOutputOptionsPreviewAndHandOver) {
         auto* box = dlg.ItemAs<QComboBox>(kIdcAsmOut);
         ASSERT_EQ(box->count(), 2);
         EXPECT_EQ(dlg.ItemText(kIdcAsmOut), "-old");
-        dlg.CheckButton(kIdcAsmCommon, c.use_common);
-        dlg.OnCommand(kIdcAsmCommon, ui::kBnClicked);
-        dlg.SetItemText(kIdcAsmOut, c.typed);
-        dlg.OnCommand(kIdcAsmOut, ui::kCbnEditChange);
+        // As a script acts: the check and the typed text refresh the preview.
+        ASSERT_TRUE(dlg.SetCheck(kIdcAsmCommon, c.use_common));
+        ASSERT_TRUE(dlg.SetItemText(kIdcAsmOut, c.typed));
         EXPECT_EQ(dlg.ItemText(kIdcAsmPreview), c.preview);
         dlg.OnCommand(1, ui::kBnClicked);
         // The working copy takes them only when the sheet applies.
