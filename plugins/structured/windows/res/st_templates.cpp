@@ -1,5 +1,7 @@
 #include "plugins/structured/windows/res/st_templates.h"
 
+#include "plugins/framework/windows/res/bilingual.h"
+
 #include "plugins/framework/windows/list_editor.h"
 
 namespace q3v::stq3v0p {
@@ -7,14 +9,8 @@ namespace q3v::stq3v0p {
 namespace {
 
 using ui::ControlKind;
-constexpr int kEn = 10000;
-
-// One text in both languages.
-struct T {
-    const char* ja;
-    const char* en;
-    const char* operator()(bool english) const { return english ? en : ja; }
-};
+constexpr int kEn = plugin::kEnglishOffset;
+using T = plugin::BilingualText;
 
 const T kPreviewLabel{"コマンドラインオプション：", "Command Line Options:"};
 const T kCancel{"キャンセル", "Cancel"};
@@ -187,21 +183,28 @@ ui::DialogTemplate MakeAddOption(bool e) {
         }};
 }
 
-// Both languages of one template, made once.
-template <ui::DialogTemplate (*Make)(bool)> const ui::DialogTemplate& Pick(bool english) {
-    static const ui::DialogTemplate ja = Make(false);
-    static const ui::DialogTemplate en = Make(true);
-    return english ? en : ja;
-}
-
 } // namespace
 
-const ui::DialogTemplate& OutputTemplate(bool english) { return Pick<MakeOutput>(english); }
-const ui::DialogTemplate& OthersTemplate(bool english) { return Pick<MakeOthers>(english); }
-const ui::DialogTemplate& ConfirmTemplate(bool english) { return Pick<MakeConfirm>(english); }
-const ui::DialogTemplate& AsmOptionsTemplate(bool english) { return Pick<MakeAsmOptions>(english); }
-const ui::DialogTemplate& PropagateTemplate(bool english) { return Pick<MakePropagate>(english); }
-const ui::DialogTemplate& ListEditTemplate(bool english) { return Pick<MakeListEdit>(english); }
-const ui::DialogTemplate& AddOptionTemplate(bool english) { return Pick<MakeAddOption>(english); }
+const ui::DialogTemplate& OutputTemplate(bool english) {
+    return plugin::BilingualTemplate<MakeOutput>(english);
+}
+const ui::DialogTemplate& OthersTemplate(bool english) {
+    return plugin::BilingualTemplate<MakeOthers>(english);
+}
+const ui::DialogTemplate& ConfirmTemplate(bool english) {
+    return plugin::BilingualTemplate<MakeConfirm>(english);
+}
+const ui::DialogTemplate& AsmOptionsTemplate(bool english) {
+    return plugin::BilingualTemplate<MakeAsmOptions>(english);
+}
+const ui::DialogTemplate& PropagateTemplate(bool english) {
+    return plugin::BilingualTemplate<MakePropagate>(english);
+}
+const ui::DialogTemplate& ListEditTemplate(bool english) {
+    return plugin::BilingualTemplate<MakeListEdit>(english);
+}
+const ui::DialogTemplate& AddOptionTemplate(bool english) {
+    return plugin::BilingualTemplate<MakeAddOption>(english);
+}
 
 } // namespace q3v::stq3v0p
