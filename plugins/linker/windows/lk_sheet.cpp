@@ -665,7 +665,8 @@ int CProp_sheet::debug_flag() const {
 }
 
 std::string CProp_sheet::OptionDataSection() const {
-    return plugin_.text().Fixed(kStrSectionBase) + plugin::SeriesWordOf(Field(ctx_.series)).value_or("");
+    // The option sets' base name: the section without a build mode.
+    return plugin_.base();
 }
 
 bool CProp_sheet::StartupFromCompiler() const {

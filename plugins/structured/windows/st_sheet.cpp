@@ -443,8 +443,8 @@ CProp_sheet::CProp_sheet(StPlugin& plugin, const QvToolContext& ctx, QWidget* pa
 CProp_sheet::~CProp_sheet() = default;
 
 std::string CProp_sheet::OptionDataSection() const {
-    return plugin_.text().Fixed(kStrSectionBase) +
-           plugin::SeriesWordOf(Field(ctx_.series)).value_or("");
+    // The option sets' base name: the section without a build mode.
+    return plugin_.base();
 }
 
 void CProp_sheet::CarryIntoSources() {
