@@ -288,8 +288,8 @@ void OptionPage::ReadOptionDataFile(int filter_id, int title_id, const std::stri
 }
 
 bool OptionPage::SaveOptionDataFile(int filter_id, int title_id, const std::string& section,
-                                    const COptionSet& data, const std::string& extension,
-                                    const std::string& proposed, std::string* chosen) {
+                                    const COptionSet& data, int cannot_write_id,
+                                    const std::string& extension, const std::string& proposed) {
     ui::FileDialog dlg(false, extension, proposed, ui::kOfnHideReadOnly | ui::kOfnOverwritePrompt,
                        text().LoadResString(filter_id), this);
     dlg.setWindowTitle(QString::fromStdString(text().LoadResString(title_id)));
@@ -297,9 +297,12 @@ bool OptionPage::SaveOptionDataFile(int filter_id, int title_id, const std::stri
         return true;
     SetModified(true);
     const int pending = sheet_.switch_value();
-    if (chosen)
-        *chosen = dlg.Paths().front();
-    return SaveOptionData(data, dlg.Paths().front(), section, &pending);
+    const std::string path = dlg.Paths().front();
+    if (SaveOptionData(data, path, section, &pending))
+        return true;
+    if (cannot_write_id)
+        Message(cannot_write_id, {path});
+    return false;
 }
 
 void OptionPage::ShowAgain() {

@@ -133,12 +133,12 @@ protected:
     // The option data buttons: the file dialogs, then the framework's reader and writer under
     // `section`. The file's switch becomes the sheet's pending switch, and the pending switch
     // is what a saved file holds. A read refreshes every page; the page is marked modified
-    // once a file has been chosen. Save: false when the file cannot be written (`chosen`,
-    // when given, then names it).
+    // once a file has been chosen. Save: false when the file cannot be written, after
+    // message `cannot_write_id` (the path for %s) when one is given.
     void ReadOptionDataFile(int filter_id, int title_id, const std::string& section);
     bool SaveOptionDataFile(int filter_id, int title_id, const std::string& section,
-                            const COptionSet& data, const std::string& extension = "",
-                            const std::string& proposed = "", std::string* chosen = nullptr);
+                            const COptionSet& data, int cannot_write_id = 0,
+                            const std::string& extension = "", const std::string& proposed = "");
     // Every page refills from the working copy when next shown; this one at once.
     void ShowAgain();
     // The sheet's help topic, when it has one.

@@ -122,7 +122,7 @@ COthers::COthers(CProp_sheet& sheet) : CListPage(sheet, 1, OthersTemplate(sheet.
     });
     OnNotify(kIdcSaveData, ui::kBnClicked, [this] {
         SaveOptionDataFile(kStrSaveFilter, kStrSaveOptionData, lc_sheet().OptionDataSection(),
-                           working());
+                           working(), kMsgCannotWrite);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "plugins/listconv/lc_option_set.h"
 #include "plugins/listconv/listconv_plugin.h"
 #include "plugins/listconv/plugin_values.h"
+#include "plugins/listconv/res/strings.h"
 #include "plugins/listconv/windows/res/lc_templates.h"
 #include "ui/core/prompt.h"
 #include "ui/core/services.h"
@@ -455,6 +456,18 @@ TEST_F(ListSheet, OptionDataSavedAndReadIntoAnotherMode) {
         EXPECT_EQ(o.GetPage(1)->IsButtonChecked(kIdcCommandFile), 0);
         ASSERT_TRUE(o.PressButton(ui::kIdCancel));
     }
+}
+
+TEST_F(ListSheet, OptionDataThatCannotBeWrittenIsReported) {
+    Load("LCNV_GO=1\r\n");
+    CProp_sheet& s = Open();
+    Show(1);
+    const std::string path = dir.path() + "/afile/x.olc"; // below a file
+    scripts.For(ui::kFileDialogTemplate).SetText(ui::kIdFileName, path).Press(1);
+    prompts.Expect(kMsgCannotWrite, ui::kIdOk);
+    s.GetPage(1)->OnCommand(kIdcSaveData, ui::kBnClicked);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown().back().text, path + "\n\nファイルに書き込めません。");
 }
 
 // ---- code 4 and the rules after the sheet ---------------------------------------------------

@@ -392,10 +392,8 @@ void CPage2::EditList(int combo, int item) {
 }
 
 void CPage2::SaveOptionData() {
-    std::string path;
-    if (!SaveOptionDataFile(kStrSaveFilter, kStrSaveOptionData, st_sheet().OptionDataSection(),
-                            working(), "", "", &path))
-        Message(kMsgCannotWrite, {path});
+    SaveOptionDataFile(kStrSaveFilter, kStrSaveOptionData, st_sheet().OptionDataSection(),
+                       working(), kMsgCannotWrite);
 }
 
 bool CPage2::ApplyPage() {

@@ -622,6 +622,12 @@ TEST_F(StSheet, OptionDataSavedAndRead) {
     s.GetPage(1)->OnCommand(kIdcSaveData, ui::kBnClicked);
     EXPECT_EQ(ReadFile(dir / "saved.ost"), ReadFile(std::string(Q3V_TESTDATA) + "/saved.ost"));
     EXPECT_EQ(plugin.module().switch_value, 1); // the saved file does not change the switch
+    // A file that cannot be written is named.
+    scripts.For(ui::kFileDialogTemplate).SetText(ui::kIdFileName, dir / "none/x.ost").Press(1);
+    prompts.Expect(1120, ui::kIdOk);
+    s.GetPage(1)->OnCommand(kIdcSaveData, ui::kBnClicked);
+    ASSERT_TRUE(prompts.done());
+    EXPECT_EQ(prompts.shown().back().text, dir / "none/x.ost" + "に書き込めません。");
     sheet.reset();
 
     Reload();
