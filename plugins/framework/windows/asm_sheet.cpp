@@ -262,11 +262,7 @@ COthers::COthers(CProp_sheet& sheet)
             working().SetValue(kItemCS, i);
             Changed();
         });
-    OnNotify(kIdcCommandFile, ui::kBnClicked, [this] {
-        // Taken over only when the sheet is confirmed.
-        asm_sheet().set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
-        SetModified(true);
-    });
+    BindSwitchCheck(kIdcCommandFile);
     BindBrowseFolder(kIdcTempBrowse, kIdcTemp, kItemT, 704);
     OnNotify(kIdcParameterBrowse, ui::kBnClicked,
              [this] { BrowseParameterFile(kIdcParameterFile, kIdcParameterBrowse, 710); });

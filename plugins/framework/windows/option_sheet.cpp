@@ -239,6 +239,13 @@ void OptionPage::BindCheck(int id, int item, std::function<void()> after) {
     });
 }
 
+void OptionPage::BindSwitchCheck(int id) {
+    OnNotify(id, ui::kBnClicked, [this, id] {
+        sheet_.set_switch_value(IsButtonChecked(id) ? 1 : 0);
+        SetModified(true);
+    });
+}
+
 void OptionPage::BindBrowseFolder(int button, int combo, int item, int title_id) {
     OnNotify(button, ui::kBnClicked, [this, combo, item, title_id] {
         const std::string folder =

@@ -119,6 +119,9 @@ protected:
 
     // A check box writing its state into a flag item; `after` runs next.
     void BindCheck(int id, int item, std::function<void()> after = {});
+    // The check box of the plug-in-wide switch: a click changes the sheet's pending switch
+    // (in force on OK or Apply) and marks the page modified.
+    void BindSwitchCheck(int id);
     // A button that chooses a folder for a combo box: title string `title_id`, starting in
     // the project folder; the folder becomes the combo's text and entry 0 of the item.
     void BindBrowseFolder(int button, int combo, int item, int title_id);

@@ -499,11 +499,7 @@ CPage4::CPage4(CProp_sheet& sheet)
                 [this](int v) { SetItemText(kIdcWarning, std::to_string(v)); });
     }
     OnNotify(kIdcFlash, ui::kEnChange, [this] { FlashChanged(); });
-    OnNotify(kIdcCommandFile, ui::kBnClicked, [this] {
-        // Taken over only when the sheet is confirmed.
-        lk_sheet().set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
-        SetModified(true);
-    });
+    BindSwitchCheck(kIdcCommandFile);
     OnNotify(kIdcDirectiveBrowse, ui::kBnClicked, [this] { BrowseDirective(); });
     OnNotify(kIdcParameterBrowse, ui::kBnClicked, [this] {
         BrowseParameterFile(kIdcParameterFile, kIdcParameterBrowse, kStrParameterFilter);

@@ -344,11 +344,7 @@ CPage2::CPage2(CProp_sheet& sheet) : CStPage(sheet, 1, OthersTemplate(sheet.engl
         [this] { UpdatePreview(); });
     OnNotify(kIdcIncludeEdit, ui::kBnClicked, [this] { EditList(kIdcInclude, kI); });
     OnNotify(kIdcSymbolsEdit, ui::kBnClicked, [this] { EditList(kIdcSymbols, kD); });
-    OnNotify(kIdcCommandFile, ui::kBnClicked, [this] {
-        // Taken over only when the sheet is confirmed.
-        st_sheet().set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
-        SetModified(true);
-    });
+    BindSwitchCheck(kIdcCommandFile);
     OnNotify(kIdcParameterBrowse, ui::kBnClicked, [this] {
         BrowseParameterFile(kIdcParameterFile, kIdcParameterBrowse, kStrParameterFilter);
     });
