@@ -2,6 +2,8 @@
 
 #include "plugins/framework/stored_value.h"
 
+#include <cstdlib>
+
 namespace q3v::plugin {
 
 namespace {
@@ -72,6 +74,12 @@ void BuildModes::Clear() {
     names_.clear();
     flags_.clear();
     current_ = 0;
+}
+
+int BuildModes::CurrentDebugFlag() const {
+    if (current_ < 0 || current_ >= count())
+        return 1;
+    return std::atoi(flag(current_).c_str()) != 0 ? 1 : 0;
 }
 
 } // namespace q3v::plugin

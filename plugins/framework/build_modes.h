@@ -29,6 +29,9 @@ public:
     const std::vector<std::string>& names() const { return names_; }
     const std::string& flag(int i) const { return flags_[static_cast<size_t>(i)]; }
     int current() const { return current_; }
+    // The current mode's flag as a debug flag (1 for a debug mode, 0 else); 1 when there is
+    // no current mode.
+    int CurrentDebugFlag() const;
     void SetCurrent(int i) { current_ = i; }
     void Add(std::string name, std::string flag);
     void Remove(int i);

@@ -101,6 +101,14 @@ bool SameFolder(std::string_view a, std::string_view b, std::string_view base) {
            sa->st_ino == sb->st_ino;
 }
 
+int AddUniqueFolder(StringList& list, std::string_view folder, std::string_view base) {
+    for (const std::string& entry : list)
+        if (SameFolder(entry, folder, base))
+            return 0;
+    list.emplace_back(folder);
+    return 1;
+}
+
 bool SameFile(std::string_view a, std::string_view b, std::string_view base) {
     const std::string fa = MakeAbsolutePath(base, a), fb = MakeAbsolutePath(base, b);
     const auto sa = StatOf(fa), sb = StatOf(fb);

@@ -36,6 +36,9 @@ std::string AppendBackslash(std::string_view path);
 // True when both name the same folder: equal once made absolute against `base`, normalised
 // and given a final separator, or the same (device, inode). Case counts.
 bool SameFolder(std::string_view a, std::string_view b, std::string_view base);
+// Appends the folder unchanged unless the list already names the same folder (SameFolder);
+// 1 appended, 0 already there.
+int AddUniqueFolder(StringList& list, std::string_view folder, std::string_view base);
 // True when both name the same file: the same (device, inode) when both exist, else equal
 // text once made absolute and normalised.
 bool SameFile(std::string_view a, std::string_view b, std::string_view base);

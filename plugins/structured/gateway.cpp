@@ -3,6 +3,7 @@
 #include "plugins/framework/gateway_skeleton.h"
 #include "plugins/structured/plugin_values.h"
 #include "plugins/structured/st_plugin.h"
+#include "plugins/structured/windows/st_sheet.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ const q3v::plugin::GatewayEntry kCodes[] = {
 
 StPlugin& Plugin() {
     static StPlugin plugin(q3v::stq3v0p::StValues());
+    static const bool with_sheet = (plugin.SetSheetRunner(&q3v::stq3v0p::RunStSheet), true);
+    (void)with_sheet;
     return plugin;
 }
 

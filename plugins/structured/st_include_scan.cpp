@@ -45,8 +45,8 @@ void AddFolders(plugin::StringList& out, std::string_view list, char separator,
             folder = folder.substr(1, folder.size() - 2);
         if (!folder.empty()) {
             const std::string full = plugin::MakeAbsolutePath(project_dir, folder);
-            if (!full.empty() && std::find(out.begin(), out.end(), full) == out.end())
-                out.push_back(full);
+            if (!full.empty())
+                plugin::AddUniqueFolder(out, full, project_dir);
         }
         p = e + 1;
     }

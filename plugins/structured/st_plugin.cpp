@@ -77,7 +77,7 @@ int32_t StPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
     source_mode_ = ctx->scope == 1 && IsStSource(source);
     if (source_mode_)
         caption_ += "(" + source + ")";
-    return -1;
+    return sheet_runner_ ? sheet_runner_(*this, ctx) : -1;
 }
 
 std::optional<StRuleInput> StPlugin::RuleInputFor(const QvToolContext& ctx,

@@ -16,7 +16,11 @@ class StPlugin : public plugin::OptionPlugin {
 public:
     explicit StPlugin(const plugin::PluginSpec& spec) : OptionPlugin(spec) {}
 
-    // Prepares the working copy and the caption; -1 while no sheet is built in.
+    // The sheet code 4 shows; without one, code 4 prepares the working copy and answers -1.
+    using SheetRunner = int32_t (*)(StPlugin& plugin, QvToolContext* ctx);
+    void SetSheetRunner(SheetRunner runner) { sheet_runner_ = runner; }
+
+    // Prepares the working copy and the caption, then runs the sheet.
     int32_t RunOptionDialog(QvToolContext* ctx, const void* in, void* out);
     int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out);
     int32_t ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out);
@@ -37,6 +41,7 @@ private:
 
     std::string caption_;
     bool source_mode_ = false;
+    SheetRunner sheet_runner_ = nullptr;
     plugin::ParameterFileIndex parameter_files_;
     // The project file of the rules and output names: read by every call, split into its
     // sections again only when its text changed.

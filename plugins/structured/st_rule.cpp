@@ -99,6 +99,11 @@ bool HasAny(std::string_view text, std::string_view characters) {
 
 } // namespace
 
+std::optional<std::string> AssemblerCommonOptions(const plugin::ProjectText& file,
+                                                  std::string_view series_word, int mode) {
+    return file.Get(plugin::MakeSetName("Options.RA" + std::string(series_word), mode), "RA_OPT");
+}
+
 std::optional<StFiles> StOutputFiles(const StRuleInput& in, std::string& failed) {
     if (!in.set || !in.project.file)
         return std::nullopt;
@@ -152,10 +157,8 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
     // set's, then the object and the generated source.
     std::vector<std::string> ra_own{chip, device};
     if (in.set->GetValue(kOutasmoptall) == 1 && in.project.file) {
-        const std::string section =
-            plugin::MakeSetName(std::string("Options.RA") + in.project.series_word,
-                                in.project.mode);
-        if (const auto ra_opt = in.project.file->Get(section, "RA_OPT")) {
+        if (const auto ra_opt = AssemblerCommonOptions(*in.project.file,
+                                                       in.project.series_word, in.project.mode)) {
             std::string v = *ra_opt;
             while (!v.empty() && (v.back() == ' ' || v.back() == '\t'))
                 v.pop_back();

@@ -43,6 +43,11 @@ struct StRule {
     std::string name; // the file or name of the fault
 };
 
+// The assembler's project-wide option words of a build mode (its set's "RA_OPT"), as
+// stored; nullopt when the key is missing.
+std::optional<std::string> AssemblerCommonOptions(const plugin::ProjectText& file,
+                                                  std::string_view series_word, int mode);
+
 // The files of the source's two steps; nullopt when a user's parameter file (the set's
 // "-f", the assembler's "Parameterfile0") cannot be read (`failed` names it).
 std::optional<StFiles> StOutputFiles(const StRuleInput& in, std::string& failed);

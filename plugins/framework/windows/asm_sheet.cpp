@@ -31,13 +31,6 @@ std::string OptionWords(const plugin::COptionSet& set) {
     return text;
 }
 
-std::string Trim(std::string s) {
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // The decimal value of an edit's text; nullopt when it is not a number.
 std::optional<int> Decimal(const std::string& text) {
     if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
@@ -50,29 +43,12 @@ std::optional<int> Decimal(const std::string& text) {
 // ---- the two questions ---------------------------------------------------------------------
 
 COptionScopeDlg::COptionScopeDlg(std::string source, bool english, QWidget* parent)
-    : ui::Dialog(ScopeTemplate(english), parent), source_(std::move(source)) {
-    plugin::MarkModuleWindow(this, kModule);
-}
-
-bool COptionScopeDlg::OnInitDialog() {
-    ui::Dialog::OnInitDialog();
-    SetItemText(kIdcScopeSource, source_);
-    ShowItem(kIdcScopeAll, false);
-    return true;
-}
+    : plugin::SourceNameDlg(ScopeTemplate(english), kModule, std::move(source), kIdcScopeSource,
+                            {}, {kIdcScopeAll}, parent) {}
 
 CSourceApplyDlg::CSourceApplyDlg(std::string source, bool english, QWidget* parent)
-    : ui::Dialog(SourceApplyTemplate(english), parent), source_(std::move(source)) {
-    plugin::MarkModuleWindow(this, kModule);
-    for (const int id : {static_cast<int>(kIdYesToAll), static_cast<int>(kIdNoToAll)})
-        OnNotify(id, ui::kBnClicked, [this, id] { EndDialog(id); });
-}
-
-bool CSourceApplyDlg::OnInitDialog() {
-    ui::Dialog::OnInitDialog();
-    SetItemText(kIdcApplySource, source_);
-    return true;
-}
+    : plugin::SourceNameDlg(SourceApplyTemplate(english), kModule, std::move(source),
+                            kIdcApplySource, {kIdYesToAll, kIdNoToAll}, {}, parent) {}
 
 // ---- CAsmPage ------------------------------------------------------------------------------
 
@@ -286,11 +262,7 @@ COthers::COthers(CProp_sheet& sheet)
             working().SetValue(kItemCS, i);
             Changed();
         });
-    OnNotify(kIdcCommandFile, ui::kBnClicked, [this] {
-        // Taken over only when the sheet is confirmed.
-        asm_sheet().set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
-        SetModified(true);
-    });
+    BindSwitchCheck(kIdcCommandFile);
     BindBrowseFolder(kIdcTempBrowse, kIdcTemp, kItemT, 704);
     OnNotify(kIdcParameterBrowse, ui::kBnClicked,
              [this] { BrowseParameterFile(kIdcParameterFile, kIdcParameterBrowse, 710); });
@@ -399,17 +371,8 @@ bool COthers::ApplyPage() {
         working().SetValue(kItemSelf, IsButtonChecked(kIdcSelf) ? 1 : 0);
     if (!sheet.single_source())
         sheet.set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
-    const std::string parameter = Trim(ItemText(kIdcParameterFile));
-    if (parameter.find_first_of("#,") != std::string::npos) {
-        Message(709);
+    if (!ApplyParameterFile(kIdcParameterFile, kItemParameterFile, 709, 601))
         return false;
-    }
-    if (!parameter.empty() &&
-        plugin::GetPathKind(plugin::MakeAbsolutePath(sheet.project_dir(), parameter)) != 1) {
-        Message(601);
-        return false;
-    }
-    CommitFileHistoryCombo(kIdcParameterFile, kItemParameterFile, parameter);
     CommitHistoryCombo(kIdcEtc, kItemEtcetera);
     return true;
 }
@@ -431,45 +394,27 @@ CProp_sheet::CProp_sheet(AssemblerPlugin& plugin, const QvToolContext& ctx, bool
 CProp_sheet::~CProp_sheet() = default;
 
 int CProp_sheet::debug_flag() const {
-    const plugin::BuildModes& modes = plugin_.modes();
-    const int current = modes.current();
-    if (current < 0 || current >= modes.count())
-        return 1;
-    return std::atoi(modes.flag(current).c_str()) != 0 ? 1 : 0;
+    return plugin_.modes().CurrentDebugFlag();
 }
 
 void CProp_sheet::ApplyToSourceSets(bool show_limits) {
-    plugin::COptionSet& work = working();
-    std::vector<std::string> names;
-    if (!plugin_.sets().FindSourceSets(work.name(), plugin::SourcesOf(ctx_), names))
-        return;
-    const plugin::COptionSet* stored = plugin_.sets().Find(work.name());
-    if (!stored)
-        return;
-    const std::unique_ptr<plugin::COptionSet> change = work.MakeChangeSet(*stored);
-    if (!change->HasChanges())
-        return;
-    bool all = false;
-    for (const std::string& name : names) {
-        // The source's path: the name without its first two words.
-        size_t at = name.find(' ');
-        at = at == std::string::npos ? at : name.find(' ', at + 1);
-        const std::string source = at == std::string::npos ? std::string() : name.substr(at + 1);
-        if (!all) {
-            CSourceApplyDlg ask(source, english(), this);
-            const int answer = ask.DoModal();
-            if (answer == kIdNoToAll)
-                break;
-            if (answer != ui::kIdOk && answer != kIdYesToAll)
-                continue;
-            all = answer == kIdYesToAll;
+    plugin::SourcePropagation how;
+    how.ask = [this](const std::string& source) {
+        CSourceApplyDlg ask(source, english(), this);
+        switch (ask.DoModal()) {
+        case kIdNoToAll:
+            return plugin::SourceAnswer::no_to_all;
+        case kIdYesToAll:
+            return plugin::SourceAnswer::yes_to_all;
+        case ui::kIdOk:
+            return plugin::SourceAnswer::yes;
+        default:
+            return plugin::SourceAnswer::no;
         }
-        plugin::COptionSet* target = plugin_.mutable_sets().Find(name);
-        if (!target)
-            continue;
-        const int result = target->ApplyChangeSet(*change, work);
+    };
+    how.report = [this, show_limits](const std::string& source, int result) {
         if (!show_limits || result == 0)
-            continue;
+            return;
         const plugin::PluginText& t = text();
         for (const int bit : {1, 2}) {
             if (!(result & bit))
@@ -480,7 +425,8 @@ void CProp_sheet::ApplyToSourceSets(bool show_limits) {
                 where += "\n\n" + t.LoadResString(821);
             t.PromptText(820, where, ui::kMbOk | ui::kMbIconExclamation);
         }
-    }
+    };
+    plugin::CarryIntoSourceSets(plugin_.mutable_sets(), plugin::SourcesOf(ctx_), working(), how);
 }
 
 bool CProp_sheet::FinalStep(plugin::OptionPage& page) {

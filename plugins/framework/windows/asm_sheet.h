@@ -16,31 +16,19 @@ inline constexpr int kSheetId = 1;
 class CProp_sheet;
 
 // "Set options to <source>": OK goes on, Cancel refuses the apply.
-class COptionScopeDlg : public ui::Dialog {
+class COptionScopeDlg : public plugin::SourceNameDlg {
     Q_OBJECT
 
 public:
     COptionScopeDlg(std::string source, bool english, QWidget* parent);
-
-protected:
-    bool OnInitDialog() override;
-
-private:
-    std::string source_;
 };
 
 // "Carry the change into <source> too?": 1 yes, 3 yes to all, 2 no, 1027 no to all.
-class CSourceApplyDlg : public ui::Dialog {
+class CSourceApplyDlg : public plugin::SourceNameDlg {
     Q_OBJECT
 
 public:
     CSourceApplyDlg(std::string source, bool english, QWidget* parent);
-
-protected:
-    bool OnInitDialog() override;
-
-private:
-    std::string source_;
 };
 
 class CAsmPage : public plugin::OptionPage {

@@ -28,6 +28,60 @@ void MarkModuleWindow(QWidget* window, const char* module) {
     window->setProperty("q3vModule", QString::fromUtf8(module));
 }
 
+// ---- SourceNameDlg -------------------------------------------------------------------------
+
+SourceNameDlg::SourceNameDlg(const ui::DialogTemplate& tmpl, const char* module,
+                             std::string source, int field, std::vector<int> ends,
+                             std::vector<int> hidden, QWidget* parent)
+    : ui::Dialog(tmpl, parent), source_(std::move(source)), field_(field),
+      hidden_(std::move(hidden)) {
+    MarkModuleWindow(this, module);
+    for (const int id : ends)
+        OnNotify(id, ui::kBnClicked, [this, id] { EndDialog(id); });
+}
+
+bool SourceNameDlg::OnInitDialog() {
+    ui::Dialog::OnInitDialog();
+    SetItemText(field_, source_);
+    for (const int id : hidden_)
+        ShowItem(id, false);
+    return true;
+}
+
+void CarryIntoSourceSets(COptionSetList& sets, const std::vector<std::string>& sources,
+                         const COptionSet& work, const SourcePropagation& how) {
+    std::vector<std::string> names;
+    if (!sets.FindSourceSets(work.name(), sources, names))
+        return;
+    const COptionSet* stored = sets.Find(work.name());
+    if (!stored)
+        return;
+    const std::unique_ptr<COptionSet> change = work.MakeChangeSet(*stored);
+    if (!change->HasChanges())
+        return;
+    bool all = false;
+    for (const std::string& name : names) {
+        // The source's path: the name without its first two words.
+        size_t at = name.find(' ');
+        at = at == std::string::npos ? at : name.find(' ', at + 1);
+        const std::string source = at == std::string::npos ? std::string() : name.substr(at + 1);
+        if (!all) {
+            const SourceAnswer answer = how.ask(source);
+            if (answer == SourceAnswer::no_to_all)
+                break;
+            if (answer == SourceAnswer::no)
+                continue;
+            all = answer == SourceAnswer::yes_to_all;
+        }
+        COptionSet* target = sets.Find(name);
+        if (!target)
+            continue;
+        const int result = target->ApplyChangeSet(*change, work);
+        if (how.report)
+            how.report(source, result);
+    }
+}
+
 // ---- OptionPage ----------------------------------------------------------------------------
 
 OptionPage::OptionPage(OptionSheet& sheet, int index, const ui::DialogTemplate& tmpl)
@@ -160,12 +214,35 @@ void OptionPage::CommitFileHistoryCombo(int id, int item, const std::string& tex
     SetComboEntries(id, box);
 }
 
+bool OptionPage::ApplyParameterFile(int id, int item, int bad_name_id, int missing_id) {
+    std::string name = ItemText(id);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (name.find_first_of("#,") != std::string::npos) {
+        Message(bad_name_id);
+        return false;
+    }
+    if (!name.empty() && GetPathKind(MakeAbsolutePath(sheet_.project_dir(), name)) != 1) {
+        Message(missing_id);
+        return false;
+    }
+    CommitFileHistoryCombo(id, item, name);
+    return true;
+}
+
 void OptionPage::BindCheck(int id, int item, std::function<void()> after) {
     OnNotify(id, ui::kBnClicked, [this, id, item, after] {
         working().SetValue(item, IsButtonChecked(id) ? 1 : 0);
         if (after)
             after();
         Changed();
+    });
+}
+
+void OptionPage::BindSwitchCheck(int id) {
+    OnNotify(id, ui::kBnClicked, [this, id] {
+        sheet_.set_switch_value(IsButtonChecked(id) ? 1 : 0);
+        SetModified(true);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "plugins/framework/option_set_list.h"
 #include "plugins/framework/plugin_text.h"
 #include "plugins/gateway/gateway.h"
+#include "ui/qt/dialog.h"
 #include "ui/qt/property_sheet.h"
 
 #include <functional>
@@ -30,6 +31,41 @@ class OptionSheet;
 
 // Marks a dialog or sheet as the plug-in's.
 void MarkModuleWindow(QWidget* window, const char* module);
+
+// A question about one source: its name in the read-only field `field`; the buttons in
+// `ends` close the dialog with their own ids, those in `hidden` are hidden.
+class SourceNameDlg : public ui::Dialog {
+    Q_OBJECT
+
+public:
+    SourceNameDlg(const ui::DialogTemplate& tmpl, const char* module, std::string source,
+                  int field, std::vector<int> ends = {}, std::vector<int> hidden = {},
+                  QWidget* parent = nullptr);
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    std::string source_;
+    int field_;
+    std::vector<int> hidden_;
+};
+
+// The answers to "carry the change into this source's own set too?".
+enum class SourceAnswer { yes, yes_to_all, no, no_to_all };
+
+struct SourcePropagation {
+    // Asked per source (its path) until an answer "to all".
+    std::function<SourceAnswer(const std::string& source)> ask;
+    // Told the result of each change applied (ApplyChangeSet's answer, also 0).
+    std::function<void(const std::string& source, int result)> report;
+};
+
+// Carries the edited working copy's change against its stored set into the own sets of the
+// project's sources under the working copy's name, in the collection's order. Nothing is
+// asked when there is no stored set or no change. The sets change in memory only.
+void CarryIntoSourceSets(COptionSetList& sets, const std::vector<std::string>& sources,
+                         const COptionSet& work, const SourcePropagation& how);
 
 class OptionPage : public ui::PropertyPage {
     Q_OBJECT
@@ -73,11 +109,19 @@ protected:
     void CommitHistoryCombo(int id, int item);
     // The parameter-file form of the same.
     void CommitFileHistoryCombo(int id, int item, const std::string& text);
+    // The parameter-file box on OK or Apply: its text without surrounding blanks must not
+    // hold "#" or "," (message `bad_name_id`) and, unless empty, must name an existing file,
+    // a relative name in the project folder (message `missing_id`); then the box's history
+    // update. False refuses.
+    bool ApplyParameterFile(int id, int item, int bad_name_id, int missing_id);
     std::vector<std::string> ComboEntries(int id) const;
     void SetComboEntries(int id, const std::vector<std::string>& entries);
 
     // A check box writing its state into a flag item; `after` runs next.
     void BindCheck(int id, int item, std::function<void()> after = {});
+    // The check box of the plug-in-wide switch: a click changes the sheet's pending switch
+    // (in force on OK or Apply) and marks the page modified.
+    void BindSwitchCheck(int id);
     // A button that chooses a folder for a combo box: title string `title_id`, starting in
     // the project folder; the folder becomes the combo's text and entry 0 of the item.
     void BindBrowseFolder(int button, int combo, int item, int title_id);

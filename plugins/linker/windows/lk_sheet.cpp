@@ -34,13 +34,6 @@ std::string OptionWords(const plugin::COptionSet& set) {
     return text;
 }
 
-std::string Trim(const std::string& s) {
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 std::string TextOf(const plugin::COptionSet& set, int item) {
     std::string v;
     set.GetText(item, v);
@@ -506,11 +499,7 @@ CPage4::CPage4(CProp_sheet& sheet)
                 [this](int v) { SetItemText(kIdcWarning, std::to_string(v)); });
     }
     OnNotify(kIdcFlash, ui::kEnChange, [this] { FlashChanged(); });
-    OnNotify(kIdcCommandFile, ui::kBnClicked, [this] {
-        // Taken over only when the sheet is confirmed.
-        lk_sheet().set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
-        SetModified(true);
-    });
+    BindSwitchCheck(kIdcCommandFile);
     OnNotify(kIdcDirectiveBrowse, ui::kBnClicked, [this] { BrowseDirective(); });
     OnNotify(kIdcParameterBrowse, ui::kBnClicked, [this] {
         BrowseParameterFile(kIdcParameterFile, kIdcParameterBrowse, kStrParameterFilter);
@@ -632,16 +621,9 @@ bool CPage4::ApplyPage() {
         }
     }
     sheet.set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
-    const std::string p = Trim(ItemText(kIdcParameterFile));
-    if (p.find_first_of("#,") != std::string::npos) {
-        Message(kMsgBadFileName);
+    if (!ApplyParameterFile(kIdcParameterFile, kParameterfileList, kMsgBadFileName,
+                            kMsgPathMissing))
         return false;
-    }
-    if (!p.empty() && plugin::GetPathKind(plugin::MakeAbsolutePath(dir, p)) != 1) {
-        Message(kMsgPathMissing);
-        return false;
-    }
-    CommitFileHistoryCombo(kIdcParameterFile, kParameterfileList, p);
     CommitHistoryCombo(kIdcEtc, kEtceteraList);
     return true;
 }
@@ -675,15 +657,12 @@ bool CProp_sheet::banked() const {
 }
 
 int CProp_sheet::debug_flag() const {
-    const plugin::BuildModes& modes = plugin_.modes();
-    const int current = modes.current();
-    if (current < 0 || current >= modes.count())
-        return 1;
-    return std::atoi(modes.flag(current).c_str()) != 0 ? 1 : 0;
+    return plugin_.modes().CurrentDebugFlag();
 }
 
 std::string CProp_sheet::OptionDataSection() const {
-    return plugin_.text().Fixed(kStrSectionBase) + plugin::SeriesWordOf(Field(ctx_.series)).value_or("");
+    // The option sets' base name: the section without a build mode.
+    return plugin_.base();
 }
 
 bool CProp_sheet::StartupFromCompiler() const {

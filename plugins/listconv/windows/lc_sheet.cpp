@@ -107,11 +107,7 @@ COthers::COthers(CProp_sheet& sheet) : CListPage(sheet, 1, OthersTemplate(sheet.
         },
         [this] { UpdatePreview(); });
     BindHistoryCombo(kIdcEtc, kEtceteraList);
-    OnNotify(kIdcCommandFile, ui::kBnClicked, [this] {
-        // Taken over only when the sheet is confirmed.
-        lc_sheet().set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
-        SetModified(true);
-    });
+    BindSwitchCheck(kIdcCommandFile);
     OnNotify(kIdcParameterBrowse, ui::kBnClicked, [this] {
         BrowseParameterFile(kIdcParameterFile, kIdcParameterBrowse, kStrParameterFilter);
     });

@@ -1,18 +1,14 @@
 #include "plugins/linker/windows/res/lk_templates.h"
 
+#include "plugins/framework/windows/res/bilingual.h"
+
 namespace q3v::lkq3v0p {
 
 namespace {
 
 using ui::ControlKind;
-constexpr int kEn = 10000;
-
-// One text in both languages.
-struct T {
-    const char* ja;
-    const char* en;
-    const char* operator()(bool english) const { return english ? en : ja; }
-};
+constexpr int kEn = plugin::kEnglishOffset;
+using T = plugin::BilingualText;
 
 const T kPreviewLabel{"コマンドラインオプション：", "Command Line Options:"};
 const T kFileName{"出力ファイル名：", "Output File Name:"};
@@ -182,12 +178,6 @@ ui::DialogTemplate MakeListEdit(bool e) {
         }};
 }
 
-template <ui::DialogTemplate (*Make)(bool)> const ui::DialogTemplate& Pick(bool english) {
-    static const ui::DialogTemplate ja = Make(false);
-    static const ui::DialogTemplate en = Make(true);
-    return english ? en : ja;
-}
-
 } // namespace
 
 const ui::DialogTemplate& Output1Template(int series_index, bool english) {
@@ -196,9 +186,15 @@ const ui::DialogTemplate& Output1Template(int series_index, bool english) {
         {MakeOutput1(0, true), MakeOutput1(10, true), MakeOutput1(20, true)}};
     return t[english ? 1 : 0][SeriesSlot(series_index)];
 }
-const ui::DialogTemplate& Output2Template(bool english) { return Pick<MakeOutput2>(english); }
-const ui::DialogTemplate& LibraryTemplate(bool english) { return Pick<MakeLibrary>(english); }
-const ui::DialogTemplate& ListEditTemplate(bool english) { return Pick<MakeListEdit>(english); }
+const ui::DialogTemplate& Output2Template(bool english) {
+    return plugin::BilingualTemplate<MakeOutput2>(english);
+}
+const ui::DialogTemplate& LibraryTemplate(bool english) {
+    return plugin::BilingualTemplate<MakeLibrary>(english);
+}
+const ui::DialogTemplate& ListEditTemplate(bool english) {
+    return plugin::BilingualTemplate<MakeListEdit>(english);
+}
 
 const ui::DialogTemplate& OthersTemplate(int series_index, bool english) {
     static const ui::DialogTemplate t[2][3] = {
