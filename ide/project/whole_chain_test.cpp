@@ -310,6 +310,21 @@ TEST_F(WholeChain, SourcesToHexListsAndLibraryThenUpToDateThenOneSourceNewer) {
     for (const char* f : {"obj/main.rel", "obj/util.rel", "obj/calc.rel", "lst/main.p",
                           "lst/util.p", "lst/calc.p", "lib/demo.lib"})
         EXPECT_TRUE(Has(f)) << f;
+    // The absolute lists carry the addresses of the link: each routine where the map has it.
+    const std::string map = Slurp(dir / "demo/out/demo.map");
+    for (const auto& [list, name] :
+         {std::pair{"lst/util.p", "_add_biased"}, std::pair{"lst/calc.p", "_count_big"},
+          std::pair{"lst/main.p", "_main"}}) {
+        std::string at = MapAddress(map, name);
+        if (!at.empty() && (at.back() == 'H' || at.back() == 'h')) at.pop_back();
+        ASSERT_FALSE(at.empty()) << name;
+        const std::string text = Slurp(dir / ("demo/" + std::string(list)));
+        const size_t label = text.find(std::string(name) + ":");
+        ASSERT_NE(label, std::string::npos) << list;
+        const size_t line = text.rfind('\n', label) + 1;
+        EXPECT_EQ(text.substr(line, label - line).find(at.substr(at.size() - 4)), 12u)
+            << list << ": " << text.substr(line, label - line + 12);
+    }
     // The library's list ("-public") names the publics of the three modules.
     const std::string log = Log();
     const size_t listed = log.find("lbq3v0e main.sub");
