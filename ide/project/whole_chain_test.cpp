@@ -8,6 +8,7 @@
 #include "ide/build/testing/engine_fakes.h"
 #include "ide/project/testing/files.h"
 #include "ide/project/testing/recording_host.h"
+#include "ide/project/testing/staged_chain.h"
 #include "ide/project/workspace.h"
 #include "platform/process.h"
 #include "platform/scratch_dir_for_tests.h"
@@ -23,12 +24,9 @@ namespace q3v::ide {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::MapAddress;
 using testing::Slurp;
-
-std::string Stage() {
-    const char* s = std::getenv("Q3V_STAGE");
-    return s ? s : "";
-}
+using testing::Stage;
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -51,21 +49,6 @@ std::vector<std::string> RegisteredTools(const std::string& regFile, const std::
         if (inKey && line.rfind("Tool", 0) == 0) tools.push_back(line.substr(line.find('=') + 1));
     }
     return tools;
-}
-
-// The address of a public symbol in the link map.
-std::string MapAddress(const std::string& map, const std::string& name) {
-    std::istringstream in(map);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string x; words >> x;)
-            w.push_back(x);
-        if (w.size() >= 3 && w[1] == "ADDR" && w.back() == name) return w[2];
-        if (w.size() == 3 && w.back() == name) return w[1];
-    }
-    return {};
 }
 
 // One option set of each tool for a build mode: every output in its own folder. The
