@@ -4,9 +4,10 @@
 // program computed at the addresses of the link map.
 #include "ide/build/make_engine.h"
 #include "ide/build/testing/engine_fakes.h"
-#include "ide/project/workspace.h"
 #include "ide/project/testing/files.h"
 #include "ide/project/testing/recording_host.h"
+#include "ide/project/testing/staged_chain.h"
+#include "ide/project/workspace.h"
 #include "platform/process.h"
 #include "platform/scratch_dir_for_tests.h"
 
@@ -19,31 +20,9 @@
 namespace q3v::ide {
 namespace {
 
+using testing::MapAddress;
 using testing::Slurp;
-
-std::string Stage() {
-    const char* s = std::getenv("Q3V_STAGE");
-    return s ? s : "";
-}
-
-// The address of a public symbol in the link map.
-std::string MapAddress(const std::string& map, const std::string& name) {
-    std::istringstream in(map);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string x; words >> x;)
-            w.push_back(x);
-        if (w.size() >= 3 && w[1] == "ADDR" && w.back() == name)
-            return w[2];
-        if (w.size() == 3 && w.back() == name)
-            return w[1];
-    }
-    return {};
-}
+using testing::Stage;
 
 class BuildChain : public ::testing::Test {
   protected:

@@ -119,6 +119,12 @@ public:
         const auto v = ctx_.file->Get(per_source_ ? own_name_ : mode_name_, key);
         return v ? *v : std::string(kMissing);
     }
+    // The compiler's and structured assembler's assembler step takes the assembler's project
+    // options unless the set turns them off: on is the value of a set that never stored one.
+    bool TakesAssemblerOptions() const {
+        const std::string v = Get("Outasmoptall");
+        return v == kMissing || v == "1";
+    }
     // A value that is missing reads as empty.
     std::string Value(const char* key) const {
         const std::string v = Get(key);
@@ -150,8 +156,8 @@ private:
 std::optional<std::string> AssemblerStepObject(const SourceObjectContext& ctx,
                                                const ToolSet& tool, const std::string& asm_source,
                                                bool per_source, std::string& failed) {
-    return AssemblerStepObjectPath(ctx, tool.Value("Outasmoptall") == "1",
-                                   tool.Value("Outasmopt0"), asm_source, per_source, failed);
+    return AssemblerStepObjectPath(ctx, tool.TakesAssemblerOptions(), tool.Value("Outasmopt0"),
+                                   asm_source, per_source, failed);
 }
 
 // What the compiler's set and parameter file say of its assembler source: whether it writes
@@ -273,7 +279,7 @@ std::optional<std::string> ListDecision(const SourceObjectContext& ctx, const st
 std::optional<std::string> StepList(const SourceObjectContext& ctx, const ToolSet& tool,
                                     std::string_view base) {
     std::string words;
-    if (tool.Value("Outasmoptall") == "1") {
+    if (tool.TakesAssemblerOptions()) {
         const ToolSet ra(ctx, "Options.RA", std::string());
         if (!AssemblerListWords(ctx, ra, words))
             return std::nullopt;

@@ -81,21 +81,33 @@ TEST_F(GoalTools, ObjectsOfSources) {
          "obj/other.o"},
         // A mode's set names folders: the assembler source keeps the source's base.
         {"C source, assembler output through the user's file (-sa wins)",
-         "[Options.CCQ3V0 0]\r\nVersion=370\r\nParameterfile0=user.pcc\r\n", "m.c",
-         "m.rel"},
+         "[Options.CCQ3V0 0]\r\nVersion=370\r\nParameterfile0=user.pcc\r\n", "m.c", "m.rel"},
         {"C source, assembler output with the assembler's options",
          "[Options.CCQ3V0 0]\r\nVersion=370\r\nOutasmsrcchk=1\r\nOutasmoptall=1\r\n"
          "[Options.RAQ3V0 0]\r\nVersion=200\r\nO0=obj\r\n",
          "m.c", "obj/m.rel"},
         {"assembler source, own set with a user's file",
-         "[Options.RAQ3V0 0 @W@/a.asm]\r\nVersion=200\r\nParameterfile0=user.pra\r\n",
-         "a.asm", "user_obj/a.rel"},
+         "[Options.RAQ3V0 0 @W@/a.asm]\r\nVersion=200\r\nParameterfile0=user.pra\r\n", "a.asm",
+         "user_obj/a.rel"},
         {"assembler source, own set names another base",
          "[Options.RAQ3V0 0 @W@/a.asm]\r\nVersion=200\r\nO0=obj/other\r\n", "a.asm",
          "obj/other.rel"},
         {"structured source, its assembler options name the object",
          "[Options.STQ3V0 0]\r\nVersion=200\r\nO0=gen/\r\nOutasmopt0=-oobj\r\n", "s.s",
          "obj/s.rel"},
+        // A set that stored no Outasmoptall takes the assembler's options (its default).
+        {"structured source, the assembler's object folder by default",
+         "[Options.STQ3V0 0]\r\nVersion=200\r\nO0=gen/\r\n"
+         "[Options.RAQ3V0 0]\r\nVersion=200\r\nO0=obj/\r\n",
+         "s.s", "obj/s.rel"},
+        {"structured source, the assembler's options turned off",
+         "[Options.STQ3V0 0]\r\nVersion=200\r\nO0=gen/\r\nOutasmoptall=0\r\n"
+         "[Options.RAQ3V0 0]\r\nVersion=200\r\nO0=obj/\r\n",
+         "s.s", "s.rel"},
+        {"C source, assembler output, the assembler's object folder by default",
+         "[Options.CCQ3V0 0]\r\nVersion=370\r\nOutasmsrcchk=1\r\n"
+         "[Options.RAQ3V0 0]\r\nVersion=200\r\nO0=obj\r\n",
+         "m.c", "obj/m.rel"},
         {"assembler source, upper-case extension", "", "b.ASM", "b.rel"},
         {"another extension", "", "x.inc", ""},
     };

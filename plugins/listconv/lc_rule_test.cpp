@@ -93,9 +93,12 @@ TEST(ListRule, SourcesListsAndObjectsAsTheToolsLeaveThem) {
          "[SrcFile]\nSource1=main.c\n[Options.CCQ3V0 0]\nVersion=200\nOutasmsrcchk=1\n"
          "Parameterfile0=cc.txt\n",
          ""},
+        // A set that stored no Outasmoptall takes the assembler's options, as the structured
+        // assembler's own rule does.
         {"structured-assembler sources, with the project's -np",
-         "[SrcFile]\nSource1=calc.s\nSource2=more.S\n[Options.STQ3V0 0 @W@/more.S]\n"
-         "Version=200\nOutasmoptall=1\n[Options.RAQ3V0 0]\nVersion=200\nP=0\n",
+         "[SrcFile]\nSource1=calc.s\nSource2=more.S\n[Options.STQ3V0 0]\nVersion=200\n"
+         "Outasmoptall=0\n[Options.STQ3V0 0 @W@/more.S]\nVersion=200\n"
+         "[Options.RAQ3V0 0]\nVersion=200\nP=0\n",
          "lst/calc.p : calc.prn $(OBJS) out.lmf\r\n\t$(LCNV) -rcalc.rel -lout.lmf -olst/ "
          "calc.prn|"},
         {"the step options of the structured assembler name the list",

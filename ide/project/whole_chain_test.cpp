@@ -1,0 +1,367 @@
+// The whole tool chain from one project, headless: the seven option plug-ins named in the
+// series' registration file write the makefile, the build engine runs the staged tools on
+// C, assembler and structured-assembler sources, and the simulator checks what the program
+// computed in the hex file. The device is a copy of Q3V0A12 under its own chip name in a
+// folder of the project's (a blank in its path), so every tool finds it by "-y" only.
+#include "ide/build/build_messages.h"
+#include "ide/build/make_engine.h"
+#include "ide/build/testing/engine_fakes.h"
+#include "ide/project/testing/files.h"
+#include "ide/project/testing/recording_host.h"
+#include "ide/project/testing/staged_chain.h"
+#include "ide/project/workspace.h"
+#include "platform/process.h"
+#include "platform/scratch_dir_for_tests.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace q3v::ide {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MapAddress;
+using testing::Slurp;
+using testing::Stage;
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+}
+
+// The Tool<n> values of the series' key in the registration file.
+std::vector<std::string> RegisteredTools(const std::string& regFile, const std::string& key) {
+    std::ifstream in(regFile);
+    std::vector<std::string> tools;
+    bool inKey = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.front() == '[') {
+            inKey =
+                line.size() > key.size() + 2 &&
+                line.compare(line.size() - key.size() - 2, key.size() + 2, "\\" + key + "]") == 0;
+            continue;
+        }
+        if (inKey && line.rfind("Tool", 0) == 0) tools.push_back(line.substr(line.find('=') + 1));
+    }
+    return tools;
+}
+
+// One option set of each tool for a build mode: every output in its own folder. The
+// assembler's project options (RA_OPT) are stored as its sheet writes them, keeping the case
+// of symbols for the C names; the lists are the debug build's only (a load module without
+// symbols has nothing to convert them with). The compiler's sets name the start-up object and
+// the library the link takes.
+std::string OptionSets(int mode, const std::string& stage) {
+    const std::string m = " " + std::to_string(mode) + "]\r\n";
+    std::string t;
+    t += "[Options.CCQ3V0" + m + "Version=370\r\n";
+    t += "Startup=" + stage + "/lib/s0l.rel\r\nLibrary1=cl0.lib\r\n";
+    t += "Outobjectcmb0=obj/\r\nOutasmsrcchk=1\r\nOutasmsrc=1158\r\nOutasmsrccmb0=obj/\r\n";
+    t += "Outasmoptall=1\r\n";
+    t += "[Options.RAQ3V0" + m + "Version=200\r\nO0=obj/\r\nEtcetera0=-c____a\r\n";
+    t += std::string("RA_OPT=-oobj/ ") + (mode == 0 ? "" : "-ng -nga ") + "-c____a\r\n";
+    t += "[Options.STQ3V0" + m + "Version=200\r\nO0=obj/\r\n";
+    t += "[Options.LKQ3V0" + m + "Version=200\r\nO0=out/demo.lmf\r\n";
+    t += "P=1\r\nP0=out/demo.map\r\nKP=1\r\nKL=1\r\n";
+    t += "[Options.LBQ3V0" + m + "Version=200\r\nLIBNAME0=lib/demo.lib\r\nLIST=1\r\nPUB=1\r\n";
+    if (mode == 0) t += "[Options.LCNVQ3V0" + m + "Version=200\r\nLCNV_GO=1\r\nO0=lst/\r\n";
+    t += "[Options.OCQ3V0" + m + "Version=200\r\nO0=out/demo.hex\r\n";
+    return t;
+}
+
+class WholeChain : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        stage = Stage();
+        ASSERT_FALSE(stage.empty());
+        bin = stage + "/bin";
+        host.programDir = bin;
+        tools = RegisteredTools(std::string(Q3V_SOURCE_DIR) + "/data/registry/q3v0.reg", "Q3V0.OX");
+        ASSERT_EQ(tools.size(), 7u);
+        host.registry["Q3V0.OX\\Name"] = "Q3V0 Series";
+        host.registry["Q3V0.OX\\Dev"] = "Q3V0.OX.DEV";
+        for (size_t i = 0; i < tools.size(); ++i)
+            host.registry["Q3V0.OX\\Tool" + std::to_string(i + 1)] = tools[i];
+        host.registry["Q3V0.OX.DEV\\Dir"] = stage + "/dev";
+        host.registry["Q3V0.OX.DEV\\Q3V0A12"] = "dq3v0a12.q3v";
+
+        for (const char* d : {"my dev", "obj", "out", "lst", "lib"})
+            fs::create_directories(dir / ("demo/" + std::string(d)));
+        // The project's own device: the Q3V0A12 description with another chip name.
+        std::string device = Slurp(stage + "/dev/dq3v0a12.q3v");
+        ASSERT_FALSE(device.empty());
+        ReplaceAll(device, "Q3V0A12", "Q3V0Z12");
+        dir.write("demo/my dev/dq3v0z12.q3v", device);
+        host.registry["Q3V0.OX.DEV\\Q3V0Z12"] = dir / "demo/my dev/dq3v0z12.q3v";
+
+        dir.write("demo/cfg.h", "#define SCALE 3\n");
+        // results[0]: the sum of the table plus the bias of ports.inc (1+2+...+8 + 5 = 41 = 29H);
+        // results[1]: how many bytes of calc.s's table are 80H or above (3); results[2]: the
+        // sum times SCALE (7BH).
+        dir.write("demo/main.c",
+                  "#include \"cfg.h\"\n"
+                  "unsigned char add_biased(const unsigned char *p, unsigned char n);\n"
+                  "unsigned char count_big(void);\n"
+                  "const unsigned char table[8] = {1, 2, 3, 4, 5, 6, 7, 8};\n"
+                  "unsigned char results[3];\n"
+                  "void main(void)\n"
+                  "{\n"
+                  "    results[0] = add_biased(table, 8);\n"
+                  "    results[1] = count_big();\n"
+                  "    results[2] = results[0] * SCALE;\n"
+                  "}\n");
+        dir.write("demo/ports.inc", "; The value added to every sum.\nBIAS\tEQU\t5\n");
+        dir.write("demo/util.asm",
+                  "; unsigned char add_biased(const unsigned char *p, unsigned char n): the sum\n"
+                  "; of n bytes plus BIAS. p comes in AX, n on the stack; the result goes in C.\n"
+                  "$INCLUDE(ports.inc)\n"
+                  "\tNAME\tUTIL\n"
+                  "\tPUBLIC\t_add_biased\n"
+                  "\tCSEG\n"
+                  "_add_biased:\n"
+                  "\tPUSH\tHL\n"
+                  "\tPUSH\tAX\n"
+                  "\tMOVW\tAX, SP\n"
+                  "\tMOVW\tHL, AX\n"
+                  "\tMOV\tA, [HL+6]\n"
+                  "\tMOV\tB, A\n"
+                  "\tPOP\tHL\n"
+                  "\tMOV\tA, #BIAS\n"
+                  "LOOP:\tADD\tA, [HL]\n"
+                  "\tINCW\tHL\n"
+                  "\tDBNZ\tB, $LOOP\n"
+                  "\tMOV\tC, A\n"
+                  "\tPOP\tHL\n"
+                  "\tRET\n"
+                  "\tEND\n");
+        writeCalc("080H");
+
+        std::string prj = "[VorazorOvazeri]\r\nVersion=5.00\r\nPath=" + dir / "demo/" +
+                          "\r\nTitle=demo\r\nSeries=Q3V0.OX\r\nDevice=Q3V0Z12\r\n"
+                          "[SrcFile]\r\nSource1=main.c\r\nSource2=util.asm\r\nSource3=calc.s\r\n" +
+                          OptionSets(0, stage) + OptionSets(1, stage);
+        dir.write("demo/demo.prj", prj);
+        dir.write("w.prw", "[System]\r\nSystem1=G1\r\n[G1]\r\nProject1=demo/demo.prj\r\n");
+        std::string path = dir / "w.prw";
+        ASSERT_TRUE(ws.OpenWorkSpace(path, 0)) << ShownMessages();
+        CPrjEntry* e = ws.GetCurrentProject();
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->tools.GetToolCount(), 7) << ShownMessages();
+        engine.SetPollInterval(std::chrono::milliseconds(100));
+    }
+    // calc.s: count_big, the structured loop over its table; `first` is the table's first byte.
+    void writeCalc(const std::string& first) {
+        dir.write("demo/calc.s",
+                  "; unsigned char count_big(void): how many bytes of the table are 80H or above,\n"
+                  "; returned in C.\n"
+                  "\tNAME\tCALC\n"
+                  "\tPUBLIC\t_count_big\n"
+                  "\tDSEG\tSADDR\n"
+                  "I:\tDS\t1\n"
+                  "\tCSEG\n"
+                  "_count_big:\n"
+                  "\tPUSH\tHL\n"
+                  "\tHL = #TABLE\n"
+                  "\tC = #0 (A)\n"
+                  "\tfor (I = #0; I < #8; I++)\n"
+                  "\t\tA = [HL]\n"
+                  "\t\tif (A >= #80H)\n"
+                  "\t\t\tC++\n"
+                  "\t\tendif\n"
+                  "\t\tHL++\n"
+                  "\tnext\n"
+                  "\tPOP\tHL\n"
+                  "\tRET\n"
+                  "TABLE:\tDB\t" +
+                      first + ", 7FH, 0FFH, 01H, 0C0H, 10H, 20H, 30H\n\tEND\n");
+    }
+    void Build() {
+        ASSERT_TRUE(engine.StartBuild(kBuildBuild, {}, true));
+        ASSERT_TRUE(testing::RunUntilIdle(dispatcher, engine, std::chrono::seconds(120)));
+    }
+    std::string Log() { return Slurp(dir / "demo/demo.plg"); }
+    // The commands the build ran, in order, the staged folder as @STAGE@ and the scratch
+    // folder as @W@.
+    std::vector<std::string> Commands() {
+        std::vector<std::string> out;
+        std::istringstream in(Log());
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind(stage, 0) != 0) continue;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            out.push_back(Neutral(line));
+        }
+        return out;
+    }
+    std::string Neutral(std::string text) {
+        // The linker names the start-up object relative to the project folder.
+        ReplaceAll(text, fs::path(stage).lexically_relative(dir / "demo").string(), "@STAGE@");
+        ReplaceAll(text, stage, "@STAGE@");
+        ReplaceAll(text, dir.path(), "@W@");
+        return text;
+    }
+    // A written file against its reviewed copy in testdata/whole_chain.
+    void Golden(const std::string& file, const std::string& golden) {
+        std::string got = Neutral(Slurp(dir / ("demo/" + file)));
+        std::string path =
+            std::string(Q3V_SOURCE_DIR) + "/ide/project/testdata/whole_chain/" + golden;
+        if (std::getenv("Q3V_UPDATE_GOLDEN")) {
+            fs::create_directories(fs::path(path).parent_path());
+            std::ofstream(path, std::ios::binary) << got;
+            return;
+        }
+        EXPECT_EQ(got, Slurp(path)) << file;
+    }
+    // The simulator on the hex file: the three results at the map's address of `results`.
+    void ExpectResults(const std::string& bytes) {
+        std::string map = Slurp(dir / "demo/out/demo.map");
+        std::string at = MapAddress(map, "_results");
+        ASSERT_FALSE(at.empty()) << map;
+        platform::ProcessOptions o;
+        o.argv = {bin + "/q3vsim", "-d",       dir / "demo/my dev/dq3v0z12.q3v",
+                  "out/demo.hex",  "--expect", at + "=" + bytes};
+        o.working_folder = dir / "demo";
+        o.capture_output = true;
+        platform::RunResult r = platform::run_process(o);
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+    }
+    std::string ShownMessages() {
+        std::string ids;
+        for (const auto& s : host.shown) {
+            ids += std::to_string(s.id);
+            for (const std::string& a : s.args)
+                ids += " [" + a + "]";
+            ids += "\n";
+        }
+        return ids;
+    }
+    void ExpectRuleFiles(const std::string& prefix);
+    // The makefile's rules: every line from the first target on, the goal line left out.
+    static std::string Rules(const std::string& makefile) {
+        std::istringstream in(makefile);
+        std::string out;
+        bool rules = false;
+        for (std::string line; std::getline(in, line);) {
+            rules = rules || line.rfind("obj/", 0) == 0;
+            if (rules && line.rfind("GOAL :", 0) != 0) out += line + "\n";
+        }
+        return out;
+    }
+    bool Has(const std::string& file) { return fs::exists(dir / ("demo/" + file)); }
+
+    platform::testing::ScratchDir dir;
+    std::string stage, bin;
+    std::vector<std::string> tools;
+    testing::RecordingHost host;
+    CWorkSpace ws{host};
+    ui::ManualDispatcher dispatcher;
+    testing::RecordingFrame frame;
+    CMakeEngine engine{ws, frame};
+};
+
+// The parameter files the rules of the current mode wrote, each against its reviewed copy.
+void WholeChain::ExpectRuleFiles(const std::string& prefix) {
+    for (const char* f : {"demo.mak", "main.pcc", "main.pra", "util.pra", "calc.pst", "calc.pra",
+                          "main.plk", "main.sub", "demo.poc"})
+        Golden(f, prefix + f);
+}
+
+TEST_F(WholeChain, SourcesToHexListsAndLibraryThenUpToDateThenOneSourceNewer) {
+    Build();
+    EXPECT_EQ(engine.GetErrorFlag(), 0) << Log();
+    EXPECT_NE(Log().find("\nBuild Total error(s) : 0  Total warning(s) : 0 \n"), std::string::npos)
+        << Log();
+    // The goal is the hex file: the link, the library, the lists and the conversion follow
+    // the three sources in the order of the registration.
+    EXPECT_EQ(Commands(), (std::vector<std::string>{
+                              "@STAGE@/bin/ccq3v0 -fmain.pcc", "@STAGE@/bin/raq3v0 -fmain.pra",
+                              "@STAGE@/bin/raq3v0 -futil.pra", "@STAGE@/bin/stq3v0 -fcalc.pst",
+                              "@STAGE@/bin/raq3v0 -fcalc.pra", "@STAGE@/bin/lkq3v0 -fmain.plk",
+                              "@STAGE@/bin/lbq3v0e main.sub -y\"@W@/demo/my dev/\"",
+                              "@STAGE@/bin/lcnvq3v0 -robj/main.rel -lout/demo.lmf -olst/ main.prn",
+                              "@STAGE@/bin/lcnvq3v0 -robj/util.rel -lout/demo.lmf -olst/ util.prn",
+                              "@STAGE@/bin/lcnvq3v0 -robj/calc.rel -lout/demo.lmf -olst/ calc.prn",
+                              "@STAGE@/bin/ocq3v0 -fdemo.poc"}));
+    ExpectRuleFiles("debug/");
+    Golden("demo.prj", "debug/demo.prj");
+    ASSERT_TRUE(Has("out/demo.hex")) << Log();
+    ExpectResults("29037B");
+    for (const char* f : {"obj/main.rel", "obj/util.rel", "obj/calc.rel", "lst/main.p",
+                          "lst/util.p", "lst/calc.p", "lib/demo.lib"})
+        EXPECT_TRUE(Has(f)) << f;
+    // The absolute lists carry the addresses of the link: each routine where the map has it.
+    const std::string map = Slurp(dir / "demo/out/demo.map");
+    for (const auto& [list, name] :
+         {std::pair{"lst/util.p", "_add_biased"}, std::pair{"lst/calc.p", "_count_big"},
+          std::pair{"lst/main.p", "_main"}}) {
+        std::string at = MapAddress(map, name);
+        if (!at.empty() && (at.back() == 'H' || at.back() == 'h')) at.pop_back();
+        ASSERT_FALSE(at.empty()) << name;
+        const std::string text = Slurp(dir / ("demo/" + std::string(list)));
+        const size_t label = text.find(std::string(name) + ":");
+        ASSERT_NE(label, std::string::npos) << list;
+        const size_t line = text.rfind('\n', label) + 1;
+        EXPECT_EQ(text.substr(line, label - line).find(at.substr(at.size() - 4)), 12u)
+            << list << ": " << text.substr(line, label - line + 12);
+    }
+    // The library's list ("-public") names the publics of the three modules.
+    const std::string log = Log();
+    const size_t listed = log.find("lbq3v0e main.sub");
+    ASSERT_NE(listed, std::string::npos);
+    for (const char* name : {"_main", "_results", "_table", "_add_biased", "_count_big"})
+        EXPECT_NE(log.find(name, listed), std::string::npos) << name << "\n" << log;
+
+    // Again: nothing to do.
+    Build();
+    EXPECT_TRUE(Commands().empty()) << Log();
+    EXPECT_NE(Log().find(buildmsg::kUpToDateText), std::string::npos) << Log();
+
+    // calc.s newer: its two steps, the link, the library, the lists and the hex file.
+    writeCalc("05H");
+    fs::last_write_time(dir / "demo/calc.s",
+                        fs::file_time_type::clock::now() + std::chrono::seconds(5));
+    Build();
+    EXPECT_EQ(Commands(), (std::vector<std::string>{
+                              "@STAGE@/bin/stq3v0 -fcalc.pst", "@STAGE@/bin/raq3v0 -fcalc.pra",
+                              "@STAGE@/bin/lkq3v0 -fmain.plk",
+                              "@STAGE@/bin/lbq3v0e main.sub -y\"@W@/demo/my dev/\"",
+                              "@STAGE@/bin/lcnvq3v0 -robj/main.rel -lout/demo.lmf -olst/ main.prn",
+                              "@STAGE@/bin/lcnvq3v0 -robj/util.rel -lout/demo.lmf -olst/ util.prn",
+                              "@STAGE@/bin/lcnvq3v0 -robj/calc.rel -lout/demo.lmf -olst/ calc.prn",
+                              "@STAGE@/bin/ocq3v0 -fdemo.poc"}))
+        << Log();
+    ExpectResults("29027B");
+}
+
+TEST_F(WholeChain, ReleaseModeOfEveryPluginThenASaveKeepsEveryRule) {
+    ws.SetCurPrjBuildMode("Release Build");
+    Build();
+    EXPECT_EQ(engine.GetErrorFlag(), 0) << Log();
+    // The lists are the debug build's only.
+    EXPECT_EQ(Commands(), (std::vector<std::string>{
+                              "@STAGE@/bin/ccq3v0 -fmain.pcc", "@STAGE@/bin/raq3v0 -fmain.pra",
+                              "@STAGE@/bin/raq3v0 -futil.pra", "@STAGE@/bin/stq3v0 -fcalc.pst",
+                              "@STAGE@/bin/raq3v0 -fcalc.pra", "@STAGE@/bin/lkq3v0 -fmain.plk",
+                              "@STAGE@/bin/lbq3v0e main.sub -y\"@W@/demo/my dev/\"",
+                              "@STAGE@/bin/ocq3v0 -fdemo.poc"}));
+    // Every plug-in writes its Release set: no debugging information anywhere.
+    ExpectRuleFiles("release/");
+    for (const char* f : {"main.pcc", "main.pra", "util.pra", "calc.pst", "calc.pra", "main.plk"})
+        EXPECT_NE(Slurp(dir / ("demo/" + std::string(f))).find("-ng"), std::string::npos) << f;
+    ExpectResults("29037B");
+
+    // Code 8 to every plug-in, then the makefile anew: the same rules.
+    const std::string before = Rules(Slurp(dir / "demo/demo.mak"));
+    ASSERT_TRUE(ws.SaveAllToolOptions()) << ShownMessages();
+    Golden("demo.prj", "saved.prj");
+    ASSERT_TRUE(ws.GenerateMakeFile(true)) << ShownMessages();
+    Golden("demo.mak", "saved.mak");
+    EXPECT_EQ(Rules(Slurp(dir / "demo/demo.mak")), before);
+}
+
+} // namespace
+} // namespace q3v::ide
