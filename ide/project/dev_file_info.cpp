@@ -62,7 +62,8 @@ void CDevFileInfo::Clear() {
     status_ = kLoaded;
     header_.clear();
     directory_.clear();
-    for (RecordList& list : sections_) list.clear();
+    for (RecordList& list : sections_)
+        list.clear();
 }
 
 bool CDevFileInfo::ReadHeader(std::FILE* file) {
@@ -104,8 +105,7 @@ uint32_t CDevFileInfo::GetSectionOffset(int index) const {
 }
 
 bool CDevFileInfo::ReadSection(RecordList& list, std::FILE* file, int count, uint32_t offset,
-                               size_t size, size_t subSize, size_t subCountAt,
-                               size_t subOffsetAt) {
+                               size_t size, size_t subSize, size_t subCountAt, size_t subOffsetAt) {
     if (count == 0) return true;
     if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return false;
     for (int i = 0; i < count; ++i) {

@@ -23,10 +23,12 @@ void Put16(Bytes& b, size_t at, uint16_t v) {
     b[at + 1] = static_cast<char>(v >> 8);
 }
 void Put32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 uint16_t Get16(const Bytes& b, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
+    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1])
+                                                                   << 8);
 }
 uint32_t Get32(const Bytes& b, size_t at) {
     return Get16(b, at) | static_cast<uint32_t>(Get16(b, at + 2)) << 16;
@@ -37,7 +39,9 @@ int EntryOf(const Bytes& b, const char* tag) {
         if (b.compare(80 + 12 * i, 2, tag) == 0) return i;
     return -1;
 }
-size_t EntryAt(int index) { return 80 + 12 * static_cast<size_t>(index); }
+size_t EntryAt(int index) {
+    return 80 + 12 * static_cast<size_t>(index);
+}
 
 // Builds the fixture description with its format line replaced by `format`.
 Bytes BuildDevice(const platform::testing::ScratchDir& dir, int format) {
@@ -95,7 +99,9 @@ TEST(DevFileInfo, LoadsBuiltDeviceFilesOrGivesTheirStatus) {
         CDevFileInfo info;
         info.Load(path);
         EXPECT_EQ(info.GetStatus(), c.status);
-        if (c.memoryCount >= 0) EXPECT_EQ(info.GetMemoryCount(), c.memoryCount);
+        if (c.memoryCount >= 0) {
+            EXPECT_EQ(info.GetMemoryCount(), c.memoryCount);
+        }
     }
 }
 
@@ -143,9 +149,11 @@ TEST(DevFileInfo, SubRecordsAreReadAndTheFilePositionRestored) {
     const auto& sn = info.GetSection(CDevFileInfo::kSN);
     ASSERT_EQ(sn.size(), 1u);
     ASSERT_EQ(sn[0].subRecords.size(), 2u);
-    EXPECT_EQ(Bytes(sn[0].subRecords[1].begin(), sn[0].subRecords[1].end()), bytes.substr(mem + 4, 4));
+    EXPECT_EQ(Bytes(sn[0].subRecords[1].begin(), sn[0].subRecords[1].end()),
+              bytes.substr(mem + 4, 4));
     ASSERT_EQ(info.GetSection(CDevFileInfo::kVN).size(), 1u);
-    EXPECT_EQ(std::memcmp(info.GetSection(CDevFileInfo::kVN)[0].bytes.data(), "OPTION_BYTES", 12), 0);
+    EXPECT_EQ(std::memcmp(info.GetSection(CDevFileInfo::kVN)[0].bytes.data(), "OPTION_BYTES", 12),
+              0);
 }
 
 TEST(DevFileInfo, AFailedLoadLeavesNothingForTheNext) {
