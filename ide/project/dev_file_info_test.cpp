@@ -1,7 +1,6 @@
 #include "ide/project/dev_file_info.h"
 
-#include "ide/project/testing/files.h"
-#include "platform/process.h"
+#include "ide/project/testing/device_fixture.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <regex>
 
 namespace q3v::ide {
 namespace {
 
 using Bytes = std::string;
-
-const std::string kFixture = std::string(Q3V_PROJECT_FIXTURES) + "/devinfo/m4j2f.dev";
 
 void Put16(Bytes& b, size_t at, uint16_t v) {
     b[at] = static_cast<char>(v & 0xFF);
@@ -43,18 +39,9 @@ size_t EntryAt(int index) {
     return 80 + 12 * static_cast<size_t>(index);
 }
 
-// Builds the fixture description with its format line replaced by `format`.
 Bytes BuildDevice(const platform::testing::ScratchDir& dir, int format) {
-    std::string text = testing::Slurp(kFixture);
-    text = std::regex_replace(text, std::regex("format +530"), "format " + std::to_string(format));
-    const std::string desc = dir.write("m4j2f.dev", text);
-    const std::string out = dir / "dm4j2f.q3v";
-    platform::ProcessOptions options;
-    options.argv = {Q3V_DEVBUILD, "-o", out, desc};
-    options.capture_output = true;
-    const platform::RunResult run = platform::run_process(options);
-    EXPECT_EQ(run.exit_code, 0) << run.output;
-    return testing::Slurp(out);
+    return testing::Slurp(
+        testing::BuildFixtureDevice(dir, {{"format +530", "format " + std::to_string(format)}}));
 }
 
 struct Case {
