@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <stdio.h>
+#include <unistd.h>
 
 namespace q3v::ide::wizard {
 
@@ -54,7 +57,68 @@ std::string Text(int id, std::vector<std::string> args = {}) {
     return format ? ui::FormatMessageText(*format, args) : std::string();
 }
 
+// A rename that fails when the target exists.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+// A new, unused name in `folder`: the file is created exclusively and removed again.
+bool MakeTempName(const std::string& folder, std::string& out) {
+    std::string pattern = CFileUtil::AppendPath(folder, "OrvXXXXXX");
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    if (::unlink(pattern.c_str()) != 0) return false;
+    out = pattern;
+    return true;
+}
+
 } // namespace
+
+bool BackupExistingFile(const std::string& folder, const std::string& file, BackupRecord& record) {
+    record = {file, {}, {}};
+    if (!CFileUtil::IsFileExist(file)) return true;
+    const auto fail = [&](int id, std::vector<std::string> args) {
+        Show(id, std::move(args));
+        record = {};
+        return false;
+    };
+    if (CFileUtil::IsReadOnly(file)) return fail(msg::kE1022, {file});
+    record.backup = file + ".bak";
+    if (CFileUtil::IsFileExist(record.backup)) {
+        if (CFileUtil::IsReadOnly(record.backup)) return fail(msg::kE1022, {record.backup});
+        if (!MakeTempName(folder, record.temp) || !RenameNoReplace(record.backup, record.temp))
+            return fail(msg::kF0122, {});
+    }
+    if (RenameNoReplace(file, record.backup)) return true;
+    if (!record.temp.empty()) RenameNoReplace(record.temp, record.backup);
+    return fail(msg::kF0122, {});
+}
+
+bool RestoreBackup(BackupRecord& record, int deleteFailed, int renameFailed) {
+    const BackupRecord r = std::move(record);
+    record = {};
+    if (r.file.empty() && r.backup.empty()) return true;
+    if (CFileUtil::IsFileExist(r.file) && ::unlink(r.file.c_str()) != 0) {
+        Show(deleteFailed, {r.file});
+        return false;
+    }
+    if (r.backup.empty()) return true;
+    if (!RenameNoReplace(r.backup, r.file)) {
+        Show(renameFailed, {r.backup, r.file});
+        return false;
+    }
+    if (r.temp.empty()) return true;
+    if (!RenameNoReplace(r.temp, r.backup)) {
+        Show(renameFailed, {r.temp, r.backup});
+        return false;
+    }
+    return true;
+}
+
+void RemoveBackupTempFile(const BackupRecord& record) {
+    if (!record.temp.empty() && CFileUtil::IsFileExist(record.temp)) ::unlink(record.temp.c_str());
+}
 
 bool IsLibrarySeries(std::string_view seriesKey) {
     return seriesKey.empty() || Upper(seriesKey).find("LIB") != std::string::npos;

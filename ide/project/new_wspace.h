@@ -76,6 +76,25 @@ bool CheckFolder(const std::string& folder);
 // The workspace folder: E1026 for a relative one, before any other check; then CheckFolder.
 bool CheckWorkspaceFolder(const std::string& folder);
 
+// A file a creation is about to replace: its ".bak" backup and a temporary file holding an
+// older backup of that name. Empty paths: nothing to restore.
+struct BackupRecord {
+    std::string file;
+    std::string backup;
+    std::string temp;
+};
+// Moves an existing `file` to its ".bak" name, after an older ".bak" has been moved to a
+// temporary file created in `folder` (prefix "Orv"). No rename replaces an existing file.
+// Shows E1022 (the file or its backup is read-only) or F0122 and answers false, the record
+// emptied; without the file the record names only the file.
+bool BackupExistingFile(const std::string& folder, const std::string& file, BackupRecord& record);
+// Deletes what the creation wrote and moves the backups back; shows `deleteFailed` (with the
+// file) or `renameFailed` (with the names from and to) and answers false on failure. The
+// record is empty afterwards.
+bool RestoreBackup(BackupRecord& record, int deleteFailed, int renameFailed);
+// Deletes the temporary file of the record when it names an existing file.
+void RemoveBackupTempFile(const BackupRecord& record);
+
 // The template of the sample link-directive file for the real-time OS `osName` and the
 // memory usage (1 internal memory only, 2 external too); empty for usage 0.
 std::string SelectRtosDataFile(std::string_view osName, int memoryUsage);

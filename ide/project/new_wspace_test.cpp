@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <unistd.h>
+
 namespace q3v::ide::wizard {
 namespace {
 
@@ -338,6 +340,128 @@ TEST(WizardSummary, TheSummaryListsWhatTheStepsChose) {
     empty.debuggerName = "unused";
     EXPECT_EQ(BuildSummaryText(empty), "ﾜｰｸｽﾍﾟｰｽ・ﾌｧｲﾙ名 :\r\n\tws.prw\r\n"
                                        "ﾌｫﾙﾀﾞ位置 :\r\n\t/w\r\n");
+}
+
+} // namespace
+} // namespace q3v::ide::wizard
+
+namespace q3v::ide::wizard {
+namespace {
+
+// The names in the folder beginning with the temporary prefix.
+std::vector<std::string> TempFiles(const platform::testing::ScratchDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("Orv", 0) == 0) names.push_back(e.path().string());
+    return names;
+}
+
+TEST(WizardBackups, ReplacedFilesComeBackByteEqual) {
+    struct Case {
+        const char* name;
+        bool fileExists;
+        bool oldBackupExists;
+    };
+    const Case cases[] = {
+        {"a new file", false, false},
+        {"a replaced file", true, false},
+        {"a replaced file with an older backup", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::ScratchDir dir;
+        const std::string file = dir / "ws.prw";
+        const std::string oldBytes("old\r\nfile\0x", 12); // byte-equal, a NUL included
+        if (c.fileExists) dir.write("ws.prw", oldBytes);
+        if (c.oldBackupExists) dir.write("ws.prw.bak", "older backup");
+        Prompts prompts;
+        BackupRecord record;
+        ASSERT_TRUE(BackupExistingFile(dir.path(), file, record));
+        EXPECT_EQ(record.file, file);
+        EXPECT_EQ(record.backup.empty(), !c.fileExists);
+        EXPECT_EQ(record.temp.empty(), !c.oldBackupExists);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        if (c.fileExists) {
+            EXPECT_EQ(ide::testing::Slurp(dir / "ws.prw.bak"), oldBytes);
+        }
+        EXPECT_EQ(TempFiles(dir).size(), c.oldBackupExists ? 1u : 0u);
+        // The creation writes the new file; cancelling restores what was there.
+        dir.write("ws.prw", "new");
+        BackupRecord kept = record;
+        ASSERT_TRUE(RestoreBackup(record, msg::kF0123, msg::kF0124));
+        EXPECT_TRUE(record.file.empty() && record.backup.empty() && record.temp.empty());
+        EXPECT_EQ(std::filesystem::exists(file), c.fileExists);
+        if (c.fileExists) {
+            EXPECT_EQ(ide::testing::Slurp(file), oldBytes);
+        }
+        EXPECT_EQ(std::filesystem::exists(dir / "ws.prw.bak"), c.oldBackupExists);
+        if (c.oldBackupExists) {
+            EXPECT_EQ(ide::testing::Slurp(dir / "ws.prw.bak"), "older backup");
+        }
+        EXPECT_TRUE(TempFiles(dir).empty());
+        // Finishing instead keeps the new backup and drops only the older one.
+        record = kept;
+        RemoveBackupTempFile(record);
+        EXPECT_TRUE(TempFiles(dir).empty());
+    }
+}
+
+TEST(WizardBackups, AfterFinishTheBackupStaysAndTheOlderOneGoes) {
+    platform::testing::ScratchDir dir;
+    dir.write("ws.prj", "project");
+    dir.write("ws.prj.bak", "older");
+    Prompts prompts;
+    BackupRecord record;
+    ASSERT_TRUE(BackupExistingFile(dir.path(), dir / "ws.prj", record));
+    dir.write("ws.prj", "new project");
+    RemoveBackupTempFile(record);
+    EXPECT_EQ(dir.listing(), "ws.prj\nws.prj.bak\n");
+    EXPECT_EQ(ide::testing::Slurp(dir / "ws.prj.bak"), "project");
+}
+
+TEST(WizardBackups, AFailedRestoreIsReportedAndReplacesNothing) {
+    platform::testing::ScratchDir dir;
+    dir.write("p.prj", "original");
+    Prompts prompts;
+    BackupRecord record;
+    ASSERT_TRUE(BackupExistingFile(dir.path(), dir / "p.prj", record));
+    // A folder now holds the file's name: the backup cannot go back and stays as it is.
+    std::filesystem::create_directory(dir / "p.prj");
+    prompts.Expect(msg::kF0301, ui::kIdOk);
+    EXPECT_FALSE(RestoreBackup(record, msg::kF0300, msg::kF0301));
+    EXPECT_EQ(prompts.shown().back().text.find("F0301: 一時作業用ﾌｧｲﾙ " + dir / "p.prj.bak"), 0u);
+    EXPECT_EQ(ide::testing::Slurp(dir / "p.prj.bak"), "original");
+    EXPECT_TRUE(record.file.empty());
+    // The new file cannot be deleted (its folder is read-only for others than root).
+    if (::geteuid() != 0) {
+        dir.write("q.prj", "old");
+        ASSERT_TRUE(BackupExistingFile(dir.path(), dir / "q.prj", record));
+        dir.write("q.prj", "new");
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        prompts.Expect(msg::kF0300, ui::kIdOk);
+        EXPECT_FALSE(RestoreBackup(record, msg::kF0300, msg::kF0301));
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+}
+
+TEST(WizardBackups, ReadOnlyFilesAreNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write every file";
+    for (const char* readOnly : {"w.prk", "w.prk.bak"}) {
+        SCOPED_TRACE(readOnly);
+        platform::testing::ScratchDir dir;
+        dir.write("w.prk", "state");
+        dir.write("w.prk.bak", "older");
+        std::filesystem::permissions(dir / readOnly, std::filesystem::perms::owner_read);
+        Prompts prompts;
+        prompts.Expect(msg::kE1022, ui::kIdOk);
+        BackupRecord record;
+        EXPECT_FALSE(BackupExistingFile(dir.path(), dir / "w.prk", record));
+        EXPECT_TRUE(record.file.empty() && record.backup.empty() && record.temp.empty());
+        EXPECT_EQ(ide::testing::Slurp(dir / "w.prk"), "state");
+        EXPECT_EQ(ide::testing::Slurp(dir / "w.prk.bak"), "older");
+    }
 }
 
 } // namespace
