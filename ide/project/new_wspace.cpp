@@ -3,11 +3,11 @@
 #include "ide/project/dev_file_info.h"
 #include "ide/project/messages.h"
 #include "ide/util/file_util.h"
+#include "platform/cp932_text.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -25,7 +25,7 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
+bool equal_nocase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && Upper(a) == Upper(b);
 }
 
@@ -121,7 +121,7 @@ void RemoveBackupTempFile(const BackupRecord& record) {
 }
 
 bool IsLibrarySeries(std::string_view seriesKey) {
-    return seriesKey.empty() || Upper(seriesKey).find("LIB") != std::string::npos;
+    return seriesKey.empty() || platform::cp932::to_upper(seriesKey).find("LIB") != std::string::npos;
 }
 
 bool IsM4J2Series(std::string_view seriesKey) {
@@ -165,7 +165,7 @@ std::vector<std::string> DeviceListOf(std::string_view deviceKey,
     std::vector<std::string> devices;
     if (deviceKey.empty()) return devices;
     for (const std::string& name : valueNames)
-        if (!EqualNoCase(name, "dir")) devices.push_back(name);
+        if (!equal_nocase(name, "dir")) devices.push_back(name);
     return devices;
 }
 
@@ -229,7 +229,7 @@ bool CheckFileName(std::string& name, std::string_view extension) {
     std::string completed = name;
     if (dot == std::string::npos) {
         completed += extension;
-    } else if (!EqualNoCase(std::string_view(name).substr(dot), extension)) {
+    } else if (!equal_nocase(std::string_view(name).substr(dot), extension)) {
         Show(msg::kE1021);
         return false;
     }
@@ -285,8 +285,8 @@ bool CheckWorkspaceFolder(const std::string& folder) {
 std::string SelectRtosDataFile(std::string_view osName, int memoryUsage) {
     if (memoryUsage != 1 && memoryUsage != 2) return {};
     const char* suffix = memoryUsage == 1 ? "_i.dat" : "_e.dat";
-    if (EqualNoCase(osName, "zkern")) return std::string("m4j2zk") + suffix;
-    if (EqualNoCase(osName, "zkernpro")) return std::string("m4j2zp") + suffix;
+    if (equal_nocase(osName, "zkern")) return std::string("m4j2zk") + suffix;
+    if (equal_nocase(osName, "zkernpro")) return std::string("m4j2zp") + suffix;
     return std::string("m4j2") + suffix;
 }
 
