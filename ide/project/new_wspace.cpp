@@ -18,16 +18,7 @@ namespace q3v::ide::wizard {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool equal_nocase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && Upper(a) == Upper(b);
-}
+using platform::cp932::equal_nocase;
 
 constexpr size_t kMaxName = 256; // a name or folder of this length or more is too long
 
