@@ -112,7 +112,8 @@ void RemoveBackupTempFile(const BackupRecord& record) {
 }
 
 bool IsLibrarySeries(std::string_view seriesKey) {
-    return seriesKey.empty() || platform::cp932::to_upper(seriesKey).find("LIB") != std::string::npos;
+    return seriesKey.empty() ||
+           platform::cp932::to_upper(seriesKey).find("LIB") != std::string::npos;
 }
 
 bool IsM4J2Series(std::string_view seriesKey) {
