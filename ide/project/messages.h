@@ -50,6 +50,40 @@ inline constexpr int kStatusScanDone = 5073;
 inline constexpr int kTextCleaning = 5137;         // deleting the intermediate files
 inline constexpr int kTextCleaned = 5093;
 
+// The new-workspace wizard.
+inline constexpr int kE1006 = 2089; // name too long
+inline constexpr int kE1021 = 2092; // wrong extension
+inline constexpr int kQ2011 = 2232; // create the missing folder?
+inline constexpr int kE1025 = 2233; // folder cannot be created
+inline constexpr int kE1026 = 2241; // folder not absolute
+inline constexpr int kE1719 = 2258; // illegal folder name
+inline constexpr int kF0122 = 2240; // backup cannot be made
+inline constexpr int kF0123 = 2265; // restore: new workspace file cannot be deleted
+inline constexpr int kF0124 = 2266; // restore: a workspace backup cannot be moved back
+inline constexpr int kF0300 = 2268; // restore: new project file cannot be deleted
+inline constexpr int kF0301 = 2269; // restore: a project backup cannot be moved back
+inline constexpr int kF0125 = 2267; // sample link-directive file cannot be written
+inline constexpr int kF0126 = 2270; // link-directive template missing
+inline constexpr int kF0127 = 2271; // link-directive template damaged
+inline constexpr int kF0128 = 2272; // no usable internal RAM area
+inline constexpr int kSumWorkspaceName = 5109;
+inline constexpr int kSumWorkspaceFolder = 5110;
+inline constexpr int kSumGroup = 5111;
+inline constexpr int kSumProjectName = 5112;
+inline constexpr int kSumProjectFolder = 5113;
+inline constexpr int kSumProjectTitle = 5114;
+inline constexpr int kSumSeries = 5115;
+inline constexpr int kSumDevice = 5116;
+inline constexpr int kSumRtos = 5117;
+inline constexpr int kSumStartup = 5118;
+inline constexpr int kSumRegMode = 5119;
+inline constexpr int kSumLinkDirective = 5120;
+inline constexpr int kSumDebugger = 5121;
+inline constexpr int kSumDebuggerOptions = 5122;
+inline constexpr int kSumSources = 5123;
+inline constexpr int kSumNoRtos = 5124;
+inline constexpr int kSumCopySource = 5134;
+
 } // namespace q3v::ide::msg
 
 namespace q3v::ide::msg {
