@@ -24,7 +24,7 @@ all="object_module library device_file device_description instruction_set_file
      librarian fin_file front_tokens front_unit cg_text cg_tree preprocess_list c_codegen
      c_codegen_static text_reader driver_run
      workspace_prw workspace_prj workspace_sdb workspace_prk workspace_fni workspace_kwd
-     plugin_project cc_option_section include_scan makefile asm_rule
+     plugin_project cc_option_section include_scan st_include_scan makefile asm_rule
      prm_parser hex_reader flashsim_frames flashsim_echo kavsetup_ini setup_inf cmdlist
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message
      dde_command macro_file key_file regex_compile registry_store version_record install_ini
@@ -111,6 +111,8 @@ seed asm_rule "fuzz/seeds/asm_rule/*" "tests/e2e/plugins/ra_*/files/*/*.asm" \
   "tests/e2e/plugins/ra_*/files/*/*.txt"
 seed include_scan "fuzz/seeds/include_scan/*" "tests/e2e/plugins/cc_*/files/*.c" \
   "tests/e2e/plugins/cc_*/files/*/*.c" "tests/e2e/plugins/cc_*/files/*/*/*.c"
+seed st_include_scan "fuzz/seeds/st_include_scan/*" "tests/e2e/plugins/st_*/files/*.s" \
+  "tests/e2e/plugins/st_*/files/*/*.s"
 # The driver's inputs: an option count and option picks before the source (none; -a -p -x;
 # the static model with -sa -li -e -se).
 mkdir -p "$build/corpus/driver_run"

@@ -1,5 +1,6 @@
 // What the plug-in benchmarks share: the timer, the plug-in loaded as the environment loads
-// it, and a scratch project folder with an empty stand-in for the plug-in's tool.
+// it, the context of a scratch project, and its folder with an empty stand-in for the
+// plug-in's tool.
 #pragma once
 
 #include "plugins/gateway/gateway.h"
@@ -10,6 +11,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace q3v::bench {
@@ -29,6 +31,22 @@ inline QvGatewayFn LoadGateway(const char* program, const char* path) {
         std::exit(1);
     }
     return gateway;
+}
+
+// The context of a project `project` in `dir` of series Q3V0.OX with the tools in bin/,
+// Japanese texts and the debug mode.
+inline std::unique_ptr<QvToolContext> BenchContext(const std::filesystem::path& dir,
+                                                   const std::string& device,
+                                                   const std::string& project = "p.prj") {
+    auto ctx = std::make_unique<QvToolContext>();
+    std::snprintf(ctx->projectDir, sizeof ctx->projectDir, "%s", dir.c_str());
+    std::snprintf(ctx->projectFile, sizeof ctx->projectFile, "%s", project.c_str());
+    std::snprintf(ctx->series, sizeof ctx->series, "Q3V0.OX");
+    std::snprintf(ctx->toolDir, sizeof ctx->toolDir, "bin");
+    std::snprintf(ctx->deviceFile, sizeof ctx->deviceFile, "%s", device.c_str());
+    ctx->languageId = 17;
+    ctx->debugMode = 1;
+    return ctx;
 }
 
 // A new folder below /tmp holding bin/TOOL.

@@ -30,12 +30,20 @@ bool ReadOptionData(COptionSet& set, const std::string& path, const std::string&
     return true;
 }
 
-bool SaveOptionData(const COptionSet& set, const std::string& path, const std::string& section) {
+bool SaveOptionData(const COptionSet& set, const std::string& path, const std::string& section,
+                    const int* switch_value) {
     ::unlink(path.c_str());
     COptionSet copy(set);
     copy.SetName(section);
+    auto* module = const_cast<OptionModule*>(set.module());
+    const int kept = module ? module->switch_value : 1;
+    if (module && switch_value)
+        module->switch_value = *switch_value;
     ProjectText file;
-    return copy.Save(file) && file.Save(path);
+    const bool saved = copy.Save(file) && file.Save(path);
+    if (module)
+        module->switch_value = kept;
+    return saved;
 }
 
 } // namespace q3v::plugin

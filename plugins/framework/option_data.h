@@ -15,8 +15,10 @@ namespace q3v::plugin {
 // version.
 bool ReadOptionData(COptionSet& set, const std::string& path, const std::string& section,
                     int* switch_value = nullptr);
-// Writes the set into a new file under `section` (an existing file is replaced). False when
-// it cannot be written.
-bool SaveOptionData(const COptionSet& set, const std::string& path, const std::string& section);
+// Writes the set into a new file under `section` (an existing file is replaced). The file
+// holds `switch_value` when given, else the plug-in-wide switch. False when it cannot be
+// written.
+bool SaveOptionData(const COptionSet& set, const std::string& path, const std::string& section,
+                    const int* switch_value = nullptr);
 
 } // namespace q3v::plugin

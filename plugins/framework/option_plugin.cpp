@@ -61,6 +61,10 @@ std::string OptionPlugin::Source(const QvToolContext& ctx, std::string_view name
     return full.empty() ? std::string(name) : full;
 }
 
+std::string OptionPlugin::HelpTopicPath(std::string_view page) const {
+    return help_.substr(0, help_.find_first_of(">|")) + "::/" + std::string(page);
+}
+
 std::string OptionPlugin::CurrentSetName(const QvToolContext& ctx, std::string_view source) const {
     const std::string full = source.empty() ? std::string() : Source(ctx, source);
     return MakeSetName(base_, modes_.current(), full);

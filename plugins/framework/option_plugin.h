@@ -64,6 +64,8 @@ public:
     const COptionSetList& sets() const { return sets_; }
     const BuildModes& modes() const { return modes_; }
     const std::string& help_file() const { return help_; }
+    // A page of the help file, as the help viewer takes it ("file::/page").
+    std::string HelpTopicPath(std::string_view page) const;
     const QvToolContext* context() const { return context_; }
     const COptionSet* working() const { return working_.get(); }
     COptionSet* mutable_working() { return working_.get(); }

@@ -62,6 +62,18 @@ bool ProjectText::Load(const std::string& path) {
     return true;
 }
 
+bool ProjectText::Reload(const std::string& path) {
+    CIniText ini;
+    if (path.empty() || !ini.Load(path.c_str()))
+        return false;
+    if (has_reloaded_ && !changed_ && ini.text() == reloaded_)
+        return true;
+    SetText(ini.text());
+    reloaded_ = ini.text();
+    has_reloaded_ = true;
+    return true;
+}
+
 bool ProjectText::Save(const std::string& path) const {
     if (path.empty() || ReadOnly(path))
         return false;
@@ -76,6 +88,7 @@ void ProjectText::SetText(std::string_view text) {
     chunks_.clear();
     index_.clear();
     changed_ = false;
+    has_reloaded_ = false;
     size_t p = 0;
     // Chunks start at each line that begins with '['.
     while (p < text.size() && text[p] != '[')

@@ -24,6 +24,10 @@ class ProjectText {
 public:
     // A missing file reads as an empty text (true); false when it cannot be read.
     bool Load(const std::string& path);
+    // Load for a reader that takes the same file call after call (a makefile's worth of rules):
+    // the file is still read each time, but a text equal to the one this object last read,
+    // and not changed here since, is not split into sections again.
+    bool Reload(const std::string& path);
     // Writes the text back in one piece; false (and the old file kept) when the file is
     // read-only (no write permission, or no write bit at all) or the write fails.
     bool Save(const std::string& path) const;
@@ -59,6 +63,8 @@ private:
     std::vector<Chunk> chunks_;
     std::unordered_map<std::string, std::vector<size_t>> index_;
     bool changed_ = false;
+    std::string reloaded_; // the text of the last Reload, while `has_reloaded_`
+    bool has_reloaded_ = false;
 };
 
 } // namespace q3v::plugin

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using q3v::plugin::ProjectText;
 
@@ -102,6 +103,42 @@ TEST(ProjectText, SavesOnceAndLeavesAReadOnlyFileAlone) {
     ASSERT_TRUE(again.Load(missing));
     EXPECT_EQ(again.Text(), "[S]\r\nk=v\r\n");
     EXPECT_FALSE(p.Save(d / "no/such/folder.prj"));
+}
+
+TEST(ProjectText, ReloadTakesEveryChangeOfTheFile) {
+    q3v::platform::testing::ScratchDir d;
+    const std::string path = d / "p.prj";
+    ProjectText p;
+    d.write("p.prj", "[A]\r\nk=1\r\n");
+    ASSERT_TRUE(p.Reload(path));
+    EXPECT_EQ(p.Get("A", "k").value_or(""), "1");
+    ASSERT_TRUE(p.Reload(path)); // the same text again
+    EXPECT_EQ(p.Get("A", "k").value_or(""), "1");
+    // A change of the same length, and one that adds a section.
+    d.write("p.prj", "[A]\r\nk=2\r\n");
+    ASSERT_TRUE(p.Reload(path));
+    EXPECT_EQ(p.Get("A", "k").value_or(""), "2");
+    d.write("p.prj", "[A]\r\nk=2\r\n[B]\r\nj=3\r\n");
+    ASSERT_TRUE(p.Reload(path));
+    EXPECT_EQ(p.Get("B", "j").value_or(""), "3");
+    // What was changed here gives way to the file, whose text is unchanged.
+    p.DeleteSection("B");
+    p.ReplaceSection("A", {{"k", "9"}});
+    ASSERT_TRUE(p.Reload(path));
+    EXPECT_EQ(p.Text(), "[A]\r\nk=2\r\n[B]\r\nj=3\r\n");
+    EXPECT_FALSE(p.changed());
+    // A text set here is no read of the file.
+    p.SetText("[A]\r\nk=5\r\n");
+    ASSERT_TRUE(p.Reload(path));
+    EXPECT_EQ(p.Get("A", "k").value_or(""), "2");
+    // A file that cannot be read; a missing one reads as empty.
+    ::chmod(path.c_str(), 0);
+    if (::access(path.c_str(), R_OK) != 0) { // root reads it all the same
+        EXPECT_FALSE(p.Reload(path));
+    }
+    ::chmod(path.c_str(), 0644);
+    ASSERT_TRUE(p.Reload(d / "none.prj"));
+    EXPECT_EQ(p.Text(), "");
 }
 
 } // namespace

@@ -60,8 +60,7 @@ plugin::COptionSet* LinkerPlugin::ModeSet() {
 }
 
 std::string LinkerPlugin::HelpTopic() const {
-    const std::string& help = help_file();
-    return help.substr(0, help.find_first_of(">|")) + "::/" + text().Fixed(kStrHelpTopic);
+    return HelpTopicPath(text().Fixed(kStrHelpTopic));
 }
 
 void LinkerPlugin::Report(int message_id, const std::string& file) const {

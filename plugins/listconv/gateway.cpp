@@ -2,11 +2,15 @@
 #include "plugins/framework/converter_plugin.h"
 #include "plugins/listconv/listconv_plugin.h"
 #include "plugins/listconv/plugin_values.h"
+#include "plugins/listconv/windows/lc_sheet.h"
 
 namespace {
 
 q3v::lcnvq3v0p::ListConverterPlugin& Plugin() {
     static q3v::lcnvq3v0p::ListConverterPlugin plugin(q3v::lcnvq3v0p::ListConverterValues());
+    static const bool with_sheet =
+        (plugin.SetSheetRunner(&q3v::lcnvq3v0p::RunListConverterSheet), true);
+    (void)with_sheet;
     return plugin;
 }
 

@@ -85,7 +85,7 @@ std::optional<StRuleInput> StPlugin::RuleInputFor(const QvToolContext& ctx,
                                                   plugin::ProjectText& file) {
     StRuleInput in;
     in.set = SetFor(ctx, source, in.own);
-    if (!in.set || !file.Load(plugin::ProjectFileOf(ctx)))
+    if (!in.set || !file.Reload(plugin::ProjectFileOf(ctx)))
         return std::nullopt;
     in.source = source;
     in.project_dir = Field(ctx.projectDir);
@@ -104,8 +104,7 @@ int32_t StPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void* out) {
     const std::string source = Field(ctx->currentSource);
     if (source.empty())
         return -1;
-    plugin::ProjectText file;
-    const auto input = RuleInputFor(*ctx, source, file);
+    const auto input = RuleInputFor(*ctx, source, project_);
     if (!input)
         return -1;
     const StRule rule = MakeStRule(*input, in ? static_cast<const char*>(in) : "");
@@ -133,8 +132,7 @@ int32_t StPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) {
     const std::string source = Field(ctx->currentSource);
     if (source.empty())
         return -1;
-    plugin::ProjectText file;
-    const auto input = RuleInputFor(*ctx, source, file);
+    const auto input = RuleInputFor(*ctx, source, project_);
     std::string failed;
     const auto files = input ? StOutputFiles(*input, failed) : std::nullopt;
     if (!files || files->object.size() >= QV_PATH)

@@ -4,6 +4,7 @@
 
 #include "plugins/framework/option_plugin.h"
 #include "plugins/framework/parameter_files.h"
+#include "plugins/framework/project_text.h"
 #include "plugins/structured/st_rule.h"
 
 #include <optional>
@@ -37,6 +38,9 @@ private:
     std::string caption_;
     bool source_mode_ = false;
     plugin::ParameterFileIndex parameter_files_;
+    // The project file of the rules and output names: read by every call, split into its
+    // sections again only when its text changed.
+    plugin::ProjectText project_;
 };
 
 } // namespace q3v::stq3v0p

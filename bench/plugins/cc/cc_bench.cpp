@@ -47,14 +47,7 @@ Figures Run(QvGatewayFn gateway, const fs::path& dir, const std::string& device,
     std::vector<const char*> ptrs;
     for (const auto& n : names)
         ptrs.push_back(n.c_str());
-    auto ctx = std::make_unique<QvToolContext>();
-    std::snprintf(ctx->projectDir, sizeof ctx->projectDir, "%s", dir.c_str());
-    std::snprintf(ctx->projectFile, sizeof ctx->projectFile, "p.prj");
-    std::snprintf(ctx->series, sizeof ctx->series, "Q3V0.OX");
-    std::snprintf(ctx->toolDir, sizeof ctx->toolDir, "bin");
-    std::snprintf(ctx->deviceFile, sizeof ctx->deviceFile, "%s", device.c_str());
-    ctx->languageId = 17;
-    ctx->debugMode = 1;
+    auto ctx = q3v::bench::BenchContext(dir, device);
     ctx->sources = ptrs.data();
     ctx->sourceCount = static_cast<int32_t>(ptrs.size());
     if (gateway(QV_GATEWAY_INIT, ctx.get(), nullptr, nullptr) != 0)

@@ -22,19 +22,6 @@ struct Figures {
     double plk, line, related;
 };
 
-std::unique_ptr<QvToolContext> Context(const fs::path& dir, const std::string& device,
-                                       const std::string& project) {
-    auto ctx = std::make_unique<QvToolContext>();
-    std::snprintf(ctx->projectDir, sizeof ctx->projectDir, "%s", dir.c_str());
-    std::snprintf(ctx->projectFile, sizeof ctx->projectFile, "%s", project.c_str());
-    std::snprintf(ctx->series, sizeof ctx->series, "Q3V0.OX");
-    std::snprintf(ctx->toolDir, sizeof ctx->toolDir, "bin");
-    std::snprintf(ctx->deviceFile, sizeof ctx->deviceFile, "%s", device.c_str());
-    ctx->languageId = 17;
-    ctx->debugMode = 1;
-    return ctx;
-}
-
 void WriteProject(const fs::path& dir, const std::string& name, int command_file) {
     std::string prj = "[SrcFile]\r\nSource1=src/main.c\r\n[Options.CCQ3V0 0]\r\nVersion=370\r\n"
                       "Startup=" + (dir / "lib/s0l.rel").string() +
@@ -64,7 +51,7 @@ Figures Run(QvGatewayFn gateway, const fs::path& dir, const std::string& device,
         in += (i ? " " : "") + std::string("obj/m") + std::to_string(i) + ".rel";
     Figures f{};
     {
-        auto ctx = Context(dir, device, "plk.prj");
+        auto ctx = q3v::bench::BenchContext(dir, device, "plk.prj");
         if (gateway(QV_GATEWAY_INIT, ctx.get(), nullptr, nullptr) != 0)
             std::exit(1);
         f.plk = Rules(gateway, ctx.get(), in, 20);
@@ -85,7 +72,7 @@ Figures Run(QvGatewayFn gateway, const fs::path& dir, const std::string& device,
     }
     {
         // The command line has room for a few hundred objects only.
-        auto ctx = Context(dir, device, "line.prj");
+        auto ctx = q3v::bench::BenchContext(dir, device, "line.prj");
         if (gateway(QV_GATEWAY_INIT, ctx.get(), nullptr, nullptr) != 0)
             std::exit(1);
         std::string few;

@@ -292,7 +292,8 @@ COthers::COthers(CProp_sheet& sheet)
         SetModified(true);
     });
     BindBrowseFolder(kIdcTempBrowse, kIdcTemp, kItemT, 704);
-    OnNotify(kIdcParameterBrowse, ui::kBnClicked, [this] { BrowseParameterFile(); });
+    OnNotify(kIdcParameterBrowse, ui::kBnClicked,
+             [this] { BrowseParameterFile(kIdcParameterFile, kIdcParameterBrowse, 710); });
     OnNotify(kIdcIncludeEdit, ui::kBnClicked, [this] { EditList(kIdcInclude, kItemI); });
     OnNotify(kIdcSymbolsEdit, ui::kBnClicked, [this] { EditList(kIdcSymbols, kItemD); });
     OnNotify(kIdcReset, ui::kBnClicked, [this] { OnReset(); });
@@ -326,11 +327,6 @@ void COthers::InitControls() {
         EnableItem(kIdcSaveData, false);
 }
 
-void COthers::ShowAgain() {
-    asm_sheet().RequestReinit();
-    OnSetActive();
-}
-
 void COthers::OnReset() {
     SetModified(true);
     working().Reset(asm_sheet().debug_flag());
@@ -352,35 +348,11 @@ void COthers::EditList(int combo, int item) {
     Changed();
 }
 
-void COthers::BrowseParameterFile() {
-    for (;;) {
-        ui::FileDialog dlg(true, "", "", ui::kOfnHideReadOnly | ui::kOfnOverwritePrompt,
-                           text().LoadResString(710), this);
-        dlg.setWindowTitle("ParamaterFile");
-        if (dlg.DoModal() != ui::kIdOk || dlg.Paths().empty())
-            return;
-        const std::string path = dlg.Paths().front();
-        if (plugin::GetPathKind(path) == 0)
-            continue;
-        ui::Dialog::SetItemText(kIdcParameterFile, path);
-        OnCommand(kIdcParameterFile, ui::kCbnEditChange);
-        if (QWidget* w = Item(kIdcParameterBrowse))
-            w->setFocus();
-        return;
-    }
-}
-
 void COthers::ReadOptionData() {
-    std::string path;
-    for (;;) {
-        ui::FileDialog dlg(true, "", "", ui::kOfnHideReadOnly, text().LoadResString(705), this);
-        dlg.setWindowTitle(QString::fromStdString(text().LoadResString(706)));
-        if (dlg.DoModal() != ui::kIdOk || dlg.Paths().empty())
-            return;
-        path = dlg.Paths().front();
-        if (plugin::GetPathKind(path) != 0)
-            break;
-    }
+    const std::string path =
+        ChooseExistingFile(705, text().LoadResString(706), ui::kOfnHideReadOnly);
+    if (path.empty())
+        return;
     SetModified(true);
     raq3v0p::ReadOptionData(working(), path, asm_sheet().plugin().OptionDataSection());
     ShowAgain();

@@ -103,10 +103,8 @@ protected:
 
 private:
     void EditList(int combo, int item);
-    void BrowseParameterFile();
     void ReadOptionData();
     void SaveOptionData();
-    void ShowAgain();
 
     int kanji_ = 0;
     int sfr_ = 1;

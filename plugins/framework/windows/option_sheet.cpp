@@ -2,14 +2,27 @@
 
 #include "plugins/framework/folder_services.h"
 #include "plugins/framework/history_list.h"
+#include "plugins/framework/option_data.h"
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/project_text.h"
+#include "ui/core/services.h"
 #include "ui/core/prompt.h"
 #include "ui/qt/control_access.h"
+#include "ui/qt/file_dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace q3v::plugin {
+
+bool SheetOwner(QWidget*& owner) {
+    if (!QApplication::instance())
+        return false;
+    owner = QApplication::activeWindow();
+    return true;
+}
 
 void MarkModuleWindow(QWidget* window, const char* module) {
     window->setProperty("q3vModule", QString::fromUtf8(module));
@@ -168,6 +181,72 @@ void OptionPage::BindBrowseFolder(int button, int combo, int item, int title_id)
     });
 }
 
+std::string OptionPage::ChooseExistingFile(int filter_id, const std::string& title,
+                                           unsigned flags, const std::function<void()>& chosen) {
+    for (;;) {
+        ui::FileDialog dlg(true, "", "", flags, text().LoadResString(filter_id), this);
+        dlg.setWindowTitle(QString::fromStdString(title));
+        if (dlg.DoModal() != ui::kIdOk || dlg.Paths().empty())
+            return {};
+        if (chosen)
+            chosen();
+        std::string path = dlg.Paths().front();
+        if (GetPathKind(path) != 0)
+            return path;
+    }
+}
+
+void OptionPage::BrowseParameterFile(int combo, int button, int filter_id) {
+    const std::string path = ChooseExistingFile(
+        filter_id, "ParamaterFile", ui::kOfnHideReadOnly | ui::kOfnOverwritePrompt);
+    if (path.empty())
+        return;
+    SetItemText(combo, path);
+    if (QWidget* w = Item(button))
+        w->setFocus();
+}
+
+void OptionPage::ReadOptionDataFile(int filter_id, int title_id, const std::string& section) {
+    const std::string path = ChooseExistingFile(filter_id, text().LoadResString(title_id),
+                                                ui::kOfnHideReadOnly, [this] { SetModified(true); });
+    if (path.empty())
+        return;
+    int switch_value = sheet_.switch_value();
+    if (ReadOptionData(working(), path, section, &switch_value))
+        sheet_.set_switch_value(switch_value);
+    ShowAgain();
+}
+
+bool OptionPage::SaveOptionDataFile(int filter_id, int title_id, const std::string& section,
+                                    const COptionSet& data, int cannot_write_id,
+                                    const std::string& extension, const std::string& proposed) {
+    ui::FileDialog dlg(false, extension, proposed, ui::kOfnHideReadOnly | ui::kOfnOverwritePrompt,
+                       text().LoadResString(filter_id), this);
+    dlg.setWindowTitle(QString::fromStdString(text().LoadResString(title_id)));
+    if (dlg.DoModal() != ui::kIdOk || dlg.Paths().empty())
+        return true;
+    SetModified(true);
+    const int pending = sheet_.switch_value();
+    const std::string path = dlg.Paths().front();
+    if (SaveOptionData(data, path, section, &pending))
+        return true;
+    if (cannot_write_id)
+        Message(cannot_write_id, {path});
+    return false;
+}
+
+void OptionPage::ShowAgain() {
+    sheet_.RequestReinit();
+    OnSetActive();
+}
+
+void OptionPage::ShowHelp() {
+    if (sheet_.help_topic().empty())
+        ui::PropertyPage::ShowHelp();
+    else
+        ui::ShowHelpTopic(sheet_.help_topic());
+}
+
 int OptionPage::Message(int id, std::vector<std::string> args) const {
     return text().Prompt(id, std::move(args), ui::kMbOk | ui::kMbIconExclamation);
 }
@@ -213,6 +292,14 @@ bool OptionSheet::TakeReinit(int page) {
 void OptionSheet::CommitSwitch() const {
     if (switch_target_)
         *switch_target_ = switch_;
+}
+
+void OptionSheet::StoreWorking(COptionSetList& sets, const std::string& project_file) const {
+    CommitSwitch();
+    sets.Store(working_);
+    ProjectText file;
+    if (file.Load(project_file) && working_.Save(file))
+        file.Save(project_file);
 }
 
 } // namespace q3v::plugin

@@ -13,7 +13,9 @@
 #pragma once
 
 #include "plugins/framework/option_set.h"
+#include "plugins/framework/option_set_list.h"
 #include "plugins/framework/plugin_text.h"
+#include "plugins/gateway/gateway.h"
 #include "ui/qt/property_sheet.h"
 
 #include <functional>
@@ -80,6 +82,27 @@ protected:
     // the project folder; the folder becomes the combo's text and entry 0 of the item.
     void BindBrowseFolder(int button, int combo, int item, int title_id);
 
+    // An open-file dialog (filter string `filter_id`, `title`, the dialog flags) shown again
+    // until the chosen path exists; empty when cancelled. `chosen` runs after each OK.
+    std::string ChooseExistingFile(int filter_id, const std::string& title, unsigned flags,
+                                   const std::function<void()>& chosen = {});
+    // The parameter-file browse button: the chosen file becomes the combo's text as if typed,
+    // and the focus goes back to the button.
+    void BrowseParameterFile(int combo, int button, int filter_id);
+    // The option data buttons: the file dialogs, then the framework's reader and writer under
+    // `section`. The file's switch becomes the sheet's pending switch, and the pending switch
+    // is what a saved file holds. A read refreshes every page; the page is marked modified
+    // once a file has been chosen. Save: false when the file cannot be written, after
+    // message `cannot_write_id` (the path for %s) when one is given.
+    void ReadOptionDataFile(int filter_id, int title_id, const std::string& section);
+    bool SaveOptionDataFile(int filter_id, int title_id, const std::string& section,
+                            const COptionSet& data, int cannot_write_id = 0,
+                            const std::string& extension = "", const std::string& proposed = "");
+    // Every page refills from the working copy when next shown; this one at once.
+    void ShowAgain();
+    // The sheet's help topic, when it has one.
+    void ShowHelp() override;
+
     // Message `id` with the texts, exclamation icon.
     int Message(int id, std::vector<std::string> args = {}) const;
     // A composed text under id `id`.
@@ -123,10 +146,17 @@ public:
     int switch_value() const { return switch_; }
     void set_switch_value(int value) { switch_ = value; }
 
+    // The page the help key shows ("file::/page.html"); empty: the dialog's own help.
+    void set_help_topic(std::string topic) { help_topic_ = std::move(topic); }
+    const std::string& help_topic() const { return help_topic_; }
+
     // Runs once per OK or Apply in the page with the highest index shown.
     virtual bool FinalStep(OptionPage& page) = 0;
     // The final step's common end: the switch takes effect.
     void CommitSwitch() const;
+    // The final step of a sheet without source sets: the switch takes effect and the working
+    // copy replaces its set in the list and in the project file.
+    void StoreWorking(COptionSetList& sets, const std::string& project_file) const;
 
 protected:
     void AddOptionPage(OptionPage* page);
@@ -141,6 +171,20 @@ private:
     int highest_ = 0;
     int switch_ = 1;
     int* switch_target_ = nullptr;
+    std::string help_topic_;
 };
+
+// The window a plug-in's sheet is owned by (the active one); false without a window system.
+bool SheetOwner(QWidget*& owner);
+
+// Code 4's modal sheet on the plug-in's prepared working copy: 1 OK, 0 Cancel, -1 without a
+// window system or a working copy.
+template <class Sheet, class Plugin> int32_t RunOptionSheet(Plugin& plugin, QvToolContext* ctx) {
+    QWidget* owner = nullptr;
+    if (!SheetOwner(owner) || !plugin.mutable_working())
+        return -1;
+    Sheet sheet(plugin, *ctx, owner);
+    return sheet.DoModal() == ui::kIdOk ? 1 : 0;
+}
 
 } // namespace q3v::plugin

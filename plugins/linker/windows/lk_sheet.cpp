@@ -12,7 +12,6 @@
 #include "ui/core/prompt.h"
 #include "ui/qt/file_dialog.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -513,7 +512,9 @@ CPage4::CPage4(CProp_sheet& sheet)
         SetModified(true);
     });
     OnNotify(kIdcDirectiveBrowse, ui::kBnClicked, [this] { BrowseDirective(); });
-    OnNotify(kIdcParameterBrowse, ui::kBnClicked, [this] { BrowseParameterFile(); });
+    OnNotify(kIdcParameterBrowse, ui::kBnClicked, [this] {
+        BrowseParameterFile(kIdcParameterFile, kIdcParameterBrowse, kStrParameterFilter);
+    });
     OnNotify(kIdcReset, ui::kBnClicked, [this] { OnReset(); });
     OnNotify(kIdcReadData, ui::kBnClicked, [this] { ReadOptionData(); });
     OnNotify(kIdcSaveData, ui::kBnClicked, [this] { SaveOptionData(); });
@@ -563,11 +564,6 @@ void CPage4::InitControls() {
         EnableItem(kIdcSaveData, false);
 }
 
-void CPage4::ShowAgain() {
-    lk_sheet().RequestReinit();
-    OnSetActive();
-}
-
 void CPage4::OnReset() {
     SetModified(true);
     CLinkOptionSet reset(working());
@@ -585,55 +581,15 @@ void CPage4::BrowseDirective() {
     SetItemText(kIdcDirective, dlg.Paths().front());
 }
 
-void CPage4::BrowseParameterFile() {
-    for (;;) {
-        ui::FileDialog dlg(true, "", "", ui::kOfnHideReadOnly | ui::kOfnOverwritePrompt,
-                           text().LoadResString(kStrParameterFilter), this);
-        dlg.setWindowTitle("ParamaterFile");
-        if (dlg.DoModal() != ui::kIdOk || dlg.Paths().empty())
-            return;
-        const std::string path = dlg.Paths().front();
-        if (plugin::GetPathKind(path) == 0)
-            continue;
-        SetItemText(kIdcParameterFile, path);
-        if (QWidget* w = Item(kIdcParameterBrowse))
-            w->setFocus();
-        return;
-    }
-}
-
 void CPage4::ReadOptionData() {
-    SetModified(true);
-    std::string path;
-    for (;;) {
-        ui::FileDialog dlg(true, "", "", ui::kOfnHideReadOnly,
-                           text().LoadResString(kStrOptionDataFilter), this);
-        dlg.setWindowTitle(QString::fromStdString(text().LoadResString(kStrReadOptionData)));
-        if (dlg.DoModal() != ui::kIdOk || dlg.Paths().empty())
-            return;
-        path = dlg.Paths().front();
-        if (plugin::GetPathKind(path) != 0)
-            break;
-    }
-    int switch_value = lk_sheet().switch_value();
-    if (plugin::ReadOptionData(working(), path, lk_sheet().OptionDataSection(), &switch_value))
-        lk_sheet().set_switch_value(switch_value);
-    ShowAgain();
+    ReadOptionDataFile(kStrOptionDataFilter, kStrReadOptionData, lk_sheet().OptionDataSection());
 }
 
 void CPage4::SaveOptionData() {
-    ui::FileDialog dlg(false, "", "", ui::kOfnHideReadOnly | ui::kOfnOverwritePrompt,
-                       text().LoadResString(kStrSaveFilter), this);
-    dlg.setWindowTitle(QString::fromStdString(text().LoadResString(kStrSaveOptionData)));
-    if (dlg.DoModal() != ui::kIdOk || dlg.Paths().empty())
-        return;
     // The load module's recorded path belongs to the project, not to the options.
     plugin::COptionSet data(working());
     data.PushItem(kOfile, "");
-    const int kept = lk_sheet().plugin().module().switch_value;
-    lk_sheet().plugin().module().switch_value = lk_sheet().switch_value();
-    plugin::SaveOptionData(data, dlg.Paths().front(), lk_sheet().OptionDataSection());
-    lk_sheet().plugin().module().switch_value = kept;
+    SaveOptionDataFile(kStrSaveFilter, kStrSaveOptionData, lk_sheet().OptionDataSection(), data);
 }
 
 bool CPage4::ApplyPage() {
@@ -697,6 +653,7 @@ CProp_sheet::CProp_sheet(LinkerPlugin& plugin, const QvToolContext& ctx, QWidget
                           plugin.text(), Field(ctx.projectDir), OptionWords, parent),
       plugin_(plugin), ctx_(ctx), page1_(*this), page2_(*this), page3_(*this), page4_(*this) {
     SetSwitch(plugin.module().switch_value, &plugin.module().switch_value);
+    set_help_topic(plugin.HelpTopic());
     AddOptionPage(&page1_);
     AddOptionPage(&page2_);
     AddOptionPage(&page3_);
@@ -739,21 +696,12 @@ bool CProp_sheet::StartupFromCompiler() const {
 }
 
 bool CProp_sheet::FinalStep(plugin::OptionPage&) {
-    plugin::COptionSet& work = working();
-    CommitSwitch();
-    plugin_.mutable_sets().Store(work);
-    const std::string project = plugin::ProjectFileOf(ctx_);
-    plugin::ProjectText file;
-    if (file.Load(project) && work.Save(file))
-        file.Save(project);
+    StoreWorking(plugin_.mutable_sets(), plugin::ProjectFileOf(ctx_));
     return true;
 }
 
 int32_t RunLinkerSheet(LinkerPlugin& plugin, QvToolContext* ctx) {
-    if (!QApplication::instance() || !plugin.mutable_working())
-        return -1;
-    CProp_sheet sheet(plugin, *ctx, QApplication::activeWindow());
-    return sheet.DoModal() == ui::kIdOk ? 1 : 0;
+    return plugin::RunOptionSheet<CProp_sheet>(plugin, ctx);
 }
 
 } // namespace q3v::lkq3v0p

@@ -105,10 +105,8 @@ protected:
 
 private:
     void BrowseDirective();
-    void BrowseParameterFile();
     void ReadOptionData();
     void SaveOptionData();
-    void ShowAgain();
     void FlashChanged();
 
     bool startup_ = false;

@@ -23,8 +23,19 @@ enum StringId : int {
     kStrMenuText = 1200,
     kStrMenuStatus = 1201,
     kStrCaption = 1300,
+    kMsgPathMissing = 1013,
     kMsgToolMissing = 1501,
+    kMsgCreateFolder = 1502,
+    kMsgFolderFailed = 1503,
+    kStrListPathTitle = 1600,
+    kStrErrorPathTitle = 1601,
+    kStrOptionDataFilter = 1602,
+    kStrReadOptionData = 1603,
+    kStrSaveFilter = 1604,
+    kStrSaveOptionData = 1605,
     kMsgTooManyFiles = 1700,
+    kStrParameterFilter = 1701,
+    kMsgBadFileName = 1702,
     kMsgCannotWrite = 1710, // a parameter file could not be written
     kMsgNameInFile = 1711,  // a name a parameter file cannot carry (";" or "#")
 };

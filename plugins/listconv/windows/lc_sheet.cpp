@@ -1,0 +1,193 @@
+#include "plugins/listconv/windows/lc_sheet.h"
+
+#include "plugins/framework/folder_services.h"
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/tool_services.h"
+#include "plugins/listconv/lc_option_set.h"
+#include "plugins/listconv/res/strings.h"
+#include "plugins/listconv/windows/res/lc_templates.h"
+
+namespace q3v::lcnvq3v0p {
+
+using plugin::Field;
+
+namespace {
+
+constexpr const char* kModule = "lcnvq3v0p";
+
+std::string OptionWords(const plugin::COptionSet& set) {
+    return OptionText(set, " ");
+}
+
+std::string Trim(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+plugin::FolderRules ListFolderRules() {
+    plugin::FolderRules rules;
+    rules.question_id = kMsgCreateFolder;
+    rules.failure_id = kMsgFolderFailed;
+    return rules;
+}
+
+} // namespace
+
+// ---- CListPage -----------------------------------------------------------------------------
+
+CListPage::CListPage(CProp_sheet& sheet, int index, const ui::DialogTemplate& tmpl)
+    : plugin::OptionPage(sheet, index, tmpl), sheet_(sheet) {}
+
+// ---- CPage1 --------------------------------------------------------------------------------
+
+CPage1::CPage1(CProp_sheet& sheet) : CListPage(sheet, 0, OutputTemplate(sheet.english())) {
+    set_preview_id(kIdcPreview1);
+    BindCheck(kIdcRun, kRun, [this] { EnableControls(); });
+    BindCheck(kIdcErrorList, kErrorList, [this] { EnableControls(); });
+    BindHistoryCombo(kIdcListPath, kOList);
+    BindHistoryCombo(kIdcErrorPath, kEList);
+    BindBrowseFolder(kIdcListBrowse, kIdcListPath, kOList, kStrListPathTitle);
+    BindBrowseFolder(kIdcErrorBrowse, kIdcErrorPath, kEList, kStrErrorPathTitle);
+}
+
+void CPage1::EnableControls() {
+    const bool run = IsButtonChecked(kIdcRun) != 0;
+    const bool error = run && IsButtonChecked(kIdcErrorList) != 0;
+    for (const int id : {kIdcListLabel, kIdcListPath, kIdcListBrowse, kIdcErrorGroup, kIdcErrorList})
+        EnableItem(id, run);
+    for (const int id : {kIdcErrorLabel, kIdcErrorPath, kIdcErrorBrowse})
+        EnableItem(id, error);
+}
+
+void CPage1::InitControls() {
+    FillHistoryCombo(kIdcListPath, kOList, 259);
+    FillHistoryCombo(kIdcErrorPath, kEList, 259);
+    CheckButton(kIdcErrorList, working().GetValue(kErrorList) ? 1 : 0);
+    CheckButton(kIdcRun, working().GetValue(kRun) ? 1 : 0);
+    EnableControls();
+}
+
+bool CPage1::EnsureOutput(int combo) {
+    const std::string path = ItemText(combo);
+    if (path.empty())
+        return true;
+    return plugin::EnsureFolder(text(), path, true, lc_sheet().project_dir(), false,
+                                ListFolderRules()) == 1;
+}
+
+bool CPage1::ApplyPage() {
+    const bool run = IsButtonChecked(kIdcRun) != 0;
+    if (run) {
+        if (!EnsureOutput(kIdcListPath))
+            return false;
+        CommitHistoryCombo(kIdcListPath, kOList);
+        // The error list's folder is checked even while no error list is asked for: it is
+        // offered again when the box is checked.
+        if (!EnsureOutput(kIdcErrorPath))
+            return false;
+        CommitHistoryCombo(kIdcErrorPath, kEList);
+        working().SetValue(kErrorList, IsButtonChecked(kIdcErrorList) ? 1 : 0);
+    }
+    working().SetValue(kRun, run ? 1 : 0);
+    return true;
+}
+
+// ---- COthers -------------------------------------------------------------------------------
+
+COthers::COthers(CProp_sheet& sheet) : CListPage(sheet, 1, OthersTemplate(sheet.english())) {
+    set_preview_id(kIdcPreview2);
+    BindHistoryCombo(
+        kIdcParameterFile, kParameterfileList,
+        [this] {
+            // A file that is still being typed is no option data to save.
+            EnableItem(kIdcSaveData, false);
+            Changed();
+        },
+        [this] { UpdatePreview(); });
+    BindHistoryCombo(kIdcEtc, kEtceteraList);
+    OnNotify(kIdcCommandFile, ui::kBnClicked, [this] {
+        // Taken over only when the sheet is confirmed.
+        lc_sheet().set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
+        SetModified(true);
+    });
+    OnNotify(kIdcParameterBrowse, ui::kBnClicked, [this] {
+        BrowseParameterFile(kIdcParameterFile, kIdcParameterBrowse, kStrParameterFilter);
+    });
+    OnNotify(kIdcReset, ui::kBnClicked, [this] { OnReset(); });
+    OnNotify(kIdcReadData, ui::kBnClicked, [this] {
+        ReadOptionDataFile(kStrOptionDataFilter, kStrReadOptionData,
+                           lc_sheet().OptionDataSection());
+    });
+    OnNotify(kIdcSaveData, ui::kBnClicked, [this] {
+        SaveOptionDataFile(kStrSaveFilter, kStrSaveOptionData, lc_sheet().OptionDataSection(),
+                           working(), kMsgCannotWrite);
+    });
+}
+
+void COthers::InitControls() {
+    FillHistoryCombo(kIdcParameterFile, kParameterfileList, 260);
+    FillHistoryCombo(kIdcEtc, kEtceteraList, 259);
+    CheckButton(kIdcCommandFile, lc_sheet().switch_value());
+}
+
+void COthers::ShowPage() {
+    const bool run = working().GetValue(kRun) == 1;
+    for (const int id : {kIdcEtc, kIdcParameterFile, kIdcEtcLabel, kIdcSaveData, kIdcReset,
+                         kIdcParameterLabel, kIdcParameterBrowse, kIdcCommandFile})
+        EnableItem(id, run);
+}
+
+void COthers::OnReset() {
+    SetModified(true);
+    working().Reset(0);
+    ShowAgain();
+}
+
+bool COthers::ApplyPage() {
+    const std::string p = Trim(ItemText(kIdcParameterFile));
+    if (p.find_first_of("#,") != std::string::npos) {
+        Message(kMsgBadFileName);
+        return false;
+    }
+    if (!p.empty() &&
+        plugin::GetPathKind(plugin::MakeAbsolutePath(lc_sheet().project_dir(), p)) != 1) {
+        Message(kMsgPathMissing);
+        return false;
+    }
+    CommitFileHistoryCombo(kIdcParameterFile, kParameterfileList, p);
+    CommitHistoryCombo(kIdcEtc, kEtceteraList);
+    return true;
+}
+
+// ---- CProp_sheet ---------------------------------------------------------------------------
+
+CProp_sheet::CProp_sheet(plugin::ConverterPlugin& plugin, const QvToolContext& ctx,
+                         QWidget* parent)
+    : plugin::OptionSheet(kSheetId, plugin.caption(), kModule, *plugin.mutable_working(),
+                          plugin.text(), Field(ctx.projectDir), OptionWords, parent),
+      plugin_(plugin), ctx_(ctx), page1_(*this), others_(*this) {
+    SetSwitch(plugin.module().switch_value, &plugin.module().switch_value);
+    set_help_topic(plugin.HelpTopicPath(plugin.text().Fixed(kStrHelpTopic)));
+    AddOptionPage(&page1_);
+    AddOptionPage(&others_);
+}
+
+CProp_sheet::~CProp_sheet() = default;
+
+std::string CProp_sheet::OptionDataSection() const {
+    return plugin_.text().Fixed(kStrSectionBase) +
+           plugin::SeriesWordOf(Field(ctx_.series)).value_or("");
+}
+
+bool CProp_sheet::FinalStep(plugin::OptionPage&) {
+    StoreWorking(plugin_.mutable_sets(), plugin::ProjectFileOf(ctx_));
+    return true;
+}
+
+int32_t RunListConverterSheet(plugin::ConverterPlugin& plugin, QvToolContext* ctx) {
+    return plugin::RunOptionSheet<CProp_sheet>(plugin, ctx);
+}
+
+} // namespace q3v::lcnvq3v0p
