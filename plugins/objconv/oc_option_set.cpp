@@ -80,10 +80,21 @@ void LoadOld(plugin::COptionSet& set, const plugin::ProjectText& file,
         set.SetItem(kEtceteraList, 0, *v);
 }
 
+bool HexDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+}
+
+// The complement's numbers as the converter can take them: a stored value that is not
+// hexadecimal (a project file edited by hand) is dropped, the fill value then "FF".
 void AfterLoad(plugin::COptionSet& set, const plugin::ProjectText&, plugin::OptionModule&, int) {
     std::string t;
     for (int item : {kFillValue, kFillStart, kFillSize})
-        if (set.GetText(item, t)) set.PushItem(item, WithoutTrailingCommas(t));
+        if (set.GetText(item, t)) {
+            t = WithoutTrailingCommas(t);
+            set.PushItem(item, HexDigits(t) ? t : std::string());
+        }
     if (set.GetText(kFillValue, t) && t.empty()) set.PushItem(kFillValue, "FF");
 }
 

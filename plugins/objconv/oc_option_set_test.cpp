@@ -242,6 +242,38 @@ TEST(OcOptionSet, ReadWholeWithTheKeysOfTheDevice) {
     }
 }
 
+TEST(OcOptionSet, StoredComplementValuesThatAreNotHexadecimalAreDropped) {
+    struct Case {
+        const char* un;
+        const char* ust;
+        const char* usz;
+        const char* fill;
+        const char* start;
+        const char* size;
+    };
+    const Case cases[] = {
+        {"0a", "C000", "ff,", "0a", "C000", "ff"},
+        {"G", "8000", "1000", "FF", "8000", "1000"},
+        {"55", "80 00", "10h", "55", "", ""},
+        {"-1", "", "", "FF", "", ""},
+    };
+    for (const Case& c : cases) {
+        OcModule m;
+        plugin::ProjectText file;
+        file.SetText(std::string("[Options.OCQ3V0 0]\r\nVersion=200\r\nUN=") + c.un +
+                     "\r\nUST=" + c.ust + "\r\nUSZ=" + c.usz + "\r\n");
+        auto set = m.Set();
+        ASSERT_TRUE(set.Load(file)) << c.un;
+        std::string fill, start, size;
+        set.GetText(kFillValue, fill);
+        set.GetText(kFillStart, start);
+        set.GetText(kFillSize, size);
+        EXPECT_EQ(fill, c.fill) << c.un;
+        EXPECT_EQ(start, c.start) << c.ust;
+        EXPECT_EQ(size, c.size) << c.usz;
+    }
+}
+
 TEST(OcOptionSet, OlderLayoutTakesNumberAndPath) {
     struct Case {
         const char* what;
