@@ -196,6 +196,39 @@ std::string OptionPage::ChooseExistingFile(int filter_id, const std::string& tit
     }
 }
 
+void OptionPage::BindParameterFileCombo(int combo, int item, int save_button) {
+    BindHistoryCombo(
+        combo, item,
+        [this, save_button] {
+            EnableItem(save_button, false);
+            Changed();
+        },
+        [this] { UpdatePreview(); });
+}
+
+bool OptionPage::ApplyParameterFile(int combo, int item, int bad_name_id, int missing_id) {
+    std::string p = ItemText(combo);
+    const size_t b = p.find_first_not_of(" \t");
+    p = b == std::string::npos ? std::string() : p.substr(b, p.find_last_not_of(" \t") - b + 1);
+    if (p.find_first_of("#,") != std::string::npos) {
+        Message(bad_name_id);
+        return false;
+    }
+    if (!p.empty() && GetPathKind(MakeAbsolutePath(sheet_.project_dir(), p)) != 1) {
+        Message(missing_id);
+        return false;
+    }
+    CommitFileHistoryCombo(combo, item, p);
+    return true;
+}
+
+void OptionPage::BindSwitchCheck(int id) {
+    OnNotify(id, ui::kBnClicked, [this, id] {
+        sheet_.set_switch_value(IsButtonChecked(id) ? 1 : 0);
+        SetModified(true);
+    });
+}
+
 void OptionPage::BrowseParameterFile(int combo, int button, int filter_id) {
     const std::string path = ChooseExistingFile(
         filter_id, "ParamaterFile", ui::kOfnHideReadOnly | ui::kOfnOverwritePrompt);

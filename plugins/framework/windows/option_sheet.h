@@ -86,6 +86,16 @@ protected:
     // until the chosen path exists; empty when cancelled. `chosen` runs after each OK.
     std::string ChooseExistingFile(int filter_id, const std::string& title, unsigned flags,
                                    const std::function<void()>& chosen = {});
+    // The parameter-file combo box: typing marks the page modified and disables
+    // `save_button` for the rest of the sheet's life (a file still being typed is no option
+    // data to save); a chosen entry only refreshes the preview.
+    void BindParameterFileCombo(int combo, int item, int save_button);
+    // The parameter file on OK or Apply: the text trimmed of blanks must hold no "#" or ","
+    // (message `bad_name_id`) and be empty or name an existing file (message `missing_id`);
+    // then it goes to the top of the history. False after the message.
+    bool ApplyParameterFile(int combo, int item, int bad_name_id, int missing_id);
+    // A check box editing the plug-in-wide switch, taken over when the sheet is confirmed.
+    void BindSwitchCheck(int id);
     // The parameter-file browse button: the chosen file becomes the combo's text as if typed,
     // and the focus goes back to the button.
     void BrowseParameterFile(int combo, int button, int filter_id);
