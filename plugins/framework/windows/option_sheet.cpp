@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
+
+#include <algorithm>
 
 namespace q3v::plugin {
 
@@ -118,12 +121,13 @@ void OptionPage::SetComboEntries(int id, const std::vector<std::string>& entries
 
 void OptionPage::FillHistoryCombo(int id, int item, int max_length) {
     auto* box = ItemAs<QComboBox>(id);
-    if (!box)
-        return;
-    if (box->lineEdit())
-        box->lineEdit()->setMaxLength(max_length);
+    if (!box) return;
     StringList entries;
     working().CopyItems(item, entries);
+    // A stored value longer than the box takes is shown and kept whole, never cut.
+    for (const std::string& e : entries)
+        max_length = std::max(max_length, static_cast<int>(QString::fromStdString(e).size()));
+    if (box->lineEdit()) box->lineEdit()->setMaxLength(max_length);
     SetComboEntries(id, entries);
 }
 
@@ -220,6 +224,14 @@ bool OptionPage::ApplyParameterFile(int combo, int item, int bad_name_id, int mi
     }
     CommitFileHistoryCombo(combo, item, p);
     return true;
+}
+
+void OptionPage::BindSpinArrows(int spin, int edit) {
+    auto* box = ItemAs<QSpinBox>(spin);
+    if (!box) return;
+    if (auto* text = box->findChild<QLineEdit*>()) text->setVisible(false);
+    connect(box, &QSpinBox::valueChanged, this,
+            [this, edit](int v) { SetItemText(edit, std::to_string(v)); });
 }
 
 void OptionPage::BindSwitchCheck(int id) {

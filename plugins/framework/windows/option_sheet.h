@@ -63,7 +63,8 @@ protected:
     COptionSet& working() const;
     const PluginText& text() const;
 
-    // History combo boxes.
+    // History combo boxes: the item's entries, typing limited to `max_length` characters (or
+    // the longest stored entry).
     void FillHistoryCombo(int id, int item, int max_length);
     // Typed text and a chosen entry become entry 0 of the item; `typed` runs after a typed
     // text, `chosen` after a chosen entry (both: mark modified and refresh the preview).
@@ -94,6 +95,9 @@ protected:
     // (message `bad_name_id`) and be empty or name an existing file (message `missing_id`);
     // then it goes to the top of the history. False after the message.
     bool ApplyParameterFile(int combo, int item, int bad_name_id, int missing_id);
+    // A spin control showing only its arrows beside the number field `edit`: a step writes
+    // the number into the field as if typed.
+    void BindSpinArrows(int spin, int edit);
     // A check box editing the plug-in-wide switch, taken over when the sheet is confirmed.
     void BindSwitchCheck(int id);
     // The parameter-file browse button: the chosen file becomes the combo's text as if typed,

@@ -327,13 +327,7 @@ CPage2::CPage2(CProp_sheet& sheet) : CLinkPage(sheet, 1, Output2Template(sheet.e
         working().SetValue(kLL, t.empty() ? kDefaultLines : std::atoi(t.c_str()));
         Changed();
     });
-    if (auto* spin = ItemAs<QSpinBox>(kIdcLinesSpin)) {
-        // Only the arrows: the number is the edit's beside it.
-        if (auto* line = spin->findChild<QLineEdit*>())
-            line->setVisible(false);
-        connect(spin, &QSpinBox::valueChanged, this,
-                [this](int v) { SetItemText(kIdcLines, std::to_string(v)); });
-    }
+    BindSpinArrows(kIdcLinesSpin, kIdcLines);
 }
 
 void CPage2::EnableListGroup() {
@@ -499,18 +493,9 @@ CPage4::CPage4(CProp_sheet& sheet)
         working().SetValue(kW, t.empty() ? 1 : std::atoi(t.c_str()));
         Changed();
     });
-    if (auto* spin = ItemAs<QSpinBox>(kIdcWarningSpin)) {
-        if (auto* line = spin->findChild<QLineEdit*>())
-            line->setVisible(false);
-        connect(spin, &QSpinBox::valueChanged, this,
-                [this](int v) { SetItemText(kIdcWarning, std::to_string(v)); });
-    }
+    BindSpinArrows(kIdcWarningSpin, kIdcWarning);
     OnNotify(kIdcFlash, ui::kEnChange, [this] { FlashChanged(); });
-    OnNotify(kIdcCommandFile, ui::kBnClicked, [this] {
-        // Taken over only when the sheet is confirmed.
-        lk_sheet().set_switch_value(IsButtonChecked(kIdcCommandFile) ? 1 : 0);
-        SetModified(true);
-    });
+    BindSwitchCheck(kIdcCommandFile);
     OnNotify(kIdcDirectiveBrowse, ui::kBnClicked, [this] { BrowseDirective(); });
     OnNotify(kIdcParameterBrowse, ui::kBnClicked, [this] {
         BrowseParameterFile(kIdcParameterFile, kIdcParameterBrowse, kStrParameterFilter);

@@ -4,8 +4,8 @@
 #include "plugins/objconv/windows/oc_sheet.h"
 
 #include "formats/device_file.h"
-#include "platform/scratch_dir_for_tests.h"
 #include "plugins/framework/project_text.h"
+#include "plugins/framework/windows/sheet_test_support.h"
 #include "plugins/objconv/oc_option_set.h"
 #include "plugins/objconv/plugin_values.h"
 #include "plugins/objconv/res/strings.h"
@@ -27,16 +27,9 @@
 
 using namespace q3v;
 using namespace q3v::ocq3v0p;
-using q3v::platform::testing::ScratchDir;
+using q3v::plugin::testing::ReadFile;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // The devices of the cases: internal ROM up to `rom_end`; `banks` the first bank record's
 // bank byte (0: none), its last window ending at 0BFFFh.
@@ -58,7 +51,7 @@ std::string DeviceBytes(const Device& d) {
     return std::string(b.begin(), b.end());
 }
 
-class ObjectSheet : public ::testing::Test {
+class ObjectSheet : public plugin::testing::SheetTest<CProp_sheet> {
   protected:
     void Load(const std::string& keys = "", const std::string& series = "Q3V0.OX",
               const Device& device = kA12, int language = 17) {
@@ -97,40 +90,17 @@ class ObjectSheet : public ::testing::Test {
         return *sheet;
     }
     std::string Stored(const std::string& key, const std::string& in = "") const {
-        plugin::ProjectText file;
-        file.Load(dir / "p.prj");
-        return file.Get(in.empty() ? section : in, key).value_or("<none>");
+        return StoredIn(in.empty() ? section : in, key);
     }
     // The option words of the stored set of mode 0.
     std::string Words() const { return OptionText(*plugin.sets().Find(section), " "); }
-    void Show(int page) { ASSERT_TRUE(sheet->SetActivePage(page)); }
-    std::string Text(int id) const { return sheet->GetItemText(id); }
-    QWidget* Control(int page, int id) const { return sheet->GetPage(page)->Item(id); }
-    bool Enabled(int page, int id) const {
-        QWidget* w = Control(page, id);
-        EXPECT_NE(w, nullptr) << id;
-        return w && w->isEnabled();
-    }
     int MaxLength(int id) const {
         auto* e = qobject_cast<QLineEdit*>(Control(0, id));
         return e ? e->maxLength() : -1;
     }
-    std::vector<std::string> Entries(int page, int id) const {
-        std::vector<std::string> out;
-        if (auto* box = qobject_cast<QComboBox*>(Control(page, id)))
-            for (int i = 0; i < box->count(); ++i)
-                out.push_back(box->itemText(i).toStdString());
-        return out;
-    }
 
-    ScratchDir dir;
     std::string word, section;
-    std::unique_ptr<QvToolContext> ctx = std::make_unique<QvToolContext>();
     ObjectConverterPlugin plugin{ObjectConverterValues()};
-    std::unique_ptr<CProp_sheet> sheet;
-    ui::ScriptedPrompts prompts{[](const std::string& m) { ADD_FAILURE() << m; }};
-    ui::testing::DialogScripts scripts{[](const std::string& m) { ADD_FAILURE() << m; }};
-    const bool unscripted = (scripts.AllowUnscripted(true), true);
 };
 
 // ---- what the pages show and enable ----------------------------------------------------------
@@ -431,6 +401,19 @@ TEST_F(ObjectSheet, AcceptedValuesAreStoredWithTheirHistories) {
     EXPECT_EQ(Stored("O1"), "made/p.hex");
     EXPECT_EQ(Stored("O3"), "a/");
     EXPECT_EQ(Stored("O4"), "c/");
+}
+
+TEST_F(ObjectSheet, StoredValuesLongerThanTheBoxesTakeAreKeptWhole) {
+    const std::string hex = "out/" + std::string(296, 'h') + ".hex";
+    const std::string etc = "-q " + std::string(290, 'x');
+    Load("O0=" + hex + "\r\nEtcetera0=" + etc + "\r\n");
+    CProp_sheet& s = Open();
+    EXPECT_EQ(Text(kIdcHexPath), hex);
+    Show(2);
+    EXPECT_EQ(Text(kIdcEtc), etc);
+    ASSERT_TRUE(s.PressButton(ui::kIdOk));
+    EXPECT_EQ(Stored("O0"), hex);
+    EXPECT_EQ(Stored("Etcetera0"), etc);
 }
 
 TEST_F(ObjectSheet, TheHighestPageShownCommitsOnce) {
