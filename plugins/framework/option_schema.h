@@ -37,6 +37,18 @@ struct OptionKey {
     bool omit_empty = false; // a text key with an empty value is not written
 };
 
+// Key-table rows of the plain forms: a whole number (present only with the `needs` facts),
+// a history list, a text.
+constexpr OptionKey IntegerKey(int item, int key_id, unsigned needs = 0) {
+    return {item, KeyForm::integer, key_id, -1, false, false, needs};
+}
+constexpr OptionKey ListKey(int item, int key_id) {
+    return {item, KeyForm::list, key_id};
+}
+constexpr OptionKey TextKey(int item, int key_id) {
+    return {item, KeyForm::text, key_id};
+}
+
 // A comma list (include folders, symbols) as change sets and merges treat it.
 struct CommaListRule {
     int item;

@@ -9,30 +9,25 @@ namespace q3v::lbq3v0p {
 
 namespace {
 
-using plugin::KeyForm;
+using plugin::IntegerKey;
+using plugin::ListKey;
 using plugin::OptionKey;
+using plugin::TextKey;
 
 constexpr std::array<int, kOptionCount> kDefaults = {0, 0, 0, 132, 66};
 
-constexpr OptionKey Int(int item, int key) {
-    return {item, KeyForm::integer, key};
-}
-constexpr OptionKey List(int item, int key) {
-    return {item, KeyForm::list, key};
-}
-
 // The keys as a set stands in the file; it is read in the same order, "Version" first.
 constexpr OptionKey kWriteOrder[] = {
-    Int(plugin::kVersionItem, kKeyVersion),
-    List(kLibName, kKeyLibName),
-    Int(kList, kKeyList),
-    List(kListName, kKeyListName),
-    Int(kPub, kKeyPub),
-    Int(kFormFeed, kKeyLF),
-    Int(kWidth, kKeyLW),
-    Int(kLength, kKeyLL),
-    List(kTempList, kKeyT),
-    List(kEtceteraList, kKeyEtcetera),
+    IntegerKey(plugin::kVersionItem, kKeyVersion),
+    ListKey(kLibName, kKeyLibName),
+    IntegerKey(kList, kKeyList),
+    ListKey(kListName, kKeyListName),
+    IntegerKey(kPub, kKeyPub),
+    IntegerKey(kFormFeed, kKeyLF),
+    IntegerKey(kWidth, kKeyLW),
+    IntegerKey(kLength, kKeyLL),
+    ListKey(kTempList, kKeyT),
+    ListKey(kEtceteraList, kKeyEtcetera),
 };
 
 } // namespace

@@ -12,40 +12,32 @@ namespace q3v::ocq3v0p {
 
 namespace {
 
-using plugin::KeyForm;
+using plugin::IntegerKey;
+using plugin::ListKey;
 using plugin::OptionKey;
+using plugin::TextKey;
 
 constexpr std::array<int, kOptionCount> kDefaults = {1, 1, 0, 1, 1, 0, 1};
 
-constexpr OptionKey Int(int item, int key, unsigned needs = 0) {
-    return {item, KeyForm::integer, key, -1, false, false, needs};
-}
-constexpr OptionKey List(int item, int key) {
-    return {item, KeyForm::list, key};
-}
-constexpr OptionKey Text(int item, int key) {
-    return {item, KeyForm::text, key};
-}
-
 // The keys as a set stands in the file; it is read in the same order, "Version" first.
 constexpr OptionKey kWriteOrder[] = {
-    Int(plugin::kVersionItem, kKeyVersion),
-    List(kOList, kKeyOList),
-    Int(kHexFile, kKeyO),
-    Int(kFill, kKeyUC),
-    Text(kFillValue, kKeyUN),
-    Text(kFillStart, kKeyUST),
-    Text(kFillSize, kKeyUSZ),
-    Int(kFormat, kKeyK, kFactHexFormat),
-    Int(kSort, kKeyR),
-    Int(kSplit, kKeyZF, kFactFlashSplit),
-    Int(kSymbols, kKeyS),
-    List(kSList, kKeySList),
-    Int(kErrorList, kKeyE),
-    List(kEList, kKeyEList),
-    List(kParameterfileList, kKeyParameterfile),
-    List(kEtceteraList, kKeyEtcetera),
-    Int(plugin::kSwitchItem, kKeyCommandFile),
+    IntegerKey(plugin::kVersionItem, kKeyVersion),
+    ListKey(kOList, kKeyOList),
+    IntegerKey(kHexFile, kKeyO),
+    IntegerKey(kFill, kKeyUC),
+    TextKey(kFillValue, kKeyUN),
+    TextKey(kFillStart, kKeyUST),
+    TextKey(kFillSize, kKeyUSZ),
+    IntegerKey(kFormat, kKeyK, kFactHexFormat),
+    IntegerKey(kSort, kKeyR),
+    IntegerKey(kSplit, kKeyZF, kFactFlashSplit),
+    IntegerKey(kSymbols, kKeyS),
+    ListKey(kSList, kKeySList),
+    IntegerKey(kErrorList, kKeyE),
+    ListKey(kEList, kKeyEList),
+    ListKey(kParameterfileList, kKeyParameterfile),
+    ListKey(kEtceteraList, kKeyEtcetera),
+    IntegerKey(plugin::kSwitchItem, kKeyCommandFile),
 };
 
 std::string WithoutTrailingCommas(std::string text) {
