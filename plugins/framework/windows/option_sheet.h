@@ -95,6 +95,11 @@ protected:
     // (message `bad_name_id`) and be empty or name an existing file (message `missing_id`);
     // then it goes to the top of the history. False after the message.
     bool ApplyParameterFile(int combo, int item, int bad_name_id, int missing_id);
+    // The folders of the combo box's path (relative to the project folder) exist, or are made
+    // after asking once (message `question_id`, `failure_id` when one cannot be made); an
+    // empty path needs none. `whole`: the whole path is a folder; otherwise a last part
+    // without a final "/" names a file. False when refused or failed.
+    bool EnsureOutputFolder(int combo, bool whole, int question_id, int failure_id);
     // A spin control showing only its arrows beside the number field `edit`: a step writes
     // the number into the field as if typed.
     void BindSpinArrows(int spin, int edit);

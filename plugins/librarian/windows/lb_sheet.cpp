@@ -1,6 +1,5 @@
 #include "plugins/librarian/windows/lb_sheet.h"
 
-#include "plugins/framework/folder_services.h"
 #include "plugins/framework/path_services.h"
 #include "plugins/framework/tool_services.h"
 #include "plugins/librarian/lb_option_set.h"
@@ -46,16 +45,6 @@ const NumberField kNumbers[] = {
 
 CLibraryPage::CLibraryPage(CProp_sheet& sheet, int index, const ui::DialogTemplate& tmpl)
     : plugin::OptionPage(sheet, index, tmpl), sheet_(sheet) {}
-
-bool CLibraryPage::EnsureOutput(int combo, bool whole) {
-    const std::string path = ItemText(combo);
-    if (path.empty()) return true;
-    plugin::FolderRules rules;
-    rules.question_id = kMsgFolderQuestion;
-    rules.failure_id = kMsgFolderFailed;
-    // A last part without a final "/" names the file unless the whole path is a folder.
-    return plugin::EnsureFolder(text(), path, whole, sheet_.project_dir(), true, rules) == 1;
-}
 
 // ---- CPage1 --------------------------------------------------------------------------------
 
@@ -122,7 +111,7 @@ bool CPage1::CheckFileName(int combo, int missing_id) {
         Message(missing_id);
         return false;
     }
-    if (!EnsureOutput(combo, false)) return false;
+    if (!EnsureOutputFolder(combo, false, kMsgFolderQuestion, kMsgFolderFailed)) return false;
     if (!name.empty() &&
         plugin::GetPathKind(plugin::MakeAbsolutePath(lb_sheet().project_dir(), name)) == 2) {
         Message(missing_id);
@@ -195,7 +184,7 @@ void COthers::OnReset() {
 }
 
 bool COthers::ApplyPage() {
-    if (!EnsureOutput(kIdcTemp, true)) return false;
+    if (!EnsureOutputFolder(kIdcTemp, true, kMsgFolderQuestion, kMsgFolderFailed)) return false;
     CommitHistoryCombo(kIdcTemp, kTempList);
     CommitHistoryCombo(kIdcEtc, kEtceteraList);
     return true;

@@ -23,10 +23,6 @@ class CLibraryPage : public plugin::OptionPage {
     CLibraryPage(CProp_sheet& sheet, int index, const ui::DialogTemplate& tmpl);
     CProp_sheet& lb_sheet() const { return sheet_; }
 
-  protected:
-    // The folders of a typed path exist, or are made after asking; false refuses.
-    bool EnsureOutput(int combo, bool whole);
-
   private:
     CProp_sheet& sheet_;
 };

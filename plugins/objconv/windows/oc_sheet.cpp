@@ -1,6 +1,5 @@
 #include "plugins/objconv/windows/oc_sheet.h"
 
-#include "plugins/framework/folder_services.h"
 #include "plugins/framework/goal_tools.h"
 #include "plugins/framework/tool_services.h"
 #include "plugins/objconv/oc_option_set.h"
@@ -57,16 +56,6 @@ const int kFillFields[] = {kIdcFillValueLabel, kIdcFillValue, kIdcFillValueUnit,
 
 CObjectPage::CObjectPage(CProp_sheet& sheet, int index, const ui::DialogTemplate& tmpl)
     : plugin::OptionPage(sheet, index, tmpl), sheet_(sheet) {}
-
-bool CObjectPage::EnsureOutput(int combo) {
-    const std::string path = ItemText(combo);
-    if (path.empty()) return true;
-    plugin::FolderRules rules;
-    rules.question_id = kMsgFolderQuestion;
-    rules.failure_id = kMsgFolderFailed;
-    // A last part without a final "/" names the file, whatever the scope.
-    return plugin::EnsureFolder(text(), path, false, sheet_.project_dir(), true, rules) == 1;
-}
 
 // ---- CPage1 --------------------------------------------------------------------------------
 
@@ -197,7 +186,7 @@ bool CPage1::CheckFill() {
 }
 
 bool CPage1::ApplyPage() {
-    if (!EnsureOutput(kIdcHexPath)) return false;
+    if (!EnsureOutputFolder(kIdcHexPath, false, kMsgFolderQuestion, kMsgFolderFailed)) return false;
     CommitHistoryCombo(kIdcHexPath, kOList);
     const bool hex = IsButtonChecked(kIdcHexFile) != 0;
     working().SetValue(kHexFile, hex ? 1 : 0);
@@ -241,10 +230,12 @@ void CPage2::InitControls() {
 }
 
 bool CPage2::ApplyPage() {
-    if (!EnsureOutput(kIdcSymbolsPath)) return false;
+    if (!EnsureOutputFolder(kIdcSymbolsPath, false, kMsgFolderQuestion, kMsgFolderFailed))
+        return false;
     CommitHistoryCombo(kIdcSymbolsPath, kSList);
     working().SetValue(kSymbols, IsButtonChecked(kIdcSymbols) ? 1 : 0);
-    if (!EnsureOutput(kIdcErrorsPath)) return false;
+    if (!EnsureOutputFolder(kIdcErrorsPath, false, kMsgFolderQuestion, kMsgFolderFailed))
+        return false;
     CommitHistoryCombo(kIdcErrorsPath, kEList);
     working().SetValue(kErrorList, IsButtonChecked(kIdcErrors) ? 1 : 0);
     return true;

@@ -22,10 +22,6 @@ class CObjectPage : public plugin::OptionPage {
     CObjectPage(CProp_sheet& sheet, int index, const ui::DialogTemplate& tmpl);
     CProp_sheet& oc_sheet() const { return sheet_; }
 
-  protected:
-    // The folders of a typed path exist, or are made after asking; false refuses.
-    bool EnsureOutput(int combo);
-
   private:
     CProp_sheet& sheet_;
 };
