@@ -1,20 +1,16 @@
 #include "plugins/framework/windows/res/asm_templates.h"
 
+#include "plugins/framework/windows/res/template_texts.h"
+
 namespace q3v::raq3v0p {
 
 namespace {
 
 using ui::ControlKind;
-constexpr int kEn = 10000;
+constexpr int kEn = plugin::kEnglishTemplates;
+using T = plugin::BilingualText;
+using plugin::kPreviewLabel;
 
-// One text in both languages.
-struct T {
-    const char* ja;
-    const char* en;
-    const char* operator()(bool english) const { return english ? en : ja; }
-};
-
-const T kPreviewLabel{"コマンドラインオプション：", "Command Line Options:"};
 const T kBrowse{"参照(&B)...", "&Browse..."};
 
 ui::DialogTemplate MakePage1(bool e) {
@@ -208,21 +204,26 @@ ui::DialogTemplate MakeAddOption(bool e) {
         }};
 }
 
-// Both languages of one template, made once.
-template <ui::DialogTemplate (*Make)(bool)> const ui::DialogTemplate& Pick(bool english) {
-    static const ui::DialogTemplate ja = Make(false);
-    static const ui::DialogTemplate en = Make(true);
-    return english ? en : ja;
-}
-
 } // namespace
 
-const ui::DialogTemplate& Page1Template(bool english) { return Pick<MakePage1>(english); }
-const ui::DialogTemplate& Page2Template(bool english) { return Pick<MakePage2>(english); }
-const ui::DialogTemplate& ScopeTemplate(bool english) { return Pick<MakeScope>(english); }
-const ui::DialogTemplate& SourceApplyTemplate(bool english) { return Pick<MakeSourceApply>(english); }
-const ui::DialogTemplate& OptionListTemplate(bool english) { return Pick<MakeOptionList>(english); }
-const ui::DialogTemplate& AddOptionTemplate(bool english) { return Pick<MakeAddOption>(english); }
+const ui::DialogTemplate& Page1Template(bool english) {
+    return plugin::TemplateFor<MakePage1>(english);
+}
+const ui::DialogTemplate& Page2Template(bool english) {
+    return plugin::TemplateFor<MakePage2>(english);
+}
+const ui::DialogTemplate& ScopeTemplate(bool english) {
+    return plugin::TemplateFor<MakeScope>(english);
+}
+const ui::DialogTemplate& SourceApplyTemplate(bool english) {
+    return plugin::TemplateFor<MakeSourceApply>(english);
+}
+const ui::DialogTemplate& OptionListTemplate(bool english) {
+    return plugin::TemplateFor<MakeOptionList>(english);
+}
+const ui::DialogTemplate& AddOptionTemplate(bool english) {
+    return plugin::TemplateFor<MakeAddOption>(english);
+}
 
 const ui::DialogTemplate& OthersTemplate(int series_index, bool english) {
     static const ui::DialogTemplate t[2][3] = {

@@ -1,20 +1,15 @@
 #include "plugins/librarian/windows/res/lb_templates.h"
 
+#include "plugins/framework/windows/res/template_texts.h"
+
 namespace q3v::lbq3v0p {
 
 namespace {
 
 using ui::ControlKind;
-constexpr int kEn = 10000;
-
-// One text in both languages.
-struct T {
-    const char* ja;
-    const char* en;
-    const char* operator()(bool english) const { return english ? en : ja; }
-};
-
-const T kPreviewLabel{"コマンドラインオプション：", "Command Line Options:"};
+constexpr int kEn = plugin::kEnglishTemplates;
+using T = plugin::BilingualText;
+using plugin::kPreviewLabel;
 
 ui::DialogTemplate MakeOutput(bool e) {
     return ui::DialogTemplate{
@@ -111,19 +106,13 @@ ui::DialogTemplate MakeOthers(bool e) {
         }};
 }
 
-template <ui::DialogTemplate (*Make)(bool)> const ui::DialogTemplate& Pick(bool english) {
-    static const ui::DialogTemplate ja = Make(false);
-    static const ui::DialogTemplate en = Make(true);
-    return english ? en : ja;
-}
-
 } // namespace
 
 const ui::DialogTemplate& OutputTemplate(bool english) {
-    return Pick<MakeOutput>(english);
+    return plugin::TemplateFor<MakeOutput>(english);
 }
 const ui::DialogTemplate& OthersTemplate(bool english) {
-    return Pick<MakeOthers>(english);
+    return plugin::TemplateFor<MakeOthers>(english);
 }
 
 } // namespace q3v::lbq3v0p

@@ -1,20 +1,16 @@
 #include "plugins/objconv/windows/res/oc_templates.h"
 
+#include "plugins/framework/windows/res/template_texts.h"
+
 namespace q3v::ocq3v0p {
 
 namespace {
 
 using ui::ControlKind;
-constexpr int kEn = 10000;
+constexpr int kEn = plugin::kEnglishTemplates;
+using T = plugin::BilingualText;
+using plugin::kPreviewLabel;
 
-// One text in both languages.
-struct T {
-    const char* ja;
-    const char* en;
-    const char* operator()(bool english) const { return english ? en : ja; }
-};
-
-const T kPreviewLabel{"コマンドラインオプション：", "Command Line Options:"};
 const T kOutputName{"出力ファイル名：", "Output File Name:"};
 
 ui::DialogTemplate MakeOutput1(int series, bool e) {
@@ -172,12 +168,6 @@ ui::DialogTemplate MakeOthers(bool e) {
         }};
 }
 
-template <ui::DialogTemplate (*Make)(bool)> const ui::DialogTemplate& Pick(bool english) {
-    static const ui::DialogTemplate ja = Make(false);
-    static const ui::DialogTemplate en = Make(true);
-    return english ? en : ja;
-}
-
 ui::DialogTemplate MakeOutput1Series0(bool e) {
     return MakeOutput1(0, e);
 }
@@ -191,15 +181,15 @@ ui::DialogTemplate MakeOutput1Series20(bool e) {
 } // namespace
 
 const ui::DialogTemplate& Output1Template(int series, bool english) {
-    if (series == 10) return Pick<MakeOutput1Series10>(english);
-    if (series == 20) return Pick<MakeOutput1Series20>(english);
-    return Pick<MakeOutput1Series0>(english);
+    if (series == 10) return plugin::TemplateFor<MakeOutput1Series10>(english);
+    if (series == 20) return plugin::TemplateFor<MakeOutput1Series20>(english);
+    return plugin::TemplateFor<MakeOutput1Series0>(english);
 }
 const ui::DialogTemplate& Output2Template(bool english) {
-    return Pick<MakeOutput2>(english);
+    return plugin::TemplateFor<MakeOutput2>(english);
 }
 const ui::DialogTemplate& OthersTemplate(bool english) {
-    return Pick<MakeOthers>(english);
+    return plugin::TemplateFor<MakeOthers>(english);
 }
 
 } // namespace q3v::ocq3v0p
