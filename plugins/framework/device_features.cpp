@@ -43,6 +43,10 @@ bool DeviceFeatures::Load(const std::string& path) {
             values_.push_back(v.name);
     if (ReadTag(bytes, formats::kTagEV, dev))
         debug_ = dev.debug;
+    if (ReadTag(bytes, formats::kTagMI, dev))
+        for (const auto& m : dev.memory)
+            if (m.kind_value() == formats::mi::rom)
+                rom_end_ = m.high; // the last one counts, as for the converter
     if (ReadTag(bytes, formats::kTagBS, dev) && !dev.banks.empty())
         first_bank_ = dev.banks.front();
     loaded_ = true;

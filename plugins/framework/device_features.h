@@ -30,6 +30,9 @@ public:
     bool HasBanks() const;
     bool HasFunctionInfoSupport() const { return HasBanks(); }
 
+    // The end of the internal ROM (the last "MI" record of kind ROM), when the file has one.
+    const std::optional<uint32_t>& rom_end() const { return rom_end_; }
+
     bool loaded() const { return loaded_; }
     const std::optional<formats::BankRecord>& first_bank() const { return first_bank_; }
     const std::vector<formats::DebugRecord>& debug_records() const { return debug_; }
@@ -42,6 +45,7 @@ private:
     std::vector<std::string> values_;
     std::vector<formats::DebugRecord> debug_;
     std::optional<formats::BankRecord> first_bank_;
+    std::optional<uint32_t> rom_end_;
 };
 
 } // namespace q3v::plugin

@@ -2,11 +2,14 @@
 #include "plugins/framework/converter_plugin.h"
 #include "plugins/librarian/librarian_plugin.h"
 #include "plugins/librarian/plugin_values.h"
+#include "plugins/librarian/windows/lb_sheet.h"
 
 namespace {
 
 q3v::lbq3v0p::LibrarianPlugin& Plugin() {
     static q3v::lbq3v0p::LibrarianPlugin plugin(q3v::lbq3v0p::LibrarianValues());
+    static const bool with_sheet = (plugin.SetSheetRunner(&q3v::lbq3v0p::RunLibrarianSheet), true);
+    (void)with_sheet;
     return plugin;
 }
 

@@ -2,11 +2,15 @@
 #include "plugins/framework/converter_plugin.h"
 #include "plugins/objconv/objconv_plugin.h"
 #include "plugins/objconv/plugin_values.h"
+#include "plugins/objconv/windows/oc_sheet.h"
 
 namespace {
 
 q3v::ocq3v0p::ObjectConverterPlugin& Plugin() {
     static q3v::ocq3v0p::ObjectConverterPlugin plugin(q3v::ocq3v0p::ObjectConverterValues());
+    static const bool with_sheet =
+        (plugin.SetSheetRunner(&q3v::ocq3v0p::RunObjectConverterSheet), true);
+    (void)with_sheet;
     return plugin;
 }
 

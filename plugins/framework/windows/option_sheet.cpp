@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
+
+#include <algorithm>
 
 namespace q3v::plugin {
 
@@ -172,12 +175,13 @@ void OptionPage::SetComboEntries(int id, const std::vector<std::string>& entries
 
 void OptionPage::FillHistoryCombo(int id, int item, int max_length) {
     auto* box = ItemAs<QComboBox>(id);
-    if (!box)
-        return;
-    if (box->lineEdit())
-        box->lineEdit()->setMaxLength(max_length);
+    if (!box) return;
     StringList entries;
     working().CopyItems(item, entries);
+    // A stored value longer than the box takes is shown and kept whole, never cut.
+    for (const std::string& e : entries)
+        max_length = std::max(max_length, static_cast<int>(QString::fromStdString(e).size()));
+    if (box->lineEdit()) box->lineEdit()->setMaxLength(max_length);
     SetComboEntries(id, entries);
 }
 
@@ -214,35 +218,12 @@ void OptionPage::CommitFileHistoryCombo(int id, int item, const std::string& tex
     SetComboEntries(id, box);
 }
 
-bool OptionPage::ApplyParameterFile(int id, int item, int bad_name_id, int missing_id) {
-    std::string name = ItemText(id);
-    name.erase(0, name.find_first_not_of(' '));
-    name.erase(name.find_last_not_of(' ') + 1);
-    if (name.find_first_of("#,") != std::string::npos) {
-        Message(bad_name_id);
-        return false;
-    }
-    if (!name.empty() && GetPathKind(MakeAbsolutePath(sheet_.project_dir(), name)) != 1) {
-        Message(missing_id);
-        return false;
-    }
-    CommitFileHistoryCombo(id, item, name);
-    return true;
-}
-
 void OptionPage::BindCheck(int id, int item, std::function<void()> after) {
     OnNotify(id, ui::kBnClicked, [this, id, item, after] {
         working().SetValue(item, IsButtonChecked(id) ? 1 : 0);
         if (after)
             after();
         Changed();
-    });
-}
-
-void OptionPage::BindSwitchCheck(int id) {
-    OnNotify(id, ui::kBnClicked, [this, id] {
-        sheet_.set_switch_value(IsButtonChecked(id) ? 1 : 0);
-        SetModified(true);
     });
 }
 
@@ -271,6 +252,56 @@ std::string OptionPage::ChooseExistingFile(int filter_id, const std::string& tit
         if (GetPathKind(path) != 0)
             return path;
     }
+}
+
+void OptionPage::BindParameterFileCombo(int combo, int item, int save_button) {
+    BindHistoryCombo(
+        combo, item,
+        [this, save_button] {
+            EnableItem(save_button, false);
+            Changed();
+        },
+        [this] { UpdatePreview(); });
+}
+
+bool OptionPage::ApplyParameterFile(int combo, int item, int bad_name_id, int missing_id) {
+    std::string p = ItemText(combo);
+    const size_t b = p.find_first_not_of(" \t");
+    p = b == std::string::npos ? std::string() : p.substr(b, p.find_last_not_of(" \t") - b + 1);
+    if (p.find_first_of("#,") != std::string::npos) {
+        Message(bad_name_id);
+        return false;
+    }
+    if (!p.empty() && GetPathKind(MakeAbsolutePath(sheet_.project_dir(), p)) != 1) {
+        Message(missing_id);
+        return false;
+    }
+    CommitFileHistoryCombo(combo, item, p);
+    return true;
+}
+
+bool OptionPage::EnsureOutputFolder(int combo, bool whole, int question_id, int failure_id) {
+    const std::string path = ItemText(combo);
+    if (path.empty()) return true;
+    FolderRules rules;
+    rules.question_id = question_id;
+    rules.failure_id = failure_id;
+    return EnsureFolder(text(), path, whole, sheet_.project_dir(), true, rules) == 1;
+}
+
+void OptionPage::BindSpinArrows(int spin, int edit) {
+    auto* box = ItemAs<QSpinBox>(spin);
+    if (!box) return;
+    if (auto* text = box->findChild<QLineEdit*>()) text->setVisible(false);
+    connect(box, &QSpinBox::valueChanged, this,
+            [this, edit](int v) { SetItemText(edit, std::to_string(v)); });
+}
+
+void OptionPage::BindSwitchCheck(int id) {
+    OnNotify(id, ui::kBnClicked, [this, id] {
+        sheet_.set_switch_value(IsButtonChecked(id) ? 1 : 0);
+        SetModified(true);
+    });
 }
 
 void OptionPage::BrowseParameterFile(int combo, int button, int filter_id) {

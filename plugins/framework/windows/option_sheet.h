@@ -99,7 +99,8 @@ protected:
     COptionSet& working() const;
     const PluginText& text() const;
 
-    // History combo boxes.
+    // History combo boxes: the item's entries, typing limited to `max_length` characters (or
+    // the longest stored entry).
     void FillHistoryCombo(int id, int item, int max_length);
     // Typed text and a chosen entry become entry 0 of the item; `typed` runs after a typed
     // text, `chosen` after a chosen entry (both: mark modified and refresh the preview).
@@ -109,19 +110,11 @@ protected:
     void CommitHistoryCombo(int id, int item);
     // The parameter-file form of the same.
     void CommitFileHistoryCombo(int id, int item, const std::string& text);
-    // The parameter-file box on OK or Apply: its text without surrounding blanks must not
-    // hold "#" or "," (message `bad_name_id`) and, unless empty, must name an existing file,
-    // a relative name in the project folder (message `missing_id`); then the box's history
-    // update. False refuses.
-    bool ApplyParameterFile(int id, int item, int bad_name_id, int missing_id);
     std::vector<std::string> ComboEntries(int id) const;
     void SetComboEntries(int id, const std::vector<std::string>& entries);
 
     // A check box writing its state into a flag item; `after` runs next.
     void BindCheck(int id, int item, std::function<void()> after = {});
-    // The check box of the plug-in-wide switch: a click changes the sheet's pending switch
-    // (in force on OK or Apply) and marks the page modified.
-    void BindSwitchCheck(int id);
     // A button that chooses a folder for a combo box: title string `title_id`, starting in
     // the project folder; the folder becomes the combo's text and entry 0 of the item.
     void BindBrowseFolder(int button, int combo, int item, int title_id);
@@ -130,6 +123,26 @@ protected:
     // until the chosen path exists; empty when cancelled. `chosen` runs after each OK.
     std::string ChooseExistingFile(int filter_id, const std::string& title, unsigned flags,
                                    const std::function<void()>& chosen = {});
+    // The parameter-file combo box: typing marks the page modified and disables
+    // `save_button` for the rest of the sheet's life (a file still being typed is no option
+    // data to save); a chosen entry only refreshes the preview.
+    void BindParameterFileCombo(int combo, int item, int save_button);
+    // The parameter file on OK or Apply: the text trimmed of blanks and tabs must hold no "#"
+    // or "," (message `bad_name_id`) and be empty or name an existing file, a relative name
+    // in the project folder (message `missing_id`); then it goes to the top of the history.
+    // False after the message.
+    bool ApplyParameterFile(int combo, int item, int bad_name_id, int missing_id);
+    // The folders of the combo box's path (relative to the project folder) exist, or are made
+    // after asking once (message `question_id`, `failure_id` when one cannot be made); an
+    // empty path needs none. `whole`: the whole path is a folder; otherwise a last part
+    // without a final "/" names a file. False when refused or failed.
+    bool EnsureOutputFolder(int combo, bool whole, int question_id, int failure_id);
+    // A spin control showing only its arrows beside the number field `edit`: a step writes
+    // the number into the field as if typed.
+    void BindSpinArrows(int spin, int edit);
+    // The check box of the plug-in-wide switch: a click changes the sheet's pending switch
+    // (in force on OK or Apply) and marks the page modified.
+    void BindSwitchCheck(int id);
     // The parameter-file browse button: the chosen file becomes the combo's text as if typed,
     // and the focus goes back to the button.
     void BrowseParameterFile(int combo, int button, int filter_id);

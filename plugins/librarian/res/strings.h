@@ -28,6 +28,21 @@ enum StringId : int {
     kMsgToolMissing = 1300,
     kMsgFolderQuestion = 1301,
     kMsgFolderFailed = 1311,
+    // The option sheet.
+    kMsgOutOfRange = 1302,       // "%s … %s": the field's name and its range
+    kStrLibraryPathTitle = 1303, // the folder choosers' titles
+    kStrListPathTitle = 1304,
+    kMsgNoLibraryName = 1305, // the library's name is missing or a folder
+    kStrTempPathTitle = 1306,
+    kStrOptionDataFilter = 1307,
+    kStrReadOptionData = 1308,
+    kStrSaveFilter = 1309,
+    kStrSaveOptionData = 1310,
+    kMsgNoListName = 1312, // the LIST subcommand's file name is missing or a folder
+    kStrWidthRange = 1400,
+    kStrLengthRange = 1401,
+    kStrWidthName = 1402,
+    kStrLengthName = 1403,
     kMsgCannotWrite = 1320, // the subcommand file could not be written
     kMsgNameInFile = 1321,  // a name the subcommand file cannot carry (";" or "#")
 };

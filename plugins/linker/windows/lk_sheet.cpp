@@ -320,13 +320,7 @@ CPage2::CPage2(CProp_sheet& sheet) : CLinkPage(sheet, 1, Output2Template(sheet.e
         working().SetValue(kLL, t.empty() ? kDefaultLines : std::atoi(t.c_str()));
         Changed();
     });
-    if (auto* spin = ItemAs<QSpinBox>(kIdcLinesSpin)) {
-        // Only the arrows: the number is the edit's beside it.
-        if (auto* line = spin->findChild<QLineEdit*>())
-            line->setVisible(false);
-        connect(spin, &QSpinBox::valueChanged, this,
-                [this](int v) { SetItemText(kIdcLines, std::to_string(v)); });
-    }
+    BindSpinArrows(kIdcLinesSpin, kIdcLines);
 }
 
 void CPage2::EnableListGroup() {
@@ -492,12 +486,7 @@ CPage4::CPage4(CProp_sheet& sheet)
         working().SetValue(kW, t.empty() ? 1 : std::atoi(t.c_str()));
         Changed();
     });
-    if (auto* spin = ItemAs<QSpinBox>(kIdcWarningSpin)) {
-        if (auto* line = spin->findChild<QLineEdit*>())
-            line->setVisible(false);
-        connect(spin, &QSpinBox::valueChanged, this,
-                [this](int v) { SetItemText(kIdcWarning, std::to_string(v)); });
-    }
+    BindSpinArrows(kIdcWarningSpin, kIdcWarning);
     OnNotify(kIdcFlash, ui::kEnChange, [this] { FlashChanged(); });
     BindSwitchCheck(kIdcCommandFile);
     OnNotify(kIdcDirectiveBrowse, ui::kBnClicked, [this] { BrowseDirective(); });

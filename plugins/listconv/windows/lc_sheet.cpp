@@ -19,13 +19,6 @@ std::string OptionWords(const plugin::COptionSet& set) {
     return OptionText(set, " ");
 }
 
-std::string Trim(const std::string& s) {
-    const size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
 plugin::FolderRules ListFolderRules() {
     plugin::FolderRules rules;
     rules.question_id = kMsgCreateFolder;
@@ -98,14 +91,7 @@ bool CPage1::ApplyPage() {
 
 COthers::COthers(CProp_sheet& sheet) : CListPage(sheet, 1, OthersTemplate(sheet.english())) {
     set_preview_id(kIdcPreview2);
-    BindHistoryCombo(
-        kIdcParameterFile, kParameterfileList,
-        [this] {
-            // A file that is still being typed is no option data to save.
-            EnableItem(kIdcSaveData, false);
-            Changed();
-        },
-        [this] { UpdatePreview(); });
+    BindParameterFileCombo(kIdcParameterFile, kParameterfileList, kIdcSaveData);
     BindHistoryCombo(kIdcEtc, kEtceteraList);
     BindSwitchCheck(kIdcCommandFile);
     OnNotify(kIdcParameterBrowse, ui::kBnClicked, [this] {
@@ -142,17 +128,9 @@ void COthers::OnReset() {
 }
 
 bool COthers::ApplyPage() {
-    const std::string p = Trim(ItemText(kIdcParameterFile));
-    if (p.find_first_of("#,") != std::string::npos) {
-        Message(kMsgBadFileName);
+    if (!ApplyParameterFile(kIdcParameterFile, kParameterfileList, kMsgBadFileName,
+                            kMsgPathMissing))
         return false;
-    }
-    if (!p.empty() &&
-        plugin::GetPathKind(plugin::MakeAbsolutePath(lc_sheet().project_dir(), p)) != 1) {
-        Message(kMsgPathMissing);
-        return false;
-    }
-    CommitFileHistoryCombo(kIdcParameterFile, kParameterfileList, p);
     CommitHistoryCombo(kIdcEtc, kEtceteraList);
     return true;
 }

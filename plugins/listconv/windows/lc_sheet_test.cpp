@@ -3,8 +3,8 @@
 // option data files, and what the rules take after a cancelled sheet.
 #include "plugins/listconv/windows/lc_sheet.h"
 
-#include "platform/scratch_dir_for_tests.h"
 #include "plugins/framework/project_text.h"
+#include "plugins/framework/windows/sheet_test_support.h"
 #include "plugins/listconv/lc_option_set.h"
 #include "plugins/listconv/listconv_plugin.h"
 #include "plugins/listconv/plugin_values.h"
@@ -26,21 +26,14 @@
 
 using namespace q3v;
 using namespace q3v::lcnvq3v0p;
-using q3v::platform::testing::ScratchDir;
+using q3v::plugin::testing::ReadFile;
 
 namespace {
 
 constexpr const char* kSection = "Options.LCNVQ3V0 0";
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-class ListSheet : public ::testing::Test {
-protected:
+class ListSheet : public plugin::testing::SheetTest<CProp_sheet> {
+  protected:
     // `keys`: the lines of the set of mode 0; `extra`: further sections.
     void Load(const std::string& keys = "", const std::string& extra = "", int language = 17) {
         for (const char* f : {"lst", "err", "sub"})
@@ -72,35 +65,12 @@ protected:
         return *sheet;
     }
     std::string Stored(const std::string& key, const std::string& in = kSection) const {
-        plugin::ProjectText file;
-        file.Load(dir / "p.prj");
-        return file.Get(in, key).value_or("<none>");
+        return StoredIn(in, key);
     }
     // The option words of the stored set of mode 0.
     std::string Words() const { return OptionText(*plugin.sets().Find(kSection), " "); }
-    void Show(int page) { ASSERT_TRUE(sheet->SetActivePage(page)); }
-    std::string Text(int id) const { return sheet->GetItemText(id); }
-    QWidget* Control(int page, int id) const { return sheet->GetPage(page)->Item(id); }
-    bool Enabled(int page, int id) const {
-        QWidget* w = Control(page, id);
-        EXPECT_NE(w, nullptr) << id;
-        return w && w->isEnabled();
-    }
-    std::vector<std::string> Entries(int page, int id) const {
-        std::vector<std::string> out;
-        if (auto* box = qobject_cast<QComboBox*>(Control(page, id)))
-            for (int i = 0; i < box->count(); ++i)
-                out.push_back(box->itemText(i).toStdString());
-        return out;
-    }
 
-    ScratchDir dir;
-    std::unique_ptr<QvToolContext> ctx = std::make_unique<QvToolContext>();
     ListConverterPlugin plugin{ListConverterValues()};
-    std::unique_ptr<CProp_sheet> sheet;
-    ui::ScriptedPrompts prompts{[](const std::string& m) { ADD_FAILURE() << m; }};
-    ui::testing::DialogScripts scripts{[](const std::string& m) { ADD_FAILURE() << m; }};
-    const bool unscripted = (scripts.AllowUnscripted(true), true);
 };
 
 // ---- what the pages show and enable ----------------------------------------------------------

@@ -36,6 +36,25 @@ enum StringId : int {
     kMsgToolMissing = 1300,
     kMsgFolderQuestion = 1301,
     kMsgFolderFailed = 1312,
+    // The option sheet.
+    kMsgOutOfRange = 1303,       // "%s … %s": the field's name and its range
+    kMsgStartWithoutSize = 1304, // a start address without a size
+    kStrHexPathTitle = 1305,     // the folder choosers' titles
+    kStrSymbolPathTitle = 1306,
+    kStrErrorPathTitle = 1307,
+    kStrOptionDataFilter = 1308,
+    kStrReadOptionData = 1309,
+    kStrSaveFilter = 1310,
+    kStrSaveOptionData = 1311,
+    kMsgBadFileName = 1313, // "#" or "," in the parameter file's name
+    kStrParameterFilter = 1314,
+    kStrFillName = 1400, // the complement fields' names and ranges for 1303
+    kStrStartName = 1401,
+    kStrSizeName = 1402,
+    kStrFillRange = 1403,
+    kMsgPathMissing = 1408, // the parameter file is missing or a folder
+    kStrStartRange = 1409,  // followed by the limit and "h"
+    kStrSizeRange = 1410,
     kMsgCannotWrite = 1320, // a parameter file could not be written
     kMsgNameInFile = 1321,  // a name a parameter file cannot carry (";" or "#")
     kMsgFileMissing = 1322, // the user's "-f" file cannot be read

@@ -10,7 +10,7 @@ using ui::ControlKind;
 constexpr int kEn = plugin::kEnglishOffset;
 using T = plugin::BilingualText;
 
-const T kPreviewLabel{"コマンドラインオプション：", "Command Line Options:"};
+using plugin::kPreviewLabel;
 const T kBrowse{"参照(&B)...", "&Browse..."};
 
 ui::DialogTemplate MakePage1(bool e) {

@@ -15,6 +15,9 @@ struct BilingualText {
     const char* operator()(bool english) const { return english ? en : ja; }
 };
 
+// The label of every sheet's command-line preview box.
+inline constexpr BilingualText kPreviewLabel{"コマンドラインオプション：", "Command Line Options:"};
+
 // The template that `Make` builds for the language, made on first use.
 template <ui::DialogTemplate (*Make)(bool)>
 const ui::DialogTemplate& BilingualTemplate(bool english) {

@@ -10,7 +10,7 @@ using ui::ControlKind;
 constexpr int kEn = plugin::kEnglishOffset;
 using T = plugin::BilingualText;
 
-const T kPreviewLabel{"コマンドラインオプション：", "Command Line Options:"};
+using plugin::kPreviewLabel;
 const T kFileName{"出力ファイル名：", "Output File Name:"};
 
 int SeriesSlot(int series_index) { return series_index == 10 ? 1 : series_index == 20 ? 2 : 0; }

@@ -1,20 +1,15 @@
 #include "plugins/listconv/windows/res/lc_templates.h"
 
+#include "plugins/framework/windows/res/bilingual.h"
+
 namespace q3v::lcnvq3v0p {
 
 namespace {
 
 using ui::ControlKind;
-constexpr int kEn = 10000;
-
-// One text in both languages.
-struct T {
-    const char* ja;
-    const char* en;
-    const char* operator()(bool english) const { return english ? en : ja; }
-};
-
-const T kPreviewLabel{"コマンドラインオプション：", "Command Line Options:"};
+constexpr int kEn = plugin::kEnglishOffset;
+using T = plugin::BilingualText;
+using plugin::kPreviewLabel;
 
 ui::DialogTemplate MakeOutput(bool e) {
     return ui::DialogTemplate{
@@ -67,15 +62,13 @@ ui::DialogTemplate MakeOthers(bool e) {
         }};
 }
 
-template <ui::DialogTemplate (*Make)(bool)> const ui::DialogTemplate& Pick(bool english) {
-    static const ui::DialogTemplate ja = Make(false);
-    static const ui::DialogTemplate en = Make(true);
-    return english ? en : ja;
-}
-
 } // namespace
 
-const ui::DialogTemplate& OutputTemplate(bool english) { return Pick<MakeOutput>(english); }
-const ui::DialogTemplate& OthersTemplate(bool english) { return Pick<MakeOthers>(english); }
+const ui::DialogTemplate& OutputTemplate(bool english) {
+    return plugin::BilingualTemplate<MakeOutput>(english);
+}
+const ui::DialogTemplate& OthersTemplate(bool english) {
+    return plugin::BilingualTemplate<MakeOthers>(english);
+}
 
 } // namespace q3v::lcnvq3v0p

@@ -12,7 +12,7 @@ using ui::ControlKind;
 constexpr int kEn = plugin::kEnglishOffset;
 using T = plugin::BilingualText;
 
-const T kPreviewLabel{"コマンドラインオプション：", "Command Line Options:"};
+using plugin::kPreviewLabel;
 const T kCancel{"キャンセル", "Cancel"};
 const T kCaption{"構造化アセンブラオプションの設定", "Structured Assembler Options"};
 

@@ -1,0 +1,19 @@
+[Options.OCQ3V0]
+Version=200
+O0=out/
+O1=old/
+O=1
+UC=1
+UN=AA
+UST=100
+USZ=200
+K=3
+R=0
+ZF=1
+S=1
+S0=my syms/p.sym
+E=1
+E0=e.txt
+Parameterfile0=user.poc
+Etcetera0=-q
+CommandFile=0
