@@ -1,6 +1,7 @@
 // The compiler option sheet offscreen: each page shows the state computed from the edit copy,
 // clicks change the edit copy only, OK applies through the checks, and code 4 runs the sheet.
 #include "plugins/compiler/windows/cc_sheet.h"
+#include "plugins/compiler/windows/cc_sheet_fixture.h"
 #include "plugins/compiler/windows/cc_small_dialogs.h"
 
 #include "plugins/compiler/plugin_values.h"
@@ -25,77 +26,9 @@
 #include <sstream>
 
 using namespace q3v::ccq3v0p;
-using q3v::platform::testing::ScratchDir;
+using namespace q3v::ccq3v0p::testing;
 
 namespace {
-
-class Answers : public SheetQuestions {
-public:
-    int AskScope(const std::string&) override { return kScopeOwn; }
-    int AskApplyToSource(const std::string&) override { return 2; }
-    bool EnsureFolder(const std::string&, int) override { return true; }
-    void Warn(const std::string& text) override { warnings.push_back(text); }
-    std::vector<std::string> warnings;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class CCSheet : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir.write("ccq3v0", "");
-        dir.write("p.prj", "[Project]\r\nName=p\r\n");
-        std::snprintf(ctx->projectDir, sizeof ctx->projectDir, "%s", dir.path().c_str());
-        std::snprintf(ctx->projectFile, sizeof ctx->projectFile, "p.prj");
-        std::snprintf(ctx->series, sizeof ctx->series, "Q3V0.OX");
-        std::snprintf(ctx->toolDir, sizeof ctx->toolDir, "%s", dir.path().c_str());
-        ctx->languageId = 9;
-        ctx->debugMode = 1;
-        ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
-    }
-    CProparty_Hq& Open() {
-        EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), -1);
-        sheet = std::make_unique<CProparty_Hq>(plugin, *ctx);
-        sheet->set_questions(&answers);
-        sheet->Create();
-        return *sheet;
-    }
-    // Every control of the page shows what the page state says.
-    void ExpectShown(CCPageBase& page) {
-        const PageState state = page.ComputeState();
-        for (const auto& [id, c] : state) {
-            QWidget* w = page.Item(id);
-            if (!w)
-                continue;
-            EXPECT_EQ(w->isEnabled(), c.enabled) << id;
-            EXPECT_EQ(!w->isHidden(), c.shown) << id;
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
-                EXPECT_EQ(b->isChecked(), c.checked) << id;
-            }
-            if (auto* box = qobject_cast<QComboBox*>(w); box && !box->isEditable()) {
-                EXPECT_EQ(box->currentIndex(), c.selected) << id;
-            }
-        }
-        EXPECT_EQ(page.ItemText(kIdcCommandLine), state.at(kIdcCommandLine).text);
-    }
-    void Click(CCPageBase& page, int id) {
-        auto* b = qobject_cast<QAbstractButton*>(page.Item(id));
-        ASSERT_TRUE(b) << id;
-        ASSERT_TRUE(b->isEnabled()) << id;
-        b->click();
-    }
-
-    ScratchDir dir;
-    std::unique_ptr<QvToolContext> ctx = std::make_unique<QvToolContext>();
-    CompilerPlugin plugin{CompilerValues()};
-    std::unique_ptr<CProparty_Hq> sheet;
-    Answers answers;
-};
 
 TEST_F(CCSheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     CProparty_Hq& s = Open();
@@ -167,8 +100,10 @@ TEST_F(CCSheet, HelpOfEachPageGivesItsAnchor) {
                                 "SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.CC", "HELP1", "dir/help.chm>win");
     ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
     CProparty_Hq& s = Open();
-    const char* anchors[] = {"Preprocessor", "MemoryModel", "DataAssign", "Optimize"};
-    for (int page = 0; page < 4; ++page) {
+    const char* anchors[] = {"Preprocessor", "MemoryModel", "DataAssign", "Optimize",      "Debug",
+                             "Output",       "Extend",      "Others",     "StartupRoutine"};
+    ASSERT_EQ(s.GetPageCount(), 9);
+    for (int page = 0; page < 9; ++page) {
         ASSERT_TRUE(s.SetActivePage(page));
         q3v::ui::RecordingHelp help;
         s.GetPage(page)->OnCommand(9, 0);
