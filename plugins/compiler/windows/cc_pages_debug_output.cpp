@@ -86,10 +86,16 @@ void CCPageOutput::UpdatePage(int reload) {
     state().user_input = false;
     LimitOutputLines(edit());
     PageState s = ComputeState();
+    // Without reload the path boxes keep their entries and text; they only follow the state.
+    PageState kept;
     if (!reload)
         for (const OutputPath& p : kOutputPaths)
-            s.erase(p.combo);
+            kept[p.combo] = s.extract(p.combo).mapped();
     ShowState(s);
+    for (const auto& [id, c] : kept) {
+        EnableItem(id, c.enabled);
+        ShowItem(id, c.shown);
+    }
     state().user_input = true;
 }
 

@@ -5,7 +5,7 @@
 
 #include "plugins/compiler/options/cc_test_support.h"
 #include "plugins/compiler/res/command_strings.h"
-#include "plugins/compiler/windows/cc_sheet_fixture.h"
+#include "plugins/compiler/windows/cc_sheet_test_support.h"
 #include "plugins/gateway/gateway.h"
 
 #include "platform/process.h"

@@ -179,7 +179,11 @@ void CCPageBase::BindNumberSpin(int field, int spin, int item, int max, int max_
         if (showing_) return;
         const int value = edit().GetValue(item);
         const int next = step ? step(spin, value, v - std::clamp(value, 0, max)) : v;
-        SetItemText(field, std::to_string(next));
+        const std::string text = std::to_string(next);
+        if (ItemText(field) == text)
+            UpdatePage(0); // nothing changes: the arrows go back to the field's number
+        else
+            SetItemText(field, text);
     });
 }
 

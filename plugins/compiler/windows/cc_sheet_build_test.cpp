@@ -1,7 +1,7 @@
 // OK on the compiler sheet, then the plug-in's next rule: the saved section is the reviewed
 // one, and the rule's parameter files run through the real compiler and assembler.
 #include "plugins/compiler/windows/cc_sheet.h"
-#include "plugins/compiler/windows/cc_sheet_fixture.h"
+#include "plugins/compiler/windows/cc_sheet_test_support.h"
 
 #include "plugins/compiler/options/cc_test_support.h"
 #include "plugins/compiler/windows/cc_page_state_debug_output.h"

@@ -1,7 +1,7 @@
 // The compiler option sheet offscreen: each page shows the state computed from the edit copy,
 // clicks change the edit copy only, OK applies through the checks, and code 4 runs the sheet.
 #include "plugins/compiler/windows/cc_sheet.h"
-#include "plugins/compiler/windows/cc_sheet_fixture.h"
+#include "plugins/compiler/windows/cc_sheet_test_support.h"
 #include "plugins/compiler/windows/cc_small_dialogs.h"
 
 #include "plugins/compiler/plugin_values.h"
@@ -29,6 +29,10 @@ using namespace q3v::ccq3v0p;
 using namespace q3v::ccq3v0p::testing;
 
 namespace {
+
+using q3v::ccq3v0p::testing::Answers;
+using q3v::ccq3v0p::testing::CCSheet;
+using q3v::ccq3v0p::testing::ReadFile;
 
 TEST_F(CCSheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     CProparty_Hq& s = Open();

@@ -1,6 +1,6 @@
-// The compiler option sheet's test fixture: a project folder with a compiler to find, an
-// initialised plug-in, the sheet made offscreen with scripted answers to the apply's
-// questions, and checks that a page shows its state.
+// Test support of the compiler sheet's widget tests: a loaded plug-in on a scratch project,
+// the sheet opened offscreen with scripted answers, and the check that a page's widgets show
+// its computed state.
 #pragma once
 
 #include "plugins/compiler/plugin_values.h"
@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QWidget>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,7 +23,7 @@
 namespace q3v::ccq3v0p::testing {
 
 class Answers : public SheetQuestions {
-  public:
+public:
     int AskScope(const std::string&) override { return kScopeOwn; }
     int AskApplyToSource(const std::string&) override { return 2; }
     bool EnsureFolder(const std::string&, int) override { return true; }
@@ -37,7 +39,7 @@ inline std::string ReadFile(const std::string& path) {
 }
 
 class CCSheet : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir.write("ccq3v0", "");
         dir.write("p.prj", "[Project]\r\nName=p\r\n");
@@ -61,7 +63,8 @@ class CCSheet : public ::testing::Test {
         const PageState state = page.ComputeState();
         for (const auto& [id, c] : state) {
             QWidget* w = page.Item(id);
-            if (!w) continue;
+            if (!w)
+                continue;
             EXPECT_EQ(w->isEnabled(), c.enabled) << id;
             EXPECT_EQ(!w->isHidden(), c.shown) << id;
             if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
@@ -73,8 +76,11 @@ class CCSheet : public ::testing::Test {
             if (auto* box = qobject_cast<QComboBox*>(w); box && box->isEditable()) {
                 EXPECT_EQ(box->currentText().toStdString(), c.text) << id;
             }
-            if (auto* field = qobject_cast<QLineEdit*>(w); field && !c.text.empty()) {
-                EXPECT_EQ(field->text().toStdString(), c.text) << id;
+            if (auto* spin = qobject_cast<QSpinBox*>(w); spin && c.selected >= 0) {
+                EXPECT_EQ(spin->value(), c.selected) << id;
+            }
+            if (auto* line = qobject_cast<QLineEdit*>(w); line && !c.text.empty()) {
+                EXPECT_EQ(line->text().toStdString(), c.text) << id;
             }
         }
         EXPECT_EQ(page.ItemText(kIdcCommandLine), state.at(kIdcCommandLine).text);
