@@ -66,7 +66,7 @@ PageState StartupRoutineState(const CCOptionSet& edit, const PageFacts& facts,
 // The four history combo boxes of the Others page: slots 9 (727), 10 (564), 12 (658) and 11
 // (730), in that order. `modified`: something is not applied yet.
 struct OthersView {
-    HistoryView temporary, parameter, function_info, other;
+    HistoryView temporary{}, parameter{}, function_info{}, other{};
     bool modified = false;
 };
 PageState OthersState(const CCOptionSet& edit, const OthersView& view, const PageFacts& facts,

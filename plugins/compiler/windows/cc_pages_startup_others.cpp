@@ -81,7 +81,9 @@ void CCPageOthers::ResetOptions() {
 }
 
 void CCPageOthers::ReadOptionFile() {
+    // Even a cancelled or refused read counts as a change: the save button waits for an apply.
     SetPageModified();
+    UpdatePage(0);
     const bool english = cc_sheet().english();
     std::string path;
     for (;;) {

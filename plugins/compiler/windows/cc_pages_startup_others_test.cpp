@@ -41,6 +41,8 @@ std::string BuildDevice(const std::filesystem::path& dir, bool sdr0) {
 
 class CCStartupOthers : public CCSheet {
   protected:
+    // The sheet itself opens without a script; the file dialogs have theirs.
+    CCStartupOthers() { scripts.AllowUnscripted(true); }
     // The plug-in on a device of its own.
     void UseDevice(bool sdr0) {
         const std::string device = BuildDevice(dir.path(), sdr0);
@@ -174,14 +176,19 @@ TEST_F(CCStartupOthers, OptionDataFilesFromTheButtons) {
         .Press(ui::kIdOk);
     Click(page, kIdcSaveOptionFile);
     EXPECT_EQ(scripts.runs(ui::kFileDialogTemplate), 1);
-    ExpectGolden("others_saved.occ", ReadFile(dir / "saved.occ"));
+    // The start-up object lies in the library folder beside the scratch project's compiler.
+    std::string saved = ReadFile(dir / "saved.occ");
+    const std::string folder = GetCCFacts().library_folder;
+    ASSERT_FALSE(folder.empty());
+    saved.replace(saved.find(folder), folder.size(), "@LIB@");
+    ExpectGolden("others_saved.occ", saved);
 
     // A file of another tool changes nothing and says so; the edit keeps its name.
     std::ofstream(dir / "foreign.occ") << "[Options.RAQ3V0]\nVersion=200\nDefine0=X\n";
     const std::string name = s.edit_state().edit.name();
     {
         ui::ScriptedPrompts prompts{[](const std::string& m) { ADD_FAILURE() << m; }};
-        prompts.Expect(kMsgReadOptionFile, ui::kIdOk);
+        prompts.Expect(kMsgReadOptionFile + 10000, ui::kIdOk); // the English sheet's
         scripts.For(ui::kFileDialogTemplate)
             .SetText(ui::kIdFileName, dir / "foreign.occ")
             .Press(ui::kIdOk);

@@ -5,6 +5,7 @@
 
 #include "plugins/compiler/options/cc_test_support.h"
 #include "plugins/compiler/windows/cc_page_state_debug_output.h"
+#include "plugins/compiler/windows/cc_pages_debug_output.h"
 
 #include "platform/process.h"
 #include "ui/core/services.h"
@@ -66,8 +67,9 @@ TEST_F(CCSheet, AfterOkTheNextRuleCompilesAndAssemblesWithTheNewWords) {
     ASSERT_TRUE(s.PressButton(q3v::ui::kIdOk));
     EXPECT_TRUE(answers.warnings.empty());
     const std::string project = ReadFile(dir / "p.prj");
-    ExpectGolden("after_ok_section.txt",
-                 Replaced(SectionOf(project, "Options.CCQ3V0 0"), dir.path(), "@W@"));
+    // The start-up object lies in the library folder beside the scratch project's compiler.
+    ExpectGolden("after_ok_section.txt", Replaced(SectionOf(project, "Options.CCQ3V0 0"),
+                                                  GetCCFacts().library_folder, "@LIB@"));
 
     // The next rule of main.c: both tools run from their parameter files.
     std::snprintf(ctx->currentSource, sizeof ctx->currentSource, "main.c");
@@ -86,9 +88,10 @@ TEST_F(CCSheet, AfterOkTheNextRuleCompilesAndAssemblesWithTheNewWords) {
     const auto ra = RunIn(dir.path(), {RAQ3V0_PATH, "-fmain.pra"});
     ASSERT_EQ(ra.exit_code, 0) << ra.output;
     EXPECT_TRUE(fs::exists(dir / "main.rel"));
-    // The assembler kept the case of the compiler's names.
-    const std::string listing = ReadFile(dir / "main.prn");
-    EXPECT_NE(listing.find("_twice"), std::string::npos);
+    // The assembler kept the case of the compiler's names (folded, C callers would not link).
+    const std::string object = ReadFile(dir / "main.rel");
+    EXPECT_NE(object.find("_twice"), std::string::npos);
+    EXPECT_EQ(object.find("_TWICE"), std::string::npos);
 }
 
 } // namespace
