@@ -23,7 +23,7 @@
 namespace q3v::ccq3v0p::testing {
 
 class Answers : public SheetQuestions {
-  public:
+public:
     int AskScope(const std::string&) override { return kScopeOwn; }
     int AskApplyToSource(const std::string&) override { return 2; }
     bool EnsureFolder(const std::string&, int) override { return true; }
@@ -39,7 +39,7 @@ inline std::string ReadFile(const std::string& path) {
 }
 
 class CCSheet : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir.write("ccq3v0", "");
         dir.write("p.prj", "[Project]\r\nName=p\r\n");
@@ -63,7 +63,8 @@ class CCSheet : public ::testing::Test {
         const PageState state = page.ComputeState();
         for (const auto& [id, c] : state) {
             QWidget* w = page.Item(id);
-            if (!w) continue;
+            if (!w)
+                continue;
             EXPECT_EQ(w->isEnabled(), c.enabled) << id;
             EXPECT_EQ(!w->isHidden(), c.shown) << id;
             if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
