@@ -38,6 +38,7 @@ public:
     }
     int AskApplyToSource(const std::string& source) override {
         CApplyToSourceDlg dlg(source, sheet_.plugin().text().offset(), &sheet_);
+        plugin::MarkModuleWindow(&dlg, kModule);
         return dlg.DoModal();
     }
     bool EnsureFolder(const std::string& path, int kind) override {

@@ -1,8 +1,11 @@
 // The compiler option sheet offscreen: each page shows the state computed from the edit copy,
 // clicks change the edit copy only, OK applies through the checks, and code 4 runs the sheet.
+#include "plugins/compiler/windows/cc_page_state_debug_output.h"
 #include "plugins/compiler/windows/cc_sheet.h"
 #include "plugins/compiler/windows/cc_sheet_test_support.h"
 #include "plugins/compiler/windows/cc_small_dialogs.h"
+#include "plugins/compiler/windows/res/cc_templates.h"
+#include "plugins/compiler/windows/res/cc_templates_debug_output.h"
 
 #include "plugins/compiler/plugin_values.h"
 #include "plugins/framework/project_text.h"
@@ -18,12 +21,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 using namespace q3v::ccq3v0p;
 using namespace q3v::ccq3v0p::testing;
@@ -176,4 +181,35 @@ TEST_F(CCSheet, PreprocessorListEditorsFillTheCombos) {
     answer(q3v::ui::kIdCancel);
     Click(s.preprocessor(), kIdcIncludeEdit);
     EXPECT_EQ(s.preprocessor().ItemText(kIdcInclude), "inc,lib");
+}
+
+// Pages that show one group at a time lay their groups over the same rows, so the sheet is
+// as tall as the tallest group; the command line follows below every group.
+TEST(CCTemplates, GroupsOfAPageShareTheirRows) {
+    struct Case {
+        const char* what;
+        const q3v::ui::DialogTemplate& page;
+        bool (*in_group)(int, int);
+        int groups;
+    } cases[] = {
+        {"Optimize", OptimizeTemplate(false), &InOptimizeGroup, 4},
+        {"Output", OutputTemplate(true), &InOutputGroup, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> first(c.groups, -1), last(c.groups, -1);
+        int command_line = -1;
+        for (const q3v::ui::ControlTemplate& control : c.page.controls) {
+            if (control.id == kIdcCommandLine) command_line = control.cell.row;
+            for (int g = 0; g < c.groups; ++g)
+                if (c.in_group(control.id, g)) {
+                    if (first[g] < 0) first[g] = control.cell.row;
+                    last[g] = std::max(last[g], control.cell.row);
+                }
+        }
+        for (int g = 0; g < c.groups; ++g) {
+            EXPECT_GE(first[g], 1) << c.what << " group " << g;
+            EXPECT_EQ(first[g], first[0]) << c.what << " group " << g;
+            EXPECT_GT(command_line, last[g]) << c.what << " group " << g;
+        }
+    }
 }

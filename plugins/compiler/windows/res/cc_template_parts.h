@@ -5,6 +5,7 @@
 #include "plugins/compiler/windows/cc_page_state.h"
 #include "ui/qt/dialog_template.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -45,16 +46,18 @@ inline ui::DialogTemplate Page(int id, bool e, const T& caption,
         .id = id + (e ? kEn : 0), .caption = caption(e), .controls = std::move(c)};
 }
 
-// Controls in numbered rows: a line of several controls shares one row, a single control
-// spans the row.
+// Controls in numbered rows: a line of several controls shares one row, each in its own
+// column (a control made Wide takes two), a single control spans the row.
 class Rows {
   public:
     Rows& operator()(std::initializer_list<ui::ControlTemplate> line) {
         int column = 0;
         for (ui::ControlTemplate c : line) {
+            const int span = line.size() == 1 ? 3 : c.cell.column_span;
             c.cell.row = row_;
-            c.cell.column = column++;
-            c.cell.column_span = line.size() == 1 ? 3 : 1;
+            c.cell.column = column;
+            c.cell.column_span = span;
+            column += span;
             controls_.push_back(std::move(c));
         }
         ++row_;
@@ -66,6 +69,12 @@ class Rows {
     std::vector<ui::ControlTemplate> controls_;
     int row_ = 0;
 };
+
+// A control of a line of Rows that takes two columns.
+inline ui::ControlTemplate Wide(ui::ControlTemplate c) {
+    c.cell.column_span = 2;
+    return c;
+}
 
 // A read-only text field (a label that changes, a name the page shows).
 inline ui::ControlTemplate LabelEdit(int id) {
@@ -87,6 +96,43 @@ inline ui::DialogTemplate RowsPage(int id, bool e, const T& caption, Rows& rows)
     for (auto c = page.controls.end() - 2; c != page.controls.end(); ++c)
         c->cell.column_span = 3;
     return page;
+}
+
+// A page whose groups show one at a time: the rows of each group start on the same row, so
+// the page is as tall as its tallest group rather than all of them; the controls after the
+// groups follow the tallest. `in_group`(id, g) tells a control's group, 0 to `groups` - 1.
+inline void StackGroups(ui::DialogTemplate& page, bool (*in_group)(int id, int group), int groups) {
+    int next = 0;         // the builder's next row of the original layout
+    int placed = 0;       // the next free row of the new layout
+    int group_start = -1; // where every group begins
+    int group_row = 0;    // the next row of the group being placed
+    int last_original = -1, last_group = -2, last_row = -1;
+    for (ui::ControlTemplate& c : page.controls) {
+        if (c.cell.inside) continue;
+        const int original = c.cell.row >= 0 ? c.cell.row : next;
+        next = std::max(next, original + 1);
+        int g = 0;
+        while (g < groups && !in_group(c.id, g))
+            ++g;
+        if (g == groups) g = -1;
+        if (original == last_original && g == last_group) {
+            c.cell.row = last_row; // another control of the same line
+            continue;
+        }
+        int row;
+        if (g >= 0) {
+            if (group_start < 0) group_start = placed;
+            if (g != last_group) group_row = group_start;
+            row = group_row++;
+        } else {
+            row = placed;
+        }
+        placed = std::max(placed, row + 1);
+        c.cell.row = row;
+        last_original = original;
+        last_group = g;
+        last_row = row;
+    }
 }
 
 // Each language's template made once.

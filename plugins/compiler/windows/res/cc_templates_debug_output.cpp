@@ -86,7 +86,9 @@ ui::DialogTemplate MakeOutput(bool e) {
         r({{n.field - 1, ControlKind::Static, numbers[i](e)}, {n.field, ControlKind::Edit},
            {n.spin, ControlKind::Spin}});
     }
-    return RowsPage(kTmplOutput, e, {"出力", "Output"}, r);
+    ui::DialogTemplate page = RowsPage(kTmplOutput, e, {"出力", "Output"}, r);
+    StackGroups(page, &InOutputGroup, 3);
+    return page;
 }
 
 ui::DialogTemplate MakeExtend(bool e) {

@@ -32,11 +32,11 @@ ui::DialogTemplate MakeOthers(bool e) {
     r({Check(kIdcCommandFileBox, {"コマンドファイルの作成(&U)", "&Use Command File"}, e)});
     r({Label({"テンポラリ･ファイル･パス[-t](&M) ：", "Te&mporary File Creation Directory[-t] : "},
              e)});
-    r({PathCombo(kIdcTempFolder), Browse(kIdcTempBrowse, e)});
+    r({Wide(PathCombo(kIdcTempFolder)), Browse(kIdcTempBrowse, e)});
     r({Label({"パラメータ・ファイル(&P) ：", "&Parameterfile : "}, e)});
-    r({PathCombo(kIdcParameterFile), Browse(kIdcParameterBrowse, e)});
+    r({Wide(PathCombo(kIdcParameterFile)), Browse(kIdcParameterBrowse, e)});
     r({Named(kIdcFuncInfoLabel, {"関数情報ファイル(&I) ：", "Function &Information file : "}, e)});
-    r({PathCombo(kIdcFuncInfo), Browse(kIdcFuncInfoBrowse, e)});
+    r({Wide(PathCombo(kIdcFuncInfo)), Browse(kIdcFuncInfoBrowse, e)});
     r({Label({"その他のオプション(&T) ：", "O&ther Options : "}, e)});
     r({PathCombo(kIdcOtherOptions)});
     r({Button(kIdcReset, {"リセット(&E)", "R&eset"}, e),
