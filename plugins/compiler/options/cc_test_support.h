@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace q3v::ccq3v0p::testing {
 
@@ -30,6 +32,13 @@ struct CCModule {
     }
     CCOptionSet Set(std::string key = kProjectKey, int debug = 1) {
         return CCOptionSet(&module, std::move(key), debug);
+    }
+    // The project's set with these items changed.
+    CCOptionSet With(const std::vector<std::pair<int, int>>& items) {
+        CCOptionSet set = Set();
+        for (const auto& [item, value] : items)
+            set.SetValue(item, value);
+        return set;
     }
 };
 

@@ -15,12 +15,7 @@ using Items = std::vector<std::pair<int, int>>;
 
 class CCStartupOthersStates : public ::testing::Test {
   protected:
-    CCOptionSet With(const Items& items) {
-        CCOptionSet set = cc.Set();
-        for (const auto& [item, value] : items)
-            set.SetValue(item, value);
-        return set;
-    }
+    CCOptionSet With(const Items& items) { return cc.With(items); }
     q3v::ccq3v0p::testing::CCModule cc;
 };
 

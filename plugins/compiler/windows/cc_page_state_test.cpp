@@ -16,13 +16,8 @@ namespace {
 using Items = std::vector<std::pair<int, int>>;
 
 class CCPageStates : public ::testing::Test {
-protected:
-    CCOptionSet With(const Items& items) {
-        CCOptionSet set = cc.Set();
-        for (const auto& [item, value] : items)
-            set.SetValue(item, value);
-        return set;
-    }
+  protected:
+    CCOptionSet With(const Items& items) { return cc.With(items); }
     q3v::ccq3v0p::testing::CCModule cc;
 };
 
