@@ -213,3 +213,35 @@ TEST(CCTemplates, GroupsOfAPageShareTheirRows) {
         }
     }
 }
+
+// A hand-edited or damaged project file: every page opens and shows its state, and the apply
+// answers with its checks rather than failing.
+TEST_F(CCSheet, EveryPageOpensOnADamagedProjectFile) {
+    std::string damaged = "[Project]\r\nName=p\r\n[Options.CCQ3V0 0]\r\nVersion=370\r\n"
+                          "Staticmodelchk=7\r\nStaticmodel=-5\r\nObjectsel=99999\r\n"
+                          "Saddrglobal=abc\r\nSaddrlocal=\r\nMaxoptimize=-1\r\nMaxoptimizechk=2\r\n"
+                          "Columns=999999999999\r\nLines=-40000\r\nTablength=x\r\n"
+                          "Warninglevel=1e9\r\nKanjicode=0\r\nOutasmsrc=1\r\nOutasmsrcchk=1\r\n"
+                          "Flashobj=1\r\nAutopascal=1\r\nDefine0=";
+    damaged += std::string(5000, 'A');
+    damaged += "\r\nInclude0=\xff\xfe\x01\r\n";
+    damaged += '\0';
+    damaged += "\x7f garbage line\r\nOther0=-qx3,#,\r\n";
+    dir.write("p.prj", damaged);
+    ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
+    CProparty_Hq& s = Open();
+    ASSERT_EQ(s.GetPageCount(), 9);
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(s.SetActivePage(i)) << i;
+        auto* page = dynamic_cast<CCPageBase*>(s.GetPage(i));
+        ASSERT_TRUE(page) << i;
+        ExpectShown(*page);
+    }
+    const std::string before = ReadFile(dir / "p.prj");
+    // The first check that refuses keeps the sheet open.
+    EXPECT_TRUE(s.PressButton(q3v::ui::kIdOk));
+    ASSERT_EQ(answers.warnings.size(), 1u);
+    EXPECT_EQ(answers.warnings[0], "Too many characters for macro Definition.\nUp to 256 "
+                                   "characters can be described for a macro name.");
+    EXPECT_EQ(ReadFile(dir / "p.prj"), before);
+}
