@@ -20,6 +20,9 @@ namespace q3v::ccq3v0p::testing {
 
 inline constexpr const char* kProjectKey = "Options.CCQ3V0 0";
 
+// Items and their values.
+using Items = std::vector<std::pair<int, int>>;
+
 struct CCModule {
     plugin::PluginText text{"ccq3v0p", Strings()};
     plugin::OptionModule module;
@@ -33,8 +36,8 @@ struct CCModule {
     CCOptionSet Set(std::string key = kProjectKey, int debug = 1) {
         return CCOptionSet(&module, std::move(key), debug);
     }
-    // The project's set with these items changed.
-    CCOptionSet With(const std::vector<std::pair<int, int>>& items) {
+    // The project set with these items changed.
+    CCOptionSet SetWith(const Items& items) {
         CCOptionSet set = Set();
         for (const auto& [item, value] : items)
             set.SetValue(item, value);

@@ -183,6 +183,13 @@ void SetSlotText(SheetEdit& edit, int slot, const std::string& text) {
     edit.edit.SetEntry(kRules[slot].list_item, 0, text);
 }
 
+void KeepKnownChoiceCodes(CCOptionSet& set) {
+    for (int option = 1; option <= kOptionCount; ++option)
+        if (const int code = set.GetValue(option);
+            HasChoices(option) && !IsChoiceCode(option, code))
+            set.SetValue(option, ControlToCode(option, CodeToControl(option, code)));
+}
+
 void CommitHistorySlot(SheetEdit& edit, int slot) {
     HistorySlot& s = edit.history_slots[slot];
     plugin::UpdateFileHistoryList(s.history, s.text, edit.edit, kRules[slot].list_item);

@@ -55,6 +55,9 @@ struct SheetEdit {
 void FillHistorySlots(SheetEdit& edit);
 // The combo text of a slot changed (typed, or chosen from the history).
 void SetSlotText(SheetEdit& edit, int slot, const std::string& text);
+// Each choice item holding a code its row does not know takes the code of the control the
+// pages show for it (the row's default), so that the sheet stores what it shows.
+void KeepKnownChoiceCodes(CCOptionSet& set);
 
 // A refusal: the message box's text (its title is string 1062).
 struct Refusal {

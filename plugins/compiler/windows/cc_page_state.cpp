@@ -128,11 +128,7 @@ PageState OptimizeState(const CCOptionSet& edit, int group, const std::string& c
     for (int id : {kIdcRecommendedBox, kIdcCharBox, kIdcCharBox2, kIdcSaddrBox, kIdcSaddrBox2,
                    kIdcLibraryBox, kIdcAggressiveBox})
         s[id];
-    PageState state = s.Finish(command_line);
-    for (auto& [id, control] : state)
-        if (id != kIdcOptimizeGroup && id != kIdcCommandLine)
-            control.shown = InOptimizeGroup(id, group);
-    return state;
+    return s.FinishGroups(command_line, kIdcOptimizeGroup, &InOptimizeGroup, group);
 }
 
 void ApplyRecommendedOptimization(CCOptionSet& edit) {

@@ -36,6 +36,16 @@ public:
         state_[kIdcCommandLine].text = command_line;
         return std::move(state_);
     }
+    // A page of groups chosen by combo box `group_combo`: every other control but the
+    // command line is shown only when it is in group `group`.
+    PageState FinishGroups(const std::string& command_line, int group_combo,
+                           bool (*in_group)(int id, int group), int group) {
+        PageState state = Finish(command_line);
+        for (auto& [id, control] : state)
+            if (id != group_combo && id != kIdcCommandLine)
+                control.shown = in_group(id, group);
+        return state;
+    }
 
 private:
     const CCOptionSet& edit_;

@@ -78,11 +78,7 @@ PageState OutputState(const SheetEdit& sheet, int group, const std::string& labe
     for (int id : {kIdcAsmSourceBox, kIdcAsmPathBox, kIdcObjectBox, kIdcErrBox, kIdcErrPathBox,
                    kIdcXrefBox, kIdcPreBox, kIdcPreKindBox})
         s[id];
-    PageState state = s.Finish(command_line);
-    for (auto& [id, control] : state)
-        if (id != kIdcOutputGroup && id != kIdcCommandLine)
-            control.shown = InOutputGroup(id, group);
-    return state;
+    return s.FinishGroups(command_line, kIdcOutputGroup, &InOutputGroup, group);
 }
 
 bool LimitOutputLines(CCOptionSet& edit) {

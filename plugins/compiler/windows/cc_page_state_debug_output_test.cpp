@@ -13,16 +13,11 @@ using namespace q3v::ccq3v0p;
 
 namespace {
 
-using Items = std::vector<std::pair<int, int>>;
+using q3v::ccq3v0p::testing::Items;
 
 class CCDebugOutputStates : public ::testing::Test {
 protected:
-    CCOptionSet With(const Items& items) {
-        CCOptionSet set = cc.Set();
-        for (const auto& [item, value] : items)
-            set.SetValue(item, value);
-        return set;
-    }
+    CCOptionSet With(const Items& items) { return cc.SetWith(items); }
     SheetEdit EditWith(const Items& items) {
         SheetEdit edit(With(items));
         FillHistorySlots(edit);

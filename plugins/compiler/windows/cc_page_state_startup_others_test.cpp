@@ -11,11 +11,11 @@ using namespace q3v::ccq3v0p;
 
 namespace {
 
-using Items = std::vector<std::pair<int, int>>;
+using q3v::ccq3v0p::testing::Items;
 
 class CCStartupOthersStates : public ::testing::Test {
   protected:
-    CCOptionSet With(const Items& items) { return cc.With(items); }
+    CCOptionSet With(const Items& items) { return cc.SetWith(items); }
     q3v::ccq3v0p::testing::CCModule cc;
 };
 

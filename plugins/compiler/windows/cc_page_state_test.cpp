@@ -13,11 +13,11 @@ using namespace q3v::ccq3v0p;
 
 namespace {
 
-using Items = std::vector<std::pair<int, int>>;
+using q3v::ccq3v0p::testing::Items;
 
 class CCPageStates : public ::testing::Test {
-  protected:
-    CCOptionSet With(const Items& items) { return cc.With(items); }
+protected:
+    CCOptionSet With(const Items& items) { return cc.SetWith(items); }
     q3v::ccq3v0p::testing::CCModule cc;
 };
 

@@ -23,7 +23,7 @@
 
 using namespace q3v::ccq3v0p;
 using q3v::ccq3v0p::testing::CCSheet;
-using q3v::ccq3v0p::testing::ReadFile;
+using q3v::ccq3v0p::testing::ReadAll;
 
 namespace {
 
@@ -155,7 +155,45 @@ TEST_F(CCDebugOutputPages, LinesOf40000AreShownAndStoredAs32767) {
     EXPECT_FALSE(s.edit_state().modified);
     EXPECT_TRUE(s.PressButton(q3v::ui::kIdOk));
     EXPECT_TRUE(answers.warnings.empty());
-    EXPECT_NE(ReadFile(dir / "p.prj").find("Lines=32767\r\n"), std::string::npos);
+    EXPECT_NE(ReadAll(dir / "p.prj").find("Lines=32767\r\n"), std::string::npos);
+}
+
+TEST_F(CCDebugOutputPages, CodesNoRowKnowsShowTheDefaultAndAreStoredKnown) {
+    dir.write("p.prj", "[Project]\r\nName=p\r\n[Options.CCQ3V0 0]\r\nVersion=370\r\n"
+                       "Outdebug=4711\r\nOutasmsrcchk=1\r\nOutasmsrc=1\r\nOuterrlist=-5\r\n"
+                       "Kanjicode=0\r\nSaddrglobalchk=1\r\nSaddrglobal=9\r\n");
+    ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
+    CProparty_Hq& s = Open();
+    struct Case {
+        CCPageBase* page;
+        int control; // the button shown, or -1 for a combo box's row 0
+        int combo;
+        const char* stored;
+    } cases[] = {
+        {&s.debug(), kIdcG2, 0, "Outdebug=1153\r\n"},
+        {&s.output(), kIdcAsmA, 0, "Outasmsrc=1157\r\n"},
+        {&s.output(), kIdcErrE, 0, "Outerrlist=1173\r\n"},
+        {&s.extend(), kIdcKanjiSjis, 0, "Kanjicode=1210\r\n"},
+        {&s.data_assign(), -1, kIdcSaddrGlobal, "Saddrglobal=1066\r\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(s.SetActivePage(s.GetPageIndex(c.page)));
+        ExpectShown(*c.page);
+        if (c.control > 0) {
+            auto* button = c.page->ItemAs<QAbstractButton>(c.control);
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(button->isChecked()) << c.stored;
+        } else {
+            EXPECT_EQ(c.page->ItemAs<QComboBox>(c.combo)->currentIndex(), 0) << c.stored;
+        }
+    }
+    // The command line says what the page shows.
+    EXPECT_TRUE(Has(s.output().ItemText(kIdcCommandLine), "-a"));
+    EXPECT_FALSE(s.edit_state().modified);
+    EXPECT_TRUE(s.PressButton(q3v::ui::kIdOk));
+    const std::string project = ReadAll(dir / "p.prj");
+    for (const Case& c : cases)
+        EXPECT_NE(project.find(c.stored), std::string::npos) << c.stored << project;
 }
 
 TEST_F(CCDebugOutputPages, NumbersAreCheckedAtApply) {
@@ -181,14 +219,17 @@ TEST_F(CCDebugOutputPages, NumbersAreCheckedAtApply) {
         s.output().SetItemText(kIdcLines, "66");
         s.output().SetItemText(kIdcTab, "8");
         s.output().SetItemText(c.field, c.typed);
-        const std::string before = ReadFile(dir / "p.prj");
+        const std::string before = ReadAll(dir / "p.prj");
         answers.warnings.clear();
-        EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
+        // A refused OK keeps the sheet open; an accepted number is applied with Apply so that
+        // the next case finds the sheet still open.
+        EXPECT_TRUE(s.PressButton(*c.message ? int{q3v::ui::kIdOk} : int{q3v::ui::kIdApplyNow}));
         if (*c.message) {
             ASSERT_EQ(answers.warnings.size(), 1u) << c.typed;
             EXPECT_EQ(answers.warnings[0], c.message);
-            EXPECT_EQ(ReadFile(dir / "p.prj"), before) << c.typed;
+            EXPECT_EQ(ReadAll(dir / "p.prj"), before) << c.typed;
             EXPECT_TRUE(s.edit_state().modified);
+            EXPECT_TRUE(s.isVisible()) << c.typed;
         } else {
             EXPECT_TRUE(answers.warnings.empty()) << c.typed << ": " << answers.warnings[0];
             EXPECT_FALSE(s.edit_state().modified);
@@ -292,11 +333,36 @@ TEST_F(CCDebugOutputPages, AssemblerOptionsDialogEditsSlotFiveAndItsSwitch) {
     EXPECT_EQ(previews[0], "-common -one");
     EXPECT_EQ(previews[3], "-three");
     EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
-    const std::string project = ReadFile(dir / "p.prj");
+    const std::string project = ReadAll(dir / "p.prj");
     EXPECT_NE(project.find("Outasmopt0=-three\r\nOutasmopt1=-one\r\nOutasmopt2=-two\r\n"),
               std::string::npos)
         << project;
     EXPECT_NE(project.find("Outasmoptall=0\r\n"), std::string::npos) << project;
+}
+
+TEST_F(CCDebugOutputPages, AssemblerOptionsPreviewWithoutTheCommonText) {
+    // Without an assembler set, or with one whose RA_OPT is empty, the preview is the text.
+    const char* assembler_sections[] = {"", "[Options.RAQ3V0 0]\r\nVersion=200\r\nRA_OPT=\r\n"};
+    for (const char* section : assembler_sections) {
+        dir.write("p.prj", std::string("[Project]\r\nName=p\r\n") + section +
+                               "[Options.CCQ3V0 0]\r\nVersion=370\r\nOutasmsrcchk=1\r\n"
+                               "Outasmopt0=-sa -li\r\n");
+        sheet.reset();
+        ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
+        CProparty_Hq& s = Open();
+        ASSERT_TRUE(s.SetActivePage(5));
+        std::vector<std::string> previews;
+        QTimer::singleShot(0, [&previews] {
+            auto* dlg = qobject_cast<CCAsmOptionDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            previews.push_back(dlg->ItemText(kIdcAsmPreview));
+            dlg->ItemAs<QAbstractButton>(kIdcAsmUseCommon)->click();
+            previews.push_back(dlg->ItemText(kIdcAsmPreview));
+            dlg->ItemAs<QAbstractButton>(q3v::ui::kIdCancel)->click();
+        });
+        Click(s.output(), kIdcAsmOptions);
+        EXPECT_EQ(previews, (std::vector<std::string>{"-sa -li", "-sa -li"})) << section;
+    }
 }
 
 TEST_F(CCDebugOutputPages, ExtendBoxesAndKanjiCode) {

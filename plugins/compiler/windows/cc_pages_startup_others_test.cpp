@@ -85,18 +85,18 @@ TEST_F(CCStartupOthers, OthersShowsItsStateAndTheSaveButtonWaitsForAnApply) {
 
     // 3 typed is refused at apply; the sheet stays and nothing is written.
     page.SetItemText(kIdcWarningLevel, "3");
-    const std::string before = ReadFile(dir / "p.prj");
+    const std::string before = ReadAll(dir / "p.prj");
     EXPECT_TRUE(s.PressButton(ui::kIdApplyNow));
     ASSERT_EQ(answers.warnings.size(), 1u);
     EXPECT_EQ(answers.warnings[0], "Out of range.\nThe range of warning level is from 0 to 2.");
-    EXPECT_EQ(ReadFile(dir / "p.prj"), before);
+    EXPECT_EQ(ReadAll(dir / "p.prj"), before);
     EXPECT_FALSE(page.Item(kIdcSaveOptionFile)->isEnabled());
 
     page.SetItemText(kIdcWarningLevel, "0");
     EXPECT_TRUE(s.PressButton(ui::kIdApplyNow));
     EXPECT_EQ(answers.warnings.size(), 1u);
     EXPECT_TRUE(page.Item(kIdcSaveOptionFile)->isEnabled());
-    const std::string after = ReadFile(dir / "p.prj");
+    const std::string after = ReadAll(dir / "p.prj");
     EXPECT_NE(after.find("Warninglevel=0"), std::string::npos) << after;
     EXPECT_NE(after.find("Other0=-qx3"), std::string::npos) << after;
 }
@@ -177,7 +177,7 @@ TEST_F(CCStartupOthers, OptionDataFilesFromTheButtons) {
     Click(page, kIdcSaveOptionFile);
     EXPECT_EQ(scripts.runs(ui::kFileDialogTemplate), 1);
     // The start-up object lies in the library folder beside the scratch project's compiler.
-    std::string saved = ReadFile(dir / "saved.occ");
+    std::string saved = ReadAll(dir / "saved.occ");
     const std::string folder = GetCCFacts().library_folder;
     ASSERT_FALSE(folder.empty());
     saved.replace(saved.find(folder), folder.size(), "@LIB@");
@@ -212,7 +212,7 @@ TEST_F(CCStartupOthers, OptionDataFilesFromTheButtons) {
     EXPECT_EQ(s.edit_state().history_slots[0].text, "NAME=a b");
     EXPECT_EQ(page.ItemText(kIdcOtherOptions), "-qx3");
     EXPECT_TRUE(s.PressButton(ui::kIdApplyNow));
-    EXPECT_NE(ReadFile(dir / "p.prj").find("[Options.CCQ3V0 0]"), std::string::npos);
+    EXPECT_NE(ReadAll(dir / "p.prj").find("[Options.CCQ3V0 0]"), std::string::npos);
 }
 
 TEST_F(CCStartupOthers, BrowseButtonsFillTheirSlots) {
@@ -300,7 +300,7 @@ TEST_F(CCStartupOthers, TheMultiplierDividerOnADeviceWithSdr0) {
     EXPECT_FALSE(page.Item(kIdcMulDivUnit)->isEnabled());
     EXPECT_FALSE(page.Item(kIdcLibraryNames)->isEnabled());
     ASSERT_TRUE(s.PressButton(ui::kIdOk));
-    const std::string saved = ReadFile(dir / "p.prj");
+    const std::string saved = ReadAll(dir / "p.prj");
     EXPECT_NE(saved.find("Muldivunit=0"), std::string::npos) << saved;
     EXPECT_NE(saved.find("Librarychk=0"), std::string::npos) << saved;
 }
@@ -346,7 +346,7 @@ TEST(CCModule, CodeFourOfTheLoadedModuleShowsTheSheet) {
         .Press(ui::kIdOk);
     EXPECT_EQ(gateway(QV_RUN_OPTION_DIALOG, ctx.get(), nullptr, nullptr), 1);
     EXPECT_EQ(scripts.runs(kSheetId), 1);
-    EXPECT_NE(ReadFile(d / "p.prj").find("Other0=-qx3"), std::string::npos);
+    EXPECT_NE(ReadAll(d / "p.prj").find("Other0=-qx3"), std::string::npos);
     EXPECT_EQ(gateway(QV_GATEWAY_TERMINATE, ctx.get(), nullptr, nullptr), 0);
     ::dlclose(handle);
 }

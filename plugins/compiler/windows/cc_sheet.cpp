@@ -350,6 +350,7 @@ std::unique_ptr<SheetEdit> EditCopyOf(CompilerPlugin& plugin) {
     auto edit = std::make_unique<SheetEdit>(
         CCOptionSet(*plugin.working(), plugin.modes().current() != 1 ? 1 : 0));
     edit->edit.SetValue(kCommandFile, plugin.module().switch_value);
+    KeepKnownChoiceCodes(edit->edit);
     FillHistorySlots(*edit);
     return edit;
 }

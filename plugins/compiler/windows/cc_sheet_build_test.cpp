@@ -66,7 +66,7 @@ TEST_F(CCSheet, AfterOkTheNextRuleCompilesAndAssemblesWithTheNewWords) {
         EXPECT_NE(line.find(word), std::string::npos) << word << " in " << line;
     ASSERT_TRUE(s.PressButton(q3v::ui::kIdOk));
     EXPECT_TRUE(answers.warnings.empty());
-    const std::string project = ReadFile(dir / "p.prj");
+    const std::string project = ReadAll(dir / "p.prj");
     // The start-up object lies in the library folder beside the scratch project's compiler.
     ExpectGolden("after_ok_section.txt", Replaced(SectionOf(project, "Options.CCQ3V0 0"),
                                                   GetCCFacts().library_folder, "@LIB@"));
@@ -78,8 +78,8 @@ TEST_F(CCSheet, AfterOkTheNextRuleCompilesAndAssemblesWithTheNewWords) {
     const std::string dev = fs::path(Q3V_DEV_DIR).string();
     ExpectGolden(
         "after_ok_rule.txt",
-        Replaced(Replaced(std::string(rule) + "\n-- main.pcc\n" + ReadFile(dir / "main.pcc") +
-                              "-- main.pra\n" + ReadFile(dir / "main.pra"),
+        Replaced(Replaced(std::string(rule) + "\n-- main.pcc\n" + ReadAll(dir / "main.pcc") +
+                              "-- main.pra\n" + ReadAll(dir / "main.pra"),
                           dir.path(), "@W@"),
                  dev, "@DEV@"));
     const auto cc = RunIn(dir.path(), {CCQ3V0_PATH, "-fmain.pcc"});
@@ -89,7 +89,7 @@ TEST_F(CCSheet, AfterOkTheNextRuleCompilesAndAssemblesWithTheNewWords) {
     ASSERT_EQ(ra.exit_code, 0) << ra.output;
     EXPECT_TRUE(fs::exists(dir / "main.rel"));
     // The assembler kept the case of the compiler's names (folded, C callers would not link).
-    const std::string object = ReadFile(dir / "main.rel");
+    const std::string object = ReadAll(dir / "main.rel");
     EXPECT_NE(object.find("_twice"), std::string::npos);
     EXPECT_EQ(object.find("_TWICE"), std::string::npos);
 }

@@ -37,7 +37,7 @@ namespace {
 
 using q3v::ccq3v0p::testing::Answers;
 using q3v::ccq3v0p::testing::CCSheet;
-using q3v::ccq3v0p::testing::ReadFile;
+using q3v::ccq3v0p::testing::ReadAll;
 
 TEST_F(CCSheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     CProparty_Hq& s = Open();
@@ -79,16 +79,16 @@ TEST_F(CCSheet, PagesShowTheirStateAndEditOnlyTheEditCopy) {
     EXPECT_TRUE(s.optimize().Item(kIdcRecommended)->isHidden());
 
     // 20 is refused: the sheet stays and the project file is untouched.
-    const std::string before = ReadFile(dir / "p.prj");
+    const std::string before = ReadAll(dir / "p.prj");
     EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
     ASSERT_EQ(answers.warnings.size(), 1u);
-    EXPECT_EQ(ReadFile(dir / "p.prj"), before);
+    EXPECT_EQ(ReadAll(dir / "p.prj"), before);
     ASSERT_TRUE(s.SetActivePage(1));
     s.memory_model().SetItemText(kIdcStaticModelValue, "4");
     EXPECT_TRUE(s.PressButton(q3v::ui::kIdApplyNow));
     EXPECT_EQ(answers.warnings.size(), 1u);
     EXPECT_FALSE(s.edit_state().modified);
-    const std::string after = ReadFile(dir / "p.prj");
+    const std::string after = ReadAll(dir / "p.prj");
     EXPECT_NE(after.find("Staticmodel=4"), std::string::npos) << after;
     EXPECT_NE(after.find("Maxoptimize=1105"), std::string::npos) << after;
 }
@@ -141,17 +141,17 @@ TEST_F(CCSheet, CodeFourShowsTheSheet) {
     plugin.SetSheetRunner(&RunCompilerSheet);
     q3v::ui::testing::DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
     scripts.For(kSheetId).SetText(kIdcDefine, "Q=1").Press(q3v::ui::kIdCancel);
-    const std::string before = ReadFile(dir / "p.prj");
+    const std::string before = ReadAll(dir / "p.prj");
     EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), 0);
     if (const auto* set = plugin.sets().Find("Options.CCQ3V0 0")) {
         EXPECT_EQ(set->Current(kDefine), "");
     }
-    EXPECT_EQ(ReadFile(dir / "p.prj"), before);
+    EXPECT_EQ(ReadAll(dir / "p.prj"), before);
     scripts.For(kSheetId).SetText(kIdcDefine, "Q=1").Press(q3v::ui::kIdOk);
     EXPECT_EQ(plugin.RunOptionDialog(ctx.get(), nullptr, nullptr), 1);
     ASSERT_TRUE(plugin.sets().Find("Options.CCQ3V0 0"));
     EXPECT_EQ(plugin.sets().Find("Options.CCQ3V0 0")->Current(kDefine), "Q=1");
-    EXPECT_NE(ReadFile(dir / "p.prj").find("Q=1"), std::string::npos);
+    EXPECT_NE(ReadAll(dir / "p.prj").find("Q=1"), std::string::npos);
 }
 
 } // namespace
@@ -237,11 +237,11 @@ TEST_F(CCSheet, EveryPageOpensOnADamagedProjectFile) {
         ASSERT_TRUE(page) << i;
         ExpectShown(*page);
     }
-    const std::string before = ReadFile(dir / "p.prj");
+    const std::string before = ReadAll(dir / "p.prj");
     // The first check that refuses keeps the sheet open.
     EXPECT_TRUE(s.PressButton(q3v::ui::kIdOk));
     ASSERT_EQ(answers.warnings.size(), 1u);
     EXPECT_EQ(answers.warnings[0], "Too many characters for macro Definition.\nUp to 256 "
                                    "characters can be described for a macro name.");
-    EXPECT_EQ(ReadFile(dir / "p.prj"), before);
+    EXPECT_EQ(ReadAll(dir / "p.prj"), before);
 }

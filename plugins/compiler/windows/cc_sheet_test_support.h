@@ -3,6 +3,7 @@
 // its computed state.
 #pragma once
 
+#include "plugins/compiler/options/cc_test_support.h"
 #include "plugins/compiler/plugin_values.h"
 #include "plugins/compiler/windows/cc_sheet.h"
 
@@ -13,10 +14,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QWidget>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,13 +29,6 @@ public:
     void Warn(const std::string& text) override { warnings.push_back(text); }
     std::vector<std::string> warnings;
 };
-
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class CCSheet : public ::testing::Test {
 protected:
