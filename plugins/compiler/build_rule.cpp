@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr int kAsmSourceForm = 1157; // Outasmsrc: "-a" (any other value: "-sa")
+constexpr std::string_view kKeepNameCase = "-c____a"; // the assembler keeps names' case
 
 std::string Trimmed(std::string_view s) {
     const size_t b = s.find_first_not_of(" \t");
@@ -130,9 +131,10 @@ std::optional<RuleParts> DeriveRuleParts(const RuleInput& in, std::string& faile
                              plugin::DeviceFolder(in.device_path);
     if (parts.assembler) {
         // The assembler's own options of the project, then the compiler set's further ones.
-        // The object the assembler writes follows a "-o" in either.
+        // The object the assembler writes follows a "-o" in either. The compiler's assembler
+        // source spells its names as the C source does, so the assembler keeps their case.
         std::string own_options;
-        parts.assembler_operands = chip;
+        parts.assembler_operands = chip + " " + std::string(kKeepNameCase);
         if (set.GetValue(kOutasmoptall) == 1) {
             own_options = ReadAssemblerOptionText(in.project_file, in.series_word, in.mode);
             if (!own_options.empty())

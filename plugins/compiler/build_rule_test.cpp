@@ -114,7 +114,8 @@ TEST_F(Rule, TheFourFormsOfTheRule) {
         s.SetItem(kOutasmopt, 0, "-ng");
     });
     const std::string cc = std::string("$(CC) ") + kChip + " -g -qx2 main.c";
-    const std::string ra = std::string("$(RA) ") + kChip + " -ng main.asm";
+    // The assembler keeps the case of the compiler's names, before any option of the user's.
+    const std::string ra = std::string("$(RA) ") + kChip + " -c____a -ng main.asm";
     EXPECT_EQ(Make(plain), "main.rel : main.c $(DEP_main)|\t" + cc);
     EXPECT_EQ(Make(with_asm), "main.rel : main.asm $(DEP_main)|\t" + cc + "|\t" + ra +
                                   "||main.asm : main.c $(DEP_main)|\t" + cc + "|\t" + ra);
@@ -127,7 +128,8 @@ TEST_F(Rule, TheFourFormsOfTheRule) {
     EXPECT_EQ(Make(with_asm), "main.rel : main.asm $(DEP_main) $(FINFILE)|\t$(CC) -fmain.pcc|"
                               "\t$(RA) -fmain.pra||main.asm : main.c $(DEP_main) $(FINFILE)|"
                               "\t$(CC) -fmain.pcc|\t$(RA) -fmain.pra");
-    EXPECT_EQ(Slurp(in.pra), "-cq3v0a12\r\n-y\"" + dir.path() + "/dev dir/\"\r\n-ng\r\nmain.asm\r\n");
+    EXPECT_EQ(Slurp(in.pra),
+              "-cq3v0a12\r\n-y\"" + dir.path() + "/dev dir/\"\r\n-c____a\r\n-ng\r\nmain.asm\r\n");
     // Switched off again, the parameter files of the source go.
     in.parameter_files = false;
     Make(with_asm);

@@ -1,6 +1,7 @@
 // ccq3v0p: the C compiler's option plug-in. The codes it answers and their arguments.
 #include "plugins/compiler/compiler_plugin.h"
 #include "plugins/compiler/plugin_values.h"
+#include "plugins/compiler/windows/cc_sheet.h"
 #include "plugins/framework/gateway_skeleton.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr GatewayHandler Own() {
     return static_cast<GatewayHandler>(F);
 }
 
-// Code 4 prepares the sheet and answers -1 until the sheet is there.
+// Code 4 shows the option sheet.
 const GatewayEntry kCodes[] = {
     {QV_GATEWAY_INIT, false, false, Own<&CompilerPlugin::Init>()},
     {QV_GATEWAY_TERMINATE, false, false, &OptionPlugin::Terminate},
@@ -43,6 +44,8 @@ const GatewayEntry kCodes[] = {
 
 CompilerPlugin& Plugin() {
     static CompilerPlugin plugin(q3v::ccq3v0p::CompilerValues());
+    static const bool with_sheet = (plugin.SetSheetRunner(&q3v::ccq3v0p::RunCompilerSheet), true);
+    (void)with_sheet;
     return plugin;
 }
 

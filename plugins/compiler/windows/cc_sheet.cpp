@@ -1,12 +1,17 @@
 #include "plugins/compiler/windows/cc_sheet.h"
 
 #include "plugins/compiler/dialogs/apply_to_source_dlg.h"
+#include "plugins/compiler/options/cc_storage.h"
 #include "plugins/compiler/windows/cc_pages_debug_output.h"
+#include "plugins/compiler/windows/cc_pages_startup_others.h"
 #include "plugins/compiler/windows/cc_small_dialogs.h"
 #include "plugins/compiler/windows/res/cc_sheet_strings.h"
 #include "plugins/compiler/windows/res/cc_templates.h"
 #include "plugins/framework/folder_services.h"
+#include "plugins/framework/path_services.h"
+#include "plugins/framework/tool_services.h"
 #include "ui/core/services.h"
+#include "ui/qt/file_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,6 +38,7 @@ public:
     }
     int AskApplyToSource(const std::string& source) override {
         CApplyToSourceDlg dlg(source, sheet_.plugin().text().offset(), &sheet_);
+        plugin::MarkModuleWindow(&dlg, kModule);
         return dlg.DoModal();
     }
     bool EnsureFolder(const std::string& path, int kind) override {
@@ -145,19 +151,17 @@ void CCPageBase::BindSlotCombo(int slot, int combo) {
             return;
         SetPageModified();
         state().history_slots[slot].text = ItemText(combo);
-        UpdatePreview();
+        UpdatePage(0);
     };
     BindHistoryCombo(combo, SlotRules()[slot].list_item, follow, follow);
 }
 
 void CCPageBase::BindSlotBrowse(int slot, int button, int title_id) {
     OnNotify(button, ui::kBnClicked, [this, slot, title_id] {
-        std::string folder = plugin::BrowseForFolder(SheetText(title_id, sheet_.english()),
-                                                     sheet_.project_dir());
-        if (folder.empty())
-            return;
-        if (folder.back() != '/')
-            folder += '/';
+        std::string folder =
+            plugin::BrowseForFolder(SheetText(title_id, sheet_.english()), sheet_.project_dir());
+        if (folder.empty()) return;
+        if (folder.back() != '/') folder += '/';
         SetPageModified();
         SetSlotText(state(), slot, folder);
         UpdatePage(1);
@@ -166,18 +170,14 @@ void CCPageBase::BindSlotBrowse(int slot, int button, int title_id) {
 
 void CCPageBase::BindNumberSpin(int field, int spin, int item, int max, int max_length,
                                 SpinStep step) {
-    if (auto* text = ItemAs<QLineEdit>(field))
-        text->setMaxLength(max_length);
+    if (auto* text = ItemAs<QLineEdit>(field)) text->setMaxLength(max_length);
     auto* arrows = ItemAs<QSpinBox>(spin);
-    if (!arrows)
-        return;
+    if (!arrows) return;
     arrows->setRange(0, max);
     // Only the arrows: the number is the field's beside them.
-    if (auto* own = arrows->findChild<QLineEdit*>())
-        own->setVisible(false);
+    if (auto* own = arrows->findChild<QLineEdit*>()) own->setVisible(false);
     connect(arrows, &QSpinBox::valueChanged, this, [this, field, spin, item, max, step](int v) {
-        if (showing_)
-            return;
+        if (showing_) return;
         const int value = edit().GetValue(item);
         const int next = step ? step(spin, value, v - std::clamp(value, 0, max)) : v;
         const std::string text = std::to_string(next);
@@ -185,6 +185,24 @@ void CCPageBase::BindNumberSpin(int field, int spin, int item, int max, int max_
             UpdatePage(0); // nothing changes: the arrows go back to the field's number
         else
             SetItemText(field, text);
+    });
+}
+
+void CCPageBase::BindSlotFileBrowse(int slot, int button, int title_id, int filter_id) {
+    OnNotify(button, ui::kBnClicked, [this, slot, title_id, filter_id] {
+        const bool english = sheet_.english();
+        for (;;) {
+            ui::FileDialog dlg(true, "", "", ui::kOfnHideReadOnly, SheetText(filter_id, english),
+                               this);
+            dlg.setWindowTitle(QString::fromStdString(SheetText(title_id, english)));
+            if (dlg.DoModal() != ui::kIdOk || dlg.Paths().empty()) return;
+            const std::string path = dlg.Paths().front();
+            if (SlotRules()[slot].file_check && plugin::GetPathKind(path) != 1) continue;
+            SetPageModified();
+            SetSlotText(state(), slot, path);
+            UpdatePage(1);
+            return;
+        }
     });
 }
 
@@ -327,7 +345,10 @@ void CCPageOptimize::UpdatePage(int) { ShowState(ComputeState()); }
 namespace {
 
 std::unique_ptr<SheetEdit> EditCopyOf(CompilerPlugin& plugin) {
-    auto edit = std::make_unique<SheetEdit>(CCOptionSet(*plugin.working(), 1));
+    // Reset takes the debug output's default from the build mode: only "Release Build"
+    // (mode 1) is without.
+    auto edit = std::make_unique<SheetEdit>(
+        CCOptionSet(*plugin.working(), plugin.modes().current() != 1 ? 1 : 0));
     edit->edit.SetValue(kCommandFile, plugin.module().switch_value);
     KeepKnownChoiceCodes(edit->edit);
     FillHistorySlots(*edit);
@@ -363,16 +384,34 @@ CProparty_Hq::CProparty_Hq(std::unique_ptr<SheetEdit> edit, CompilerPlugin& plug
     AddOptionPage((debug_ = std::make_unique<CCPageDebug>(*this)).get());
     AddOptionPage((output_ = std::make_unique<CCPageOutput>(*this)).get());
     AddOptionPage((extend_ = std::make_unique<CCPageExtend>(*this)).get());
+    AddOptionPage((others_ = std::make_unique<CCPageOthers>(*this)).get());
+    AddOptionPage((startup_routine_ = std::make_unique<CCPageStartupRoutine>(*this)).get());
 }
 
 CProparty_Hq::~CProparty_Hq() = default;
 
-bool CProparty_Hq::own_c_set() const { return EditsOwnCSet(ctx_); }
+bool CProparty_Hq::own_c_set() const {
+    return EditsOwnCSet(ctx_);
+}
+
+PageFacts CProparty_Hq::page_facts() const {
+    const CCFacts& facts = GetCCFacts();
+    return {own_c_set(), facts.has_sdr0, facts.banked, facts.library_folder};
+}
+
+std::string CProparty_Hq::OptionFileSection() const {
+    return ccq3v0p::OptionFileSection(
+        plugin_.module(), plugin::SeriesWordOf(plugin::Field(ctx_.series)).value_or(""));
+}
 
 bool CProparty_Hq::FinalStep(plugin::OptionPage&) {
     WindowQuestions windows(*this);
     SheetQuestions& questions = questions_ ? *questions_ : windows;
-    return ApplySheetOptions({plugin_, ctx_, english()}, edit_state(), questions);
+    if (!ApplySheetOptions({plugin_, ctx_, english()}, edit_state(), questions)) return false;
+    // Nothing is unapplied now: the page in view shows it (the Others page's save button).
+    if (auto* page = dynamic_cast<CCPageBase*>(GetActivePage()); page && page->created())
+        page->UpdatePage(0);
+    return true;
 }
 
 int32_t RunCompilerSheet(CompilerPlugin& plugin, QvToolContext* ctx) {

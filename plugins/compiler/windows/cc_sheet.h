@@ -6,6 +6,7 @@
 #include "plugins/compiler/compiler_plugin.h"
 #include "plugins/compiler/windows/cc_apply.h"
 #include "plugins/compiler/windows/cc_page_state.h"
+#include "plugins/compiler/windows/cc_page_state_startup_others.h"
 #include "plugins/framework/windows/option_sheet.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class CProparty_Hq;
 class CCPageDebug;
 class CCPageOutput;
 class CCPageExtend;
+class CCPageOthers;
+class CCPageStartupRoutine;
 
 // The pages' base: the sheet's edit copy, its history slots and flags, and showing a page
 // state. Each page's UpdatePage computes its state from the edit copy, then shows it.
@@ -65,8 +68,13 @@ protected:
     // characters, the spin goes from 0 to `max`; an arrow writes the field as if typed.
     void BindNumberSpin(int field, int spin, int item, int max, int max_length,
                         SpinStep step = nullptr);
+    // A browse button of a slot's combo box that chooses a file: the open-file dialog with
+    // filter string `filter_id`, titled with string `title_id`; a chosen file becomes the
+    // slot's text, then UpdatePage(1). With the slot's file check the dialog opens again
+    // until the file exists. A cancel changes nothing.
+    void BindSlotFileBrowse(int slot, int button, int title_id, int filter_id);
 
-private:
+  private:
     CProparty_Hq& sheet_;
     bool showing_ = false;
     bool reload_on_show_ = false;
@@ -88,7 +96,6 @@ public:
     explicit CCPageMemoryModel(CProparty_Hq& sheet);
     void UpdatePage(int reload) override;
     PageState ComputeState() const override;
-
 };
 
 class CCPageDataAssign : public CCPageBase {
@@ -138,6 +145,12 @@ public:
     CCPageDebug& debug() { return *debug_; }
     CCPageOutput& output() { return *output_; }
     CCPageExtend& extend() { return *extend_; }
+    CCPageOthers& others() { return *others_; }
+    CCPageStartupRoutine& startup_routine() { return *startup_routine_; }
+    // What the Others and Startup Routine pages know of the device and the sheet's scope.
+    PageFacts page_facts() const;
+    // The section of an option data file: "Options.CC" + the series word.
+    std::string OptionFileSection() const;
     // The sheet edits the own set of a C source.
     bool own_c_set() const;
 
@@ -160,6 +173,8 @@ private:
     std::unique_ptr<CCPageDebug> debug_;
     std::unique_ptr<CCPageOutput> output_;
     std::unique_ptr<CCPageExtend> extend_;
+    std::unique_ptr<CCPageOthers> others_;
+    std::unique_ptr<CCPageStartupRoutine> startup_routine_;
     SheetQuestions* questions_ = nullptr;
 };
 

@@ -1,8 +1,11 @@
 // The compiler option sheet offscreen: each page shows the state computed from the edit copy,
 // clicks change the edit copy only, OK applies through the checks, and code 4 runs the sheet.
+#include "plugins/compiler/windows/cc_page_state_debug_output.h"
 #include "plugins/compiler/windows/cc_sheet.h"
 #include "plugins/compiler/windows/cc_sheet_test_support.h"
 #include "plugins/compiler/windows/cc_small_dialogs.h"
+#include "plugins/compiler/windows/res/cc_templates.h"
+#include "plugins/compiler/windows/res/cc_templates_debug_output.h"
 
 #include "plugins/compiler/plugin_values.h"
 #include "plugins/framework/project_text.h"
@@ -18,15 +21,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 using namespace q3v::ccq3v0p;
-using q3v::platform::testing::ScratchDir;
+using namespace q3v::ccq3v0p::testing;
 
 namespace {
 
@@ -104,8 +109,10 @@ TEST_F(CCSheet, HelpOfEachPageGivesItsAnchor) {
                                 "SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.CC", "HELP1", "dir/help.chm>win");
     ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
     CProparty_Hq& s = Open();
-    const char* anchors[] = {"Preprocessor", "MemoryModel", "DataAssign", "Optimize"};
-    for (int page = 0; page < 4; ++page) {
+    const char* anchors[] = {"Preprocessor", "MemoryModel", "DataAssign", "Optimize",      "Debug",
+                             "Output",       "Extend",      "Others",     "StartupRoutine"};
+    ASSERT_EQ(s.GetPageCount(), 9);
+    for (int page = 0; page < 9; ++page) {
         ASSERT_TRUE(s.SetActivePage(page));
         q3v::ui::RecordingHelp help;
         s.GetPage(page)->OnCommand(9, 0);
@@ -174,4 +181,67 @@ TEST_F(CCSheet, PreprocessorListEditorsFillTheCombos) {
     answer(q3v::ui::kIdCancel);
     Click(s.preprocessor(), kIdcIncludeEdit);
     EXPECT_EQ(s.preprocessor().ItemText(kIdcInclude), "inc,lib");
+}
+
+// Pages that show one group at a time lay their groups over the same rows, so the sheet is
+// as tall as the tallest group; the command line follows below every group.
+TEST(CCTemplates, GroupsOfAPageShareTheirRows) {
+    struct Case {
+        const char* what;
+        const q3v::ui::DialogTemplate& page;
+        bool (*in_group)(int, int);
+        int groups;
+    } cases[] = {
+        {"Optimize", OptimizeTemplate(false), &InOptimizeGroup, 4},
+        {"Output", OutputTemplate(true), &InOutputGroup, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> first(c.groups, -1), last(c.groups, -1);
+        int command_line = -1;
+        for (const q3v::ui::ControlTemplate& control : c.page.controls) {
+            if (control.id == kIdcCommandLine) command_line = control.cell.row;
+            for (int g = 0; g < c.groups; ++g)
+                if (c.in_group(control.id, g)) {
+                    if (first[g] < 0) first[g] = control.cell.row;
+                    last[g] = std::max(last[g], control.cell.row);
+                }
+        }
+        for (int g = 0; g < c.groups; ++g) {
+            EXPECT_GE(first[g], 1) << c.what << " group " << g;
+            EXPECT_EQ(first[g], first[0]) << c.what << " group " << g;
+            EXPECT_GT(command_line, last[g]) << c.what << " group " << g;
+        }
+    }
+}
+
+// A hand-edited or damaged project file: every page opens and shows its state, and the apply
+// answers with its checks rather than failing.
+TEST_F(CCSheet, EveryPageOpensOnADamagedProjectFile) {
+    std::string damaged = "[Project]\r\nName=p\r\n[Options.CCQ3V0 0]\r\nVersion=370\r\n"
+                          "Staticmodelchk=7\r\nStaticmodel=-5\r\nObjectsel=99999\r\n"
+                          "Saddrglobal=abc\r\nSaddrlocal=\r\nMaxoptimize=-1\r\nMaxoptimizechk=2\r\n"
+                          "Columns=999999999999\r\nLines=-40000\r\nTablength=x\r\n"
+                          "Warninglevel=1e9\r\nKanjicode=0\r\nOutasmsrc=1\r\nOutasmsrcchk=1\r\n"
+                          "Flashobj=1\r\nAutopascal=1\r\nDefine0=";
+    damaged += std::string(5000, 'A');
+    damaged += "\r\nInclude0=\xff\xfe\x01\r\n";
+    damaged += '\0';
+    damaged += "\x7f garbage line\r\nOther0=-qx3,#,\r\n";
+    dir.write("p.prj", damaged);
+    ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
+    CProparty_Hq& s = Open();
+    ASSERT_EQ(s.GetPageCount(), 9);
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(s.SetActivePage(i)) << i;
+        auto* page = dynamic_cast<CCPageBase*>(s.GetPage(i));
+        ASSERT_TRUE(page) << i;
+        ExpectShown(*page);
+    }
+    const std::string before = ReadAll(dir / "p.prj");
+    // The first check that refuses keeps the sheet open.
+    EXPECT_TRUE(s.PressButton(q3v::ui::kIdOk));
+    ASSERT_EQ(answers.warnings.size(), 1u);
+    EXPECT_EQ(answers.warnings[0], "Too many characters for macro Definition.\nUp to 256 "
+                                   "characters can be described for a macro name.");
+    EXPECT_EQ(ReadAll(dir / "p.prj"), before);
 }

@@ -65,6 +65,9 @@ protected:
             if (auto* box = qobject_cast<QComboBox*>(w); box && !box->isEditable()) {
                 EXPECT_EQ(box->currentIndex(), c.selected) << id;
             }
+            if (auto* box = qobject_cast<QComboBox*>(w); box && box->isEditable()) {
+                EXPECT_EQ(box->currentText().toStdString(), c.text) << id;
+            }
             if (auto* spin = qobject_cast<QSpinBox*>(w); spin && c.selected >= 0) {
                 EXPECT_EQ(spin->value(), c.selected) << id;
             }

@@ -6,7 +6,7 @@
 namespace q3v::ccq3v0p {
 
 enum SheetStringId : int {
-    kMsgOutOfRange = 1040,   // "%s ... %s": the field's name and its range
+    kMsgOutOfRange = 1040, // "%s ... %s": the field's name and its range
     kMsgBadFileName = 1043,
     kMsgNotFound = 1047,
     kMsgIncludeTwice = 1049,
@@ -21,14 +21,33 @@ enum SheetStringId : int {
     kMsgNotCarriedHead = 1058,
     kMsgNotCarriedTail = 1059,
     kMsgTitle = 1062,
-    kNameStaticModel = 1103, kNameColumns = 1099, kNameLines = 1100, kNameTab = 1101,
+    kNameStaticModel = 1103,
+    kNameColumns = 1099,
+    kNameLines = 1100,
+    kNameTab = 1101,
     kNameWarning = 1102,
-    kRangeStaticModel = 1108, kRangeColumns = 1104, kRangeLines = 1105, kRangeTab = 1106,
+    kRangeStaticModel = 1108,
+    kRangeColumns = 1104,
+    kRangeLines = 1105,
+    kRangeTab = 1106,
     kRangeWarning = 1107,
     kMsgFinOnly = 1113,
     // The folder chooser's titles of the Output page's browse buttons.
-    kTitleObjectPath = 1067, kTitleAsmPath = 1068, kTitleErrorListPath = 1069,
-    kTitleCrossReferencePath = 1070, kTitlePreprocessPath = 1071,
+    kTitleObjectPath = 1067,
+    kTitleAsmPath = 1068,
+    kTitleErrorListPath = 1069,
+    kTitleCrossReferencePath = 1070,
+    kTitlePreprocessPath = 1071,
+    // The Others page's browse and option data file dialogs: titles and filters.
+    kTitleTempFolder = 1072,
+    kTitleReadOptionFile = 1073,
+    kTitleSaveOptionFile = 1074,
+    kFilterReadOptionFile = 1075,
+    kFilterSaveOptionFile = 1076,
+    kFilterParameterFile = 1077,
+    kFilterFuncInfoFile = 1098,
+    kTitleParameterFile = 1114,
+    kTitleFuncInfoFile = 1115,
 };
 
 // The text of an id in the language; "" for an unknown id.

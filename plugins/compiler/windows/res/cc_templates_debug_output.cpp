@@ -12,39 +12,6 @@ namespace {
 using ui::ControlKind;
 using namespace templates;
 
-// Controls in numbered rows: a line of several controls shares one row, a single control
-// spans the row.
-class Rows {
-public:
-    Rows& operator()(std::initializer_list<ui::ControlTemplate> line) {
-        int column = 0;
-        for (ui::ControlTemplate c : line) {
-            c.cell.row = row_;
-            c.cell.column = column++;
-            c.cell.column_span = line.size() == 1 ? 3 : 1;
-            controls_.push_back(std::move(c));
-        }
-        ++row_;
-        return *this;
-    }
-    std::vector<ui::ControlTemplate> take() { return std::move(controls_); }
-
-private:
-    std::vector<ui::ControlTemplate> controls_;
-    int row_ = 0;
-};
-
-ui::ControlTemplate LabelEdit(int id) {
-    return {id, ControlKind::Edit, "", {}, ui::kReadOnly | ui::kNoTabStop};
-}
-ui::ControlTemplate PathCombo(int id) { return {id, ControlKind::ComboEdit}; }
-ui::ControlTemplate Browse(int id, bool e) {
-    return {id, ControlKind::Button, T{"参照(&B)...", "&Browse..."}(e)};
-}
-ui::ControlTemplate Group(int id, const T& t, bool e) {
-    return {id, ControlKind::GroupBox, t(e)};
-}
-
 ui::DialogTemplate MakeDebug(bool e) {
     return Page(kTmplDebug, e, {"ﾃﾞｨﾊﾞｸﾞ", "Debug"},
                 {
@@ -119,10 +86,8 @@ ui::DialogTemplate MakeOutput(bool e) {
         r({{n.field - 1, ControlKind::Static, numbers[i](e)}, {n.field, ControlKind::Edit},
            {n.spin, ControlKind::Spin}});
     }
-    ui::DialogTemplate page = Page(kTmplOutput, e, {"出力", "Output"}, r.take());
-    // The command line's label and field span the rows' columns.
-    for (auto c = page.controls.end() - 2; c != page.controls.end(); ++c)
-        c->cell.column_span = 3;
+    ui::DialogTemplate page = RowsPage(kTmplOutput, e, {"出力", "Output"}, r);
+    StackGroups(page, &InOutputGroup, 3);
     return page;
 }
 
