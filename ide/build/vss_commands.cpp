@@ -3,6 +3,7 @@
 #include "ide/util/registry_keys.h"
 #include "platform/process.h"
 #include "ui/core/busy_pump.h"
+#include "ui/core/esc_watch.h"
 
 #include <algorithm>
 #include <cctype>
@@ -83,6 +84,7 @@ int RunVssClient(const VssRun& run, const std::function<bool()>& escaped) {
     options.working_folder = run.folder;
     std::optional<platform::ChildProcess> child = platform::ChildProcess::start(options);
     if (!child) return -1;
+    ui::ResetEsc();
     std::optional<int> status;
     bool stopped = false;
     ui::BusyWaitUntil([&] {

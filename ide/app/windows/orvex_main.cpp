@@ -36,6 +36,7 @@
 #include "ide/app/windows/view_printing.h"
 #include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/project_command_host.h"
+#include "ide/app/windows/orvex_source_control.h"
 #include "ide/app/windows/source_tools_link.h"
 #include "ide/app/windows/workspace_host_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
@@ -259,6 +260,10 @@ int main(int argc, char** argv) {
     // The function list, the prototype and the layering commands.
     COrvexSourceTools sourceTools(frame, editors);
     app.AddCommandTarget(&sourceTools);
+    // Version control: the CVS commands and, in source-control mode, SourceSafe.
+    COrvexSourceControl sourceControl(frame, editors, build, projectWindow, workspace);
+    sourceControl.Connect(&startup);
+    app.AddCommandTarget(&sourceControl);
     // The project dialogs behind the workspace, project and membership commands.
     ProjectDialogLink projectDialogs(frame, workspace);
     projectDialogs.runInstaller = [&app] { app.actions().Dispatch(33005, q3v::ui::CommandSource::button); };

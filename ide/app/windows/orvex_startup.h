@@ -8,6 +8,7 @@
 #include "ide/app/startup_services.h"
 
 #include <memory>
+#include <functional>
 #include <string>
 
 namespace q3v::ui {
@@ -50,7 +51,9 @@ public:
     bool FindReplaceBuffersReady() override { return true; }
     void AcceptDroppedFiles() override;
     void ShowMainWindow(bool maximised) override;
-    VssEnvironment ReadVssEnvironment() override { return {}; }
+    VssEnvironment ReadVssEnvironment() override { return readVssEnvironment ? readVssEnvironment() : VssEnvironment{}; }
+    // The source-control start-up, once version control is wired.
+    std::function<VssEnvironment()> readVssEnvironment;
     void ShowMessageBox(int messageId) override;
     void LoadKeywordLists() override;
     void RebuildProjectTree() override {}
