@@ -29,19 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace q3v::ide::app {
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct SourceControl : ::testing::Test {
     ui::QtDispatcher dispatcher;
@@ -127,15 +118,17 @@ TEST_F(SourceControl, CvsCommandsFollowTheTargetAndTheSaveCheck) {
         EXPECT_EQ(prompts.shown()[0].text, "Q2000: a.c への変更を保存しますか？");
     }
     EXPECT_FALSE(build->Engine().IsCommandRunning());
-    EXPECT_EQ(ReadAll(log), "");
+    EXPECT_EQ(ide::testing::ReadFile(log), "<missing>") << "no client ran";
     // No: diff runs in the file's folder; builds wait for it.
     {
         testing::PromptRecording prompts(7);
         Run(kIdCvsDiff);
     }
-    ASSERT_TRUE(build->Engine().IsCommandRunning() || !ReadAll(log).empty());
+    // Until its end comes through the event loop, builds and further commands wait.
+    ASSERT_TRUE(build->Engine().IsCommandRunning());
+    EXPECT_FALSE(Enabled(kIdCvsLog));
     WaitForCommand();
-    EXPECT_EQ(ReadAll(log), "cvs in " + dir.path() + "\n[diff]\n[" + a + "]\nend\n");
+    EXPECT_EQ(ide::testing::ReadFile(log), "cvs in " + dir.path() + "\n[diff]\n[" + a + "]\nend\n");
 }
 
 TEST_F(SourceControl, StatusOnOpenCheckOutAndTheCloseQuestion) {
@@ -160,7 +153,7 @@ TEST_F(SourceControl, StatusOnOpenCheckOutAndTheCloseQuestion) {
     Run(kIdVssCheckOut);
     EXPECT_TRUE(sc->CheckedOut(*doc));
     EXPECT_TRUE(Enabled(kIdVssCheckIn));
-    EXPECT_NE(ReadAll(log).find("[checkout]\n[a.c]\n"), std::string::npos);
+    EXPECT_NE(ide::testing::ReadFile(log).find("[checkout]\n[a.c]\n"), std::string::npos);
 
     // Closing its window asks whether to check it in; Cancel keeps the window.
     {
