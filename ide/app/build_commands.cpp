@@ -62,7 +62,7 @@ bool BuildRuleHolds(const char* letters, const BuildConditions& c) {
         bool ok = false;
         switch (*p) {
         case 'W': ok = c.workspace; break;
-        case 'I': ok = c.engineState == 0; break;
+        case 'I': ok = c.engineState == 0 && !c.commandRunning; break;
         case 'C': ok = c.project; break;
         case 'T': ok = c.tools; break;
         case 'D': ok = c.device; break;

@@ -51,6 +51,7 @@ struct BuildConditions {
     bool sources = false;     // S: it has a source file (real-time OS files included)
     bool library = false;     // not N: it is a library project
     bool locked = false;      // a tool-link client holds the environment
+    bool commandRunning = false; // a version-control command holds the runner
 };
 
 // The letters of a command's rule ("WITDS"); null for the commands whose rules are not

@@ -91,7 +91,8 @@ TEST(BuildCommandRules, TheLetterTable) {
         {kIdClean, "WIT"},            {kIdDebug, "WICNDS"},       {kIdDebuggerSettings, "WICN"},
         {kIdProjectBuild, "WIT"},     {kIdEdit, ""},
     };
-    const std::string letters = "WICTDSN";
+    // R: a version-control command holds the runner, which counts as I.
+    const std::string letters = "WICTDSNR";
     for (const Row& r : rows) {
         for (char l : letters) {
             Host h;
@@ -104,8 +105,10 @@ TEST(BuildCommandRules, TheLetterTable) {
             case 'D': h.c.device = false; break;
             case 'S': h.c.sources = false; break;
             case 'N': h.c.library = true; break;
+            case 'R': h.c.commandRunning = true; break;
             }
-            const bool needed = std::string(r.needs).find(l) != std::string::npos;
+            const char letter = l == 'R' ? 'I' : l;
+            const bool needed = std::string(r.needs).find(letter) != std::string::npos;
             EXPECT_EQ(Enabled(cmds, r.id), !needed) << r.id << " without " << l;
         }
         // Everything holds: on; the tool-link lock: off, Edit included.

@@ -252,6 +252,8 @@ bool CMakeEngine::StartBuild(int kind, std::string_view source, bool fresh) {
 
 bool CMakeEngine::StartBuildSteps(int kind, std::string_view source, bool fresh) {
     bool batchKind = kind == kBuildBatch || kind == kBuildBatchRebuild;
+    // A version-control command still running holds the runner: no build meanwhile.
+    if (IsCommandRunning()) return false;
     if (!workspace_.HasCurrentProject() || (state_ != kBuildRest && !batchKind) ||
         kind < kBuildBuild || kind > kBuildCompileOne ||
         (kind == kBuildCompileOne && source.empty()))
@@ -448,12 +450,26 @@ int CMakeEngine::ParseCommandLine(std::string_view text) {
 }
 
 bool CMakeEngine::StartRunner(std::string_view commandLine, bool cancellable) {
-    if (commandLine.empty() || runner_)
-        return false;
-    runner_ = std::make_unique<CExecuteChild>(static_cast<ChildSink&>(*this));
+    if (commandLine.empty() || runner_) return false;
     ChildCommand c;
     c.commandLine = std::string(commandLine);
     c.workingFolder = projectDir_;
+    return StartChild(std::move(c), cancellable);
+}
+
+bool CMakeEngine::RunSingleCommand(std::string_view echo, std::vector<std::string> argv,
+                                   std::string folder) {
+    if (argv.empty() || runner_ || state_ != kBuildRest) return false;
+    ChildCommand c;
+    c.commandLine = std::string(echo);
+    c.argv = std::move(argv);
+    c.workingFolder = std::move(folder);
+    pendingBytes_.clear();
+    return StartChild(std::move(c), false);
+}
+
+bool CMakeEngine::StartChild(ChildCommand c, bool cancellable) {
+    runner_ = std::make_unique<CExecuteChild>(static_cast<ChildSink&>(*this));
     c.poll = pollInterval_;
     bool started = cancellable ? runner_->Start(c) : runner_->StartNoCancel(c);
     if (!started) {

@@ -140,6 +140,12 @@ class CMakeEngine : private ChildSink {
     void OnNoCancelChildEnded();
     bool RunCommand(std::string_view commandLine);
     bool RunCommandNoCancel(std::string_view commandLine);
+    // One command outside a build (a version-control command): `echo` is what the output
+    // window shows, `argv` what runs, in `folder`; the process-wide folder stays as it is.
+    // False (the request dropped) while a build or another command runs.
+    bool RunSingleCommand(std::string_view echo, std::vector<std::string> argv, std::string folder);
+    // A single command started by RunSingleCommand has not ended yet.
+    bool IsCommandRunning() const { return runner_ != nullptr && state_ == kBuildRest; }
     // Output text from the runner (raw bytes): the log gets them as they are, the window in
     // CP932 (locale charset converted, a sequence split between pieces carried over).
     void OnOutputText(std::string_view text, bool toLog);
@@ -198,6 +204,7 @@ class CMakeEngine : private ChildSink {
     bool BatchGoesOn() const;
     void FinishBatch();
     bool StartRunner(std::string_view commandLine, bool cancellable);
+    bool StartChild(ChildCommand command, bool cancellable);
     bool WriteBuildLog();
     void CloseLog();
     void OnCommandEnded(int status, int exitCode);

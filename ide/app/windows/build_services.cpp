@@ -224,6 +224,7 @@ BuildConditions COrvexBuild::Conditions() {
     BuildConditions c;
     c.workspace = ws.IsWorkSpaceOpen();
     c.engineState = engine_->GetState();
+    c.commandRunning = engine_->IsCommandRunning();
     const CPrjEntry* prj = ws.GetCurrentProject();
     c.project = prj != nullptr;
     if (prj) {

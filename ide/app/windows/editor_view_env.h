@@ -3,6 +3,7 @@
 // panes of the views' child windows.
 #pragma once
 
+#include "ide/app/windows/source_control_hooks.h"
 #include "ide/editor/quillo_view_env.h"
 #include "ide/editor/windows/qt_screen_fonts.h"
 
@@ -16,6 +17,14 @@ class CQuilloApp;
 
 class CEditorViewEnv : public QuilloViewEnv {
 public:
+    // Source control's answers, set by the editor windows.
+    const SourceControlHooks* sourceControl = nullptr;
+    bool NeedsCheckOut(const CQuilloDoc& doc) override {
+        return sourceControl && sourceControl->needsCheckOut && sourceControl->needsCheckOut(doc);
+    }
+    void CheckOutFile(CQuilloDoc& doc) override {
+        if (sourceControl && sourceControl->checkOut) sourceControl->checkOut(doc);
+    }
     // `childOf` finds the child window that holds a view (null when none).
     CEditorViewEnv(SettingsReader& settings, CQuilloApp& app,
                    std::function<CChildFrame*(const CQuilloView&)> childOf);

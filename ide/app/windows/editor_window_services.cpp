@@ -265,4 +265,22 @@ void CEditorWindowServices::StepWindow(int step) {
     if (auto* child = qobject_cast<ui::MdiChildWnd*>(list[next])) frame_.MDIActivate(child);
 }
 
+// --- source control at a window's close ---
+
+bool CEditorWindowServices::SourceControlOn() { return windows_.SourceControlOn(); }
+
+bool CEditorWindowServices::CheckedOutHere(CQuilloDoc& doc) {
+    const SourceControlHooks& sc = windows_.sourceControl;
+    return sc.checkedOut && sc.checkedOut(doc);
+}
+
+bool CEditorWindowServices::CheckinOnClose() {
+    const SourceControlHooks& sc = windows_.sourceControl;
+    return !sc.checkinOnClose || sc.checkinOnClose();
+}
+
+void CEditorWindowServices::CheckInFile(CQuilloDoc& doc) {
+    if (windows_.sourceControl.checkIn) windows_.sourceControl.checkIn(doc);
+}
+
 } // namespace q3v::ide::app

@@ -46,6 +46,10 @@ public:
     void SaveOutputWindowPos() override;
     void ForgetOutputWindow(CQuilloDoc& doc) override;
     void CloseDocument(CQuilloDoc& doc) override;
+    bool SourceControlOn() override;
+    bool CheckedOutHere(CQuilloDoc& doc) override;
+    bool CheckinOnClose() override;
+    void CheckInFile(CQuilloDoc& doc) override;
 
     // ChildFrameHost
     int OpeningMode() override;

@@ -63,6 +63,7 @@ CEditorWindows::CEditorWindows(CMainFrame& frame)
           const CQuilloDoc* doc = v.GetDocPtr();
           return doc ? WindowOf(*doc) : nullptr;
       }) {
+    viewEnv_.sourceControl = &sourceControl;
     RegisterDocumentStrings();
     // With "OutputWnd" on the output window keeps its place by the frame's edge.
     frame_.keepsPlaceOnArrange = [this](const ui::MdiChildWnd& child) {
@@ -202,6 +203,7 @@ void CEditorWindows::OpenCommandLineFiles(const QStringList& paths) {
 // at once; the document itself goes once the window's destruction is over.
 void CEditorWindows::Forget(const CQuilloDoc& doc) {
     app_.UnregisterDocument(const_cast<CQuilloDoc&>(doc));
+    if (sourceControl.forget) sourceControl.forget(const_cast<CQuilloDoc&>(doc));
     // A copy whose document went by another way than File > Close keeps no link to it.
     for (CQuilloDoc* d : app_.m_docList)
         if (d->GetBuffer()->primaryDoc == &doc) d->GetBuffer()->primaryDoc = nullptr;

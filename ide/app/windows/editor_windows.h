@@ -4,6 +4,7 @@
 // activation, titles) and stands in for the subsystems the open calls that are not built.
 #pragma once
 
+#include "ide/app/windows/source_control_hooks.h"
 #include "ide/app/env_host.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/editor_view_env.h"
@@ -121,8 +122,11 @@ public:
     bool IsWorkspaceDocument(CQuilloDoc&) override { return false; }
     int CandidateCount() override { return 0; }
     void BuildCandidates() override {}
-    bool SourceControlOn() override { return false; }
-    void QueryVssStatus(CQuilloDoc&, const std::string&) override {}
+    bool SourceControlOn() override { return sourceControl.on && sourceControl.on(); }
+    void QueryVssStatus(CQuilloDoc& doc, const std::string& path) override {
+        if (sourceControl.statusOnOpen) sourceControl.statusOnOpen(doc, path);
+    }
+    SourceControlHooks sourceControl;
 
 private:
     struct Window;

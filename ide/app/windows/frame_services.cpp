@@ -146,4 +146,9 @@ bool CFrameServices::OpenWorkSpaceShared(const std::string& path) {
     return OpenWorkSpace(path, 0);
 }
 
+int CFrameServices::VssCheckInFile() {
+    const SourceControlHooks& sc = editors_.sourceControl;
+    return sc.checkInAll ? sc.checkInAll() : 1;
+}
+
 } // namespace q3v::ide::app

@@ -85,6 +85,8 @@ public:
     void ShowMessage(int id) override;
     void SaveBarLayout() override;
     bool VersionControlMode() override { return versionControl; }
+    // The check-in of every checked-out document at the close (2: the close stops).
+    int VssCheckInFile() override;
     std::vector<CQuilloDoc*> Documents() override { return EditorDocuments(); }
     bool IsModified(CQuilloDoc& doc) override;
     bool IsOutputDocument(CQuilloDoc& doc) override;

@@ -25,11 +25,10 @@
 #include "ide/app/windows/message_services.h"
 #include "ide/app/windows/orvex_app.h"
 #include "ide/app/windows/orvex_marks.h"
+#include "ide/app/windows/orvex_source_control.h"
 #include "ide/app/windows/orvex_startup.h"
 #include "ide/app/windows/orvex_tool_link.h"
 #include "ide/app/windows/project_command_host.h"
-#include "ide/app/windows/project_dialog_link.h"
-#include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/app/windows/source_tools_link.h"
 #include "ide/app/windows/tag_jump_commands.h"
@@ -291,6 +290,11 @@ int main(int argc, char** argv) {
     // The function list, the prototype and the layering commands.
     COrvexSourceTools sourceTools(frame, editors);
     app.AddCommandTarget(&sourceTools);
+    // Version control: the CVS commands and, in source-control mode, SourceSafe.
+    COrvexSourceControl sourceControl(frame, editors, build, projectWindow, workspace);
+    sourceControl.Connect(&startup);
+    app.AddCommandTarget(&sourceControl);
+    sourceControl.menusOff = [] { return q3v::ui::CommandsLocked(); };
     // The project dialogs behind the workspace, project and membership commands.
     ProjectDialogLink projectDialogs(frame, workspace);
     projectDialogs.runInstaller = [&app] { app.actions().Dispatch(33005, q3v::ui::CommandSource::button); };

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <functional>
 #include <string>
 
 namespace q3v::ui {
@@ -60,7 +61,9 @@ public:
     bool FindReplaceBuffersReady() override { return true; }
     void AcceptDroppedFiles() override;
     void ShowMainWindow(bool maximised) override;
-    VssEnvironment ReadVssEnvironment() override { return {}; }
+    VssEnvironment ReadVssEnvironment() override { return readVssEnvironment ? readVssEnvironment() : VssEnvironment{}; }
+    // The source-control start-up, once version control is wired.
+    std::function<VssEnvironment()> readVssEnvironment;
     void ShowMessageBox(int messageId) override;
     void LoadKeywordLists() override;
     void RebuildProjectTree() override {}

@@ -3,6 +3,7 @@
 #include "ide/build/ex_tools.h"
 #include "ide/build/make_engine.h"
 #include "ide/build/other_family_tools.h"
+#include "ide/build/vss_commands.h"
 #include "ui/core/string_table.h"
 
 namespace {
@@ -27,6 +28,8 @@ const q3v::ui::StringEntry kStrings[] = {
     {buildmsg::kStatusTotals,
      "ﾋﾞﾙﾄﾞ処理が終了しました。 (Build Total error(s) : %d  Total warning(s) : %d)"},
     {buildmsg::kUpToDate, buildmsg::kUpToDateText},
+    {q3v::ide::vssmsg::kRefused, "%s"},
+    {q3v::ide::vssmsg::kSsFailed, "SS.EXEの実行に失敗しました。\r\nSS.EXEのﾊﾟｽが正しいかを確認して下さい。"},
     {buildmsg::kCancelled, buildmsg::kCancelledText},
     {q3v::ide::kMsgE1700,
      "E1700: %s\r\n\r\n外部ﾂｰﾙの起動に失敗しました。\r\nﾊﾟｽおよびﾌｧｲﾙ名を確認してください。"},
