@@ -29,6 +29,8 @@
 #include "ide/app/windows/orvex_startup.h"
 #include "ide/app/windows/orvex_tool_link.h"
 #include "ide/app/windows/project_command_host.h"
+#include "ide/app/windows/project_dialog_link.h"
+#include "ide/app/windows/project_window_link.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/app/windows/source_tools_link.h"
 #include "ide/app/windows/tag_jump_commands.h"
