@@ -302,13 +302,7 @@ int main(int argc, char** argv) {
     workspace.notice = [&toolLink](std::string_view c, std::string_view a) { toolLink.Notice(c, a); };
     build.toolLinkNotice = [&toolLink](std::string_view c, std::string_view a) { toolLink.Notice(c, a); };
     projectCommands.Host().toolLinkClient = [&toolLink] { return toolLink.Client() != nullptr; };
-    toolLink.startDebuggerForAnalysisTool = [&debuggerLink](bool download) {
-        return debuggerLink.Link().StartDebuggerForAnalysisTool(download);
-    };
-    toolLink.debuggerRunning = [&debuggerLink] { return debuggerLink.Link().GetDebuggerWnd() != 0; };
-    toolLink.terminateDebugger = [&debuggerLink](int saveMode) {
-        return debuggerLink.Link().TerminateDebugger(saveMode);
-    };
+    toolLink.JoinDebuggerLink(debuggerLink.Link());
 
     COrvexAppCommandHost appCommandHost(frame, editors);
     appCommandHost.SetSourceTools(&sourceTools);
