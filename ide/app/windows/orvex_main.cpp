@@ -276,9 +276,6 @@ int main(int argc, char** argv) {
     debuggerLink.updateDebugButton = [&frame](const std::string& program) {
         frame.UpdateDebugButton(program);
     };
-    build.isErrorList = [&debuggerLink](const q3v::ide::CQuilloDoc* doc) {
-        return debuggerLink.IsErrorListDocument(doc);
-    };
     startup.otherMessage = [&debuggerLink](uint32_t msg, uint32_t wparam, int64_t lparam,
                                            const std::string& payload) {
         return debuggerLink.Link().OnMessage(msg, wparam, lparam, payload);
@@ -351,7 +348,6 @@ int main(int argc, char** argv) {
     build.startDebugger = nullptr;
     build.runDebuggerSettings = nullptr;
     build.downloadModules = nullptr;
-    build.isErrorList = nullptr;
     debuggerLink.Link().RemoveRecords();
     marks.StoreAtExit();
     frame.BarSupport().resetGrouping = nullptr;
