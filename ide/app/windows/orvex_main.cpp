@@ -290,6 +290,9 @@ int main(int argc, char** argv) {
     projectDialogs.runInstaller = [&app] { app.actions().Dispatch(33005, q3v::ui::CommandSource::button); };
     projectDialogs.publishedSourceFolders = [&projectCommands] { return projectCommands.Host().PublishedSourceFolders(); };
     projectDialogs.publishSourceFolders = [&projectCommands] { projectCommands.Host().PublishSourceFolders(); };
+    projectDialogs.takeDevicesRegistered = [&debuggerLink] {
+        return debuggerLink.Link().TakeDeviceListChanged();
+    };
 
     // The tool-link manager: logged in at start-up, the workspace's and the engine's notices
     // passed on, logged out at exit.
