@@ -36,7 +36,9 @@ struct DebuggerLinkInProgram : ::testing::Test, testing::ProgramFrame {
         ide::testing::WriteFile(p, bytes);
         return p;
     }
-    CQuilloDoc* Newest() { return editors.App().m_docList.empty() ? nullptr : editors.App().m_docList.back(); }
+    CQuilloDoc* Newest() {
+        return editors.App().m_docList.empty() ? nullptr : editors.App().m_docList.back();
+    }
     bool OutputView(CQuilloDoc* doc) {
         const auto* view = doc ? dynamic_cast<const CQuilloView*>(doc->GetFirstView()) : nullptr;
         return view && build->IsOutputView(*view);
