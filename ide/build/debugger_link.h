@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace q3v::ide {
@@ -196,7 +197,8 @@ class CDebuggerLink {
     void OnActivateMainWindow();
 
     bool DeviceListChanged() const { return deviceListChanged_; }
-    void ClearDeviceListChanged() { deviceListChanged_ = false; }
+    // The flag as it was, then cleared: what a device list that refreshes asks.
+    bool TakeDeviceListChanged() { return std::exchange(deviceListChanged_, false); }
     const std::string& PendingRelatedFile() const { return pendingRelated_; }
 
   private:

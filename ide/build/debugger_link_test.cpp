@@ -559,6 +559,9 @@ TEST_F(LinkTest, SmallHandlers) {
     EXPECT_FALSE(link.DeviceListChanged());
     EXPECT_EQ(link.OnMessage(kDeviceFilesChanged, 0, 0, ""), 0);
     EXPECT_TRUE(link.DeviceListChanged());
+    // A device list that refreshes takes the flag once.
+    EXPECT_TRUE(link.TakeDeviceListChanged());
+    EXPECT_FALSE(link.TakeDeviceListChanged());
     EXPECT_EQ(link.OnMessage(kDbgDownloadState, 7, 0, ""), 7);
     EXPECT_EQ(link.OnMessage(0x9E8, 0, 0, ""), std::nullopt);
     EXPECT_EQ(link.OnMessage(0x4CC, 0, 0, ""), std::nullopt);

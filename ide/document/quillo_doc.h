@@ -178,6 +178,9 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
 
     // --- file commands, title, auto-save and serialisation ---
     bool outputWindow = false;
+    // A list a debugger handed over: shown without the read-only mark and not reopened with
+    // the workspace.
+    bool outputDocument = false;
     bool freeTitle = false;
     bool writeAllSources = false;
     int noSourceGeneration = 0;

@@ -301,7 +301,7 @@ void CQuilloDoc::UpdateTitle(const std::string& text, int mode) {
     }
     if (b.IsModified()) {
         name += " (変更)";
-    } else if (b.IsReadOnly() && !outputWindow && !freeTitle) {
+    } else if (b.IsReadOnly() && !outputWindow && !outputDocument && !freeTitle) {
         name += " (Read Only)";
         if (b.copyNumber > 0) name += " (" + std::to_string(b.copyNumber) + ")";
     }

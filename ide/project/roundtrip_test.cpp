@@ -89,7 +89,8 @@ TEST(RoundTrip, WorkspaceOpenedAndSavedMatchesExpected) {
     EXPECT_EQ(ws.SourceNameListSize(), 0u);
 
     // Closing an unmodified workspace asks nothing and writes the window state (the
-    // windows bottom to top, a document path with a comma) and the function information.
+    // windows bottom to top, a document path with a comma, no debugger's list) and the
+    // function information.
     host.projectWindowOpen = true;
     OpenWindow doc;
     doc.kind = OpenWindow::Kind::document;
@@ -102,7 +103,11 @@ TEST(RoundTrip, WorkspaceOpenedAndSavedMatchesExpected) {
     output.kind = OpenWindow::Kind::outputWindow;
     OpenWindow project;
     project.kind = OpenWindow::Kind::projectWindow;
-    host.windows = {project, unsaved, output, doc};
+    // A list a debugger handed over is not among the reopened files.
+    OpenWindow errorList = doc;
+    errorList.path = dir / "b/errs.txt";
+    errorList.debuggerOwned = true;
+    host.windows = {project, unsaved, output, errorList, doc};
     host.layerIncludes = {dir / "a/main.c"};
     host.shown.clear();
     ASSERT_TRUE(ws.Close());

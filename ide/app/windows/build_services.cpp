@@ -74,7 +74,7 @@ CQuilloView* COrvexBuild::OutputView() const {
 
 bool COrvexBuild::IsOutputView(const CQuilloView& view) const {
     CQuilloDoc* doc = view.GetDocPtr();
-    return doc && (doc == editors_.App().m_outputDocument || (isErrorList && isErrorList(doc)));
+    return doc && (doc == editors_.App().m_outputDocument || doc->outputDocument);
 }
 
 void COrvexBuild::TagJump(const std::string& text) {

@@ -100,12 +100,10 @@ public:
     void NewDocument() override;
     void NoDebugger() override;
 
-    // The debugger link, once it exists: Debug, the settings dialog and the documents the
-    // debugger opened as error lists (they behave as the output view does).
+    // The debugger link, once it exists: Debug and the settings dialog.
     std::function<int()> startDebugger;
     std::function<bool()> runDebuggerSettings;
     std::function<void()> downloadModules;
-    std::function<bool(const CQuilloDoc*)> isErrorList;
     void StartDebuggerCommand() override;
     void RunDebuggerSettingsCommand() override;
     void DownloadModulesCommand() override;

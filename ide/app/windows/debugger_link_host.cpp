@@ -258,8 +258,12 @@ void COrvexDebuggerLink::MakeNewestDocumentOutput(int line) {
     const std::vector<CQuilloDoc*>& docs = editors_.App().m_docList;
     if (docs.empty()) return;
     CQuilloDoc* doc = docs.back();
-    errorLists_.insert(doc);
     if (line >= 0 && !lastOpened_.empty()) build_.OpenFileAtLine(lastOpened_, line + 1, false);
+    // An output document: tag jumps as from the output window, read-only as it is but without
+    // the mark, and left out of the reopened files.
+    if (CQuilloBuffer* buffer = doc->GetBuffer()) buffer->SetReadOnly(false);
+    doc->outputDocument = true;
+    doc->UpdateTitle();
 }
 
 } // namespace q3v::ide::app

@@ -7,7 +7,6 @@
 #include "ide/build/debugger_link.h"
 
 #include <functional>
-#include <set>
 
 namespace q3v::ide {
 class CQuilloDoc;
@@ -33,9 +32,6 @@ class COrvexDebuggerLink : public DebuggerLinkHost {
     void DownloadModules();
     // The tool bars' Debug button after the program changed.
     std::function<void(const std::string& program)> updateDebugButton;
-    // The documents the debugger opened as error lists (they behave as output views).
-    bool IsErrorListDocument(const CQuilloDoc* doc) const { return errorLists_.count(doc) != 0; }
-    void ForgetDocument(const CQuilloDoc* doc) { errorLists_.erase(doc); }
 
     bool HasCurrentProject() override;
     bool IsWorkSpaceOpen() override;
@@ -70,7 +66,6 @@ class COrvexDebuggerLink : public DebuggerLinkHost {
     ProjectCommands* projectCommands_ = nullptr;
     BusDebuggerPlatform platform_;
     CDebuggerLink link_;
-    std::set<const CQuilloDoc*> errorLists_;
     std::string lastOpened_;
 };
 

@@ -280,9 +280,6 @@ int main(int argc, char** argv) {
     debuggerLink.updateDebugButton = [&frame](const std::string& program) {
         frame.UpdateDebugButton(program);
     };
-    build.isErrorList = [&debuggerLink](const q3v::ide::CQuilloDoc* doc) {
-        return debuggerLink.IsErrorListDocument(doc);
-    };
     startup.otherMessage = [&debuggerLink](uint32_t msg, uint32_t wparam, int64_t lparam,
                                            const std::string& payload) {
         return debuggerLink.Link().OnMessage(msg, wparam, lparam, payload);
@@ -302,6 +299,9 @@ int main(int argc, char** argv) {
     projectDialogs.runInstaller = [&app] { app.actions().Dispatch(33005, q3v::ui::CommandSource::button); };
     projectDialogs.publishedSourceFolders = [&projectCommands] { return projectCommands.Host().PublishedSourceFolders(); };
     projectDialogs.publishSourceFolders = [&projectCommands] { projectCommands.Host().PublishSourceFolders(); };
+    projectDialogs.takeDevicesRegistered = [&debuggerLink] {
+        return debuggerLink.Link().TakeDeviceListChanged();
+    };
 
     // The tool-link manager: logged in at start-up, the workspace's and the engine's notices
     // passed on, logged out at exit.
@@ -311,13 +311,7 @@ int main(int argc, char** argv) {
     workspace.notice = [&toolLink](std::string_view c, std::string_view a) { toolLink.Notice(c, a); };
     build.toolLinkNotice = [&toolLink](std::string_view c, std::string_view a) { toolLink.Notice(c, a); };
     projectCommands.Host().toolLinkClient = [&toolLink] { return toolLink.Client() != nullptr; };
-    toolLink.startDebuggerForAnalysisTool = [&debuggerLink](bool download) {
-        return debuggerLink.Link().StartDebuggerForAnalysisTool(download);
-    };
-    toolLink.debuggerRunning = [&debuggerLink] { return debuggerLink.Link().GetDebuggerWnd() != 0; };
-    toolLink.terminateDebugger = [&debuggerLink](int saveMode) {
-        return debuggerLink.Link().TerminateDebugger(saveMode);
-    };
+    toolLink.JoinDebuggerLink(debuggerLink.Link());
     // External tools and the other family's dump and stack-size tools.
     COrvexToolCommands toolCommands(frame, editors, workspace, build);
     toolCommands.selectedProjectSource = [&frame, &workspace]() -> std::string {
@@ -380,7 +374,6 @@ int main(int argc, char** argv) {
     build.startDebugger = nullptr;
     build.runDebuggerSettings = nullptr;
     build.downloadModules = nullptr;
-    build.isErrorList = nullptr;
     debuggerLink.Link().RemoveRecords();
     marks.StoreAtExit();
     frame.BarSupport().resetGrouping = nullptr;

@@ -4,6 +4,7 @@
 #include "ide/app/windows/build_services.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/workspace_host.h"
+#include "ide/build/debugger_link.h"
 #include "ui/core/command.h"
 #include "ui/qt/command_actions.h"
 
@@ -163,6 +164,14 @@ bool COrvexToolLink::DebuggerRunning() {
 
 bool COrvexToolLink::TerminateDebugger(int saveMode) {
     return terminateDebugger && terminateDebugger(saveMode);
+}
+
+void COrvexToolLink::JoinDebuggerLink(CDebuggerLink& link) {
+    startDebuggerForAnalysisTool = [&link](bool download) {
+        return link.StartDebuggerForAnalysisTool(download);
+    };
+    debuggerRunning = [&link] { return link.GetDebuggerWnd() != 0; };
+    terminateDebugger = [&link](int saveMode) { return link.TerminateDebugger(saveMode); };
 }
 
 } // namespace q3v::ide::app

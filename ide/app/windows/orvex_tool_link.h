@@ -11,6 +11,10 @@
 #include <memory>
 #include <string>
 
+namespace q3v::ide {
+class CDebuggerLink;
+}
+
 namespace q3v::ide::app {
 
 class AppWorkspace;
@@ -34,6 +38,8 @@ class COrvexToolLink : public toollink::ToolLinkEnvironment, public ToolLinkWatc
     std::function<int(bool download)> startDebuggerForAnalysisTool;
     std::function<bool()> debuggerRunning;
     std::function<bool(int saveMode)> terminateDebugger;
+    // Fills the three with the program's debugger link.
+    void JoinDebuggerLink(CDebuggerLink& link);
 
     // ToolLinkEnvironment
     bool OpenWorkSpace(const std::string& path) override;

@@ -4,12 +4,16 @@
 // a test clock giving menus, message boxes and drops back with F0700 once.
 #include "ide/app/windows/orvex_tool_link.h"
 
+#include "ide/app/windows/debugger_link_host.h"
+
 #include "ide/app/message_box.h"
 #include "ide/app/messages.h"
 #include "ide/app/windows/program_frame_for_tests.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/document/test_files.h"
 #include "platform/registry.h"
+#include "platform/runtime_dir.h"
+#include "platform/shared_record.h"
 #include "tests/fakes/toolmanager/fake_manager_hooks.h"
 #include "ui/core/command.h"
 #include "ui/core/dispatcher.h"
@@ -19,7 +23,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace q3v::ide::app {
 namespace {
@@ -256,6 +266,67 @@ TEST_F(ToolLinkInProgram, TheExitLogsOutAndTheSecondModulesLogoutLeavesTheLink) 
     const std::vector<std::string> log = fake.Log();
     EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
               (std::vector<std::string>{"close 1", "logout 1"}));
+}
+
+// The analysis tool's debugger commands on the program's own debugger link, with the bus's
+// debugger stand-in as the project's debugger: =NLNCDBG starts it and marks the analysis
+// record (1,0), the next start is a normal one (0,1), =NTRMDBG asks it to end with saving.
+TEST_F(ToolLinkInProgram, TheAnalysisToolStartsAndEndsTheProjectsDebugger) {
+    const platform::RuntimeDir runtime = platform::open_runtime_dir();
+    ASSERT_TRUE(runtime.ok()) << runtime.error;
+    const auto removeRecords = [&] {
+        std::error_code ec;
+        for (std::string_view name :
+             {kRecordIceWindow, kRecordSrcPath, kRecordPrjName, kRecordLmfName, kRecordPelkInfo})
+            std::filesystem::remove(runtime.file(name), ec);
+    };
+    removeRecords();
+    COrvexDebuggerLink debugger(editors, workspace, *build, runtime.path);
+    link->JoinDebuggerLink(debugger.Link());
+    testing::PromptRecording prompts(kIdNo); // Q2501: debug without a load module
+    Start();
+    const std::string prw = Workspace();
+    const std::string log = dir / "dbg.log";
+    {
+        std::ofstream prj(Prj("a"), std::ios::app | std::ios::binary);
+        prj << "[Tools]\r\nDebugger=" << Q3VBUS_PATH
+            << "\r\nDebOption=debugger --record PIP_QuibHwnd.mem --for 30 --answer 0x9E2=1 --log "
+            << log << "\r\n";
+    }
+    ASSERT_TRUE(workspace.OpenWorkSpace(prw, 0));
+    const auto analysis = [&] {
+        std::optional<platform::SharedRecord> r =
+            platform::SharedRecord::open(runtime.path, kRecordPelkInfo);
+        uint32_t v[2] = {9, 9};
+        if (r && r->size() == kAnalysisRecordSize) std::memcpy(v, r->bytes().data(), sizeof v);
+        return std::pair<uint32_t, uint32_t>{v[0], v[1]};
+    };
+
+    // No debugger yet: nothing to end.
+    EXPECT_EQ(Serve(toollink::kNTrmDbg, "WITH_SAVE").reply, "NO_TARGET");
+    EXPECT_EQ(Serve(toollink::kNLncDbg, "WITHOUT_DOWNLOAD").result, 0);
+    EXPECT_EQ(analysis(), (std::pair<uint32_t, uint32_t>{1, 0}));
+    // The stand-in publishes its record once it runs.
+    for (int i = 0; i < 250 && debugger.Link().GetDebuggerWnd() == 0; ++i) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const uint32_t pid = debugger.Link().GetDebuggerWnd();
+    ASSERT_NE(pid, 0u);
+    EXPECT_EQ(debugger.Link().StartDebugger(1), 1);
+    EXPECT_EQ(analysis(), (std::pair<uint32_t, uint32_t>{0, 1}));
+
+    EXPECT_EQ(Serve(toollink::kNTrmDbg, "WITH_SAVE").reply, "SUCCESS");
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("msg 0x9E2 wparam 1 lparam 0 -> 1"), std::string::npos) << text.str();
+    for (const testing::RecordedPrompt& p : prompts.shown())
+        EXPECT_EQ(p.id, kMsgLoadModuleMissingQ2501) << p.text;
+    ASSERT_TRUE(workspace.CloseWorkSpace(0, true));
+    debugger.Link().RemoveRecords();
+    removeRecords();
 }
 
 } // namespace

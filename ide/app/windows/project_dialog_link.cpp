@@ -134,6 +134,9 @@ ProjectDialogLink::ProjectDialogLink(QWidget& frame, AppWorkspace& workspace)
             if (runInstaller) runInstaller();
         };
         hooks.sourcesReplaced = [this](const std::vector<std::string>& sources) { SourcesReplaced(sources); };
+        hooks.takeDevicesRegistered = [this] {
+            return takeDevicesRegistered && takeDevicesRegistered();
+        };
         CWorkSpace& w = r.workspace ? *r.workspace : workspace_.Workspace();
         CProjectSettingSheet sheet(w, &workspace_, r.startPage, r.entry, parent, hooks);
         SettingsSheetResult out;

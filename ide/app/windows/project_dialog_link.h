@@ -26,6 +26,9 @@ public:
     // The debugger's source folders: those published, and publishing them again.
     std::function<std::vector<std::string>()> publishedSourceFolders;
     std::function<void()> publishSourceFolders;
+    // The flag that device files were registered meanwhile: answered and cleared by the
+    // settings sheet's device list.
+    std::function<bool()> takeDevicesRegistered;
 
     // After the settings sheet replaced the sources: argument hints read again, and the
     // debugger's source path published again when a new source lies in another folder.
