@@ -9,12 +9,16 @@ WORK = sys.argv[1]
 STAGE = os.environ["Q3V_STAGE"]
 # The stand-in manager is built beside the staged tree, in the build's tests folder.
 MANAGER = os.path.join(os.path.dirname(STAGE), "tests", "fakes", "toolmanager", "fakemanager_full.so")
+# One modification time for every file written, so that the function-information file's
+# time stamps stay the same from run to run.
+STAMP = 1700000000
 
 
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="") as f:
         f.write(text)
+    os.utime(path, (STAMP, STAMP))
 
 
 write(os.path.join(WORK, "registry", "HKEY_CLASSES_ROOT.ini"),
