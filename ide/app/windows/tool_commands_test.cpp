@@ -1,19 +1,24 @@
 // The external-tool commands on a real frame offscreen: the stored list gives the bar, the
 // submenu and each command's state; a tool starts (a stand-in logs it); the registration
-// replaces the list, and the close stores it; the other family's tools wait for a project.
+// replaces the list, and the close stores it; the other family's tools wait for a project,
+// and an other-family project's Tool menu carries them and hands them to these commands.
 #include "ide/app/windows/tool_commands.h"
 
+#include "ide/app/customisation.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/frame_menus.h"
 #include "ide/app/windows/program_frame_for_tests.h"
+#include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/build/other_family_tools.h"
 #include "ide/build/windows/tool_dialogs.h"
+#include "ide/document/test_files.h"
 #include "ide/util/registry_keys.h"
 #include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/string_table.h"
 #include "ui/testing/dialog_script.h"
 
+#include <QAction>
 #include <QApplication>
 
 #include <chrono>
@@ -133,6 +138,66 @@ TEST_F(ToolCommands, TheOtherFamilysToolsWaitForAProject) {
     EXPECT_FALSE(Enabled(kIdToolDump));
     EXPECT_FALSE(Enabled(kIdToolStack));
     EXPECT_FALSE(tools->OnCmdMsg(33062, ui::CommandPhase::probe, nullptr));
+}
+
+TEST_F(ToolCommands, AnOtherFamilyProjectsToolMenuCarriesItsToolsAndRunsThemHere) {
+    // The editor's bar from the built-in tables, the project's entries placed after each
+    // rebuild as the program does.
+    Customisation custom;
+    custom.menus.LoadDefaultMenus();
+    frame.Menus().custom = &custom;
+    frame.Menus().activeKind = [] { return 1; };
+    frame.Menus().rebuilt = [this] { workspace.Workspace().UpdateProjectMenus(true); };
+    router.SetTarget(ui::RouteLevel::application, tools.get());
+    struct Unhook {
+        ToolCommands& t;
+        ~Unhook() {
+            t.router.Forget(t.tools.get());
+            t.frame.Menus().rebuilt = nullptr;
+            t.frame.Menus().custom = nullptr;
+        }
+    } unhook{*this};
+
+    const std::string kKavDev = "Software\\KAV Tools\\KAVDEV\\";
+    platform::registry_set(platform::RootKey::local_machine, kKavDev + "M4J2.OX", "Name",
+                           "M4J2 Series");
+    std::filesystem::create_directories(dir / "z");
+    ide::testing::WriteFile(dir / "z/z.prj",
+                            "[VorazorOvazeri]\r\nVersion=5.00\r\nPath=" + dir / "z" +
+                                "/\r\nTitle=z\r\nSeries=M4J2.OX\r\n[SrcFile]\r\nSource1=z.c\r\n");
+    ide::testing::WriteFile(dir / "z/z.c", "void main(void) {}\n");
+    ide::testing::WriteFile(dir / "w.prw",
+                            "[System]\r\nSystem1=G1\r\n[G1]\r\nProject1=z/z.prj\r\n");
+    ASSERT_TRUE(workspace.OpenWorkSpace(dir / "w.prw", 0));
+    ASSERT_TRUE(workspace.Workspace().IsCurPrjOtherFamily());
+    frame.Menus().RefreshMenus(true);
+
+    const ui::Menu* tool = frame.Menus().ModelOf(1).root().FindPopup(ui::MenuName("ﾂｰﾙ(&T)"));
+    ASSERT_NE(tool, nullptr);
+    ASSERT_GE(tool->size(), 3u);
+    EXPECT_EQ(tool->items()[0].id, kIdToolDump);
+    EXPECT_EQ(tool->items()[0].text, "zdump(&8)");
+    EXPECT_EQ(tool->items()[1].id, kIdToolStack);
+    EXPECT_EQ(tool->items()[1].text, "zstack(&5)");
+    EXPECT_EQ(tool->items()[2].kind, ui::MenuItem::Kind::separator);
+    EXPECT_TRUE(Enabled(kIdToolDump));
+    EXPECT_TRUE(Enabled(kIdToolStack));
+    EXPECT_TRUE(router.Update(kIdToolStack).enabled);
+
+    // The shown bar's entry runs the stack tool: the source has no assembler file yet.
+    QAction* stack = actions.Find(kIdToolStack);
+    ASSERT_NE(stack, nullptr);
+    testing::PromptRecording prompts;
+    stack->trigger();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].id, kMsgF0600);
+
+    // Closing the workspace takes them away again; without a project they are disabled.
+    ASSERT_TRUE(workspace.CloseWorkSpace(0, true));
+    frame.Menus().RefreshMenus(true);
+    EXPECT_EQ(frame.Menus().ModelOf(1).root().FindItem(kIdToolDump), nullptr);
+    EXPECT_EQ(frame.Menus().ModelOf(1).root().FindItem(kIdToolStack), nullptr);
+    EXPECT_FALSE(Enabled(kIdToolStack));
 }
 
 } // namespace
