@@ -240,14 +240,14 @@ class WholeChain : public ::testing::Test {
         return ids;
     }
     void ExpectRuleFiles(const std::string& prefix);
-    // The makefile's rules: every line from the first target on, the goal line left out.
+    // The makefile's rules: every line from the goal line (or the first target) on.
     static std::string Rules(const std::string& makefile) {
         std::istringstream in(makefile);
         std::string out;
         bool rules = false;
         for (std::string line; std::getline(in, line);) {
-            rules = rules || line.rfind("obj/", 0) == 0;
-            if (rules && line.rfind("GOAL :", 0) != 0) out += line + "\n";
+            rules = rules || line.rfind("GOAL :", 0) == 0 || line.rfind("obj/", 0) == 0;
+            if (rules) out += line + "\n";
         }
         return out;
     }
@@ -354,8 +354,9 @@ TEST_F(WholeChain, ReleaseModeOfEveryPluginThenASaveKeepsEveryRule) {
         EXPECT_NE(Slurp(dir / ("demo/" + std::string(f))).find("-ng"), std::string::npos) << f;
     ExpectResults("29037B");
 
-    // Code 8 to every plug-in, then the makefile anew: the same rules.
+    // Code 8 to every plug-in, then the makefile anew: the same rules and the same goal.
     const std::string before = Rules(Slurp(dir / "demo/demo.mak"));
+    EXPECT_EQ(before.rfind("GOAL : ", 0), 0u) << before;
     ASSERT_TRUE(ws.SaveAllToolOptions()) << ShownMessages();
     Golden("demo.prj", "saved.prj");
     ASSERT_TRUE(ws.GenerateMakeFile(true)) << ShownMessages();

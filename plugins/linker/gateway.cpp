@@ -35,7 +35,7 @@ const GatewayEntry kCodes[] = {
     {QV_DELETE_BUILD_MODE, true, false, &OptionPlugin::DeleteBuildMode},
     {QV_GET_BUILD_MODE_LIST, false, true, &OptionPlugin::GetBuildModeList},
     {QV_GET_CURRENT_BUILD_MODE, false, true, &OptionPlugin::GetCurrentBuildMode},
-    {QV_SET_CURRENT_BUILD_MODE, true, false, &OptionPlugin::SetCurrentBuildMode},
+    {QV_SET_CURRENT_BUILD_MODE, true, false, Own<&LinkerPlugin::SetCurrentBuildMode>()},
 };
 
 LinkerPlugin& Plugin() {

@@ -190,32 +190,42 @@ int32_t LinkerPlugin::HasFileOptions(QvToolContext*, const void*, void*) {
     return 0; // no source has linker options of its own
 }
 
-int32_t LinkerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) {
+std::optional<std::string> LinkerPlugin::CurrentLoadModule(const QvToolContext& ctx) {
     plugin::COptionSet* set = ModeSet();
-    if (!set)
-        return -1;
+    if (!set) return std::nullopt;
     plugin::ProjectText file;
-    if (!file.Load(plugin::ProjectFileOf(*ctx)))
-        return -1;
+    if (!file.Load(plugin::ProjectFileOf(ctx))) return std::nullopt;
     const auto first = file.Get(text().Fixed(kStrSrcFile), text().Fixed(kKeySource1));
-    if (!first || first->empty())
-        return -1;
+    if (!first || first->empty()) return std::nullopt;
     plugin::SourceObjectContext sc;
     sc.file = &file;
-    sc.project_dir = Field(ctx->projectDir);
-    sc.series_word = plugin::SeriesWordOf(Field(ctx->series)).value_or("");
+    sc.project_dir = Field(ctx.projectDir);
+    sc.series_word = plugin::SeriesWordOf(Field(ctx.series)).value_or("");
     sc.mode = modes().current();
     std::string failed;
     const auto object = plugin::SourceObjectPath(sc, *first, failed);
-    if (!object)
-        return -1;
+    if (!object) return std::nullopt;
     const CLinkOptionSet link(*set);
-    const LinkInput input = InputFor(*ctx, link);
-    const auto path = LoadModulePath(input, plugin::GetFileBaseName(*object), failed);
-    if (!path || path->size() >= QV_PATH)
-        return -1;
+    const LinkInput input = InputFor(ctx, link);
+    auto path = LoadModulePath(input, plugin::GetFileBaseName(*object), failed);
+    if (!path || path->size() >= QV_PATH) return std::nullopt;
+    return path;
+}
+
+int32_t LinkerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) {
+    const auto path = CurrentLoadModule(*ctx);
+    if (!path) return -1;
     std::memcpy(out, path->c_str(), path->size() + 1);
-    return RecordLoadModule(*ctx, *set, *path) ? 0 : -1;
+    return RecordLoadModule(*ctx, *ModeSet(), *path) ? 0 : -1;
+}
+
+int32_t LinkerPlugin::SetCurrentBuildMode(QvToolContext* ctx, const void* in, void* out) {
+    if (const int32_t r = OptionPlugin::SetCurrentBuildMode(ctx, in, out); r != 0) return r;
+    // The goal line of the next makefile is asked before this plug-in writes its rule: the
+    // readers of "OFILE" find the new mode's load module already. A path that cannot be worked
+    // out yet leaves the section as it is; the next rule records it.
+    if (const auto path = CurrentLoadModule(*ctx)) RecordLoadModule(*ctx, *ModeSet(), *path);
+    return 0;
 }
 
 int32_t LinkerPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {

@@ -43,6 +43,8 @@ public:
     int32_t AddRelatedFile(QvToolContext* ctx, const void* in, void* out);
     int32_t RemoveRelatedFile(QvToolContext* ctx, const void* in, void* out);
     int32_t ListRelatedFiles(QvToolContext* ctx, const void* in, void* out);
+    // Code 21: the mode becomes current and its load module is recorded at once.
+    int32_t SetCurrentBuildMode(QvToolContext* ctx, const void* in, void* out);
 
     const plugin::DeviceFeatures& device() const { return device_; }
     bool c_source() const { return c_source_; }
@@ -66,6 +68,8 @@ private:
     // The project has a C source ("SrcFile", "Source1" on).
     bool ProjectHasCSource(const QvToolContext& ctx) const;
     LinkInput InputFor(const QvToolContext& ctx, const CLinkOptionSet& set);
+    // The current mode's load module, worked out from the first source's object.
+    std::optional<std::string> CurrentLoadModule(const QvToolContext& ctx);
     // Writes "OFILE" of the set's section when it differs, and keeps it in the set for the
     // next save; false when the project file could not be written.
     bool RecordLoadModule(const QvToolContext& ctx, plugin::COptionSet& set,

@@ -26,6 +26,8 @@ DEP_util_asm = @W@/demo/ports.inc
 
 DEP_calc_s = 
 
+GOAL : @W@/demo/out/demo.hex
+
 obj/main.rel : obj/main.asm $(DEP_main_c)
 	$(CC) -fmain.pcc
 	$(RA) -fmain.pra
