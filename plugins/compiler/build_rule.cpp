@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace q3v::ccq3v0p {
@@ -65,19 +64,6 @@ void TakeForm(const std::string& line, const char* on, const char* off, bool& fl
         return;
     flag = p_on > p_off;
     name = flag ? arg : std::string();
-}
-
-bool WriteText(const std::string& path, std::string_view text) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-    f.close();
-    return static_cast<bool>(f);
-}
-
-void RemoveFile(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-        ::unlink(path.c_str());
 }
 
 } // namespace
@@ -218,12 +204,12 @@ bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view d
     std::string cc = "$(CC) " + parts.compiler;
     std::string ra = "$(RA) " + parts.assembler_operands + " " + asm_source;
     if (in.parameter_files) {
-        if (!WriteText(in.pcc, ParameterFileText(parts.compiler))) {
+        if (!plugin::WriteWholeFile(in.pcc, ParameterFileText(parts.compiler))) {
             failed = in.pcc;
             return false;
         }
         if (parts.assembler &&
-            !WriteText(in.pra, ParameterFileText(parts.assembler_operands) + asm_source +
+            !plugin::WriteWholeFile(in.pra, ParameterFileText(parts.assembler_operands) + asm_source +
                                    std::string(kCrLf))) {
             failed = in.pra;
             return false;
@@ -232,8 +218,8 @@ bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view d
         cc = "$(CC) -f" + plugin::QuoteIfBlank(pcc);
         ra = "$(RA) -f" + plugin::QuoteIfBlank(pra);
     } else {
-        RemoveFile(in.pcc);
-        RemoveFile(in.pra);
+        plugin::RemoveStaleFile(in.pcc);
+        plugin::RemoveStaleFile(in.pra);
     }
     std::string commands = "\t" + cc;
     if (parts.assembler)

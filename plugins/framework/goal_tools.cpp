@@ -59,14 +59,18 @@ bool HoldsCommentMark(std::string_view name) {
     return name.find_first_of(";#") != std::string_view::npos;
 }
 
-bool WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& l : lines)
-        text += l + "\r\n";
+bool WriteWholeFile(const std::string& path, std::string_view text) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     f.write(text.data(), static_cast<std::streamsize>(text.size()));
     f.close();
     return static_cast<bool>(f);
+}
+
+bool WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\r\n";
+    return WriteWholeFile(path, text);
 }
 
 void RemoveStaleFile(const std::string& path) {

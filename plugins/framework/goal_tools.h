@@ -50,6 +50,8 @@ WordsWithUserFile(std::string_view words, std::string_view user, std::string_vie
 
 // A name a parameter file cannot carry: the tools take ";" and "#" for a comment there.
 bool HoldsCommentMark(std::string_view name);
+// Writes the text over the file; false when it cannot be written.
+bool WriteWholeFile(const std::string& path, std::string_view text);
 // Writes the lines, each ended by CR LF, over the file; false when it cannot be written.
 bool WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines);
 // Deletes a parameter file an earlier rule left, unless the name is a folder.

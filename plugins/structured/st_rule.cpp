@@ -1,6 +1,7 @@
 #include "plugins/structured/st_rule.h"
 
 #include "plugins/framework/option_set_list.h"
+#include "plugins/framework/goal_tools.h"
 #include "plugins/framework/option_text.h"
 #include "plugins/framework/path_services.h"
 #include "plugins/framework/rule_text.h"
@@ -8,7 +9,6 @@
 
 #include <fstream>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace q3v::stq3v0p {
@@ -78,19 +78,6 @@ std::optional<StFiles> FilesOf(const StRuleInput& in, const OptionWords& w,
         return std::nullopt;
     f.object = *object;
     return f;
-}
-
-bool WriteText(const std::string& path, std::string_view text) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-    f.close();
-    return static_cast<bool>(f);
-}
-
-void RemoveFile(const std::string& path) {
-    struct stat st {};
-    if (!path.empty() && ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-        ::unlink(path.c_str());
 }
 
 bool HasAny(std::string_view text, std::string_view characters) {
@@ -195,7 +182,7 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
         if (!check(pst, ";#\r\n") || !check(pra, ";#\r\n"))
             return r;
         for (const auto& [path, text] : {std::pair{&in.pst, &pst_text}, std::pair{&in.pra, &pra_text}})
-            if (!WriteText(*path, *text)) {
+            if (!plugin::WriteWholeFile(*path, *text)) {
                 r.fault = RuleFault::cannot_write;
                 r.name = *path;
                 return r;
@@ -203,8 +190,8 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
         st_command = "$(ST) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(pst));
         ra_command = "$(RA) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(pra));
     } else {
-        RemoveFile(in.pst);
-        RemoveFile(in.pra);
+        plugin::RemoveStaleFile(in.pst);
+        plugin::RemoveStaleFile(in.pra);
         st_command = "$(ST)";
         for (const std::string& word : st_own)
             st_command += " " + plugin::DoubleDollars(word);

@@ -1,5 +1,6 @@
 #include "plugins/framework/raq3v0p/asm_rule.h"
 
+#include "plugins/framework/goal_tools.h"
 #include "plugins/framework/option_text.h"
 #include "plugins/framework/path_services.h"
 #include "plugins/framework/raq3v0p/assembler_options.h"
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace q3v::raq3v0p {
@@ -97,19 +97,6 @@ std::string ObjectOf(const AsmRuleInput& in, const OptionWords& w) {
     return plugin::OutputFile(spec, in.project_dir, base, ".rel", in.own);
 }
 
-bool WriteText(const std::string& path, std::string_view text) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-    f.close();
-    return static_cast<bool>(f);
-}
-
-void RemoveFile(const std::string& path) {
-    struct stat st {};
-    if (!path.empty() && ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-        ::unlink(path.c_str());
-}
-
 bool HasAny(std::string_view text, std::string_view characters) {
     return text.find_first_of(characters) != std::string_view::npos;
 }
@@ -176,14 +163,14 @@ AsmRule MakeAsmRule(const AsmRuleInput& in, std::string_view deps) {
         const std::string pra = in.pra.substr(in.pra.find_last_of('/') + 1);
         if (!check(pra, ";#\r\n"))
             return r;
-        if (!WriteText(in.pra, text)) {
+        if (!plugin::WriteWholeFile(in.pra, text)) {
             r.fault = RuleFault::cannot_write;
             r.name = in.pra;
             return r;
         }
         command = "$(RA) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(pra));
     } else {
-        RemoveFile(in.pra);
+        plugin::RemoveStaleFile(in.pra);
         command = "$(RA)";
         for (const std::string& word : own)
             command += " " + plugin::DoubleDollars(word);
