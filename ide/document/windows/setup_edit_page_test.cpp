@@ -39,7 +39,8 @@ TEST_F(EditPage, ControlsShowTheSettingsAndValuesOutsideTheirRanges) {
         {kIdcEditImageTabs, "ImgSave", &CQuilloSetupEdit::ImgSave, 1, 0, 0},
         {kIdcEditImageTabs, "ImgSave", &CQuilloSetupEdit::ImgSave, 1, 2, 0},
         {kIdcEditImageTabs, "ImgSave", &CQuilloSetupEdit::ImgSave, 1, -1, 0},
-        {kIdcEditObjectResize, "DisableObjectResize", &CQuilloSetupEdit::DisableObjectResize, 1, 0, 0},
+        {kIdcEditObjectResize, "DisableObjectResize", &CQuilloSetupEdit::DisableObjectResize, 1, 0,
+         0},
         {kIdcEditObjectPaste, "ObjPaste", &CQuilloSetupEdit::ObjPaste, 0, 1, 1},
         {kIdcEditSmartLookup, "InTellisence", &CQuilloSetupEdit::InTellisence, 1, 0, 0},
         {kIdcEditFunctionCandidates, "ItsDispFncList", &CQuilloSetupEdit::ItsDispFncList, 1, 0, 0},
@@ -86,7 +87,12 @@ TEST_F(EditPage, SmartLookupEnablesItsCandidateControls) {
         {"functions switched off, users off", 1, 1, 0, {kIdcEditFunctionCandidates}, kFnc | kUser},
         {"functions switched on", 1, 0, 0, {kIdcEditFunctionCandidates}, kFnc | kCount | kUser},
         {"users switched on", 1, 0, 0, {kIdcEditUserCandidates}, kFnc | kCount | kUser | kButton},
-        {"users switched off, functions on", 1, 1, 1, {kIdcEditUserCandidates}, kFnc | kCount | kUser},
+        {"users switched off, functions on",
+         1,
+         1,
+         1,
+         {kIdcEditUserCandidates},
+         kFnc | kCount | kUser},
     };
     for (const Case& c : cases) {
         sheet.reset();
@@ -95,7 +101,8 @@ TEST_F(EditPage, SmartLookupEnablesItsCandidateControls) {
         page().ItsDispFncList = c.functions;
         page().PasteReserveWord = c.users;
         Show(kSetupPageEdit);
-        for (const int id : c.clicks) EXPECT_TRUE(Click(page(), id)) << c.name;
+        for (const int id : c.clicks)
+            EXPECT_TRUE(Click(page(), id)) << c.name;
         EXPECT_EQ(Enabled(page(), kIdcEditFunctionCandidates), bool(c.enabled & kFnc)) << c.name;
         for (const int id : {kIdcEditCharCount, kIdcEditCharCountSpin, kIdcEditCharCountLabel})
             EXPECT_EQ(Enabled(page(), id), bool(c.enabled & kCount)) << c.name << " " << id;
@@ -151,7 +158,8 @@ KeywordDialogView RunKeywordDialog(CQuilloSetupEdit& page, int button,
 
 TEST_F(EditPage, FortyUserWordsShowAsThirtyTwoAndEightAndComeBackInOrder) {
     std::vector<std::string> words;
-    for (int i = 0; i < 40; ++i) words.push_back("w" + std::to_string(i));
+    for (int i = 0; i < 40; ++i)
+        words.push_back("w" + std::to_string(i));
     words[5] = "関数";
     Make();
     page().Keyword_Paste = words;
@@ -180,7 +188,8 @@ TEST_F(EditPage, FortyUserWordsShowAsThirtyTwoAndEightAndComeBackInOrder) {
 
 TEST_F(EditPage, SixtyFourWordsAtMostAndAnEmptyListGetsTheDirectives) {
     std::vector<std::string> many;
-    for (int i = 0; i < 70; ++i) many.push_back("k" + std::to_string(i));
+    for (int i = 0; i < 70; ++i)
+        many.push_back("k" + std::to_string(i));
     Make();
     page().Keyword_Paste = many;
     Show(kSetupPageEdit);

@@ -19,7 +19,8 @@ struct LayerPage : testing::SheetOnPage {
     CQuilloSetupLayer& page() { return sheet->layer; }
     std::vector<std::string> Preview() {
         std::vector<std::string> out;
-        for (const int id : kPreviewIds) out.push_back(page().ItemText(id));
+        for (const int id : kPreviewIds)
+            out.push_back(page().ItemText(id));
         return out;
     }
 };
@@ -79,9 +80,9 @@ TEST_F(LayerPage, PreviewLinesOfEachIndent) {
         page().Indent = c.choice;
         Show(kSetupPageLayer);
         const std::string& i = c.indent;
-        EXPECT_EQ(Preview(), (std::vector<std::string>{"▼" + x, i + "-" + x, i + "▼" + x,
-                                                      i + i + "-" + x, i + i + "-" + x,
-                                                      i + i + "-" + x}))
+        EXPECT_EQ(Preview(),
+                  (std::vector<std::string>{"▼" + x, i + "-" + x, i + "▼" + x, i + i + "-" + x,
+                                            i + i + "-" + x, i + i + "-" + x}))
             << c.choice;
     }
 }
@@ -95,18 +96,18 @@ TEST_F(LayerPage, TypedMarksShowAmpersandsAndEmptyMarksUntilAnIndentIsChosen) {
     Show(kSetupPageLayer);
     // "&" is doubled so that it shows as itself; only the title lines change.
     Type(page(), kIdcLayerMarkWith, "&");
-    EXPECT_EQ(Preview(), (std::vector<std::string>{"&&" + x, i4 + "-" + x, i4 + "&&" + x,
-                                                  i4 + i4 + "-" + x, i4 + i4 + "-" + x,
-                                                  i4 + i4 + "-" + x}));
+    EXPECT_EQ(Preview(),
+              (std::vector<std::string>{"&&" + x, i4 + "-" + x, i4 + "&&" + x, i4 + i4 + "-" + x,
+                                        i4 + i4 + "-" + x, i4 + i4 + "-" + x}));
     // An emptied mark shows as one blank; only the other lines change.
     Type(page(), kIdcLayerMarkWithout, "");
-    EXPECT_EQ(Preview(), (std::vector<std::string>{"&&" + x, i4 + " " + x, i4 + "&&" + x,
-                                                  i4 + i4 + " " + x, i4 + i4 + " " + x,
-                                                  i4 + i4 + " " + x}));
+    EXPECT_EQ(Preview(),
+              (std::vector<std::string>{"&&" + x, i4 + " " + x, i4 + "&&" + x, i4 + i4 + " " + x,
+                                        i4 + i4 + " " + x, i4 + i4 + " " + x}));
     // An indent choice rebuilds all six from the marks as they stand.
     Click(page(), kIdcLayerIndent8);
     EXPECT_EQ(Preview(), (std::vector<std::string>{"&" + x, i8 + x, i8 + "&" + x, i8 + i8 + x,
-                                                  i8 + i8 + x, i8 + i8 + x}));
+                                                   i8 + i8 + x, i8 + i8 + x}));
     PressOk();
     EXPECT_EQ(page().TopChainAri, "&");
     EXPECT_EQ(page().TopChainNai, "");

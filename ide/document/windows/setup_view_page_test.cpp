@@ -34,14 +34,17 @@ struct Host : SetupColourHost {
 uint32_t ColorRefOf(const QColor& c) {
     return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
 }
-QColor QColorOf(uint32_t c) { return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)); }
+QColor QColorOf(uint32_t c) {
+    return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
+}
 
 // The key's values in store order, one "name=value" line each (numbers in hex).
 std::string Dump() {
     std::ostringstream out;
     const auto values =
         platform::registry_values(platform::RootKey::current_user, std::string(kKey) + kEnv);
-    for (const platform::RegistryValue& v : values.value_or(std::vector<platform::RegistryValue>{})) {
+    for (const platform::RegistryValue& v :
+         values.value_or(std::vector<platform::RegistryValue>{})) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%08X", platform::dword_value(v.data));
         out << v.name << "=" << (v.type == platform::ValueType::dword ? hex : v.data) << "\n";
@@ -69,7 +72,9 @@ struct ViewPage : testing::SheetOnPage {
         platform::registry_delete_key(platform::RootKey::current_user, kKey);
         ui::ColorDialog::SetCustomColors({});
     }
-    void TearDown() override { platform::registry_delete_key(platform::RootKey::current_user, kKey); }
+    void TearDown() override {
+        platform::registry_delete_key(platform::RootKey::current_user, kKey);
+    }
     CQuilloSetupView& page() { return sheet->view; }
     void Open() {
         if (!sheet) Make();
@@ -88,8 +93,10 @@ struct ViewPage : testing::SheetOnPage {
             if (customSeen) *customSeen = ColorRefOf(QColorDialog::customColor(1));
             QColorDialog::setCustomColor(0, QColorOf(custom));
             d.setCurrentColor(QColorOf(chosen));
-            if (button == ui::kIdOk) d.accept();
-            else d.reject();
+            if (button == ui::kIdOk)
+                d.accept();
+            else
+                d.reject();
         });
         Click(page(), colourButton);
     }

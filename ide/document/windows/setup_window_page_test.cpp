@@ -47,7 +47,8 @@ TEST_F(WindowPage, ControlsShowTheSettingsAndTheSizeChoiceOutsideItsRange) {
 
 TEST_F(WindowPage, ChoicesGoBackOnOk) {
     Show(kSetupPageWindow);
-    EXPECT_EQ(page().ItemText(kIdcWindowOwnDefault), "編集ｳｨﾝﾄﾞｳは、Orvexのﾃﾞｨﾌｫｰﾙﾄの大きさで開く(&U)");
+    EXPECT_EQ(page().ItemText(kIdcWindowOwnDefault),
+              "編集ｳｨﾝﾄﾞｳは、Orvexのﾃﾞｨﾌｫｰﾙﾄの大きさで開く(&U)");
     Click(page(), kIdcWindowLastClosed);
     Click(page(), kIdcWindowRememberFind);
     Click(page(), kIdcWindowStartMaximised);
