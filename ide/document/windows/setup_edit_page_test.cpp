@@ -21,12 +21,7 @@ struct EditPage : testing::SheetOnPage {
 };
 
 TEST_F(EditPage, ControlsShowTheSettingsAndValuesOutsideTheirRanges) {
-    struct Row {
-        int control;
-        const char* key;
-        int CQuilloSetupEdit::*member;
-        int fallback, loaded, shownAs;
-    } rows[] = {
+    const testing::ValueRow<CQuilloSetupEdit> rows[] = {
         {kIdcEditNoLayerDelete, "NotLowDel", &CQuilloSetupEdit::NotLowDel, 1, 0, 0},
         {kIdcEditQuotedSelect, "TagStrSel", &CQuilloSetupEdit::TagStrSel, 1, 0, 0},
         {kIdcEditCaretStays, "CyaretNotMove", &CQuilloSetupEdit::CyaretNotMove, 0, 1, 1},
@@ -51,17 +46,7 @@ TEST_F(EditPage, ControlsShowTheSettingsAndValuesOutsideTheirRanges) {
         {kIdcEditCharCount, "InTellisenceChar", &CQuilloSetupEdit::InTellisenceChar, 5, 30, 30},
         {kIdcEditCharCount, "InTellisenceChar", &CQuilloSetupEdit::InTellisenceChar, 5, 1, 1},
     };
-    for (const Row& r : rows) {
-        sheet.reset();
-        Make();
-        EXPECT_EQ(page().*r.member, r.fallback) << r.key;
-        page().*r.member = r.loaded;
-        page().CorrectLoadedValues();
-        Show(kSetupPageEdit);
-        EXPECT_EQ(Shown(page(), r.control), r.shownAs) << r.key << " " << r.loaded;
-        PressOk();
-        EXPECT_EQ(page().*r.member, r.shownAs) << r.key << " " << r.loaded;
-    }
+    testing::CheckValueRows(*this, &CQuilloSetupSheet::edit, kSetupPageEdit, rows);
     EXPECT_TRUE(page().Item(kIdcEditTagJumpClick)->isHidden());
     auto* spin = page().ItemAs<QSpinBox>(kIdcEditCharCountSpin);
     EXPECT_EQ(spin->minimum(), 1);

@@ -16,12 +16,7 @@ struct ScrollPage : testing::SheetOnPage {
 };
 
 TEST_F(ScrollPage, ControlsShowTheSettingsAndWheelRowsOutsideTheirRange) {
-    struct Row {
-        int control;
-        const char* key;
-        int CQuilloSetupScroll::*member;
-        int fallback, loaded, shownAs;
-    } rows[] = {
+    const testing::ValueRow<CQuilloSetupScroll> rows[] = {
         {kIdcScrollFastCaret, "VFastScroll", &CQuilloSetupScroll::VFastScroll, 1, 0, 0},
         {kIdcScrollCaretAlong, "ScrolCaret", &CQuilloSetupScroll::ScrolCaret, 1, 0, 0},
         {kIdcScrollHalfPage, "HalfScroll", &CQuilloSetupScroll::HalfScroll, 0, 1, 1},
@@ -32,17 +27,7 @@ TEST_F(ScrollPage, ControlsShowTheSettingsAndWheelRowsOutsideTheirRange) {
         {kIdcScrollWheel, "Wheel", &CQuilloSetupScroll::Wheel, 3, 0, 3},
         {kIdcScrollWheel, "Wheel", &CQuilloSetupScroll::Wheel, 3, -5, 3},
     };
-    for (const Row& r : rows) {
-        sheet.reset();
-        Make();
-        EXPECT_EQ(page().*r.member, r.fallback) << r.key;
-        page().*r.member = r.loaded;
-        page().CorrectLoadedValues();
-        Show(kSetupPageScroll);
-        EXPECT_EQ(Shown(page(), r.control), r.shownAs) << r.key << " " << r.loaded;
-        PressOk();
-        EXPECT_EQ(page().*r.member, r.shownAs) << r.key << " " << r.loaded;
-    }
+    testing::CheckValueRows(*this, &CQuilloSetupSheet::scroll, kSetupPageScroll, rows);
 }
 
 TEST_F(ScrollPage, TypedWheelRowsMustLieFromOneToSixteen) {

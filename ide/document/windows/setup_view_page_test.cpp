@@ -103,12 +103,7 @@ struct ViewPage : testing::SheetOnPage {
 };
 
 TEST_F(ViewPage, ControlsShowTheSettingsAndValuesOutsideTheirRanges) {
-    struct Row {
-        int control;
-        const char* key;
-        int CQuilloSetupView::*member;
-        int fallback, loaded, shownAs;
-    } rows[] = {
+    const testing::ValueRow<CQuilloSetupView> rows[] = {
         {kIdcViewUnderline, "UnderLine", &CQuilloSetupView::UnderLine, 0, 1, 1},
         {kIdcViewLineEnds, "CrEof", &CQuilloSetupView::CrEof, 1, 0, 0},
         {kIdcViewBlanks, "DispTabSpac", &CQuilloSetupView::DispTabSpac, 0, 1, 1},
@@ -122,17 +117,7 @@ TEST_F(ViewPage, ControlsShowTheSettingsAndValuesOutsideTheirRanges) {
         {kIdcViewOwnTabs, "TabSpcQLW", &CQuilloSetupView::TabSpcQLW, 0, 1, 1},
         {kIdcViewFlatToolbar, "FlatToolbar", &CQuilloSetupView::FlatToolbar, 1, 0, 0},
     };
-    for (const Row& r : rows) {
-        sheet.reset();
-        Make();
-        EXPECT_EQ(page().*r.member, r.fallback) << r.key;
-        page().*r.member = r.loaded;
-        page().CorrectLoadedValues();
-        Show(kSetupPageView);
-        EXPECT_EQ(Shown(page(), r.control), r.shownAs) << r.key << " " << r.loaded;
-        PressOk();
-        EXPECT_EQ(page().*r.member, r.shownAs) << r.key << " " << r.loaded;
-    }
+    testing::CheckValueRows(*this, &CQuilloSetupSheet::view, kSetupPageView, rows);
 }
 
 TEST_F(ViewPage, TabChoiceOfAWidthAndBack) {

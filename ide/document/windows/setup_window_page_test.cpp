@@ -13,12 +13,7 @@ struct WindowPage : testing::SheetOnPage {
 };
 
 TEST_F(WindowPage, ControlsShowTheSettingsAndTheSizeChoiceOutsideItsRange) {
-    struct Row {
-        int control;
-        const char* key;
-        int CQuilloSetupWindow::*member;
-        int fallback, loaded, shownAs;
-    } rows[] = {
+    const testing::ValueRow<CQuilloSetupWindow> rows[] = {
         {kIdcWindowMaximised, "EditMaxSize", &CQuilloSetupWindow::EditMaxSize, 1, 3, 3},
         {kIdcWindowMaximised, "EditMaxSize", &CQuilloSetupWindow::EditMaxSize, 1, 4, 1},
         {kIdcWindowMaximised, "EditMaxSize", &CQuilloSetupWindow::EditMaxSize, 1, -1, 1},
@@ -28,21 +23,7 @@ TEST_F(WindowPage, ControlsShowTheSettingsAndTheSizeChoiceOutsideItsRange) {
         {kIdcWindowRememberFunction, "RecWndFnc", &CQuilloSetupWindow::RecWndFnc, 1, 0, 0},
         {kIdcWindowStartMaximised, "FrameMaxSize", &CQuilloSetupWindow::FrameMaxSize, 0, 1, 1},
     };
-    for (const Row& r : rows) {
-        sheet.reset();
-        Make();
-        EXPECT_EQ(page().*r.member, r.fallback) << r.key;
-        Show(kSetupPageWindow);
-        EXPECT_EQ(Shown(page(), r.control), r.fallback) << r.key;
-        sheet.reset();
-        Make();
-        page().*r.member = r.loaded;
-        page().CorrectLoadedValues();
-        Show(kSetupPageWindow);
-        EXPECT_EQ(Shown(page(), r.control), r.shownAs) << r.key << " " << r.loaded;
-        PressOk();
-        EXPECT_EQ(page().*r.member, r.shownAs) << r.key << " " << r.loaded;
-    }
+    testing::CheckValueRows(*this, &CQuilloSetupSheet::window, kSetupPageWindow, rows);
 }
 
 TEST_F(WindowPage, ChoicesGoBackOnOk) {
