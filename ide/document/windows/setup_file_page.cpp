@@ -2,6 +2,7 @@
 
 #include "ide/document/windows/setup_page_support.h"
 #include "ide/util/app_util.h"
+#include "platform/cp932_text.h"
 #include "ui/core/prompt.h"
 
 #include <QLineEdit>
@@ -9,7 +10,6 @@
 #include <QSignalBlocker>
 
 #include <array>
-#include <cctype>
 
 namespace q3v::ide {
 
@@ -28,15 +28,6 @@ size_t CharacterCount(std::string_view utf8) {
 void SelectRow(QListWidget* list, int row) {
     const QSignalBlocker quiet(list);
     list->setCurrentRow(row);
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 } // namespace
@@ -66,7 +57,8 @@ bool CQuilloSetupFile::IsValidBackupExtension(std::string_view ext) {
     if (ext.empty() || (!dotted && CharacterCount(ext) > 3)) return false;
     if (ext.find_first_of(kForbidden) != std::string_view::npos) return false;
     const std::string_view bare = dotted ? ext.substr(1) : ext;
-    return !EqualsNoCase(bare, "qlw") && !EqualsNoCase(bare, "qlm");
+    return !platform::cp932::equal_nocase(bare, "qlw") &&
+           !platform::cp932::equal_nocase(bare, "qlm");
 }
 
 bool CQuilloSetupFile::OnInitDialog() {
