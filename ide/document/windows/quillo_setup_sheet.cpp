@@ -22,6 +22,8 @@ CQuilloSetupSheet::CQuilloSetupSheet(ui::PropertyPage& workspace, ui::PropertyPa
           static_cast<ui::PropertyPage*>(&search)})
         AddPage(page);
     if (sourceControl) AddPage(&vss);
+    // The search page follows the edit page's beep setting.
+    search.SetBeepSetting(&edit.Beep);
     ArrangeButtons();
 }
 
