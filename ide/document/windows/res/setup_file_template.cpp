@@ -1,9 +1,70 @@
-// The template of the ﾌｧｲﾙ page.
+// The template of the ﾌｧｲﾙ page: the watch group and the switches across the top, the user's
+// extension list at the bottom left, the backup extensions and auto-save at the right.
 #include "ide/document/windows/setup_file_page.h"
 
 namespace q3v::ide {
 
+using ui::ControlKind;
+
 const ui::DialogTemplate kSetupFilePageTemplate = {
-    .id = kSetupFilePageId, .caption = "ﾌｧｲﾙ", .cx = 262, .cy = 200, .controls = {}};
+    .id = kSetupFilePageId,
+    .caption = "ﾌｧｲﾙ",
+    .cx = 262,
+    .cy = 206,
+    .controls = {
+        {-1, ControlKind::GroupBox, "ﾌｧｲﾙの監視", {7, 3, 248, 47}},
+        {kIdcFileWatchReload,
+         ControlKind::Radio,
+         "他ﾌﾟﾛｾｽで変更されている場合、自動的に新しいﾌｧｲﾙに更新する(&H)",
+         {13, 14, 238, 10},
+         ui::kGroup},
+        {kIdcFileWatchKeep,
+         ControlKind::Radio,
+         "他ﾌﾟﾛｾｽで変更されていても、新しいﾌｧｲﾙに更新しない(&O)",
+         {13, 25, 238, 10}},
+        {kIdcFileWatchAsk,
+         ControlKind::Radio,
+         "他ﾌﾟﾛｾｽで変更されている場合、更新する前に確認ﾒｯｾｰｼﾞを出力する(&P)",
+         {13, 36, 238, 10}},
+        {kIdcFileLayerOnOpen,
+         ControlKind::Check,
+         "ﾌｧｲﾙを開くときは、常に階層化して読み込む(&Y)",
+         {7, 53, 248, 10},
+         ui::kGroup},
+        {kIdcFileLayerAll,
+         ControlKind::Check,
+         "階層化ﾙｰﾙのｵﾌﾟｼｮﾝは、すべて有効にする(&R)",
+         {7, 64, 248, 10}},
+        {kIdcFileTrailingBlanks,
+         ControlKind::Check,
+         "ﾌｧｲﾙ保存時に各行末の空文字(Tab,半角ｽﾍﾟｰｽ,全角ｽﾍﾟｰｽ)を削除する(&T)",
+         {7, 75, 248, 10}},
+        {kIdcFileBackup, ControlKind::Check, "ﾊﾞｯｸｱｯﾌﾟ･ﾌｧｲﾙを作成する(&B)", {7, 86, 248, 10}},
+        {kIdcFileClearUndo,
+         ControlKind::Check,
+         "ﾌｧｲﾙ保存時にｱﾝﾄﾞｩ･ﾊﾞｯﾌｧをｸﾘｱする(&V)",
+         {7, 97, 248, 10}},
+        {-1, ControlKind::Static, "追加する拡張子(&E) :", {7, 112, 90, 8}},
+        {kIdcFileExtEdit, ControlKind::Edit, "", {7, 121, 80, 12}},
+        {kIdcFileExtAdd, ControlKind::Button, "追加(&A)", {91, 120, 42, 14}},
+        {-1, ControlKind::Static, "例 : *.cpp;*.h", {7, 135, 80, 8}},
+        {-1, ControlKind::Static, "ﾕｰｻﾞｰ指定拡張子一覧(&X) :", {7, 146, 100, 8}},
+        {kIdcFileExtList, ControlKind::ListBox, "", {7, 155, 80, 45}},
+        {kIdcFileExtChange, ControlKind::Button, "変更(&C)", {91, 155, 42, 14}},
+        {kIdcFileExtDelete, ControlKind::Button, "削除(&L)", {91, 170, 42, 14}},
+        {kIdcFileExtUp, ControlKind::Button, "↑(&U)", {91, 186, 20, 14}},
+        {kIdcFileExtDown, ControlKind::Button, "↓(&D)", {113, 186, 20, 14}},
+        {-1, ControlKind::GroupBox, "ﾊﾞｯｸｱｯﾌﾟ･ﾌｧｲﾙの拡張子", {140, 110, 115, 44}},
+        {-1, ControlKind::Static, "QLWﾌｧｲﾙ(&F):", {146, 123, 56, 8}},
+        {kIdcFileBackupQlw, ControlKind::Edit, "", {204, 121, 44, 12}},
+        {-1, ControlKind::Static, "ﾃｷｽﾄ･ﾌｧｲﾙ(&I):", {146, 139, 56, 8}},
+        {kIdcFileBackupText, ControlKind::Edit, "", {204, 137, 44, 12}},
+        {-1, ControlKind::GroupBox, "自動ﾊﾞｯｸｱｯﾌﾟ", {140, 157, 115, 43}},
+        {kIdcFileAutoSaveOff, ControlKind::Radio, "しない(&N)", {146, 169, 48, 10}, ui::kGroup},
+        {kIdcFileAutoSaveOn, ControlKind::Radio, "する(&S)", {198, 169, 48, 10}},
+        {kIdcFileSaveTime, ControlKind::Edit, "", {146, 184, 26, 12}, ui::kNumber | ui::kGroup},
+        {kIdcFileSaveTimeSpin, ControlKind::Spin, "", {172, 184, 10, 12}},
+        {kIdcFileSaveTimeLabel, ControlKind::Static, "分ごとに保存する(&M)", {185, 186, 68, 8}},
+    }};
 
 } // namespace q3v::ide

@@ -1,9 +1,75 @@
-// The template of the 表示 page.
+// The template of the 表示 page: the display and scroll-bar groups, the tab width and title
+// groups, three switches, and the colour rows (the output window's two rows hidden).
 #include "ide/document/windows/setup_view_page.h"
 
 namespace q3v::ide {
 
+using ui::ControlKind;
+
 const ui::DialogTemplate kSetupViewPageTemplate = {
-    .id = kSetupViewPageId, .caption = "表示", .cx = 262, .cy = 200, .controls = {}};
+    .id = kSetupViewPageId,
+    .caption = "表示",
+    .cx = 262,
+    .cy = 210,
+    .controls = {
+        {-1, ControlKind::GroupBox, "表示", {7, 3, 124, 45}},
+        {kIdcViewUnderline,
+         ControlKind::Check,
+         "ｷｬﾚｯﾄ行にｱﾝﾀﾞｰﾗｲﾝを表示する(&U)",
+         {13, 13, 116, 10},
+         ui::kGroup},
+        {kIdcViewLineEnds, ControlKind::Check, "改行, EOFを表示する(&D)", {13, 24, 116, 10}},
+        {kIdcViewBlanks, ControlKind::Check, "全角ｽﾍﾟｰｽ､Tab文字を表示する(&B)", {13, 35, 116, 10}},
+        {-1, ControlKind::GroupBox, "ｽｸﾛｰﾙ･ﾊﾞｰ", {135, 3, 120, 45}},
+        {kIdcViewHScroll,
+         ControlKind::Check,
+         "水平ｽｸﾛｰﾙ･ﾊﾞｰを表示する(&H)",
+         {141, 13, 112, 10},
+         ui::kGroup},
+        {kIdcViewVScroll, ControlKind::Check, "垂直ｽｸﾛｰﾙ･ﾊﾞｰを表示する(&V)", {141, 24, 112, 10}},
+        {-1, ControlKind::GroupBox, "Tabの字下げ文字数", {7, 51, 124, 34}},
+        {kIdcViewTab2, ControlKind::Radio, "&2", {13, 65, 30, 10}, ui::kGroup},
+        {kIdcViewTab4, ControlKind::Radio, "&4", {47, 65, 30, 10}},
+        {kIdcViewTab8, ControlKind::Radio, "&8", {81, 65, 30, 10}},
+        {-1, ControlKind::GroupBox, "ﾀｲﾄﾙ･ﾊﾞｰ", {135, 51, 120, 34}},
+        {kIdcViewNameOnly,
+         ControlKind::Radio,
+         "ﾌｧｲﾙ名のみ表示(&F)",
+         {141, 61, 110, 10},
+         ui::kGroup},
+        {kIdcViewFullPath, ControlKind::Radio, "ﾌﾙ･ﾊﾟｽで表示(&P)", {141, 72, 110, 10}},
+        {kIdcViewCaretTop,
+         ControlKind::Check,
+         "QLWﾌｧｲﾙを開いたとき先頭行にｷｬﾚｯﾄを置く(&I)",
+         {7, 89, 248, 10},
+         ui::kGroup},
+        {kIdcViewOwnTabs,
+         ControlKind::Check,
+         "編集ｳｨﾝﾄﾞｳごとにTab文字の展開数を設定する(&M)",
+         {7, 100, 248, 10}},
+        {kIdcViewFlatToolbar, ControlKind::Check, "ﾂｰﾙﾊﾞｰをﾌﾗｯﾄにする(&A)", {7, 111, 248, 10}},
+        {-1, ControlKind::GroupBox, "色", {7, 124, 248, 84}},
+        {-1, ControlKind::Static, "背景 :", {13, 137, 90, 8}},
+        {1303, ControlKind::Static, "", {105, 135, 40, 12}},
+        {1013, ControlKind::Button, "色設定(&C)", {151, 134, 60, 14}},
+        {-1, ControlKind::Static, "文字 :", {13, 152, 90, 8}},
+        {1302, ControlKind::Static, "", {105, 150, 40, 12}},
+        {1012, ControlKind::Button, "色設定(&O)", {151, 149, 60, 14}},
+        {-1, ControlKind::Static, "ｱﾝﾀﾞｰﾗｲﾝ :", {13, 167, 90, 8}},
+        {1304, ControlKind::Static, "", {105, 165, 40, 12}},
+        {1014, ControlKind::Button, "色設定(&L)", {151, 164, 60, 14}},
+        {-1, ControlKind::Static, "改行,EOF :", {13, 182, 90, 8}},
+        {1305, ControlKind::Static, "", {105, 180, 40, 12}},
+        {1015, ControlKind::Button, "色設定(&R)", {151, 179, 60, 14}},
+        {-1, ControlKind::Static, "Read-Onlyｿｰｽ･ﾌｧｲﾙ :  ", {13, 197, 90, 8}},
+        {1306, ControlKind::Static, "", {105, 195, 40, 12}},
+        {1016, ControlKind::Button, "色設定(&S)", {151, 194, 60, 14}},
+        {-1, ControlKind::Static, "ｴﾗｰ行  :", {13, 197, 90, 8}, ui::kHidden},
+        {1307, ControlKind::Static, "", {105, 195, 40, 12}, ui::kHidden},
+        {1017, ControlKind::Button, "色設定(E)...", {151, 194, 60, 14}, ui::kHidden},
+        {-1, ControlKind::Static, "ﾜｰﾆﾝｸﾞ行  :", {13, 197, 90, 8}, ui::kHidden},
+        {1308, ControlKind::Static, "", {105, 195, 40, 12}, ui::kHidden},
+        {1021, ControlKind::Button, "色設定(T)...", {151, 194, 60, 14}, ui::kHidden},
+    }};
 
 } // namespace q3v::ide

@@ -1,0 +1,31 @@
+// What the settings pages share: their message ids and texts, numeric edits with a spin
+// beside them, the range check of a numeric edit, and a check box's state as a switch.
+#pragma once
+
+#include "ui/qt/dialog.h"
+
+#include <string>
+
+namespace q3v::ide {
+
+inline constexpr int kMsgSetupPathNotFound = 2084; // E1000
+inline constexpr int kMsgSetupFileNotFound = 2085; // E1001
+inline constexpr int kMsgSetupBadExtension = 2092; // E1021
+
+// The settings pages' strings (messages and the file dialogs' texts), registered once.
+void RegisterSetupPageStrings();
+
+// Spin `spin` steps the number in edit `edit` from `low` to `high`: only its arrows show,
+// the edit holds the number.
+void AttachSpinToEdit(ui::Dialog& page, int spin, int edit, int low, int high);
+
+// Exchanges the number of edit `id`; saving a text that is not a whole number from `low`
+// to `high` shows the standard range message and fails the exchange at the edit.
+void DdxNumberInRange(ui::DataExchange& dx, int id, int& value, int low, int high);
+
+// A value that must be one of first..last, else `fallback`.
+inline int InRangeOr(int value, int first, int last, int fallback) {
+    return value < first || value > last ? fallback : value;
+}
+
+} // namespace q3v::ide
