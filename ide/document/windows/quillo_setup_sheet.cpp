@@ -25,6 +25,7 @@ CQuilloSetupSheet::CQuilloSetupSheet(ui::PropertyPage& workspace, ui::PropertyPa
     // The search page follows the edit page's beep setting.
     search.SetBeepSetting(&edit.Beep);
     ArrangeButtons();
+    SetStartPage(std::clamp(lastPage_, 0, GetPageCount() - 1));
 }
 
 CQuilloSetupSheet::~CQuilloSetupSheet() = default;
@@ -54,11 +55,6 @@ void CQuilloSetupSheet::keyPressEvent(QKeyEvent* event) {
         return;
     }
     ui::PropertySheet::keyPressEvent(event);
-}
-
-int CQuilloSetupSheet::DoModal() {
-    SetStartPage(std::clamp(lastPage_, 0, GetPageCount() - 1));
-    return ui::PropertySheet::DoModal();
 }
 
 void CQuilloSetupSheet::done(int result) {
