@@ -32,6 +32,9 @@ inline constexpr int kMsgAskOverwrite = 2101;       // Q2600: the file exists; o
 inline constexpr int kMsgVssOptions = 2122;         // source-control options to switch on
 inline constexpr int kMsgVssNetwork = 2124;         // network information could not be read
 inline constexpr int kMsgOfferKeyTakeOver = 2263;   // Q2705: take the editor's key settings?
+// The external-editor page.
+inline constexpr int kMsgTagJumpFormatE1709 = 2217;   // the format lacks $F or $L
+inline constexpr int kMsgNoTagJumpFormatQ2704 = 2218; // no format: go on without jumps?
 
 // Adds the shell's strings to the environment's string table (once is enough).
 void RegisterStrings();

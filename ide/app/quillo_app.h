@@ -226,6 +226,12 @@ public:
     // Help > About with help topic 5610, through the window layer.
     static constexpr unsigned kAboutHelpTopic = 5610;
 
+    // The positions of the "$" of the last "$F" and the last "$L" (either case) of a
+    // tag-jump format, each -1 when absent; true only when both are there. An empty format
+    // answers false and leaves both alone. A "$" before a character of more than one byte
+    // is no mark.
+    static bool FindTagJumpMarks(std::string_view format, int& filePos, int& linePos);
+
     MessageSink& Messages() { return m_messages; }
     SettingsReader& Settings() { return m_settings; }
     OpenServices& Services() { return m_services; }

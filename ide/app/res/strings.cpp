@@ -38,7 +38,8 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgCloseAllFiles + 10000, "Q2009: Close every open file?"},
     {kMsgCheckInOnClose, "%s はﾁｪｯｸｱｳﾄされています。\r\n保存してﾁｪｯｸｲﾝを行いますか？"},
     {kMsgCheckInOnClose + 10000, "%s is checked out.\r\nSave it and check it in?"},
-    {kMsgExEditorFailedE1503, "E1503: 外部ｴﾃﾞｨﾀの起動に失敗しました。\r\nﾊﾟｽおよびﾌｧｲﾙ名を確認してください。\r\n%s"},
+    {kMsgExEditorFailedE1503,
+     "E1503: 外部ｴﾃﾞｨﾀの起動に失敗しました。\r\nﾊﾟｽおよびﾌｧｲﾙ名を確認してください。\r\n%s"},
     {kMsgExEditorFailedE1503 + 10000, "E1503: The external editor could not be started.\r\n"
                                       "Check the path and the file name.\r\n%s"},
     {kMsgOpenReadOnly, "Q2002: %s は編集中です。\r\n読み取り専用で開きます。"},
@@ -112,6 +113,18 @@ const q3v::ui::StringEntry kStrings[] = {
                             "It opens read-only."},
     {kMsgBinaryFile, "I3003: %s\r\n\r\nこのﾌｧｲﾙは、ﾊﾞｲﾅﾘﾌｧｲﾙです。読み取り専用で開きます。"},
     {kMsgBinaryFile + 10000, "I3003: %s\r\n\r\nThis is a binary file. It opens read-only."},
+    // The external-editor page.
+    {kMsgTagJumpFormatE1709,
+     "E1709: ﾀｸﾞ･ｼﾞｬﾝﾌﾟのﾌｫｰﾏｯﾄに誤りがあります。'$F'と'$L'を必ず指定してください。"},
+    {kMsgTagJumpFormatE1709 + 10000, "E1709: The tag-jump format is wrong. '$F' and '$L' are "
+                                     "both required."},
+    {kMsgNoTagJumpFormatQ2704,
+     "Q2704: ﾀｸﾞ･ｼﾞｬﾝﾌﾟ ﾌｫｰﾏｯﾄが指定されていません。\r\n"
+     "この指定がないと、外部ｴﾃﾞｨﾀを使用する場合、ｴﾗｰ行にｼﾞｬﾝﾌﾟできません。\r\n"
+     "よろしいですか？"},
+    {kMsgNoTagJumpFormatQ2704 + 10000, "Q2704: No tag-jump format is given.\r\n"
+                                       "Without it the external editor cannot jump to error "
+                                       "lines.\r\nContinue?"},
 };
 
 } // namespace

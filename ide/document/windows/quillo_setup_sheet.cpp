@@ -22,7 +22,10 @@ CQuilloSetupSheet::CQuilloSetupSheet(ui::PropertyPage& workspace, ui::PropertyPa
           static_cast<ui::PropertyPage*>(&search)})
         AddPage(page);
     if (sourceControl) AddPage(&vss);
+    // The search page follows the edit page's beep setting.
+    search.SetBeepSetting(&edit.Beep);
     ArrangeButtons();
+    SetStartPage(std::clamp(lastPage_, 0, GetPageCount() - 1));
 }
 
 CQuilloSetupSheet::~CQuilloSetupSheet() = default;
@@ -52,11 +55,6 @@ void CQuilloSetupSheet::keyPressEvent(QKeyEvent* event) {
         return;
     }
     ui::PropertySheet::keyPressEvent(event);
-}
-
-int CQuilloSetupSheet::DoModal() {
-    SetStartPage(std::clamp(lastPage_, 0, GetPageCount() - 1));
-    return ui::PropertySheet::DoModal();
 }
 
 void CQuilloSetupSheet::done(int result) {

@@ -53,8 +53,7 @@ class CQuilloSetupSheet : public ui::PropertySheet {
                       int& lastPage, QWidget* parent = nullptr);
     ~CQuilloSetupSheet() override;
 
-    // Runs the sheet on the remembered page; kIdOk or kIdCancel.
-    int DoModal();
+    // The sheet starts on the remembered page.
     // Help context of the sheet; true.
     virtual bool ShowHelp();
     // Ends the sheet; the page in front is remembered.

@@ -20,7 +20,14 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(q3v::ui::DataExchange& dx) override;
-
-private:
-    void EnableLevelItems(bool on);
 };
+
+// The level controls that both this dialog and the settings sheet's source-file page carry
+// under the same ids: the count field (1157) with its spin (1369) and its label (1368).
+namespace q3v::ide::util {
+void EnableIndentItems(q3v::ui::Dialog& dialog, bool on);
+// Readies the count field: a typed count outside 1..127 still reaches the check.
+void InitIndentLevels(q3v::ui::Dialog& dialog, int levels);
+// Exchanges the count; a count outside 1..127 is said (the range message) and fails there.
+void DdxIndentLevels(q3v::ui::DataExchange& dx, int& levels);
+} // namespace q3v::ide::util

@@ -1,0 +1,447 @@
+// Command 30800 on fakes: the corrections on the way into the pages, each step that applies
+// a change after OK, Cancel changing nothing, and the store the settings leave at exit.
+#include "ide/app/windows/editor_settings_command.h"
+
+#include "ide/app/app_settings.h"
+#include "ide/app/recent_lists.h"
+#include "ide/app/testing/golden.h"
+#include "ide/document/windows/quillo_setup_sheet.h"
+#include "ide/util/registry_keys.h"
+#include "platform/registry.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace q3v::ide::app {
+namespace {
+
+struct FakeDocument : SettingsDocument {
+    std::string path;
+    bool restored = false;
+    int tab = 4, indent = 2;
+    std::string title;
+    std::vector<std::string>& log;
+    std::string name;
+    FakeDocument(std::vector<std::string>& l, std::string n, std::string p)
+        : path(std::move(p)), log(l), name(std::move(n)) {}
+    int TabWidth() override { return tab; }
+    void SetTabWidth(int w) override {
+        tab = w;
+        log.push_back(name + " tab " + std::to_string(w));
+    }
+    int IndentWidth() override { return indent; }
+    void SetIndentWidth(int w) override {
+        indent = w;
+        log.push_back(name + " indent " + std::to_string(w));
+    }
+    std::string Path() override { return path; }
+    bool Restored() override { return restored; }
+    void SetTitleText(const std::string& t) override { title = t; }
+    void MarkSourcesForRewrite() override { log.push_back(name + " sources"); }
+    void UpdateAllViews() override { log.push_back(name + " redraw"); }
+    void PlaceCaret() override { log.push_back(name + " caret"); }
+};
+
+struct FakeHost : EditorSettingsHost {
+    AppSettings settings = DefaultSettings(3, 0xFFFFFF);
+    RecentFileList files{"Recent File List", "File%d", kRecentCount, 30};
+    RecentFileList workspaces{"Recent WorkSpace List", "File%d", kRecentCount, 30};
+    CRegistry registry{"Orvex"};
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<FakeDocument>> docs;
+    FakeDocument* active = nullptr;
+    bool versionControl = false;
+    bool timer = false;
+    int counter = 1;
+    int lastPage = 0;
+    // What the user does in the sheet; true presses OK, false Cancel.
+    std::function<bool(CQuilloSetupSheet&)> user = [](CQuilloSetupSheet&) { return true; };
+    int openedOn = -1;
+    int recentTables = 0;
+
+    FakeDocument& Add(const std::string& name, const std::string& path) {
+        docs.push_back(std::make_unique<FakeDocument>(log, name, path));
+        return *docs.back();
+    }
+    AppSettings& Settings() override { return settings; }
+    RecentFileList& RecentFiles() override { return files; }
+    RecentFileList& RecentWorkspaces() override { return workspaces; }
+    void UpdateRecentFileTable() override { ++recentTables; }
+    bool VersionControlMode() override { return versionControl; }
+    std::vector<SettingsDocument*> Documents() override {
+        std::vector<SettingsDocument*> out;
+        for (auto& d : docs)
+            out.push_back(d.get());
+        return out;
+    }
+    SettingsDocument* ActiveDocument() override { return active; }
+    std::string MacroFolderOf(const std::string& dir) override {
+        return dir.empty() ? "/home/user/.config/q3v0/" : dir;
+    }
+    CRegistry* Registry() override { return &registry; }
+    int& LastSettingsPage() override { return lastPage; }
+    bool AutoSaveTimerRunning() override { return timer; }
+    void StartAutoSaveTimer() override {
+        timer = true;
+        log.push_back("timer 2 on");
+    }
+    void StopAutoSaveTimer() override {
+        timer = false;
+        log.push_back("timer 2 off");
+    }
+    int AutoSaveMinuteCounter() override { return counter; }
+    void SetAutoSaveMinuteCounter(int m) override { counter = m; }
+    void ShowFrameMaximised() override { log.push_back("frame maximised"); }
+    void MaximiseActiveChild() override { log.push_back("child maximised"); }
+    void CollectCompletionCandidates() override { log.push_back("candidates"); }
+    void UpdateProjectColours() override {}
+    void SetToolbarsFlat(bool flat) override { log.push_back(flat ? "bars flat" : "bars raised"); }
+    void RefreshBars() override {}
+    void SetSplitterScrollBar(bool horizontal, bool on) override {
+        log.push_back(std::string(horizontal ? "hscroll " : "vscroll ") + (on ? "on" : "off"));
+    }
+    void MacroFolderChanged() override { log.push_back("macros reread"); }
+    int RunSheet(CQuilloSetupSheet& sheet) override {
+        sheet.Create();
+        openedOn = sheet.GetActiveIndex();
+        const bool ok = user(sheet);
+        sheet.PressButton(ok ? ui::kIdOk : ui::kIdCancel);
+        const int r = sheet.result();
+        sheet.hide();
+        return r;
+    }
+    void Run() { CEditorSettingsCommand(*this).OnEditorSettings(); }
+};
+
+struct SettingsCommand : ::testing::Test {
+    FakeHost host;
+    void SetUp() override {
+        platform::registry_delete_key(platform::RootKey::current_user, "SOFTWARE");
+    }
+    bool Has(const std::string& entry) {
+        return std::find(host.log.begin(), host.log.end(), entry) != host.log.end();
+    }
+};
+
+TEST_F(SettingsCommand, ValuesOutOfRangeAreCorrectedOnTheWayInAndCancelKeepsThem) {
+    AppSettings& s = host.settings;
+    s.SaveTime = 0;
+    s.FileKanshi = 5;
+    s.BackupDir.clear();
+    s.PathOpenCloseDir.clear();
+    s.MacroDir.clear();
+    s.ReadNewFile = 4;
+    s.LayerOptionUpdate = -1;
+    s.RecentFileLine = 9;
+    FakeDocument& doc = host.Add("a", "/src/a.c");
+    doc.tab = 3;
+    doc.indent = 3;
+    host.active = &doc;
+    const std::string home = QDir::homePath().toStdString();
+    for (auto [stored, shown] :
+         {std::pair{-1, 1}, std::pair{0, 5}, std::pair{31, 30}, std::pair{12, 12}}) {
+        s.InTellisenceChar = stored;
+        host.user = [&, shown = shown](CQuilloSetupSheet& sheet) {
+            EXPECT_EQ(sheet.edit.InTellisenceChar, shown);
+            EXPECT_EQ(sheet.file.SaveTime, 10);
+            EXPECT_EQ(sheet.file.FileKanshi, 2);
+            EXPECT_EQ(sheet.path.BackupDir, home);
+            EXPECT_EQ(sheet.path.PathOpenCloseDir, home);
+            EXPECT_EQ(sheet.path.MacroDir, "/home/user/.config/q3v0/");
+            EXPECT_EQ(sheet.srcfile.ReadNewFile, 1);
+            EXPECT_EQ(sheet.srcfile.LayerOptionUpdate, 1);
+            EXPECT_EQ(sheet.history.RecentFileLine, 1);
+            EXPECT_EQ(sheet.view.Tab, 1);     // a width of 3 shows as 4
+            EXPECT_EQ(sheet.layer.Indent, 1); // as 2
+            return false;
+        };
+        host.Run();
+        EXPECT_EQ(s.InTellisenceChar, stored);
+    }
+    // Cancel: the stored values stay as they were, corrections and all.
+    EXPECT_EQ(s.SaveTime, 0);
+    EXPECT_EQ(s.FileKanshi, 5);
+    EXPECT_EQ(s.BackupDir, "");
+    EXPECT_EQ(s.MacroDir, "");
+    EXPECT_EQ(s.ReadNewFile, 4);
+    EXPECT_EQ(doc.tab, 3);
+    EXPECT_TRUE(host.log.empty());
+}
+
+TEST_F(SettingsCommand, AutoSaveTimerAndTheMinuteCounter) {
+    struct Case {
+        int autoSave, saveTime, counter, newAutoSave, newSaveTime;
+        std::vector<std::string> log;
+        int counterAfter;
+    } cases[] = {
+        {0, 10, 7, 1, 10, {"timer 2 on"}, 7},
+        {1, 10, 7, 0, 10, {"timer 2 off"}, 7},
+        {1, 10, 7, 1, 5, {}, 5}, // below the minutes counted: the next minute saves
+        {1, 10, 7, 1, 9, {}, 7},
+        {1, 10, 7, 1, 7, {}, 7},
+    };
+    for (const Case& c : cases) {
+        host.log.clear();
+        host.settings.AutoSave = c.autoSave;
+        host.settings.SaveTime = c.saveTime;
+        host.counter = c.counter;
+        host.user = [&](CQuilloSetupSheet& sheet) {
+            sheet.file.AutoSave = c.newAutoSave;
+            sheet.file.SaveTime = c.newSaveTime;
+            return true;
+        };
+        host.Run();
+        EXPECT_EQ(host.log, c.log);
+        EXPECT_EQ(host.counter, c.counterAfter);
+        EXPECT_EQ(host.settings.AutoSave, c.newAutoSave);
+        EXPECT_EQ(host.settings.SaveTime, c.newSaveTime);
+    }
+}
+
+TEST_F(SettingsCommand, BackupExtensionsGetTheirDot) {
+    host.user = [](CQuilloSetupSheet& sheet) {
+        sheet.file.BkFileExt_TEXT = "bak";
+        sheet.file.BkFileExt_QLW = ".bk2";
+        return true;
+    };
+    host.Run();
+    EXPECT_EQ(host.settings.BkFileExt_TEXT, ".bak");
+    EXPECT_EQ(host.settings.BkFileExt_QLW, ".bk2");
+}
+
+TEST_F(SettingsCommand, FullPathTitlesFollowDispFull) {
+    FakeDocument& a = host.Add("a", "/work/src/main.c");
+    FakeDocument& b = host.Add("b", "/work/src/old.c");
+    b.restored = true;
+    FakeDocument& u = host.Add("u", "");
+    u.title = "Untitled1";
+    host.active = &a;
+    host.settings.DispFull = 1;
+    host.user = [](CQuilloSetupSheet& sheet) {
+        sheet.view.DispFull = 0;
+        return true;
+    };
+    host.Run();
+    EXPECT_EQ(a.title, "main.c");
+    EXPECT_EQ(b.title, "old.c (復元したﾌｧｲﾙ)");
+    EXPECT_EQ(u.title, "Untitled1");
+    host.user = [](CQuilloSetupSheet& sheet) {
+        sheet.view.DispFull = 1;
+        return true;
+    };
+    host.Run();
+    EXPECT_EQ(a.title, "/work/src/main.c");
+    EXPECT_EQ(b.title, "/work/src/old.c (復元したﾌｧｲﾙ)");
+    EXPECT_EQ(host.settings.DispFull, 1);
+}
+
+TEST_F(SettingsCommand, TabWidthGoesToTheActiveDocumentOnlyWhileDocumentsKeepTheirOwn) {
+    struct Case {
+        int TabSpcQLW, choice;
+        std::vector<std::string> log;
+        int tab;
+    } cases[] = {
+        {1, 2, {"a tab 8", "a redraw", "b redraw", "a caret"}, 8},
+        {0, 2, {"a tab 8", "b tab 8", "a redraw", "b redraw", "a caret"}, 8},
+        {1, 1, {}, 4}, // unchanged: nothing
+        {0, 0, {"a tab 2", "b tab 2", "a redraw", "b redraw", "a caret"}, 2},
+    };
+    for (const Case& c : cases) {
+        host = FakeHost{};
+        FakeDocument& a = host.Add("a", "/a.c");
+        host.Add("b", "/b.c");
+        host.active = &a;
+        host.settings.TabSpcQLW = c.TabSpcQLW;
+        host.settings.IndentSpcQLW = 1; // the indent, unchanged, stays out of it
+        host.user = [&](CQuilloSetupSheet& sheet) {
+            sheet.view.Tab = c.choice;
+            return true;
+        };
+        host.Run();
+        EXPECT_EQ(host.log, c.log) << c.TabSpcQLW << c.choice;
+        EXPECT_EQ(host.settings.Tab, c.tab);
+    }
+}
+
+TEST_F(SettingsCommand, AnEmptyMarkIsStoredAsOneBlankAndRedraws) {
+    FakeDocument& a = host.Add("a", "/a.c");
+    host.active = &a;
+    host.settings.IndentSpcQLW = 1;
+    host.settings.TabSpcQLW = 1;
+    host.user = [](CQuilloSetupSheet& sheet) {
+        sheet.layer.TopChainAri = "";
+        return true;
+    };
+    host.Run();
+    EXPECT_EQ(host.settings.TopChainAri, " ");
+    EXPECT_EQ(host.settings.TopChainNai, "-");
+    EXPECT_EQ(host.log, (std::vector<std::string>{"a redraw", "a caret"}));
+}
+
+TEST_F(SettingsCommand, ScrollBarsAndFlatToolBarsFollowTheirChanges) {
+    host.user = [](CQuilloSetupSheet& sheet) {
+        sheet.view.HScroll = 0;
+        sheet.view.FlatToolbar = 0;
+        return true;
+    };
+    host.Run();
+    EXPECT_EQ(host.log, (std::vector<std::string>{"bars raised", "hscroll off"}));
+    host.log.clear();
+    host.user = [](CQuilloSetupSheet& sheet) {
+        sheet.view.HScroll = 1;
+        sheet.view.VScroll = 0;
+        sheet.view.FlatToolbar = 1;
+        return true;
+    };
+    host.Run();
+    EXPECT_EQ(host.log, (std::vector<std::string>{"bars flat", "hscroll on", "vscroll off"}));
+}
+
+TEST_F(SettingsCommand, RecentListsEndInThePagesOrder) {
+    for (const char* p : {"/c.c", "/b.c", "/a.c"})
+        host.files.Add(p);
+    for (const char* p : {"/w2.qws", "/w1.qws"})
+        host.workspaces.Add(p);
+    host.user = [](CQuilloSetupSheet& sheet) {
+        EXPECT_EQ(sheet.history.fileEntries, (std::vector<std::string>{"/a.c", "/b.c", "/c.c"}));
+        sheet.history.fileEntries = {"/c.c", "", "/a.c"};
+        sheet.history.workspaceEntries = {"/w2.qws", "/w1.qws"};
+        sheet.history.RecentFile = 1;
+        sheet.history.RecentFileLine = 2;
+        return true;
+    };
+    host.Run();
+    EXPECT_EQ(host.files[0], "/c.c");
+    EXPECT_EQ(host.files[1], "/a.c");
+    EXPECT_EQ(host.files[2], "");
+    EXPECT_EQ(host.workspaces[0], "/w2.qws");
+    EXPECT_EQ(host.workspaces[1], "/w1.qws");
+    EXPECT_EQ(host.settings.RecentFile, 1);
+    EXPECT_EQ(host.settings.RecentFileLine, 2);
+    EXPECT_EQ(host.recentTables, 1);
+}
+
+TEST_F(SettingsCommand, AChangedSourceOptionMarksTheActiveDocumentOnly) {
+    struct Case {
+        bool active;
+        int LayerIndent, NoReplaceLayer, ChgTabToSpace;
+        bool marked;
+    } cases[] = {
+        {true, 1, 1, 0, true}, // tabs to half-width blanks
+        {true, 2, 5, 0, true},   {true, 2, 1, 1, true}, {true, 2, 1, 0, false}, // nothing changed
+        {false, 0, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        host = FakeHost{};
+        host.settings.LayerIndent = 2;
+        host.settings.NoReplaceLayer = 1;
+        host.settings.ChgTabToSpace = 0;
+        FakeDocument& a = host.Add("a", "/a.qlw");
+        host.Add("b", "/b.qlw");
+        host.active = c.active ? &a : nullptr;
+        host.user = [&](CQuilloSetupSheet& sheet) {
+            sheet.srcfile.LayerIndent = c.LayerIndent;
+            sheet.srcfile.NoReplaceLayer = c.NoReplaceLayer;
+            sheet.srcfile.ChgTabToSpace = c.ChgTabToSpace;
+            return true;
+        };
+        host.Run();
+        EXPECT_EQ(Has("a sources"), c.marked);
+        EXPECT_FALSE(Has("b sources"));
+        EXPECT_EQ(host.settings.LayerIndent, c.LayerIndent);
+    }
+}
+
+TEST_F(SettingsCommand, TheMacroFolderCountsAsChangedOnlyWhenTheUserChangedIt) {
+    struct Case {
+        std::string stored, typed;
+        bool reread;
+        std::string after;
+    } cases[] = {
+        {"", "", false, ""}, // shown as the folder in use, untouched
+        {"", "/home/user/macros", true, "/home/user/macros"},
+        {"/m", "/m", false, "/m"},
+        {"/m", "/n", true, "/n"},
+    };
+    for (const Case& c : cases) {
+        host = FakeHost{};
+        host.settings.MacroDir = c.stored;
+        host.user = [&](CQuilloSetupSheet& sheet) {
+            if (!c.typed.empty()) sheet.path.MacroDir = c.typed;
+            return true;
+        };
+        host.Run();
+        EXPECT_EQ(Has("macros reread"), c.reread) << c.typed;
+        EXPECT_EQ(host.settings.MacroDir, c.after);
+    }
+}
+
+TEST_F(SettingsCommand, EmptyFoldersShownAsHomeStayEmptyUnlessChanged) {
+    const std::string home = QDir::homePath().toStdString();
+    host.user = [&](CQuilloSetupSheet& sheet) {
+        EXPECT_EQ(sheet.path.BackupDir, home);
+        sheet.path.PathOpenCloseDir = "/work/files";
+        return true;
+    };
+    host.Run();
+    EXPECT_EQ(host.settings.BackupDir, "");
+    EXPECT_EQ(host.settings.PathOpenCloseDir, "/work/files");
+}
+
+TEST_F(SettingsCommand, SmartLookupTurnedOnCollectsTheCandidates) {
+    host.settings.InTellisence = 0;
+    host.user = [](CQuilloSetupSheet& sheet) {
+        sheet.edit.InTellisence = 1;
+        return true;
+    };
+    host.Run();
+    EXPECT_TRUE(Has("candidates"));
+    host.log.clear();
+    host.Run(); // on and unchanged
+    EXPECT_FALSE(Has("candidates"));
+}
+
+TEST_F(SettingsCommand, TheSourceControlPageOpensFromTheVersionControlCommands) {
+    host.versionControl = true;
+    host.settings.VssPath = "/opt/vcs/bin/ss";
+    host.user = [](CQuilloSetupSheet& sheet) {
+        // The page is in front: the user's change goes through its box.
+        EXPECT_EQ(sheet.vss.ItemText(kIdcVssPath), "/opt/vcs/bin/ss");
+        sheet.vss.CheckButton(kIdcVssCheckinOnClose, 0);
+        return true;
+    };
+    CEditorSettingsCommand(host).OpenSettingsAtVssPage();
+    EXPECT_EQ(host.openedOn, kSetupPageVss);
+    EXPECT_EQ(host.lastPage, kSetupPageVss);
+    EXPECT_EQ(host.settings.CheckinOnClose, 0);
+}
+
+// The user's store after the sheet changed a few settings and the program ended.
+TEST_F(SettingsCommand, TheStoreAfterExit) {
+    FakeDocument& a = host.Add("a", "/work/main.c");
+    host.active = &a;
+    host.user = [](CQuilloSetupSheet& sheet) {
+        sheet.file.BkFileExt_TEXT = "old";
+        sheet.file.AutoSave = 1;
+        sheet.file.SaveTime = 25;
+        sheet.view.Tab = 2;
+        sheet.view.UnderLine = 1;
+        sheet.layer.TopChainNai = "";
+        sheet.edit.InTellisenceChar = 3;
+        sheet.search.SrchBeep = 0;
+        sheet.srcfile.LayerIndent = 0;
+        sheet.path.Help1 = "/usr/share/doc/q3v0/device.html";
+        return true;
+    };
+    host.Run();
+    ASSERT_TRUE(SaveSettings(host.registry, host.settings));
+    testing::ExpectGolden("settings_after_sheet.txt",
+                          testing::Slurp(platform::registry_dir() + "/HKEY_CURRENT_USER.ini"));
+}
+
+} // namespace
+} // namespace q3v::ide::app
