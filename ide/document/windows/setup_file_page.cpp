@@ -134,9 +134,10 @@ void CQuilloSetupFile::EnableSaveTime(bool on) {
 }
 
 void CQuilloSetupFile::OnAutoBackupOff() {
-    const std::string typed = ItemText(kIdcFileSaveTime);
-    const int minutes = util::ParseUShort(typed.substr(0, 5).c_str());
-    if (minutes == 0 || minutes > kSaveTimeMax)
+    // The leading digits as a whole number (not cut to 16 bits, so that 65537 is not read
+    // as 1): none, 0 or above 120 give 10.
+    const uint32_t minutes = util::ParseUInt(ItemText(kIdcFileSaveTime).c_str());
+    if (minutes == 0 || minutes > uint32_t(kSaveTimeMax))
         SetItemText(kIdcFileSaveTime, std::to_string(kSaveTimeDefault));
     EnableSaveTime(false);
 }

@@ -226,8 +226,8 @@ TEST_F(FilePage, AutoSaveOffPutsTenForMinutesOutsideTheRange) {
     struct Case {
         const char* typed;
         const char* after;
-    } cases[] = {{"0", "10"}, {"121", "10"}, {"120", "120"},
-                 {"1", "1"},  {"", "10"},    {"99999", "10"}};
+    } cases[] = {{"0", "10"}, {"121", "10"},   {"120", "120"},  {"1", "1"},
+                 {"", "10"},  {"99999", "10"}, {"65537", "10"}, {"65546", "10"}};
     for (const Case& c : cases) {
         sheet.reset();
         Make();
