@@ -135,6 +135,28 @@ const q3v::ui::StringEntry kStrings[] = {
     {kF0130, "F0130:ﾌｧｲﾙのｺﾋﾟｰに失敗しました。ｺﾋﾟｰ元のﾌｧｲﾙを開くことができないか、\r\n"
              "またはｺﾋﾟｰ先のﾃﾞｨｽｸ容量が少なすぎるか、他のﾌﾟﾛｾｽが使用している可能性があります。\r\n"
              "ｺﾋﾟｰ元：%s\r\nｺﾋﾟｰ先：%s"},
+    {kQ2010, "Q2010: %s\r\n\r\nﾜｰｸｽﾍﾟｰｽ･ﾌｧｲﾙはすでに存在します。\r\n"
+             "既存のﾌｧｲﾙを%s.bakで保存し、上書きしますか?"},
+    {kQ2402, "Q2402: %s\r\n\r\nﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙはすでに存在します。\r\n"
+             "既存のﾌｧｲﾙを%s.bakで保存し、上書きしますか?"},
+    {kWizCaption, "Wizard"},
+    {kWizGuideInfo, "ﾜｰｸｽﾍﾟｰｽとﾌﾟﾛｼﾞｪｸﾄの基本情報を設定します。\r\n\r\n\r\n\r\n"},
+    {kWizGuideRequired, "'*'は必須入力項目です。"},
+    {kWizStepInfo, "1/8 [ﾜｰｸｽﾍﾟｰｽ情報の設定]"},
+    {kWizStepRtos, "2/8 [ﾘｱﾙﾀｲﾑOSの選択]"},
+    {kWizStepStartup, "3/8 [ｽﾀｰﾄ・ｱｯﾌﾟ・ﾌｧｲﾙの指定]"},
+    {kWizStepRegMode, "4/8 [ﾚｼﾞｽﾀ・ﾓｰﾄﾞの選択]"},
+    {kWizStepLink, "5/8 [ﾘﾝｸ･ﾃﾞｨﾚｸﾃｨﾌﾞ･ﾌｧｲﾙの指定]"},
+    {kWizStepSource, "6/8 [ｿｰｽ･ﾌｧｲﾙの設定]"},
+    {kWizStepDebugger, "7/8 [ﾃﾞｨﾊﾞｯｶﾞの選択]"},
+    {kWizStepSummary, "8/8 [設定の確認]"},
+    {kWizStepProject, "1/8 [ﾌﾟﾛｼﾞｪｸﾄ情報の設定]"},
+    {kWizTitleWorkspace, "ﾜｰｸｽﾍﾟｰｽの新規作成 - ｽﾃｯﾌﾟ "},
+    {kWizTitleProject, "新規ﾌﾟﾛｼﾞｪｸﾄを追加 - ｽﾃｯﾌﾟ "},
+    {kWizGuideProject, "ﾌﾟﾛｼﾞｪｸﾄの基本情報を設定します。\r\n\r\n\r\n"},
+    {kWizGuideProjectRequired, "'*'は必須入力項目です。"},
+    {kWizFirstLabelWorkspace, "    1. ﾜｰｸｽﾍﾟｰｽ情報の設定"},
+    {kWizFirstLabelProject, "    1. ﾌﾟﾛｼﾞｪｸﾄ情報の設定"},
     {kSumWorkspaceName, "ﾜｰｸｽﾍﾟｰｽ・ﾌｧｲﾙ名 :\r\n\t%s\r\n"},
     {kSumWorkspaceFolder, "ﾌｫﾙﾀﾞ位置 :\r\n\t%s\r\n"},
     {kSumGroup, "ﾌﾟﾛｼﾞｪｸﾄ・ｸﾞﾙｰﾌﾟ名 :\r\n\t%s\r\n"},
