@@ -122,10 +122,10 @@ inline constexpr int kGuideStartupRegister = 5084;
 inline constexpr int kGuideRegMode = 5085;
 inline constexpr int kGuideRegModeEffects = 5086;
 inline constexpr int kTextAllFilesEntry = 5126;
-inline constexpr int kTitleChooseFile = 5127;   // "%sの指定"
+inline constexpr int kTitleChooseFile = 5127;    // "%sの指定"
 inline constexpr int kGuideNeedsCompiler = 5129; // the compiler-version note
-inline constexpr int kTitleNameTarget = 5132;   // "登録する%s名の指定"
-inline constexpr int kTitleCopySource = 5133;   // "ｺﾋﾟｰ元の%sの指定"
+inline constexpr int kTitleNameTarget = 5132;    // "登録する%s名の指定"
+inline constexpr int kTitleCopySource = 5133;    // "ｺﾋﾟｰ元の%sの指定"
 inline constexpr int kKindStartupFile = 5135;
 
 } // namespace q3v::ide::msg

@@ -50,7 +50,8 @@ std::optional<InputType> ParseInputType(std::string_view text, bool allFiles) {
     InputType type;
     if (const size_t second = text.find('|', bar + 1); second != std::string_view::npos) {
         const size_t end = text.find('|', second + 1);
-        const std::string third(text.substr(second + 1, end == std::string_view::npos ? end : end - second - 1));
+        const std::string third(
+            text.substr(second + 1, end == std::string_view::npos ? end : end - second - 1));
         type.flag = std::atoi(third.c_str()) == 1 ? 1 : 0;
     }
     std::string patterns(description.substr(open + 1, close - open - 1));
@@ -86,7 +87,9 @@ int ShowFileMessage(int id, const std::string& path) {
     std::vector<std::string> args;
     if (!path.empty()) args.push_back(path);
     if (id == msg::kQ2600 || id == msg::kQ2011)
-        return ui::Prompt(id, std::move(args), ui::kMbYesNo | ui::kMbIconQuestion) == ui::kIdYes ? 1 : 7;
+        return ui::Prompt(id, std::move(args), ui::kMbYesNo | ui::kMbIconQuestion) == ui::kIdYes
+                   ? 1
+                   : 7;
     ui::Prompt(id, std::move(args), ui::kMbOk | ui::kMbIconExclamation);
     return 1;
 }
@@ -228,8 +231,8 @@ std::string StartupSamplePath(std::string_view libraryFolder, std::string_view s
                               int regMode) {
     if (libraryFolder.empty() || sampleName.empty()) return {};
     if (regMode != 22 && regMode != 26 && regMode != 32) return {};
-    return CFileUtil::AppendPath(CFileUtil::AppendPath(libraryFolder, "r" + std::to_string(regMode)),
-                                 sampleName);
+    return CFileUtil::AppendPath(
+        CFileUtil::AppendPath(libraryFolder, "r" + std::to_string(regMode)), sampleName);
 }
 
 } // namespace q3v::ide::wizard

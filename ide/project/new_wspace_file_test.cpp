@@ -36,10 +36,18 @@ TEST(WizardInputType, TextsGiveExtensionsFilterAndFlag) {
         uint32_t flag;
     };
     const Case cases[] = {
-        {"ｽﾀｰﾄｱｯﾌﾟ(*.s;*.asm,*.o)|STARTUP|1", false, true, {".s", ".asm", ".o"},
-         "ｽﾀｰﾄｱｯﾌﾟ(*.s;*.asm,*.o)|*.s;*.asm;*.o||", 1},
-        {"Link directive (*.dir)|LINKD|0|x", true, true, {".dir"},
-         "Link directive (*.dir)|*.dir|すべて表示(*.*)|*.*||", 0},
+        {"ｽﾀｰﾄｱｯﾌﾟ(*.s;*.asm,*.o)|STARTUP|1",
+         false,
+         true,
+         {".s", ".asm", ".o"},
+         "ｽﾀｰﾄｱｯﾌﾟ(*.s;*.asm,*.o)|*.s;*.asm;*.o||",
+         1},
+        {"Link directive (*.dir)|LINKD|0|x",
+         true,
+         true,
+         {".dir"},
+         "Link directive (*.dir)|*.dir|すべて表示(*.*)|*.*||",
+         0},
         // The third field is read as a number: "12" is not 1; a missing one is 0.
         {"D (*.d)|U|12", false, true, {".d"}, "D (*.d)|*.d||", 0},
         {"D (*.d)|U", false, true, {".d"}, "D (*.d)|*.d||", 0},
@@ -127,7 +135,8 @@ TEST_F(WizardFiles, ExistingAndSourceFilesMustExistWithAnAcceptedExtension) {
     };
     const Case cases[] = {
         {"main.s", 0},
-        {"MAIN.S", msg::kE1001}, // names are case-sensitive; the extension test is not
+        {"MAIN.S", msg::kE1001}, // names are case-sensitive; the extension
+                                 // test is not
         {"main.c", msg::kE1021},
         {"missing.s", msg::kE1001},
         {"sub.s", msg::kE1001}, // a folder
@@ -179,7 +188,9 @@ TEST_F(WizardFiles, TargetsAskToOverwriteOncePerTargetAndCreateMissingFolders) {
     }
     {
         Prompts prompts;
-        prompts.Expect(msg::kE1001, ui::kIdOk).Expect(msg::kE1021, ui::kIdOk).Expect(msg::kE1001, ui::kIdOk);
+        prompts.Expect(msg::kE1001, ui::kIdOk)
+            .Expect(msg::kE1021, ui::kIdOk)
+            .Expect(msg::kE1001, ui::kIdOk);
         EXPECT_FALSE(CheckTargetFolder(project + "/sub.s", confirmed));
         EXPECT_FALSE(CheckTargetFile(project + "/crt.c", exts, confirmed));
         EXPECT_FALSE(CheckTargetFile("", exts, confirmed));
@@ -206,7 +217,7 @@ TEST_F(WizardFiles, CopiesAreNamedInTheProjectFolder) {
     const Case cases[] = {
         {project + "/main_1.s", project + "/main_1_2.s"},
         {project + "/main.s", project + "/main_2.s"}, // main_1.s is there
-        {project + "/crt.s", project + "/crt_2.s"}, // a folder of the name is taken too
+        {project + "/crt.s", project + "/crt_2.s"},   // a folder of the name is taken too
         {dir / "other/main.s", project + "/main.s"},
         {dir / "P/main.s", project + "/main_2.s"}, // folders compare ignoring case
     };
