@@ -361,10 +361,10 @@ TEST_F(InfoStepFixture, ADeviceRegisteredMeanwhileAppearsWhenTheDeviceListGetsTh
     host.registry["DevS\\D0"] = "d0.dvf";
     const std::string post = std::string(Q3VBUS_PATH) + " post --to " + name + " 0x9E0 0 0";
     ASSERT_EQ(std::system(post.c_str()), 0);
-    ASSERT_EQ(endpoint->serve([&](const platform::BusMessage& m,
-                                  const platform::BusPeer&) { return link.OnMessage(m.msg, m.wparam, m.lparam, m.payload).value_or(0); },
-                              std::chrono::milliseconds(3000)),
-              1);
+    auto serve = [&](const platform::BusMessage& m, const platform::BusPeer&) {
+        return link.OnMessage(m.msg, m.wparam, m.lparam, m.payload).value_or(0);
+    };
+    ASSERT_EQ(endpoint->serve(serve, std::chrono::milliseconds(3000)), 1);
     auto* device = page.ItemAs<QComboBox>(kIdcWizDevice);
     EXPECT_EQ(device->count(), 2) << "nothing changes before the list gets the focus";
 
@@ -376,6 +376,16 @@ TEST_F(InfoStepFixture, ADeviceRegisteredMeanwhileAppearsWhenTheDeviceListGetsTh
     EXPECT_EQ(device->itemText(0).toStdString(), "D0");
     EXPECT_EQ(page.ItemText(kIdcWizDevice), "D2") << "the chosen device stays chosen";
     EXPECT_FALSE(link.TakeDeviceListChanged()) << "the list took the flag";
+
+    // Another one while the wizard is in the background: it shows when the sheet is active
+    // again.
+    host.registry["DevS\\D3"] = "d3.dvf";
+    ASSERT_EQ(std::system(post.c_str()), 0);
+    ASSERT_EQ(endpoint->serve(serve, std::chrono::milliseconds(3000)), 1);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(sheet.get(), &activate);
+    EXPECT_EQ(device->count(), 4);
+    EXPECT_EQ(page.ItemText(kIdcWizDevice), "D2");
 }
 
 } // namespace
