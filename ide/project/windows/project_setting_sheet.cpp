@@ -31,20 +31,6 @@ bool SameNoCase(const std::string& a, const std::string& b) {
            });
 }
 
-// The first project of a group, none when the group has no project.
-const CPrjEntry* FirstOfGroup(const CWorkSpace& ws, const std::string& group) {
-    for (int i = 0; i < ws.GetProjectCount(); ++i)
-        if (const CPrjEntry* e = ws.GetProject(i); e && e->systemName && *e->systemName == group) return e;
-    return nullptr;
-}
-
-int GroupSize(const CWorkSpace& ws, const std::string& group) {
-    int n = 0;
-    for (int i = 0; i < ws.GetProjectCount(); ++i)
-        if (const CPrjEntry* e = ws.GetProject(i); e && e->systemName && *e->systemName == group) ++n;
-    return n;
-}
-
 // Selects the entry equal to `text` (exactly, or ignoring case); false when it is not there.
 bool SelectText(QComboBox* combo, const std::string& text, bool ignoreCase) {
     if (!combo || text.empty()) return false;
@@ -131,8 +117,8 @@ bool CPrjSettingInfoPage::OnInitDialog() {
         edit->setMaxLength(260);
         if (forCurrent_ && cur) edit->setText(Q(cur->data.GetTitle()));
     }
-    const int count = GroupSize(ws, group);
-    const CPrjEntry* first = FirstOfGroup(ws, group);
+    const int count = GroupProjectCount(ws, group);
+    const CPrjEntry* first = FirstProjectOfGroup(ws, group);
 
     auto* series = ItemAs<QComboBox>(kIdcInfoSeries);
     auto* device = ItemAs<QComboBox>(kIdcInfoDevice);
