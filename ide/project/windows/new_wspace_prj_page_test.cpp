@@ -6,9 +6,7 @@
 // the sheet cancel itself.
 #include "ide/project/windows/new_wspace_prj_page.h"
 
-#include "ide/project/messages.h"
-#include "ide/project/windows/new_wspace_sheet.h"
-#include "ide/project/windows/testing_dialog_fixture.h"
+#include "ide/project/windows/testing_wizard_fixture.h"
 #include "ide/util/file_util.h"
 
 #include <QComboBox>
@@ -16,20 +14,11 @@
 #include <QTest>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace q3v::ide {
 namespace {
 
-using dialogtest::DialogFixture;
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using dialogtest::ReadAll;
 
 // The files of a folder whose names begin with `prefix`.
 int CountPrefixed(const std::string& folder, const std::string& prefix) {
@@ -39,23 +28,13 @@ int CountPrefixed(const std::string& folder, const std::string& prefix) {
     return n;
 }
 
-struct PrjStepFixture : DialogFixture {
+struct PrjStepFixture : dialogtest::ProjectWizardFixture {
     void SetUp() override {
-        DialogFixture::SetUp();
-        msg::RegisterStrings();
-        AddProject("p", "G", "P");
-        ws.SetActiveProjectByPath(P("p/p.prj"), kSwitchUser);
-        scripts.AllowUnscripted(true); // the sheets are shown modeless
+        ProjectWizardFixture::SetUp();
         std::filesystem::create_directories(dir / "n");
     }
-    // The sheet in project mode, shown modeless on the project step.
     std::unique_ptr<CNewWSpaceSheet> Sheet(const char* group = nullptr) {
-        auto s = std::make_unique<CNewWSpaceSheet>(ws, &host);
-        s->SetNewProjectMode();
-        s->SetProjectGroup(group);
-        s->RemovePage(s->GetPageIndex(&s->info_page()));
-        s->Create();
-        return s;
+        return ProjectSheet(group);
     }
     // Types the step's texts as the user does (the group through its edit field).
     void Type(CNewWSpaceSheet& s, const std::string& group, const std::string& name,

@@ -5,12 +5,10 @@
 // Next, the Add button without source types, and where Back and Next lead.
 #include "ide/project/windows/new_wspace_src_page.h"
 
-#include "ide/project/messages.h"
 #include "ide/project/windows/add_src_dlg.h"
-#include "ide/project/windows/new_wspace_sheet.h"
 #include "ide/project/windows/new_wspace_steps.h"
 #include "ide/project/windows/res/project_dialogs_res.h"
-#include "ide/project/windows/testing_dialog_fixture.h"
+#include "ide/project/windows/testing_wizard_fixture.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -21,18 +19,12 @@ namespace q3v::ide {
 namespace {
 
 using namespace prjdlg;
-using dialogtest::DialogFixture;
-
-struct SrcStepFixture : DialogFixture {
+struct SrcStepFixture : dialogtest::ProjectWizardFixture {
     std::unique_ptr<CNewWSpaceSheet> sheet;
     std::vector<std::string> five;
 
     void SetUp() override {
-        DialogFixture::SetUp();
-        msg::RegisterStrings();
-        AddProject("p", "G", "P");
-        ws.SetActiveProjectByPath(P("p/p.prj"), kSwitchUser);
-        scripts.AllowUnscripted(true); // the sheet is shown modeless
+        ProjectWizardFixture::SetUp();
         host.registry["Project\\Series3"] = "NOTOOL.OX";
         host.registry["NOTOOL.OX\\Name"] = "NoTools";
         host.registry["NOTOOL.OX\\Dev"] = "DevS";
@@ -43,10 +35,7 @@ struct SrcStepFixture : DialogFixture {
     }
     // The source step of a new project "n" in folder `folder` of series `series`.
     CNewWSpaceSrcPage& Step(const std::string& folder = "n", const char* series = "Q3V0") {
-        sheet = std::make_unique<CNewWSpaceSheet>(ws, &host);
-        sheet->SetNewProjectMode();
-        sheet->RemovePage(sheet->GetPageIndex(&sheet->info_page()));
-        sheet->Create();
+        sheet = ProjectSheet();
         CNewWSpacePrjPage& prj = sheet->prj_page();
         auto* list = prj.ItemAs<QComboBox>(kIdcWizSeries);
         prj.Select(kIdcWizSeries, list->findText(series));
