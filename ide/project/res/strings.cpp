@@ -139,6 +139,10 @@ const q3v::ui::StringEntry kStrings[] = {
     {kWizCaption, "Wizard"},
     {kWizGuideInfo, "ﾜｰｸｽﾍﾟｰｽとﾌﾟﾛｼﾞｪｸﾄの基本情報を設定します。\r\n\r\n\r\n\r\n"},
     {kWizGuideRequired, "'*'は必須入力項目です。"},
+    {kWizGuideSource, "ｿｰｽ・ﾌｧｲﾙの追加は、ﾘｽﾄ・ﾌｧｲﾙによる追加やﾌｫﾙﾀﾞ単位での追加も可能です。\r\n"
+                      "ここで、必ずしもｿｰｽ・ﾌｧｲﾙを設定する必要はありません。\r\n"},
+    {kWizGuideSourceLater, "ﾜｰｸｽﾍﾟｰｽの作成後も[ﾌﾟﾛｼﾞｪｸﾄ]ﾒﾆｭｰ →[ﾌﾟﾛｼﾞｪｸﾄの設定]で"
+                           "ｿｰｽ・ﾌｧｲﾙの設定をすることが可能です。"},
     {kWizStepInfo, "1/8 [ﾜｰｸｽﾍﾟｰｽ情報の設定]"},
     {kWizStepRtos, "2/8 [ﾘｱﾙﾀｲﾑOSの選択]"},
     {kWizStepStartup, "3/8 [ｽﾀｰﾄ・ｱｯﾌﾟ・ﾌｧｲﾙの指定]"},
