@@ -32,13 +32,6 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 
 } // namespace
 
-std::string InputTypeKeyOf(std::string_view seriesKey) {
-    std::string key(seriesKey);
-    if (key.size() >= 2 && key.compare(key.size() - 2, 2, "OX") == 0)
-        key.replace(key.size() - 2, 2, "ORVEX");
-    return key;
-}
-
 std::optional<InputType> ParseInputType(std::string_view text, bool allFiles) {
     const size_t bar = text.find('|');
     if (text.empty() || bar == std::string_view::npos) return std::nullopt;

@@ -28,9 +28,7 @@ struct InputType {
     uint32_t flag = 0;                   // 1 when the third field is the number 1
 };
 
-// The key the input types of a series are read from: a key ending in "OX" ends in "ORVEX".
-std::string InputTypeKeyOf(std::string_view seriesKey);
-// Parses the text of an input type: "description (patterns)|usage|flag". nullopt for an
+// Parses the text of an input type (as CWorkSpace::ReadInputTypeText gives it): "description (patterns)|usage|flag". nullopt for an
 // empty text, one without "|", or a description without "(...)". `allFiles` closes the
 // filter with the all-files entry.
 std::optional<InputType> ParseInputType(std::string_view text, bool allFiles);

@@ -68,9 +68,6 @@ TEST(WizardInputType, TextsGiveExtensionsFilterAndFlag) {
         EXPECT_EQ(type->filter, c.filter);
         EXPECT_EQ(type->flag, c.flag);
     }
-    EXPECT_EQ(InputTypeKeyOf("M4J2X.OX"), "M4J2X.ORVEX");
-    EXPECT_EQ(InputTypeKeyOf("M4J2X.ox"), "M4J2X.ox");
-    EXPECT_EQ(InputTypeKeyOf("OX"), "ORVEX");
     EXPECT_EQ(FilterWithoutObjects("S (*.s;*.o)|*.s;*.o||"), "S (*.s)|*.s||");
     EXPECT_EQ(FilterWithoutObjects("S (*.o;*.s)|*.o;*.s||"), "S (*.s)|*.s||");
     EXPECT_TRUE(HasInputExtension({".s", ".asm"}, "/p/CRT.S"));

@@ -243,6 +243,8 @@ struct NoSampleCase {
     bool choices; // the input type can serve
 };
 
+void PrintTo(const NoSampleCase& c, std::ostream* os) { *os << c.name; }
+
 struct NoSampleTest : StartupFixture, ::testing::WithParamInterface<NoSampleCase> {};
 
 TEST_P(NoSampleTest, TheCopySampleChoiceIsOff) {
