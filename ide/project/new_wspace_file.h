@@ -28,9 +28,9 @@ struct InputType {
     uint32_t flag = 0;                   // 1 when the third field is the number 1
 };
 
-// Parses the text of an input type (as CWorkSpace::ReadInputTypeText gives it): "description (patterns)|usage|flag". nullopt for an
-// empty text, one without "|", or a description without "(...)". `allFiles` closes the
-// filter with the all-files entry.
+// Parses the text of an input type (as CWorkSpace::ReadInputTypeText gives it): "description
+// (patterns)|usage|flag". nullopt for an empty text, one without "|", or a description without
+// "(...)". `allFiles` closes the filter with the all-files entry.
 std::optional<InputType> ParseInputType(std::string_view text, bool allFiles);
 // The path's extension is one of `extensions` (ignoring case).
 bool HasInputExtension(const std::vector<std::string>& extensions, std::string_view path);

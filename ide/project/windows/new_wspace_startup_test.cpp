@@ -243,7 +243,9 @@ struct NoSampleCase {
     bool choices; // the input type can serve
 };
 
-void PrintTo(const NoSampleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NoSampleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct NoSampleTest : StartupFixture, ::testing::WithParamInterface<NoSampleCase> {};
 
