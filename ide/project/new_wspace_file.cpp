@@ -153,6 +153,11 @@ bool CheckTargetFolder(const std::string& path, std::string& confirmed) {
         }
     }
     if (!CFileUtil::IsFileExist(path)) return true;
+    // A file that cannot be written is refused now rather than offered for overwriting.
+    if (CFileUtil::IsReadOnly(path)) {
+        ShowFileMessage(msg::kE1022, path);
+        return false;
+    }
     if (!confirmed.empty() && equal_nocase(confirmed, path)) return true;
     if (ShowFileMessage(msg::kQ2600, path) != 1) return false;
     confirmed = path;

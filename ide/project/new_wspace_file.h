@@ -54,7 +54,7 @@ bool CheckSourceFile(std::string& path, const std::vector<std::string>& extensio
 // The folder a file is to be written into: a folder named as the file gives E1001; a missing
 // folder is created after Yes to Q2011 (E1025 when it cannot be); an existing file is
 // overwritten after Yes to Q2600, asked once per target: `confirmed` remembers the last
-// target confirmed.
+// target confirmed. A read-only file gives E1022.
 bool CheckTargetFolder(const std::string& path, std::string& confirmed);
 // Not empty (E1001), an accepted extension (E1021), then CheckTargetFolder.
 bool CheckTargetFile(const std::string& path, const std::vector<std::string>& extensions,

@@ -200,6 +200,13 @@ TEST_F(WizardFiles, TargetsAskToOverwriteOncePerTargetAndCreateMissingFolders) {
         EXPECT_FALSE(CheckTargetFolder(dir / "locked/in/crt.s", confirmed));
         EXPECT_EQ(prompts.shown().back().args, Strings{dir / "locked/in"});
         ::chmod((dir / "locked").c_str(), 0755);
+        // A read-only target is refused before any question, also once confirmed.
+        const std::string fixed = dir.write("p/fixed.s", "");
+        ::chmod(fixed.c_str(), 0444);
+        std::string once = fixed;
+        prompts.Expect(msg::kE1022, ui::kIdOk).Expect(msg::kE1022, ui::kIdOk);
+        EXPECT_FALSE(CheckTargetFile(fixed, exts, confirmed));
+        EXPECT_FALSE(CheckTargetFolder(fixed, once));
     }
 }
 
