@@ -187,6 +187,14 @@ void CNewWSpaceInfoBase::RefreshDevices() {
     }
 }
 
+bool CNewWSpaceInfoBase::Select(int id, int index) {
+    if (!ui::PropertyPage::Select(id, index))
+        return false;
+    if (id == kIdcWizSeries || id == kIdcWizDevice)
+        OnCommand(id, ui::kCbnSelChange);
+    return true;
+}
+
 void CNewWSpaceInfoBase::RunDeviceInstaller() {
     if (CNewWSpaceSheet* s = Sheet(); s && s->hooks().runInstaller) s->hooks().runInstaller();
 }

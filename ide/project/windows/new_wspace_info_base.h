@@ -76,6 +76,9 @@ class CNewWSpaceInfoBase : public ui::PropertyPage {
         return ShowStepMessage(id, {a, b});
     }
 
+    // A script's choice of a series is the user's.
+    bool Select(int id, int index) override;
+
     const std::string& selectedSeries() const { return selectedSeries_; }
     const std::string& selectedDevice() const { return selectedDevice_; }
     const std::vector<SeriesRecord>& seriesRecords() const { return records_; }

@@ -11,6 +11,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace q3v::ide {
 
 namespace {
@@ -62,6 +66,14 @@ void CNewWSpaceInfoPage::UpdateWizardButtons() {
     if (!s) return;
     const bool ready = !ItemText(kIdcInfoWsName).empty() && !ItemText(kIdcInfoWsFolder).empty();
     s->SetWizardButtons(ready ? ui::kWizNext : 0u);
+}
+
+bool CNewWSpaceInfoPage::SetItemText(int id, const std::string& utf8) {
+    if (!CNewWSpaceInfoBase::SetItemText(id, utf8))
+        return false;
+    if (id == kIdcInfoWsName || id == kIdcInfoWsFolder)
+        UpdateWizardButtons();
+    return true;
 }
 
 void CNewWSpaceInfoPage::UpdateEmptyWorkspace() {
@@ -170,6 +182,7 @@ bool CNewWSpaceInfoPage::CreateNewWorkspace() {
         return false;
     }
 
+    NoteSideFiles(wsPath, empty_ ? std::string() : prjPath);
     CWorkSpace& ws = s->workspace();
     bool ok;
     if (empty_) {
@@ -203,17 +216,54 @@ bool CNewWSpaceInfoPage::UndoWorkspaceCreation() {
     if (!s || s->stopFlag()) return false;
     if (created_) {
         if (!empty_) createdPrj_.clear();
+        // The project goes again: its makefile is not worth writing.
+        s->workspace().SetMakefileOutOfDate(false);
         if (s->hooks().closeWorkspace)
             s->hooks().closeWorkspace();
         else
             s->workspace().Close();
         created_ = 0;
     }
+    RestoreSideFiles();
     bool ok = true;
     for (wizard::BackupRecord& r : backups_)
         ok = RestoreBackup(r) && ok;
     if (!ok) s->SetStopFlag(1);
     return ok;
+}
+
+void CNewWSpaceInfoPage::NoteSideFiles(const std::string& wsPath, const std::string& prjPath) {
+    sideFiles_.clear();
+    std::vector<std::string> paths = {CFileUtil::ChangeExtension(wsPath, ".fni")};
+    if (!prjPath.empty())
+        paths.push_back(CFileUtil::ChangeExtension(prjPath, ".mak"));
+    for (const std::string& p : paths) {
+        SideFile f{p, std::nullopt};
+        if (std::ifstream in(p, std::ios::binary); in) {
+            std::ostringstream text;
+            text << in.rdbuf();
+            f.before = text.str();
+        }
+        sideFiles_.push_back(std::move(f));
+    }
+}
+
+void CNewWSpaceInfoPage::RestoreSideFiles() {
+    for (const SideFile& f : sideFiles_) {
+        std::error_code ec;
+        if (!f.before) {
+            std::filesystem::remove(f.path, ec);
+            continue;
+        }
+        std::ifstream in(f.path, std::ios::binary);
+        std::ostringstream now;
+        now << in.rdbuf();
+        if (in && now.str() == *f.before)
+            continue;
+        std::ofstream out(f.path, std::ios::binary | std::ios::trunc);
+        out << *f.before;
+    }
+    sideFiles_.clear();
 }
 
 void CNewWSpaceInfoPage::OnCancel() {

@@ -5,6 +5,7 @@
 
 #include "ide/project/windows/new_wspace_info_base.h"
 
+#include <optional>
 #include <string>
 
 namespace q3v::ide {
@@ -40,6 +41,9 @@ class CNewWSpaceInfoPage : public CNewWSpaceInfoBase {
     void OnDeviceRegistration() { RunDeviceInstaller(); }
     void OnSetFocusDevice() { RefreshDevices(); }
 
+    // Text put into the name or folder edit counts as typed (a script's, a test's).
+    bool SetItemText(int id, const std::string& utf8) override;
+
     bool emptyWorkspace() const { return empty_ != 0; }
     const std::string& workspaceName() const { return name_; }
     const std::string& folder() const { return folder_; }
@@ -61,6 +65,15 @@ class CNewWSpaceInfoPage : public CNewWSpaceInfoBase {
     std::string createdPrj_;
     unsigned char created_ = 0;
     wizard::BackupRecord backups_[3];
+    // What closing the made workspace writes beside it (the project's makefile, the
+    // function index): their texts before the creation, put back when it is undone.
+    struct SideFile {
+        std::string path;
+        std::optional<std::string> before;
+    };
+    std::vector<SideFile> sideFiles_;
+    void NoteSideFiles(const std::string& wsPath, const std::string& prjPath);
+    void RestoreSideFiles();
 };
 
 } // namespace q3v::ide

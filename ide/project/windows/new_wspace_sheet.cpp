@@ -26,12 +26,21 @@ CNewWSpaceSheet::~CNewWSpaceSheet() {
     if (registered_ && hooks_.setCurrentDialog) hooks_.setCurrentDialog(nullptr);
 }
 
-int CNewWSpaceSheet::DoModal() {
+bool CNewWSpaceSheet::RemoveUnusedFirstStep() {
     if (mode_ == wizard::kWorkspaceMode)
         RemovePage(GetPageIndex(&prjPage_));
     else if (mode_ == wizard::kProjectMode)
         RemovePage(GetPageIndex(&infoPage_));
     else
+        return false;
+    const unsigned first = mode_ == wizard::kProjectMode ? 6310u : 6010u;
+    for (int i = 0; i < GetPageCount(); ++i)
+        GetPage(i)->set_help_context(first + 10u * unsigned(i));
+    return true;
+}
+
+int CNewWSpaceSheet::DoModal() {
+    if (!RemoveUnusedFirstStep())
         return ui::kIdCancel;
     return ui::PropertySheet::DoModal();
 }
@@ -65,9 +74,8 @@ void CNewWSpaceSheet::EnableStepLabels(ui::Dialog& page, int kind) const {
 }
 
 unsigned CNewWSpaceSheet::PageHelpTopic() const {
-    const int i = GetActiveIndex();
-    if (i < 0) return 0;
-    return (mode_ == wizard::kProjectMode ? 6310u : 6010u) + 10u * unsigned(i);
+    const ui::PropertyPage* page = GetActivePage();
+    return page ? page->help_context() : 0u;
 }
 
 void CNewWSpaceSheet::ShowPageHelp() {

@@ -63,6 +63,9 @@ class CNewWSpaceSheet : public ui::PropertySheet {
     // Removes the first step the mode does not use and runs the sheet: kIdWizFinish after
     // Finish, kIdCancel after Cancel; kIdCancel at once without a mode.
     int DoModal();
+    // Takes the first step the mode does not use out of the sheet and gives every page its
+    // help topic; false without a mode. DoModal does it first.
+    bool RemoveUnusedFirstStep();
 
     // Step kind (0 to 4), set by the first step when it is left with Next and switched by
     // the start-up step.
