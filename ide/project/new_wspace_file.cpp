@@ -30,6 +30,19 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
     }
 }
 
+// A name is given (E1001) and has an accepted extension (E1021).
+bool CheckNamedWithExtension(const std::string& path, const std::vector<std::string>& extensions) {
+    if (path.empty()) {
+        ShowFileMessage(msg::kE1001, path);
+        return false;
+    }
+    if (!HasInputExtension(extensions, path)) {
+        ShowFileMessage(msg::kE1021);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<InputType> ParseInputType(std::string_view text, bool allFiles) {
@@ -126,15 +139,7 @@ bool CheckExistingFile(std::string& path, const std::string& projectDir) {
 
 bool CheckSourceFile(std::string& path, const std::vector<std::string>& extensions,
                      const std::string& projectDir) {
-    if (path.empty()) {
-        ShowFileMessage(msg::kE1001, path);
-        return false;
-    }
-    if (!HasInputExtension(extensions, path)) {
-        ShowFileMessage(msg::kE1021);
-        return false;
-    }
-    return CheckExistingFile(path, projectDir);
+    return CheckNamedWithExtension(path, extensions) && CheckExistingFile(path, projectDir);
 }
 
 bool CheckTargetFolder(const std::string& path, std::string& confirmed) {
@@ -166,15 +171,7 @@ bool CheckTargetFolder(const std::string& path, std::string& confirmed) {
 
 bool CheckTargetFile(const std::string& path, const std::vector<std::string>& extensions,
                      std::string& confirmed) {
-    if (path.empty()) {
-        ShowFileMessage(msg::kE1001, path);
-        return false;
-    }
-    if (!HasInputExtension(extensions, path)) {
-        ShowFileMessage(msg::kE1021);
-        return false;
-    }
-    return CheckTargetFolder(path, confirmed);
+    return CheckNamedWithExtension(path, extensions) && CheckTargetFolder(path, confirmed);
 }
 
 bool CheckSameExtension(std::string_view source, std::string_view target) {
