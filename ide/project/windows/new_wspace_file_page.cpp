@@ -36,6 +36,10 @@ std::string CNewWSpaceFilePage::ProjectFolder() const {
 }
 
 bool CNewWSpaceFilePage::LoadInputType(int index, bool allFilesEntry) {
+    // A failed load leaves no earlier type behind to pass for this one.
+    extensions_.clear();
+    filter_.clear();
+    inputTypeFlag_ = 0;
     CWorkSpace* ws = Workspace();
     if (!ws || !ws->CurPrjHasV5Tools()) return false;
     inputTypeIndex_ = static_cast<uint32_t>(index);
