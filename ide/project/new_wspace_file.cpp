@@ -30,14 +30,20 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
     }
 }
 
-} // namespace
-
-std::string InputTypeKeyOf(std::string_view seriesKey) {
-    std::string key(seriesKey);
-    if (key.size() >= 2 && key.compare(key.size() - 2, 2, "OX") == 0)
-        key.replace(key.size() - 2, 2, "ORVEX");
-    return key;
+// A name is given (E1001) and has an accepted extension (E1021).
+bool CheckNamedWithExtension(const std::string& path, const std::vector<std::string>& extensions) {
+    if (path.empty()) {
+        ShowFileMessage(msg::kE1001, path);
+        return false;
+    }
+    if (!HasInputExtension(extensions, path)) {
+        ShowFileMessage(msg::kE1021);
+        return false;
+    }
+    return true;
 }
+
+} // namespace
 
 std::optional<InputType> ParseInputType(std::string_view text, bool allFiles) {
     const size_t bar = text.find('|');
@@ -133,15 +139,7 @@ bool CheckExistingFile(std::string& path, const std::string& projectDir) {
 
 bool CheckSourceFile(std::string& path, const std::vector<std::string>& extensions,
                      const std::string& projectDir) {
-    if (path.empty()) {
-        ShowFileMessage(msg::kE1001, path);
-        return false;
-    }
-    if (!HasInputExtension(extensions, path)) {
-        ShowFileMessage(msg::kE1021);
-        return false;
-    }
-    return CheckExistingFile(path, projectDir);
+    return CheckNamedWithExtension(path, extensions) && CheckExistingFile(path, projectDir);
 }
 
 bool CheckTargetFolder(const std::string& path, std::string& confirmed) {
@@ -160,6 +158,11 @@ bool CheckTargetFolder(const std::string& path, std::string& confirmed) {
         }
     }
     if (!CFileUtil::IsFileExist(path)) return true;
+    // A file that cannot be written is refused now rather than offered for overwriting.
+    if (CFileUtil::IsReadOnly(path)) {
+        ShowFileMessage(msg::kE1022, path);
+        return false;
+    }
     if (!confirmed.empty() && equal_nocase(confirmed, path)) return true;
     if (ShowFileMessage(msg::kQ2600, path) != 1) return false;
     confirmed = path;
@@ -168,15 +171,7 @@ bool CheckTargetFolder(const std::string& path, std::string& confirmed) {
 
 bool CheckTargetFile(const std::string& path, const std::vector<std::string>& extensions,
                      std::string& confirmed) {
-    if (path.empty()) {
-        ShowFileMessage(msg::kE1001, path);
-        return false;
-    }
-    if (!HasInputExtension(extensions, path)) {
-        ShowFileMessage(msg::kE1021);
-        return false;
-    }
-    return CheckTargetFolder(path, confirmed);
+    return CheckNamedWithExtension(path, extensions) && CheckTargetFolder(path, confirmed);
 }
 
 bool CheckSameExtension(std::string_view source, std::string_view target) {

@@ -28,11 +28,9 @@ struct InputType {
     uint32_t flag = 0;                   // 1 when the third field is the number 1
 };
 
-// The key the input types of a series are read from: a key ending in "OX" ends in "ORVEX".
-std::string InputTypeKeyOf(std::string_view seriesKey);
-// Parses the text of an input type: "description (patterns)|usage|flag". nullopt for an
-// empty text, one without "|", or a description without "(...)". `allFiles` closes the
-// filter with the all-files entry.
+// Parses the text of an input type (as CWorkSpace::ReadInputTypeText gives it): "description
+// (patterns)|usage|flag". nullopt for an empty text, one without "|", or a description without
+// "(...)". `allFiles` closes the filter with the all-files entry.
 std::optional<InputType> ParseInputType(std::string_view text, bool allFiles);
 // The path's extension is one of `extensions` (ignoring case).
 bool HasInputExtension(const std::vector<std::string>& extensions, std::string_view path);
@@ -56,7 +54,7 @@ bool CheckSourceFile(std::string& path, const std::vector<std::string>& extensio
 // The folder a file is to be written into: a folder named as the file gives E1001; a missing
 // folder is created after Yes to Q2011 (E1025 when it cannot be); an existing file is
 // overwritten after Yes to Q2600, asked once per target: `confirmed` remembers the last
-// target confirmed.
+// target confirmed. A read-only file gives E1022.
 bool CheckTargetFolder(const std::string& path, std::string& confirmed);
 // Not empty (E1001), an accepted extension (E1021), then CheckTargetFolder.
 bool CheckTargetFile(const std::string& path, const std::vector<std::string>& extensions,

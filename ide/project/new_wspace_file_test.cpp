@@ -68,9 +68,6 @@ TEST(WizardInputType, TextsGiveExtensionsFilterAndFlag) {
         EXPECT_EQ(type->filter, c.filter);
         EXPECT_EQ(type->flag, c.flag);
     }
-    EXPECT_EQ(InputTypeKeyOf("M4J2X.OX"), "M4J2X.ORVEX");
-    EXPECT_EQ(InputTypeKeyOf("M4J2X.ox"), "M4J2X.ox");
-    EXPECT_EQ(InputTypeKeyOf("OX"), "ORVEX");
     EXPECT_EQ(FilterWithoutObjects("S (*.s;*.o)|*.s;*.o||"), "S (*.s)|*.s||");
     EXPECT_EQ(FilterWithoutObjects("S (*.o;*.s)|*.o;*.s||"), "S (*.s)|*.s||");
     EXPECT_TRUE(HasInputExtension({".s", ".asm"}, "/p/CRT.S"));
@@ -203,6 +200,13 @@ TEST_F(WizardFiles, TargetsAskToOverwriteOncePerTargetAndCreateMissingFolders) {
         EXPECT_FALSE(CheckTargetFolder(dir / "locked/in/crt.s", confirmed));
         EXPECT_EQ(prompts.shown().back().args, Strings{dir / "locked/in"});
         ::chmod((dir / "locked").c_str(), 0755);
+        // A read-only target is refused before any question, also once confirmed.
+        const std::string fixed = dir.write("p/fixed.s", "");
+        ::chmod(fixed.c_str(), 0444);
+        std::string once = fixed;
+        prompts.Expect(msg::kE1022, ui::kIdOk).Expect(msg::kE1022, ui::kIdOk);
+        EXPECT_FALSE(CheckTargetFile(fixed, exts, confirmed));
+        EXPECT_FALSE(CheckTargetFolder(fixed, once));
     }
 }
 

@@ -36,14 +36,17 @@ std::string CNewWSpaceFilePage::ProjectFolder() const {
 }
 
 bool CNewWSpaceFilePage::LoadInputType(int index, bool allFilesEntry) {
+    // A failed load leaves no earlier type behind to pass for this one.
+    extensions_.clear();
+    filter_.clear();
+    inputTypeFlag_ = 0;
     CWorkSpace* ws = Workspace();
-    DeviceRegistry* registry = Registry();
-    if (!ws || !registry || !ws->CurPrjHasV5Tools()) return false;
+    if (!ws || !ws->CurPrjHasV5Tools()) return false;
     inputTypeIndex_ = static_cast<uint32_t>(index);
-    const CPrjEntry* cur = ws->GetCurrentProject();
-    const std::string key = wizard::InputTypeKeyOf(cur->data.GetSeries());
+    // The series key's input types, read as the workspace reads them (an "OX" key ends in
+    // "ORVEX"; long values are cut to the registry buffer).
     const auto type = wizard::ParseInputType(
-        registry->GetValue(key, "INP_TYPE" + std::to_string(index)), allFilesEntry);
+        ws->ReadInputTypeText(ws->GetCurrentProject()->data.GetSeries(), index), allFilesEntry);
     if (!type) return false;
     extensions_ = type->extensions;
     filter_ = type->filter;

@@ -26,8 +26,8 @@ class CNewWSpaceFilePage : public ui::PropertyPage {
 
     // Loads the extensions, filter, flag and index of the registry value "INP_TYPE<index>"
     // of the current project's series; false when the project has no tools of build
-    // interface 5 or later or the value cannot serve. `allFilesEntry` adds "all files" to
-    // the filter.
+    // interface 5 or later or the value cannot serve (the page then has no input type).
+    // `allFilesEntry` adds "all files" to the filter.
     bool LoadInputType(int index, bool allFilesEntry);
     // The project has tools of build interface 5 or later, the kind label is set and the
     // input type gave an extension and a filter.

@@ -3,6 +3,7 @@
 // register modes whose sample exists, copies of existing files with their proposed names and
 // checks (E1021, E1028, E1029, Q2600 once per target), the choices a real-time OS or a
 // missing input type leaves, and the related-file record of the result.
+#include "ide/build/device_file_reader.h"
 #include "ide/project/prj_data.h"
 #include "ide/project/windows/new_wspace_regmode_page.h"
 #include "ide/project/windows/new_wspace_rtos_page.h"
@@ -234,6 +235,19 @@ TEST_F(StartupFixture, AChosenOsLeavesOnlyFilesOfTheUser) {
     EXPECT_FALSE(NextEnabled());
 }
 
+TEST_F(StartupFixture, ADamagedDeviceFileOffersNoSample) {
+    Register();
+    // The header promises more than the file holds.
+    std::filesystem::resize_file(P("dev/dm4j2f.q3v"), 60);
+    Open();
+    host.shown.clear();
+    ToStartup();
+    EXPECT_EQ(page().sample_name(), "");
+    EXPECT_FALSE(Enabled(Page::kIdcCopySample));
+    EXPECT_EQ(page().GetCheckedMode(), Page::kUseExisting);
+    EXPECT_EQ(host.ShownIds(), std::vector<int>{kMsgDeviceFileDamagedF0107});
+}
+
 // Devices and registrations that offer no sample, or no start-up choice at all.
 struct NoSampleCase {
     const char* name;
@@ -242,6 +256,10 @@ struct NoSampleCase {
     const char* sampleName;
     bool choices; // the input type can serve
 };
+
+void PrintTo(const NoSampleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct NoSampleTest : StartupFixture, ::testing::WithParamInterface<NoSampleCase> {};
 
