@@ -33,6 +33,9 @@ class RecentFileList;
 inline constexpr unsigned kIdWorkspaceHistoryFirst = 33051;
 inline constexpr unsigned kIdWorkspaceHistoryLast = 33060;
 inline constexpr unsigned kIdRecentFileFirst = 57616;
+inline constexpr unsigned kIdNewWorkSpace = 33006;
+inline constexpr unsigned kIdAddNewProject = 33036;
+inline constexpr unsigned kIdPrjWndAddNewProject = 33086;
 inline constexpr unsigned kIdInsertProject = 33037;
 inline constexpr unsigned kIdPrjWndInsertProject = 33090;
 inline constexpr unsigned kIdSelectActiveProject = 32976;
@@ -143,6 +146,10 @@ class ProjectCommandHost {
     virtual int RecentWorkspaceLine() { return 1; }
 
     // The main frame and editor.
+    virtual bool HasMainFrame() { return true; }
+    // The frame's plug-in tool bar is shown; the wizards put it back when they do not finish.
+    virtual bool PluginBarVisible() { return false; }
+    virtual void SetPluginBarVisible(bool) {}
     virtual void RefillProjectLists() {}
     virtual void LoadKeywordLists() {}
     virtual void UpdateCompletionList() {}
@@ -201,6 +208,9 @@ class ProjectCommands : public ui::CommandTarget {
 
     // Workspace and projects.
     bool OpenWorkSpace(const std::string& path, bool noHistory);
+    // The new-workspace wizard in its two modes; `group` preselects the project step's group.
+    void OnNewWorkSpace();
+    void AddNewProject(const std::string& group);
     void OnWorkSpaceHistory(unsigned id);
     void InsertProject(bool fromProjectWindow);
     void OnSelectActiveProject();
@@ -263,6 +273,8 @@ class ProjectCommands : public ui::CommandTarget {
         fixWindow_ = !fixWindow_;
         host_.FixWindowChanged(fixWindow_);
     }
+    void OnAddNewProject() { AddNewProject({}); }
+    void OnPrjWndAddNewProject();
     void OnInsertProject() { InsertProject(false); }
     void OnPrjWndInsertProject() { InsertProject(true); }
     void OnMakerWeb() { OpenWebPage(0); }
@@ -319,6 +331,12 @@ class ProjectCommands : public ui::CommandTarget {
     bool ownOptions_ = false;
     unsigned optionsGeneration_ = 0;
 };
+
+// The makefile that the new-workspace command deletes after Finish: the project's makefile
+// name resolved against the project file, when it names a file directly in the project's
+// folder whose name ends in ".mak" (any case); "" otherwise, so that a damaged "MakeFile"
+// value cannot reach another file.
+std::string OwnOldMakefile(const std::string& prjPath, const std::string& makefileName);
 
 // The lines of the project choosers: every titled project in workspace order.
 std::vector<ProjectLine> ProjectLines(const CWorkSpace& ws);

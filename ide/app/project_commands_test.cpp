@@ -15,11 +15,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 
 namespace q3v::ide::app {
@@ -90,6 +91,13 @@ struct Host : ProjectCommandHost {
         log.push_back("start " + path);
         return startWorks;
     }
+    bool HasMainFrame() override { return mainFrame; }
+    bool PluginBarVisible() override { return barVisible; }
+    void SetPluginBarVisible(bool on) override {
+        barVisible = on;
+        log.push_back(on ? "bar shown" : "bar hidden");
+    }
+    void RefillProjectLists() override { log.emplace_back("project lists"); }
     bool InstallerRunning() override { return installerRunning; }
     bool RaiseInstaller() override {
         log.emplace_back("raise");
@@ -98,7 +106,7 @@ struct Host : ProjectCommandHost {
 
     AppWorkspace& app;
     bool building = false, batch = false, locked = false, client = false, projectWindow = true;
-    bool userProgram = false;
+    bool userProgram = false, mainFrame = true, barVisible = true;
     bool fixed = false, startWorks = true, installerRunning = false;
     int line = 1;
     std::set<std::string> failOpen;
@@ -923,6 +931,219 @@ TEST_F(ProjectCommandsTest, OwnOptionsAreClearedWhateverToolTheyBelongTo) {
     EXPECT_EQ(Count(log, "\n17 "), 1) << log;
     EXPECT_EQ(Count(log, "\n8 "), 1) << log;
     EXPECT_EQ(host.log, std::vector<std::string>{"mark none"});
+}
+
+} // namespace
+} // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+namespace {
+
+TEST_F(ProjectCommandsTest, TheWizardCommandsFollowTheirUpdateRules) {
+    struct Case {
+        const char* state;
+        bool open, building, locked;
+        bool newWorkspace, addNewProject, prjWndAddNewProject;
+    };
+    const Case cases[] = {
+        {"no workspace", false, false, false, true, false, true},
+        {"a workspace", true, false, false, true, true, true},
+        {"a build", true, true, false, false, false, false},
+        {"the tool lock", true, false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        if (c.open != ws.IsWorkSpaceOpen()) {
+            ASSERT_TRUE(c.open ? OpenW() : app.CloseWorkSpace(0, true));
+        }
+        host.building = c.building;
+        host.locked = c.locked;
+        EXPECT_EQ(Enabled(kIdNewWorkSpace), c.newWorkspace);
+        EXPECT_EQ(Enabled(kIdAddNewProject), c.addNewProject);
+        EXPECT_EQ(Enabled(kIdPrjWndAddNewProject), c.prjWndAddNewProject);
+    }
+}
+
+TEST_F(ProjectCommandsTest, OnlyTheProjectsOwnMakefileCountsAsItsOldOne) {
+    const std::string prj = dir / "n/n.prj";
+    struct Case {
+        const char* makefile;
+        std::string want;
+    } cases[] = {
+        {"n.mak", dir / "n/n.mak"},
+        {"N.MAK", dir / "n/N.MAK"},
+        {"sub/../other.mak", dir / "n/other.mak"},
+        {"", ""},
+        {"../victim.mak", ""},
+        {"sub/n.mak", ""},
+        {"n.prj", ""},
+        {"n.makefile", ""},
+        {".mak", ""},
+        {"/etc/passwd", ""},
+        {"../../../../../../../../tmp/x.mak", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OwnOldMakefile(prj, c.makefile), c.want) << c.makefile;
+    EXPECT_EQ(OwnOldMakefile(prj, (dir / "n/abs.mak")), dir / "n/abs.mak")
+        << "an absolute name inside";
+    EXPECT_EQ(OwnOldMakefile("", "n.mak"), "");
+}
+
+struct NewWorkspaceCommandTest : ProjectCommandsTest {
+    std::vector<NewWorkspaceRequest> seen;
+    // Whether the workspace was open when the wizard started, and its current project.
+    bool openAtStart = false;
+    std::string currentAtStart;
+
+    // The wizard stand-in: Finish makes what the real wizard makes (a workspace with its
+    // first project, or a project in the open workspace), with `makefile` as the new
+    // project's makefile name; Cancel makes nothing.
+    void Wizard(int code, const std::string& makefile = {}) {
+        dialogs.newWorkspace = [this, code, makefile](const NewWorkspaceRequest& r) {
+            seen.push_back(r);
+            openAtStart = ws.IsWorkSpaceOpen();
+            currentAtStart = ws.GetCurPrjFilePath();
+            NewWorkspaceResult out;
+            out.code = code;
+            if (code != kDlgWizardFinish) return out;
+            std::filesystem::create_directories(dir / "n");
+            const std::string prj = dir / "n/n.prj";
+            EXPECT_TRUE(ws.CreateProject(r.mode == 1 ? dir / "n.prw" : "", dir / "n/",
+                                         r.groupName.empty() ? "N" : r.groupName, prj, "new",
+                                         "Q3V0.OX", "Q3V0A12"));
+            if (!makefile.empty()) {
+                EXPECT_TRUE(ws.SetCurPrjMakeFileName(makefile));
+            }
+            out.projectFolder = dir / "n";
+            out.projectFileName = "n.prj";
+            return out;
+        };
+    }
+};
+
+TEST_F(NewWorkspaceCommandTest, ACancelledWizardReopensTheWorkspaceItClosed) {
+    ASSERT_TRUE(OpenW());
+    host.barVisible = false;
+    Wizard(kDlgCancel);
+    Run(kIdNewWorkSpace);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].mode, 1);
+    EXPECT_FALSE(openAtStart) << "the open workspace is closed before the wizard runs";
+    EXPECT_EQ(ws.GetWorkSpaceFilePath(), dir / "w.prw");
+    EXPECT_FALSE(host.barVisible) << "the plug-in bar as before";
+    EXPECT_TRUE(std::find(host.log.begin(), host.log.end(), "bar hidden") != host.log.end());
+
+    // With no workspace before, a cancel leaves none and touches no bar.
+    ASSERT_TRUE(app.CloseWorkSpace(0, true));
+    host.log.clear();
+    Run(kIdNewWorkSpace);
+    EXPECT_FALSE(ws.IsWorkSpaceOpen());
+    EXPECT_EQ(host.log, std::vector<std::string>{});
+}
+
+TEST_F(NewWorkspaceCommandTest, FinishDeletesOnlyTheProjectsOwnOldMakefile) {
+    struct Case {
+        const char* what;
+        std::string makefile; // the new project's makefile name
+        std::string file;     // the file there before
+        bool deleted;
+    } cases[] = {
+        {"the project's own makefile", "", "n/n.mak", true},
+        {"another name in the project folder", "old.mak", "n/old.mak", true},
+        {"a damaged value outside the folder", "../victim.mak", "victim.mak", false},
+        {"a damaged value naming no makefile", dir / "n/keep.txt", "n/keep.txt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (ws.IsWorkSpaceOpen()) {
+            ASSERT_TRUE(app.CloseWorkSpace(0, true));
+        }
+        std::filesystem::remove_all(dir / "n");
+        std::filesystem::remove(dir / "n.prw");
+        std::filesystem::create_directories(dir / "n");
+        dir.write(c.file, "old");
+        host.log.clear();
+        Wizard(kDlgWizardFinish, c.makefile);
+        Run(kIdNewWorkSpace);
+        EXPECT_EQ(std::filesystem::exists(dir / c.file), !c.deleted);
+        EXPECT_EQ(ws.GetWorkSpaceFilePath(), dir / "n.prw");
+        EXPECT_EQ(host.workspaces[0], dir / "n.prw") << "the new workspace goes into the history";
+        EXPECT_TRUE(ws.IsMakefileOutOfDate());
+        EXPECT_EQ(ws.GetFileDisplayOrder(), 0);
+        EXPECT_EQ(host.log.back(), "opened");
+    }
+    // A read-only own makefile stays.
+    ASSERT_TRUE(app.CloseWorkSpace(0, true));
+    std::filesystem::remove_all(dir / "n");
+    std::filesystem::remove(dir / "n.prw");
+    std::filesystem::create_directories(dir / "n");
+    const std::string mak = dir.write("n/n.mak", "old");
+    ::chmod(mak.c_str(), 0444);
+    Wizard(kDlgWizardFinish);
+    Run(kIdNewWorkSpace);
+    ::chmod(mak.c_str(), 0644);
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(std::filesystem::exists(mak));
+    }
+}
+
+TEST_F(NewWorkspaceCommandTest, WhileTheUserProgramRunsOrWithoutAFrameTheWizardStaysClosed) {
+    ASSERT_TRUE(OpenW());
+    Wizard(kDlgWizardFinish);
+    ui::ScriptedPrompts prompts;
+    host.userProgram = true;
+    for (unsigned id : {kIdNewWorkSpace, kIdAddNewProject}) {
+        prompts.Expect(kMsgE1505, ui::kIdOk);
+        Run(id);
+    }
+    EXPECT_TRUE(prompts.done());
+    host.userProgram = false;
+    host.mainFrame = false;
+    Run(kIdNewWorkSpace);
+    Run(kIdAddNewProject);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(ws.GetWorkSpaceFilePath(), dir / "w.prw");
+}
+
+TEST_F(NewWorkspaceCommandTest, ANewProjectJoinsTheTreeAndBecomesCurrent) {
+    ASSERT_TRUE(OpenW());
+    ws.BatchBuild().push_back({Prj("a"), "Debug", 1});
+    const std::string before = ws.GetCurPrjFilePath();
+    ASSERT_FALSE(before.empty());
+    // From the group popup: the selected group node's text is preselected.
+    Select([](PRJTREENODE* n) { return n->kind == kNodeGroup && n->text.rfind("G2", 0) == 0; });
+    Wizard(kDlgWizardFinish);
+    Run(kIdPrjWndAddNewProject);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].mode, 2);
+    EXPECT_EQ(seen[0].groupName, "G2");
+    EXPECT_TRUE(openAtStart);
+    EXPECT_EQ(currentAtStart, before);
+    const std::string prj = dir / "n/n.prj";
+    EXPECT_EQ(ws.GetCurPrjFilePath(), prj);
+    EXPECT_NE(SelectPath(prj), nullptr) << "its node is in the tree";
+    EXPECT_TRUE(std::find(host.log.begin(), host.log.end(), "project lists") != host.log.end());
+    int modes = 0;
+    for (const BatchBuildEntry& b : ws.BatchBuild())
+        modes += b.project == prj;
+    EXPECT_EQ(modes, ws.GetCurPrjBuildModeCount()) << "its build modes join the batch-build list";
+    EXPECT_TRUE(host.barVisible);
+}
+
+TEST_F(NewWorkspaceCommandTest, ACancelledNewProjectLeavesTheCurrentProjectAsItWas) {
+    ASSERT_TRUE(OpenW());
+    const std::string before = ws.GetCurPrjFilePath();
+    const int tools = ws.GetCurPrjToolCount();
+    ASSERT_GT(tools, 0);
+    host.barVisible = false;
+    Wizard(kDlgCancel);
+    Run(kIdAddNewProject);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].groupName, "") << "the Project menu preselects no group";
+    EXPECT_EQ(ws.GetCurPrjFilePath(), before);
+    EXPECT_EQ(ws.GetCurPrjToolCount(), tools) << "its plug-ins are loaded again";
+    EXPECT_FALSE(host.barVisible);
+    EXPECT_TRUE(std::find(host.log.begin(), host.log.end(), "bar hidden") != host.log.end());
 }
 
 } // namespace

@@ -23,6 +23,8 @@ inline constexpr int kDlgOk = 1;
 inline constexpr int kDlgCancel = 2;
 // The project chooser's "ｿｰｽ･ﾌｧｲﾙを開く(&O)" button.
 inline constexpr int kDlgOpenSources = 1392;
+// The wizard's Finish.
+inline constexpr int kDlgWizardFinish = 12325;
 
 // Add-source-files dialog (template 705). The dialog runs the add-file checks itself.
 struct AddSourcesRequest {
@@ -146,6 +148,18 @@ struct CommentSymbolResult {
     std::string text; // the format with exactly one "%s", at most 16 characters
 };
 
+// The new-workspace wizard: mode 1 makes a workspace with its first project, mode 2 adds a
+// project to the open workspace.
+struct NewWorkspaceRequest {
+    int mode = 1;
+    std::string groupName; // mode 2: the group the project step preselects ("" for none)
+};
+struct NewWorkspaceResult {
+    int code = kDlgCancel;       // kDlgWizardFinish after Finish
+    std::string projectFolder;   // mode 2: the new project's folder
+    std::string projectFileName; // and its file name
+};
+
 struct ProjectDialogServices {
     std::function<AddSourcesResult(const AddSourcesRequest&)> addSources;
     // After folderRequested: asks for a folder and checks its sources; the accepted names.
@@ -159,6 +173,7 @@ struct ProjectDialogServices {
     std::function<SettingsSheetResult(const SettingsSheetRequest&)> settingsSheet;
     std::function<SettingsWizardResult(const SettingsWizardRequest&)> settingsWizard;
     std::function<CommentSymbolResult(const CommentSymbolRequest&)> commentSymbol;
+    std::function<NewWorkspaceResult(const NewWorkspaceRequest&)> newWorkspace;
 };
 
 // The process's slots.

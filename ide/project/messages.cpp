@@ -10,6 +10,9 @@ unsigned PromptStyleOf(int id) {
         return ui::kMbYesNoCancel | ui::kMbIconExclamation;
     case kQ2401:
         return ui::kMbOkCancel | ui::kMbIconExclamation;
+    case kQ2010:
+    case kQ2402:
+        return ui::kMbYesNo | ui::kMbIconQuestion;
     case kI3005:
         return ui::kMbOk | ui::kMbIconInformation;
     case kF0001:

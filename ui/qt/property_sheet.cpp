@@ -138,6 +138,15 @@ void PropertySheet::AddPage(PropertyPage* page) {
     connect(page, &QObject::destroyed, this, [this](QObject* gone) { ForgetPage(gone); });
 }
 
+void PropertySheet::RemovePage(int index) {
+    PropertyPage* page = GetPage(index);
+    if (!page || started_) return;
+    disconnect(page, &QObject::destroyed, this, nullptr);
+    if (page->parent() == stack_) page->setParent(nullptr);
+    page->sheet_ = nullptr;
+    ForgetPage(page);
+}
+
 void PropertySheet::ForgetPage(QObject* gone) {
     auto it = std::find_if(pages_.begin(), pages_.end(),
                            [gone](PropertyPage* p) { return static_cast<QObject*>(p) == gone; });

@@ -108,6 +108,8 @@ public:
 
     // Adds a page at the end (before the sheet is shown).
     void AddPage(PropertyPage* page);
+    // Takes a page out of the sheet before it is shown; the page stays the caller's.
+    void RemovePage(int index);
     int GetPageCount() const { return static_cast<int>(pages_.size()); }
     PropertyPage* GetPage(int index) const;
     int GetPageIndex(const PropertyPage* page) const;

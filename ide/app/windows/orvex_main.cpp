@@ -302,6 +302,10 @@ int main(int argc, char** argv) {
     projectDialogs.takeDevicesRegistered = [&debuggerLink] {
         return debuggerLink.Link().TakeDeviceListChanged();
     };
+    projectDialogs.setCurrentDialog = [&frame](QWidget* dialog) {
+        frame.BarSupport().SetCurrentDialog(dialog);
+    };
+    projectDialogs.programFolder = std::filesystem::path(programPath).parent_path().string();
 
     // The tool-link manager: logged in at start-up, the workspace's and the engine's notices
     // passed on, logged out at exit.

@@ -106,6 +106,14 @@ RecentFileList* COrvexProjectCommandHost::RecentFiles() { return &editors_.App()
 bool COrvexProjectCommandHost::RecentWorkspaceFixed() { return editors_.App().m_set.RecentWorkspace != 0; }
 int COrvexProjectCommandHost::RecentWorkspaceLine() { return editors_.App().m_set.RecentWorkspaceLine; }
 
+// The plug-in bar is the frame's third customisable bar.
+bool COrvexProjectCommandHost::PluginBarVisible() {
+    return frame_.Display().bars[2] != 0;
+}
+void COrvexProjectCommandHost::SetPluginBarVisible(bool on) {
+    frame_.ToggleBar(2, on);
+}
+
 void COrvexProjectCommandHost::RefillProjectLists() { workspace_.RefillProjectLists(); }
 
 void COrvexProjectCommandHost::LoadKeywordLists() {

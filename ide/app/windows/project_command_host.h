@@ -39,6 +39,9 @@ class COrvexProjectCommandHost : public ProjectCommandHost {
     RecentFileList* RecentFiles() override;
     bool RecentWorkspaceFixed() override;
     int RecentWorkspaceLine() override;
+    bool HasMainFrame() override { return true; }
+    bool PluginBarVisible() override;
+    void SetPluginBarVisible(bool on) override;
     void RefillProjectLists() override;
     void LoadKeywordLists() override;
     std::string ActiveFilePath() override;

@@ -3,6 +3,7 @@
 #include "ide/app/project_dialog_services.h"
 #include "ide/app/workspace_host.h"
 #include "ide/project/windows/add_src_dlg.h"
+#include "ide/project/windows/new_wspace_sheet.h"
 #include "ide/project/windows/prj_file_dlgs.h"
 #include "ide/project/windows/prj_select_dlgs.h"
 #include "ide/project/windows/project_setting_sheet.h"
@@ -145,6 +146,32 @@ ProjectDialogLink::ProjectDialogLink(QWidget& frame, AppWorkspace& workspace)
         if (code == ui::kIdOk) out.changed = sheet.ApplyDeviceChange();
         out.hadTempEntry = sheet.made_temp_entry();
         out.lastPage = sheet.GetActiveIndex() >= 0 ? sheet.GetActiveIndex() : r.startPage;
+        return out;
+    };
+    s.newWorkspace = [parent, this](const NewWorkspaceRequest& r) {
+        NewWSpaceHooks hooks;
+        hooks.takeDevicesRegistered = [this] {
+            return takeDevicesRegistered && takeDevicesRegistered();
+        };
+        hooks.runInstaller = [this] {
+            if (runInstaller) runInstaller();
+        };
+        hooks.closeWorkspace = [this] { return workspace_.CloseWorkSpace(0, false); };
+        hooks.setCurrentDialog = [this](QWidget* dialog) {
+            if (setCurrentDialog) setCurrentDialog(dialog);
+        };
+        hooks.programFolder = [this] { return programFolder; };
+        CNewWSpaceSheet sheet(workspace_.Workspace(), &workspace_, parent, hooks);
+        if (r.mode == 2) {
+            sheet.SetNewProjectMode();
+            sheet.SetProjectGroup(r.groupName.c_str());
+        } else {
+            sheet.SetNewWorkspaceMode();
+        }
+        NewWorkspaceResult out;
+        out.code = sheet.DoModal() == ui::kIdWizFinish ? kDlgWizardFinish : kDlgCancel;
+        out.projectFolder = sheet.prj_page().projectFolder();
+        out.projectFileName = sheet.prj_page().projectFileName();
         return out;
     };
     s.settingsWizard = [parent, this](const SettingsWizardRequest& r) {

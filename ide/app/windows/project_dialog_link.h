@@ -29,6 +29,10 @@ public:
     // The flag that device files were registered meanwhile: answered and cleared by the
     // settings sheet's device list.
     std::function<bool()> takeDevicesRegistered;
+    // The new-workspace wizard registers itself as the application's current dialog while it
+    // runs (null clears it); its folder browser starts in the program's folder.
+    std::function<void(QWidget*)> setCurrentDialog;
+    std::string programFolder;
 
     // After the settings sheet replaced the sources: argument hints read again, and the
     // debugger's source path published again when a new source lies in another folder.

@@ -42,6 +42,21 @@ std::string ExtensionWord(const std::string& path) {
 
 // ---- Project choosers ----
 
+const CPrjEntry* FirstProjectOfGroup(const CWorkSpace& ws, const std::string& group) {
+    for (int i = 0; i < ws.GetProjectCount(); ++i)
+        if (const CPrjEntry* e = ws.GetProject(i); e && e->systemName && *e->systemName == group)
+            return e;
+    return nullptr;
+}
+
+int GroupProjectCount(const CWorkSpace& ws, const std::string& group) {
+    int n = 0;
+    for (int i = 0; i < ws.GetProjectCount(); ++i)
+        if (const CPrjEntry* e = ws.GetProject(i); e && e->systemName && *e->systemName == group)
+            ++n;
+    return n;
+}
+
 std::vector<ProjectChoice> ProjectChoices(const CWorkSpace& ws, bool filterByGroup,
                                           const std::string& group) {
     std::vector<ProjectChoice> out;

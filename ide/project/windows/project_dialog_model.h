@@ -14,6 +14,7 @@ namespace q3v::ide {
 
 class CWorkSpace;
 class DeviceRegistry;
+struct CPrjEntry;
 
 // ---- Project choosers ----
 
@@ -34,6 +35,12 @@ std::vector<ProjectChoice> ProjectChoices(const CWorkSpace& ws, bool filterByGro
 // The position in `choices` of the project of that file (the current project's line);
 // -1 when it is not listed.
 int FindChoiceOfProject(const std::vector<ProjectChoice>& choices, const std::string& prjPath);
+
+// ---- Project groups ----
+
+// The first project of a group (case-sensitive name), none when the group has no project.
+const CPrjEntry* FirstProjectOfGroup(const CWorkSpace& ws, const std::string& group);
+int GroupProjectCount(const CWorkSpace& ws, const std::string& group);
 
 // ---- Series and devices of the device registration ----
 

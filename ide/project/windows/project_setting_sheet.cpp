@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <algorithm>
@@ -30,20 +29,6 @@ bool SameNoCase(const std::string& a, const std::string& b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-// The first project of a group, none when the group has no project.
-const CPrjEntry* FirstOfGroup(const CWorkSpace& ws, const std::string& group) {
-    for (int i = 0; i < ws.GetProjectCount(); ++i)
-        if (const CPrjEntry* e = ws.GetProject(i); e && e->systemName && *e->systemName == group) return e;
-    return nullptr;
-}
-
-int GroupSize(const CWorkSpace& ws, const std::string& group) {
-    int n = 0;
-    for (int i = 0; i < ws.GetProjectCount(); ++i)
-        if (const CPrjEntry* e = ws.GetProject(i); e && e->systemName && *e->systemName == group) ++n;
-    return n;
 }
 
 // Selects the entry equal to `text` (exactly, or ignoring case); false when it is not there.
@@ -132,8 +117,8 @@ bool CPrjSettingInfoPage::OnInitDialog() {
         edit->setMaxLength(260);
         if (forCurrent_ && cur) edit->setText(Q(cur->data.GetTitle()));
     }
-    const int count = GroupSize(ws, group);
-    const CPrjEntry* first = FirstOfGroup(ws, group);
+    const int count = GroupProjectCount(ws, group);
+    const CPrjEntry* first = FirstProjectOfGroup(ws, group);
 
     auto* series = ItemAs<QComboBox>(kIdcInfoSeries);
     auto* device = ItemAs<QComboBox>(kIdcInfoDevice);
@@ -306,16 +291,8 @@ bool CPrjSettingInfoPage::WriteTitle() {
 
 // ---- Source page ----
 
-CPrjSettingSrcPage2::CPrjSettingSrcPage2() : ui::PropertyPage(SettingSrcPageTemplate()) {
+CPrjSettingSrcPage2::CPrjSettingSrcPage2() : SourceListPage(SettingSrcPageTemplate()) {
     OnNotify(kIdcSrcAdd, ui::kBnClicked, [this] { OnAdd(); });
-    OnNotify(kIdcSrcRemove, ui::kBnClicked, [this] { OnRemove(); });
-    OnNotify(kIdcSrcRemoveAll, ui::kBnClicked, [this] { OnRemoveAll(); });
-    OnNotify(kIdcSrcUp, ui::kBnClicked, [this] { OnUp(); });
-    OnNotify(kIdcSrcDown, ui::kBnClicked, [this] { OnDown(); });
-    OnNotify(kIdcSrcList, ui::kLbnSelChange, [this] {
-        ReadSelection();
-        UpdateButtons();
-    });
 }
 
 CProjectSettingSheet* CPrjSettingSrcPage2::Sheet() const {
@@ -331,46 +308,10 @@ std::string CPrjSettingSrcPage2::BasePath() const {
 
 bool CPrjSettingSrcPage2::OnInitDialog() {
     const bool r = ui::PropertyPage::OnInitDialog();
-    list_ = ItemAs<QListWidget>(kIdcSrcList);
+    BindList();
     if (CProjectSettingSheet* s = Sheet()) sourceFiles = s->source_files();
     Fill();
     return r;
-}
-
-void CPrjSettingSrcPage2::Fill() {
-    edit_.RemoveAll();
-    const std::string base = BasePath();
-    for (const std::string& f : sourceFiles) {
-        std::string rel = CFileUtil::GetRelativePath(base, f);
-        if (!rel.empty()) edit_.items.push_back(std::move(rel));
-    }
-    if (!edit_.items.empty()) edit_.SelectOnly(0);
-    Show();
-}
-
-void CPrjSettingSrcPage2::Show() {
-    if (!list_) return;
-    QSignalBlocker block(list_);
-    list_->clear();
-    for (const std::string& item : edit_.items) list_->addItem(Q(item));
-    for (int i : edit_.selected)
-        if (QListWidgetItem* item = list_->item(i)) item->setSelected(true);
-    if (!edit_.selected.empty()) list_->setCurrentRow(*edit_.selected.begin(), QItemSelectionModel::NoUpdate);
-}
-
-void CPrjSettingSrcPage2::ReadSelection() {
-    if (!list_) return;
-    edit_.selected.clear();
-    for (int i = 0; i < list_->count(); ++i)
-        if (list_->item(i)->isSelected()) edit_.selected.insert(i);
-}
-
-void CPrjSettingSrcPage2::UpdateButtons() {
-    const SourceListEdit::Buttons b = edit_.ButtonStates();
-    EnableItem(kIdcSrcUp, b.up);
-    EnableItem(kIdcSrcDown, b.down);
-    EnableItem(kIdcSrcRemove, b.remove);
-    EnableItem(kIdcSrcRemoveAll, b.removeAll);
 }
 
 bool CPrjSettingSrcPage2::OnSetActive() {
@@ -383,13 +324,7 @@ bool CPrjSettingSrcPage2::OnSetActive() {
     return ui::PropertyPage::OnSetActive();
 }
 
-void CPrjSettingSrcPage2::RebuildSources() {
-    sourceFiles.clear();
-    const std::string base = BasePath();
-    for (const std::string& item : edit_.items) {
-        std::string full;
-        if (CFileUtil::GetAbsolutePath(full, base, item, 261) && !full.empty()) sourceFiles.push_back(full);
-    }
+void CPrjSettingSrcPage2::SourcesRebuilt() {
     if (CProjectSettingSheet* s = Sheet()) s->source_files() = sourceFiles;
 }
 
@@ -412,73 +347,21 @@ bool CPrjSettingSrcPage2::OnWizardFinish() {
 void CPrjSettingSrcPage2::OnAdd() {
     CProjectSettingSheet* s = Sheet();
     if (!s) return;
-    ReadSelection();
-    RebuildSources();
     CWorkSpace& ws = s->workspace();
     CPrjEntry* entry = s->GetPrjEntry();
     const bool temp = s->HasPrjEntry();
     const std::string title = s->info_page().created() ? s->info_page().ItemText(kIdcInfoTitle) : std::string();
-    for (;;) {
-        CAddSrcDlg dlg(true, "", "", ui::kOfnHideReadOnly, nullptr, this, &ws,
-                       entry ? entry->data.GetFilePath().c_str() : nullptr, entry, title.c_str());
-        if (temp) {
-            dlg.extensions = ws.MakeSourceExtList(entry);
-            dlg.useOsFiles = 1;
-            dlg.useStartupFiles = 1;
-            for (int i = 0; i < entry->data.GetRelatedFileCount(); ++i)
-                if (const RelatedFileRecord* r = entry->data.GetRelatedFile(i); r && r->typeIndex == 4)
-                    dlg.startupFiles.push_back(r->path);
-        }
-        dlg.SetFileList(sourceFiles);
-        if (dlg.DoModal() == ui::kIdOk) {
-            if (dlg.retry) continue;
-            InsertFiles(dlg.acceptedFiles);
-        } else if (dlg.folderRequested) {
-            dlg.AddFolderFiles(this);
-            InsertFiles(dlg.acceptedFiles);
-        }
-        break;
-    }
-    UpdateButtons();
-}
-
-void CPrjSettingSrcPage2::InsertFiles(const std::vector<std::string>& files) {
-    ReadSelection();
-    const std::string base = BasePath();
-    std::vector<std::string> rel;
-    for (const std::string& f : files) rel.push_back(CFileUtil::GetRelativePath(base, f));
-    edit_.Insert(rel);
-    Show();
-    RebuildSources();
-}
-
-void CPrjSettingSrcPage2::OnUp() {
-    ReadSelection();
-    edit_.Up();
-    Show();
-    UpdateButtons();
-}
-
-void CPrjSettingSrcPage2::OnDown() {
-    ReadSelection();
-    edit_.Down();
-    Show();
-    UpdateButtons();
-}
-
-void CPrjSettingSrcPage2::OnRemove() {
-    ReadSelection();
-    const bool left = edit_.Remove();
-    Show();
-    if (!left) Item(kIdcSrcAdd)->setFocus(Qt::OtherFocusReason);
-    UpdateButtons();
-}
-
-void CPrjSettingSrcPage2::OnRemoveAll() {
-    edit_.RemoveAll();
-    Show();
-    UpdateButtons();
-    Item(kIdcSrcAdd)->setFocus(Qt::OtherFocusReason);
+    AddThroughDialog(ws, entry, entry ? entry->data.GetFilePath() : std::string(), title,
+                     [&](CAddSrcDlg& dlg) {
+                         if (!temp) return;
+                         dlg.extensions = ws.MakeSourceExtList(entry);
+                         dlg.useOsFiles = 1;
+                         dlg.useStartupFiles = 1;
+                         for (int i = 0; i < entry->data.GetRelatedFileCount(); ++i)
+                             if (const RelatedFileRecord* r = entry->data.GetRelatedFile(i);
+                                 r && r->typeIndex == 4)
+                                 dlg.startupFiles.push_back(r->path);
+                     });
 }
 
 void CPrjSettingSrcPage2::OnOK() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ide/project/windows/project_dialog_model.h"
+#include "ide/project/windows/source_list_page.h"
 #include "ide/project/workspace_host.h"
 #include "ui/qt/property_sheet.h"
 
@@ -20,7 +21,6 @@
 #include <vector>
 
 class CIniText;
-class QListWidget;
 
 namespace q3v::ide {
 
@@ -95,7 +95,7 @@ private:
     bool forCurrent_ = false;
 };
 
-class CPrjSettingSrcPage2 : public ui::PropertyPage {
+class CPrjSettingSrcPage2 : public SourceListPage {
     Q_OBJECT
 
 public:
@@ -108,33 +108,16 @@ public:
     void OnOK() override;
 
     void OnAdd();
-    void InsertFiles(const std::vector<std::string>& files);
-    void OnUp();
-    void OnDown();
-    void OnRemove();
-    void OnRemoveAll();
-    void UpdateButtons();
 
-    // Absolute paths, in list order.
-    std::vector<std::string> sourceFiles;
     int sourcesChanged = 0;
-    // The texts the list shows (tests).
-    std::vector<std::string> Items() const { return edit_.items; }
 
-protected:
+  protected:
     bool OnInitDialog() override;
+    std::string BasePath() const override;
+    void SourcesRebuilt() override;
 
-private:
+  private:
     CProjectSettingSheet* Sheet() const;
-    // The project file the list's names are relative to.
-    std::string BasePath() const;
-    void Fill();
-    void ReadSelection();
-    void Show();
-    void RebuildSources();
-
-    QListWidget* list_ = nullptr;
-    SourceListEdit edit_;
 };
 
 class CProjectSettingSheet : public ui::PropertySheet {
