@@ -4,16 +4,12 @@
 #include "ide/app/windows/frame_macro_commands.h"
 
 #include "ide/app/quillo_app.h"
-#include "ide/app/windows/editor_windows.h"
-#include "ide/app/windows/frame_profile.h"
-#include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/frame_fixture_for_tests.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/document/quillo_doc.h"
-#include "ide/document/test_files.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/macro/windows/macro_reg_dlg.h"
 #include "platform/profile.h"
-#include "ui/qt/command_actions.h"
 #include "ui/qt/file_dialog.h"
 #include "ui/testing/dialog_script.h"
 
@@ -24,22 +20,13 @@
 namespace q3v::ide::app {
 namespace {
 
-struct FrameRegistration : ::testing::Test {
-    ui::CommandRouter router;
-    ui::CommandActions actions{router};
-    MemoryFrameProfile profile;
-    CMainFrame frame{actions, profile};
-    ide::testing::ScratchDir dir;
-    std::unique_ptr<CEditorWindows> editors;
+struct FrameRegistration : ::testing::Test, testing::FrameWithEditors {
     std::unique_ptr<FrameMacroCommands> macros;
     CQuilloDoc* doc = nullptr;
     std::vector<std::string> failures;
     ui::testing::DialogScripts scripts{[this](const std::string& m) { failures.push_back(m); }};
 
     void SetUp() override {
-        router.SetTarget(ui::RouteLevel::main_frame, &frame);
-        frame.show();
-        editors = std::make_unique<CEditorWindows>(frame);
         editors->App().m_set.MacroDir = dir.path();
         ide::testing::WriteFile(dir / "type.qmc", "insert \"abc\"\r\n");
         ide::testing::WriteFile(dir / "qmcreg.ini", "[Macro]\r\nTitle1=Type\r\nFile1=" + (dir / "type.qmc") +
@@ -47,16 +34,9 @@ struct FrameRegistration : ::testing::Test {
         macros = std::make_unique<FrameMacroCommands>(frame, *editors, actions);
         frame.SetMacroCommands(macros.get());
     }
-    void TearDown() override {
-        macros.reset();
-        editors.reset();
-        router.Forget(&frame);
-    }
     void Open(const char* name) {
-        ide::testing::WriteFile(dir / name, "x\r\n");
-        doc = editors->OpenFileInNewWindow(dir / name);
+        doc = OpenFile(name, "x\r\n");
         ASSERT_NE(doc, nullptr);
-        QApplication::processEvents();
     }
     std::string FirstLine() {
         std::string line;

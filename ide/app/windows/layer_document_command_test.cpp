@@ -4,13 +4,10 @@
 #include "ide/app/windows/source_tools_link.h"
 
 #include "ide/app/quillo_app.h"
-#include "ide/app/windows/editor_windows.h"
-#include "ide/app/windows/frame_profile.h"
-#include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/frame_fixture_for_tests.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/app/windows/res/shell_templates.h"
 #include "ide/document/quillo_doc.h"
-#include "ide/document/test_files.h"
 #include "ide/editor/outline_text.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
@@ -56,13 +53,7 @@ const char kSource[] =
     "    return s;\r\n"
     "}\r\n";
 
-struct LayerCommand : ::testing::Test {
-    ui::CommandRouter router;
-    ui::CommandActions actions{router};
-    MemoryFrameProfile profile;
-    CMainFrame frame{actions, profile};
-    ide::testing::ScratchDir dir;
-    std::unique_ptr<CEditorWindows> editors;
+struct LayerCommand : ::testing::Test, testing::FrameWithEditors {
     std::unique_ptr<COrvexSourceTools> tools;
     CQuilloDoc* doc = nullptr;
     std::vector<std::string> failures;
@@ -70,24 +61,14 @@ struct LayerCommand : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(std::getenv("Q3V_REGISTRY")) << "runs under the test launcher";
-        router.SetTarget(ui::RouteLevel::main_frame, &frame);
-        frame.show();
-        editors = std::make_unique<CEditorWindows>(frame);
         tools = std::make_unique<COrvexSourceTools>(frame, *editors);
         // Each test starts from the default rules.
         for (const char* k : {"If", "Switch", "Do", "Case", "While", "For", "Func", "Const", "Struct", "Ifdef"})
             CRegistry("Orvex").DeleteValue("LayerRule", k);
     }
-    void TearDown() override {
-        tools.reset();
-        editors.reset();
-        router.Forget(&frame);
-    }
     void Open(const std::string& text = kSource) {
-        ide::testing::WriteFile(dir / "sum.c", text);
-        doc = editors->OpenFileInNewWindow(dir / "sum.c");
+        doc = OpenFile("sum.c", text);
         ASSERT_NE(doc, nullptr);
-        QApplication::processEvents();
     }
     bool Enabled() {
         ui::CmdUI cmd(kIdLayerDocument);

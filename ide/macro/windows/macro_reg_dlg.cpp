@@ -168,26 +168,19 @@ void CMacroRegDlg::OnItemChanged(int row) {
     if (!updating_) model_.current = row;
 }
 
-void CMacroRegDlg::OnUp() {
-    const int row = model_.current;
-    if (!model_.MoveUp()) {
-        if (services_.beep) services_.beep();
-        return;
-    }
-    SetRow(row);
-    SetRow(row - 1);
-    SelectItem(row - 1);
-}
+void CMacroRegDlg::OnUp() { Move(-1); }
 
-void CMacroRegDlg::OnDown() {
+void CMacroRegDlg::OnDown() { Move(1); }
+
+void CMacroRegDlg::Move(int by) {
     const int row = model_.current;
-    if (!model_.MoveDown()) {
+    if (!(by < 0 ? model_.MoveUp() : model_.MoveDown())) {
         if (services_.beep) services_.beep();
         return;
     }
     SetRow(row);
-    SetRow(row + 1);
-    SelectItem(row + 1);
+    SetRow(row + by);
+    SelectItem(row + by);
 }
 
 void CMacroRegDlg::OnAdd() {
@@ -263,15 +256,12 @@ void CMacroRegDlg::resizeEvent(QResizeEvent* event) {
     const int dy = event->size().height() - laidOut_.height();
     laidOut_ = event->size();
     if (!dx && !dy) return;
-    const auto move = [this](int id, int mx, int my) {
-        if (QWidget* w = Item(id)) w->move(w->pos() + QPoint(mx, my));
-    };
-    if (grip_) grip_->set_frozen(true);
-    move(kIdcMacroRegGrip, dx, dy);
-    if (grip_) grip_->set_frozen(false);
-    for (int id : {1, 2, 9, kIdcMacroUp, kIdcMacroDown, kIdcMacroAdd, kIdcMacroChange, kIdcMacroDelete})
-        move(id, dx, 0);
-    if (QWidget* list = Item(kIdcMacroRegList)) list->resize(list->width() + dx, list->height() + dy);
+    FollowDialogGrowth(*this, grip_,
+                       {kIdcMacroRegGrip,
+                        {1, 2, 9, kIdcMacroUp, kIdcMacroDown, kIdcMacroAdd, kIdcMacroChange, kIdcMacroDelete},
+                        {},
+                        {kIdcMacroRegList}},
+                       dx, dy);
 }
 
 } // namespace q3v::ide::macro
