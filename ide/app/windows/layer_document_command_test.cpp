@@ -13,6 +13,7 @@
 #include "ide/editor/quillo_view.h"
 #include "ide/tools/windows/layer_rule_dlg.h"
 #include "ide/util/registry_keys.h"
+#include "platform/registry.h"
 #include "ui/core/prompt.h"
 #include "ui/qt/command_actions.h"
 #include "ui/qt/dialog.h"
@@ -52,6 +53,15 @@ const char kSource[] =
     "    }\r\n"
     "    return s;\r\n"
     "}\r\n";
+
+void ExpectGolden(const std::string& text, const std::string& name) {
+    const std::string golden = kData + "/" + name;
+    if (std::getenv("Q3V_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << text;
+    std::ifstream in(golden, std::ios::binary);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(text, expected.str()) << "Q3V_UPDATE_GOLDEN=1 rewrites " << golden;
+}
 
 struct LayerCommand : ::testing::Test, testing::FrameWithEditors {
     std::unique_ptr<COrvexSourceTools> tools;
@@ -111,6 +121,13 @@ TEST_F(LayerCommand, AllRulesOffStoresThemAndLeavesTheUndoBuffer) {
     Run();
     EXPECT_TRUE(failures.empty()) << failures.front();
     EXPECT_EQ(Rules(), "0000000000");
+    // The section as the store holds it, in the order the command writes it.
+    std::string dump;
+    const CRegistry reg("Orvex");
+    for (const platform::RegistryValue& v :
+         platform::registry_values(reg.root(), reg.base_path() + "LayerRule").value_or(std::vector<platform::RegistryValue>{}))
+        dump += v.name + "=" + std::to_string(platform::dword_value(v.data)) + "\n";
+    ExpectGolden(dump, "layer_rules_store.txt");
     EXPECT_FALSE(doc->GetBuffer()->undoList.empty());
     EXPECT_EQ(scripts.runs(kMessageDlgId), 0);
     EXPECT_EQ(frame.m_wndStatusBar().Progress(), nullptr);
@@ -199,13 +216,7 @@ TEST_F(LayerCommand, ACDocumentIsLayeredEndToEndAndItsUndoCleared) {
     EXPECT_NE(doc->GetTitle().find(" (変更)"), std::string::npos);
     EXPECT_EQ(frame.m_wndStatusBar().Progress(), nullptr);
     EXPECT_EQ(Rules(), "1111111111");
-    const std::string tree = OutlineText(*doc);
-    const std::string golden = kData + "/layered_sum.txt";
-    if (std::getenv("Q3V_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << tree;
-    std::ifstream in(golden, std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(tree, expected.str()) << "Q3V_UPDATE_GOLDEN=1 rewrites " << golden;
+    ExpectGolden(OutlineText(*doc), "layered_sum.txt");
 }
 
 TEST(LayerProgress, TheBarSitsInTheMessagePaneByTenthsOfItsHeight) {
