@@ -4,7 +4,8 @@
 #include "ide/app/windows/frame_macro_commands.h"
 
 #include "ide/app/quillo_app.h"
-#include "ide/app/windows/frame_fixture_for_tests.h"
+#include "ide/app/windows/program_frame_for_tests.h"
+#include "ide/document/test_files.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
@@ -20,22 +21,28 @@
 namespace q3v::ide::app {
 namespace {
 
-struct FrameRegistration : ::testing::Test, testing::FrameWithEditors {
+struct FrameRegistration : ::testing::Test, testing::ProgramFrame {
+    ide::testing::ScratchDir dir;
     std::unique_ptr<FrameMacroCommands> macros;
     CQuilloDoc* doc = nullptr;
     std::vector<std::string> failures;
     ui::testing::DialogScripts scripts{[this](const std::string& m) { failures.push_back(m); }};
 
     void SetUp() override {
-        editors->App().m_set.MacroDir = dir.path();
+        Join();
+        router.SetTarget(ui::RouteLevel::main_frame, &frame);
+        editors.App().m_set.MacroDir = dir.path();
         ide::testing::WriteFile(dir / "type.qmc", "insert \"abc\"\r\n");
         ide::testing::WriteFile(dir / "qmcreg.ini", "[Macro]\r\nTitle1=Type\r\nFile1=" + (dir / "type.qmc") +
                                                         "\r\nMenu1=1\r\n");
-        macros = std::make_unique<FrameMacroCommands>(frame, *editors, actions);
+        macros = std::make_unique<FrameMacroCommands>(frame, editors, actions);
         frame.SetMacroCommands(macros.get());
     }
+    void TearDown() override { router.Forget(&frame); }
     void Open(const char* name) {
-        doc = OpenFile(name, "x\r\n");
+        ide::testing::WriteFile(dir / name, "x\r\n");
+        doc = editors.OpenFileInNewWindow(dir / name);
+        QApplication::processEvents();
         ASSERT_NE(doc, nullptr);
     }
     std::string FirstLine() {

@@ -4,7 +4,8 @@
 #include "ide/app/windows/source_tools_link.h"
 
 #include "ide/app/quillo_app.h"
-#include "ide/app/windows/frame_fixture_for_tests.h"
+#include "ide/app/windows/program_frame_for_tests.h"
+#include "ide/document/test_files.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/app/windows/res/shell_templates.h"
 #include "ide/document/quillo_doc.h"
@@ -63,21 +64,27 @@ void ExpectGolden(const std::string& text, const std::string& name) {
     EXPECT_EQ(text, expected.str()) << "Q3V_UPDATE_GOLDEN=1 rewrites " << golden;
 }
 
-struct LayerCommand : ::testing::Test, testing::FrameWithEditors {
+struct LayerCommand : ::testing::Test, testing::ProgramFrame {
+    ide::testing::ScratchDir dir;
     std::unique_ptr<COrvexSourceTools> tools;
     CQuilloDoc* doc = nullptr;
     std::vector<std::string> failures;
     ui::testing::DialogScripts scripts{[this](const std::string& m) { failures.push_back(m); }};
 
     void SetUp() override {
+        Join();
+        router.SetTarget(ui::RouteLevel::main_frame, &frame);
         ASSERT_TRUE(std::getenv("Q3V_REGISTRY")) << "runs under the test launcher";
-        tools = std::make_unique<COrvexSourceTools>(frame, *editors);
+        tools = std::make_unique<COrvexSourceTools>(frame, editors);
         // Each test starts from the default rules.
         for (const char* k : {"If", "Switch", "Do", "Case", "While", "For", "Func", "Const", "Struct", "Ifdef"})
             CRegistry("Orvex").DeleteValue("LayerRule", k);
     }
+    void TearDown() override { router.Forget(&frame); }
     void Open(const std::string& text = kSource) {
-        doc = OpenFile("sum.c", text);
+        ide::testing::WriteFile(dir / "sum.c", text);
+        doc = editors.OpenFileInNewWindow(dir / "sum.c");
+        QApplication::processEvents();
         ASSERT_NE(doc, nullptr);
     }
     bool Enabled() {
@@ -177,7 +184,7 @@ TEST_F(LayerCommand, TheBoxMakesLaterRunsSkipTheQuestionUntilTheNextStart) {
     EXPECT_EQ(scripts.runs(tools::kIddLayerRule), 2);
     EXPECT_EQ(scripts.runs(kMessageDlgId), 1); // not asked again
     // A new start asks again.
-    tools = std::make_unique<COrvexSourceTools>(frame, *editors);
+    tools = std::make_unique<COrvexSourceTools>(frame, editors);
     scripts.For(tools::kIddLayerRule).Press(1);
     scripts.For(kMessageDlgId).Press(kIdcButton2);
     Run();

@@ -252,16 +252,14 @@ void CMacroRegDlg::done(int result) {
 void CMacroRegDlg::resizeEvent(QResizeEvent* event) {
     CQlwDialog::resizeEvent(event);
     if (!sized_) return;
-    const int dx = event->size().width() - laidOut_.width();
-    const int dy = event->size().height() - laidOut_.height();
-    laidOut_ = event->size();
-    if (!dx && !dy) return;
+    const QSize grown = TakeDialogGrowth(laidOut_, event->size());
+    if (grown.isNull()) return;
     FollowDialogGrowth(*this, grip_,
                        {kIdcMacroRegGrip,
                         {1, 2, 9, kIdcMacroUp, kIdcMacroDown, kIdcMacroAdd, kIdcMacroChange, kIdcMacroDelete},
                         {},
                         {kIdcMacroRegList}},
-                       dx, dy);
+                       grown.width(), grown.height());
 }
 
 } // namespace q3v::ide::macro

@@ -392,14 +392,12 @@ void CSrcRenameDlg::OnApply() {
 void CSrcRenameDlg::resizeEvent(QResizeEvent* event) {
     CQlwDialog::resizeEvent(event);
     if (!sized_) return;
-    const int dx = event->size().width() - laidOut_.width();
-    const int dy = event->size().height() - laidOut_.height();
-    laidOut_ = event->size();
-    if (!dx && !dy) return;
+    const QSize grown = TakeDialogGrowth(laidOut_, event->size());
+    if (grown.isNull()) return;
     FollowDialogGrowth(*this, grip_,
                        {kIdcSrcSizeGrip, {1, 2, 9, kIdcSrcSelectAll, kIdcSrcApply},
                         {kIdcSrcNoSplit, kIdcSrcDeleteOld}, {kIdcSrcList}},
-                       dx, dy);
+                       grown.width(), grown.height());
 }
 
 void CSrcRenameDlg::KeepSizes() {

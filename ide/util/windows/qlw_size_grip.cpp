@@ -32,6 +32,12 @@ void CQlwSizeGrip::resizeEvent(QResizeEvent* event) {
     OnSize(event->size().width(), event->size().height());
 }
 
+QSize TakeDialogGrowth(QSize& laidOut, QSize now) {
+    const QSize grown(now.width() - laidOut.width(), now.height() - laidOut.height());
+    laidOut = now;
+    return grown;
+}
+
 void FollowDialogGrowth(q3v::ui::Dialog& dialog, CQlwSizeGrip* grip, const DialogGrowthRule& rule, int dx,
                         int dy) {
     const auto move = [&dialog](int id, int mx, int my) {

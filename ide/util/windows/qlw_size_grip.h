@@ -48,5 +48,7 @@ struct DialogGrowthRule {
     int grip = 0;
     std::initializer_list<int> right, down, grow;
 };
+// The growth from `laidOut` to `now`; `laidOut` becomes `now`.
+QSize TakeDialogGrowth(QSize& laidOut, QSize now);
 void FollowDialogGrowth(q3v::ui::Dialog& dialog, CQlwSizeGrip* grip, const DialogGrowthRule& rule, int dx,
                         int dy);
