@@ -38,7 +38,7 @@ struct CustomRow {
 
 // The rows of a page's right-hand list and its selected row (-1: none).
 class CustomRowList {
-  public:
+public:
     CustomRowList() = default;
     explicit CustomRowList(std::vector<CustomRow> rows);
 
@@ -61,7 +61,7 @@ class CustomRowList {
     bool MoveUp();
     bool MoveDown();
 
-  private:
+private:
     std::vector<CustomRow> rows_;
     int selected_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "ide/macro/windows/custom_list_page.h"
 
+#include "ide/macro/keyboard_page_model.h"
 #include "ide/util/windows/qlw_bitmap_list_box.h"
 
 #include <QComboBox>
@@ -26,9 +27,9 @@ bool CCustomListPage::OnInitDialog() {
     auto* combo = ItemAs<QComboBox>(kIdcMenuChoice);
     {
         const QSignalBlocker quiet(combo);
-        CCommandCatalog catalogue;
-        for (int m = 0; m < catalogue.GetMenuCount(); ++m)
-            combo->addItem(QString::fromStdString(catalogue.GetMenuName(m)));
+        const std::vector<std::string> menus = MenuChoices();
+        for (int m = 0; m < kMenuTableCount; ++m)
+            combo->addItem(QString::fromStdString(menus[static_cast<size_t>(m)]));
         combo->setCurrentIndex(0);
     }
     OnNotify(kIdcMenuChoice, ui::kCbnSelChange, [this] { OnMenuChange(); });

@@ -27,12 +27,12 @@ inline constexpr int kIdcCommandRows = 1077;
 
 class CCustomListPage : public ui::PropertyPage {
     Q_OBJECT
-  public:
+public:
     const CustomRowList& rows() const { return rows_; }
     std::vector<std::string> CommandTexts() const;
     int menu() const { return menu_; }
 
-  protected:
+protected:
     // `images`: the rows carry button images drawn before their texts.
     CCustomListPage(const ui::DialogTemplate& tmpl, bool images);
     ~CCustomListPage() override;
@@ -69,7 +69,7 @@ class CCustomListPage : public ui::PropertyPage {
     CQlwBitmapListBox* shown_ = nullptr;
     int menu_ = -1;
 
-  private:
+private:
     void OnMenuChange();
     void OnShownSelect();
     void OnUp();

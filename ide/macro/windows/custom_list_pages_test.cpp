@@ -2,6 +2,7 @@
 // and their limits, switching menus and bars, Reset, and what OK or Cancel hands back.
 #include "ide/macro/windows/testing/fake_custom_host.h"
 
+#include "ide/macro/testing/golden.h"
 #include "ui/core/prompt.h"
 #include "ui/testing/dialog_script.h"
 
@@ -10,6 +11,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace q3v::ide::macro {
 namespace {
@@ -231,6 +234,20 @@ TEST_F(Pages, MenuResetEditsAcrossSwitchesAndNamelessEntries) {
     EXPECT_EQ(out[0], file);
     EXPECT_EQ(out[1], edit);
     EXPECT_EQ(out[7], tool);
+    // The whole model handed back, menu by menu, each used slot with its id and name.
+    std::string dump;
+    for (int m = 0; m < kMenuTableCount; ++m) {
+        dump += "[" + MenuChoices()[static_cast<size_t>(m)] + "]\n";
+        MenuLayout layout = out[static_cast<size_t>(m)];
+        const Texts names = LayoutRows(layout).Texts();
+        for (size_t slot = 0, row = 0; slot < layout.size(); ++slot) {
+            if (layout[slot] == 0) continue;
+            char id[16];
+            std::snprintf(id, sizeof id, "%08X", layout[slot]);
+            dump += std::to_string(slot) + " " + id + " " + names[row++] + "\n";
+        }
+    }
+    testing::ExpectGolden(dump, Q3V_MACRO_WINDOWS_TESTDATA "/menu_layouts.txt");
 }
 
 TEST_F(Pages, MenuAddSelectsADuplicateAndStopsAt64) {

@@ -13,7 +13,7 @@ extern const ui::DialogTemplate kMenuPageTemplate;
 using MenuLayouts = std::array<MenuLayout, kMenuTableCount>;
 
 class MenuPageHost {
-  public:
+public:
     virtual ~MenuPageHost() = default;
     virtual MenuLayout MenuLayoutOf(int menu) = 0;
     // The confirmed layouts: the application takes them slot by slot, rebuilds the menus
@@ -23,7 +23,7 @@ class MenuPageHost {
 
 class CUserCustomMenu : public CCustomListPage {
     Q_OBJECT
-  public:
+public:
     explicit CUserCustomMenu(MenuPageHost& host);
     ~CUserCustomMenu() override;
 
@@ -32,7 +32,7 @@ class CUserCustomMenu : public CCustomListPage {
     uint32_t Item(int menu, int slot) const;
     const MenuLayouts& layouts() const { return layouts_; }
 
-  protected:
+protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void FillCommands(int menu) override;
@@ -41,7 +41,7 @@ class CUserCustomMenu : public CCustomListPage {
     void OnAddSeparator() override;
     void OnReset() override;
 
-  private:
+private:
     using CCustomListPage::Item;
     MenuPageHost& host_;
     MenuLayouts layouts_{};

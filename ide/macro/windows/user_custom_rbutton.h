@@ -11,7 +11,7 @@ inline constexpr int kRButtonPageId = 341;
 extern const ui::DialogTemplate kRButtonPageTemplate;
 
 class PopupPageHost {
-  public:
+public:
     virtual ~PopupPageHost() = default;
     virtual PopupMenuLists PopupMenus() = 0;
     // The right-button menu's built-in entries.
@@ -22,14 +22,14 @@ class PopupPageHost {
 
 class CUserCustomRButton : public CCustomListPage {
     Q_OBJECT
-  public:
+public:
     explicit CUserCustomRButton(PopupPageHost& host);
     ~CUserCustomRButton() override;
 
     const PopupMenuLists& lists() const { return lists_; }
     int target() const { return target_; }
 
-  protected:
+protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void FillCommands(int menu) override;
@@ -37,7 +37,7 @@ class CUserCustomRButton : public CCustomListPage {
     void OnAddSeparator() override;
     void OnReset() override;
 
-  private:
+private:
     void OnTargetChange();
     PopupPageHost& host_;
     PopupMenuLists lists_;

@@ -11,13 +11,14 @@
 namespace q3v::ide::macro {
 
 CUserCustomSheet::CUserCustomSheet(CustomSheetHost& host, int& remembered, QWidget* parent)
-    : ui::PropertySheet(kCustomSheetId, "ｶｽﾀﾏｲｽﾞ", parent), rbutton_(host), toolbar_(host),
-      menu_(host), keyboard_(host), remembered_(remembered) {
+    : ui::PropertySheet(kCustomSheetId, "ｶｽﾀﾏｲｽﾞ", parent), keyword_(host), rbutton_(host),
+      toolbar_(host), menu_(host), keyboard_(host), remembered_(remembered) {
     RegisterStrings();
     AddPage(&keyboard_);
     AddPage(&menu_);
     AddPage(&toolbar_);
     AddPage(&rbutton_);
+    AddPage(&keyword_);
     ArrangeButtons();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ide/macro/windows/user_custom_keyboard.h"
+#include "ide/macro/windows/user_custom_keyword.h"
 #include "ide/macro/windows/user_custom_menu.h"
 #include "ide/macro/windows/user_custom_rbutton.h"
 #include "ide/macro/windows/user_custom_toolbar.h"
@@ -19,23 +20,26 @@ inline constexpr unsigned kCustomSheetHelp = 5500;
 class CustomSheetHost : public KeyboardPageHost,
                         public MenuPageHost,
                         public ToolbarPageHost,
-                        public PopupPageHost {};
+                        public PopupPageHost,
+                        public KeywordPageHost {};
 
 class CUserCustomSheet : public ui::PropertySheet {
     Q_OBJECT
 public:
     // `remembered` holds the page index between runs (clamped to the pages present).
-  CUserCustomSheet(CustomSheetHost& host, int& remembered, QWidget* parent = nullptr);
-  ~CUserCustomSheet() override;
+    CUserCustomSheet(CustomSheetHost& host, int& remembered, QWidget* parent = nullptr);
+    ~CUserCustomSheet() override;
 
-  CUserCustomKeyBoard& keyboard() { return keyboard_; }
-  CUserCustomMenu& menu() { return menu_; }
-  CUserCustomToolbar2& toolbar() { return toolbar_; }
-  CUserCustomRButton& rbutton() { return rbutton_; }
-  int DoModal();
+    CUserCustomKeyBoard& keyboard() { return keyboard_; }
+    CUserCustomMenu& menu() { return menu_; }
+    CUserCustomToolbar2& toolbar() { return toolbar_; }
+    CUserCustomRButton& rbutton() { return rbutton_; }
+    CUserCustomKeyword& keyword() { return keyword_; }
+    int DoModal();
 
 private:
     void ArrangeButtons();
+    CUserCustomKeyword keyword_;
     CUserCustomRButton rbutton_;
     CUserCustomToolbar2 toolbar_;
     CUserCustomMenu menu_;

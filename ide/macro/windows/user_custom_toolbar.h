@@ -16,7 +16,7 @@ extern const ui::DialogTemplate kToolbarPageTemplate;
 // What the page reads from and hands back to the main frame; bar 0 is the standard bar,
 // bar 1 the build bar.
 class ToolbarPageHost {
-  public:
+public:
     virtual ~ToolbarPageHost() = default;
     // The command ids the bar shows now (0 a separator).
     virtual std::vector<uint32_t> BarButtons(int bar) = 0;
@@ -28,7 +28,7 @@ class ToolbarPageHost {
 
 class CUserCustomToolbar2 : public CCustomListPage {
     Q_OBJECT
-  public:
+public:
     explicit CUserCustomToolbar2(ToolbarPageHost& host);
     ~CUserCustomToolbar2() override;
 
@@ -36,7 +36,7 @@ class CUserCustomToolbar2 : public CCustomListPage {
     const std::vector<std::vector<uint32_t>>& bars() const { return bars_; }
     int bar() const { return bar_; }
 
-  protected:
+protected:
     bool OnInitDialog() override;
     bool OnKillActive() override;
     void OnOK() override;
@@ -46,7 +46,7 @@ class CUserCustomToolbar2 : public CCustomListPage {
     void OnReset() override;
     void RowsChanged() override;
 
-  private:
+private:
     void OnBarChange();
 
     ToolbarPageHost& host_;

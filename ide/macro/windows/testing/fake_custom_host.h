@@ -45,6 +45,20 @@ struct FakeCustomHost : CustomSheetHost {
     void InstallPopupMenus(const PopupMenuLists& lists) override {
         installedPopups.push_back(lists);
     }
+
+    // Keywords.
+    CRegistry* registry = nullptr;
+    bool rtos = false;
+    bool cKeywords = true;
+    std::array<uint32_t, kKeywordKindCount> colors{};
+    std::array<int, kKeywordKindCount> flags{};
+    int reloads = 0;
+    CRegistry* KeywordRegistry() override { return registry; }
+    bool RtosAvailable() override { return rtos; }
+    bool HasCKeywords() override { return cKeywords; }
+    void SetKeywordColors(const std::array<uint32_t, kKeywordKindCount>& c) override { colors = c; }
+    void SetKeywordFlags(const std::array<int, kKeywordKindCount>& f) override { flags = f; }
+    void ReloadKeywordLists() override { ++reloads; }
 };
 
 } // namespace q3v::ide::macro::testing
