@@ -80,7 +80,16 @@ void COrvexStartup::LoadKeywordLists() {
     BoxMessages messages;
     CKeywordLists& lists = AppKeywordLists();
     lists.builtInCKeywords = [] { return DefaultCKeywords(); };
+    // The register names the application last read from the project's device file.
+    lists.registerNames = [this] { return App().m_sfrWords; };
     lists.InitKeywordLists(store, messages);
+}
+
+void COrvexStartup::ReloadKeywordLists() {
+    CRegistry* reg = App().Registry();
+    if (!reg) return;
+    RegistryKeywordStore store(*reg);
+    AppKeywordLists().LoadKeywordLists(store);
 }
 
 void COrvexStartup::ClearFileKeywords() {
