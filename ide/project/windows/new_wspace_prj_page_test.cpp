@@ -237,6 +237,21 @@ TEST_F(PrjStepFixture, AReplacedProjectFileKeepsItsBackupAndCancelPutsBothBack) 
     EXPECT_FALSE(ws.IsModified()) << "nothing of the workspace changed";
 }
 
+TEST_F(PrjStepFixture, AfterFinishOnlyTheTemporaryFileOfTheOlderBackupGoes) {
+    const std::string prj = dir.write("n/n.prj", "old project");
+    dir.write("n/n.prj.bak", "older backup");
+    auto sheet = Sheet();
+    Type(*sheet, "New", "n", P("n"));
+    ui::ScriptedPrompts prompts([](const std::string& f) { ADD_FAILURE() << f; });
+    prompts.Expect(msg::kQ2402, ui::kIdYes);
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_EQ(CountPrefixed(P("n"), "Orv"), 1);
+    sheet->prj_page().DeleteBackupTempFile();
+    EXPECT_EQ(CountPrefixed(P("n"), "Orv"), 0);
+    EXPECT_EQ(ReadAll(prj + ".bak"), "old project") << "the backup stays";
+    EXPECT_NE(ws.FindProjectByPath(prj), nullptr);
+}
+
 TEST_F(PrjStepFixture, BackAndNextCreateAgainOnlyAfterAChange) {
     auto sheet = Sheet();
     Type(*sheet, "G", "n", P("n"), "one");
