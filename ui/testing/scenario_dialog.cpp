@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 
 #include <charconv>
 
@@ -73,7 +74,14 @@ std::optional<HookError> RunLine(DialogAccess& d, const ScenarioLine& line) {
     if (op == "set") {
         const auto text = Text(rest);
         if (!text) return fail("bad quoted text");
-        done = d.SetItemText(*id, *text);
+        // "@W@" stands for the work folder, as in a run step's arguments.
+        std::string value = *text;
+        for (size_t at = value.find("@W@"); at != std::string::npos; at = value.find("@W@", at)) {
+            const std::string work = QDir::currentPath().toStdString();
+            value.replace(at, 3, work);
+            at += work.size();
+        }
+        done = d.SetItemText(*id, value);
     } else if (op == "check") {
         const std::string_view w = Word(rest);
         const std::optional<int> state = w.empty() ? std::optional(1) : Number(w);

@@ -296,6 +296,51 @@ TEST_F(InfoStepFixture, TheSelectionGivesTheStepKind) {
     EXPECT_TRUE(page.Item(kIdcStepFirst + 7)->isEnabled());
 }
 
+TEST_F(InfoStepFixture, ValuesOfAHundredBytesOrMoreEndTheRegistrationsLists) {
+    const std::string longText(100, 'X');
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> values;
+        std::vector<std::string> series, devices; // of the first series
+    } cases[] = {
+        {"a long series key ends the series",
+         {{"Project\\Series2", longText}},
+         {"Q3V0"},
+         {"D1", "D2"}},
+        {"a 99-byte key is read",
+         {{"Project\\Series2", std::string(99, 'K')}, {std::string(99, 'K') + "\\Name", "Long"}},
+         {"Long", "Q3V0"},
+         {}},
+        {"a long device value ends the devices",
+         {{"Project\\Series2", ""}, {"DevS\\D2", longText}, {"DevS\\D3", "d3.dvf"}},
+         {"Q3V0"},
+         {"D1"}},
+        {"a long display name reads as none",
+         {{"Project\\Series2", ""}, {"Q3V0.OX\\Name", longText}},
+         {""},
+         {}},
+    };
+    const auto saved = host.registry;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.registry = saved;
+        for (const auto& [k, v] : c.values) {
+            if (v.empty()) host.registry.erase(k);
+            else host.registry[k] = v;
+        }
+        CNewWSpaceInfoPage& page = Open();
+        auto* series = page.ItemAs<QComboBox>(kIdcWizSeries);
+        std::vector<std::string> names;
+        for (int i = 0; i < series->count(); ++i) names.push_back(series->itemText(i).toStdString());
+        EXPECT_EQ(names, c.series);
+        auto* device = page.ItemAs<QComboBox>(kIdcWizDevice);
+        std::vector<std::string> devices;
+        for (int i = 0; i < device->count(); ++i) devices.push_back(device->itemText(i).toStdString());
+        EXPECT_EQ(devices, c.devices);
+        sheet.reset();
+    }
+}
+
 TEST_F(InfoStepFixture, AnEmptyWorkspaceGoesStraightToTheSummary) {
     Touch("w/ws.prj", "not touched\r\n");
     CNewWSpaceInfoPage& page = Open();
