@@ -106,6 +106,27 @@ inline constexpr int kSumSources = 5123;
 inline constexpr int kSumNoRtos = 5124;
 inline constexpr int kSumCopySource = 5134;
 
+// The wizard's file steps (start-up file, link directive) and the real-time OS and
+// register-mode steps.
+inline constexpr int kE1001 = 2085; // file not found
+inline constexpr int kQ2600 = 2101; // overwrite the existing file?
+inline constexpr int kE1028 = 2274; // copy source and target extensions differ
+inline constexpr int kE1029 = 2275; // copy source and target are one file
+inline constexpr int kGuideRtos = 5079;
+inline constexpr int kGuideRtosNote = 5080;
+inline constexpr int kGuideStartup = 5081;
+inline constexpr int kGuideStartupSample = 5082;
+inline constexpr int kGuideStartupRtos = 5083;
+inline constexpr int kGuideStartupRegister = 5084;
+inline constexpr int kGuideRegMode = 5085;
+inline constexpr int kGuideRegModeEffects = 5086;
+inline constexpr int kTextAllFilesEntry = 5126;
+inline constexpr int kTitleChooseFile = 5127;    // "%sの指定"
+inline constexpr int kGuideNeedsCompiler = 5129; // the compiler-version note
+inline constexpr int kTitleNameTarget = 5132;    // "登録する%s名の指定"
+inline constexpr int kTitleCopySource = 5133;    // "ｺﾋﾟｰ元の%sの指定"
+inline constexpr int kKindStartupFile = 5135;
+
 } // namespace q3v::ide::msg
 
 namespace q3v::ide::msg {
