@@ -66,6 +66,7 @@ inline constexpr int kF0125 = 2267; // sample link-directive file cannot be writ
 inline constexpr int kF0126 = 2270; // link-directive template missing
 inline constexpr int kF0127 = 2271; // link-directive template damaged
 inline constexpr int kF0128 = 2272; // no usable internal RAM area
+inline constexpr int kF0130 = 2276; // the copy failed
 inline constexpr int kQ2010 = 2226; // workspace file exists: back it up and replace it?
 inline constexpr int kQ2402 = 2227; // project file exists: back it up and replace it?
 inline constexpr int kWizCaption = 651;
@@ -105,6 +106,35 @@ inline constexpr int kSumDebuggerOptions = 5122;
 inline constexpr int kSumSources = 5123;
 inline constexpr int kSumNoRtos = 5124;
 inline constexpr int kSumCopySource = 5134;
+// The link-directive, debugger and summary steps.
+inline constexpr int kWizNoDebugger = 588;   // the only entry without registered debuggers
+inline constexpr int kWizUserDebugger = 589; // a debugger the user chose outside the list
+inline constexpr int kWizGuideLink = 5087;   // guide text of the link-directive step
+inline constexpr int kWizGuideLinkMore = 5088;
+inline constexpr int kWizGuideDebugger = 5091; // guide text of the debugger step
+inline constexpr int kWizGuideDebuggerRequired = 5092;
+inline constexpr int kWizLinkKind = 5136; // the file kind in the file dialogs' titles
+
+// The wizard's file steps (start-up file, link directive) and the real-time OS and
+// register-mode steps.
+inline constexpr int kE1001 = 2085; // file not found
+inline constexpr int kQ2600 = 2101; // overwrite the existing file?
+inline constexpr int kE1028 = 2274; // copy source and target extensions differ
+inline constexpr int kE1029 = 2275; // copy source and target are one file
+inline constexpr int kGuideRtos = 5079;
+inline constexpr int kGuideRtosNote = 5080;
+inline constexpr int kGuideStartup = 5081;
+inline constexpr int kGuideStartupSample = 5082;
+inline constexpr int kGuideStartupRtos = 5083;
+inline constexpr int kGuideStartupRegister = 5084;
+inline constexpr int kGuideRegMode = 5085;
+inline constexpr int kGuideRegModeEffects = 5086;
+inline constexpr int kTextAllFilesEntry = 5126;
+inline constexpr int kTitleChooseFile = 5127;    // "%sの指定"
+inline constexpr int kGuideNeedsCompiler = 5129; // the compiler-version note
+inline constexpr int kTitleNameTarget = 5132;    // "登録する%s名の指定"
+inline constexpr int kTitleCopySource = 5133;    // "ｺﾋﾟｰ元の%sの指定"
+inline constexpr int kKindStartupFile = 5135;
 
 } // namespace q3v::ide::msg
 
