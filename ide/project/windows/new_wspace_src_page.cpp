@@ -87,12 +87,14 @@ void CNewWSpaceSrcPage::OnAdd() {
     // The start-up file the wizard will register is the project's start-up file already: it
     // is no source.
     std::string startup;
-    if (!s->SkipsFileSteps() && s->startup_page().created()) startup = s->startup_page().GetTargetFile();
-    AddThroughDialog(ws, ws.GetCurrentProject(), ws.GetCurPrjFilePath(), {}, [&startup](CAddSrcDlg& dlg) {
-        if (startup.empty()) return;
-        dlg.startupFiles = {startup};
-        dlg.useStartupFiles = 1;
-    });
+    if (!s->SkipsFileSteps() && s->startup_page().created())
+        startup = s->startup_page().GetTargetFile();
+    AddThroughDialog(ws, ws.GetCurrentProject(), ws.GetCurPrjFilePath(), {},
+                     [&startup](CAddSrcDlg& dlg) {
+                         if (startup.empty()) return;
+                         dlg.startupFiles = {startup};
+                         dlg.useStartupFiles = 1;
+                     });
 }
 
 } // namespace q3v::ide
