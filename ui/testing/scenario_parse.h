@@ -11,12 +11,13 @@
 //                                 ("set <id> <text>": "@W@" in the text is the work folder)
 //   dialog <module>/<template id> {   the same for a dialog of a loaded plug-in
 //   wait idle | wait <ms> | wait build-end
-//   clock +<ms>                   moves the dispatcher's clock on (virtual from the first such
-//   step) expect title <text> | expect status <index> <text> | expect status id <id> <text> expect
-//   file <path> | expect document <text> | expect cursor <name> <shape> shot <name> ime preedit
-//   [<text>] | ime commit <text>   an input-method event to the focus widget drop <name> <path…>
-//   files dropped onto the widget with that objectName run [exit <n>] [env <NAME=VALUE>]… [scenario
-//   <file>] <program> [<arg>…]
+//   clock +<ms>                   moves the dispatcher's clock on (virtual from the first such step)
+//   expect title <text> | expect status <index> <text> | expect status id <id> <text>
+//   expect file <path> | expect document <text> | expect cursor <name> <shape>
+//   shot <name>
+//   ime preedit [<text>] | ime commit <text>   an input-method event to the focus widget
+//   drop <name> <path…>           files dropped onto the widget with that objectName
+//   run [exit <n>] [env <NAME=VALUE>]… [scenario <file>] <program> [<arg>…]
 //                                 another program, waited for (the loop runs meanwhile)
 //   message <id> [args…] | message-dialog <kind> [args…]
 //   quit
