@@ -106,7 +106,8 @@ wizard::StartupFinish CNewWSpaceListPage::StartupOfSteps() const {
 }
 
 std::vector<std::string> CNewWSpaceListPage::SourcesOfSteps() const {
-    return {};
+    CNewWSpaceSheet* s = Sheet();
+    return s ? s->src_page().sourceFiles : std::vector<std::string>();
 }
 
 wizard::LinkFinish CNewWSpaceListPage::LinkOfSteps() const {
