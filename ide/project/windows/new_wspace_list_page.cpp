@@ -6,7 +6,6 @@
 #include "ide/project/workspace.h"
 #include "ide/project/workspace_host.h"
 #include "ide/util/file_util.h"
-#include "platform/paths.h"
 #include "ui/qt/win_app.h"
 
 namespace q3v::ide {
@@ -63,8 +62,8 @@ wizard::SummaryInput CNewWSpaceListPage::SummaryOfSteps() const {
     if (prj) {
         const std::string path = prj->data.GetFilePath();
         in.group = ws.GetCurPrjSystemName();
-        in.projectFileName = std::string(platform::split_path(path).name);
-        in.projectFolder = prj->data.GetProjectDir();
+        in.projectFileName = s->prj_page().projectFileName();
+        in.projectFolder = s->prj_page().projectFolder();
         in.projectTitle = ws.GetCurPrjTitle();
         in.seriesName = prj->data.GetSeriesName();
         in.deviceName = prj->data.GetDevice();
@@ -107,7 +106,8 @@ wizard::StartupFinish CNewWSpaceListPage::StartupOfSteps() const {
 }
 
 std::vector<std::string> CNewWSpaceListPage::SourcesOfSteps() const {
-    return {};
+    CNewWSpaceSheet* s = Sheet();
+    return s ? s->src_page().sourceFiles : std::vector<std::string>();
 }
 
 wizard::LinkFinish CNewWSpaceListPage::LinkOfSteps() const {
@@ -168,6 +168,7 @@ bool CNewWSpaceListPage::OnWizardFinish() {
     } else {
         ws.SaveCurProject(0xFFFF);
         ws.SetModified(true);
+        s->prj_page().DeleteBackupTempFile();
     }
     wizard::RemoveBackupTempFile(startupBackup_);
     wizard::RemoveBackupTempFile(linkBackup_);

@@ -10,6 +10,7 @@
 #include "ide/project/testing/device_fixture.h"
 #include "ide/project/windows/new_wspace_steps.h"
 #include "ide/project/windows/testing_dialog_fixture.h"
+#include "ide/project/windows/testing_other_family_fixture.h"
 #include "ide/util/messages.h"
 #include "platform/version_record.h"
 #include "ui/core/string_table.h"
@@ -298,6 +299,7 @@ TEST_F(WizardFinish, FinishWritesTheSampleAndRegistersIt) {
 
 TEST_F(WizardFinish, AFailedFinishStaysOnTheSummaryAndCanBeDoneAgain) {
     dir.write("ws/ws.dir", "; the user's own directive\n");
+    dir.write("ws/ws.dir.bak", "; an older backup\n");
     Start();
     prompts.Expect(msg::kQ2600, ui::kIdYes); // the sample replaces the file there
     ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
@@ -308,7 +310,7 @@ TEST_F(WizardFinish, AFailedFinishStaysOnTheSummaryAndCanBeDoneAgain) {
     EXPECT_EQ(sheet->GetActivePage(), &List());
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(Slurp(dir / "ws/ws.dir"), "; the user's own directive\n");
-    EXPECT_FALSE(fs::exists(dir / "ws/ws.dir.bak"));
+    EXPECT_EQ(Slurp(dir / "ws/ws.dir.bak"), "; an older backup\n");
     EXPECT_TRUE(Related().empty());
     // With the templates back the user finishes; the replaced file stays as its ".bak".
     fs::rename(dir / "bin/w_data.away", dir / "bin/w_data");
@@ -316,6 +318,93 @@ TEST_F(WizardFinish, AFailedFinishStaysOnTheSummaryAndCanBeDoneAgain) {
     EXPECT_EQ(sheet->result(), ui::kIdWizFinish);
     EXPECT_EQ(Slurp(dir / "ws/ws.dir.bak"), "; the user's own directive\n");
     EXPECT_EQ(Related(), std::vector<std::string>{"ws.dir #5"});
+    // The older backup was held in a temporary file, which goes after Finish.
+    for (const auto& e : fs::directory_iterator(dir / "ws"))
+        EXPECT_NE(e.path().filename().string().substr(0, 3), "Orv") << e.path();
+}
+
+// The whole other-family walk in project mode: the sample start-up file for the only
+// register mode there is, the sample link directive, then Finish.
+struct OtherFamilyFinish : wizardtest::OtherFamilyFixture {
+    void SetUp() override {
+        Register();
+        // The family's linker takes the related files.
+        Plugin(3, "m_lk", "desc 1 2 2 1 530 o\nresult 14 0\n");
+        fs::copy(Q3V_WIZARD_TEMPLATES, dir / "bin/w_data");
+        std::ofstream(dir / "bin/orvex", std::ios::binary)
+            << VersionRecordImage("Comments=Orvex Version 1.0.0\n");
+        Open();
+    }
+    // Next from the real-time OS step to the summary.
+    void WalkToSummary() {
+        for (int i = 0; i < 8 && Active() != &sheet->list_page(); ++i)
+            ASSERT_TRUE(Next());
+        ASSERT_EQ(Active(), &sheet->list_page());
+    }
+    std::vector<std::string> Related() {
+        std::vector<std::string> out;
+        const CPrjData& d = ws.GetCurrentProject()->data;
+        for (int i = 0; i < d.GetRelatedFileCount(); ++i)
+            out.push_back(fs::path(d.GetRelatedFile(i)->path).filename().string() + " #" +
+                          std::to_string(d.GetRelatedFile(i)->typeIndex));
+        return out;
+    }
+    // The names the linker was offered as related files, in order.
+    std::vector<std::string> Offered() {
+        std::vector<std::string> names;
+        const std::string log = Slurp(P("lib/m_lk.log"));
+        for (size_t at = 0; at < log.size();) {
+            const size_t end = std::min(log.find('\n', at), log.size());
+            const std::string line = log.substr(at, end - at);
+            if (line.rfind("14 ", 0) == 0)
+                for (const char* name : {"crtN.s", "p.dir"})
+                    if (line.find(name) != std::string::npos) names.emplace_back(name);
+            at = end + 1;
+        }
+        return names;
+    }
+    std::string RegMode() {
+        CIniText text;
+        LoadIni(text, prj);
+        return IniGetString(text, "Options.zcc", "RegMode", "<none>");
+    }
+};
+
+TEST_F(OtherFamilyFinish, BothFilesAreWrittenBeforeEitherIsRegistered) {
+    WalkToSummary();
+    const std::string summary = sheet->list_page().ItemText(kIdcStepGuide);
+    EXPECT_NE(summary.find("ｽﾀｰﾄ・ｱｯﾌﾟ・ﾌｧｲﾙ :\n\t" + P("p/crtN.s") +
+                           "\nﾚｼﾞｽﾀ・ﾓｰﾄﾞ :\n\t26ﾚｼﾞｽﾀ・ﾓｰﾄﾞ\nﾘﾝｸ・ﾃﾞｨﾚｸﾃｨﾌﾞ・ﾌｧｲﾙ :\n\t" +
+                           P("p/p.dir") + "\n"),
+              std::string::npos)
+        << summary;
+    EXPECT_TRUE(Offered().empty());
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizFinish));
+    EXPECT_EQ(sheet->result(), ui::kIdWizFinish);
+    EXPECT_EQ(Slurp(P("p/crtN.s")), "; the sample start-up file\n");
+    std::string sample = Slurp(P("p/p.dir"));
+    for (size_t at = sample.find(P("dev")); at != std::string::npos; at = sample.find(P("dev")))
+        sample.replace(at, P("dev").size(), "@W@");
+    EXPECT_EQ(sample, Slurp(std::string(Q3V_PROJECT_FIXTURES) + "/wizard/m4j2_i.dir"));
+    EXPECT_EQ(Related(), (std::vector<std::string>{"crtN.s #4", "p.dir #5"}));
+    EXPECT_EQ(Offered(), (std::vector<std::string>{"crtN.s", "p.dir"}));
+    EXPECT_EQ(RegMode(), "26");
+}
+
+TEST_F(OtherFamilyFinish, AFailingLinkDirectiveLeavesTheStartupFileAsItWas) {
+    Touch("p/crtN.s", "; the user's start-up file\n");
+    prompts.Expect(msg::kQ2600, ui::kIdYes); // the start-up step confirms the overwrite
+    WalkToSummary();
+    fs::remove_all(P("bin/w_data"));
+    prompts.Expect(msg::kF0126, ui::kIdOk);
+    EXPECT_TRUE(sheet->PressButton(ui::kIdWizFinish));
+    EXPECT_EQ(Active(), &sheet->list_page());
+    EXPECT_EQ(Slurp(P("p/crtN.s")), "; the user's start-up file\n");
+    EXPECT_FALSE(fs::exists(P("p/crtN.s.bak")));
+    EXPECT_FALSE(fs::exists(P("p/p.dir")));
+    EXPECT_TRUE(Related().empty());
+    EXPECT_TRUE(Offered().empty());
+    EXPECT_EQ(RegMode(), "<none>");
 }
 
 } // namespace
