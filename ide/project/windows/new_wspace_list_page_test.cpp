@@ -8,6 +8,7 @@
 
 #include "ide/project/messages.h"
 #include "ide/project/testing/device_fixture.h"
+#include "ide/project/testing/related_files.h"
 #include "ide/project/windows/new_wspace_steps.h"
 #include "ide/project/windows/testing_dialog_fixture.h"
 #include "ide/project/windows/testing_other_family_fixture.h"
@@ -64,6 +65,23 @@ std::string VersionRecordImage(const std::string& record) {
     return image;
 }
 
+// Which of `names` a fake plug-in was offered as related files (code 14), in the order of
+// its log.
+std::vector<std::string> OfferedNames(const std::string& logPath,
+                                      const std::vector<std::string>& names) {
+    std::vector<std::string> offered;
+    const std::string log = Slurp(logPath);
+    for (size_t at = 0; at < log.size();) {
+        const size_t end = std::min(log.find('\n', at), log.size());
+        const std::string line = log.substr(at, end - at);
+        if (line.rfind("14 ", 0) == 0)
+            for (const std::string& name : names)
+                if (line.find(name) != std::string::npos) offered.push_back(name);
+        at = end + 1;
+    }
+    return offered;
+}
+
 struct WizardFinish : dialogtest::DialogFixture {
     std::unique_ptr<CNewWSpaceSheet> sheet;
     std::string device;
@@ -116,14 +134,7 @@ struct WizardFinish : dialogtest::DialogFixture {
     CNewWSpaceLinkdPage& Link() { return sheet->linkd_page(); }
     CNewWSpaceListPage& List() { return sheet->list_page(); }
     void Click(int id) { ui::ClickControl(Link().Item(id)); }
-    std::vector<std::string> Related() {
-        std::vector<std::string> out;
-        const CPrjData& d = ws.GetCurrentProject()->data;
-        for (int i = 0; i < d.GetRelatedFileCount(); ++i)
-            out.push_back(fs::path(d.GetRelatedFile(i)->path).filename().string() + " #" +
-                          std::to_string(d.GetRelatedFile(i)->typeIndex));
-        return out;
-    }
+    std::vector<std::string> Related() { return ide::testing::RelatedFileNames(ws); }
     // What a multi-line edit gives back of a text: its line ends as line feeds.
     static std::string Lf(std::string text) {
         for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
@@ -132,14 +143,7 @@ struct WizardFinish : dialogtest::DialogFixture {
     }
     // The linker plug-in was asked to take the file as a related file.
     bool OfferedToLinker(const std::string& name) {
-        const std::string log = Slurp(dir / "lib/zlk.log");
-        for (size_t at = 0; at < log.size();) {
-            const size_t end = std::min(log.find('\n', at), log.size());
-            const std::string line = log.substr(at, end - at);
-            if (line.rfind("14 ", 0) == 0 && line.find(name) != std::string::npos) return true;
-            at = end + 1;
-        }
-        return false;
+        return !OfferedNames(dir / "lib/zlk.log", {name}).empty();
     }
     std::string Neutral(std::string text) {
         for (size_t at = text.find(dir.path()); at != std::string::npos;
@@ -341,27 +345,10 @@ struct OtherFamilyFinish : wizardtest::OtherFamilyFixture {
             ASSERT_TRUE(Next());
         ASSERT_EQ(Active(), &sheet->list_page());
     }
-    std::vector<std::string> Related() {
-        std::vector<std::string> out;
-        const CPrjData& d = ws.GetCurrentProject()->data;
-        for (int i = 0; i < d.GetRelatedFileCount(); ++i)
-            out.push_back(fs::path(d.GetRelatedFile(i)->path).filename().string() + " #" +
-                          std::to_string(d.GetRelatedFile(i)->typeIndex));
-        return out;
-    }
+    std::vector<std::string> Related() { return ide::testing::RelatedFileNames(ws); }
     // The names the linker was offered as related files, in order.
     std::vector<std::string> Offered() {
-        std::vector<std::string> names;
-        const std::string log = Slurp(P("lib/m_lk.log"));
-        for (size_t at = 0; at < log.size();) {
-            const size_t end = std::min(log.find('\n', at), log.size());
-            const std::string line = log.substr(at, end - at);
-            if (line.rfind("14 ", 0) == 0)
-                for (const char* name : {"crtN.s", "p.dir"})
-                    if (line.find(name) != std::string::npos) names.emplace_back(name);
-            at = end + 1;
-        }
-        return names;
+        return OfferedNames(P("lib/m_lk.log"), {"crtN.s", "p.dir"});
     }
     std::string RegMode() {
         CIniText text;
