@@ -16,6 +16,7 @@
 #include "platform/version_record.h"
 #include "ui/core/string_table.h"
 #include "ui/qt/control_access.h"
+#include "ui/qt/file_dialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -113,6 +114,7 @@ struct WizardFinish : dialogtest::DialogFixture {
     // device; then the link-directive step is shown.
     void Start(const std::string& series = "M4J2X Series",
                const std::string& deviceName = "M4J2F") {
+        scripts.AllowUnscripted(true); // the sheet runs modeless
         sheet = std::make_unique<CNewWSpaceSheet>(ws, &host);
         sheet->SetNewWorkspaceMode();
         sheet->RemovePage(sheet->GetPageIndex(&sheet->prj_page()));
@@ -223,6 +225,39 @@ TEST_F(WizardFinish, ATypedSampleNameStaysForTheSameProjectOnly) {
     ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
     ASSERT_TRUE(sheet->SetActivePage(&Link()));
     EXPECT_EQ(Link().ItemText(kIdcLinkTarget), dir / "ws/other.dir");
+}
+
+TEST_F(WizardFinish, ACopyIsNamedForItsSourceUntilTheUserNamesIt) {
+    Start();
+    for (const char* name : {"a.dir", "b.dir", "c.dir"})
+        Touch(std::string("src/") + name, "; " + std::string(name) + "\n");
+    const auto choose = [this](const std::string& path) {
+        scripts.For(ui::kFileDialogTemplate).SetText(ui::kIdFileName, path).Press(1);
+    };
+    Click(kIdcLinkCopy);
+    choose(dir / "src/a.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseCopy));
+    EXPECT_EQ(Link().ItemText(kIdcLinkCopySource), dir / "src/a.dir");
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), Link().MakeTargetName(dir / "src/a.dir"));
+    EXPECT_EQ(fs::path(Link().ItemText(kIdcLinkTarget)).parent_path(), dir / "ws");
+    // Another source renames a proposed copy; a name the user typed stays.
+    choose(dir / "src/b.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseCopy));
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), Link().MakeTargetName(dir / "src/b.dir"));
+    Type(Link(), kIdcLinkTarget, dir / "ws/mine.dir");
+    choose(dir / "src/c.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseCopy));
+    EXPECT_EQ(Link().ItemText(kIdcLinkCopySource), dir / "src/c.dir");
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), dir / "ws/mine.dir");
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    EXPECT_EQ(Link().GetLinkDirectiveFile(), dir / "ws/mine.dir");
+    EXPECT_EQ(Link().GetCopySource(), dir / "src/c.dir");
+    // An existing file is chosen into the name edit.
+    ASSERT_TRUE(sheet->SetActivePage(&Link()));
+    Click(kIdcLinkExisting);
+    choose(dir / "src/a.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseExisting));
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), dir / "src/a.dir");
 }
 
 TEST_F(WizardFinish, NextChecksTheChoice) {
