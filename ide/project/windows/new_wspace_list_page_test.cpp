@@ -7,11 +7,13 @@
 #include "ide/project/windows/new_wspace_sheet.h"
 
 #include "ide/project/messages.h"
+#include "ide/project/project_ini.h"
 #include "ide/project/testing/device_fixture.h"
 #include "ide/project/testing/related_files.h"
 #include "ide/project/windows/new_wspace_steps.h"
 #include "ide/project/windows/testing_dialog_fixture.h"
 #include "ide/project/windows/testing_other_family_fixture.h"
+#include "ide/util/ini_text.h"
 #include "ide/util/messages.h"
 #include "platform/version_record.h"
 #include "ui/core/string_table.h"
@@ -315,6 +317,7 @@ TEST_F(WizardFinish, FinishWritesTheSampleAndRegistersIt) {
     Start();
     ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
     ASSERT_TRUE(sheet->SetActivePage(&List()));
+    // No debugger registered for the series: none is set.
     const std::string summary = List().ItemText(kIdcStepGuide);
     // No real-time OS, no start-up file, the register mode the step starts with, the sample,
     // no debugger registered, no sources.
@@ -334,6 +337,36 @@ TEST_F(WizardFinish, FinishWritesTheSampleAndRegistersIt) {
     EXPECT_TRUE(OfferedToLinker(dir / "ws/ws.dir"));
     for (const auto& e : fs::directory_iterator(dir / "ws"))
         EXPECT_NE(e.path().filename().string().substr(0, 3), "Orv") << e.path();
+}
+
+TEST_F(WizardFinish, TheDebuggerAndTheSourcesReachTheProjectFile) {
+    host.registry["M4J2X.OX\\Debugger1"] = dir / "bin/orvex" + "|ICE";
+    Touch("ws/main.c", "int main(void) { return 0; }\n");
+    Start();
+    Click(kIdcLinkNone);
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_EQ(sheet->GetActivePage(), &sheet->src_page());
+    sheet->src_page().InsertFiles({dir / "ws/main.c"});
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_EQ(sheet->GetActivePage(), &sheet->dbg_page());
+    Type(sheet->dbg_page(), kIdcDbgOptions, "-v");
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_EQ(sheet->GetActivePage(), &List());
+    const std::string summary = List().ItemText(kIdcStepGuide);
+    EXPECT_NE(summary.find("ﾃﾞｨﾊﾞｯｶﾞ :\n\tICE\n\t" + dir / "bin/orvex" +
+                           "\n\tｵﾌﾟｼｮﾝ : -v\nｿｰｽ・ﾌｧｲﾙ :\n\tmain.c\n"),
+              std::string::npos)
+        << summary;
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizFinish));
+    EXPECT_EQ(sheet->result(), ui::kIdWizFinish);
+    CIniText text;
+    LoadIni(text, dir / "ws/ws.prj");
+    EXPECT_EQ(IniGetString(text, "Tools", "Debugger", "<none>"), dir / "bin/orvex");
+    EXPECT_EQ(IniGetString(text, "Tools", "DebOption", "<none>"), "-v");
+    EXPECT_EQ(ws.GetCurPrjSourceCount(), 1);
+    EXPECT_EQ(ws.GetCurPrjSourceFile(0), dir / "ws/main.c");
+    EXPECT_NE(Slurp(dir / "ws/ws.prj").find("main.c"), std::string::npos);
+    EXPECT_TRUE(Related().empty());
 }
 
 TEST_F(WizardFinish, AFailedFinishStaysOnTheSummaryAndCanBeDoneAgain) {
