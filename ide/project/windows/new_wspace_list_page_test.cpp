@@ -369,6 +369,32 @@ TEST_F(WizardFinish, TheDebuggerAndTheSourcesReachTheProjectFile) {
     EXPECT_TRUE(Related().empty());
 }
 
+TEST_F(WizardFinish, AnEmptyWorkspaceFinishesWithItsFileAlone) {
+    scripts.AllowUnscripted(true); // the sheet runs modeless
+    sheet = std::make_unique<CNewWSpaceSheet>(ws, &host);
+    sheet->SetNewWorkspaceMode();
+    sheet->RemovePage(sheet->GetPageIndex(&sheet->prj_page()));
+    sheet->Create();
+    CNewWSpaceInfoPage& info = sheet->info_page();
+    Type(info, kIdcInfoWsName, "ws");
+    Type(info, kIdcInfoWsFolder, dir / "ws");
+    ui::ClickControl(info.Item(kIdcInfoEmpty));
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_EQ(sheet->GetActivePage(), &List());
+    EXPECT_FALSE(List().HasProject());
+    EXPECT_EQ(List().ItemText(kIdcStepGuide),
+              "ﾜｰｸｽﾍﾟｰｽ・ﾌｧｲﾙ名 :\n\tws.prw\nﾌｫﾙﾀﾞ位置 :\n\t" + dir / "ws" + "\n");
+    // Back goes straight to the first step.
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizBack));
+    EXPECT_EQ(sheet->GetActivePage(), &info);
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizFinish));
+    EXPECT_EQ(sheet->result(), ui::kIdWizFinish);
+    EXPECT_TRUE(fs::exists(dir / "ws/ws.prw"));
+    EXPECT_FALSE(fs::exists(dir / "ws/ws.prj"));
+    EXPECT_FALSE(ws.GetCurrentProject());
+}
+
 TEST_F(WizardFinish, AFailedFinishStaysOnTheSummaryAndCanBeDoneAgain) {
     dir.write("ws/ws.dir", "; the user's own directive\n");
     dir.write("ws/ws.dir.bak", "; an older backup\n");
