@@ -488,5 +488,28 @@ TEST_F(OtherFamilyFinish, AFailingLinkDirectiveLeavesTheStartupFileAsItWas) {
     EXPECT_EQ(RegMode(), "<none>");
 }
 
+TEST_F(OtherFamilyFinish, AReplacedFileThatCannotComeBackCancelsTheWizard) {
+    Touch("p/crtN.s", "; the user's start-up file\n");
+    Touch("other/mine.dir", "; mine\n");
+    prompts.Expect(msg::kQ2600, ui::kIdYes); // the start-up step confirms the overwrite
+    for (int i = 0; i < 8 && Active() != &sheet->linkd_page(); ++i)
+        ASSERT_TRUE(Next());
+    // The copy's target is the start-up file's backup, and its source goes before Finish.
+    CNewWSpaceLinkdPage& link = sheet->linkd_page();
+    ui::ClickControl(link.Item(kIdcLinkCopy));
+    link.ItemAs<QLineEdit>(kIdcLinkCopySource)
+        ->setText(QString::fromStdString(P("other/mine.dir")));
+    link.ItemAs<QLineEdit>(kIdcLinkTarget)->setText(QString::fromStdString(P("p/crtN.s.bak")));
+    WalkToSummary();
+    fs::remove(P("other/mine.dir"));
+    prompts.Expect(msg::kE1001, ui::kIdOk);
+    prompts.Expect(msg::kF0301, ui::kIdOk); // project mode: the project step's message
+    EXPECT_TRUE(sheet->PressButton(ui::kIdWizFinish));
+    EXPECT_TRUE(Related().empty());
+    EXPECT_EQ(Slurp(P("p/crtN.s.bak")), "; the user's start-up file\n");
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->result(), ui::kIdCancel);
+}
+
 } // namespace
 } // namespace q3v::ide
