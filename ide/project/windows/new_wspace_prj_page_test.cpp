@@ -89,6 +89,32 @@ TEST_F(PrjStepFixture, AnExistingGroupFixesSeriesAndDevice) {
     EXPECT_FALSE(Enabled(*preset, kIdcWizSeries));
 }
 
+TEST_F(PrjStepFixture, ADeviceRegisteredMeanwhileAppearsWhenTheDeviceListGetsTheFocus) {
+    bool registered = false;
+    NewWSpaceHooks hooks;
+    hooks.takeDevicesRegistered = [&registered] { return std::exchange(registered, false); };
+    auto sheet = ProjectSheet(nullptr, hooks);
+    CNewWSpacePrjPage& page = sheet->prj_page();
+    page.Select(kIdcWizSeries, page.ItemAs<QComboBox>(kIdcWizSeries)->findText("Q3V0"));
+    page.Select(kIdcWizDevice, 1);
+    ASSERT_EQ(page.ItemText(kIdcWizDevice), "D2");
+    host.registry["DevS\\D0"] = "d0.dvf";
+    page.OnCommand(kIdcWizDevice, ui::kCbnSetFocus);
+    EXPECT_EQ(page.ItemAs<QComboBox>(kIdcWizDevice)->count(), 2) << "not told yet";
+    registered = true;
+    page.OnCommand(kIdcWizDevice, ui::kCbnSetFocus);
+    EXPECT_EQ(page.ItemAs<QComboBox>(kIdcWizDevice)->count(), 3);
+    EXPECT_EQ(page.ItemText(kIdcWizDevice), "D2") << "the device chosen before stays";
+    // A device that went away leaves no selection, and Next off.
+    page.SetItemText(kIdcPrjName, "n");
+    EXPECT_EQ(sheet->wizard_buttons(), unsigned(ui::kWizNext));
+    host.registry.erase("DevS\\D2");
+    registered = true;
+    page.OnCommand(kIdcWizDevice, ui::kCbnSetFocus);
+    EXPECT_EQ(page.ItemText(kIdcWizDevice), "");
+    EXPECT_EQ(sheet->wizard_buttons(), 0u);
+}
+
 TEST_F(PrjStepFixture, GroupChecksRefuseBeforeTheReplacedFileIsTouched) {
     struct Case {
         const char* what;
