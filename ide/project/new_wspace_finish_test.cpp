@@ -10,6 +10,7 @@
 #include "ide/project/project_ini.h"
 #include "ide/project/testing/device_fixture.h"
 #include "ide/project/testing/recording_host.h"
+#include "ide/project/testing/related_files.h"
 #include "ide/project/workspace.h"
 #include "ide/util/ini_text.h"
 #include "ide/util/messages.h"
@@ -93,14 +94,7 @@ struct Finish : ::testing::Test {
     FinishFiles Write(const StartupFinish& s, const LinkFinish& l) {
         return WriteFinishFiles(ws, s, l, startupBackup, linkBackup, msg::kF0123, msg::kF0124);
     }
-    std::vector<std::string> Related() {
-        std::vector<std::string> out;
-        const CPrjData& d = ws.GetCurrentProject()->data;
-        for (int i = 0; i < d.GetRelatedFileCount(); ++i)
-            out.push_back(fs::path(d.GetRelatedFile(i)->path).filename().string() + " #" +
-                          std::to_string(d.GetRelatedFile(i)->typeIndex));
-        return out;
-    }
+    std::vector<std::string> Related() { return ide::testing::RelatedFileNames(ws); }
     std::string RegMode() {
         CIniText text;
         LoadIni(text, dir / "p/p.prj");

@@ -8,6 +8,7 @@
 
 #include "ide/project/messages.h"
 #include "ide/project/testing/device_fixture.h"
+#include "ide/project/testing/related_files.h"
 #include "ide/project/windows/new_wspace_steps.h"
 #include "ide/project/windows/testing_dialog_fixture.h"
 #include "ide/project/windows/testing_other_family_fixture.h"
@@ -15,6 +16,7 @@
 #include "platform/version_record.h"
 #include "ui/core/string_table.h"
 #include "ui/qt/control_access.h"
+#include "ui/qt/file_dialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -64,6 +66,23 @@ std::string VersionRecordImage(const std::string& record) {
     return image;
 }
 
+// Which of `names` a fake plug-in was offered as related files (code 14), in the order of
+// its log.
+std::vector<std::string> OfferedNames(const std::string& logPath,
+                                      const std::vector<std::string>& names) {
+    std::vector<std::string> offered;
+    const std::string log = Slurp(logPath);
+    for (size_t at = 0; at < log.size();) {
+        const size_t end = std::min(log.find('\n', at), log.size());
+        const std::string line = log.substr(at, end - at);
+        if (line.rfind("14 ", 0) == 0)
+            for (const std::string& name : names)
+                if (line.find(name) != std::string::npos) offered.push_back(name);
+        at = end + 1;
+    }
+    return offered;
+}
+
 struct WizardFinish : dialogtest::DialogFixture {
     std::unique_ptr<CNewWSpaceSheet> sheet;
     std::string device;
@@ -95,6 +114,7 @@ struct WizardFinish : dialogtest::DialogFixture {
     // device; then the link-directive step is shown.
     void Start(const std::string& series = "M4J2X Series",
                const std::string& deviceName = "M4J2F") {
+        scripts.AllowUnscripted(true); // the sheet runs modeless
         sheet = std::make_unique<CNewWSpaceSheet>(ws, &host);
         sheet->SetNewWorkspaceMode();
         sheet->RemovePage(sheet->GetPageIndex(&sheet->prj_page()));
@@ -116,14 +136,7 @@ struct WizardFinish : dialogtest::DialogFixture {
     CNewWSpaceLinkdPage& Link() { return sheet->linkd_page(); }
     CNewWSpaceListPage& List() { return sheet->list_page(); }
     void Click(int id) { ui::ClickControl(Link().Item(id)); }
-    std::vector<std::string> Related() {
-        std::vector<std::string> out;
-        const CPrjData& d = ws.GetCurrentProject()->data;
-        for (int i = 0; i < d.GetRelatedFileCount(); ++i)
-            out.push_back(fs::path(d.GetRelatedFile(i)->path).filename().string() + " #" +
-                          std::to_string(d.GetRelatedFile(i)->typeIndex));
-        return out;
-    }
+    std::vector<std::string> Related() { return ide::testing::RelatedFileNames(ws); }
     // What a multi-line edit gives back of a text: its line ends as line feeds.
     static std::string Lf(std::string text) {
         for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
@@ -132,14 +145,7 @@ struct WizardFinish : dialogtest::DialogFixture {
     }
     // The linker plug-in was asked to take the file as a related file.
     bool OfferedToLinker(const std::string& name) {
-        const std::string log = Slurp(dir / "lib/zlk.log");
-        for (size_t at = 0; at < log.size();) {
-            const size_t end = std::min(log.find('\n', at), log.size());
-            const std::string line = log.substr(at, end - at);
-            if (line.rfind("14 ", 0) == 0 && line.find(name) != std::string::npos) return true;
-            at = end + 1;
-        }
-        return false;
+        return !OfferedNames(dir / "lib/zlk.log", {name}).empty();
     }
     std::string Neutral(std::string text) {
         for (size_t at = text.find(dir.path()); at != std::string::npos;
@@ -219,6 +225,39 @@ TEST_F(WizardFinish, ATypedSampleNameStaysForTheSameProjectOnly) {
     ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
     ASSERT_TRUE(sheet->SetActivePage(&Link()));
     EXPECT_EQ(Link().ItemText(kIdcLinkTarget), dir / "ws/other.dir");
+}
+
+TEST_F(WizardFinish, ACopyIsNamedForItsSourceUntilTheUserNamesIt) {
+    Start();
+    for (const char* name : {"a.dir", "b.dir", "c.dir"})
+        Touch(std::string("src/") + name, "; " + std::string(name) + "\n");
+    const auto choose = [this](const std::string& path) {
+        scripts.For(ui::kFileDialogTemplate).SetText(ui::kIdFileName, path).Press(1);
+    };
+    Click(kIdcLinkCopy);
+    choose(dir / "src/a.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseCopy));
+    EXPECT_EQ(Link().ItemText(kIdcLinkCopySource), dir / "src/a.dir");
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), Link().MakeTargetName(dir / "src/a.dir"));
+    EXPECT_EQ(fs::path(Link().ItemText(kIdcLinkTarget)).parent_path(), dir / "ws");
+    // Another source renames a proposed copy; a name the user typed stays.
+    choose(dir / "src/b.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseCopy));
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), Link().MakeTargetName(dir / "src/b.dir"));
+    Type(Link(), kIdcLinkTarget, dir / "ws/mine.dir");
+    choose(dir / "src/c.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseCopy));
+    EXPECT_EQ(Link().ItemText(kIdcLinkCopySource), dir / "src/c.dir");
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), dir / "ws/mine.dir");
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    EXPECT_EQ(Link().GetLinkDirectiveFile(), dir / "ws/mine.dir");
+    EXPECT_EQ(Link().GetCopySource(), dir / "src/c.dir");
+    // An existing file is chosen into the name edit.
+    ASSERT_TRUE(sheet->SetActivePage(&Link()));
+    Click(kIdcLinkExisting);
+    choose(dir / "src/a.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseExisting));
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), dir / "src/a.dir");
 }
 
 TEST_F(WizardFinish, NextChecksTheChoice) {
@@ -341,27 +380,10 @@ struct OtherFamilyFinish : wizardtest::OtherFamilyFixture {
             ASSERT_TRUE(Next());
         ASSERT_EQ(Active(), &sheet->list_page());
     }
-    std::vector<std::string> Related() {
-        std::vector<std::string> out;
-        const CPrjData& d = ws.GetCurrentProject()->data;
-        for (int i = 0; i < d.GetRelatedFileCount(); ++i)
-            out.push_back(fs::path(d.GetRelatedFile(i)->path).filename().string() + " #" +
-                          std::to_string(d.GetRelatedFile(i)->typeIndex));
-        return out;
-    }
+    std::vector<std::string> Related() { return ide::testing::RelatedFileNames(ws); }
     // The names the linker was offered as related files, in order.
     std::vector<std::string> Offered() {
-        std::vector<std::string> names;
-        const std::string log = Slurp(P("lib/m_lk.log"));
-        for (size_t at = 0; at < log.size();) {
-            const size_t end = std::min(log.find('\n', at), log.size());
-            const std::string line = log.substr(at, end - at);
-            if (line.rfind("14 ", 0) == 0)
-                for (const char* name : {"crtN.s", "p.dir"})
-                    if (line.find(name) != std::string::npos) names.emplace_back(name);
-            at = end + 1;
-        }
-        return names;
+        return OfferedNames(P("lib/m_lk.log"), {"crtN.s", "p.dir"});
     }
     std::string RegMode() {
         CIniText text;
