@@ -1071,6 +1071,7 @@ TEST_F(NewWorkspaceCommandTest, FinishDeletesOnlyTheProjectsOwnOldMakefile) {
         EXPECT_TRUE(ws.IsMakefileOutOfDate());
         EXPECT_EQ(ws.GetFileDisplayOrder(), 0);
         EXPECT_EQ(host.log.back(), "opened");
+        EXPECT_NE(SelectPath(dir / "n/n.prj"), nullptr) << "the tree shows the new workspace";
     }
     // A read-only own makefile stays.
     ASSERT_TRUE(app.CloseWorkSpace(0, true));

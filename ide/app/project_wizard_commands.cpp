@@ -72,6 +72,9 @@ void ProjectCommands::OnNewWorkSpace() {
     }
     ws_.SetMakefileOutOfDate(true);
     ws_.SetFileDisplayOrder(0);
+    // The tree was emptied when the previous workspace closed.
+    tree_.Rebuild();
+    tree_.RefillView();
     host_.OnWorkSpaceOpened();
 }
 

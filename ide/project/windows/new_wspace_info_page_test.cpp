@@ -28,13 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using dialogtest::DialogFixture;
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using dialogtest::ReadAll;
 
 std::string Key(const std::string& path, const std::string& section, const std::string& key) {
     CIniText text;

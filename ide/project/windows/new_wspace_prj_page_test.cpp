@@ -89,6 +89,32 @@ TEST_F(PrjStepFixture, AnExistingGroupFixesSeriesAndDevice) {
     EXPECT_FALSE(Enabled(*preset, kIdcWizSeries));
 }
 
+TEST_F(PrjStepFixture, ADeviceRegisteredMeanwhileAppearsWhenTheDeviceListGetsTheFocus) {
+    bool registered = false;
+    NewWSpaceHooks hooks;
+    hooks.takeDevicesRegistered = [&registered] { return std::exchange(registered, false); };
+    auto sheet = ProjectSheet(nullptr, hooks);
+    CNewWSpacePrjPage& page = sheet->prj_page();
+    page.Select(kIdcWizSeries, page.ItemAs<QComboBox>(kIdcWizSeries)->findText("Q3V0"));
+    page.Select(kIdcWizDevice, 1);
+    ASSERT_EQ(page.ItemText(kIdcWizDevice), "D2");
+    host.registry["DevS\\D0"] = "d0.dvf";
+    page.OnCommand(kIdcWizDevice, ui::kCbnSetFocus);
+    EXPECT_EQ(page.ItemAs<QComboBox>(kIdcWizDevice)->count(), 2) << "not told yet";
+    registered = true;
+    page.OnCommand(kIdcWizDevice, ui::kCbnSetFocus);
+    EXPECT_EQ(page.ItemAs<QComboBox>(kIdcWizDevice)->count(), 3);
+    EXPECT_EQ(page.ItemText(kIdcWizDevice), "D2") << "the device chosen before stays";
+    // A device that went away leaves no selection, and Next off.
+    page.SetItemText(kIdcPrjName, "n");
+    EXPECT_EQ(sheet->wizard_buttons(), unsigned(ui::kWizNext));
+    host.registry.erase("DevS\\D2");
+    registered = true;
+    page.OnCommand(kIdcWizDevice, ui::kCbnSetFocus);
+    EXPECT_EQ(page.ItemText(kIdcWizDevice), "");
+    EXPECT_EQ(sheet->wizard_buttons(), 0u);
+}
+
 TEST_F(PrjStepFixture, GroupChecksRefuseBeforeTheReplacedFileIsTouched) {
     struct Case {
         const char* what;
@@ -235,6 +261,21 @@ TEST_F(PrjStepFixture, AReplacedProjectFileKeepsItsBackupAndCancelPutsBothBack) 
     EXPECT_EQ(ReadAll(prj + ".bak"), "older backup");
     EXPECT_EQ(CountPrefixed(P("n"), "Orv"), 0);
     EXPECT_FALSE(ws.IsModified()) << "nothing of the workspace changed";
+}
+
+TEST_F(PrjStepFixture, AfterFinishOnlyTheTemporaryFileOfTheOlderBackupGoes) {
+    const std::string prj = dir.write("n/n.prj", "old project");
+    dir.write("n/n.prj.bak", "older backup");
+    auto sheet = Sheet();
+    Type(*sheet, "New", "n", P("n"));
+    ui::ScriptedPrompts prompts([](const std::string& f) { ADD_FAILURE() << f; });
+    prompts.Expect(msg::kQ2402, ui::kIdYes);
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_EQ(CountPrefixed(P("n"), "Orv"), 1);
+    sheet->prj_page().DeleteBackupTempFile();
+    EXPECT_EQ(CountPrefixed(P("n"), "Orv"), 0);
+    EXPECT_EQ(ReadAll(prj + ".bak"), "old project") << "the backup stays";
+    EXPECT_NE(ws.FindProjectByPath(prj), nullptr);
 }
 
 TEST_F(PrjStepFixture, BackAndNextCreateAgainOnlyAfterAChange) {

@@ -84,7 +84,17 @@ void CNewWSpaceSrcPage::OnAdd() {
     CNewWSpaceSheet* s = NewWSpaceSheetOf(this);
     if (!s) return;
     CWorkSpace& ws = s->workspace();
-    AddThroughDialog(ws, ws.GetCurrentProject(), ws.GetCurPrjFilePath(), {}, {});
+    // The start-up file the wizard will register is the project's start-up file already: it
+    // is no source.
+    std::string startup;
+    if (!s->SkipsFileSteps() && s->startup_page().created())
+        startup = s->startup_page().GetTargetFile();
+    AddThroughDialog(ws, ws.GetCurrentProject(), ws.GetCurPrjFilePath(), {},
+                     [&startup](CAddSrcDlg& dlg) {
+                         if (startup.empty()) return;
+                         dlg.startupFiles = {startup};
+                         dlg.useStartupFiles = 1;
+                     });
 }
 
 } // namespace q3v::ide

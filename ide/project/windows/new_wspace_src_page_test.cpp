@@ -8,6 +8,7 @@
 #include "ide/project/windows/add_src_dlg.h"
 #include "ide/project/windows/new_wspace_steps.h"
 #include "ide/project/windows/res/project_dialogs_res.h"
+#include "ide/project/windows/testing_other_family_fixture.h"
 #include "ide/project/windows/testing_wizard_fixture.h"
 
 #include <QComboBox>
@@ -188,6 +189,32 @@ TEST_F(SrcStepFixture, ALibrarySeriesGoesFromTheSourcesToTheSummary) {
     EXPECT_FALSE(sheet->src_page().Item(kIdcStepFirst + 6)->isEnabled()) << "no debugger step";
     ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
     EXPECT_EQ(sheet->GetActivePage(), &sheet->list_page());
+}
+
+// The other family: the start-up step's target is handed to the add-source dialog.
+struct OtherFamilySrcStep : wizardtest::OtherFamilyFixture {};
+
+TEST_F(OtherFamilySrcStep, TheStartUpFileTheWizardRegistersIsNoSource) {
+    Start();
+    ASSERT_TRUE(Next());
+    ASSERT_EQ(Active(), &sheet->startup_page());
+    ASSERT_TRUE(Next()); // the sample copied: the register mode
+    ASSERT_TRUE(Next());
+    ASSERT_EQ(Active(), &sheet->linkd_page());
+    ASSERT_EQ(sheet->startup_page().GetTargetFile(), P("p/crtN.s"));
+    ASSERT_TRUE(sheet->SetActivePage(&sheet->src_page()));
+    Touch("p/crtN.s");
+    Touch("p/main.c");
+    std::vector<int> checks;
+    GetAddFileCheckDialog() = [&checks](int id, const std::string&, bool) {
+        checks.push_back(id);
+        return AddFileCheckAnswer{10, false};
+    };
+    scripts.For(kIdAddSrcPanel).SetText(ui::kIdFileName, "\"crtN.s\" \"main.c\"").Press(1);
+    sheet->src_page().OnAdd();
+    GetAddFileCheckDialog() = {};
+    EXPECT_EQ(checks, std::vector<int>{CAddFileCheck::kE1426}) << "already the start-up file";
+    EXPECT_EQ(sheet->src_page().sourceFiles, std::vector<std::string>{P("p/main.c")});
 }
 
 } // namespace

@@ -5,11 +5,14 @@
 // missing input type leaves, and the related-file record of the result.
 #include "ide/build/device_file_reader.h"
 #include "ide/project/prj_data.h"
+#include "ide/project/windows/new_wspace_linkd_page.h"
+#include "ide/project/windows/new_wspace_list_page.h"
 #include "ide/project/windows/new_wspace_regmode_page.h"
 #include "ide/project/windows/new_wspace_rtos_page.h"
 #include "ide/project/windows/new_wspace_startup_page.h"
 #include "ide/project/windows/new_wspace_steps.h"
 #include "ide/project/windows/testing_other_family_fixture.h"
+#include "ui/qt/control_access.h"
 #include "ui/qt/file_dialog.h"
 
 #include <QWidget>
@@ -247,6 +250,66 @@ TEST_F(StartupFixture, ADamagedDeviceFileOffersNoSample) {
     EXPECT_EQ(page().GetCheckedMode(), Page::kUseExisting);
     EXPECT_EQ(host.ShownIds(), std::vector<int>{kMsgDeviceFileDamagedF0107});
 }
+
+// What the steps chose is what Finish writes: the sample of the register mode copied into
+// the project and registered, the mode written for the compiler; or a copy of the user's
+// file under its proposed name.
+struct FinishCase {
+    const char* name;
+    int mode;
+    const char* written; // the file Finish makes
+    const char* content; // what it holds
+    const char* regMode; // the compiler's register mode in the project
+    const char* summary; // a line of the summary
+};
+
+void PrintTo(const FinishCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct StartupFinish : StartupFixture, ::testing::WithParamInterface<FinishCase> {};
+
+TEST_P(StartupFinish, FinishWritesTheStartupFileTheStepsChose) {
+    const FinishCase& c = GetParam();
+    Start();
+    Touch("p/main_1.s", "; the user's own\n");
+    Touch("p/main_1_1.s");
+    ToStartup();
+    if (c.mode == Page::kCopyExisting) {
+        ASSERT_TRUE(page().Press(Page::kIdcCopyExisting));
+        Choose(P("p/main_1.s"));
+        ASSERT_TRUE(page().Press(Page::kIdcBrowseCopySource));
+    }
+    ASSERT_TRUE(Next());
+    if (c.mode == Page::kCopySample) {
+        ASSERT_TRUE(Next()); // the register mode: 26
+    }
+    ASSERT_EQ(Active(), &sheet->linkd_page());
+    ui::ClickControl(sheet->linkd_page().Item(kIdcLinkNone));
+    for (int step = 0; step < 3 && Active() != &sheet->list_page(); ++step)
+        ASSERT_TRUE(Next());
+    ASSERT_EQ(Active(), &sheet->list_page());
+    const std::string summary = sheet->list_page().ItemText(kIdcStepGuide);
+    EXPECT_NE(summary.find(c.summary), std::string::npos) << summary;
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizFinish));
+    EXPECT_EQ(testing::Slurp(P(c.written)), c.content);
+    CIniText text;
+    LoadIni(text, prj);
+    EXPECT_EQ(IniGetString(text, "Options.zcc", "RegMode", "<none>"), c.regMode);
+    const CPrjData& d = ws.GetCurrentProject()->data;
+    ASSERT_EQ(d.GetRelatedFileCount(), 1);
+    EXPECT_EQ(d.GetRelatedFile(0)->path, P(c.written));
+    EXPECT_EQ(d.GetRelatedFile(0)->typeIndex, 4u);
+    EXPECT_EQ(OsType(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, StartupFinish,
+    ::testing::Values(FinishCase{"Sample", Page::kCopySample, "p/crtN.s",
+                                 "; the sample start-up file\n", "26", "\t26ﾚｼﾞｽﾀ・ﾓｰﾄﾞ"},
+                      FinishCase{"Copy", Page::kCopyExisting, "p/main_1_2.s", "; the user's own\n",
+                                 "<none>", "\tｺﾋﾟｰ元 : "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Devices and registrations that offer no sample, or no start-up choice at all.
 struct NoSampleCase {

@@ -45,7 +45,7 @@ ui::DialogTemplate NewWSpaceStepTemplate(int id, int step,
     t.controls.push_back({kIdcStepGuide,
                           ControlKind::MultiEdit,
                           "",
-                          {kStepContentLeft, 7, kStepContentWidth, 36},
+                          {kStepContentLeft, 2, kStepContentWidth, 46},
                           ui::kReadOnly | ui::kNoTabStop});
     for (ui::ControlTemplate& c : controls)
         t.controls.push_back(std::move(c));

@@ -64,7 +64,8 @@ struct OtherFamilyFixture : ::testing::Test {
         platform::testing::ScratchDir devDir;
         const std::string built = testing::BuildFixtureDevice(devDir, edits);
         std::filesystem::copy_file(built, dir / "dev/dm4j2f.q3v");
-        Plugin(1, "m_cc", "desc 1 0 1 0 520 c s\n");
+        // The compiler takes the start-up file as a related file.
+        Plugin(1, "m_cc", "desc 1 0 1 0 520 c s\nresult 14 0\n");
         Plugin(2, "m_os", kOsPlugin);
     }
     void Plugin(int n, const std::string& name, const std::string& table) {

@@ -9,6 +9,7 @@
 #include "ide/project/windows/testing_dialog_fixture.h"
 
 #include <memory>
+#include <utility>
 
 namespace q3v::ide::dialogtest {
 
@@ -21,8 +22,9 @@ struct ProjectWizardFixture : DialogFixture {
         scripts.AllowUnscripted(true); // the sheets are shown modeless
     }
     // The sheet in project mode (the group preselected), shown on the project step.
-    std::unique_ptr<CNewWSpaceSheet> ProjectSheet(const char* group = nullptr) {
-        auto s = std::make_unique<CNewWSpaceSheet>(ws, &host);
+    std::unique_ptr<CNewWSpaceSheet> ProjectSheet(const char* group = nullptr,
+                                                  NewWSpaceHooks hooks = {}) {
+        auto s = std::make_unique<CNewWSpaceSheet>(ws, &host, nullptr, std::move(hooks));
         s->SetNewProjectMode();
         s->SetProjectGroup(group);
         s->RemovePage(s->GetPageIndex(&s->info_page()));

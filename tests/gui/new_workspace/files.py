@@ -25,8 +25,8 @@ store = ["; q3v0 registry store", "[SOFTWARE\\KAV Tools\\KAVDEV\\Project]", "Ser
 os.makedirs(os.path.join(WORK, "lib"), exist_ok=True)
 shutil.copy(FAKE, os.path.join(WORK, "lib", "q_oc.so"))
 write(os.path.join(WORK, "lib", "q_oc.tbl"),
-      "desc 1 2 1 0 520 lmf\nexe ocq3v0\ntext 9 ws.hex\n"
-      "text 6 ws.hex : ws.lmf%n%tocq3v0 ws.lmf -nu\n")
+      "desc 1 2 1 0 520 lmf\nexe ocq3v0\ntext 9 main.hex\n"
+      "text 6 main.hex : main.lmf%n%tocq3v0 main.lmf -nu\n")
 store += [f"Tool1={STAGE}/lib/ccq3v0p.so", f"Tool2={STAGE}/lib/raq3v0p.so",
           f"Tool3={STAGE}/lib/lkq3v0p.so", f"Tool4={WORK}/lib/q_oc.so",
           f"Debugger1={STAGE}/bin/q3vbus | ﾃﾞﾊﾞｯｶﾞ･ｽﾀﾝﾄﾞｲﾝ"]

@@ -1,0 +1,29 @@
+#
+# Project manager generated MAKEFILE
+#
+TITLE = demo
+DEVFILE = @STAGE@/dev/dq3v0a12.q3v
+PROJDIR = @W@/ws
+TOOLDIR = @STAGE@/bin
+WORKDIR = @W@/ws
+DEBUG = DEBUG
+
+CC = $(TOOLDIR)/ccq3v0
+RA = $(TOOLDIR)/raq3v0
+LK = $(TOOLDIR)/lkq3v0
+
+OBJS = main.rel 
+
+DEP____src_main_c = 
+
+GOAL : @W@/ws/main.lmf
+
+main.rel : ../src/main.c $(DEP____src_main_c)
+	$(CC) -fmain.pcc
+
+main.lmf : $(OBJS)
+	$(LK) -fmain.plk
+
+main.hex : main.lmf
+	ocq3v0 main.lmf -nu
+
