@@ -426,8 +426,6 @@ TEST_F(WizardFinish, AFailedFinishStaysOnTheSummaryAndCanBeDoneAgain) {
 struct OtherFamilyFinish : wizardtest::OtherFamilyFixture {
     void SetUp() override {
         Register();
-        // The family's linker takes the related files.
-        Plugin(3, "m_lk", "desc 1 2 2 1 530 o\nresult 14 0\n");
         fs::copy(Q3V_WIZARD_TEMPLATES, dir / "bin/w_data");
         std::ofstream(dir / "bin/orvex", std::ios::binary)
             << VersionRecordImage("Comments=Orvex Version 1.0.0\n");
@@ -440,9 +438,10 @@ struct OtherFamilyFinish : wizardtest::OtherFamilyFixture {
         ASSERT_EQ(Active(), &sheet->list_page());
     }
     std::vector<std::string> Related() { return ide::testing::RelatedFileNames(ws); }
-    // The names the linker was offered as related files, in order.
+    // The names the compiler plug-in (the first to take them) was offered as related
+    // files, in order.
     std::vector<std::string> Offered() {
-        return OfferedNames(P("lib/m_lk.log"), {"crtN.s", "p.dir"});
+        return OfferedNames(P("lib/m_cc.log"), {"crtN.s", "p.dir"});
     }
     std::string RegMode() {
         CIniText text;
