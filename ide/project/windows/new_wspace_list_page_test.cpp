@@ -112,10 +112,8 @@ struct WizardFinish : dialogtest::DialogFixture {
         DialogFixture::TearDown();
     }
 
-    // The information step makes "ws.prw" and its project in dir/ws for the series and
-    // device; then the link-directive step is shown.
-    void Start(const std::string& series = "M4J2X Series",
-               const std::string& deviceName = "M4J2F") {
+    // The sheet in workspace mode on its information step, "ws" in dir/ws typed.
+    CNewWSpaceInfoPage& Open() {
         scripts.AllowUnscripted(true); // the sheet runs modeless
         sheet = std::make_unique<CNewWSpaceSheet>(ws, &host);
         sheet->SetNewWorkspaceMode();
@@ -124,6 +122,13 @@ struct WizardFinish : dialogtest::DialogFixture {
         CNewWSpaceInfoPage& info = sheet->info_page();
         Type(info, kIdcInfoWsName, "ws");
         Type(info, kIdcInfoWsFolder, dir / "ws");
+        return info;
+    }
+    // The information step makes "ws.prw" and its project for the series and device; then
+    // the link-directive step is shown.
+    void Start(const std::string& series = "M4J2X Series",
+               const std::string& deviceName = "M4J2F") {
+        CNewWSpaceInfoPage& info = Open();
         info.Select(kIdcWizSeries, ui::FindControlItem(info.Item(kIdcWizSeries), series));
         info.OnSelChangeSeries();
         info.Select(kIdcWizDevice, ui::FindControlItem(info.Item(kIdcWizDevice), deviceName));
@@ -370,14 +375,7 @@ TEST_F(WizardFinish, TheDebuggerAndTheSourcesReachTheProjectFile) {
 }
 
 TEST_F(WizardFinish, AnEmptyWorkspaceFinishesWithItsFileAlone) {
-    scripts.AllowUnscripted(true); // the sheet runs modeless
-    sheet = std::make_unique<CNewWSpaceSheet>(ws, &host);
-    sheet->SetNewWorkspaceMode();
-    sheet->RemovePage(sheet->GetPageIndex(&sheet->prj_page()));
-    sheet->Create();
-    CNewWSpaceInfoPage& info = sheet->info_page();
-    Type(info, kIdcInfoWsName, "ws");
-    Type(info, kIdcInfoWsFolder, dir / "ws");
+    CNewWSpaceInfoPage& info = Open();
     ui::ClickControl(info.Item(kIdcInfoEmpty));
     ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
     ASSERT_EQ(sheet->GetActivePage(), &List());
