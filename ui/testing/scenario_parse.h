@@ -23,7 +23,6 @@
 //
 // A text is the rest of the line, or one double-quoted string (\" \\ \n \t escapes) when it
 // starts with a quote; arguments of `message` and `message-dialog` are words or quoted strings.
-// In a dialog's "set <id> <text>", "@W@" stands for the work folder.
 #pragma once
 
 #include "ui/testing/scenario.h"
