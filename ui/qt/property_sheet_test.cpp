@@ -311,7 +311,8 @@ TEST(PropertySheet, APageTakenOutBeforeTheStartIsNeverShown) {
     LogPage a(1, log), b(2, log), c(3, log);
     PropertySheet sheet(300, "設定");
     sheet.SetWizardMode();
-    for (LogPage* p : {&a, &b, &c}) sheet.AddPage(p);
+    for (LogPage* p : {&a, &b, &c})
+        sheet.AddPage(p);
     sheet.RemovePage(0);
     sheet.RemovePage(7); // no such page: nothing happens
     ASSERT_EQ(sheet.GetPageCount(), 2);
@@ -324,7 +325,8 @@ TEST(PropertySheet, APageTakenOutBeforeTheStartIsNeverShown) {
     EXPECT_EQ(sheet.GetPageCount(), 2);
     ASSERT_TRUE(sheet.PressButton(kIdWizNext));
     EXPECT_EQ(sheet.GetActivePage(), &c);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "create 1"), 0) << "the removed page is never made";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "create 1"), 0)
+        << "the removed page is never made";
 }
 
 // A page is a QDialog inside the sheet: Esc and Enter in its controls must end the sheet,
