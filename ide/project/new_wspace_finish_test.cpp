@@ -10,6 +10,7 @@
 #include "ide/project/project_ini.h"
 #include "ide/project/testing/device_fixture.h"
 #include "ide/project/testing/recording_host.h"
+#include "ide/project/testing/related_files.h"
 #include "ide/project/workspace.h"
 #include "ide/util/ini_text.h"
 #include "ide/util/messages.h"
@@ -93,14 +94,7 @@ struct Finish : ::testing::Test {
     FinishFiles Write(const StartupFinish& s, const LinkFinish& l) {
         return WriteFinishFiles(ws, s, l, startupBackup, linkBackup, msg::kF0123, msg::kF0124);
     }
-    std::vector<std::string> Related() {
-        std::vector<std::string> out;
-        const CPrjData& d = ws.GetCurrentProject()->data;
-        for (int i = 0; i < d.GetRelatedFileCount(); ++i)
-            out.push_back(fs::path(d.GetRelatedFile(i)->path).filename().string() + " #" +
-                          std::to_string(d.GetRelatedFile(i)->typeIndex));
-        return out;
-    }
+    std::vector<std::string> Related() { return ide::testing::RelatedFileNames(ws); }
     std::string RegMode() {
         CIniText text;
         LoadIni(text, dir / "p/p.prj");
@@ -241,6 +235,16 @@ TEST_F(Finish, AFailureRegistersNothingAndPutsTheReplacedFilesBack) {
         {"a start-up source that is gone", msg::kE1001,
          [](Finish& f, StartupFinish& s, LinkFinish&) { s.copySource = f.dir / "lib/gone.s"; },
          false},
+        // The reader refuses the device file: no message of Finish's own.
+        {"a device file the reader refuses", 0,
+         [](Finish& f, StartupFinish&, LinkFinish& l) {
+             l.sample.deviceFile =
+                 ide::testing::BuildFixtureDevice(f.dir, {{"format +530", "format 0x200"}});
+         },
+         true},
+        {"a device file that is gone", 0,
+         [](Finish& f, StartupFinish&, LinkFinish& l) { l.sample.deviceFile = f.dir / "gone.q3v"; },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,9 +256,13 @@ TEST_F(Finish, AFailureRegistersNothingAndPutsTheReplacedFilesBack) {
         StartupFinish s = Startup();
         LinkFinish l = Link();
         c.spoil(*this, s, l);
-        prompts.Expect(c.message, ui::kIdOk);
+        const size_t shown = prompts.shown().size();
+        if (c.message) prompts.Expect(c.message, ui::kIdOk);
         EXPECT_EQ(Write(s, l), FinishFiles::failed);
-        EXPECT_EQ(prompts.shown().back().id, c.message);
+        EXPECT_EQ(prompts.shown().size(), shown + (c.message ? 1 : 0));
+        if (c.message) {
+            EXPECT_EQ(prompts.shown().back().id, c.message);
+        }
         EXPECT_TRUE(Related().empty());
         EXPECT_EQ(RegMode(), "<none>");
         EXPECT_EQ(Slurp(dir / "p/crtN.s"), "old start-up");

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -303,6 +304,29 @@ TEST(PropertySheet, PagesOwnedByTheCallerAreNeverDeletedByTheSheet) {
     EXPECT_EQ(outer.parent(), nullptr);
     EXPECT_EQ(outer.sheet(), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"create 1", "set 1"}));
+}
+
+TEST(PropertySheet, APageTakenOutBeforeTheStartIsNeverShown) {
+    std::vector<std::string> log;
+    LogPage a(1, log), b(2, log), c(3, log);
+    PropertySheet sheet(300, "設定");
+    sheet.SetWizardMode();
+    for (LogPage* p : {&a, &b, &c})
+        sheet.AddPage(p);
+    sheet.RemovePage(0);
+    sheet.RemovePage(7); // no such page: nothing happens
+    ASSERT_EQ(sheet.GetPageCount(), 2);
+    EXPECT_EQ(sheet.GetPage(0), &b);
+    EXPECT_EQ(a.sheet(), nullptr);
+    EXPECT_EQ(sheet.tab_bar()->count(), 2);
+    sheet.Create();
+    EXPECT_EQ(sheet.GetActivePage(), &b);
+    sheet.RemovePage(1); // started: the pages stay
+    EXPECT_EQ(sheet.GetPageCount(), 2);
+    ASSERT_TRUE(sheet.PressButton(kIdWizNext));
+    EXPECT_EQ(sheet.GetActivePage(), &c);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "create 1"), 0)
+        << "the removed page is never made";
 }
 
 // A page is a QDialog inside the sheet: Esc and Enter in its controls must end the sheet,

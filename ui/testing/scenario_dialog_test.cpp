@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -64,6 +65,14 @@ TEST(ScenarioDialog, ActsOnTheOpenDialogOfTheTemplate) {
     EXPECT_TRUE(d.box->isChecked());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(d.isVisible());
+}
+
+TEST(ScenarioDialog, ATextNamesTheWorkFolderAsW) {
+    SmallDialog d;
+    d.show();
+    EXPECT_EQ(RunOpenDialogBlock(300, Lines({"set 1001 @W@/ws:@W@", "press 2"})), std::nullopt);
+    const QString work = QDir::currentPath();
+    EXPECT_EQ(d.edit->text(), work + "/ws:" + work);
 }
 
 TEST(ScenarioDialog, BadLinesFailWithTheirLineNumber) {

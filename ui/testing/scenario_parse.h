@@ -8,7 +8,6 @@
 //   mouse press|move|release <name> <x> <y> [ctrl] [shift]   one left-button event (drags)
 //   answer <message id> <button>  OK Cancel Abort Retry Ignore Yes No Help
 //   dialog <template id> {        the lines up to a line "}" are the dialog's script
-//                                 ("set <id> <text>": "@W@" in the text is the work folder)
 //   dialog <module>/<template id> {   the same for a dialog of a loaded plug-in
 //   wait idle | wait <ms> | wait build-end
 //   clock +<ms>                   moves the dispatcher's clock on (virtual from the first such step)

@@ -188,10 +188,8 @@ void CNewWSpaceInfoBase::RefreshDevices() {
 }
 
 bool CNewWSpaceInfoBase::Select(int id, int index) {
-    if (!ui::PropertyPage::Select(id, index))
-        return false;
-    if (id == kIdcWizSeries || id == kIdcWizDevice)
-        OnCommand(id, ui::kCbnSelChange);
+    if (!ui::PropertyPage::Select(id, index)) return false;
+    if (id == kIdcWizSeries || id == kIdcWizDevice) OnCommand(id, ui::kCbnSelChange);
     return true;
 }
 

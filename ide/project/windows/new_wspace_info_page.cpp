@@ -69,10 +69,8 @@ void CNewWSpaceInfoPage::UpdateWizardButtons() {
 }
 
 bool CNewWSpaceInfoPage::SetItemText(int id, const std::string& utf8) {
-    if (!CNewWSpaceInfoBase::SetItemText(id, utf8))
-        return false;
-    if (id == kIdcInfoWsName || id == kIdcInfoWsFolder)
-        UpdateWizardButtons();
+    if (!CNewWSpaceInfoBase::SetItemText(id, utf8)) return false;
+    if (id == kIdcInfoWsName || id == kIdcInfoWsFolder) UpdateWizardButtons();
     return true;
 }
 
@@ -235,8 +233,7 @@ bool CNewWSpaceInfoPage::UndoWorkspaceCreation() {
 void CNewWSpaceInfoPage::NoteSideFiles(const std::string& wsPath, const std::string& prjPath) {
     sideFiles_.clear();
     std::vector<std::string> paths = {CFileUtil::ChangeExtension(wsPath, ".fni")};
-    if (!prjPath.empty())
-        paths.push_back(CFileUtil::ChangeExtension(prjPath, ".mak"));
+    if (!prjPath.empty()) paths.push_back(CFileUtil::ChangeExtension(prjPath, ".mak"));
     for (const std::string& p : paths) {
         SideFile f{p, std::nullopt};
         if (std::ifstream in(p, std::ios::binary); in) {
@@ -258,8 +255,7 @@ void CNewWSpaceInfoPage::RestoreSideFiles() {
         std::ifstream in(f.path, std::ios::binary);
         std::ostringstream now;
         now << in.rdbuf();
-        if (in && now.str() == *f.before)
-            continue;
+        if (in && now.str() == *f.before) continue;
         std::ofstream out(f.path, std::ios::binary | std::ios::trunc);
         out << *f.before;
     }

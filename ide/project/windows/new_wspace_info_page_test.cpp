@@ -28,13 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using dialogtest::DialogFixture;
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using dialogtest::ReadAll;
 
 std::string Key(const std::string& path, const std::string& section, const std::string& key) {
     CIniText text;
@@ -84,7 +78,9 @@ struct InfoStepFixture : DialogFixture {
         ASSERT_TRUE(sheet->Select(kIdcWizSeries, series->findText("Q3V0")));
     }
     bool Next() { return sheet->PressButton(ui::kIdWizNext); }
-    int ActiveId() const { return sheet->GetActivePage() ? sheet->GetActivePage()->template_id() : 0; }
+    int ActiveId() const {
+        return sheet->GetActivePage() ? sheet->GetActivePage()->template_id() : 0;
+    }
     std::string F(const std::string& name) const { return folder + "/" + name; }
 };
 
@@ -106,13 +102,15 @@ TEST_F(InfoStepFixture, NextMakesTheWorkspaceAndItsFirstProject) {
     EXPECT_EQ(Key(F("ws.prj"), "VorazorOvazeri", "Device"), "D1");
     ASSERT_NE(ws.GetCurrentProject(), nullptr);
     EXPECT_EQ(*ws.GetCurrentProject()->systemName, "Main");
-    EXPECT_EQ(ws.GetCurrentProject()->data.GetTitle(), "Main") << "the group is the first project's title";
+    EXPECT_EQ(ws.GetCurrentProject()->data.GetTitle(), "Main")
+        << "the group is the first project's title";
     EXPECT_TRUE(prompts.shown().empty());
 
     // Cancel takes it all away again.
     sheet->PressButton(ui::kIdCancel);
     EXPECT_FALSE(ws.IsWorkSpaceOpen());
-    EXPECT_EQ(Folder(folder), (std::map<std::string, std::string>{})) << "no file of the workspace left";
+    EXPECT_EQ(Folder(folder), (std::map<std::string, std::string>{}))
+        << "no file of the workspace left";
 }
 
 TEST_F(InfoStepFixture, ReplacedFilesAreAskedForOnceAndComeBackAfterCancel) {
@@ -138,11 +136,13 @@ TEST_F(InfoStepFixture, ReplacedFilesAreAskedForOnceAndComeBackAfterCancel) {
         ASSERT_TRUE(Next());
         EXPECT_TRUE(prompts.done());
         ASSERT_EQ(prompts.shown().size(), seen + 1);
-        EXPECT_EQ(prompts.shown().back().args, (std::vector<std::string>{F("ws.prw"), F("ws.prw")}));
+        EXPECT_EQ(prompts.shown().back().args,
+                  (std::vector<std::string>{F("ws.prw"), F("ws.prw")}));
         EXPECT_EQ(ReadAll(F("ws.prw.bak")), before.at("ws.prw"));
         EXPECT_EQ(ReadAll(F("ws.prj.bak")), before.at("ws.prj"));
         EXPECT_EQ(ReadAll(F("ws.prk.bak")), before.at("ws.prk"));
-        EXPECT_EQ(Key(F("ws.prj"), "VorazorOvazeri", "Device"), "D1") << "the project is the new one";
+        EXPECT_EQ(Key(F("ws.prj"), "VorazorOvazeri", "Device"), "D1")
+            << "the project is the new one";
         const std::string temp = sheet->info_page().backup(0).temp;
         if (c.olderBackup) {
             EXPECT_EQ(fs::path(temp).filename().string().substr(0, 3), "Orv");
@@ -153,7 +153,8 @@ TEST_F(InfoStepFixture, ReplacedFilesAreAskedForOnceAndComeBackAfterCancel) {
 
         sheet->PressButton(ui::kIdCancel);
         EXPECT_FALSE(ws.IsWorkSpaceOpen());
-        EXPECT_EQ(Folder(folder), before) << "every replaced file back, byte for byte, nothing else left";
+        EXPECT_EQ(Folder(folder), before)
+            << "every replaced file back, byte for byte, nothing else left";
         sheet.reset();
     }
 }
@@ -196,7 +197,8 @@ TEST_F(InfoStepFixture, BackAndNextWithoutAChangeMakeNothingAgainAChangedGroupDo
     // Back and Next: no question, no new files.
     BackToFirst();
     ASSERT_EQ(ActiveId(), wizard::kInfoStep);
-    EXPECT_EQ(sheet->info_page().ItemText(kIdcInfoWsName), "ws.prw") << "the stored name shown again";
+    EXPECT_EQ(sheet->info_page().ItemText(kIdcInfoWsName), "ws.prw")
+        << "the stored name shown again";
     ASSERT_TRUE(Next());
     EXPECT_EQ(ActiveId(), wizard::kSourceStep);
     EXPECT_EQ(fs::last_write_time(F("ws.prw")), made);
@@ -212,7 +214,8 @@ TEST_F(InfoStepFixture, BackAndNextWithoutAChangeMakeNothingAgainAChangedGroupDo
     EXPECT_EQ(ActiveId(), wizard::kSourceStep);
     ASSERT_NE(ws.GetCurrentProject(), nullptr);
     EXPECT_EQ(*ws.GetCurrentProject()->systemName, "B");
-    EXPECT_EQ(ReadAll(F("ws.prj.bak")), "old project\r\n") << "the backup is the user's file, not the first run's";
+    EXPECT_EQ(ReadAll(F("ws.prj.bak")), "old project\r\n")
+        << "the backup is the user's file, not the first run's";
     sheet->PressButton(ui::kIdCancel);
     EXPECT_EQ(ReadAll(F("ws.prj")), "old project\r\n");
     EXPECT_FALSE(fs::exists(F("ws.prj.bak")));
@@ -280,18 +283,24 @@ TEST_F(InfoStepFixture, TheSelectionGivesTheStepKind) {
         const char* series;
         int kind;
         const char* device;
-    } cases[] = {{"Q3V0", 0, "D1"}, {"Library", 1, "D1"}, {"M4J2", 3, "T1"}, {"Empty", 1, ""}, {"Other", 0, "T1"}};
+    } cases[] = {{"Q3V0", 0, "D1"},
+                 {"Library", 1, "D1"},
+                 {"M4J2", 3, "T1"},
+                 {"Empty", 1, ""},
+                 {"Other", 0, "T1"}};
     auto* series = page.ItemAs<QComboBox>(kIdcWizSeries);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.series);
         ASSERT_TRUE(sheet->Select(kIdcWizSeries, series->findText(c.series)));
         EXPECT_EQ(page.stepKind(), c.kind);
-        EXPECT_EQ(page.ItemText(kIdcWizDevice), c.device) << "a series without devices shows none of another's";
+        EXPECT_EQ(page.ItemText(kIdcWizDevice), c.device)
+            << "a series without devices shows none of another's";
     }
     page.CheckButton(kIdcInfoEmpty, 1);
     page.OnClickEmpty();
     EXPECT_EQ(page.stepKind(), wizard::kKindEmptyWorkspace);
-    for (int id : {kIdcInfoWsGroup, kIdcWizSeries, kIdcWizDevice}) EXPECT_FALSE(page.Item(id)->isEnabled());
+    for (int id : {kIdcInfoWsGroup, kIdcWizSeries, kIdcWizDevice})
+        EXPECT_FALSE(page.Item(id)->isEnabled());
     EXPECT_FALSE(page.Item(kIdcStepFirst + 5)->isEnabled()) << "only steps 1 and 8 are on";
     EXPECT_TRUE(page.Item(kIdcStepFirst + 7)->isEnabled());
 }
@@ -325,17 +334,21 @@ TEST_F(InfoStepFixture, ValuesOfAHundredBytesOrMoreEndTheRegistrationsLists) {
         SCOPED_TRACE(c.name);
         host.registry = saved;
         for (const auto& [k, v] : c.values) {
-            if (v.empty()) host.registry.erase(k);
-            else host.registry[k] = v;
+            if (v.empty())
+                host.registry.erase(k);
+            else
+                host.registry[k] = v;
         }
         CNewWSpaceInfoPage& page = Open();
         auto* series = page.ItemAs<QComboBox>(kIdcWizSeries);
         std::vector<std::string> names;
-        for (int i = 0; i < series->count(); ++i) names.push_back(series->itemText(i).toStdString());
+        for (int i = 0; i < series->count(); ++i)
+            names.push_back(series->itemText(i).toStdString());
         EXPECT_EQ(names, c.series);
         auto* device = page.ItemAs<QComboBox>(kIdcWizDevice);
         std::vector<std::string> devices;
-        for (int i = 0; i < device->count(); ++i) devices.push_back(device->itemText(i).toStdString());
+        for (int i = 0; i < device->count(); ++i)
+            devices.push_back(device->itemText(i).toStdString());
         EXPECT_EQ(devices, c.devices);
         sheet.reset();
     }

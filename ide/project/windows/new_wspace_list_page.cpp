@@ -60,14 +60,13 @@ wizard::SummaryInput CNewWSpaceListPage::SummaryOfSteps() const {
     in.workspaceFolder = s->info_page().folder();
     in.hasCurrentProject = prj != nullptr;
     if (prj) {
-        const std::string path = prj->data.GetFilePath();
         in.group = ws.GetCurPrjSystemName();
         in.projectFileName = s->prj_page().projectFileName();
         in.projectFolder = s->prj_page().projectFolder();
         in.projectTitle = ws.GetCurPrjTitle();
         in.seriesName = prj->data.GetSeriesName();
         in.deviceName = prj->data.GetDevice();
-        in.projectFile = path;
+        in.projectFile = prj->data.GetFilePath();
     }
     in.osName = s->rtos_page().chosen_os();
     const CNewWSpaceStartupFilePage& startup = s->startup_page();

@@ -7,14 +7,18 @@
 #include "ide/project/windows/new_wspace_sheet.h"
 
 #include "ide/project/messages.h"
+#include "ide/project/project_ini.h"
 #include "ide/project/testing/device_fixture.h"
+#include "ide/project/testing/related_files.h"
 #include "ide/project/windows/new_wspace_steps.h"
 #include "ide/project/windows/testing_dialog_fixture.h"
 #include "ide/project/windows/testing_other_family_fixture.h"
+#include "ide/util/ini_text.h"
 #include "ide/util/messages.h"
 #include "platform/version_record.h"
 #include "ui/core/string_table.h"
 #include "ui/qt/control_access.h"
+#include "ui/qt/file_dialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -64,6 +68,23 @@ std::string VersionRecordImage(const std::string& record) {
     return image;
 }
 
+// Which of `names` a fake plug-in was offered as related files (code 14), in the order of
+// its log.
+std::vector<std::string> OfferedNames(const std::string& logPath,
+                                      const std::vector<std::string>& names) {
+    std::vector<std::string> offered;
+    const std::string log = Slurp(logPath);
+    for (size_t at = 0; at < log.size();) {
+        const size_t end = std::min(log.find('\n', at), log.size());
+        const std::string line = log.substr(at, end - at);
+        if (line.rfind("14 ", 0) == 0)
+            for (const std::string& name : names)
+                if (line.find(name) != std::string::npos) offered.push_back(name);
+        at = end + 1;
+    }
+    return offered;
+}
+
 struct WizardFinish : dialogtest::DialogFixture {
     std::unique_ptr<CNewWSpaceSheet> sheet;
     std::string device;
@@ -91,10 +112,9 @@ struct WizardFinish : dialogtest::DialogFixture {
         DialogFixture::TearDown();
     }
 
-    // The information step makes "ws.prw" and its project in dir/ws for the series and
-    // device; then the link-directive step is shown.
-    void Start(const std::string& series = "M4J2X Series",
-               const std::string& deviceName = "M4J2F") {
+    // The sheet in workspace mode on its information step, "ws" in dir/ws typed.
+    CNewWSpaceInfoPage& Open() {
+        scripts.AllowUnscripted(true); // the sheet runs modeless
         sheet = std::make_unique<CNewWSpaceSheet>(ws, &host);
         sheet->SetNewWorkspaceMode();
         sheet->RemovePage(sheet->GetPageIndex(&sheet->prj_page()));
@@ -102,6 +122,13 @@ struct WizardFinish : dialogtest::DialogFixture {
         CNewWSpaceInfoPage& info = sheet->info_page();
         Type(info, kIdcInfoWsName, "ws");
         Type(info, kIdcInfoWsFolder, dir / "ws");
+        return info;
+    }
+    // The information step makes "ws.prw" and its project for the series and device; then
+    // the link-directive step is shown.
+    void Start(const std::string& series = "M4J2X Series",
+               const std::string& deviceName = "M4J2F") {
+        CNewWSpaceInfoPage& info = Open();
         info.Select(kIdcWizSeries, ui::FindControlItem(info.Item(kIdcWizSeries), series));
         info.OnSelChangeSeries();
         info.Select(kIdcWizDevice, ui::FindControlItem(info.Item(kIdcWizDevice), deviceName));
@@ -116,14 +143,7 @@ struct WizardFinish : dialogtest::DialogFixture {
     CNewWSpaceLinkdPage& Link() { return sheet->linkd_page(); }
     CNewWSpaceListPage& List() { return sheet->list_page(); }
     void Click(int id) { ui::ClickControl(Link().Item(id)); }
-    std::vector<std::string> Related() {
-        std::vector<std::string> out;
-        const CPrjData& d = ws.GetCurrentProject()->data;
-        for (int i = 0; i < d.GetRelatedFileCount(); ++i)
-            out.push_back(fs::path(d.GetRelatedFile(i)->path).filename().string() + " #" +
-                          std::to_string(d.GetRelatedFile(i)->typeIndex));
-        return out;
-    }
+    std::vector<std::string> Related() { return ide::testing::RelatedFileNames(ws); }
     // What a multi-line edit gives back of a text: its line ends as line feeds.
     static std::string Lf(std::string text) {
         for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
@@ -132,14 +152,7 @@ struct WizardFinish : dialogtest::DialogFixture {
     }
     // The linker plug-in was asked to take the file as a related file.
     bool OfferedToLinker(const std::string& name) {
-        const std::string log = Slurp(dir / "lib/zlk.log");
-        for (size_t at = 0; at < log.size();) {
-            const size_t end = std::min(log.find('\n', at), log.size());
-            const std::string line = log.substr(at, end - at);
-            if (line.rfind("14 ", 0) == 0 && line.find(name) != std::string::npos) return true;
-            at = end + 1;
-        }
-        return false;
+        return !OfferedNames(dir / "lib/zlk.log", {name}).empty();
     }
     std::string Neutral(std::string text) {
         for (size_t at = text.find(dir.path()); at != std::string::npos;
@@ -221,6 +234,39 @@ TEST_F(WizardFinish, ATypedSampleNameStaysForTheSameProjectOnly) {
     EXPECT_EQ(Link().ItemText(kIdcLinkTarget), dir / "ws/other.dir");
 }
 
+TEST_F(WizardFinish, ACopyIsNamedForItsSourceUntilTheUserNamesIt) {
+    Start();
+    for (const char* name : {"a.dir", "b.dir", "c.dir"})
+        Touch(std::string("src/") + name, "; " + std::string(name) + "\n");
+    const auto choose = [this](const std::string& path) {
+        scripts.For(ui::kFileDialogTemplate).SetText(ui::kIdFileName, path).Press(1);
+    };
+    Click(kIdcLinkCopy);
+    choose(dir / "src/a.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseCopy));
+    EXPECT_EQ(Link().ItemText(kIdcLinkCopySource), dir / "src/a.dir");
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), Link().MakeTargetName(dir / "src/a.dir"));
+    EXPECT_EQ(fs::path(Link().ItemText(kIdcLinkTarget)).parent_path(), dir / "ws");
+    // Another source renames a proposed copy; a name the user typed stays.
+    choose(dir / "src/b.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseCopy));
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), Link().MakeTargetName(dir / "src/b.dir"));
+    Type(Link(), kIdcLinkTarget, dir / "ws/mine.dir");
+    choose(dir / "src/c.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseCopy));
+    EXPECT_EQ(Link().ItemText(kIdcLinkCopySource), dir / "src/c.dir");
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), dir / "ws/mine.dir");
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    EXPECT_EQ(Link().GetLinkDirectiveFile(), dir / "ws/mine.dir");
+    EXPECT_EQ(Link().GetCopySource(), dir / "src/c.dir");
+    // An existing file is chosen into the name edit.
+    ASSERT_TRUE(sheet->SetActivePage(&Link()));
+    Click(kIdcLinkExisting);
+    choose(dir / "src/a.dir");
+    ASSERT_TRUE(Link().Press(kIdcLinkBrowseExisting));
+    EXPECT_EQ(Link().ItemText(kIdcLinkTarget), dir / "src/a.dir");
+}
+
 TEST_F(WizardFinish, NextChecksTheChoice) {
     Start();
     dir.write("ws/mine.dir", "; mine\n");
@@ -276,6 +322,7 @@ TEST_F(WizardFinish, FinishWritesTheSampleAndRegistersIt) {
     Start();
     ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
     ASSERT_TRUE(sheet->SetActivePage(&List()));
+    // No debugger registered for the series: none is set.
     const std::string summary = List().ItemText(kIdcStepGuide);
     // No real-time OS, no start-up file, the register mode the step starts with, the sample,
     // no debugger registered, no sources.
@@ -295,6 +342,55 @@ TEST_F(WizardFinish, FinishWritesTheSampleAndRegistersIt) {
     EXPECT_TRUE(OfferedToLinker(dir / "ws/ws.dir"));
     for (const auto& e : fs::directory_iterator(dir / "ws"))
         EXPECT_NE(e.path().filename().string().substr(0, 3), "Orv") << e.path();
+}
+
+TEST_F(WizardFinish, TheDebuggerAndTheSourcesReachTheProjectFile) {
+    host.registry["M4J2X.OX\\Debugger1"] = dir / "bin/orvex" + "|ICE";
+    Touch("ws/main.c", "int main(void) { return 0; }\n");
+    Start();
+    Click(kIdcLinkNone);
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_EQ(sheet->GetActivePage(), &sheet->src_page());
+    sheet->src_page().InsertFiles({dir / "ws/main.c"});
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_EQ(sheet->GetActivePage(), &sheet->dbg_page());
+    Type(sheet->dbg_page(), kIdcDbgOptions, "-v");
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_EQ(sheet->GetActivePage(), &List());
+    const std::string summary = List().ItemText(kIdcStepGuide);
+    EXPECT_NE(summary.find("ﾃﾞｨﾊﾞｯｶﾞ :\n\tICE\n\t" + dir / "bin/orvex" +
+                           "\n\tｵﾌﾟｼｮﾝ : -v\nｿｰｽ・ﾌｧｲﾙ :\n\tmain.c\n"),
+              std::string::npos)
+        << summary;
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizFinish));
+    EXPECT_EQ(sheet->result(), ui::kIdWizFinish);
+    CIniText text;
+    LoadIni(text, dir / "ws/ws.prj");
+    EXPECT_EQ(IniGetString(text, "Tools", "Debugger", "<none>"), dir / "bin/orvex");
+    EXPECT_EQ(IniGetString(text, "Tools", "DebOption", "<none>"), "-v");
+    EXPECT_EQ(ws.GetCurPrjSourceCount(), 1);
+    EXPECT_EQ(ws.GetCurPrjSourceFile(0), dir / "ws/main.c");
+    EXPECT_NE(Slurp(dir / "ws/ws.prj").find("main.c"), std::string::npos);
+    EXPECT_TRUE(Related().empty());
+}
+
+TEST_F(WizardFinish, AnEmptyWorkspaceFinishesWithItsFileAlone) {
+    CNewWSpaceInfoPage& info = Open();
+    ui::ClickControl(info.Item(kIdcInfoEmpty));
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_EQ(sheet->GetActivePage(), &List());
+    EXPECT_FALSE(List().HasProject());
+    EXPECT_EQ(List().ItemText(kIdcStepGuide),
+              "ﾜｰｸｽﾍﾟｰｽ・ﾌｧｲﾙ名 :\n\tws.prw\nﾌｫﾙﾀﾞ位置 :\n\t" + dir / "ws" + "\n");
+    // Back goes straight to the first step.
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizBack));
+    EXPECT_EQ(sheet->GetActivePage(), &info);
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizNext));
+    ASSERT_TRUE(sheet->PressButton(ui::kIdWizFinish));
+    EXPECT_EQ(sheet->result(), ui::kIdWizFinish);
+    EXPECT_TRUE(fs::exists(dir / "ws/ws.prw"));
+    EXPECT_FALSE(fs::exists(dir / "ws/ws.prj"));
+    EXPECT_FALSE(ws.GetCurrentProject());
 }
 
 TEST_F(WizardFinish, AFailedFinishStaysOnTheSummaryAndCanBeDoneAgain) {
@@ -328,8 +424,6 @@ TEST_F(WizardFinish, AFailedFinishStaysOnTheSummaryAndCanBeDoneAgain) {
 struct OtherFamilyFinish : wizardtest::OtherFamilyFixture {
     void SetUp() override {
         Register();
-        // The family's linker takes the related files.
-        Plugin(3, "m_lk", "desc 1 2 2 1 530 o\nresult 14 0\n");
         fs::copy(Q3V_WIZARD_TEMPLATES, dir / "bin/w_data");
         std::ofstream(dir / "bin/orvex", std::ios::binary)
             << VersionRecordImage("Comments=Orvex Version 1.0.0\n");
@@ -341,27 +435,11 @@ struct OtherFamilyFinish : wizardtest::OtherFamilyFixture {
             ASSERT_TRUE(Next());
         ASSERT_EQ(Active(), &sheet->list_page());
     }
-    std::vector<std::string> Related() {
-        std::vector<std::string> out;
-        const CPrjData& d = ws.GetCurrentProject()->data;
-        for (int i = 0; i < d.GetRelatedFileCount(); ++i)
-            out.push_back(fs::path(d.GetRelatedFile(i)->path).filename().string() + " #" +
-                          std::to_string(d.GetRelatedFile(i)->typeIndex));
-        return out;
-    }
-    // The names the linker was offered as related files, in order.
+    std::vector<std::string> Related() { return ide::testing::RelatedFileNames(ws); }
+    // The names the compiler plug-in (the first to take them) was offered as related
+    // files, in order.
     std::vector<std::string> Offered() {
-        std::vector<std::string> names;
-        const std::string log = Slurp(P("lib/m_lk.log"));
-        for (size_t at = 0; at < log.size();) {
-            const size_t end = std::min(log.find('\n', at), log.size());
-            const std::string line = log.substr(at, end - at);
-            if (line.rfind("14 ", 0) == 0)
-                for (const char* name : {"crtN.s", "p.dir"})
-                    if (line.find(name) != std::string::npos) names.emplace_back(name);
-            at = end + 1;
-        }
-        return names;
+        return OfferedNames(P("lib/m_cc.log"), {"crtN.s", "p.dir"});
     }
     std::string RegMode() {
         CIniText text;
@@ -405,6 +483,29 @@ TEST_F(OtherFamilyFinish, AFailingLinkDirectiveLeavesTheStartupFileAsItWas) {
     EXPECT_TRUE(Related().empty());
     EXPECT_TRUE(Offered().empty());
     EXPECT_EQ(RegMode(), "<none>");
+}
+
+TEST_F(OtherFamilyFinish, AReplacedFileThatCannotComeBackCancelsTheWizard) {
+    Touch("p/crtN.s", "; the user's start-up file\n");
+    Touch("other/mine.dir", "; mine\n");
+    prompts.Expect(msg::kQ2600, ui::kIdYes); // the start-up step confirms the overwrite
+    for (int i = 0; i < 8 && Active() != &sheet->linkd_page(); ++i)
+        ASSERT_TRUE(Next());
+    // The copy's target is the start-up file's backup, and its source goes before Finish.
+    CNewWSpaceLinkdPage& link = sheet->linkd_page();
+    ui::ClickControl(link.Item(kIdcLinkCopy));
+    link.ItemAs<QLineEdit>(kIdcLinkCopySource)
+        ->setText(QString::fromStdString(P("other/mine.dir")));
+    link.ItemAs<QLineEdit>(kIdcLinkTarget)->setText(QString::fromStdString(P("p/crtN.s.bak")));
+    WalkToSummary();
+    fs::remove(P("other/mine.dir"));
+    prompts.Expect(msg::kE1001, ui::kIdOk);
+    prompts.Expect(msg::kF0301, ui::kIdOk); // project mode: the project step's message
+    EXPECT_TRUE(sheet->PressButton(ui::kIdWizFinish));
+    EXPECT_TRUE(Related().empty());
+    EXPECT_EQ(Slurp(P("p/crtN.s.bak")), "; the user's start-up file\n");
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->result(), ui::kIdCancel);
 }
 
 } // namespace

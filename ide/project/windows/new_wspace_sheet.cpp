@@ -40,8 +40,7 @@ bool CNewWSpaceSheet::RemoveUnusedFirstStep() {
 }
 
 int CNewWSpaceSheet::DoModal() {
-    if (!RemoveUnusedFirstStep())
-        return ui::kIdCancel;
+    if (!RemoveUnusedFirstStep()) return ui::kIdCancel;
     return ui::PropertySheet::DoModal();
 }
 

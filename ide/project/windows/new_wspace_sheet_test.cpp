@@ -1,8 +1,8 @@
 // The new-workspace wizard's sheet offscreen: the pages it holds in each mode, the step
 // labels each step kind greys, the titles and first labels of both modes, the help topics by
 // page position, and the sheet as the application's current dialog while it runs.
-#include "ide/project/windows/new_wspace_sheet.h"
 #include "ide/project/messages.h"
+#include "ide/project/windows/new_wspace_sheet.h"
 #include "ide/project/windows/new_wspace_steps.h"
 #include "ide/project/windows/testing_dialog_fixture.h"
 #include "ui/core/services.h"
@@ -28,20 +28,22 @@ struct WizardSheetFixture : DialogFixture {
     }
     static std::vector<int> PageIds(const CNewWSpaceSheet& sheet) {
         std::vector<int> ids;
-        for (int i = 0; i < sheet.GetPageCount(); ++i) ids.push_back(sheet.GetPage(i)->template_id());
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            ids.push_back(sheet.GetPage(i)->template_id());
         return ids;
     }
 };
 
 TEST_F(WizardSheetFixture, EachModeRunsWithoutTheOtherFirstStep) {
     using namespace wizard;
-    const std::vector<int> later = {kRtosStep, kStartupStep, kRegModeStep, kLinkStep,
+    const std::vector<int> later = {kRtosStep,   kStartupStep,  kRegModeStep, kLinkStep,
                                     kSourceStep, kDebuggerStep, kSummaryStep};
     struct Case {
         const char* name;
         int mode;
         int first;
-    } cases[] = {{"new workspace", kWorkspaceMode, kInfoStep}, {"new project", kProjectMode, kProjectStep}};
+    } cases[] = {{"new workspace", kWorkspaceMode, kInfoStep},
+                 {"new project", kProjectMode, kProjectStep}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto sheet = Sheet(c.mode);
@@ -80,12 +82,14 @@ TEST_F(WizardSheetFixture, StepLabelsFollowTheStepKind) {
         SCOPED_TRACE(c.kind);
         sheet->EnableStepLabels(page, c.kind);
         std::string on;
-        for (int id = kIdcStepFirst; id <= kIdcStepLast; ++id) on += page.Item(id)->isEnabled() ? '1' : '0';
+        for (int id = kIdcStepFirst; id <= kIdcStepLast; ++id)
+            on += page.Item(id)->isEnabled() ? '1' : '0';
         EXPECT_EQ(on, c.on);
     }
     // A page that lacks one of the eight labels is left as it is.
     ui::DialogTemplate partial = NewWSpaceStepTemplate(900, 2, {});
-    std::erase_if(partial.controls, [](const ui::ControlTemplate& t) { return t.id == kIdcStepLast; });
+    std::erase_if(partial.controls,
+                  [](const ui::ControlTemplate& t) { return t.id == kIdcStepLast; });
     for (ui::ControlTemplate& t : partial.controls)
         if (t.id >= kIdcStepFirst && t.id < kIdcStepLast) t.style |= ui::kDisabled;
     ui::Dialog other(partial);
@@ -101,10 +105,10 @@ TEST_F(WizardSheetFixture, TitlesAndFirstLabelsFollowTheMode) {
         const char* title;
         const char* firstLabel;
     } cases[] = {
-        {wizard::kWorkspaceMode, msg::kWizStepInfo, "ﾜｰｸｽﾍﾟｰｽの新規作成 - ｽﾃｯﾌﾟ 1/8 [ﾜｰｸｽﾍﾟｰｽ情報の設定]",
-         "    1. ﾜｰｸｽﾍﾟｰｽ情報の設定"},
-        {wizard::kProjectMode, msg::kWizStepSource, "新規ﾌﾟﾛｼﾞｪｸﾄを追加 - ｽﾃｯﾌﾟ 6/8 [ｿｰｽ･ﾌｧｲﾙの設定]",
-         "    1. ﾌﾟﾛｼﾞｪｸﾄ情報の設定"},
+        {wizard::kWorkspaceMode, msg::kWizStepInfo,
+         "ﾜｰｸｽﾍﾟｰｽの新規作成 - ｽﾃｯﾌﾟ 1/8 [ﾜｰｸｽﾍﾟｰｽ情報の設定]", "    1. ﾜｰｸｽﾍﾟｰｽ情報の設定"},
+        {wizard::kProjectMode, msg::kWizStepSource,
+         "新規ﾌﾟﾛｼﾞｪｸﾄを追加 - ｽﾃｯﾌﾟ 6/8 [ｿｰｽ･ﾌｧｲﾙの設定]", "    1. ﾌﾟﾛｼﾞｪｸﾄ情報の設定"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -112,7 +116,8 @@ TEST_F(WizardSheetFixture, TitlesAndFirstLabelsFollowTheMode) {
         sheet->SetStepTitle(c.step);
         EXPECT_EQ(sheet->windowTitle().toStdString(), c.title);
         ui::Dialog page(NewWSpaceStepTemplate(wizard::kSourceStep, 6, {}));
-        EXPECT_EQ(page.ItemText(kIdcStepFirst + 5), ">>  6. ｿｰｽ･ﾌｧｲﾙの設定") << "the current step is marked";
+        EXPECT_EQ(page.ItemText(kIdcStepFirst + 5), ">>  6. ｿｰｽ･ﾌｧｲﾙの設定")
+            << "the current step is marked";
         sheet->SetFirstStepLabel(page);
         EXPECT_EQ(page.ItemText(kIdcStepFirst), c.firstLabel);
     }
@@ -120,7 +125,8 @@ TEST_F(WizardSheetFixture, TitlesAndFirstLabelsFollowTheMode) {
     auto sheet = Sheet(wizard::kWorkspaceMode);
     sheet->RemoveUnusedFirstStep();
     sheet->Create();
-    EXPECT_EQ(sheet->windowTitle().toStdString(), "ﾜｰｸｽﾍﾟｰｽの新規作成 - ｽﾃｯﾌﾟ 1/8 [ﾜｰｸｽﾍﾟｰｽ情報の設定]");
+    EXPECT_EQ(sheet->windowTitle().toStdString(),
+              "ﾜｰｸｽﾍﾟｰｽの新規作成 - ｽﾃｯﾌﾟ 1/8 [ﾜｰｸｽﾍﾟｰｽ情報の設定]");
     sheet->PressButton(ui::kIdCancel);
 }
 
