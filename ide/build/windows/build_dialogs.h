@@ -149,8 +149,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
-    void ArrangeButtons();
+  private:
     CBuildPage build_;
     CBeforeBuildPage before_;
     CAfterBuildPage after_;
