@@ -8,7 +8,7 @@
 #include "ide/document/windows/quillo_setup_sheet.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/windows/quillo_view_window.h"
-#include "platform/env.h"
+#include "ide/macro/macro_registry.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -120,12 +120,7 @@ SettingsDocument* CEditorSettingsWindows::ActiveDocument() {
 }
 
 std::string CEditorSettingsWindows::MacroFolderOf(const std::string& macroDir) {
-    if (!macroDir.empty()) return macroDir;
-    // The per-user folder: the program's folder is not writable.
-    const std::string config = platform::get_env("XDG_CONFIG_HOME").value_or("");
-    const std::string base =
-        !config.empty() ? config : platform::get_env("HOME").value_or("") + "/.config";
-    return base + "/q3v0/";
+    return macro::MacroFolderOf(macroDir);
 }
 
 EditButtonHooks CEditorSettingsWindows::EditButton() {
